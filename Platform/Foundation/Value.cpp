@@ -1,0 +1,569 @@
+#include "Foundation/Value.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <ostream>
+#include <unordered_map>
+
+#include "Foundation/Object.h"
+#include "Foundation/Text.h"
+
+namespace fnd {
+
+class Value::ArrayStorage {
+ public:
+  std::vector<Value> items;
+};
+
+// Insertion-ordered dictionary. Lookup goes through a canonical text of the key, so that the
+// numbers 1, 1u and 1.0 name one entry as they do on the platform.
+class Value::DictStorage {
+ public:
+  std::vector<std::pair<Value, Value>> entries;
+  std::unordered_map<std::string, size_t> index;
+
+  static std::string canonical(const Value& key) {
+    switch (key.kind()) {
+      case Kind::String:
+        return "s" + key.str();
+      case Kind::Bool:
+      case Kind::Int:
+        return "n" + std::to_string(key.intValue());
+      case Kind::UInt:
+        if (key.uintValue() <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+          return "n" + std::to_string(key.intValue());
+        return "n" + std::to_string(key.uintValue());
+      case Kind::Double: {
+        double d = key.doubleValue();
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.2e18)
+          return "n" + std::to_string(static_cast<int64_t>(d));
+        return "d" + key.description();
+      }
+      default:
+        return "x" + std::string(kindName(key.kind())) + key.description();
+    }
+  }
+
+  const Value* find(const Value& key) const {
+    auto it = index.find(canonical(key));
+    return it == index.end() ? nullptr : &entries[it->second].second;
+  }
+
+  void set(const Value& key, Value v) {
+    std::string c = canonical(key);
+    auto it = index.find(c);
+    if (it != index.end()) {
+      entries[it->second].second = std::move(v);
+      return;
+    }
+    index.emplace(std::move(c), entries.size());
+    entries.emplace_back(key, std::move(v));
+  }
+
+  void remove(const Value& key) {
+    auto it = index.find(canonical(key));
+    if (it == index.end()) return;
+    size_t pos = it->second;
+    index.erase(it);
+    entries.erase(entries.begin() + static_cast<ptrdiff_t>(pos));
+    for (auto& [k, i] : index)
+      if (i > pos) --i;
+  }
+
+  void clear() {
+    entries.clear();
+    index.clear();
+  }
+};
+
+namespace {
+
+const std::string kEmptyString;
+const Bytes kEmptyBytes;
+const std::vector<Value> kEmptyItems;
+const std::vector<std::pair<Value, Value>> kEmptyEntries;
+
+std::string formatDouble(double d) {
+  if (std::isnan(d)) return "nan";
+  if (std::isinf(d)) return d > 0 ? "inf" : "-inf";
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, d);
+  return std::string(buf, res.ptr);
+}
+
+// Texts inside a container's description are quoted unless they are plain words, as the
+// platform prints them.
+bool needsQuotes(const std::string& s) {
+  if (s.empty()) return true;
+  for (unsigned char c : s) {
+    if (!(std::isalnum(c) || c == '_' || c == '.' || c == '$' || c == '/' || c == ':')) return true;
+  }
+  return false;
+}
+
+std::string quoted(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      default: out += c;
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+Value::Value() noexcept : kind_(Kind::Absent), i_(0) {}
+Value::Value(std::nullptr_t) noexcept : Value() {}
+Value::Value(bool b) noexcept : kind_(Kind::Bool), i_(0) { b_ = b; }
+Value::Value(int i) noexcept : kind_(Kind::Int), i_(i) {}
+Value::Value(long i) noexcept : kind_(Kind::Int), i_(i) {}
+Value::Value(long long i) noexcept : kind_(Kind::Int), i_(i) {}
+Value::Value(unsigned i) noexcept : kind_(Kind::Int), i_(i) {}
+Value::Value(unsigned long i) noexcept : kind_(Kind::UInt), u_(i) {}
+Value::Value(unsigned long long i) noexcept : kind_(Kind::UInt), u_(i) {}
+Value::Value(double d) noexcept : kind_(Kind::Double), d_(d) {}
+Value::Value(float f) noexcept : kind_(Kind::Double), d_(f) {}
+Value::Value(const char* s) : Value(std::string(s ? s : "")) {
+  if (!s) kind_ = Kind::Absent, ref_.reset();
+}
+Value::Value(std::string s) : kind_(Kind::String), i_(0), ref_(std::make_shared<std::string>(std::move(s))) {}
+Value::Value(std::string_view s) : Value(std::string(s)) {}
+Value::Value(std::shared_ptr<Object> obj) : kind_(obj ? Kind::Object : Kind::Absent), i_(0), ref_(std::move(obj)) {}
+Value::~Value() = default;
+
+Value Value::null() {
+  Value v;
+  v.kind_ = Kind::Null;
+  return v;
+}
+
+Value Value::data(Bytes bytes) {
+  Value v;
+  v.kind_ = Kind::Data;
+  v.ref_ = std::make_shared<Bytes>(std::move(bytes));
+  return v;
+}
+
+Value Value::data(const void* p, size_t n) {
+  auto* b = static_cast<const uint8_t*>(p);
+  return data(Bytes(b, b + n));
+}
+
+Value Value::array() {
+  Value v;
+  v.kind_ = Kind::Array;
+  v.ref_ = std::make_shared<ArrayStorage>();
+  return v;
+}
+
+Value Value::array(std::initializer_list<Value> items) { return array(std::vector<Value>(items)); }
+
+Value Value::array(std::vector<Value> items) {
+  Value v = array();
+  auto& store = static_cast<ArrayStorage*>(v.ref_.get())->items;
+  store.reserve(items.size());
+  for (auto& i : items)
+    if (!i.isAbsent()) store.push_back(std::move(i));
+  return v;
+}
+
+Value Value::dictionary() {
+  Value v;
+  v.kind_ = Kind::Dictionary;
+  v.ref_ = std::make_shared<DictStorage>();
+  return v;
+}
+
+Value Value::dictionary(std::initializer_list<std::pair<Value, Value>> entries) {
+  Value v = dictionary();
+  for (const auto& [k, val] : entries) v.set(k, val);
+  return v;
+}
+
+Value Value::callback(Callback cb) {
+  Value v;
+  if (!cb) return v;
+  v.kind_ = Kind::Callback;
+  v.ref_ = std::make_shared<Callback>(std::move(cb));
+  return v;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scalars
+
+bool Value::boolValue() const {
+  switch (kind_) {
+    case Kind::Bool: return b_;
+    case Kind::Int: return i_ != 0;
+    case Kind::UInt: return u_ != 0;
+    case Kind::Double: return d_ != 0.0;
+    case Kind::String: return text::boolValue(str());
+    default: return false;
+  }
+}
+
+int64_t Value::intValue() const {
+  switch (kind_) {
+    case Kind::Bool: return b_ ? 1 : 0;
+    case Kind::Int: return i_;
+    case Kind::UInt: return static_cast<int64_t>(u_);
+    case Kind::Double:
+      if (std::isnan(d_)) return 0;
+      if (d_ >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
+      if (d_ <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min();
+      return static_cast<int64_t>(d_);
+    case Kind::String: return text::longLongValue(str());
+    default: return 0;
+  }
+}
+
+uint64_t Value::uintValue() const {
+  switch (kind_) {
+    case Kind::UInt: return u_;
+    case Kind::Double:
+      if (std::isnan(d_) || d_ <= 0) return static_cast<uint64_t>(intValue());
+      if (d_ >= 1.8446744073709552e19) return std::numeric_limits<uint64_t>::max();
+      return static_cast<uint64_t>(d_);
+    default: return static_cast<uint64_t>(intValue());
+  }
+}
+
+double Value::doubleValue() const {
+  switch (kind_) {
+    case Kind::Bool: return b_ ? 1.0 : 0.0;
+    case Kind::Int: return static_cast<double>(i_);
+    case Kind::UInt: return static_cast<double>(u_);
+    case Kind::Double: return d_;
+    case Kind::String: return text::doubleValue(str());
+    default: return 0.0;
+  }
+}
+
+const std::string& Value::str() const noexcept {
+  return kind_ == Kind::String ? *static_cast<const std::string*>(ref_.get()) : kEmptyString;
+}
+
+std::string Value::stringValue() const {
+  switch (kind_) {
+    case Kind::String: return str();
+    case Kind::Bool: return b_ ? "1" : "0";
+    case Kind::Int: return std::to_string(i_);
+    case Kind::UInt: return std::to_string(u_);
+    case Kind::Double: return formatDouble(d_);
+    default: return std::string();
+  }
+}
+
+const Bytes& Value::bytes() const noexcept {
+  return kind_ == Kind::Data ? *static_cast<const Bytes*>(ref_.get()) : kEmptyBytes;
+}
+
+std::shared_ptr<Object> Value::object() const noexcept {
+  if (kind_ != Kind::Object) return nullptr;
+  return std::static_pointer_cast<Object>(ref_);
+}
+
+const Callback* Value::callbackFunction() const noexcept {
+  return kind_ == Kind::Callback ? static_cast<const Callback*>(ref_.get()) : nullptr;
+}
+
+Value Value::call(const Value& arg) const {
+  const Callback* cb = callbackFunction();
+  return cb ? (*cb)(arg) : Value();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Arrays
+
+size_t Value::count() const noexcept {
+  if (kind_ == Kind::Array) return static_cast<const ArrayStorage*>(ref_.get())->items.size();
+  if (kind_ == Kind::Dictionary) return static_cast<const DictStorage*>(ref_.get())->entries.size();
+  return 0;
+}
+
+Value Value::at(size_t index) const {
+  const auto& v = items();
+  return index < v.size() ? v[index] : Value();
+}
+
+const std::vector<Value>& Value::items() const noexcept {
+  return kind_ == Kind::Array ? static_cast<const ArrayStorage*>(ref_.get())->items : kEmptyItems;
+}
+
+std::vector<Value>* Value::mutableItems() noexcept {
+  return kind_ == Kind::Array ? &static_cast<ArrayStorage*>(ref_.get())->items : nullptr;
+}
+
+void Value::append(Value v) {
+  if (auto* items = mutableItems(); items && !v.isAbsent()) items->push_back(std::move(v));
+}
+
+void Value::insert(size_t index, Value v) {
+  auto* items = mutableItems();
+  if (!items || v.isAbsent()) return;
+  if (index > items->size()) index = items->size();
+  items->insert(items->begin() + static_cast<ptrdiff_t>(index), std::move(v));
+}
+
+void Value::replace(size_t index, Value v) {
+  auto* items = mutableItems();
+  if (!items || index >= items->size() || v.isAbsent()) return;
+  (*items)[index] = std::move(v);
+}
+
+void Value::removeAt(size_t index) {
+  auto* items = mutableItems();
+  if (!items || index >= items->size()) return;
+  items->erase(items->begin() + static_cast<ptrdiff_t>(index));
+}
+
+void Value::removeAll() {
+  if (auto* items = mutableItems()) items->clear();
+  if (kind_ == Kind::Dictionary) static_cast<DictStorage*>(ref_.get())->clear();
+}
+
+bool Value::contains(const Value& item) const { return indexOf(item) >= 0; }
+
+int64_t Value::indexOf(const Value& item) const {
+  const auto& v = items();
+  for (size_t i = 0; i < v.size(); ++i)
+    if (v[i] == item) return static_cast<int64_t>(i);
+  return -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dictionaries
+
+Value Value::get(const Value& key) const {
+  if (kind_ != Kind::Dictionary) return Value();
+  const Value* v = static_cast<const DictStorage*>(ref_.get())->find(key);
+  return v ? *v : Value();
+}
+
+void Value::set(const Value& key, Value v) {
+  if (kind_ != Kind::Dictionary || key.isAbsent()) return;
+  auto* d = static_cast<DictStorage*>(ref_.get());
+  if (v.isAbsent())
+    d->remove(key);
+  else
+    d->set(key, std::move(v));
+}
+
+void Value::remove(const Value& key) {
+  if (kind_ == Kind::Dictionary) static_cast<DictStorage*>(ref_.get())->remove(key);
+}
+
+bool Value::hasKey(const Value& key) const {
+  return kind_ == Kind::Dictionary && static_cast<const DictStorage*>(ref_.get())->find(key) != nullptr;
+}
+
+const std::vector<std::pair<Value, Value>>& Value::entries() const noexcept {
+  return kind_ == Kind::Dictionary ? static_cast<const DictStorage*>(ref_.get())->entries : kEmptyEntries;
+}
+
+std::vector<Value> Value::keys() const {
+  std::vector<Value> out;
+  for (const auto& e : entries()) out.push_back(e.first);
+  return out;
+}
+
+std::vector<Value> Value::values() const {
+  std::vector<Value> out;
+  for (const auto& e : entries()) out.push_back(e.second);
+  return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Equality and copies
+
+bool Value::operator==(const Value& o) const {
+  if (isNumber() && o.isNumber()) {
+    if (kind_ == Kind::Double || o.kind_ == Kind::Double) return doubleValue() == o.doubleValue();
+    if (kind_ == Kind::UInt || o.kind_ == Kind::UInt) {
+      // Compare without wrapping: a negative never equals a large unsigned.
+      int64_t a = intValue(), b = o.intValue();
+      bool aNeg = kind_ != Kind::UInt && a < 0, bNeg = o.kind_ != Kind::UInt && b < 0;
+      return aNeg == bNeg && uintValue() == o.uintValue();
+    }
+    return intValue() == o.intValue();
+  }
+  if (kind_ != o.kind_) return false;
+  switch (kind_) {
+    case Kind::Absent:
+    case Kind::Null: return true;
+    case Kind::String: return str() == o.str();
+    case Kind::Data: return bytes() == o.bytes();
+    case Kind::Array: {
+      if (ref_ == o.ref_) return true;
+      const auto &a = items(), &b = o.items();
+      if (a.size() != b.size()) return false;
+      for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+      return true;
+    }
+    case Kind::Dictionary: {
+      if (ref_ == o.ref_) return true;
+      if (count() != o.count()) return false;
+      const auto* od = static_cast<const DictStorage*>(o.ref_.get());
+      for (const auto& [k, v] : entries()) {
+        const Value* ov = od->find(k);
+        if (!ov || *ov != v) return false;
+      }
+      return true;
+    }
+    case Kind::Object:
+    case Kind::Callback: return ref_ == o.ref_;
+    default: return false;
+  }
+}
+
+bool Value::sameAs(const Value& o) const noexcept {
+  if (ref_ || o.ref_) return ref_ == o.ref_;
+  return *this == o;
+}
+
+size_t Value::hash() const {
+  switch (kind_) {
+    case Kind::Absent: return 0;
+    case Kind::Null: return 1;
+    case Kind::Bool:
+    case Kind::Int:
+    case Kind::UInt:
+    case Kind::Double: {
+      double d = doubleValue();
+      if (d == std::floor(d) && std::fabs(d) < 9.2e18) return std::hash<int64_t>()(static_cast<int64_t>(d));
+      return std::hash<double>()(d);
+    }
+    case Kind::String: return std::hash<std::string>()(str());
+    case Kind::Data: return std::hash<std::string_view>()(
+        std::string_view(reinterpret_cast<const char*>(bytes().data()), bytes().size()));
+    case Kind::Array:
+    case Kind::Dictionary: return count() * 31 + static_cast<size_t>(kind_);
+    default: return std::hash<const void*>()(ref_.get());
+  }
+}
+
+Value Value::copy() const {
+  if (kind_ == Kind::Array) return array(items());
+  if (kind_ == Kind::Dictionary) {
+    Value v = dictionary();
+    for (const auto& [k, val] : entries()) v.set(k, val);
+    return v;
+  }
+  return *this;
+}
+
+Value Value::deepCopy() const {
+  if (kind_ == Kind::Array) {
+    Value v = array();
+    for (const auto& i : items()) v.append(i.deepCopy());
+    return v;
+  }
+  if (kind_ == Kind::Dictionary) {
+    Value v = dictionary();
+    for (const auto& [k, val] : entries()) v.set(k, val.deepCopy());
+    return v;
+  }
+  return *this;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Description
+
+std::string Value::description() const {
+  std::string out;
+  describe(out, 0, false);
+  return out;
+}
+
+void Value::describe(std::string& out, int indent, bool nested) const {
+  auto pad = [&](int n) { out.append(static_cast<size_t>(n) * 4, ' '); };
+  switch (kind_) {
+    case Kind::Absent: out += "(null)"; break;
+    case Kind::Null: out += "<null>"; break;
+    case Kind::String: out += nested && needsQuotes(str()) ? quoted(str()) : str(); break;
+    case Kind::Data: {
+      out += '<';
+      const auto& b = bytes();
+      char hex[3];
+      for (size_t i = 0; i < b.size(); ++i) {
+        if (i && i % 4 == 0) out += ' ';
+        std::snprintf(hex, sizeof hex, "%02x", b[i]);
+        out += hex;
+      }
+      out += '>';
+      break;
+    }
+    case Kind::Array: {
+      const auto& v = items();
+      if (v.empty()) {
+        out += "(\n";
+        pad(indent);
+        out += ")";
+        break;
+      }
+      out += "(\n";
+      for (size_t i = 0; i < v.size(); ++i) {
+        pad(indent + 1);
+        v[i].describe(out, indent + 1, true);
+        out += i + 1 < v.size() ? ",\n" : "\n";
+      }
+      pad(indent);
+      out += ")";
+      break;
+    }
+    case Kind::Dictionary: {
+      out += "{\n";
+      for (const auto& [k, val] : entries()) {
+        pad(indent + 1);
+        k.describe(out, indent + 1, true);
+        out += " = ";
+        val.describe(out, indent + 1, true);
+        out += ";\n";
+      }
+      pad(indent);
+      out += "}";
+      break;
+    }
+    case Kind::Object: {
+      auto obj = object();
+      out += obj->description();
+      break;
+    }
+    case Kind::Callback: out += "<callback>"; break;
+    default: out += stringValue(); break;
+  }
+}
+
+const char* Value::kindName(Kind k) noexcept {
+  switch (k) {
+    case Kind::Absent: return "absent";
+    case Kind::Null: return "null";
+    case Kind::Bool: return "bool";
+    case Kind::Int: return "int";
+    case Kind::UInt: return "uint";
+    case Kind::Double: return "double";
+    case Kind::String: return "string";
+    case Kind::Data: return "data";
+    case Kind::Array: return "array";
+    case Kind::Dictionary: return "dictionary";
+    case Kind::Object: return "object";
+    case Kind::Callback: return "callback";
+  }
+  return "?";
+}
+
+std::ostream& operator<<(std::ostream& os, const Value& v) { return os << v.description(); }
+
+}  // namespace fnd

@@ -1,0 +1,19 @@
+// main() of every test program: each run gets a fresh, empty sandbox home (QUILLON_HOME) that
+// is removed afterwards, so no test reads or leaves files of another.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  std::string pattern = (std::filesystem::temp_directory_path() / "quillon-test-XXXXXX").string();
+  char* home = mkdtemp(pattern.data());
+  if (!home) return 2;
+  setenv("QUILLON_HOME", home, 1);
+  int rc = RUN_ALL_TESTS();
+  std::error_code ec;
+  std::filesystem::remove_all(home, ec);
+  return rc;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Property lists <-> fnd::Value, in XML and binary form.
+
+#include <string>
+
+#include "Foundation/Value.h"
+
+namespace fnd::plist {
+
+enum class Format { Xml, Binary };
+
+// Serialises a value made of dictionaries (string keys), arrays, strings, numbers, bools and
+// data. Answers empty bytes (and sets *error) when the value holds something a property list
+// cannot (absent, null, objects, callbacks, number keys).
+Bytes write(const Value& value, Format format, std::string* error = nullptr);
+// Reads either form; a damaged or empty input answers absent (and sets *error).
+Value read(const Bytes& bytes, std::string* error = nullptr);
+
+// Files: written atomically (temp file + rename); reading a missing or damaged file answers absent.
+bool writeFile(const std::string& path, const Value& value, Format format = Format::Xml);
+Value readFile(const std::string& path);
+
+}  // namespace fnd::plist

@@ -1,0 +1,2 @@
+// Drawing library; its sources are added one file per facility.
+namespace gfx {}

@@ -1,0 +1,2 @@
+// Core helpers of the application; one file per helper class.
+namespace yrk {}

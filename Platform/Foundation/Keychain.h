@@ -1,0 +1,73 @@
+#pragma once
+// fnd::Keychain: generic-password items, each found by (service, account) and holding bytes
+// (texts are stored as their UTF-8 bytes).
+//
+// The items live in one file, <folder>/keychain.db, in a folder of mode 0700 with the file at
+// mode 0600; the shared keychain's folder is <sandbox root>/Keychain, so the items survive
+// restarts. Every operation reads the file afresh and every change rewrites it atomically under
+// a file lock, so several instances and processes see one store. A damaged file reads as empty
+// (and is replaced by the next change).
+//
+// Item contents are never logged, printed or put into error texts.
+//
+// Operations answer the platform's status codes (Status): Success, ItemNotFound, IOError ...
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Foundation/Value.h"
+
+namespace fnd {
+
+class Keychain {
+ public:
+  enum Status : int32_t {
+    Success = 0,
+    ItemNotFound = -25300,
+    NotAvailable = -25291,  // the store refuses writes (see setRefusesWritesForTesting)
+    IOError = -36,
+    Param = -50,
+  };
+  // A readable text for a status ("item not found", ...), for logs.
+  static std::string statusDescription(int32_t status);
+
+  // The program's keychain, under the current sandbox root (re-read at each operation, so a
+  // test's Sandbox::reset() is honoured).
+  static Keychain& shared();
+  Keychain();  // over the sandbox root like shared()
+  explicit Keychain(std::string folder);
+
+  // Adds or replaces an item.
+  int32_t setData(const std::string& service, const std::string& account, const Bytes& data);
+  int32_t setString(const std::string& service, const std::string& account, std::string_view text);
+  // The item's content; nullopt when there is none (or the store cannot be read). *status, when
+  // given, says which.
+  std::optional<Bytes> data(const std::string& service, const std::string& account,
+                            int32_t* status = nullptr) const;
+  std::optional<std::string> string(const std::string& service, const std::string& account,
+                                    int32_t* status = nullptr) const;
+  // ItemNotFound when there was no such item.
+  int32_t remove(const std::string& service, const std::string& account);
+  // Removes every item (tests).
+  int32_t removeAll();
+  // (service, account) of every item, sorted (tests inspect the store with it).
+  std::vector<std::pair<std::string, std::string>> itemKeys() const;
+
+  // Makes every change answer NotAvailable without touching the store, as a keychain that is
+  // locked or full would.
+  void setRefusesWritesForTesting(bool refuse) { refusesWrites_ = refuse; }
+
+  std::string folder() const;
+  std::string storePath() const;
+
+ private:
+  std::string folder_;  // empty: the sandbox root's Keychain folder
+  std::atomic<bool> refusesWrites_{false};
+};
+
+}  // namespace fnd

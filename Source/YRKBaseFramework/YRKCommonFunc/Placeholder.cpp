@@ -1,2 +1,0 @@
-// Core helpers of the application; one file per helper class.
-namespace yrk {}

@@ -1,0 +1,2 @@
+// Sources of this library are added one file per class.
+namespace {}

@@ -1,0 +1,982 @@
+#include "Graphics/Context.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Graphics/ImageInternal.h"
+
+namespace gfx {
+
+namespace {
+
+constexpr Color kDefaultShadowColor{0, 0, 0, 1.0 / 3};
+constexpr double kTwoPi = 6.28318530717958647692;
+
+cairo_operator_t toCairo(BlendMode m) {
+  switch (m) {
+    case BlendMode::Normal: return CAIRO_OPERATOR_OVER;
+    case BlendMode::Multiply: return CAIRO_OPERATOR_MULTIPLY;
+    case BlendMode::Screen: return CAIRO_OPERATOR_SCREEN;
+    case BlendMode::Overlay: return CAIRO_OPERATOR_OVERLAY;
+    case BlendMode::Darken: return CAIRO_OPERATOR_DARKEN;
+    case BlendMode::Lighten: return CAIRO_OPERATOR_LIGHTEN;
+    case BlendMode::ColorDodge: return CAIRO_OPERATOR_COLOR_DODGE;
+    case BlendMode::ColorBurn: return CAIRO_OPERATOR_COLOR_BURN;
+    case BlendMode::SoftLight: return CAIRO_OPERATOR_SOFT_LIGHT;
+    case BlendMode::HardLight: return CAIRO_OPERATOR_HARD_LIGHT;
+    case BlendMode::Difference: return CAIRO_OPERATOR_DIFFERENCE;
+    case BlendMode::Exclusion: return CAIRO_OPERATOR_EXCLUSION;
+    case BlendMode::Hue: return CAIRO_OPERATOR_HSL_HUE;
+    case BlendMode::Saturation: return CAIRO_OPERATOR_HSL_SATURATION;
+    case BlendMode::Color: return CAIRO_OPERATOR_HSL_COLOR;
+    case BlendMode::Luminosity: return CAIRO_OPERATOR_HSL_LUMINOSITY;
+    case BlendMode::Clear: return CAIRO_OPERATOR_CLEAR;
+    case BlendMode::Copy: return CAIRO_OPERATOR_SOURCE;
+    case BlendMode::SourceIn: return CAIRO_OPERATOR_IN;
+    case BlendMode::SourceOut: return CAIRO_OPERATOR_OUT;
+    case BlendMode::SourceAtop: return CAIRO_OPERATOR_ATOP;
+    case BlendMode::DestinationOver: return CAIRO_OPERATOR_DEST_OVER;
+    case BlendMode::DestinationIn: return CAIRO_OPERATOR_DEST_IN;
+    case BlendMode::DestinationOut: return CAIRO_OPERATOR_DEST_OUT;
+    case BlendMode::DestinationAtop: return CAIRO_OPERATOR_DEST_ATOP;
+    case BlendMode::XOR: return CAIRO_OPERATOR_XOR;
+    case BlendMode::PlusDarker: return CAIRO_OPERATOR_DARKEN;
+    case BlendMode::PlusLighter: return CAIRO_OPERATOR_ADD;
+  }
+  return CAIRO_OPERATOR_OVER;
+}
+
+AffineTransform fromCairo(const cairo_matrix_t& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
+
+void setSource(cairo_t* cr, Color c, double alpha) {
+  Color k = c.clamped();
+  cairo_set_source_rgba(cr, k.r, k.g, k.b, k.a * alpha);
+}
+
+// Appends a Path to a Cairo path (quadratic curves become cubics).
+void appendPath(cairo_t* cr, const Path& path) {
+  Point cur, start;
+  for (const auto& e : path.elements()) {
+    switch (e.type) {
+      case Path::ElementType::MoveTo:
+        cairo_move_to(cr, e.points[0].x, e.points[0].y);
+        cur = start = e.points[0];
+        break;
+      case Path::ElementType::LineTo:
+        cairo_line_to(cr, e.points[0].x, e.points[0].y);
+        cur = e.points[0];
+        break;
+      case Path::ElementType::QuadTo: {
+        Point c = e.points[0], end = e.points[1];
+        Point c1 = cur + (c - cur) * (2.0 / 3.0), c2 = end + (c - end) * (2.0 / 3.0);
+        cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, end.x, end.y);
+        cur = end;
+        break;
+      }
+      case Path::ElementType::CurveTo:
+        cairo_curve_to(cr, e.points[0].x, e.points[0].y, e.points[1].x, e.points[1].y, e.points[2].x,
+                       e.points[2].y);
+        cur = e.points[2];
+        break;
+      case Path::ElementType::Close:
+        cairo_close_path(cr);
+        cur = start;
+        break;
+    }
+  }
+}
+
+// Keeps the current path aside while a helper uses the path for its own shape, and puts it back.
+class PathKeeper {
+ public:
+  explicit PathKeeper(cairo_t* cr) : cr_(cr) {
+    if (cairo_has_current_point(cr_)) saved_ = cairo_copy_path(cr_);
+    cairo_new_path(cr_);
+  }
+  ~PathKeeper() {
+    cairo_new_path(cr_);
+    if (saved_) {
+      cairo_append_path(cr_, saved_);
+      cairo_path_destroy(saved_);
+    }
+  }
+  PathKeeper(const PathKeeper&) = delete;
+  PathKeeper& operator=(const PathKeeper&) = delete;
+
+ private:
+  cairo_t* cr_;
+  cairo_path_t* saved_ = nullptr;
+};
+
+Rect boundsOfCorners(const Point (&p)[4]) {
+  double x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+  for (const Point& q : p) {
+    x0 = std::min(x0, q.x);
+    x1 = std::max(x1, q.x);
+    y0 = std::min(y0, q.y);
+    y1 = std::max(y1, q.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// A user-space rectangle's bounding box in device pixels.
+Rect userToDeviceRect(cairo_t* cr, const Rect& r) {
+  Rect s = r.standardized();
+  Point p[4] = {{s.minX(), s.minY()}, {s.maxX(), s.minY()}, {s.minX(), s.maxY()}, {s.maxX(), s.maxY()}};
+  for (Point& q : p) cairo_user_to_device(cr, &q.x, &q.y);
+  return boundsOfCorners(p);
+}
+
+int pixelsFor(double points, double scale) {
+  double v = points * scale;
+  if (!(v > 0) || !std::isfinite(v)) return 0;
+  double r = std::round(v);
+  if (std::abs(v - r) < 1e-6) return int(std::min(r, 1e9));
+  return int(std::min(std::ceil(v), 1e9));
+}
+
+struct State {
+  Color fill = Color::black();
+  Color stroke = Color::black();
+  double lineWidth = 1;
+  LineCap cap = LineCap::Butt;
+  LineJoin join = LineJoin::Miter;
+  double miterLimit = 10;
+  std::vector<double> dash;
+  double dashPhase = 0;
+  bool antialias = true;
+  double alpha = 1;
+  BlendMode blend = BlendMode::Normal;
+  bool shadow = false;
+  Size shadowOffset;
+  double shadowBlur = 0;
+  Color shadowColor = kDefaultShadowColor;
+};
+
+using DrawFn = std::function<void(cairo_t*, double alpha)>;
+
+}  // namespace
+
+BlendMode blendModeFromInt(int mode) {
+  if (mode < 0 || mode > int(BlendMode::PlusLighter)) return BlendMode::Normal;
+  return BlendMode(mode);
+}
+
+Gradient Gradient::evenlySpaced(std::span<const Color> colors) {
+  Gradient g;
+  size_t n = colors.size();
+  for (size_t i = 0; i < n; ++i) g.stops.push_back({n == 1 ? 0.0 : double(i) / double(n - 1), colors[i]});
+  return g;
+}
+
+Gradient Gradient::evenlySpaced(std::initializer_list<Color> colors) {
+  return evenlySpaced(std::span<const Color>(colors.begin(), colors.size()));
+}
+
+Gradient Gradient::fromComponents(std::span<const double> c) {
+  std::vector<Color> colors;
+  for (size_t i = 0; i + 4 <= c.size(); i += 4) colors.push_back({c[i], c[i + 1], c[i + 2], c[i + 3]});
+  return evenlySpaced(colors);
+}
+
+struct Context::Impl {
+  cairo_t* cr = nullptr;
+  bool borrowed = false;  // cr belongs to the caller
+  cairo_matrix_t base;    // user-to-device transform of the base (points) space
+  double scale = 1;
+  Size size;
+  int pixelWidth = 0, pixelHeight = 0;  // target's pixel size when known
+  bool valid = false;
+  bool allowsAntialias = true;
+  State st;
+  std::vector<State> stack;
+
+  ~Impl() {
+    if (!cr) return;
+    if (borrowed) {
+      for (size_t i = 0; i < stack.size(); ++i) cairo_restore(cr);
+      cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+  }
+
+  bool antialiasOn() const { return st.antialias && allowsAntialias; }
+
+  void applyCommon(cairo_t* c) const {
+    cairo_set_antialias(c, antialiasOn() ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+  }
+
+  void applyStroke(cairo_t* c) const {
+    cairo_set_line_width(c, st.lineWidth);
+    cairo_set_line_cap(c, st.cap == LineCap::Round    ? CAIRO_LINE_CAP_ROUND
+                          : st.cap == LineCap::Square ? CAIRO_LINE_CAP_SQUARE
+                                                      : CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(c, st.join == LineJoin::Round   ? CAIRO_LINE_JOIN_ROUND
+                           : st.join == LineJoin::Bevel ? CAIRO_LINE_JOIN_BEVEL
+                                                        : CAIRO_LINE_JOIN_MITER);
+    cairo_set_miter_limit(c, st.miterLimit);
+    if (st.dash.empty())
+      cairo_set_dash(c, nullptr, 0, 0);
+    else
+      cairo_set_dash(c, st.dash.data(), int(st.dash.size()), st.dashPhase);
+  }
+
+  bool shadowOn() const { return st.shadow && st.shadowColor.a > 0 && st.blend != BlendMode::Clear; }
+
+  // The clip's extents in device pixels, limited to the target when its size is known.
+  Rect deviceClipExtents() const {
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    Rect r = userToDeviceRect(cr, {x1, y1, x2 - x1, y2 - y1});
+    if (pixelWidth > 0 && pixelHeight > 0)
+      r = r.intersection({0, 0, double(pixelWidth), double(pixelHeight)});
+    return r;
+  }
+
+  // Paints the blurred shadow of what `draw` paints. `path` is the shape's path (appended to the
+  // mask's context first) or null; `copyClip` repeats the clip (as rectangles) in the mask for
+  // drawings that fill the clip area.
+  void drawShadow(const DrawFn& draw, const cairo_path_t* path, std::optional<Rect> userBounds,
+                  bool copyClip) {
+    double ox = st.shadowOffset.width, oy = st.shadowOffset.height;
+    cairo_matrix_transform_distance(&base, &ox, &oy);
+    double sigma = std::max(0.0, st.shadowBlur) * scale / 2;
+    double margin = std::ceil(3 * sigma) + 1;
+    Rect clip = deviceClipExtents();
+    if (clip.isNull() || clip.isEmpty()) return;
+    Rect need = clip.offsetBy(-ox, -oy).insetBy(-margin, -margin);
+    if (userBounds && !userBounds->isNull())
+      need = need.intersection(userToDeviceRect(cr, *userBounds).insetBy(-2, -2));
+    if (need.isNull() || need.isEmpty()) return;
+    need = need.integral();
+    if (need.width() * need.height() > double(kMaxImagePixels)) return;
+    int w = int(need.width()), h = int(need.height());
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    if (cairo_surface_status(mask) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(mask);
+      return;
+    }
+    cairo_t* mc = cairo_create(mask);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    m.x0 -= need.x();
+    m.y0 -= need.y();
+    cairo_set_matrix(mc, &m);
+    applyCommon(mc);
+    applyStroke(mc);
+    if (copyClip) {
+      cairo_rectangle_list_t* rects = cairo_copy_clip_rectangle_list(cr);
+      if (rects->status == CAIRO_STATUS_SUCCESS) {
+        for (int i = 0; i < rects->num_rectangles; ++i) {
+          const auto& r = rects->rectangles[i];
+          cairo_rectangle(mc, r.x, r.y, r.width, r.height);
+        }
+      } else {
+        double x1, y1, x2, y2;
+        cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+        cairo_rectangle(mc, x1, y1, x2 - x1, y2 - y1);
+      }
+      cairo_clip(mc);
+      cairo_rectangle_list_destroy(rects);
+    }
+    if (path) cairo_append_path(mc, path);
+    draw(mc, 1.0);
+    cairo_destroy(mc);
+    cairo_surface_flush(mask);
+    boxBlur(cairo_image_surface_get_data(mask), w, h, cairo_image_surface_get_stride(mask), 1, sigma);
+    cairo_surface_mark_dirty(mask);
+
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, toCairo(st.blend));
+    setSource(cr, st.shadowColor, st.alpha);
+    cairo_mask_surface(cr, mask, need.x() + ox, need.y() + oy);
+    cairo_restore(cr);
+    cairo_surface_destroy(mask);
+  }
+
+  // Paints with the state's effects. `draw` paints through the context it gets; when
+  // `drawAppliesAlpha` it multiplies its own colours by the alpha it is given, otherwise the
+  // painting is grouped and composited with the state's alpha.
+  void paint(const DrawFn& draw, bool drawAppliesAlpha, bool usesPath, std::optional<Rect> userBounds = {},
+             bool copyClip = false) {
+    applyCommon(cr);
+    applyStroke(cr);
+    if (shadowOn()) {
+      cairo_path_t* path = usesPath ? cairo_copy_path(cr) : nullptr;
+      drawShadow(draw, path, userBounds, copyClip);
+      if (path) cairo_path_destroy(path);
+    }
+    cairo_set_operator(cr, toCairo(st.blend));
+    if (drawAppliesAlpha || st.alpha >= 1) {
+      draw(cr, st.alpha);
+    } else {
+      cairo_push_group(cr);
+      cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+      draw(cr, 1.0);
+      cairo_pop_group_to_source(cr);
+      cairo_paint_with_alpha(cr, std::clamp(st.alpha, 0.0, 1.0));
+    }
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  }
+
+  std::optional<Rect> fillBounds() const {
+    if (!shadowOn()) return std::nullopt;
+    double x1, y1, x2, y2;
+    cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+    return Rect{x1, y1, x2 - x1, y2 - y1};
+  }
+
+  std::optional<Rect> strokeBounds() {
+    if (!shadowOn()) return std::nullopt;
+    applyStroke(cr);
+    double x1, y1, x2, y2;
+    cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
+    return Rect{x1, y1, x2 - x1, y2 - y1};
+  }
+
+  void drawPathMode(PathDrawingMode mode) {
+    bool fill = mode != PathDrawingMode::Stroke;
+    bool stroke = mode == PathDrawingMode::Stroke || mode == PathDrawingMode::FillStroke ||
+                  mode == PathDrawingMode::EOFillStroke;
+    bool evenOdd = mode == PathDrawingMode::EOFill || mode == PathDrawingMode::EOFillStroke;
+    std::optional<Rect> bounds = stroke ? strokeBounds() : fillBounds();
+    Color f = st.fill, s = st.stroke;
+    // Fill and stroke together are grouped so that the stroke does not show the fill through
+    // it at partial alpha.
+    bool selfAlpha = !(fill && stroke);
+    paint(
+        [&](cairo_t* c, double a) {
+          cairo_set_fill_rule(c, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+          if (fill) {
+            setSource(c, f, a);
+            if (stroke)
+              cairo_fill_preserve(c);
+            else
+              cairo_fill(c);
+          }
+          if (stroke) {
+            setSource(c, s, a);
+            cairo_stroke(c);
+          }
+        },
+        selfAlpha, true, bounds);
+    cairo_new_path(cr);
+  }
+
+  // Paints an image surface so that `m` maps user space to the image's pixels, inside `rect`.
+  void paintImage(cairo_surface_t* surface, const cairo_matrix_t& m, const Rect& rect, cairo_extend_t extend,
+                  bool fillClip) {
+    PathKeeper keep(cr);
+    paint(
+        [&](cairo_t* c, double a) {
+          cairo_save(c);
+          if (!fillClip) {
+            cairo_rectangle(c, rect.x(), rect.y(), rect.width(), rect.height());
+            cairo_clip(c);
+          }
+          cairo_pattern_t* p = cairo_pattern_create_for_surface(surface);
+          cairo_pattern_set_matrix(p, &m);
+          cairo_pattern_set_extend(p, extend);
+          cairo_pattern_set_filter(p, CAIRO_FILTER_GOOD);
+          cairo_set_source(c, p);
+          cairo_paint_with_alpha(c, std::clamp(a, 0.0, 1.0));
+          cairo_pattern_destroy(p);
+          cairo_restore(c);
+        },
+        true, false, fillClip ? std::nullopt : std::optional<Rect>(rect), fillClip);
+  }
+};
+
+// ---------------------------------------------------------------- construction
+
+Context::Context(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Context::Context(Size size, double scale, bool opaque) : impl_(std::make_unique<Impl>()) {
+  if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
+  int w = pixelsFor(size.width, scale), h = pixelsFor(size.height, scale);
+  bool ok = w > 0 && h > 0 && w <= kMaxImageDimension && h <= kMaxImageDimension &&
+            int64_t(w) * h <= kMaxImagePixels;
+  cairo_surface_t* s =
+      cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, ok ? w : 0, ok ? h : 0);
+  impl_->cr = cairo_create(s);
+  cairo_surface_destroy(s);
+  impl_->valid = ok && cairo_status(impl_->cr) == CAIRO_STATUS_SUCCESS;
+  impl_->scale = scale;
+  impl_->size = ok ? size : Size::zero();
+  impl_->pixelWidth = ok ? w : 0;
+  impl_->pixelHeight = ok ? h : 0;
+  cairo_scale(impl_->cr, scale, scale);
+  cairo_get_matrix(impl_->cr, &impl_->base);
+}
+
+std::unique_ptr<Context> Context::forSurface(cairo_surface_t* surface, double scale, Size pointSize) {
+  auto impl = std::make_unique<Impl>();
+  if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
+  if (!surface) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
+    impl->cr = cairo_create(s);
+    cairo_surface_destroy(s);
+  } else {
+    impl->cr = cairo_create(surface);
+    impl->valid = cairo_status(impl->cr) == CAIRO_STATUS_SUCCESS;
+    if (cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE) {
+      impl->pixelWidth = cairo_image_surface_get_width(surface);
+      impl->pixelHeight = cairo_image_surface_get_height(surface);
+    }
+  }
+  impl->scale = scale;
+  impl->size = pointSize.isEmpty() ? Size{impl->pixelWidth / scale, impl->pixelHeight / scale} : pointSize;
+  cairo_scale(impl->cr, scale, scale);
+  cairo_get_matrix(impl->cr, &impl->base);
+  return std::unique_ptr<Context>(new Context(std::move(impl)));
+}
+
+std::unique_ptr<Context> Context::forCairo(cairo_t* cr, double scale, Size pointSize) {
+  if (!cr) return forSurface(nullptr, scale, pointSize);
+  auto impl = std::make_unique<Impl>();
+  if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
+  impl->cr = cairo_reference(cr);
+  impl->borrowed = true;
+  cairo_save(cr);
+  impl->valid = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_t* target = cairo_get_target(cr);
+  if (cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
+    impl->pixelWidth = cairo_image_surface_get_width(target);
+    impl->pixelHeight = cairo_image_surface_get_height(target);
+  }
+  impl->scale = scale;
+  impl->size = pointSize.isEmpty() ? Size{impl->pixelWidth / scale, impl->pixelHeight / scale} : pointSize;
+  cairo_get_matrix(cr, &impl->base);
+  return std::unique_ptr<Context>(new Context(std::move(impl)));
+}
+
+Context::~Context() = default;
+
+bool Context::isValid() const { return impl_->valid; }
+Size Context::size() const { return impl_->size; }
+double Context::scale() const { return impl_->scale; }
+cairo_t* Context::native() const { return impl_->cr; }
+
+Image Context::makeImage() const {
+  if (!impl_->valid || impl_->pixelWidth <= 0 || impl_->pixelHeight <= 0) return {};
+  cairo_surface_t* target = cairo_get_target(impl_->cr);
+  cairo_surface_flush(target);
+  cairo_surface_t* out = newImageSurface(impl_->pixelWidth, impl_->pixelHeight);
+  if (!out) return {};
+  cairo_t* c = cairo_create(out);
+  cairo_set_source_surface(c, target, 0, 0);
+  cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(c);
+  cairo_destroy(c);
+  return ImageAccess::adopt(out, impl_->scale);
+}
+
+void Context::flush() { cairo_surface_flush(cairo_get_target(impl_->cr)); }
+
+// ---------------------------------------------------------------- state
+
+void Context::save() {
+  cairo_save(impl_->cr);
+  impl_->stack.push_back(impl_->st);
+}
+
+void Context::restore() {
+  if (impl_->stack.empty()) return;
+  cairo_restore(impl_->cr);  // the current path is not part of the state and stays
+  impl_->st = std::move(impl_->stack.back());
+  impl_->stack.pop_back();
+}
+
+int Context::saveDepth() const { return int(impl_->stack.size()); }
+
+void Context::translate(double dx, double dy) { cairo_translate(impl_->cr, dx, dy); }
+void Context::scaleBy(double sx, double sy) {
+  if (sx == 0 || sy == 0 || !std::isfinite(sx) || !std::isfinite(sy)) return;  // Cairo cannot invert it
+  cairo_scale(impl_->cr, sx, sy);
+}
+void Context::rotate(double radians) { cairo_rotate(impl_->cr, radians); }
+void Context::concat(const AffineTransform& t) {
+  if (t.determinant() == 0 || !std::isfinite(t.determinant())) return;
+  cairo_matrix_t m{t.a, t.b, t.c, t.d, t.tx, t.ty};
+  cairo_transform(impl_->cr, &m);
+}
+
+AffineTransform Context::ctm() const {
+  cairo_matrix_t m, inv = impl_->base, out;
+  cairo_get_matrix(impl_->cr, &m);
+  if (cairo_matrix_invert(&inv) != CAIRO_STATUS_SUCCESS) return fromCairo(m);
+  cairo_matrix_multiply(&out, &m, &inv);
+  return fromCairo(out);
+}
+
+Point Context::userToBase(Point p) const { return ctm().apply(p); }
+Point Context::baseToUser(Point p) const { return ctm().inverted().apply(p); }
+
+void Context::setFillColor(Color c) { impl_->st.fill = c; }
+void Context::setStrokeColor(Color c) { impl_->st.stroke = c; }
+Color Context::fillColor() const { return impl_->st.fill; }
+Color Context::strokeColor() const { return impl_->st.stroke; }
+void Context::setLineWidth(double w) {
+  if (std::isfinite(w) && w >= 0) impl_->st.lineWidth = w;
+}
+double Context::lineWidth() const { return impl_->st.lineWidth; }
+void Context::setLineCap(LineCap cap) { impl_->st.cap = cap; }
+LineCap Context::lineCap() const { return impl_->st.cap; }
+void Context::setLineJoin(LineJoin join) { impl_->st.join = join; }
+LineJoin Context::lineJoin() const { return impl_->st.join; }
+void Context::setMiterLimit(double limit) {
+  if (std::isfinite(limit) && limit > 0) impl_->st.miterLimit = limit;
+}
+double Context::miterLimit() const { return impl_->st.miterLimit; }
+
+void Context::setLineDash(double phase, std::span<const double> lengths) {
+  bool anyPositive = false, bad = false;
+  for (double v : lengths) {
+    if (!(v >= 0) || !std::isfinite(v)) bad = true;
+    if (v > 0) anyPositive = true;
+  }
+  impl_->st.dash.clear();
+  impl_->st.dashPhase = 0;
+  if (bad || !anyPositive) return;
+  impl_->st.dash.assign(lengths.begin(), lengths.end());
+  impl_->st.dashPhase = std::isfinite(phase) ? phase : 0;
+}
+
+void Context::setLineDash(double phase, std::initializer_list<double> lengths) {
+  setLineDash(phase, std::span<const double>(lengths.begin(), lengths.size()));
+}
+
+void Context::setShouldAntialias(bool on) { impl_->st.antialias = on; }
+void Context::setAllowsAntialiasing(bool allowed) { impl_->allowsAntialias = allowed; }
+bool Context::shouldAntialias() const { return impl_->st.antialias; }
+bool Context::allowsAntialiasing() const { return impl_->allowsAntialias; }
+void Context::setAlpha(double alpha) {
+  if (std::isfinite(alpha)) impl_->st.alpha = std::clamp(alpha, 0.0, 1.0);
+}
+double Context::alpha() const { return impl_->st.alpha; }
+void Context::setBlendMode(BlendMode mode) { impl_->st.blend = mode; }
+BlendMode Context::blendMode() const { return impl_->st.blend; }
+
+void Context::setShadow(Size offset, double blur, std::optional<Color> color) {
+  State& st = impl_->st;
+  st.shadowColor = color.value_or(kDefaultShadowColor);
+  st.shadowOffset = {std::isfinite(offset.width) ? offset.width : 0,
+                     std::isfinite(offset.height) ? offset.height : 0};
+  st.shadowBlur = std::isfinite(blur) ? std::max(0.0, blur) : 0;
+  st.shadow = st.shadowColor.a > 0;
+}
+
+void Context::clearShadow() {
+  impl_->st.shadow = false;
+  impl_->st.shadowColor = kDefaultShadowColor;
+}
+
+bool Context::hasShadow() const { return impl_->shadowOn(); }
+
+// ---------------------------------------------------------------- path
+
+void Context::beginPath() { cairo_new_path(impl_->cr); }
+void Context::moveTo(Point p) { cairo_move_to(impl_->cr, p.x, p.y); }
+void Context::lineTo(Point p) { cairo_line_to(impl_->cr, p.x, p.y); }
+
+void Context::addQuadCurve(Point control, Point end) {
+  cairo_t* cr = impl_->cr;
+  if (!cairo_has_current_point(cr)) return;
+  Point cur;
+  cairo_get_current_point(cr, &cur.x, &cur.y);
+  Point c1 = cur + (control - cur) * (2.0 / 3.0), c2 = end + (control - end) * (2.0 / 3.0);
+  cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, end.x, end.y);
+}
+
+void Context::addCurve(Point c1, Point c2, Point end) {
+  if (!cairo_has_current_point(impl_->cr)) return;
+  cairo_curve_to(impl_->cr, c1.x, c1.y, c2.x, c2.y, end.x, end.y);
+}
+
+namespace {
+// Runs a Path operation that continues from the context's current point and appends what it
+// added.
+template <typename F>
+void continuePath(cairo_t* cr, F&& build) {
+  Path tmp;
+  bool hasCurrent = cairo_has_current_point(cr);
+  if (hasCurrent) {
+    Point cur;
+    cairo_get_current_point(cr, &cur.x, &cur.y);
+    tmp.moveTo(cur);
+  }
+  build(tmp);
+  const auto& els = tmp.elements();
+  // Re-emit the new elements; the leading move stands only when there was no current point.
+  for (size_t i = hasCurrent ? 1 : 0; i < els.size(); ++i) {
+    const auto& e = els[i];
+    switch (e.type) {
+      case Path::ElementType::MoveTo: cairo_move_to(cr, e.points[0].x, e.points[0].y); break;
+      case Path::ElementType::LineTo: cairo_line_to(cr, e.points[0].x, e.points[0].y); break;
+      case Path::ElementType::CurveTo:
+        cairo_curve_to(cr, e.points[0].x, e.points[0].y, e.points[1].x, e.points[1].y, e.points[2].x,
+                       e.points[2].y);
+        break;
+      case Path::ElementType::QuadTo: break;  // the arc builders make none
+      case Path::ElementType::Close: cairo_close_path(cr); break;
+    }
+  }
+}
+}  // namespace
+
+void Context::addArc(Point center, double radius, double startAngle, double endAngle, bool clockwise) {
+  continuePath(impl_->cr, [&](Path& p) { p.addArc(center, radius, startAngle, endAngle, clockwise); });
+}
+
+void Context::addArcToPoint(Point p1, Point p2, double radius) {
+  continuePath(impl_->cr, [&](Path& p) { p.addArcToPoint(p1, p2, radius); });
+}
+
+void Context::addRect(const Rect& r) {
+  Rect s = r.standardized();
+  cairo_rectangle(impl_->cr, s.x(), s.y(), s.width(), s.height());
+}
+
+void Context::addRects(std::span<const Rect> rects) {
+  for (const Rect& r : rects) addRect(r);
+}
+
+void Context::addEllipseInRect(const Rect& r) { appendPath(impl_->cr, Path::ellipse(r)); }
+void Context::addRoundedRect(const Rect& r, double radius) {
+  appendPath(impl_->cr, Path::roundedRect(r, radius));
+}
+
+void Context::addLines(std::span<const Point> points) {
+  if (points.empty()) return;
+  cairo_move_to(impl_->cr, points[0].x, points[0].y);
+  for (size_t i = 1; i < points.size(); ++i) cairo_line_to(impl_->cr, points[i].x, points[i].y);
+}
+
+void Context::addPath(const Path& path) { appendPath(impl_->cr, path); }
+void Context::closePath() {
+  if (cairo_has_current_point(impl_->cr)) cairo_close_path(impl_->cr);
+}
+bool Context::isPathEmpty() const { return !cairo_has_current_point(impl_->cr); }
+
+std::optional<Point> Context::currentPoint() const {
+  if (!cairo_has_current_point(impl_->cr)) return std::nullopt;
+  Point p;
+  cairo_get_current_point(impl_->cr, &p.x, &p.y);
+  return p;
+}
+
+Path Context::copyPath() const {
+  Path out;
+  cairo_path_t* path = cairo_copy_path(impl_->cr);
+  if (path->status == CAIRO_STATUS_SUCCESS) {
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+      const cairo_path_data_t* d = &path->data[i];
+      switch (d->header.type) {
+        case CAIRO_PATH_MOVE_TO: out.moveTo({d[1].point.x, d[1].point.y}); break;
+        case CAIRO_PATH_LINE_TO: out.lineTo({d[1].point.x, d[1].point.y}); break;
+        case CAIRO_PATH_CURVE_TO:
+          out.curveTo({d[1].point.x, d[1].point.y}, {d[2].point.x, d[2].point.y},
+                      {d[3].point.x, d[3].point.y});
+          break;
+        case CAIRO_PATH_CLOSE_PATH: out.closePath(); break;
+      }
+    }
+  }
+  cairo_path_destroy(path);
+  return out;
+}
+
+// ---------------------------------------------------------------- painting
+
+void Context::fillPath(FillRule rule) {
+  impl_->drawPathMode(rule == FillRule::EvenOdd ? PathDrawingMode::EOFill : PathDrawingMode::Fill);
+}
+
+void Context::strokePath() { impl_->drawPathMode(PathDrawingMode::Stroke); }
+void Context::drawPath(PathDrawingMode mode) { impl_->drawPathMode(mode); }
+
+void Context::clip(FillRule rule) {
+  impl_->applyCommon(impl_->cr);
+  cairo_set_fill_rule(impl_->cr,
+                      rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+  cairo_clip(impl_->cr);
+}
+
+void Context::clipToRect(const Rect& r) { clipToRects(std::span<const Rect>(&r, 1)); }
+
+void Context::clipToRects(std::span<const Rect> rects) {
+  PathKeeper keep(impl_->cr);
+  addRects(rects);
+  clip(FillRule::Winding);
+}
+
+Rect Context::clipBoundingBox() const {
+  double x1, y1, x2, y2;
+  cairo_clip_extents(impl_->cr, &x1, &y1, &x2, &y2);
+  return {x1, y1, x2 - x1, y2 - y1};
+}
+
+void Context::fillRect(const Rect& r) { fillRects(std::span<const Rect>(&r, 1)); }
+
+void Context::fillRects(std::span<const Rect> rects) {
+  beginPath();
+  addRects(rects);
+  fillPath();
+}
+
+void Context::strokeRect(const Rect& r) {
+  beginPath();
+  addRect(r);
+  strokePath();
+}
+
+void Context::strokeRect(const Rect& r, double width) {
+  double saved = impl_->st.lineWidth;
+  setLineWidth(width);
+  strokeRect(r);
+  impl_->st.lineWidth = saved;
+}
+
+void Context::clearRect(const Rect& r) {
+  cairo_t* cr = impl_->cr;
+  cairo_new_path(cr);
+  cairo_save(cr);
+  impl_->applyCommon(cr);
+  Rect s = r.standardized();
+  cairo_rectangle(cr, s.x(), s.y(), s.width(), s.height());
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void Context::fillEllipseInRect(const Rect& r) {
+  beginPath();
+  addEllipseInRect(r);
+  fillPath();
+}
+
+void Context::strokeEllipseInRect(const Rect& r) {
+  beginPath();
+  addEllipseInRect(r);
+  strokePath();
+}
+
+void Context::strokeLineSegments(std::span<const Point> points) {
+  beginPath();
+  for (size_t i = 0; i + 1 < points.size(); i += 2) {
+    cairo_move_to(impl_->cr, points[i].x, points[i].y);
+    cairo_line_to(impl_->cr, points[i + 1].x, points[i + 1].y);
+  }
+  strokePath();
+}
+
+void Context::fillPath(const Path& path, FillRule rule) {
+  beginPath();
+  addPath(path);
+  fillPath(rule);
+}
+
+void Context::strokePath(const Path& path) {
+  beginPath();
+  addPath(path);
+  strokePath();
+}
+
+// ---------------------------------------------------------------- gradients
+
+namespace {
+
+cairo_pattern_t* makeGradientPattern(cairo_pattern_t* p, const Gradient& g, double alpha) {
+  std::vector<Gradient::Stop> stops = g.stops;
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const auto& a, const auto& b) { return a.location < b.location; });
+  for (const auto& s : stops) {
+    Color c = s.color.clamped();
+    cairo_pattern_add_color_stop_rgba(p, std::clamp(s.location, 0.0, 1.0), c.r, c.g, c.b, c.a * alpha);
+  }
+  return p;
+}
+
+}  // namespace
+
+void Context::drawLinearGradient(const Gradient& g, Point start, Point end, GradientExtend extend) {
+  if (g.stops.empty()) return;
+  Point d = end - start;
+  double len = std::hypot(d.x, d.y);
+  if (!(len > 0) || !std::isfinite(len)) return;
+  cairo_t* cr = impl_->cr;
+  PathKeeper keep(cr);
+  // Large enough to cover the clip area from anywhere on the gradient's axis.
+  Rect clip = clipBoundingBox();
+  double reach = std::hypot(clip.width(), clip.height()) +
+                 std::hypot(clip.midX() - start.x, clip.midY() - start.y) + len + 1;
+  if (!std::isfinite(reach)) reach = 1e7;
+  Point u = d * (1 / len), n{-u.y, u.x};
+  double a0 = extend.beforeStart ? -reach : 0, a1 = extend.afterEnd ? len + reach : len;
+  Point band[4] = {start + u * a0 + n * reach, start + u * a1 + n * reach, start + u * a1 - n * reach,
+                   start + u * a0 - n * reach};
+  impl_->paint(
+      [&](cairo_t* c, double a) {
+        cairo_save(c);
+        cairo_new_path(c);
+        if (!extend.beforeStart || !extend.afterEnd) {
+          // Outside the band the gradient paints nothing.
+          cairo_move_to(c, band[0].x, band[0].y);
+          for (int i = 1; i < 4; ++i) cairo_line_to(c, band[i].x, band[i].y);
+          cairo_close_path(c);
+          cairo_clip(c);
+        }
+        cairo_pattern_t* p =
+            makeGradientPattern(cairo_pattern_create_linear(start.x, start.y, end.x, end.y), g, a);
+        cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+        cairo_set_source(c, p);
+        cairo_paint(c);
+        cairo_pattern_destroy(p);
+        cairo_restore(c);
+      },
+      true, false, std::nullopt, true);
+}
+
+void Context::drawRadialGradient(const Gradient& g, Point c0, double r0, Point c1, double r1,
+                                 GradientExtend extend) {
+  if (g.stops.empty() || !(r0 >= 0) || !(r1 >= 0) || (r0 == 0 && r1 == 0)) return;
+  cairo_t* cr = impl_->cr;
+  PathKeeper keep(cr);
+  Rect clip = clipBoundingBox();
+  impl_->paint(
+      [&](cairo_t* c, double a) {
+        bool padded = extend.beforeStart || extend.afterEnd;
+        cairo_save(c);
+        cairo_new_path(c);
+        if (padded && !(extend.beforeStart && extend.afterEnd)) {
+          // One side only: pad both ways, then keep out of the side that must stay unpainted
+          // (inside the start circle, or outside the end circle). Exact for nested circles.
+          if (extend.afterEnd) {
+            cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_rectangle(c, clip.x() - 1, clip.y() - 1, clip.width() + 2, clip.height() + 2);
+            if (r0 > 0) cairo_arc(c, c0.x, c0.y, r0, 0, kTwoPi);
+          } else {
+            cairo_arc(c, c1.x, c1.y, r1, 0, kTwoPi);
+          }
+          cairo_clip(c);
+        }
+        cairo_pattern_t* p =
+            makeGradientPattern(cairo_pattern_create_radial(c0.x, c0.y, r0, c1.x, c1.y, r1), g, a);
+        cairo_pattern_set_extend(p, padded ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
+        cairo_set_source(c, p);
+        cairo_paint(c);
+        cairo_pattern_destroy(p);
+        cairo_restore(c);
+      },
+      true, false, std::nullopt, true);
+}
+
+// ---------------------------------------------------------------- images
+
+namespace {
+
+// Draws a stretchable image into a new bitmap of `size` points at `density`: the corners keep
+// their size, the edges stretch along one axis, the middle along both.
+Image composeNineSlice(const Image& image, Size size, double density) {
+  Context out(size, density);
+  if (!out.isValid()) return {};
+  cairo_t* cr = out.native();
+  cairo_surface_t* src = ImageAccess::surface(image);
+  const double s = image.scale();
+  const Size isz = image.size();
+  EdgeInsets caps = image.capInsets();
+  // Caps larger than the target shrink in proportion.
+  double dl = caps.left, dr = caps.right, dt = caps.top, db = caps.bottom;
+  if (dl + dr > size.width) {
+    double k = size.width / (dl + dr);
+    dl *= k;
+    dr *= k;
+  }
+  if (dt + db > size.height) {
+    double k = size.height / (dt + db);
+    dt *= k;
+    db *= k;
+  }
+  const double sx[4] = {0, std::round(caps.left * s), std::round((isz.width - caps.right) * s),
+                        double(image.pixelWidth())};
+  const double sy[4] = {0, std::round(caps.top * s), std::round((isz.height - caps.bottom) * s),
+                        double(image.pixelHeight())};
+  const double dx[4] = {0, dl, size.width - dr, size.width};
+  const double dy[4] = {0, dt, size.height - db, size.height};
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);  // shared patch edges must not leave seams
+  for (int j = 0; j < 3; ++j) {
+    for (int i = 0; i < 3; ++i) {
+      double sw = sx[i + 1] - sx[i], sh = sy[j + 1] - sy[j];
+      double dw = dx[i + 1] - dx[i], dh = dy[j + 1] - dy[j];
+      if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) continue;
+      cairo_surface_t* sub = cairo_surface_create_for_rectangle(src, sx[i], sy[j], sw, sh);
+      cairo_pattern_t* p = cairo_pattern_create_for_surface(sub);
+      cairo_matrix_t m;
+      cairo_matrix_init_scale(&m, sw / dw, sh / dh);
+      cairo_matrix_translate(&m, -dx[i], -dy[j]);
+      cairo_pattern_set_matrix(p, &m);
+      cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+      cairo_pattern_set_filter(p, CAIRO_FILTER_GOOD);
+      cairo_set_source(cr, p);
+      cairo_rectangle(cr, dx[i], dy[j], dw, dh);
+      cairo_fill(cr);
+      cairo_pattern_destroy(p);
+      cairo_surface_destroy(sub);
+    }
+  }
+  return out.makeImage();
+}
+
+}  // namespace
+
+void Context::drawImage(const Image& image, const Rect& rect) {
+  if (image.isNull() || rect.isNull() || rect.width() == 0 || rect.height() == 0) return;
+  if (image.isStretchable() && !(std::abs(rect.size.width) == image.size().width &&
+                                 std::abs(rect.size.height) == image.size().height)) {
+    Rect s = rect.standardized();
+    Image composed = composeNineSlice(image, s.size, impl_->scale);
+    if (composed.isNull()) return;
+    drawImage(composed, rect);
+    return;
+  }
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, image.pixelWidth() / rect.width(), image.pixelHeight() / rect.height());
+  cairo_matrix_translate(&m, -rect.x(), -rect.y());
+  impl_->paintImage(ImageAccess::surface(image), m, rect.standardized(), CAIRO_EXTEND_PAD, false);
+}
+
+void Context::drawImage(const Image& image, const Rect& rect, BlendMode mode, double alpha) {
+  save();
+  setBlendMode(mode);
+  setAlpha(alpha);
+  drawImage(image, rect);
+  restore();
+}
+
+void Context::drawBitmap(const Image& image, const Rect& rect) {
+  if (image.isNull() || rect.isNull() || rect.width() == 0 || rect.height() == 0) return;
+  Rect flipped{rect.x(), rect.y() + rect.height(), rect.width(), -rect.height()};
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, image.pixelWidth() / flipped.width(), image.pixelHeight() / flipped.height());
+  cairo_matrix_translate(&m, -flipped.x(), -flipped.y());
+  impl_->paintImage(ImageAccess::surface(image), m, rect.standardized(), CAIRO_EXTEND_PAD, false);
+}
+
+void Context::drawTiledImage(const Image& image, const Rect& tileRect) {
+  if (image.isNull() || tileRect.isNull() || tileRect.width() == 0 || tileRect.height() == 0) return;
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, image.pixelWidth() / tileRect.width(), image.pixelHeight() / tileRect.height());
+  cairo_matrix_translate(&m, -tileRect.x(), -tileRect.y());
+  impl_->paintImage(ImageAccess::surface(image), m, tileRect, CAIRO_EXTEND_REPEAT, true);
+}
+
+void Context::paintWithEffects(const std::function<void(cairo_t*)>& draw, std::optional<Rect> userBounds) {
+  if (!draw) return;
+  PathKeeper keep(impl_->cr);
+  impl_->paint([&](cairo_t* c, double) { draw(c); }, false, false, userBounds);
+}
+
+}  // namespace gfx

@@ -1,2 +1,0 @@
-// Drawing library; its sources are added one file per facility.
-namespace gfx {}

@@ -7,13 +7,18 @@
 namespace fnd {
 
 Object::~Object() {
-  std::vector<std::function<void()>> callbacks;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    callbacks.swap(destroyCallbacks_);
+  // A callback may add another one (a binding that registers its own clean-up): keep going
+  // until none is left, so every callback added before the end runs exactly once.
+  for (;;) {
+    std::vector<std::function<void()>> callbacks;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      callbacks.swap(destroyCallbacks_);
+    }
+    if (callbacks.empty()) break;
+    for (auto& cb : callbacks)
+      if (cb) cb();
   }
-  for (auto& cb : callbacks)
-    if (cb) cb();
 }
 
 std::string Object::description() const {
@@ -33,11 +38,15 @@ Value Object::associatedValue(const std::string& key) const {
 }
 
 void Object::setAssociatedValue(const std::string& key, Value value) {
+  // The replaced value is released after the lock: releasing it may destroy an object whose
+  // destroy callbacks touch this object's attached values again.
+  Value old;
   std::lock_guard<std::mutex> lock(mutex_);
   if (!attached_.isDictionary()) {
     if (value.isAbsent()) return;
     attached_ = Value::dictionary();
   }
+  old = attached_.get(key);
   attached_.set(key, std::move(value));
 }
 

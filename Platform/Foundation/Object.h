@@ -22,7 +22,9 @@ class Object : public std::enable_shared_from_this<Object> {
   virtual ~Object();
 
   static constexpr std::string_view staticClassName() { return "NSObject"; }
-  virtual std::string_view className() const { return staticClassName(); }
+  // The object's class name: the name its class declares (FND_CLASS), or the alias it was
+  // created under when the class registry made it for an alias name.
+  virtual std::string_view className() const { return resolvedClassName(staticClassName()); }
   // What "%@" prints for the object: "<ClassName: 0x...>" unless a class says more.
   virtual std::string description() const;
   // True when this object's class is `name` or derives from it (through the class registry;
@@ -48,7 +50,16 @@ class Object : public std::enable_shared_from_this<Object> {
     return std::dynamic_pointer_cast<T>(shared_from_this());
   }
 
+ protected:
+  // `own` unless the registry created this object for an alias name (see FND_CLASS).
+  std::string_view resolvedClassName(std::string_view own) const noexcept {
+    return aliasName_ ? std::string_view(*aliasName_) : own;
+  }
+
  private:
+  friend class ClassRegistry;
+  // Set once by the class registry right after creation, before the object is shared.
+  std::shared_ptr<const std::string> aliasName_;
   mutable std::mutex mutex_;
   Value attached_;  // a dictionary, made on first use
   std::vector<std::pair<std::string, std::weak_ptr<Object>>> weakAttached_;
@@ -61,9 +72,11 @@ using ObjectPtr = std::shared_ptr<Object>;
 
 // Declares a class's own name. Put it first in the class body of every registered class:
 //   class MRDPackageData2939 : public MRDPackageDataBase { FND_CLASS(MRDPackageData2939) ... };
-#define FND_CLASS(Name)                                                     \
- public:                                                                    \
-  static constexpr std::string_view staticClassName() { return #Name; }     \
-  std::string_view className() const override { return staticClassName(); } \
-                                                                            \
+#define FND_CLASS(Name)                                                 \
+ public:                                                                \
+  static constexpr std::string_view staticClassName() { return #Name; } \
+  std::string_view className() const override {                         \
+    return resolvedClassName(staticClassName());                        \
+  }                                                                     \
+                                                                        \
  private:

@@ -1,5 +1,6 @@
 #include "Foundation/Value.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -18,8 +19,27 @@ class Value::ArrayStorage {
   std::vector<Value> items;
 };
 
+namespace {
+
+constexpr double kTwoTo63 = 9223372036854775808.0;
+constexpr double kTwoTo64 = 18446744073709551616.0;
+
+// A double that holds a whole number within the 64-bit ranges, as that integer.
+bool wholeSigned(double d, int64_t& out) {
+  if (!(d >= -kTwoTo63 && d < kTwoTo63) || d != std::floor(d)) return false;
+  out = static_cast<int64_t>(d);
+  return true;
+}
+bool wholeUnsigned(double d, uint64_t& out) {
+  if (!(d >= 0 && d < kTwoTo64) || d != std::floor(d)) return false;
+  out = static_cast<uint64_t>(d);
+  return true;
+}
+
+}  // namespace
+
 // Insertion-ordered dictionary. Lookup goes through a canonical text of the key, so that the
-// numbers 1, 1u and 1.0 name one entry as they do on the platform.
+// numbers 1, 1u, 1.0 and true name one entry as they do on the platform.
 class Value::DictStorage {
  public:
   std::vector<std::pair<Value, Value>> entries;
@@ -33,14 +53,17 @@ class Value::DictStorage {
       case Kind::Int:
         return "n" + std::to_string(key.intValue());
       case Kind::UInt:
-        if (key.uintValue() <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
-          return "n" + std::to_string(key.intValue());
         return "n" + std::to_string(key.uintValue());
       case Kind::Double: {
+        // Whole numbers share the integers' text; the rest their exact round-trip text.
         double d = key.doubleValue();
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.2e18)
-          return "n" + std::to_string(static_cast<int64_t>(d));
-        return "d" + key.description();
+        int64_t i;
+        uint64_t u;
+        if (wholeSigned(d, i)) return "n" + std::to_string(i);
+        if (wholeUnsigned(d, u)) return "n" + std::to_string(u);
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.17g", d);
+        return std::string("d") + buf;
       }
       default:
         return "x" + std::string(kindName(key.kind())) + key.description();
@@ -86,20 +109,37 @@ const Bytes kEmptyBytes;
 const std::vector<Value> kEmptyItems;
 const std::vector<std::pair<Value, Value>> kEmptyEntries;
 
-std::string formatDouble(double d) {
-  if (std::isnan(d)) return "nan";
-  if (std::isinf(d)) return d > 0 ? "inf" : "-inf";
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, d);
-  return std::string(buf, res.ptr);
+// Exact comparison of two numbers of any kind (no rounding through double).
+bool numbersEqual(const Value& a, const Value& b) {
+  using K = Value::Kind;
+  if (a.kind() == K::Double && b.kind() == K::Double) return a.doubleValue() == b.doubleValue();
+  if (a.kind() == K::Double || b.kind() == K::Double) {
+    const Value& d = a.kind() == K::Double ? a : b;
+    const Value& n = a.kind() == K::Double ? b : a;
+    if (n.kind() == K::UInt) {
+      uint64_t u;
+      return wholeUnsigned(d.doubleValue(), u) && u == n.uintValue();
+    }
+    int64_t i;
+    return wholeSigned(d.doubleValue(), i) && i == n.intValue();
+  }
+  bool aU = a.kind() == K::UInt, bU = b.kind() == K::UInt;
+  if (aU && bU) return a.uintValue() == b.uintValue();
+  if (!aU && !bU) return a.intValue() == b.intValue();
+  const Value& s = aU ? b : a;
+  const Value& u = aU ? a : b;
+  return s.intValue() >= 0 && static_cast<uint64_t>(s.intValue()) == u.uintValue();
 }
 
-// Texts inside a container's description are quoted unless they are plain words, as the
-// platform prints them.
+// Texts inside a container's description are quoted unless they are plain ASCII words (letters,
+// digits, '_', '.', '$'), as the platform prints them: "a b", "http://x", "" and non-ASCII
+// texts come quoted. Non-ASCII characters stay as they are inside the quotes.
 bool needsQuotes(const std::string& s) {
   if (s.empty()) return true;
   for (unsigned char c : s) {
-    if (!(std::isalnum(c) || c == '_' || c == '.' || c == '$' || c == '/' || c == ':')) return true;
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                 c == '.' || c == '$';
+    if (!plain) return true;
   }
   return false;
 }
@@ -111,6 +151,7 @@ std::string quoted(const std::string& s) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
       case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
       default: out += c;
     }
@@ -133,7 +174,13 @@ Value::Value(unsigned i) noexcept : kind_(Kind::Int), i_(i) {}
 Value::Value(unsigned long i) noexcept : kind_(Kind::UInt), u_(i) {}
 Value::Value(unsigned long long i) noexcept : kind_(Kind::UInt), u_(i) {}
 Value::Value(double d) noexcept : kind_(Kind::Double), d_(d) {}
-Value::Value(float f) noexcept : kind_(Kind::Double), d_(f) {}
+Value::Value(float f) noexcept : kind_(Kind::Double), d_(f) {
+  if (!std::isfinite(f)) return;
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf, f);
+  double d = 0;
+  if (res.ec == std::errc() && std::from_chars(buf, res.ptr, d).ec == std::errc()) d_ = d;
+}
 Value::Value(const char* s) : Value(std::string(s ? s : "")) {
   if (!s) kind_ = Kind::Absent, ref_.reset();
 }
@@ -260,7 +307,7 @@ std::string Value::stringValue() const {
     case Kind::Bool: return b_ ? "1" : "0";
     case Kind::Int: return std::to_string(i_);
     case Kind::UInt: return std::to_string(u_);
-    case Kind::Double: return formatDouble(d_);
+    case Kind::Double: return text::doubleText(d_);
     default: return std::string();
   }
 }
@@ -333,6 +380,13 @@ void Value::removeAll() {
   if (kind_ == Kind::Dictionary) static_cast<DictStorage*>(ref_.get())->clear();
 }
 
+void Value::appendAll(const Value& other) {
+  auto* mine = mutableItems();
+  if (!mine || !other.isArray()) return;
+  std::vector<Value> add = other.items();  // a copy: `other` may be this very array
+  mine->insert(mine->end(), add.begin(), add.end());
+}
+
 bool Value::contains(const Value& item) const { return indexOf(item) >= 0; }
 
 int64_t Value::indexOf(const Value& item) const {
@@ -364,6 +418,12 @@ void Value::remove(const Value& key) {
   if (kind_ == Kind::Dictionary) static_cast<DictStorage*>(ref_.get())->remove(key);
 }
 
+void Value::addEntries(const Value& other) {
+  if (kind_ != Kind::Dictionary || !other.isDictionary() || ref_ == other.ref_) return;
+  auto* d = static_cast<DictStorage*>(ref_.get());
+  for (const auto& [k, v] : other.entries()) d->set(k, v);
+}
+
 bool Value::hasKey(const Value& key) const {
   return kind_ == Kind::Dictionary && static_cast<const DictStorage*>(ref_.get())->find(key) != nullptr;
 }
@@ -388,16 +448,7 @@ std::vector<Value> Value::values() const {
 // Equality and copies
 
 bool Value::operator==(const Value& o) const {
-  if (isNumber() && o.isNumber()) {
-    if (kind_ == Kind::Double || o.kind_ == Kind::Double) return doubleValue() == o.doubleValue();
-    if (kind_ == Kind::UInt || o.kind_ == Kind::UInt) {
-      // Compare without wrapping: a negative never equals a large unsigned.
-      int64_t a = intValue(), b = o.intValue();
-      bool aNeg = kind_ != Kind::UInt && a < 0, bNeg = o.kind_ != Kind::UInt && b < 0;
-      return aNeg == bNeg && uintValue() == o.uintValue();
-    }
-    return intValue() == o.intValue();
-  }
+  if (isNumber() && o.isNumber()) return numbersEqual(*this, o);
   if (kind_ != o.kind_) return false;
   switch (kind_) {
     case Kind::Absent:
@@ -487,8 +538,16 @@ std::string Value::description() const {
   return out;
 }
 
+// A container at nesting level L starts with its own indent (4 L spaces) even when it follows
+// "key = " or a list item's indent, as the platform prints nested collections; its entries sit
+// one level deeper and its closing bracket at its own indent.
 void Value::describe(std::string& out, int indent, bool nested) const {
   auto pad = [&](int n) { out.append(static_cast<size_t>(n) * 4, ' '); };
+  // A container that holds itself would recurse forever: stop at a depth no real data reaches.
+  if (indent > 1000 && (kind_ == Kind::Array || kind_ == Kind::Dictionary)) {
+    out += "...";
+    return;
+  }
   switch (kind_) {
     case Kind::Absent: out += "(null)"; break;
     case Kind::Null: out += "<null>"; break;
@@ -496,23 +555,18 @@ void Value::describe(std::string& out, int indent, bool nested) const {
     case Kind::Data: {
       out += '<';
       const auto& b = bytes();
-      char hex[3];
+      static const char* kHex = "0123456789abcdef";
       for (size_t i = 0; i < b.size(); ++i) {
         if (i && i % 4 == 0) out += ' ';
-        std::snprintf(hex, sizeof hex, "%02x", b[i]);
-        out += hex;
+        out += kHex[b[i] >> 4];
+        out += kHex[b[i] & 15];
       }
       out += '>';
       break;
     }
     case Kind::Array: {
       const auto& v = items();
-      if (v.empty()) {
-        out += "(\n";
-        pad(indent);
-        out += ")";
-        break;
-      }
+      pad(indent);
       out += "(\n";
       for (size_t i = 0; i < v.size(); ++i) {
         pad(indent + 1);
@@ -524,6 +578,7 @@ void Value::describe(std::string& out, int indent, bool nested) const {
       break;
     }
     case Kind::Dictionary: {
+      pad(indent);
       out += "{\n";
       for (const auto& [k, val] : entries()) {
         pad(indent + 1);
@@ -536,11 +591,7 @@ void Value::describe(std::string& out, int indent, bool nested) const {
       out += "}";
       break;
     }
-    case Kind::Object: {
-      auto obj = object();
-      out += obj->description();
-      break;
-    }
+    case Kind::Object: out += object()->description(); break;
     case Kind::Callback: out += "<callback>"; break;
     default: out += stringValue(); break;
   }

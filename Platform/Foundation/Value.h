@@ -9,6 +9,8 @@
 //   containers.
 // - Dictionaries keep insertion order; keys are strings or numbers (1 and 1.0 are one key).
 // - Accessors never throw: a wrong kind answers absent, 0, false or an empty text.
+// - Like the platform's mutable collections, a container is not locked: threads that share one
+//   must take turns (the requester fills it, then hands it over).
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -59,8 +62,14 @@ class Value {
   Value(unsigned long i) noexcept;
   Value(unsigned long long i) noexcept;
   Value(double d) noexcept;
+  // Keeps the float's shortest decimal (0.1f becomes the double 0.1), so that it prints and
+  // compares as the number written in the source.
   Value(float f) noexcept;
   Value(const char* s);
+  Value(char* s) : Value(static_cast<const char*>(s)) {}
+  // Any other raw pointer would silently turn into a bool: refused at compile time.
+  template <class T, std::enable_if_t<!std::is_same_v<std::remove_cv_t<T>, char>, int> = 0>
+  Value(T*) = delete;
   Value(std::string s);
   Value(std::string_view s);
   Value(std::shared_ptr<Object> obj);
@@ -126,9 +135,16 @@ class Value {
   // ---- containers: arrays ----
   size_t count() const noexcept;  // items of an array or entries of a dictionary, else 0
   Value at(size_t index) const;   // absent when out of range or not an array
-  Value operator[](size_t index) const { return at(index); }
-  Value operator[](int index) const { return index < 0 ? Value() : at(static_cast<size_t>(index)); }
+  // Any integer type indexes an array (a negative index answers absent).
+  template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
+  Value operator[](I index) const {
+    if constexpr (std::is_signed_v<I>) {
+      if (index < 0) return Value();
+    }
+    return at(static_cast<size_t>(index));
+  }
   void append(Value v);           // no-op unless an array; absent values are not added
+  void appendAll(const Value& array);  // appends the items of another array (itself included)
   void insert(size_t index, Value v);  // clamps the index to the end
   void replace(size_t index, Value v);
   void removeAt(size_t index);
@@ -148,6 +164,8 @@ class Value {
   // Sets or replaces (keeping the key's place); an absent value removes the key.
   void set(const Value& key, Value v);
   void remove(const Value& key);
+  // Sets every entry of another dictionary, in its order.
+  void addEntries(const Value& dictionary);
   bool hasKey(const Value& key) const;
   std::vector<Value> keys() const;
   std::vector<Value> values() const;
@@ -160,8 +178,9 @@ class Value {
   bool boolFor(const Value& key) const { return get(key).boolValue(); }
 
   // ---- identity, equality, copies ----
-  // Deep equality: numbers compare by value across kinds (1 == 1.0 == true is not: bools equal
-  // only numbers 0 and 1), containers item by item, objects and callbacks by identity.
+  // Deep equality: numbers compare by exact value across kinds (1 == 1u == 1.0 == true, 2 is not
+  // true), containers item by item (dictionaries whatever their order), objects and callbacks by
+  // identity. Absent equals only absent, the null object only the null object.
   bool operator==(const Value& other) const;
   bool operator!=(const Value& other) const { return !(*this == other); }
   // Same container (or same object) rather than equal contents.
@@ -172,9 +191,12 @@ class Value {
   // New containers all the way down.
   Value deepCopy() const;
 
-  // The text "%@" prints for this value: strings as they are, numbers in decimal, the null
-  // object as "<null>", data as "<0a1b2c3d 4e>", arrays as "(\n    1,\n    2\n)" and
-  // dictionaries as "{\n    key = value;\n}" (texts quoted where they need it).
+  // The text "%@" prints for this value: strings as they are, numbers in decimal ("12", "3.5",
+  // bools "1"/"0"), absent as "(null)", the null object as "<null>", data as "<0a1b2c3d 4e>",
+  // arrays as "(\n    1,\n    2\n)" and dictionaries as "{\n    key = value;\n}". Texts inside
+  // containers are quoted where they need it; a nested container is indented 4 spaces a level
+  // and, as the platform prints it, starts with its own indent after "key = " or in a list.
+  // A container that holds itself prints "..." once 1000 levels deep.
   std::string description() const;
 
   static const char* kindName(Kind k) noexcept;

@@ -1,0 +1,297 @@
+#include "Foundation/Json.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "Foundation/Text.h"
+
+namespace fnd::json {
+
+namespace {
+
+void setError(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading: nlohmann's SAX parser (which keeps its own state on the heap, not the stack) feeds
+// Values directly, so object key order is kept and the depth can be bounded.
+
+class Builder : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  Value root;
+  std::string error;
+
+  bool null() override { return add(Value::null()); }
+  bool boolean(bool b) override { return add(Value(b)); }
+  bool number_integer(number_integer_t i) override { return add(Value(static_cast<int64_t>(i))); }
+  bool number_unsigned(number_unsigned_t u) override {
+    if (u <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return add(Value(static_cast<int64_t>(u)));
+    return add(Value(static_cast<uint64_t>(u)));
+  }
+  bool number_float(number_float_t d, const string_t&) override {
+    if (!std::isfinite(d)) return fail("number out of range");
+    return add(Value(static_cast<double>(d)));
+  }
+  bool string(string_t& s) override { return add(Value(std::move(s))); }
+  bool binary(binary_t&) override { return fail("binary data is not JSON"); }
+  bool start_object(std::size_t) override { return open(Value::dictionary()); }
+  bool key(string_t& k) override {
+    key_ = std::move(k);
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(Value::array()); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
+    std::string what = ex.what();
+    // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." -> from "parse error".
+    if (auto p = what.find("] "); what.rfind("[json.exception", 0) == 0 && p != std::string::npos) what.erase(0, p + 2);
+    return fail(what);
+  }
+
+ private:
+  std::vector<Value> stack_;
+  std::string key_;
+
+  bool add(Value v) {
+    if (stack_.empty()) {
+      root = std::move(v);
+    } else if (stack_.back().isArray()) {
+      stack_.back().append(std::move(v));
+    } else {
+      stack_.back().set(key_, std::move(v));
+    }
+    return true;
+  }
+  bool open(Value container) {
+    if (stack_.size() >= static_cast<size_t>(kMaxDepth)) return fail("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    add(container);
+    stack_.push_back(std::move(container));
+    return true;
+  }
+  bool close() {
+    if (!stack_.empty()) stack_.pop_back();
+    return true;
+  }
+  bool fail(std::string text) {
+    if (error.empty()) error = std::move(text);
+    return false;
+  }
+};
+
+// Encodings of byte input: a UTF-16/32 byte-order mark, or the zero bytes that the first two
+// characters of ASCII-range JSON leave in UTF-16/32.
+const char* wideCharset(const Bytes& b) {
+  auto at = [&](size_t i) { return i < b.size() ? b[i] : 0xFF; };
+  if (b.size() >= 4 && at(0) == 0 && at(1) == 0 && at(2) == 0xFE && at(3) == 0xFF) return "UTF-32BE";
+  if (b.size() >= 4 && at(0) == 0xFF && at(1) == 0xFE && at(2) == 0 && at(3) == 0) return "UTF-32LE";
+  if (b.size() >= 2 && at(0) == 0xFE && at(1) == 0xFF) return "UTF-16BE";
+  if (b.size() >= 2 && at(0) == 0xFF && at(1) == 0xFE) return "UTF-16LE";
+  if (b.size() >= 4) {
+    if (at(0) == 0 && at(1) == 0 && at(2) == 0 && at(3) != 0) return "UTF-32BE";
+    if (at(0) != 0 && at(1) == 0 && at(2) == 0 && at(3) == 0) return "UTF-32LE";
+    if (at(0) == 0 && at(1) != 0 && at(2) == 0 && at(3) != 0) return "UTF-16BE";
+    if (at(0) != 0 && at(1) == 0 && at(2) != 0 && at(3) == 0) return "UTF-16LE";
+  }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+class Writer {
+ public:
+  Writer(std::string& out, bool pretty) : out_(out), pretty_(pretty) {}
+  std::string error;
+
+  bool value(const Value& v, int depth) {
+    if (depth > kMaxDepth) return fail("nested too deeply (or a container holds itself)");
+    switch (v.kind()) {
+      case Value::Kind::Null: out_ += "null"; return true;
+      case Value::Kind::Bool: out_ += v.boolValue() ? "true" : "false"; return true;
+      case Value::Kind::Int: out_ += std::to_string(v.intValue()); return true;
+      case Value::Kind::UInt: out_ += std::to_string(v.uintValue()); return true;
+      case Value::Kind::Double: return number(v.doubleValue());
+      case Value::Kind::String: return string(v.str());
+      case Value::Kind::Array: {
+        const auto& items = v.items();
+        if (items.empty()) return out_ += "[]", true;
+        out_ += '[';
+        for (size_t i = 0; i < items.size(); ++i) {
+          if (i) out_ += ',';
+          newline(depth + 1);
+          if (!value(items[i], depth + 1)) return false;
+        }
+        newline(depth);
+        out_ += ']';
+        return true;
+      }
+      case Value::Kind::Dictionary: {
+        const auto& entries = v.entries();
+        if (entries.empty()) return out_ += "{}", true;
+        out_ += '{';
+        bool first = true;
+        for (const auto& [k, item] : entries) {
+          if (!first) out_ += ',';
+          first = false;
+          newline(depth + 1);
+          if (k.isString()) {
+            if (!string(k.str())) return false;
+          } else if (k.isNumber() && !k.isBool()) {
+            if (k.isDouble() && !std::isfinite(k.doubleValue())) return fail("key " + k.stringValue() + " is not finite");
+            string(k.stringValue());
+          } else {
+            return fail("dictionary key " + k.description() + " is neither a text nor a number");
+          }
+          out_ += pretty_ ? " : " : ":";
+          if (!value(item, depth + 1)) return false;
+        }
+        newline(depth);
+        out_ += '}';
+        return true;
+      }
+      case Value::Kind::Absent: return fail("JSON cannot hold an absent value");
+      case Value::Kind::Data:
+      case Value::Kind::Object:
+      case Value::Kind::Callback:
+        return fail(std::string("JSON cannot hold a ") + Value::kindName(v.kind()) + " value");
+    }
+    return fail("unknown value kind");
+  }
+
+ private:
+  std::string& out_;
+  bool pretty_;
+
+  void newline(int depth) {
+    if (!pretty_) return;
+    out_ += '\n';
+    out_.append(static_cast<size_t>(depth) * 2, ' ');
+  }
+
+  bool number(double d) {
+    if (!std::isfinite(d)) return fail("JSON cannot hold the number " + text::doubleText(d));
+    if (d == std::floor(d) && std::fabs(d) < 9.2233720368547758e18) {
+      out_ += std::to_string(static_cast<int64_t>(d));
+      return true;
+    }
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, d);  // shortest round-trip form
+    out_.append(buf, res.ptr);
+    return true;
+  }
+
+  bool string(const std::string& s) {
+    if (!text::isValidUtf8(s)) return fail("text is not valid UTF-8");
+    static const char* kHex = "0123456789abcdef";
+    out_ += '"';
+    for (char c : s) {
+      switch (c) {
+        case '"': out_ += "\\\""; break;
+        case '\\': out_ += "\\\\"; break;
+        case '\b': out_ += "\\b"; break;
+        case '\f': out_ += "\\f"; break;
+        case '\n': out_ += "\\n"; break;
+        case '\r': out_ += "\\r"; break;
+        case '\t': out_ += "\\t"; break;
+        default:
+          if (static_cast<unsigned char>(c) < 0x20) {
+            out_ += "\\u00";
+            out_ += kHex[(c >> 4) & 0xF];
+            out_ += kHex[c & 0xF];
+          } else {
+            out_ += c;
+          }
+      }
+    }
+    out_ += '"';
+    return true;
+  }
+
+  bool fail(std::string text) {
+    if (error.empty()) error = std::move(text);
+    return false;
+  }
+};
+
+}  // namespace
+
+Value parse(std::string_view text, std::string* error) {
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    setError(error, "no JSON text");
+    return Value();
+  }
+  Builder builder;
+  bool ok = false;
+  try {
+    ok = nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true);
+  } catch (const std::exception& e) {  // the SAX parser reports through parse_error; belt and braces
+    builder.root = Value();
+    if (builder.error.empty()) builder.error = e.what();
+    ok = false;
+  }
+  if (!ok) {
+    setError(error, builder.error.empty() ? "malformed JSON" : builder.error);
+    return Value();
+  }
+  return builder.root;
+}
+
+Value parse(const Bytes& data, std::string* error) {
+  if (const char* charset = wideCharset(data)) {
+    auto utf8 = text::decode(text::bytesView(data), charset, error);
+    if (!utf8) return Value();
+    std::string_view t = *utf8;
+    if (t.rfind("\xEF\xBB\xBF", 0) == 0) t.remove_prefix(3);  // the converted byte-order mark
+    return parse(t, error);
+  }
+  return parse(text::bytesView(data), error);
+}
+
+std::string write(const Value& value, bool pretty, std::string* error) {
+  std::string out;
+  Writer writer(out, pretty);
+  if (!writer.value(value, 0)) {
+    setError(error, writer.error);
+    return std::string();
+  }
+  return out;
+}
+
+namespace {
+
+bool valid(const Value& v, int depth) {
+  if (depth > kMaxDepth) return false;
+  switch (v.kind()) {
+    case Value::Kind::Null:
+    case Value::Kind::Bool:
+    case Value::Kind::Int:
+    case Value::Kind::UInt: return true;
+    case Value::Kind::Double: return std::isfinite(v.doubleValue());
+    case Value::Kind::String: return text::isValidUtf8(v.str());
+    case Value::Kind::Array:
+      for (const auto& item : v.items())
+        if (!valid(item, depth + 1)) return false;
+      return true;
+    case Value::Kind::Dictionary:
+      for (const auto& [k, item] : v.entries())
+        if (!k.isString() || !text::isValidUtf8(k.str()) || !valid(item, depth + 1)) return false;
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool isValidJSONObject(const Value& value) {
+  return (value.isArray() || value.isDictionary()) && valid(value, 0);
+}
+
+}  // namespace fnd::json

@@ -1,0 +1,417 @@
+#include "Foundation/PropertyList.h"
+
+#include <plist/plist.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Foundation/FileSystem.h"
+#include "Foundation/Text.h"
+
+// Property lists through libplist 2.2. Its nodes keep dictionary entries in insertion order and
+// both of its writers emit them in that order, so a dictionary's key order survives a round trip.
+//
+// Kinds: dictionaries (string keys), arrays, strings, integers, reals, bools and data map one to
+// one. Dates read as seconds since 1970 (a Double), keyed-archive UIDs as {"CF$UID" = n}.
+// libplist 2.2 keeps integers as 64 bits without a sign flag: they are read as signed, so an
+// unsigned value above 2^63-1 cannot be written.
+
+namespace fnd::plist {
+
+namespace {
+
+// Seconds from 1970-01-01 to the property-list reference date 2001-01-01.
+constexpr double kReferenceDateOffset = 978307200.0;
+// Deeper structures are refused (on both sides) so that neither libplist nor the conversions
+// recurse without bound.
+constexpr int kMaxDepth = 512;
+
+struct NodeDeleter {
+  void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
+};
+using NodePtr = std::unique_ptr<void, NodeDeleter>;
+
+void setError(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+}
+
+// A text libplist can carry: valid UTF-8 without NUL (its API takes C strings) and, in XML,
+// without the control characters XML cannot hold (its reader would drop them).
+const char* badText(const std::string& s, bool xml) {
+  if (s.find('\0') != std::string::npos) return "contains a NUL character";
+  if (!text::isValidUtf8(s)) return "is not valid UTF-8";
+  if (xml) {
+    for (unsigned char c : s)
+      if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return "contains a control character";
+  }
+  return nullptr;
+}
+
+class Writer {
+ public:
+  explicit Writer(bool xml) : xml_(xml) {}
+  std::string error;
+
+  plist_t convert(const Value& v, int depth) {
+    if (depth > kMaxDepth) return fail("nested too deeply (or a container holds itself)");
+    switch (v.kind()) {
+      case Value::Kind::Bool: return plist_new_bool(v.boolValue() ? 1 : 0);
+      case Value::Kind::Int: return plist_new_uint(static_cast<uint64_t>(v.intValue()));
+      case Value::Kind::UInt:
+        if (v.uintValue() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+          return fail("integer " + v.stringValue() + " is above 2^63-1");
+        return plist_new_uint(v.uintValue());
+      case Value::Kind::Double:
+        if (!std::isfinite(v.doubleValue())) return fail("number " + v.stringValue() + " is not finite");
+        return plist_new_real(v.doubleValue());
+      case Value::Kind::String:
+        if (const char* why = badText(v.str(), xml_)) return fail(std::string("text ") + why);
+        return plist_new_string(v.str().c_str());
+      case Value::Kind::Data: {
+        const Bytes& b = v.bytes();
+        return plist_new_data(reinterpret_cast<const char*>(b.data()), b.size());
+      }
+      case Value::Kind::Array: {
+        NodePtr array(plist_new_array());
+        for (const Value& item : v.items()) {
+          plist_t node = convert(item, depth + 1);
+          if (!node) return nullptr;
+          plist_array_append_item(array.get(), node);
+        }
+        return array.release();
+      }
+      case Value::Kind::Dictionary: {
+        NodePtr dict(plist_new_dict());
+        for (const auto& [key, item] : v.entries()) {
+          if (!key.isString()) return fail("dictionary key " + key.description() + " is not a text");
+          if (const char* why = badText(key.str(), xml_)) return fail(std::string("dictionary key ") + why);
+          plist_t node = convert(item, depth + 1);
+          if (!node) return nullptr;
+          plist_dict_set_item(dict.get(), key.str().c_str(), node);
+        }
+        return dict.release();
+      }
+      case Value::Kind::Absent:
+      case Value::Kind::Null:
+      case Value::Kind::Object:
+      case Value::Kind::Callback:
+        return fail(v.isAbsent() ? std::string("a property list cannot hold an absent value")
+                                 : "a property list cannot hold a " + std::string(Value::kindName(v.kind())) + " value");
+    }
+    return fail("unknown value kind");
+  }
+
+ private:
+  bool xml_;
+  plist_t fail(std::string text) {
+    if (error.empty()) error = std::move(text);
+    return nullptr;
+  }
+};
+
+class Reader {
+ public:
+  std::string error;
+
+  Value convert(plist_t node, int depth) {
+    if (!node) return fail("missing node");
+    if (depth > kMaxDepth) return fail("nested too deeply");
+    switch (plist_get_node_type(node)) {
+      case PLIST_BOOLEAN: {
+        uint8_t b = 0;
+        plist_get_bool_val(node, &b);
+        return Value(b != 0);
+      }
+      case PLIST_UINT: {
+        uint64_t u = 0;
+        plist_get_uint_val(node, &u);
+        return Value(static_cast<int64_t>(u));
+      }
+      case PLIST_REAL: {
+        double d = 0;
+        plist_get_real_val(node, &d);
+        return Value(d);
+      }
+      case PLIST_STRING:
+      case PLIST_KEY: {
+        uint64_t len = 0;
+        const char* p = plist_get_string_ptr(node, &len);
+        if (!p) return Value("");
+        return Value(text::sanitizeUtf8(std::string_view(p, std::strlen(p))));
+      }
+      case PLIST_DATA: {
+        uint64_t len = 0;
+        const char* p = plist_get_data_ptr(node, &len);
+        return p ? Value::data(p, static_cast<size_t>(len)) : Value::data(Bytes());
+      }
+      case PLIST_DATE: {
+        int32_t sec = 0, usec = 0;
+        plist_get_date_val(node, &sec, &usec);
+        return Value(kReferenceDateOffset + sec + usec / 1e6);
+      }
+      case PLIST_UID: {
+        uint64_t u = 0;
+        plist_get_uid_val(node, &u);
+        return Value::dictionary({{"CF$UID", Value(u)}});
+      }
+      case PLIST_ARRAY: {
+        Value array = Value::array();
+        uint32_t n = plist_array_get_size(node);
+        for (uint32_t i = 0; i < n; ++i) {
+          Value item = convert(plist_array_get_item(node, i), depth + 1);
+          if (item.isAbsent()) return Value();
+          array.append(std::move(item));
+        }
+        return array;
+      }
+      case PLIST_DICT: {
+        Value dict = Value::dictionary();
+        plist_dict_iter it = nullptr;
+        plist_dict_new_iter(node, &it);
+        if (!it) return dict;
+        for (;;) {
+          char* key = nullptr;
+          plist_t item = nullptr;
+          plist_dict_next_item(node, it, &key, &item);
+          if (!item) {
+            std::free(key);
+            break;
+          }
+          std::string k = key ? text::sanitizeUtf8(key) : std::string();
+          std::free(key);
+          Value value = convert(item, depth + 1);
+          if (value.isAbsent()) {
+            std::free(it);
+            return Value();
+          }
+          dict.set(k, std::move(value));
+        }
+        std::free(it);
+        return dict;
+      }
+      default:
+        return fail("unknown node type");
+    }
+  }
+
+ private:
+  Value fail(std::string text) {
+    if (error.empty()) error = std::move(text);
+    return Value();
+  }
+};
+
+// libplist's readers recurse once per nesting level, and its binary reader copies an object each
+// time it is referenced again. Both would let a small hostile input exhaust the stack or memory,
+// so the nesting and the expanded size are checked before libplist runs.
+constexpr uint64_t kMaxNodes = uint64_t{1} << 21;
+
+// XML: counts the nesting of <array> and <dict> tags without parsing (tags inside comments count
+// too, which only errs on the side of refusing).
+bool xmlTooDeep(std::string_view s) {
+  int depth = 0;
+  size_t gt = 0;  // position of the next '>' at or after the current tag (npos: none left)
+  for (size_t i = s.find('<'); i != std::string_view::npos && i + 1 < s.size(); i = s.find('<', i + 1)) {
+    bool closing = s[i + 1] == '/';
+    std::string_view name = s.substr(i + (closing ? 2 : 1));
+    if (name.substr(0, 5) != "array" && name.substr(0, 4) != "dict") continue;
+    if (closing) {
+      depth = std::max(0, depth - 1);
+      continue;
+    }
+    if (gt != std::string_view::npos && gt <= i) gt = s.find('>', i);
+    if (gt != std::string_view::npos && s[gt - 1] == '/') continue;  // <array/>
+    if (++depth > kMaxDepth) return true;
+  }
+  return false;
+}
+
+uint64_t readBigEndian(const unsigned char* p, size_t n) {
+  uint64_t v = 0;
+  for (size_t i = 0; i < n; ++i) v = (v << 8) | p[i];
+  return v;
+}
+
+// Binary ("bplist00"): walks the object graph from the top object through the trailer and offset
+// table, and answers an error text when the graph is malformed, cyclic, deeper than kMaxDepth or
+// larger than kMaxNodes once shared objects are expanded.
+std::string checkBinaryGraph(std::string_view data) {
+  const auto* s = reinterpret_cast<const unsigned char*>(data.data());
+  const size_t size = data.size();
+  if (size < 8 + 32) return "truncated";
+  const unsigned char* trailer = s + size - 32;
+  const size_t offsetSize = trailer[6], refSize = trailer[7];
+  const uint64_t count = readBigEndian(trailer + 8, 8), top = readBigEndian(trailer + 16, 8),
+                 table = readBigEndian(trailer + 24, 8);
+  const size_t end = size - 32;  // objects and the offset table lie before the trailer
+  if (offsetSize < 1 || offsetSize > 8 || refSize < 1 || refSize > 8) return "bad trailer";
+  if (count == 0 || count > end || top >= count || table < 8 || table > end || (end - table) / offsetSize < count)
+    return "bad trailer";
+
+  auto offsetOf = [&](uint64_t obj) { return readBigEndian(s + table + obj * offsetSize, offsetSize); };
+  // The count in an object's marker (an integer object follows when the nibble is 0xF); `pos`
+  // moves past the marker and count.
+  auto countAt = [&](size_t at, size_t& pos, uint64_t& n) -> bool {
+    pos = at + 1;
+    n = s[at] & 0x0F;
+    if (n != 0x0F) return true;
+    if (pos >= end || (s[pos] >> 4) != 0x1 || (s[pos] & 0x0F) > 3) return false;
+    size_t bytes = size_t{1} << (s[pos] & 0x0F);
+    if (pos + 1 + bytes > end) return false;
+    n = readBigEndian(s + pos + 1, bytes);
+    pos += 1 + bytes;
+    return true;
+  };
+  // A dictionary key must be a text without NUL: libplist hands keys out as C strings and stops
+  // the process when one is shorter than its recorded length.
+  auto keyIsText = [&](uint64_t obj) -> bool {
+    if (obj >= count) return false;
+    uint64_t at = offsetOf(obj);
+    if (at < 8 || at >= table) return false;
+    unsigned kind = s[at] >> 4;
+    if (kind != 0x5 && kind != 0x6) return false;
+    size_t pos;
+    uint64_t n;
+    if (!countAt(static_cast<size_t>(at), pos, n)) return false;
+    uint64_t unit = kind == 0x5 ? 1 : 2;
+    if (n > (end - pos) / unit) return false;
+    for (uint64_t i = 0; i < n; ++i) {
+      const unsigned char* c = s + pos + i * unit;
+      if (c[0] == 0 && (unit == 1 || c[1] == 0)) return false;
+    }
+    return true;
+  };
+  // The references of a container object: position of the first and their number (0 for others).
+  auto refsOf = [&](uint64_t obj, size_t& pos, uint64_t& n) -> bool {
+    uint64_t at = offsetOf(obj);
+    if (at < 8 || at >= table) return false;
+    unsigned kind = s[at] >> 4;
+    n = 0;
+    if (kind != 0xA && kind != 0xC && kind != 0xD) return true;
+    if (!countAt(static_cast<size_t>(at), pos, n)) return false;
+    if (n > (end - pos) / refSize / (kind == 0xD ? 2 : 1)) return false;
+    if (kind == 0xD) {
+      for (uint64_t i = 0; i < n; ++i)
+        if (!keyIsText(readBigEndian(s + pos + i * refSize, refSize))) return false;
+      n *= 2;  // keys, then values
+    }
+    return true;
+  };
+
+  enum : uint8_t { kNew, kOpen, kDone };
+  std::vector<uint8_t> state(count, kNew);
+  std::vector<uint32_t> depth(count, 0);
+  std::vector<uint64_t> nodes(count, 0);
+  struct Frame {
+    uint64_t obj;
+    size_t pos;
+    uint64_t n, next = 0;
+    uint32_t depth = 1;
+    uint64_t nodes = 1;
+  };
+  std::vector<Frame> stack;
+  auto open = [&](uint64_t obj) -> std::string {
+    Frame f{obj, 0, 0};
+    if (!refsOf(obj, f.pos, f.n)) return "damaged object";
+    state[obj] = kOpen;
+    stack.push_back(f);
+    return std::string();
+  };
+  if (auto e = open(top); !e.empty()) return e;
+  while (!stack.empty()) {
+    Frame& f = stack.back();
+    if (f.next == f.n) {
+      state[f.obj] = kDone, depth[f.obj] = f.depth, nodes[f.obj] = f.nodes;
+      Frame done = f;
+      stack.pop_back();
+      if (!stack.empty()) {
+        Frame& parent = stack.back();
+        parent.depth = std::max(parent.depth, done.depth + 1);
+        parent.nodes = std::min(parent.nodes + done.nodes, kMaxNodes + 1);
+      }
+      continue;
+    }
+    uint64_t child = readBigEndian(s + f.pos + f.next * refSize, refSize);
+    ++f.next;
+    if (child >= count) return "reference out of range";
+    if (state[child] == kOpen) return "an object contains itself";
+    if (state[child] == kDone) {
+      f.depth = std::max(f.depth, depth[child] + 1);
+      f.nodes = std::min(f.nodes + nodes[child], kMaxNodes + 1);
+    } else if (auto e = open(child); !e.empty()) {
+      return e;
+    }
+    if (stack.size() > static_cast<size_t>(kMaxDepth) || stack.back().depth > kMaxDepth) return "nested too deeply";
+    if (stack.back().nodes > kMaxNodes) return "too many objects";
+  }
+  if (nodes[top] > kMaxNodes) return "too many objects";
+  return std::string();
+}
+
+}  // namespace
+
+Bytes write(const Value& value, Format format, std::string* error) {
+  Writer writer(format == Format::Xml);
+  NodePtr root(writer.convert(value, 0));
+  if (!root) {
+    setError(error, writer.error.empty() ? "cannot be written as a property list" : writer.error);
+    return {};
+  }
+  char* out = nullptr;
+  uint32_t length = 0;
+  if (format == Format::Xml)
+    plist_to_xml(root.get(), &out, &length);
+  else
+    plist_to_bin(root.get(), &out, &length);
+  if (!out || length == 0) {
+    if (out) format == Format::Xml ? plist_to_xml_free(out) : plist_to_bin_free(out);
+    setError(error, "the property list writer failed");
+    return {};
+  }
+  Bytes bytes(reinterpret_cast<const uint8_t*>(out), reinterpret_cast<const uint8_t*>(out) + length);
+  format == Format::Xml ? plist_to_xml_free(out) : plist_to_bin_free(out);
+  return bytes;
+}
+
+Value read(const Bytes& bytes, std::string* error) {
+  if (bytes.empty()) return setError(error, "empty property list"), Value();
+  if (bytes.size() > std::numeric_limits<uint32_t>::max()) return setError(error, "property list too large"), Value();
+  const char* p = reinterpret_cast<const char*>(bytes.data());
+  const auto n = static_cast<uint32_t>(bytes.size());
+  plist_t rootNode = nullptr;
+  if (plist_is_binary(p, n)) {
+    if (std::string why = checkBinaryGraph(text::bytesView(bytes)); !why.empty())
+      return setError(error, "damaged binary property list: " + why), Value();
+    plist_from_bin(p, n, &rootNode);
+  } else {
+    if (xmlTooDeep(text::bytesView(bytes))) return setError(error, "property list nested too deeply"), Value();
+    plist_from_xml(p, n, &rootNode);
+  }
+  NodePtr root(rootNode);
+  if (!root) return setError(error, "damaged or unknown property list"), Value();
+  Reader reader;
+  Value v = reader.convert(root.get(), 0);
+  if (v.isAbsent()) setError(error, "damaged property list: " + reader.error);
+  return v;
+}
+
+bool writeFile(const std::string& path, const Value& value, Format format) {
+  Bytes bytes = write(value, format);
+  if (bytes.empty()) return false;
+  return fs::writeAtomically(path, bytes);
+}
+
+Value readFile(const std::string& path) {
+  auto bytes = fs::readFile(path);
+  if (!bytes) return Value();
+  return read(*bytes);
+}
+
+}  // namespace fnd::plist

@@ -9,7 +9,7 @@ packages=(
   zlib1g-dev libssl-dev libsqlite3-dev libicu-dev libplist-dev nlohmann-json3-dev
   libcurl4-openssl-dev libboost-dev uuid-dev
   clang libclang-rt-14-dev
-  libcairo2-dev libpango1.0-dev libpng-dev libjpeg-dev libgif-dev fonts-noto-cjk
+  libcairo2-dev libpango1.0-dev libpng-dev libjpeg-dev libgif-dev fonts-noto-cjk fonts-noto-color-emoji
 )
 
 missing=()

@@ -1,0 +1,634 @@
+#include "Graphics/TextLayout.h"
+
+#include "Graphics/Context.h"
+#include "Graphics/FontInternal.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gfx {
+namespace {
+
+constexpr double kScale = PANGO_SCALE;
+constexpr double kUnlimited = 1e6;
+constexpr const char* kEllipsis = "\xE2\x80\xA6";
+
+bool isUnlimited(double v) { return !(v > 0) || !std::isfinite(v) || v >= kUnlimited; }
+
+int toPango(double v) { return int(std::lround(v * kScale)); }
+
+guint16 channel(double v) { return guint16(std::lround(std::clamp(v, 0.0, 1.0) * 65535)); }
+// Pango reads an alpha of 0 as "not set", so the faintest alpha stands for clear.
+guint16 alphaChannel(double a) { return std::max<guint16>(1, channel(a)); }
+
+bool isTruncating(LineBreakMode m) {
+  return m == LineBreakMode::TruncateHead || m == LineBreakMode::TruncateTail || m == LineBreakMode::TruncateMiddle;
+}
+
+bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Paragraph separators as Pango sees them.
+bool isParagraphSeparator(char16_t c) { return c == u'\n' || c == u'\r' || c == 0x2029; }
+
+// UTF-8 of a UTF-16 text with offset tables both ways.
+struct Utf8Text {
+  std::string bytes;
+  std::vector<uint32_t> byteOf;   // per UTF-16 unit (+1): byte offset of its character's start
+  std::vector<uint32_t> unitOf;   // per byte (+1): UTF-16 offset of its character's start
+};
+
+Utf8Text encode(std::u16string_view s) {
+  Utf8Text t;
+  t.bytes.reserve(s.size() * 3);
+  t.byteOf.resize(s.size() + 1);
+  size_t i = 0;
+  while (i < s.size()) {
+    size_t units = 1;
+    std::u16string_view ch = s.substr(i, 1);
+    if (isHighSurrogate(s[i]) && i + 1 < s.size() && isLowSurrogate(s[i + 1])) {
+      units = 2;
+      ch = s.substr(i, 2);
+    }
+    std::string bytes = toUtf8(ch);
+    for (size_t k = 0; k < units; ++k) t.byteOf[i + k] = uint32_t(t.bytes.size());
+    for (size_t k = 0; k < bytes.size(); ++k) t.unitOf.push_back(uint32_t(i));
+    t.bytes += bytes;
+    i += units;
+  }
+  t.byteOf[s.size()] = uint32_t(t.bytes.size());
+  t.unitOf.push_back(uint32_t(s.size()));
+  return t;
+}
+
+// One Pango layout and where its text sits in the laid-out text.
+struct Segment {
+  PangoLayout* layout = nullptr;
+  Utf8Text text;
+  size_t base = 0;    // UTF-16 offset of the segment's text in the whole text
+  size_t length = 0;  // UTF-16 units of the whole text it stands for (an added ellipsis is not)
+
+  Segment() = default;
+  Segment(const Segment&) = delete;
+  Segment& operator=(const Segment&) = delete;
+  ~Segment() {
+    if (layout) g_object_unref(layout);
+  }
+
+  size_t indexOfByte(long byte) const {
+    byte = std::clamp<long>(byte, 0, long(text.bytes.size()));
+    return base + std::min<size_t>(text.unitOf[size_t(byte)], length);
+  }
+  int byteOfIndex(size_t index) const {
+    size_t local = index < base ? 0 : std::min(index - base, text.byteOf.size() - 1);
+    return int(text.byteOf[local]);
+  }
+};
+
+struct SegmentConfig {
+  double width = -1;  // negative: no wrapping
+  PangoWrapMode wrap = PANGO_WRAP_WORD_CHAR;
+  PangoEllipsizeMode ellipsize = PANGO_ELLIPSIZE_NONE;
+  double indent = 0;
+  bool justify = false;
+};
+
+void insert(PangoAttrList* list, PangoAttribute* attr, guint start, guint end) {
+  attr->start_index = start;
+  attr->end_index = end;
+  pango_attr_list_insert(list, attr);
+}
+
+// Builds a Pango layout of an attributed text. Lock held.
+std::unique_ptr<Segment> makeSegment(const AttributedString& s, size_t base, size_t length, const SegmentConfig& cfg) {
+  auto seg = std::make_unique<Segment>();
+  seg->base = base;
+  seg->length = length;
+  seg->text = encode(s.utf16());
+  const std::u16string& units = s.utf16();
+  const Font fallbackFont = AttributedString::defaultFont();
+  PangoAttrList* attrs = pango_attr_list_new();
+  s.enumerateRuns([&](TextRange r, const TextAttributes& a) {
+    size_t endUnit = r.end();
+    // A range ending inside a surrogate pair takes the whole character.
+    if (endUnit > 0 && endUnit < units.size() && isLowSurrogate(units[endUnit]) &&
+        isHighSurrogate(units[endUnit - 1])) {
+      ++endUnit;
+    }
+    guint b0 = seg->text.byteOf[r.location], b1 = seg->text.byteOf[endUnit];
+    if (b0 >= b1) return;
+    const Font& font = a.font ? *a.font : fallbackFont;
+    insert(attrs, pango_attr_font_desc_new(detail::fontDescription(font)), b0, b1);
+    Color fg = a.foregroundColor.value_or(Color::black());
+    insert(attrs, pango_attr_foreground_new(channel(fg.r), channel(fg.g), channel(fg.b)), b0, b1);
+    // A positive stroke width outlines without filling: the fill is made invisible and the
+    // outline is stroked when drawing.
+    double fillAlpha = a.strokeWidth && *a.strokeWidth > 0 ? 0 : fg.a;
+    if (fillAlpha < 1) insert(attrs, pango_attr_foreground_alpha_new(alphaChannel(fillAlpha)), b0, b1);
+    if (a.backgroundColor && !a.backgroundColor->isClear()) {
+      const Color& bg = *a.backgroundColor;
+      insert(attrs, pango_attr_background_new(channel(bg.r), channel(bg.g), channel(bg.b)), b0, b1);
+      if (bg.a < 1) insert(attrs, pango_attr_background_alpha_new(alphaChannel(bg.a)), b0, b1);
+    }
+    if (a.kern && *a.kern != 0) insert(attrs, pango_attr_letter_spacing_new(toPango(*a.kern)), b0, b1);
+    if (a.underline && *a.underline != UnderlineStyle::None) {
+      PangoUnderline u = *a.underline == UnderlineStyle::Double ? PANGO_UNDERLINE_DOUBLE : PANGO_UNDERLINE_SINGLE;
+      insert(attrs, pango_attr_underline_new(u), b0, b1);
+      if (a.underlineColor) {
+        const Color& c = *a.underlineColor;
+        insert(attrs, pango_attr_underline_color_new(channel(c.r), channel(c.g), channel(c.b)), b0, b1);
+      }
+    }
+    if (a.strikethrough && *a.strikethrough) {
+      insert(attrs, pango_attr_strikethrough_new(TRUE), b0, b1);
+      if (a.strikethroughColor) {
+        const Color& c = *a.strikethroughColor;
+        insert(attrs, pango_attr_strikethrough_color_new(channel(c.r), channel(c.g), channel(c.b)), b0, b1);
+      }
+    }
+    if (a.attachment) {
+      const TextAttachment& t = *a.attachment;
+      PangoRectangle box{0, -toPango(std::max(0.0, t.ascent)), toPango(std::max(0.0, t.width)),
+                         toPango(std::max(0.0, t.ascent) + std::max(0.0, t.descent))};
+      insert(attrs, pango_attr_shape_new(&box, &box), b0, b1);
+    }
+  });
+
+  PangoLayout* layout = pango_layout_new(detail::pangoContext());
+  seg->layout = layout;
+  TextAttributes first = s.empty() ? TextAttributes{} : s.attributesAt(0);
+  pango_layout_set_font_description(layout, detail::fontDescription(first.font ? *first.font : fallbackFont));
+  pango_layout_set_text(layout, seg->text.bytes.data(), int(seg->text.bytes.size()));
+  pango_layout_set_attributes(layout, attrs);
+  pango_attr_list_unref(attrs);
+  pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
+  pango_layout_set_auto_dir(layout, FALSE);
+  if (cfg.width >= 0) {
+    pango_layout_set_width(layout, std::max(1, toPango(cfg.width)));
+    pango_layout_set_wrap(layout, cfg.wrap);
+    pango_layout_set_ellipsize(layout, cfg.ellipsize);
+    pango_layout_set_justify(layout, cfg.justify);
+  }
+  if (cfg.indent != 0) pango_layout_set_indent(layout, toPango(cfg.indent));
+  return seg;
+}
+
+// Where a shown line comes from.
+struct LineRef {
+  Segment* segment = nullptr;
+  PangoLayoutLine* line = nullptr;
+  bool paragraphStart = false;
+  double indent = 0;
+  double usedWidth = 0;  // width without trailing white space
+};
+
+bool isTrailingSpace(const std::string& b, long& end, long start) {
+  // Steps `end` back over one white-space character (ASCII blank, tab or ideographic space).
+  if (end > start && (b[size_t(end - 1)] == ' ' || b[size_t(end - 1)] == '\t')) {
+    --end;
+    return true;
+  }
+  if (end - 3 >= start && b.compare(size_t(end - 3), 3, "\xE3\x80\x80") == 0) {
+    end -= 3;
+    return true;
+  }
+  return false;
+}
+
+const Font& fontOf(const TextAttributes& a, const Font& fallback) { return a.font ? *a.font : fallback; }
+
+// True when Pango drew the run in the attributes' own face, not in a fallback face (emoji, CJK
+// characters in a Latin face). Lock held.
+bool isOwnFace(PangoFont* font, const Font& expected) {
+  if (!font) return false;
+  PangoFontDescription* d = pango_font_describe(font);
+  const char* family = pango_font_description_get_family(d);
+  bool same = family && expected.family() == family;
+  pango_font_description_free(d);
+  return same;
+}
+
+// Measures one Pango line: metrics, runs and range. Lock held.
+//
+// Heights come from the fonts' own metrics (not Pango's, which are rounded to 1/1024 point), so
+// that a line of one font is exactly that font's line height tall; runs drawn in a fallback
+// face take that face's height from Pango, and placeholders their box.
+TextLineInfo measureLine(LineRef& ref, const AttributedString& text, const Font& defaultFont) {
+  TextLineInfo info;
+  PangoLayoutLine* line = ref.line;
+  const Segment& seg = *ref.segment;
+  PangoRectangle logical{};
+  pango_layout_line_get_extents(line, nullptr, &logical);
+  info.width = logical.width / kScale;
+  long start = line->start_index, end = line->start_index + line->length;
+  long trimmed = end;
+  while (isTrailingSpace(seg.text.bytes, trimmed, start)) {
+  }
+  ref.usedWidth = info.width;
+  if (trimmed < end) {
+    int x = 0;
+    pango_layout_line_index_to_x(line, int(trimmed), FALSE, &x);
+    ref.usedWidth = std::clamp(x / kScale, 0.0, info.width);
+  }
+  info.trailingWhitespaceWidth = info.width - ref.usedWidth;
+  info.range = {seg.indexOfByte(start), seg.indexOfByte(end) - seg.indexOfByte(start)};
+  double x = 0;
+  for (GSList* r = line->runs; r; r = r->next) {
+    auto* run = static_cast<PangoLayoutRun*>(r->data);
+    TextRunInfo ri;
+    ri.x = x;
+    ri.width = pango_glyph_string_get_width(run->glyphs) / kScale;
+    size_t a = seg.indexOfByte(run->item->offset), b = seg.indexOfByte(run->item->offset + run->item->length);
+    ri.range = {a, b - a};
+    const TextAttributes attrs = text.attributesAt(std::min(a, text.length() - 1));
+    const Font& font = fontOf(attrs, defaultFont);
+    if (attrs.attachment) {
+      ri.ascent = std::max(0.0, attrs.attachment->ascent);
+      ri.descent = std::max(0.0, attrs.attachment->descent);
+    } else if (isOwnFace(run->item->analysis.font, font)) {
+      ri.ascent = font.ascender();
+      ri.descent = -font.descender();
+    } else {
+      PangoRectangle box{};
+      pango_glyph_string_extents(run->glyphs, run->item->analysis.font, nullptr, &box);
+      ri.ascent = -box.y / kScale;
+      ri.descent = (box.y + box.height) / kScale;
+    }
+    info.ascent = std::max(info.ascent, ri.ascent);
+    info.descent = std::max(info.descent, ri.descent);
+    x += ri.width;
+    info.runs.push_back(ri);
+  }
+  if (info.runs.empty()) {
+    // An empty line (between two breaks, or after a final one) is as tall as the font of the
+    // break character.
+    size_t at = info.range.location < text.length() ? info.range.location : text.length() - 1;
+    const TextAttributes attrs = text.attributesAt(at);
+    const Font& font = fontOf(attrs, defaultFont);
+    info.ascent = font.ascender();
+    info.descent = -font.descender();
+  }
+  return info;
+}
+
+}  // namespace
+
+struct TextLayout::Impl {
+  AttributedString text;
+  Size box;  // zero components: unlimited
+  int maxLines = 0;
+  std::vector<std::unique_ptr<Segment>> segments;
+  std::vector<LineRef> refs;
+  std::vector<TextLineInfo> lines;
+  Size used;
+  bool truncated = false;
+  bool clipX = false;
+
+  ~Impl() {
+    auto lock = detail::lockPango();
+    segments.clear();
+  }
+
+  void build();
+};
+
+void TextLayout::Impl::build() {
+  const size_t len = text.length();
+  if (len == 0) return;
+  const bool widthLimited = box.width > 0;
+  const bool heightLimited = box.height > 0;
+  const ParagraphStyle style = text.attributesAt(0).paragraphStyle.value_or(ParagraphStyle{});
+  const LineBreakMode mode = style.lineBreakMode;
+  const bool wrap = widthLimited && maxLines != 1 && mode != LineBreakMode::Clip;
+  const double indent = std::max(0.0, style.firstLineHeadIndent);
+
+  auto lock = detail::lockPango();
+  const Font defaultFont = AttributedString::defaultFont();
+  SegmentConfig cfg;
+  if (wrap) {
+    cfg.width = box.width;
+    cfg.wrap = mode == LineBreakMode::CharWrap ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR;
+    cfg.justify = style.alignment == TextAlignment::Justified;
+  }
+  cfg.indent = indent;
+  segments.push_back(makeSegment(text, 0, len, cfg));
+  Segment* main = segments.back().get();
+
+  std::vector<LineRef> all;
+  for (GSList* l = pango_layout_get_lines_readonly(main->layout); l; l = l->next) {
+    LineRef ref;
+    ref.segment = main;
+    ref.line = static_cast<PangoLayoutLine*>(l->data);
+    ref.paragraphStart = ref.line->is_paragraph_start;
+    ref.indent = ref.paragraphStart ? indent : 0;
+    all.push_back(ref);
+  }
+
+  // Stack the lines top to bottom and keep those that fit.
+  std::vector<double> tops;
+  double y = 0;
+  for (size_t i = 0; i < all.size(); ++i) {
+    TextLineInfo info = measureLine(all[i], text, defaultFont);
+    // The line owns the break that ends it: its range reaches the next line's start.
+    size_t next = i + 1 < all.size() ? main->indexOfByte(all[i + 1].line->start_index) : len;
+    info.range.length = next - info.range.location;
+    double top = i == 0 ? 0 : y + style.lineSpacing + (all[i].paragraphStart ? style.paragraphSpacing : 0);
+    double bottom = top + info.ascent + info.descent;
+    if (i > 0 && ((maxLines > 0 && i >= size_t(maxLines)) || (heightLimited && bottom > box.height + 1e-6))) break;
+    refs.push_back(all[i]);
+    lines.push_back(std::move(info));
+    tops.push_back(top);
+    y = bottom;
+  }
+  truncated = lines.size() < all.size();
+
+  // The last shown line of a truncating mode: shortened with an ellipsis.
+  const size_t k = lines.size() - 1;
+  const double available = box.width - refs[k].indent;
+  const bool tooWide = widthLimited && refs[k].usedWidth > available + 1e-6;
+  if (isTruncating(mode) && (truncated || tooWide)) {
+    size_t start = lines[k].range.location;
+    size_t pe = start;
+    while (pe < len && !isParagraphSeparator(text.utf16()[pe])) ++pe;
+    size_t sep = pe < len ? ((text.utf16()[pe] == u'\r' && pe + 1 < len && text.utf16()[pe + 1] == u'\n') ? 2 : 1) : 0;
+    bool more = pe + sep < len;
+    AttributedString sub = text.substring({start, pe - start});
+    bool addedEllipsis = false;
+    if (mode == LineBreakMode::TruncateTail && more) {
+      sub.append(AttributedString(kEllipsis, text.attributesAt(pe > start ? pe - 1 : pe)));
+      addedEllipsis = true;
+    }
+    SegmentConfig one;
+    if (widthLimited) {
+      one.width = std::max(0.0, available);
+      one.ellipsize = mode == LineBreakMode::TruncateHead     ? PANGO_ELLIPSIZE_START
+                      : mode == LineBreakMode::TruncateMiddle ? PANGO_ELLIPSIZE_MIDDLE
+                                                              : PANGO_ELLIPSIZE_END;
+    }
+    segments.push_back(makeSegment(sub, start, pe - start, one));
+    Segment* seg = segments.back().get();
+    LineRef ref = refs[k];
+    ref.segment = seg;
+    ref.line = pango_layout_get_line_readonly(seg->layout, 0);
+    if (ref.line) {
+      // Indexes of the shortened line map back into the whole text (the ellipsis to the end
+      // of the paragraph), so the attributes are read there.
+      TextLineInfo info = measureLine(ref, text, defaultFont);
+      info.range = {start, pe + sep - start};
+      info.truncated = addedEllipsis || pango_layout_is_ellipsized(seg->layout);
+      refs[k] = ref;
+      lines[k] = std::move(info);
+      truncated = truncated || lines[k].truncated;
+    }
+  } else if (widthLimited) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (refs[i].usedWidth > box.width - refs[i].indent + 1e-6) clipX = true;
+    }
+    truncated = truncated || clipX;
+  }
+
+  // Place the lines: baselines from the stacking, x from the alignment.
+  double widest = 0;
+  for (const LineRef& r : refs) widest = std::max(widest, r.indent + r.usedWidth);
+  const double alignWidth = widthLimited ? box.width : widest;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const LineRef& r = refs[i];
+    double avail = alignWidth - r.indent;
+    double offset = 0;
+    if (r.usedWidth < avail) {
+      if (style.alignment == TextAlignment::Center) offset = (avail - r.usedWidth) / 2;
+      if (style.alignment == TextAlignment::Right) offset = avail - r.usedWidth;
+    }
+    lines[i].origin = {r.indent + offset, tops[i] + lines[i].ascent};
+  }
+  used.width = widthLimited ? std::min(widest, box.width) : widest;
+  used.height = lines.back().bottom();
+}
+
+TextLayout::TextLayout(const AttributedString& text, Size size, int maxLines) : impl_(std::make_unique<Impl>()) {
+  impl_->text = text;
+  impl_->box = {isUnlimited(size.width) ? 0 : size.width, isUnlimited(size.height) ? 0 : size.height};
+  impl_->maxLines = std::max(0, maxLines);
+  impl_->build();
+}
+
+TextLayout::TextLayout(std::string_view text, const Font& font, Size size, LineBreakMode mode, int maxLines,
+                       TextAlignment alignment, Color color)
+    : TextLayout(AttributedString(text, [&] {
+                   TextAttributes a;
+                   a.font = font;
+                   a.foregroundColor = color;
+                   ParagraphStyle p;
+                   p.alignment = alignment;
+                   p.lineBreakMode = mode;
+                   a.paragraphStyle = p;
+                   return a;
+                 }()),
+                 size, maxLines) {}
+
+TextLayout::~TextLayout() = default;
+TextLayout::TextLayout(TextLayout&&) noexcept = default;
+TextLayout& TextLayout::operator=(TextLayout&&) noexcept = default;
+
+const AttributedString& TextLayout::text() const { return impl_->text; }
+Size TextLayout::size() const { return impl_->used; }
+
+Size TextLayout::boundingSize() const {
+  // A hair of tolerance so that 12.0000001 stays 12.
+  auto up = [](double v) { return v > 0 ? std::ceil(v - 1e-6) : 0.0; };
+  return {up(impl_->used.width), up(impl_->used.height)};
+}
+
+const std::vector<TextLineInfo>& TextLayout::lines() const { return impl_->lines; }
+bool TextLayout::isTruncated() const { return impl_->truncated; }
+
+TextRange TextLayout::visibleRange() const {
+  if (impl_->lines.empty()) return {};
+  return {0, impl_->lines.back().range.end()};
+}
+
+std::string TextLayout::displayedText() const {
+  auto lock = detail::lockPango();
+  std::string out;
+  for (size_t i = 0; i < impl_->refs.size(); ++i) {
+    if (i > 0) out += '\n';
+    const LineRef& ref = impl_->refs[i];
+    for (GSList* g = ref.line->runs; g; g = g->next) {
+      const PangoItem* item = static_cast<PangoLayoutRun*>(g->data)->item;
+      if (item->analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS) {
+        out += kEllipsis;
+      } else {
+        out.append(ref.segment->text.bytes, size_t(item->offset), size_t(item->length));
+      }
+    }
+  }
+  return out;
+}
+
+int TextLayout::lineIndexAtY(double y) const {
+  const auto& lines = impl_->lines;
+  if (lines.empty()) return -1;
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (y < (lines[i].bottom() + lines[i + 1].top()) / 2) return int(i);
+  }
+  return int(lines.size() - 1);
+}
+
+std::optional<size_t> TextLayout::characterIndexAtPoint(Point p) const {
+  int li = lineIndexAtY(p.y);
+  if (li < 0) return std::nullopt;
+  auto lock = detail::lockPango();
+  const LineRef& ref = impl_->refs[size_t(li)];
+  int index = 0, trailing = 0;
+  pango_layout_line_x_to_index(ref.line, toPango(p.x - impl_->lines[size_t(li)].origin.x), &index, &trailing);
+  size_t i = ref.segment->indexOfByte(index);
+  return std::min(i, impl_->text.length() - 1);
+}
+
+size_t TextLayout::caretIndexAtPoint(Point p) const {
+  int li = lineIndexAtY(p.y);
+  if (li < 0) return 0;
+  auto lock = detail::lockPango();
+  const LineRef& ref = impl_->refs[size_t(li)];
+  const TextLineInfo& info = impl_->lines[size_t(li)];
+  int index = 0, trailing = 0;
+  const int x = toPango(p.x - info.origin.x);
+  pango_layout_line_x_to_index(ref.line, x, &index, &trailing);
+  const std::string& bytes = ref.segment->text.bytes;
+  const char* s = bytes.c_str() + std::clamp<long>(index, 0, long(bytes.size()));
+  if (trailing == 0 && *s) {
+    // Pango never answers the end of a wrapped line (it is also the next line's start); the
+    // platform does, when the point is past the middle of the line's last character.
+    int lead = 0, trail = 0;
+    pango_layout_line_index_to_x(ref.line, index, FALSE, &lead);
+    pango_layout_line_index_to_x(ref.line, index, TRUE, &trail);
+    if (trail > lead && x > (lead + trail) / 2) trailing = 1;
+  }
+  for (int t = 0; t < trailing && *s; ++t) s = g_utf8_next_char(s);
+  size_t caret = ref.segment->indexOfByte(s - bytes.c_str());
+  return std::clamp(caret, info.range.location, info.range.end());
+}
+
+Rect TextLayout::rectForCharacter(size_t index) const {
+  const auto& lines = impl_->lines;
+  if (index >= impl_->text.length()) return Rect::null();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].range.contains(index)) continue;
+    auto lock = detail::lockPango();
+    const LineRef& ref = impl_->refs[i];
+    int byte = ref.segment->byteOfIndex(index);
+    int x0 = 0, x1 = 0;
+    pango_layout_line_index_to_x(ref.line, byte, FALSE, &x0);
+    pango_layout_line_index_to_x(ref.line, byte, TRUE, &x1);
+    // A break character lies past the line's glyphs: an empty box at the line's end.
+    if (byte >= ref.line->start_index + ref.line->length && ref.segment == impl_->segments.front().get()) x1 = x0;
+    double left = std::min(x0, x1) / kScale, w = std::abs(x1 - x0) / kScale;
+    return {lines[i].origin.x + left, lines[i].top(), w, lines[i].ascent + lines[i].descent};
+  }
+  return Rect::null();
+}
+
+void TextLayout::draw(Context& ctx, Point origin) const {
+  const Impl& im = *impl_;
+  if (im.lines.empty() || !ctx.isValid()) return;
+  cairo_t* cr = ctx.native();
+  if (!cr) return;
+  auto lock = detail::lockPango();
+  // The context's current path survives text drawing, as on the platform.
+  cairo_path_t* path = cairo_copy_path(cr);
+  cairo_save(cr);
+  const double alpha = ctx.alpha();
+  const bool group = alpha < 1;
+  if (group) cairo_push_group(cr);
+  if (im.clipX) {
+    double margin = im.used.height + 100;
+    cairo_new_path(cr);
+    cairo_rectangle(cr, origin.x, origin.y - margin, im.box.width, im.used.height + 2 * margin);
+    cairo_clip(cr);
+  }
+  for (size_t i = 0; i < im.lines.size(); ++i) {
+    const TextLineInfo& info = im.lines[i];
+    const LineRef& ref = im.refs[i];
+    const double bx = origin.x + info.origin.x, by = origin.y + info.origin.y;
+    cairo_new_path(cr);
+    cairo_move_to(cr, bx, by);
+    pango_cairo_show_layout_line(cr, ref.line);
+    // Outlined runs.
+    size_t r = 0;
+    for (GSList* g = ref.line->runs; g; g = g->next, ++r) {
+      if (r >= info.runs.size()) break;
+      const TextRunInfo& run = info.runs[r];
+      if (run.range.length == 0) continue;
+      TextAttributes a = im.text.attributesAt(run.range.location);
+      if (!a.strokeWidth || *a.strokeWidth == 0) continue;
+      auto* pr = static_cast<PangoLayoutRun*>(g->data);
+      const Font font = a.font ? *a.font : AttributedString::defaultFont();
+      Color c = a.strokeColor.value_or(a.foregroundColor.value_or(Color::black()));
+      cairo_new_path(cr);
+      cairo_move_to(cr, bx + run.x, by);
+      pango_cairo_glyph_string_path(cr, pr->item->analysis.font, pr->glyphs);
+      cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+      cairo_set_line_width(cr, std::abs(*a.strokeWidth) / 100.0 * font.pointSize());
+      cairo_stroke(cr);
+    }
+  }
+  if (group) {
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+  }
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  if (path) {
+    if (path->status == CAIRO_STATUS_SUCCESS) cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+  }
+}
+
+Size measureText(std::string_view text, const Font& font, Size constraint, LineBreakMode mode, int maxLines) {
+  return TextLayout(text, font, constraint, mode, maxLines).boundingSize();
+}
+
+Size measureText(const AttributedString& text, Size constraint, int maxLines) {
+  return TextLayout(text, constraint, maxLines).boundingSize();
+}
+
+void drawText(Context& ctx, std::string_view text, const Rect& rect, const Font& font, Color color,
+              TextAlignment alignment, LineBreakMode mode, int maxLines) {
+  TextLayout(text, font, rect.size, mode, maxLines, alignment, color).draw(ctx, rect.origin);
+}
+
+void drawText(Context& ctx, const AttributedString& text, const Rect& rect, int maxLines) {
+  TextLayout(text, rect.size, maxLines).draw(ctx, rect.origin);
+}
+
+void drawText(Context& ctx, std::string_view text, Point point, const Font& font, Color color) {
+  TextLayout(text, font, Size{}, LineBreakMode::WordWrap, 0, TextAlignment::Left, color).draw(ctx, point);
+}
+
+std::string shortenToFit(std::string_view text, const Font& font, double width) {
+  auto fits = [&](std::string_view s) { return TextLayout(s, font, Size{}).size().width <= width + 1e-9; };
+  if (fits(text)) return std::string(text);
+  // Code point boundaries: prefix k ends at ends[k - 1].
+  std::vector<size_t> ends;
+  std::u16string units = toUtf16(text);
+  std::string utf8 = toUtf8(units);
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    if (i + 1 == utf8.size() || (uint8_t(utf8[i + 1]) & 0xC0) != 0x80) ends.push_back(i + 1);
+  }
+  if (ends.size() < 2) return std::string(text);
+  // The longest prefix that fits (widths grow with the prefix), keeping at least one character.
+  size_t lo = 1, hi = ends.size() - 1;
+  while (lo < hi) {
+    size_t mid = (lo + hi + 1) / 2;
+    if (fits(std::string_view(utf8).substr(0, ends[mid - 1]))) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return utf8.substr(0, ends[lo - 1]);
+}
+
+}  // namespace gfx

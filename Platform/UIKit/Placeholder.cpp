@@ -1,0 +1,2 @@
+// The view layer; one file per facility.
+namespace ui {}

@@ -1,5 +1,7 @@
 #include "Foundation/Date.h"
 
+#include "Foundation/Clock.h"
+
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -33,9 +35,8 @@ Date Date::now() {
     // Called outside the lock so that a source may itself read other clocks freely.
     if (source) return (*source)();
   }
-  using namespace std::chrono;
-  auto ns = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
-  return Date(static_cast<double>(ns) / 1e9);
+  // The one clock of the program: a virtual clock installed by a test moves dates too.
+  return Date(Clock::wall());
 }
 
 void Date::setNowSource(std::function<Date()> source) {

@@ -19,7 +19,8 @@ class Date {
   constexpr Date() noexcept = default;  // 1970-01-01 00:00:00 UTC
   constexpr explicit Date(TimeInterval secondsSince1970) noexcept : t_(secondsSince1970) {}
 
-  // The current time: the system clock, or the source installed by setNowSource().
+  // The current time: the wall time of the installed fnd::Clock (a test's VirtualClock moves it),
+  // or the source installed by setNowSource().
   static Date now();
   static constexpr Date fromReferenceDate(TimeInterval secondsSince2001) noexcept {
     return Date(secondsSince2001 + kReferenceDateOffset);

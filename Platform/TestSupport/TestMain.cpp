@@ -8,6 +8,9 @@
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // Our programs keep worker threads (dispatch pools, log threads): death tests must re-execute
+  // the program rather than fork a copy of a threaded process.
+  ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
   std::string pattern = (std::filesystem::temp_directory_path() / "quillon-test-XXXXXX").string();
   char* home = mkdtemp(pattern.data());
   if (!home) return 2;

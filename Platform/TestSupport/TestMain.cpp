@@ -7,10 +7,16 @@
 #include <string>
 
 int main(int argc, char** argv) {
+  // A death test's child is this program run again: it keeps the parent's home so that what the
+  // child writes is seen by the parent.
+  bool deathTestChild = false;
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]).rfind("--gtest_internal_run_death_test", 0) == 0) deathTestChild = true;
   ::testing::InitGoogleTest(&argc, argv);
   // Our programs keep worker threads (dispatch pools, log threads): death tests must re-execute
   // the program rather than fork a copy of a threaded process.
   ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+  if (deathTestChild && std::getenv("QUILLON_HOME")) return RUN_ALL_TESTS();
   std::string pattern = (std::filesystem::temp_directory_path() / "quillon-test-XXXXXX").string();
   char* home = mkdtemp(pattern.data());
   if (!home) return 2;

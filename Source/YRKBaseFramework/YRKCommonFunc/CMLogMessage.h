@@ -7,14 +7,14 @@
 //   "\n[<LEVEL>]<HH:mm:ss><function>#Line:<line>:\n<message>\n"
 //
 // Messages below the threshold are dropped before any formatting. The format is printf-style
-// and type-safe: each argument is taken for what it is, so a mismatched conversion prints the
-// argument's value instead of reading the wrong thing. "%@" prints any argument's text
-// (fnd::Value and objects by their description). "%n" is never honoured.
+// with "%@" and is read by fnd::formatArgs: arguments are typed, so a mismatched conversion
+// never reads the wrong thing, and "%n" is never honoured.
 //
 // Callable from any thread; a block is written whole, never interleaved with another.
 //
 // Usage: CMLOG(CMLogLevelInfo, "connected to %s:%d", host.c_str(), port);
 
+#include "Foundation/Text.h"
 #include "Foundation/Value.h"
 
 #include <cstdint>
@@ -53,52 +53,8 @@ void CMLogSetLevel(int64_t level);
 using CMLogSink = std::function<void(std::string_view block)>;
 void CMLogSetSink(CMLogSink sink);
 
-// One format argument, kept by reference for the duration of the call.
-class CMLogArg {
- public:
-  enum class Kind : uint8_t { Signed, Unsigned, Double, Text, Pointer, Value, Object };
-
-  template <class T, std::enable_if_t<std::is_integral_v<T> && std::is_signed_v<T>, int> = 0>
-  CMLogArg(T v) : kind_(Kind::Signed), bits_(sizeof(T) * 8), i_(v) {}
-  template <class T, std::enable_if_t<std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool>,
-                                      int> = 0>
-  CMLogArg(T v) : kind_(Kind::Unsigned), bits_(sizeof(T) * 8), u_(v) {}
-  template <class T, std::enable_if_t<std::is_enum_v<T>, int> = 0>
-  CMLogArg(T v) : CMLogArg(static_cast<std::underlying_type_t<T>>(v)) {}
-  CMLogArg(bool v) : kind_(Kind::Signed), bits_(32), i_(v ? 1 : 0) {}
-  CMLogArg(double v) : kind_(Kind::Double), d_(v) {}
-  CMLogArg(float v) : kind_(Kind::Double), d_(v) {}
-  CMLogArg(const char* s) : kind_(Kind::Text), text_(s ? std::string_view(s) : std::string_view("(null)")) {}
-  CMLogArg(char* s) : CMLogArg(static_cast<const char*>(s)) {}
-  CMLogArg(const std::string& s) : kind_(Kind::Text), text_(s) {}
-  CMLogArg(std::string_view s) : kind_(Kind::Text), text_(s) {}
-  CMLogArg(const void* p) : kind_(Kind::Pointer), p_(p) {}
-  CMLogArg(const fnd::Value& v) : kind_(Kind::Value), p_(&v) {}
-  CMLogArg(const fnd::Object* o) : kind_(Kind::Object), p_(o) {}
-  template <class T, std::enable_if_t<std::is_base_of_v<fnd::Object, T>, int> = 0>
-  CMLogArg(const std::shared_ptr<T>& o) : kind_(Kind::Object), p_(static_cast<const fnd::Object*>(o.get())) {}
-
-  Kind kind() const { return kind_; }
-  int bits() const { return bits_; }
-  int64_t asSigned() const;
-  uint64_t asUnsigned() const;
-  double asDouble() const;
-  // The text "%@" prints: texts as they are, numbers in decimal, values and objects by their
-  // description, null objects as "(null)".
-  std::string text() const;
-  const void* pointer() const { return p_; }
-
- private:
-  Kind kind_;
-  int bits_ = 64;
-  union {
-    int64_t i_;
-    uint64_t u_;
-    double d_;
-    const void* p_;
-  };
-  std::string_view text_;
-};
+// One format argument: the program's printf-with-"%@" argument (Foundation/Text.h).
+using CMLogArg = fnd::FormatArg;
 
 // Formats a printf-style format with "%@" over the given arguments. Missing arguments print
 // nothing; extra ones are ignored. A null format gives the empty text.

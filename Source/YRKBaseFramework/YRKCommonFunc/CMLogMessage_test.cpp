@@ -149,14 +149,14 @@ TEST(CMLogFormat, Conversions) {
   } cases[] = {
       {CMLogFormat("%d|%i|%ld|%lld", {1, -2, int64_t(1) << 40, INT64_MIN}),
        "1|-2|1099511627776|-9223372036854775808"},
-      {CMLogFormat("%u %d", {UINT64_MAX, UINT64_MAX}), "18446744073709551615 18446744073709551615"},
+      {CMLogFormat("%u %d", {UINT64_MAX, UINT64_MAX}), "18446744073709551615 -1"},  // as C prints them
       {CMLogFormat("%x %X %#o", {-1, 255, 8}), "ffffffff FF 010"},
       {CMLogFormat("%hhd %hd %hhu", {300, 70000, -1}), "44 4464 255"},
       {CMLogFormat("[%5d][%-5d][%05.1f][%.3s][%*d]", {42, 42, 3.14159, "abcdef", 4, 7}),
        "[   42][42   ][003.1][abc][   7]"},
       {CMLogFormat("%@ %@ %@ %@", {s, 12, 1.5, dict}), "text 12 1.5 {\n    k = 1;\n}"},
       {CMLogFormat("%s %s %c", {s, static_cast<const char*>(nullptr), 'A'}), "text (null) A"},
-      {CMLogFormat("%d %f", {"notnum", "x"}), "notnum x"},  // mismatches print the value
+      {CMLogFormat("%d %f", {"12abc", "x"}), "12 0.000000"},  // texts read leniently as numbers
       {CMLogFormat("100%% %n done", {5}), "100%  done"},
       {CMLogFormat("%d %d", {1}), "1 "},                   // a missing argument prints nothing
       {CMLogFormat("%k %", {1}), "%k %"},                  // unknown and dangling stay as they are

@@ -1,0 +1,15 @@
+#include "MRDPackageData2965.h"
+
+#include "DLCommonFunc.h"
+
+namespace yrk {
+
+uint32_t MRDPackageData2965::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  int32_t pos = static_cast<int32_t>(headerLen);
+  resultData_ = fnd::Value::array();
+  const uint16_t n = DLCommonFunc::readUnsignedShortNumPpos(data, pos);
+  for (uint16_t i = 0; i < n; ++i) resultData_.append(static_cast<int>(DLCommonFunc::readByte(data, pos)));
+  return 1;
+}
+
+}  // namespace yrk

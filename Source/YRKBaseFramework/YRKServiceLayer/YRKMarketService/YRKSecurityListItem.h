@@ -1,0 +1,76 @@
+#pragma once
+// The broker entries of the broker list (reply 1003): a broker with its extended properties and
+// its trade and market server addresses.
+
+#include "Foundation/Object.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace yrk {
+
+// One extended property of a broker: number and value (property 7 is the broker id).
+class YRKSecurityExtendPropertyItem : public fnd::Object {
+  FND_CLASS(YRKSecurityExtendPropertyItem)
+ public:
+  int8_t propertyNo() const { return propertyNo_; }
+  void setPropertyNo(int8_t v) { propertyNo_ = v; }
+  int8_t propertyVal() const { return propertyVal_; }
+  void setPropertyVal(int8_t v) { propertyVal_ = v; }
+
+ private:
+  int8_t propertyNo_ = 0;
+  int8_t propertyVal_ = 0;
+};
+
+// One server address of a broker; addressType 1 is a trade server, 2 a market server.
+class YRKSecurityAddressItem : public fnd::Object {
+  FND_CLASS(YRKSecurityAddressItem)
+ public:
+  const std::string& address() const { return address_; }
+  void setAddress(std::string v) { address_ = std::move(v); }
+  int16_t port() const { return port_; }
+  void setPort(int16_t v) { port_ = v; }
+  int8_t ipType() const { return ipType_; }
+  void setIpType(int8_t v) { ipType_ = v; }
+  int8_t addressType() const { return addressType_; }
+  void setAddressType(int8_t v) { addressType_ = v; }
+
+ private:
+  std::string address_;
+  int16_t port_ = 0;
+  int8_t ipType_ = 0;
+  int8_t addressType_ = 0;
+};
+
+class YRKSecurityListItem : public fnd::Object {
+  FND_CLASS(YRKSecurityListItem)
+ public:
+  using PropertyList = std::vector<std::shared_ptr<YRKSecurityExtendPropertyItem>>;
+  using AddressList = std::vector<std::shared_ptr<YRKSecurityAddressItem>>;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string v) { name_ = std::move(v); }
+  const std::string& targetcomp_id() const { return targetcomp_id_; }
+  void setTargetcomp_id(std::string v) { targetcomp_id_ = std::move(v); }
+  int8_t firstLetter() const { return firstLetter_; }
+  void setFirstLetter(int8_t v) { firstLetter_ = v; }
+  const PropertyList& extendPropertyData() const { return extendPropertyData_; }
+  PropertyList& mutableExtendPropertyData() { return extendPropertyData_; }
+  const AddressList& wtAddressList() const { return wtAddressList_; }
+  AddressList& mutableWtAddressList() { return wtAddressList_; }
+  const AddressList& hqAddressList() const { return hqAddressList_; }
+  AddressList& mutableHqAddressList() { return hqAddressList_; }
+
+ private:
+  std::string name_;
+  std::string targetcomp_id_;
+  int8_t firstLetter_ = 0;
+  PropertyList extendPropertyData_;
+  AddressList wtAddressList_;
+  AddressList hqAddressList_;
+};
+
+}  // namespace yrk

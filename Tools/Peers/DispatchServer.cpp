@@ -1,0 +1,150 @@
+#include "DispatchServer.h"
+
+#include "DLCommonFunc.h"
+
+namespace quillon::peers {
+
+using yrk::DLCommonFunc;
+
+namespace {
+
+void writeList(fnd::Bytes& body, const std::vector<std::string>& list) {
+  DLCommonFunc::writeShort(body, static_cast<int16_t>(list.size()));
+  for (const std::string& s : list) DLCommonFunc::writeString(body, s);
+}
+
+// The request of one POST body; not well formed unless it is exactly one type-1000 packet.
+DispatchRequest readRequest(const fnd::Bytes& body) {
+  DispatchRequest out;
+  fnd::Bytes buffer = body;
+  auto packets = cutMarketPackets(buffer, 65535);
+  if (!packets || packets->size() != 1 || !buffer.empty() || packets->front().type != 1000) return out;
+  const MarketPacket& p = packets->front();
+  out.tag = p.tag;
+  out.attrs = p.attrs;
+  int32_t pos = 0;
+  out.version = DLCommonFunc::readString(p.body, pos);
+  out.deviceId = DLCommonFunc::readString(p.body, pos);
+  out.deviceType = DLCommonFunc::readString(p.body, pos);
+  out.paymentUserFlag = DLCommonFunc::readByte(p.body, pos);
+  out.operatorsFlag = DLCommonFunc::readByte(p.body, pos);
+  if (static_cast<size_t>(pos) + 2 <= p.body.size()) {
+    const int16_t n = DLCommonFunc::readShort(p.body, pos);
+    for (int16_t i = 0; i < n && static_cast<size_t>(pos) + 4 <= p.body.size(); ++i)
+      out.serverKinds.push_back(DLCommonFunc::readInt(p.body, pos));
+  }
+  out.wellFormed = true;
+  return out;
+}
+
+}  // namespace
+
+fnd::Bytes encodeDispatchAnswerBody(const DispatchAnswer& a) {
+  fnd::Bytes body;
+  writeList(body, a.marketServers);
+  writeList(body, a.tradeServers);
+  DLCommonFunc::writeString(body, a.noticeText);
+  DLCommonFunc::writeString(body, a.freshVersionNum);
+  DLCommonFunc::writeString(body, a.downloadAddrs);
+  DLCommonFunc::writeByte(body, a.isAlertUpdate ? 1 : 0);
+  DLCommonFunc::writeByte(body, a.isForceUpdate ? 1 : 0);
+  DLCommonFunc::writeByte(body, a.isAlertLogin ? 1 : 0);
+  DLCommonFunc::writeByte(body, a.operatorsIP);
+  DLCommonFunc::writeShort(body, a.statInfoInterval);
+  DLCommonFunc::writeString(body, a.updateNotice);
+  DLCommonFunc::writeShort(body, a.crc);
+  DLCommonFunc::writeByte(body, a.tipType);
+  writeList(body, a.scheduleServers);
+  DLCommonFunc::writeShort(body, static_cast<int16_t>(a.serverGroups.size()));
+  for (const auto& [kind, servers] : a.serverGroups) {
+    DLCommonFunc::writeIntNum(body, kind);
+    writeList(body, servers);
+  }
+  return body;
+}
+
+DispatchServer::DispatchServer() : http_([this](const HttpRequest& r) { return handle(r); }) {}
+
+DispatchServer::~DispatchServer() { stop(); }
+
+bool DispatchServer::start(uint16_t port) { return http_.start(port); }
+
+void DispatchServer::stop() { http_.stop(); }
+
+fnd::Value DispatchServer::serverEntry() const {
+  return fnd::Value::dictionary({{"host", "127.0.0.1"}, {"port", static_cast<int>(port())}});
+}
+
+void DispatchServer::setMarketServers(std::vector<std::string> servers) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  answer_.marketServers = std::move(servers);
+}
+
+void DispatchServer::setAnswer(DispatchAnswer answer) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  answer_ = std::move(answer);
+}
+
+DispatchAnswer DispatchServer::answer() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return answer_;
+}
+
+void DispatchServer::setFault(Fault fault) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  fault_ = fault;
+}
+
+DispatchServer::Fault DispatchServer::fault() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return fault_;
+}
+
+std::vector<DispatchRequest> DispatchServer::requests() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return requests_;
+}
+
+HttpResponse DispatchServer::handle(const HttpRequest& request) {
+  DispatchRequest read = readRequest(request.body);
+  DispatchAnswer answer;
+  Fault fault;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    requests_.push_back(read);
+    answer = answer_;
+    fault = fault_;
+  }
+  HttpResponse response;
+  response.headers.emplace_back("Content-Type", "application/octet-stream");
+  switch (fault) {
+    case Fault::Down:
+      response.closeWithoutAnswer = true;
+      return response;
+    case Fault::Garbage:
+      // Long enough to be parsed, but no packet: a header claiming a huge body, then junk.
+      response.body = {0x7B, 0xE8, 0x03, 0x08, 0x00, 0xFF, 0xFF, 0xFF, 0x7F, 0x3A, 0x3A, 0x3A, 0x3A, 0xC3, 0x28, 0xFF};
+      return response;
+    case Fault::ShortAnswer:
+      response.body = {0x7B, 0xE8, 0x03};
+      return response;
+    case Fault::HttpError:
+      response.status = 500;
+      response.reason = "Internal Server Error";
+      return response;
+    case Fault::EmptyList:
+      answer.marketServers.clear();
+      break;
+    case Fault::None:
+      break;
+  }
+  if (request.method != "POST" || !read.wellFormed) {
+    response.status = 400;
+    response.reason = "Bad Request";
+    return response;
+  }
+  response.body = frameMarketPacket(read.tag, 1000, 0, encodeDispatchAnswerBody(answer));
+  return response;
+}
+
+}  // namespace quillon::peers

@@ -1,0 +1,174 @@
+#pragma once
+// Loopback serving helpers shared by the peers:
+//
+// - LoopbackListener: a TCP listener on 127.0.0.1 (port 0 picks a free port) that runs every
+//   accepted connection on a thread of its own and can cut all live connections at once.
+// - HttpServer: a small HTTP/1.1 server on such a listener: request line, headers and a
+//   Content-Length body (answering "Expect: 100-continue"), one handler call per request,
+//   Content-Length answers, keep-alive optional.
+//
+// - LoopbackClient: a blocking TCP client for tests of the peers, with read time-outs, and a
+//   one-shot HTTP POST on it.
+//
+// Everything binds to (or connects to) the loopback address only. stop() (and destruction) ends
+// every connection and joins every thread.
+
+#include "Foundation/Value.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace quillon::peers {
+
+class LoopbackListener {
+ public:
+  // Runs on the connection's own thread and returns when it is done with the connection; the
+  // listener closes the socket afterwards.
+  using ConnectionHandler = std::function<void(int fd)>;
+
+  LoopbackListener() = default;
+  ~LoopbackListener();
+  LoopbackListener(const LoopbackListener&) = delete;
+  LoopbackListener& operator=(const LoopbackListener&) = delete;
+
+  // Listens on 127.0.0.1:`port` (0: any free port). False when already started or the port
+  // cannot be bound.
+  bool start(uint16_t port, ConnectionHandler handler);
+  // Stops accepting, cuts every live connection and waits for all connection threads.
+  void stop();
+  bool isRunning() const { return running_.load(); }
+  uint16_t port() const { return port_; }
+
+  // Cuts every live connection (both directions); their handlers see the end of the stream.
+  void closeConnections();
+  // Connections accepted since start, and those still open.
+  size_t acceptedCount() const { return accepted_.load(); }
+  size_t liveCount() const;
+
+ private:
+  void acceptLoop();
+  void reapFinished();
+
+  struct Connection {
+    int fd = -1;
+    std::thread thread;
+    std::atomic<bool> done{false};
+  };
+
+  ConnectionHandler handler_;
+  int listenFd_ = -1;
+  int wakePipe_[2] = {-1, -1};
+  uint16_t port_ = 0;
+  std::atomic<bool> running_{false};
+  std::atomic<size_t> accepted_{0};
+  std::thread acceptThread_;
+  mutable std::mutex mutex_;
+  std::list<std::unique_ptr<Connection>> connections_;
+};
+
+// Writes all of `data` to a socket (no SIGPIPE); false when the peer is gone.
+bool writeAll(int fd, const uint8_t* data, size_t size);
+inline bool writeAll(int fd, const fnd::Bytes& data) { return writeAll(fd, data.data(), data.size()); }
+
+struct HttpRequest {
+  std::string method;
+  std::string target;
+  std::string version;
+  std::vector<std::pair<std::string, std::string>> headers;
+  fnd::Bytes body;
+  // The first header of that name (compared without case), or "".
+  std::string header(std::string_view name) const;
+};
+
+struct HttpResponse {
+  int status = 200;
+  std::string reason = "OK";
+  std::vector<std::pair<std::string, std::string>> headers;  // besides Content-Length/Connection
+  fnd::Bytes body;
+  // Cut the connection without any answer (a peer that is "down" mid-exchange).
+  bool closeWithoutAnswer = false;
+};
+
+class HttpServer {
+ public:
+  using Handler = std::function<HttpResponse(const HttpRequest&)>;
+
+  // The largest request body taken; a larger one is answered 413 and the connection closed.
+  static constexpr size_t kMaxBodySize = size_t(16) << 20;
+
+  explicit HttpServer(Handler handler);
+  ~HttpServer();
+  HttpServer(const HttpServer&) = delete;
+  HttpServer& operator=(const HttpServer&) = delete;
+
+  bool start(uint16_t port = 0);
+  void stop();
+  uint16_t port() const { return listener_.port(); }
+  // "127.0.0.1:<port>".
+  std::string address() const;
+
+  // Keep connections open between requests (default true); when false every answer carries
+  // "Connection: close" and the connection ends after it.
+  void setKeepAlive(bool keepAlive) { keepAlive_.store(keepAlive); }
+  void closeConnections() { listener_.closeConnections(); }
+  size_t requestCount() const { return requests_.load(); }
+
+  // Serves HTTP on an accepted socket until the client closes, an error, or (without
+  // keep-alive) the first answer. `alreadyRead` holds bytes taken from the socket before (a
+  // server that sniffed the protocol). Answers the number of requests served.
+  static size_t serveConnection(int fd, std::string alreadyRead, const Handler& handler, bool keepAlive);
+
+ private:
+  Handler handler_;
+  LoopbackListener listener_;
+  std::atomic<bool> keepAlive_{true};
+  std::atomic<size_t> requests_{0};
+};
+
+// A blocking client of a loopback peer, for tests.
+class LoopbackClient {
+ public:
+  LoopbackClient() = default;
+  ~LoopbackClient() { close(); }
+  LoopbackClient(const LoopbackClient&) = delete;
+  LoopbackClient& operator=(const LoopbackClient&) = delete;
+
+  bool connect(uint16_t port);
+  void close();
+  bool isOpen() const { return fd_ >= 0; }
+  bool send(const fnd::Bytes& bytes);
+  bool send(std::string_view text);
+  // The bytes of one receive, waiting up to `timeoutSeconds`; empty on time-out or end of stream
+  // (ended() then tells which).
+  fnd::Bytes receiveSome(double timeoutSeconds);
+  // Exactly `count` bytes (fewer when the stream ends or the time-out passes first).
+  fnd::Bytes receive(size_t count, double timeoutSeconds);
+  // True once the peer closed the stream.
+  bool ended() const { return ended_; }
+
+ private:
+  int fd_ = -1;
+  bool ended_ = false;
+};
+
+// The answer of one HTTP exchange as LoopbackClient read it; status 0 when none came.
+struct HttpClientResult {
+  int status = 0;
+  std::vector<std::pair<std::string, std::string>> headers;
+  fnd::Bytes body;
+};
+// POSTs `body` to "/" of 127.0.0.1:`port` on a new connection ("Connection: close").
+HttpClientResult httpPost(uint16_t port, const fnd::Bytes& body, double timeoutSeconds = 10);
+
+}  // namespace quillon::peers

@@ -1,0 +1,76 @@
+// quillon-market-server: a market server and a dispatch server on loopback ports, for a local
+// run of the program.
+//
+//   quillon-market-server [--market-port N] [--dispatch-port N]
+//
+// The dispatch server lists the market server. Both run until SIGINT or SIGTERM.
+
+#include "DispatchServer.h"
+#include "MarketServer.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <pthread.h>
+#include <signal.h>
+
+namespace {
+
+bool parsePort(const char* text, uint16_t& port) {
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || v < 0 || v > 65535) return false;
+  port = static_cast<uint16_t>(v);
+  return true;
+}
+
+int usage() {
+  std::fprintf(stderr, "usage: quillon-market-server [--market-port N] [--dispatch-port N]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  uint16_t marketPort = 0;
+  uint16_t dispatchPort = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if ((arg == "--market-port" || arg == "--dispatch-port") && i + 1 < argc) {
+      if (!parsePort(argv[++i], arg == "--market-port" ? marketPort : dispatchPort)) return usage();
+    } else {
+      return usage();
+    }
+  }
+
+  // The servers' threads inherit a mask that blocks the stop signals; main waits for them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  quillon::peers::MarketServer market;
+  if (!market.start(marketPort)) {
+    std::fprintf(stderr, "cannot listen on 127.0.0.1:%u for the market server\n", marketPort);
+    return 1;
+  }
+  quillon::peers::DispatchServer dispatch;
+  dispatch.setMarketServers({market.address()});
+  if (!dispatch.start(dispatchPort)) {
+    std::fprintf(stderr, "cannot listen on 127.0.0.1:%u for the dispatch server\n", dispatchPort);
+    return 1;
+  }
+  std::printf("market server   %s\ndispatch server %s\n", market.address().c_str(), dispatch.address().c_str());
+  std::fflush(stdout);
+
+  int signal = 0;
+  sigwait(&stopSignals, &signal);
+
+  dispatch.stop();
+  market.stop();
+  return 0;
+}

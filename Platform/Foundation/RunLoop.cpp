@@ -78,6 +78,7 @@ RunLoop::~RunLoop() {
     timers.swap(timers_);
   }
   for (TimerSlot& slot : timers) slot.timer->invalidate();
+  notifyWorkDone(this);
 }
 
 RunLoop& RunLoop::main() {
@@ -549,11 +550,16 @@ bool RunLoop::addTimer(const std::shared_ptr<Timer>& timer, std::string_view mod
 
 void RunLoop::removeTimer(const Timer* timer) {
   std::shared_ptr<Timer> removed;  // released after the lock
-  std::lock_guard lock(mutex_);
-  auto it = std::find_if(timers_.begin(), timers_.end(), [&](const TimerSlot& s) { return s.timer.get() == timer; });
-  if (it == timers_.end()) return;
-  removed = std::move(it->timer);
-  timers_.erase(it);
+  {
+    std::lock_guard lock(mutex_);
+    auto it =
+        std::find_if(timers_.begin(), timers_.end(), [&](const TimerSlot& s) { return s.timer.get() == timer; });
+    if (it == timers_.end()) return;
+    removed = std::move(it->timer);
+    timers_.erase(it);
+  }
+  // Whoever waits for the program to go idle must look again: this loop has one timer less.
+  notifyWorkDone(this);
 }
 
 // ---- ClockWaiter ----

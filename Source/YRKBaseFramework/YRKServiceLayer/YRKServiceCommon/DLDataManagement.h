@@ -1,0 +1,204 @@
+#pragma once
+// DLDataManagement: the application-wide data manager. It is the message centre's delegate and
+// routes every request record by its data source ("YRKMarket" to the market channel, "YRKTrade"
+// and "YRKNewStationTrade" to the trade channels); it answers at once (flag 3, 0.1 s later) when
+// the network is unreachable, and at once (flag 5, "无可用的行情服务器") when the market channel has
+// no server to send to; it keeps the market and dispatch server lists in cache files,
+// connects and reconnects the market channel, switches servers on errors, drives the market
+// heartbeat, counts running requests and posts the connection notifications on which the rest of
+// the application waits.
+//
+// Files (Library/Caches unless the options name another folder), written atomically:
+//   "ServerInfo.plist"        {"MarketServers": [{"host", "port"}, ...]}  market servers
+//   "MarketServerList.plist"  [{"host", "port"}, ...]                     dispatch servers
+// The built-in dispatch servers are the "NavServers" of Config/ServerConfig.plist.
+//
+// Notifications on fnd::NotificationCenter::defaultCenter():
+//   "DLDataManagementDidConnectToMarketServer"        main queue, after every market connection
+//   "DLDataManagementDidConnectToTradeServer"         main queue
+//   "DLDataManagementDidConnectToTradeNewStationServer" main queue
+//   "DLDataManagementDidGetLatestMarketAddress"       main queue, after a dispatch answer
+//   "kNetworkTradeNoServerNotif" (object: the channel) main queue
+//   "DLDataManagementHeartBeatNotification"           global high-priority queue, every 16th
+//                                                     heartbeat tick instead of a heartbeat
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "DLMarketChannel.h"
+#include "DLMsgCenter.h"
+#include "Foundation/Object.h"
+#include "Foundation/Reachability.h"
+#include "Foundation/Value.h"
+#include "YRKManageServerModule.h"
+#include "YRKTradeDataManagement.h"
+
+namespace yrk {
+
+inline constexpr char kDLDataManagementDidConnectToTradeServer[] = "DLDataManagementDidConnectToTradeServer";
+inline constexpr char kDLDataManagementDidConnectToTradeNewStationServer[] =
+    "DLDataManagementDidConnectToTradeNewStationServer";
+inline constexpr char kDLDataManagementDidGetLatestMarketAddress[] = "DLDataManagementDidGetLatestMarketAddress";
+inline constexpr char kNetworkTradeNoServerNotif[] = "kNetworkTradeNoServerNotif";
+inline constexpr char kDLDataManagementHeartBeatNotification[] = "DLDataManagementHeartBeatNotification";
+inline constexpr char kServerInfoFileName[] = "ServerInfo.plist";
+inline constexpr char kMarketServerListFileName[] = "MarketServerList.plist";
+// Keys of the error information of a channel's network error.
+inline constexpr char kErrType[] = "kErrType";
+inline constexpr char kErrMsg[] = "kErrMsg";
+
+// What a data manager is built from; every member has a default.
+struct DLDataManagementOptions {
+  std::shared_ptr<DLMsgCenter> msgCenter;                     // the shared message centre
+  std::shared_ptr<DLMarketChannel> marketChannel;             // YRKMarketDataManagement
+  std::shared_ptr<YRKManageServerModule> scheduleModule;      // a new dispatch-server module
+  std::shared_ptr<YRKTradeDataManagement> tradeChannel;       // a new trade channel
+  std::shared_ptr<YRKTradeDataManagement> accountAnalysisChannel;  // a new account-analysis channel
+  std::shared_ptr<fnd::Reachability> reachability;            // the internet connection monitor
+  std::optional<fnd::Value> navServers;                       // "NavServers" of Config/ServerConfig.plist
+  std::string cacheFolder;                                    // Library/Caches
+  // True when the connection is transient and the system's HTTP proxy is enabled (then market
+  // requests take the HTTP path). Default: fnd::Reachability and the system proxy settings.
+  std::function<bool()> transientProxied;
+};
+
+class DLDataManagement : public fnd::Object,
+                         public DLMsgCenterDelegate,
+                         public YRKManageServerModuleDelegate,
+                         public YRKTradeDataManagementDelegate {
+  FND_CLASS(DLDataManagement)
+
+ public:
+  // A data manager, set up as at start-up: it becomes the message centre's delegate, sets the
+  // market heartbeat to 20 s, connects at once to the market servers cached by the last run and
+  // asks a dispatch server for the current list.
+  static std::shared_ptr<DLDataManagement> create(DLDataManagementOptions options = {});
+  static DLDataManagement& sharedDLDataManagement();
+  static DLDataManagement& sharedInstance() { return sharedDLDataManagement(); }
+  // The shared instance when it has been created, else null (asking does not create it).
+  static DLDataManagement* sharedIfCreated();
+
+  ~DLDataManagement() override;
+
+  // ---- servers ----
+  // Asks the dispatch server (the cached dispatch list, else the built-in "NavServers") unless a
+  // request is already in progress.
+  void requestNavigationServerData();
+  // Cancels the dispatch request in progress.
+  void resetNavStatus();
+  // Gives the list to the market channel (which connects) and writes it to "ServerInfo.plist".
+  void setMarketServerInfo(const fnd::Value& list);
+  void clearCurrentSocketAddress();
+  void clearServerAddress();
+  std::string marketServerAddr() const;
+  // Market servers of the path in use (HTTP on a transient proxied connection, socket otherwise).
+  int64_t getRawNetWorkServerCount() const;
+
+  // ---- requests ----
+  void sendRequestData(DLMarketChannel& channel, const fnd::Value& msg);
+  void sendTradeRequestData(YRKTradeDataManagement& channel, const fnd::Value& msg);
+  void postResponseInfo(const fnd::Value& msg);
+  void postNotificatonInfoInMainThread(const std::string& name, const std::shared_ptr<fnd::Object>& object = nullptr,
+                                       const fnd::Value& userInfo = fnd::Value());
+  // False when the reachability monitor reports the internet as not reachable, or that a
+  // connection is required first.
+  bool allowSendRequest() const;
+  void clearAllRunningRequestCount();
+  void doProcessRequestCount();
+  void _networkActivityIndicatorVisible(bool visible);
+  // DLMsgCenterDelegate: routes one request record.
+  void notifyRequest(const fnd::Value& msg) override;
+
+  // ---- market channel events (the channel's delegate operations) ----
+  void yrkMarketDataManagement_beginSendingData();
+  void yrkMarketDataManagement_doSendData(const fnd::Value& msg);
+  void yrkMarketDataManagement_didResponseData(const fnd::Value& msg);
+  // `errInfo`: {"kErrMsg": the error, "kErrType": its code}.
+  void yrkMarketDataManagement_netWorkError(const fnd::Value& errInfo);
+  void yrkMarketClearRequestCount(int64_t requestCount);
+  void yrkMarketDataManagement_HeartBeatAction();
+  void yrkMarketDataManagement_dataPareFailMoreTimes();
+
+  // Empties the market channel's requests and reconnects to its list, or asks the dispatch
+  // server when no server is left. With `answerWaiting` the requests still waiting are answered
+  // (flag 5) before they are dropped: used after a time-out, where the channel has not answered
+  // them itself (after a socket error it has).
+  void doSwitchServer(bool answerWaiting = false);
+  // One heartbeat tick: a heartbeat packet (2925 with the session id, or 2963), or on every 16th
+  // tick the heartbeat notification instead.
+  void doHeartBeat();
+
+  // ---- dispatch-server module ----
+  void manageServerModuleGetMarketServerInfoServerArray(YRKManageServerModule& module, const fnd::Value& list) override;
+  void manageServerModuleGetMarketServerInfoDispatchServerArray(YRKManageServerModule& module,
+                                                                 const fnd::Value& list) override;
+  void manageServerModuleRequestServerDataAgain(YRKManageServerModule& module, double delay) override;
+  void manageServerModuleGetTradeServerInfo(YRKManageServerModule& module, const fnd::Value& list) override;
+
+  // ---- trade channel events ----
+  void yrkTradeDataManagement_beginSendingData(YRKTradeDataManagement& channel) override;
+  void yrkTradeDataManagement_doSendData(YRKTradeDataManagement& channel, const fnd::Value& msg) override;
+  void yrkTradeDataManagement_didResponseData(const fnd::Value& msg) override;
+  void yrkTradeDataManagement_netWorkError(YRKTradeDataManagement& channel, const fnd::Value& errInfo) override;
+  void yrkTradeClearRequestCount(YRKTradeDataManagement& channel, int64_t requestCount) override;
+  void yrkTradeDataManagement_HeartBeatAction(YRKTradeDataManagement& channel) override;
+  void yrkTradeDataManagement_dataPareFailMoreTimes(YRKTradeDataManagement& channel) override;
+  void doSwitchTradeServer(YRKTradeDataManagement& channel);
+
+  // ---- state ----
+  DLMarketChannel& marketChannel() const { return *marketChannel_; }
+  // The production market channel (null when the data manager was given another channel).
+  std::shared_ptr<YRKMarketDataManagement> yrkMarketDataManagement() const;
+  bool isConnectedMarketServer() const { return marketChannel_->isConnectedMarketServer(); }
+  YRKTradeDataManagement& yrkTradeDataManagement() const { return *tradeChannel_; }
+  YRKTradeDataManagement& yrkWTAccountAnalysisDataManagement() const { return *accountAnalysisChannel_; }
+  YRKManageServerModule& yrkScheduleManagement() const { return *scheduleModule_; }
+  DLMsgCenter& msgCenter() const { return *msgCenter_; }
+  int64_t runningRequestCount() const { return runningRequestCount_.load(); }
+  bool networkActivityIndicatorVisible() const { return indicatorVisible_.load(); }
+  bool shouldUpdateNetworkActivityIndicator() const { return shouldUpdateIndicator_.load(); }
+  void setShouldUpdateNetworkActivityIndicator(bool v) { shouldUpdateIndicator_.store(v); }
+  // A copy of the dispatch server list.
+  fnd::Value dispatchAddress() const;
+  // The heartbeat tick counter (0 to 15).
+  int64_t heartBeatTickCount() const;
+  const std::string& cacheFolder() const { return cacheFolder_; }
+  std::string serverInfoFilePath() const;
+  std::string marketServerListFilePath() const;
+
+  struct PrivateTag {};
+  DLDataManagement(PrivateTag, DLDataManagementOptions options);
+
+ private:
+  void setUp();
+  void initData();
+  bool isTransientProxied() const;
+  fnd::Value navServers() const;
+  void scheduleNavigationRequest(double delay);
+  void cancelNavigationRequests();
+
+  DLDataManagementOptions options_;
+  std::shared_ptr<DLMsgCenter> msgCenter_;
+  std::shared_ptr<DLMarketChannel> marketChannel_;
+  std::shared_ptr<YRKManageServerModule> scheduleModule_;
+  std::shared_ptr<YRKTradeDataManagement> tradeChannel_;
+  std::shared_ptr<YRKTradeDataManagement> accountAnalysisChannel_;
+  std::shared_ptr<fnd::Reachability> hostReachability_;
+  std::string cacheFolder_;
+
+  std::atomic<int64_t> runningRequestCount_{0};
+  std::atomic<bool> shouldUpdateIndicator_{true};
+  std::atomic<bool> indicatorVisible_{false};
+  mutable std::mutex addressMutex_;
+  fnd::Value dispatchAddress_;
+  std::recursive_mutex switchMutex_;
+  mutable std::mutex heartBeatMutex_;
+  int64_t heartBeatTicks_ = 0;
+};
+
+}  // namespace yrk

@@ -1,0 +1,324 @@
+#include "DLHttpRequestQueue.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string_view>
+#include <thread>
+
+#include "Foundation/Clock.h"
+
+namespace yrk {
+
+namespace {
+
+constexpr size_t kMaxResponseBytes = 16u * 1024u * 1024u;
+constexpr int kSliceMs = 20;
+
+struct ParsedUrl {
+  std::string host;
+  std::string port;
+  std::string path;
+};
+
+std::optional<ParsedUrl> parseUrl(std::string_view url) {
+  constexpr std::string_view scheme = "http://";
+  if (url.size() <= scheme.size() || url.substr(0, scheme.size()) != scheme) return std::nullopt;
+  url.remove_prefix(scheme.size());
+  size_t slash = url.find('/');
+  std::string_view authority = url.substr(0, slash);
+  ParsedUrl out;
+  out.path = slash == std::string_view::npos ? "/" : std::string(url.substr(slash));
+  if (authority.empty()) return std::nullopt;
+  if (authority.front() == '[') {  // [IPv6]:port
+    size_t close = authority.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    out.host = std::string(authority.substr(1, close - 1));
+    std::string_view rest = authority.substr(close + 1);
+    if (!rest.empty()) {
+      if (rest.front() != ':') return std::nullopt;
+      out.port = std::string(rest.substr(1));
+    }
+  } else {
+    size_t colon = authority.rfind(':');
+    out.host = std::string(authority.substr(0, colon));
+    if (colon != std::string_view::npos) out.port = std::string(authority.substr(colon + 1));
+  }
+  if (out.port.empty()) out.port = "80";
+  if (out.host.empty() || out.port.size() > 5 ||
+      !std::all_of(out.port.begin(), out.port.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+      std::stoi(out.port) > 65535)
+    return std::nullopt;
+  return out;
+}
+
+class Fd {
+ public:
+  explicit Fd(int fd = -1) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  void reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
+
+ private:
+  int fd_;
+};
+
+size_t findHeaderEnd(const fnd::Bytes& buf) {
+  static const char kEnd[] = "\r\n\r\n";
+  auto it = std::search(buf.begin(), buf.end(), kEnd, kEnd + 4);
+  return it == buf.end() ? std::string::npos : static_cast<size_t>(it - buf.begin()) + 4;
+}
+
+std::string lower(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+struct DLHttpRequestQueue::Operation {
+  std::string url;
+  fnd::Bytes body;
+  double deadline = 0;  // clock time at which the request times out
+  Completion completion;
+  std::atomic<bool> cancelled{false};
+  std::atomic<bool> finished{false};
+
+  // Waits until `fd` is ready for `events`; false (with *code set) on cancel, time-out or error.
+  bool wait(int fd, short events, int64_t* code) const {
+    for (;;) {
+      if (cancelled.load()) {
+        *code = kErrorCancelled;
+        return false;
+      }
+      if (fnd::Clock::monotonic() >= deadline) {
+        *code = kErrorTimedOut;
+        return false;
+      }
+      pollfd p{fd, events, 0};
+      int n = ::poll(&p, 1, kSliceMs);
+      if (n > 0) return true;
+      if (n < 0 && errno != EINTR) {
+        *code = kErrorNetworkConnectionLost;
+        return false;
+      }
+    }
+  }
+
+  Response run() const {
+    Response r;
+    r.url = url;
+    auto target = parseUrl(url);
+    if (!target) {
+      r.errorCode = kErrorBadURL;
+      return r;
+    }
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(target->host.c_str(), target->port.c_str(), &hints, &found) != 0 || !found) {
+      r.errorCode = kErrorCannotFindHost;
+      return r;
+    }
+    Fd fd;
+    int64_t code = kErrorCannotConnectToHost;
+    for (addrinfo* ai = found; ai; ai = ai->ai_next) {
+      fd.reset(::socket(ai->ai_family, ai->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, ai->ai_protocol));
+      if (fd.get() < 0) continue;
+      int rc = ::connect(fd.get(), ai->ai_addr, ai->ai_addrlen);
+      if (rc != 0 && errno != EINPROGRESS) {
+        code = kErrorCannotConnectToHost;
+        continue;
+      }
+      if (rc != 0) {
+        if (!wait(fd.get(), POLLOUT, &code)) {
+          if (code == kErrorCancelled || code == kErrorTimedOut) break;
+          continue;
+        }
+        int err = 0;
+        socklen_t len = sizeof err;
+        ::getsockopt(fd.get(), SOL_SOCKET, SO_ERROR, &err, &len);
+        if (err != 0) {
+          code = kErrorCannotConnectToHost;
+          continue;
+        }
+      }
+      code = kErrorNone;
+      break;
+    }
+    ::freeaddrinfo(found);
+    if (code != kErrorNone) {
+      r.errorCode = code;
+      return r;
+    }
+
+    // Request.
+    std::string head = "POST " + target->path + " HTTP/1.1\r\nHost: " + target->host + ":" + target->port +
+                       "\r\nContent-Type: application/octet-stream\r\nAccept: */*\r\nContent-Length: " +
+                       std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
+    fnd::Bytes out(head.begin(), head.end());
+    out.insert(out.end(), body.begin(), body.end());
+    size_t sent = 0;
+    while (sent < out.size()) {
+      if (!wait(fd.get(), POLLOUT, &code)) {
+        r.errorCode = code;
+        return r;
+      }
+      ssize_t n = ::send(fd.get(), out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
+      if (n < 0) {
+        if (errno == EAGAIN || errno == EINTR) continue;
+        r.errorCode = kErrorNetworkConnectionLost;
+        return r;
+      }
+      sent += static_cast<size_t>(n);
+    }
+
+    // Answer.
+    fnd::Bytes in;
+    size_t headerEnd = std::string::npos;
+    std::optional<size_t> contentLength;
+    uint8_t chunk[16384];
+    for (;;) {
+      if (headerEnd != std::string::npos && contentLength && in.size() - headerEnd >= *contentLength) break;
+      if (!wait(fd.get(), POLLIN, &code)) {
+        r.errorCode = code;
+        return r;
+      }
+      ssize_t n = ::recv(fd.get(), chunk, sizeof chunk, 0);
+      if (n < 0) {
+        if (errno == EAGAIN || errno == EINTR) continue;
+        r.errorCode = kErrorNetworkConnectionLost;
+        return r;
+      }
+      if (n == 0) {  // end of the connection
+        if (headerEnd == std::string::npos || (contentLength && in.size() - headerEnd < *contentLength)) {
+          r.errorCode = kErrorNetworkConnectionLost;
+          return r;
+        }
+        break;
+      }
+      in.insert(in.end(), chunk, chunk + n);
+      if (in.size() > kMaxResponseBytes + 65536) {
+        r.errorCode = kErrorBadServerResponse;
+        return r;
+      }
+      if (headerEnd == std::string::npos) {
+        headerEnd = findHeaderEnd(in);
+        if (headerEnd == std::string::npos) {
+          if (in.size() > 65536) {
+            r.errorCode = kErrorBadServerResponse;
+            return r;
+          }
+          continue;
+        }
+        std::string headers(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(headerEnd));
+        // Status line: "HTTP/1.x NNN reason".
+        if (headers.compare(0, 5, "HTTP/") != 0 || headers.size() < 12) {
+          r.errorCode = kErrorBadServerResponse;
+          return r;
+        }
+        size_t sp = headers.find(' ');
+        r.statusCode = std::atoi(headers.c_str() + sp + 1);
+        std::string lowered = lower(headers);
+        if (lowered.find("\r\ntransfer-encoding: chunked") != std::string::npos) {
+          r.errorCode = kErrorBadServerResponse;  // not used by the servers this client talks to
+          return r;
+        }
+        size_t cl = lowered.find("\r\ncontent-length:");
+        if (cl != std::string::npos) {
+          unsigned long long v = std::strtoull(lowered.c_str() + cl + 17, nullptr, 10);
+          if (v > kMaxResponseBytes) {
+            r.errorCode = kErrorBadServerResponse;
+            return r;
+          }
+          contentLength = static_cast<size_t>(v);
+        }
+      }
+    }
+    if (r.statusCode < 200 || r.statusCode > 299) {
+      r.errorCode = kErrorBadServerResponse;
+      return r;
+    }
+    size_t length = contentLength ? *contentLength : in.size() - headerEnd;
+    r.body.assign(in.begin() + static_cast<std::ptrdiff_t>(headerEnd),
+                  in.begin() + static_cast<std::ptrdiff_t>(headerEnd + length));
+    return r;
+  }
+};
+
+DLHttpRequestQueue::DLHttpRequestQueue(fnd::DispatchQueue* completionQueue)
+    : completionQueue_(completionQueue ? completionQueue : &fnd::DispatchQueue::mainQueue()),
+      mutex_(std::make_shared<std::mutex>()),
+      operations_(std::make_shared<std::vector<std::shared_ptr<Operation>>>()) {}
+
+DLHttpRequestQueue::~DLHttpRequestQueue() { cancelAllOperations(); }
+
+void DLHttpRequestQueue::post(const std::string& url, fnd::Bytes body, double timeoutSeconds, Completion completion) {
+  auto op = std::make_shared<Operation>();
+  op->url = url;
+  op->body = std::move(body);
+  op->deadline = fnd::Clock::monotonic() + timeoutSeconds;  // counted from the start, not from the thread's
+  op->completion = std::move(completion);
+  {
+    std::lock_guard<std::mutex> lock(*mutex_);
+    operations_->push_back(op);
+  }
+  auto mutex = mutex_;
+  auto operations = operations_;
+  auto* queue = completionQueue_;
+  std::thread([op, mutex, operations, queue] {
+    Response response = op->run();
+    if (op->finished.exchange(true)) return;  // cancelled meanwhile: already answered
+    {
+      std::lock_guard<std::mutex> lock(*mutex);
+      operations->erase(std::remove(operations->begin(), operations->end(), op), operations->end());
+    }
+    queue->async([op, response = std::move(response)] {
+      if (op->completion) op->completion(response);
+    });
+  }).detach();
+}
+
+void DLHttpRequestQueue::cancelAllOperations() {
+  std::vector<std::shared_ptr<Operation>> running;
+  {
+    std::lock_guard<std::mutex> lock(*mutex_);
+    running.swap(*operations_);
+  }
+  for (auto& op : running) {
+    op->cancelled.store(true);
+    if (op->finished.exchange(true)) continue;
+    Response response;
+    response.url = op->url;
+    response.errorCode = kErrorCancelled;
+    completionQueue_->async([op, response] {
+      if (op->completion) op->completion(response);
+    });
+  }
+}
+
+size_t DLHttpRequestQueue::operationCount() const {
+  std::lock_guard<std::mutex> lock(*mutex_);
+  return operations_->size();
+}
+
+}  // namespace yrk

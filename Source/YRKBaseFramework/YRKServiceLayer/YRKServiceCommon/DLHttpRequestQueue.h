@@ -1,0 +1,70 @@
+#pragma once
+// DLHttpRequestQueue: a small HTTP/1.1 client with an operation queue, for binary POST requests
+// whose answers are taken as raw bytes (the dispatch-server request).
+//
+// - Each request runs on a thread of its own; its completion runs on the completion queue (the
+//   main queue unless another is given), exactly once.
+// - The time-out is measured on fnd::Clock, so tests drive it with a virtual clock.
+// - Only "http://host:port/path" URLs; the answer needs a 2xx status. Bodies are read by
+//   Content-Length (or to the end of the connection) and limited to 16 MiB.
+// - Error codes follow the platform's URL loading system: -999 cancelled, -1000 bad URL, -1001
+//   timed out, -1003 host not found, -1004 cannot connect, -1005 connection lost, -1011 bad
+//   server response (including a non-2xx status).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Foundation/Dispatch.h"
+#include "Foundation/Value.h"
+
+namespace yrk {
+
+class DLHttpRequestQueue {
+ public:
+  enum ErrorCode : int64_t {
+    kErrorNone = 0,
+    kErrorCancelled = -999,
+    kErrorBadURL = -1000,
+    kErrorTimedOut = -1001,
+    kErrorCannotFindHost = -1003,
+    kErrorCannotConnectToHost = -1004,
+    kErrorNetworkConnectionLost = -1005,
+    kErrorBadServerResponse = -1011,
+  };
+
+  struct Response {
+    std::string url;
+    int64_t errorCode = kErrorNone;
+    int statusCode = 0;
+    fnd::Bytes body;
+    bool ok() const { return errorCode == kErrorNone; }
+  };
+  using Completion = std::function<void(const Response&)>;
+
+  // `completionQueue` null: the main queue.
+  explicit DLHttpRequestQueue(fnd::DispatchQueue* completionQueue = nullptr);
+  // Cancels what is still running (their completions still run, with -999).
+  ~DLHttpRequestQueue();
+  DLHttpRequestQueue(const DLHttpRequestQueue&) = delete;
+  DLHttpRequestQueue& operator=(const DLHttpRequestQueue&) = delete;
+
+  // Starts a POST of `body` to `url` with the given time-out (seconds).
+  void post(const std::string& url, fnd::Bytes body, double timeoutSeconds, Completion completion);
+  // Cancels every running request: each completes with -999.
+  void cancelAllOperations();
+  // Requests started and not yet completed.
+  size_t operationCount() const;
+
+ private:
+  struct Operation;
+
+  fnd::DispatchQueue* completionQueue_;
+  std::shared_ptr<std::mutex> mutex_;
+  std::shared_ptr<std::vector<std::shared_ptr<Operation>>> operations_;
+};
+
+}  // namespace yrk

@@ -3,7 +3,9 @@
 //
 //   quillon-market-server [--market-port N] [--dispatch-port N]
 //
-// The dispatch server lists the market server. Both run until SIGINT or SIGTERM.
+// The dispatch server listens by default on 18610, the port Config/ServerConfig.plist names, so
+// that the program finds it; the market server on any free port. The dispatch server lists the
+// market server. Both run until SIGINT or SIGTERM.
 
 #include "DispatchServer.h"
 #include "MarketServer.h"
@@ -36,7 +38,7 @@ int usage() {
 
 int main(int argc, char** argv) {
   uint16_t marketPort = 0;
-  uint16_t dispatchPort = 0;
+  uint16_t dispatchPort = 18610;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--market-port" || arg == "--dispatch-port") && i + 1 < argc) {

@@ -1,0 +1,637 @@
+#include "NLRawNetWorkManagement.h"
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
+#include "CMLogMessage.h"
+#include "Foundation/Clock.h"
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/Thread.h"
+#include "Foundation/Timer.h"
+#include "ThreadTimer.h"
+
+namespace yrk {
+
+using fnd::Bytes;
+using fnd::Value;
+using Op = NLRawNetWorkManagementDelegate::Operation;
+
+namespace {
+
+// The delegate's header reader sees at most this many bytes of the stream at a time; every
+// header of the market and trade protocols is shorter.
+constexpr size_t kHeaderPeekBytes = 64;
+
+std::mutex& hookMutex() {
+  static std::mutex m;
+  return m;
+}
+std::function<void(const std::string&)>& tradeHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
+std::string currentTimeText() {
+  const auto seconds = static_cast<time_t>(fnd::Clock::wall());
+  std::tm tm{};
+  localtime_r(&seconds, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+  return buf;
+}
+
+// Group item keys in the order answers are assigned to them: ascending as texts.
+std::vector<Value> sortedGroupKeys(const Value& virud) {
+  std::vector<Value> keys = virud.keys();
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const Value& a, const Value& b) { return a.stringValue() < b.stringValue(); });
+  return keys;
+}
+
+}  // namespace
+
+std::string NLNetworkError::description() const { return "Error Domain=" + domain_ + " Code=" + std::to_string(code_); }
+
+// The heartbeat timer's target: it reaches the manager without keeping it alive, so that a
+// running timer does not hold its manager.
+class HeartBeatTarget : public fnd::Object {
+  FND_CLASS(NLRawNetWorkManagementHeartBeatTarget)
+
+ public:
+  std::weak_ptr<NLRawNetWorkManagement> manager;
+};
+
+// ---- creation ----
+
+std::shared_ptr<NLRawNetWorkManagement> NLRawNetWorkManagement::create() {
+  auto mgr = std::make_shared<NLRawNetWorkManagement>(PrivateTag{});
+  mgr->init();
+  return mgr;
+}
+
+NLRawNetWorkManagement::NLRawNetWorkManagement(PrivateTag)
+    : m_rawNetwork(std::make_shared<CMAsyncSocket>()),
+      requestVirudQueue_(fnd::DispatchQueue::serial("com.yrk.queue")),
+      m_requestGroups(Value::array()) {
+  m_rawNetwork->setNetConnRepCount(4);
+  m_rawNetwork->setNetConnTimeout(7);
+  m_rawNetwork->setMaxRequestNum(10);
+  requestVirudQueue_->setSpecific("key", Value("key"));
+}
+
+void NLRawNetWorkManagement::init() {
+  auto self = sharedAs<NLRawNetWorkManagement>();
+  m_rawNetwork->setDelegate(std::weak_ptr<CMAsyncSocketDelegate>(std::shared_ptr<CMAsyncSocketDelegate>(self)));
+  checkAllNotification(2);  // the did-enter-background event until a working type is set
+}
+
+NLRawNetWorkManagement::~NLRawNetWorkManagement() {
+  fnd::NotificationCenter::defaultCenter().removeObserver(this);
+  fnd::ObjectPtr timer;
+  {
+    std::lock_guard lock(timerMutex_);
+    timer.swap(heartBeatTimer_);
+  }
+  if (timer) ThreadTimer::endThreadTimer(*timer);
+  m_rawNetwork->setDelegate({});
+  m_rawNetwork->endInstance();
+}
+
+// ---- helpers ----
+
+template <class F>
+void NLRawNetWorkManagement::onQueue(F&& f) const {
+  if (requestVirudQueue_->isCurrent()) {
+    f();
+  } else {
+    requestVirudQueue_->sync(std::forward<F>(f));
+  }
+}
+
+std::shared_ptr<NLRawNetWorkManagementDelegate> NLRawNetWorkManagement::delegate() const {
+  std::lock_guard lock(delegateMutex_);
+  return delegate_.lock();
+}
+
+void NLRawNetWorkManagement::setDelegate(std::weak_ptr<NLRawNetWorkManagementDelegate> delegate) {
+  std::lock_guard lock(delegateMutex_);
+  delegate_ = std::move(delegate);
+}
+
+bool NLRawNetWorkManagement::answers(const std::shared_ptr<NLRawNetWorkManagementDelegate>& d, Op op) const {
+  return d && d->respondsToOperation(op);
+}
+
+void NLRawNetWorkManagement::reportError(const std::shared_ptr<NLNetworkError>& err, bool ask) {
+  auto d = delegate();
+  if (!d || (ask && !d->respondsToOperation(Op::ConnectionErr))) return;
+  d->rawNetWorkConnectionErr(*this, err);
+}
+
+bool NLRawNetWorkManagement::_isWTRequest(const Value& request) {
+  const int64_t type = request["PackageType"].intValue();
+  return type == 12 || type == 13;
+}
+
+void NLRawNetWorkManagement::setTradeRequestSentHook(std::function<void(const std::string&)> hook) {
+  std::lock_guard lock(hookMutex());
+  tradeHook() = std::move(hook);
+}
+
+size_t NLRawNetWorkManagement::requestCount() const {
+  size_t n = 0;
+  onQueue([&] { n = m_requestGroups.count(); });
+  return n;
+}
+
+size_t NLRawNetWorkManagement::pendingRecvBytes() const {
+  std::lock_guard lock(recvMutex_);
+  return m_tempNetData.size();
+}
+
+// ---- servers and connection ----
+
+void NLRawNetWorkManagement::setMarketServerInfo(const Value& list) {
+  CMLOG(CMLogLevelInfo, "%@:%@", "setMarketServerInfo", list);
+  m_connServerIndex.store(-1);
+  curSvrCount_.store(static_cast<int32_t>(list.count()));
+  m_rawNetwork->clearServerInfo();
+  for (const Value& item : list.items()) {
+    m_rawNetwork->addServerInfo(item["host"].stringValue(), static_cast<uint16_t>(item["port"].intValue() & 0xFFFF));
+  }
+  if (isConnect()) disConnect();
+  connectToServer(false);
+}
+
+Value NLRawNetWorkManagement::marketServerInfo() const {
+  const auto servers = m_rawNetwork->serverInfoList();
+  if (servers.empty()) return Value();
+  Value list = Value::array();
+  for (const auto& s : servers) {
+    list.append(Value::dictionary({{"port", Value(unsigned(s->port()))}, {"host", Value(s->serverAddr())}}));
+  }
+  return list;
+}
+
+bool NLRawNetWorkManagement::isConnect() const { return m_rawNetwork->isThreadStatus(); }
+
+bool NLRawNetWorkManagement::connectToServer(bool clearFlag) {
+  bool expected = false;
+  if (!isConnecting_.compare_exchange_strong(expected, true)) return false;
+  if (clearFlag) {
+    std::weak_ptr<NLRawNetWorkManagement> weak = sharedAs<NLRawNetWorkManagement>();
+    fnd::DispatchQueue::mainQueue().async([weak] {
+      if (auto mgr = weak.lock()) mgr->ClearRequestGroups();
+    });
+  }
+  if (isTrade_.load()) m_rawNetwork->setIsTrade(true);
+
+  bool result = false;
+  if (isConnect()) {
+    result = true;
+  } else if (m_rawNetwork->serverInfoList().empty()) {
+    m_reconnectTimes.store(0);
+    reportError(NLNetworkError::create(kNoServerDomain, 11), false);
+  } else {
+    if (m_rawNetwork->initialInstance("", 0, false)) {
+      m_reconnectTimes.store(0);
+      cleanRecvDataCache();
+      result = true;
+    } else {
+      m_rawNetwork->endInstance();
+      const int32_t times = m_reconnectTimes.fetch_add(2) + 2;
+      if (times < 31) {
+        scheduleReconnect(clearFlag, times % 5 == 0 ? 2.0 : 0.5);
+      } else {
+        CMLOG(CMLogLevelError, "----重连次数超限，强制清空当前服务器");
+        m_reconnectTimes.store(0);
+        removeCurrentServer();
+      }
+    }
+    CMLOG(CMLogLevelInfo, "初始化通讯线程, time:%@， 成功=%d", currentTimeText(), result);
+  }
+  isConnecting_.store(false);
+  return result;
+}
+
+void NLRawNetWorkManagement::scheduleReconnect(bool clearFlag, double delay) {
+  fnd::DispatchQueue* current = fnd::DispatchQueue::current();
+  fnd::DispatchQueuePtr queue =
+      current ? current->shared_from_this()
+              : fnd::DispatchQueuePtr(
+                    fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::Default).shared_from_this());
+  std::weak_ptr<NLRawNetWorkManagement> weak = sharedAs<NLRawNetWorkManagement>();
+  queue->after(delay, [weak, clearFlag, delay, queue] {
+    if (auto mgr = weak.lock()) {
+      CMLOG(CMLogLevelInfo, "---reconnecttime:%d, delay time:%f", mgr->m_reconnectTimes.load(), delay);
+      mgr->connectToServer(clearFlag);
+    }
+  });
+}
+
+void NLRawNetWorkManagement::disConnect() {
+  if (!isConnect()) return;
+  m_rawNetwork->endInstance();
+  // Give the thread time to end (it needs at most a wait slice), so that a new connection can
+  // start at once; the socket thread itself cannot wait for its own end.
+  if (m_rawNetwork->isCurrentThread()) return;
+  const double limit = fnd::Clock::real()->now() + 0.5;
+  while (m_rawNetwork->requestData() && fnd::Clock::real()->now() < limit) fnd::Thread::sleepFor(0.002);
+}
+
+void NLRawNetWorkManagement::clearRequestQueue() {
+  m_rawNetwork->cancleNetData();
+  ClearRequestGroups();
+}
+
+void NLRawNetWorkManagement::clearServerAddress() {
+  m_rawNetwork->clearServerInfo();
+  curSvrCount_.store(0);
+}
+
+void NLRawNetWorkManagement::removeCurrentServer() {
+  const auto data = m_rawNetwork->requestData();
+  if (!data || !data->serverInfo) return;
+  m_rawNetwork->removeServerInfo(data->serverInfo->serverAddr(), data->serverInfo->port());
+  curSvrCount_.store(static_cast<int32_t>(m_rawNetwork->serverInfoList().size()));
+}
+
+void NLRawNetWorkManagement::setHeartBeatInterval(double seconds) {
+  std::lock_guard lock(timerMutex_);
+  if (heartBeatTimer_) {
+    ThreadTimer::endThreadTimer(*heartBeatTimer_);
+    heartBeatTimer_.reset();
+  }
+  if (seconds <= 0.0000001) return;
+  heartBeatInterval_.store(seconds);
+  auto target = std::make_shared<HeartBeatTarget>();
+  target->manager = sharedAs<NLRawNetWorkManagement>();
+  const ThreadTimer::Action action{"rawNetWorkHeartBeatAction", [](const fnd::ObjectPtr& t, fnd::Timer& timer) {
+                                     auto mgr = std::static_pointer_cast<HeartBeatTarget>(t)->manager.lock();
+                                     if (!mgr) return;
+                                     auto d = mgr->delegate();
+                                     if (mgr->answers(d, Op::HeartBeatAction)) {
+                                       d->rawNetWorkHeartBeatAction(timer.userInfo().object());
+                                     }
+                                   }};
+  heartBeatTimer_ = ThreadTimer::detachThreadTimer(seconds, target, action);
+  if (!heartBeatTimer_) CMLOG(CMLogLevelError, "heartbeat timer thread could not start");
+}
+
+void NLRawNetWorkManagement::setWorkingType(int64_t type) {
+  workingType_.store(type);
+  checkAllNotification(type);
+}
+
+void NLRawNetWorkManagement::checkAllNotification(int64_t type) {
+  removeAllNotification();
+  auto self = sharedAs<NLRawNetWorkManagement>();
+  std::weak_ptr<NLRawNetWorkManagement> weak = self;
+  const char* name = (type == 2 || type == 3) ? fnd::UIApplicationDidEnterBackgroundNotification
+                                              : fnd::UIApplicationWillResignActiveNotification;
+  fnd::NotificationCenter::defaultCenter().addObserver(self, name, nullptr, [weak](const fnd::Notification&) {
+    if (auto mgr = weak.lock()) mgr->willResignActiveNotif();
+  });
+}
+
+void NLRawNetWorkManagement::removeAllNotification() {
+  auto& center = fnd::NotificationCenter::defaultCenter();
+  center.removeObserver(this, fnd::UIApplicationDidEnterBackgroundNotification);
+  center.removeObserver(this, fnd::UIApplicationWillResignActiveNotification);
+}
+
+void NLRawNetWorkManagement::doNetAliveTimeoutAction(const std::shared_ptr<CMAsyncSocket>& sock) {
+  if (sock && sock == m_rawNetwork) m_rawNetwork->endInstance();
+}
+
+// ---- requests ----
+
+void NLRawNetWorkManagement::AddToRequestQueue(const Value& msgDic) {
+  auto d = delegate();
+  if (!d || !msgDic.isDictionary()) return;
+  if (!d->rawNetIsValidPackage(*this, msgDic)) return;
+  if (!d->rawNetMakeRequsetData(*this, msgDic)) {
+    CMLOG(CMLogLevelDebug, "!!! 组装请求包失败。istrade:%d", isTrade_.load());
+    return;
+  }
+  bool send = true;
+  onQueue([&] {
+    m_requestGroups.append(msgDic);
+    // A trade request waits for the answer (or time-out) of the one before it.
+    if (_isWTRequest(msgDic["ReqData"]) && m_requestGroups.count() > 1) send = false;
+  });
+  if (send) SendQueueRequest();
+}
+
+void NLRawNetWorkManagement::SendQueueRequest() {
+  onQueue([&] {
+    if (m_requestGroups.count() == 0) return;
+    Value msg;
+    for (const Value& item : m_requestGroups.items()) {
+      if (item["ReqData"]["reqTime"].doubleValue() <= 0.00001) {
+        msg = item;
+        break;
+      }
+    }
+    Value request = msg["ReqData"];
+    if (!request.isDictionary() || request.count() == 0) return;
+    const double now = fnd::Clock::wall();
+    CMLOG(CMLogLevelDebug, "发送网络请求: reqNo:%d seqNo:%d timeVal:%f passTime:%f", request["reqType"].intValue(),
+          request["seqID"].intValue(), now, 0.0);
+    request.set("reqTime", now);
+    const Value package = request["packageData"];
+    const bool accepted = m_rawNetwork->sendNetAsk(package.bytes());
+
+    if (isTrade_.load() && request["NeedParserRspData"].intValue() == 1) {
+      std::function<void(const std::string&)> hook;
+      {
+        std::lock_guard lock(hookMutex());
+        hook = tradeHook();
+      }
+      if (hook) hook(msg["DataSource"].stringValue());
+    }
+    auto d = delegate();
+    if (allowLogInfo_.load() && accepted && answers(d, Op::LogInfo)) {
+      d->rawNetWorkLogInfo(*this, package.bytes(), request, 0);
+    }
+    if (request["isNoResponse"].boolValue()) {
+      // Forgotten as soon as it is queued on the socket; it never times out.
+      auto* items = m_requestGroups.mutableItems();
+      items->erase(std::find_if(items->begin(), items->end(), [&](const Value& v) { return v.sameAs(msg); }));
+      return;
+    }
+    if (isTrade_.load()) {
+      CMLOG(CMLogLevelWarn, "--为发送包设置超时:%f seqid:%@ thread:%@", rspTimeOut_.load(), request["seqID"],
+            fnd::Thread::isMainThread() ? "main" : "background");
+    }
+    std::weak_ptr<NLRawNetWorkManagement> weak = sharedAs<NLRawNetWorkManagement>();
+    fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::Default).after(rspTimeOut_.load(), [weak, msg, now] {
+      if (auto mgr = weak.lock()) mgr->responsePackageTimeOutAction(msg, now);
+    });
+  });
+}
+
+void NLRawNetWorkManagement::responsePackageTimeOutAction(const Value& msgDic, double reqTime) {
+  // The time-out acts only on the very request it was armed for, still in the table and not yet
+  // resent. It takes the whole request out (a group's remaining answers will not come either),
+  // so that a late answer finds nothing and the request is answered once.
+  bool found = false;
+  onQueue([&] {
+    auto* items = m_requestGroups.mutableItems();
+    auto it = std::find_if(items->begin(), items->end(), [&](const Value& v) {
+      return v.sameAs(msgDic) && v["ReqData"]["reqTime"].doubleValue() == reqTime;
+    });
+    if (it == items->end()) return;
+    items->erase(it);
+    found = true;
+  });
+  if (!found) return;
+  Value response = msgDic["RspData"];
+  response.set("responseFlag", Value(2u));
+  response.set("errorMsg", Value(kTimeOutMsg));
+  if (auto d = delegate(); answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msgDic);
+  if (isTrade_.load()) {
+    CMLOG(CMLogLevelWarn, "网络数据请求超时-超时时间:%f seqid:%@ thread:%@", rspTimeOut_.load(),
+          msgDic["ReqData"]["seqID"], "global");
+  }
+  if (_isWTRequest(msgDic["ReqData"])) SendQueueRequest();
+}
+
+bool NLRawNetWorkManagement::removeRequestData(int64_t seqID) {
+  bool found = false;
+  onQueue([&] {
+    auto* items = m_requestGroups.mutableItems();
+    auto it = std::find_if(items->begin(), items->end(),
+                           [&](const Value& v) { return v["ReqData"]["seqID"].intValue() == seqID; });
+    if (it == items->end()) return;
+    found = true;
+    Value request = (*it)["ReqData"];
+    const int64_t count = request["reqRetainCount"].intValue();
+    request.set("reqRetainCount", Value(count - 1));
+    if (count <= 1) items->erase(it);
+  });
+  return found;
+}
+
+void NLRawNetWorkManagement::notifyResponsedAllObjectsWhenRequestErr(uint64_t flag, bool notify) {
+  if (!notify) return;
+  onQueue([&] {
+    auto d = delegate();
+    for (size_t i = 0; i < m_requestGroups.count(); ++i) {
+      const Value msg = m_requestGroups.at(i);
+      Value response = msg["RspData"];
+      response.set("responseFlag", Value(flag));
+      response.set("errorMsg", Value(kSocketErrorMsg));
+      if (answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msg);
+      CMLOG(CMLogLevelDebug, "网络连接超时或错误 notifyNLRawNetworkResponsedObject");
+    }
+  });
+}
+
+void NLRawNetWorkManagement::clearRequestDataIsSended(bool answer) {
+  // The table is taken out first, so that no request is answered twice.
+  Value taken;
+  onQueue([&] {
+    taken = m_requestGroups.copy();
+    m_requestGroups.removeAll();
+  });
+  auto d = delegate();
+  if (answer) {
+    for (const Value& msg : taken.items()) {
+      Value response = msg["RspData"];
+      response.set("responseFlag", Value(5u));
+      response.set("errorMsg", Value(kSocketErrorMsg));
+      if (answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msg);
+    }
+  }
+  if (answers(d, Op::NotifyRemoveAllRequest)) d->notifyNLRawNetworkRemoveAllRequest(*this, 0);
+}
+
+void NLRawNetWorkManagement::ClearRequestGroups() {
+  onQueue([&] { m_requestGroups.removeAll(); });
+  auto d = delegate();
+  if (answers(d, Op::NotifyRemoveAllRequest)) d->notifyNLRawNetworkRemoveAllRequest(*this, 0);
+  if (isTrade_.load()) cleanRecvDataCache();
+}
+
+void NLRawNetWorkManagement::cleanRecvDataCache() {
+  std::lock_guard lock(recvMutex_);
+  m_tempNetData.clear();
+}
+
+void NLRawNetWorkManagement::willResignActiveNotif() { clearRequestDataIsSended(false); }
+
+// ---- socket events ----
+
+void NLRawNetWorkManagement::rawNetworkInThreadDidConnectToHostPort(CMAsyncSocket& sock, const std::string& host,
+                                                                    uint16_t port) {
+  if (port == 0 || host.empty()) return;
+  auto d = delegate();
+  if (answers(d, Op::DidConnectToHost)) {
+    d->rawNetWorkDidConnectToHost(*this, Value::dictionary({{"host", Value(host)}, {"port", Value(unsigned(port))}}));
+  }
+}
+
+void NLRawNetWorkManagement::rawNetworkInThreadWillDisconnectWithError(CMAsyncSocket& sock, int64_t errorCode) {
+  // 1-2. Every waiting request is answered once with the code and leaves the table.
+  Value taken;
+  onQueue([&] {
+    taken = m_requestGroups.copy();
+    m_requestGroups.removeAll();
+  });
+  auto d = delegate();
+  for (const Value& msg : taken.items()) {
+    Value response = msg["RspData"];
+    response.set("responseFlag", Value(static_cast<uint64_t>(errorCode)));
+    response.set("errorMsg", Value(kSocketErrorMsg));
+    if (answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msg);
+    CMLOG(CMLogLevelDebug, "网络连接超时或错误 notifyNLRawNetworkResponsedObject");
+  }
+  std::weak_ptr<NLRawNetWorkManagement> weak = sharedAs<NLRawNetWorkManagement>();
+  fnd::DispatchQueue::mainQueue().async([weak] {
+    auto mgr = weak.lock();
+    if (!mgr) return;
+    auto del = mgr->delegate();
+    if (mgr->answers(del, Op::NotifyRemoveAllRequest)) del->notifyNLRawNetworkRemoveAllRequest(*mgr, 0);
+    if (mgr->isTrade()) mgr->cleanRecvDataCache();
+  });
+
+  // 3. Stop the socket.
+  CMLOG(CMLogLevelInfo, "%@ errorCode", "rawNetworkInThreadWillDisconnectWithError");
+  disConnect();
+
+  // 4. Tell the channel.
+  if (!answers(d, Op::ConnectionErr)) return;
+  if (const auto data = m_rawNetwork->requestData(); data && data->serverInfo) {
+    curSvrCount_.store(m_rawNetwork->changeConnTimes(data->serverInfo->serverAddr(), data->serverInfo->port()));
+  }
+  if (curSvrCount_.load() <= 0) {
+    d->rawNetWorkConnectionErr(*this, NLNetworkError::create(kNoServerDomain, 11));
+    return;
+  }
+  switch (errorCode) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+      d->rawNetWorkConnectionErr(*this, NLNetworkError::create(kConnectErrorDomain, errorCode));
+      break;
+    default:
+      break;
+  }
+}
+
+void NLRawNetWorkManagement::rawNetworkInThreadDidRecvData(CMAsyncSocket& sock, const Bytes& data) {
+  recvBytes_.fetch_add(data.size());
+  auto d = delegate();
+  std::vector<Bytes> packets;
+  {
+    // Cut every whole packet out of the buffer; the rest waits for the next chunk.
+    std::lock_guard lock(recvMutex_);
+    m_tempNetData.insert(m_tempNetData.end(), data.begin(), data.end());
+    if (!d) return;
+    size_t pos = 0;
+    while (pos < m_tempNetData.size()) {
+      const size_t peek = std::min(kHeaderPeekBytes, m_tempNetData.size() - pos);
+      headerPeek_.assign(m_tempNetData.begin() + static_cast<ptrdiff_t>(pos),
+                         m_tempNetData.begin() + static_cast<ptrdiff_t>(pos + peek));
+      const Value info = d->rawNetHeaderPackageInfo(*this, headerPeek_);
+      const int64_t headerLength = info["headerLength"].intValue();
+      if (headerLength <= 0) break;
+      const int64_t dataLength = std::max<int64_t>(0, info["dataLength"].intValue());
+      const uint64_t n = static_cast<uint64_t>(headerLength) + static_cast<uint64_t>(dataLength);
+      if (m_tempNetData.size() - pos < n) break;
+      packets.emplace_back(m_tempNetData.begin() + static_cast<ptrdiff_t>(pos),
+                           m_tempNetData.begin() + static_cast<ptrdiff_t>(pos + n));
+      pos += n;
+    }
+    m_tempNetData.erase(m_tempNetData.begin(), m_tempNetData.begin() + static_cast<ptrdiff_t>(pos));
+  }
+  for (const Bytes& packet : packets) parseNetDataByLength(packet);
+  if (sock.isThreadStatus()) SendQueueRequest();
+}
+
+bool NLRawNetWorkManagement::parseNetDataByLength(const Bytes& packet) {
+  auto d = delegate();
+  if (!d) {
+    std::weak_ptr<NLRawNetWorkManagement> weak = sharedAs<NLRawNetWorkManagement>();
+    fnd::DispatchQueue::mainQueue().async([weak] {
+      if (auto mgr = weak.lock()) mgr->clearRequestDataIsSended(true);
+    });
+    return false;
+  }
+  if (d->rawNetIsPushData(*this, packet)) {
+    CMLOG(CMLogLevelDebug, "---接收到推送数据");
+    const Value msg = Value::dictionary({{"RspData", Value::dictionary()}});
+    if (answers(d, Op::Response)) d->responseNLRawNetWorkManagement(*this, packet, msg);
+    if (answers(d, Op::NotifyPushResponsed)) d->notifyNLRawNetworkPushResponsedObject(*this, msg);
+    return true;
+  }
+  CMLOG(CMLogLevelDebug, "---接收到非推送数据");
+  const int32_t tag = d->packageTag(*this, packet);
+
+  // Claim the request on the queue: the answer is counted off at once and the last expected
+  // answer takes the request out of the table, so that its time-out (or a connection failure)
+  // cannot answer it a second time and nothing is written into it after its delivery.
+  Value found;
+  int64_t retain = 0;
+  onQueue([&] {
+    auto* items = m_requestGroups.mutableItems();
+    auto it = tag < 0 ? items->begin() : std::find_if(items->begin(), items->end(), [&](const Value& v) {
+      return v["ReqData"]["seqID"].intValue() == tag;
+    });
+    if (it == items->end()) return;
+    found = *it;
+    Value request = found["ReqData"];
+    retain = request["reqRetainCount"].intValue();
+    request.set("reqRetainCount", Value(retain - 1));
+    if (retain <= 1) items->erase(it);
+  });
+  if (!found) {
+    CMLOG(CMLogLevelDebug, ">>>请求列表中没有对应的请求序号 recv data len:%d packageTag:%d", packet.size(), tag);
+    return false;
+  }
+
+  const Value msg = found.copy();
+  Value request = msg["ReqData"];
+  Value response = msg["RspData"];
+  if (allowLogInfo_.load() && answers(d, Op::LogInfo)) d->rawNetWorkLogInfo(*this, packet, request, 1);
+
+  const Value virud = request["virudReqData"];
+  if (virud.isDictionary()) {
+    const auto keys = sortedGroupKeys(virud);
+    const int64_t k = static_cast<int64_t>(keys.size());
+    const int64_t index = k - retain;
+    if (index >= 0 && index < k) {
+      response.set("CurVirudItemTag", keys[static_cast<size_t>(index)]);
+      response.set("VirudCompletion", Value(retain == 1 ? 1 : 0));
+    }
+  }
+
+  if (d->rawNetResponseValidPackage(*this, packet, msg)) {
+    if (answers(d, Op::Response)) d->responseNLRawNetWorkManagement(*this, packet, msg);
+    CMLOG(CMLogLevelDebug, "对应数据接口解析处理完毕");
+    if (answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msg);
+    CMLOG(CMLogLevelDebug, "通知对应接收模块，数据回收并处理完毕");
+  } else {
+    response.set("responseFlag", Value(4u));
+    if (answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msg);
+  }
+  return true;
+}
+
+void NLRawNetWorkManagement::rawNetworkDidSendDataInThread(CMAsyncSocket& sock, uint64_t dataLen) {
+  sendBytes_.fetch_add(dataLen);
+}
+
+void NLRawNetWorkManagement::rawNetworkSendDataRemovedInThread(CMAsyncSocket& sock) {
+  reportError(NLNetworkError::create(kTooManyRequestsDomain, 13), true);
+}
+
+}  // namespace yrk

@@ -1,0 +1,446 @@
+#include "NLRawNetWorkManagement.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "DLCommonFunc.h"
+#include "EchoServer.h"
+#include "Foundation/Clock.h"
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/Reachability.h"
+#include "Foundation/RunLoop.h"
+
+using fnd::Bytes;
+using fnd::Value;
+using quillon::peers::BlackHoleListener;
+using quillon::peers::EchoServer;
+using yrk::DLCommonFunc;
+using yrk::NLNetworkError;
+using yrk::NLRawNetWorkManagement;
+
+namespace {
+
+Bytes bytesOf(std::string_view s) { return Bytes(s.begin(), s.end()); }
+std::string textOf(const Bytes& b) { return std::string(b.begin(), b.end()); }
+
+// A 7-byte market header (tag, type, attrs, 2-byte length) and the body.
+Bytes frame(uint8_t tag, int16_t type, uint16_t attrs, const Bytes& body) {
+  Bytes p = {tag,
+             uint8_t(type),
+             uint8_t(uint16_t(type) >> 8),
+             uint8_t(attrs),
+             uint8_t(attrs >> 8),
+             uint8_t(body.size()),
+             uint8_t(body.size() >> 8)};
+  p.insert(p.end(), body.begin(), body.end());
+  return p;
+}
+
+Bytes concat(std::initializer_list<Bytes> parts) {
+  Bytes all;
+  for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+// Polls a condition that no recorder signals, for at most five seconds.
+bool eventually(const std::function<bool()>& pred) {
+  for (int i = 0; i < 5000 && !pred(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return pred();
+}
+
+// What a delivered message looked like at the moment it was delivered.
+struct Delivery {
+  int64_t seqID = 0;
+  uint64_t flag = 0;
+  std::string errorMsg;
+  std::string body;  // the answer's body (after the header)
+  std::string groupItem;
+  int64_t completion = -1;
+};
+
+// The framing of the market protocol in its simplest form, plus a record of every call.
+class Channel : public yrk::NLRawNetWorkManagementDelegate {
+ public:
+  Value rawNetHeaderPackageInfo(NLRawNetWorkManagement&, const Bytes& data) override {
+    return DLCommonFunc::getPackageHeaderInfo(data);
+  }
+  bool rawNetMakeRequsetData(NLRawNetWorkManagement&, const Value& msg) override {
+    Value req = msg["ReqData"];
+    const uint8_t tag = nextTag++;
+    Bytes packets;
+    Value group = req["virudReqData"];
+    if (group.isDictionary()) {
+      for (const Value& key : group.keys()) {
+        const Bytes p = frame(tag, int16_t(group[key.stringValue()]["reqType"].intValue()), 0,
+                              group[key.stringValue()]["ReqNSData"].bytes());
+        packets.insert(packets.end(), p.begin(), p.end());
+      }
+      req.set("reqRetainCount", Value(group.count()));
+    } else {
+      packets = frame(tag, int16_t(req["reqType"].intValue()), 0, req["ReqNSData"].bytes());
+      req.set("reqRetainCount", Value(1));
+    }
+    req.set("seqID", Value(unsigned(tag)));
+    req.set("packageData", Value::data(packets));
+    return true;
+  }
+  bool rawNetIsValidPackage(NLRawNetWorkManagement&, const Value& msg) override {
+    return msg["ReqData"]["reqType"].intValue() >= 0;
+  }
+  bool rawNetResponseValidPackage(NLRawNetWorkManagement&, const Bytes&, const Value&) override { return true; }
+  bool rawNetIsPushData(NLRawNetWorkManagement&, const Bytes& p) override { return (p[3] & 0x20) != 0; }
+  int32_t packageTag(NLRawNetWorkManagement&, const Bytes& p) override { return DLCommonFunc::getPackageDataTag(p); }
+
+  void responseNLRawNetWorkManagement(NLRawNetWorkManagement&, const Bytes& packet, const Value& msg) override {
+    Value rsp = msg["RspData"];
+    rsp.set("RspMetaData", Value::data(Bytes(packet.begin() + 7, packet.end())));
+    rsp.set("responseFlag", Value(1u));
+  }
+  void notifyNLRawNetworkResponsedObject(const Value& msg) override {
+    const Value rsp = msg["RspData"];
+    Delivery d;
+    d.seqID = msg["ReqData"]["seqID"].intValue();
+    d.flag = rsp["responseFlag"].uintValue();
+    d.errorMsg = rsp["errorMsg"].stringValue();
+    d.body = textOf(rsp["RspMetaData"].bytes());
+    d.groupItem = rsp["CurVirudItemTag"].stringValue();
+    d.completion = rsp.hasKey("VirudCompletion") ? rsp["VirudCompletion"].intValue() : -1;
+    record([&] { answers.push_back(d); });
+  }
+  void notifyNLRawNetworkPushResponsedObject(NLRawNetWorkManagement&, const Value& msg) override {
+    record([&] { pushes.push_back(textOf(msg["RspData"]["RspMetaData"].bytes())); });
+  }
+  void rawNetWorkDidConnectToHost(NLRawNetWorkManagement&, const Value& hostPort) override {
+    record([&] { connects.push_back(hostPort); });
+  }
+  void rawNetWorkConnectionErr(NLRawNetWorkManagement&, const std::shared_ptr<NLNetworkError>& err) override {
+    record([&] { errors.emplace_back(err->domain(), err->code()); });
+  }
+  void notifyNLRawNetworkRemoveAllRequest(NLRawNetWorkManagement&, int64_t count) override {
+    record([&] { ++removeAlls; });
+  }
+  void rawNetWorkHeartBeatAction(const fnd::ObjectPtr& timer) override {
+    record([&] { heartBeats += timer ? 1 : 0; });
+  }
+
+  template <class F>
+  void record(F f) {
+    {
+      std::lock_guard lock(mutex);
+      f();
+    }
+    cv.notify_all();
+  }
+  bool waitFor(const std::function<bool()>& pred, double seconds = 5.0) {
+    std::unique_lock lock(mutex);
+    return cv.wait_for(lock, std::chrono::duration<double>(seconds), pred);
+  }
+  template <class F>
+  auto read(F f) {
+    std::lock_guard lock(mutex);
+    return f();
+  }
+
+  std::mutex mutex;
+  std::condition_variable cv;
+  uint8_t nextTag = 1;
+  std::vector<Delivery> answers;
+  std::vector<std::string> pushes;
+  std::vector<Value> connects;
+  std::vector<std::pair<std::string, int64_t>> errors;
+  int removeAlls = 0;
+  int heartBeats = 0;
+};
+
+Value message(int type, std::string_view body) {
+  const Value req = Value::dictionary({{"reqType", type}, {"ReqNSData", Value::data(bytesOf(body))}});
+  return Value::dictionary(
+      {{"ObjectID", "requester"}, {"DataSource", "YRKMarket"}, {"ReqData", req}, {"RspData", Value::dictionary()}});
+}
+
+// A loopback market server: answers every request packet with its tag and type and the body
+// "ans:<request body>", holding the answers back while `hold` asks for more packets and then
+// sending them in reverse order; `silent` answers nothing.
+struct Server {
+  std::mutex mutex;
+  size_t hold = 0;
+  bool silent = false;
+  std::vector<Bytes> held;
+  EchoServer echo{[this](Bytes& in) { return respond(in); }};
+
+  Bytes respond(Bytes& in) {
+    std::lock_guard lock(mutex);
+    Bytes out;
+    while (in.size() >= 7) {
+      const size_t n = 7 + size_t(in[5] | (in[6] << 8));
+      if (in.size() < n) break;
+      const Bytes body(in.begin() + 7, in.begin() + static_cast<ptrdiff_t>(n));
+      const Bytes answer = frame(in[0], int16_t(in[1] | (in[2] << 8)), 0, concat({bytesOf("ans:"), body}));
+      in.erase(in.begin(), in.begin() + static_cast<ptrdiff_t>(n));
+      if (silent) continue;
+      held.push_back(answer);
+      if (held.size() < hold) continue;
+      for (auto it = held.rbegin(); it != held.rend(); ++it) out.insert(out.end(), it->begin(), it->end());
+      held.clear();
+    }
+    return out;
+  }
+};
+
+class NLRawNetWorkManagementTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fnd::setSystemProxySettingsForTesting(Value::dictionary());
+    mgr = NLRawNetWorkManagement::create();
+    channel = std::make_shared<Channel>();
+    mgr->setDelegate(channel);
+  }
+  void TearDown() override {
+    if (mgr) mgr->disConnect();
+    mgr.reset();
+    fnd::setSystemProxySettingsForTesting(std::nullopt);
+  }
+
+  void connectTo(uint16_t port) {
+    mgr->setMarketServerInfo(Value::array({Value::dictionary({{"host", "127.0.0.1"}, {"port", int(port)}})}));
+    ASSERT_TRUE(channel->waitFor([&] { return !channel->connects.empty(); }));
+  }
+  // Feeds bytes as the socket thread would.
+  void feed(const Bytes& chunk) { mgr->rawNetworkInThreadDidRecvData(*mgr->rawNetwork(), chunk); }
+  std::vector<int64_t> answeredTags() {
+    return channel->read([&] {
+      std::vector<int64_t> tags;
+      for (const auto& a : channel->answers) tags.push_back(a.seqID);
+      return tags;
+    });
+  }
+
+  fnd::ScopedVirtualClock clock;
+  std::shared_ptr<NLRawNetWorkManagement> mgr;
+  std::shared_ptr<Channel> channel;
+};
+
+TEST_F(NLRawNetWorkManagementTest, AnswersAreMatchedBySequenceTagWhateverTheirOrder) {
+  Server server;
+  server.hold = 3;
+  ASSERT_TRUE(server.echo.start());
+  connectTo(server.echo.port());
+  const Value hostPort = channel->read([&] { return channel->connects.front(); });
+  EXPECT_EQ(hostPort["host"].str(), "127.0.0.1");
+  EXPECT_EQ(hostPort["port"].intValue(), server.echo.port());
+
+  const Value a = message(2939, "first"), b = message(2939, "second"), c = message(2940, "third");
+  for (const Value& m : {a, b, c}) mgr->sendRequest(m);
+  ASSERT_TRUE(channel->waitFor([&] { return channel->answers.size() == 3; }));
+  EXPECT_EQ(answeredTags(), (std::vector<int64_t>{3, 2, 1}));  // the server answered backwards
+  for (const auto& d : channel->answers) {
+    EXPECT_EQ(d.flag, 1u);
+    EXPECT_EQ(d.body, d.seqID == 1 ? "ans:first" : d.seqID == 2 ? "ans:second" : "ans:third");
+  }
+  EXPECT_EQ(mgr->requestCount(), 0u);
+  EXPECT_EQ(a["ReqData"]["reqRetainCount"].intValue(), 0);
+  EXPECT_GT(mgr->sendBytes(), 0u);
+  EXPECT_EQ(mgr->recvBytes(), 3u * 7 + 9 + 10 + 9);
+}
+
+TEST_F(NLRawNetWorkManagementTest, CutterHandlesSplitAndJoinedPackets) {
+  const Bytes p1 = frame(1, 2939, 0, bytesOf("one"));
+  const Bytes p2 = frame(2, 2939, 0, bytesOf("two"));
+  const Bytes p3 = frame(3, 2939, 0, Bytes(300, 'x'));
+  const Bytes stray = frame(77, 2939, 0, bytesOf("nobody asked"));
+  const Bytes push = frame(9, 2907, 0x20, bytesOf("pushed"));
+  const Bytes all = concat({p1, p2, p3});
+  struct Case {
+    const char* name;
+    std::vector<Bytes> chunks;
+    std::vector<int64_t> tags;  // answered, in order
+    size_t pending;             // bytes left uncut
+    std::vector<std::string> pushes;
+  };
+  std::vector<Bytes> byteByByte;
+  for (uint8_t b : all) byteByByte.push_back(Bytes{b});
+  const std::vector<Case> cases = {
+      {"three packets in one chunk", {all}, {1, 2, 3}, 0, {}},
+      {"byte by byte", byteByByte, {1, 2, 3}, 0, {}},
+      {"two and a half", {Bytes(all.begin(), all.end() - 100)}, {1, 2}, p3.size() - 100, {}},
+      {"less than a header", {Bytes(p1.begin(), p1.begin() + 5)}, {}, 5, {}},
+      {"unknown tag and a push in between", {concat({p1, stray, push, p2})}, {1, 2}, 0, {"pushed"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();  // fresh manager; not connected, so requests wait in the table
+    for (int i = 0; i < 3; ++i) mgr->sendRequest(message(2939, "q"));
+    ASSERT_EQ(mgr->requestCount(), 3u);
+    for (const Bytes& chunk : c.chunks) feed(chunk);
+    EXPECT_EQ(answeredTags(), c.tags);
+    EXPECT_EQ(mgr->pendingRecvBytes(), c.pending);
+    EXPECT_EQ(channel->pushes, c.pushes);
+    EXPECT_EQ(mgr->requestCount(), 3u - c.tags.size());
+    TearDown();
+  }
+}
+
+TEST_F(NLRawNetWorkManagementTest, TimeOutAnswersOnceWithFlag2AndALateAnswerIsDropped) {
+  mgr->setRspTimeOut(7.0);
+  const Value late = message(2939, "late");
+  const Value prompt = message(2939, "prompt");
+  mgr->sendRequest(late);    // tag 1
+  mgr->sendRequest(prompt);  // tag 2
+  feed(frame(2, 2939, 0, bytesOf("in time")));
+  ASSERT_EQ(channel->answers.size(), 1u);
+
+  clock->advance(6.9);
+  EXPECT_TRUE(fnd::RunLoop::current().runUntilIdle());
+  EXPECT_EQ(channel->read([&] { return channel->answers.size(); }), 1u);
+  clock->advance(0.2);
+  ASSERT_TRUE(channel->waitFor([&] { return channel->answers.size() == 2; }));
+  const Delivery d = channel->read([&] { return channel->answers.back(); });
+  EXPECT_EQ(d.seqID, 1);
+  EXPECT_EQ(d.flag, 2u);
+  EXPECT_EQ(d.errorMsg, "网络数据请求超时超时");
+
+  feed(frame(1, 2939, 0, bytesOf("too late")));
+  clock->advance(30);
+  EXPECT_TRUE(fnd::RunLoop::current().runUntilIdle());
+  EXPECT_EQ(answeredTags(), (std::vector<int64_t>{2, 1}));  // each request exactly once
+  EXPECT_EQ(mgr->requestCount(), 0u);
+}
+
+TEST_F(NLRawNetWorkManagementTest, ConnectionLossAnswersEveryWaitingRequestOnce) {
+  Server server;
+  server.silent = true;
+  ASSERT_TRUE(server.echo.start());
+  connectTo(server.echo.port());
+  for (int i = 0; i < 3; ++i) mgr->sendRequest(message(2939, "q"));
+  ASSERT_TRUE(eventually([&] { return server.echo.receivedBytes() == 3 * 8; }));
+
+  server.echo.closeConnections();
+  ASSERT_TRUE(channel->waitFor([&] { return !channel->errors.empty(); }));
+  EXPECT_EQ(answeredTags(), (std::vector<int64_t>{1, 2, 3}));
+  for (const auto& d : channel->answers) {
+    EXPECT_EQ(d.flag, 10u);
+    EXPECT_EQ(d.errorMsg, "socket网络连接异常");
+  }
+  EXPECT_EQ(channel->errors.front(), std::make_pair(std::string("网络连接错误"), int64_t(10)));
+  EXPECT_EQ(mgr->requestCount(), 0u);
+  EXPECT_TRUE(
+      fnd::RunLoop::main().runUntil([&] { return channel->read([&] { return channel->removeAlls; }) == 1; }, 5));
+
+  clock->advance(60);  // their time-outs find nothing left
+  EXPECT_TRUE(fnd::RunLoop::current().runUntilIdle());
+  EXPECT_EQ(channel->read([&] { return channel->answers.size(); }), 3u);
+}
+
+TEST_F(NLRawNetWorkManagementTest, SocketErrorWithoutAReportableCodeStillAnswersEveryRequest) {
+  BlackHoleListener hole;
+  mgr->setMarketServerInfo(Value::array({Value::dictionary({{"host", "127.0.0.1"}, {"port", int(hole.port())}})}));
+  mgr->sendRequest(message(2939, "q"));
+  mgr->sendRequest(message(2939, "q"));
+  mgr->rawNetworkInThreadWillDisconnectWithError(*mgr->rawNetwork(), 5);  // a bad proxy answer
+  EXPECT_EQ(answeredTags(), (std::vector<int64_t>{1, 2}));
+  for (const auto& d : channel->answers) EXPECT_EQ(d.flag, 5u);
+  EXPECT_TRUE(channel->errors.empty());  // code 5 is not reported to the channel
+  EXPECT_FALSE(mgr->isConnect());
+}
+
+TEST_F(NLRawNetWorkManagementTest, GroupAnswersGoToTheItemsInAscendingKeyOrder) {
+  Value req = Value::dictionary({{"reqType", 0}});
+  Value group = Value::dictionary();
+  for (const char* key : {"3", "10", "2"}) {
+    group.set(key, Value::dictionary({{"reqType", 2939}, {"ReqNSData", Value::data(bytesOf(key))}}));
+  }
+  req.set("virudReqData", group);
+  const Value msg = Value::dictionary({{"ReqData", req}, {"RspData", Value::dictionary()}});
+  mgr->sendRequest(msg);
+  EXPECT_EQ(req["reqRetainCount"].intValue(), 3);
+  for (int i = 0; i < 3; ++i) feed(frame(1, 2939, 0, bytesOf("item")));
+  const auto answers = channel->read([&] { return channel->answers; });
+  ASSERT_EQ(answers.size(), 3u);
+  // Keys compare as texts: "10" < "2" < "3".
+  EXPECT_EQ(answers[0].groupItem, "10");
+  EXPECT_EQ(answers[1].groupItem, "2");
+  EXPECT_EQ(answers[2].groupItem, "3");
+  EXPECT_EQ((std::vector<int64_t>{answers[0].completion, answers[1].completion, answers[2].completion}),
+            (std::vector<int64_t>{0, 0, 1}));
+  EXPECT_EQ(mgr->requestCount(), 0u);
+  EXPECT_EQ(req["reqRetainCount"].intValue(), 0);
+}
+
+TEST_F(NLRawNetWorkManagementTest, NoResponseRequestsLeaveAtOnceAndTradeRequestsWaitTheirTurn) {
+  Value heartbeat = message(2963, "");
+  Value(heartbeat["ReqData"]).set("isNoResponse", true);
+  mgr->sendRequest(heartbeat);
+  EXPECT_EQ(mgr->requestCount(), 0u);
+
+  Value first = message(100, "a"), second = message(100, "b");
+  Value(first["ReqData"]).set("PackageType", 12);
+  Value(second["ReqData"]).set("PackageType", 13);
+  mgr->sendRequest(first);   // tag 2
+  mgr->sendRequest(second);  // tag 3
+  EXPECT_GT(first["ReqData"]["reqTime"].doubleValue(), 0.0);
+  EXPECT_FALSE(second["ReqData"].hasKey("reqTime"));  // waits for the first answer or time-out
+  clock->advance(5.0);
+  ASSERT_TRUE(channel->waitFor([&] { return channel->answers.size() == 1; }));
+  EXPECT_TRUE(fnd::RunLoop::current().runUntilIdle());  // the time-out's send step has run
+  EXPECT_GT(second["ReqData"]["reqTime"].doubleValue(), 0.0);
+
+  clock->advance(60);
+  EXPECT_TRUE(channel->waitFor([&] { return channel->answers.size() == 2; }));
+  EXPECT_TRUE(fnd::RunLoop::current().runUntilIdle());
+  EXPECT_EQ(answeredTags(), (std::vector<int64_t>{2, 3}));  // the heartbeat never times out
+}
+
+TEST_F(NLRawNetWorkManagementTest, EmptyServerListReportsCode11) {
+  EXPECT_FALSE(mgr->connectToServer(false));
+  ASSERT_EQ(channel->errors.size(), 1u);
+  EXPECT_EQ(channel->errors.front(), std::make_pair(std::string("无可切换的服务器地址"), int64_t(11)));
+  EXPECT_FALSE(mgr->marketServerInfo());
+}
+
+TEST_F(NLRawNetWorkManagementTest, HeartBeatTicksEveryIntervalOnTheVirtualClock) {
+  mgr->setHeartBeatInterval(20.0);
+  EXPECT_TRUE(clock->advanceStepwise(19.9));
+  EXPECT_EQ(channel->read([&] { return channel->heartBeats; }), 0);
+  EXPECT_TRUE(clock->advanceStepwise(0.1));
+  EXPECT_TRUE(channel->waitFor([&] { return channel->heartBeats == 1; }));
+  EXPECT_TRUE(clock->advanceStepwise(20));
+  EXPECT_TRUE(channel->waitFor([&] { return channel->heartBeats == 2; }));
+  mgr->setHeartBeatInterval(0);
+  EXPECT_TRUE(clock->advanceStepwise(60));
+  EXPECT_EQ(channel->read([&] { return channel->heartBeats; }), 2);
+}
+
+TEST_F(NLRawNetWorkManagementTest, ApplicationEventsDropWaitingRequestsWithoutAnswers) {
+  struct Case {
+    int64_t workingType;  // -1: never set
+    const char* event;
+  };
+  for (const Case c : {Case{-1, fnd::UIApplicationDidEnterBackgroundNotification},
+                       Case{3, fnd::UIApplicationDidEnterBackgroundNotification},
+                       Case{1, fnd::UIApplicationWillResignActiveNotification}}) {
+    SCOPED_TRACE(c.event);
+    SetUp();
+    if (c.workingType >= 0) mgr->setWorkingType(c.workingType);
+    mgr->sendRequest(message(2939, "q"));
+    fnd::NotificationCenter::defaultCenter().post(std::string_view(c.event) ==
+                                                          fnd::UIApplicationDidEnterBackgroundNotification
+                                                      ? fnd::UIApplicationWillResignActiveNotification
+                                                      : fnd::UIApplicationDidEnterBackgroundNotification);
+    EXPECT_EQ(mgr->requestCount(), 1u);  // the other event is ignored
+    fnd::NotificationCenter::defaultCenter().post(c.event);
+    EXPECT_EQ(mgr->requestCount(), 0u);
+    EXPECT_EQ(channel->removeAlls, 1);
+    clock->advance(10);
+    EXPECT_TRUE(fnd::RunLoop::current().runUntilIdle());
+    EXPECT_TRUE(channel->read([&] { return channel->answers.empty(); }));
+    TearDown();
+  }
+}
+
+}  // namespace

@@ -1,2 +1,0 @@
-// Sources of this library are added one file per class.
-namespace {}

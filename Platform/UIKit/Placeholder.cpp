@@ -1,2 +1,0 @@
-// The view layer; one file per facility.
-namespace ui {}

@@ -1,0 +1,463 @@
+// The renderer: draws a layer tree through Cairo (the layer's own drawing through gfx::Context).
+#include "UIKit/Render.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Graphics/Context.h"
+#include "UIKit/DisplayCycle.h"
+#include "UIKit/Layer.h"
+#include "UIKit/RenderInternal.h"
+#include "UIKit/Screen.h"
+#include "UIKit/View.h"
+#include "UIKit/Window.h"
+
+namespace ui {
+
+// ---------------------------------------------------------------- recorded drawing
+
+struct LayerBackingStore {
+  cairo_surface_t* surface = nullptr;
+  gfx::Rect bounds;
+  double scale = 1;
+  ~LayerBackingStore() {
+    if (surface) cairo_surface_destroy(surface);
+  }
+};
+
+std::shared_ptr<LayerBackingStore> recordDrawing(const gfx::Rect& bounds, double scale,
+                                                 const std::function<void(gfx::Context&)>& draw) {
+  double w = bounds.width(), h = bounds.height();
+  if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h) || !(scale > 0)) return nullptr;
+  cairo_rectangle_t extents{0, 0, w * scale, h * scale};
+  cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+  if (cairo_surface_status(rec) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(rec);
+    return nullptr;
+  }
+  {
+    auto ctx = gfx::Context::forSurface(rec, scale, bounds.size);
+    ctx->clipToRect({0, 0, w, h});
+    ctx->translate(-bounds.x(), -bounds.y());
+    draw(*ctx);
+    ctx->flush();
+  }
+  double x0, y0, iw, ih;
+  cairo_recording_surface_ink_extents(rec, &x0, &y0, &iw, &ih);
+  if (!(iw > 0) || !(ih > 0)) {
+    cairo_surface_destroy(rec);
+    return nullptr;
+  }
+  auto store = std::make_shared<LayerBackingStore>();
+  store->surface = rec;
+  store->bounds = bounds;
+  store->scale = scale;
+  return store;
+}
+
+gfx::Rect backingBounds(const LayerBackingStore& store) { return store.bounds; }
+
+namespace {
+
+constexpr double kMaxShadowPixels = 4096.0 * 4096.0;
+
+// Three passes of a box blur over an A8 bitmap, horizontally and vertically, approximating a
+// Gaussian of standard deviation `sigma` pixels.
+void blurA8(unsigned char* data, int w, int h, int stride, double sigma) {
+  int r = int(std::lround(sigma));
+  if (r < 1 || w <= 0 || h <= 0) return;
+  std::vector<int> line(size_t(std::max(w, h)));
+  std::vector<unsigned char> out(size_t(std::max(w, h)));
+  auto pass = [&](int n, auto get, auto set) {
+    for (int i = 0; i < n; ++i) line[size_t(i)] = get(i);
+    int win = 2 * r + 1;
+    long sum = 0;
+    for (int i = -r; i <= r; ++i) sum += (i >= 0 && i < n) ? line[size_t(i)] : 0;
+    for (int i = 0; i < n; ++i) {
+      out[size_t(i)] = static_cast<unsigned char>((sum + win / 2) / win);
+      int add = i + r + 1, drop = i - r;
+      if (add < n) sum += line[size_t(add)];
+      if (drop >= 0) sum -= line[size_t(drop)];
+    }
+    for (int i = 0; i < n; ++i) set(i, out[size_t(i)]);
+  };
+  for (int k = 0; k < 3; ++k) {
+    for (int y = 0; y < h; ++y) {
+      unsigned char* row = data + size_t(y) * size_t(stride);
+      pass(w, [&](int i) { return int(row[i]); }, [&](int i, unsigned char v) { row[i] = v; });
+    }
+    for (int x = 0; x < w; ++x) {
+      pass(h, [&](int i) { return int(data[size_t(i) * size_t(stride) + size_t(x)]); },
+           [&](int i, unsigned char v) { data[size_t(i) * size_t(stride) + size_t(x)] = v; });
+    }
+  }
+}
+
+void roundedRect(cairo_t* cr, const gfx::Rect& r, double radius) {
+  radius = std::clamp(radius, 0.0, std::min(r.width(), r.height()) / 2);
+  if (radius <= 0) {
+    cairo_rectangle(cr, r.x(), r.y(), r.width(), r.height());
+    return;
+  }
+  double x0 = r.x(), y0 = r.y(), x1 = r.maxX(), y1 = r.maxY();
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x1 - radius, y0 + radius, radius, -M_PI / 2, 0);
+  cairo_arc(cr, x1 - radius, y1 - radius, radius, 0, M_PI / 2);
+  cairo_arc(cr, x0 + radius, y1 - radius, radius, M_PI / 2, M_PI);
+  cairo_arc(cr, x0 + radius, y0 + radius, radius, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+}
+
+void appendPath(cairo_t* cr, const gfx::Path& path) {
+  for (const auto& e : path.elements()) {
+    switch (e.type) {
+      case gfx::Path::ElementType::MoveTo: cairo_move_to(cr, e.points[0].x, e.points[0].y); break;
+      case gfx::Path::ElementType::LineTo: cairo_line_to(cr, e.points[0].x, e.points[0].y); break;
+      case gfx::Path::ElementType::QuadTo: {
+        double x0, y0;
+        if (!cairo_has_current_point(cr)) break;
+        cairo_get_current_point(cr, &x0, &y0);
+        const auto& c = e.points[0];
+        const auto& p = e.points[1];
+        cairo_curve_to(cr, x0 + 2.0 / 3 * (c.x - x0), y0 + 2.0 / 3 * (c.y - y0), p.x + 2.0 / 3 * (c.x - p.x),
+                       p.y + 2.0 / 3 * (c.y - p.y), p.x, p.y);
+        break;
+      }
+      case gfx::Path::ElementType::CurveTo:
+        cairo_curve_to(cr, e.points[0].x, e.points[0].y, e.points[1].x, e.points[1].y, e.points[2].x, e.points[2].y);
+        break;
+      case gfx::Path::ElementType::Close: cairo_close_path(cr); break;
+    }
+  }
+}
+
+cairo_matrix_t toCairo(const gfx::AffineTransform& t) {
+  cairo_matrix_t m;
+  cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
+  return m;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- renderer
+
+class LayerRenderer {
+ public:
+  LayerRenderer(gfx::Context& ctx, double now) : ctx_(ctx), cr_(ctx.native()), scale_(ctx.scale()), now_(now) {}
+
+  // The root: in its bounds coordinates (the caller placed them).
+  void drawRoot(Layer& layer, bool clip) { draw(layer, true, clip); }
+  // A layer placed by its position and transform in the current coordinates.
+  void drawPlaced(Layer& layer) { draw(layer, false, true); }
+
+ private:
+  void draw(Layer& L, bool root, bool allowClip) {
+    if (L.hidden_) return;
+    Presentation pres = L.presentationAt(now_);
+    LayerState st = pres.empty() ? L.s_ : pres.apply(L.s_);
+    double opacity = std::clamp(st.opacity, 0.0, 1.0);
+    if (!(opacity > 0)) return;
+    cairo_save(cr_);
+    if (!root) {
+      gfx::AffineTransform t = st.toSuperlayer();
+      if (!(std::abs(t.determinant()) > 1e-12) || !std::isfinite(t.determinant())) {
+        cairo_restore(cr_);
+        return;
+      }
+      cairo_matrix_t m = toCairo(t);
+      cairo_transform(cr_, &m);
+    }
+    bool clip = allowClip && L.masksToBounds_;
+    bool shadow = st.shadowOpacity > 0 && st.shadowColor.a > 0 && !clip;
+    gfx::Color shadowColor = st.shadowColor.withAlpha(st.shadowColor.a * std::clamp(st.shadowOpacity, 0.0, 1.0));
+    bool groupOpacity = opacity < 1;
+    bool contentGroup = L.mask_ || (shadow && !L.shadowPath_);
+    gfx::Rect extent;  // what this layer paints, so that offscreen groups stay small
+    if (groupOpacity || contentGroup) {
+      extent = contentBounds(L, st, pres);
+      if (L.mask_) {
+        Presentation mp = L.mask_->presentationAt(now_);
+        LayerState ms = mp.empty() ? L.mask_->s_ : mp.apply(L.mask_->s_);
+        extent = extent.intersection(ms.toSuperlayer().apply(contentBounds(*L.mask_, ms, mp)));
+        if (extent.isNull()) {
+          cairo_restore(cr_);
+          return;
+        }
+      }
+    }
+    if (groupOpacity) {
+      gfx::Rect outer = extent;
+      if (shadow) outer = outer.unionWith(shadowReach(L.shadowPath_ ? L.shadowPath_->boundingBox() : extent, st));
+      clipTo(outer);
+      cairo_push_group(cr_);
+    }
+    if (shadow && L.shadowPath_) {
+      const gfx::Path& path = *L.shadowPath_;
+      paintShadow([&](cairo_t* c) {
+        appendPath(c, path);
+        cairo_fill(c);
+      }, path.boundingBox(), shadowColor, st.shadowOffset, st.shadowRadius);
+    }
+    if (contentGroup) {
+      cairo_save(cr_);
+      clipTo(extent);
+      cairo_push_group(cr_);
+    }
+    drawBody(L, st, pres, clip);
+    if (contentGroup) {
+      cairo_pattern_t* content = cairo_pop_group(cr_);
+      if (L.mask_) {
+        cairo_push_group(cr_);
+        drawPlaced(*L.mask_);
+        cairo_pattern_t* maskPattern = cairo_pop_group(cr_);
+        cairo_push_group(cr_);
+        cairo_set_source(cr_, content);
+        cairo_mask(cr_, maskPattern);
+        cairo_pattern_destroy(maskPattern);
+        cairo_pattern_destroy(content);
+        content = cairo_pop_group(cr_);
+      }
+      cairo_restore(cr_);  // the clip to the extent; the shadow reaches beyond it
+      if (shadow && !L.shadowPath_) {
+        paintShadow([&](cairo_t* c) {
+          cairo_set_source(c, content);
+          cairo_paint(c);
+        }, extent, shadowColor, st.shadowOffset, st.shadowRadius);
+      }
+      cairo_set_source(cr_, content);
+      cairo_paint(cr_);
+      cairo_pattern_destroy(content);
+    }
+    if (groupOpacity) {
+      cairo_pop_group_to_source(cr_);
+      cairo_paint_with_alpha(cr_, opacity);
+    }
+    cairo_restore(cr_);
+  }
+
+  void drawBody(Layer& L, const LayerState& st, const Presentation& pres, bool clip) {
+    const gfx::Rect& b = st.bounds;
+    double radius = std::clamp(st.cornerRadius, 0.0, std::max(0.0, std::min(b.width(), b.height()) / 2));
+    cairo_save(cr_);
+    if (clip) {
+      roundedRect(cr_, b, radius);
+      cairo_clip(cr_);
+    }
+    if (st.backgroundColor.a > 0) {
+      roundedRect(cr_, b, radius);
+      const gfx::Color& c = st.backgroundColor;
+      cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
+      cairo_fill(cr_);
+    }
+    if (!L.contents_.isNull()) {
+      ctx_.save();
+      ctx_.drawImage(L.contents_, gravityRect(L.gravity_, L.contents_.size(), b));
+      ctx_.restore();
+    }
+    if (L.backing_) drawBacking(*L.backing_, gravityRect(L.gravity_, L.backing_->bounds.size, b));
+    ctx_.save();
+    L.renderContent(ctx_, pres);
+    ctx_.restore();
+    drawSublayers(L);
+    if (st.borderWidth > 0 && st.borderColor.a > 0) {
+      double bw = std::min(st.borderWidth, std::min(b.width(), b.height()) / 2);
+      cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+      roundedRect(cr_, b, radius);
+      gfx::Rect inner{b.x() + bw, b.y() + bw, b.width() - 2 * bw, b.height() - 2 * bw};
+      if (inner.width() > 0 && inner.height() > 0) roundedRect(cr_, inner, std::max(0.0, radius - bw));
+      const gfx::Color& c = st.borderColor;
+      cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
+      cairo_fill(cr_);
+      cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    }
+    cairo_restore(cr_);
+  }
+
+  void drawSublayers(Layer& L) {
+    if (L.sublayers_.empty()) return;
+    bool zOrder = false;
+    for (const auto& s : L.sublayers_)
+      if (s->s_.zPosition != L.sublayers_.front()->s_.zPosition) zOrder = true;
+    if (!zOrder) {
+      std::vector<LayerPtr> order = L.sublayers_;  // drawing code may not change the tree, but be safe
+      for (auto& s : order) drawPlaced(*s);
+      return;
+    }
+    std::vector<LayerPtr> order = L.sublayers_;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const LayerPtr& a, const LayerPtr& b) { return a->s_.zPosition < b->s_.zPosition; });
+    for (auto& s : order) drawPlaced(*s);
+  }
+
+  void drawBacking(const LayerBackingStore& store, const gfx::Rect& dest) {
+    if (!(dest.width() > 0) || !(dest.height() > 0)) return;
+    cairo_save(cr_);
+    cairo_rectangle(cr_, dest.x(), dest.y(), dest.width(), dest.height());
+    cairo_clip(cr_);
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(store.surface);
+    double kx = store.scale * store.bounds.width() / dest.width();
+    double ky = store.scale * store.bounds.height() / dest.height();
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, kx, 0, 0, ky, -dest.x() * kx, -dest.y() * ky);
+    cairo_pattern_set_matrix(p, &m);
+    cairo_set_source(cr_, p);
+    cairo_paint(cr_);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr_);
+  }
+
+  // Where a layer may paint, in its own coordinates (shadows left out): its bounds, its
+  // contents image and own content, and its sublayers' extents, as shown now.
+  gfx::Rect contentBounds(const Layer& L, const LayerState& st, const Presentation& pres) const {
+    gfx::Rect box = st.bounds;
+    if (L.masksToBounds_) return box;
+    if (!L.contents_.isNull()) box = box.unionWith(gravityRect(L.gravity_, L.contents_.size(), st.bounds));
+    box = box.unionWith(L.renderContentBounds(pres));
+    for (const auto& s : L.sublayers_) {
+      if (s->hidden_) continue;
+      Presentation sp = s->presentationAt(now_);
+      LayerState ss = sp.empty() ? s->s_ : sp.apply(s->s_);
+      box = box.unionWith(ss.toSuperlayer().apply(contentBounds(*s, ss, sp)));
+    }
+    return box;
+  }
+
+  // The box a shadow of `shape` (in points) reaches: moved by the offset and grown by the blur.
+  static gfx::Rect shadowReach(const gfx::Rect& shape, const LayerState& st) {
+    double grow = 1.5 * std::max(0.0, st.shadowRadius) + 1;
+    return shape.offsetBy(st.shadowOffset.width, st.shadowOffset.height).insetBy(-grow, -grow);
+  }
+
+  void clipTo(const gfx::Rect& r) {
+    cairo_rectangle(cr_, r.x(), r.y(), r.width(), r.height());
+    cairo_clip(cr_);
+  }
+
+  // Paints the blurred shadow of what `shape` paints (in the current user space, within
+  // `shapeBounds`), moved by `offset` points; the blur radius is in points.
+  template <class Shape>
+  void paintShadow(const Shape& shape, const gfx::Rect& shapeBounds, const gfx::Color& color, gfx::Size offset,
+                   double radius) {
+    if (shapeBounds.isNull() || shapeBounds.isEmpty()) return;
+    double sigma = std::max(0.0, radius) * scale_ / 2;
+    double margin = std::ceil(3 * sigma) + 1;
+    double ox = offset.width * scale_, oy = offset.height * scale_;
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr_, &x1, &y1, &x2, &y2);
+    // In device pixels: the part of the shape whose shadow can land inside the clip.
+    gfx::Rect clip = toDevice({x1, y1, x2 - x1, y2 - y1});
+    gfx::Rect source = toDevice(shapeBounds).insetBy(-margin, -margin);
+    gfx::Rect need = clip.offsetBy(-ox, -oy).insetBy(-margin, -margin).intersection(source);
+    if (need.isNull() || need.isEmpty()) return;
+    need = need.integral();
+    if (need.width() * need.height() > kMaxShadowPixels) return;
+    int w = int(need.width()), h = int(need.height());
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    if (cairo_surface_status(mask) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(mask);
+      return;
+    }
+    cairo_t* mc = cairo_create(mask);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr_, &m);
+    m.x0 -= need.x();
+    m.y0 -= need.y();
+    cairo_set_matrix(mc, &m);
+    shape(mc);
+    cairo_destroy(mc);
+    cairo_surface_flush(mask);
+    blurA8(cairo_image_surface_get_data(mask), w, h, cairo_image_surface_get_stride(mask), sigma);
+    cairo_surface_mark_dirty(mask);
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_set_source_rgba(cr_, color.r, color.g, color.b, color.a);
+    cairo_mask_surface(cr_, mask, need.x() + ox, need.y() + oy);
+    cairo_restore(cr_);
+    cairo_surface_destroy(mask);
+  }
+
+  // A user-space rectangle's bounding box in device pixels.
+  gfx::Rect toDevice(const gfx::Rect& r) const {
+    double xs[4] = {r.minX(), r.maxX(), r.minX(), r.maxX()}, ys[4] = {r.minY(), r.minY(), r.maxY(), r.maxY()};
+    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+    for (int i = 0; i < 4; ++i) {
+      cairo_user_to_device(cr_, &xs[i], &ys[i]);
+      x0 = std::min(x0, xs[i]);
+      y0 = std::min(y0, ys[i]);
+      x1 = std::max(x1, xs[i]);
+      y1 = std::max(y1, ys[i]);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
+
+  gfx::Context& ctx_;
+  cairo_t* cr_;
+  double scale_;
+  double now_;
+};
+
+// ---------------------------------------------------------------- public entry points
+
+void renderLayer(Layer& layer, gfx::Context& ctx, const RenderOptions& options) {
+  DisplayCycle::prepare(layer);
+  gfx::Rect rect = options.rect.value_or(layer.bounds());
+  ctx.save();
+  if (options.background) {
+    ctx.setFillColor(*options.background);
+    ctx.fillRect({0, 0, rect.width(), rect.height()});
+  }
+  ctx.translate(-rect.x(), -rect.y());
+  LayerRenderer(ctx, currentMediaTime()).drawRoot(layer, options.clipRoot);
+  ctx.restore();
+}
+
+void renderView(View& view, gfx::Context& ctx, const RenderOptions& options) {
+  renderLayer(*view.layer(), ctx, options);
+}
+
+gfx::Image renderLayerToImage(Layer& layer, double scale, const RenderOptions& options) {
+  if (!(scale > 0)) scale = Screen::main().scale();
+  DisplayCycle::prepare(layer);  // layout first: the root's own size may change
+  gfx::Rect rect = options.rect.value_or(layer.bounds());
+  if (rect.isNull() || !(rect.width() > 0) || !(rect.height() > 0)) return {};
+  gfx::Context ctx(rect.size, scale);
+  if (!ctx.isValid()) return {};
+  RenderOptions o = options;
+  o.rect = rect;
+  renderLayer(layer, ctx, o);
+  return ctx.makeImage();
+}
+
+gfx::Image renderToImage(View& view, double scale, const RenderOptions& options) {
+  return renderLayerToImage(*view.layer(), scale, options);
+}
+
+bool writePng(View& view, const std::string& path, double scale) {
+  gfx::Image image = renderToImage(view, scale);
+  return !image.isNull() && image.writePng(path);
+}
+
+gfx::Image snapshotContent(View& view, double scale) {
+  RenderOptions o;
+  o.rect = view.snapshotContentRect();
+  o.clipRoot = false;
+  return renderToImage(view, scale, o);
+}
+
+gfx::Image renderScreen(double scale) {
+  if (!(scale > 0)) scale = Screen::main().scale();
+  gfx::Rect screen = Screen::main().bounds();
+  gfx::Context ctx(screen.size, scale);
+  if (!ctx.isValid()) return {};
+  double now = currentMediaTime();
+  for (auto& w : WindowRegistry::shared().visibleWindows()) {
+    DisplayCycle::prepare(*w->layer());
+    LayerRenderer(ctx, now).drawPlaced(*w->layer());
+  }
+  return ctx.makeImage();
+}
+
+}  // namespace ui

@@ -1,0 +1,29 @@
+#pragma once
+// Internal to the view layer: the recorded drawing of a layer and the hooks between Layer and
+// the renderer. Not for pages.
+
+#include <functional>
+#include <memory>
+
+#include "Graphics/Geometry.h"
+
+namespace gfx {
+class Context;
+}
+
+namespace ui {
+
+class Layer;
+
+// What a layer's drawing code drew, as vector drawing (a Cairo recording) made in the layer's
+// bounds coordinates at `scale` pixels per point.
+struct LayerBackingStore;
+
+// Runs `draw` into a fresh recording of `bounds` at `scale` (user space = the bounds, clipped to
+// them). Null when it drew nothing (or the bounds are empty).
+std::shared_ptr<LayerBackingStore> recordDrawing(const gfx::Rect& bounds, double scale,
+                                                 const std::function<void(gfx::Context&)>& draw);
+// The bounds the recording was made for.
+gfx::Rect backingBounds(const LayerBackingStore& store);
+
+}  // namespace ui

@@ -1,0 +1,317 @@
+#include "UIKit/Render.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "Foundation/Clock.h"
+#include "Foundation/RunLoop.h"
+#include "Graphics/Context.h"
+#include "Graphics/testing/ImageCompare.h"
+#include "UIKit/GradientLayer.h"
+#include "UIKit/ShapeLayer.h"
+#include "UIKit/TextLayer.h"
+#include "UIKit/View.h"
+#include "UIKit/Window.h"
+
+namespace ui {
+namespace {
+
+using gfx::Color;
+using gfx::Rect;
+
+std::filesystem::path testdata(const std::string& name) {
+  return std::filesystem::path(__FILE__).parent_path() / "testdata" / name;
+}
+
+ViewPtr box(Rect frame, Color color) {
+  auto v = std::make_shared<View>(frame);
+  v->setBackgroundColor(color);
+  return v;
+}
+
+// The colour at a point (in points) of a picture made at `scale`.
+Color at(const gfx::Image& img, double x, double y, double scale = 2) {
+  return img.colorAt(int(x * scale), int(y * scale));
+}
+
+void expectColor(const Color& c, const Color& want, const char* what, double tol = 0.02) {
+  EXPECT_NEAR(c.r, want.r, tol) << what;
+  EXPECT_NEAR(c.g, want.g, tol) << what;
+  EXPECT_NEAR(c.b, want.b, tol) << what;
+  EXPECT_NEAR(c.a, want.a, tol) << what;
+}
+
+class Sketch : public View {
+ public:
+  using View::View;
+  void drawRect(gfx::Context& ctx, const Rect& rect) override {
+    ctx.setFillColor(Color::fromRGBHex(0x2E9E4F));
+    ctx.fillEllipseInRect({5, 5, 35, 35});
+    ctx.setStrokeColor(Color::black());
+    ctx.setLineWidth(2);
+    ctx.moveTo(0, rect.height());
+    ctx.lineTo(rect.width(), 0);
+    ctx.strokePath();
+  }
+};
+
+// The picture used by the golden test and the pixel checks below.
+ViewPtr sampleTree() {
+  auto root = box({0, 0, 160, 120}, Color::white());
+  auto card = box({10, 10, 70, 50}, Color::fromRGBHex(0x3366CC));
+  card->layer()->setCornerRadius(10);
+  card->layer()->setBorderWidth(2);
+  card->layer()->setBorderColor(Color::fromRGBHex(0x1A2B4C));
+  card->setClipsToBounds(true);
+  card->addSubview(box({40, 25, 50, 40}, Color::fromRGBHex(0xFF9900)));  // cut by the rounded corner
+  root->addSubview(card);
+
+  auto raised = box({95, 12, 50, 40}, Color::white());
+  raised->layer()->setCornerRadius(6);
+  raised->layer()->setBorderWidth(1);
+  raised->layer()->setBorderColor(Color::gray());
+  raised->layer()->setShadowOpacity(0.6);
+  raised->layer()->setShadowOffset({3, 3});
+  raised->layer()->setShadowRadius(4);
+  root->addSubview(raised);
+
+  auto faded = std::make_shared<View>(Rect{10, 70, 60, 40});
+  faded->setAlpha(0.5);
+  faded->addSubview(box({0, 0, 40, 40}, Color::red()));
+  faded->addSubview(box({20, 0, 40, 40}, Color::red()));  // overlap: no darker under group opacity
+  root->addSubview(faded);
+
+  auto sketch = std::make_shared<Sketch>(Rect{80, 65, 70, 45});
+  root->addSubview(sketch);
+
+  auto hidden = box({0, 0, 160, 120}, Color::red());
+  hidden->setHidden(true);
+  root->addSubview(hidden);
+
+  auto turned = box({130, 92, 16, 16}, Color::purple());
+  turned->setTransform(gfx::AffineTransform::rotation(M_PI / 4));
+  root->addSubview(turned);
+  return root;
+}
+
+TEST(Render, ViewTreeGolden) {
+  auto root = sampleTree();
+  gfx::Image img = renderToImage(*root, 2);
+  ASSERT_EQ(img.pixelWidth(), 320);
+  EXPECT_TRUE(gfx::test::matchesGolden(img, testdata("view_tree.png")));
+
+  expectColor(at(img, 11, 11), Color::white(), "the card's rounded corner is cut away");
+  expectColor(at(img, 30, 30), Color::fromRGBHex(0x3366CC), "inside the card");
+  expectColor(at(img, 10.6, 35), Color::fromRGBHex(0x1A2B4C), "the card's border", 0.05);
+  expectColor(at(img, 78.6, 58.6), Color::white(), "the subview is clipped by the rounded corner");
+  expectColor(at(img, 70, 50), Color::fromRGBHex(0xFF9900), "the subview inside the card");
+  Color half{1, 0.5, 0.5, 1};
+  expectColor(at(img, 15, 90), half, "group opacity, one subview");
+  expectColor(at(img, 40, 90), half, "group opacity, the overlap is not darker");
+  expectColor(at(img, 5, 115), Color::white(), "the hidden view is not drawn");
+  EXPECT_LT(at(img, 147, 54).r, 0.97);  // the shadow below and right of the raised view
+  expectColor(at(img, 89, 20), Color::white(), "no shadow well left of the raised view", 0.01);
+  expectColor(at(img, 138, 100), Color::purple(), "the turned square's centre");
+  expectColor(at(img, 131, 93), Color::white(), "the turned square leaves its frame's corner");
+}
+
+TEST(Render, LayersGolden) {
+  auto root = box({0, 0, 120, 80}, Color::fromWhite(0.95));
+  auto ring = std::make_shared<ShapeLayer>();
+  ring->setFrame({5, 5, 40, 40});
+  ring->setPath(gfx::Path::ellipse({4, 4, 32, 32}));
+  ring->setFillColor(Color::clear());
+  ring->setStrokeColor(Color::fromRGBHex(0xE02020));
+  ring->setLineWidth(5);
+  ring->setLineCap(gfx::LineCap::Round);
+  ring->setStrokeEnd(0.7);
+  root->layer()->addSublayer(ring);
+
+  auto dash = std::make_shared<ShapeLayer>();
+  dash->setFrame({5, 55, 110, 10});
+  gfx::Path line;
+  line.moveTo({0, 5});
+  line.lineTo({110, 5});
+  dash->setPath(line);
+  dash->setStrokeColor(Color::black());
+  dash->setLineDashPattern({6, 3});
+  root->layer()->addSublayer(dash);
+
+  auto gradient = std::make_shared<GradientLayer>();
+  gradient->setFrame({50, 5, 30, 40});
+  gradient->setColors({Color::yellow(), Color::blue()});
+  gradient->setStartPoint({0, 0});
+  gradient->setEndPoint({1, 1});
+  gradient->setCornerRadius(6);
+  gradient->setMasksToBounds(true);
+  root->layer()->addSublayer(gradient);
+
+  auto masked = std::make_shared<Layer>();
+  masked->setFrame({85, 5, 30, 40});
+  masked->setBackgroundColor(Color::fromRGBHex(0x008080));
+  auto mask = std::make_shared<ShapeLayer>();
+  mask->setFrame({0, 0, 30, 40});
+  mask->setPath(gfx::Path::ellipse({0, 0, 30, 40}));
+  masked->setMask(mask);
+  root->layer()->addSublayer(masked);
+
+  auto text = std::make_shared<TextLayer>();
+  text->setFrame({5, 64, 110, 16});
+  text->setString("Quillon 88");
+  text->setFontSize(12);
+  text->setForegroundColor(Color::black());
+  root->layer()->addSublayer(text);
+
+  gfx::Image img = renderToImage(*root, 2);
+  EXPECT_TRUE(gfx::test::matchesGolden(img, testdata("layers.png")));
+  expectColor(at(img, 86, 6), Color::fromWhite(0.95), "the mask cuts the corner");
+  expectColor(at(img, 100, 25), Color::fromRGBHex(0x008080), "the mask keeps the middle");
+  // The outline starts at the right and runs clockwise; 70 % of it leaves the top right open.
+  expectColor(at(img, 25, 41), Color::fromRGBHex(0xE02020), "the ring's bottom", 0.1);
+  expectColor(at(img, 9, 25), Color::fromRGBHex(0xE02020), "the ring's left", 0.1);
+  expectColor(at(img, 36.3, 13.7), Color::fromWhite(0.95), "the ring's top right: beyond strokeEnd", 0.02);
+  expectColor(at(img, 50.5, 5.5), Color::fromWhite(0.95), "the gradient's rounded corner");
+}
+
+TEST(Render, ClippingRemovesTheOuterShadow) {
+  auto root = box({0, 0, 60, 60}, Color::white());
+  auto v = box({10, 10, 30, 30}, Color::blue());
+  v->layer()->setShadowOpacity(1);
+  v->layer()->setShadowOffset({5, 5});
+  v->layer()->setShadowRadius(0);
+  root->addSubview(v);
+  gfx::Image shadowed = renderToImage(*root, 1);
+  expectColor(at(shadowed, 42, 42, 1), Color::black(), "a hard shadow");
+  v->setClipsToBounds(true);
+  gfx::Image clipped = renderToImage(*root, 1);
+  expectColor(at(clipped, 42, 42, 1), Color::white(), "no shadow with clipping");
+
+  // A shadow path shapes the shadow whatever is drawn.
+  v->setClipsToBounds(false);
+  v->layer()->setShadowPath(gfx::Path::rect({0, 0, 10, 10}));
+  gfx::Image pathShadow = renderToImage(*root, 1);
+  expectColor(at(pathShadow, 42, 42, 1), Color::white(), "outside the shadow path");
+  expectColor(at(pathShadow, 17, 17, 1), Color::blue(), "the view over its shadow");
+}
+
+TEST(Render, ShowsRunningAnimationsAtTheClockTime) {
+  fnd::ScopedVirtualClock clock;
+  auto root = box({0, 0, 120, 20}, Color::white());
+  auto mover = box({0, 0, 20, 20}, Color::red());
+  root->addSubview(mover);
+  View::animate(1, 0, ViewAnimationOptions::CurveLinear, [&] { mover->setFrame({100, 0, 20, 20}); });
+  clock->advance(0.5);
+  gfx::Image img = renderToImage(*root, 1);
+  expectColor(at(img, 5, 10, 1), Color::white(), "left the start");
+  expectColor(at(img, 60, 10, 1), Color::red(), "half way");
+  expectColor(at(img, 110, 10, 1), Color::white(), "not yet at the end");
+  clock->advance(1);
+  ASSERT_TRUE(fnd::RunLoop::main().runUntilIdle(5));
+  expectColor(at(renderToImage(*root, 1), 110, 10, 1), Color::red(), "at the end");
+}
+
+class Banner : public View {
+ public:
+  Banner() : View(Rect{0, 0, 100, 20}) {
+    setBackgroundColor(Color::white());
+    mark = box({0, 0, 10, 20}, Color::red());
+    addSubview(mark);
+  }
+  void layoutSubviews() override { mark->setFrame({bounds().width() - 10, 0, 10, 20}); }
+  ViewPtr mark;
+};
+
+TEST(Render, LaysOutBeforeDrawing) {
+  auto banner = std::make_shared<Banner>();
+  gfx::Image img = renderToImage(*banner, 1);  // no explicit layoutIfNeeded
+  expectColor(at(img, 95, 10, 1), Color::red(), "placed by layoutSubviews");
+  expectColor(at(img, 5, 10, 1), Color::white(), "not at its first place");
+  banner->setFrame({0, 0, 60, 20});
+  expectColor(at(renderToImage(*banner, 1), 55, 10, 1), Color::red(), "laid out again after the resize");
+}
+
+class HalfFill : public View {
+ public:
+  using View::View;
+  int draws = 0;
+  void drawRect(gfx::Context& ctx, const Rect& rect) override {
+    ++draws;
+    ctx.setFillColor(Color::red());
+    ctx.fillRect({0, 0, 50, rect.height()});
+  }
+};
+
+TEST(Render, RecordedDrawingStretchesUnlessTheContentModeRedraws) {
+  auto v = std::make_shared<HalfFill>(Rect{0, 0, 100, 10});
+  renderToImage(*v, 1);
+  v->setFrame({0, 0, 200, 10});
+  gfx::Image stretched = renderToImage(*v, 1);
+  EXPECT_EQ(v->draws, 1);
+  expectColor(at(stretched, 90, 5, 1), Color::red(), "scale to fill stretches the old drawing");
+
+  v->setContentMode(ContentMode::Redraw);
+  v->setFrame({0, 0, 300, 10});
+  gfx::Image redrawn = renderToImage(*v, 1);
+  EXPECT_EQ(v->draws, 2);
+  expectColor(at(redrawn, 90, 5, 1), Color::clear(), "redrawn at the new size");
+
+  v->setContentMode(ContentMode::Left);
+  v->setFrame({0, 0, 400, 10});
+  EXPECT_EQ(at(renderToImage(*v, 1), 40, 5, 1).a, 1);  // kept at its size on the left
+  EXPECT_EQ(v->draws, 2);
+}
+
+class Scroller : public View {
+ public:
+  using View::View;
+  Rect snapshotContentRect() const override { return {0, 0, 100, 60}; }
+};
+
+TEST(Render, SnapshotsShowTheWholeContentAndBadRequestsFailCleanly) {
+  auto s = std::make_shared<Scroller>(Rect{0, 0, 100, 30});
+  s->setClipsToBounds(true);
+  s->setBounds({0, 30, 100, 30});  // scrolled to the second half
+  s->addSubview(box({0, 0, 100, 30}, Color::red()));
+  s->addSubview(box({0, 30, 100, 30}, Color::blue()));
+  gfx::Image visible = renderToImage(*s, 1);
+  EXPECT_EQ(visible.pixelHeight(), 30);
+  expectColor(at(visible, 50, 15, 1), Color::blue(), "the visible part");
+  gfx::Image whole = snapshotContent(*s, 1);
+  EXPECT_EQ(whole.pixelHeight(), 60);
+  expectColor(at(whole, 50, 15, 1), Color::red(), "the hidden part of the content");
+  expectColor(at(whole, 50, 45, 1), Color::blue(), "the visible part of the content");
+
+  View empty(Rect{0, 0, 0, 10});
+  EXPECT_TRUE(renderToImage(empty).isNull());
+  std::string dir = (std::filesystem::temp_directory_path() / "quillon-ui-no-such-dir").string();
+  EXPECT_FALSE(writePng(*s, dir + "/x.png"));
+  EXPECT_FALSE(std::filesystem::exists(dir));
+  std::string ok = std::string(std::getenv("QUILLON_HOME")) + "/snap.png";
+  EXPECT_TRUE(writePng(*s, ok, 1));
+  EXPECT_EQ(gfx::Image::fromFile(ok).pixelWidth(), 100);
+}
+
+TEST(Render, ScreenStacksVisibleWindowsByLevel) {
+  WindowRegistry::shared().reset();
+  auto main = std::make_shared<Window>(Rect{0, 0, 375, 667});
+  main->setBackgroundColor(Color::white());
+  main->makeKeyAndVisible();
+  auto alert = std::make_shared<Window>(Rect{100, 100, 50, 50});
+  alert->setWindowLevel(WindowLevel::Alert);
+  alert->setBackgroundColor(Color::green());
+  alert->setHidden(false);
+  auto hidden = std::make_shared<Window>(Rect{0, 0, 375, 667});
+  hidden->setBackgroundColor(Color::red());
+  main->addSubview(box({100, 100, 200, 200}, Color::blue()));
+  gfx::Image screen = renderScreen(1);
+  EXPECT_EQ(screen.pixelWidth(), 375);
+  expectColor(at(screen, 120, 120, 1), Color::green(), "the alert window in front");
+  expectColor(at(screen, 200, 200, 1), Color::blue(), "the main window's content");
+  expectColor(at(screen, 10, 10, 1), Color::white(), "the hidden window is not shown");
+  WindowRegistry::shared().reset();
+}
+
+}  // namespace
+}  // namespace ui

@@ -578,6 +578,10 @@ void appendC(std::string& out, const std::string& cfmt, T value) {
   out.append(big.data(), static_cast<size_t>(n));
 }
 
+// The width an argument has in a C variadic call: narrower integers are promoted to int, so a
+// uint16_t port of 37785 prints as 37785 with %d, as in C.
+size_t promotedWidth(const FormatArg& a) { return std::clamp<size_t>(a.width(), 4, 8); }
+
 // Widths and precisions beyond this are cut, so that a hostile format cannot ask for gigabytes.
 constexpr int kMaxWidth = 4096;
 
@@ -665,7 +669,7 @@ std::string formatArgs(std::string_view fmt, const FormatArg* args, size_t count
         const FormatArg* a = take();
         if (!a) break;
         int64_t v = a->asSigned();
-        size_t w = dir.length ? static_cast<size_t>(dir.length) : std::min<size_t>(a->width(), 8);
+        size_t w = dir.length ? static_cast<size_t>(dir.length) : promotedWidth(*a);
         if (w == 1) v = static_cast<int8_t>(v);
         else if (w == 2) v = static_cast<int16_t>(v);
         else if (w <= 4) v = static_cast<int32_t>(v);
@@ -679,7 +683,7 @@ std::string formatArgs(std::string_view fmt, const FormatArg* args, size_t count
         const FormatArg* a = take();
         if (!a) break;
         uint64_t v = a->asUnsigned();
-        size_t w = dir.length ? static_cast<size_t>(dir.length) : std::min<size_t>(a->width(), 8);
+        size_t w = dir.length ? static_cast<size_t>(dir.length) : promotedWidth(*a);
         if (w == 1) v = static_cast<uint8_t>(v);
         else if (w == 2) v = static_cast<uint16_t>(v);
         else if (w <= 4) v = static_cast<uint32_t>(v);

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
   // Our programs keep worker threads (dispatch pools, log threads): death tests must re-execute
   // the program rather than fork a copy of a threaded process.
   ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+  // The application's log shows errors only, unless the caller asks for more.
+  setenv("QUILLON_LOG_LEVEL", "4", 0);
   if (deathTestChild && std::getenv("QUILLON_HOME")) return RUN_ALL_TESTS();
   std::string pattern = (std::filesystem::temp_directory_path() / "quillon-test-XXXXXX").string();
   char* home = mkdtemp(pattern.data());

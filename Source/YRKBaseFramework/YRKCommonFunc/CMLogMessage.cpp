@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <mutex>
@@ -13,7 +14,17 @@ namespace yrk {
 
 namespace {
 
-std::atomic<int64_t> gLevel{CMLogLevelInfo};
+// The threshold starts at INFO, or at the level named by QUILLON_LOG_LEVEL (0-6; the test
+// programs set it so that their output shows failures rather than the traffic of the road).
+int64_t initialLevel() {
+  const char* env = std::getenv("QUILLON_LOG_LEVEL");
+  if (env && *env >= '0' && *env <= '6' && env[1] == '\0') return *env - '0';
+  return CMLogLevelInfo;
+}
+
+// -1: not read yet. Read on first use rather than at start-up, so that a program (or a test
+// main) may set QUILLON_LOG_LEVEL before its first log line.
+std::atomic<int64_t> gLevel{-1};
 
 // Guards the sink and serialises writes so that blocks never interleave.
 std::mutex& sinkMutex() {
@@ -42,7 +53,13 @@ std::string_view CMLogLevelName(int64_t level) {
   return kNames[level];
 }
 
-int64_t CMLogGetLevel() { return gLevel.load(std::memory_order_relaxed); }
+int64_t CMLogGetLevel() {
+  int64_t level = gLevel.load(std::memory_order_relaxed);
+  if (level >= 0) return level;
+  int64_t expected = -1;
+  gLevel.compare_exchange_strong(expected, initialLevel(), std::memory_order_relaxed);
+  return gLevel.load(std::memory_order_relaxed);
+}
 void CMLogSetLevel(int64_t level) { gLevel.store(level, std::memory_order_relaxed); }
 
 void CMLogSetSink(CMLogSink sink) {

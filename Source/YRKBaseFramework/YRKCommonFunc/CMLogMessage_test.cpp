@@ -32,6 +32,8 @@ class CMLogMessageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     savedLevel_ = yrk::CMLogGetLevel();
+    // The program's default threshold (test programs start quieter, see QUILLON_LOG_LEVEL).
+    yrk::CMLogSetLevel(yrk::CMLogLevelInfo);
     yrk::CMLogSetSink([this](std::string_view block) {
       std::lock_guard<std::mutex> lock(m_);
       blocks_.emplace_back(block);
@@ -52,7 +54,6 @@ class CMLogMessageTest : public ::testing::Test {
 };
 
 TEST_F(CMLogMessageTest, DefaultThresholdDropsDebugAndPrintsInfoBlock) {
-  EXPECT_EQ(savedLevel_, yrk::CMLogLevelInfo);
   yrk::CMLogMessage("File.cpp", "-[CMAsyncSocket connectSock5]", 42, yrk::CMLogLevelDebug, "hidden %d", 1);
   EXPECT_TRUE(blocks().empty());
 

@@ -122,22 +122,27 @@ TEST(JSONFormatFuncWriting, CompactPrettyAndUnwritable) {
 
 // ---- files and downloads ----
 
-// Collects the console blocks written while it lives.
+// Collects the console blocks written while it lives, at the program's default threshold.
 class ConsoleCapture {
  public:
-  ConsoleCapture() {
+  ConsoleCapture() : savedLevel_(CMLogGetLevel()) {
+    CMLogSetLevel(CMLogLevelInfo);
     CMLogSetSink([this](std::string_view block) {
       std::lock_guard lock(mutex_);
       text_ += block;
     });
   }
-  ~ConsoleCapture() { CMLogSetSink({}); }
+  ~ConsoleCapture() {
+    CMLogSetSink({});
+    CMLogSetLevel(savedLevel_);
+  }
   std::string text() {
     std::lock_guard lock(mutex_);
     return text_;
   }
 
  private:
+  int64_t savedLevel_;
   std::mutex mutex_;
   std::string text_;
 };

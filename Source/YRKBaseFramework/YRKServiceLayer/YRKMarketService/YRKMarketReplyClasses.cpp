@@ -1,5 +1,7 @@
 #include "YRKMarketReplyClasses.h"
 
+#include "YRKStockModel.h"
+
 #include "MRDNormalDataResult1.h"
 #include "MRDPackageData1000.h"
 #include "MRDPackageData1003.h"
@@ -57,6 +59,9 @@ void registerMarketReplyClasses(fnd::ClassRegistry& r) {
   r.add<YRKSecurityListItem>();
   r.add<YRKSecurityExtendPropertyItem>();
   r.add<YRKSecurityAddressItem>();
+
+  // Stock models and the market records the replies fill.
+  registerStockRecordClasses(r);
 }
 
 }  // namespace yrk

@@ -14,7 +14,8 @@ if [ ${#sources[@]} -eq 0 ]; then
 fi
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DQUILLON_FUZZ=ON -DQUILLON_BENCHMARKS=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DQUILLON_AREAS=Platform;Source;Tools" >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DQUILLON_AREAS=Platform;Source;Tools" \
+  "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined" "-DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
 targets=()
 for s in "${sources[@]}"; do targets+=("$(basename "$s" .cpp)"); done
 cmake --build "$build" --parallel "${QUILLON_JOBS:-$(nproc)}" --target "${targets[@]}"

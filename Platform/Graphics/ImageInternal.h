@@ -2,6 +2,7 @@
 // Inside view of gfx::Image for the drawing layer's own .cpp files (includes Cairo; never include
 // it from a public header).
 
+#include "Graphics/Blur.h"
 #include <cairo.h>
 
 #include <cstdint>
@@ -46,11 +47,6 @@ struct ImageAccess {
 
 // A new ARGB32 image surface of the size, cleared; null when it cannot be made.
 cairo_surface_t* newImageSurface(int width, int height);
-
-// Blurs the pixels in place with three box passes approximating a Gaussian of standard
-// deviation `sigma` pixels; outside the buffer counts as zero. `channels` is 4 for ARGB32 and 1
-// for A8 data.
-void boxBlur(uint8_t* data, int width, int height, int stride, int channels, double sigma);
 
 // Largest pixel dimension and pixel count accepted from decoded or requested images.
 constexpr int kMaxImageDimension = 16384;

@@ -3,6 +3,8 @@
 
 #include <cairo.h>
 
+#include "Graphics/Blur.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -63,38 +65,6 @@ gfx::Rect backingBounds(const LayerBackingStore& store) { return store.bounds; }
 namespace {
 
 constexpr double kMaxShadowPixels = 4096.0 * 4096.0;
-
-// Three passes of a box blur over an A8 bitmap, horizontally and vertically, approximating a
-// Gaussian of standard deviation `sigma` pixels.
-void blurA8(unsigned char* data, int w, int h, int stride, double sigma) {
-  int r = int(std::lround(sigma));
-  if (r < 1 || w <= 0 || h <= 0) return;
-  std::vector<int> line(size_t(std::max(w, h)));
-  std::vector<unsigned char> out(size_t(std::max(w, h)));
-  auto pass = [&](int n, auto get, auto set) {
-    for (int i = 0; i < n; ++i) line[size_t(i)] = get(i);
-    int win = 2 * r + 1;
-    long sum = 0;
-    for (int i = -r; i <= r; ++i) sum += (i >= 0 && i < n) ? line[size_t(i)] : 0;
-    for (int i = 0; i < n; ++i) {
-      out[size_t(i)] = static_cast<unsigned char>((sum + win / 2) / win);
-      int add = i + r + 1, drop = i - r;
-      if (add < n) sum += line[size_t(add)];
-      if (drop >= 0) sum -= line[size_t(drop)];
-    }
-    for (int i = 0; i < n; ++i) set(i, out[size_t(i)]);
-  };
-  for (int k = 0; k < 3; ++k) {
-    for (int y = 0; y < h; ++y) {
-      unsigned char* row = data + size_t(y) * size_t(stride);
-      pass(w, [&](int i) { return int(row[i]); }, [&](int i, unsigned char v) { row[i] = v; });
-    }
-    for (int x = 0; x < w; ++x) {
-      pass(h, [&](int i) { return int(data[size_t(i) * size_t(stride) + size_t(x)]); },
-           [&](int i, unsigned char v) { data[size_t(i) * size_t(stride) + size_t(x)] = v; });
-    }
-  }
-}
 
 void roundedRect(cairo_t* cr, const gfx::Rect& r, double radius) {
   radius = std::clamp(radius, 0.0, std::min(r.width(), r.height()) / 2);
@@ -369,7 +339,7 @@ class LayerRenderer {
     shape(mc);
     cairo_destroy(mc);
     cairo_surface_flush(mask);
-    blurA8(cairo_image_surface_get_data(mask), w, h, cairo_image_surface_get_stride(mask), sigma);
+    gfx::boxBlur(cairo_image_surface_get_data(mask), w, h, cairo_image_surface_get_stride(mask), 1, sigma);
     cairo_surface_mark_dirty(mask);
     cairo_save(cr_);
     cairo_identity_matrix(cr_);

@@ -1,5 +1,10 @@
 #include "UIKit/Register.h"
 
+#include "UIKit/Button.h"
+#include "UIKit/EventDispatch.h"
+#include "UIKit/ScrollView.h"
+#include "UIKit/ViewController.h"
+
 #include "UIKit/Animation.h"
 #include "UIKit/DisplayLink.h"
 #include "UIKit/GradientLayer.h"
@@ -30,6 +35,13 @@ void registerUIKitClasses(fnd::ClassRegistry& r) {
   link.name = std::string(DisplayLink::staticClassName());
   link.superclass = "NSObject";
   r.add(std::move(link));
+
+  // Events and gestures, controls, scroll and table views, controllers (each base before the
+  // classes that derive from it).
+  registerUIKitEventClasses(r);
+  registerUIKitControlClasses(r);
+  registerUIKitScrollClasses(r);
+  registerUIKitControllerClasses(r);
 }
 
 }  // namespace ui

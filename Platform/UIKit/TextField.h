@@ -1,0 +1,163 @@
+#pragma once
+// ui::TextField: a one-line editable text with a placeholder, optional border, clear button and
+// left/right views, typed into through the simulated keyboard (ui::Keyboard).
+//
+// Editing: becomeFirstResponder asks the delegate's textFieldShouldBeginEditing, takes the
+// focus, calls textFieldDidBeginEditing and shows the keyboard (or the custom input view).
+// Each keystroke asks textFieldShouldChangeCharactersInRangeReplacementString with the UTF-16
+// range it replaces (the caret sits at the end of the text); a refused keystroke changes
+// nothing. Each accepted change posts "UITextFieldTextDidChangeNotification" (object: the
+// field) through the default notification centre. Setting the text from code neither asks nor
+// posts, as on the platform. resignFirstResponder asks textFieldShouldEndEditing, then calls
+// textFieldDidEndEditing and hides the keyboard. The return key asks textFieldShouldReturn and,
+// when it answers true, sends EditingDidEndOnExit. The control events EditingDidBegin,
+// EditingChanged (each accepted change) and EditingDidEnd go to the targets as well.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Graphics/AttributedString.h"
+#include "Graphics/Font.h"
+#include "UIKit/Control.h"
+#include "UIKit/TextInput.h"
+
+namespace ui {
+
+class TextField;
+
+// Platform numbering.
+enum class TextBorderStyle : int64_t { None = 0, Line, Bezel, RoundedRect };
+enum class TextFieldViewMode : int64_t { Never = 0, WhileEditing, UnlessEditing, Always };
+
+class TextFieldDelegate {
+ public:
+  virtual ~TextFieldDelegate() = default;
+  virtual bool textFieldShouldBeginEditing(TextField&) { return true; }
+  virtual void textFieldDidBeginEditing(TextField&) {}
+  virtual bool textFieldShouldEndEditing(TextField&) { return true; }
+  virtual void textFieldDidEndEditing(TextField&) {}
+  // `range` is in UTF-16 code units of the current text.
+  virtual bool textFieldShouldChangeCharactersInRangeReplacementString(TextField&, gfx::TextRange range,
+                                                                       const std::string& replacement) {
+    return true;
+  }
+  virtual bool textFieldShouldClear(TextField&) { return true; }
+  virtual bool textFieldShouldReturn(TextField&) { return true; }
+};
+
+class TextField : public Control, public TextInput {
+  FND_CLASS(TextField)
+
+ public:
+  explicit TextField(const gfx::Rect& frame = {});
+  ~TextField() override;
+
+  const std::string& text() const { return text_; }
+  void setText(std::string text);
+  const std::string& placeholder() const { return placeholder_; }
+  void setPlaceholder(std::string placeholder);
+  // Overrides the plain placeholder while set.
+  const std::optional<gfx::AttributedString>& attributedPlaceholder() const { return attributedPlaceholder_; }
+  void setAttributedPlaceholder(std::optional<gfx::AttributedString> placeholder);
+
+  const gfx::Font& font() const { return font_; }
+  void setFont(const gfx::Font& font);
+  gfx::Color textColor() const { return textColor_; }
+  void setTextColor(gfx::Color color);
+  gfx::TextAlignment textAlignment() const { return alignment_; }
+  void setTextAlignment(gfx::TextAlignment alignment);
+  TextBorderStyle borderStyle() const { return borderStyle_; }
+  void setBorderStyle(TextBorderStyle style);
+  bool isSecureTextEntry() const { return secure_; }
+  void setSecureTextEntry(bool on);
+  KeyboardType keyboardType() const { return keyboardType_; }
+  void setKeyboardType(KeyboardType type) { keyboardType_ = type; }
+  ReturnKeyType returnKeyType() const { return returnKeyType_; }
+  void setReturnKeyType(ReturnKeyType type) { returnKeyType_ = type; }
+  void setEnabled(bool on) override;
+  bool clearsOnBeginEditing() const { return clearsOnBeginEditing_; }
+  void setClearsOnBeginEditing(bool on) { clearsOnBeginEditing_ = on; }
+
+  TextFieldViewMode clearButtonMode() const { return clearButtonMode_; }
+  void setClearButtonMode(TextFieldViewMode mode);
+  // True when the clear button shows now (its mode allows it and there is text).
+  bool isClearButtonShown() const;
+  // A tap on the clear button (test API): asks textFieldShouldClear, empties the text and posts
+  // the text-did-change notification. Answers false when the button is not shown or refused.
+  bool tapClearButton();
+
+  const ViewPtr& leftView() const { return leftView_; }
+  void setLeftView(ViewPtr view);
+  TextFieldViewMode leftViewMode() const { return leftViewMode_; }
+  void setLeftViewMode(TextFieldViewMode mode);
+  const ViewPtr& rightView() const { return rightView_; }
+  void setRightView(ViewPtr view);
+  TextFieldViewMode rightViewMode() const { return rightViewMode_; }
+  void setRightViewMode(TextFieldViewMode mode);
+
+  // Shown instead of the keyboard while editing (its frame's height is kept).
+  void setInputView(ViewPtr view) { inputView_ = std::move(view); }
+  ViewPtr inputAccessoryView() const { return inputAccessoryView_; }
+  void setInputAccessoryView(ViewPtr view) { inputAccessoryView_ = std::move(view); }
+
+  std::shared_ptr<TextFieldDelegate> delegate() const { return delegate_.lock(); }
+  void setDelegate(const std::shared_ptr<TextFieldDelegate>& delegate) { delegate_ = delegate; }
+
+  bool isEditing() const { return editing_; }
+  // The text as drawn: bullets for secure entry; the placeholder is not included.
+  std::string displayedText() const;
+  // Where the text is drawn, in bounds coordinates (between the border, left view, clear
+  // button and right view).
+  gfx::Rect textRect() const;
+
+  // Replaces a UTF-16 range of the text as a keystroke does (delegate check, notification).
+  // The range is clamped to the text. Answers whether the text changed.
+  bool replaceCharacters(gfx::TextRange range, std::string_view replacement);
+
+  // --- Responder
+  bool canBecomeFirstResponder() const override { return isEnabled(); }
+  bool becomeFirstResponder() override;
+  bool resignFirstResponder() override;
+
+  // --- TextInput
+  bool insertText(std::string_view text) override;
+  bool deleteBackward() override;
+  bool hasText() const override { return !text_.empty(); }
+  void returnKeyPressed() override;
+  ViewPtr inputView() const override { return inputView_; }
+
+  gfx::Size sizeThatFits(gfx::Size size) const override;
+  void layoutSubviews() override;
+  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
+  void willMoveToWindow(Window* newWindow) override;
+  std::string description() const override;
+
+ private:
+  bool modeShows(TextFieldViewMode mode) const;
+  double horizontalInset() const;
+  gfx::Rect clearButtonRect() const;
+  void textDidChange();
+  void dropFocus();
+
+  std::string text_;
+  std::string placeholder_;
+  std::optional<gfx::AttributedString> attributedPlaceholder_;
+  gfx::Font font_;
+  gfx::Color textColor_ = gfx::Color::black();
+  gfx::TextAlignment alignment_ = gfx::TextAlignment::Left;
+  TextBorderStyle borderStyle_ = TextBorderStyle::None;
+  bool secure_ = false;
+  KeyboardType keyboardType_ = KeyboardType::Default;
+  ReturnKeyType returnKeyType_ = ReturnKeyType::Default;
+  bool clearsOnBeginEditing_ = false;
+  bool editing_ = false;
+  TextFieldViewMode clearButtonMode_ = TextFieldViewMode::Never;
+  ViewPtr leftView_, rightView_;
+  TextFieldViewMode leftViewMode_ = TextFieldViewMode::Never;
+  TextFieldViewMode rightViewMode_ = TextFieldViewMode::Never;
+  ViewPtr inputView_, inputAccessoryView_;
+  std::weak_ptr<TextFieldDelegate> delegate_;
+};
+
+}  // namespace ui

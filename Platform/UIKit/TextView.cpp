@@ -1,0 +1,114 @@
+#include "UIKit/TextView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/Text.h"
+#include "Graphics/Context.h"
+#include "Graphics/TextLayout.h"
+#include "UIKit/Keyboard.h"
+#include "UIKit/Window.h"
+
+namespace ui {
+
+TextView::TextView(const gfx::Rect& frame) : View(frame) {
+  font_ = gfx::Font::systemFont(12);
+  setContentMode(ContentMode::Redraw);
+  setBackgroundColor(gfx::Color::white());
+  setClipsToBounds(true);
+}
+
+TextView::~TextView() { dropFocus(); }
+
+void TextView::dropFocus() {
+  Keyboard& kb = Keyboard::shared();
+  if (kb.focusedInput() == static_cast<TextInput*>(this)) kb.inputDidResignFirstResponder(*this);
+  editing_ = false;
+}
+
+void TextView::setText(std::string text) { text_ = fnd::text::sanitizeUtf8(text); setNeedsDisplay(); }
+void TextView::setFont(const gfx::Font& font) { font_ = font; setNeedsDisplay(); }
+void TextView::setTextColor(gfx::Color color) { textColor_ = color; setNeedsDisplay(); }
+void TextView::setTextAlignment(gfx::TextAlignment a) { alignment_ = a; setNeedsDisplay(); }
+void TextView::setTextContainerInset(gfx::EdgeInsets inset) { inset_ = inset; setNeedsDisplay(); }
+void TextView::setEditable(bool on) {
+  editable_ = on;
+  if (!on && isFirstResponder()) resignFirstResponder();
+}
+
+bool TextView::replaceCharacters(gfx::TextRange range, std::string_view replacement) {
+  size_t len = fnd::text::utf16Length(text_);
+  range.location = std::min(range.location, len);
+  range.length = std::min(range.length, len - range.location);
+  std::string repl = fnd::text::sanitizeUtf8(replacement);
+  std::shared_ptr<TextViewDelegate> d = delegate_.lock();
+  if (d && !d->textViewShouldChangeTextInRangeReplacementText(*this, range, repl)) return false;
+  len = fnd::text::utf16Length(text_);
+  size_t from = fnd::text::utf8Offset(text_, std::min(range.location, len));
+  size_t to = fnd::text::utf8Offset(text_, std::min(range.end(), len));
+  if (repl.empty() && from == to) return false;
+  text_ = text_.substr(0, from) + repl + text_.substr(to);
+  setNeedsDisplay();
+  if (d) d->textViewDidChange(*this);
+  fnd::NotificationCenter::defaultCenter().post(fnd::UITextViewTextDidChangeNotification, shared_from_this());
+  return true;
+}
+
+bool TextView::insertText(std::string_view text) {
+  if (text.empty()) return false;
+  return replaceCharacters({fnd::text::utf16Length(text_), 0}, text);
+}
+
+bool TextView::deleteBackward() {
+  if (text_.empty()) return false;
+  size_t len = fnd::text::utf16Length(text_);
+  size_t start = fnd::text::utf16Offset(text_, fnd::text::utf8Offset(text_, len - 1));
+  return replaceCharacters({start, len - start}, "");
+}
+
+bool TextView::becomeFirstResponder() {
+  if (isFirstResponder()) return true;
+  if (!canBecomeFirstResponder() || !window()) return false;
+  std::shared_ptr<TextViewDelegate> d = delegate_.lock();
+  if (d && !d->textViewShouldBeginEditing(*this)) return false;
+  Keyboard& kb = Keyboard::shared();
+  Keyboard::FocusChange change(kb);
+  if (!View::becomeFirstResponder()) return false;
+  editing_ = true;
+  if (d) d->textViewDidBeginEditing(*this);
+  kb.inputDidBecomeFirstResponder(*this, *this);
+  return true;
+}
+
+bool TextView::resignFirstResponder() {
+  if (!isFirstResponder()) return View::resignFirstResponder();
+  std::shared_ptr<TextViewDelegate> d = delegate_.lock();
+  if (d && !d->textViewShouldEndEditing(*this)) return false;
+  if (!View::resignFirstResponder()) return false;
+  editing_ = false;
+  if (d) d->textViewDidEndEditing(*this);
+  Keyboard::shared().inputDidResignFirstResponder(*this);
+  return true;
+}
+
+void TextView::willMoveToWindow(Window* newWindow) {
+  if (!newWindow) dropFocus();
+}
+
+gfx::Size TextView::sizeThatFits(gfx::Size size) const {
+  double w = size.width > 0 ? size.width : bounds().size.width;
+  double inner = std::max(1.0, w - inset_.left - inset_.right);
+  gfx::Size t = gfx::measureText(text_.empty() ? std::string(" ") : text_, font_, {inner, 0});
+  return {w, std::ceil(t.height + inset_.top + inset_.bottom)};
+}
+
+void TextView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
+  if (text_.empty()) return;
+  gfx::Rect box = inset_.insetRect(bounds());
+  if (box.size.width <= 0) return;
+  gfx::TextLayout layout(text_, font_, {box.size.width, 0}, gfx::LineBreakMode::WordWrap, 0, alignment_, textColor_);
+  layout.draw(ctx, box.origin);
+}
+
+}  // namespace ui

@@ -1,0 +1,102 @@
+#pragma once
+// ui::TextView: a multi-line editable text, typed into through the simulated keyboard.
+//
+// Focus works as for TextField (textViewShouldBeginEditing / textViewDidBeginEditing on
+// becoming first responder, textViewShouldEndEditing / textViewDidEndEditing on resigning, the
+// keyboard shows and hides). Each keystroke asks
+// textViewShouldChangeTextInRangeReplacementText with its UTF-16 range (the caret is at the
+// end); each accepted change calls textViewDidChange and posts
+// "UITextViewTextDidChangeNotification" (object: the text view). The return key types "\n"
+// through the same check (delegates catch it there to send a message). Setting the text from
+// code neither asks nor posts. A text view that is not editable takes no focus.
+
+#include <memory>
+#include <string>
+
+#include "Graphics/Font.h"
+#include "UIKit/TextInput.h"
+#include "UIKit/View.h"
+
+namespace ui {
+
+class TextView;
+
+class TextViewDelegate {
+ public:
+  virtual ~TextViewDelegate() = default;
+  virtual bool textViewShouldBeginEditing(TextView&) { return true; }
+  virtual void textViewDidBeginEditing(TextView&) {}
+  virtual bool textViewShouldEndEditing(TextView&) { return true; }
+  virtual void textViewDidEndEditing(TextView&) {}
+  virtual bool textViewShouldChangeTextInRangeReplacementText(TextView&, gfx::TextRange range,
+                                                              const std::string& replacement) {
+    return true;
+  }
+  virtual void textViewDidChange(TextView&) {}
+};
+
+class TextView : public View, public TextInput {
+  FND_CLASS(TextView)
+
+ public:
+  explicit TextView(const gfx::Rect& frame = {});
+  ~TextView() override;
+
+  const std::string& text() const { return text_; }
+  void setText(std::string text);
+  const gfx::Font& font() const { return font_; }
+  void setFont(const gfx::Font& font);
+  gfx::Color textColor() const { return textColor_; }
+  void setTextColor(gfx::Color color);
+  gfx::TextAlignment textAlignment() const { return alignment_; }
+  void setTextAlignment(gfx::TextAlignment alignment);
+  bool isEditable() const { return editable_; }
+  void setEditable(bool on);
+  // Space between the bounds and the text (default 8 top and bottom, 5 left and right).
+  gfx::EdgeInsets textContainerInset() const { return inset_; }
+  void setTextContainerInset(gfx::EdgeInsets inset);
+  KeyboardType keyboardType() const { return keyboardType_; }
+  void setKeyboardType(KeyboardType type) { keyboardType_ = type; }
+  ReturnKeyType returnKeyType() const { return returnKeyType_; }
+  void setReturnKeyType(ReturnKeyType type) { returnKeyType_ = type; }
+  void setInputView(ViewPtr view) { inputView_ = std::move(view); }
+
+  std::shared_ptr<TextViewDelegate> delegate() const { return delegate_.lock(); }
+  void setDelegate(const std::shared_ptr<TextViewDelegate>& delegate) { delegate_ = delegate; }
+
+  bool isEditing() const { return editing_; }
+  // Replaces a UTF-16 range (clamped) as a keystroke does. Answers whether the text changed.
+  bool replaceCharacters(gfx::TextRange range, std::string_view replacement);
+
+  bool canBecomeFirstResponder() const override { return editable_; }
+  bool becomeFirstResponder() override;
+  bool resignFirstResponder() override;
+
+  bool insertText(std::string_view text) override;
+  bool deleteBackward() override;
+  bool hasText() const override { return !text_.empty(); }
+  void returnKeyPressed() override { insertText("\n"); }
+  ViewPtr inputView() const override { return inputView_; }
+
+  // The text's height for the width of `size` (width kept), insets included.
+  gfx::Size sizeThatFits(gfx::Size size) const override;
+  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
+  void willMoveToWindow(Window* newWindow) override;
+
+ private:
+  void dropFocus();
+
+  std::string text_;
+  gfx::Font font_;
+  gfx::Color textColor_ = gfx::Color::black();
+  gfx::TextAlignment alignment_ = gfx::TextAlignment::Natural;
+  bool editable_ = true;
+  bool editing_ = false;
+  gfx::EdgeInsets inset_{8, 5, 8, 5};
+  KeyboardType keyboardType_ = KeyboardType::Default;
+  ReturnKeyType returnKeyType_ = ReturnKeyType::Default;
+  ViewPtr inputView_;
+  std::weak_ptr<TextViewDelegate> delegate_;
+};
+
+}  // namespace ui

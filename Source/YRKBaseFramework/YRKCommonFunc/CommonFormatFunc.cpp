@@ -1,5 +1,9 @@
 #include "CommonFormatFunc.h"
 
+#include "CommonStyleFunc.h"
+#include "Graphics/TextLayout.h"
+#include "UIKit/Label.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -662,6 +666,17 @@ std::optional<std::string> CommonFormatFunc::getAstroWithMonth(int month, int da
   static constexpr char kFirstDayOffsets[] = "102123444543";
   const int firstDayOfNextSign = 19 + (kFirstDayOffsets[month - 1] - '0');
   return std::string(kSigns[day < firstDayOfNextSign ? month - 1 : month]);
+}
+
+void CommonFormatFunc::setVerticalAlignment(ui::Label& label, int alignType, int fontSize, gfx::Size rectSize) {
+  const std::string text = label.text();
+  const double textHeight =
+      gfx::measureText(text, gfx::Font::systemFont(fontSize), rectSize, label.lineBreakMode()).height;
+  gfx::Rect bounds = label.bounds();
+  label.setBounds(gfx::Rect(bounds.x(), bounds.y(), rectSize.width, rectSize.height));
+  const double lineHeight =
+      gfx::measureText(text, gfx::Font::systemFont(14), {}, gfx::LineBreakMode::Clip, 1).height;
+  CommonStyleFunc::padLabelText(label, alignType, textHeight, lineHeight);
 }
 
 }  // namespace yrk

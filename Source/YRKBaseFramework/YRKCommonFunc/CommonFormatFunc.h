@@ -23,6 +23,11 @@
 
 #include "Foundation/Date.h"
 #include "Foundation/Value.h"
+#include "Graphics/Geometry.h"
+
+namespace ui {
+class Label;
+}
 
 namespace yrk {
 
@@ -30,6 +35,11 @@ class CommonFormatFunc {
  public:
   // The standard date-time text of the servers and logs (24-hour clock).
   static constexpr const char kStandardDateTimeFormat[] = "yyyy-MM-dd HH:mm:ss";
+
+  // Vertical alignment of a label's text by line-break padding: as
+  // CommonStyleFunc::setVerticalAlignment, with the text measured in a system font of `fontSize`
+  // and the line height of a 14-point system font; sets the label's bounds to the size.
+  static void setVerticalAlignment(ui::Label& label, int alignType, int fontSize, gfx::Size rectSize);
 
   // ---- Numbers and text ----
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Graphics/TextLayout.h"
+#include "UIKit/Label.h"
 
 namespace yrk {
 
@@ -35,6 +36,32 @@ gfx::Size CommonStyleFunc::getDspStringSize(std::string_view text, const gfx::Fo
 
 bool CommonStyleFunc::isGifImage(const fnd::Bytes& data) {
   return data.size() >= 4 && data[0] == 'G' && data[1] == 'I' && data[2] == 'F' && data[3] == '8';
+}
+
+void CommonStyleFunc::setVerticalAlignment(ui::Label& label, int alignType, const gfx::Font& font,
+                                           gfx::Size rectSize) {
+  const std::string text = label.text();
+  const double textHeight = gfx::measureText(text, font, rectSize, label.lineBreakMode()).height;
+  label.setFrame(gfx::Rect(0, 0, rectSize.width, rectSize.height));
+  const double lineHeight = gfx::measureText(text, font, {}, gfx::LineBreakMode::Clip, 1).height;
+  padLabelText(label, alignType, textHeight, lineHeight);
+}
+
+void CommonStyleFunc::padLabelText(ui::Label& label, int alignType, double textHeight, double lineHeight) {
+  if (!(lineHeight > 0)) return;
+  const auto freeLines =
+      static_cast<int64_t>((lineHeight * static_cast<double>(label.numberOfLines()) - textHeight) / lineHeight);
+  if (freeLines < 2) return;
+  std::string text = label.text();
+  for (int64_t i = 0; i < freeLines - 1; ++i) {
+    switch (alignType) {
+      case 0: text += "\n"; break;
+      case 1: text = "\n" + text + "\n"; break;
+      case 2: text = "\n" + text; break;
+      default: return;
+    }
+  }
+  label.setText(std::move(text));
 }
 
 }  // namespace yrk

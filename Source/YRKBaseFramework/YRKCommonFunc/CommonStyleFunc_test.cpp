@@ -2,10 +2,41 @@
 
 #include <gtest/gtest.h>
 
+#include "CommonFormatFunc.h"
 #include "Graphics/TextLayout.h"
+#include "UIKit/Label.h"
 
 namespace yrk {
 namespace {
+
+// A one-line text in a five-line label of room for five lines: four free lines give three breaks
+// (top appends, bottom prepends, middle wraps each time); a label of two lines has too little room.
+TEST(CommonStyleFunc, VerticalAlignmentPadsTheTextWithLineBreaks) {
+  const gfx::Font font = gfx::Font::systemFont(14);
+  const double line = gfx::measureText("Hi", font, {}, gfx::LineBreakMode::Clip, 1).height;
+  struct Case {
+    int type;
+    int64_t lines;
+    std::string want;
+  } cases[] = {
+      {0, 5, "Hi\n\n\n"}, {2, 5, "\n\n\nHi"}, {1, 5, "\n\n\nHi\n\n\n"}, {7, 5, "Hi"}, {0, 2, "Hi"},
+  };
+  for (const auto& c : cases) {
+    auto label = std::make_shared<ui::Label>();
+    label->setText("Hi");
+    label->setNumberOfLines(c.lines);
+    CommonStyleFunc::setVerticalAlignment(*label, c.type, font, gfx::Size{200, line * 5});
+    EXPECT_EQ(label->text(), c.want) << "type " << c.type << " lines " << c.lines;
+    EXPECT_EQ(label->frame(), gfx::Rect(0, 0, 200, line * 5));
+  }
+  // The font-size form measures with the system font of that size and 14-point lines.
+  auto label = std::make_shared<ui::Label>();
+  label->setText("Hi");
+  label->setNumberOfLines(4);
+  CommonFormatFunc::setVerticalAlignment(*label, 0, 14, gfx::Size{200, line * 4});
+  EXPECT_EQ(label->text(), "Hi\n\n");
+  EXPECT_EQ(label->bounds().size, (gfx::Size{200, line * 4}));
+}
 
 TEST(CommonStyleFunc, FontsOfTheAskedSizeAndWeight) {
   const gfx::Font regular = CommonStyleFunc::getSysFont(14);

@@ -2,6 +2,7 @@
 
 #include "UIKit/Button.h"
 #include "UIKit/EventDispatch.h"
+#include "UIKit/ProgressHUD.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/ViewController.h"
 
@@ -36,12 +37,13 @@ void registerUIKitClasses(fnd::ClassRegistry& r) {
   link.superclass = "NSObject";
   r.add(std::move(link));
 
-  // Events and gestures, controls, scroll and table views, controllers (each base before the
-  // classes that derive from it).
+  // Events and gestures, controls, scroll and table views, controllers, HUDs and pickers (each
+  // base before the classes that derive from it).
   registerUIKitEventClasses(r);
   registerUIKitControlClasses(r);
   registerUIKitScrollClasses(r);
   registerUIKitControllerClasses(r);
+  registerUIKitHUDClasses(r);
 }
 
 }  // namespace ui

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "Foundation/Device.h"
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/Value.h"
 
 namespace ui {
 
@@ -33,6 +35,14 @@ void Screen::setMetrics(gfx::Size size, double scale) {
   p.screenHeight = size.height;
   p.screenScale = scale;
   fnd::Device::current().setProfile(p);
+}
+
+void Screen::setOrientation(DeviceOrientation orientation) {
+  if (orientation == orientation_) return;
+  orientation_ = orientation;
+  fnd::Value info = fnd::Value::dictionary();
+  info.set("orientation", fnd::Value(int64_t(orientation)));
+  fnd::NotificationCenter::defaultCenter().post(UIDeviceOrientationDidChangeNotification, nullptr, info);
 }
 
 }  // namespace ui

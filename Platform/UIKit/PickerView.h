@@ -1,0 +1,158 @@
+#pragma once
+// ui::PickerView: columns ("components") of rows from a data source, one row selected in each;
+// ui::DatePicker: a date (and/or time) between optional limits; ui::PickerSheet: a bottom sheet
+// with Cancel / Done around such a picker that can be waited for synchronously.
+//
+// PickerView shows, for each component, the selected row in the middle with up to two rows above
+// and below. A tap on a shown row selects it and tells the delegate (pickerViewDidSelectRow...);
+// selectRow from code does not tell it. Rows come from the data source; titles from the
+// delegate (the row number when it has none). Selections are clamped to the rows there are.
+//
+// runModal() on a sheet shows it in a window of its own and runs the main run loop (nested)
+// until Done or Cancel; PickerView::runModal and DatePicker::runModal wrap that and answer the
+// chosen value or nothing when cancelled. Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Foundation/Date.h"
+#include "UIKit/Control.h"
+
+namespace ui {
+
+class Label;
+class Window;
+class PickerView;
+
+class PickerViewDataSource {
+ public:
+  virtual ~PickerViewDataSource() = default;
+  virtual int64_t numberOfComponentsInPickerView(PickerView&) = 0;
+  virtual int64_t pickerViewNumberOfRowsInComponent(PickerView&, int64_t component) = 0;
+};
+
+class PickerViewDelegate {
+ public:
+  virtual ~PickerViewDelegate() = default;
+  virtual std::optional<std::string> pickerViewTitleForRowForComponent(PickerView&, int64_t row, int64_t component) {
+    return std::nullopt;
+  }
+  virtual void pickerViewDidSelectRowInComponent(PickerView&, int64_t row, int64_t component) {}
+};
+
+class PickerView : public View {
+  FND_CLASS(PickerView)
+
+ public:
+  static constexpr double kRowHeight = 32;
+  static constexpr int kRowsAround = 2;  // shown above and below the selected row
+
+  explicit PickerView(const gfx::Rect& frame = {});
+
+  void setDataSource(PickerViewDataSource* source) { dataSource_ = source; reloadAllComponents(); }  // not owned
+  void setDelegate(PickerViewDelegate* delegate) { delegate_ = delegate; reloadAllComponents(); }    // not owned
+
+  int64_t numberOfComponents() const { return int64_t(rows_.size()); }
+  int64_t numberOfRowsInComponent(int64_t component) const;
+  // -1 for a component out of range or without rows.
+  int64_t selectedRowInComponent(int64_t component) const;
+  void selectRow(int64_t row, int64_t component, bool animated = false);
+  void reloadAllComponents();
+  void reloadComponent(int64_t component);
+  // The title shown for a row (for tests).
+  std::string titleForRow(int64_t row, int64_t component) const;
+
+  // The whole sheet round: the chosen row of every component, or nothing when cancelled.
+  std::optional<std::vector<int64_t>> runModal();
+
+  gfx::Size sizeThatFits(gfx::Size size) const override;
+  void layoutSubviews() override;
+  void touchesBegan(const TouchSet& touches, const Event* event) override;
+  void touchesEnded(const TouchSet& touches, const Event* event) override;
+
+ private:
+  std::vector<int64_t> rows_;      // rows per component
+  std::vector<int64_t> selected_;  // selected row per component
+  std::vector<std::shared_ptr<Label>> labels_;
+  PickerViewDataSource* dataSource_ = nullptr;
+  PickerViewDelegate* delegate_ = nullptr;
+};
+
+enum class DatePickerMode : int64_t { Time = 0, Date = 1, DateAndTime = 2 };
+
+class DatePicker : public Control {
+  FND_CLASS(DatePicker)
+
+ public:
+  explicit DatePicker(const gfx::Rect& frame = {});
+
+  DatePickerMode datePickerMode() const { return mode_; }
+  void setDatePickerMode(DatePickerMode mode);
+  fnd::Date date() const { return date_; }
+  // Sets the date from code (clamped to the limits, seconds dropped); no ValueChanged.
+  void setDate(fnd::Date date, bool animated = false);
+  std::optional<fnd::Date> minimumDate() const { return minimumDate_; }
+  void setMinimumDate(std::optional<fnd::Date> date);
+  std::optional<fnd::Date> maximumDate() const { return maximumDate_; }
+  void setMaximumDate(std::optional<fnd::Date> date);
+
+  // A person turned the wheels to `date`: clamped like setDate, then ValueChanged when the date
+  // changed.
+  void userSelectDate(fnd::Date date);
+
+  // The date as shown, in the local time zone: "2026-12-16", "09:30" or "2026-12-16 09:30".
+  std::string displayText() const;
+
+  // The whole sheet round: the chosen date, or nothing when cancelled.
+  std::optional<fnd::Date> runModal();
+
+  gfx::Size sizeThatFits(gfx::Size size) const override;
+  void layoutSubviews() override;
+
+ private:
+  fnd::Date clamp(fnd::Date date) const;
+  void update();
+
+  DatePickerMode mode_ = DatePickerMode::DateAndTime;
+  fnd::Date date_;
+  std::optional<fnd::Date> minimumDate_;
+  std::optional<fnd::Date> maximumDate_;
+  std::shared_ptr<Label> label_;
+};
+
+// The bottom sheet: a dimmed window with a panel holding the Cancel / Done bar and the picker.
+class PickerSheet : public std::enable_shared_from_this<PickerSheet> {
+ public:
+  static constexpr double kBarHeight = 44;
+
+  explicit PickerSheet(ViewPtr picker);
+  ~PickerSheet();
+  PickerSheet(const PickerSheet&) = delete;
+  PickerSheet& operator=(const PickerSheet&) = delete;
+
+  // The sheet of the picker shown now (the one a nested runModal waits on), if any.
+  static std::shared_ptr<PickerSheet> current();
+
+  void show();
+  // Done / Cancel (what the bar's buttons call).
+  void confirm() { close(true); }
+  void cancel() { close(false); }
+  bool isVisible() const { return window_ != nullptr; }
+  // Shows the sheet and waits in a nested main run loop until it closes; true when confirmed.
+  bool runModal();
+
+  const ViewPtr& picker() const { return picker_; }
+  const std::shared_ptr<Window>& window() const { return window_; }
+
+ private:
+  void close(bool confirmed);
+
+  ViewPtr picker_;
+  std::shared_ptr<Window> window_;
+  bool confirmed_ = false;
+};
+
+}  // namespace ui

@@ -5,6 +5,7 @@
 #include "UIKit/ProgressHUD.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/ViewController.h"
+#include "UIKit/WebView.h"
 
 #include "UIKit/Animation.h"
 #include "UIKit/DisplayLink.h"
@@ -37,13 +38,15 @@ void registerUIKitClasses(fnd::ClassRegistry& r) {
   link.superclass = "NSObject";
   r.add(std::move(link));
 
-  // Events and gestures, controls, scroll and table views, controllers, HUDs and pickers (each
+  // Events and gestures, controls, scroll and table views, controllers, HUDs and pickers,
+  // the web view (each
   // base before the classes that derive from it).
   registerUIKitEventClasses(r);
   registerUIKitControlClasses(r);
   registerUIKitScrollClasses(r);
   registerUIKitControllerClasses(r);
   registerUIKitHUDClasses(r);
+  registerUIKitWebClasses(r);
 }
 
 }  // namespace ui

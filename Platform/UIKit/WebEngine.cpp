@@ -1,0 +1,367 @@
+#include "UIKit/WebEngine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "Foundation/Dispatch.h"
+
+namespace ui {
+
+namespace {
+
+std::vector<std::shared_ptr<URLProtocolHandler>>& handlers() {
+  static std::vector<std::shared_ptr<URLProtocolHandler>> list;
+  return list;
+}
+
+std::string trimScript(const std::string& s) {
+  size_t b = 0, e = s.size();
+  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+  while (e > b && (std::isspace(static_cast<unsigned char>(s[e - 1])) || s[e - 1] == ';')) --e;
+  return s.substr(b, e - b);
+}
+
+std::string lower(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string decodeEntities(const std::string& s) {
+  static const std::pair<const char*, const char*> table[] = {
+      {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&nbsp;", " "}};
+  std::string out;
+  for (size_t i = 0; i < s.size();) {
+    bool hit = false;
+    if (s[i] == '&') {
+      for (const auto& [from, to] : table) {
+        if (s.compare(i, std::char_traits<char>::length(from), from) == 0) {
+          out += to;
+          i += std::char_traits<char>::length(from);
+          hit = true;
+          break;
+        }
+      }
+    }
+    if (!hit) out += s[i++];
+  }
+  return out;
+}
+
+// Text of the first <title> element, blanks collapsed as a browser shows it.
+std::string titleOf(const std::string& html) {
+  const std::string low = lower(html);
+  size_t open = low.find("<title");
+  if (open == std::string::npos) return "";
+  size_t start = low.find('>', open);
+  if (start == std::string::npos) return "";
+  size_t end = low.find("</title", start);
+  if (end == std::string::npos) return "";
+  std::string raw = decodeEntities(html.substr(start + 1, end - start - 1));
+  std::string out;
+  bool space = false;
+  for (char c : raw) {
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      space = !out.empty();
+    } else {
+      if (space) out += ' ';
+      space = false;
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string numberText(double v) {
+  char buf[64];
+  if (v == static_cast<double>(static_cast<long long>(v))) {
+    std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
+  } else {
+    std::snprintf(buf, sizeof buf, "%g", v);
+  }
+  return buf;
+}
+
+}  // namespace
+
+// --- WebEngine: protocol handlers
+
+void WebEngine::registerProtocolHandler(const std::shared_ptr<URLProtocolHandler>& handler) {
+  if (!handler) return;
+  auto& list = handlers();
+  if (std::find(list.begin(), list.end(), handler) == list.end()) list.push_back(handler);
+}
+
+void WebEngine::unregisterProtocolHandler(const std::shared_ptr<URLProtocolHandler>& handler) {
+  auto& list = handlers();
+  list.erase(std::remove(list.begin(), list.end(), handler), list.end());
+}
+
+std::shared_ptr<URLProtocolHandler> WebEngine::protocolHandlerFor(const URLRequest& request) {
+  auto list = handlers();  // a handler may unregister itself while asked
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    if ((*it)->canHandleRequest(request)) return *it;
+  }
+  return nullptr;
+}
+
+// --- HeadlessWebEngine
+
+HeadlessWebEngine::HeadlessWebEngine() : alive_(std::make_shared<int>(0)) {}
+
+HeadlessWebEngine::~HeadlessWebEngine() = default;
+
+void HeadlessWebEngine::setPage(const std::string& url, const std::string& html) {
+  URLResponse r;
+  r.body = html;
+  setPageResponse(url, r);
+}
+
+void HeadlessWebEngine::setPageResponse(const std::string& url, const URLResponse& response) {
+  pageErrors_.erase(url);
+  pages_[url] = response;
+}
+
+void HeadlessWebEngine::setPageError(const std::string& url, const WebError& error) {
+  pages_.erase(url);
+  pageErrors_[url] = error;
+}
+
+void HeadlessWebEngine::setScriptResult(const std::string& script, const std::string& result) {
+  scriptTable_[trimScript(script)] = result;
+}
+
+std::vector<URLRequest> HeadlessWebEngine::loads() const {
+  std::vector<URLRequest> out;
+  for (const auto& n : navigations_) {
+    if (n.allowed && n.request.isMainFrame) out.push_back(n.request);
+  }
+  return out;
+}
+
+bool HeadlessWebEngine::offer(const URLRequest& request, WebNavigationType type) {
+  const bool allowed = client_ ? client_->engineShouldStartLoad(request, type) : true;
+  navigations_.push_back({request, type, allowed});
+  return allowed;
+}
+
+void HeadlessWebEngine::loadRequest(const URLRequest& request) {
+  if (!offer(request, WebNavigationType::Other)) return;
+  Pending p;
+  p.request = request;
+  begin(std::move(p));
+}
+
+void HeadlessWebEngine::loadHTMLString(const std::string& html, const std::string& baseURL) {
+  URLRequest request;
+  request.url = baseURL.empty() ? "about:blank" : baseURL;
+  if (!offer(request, WebNavigationType::Other)) return;
+  Pending p;
+  p.request = request;
+  p.html = html;
+  begin(std::move(p));
+}
+
+bool HeadlessWebEngine::fireNavigation(const std::string& url, WebNavigationType type, bool mainFrame) {
+  URLRequest request;
+  request.url = url;
+  request.isMainFrame = mainFrame;
+  if (!offer(request, type)) return false;
+  if (mainFrame) {
+    Pending p;
+    p.request = request;
+    p.type = type;
+    begin(std::move(p));
+  }
+  return true;
+}
+
+void HeadlessWebEngine::reload() {
+  if (index_ < 0) return;
+  const HistoryItem item = history_[static_cast<size_t>(index_)];
+  if (!offer(item.request, WebNavigationType::Reload)) return;
+  Pending p;
+  p.request = item.request;
+  p.type = WebNavigationType::Reload;
+  p.html = item.html;
+  p.replace = true;
+  begin(std::move(p));
+}
+
+void HeadlessWebEngine::goBack() {
+  if (canGoBack()) navigateHistory(index_ - 1);
+}
+
+void HeadlessWebEngine::goForward() {
+  if (canGoForward()) navigateHistory(index_ + 1);
+}
+
+void HeadlessWebEngine::navigateHistory(long target) {
+  const HistoryItem item = history_[static_cast<size_t>(target)];
+  if (!offer(item.request, WebNavigationType::BackForward)) return;
+  Pending p;
+  p.request = item.request;
+  p.type = WebNavigationType::BackForward;
+  p.html = item.html;
+  p.historyTarget = target;
+  begin(std::move(p));
+}
+
+void HeadlessWebEngine::begin(Pending pending) {
+  // A newer navigation cancels the one under way, which is told so.
+  if (loading_) {
+    WebError cancelled;
+    cancelled.code = kWebErrorCancelled;
+    cancelled.description = "cancelled";
+    cancelled.failingURL = pending_.request.url;
+    fail(cancelled);
+  }
+  pending_ = std::move(pending);
+  loading_ = true;
+  const uint64_t generation = ++generation_;
+  setProgress(0.1);
+  std::weak_ptr<int> alive = alive_;
+  if (client_) client_->engineDidStartLoad();
+  if (alive.expired() || generation != generation_ || !loading_) return;
+
+  if (pending_.request.timeoutInterval > 0) {
+    fnd::DispatchQueue::mainQueue().after(pending_.request.timeoutInterval, [this, alive, generation] {
+      if (alive.expired() || generation != generation_ || !loading_) return;
+      WebError e;
+      e.code = kWebErrorTimedOut;
+      e.description = "The request timed out.";
+      e.failingURL = pending_.request.url;
+      fail(e);
+    });
+  }
+  if (autoComplete_) {
+    fnd::DispatchQueue::mainQueue().async([this, alive, generation] {
+      if (alive.expired() || generation != generation_ || !loading_) return;
+      resolveAndFinish(generation);
+    });
+  }
+}
+
+void HeadlessWebEngine::completePendingLoad() {
+  if (loading_) resolveAndFinish(generation_);
+}
+
+void HeadlessWebEngine::failPendingLoad(const WebError& error) {
+  if (!loading_) return;
+  WebError e = error;
+  if (e.failingURL.empty()) e.failingURL = pending_.request.url;
+  fail(e);
+}
+
+void HeadlessWebEngine::resolveAndFinish(uint64_t generation) {
+  if (generation != generation_ || !loading_) return;
+  if (pending_.html) {
+    finish(*pending_.html);
+    return;
+  }
+  const URLRequest& request = pending_.request;
+  std::optional<WebError> error;
+  std::optional<URLResponse> response;
+  if (auto handler = protocolHandlerFor(request)) {
+    response = handler->startLoading(request, &error);
+  } else if (auto it = pages_.find(request.url); it != pages_.end()) {
+    response = it->second;
+  } else if (auto e = pageErrors_.find(request.url); e != pageErrors_.end()) {
+    error = e->second;
+  } else if (fetchHook_) {
+    response = fetchHook_(request, &error);
+  }
+  // The hooks may have started another navigation or stopped this one.
+  if (generation != generation_ || !loading_) return;
+  if (!error && !response) {
+    error = WebError{};
+    error->code = kWebErrorCannotFindHost;
+    error->description = "A server with the specified hostname could not be found.";
+  }
+  if (error) {
+    if (error->failingURL.empty()) error->failingURL = request.url;
+    fail(*error);
+    return;
+  }
+  finish(response->body);
+}
+
+void HeadlessWebEngine::finish(const std::string& html) {
+  html_ = html;
+  shown_ = pending_.request;
+  if (pending_.historyTarget >= 0) {
+    index_ = pending_.historyTarget;
+  } else if (pending_.replace && index_ >= 0) {
+    history_[static_cast<size_t>(index_)] = {pending_.request, pending_.html};
+  } else {
+    history_.resize(static_cast<size_t>(index_ + 1));
+    history_.push_back({pending_.request, pending_.html});
+    index_ = static_cast<long>(history_.size()) - 1;
+  }
+  loading_ = false;
+  ++generation_;
+  setProgress(1.0);
+  if (client_) client_->engineDidFinishLoad();
+}
+
+void HeadlessWebEngine::fail(const WebError& error) {
+  loading_ = false;
+  ++generation_;
+  setProgress(1.0);
+  if (client_) client_->engineDidFailLoad(error);
+}
+
+void HeadlessWebEngine::stopLoading() {
+  if (!loading_) return;
+  WebError e;
+  e.code = kWebErrorCancelled;
+  e.description = "cancelled";
+  e.failingURL = pending_.request.url;
+  fail(e);
+}
+
+void HeadlessWebEngine::setProgress(double p) {
+  progress_ = p;
+  if (client_) client_->engineDidChangeProgress(p);
+}
+
+URLRequest HeadlessWebEngine::currentRequest() const { return loading_ ? pending_.request : shown_; }
+
+std::optional<std::string> HeadlessWebEngine::evaluate(const std::string& script) {
+  scripts_.push_back(script);
+  if (scriptHandler_) {
+    if (auto r = scriptHandler_(script)) return r;
+  }
+  const std::string key = trimScript(script);
+  if (auto it = scriptTable_.find(key); it != scriptTable_.end()) return it->second;
+  if (key == "document.title") return titleOf(html_);
+  if (key == "location.href" || key == "window.location.href" || key == "document.URL" ||
+      key == "document.location.href") {
+    return shown_.url;
+  }
+  if (key == "document.body.offsetHeight" || key == "document.body.scrollHeight" ||
+      key == "document.documentElement.scrollHeight") {
+    return numberText(bodyHeight_);
+  }
+  return std::nullopt;
+}
+
+std::string HeadlessWebEngine::evaluateJavaScript(const std::string& script) {
+  return evaluate(script).value_or("");
+}
+
+void HeadlessWebEngine::evaluateJavaScriptAsync(const std::string& script, EvaluateCompletion completion) {
+  auto result = evaluate(script);
+  if (!completion) return;
+  std::optional<WebError> error;
+  if (!result) {
+    error = WebError{};
+    error->domain = "WebKitErrorDomain";
+    error->code = kWebErrorJavaScript;
+    error->description = "A JavaScript exception occurred";
+  }
+  fnd::DispatchQueue::mainQueue().async(
+      [completion = std::move(completion), value = result.value_or(""), error] { completion(value, error); });
+}
+
+}  // namespace ui

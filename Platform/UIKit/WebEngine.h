@@ -1,0 +1,241 @@
+#pragma once
+// ui::WebEngine: the page engine behind a WebView, and ui::HeadlessWebEngine, the default
+// scriptable engine used on headless runs and in tests.
+//
+// The engine owns navigation: it asks its client (the WebView) whether a navigation may start,
+// and reports start, progress, finish and failure. Every navigation, including iframe ones to
+// bridge URLs such as "yrkapp-js:...", is offered to the client synchronously, before the page
+// (or the test standing in for it) continues; a refusal stops the navigation and nothing else
+// is reported for it.
+//
+// The headless engine fetches nothing from the network. A URL is answered, in this order, by a
+// registered URL protocol handler (the interception hook), by the engine's page table, or by
+// its fetch hook (which a test may point at a loopback peer); anything else fails with
+// kWebErrorCannotFindHost. Loads complete on the main queue, so `stopLoading` or a newer load
+// can still cancel them; with auto-completion off a test finishes or fails the pending load
+// itself.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+enum class WebNavigationType { LinkClicked, FormSubmitted, BackForward, Reload, FormResubmitted, Other };
+
+enum class URLRequestCachePolicy {
+  UseProtocolCachePolicy,
+  ReloadIgnoringLocalCacheData,
+  ReturnCacheDataElseLoad,
+  ReturnCacheDataDontLoad,
+};
+
+struct URLRequest {
+  std::string url;
+  std::map<std::string, std::string> headers;
+  URLRequestCachePolicy cachePolicy = URLRequestCachePolicy::UseProtocolCachePolicy;
+  double timeoutInterval = 60.0;
+  // False for a navigation of an embedded frame (iframe); the page itself stays.
+  bool isMainFrame = true;
+};
+
+// Error codes of the URL loading domain the pages look at.
+constexpr int kWebErrorCancelled = -999;
+constexpr int kWebErrorTimedOut = -1001;
+constexpr int kWebErrorCannotFindHost = -1003;
+constexpr int kWebErrorBadURL = -1000;
+// Script evaluation failed (asynchronous form).
+constexpr int kWebErrorJavaScript = 4;
+
+struct WebError {
+  std::string domain = "URLErrorDomain";
+  int code = 0;
+  std::string description;
+  std::string failingURL;
+};
+
+// A page answer: HTML body (other MIME types are kept as they are), or an error.
+struct URLResponse {
+  int statusCode = 200;
+  std::string mimeType = "text/html";
+  std::string body;
+  std::map<std::string, std::string> headers;
+};
+
+// Request interception: a handler that answers some URLs itself (a custom scheme, a cached
+// resource). Register it with WebEngine::registerProtocolHandler; later registrations are
+// asked first.
+class URLProtocolHandler {
+ public:
+  virtual ~URLProtocolHandler() = default;
+  virtual bool canHandleRequest(const URLRequest& request) = 0;
+  // The answer for a request this handler accepted; an error fails the load.
+  virtual URLResponse startLoading(const URLRequest& request, std::optional<WebError>* error) = 0;
+};
+
+// The engine's listener (the WebView).
+class WebEngineClient {
+ public:
+  virtual ~WebEngineClient() = default;
+  virtual bool engineShouldStartLoad(const URLRequest& request, WebNavigationType type) = 0;
+  virtual void engineDidStartLoad() = 0;
+  virtual void engineDidFinishLoad() = 0;
+  virtual void engineDidFailLoad(const WebError& error) = 0;
+  virtual void engineDidChangeProgress(double progress) = 0;
+};
+
+class WebEngine {
+ public:
+  using EvaluateCompletion = std::function<void(const std::string& result, const std::optional<WebError>& error)>;
+
+  virtual ~WebEngine() = default;
+
+  // The client is not owned; null detaches it.
+  virtual void setClient(WebEngineClient* client) { client_ = client; }
+  WebEngineClient* client() const { return client_; }
+
+  virtual void loadRequest(const URLRequest& request) = 0;
+  // An empty base URL shows the page as "about:blank".
+  virtual void loadHTMLString(const std::string& html, const std::string& baseURL) = 0;
+  virtual void reload() = 0;
+  virtual void stopLoading() = 0;
+  virtual bool isLoading() const = 0;
+  virtual bool canGoBack() const = 0;
+  virtual bool canGoForward() const = 0;
+  virtual void goBack() = 0;
+  virtual void goForward() = 0;
+  // The request of the page shown (or being loaded).
+  virtual URLRequest currentRequest() const = 0;
+  // 0..1 for the load under way; 1 when idle after a load.
+  virtual double estimatedProgress() const = 0;
+  // Height of the page's content in points (0 when unknown).
+  virtual double contentHeight() const = 0;
+
+  // Runs a script and returns its result as text ("" when it has none or fails).
+  virtual std::string evaluateJavaScript(const std::string& script) = 0;
+  // The same, answering on the main queue; a failing script reports an error.
+  virtual void evaluateJavaScriptAsync(const std::string& script, EvaluateCompletion completion) = 0;
+
+  // --- Request interception (process-wide, main thread)
+  static void registerProtocolHandler(const std::shared_ptr<URLProtocolHandler>& handler);
+  static void unregisterProtocolHandler(const std::shared_ptr<URLProtocolHandler>& handler);
+  // The handler that accepts `request`, most recently registered first; null when none.
+  static std::shared_ptr<URLProtocolHandler> protocolHandlerFor(const URLRequest& request);
+
+ protected:
+  WebEngineClient* client_ = nullptr;
+};
+
+class HeadlessWebEngine : public WebEngine {
+ public:
+  // One navigation offered to the client, with its decision.
+  struct Navigation {
+    URLRequest request;
+    WebNavigationType type = WebNavigationType::Other;
+    bool allowed = false;
+  };
+  using FetchHook = std::function<std::optional<URLResponse>(const URLRequest&, std::optional<WebError>*)>;
+  using ScriptHandler = std::function<std::optional<std::string>(const std::string& script)>;
+
+  HeadlessWebEngine();
+  ~HeadlessWebEngine() override;
+
+  // --- Page sources (test side)
+  void setPage(const std::string& url, const std::string& html);
+  void setPageResponse(const std::string& url, const URLResponse& response);
+  void setPageError(const std::string& url, const WebError& error);
+  void setFetchHook(FetchHook hook) { fetchHook_ = std::move(hook); }
+
+  // --- Scripts (test side)
+  // Exact script text (surrounding blanks and a final ';' ignored) -> result.
+  void setScriptResult(const std::string& script, const std::string& result);
+  // Asked before the table and the built-in answers; nullopt passes the script on.
+  void setScriptHandler(ScriptHandler handler) { scriptHandler_ = std::move(handler); }
+  // Value of "document.body.offsetHeight" (and the content height).
+  void setBodyOffsetHeight(double height) { bodyHeight_ = height; }
+  const std::vector<std::string>& evaluatedScripts() const { return scripts_; }
+
+  // --- Completion control (test side)
+  // On (default): loads finish on the main queue by themselves. Off: they wait for
+  // completePendingLoad / failPendingLoad.
+  void setAutoComplete(bool on) { autoComplete_ = on; }
+  bool hasPendingLoad() const { return loading_; }
+  void completePendingLoad();
+  void failPendingLoad(const WebError& error);
+
+  // --- Navigations fired by the page (test side)
+  // A link or script navigation of the main frame (starts a load when allowed) or of an
+  // iframe (`mainFrame` false: only decided, the page stays). Returns the client's decision,
+  // taken before this returns.
+  bool fireNavigation(const std::string& url, WebNavigationType type = WebNavigationType::LinkClicked,
+                      bool mainFrame = true);
+
+  // Every navigation offered to the client, in order.
+  const std::vector<Navigation>& navigations() const { return navigations_; }
+  // The loads actually started (allowed main-frame navigations).
+  std::vector<URLRequest> loads() const;
+  // HTML of the page shown.
+  const std::string& html() const { return html_; }
+
+  // --- WebEngine
+  void loadRequest(const URLRequest& request) override;
+  void loadHTMLString(const std::string& html, const std::string& baseURL) override;
+  void reload() override;
+  void stopLoading() override;
+  bool isLoading() const override { return loading_; }
+  bool canGoBack() const override { return index_ > 0; }
+  bool canGoForward() const override { return index_ + 1 < static_cast<long>(history_.size()); }
+  void goBack() override;
+  void goForward() override;
+  URLRequest currentRequest() const override;
+  double estimatedProgress() const override { return progress_; }
+  double contentHeight() const override { return bodyHeight_; }
+  std::string evaluateJavaScript(const std::string& script) override;
+  void evaluateJavaScriptAsync(const std::string& script, EvaluateCompletion completion) override;
+
+ private:
+  struct HistoryItem {
+    URLRequest request;
+    std::optional<std::string> html;  // set for pages loaded from a string
+  };
+  struct Pending {
+    URLRequest request;
+    WebNavigationType type = WebNavigationType::Other;
+    std::optional<std::string> html;
+    long historyTarget = -1;  // back/forward: index to move to
+    bool replace = false;     // reload: stay on the same entry
+  };
+
+  bool offer(const URLRequest& request, WebNavigationType type);
+  void begin(Pending pending);
+  void resolveAndFinish(uint64_t generation);
+  void finish(const std::string& html);
+  void fail(const WebError& error);
+  void setProgress(double p);
+  void navigateHistory(long target);
+  std::optional<std::string> evaluate(const std::string& script);
+
+  std::map<std::string, URLResponse> pages_;
+  std::map<std::string, WebError> pageErrors_;
+  std::map<std::string, std::string> scriptTable_;
+  FetchHook fetchHook_;
+  ScriptHandler scriptHandler_;
+  std::vector<std::string> scripts_;
+  std::vector<Navigation> navigations_;
+  std::vector<HistoryItem> history_;
+  long index_ = -1;
+  std::string html_;
+  URLRequest shown_;
+  Pending pending_;
+  bool loading_ = false;
+  bool autoComplete_ = true;
+  double progress_ = 0;
+  double bodyHeight_ = 0;
+  uint64_t generation_ = 0;
+  std::shared_ptr<int> alive_;
+};
+
+}  // namespace ui

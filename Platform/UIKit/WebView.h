@@ -1,0 +1,109 @@
+#pragma once
+// ui::WebView: a view showing a web page through a pluggable WebEngine (by default the
+// headless scriptable engine, see WebEngine.h).
+//
+// Delegate events for one main-frame load, in order:
+//   webViewShouldStartLoadWithRequest -> webViewDidStartLoad -> (progress ...) ->
+//   webViewDidFinishLoad | webViewDidFailLoadWithError
+// A refusal in webViewShouldStartLoadWithRequest ends the navigation there: nothing more is
+// reported for it. Iframe navigations (bridge URLs such as "yrkapp-js:...") are only offered to
+// webViewShouldStartLoadWithRequest, synchronously. A load cut short by stopLoading or a newer
+// load fails with kWebErrorCancelled.
+//
+// The page scrolls in the web view's own ScrollView (scrollView()); after a finished load its
+// content height follows the engine's content height.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Foundation/ClassRegistry.h"
+#include "UIKit/ScrollView.h"
+#include "UIKit/View.h"
+#include "UIKit/WebEngine.h"
+
+namespace ui {
+
+class WebView;
+
+// Registers WebView by name.
+void registerUIKitWebClasses(fnd::ClassRegistry& registry = fnd::ClassRegistry::shared());
+
+class WebViewDelegate {
+ public:
+  virtual ~WebViewDelegate() = default;
+  virtual bool webViewShouldStartLoadWithRequest(WebView&, const URLRequest&, WebNavigationType) { return true; }
+  virtual void webViewDidStartLoad(WebView&) {}
+  virtual void webViewDidFinishLoad(WebView&) {}
+  virtual void webViewDidFailLoadWithError(WebView&, const WebError&) {}
+  // Load progress 0..1 (for a progress tracker).
+  virtual void webViewDidChangeProgress(WebView&, double) {}
+};
+
+class WebView : public View, private WebEngineClient {
+  FND_CLASS(WebView)
+
+ public:
+  // A null engine gives the headless engine.
+  explicit WebView(const gfx::Rect& frame = {}, std::unique_ptr<WebEngine> engine = nullptr);
+  ~WebView() override;
+
+  void setDelegate(const std::shared_ptr<WebViewDelegate>& d) { delegate_ = d; }
+  std::shared_ptr<WebViewDelegate> delegate() const { return delegate_.lock(); }
+
+  WebEngine& engine() { return *engine_; }
+  // The engine as the headless one; null when another engine is in use.
+  HeadlessWebEngine* headlessEngine() { return dynamic_cast<HeadlessWebEngine*>(engine_.get()); }
+
+  // --- Loading
+  void loadRequest(const URLRequest& request) { engine_->loadRequest(request); }
+  void loadRequest(const std::string& url, const std::map<std::string, std::string>& headers = {},
+                   URLRequestCachePolicy cachePolicy = URLRequestCachePolicy::UseProtocolCachePolicy,
+                   double timeoutInterval = 60.0);
+  void loadHTMLString(const std::string& html, const std::string& baseURL = "") {
+    engine_->loadHTMLString(html, baseURL);
+  }
+  void reload() { engine_->reload(); }
+  void stopLoading() { engine_->stopLoading(); }
+  bool isLoading() const { return engine_->isLoading(); }
+  URLRequest request() const { return engine_->currentRequest(); }
+  double estimatedProgress() const { return engine_->estimatedProgress(); }
+
+  // --- History
+  bool canGoBack() const { return engine_->canGoBack(); }
+  bool canGoForward() const { return engine_->canGoForward(); }
+  void goBack() { engine_->goBack(); }
+  void goForward() { engine_->goForward(); }
+
+  // --- Scripts
+  // Synchronous: the script's result as text, "" when none.
+  std::string evaluateJavaScript(const std::string& script) { return engine_->evaluateJavaScript(script); }
+  void evaluateJavaScript(const std::string& script, WebEngine::EvaluateCompletion completion) {
+    engine_->evaluateJavaScriptAsync(script, std::move(completion));
+  }
+
+  // --- Presentation
+  bool scalesPageToFit() const { return scalesPageToFit_; }
+  void setScalesPageToFit(bool on) { scalesPageToFit_ = on; }
+  std::shared_ptr<ScrollView> scrollView() const { return scrollView_; }
+  // Called with every progress change, besides the delegate.
+  void setProgressHandler(std::function<void(double)> handler) { progressHandler_ = std::move(handler); }
+
+  void layoutSubviews() override;
+
+ private:
+  bool engineShouldStartLoad(const URLRequest& request, WebNavigationType type) override;
+  void engineDidStartLoad() override;
+  void engineDidFinishLoad() override;
+  void engineDidFailLoad(const WebError& error) override;
+  void engineDidChangeProgress(double progress) override;
+  void updateContentSize();
+
+  std::unique_ptr<WebEngine> engine_;
+  std::shared_ptr<ScrollView> scrollView_;
+  std::weak_ptr<WebViewDelegate> delegate_;
+  std::function<void(double)> progressHandler_;
+  bool scalesPageToFit_ = false;
+};
+
+}  // namespace ui

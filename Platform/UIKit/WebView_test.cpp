@@ -1,0 +1,309 @@
+#include "UIKit/WebView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Foundation/Clock.h"
+#include "Foundation/RunLoop.h"
+
+namespace ui {
+namespace {
+
+// Records delegate events by name; refuses URLs with a given prefix.
+struct Recorder : WebViewDelegate {
+  std::vector<std::string> events;
+  std::vector<std::string> offered;
+  std::vector<WebError> errors;
+  std::vector<double> progress;
+  std::string refusePrefix = "\x01";
+  std::function<void(const URLRequest&)> onOffer;
+
+  bool webViewShouldStartLoadWithRequest(WebView&, const URLRequest& r, WebNavigationType) override {
+    offered.push_back(r.url);
+    events.push_back("should:" + r.url);
+    if (onOffer) onOffer(r);
+    return r.url.rfind(refusePrefix, 0) != 0;
+  }
+  void webViewDidStartLoad(WebView&) override { events.push_back("start"); }
+  void webViewDidFinishLoad(WebView& w) override { events.push_back("finish:" + w.request().url); }
+  void webViewDidFailLoadWithError(WebView&, const WebError& e) override {
+    events.push_back("fail:" + std::to_string(e.code));
+    errors.push_back(e);
+  }
+  void webViewDidChangeProgress(WebView&, double p) override { progress.push_back(p); }
+};
+
+class WebViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    web = std::make_shared<WebView>(gfx::Rect{{0, 0}, {320, 480}});
+    rec = std::make_shared<Recorder>();
+    web->setDelegate(rec);
+    engine = web->headlessEngine();
+    ASSERT_NE(engine, nullptr);
+    engine->setPage("http://a.test/1", "<html><head><title> Page &amp; One </title></head></html>");
+    engine->setPage("http://a.test/2", "<html><title>Two</title></html>");
+    engine->setPage("http://a.test/3", "<html><TITLE>Three</TITLE></html>");
+  }
+  void settle() { fnd::RunLoop::main().runUntilIdle(); }
+  void load(const std::string& url) {
+    web->loadRequest(url);
+    settle();
+  }
+
+  fnd::ScopedVirtualClock clock;
+  std::shared_ptr<WebView> web;
+  std::shared_ptr<Recorder> rec;
+  HeadlessWebEngine* engine = nullptr;
+};
+
+TEST_F(WebViewTest, LoadEventsInOrderWithProgressAndTitle) {
+  web->loadRequest("http://a.test/1", {{"X-Token", "t"}}, URLRequestCachePolicy::ReloadIgnoringLocalCacheData, 30);
+  EXPECT_TRUE(web->isLoading());
+  EXPECT_EQ(rec->events, (std::vector<std::string>{"should:http://a.test/1", "start"}));
+  settle();
+  EXPECT_FALSE(web->isLoading());
+  EXPECT_EQ(rec->events.back(), "finish:http://a.test/1");
+  EXPECT_EQ(rec->events.size(), 3u);
+  ASSERT_FALSE(rec->progress.empty());
+  EXPECT_LT(rec->progress.front(), 1.0);
+  EXPECT_DOUBLE_EQ(rec->progress.back(), 1.0);
+
+  ASSERT_EQ(engine->loads().size(), 1u);
+  const URLRequest r = engine->loads()[0];
+  EXPECT_EQ(r.headers.at("X-Token"), "t");
+  EXPECT_EQ(r.cachePolicy, URLRequestCachePolicy::ReloadIgnoringLocalCacheData);
+  EXPECT_DOUBLE_EQ(r.timeoutInterval, 30);
+
+  EXPECT_EQ(web->evaluateJavaScript("document.title"), "Page & One");
+  EXPECT_EQ(web->evaluateJavaScript(" location.href; "), "http://a.test/1");
+}
+
+TEST_F(WebViewTest, RefusedNavigationStopsTheLoad) {
+  rec->refusePrefix = "http://a.test/2";
+  load("http://a.test/1");
+  rec->events.clear();
+  web->loadRequest("http://a.test/2");
+  EXPECT_FALSE(web->isLoading());
+  settle();
+  EXPECT_EQ(rec->events, (std::vector<std::string>{"should:http://a.test/2"}));
+  EXPECT_EQ(web->request().url, "http://a.test/1");
+  EXPECT_EQ(engine->loads().size(), 1u);
+  // A refused link click leaves the page too.
+  EXPECT_FALSE(engine->fireNavigation("http://a.test/2/doc.pdf"));
+  settle();
+  EXPECT_EQ(web->evaluateJavaScript("document.title"), "Page & One");
+}
+
+TEST_F(WebViewTest, BridgeNavigationsAreDecidedSynchronously) {
+  rec->refusePrefix = "yrkapp-js:";
+  load("http://a.test/1");
+  rec->events.clear();
+  // The page script goes on only after the decision: here the bridge answers by evaluating a
+  // callback script while the page is still in its navigation call.
+  std::vector<std::string> seenDuringOffer;
+  rec->onOffer = [&](const URLRequest& r) {
+    EXPECT_FALSE(r.isMainFrame);
+    seenDuringOffer.push_back(web->evaluateJavaScript("location.href"));
+  };
+  EXPECT_FALSE(engine->fireNavigation("yrkapp-js:share?id=1", WebNavigationType::Other, false));
+  EXPECT_EQ(rec->offered.back(), "yrkapp-js:share?id=1");
+  EXPECT_EQ(seenDuringOffer, (std::vector<std::string>{"http://a.test/1"}));
+  settle();
+  EXPECT_EQ(rec->events, (std::vector<std::string>{"should:yrkapp-js:share?id=1"}));
+  // An allowed iframe navigation does not replace the page either.
+  rec->onOffer = nullptr;
+  EXPECT_TRUE(engine->fireNavigation("http://a.test/2", WebNavigationType::Other, false));
+  settle();
+  EXPECT_EQ(web->request().url, "http://a.test/1");
+  EXPECT_FALSE(web->canGoBack());
+}
+
+TEST_F(WebViewTest, BackForwardHistory) {
+  load("http://a.test/1");
+  EXPECT_FALSE(web->canGoBack());
+  engine->fireNavigation("http://a.test/2");
+  settle();
+  load("http://a.test/3");
+  EXPECT_TRUE(web->canGoBack());
+  EXPECT_FALSE(web->canGoForward());
+
+  web->goBack();
+  settle();
+  EXPECT_EQ(web->evaluateJavaScript("document.title"), "Two");
+  EXPECT_EQ(engine->navigations().back().type, WebNavigationType::BackForward);
+  web->goBack();
+  settle();
+  EXPECT_EQ(web->request().url, "http://a.test/1");
+  EXPECT_FALSE(web->canGoBack());
+  EXPECT_TRUE(web->canGoForward());
+  web->goForward();
+  settle();
+  EXPECT_EQ(web->request().url, "http://a.test/2");
+
+  // A new navigation drops the forward entries.
+  load("http://a.test/1");
+  EXPECT_FALSE(web->canGoForward());
+  web->goBack();
+  settle();
+  EXPECT_EQ(web->request().url, "http://a.test/2");
+
+  // Reload stays on the same entry.
+  web->reload();
+  settle();
+  EXPECT_EQ(engine->navigations().back().type, WebNavigationType::Reload);
+  EXPECT_TRUE(web->canGoForward());
+}
+
+TEST_F(WebViewTest, FailuresAreReported) {
+  struct Case {
+    std::string url;
+    int code;
+  };
+  WebError down;
+  down.code = -1004;
+  engine->setPageError("http://a.test/down", down);
+  for (const Case& c : {Case{"http://unknown.test/", kWebErrorCannotFindHost}, Case{"http://a.test/down", -1004}}) {
+    rec->events.clear();
+    load(c.url);
+    EXPECT_EQ(rec->events, (std::vector<std::string>{"should:" + c.url, "start", "fail:" + std::to_string(c.code)}))
+        << c.url;
+    EXPECT_EQ(rec->errors.back().failingURL, c.url);
+    EXPECT_FALSE(web->isLoading());
+  }
+  EXPECT_FALSE(web->canGoBack());
+}
+
+TEST_F(WebViewTest, StopNewerLoadAndTimeoutCancelThePendingLoad) {
+  web->loadRequest("http://a.test/1");
+  web->stopLoading();
+  settle();
+  EXPECT_EQ(rec->events.back(), "fail:" + std::to_string(kWebErrorCancelled));
+  EXPECT_EQ(std::count(rec->events.begin(), rec->events.end(), "finish:http://a.test/1"), 0);
+
+  rec->events.clear();
+  web->loadRequest("http://a.test/1");
+  web->loadRequest("http://a.test/2");
+  settle();
+  EXPECT_EQ(rec->events,
+            (std::vector<std::string>{"should:http://a.test/1", "start", "should:http://a.test/2",
+                                      "fail:" + std::to_string(kWebErrorCancelled), "start", "finish:http://a.test/2"}));
+
+  // A load nobody answers times out after the request's interval of clock time.
+  rec->events.clear();
+  engine->setAutoComplete(false);
+  web->loadRequest("http://a.test/3", {}, URLRequestCachePolicy::UseProtocolCachePolicy, 10);
+  clock.clock().advance(9);
+  settle();
+  EXPECT_TRUE(web->isLoading());
+  clock.clock().advance(2);
+  settle();
+  EXPECT_FALSE(web->isLoading());
+  EXPECT_EQ(rec->events.back(), "fail:" + std::to_string(kWebErrorTimedOut));
+  // Manual completion and failure.
+  web->loadRequest("http://a.test/3");
+  engine->completePendingLoad();
+  EXPECT_EQ(rec->events.back(), "finish:http://a.test/3");
+  web->loadRequest("http://a.test/1");
+  WebError e;
+  e.code = -1009;
+  engine->failPendingLoad(e);
+  EXPECT_EQ(rec->errors.back().failingURL, "http://a.test/1");
+}
+
+struct SchemeHandler : URLProtocolHandler {
+  int calls = 0;
+  bool canHandleRequest(const URLRequest& r) override { return r.url.rfind("app-res:", 0) == 0; }
+  URLResponse startLoading(const URLRequest& r, std::optional<WebError>* error) override {
+    ++calls;
+    if (r.url == "app-res:missing") {
+      *error = WebError{};
+      (*error)->code = -1100;
+      return {};
+    }
+    URLResponse resp;
+    resp.body = "<title>Local</title>";
+    return resp;
+  }
+};
+
+TEST_F(WebViewTest, RegisteredHandlerAnswersItsUrls) {
+  auto handler = std::make_shared<SchemeHandler>();
+  WebEngine::registerProtocolHandler(handler);
+  load("app-res:index");
+  EXPECT_EQ(rec->events.back(), "finish:app-res:index");
+  EXPECT_EQ(web->evaluateJavaScript("document.title"), "Local");
+  load("app-res:missing");
+  EXPECT_EQ(rec->events.back(), "fail:-1100");
+  load("http://a.test/2");  // not the handler's
+  EXPECT_EQ(handler->calls, 2);
+  WebEngine::unregisterProtocolHandler(handler);
+  load("app-res:index");
+  EXPECT_EQ(rec->events.back(), "fail:" + std::to_string(kWebErrorCannotFindHost));
+  EXPECT_EQ(handler->calls, 2);
+}
+
+TEST_F(WebViewTest, HtmlStringsScriptsAndContentHeight) {
+  web->loadHTMLString("<title>Inline</title>");
+  settle();
+  EXPECT_EQ(rec->events.front(), "should:about:blank");
+  EXPECT_EQ(web->evaluateJavaScript("document.title"), "Inline");
+
+  engine->setBodyOffsetHeight(1234);
+  EXPECT_EQ(web->evaluateJavaScript("document.body.offsetHeight"), "1234");
+  engine->setScriptResult("ResizeImages();", "done");
+  EXPECT_EQ(web->evaluateJavaScript("ResizeImages()"), "done");
+  EXPECT_EQ(web->evaluateJavaScript("unknownCall()"), "");
+
+  std::vector<std::pair<std::string, bool>> answers;
+  web->evaluateJavaScript("document.title", [&](const std::string& v, const std::optional<WebError>& e) {
+    answers.emplace_back(v, e.has_value());
+  });
+  web->evaluateJavaScript("unknownCall()", [&](const std::string& v, const std::optional<WebError>& e) {
+    answers.emplace_back(v, e.has_value());
+  });
+  EXPECT_TRUE(answers.empty());  // answered later, on the main queue
+  settle();
+  EXPECT_EQ(answers, (std::vector<std::pair<std::string, bool>>{{"Inline", false}, {"", true}}));
+
+  web->reload();
+  settle();
+  EXPECT_EQ(rec->events.back(), "finish:about:blank");
+  EXPECT_DOUBLE_EQ(web->scrollView()->contentSize().height, 1234);
+  EXPECT_EQ(web->scrollView()->superview().get(), web.get());
+}
+
+TEST_F(WebViewTest, FetchHookSuppliesPagesAndViewCanGoAway) {
+  engine->setFetchHook([](const URLRequest& r, std::optional<WebError>*) -> std::optional<URLResponse> {
+    URLResponse resp;
+    resp.body = "<title>" + r.url + "</title>";
+    return resp;
+  });
+  load("http://127.0.0.1:1/x");
+  EXPECT_EQ(web->evaluateJavaScript("document.title"), "http://127.0.0.1:1/x");
+  // A view destroyed with a load under way reports nothing afterwards.
+  web->loadRequest("http://a.test/1");
+  rec->events.clear();
+  web.reset();
+  settle();
+  EXPECT_TRUE(rec->events.empty());
+}
+
+TEST(WebViewClass, RegisteredByNameWithItsOwnScrollView) {
+  fnd::ClassRegistry registry;
+  registry.add<View, fnd::Object>();
+  registerUIKitWebClasses(registry);
+  EXPECT_TRUE(registry.isSubclassOf("WebView", "View"));
+  auto web = registry.createAs<WebView>("WebView");
+  ASSERT_NE(web, nullptr);
+  ASSERT_NE(web->headlessEngine(), nullptr);
+  web->setFrame(gfx::Rect{{0, 0}, {200, 300}});
+  web->layoutSubviews();
+  EXPECT_DOUBLE_EQ(web->scrollView()->frame().size.width, 200);
+}
+
+}  // namespace
+}  // namespace ui

@@ -191,7 +191,7 @@ TEST(MRDPackageData1003, BrokerNamesIdsAndAddressTypes) {
   append(body, {3, 1, 7, 44});
   DLCommonFunc::writeShort(body, 3);
   for (auto [host, type] :
-       std::vector<std::pair<std::string, int>>{{"10.0.0.1", 1}, {"10.0.0.2", 3}, {"10.0.0.3", 2}}) {
+       std::vector<std::pair<std::string, int>>{{"127.0.0.21", 1}, {"127.0.0.22", 3}, {"127.0.0.23", 2}}) {
     append(body, stringField(host));
     DLCommonFunc::writeShort(body, 8000);
     append(body, {1, static_cast<uint8_t>(type)});
@@ -211,9 +211,9 @@ TEST(MRDPackageData1003, BrokerNamesIdsAndAddressTypes) {
   ASSERT_EQ(first.extendPropertyData().size(), 2u);
   // The type-3 address is read and dropped; the one after it is read correctly.
   ASSERT_EQ(first.wtAddressList().size(), 1u);
-  EXPECT_EQ(first.wtAddressList()[0]->address(), "10.0.0.1");
+  EXPECT_EQ(first.wtAddressList()[0]->address(), "127.0.0.21");
   ASSERT_EQ(first.hqAddressList().size(), 1u);
-  EXPECT_EQ(first.hqAddressList()[0]->address(), "10.0.0.3");
+  EXPECT_EQ(first.hqAddressList()[0]->address(), "127.0.0.23");
   EXPECT_EQ(first.hqAddressList()[0]->port(), 8000);
   const auto& second = *r->securityList()[1];
   EXPECT_EQ(second.name(), "乙证券");

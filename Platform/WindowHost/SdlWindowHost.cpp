@@ -1,0 +1,177 @@
+#include "WindowHost/SdlWindowHost.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <vector>
+
+#include "Foundation/Clock.h"
+#include "Foundation/RunLoop.h"
+#include "UIKit/Render.h"
+#include "UIKit/Screen.h"
+#include "UIKit/Window.h"
+#include "WindowHost/WindowInput.h"
+
+namespace ui::host {
+
+struct SdlWindowHost::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int pixelWidth = 0;
+  int pixelHeight = 0;
+  double scale = 1;
+  std::unique_ptr<WindowInput> input;
+  SdlHostOptions options;
+  uint64_t frames = 0;
+  bool closed = false;
+
+  ~Impl() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  gfx::Point toPoints(int x, int y) const { return {x / scale, y / scale}; }
+
+  void handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        closed = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) input->pointerDown(toPoints(event.button.x, event.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        input->pointerMove(toPoints(event.motion.x, event.motion.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) input->pointerUp(toPoints(event.button.x, event.button.y));
+        break;
+      case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        // One wheel notch moves about three lines of a table.
+        const double step = 40;
+        input->wheel(toPoints(x, y), {-event.wheel.preciseX * step, -event.wheel.preciseY * step});
+        break;
+      }
+      case SDL_TEXTINPUT:
+        input->text(event.text.text);
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_BACKSPACE) input->backspace();
+        if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) input->enter();
+        break;
+      default:
+        break;
+    }
+  }
+
+  void present() {
+    gfx::Image image = renderToImage(*input->window(), scale);
+    if (image.isNull()) return;
+    if (image.pixelWidth() != pixelWidth || image.pixelHeight() != pixelHeight) {
+      // The page changed size (a rotation): follow it.
+      pixelWidth = image.pixelWidth();
+      pixelHeight = image.pixelHeight();
+      SDL_SetWindowSize(window, pixelWidth, pixelHeight);
+      if (texture) SDL_DestroyTexture(texture);
+      texture = nullptr;
+    }
+    if (!texture) {
+      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixelWidth,
+                                  pixelHeight);
+      if (!texture) return;
+    }
+    // Rendered pixels are premultiplied ARGB words, the texture's own layout; the page is opaque.
+    SDL_UpdateTexture(texture, nullptr, image.pixels(), image.bytesPerRow());
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+  }
+};
+
+SdlWindowHost::SdlWindowHost() = default;
+SdlWindowHost::~SdlWindowHost() = default;
+
+bool SdlWindowHost::displayAvailable() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const bool any = SDL_GetNumVideoDisplays() > 0;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return any;
+}
+
+bool SdlWindowHost::open(std::shared_ptr<Window> window, const SdlHostOptions& options) {
+  close();
+  error_.clear();
+  if (!window) {
+    error_ = "no window to show";
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error_ = std::string("no display: ") + SDL_GetError();
+    return false;
+  }
+  auto impl = std::make_unique<Impl>();
+  impl->options = options;
+  impl->scale = Screen::main().scale() > 0 ? Screen::main().scale() : 1;
+  const gfx::Size size = window->bounds().size;
+  impl->pixelWidth = static_cast<int>(std::lround(size.width * impl->scale));
+  impl->pixelHeight = static_cast<int>(std::lround(size.height * impl->scale));
+  impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  impl->pixelWidth, impl->pixelHeight, SDL_WINDOW_SHOWN);
+  if (impl->window) impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
+  if (impl->window && !impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!impl->window || !impl->renderer) {
+    error_ = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  impl->input = std::make_unique<WindowInput>(std::move(window));
+  SDL_StartTextInput();
+  impl_ = std::move(impl);
+  return true;
+}
+
+bool SdlWindowHost::frame() {
+  if (!impl_ || impl_->closed) return false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) impl_->handle(event);
+  if (impl_->closed) return false;
+  const double budget = 1.0 / std::max(1, impl_->options.framesPerSecond);
+  fnd::RunLoop::main().runMode(fnd::kRunLoopDefaultMode, fnd::Clock::current()->now() + budget);
+  impl_->present();
+  ++impl_->frames;
+  return true;
+}
+
+uint64_t SdlWindowHost::run() {
+  if (!impl_) return 0;
+  while (impl_->options.maxFrames == 0 || impl_->frames < impl_->options.maxFrames) {
+    if (!frame()) break;
+  }
+  return impl_->frames;
+}
+
+gfx::Image SdlWindowHost::screenshot() const {
+  if (!impl_) return {};
+  const int w = impl_->pixelWidth, h = impl_->pixelHeight;
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+  // The back buffer is undefined after a present: draw the shown frame again and read that.
+  if (!impl_->texture) return {};
+  SDL_RenderClear(impl_->renderer);
+  SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
+  if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) return {};
+  return gfx::Image::fromARGB32(w, h, pixels.data(), static_cast<size_t>(w) * 4, impl_->scale);
+}
+
+void SdlWindowHost::close() {
+  if (impl_) SDL_StopTextInput();
+  impl_.reset();
+}
+
+}  // namespace ui::host

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "UIKit/Base.h"
+#include "UIKit/Event.h"
 #include "UIKit/Label.h"
 
 namespace ui {
@@ -458,6 +459,47 @@ void TableView::tapRowAtIndexPath(const IndexPath& ip) {
   selected_.insert(ip);
   if (auto it = visible_.find(ip); it != visible_.end()) it->second->setSelected(true, false);
   if (d) d->didSelectRowAtIndexPath(*this, ip);
+}
+
+// ---- touches on rows
+
+void TableView::touchesBegan(const TouchSet& touches, const Event* event) {
+  const bool wasMoving = isDecelerating() || isScrollAnimating();
+  ScrollView::touchesBegan(touches, event);
+  if (rowTouch_ || touches.empty() || wasMoving) return;
+  if (!allowsSelection_ || (editing_ && !allowsSelectionDuringEditing_)) return;
+  const std::shared_ptr<Touch>& touch = *touches.begin();
+  auto ip = indexPathForRowAtPoint(touch->locationInView(this));
+  if (!ip) return;
+  rowTouch_ = touch;
+  touchedRow_ = ip;
+  if (auto it = visible_.find(*ip); it != visible_.end()) it->second->setHighlighted(true, false);
+}
+
+void TableView::touchesMoved(const TouchSet& touches, const Event* event) {
+  ScrollView::touchesMoved(touches, event);
+}
+
+void TableView::touchesEnded(const TouchSet& touches, const Event* event) {
+  ScrollView::touchesEnded(touches, event);
+  if (!rowTouch_ || std::find(touches.begin(), touches.end(), rowTouch_) == touches.end()) return;
+  const std::optional<IndexPath> row = touchedRow_;
+  const auto now = indexPathForRowAtPoint(rowTouch_->locationInView(this));
+  endRowTouch();
+  if (row && now == row) tapRowAtIndexPath(*row);
+}
+
+void TableView::touchesCancelled(const TouchSet& touches, const Event* event) {
+  ScrollView::touchesCancelled(touches, event);
+  if (rowTouch_ && std::find(touches.begin(), touches.end(), rowTouch_) != touches.end()) endRowTouch();
+}
+
+void TableView::endRowTouch() {
+  if (touchedRow_) {
+    if (auto it = visible_.find(*touchedRow_); it != visible_.end()) it->second->setHighlighted(false, false);
+  }
+  rowTouch_ = nullptr;
+  touchedRow_.reset();
 }
 
 // ---- editing

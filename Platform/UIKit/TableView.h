@@ -163,6 +163,14 @@ class TableView : public ScrollView {
 
   void layoutSubviews() override;
 
+  // A finger on a row highlights it; lifting it on the same row taps the row. A touch that a
+  // gesture takes over (the table's own scrolling pan, a recogniser of the page) is cancelled and
+  // selects nothing; a touch that stops a decelerating table selects nothing either.
+  void touchesBegan(const TouchSet& touches, const Event* event) override;
+  void touchesMoved(const TouchSet& touches, const Event* event) override;
+  void touchesEnded(const TouchSet& touches, const Event* event) override;
+  void touchesCancelled(const TouchSet& touches, const Event* event) override;
+
  protected:
   void contentOffsetDidChange() override;
 
@@ -182,6 +190,8 @@ class TableView : public ScrollView {
   RowMap identityMap() const;
   void applyRowMap(const RowMap& map);
   bool validIndexPath(const IndexPath& ip) const;
+  // Ends the row touch in progress: takes the highlight off its row.
+  void endRowTouch();
 
   TableViewStyle style_;
   std::weak_ptr<TableViewDataSource> dataSource_;
@@ -203,6 +213,8 @@ class TableView : public ScrollView {
   bool allowsMultipleSelection_ = false;
   bool allowsSelectionDuringEditing_ = false;
   bool editing_ = false;
+  std::shared_ptr<Touch> rowTouch_;
+  std::optional<IndexPath> touchedRow_;
 };
 
 }  // namespace ui

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "Foundation/Clock.h"
+#include "UIKit/EventDispatch.h"
 #include "UIKit/Label.h"
+#include "UIKit/Window.h"
 
 namespace ui {
 namespace {
@@ -204,6 +206,48 @@ TEST_F(TableViewTest, TapSelectionCallbacks) {
   table->setAllowsSelection(false);
   table->tapRowAtIndexPath({1, 6});
   EXPECT_TRUE(model->log.empty());
+}
+
+// Fingers on a table in a window: a tap on a row selects it; a drag scrolls and selects nothing;
+// a touch that stops a decelerating table selects nothing.
+TEST_F(TableViewTest, TouchesOnRowsSelectOnlyOnATap) {
+  WindowRegistry::shared().reset();
+  auto window = std::make_shared<Window>(Rect{0, 0, 320, 480});
+  window->makeKeyAndVisible();
+  window->addSubview(table);
+  const Point row2 = table->rectForRowAtIndexPath({0, 2}).center();
+
+  auto touch = events::touchDown(*window, row2);
+  EXPECT_TRUE(table->cellForRowAtIndexPath({0, 2})->isHighlighted());
+  events::advanceTime(0.05);
+  events::touchUp(*window, touch);
+  EXPECT_FALSE(table->cellForRowAtIndexPath({0, 2})->isHighlighted());
+  EXPECT_EQ(model->log, std::vector<std::string>{"select {0, 2}"});
+
+  model->log.clear();
+  events::drag(*window, {{160, 300}, {160, 260}, {160, 200}, {160, 120}, {160, 60}});
+  EXPECT_GT(table->contentOffset().y, 0);
+  EXPECT_TRUE(model->log.empty());
+  for (auto& c : table->visibleCells()) EXPECT_FALSE(c->isHighlighted());
+
+  // A quick flick leaves the table decelerating; the next touch only stops it.
+  events::drag(*window, {{160, 400}, {160, 300}, {160, 200}}, 1.0 / 120);
+  ASSERT_TRUE(table->isDecelerating());
+  events::tap(*window, {160, 200});
+  EXPECT_TRUE(model->log.empty());
+
+  // A small move stays a tap on the same row (the previous selection goes).
+  events::advanceTime(5);
+  const double y0 = table->contentOffset().y;
+  auto moved = events::touchDown(*window, {160, 100});
+  events::touchMove(*window, moved, {160, 100 + 3});
+  events::touchUp(*window, moved);
+  EXPECT_EQ(table->contentOffset().y, y0);
+  ASSERT_EQ(model->log.size(), 2u);
+  EXPECT_EQ(model->log[0], "deselect {0, 2}");
+  EXPECT_EQ(model->log[1].rfind("select ", 0), 0u);
+  table->removeFromSuperview();
+  WindowRegistry::shared().reset();
 }
 
 TEST_F(TableViewTest, DeleteAndMoveInEditingMode) {

@@ -57,6 +57,16 @@ enum class InterfaceOrientationMask : uint32_t {
   AllButUpsideDown = (1 << 1) | (1 << 3) | (1 << 4),
 };
 
+// How the interface is turned (platform numbering: the interface's landscape-left is the
+// device's landscape-right).
+enum class InterfaceOrientation : int64_t {
+  Unknown = 0,
+  Portrait = 1,
+  PortraitUpsideDown = 2,
+  LandscapeLeft = 4,
+  LandscapeRight = 3,
+};
+
 enum class StatusBarStyle : int64_t { Default = 0, LightContent = 1 };
 
 enum class ModalPresentationStyle : int64_t { FullScreen = 0, OverFullScreen = 5 };
@@ -162,6 +172,15 @@ class ViewController : public Responder {
   virtual InterfaceOrientationMask supportedInterfaceOrientations() const {
     return InterfaceOrientationMask::Portrait;
   }
+  // Rotation steps, sent to every page of a turning window (containers, children and presented
+  // pages included) in this order: willRotate, (the window takes its new size and lays out),
+  // willAnimateRotation, viewWillTransitionToSize, didRotate.
+  virtual void willRotateToInterfaceOrientation(InterfaceOrientation to, double duration) {}
+  virtual void willAnimateRotationToInterfaceOrientation(InterfaceOrientation to, double duration) {}
+  virtual void viewWillTransitionToSize(gfx::Size size) {}
+  virtual void didRotateFromInterfaceOrientation(InterfaceOrientation from) {}
+  // The orientation of the window showing this page (Portrait when it is in none).
+  InterfaceOrientation interfaceOrientation() const;
   virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::Default; }
   virtual bool prefersStatusBarHidden() const { return false; }
 
@@ -206,6 +225,16 @@ class ViewController : public Responder {
 // the window is visible, else when the window becomes visible. The window keeps the controller.
 void setRootViewController(Window& window, const ViewControllerPtr& vc);
 ViewControllerPtr rootViewController(const Window& window);
+
+// The interface orientation a device orientation asks for (Unknown for face up/down).
+InterfaceOrientation interfaceOrientationForDevice(int64_t deviceOrientation);
+// The current orientation of a window's interface.
+InterfaceOrientation interfaceOrientation(const Window& window);
+// Turns the window's interface to `to` when its deciding page (the top presented page, else the
+// root page) should autorotate and supports it: the rotation steps are sent, the window's bounds
+// swap between portrait and landscape sizes and it lays out. False when nothing turned. Windows
+// follow the device's orientation notifications through this.
+bool rotateWindow(Window& window, InterfaceOrientation to, double duration = 0.3);
 
 // Registers ViewController, NavigationController, TabBarController, Application, AlertView,
 // AlertController and their views.

@@ -14,6 +14,7 @@
 #include "UIKit/EventDispatch.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Render.h"
+#include "UIKit/Screen.h"
 #include "UIKit/TabBarController.h"
 #include "UIKit/Window.h"
 
@@ -407,6 +408,84 @@ TEST_F(ControllerTest, NavigationPageGolden) {
   EXPECT_NEAR(content.b, 0xFB / 255.0, 0.02);
   gfx::Color bar = img.colorAt(300, 10);
   EXPECT_NEAR(bar.r, 0xF7 / 255.0, 0.02);
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+// A page that records the rotation steps it is sent.
+class TurningPage : public ViewController {
+ public:
+  TurningPage(std::string name, InterfaceOrientationMask mask, std::vector<std::string>* log)
+      : name_(std::move(name)), mask_(mask), log_(log) {}
+  InterfaceOrientationMask supportedInterfaceOrientations() const override { return mask_; }
+  void willRotateToInterfaceOrientation(InterfaceOrientation to, double) override {
+    log_->push_back(name_ + " will " + std::to_string(int(to)));
+  }
+  void willAnimateRotationToInterfaceOrientation(InterfaceOrientation to, double) override {
+    log_->push_back(name_ + " animate " + std::to_string(int(to)) + " " +
+                    std::to_string(int(view()->bounds().size.width)));
+  }
+  void viewWillTransitionToSize(gfx::Size size) override {
+    log_->push_back(name_ + " size " + std::to_string(int(size.width)) + "x" + std::to_string(int(size.height)));
+  }
+  void didRotateFromInterfaceOrientation(InterfaceOrientation from) override {
+    log_->push_back(name_ + " did " + std::to_string(int(from)));
+  }
+
+ private:
+  std::string name_;
+  InterfaceOrientationMask mask_;
+  std::vector<std::string>* log_;
+};
+
+TEST(InterfaceRotation, WindowFollowsTheDeviceWhenTheTopPageAllows) {
+  fnd::ScopedVirtualClock clock;
+  WindowRegistry::shared().reset();
+  Screen::main().setOrientation(DeviceOrientation::Portrait);
+  std::vector<std::string> log;
+  auto window = std::make_shared<Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  auto root = std::make_shared<TurningPage>("root", InterfaceOrientationMask::AllButUpsideDown, &log);
+  auto child = std::make_shared<TurningPage>("child", InterfaceOrientationMask::Portrait, &log);
+  root->addChildViewController(child);
+  setRootViewController(*window, root);
+  child->view()->setFrame(root->view()->bounds());
+  child->view()->setAutoresizingMask(AutoresizingMask::FlexibleWidth | AutoresizingMask::FlexibleHeight);
+  root->view()->addSubview(child->view());
+
+  // Device landscape-left is the interface's landscape-right; children get every step too.
+  Screen::main().setOrientation(DeviceOrientation::LandscapeLeft);
+  EXPECT_EQ(interfaceOrientation(*window), InterfaceOrientation::LandscapeRight);
+  EXPECT_EQ(window->bounds().size, (gfx::Size{667, 375}));
+  EXPECT_EQ(root->view()->bounds().size, (gfx::Size{667, 375}));
+  EXPECT_EQ(log, (std::vector<std::string>{"root will 3", "child will 3", "root animate 3 667", "child animate 3 667",
+                                           "root size 667x375", "child size 667x375", "root did 1", "child did 1"}));
+  EXPECT_EQ(root->interfaceOrientation(), InterfaceOrientation::LandscapeRight);
+
+  // Face up, and upside down (not supported), change nothing.
+  log.clear();
+  Screen::main().setOrientation(DeviceOrientation::FaceUp);
+  Screen::main().setOrientation(DeviceOrientation::PortraitUpsideDown);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(interfaceOrientation(*window), InterfaceOrientation::LandscapeRight);
+
+  // A presented portrait-only page decides while it is shown.
+  Screen::main().setOrientation(DeviceOrientation::Portrait);
+  EXPECT_EQ(window->bounds().size, (gfx::Size{375, 667}));
+  auto modal = std::make_shared<TurningPage>("modal", InterfaceOrientationMask::Portrait, &log);
+  root->presentViewController(modal, false, nullptr);
+  log.clear();
+  Screen::main().setOrientation(DeviceOrientation::LandscapeRight);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(interfaceOrientation(*window), InterfaceOrientation::Portrait);
+
+  setRootViewController(*window, nullptr);
+  Screen::main().setOrientation(DeviceOrientation::Portrait);
+  WindowRegistry::shared().reset();
 }
 
 }  // namespace

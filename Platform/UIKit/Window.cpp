@@ -85,6 +85,7 @@ void WindowRegistry::add(const std::shared_ptr<Window>& window) {
   for (auto& w : windows_)
     if (w.lock() == window) return;
   windows_.push_back(window);
+  followDeviceOrientation(window);
 }
 
 std::vector<std::shared_ptr<Window>> WindowRegistry::windows() const {

@@ -23,6 +23,10 @@ struct WindowLevel {
   static constexpr double Alert = 2000;
 };
 
+class Window;
+// Makes the window turn with the device (see rotateWindow); done when a window is first shown.
+void followDeviceOrientation(const std::shared_ptr<Window>& window);
+
 class Window : public View {
   FND_CLASS(Window)
 

@@ -189,12 +189,13 @@ bool sendText(int fd, const std::string& text) {
   return writeAll(fd, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
-bool sendResponse(int fd, const HttpResponse& response, bool keepAlive) {
+// An answer to HEAD carries the length of the body it describes but not the body.
+bool sendResponse(int fd, const HttpResponse& response, bool keepAlive, bool headOnly = false) {
   std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + response.reason + "\r\n";
   for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
   head += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
   head += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
-  head.append(response.body.begin(), response.body.end());
+  if (!headOnly) head.append(response.body.begin(), response.body.end());
   return sendText(fd, head);
 }
 
@@ -287,7 +288,7 @@ size_t HttpServer::serveConnection(int fd, std::string buffer, const Handler& ha
     ++served;
     if (response.closeWithoutAnswer) return served;
     const bool keep = keepAlive && !iequals(request->header("Connection"), "close") && request->version != "HTTP/1.0";
-    if (!sendResponse(fd, response, keep) || !keep) return served;
+    if (!sendResponse(fd, response, keep, request->method == "HEAD") || !keep) return served;
   }
 }
 

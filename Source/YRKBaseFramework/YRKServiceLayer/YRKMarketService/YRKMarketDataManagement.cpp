@@ -1,4 +1,6 @@
 #include "YRKMarketDataManagement.h"
+#include "YRKMarketNetLayerLogModule.h"
+#include "YRKMarketSubInterfaceDataParser.h"
 
 #include "CMLogMessage.h"
 #include "DLCommonFunc.h"
@@ -45,12 +47,15 @@ std::once_flag gRegisterOnce;
 std::shared_ptr<YRKMarketDataManagement> YRKMarketDataManagement::create() {
   auto channel = std::make_shared<YRKMarketDataManagement>(PrivateTag{});
   channel->initData();
+  // The network log module: reports the device after start-up and logs packets when asked to.
+  YRKMarketNetLayerLogModule::attachTo(channel);
   return channel;
 }
 
 YRKMarketDataManagement::YRKMarketDataManagement(PrivateTag)
     : rawNetworkManagement_(NLRawNetWorkManagement::create()), webNetworkManagement_(NLWebNetworkManagement::create()) {
-  std::call_once(gRegisterOnce, [] { registerMarketReplyClasses(fnd::ClassRegistry::shared()); });
+  // Every reply class, and the sub-interface dispatch of the data modules.
+  std::call_once(gRegisterOnce, [] { installSubInterfaceParser(); });
 }
 
 void YRKMarketDataManagement::initData() {

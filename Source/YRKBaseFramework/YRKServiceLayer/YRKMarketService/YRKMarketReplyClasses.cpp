@@ -1,4 +1,5 @@
 #include "YRKMarketReplyClasses.h"
+#include "YRKMarketRecordClasses.h"
 
 #include "YRKStockModel.h"
 
@@ -62,6 +63,7 @@ void registerMarketReplyClasses(fnd::ClassRegistry& r) {
 
   // Stock models and the market records the replies fill.
   registerStockRecordClasses(r);
+  registerMarketRecordClasses(r);
 }
 
 }  // namespace yrk

@@ -1,0 +1,32 @@
+#pragma once
+// StockAnalysisBlocks: the body of the stock-analysis reply 2973. A 16-bit field mask comes
+// first; each set bit adds one block, in bit order:
+//   bit 0  the basic BS signal        (StockAnalysisBasisData)
+//   bit 1  the related plates         (a 16-bit count, then StockAnalysisPlateItem rows)
+//   bit 2  the capital flow           (StockAnalysisFundFlow)
+//   bit 3  the period statistics      (StockAnalysisStageOfStatistic)
+// Higher bits carry nothing. A block whose bit is clear stays null (the plates empty).
+
+#include "StockAnalysisBasisData.h"
+#include "StockAnalysisFundFlow.h"
+#include "StockAnalysisPlateItem.h"
+#include "StockAnalysisStageOfStatistic.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace yrk {
+
+struct StockAnalysisBlocks {
+  int16_t fieldMask = 0;
+  std::shared_ptr<StockAnalysisBasisData> basis;
+  std::vector<std::shared_ptr<StockAnalysisPlateItem>> plates;
+  std::shared_ptr<StockAnalysisFundFlow> fundFlow;
+  std::shared_ptr<StockAnalysisStageOfStatistic> stage;
+
+  // Reads the mask and the blocks it announces. None when the data ends inside any of them.
+  static std::optional<StockAnalysisBlocks> read(const fnd::Bytes& data, int32_t& pos);
+};
+
+}  // namespace yrk

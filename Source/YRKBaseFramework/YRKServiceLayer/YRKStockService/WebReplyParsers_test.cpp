@@ -1,0 +1,157 @@
+// Every web reply parser at once: found by class name, and robust against hostile replies
+// (wrong kinds at every level, deep nesting, bytes that are no text), leaving the response
+// dictionary untouched when the root is of the wrong kind.
+
+#include "MRDWebIndividuationNewsResult.h"
+#include "MRDWebNewsMenuResult.h"
+#include "MRDWeDodEdarCreatRoomResult.h"
+#include "MRDWeDodEdarSearchResult.h"
+#include "MRDWeDodEdarStopRoomResult.h"
+#include "WMDAdvertiseInfoMarqu.h"
+#include "WMDAdvertiseInfoWbSock.h"
+#include "WebReplyParsersTestSupport.h"
+#include "YRKWebMarketResponseDataBase.h"
+
+#include "Foundation/Json.h"
+
+#include <stdexcept>
+
+using namespace yrk;
+using namespace yrk::webtest;
+using fnd::Value;
+
+namespace {
+
+// The parsers of HTTP replies, with a body whose root is of the kind they refuse (null: they
+// take any list or object).
+struct HttpParser {
+  const char* name;
+  const char* wrongRoot;
+};
+
+constexpr HttpParser kHttpParsers[] = {
+    {"WMDAdvertiseInfo2988", "{}"},          {"WMDRedPointInfo2988", "{}"},
+    {"WMDAdvertiseInfoUpPull", "[]"},        {"WMDAdvertiseInfo", "{}"},
+    {"WMDSuqareApp", "3"},                   {"MRDWebJPZXResult", "{}"},
+    {"MRDWebTopicResult", "{}"},             {"MRDWebNewsCollectionList", "[]"},
+    {"MRDWebNewsContentResult", "{}"},       {"MRDWebTodayNewsResult", "{}"},
+    {"MRDWebLatestNewsResult", "{}"},        {"MRDWebDifferentNewsResult", "{}"},
+    {"MRDWebMainHomeResult", "{}"},          {"MRDWebYDGCNewsResult", "{}"},
+    {"MRDWebSelfStkNewsResult", "{}"},       {"MRDWebNewStockResult", "{}"},
+    {"MRDWebNewStockDetaileResult", nullptr}, {"MRDWebNewsMenuResult", "[]"},
+    {"MRDWebZXTouGuResult", "[]"},           {"MRDWebZXTouGuUserResult", "[]"},
+    {"MRDWebStockNewsParse", "{}"},          {"MRDWebStockFundamentalSideParse", "{}"},
+    {"MRDWebStockDataSideParse", "{}"},      {"MRDWebDataSideDetailParse", "{}"},
+    {"MRDWebLHDataSideDetailParse", "{}"},   {"MRDWebYDZTParse", "{}"},
+    {"MRDMinuteMenuParser", "[]"},           {"MRDPlateLinkIntroduceParser", "{}"},
+    {"MRDNewStockListParser", "[]"},         {"WMDExpectedListInfo", "[]"},
+    {"MRDTradeAcitvtyParse", nullptr},       {"MRDTradeJZYAcitvtyParse", nullptr},
+};
+
+std::string deepList(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+const std::vector<fnd::Bytes>& hostileBodies() {
+  static const std::vector<fnd::Bytes> bodies = {
+      body(""),
+      body("null"),
+      body("[]"),
+      body("{}"),
+      body("[null]"),
+      body("[[]]"),
+      body("\"text\""),
+      body(deepList(600)),
+      body(deepList(100)),
+      body("[1e999, -0, 18446744073709551616]"),
+      fnd::Bytes{0xff, 0xfe, 0x00, 0x5b, 0x5d},
+      body(R"([{"header":[],"data":{"x":1},"config":"x","columns":"x"}])"),
+      body(R"([{"header":{"columns":[null,7,{"key":{}}],"type":"x","bigImgNews":{"a":1},"error":"x"},
+               "data":[null,[],7,{"stocks":{"a":1},"viewtype":"4","advList":"x","img":"x","Images":5,"plat":"2"}]}])"),
+      body(R"({"data":[1,"a",null,{}],"header":"s","config":{"menuindex":{"a":1},"menumore":[null],"nodelist":7},
+               "stockList":{"a":1},"docmap":[],"Data":{"RepDataFavoriteNews":[{"news":"x","header":[]}]}})"),
+      body(R"({"data":{"adv":[],"infos":"x","upPull":[null,{"type":{}}],"tougu":7,"state":{}},"header":{"vs":[1,[2]]}})"),
+      body(R"([{"data":{"yrkcg":[{"plat":[[2]],"Images":[7]}],"homePage":{},"textlist":[7],"dataXxdl":[null]},
+                "datagdxw":[5],"header":{"datatxsurl":{}}}])"),
+  };
+  return bodies;
+}
+
+class WebReplyParsersTest : public WebReplyTest, public ::testing::WithParamInterface<HttpParser> {
+ protected:
+  FixedDay day_;
+};
+
+TEST_P(WebReplyParsersTest, FoundByNameAsAWebParser) {
+  auto& registry = fnd::ClassRegistry::shared();
+  EXPECT_TRUE(registry.isSubclassOf(GetParam().name, "YRKWebMarketResponseDataBase"));
+  auto parser = registry.createAs<YRKWebMarketResponseDataBase>(GetParam().name);
+  ASSERT_TRUE(parser);
+  EXPECT_EQ(parser->className(), GetParam().name);
+}
+
+TEST_F(WebReplyTest, WrongRootLeavesResponseUntouched) {
+  for (const HttpParser& p : kHttpParsers) {
+    if (!p.wrongRoot) continue;  // takes any root
+    auto parser = fnd::ClassRegistry::shared().createAs<YRKWebMarketResponseDataBase>(p.name);
+    ASSERT_TRUE(parser) << p.name;
+    Value rsp = Value::dictionary({{"kept", 1}});
+    parser->parseFromData(body(p.wrongRoot), rsp);
+    EXPECT_EQ(rsp, Value::dictionary({{"kept", 1}})) << p.name;
+  }
+}
+
+TEST_P(WebReplyParsersTest, HostileRepliesNeverThrow) {
+  for (const fnd::Bytes& reply : hostileBodies()) {
+    auto parser = fnd::ClassRegistry::shared().createAs<YRKWebMarketResponseDataBase>(GetParam().name);
+    ASSERT_TRUE(parser);
+    Value rsp = responseDictionary();
+    EXPECT_NO_THROW(parser->parseFromData(reply, rsp)) << std::string(reply.begin(), reply.end());
+    EXPECT_NO_THROW(parser->parseFromData(reply, Value()));
+    const Value flag = rsp["responseFlag"];
+    EXPECT_TRUE(flag.isAbsent() || flag == Value(1));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parsers, WebReplyParsersTest, ::testing::ValuesIn(kHttpParsers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WebReplyTest, ParsersOfOtherInputsSurviveHostileText) {
+  for (const fnd::Bytes& reply : hostileBodies()) {
+    const std::string text(reply.begin(), reply.end());
+    const Value parsed = fnd::json::parse(text);
+    EXPECT_NO_THROW(WMDAdvertiseInfoMarqu().parseFromData(text));
+    EXPECT_NO_THROW(MRDWeDodEdarSearchResult().parseFromString(text));
+    EXPECT_NO_THROW(MRDWeDodEdarCreatRoomResult().parseFromString(text));
+    EXPECT_NO_THROW(MRDWeDodEdarStopRoomResult().parseFromString(text));
+    EXPECT_NO_THROW(MRDWebIndividuationNewsResult().parseFromWSData(parsed));
+    EXPECT_NO_THROW(MRDWebNewsMenuResult().parseFromData(parsed));
+    EXPECT_NO_THROW(MRDWebNewsMenuResult().parseFromFirstData(parsed));
+    std::shared_ptr<DLError> error;
+    EXPECT_NO_THROW(WMDAdvertiseInfoWbSock().wbSockParseFromData("S", 1, text, &error));
+  }
+}
+
+TEST_F(WebReplyTest, ParsersWithoutAnHttpFormRefuseIt) {
+  // These read text or a dictionary handed over by their page; the HTTP form is the base's.
+  for (const char* name : {"MRDWebIndividuationNewsResult", "WMDAdvertiseInfoMarqu", "MRDWeDodEdarSearchResult",
+                           "MRDWeDodEdarCreatRoomResult", "MRDWeDodEdarStopRoomResult"}) {
+    auto parser = fnd::ClassRegistry::shared().createAs<YRKWebMarketResponseDataBase>(name);
+    ASSERT_TRUE(parser) << name;
+    EXPECT_THROW(parser->parseFromData(body("{}"), Value()), std::logic_error) << name;
+  }
+}
+
+TEST_F(WebReplyTest, ModelsAreFoundByName) {
+  for (const char* name : {"ADDataItem2988", "ADDataSubItem2988", "ADDataStockItem2988", "AdMarquAdvItem",
+                           "AdMarquAdvSubItem", "AdMarquInfoItem", "AdUpPullInfoItem", "YRKAdvertiseItem", "AdDataItem",
+                           "YRKSquareApp", "DetailNewsDataItem", "IndividuationDetailNews", "YDGCDetailNewsData",
+                           "MainNewsDataItem", "JPZXDataItem", "NewsContentDataItem", "NewsCollectionItem",
+                           "NewsMenuEntity", "NewStockData", "SelfStkMessageDataItem", "StockNewsData", "YDZTData",
+                           "KLineFundamentalSideNewData", "NewStockItem", "MinuteMenuItem", "WMDExpectedListItem",
+                           "WMDAdvertiseInfoWbSock"}) {
+    EXPECT_TRUE(fnd::ClassRegistry::shared().create(name)) << name;
+  }
+  EXPECT_TRUE(fnd::ClassRegistry::shared().isSubclassOf("JPZXDataItem", "MainNewsDataItem"));
+  EXPECT_TRUE(fnd::ClassRegistry::shared().isSubclassOf("IndividuationDetailNews", "DetailNewsDataItem"));
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#include "AdUpPullInfoItem.h"
+
+namespace yrk {
+
+void AdUpPullInfoItem::encodeWithCoder(fnd::KeyedArchiver& coder) const {
+  coder.encode("content", content_);
+  coder.encode("dateTime", dateTime_);
+  coder.encode("type", fnd::Value(static_cast<long long>(type_)));
+  coder.encode("view", fnd::Value(static_cast<long long>(view_)));
+  coder.encode("countid", fnd::Value(static_cast<long long>(countid_)));
+  coder.encode("Id", fnd::Value(static_cast<long long>(Id_)));
+  coder.encode("urlPage", urlPage_);
+}
+
+void AdUpPullInfoItem::initWithCoder(const fnd::KeyedUnarchiver& coder) {
+  content_ = coder.decode("content");
+  dateTime_ = coder.decode("dateTime");
+  type_ = coder.decodeInt("type");
+  view_ = coder.decodeInt("view");
+  countid_ = coder.decodeInt("countid");
+  Id_ = coder.decodeInt("Id");
+  urlPage_ = coder.decode("urlPage");
+}
+
+}  // namespace yrk

@@ -1,0 +1,21 @@
+#include "NewsContentDataItem.h"
+
+namespace yrk {
+
+void NewsContentDataItem::encodeWithCoder(fnd::KeyedArchiver& coder) const {
+  coder.encode("content", content_);
+  coder.encode("countId", countId_);
+  coder.encode("otime", otime_);
+  coder.encode("source", source_);
+  coder.encode("title", title_);
+}
+
+void NewsContentDataItem::initWithCoder(const fnd::KeyedUnarchiver& coder) {
+  content_ = coder.decode("content");
+  countId_ = coder.decode("countId");
+  otime_ = coder.decode("otime");
+  source_ = coder.decode("source");
+  title_ = coder.decode("title");
+}
+
+}  // namespace yrk

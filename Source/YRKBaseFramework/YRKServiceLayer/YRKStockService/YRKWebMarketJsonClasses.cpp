@@ -1,0 +1,20 @@
+#include "YRKWebMarketJsonClasses.h"
+
+#include "YRKLTInterface300SubType110.h"
+#include "YRKLTSubInterfaceBase.h"
+#include "YRKMarketSubInter3004Parser.h"
+#include "YRKWebMarketResponseDataBase.h"
+#include "YRKWebMarketSubInterfaceResponseData.h"
+
+namespace yrk {
+
+void registerWebMarketJsonClasses(fnd::ClassRegistry& registry) {
+  registry.add<YRKWebMarketResponseDataBase>();
+  registry.add<YRKWebMarketSubInterfaceResponseData, YRKWebMarketResponseDataBase>();
+  registry.add<YRKLTSubInterfaceBase, YRKWebMarketSubInterfaceResponseData>();
+  registry.add<YRKLTInterface300SubType110, YRKLTSubInterfaceBase>();
+  registry.add<YRKMarketSubInter3004Parser, YRKMarketSubInterfaceDataParser>();
+  registry.add<YRKMarketSubInter3005Parser, YRKMarketSubInterfaceDataParser>();
+}
+
+}  // namespace yrk

@@ -1,14 +1,17 @@
 // quillon-market-server: a market server and a dispatch server on loopback ports, for a local
 // run of the program.
 //
-//   quillon-market-server [--market-port N] [--dispatch-port N]
+//   quillon-market-server [--market-port N] [--dispatch-port N] [--seed N]
 //
 // The dispatch server listens by default on 18610, the port Config/ServerConfig.plist names, so
 // that the program finds it; the market server on any free port. The dispatch server lists the
-// market server. Both run until SIGINT or SIGTERM.
+// market server. The market server answers quotes, minute lines and K-lines from a simulated
+// exchange (seeded, so every run with one seed shows the same market) at the wall clock's time.
+// Both run until SIGINT or SIGTERM.
 
 #include "DispatchServer.h"
 #include "MarketServer.h"
+#include "SimExchangeServer.h"
 
 #include <csignal>
 #include <cstdio>
@@ -29,8 +32,16 @@ bool parsePort(const char* text, uint16_t& port) {
   return true;
 }
 
+bool parseSeed(const char* text, uint64_t& seed) {
+  char* end = nullptr;
+  unsigned long long v = std::strtoull(text, &end, 10);
+  if (end == text || *end != '\0') return false;
+  seed = v;
+  return true;
+}
+
 int usage() {
-  std::fprintf(stderr, "usage: quillon-market-server [--market-port N] [--dispatch-port N]\n");
+  std::fprintf(stderr, "usage: quillon-market-server [--market-port N] [--dispatch-port N] [--seed N]\n");
   return 2;
 }
 
@@ -39,9 +50,12 @@ int usage() {
 int main(int argc, char** argv) {
   uint16_t marketPort = 0;
   uint16_t dispatchPort = 18610;
+  uint64_t seed = quillon::peers::SimExchange::kDefaultSeed;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--market-port" || arg == "--dispatch-port") && i + 1 < argc) {
+    if (arg == "--seed" && i + 1 < argc) {
+      if (!parseSeed(argv[++i], seed)) return usage();
+    } else if ((arg == "--market-port" || arg == "--dispatch-port") && i + 1 < argc) {
       if (!parsePort(argv[++i], arg == "--market-port" ? marketPort : dispatchPort)) return usage();
     } else {
       return usage();
@@ -56,6 +70,7 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   quillon::peers::MarketServer market;
+  quillon::peers::SimExchangeServer::install(market, std::make_shared<quillon::peers::SimExchange>(seed));
   if (!market.start(marketPort)) {
     std::fprintf(stderr, "cannot listen on 127.0.0.1:%u for the market server\n", marketPort);
     return 1;
@@ -66,7 +81,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot listen on 127.0.0.1:%u for the dispatch server\n", dispatchPort);
     return 1;
   }
-  std::printf("market server   %s\ndispatch server %s\n", market.address().c_str(), dispatch.address().c_str());
+  std::printf("market server   %s (simulated exchange, seed %llu)\ndispatch server %s\n", market.address().c_str(),
+              static_cast<unsigned long long>(seed), dispatch.address().c_str());
   std::fflush(stdout);
 
   int signal = 0;

@@ -1,5 +1,6 @@
 #include "YRKMarketReplyClasses.h"
 #include "YRKMarketRecordClasses.h"
+#include "YRKQuoteReplyClasses.h"
 
 #include "YRKStockModel.h"
 
@@ -64,6 +65,7 @@ void registerMarketReplyClasses(fnd::ClassRegistry& r) {
   // Stock models and the market records the replies fill.
   registerStockRecordClasses(r);
   registerMarketRecordClasses(r);
+  registerQuoteReplyClasses(r);
 }
 
 }  // namespace yrk

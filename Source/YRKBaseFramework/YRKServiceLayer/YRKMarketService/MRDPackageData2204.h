@@ -1,0 +1,31 @@
+#pragma once
+// MRDPackageData2204: the buy and sell levels of one security with its previous close.
+//
+// Body: lastclose (32-bit), count N (16-bit), N levels of price and volume (32-bit each).
+// listData holds the levels in order when there is at least one, and is none otherwise.
+// A body that ends inside a field or a level is refused (parseFromData answers 0) and the
+// reply keeps its empty state.
+
+#include "YRKBasicDataBuySellItem.h"
+#include "YRKMarketResponseDataBase.h"
+#include "YRKStockModel.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace yrk {
+
+using YRKBasicDataBuySellList = std::vector<std::shared_ptr<YRKBasicDataBuySellItem>>;
+
+class MRDPackageData2204 : public YRKMarketResponseDataBase {
+  FND_CLASS(MRDPackageData2204)
+
+  YRK_RECORD_PROPERTY(int32_t, lastclose, setLastclose)
+  YRK_RECORD_PROPERTY(std::optional<YRKBasicDataBuySellList>, listData, setListData)
+
+ public:
+  uint32_t parseFromData(const fnd::Bytes& data, uint32_t headerLen) override;
+};
+
+}  // namespace yrk

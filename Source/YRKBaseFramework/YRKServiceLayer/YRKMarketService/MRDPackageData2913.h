@@ -1,0 +1,28 @@
+#pragma once
+// MRDPackageData2913: real-time information lines.
+//
+// Body: count N (16-bit); N lines of infoType (8-bit) and content (text). A body that ends
+// inside the count or a line is refused (parseFromData answers 0) and the reply keeps its
+// empty state.
+
+#include "RealTimeInfo.h"
+#include "YRKMarketResponseDataBase.h"
+#include "YRKStockModel.h"
+
+#include <memory>
+#include <vector>
+
+namespace yrk {
+
+using RealTimeInfoList = std::vector<std::shared_ptr<RealTimeInfo>>;
+
+class MRDPackageData2913 : public YRKMarketResponseDataBase {
+  FND_CLASS(MRDPackageData2913)
+
+  YRK_RECORD_PROPERTY(RealTimeInfoList, infoList, setInfoList)
+
+ public:
+  uint32_t parseFromData(const fnd::Bytes& data, uint32_t headerLen) override;
+};
+
+}  // namespace yrk

@@ -1,0 +1,34 @@
+#pragma once
+// MRDPackageData2944: a run of K-line bars of one security for one bar period.
+//
+// The reply may come bit-compressed (header attrs bit 0x02); it is first expanded by
+// YRKMarketDataDecompression. Plain body: open-interest flag (8-bit; not 0: every bar carries
+// one), count N (16-bit), N bars of time, openprice, highprice, lowprice, closeprice (32-bit
+// each), vol (expandable integer), amount (32-bit) and, with the flag, holdVol (32-bit).
+// Missing prices are filled (YRKKLineItem::repairEmptyPrices) and the received prices kept
+// (backupPrices). Bars stay in the order received, oldest first.
+//
+// The bars are value records, so they are kept in klines() rather than in resultData, which
+// stays an empty array. A compressed body that does not expand, or a plain body that ends
+// inside a field or a bar, is refused (parseFromData answers 0) with no bars.
+
+#include "MRDNormalDataResult1.h"
+#include "YRKKLineItem.h"
+
+#include <vector>
+
+namespace yrk {
+
+class MRDPackageData2944 : public MRDNormalDataResult1 {
+  FND_CLASS(MRDPackageData2944)
+ public:
+  const std::vector<YRKKLineItem>& klines() const { return klines_; }
+  void setKlines(std::vector<YRKKLineItem> bars) { klines_ = std::move(bars); }
+
+  uint32_t parseFromData(const fnd::Bytes& data, uint32_t headerLen) override;
+
+ private:
+  std::vector<YRKKLineItem> klines_;
+};
+
+}  // namespace yrk

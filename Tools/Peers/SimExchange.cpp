@@ -1,0 +1,733 @@
+#include "SimExchange.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace quillon::peers {
+
+namespace {
+
+// ---- calendar (proleptic Gregorian, days since 1970-01-01) ----
+
+int64_t daysFromCivil(int y, int m, int d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+void civilFromDays(int64_t z, int& y, int& m, int& d) {
+  z += 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  y = static_cast<int>(yoe + era * 400 + (m <= 2));
+}
+
+int32_t dateOf(int64_t dn) {
+  int y, m, d;
+  civilFromDays(dn, y, m, d);
+  return y * 10000 + m * 100 + d;
+}
+
+int64_t dayNumberOf(int32_t date) { return daysFromCivil(date / 10000, date / 100 % 100, date % 100); }
+
+const int64_t kBaseDn = dayNumberOf(SimExchange::kFirstDay);
+constexpr int64_t kBeijingOffset = 8 * 3600;
+
+bool isTradingDn(int64_t dn) { return dn >= kBaseDn && ((dn + 3) % 7 + 7) % 7 < 5; }  // Monday = 0
+int32_t ordinalOfDn(int64_t dn) {
+  int64_t d = dn - kBaseDn;
+  return static_cast<int32_t>(d / 7 * 5 + d % 7);
+}
+int64_t dnOfOrdinal(int32_t k) { return kBaseDn + k / 5 * 7 + k % 5; }
+
+// ---- deterministic numbers ----
+
+uint64_t splitmix(uint64_t x) {
+  x += 0x9e3779b97f4a7c15ull;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+  return x ^ (x >> 31);
+}
+
+uint64_t hashText(std::string_view text) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+class Rng {
+ public:
+  explicit Rng(uint64_t state) : state_(state) {}
+  uint64_t next() { return state_ = splitmix(state_); }
+  double uniform() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
+  // About normal: the sum of four uniforms, centred and scaled to unit variance.
+  double normal() { return (uniform() + uniform() + uniform() + uniform() - 2.0) * 1.7320508075688772; }
+
+ private:
+  uint64_t state_;
+};
+
+// ---- markets ----
+
+struct MinutePoint {
+  int32_t hhmm;
+  int32_t dayOffset;  // 1 for points past midnight
+};
+
+std::vector<SimSession> marketSessions(const SimSecurity& sec) {
+  std::string_view market = std::string_view(sec.code).substr(0, 2);
+  if (market == "HK") return {{930, 1200}, {1330, 1600}};
+  if (market == "US") return {{2130, 400}};
+  if (market == "SF") return {{915, 1130}, {1300, 1515}};
+  return {{930, 1130}, {1300, 1500}};
+}
+
+// Minute points of a day in time order; `sessionStarts` gets the index of each session's first point.
+std::vector<MinutePoint> minutePointsOf(const std::vector<SimSession>& sessions,
+                                        std::vector<size_t>* sessionStarts = nullptr) {
+  std::vector<MinutePoint> points;
+  int32_t offset = 0;
+  int32_t lastTime = -1;
+  for (const auto& session : sessions) {
+    if (sessionStarts) sessionStarts->push_back(points.size());
+    int32_t t = session.open;
+    if (t < lastTime) offset = 1;
+    // Only the day's first session counts its opening minute: a later session's first point is
+    // the minute after its open (09:30-11:30 and 13:00-15:00 give 121 + 120 points).
+    if (!points.empty()) {
+      t += 1;
+      if (t % 100 == 60) t += 40;
+      if (t >= 2400) {
+        t = 0;
+        offset = 1;
+      }
+    }
+    while (true) {
+      points.push_back({t, offset});
+      if (t == session.close) break;
+      t += 1;
+      if (t % 100 == 60) t += 40;
+      if (t >= 2400) {
+        t = 0;
+        offset = 1;
+      }
+    }
+    lastTime = session.close;
+  }
+  return points;
+}
+
+int64_t pointSeconds(int64_t dn, const MinutePoint& p) {
+  return (dn + p.dayOffset) * 86400 + (p.hhmm / 100) * 3600 + (p.hhmm % 100) * 60;
+}
+
+int32_t clampPrice(int64_t price, int32_t low, int32_t high) {
+  if (high > 0) price = std::min<int64_t>(price, high);
+  price = std::max<int64_t>(price, std::max(low, 1));
+  return static_cast<int32_t>(price);
+}
+
+int64_t pow10(int n) {
+  int64_t v = 1;
+  while (n-- > 0) v *= 10;
+  return v;
+}
+
+bool followsIndex(std::string_view index, const SimSecurity& sec) {
+  if (sec.kind != kSimStock) return false;
+  std::string_view code = sec.code;
+  if (index == "SH000001") return code.starts_with("SH");
+  if (index == "SZ399001") return code.starts_with("SZ");
+  if (index == "SZ399006") return code.starts_with("SZ300");
+  if (index == "SZ399005") return code.starts_with("SZ002");
+  if (index == "SH000300") return true;
+  return code.starts_with(index.substr(0, 2));
+}
+
+std::vector<SimSecurity> makeUniverse() {
+  std::vector<SimSecurity> u;
+  auto index = [&](const char* code, const char* name, int32_t price) {
+    SimSecurity s;
+    s.code = code;
+    s.name = name;
+    s.kind = kSimIndex;
+    s.basePrice = price;
+    u.push_back(s);
+  };
+  index("SH000001", "上证综合指数", 300000);
+  index("SZ399001", "深证成份指数", 1000000);
+  index("SZ399006", "创业板指数", 200000);
+  index("SH000300", "沪深三百指数", 350000);
+  index("SZ399005", "中小企业指数", 650000);
+
+  struct StockRow {
+    const char* code;
+    const char* name;
+    const char* plate;
+    int32_t price;
+    int64_t circulated;  // shares
+  };
+  static const StockRow stocks[] = {
+      {"SH600100", "江岳银行", "银行", 1050, 2900000000},   {"SH600101", "华澄银行", "银行", 732, 14000000000},
+      {"SH600102", "北川银行", "银行", 461, 21000000000},   {"SZ000100", "南屿银行", "银行", 1288, 19000000000},
+      {"SZ000101", "嘉禾银行", "银行", 915, 3100000000},    {"SH600200", "云岭酒业", "白酒", 16520, 1250000000},
+      {"SH600201", "清泉酒业", "白酒", 4380, 1500000000},   {"SZ000200", "古渡酒业", "白酒", 13560, 3880000000},
+      {"SZ002200", "青梅酒业", "白酒", 2210, 820000000},    {"SH600300", "远航证券", "证券", 2012, 8600000000},
+      {"SH600301", "恒泰证券", "证券", 1375, 7500000000},   {"SZ000300", "鼎信证券", "证券", 1860, 9000000000},
+      {"SZ002300", "朗星证券", "证券", 812, 4500000000},    {"SH600400", "康宁医药", "医药", 4425, 6300000000},
+      {"SH600401", "仁和制药", "医药", 2630, 1200000000},   {"SZ300400", "瑞博生物", "医药", 8810, 1600000000},
+      {"SZ300401", "安泽医疗", "医药", 3190, 950000000},    {"SZ002400", "华岐药业", "医药", 1568, 1100000000},
+      {"SH600500", "光合能源", "新能源", 2245, 7200000000}, {"SZ300500", "锂源科技", "新能源", 18650, 2300000000},
+      {"SZ300501", "风驰电气", "新能源", 2755, 1800000000}, {"SZ002500", "晶辉光伏", "新能源", 1932, 3400000000},
+      {"SH600501", "海岚电力", "新能源", 685, 18000000000}, {"SH600600", "星河通信", "科技", 3340, 4100000000},
+      {"SH600601", "启明软件", "科技", 5612, 900000000},    {"SZ300600", "芯驰半导体", "科技", 10240, 1300000000},
+      {"SZ300601", "云图信息", "科技", 2478, 700000000},    {"SZ002600", "金桥电子", "科技", 3105, 2100000000},
+      {"SZ002601", "智联安防", "科技", 2890, 9300000000},   {"SH600602", "天衡数据", "科技", 1745, 1600000000},
+  };
+  for (const auto& row : stocks) {
+    SimSecurity s;
+    s.code = row.code;
+    s.name = row.name;
+    s.plate = row.plate;
+    s.kind = kSimStock;
+    s.basePrice = row.price;
+    s.circulatedCapital = row.circulated;
+    s.totalCapital = row.circulated / 4 * 5;
+    s.limitPercent = std::string_view(row.code).starts_with("SZ300") ? 20 : 10;
+    u.push_back(s);
+  }
+
+  auto fund = [&](const char* code, const char* name, SimKind kind, int8_t decimal, int32_t price) {
+    SimSecurity s;
+    s.code = code;
+    s.name = name;
+    s.kind = kind;
+    s.decimal = decimal;
+    s.basePrice = price;
+    s.circulatedCapital = 5000000000;
+    s.totalCapital = 5000000000;
+    s.limitPercent = (kind == kSimListedFund || kind == kSimGradedFund) ? 10 : 0;
+    s.dailyOnly = kind == kSimOpenFund || kind == kSimMoneyFund;
+    if (s.dailyOnly) s.circulatedCapital = s.totalCapital = 0;
+    u.push_back(s);
+  };
+  fund("SH510100", "上证龙头交易基金", kSimListedFund, 3, 2650);
+  fund("SZ159100", "深市成长交易基金", kSimListedFund, 3, 1120);
+  fund("SZ150100", "稳进分级A", kSimGradedFund, 3, 1015);
+  fund("SZ150101", "进取分级B", kSimGradedFund, 3, 862);
+  fund("OF000100", "长青混合基金", kSimOpenFund, 4, 15320);
+  fund("OF000200", "安盈货币基金", kSimMoneyFund, 4, 10000);
+
+  auto foreign = [&](const char* code, const char* name, SimKind kind, int8_t decimal, int32_t price, int32_t lot) {
+    SimSecurity s;
+    s.code = code;
+    s.name = name;
+    s.kind = kind;
+    s.decimal = decimal;
+    s.basePrice = price;
+    s.lotSize = lot;
+    s.volumeUnit = 1;
+    s.circulatedCapital = 3000000000;
+    s.totalCapital = 3000000000;
+    u.push_back(s);
+  };
+  foreign("HK00100", "港湾控股", kSimHKStock, 3, 325400, 100);
+  foreign("HK00200", "维港地产", kSimHKStock, 3, 41250, 500);
+  foreign("HK00300", "东方航运", kSimHKStock, 3, 8760, 2000);
+  foreign("USQNTR", "Quanter Systems", kSimUSStock, 2, 18735, 1);
+  foreign("USBLMF", "Bluemoor Foods", kSimUSStock, 2, 6420, 1);
+
+  SimSecurity futures;
+  futures.code = "SFIF2501";
+  futures.name = "股指期货2501";
+  futures.kind = kSimFutures;
+  futures.decimal = 1;
+  futures.basePrice = 35000;
+  futures.lotSize = 1;
+  futures.volumeUnit = 1;
+  futures.limitPercent = 10;
+  u.push_back(futures);
+
+  SimSecurity option;
+  option.code = "SH10000100";
+  option.name = "龙头购1月2650";
+  option.kind = kSimOption;
+  option.decimal = 4;
+  option.basePrice = 1250;
+  option.lotSize = 1;
+  option.volumeUnit = 1;
+  u.push_back(option);
+  return u;
+}
+
+double stepSigma(const SimSecurity& sec) {
+  switch (sec.kind) {
+    case kSimIndex: return 0.0007;
+    case kSimOption: return 0.004;
+    case kSimMoneyFund: return 0.00002;
+    case kSimOpenFund: return 0.0006;
+    default: return 0.0012;
+  }
+}
+
+// Shares a minute on average: indices and derivatives by count, the rest for a turnover of about
+// 1.2 million currency units a minute, so that a day's amount stays well inside 32 bits.
+int64_t baseVolume(const SimSecurity& sec) {
+  switch (sec.kind) {
+    case kSimIndex: return 250000;
+    case kSimFutures: return 300;
+    case kSimOption: return 800;
+    default: {
+      const double price = std::max(1.0, static_cast<double>(sec.basePrice) / static_cast<double>(pow10(sec.decimal)));
+      return std::max<int64_t>(sec.lotSize, static_cast<int64_t>(1200000.0 / price));
+    }
+  }
+}
+
+}  // namespace
+
+// ---- caches ----
+
+struct SimExchange::DaySummary {
+  int32_t prevClose = 0, limitUp = 0, limitDown = 0;
+  int32_t open = 0, high = 0, low = 0, close = 0;
+  int64_t volume = 0, amount = 0;
+  int32_t prevPosition = 0, position = 0;
+  int32_t prevSettlement = 0, settlement = 0;
+};
+
+struct SimExchange::Series {
+  std::vector<DaySummary> days;
+};
+
+struct SimExchange::DayWalk {
+  DaySummary summary;  // of the whole day
+  std::vector<MinutePoint> points;
+  std::vector<int32_t> price;
+  std::vector<int64_t> volume, amount;
+  std::vector<int32_t> position;
+};
+
+namespace {
+
+// One day of the walk from the day before's close and open interest.
+void walk(uint64_t seed, const SimSecurity& sec, int32_t ordinal, int32_t prevClose, int32_t prevPosition,
+          const std::vector<MinutePoint>& points, std::vector<int32_t>& price,
+          std::vector<int64_t>& volume, std::vector<int64_t>& amount, std::vector<int32_t>& position,
+          int32_t& limitUp, int32_t& limitDown) {
+  Rng rng(splitmix(seed ^ hashText(sec.code)) ^ splitmix(static_cast<uint64_t>(ordinal) + 0x51ed27));
+  limitUp = limitDown = 0;
+  if (sec.limitPercent > 0) {
+    limitUp = static_cast<int32_t>((int64_t{prevClose} * (100 + sec.limitPercent) + 50) / 100);
+    limitDown = static_cast<int32_t>((int64_t{prevClose} * (100 - sec.limitPercent) + 50) / 100);
+  }
+  const double sigma = stepSigma(sec);
+  const int64_t lot = std::max(sec.lotSize, 1);
+  const size_t n = points.size();
+  // The day's mood: a drift worth about a fifth of the day's random spread.
+  const double drift = rng.normal() * sigma * 0.2 / std::sqrt(static_cast<double>(std::max<size_t>(n, 1)));
+  price.resize(n);
+  volume.resize(n);
+  amount.resize(n);
+  position.assign(n, 0);
+  double p = prevClose * (1.0 + rng.normal() * sigma * 3.0);  // opening gap
+  int32_t hold = prevPosition;
+  for (size_t i = 0; i < n; ++i) {
+    if (i > 0) p = p * (1.0 + drift + rng.normal() * sigma);
+    int32_t clamped = clampPrice(std::llround(p), limitDown, limitUp);
+    p = clamped;
+    price[i] = clamped;
+    double shape = 1.0 + (i < 15 ? 1.2 : 0.0) + (i + 15 >= n ? 0.6 : 0.0);
+    int64_t v = static_cast<int64_t>(baseVolume(sec) * shape * (0.3 + 1.4 * rng.uniform()));
+    v = std::max(lot, v / lot * lot);
+    volume[i] = sec.dailyOnly ? 0 : v;
+    if (sec.kind == kSimIndex)
+      amount[i] = v * 12;  // nominal market-wide average share price
+    else
+      amount[i] = static_cast<int64_t>(static_cast<double>(v) * clamped / static_cast<double>(pow10(sec.decimal)) + 0.5);
+    if (sec.dailyOnly) amount[i] = 0;
+    if (sec.kind == kSimFutures || sec.kind == kSimOption) {
+      hold = std::max<int32_t>(0, hold + static_cast<int32_t>(std::llround(rng.normal() * 20)));
+      position[i] = hold;
+    }
+  }
+}
+
+}  // namespace
+
+SimExchange::SimExchange(uint64_t seed) : seed_(seed), securities_(makeUniverse()) {}
+SimExchange::~SimExchange() = default;
+
+int64_t SimExchange::beijingTime(int year, int month, int day, int hour, int minute, int second) {
+  return daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second - kBeijingOffset;
+}
+
+int32_t SimExchange::packTime(int32_t date, int32_t hhmm) {
+  return (date / 10000 % 100) << 20 | (date / 100 % 100) << 16 | (date % 100) << 11 | (hhmm / 100) << 6 | hhmm % 100;
+}
+
+const SimSecurity* SimExchange::security(std::string_view code) const {
+  for (const auto& sec : securities_)
+    if (sec.code == code) return &sec;
+  return nullptr;
+}
+
+std::vector<std::string> SimExchange::indexCodes() const {
+  std::vector<std::string> codes;
+  for (const auto& sec : securities_)
+    if (sec.kind == kSimIndex) codes.push_back(sec.code);
+  return codes;
+}
+
+std::vector<SimSession> SimExchange::sessions(std::string_view code) const {
+  const SimSecurity* sec = security(code);
+  return sec ? marketSessions(*sec) : std::vector<SimSession>{};
+}
+
+int32_t SimExchange::minutePoints(std::string_view code) const {
+  const SimSecurity* sec = security(code);
+  return sec ? static_cast<int32_t>(minutePointsOf(marketSessions(*sec)).size()) : 0;
+}
+
+SimExchange::DayWalk SimExchange::walkDay(const SimSecurity& sec, int32_t ordinal) const {
+  DaySummary prev;
+  if (ordinal > 0) {
+    prev = summary(sec, ordinal - 1);
+  } else {
+    prev.close = sec.basePrice;
+    prev.position = (sec.kind == kSimFutures || sec.kind == kSimOption) ? 100000 : 0;
+    prev.settlement = (sec.kind == kSimFutures || sec.kind == kSimOption) ? sec.basePrice : 0;
+  }
+  DayWalk day;
+  day.points = minutePointsOf(marketSessions(sec));
+  DaySummary& s = day.summary;
+  s.prevClose = prev.close;
+  s.prevPosition = prev.position;
+  s.prevSettlement = prev.settlement;
+  walk(seed_, sec, ordinal, prev.close, prev.position, day.points, day.price, day.volume, day.amount, day.position,
+       s.limitUp, s.limitDown);
+  return day;
+}
+
+SimExchange::DaySummary SimExchange::summary(const SimSecurity& sec, int32_t ordinal) const {
+  Series* ser;
+  {
+    std::lock_guard lock(mutex_);
+    auto& slot = series_[sec.code];
+    if (!slot) slot = std::make_unique<Series>();
+    ser = slot.get();
+    if (static_cast<int32_t>(ser->days.size()) > ordinal) return ser->days[static_cast<size_t>(ordinal)];
+  }
+  // Extend the chain day by day; each day needs only the one before (cached by then).
+  while (true) {
+    int32_t next;
+    {
+      std::lock_guard lock(mutex_);
+      next = static_cast<int32_t>(ser->days.size());
+      if (next > ordinal) return ser->days[static_cast<size_t>(ordinal)];
+    }
+    DayWalk day = walkDay(sec, next);
+    DaySummary s = day.summary;
+    int64_t weighted = 0;
+    for (size_t i = 0; i < day.price.size(); ++i) {
+      if (i == 0) s.open = s.high = s.low = day.price[i];
+      s.high = std::max(s.high, day.price[i]);
+      s.low = std::min(s.low, day.price[i]);
+      s.close = day.price[i];
+      s.volume += day.volume[i];
+      s.amount += day.amount[i];
+      weighted += int64_t{day.price[i]} * std::max<int64_t>(day.volume[i], 1);
+      s.position = day.position[i];
+    }
+    int64_t weights = 0;
+    for (int64_t v : day.volume) weights += std::max<int64_t>(v, 1);
+    if (sec.kind == kSimFutures || sec.kind == kSimOption) s.settlement = static_cast<int32_t>(weighted / weights);
+    std::lock_guard lock(mutex_);
+    if (static_cast<int32_t>(ser->days.size()) == next) ser->days.push_back(s);
+  }
+}
+
+bool SimExchange::position(const SimSecurity& sec, int64_t at, int32_t& ordinal, int32_t& passed) const {
+  const std::vector<MinutePoint> points = minutePointsOf(marketSessions(sec));
+  const int64_t local = at + kBeijingOffset;
+  int64_t dn = local >= 0 ? local / 86400 : (local - 86399) / 86400;
+  for (int tries = 0; tries < 10 && dn >= kBaseDn; ++tries, --dn) {
+    if (!isTradingDn(dn) || pointSeconds(dn, points.front()) > local) continue;
+    ordinal = ordinalOfDn(dn);
+    passed = 0;
+    for (const auto& p : points)
+      if (pointSeconds(dn, p) <= local) ++passed;
+    return true;
+  }
+  return false;
+}
+
+int32_t SimExchange::tradingDay(std::string_view code, int64_t at) const {
+  const SimSecurity* sec = security(code);
+  int32_t ordinal = 0, passed = 0;
+  if (!sec || !position(*sec, at, ordinal, passed)) return 0;
+  return dateOf(dnOfOrdinal(ordinal));
+}
+
+std::vector<SimMinute> SimExchange::minutes(const SimSecurity& sec, int32_t ordinal, int32_t passed) const {
+  std::vector<SimMinute> out;
+  if (sec.dailyOnly) return out;
+  DayWalk day = walkDay(sec, ordinal);
+  int64_t weighted = 0, weights = 0;
+  for (int32_t i = 0; i < passed && i < static_cast<int32_t>(day.points.size()); ++i) {
+    SimMinute m;
+    m.time = day.points[static_cast<size_t>(i)].hhmm;
+    m.price = day.price[static_cast<size_t>(i)];
+    m.volume = day.volume[static_cast<size_t>(i)];
+    m.amount = day.amount[static_cast<size_t>(i)];
+    m.position = day.position[static_cast<size_t>(i)];
+    weighted += int64_t{m.price} * m.volume;
+    weights += m.volume;
+    m.average = weights > 0 ? static_cast<int32_t>(weighted / weights) : m.price;
+    out.push_back(m);
+  }
+  return out;
+}
+
+std::optional<SimQuote> SimExchange::quote(std::string_view code, int64_t at) const {
+  const SimSecurity* sec = security(code);
+  int32_t ordinal = 0, passed = 0;
+  if (!sec || !position(*sec, at, ordinal, passed)) return std::nullopt;
+  DaySummary today = summary(*sec, ordinal);
+  SimQuote q;
+  q.tradingDay = dateOf(dnOfOrdinal(ordinal));
+  q.prevClose = today.prevClose;
+  q.limitUp = today.limitUp;
+  q.limitDown = today.limitDown;
+  q.prevPosition = today.prevPosition;
+  q.prevSettlement = today.prevSettlement;
+  if (sec->dailyOnly) {
+    q.last = q.open = q.high = q.low = q.average = today.close;
+    q.time = minutePointsOf(marketSessions(*sec)).back().hhmm;
+    return q;
+  }
+  std::vector<SimMinute> line = minutes(*sec, ordinal, passed);
+  int32_t previous = today.prevClose;
+  for (const auto& m : line) {
+    if (q.volume == 0 && q.open == 0) q.open = q.high = q.low = m.price;
+    q.high = std::max(q.high, m.price);
+    q.low = std::min(q.low, m.price);
+    q.volume += m.volume;
+    q.amount += m.amount;
+    if (m.price >= previous) q.outerVolume += m.volume;
+    previous = m.price;
+  }
+  const SimMinute& last = line.back();
+  q.time = last.time;
+  q.last = last.price;
+  q.lastVolume = last.volume;
+  q.average = last.average;
+  if (sec->kind == kSimFutures || sec->kind == kSimOption) {
+    q.position = last.position;
+    q.incPosition = last.position - today.prevPosition;
+    q.settlement = q.average;
+  }
+  int64_t pastVolume = 0;
+  int32_t pastDays = 0;
+  for (int32_t k = std::max(0, ordinal - 5); k < ordinal; ++k, ++pastDays) pastVolume += summary(*sec, k).volume;
+  const int64_t points = minutePoints(code);
+  if (pastDays > 0 && pastVolume > 0)
+    q.volumeRatio = static_cast<int32_t>(q.volume * 100 * pastDays * points / (pastVolume * passed));
+  return q;
+}
+
+std::vector<SimMinute> SimExchange::minuteLine(std::string_view code, int64_t at) const {
+  const SimSecurity* sec = security(code);
+  int32_t ordinal = 0, passed = 0;
+  if (!sec || !position(*sec, at, ordinal, passed)) return {};
+  return minutes(*sec, ordinal, passed);
+}
+
+std::vector<SimMinute> SimExchange::minuteLineOfDay(std::string_view code, int32_t day) const {
+  const SimSecurity* sec = security(code);
+  const int64_t dn = dayNumberOf(day);
+  if (!sec || !isTradingDn(dn) || dateOf(dn) != day) return {};
+  return minutes(*sec, ordinalOfDn(dn), minutePoints(code));
+}
+
+SimBar SimExchange::dayBar(const SimSecurity& sec, int32_t ordinal, int32_t passed) const {
+  SimBar bar;
+  bar.time = dateOf(dnOfOrdinal(ordinal));
+  const int32_t all = static_cast<int32_t>(minutePointsOf(marketSessions(sec)).size());
+  if (passed >= all || sec.dailyOnly) {
+    DaySummary s = summary(sec, ordinal);
+    if (sec.dailyOnly) {
+      bar.open = bar.high = bar.low = bar.close = s.close;
+    } else {
+      std::tie(bar.open, bar.high, bar.low, bar.close) = std::tuple(s.open, s.high, s.low, s.close);
+      bar.volume = s.volume;
+      bar.amount = s.amount;
+      bar.position = s.position;
+    }
+    return bar;
+  }
+  for (const auto& m : minutes(sec, ordinal, passed)) {
+    if (bar.open == 0) bar.open = bar.high = bar.low = m.price;
+    bar.high = std::max(bar.high, m.price);
+    bar.low = std::min(bar.low, m.price);
+    bar.close = m.price;
+    bar.volume += m.volume;
+    bar.amount += m.amount;
+    bar.position = m.position;
+  }
+  return bar;
+}
+
+namespace {
+
+void merge(SimBar& into, const SimBar& bar) {
+  if (into.open == 0) {
+    into = bar;
+    return;
+  }
+  into.time = bar.time;
+  into.high = std::max(into.high, bar.high);
+  into.low = std::min(into.low, bar.low);
+  into.close = bar.close;
+  into.volume += bar.volume;
+  into.amount += bar.amount;
+  into.position = bar.position;
+}
+
+int64_t groupKey(int period, int32_t date) {
+  const int32_t y = date / 10000, m = date / 100 % 100;
+  switch (period) {
+    case kSimWeek: {
+      int64_t dn = dayNumberOf(date);
+      return dn - ((dn + 3) % 7 + 7) % 7;  // the Monday of its week
+    }
+    case kSimMonth: return y * 100 + m;
+    case kSimQuarter: return y * 10 + (m - 1) / 3;
+    case kSimHalfYear: return y * 10 + (m - 1) / 6;
+    case kSimYear: return y;
+    default: return date;
+  }
+}
+
+int32_t minutesOfPeriod(int period) {
+  switch (period) {
+    case kSimMin1: return 1;
+    case kSimMin5: return 5;
+    case kSimMin15: return 15;
+    case kSimMin30: return 30;
+    case kSimMin60: return 60;
+    default: return 100000;  // 240 minutes: the whole day in one bar
+  }
+}
+
+}  // namespace
+
+std::vector<SimBar> SimExchange::klines(std::string_view code, int period, int count, int64_t at,
+                                        int32_t endDate) const {
+  const SimSecurity* sec = security(code);
+  int32_t ordinal = 0, passed = 0;
+  if (!sec || count <= 0 || period < kSimMin1 || period > kSimYear || !position(*sec, at, ordinal, passed)) return {};
+  count = std::min(count, 10000);
+  std::vector<SimBar> bars;
+
+  if (period >= kSimDay) {
+    for (int32_t k = 0; k <= ordinal; ++k) {
+      SimBar day = dayBar(*sec, k, k == ordinal ? passed : INT32_MAX);
+      if (!bars.empty() && groupKey(period, bars.back().time) == groupKey(period, day.time))
+        merge(bars.back(), day);
+      else
+        bars.push_back(day);
+    }
+    if (endDate != 0) std::erase_if(bars, [&](const SimBar& b) { return b.time >= endDate; });
+  } else {
+    if (sec->dailyOnly) return {};
+    const int32_t span = minutesOfPeriod(period);
+    std::vector<size_t> starts;
+    const std::vector<MinutePoint> points = minutePointsOf(marketSessions(*sec), &starts);
+    for (int32_t k = ordinal; k >= 0 && static_cast<int>(bars.size()) < count; --k) {
+      const int64_t dn = dnOfOrdinal(k);
+      std::vector<SimMinute> line = minutes(*sec, k, k == ordinal ? passed : static_cast<int32_t>(points.size()));
+      std::vector<SimBar> dayBars;
+      int64_t lastBucket = -1;
+      for (size_t i = 0; i < line.size(); ++i) {
+        size_t session = static_cast<size_t>(std::upper_bound(starts.begin(), starts.end(), i) - starts.begin()) - 1;
+        size_t j = i - starts[session];
+        int64_t bucket = span >= 100000 ? 0 : static_cast<int64_t>(session) * 100000 + (j == 0 ? 0 : (j - 1) / span);
+        SimBar one;
+        one.time = packTime(dateOf(dn + points[i].dayOffset), points[i].hhmm);
+        one.open = one.high = one.low = one.close = line[i].price;
+        one.volume = line[i].volume;
+        one.amount = line[i].amount;
+        one.position = line[i].position;
+        if (bucket == lastBucket)
+          merge(dayBars.back(), one);
+        else
+          dayBars.push_back(one);
+        lastBucket = bucket;
+      }
+      if (endDate != 0) std::erase_if(dayBars, [&](const SimBar& b) { return b.time >= endDate; });
+      bars.insert(bars.begin(), dayBars.begin(), dayBars.end());
+    }
+  }
+  if (static_cast<int>(bars.size()) > count) bars.erase(bars.begin(), bars.end() - count);
+  return bars;
+}
+
+SimOrderBook SimExchange::orderBook(std::string_view code, int64_t at, int levels) const {
+  SimOrderBook book;
+  const SimSecurity* sec = security(code);
+  if (!sec || levels <= 0 || sec->kind == kSimIndex || sec->dailyOnly) return book;
+  std::optional<SimQuote> q = quote(code, at);
+  if (!q) return book;
+  const int32_t ordinal = ordinalOfDn(dayNumberOf(q->tradingDay));
+  Rng rng(splitmix(seed_ ^ hashText(sec->code) ^ (static_cast<uint64_t>(ordinal) << 20) ^
+                   static_cast<uint64_t>(q->time)));
+  const int64_t lot = std::max(sec->lotSize, 1);
+  for (int i = 0; i < levels; ++i) {
+    SimLevel ask{q->last + 1 + i, lot * static_cast<int64_t>(1 + rng.next() % 200)};
+    SimLevel bid{q->last - i, lot * static_cast<int64_t>(1 + rng.next() % 200)};
+    if (q->limitUp > 0 && ask.price > q->limitUp) ask = {};
+    if (bid.price < std::max(q->limitDown, 1)) bid = {};
+    book.asks.push_back(ask);
+    book.bids.push_back(bid);
+  }
+  return book;
+}
+
+SimRiseFall SimExchange::riseFall(std::string_view code, int64_t at) const {
+  SimRiseFall out;
+  int64_t sum = 0, weighted = 0, weights = 0, circulated = 0, total = 0, n = 0;
+  for (const auto& sec : securities_) {
+    if (!followsIndex(code, sec)) continue;
+    std::optional<SimQuote> q = quote(sec.code, at);
+    if (!q) continue;
+    if (q->last > q->prevClose)
+      ++out.rise;
+    else if (q->last < q->prevClose)
+      ++out.fall;
+    else
+      ++out.unchanged;
+    ++n;
+    sum += q->last;
+    weighted += int64_t{q->last} * (sec.circulatedCapital / 10000);
+    weights += sec.circulatedCapital / 10000;
+    circulated += sec.circulatedCapital / 10000;
+    total += sec.totalCapital / 10000;
+  }
+  if (n > 0) out.averagePrice = static_cast<int32_t>(sum / n);
+  if (weights > 0) out.weightedAveragePrice = static_cast<int32_t>(weighted / weights);
+  out.circulation = static_cast<int32_t>(std::min<int64_t>(circulated, INT32_MAX));
+  out.totalCirculation = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
+  return out;
+}
+
+}  // namespace quillon::peers

@@ -1,0 +1,193 @@
+#pragma once
+// SimExchange: a seeded, deterministic model of a small market universe, for tests and local runs.
+//
+// The universe is a fixed table: the main indices, a few dozen A shares over a handful of plates,
+// listed, graded, open and money funds, a few Hong Kong and US stocks, one futures contract and
+// one option. Prices move as a seeded random walk, one step per minute point of the trading
+// sessions of the security's market (clock times on the Beijing clock). The day's first session
+// counts both its ends, later ones start the minute after their open, as the minute line's time
+// axis does: 09:30-11:30 and 13:00-15:00 give 121 + 120 = 241 points. Every number comes from the seed, the
+// code and the trading day, so the same seed always gives the same market, and nothing depends
+// on the wall clock: every query takes the time (seconds since 1970) it is asked at.
+//
+// - Trading days are the weekdays from kFirstDay on (no holidays). A time shows the latest
+//   trading day whose first minute point has passed; before the open of a day it shows the day
+//   before, complete. Outside the sessions nothing trades.
+// - Minute lines and day bars come from the same walk: a day bar is the day's minute points
+//   (open the first price, close the last, volume and amount their sums). Minute-period bars
+//   group the points of one session (the opening point joins the first bar); week, month,
+//   quarter, half-year and year bars group day bars.
+// - A shares and funds move inside their limit prices (10% around the previous close, 20% for
+//   the growth board); other markets only stay above zero.
+// - Open and money funds publish one value a day (a day bar, no minute line, no order book).
+//
+// Prices are integers in units of 10^-decimal. Volumes are in shares (index: in shares of the
+// whole market), amounts in currency units. Thread-safe: the day summaries are cached under a lock.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillon::peers {
+
+// Security kinds, as sent in the static data (2939) type byte.
+enum SimKind : int8_t {
+  kSimIndex = 0,
+  kSimStock = 1,
+  kSimListedFund = 2,
+  kSimGradedFund = 3,
+  kSimOpenFund = 4,
+  kSimOption = 5,  // carries a previous settlement
+  kSimMoneyFund = 6,
+  kSimFutures = 7,  // carries previous open interest and settlement
+  kSimHKStock = 9,
+  kSimUSStock = 10,
+};
+
+struct SimSession {
+  int16_t open = 0;   // hour * 100 + minute
+  int16_t close = 0;  // below open: past midnight
+};
+
+struct SimSecurity {
+  std::string code;   // market code and symbol, "SH600000"
+  std::string name;
+  std::string plate;  // plate name of A shares; empty otherwise
+  int8_t kind = kSimStock;
+  int8_t decimal = 2;
+  int16_t volumeUnit = 100;  // shares of one quoted volume unit
+  int32_t lotSize = 100;     // shares per trading unit
+  int32_t basePrice = 0;     // price on kFirstDay before the first step
+  int64_t circulatedCapital = 0;
+  int64_t totalCapital = 0;
+  int32_t limitPercent = 0;  // 0: no limit prices
+  bool dailyOnly = false;    // one value a day (open and money funds)
+};
+
+// Quote of one security at a time.
+struct SimQuote {
+  int32_t tradingDay = 0;  // YYYYMMDD
+  int32_t time = 0;        // HHMM of the last minute point shown
+  int32_t prevClose = 0;
+  int32_t limitUp = 0, limitDown = 0;
+  int32_t last = 0, open = 0, high = 0, low = 0;
+  int64_t volume = 0, amount = 0;
+  int64_t outerVolume = 0;  // volume of the minutes that traded up
+  int64_t lastVolume = 0;   // volume of the last minute point
+  int32_t average = 0;      // volume-weighted average price so far
+  int32_t settlement = 0, position = 0, incPosition = 0;  // futures and option
+  int32_t prevSettlement = 0, prevPosition = 0;
+  int32_t volumeRatio = 0;  // today's volume per minute against the last five days', times 100
+};
+
+struct SimMinute {
+  int32_t time = 0;  // HHMM
+  int32_t price = 0;
+  int64_t volume = 0;  // of this minute
+  int64_t amount = 0;
+  int32_t average = 0;  // volume-weighted average up to this minute
+  int32_t position = 0;  // open interest (futures and option), else 0
+};
+
+// Bar periods, as in the K-line request.
+enum SimPeriod : int8_t {
+  kSimMin1 = 1, kSimMin5 = 2, kSimMin15 = 3, kSimMin30 = 4, kSimMin60 = 5, kSimMin240 = 6,
+  kSimDay = 7, kSimWeek = 8, kSimMonth = 9, kSimQuarter = 10, kSimHalfYear = 11, kSimYear = 12,
+};
+
+struct SimBar {
+  int32_t time = 0;  // day and longer: YYYYMMDD of the last day; minute periods: packed date-time
+  int32_t open = 0, high = 0, low = 0, close = 0;
+  int64_t volume = 0, amount = 0;
+  int32_t position = 0;
+};
+
+struct SimLevel {
+  int32_t price = 0;
+  int64_t volume = 0;
+  bool operator==(const SimLevel&) const = default;
+};
+
+// Order book; both sides best level first. A level beyond the limit prices is 0/0.
+struct SimOrderBook {
+  std::vector<SimLevel> asks;
+  std::vector<SimLevel> bids;
+};
+
+// Rise, unchanged and fall counts over the A shares an index follows.
+struct SimRiseFall {
+  int32_t rise = 0, unchanged = 0, fall = 0;
+  int32_t averagePrice = 0;          // plain mean of the last prices (2 decimals)
+  int32_t weightedAveragePrice = 0;  // weighted by circulating capital
+  int32_t circulation = 0;           // circulating capital, in ten thousands of shares
+  int32_t totalCirculation = 0;      // total capital, in ten thousands of shares
+};
+
+class SimExchange {
+ public:
+  static constexpr int32_t kFirstDay = 20240101;  // a Monday
+  static constexpr uint64_t kDefaultSeed = 20240101;
+
+  explicit SimExchange(uint64_t seed = kDefaultSeed);
+  ~SimExchange();
+  SimExchange(const SimExchange&) = delete;
+  SimExchange& operator=(const SimExchange&) = delete;
+
+  uint64_t seed() const { return seed_; }
+
+  // Seconds since 1970 of a Beijing clock time (UTC+8).
+  static int64_t beijingTime(int year, int month, int day, int hour, int minute, int second = 0);
+  // Packed minute-bar time: bits 0-5 minute, 6-10 hour, 11-15 day, 16-19 month, 20+ year % 100.
+  static int32_t packTime(int32_t date, int32_t hhmm);
+
+  // ---- universe ----
+  const std::vector<SimSecurity>& securities() const { return securities_; }
+  const SimSecurity* security(std::string_view code) const;
+  // The indices in the order of the index list (2207).
+  std::vector<std::string> indexCodes() const;
+  // Sessions of the security's market and the minute points of its day (0 for an unknown code).
+  std::vector<SimSession> sessions(std::string_view code) const;
+  int32_t minutePoints(std::string_view code) const;
+
+  // ---- market at a time ----
+  // The trading day (YYYYMMDD) a time shows; 0 for an unknown code or a time before kFirstDay opens.
+  int32_t tradingDay(std::string_view code, int64_t at) const;
+  std::optional<SimQuote> quote(std::string_view code, int64_t at) const;
+  // The minute points of the day shown at `at`, up to `at` (empty for daily-only securities).
+  std::vector<SimMinute> minuteLine(std::string_view code, int64_t at) const;
+  // The whole minute line of a trading day (empty for a day that is not one).
+  std::vector<SimMinute> minuteLineOfDay(std::string_view code, int32_t day) const;
+  // The last `count` bars of a period up to `at` (the current day's bar holds the minutes so
+  // far), oldest first. With `endDate` not 0, only bars whose time is before it.
+  std::vector<SimBar> klines(std::string_view code, int period, int count, int64_t at, int32_t endDate = 0) const;
+  // `levels` levels a side around the last price at `at` (empty sides for indices and daily-only
+  // securities).
+  SimOrderBook orderBook(std::string_view code, int64_t at, int levels) const;
+  // Counts over the A shares an index follows (the whole market of a market code otherwise).
+  SimRiseFall riseFall(std::string_view code, int64_t at) const;
+
+ private:
+  struct DaySummary;
+  struct Series;
+  struct DayWalk;
+
+  // Summaries of the days 0..ordinal (trading-day ordinals from kFirstDay), computed as needed.
+  DaySummary summary(const SimSecurity& sec, int32_t ordinal) const;
+  DayWalk walkDay(const SimSecurity& sec, int32_t ordinal) const;
+  // Ordinal of the day a time shows and the minute points passed on it; false before the first day.
+  bool position(const SimSecurity& sec, int64_t at, int32_t& ordinal, int32_t& passed) const;
+  std::vector<SimMinute> minutes(const SimSecurity& sec, int32_t ordinal, int32_t passed) const;
+  SimBar dayBar(const SimSecurity& sec, int32_t ordinal, int32_t passed) const;
+
+  uint64_t seed_;
+  std::vector<SimSecurity> securities_;
+  mutable std::mutex mutex_;
+  mutable std::map<std::string, std::unique_ptr<Series>, std::less<>> series_;
+};
+
+}  // namespace quillon::peers

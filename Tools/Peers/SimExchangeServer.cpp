@@ -1,0 +1,417 @@
+#include "SimExchangeServer.h"
+
+#include "DLCommonFunc.h"
+#include "Foundation/Clock.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace quillon::peers {
+
+namespace {
+
+using yrk::DLCommonFunc;
+
+int32_t clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+bool hasSettlement(int8_t kind) { return kind == 5 || kind == 7 || kind == 8 || kind == 17; }
+bool isFuturesKind(int8_t kind) { return kind == 7 || kind == 8; }
+bool carriesPosition(int8_t kind) { return kind == kSimFutures || kind == kSimOption; }
+
+void putLE(fnd::Bytes& out, uint64_t v, int width) {
+  for (int i = 0; i < width; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+// ---- bit-compressed bodies ----
+// Values are written as prefix codes followed by payload bits, least significant bit first. Each
+// table lists, in order of preference, a code, its payload width and how the payload carries the
+// delta: 'E' the delta is the base itself, 'b' a signed payload beyond +/- base, 'B' an unsigned
+// payload above base, 'D' the absolute 32-bit value.
+
+class BitWriter {
+ public:
+  void put(uint64_t value, unsigned bits) {
+    for (unsigned i = 0; i < bits; ++i) putBit((value >> i) & 1u);
+  }
+  void putCode(std::string_view code) {
+    for (char c : code) putBit(c == '1');
+  }
+  void putBit(bool bit) {
+    if (count_ % 8 == 0) bytes_.push_back(0);
+    if (bit) bytes_.back() = static_cast<uint8_t>(bytes_.back() | (1u << (count_ % 8)));
+    ++count_;
+  }
+  const fnd::Bytes& bytes() const { return bytes_; }
+
+ private:
+  fnd::Bytes bytes_;
+  size_t count_ = 0;
+};
+
+struct Entry {
+  const char* code;
+  unsigned dataBits;
+  char kind;
+  int64_t base;
+};
+using Table = std::vector<Entry>;
+
+const Table kMinPrice = {{"0", 0, 'E', 0},    {"10", 2, 'b', 0},       {"110", 4, 'b', 1},
+                         {"1110", 8, 'b', 9}, {"11110", 16, 'b', 137}, {"11111", 32, 'D', 0}};
+const Table kMinVolume = {{"10", 4, 'B', 0},       {"0", 8, 'B', 16},          {"110", 12, 'B', 272},
+                          {"1110", 16, 'B', 4368}, {"11110", 24, 'B', 69904}, {"11111", 32, 'D', 0}};
+const Table kOpen = {{"10", 8, 'b', 0}, {"0", 16, 'b', 128}, {"110", 24, 'b', 32896}, {"111", 32, 'D', 0}};
+const Table kRange = {{"10", 8, 'B', 0}, {"0", 16, 'B', 256}, {"110", 24, 'B', 65792}, {"111", 32, 'D', 0}};
+const Table kVolume = {{"10", 12, 'b', 0}, {"0", 16, 'b', 2048}, {"110", 24, 'b', 34816}, {"111", 32, 'D', 0}};
+const Table kAmount = {{"110", 12, 'b', 0}, {"10", 16, 'b', 2048}, {"0", 24, 'b', 34816}, {"111", 32, 'D', 0}};
+
+void encodeValue(BitWriter& w, const Table& t, int64_t v, int32_t absolute) {
+  for (const Entry& e : t) {
+    switch (e.kind) {
+      case 'E':
+        if (v == e.base) {
+          w.putCode(e.code);
+          return;
+        }
+        break;
+      case 'B': {
+        const int64_t payload = v - e.base;
+        if (payload >= 0 && payload < (int64_t(1) << e.dataBits)) {
+          w.putCode(e.code);
+          w.put(static_cast<uint64_t>(payload), e.dataBits);
+          return;
+        }
+        break;
+      }
+      case 'b': {
+        const int64_t half = int64_t(1) << (e.dataBits - 1);
+        int64_t payload = 0;
+        if (v >= e.base)
+          payload = v - e.base;
+        else if (v <= -e.base - 1)
+          payload = v + e.base;
+        else
+          break;
+        if (payload < -half || payload >= half || (v >= e.base) != (payload >= 0)) break;
+        w.putCode(e.code);
+        w.put(static_cast<uint64_t>(payload) & ((uint64_t(1) << e.dataBits) - 1), e.dataBits);
+        return;
+      }
+      case 'D':
+        w.putCode(e.code);
+        w.put(static_cast<uint32_t>(absolute), 32);
+        return;
+    }
+  }
+}
+
+// A zero reference makes the value absolute.
+void encodeDelta(BitWriter& w, const Table& t, int32_t ref, int32_t value) {
+  encodeValue(w, t, ref == 0 ? int64_t(value) : int64_t(value) - ref, value);
+}
+
+int32_t kindStep(int kind) {
+  static const int32_t steps[] = {0, 1, 5, 15, 30, 60, 0, 1, 7, 100};
+  return kind >= 0 && kind <= 9 ? steps[kind] : 0;
+}
+
+// The packed minute time one step after `prev` (the minute field carries into the hour field).
+int32_t nextPackedMinute(int32_t prev, int32_t step) {
+  const uint32_t u = static_cast<uint32_t>(prev);
+  const uint32_t m = (u & 0x3F) + static_cast<uint32_t>(step);
+  if (m < 60) return static_cast<int32_t>((u & ~0x3Fu) | m);
+  const uint32_t h = ((u >> 6) + 1) & 0x1F;
+  return static_cast<int32_t>((u & ~0x7FFu) | (h << 6) | ((m - 60) & 0x3F));
+}
+
+void encodeTime(BitWriter& w, int kind, int32_t prev, int32_t time) {
+  const int32_t step = kindStep(kind);
+  if (kind <= 5) {
+    if (time == nextPackedMinute(prev, step)) return w.putCode("0");
+  } else {
+    if (int64_t(time) == int64_t(prev) + step) return w.putCode("0");
+    const int64_t base = int64_t(prev) - prev % 100 + 100;
+    if (time - base >= 0 && time - base < 32) {
+      w.putCode("10");
+      w.put(static_cast<uint64_t>(time - base), 5);
+      return;
+    }
+  }
+  w.putCode("11");
+  w.put(static_cast<uint32_t>(time), 32);
+}
+
+fnd::Bytes empty() { return {}; }
+
+std::string readCode(const fnd::Bytes& body, int32_t& pos) { return DLCommonFunc::readString(body, pos); }
+
+}  // namespace
+
+uint32_t SimExchangeServer::expandWord(int64_t value) {
+  value = std::max<int64_t>(value, 0);
+  for (uint32_t n = 0; n < 4; ++n) {
+    const int64_t mantissa = value >> (4 * n);
+    if (mantissa < (int64_t(1) << 30)) return (n << 30) | static_cast<uint32_t>(mantissa);
+  }
+  return 0xFFFFFFFFu;  // beyond the largest word: the largest value
+}
+
+fnd::Bytes SimExchangeServer::staticDataBody(const SimExchange& ex, std::string_view code, int64_t at) {
+  const SimSecurity* sec = ex.security(code);
+  std::optional<SimQuote> q = ex.quote(code, at);
+  if (!sec || !q) return empty();
+  fnd::Bytes b;
+  DLCommonFunc::writeString(b, sec->code);
+  DLCommonFunc::writeString(b, sec->name);
+  DLCommonFunc::writeByte(b, sec->kind);
+  DLCommonFunc::writeByte(b, sec->decimal);
+  DLCommonFunc::writeShort(b, sec->volumeUnit);
+  DLCommonFunc::writeIntNum(b, q->prevClose);
+  DLCommonFunc::writeIntNum(b, q->limitUp);
+  DLCommonFunc::writeIntNum(b, q->limitDown);
+  if (isFuturesKind(sec->kind))
+    DLCommonFunc::writeIntNum(b, q->prevPosition);
+  else
+    putLE(b, expandWord(sec->circulatedCapital), 4);
+  if (hasSettlement(sec->kind))
+    DLCommonFunc::writeIntNum(b, q->prevSettlement);
+  else
+    putLE(b, expandWord(sec->totalCapital), 4);
+  DLCommonFunc::writeByte(b, 0);  // margin-trading mark
+  DLCommonFunc::writeIntNum(b, sec->lotSize);
+  DLCommonFunc::writeByte(b, 0);  // extension kind
+  return b;
+}
+
+fnd::Bytes SimExchangeServer::dynamicDataBody(const SimExchange& ex, std::string_view code, int64_t at) {
+  const SimSecurity* sec = ex.security(code);
+  std::optional<SimQuote> q = ex.quote(code, at);
+  if (!sec || !q) return empty();
+  const bool futures = carriesPosition(sec->kind);
+  fnd::Bytes b;
+  DLCommonFunc::writeByte(b, futures ? 1 : 0);
+  for (int64_t v : {int64_t{q->last}, int64_t{q->open}, int64_t{q->high}, int64_t{q->low}, q->volume, q->amount,
+                    q->outerVolume, q->lastVolume, int64_t{q->average}})
+    DLCommonFunc::writeIntNum(b, clamp32(v));
+  if (futures) {
+    DLCommonFunc::writeIntNum(b, q->settlement);
+    DLCommonFunc::writeIntNum(b, q->position);
+    DLCommonFunc::writeIntNum(b, q->incPosition);
+  }
+  DLCommonFunc::writeUnsignedShort(b, static_cast<uint16_t>(std::clamp(q->volumeRatio, 0, 0xFFFF)));
+  SimOrderBook book = ex.orderBook(code, at, 5);
+  DLCommonFunc::writeShort(b, static_cast<int16_t>(book.asks.size() + book.bids.size()));
+  for (auto it = book.asks.rbegin(); it != book.asks.rend(); ++it) {
+    DLCommonFunc::writeIntNum(b, it->price);
+    DLCommonFunc::writeIntNum(b, clamp32(it->volume));
+  }
+  for (const auto& level : book.bids) {
+    DLCommonFunc::writeIntNum(b, level.price);
+    DLCommonFunc::writeIntNum(b, clamp32(level.volume));
+  }
+  return b;
+}
+
+fnd::Bytes SimExchangeServer::buySellBody(const SimExchange& ex, std::string_view code, int64_t at) {
+  std::optional<SimQuote> q = ex.quote(code, at);
+  if (!q) return empty();
+  SimOrderBook book = ex.orderBook(code, at, 10);
+  fnd::Bytes b;
+  DLCommonFunc::writeIntNum(b, q->prevClose);
+  DLCommonFunc::writeShort(b, static_cast<int16_t>(book.asks.size() + book.bids.size()));
+  for (auto it = book.asks.rbegin(); it != book.asks.rend(); ++it) {
+    DLCommonFunc::writeIntNum(b, it->price);
+    DLCommonFunc::writeIntNum(b, clamp32(it->volume));
+  }
+  for (const auto& level : book.bids) {
+    DLCommonFunc::writeIntNum(b, level.price);
+    DLCommonFunc::writeIntNum(b, clamp32(level.volume));
+  }
+  return b;
+}
+
+fnd::Bytes SimExchangeServer::riseFallBody(const SimExchange& ex, std::string_view code, int64_t at) {
+  if (!ex.security(code)) return empty();
+  SimRiseFall r = ex.riseFall(code, at);
+  fnd::Bytes b;
+  DLCommonFunc::writeShort(b, static_cast<int16_t>(r.rise));
+  DLCommonFunc::writeShort(b, static_cast<int16_t>(r.unchanged));
+  DLCommonFunc::writeShort(b, static_cast<int16_t>(r.fall));
+  DLCommonFunc::writeIntNum(b, r.averagePrice);
+  DLCommonFunc::writeIntNum(b, r.weightedAveragePrice);
+  DLCommonFunc::writeIntNum(b, r.circulation);
+  DLCommonFunc::writeIntNum(b, r.totalCirculation);
+  return b;
+}
+
+fnd::Bytes SimExchangeServer::indexListBody(const SimExchange& ex, int64_t at) {
+  std::vector<std::pair<const SimSecurity*, SimQuote>> rows;
+  for (const auto& code : ex.indexCodes())
+    if (auto q = ex.quote(code, at)) rows.emplace_back(ex.security(code), *q);
+  fnd::Bytes b;
+  DLCommonFunc::writeShort(b, static_cast<int16_t>(rows.size()));
+  for (const auto& [sec, q] : rows) {
+    DLCommonFunc::writeString(b, sec->name);
+    DLCommonFunc::writeByte(b, sec->decimal);
+    DLCommonFunc::writeIntNum(b, q.last);
+    DLCommonFunc::writeIntNum(b, q.prevClose);
+    DLCommonFunc::writeIntNum(b, clamp32(q.amount));
+  }
+  return b;
+}
+
+fnd::Bytes SimExchangeServer::minuteLineBody(const SimExchange& ex, std::string_view code, int32_t beginPos,
+                                             int64_t at) {
+  const SimSecurity* sec = ex.security(code);
+  if (!sec) return empty();
+  const bool hold = carriesPosition(sec->kind);
+  std::vector<SimMinute> line = ex.minuteLine(code, at);
+  const size_t from = static_cast<size_t>(std::clamp<int64_t>(beginPos, 0, static_cast<int64_t>(line.size())));
+  fnd::Bytes b;
+  DLCommonFunc::writeByte(b, hold ? 1 : 0);
+  DLCommonFunc::writeByte(b, 0);  // info-mine count
+  DLCommonFunc::writeByte(b, 0);  // star value
+  DLCommonFunc::writeShort(b, static_cast<int16_t>(from));
+  DLCommonFunc::writeShort(b, static_cast<int16_t>(line.size() - from));
+  for (size_t i = from; i < line.size(); ++i) {
+    DLCommonFunc::writeIntNum(b, line[i].time);
+    DLCommonFunc::writeIntNum(b, line[i].price);
+    DLCommonFunc::writeIntNum(b, clamp32(line[i].volume));
+    DLCommonFunc::writeIntNum(b, line[i].average);
+    if (hold) DLCommonFunc::writeIntNum(b, line[i].position);
+  }
+  return b;
+}
+
+fnd::Bytes SimExchangeServer::compressedMinuteLineBody(const SimExchange& ex, std::string_view code, int64_t at) {
+  const SimSecurity* sec = ex.security(code);
+  if (!sec) return empty();
+  const bool hold = carriesPosition(sec->kind);
+  std::vector<SimMinute> line = ex.minuteLine(code, at);
+  std::vector<SimSession> sessions = ex.sessions(code);
+  fnd::Bytes b;
+  b.push_back(hold ? 1 : 0);
+  b.push_back(0);                  // info-mine count
+  b.push_back(0);                  // star value
+  putLE(b, 0, 2);                  // position: the compressed form starts at the first minute
+  putLE(b, line.size(), 2);        // the record count of the expanded body
+  putLE(b, line.size(), 2);        // compressed records
+  putLE(b, 0, 2);                  // plain records after them
+  b.push_back(1);                  // one minute per record
+  fnd::Bytes block;
+  putLE(block, 0, 2);
+  putLE(block, sessions.size(), 2);
+  for (const auto& s : sessions) {
+    putLE(block, static_cast<uint16_t>(s.open), 2);
+    putLE(block, static_cast<uint16_t>(s.close), 2);
+  }
+  b.push_back(static_cast<uint8_t>(block.size()));
+  b.insert(b.end(), block.begin(), block.end());
+  BitWriter w;
+  int32_t price = 0, volume = 0, average = 0, position = 0;
+  for (const auto& m : line) {
+    const int32_t v = clamp32(m.volume);
+    encodeDelta(w, kMinPrice, price, m.price);
+    encodeDelta(w, kMinVolume, volume, v);
+    encodeDelta(w, kMinPrice, average, m.average);
+    if (hold) encodeDelta(w, kMinPrice, position, m.position);
+    price = m.price;
+    volume = v;
+    average = m.average;
+    position = m.position;
+  }
+  b.insert(b.end(), w.bytes().begin(), w.bytes().end());
+  while (b.size() < 22) b.push_back(0);  // the shortest body of the compressed form
+  return b;
+}
+
+fnd::Bytes SimExchangeServer::klineBody(const SimExchange& ex, std::string_view code, int period, int32_t endDate,
+                                        int32_t count, int64_t at, bool compressed) {
+  const SimSecurity* sec = ex.security(code);
+  if (!sec) return empty();
+  const bool hold = carriesPosition(sec->kind);
+  std::vector<SimBar> bars = ex.klines(code, period, count, at, endDate);
+  fnd::Bytes b;
+  if (!compressed) {
+    DLCommonFunc::writeByte(b, hold ? 1 : 0);
+    DLCommonFunc::writeShort(b, static_cast<int16_t>(bars.size()));
+    for (const auto& bar : bars) {
+      for (int32_t v : {bar.time, bar.open, bar.high, bar.low, bar.close}) DLCommonFunc::writeIntNum(b, v);
+      putLE(b, expandWord(bar.volume), 4);
+      DLCommonFunc::writeIntNum(b, clamp32(bar.amount));
+      if (hold) DLCommonFunc::writeIntNum(b, bar.position);
+    }
+    return b;
+  }
+  b.push_back(hold ? 1 : 0);
+  putLE(b, 0, 2);
+  putLE(b, bars.size(), 2);
+  b.push_back(static_cast<uint8_t>(period));
+  BitWriter w;
+  int32_t prevTime = 0, prevClose = 0, prevVolume = 0, prevAmount = 0, prevPosition = 0;
+  for (const auto& bar : bars) {
+    const auto volume = static_cast<int32_t>(expandWord(bar.volume));
+    const int32_t amount = clamp32(bar.amount);
+    encodeTime(w, period, prevTime, bar.time);
+    encodeDelta(w, kOpen, prevClose, bar.open);
+    encodeDelta(w, kRange, bar.open, bar.high);
+    // The low is the open minus a range value, or the plain value when the open is 0.
+    encodeValue(w, kRange, bar.open == 0 ? int64_t(bar.low) : int64_t(bar.open) - bar.low, bar.low);
+    encodeDelta(w, kRange, bar.low, bar.close);
+    encodeDelta(w, kVolume, prevVolume, volume);
+    encodeDelta(w, kAmount, prevAmount, amount);
+    if (hold) encodeDelta(w, kAmount, prevPosition, bar.position);
+    prevTime = bar.time;
+    prevClose = bar.close;
+    prevVolume = volume;
+    prevAmount = amount;
+    prevPosition = bar.position;
+  }
+  b.insert(b.end(), w.bytes().begin(), w.bytes().end());
+  while (b.size() < 7) b.push_back(0);
+  return b;
+}
+
+void SimExchangeServer::install(MarketServer& server, std::shared_ptr<const SimExchange> exchange, Now now) {
+  if (!now) now = [] { return static_cast<int64_t>(std::floor(fnd::Clock::wall())); };
+  auto ex = std::move(exchange);
+  using Body = fnd::Bytes (*)(const SimExchange&, std::string_view, int64_t);
+  auto byCode = [&](int16_t type, Body body) {
+    server.setHandler(type, [ex, now, body](const MarketPacket& request) {
+      int32_t pos = 0;
+      std::string code = readCode(request.body, pos);
+      return std::vector<MarketReply>{MarketReply(body(*ex, code, now()))};
+    });
+  };
+  byCode(2939, &SimExchangeServer::staticDataBody);
+  byCode(2940, &SimExchangeServer::dynamicDataBody);
+  byCode(2204, &SimExchangeServer::buySellBody);
+  byCode(2206, &SimExchangeServer::riseFallBody);
+  server.setHandler(2207, [ex, now](const MarketPacket&) {
+    return std::vector<MarketReply>{MarketReply(indexListBody(*ex, now()))};
+  });
+  server.setHandler(2942, [ex, now](const MarketPacket& request) {
+    int32_t pos = 0;
+    std::string code = readCode(request.body, pos);
+    int16_t beginPos = DLCommonFunc::readShort(request.body, pos);
+    const bool compress = (request.attrs & 0x02) != 0 && beginPos == 0 && ex->security(code);
+    if (compress) return std::vector<MarketReply>{MarketReply(compressedMinuteLineBody(*ex, code, now()), 0x02)};
+    return std::vector<MarketReply>{MarketReply(minuteLineBody(*ex, code, beginPos, now()))};
+  });
+  server.setHandler(2944, [ex, now](const MarketPacket& request) {
+    int32_t pos = 0;
+    std::string code = readCode(request.body, pos);
+    int8_t period = DLCommonFunc::readByte(request.body, pos);
+    int32_t endDate = DLCommonFunc::readInt(request.body, pos);
+    int16_t count = DLCommonFunc::readShort(request.body, pos);
+    const bool compress = (request.attrs & 0x02) != 0 && ex->security(code);
+    MarketReply reply(klineBody(*ex, code, period, endDate, count, now(), compress), compress ? 0x02 : 0);
+    reply.longHeader = reply.body.size() > 0xFFFF;
+    return std::vector<MarketReply>{reply};
+  });
+}
+
+}  // namespace quillon::peers

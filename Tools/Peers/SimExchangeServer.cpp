@@ -1,5 +1,7 @@
 #include "SimExchangeServer.h"
 
+#include "MarketBitEncoder.h"
+
 #include "DLCommonFunc.h"
 #include "Foundation/Clock.h"
 
@@ -26,92 +28,16 @@ void putLE(fnd::Bytes& out, uint64_t v, int width) {
 }
 
 // ---- bit-compressed bodies ----
-// Values are written as prefix codes followed by payload bits, least significant bit first. Each
-// table lists, in order of preference, a code, its payload width and how the payload carries the
-// delta: 'E' the delta is the base itself, 'b' a signed payload beyond +/- base, 'B' an unsigned
-// payload above base, 'D' the absolute 32-bit value.
 
-class BitWriter {
- public:
-  void put(uint64_t value, unsigned bits) {
-    for (unsigned i = 0; i < bits; ++i) putBit((value >> i) & 1u);
-  }
-  void putCode(std::string_view code) {
-    for (char c : code) putBit(c == '1');
-  }
-  void putBit(bool bit) {
-    if (count_ % 8 == 0) bytes_.push_back(0);
-    if (bit) bytes_.back() = static_cast<uint8_t>(bytes_.back() | (1u << (count_ % 8)));
-    ++count_;
-  }
-  const fnd::Bytes& bytes() const { return bytes_; }
-
- private:
-  fnd::Bytes bytes_;
-  size_t count_ = 0;
-};
-
-struct Entry {
-  const char* code;
-  unsigned dataBits;
-  char kind;
-  int64_t base;
-};
-using Table = std::vector<Entry>;
-
-const Table kMinPrice = {{"0", 0, 'E', 0},    {"10", 2, 'b', 0},       {"110", 4, 'b', 1},
-                         {"1110", 8, 'b', 9}, {"11110", 16, 'b', 137}, {"11111", 32, 'D', 0}};
-const Table kMinVolume = {{"10", 4, 'B', 0},       {"0", 8, 'B', 16},          {"110", 12, 'B', 272},
-                          {"1110", 16, 'B', 4368}, {"11110", 24, 'B', 69904}, {"11111", 32, 'D', 0}};
-const Table kOpen = {{"10", 8, 'b', 0}, {"0", 16, 'b', 128}, {"110", 24, 'b', 32896}, {"111", 32, 'D', 0}};
-const Table kRange = {{"10", 8, 'B', 0}, {"0", 16, 'B', 256}, {"110", 24, 'B', 65792}, {"111", 32, 'D', 0}};
-const Table kVolume = {{"10", 12, 'b', 0}, {"0", 16, 'b', 2048}, {"110", 24, 'b', 34816}, {"111", 32, 'D', 0}};
-const Table kAmount = {{"110", 12, 'b', 0}, {"10", 16, 'b', 2048}, {"0", 24, 'b', 34816}, {"111", 32, 'D', 0}};
-
-void encodeValue(BitWriter& w, const Table& t, int64_t v, int32_t absolute) {
-  for (const Entry& e : t) {
-    switch (e.kind) {
-      case 'E':
-        if (v == e.base) {
-          w.putCode(e.code);
-          return;
-        }
-        break;
-      case 'B': {
-        const int64_t payload = v - e.base;
-        if (payload >= 0 && payload < (int64_t(1) << e.dataBits)) {
-          w.putCode(e.code);
-          w.put(static_cast<uint64_t>(payload), e.dataBits);
-          return;
-        }
-        break;
-      }
-      case 'b': {
-        const int64_t half = int64_t(1) << (e.dataBits - 1);
-        int64_t payload = 0;
-        if (v >= e.base)
-          payload = v - e.base;
-        else if (v <= -e.base - 1)
-          payload = v + e.base;
-        else
-          break;
-        if (payload < -half || payload >= half || (v >= e.base) != (payload >= 0)) break;
-        w.putCode(e.code);
-        w.put(static_cast<uint64_t>(payload) & ((uint64_t(1) << e.dataBits) - 1), e.dataBits);
-        return;
-      }
-      case 'D':
-        w.putCode(e.code);
-        w.put(static_cast<uint32_t>(absolute), 32);
-        return;
-    }
-  }
-}
-
-// A zero reference makes the value absolute.
-void encodeDelta(BitWriter& w, const Table& t, int32_t ref, int32_t value) {
-  encodeValue(w, t, ref == 0 ? int64_t(value) : int64_t(value) - ref, value);
-}
+using bits::BitWriter;
+using bits::encodeDelta;
+using bits::encodeValue;
+const bits::EncTable& kMinPrice = bits::minPriceTable();
+const bits::EncTable& kMinVolume = bits::minVolumeTable();
+const bits::EncTable& kOpen = bits::kOpenTable();
+const bits::EncTable& kRange = bits::kRangeTable();
+const bits::EncTable& kVolume = bits::kVolumeTable();
+const bits::EncTable& kAmount = bits::kAmountTable();
 
 int32_t kindStep(int kind) {
   static const int32_t steps[] = {0, 1, 5, 15, 30, 60, 0, 1, 7, 100};

@@ -2,9 +2,8 @@
 // Test support: an encoder for the bit-compressed minute line (2942) and K-line (2944), and
 // generators of realistic series, so that tests, the fuzz target and the benchmark can check
 // decode(encode(x)) == x. Header-only; compiled into test programs only.
-//
-// The encoder keeps its own copy of the code tables, written from the protocol's tables as code
-// bits in stream order, so that a slip in the decoder's tables shows as a mismatch.
+
+#include "MarketBitEncoder.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,107 +14,19 @@
 
 namespace yrk::test {
 
-// Appends bit fields least significant bit first.
-class BitWriter {
- public:
-  void put(uint64_t value, unsigned bits) {
-    for (unsigned i = 0; i < bits; ++i) putBit((value >> i) & 1u);
-  }
-  // A code written in stream order ("110": 1, 1, 0).
-  void putCode(const std::string& code) {
-    for (char c : code) putBit(c == '1');
-  }
-  void putBit(bool bit) {
-    if (bitCount_ % 8 == 0) bytes_.push_back(0);
-    if (bit) bytes_.back() = static_cast<uint8_t>(bytes_.back() | (1u << (bitCount_ % 8)));
-    ++bitCount_;
-  }
-  size_t bitCount() const { return bitCount_; }
-  const std::vector<uint8_t>& bytes() const { return bytes_; }
-
- private:
-  std::vector<uint8_t> bytes_;
-  size_t bitCount_ = 0;
-};
-
-struct EncEntry {
-  std::string code;
-  unsigned dataBits;
-  char kind;  // 'E' (delta 0), 'b' (signed, base off zero), 'B' (unsigned + base), 'D' (absolute)
-  int64_t base;
-};
-using EncTable = std::vector<EncEntry>;
-
-inline const EncTable& minPriceTable() {
-  static const EncTable t = {{"0", 0, 'E', 0},      {"10", 2, 'b', 0},       {"110", 4, 'b', 1},
-                             {"1110", 8, 'b', 9},   {"11110", 16, 'b', 137}, {"11111", 32, 'D', 0}};
-  return t;
-}
-inline const EncTable& minVolumeTable() {
-  static const EncTable t = {{"10", 4, 'B', 0},        {"0", 8, 'B', 16},          {"110", 12, 'B', 272},
-                             {"1110", 16, 'B', 4368}, {"11110", 24, 'B', 69904}, {"11111", 32, 'D', 0}};
-  return t;
-}
-inline const EncTable& kOpenTable() {
-  static const EncTable t = {{"10", 8, 'b', 0}, {"0", 16, 'b', 128}, {"110", 24, 'b', 32896}, {"111", 32, 'D', 0}};
-  return t;
-}
-inline const EncTable& kRangeTable() {
-  static const EncTable t = {{"10", 8, 'B', 0}, {"0", 16, 'B', 256}, {"110", 24, 'B', 65792}, {"111", 32, 'D', 0}};
-  return t;
-}
-inline const EncTable& kVolumeTable() {
-  static const EncTable t = {{"10", 12, 'b', 0}, {"0", 16, 'b', 2048}, {"110", 24, 'b', 34816}, {"111", 32, 'D', 0}};
-  return t;
-}
-inline const EncTable& kAmountTable() {
-  static const EncTable t = {{"110", 12, 'b', 0}, {"10", 16, 'b', 2048}, {"0", 24, 'b', 34816}, {"111", 32, 'D', 0}};
-  return t;
-}
-
-// Writes the first entry of `t` that can carry the delta `v`; the absolute entry carries
-// `absolute` when none can.
-inline void encodeValue(BitWriter& w, const EncTable& t, int64_t v, int32_t absolute) {
-  for (const EncEntry& e : t) {
-    switch (e.kind) {
-      case 'E':
-        if (v == e.base) {
-          w.putCode(e.code);
-          return;
-        }
-        break;
-      case 'B': {
-        const int64_t payload = v - e.base;
-        if (payload >= 0 && payload < (int64_t(1) << e.dataBits)) {
-          w.putCode(e.code);
-          w.put(static_cast<uint64_t>(payload), e.dataBits);
-          return;
-        }
-        break;
-      }
-      case 'b': {
-        const int64_t half = int64_t(1) << (e.dataBits - 1);
-        int64_t payload = 0;
-        if (v >= e.base) payload = v - e.base;       // non-negative payloads
-        else if (v <= -e.base - 1) payload = v + e.base;  // negative payloads
-        else break;
-        if (payload < -half || payload >= half || (v >= e.base) != (payload >= 0)) break;
-        w.putCode(e.code);
-        w.put(static_cast<uint64_t>(payload) & ((uint64_t(1) << e.dataBits) - 1), e.dataBits);
-        return;
-      }
-      case 'D':
-        w.putCode(e.code);
-        w.put(static_cast<uint32_t>(absolute), 32);
-        return;
-    }
-  }
-}
-
-// The decoder's delta rule: a zero reference makes the value absolute.
-inline void encodeDelta(BitWriter& w, const EncTable& t, int32_t ref, int32_t value) {
-  encodeValue(w, t, ref == 0 ? int64_t(value) : int64_t(value) - ref, value);
-}
+// The protocol's encoder core (bit writer, code tables, value and delta rules) is shared with the
+// simulated exchange.
+using quillon::peers::bits::BitWriter;
+using quillon::peers::bits::EncEntry;
+using quillon::peers::bits::EncTable;
+using quillon::peers::bits::encodeDelta;
+using quillon::peers::bits::encodeValue;
+using quillon::peers::bits::kAmountTable;
+using quillon::peers::bits::kOpenTable;
+using quillon::peers::bits::kRangeTable;
+using quillon::peers::bits::kVolumeTable;
+using quillon::peers::bits::minPriceTable;
+using quillon::peers::bits::minVolumeTable;
 
 // ---- minute line ----
 

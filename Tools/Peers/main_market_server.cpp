@@ -11,7 +11,10 @@
 
 #include "DispatchServer.h"
 #include "MarketServer.h"
+#include "SimExchangeLists.h"
+#include "SimExchangePush.h"
 #include "SimExchangeServer.h"
+#include "SimExchangeTicks.h"
 
 #include <csignal>
 #include <cstdio>
@@ -70,7 +73,13 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   quillon::peers::MarketServer market;
-  quillon::peers::SimExchangeServer::install(market, std::make_shared<quillon::peers::SimExchange>(seed));
+  auto exchange = std::make_shared<quillon::peers::SimExchange>(seed);
+  quillon::peers::SimExchangeServer::install(market, exchange);
+  quillon::peers::SimExchangeLists::install(market, exchange);
+  quillon::peers::SimExchangeTicks::install(market, exchange);
+  // Pushes of the registered codes every three seconds, as the quote pages expect.
+  auto pusher = quillon::peers::SimExchangePush::install(market, exchange);
+  pusher->startPushing(3);
   if (!market.start(marketPort)) {
     std::fprintf(stderr, "cannot listen on 127.0.0.1:%u for the market server\n", marketPort);
     return 1;
@@ -88,6 +97,7 @@ int main(int argc, char** argv) {
   int signal = 0;
   sigwait(&stopSignals, &signal);
 
+  pusher->stopPushing();
   dispatch.stop();
   market.stop();
   return 0;

@@ -1,5 +1,6 @@
 #include "YRKMarketDataManagement.h"
 #include "YRKMarketNetLayerLogModule.h"
+#include "YRKMarketPushDataModule.h"
 #include "YRKMarketSubInterfaceDataParser.h"
 
 #include "CMLogMessage.h"
@@ -49,6 +50,8 @@ std::shared_ptr<YRKMarketDataManagement> YRKMarketDataManagement::create() {
   channel->initData();
   // The network log module: reports the device after start-up and logs packets when asked to.
   YRKMarketNetLayerLogModule::attachTo(channel);
+  // The push dispatcher hands the channel's pushes to the receivers registered for their type.
+  YRKMarketPushDataModule::sharedInstance();
   return channel;
 }
 

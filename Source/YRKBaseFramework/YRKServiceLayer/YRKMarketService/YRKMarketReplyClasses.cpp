@@ -1,6 +1,9 @@
 #include "YRKMarketReplyClasses.h"
 #include "YRKMarketRecordClasses.h"
 #include "YRKQuoteReplyClasses.h"
+#include "MRDPushPackageData.h"
+#include "YRKListReplyClasses.h"
+#include "YRKTickReplyClasses.h"
 
 #include "YRKStockModel.h"
 
@@ -66,6 +69,9 @@ void registerMarketReplyClasses(fnd::ClassRegistry& r) {
   registerStockRecordClasses(r);
   registerMarketRecordClasses(r);
   registerQuoteReplyClasses(r);
+  registerPushReplyClasses(r);
+  registerListReplyClasses(r);
+  registerTickReplyClasses(r);
 }
 
 }  // namespace yrk

@@ -1,0 +1,42 @@
+#include "MRDPackageData2955.h"
+
+namespace yrk {
+
+std::vector<std::shared_ptr<YRKStockListItem>> MRDPackageData2955::rows() const {
+  std::vector<std::shared_ptr<YRKStockListItem>> out;
+  if (!resultData().isArray()) return out;
+  for (const fnd::Value& row : resultData().items())
+    if (auto item = row.objectAs<YRKStockListItem>()) out.push_back(std::move(item));
+  return out;
+}
+
+void MRDPackageData2955::reset() {
+  listType_ = 0;
+  fieldProperty_ = 0;
+  total_ = 0;
+  resultData_ = fnd::Value();
+}
+
+uint32_t MRDPackageData2955::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  reset();
+  int32_t pos = static_cast<int32_t>(headerLen);
+  detail::MarketRowReader in(data, pos);
+  const int16_t listType = in.shortNum();
+  const int16_t mask = in.shortNum();
+  const int16_t total = in.shortNum();
+  const int16_t count = in.shortNum();
+  if (!in.ok()) return 0;
+  fnd::Value rows = fnd::Value::array();
+  for (int16_t i = 0; i < count; ++i) {
+    auto row = YRKStockListItem::readQuoteListRow(data, pos, listType, mask);
+    if (!row) return 0;
+    rows.append(fnd::Value(std::move(row)));
+  }
+  listType_ = listType;
+  fieldProperty_ = mask;
+  total_ = total;
+  if (count > 0) resultData_ = std::move(rows);
+  return 1;
+}
+
+}  // namespace yrk

@@ -1,0 +1,172 @@
+// Push registration and quote pushes through the real market channel to the simulated exchange
+// on loopback: the registration answer and the pushes dispatched to a receiver agree with the
+// exchange's model.
+#include "MRDPushPackageData.h"
+#include "MarketServer.h"
+#include "SimExchange.h"
+#include "SimExchangePush.h"
+#include "YRKMarketDataInterface+Push.h"
+#include "YRKMarketDataManagement.h"
+#include "YRKMarketPushDataModule.h"
+
+#include "Foundation/RunLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+
+using fnd::Value;
+using quillon::peers::MarketServer;
+using quillon::peers::SimExchange;
+using quillon::peers::SimExchangePush;
+using namespace yrk;
+namespace P = yrk::YRKMarketDataInterfacePush;
+
+namespace {
+
+class Replies : public YRKMarketDataManagementDelegate {
+ public:
+  void yrkMarketDataManagement_beginSendingData(YRKMarketDataManagement&) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    connected_ = true;
+    cv_.notify_all();
+  }
+  void yrkMarketDataManagement_didResponseData(const Value& msg) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    metas_[msg["FuncID"].str()] = msg["RspData"]["RspMetaData"];
+    cv_.notify_all();
+  }
+  bool waitConnected() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return cv_.wait_for(lock, std::chrono::seconds(10), [&] { return connected_; });
+  }
+  Value waitMeta(const std::string& funcId) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    cv_.wait_for(lock, std::chrono::seconds(10), [&] { return metas_.count(funcId) > 0; });
+    auto it = metas_.find(funcId);
+    return it == metas_.end() ? Value() : it->second;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  bool connected_ = false;
+  std::map<std::string, Value> metas_;
+};
+
+class Receiver : public fnd::Object {
+ public:
+  std::vector<Value> got;
+  bool allOnMain = true;
+  void responsePushData(const fnd::Notification& n) {
+    got.push_back(n.userInfo);
+    allOnMain = allOnMain && fnd::RunLoop::main().isCurrent();
+  }
+};
+
+class PushRepliesPeer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerPushReplyClasses(fnd::ClassRegistry::shared());
+    at = SimExchange::beijingTime(2024, 3, 5, 14, 0);
+    pusher = SimExchangePush::install(server, exchange, [this] { return at.load(); });
+    ASSERT_TRUE(server.start());
+    dispatcher = YRKMarketPushDataModule::create(fnd::NotificationCenter::defaultCenter(), centre);
+    channel = YRKMarketDataManagement::create();
+    replies = std::make_shared<Replies>();
+    channel->setDelegate(replies);
+    channel->setMarketServerInfo(Value::array({server.serverEntry()}));
+    ASSERT_TRUE(replies->waitConnected());
+    for (const auto& sec : exchange->securities())
+      if (sec.kind == quillon::peers::kSimStock && codes.size() < 3) codes.push_back(sec.code);
+  }
+  void TearDown() override {
+    channel.reset();
+    server.stop();
+  }
+
+  Value send(const Value& request, bool waitAnswer) {
+    const std::string funcId = "p" + std::to_string(++sent_);
+    channel->sendRequestBySocket(Value::dictionary({{"ComponentID", ""},
+                                                    {"ObjectID", "push-peer-test"},
+                                                    {"FuncID", funcId},
+                                                    {"DataSource", "YRKMarket"},
+                                                    {"ReqData", request},
+                                                    {"RspData", Value::dictionary()}}));
+    return waitAnswer ? replies->waitMeta(funcId) : Value();
+  }
+
+  void expectRowsMatchModel(const MRDPackageData2978& rows) {
+    ASSERT_EQ(rows.resultData().count(), codes.size());
+    for (size_t i = 0; i < codes.size(); ++i) {
+      auto row = rows.resultData()[i].objectAs<ProductListItem>();
+      ASSERT_TRUE(row);
+      const auto q = exchange->quote(codes[i], at.load());
+      const auto book = exchange->orderBook(codes[i], at.load(), 5);
+      EXPECT_EQ(row->code(), codes[i]);
+      EXPECT_EQ(row->name(), exchange->security(codes[i])->name);
+      EXPECT_EQ(row->newprice(), q->last);
+      EXPECT_EQ(row->highprice(), q->high);
+      EXPECT_EQ(row->lowprice(), q->low);
+      EXPECT_EQ(row->lastclose(), q->prevClose);
+      EXPECT_EQ(row->updatetime(), q->time);
+      // Two levels with volumes: ask 1, bid 1, ask 2, bid 2.
+      ASSERT_EQ(row->buysellitems().size(), 4u);
+      EXPECT_EQ(row->buysellitems()[0]->price(), book.asks[0].price);
+      EXPECT_EQ(row->buysellitems()[1]->price(), book.bids[0].price);
+      EXPECT_EQ(row->buysellitems()[3]->volume(), book.bids[1].volume);
+    }
+  }
+
+  static constexpr int32_t kMask = 0x1 | 0x20 | 0x200 | 0x800 | 0x1000 | (1 << 20) | (1 << 21) | (1 << 22) | (1 << 23);
+
+  std::shared_ptr<const SimExchange> exchange = std::make_shared<SimExchange>();
+  MarketServer server;
+  std::shared_ptr<SimExchangePush> pusher;
+  CMNetLayerNotificationCenter centre;
+  std::shared_ptr<YRKMarketPushDataModule> dispatcher;
+  std::shared_ptr<YRKMarketDataManagement> channel;
+  std::shared_ptr<Replies> replies;
+  std::atomic<int64_t> at{0};  // read by the server's thread
+  std::vector<std::string> codes;
+  int sent_ = 0;
+};
+
+TEST_F(PushRepliesPeer, RegistrationAnswerCarriesTheRowsOfTheModel) {
+  auto answer = send(P::makeRequestPushStockInfoSettingsFieldType1FieldType2IsParserRspdataStkCodeListPushTag(
+                         2, kMask, 0, true, codes, P::kPushTagDataCenter),
+                     true)
+                    .objectAs<MRDPackageData2978>();
+  ASSERT_TRUE(answer);
+  expectRowsMatchModel(*answer);
+}
+
+TEST_F(PushRepliesPeer, PushesReachTheRegisteredReceiverOnMainUntilCancelled) {
+  auto receiver = std::make_shared<Receiver>();
+  dispatcher->setObserverNotificationForObserver(receiver, "HomeStock2978", 2978,
+                                                 CMNotificationCenter::selector<Receiver>(&Receiver::responsePushData));
+  send(P::makeRequestPushStockInfoSettingsFieldType1FieldType2IsParserRspdataStkCodeListPushTag(
+           2, kMask, 86020, true, codes, P::kPushTagHome),
+       false);
+  ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return pusher->registrations().count(P::kPushTagHome) > 0; }, 10));
+
+  at = SimExchange::beijingTime(2024, 3, 5, 14, 30);
+  ASSERT_EQ(pusher->pushOnce(), 1u);
+  ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return receiver->got.size() == 1; }, 10));
+  EXPECT_TRUE(receiver->allOnMain);
+  EXPECT_EQ(receiver->got[0]["responseFlag"].intValue(), 1);
+  auto rows = receiver->got[0]["RspMetaData"].objectAs<MRDPackageData2978>();
+  ASSERT_TRUE(rows);
+  expectRowsMatchModel(*rows);
+
+  send(P::makeRequestCancelPushInfoSettings(0, true, 0), false);
+  ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return pusher->registrations().empty(); }, 10));
+  EXPECT_EQ(pusher->pushOnce(), 0u);
+}
+
+}  // namespace

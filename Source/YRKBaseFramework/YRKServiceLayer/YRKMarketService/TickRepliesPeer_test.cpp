@@ -1,0 +1,154 @@
+// Tick and trade-detail requests through the real market channel to the simulated exchange on
+// loopback: the parsed replies agree with the exchange's ticks and minute line.
+#include "MRDPackageData2941.h"
+#include "MRDPackageData2970.h"
+#include "MRDPackageData2971.h"
+#include "MarketServer.h"
+#include "SimExchange.h"
+#include "SimExchangeTicks.h"
+#include "YRKMarketDataInterface+Ticks.h"
+#include "YRKMarketDataManagement.h"
+#include "YRKTickReplyClasses.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+
+using fnd::Value;
+using quillon::peers::MarketServer;
+using quillon::peers::SimExchange;
+using quillon::peers::SimExchangeTicks;
+using namespace yrk;
+namespace T = yrk::YRKMarketDataInterfaceTicks;
+
+namespace {
+
+class TickReplyCollector : public YRKMarketDataManagementDelegate {
+ public:
+  void yrkMarketDataManagement_beginSendingData(YRKMarketDataManagement&) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    connected_ = true;
+    cv_.notify_all();
+  }
+  void yrkMarketDataManagement_didResponseData(const Value& msg) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    metas_[msg["FuncID"].str()] = msg["RspData"]["RspMetaData"];
+    cv_.notify_all();
+  }
+  bool waitConnected() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return cv_.wait_for(lock, std::chrono::seconds(10), [&] { return connected_; });
+  }
+  Value waitMeta(const std::string& funcId) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    cv_.wait_for(lock, std::chrono::seconds(10), [&] { return metas_.count(funcId) > 0; });
+    auto it = metas_.find(funcId);
+    return it == metas_.end() ? Value() : it->second;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  bool connected_ = false;
+  std::map<std::string, Value> metas_;
+};
+
+class TickRepliesPeer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerTickReplyClasses(fnd::ClassRegistry::shared());
+    at = SimExchange::beijingTime(2024, 3, 5, 14, 0);
+    SimExchangeTicks::install(server, exchange, [this] { return at; });
+    ASSERT_TRUE(server.start());
+    channel = YRKMarketDataManagement::create();
+    replies = std::make_shared<TickReplyCollector>();
+    channel->setDelegate(replies);
+    channel->setMarketServerInfo(Value::array({server.serverEntry()}));
+    ASSERT_TRUE(replies->waitConnected());
+    for (const auto& sec : exchange->securities())
+      if (sec.kind == quillon::peers::kSimFutures) {
+        futures = sec.code;
+        break;
+      }
+    ASSERT_FALSE(futures.empty());
+  }
+  void TearDown() override {
+    channel.reset();
+    server.stop();
+  }
+
+  template <class R>
+  std::shared_ptr<R> ask(const Value& request) {
+    const std::string funcId = "t" + std::to_string(++sent_);
+    channel->sendRequestBySocket(Value::dictionary({{"ComponentID", ""},
+                                                    {"ObjectID", "tick-peer-test"},
+                                                    {"FuncID", funcId},
+                                                    {"DataSource", "YRKMarket"},
+                                                    {"ReqData", request},
+                                                    {"RspData", Value::dictionary()}}));
+    return replies->waitMeta(funcId).objectAs<R>();
+  }
+
+  std::shared_ptr<const SimExchange> exchange = std::make_shared<SimExchange>();
+  MarketServer server;
+  std::shared_ptr<YRKMarketDataManagement> channel;
+  std::shared_ptr<TickReplyCollector> replies;
+  int64_t at = 0;
+  std::string futures;
+  int sent_ = 0;
+};
+
+TEST_F(TickRepliesPeer, LatestFuturesTicksMatchTheExchangeAndAreClassified) {
+  const auto want = SimExchangeTicks::ticks(*exchange, futures, at);
+  ASSERT_GT(want.size(), 21u);
+  auto r = ask<MRDPackageData2941>(T::makeRequestMinuteTradeData(futures, -1, -21, 2941, 1, true));
+  ASSERT_TRUE(r);
+  const size_t first = want.size() - 21;
+  EXPECT_EQ(r->pos(), static_cast<int32_t>(first));
+  ASSERT_EQ(r->ticks().size(), 21u);
+  for (size_t i = 0; i < 21; ++i) {
+    const auto& got = r->ticks()[i];
+    const auto& w = want[first + i];
+    EXPECT_EQ(got.pos(), static_cast<int32_t>(first + i));
+    EXPECT_EQ(got.time(), w.time) << i;
+    EXPECT_EQ(got.dealPrice(), w.price) << i;
+    EXPECT_EQ(got.isOuterPan(), w.outer) << i;
+    EXPECT_EQ(got.dealVol(), w.volume) << i;
+    EXPECT_EQ(got.holdVol(), w.position) << i;
+    if (i > 0) {
+      EXPECT_EQ(got.incVol(), w.position - want[first + i - 1].position) << i;
+    }
+  }
+  EXPECT_EQ(r->ticks()[0].dealType(), 0);
+}
+
+TEST_F(TickRepliesPeer, MinuteAndOrderDetailMatchTheExchange) {
+  const auto line = exchange->minuteLine(futures, at);
+  ASSERT_GT(line.size(), 10u);
+  auto minutes = ask<MRDPackageData2970>(T::makeRequestMinuteTradeData(futures, 0, 10, 2970, 2, true));
+  ASSERT_TRUE(minutes);
+  ASSERT_EQ(minutes->ticks().size(), 10u);
+  for (size_t i = 0; i < 10; ++i) {
+    EXPECT_EQ(minutes->ticks()[i].time(), line[i].time * 100) << i;
+    EXPECT_EQ(minutes->ticks()[i].dealPrice(), line[i].price) << i;
+    EXPECT_EQ(minutes->ticks()[i].dealVol(), line[i].volume) << i;
+    EXPECT_EQ(minutes->ticks()[i].holdVol(), line[i].position) << i;
+  }
+
+  const auto want = SimExchangeTicks::ticks(*exchange, futures, at);
+  auto orders = ask<MRDPackageData2971>(T::makeRequestOrderTradeData(futures, 5, 3, 3, true));
+  ASSERT_TRUE(orders);
+  EXPECT_EQ(orders->pos(), 5);
+  ASSERT_EQ(orders->ticks().size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(orders->ticks()[i].time(), want[5 + i].time) << i;
+    EXPECT_EQ(orders->ticks()[i].dealPrice(), want[5 + i].price) << i;
+    EXPECT_EQ(orders->ticks()[i].holdVol(), 0) << i;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// Request decoding and list rules of the simulated exchange's quote-list answers.
+#include "SimExchangeLists.h"
+
+#include "DLCommonFunc.h"
+
+#include <gtest/gtest.h>
+
+using fnd::Bytes;
+using yrk::DLCommonFunc;
+
+namespace quillon::peers {
+namespace {
+
+const int64_t kAt = SimExchange::beijingTime(2024, 3, 13, 10, 15);
+
+Bytes pagedRequest(uint16_t listId, bool extended, uint32_t mask, int8_t field, int8_t dir, int16_t begin,
+                   int16_t count, const char* code = nullptr) {
+  Bytes b;
+  DLCommonFunc::writeUnsignedShort(b, listId);
+  if (extended) DLCommonFunc::writeIntNum(b, static_cast<int32_t>(mask));
+  else DLCommonFunc::writeUnsignedShort(b, static_cast<uint16_t>(mask));
+  DLCommonFunc::writeByte(b, field);
+  DLCommonFunc::writeByte(b, dir);
+  DLCommonFunc::writeShort(b, begin);
+  DLCommonFunc::writeShort(b, count);
+  if (code) DLCommonFunc::writeString(b, code);
+  return b;
+}
+
+TEST(SimExchangeLists, CutRequestsAreRefused) {
+  Bytes codes;
+  DLCommonFunc::writeUnsignedShort(codes, 107);
+  DLCommonFunc::writeUnsignedShort(codes, 1);
+  DLCommonFunc::writeShort(codes, 2);
+  DLCommonFunc::writeString(codes, "SH600000");
+  DLCommonFunc::writeString(codes, "SZ000001");
+  const std::pair<Bytes, bool> requests[] = {{codes, false},
+                                             {pagedRequest(4095, true, 1, 0, 0, 0, 20, "SH000001"), true}};
+  for (const auto& [body, extended] : requests) {
+    ASSERT_TRUE(SimExchangeLists::readRequest(body, extended));
+    for (size_t len = 0; len < body.size(); ++len) {
+      const Bytes cut(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(len));
+      // A paged request without its plate code is whole; every other cut is refused.
+      const bool whole = extended && len == body.size() - 10;
+      EXPECT_EQ(SimExchangeLists::readRequest(cut, extended).has_value(), whole) << len;
+    }
+  }
+  const auto q = SimExchangeLists::readRequest(codes, false);
+  ASSERT_TRUE(q);
+  EXPECT_EQ(q->codes, (std::vector<std::string>{"SH600000", "SZ000001"}));
+}
+
+TEST(SimExchangeLists, EchoesKnownMaskBitsAndPagesBothDirections) {
+  SimExchange ex;
+  auto head = [](const Bytes& b, bool extended) {
+    int32_t pos = 2;
+    const int64_t mask = extended ? DLCommonFunc::readInt(b, pos) : DLCommonFunc::readShort(b, pos);
+    const int16_t total = DLCommonFunc::readShort(b, pos);
+    const int16_t rows = DLCommonFunc::readShort(b, pos);
+    return std::tuple{mask, total, rows};
+  };
+  const auto plates = SimExchangeLists::readRequest(pagedRequest(1, true, 0xFFC00000u | 1u, 0, 0, 0, 100), true);
+  ASSERT_TRUE(plates);
+  const auto [pmask, ptotal, prows] = head(SimExchangeLists::plateListBody(ex, *plates, kAt), true);
+  EXPECT_EQ(pmask, 1);
+  EXPECT_EQ(ptotal, static_cast<int16_t>(SimExchangeLists::plateCodes(ex).size()));
+  EXPECT_EQ(prows, ptotal);
+
+  // The first code of an ascending code sort is the last of a descending one.
+  auto firstCode = [&](int8_t dir, int16_t begin) {
+    const auto q =
+        SimExchangeLists::readRequest(pagedRequest(1, false, 0, SimExchangeLists::kSortCode, dir, begin, 1), false);
+    const Bytes b = SimExchangeLists::stockListBody(ex, *q, kAt);
+    int32_t pos = 8;
+    return DLCommonFunc::readString(b, pos);
+  };
+  const auto all = SimExchangeLists::readRequest(pagedRequest(1, false, 0, 0, 0, 0, 0), false);
+  ASSERT_TRUE(all);
+  const auto [mask, total, rows] = head(SimExchangeLists::stockListBody(ex, *all, kAt), false);
+  EXPECT_EQ(rows, 0);
+  ASSERT_GT(total, 1);
+  EXPECT_EQ(firstCode(1, 0), firstCode(0, static_cast<int16_t>(total - 1)));
+  EXPECT_LT(firstCode(1, 0), firstCode(1, 1));
+}
+
+TEST(SimExchangeLists, UnknownPlateGivesEmptyList) {
+  SimExchange ex;
+  const auto q = SimExchangeLists::readRequest(pagedRequest(4095, false, 0, 0, 0, 0, 20, "BK9999"), false);
+  ASSERT_TRUE(q);
+  const Bytes b = SimExchangeLists::stockListBody(ex, *q, kAt);
+  int32_t pos = 4;
+  EXPECT_EQ(DLCommonFunc::readShort(b, pos), 0);
+  EXPECT_EQ(DLCommonFunc::readShort(b, pos), 0);
+  EXPECT_EQ(b.size(), 8u);
+}
+
+}  // namespace
+}  // namespace quillon::peers

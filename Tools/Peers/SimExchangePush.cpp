@@ -1,0 +1,206 @@
+#include "SimExchangePush.h"
+
+#include "DLCommonFunc.h"
+#include "SimExchangeServer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <ctime>
+
+namespace quillon::peers {
+
+namespace {
+
+using yrk::DLCommonFunc;
+
+int32_t clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+int8_t marketOf(const std::string& code) {
+  if (code.rfind("SH", 0) == 0) return 1;
+  if (code.rfind("SZ", 0) == 0) return 2;
+  return 0;
+}
+
+// Reads a 16-bit byte length and that many bytes; false when the body ends first.
+bool readCode(const fnd::Bytes& body, size_t& pos, std::string& out) {
+  if (pos + 2 > body.size()) return false;
+  const int16_t length = static_cast<int16_t>(body[pos] | (body[pos + 1] << 8));
+  pos += 2;
+  if (length < 0 || pos + static_cast<size_t>(length) > body.size()) return false;
+  out.assign(body.begin() + static_cast<std::ptrdiff_t>(pos),
+             body.begin() + static_cast<std::ptrdiff_t>(pos + static_cast<size_t>(length)));
+  pos += static_cast<size_t>(length);
+  return true;
+}
+
+int32_t readInt(const fnd::Bytes& body, size_t pos) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | body[pos + static_cast<size_t>(i)];
+  return static_cast<int32_t>(v);
+}
+
+void writeRow(fnd::Bytes& b, const SimExchange& ex, const SimSecurity& sec, const SimQuote& q, uint32_t mask,
+              int64_t at) {
+  const auto has = [mask](int bit) { return ((mask >> bit) & 1u) != 0; };
+  const auto i32 = [&b](int64_t v) { DLCommonFunc::writeIntNum(b, clamp32(v)); };
+  DLCommonFunc::writeString(b, sec.code);
+  if (has(0)) DLCommonFunc::writeString(b, sec.name);
+  if (has(1)) {
+    DLCommonFunc::writeByte(b, marketOf(sec.code));
+    DLCommonFunc::writeByte(b, sec.kind);
+  }
+  if (has(2)) DLCommonFunc::writeShort(b, sec.volumeUnit);
+  if (has(3)) i32(sec.circulatedCapital / 10000);
+  if (has(4)) i32(sec.totalCapital / 10000);
+  if (has(5)) i32(q.prevClose);
+  if (has(6)) {
+    i32(q.limitUp);
+    i32(q.limitDown);
+  }
+  if (has(7)) i32(q.prevSettlement);
+  if (has(8)) i32(q.prevPosition);
+  if (has(9)) i32(q.time);
+  if (has(10)) i32(q.open);
+  if (has(11)) {
+    i32(q.high);
+    i32(q.low);
+  }
+  if (has(12)) i32(q.last);
+  if (has(13)) i32(q.average);
+  if (has(14)) DLCommonFunc::writeIntNum(b, static_cast<int32_t>(SimExchangeServer::expandWord(q.volume)));
+  if (has(15)) i32(q.lastVolume);
+  if (has(16)) i32(q.amount);
+  if (has(17)) i32(q.volume - q.outerVolume);
+  if (has(18)) i32(q.position);
+  if (has(19)) i32(q.settlement);
+  if (has(20)) {
+    const SimOrderBook book = ex.orderBook(sec.code, at, 5);
+    const auto level = [](const std::vector<SimLevel>& side, size_t i) {
+      return i < side.size() ? side[i] : SimLevel{};
+    };
+    for (int n = 1; n <= 5; ++n) {
+      const SimLevel ask = level(book.asks, static_cast<size_t>(n - 1));
+      const SimLevel bid = level(book.bids, static_cast<size_t>(n - 1));
+      i32(ask.price);
+      i32(bid.price);
+      if (has(19 + 2 * n)) {
+        i32(ask.volume);
+        i32(bid.volume);
+      }
+      if (n == 5 || !has(20 + 2 * n)) break;
+    }
+  }
+  if (has(30)) DLCommonFunc::writeByte(b, 0);
+  if (has(31)) i32(0);
+}
+
+}  // namespace
+
+std::shared_ptr<SimExchangePush> SimExchangePush::install(MarketServer& server,
+                                                          std::shared_ptr<const SimExchange> exchange, Now now) {
+  auto pusher = std::make_shared<SimExchangePush>(server, std::move(exchange), std::move(now));
+  std::weak_ptr<SimExchangePush> weak = pusher;
+  server.setHandler(2978, [weak](const MarketPacket& request) {
+    auto self = weak.lock();
+    return self ? self->handle(request) : std::vector<MarketReply>{};
+  });
+  return pusher;
+}
+
+SimExchangePush::SimExchangePush(MarketServer& server, std::shared_ptr<const SimExchange> exchange, Now now)
+    : server_(server), exchange_(std::move(exchange)), now_(std::move(now)) {}
+
+SimExchangePush::~SimExchangePush() { stopPushing(); }
+
+int64_t SimExchangePush::now() const { return now_ ? now_() : static_cast<int64_t>(std::time(nullptr)); }
+
+std::vector<MarketReply> SimExchangePush::handle(const MarketPacket& request) {
+  const fnd::Bytes& body = request.body;
+  if (body.empty()) return {};
+  const int8_t pushType = static_cast<int8_t>(body[0]);
+  if (body.size() == 1 || pushType == 0) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    registrations_.clear();
+    return {};
+  }
+  if (body.size() < 11) return {};
+  Registration reg;
+  reg.fieldMask = static_cast<uint32_t>(readInt(body, 1));
+  const int32_t mask2 = readInt(body, 5);
+  const int16_t count = static_cast<int16_t>(body[9] | (body[10] << 8));
+  size_t pos = 11;
+  for (int16_t i = 0; i < count; ++i) {
+    std::string code;
+    if (!readCode(body, pos, code)) return {};  // not a code list: nothing registered
+    reg.codes.push_back(std::move(code));
+  }
+  fnd::Bytes rows = quoteRowsBody(*exchange_, reg.codes, reg.fieldMask, now());
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    registrations_[request.tag] = std::move(reg);
+  }
+  if (mask2 != 0) return {};
+  return {MarketReply(std::move(rows))};
+}
+
+size_t SimExchangePush::pushOnce() {
+  const auto regs = registrations();
+  const int64_t at = now();
+  size_t written = 0;
+  for (const auto& [tag, reg] : regs)
+    written += server_.push(2978, quoteRowsBody(*exchange_, reg.codes, reg.fieldMask, at), true, tag);
+  return written;
+}
+
+void SimExchangePush::startPushing(double intervalSeconds) {
+  stopPushing();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = false;
+  }
+  const auto interval = std::chrono::duration<double>(std::max(intervalSeconds, 0.001));
+  thread_ = std::thread([this, interval] {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!wake_.wait_for(lock, interval, [this] { return stopping_; })) {
+      lock.unlock();
+      pushOnce();
+      lock.lock();
+    }
+  });
+}
+
+void SimExchangePush::stopPushing() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+std::map<uint8_t, SimExchangePush::Registration> SimExchangePush::registrations() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return registrations_;
+}
+
+fnd::Bytes SimExchangePush::quoteRowsBody(const SimExchange& ex, const std::vector<std::string>& codes,
+                                          uint32_t fieldMask, int64_t at) {
+  fnd::Bytes rows;
+  int16_t count = 0;
+  for (const std::string& code : codes) {
+    const SimSecurity* sec = ex.security(code);
+    const auto quote = sec ? ex.quote(code, at) : std::nullopt;
+    if (!quote) continue;
+    writeRow(rows, ex, *sec, *quote, fieldMask, at);
+    ++count;
+  }
+  fnd::Bytes b;
+  DLCommonFunc::writeIntNum(b, static_cast<int32_t>(fieldMask));
+  DLCommonFunc::writeShort(b, 0);
+  DLCommonFunc::writeShort(b, count);
+  b.insert(b.end(), rows.begin(), rows.end());
+  return b;
+}
+
+}  // namespace quillon::peers

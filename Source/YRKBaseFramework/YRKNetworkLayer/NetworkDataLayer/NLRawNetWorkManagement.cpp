@@ -388,6 +388,11 @@ void NLRawNetWorkManagement::responsePackageTimeOutAction(const Value& msgDic, d
   });
   if (!found) return;
   Value response = msgDic["RspData"];
+  // A group whose first answers came keeps the tag of the last one in its shared response; the
+  // time-out is the group's own answer, so that tag goes (else it would read as that item's
+  // answer again and the group would never be reported as ended).
+  response.remove(Value("CurVirudItemTag"));
+  response.remove(Value("VirudCompletion"));
   response.set("responseFlag", Value(2u));
   response.set("errorMsg", Value(kTimeOutMsg));
   if (auto d = delegate(); answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msgDic);

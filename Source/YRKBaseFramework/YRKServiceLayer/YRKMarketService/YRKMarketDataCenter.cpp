@@ -1,5 +1,11 @@
 #include "YRKMarketDataCenter.h"
 
+#include "YRKMarketDataInterface+List.h"
+#include "YRKMarketDataInterface+Push.h"
+#include "YRKMarketDataInterface+Quote.h"
+#include "YRKMarketDataInterface+Ticks.h"
+#include "YRKMarketDataInterface.h"
+
 namespace yrk {
 
 YRKMarketDataCenter::YRKMarketDataCenter() : socketRequest_(YRKDataRequest::create<YRKSocketDataRequest>()) {}
@@ -59,6 +65,77 @@ void YRKMarketDataCenter::clearAllRequest() {
   socketRequest_->clearAllRequest();
   std::lock_guard<std::recursive_mutex> guard(lock_);
   cache_.removeAll();
+}
+
+// ---- quote push ----
+
+namespace {
+// The tag the server echoes in the quote pushes of the shown security.
+constexpr uint8_t kShownSecurityPushTag = 254;
+}  // namespace
+
+void YRKMarketDataCenter::registerPushDataWithCode(const std::string& code, int32_t fieldType1, int32_t fieldType2) {
+  propertyField_ = fieldType2;
+  if (code.empty()) return;
+  socketRequest_->sendRequestCompletionSuccessFailure(
+      YRKMarketDataInterfacePush::makeRequestPushStockInfoSettingsFieldType1FieldType2IsParserRspdataStkCodePushTag(
+          YRKMarketDataInterfacePush::kPushTypeSecurities, fieldType1, fieldType2, true, code, kShownSecurityPushTag),
+      nullptr, nullptr, nullptr);
+}
+
+void YRKMarketDataCenter::unRegisterPushData() {
+  propertyField_ = 0;
+  socketRequest_->sendRequestCompletionSuccessFailure(
+      YRKMarketDataInterfacePush::makeRequestCancelPushInfoSettings(YRKMarketDataInterfacePush::kPushTypeCancel, true, 0), nullptr, nullptr, nullptr);
+}
+
+// ---- group items ----
+
+void YRKMarketDataCenter::request2939WithCode(const std::string& code) {
+  addCachedRequest(YRKMarketDataInterfaceQuote::makeRequestSecurityStaticData(code, 0, true), "2939");
+}
+
+void YRKMarketDataCenter::request2940WithCode(const std::string& code) {
+  addCachedRequest(YRKMarketDataInterfaceQuote::makeRequestSecurityDynamicData(code, 0, true), "2940");
+}
+
+void YRKMarketDataCenter::request2955WithCode(const std::string& code, bool capitalInflow) {
+  constexpr uint16_t kSecurityRowList = 60102;
+  addCachedRequest(YRKMarketDataInterfaceList::makeRequestPlateStockInfo(kSecurityRowList, capitalInflow ? 4416 : 320,
+                                                                         {code}, 1, 0, true),
+                   "2955");
+}
+
+void YRKMarketDataCenter::request2941WithCode(const std::string& code, int32_t beginPos, int32_t reqNum) {
+  addCachedRequest(YRKMarketDataInterfaceTicks::makeRequestMinuteTradeData(code, beginPos, static_cast<int16_t>(reqNum),
+                                                                           2941, 0, true),
+                   "2941");
+}
+
+void YRKMarketDataCenter::request2942WithCode(const std::string& code, int32_t beginPos) {
+  addCachedRequest(YRKMarketDataInterfaceQuote::makeRequestMinuteLineData(code, beginPos, beginPos, true), "2942");
+}
+
+void YRKMarketDataCenter::request2965WithCode(const std::string& code, int32_t beginPos) {
+  addCachedRequest(YRKMarketDataInterface::makeRequestIndexZDJS(code, static_cast<int16_t>(beginPos), 0, true), "2965");
+}
+
+void YRKMarketDataCenter::request2204WithCode(const std::string& code) {
+  addCachedRequest(YRKMarketDataInterfaceQuote::makeRequestBuySellData(code, 0, true), "2204");
+}
+
+void YRKMarketDataCenter::request2206WithCode(const std::string& code) {
+  addCachedRequest(YRKMarketDataInterfaceQuote::makeRequestRiseFallCount(code, 0, true), "2206");
+}
+
+void YRKMarketDataCenter::request2944WithCode(const std::string& code, int32_t type, int32_t endDate, int32_t reqNum) {
+  addCachedRequest(YRKMarketDataInterfaceQuote::makeRequestKLineData(code, static_cast<int8_t>(type), endDate,
+                                                                     static_cast<int16_t>(reqNum), 0, type, true),
+                   "2944");
+}
+
+void YRKMarketDataCenter::request2957WithCode(const std::string& code, int32_t endDate) {
+  addCachedRequest(YRKMarketDataInterface::makeRequestInfoMinTime(code, endDate, 0, true), "2957");
 }
 
 fnd::Value YRKMarketDataCenter::cacheSnapshot() const {

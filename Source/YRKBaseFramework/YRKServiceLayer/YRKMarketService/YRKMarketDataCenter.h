@@ -1,7 +1,7 @@
 #pragma once
 // YRKMarketDataCenter: the market requester of one page. The page adds the requests it needs as
-// items of one group (subclasses add operations that do so), then sends them with
-// sendAllRequestWithKey. Each item's success stores its parsed reply in the centre's cache under
+// items of one group (the requestNNNN operations below; subclasses add their own), then sends them
+// with sendAllRequestWithKey. Each item's success stores its parsed reply in the centre's cache under
 // a text key; when the group has been answered the centre hands the whole cache to its delegate
 // (or reports an error when nothing was stored) and empties it.
 //
@@ -14,6 +14,7 @@
 #include "Foundation/Object.h"
 #include "Foundation/Value.h"
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -50,6 +51,29 @@ class YRKMarketDataCenter : public fnd::Object {
   // the cache.
   void clearAllRequest();
 
+  // ---- the quote push of the shown security (sent at once, outside the group, no callbacks) ----
+  // Keeps fieldType2 as propertyField; a non-empty code is registered for quote pushes (push
+  // type 2, tag 254) with both masks. An empty code sends nothing.
+  void registerPushDataWithCode(const std::string& code, int32_t fieldType1, int32_t fieldType2);
+  // Cancels the quote push (push type 0) and sets propertyField to 0.
+  void unRegisterPushData();
+  int32_t propertyField() const { return propertyField_; }
+
+  // ---- group items; each reply is cached under its data type ("2939" ...) ----
+  void request2939WithCode(const std::string& code);
+  void request2940WithCode(const std::string& code);
+  // The security's row of list 60102: field 4416 (with capital inflow) or 320, fill type 1.
+  void request2955WithCode(const std::string& code, bool capitalInflow);
+  void request2941WithCode(const std::string& code, int32_t beginPos, int32_t reqNum);
+  // The record's "ReqTag" is beginPos.
+  void request2942WithCode(const std::string& code, int32_t beginPos);
+  void request2965WithCode(const std::string& code, int32_t beginPos);
+  void request2204WithCode(const std::string& code);
+  void request2206WithCode(const std::string& code);
+  // The record's "ReqTag" is the K-line type; direction 0.
+  void request2944WithCode(const std::string& code, int32_t type, int32_t endDate, int32_t reqNum);
+  void request2957WithCode(const std::string& code, int32_t endDate);
+
   // A copy of the cache, for inspection.
   fnd::Value cacheSnapshot() const;
   const std::shared_ptr<YRKSocketDataRequest>& socketRequest() const { return socketRequest_; }
@@ -65,6 +89,7 @@ class YRKMarketDataCenter : public fnd::Object {
   mutable std::recursive_mutex lock_;
   fnd::Value cache_ = fnd::Value::dictionary();
   std::weak_ptr<YRKMarketDataCenterDelegate> delegate_;
+  int32_t propertyField_ = 0;
 };
 
 }  // namespace yrk

@@ -5,20 +5,8 @@
 #include "YRKOpenFundDataCenter.h"
 
 #include "DLCommonFunc.h"
-#include "DLDataManagement.h"
-#include "DLMsgCenterModuleBase.h"
-#include "DLTestSupport.h"
-#include "DLUserManagement.h"
-#include "DispatchServer.h"
-#include "Foundation/Clock.h"
-#include "Foundation/FileSystem.h"
-#include "Foundation/Sandbox.h"
-#include "Foundation/Uuid.h"
 #include "MRDPackageData2310.h"
-#include "MarketServer.h"
-#include "YRKMarketDataManagement.h"
-#include "YRKMarketRecordClasses.h"
-#include "YRKMarketReplyClasses.h"
+#include "MarketDataCenterTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -30,27 +18,10 @@
 namespace yrk {
 namespace {
 
-using quillon::peers::DispatchServer;
 using quillon::peers::MarketPacket;
 using quillon::peers::MarketReply;
-using quillon::peers::MarketServer;
-using test::NotificationCounter;
-using test::Recorder;
 
 constexpr const char* kCode = "OF110022";
-
-class RecordingDelegate : public YRKMarketDataCenterDelegate {
- public:
-  void didReceiveData(const fnd::Value& cache, const std::string& requestKey) override {
-    calls.add(fnd::Value::dictionary({{"cache", cache}, {"key", requestKey}}));
-    if (onData) onData();
-  }
-  void receiveDataError(const fnd::Value& error) override {
-    calls.add(fnd::Value::dictionary({{"error", true}, {"errorIsAbsent", error.isAbsent()}}));
-  }
-  Recorder calls;
-  std::function<void()> onData;  // runs inside didReceiveData
-};
 
 fnd::Bytes basicInfoBody() {
   fnd::Bytes body;
@@ -74,74 +45,18 @@ std::string requestedCode(const MarketPacket& request) {
   return DLCommonFunc::readString(request.body, pos);
 }
 
-class YRKOpenFundDataCenterTest : public ::testing::Test {
+class YRKOpenFundDataCenterTest : public test::MarketDataCenterTest {
  protected:
   void SetUp() override {
-    fnd::Reachability::resetForTesting();
-    registerMarketReplyClasses();
-    registerMarketRecordClasses();
-    DLUserManagement::sharedDLUserManagement().setSessionId(0);
-    clock = std::make_unique<fnd::ScopedVirtualClock>();
-    ASSERT_TRUE(market.start());
-    ASSERT_TRUE(dispatch.start());
-    dispatch.setMarketServers({market.address()});
-
-    folder = fnd::fs::joinPath(fnd::Sandbox::tmp(), "fund-" + fnd::uuidString());
-    ASSERT_TRUE(fnd::fs::createDirectories(folder));
-    options.msgCenter = DLMsgCenter::create();
-    options.navServers = fnd::Value::array({dispatch.serverEntry()});
-    options.cacheFolder = folder;
-    options.transientProxied = [] { return false; };
-
-    manager = DLDataManagement::create(options);
-    std::weak_ptr<DLDataManagement> weak = manager;
-    DLMsgCenterModuleBase::setDefaultMarketConnectionProbe([weak] {
-      auto m = weak.lock();
-      return m && m->isConnectedMarketServer();
-    });
-    ASSERT_TRUE(test::waitUntil([&] { return connected.count() >= 1; }, 10.0));
-    double moved = 0;
-    ASSERT_TRUE(test::waitUntil([&] {
-      if (manager->isConnectedMarketServer()) return true;
-      if (moved < 1.0) {
-        clock->clock().advance(0.05);
-        moved += 0.05;
-      }
-      return false;
-    }));
-
+    MarketDataCenterTest::SetUp();
     center = std::make_shared<YRKOpenFundDataCenter>();
     center->setDelegate(delegate);
   }
-
   void TearDown() override {
     center.reset();
-    manager.reset();
-    DLMsgCenterModuleBase::setDefaultMarketConnectionProbe(nullptr);
-    test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
-    market.stop();
-    dispatch.stop();
-    clock.reset();
+    MarketDataCenterTest::TearDown();
   }
 
-  // The one delegate call of a group's answer.
-  fnd::Value onlyCall() {
-    EXPECT_TRUE(delegate->calls.waitForCount(1));
-    test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.3);
-    EXPECT_EQ(delegate->calls.size(), 1u);
-    fnd::Value call = delegate->calls.at(0);
-    delegate->calls.clear();
-    return call;
-  }
-
-  std::unique_ptr<fnd::ScopedVirtualClock> clock;
-  MarketServer market;
-  DispatchServer dispatch;
-  std::string folder;
-  DLDataManagementOptions options;
-  std::shared_ptr<DLDataManagement> manager;
-  NotificationCounter connected{kDLDataManagementDidConnectToMarketServer};
-  std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
   std::shared_ptr<YRKOpenFundDataCenter> center;
 };
 

@@ -1,0 +1,228 @@
+// The market data centre of a page against the simulated exchange on loopback: a page's requests
+// go out as one group, each reply comes back cached under its data type and agrees with the
+// exchange's model; failed items leave no entry; a cleared centre hears nothing more; the quote
+// push of the shown security is registered and cancelled at once, outside the group.
+
+#include "YRKMarketDataCenter.h"
+
+#include "DLCommonFunc.h"
+#include "MRDPackageData2204.h"
+#include "MRDPackageData2939.h"
+#include "MRDPackageData2940.h"
+#include "MRDPackageData2942.h"
+#include "MRDPackageData2944.h"
+#include "MarketDataCenterTestSupport.h"
+#include "SimExchange.h"
+#include "SimExchangePush.h"
+#include "SimExchangeServer.h"
+#include "YRKMarketDataManagement.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace yrk {
+namespace {
+
+using quillon::peers::MarketPacket;
+using quillon::peers::MarketReply;
+using quillon::peers::SimExchange;
+using quillon::peers::SimExchangePush;
+using quillon::peers::SimExchangeServer;
+
+class YRKMarketDataCenterTest : public test::MarketDataCenterTest {
+ protected:
+  void SetUp() override {
+    at = SimExchange::beijingTime(2024, 3, 13, 10, 15);
+    SimExchangeServer::install(market, exchange, [this] { return at; });
+    pusher = SimExchangePush::install(market, exchange, [this] { return at; });
+    MarketDataCenterTest::SetUp();
+    center = std::make_shared<YRKMarketDataCenter>();
+    center->setDelegate(delegate);
+    for (const auto& sec : exchange->securities())
+      if (sec.kind == quillon::peers::kSimStock) {
+        code = sec.code;
+        break;
+      }
+    ASSERT_FALSE(code.empty());
+  }
+  void TearDown() override {
+    center.reset();
+    MarketDataCenterTest::TearDown();
+    pusher.reset();
+  }
+
+  // The pending group's item records, in the order they were added.
+  std::vector<fnd::Value> pendingItems() const {
+    std::vector<fnd::Value> items;
+    auto virud = center->socketRequest()->virud();
+    if (!virud) return items;
+    const fnd::Value& list = virud->singleRequestData();
+    for (const auto& entry : list.entries()) items.push_back(entry.second);
+    return items;
+  }
+
+  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
+  std::shared_ptr<SimExchangePush> pusher;
+  int64_t at = 0;
+  std::string code;
+  std::shared_ptr<YRKMarketDataCenter> center;
+};
+
+TEST_F(YRKMarketDataCenterTest, OneGroupHandsBackEveryReplyByDataType) {
+  center->request2939WithCode(code);
+  center->request2940WithCode(code);
+  center->request2204WithCode(code);
+  center->request2942WithCode(code, 0);
+  center->request2944WithCode(code, 7, 0, 30);
+  center->sendAllRequestWithKey("RefreshMinuteVirud");
+  const fnd::Value call = onlyCall();
+  EXPECT_EQ(call.stringFor("key"), "RefreshMinuteVirud");
+  const fnd::Value cache = call["cache"];
+  EXPECT_EQ(cache.count(), 5u);
+
+  const auto sec = exchange->security(code);
+  const auto quote = exchange->quote(code, at);
+  ASSERT_TRUE(sec && quote);
+  auto staticData = cache["2939"].objectAs<MRDPackageData2939>();
+  ASSERT_TRUE(staticData);
+  EXPECT_EQ(staticData->name(), sec->name);
+  EXPECT_EQ(staticData->closeprice(), quote->prevClose);
+  auto dynamic = cache["2940"].objectAs<MRDPackageData2940>();
+  ASSERT_TRUE(dynamic);
+  EXPECT_EQ(dynamic->newprice(), quote->last);
+  EXPECT_EQ(dynamic->highprice(), quote->high);
+  EXPECT_TRUE(cache["2204"].objectAs<MRDPackageData2204>());
+  auto minutes = cache["2942"].objectAs<MRDPackageData2942>();
+  ASSERT_TRUE(minutes);
+  const auto modelMinutes = exchange->minuteLine(code, at);
+  ASSERT_EQ(minutes->minuteLineInfo().size(), modelMinutes.size());
+  EXPECT_EQ(minutes->minuteLineInfo().back().price(), modelMinutes.back().price);
+  auto bars = cache["2944"].objectAs<MRDPackageData2944>();
+  ASSERT_TRUE(bars);
+  const auto modelBars = exchange->klines(code, 7, 30, at);
+  ASSERT_EQ(bars->klines().size(), modelBars.size());
+  EXPECT_EQ(bars->klines().back().closeprice(), modelBars.back().close);
+
+  // Sent as one group; the cache was emptied after the hand-over and nothing is pending.
+  EXPECT_EQ(market.receivedCount(2939), 1u);
+  EXPECT_EQ(market.receivedCount(2944), 1u);
+  EXPECT_EQ(center->cacheSnapshot().count(), 0u);
+  EXPECT_FALSE(center->socketRequest()->virud());
+}
+
+TEST_F(YRKMarketDataCenterTest, AnUnansweredItemLeavesTheOthers) {
+  market.setHandler(2942, [](const MarketPacket&) { return std::vector<MarketReply>{}; });
+  center->request2939WithCode(code);
+  center->request2940WithCode(code);
+  center->request2942WithCode(code, 0);
+  center->sendAllRequestWithKey("page");
+  ASSERT_TRUE(market.waitForReceived(2942, 1, 5.0));
+  // The answers that came are handled; the missing one ends in the channel's time-out.
+  test::waitUntil([] { return false; }, 0.3);
+  EXPECT_EQ(delegate->calls.size(), 0u);
+  clock->clock().advance(YRKMarketDataManagement::kResponseTimeOut + 0.1);
+  const fnd::Value call = onlyCall();
+  const fnd::Value cache = call["cache"];
+  EXPECT_EQ(cache.count(), 2u);
+  EXPECT_TRUE(cache.hasKey("2939"));
+  EXPECT_TRUE(cache.hasKey("2940"));
+  EXPECT_FALSE(cache.hasKey("2942"));
+}
+
+TEST_F(YRKMarketDataCenterTest, NothingUsableIsAnError) {
+  market.setEmptyAnswer(2939);
+  market.setEmptyAnswer(2940);
+  center->request2939WithCode("ZZ999999");
+  center->request2940WithCode(code);
+  center->sendAllRequestWithKey("page");
+  const fnd::Value call = onlyCall();
+  EXPECT_TRUE(call.boolFor("error"));
+  EXPECT_TRUE(call.boolFor("errorIsAbsent"));
+}
+
+TEST_F(YRKMarketDataCenterTest, RepliesAfterClearingAreDropped) {
+  center->request2939WithCode(code);
+  center->request2940WithCode(code);
+  center->sendAllRequestWithKey("page");
+  // The answers are only handled on the main queue, which has not run yet.
+  center->clearAllRequest();
+  ASSERT_TRUE(market.waitForReceived(2940, 1, 5.0));
+  test::waitUntil([] { return false; }, 0.3);
+  clock->clock().advance(30.0);
+  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.5);
+  EXPECT_EQ(delegate->calls.size(), 0u);
+  EXPECT_EQ(center->cacheSnapshot().count(), 0u);
+
+  // The centre works again for the next group.
+  center->request2940WithCode(code);
+  center->sendAllRequestWithKey("again");
+  EXPECT_EQ(onlyCall()["cache"].count(), 1u);
+}
+
+TEST_F(YRKMarketDataCenterTest, RequestRecordsCarryTheirArguments) {
+  struct Case {
+    std::function<void()> add;
+    int type;
+    int64_t reqTag;
+  };
+  const std::vector<Case> cases = {
+      {[&] { center->request2944WithCode(code, 5, 20240301, 100); }, 2944, 5},
+      {[&] { center->request2942WithCode(code, 30); }, 2942, 30},
+      {[&] { center->request2941WithCode(code, 7, 50); }, 2941, 0},
+      {[&] { center->request2965WithCode("SH000001", 3); }, 2965, 0},
+      {[&] { center->request2957WithCode(code, 20240301); }, 2957, 0},
+  };
+  for (const Case& c : cases) {
+    center = std::make_shared<YRKMarketDataCenter>();
+    c.add();
+    const auto items = pendingItems();
+    ASSERT_EQ(items.size(), 1u) << c.type;
+    EXPECT_EQ(items[0].intFor("reqType"), c.type);
+    EXPECT_EQ(items[0].intFor("ReqTag"), c.reqTag) << c.type;
+    EXPECT_TRUE(items[0].boolFor("NeedParserRspData")) << c.type;
+  }
+}
+
+TEST_F(YRKMarketDataCenterTest, SecurityRowAsksForCapitalInflowFieldsOnlyWhenTold) {
+  const auto fieldOf = [&](bool inflow) {
+    center = std::make_shared<YRKMarketDataCenter>();
+    center->request2955WithCode(code, inflow);
+    const auto items = pendingItems();
+    EXPECT_EQ(items.size(), 1u);
+    const fnd::Bytes body = items.empty() ? fnd::Bytes{} : items[0]["ReqNSData"].bytes();
+    int32_t pos = 0;
+    const int list = static_cast<uint16_t>(DLCommonFunc::readShort(body, pos));
+    EXPECT_EQ(list, 60102);
+    return static_cast<uint16_t>(DLCommonFunc::readShort(body, pos));
+  };
+  EXPECT_EQ(fieldOf(true), 4416);
+  EXPECT_EQ(fieldOf(false), 320);
+}
+
+TEST_F(YRKMarketDataCenterTest, QuotePushIsRegisteredAndCancelledAtOnce) {
+  center->registerPushDataWithCode(code, 4096, 4096);
+  EXPECT_EQ(center->propertyField(), 4096);
+  ASSERT_TRUE(market.waitForReceived(2978, 1, 5.0));
+  ASSERT_TRUE(test::waitUntil([&] { return pusher->registrations().count(254) == 1; }));
+  const auto reg = pusher->registrations().at(254);
+  EXPECT_EQ(reg.codes, std::vector<std::string>{code});
+  EXPECT_EQ(reg.fieldMask, 4096u);
+  EXPECT_FALSE(center->socketRequest()->virud());  // not part of a group
+  EXPECT_EQ(center->socketRequest()->callBackCount(), 0u);
+
+  // An empty code keeps the mask but sends nothing.
+  center->registerPushDataWithCode("", 1, 64);
+  EXPECT_EQ(center->propertyField(), 64);
+  center->unRegisterPushData();
+  EXPECT_EQ(center->propertyField(), 0);
+  ASSERT_TRUE(market.waitForReceived(2978, 2, 5.0));
+  ASSERT_TRUE(test::waitUntil([&] { return pusher->registrations().empty(); }));
+  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.3);
+  EXPECT_EQ(market.receivedCount(2978), 2u);
+}
+
+}  // namespace
+}  // namespace yrk

@@ -11,10 +11,7 @@
 
 #include "DispatchServer.h"
 #include "MarketServer.h"
-#include "SimExchangeLists.h"
-#include "SimExchangePush.h"
-#include "SimExchangeServer.h"
-#include "SimExchangeTicks.h"
+#include "SimExchangeMarket.h"
 
 #include <csignal>
 #include <cstdio>
@@ -74,11 +71,9 @@ int main(int argc, char** argv) {
 
   quillon::peers::MarketServer market;
   auto exchange = std::make_shared<quillon::peers::SimExchange>(seed);
-  quillon::peers::SimExchangeServer::install(market, exchange);
-  quillon::peers::SimExchangeLists::install(market, exchange);
-  quillon::peers::SimExchangeTicks::install(market, exchange);
+  const quillon::peers::SimExchangeMarket whole = quillon::peers::installWholeExchange(market, exchange);
   // Pushes of the registered codes every three seconds, as the quote pages expect.
-  auto pusher = quillon::peers::SimExchangePush::install(market, exchange);
+  const auto& pusher = whole.pusher;
   pusher->startPushing(3);
   if (!market.start(marketPort)) {
     std::fprintf(stderr, "cannot listen on 127.0.0.1:%u for the market server\n", marketPort);

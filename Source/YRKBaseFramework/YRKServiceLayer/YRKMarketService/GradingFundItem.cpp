@@ -1,5 +1,7 @@
 #include "GradingFundItem.h"
 
+#include <algorithm>
+
 namespace yrk {
 
 std::shared_ptr<GradingFundItem> GradingFundItem::readRow(const fnd::Bytes& data, int32_t& pos, int16_t replyType) {
@@ -60,10 +62,10 @@ std::optional<GradingFundItem::Page> GradingFundItem::readPage(const fnd::Bytes&
   detail::MarketRowReader in(data, pos);
   Page page;
   page.total = in.shortNum();
-  const auto count = static_cast<uint16_t>(in.shortNum());
+  const int count = std::max<int>(0, in.shortNum());  // a count of 0 or below: no rows
   if (!in.ok()) return std::nullopt;
   page.rows.reserve(count);
-  for (uint16_t i = 0; i < count; ++i) {
+  for (int i = 0; i < count; ++i) {
     auto row = readRow(data, pos, replyType);
     if (!row) return std::nullopt;
     page.rows.push_back(std::move(row));

@@ -1,5 +1,7 @@
 #include "IndexBigOrderDetailItem.h"
 
+#include <algorithm>
+
 namespace yrk {
 
 std::shared_ptr<IndexBigOrderDetailItem> IndexBigOrderDetailItem::readRow(const fnd::Bytes& data, int32_t& pos) {
@@ -17,12 +19,12 @@ std::optional<IndexBigOrderDetailItem::List> IndexBigOrderDetailItem::readList(c
                                                                              int16_t* firstId) {
   detail::MarketRowReader in(data, pos);
   const int16_t first = in.shortNum();
-  const auto count = static_cast<uint16_t>(in.shortNum());
+  const int count = std::max<int>(0, in.shortNum());  // a count of 0 or below: no rows
   if (!in.ok()) return std::nullopt;
   if (firstId) *firstId = first;
   List rows;
   rows.reserve(count);
-  for (uint16_t i = 0; i < count; ++i) {
+  for (int i = 0; i < count; ++i) {
     auto row = readRow(data, pos);
     if (!row) return std::nullopt;
     rows.push_back(std::move(row));

@@ -26,7 +26,7 @@ class IndexBigOrderDetailItem : public fnd::Object {
   // data ends inside it.
   static std::shared_ptr<IndexBigOrderDetailItem> readRow(const fnd::Bytes& data, int32_t& pos);
   // The reply body: a 16-bit identifier of the first record (written to `firstId` when given),
-  // an unsigned 16-bit count and the orders in wire order. None when the data ends early.
+  // a 16-bit count (0 or below: none) and the orders in wire order. None when the data ends early.
   static std::optional<List> readList(const fnd::Bytes& data, int32_t& pos, int16_t* firstId = nullptr);
 };
 

@@ -15,11 +15,11 @@ std::shared_ptr<Level2CatterItem> Level2CatterItem::readOrder(const fnd::Bytes& 
 
 std::optional<Level2CatterItem::List> Level2CatterItem::readOrderList(const fnd::Bytes& data, int32_t& pos) {
   detail::MarketRowReader in(data, pos);
-  const auto count = static_cast<uint16_t>(in.shortNum());
+  const int count = std::max<int>(0, in.shortNum());  // a count of 0 or below: no rows
   if (!in.ok()) return std::nullopt;
   List orders;
   orders.reserve(count);
-  for (uint16_t i = 0; i < count; ++i) {
+  for (int i = 0; i < count; ++i) {
     auto order = readOrder(data, pos);
     if (!order) return std::nullopt;
     orders.push_back(std::move(order));

@@ -22,7 +22,7 @@ class Level2CatterItem : public fnd::Object {
 
   // One order: kind (8-bit), time (16-bit), volume (32-bit). Null when the data ends inside it.
   static std::shared_ptr<Level2CatterItem> readOrder(const fnd::Bytes& data, int32_t& pos);
-  // The order list that follows the replies' summary header: an unsigned 16-bit count, then the
+  // The order list that follows the replies' summary header: a 16-bit count (0 or below: none), then the
   // orders. Each order is put in front of those before it, so the list is the reverse of the
   // wire order (newest first). None when the data ends early.
   static std::optional<List> readOrderList(const fnd::Bytes& data, int32_t& pos);

@@ -1,5 +1,7 @@
 #include "Level2IndexItem.h"
 
+#include <algorithm>
+
 namespace yrk {
 
 namespace {
@@ -59,11 +61,11 @@ std::optional<Level2IndexItem::List> Level2IndexItem::readSeries(const fnd::Byte
                                                                  int16_t replyType) {
   if (!isSeriesReply(replyType)) return std::nullopt;
   detail::MarketRowReader in(data, pos);
-  const auto count = static_cast<uint16_t>(in.shortNum());
+  const int count = std::max<int>(0, in.shortNum());  // a count of 0 or below: no rows
   if (!in.ok()) return std::nullopt;
   List points;
   points.reserve(count);
-  for (uint16_t i = 0; i < count; ++i) {
+  for (int i = 0; i < count; ++i) {
     auto point = readPoint(data, pos, replyType);
     if (!point) return std::nullopt;
     points.push_back(std::move(point));

@@ -31,7 +31,7 @@ class Level2IndexItem : public fnd::Object {
   // One point of reply `replyType`. Null when the data ends inside the point or the reply is not
   // one of the series replies.
   static std::shared_ptr<Level2IndexItem> readPoint(const fnd::Bytes& data, int32_t& pos, int16_t replyType);
-  // A series as the replies carry it: an unsigned 16-bit point count, then the points in wire
+  // A series as the replies carry it: a 16-bit point count (0 or below: none), then the points in wire
   // order. None when the data ends early or the reply is not a series reply.
   static std::optional<List> readSeries(const fnd::Bytes& data, int32_t& pos, int16_t replyType);
 };

@@ -245,3 +245,29 @@ TEST(StockAnalysisBlocks, BlockCutShortRefusesTheWholeBody) {
   int32_t pos = 0;
   EXPECT_FALSE(yrk::StockAnalysisBlocks::read(body, pos));
 }
+
+// A list announced with a count of 0 or below is empty, not 65,535 rows nobody sent.
+TEST(MarketRecordLists, CountOfZeroOrBelowIsAnEmptyList) {
+  for (int16_t count : {int16_t{0}, int16_t{-1}, int16_t{-32768}}) {
+    SCOPED_TRACE(count);
+    Bytes series;
+    DLCommonFunc::writeShort(series, count);
+    int32_t pos = 0;
+    auto points = yrk::Level2IndexItem::readSeries(series, pos, 2918);
+    ASSERT_TRUE(points);
+    EXPECT_TRUE(points->empty());
+
+    pos = 0;
+    auto orders = yrk::Level2CatterItem::readOrderList(series, pos);
+    ASSERT_TRUE(orders);
+    EXPECT_TRUE(orders->empty());
+
+    Bytes bigOrders;
+    DLCommonFunc::writeShort(bigOrders, 7);  // first id
+    DLCommonFunc::writeShort(bigOrders, count);
+    pos = 0;
+    auto rows = yrk::IndexBigOrderDetailItem::readList(bigOrders, pos);
+    ASSERT_TRUE(rows);
+    EXPECT_TRUE(rows->empty());
+  }
+}

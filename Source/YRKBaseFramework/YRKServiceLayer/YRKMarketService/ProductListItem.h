@@ -13,7 +13,7 @@ class ProductListItem : public YRKStockModel {
   FND_CLASS(ProductListItem)
 
   YRK_RECORD_PROPERTY(int32_t, market, setMarket)
-  YRK_RECORD_PROPERTY(int32_t, medain, setMedain)  // 8-bit classification carried with the name
+  YRK_RECORD_PROPERTY(int32_t, medain, setMedain)  // 8-bit, carried with the name: the price decimals in product lists
   YRK_RECORD_PROPERTY(int16_t, unit, setUnit)      // volume unit
   YRK_RECORD_PROPERTY(int64_t, volume, setVolume)
   YRK_RECORD_PROPERTY(int32_t, highprice, setHighprice)

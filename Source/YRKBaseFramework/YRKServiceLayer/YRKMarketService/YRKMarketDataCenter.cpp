@@ -1,6 +1,13 @@
 #include "YRKMarketDataCenter.h"
 
+#include "YRKMarketDataInterface+Analysis.h"
+#include "YRKMarketDataInterface+CapitalFlow.h"
+#include "YRKMarketDataInterface+Funds.h"
+#include "YRKMarketDataInterface+Indicators.h"
+#include "YRKMarketDataInterface+Level2.h"
 #include "YRKMarketDataInterface+List.h"
+#include "YRKMarketDataInterface+Products.h"
+#include "YRKMarketDataInterface+Search.h"
 #include "YRKMarketDataInterface+Push.h"
 #include "YRKMarketDataInterface+Quote.h"
 #include "YRKMarketDataInterface+Ticks.h"
@@ -136,6 +143,65 @@ void YRKMarketDataCenter::request2944WithCode(const std::string& code, int32_t t
 
 void YRKMarketDataCenter::request2957WithCode(const std::string& code, int32_t endDate) {
   addCachedRequest(YRKMarketDataInterface::makeRequestInfoMinTime(code, endDate, 0, true), "2957");
+}
+
+void YRKMarketDataCenter::request2915WithCode(const std::string& code) {
+  addCachedRequest(YRKMarketDataInterfaceLevel2::makeRequestLevel2BuySellInfo(code, 0, true), "2915");
+}
+
+void YRKMarketDataCenter::request2917WithCode(const std::string& code, int32_t queueId) {
+  addCachedRequest(YRKMarketDataInterfaceLevel2::makeRequestDelegateQueue(code, queueId, 0, true), "2917");
+}
+
+void YRKMarketDataCenter::request2918WithCode(const std::string& code, int32_t endDate, int16_t reqNum) {
+  addCachedRequest(YRKMarketDataInterfaceCapitalFlow::makeRequestLevel2DDXInfo(code, endDate, reqNum, 0, true), "2918");
+}
+
+void YRKMarketDataCenter::request2919WithCode(const std::string& code, int32_t endDate, int16_t reqNum) {
+  addCachedRequest(YRKMarketDataInterfaceCapitalFlow::makeRequestLevel2DDYInfo(code, endDate, reqNum, 0, true), "2919");
+}
+
+void YRKMarketDataCenter::request2920WithCode(const std::string& code, int32_t endDate, int16_t reqNum) {
+  addCachedRequest(YRKMarketDataInterfaceCapitalFlow::makeRequestLevel2DDZInfo(code, endDate, reqNum, 0, true), "2920");
+}
+
+void YRKMarketDataCenter::request2928WithCode(const std::string& code, int32_t endDate, int16_t reqNum) {
+  addCachedRequest(YRKMarketDataInterfaceIndicators::makeRequestCapitalLine(code, endDate, reqNum, 0, true), "2928");
+}
+
+void YRKMarketDataCenter::request2933WithCode(const std::string& code, int32_t endDate, int16_t reqNum) {
+  addCachedRequest(YRKMarketDataInterfaceIndicators::makeRequestBSPoint(code, endDate, reqNum, 0, true), "2933");
+}
+
+void YRKMarketDataCenter::request2922WithCode(const std::string& code, int32_t beginPos) {
+  addCachedRequest(YRKMarketDataInterfaceIndicators::makeRequestMinuteLineLevel2DDX(code, beginPos, 0, true), "2922");
+}
+
+void YRKMarketDataCenter::request2923WithCode(const std::string& code, int32_t beginPos) {
+  addCachedRequest(YRKMarketDataInterfaceIndicators::makeRequestMinuteLineLevel2Differ(code, beginPos, 0, true), "2923");
+}
+
+void YRKMarketDataCenter::request2924WithCode(const std::string& code, int32_t beginPos) {
+  addCachedRequest(YRKMarketDataInterfaceIndicators::makeRequestMinuteLineLevel2BuySellVolume(code, beginPos, 0, true),
+                   "2924");
+}
+
+void YRKMarketDataCenter::request2958WithCode(const std::string& code, int8_t erType) {
+  addCachedRequest(YRKMarketDataInterfaceSearch::makeRequestStockEXRight(code, erType, 0, true), "2958");
+}
+
+void YRKMarketDataCenter::request2974WithCode(const std::string& code) {
+  addCachedRequest(YRKMarketDataInterfaceAnalysis::makeRequestStockFinancialData(code, 0, true), "2974");
+}
+
+void YRKMarketDataCenter::request2987WithCode(const std::string& code) {
+  constexpr int32_t kOptionRowFields = 0x410000F;
+  addCachedRequest(
+      YRKMarketDataInterfaceProducts::makeRequestOptionData(0, kOptionRowFields, {code}, 0, 0, 0, 0, 0, 0, true), "2987");
+}
+
+void YRKMarketDataCenter::request2994WithCode(const std::string& code) {
+  addCachedRequest(YRKMarketDataInterfaceFunds::makeRequestFundExtendData(code, 0, true), "2994");
 }
 
 fnd::Value YRKMarketDataCenter::cacheSnapshot() const {

@@ -73,6 +73,24 @@ class YRKMarketDataCenter : public fnd::Object {
   // The record's "ReqTag" is the K-line type; direction 0.
   void request2944WithCode(const std::string& code, int32_t type, int32_t endDate, int32_t reqNum);
   void request2957WithCode(const std::string& code, int32_t endDate);
+  // Level-2 book and the order queue of one price.
+  void request2915WithCode(const std::string& code);
+  void request2917WithCode(const std::string& code, int32_t queueId);
+  // Daily DDX, DDY, DDZ, capital line and buy/sell points up to endDate.
+  void request2918WithCode(const std::string& code, int32_t endDate, int16_t reqNum);
+  void request2919WithCode(const std::string& code, int32_t endDate, int16_t reqNum);
+  void request2920WithCode(const std::string& code, int32_t endDate, int16_t reqNum);
+  void request2928WithCode(const std::string& code, int32_t endDate, int16_t reqNum);
+  void request2933WithCode(const std::string& code, int32_t endDate, int16_t reqNum);
+  // Minute-line DDX, buy/sell difference and buy/sell volume from beginPos.
+  void request2922WithCode(const std::string& code, int32_t beginPos);
+  void request2923WithCode(const std::string& code, int32_t beginPos);
+  void request2924WithCode(const std::string& code, int32_t beginPos);
+  void request2958WithCode(const std::string& code, int8_t erType);
+  void request2974WithCode(const std::string& code);
+  // The option row of one code (field type 0x410000F).
+  void request2987WithCode(const std::string& code);
+  void request2994WithCode(const std::string& code);
 
   // A copy of the cache, for inspection.
   fnd::Value cacheSnapshot() const;

@@ -13,8 +13,7 @@
 #include "MRDPackageData2944.h"
 #include "MarketDataCenterTestSupport.h"
 #include "SimExchange.h"
-#include "SimExchangePush.h"
-#include "SimExchangeServer.h"
+#include "SimExchangeMarket.h"
 #include "YRKMarketDataManagement.h"
 
 #include <gtest/gtest.h>
@@ -30,14 +29,12 @@ using quillon::peers::MarketPacket;
 using quillon::peers::MarketReply;
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangePush;
-using quillon::peers::SimExchangeServer;
 
 class YRKMarketDataCenterTest : public test::MarketDataCenterTest {
  protected:
   void SetUp() override {
     at = SimExchange::beijingTime(2024, 3, 13, 10, 15);
-    SimExchangeServer::install(market, exchange, [this] { return at; });
-    pusher = SimExchangePush::install(market, exchange, [this] { return at; });
+    pusher = quillon::peers::installWholeExchange(market, exchange, [this] { return at; }).pusher;
     MarketDataCenterTest::SetUp();
     center = std::make_shared<YRKMarketDataCenter>();
     center->setDelegate(delegate);
@@ -113,6 +110,23 @@ TEST_F(YRKMarketDataCenterTest, OneGroupHandsBackEveryReplyByDataType) {
   EXPECT_FALSE(center->socketRequest()->virud());
 }
 
+TEST_F(YRKMarketDataCenterTest, LevelTwoAndAnalysisPageGroup) {
+  center->request2915WithCode(code);
+  center->request2917WithCode(code, 0);
+  center->request2918WithCode(code, 0, 30);
+  center->request2922WithCode(code, 0);
+  center->request2933WithCode(code, 0, 30);
+  center->request2958WithCode(code, 1);
+  center->request2974WithCode(code);
+  center->sendAllRequestWithKey("level2");
+  const fnd::Value cache = onlyCall()["cache"];
+  for (const char* key : {"2915", "2917", "2918", "2922", "2933", "2958", "2974"}) {
+    const auto reply = cache[key].objectAs<YRKMarketResponseDataBase>();
+    ASSERT_TRUE(reply) << key;
+    EXPECT_EQ(std::string(reply->className()), std::string("MRDPackageData") + key);
+  }
+}
+
 TEST_F(YRKMarketDataCenterTest, AnUnansweredItemLeavesTheOthers) {
   market.setHandler(2942, [](const MarketPacket&) { return std::vector<MarketReply>{}; });
   center->request2939WithCode(code);
@@ -174,6 +188,20 @@ TEST_F(YRKMarketDataCenterTest, RequestRecordsCarryTheirArguments) {
       {[&] { center->request2941WithCode(code, 7, 50); }, 2941, 0},
       {[&] { center->request2965WithCode("SH000001", 3); }, 2965, 0},
       {[&] { center->request2957WithCode(code, 20240301); }, 2957, 0},
+      {[&] { center->request2915WithCode(code); }, 2915, 0},
+      {[&] { center->request2917WithCode(code, 2); }, 2917, 0},
+      {[&] { center->request2918WithCode(code, 20240301, 30); }, 2918, 0},
+      {[&] { center->request2919WithCode(code, 20240301, 30); }, 2919, 0},
+      {[&] { center->request2920WithCode(code, 20240301, 30); }, 2920, 0},
+      {[&] { center->request2928WithCode(code, 20240301, 30); }, 2928, 0},
+      {[&] { center->request2933WithCode(code, 20240301, 30); }, 2933, 0},
+      {[&] { center->request2922WithCode(code, 0); }, 2922, 0},
+      {[&] { center->request2923WithCode(code, 0); }, 2923, 0},
+      {[&] { center->request2924WithCode(code, 0); }, 2924, 0},
+      {[&] { center->request2958WithCode(code, 1); }, 2958, 0},
+      {[&] { center->request2974WithCode(code); }, 2974, 0},
+      {[&] { center->request2987WithCode(code); }, 2987, 0},
+      {[&] { center->request2994WithCode(code); }, 2994, 0},
   };
   for (const Case& c : cases) {
     center = std::make_shared<YRKMarketDataCenter>();

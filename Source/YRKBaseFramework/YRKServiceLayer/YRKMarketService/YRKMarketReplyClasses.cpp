@@ -1,8 +1,17 @@
 #include "YRKMarketReplyClasses.h"
-#include "YRKMarketRecordClasses.h"
-#include "YRKQuoteReplyClasses.h"
+
 #include "MRDPushPackageData.h"
+#include "YRKAnalysisReplyClasses.h"
+#include "YRKCapitalFlowReplyClasses.h"
+#include "YRKFundsReplyClasses.h"
+#include "YRKIndicatorsReplyClasses.h"
+#include "YRKLevel2ReplyClasses.h"
 #include "YRKListReplyClasses.h"
+#include "YRKMarketRecordClasses.h"
+#include "YRKPoolsReplyClasses.h"
+#include "YRKProductsReplyClasses.h"
+#include "YRKQuoteReplyClasses.h"
+#include "YRKSearchReplyClasses.h"
 #include "YRKTickReplyClasses.h"
 
 #include "YRKStockModel.h"
@@ -72,6 +81,14 @@ void registerMarketReplyClasses(fnd::ClassRegistry& r) {
   registerPushReplyClasses(r);
   registerListReplyClasses(r);
   registerTickReplyClasses(r);
+  registerLevel2ReplyClasses(r);
+  registerCapitalFlowReplyClasses(r);
+  registerIndicatorsReplyClasses(r);
+  registerProductsReplyClasses(r);
+  registerSearchReplyClasses(r);
+  registerAnalysisReplyClasses(r);
+  registerFundsReplyClasses(r);
+  registerPoolsReplyClasses(r);
 }
 
 }  // namespace yrk

@@ -1,5 +1,7 @@
 #include "YRKOpenFundListItem.h"
 
+#include <algorithm>
+
 #include "CommonFormatFunc.h"
 
 namespace yrk {
@@ -37,11 +39,11 @@ std::optional<YRKOpenFundListItem::Page> YRKOpenFundListItem::readPage(const fnd
   Page page;
   page.fundKind = in.byteNum();
   page.total = in.shortNum();
-  const auto count = static_cast<uint16_t>(in.shortNum());
+  const int count = std::max<int>(0, in.shortNum());  // a count of 0 or below: no rows
   if (!in.ok()) return std::nullopt;
   const double tick = CommonFormatFunc::getCurTick();
   page.rows.reserve(count);
-  for (uint16_t i = 0; i < count; ++i) {
+  for (int i = 0; i < count; ++i) {
     auto row = readRow(data, pos, page.fundKind, tick);
     if (!row) return std::nullopt;
     page.rows.push_back(std::move(row));

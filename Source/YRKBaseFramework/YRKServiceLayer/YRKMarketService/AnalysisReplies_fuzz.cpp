@@ -1,0 +1,109 @@
+// Fuzz target for the stock analysis and financial summary replies (2973, 2974). The first input
+// byte picks the class, the second the form: bit 0 the 9-byte header, bit 2 a mutated valid
+// packet (the rest of the input is then pairs of offset and byte written over a well-formed
+// packet, bit 3 also cuts its end) instead of random data. Besides memory safety it checks the
+// parse contract: 1 or 0; a refused parse leaves no section and no figure; a taken one has
+// exactly the sections of bits 0-3 of fieldVal, and a plate list only when it holds plates.
+
+#include "MRDPackageData2973.h"
+#include "MRDPackageData2974.h"
+
+#include "DLCommonFunc.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+using fnd::Bytes;
+using namespace yrk;
+
+namespace {
+
+void check(bool ok) {
+  if (!ok) std::abort();
+}
+
+Bytes withHeader(int16_t type, const Bytes& body, bool longHeader) {
+  Bytes p{0x01};
+  DLCommonFunc::writeShort(p, type);
+  if (longHeader) {
+    DLCommonFunc::writeUnsignedShort(p, 0x08);
+    DLCommonFunc::writeIntNum(p, static_cast<int32_t>(body.size()));
+  } else {
+    DLCommonFunc::writeUnsignedShort(p, 0);
+    DLCommonFunc::writeUnsignedShort(p, static_cast<uint16_t>(body.size()));
+  }
+  p.insert(p.end(), body.begin(), body.end());
+  return p;
+}
+
+Bytes validPacket(bool analysis, bool longHeader) {
+  Bytes b;
+  if (!analysis) {
+    for (int i = 0; i < 51; ++i) DLCommonFunc::writeIntNum(b, 1000 + i);
+    return withHeader(2974, b, longHeader);
+  }
+  DLCommonFunc::writeShort(b, 15);
+  DLCommonFunc::writeByte(b, 3);
+  for (int i = 0; i < 4; ++i) DLCommonFunc::writeIntNum(b, 1000 + i);
+  DLCommonFunc::writeShort(b, -5);
+  DLCommonFunc::writeUnsignedShort(b, 2);
+  for (int i = 0; i < 2; ++i) {
+    DLCommonFunc::writeString(b, "BK0001");
+    DLCommonFunc::writeString(b, "板块");
+    DLCommonFunc::writeByte(b, 2);
+    DLCommonFunc::writeIntNum(b, 100000);
+    DLCommonFunc::writeIntNum(b, -20);
+    DLCommonFunc::writeShort(b, 1);
+    DLCommonFunc::writeIntNum(b, 300);
+  }
+  for (int i = 0; i < 3; ++i) DLCommonFunc::writeIntNum(b, 0x40000000 + i);
+  DLCommonFunc::writeShort(b, -1);
+  DLCommonFunc::writeShort(b, 2);
+  DLCommonFunc::writeByte(b, 1);
+  DLCommonFunc::writeByte(b, 2);
+  for (int i = 0; i < 4; ++i) DLCommonFunc::writeIntNum(b, i - 2);
+  return withHeader(2973, b, longHeader);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+  if (size < 2) return 0;
+  const bool analysis = (bytes[0] & 1) == 0;
+  const bool longHeader = (bytes[1] & 1) != 0;
+  Bytes packet;
+  if ((bytes[1] & 4) != 0) {
+    packet = validPacket(analysis, longHeader);
+    for (size_t i = 2; i + 1 < size; i += 2) packet[bytes[i] * 7u % packet.size()] = bytes[i + 1];
+    if ((bytes[1] & 8) != 0 && size > 2) {
+      const size_t cut = bytes[2] % packet.size();
+      packet.erase(packet.end() - static_cast<std::ptrdiff_t>(cut), packet.end());
+    }
+  } else {
+    packet = withHeader(analysis ? 2973 : 2974, Bytes(bytes + 2, bytes + size), longHeader);
+  }
+  const int32_t headerLen = DLCommonFunc::getPackageHeaderLengthByData(packet);
+  if (headerLen <= 0) return 0;
+
+  if (analysis) {
+    MRDPackageData2973 r;
+    const uint32_t ok = r.parseFromData(packet, static_cast<uint32_t>(headerLen));
+    check(ok <= 1);
+    const auto mask = static_cast<uint16_t>(r.fieldVal());
+    if (ok == 0) check(mask == 0);
+    check((r.basicInfo() != nullptr) == ((mask & 1) != 0));
+    check((r.fundInfo() != nullptr) == ((mask & 4) != 0));
+    check((r.statisticInfo() != nullptr) == ((mask & 8) != 0));
+    if ((mask & 2) == 0) check(r.plateArrInfo().isAbsent());
+    if (!r.plateArrInfo().isAbsent()) check(!r.plates().empty() && r.plates().size() == r.plateArrInfo().items().size());
+  } else {
+    MRDPackageData2974 r;
+    const uint32_t ok = r.parseFromData(packet, static_cast<uint32_t>(headerLen));
+    check(ok <= 1);
+    check((ok == 1) == (packet.size() >= static_cast<size_t>(headerLen) + 204));
+    if (ok == 0)
+      for (int32_t v : r.figures()) check(v == 0);
+  }
+  return 0;
+}

@@ -1,0 +1,15 @@
+#include "MRDPackageData2923.h"
+
+#include "MRDPackageData2922.h"
+
+namespace yrk {
+
+std::vector<std::shared_ptr<Level2IndexItem>> MRDPackageData2923::points() const {
+  return MRDPackageData2922::pointsOf(resultData_);
+}
+
+uint32_t MRDPackageData2923::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  return MRDPackageData2922::readMinuteSeries(data, headerLen, 2923, resultData_) ? 1 : 0;
+}
+
+}  // namespace yrk

@@ -142,17 +142,6 @@ int64_t pow10(int n) {
   return v;
 }
 
-bool followsIndex(std::string_view index, const SimSecurity& sec) {
-  if (sec.kind != kSimStock) return false;
-  std::string_view code = sec.code;
-  if (index == "SH000001") return code.starts_with("SH");
-  if (index == "SZ399001") return code.starts_with("SZ");
-  if (index == "SZ399006") return code.starts_with("SZ300");
-  if (index == "SZ399005") return code.starts_with("SZ002");
-  if (index == "SH000300") return true;
-  return code.starts_with(index.substr(0, 2));
-}
-
 std::vector<SimSecurity> makeUniverse() {
   std::vector<SimSecurity> u;
   auto index = [&](const char* code, const char* name, int32_t price) {
@@ -728,6 +717,17 @@ SimRiseFall SimExchange::riseFall(std::string_view code, int64_t at) const {
   out.circulation = static_cast<int32_t>(std::min<int64_t>(circulated, INT32_MAX));
   out.totalCirculation = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
   return out;
+}
+
+bool SimExchange::followsIndex(std::string_view index, const SimSecurity& sec) {
+  if (sec.kind != kSimStock) return false;
+  std::string_view code = sec.code;
+  if (index == "SH000001") return code.starts_with("SH");
+  if (index == "SZ399001") return code.starts_with("SZ");
+  if (index == "SZ399006") return code.starts_with("SZ300");
+  if (index == "SZ399005") return code.starts_with("SZ002");
+  if (index == "SH000300") return true;
+  return code.starts_with(index.substr(0, 2));
 }
 
 }  // namespace quillon::peers

@@ -170,6 +170,9 @@ class SimExchange {
   SimOrderBook orderBook(std::string_view code, int64_t at, int levels) const;
   // Counts over the A shares an index follows (the whole market of a market code otherwise).
   SimRiseFall riseFall(std::string_view code, int64_t at) const;
+  // Whether the A share `sec` is among the members of index `indexCode` (the rule behind
+  // riseFall and every index figure derived from members).
+  static bool followsIndex(std::string_view indexCode, const SimSecurity& sec);
 
  private:
   struct DaySummary;

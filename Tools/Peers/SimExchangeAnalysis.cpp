@@ -1,5 +1,7 @@
 #include "SimExchangeAnalysis.h"
 
+#include "SimExchangeHash.h"
+
 #include "DLCommonFunc.h"
 #include "Foundation/Clock.h"
 #include "SimExchangeIndicators.h"
@@ -22,25 +24,11 @@ int32_t clamp32(double v) {
 }
 int16_t clamp16(int64_t v) { return static_cast<int16_t>(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX)); }
 
-uint64_t mix(uint64_t x) {
-  x += 0x9e3779b97f4a7c15ULL;
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdULL;
-  x ^= x >> 33;
-  x *= 0xc4ceb9fe1a85ec53ULL;
-  x ^= x >> 33;
-  return x;
-}
-
-uint64_t textHash(std::string_view text) {
-  uint64_t h = 1469598103934665603ULL;
-  for (unsigned char c : text) h = (h ^ c) * 1099511628211ULL;
-  return h;
-}
+uint64_t mix(uint64_t x) { return sim::mix(x + 0x9e3779b97f4a7c15ULL); }
 
 // A number in [lo, hi) fixed by the seed, the code and a salt.
 double draw(const SimExchange& ex, std::string_view code, uint64_t salt, double lo, double hi) {
-  const uint64_t h = mix(ex.seed() ^ mix(textHash(code) ^ mix(salt)));
+  const uint64_t h = mix(ex.seed() ^ mix(sim::codeHash(code) ^ mix(salt)));
   return lo + (hi - lo) * static_cast<double>(h >> 11) / 9007199254740992.0;
 }
 

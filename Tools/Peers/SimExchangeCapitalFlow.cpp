@@ -47,18 +47,6 @@ bool isWeekday(int64_t days) {
   return wd != 0 && wd != 6;
 }
 
-// The A shares an index follows, as the exchange's rise and fall counts take them.
-bool followsIndex(std::string_view index, const SimSecurity& sec) {
-  if (sec.kind != kSimStock) return false;
-  std::string_view code = sec.code;
-  if (index == "SH000001") return code.starts_with("SH");
-  if (index == "SZ399001") return code.starts_with("SZ");
-  if (index == "SZ399006") return code.starts_with("SZ300");
-  if (index == "SZ399005") return code.starts_with("SZ002");
-  if (index == "SH000300") return true;
-  return code.starts_with(index.substr(0, 2));
-}
-
 int8_t kindOf(const SimCapitalOrder& o) {
   return static_cast<int8_t>((o.size == kSimSuperBigOrder ? 2 : 0) + (o.buy ? 0 : 1));
 }
@@ -211,7 +199,7 @@ std::vector<SimBigOrder> SimExchangeCapitalFlow::bigOrders(const SimExchange& ex
   std::vector<const SimSecurity*> members;
   if (sec->kind == kSimIndex) {
     for (const SimSecurity& s : ex.securities())
-      if (followsIndex(code, s)) members.push_back(&s);
+      if (SimExchange::followsIndex(code, s)) members.push_back(&s);
   } else {
     members.push_back(sec);
   }

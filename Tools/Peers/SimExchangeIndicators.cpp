@@ -1,5 +1,7 @@
 #include "SimExchangeIndicators.h"
 
+#include "SimExchangeHash.h"
+
 #include "DLCommonFunc.h"
 #include "Foundation/Clock.h"
 
@@ -12,22 +14,10 @@ namespace quillon::peers {
 
 namespace {
 
+using sim::mix;
+using sim::codeHash;
+
 using yrk::DLCommonFunc;
-
-uint64_t mix(uint64_t x) {
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdULL;
-  x ^= x >> 33;
-  x *= 0xc4ceb9fe1a85ec53ULL;
-  x ^= x >> 33;
-  return x;
-}
-
-uint64_t codeHash(std::string_view code) {
-  uint64_t h = 1469598103934665603ULL;
-  for (unsigned char c : code) h = (h ^ c) * 1099511628211ULL;
-  return h;
-}
 
 template <class T>
 T clampTo(int64_t v) {
@@ -40,18 +30,6 @@ int64_t pow10(int n) {
   int64_t p = 1;
   for (int i = 0; i < n; ++i) p *= 10;
   return p;
-}
-
-// The same membership SimExchange::riseFall counts: the A shares an index follows.
-bool followsIndex(std::string_view index, const SimSecurity& sec) {
-  if (sec.kind != kSimStock) return false;
-  std::string_view code = sec.code;
-  if (index == "SH000001") return code.starts_with("SH");
-  if (index == "SZ399001") return code.starts_with("SZ");
-  if (index == "SZ399006") return code.starts_with("SZ300");
-  if (index == "SZ399005") return code.starts_with("SZ002");
-  if (index == "SH000300") return true;
-  return code.starts_with(index.substr(0, 2));
 }
 
 // Splits one side's volume into small, medium, big and very big orders by shares from `h`.
@@ -254,7 +232,7 @@ std::vector<SimExchangeIndicators::Contribution> SimExchangeIndicators::indexCon
   std::vector<Member> members;
   double base = 0;  // circulating value at the previous close
   for (const SimSecurity& sec : ex.securities()) {
-    if (!followsIndex(index, sec)) continue;
+    if (!SimExchange::followsIndex(index, sec)) continue;
     const std::optional<SimQuote> q = ex.quote(sec.code, at);
     if (!q) continue;
     const double unit = static_cast<double>(sec.circulatedCapital) / static_cast<double>(pow10(sec.decimal));
@@ -286,7 +264,7 @@ std::vector<SimExchangeIndicators::KeyIndex> SimExchangeIndicators::keyIndexes(c
     int64_t n = 0, amount = 0;
     double value = 0, earnings = 0;
     for (const SimSecurity& sec : ex.securities()) {
-      if (!followsIndex(index, sec)) continue;
+      if (!SimExchange::followsIndex(index, sec)) continue;
       const std::optional<SimQuote> q = ex.quote(sec.code, at);
       if (!q) continue;
       ++n;

@@ -1,5 +1,7 @@
 #include "SimExchangeLevel2.h"
 
+#include "SimExchangeHash.h"
+
 #include "DLCommonFunc.h"
 #include "Foundation/Clock.h"
 
@@ -12,22 +14,9 @@ namespace quillon::peers {
 
 namespace {
 
+using sim::mix;
+
 using yrk::DLCommonFunc;
-
-uint64_t mix(uint64_t x) {
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdULL;
-  x ^= x >> 33;
-  x *= 0xc4ceb9fe1a85ec53ULL;
-  x ^= x >> 33;
-  return x;
-}
-
-uint64_t textHash(std::string_view text) {
-  uint64_t h = 1469598103934665603ULL;
-  for (unsigned char c : text) h = (h ^ c) * 1099511628211ULL;
-  return h;
-}
 
 int32_t clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
@@ -142,7 +131,7 @@ std::vector<SimOrderQueue> SimExchangeLevel2::queues(const SimExchange& ex, std:
   const std::optional<SimQuote> q = ex.quote(code, at);
   if (!sec || !q) return out;
   const SimOrderBook book = ex.orderBook(code, at, kLevels);
-  const uint64_t seed = ex.seed() ^ textHash(code) ^ (static_cast<uint64_t>(q->tradingDay) << 24) ^
+  const uint64_t seed = ex.seed() ^ sim::codeHash(code) ^ (static_cast<uint64_t>(q->tradingDay) << 24) ^
                         (static_cast<uint64_t>(q->time) << 8);
   for (bool ask : {true, false}) {
     const std::vector<SimLevel>& side = ask ? book.asks : book.bids;
@@ -178,7 +167,7 @@ SimLevel2Login SimExchangeLevel2::login(const SimExchange& ex, std::string_view 
     out.result = 3;
     return out;
   }
-  const uint64_t h = mix(ex.seed() ^ textHash(mobile));
+  const uint64_t h = mix(ex.seed() ^ sim::codeHash(mobile));
   out.sessionId = mix(h ^ 0x5e55105ULL) | 1u;
   out.rights = 0x3;
   for (int j = 2; j <= 23; ++j)

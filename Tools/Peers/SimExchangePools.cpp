@@ -1,5 +1,7 @@
 #include "SimExchangePools.h"
 
+#include "SimExchangeHash.h"
+
 #include "SimExchangePoolsAccounts.h"
 
 #include "DLCommonFunc.h"
@@ -13,22 +15,10 @@ namespace quillon::peers {
 
 namespace {
 
+using sim::mix;
+using sim::codeHash;
+
 using yrk::DLCommonFunc;
-
-uint64_t mix(uint64_t x) {
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdULL;
-  x ^= x >> 33;
-  x *= 0xc4ceb9fe1a85ec53ULL;
-  x ^= x >> 33;
-  return x;
-}
-
-uint64_t codeHash(std::string_view code) {
-  uint64_t h = 1469598103934665603ULL;
-  for (unsigned char c : code) h = (h ^ c) * 1099511628211ULL;
-  return h;
-}
 
 // Days since 1970-01-01 of a civil date, and back.
 int64_t daysFromCivil(int64_t y, int64_t m, int64_t d) {

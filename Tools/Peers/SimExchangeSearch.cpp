@@ -1,5 +1,7 @@
 #include "SimExchangeSearch.h"
 
+#include "SimExchangeHash.h"
+
 #include "DLCommonFunc.h"
 #include "Foundation/Clock.h"
 #include "SimExchangeLists.h"
@@ -15,24 +17,12 @@ namespace quillon::peers {
 
 namespace {
 
+using sim::mix;
+using sim::codeHash;
+
 using yrk::DLCommonFunc;
 
 int32_t clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
-uint64_t mix(uint64_t x) {
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdULL;
-  x ^= x >> 33;
-  x *= 0xc4ceb9fe1a85ec53ULL;
-  x ^= x >> 33;
-  return x;
-}
-
-uint64_t codeHash(std::string_view code) {
-  uint64_t h = 1469598103934665603ULL;
-  for (unsigned char c : code) h = (h ^ c) * 1099511628211ULL;
-  return h;
-}
 
 std::string upper(std::string_view s) {
   std::string out(s);

@@ -1,6 +1,7 @@
 // Stock analysis and financial requests through the real market channel to the simulated
 // exchange on loopback: the parsed replies agree with the exchange's model.
 #include "MRDPackageData2973.h"
+#include "MarketChannelTestSupport.h"
 #include "MRDPackageData2974.h"
 #include "MarketServer.h"
 #include "SimExchange.h"
@@ -30,35 +31,7 @@ namespace A = yrk::YRKMarketDataInterfaceAnalysis;
 
 namespace {
 
-class AnalysisReplyCollector : public YRKMarketDataManagementDelegate {
- public:
-  void yrkMarketDataManagement_beginSendingData(YRKMarketDataManagement&) override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    connected_ = true;
-    cv_.notify_all();
-  }
-  void yrkMarketDataManagement_didResponseData(const Value& msg) override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    responses_[msg["FuncID"].str()] = msg["RspData"];
-    cv_.notify_all();
-  }
-  bool waitConnected() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return cv_.wait_for(lock, std::chrono::seconds(10), [&] { return connected_; });
-  }
-  Value waitResponse(const std::string& funcId) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    cv_.wait_for(lock, std::chrono::seconds(10), [&] { return responses_.count(funcId) > 0; });
-    auto it = responses_.find(funcId);
-    return it == responses_.end() ? Value() : it->second;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  bool connected_ = false;
-  std::map<std::string, Value> responses_;
-};
+using AnalysisReplyCollector = test::ChannelReplyCollector;
 
 class AnalysisRepliesPeer : public ::testing::Test {
  protected:

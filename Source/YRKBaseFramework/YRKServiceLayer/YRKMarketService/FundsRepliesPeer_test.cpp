@@ -1,6 +1,7 @@
 // Fund requests through the real market channel to the simulated exchange on loopback: the
 // parsed replies agree with the exchange's model.
 #include "MRDPackageData2310.h"
+#include "MarketChannelTestSupport.h"
 #include "MRDPackageData2331.h"
 #include "MRDPackageData2991.h"
 #include "MRDPackageData2994.h"
@@ -30,35 +31,7 @@ namespace Funds = yrk::YRKMarketDataInterfaceFunds;
 
 namespace {
 
-class FundReplyCollector : public YRKMarketDataManagementDelegate {
- public:
-  void yrkMarketDataManagement_beginSendingData(YRKMarketDataManagement&) override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    connected_ = true;
-    cv_.notify_all();
-  }
-  void yrkMarketDataManagement_didResponseData(const Value& msg) override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    replies_[msg["FuncID"].str()] = msg["RspData"];
-    cv_.notify_all();
-  }
-  bool waitConnected() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return cv_.wait_for(lock, std::chrono::seconds(10), [&] { return connected_; });
-  }
-  Value waitReply(const std::string& funcId) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    cv_.wait_for(lock, std::chrono::seconds(10), [&] { return replies_.count(funcId) > 0; });
-    auto it = replies_.find(funcId);
-    return it == replies_.end() ? Value() : it->second;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  bool connected_ = false;
-  std::map<std::string, Value> replies_;
-};
+using FundReplyCollector = test::ChannelReplyCollector;
 
 class FundsRepliesPeer : public ::testing::Test {
  protected:
@@ -87,7 +60,7 @@ class FundsRepliesPeer : public ::testing::Test {
                                                     {"DataSource", "YRKMarket"},
                                                     {"ReqData", request},
                                                     {"RspData", Value::dictionary()}}));
-    return replies->waitReply(funcId);
+    return replies->waitResponse(funcId);
   }
   template <class R>
   std::shared_ptr<R> ask(const Value& request) {

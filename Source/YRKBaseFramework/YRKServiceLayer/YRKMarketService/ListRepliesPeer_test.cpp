@@ -1,6 +1,7 @@
 // Quote-list requests through the real market channel to the simulated exchange on loopback:
 // the parsed pages agree with the exchange's own model (rows, order, paging, groups).
 #include "MRDPackageData2955.h"
+#include "MarketChannelTestSupport.h"
 #include "MRDPackageData2990.h"
 #include "MarketServer.h"
 #include "SimExchange.h"
@@ -30,35 +31,7 @@ namespace L = yrk::YRKMarketDataInterfaceList;
 
 namespace {
 
-class ListReplies : public YRKMarketDataManagementDelegate {
- public:
-  void yrkMarketDataManagement_beginSendingData(YRKMarketDataManagement&) override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    connected_ = true;
-    cv_.notify_all();
-  }
-  void yrkMarketDataManagement_didResponseData(const Value& msg) override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    metas_[msg["FuncID"].str()] = msg["RspData"]["RspMetaData"];
-    cv_.notify_all();
-  }
-  bool waitConnected() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return cv_.wait_for(lock, std::chrono::seconds(10), [&] { return connected_; });
-  }
-  Value waitMeta(const std::string& funcId) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    cv_.wait_for(lock, std::chrono::seconds(10), [&] { return metas_.count(funcId) > 0; });
-    auto it = metas_.find(funcId);
-    return it == metas_.end() ? Value() : it->second;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  bool connected_ = false;
-  std::map<std::string, Value> metas_;
-};
+using ListReplies = test::ChannelReplyCollector;
 
 class ListRepliesPeer : public ::testing::Test {
  protected:

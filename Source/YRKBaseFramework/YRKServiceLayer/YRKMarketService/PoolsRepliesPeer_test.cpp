@@ -2,6 +2,7 @@
 // loopback: the parsed replies agree with the exchange's pools, quotes, minute lines, K-lines and
 // account store.
 #include "MRDPackageData1902.h"
+#include "MarketChannelTestSupport.h"
 #include "MRDPackageData1904.h"
 #include "MRDPackageData2904.h"
 #include "MRDPackageData2911.h"
@@ -38,35 +39,7 @@ namespace P = yrk::YRKMarketDataInterfacePools;
 
 namespace {
 
-class PoolReplyCollector : public YRKMarketDataManagementDelegate {
- public:
-  void yrkMarketDataManagement_beginSendingData(YRKMarketDataManagement&) override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    connected_ = true;
-    cv_.notify_all();
-  }
-  void yrkMarketDataManagement_didResponseData(const Value& msg) override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    metas_[msg["FuncID"].str()] = msg["RspData"]["RspMetaData"];
-    cv_.notify_all();
-  }
-  bool waitConnected() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return cv_.wait_for(lock, std::chrono::seconds(10), [&] { return connected_; });
-  }
-  Value waitMeta(const std::string& funcId) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    cv_.wait_for(lock, std::chrono::seconds(10), [&] { return metas_.count(funcId) > 0; });
-    auto it = metas_.find(funcId);
-    return it == metas_.end() ? Value() : it->second;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  bool connected_ = false;
-  std::map<std::string, Value> metas_;
-};
+using PoolReplyCollector = test::ChannelReplyCollector;
 
 class PoolsRepliesPeer : public ::testing::Test {
  protected:

@@ -2,6 +2,7 @@
 // on loopback: the registration answer and the pushes dispatched to a receiver agree with the
 // exchange's model.
 #include "MRDPushPackageData.h"
+#include "MarketChannelTestSupport.h"
 #include "MarketServer.h"
 #include "SimExchange.h"
 #include "SimExchangePush.h"
@@ -29,35 +30,7 @@ namespace P = yrk::YRKMarketDataInterfacePush;
 
 namespace {
 
-class Replies : public YRKMarketDataManagementDelegate {
- public:
-  void yrkMarketDataManagement_beginSendingData(YRKMarketDataManagement&) override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    connected_ = true;
-    cv_.notify_all();
-  }
-  void yrkMarketDataManagement_didResponseData(const Value& msg) override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    metas_[msg["FuncID"].str()] = msg["RspData"]["RspMetaData"];
-    cv_.notify_all();
-  }
-  bool waitConnected() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return cv_.wait_for(lock, std::chrono::seconds(10), [&] { return connected_; });
-  }
-  Value waitMeta(const std::string& funcId) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    cv_.wait_for(lock, std::chrono::seconds(10), [&] { return metas_.count(funcId) > 0; });
-    auto it = metas_.find(funcId);
-    return it == metas_.end() ? Value() : it->second;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  bool connected_ = false;
-  std::map<std::string, Value> metas_;
-};
+using Replies = test::ChannelReplyCollector;
 
 class Receiver : public fnd::Object {
  public:

@@ -1,6 +1,7 @@
 // Quote, minute-line and K-line requests through the real market channel to the simulated
 // exchange on loopback: the parsed replies agree with the exchange's own model.
 #include "MRDPackageData2939.h"
+#include "MarketChannelTestSupport.h"
 #include "MRDPackageData2940.h"
 #include "MRDPackageData2942.h"
 #include "MRDPackageData2944.h"
@@ -28,35 +29,7 @@ namespace Q = yrk::YRKMarketDataInterfaceQuote;
 
 namespace {
 
-class Replies : public YRKMarketDataManagementDelegate {
- public:
-  void yrkMarketDataManagement_beginSendingData(YRKMarketDataManagement&) override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    connected_ = true;
-    cv_.notify_all();
-  }
-  void yrkMarketDataManagement_didResponseData(const Value& msg) override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    metas_[msg["FuncID"].str()] = msg["RspData"]["RspMetaData"];
-    cv_.notify_all();
-  }
-  bool waitConnected() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return cv_.wait_for(lock, std::chrono::seconds(10), [&] { return connected_; });
-  }
-  Value waitMeta(const std::string& funcId) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    cv_.wait_for(lock, std::chrono::seconds(10), [&] { return metas_.count(funcId) > 0; });
-    auto it = metas_.find(funcId);
-    return it == metas_.end() ? Value() : it->second;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  bool connected_ = false;
-  std::map<std::string, Value> metas_;
-};
+using Replies = test::ChannelReplyCollector;
 
 class QuoteRepliesPeer : public ::testing::Test {
  protected:

@@ -2,6 +2,7 @@
 // exchange on loopback: the parsed replies agree with the exchange's model, and the ex-rights
 // factors the exchange sends are those the client computes from the events it sends.
 #include "MRDPackageData2943.h"
+#include "MarketChannelTestSupport.h"
 #include "MRDPackageData2958.h"
 #include "MRDPackageData2959.h"
 #include "MRDPackageData2960.h"
@@ -37,35 +38,7 @@ namespace S = yrk::YRKMarketDataInterfaceSearch;
 
 namespace {
 
-class SearchReplyCollector : public YRKMarketDataManagementDelegate {
- public:
-  void yrkMarketDataManagement_beginSendingData(YRKMarketDataManagement&) override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    connected_ = true;
-    cv_.notify_all();
-  }
-  void yrkMarketDataManagement_didResponseData(const Value& msg) override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    metas_[msg["FuncID"].str()] = msg["RspData"]["RspMetaData"];
-    cv_.notify_all();
-  }
-  bool waitConnected() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return cv_.wait_for(lock, std::chrono::seconds(10), [&] { return connected_; });
-  }
-  Value waitMeta(const std::string& funcId) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    cv_.wait_for(lock, std::chrono::seconds(10), [&] { return metas_.count(funcId) > 0; });
-    auto it = metas_.find(funcId);
-    return it == metas_.end() ? Value() : it->second;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  bool connected_ = false;
-  std::map<std::string, Value> metas_;
-};
+using SearchReplyCollector = test::ChannelReplyCollector;
 
 class SearchRepliesPeer : public ::testing::Test {
  protected:

@@ -9,6 +9,7 @@
 #include "MRDPackageData2974.h"
 
 #include "DLCommonFunc.h"
+#include "MarketServer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,17 +25,7 @@ void check(bool ok) {
 }
 
 Bytes withHeader(int16_t type, const Bytes& body, bool longHeader) {
-  Bytes p{0x01};
-  DLCommonFunc::writeShort(p, type);
-  if (longHeader) {
-    DLCommonFunc::writeUnsignedShort(p, 0x08);
-    DLCommonFunc::writeIntNum(p, static_cast<int32_t>(body.size()));
-  } else {
-    DLCommonFunc::writeUnsignedShort(p, 0);
-    DLCommonFunc::writeUnsignedShort(p, static_cast<uint16_t>(body.size()));
-  }
-  p.insert(p.end(), body.begin(), body.end());
-  return p;
+  return quillon::peers::frameMarketPacket(0x01, type, 0, body, longHeader);
 }
 
 Bytes validPacket(bool analysis, bool longHeader) {

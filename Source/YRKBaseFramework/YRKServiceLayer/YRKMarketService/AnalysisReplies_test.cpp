@@ -5,6 +5,7 @@
 #include "YRKMarketDataInterface+Analysis.h"
 
 #include "DLCommonFunc.h"
+#include "MarketServer.h"
 
 #include <gtest/gtest.h>
 
@@ -28,17 +29,7 @@ struct W {
 };
 
 Bytes packet(int16_t type, const Bytes& body, bool longHeader = false) {
-  Bytes p{0x21};
-  DLCommonFunc::writeShort(p, type);
-  if (longHeader) {
-    DLCommonFunc::writeUnsignedShort(p, 0x08);
-    DLCommonFunc::writeIntNum(p, static_cast<int32_t>(body.size()));
-  } else {
-    DLCommonFunc::writeUnsignedShort(p, 0);
-    DLCommonFunc::writeUnsignedShort(p, static_cast<uint16_t>(body.size()));
-  }
-  p.insert(p.end(), body.begin(), body.end());
-  return p;
+  return quillon::peers::frameMarketPacket(0x21, type, 0, body, longHeader);
 }
 
 // The sections of a 2973 body, each with distinct values (signed 16-bit fields negative).

@@ -13,6 +13,7 @@
 #include "MRDPackageData2932.h"
 
 #include "DLCommonFunc.h"
+#include "MarketServer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,17 +34,7 @@ constexpr int16_t kTypes[] = {2918, 2919, 2920, 2930, 2931, 2976, 2932, 2977};
 constexpr int32_t kCountAt[] = {0, 0, 0, -1, 22, 30, 2, 2};
 
 Bytes withHeader(int16_t type, const Bytes& body, bool longHeader) {
-  Bytes p{0x01};
-  DLCommonFunc::writeShort(p, type);
-  if (longHeader) {
-    DLCommonFunc::writeUnsignedShort(p, 0x08);
-    DLCommonFunc::writeIntNum(p, static_cast<int32_t>(body.size()));
-  } else {
-    DLCommonFunc::writeUnsignedShort(p, 0);
-    DLCommonFunc::writeUnsignedShort(p, static_cast<uint16_t>(body.size()));
-  }
-  p.insert(p.end(), body.begin(), body.end());
-  return p;
+  return quillon::peers::frameMarketPacket(0x01, type, 0, body, longHeader);
 }
 
 Bytes validPacket(size_t which, bool longHeader) {

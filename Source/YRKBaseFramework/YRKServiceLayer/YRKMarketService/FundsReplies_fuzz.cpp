@@ -11,6 +11,7 @@
 #include "MRDPackageData2994.h"
 
 #include "DLCommonFunc.h"
+#include "MarketServer.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -31,17 +32,7 @@ constexpr int16_t kTypes[] = {2310, 2311, 2312, 2313, 2314, 2315, 2316, 2331, 29
 constexpr size_t kCount = sizeof(kTypes) / sizeof(kTypes[0]);
 
 Bytes withHeader(int16_t type, const Bytes& body, bool longHeader) {
-  Bytes p{0x01};
-  DLCommonFunc::writeShort(p, type);
-  if (longHeader) {
-    DLCommonFunc::writeUnsignedShort(p, 0x08);
-    DLCommonFunc::writeIntNum(p, static_cast<int32_t>(body.size()));
-  } else {
-    DLCommonFunc::writeUnsignedShort(p, 0);
-    DLCommonFunc::writeUnsignedShort(p, static_cast<uint16_t>(body.size()));
-  }
-  p.insert(p.end(), body.begin(), body.end());
-  return p;
+  return quillon::peers::frameMarketPacket(0x01, type, 0, body, longHeader);
 }
 
 void ints(Bytes& b, int n) {

@@ -16,6 +16,7 @@
 #include "MRDPackageData2989.h"
 
 #include "DLCommonFunc.h"
+#include "MarketServer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,17 +36,7 @@ constexpr int16_t kTypes[] = {2922, 2923, 2924, 2927, 2928, 2929, 2933, 2964, 29
 constexpr size_t kCount = sizeof kTypes / sizeof kTypes[0];
 
 Bytes withHeader(int16_t type, const Bytes& body, bool longHeader) {
-  Bytes p{0x01};
-  DLCommonFunc::writeShort(p, type);
-  if (longHeader) {
-    DLCommonFunc::writeUnsignedShort(p, 0x08);
-    DLCommonFunc::writeIntNum(p, static_cast<int32_t>(body.size()));
-  } else {
-    DLCommonFunc::writeUnsignedShort(p, 0);
-    DLCommonFunc::writeUnsignedShort(p, static_cast<uint16_t>(body.size()));
-  }
-  p.insert(p.end(), body.begin(), body.end());
-  return p;
+  return quillon::peers::frameMarketPacket(0x01, type, 0, body, longHeader);
 }
 
 Bytes validBody(int16_t type) {

@@ -460,4 +460,11 @@ void AnimationGroup::applyAt(double local, detail::PresentationBuilder& values) 
   }
 }
 
+double Transition::progressAt(double local) const {
+  double d = effectiveDuration();
+  double f = d > 0 ? std::clamp(local / d, 0.0, 1.0) : 1.0;
+  double a = std::clamp(startProgress_, 0.0, 1.0), b = std::clamp(endProgress_, 0.0, 1.0);
+  return a + (b - a) * ease(f);
+}
+
 }  // namespace ui

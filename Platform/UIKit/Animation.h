@@ -363,4 +363,52 @@ class AnimationGroup : public Animation {
   std::vector<AnimationPtr> animations_;
 };
 
+// The kinds of layer transition: the old picture fades into the new one, the new one pushes the
+// old one out, the new one moves in over the old one, or the old one slides away to reveal the
+// new one.
+enum class TransitionType { Fade, Push, MoveIn, Reveal };
+// The side the motion comes from (not used by Fade).
+enum class TransitionSubtype { FromLeft, FromRight, FromTop, FromBottom };
+
+// A transition of a layer's whole picture: when added, the layer's picture as shown at that
+// moment is kept, and while the transition runs the renderer shows it changing into the layer as
+// it is drawn now (so add it, then change the layer in the same turn of the run loop). The
+// motion stays inside the layer's bounds. A transition added without a key is kept under
+// "transition", so a new one replaces one that is still running. A layer that becomes hidden
+// under a fade fades out. In instant mode it is complete at once, as any animation.
+class Transition : public Animation {
+  FND_CLASS(Transition)
+
+ public:
+  static constexpr const char* kKey = "transition";
+
+  Transition() = default;
+  Transition(TransitionType type, TransitionSubtype subtype, double duration = 0)
+      : type_(type), subtype_(subtype) {
+    setDuration(duration);
+  }
+  Transition(const Transition&) = default;
+
+  TransitionType type() const { return type_; }
+  void setType(TransitionType t) { type_ = t; }
+  TransitionSubtype subtype() const { return subtype_; }
+  void setSubtype(TransitionSubtype s) { subtype_ = s; }
+  // The part of the way the transition starts and ends at (0..1).
+  double startProgress() const { return startProgress_; }
+  void setStartProgress(double p) { startProgress_ = p; }
+  double endProgress() const { return endProgress_; }
+  void setEndProgress(double p) { endProgress_ = p; }
+
+  // How far along (0 = the old picture, 1 = the new one) at simple time `local`.
+  double progressAt(double local) const;
+
+  AnimationPtr copy() const override { return std::make_shared<Transition>(*this); }
+
+ private:
+  TransitionType type_ = TransitionType::Fade;
+  TransitionSubtype subtype_ = TransitionSubtype::FromLeft;
+  double startProgress_ = 0;
+  double endProgress_ = 1;
+};
+
 }  // namespace ui

@@ -147,4 +147,14 @@ bool Keyboard::tapReturn() {
   return true;
 }
 
+bool Keyboard::pressKey(EditingKey key, bool shift) { return input_ && input_->moveByKey(key, shift); }
+bool Keyboard::copy() { return input_ && input_->copy(); }
+bool Keyboard::cut() { return input_ && input_->cut(); }
+bool Keyboard::paste() { return input_ && input_->paste(); }
+bool Keyboard::selectAll() {
+  if (!input_) return false;
+  input_->selectAll();
+  return true;
+}
+
 }  // namespace ui

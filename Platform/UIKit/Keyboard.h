@@ -25,6 +25,7 @@
 
 #include "Foundation/Value.h"
 #include "Graphics/Geometry.h"
+#include "UIKit/TextInput.h"
 
 namespace ui {
 
@@ -65,6 +66,14 @@ class Keyboard {
   bool type(std::string_view text);
   bool deleteBackward(int count = 1);
   bool tapReturn();
+  // An arrow, Home or End key (with shift: extending the selection); answers whether the
+  // selection moved.
+  bool pressKey(EditingKey key, bool shift = false);
+  // The edit commands of the keyboard and of the edit menu (copy, cut, paste, select all).
+  bool copy();
+  bool cut();
+  bool paste();
+  bool selectAll();
 
   // Hides without notifications and forgets the focus (between tests).
   void reset();

@@ -9,7 +9,9 @@
 #include "UIKit/AnimationEngine.h"
 #include "UIKit/Base.h"
 #include "UIKit/DisplayCycle.h"
+#include "UIKit/Render.h"
 #include "UIKit/RenderInternal.h"
+#include "UIKit/Screen.h"
 #include "UIKit/Transaction.h"
 
 namespace ui {
@@ -417,7 +419,13 @@ void Layer::addAnimation(const AnimationPtr& animation, std::string key) {
     reportError("layers must live in std::shared_ptr to run animations; ignored");
     return;
   }
-  if (key.empty()) key = "ui.animation." + std::to_string(++nextAnimationKey_);
+  const bool transition = dynamic_cast<const Transition*>(animation.get()) != nullptr;
+  if (key.empty()) key = transition ? Transition::kKey : "ui.animation." + std::to_string(++nextAnimationKey_);
+  gfx::Image before;
+  if (transition && !Animation::isInstant()) {
+    // The picture as shown now (a transition still running included) is what changes.
+    before = renderLayerToImage(*this, std::max(contentsScale_, Screen::main().scale()));
+  }
   for (size_t i = 0; i < animations_.size(); ++i)
     if (animations_[i].key == key) {
       removeEntryAt(i, false);
@@ -431,6 +439,7 @@ void Layer::addAnimation(const AnimationPtr& animation, std::string key) {
   double bt = e.animation->beginTime();
   e.begin = bt > 0 ? bt : currentMediaTime();
   e.instant = Animation::isInstant();
+  e.before = std::move(before);
   animations_.push_back(std::move(e));
   AnimationEngine::shared().track(self);
   DisplayCycle::request();

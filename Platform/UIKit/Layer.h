@@ -325,6 +325,7 @@ class Layer : public fnd::Object {
     bool instant = false;  // added in instant mode: at its end at once
     bool started = false;  // did-start delivered (or queued)
     bool stopped = false;  // did-stop delivered (or queued)
+    gfx::Image before;     // a transition's picture of the layer when it was added
   };
 
   void insertAt(LayerPtr layer, size_t index);

@@ -124,7 +124,8 @@ class LayerRenderer {
   void drawPlaced(Layer& layer) { draw(layer, false, true); }
 
  private:
-  void draw(Layer& L, bool root, bool allowClip) {
+  void draw(Layer& L, bool root, bool allowClip, bool inTransition = false) {
+    if (!inTransition && !L.animations_.empty() && drawTransition(L, root, allowClip)) return;
     if (L.hidden_) return;
     Presentation pres = L.presentationAt(now_);
     LayerState st = pres.empty() ? L.s_ : pres.apply(L.s_);
@@ -206,6 +207,89 @@ class LayerRenderer {
       cairo_paint_with_alpha(cr_, opacity);
     }
     cairo_restore(cr_);
+  }
+
+  // A running transition: the picture kept when it was added and the layer as drawn now, moved
+  // or faded by its progress, inside the layer's bounds. False when none runs now.
+  bool drawTransition(Layer& L, bool root, bool allowClip) {
+    const Layer::AnimationEntry* entry = nullptr;
+    const Transition* tr = nullptr;
+    double progress = 0;
+    for (const auto& e : L.animations_) {
+      auto* t = dynamic_cast<const Transition*>(e.animation.get());
+      if (!t || e.instant || e.before.isNull()) continue;
+      auto local = t->localTime(now_ - e.begin);
+      if (!local) continue;
+      entry = &e;
+      tr = t;
+      progress = t->progressAt(*local);
+    }
+    if (!entry) return false;
+    Presentation pres = L.presentationAt(now_);
+    LayerState st = pres.empty() ? L.s_ : pres.apply(L.s_);
+    gfx::AffineTransform place = root ? gfx::AffineTransform() : st.toSuperlayer();
+    if (!(std::abs(place.determinant()) > 1e-12) || !std::isfinite(place.determinant())) return true;
+    const gfx::Rect& b = st.bounds;
+    double ux = 0, uy = 0;  // the direction of the motion
+    switch (tr->subtype()) {
+      case TransitionSubtype::FromLeft: ux = 1; break;
+      case TransitionSubtype::FromRight: ux = -1; break;
+      case TransitionSubtype::FromTop: uy = 1; break;
+      case TransitionSubtype::FromBottom: uy = -1; break;
+    }
+    double full = ux != 0 ? b.width() : b.height();
+    double oldShift = 0, newShift = 0, oldAlpha = 1, newAlpha = 1;
+    switch (tr->type()) {
+      case TransitionType::Fade: oldAlpha = 1 - progress; newAlpha = progress; break;
+      case TransitionType::Push: oldShift = progress * full; newShift = -(1 - progress) * full; break;
+      case TransitionType::MoveIn: newShift = -(1 - progress) * full; break;
+      case TransitionType::Reveal: oldShift = progress * full; break;
+    }
+    cairo_save(cr_);
+    cairo_matrix_t outer;
+    cairo_get_matrix(cr_, &outer);
+    cairo_matrix_t m = toCairo(place);
+    cairo_transform(cr_, &m);
+    clipTo(b);
+    auto drawOld = [&] {
+      if (!(oldAlpha > 0)) return;
+      cairo_save(cr_);
+      cairo_translate(cr_, ux * oldShift, uy * oldShift);
+      ctx_.drawImage(entry->before, b, gfx::BlendMode::Normal, oldAlpha);
+      cairo_restore(cr_);
+    };
+    auto drawNew = [&] {
+      if (!(newAlpha > 0)) return;
+      cairo_save(cr_);
+      // The layer draws itself from its superlayer's coordinates; the shift is along its own axes.
+      cairo_set_matrix(cr_, &outer);
+      cairo_translate(cr_, place.a * ux * newShift + place.c * uy * newShift,
+                      place.b * ux * newShift + place.d * uy * newShift);
+      if (newAlpha < 1) cairo_push_group(cr_);
+      draw(L, root, allowClip, true);
+      if (newAlpha < 1) {
+        cairo_pop_group_to_source(cr_);
+        // Cross-fade: the two pictures add up to one whole (drawn inside a group of their own).
+        if (tr->type() == TransitionType::Fade) cairo_set_operator(cr_, CAIRO_OPERATOR_ADD);
+        cairo_paint_with_alpha(cr_, newAlpha);
+      }
+      cairo_restore(cr_);
+    };
+    if (tr->type() == TransitionType::Reveal) {
+      drawNew();
+      drawOld();
+    } else if (tr->type() == TransitionType::Fade) {
+      cairo_push_group(cr_);
+      drawOld();
+      drawNew();
+      cairo_pop_group_to_source(cr_);
+      cairo_paint(cr_);
+    } else {
+      drawOld();
+      drawNew();
+    }
+    cairo_restore(cr_);
+    return true;
   }
 
   void drawBody(Layer& L, const LayerState& st, const Presentation& pres, bool clip) {

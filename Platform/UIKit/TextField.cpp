@@ -8,6 +8,7 @@
 #include "Graphics/Context.h"
 #include "Graphics/Path.h"
 #include "Graphics/TextLayout.h"
+#include "UIKit/Event.h"
 #include "UIKit/Keyboard.h"
 #include "UIKit/Window.h"
 
@@ -38,10 +39,12 @@ void TextField::dropFocus() {
   Keyboard& kb = Keyboard::shared();
   if (kb.focusedInput() == static_cast<TextInput*>(this)) kb.inputDidResignFirstResponder(*this);
   editing_ = false;
+  edit_.setActive(false);
 }
 
 void TextField::setText(std::string text) {
   text_ = fnd::text::sanitizeUtf8(text);
+  edit_.setCaret(fnd::text::utf16Length(text_), shownUtf16());
   setNeedsDisplay();
   setNeedsLayout();
 }
@@ -172,18 +175,19 @@ void TextField::drawRect(gfx::Context& ctx, const gfx::Rect&) {
     }
   }
   gfx::Rect tr = textRect();
-  if (tr.size.width > 0) {
+  if (tr.size.width > 0 && !text_.empty()) {
+    gfx::Point origin;
+    gfx::TextLayout layout = editingLayout(origin);
+    std::u16string shown16 = shownUtf16();
+    ctx.save();
+    ctx.clipToRect(tr);
+    if (editing_) edit_.drawSelection(ctx, layout, origin, shown16);
+    layout.draw(ctx, origin);
+    if (editing_) edit_.drawCaret(ctx, layout, origin, shown16, font_.lineHeight());
+    ctx.restore();
+  } else if (tr.size.width > 0) {
     gfx::AttributedString shown;
-    if (!text_.empty()) {
-      gfx::TextAttributes a;
-      a.font = font_;
-      a.foregroundColor = isEnabled() ? textColor_ : gfx::Color::fromWhite(0.56);
-      gfx::ParagraphStyle p;
-      p.alignment = alignment_;
-      p.lineBreakMode = gfx::LineBreakMode::Clip;
-      a.paragraphStyle = p;
-      shown = gfx::AttributedString(displayedText(), a);
-    } else if (!placeholder_.empty()) {
+    if (!placeholder_.empty()) {
       gfx::TextAttributes a;
       a.font = font_;
       a.foregroundColor = kPlaceholderColor;
@@ -208,6 +212,14 @@ void TextField::drawRect(gfx::Context& ctx, const gfx::Rect&) {
       ctx.save();
       ctx.clipToRect(tr);
       layout.draw(ctx, {tr.origin.x, std::floor(tr.origin.y + (tr.size.height - h) / 2)});
+      ctx.restore();
+    }
+    if (editing_) {
+      gfx::Point origin;
+      gfx::TextLayout empty = editingLayout(origin);
+      ctx.save();
+      ctx.clipToRect(tr);
+      edit_.drawCaret(ctx, empty, origin, {}, font_.lineHeight());
       ctx.restore();
     }
   }
@@ -247,27 +259,108 @@ bool TextField::replaceCharacters(gfx::TextRange range, std::string_view replace
   size_t to = fnd::text::utf8Offset(text_, std::min(range.end(), len));
   if (repl.empty() && from == to) return false;
   text_ = text_.substr(0, from) + repl + text_.substr(to);
+  edit_.setCaret(fnd::text::utf16Offset(text_, from + repl.size()), shownUtf16());
   textDidChange();
   return true;
 }
 
 bool TextField::insertText(std::string_view text) {
   if (text.empty()) return false;
-  return replaceCharacters({fnd::text::utf16Length(text_), 0}, text);
+  return replaceCharacters(edit_.selection(), text);
 }
 
 bool TextField::deleteBackward() {
   if (text_.empty()) return false;
-  size_t len = fnd::text::utf16Length(text_);
-  // The last character: two units when it is a surrogate pair.
-  size_t start = fnd::text::utf16Offset(text_, fnd::text::utf8Offset(text_, len - 1));
-  return replaceCharacters({start, len - start}, "");
+  gfx::TextRange sel = edit_.selection();
+  if (sel.length) return replaceCharacters(sel, "");
+  if (sel.location == 0) return false;
+  // The character before the caret: two units when it is a surrogate pair.
+  size_t start = fnd::text::utf16Offset(text_, fnd::text::utf8Offset(text_, sel.location - 1));
+  return replaceCharacters({start, sel.location - start}, "");
+}
+
+std::u16string TextField::shownUtf16() const { return fnd::text::toUtf16(displayedText()); }
+
+gfx::TextLayout TextField::editingLayout(gfx::Point& origin) const {
+  gfx::Rect tr = textRect();
+  gfx::TextAttributes a;
+  a.font = font_;
+  a.foregroundColor = isEnabled() ? textColor_ : gfx::Color::fromWhite(0.56);
+  gfx::ParagraphStyle p;
+  p.alignment = alignment_;
+  p.lineBreakMode = gfx::LineBreakMode::Clip;
+  a.paragraphStyle = p;
+  gfx::TextLayout layout(gfx::AttributedString(displayedText(), a), {std::max(1.0, tr.size.width), 0}, 1);
+  double h = text_.empty() ? font_.lineHeight() : layout.size().height;
+  origin = {tr.origin.x, std::floor(tr.origin.y + (tr.size.height - h) / 2)};
+  return layout;
+}
+
+size_t TextField::caretIndexAtPoint(gfx::Point p) const {
+  gfx::Point origin;
+  gfx::TextLayout layout = editingLayout(origin);
+  if (text_.empty()) return 0;
+  return layout.caretIndexAtPoint({p.x - origin.x, p.y - origin.y});
+}
+
+gfx::Rect TextField::caretRect() const {
+  gfx::Point origin;
+  gfx::TextLayout layout = editingLayout(origin);
+  gfx::Rect r = TextEditing::caretRect(layout, shownUtf16(), edit_.focus(), font_.lineHeight());
+  return r.offsetBy(origin.x, origin.y);
+}
+
+void TextField::setSelectedRange(gfx::TextRange range) {
+  edit_.select(range.location, range.end(), shownUtf16());
+}
+
+bool TextField::moveByKey(EditingKey key, bool extend) {
+  gfx::Point origin;
+  gfx::TextLayout layout = editingLayout(origin);
+  return edit_.moveByKey(key, extend, shownUtf16(), layout);
+}
+
+void TextField::selectAll() {
+  std::u16string t = shownUtf16();
+  edit_.select(0, t.size(), t);
+}
+
+bool TextField::copy() { return !secure_ && edit_.copy(fnd::text::toUtf16(text_)); }
+
+bool TextField::cut() {
+  if (secure_) return false;
+  return edit_.cut(fnd::text::toUtf16(text_), [this](gfx::TextRange r, std::string_view s) { return replaceCharacters(r, s); });
+}
+
+bool TextField::paste() {
+  return edit_.paste([this](gfx::TextRange r, std::string_view s) { return replaceCharacters(r, s); });
+}
+
+bool TextField::beginTrackingWithTouch(const Touch& touch, const Event* event) {
+  bool track = Control::beginTrackingWithTouch(touch, event);
+  if (isClearButtonShown() && clearButtonRect().insetBy(-6, -6).contains(touch.locationInView(this))) {
+    tapClearButton();
+    return track;
+  }
+  if (!isFirstResponder() && !becomeFirstResponder()) return track;
+  edit_.touchDown(caretIndexAtPoint(touch.locationInView(this)), touch.tapCount(), shownUtf16());
+  return true;
+}
+
+bool TextField::continueTrackingWithTouch(const Touch& touch, const Event* event) {
+  bool track = Control::continueTrackingWithTouch(touch, event);
+  if (isFirstResponder()) {
+    edit_.touchDrag(caretIndexAtPoint(touch.locationInView(this)), shownUtf16());
+    return true;
+  }
+  return track;
 }
 
 bool TextField::tapClearButton() {
   if (!isClearButtonShown()) return false;
   if (auto d = delegate_.lock(); d && !d->textFieldShouldClear(*this)) return false;
   text_.clear();
+  edit_.setCaret(0, {});
   textDidChange();
   return true;
 }
@@ -288,8 +381,10 @@ bool TextField::becomeFirstResponder() {
   editing_ = true;
   if (clearsOnBeginEditing_ && !text_.empty()) {
     text_.clear();
+    edit_.setCaret(0, {});
     textDidChange();
   }
+  edit_.setActive(true);
   setNeedsLayout();
   setNeedsDisplay();
   if (d) d->textFieldDidBeginEditing(*this);
@@ -304,6 +399,7 @@ bool TextField::resignFirstResponder() {
   if (d && !d->textFieldShouldEndEditing(*this)) return false;
   if (!View::resignFirstResponder()) return false;
   editing_ = false;
+  edit_.setActive(false);
   setNeedsLayout();
   setNeedsDisplay();
   if (d) d->textFieldDidEndEditing(*this);

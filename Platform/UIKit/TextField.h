@@ -12,6 +12,11 @@
 // textFieldDidEndEditing and hides the keyboard. The return key asks textFieldShouldReturn and,
 // when it answers true, sends EditingDidEndOnExit. The control events EditingDidBegin,
 // EditingChanged (each accepted change) and EditingDidEnd go to the targets as well.
+//
+// Caret and selection (see TextEditing): setting the text puts the caret at its end; a keystroke
+// replaces the selection and leaves the caret after what it typed. A touch focuses the field and
+// places the caret at the touched character (a double tap selects a word, a drag extends the
+// selection); the keyboard's arrow keys move it. Copy and cut are refused for secure entry.
 
 #include <memory>
 #include <optional>
@@ -20,6 +25,7 @@
 #include "Graphics/AttributedString.h"
 #include "Graphics/Font.h"
 #include "UIKit/Control.h"
+#include "UIKit/TextEditing.h"
 #include "UIKit/TextInput.h"
 
 namespace ui {
@@ -126,6 +132,21 @@ class TextField : public Control, public TextInput {
   bool hasText() const override { return !text_.empty(); }
   void returnKeyPressed() override;
   ViewPtr inputView() const override { return inputView_; }
+  gfx::TextRange selectedRange() const override { return edit_.selection(); }
+  void setSelectedRange(gfx::TextRange range) override;
+  bool moveByKey(EditingKey key, bool extend) override;
+  void selectAll() override;
+  bool copy() override;
+  bool cut() override;
+  bool paste() override;
+  // The caret index nearest to a point in bounds coordinates.
+  size_t caretIndexAtPoint(gfx::Point p) const;
+  // The caret's box in bounds coordinates.
+  gfx::Rect caretRect() const;
+  bool isCaretVisible() const { return edit_.isCaretVisible(); }
+
+  bool beginTrackingWithTouch(const Touch& touch, const Event* event) override;
+  bool continueTrackingWithTouch(const Touch& touch, const Event* event) override;
 
   gfx::Size sizeThatFits(gfx::Size size) const override;
   void layoutSubviews() override;
@@ -139,6 +160,10 @@ class TextField : public Control, public TextInput {
   gfx::Rect clearButtonRect() const;
   void textDidChange();
   void dropFocus();
+  // The shown text laid out, and where its box's top left goes (bounds coordinates). The
+  // placeholder is not part of it: an empty text gives an empty layout.
+  gfx::TextLayout editingLayout(gfx::Point& origin) const;
+  std::u16string shownUtf16() const;
 
   std::string text_;
   std::string placeholder_;
@@ -158,6 +183,7 @@ class TextField : public Control, public TextInput {
   TextFieldViewMode rightViewMode_ = TextFieldViewMode::Never;
   ViewPtr inputView_, inputAccessoryView_;
   std::weak_ptr<TextFieldDelegate> delegate_;
+  TextEditing edit_{*this};
 };
 
 }  // namespace ui

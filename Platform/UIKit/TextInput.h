@@ -12,10 +12,13 @@ namespace ui {
 
 class View;
 
+// Keys that move the caret (with shift they extend the selection).
+enum class EditingKey { Left, Right, Up, Down, Home, End };
+
 class TextInput {
  public:
   virtual ~TextInput() = default;
-  // One keystroke: replaces the selection (the caret, at the end of the text) with `text`,
+  // One keystroke: replaces the selection (or inserts at the caret) with `text`,
   // after the delegate's should-change check. Answers whether the text changed.
   virtual bool insertText(std::string_view text) = 0;
   // Deletes the character before the caret (both halves of a surrogate pair). Answers whether
@@ -26,6 +29,18 @@ class TextInput {
   virtual void returnKeyPressed() = 0;
   // The view shown instead of the keyboard while this input has focus (null: the keyboard).
   virtual std::shared_ptr<View> inputView() const = 0;
+
+  // The selection in UTF-16 units of the text; an empty range is the caret. Typing replaces it.
+  virtual gfx::TextRange selectedRange() const { return {}; }
+  virtual void setSelectedRange(gfx::TextRange range) {}
+  // Moves the caret by a key (extending the selection from its anchor when `extend`). Answers
+  // whether the selection changed.
+  virtual bool moveByKey(EditingKey key, bool extend) { return false; }
+  virtual void selectAll() {}
+  // Through the general pasteboard. Copy and cut need a selection; answer whether they acted.
+  virtual bool copy() { return false; }
+  virtual bool cut() { return false; }
+  virtual bool paste() { return false; }
 };
 
 }  // namespace ui

@@ -9,11 +9,16 @@
 // "UITextViewTextDidChangeNotification" (object: the text view). The return key types "\n"
 // through the same check (delegates catch it there to send a message). Setting the text from
 // code neither asks nor posts. A text view that is not editable takes no focus.
+//
+// Caret and selection as in TextField (see TextEditing): a touch focuses the view and places the
+// caret at the touched character, a double tap selects a word, a drag extends the selection; the
+// arrow keys move by characters and lines; copy, cut and paste use the general pasteboard.
 
 #include <memory>
 #include <string>
 
 #include "Graphics/Font.h"
+#include "UIKit/TextEditing.h"
 #include "UIKit/TextInput.h"
 #include "UIKit/View.h"
 
@@ -77,6 +82,18 @@ class TextView : public View, public TextInput {
   bool hasText() const override { return !text_.empty(); }
   void returnKeyPressed() override { insertText("\n"); }
   ViewPtr inputView() const override { return inputView_; }
+  gfx::TextRange selectedRange() const override { return edit_.selection(); }
+  void setSelectedRange(gfx::TextRange range) override;
+  bool moveByKey(EditingKey key, bool extend) override;
+  void selectAll() override;
+  bool copy() override;
+  bool cut() override;
+  bool paste() override;
+  size_t caretIndexAtPoint(gfx::Point p) const;
+  gfx::Rect caretRect() const;
+  bool isCaretVisible() const { return edit_.isCaretVisible(); }
+  void touchesBegan(const TouchSet& touches, const Event* event) override;
+  void touchesMoved(const TouchSet& touches, const Event* event) override;
 
   // The text's height for the width of `size` (width kept), insets included.
   gfx::Size sizeThatFits(gfx::Size size) const override;
@@ -85,6 +102,7 @@ class TextView : public View, public TextInput {
 
  private:
   void dropFocus();
+  gfx::TextLayout editingLayout(gfx::Point& origin) const;
 
   std::string text_;
   gfx::Font font_;
@@ -97,6 +115,7 @@ class TextView : public View, public TextInput {
   ReturnKeyType returnKeyType_ = ReturnKeyType::Default;
   ViewPtr inputView_;
   std::weak_ptr<TextViewDelegate> delegate_;
+  TextEditing edit_{*this};
 };
 
 }  // namespace ui

@@ -269,10 +269,41 @@ bool Driver::longPress(View& view, double seconds) {
   return true;
 }
 
+bool Driver::aimAt(View& view, gfx::Point local, std::shared_ptr<Window>& window, gfx::Point& point) const {
+  DisplayCycle::runNow();
+  if (!isShown(view)) return false;
+  window = view.window();
+  point = view.convertPointToView(local, window.get());
+  if (!visibleRectInWindow(view).contains(point)) return false;
+  ViewPtr hit = window->hitTest(point);
+  return hit && (hit.get() == &view || hit->isDescendantOf(&view) || view.isDescendantOf(hit.get()));
+}
+
+bool Driver::tapAt(View& view, gfx::Point point, int taps) {
+  std::shared_ptr<Window> window;
+  gfx::Point p;
+  if (!aimAt(view, point, window, p)) return false;
+  events::tap(*window, p, taps);
+  return true;
+}
+
+bool Driver::dragFrom(View& view, gfx::Point from, double dx, double dy, double velocity) {
+  std::shared_ptr<Window> window;
+  gfx::Point p;
+  if (!aimAt(view, from, window, p) || !(velocity > 0) || !std::isfinite(dx) || !std::isfinite(dy)) return false;
+  dragPoints(*window, p, dx, dy, velocity);
+  return true;
+}
+
 bool Driver::drag(View& view, double dx, double dy, double velocity) {
   std::shared_ptr<Window> window;
   gfx::Point p;
   if (!aim(view, window, p) || !(velocity > 0) || !std::isfinite(dx) || !std::isfinite(dy)) return false;
+  dragPoints(*window, p, dx, dy, velocity);
+  return true;
+}
+
+void Driver::dragPoints(Window& window, gfx::Point p, double dx, double dy, double velocity) {
   double distance = std::hypot(dx, dy);
   double duration = distance / velocity;
   int steps = std::max(2, int(std::ceil(duration * 60)));
@@ -281,8 +312,7 @@ bool Driver::drag(View& view, double dx, double dy, double velocity) {
     double t = double(i) / steps;
     points.push_back({p.x + dx * t, p.y + dy * t});
   }
-  events::drag(*window, points, std::max(duration / steps, 1e-3));
-  return true;
+  events::drag(window, points, std::max(duration / steps, 1e-3));
 }
 
 bool Driver::swipe(View& view, Direction direction, double distance) {

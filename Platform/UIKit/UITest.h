@@ -128,6 +128,10 @@ class Driver {
   bool longPress(View& view, double seconds = 0.8);
   // Drags from the view's centre by (dx, dy) at `velocity` points per second.
   bool drag(View& view, double dx, double dy, double velocity = 300);
+  // The same at a point of the view (its bounds coordinates); false when the point is not
+  // shown or another view takes touches there.
+  bool tapAt(View& view, gfx::Point point, int taps = 1);
+  bool dragFrom(View& view, gfx::Point from, double dx, double dy, double velocity = 300);
   enum class Direction { Left, Right, Up, Down };
   // A quick flick of `distance` points (about 0.1 s).
   bool swipe(View& view, Direction direction, double distance = 150);
@@ -162,6 +166,8 @@ class Driver {
   // The window and the point (window coordinates) where a touch on `view` lands; false when
   // the view is not shown or another view takes touches there.
   bool aim(View& view, std::shared_ptr<Window>& window, gfx::Point& point) const;
+  bool aimAt(View& view, gfx::Point local, std::shared_ptr<Window>& window, gfx::Point& point) const;
+  void dragPoints(Window& window, gfx::Point p, double dx, double dy, double velocity);
 
   Application* app_;
 };

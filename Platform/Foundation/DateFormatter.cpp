@@ -146,6 +146,27 @@ std::optional<Date> DateFormatter::date(std::string_view text) const {
   return Date(ms / 1000.0);
 }
 
+std::string DateFormatter::localizedPattern(Style dateStyle, Style timeStyle, const Locale& locale) {
+  auto icuStyle = [](Style style) {
+    switch (style) {
+      case Style::Short: return icu::DateFormat::kShort;
+      case Style::Medium: return icu::DateFormat::kMedium;
+      case Style::Long: return icu::DateFormat::kLong;
+      case Style::Full: return icu::DateFormat::kFull;
+      case Style::None: break;
+    }
+    return icu::DateFormat::kNone;
+  };
+  if (dateStyle == Style::None && timeStyle == Style::None) return {};
+  std::unique_ptr<icu::DateFormat> fmt(
+      icu::DateFormat::createDateTimeInstance(icuStyle(dateStyle), icuStyle(timeStyle), icuutil::toIcu(locale)));
+  auto* simple = dynamic_cast<icu::SimpleDateFormat*>(fmt.get());
+  if (!simple) return {};
+  icu::UnicodeString pattern;
+  simple->toPattern(pattern);
+  return toUtf8(pattern);
+}
+
 std::string DateFormatter::format(Date date, std::string_view pattern, const Locale& locale, const TimeZone& zone) {
   return DateFormatter(std::string(pattern), locale, zone).string(date);
 }

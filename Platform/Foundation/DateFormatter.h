@@ -47,6 +47,12 @@ class DateFormatter {
   // The date the whole text names; empty when it does not match the pattern.
   std::optional<Date> date(std::string_view text) const;
 
+  // The locale's pattern for a date style and a time style, as the platform's formatter builds
+  // it when given styles instead of a pattern (None leaves that part out; both None: "").
+  // en_US Short/Short: "M/d/yy, h:mm\u202fa"; zh_CN Short/Short: "y/M/d HH:mm".
+  enum class Style { None, Short, Medium, Long, Full };
+  static std::string localizedPattern(Style dateStyle, Style timeStyle, const Locale& locale = Locale());
+
   // One-off conveniences.
   static std::string format(Date date, std::string_view pattern, const Locale& locale = Locale(),
                             const TimeZone& zone = TimeZone());

@@ -224,7 +224,9 @@ TEST_F(DispatchTest, AfterRunsInDueOrderOnTheVirtualClock) {
   EXPECT_EQ(DispatchQueue::pendingDelayed(), 0u);
 }
 
-TEST_F(DispatchTest, AfterOnTheRealClockIsOnTime) {
+// On the real clock only the lower bound is a property of the code: how late a loaded machine
+// runs the block says nothing about it (lateness is for the benchmarks).
+TEST_F(DispatchTest, AfterOnTheRealClockNeverRunsEarly) {
   for (double delay : {0.02, 0.05}) {
     SCOPED_TRACE(delay);
     const auto start = std::chrono::steady_clock::now();
@@ -232,9 +234,8 @@ TEST_F(DispatchTest, AfterOnTheRealClockIsOnTime) {
     DispatchQueue::mainQueue().after(delay, [&] {
       elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     });
-    ASSERT_TRUE(loop().runUntil([&] { return elapsed >= 0; }, 5));
+    ASSERT_TRUE(loop().runUntil([&] { return elapsed >= 0; }, 60));
     EXPECT_GE(elapsed, delay);
-    EXPECT_LT(elapsed, delay + 0.5);
   }
 }
 

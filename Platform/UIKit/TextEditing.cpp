@@ -90,6 +90,7 @@ void TextEditing::select(size_t anchor, size_t focus, const std::u16string& text
 }
 
 void TextEditing::touchDown(size_t index, int64_t tapCount, const std::u16string& text) {
+  dragged_ = false;
   if (tapCount == 2) {
     gfx::TextRange w = wordAt(text, index);
     select(w.location, w.end(), text);
@@ -100,7 +101,15 @@ void TextEditing::touchDown(size_t index, int64_t tapCount, const std::u16string
   }
 }
 
-void TextEditing::touchDrag(size_t index, const std::u16string& text) { select(anchor_, index, text); }
+void TextEditing::touchDrag(size_t index, const std::u16string& text) {
+  dragged_ = true;
+  select(anchor_, index, text);
+}
+
+void TextEditing::touchUp(size_t index, const std::u16string& text) {
+  if (dragged_) select(anchor_, index, text);
+  dragged_ = false;
+}
 
 bool TextEditing::moveByKey(EditingKey key, bool extend, const std::u16string& text, const gfx::TextLayout& layout) {
   namespace d = text_editing_detail;

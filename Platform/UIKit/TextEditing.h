@@ -51,6 +51,8 @@ class TextEditing {
   // --- Touches (`index`: the caret index at the touched point)
   void touchDown(size_t index, int64_t tapCount, const std::u16string& text);
   void touchDrag(size_t index, const std::u16string& text);
+  // The finger lifted at `index`: ends a drag there (a tap changes nothing more).
+  void touchUp(size_t index, const std::u16string& text);
 
   // --- Keys: `layout` is the owner's text as laid out (for lines), `text` its characters.
   bool moveByKey(EditingKey key, bool extend, const std::u16string& text, const gfx::TextLayout& layout);
@@ -90,6 +92,7 @@ class TextEditing {
   size_t focus_ = 0;
   bool active_ = false;
   bool caretOn_ = true;
+  bool dragged_ = false;
   fnd::TimerPtr timer_;
 };
 

@@ -418,3 +418,12 @@ std::string TextField::description() const {
 }
 
 }  // namespace ui
+
+namespace ui {
+
+void TextField::endTrackingWithTouch(const Touch* touch, const Event* event) {
+  Control::endTrackingWithTouch(touch, event);
+  if (touch && isFirstResponder()) edit_.touchUp(caretIndexAtPoint(touch->locationInView(this)), shownUtf16());
+}
+
+}  // namespace ui

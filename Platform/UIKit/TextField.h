@@ -147,6 +147,7 @@ class TextField : public Control, public TextInput {
 
   bool beginTrackingWithTouch(const Touch& touch, const Event* event) override;
   bool continueTrackingWithTouch(const Touch& touch, const Event* event) override;
+  void endTrackingWithTouch(const Touch* touch, const Event* event) override;
 
   gfx::Size sizeThatFits(gfx::Size size) const override;
   void layoutSubviews() override;

@@ -185,4 +185,9 @@ void TextView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
   if (editing_) edit_.drawCaret(ctx, layout, origin, t, font_.lineHeight());
 }
 
+void TextView::touchesEnded(const TouchSet& touches, const Event* event) {
+  if (touches.empty() || !isFirstResponder()) return View::touchesEnded(touches, event);
+  edit_.touchUp(caretIndexAtPoint(touches.front()->locationInView(this)), fnd::text::toUtf16(text_));
+}
+
 }  // namespace ui

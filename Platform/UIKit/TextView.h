@@ -94,6 +94,7 @@ class TextView : public View, public TextInput {
   bool isCaretVisible() const { return edit_.isCaretVisible(); }
   void touchesBegan(const TouchSet& touches, const Event* event) override;
   void touchesMoved(const TouchSet& touches, const Event* event) override;
+  void touchesEnded(const TouchSet& touches, const Event* event) override;
 
   // The text's height for the width of `size` (width kept), insets included.
   gfx::Size sizeThatFits(gfx::Size size) const override;

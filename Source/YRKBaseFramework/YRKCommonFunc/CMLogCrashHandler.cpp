@@ -26,7 +26,7 @@
 
 namespace yrk::crashlog {
 
-namespace {
+namespace crash_handler_detail {
 
 // ---- the record a fatal signal writes ----
 //
@@ -72,14 +72,30 @@ std::atomic<const SignalRecord*> gRecord{nullptr};
 std::atomic<int> gState{0};
 std::terminate_handler gPreviousTerminate = nullptr;
 
-// Records are never freed: a signal handler may be reading an older one at any moment.
-std::mutex gRecordsMutex;
-std::vector<const SignalRecord*>& retiredRecords() {
+// Signal handlers reading a record right now. A handler counts itself in before it loads
+// gRecord; a replaced record is freed only when nobody is counted in (every operation on these
+// two is sequentially consistent, so a handler that counts itself in after that check loads the
+// new record). A record that may still be read is kept until the process ends.
+std::atomic<int> gReaders{0};
+std::mutex gRecordsMutex;  // serialises publishers
+std::vector<const SignalRecord*>& keptRecords() {
   static auto* list = new std::vector<const SignalRecord*>();
   return *list;
 }
 
+// Frees `old` (already unpublished) unless a signal handler may be reading it.
+void retire(const SignalRecord* old) {
+  if (!old) return;
+  if (gReaders.load() == 0 && gState.load() == 0) {
+    delete old;
+  } else {
+    keptRecords().push_back(old);
+  }
+}
+
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// The handlers in place before ours, by signal number; ours hands each signal on to them.
+struct sigaction gPreviousActions[NSIG];
 
 const char* signalName(int sig) {
   switch (sig) {
@@ -206,8 +222,7 @@ void publish(const SignalRecord* record) {
     delete record;  // never published
     return;
   }
-  retiredRecords().push_back(record);
-  gRecord.store(record);
+  retire(gRecord.exchange(record));
 }
 
 // ---- async-signal-safe writing ----
@@ -313,6 +328,10 @@ void putFrames(Writer& w, const SignalRecord& record) {
 }
 
 void writeSignalRecord(int sig) {
+  struct Reading {
+    Reading() { gReaders.fetch_add(1); }
+    ~Reading() { gReaders.fetch_sub(1); }
+  } reading;
   const SignalRecord* record = gRecord.load();
   if (!record) return;
   const int fd = ::open(record->tmpPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -351,7 +370,7 @@ void waitForRecording() {
   }
 }
 
-void onFatalSignal(int sig, siginfo_t*, void*) {
+void onFatalSignal(int sig, siginfo_t* info, void* context) {
   const int savedErrno = errno;
   int expected = 0;
   if (gState.compare_exchange_strong(expected, 1)) {
@@ -360,13 +379,24 @@ void onFatalSignal(int sig, siginfo_t*, void*) {
   } else if (expected == 1) {
     waitForRecording();
   }
-  // The signal's default course: it ends the process when this handler returns (the signal is
-  // blocked while the handler runs).
-  struct sigaction dfl {};
-  dfl.sa_handler = SIG_DFL;
-  sigemptyset(&dfl.sa_mask);
-  sigaction(sig, &dfl, nullptr);
-  raise(sig);
+  // Hand the signal on to the handler that was there before ours (a sanitizer's report, the
+  // host's own handler), which stays in place for any later delivery. When there was none, or
+  // the signal was ignored, it takes its default course: raised again while blocked, it ends the
+  // process as soon as this handler returns.
+  const struct sigaction& previous = gPreviousActions[sig];
+  sigaction(sig, &previous, nullptr);
+  if ((previous.sa_flags & SA_SIGINFO) != 0 && previous.sa_sigaction != nullptr) {
+    previous.sa_sigaction(sig, info, context);
+  } else if ((previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler != SIG_DFL &&
+             previous.sa_handler != SIG_IGN) {
+    previous.sa_handler(sig);
+  } else {
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    sigemptyset(&dfl.sa_mask);
+    sigaction(sig, &dfl, nullptr);
+    raise(sig);
+  }
   errno = savedErrno;
 }
 
@@ -396,19 +426,23 @@ void installOnce() {
   gPreviousTerminate = std::set_terminate(onTerminate);
 
   // A stack of its own for the installing thread's handler, so that a stack overflow there
-  // is recorded too.
-  static char* altStack = new char[64 * 1024];
-  stack_t ss{};
-  ss.ss_sp = altStack;
-  ss.ss_size = 64 * 1024;
-  sigaltstack(&ss, nullptr);
+  // is recorded too; a thread that has one already (a sanitizer gives every thread one) keeps
+  // it.
+  stack_t current{};
+  if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) != 0) {
+    static char* altStack = new char[64 * 1024];
+    stack_t ss{};
+    ss.ss_sp = altStack;
+    ss.ss_size = 64 * 1024;
+    sigaltstack(&ss, nullptr);
+  }
 
   for (int sig : kFatalSignals) {
     struct sigaction sa {};
     sa.sa_sigaction = onFatalSignal;
-    sa.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
+    sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&sa.sa_mask);
-    sigaction(sig, &sa, nullptr);
+    sigaction(sig, &sa, &gPreviousActions[sig]);
   }
 }
 
@@ -420,30 +454,40 @@ std::string demangle(const char* name) {
   return out;
 }
 
-}  // namespace
+}  // namespace crash_handler_detail
 
 void install(CMLogManagement* manager) {
+  namespace detail = crash_handler_detail;
   if (!manager) return;
   ::signal(SIGPIPE, SIG_IGN);
   static std::once_flag once;
-  std::call_once(once, installOnce);
-  gTarget.store(manager);
-  publish(prepareRecord(*manager));
+  std::call_once(once, detail::installOnce);
+  detail::gTarget.store(manager);
+  detail::publish(detail::prepareRecord(*manager));
 }
 
 void forget(const CMLogManagement* manager) {
+  namespace detail = crash_handler_detail;
   CMLogManagement* expected = const_cast<CMLogManagement*>(manager);
-  gTarget.compare_exchange_strong(expected, nullptr);
-  std::lock_guard lock(gRecordsMutex);
-  const SignalRecord* current = gRecord.load();
-  if (current && current->owner == manager) gRecord.store(nullptr);
+  detail::gTarget.compare_exchange_strong(expected, nullptr);
+  std::lock_guard lock(detail::gRecordsMutex);
+  const detail::SignalRecord* current = detail::gRecord.load();
+  if (current && current->owner == manager && detail::gRecord.compare_exchange_strong(current, nullptr)) {
+    detail::retire(current);
+  }
 }
 
-CMLogManagement* target() { return gTarget.load(); }
+CMLogManagement* target() { return crash_handler_detail::gTarget.load(); }
 
 void refreshRecord(CMLogManagement& manager) {
-  if (gTarget.load() != &manager) return;
-  publish(prepareRecord(manager));
+  namespace detail = crash_handler_detail;
+  if (detail::gTarget.load() != &manager) return;
+  detail::publish(detail::prepareRecord(manager));
+}
+
+size_t keptRecordCount() {
+  std::lock_guard lock(crash_handler_detail::gRecordsMutex);
+  return crash_handler_detail::keptRecords().size();
 }
 
 CMLogException describeCurrentException() {
@@ -454,7 +498,7 @@ CMLogException describeCurrentException() {
     e.reason = "terminate called without an active exception";
   } else {
     const std::type_info* type = abi::__cxa_current_exception_type();
-    e.name = type ? demangle(type->name()) : "unknown exception";
+    e.name = type ? crash_handler_detail::demangle(type->name()) : "unknown exception";
     try {
       std::rethrow_exception(current);
     } catch (const std::exception& ex) {

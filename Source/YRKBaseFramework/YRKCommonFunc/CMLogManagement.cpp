@@ -19,7 +19,7 @@
 
 namespace yrk {
 
-namespace {
+namespace cm_log_management_detail {
 
 // How long a crashing thread waits for its crash entry to be written before it lets the
 // process end anyway (a log thread that cannot write must not keep a crashed program alive).
@@ -29,7 +29,7 @@ std::string localTime(std::string_view pattern) {
   return fnd::DateFormatter::format(fnd::Date::now(), pattern, fnd::Locale::posix(), fnd::TimeZone());
 }
 
-}  // namespace
+}  // namespace cm_log_management_detail
 
 // ---- creation ----
 
@@ -37,6 +37,18 @@ CMLogManagement& CMLogManagement::sharedCMLogManagement() {
   // Lives for the whole run: its log thread never ends.
   static auto* shared = new std::shared_ptr<CMLogManagement>(std::make_shared<CMLogManagement>(defaultLogFolder(), true));
   return **shared;
+}
+
+void CMLogStartLogManagement() {
+  // 0: not started, 1: being started, 2: running. Constant-initialised, so no guard is taken on
+  // the logging path; a log line written while the manager starts (even by the start itself)
+  // does not wait for it.
+  static std::atomic<int> state{0};
+  if (state.load(std::memory_order_acquire) == 2) return;
+  int expected = 0;
+  if (!state.compare_exchange_strong(expected, 1, std::memory_order_acq_rel)) return;
+  CMLogManagement::sharedCMLogManagement();
+  state.store(2, std::memory_order_release);
 }
 
 std::string CMLogManagement::defaultLogFolder() { return CommonFileFunc::getLibraryCachesFilePath("Log"); }
@@ -166,7 +178,7 @@ void CMLogManagement::writeGroup(const std::string& fileName, const std::vector<
 
 // ---- files ----
 
-std::string CMLogManagement::newLogFileName() const { return localTime("yyyy-MM-dd HH:mm:ss.SSS") + ".plist"; }
+std::string CMLogManagement::newLogFileName() const { return cm_log_management_detail::localTime("yyyy-MM-dd HH:mm:ss.SSS") + ".plist"; }
 
 void CMLogManagement::checkLogFileStatus() {
   std::lock_guard lock(namesMutex_);
@@ -223,7 +235,7 @@ void CMLogManagement::handleRootException(const CMLogException& exception) {
       "Symbols End]",
       CMLogAppInfo(), exception.name, exception.reason, exception.userInfo, symbols);
   appendEntry(kRootExceptionFunction, kRootExceptionLine, true, message);
-  waitForFlush(kCrashFlushLimit);
+  waitForFlush(cm_log_management_detail::kCrashFlushLimit);
 }
 
 void CMLogManagement::uploadCrashLog() {
@@ -232,12 +244,19 @@ void CMLogManagement::uploadCrashLog() {
   const std::string path = fnd::fs::joinPath(logFolder_, name);
   if (!fnd::fs::isFile(path)) return;
   const fnd::Value record = fnd::plist::readFile(path);
+  if (!record.isDictionary()) {
+    // Nothing any uploader could send: drop it so that it does not come back on every run.
+    fnd::fs::remove(path);
+    return;
+  }
   CrashLogUploader uploader;
   {
     std::lock_guard lock(hooksMutex_);
     uploader = uploader_;
   }
-  if (record.isDictionary() && uploader) uploader(record);
+  // Without an uploader that takes it the crash log stays for a later run; once handed over it
+  // is deleted, whatever becomes of the upload.
+  if (!uploader || !uploader(record)) return;
   fnd::fs::remove(path);
 }
 
@@ -257,7 +276,7 @@ void CMLogManagement::setAppContextProvider(AppContextProvider provider) {
 }
 
 fnd::Value CMLogManagement::logRecord(const std::string& content) const {
-  return logRecord(content, localTime("yyyy-MM-dd HH:mm:ss"));
+  return logRecord(content, cm_log_management_detail::localTime("yyyy-MM-dd HH:mm:ss"));
 }
 
 fnd::Value CMLogManagement::logRecord(const std::string& content, const std::string& time) const {

@@ -19,11 +19,14 @@
 // signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) cannot use the log thread: their handler
 // writes the crash log itself with async-signal-safe calls only (open, write, fsync, rename),
 // from a record prepared in advance with the application and device information (refreshed by
-// the log thread once a minute and by refreshCrashRecord()); then the signal takes its default
-// course. The first crash of a run is the one recorded. SIGPIPE is ignored.
+// the log thread once a minute and by refreshCrashRecord()); then the handler that was in place
+// before ours runs (a sanitizer's report, a host's own handler), or the signal takes its default
+// course when there was none. The handlers are installed once per process; a later manager that
+// installs crash handling becomes the one that records. The first crash of a run is the one
+// recorded. SIGPIPE is ignored.
 //
 // The shared instance lives for the whole run (log folder Library/Caches/Log, crash handling
-// installed). Other instances, for tests and tools, take their own folder, install crash
+// installed); the first CMLogMessage call starts it. Other instances, for tests and tools, take their own folder, install crash
 // handling only when asked, and stop their thread when destroyed (after writing what is
 // queued).
 
@@ -127,10 +130,14 @@ class CMLogManagement : public fnd::Object {
   void handleRootException(const CMLogException& exception);
   // Prepares the record a fatal signal writes again (after the user or the context changed).
   void refreshCrashRecord();
-  // Reads the crash log, hands its dictionary to the uploader and deletes the file, whatever
-  // becomes of the upload. Does nothing when there is no crash log.
+  // Reads the crash log and hands its dictionary to the uploader; once the uploader has taken it
+  // the file is deleted, whatever becomes of the upload. Without an uploader, or when the
+  // uploader cannot take it (not configured), the crash log stays for a later call. Does
+  // nothing when there is no crash log; a crash log that is no dictionary is deleted.
   void uploadCrashLog();
-  using CrashLogUploader = std::function<void(const fnd::Value& record)>;
+  // Answers whether it took the record (the object-store uploader: when its settings are
+  // complete, see AliOSSAPIHelper::takeCrashLogsOf).
+  using CrashLogUploader = std::function<bool(const fnd::Value& record)>;
   void setCrashLogUploader(CrashLogUploader uploader);
 
   // ---- record facts ----

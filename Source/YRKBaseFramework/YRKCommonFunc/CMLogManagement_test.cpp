@@ -1,5 +1,7 @@
 #include "CMLogManagement.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -7,6 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "CMLogCrashHandler.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/Device.h"
 #include "Foundation/FileSystem.h"
@@ -209,19 +212,29 @@ TEST_F(CMLogManagementTest, AnExceptionIsWrittenToTheCrashLog) {
 TEST_F(CMLogManagementTest, UploadHandsTheCrashLogOverAndDeletesItWhateverHappens) {
   CMLogManagement m(folder_);
   int uploads = 0;
+  bool configured = false;
   m.uploadCrashLog();  // no crash log: nothing happens
-  m.setCrashLogUploader([&](const fnd::Value& record) {
-    ++uploads;
-    EXPECT_EQ(record.stringFor("content"), "boom\r\n");
-  });
-  m.uploadCrashLog();
-  EXPECT_EQ(uploads, 0);
-
   m.logToFile({{"boom", true}});
   ASSERT_TRUE(fnd::fs::isFile(crashPath()));
   m.uploadCrashLog();
+  EXPECT_TRUE(fnd::fs::isFile(crashPath())) << "nobody to send it to: the crash log waits";
+
+  m.setCrashLogUploader([&](const fnd::Value& record) {
+    if (!configured) return false;
+    ++uploads;
+    EXPECT_EQ(record.stringFor("content"), "boom\r\n");
+    return true;
+  });
+  m.uploadCrashLog();
+  EXPECT_EQ(uploads, 0);
+  EXPECT_TRUE(fnd::fs::isFile(crashPath())) << "an uploader without settings leaves it too";
+
+  configured = true;
+  m.uploadCrashLog();
   EXPECT_EQ(uploads, 1);
   EXPECT_FALSE(fnd::fs::exists(crashPath()));
+  m.uploadCrashLog();
+  EXPECT_EQ(uploads, 1);
 
   // A damaged crash log is not handed over but still removed.
   ASSERT_TRUE(fnd::fs::writeAtomically(crashPath(), std::string("not a plist")));
@@ -285,15 +298,25 @@ TEST(CMLogCrashDeathTest, AnUncaughtExceptionLeavesTheCrashLog) {
   EXPECT_EQ(record.stringFor("time").size(), 19u);
 }
 
-TEST(CMLogCrashDeathTest, AFatalSignalLeavesTheCrashLog) {
+// A handler that was in place before the crash handling: it must still be reached.
+constexpr int kPreviousHandlerExit = 42;
+void installPreviousHandler(int sig) {
+  struct sigaction sa {};
+  sa.sa_handler = [](int) { _exit(kPreviousHandlerExit); };
+  sigemptyset(&sa.sa_mask);
+  sigaction(sig, &sa, nullptr);
+}
+
+TEST(CMLogCrashDeathTest, AFatalSignalLeavesTheCrashLogAndReachesThePreviousHandler) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const std::string folder = crashFolder("signal");
   EXPECT_EXIT(
       {
+        installPreviousHandler(SIGSEGV);
         crashingManager(folder);
         std::raise(SIGSEGV);
       },
-      ::testing::KilledBySignal(SIGSEGV), "");
+      ::testing::ExitedWithCode(kPreviousHandlerExit), "");
   const fnd::Value record = fnd::plist::readFile(folder + "/UncaughtExceptionCrashLog.plist");
   ASSERT_TRUE(record.isDictionary());
   EXPECT_EQ(record.count(), 13u);
@@ -308,6 +331,37 @@ TEST(CMLogCrashDeathTest, AFatalSignalLeavesTheCrashLog) {
   EXPECT_EQ(record.stringFor("time").size(), 19u);
   EXPECT_EQ(record.stringFor("time")[10], ' ');
   EXPECT_FALSE(fnd::fs::exists(folder + "/.UncaughtExceptionCrashLog.plist.signal"));
+}
+
+TEST(CMLogCrashDeathTest, TheFirstLogCallStartsTheSharedManagerWithCrashHandling) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The child keeps this program's sandbox, so its crash log lands in the default log folder.
+  const std::string crashLog = fnd::fs::joinPath(CMLogManagement::defaultLogFolder(), CMLogManagement::kCrashLogFileName);
+  fnd::fs::remove(crashLog);
+  EXPECT_EXIT(
+      {
+        installPreviousHandler(SIGBUS);
+        CMLogMessage(__FILE__, "first", 1, CMLogLevelDebug, "below the threshold, still the first call");
+        if (crashlog::target() != &CMLogManagement::sharedCMLogManagement()) _exit(3);
+        std::raise(SIGBUS);
+      },
+      ::testing::ExitedWithCode(kPreviousHandlerExit), "");
+  const fnd::Value record = fnd::plist::readFile(crashLog);
+  ASSERT_TRUE(record.isDictionary()) << crashLog;
+  EXPECT_NE(record.stringFor("content").find("Name:SIGBUS, Reason:Bus error\r\n"), std::string::npos);
+  fnd::fs::remove(crashLog);
+}
+
+TEST_F(CMLogManagementTest, ReplacedSignalRecordsAreFreed) {
+  CMLogManagement m(folder_, true);
+  for (int i = 0; i < 20; ++i) {
+    m.setAppContextProvider([i] {
+      CMLogAppContext context;
+      context.userName = "user" + std::to_string(i);  // a new record each time
+      return context;
+    });
+  }
+  EXPECT_EQ(crashlog::keptRecordCount(), 0u);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 //
 //   "\n[<LEVEL>]<HH:mm:ss><function>#Line:<line>:\n<message>\n"
 //
-// Messages below the threshold are dropped before any formatting. The format is printf-style
+// Messages below the threshold are dropped before any formatting. The first call starts the
+// shared log manager, which installs the crash handling (see CMLogManagement.h). The format is printf-style
 // with "%@" and is read by fnd::formatArgs: arguments are typed, so a mismatched conversion
 // never reads the wrong thing, and "%n" is never honoured.
 //
@@ -60,6 +61,11 @@ using CMLogArg = fnd::FormatArg;
 // nothing; extra ones are ignored. A null format gives the empty text.
 std::string CMLogFormat(const char* format, std::initializer_list<CMLogArg> args);
 
+// Starts the shared log manager (CMLogManagement: its log thread and the crash handling) on the
+// first call; later calls cost one atomic read. A log call made while the manager is being
+// started (by that start itself, or on another thread) goes on without waiting for it.
+void CMLogStartLogManagement();
+
 // Writes one block for an already formatted message, whatever the threshold.
 void CMLogWriteBlock(const char* function, uint32_t line, int64_t level, std::string_view message);
 
@@ -69,6 +75,7 @@ template <class... Args>
 void CMLogMessage(const char* file, const char* function, uint32_t line, int64_t level, const char* format,
                   const Args&... args) {
   (void)file;
+  CMLogStartLogManagement();
   if (format == nullptr || level < CMLogGetLevel()) return;
   CMLogWriteBlock(function, line, level, CMLogFormat(format, {CMLogArg(args)...}));
 }

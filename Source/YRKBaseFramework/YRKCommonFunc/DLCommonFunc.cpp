@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <random>
 
 namespace yrk {
@@ -681,10 +682,19 @@ std::string DLCommonFunc::timestamp(int64_t seconds) {
   if (s < 86400) return text(s / 3600, "hour ago", "hours ago", s < 7200);
   if (s < 604800) return text(s / 86400, "day ago", "days ago", s < 172800);
   if (s < 2419200) return text(s / 604800, "week ago", "weeks ago", s < 1209600);
-  // Older times show as a date with time, in the short styles (month/day/two-digit year and
-  // hour:minute). The formatter is made once, with the locale and zone of its first use.
-  static const fnd::DateFormatter formatter("M/d/yy, h:mm a");
-  return formatter.string(fnd::Date(static_cast<double>(seconds)));
+  // Older times show as a date with time in the current locale's short date and time styles.
+  // The formatter is made on first use and kept; a change of the device's locale or time zone
+  // makes it anew.
+  static std::mutex formatterMutex;
+  static std::optional<fnd::DateFormatter> formatter;
+  const fnd::Locale locale = fnd::Locale::current();
+  const fnd::TimeZone zone = fnd::TimeZone::local();
+  std::lock_guard<std::mutex> lock(formatterMutex);
+  if (!formatter || !(formatter->locale() == locale) || !(formatter->timeZone() == zone)) {
+    using Style = fnd::DateFormatter::Style;
+    formatter.emplace(fnd::DateFormatter::localizedPattern(Style::Short, Style::Short, locale), locale, zone);
+  }
+  return formatter->string(fnd::Date(static_cast<double>(seconds)));
 }
 
 std::string DLCommonFunc::intervalSinceNow(std::string_view time) const {

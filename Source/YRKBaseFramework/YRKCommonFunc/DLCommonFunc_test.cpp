@@ -669,8 +669,12 @@ TEST_F(DLCommonFuncRelativeTime, EnglishTexts) {
   const int64_t now = static_cast<int64_t>(now_);
   for (const auto& c : cases) EXPECT_EQ(DLCommonFunc::timestamp(now - c.ago), c.want) << c.ago;
 
-  // Four weeks and more: the date and time in the short styles.
-  EXPECT_EQ(DLCommonFunc::timestamp(now - 2419200), "5/28/16, 9:30 AM");
+  // Four weeks and more: the date and time in the current locale's short styles.
+  EXPECT_EQ(DLCommonFunc::timestamp(now - 2419200), "5/28/16, 9:30\u202fAM");
+  fnd::Locale::setCurrent(fnd::Locale("zh_CN"));
+  EXPECT_EQ(DLCommonFunc::timestamp(now - 2419200), "2016/5/28 09:30");
+  fnd::Locale::setCurrent(fnd::Locale("de_DE"));
+  EXPECT_EQ(DLCommonFunc::timestamp(now - 2419200 - 86400), "27.05.16, 09:30");
 }
 
 }  // namespace

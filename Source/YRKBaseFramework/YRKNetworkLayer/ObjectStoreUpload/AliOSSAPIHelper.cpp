@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Base64.h"
+#include "CMLogManagement.h"
 #include "CMLogMessage.h"
 #include "CommonFormatFunc.h"
 #include "CryptoPrimitives.h"
@@ -96,6 +97,14 @@ AliOSSAPIHelper::Identity AliOSSAPIHelper::identity() const {
 
 void AliOSSAPIHelper::uploadCrashLog(const fnd::Value& crashLog) {
   uploadObjectInBucket(kCrashBucket, crashObjectName(), createCrashJson(crashLog));
+}
+
+void AliOSSAPIHelper::takeCrashLogsOf(CMLogManagement& manager) {
+  manager.setCrashLogUploader([this](const fnd::Value& crashLog) {
+    if (!isConfigured()) return false;
+    uploadCrashLog(crashLog);
+    return true;
+  });
 }
 
 void AliOSSAPIHelper::uploadAdLog(const std::string& pushAnswerJson) {

@@ -22,6 +22,8 @@
 
 namespace yrk {
 
+class CMLogManagement;
+
 class AliOSSAPIHelper {
  public:
   struct Settings {
@@ -67,6 +69,10 @@ class AliOSSAPIHelper {
   // PUTs the crash record of a crash log dictionary ("content", "time", "carrier",
   // "networktype", "battery") as a new object of the crash bucket.
   void uploadCrashLog(const fnd::Value& crashLog);
+  // Makes this uploader the one `manager` hands its crash log to (CMLogManagement::
+  // uploadCrashLog): the log is sent and deleted when the settings are complete, and otherwise
+  // stays where it is for a later run. This helper must outlive the manager's use of it.
+  void takeCrashLogsOf(CMLogManagement& manager);
   // Appends the advertisement record of a push answer (its JSON text) to the hour's object:
   // HEAD first; 404 appends at 0, 200 with Content-Length appends there, anything else stops.
   void uploadAdLog(const std::string& pushAnswerJson);

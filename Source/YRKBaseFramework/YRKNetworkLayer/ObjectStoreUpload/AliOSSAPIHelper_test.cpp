@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "CMLogManagement.h"
 #include "Foundation/Device.h"
+#include "Foundation/FileSystem.h"
 #include "Foundation/Json.h"
+#include "Foundation/Sandbox.h"
+#include "Foundation/Uuid.h"
 #include "ObjectStoreServer.h"
 
 namespace yrk {
@@ -140,6 +144,32 @@ TEST_F(ObjectStoreUploadTest, CrashLogBecomesOneSignedObject) {
   }
   EXPECT_EQ(names, (std::vector<std::string>{"Host", "Content-Type", "Content-Length", "Content-Md5", "Authorization",
                                              "Date"}));
+}
+
+TEST_F(ObjectStoreUploadTest, TheLogManagersCrashLogIsSentOnlyWithSettings) {
+  CMLogManagement manager(fnd::Sandbox::root() + "/log-" + fnd::uuidString());
+  manager.logToFile({{"crashed here", true}});
+  const std::string crashLog = manager.logFolder() + "/" + CMLogManagement::kCrashLogFileName;
+  ASSERT_TRUE(fnd::fs::isFile(crashLog));
+
+  AliOSSAPIHelper unconfigured;
+  unconfigured.setSettings({});
+  unconfigured.takeCrashLogsOf(manager);
+  manager.uploadCrashLog();
+  EXPECT_TRUE(fnd::fs::isFile(crashLog)) << "kept for a run that can send it";
+
+  helper.takeCrashLogsOf(manager);
+  manager.uploadCrashLog();
+  EXPECT_FALSE(fnd::fs::exists(crashLog));
+  ASSERT_TRUE(waitForOutcomes(1));
+  const auto got = store.received();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].bucket, "yrk-crash-file");
+  EXPECT_EQ(got[0].status, 200);
+  auto stored = store.object("yrk-crash-file", got[0].target.substr(1));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(fnd::json::parse(stored->substr(0, stored->size() - 2))["content"].stringValue(), "crashed here\r\n");
+  manager.setCrashLogUploader({});  // the helpers above go before the manager
 }
 
 TEST_F(ObjectStoreUploadTest, AdvertRecordsOfAnHourAppendToOneObject) {

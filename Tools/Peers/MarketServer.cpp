@@ -157,7 +157,11 @@ fnd::Bytes MarketFixtures::uiTextBody() {
 }
 
 fnd::Bytes MarketFixtures::codeListBody(int16_t marketCode, bool compressed) {
-  const auto rows = codeList(marketCode);
+  return codeListBody(codeList(marketCode), kCodeListVersion, compressed);
+}
+
+fnd::Bytes MarketFixtures::codeListBody(const std::vector<std::vector<std::string>>& rows, int32_t version,
+                                        bool compressed) {
   fnd::Bytes list;
   for (const auto& row : rows)
     for (const std::string& field : row) DLCommonFunc::writeString(list, field);
@@ -168,7 +172,7 @@ fnd::Bytes MarketFixtures::codeListBody(int16_t marketCode, bool compressed) {
   fnd::Bytes body;
   DLCommonFunc::writeUnsignedShort(body, static_cast<uint16_t>(bodyLength >> 16));
   DLCommonFunc::writeIntNum(body, static_cast<int32_t>(list.size()));
-  DLCommonFunc::writeIntNum(body, kCodeListVersion);
+  DLCommonFunc::writeIntNum(body, version);
   DLCommonFunc::writeShort(body, static_cast<int16_t>(rows.size()));
   DLCommonFunc::writeData(body, packed);
   return body;

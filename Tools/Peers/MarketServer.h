@@ -99,6 +99,8 @@ struct MarketFixtures {
   static fnd::Bytes uiTextBody();
   // The code list reply body for a market, packed with zlib when `compressed`.
   static fnd::Bytes codeListBody(int16_t marketCode, bool compressed);
+  // The same layout over given rows (code, name, initials) and version.
+  static fnd::Bytes codeListBody(const std::vector<std::vector<std::string>>& rows, int32_t version, bool compressed);
   static fnd::Bytes infoMineTimeBody();
   static fnd::Bytes serverTimeBody();
   static fnd::Bytes riseFallBody();

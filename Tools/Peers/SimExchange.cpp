@@ -1,5 +1,7 @@
 #include "SimExchange.h"
 
+#include "CivilDate.h"
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -8,41 +10,15 @@ namespace quillon::peers {
 
 namespace {
 
-// ---- calendar (proleptic Gregorian, days since 1970-01-01) ----
+// ---- calendar (day numbers: days since 1970-01-01) ----
 
-int64_t daysFromCivil(int y, int m, int d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-void civilFromDays(int64_t z, int& y, int& m, int& d) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = static_cast<int>(yoe + era * 400 + (m <= 2));
-}
-
-int32_t dateOf(int64_t dn) {
-  int y, m, d;
-  civilFromDays(dn, y, m, d);
-  return y * 10000 + m * 100 + d;
-}
-
-int64_t dayNumberOf(int32_t date) { return daysFromCivil(date / 10000, date / 100 % 100, date % 100); }
+int32_t dateOf(int64_t dn) { return yrk::civil::dateNumberFromDays(dn); }
+int64_t dayNumberOf(int32_t date) { return yrk::civil::daysFromDateNumber(date); }
 
 const int64_t kBaseDn = dayNumberOf(SimExchange::kFirstDay);
 constexpr int64_t kBeijingOffset = 8 * 3600;
 
-bool isTradingDn(int64_t dn) { return dn >= kBaseDn && ((dn + 3) % 7 + 7) % 7 < 5; }  // Monday = 0
+bool isTradingDn(int64_t dn) { return dn >= kBaseDn && yrk::civil::weekdayFromMonday(dn) < 5; }
 int32_t ordinalOfDn(int64_t dn) {
   int64_t d = dn - kBaseDn;
   return static_cast<int32_t>(d / 7 * 5 + d % 7);
@@ -357,7 +333,7 @@ SimExchange::SimExchange(uint64_t seed) : seed_(seed), securities_(makeUniverse(
 SimExchange::~SimExchange() = default;
 
 int64_t SimExchange::beijingTime(int year, int month, int day, int hour, int minute, int second) {
-  return daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second - kBeijingOffset;
+  return yrk::civil::daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second - kBeijingOffset;
 }
 
 int32_t SimExchange::packTime(int32_t date, int32_t hhmm) {
@@ -448,7 +424,7 @@ SimExchange::DaySummary SimExchange::summary(const SimSecurity& sec, int32_t ord
 bool SimExchange::position(const SimSecurity& sec, int64_t at, int32_t& ordinal, int32_t& passed) const {
   const std::vector<MinutePoint> points = minutePointsOf(marketSessions(sec));
   const int64_t local = at + kBeijingOffset;
-  int64_t dn = local >= 0 ? local / 86400 : (local - 86399) / 86400;
+  int64_t dn = yrk::civil::dayOfTime(local);
   for (int tries = 0; tries < 10 && dn >= kBaseDn; ++tries, --dn) {
     if (!isTradingDn(dn) || pointSeconds(dn, points.front()) > local) continue;
     ordinal = ordinalOfDn(dn);
@@ -481,6 +457,7 @@ std::vector<SimMinute> SimExchange::minutes(const SimSecurity& sec, int32_t ordi
     m.position = day.position[static_cast<size_t>(i)];
     weighted += int64_t{m.price} * m.volume;
     weights += m.volume;
+    m.totalVolume = weights;
     m.average = weights > 0 ? static_cast<int32_t>(weighted / weights) : m.price;
     out.push_back(m);
   }
@@ -597,7 +574,7 @@ int64_t groupKey(int period, int32_t date) {
   switch (period) {
     case kSimWeek: {
       int64_t dn = dayNumberOf(date);
-      return dn - ((dn + 3) % 7 + 7) % 7;  // the Monday of its week
+      return dn - yrk::civil::weekdayFromMonday(dn);  // the Monday of its week
     }
     case kSimMonth: return y * 100 + m;
     case kSimQuarter: return y * 10 + (m - 1) / 3;

@@ -22,7 +22,8 @@
 // - Open and money funds publish one value a day (a day bar, no minute line, no order book).
 //
 // Prices are integers in units of 10^-decimal. Volumes are in shares (index: in shares of the
-// whole market), amounts in currency units. Thread-safe: the day summaries are cached under a lock.
+// whole market), amounts in currency units: the model keeps full units, and the handlers scale
+// them to what each packet carries (see SimExchangeServer.h). Thread-safe: the day summaries are cached under a lock.
 
 #include <cstdint>
 #include <map>
@@ -88,8 +89,9 @@ struct SimQuote {
 struct SimMinute {
   int32_t time = 0;  // HHMM
   int32_t price = 0;
-  int64_t volume = 0;  // of this minute
-  int64_t amount = 0;
+  int64_t volume = 0;       // of this minute
+  int64_t totalVolume = 0;  // of the day up to and including this minute
+  int64_t amount = 0;       // of this minute
   int32_t average = 0;  // volume-weighted average up to this minute
   int32_t position = 0;  // open interest (futures and option), else 0
 };

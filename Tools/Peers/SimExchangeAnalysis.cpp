@@ -2,6 +2,7 @@
 
 #include "SimExchangeHash.h"
 
+#include "CivilDate.h"
 #include "DLCommonFunc.h"
 #include "Foundation/Clock.h"
 #include "SimExchangeIndicators.h"
@@ -39,17 +40,8 @@ bool hasReports(const SimSecurity& sec) {
 // ---- civil dates ----
 
 int32_t civilDate(int64_t at) {
-  // Beijing clock (UTC+8), days since 1970 to year, month, day.
-  int64_t z = static_cast<int64_t>(std::floor((static_cast<double>(at) + 8 * 3600) / 86400.0)) + 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  const int64_t d = doy - (153 * mp + 2) / 5 + 1;
-  const int64_t m = mp < 10 ? mp + 3 : mp - 9;
-  const int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
-  return static_cast<int32_t>(y * 10000 + m * 100 + d);
+  // Beijing clock (UTC+8).
+  return yrk::civil::dateNumberFromDays(yrk::civil::dayOfTime(at, 8 * 3600));
 }
 
 struct Report {

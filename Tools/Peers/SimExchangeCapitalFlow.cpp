@@ -1,5 +1,6 @@
 #include "SimExchangeCapitalFlow.h"
 
+#include "CivilDate.h"
 #include "DLCommonFunc.h"
 #include "Foundation/Clock.h"
 #include "SimExchangeTicks.h"
@@ -17,30 +18,8 @@ using yrk::DLCommonFunc;
 int16_t clamp16(int64_t v) { return static_cast<int16_t>(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX)); }
 int32_t clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
-// Days since 1970-01-01 of a civil date and back (proleptic Gregorian calendar).
-int64_t daysFromCivil(int32_t yyyymmdd) {
-  int64_t y = yyyymmdd / 10000;
-  const int64_t m = yyyymmdd / 100 % 100, d = yyyymmdd % 100;
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-int32_t civilFromDays(int64_t z) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  const int64_t d = doy - (153 * mp + 2) / 5 + 1;
-  const int64_t m = mp + (mp < 10 ? 3 : -9);
-  const int64_t y = yoe + era * 400 + (m <= 2);
-  return static_cast<int32_t>(y * 10000 + m * 100 + d);
-}
+int64_t daysFromCivil(int32_t yyyymmdd) { return yrk::civil::daysFromDateNumber(yyyymmdd); }
+int32_t civilFromDays(int64_t days) { return yrk::civil::dateNumberFromDays(days); }
 
 bool isWeekday(int64_t days) {
   const int64_t wd = ((days % 7) + 7 + 4) % 7;  // 1970-01-01 was a Thursday; 0 Sunday
@@ -139,7 +118,7 @@ std::vector<SimCapitalOrder> SimExchangeCapitalFlow::orders(const SimExchange& e
   size_t t = 0;
   for (const SimMinute& m : line) {
     const size_t begin = t;
-    while (t < ticks.size() && ticks[t].time / 100 == m.time) ++t;
+    while (t < ticks.size() && ticks[t].point == m.time) ++t;
     // The minute's amount shared by volume; the last deal takes what rounding left.
     int64_t given = 0;
     for (size_t k = begin; k < t; ++k) {

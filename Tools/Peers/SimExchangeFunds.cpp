@@ -1,5 +1,6 @@
 #include "SimExchangeFunds.h"
 
+#include "CivilDate.h"
 #include "DLCommonFunc.h"
 
 #include <algorithm>
@@ -45,16 +46,7 @@ uint64_t hashOf(const SimExchange& ex, std::string_view code, std::string_view w
   return splitmix(h ^ splitmix(ex.seed()) ^ splitmix(static_cast<uint64_t>(date) + 0x5eed));
 }
 
-int64_t daysFromCivil(int y, int m, int d) {
-  y -= m <= 2;
-  const int era = (y >= 0 ? y : y - 399) / 400;
-  const int yoe = y - era * 400;
-  const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return int64_t{era} * 146097 + doe - 719468;
-}
-
-int64_t dayNumber(int32_t date) { return daysFromCivil(date / 10000, date / 100 % 100, date % 100); }
+int64_t dayNumber(int32_t date) { return yrk::civil::daysFromDateNumber(date); }
 
 // The quarter end before a date (strictly), and the one before a quarter end.
 int32_t quarterEndBefore(int32_t date) {
@@ -98,7 +90,7 @@ const SimSecurity* trackingIndex(const SimExchange& ex) { return ex.security(Sim
 
 // The A share's value at a date: 1.0000 plus the agreed income accrued since 1 January.
 int32_t valueOfA(int32_t date) {
-  const int64_t days = dayNumber(date) - daysFromCivil(date / 10000, 1, 1);
+  const int64_t days = dayNumber(date) - yrk::civil::daysFromCivil(date / 10000, 1, 1);
   return static_cast<int32_t>(10000 + int64_t{SimExchangeFunds::kAgreedIncome} / 10 * days / 365);
 }
 

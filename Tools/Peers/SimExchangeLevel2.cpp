@@ -2,6 +2,7 @@
 
 #include "SimExchangeHash.h"
 
+#include "CivilDate.h"
 #include "DLCommonFunc.h"
 #include "Foundation/Clock.h"
 
@@ -48,19 +49,7 @@ std::vector<int32_t> splitLevel(int64_t volume, int32_t lotSize, uint64_t seed) 
 }
 
 // YYYYMMDD of the Beijing calendar day of a time.
-int32_t beijingDate(int64_t at) {
-  const int64_t shifted = at + 8 * 3600;
-  int64_t z = (shifted >= 0 ? shifted : shifted - 86399) / 86400 + 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  const int64_t d = doy - (153 * mp + 2) / 5 + 1;
-  const int64_t m = mp < 10 ? mp + 3 : mp - 9;
-  const int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
-  return static_cast<int32_t>(y * 10000 + m * 100 + d);
-}
+int32_t beijingDate(int64_t at) { return yrk::civil::dateNumberFromDays(yrk::civil::dayOfTime(at, 8 * 3600)); }
 
 bool isMobile(std::string_view mobile) {
   return mobile.size() == 11 && mobile[0] == '1' &&

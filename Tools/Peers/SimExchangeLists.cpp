@@ -1,17 +1,20 @@
 #include "SimExchangeLists.h"
 
 #include "DLCommonFunc.h"
+#include "SimExchangeAnalysis.h"
+#include "SimExchangeCapitalFlow.h"
 #include "SimExchangeServer.h"
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <ctime>
 
 using yrk::DLCommonFunc;
 
 namespace quillon::peers {
 
-namespace {
+namespace sim_exchange_lists_detail {
 
 int32_t clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 int16_t clamp16(int64_t v) { return static_cast<int16_t>(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX)); }
@@ -36,6 +39,16 @@ struct Row {
   int32_t ask1 = 0, bid1 = 0;
   int32_t yposition = 0, ysettlement = 0, position = 0, settlement = 0;
   int16_t board = 0;
+  int16_t speedUp = 0;
+  int32_t syRatio = 0, sjRatio = 0;
+  int32_t rise7 = 0, turnover7 = 0, rise30 = 0, turnover30 = 0;
+  int16_t ddx = 0, ddy = 0;
+  int32_t ddz = 0, ddx60 = 0, ddy60 = 0;
+  int8_t ddxRise10 = 0, ddxRun = 0;
+  // Currency units; [0] the day, [1] 5 days, [2] 30 days.
+  int64_t fundIn[3] = {}, fundOut[3] = {}, fundAmount[3] = {};
+  int16_t mainBuyOrder = 0, mainSellOrder = 0, mainBuyDeal = 0, mainSellDeal = 0;
+  int64_t mainBuyAmount = 0, mainSellAmount = 0;
   int16_t up = 0, down = 0, flat = 0;
   int64_t ltsz = 0, zsz = 0;
   std::optional<Leader> upLeader, downLeader;
@@ -84,6 +97,105 @@ std::optional<Row> securityRow(const SimExchange& ex, const SimSecurity& sec, in
   return r;
 }
 
+// Groups whose figures take more than the quote: computed only when the mask or the sort asks.
+enum Extra : uint32_t {
+  kExtraSpeed = 1u << 5,
+  kExtraValuation = 1u << 8,
+  kExtraStage = 1u << 10,
+  kExtraDDX = 1u << 11,
+  kExtraFlow = 1u << 12,
+  kExtraMain = 1u << 14,
+};
+
+uint32_t extrasOfColumn(int8_t column) {
+  if (column >= 5 && column <= 8) return kExtraStage;
+  if (column >= 10 && column <= 16) return kExtraDDX;
+  if (column >= 17 && column <= 19) return kExtraFlow;
+  if (column == 23 || column == 24) return kExtraValuation;
+  if (column == 25) return kExtraSpeed;
+  return 0;
+}
+
+// Fills the order-flow groups from the flows of the days up to the one shown, oldest first.
+void fillFlows(Row& r, const std::vector<SimCapitalFlow>& days) {
+  if (days.empty()) return;
+  const SimCapitalFlow& today = days.back();
+  r.ddx = clamp16(today.ddx());
+  r.ddy = clamp16(today.ddy());
+  r.ddz = today.ddz();
+  int64_t ddx60 = 0, ddy60 = 0;
+  for (const auto& d : days) {
+    ddx60 += d.ddx();
+    ddy60 += d.ddy();
+  }
+  r.ddx60 = clamp32(ddx60);
+  r.ddy60 = clamp32(ddy60);
+  for (size_t i = days.size() > 10 ? days.size() - 10 : 0; i < days.size(); ++i) r.ddxRise10 += days[i].ddx() > 0;
+  for (size_t i = days.size(); i > 0 && days[i - 1].ddx() > 0; --i) ++r.ddxRun;
+  const auto big = [](const SimCapitalFlow& f, int side) {
+    return f.amount[kSimBigOrder][static_cast<size_t>(side)] + f.amount[kSimSuperBigOrder][static_cast<size_t>(side)];
+  };
+  const size_t spans[3] = {1, 5, 30};
+  for (size_t k = 0; k < 3; ++k)
+    for (size_t i = days.size() > spans[k] ? days.size() - spans[k] : 0; i < days.size(); ++i) {
+      r.fundIn[k] += big(days[i], 0);
+      r.fundOut[k] += big(days[i], 1);
+      r.fundAmount[k] += days[i].totalAmount();
+    }
+  r.mainBuyOrder = clamp16(today.count[kSimSuperBigOrder][0]);
+  r.mainSellOrder = clamp16(today.count[kSimSuperBigOrder][1]);
+  r.mainBuyDeal = clamp16(today.count[kSimBigOrder][0]);
+  r.mainSellDeal = clamp16(today.count[kSimBigOrder][1]);
+  r.mainBuyAmount = big(today, 0);
+  r.mainSellAmount = big(today, 1);
+}
+
+// The daily flows of `days` trading days up to the one shown (fewer at the start of the model).
+std::vector<SimCapitalFlow> dailyFlows(const SimExchange& ex, const SimSecurity& sec, int64_t at, int32_t days) {
+  std::vector<SimCapitalFlow> out;
+  for (const auto& d : SimExchangeCapitalFlow::days(ex, sec.code, 0, days, at)) out.push_back(d.flow);
+  return out;
+}
+
+int32_t flowDaysFor(uint32_t extras) {
+  if (extras & kExtraDDX) return 60;
+  if (extras & kExtraFlow) return 30;
+  return (extras & kExtraMain) ? 1 : 0;
+}
+
+// Ratio of a price to a per-share figure in ten-thousandths, in hundredths.
+int32_t ratioOf(int32_t price, int8_t decimal, int32_t perShare) {
+  if (perShare <= 0 || price <= 0) return 0;
+  int64_t scale = 1;
+  for (int i = 0; i < decimal; ++i) scale *= 10;
+  return clamp32(int64_t{price} * 1000000 / (int64_t{perShare} * scale));
+}
+
+void fillExtras(const SimExchange& ex, const SimSecurity& sec, Row& r, int64_t at, uint32_t extras) {
+  if (extras & kExtraSpeed) {
+    const std::vector<SimMinute> line = ex.minuteLine(sec.code, at);
+    if (line.size() > 1) {
+      const int64_t before = line[line.size() > 5 ? line.size() - 6 : 0].price;
+      r.speedUp = before > 0 ? clamp16((line.back().price - before) * 10000 / before) : 0;
+    }
+  }
+  if (extras & kExtraValuation) {
+    if (const auto f = SimExchangeAnalysis::financials(ex, sec.code, at)) {
+      r.syRatio = ratioOf(r.last, r.decimal, f->EPS);
+      r.sjRatio = ratioOf(r.last, r.decimal, f->BVPS);
+    }
+  }
+  if (extras & kExtraStage) {
+    if (const auto st = SimExchangeAnalysis::stage(ex, sec.code, at)) {
+      r.rise7 = st->zf7Days;
+      r.turnover7 = st->hs7Days;
+      r.rise30 = st->zf30Days;
+      r.turnover30 = st->hs30Days;
+    }
+  }
+  if (const int32_t days = flowDaysFor(extras)) fillFlows(r, dailyFlows(ex, sec, at, days));
+}
+
 std::vector<const SimSecurity*> plateMembers(const SimExchange& ex, const std::string& plate) {
   std::vector<const SimSecurity*> out;
   for (const auto& s : ex.securities())
@@ -106,7 +218,8 @@ double pow10(int8_t decimal) {
 
 // A plate row: an index of its members' prices (1000.00 at the previous close, the mean of the
 // members' price ratios), their summed volumes and amounts, counts, market values and leaders.
-std::optional<Row> plateRow(const SimExchange& ex, const std::string& code, int16_t board, int64_t at) {
+std::optional<Row> plateRow(const SimExchange& ex, const std::string& code, int16_t board, int64_t at,
+                            uint32_t extras) {
   const std::string plate = SimExchangeLists::plateName(ex, code);
   if (plate.empty()) return std::nullopt;
   Row r;
@@ -116,7 +229,24 @@ std::optional<Row> plateRow(const SimExchange& ex, const std::string& code, int1
   r.prev = 100000;
   double open = 0, last = 0, high = 0, low = 0;
   int n = 0;
+  std::vector<SimCapitalFlow> flows;  // the members' orders summed day by day
+  const int32_t flowDays = flowDaysFor(extras);
   for (const SimSecurity* sec : plateMembers(ex, plate)) {
+    if (flowDays > 0) {
+      const std::vector<SimCapitalFlow> own = dailyFlows(ex, *sec, at, flowDays);
+      if (flows.size() < own.size()) flows.insert(flows.begin(), own.size() - flows.size(), SimCapitalFlow{});
+      const size_t offset = flows.size() - own.size();
+      for (size_t i = 0; i < own.size(); ++i) {
+        SimCapitalFlow& into = flows[offset + i];
+        for (size_t c = 0; c < 4; ++c)
+          for (size_t side = 0; side < 2; ++side) {
+            into.count[c][side] += own[i].count[c][side];
+            into.volume[c][side] += own[i].volume[c][side];
+            into.amount[c][side] += own[i].amount[c][side];
+          }
+        into.circulatedCapital += own[i].circulatedCapital;
+      }
+    }
     std::optional<Row> m = securityRow(ex, *sec, at);
     if (!m || m->prev <= 0) continue;
     ++n;
@@ -145,32 +275,74 @@ std::optional<Row> plateRow(const SimExchange& ex, const std::string& code, int1
     r.high = static_cast<int32_t>(100000 * high / n);
     r.low = static_cast<int32_t>(100000 * low / n);
   }
+  fillFlows(r, flows);
   return r;
 }
 
-int64_t sortKey(const Row& r, int8_t field) {
-  switch (field) {
-    case SimExchangeLists::kSortPrice: return r.last;
-    case SimExchangeLists::kSortRise: return riseOf(r.last, r.prev);
-    case SimExchangeLists::kSortVolume: return r.volume;
-    case SimExchangeLists::kSortAmount: return r.amount;
-    case SimExchangeLists::kSortTurnover: return r.turnover;
-    default: return 0;
+// The figure a list column sorts by; none for a column the rows have no figure for.
+std::optional<double> sortKey(const Row& r, int8_t column) {
+  const auto ratio = [](double a, double b) { return b != 0 ? a / b : 0.0; };
+  switch (column) {
+    case 1: return r.last > 0 && r.prev > 0 ? ratio(r.last - r.prev, r.prev) : 0.0;
+    case 2: case 31: return double(r.volume);
+    case 3: return double(r.amount);
+    case 4: {
+      double p = r.last != 0 ? r.last : r.prev;
+      for (int i = 0; i < r.decimal; ++i) p /= 10;
+      return p;
+    }
+    case 5: return r.rise7;
+    case 6: return r.turnover7;
+    case 7: return r.rise30;
+    case 8: return r.turnover30;
+    case 10: return r.ddx;
+    case 11: return r.ddy;
+    case 12: return r.ddz;
+    case 13: return r.ddx60;
+    case 14: return r.ddy60;
+    case 15: return r.ddxRise10;
+    case 16: return r.ddxRun;
+    case 17: return double(r.fundIn[0] - r.fundOut[0]);
+    case 18: return double(r.fundIn[1] - r.fundOut[1]);
+    case 19: return double(r.fundIn[2] - r.fundOut[2]);
+    case 20: return r.volumeRatio;
+    case 21: return r.turnover;
+    case 22: return r.high > 0 && r.prev != 0 ? std::abs(ratio(r.low - r.high, r.prev)) : 0.0;
+    case 23: return r.syRatio;
+    case 24: return r.sjRatio;
+    case 25: return r.speedUp;
+    case 26: return r.weibi;
+    case 27: return r.last > 0 ? double(r.last - r.prev) : 0.0;
+    case 28: return r.high;
+    case 29: return r.low;
+    case 30: return double(r.position - r.yposition);
+    case 32: return r.position;
+    case 33: return r.settlement;
+    case 34: return r.ysettlement;
+    case 35: return r.open;
+    case 36: return r.prev;
+    case 46: return r.bid1;
+    case 47: return r.ask1;
+    default: return std::nullopt;
   }
 }
 
 // Sorts (unless a code list) and cuts the page; answers the total before the cut.
 int16_t arrange(std::vector<Row>& rows, const SimExchangeLists::Query& q) {
   if (SimExchangeLists::isCodeListId(q.listId)) return clamp16(static_cast<int64_t>(rows.size()));
-  const bool ascending = q.sortType != 0;
-  if (q.sortField == SimExchangeLists::kSortCode) {
-    std::stable_sort(rows.begin(), rows.end(), [ascending](const Row& a, const Row& b) {
-      return ascending ? a.code < b.code : b.code < a.code;
+  const bool largestFirst = q.sortType == 0;
+  if (q.sortField == SimExchangeLists::kSortCode || q.sortField == SimExchangeLists::kSortName) {
+    const bool byName = q.sortField == SimExchangeLists::kSortName;
+    std::stable_sort(rows.begin(), rows.end(), [byName, largestFirst](const Row& a, const Row& b) {
+      const std::string& ka = byName ? a.name : a.code;
+      const std::string& kb = byName ? b.name : b.code;
+      if (ka != kb) return largestFirst ? ka > kb : ka < kb;
+      return a.code < b.code;
     });
-  } else if (q.sortField >= SimExchangeLists::kSortPrice && q.sortField <= SimExchangeLists::kSortTurnover) {
-    std::stable_sort(rows.begin(), rows.end(), [&q, ascending](const Row& a, const Row& b) {
-      const int64_t ka = sortKey(a, q.sortField), kb = sortKey(b, q.sortField);
-      if (ka != kb) return ascending ? ka < kb : ka > kb;
+  } else if (!rows.empty() && sortKey(rows.front(), q.sortField)) {
+    std::stable_sort(rows.begin(), rows.end(), [&q, largestFirst](const Row& a, const Row& b) {
+      const double ka = *sortKey(a, q.sortField), kb = *sortKey(b, q.sortField);
+      if (ka != kb) return largestFirst ? ka > kb : ka < kb;
       return a.code < b.code;
     });
   }
@@ -206,7 +378,10 @@ void writeRow(fnd::Bytes& b, const Row& r, uint32_t mask, bool board) {
   F::writeIntNum(b, r.last);
   F::writeIntNum(b, r.high);
   F::writeIntNum(b, r.low);
-  F::writeIntNum(b, static_cast<int32_t>(SimExchangeServer::expandWord(r.amount / 10000)));
+  const auto tenThousands = [&b](int64_t amount) {
+    F::writeIntNum(b, static_cast<int32_t>(SimExchangeServer::expandWord(amount / 10000)));
+  };
+  tenThousands(r.amount);
   if (board) F::writeShort(b, r.board);
   if (has(0)) {
     F::writeShort(b, r.volumeUnit);
@@ -216,24 +391,46 @@ void writeRow(fnd::Bytes& b, const Row& r, uint32_t mask, bool board) {
   if (has(2)) F::writeIntNum(b, clamp32(r.lastVolume));
   if (has(3)) F::writeShort(b, r.volumeRatio);
   if (has(4)) F::writeShort(b, r.turnover);
-  if (has(5)) zeros(2);  // rise speed
+  if (has(5)) F::writeShort(b, r.speedUp);
   if (has(6)) F::writeShort(b, r.weibi);
   if (has(7)) zeros(1);  // notes
-  if (has(8)) zeros(8);  // valuation ratios
+  if (has(8)) {
+    F::writeIntNum(b, r.syRatio);
+    F::writeIntNum(b, r.sjRatio);
+  }
   if (has(9)) {
     F::writeIntNum(b, r.ask1);
     F::writeIntNum(b, r.bid1);
   }
-  if (has(10)) zeros(16);
-  if (has(11)) zeros(18);
-  if (has(12)) zeros(32);
+  if (has(10))
+    for (int32_t v : {r.rise7, r.turnover7, r.rise30, r.turnover30}) F::writeIntNum(b, v);
+  if (has(11)) {
+    F::writeShort(b, r.ddx);
+    F::writeShort(b, r.ddy);
+    for (int32_t v : {r.ddz, r.ddx60, r.ddy60}) F::writeIntNum(b, v);
+    F::writeByte(b, r.ddxRise10);
+    F::writeByte(b, r.ddxRun);
+  }
+  if (has(12)) {
+    tenThousands(r.fundIn[0]);
+    tenThousands(r.fundOut[0]);
+    for (size_t k = 1; k < 3; ++k) {
+      tenThousands(r.fundIn[k]);
+      tenThousands(r.fundOut[k]);
+      tenThousands(r.fundAmount[k]);
+    }
+  }
   if (has(13)) {
     F::writeIntNum(b, r.yposition);
     F::writeIntNum(b, r.ysettlement);
     F::writeIntNum(b, r.position);
     F::writeIntNum(b, r.settlement);
   }
-  if (has(14)) zeros(16);
+  if (has(14)) {
+    for (int16_t v : {r.mainBuyOrder, r.mainSellOrder, r.mainBuyDeal, r.mainSellDeal}) F::writeShort(b, v);
+    F::writeIntNum(b, SimExchangeServer::tenThousands(r.mainBuyAmount));
+    F::writeIntNum(b, SimExchangeServer::tenThousands(r.mainSellAmount));
+  }
   if (has(15)) zeros(1);
   if (has(16)) zeros(2);
   if (has(17)) zeros(2);
@@ -252,7 +449,7 @@ void writeRow(fnd::Bytes& b, const Row& r, uint32_t mask, bool board) {
 
 int64_t wallClock() { return static_cast<int64_t>(std::time(nullptr)); }
 
-}  // namespace
+}  // namespace sim_exchange_lists_detail
 
 std::vector<std::string> SimExchangeLists::plateCodes(const SimExchange& ex) {
   std::vector<std::string> names;
@@ -316,23 +513,51 @@ std::optional<SimExchangeLists::Query> SimExchangeLists::readRequest(const fnd::
   return q;
 }
 
-fnd::Bytes SimExchangeLists::stockListBody(const SimExchange& ex, const Query& query, int64_t at) {
+namespace sim_exchange_lists_detail {
+
+// The rows of a 2955 list as sent: selected, with the figures of the mask (and the sort), sorted
+// and cut; `total` gets the length before the cut.
+std::vector<Row> stockRows(const SimExchange& ex, const SimExchangeLists::Query& query, int64_t at, int16_t& total) {
   std::vector<const SimSecurity*> secs;
-  if (isCodeListId(query.listId)) {
+  if (SimExchangeLists::isCodeListId(query.listId)) {
     for (const auto& code : query.codes)
       if (const SimSecurity* s = ex.security(code)) secs.push_back(s);
   } else if (query.listId == 4095 && !query.codes.empty()) {
     const std::string& code = query.codes.front();
     const SimSecurity* s = ex.security(code);
     if (s && s->kind == kSimIndex) secs = allShares(ex);
-    else if (std::string plate = plateName(ex, code); !plate.empty()) secs = plateMembers(ex, plate);
+    else if (std::string plate = SimExchangeLists::plateName(ex, code); !plate.empty()) secs = plateMembers(ex, plate);
   } else {
     secs = allShares(ex);
   }
+  const uint32_t mask = query.mask & 0xFFFFu;
+  const uint32_t extras =
+      (mask | (SimExchangeLists::isCodeListId(query.listId) ? 0u : extrasOfColumn(query.sortField))) &
+      (kExtraSpeed | kExtraValuation | kExtraStage | kExtraDDX | kExtraFlow | kExtraMain);
   std::vector<Row> rows;
   for (const SimSecurity* s : secs)
-    if (auto r = securityRow(ex, *s, at)) rows.push_back(std::move(*r));
-  const int16_t total = arrange(rows, query);
+    if (auto r = securityRow(ex, *s, at)) {
+      fillExtras(ex, *s, *r, at, extras);
+      rows.push_back(std::move(*r));
+    }
+  total = arrange(rows, query);
+  return rows;
+}
+
+}  // namespace sim_exchange_lists_detail
+
+std::vector<std::string> SimExchangeLists::pageCodes(const SimExchange& ex, const Query& query, int64_t at) {
+  using namespace sim_exchange_lists_detail;
+  int16_t total = 0;
+  std::vector<std::string> codes;
+  for (const Row& r : stockRows(ex, query, at, total)) codes.push_back(r.code);
+  return codes;
+}
+
+fnd::Bytes SimExchangeLists::stockListBody(const SimExchange& ex, const Query& query, int64_t at) {
+  using namespace sim_exchange_lists_detail;
+  int16_t total = 0;
+  const std::vector<Row> rows = stockRows(ex, query, at, total);
   const uint32_t mask = query.mask & 0xFFFFu;
   fnd::Bytes b;
   DLCommonFunc::writeShort(b, static_cast<int16_t>(query.listId));
@@ -344,16 +569,20 @@ fnd::Bytes SimExchangeLists::stockListBody(const SimExchange& ex, const Query& q
 }
 
 fnd::Bytes SimExchangeLists::plateListBody(const SimExchange& ex, const Query& query, int64_t at) {
+  using namespace sim_exchange_lists_detail;
   const std::vector<std::string> all = plateCodes(ex);
   std::vector<std::string> codes = isCodeListId(query.listId) ? query.codes : all;
+  const uint32_t mask = query.mask & 0x3FFFFFu;
+  const uint32_t extras = (mask | (isCodeListId(query.listId) ? 0u : extrasOfColumn(query.sortField))) &
+                          (kExtraDDX | kExtraFlow | kExtraMain);
   std::vector<Row> rows;
   for (const auto& code : codes) {
     const auto it = std::find(all.begin(), all.end(), code);
     if (it == all.end()) continue;
-    if (auto r = plateRow(ex, code, static_cast<int16_t>(it - all.begin() + 1), at)) rows.push_back(std::move(*r));
+    if (auto r = plateRow(ex, code, static_cast<int16_t>(it - all.begin() + 1), at, extras))
+      rows.push_back(std::move(*r));
   }
   const int16_t total = arrange(rows, query);
-  const uint32_t mask = query.mask & 0x3FFFFFu;
   const bool board = query.listId == 105 || query.listId == 113 || query.listId == 114;
   fnd::Bytes b;
   DLCommonFunc::writeShort(b, static_cast<int16_t>(query.listId));
@@ -365,6 +594,7 @@ fnd::Bytes SimExchangeLists::plateListBody(const SimExchange& ex, const Query& q
 }
 
 void SimExchangeLists::install(MarketServer& server, std::shared_ptr<const SimExchange> exchange, Now now) {
+  using namespace sim_exchange_lists_detail;
   if (!now) now = wallClock;
   // A request that cannot be read is answered with an empty packet.
   server.setHandler(2955, [exchange, now](const MarketPacket& request) {

@@ -4,6 +4,7 @@
 
 #include "SimExchangePoolsAccounts.h"
 
+#include "CivilDate.h"
 #include "DLCommonFunc.h"
 #include "Foundation/Clock.h"
 
@@ -20,39 +21,15 @@ using sim::codeHash;
 
 using yrk::DLCommonFunc;
 
-// Days since 1970-01-01 of a civil date, and back.
-int64_t daysFromCivil(int64_t y, int64_t m, int64_t d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-int32_t civilFromDays(int64_t z) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  const int64_t d = doy - (153 * mp + 2) / 5 + 1;
-  const int64_t m = mp + (mp < 10 ? 3 : -9);
-  const int64_t y = yoe + era * 400 + (m <= 2);
-  return static_cast<int32_t>(y * 10000 + m * 100 + d);
-}
-
-const int64_t kFirstDays = daysFromCivil(SimExchange::kFirstDay / 10000, SimExchange::kFirstDay / 100 % 100,
-                                         SimExchange::kFirstDay % 100);
+const int64_t kFirstDays = yrk::civil::daysFromDateNumber(SimExchange::kFirstDay);
 
 // Trading-day ordinal (weekdays from kFirstDay, a Monday) of a trading day, and back.
 int32_t ordinalOf(int32_t yyyymmdd) {
-  const int64_t days = daysFromCivil(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100) - kFirstDays;
+  const int64_t days = yrk::civil::daysFromDateNumber(yyyymmdd) - kFirstDays;
   return static_cast<int32_t>(days / 7 * 5 + std::min<int64_t>(days % 7, 4));
 }
 
-int32_t dateOf(int32_t ordinal) { return civilFromDays(kFirstDays + ordinal / 5 * 7 + ordinal % 5); }
+int32_t dateOf(int32_t ordinal) { return yrk::civil::dateNumberFromDays(kFirstDays + ordinal / 5 * 7 + ordinal % 5); }
 
 std::vector<const SimSecurity*> aShares(const SimExchange& ex) {
   std::vector<const SimSecurity*> out;

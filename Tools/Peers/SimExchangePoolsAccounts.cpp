@@ -1,6 +1,7 @@
 #include "SimExchangePoolsAccounts.h"
 
 #include "CryptoPrimitives.h"
+#include "CivilDate.h"
 #include "DLCommonFunc.h"
 #include "Foundation/Clock.h"
 
@@ -72,22 +73,9 @@ uint32_t randomBelow(uint32_t bound) {
   return *v;
 }
 
-int32_t civilFromDays(int64_t z) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  const int64_t d = doy - (153 * mp + 2) / 5 + 1;
-  const int64_t m = mp + (mp < 10 ? 3 : -9);
-  const int64_t y = yoe + era * 400 + (m <= 2);
-  return static_cast<int32_t>(y * 10000 + m * 100 + d);
-}
-
 // The packed validity date of a right granted at `at`: from that Beijing day for a year.
 int32_t packedYearFrom(int64_t at) {
-  const int32_t day = civilFromDays(static_cast<int64_t>(std::floor((at + 8 * 3600) / 86400.0)));
+  const int32_t day = yrk::civil::dateNumberFromDays(yrk::civil::dayOfTime(at, 8 * 3600));
   const uint32_t y = static_cast<uint32_t>(std::clamp(day / 10000 - 2000, 0, 126));
   const uint32_t m = static_cast<uint32_t>(day / 100 % 100);
   const uint32_t d = static_cast<uint32_t>(day % 100);

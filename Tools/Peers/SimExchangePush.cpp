@@ -70,7 +70,7 @@ void writeRow(fnd::Bytes& b, const SimExchange& ex, const SimSecurity& sec, cons
   if (has(13)) i32(q.average);
   if (has(14)) DLCommonFunc::writeIntNum(b, static_cast<int32_t>(SimExchangeServer::expandWord(q.volume)));
   if (has(15)) i32(q.lastVolume);
-  if (has(16)) i32(q.amount);
+  if (has(16)) DLCommonFunc::writeIntNum(b, static_cast<int32_t>(SimExchangeServer::expandWord(q.amount / 10000)));
   if (has(17)) i32(q.volume - q.outerVolume);
   if (has(18)) i32(q.position);
   if (has(19)) i32(q.settlement);
@@ -126,16 +126,32 @@ std::vector<MarketReply> SimExchangePush::handle(const MarketPacket& request) {
   }
   if (body.size() < 11) return {};
   Registration reg;
+  reg.pushType = pushType;
   reg.fieldMask = static_cast<uint32_t>(readInt(body, 1));
   const int32_t mask2 = readInt(body, 5);
   const int16_t count = static_cast<int16_t>(body[9] | (body[10] << 8));
   size_t pos = 11;
-  for (int16_t i = 0; i < count; ++i) {
+  bool codeList = count >= 0;
+  for (int16_t i = 0; codeList && i < count; ++i) {
     std::string code;
-    if (!readCode(body, pos, code)) return {};  // not a code list: nothing registered
+    codeList = readCode(body, pos, code);
     reg.codes.push_back(std::move(code));
   }
-  fnd::Bytes rows = quoteRowsBody(*exchange_, reg.codes, reg.fieldMask, now());
+  if (!codeList || pos != body.size()) {
+    // Not a code list: a list registration (class id, sort column, direction, begin, count).
+    if (body.size() != 19) return {};  // neither form: nothing registered
+    reg.codes.clear();
+    reg.list = SimExchangeLists::Query{};
+    reg.list->listId = static_cast<uint16_t>(body[9] | (body[10] << 8));
+    reg.list->sortField = static_cast<int8_t>(body[11]);
+    reg.list->sortType = static_cast<int8_t>(body[12]);
+    reg.list->beginPos = static_cast<int16_t>(body[13] | (body[14] << 8));
+    reg.list->reqCount = static_cast<int16_t>(body[15] | (body[16] << 8));
+    if (SimExchangeLists::isCodeListId(reg.list->listId)) return {};  // a list of codes comes as codes
+  }
+  const int64_t at = now();
+  const std::vector<std::string> codes = reg.list ? SimExchangeLists::pageCodes(*exchange_, *reg.list, at) : reg.codes;
+  fnd::Bytes rows = quoteRowsBody(*exchange_, codes, reg.fieldMask, at);
   {
     std::lock_guard<std::mutex> lock(mutex_);
     registrations_[request.tag] = std::move(reg);
@@ -148,8 +164,18 @@ size_t SimExchangePush::pushOnce() {
   const auto regs = registrations();
   const int64_t at = now();
   size_t written = 0;
-  for (const auto& [tag, reg] : regs)
-    written += server_.push(2978, quoteRowsBody(*exchange_, reg.codes, reg.fieldMask, at), true, tag);
+  for (const auto& [tag, reg] : regs) {
+    if (reg.list) {
+      written += server_.push(2980, listPushBody(*exchange_, *reg.list, at), true, tag);
+    } else if (reg.pushType == kPushDynamicQuote) {
+      for (const std::string& code : reg.codes) {
+        fnd::Bytes quote = dynamicQuotePushBody(*exchange_, code, at);
+        if (!quote.empty()) written += server_.push(2979, quote, true, tag);
+      }
+    } else {
+      written += server_.push(2978, quoteRowsBody(*exchange_, reg.codes, reg.fieldMask, at), true, tag);
+    }
+  }
   return written;
 }
 
@@ -182,6 +208,59 @@ void SimExchangePush::stopPushing() {
 std::map<uint8_t, SimExchangePush::Registration> SimExchangePush::registrations() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return registrations_;
+}
+
+fnd::Bytes SimExchangePush::dynamicQuotePushBody(const SimExchange& ex, std::string_view code, int64_t at) {
+  fnd::Bytes quote = SimExchangeServer::dynamicDataBody(ex, code, at);
+  if (quote.empty()) return quote;
+  fnd::Bytes b;
+  DLCommonFunc::writeString(b, std::string(code));
+  b.insert(b.end(), quote.begin(), quote.end());
+  return b;
+}
+
+fnd::Bytes SimExchangePush::listPushBody(const SimExchange& ex, const SimExchangeLists::Query& list, int64_t at) {
+  const std::vector<std::string> codes = SimExchangeLists::pageCodes(ex, list, at);
+  bool futures = false;
+  for (const std::string& code : codes) {
+    const SimSecurity* sec = ex.security(code);
+    futures = futures || (sec && (sec->kind == kSimFutures || sec->kind == kSimOption));
+  }
+  constexpr int kLevels = 5;  // a side
+  fnd::Bytes rows;
+  int16_t count = 0;
+  for (size_t i = 0; i < codes.size(); ++i) {
+    const auto q = ex.quote(codes[i], at);
+    if (!q) continue;
+    DLCommonFunc::writeShort(rows, static_cast<int16_t>(list.beginPos + static_cast<int16_t>(i)));
+    for (int64_t v : {int64_t{q->last}, int64_t{q->open}, int64_t{q->high}, int64_t{q->low}, q->volume,
+                      int64_t{SimExchangeServer::tenThousands(q->amount)}, q->outerVolume, q->lastVolume,
+                      int64_t{q->average}})
+      DLCommonFunc::writeIntNum(rows, clamp32(v));
+    DLCommonFunc::writeShort(rows, static_cast<int16_t>(std::clamp(q->volumeRatio, 0, INT16_MAX)));
+    if (futures)
+      for (int32_t v : {q->settlement, q->position, q->incPosition}) DLCommonFunc::writeIntNum(rows, v);
+    // Asks farthest first, then bids best first, empty levels where the book has none.
+    const SimOrderBook book = ex.orderBook(codes[i], at, kLevels);
+    for (int n = kLevels - 1; n >= 0; --n) {
+      const SimLevel l = static_cast<size_t>(n) < book.asks.size() ? book.asks[static_cast<size_t>(n)] : SimLevel{};
+      DLCommonFunc::writeIntNum(rows, l.price);
+      DLCommonFunc::writeIntNum(rows, clamp32(l.volume));
+    }
+    for (int n = 0; n < kLevels; ++n) {
+      const SimLevel l = static_cast<size_t>(n) < book.bids.size() ? book.bids[static_cast<size_t>(n)] : SimLevel{};
+      DLCommonFunc::writeIntNum(rows, l.price);
+      DLCommonFunc::writeIntNum(rows, clamp32(l.volume));
+    }
+    ++count;
+  }
+  fnd::Bytes b;
+  DLCommonFunc::writeShort(b, static_cast<int16_t>(list.listId));
+  DLCommonFunc::writeByte(b, futures ? 1 : 0);
+  DLCommonFunc::writeByte(b, 2 * kLevels);
+  DLCommonFunc::writeShort(b, count);
+  b.insert(b.end(), rows.begin(), rows.end());
+  return b;
 }
 
 fnd::Bytes SimExchangePush::quoteRowsBody(const SimExchange& ex, const std::vector<std::string>& codes,

@@ -1,13 +1,26 @@
 #pragma once
-// SimExchangePush: quote pushes (2978) of the simulated exchange on a MarketServer.
+// SimExchangePush: quote pushes (2978, 2979, 2980) of the simulated exchange on a MarketServer.
 //
-// A 2978 registration (push type byte, 32-bit field mask 1, 32-bit field mask 2, 16-bit code
-// count, the codes) keeps the codes and field mask 1 under the request's tag byte, replacing an
-// earlier registration of that tag; when field mask 2 is 0 it is answered at once with the rows
-// of the codes (same tag). A one-byte body (the cancel request) or push type 0 drops every
-// registration and is not answered. Codes the exchange does not know are left out of the rows.
+// A 2978 registration starts with the push type byte, 32-bit field mask 1 and 32-bit field mask
+// 2, followed by either a code list (16-bit count, the codes) or a list (16-bit class id, sort
+// column byte, direction byte, 16-bit begin position, 16-bit count). It is kept under the
+// request's tag byte, replacing an earlier registration of that tag. When field mask 2 is 0 it is
+// answered at once (same tag) with the 2978 rows of its codes (of a list: the codes of its page).
+// A one-byte body (the cancel request) or push type 0 drops every registration and is not
+// answered. Codes the exchange does not know are left out of the rows.
 //
-// Pushes go out when the test says so: pushOnce() sends one 2978 push per registration (attrs
+// What a registration is pushed (the push type's meaning beyond 0 and 2 is the server's):
+//   - a list registration: 2980, the page of the list as the quote lists (SimExchangeLists, list
+//     id = class id, sorted by the column, 0 largest first) hold it: class id, the futures byte
+//     (1 when a row is a futures or option), 10 levels, the rows: index (position in the list),
+//     last, open, high, low, volume, amount (units of 10,000), outer volume (as 2940 carries it),
+//     volume of the last minute, average, volume ratio, with the futures byte settlement, open interest and its
+//     change, then 5 asks farthest first and 5 bids best first;
+//   - a code list of push type 1 (kPushDynamicQuote): one 2979 per code, the code followed by the
+//     dynamic quote as 2940 carries it;
+//   - any other code list: 2978 rows.
+//
+// Pushes go out when the test says so: pushOnce() sends the pushes of every registration (attrs
 // 0x20, the registration's tag) to every open connection, at the time `now` gives; or
 // startPushing(interval) does that every `interval` seconds of real time on a thread of its own
 // until stopPushing().
@@ -16,7 +29,8 @@
 // count): code; bit 0 name; 1 market (1 SH, 2 SZ, else 0) and kind bytes; 2 volume unit;
 // 3, 4 circulating and total capital in 10^4 shares; 5 previous close; 6 limit up, limit down;
 // 7 previous settlement; 8 previous open interest; 9 time HHMM; 10 open; 11 high, low; 12 last;
-// 13 average; 14 volume as an expandable integer; 15 volume of the last minute; 16 amount;
+// 13 average; 14 volume as an expandable integer; 15 volume of the last minute; 16 amount in
+// units of 10,000 as an expandable integer (as the lists carry it);
 // 17 volume traded down (volume minus the outer volume); 18 open interest; 19 settlement;
 // 20 order-book levels (level n: ask n and bid n prices, their volumes when bit 19 + 2n is set,
 // level n + 1 only when bit 20 + 2n is set); 30 lending byte (0); 31 note count (0).
@@ -24,6 +38,7 @@
 
 #include "MarketServer.h"
 #include "SimExchange.h"
+#include "SimExchangeLists.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -31,7 +46,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -41,9 +58,15 @@ class SimExchangePush : public std::enable_shared_from_this<SimExchangePush> {
  public:
   using Now = std::function<int64_t()>;
 
+  // Push type of a registration whose pushes are the dynamic quote of each code (2979).
+  static constexpr int8_t kPushDynamicQuote = 1;
+
   struct Registration {
+    int8_t pushType = 0;
     std::vector<std::string> codes;
     uint32_t fieldMask = 0;
+    // A list registration: the list (class id as list id, sort column, direction, page).
+    std::optional<SimExchangeLists::Query> list;
   };
 
   // Installs the 2978 handler on `server` (which must outlive the pusher). The caller keeps the
@@ -64,6 +87,11 @@ class SimExchangePush : public std::enable_shared_from_this<SimExchangePush> {
   // Registrations by tag byte.
   std::map<uint8_t, Registration> registrations() const;
 
+  // The 2979 body of one code: the code, then the dynamic quote as 2940 carries it (empty for an
+  // unknown code).
+  static fnd::Bytes dynamicQuotePushBody(const SimExchange& ex, std::string_view code, int64_t at);
+  // The 2980 body of a registered list: its rows at `at`.
+  static fnd::Bytes listPushBody(const SimExchange& ex, const SimExchangeLists::Query& list, int64_t at);
   // The 2978 body of `codes` under `fieldMask` at `at`.
   static fnd::Bytes quoteRowsBody(const SimExchange& ex, const std::vector<std::string>& codes, uint32_t fieldMask,
                                   int64_t at);

@@ -408,6 +408,31 @@ fnd::Bytes SimExchangeSearch::historyBody(const SimExchange& ex, std::string_vie
   return b;
 }
 
+// ---- code table ----
+
+std::vector<std::vector<std::string>> SimExchangeSearch::codeTable(const SimExchange& ex, int16_t market) {
+  std::vector<std::vector<std::string>> rows;
+  if (market < 1) return rows;
+  for (const SimSecurity& sec : ex.securities())
+    if (DLCommonFunc::converMarket(std::string_view(sec.code).substr(0, 2)) == market)
+      rows.push_back({sec.code, sec.name, initials(sec.name)});
+  return rows;
+}
+
+int32_t SimExchangeSearch::codeTableVersion(const std::vector<std::vector<std::string>>& rows) {
+  uint64_t h = sim::codeHash("code table");
+  for (const auto& row : rows)
+    for (const std::string& field : row) h = sim::mix(h ^ sim::codeHash(field));
+  return static_cast<int32_t>(h & 0x7FFFFFFF) | 1;  // positive and never 0 (0 means "no list")
+}
+
+fnd::Bytes SimExchangeSearch::codeTableBody(const SimExchange& ex, int16_t market, int32_t crc, bool compressed) {
+  const auto rows = codeTable(ex, market);
+  const int32_t version = codeTableVersion(rows);
+  return MarketFixtures::codeListBody(crc == version ? std::vector<std::vector<std::string>>{} : rows, version,
+                                      compressed);
+}
+
 // ---- handlers ----
 
 void SimExchangeSearch::install(MarketServer& server, std::shared_ptr<const SimExchange> exchange,
@@ -445,6 +470,14 @@ void SimExchangeSearch::install(MarketServer& server, std::shared_ptr<const SimE
     const std::string code = DLCommonFunc::readString(request.body, pos);
     const int8_t erType = DLCommonFunc::readByte(request.body, pos);
     return reply(exrightFactorBody(*exchange, code, erType, now()));
+  });
+  server.setHandler(2956, [exchange](const MarketPacket& request) {
+    int32_t pos = 0;
+    const int16_t market = DLCommonFunc::readShort(request.body, pos);
+    const int32_t crc = DLCommonFunc::readInt(request.body, pos);
+    const bool compressed = (request.attrs & 0x04) != 0;
+    return std::vector<MarketReply>{
+        MarketReply(codeTableBody(*exchange, market, crc, compressed), compressed ? 0x04 : 0)};
   });
   server.setHandler(2966, [exchange, now, reply](const MarketPacket& request) {
     int32_t pos = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// SimExchangeSearch: answers the search (2943, 2968, 2969), ex-rights (2958, 2966) and attention
-// (2959, 2982, 2960, 2962) requests of a MarketServer from a SimExchange.
+// SimExchangeSearch: answers the search (2943, 2968, 2969), code table (2956), ex-rights (2958,
+// 2966) and attention (2959, 2982, 2960, 2962) requests of a MarketServer from a SimExchange.
 //
 // Search: the text (ASCII letters compared without case) matches a security whose full code
 // ("SH600100") or code without its market prefix ("600100") starts with it, whose name holds it,
@@ -27,6 +27,13 @@
 // percent (truncated), bit the price decimals. The history (2960/2962) is the last `num` trading
 // days, oldest first, each with the day's attention and close (today: the figures so far);
 // sortAttention is the security's 1-based place in the ranking (0 when not ranked).
+//
+// Code table (2956, short market number, int crc of the client's list): the exchange's own
+// securities of that market (1 SH, 2 SZ, 3 HK, 7 OF, 9 SF; the market numbers of the client's
+// codec), in the universe's order, as full code ("SH600100", the form every request takes),
+// name and initials. The version is a hash of the rows, so it changes with the universe; a
+// request whose crc is the current version gets the header with no rows. Zlib-packed when the
+// request sets attrs 0x04.
 //
 // Requests that cannot be read are read as far as they go (missing fields are 0 or empty). An
 // unknown code gets an empty packet (header only) from 2958, 2966, 2960 and 2962.
@@ -80,7 +87,7 @@ class SimExchangeSearch {
   static constexpr int8_t kExrightForward = 1;
   static constexpr int8_t kExrightBackward = 2;
 
-  // Installs the handlers of the nine data types on `server` (wall-clock time without `now`).
+  // Installs the handlers of the ten data types on `server` (wall-clock time without `now`).
   static void install(MarketServer& server, std::shared_ptr<const SimExchange> exchange,
                       SimExchangeServer::Now now = {});
 
@@ -113,6 +120,10 @@ class SimExchangeSearch {
   static fnd::Bytes exrightEventBody(const SimExchange& ex, std::string_view code, int64_t at);
   // 2959 (withPrice false) or 2982 (true): rows [beginPos, beginPos + reqNum) of the ranking.
   static fnd::Bytes rankingBody(const SimExchange& ex, int16_t beginPos, int16_t reqNum, bool withPrice, int64_t at);
+  // The code table of a market: rows of code, name, initials.
+  static std::vector<std::vector<std::string>> codeTable(const SimExchange& ex, int16_t market);
+  static int32_t codeTableVersion(const std::vector<std::vector<std::string>>& rows);
+  static fnd::Bytes codeTableBody(const SimExchange& ex, int16_t market, int32_t crc, bool compressed);
   // 2960 (named false) or 2962 (true).
   static fnd::Bytes historyBody(const SimExchange& ex, std::string_view code, int16_t num, bool named, int64_t at);
 };

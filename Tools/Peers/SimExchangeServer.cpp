@@ -76,6 +76,8 @@ std::string readCode(const fnd::Bytes& body, int32_t& pos) { return DLCommonFunc
 
 }  // namespace
 
+int32_t SimExchangeServer::tenThousands(int64_t amount) { return clamp32(amount / 10000); }
+
 uint32_t SimExchangeServer::expandWord(int64_t value) {
   value = std::max<int64_t>(value, 0);
   for (uint32_t n = 0; n < 4; ++n) {
@@ -119,8 +121,8 @@ fnd::Bytes SimExchangeServer::dynamicDataBody(const SimExchange& ex, std::string
   const bool futures = carriesPosition(sec->kind);
   fnd::Bytes b;
   DLCommonFunc::writeByte(b, futures ? 1 : 0);
-  for (int64_t v : {int64_t{q->last}, int64_t{q->open}, int64_t{q->high}, int64_t{q->low}, q->volume, q->amount,
-                    q->outerVolume, q->lastVolume, int64_t{q->average}})
+  for (int64_t v : {int64_t{q->last}, int64_t{q->open}, int64_t{q->high}, int64_t{q->low}, q->volume,
+                    int64_t{tenThousands(q->amount)}, q->outerVolume, q->lastVolume, int64_t{q->average}})
     DLCommonFunc::writeIntNum(b, clamp32(v));
   if (futures) {
     DLCommonFunc::writeIntNum(b, q->settlement);
@@ -184,7 +186,8 @@ fnd::Bytes SimExchangeServer::indexListBody(const SimExchange& ex, int64_t at) {
     DLCommonFunc::writeByte(b, sec->decimal);
     DLCommonFunc::writeIntNum(b, q.last);
     DLCommonFunc::writeIntNum(b, q.prevClose);
-    DLCommonFunc::writeIntNum(b, clamp32(q.amount));
+    // Read into a list row, whose amount is an expandable integer.
+    DLCommonFunc::writeIntNum(b, static_cast<int32_t>(expandWord(q.amount / 10000)));
   }
   return b;
 }
@@ -205,7 +208,7 @@ fnd::Bytes SimExchangeServer::minuteLineBody(const SimExchange& ex, std::string_
   for (size_t i = from; i < line.size(); ++i) {
     DLCommonFunc::writeIntNum(b, line[i].time);
     DLCommonFunc::writeIntNum(b, line[i].price);
-    DLCommonFunc::writeIntNum(b, clamp32(line[i].volume));
+    DLCommonFunc::writeIntNum(b, clamp32(line[i].totalVolume));
     DLCommonFunc::writeIntNum(b, line[i].average);
     if (hold) DLCommonFunc::writeIntNum(b, line[i].position);
   }
@@ -218,14 +221,18 @@ fnd::Bytes SimExchangeServer::compressedMinuteLineBody(const SimExchange& ex, st
   const bool hold = carriesPosition(sec->kind);
   std::vector<SimMinute> line = ex.minuteLine(code, at);
   std::vector<SimSession> sessions = ex.sessions(code);
+  // While the day trades, its latest minute is still forming: it goes as a plain record behind
+  // the bits, as the server sends a minute it has not closed yet.
+  const size_t plain = !line.empty() && static_cast<int32_t>(line.size()) < ex.minutePoints(code) ? 1 : 0;
+  const size_t packed = line.size() - plain;
   fnd::Bytes b;
   b.push_back(hold ? 1 : 0);
   b.push_back(0);                  // info-mine count
   b.push_back(0);                  // star value
   putLE(b, 0, 2);                  // position: the compressed form starts at the first minute
   putLE(b, line.size(), 2);        // the record count of the expanded body
-  putLE(b, line.size(), 2);        // compressed records
-  putLE(b, 0, 2);                  // plain records after them
+  putLE(b, packed, 2);             // compressed records
+  putLE(b, plain, 2);              // plain records after them
   b.push_back(1);                  // one minute per record
   fnd::Bytes block;
   putLE(block, 0, 2);
@@ -238,8 +245,9 @@ fnd::Bytes SimExchangeServer::compressedMinuteLineBody(const SimExchange& ex, st
   b.insert(b.end(), block.begin(), block.end());
   BitWriter w;
   int32_t price = 0, volume = 0, average = 0, position = 0;
-  for (const auto& m : line) {
-    const int32_t v = clamp32(m.volume);
+  for (size_t i = 0; i < packed; ++i) {
+    const SimMinute& m = line[i];
+    const int32_t v = clamp32(m.totalVolume);
     encodeDelta(w, kMinPrice, price, m.price);
     encodeDelta(w, kMinVolume, volume, v);
     encodeDelta(w, kMinPrice, average, m.average);
@@ -250,7 +258,17 @@ fnd::Bytes SimExchangeServer::compressedMinuteLineBody(const SimExchange& ex, st
     position = m.position;
   }
   b.insert(b.end(), w.bytes().begin(), w.bytes().end());
-  while (b.size() < 22) b.push_back(0);  // the shortest body of the compressed form
+  fnd::Bytes tail;
+  for (size_t i = packed; i < line.size(); ++i) {
+    putLE(tail, static_cast<uint32_t>(line[i].price), 4);
+    putLE(tail, static_cast<uint32_t>(clamp32(line[i].totalVolume)), 4);
+    putLE(tail, static_cast<uint32_t>(line[i].average), 4);
+    if (hold) putLE(tail, static_cast<uint32_t>(line[i].position), 4);
+  }
+  // The shortest body of the compressed form; the padding goes between bits and plain records,
+  // which the reader takes from the end.
+  while (b.size() + tail.size() < 22) b.push_back(0);
+  b.insert(b.end(), tail.begin(), tail.end());
   return b;
 }
 
@@ -267,7 +285,7 @@ fnd::Bytes SimExchangeServer::klineBody(const SimExchange& ex, std::string_view 
     for (const auto& bar : bars) {
       for (int32_t v : {bar.time, bar.open, bar.high, bar.low, bar.close}) DLCommonFunc::writeIntNum(b, v);
       putLE(b, expandWord(bar.volume), 4);
-      DLCommonFunc::writeIntNum(b, clamp32(bar.amount));
+      DLCommonFunc::writeIntNum(b, tenThousands(bar.amount));
       if (hold) DLCommonFunc::writeIntNum(b, bar.position);
     }
     return b;
@@ -280,7 +298,7 @@ fnd::Bytes SimExchangeServer::klineBody(const SimExchange& ex, std::string_view 
   int32_t prevTime = 0, prevClose = 0, prevVolume = 0, prevAmount = 0, prevPosition = 0;
   for (const auto& bar : bars) {
     const auto volume = static_cast<int32_t>(expandWord(bar.volume));
-    const int32_t amount = clamp32(bar.amount);
+    const int32_t amount = tenThousands(bar.amount);
     encodeTime(w, period, prevTime, bar.time);
     encodeDelta(w, kOpen, prevClose, bar.open);
     encodeDelta(w, kRange, bar.open, bar.high);

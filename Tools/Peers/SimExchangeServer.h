@@ -11,10 +11,23 @@
 //   2204 levels        previous close, 20 levels in the same order (10 a side)
 //   2206 rise/fall     counts over the A shares the index follows, averages, capital in 10^4 shares
 //   2207 index list    the indices: name, decimal, last, previous close, amount
-//   2942 minute line   from the requested position; bit-compressed when the request sets attrs
-//                      0x02 and asks from position 0 (the compressed form always starts at the
-//                      day's first minute), plain otherwise
+//   2942 minute line   from the requested position: per minute time, price, the day's volume
+//                      accumulated up to that minute (not the minute's own), average price and,
+//                      for futures and options, open interest. Bit-compressed when the request
+//                      sets attrs 0x02 and asks from position 0: the compressed form numbers
+//                      its records from the day's first minute (the reader derives every time
+//                      from that number), so a later start is answered plain. While the day
+//                      trades, the compressed form carries its latest minute as a plain record
+//                      behind the bits.
 //   2944 K-lines       the requested period, count and end date; bit-compressed when asked
+//
+// Amounts. The model keeps currency units; every packet that carries a traded amount carries it
+// in units of 10,000 (tenThousands), because every reader shows it as such: the detail panels
+// of the minute chart and the quote pop-ups take the dynamic quote's amount (2940 and its push
+// 2979) as units of 10,000, the chart model takes the K-line amount (2944) into a turnover held
+// in units of 10,000, and the lists (2955, 2990) and their pushes (2978, 2980) format it as
+// units of 10,000. The same holds for the index list (2207). Where a packet carries the amount
+// as an expandable integer (2955, 2990, 2978) it is the expandable word of the units of 10,000.
 //
 // A request for an unknown code is answered with an empty packet (header only). Volumes and
 // amounts beyond 32 bits are sent as the largest 32-bit value.
@@ -51,6 +64,9 @@ class SimExchangeServer {
 
   // The expandable-integer word of a non-negative value (low bits dropped when it needs a shift).
   static uint32_t expandWord(int64_t value);
+  // An amount of the model (currency units) as the packets carry it: whole units of 10,000,
+  // rounded toward zero, clamped to 32 bits.
+  static int32_t tenThousands(int64_t amount);
 };
 
 }  // namespace quillon::peers

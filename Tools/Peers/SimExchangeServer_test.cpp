@@ -98,7 +98,7 @@ TEST_F(SimExchangeServerTest, QuotePacketsCarryTheModelsQuote) {
     b = ask(2940, codeBody(code)).body;
     pos = 0;
     EXPECT_EQ(DLCommonFunc::readByte(b, pos), settles ? 1 : 0);
-    for (int64_t expected : {int64_t{q.last}, int64_t{q.open}, int64_t{q.high}, int64_t{q.low}, q.volume, q.amount,
+    for (int64_t expected : {int64_t{q.last}, int64_t{q.open}, int64_t{q.high}, int64_t{q.low}, q.volume, q.amount / 10000,
                              q.outerVolume, q.lastVolume, int64_t{q.average}})
       EXPECT_EQ(DLCommonFunc::readInt(b, pos), expected);
     if (settles) {
@@ -154,7 +154,7 @@ TEST_F(SimExchangeServerTest, IndexListAndRiseFallCounts) {
     EXPECT_EQ(DLCommonFunc::readByte(b, pos), 2);
     EXPECT_EQ(DLCommonFunc::readInt(b, pos), q.last);
     EXPECT_EQ(DLCommonFunc::readInt(b, pos), q.prevClose);
-    EXPECT_EQ(DLCommonFunc::readInt(b, pos), q.amount);
+    EXPECT_EQ(DLCommonFunc::readInt(b, pos), q.amount / 10000);
   }
   EXPECT_EQ(pos, static_cast<int32_t>(b.size()));
 
@@ -202,7 +202,10 @@ TEST_F(SimExchangeServerTest, PlainMinuteLineFromTheAskedPosition) {
       for (size_t i = static_cast<size_t>(first); i < line.size(); ++i) {
         EXPECT_EQ(DLCommonFunc::readInt(b, pos), line[i].time);
         EXPECT_EQ(DLCommonFunc::readInt(b, pos), line[i].price);
-        EXPECT_EQ(DLCommonFunc::readInt(b, pos), line[i].volume);
+        // The day's volume so far: each minute's own volume is the step from the one before.
+        const int32_t total = DLCommonFunc::readInt(b, pos);
+        EXPECT_EQ(total, line[i].totalVolume);
+        EXPECT_EQ(total - (i > 0 ? line[i - 1].totalVolume : 0), line[i].volume);
         EXPECT_EQ(DLCommonFunc::readInt(b, pos), line[i].average);
         if (hold) {
           EXPECT_EQ(DLCommonFunc::readInt(b, pos), line[i].position);
@@ -242,8 +245,8 @@ TEST_F(SimExchangeServerTest, PlainKLinesOfAPeriodAndCount) {
     for (const auto& bar : bars) {
       for (int32_t v : {bar.time, bar.open, bar.high, bar.low, bar.close}) EXPECT_EQ(DLCommonFunc::readInt(b, pos), v);
       EXPECT_NEAR(DLCommonFunc::readExpandInt(b, pos), bar.volume, 16 * 16);
-      // Amounts beyond 32 bits (long bars of an index) are sent as the largest 32-bit value.
-      EXPECT_EQ(DLCommonFunc::readInt(b, pos), std::min<int64_t>(bar.amount, INT32_MAX));
+      // Amounts in units of 10,000.
+      EXPECT_EQ(DLCommonFunc::readInt(b, pos), std::min<int64_t>(bar.amount / 10000, INT32_MAX));
       if (hold) {
         EXPECT_EQ(DLCommonFunc::readInt(b, pos), bar.position);
       }

@@ -28,6 +28,12 @@ void writePriceWord(fnd::Bytes& b, int32_t price, bool outer) {
   DLCommonFunc::writeIntNum(b, static_cast<int32_t>(word));
 }
 
+// The clock minute (HHMM) before `hhmm`.
+int32_t minuteBefore(int32_t hhmm) {
+  if (hhmm % 100 > 0) return hhmm - 1;
+  return (hhmm / 100 + 23) % 24 * 100 + 59;
+}
+
 // Reads code, beginPos and reqNum of a request.
 void readRequest(const fnd::Bytes& body, std::string& code, int32_t& beginPos, int16_t& reqNum) {
   int32_t pos = 0;
@@ -67,11 +73,16 @@ std::vector<SimTick> SimExchangeTicks::ticks(const SimExchange& ex, std::string_
     const int64_t volume = std::clamp<int64_t>(minute.volume, 0, INT32_MAX);
     const uint64_t h = mix(seed + m);
     if (volume > 0) {
-      const int64_t n = std::min<int64_t>(1 + static_cast<int64_t>(h % 4), volume);
+      // The day's first point is the opening auction: one deal at its minute. Any other point's
+      // deals fall inside the minute that ends at its time, so none lies past a session's close.
+      const bool opening = m == 0;
+      const int64_t n = opening ? 1 : std::min<int64_t>(1 + static_cast<int64_t>(h % 4), volume);
       int64_t given = 0;
       for (int64_t j = 0; j < n; ++j) {
         SimTick t;
-        t.time = minute.time * 100 + static_cast<int32_t>(j * 60 / n);
+        t.point = minute.time;
+        t.time = opening ? minute.time * 100
+                         : minuteBefore(minute.time) * 100 + static_cast<int32_t>((j + 1) * 60 / (n + 1));
         t.volume = static_cast<int32_t>(j + 1 == n ? volume - given : volume / n);
         given += t.volume;
         t.price = static_cast<int32_t>(prevPrice + (static_cast<int64_t>(minute.price) - prevPrice) * (j + 1) / n);

@@ -5,8 +5,10 @@
 // The ticks are derived from the minute line of the same time, so the two always agree: every
 // minute point with volume is split into one to four deals (a number fixed by the code, the day
 // and the minute) whose volumes add up to the minute's volume, whose prices step from the
-// previous minute's price to this minute's and end exactly on it, and whose times are the
-// minute's HHMM followed by seconds. A deal above the previous deal's price is at the ask (an
+// previous minute's price to this minute's and end exactly on it, and whose times lie inside the
+// minute that ends at the point (the point 10:31 trades from 10:30:00 to 10:30:59), so the
+// closing point of a session trades before its close. The day's first point is the opening
+// auction: one deal at its own minute, second 0. A deal above the previous deal's price is at the ask (an
 // outer deal), one below at the bid; at an unchanged price the side is fixed by the same hash.
 // Futures and options carry the open interest, stepping the same way to the minute's position.
 //
@@ -34,6 +36,7 @@ namespace quillon::peers {
 
 struct SimTick {
   int32_t time = 0;   // HHMMSS
+  int32_t point = 0;  // HHMM of the minute point the deal belongs to
   int32_t price = 0;
   bool outer = false;  // at the ask: an active buy
   int32_t volume = 0;

@@ -33,8 +33,16 @@ TEST_F(SimExchangeTicksTest, TicksAddUpToTheMinuteLine) {
     const auto line = ex.minuteLine(code, at);
     const auto ticks = SimExchangeTicks::ticks(ex, code, at);
     ASSERT_GT(line.size(), 30u);
+    // The minute point a deal belongs to: the opening auction's own, else the point that ends
+    // the deal's minute.
+    const auto pointOf = [&](const SimTick& t) {
+      if (t.time == line.front().time * 100) return line.front().time;
+      const int32_t hhmm = t.time / 100 + 1;
+      return hhmm % 100 == 60 ? (hhmm / 100 + 1) % 24 * 100 : hhmm;
+    };
     std::map<int32_t, int64_t> volume;
     std::map<int32_t, const SimTick*> last;
+    for (const SimTick& t : ticks) EXPECT_EQ(t.point, pointOf(t)) << t.time;
     for (size_t i = 0; i < ticks.size(); ++i) {
       if (i > 0) {
         EXPECT_GT(ticks[i].time, ticks[i - 1].time) << i;
@@ -43,8 +51,8 @@ TEST_F(SimExchangeTicksTest, TicksAddUpToTheMinuteLine) {
         }
       }
       EXPECT_GT(ticks[i].volume, 0) << i;
-      volume[ticks[i].time / 100] += ticks[i].volume;
-      last[ticks[i].time / 100] = &ticks[i];
+      volume[pointOf(ticks[i])] += ticks[i].volume;
+      last[pointOf(ticks[i])] = &ticks[i];
     }
     for (const SimMinute& m : line) {
       EXPECT_EQ(volume[m.time], m.volume) << m.time;
@@ -85,6 +93,24 @@ TEST(SimExchangeTicksSelect, RequestPicksTheRecords) {
     const auto r = SimExchangeTicks::select(c.total, c.beginPos, c.reqNum);
     EXPECT_EQ(r.first, c.first);
     EXPECT_EQ(r.count, c.count);
+  }
+}
+
+TEST_F(SimExchangeTicksTest, EveryDealLiesInsideASession) {
+  // A whole day, so every session's closing point is there.
+  const int64_t evening = SimExchange::beijingTime(2024, 3, 13, 20, 0);
+  for (const char* code : {"SH000001", "SH600100", "SZ300500", "HK00200", "SFIF2501"}) {
+    SCOPED_TRACE(code);
+    const auto sessions = ex.sessions(code);
+    const auto ticks = SimExchangeTicks::ticks(ex, code, evening);
+    ASSERT_EQ(ex.minuteLine(code, evening).size(), static_cast<size_t>(ex.minutePoints(code)));
+    ASSERT_FALSE(ticks.empty());
+    for (const SimTick& t : ticks) {
+      bool inside = false;
+      for (const auto& s : sessions) inside = inside || (t.time >= s.open * 100 && t.time <= s.close * 100);
+      EXPECT_TRUE(inside) << t.time;
+    }
+    EXPECT_LT(ticks.back().time, sessions.back().close * 100);
   }
 }
 

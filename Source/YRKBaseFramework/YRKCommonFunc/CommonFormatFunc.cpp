@@ -1,5 +1,6 @@
 #include "CommonFormatFunc.h"
 
+#include "CivilDate.h"
 #include "CommonStyleFunc.h"
 #include "Graphics/TextLayout.h"
 #include "UIKit/Label.h"
@@ -67,39 +68,14 @@ int daysInMonth(int64_t y, int m) {
   return m == 2 && isLeapYear(y) ? 29 : kDays[m - 1];
 }
 
-// Days from 1970-01-01 to the date (valid month 1 to 12; the day counts on from the month's start).
-int64_t daysFromCivil(int64_t y, int64_t m, int64_t d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-struct YMD {
-  int64_t y;
-  int m;
-  int d;
-};
-
-YMD civilFromDays(int64_t z) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  return {yoe + era * 400 + (m <= 2), m, d};
-}
+using YMD = civil::Date;
 
 // The day a yyyymmdd number names: eight digits, a month of 1 to 12 and a day of that month.
 std::optional<YMD> numDateParts(int32_t numDate) {
   if (numDate < 10000101 || numDate > 99991231) return std::nullopt;
   const YMD parts{numDate / 10000, static_cast<int>(numDate / 100 % 100), static_cast<int>(numDate % 100)};
-  if (parts.m < 1 || parts.m > 12 || parts.d < 1 || parts.d > daysInMonth(parts.y, parts.m)) return std::nullopt;
+  if (parts.month < 1 || parts.month > 12 || parts.day < 1 || parts.day > daysInMonth(parts.year, parts.month))
+    return std::nullopt;
   return parts;
 }
 
@@ -520,9 +496,9 @@ std::optional<fnd::Date> CommonFormatFunc::getDateFromNumDate(int32_t numDate) {
   if (!parts) return std::nullopt;
   // Midnight of that day; where midnight falls into a daylight-saving gap, the end of the gap.
   fnd::DateComponents day;
-  day.year = parts->y;
-  day.month = parts->m;
-  day.day = parts->d;
+  day.year = parts->year;
+  day.month = parts->month;
+  day.day = parts->day;
   return currentCalendar().date(day);
 }
 
@@ -546,11 +522,11 @@ fnd::Date CommonFormatFunc::IncDate(fnd::Date date, int64_t days) {
 int32_t CommonFormatFunc::getBeginningOfWeekNumDate(int32_t numDate) {
   const std::optional<YMD> parts = numDateParts(numDate);
   if (!parts) return 0;
-  const int64_t days = daysFromCivil(parts->y, parts->m, parts->d);
+  const int64_t days = civil::daysFromCivil(parts->year, parts->month, parts->day);
   // 1970-01-01 was a Thursday: the platform weekday (1 = Sunday) is (days + 4) mod 7 + 1.
   const int64_t weekday = ((days + 4) % 7 + 7) % 7 + 1;
-  const YMD monday = civilFromDays(days - (getCNWeekDay(weekday) - 1));
-  const int64_t num = monday.y * 10000 + monday.m * 100 + monday.d;
+  const YMD monday = civil::civilFromDays(days - (getCNWeekDay(weekday) - 1));
+  const int64_t num = monday.year * 10000 + monday.month * 100 + monday.day;
   return num < 10000101 ? 0 : static_cast<int32_t>(num);
 }
 
@@ -575,7 +551,7 @@ int CommonFormatFunc::getWeekDay(int year, int month, int day) {
   // Months outside 1 to 12 carry into the year.
   int64_t y = year + (month >= 1 ? (month - 1) / 12 : -((12 - month) / 12));
   const int64_t m = ((month - 1) % 12 + 12) % 12 + 1;
-  const int64_t days = daysFromCivil(y, m, 1) + (static_cast<int64_t>(day) - 1);
+  const int64_t days = civil::daysFromCivil(y, m, 1) + (static_cast<int64_t>(day) - 1);
   return static_cast<int>(((days + 4) % 7 + 7) % 7);  // 1970-01-01 was a Thursday (4)
 }
 

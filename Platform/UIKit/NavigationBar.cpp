@@ -55,6 +55,22 @@ void NavigationBar::setBarTintColor(gfx::Color c) {
   setBackgroundColor(c);
 }
 
+void NavigationBar::setTintColor(gfx::Color c) {
+  tint_ = c;
+  for (auto* b : {&back_, &left_, &right_})
+    if (*b) (*b)->setColor(c);
+}
+
+void NavigationBar::setTitleTextColor(gfx::Color c) {
+  titleColor_ = c;
+  setNeedsDisplay();
+}
+
+void NavigationBar::setBackgroundImage(gfx::Image image) {
+  backgroundImage_ = std::move(image);
+  setNeedsDisplay();
+}
+
 void NavigationBar::clear() {
   for (ViewPtr* v : {&titleView_, &leftCustom_, &rightCustom_})
     if (*v) (*v)->removeFromSuperview(), v->reset();
@@ -128,13 +144,14 @@ void NavigationBar::layoutSubviews() {
 
 void NavigationBar::drawRect(gfx::Context& ctx, const gfx::Rect&) {
   const double w = bounds().width(), h = bounds().height();
+  if (!backgroundImage_.isNull()) ctx.drawImage(backgroundImage_, gfx::Rect{0, 0, w, h});
   ctx.setFillColor(gfx::Color::fromWhite(0.7));
   ctx.fillRect({0, h - 0.5, w, 0.5});
   if (titleView_ || title_.empty()) return;
   gfx::Size s = gfx::measureText(title_, titleFont());
   double maxW = w * 0.5;
   gfx::drawText(ctx, title_, gfx::Rect{(w - std::min(s.width, maxW)) / 2, h - kItemsHeight + (kItemsHeight - s.height) / 2, maxW, s.height},
-                titleFont(), gfx::Color::black(), gfx::TextAlignment::Left, gfx::LineBreakMode::TruncateTail, 1);
+                titleFont(), titleColor_, gfx::TextAlignment::Left, gfx::LineBreakMode::TruncateTail, 1);
 }
 
 }  // namespace ui

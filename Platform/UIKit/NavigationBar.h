@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Graphics/Color.h"
+#include "Graphics/Image.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/View.h"
 
@@ -28,6 +29,11 @@ class BarButtonView : public View {
   BarButtonView(std::string title, std::function<void()> onPress, gfx::Color color);
   const std::string& title() const { return title_; }
   bool isBold() const { return bold_; }
+  gfx::Color color() const { return color_; }
+  void setColor(gfx::Color c) {
+    color_ = c;
+    setNeedsDisplay();
+  }
   void setBold(bool on) {
     bold_ = on;
     setNeedsDisplay();
@@ -64,8 +70,17 @@ class NavigationBar : public View {
 
   gfx::Color barTintColor() const { return barTint_; }
   void setBarTintColor(gfx::Color c);
+  // The colour of the bar's buttons (those shown now and those made later).
   gfx::Color tintColor() const { return tint_; }
-  void setTintColor(gfx::Color c) { tint_ = c; }
+  void setTintColor(gfx::Color c);
+  // Kept for the pages that style the bar; the stand-in draws the bar opaque either way.
+  bool isTranslucent() const { return translucent_; }
+  void setTranslucent(bool on) { translucent_ = on; }
+  gfx::Color titleTextColor() const { return titleColor_; }
+  void setTitleTextColor(gfx::Color c);
+  // Drawn stretched over the whole bar, above the bar tint; a null image draws nothing.
+  const gfx::Image& backgroundImage() const { return backgroundImage_; }
+  void setBackgroundImage(gfx::Image image);
 
   void layoutSubviews() override;
   void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
@@ -80,6 +95,9 @@ class NavigationBar : public View {
   std::shared_ptr<BarButtonView> back_, left_, right_;
   gfx::Color barTint_ = gfx::Color::fromRGBHex(0xF7F7F7);
   gfx::Color tint_ = gfx::Color::fromRGBHex(0x007AFF);
+  gfx::Color titleColor_ = gfx::Color::black();
+  gfx::Image backgroundImage_;
+  bool translucent_ = true;
 };
 
 }  // namespace ui

@@ -108,13 +108,18 @@ TEST_F(SubInterfacePeerTest, JsonInterfacesUnservedSubtypesAndSilentRequests) {
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->body, (Bytes{0x01, 0x96, 0x00, 0x00, 0x00, 0x00, 0x00}));
 
-  // Result tag 0 expects no reply: recorded, not answered; the next request still is.
+  // Result tag 0 expects no reply: recorded, not answered; the next request still is. Replies
+  // come in request order, so an answer to the silent request would show up as the reply of the
+  // request after it, and the refusal that follows would come one reply late.
   peer.setSubtypeAnswer(3000, 104, {.resultOnly = true});
-  EXPECT_FALSE(exchange(3000, requestBody(0, 104, 0, {}), 0.2));
-  EXPECT_TRUE(peer.waitForRequests(3000, 104, 1, 1.0));
+  ASSERT_TRUE(client.send(frameMarketPacket(7, 3000, 0, requestBody(0, 104, 0, {}))));
+  EXPECT_TRUE(peer.waitForRequests(3000, 104, 1, 10.0));
   auto bare = exchange(3000, requestBody(2, 104, 0, {}));
   ASSERT_TRUE(bare);
   EXPECT_EQ(bare->body, Bytes{0x00});
+  auto next = exchange(3008, requestBody(2, 150, 0, {}));
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->body, refused->body) << "the silent request was answered";
 
   // A cut body is recorded as incomplete and refused without harm.
   auto cut = exchange(2972, {0x02, 0x82});

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <future>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -194,6 +195,7 @@ struct WebSocketServer::Impl : std::enable_shared_from_this<WebSocketServer::Imp
   std::vector<Handshake> handshakes;
   std::vector<Command> commands;
   std::vector<std::string> pings;
+  mutable std::condition_variable pinged;
 
   bool refuseAll() const {
     std::lock_guard<std::mutex> lock(mutex);
@@ -231,8 +233,11 @@ struct WebSocketServer::Impl : std::enable_shared_from_this<WebSocketServer::Imp
   }
 
   void recordPing(std::string payload) {
-    std::lock_guard<std::mutex> lock(mutex);
-    pings.push_back(std::move(payload));
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      pings.push_back(std::move(payload));
+    }
+    pinged.notify_all();
   }
 
   std::vector<std::string> commandReceived(const Command& command) {
@@ -378,6 +383,12 @@ std::vector<WebSocketServer::Command> WebSocketServer::commands() const {
 std::vector<std::string> WebSocketServer::pings() const {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   return impl_->pings;
+}
+
+bool WebSocketServer::waitForPings(size_t count, double timeoutSeconds) const {
+  std::unique_lock<std::mutex> lock(impl_->mutex);
+  return impl_->pinged.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
+                                [&] { return impl_->pings.size() >= count; });
 }
 
 size_t WebSocketServer::acceptedCount() const {

@@ -74,6 +74,9 @@ class WebSocketServer {
   std::vector<Command> commands() const;
   // Ping payloads received, in order.
   std::vector<std::string> pings() const;
+  // Blocks until `count` pings have arrived; false when `timeoutSeconds` (a guard against a
+  // hang, not a measure) passed first.
+  bool waitForPings(size_t count, double timeoutSeconds) const;
   size_t acceptedCount() const;
   size_t openCount() const;
 

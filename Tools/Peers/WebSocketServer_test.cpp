@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 #include <cmath>
 
 #include <boost/asio.hpp>
@@ -128,7 +126,7 @@ TEST_F(WebSocketServerTest, RecordsCommandsAnswersThemAndClosesOnDemand) {
   });
   client.ws.ping(websocket::ping_data("hehe"));
   // Once the server has seen the ping its pong is on the way, ahead of anything pushed later.
-  for (int i = 0; i < 400 && server_.pings().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(server_.waitForPings(1, 60));
   server_.pushToAll("after ping");
   EXPECT_EQ(client.read(), "after ping");
   EXPECT_TRUE(ponged);

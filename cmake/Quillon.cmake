@@ -11,6 +11,29 @@ if(QUILLON_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Fuzzing: every object carries libFuzzer's coverage hooks, so one build serves the test programs
+# (linked normally) and the fuzz programs (linked with libFuzzer's main).
+if(QUILLON_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "QUILLON_FUZZ needs clang (CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# Precompiled headers: the standard headers nearly every file includes and the value type; test
+# programs add GoogleTest. Clang leaves the time stamp out so that ccache can reuse the result.
+set(QUILLON_PCH_HEADERS <string> <vector> <cstdint> <memory> <algorithm> <optional> <string_view>
+    <cmath> <functional> <mutex> <map> <atomic> <chrono>)
+function(quillon_pch target)
+  if(NOT QUILLON_PCH)
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${QUILLON_PCH_HEADERS} ${ARGN})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+  endif()
+endfunction()
+
 # quillon_library(NAME DIRS <dir>... [DEPS <lib>...] [PUBLIC_INCLUDE <dir>...])
 # Collects *.cpp of the given folders (not recursing), minus tests, benchmarks and fuzz targets.
 function(quillon_library name)
@@ -38,6 +61,7 @@ function(quillon_library name)
   endforeach()
   add_library(${name} STATIC ${srcs})
   target_compile_options(${name} PRIVATE ${QUILLON_WARNINGS})
+  quillon_pch(${name})
   if(Q_INCLUDE)
     target_include_directories(${name} PUBLIC ${Q_INCLUDE})
   else()
@@ -61,8 +85,24 @@ function(quillon_tests lib)
   add_executable(${lib}_tests ${tests})
   target_compile_options(${lib}_tests PRIVATE ${QUILLON_WARNINGS})
   target_link_libraries(${lib}_tests PRIVATE ${lib} ${Q_DEPS} quillon_testmain)
-  add_test(NAME ${lib} COMMAND ${lib}_tests --gtest_brief=1)
-  set_tests_properties(${lib} PROPERTIES TIMEOUT 600 ENVIRONMENT "QUILLON_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # Test files keep their helpers in anonymous namespaces and short aliases (W, R, Log) of their
+  # own; they are compiled one by one, with GoogleTest precompiled, instead of in unity batches.
+  set_target_properties(${lib}_tests PROPERTIES UNITY_BUILD OFF)
+  quillon_pch(${lib}_tests <gtest/gtest.h>)
+  quillon_test_suites(${lib}_tests)
+endfunction()
+
+# quillon_test_suites(TARGET): when CTest starts, lists the program's tests and registers one CTest
+# test per GoogleTest suite ("<target>/<Suite>"), so suites run in parallel on every core and a
+# hang or a time-out names one suite. A program that cannot list its tests is registered whole,
+# so its failure shows.
+function(quillon_test_suites target)
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  file(GENERATE OUTPUT "${include_file}" CONTENT
+"include(\"${PROJECT_SOURCE_DIR}/cmake/QuillonTestSuites.cmake\")
+quillon_register_suites(\"${target}\" \"$<TARGET_FILE:${target}>\" \"${PROJECT_SOURCE_DIR}\")
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
 # quillon_benchmarks(LIB [DEPS ...]): one Google Benchmark program from the *_bench.cpp files.
@@ -73,9 +113,11 @@ function(quillon_benchmarks lib)
   endif()
   add_executable(${lib}_bench ${${lib}_BENCHES})
   target_link_libraries(${lib}_bench PRIVATE ${lib} ${Q_DEPS} benchmark::benchmark_main)
+  quillon_pch(${lib}_bench)
 endfunction()
 
-# quillon_fuzzers(LIB [DEPS ...]): one libFuzzer program per *_fuzz.cpp (clang only).
+# quillon_fuzzers(LIB [DEPS ...]): one libFuzzer program per *_fuzz.cpp (clang only; the sanitizers
+# come from QUILLON_SANITIZE like every other program's).
 function(quillon_fuzzers lib)
   cmake_parse_arguments(Q "" "" "DEPS" ${ARGN})
   if(NOT QUILLON_FUZZ)
@@ -84,8 +126,7 @@ function(quillon_fuzzers lib)
   foreach(f IN LISTS ${lib}_FUZZERS)
     get_filename_component(n ${f} NAME_WE)
     add_executable(${n} ${f})
-    target_compile_options(${n} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(${n} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${n} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${n} PRIVATE ${lib} ${Q_DEPS})
   endforeach()
 endfunction()

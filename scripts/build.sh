@@ -1,7 +1,24 @@
 #!/usr/bin/env bash
-# Configures and builds Quillon into build/ (or $QUILLON_BUILD_DIR). Extra arguments go to cmake.
+# Configures and builds Quillon. Extra arguments go to cmake.
+#   QUILLON_FLAVOUR=plain (default)  g++, RelWithDebInfo, into build/
+#   QUILLON_FLAVOUR=ci               clang, AddressSanitizer + UBSan, libraries instrumented for
+#                                    fuzzing, unity batches and precompiled headers, no debug
+#                                    information, assertions on; into build-ci/
+#   QUILLON_BUILD_DIR overrides the folder, QUILLON_JOBS the number of parallel jobs.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${QUILLON_BUILD_DIR:-$root/build}"
-cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
-cmake --build "$build" --parallel "${QUILLON_JOBS:-$(nproc)}"
+flavour="${QUILLON_FLAVOUR:-plain}"
+args=()
+case "$flavour" in
+  plain)
+    build="${QUILLON_BUILD_DIR:-$root/build}" ;;
+  ci)
+    build="${QUILLON_BUILD_DIR:-$root/build-ci}"
+    export CC=clang CXX=clang++
+    args=(-DCMAKE_BUILD_TYPE=Ci -DQUILLON_SANITIZE=ON -DQUILLON_FUZZ=ON -DQUILLON_UNITY=ON -DQUILLON_PCH=ON
+          -DQUILLON_BENCHMARKS=ON) ;;
+  *)
+    echo "build: unknown QUILLON_FLAVOUR '$flavour' (plain or ci)" >&2; exit 2 ;;
+esac
+cmake -S "$root" -B "$build" -G Ninja "${args[@]}" "$@" >/dev/null
+cmake --build "$build" --parallel "${QUILLON_JOBS:-$(nproc)}" ${QUILLON_TARGETS:+--target $QUILLON_TARGETS}

@@ -10,7 +10,7 @@ packages=(
   libcurl4-openssl-dev libboost-dev uuid-dev
   clang libclang-rt-14-dev
   libcairo2-dev libpango1.0-dev libpng-dev libjpeg-dev libgif-dev fonts-noto-cjk fonts-noto-color-emoji
-  libsdl2-dev xvfb xauth
+  libsdl2-dev xvfb xauth time
 )
 
 missing=()

@@ -26,16 +26,14 @@ std::string executableFolder() {
   return fs::parentPath(std::string_view(buf, static_cast<size_t>(n)));
 }
 
-// The source tree this file was compiled from: __FILE__ ends in Platform/Foundation/Bundle.cpp.
+// The checkout this library was built from (the build passes it in; __FILE__ may be relative to
+// the build folder when a compiler cache rewrites paths).
 std::string compiledSourceFolder() {
-  std::string_view file = __FILE__;
-  constexpr std::string_view tail = "Platform/Foundation/Bundle.cpp";
-  if (file.empty() || file.front() != '/' || file.size() <= tail.size() ||
-      file.substr(file.size() - tail.size()) != tail)
-    return {};
-  std::string dir(file.substr(0, file.size() - tail.size()));
-  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-  return dir;
+#ifdef QUILLON_SOURCE_ROOT
+  return QUILLON_SOURCE_ROOT;
+#else
+  return {};
+#endif
 }
 
 std::string locateMainBundle() {

@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kArchiverName = "fnd.KeyedArchiver";
 constexpr int64_t kVersion = 1;
 // Nesting bounds: deeper input is refused rather than risking the stack.
-constexpr int kMaxDepth = 256;
+constexpr int kMaxObjectDepth = 256;
 
 void setError(std::string* error, const std::string& message) {
   if (error) *error = message;
@@ -57,7 +57,7 @@ struct ArchiveWriter {
       fail("class " + std::string(object.className()) + " does not adopt Coding");
       return Value();
     }
-    if (objectDepth >= kMaxDepth) {
+    if (objectDepth >= kMaxObjectDepth) {
       fail("objects nested too deeply");
       return Value();
     }
@@ -76,7 +76,7 @@ struct ArchiveWriter {
 
   Value encodeValue(const Value& v, int depth) {
     if (failed()) return Value();
-    if (depth > kMaxDepth) {
+    if (depth > kMaxObjectDepth) {
       fail("values nested too deeply");
       return Value();
     }
@@ -216,7 +216,7 @@ struct ArchiveReader {
   // not initialised here, so a damaged archive is refused before any initWithCoder runs.
   Value decodeValue(const Value& v, int depth) {
     if (failed()) return Value();
-    if (depth > kMaxDepth) return fail("values nested too deeply"), Value();
+    if (depth > kMaxObjectDepth) return fail("values nested too deeply"), Value();
     switch (v.kind()) {
       case Value::Kind::Bool:
       case Value::Kind::Int:
@@ -300,7 +300,7 @@ struct ArchiveReader {
   // initWithCoder sees its children complete (a cycle sees its ancestor still initialising).
   void ensureReady(const Value& v, int depth) {
     if (failed()) return;
-    if (depth > kMaxDepth) return fail("values nested too deeply");
+    if (depth > kMaxObjectDepth) return fail("values nested too deeply");
     switch (v.kind()) {
       case Value::Kind::Object:
         if (Entry* e = entryOf(v.object().get())) initialise(*e);
@@ -318,7 +318,7 @@ struct ArchiveReader {
 
   void initialise(Entry& e) {
     if (e.state != State::Created) return;
-    if (initDepth >= kMaxDepth) return fail("objects nested too deeply");
+    if (initDepth >= kMaxObjectDepth) return fail("objects nested too deeply");
     e.state = State::Initialising;
     ++initDepth;
     KeyedUnarchiver coder(*this, e.values);

@@ -1,5 +1,7 @@
+#include "TestSupport/SourcePath.h"
 #include "Graphics/Context.h"
 
+#include <numbers>
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -11,10 +13,9 @@
 namespace gfx {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::filesystem::path golden(const char* name) {
-  return std::filesystem::path(__FILE__).parent_path() / "testdata" / name;
+  return quillon::test::sourceFolderOf(__FILE__) / "testdata" / name;
 }
 
 uint32_t alphaAt(const Image& img, int x, int y) { return img.pixelARGB(x, y) >> 24; }
@@ -56,7 +57,7 @@ TEST(ContextGolden, PathsAndCurves) {
 
   c.setFillColor(Color::fromRGBHex(0xFF7F0E));
   c.moveTo(20, 20);
-  c.addArc({20, 20}, 15, 0, kPi / 2, false);  // pie slice towards +y (down)
+  c.addArc({20, 20}, 15, 0, std::numbers::pi / 2, false);  // pie slice towards +y (down)
   c.closePath();
   c.fillPath();
 

@@ -1,5 +1,6 @@
 #include "Graphics/Geometry.h"
 
+#include <numbers>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +10,6 @@
 namespace gfx {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 void expectNear(Point a, Point b) {
   EXPECT_NEAR(a.x, b.x, 1e-9);
@@ -74,7 +74,7 @@ TEST(Geometry, AffineTransforms) {
   // translatedBy prepends, as the platform's transform helpers do.
   EXPECT_EQ(AffineTransform::scale(2, 2).translatedBy(3, 4).apply(Point{0, 0}), Point(6, 8));
 
-  AffineTransform r = AffineTransform::rotation(kPi / 2);
+  AffineTransform r = AffineTransform::rotation(std::numbers::pi / 2);
   expectNear(r.apply(Point{1, 0}), {0, 1});  // y down: +90 degrees turns x towards y
 
   AffineTransform m =
@@ -84,7 +84,7 @@ TEST(Geometry, AffineTransforms) {
   EXPECT_EQ(singular.inverted(), singular);
 
   // A rectangle maps to the bounding box of its corners.
-  Rect box = AffineTransform::rotation(kPi / 2).apply(Rect{0, 0, 4, 2});
+  Rect box = AffineTransform::rotation(std::numbers::pi / 2).apply(Rect{0, 0, 4, 2});
   EXPECT_NEAR(box.x(), -2, 1e-9);
   EXPECT_NEAR(box.y(), 0, 1e-9);
   EXPECT_NEAR(box.width(), 2, 1e-9);

@@ -1,5 +1,6 @@
 #include "Graphics/Path.h"
 
+#include <numbers>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +8,6 @@
 namespace gfx {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 void expectRectNear(const Rect& a, const Rect& b, double tol = 1e-6) {
   EXPECT_NEAR(a.x(), b.x(), tol);
@@ -53,20 +53,20 @@ TEST(Path, TangentArcDegenerateCases) {
 TEST(Path, ArcDirection) {
   // Increasing angles (clockwise == false) from 0 to 90 degrees: the quarter in +x, +y.
   Path quarter;
-  quarter.addArc({0, 0}, 10, 0, kPi / 2, false);
+  quarter.addArc({0, 0}, 10, 0, std::numbers::pi / 2, false);
   expectRectNear(quarter.pathBoundingBox(), {0, 0, 10, 10});
   EXPECT_NEAR(quarter.currentPoint()->x, 0, 1e-9);
   EXPECT_NEAR(quarter.currentPoint()->y, 10, 1e-9);
 
   // The same angles the other way round: three quarters of the circle.
   Path threeQuarters;
-  threeQuarters.addArc({0, 0}, 10, 0, kPi / 2, true);
+  threeQuarters.addArc({0, 0}, 10, 0, std::numbers::pi / 2, true);
   expectRectNear(threeQuarters.pathBoundingBox(), {-10, -10, 20, 20});
 
   // A full turn comes back to the start; an arc after a point joins it with a line.
   Path full;
   full.moveTo({-20, 0});
-  full.addArc({0, 0}, 10, 0, 2 * kPi, false);
+  full.addArc({0, 0}, 10, 0, 2 * std::numbers::pi, false);
   EXPECT_EQ(full.elements()[1].type, Path::ElementType::LineTo);
   EXPECT_NEAR(full.currentPoint()->x, 10, 1e-9);
   EXPECT_NEAR(full.currentPoint()->y, 0, 1e-9);

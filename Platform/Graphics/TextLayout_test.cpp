@@ -1,3 +1,4 @@
+#include "TestSupport/SourcePath.h"
 #include "Graphics/TextLayout.h"
 
 #include "Graphics/Context.h"
@@ -14,7 +15,7 @@ const std::string kEllipsis = "\xE2\x80\xA6";
 const std::string kGrin = "\xF0\x9F\x98\x80";  // an emoji outside the basic plane
 
 std::filesystem::path testdata(const std::string& name) {
-  return std::filesystem::path(__FILE__).parent_path() / "testdata" / name;
+  return quillon::test::sourceFolderOf(__FILE__) / "testdata" / name;
 }
 
 AttributedString styled(std::string_view text, const Font& font, ParagraphStyle style = {}) {

@@ -1,23 +1,79 @@
-// main() of every test program: each run gets a fresh, empty sandbox home (QUILLON_HOME) that
-// is removed afterwards, so no test reads or leaves files of another.
+// main() of every test program: each run starts from a clean environment of its own and gets a
+// fresh, empty sandbox home (QUILLON_HOME) that is removed afterwards, so no test reads or leaves
+// files of another, and nothing of the calling shell (a proxy, a golden-update switch, a log
+// level) changes what a test sees unless the test sets it.
+//
+// Options of our own, taken out before GoogleTest reads the rest:
+//   --update-golden   write golden images instead of comparing with them
+//   --log-level=N     the application's log threshold (default 4: errors only)
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// Variables the build or CTest sets for the test on purpose.
+bool keptQuillonVariable(const std::string& name) { return name == "QUILLON_SOURCE_DIR"; }
+
+void cleanEnvironment(bool keepHome) {
+  std::vector<std::string> drop;
+  for (char** e = environ; e && *e; ++e) {
+    std::string entry(*e);
+    std::string name = entry.substr(0, entry.find('='));
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    bool proxy = lower == "http_proxy" || lower == "https_proxy" || lower == "all_proxy" ||
+                 lower == "ftp_proxy" || lower == "no_proxy";
+    bool ours = name.rfind("QUILLON_", 0) == 0 && !keptQuillonVariable(name) &&
+                !(keepHome && name == "QUILLON_HOME");
+    if (proxy || ours) drop.push_back(name);
+  }
+  for (const std::string& name : drop) unsetenv(name.c_str());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  // A death test's child is this program run again: it keeps the parent's home so that what the
-  // child writes is seen by the parent.
+  // A death test's child is this program run again: it keeps the parent's home (and the options
+  // the parent set) so that what the child writes is seen by the parent.
   bool deathTestChild = false;
-  for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]).rfind("--gtest_internal_run_death_test", 0) == 0) deathTestChild = true;
-  ::testing::InitGoogleTest(&argc, argv);
+  bool updateGolden = false;
+  std::string logLevel = "4";
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    std::string a(argv[i]);
+    if (a.rfind("--gtest_internal_run_death_test", 0) == 0) deathTestChild = true;
+    if (a == "--update-golden") {
+      updateGolden = true;
+      continue;
+    }
+    if (a.rfind("--log-level=", 0) == 0) {
+      logLevel = a.substr(std::strlen("--log-level="));
+      continue;
+    }
+    args.push_back(argv[i]);
+  }
+  args.push_back(nullptr);
+  int count = static_cast<int>(args.size()) - 1;
+
+  if (!deathTestChild) {
+    cleanEnvironment(false);
+    if (updateGolden) setenv("QUILLON_UPDATE_GOLDEN", "1", 1);
+#ifdef QUILLON_SOURCE_ROOT
+    setenv("QUILLON_SOURCE_DIR", QUILLON_SOURCE_ROOT, 0);
+#endif
+    setenv("QUILLON_LOG_LEVEL", logLevel.c_str(), 1);
+  }
+  ::testing::InitGoogleTest(&count, args.data());
   // Our programs keep worker threads (dispatch pools, log threads): death tests must re-execute
   // the program rather than fork a copy of a threaded process.
   ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
-  // The application's log shows errors only, unless the caller asks for more.
-  setenv("QUILLON_LOG_LEVEL", "4", 0);
   if (deathTestChild && std::getenv("QUILLON_HOME")) return RUN_ALL_TESTS();
   std::string pattern = (std::filesystem::temp_directory_path() / "quillon-test-XXXXXX").string();
   char* home = mkdtemp(pattern.data());

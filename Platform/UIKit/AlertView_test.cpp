@@ -1,3 +1,4 @@
+#include "TestSupport/SourcePath.h"
 #include "UIKit/AlertView.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ TEST_F(AlertTest, AlertGolden) {
   alert->show();
   gfx::Image img = renderToImage(*alert->window(), 1);
   EXPECT_TRUE(gfx::test::matchesGolden(
-      img, std::filesystem::path(__FILE__).parent_path() / "testdata" / "controllers_alert.png", 8, 0.01));
+      img, quillon::test::sourceFolderOf(__FILE__) / "testdata" / "controllers_alert.png", 8, 0.01));
   alert->dismissWithClickedButtonIndex(0, false);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-struct Recorder : ApplicationDelegate {
+struct AppRecorder : ApplicationDelegate {
   Log log;
   bool takeUrls = true;
   bool didFinishLaunching(Application&, const fnd::Value& options) override {
@@ -38,7 +38,7 @@ struct Recorder : ApplicationDelegate {
 TEST(Application, StateChangesCallTheDelegateThenPostTheNotifications) {
   fnd::NotificationCenter center;
   auto app = std::make_shared<Application>(&center);
-  Recorder rec;
+  AppRecorder rec;
   app->setDelegate(&rec);
   auto token = center.addObserverForName("", nullptr, [&](const fnd::Notification& n) {
     EXPECT_EQ(n.object, app);
@@ -85,7 +85,7 @@ TEST(Application, OpensOnlyInstalledSchemesAndLogsWhatItOpened) {
   app.unregisterInstalledScheme("weixin");
   EXPECT_FALSE(app.canOpenURL("weixin://pay"));
 
-  Recorder rec;
+  AppRecorder rec;
   EXPECT_FALSE(app.handleOpenURL("qln://quote?code=600000", "com.example.other"));  // no delegate
   app.setDelegate(&rec);
   EXPECT_TRUE(app.handleOpenURL("qln://quote?code=600000", "com.example.other"));

@@ -1,3 +1,4 @@
+#include "TestSupport/SourcePath.h"
 #include "UIKit/DemoPage.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ class DemoTest : public ::testing::Test {
   }
   void expectGolden(const char* name) {
     gfx::Image img = renderToImage(*window, 1);
-    EXPECT_TRUE(gfx::test::matchesGolden(img, std::filesystem::path(__FILE__).parent_path() / "testdata" / name, 8,
+    EXPECT_TRUE(gfx::test::matchesGolden(img, quillon::test::sourceFolderOf(__FILE__) / "testdata" / name, 8,
                                          0.01));
   }
   std::shared_ptr<QuoteListPage> list() const {

@@ -27,7 +27,7 @@ using gfx::Rect;
 using State = GestureRecognizerState;
 
 // Counts the states in which a recogniser called its target.
-struct Log {
+struct GestureLog {
   std::vector<State> states;
   GestureRecognizer::Action action() {
     return [this](GestureRecognizer& g) { states.push_back(g.state()); };
@@ -63,7 +63,7 @@ class GestureTest : public ::testing::Test {
     resetEventDispatch();
   }
   template <class T>
-  std::shared_ptr<T> add(Log& log, ViewPtr on = nullptr) {
+  std::shared_ptr<T> add(GestureLog& log, ViewPtr on = nullptr) {
     auto g = std::make_shared<T>(log.action());
     addGestureRecognizer(on ? *on : *content, g);
     return g;
@@ -88,7 +88,7 @@ TEST_F(GestureTest, SingleTapWaitsForDoubleTapToFail) {
   };
   for (Case c : {Case{1, 1, 0}, Case{2, 0, 1}, Case{3, 1, 1}}) {
     SCOPED_TRACE(c.taps);
-    Log single, dbl;
+    GestureLog single, dbl;
     auto one = add<TapGestureRecognizer>(single);
     auto two = add<TapGestureRecognizer>(dbl);
     two->setNumberOfTapsRequired(2);
@@ -111,7 +111,7 @@ TEST_F(GestureTest, SingleTapWaitsForDoubleTapToFail) {
 }
 
 TEST_F(GestureTest, TapTouchCountAndMovement) {
-  Log log;
+  GestureLog log;
   auto tap = add<TapGestureRecognizer>(log);
   tap->setNumberOfTouchesRequired(2);
   auto two = events::touchesDown(*window, {{100, 100}, {180, 100}});
@@ -134,7 +134,7 @@ TEST_F(GestureTest, TapWaitsForLongPressToFail) {
   };
   for (Case c : {Case{0.2, 1, 0}, Case{0.5, 0, 1}, Case{0.8, 0, 1}}) {
     SCOPED_TRACE(c.hold);
-    Log tapLog, pressLog;
+    GestureLog tapLog, pressLog;
     auto tap = add<TapGestureRecognizer>(tapLog);
     auto press = add<LongPressGestureRecognizer>(pressLog);
     tap->requireGestureRecognizerToFail(press);
@@ -157,7 +157,7 @@ TEST_F(GestureTest, TapWaitsForLongPressToFail) {
 }
 
 TEST_F(GestureTest, LongPressFailsWhenMovedTooFar) {
-  Log log;
+  GestureLog log;
   auto press = add<LongPressGestureRecognizer>(log);
   press->setMinimumPressDuration(0.2);
   auto t = events::touchDown(*window, {50, 50});
@@ -170,7 +170,7 @@ TEST_F(GestureTest, LongPressFailsWhenMovedTooFar) {
 }
 
 TEST_F(GestureTest, PanTranslationAndVelocity) {
-  Log log;
+  GestureLog log;
   auto pan = add<PanGestureRecognizer>(log);
   Point endTranslation, endVelocity;
   pan->addTarget([&](GestureRecognizer&) {
@@ -193,7 +193,7 @@ TEST_F(GestureTest, PanTranslationAndVelocity) {
 }
 
 TEST_F(GestureTest, SetTranslationRebasesAndSmallMovesDoNotPan) {
-  Log log;
+  GestureLog log;
   auto pan = add<PanGestureRecognizer>(log);
   std::vector<double> xs;
   pan->addTarget([&](GestureRecognizer&) {
@@ -234,7 +234,7 @@ TEST_F(GestureTest, SideMenuPanAgainstScrollPan) {
                         // Without the requirement the inner pan is first to see the move.
                         Case{"edge, no answer", {5, 200}, {105, 200}, false, 0, 1}}) {
     SCOPED_TRACE(c.name);
-    Log menuLog, scrollLog;
+    GestureLog menuLog, scrollLog;
     auto menu = add<ScreenEdgePanGestureRecognizer>(menuLog);
     menu->setEdges(RectEdge::Left);
     auto pan = add<PanGestureRecognizer>(scrollLog, scroll);
@@ -257,7 +257,7 @@ TEST_F(GestureTest, PinchScale) {
     double from, to, scale;
   };
   for (Case c : {Case{100, 200, 2.0}, Case{200, 50, 0.25}}) {
-    Log log;
+    GestureLog log;
     auto pinch = add<PinchGestureRecognizer>(log);
     double scale = 0, velocity = 0;
     pinch->addTarget([&](GestureRecognizer&) {
@@ -290,7 +290,7 @@ TEST_F(GestureTest, SwipeDirections) {
                  Case{D::Right, {260, 300}, 0.02, false},               // too slanted
                  Case{D::Right, {260, 240}, 0.1, false},                // too slow
                  Case{D::Down, {160, 270}, 0.02, false}}) {             // too short
-    Log log;
+    GestureLog log;
     auto swipe = add<SwipeGestureRecognizer>(log);
     swipe->setDirection(c.allowed);
     events::drag(*window, line(from, c.to, 10), c.step);
@@ -300,7 +300,7 @@ TEST_F(GestureTest, SwipeDirections) {
 }
 
 TEST_F(GestureTest, DelaysAndCancelsTouchesInView) {
-  Log log;
+  GestureLog log;
   auto tap = add<TapGestureRecognizer>(log);
   // Default: the view sees the touch begin; the recognised tap cancels it.
   events::tap(*window, {10, 10});
@@ -324,7 +324,7 @@ TEST_F(GestureTest, DelaysAndCancelsTouchesInView) {
 }
 
 TEST_F(GestureTest, DoubleTapDelaysTouchesEnded) {
-  Log log;
+  GestureLog log;
   auto two = add<TapGestureRecognizer>(log);
   two->setNumberOfTapsRequired(2);
   auto t = events::touchDown(*window, {10, 10});
@@ -359,7 +359,7 @@ TEST_F(GestureTest, DelegateDecisions) {
                         Case{"may not begin", {}, false, {}, 0, 1},
                         Case{"simultaneous", {}, {}, true, 1, 1}}) {
     SCOPED_TRACE(c.name);
-    Log gatedLog, otherLog;
+    GestureLog gatedLog, otherLog;
     auto inner = std::make_shared<View>(Rect(0, 0, 100, 100));
     content->addSubview(inner);
     auto gated = add<PanGestureRecognizer>(gatedLog, inner);
@@ -378,7 +378,7 @@ TEST_F(GestureTest, DelegateDecisions) {
 }
 
 TEST_F(GestureTest, DisablingCancelsAGestureInProgress) {
-  Log log;
+  GestureLog log;
   auto pan = add<PanGestureRecognizer>(log);
   auto t = events::touchDown(*window, {10, 10});
   events::touchMove(*window, t, {40, 10});

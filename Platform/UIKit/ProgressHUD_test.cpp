@@ -1,3 +1,4 @@
+#include "TestSupport/SourcePath.h"
 #include "UIKit/ProgressHUD.h"
 
 #include <gtest/gtest.h>
@@ -457,7 +458,7 @@ TEST_F(HudTest, HudAndToastOverAPageGolden) {
   toasts.show("Order sent", 2.0, ToastPosition::Bottom, page);
   gfx::Image img = renderToImage(*window, 1);
   EXPECT_TRUE(gfx::test::matchesGolden(
-      img, std::filesystem::path(__FILE__).parent_path() / "testdata" / "hud_page.png", 8, 0.01));
+      img, quillon::test::sourceFolderOf(__FILE__) / "testdata" / "hud_page.png", 8, 0.01));
   toasts.clear();
   hud->hide();
 }

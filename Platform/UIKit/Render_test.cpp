@@ -1,3 +1,4 @@
+#include "TestSupport/SourcePath.h"
 #include "UIKit/Render.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ using gfx::Color;
 using gfx::Rect;
 
 std::filesystem::path testdata(const std::string& name) {
-  return std::filesystem::path(__FILE__).parent_path() / "testdata" / name;
+  return quillon::test::sourceFolderOf(__FILE__) / "testdata" / name;
 }
 
 ViewPtr box(Rect frame, Color color) {

@@ -1,3 +1,4 @@
+#include "TestSupport/SourcePath.h"
 #include "UIKit/ViewController.h"
 
 #include <gtest/gtest.h>
@@ -402,7 +403,7 @@ TEST_F(ControllerTest, NavigationPageGolden) {
   gfx::Image img = renderToImage(*window, 2);
   ASSERT_EQ(img.pixelWidth(), 640);
   EXPECT_TRUE(gfx::test::matchesGolden(
-      img, std::filesystem::path(__FILE__).parent_path() / "testdata" / "controllers_navigation.png", 8, 0.01));
+      img, quillon::test::sourceFolderOf(__FILE__) / "testdata" / "controllers_navigation.png", 8, 0.01));
   // The content starts below the bar; the bar keeps its colour under the status bar.
   gfx::Color content = img.colorAt(300, 200);
   EXPECT_NEAR(content.b, 0xFB / 255.0, 0.02);

@@ -13,7 +13,7 @@ namespace ui {
 namespace {
 
 // Records delegate events by name; refuses URLs with a given prefix.
-struct Recorder : WebViewDelegate {
+struct WebRecorder : WebViewDelegate {
   std::vector<std::string> events;
   std::vector<std::string> offered;
   std::vector<WebError> errors;
@@ -40,7 +40,7 @@ class WebViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     web = std::make_shared<WebView>(gfx::Rect{{0, 0}, {320, 480}});
-    rec = std::make_shared<Recorder>();
+    rec = std::make_shared<WebRecorder>();
     web->setDelegate(rec);
     engine = web->headlessEngine();
     ASSERT_NE(engine, nullptr);
@@ -56,7 +56,7 @@ class WebViewTest : public ::testing::Test {
 
   fnd::ScopedVirtualClock clock;
   std::shared_ptr<WebView> web;
-  std::shared_ptr<Recorder> rec;
+  std::shared_ptr<WebRecorder> rec;
   HeadlessWebEngine* engine = nullptr;
 };
 

@@ -8,7 +8,7 @@ namespace quillon::peers {
 namespace {
 
 using W = SubInterfaceFieldWriter;
-using F = AccountPeerFixtures;
+using AF = AccountPeerFixtures;
 
 // A power date: begin/end year - 2000 in bits 0-6 / 16-22, months 7-10 / 23-26, days 11-15 / 27-31.
 int32_t packDate(int by, int bm, int bd, int ey, int em, int ed) {
@@ -23,91 +23,91 @@ std::string json(const fnd::Value& v) { return fnd::json::write(v); }
 fnd::Bytes accountData(int16_t subType, const std::string& stableKey) {
   switch (subType) {
     case 108:
-      return W().i32(F::kPoints).i32(F::kLevel).take();
+      return W().i32(AF::kPoints).i32(AF::kLevel).take();
     case 111: case 120: case 127: case 140: case 142: case 143: case 148:
       return W().i8(0).take();
     case 121:
-      return W().i8(0).str(F::kMobile).i24(F::kPhoneId).take();
+      return W().i8(0).str(AF::kMobile).i24(AF::kPhoneId).take();
     case 122:
-      return W().i8(0).str(F::kOrderNo).take();
+      return W().i8(0).str(AF::kOrderNo).take();
     case 124:
-      return W().i8(0).str(F::kYiLianXml).take();
+      return W().i8(0).str(AF::kYiLianXml).take();
     case 125:
-      return W().i32(F::kKeyId).str(F::kPublicKeyPem).take();
+      return W().i32(AF::kKeyId).str(AF::kPublicKeyPem).take();
     case 126:
-      return W().i8(0).str(F::kRegisterMessage).i32(F::kRegisterCoins).take();
+      return W().i8(0).str(AF::kRegisterMessage).i32(AF::kRegisterCoins).take();
     case 128:
-      return W().i8(0).i32(F::kNumericUserId).take();
+      return W().i8(0).i32(AF::kNumericUserId).take();
     case 129: case 137: case 139: case 149:
-      return W().i8(0).str(F::kUserName).take();
+      return W().i8(0).str(AF::kUserName).take();
     case 130: {
-      const fnd::Value attach = fnd::Value::dictionary({{"realuname", F::kRealName},
-                                                        {"nickname", F::kNickName},
-                                                        {"nlotterid", F::kLotteryUserId},
-                                                        {"lotterid", F::kLotteryName},
-                                                        {"mobile", F::kMobile},
+      const fnd::Value attach = fnd::Value::dictionary({{"realuname", AF::kRealName},
+                                                        {"nickname", AF::kNickName},
+                                                        {"nlotterid", AF::kLotteryUserId},
+                                                        {"lotterid", AF::kLotteryName},
+                                                        {"mobile", AF::kMobile},
                                                         {"vuser", true},
-                                                        {"vuserinfo", F::kVipInfo},
-                                                        {"activity_url", F::kActivityUrl}});
-      return W().i8(0).i64(F::kLoginPower).u16(2).i32(F::powerDate1()).i32(F::powerDate2()).str(json(attach)).take();
+                                                        {"vuserinfo", AF::kVipInfo},
+                                                        {"activity_url", AF::kActivityUrl}});
+      return W().i8(0).i64(AF::kLoginPower).u16(2).i32(AF::powerDate1()).i32(AF::powerDate2()).str(json(attach)).take();
     }
     case 131:
-      return W().i8(0).str(F::kUnionPayXml).take();
+      return W().i8(0).str(AF::kUnionPayXml).take();
     case 136:
-      return W().i8(0).str(F::kPaymentXml).take();
+      return W().i8(0).str(AF::kPaymentXml).take();
     case 138:
-      return W().i8(0).str(F::kRealName).take();
+      return W().i8(0).str(AF::kRealName).take();
     case 141:
-      return W().i8(0).i32(F::kNumericUserId).str(F::kLotteryName).take();
+      return W().i8(0).i32(AF::kNumericUserId).str(AF::kLotteryName).take();
     case 144: case 147:
-      return W().i8(0).str(F::kUserName).str(F::kPasswordDigest).take();
+      return W().i8(0).str(AF::kUserName).str(AF::kPasswordDigest).take();
     case 145: {
       const fnd::Value root = fnd::Value::dictionary(
           {{"Status", "0"},
-           {"Message", F::kMessage},
+           {"Message", AF::kMessage},
            {"BizData", fnd::Value::dictionary(
-                           {{"UserId", F::kCloudUserId}, {"UserName", F::kUserName}, {"CloudIP", F::kCloudIp}})}});
+                           {{"UserId", AF::kCloudUserId}, {"UserName", AF::kUserName}, {"CloudIP", AF::kCloudIp}})}});
       return W().i8(0).str(json(root)).take();
     }
     case 146:
-      return W().i32(F::kPrizeCount).take();
+      return W().i32(AF::kPrizeCount).take();
     case 151: {
       const fnd::Value v = fnd::Value::dictionary(
-          {{"type", "browser"}, {"result", "0"}, {"uname", F::kUserName}, {"token", F::kBrowserToken}});
+          {{"type", "browser"}, {"result", "0"}, {"uname", AF::kUserName}, {"token", AF::kBrowserToken}});
       return W().i8(0).str(json(v)).take();
     }
     case 155: {
       const fnd::Value list = fnd::Value::array({fnd::Value::dictionary({{"id", 1}}), fnd::Value::dictionary({{"id", 2}})});
       const fnd::Value v = fnd::Value::dictionary(
-          {{"Status", 0}, {"Message", F::kMessage}, {"BizData", fnd::Value::dictionary({{"list", list}})}});
+          {{"Status", 0}, {"Message", AF::kMessage}, {"BizData", fnd::Value::dictionary({{"list", list}})}});
       return W().i8(0).str(json(v)).take();
     }
     case 156:
       return W().str(json(fnd::Value::dictionary({{"beans", 10}, {"kind", "lumen"}}))).take();
     case 163: {
       const std::string text = json(fnd::Value::dictionary({{"status", 0},
-                                                            {"realuname", F::kUserName},
-                                                            {"passwdmd5", F::kPasswordDigest},
-                                                            {"msg", F::kMessage},
-                                                            {"hv_coins", static_cast<long long>(F::kDeviceCoins)}}));
+                                                            {"realuname", AF::kUserName},
+                                                            {"passwdmd5", AF::kPasswordDigest},
+                                                            {"msg", AF::kMessage},
+                                                            {"hv_coins", static_cast<long long>(AF::kDeviceCoins)}}));
       auto sealed = yrk::AESCrypt::AES128Encrypt(
           std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()), stableKey);
       return W().blk(sealed.value_or(fnd::Bytes())).take();
     }
     case 167:
-      return W().blk(json(fnd::Value::dictionary({{"result", 0}, {"msg", F::kMessage}, {"coins", F::kCoinBalance}})))
+      return W().blk(json(fnd::Value::dictionary({{"result", 0}, {"msg", AF::kMessage}, {"coins", AF::kCoinBalance}})))
           .take();
     case 168:
       return W().blk(json(fnd::Value::dictionary({{"result", 0},
-                                                  {"sig", F::kSignature},
-                                                  {"expire", F::kExpire},
-                                                  {"msg", F::kMessage},
-                                                  {"identifier", F::kIdentifier},
-                                                  {"appid", F::kAppId},
-                                                  {"acc_type", static_cast<long long>(F::kAccountType)}})))
+                                                  {"sig", AF::kSignature},
+                                                  {"expire", AF::kExpire},
+                                                  {"msg", AF::kMessage},
+                                                  {"identifier", AF::kIdentifier},
+                                                  {"appid", AF::kAppId},
+                                                  {"acc_type", static_cast<long long>(AF::kAccountType)}})))
           .take();
     case 20000:
-      return W().i8(0).str(F::kContent).take();
+      return W().i8(0).str(AF::kContent).take();
     default:
       return {};
   }
@@ -116,23 +116,23 @@ fnd::Bytes accountData(int16_t subType, const std::string& stableKey) {
 fnd::Bytes paymentData(int16_t subType) {
   switch (subType) {
     case 101:
-      return W().i8(0).str(F::kPaymentXml).take();
+      return W().i8(0).str(AF::kPaymentXml).take();
     case 102:
-      return W().blk(json(fnd::Value::dictionary({{"result", 0}, {"msg", F::kMessage}, {"response", F::kAliPacket}})))
+      return W().blk(json(fnd::Value::dictionary({{"result", 0}, {"msg", AF::kMessage}, {"response", AF::kAliPacket}})))
           .take();
     case 103:
       return W().blk(json(fnd::Value::dictionary(
-                          {{"result", 0}, {"msg", F::kMessage}, {"response", fnd::Value::dictionary({{"valid", true}})}})))
+                          {{"result", 0}, {"msg", AF::kMessage}, {"response", fnd::Value::dictionary({{"valid", true}})}})))
           .take();
     case 104:
       return W().blk(json(fnd::Value::dictionary({{"result", 0},
-                                                  {"msg", F::kMessage},
+                                                  {"msg", AF::kMessage},
                                                   {"response", "wx"},
-                                                  {"prepay_id", F::kPrepayId},
-                                                  {"nonce_str", F::kNonce},
-                                                  {"timestamp", F::kTimestamp},
-                                                  {"package", F::kPackage},
-                                                  {"sign", F::kSign}})))
+                                                  {"prepay_id", AF::kPrepayId},
+                                                  {"nonce_str", AF::kNonce},
+                                                  {"timestamp", AF::kTimestamp},
+                                                  {"package", AF::kPackage},
+                                                  {"sign", AF::kSign}})))
           .take();
     default:
       return {};
@@ -142,13 +142,13 @@ fnd::Bytes paymentData(int16_t subType) {
 fnd::Bytes vendorData(int16_t subType) {
   if (subType != 101) return {};
   return W().str(json(fnd::Value::dictionary({{"status", "0"},
-                                              {"realuname", F::kUserName},
-                                              {"passwdmd5", F::kPasswordDigest},
+                                              {"realuname", AF::kUserName},
+                                              {"passwdmd5", AF::kPasswordDigest},
                                               {"is_new", "1"},
-                                              {"unionid", F::kUnionId},
-                                              {"nickname", F::kNickName},
-                                              {"avatar_url", F::kAvatarUrl},
-                                              {"coins", std::to_string(F::kVendorCoins)}})))
+                                              {"unionid", AF::kUnionId},
+                                              {"nickname", AF::kNickName},
+                                              {"avatar_url", AF::kAvatarUrl},
+                                              {"coins", std::to_string(AF::kVendorCoins)}})))
       .take();
 }
 

@@ -9,7 +9,7 @@ namespace quillon::peers {
 namespace {
 
 using W = SubInterfaceFieldWriter;
-using F = AlertPeerFixtures;
+using LF = AlertPeerFixtures;
 
 W& f32(W& w, float v) {
   uint32_t bits;
@@ -18,16 +18,16 @@ W& f32(W& w, float v) {
 }
 
 std::string pushEntry(int32_t mt) {
-  const fnd::Value entry = fnd::Value::dictionary({{"pd", F::kPushPd},
+  const fnd::Value entry = fnd::Value::dictionary({{"pd", LF::kPushPd},
                                                    {"mt", mt},
-                                                   {"mst", F::kPushMst},
-                                                   {"res", F::kPushRes},
-                                                   {"md", static_cast<long long>(F::kPushMd)},
-                                                   {"ct", static_cast<long long>(F::kPushCt)},
-                                                   {"pt", static_cast<long long>(F::kPushPt)},
-                                                   {"ud", F::kPushUd},
-                                                   {"des", F::kPushDes},
-                                                   {"exp", fnd::Value::dictionary({{F::kPushExpKey, F::kPushExpValue}})}});
+                                                   {"mst", LF::kPushMst},
+                                                   {"res", LF::kPushRes},
+                                                   {"md", static_cast<long long>(LF::kPushMd)},
+                                                   {"ct", static_cast<long long>(LF::kPushCt)},
+                                                   {"pt", static_cast<long long>(LF::kPushPt)},
+                                                   {"ud", LF::kPushUd},
+                                                   {"des", LF::kPushDes},
+                                                   {"exp", fnd::Value::dictionary({{LF::kPushExpKey, LF::kPushExpValue}})}});
   return fnd::json::write(entry);
 }
 
@@ -35,28 +35,28 @@ fnd::Bytes alertData(int16_t subType) {
   W w;
   switch (subType) {
     case 300:
-      return w.i8(0).i32(F::kNewAlertId).take();
+      return w.i8(0).i32(LF::kNewAlertId).take();
     case 301: case 306: case 308:
-      return w.i8(1).str(F::kAlertMessage).take();
+      return w.i8(1).str(LF::kAlertMessage).take();
     case 302:
       return w.i16(2).i16(2)
-          .i32(F::kHistoryType1).str(F::kHistoryCode1).str(F::kHistoryName1).str(F::kHistoryTip1)
-          .i32(F::kHistoryType2).str(F::kHistoryCode2).str(F::kHistoryName2).str(F::kHistoryTip2)
+          .i32(LF::kHistoryType1).str(LF::kHistoryCode1).str(LF::kHistoryName1).str(LF::kHistoryTip1)
+          .i32(LF::kHistoryType2).str(LF::kHistoryCode2).str(LF::kHistoryName2).str(LF::kHistoryTip2)
           .take();
     case 303:
-      return w.i16(1).i32(F::kCheckAlertId).i8(1).i8(0).i8(1).i8(0).i8(1).i8(1).take();
+      return w.i16(1).i32(LF::kCheckAlertId).i8(1).i8(0).i8(1).i8(0).i8(1).i8(1).take();
     case 307: {
-      w.i8(0).i16(2).i32(F::kAlertId1).str(F::kAlertCode1).str(F::kAlertName1);
-      f32(w, F::kHigh1);
-      f32(w, F::kLow1);
-      f32(w, F::kRzf1);
+      w.i8(0).i16(2).i32(LF::kAlertId1).str(LF::kAlertCode1).str(LF::kAlertName1);
+      f32(w, LF::kHigh1);
+      f32(w, LF::kLow1);
+      f32(w, LF::kRzf1);
       w.i8(1);
-      f32(w, F::kRdf1);
+      f32(w, LF::kRdf1);
       w.i8(2);
-      f32(w, F::kRhs1);
+      f32(w, LF::kRhs1);
       w.i8(0).i8(1).i8(0);
       // Second record: thresholds 0, only RHSValid set (4), showMine 0, bit 1.
-      w.i32(F::kAlertId2).str(F::kAlertCode2).str(F::kAlertName2);
+      w.i32(LF::kAlertId2).str(LF::kAlertCode2).str(LF::kAlertName2);
       f32(w, 0.0f);
       f32(w, 0.0f);
       f32(w, 0.0f);
@@ -68,25 +68,25 @@ fnd::Bytes alertData(int16_t subType) {
       return w.take();
     }
     case 309:
-      return w.i8(F::kCheckStatus).take();
+      return w.i8(LF::kCheckStatus).take();
     case 312:
-      return w.i16(1).i16(1).i32(F::kPublicId).i8(F::kPublicType).str(F::kPublicParam).str(F::kPublicText).take();
+      return w.i16(1).i16(1).i32(LF::kPublicId).i8(LF::kPublicType).str(LF::kPublicParam).str(LF::kPublicText).take();
     case 313:
-      return w.i32(F::kErrorCode313).str(F::kErrorMessage).take();
+      return w.i32(LF::kErrorCode313).str(LF::kErrorMessage).take();
     case 315: case 318:
-      return w.i8(1).i32(F::kErrorNum).str(F::kErrorInfo).take();
+      return w.i8(1).i32(LF::kErrorNum).str(LF::kErrorInfo).take();
     case 316:
-      return w.i8(0).i8(F::kInfoNum).take();
+      return w.i8(0).i8(LF::kInfoNum).take();
     case 500:
-      return w.i8(1).i32(F::kRegisterError).str(F::kRegisterMessage).take();
+      return w.i8(1).i32(LF::kRegisterError).str(LF::kRegisterMessage).take();
     case 101: case 517:
       return w.i8(0).take();
     case 518:
-      return w.i16(F::kHistoryResultOk).u16(2).str(pushEntry(F::kPushMt)).str(pushEntry(F::kPushMt + 1)).take();
+      return w.i16(LF::kHistoryResultOk).u16(2).str(pushEntry(LF::kPushMt)).str(pushEntry(LF::kPushMt + 1)).take();
     case 519:
-      return w.i16(F::kHistoryResultOk).u16(1).str(pushEntry(F::kPushMt)).take();
+      return w.i16(LF::kHistoryResultOk).u16(1).str(pushEntry(LF::kPushMt)).take();
     case 521:
-      return w.i16(F::kHistoryResultFail).i32(F::kHistoryErrorCode).str(F::kHistoryErrorMsg).take();
+      return w.i16(LF::kHistoryResultFail).i32(LF::kHistoryErrorCode).str(LF::kHistoryErrorMsg).take();
     default:
       return {};
   }
@@ -96,18 +96,18 @@ fnd::Bytes cloudData(int16_t subType) {
   W w;
   switch (subType) {
     case 101: case 105:
-      return w.i8(0).i8(F::kVirudNum).i8(F::kClassId).i8(F::kVirudId).i64(static_cast<int64_t>(F::kVersion)).take();
+      return w.i8(0).i8(LF::kVirudNum).i8(LF::kClassId).i8(LF::kVirudId).i64(static_cast<int64_t>(LF::kVersion)).take();
     case 102: case 106:
-      return w.i8(0).i8(F::kVirudNum).i8(F::kClassId).i8(F::kVirudId).i64(static_cast<int64_t>(F::kVersion))
-          .str(F::kVirudName).u16(2).str(F::kCode1).str(F::kCode2).take();
+      return w.i8(0).i8(LF::kVirudNum).i8(LF::kClassId).i8(LF::kVirudId).i64(static_cast<int64_t>(LF::kVersion))
+          .str(LF::kVirudName).u16(2).str(LF::kCode1).str(LF::kCode2).take();
     case 109: case 111:
       return w.i8(0).take();
     case 110:
       return w.i8(0).i8(2)
-          .i8(F::kClassId).i8(1).i64(static_cast<int64_t>(F::kVersion)).str(F::kVirudName)
-          .u16(3).str(F::kCode1).str(F::kCode2).str(F::kCode3)
-          .i8(F::kClassId).i8(2).i64(static_cast<int64_t>(F::kVersion2)).str(F::kVirudName2)
-          .u16(2).str(F::kOtherCode1).str(F::kOtherCode2)
+          .i8(LF::kClassId).i8(1).i64(static_cast<int64_t>(LF::kVersion)).str(LF::kVirudName)
+          .u16(3).str(LF::kCode1).str(LF::kCode2).str(LF::kCode3)
+          .i8(LF::kClassId).i8(2).i64(static_cast<int64_t>(LF::kVersion2)).str(LF::kVirudName2)
+          .u16(2).str(LF::kOtherCode1).str(LF::kOtherCode2)
           .take();
     default:
       return {};
@@ -117,9 +117,9 @@ fnd::Bytes cloudData(int16_t subType) {
 fnd::Bytes deviceData(int16_t subType) {
   switch (subType) {
     case 104:
-      return W().i8(F::kLogType).take();
+      return W().i8(LF::kLogType).take();
     case 103: case 106:
-      return W().str(F::kTimestamp).take();
+      return W().str(LF::kTimestamp).take();
     default:
       return {};
   }
@@ -128,11 +128,11 @@ fnd::Bytes deviceData(int16_t subType) {
 fnd::Bytes coinData(int16_t subType) {
   switch (subType) {
     case 101:
-      return W().i8(F::kCoinStatus).str(F::kPromotion).take();
+      return W().i8(LF::kCoinStatus).str(LF::kPromotion).take();
     case 161: {
       const fnd::Value reply = fnd::Value::dictionary(
-          {{"BizData", fnd::Value::dictionary({{"CoinQuantity", F::kCoinQuantity}})}, {"Code", 0}});
-      return W().i8(F::kCoinStatus).str(fnd::json::write(reply)).take();
+          {{"BizData", fnd::Value::dictionary({{"CoinQuantity", LF::kCoinQuantity}})}, {"Code", 0}});
+      return W().i8(LF::kCoinStatus).str(fnd::json::write(reply)).take();
     }
     default:
       return {};

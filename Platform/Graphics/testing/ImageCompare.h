@@ -6,8 +6,9 @@
 // pixels beyond it (antialiasing differs a little between library versions).
 //  - On a mismatch (or a missing golden) the actual image and a diff picture are written to
 //    "golden-out/" beside the test program, so a person can look at them.
-//  - With QUILLON_UPDATE_GOLDEN=1 in the environment the golden is (re)written from the actual
-//    image and the check passes.
+//  - Run the test program with --update-golden (the test main turns it into QUILLON_UPDATE_GOLDEN=1
+//    for this run only; the variable of the calling shell is not passed on) and the golden is
+//    (re)written from the actual image and the check passes.
 // Header only, for test programs (uses GoogleTest).
 
 #include <gtest/gtest.h>
@@ -123,7 +124,7 @@ inline ::testing::AssertionResult matchesGolden(const Image& actual, const std::
   }
   auto failure = ::testing::AssertionFailure();
   if (golden.isNull())
-    failure << "golden " << goldenPath << " is missing or unreadable (QUILLON_UPDATE_GOLDEN=1 writes it)";
+    failure << "golden " << goldenPath << " is missing or unreadable (run the test program with --update-golden to write it)";
   else
     failure << "differs from golden " << goldenPath << ": " << d.summary;
   return failure << "; actual written to " << out;

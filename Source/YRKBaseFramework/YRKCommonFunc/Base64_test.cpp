@@ -13,7 +13,7 @@ namespace b64s = yrk::Base64Additions;
 
 namespace {
 
-Bytes bytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
+Bytes b64Bytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
 
 Bytes counting(size_t n) {
   Bytes b(n);
@@ -31,14 +31,14 @@ TEST(Base64, Rfc4648VectorsEncodeAndDecode) {
                         {R"({"a":1})", "eyJhIjoxfQ=="}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.plain);
-    EXPECT_EQ(b64s::base64StringFromData(bytes(c.plain), 0), c.encoded);
-    EXPECT_EQ(b64::base64EncodedString(bytes(c.plain)), c.encoded);
+    EXPECT_EQ(b64s::base64StringFromData(b64Bytes(c.plain), 0), c.encoded);
+    EXPECT_EQ(b64::base64EncodedString(b64Bytes(c.plain)), c.encoded);
     EXPECT_EQ(b64s::base64EncodedString(c.plain), c.encoded);
     EXPECT_EQ(b64s::stringWithBase64EncodedString(c.plain), c.encoded);
-    EXPECT_EQ(b64::base64DataFromString(c.plain), bytes(c.encoded));
-    EXPECT_EQ(b64::dataFromBase64String(c.encoded), bytes(c.plain));
-    EXPECT_EQ(b64::dataFromBase64Data(bytes(c.encoded)), bytes(c.plain));
-    EXPECT_EQ(b64s::base64DecodedData(c.encoded), bytes(c.plain));
+    EXPECT_EQ(b64::base64DataFromString(c.plain), b64Bytes(c.encoded));
+    EXPECT_EQ(b64::dataFromBase64String(c.encoded), b64Bytes(c.plain));
+    EXPECT_EQ(b64::dataFromBase64Data(b64Bytes(c.encoded)), b64Bytes(c.plain));
+    EXPECT_EQ(b64s::base64DecodedData(c.encoded), b64Bytes(c.plain));
     EXPECT_EQ(b64s::base64DecodedString(c.encoded), c.plain);
   }
   // All 64 characters of the alphabet, in order.
@@ -83,27 +83,27 @@ TEST(Base64, DecodingSkipsForeignBytesAndKeepsPartialGroups) {
     Bytes expected;
   };
   const Case cases[] = {
-      {"Zm9v\r\nYmFy", bytes("foobar")},
-      {" Z m 9 v ", bytes("foo")},
-      {"Zm==9v", bytes("foo")},               // "=" in the middle is skipped like any other byte
-      {"Zm9vYg", bytes("foob")},              // two leftover characters give one byte
-      {"Zm9vYmE", bytes("fooba")},            // three give two
-      {"Zm9vY", bytes("foo")},                // a single one gives nothing
-      {"Z\xC3\xA9m9v\xFF", bytes("foo")},     // bytes of 0x80 and above are skipped
+      {"Zm9v\r\nYmFy", b64Bytes("foobar")},
+      {" Z m 9 v ", b64Bytes("foo")},
+      {"Zm==9v", b64Bytes("foo")},               // "=" in the middle is skipped like any other byte
+      {"Zm9vYg", b64Bytes("foob")},              // two leftover characters give one byte
+      {"Zm9vYmE", b64Bytes("fooba")},            // three give two
+      {"Zm9vY", b64Bytes("foo")},                // a single one gives nothing
+      {"Z\xC3\xA9m9v\xFF", b64Bytes("foo")},     // bytes of 0x80 and above are skipped
       {"-_.*!", Bytes{}},                     // URL-safe characters are not in the alphabet
       {"====", Bytes{}},
-      {std::string("Zm\0\09v", 6), bytes("foo")},
+      {std::string("Zm\0\09v", 6), b64Bytes("foo")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(b64::dataFromBase64String(c.text), c.expected);
-    EXPECT_EQ(b64::dataFromBase64Data(bytes(c.text)), c.expected);
+    EXPECT_EQ(b64::dataFromBase64Data(b64Bytes(c.text)), c.expected);
   }
 }
 
 TEST(Base64, DecodedStringStopsAtZeroAndRefusesBadUtf8) {
   using namespace std::string_literals;
-  EXPECT_EQ(b64s::base64DecodedString(b64s::base64StringFromData(bytes("ab\0cd"s), 0)), "ab");
+  EXPECT_EQ(b64s::base64DecodedString(b64s::base64StringFromData(b64Bytes("ab\0cd"s), 0)), "ab");
   EXPECT_EQ(b64s::stringWithBase64DecodedString(b64s::base64EncodedString("中文 text")), "中文 text");
   EXPECT_EQ(b64s::base64DecodedString(""), "");
   EXPECT_FALSE(b64s::base64DecodedString(b64s::base64StringFromData(Bytes{0xC3, 0x28}, 0)));

@@ -18,7 +18,7 @@ namespace {
 constexpr const char kNoFragmentsError[] =
     "JSON text did not start with array or object and option to allow fragments not set.";
 
-std::mutex& providerMutex() {
+std::mutex& jsonProviderMutex() {
   static std::mutex m;
   return m;
 }
@@ -257,14 +257,14 @@ std::optional<std::string> JSONFormatFunc::formatJsonStrWithArray(const fnd::Val
 // ---- client identification ----
 
 void JSONFormatFunc::setCurrentVersionProvider(std::function<std::string()> provider) {
-  std::lock_guard lock(providerMutex());
+  std::lock_guard lock(jsonProviderMutex());
   versionProvider() = std::move(provider);
 }
 
 std::string JSONFormatFunc::clientIdentification() {
   std::function<std::string()> provider;
   {
-    std::lock_guard lock(providerMutex());
+    std::lock_guard lock(jsonProviderMutex());
     provider = versionProvider();
   }
   std::string version = provider ? provider()

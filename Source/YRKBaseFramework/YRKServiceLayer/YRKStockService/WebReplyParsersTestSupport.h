@@ -3,6 +3,7 @@
 // literal JSON, typed access to list entries, and a fixed "today" (2016-06-25 10:00 in UTC+8,
 // the device zone of the tests) for the display times.
 
+#include "TestSupport/SourcePath.h"
 #include "WebReplyParsers.h"
 
 #include "Foundation/Calendar.h"
@@ -22,7 +23,7 @@
 namespace yrk::webtest {
 
 inline fnd::Bytes fixture(const std::string& name) {
-  const auto path = std::filesystem::path(__FILE__).parent_path() / "testdata" / "webreplies" / name;
+  const auto path = quillon::test::sourceFolderOf(__FILE__) / "testdata" / "webreplies" / name;
   std::ifstream in(path, std::ios::binary);
   EXPECT_TRUE(in.good()) << "missing fixture " << path;
   return fnd::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -7,21 +7,21 @@ namespace yrk {
 
 namespace {
 
-using Self = YRKMarketDataSubInterNo3001;
+using Alerts3001 = YRKMarketDataSubInterNo3001;
 
 fnd::Value wrap(int64_t interfaceNo, int32_t subType, int16_t subAttrs, int32_t extend, const fnd::Bytes& data,
                 int8_t resultTag, int64_t reqTag, bool isParserRspdata) {
-  const fnd::Bytes item = Self::makeSendCommonSubtypeItemSubTypeSubAttrsSubExtend(data, subType, subAttrs, extend);
+  const fnd::Bytes item = Alerts3001::makeSendCommonSubtypeItemSubTypeSubAttrsSubExtend(data, subType, subAttrs, extend);
   return YRKMarketDataInterface::makeRequestCommonInterfaceResultTagHeaderAttrsSendDataReqTagIsParserRspdata(
       interfaceNo, resultTag, 0, item, reqTag, isParserRspdata);
 }
 
 void writeShortHeader(fnd::Bytes& data, std::string_view name, std::string_view deviceID, int8_t terminalType,
                       std::string_view verNo) {
-  Self::writeText(data, name);
-  Self::writeText(data, deviceID);
+  Alerts3001::writeText(data, name);
+  Alerts3001::writeText(data, deviceID);
   DLCommonFunc::writeByte(data, terminalType);
-  Self::writeText(data, verNo);
+  Alerts3001::writeText(data, verNo);
 }
 
 int16_t countOf(const fnd::Value& list) { return static_cast<int16_t>(static_cast<uint16_t>(list.count() & 0xFFFF)); }
@@ -29,7 +29,7 @@ int16_t countOf(const fnd::Value& list) { return static_cast<int16_t>(static_cas
 // The alert record of 300 and 308; the one period code goes after each of the three thresholds.
 void writeAlertRecord(fnd::Bytes& data, const fnd::Value& userData) {
   const auto period = static_cast<int8_t>(userData.intFor("vaildPeriod"));
-  Self::writeText(data, userData.stringFor("stockCode"));
+  Alerts3001::writeText(data, userData.stringFor("stockCode"));
   DLCommonFunc::writeFloat(data, static_cast<float>(userData.doubleFor("priceHight")));
   DLCommonFunc::writeFloat(data, static_cast<float>(userData.doubleFor("priceLow")));
   DLCommonFunc::writeFloat(data, static_cast<float>(userData.doubleFor("ZF")));

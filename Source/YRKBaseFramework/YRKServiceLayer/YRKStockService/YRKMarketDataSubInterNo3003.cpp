@@ -15,7 +15,7 @@ void writeCodes(fnd::Bytes& data, const fnd::Value& stkcodes) {
   for (auto it = codes.rbegin(); it != codes.rend(); ++it) Base::writeText(data, it->stringValue());
 }
 
-fnd::Value wrap(int32_t subType, const fnd::Bytes& data, int8_t resultTag, int64_t reqTag, bool isParserRspdata) {
+fnd::Value wrap3003(int32_t subType, const fnd::Bytes& data, int8_t resultTag, int64_t reqTag, bool isParserRspdata) {
   const fnd::Bytes item = YRKMarketDataSubInterNo3003::makeSendCommonSubtypeItemSubTypeSubAttrs(data, subType, 0);
   return YRKMarketDataInterface::makeRequestCommonInterfaceResultTagHeaderAttrsSendDataReqTagIsParserRspdata(
       YRKMarketDataSubInterNo3003::kInterfaceNo, resultTag, 0, item, reqTag, isParserRspdata);
@@ -35,7 +35,7 @@ fnd::Value YRKMarketDataSubInterNo3003::makeRequestSubtype101(std::string_view n
   DLCommonFunc::writeByte(data, virudId);
   DLCommonFunc::writeByte(data, opreation);
   writeCodes(data, stkcodes);
-  return wrap(101, data, resultTag, reqTag, isParserRspdata);
+  return wrap3003(101, data, resultTag, reqTag, isParserRspdata);
 }
 
 fnd::Value YRKMarketDataSubInterNo3003::makeRequestSubtype102(std::string_view name, std::string_view pwd,
@@ -48,7 +48,7 @@ fnd::Value YRKMarketDataSubInterNo3003::makeRequestSubtype102(std::string_view n
   DLCommonFunc::writeByte(data, classId);
   DLCommonFunc::writeByte(data, virudId);
   DLCommonFunc::writeUnsignedLongLong(data, versionNum);
-  return wrap(102, data, resultTag, reqTag, isParserRspdata);
+  return wrap3003(102, data, resultTag, reqTag, isParserRspdata);
 }
 
 fnd::Value YRKMarketDataSubInterNo3003::makeRequestSubtype105(std::string_view name, std::string_view pwd,
@@ -71,7 +71,7 @@ fnd::Value YRKMarketDataSubInterNo3003::makeRequestSubtype105(std::string_view n
   DLCommonFunc::writeByte(data, virudId);
   DLCommonFunc::writeByte(data, opreation);
   writeCodes(data, stkcodes);
-  return wrap(105, data, resultTag, reqTag, isParserRspdata);
+  return wrap3003(105, data, resultTag, reqTag, isParserRspdata);
 }
 
 fnd::Value YRKMarketDataSubInterNo3003::makeRequestSubtype106(std::string_view name, std::string_view pwd,
@@ -88,7 +88,7 @@ fnd::Value YRKMarketDataSubInterNo3003::makeRequestSubtype106(std::string_view n
   DLCommonFunc::writeByte(data, classId);
   DLCommonFunc::writeByte(data, virudId);
   DLCommonFunc::writeUnsignedLongLong(data, versionNum);
-  return wrap(106, data, resultTag, reqTag, isParserRspdata);
+  return wrap3003(106, data, resultTag, reqTag, isParserRspdata);
 }
 
 fnd::Value YRKMarketDataSubInterNo3003::makeRequestSubtype110(std::string_view name, std::string_view mac,
@@ -107,14 +107,14 @@ fnd::Value YRKMarketDataSubInterNo3003::makeRequestSubtype110(std::string_view n
   DLCommonFunc::writeByte(data, virudId);
   DLCommonFunc::writeByte(data, classId);
   writeCodes(data, stkcodes);
-  return wrap(110, data, resultTag, reqTag, isParserRspdata);
+  return wrap3003(110, data, resultTag, reqTag, isParserRspdata);
 }
 
 fnd::Value YRKMarketDataSubInterNo3003::makeRequestSubtype111(std::string_view pushToken, int8_t resultTag,
                                                               int64_t reqTag, bool isParserRspdata) {
   fnd::Bytes data;
   Base::writeText(data, pushToken);
-  return wrap(111, data, resultTag, reqTag, isParserRspdata);
+  return wrap3003(111, data, resultTag, reqTag, isParserRspdata);
 }
 
 }  // namespace yrk

@@ -8,7 +8,7 @@ namespace yrk {
 namespace {
 using Base = YRKMarketDataSbuInterfaceBase;
 
-fnd::Value wrap(int32_t subType, const fnd::Bytes& data, int8_t resultTag, int64_t reqTag, bool isParserRspdata) {
+fnd::Value wrap3007(int32_t subType, const fnd::Bytes& data, int8_t resultTag, int64_t reqTag, bool isParserRspdata) {
   const fnd::Bytes item = YRKMarketDataSubInterNo3007::makeSendCommonSubtypeItemSubTypeSubAttrs(data, subType, 0);
   return YRKMarketDataInterface::makeRequestCommonInterfaceResultTagHeaderAttrsSendDataReqTagIsParserRspdata(
       YRKMarketDataSubInterNo3007::kInterfaceNo, resultTag, 0, item, reqTag, isParserRspdata);
@@ -22,7 +22,7 @@ fnd::Value YRKMarketDataSubInterNo3007::makeRequestSubtype101(std::string_view n
   Base::writeText(data, name);
   Base::writeBlock(data, pwd);
   Base::writeText(data, attachData);
-  return wrap(101, data, resultTag, reqTag, isParserRspdata);
+  return wrap3007(101, data, resultTag, reqTag, isParserRspdata);
 }
 
 fnd::Value YRKMarketDataSubInterNo3007::makeRequestSubtype161(std::string_view name, const fnd::Bytes& pwd,
@@ -34,7 +34,7 @@ fnd::Value YRKMarketDataSubInterNo3007::makeRequestSubtype161(std::string_view n
   Base::writeBlock(data, pwd);
   Base::writeText(data, amount);
   Base::writeText(data, tradeAccount);
-  return wrap(161, data, resultTag, reqTag, isParserRspdata);
+  return wrap3007(161, data, resultTag, reqTag, isParserRspdata);
 }
 
 }  // namespace yrk

@@ -2,6 +2,7 @@
 // decoding of the data part), the parser base with its shared reading rules, and the request
 // descriptor.
 
+#include "TestSupport/SourcePath.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -100,7 +101,7 @@ TEST_F(WebEnvelopeTest, PlainDataReachesTheItemUntouched) {
 
 // Fixtures made outside this code base (openssl and zlib), one per decoding order.
 TEST_F(WebEnvelopeTest, EncodedDataIsUndoneInTheOrderTheFlagsSay) {
-  const std::string path = (std::filesystem::path(__FILE__).parent_path() / "testdata/web_envelope_items.json").string();
+  const std::string path = (quillon::test::sourceFolderOf(__FILE__) / "testdata/web_envelope_items.json").string();
   const fnd::Value items = JSONFormatFunc::jsonObjectFromFilePath(path);
   ASSERT_EQ(items.count(), 3u);
   const char* names[] = {"secret+zip", "secret as text \"1\"", "gzip only"};

@@ -1,0 +1,27 @@
+# Run by CTest when it starts (see quillon_test_suites in Quillon.cmake): registers one test per
+# GoogleTest suite of a test program.
+function(quillon_register_suites target exe source_dir)
+  set(props TIMEOUT 600 ENVIRONMENT "QUILLON_SOURCE_DIR=${source_dir}")
+  if(NOT EXISTS "${exe}")
+    add_test("${target}" "${exe}")
+    set_tests_properties("${target}" PROPERTIES ${props})
+    return()
+  endif()
+  execute_process(COMMAND "${exe}" --gtest_list_tests
+                  OUTPUT_VARIABLE listing RESULT_VARIABLE rc ERROR_QUIET TIMEOUT 120)
+  if(NOT rc EQUAL 0)
+    add_test("${target}" "${exe}" --gtest_brief=1)
+    set_tests_properties("${target}" PROPERTIES ${props})
+    return()
+  endif()
+  string(REPLACE ";" "\\;" listing "${listing}")
+  string(REPLACE "\n" ";" lines "${listing}")
+  foreach(line IN LISTS lines)
+    # Suite lines start in the first column and end with a dot; a typed suite adds a comment.
+    if(line MATCHES "^([^ #][^ ]*)\\.( .*)?$")
+      set(suite "${CMAKE_MATCH_1}")
+      add_test("${target}/${suite}" "${exe}" "--gtest_filter=${suite}.*" --gtest_brief=1)
+      set_tests_properties("${target}/${suite}" PROPERTIES ${props})
+    endif()
+  endforeach()
+endfunction()

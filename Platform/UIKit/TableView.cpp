@@ -1,9 +1,12 @@
 #include "UIKit/TableView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "UIKit/Base.h"
 #include "UIKit/Event.h"
+#include "UIKit/GestureRecognizer.h"
+#include "UIKit/PanGestureRecognizer.h"
 #include "UIKit/Label.h"
 
 namespace ui {
@@ -207,10 +210,12 @@ void TableView::tile() {
     insertSubviewAtIndex(cell, 0);
     cell->setFrame(frame);
     cell->setSelected(selected_.count(ip) > 0, false);
-    cell->setEditing(editing_, false);
-    cell->setShowsReorderControl(editing_ && ds && ds->canMoveRowAtIndexPath(*this, ip));
+    configureCell(*cell, ip);
     if (d) d->willDisplayCell(*this, *cell, ip);
   }
+  // Plain headers stick below the top edge of what shows, inside their own section.
+  const double top = contentOffset().y + contentInset().top;
+  std::vector<const View*> shownHeaders;
   for (const Section& sec : sections_) {
     auto place = [&](const ViewPtr& v, double y, double h) {
       if (!v) return;
@@ -221,9 +226,19 @@ void TableView::tile() {
         v->removeFromSuperview();
       }
     };
-    place(sec.header, sec.headerY, sec.headerH);
+    double headerY = sec.headerY;
+    if (style_ == TableViewStyle::Plain) headerY = std::max(sec.headerY, std::min(top, sec.footerY + sec.footerH - sec.headerH));
+    place(sec.header, headerY, sec.headerH);
     place(sec.footer, sec.footerY, sec.footerH);
+    if (sec.header && sec.header->superview().get() == this) shownHeaders.push_back(sec.header.get());
   }
+  // Headers above the rows (reordering only when needed: a move marks the table for layout).
+  const std::vector<ViewPtr> subs = subviews();
+  bool onTop = subs.size() >= shownHeaders.size();
+  for (size_t i = 0; onTop && i < shownHeaders.size(); ++i)
+    onTop = subs[subs.size() - shownHeaders.size() + i].get() == shownHeaders[i];
+  if (!onTop)
+    for (const View* h : shownHeaders) bringSubviewToFront(h);
   if (tableHeaderView_) tableHeaderView_->setFrame({0, 0, width, tableHeaderView_->frame().height()});
   tiling_ = false;
 }
@@ -463,35 +478,140 @@ void TableView::tapRowAtIndexPath(const IndexPath& ip) {
 
 // ---- touches on rows
 
+// Keeps the table's scrolling pan from taking a drag of the reorder grip or a sideways swipe on
+// a row of a table that does not scroll sideways.
+class TableView::PanGate : public GestureRecognizerDelegate {
+ public:
+  explicit PanGate(TableView& table) : table_(table) {}
+  std::optional<bool> gestureRecognizerShouldBegin(GestureRecognizer&) override {
+    TableView& t = table_;
+    if (t.rowGesture_ == RowGesture::Reorder || t.rowGesture_ == RowGesture::Swipe) return false;
+    if (t.rowGesture_ == RowGesture::Tap && !t.editing_ && t.rowTouch_ && !(t.contentSize().width > t.bounds().width() || t.alwaysBounceHorizontal())) {
+      const gfx::Point p = t.rowTouch_->locationInView(&t);
+      const double dx = p.x - t.touchStart_.x, dy = p.y - t.touchStart_.y;
+      if (std::abs(dx) > std::abs(dy)) return false;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  TableView& table_;  // owns this gate
+};
+
+void TableView::didMoveToWindow() {
+  ScrollView::didMoveToWindow();
+  if (auto pan = panGestureRecognizer(); pan && !panGate_) {
+    panGate_ = std::make_shared<PanGate>(*this);
+    pan->setDelegate(panGate_);
+  }
+}
+
 void TableView::touchesBegan(const TouchSet& touches, const Event* event) {
   const bool wasMoving = isDecelerating() || isScrollAnimating();
   ScrollView::touchesBegan(touches, event);
-  if (rowTouch_ || touches.empty() || wasMoving) return;
-  if (!allowsSelection_ || (editing_ && !allowsSelectionDuringEditing_)) return;
+  if (rowTouch_ || touches.empty()) return;
   const std::shared_ptr<Touch>& touch = *touches.begin();
-  auto ip = indexPathForRowAtPoint(touch->locationInView(this));
+  const gfx::Point p = touch->locationInView(this);
+  if (confirmRow_) {
+    // Only "删除" acts while a confirmation shows; any other touch just takes it away.
+    rowTouch_ = touch;
+    auto it = visible_.find(*confirmRow_);
+    if (it != visible_.end() && it->second->deleteConfirmationRect().contains(it->second->convertPointFromView(p, this))) {
+      touchedRow_ = confirmRow_;
+      rowGesture_ = RowGesture::ConfirmDelete;
+    } else {
+      rowGesture_ = RowGesture::Dismiss;
+      hideDeleteConfirmation();
+    }
+    return;
+  }
+  if (wasMoving) return;
+  auto ip = indexPathForRowAtPoint(p);
   if (!ip) return;
+  auto found = visible_.find(*ip);
+  if (found == visible_.end()) return;
+  TableViewCell& cell = *found->second;
+  const gfx::Point local = cell.convertPointFromView(p, this);
   rowTouch_ = touch;
   touchedRow_ = ip;
-  if (auto it = visible_.find(*ip); it != visible_.end()) it->second->setHighlighted(true, false);
+  touchStart_ = p;
+  if (editing_ && cell.editingControlRect().contains(local)) {
+    if (cell.editingStyle() == TableViewCellEditingStyle::Insert) {
+      rowGesture_ = RowGesture::ConfirmDelete;
+    } else {
+      rowGesture_ = RowGesture::Dismiss;
+      showDeleteConfirmation(*ip);
+    }
+    return;
+  }
+  if (editing_ && cell.reorderControlRect().contains(local)) {
+    rowGesture_ = RowGesture::Reorder;
+    grabOffset_ = p.y - cell.frame().minY();
+    bringSubviewToFront(&cell);
+    return;
+  }
+  rowGesture_ = RowGesture::Tap;
+  if (allowsSelection_ && (!editing_ || allowsSelectionDuringEditing_)) cell.setHighlighted(true, false);
 }
 
 void TableView::touchesMoved(const TouchSet& touches, const Event* event) {
   ScrollView::touchesMoved(touches, event);
+  if (!rowTouch_ || std::find(touches.begin(), touches.end(), rowTouch_) == touches.end() || !touchedRow_) return;
+  const gfx::Point p = rowTouch_->locationInView(this);
+  if (rowGesture_ == RowGesture::Reorder) {
+    if (auto it = visible_.find(*touchedRow_); it != visible_.end()) {
+      gfx::Rect f = it->second->frame();
+      f.origin.y = p.y - grabOffset_;
+      it->second->setFrame(f);
+    }
+    return;
+  }
+  if (rowGesture_ != RowGesture::Tap || editing_) return;
+  const double dx = p.x - touchStart_.x, dy = p.y - touchStart_.y;
+  if (dx < -15 && std::abs(dx) > 2 * std::abs(dy)) {
+    auto ds = dataSource();
+    auto d = tableDelegate();
+    const IndexPath ip = *touchedRow_;
+    if (auto it = visible_.find(ip); it != visible_.end()) it->second->setHighlighted(false, false);
+    rowGesture_ = RowGesture::Swipe;
+    const auto style = d ? d->editingStyleForRowAtIndexPath(*this, ip) : TableViewCellEditingStyle::Delete;
+    if (ds && ds->canEditRowAtIndexPath(*this, ip) && style == TableViewCellEditingStyle::Delete)
+      showDeleteConfirmation(ip);
+  }
 }
 
 void TableView::touchesEnded(const TouchSet& touches, const Event* event) {
   ScrollView::touchesEnded(touches, event);
   if (!rowTouch_ || std::find(touches.begin(), touches.end(), rowTouch_) == touches.end()) return;
   const std::optional<IndexPath> row = touchedRow_;
-  const auto now = indexPathForRowAtPoint(rowTouch_->locationInView(this));
+  const gfx::Point p = rowTouch_->locationInView(this);
+  const RowGesture gesture = rowGesture_;
   endRowTouch();
-  if (row && now == row) tapRowAtIndexPath(*row);
+  switch (gesture) {
+    case RowGesture::Tap:
+      if (row && indexPathForRowAtPoint(p) == row) tapRowAtIndexPath(*row);
+      break;
+    case RowGesture::ConfirmDelete:
+      hideDeleteConfirmation();
+      if (row) commitEditingForRowAtIndexPath(*row);
+      break;
+    case RowGesture::Reorder: {
+      const auto to = row ? reorderTarget(*row, p.y) : std::nullopt;
+      if (!(row && to && moveRowFromIndexPath(*row, *to))) tile();  // back to its place
+      setNeedsLayout();
+      break;
+    }
+    default: break;
+  }
 }
 
 void TableView::touchesCancelled(const TouchSet& touches, const Event* event) {
   ScrollView::touchesCancelled(touches, event);
-  if (rowTouch_ && std::find(touches.begin(), touches.end(), rowTouch_) != touches.end()) endRowTouch();
+  if (rowTouch_ && std::find(touches.begin(), touches.end(), rowTouch_) != touches.end()) {
+    const bool reorder = rowGesture_ == RowGesture::Reorder;
+    endRowTouch();
+    if (reorder) tile();
+  }
 }
 
 void TableView::endRowTouch() {
@@ -500,18 +620,72 @@ void TableView::endRowTouch() {
   }
   rowTouch_ = nullptr;
   touchedRow_.reset();
+  rowGesture_ = RowGesture::None;
+}
+
+std::optional<IndexPath> TableView::reorderTarget(const IndexPath& from, double y) const {
+  for (size_t s = 0; s < sections_.size(); ++s) {
+    const Section& sec = sections_[s];
+    const bool same = int64_t(s) == from.section;
+    const int64_t count = int64_t(sec.rowY.size());
+    const int64_t last = same ? count - 1 : count;  // another section's rows can take it at their end
+    if (last < 0) continue;
+    if (y >= sec.footerY + sec.footerH && s + 1 < sections_.size()) continue;
+    int64_t r = 0;
+    while (r < count && sec.rowY[size_t(r)] + sec.rowH[size_t(r)] <= y) ++r;
+    return IndexPath(int64_t(s), std::min(r, last));
+  }
+  return std::nullopt;
+}
+
+void TableView::showDeleteConfirmation(const IndexPath& ip) {
+  hideDeleteConfirmation();
+  auto it = visible_.find(ip);
+  if (it == visible_.end()) return;
+  confirmRow_ = ip;
+  it->second->setShowsDeleteConfirmation(true);
+}
+
+void TableView::hideDeleteConfirmation() {
+  if (!confirmRow_) return;
+  if (auto it = visible_.find(*confirmRow_); it != visible_.end()) it->second->setShowsDeleteConfirmation(false);
+  confirmRow_.reset();
+}
+
+void TableView::configureCell(TableViewCell& cell, const IndexPath& ip) {
+  auto ds = dataSource();
+  auto d = tableDelegate();
+  const bool canEdit = ds && ds->canEditRowAtIndexPath(*this, ip);
+  cell.setEditingStyle(!canEdit ? TableViewCellEditingStyle::None
+                       : d     ? d->editingStyleForRowAtIndexPath(*this, ip)
+                               : TableViewCellEditingStyle::Delete);
+  cell.setEditing(editing_, false);
+  cell.setShowsReorderControl(editing_ && ds && ds->canMoveRowAtIndexPath(*this, ip));
+  cell.setSeparator(separatorStyle_ != TableViewCellSeparatorStyle::None, separatorColor_, separatorInset_);
+}
+
+void TableView::setSeparatorStyle(TableViewCellSeparatorStyle style) {
+  separatorStyle_ = style;
+  for (auto& [ip, cell] : visible_) configureCell(*cell, ip);
+}
+
+void TableView::setSeparatorColor(gfx::Color color) {
+  separatorColor_ = color;
+  for (auto& [ip, cell] : visible_) configureCell(*cell, ip);
+}
+
+void TableView::setSeparatorInset(gfx::EdgeInsets inset) {
+  separatorInset_ = inset;
+  for (auto& [ip, cell] : visible_) configureCell(*cell, ip);
 }
 
 // ---- editing
 
 void TableView::setEditing(bool editing, bool animated) {
   tile();
+  hideDeleteConfirmation();
   editing_ = editing;
-  auto ds = dataSource();
-  for (auto& [ip, cell] : visible_) {
-    cell->setEditing(editing, animated);
-    cell->setShowsReorderControl(editing && ds && ds->canMoveRowAtIndexPath(*this, ip));
-  }
+  for (auto& [ip, cell] : visible_) configureCell(*cell, ip);
 }
 
 bool TableView::commitEditingForRowAtIndexPath(const IndexPath& ip) {

@@ -14,6 +14,17 @@
 // Event-layer and test entry points: tapRowAtIndexPath (a tap on a row: the selection callbacks),
 // commitEditingForRowAtIndexPath (the delete button of an editing row), moveRowFromIndexPath (a
 // drag of the reorder control) and selectSectionIndex (a touch on the section index).
+//
+// Plain-style section headers stay at the top of the visible area while their section scrolls
+// under them, and the next section's header pushes them up. Rows draw their separators (see
+// TableViewCell) with the table's separatorStyle, separatorColor and separatorInset.
+//
+// Edit controls by touch: in editing mode a touch on a row's delete control shows its "删除"
+// confirmation, a touch on an insert control commits the insert; a drag on the reorder grip moves
+// the row with the finger and, when lifted, asks the data source to move it (within its
+// section's rows or to another section's). Out of editing mode a swipe to the left on a row that
+// can be deleted shows the confirmation. A touch on "删除" commits the delete; any other touch
+// while a confirmation shows only takes it away.
 
 #include <functional>
 #include <map>
@@ -91,9 +102,11 @@ class TableView : public ScrollView {
   double sectionFooterHeight() const { return sectionFooterHeight_; }
   void setSectionFooterHeight(double h) { sectionFooterHeight_ = h; }
   TableViewCellSeparatorStyle separatorStyle() const { return separatorStyle_; }
-  void setSeparatorStyle(TableViewCellSeparatorStyle s) { separatorStyle_ = s; }
+  void setSeparatorStyle(TableViewCellSeparatorStyle s);
   gfx::Color separatorColor() const { return separatorColor_; }
-  void setSeparatorColor(gfx::Color c) { separatorColor_ = c; }
+  void setSeparatorColor(gfx::Color c);
+  gfx::EdgeInsets separatorInset() const { return separatorInset_; }
+  void setSeparatorInset(gfx::EdgeInsets inset);
   ViewPtr tableHeaderView() const { return tableHeaderView_; }
   void setTableHeaderView(ViewPtr v);
   ViewPtr tableFooterView() const { return tableFooterView_; }
@@ -170,6 +183,11 @@ class TableView : public ScrollView {
   void touchesMoved(const TouchSet& touches, const Event* event) override;
   void touchesEnded(const TouchSet& touches, const Event* event) override;
   void touchesCancelled(const TouchSet& touches, const Event* event) override;
+  void didMoveToWindow() override;
+
+  // The row whose delete confirmation shows, if any.
+  std::optional<IndexPath> indexPathForDeleteConfirmation() const { return confirmRow_; }
+  void hideDeleteConfirmation();
 
  protected:
   void contentOffsetDidChange() override;
@@ -192,6 +210,12 @@ class TableView : public ScrollView {
   bool validIndexPath(const IndexPath& ip) const;
   // Ends the row touch in progress: takes the highlight off its row.
   void endRowTouch();
+  void configureCell(TableViewCell& cell, const IndexPath& ip);
+  void showDeleteConfirmation(const IndexPath& ip);
+  // The row a reordered row lands on when lifted at `y` (content coordinates).
+  std::optional<IndexPath> reorderTarget(const IndexPath& from, double y) const;
+  class PanGate;
+  enum class RowGesture { None, Tap, Swipe, Reorder, ConfirmDelete, Dismiss };
 
   TableViewStyle style_;
   std::weak_ptr<TableViewDataSource> dataSource_;
@@ -213,8 +237,14 @@ class TableView : public ScrollView {
   bool allowsMultipleSelection_ = false;
   bool allowsSelectionDuringEditing_ = false;
   bool editing_ = false;
+  gfx::EdgeInsets separatorInset_{0, 15, 0, 0};
   std::shared_ptr<Touch> rowTouch_;
   std::optional<IndexPath> touchedRow_;
+  RowGesture rowGesture_ = RowGesture::None;
+  gfx::Point touchStart_;
+  double grabOffset_ = 0;          // finger y minus the reordered row's top
+  std::optional<IndexPath> confirmRow_;
+  std::shared_ptr<PanGate> panGate_;
 };
 
 }  // namespace ui

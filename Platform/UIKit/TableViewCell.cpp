@@ -3,7 +3,45 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Graphics/Context.h"
+#include "UIKit/Screen.h"
+
 namespace ui {
+
+namespace table_view_cell_detail {
+
+// The round control at the left of an editing row: red with a bar (delete), green with a cross
+// (insert).
+class EditingControlView : public View {
+ public:
+  explicit EditingControlView(bool insert) : insert_(insert) { setUserInteractionEnabled(false); }
+  void drawRect(gfx::Context& ctx, const gfx::Rect&) override {
+    const gfx::Rect b = bounds();
+    const double d = 22;
+    const gfx::Rect circle{b.midX() - d / 2, b.midY() - d / 2, d, d};
+    ctx.setFillColor(insert_ ? gfx::Color::fromRGBHex(0x4CD964) : gfx::Color::fromRGBHex(0xFF3B30));
+    ctx.fillEllipseInRect(circle);
+    ctx.setFillColor(gfx::Color::white());
+    ctx.fillRect({b.midX() - 6, b.midY() - 1, 12, 2});
+    if (insert_) ctx.fillRect({b.midX() - 1, b.midY() - 6, 2, 12});
+  }
+
+ private:
+  bool insert_;
+};
+
+// The grip at the right of a row that can move: three grey lines.
+class ReorderGripView : public View {
+ public:
+  ReorderGripView() { setUserInteractionEnabled(false); }
+  void drawRect(gfx::Context& ctx, const gfx::Rect&) override {
+    const gfx::Rect b = bounds();
+    ctx.setFillColor(gfx::Color::fromRGBHex(0xC7C7CC));
+    for (int i = -1; i <= 1; ++i) ctx.fillRect({b.midX() - 9, b.midY() + i * 5 - 1, 18, 2});
+  }
+};
+
+}  // namespace table_view_cell_detail
 
 TableViewCell::TableViewCell(TableViewCellStyle style, std::string reuseIdentifier)
     : View(gfx::Rect{0, 0, 320, 44}), style_(style), reuseIdentifier_(std::move(reuseIdentifier)) {
@@ -67,18 +105,113 @@ void TableViewCell::setHighlighted(bool highlighted, bool) {
 
 void TableViewCell::setEditing(bool editing, bool) {
   editing_ = editing;
+  if (!editing) showsDeleteConfirmation_ = false;
+  updateEditingViews();
+}
+
+void TableViewCell::setShowsReorderControl(bool on) {
+  showsReorderControl_ = on;
+  updateEditingViews();
+}
+
+void TableViewCell::setEditingStyle(TableViewCellEditingStyle style) {
+  if (style == editingStyle_) return;
+  editingStyle_ = style;
+  if (editingControl_) editingControl_->removeFromSuperview();
+  editingControl_ = nullptr;
+  updateEditingViews();
+}
+
+void TableViewCell::setShowsDeleteConfirmation(bool on) {
+  showsDeleteConfirmation_ = on;
+  updateEditingViews();
+}
+
+gfx::Rect TableViewCell::editingControlRect() const {
+  if (!editing_ || editingStyle_ == TableViewCellEditingStyle::None) return gfx::Rect::null();
+  return {0, 0, kEditingControlWidth, bounds().height()};
+}
+
+gfx::Rect TableViewCell::reorderControlRect() const {
+  if (!editing_ || !showsReorderControl_) return gfx::Rect::null();
+  return {bounds().width() - kReorderControlWidth, 0, kReorderControlWidth, bounds().height()};
+}
+
+gfx::Rect TableViewCell::deleteConfirmationRect() const {
+  if (!showsDeleteConfirmation_) return gfx::Rect::null();
+  return {bounds().width() - kDeleteButtonWidth, 0, kDeleteButtonWidth, bounds().height()};
+}
+
+void TableViewCell::updateEditingViews() {
+  namespace d = table_view_cell_detail;
+  const bool control = editing_ && editingStyle_ != TableViewCellEditingStyle::None;
+  if (control && !editingControl_) {
+    editingControl_ = std::make_shared<d::EditingControlView>(editingStyle_ == TableViewCellEditingStyle::Insert);
+    addSubview(editingControl_);
+  }
+  if (editingControl_) editingControl_->setHidden(!control);
+  const bool grip = editing_ && showsReorderControl_ && !showsDeleteConfirmation_;
+  if (grip && !reorderControl_) {
+    reorderControl_ = std::make_shared<d::ReorderGripView>();
+    addSubview(reorderControl_);
+  }
+  if (reorderControl_) reorderControl_->setHidden(!grip);
+  if (showsDeleteConfirmation_ && !deleteButton_) {
+    deleteButton_ = std::make_shared<Label>();
+    deleteButton_->setText("删除");
+    deleteButton_->setTextColor(gfx::Color::white());
+    deleteButton_->setTextAlignment(gfx::TextAlignment::Center);
+    deleteButton_->setBackgroundColor(gfx::Color::fromRGBHex(0xFF3B30));
+    addSubview(deleteButton_);
+  }
+  if (deleteButton_) deleteButton_->setHidden(!showsDeleteConfirmation_);
+  setNeedsLayout();
+}
+
+void TableViewCell::setSeparator(bool show, gfx::Color color, gfx::EdgeInsets tableInset) {
+  if (!separatorView_) {
+    separatorView_ = std::make_shared<View>();
+    separatorView_->setUserInteractionEnabled(false);
+    addSubview(separatorView_);
+  }
+  separatorView_->setBackgroundColor(color);
+  separatorView_->setHidden(!show);
+  tableSeparatorInset_ = tableInset;
   setNeedsLayout();
 }
 
 void TableViewCell::prepareForReuse() {
   selected_ = false;
   highlighted_ = false;
+  showsDeleteConfirmation_ = false;
   updateSelectedBackground();
+  updateEditingViews();
 }
 
 void TableViewCell::layoutSubviews() {
-  const gfx::Rect b = bounds();
-  contentView_->setFrame(b);
+  const gfx::Rect whole = bounds();
+  // contentView makes room for the edit parts; the delete confirmation pushes it to the left.
+  double left = editingControlRect().isNull() ? 0 : kEditingControlWidth;
+  double right = reorderControlRect().isNull() ? 0 : kReorderControlWidth;
+  double shift = 0;
+  if (showsDeleteConfirmation_) {
+    if (editing_) right = kDeleteButtonWidth;
+    else shift = -kDeleteButtonWidth;
+  }
+  contentView_->setFrame({left + shift, 0, std::max(0.0, whole.width() - left - right), whole.height()});
+  if (editingControl_) editingControl_->setFrame({0, 0, kEditingControlWidth, whole.height()});
+  if (reorderControl_) reorderControl_->setFrame(reorderControlRect().isNull() ? gfx::Rect{} : reorderControlRect());
+  if (deleteButton_) {
+    deleteButton_->setFrame({whole.width() - kDeleteButtonWidth, 0, kDeleteButtonWidth, whole.height()});
+    if (subviews().back() != deleteButton_ && subviews().back() != separatorView_) bringSubviewToFront(deleteButton_.get());
+  }
+  if (separatorView_) {
+    const gfx::EdgeInsets in = separatorInset_.value_or(tableSeparatorInset_);
+    const double hair = 1 / std::max(1.0, Screen::main().scale());
+    separatorView_->setFrame({in.left, whole.height() - hair, std::max(0.0, whole.width() - in.left - in.right), hair});
+    if (subviews().back() != separatorView_) bringSubviewToFront(separatorView_.get());
+  }
+  const gfx::Rect b = contentView_->bounds();
   constexpr double kMargin = 15;
   double x = kMargin;
   if (!imageView_->image().isNull()) {
@@ -113,8 +246,8 @@ void TableViewCell::layoutSubviews() {
     }
       break;
   }
-  if (backgroundView_) backgroundView_->setFrame(b);
-  if (selectedBackgroundView_ && selectedBackgroundView_->superview().get() == this) selectedBackgroundView_->setFrame(b);
+  if (backgroundView_) backgroundView_->setFrame(whole);
+  if (selectedBackgroundView_ && selectedBackgroundView_->superview().get() == this) selectedBackgroundView_->setFrame(whole);
 }
 
 }  // namespace ui

@@ -7,7 +7,15 @@
 // the left, then textLabel; detailTextLabel (made by the Value1, Value2 and Subtitle styles, null
 // for Default) sits at the right (Value1), after a fixed-width text label (Value2) or below the
 // text label (Subtitle).
+//
+// Editing: while editing, a row with the Delete style shows the red delete control at its left
+// (Insert: the green insert control) and, when the table lets it move, the reorder grip at its
+// right; contentView makes room for them. The delete confirmation is the red "删除" button at the
+// right edge (shown by the table after a touch on the delete control or a swipe to the left).
+// The separator is a hairline along the bottom edge, inset by separatorInset (the cell's own,
+// else the table's).
 
+#include <optional>
 #include <string>
 
 #include "UIKit/ImageView.h"
@@ -53,7 +61,27 @@ class TableViewCell : public View {
   bool isEditing() const { return editing_; }
   virtual void setEditing(bool editing, bool animated);
   bool showsReorderControl() const { return showsReorderControl_; }
-  void setShowsReorderControl(bool on) { showsReorderControl_ = on; }
+  void setShowsReorderControl(bool on);
+  // Set by the table from its delegate.
+  TableViewCellEditingStyle editingStyle() const { return editingStyle_; }
+  void setEditingStyle(TableViewCellEditingStyle style);
+  bool showsDeleteConfirmation() const { return showsDeleteConfirmation_; }
+  void setShowsDeleteConfirmation(bool on);
+  // Where the edit parts are, in the cell's bounds (the null rectangle when not shown).
+  gfx::Rect editingControlRect() const;
+  gfx::Rect reorderControlRect() const;
+  gfx::Rect deleteConfirmationRect() const;
+
+  // The cell's own separator inset; unset: the table's.
+  const std::optional<gfx::EdgeInsets>& separatorInset() const { return separatorInset_; }
+  void setSeparatorInset(std::optional<gfx::EdgeInsets> inset) { separatorInset_ = inset; setNeedsLayout(); }
+  // The separator the table asks for (hidden when `show` is false).
+  void setSeparator(bool show, gfx::Color color, gfx::EdgeInsets tableInset);
+  const ViewPtr& separatorView() const { return separatorView_; }
+
+  static constexpr double kEditingControlWidth = 38;
+  static constexpr double kReorderControlWidth = 38;
+  static constexpr double kDeleteButtonWidth = 74;
 
   // Called before the table hands this cell out again: clears selection and highlight.
   virtual void prepareForReuse();
@@ -62,6 +90,7 @@ class TableViewCell : public View {
 
  private:
   void updateSelectedBackground();
+  void updateEditingViews();
 
   TableViewCellStyle style_;
   std::string reuseIdentifier_;
@@ -77,6 +106,13 @@ class TableViewCell : public View {
   bool highlighted_ = false;
   bool editing_ = false;
   bool showsReorderControl_ = false;
+  bool showsDeleteConfirmation_ = false;
+  TableViewCellEditingStyle editingStyle_ = TableViewCellEditingStyle::Delete;
+  std::optional<gfx::EdgeInsets> separatorInset_;
+  gfx::EdgeInsets tableSeparatorInset_;
+  ViewPtr separatorView_;
+  ViewPtr editingControl_, reorderControl_;
+  std::shared_ptr<Label> deleteButton_;
 };
 
 using TableViewCellPtr = std::shared_ptr<TableViewCell>;

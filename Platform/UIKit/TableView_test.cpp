@@ -127,7 +127,7 @@ TEST_F(TableViewTest, OnlyVisibleRowsGetCellsAndCellsAreReused) {
   table->setContentOffset({0, 22 + 44 * 100});  // row 100 at the top: again 10 rows in view
   EXPECT_EQ(model->built, builtBefore);          // every cell came from the pool
   EXPECT_EQ(visibleTexts().front(), "a100");
-  EXPECT_EQ(table->subviewCount(), 10u);  // no leftovers of the rows that scrolled away
+  EXPECT_EQ(table->subviewCount(), 11u);  // ten rows and the header kept at the top; no leftovers
 }
 
 TEST_F(TableViewTest, ReusedCellIsPreparedAndIdentifiersKeepTheirPools) {

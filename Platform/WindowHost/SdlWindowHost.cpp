@@ -3,10 +3,14 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
+#include "UIKit/Keyboard.h"
+#include "UIKit/Pasteboard.h"
 #include "UIKit/Render.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
@@ -27,6 +31,7 @@ struct SdlWindowHost::Impl {
   bool closed = false;
 
   ~Impl() {
+    ui::Pasteboard::generalPasteboard().setBacking({});  // the clipboard goes with the video system
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -63,10 +68,25 @@ struct SdlWindowHost::Impl {
       case SDL_TEXTINPUT:
         input->text(event.text.text);
         break;
-      case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_BACKSPACE) input->backspace();
-        if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) input->enter();
+      case SDL_KEYDOWN: {
+        const SDL_Keycode key = event.key.keysym.sym;
+        const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+        const bool command = (event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+        ui::Keyboard& kb = ui::Keyboard::shared();
+        if (key == SDLK_BACKSPACE) input->backspace();
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) input->enter();
+        if (key == SDLK_LEFT) kb.pressKey(ui::EditingKey::Left, shift);
+        if (key == SDLK_RIGHT) kb.pressKey(ui::EditingKey::Right, shift);
+        if (key == SDLK_UP) kb.pressKey(ui::EditingKey::Up, shift);
+        if (key == SDLK_DOWN) kb.pressKey(ui::EditingKey::Down, shift);
+        if (key == SDLK_HOME) kb.pressKey(ui::EditingKey::Home, shift);
+        if (key == SDLK_END) kb.pressKey(ui::EditingKey::End, shift);
+        if (command && key == SDLK_c) kb.copy();
+        if (command && key == SDLK_x) kb.cut();
+        if (command && key == SDLK_v) kb.paste();
+        if (command && key == SDLK_a) kb.selectAll();
         break;
+      }
       default:
         break;
     }
@@ -133,6 +153,17 @@ bool SdlWindowHost::open(std::shared_ptr<Window> window, const SdlHostOptions& o
   }
   impl->input = std::make_unique<WindowInput>(std::move(window));
   SDL_StartTextInput();
+  // Copy and paste reach the desktop's clipboard while the window shows.
+  ui::Pasteboard::generalPasteboard().setBacking(
+      {[]() -> std::optional<std::string> {
+         if (!SDL_HasClipboardText()) return std::nullopt;
+         char* text = SDL_GetClipboardText();
+         std::optional<std::string> out;
+         if (text) out = std::string(text);
+         SDL_free(text);
+         return out;
+       },
+       [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
   impl_ = std::move(impl);
   return true;
 }

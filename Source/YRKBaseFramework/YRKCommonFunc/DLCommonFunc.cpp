@@ -455,6 +455,17 @@ int32_t DLCommonFunc::getPackageDataTag(const fnd::Bytes& data) {
   return getHeaderPackageDataTag(head);
 }
 
+bool DLCommonFunc::readPackageHeaderLengths(const uint8_t* p, size_t size, uint32_t& headerLength,
+                                            uint32_t& dataLength) {
+  if (size < size_t(kNormalHeaderLength)) return false;
+  const bool longLength = (loadLE(p + 3, 2) & kLongLengthAttr) != 0;
+  const uint32_t header = longLength ? kLongHeaderLength : kNormalHeaderLength;
+  if (size < header) return false;
+  headerLength = header;
+  dataLength = static_cast<uint32_t>(loadLE(p + 5, longLength ? 4 : 2));
+  return true;
+}
+
 fnd::Value DLCommonFunc::getPackageHeaderInfo(const fnd::Bytes& data) {
   const auto head = getNormalHeadPtr(data);
   if (!head) return {};

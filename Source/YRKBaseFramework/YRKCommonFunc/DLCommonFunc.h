@@ -161,6 +161,9 @@ class DLCommonFunc {
   // {"tag": signed 8-bit, "type": signed 16-bit, "dataLength": unsigned, "headerLength": 7 or 9},
   // or absent when the buffer does not hold the whole header.
   static fnd::Value getPackageHeaderInfo(const fnd::Bytes& data);
+  // The same lengths without a dictionary, for the stream cutter's per-packet read: false (and
+  // both left alone) while the `size` bytes at `p` do not hold the whole header.
+  static bool readPackageHeaderLengths(const uint8_t* p, size_t size, uint32_t& headerLength, uint32_t& dataLength);
 
   // ---- trade packet header ----
   // The header when the buffer holds at least 22 bytes.

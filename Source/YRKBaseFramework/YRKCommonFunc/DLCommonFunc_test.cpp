@@ -410,6 +410,30 @@ TEST(DLCommonFuncHeader, ShortPacketsHaveNoHeader) {
   EXPECT_TRUE(DLCommonFunc::getPackageHeaderInfo(eight).isAbsent());
 }
 
+// The plain header read the stream cutter uses agrees with the header dictionary on every form.
+TEST(DLCommonFuncHeader, PlainLengthReadAgreesWithHeaderInfo) {
+  const Bytes forms[] = {
+      bytesOf({0x7C, 0x6D, 0x0B, 0x00, 0x00, 0x03, 0x00, 1, 2, 3}),
+      bytesOf({0x01, 0x7E, 0x0B, 0x08, 0x00, 0x00, 0x00, 0x01, 0x00}),
+      bytesOf({0x01, 0x7E, 0x0B, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),
+      bytesOf({1, 0x7E, 0x0B, 0x08, 0x00, 0x10, 0x00, 0x00}),
+      bytesOf({1, 2, 3, 4, 5, 6}),
+      Bytes(),
+  };
+  for (const Bytes& p : forms) {
+    SCOPED_TRACE(p.size());
+    const Value info = DLCommonFunc::getPackageHeaderInfo(p);
+    uint32_t header = 77, body = 77;
+    ASSERT_EQ(DLCommonFunc::readPackageHeaderLengths(p.data(), p.size(), header, body), !info.isAbsent());
+    if (info.isAbsent()) {
+      EXPECT_EQ(header, 77u);
+      continue;
+    }
+    EXPECT_EQ(header, info["headerLength"].uintValue());
+    EXPECT_EQ(body, info["dataLength"].uintValue());
+  }
+}
+
 TEST(DLCommonFuncHeader, PackageDataTagLogsTypeAtDebug) {
   std::string logged;
   yrk::CMLogSetSink([&](std::string_view block) { logged += block; });

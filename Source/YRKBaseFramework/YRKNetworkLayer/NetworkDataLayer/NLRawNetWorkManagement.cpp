@@ -98,6 +98,17 @@ NLRawNetWorkManagement::~NLRawNetWorkManagement() {
   m_rawNetwork->endInstance();
 }
 
+bool NLRawNetWorkManagementDelegate::rawNetHeaderLengths(NLRawNetWorkManagement& mgr, const uint8_t* bytes,
+                                                         size_t size, uint64_t& headerLength,
+                                                         uint64_t& dataLength) {
+  const Value info = rawNetHeaderPackageInfo(mgr, Bytes(bytes, bytes + size));
+  const int64_t header = info["headerLength"].intValue();
+  if (header <= 0) return false;
+  headerLength = static_cast<uint64_t>(header);
+  dataLength = static_cast<uint64_t>(std::max<int64_t>(0, info["dataLength"].intValue()));
+  return true;
+}
+
 // ---- helpers ----
 
 template <class F>
@@ -535,35 +546,51 @@ void NLRawNetWorkManagement::rawNetworkInThreadWillDisconnectWithError(CMAsyncSo
 void NLRawNetWorkManagement::rawNetworkInThreadDidRecvData(CMAsyncSocket& sock, const Bytes& data) {
   recvBytes_.fetch_add(data.size());
   auto d = delegate();
-  std::vector<Bytes> packets;
+  // The whole packets are cut out of the buffer under its lock and handed over after it, from
+  // one run of bytes with their lengths: one copy of the run per receive, and one packet
+  // buffer reused for every packet.
+  Bytes run;
+  std::vector<size_t> lengths;
   {
-    // Cut every whole packet out of the buffer; the rest waits for the next chunk.
     std::lock_guard lock(recvMutex_);
     m_tempNetData.insert(m_tempNetData.end(), data.begin(), data.end());
     if (!d) return;
+    const uint8_t* bytes = m_tempNetData.data();
+    const size_t size = m_tempNetData.size();
     size_t pos = 0;
-    while (pos < m_tempNetData.size()) {
-      const size_t peek = std::min(kHeaderPeekBytes, m_tempNetData.size() - pos);
-      headerPeek_.assign(m_tempNetData.begin() + static_cast<ptrdiff_t>(pos),
-                         m_tempNetData.begin() + static_cast<ptrdiff_t>(pos + peek));
-      const Value info = d->rawNetHeaderPackageInfo(*this, headerPeek_);
-      const int64_t headerLength = info["headerLength"].intValue();
-      if (headerLength <= 0) break;
-      const int64_t dataLength = std::max<int64_t>(0, info["dataLength"].intValue());
-      const uint64_t n = static_cast<uint64_t>(headerLength) + static_cast<uint64_t>(dataLength);
-      if (m_tempNetData.size() - pos < n) break;
-      packets.emplace_back(m_tempNetData.begin() + static_cast<ptrdiff_t>(pos),
-                           m_tempNetData.begin() + static_cast<ptrdiff_t>(pos + n));
-      pos += n;
+    while (pos < size) {
+      uint64_t headerLength = 0;
+      uint64_t dataLength = 0;
+      if (!d->rawNetHeaderLengths(*this, bytes + pos, std::min(kHeaderPeekBytes, size - pos), headerLength,
+                                  dataLength) ||
+          headerLength == 0)
+        break;
+      const uint64_t n = headerLength + dataLength;
+      if (size - pos < n) break;
+      lengths.push_back(static_cast<size_t>(n));
+      pos += static_cast<size_t>(n);
     }
-    m_tempNetData.erase(m_tempNetData.begin(), m_tempNetData.begin() + static_cast<ptrdiff_t>(pos));
+    if (pos == size) {
+      run.swap(m_tempNetData);
+    } else if (pos > 0) {
+      run.assign(m_tempNetData.begin(), m_tempNetData.begin() + static_cast<ptrdiff_t>(pos));
+      m_tempNetData.erase(m_tempNetData.begin(), m_tempNetData.begin() + static_cast<ptrdiff_t>(pos));
+    }
   }
-  for (const Bytes& packet : packets) parseNetDataByLength(packet);
+  Bytes packet;
+  size_t offset = 0;
+  for (size_t n : lengths) {
+    packet.assign(run.begin() + static_cast<ptrdiff_t>(offset), run.begin() + static_cast<ptrdiff_t>(offset + n));
+    offset += n;
+    parseNetDataByLength(d, packet);
+  }
   if (sock.isThreadStatus()) SendQueueRequest();
 }
 
-bool NLRawNetWorkManagement::parseNetDataByLength(const Bytes& packet) {
-  auto d = delegate();
+bool NLRawNetWorkManagement::parseNetDataByLength(const Bytes& packet) { return parseNetDataByLength(delegate(), packet); }
+
+bool NLRawNetWorkManagement::parseNetDataByLength(const std::shared_ptr<NLRawNetWorkManagementDelegate>& d,
+                                                  const Bytes& packet) {
   if (!d) {
     std::weak_ptr<NLRawNetWorkManagement> weak = sharedAs<NLRawNetWorkManagement>();
     fnd::DispatchQueue::mainQueue().async([weak] {
@@ -573,9 +600,12 @@ bool NLRawNetWorkManagement::parseNetDataByLength(const Bytes& packet) {
   }
   if (d->rawNetIsPushData(*this, packet)) {
     CMLOG(CMLogLevelDebug, "---接收到推送数据");
+    const bool parse = answers(d, Op::Response);
+    const bool notify = answers(d, Op::NotifyPushResponsed);
+    if (!parse && !notify) return true;
     const Value msg = Value::dictionary({{"RspData", Value::dictionary()}});
-    if (answers(d, Op::Response)) d->responseNLRawNetWorkManagement(*this, packet, msg);
-    if (answers(d, Op::NotifyPushResponsed)) d->notifyNLRawNetworkPushResponsedObject(*this, msg);
+    if (parse) d->responseNLRawNetWorkManagement(*this, packet, msg);
+    if (notify) d->notifyNLRawNetworkPushResponsedObject(*this, msg);
     return true;
   }
   CMLOG(CMLogLevelDebug, "---接收到非推送数据");

@@ -88,6 +88,12 @@ class NLRawNetWorkManagementDelegate {
   // least 64 bytes of the stream, or all that is there); "headerLength" 0, or no dictionary,
   // while the bytes do not yet hold a header.
   virtual fnd::Value rawNetHeaderPackageInfo(NLRawNetWorkManagement& mgr, const fnd::Bytes& packData) = 0;
+  // What the stream cutter calls for every packet: the header and body lengths of the packet at
+  // the start of the `size` bytes at `bytes` (the same view as above), false while they do not
+  // yet hold a header. The default asks rawNetHeaderPackageInfo; a framing that can read its
+  // header in place overrides it, which spares a copy and a dictionary per packet.
+  virtual bool rawNetHeaderLengths(NLRawNetWorkManagement& mgr, const uint8_t* bytes, size_t size,
+                                   uint64_t& headerLength, uint64_t& dataLength);
   // Frames the request: writes "packageData", "seqID" and "reqRetainCount" into "ReqData".
   virtual bool rawNetMakeRequsetData(NLRawNetWorkManagement& mgr, const fnd::Value& msgDic) = 0;
   virtual bool rawNetIsValidPackage(NLRawNetWorkManagement& mgr, const fnd::Value& msgDic) = 0;
@@ -229,6 +235,7 @@ class NLRawNetWorkManagement : public fnd::Object, public CMAsyncSocketDelegate 
                NLRawNetWorkManagementDelegate::Operation op) const;
   void responsePackageTimeOutAction(const fnd::Value& msgDic, double reqTime);
   bool parseNetDataByLength(const fnd::Bytes& packet);
+  bool parseNetDataByLength(const std::shared_ptr<NLRawNetWorkManagementDelegate>& d, const fnd::Bytes& packet);
   void reportError(const std::shared_ptr<NLNetworkError>& err, bool ask);
   void scheduleReconnect(bool clearFlag, double delay);
   static bool _isWTRequest(const fnd::Value& request);
@@ -239,7 +246,6 @@ class NLRawNetWorkManagement : public fnd::Object, public CMAsyncSocketDelegate 
 
   mutable std::mutex recvMutex_;  // the receive buffer (socket thread, connect, clears)
   fnd::Bytes m_tempNetData;
-  fnd::Bytes headerPeek_;
 
   mutable std::mutex delegateMutex_;
   std::weak_ptr<NLRawNetWorkManagementDelegate> delegate_;

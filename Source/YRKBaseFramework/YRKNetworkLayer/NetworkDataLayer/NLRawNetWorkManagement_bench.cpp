@@ -1,7 +1,7 @@
 // Throughput of the raw-socket manager's stream cutter beside a plain memcpy of the same bytes.
 // A receive of 512,000 bytes (the socket's receive size) full of market packets is handed to the
-// manager as the socket thread would hand it; the framing delegate reads headers with the binary
-// codec and treats every packet as a push, so each figure counts cutting, the header read, the
+// manager as the socket thread would hand it; the framing delegate reads headers in place as the
+// market channel does and treats every packet as a push, so each figure counts cutting, the header read, the
 // packet copy and the push hand-over, in bytes of wire data per second.
 
 #include <benchmark/benchmark.h>
@@ -24,6 +24,16 @@ class PushFraming : public yrk::NLRawNetWorkManagementDelegate {
   bool respondsToOperation(Operation) const override { return false; }
   Value rawNetHeaderPackageInfo(NLRawNetWorkManagement&, const Bytes& data) override {
     return yrk::DLCommonFunc::getPackageHeaderInfo(data);
+  }
+  // The market channel's plain header read, which the cutter calls per packet.
+  bool rawNetHeaderLengths(NLRawNetWorkManagement&, const uint8_t* bytes, size_t size, uint64_t& headerLength,
+                           uint64_t& dataLength) override {
+    uint32_t header = 0;
+    uint32_t body = 0;
+    if (!yrk::DLCommonFunc::readPackageHeaderLengths(bytes, size, header, body)) return false;
+    headerLength = header;
+    dataLength = body;
+    return true;
   }
   bool rawNetMakeRequsetData(NLRawNetWorkManagement&, const Value&) override { return false; }
   bool rawNetIsValidPackage(NLRawNetWorkManagement&, const Value&) override { return false; }

@@ -343,6 +343,16 @@ Value YRKMarketDataManagement::rawNetHeaderPackageInfo(NLRawNetWorkManagement&, 
   return DLCommonFunc::getPackageHeaderInfo(packData);
 }
 
+bool YRKMarketDataManagement::rawNetHeaderLengths(NLRawNetWorkManagement&, const uint8_t* bytes, size_t size,
+                                                  uint64_t& headerLength, uint64_t& dataLength) {
+  uint32_t header = 0;
+  uint32_t body = 0;
+  if (!DLCommonFunc::readPackageHeaderLengths(bytes, size, header, body)) return false;
+  headerLength = header;
+  dataLength = body;
+  return true;
+}
+
 bool YRKMarketDataManagement::rawNetMakeRequsetData(NLRawNetWorkManagement&, const Value& msgDic) {
   return makeReqData(msgDic);
 }

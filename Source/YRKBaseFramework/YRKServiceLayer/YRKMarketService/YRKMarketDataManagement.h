@@ -179,6 +179,8 @@ class YRKMarketDataManagement : public fnd::Object,
 
   // ---- NLRawNetWorkManagementDelegate ----
   fnd::Value rawNetHeaderPackageInfo(NLRawNetWorkManagement& mgr, const fnd::Bytes& packData) override;
+  bool rawNetHeaderLengths(NLRawNetWorkManagement& mgr, const uint8_t* bytes, size_t size, uint64_t& headerLength,
+                           uint64_t& dataLength) override;
   bool rawNetMakeRequsetData(NLRawNetWorkManagement& mgr, const fnd::Value& msgDic) override;
   bool rawNetIsValidPackage(NLRawNetWorkManagement& mgr, const fnd::Value& msgDic) override;
   bool rawNetResponseValidPackage(NLRawNetWorkManagement& mgr, const fnd::Bytes& packData,

@@ -12,8 +12,9 @@ class ScrollDelayReqDataView::ScrollEvents : public ui::TableViewDelegate {
   // The table's pull-to-refresh and load-more views would follow the offset here; the lists
   // that use this view show none.
   void scrollViewDidScroll(ui::ScrollView&) override {}
-  void scrollViewDidEndDragging(ui::ScrollView& s, bool) override {
-    if (!s.isDragging() && !s.isDecelerating()) owner_.onEndScroll();
+  // The platform marks the view decelerating only after this call: the flag says it will.
+  void scrollViewDidEndDragging(ui::ScrollView& s, bool willDecelerate) override {
+    if (!willDecelerate && !s.isDragging() && !s.isDecelerating()) owner_.onEndScroll();
   }
   void scrollViewDidEndDecelerating(ui::ScrollView& s) override {
     if (!s.isDragging() && !s.isDecelerating()) owner_.onEndScroll();

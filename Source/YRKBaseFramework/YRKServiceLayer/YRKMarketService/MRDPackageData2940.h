@@ -29,7 +29,7 @@ class MRDPackageData2940 : public YRKMarketResponseDataBase {
   YRK_RECORD_PROPERTY(int32_t, highprice, setHighprice)
   YRK_RECORD_PROPERTY(int32_t, lowprice, setLowprice)
   YRK_RECORD_PROPERTY(int32_t, volume, setVolume)
-  YRK_RECORD_PROPERTY(int32_t, amount, setAmount)
+  YRK_RECORD_PROPERTY(int32_t, amount, setAmount)  // traded amount of the day, in units of 10,000
   YRK_RECORD_PROPERTY(int32_t, sellVolume, setSellVolume)
   YRK_RECORD_PROPERTY(int32_t, currentVol, setCurrentVol)
   YRK_RECORD_PROPERTY(int32_t, aveprice, setAveprice)

@@ -331,13 +331,9 @@ std::optional<double> sortKey(const Row& r, int8_t column) {
 int16_t arrange(std::vector<Row>& rows, const SimExchangeLists::Query& q) {
   if (SimExchangeLists::isCodeListId(q.listId)) return clamp16(static_cast<int64_t>(rows.size()));
   const bool largestFirst = q.sortType == 0;
-  if (q.sortField == SimExchangeLists::kSortCode || q.sortField == SimExchangeLists::kSortName) {
-    const bool byName = q.sortField == SimExchangeLists::kSortName;
-    std::stable_sort(rows.begin(), rows.end(), [byName, largestFirst](const Row& a, const Row& b) {
-      const std::string& ka = byName ? a.name : a.code;
-      const std::string& kb = byName ? b.name : b.code;
-      if (ka != kb) return largestFirst ? ka > kb : ka < kb;
-      return a.code < b.code;
+  if (q.sortField == SimExchangeLists::kSortCode) {
+    std::stable_sort(rows.begin(), rows.end(), [largestFirst](const Row& a, const Row& b) {
+      return largestFirst ? a.code > b.code : a.code < b.code;
     });
   } else if (!rows.empty() && sortKey(rows.front(), q.sortField)) {
     std::stable_sort(rows.begin(), rows.end(), [&q, largestFirst](const Row& a, const Row& b) {

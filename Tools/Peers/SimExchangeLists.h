@@ -11,8 +11,8 @@
 // A sorted list is ordered by `sortField`, a list column number (the same numbers name the
 // columns of the quote-list pages and their local sort; SortField names the common ones), and
 // `sortType` (0: largest first, otherwise smallest first), ties by code, then cut to
-// [beginPos, beginPos + reqCount); `total` is the length before the cut. Columns without a
-// figure (and unknown numbers) keep the table order; 0 sorts by name, 9 by code.
+// [beginPos, beginPos + reqCount); `total` is the length before the cut. Column 9 sorts by
+// code; the name column (0), columns without a figure and unknown numbers keep the table order.
 //
 // Rows hold the fixed part and the field groups of the request's mask (bits 0-15 for 2955,
 // 0-21 for 2990; the reply's mask is the request's with other bits cleared). Every figure comes
@@ -62,7 +62,7 @@ class SimExchangeLists {
 
   // Column numbers of the common sort fields.
   enum SortField : int8_t {
-    kSortName = 0,
+    kSortName = 0,  // keeps the table order
     kSortRise = 1,  // (last - previous close) / previous close
     kSortVolume = 2,
     kSortAmount = 3,

@@ -139,7 +139,7 @@ std::vector<MarketReply> SimExchangePush::handle(const MarketPacket& request) {
   }
   if (!codeList || pos != body.size()) {
     // Not a code list: a list registration (class id, sort column, direction, begin, count).
-    if (body.size() != 19) return {};  // neither form: nothing registered
+    if (body.size() != 17) return {};  // neither form: nothing registered
     reg.codes.clear();
     reg.list = SimExchangeLists::Query{};
     reg.list->listId = static_cast<uint16_t>(body[9] | (body[10] << 8));

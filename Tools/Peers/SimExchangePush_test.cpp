@@ -119,9 +119,10 @@ TEST_F(SimExchangePushTest, PushesCarryEachRegistrationUntilCancelled) {
 }
 
 TEST_F(SimExchangePushTest, RowsFollowTheFieldMaskAndTheModel) {
-  // Name, previous close, high/low, last, expandable volume, and two order-book levels with
-  // volumes on the first only.
-  const uint32_t mask = 0x1u | 0x20u | 0x800u | 0x1000u | 0x4000u | (1u << 20) | (1u << 21) | (1u << 22);
+  // Name, previous close, high/low, last, expandable volume, amount (an expandable word of units
+  // of 10,000, as the lists carry it), and two order-book levels with volumes on the first only.
+  const uint32_t mask =
+      0x1u | 0x20u | 0x800u | 0x1000u | 0x4000u | 0x10000u | (1u << 20) | (1u << 21) | (1u << 22);
   const Bytes body = SimExchangePush::quoteRowsBody(*exchange, {codes[0]}, mask, kAt);
   const auto q = exchange->quote(codes[0], kAt);
   const auto book = exchange->orderBook(codes[0], kAt, 5);
@@ -133,6 +134,7 @@ TEST_F(SimExchangePushTest, RowsFollowTheFieldMaskAndTheModel) {
   EXPECT_EQ(DLCommonFunc::readInt(body, pos), q->low);
   EXPECT_EQ(DLCommonFunc::readInt(body, pos), q->last);
   EXPECT_EQ(static_cast<uint32_t>(DLCommonFunc::readInt(body, pos)), SimExchangeServer::expandWord(q->volume));
+  EXPECT_EQ(static_cast<uint32_t>(DLCommonFunc::readInt(body, pos)), SimExchangeServer::expandWord(q->amount / 10000));
   const std::vector<int64_t> want = {book.asks[0].price,  book.bids[0].price, book.asks[0].volume,
                                      book.bids[0].volume, book.asks[1].price, book.bids[1].price};
   for (int64_t v : want) EXPECT_EQ(DLCommonFunc::readInt(body, pos), v);

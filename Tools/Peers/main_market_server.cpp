@@ -5,8 +5,9 @@
 //
 // The dispatch server listens by default on 18610, the port Config/ServerConfig.plist names, so
 // that the program finds it; the market server on any free port. The dispatch server lists the
-// market server. The market server answers quotes, minute lines and K-lines from a simulated
-// exchange (seeded, so every run with one seed shows the same market) at the wall clock's time.
+// market server. The market server answers every market packet family, the code tables of its
+// markets included, from a simulated exchange (seeded, so every run with one seed shows the same
+// market) at the wall clock's time, and pushes the registered quotes and lists.
 // Both run until SIGINT or SIGTERM.
 
 #include "DispatchServer.h"
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
   quillon::peers::MarketServer market;
   auto exchange = std::make_shared<quillon::peers::SimExchange>(seed);
   const quillon::peers::SimExchangeMarket whole = quillon::peers::installWholeExchange(market, exchange);
-  // Pushes of the registered codes every three seconds, as the quote pages expect.
+  // Pushes of the registered codes and lists every three seconds, as the quote pages expect.
   const auto& pusher = whole.pusher;
   pusher->startPushing(3);
   if (!market.start(marketPort)) {

@@ -5,9 +5,12 @@
 #include "MRDPackageData2990.h"
 #include "MarketServer.h"
 #include "SimExchange.h"
+#include "SimExchangeAnalysis.h"
+#include "SimExchangeCapitalFlow.h"
 #include "SimExchangeLists.h"
 #include "SimExchangeServer.h"
 #include "YRKListReplyClasses.h"
+#include "YRKMarketCommonUtil.h"
 #include "YRKMarketDataInterface+List.h"
 #include "YRKMarketDataManagement.h"
 
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -126,6 +130,102 @@ TEST_F(ListRepliesPeer, SortedPageByRiseMatchesTheModel) {
   ASSERT_TRUE(tail);
   EXPECT_EQ(tail->total(), static_cast<int16_t>(all.size()));
   EXPECT_TRUE(tail->resultData().isNil());
+}
+
+// The client sends list column numbers as sort fields; the page comes in that column's order,
+// largest first for direction 0, and agrees with the client's own sort of the same rows.
+TEST_F(ListRepliesPeer, SortFieldsAreTheListColumns) {
+  struct Case {
+    int8_t column;
+    uint16_t mask;  // the groups the column's figure travels in
+  };
+  const Case cases[] = {{1, 0}, {2, 0x0001}, {4, 0}, {9, 0}, {21, 0x0010}, {10, 0x0800}, {17, 0x1000}, {23, 0x0100}};
+  for (const Case& c : cases) {
+    for (int8_t direction : {int8_t{0}, int8_t{1}}) {
+      SCOPED_TRACE(std::to_string(c.column) + (direction == 0 ? " largest first" : " smallest first"));
+      auto page = ask<MRDPackageData2955>(
+          L::makeRequestStockListInfo(1, c.mask, c.column, direction, 0, 100, {}, 0, 9, true));
+      ASSERT_TRUE(page);
+      const auto rows = page->rows();
+      ASSERT_EQ(rows.size(), static_cast<size_t>(page->total()));
+      ASSERT_GT(rows.size(), 8u);
+      const auto key = [&](const YRKStockListItem& r) -> double {
+        switch (c.column) {
+          case 1: return double(r.newprice() - r.lastclose()) / r.lastclose();
+          case 2: return r.volume();
+          case 4: return r.newprice() / std::pow(10.0, r.decimal());
+          case 21: return r.turnover();
+          case 10: return r.ddx();
+          case 17:
+            return double(YRKMarketCommonUtil::convertVal(r.fundIn()) - YRKMarketCommonUtil::convertVal(r.fundOut()));
+          case 23: return r.syRatio();
+          default: return 0;
+        }
+      };
+      for (size_t i = 1; i < rows.size(); ++i) {
+        if (c.column == 9) {
+          EXPECT_EQ(rows[i - 1]->code() < rows[i]->code(), direction != 0) << i;
+          continue;
+        }
+        const double a = key(*rows[i - 1]), b = key(*rows[i]);
+        // Figures sent rounded may tie where the model's did not.
+        if (direction == 0) EXPECT_GE(a, b) << i;
+        else EXPECT_LE(a, b) << i;
+      }
+      if (c.column != 9) EXPECT_NE(key(*rows.front()), key(*rows.back()));
+    }
+  }
+}
+
+// The groups the exchange used to send as zeros carry the figures of the families that serve them.
+TEST_F(ListRepliesPeer, RatioDDXFlowAndMainForceGroupsMatchTheirFamilies) {
+  const uint16_t mask = (1 << 5) | (1 << 8) | (1 << 10) | (1 << 11) | (1 << 12) | (1 << 14);
+  auto list = ask<MRDPackageData2955>(L::makeRequestStockListInfo(107, mask, 0, 0, 0, 0, {code}, 0, 10, true));
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->rows().size(), 1u);
+  const auto& row = *list->rows()[0];
+  const auto q = exchange->quote(code, at);
+  const auto fin = quillon::peers::SimExchangeAnalysis::financials(*exchange, code, at);
+  const auto stage = quillon::peers::SimExchangeAnalysis::stage(*exchange, code, at);
+  ASSERT_TRUE(q && fin && stage);
+  ASSERT_GT(fin->EPS, 0);
+  // Price over earnings per share (ten-thousandths), in hundredths.
+  EXPECT_NEAR(row.syRatio(), double(q->last) / 100 / (fin->EPS / 10000.0) * 100, 1);
+  EXPECT_NEAR(row.sjRatio(), double(q->last) / 100 / (fin->BVPS / 10000.0) * 100, 1);
+  EXPECT_EQ(row.riseRate7(), stage->zf7Days);
+  EXPECT_EQ(row.turnoverRate30(), stage->hs30Days);
+
+  const auto days = quillon::peers::SimExchangeCapitalFlow::days(*exchange, code, 0, 60, at);
+  ASSERT_GT(days.size(), 10u);  // every trading day of the model up to 2024-03-05
+  const auto& today = days.back().flow;
+  EXPECT_EQ(row.ddx(), today.ddx());  // the day's point of the 2918 series
+  EXPECT_EQ(row.ddy(), today.ddy());
+  EXPECT_EQ(row.ddz(), today.ddz());
+  int64_t ddx60 = 0;
+  int positive10 = 0;
+  for (size_t i = 0; i < days.size(); ++i) {
+    ddx60 += days[i].flow.ddx();
+    if (i + 10 >= days.size()) positive10 += days[i].flow.ddx() > 0;
+  }
+  EXPECT_EQ(row.ddx60Days(), ddx60);
+  EXPECT_EQ(row.ddx10DaysRiseNum(), positive10);
+  const auto big = [](const quillon::peers::SimCapitalFlow& f, size_t side) {
+    return f.amount[quillon::peers::kSimBigOrder][side] + f.amount[quillon::peers::kSimSuperBigOrder][side];
+  };
+  // Flows travel as expandable words of units of 10,000.
+  EXPECT_NEAR(double(YRKMarketCommonUtil::convertVal(row.fundIn())), double(big(today, 0) / 10000), 16);
+  EXPECT_NEAR(double(YRKMarketCommonUtil::convertVal(row.fundOut())), double(big(today, 1) / 10000), 16);
+  int64_t amount5 = 0;
+  for (size_t i = days.size() - 5; i < days.size(); ++i) amount5 += days[i].flow.totalAmount();
+  EXPECT_NEAR(double(YRKMarketCommonUtil::convertVal(row.fundAmount5())), double(amount5 / 10000), 16);
+  EXPECT_EQ(today.totalAmount(), q->amount);
+  EXPECT_EQ(row.mainBuyOrder(), today.count[quillon::peers::kSimSuperBigOrder][0]);
+  EXPECT_EQ(row.mainSellDeal(), today.count[quillon::peers::kSimBigOrder][1]);
+  EXPECT_EQ(row.mainBuyAmount(), big(today, 0) / 10000);
+  // The rise over the last five minutes.
+  const auto line = exchange->minuteLine(code, at);
+  const int64_t before = line[line.size() - 6].price;
+  EXPECT_EQ(row.speedUp(), (line.back().price - before) * 10000 / before);
 }
 
 TEST_F(ListRepliesPeer, CodeListAndPlateMembers) {

@@ -5,6 +5,7 @@
 #include "MarketChannelTestSupport.h"
 #include "MarketServer.h"
 #include "SimExchange.h"
+#include "SimExchangeLists.h"
 #include "SimExchangePush.h"
 #include "YRKMarketDataInterface+Push.h"
 #include "YRKMarketDataManagement.h"
@@ -140,6 +141,70 @@ TEST_F(PushRepliesPeer, PushesReachTheRegisteredReceiverOnMainUntilCancelled) {
   send(P::makeRequestCancelPushInfoSettings(0, true, 0), false);
   ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return pusher->registrations().empty(); }, 10));
   EXPECT_EQ(pusher->pushOnce(), 0u);
+}
+
+// The dynamic-quote push (2979) of a code and the push of a registered list (2980) reach their
+// receivers and carry the model's quote; the list's rows are the page the quote lists hold.
+TEST_F(PushRepliesPeer, DynamicQuoteAndListPushesMatchTheModel) {
+  auto quotes = std::make_shared<Receiver>();
+  auto lists = std::make_shared<Receiver>();
+  const auto handler = CMNotificationCenter::selector<Receiver>(&Receiver::responsePushData);
+  dispatcher->setObserverNotificationForObserver(quotes, "Quote2979", 2979, handler);
+  dispatcher->setObserverNotificationForObserver(lists, "List2980", 2980, handler);
+  send(P::makeRequestPushStockInfoSettingsFieldType1FieldType2IsParserRspdataStkCodeListPushTag(
+           SimExchangePush::kPushDynamicQuote, kMask, 86020, true, {codes[0]}, 201),
+       false);
+  send(P::makeRequestPushListInfoSettings(2, kMask, 86020, true, 1, quillon::peers::SimExchangeLists::kSortRise, 0,
+                                          2, 5, 202),
+       false);
+  ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return pusher->registrations().size() == 2; }, 10));
+
+  at = SimExchange::beijingTime(2024, 3, 5, 10, 45);
+  ASSERT_EQ(pusher->pushOnce(), 2u);
+  ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return quotes->got.size() == 1 && lists->got.size() == 1; }, 10));
+
+  auto quote = quotes->got[0]["RspMetaData"].objectAs<MRDPackageData2979>();
+  ASSERT_TRUE(quote);
+  const auto q = exchange->quote(codes[0], at.load());
+  ASSERT_TRUE(q);
+  EXPECT_EQ(quote->code(), codes[0]);
+  EXPECT_EQ(quote->newprice(), q->last);
+  EXPECT_EQ(quote->volume(), q->volume);
+  EXPECT_EQ(quote->amount(), q->amount / 10000);
+  EXPECT_EQ(quote->aveprice(), q->average);
+  const auto book = exchange->orderBook(codes[0], at.load(), 5);
+  ASSERT_EQ(quote->sellData().size(), 5u);
+  ASSERT_EQ(quote->buyData().size(), 5u);
+  EXPECT_EQ(quote->sellData().back()->price(), book.asks[0].price);
+  EXPECT_EQ(quote->buyData().front()->volume(), book.bids[0].volume);
+
+  auto list = lists->got[0]["RspMetaData"].objectAs<MRDPackageData2980>();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->classId(), 1);
+  quillon::peers::SimExchangeLists::Query page;
+  page.listId = 1;
+  page.sortField = quillon::peers::SimExchangeLists::kSortRise;
+  page.beginPos = 2;
+  page.reqCount = 5;
+  const auto want = quillon::peers::SimExchangeLists::pageCodes(*exchange, page, at.load());
+  ASSERT_EQ(want.size(), 5u);
+  ASSERT_EQ(list->resultData().count(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(want[i]);
+    auto row = list->resultData()[i].objectAs<PushListItem>();
+    ASSERT_TRUE(row);
+    const auto wq = exchange->quote(want[i], at.load());
+    ASSERT_TRUE(wq);
+    EXPECT_EQ(row->index(), static_cast<int16_t>(2 + i));
+    EXPECT_EQ(row->newprice(), wq->last);
+    EXPECT_EQ(row->amount(), wq->amount / 10000);
+    EXPECT_EQ(row->sellData().size(), 5u);
+    EXPECT_EQ(row->buyData().front()->price(), exchange->orderBook(want[i], at.load(), 5).bids[0].price);
+    if (i > 0) {  // highest rise first
+      const auto pq = exchange->quote(want[i - 1], at.load());
+      EXPECT_GE(double(pq->last - pq->prevClose) / pq->prevClose, double(wq->last - wq->prevClose) / wq->prevClose);
+    }
+  }
 }
 
 }  // namespace

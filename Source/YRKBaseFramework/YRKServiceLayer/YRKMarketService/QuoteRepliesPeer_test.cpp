@@ -96,6 +96,10 @@ TEST_F(QuoteRepliesPeer, QuoteAndOrderBookMatchTheExchange) {
   EXPECT_EQ(dyn->newprice(), quote->last);
   EXPECT_EQ(dyn->highprice(), quote->high);
   EXPECT_EQ(dyn->lowprice(), quote->low);
+  EXPECT_EQ(dyn->volume(), quote->volume);
+  // Amounts travel in units of 10,000.
+  EXPECT_EQ(dyn->amount(), quote->amount / 10000);
+  EXPECT_GT(dyn->amount(), 0);
   const auto book = exchange->orderBook(code, at, 5);
   ASSERT_EQ(dyn->sellData().size(), 5u);
   ASSERT_EQ(dyn->buyData().size(), 5u);
@@ -117,6 +121,10 @@ TEST_F(QuoteRepliesPeer, CompressedMinuteLineAndDayBarsMatchTheExchange) {
     EXPECT_EQ(minutes->minuteLineInfo()[i].time(), want[i].time) << i;
     EXPECT_EQ(minutes->minuteLineInfo()[i].price(), want[i].price) << i;
     EXPECT_EQ(minutes->minuteLineInfo()[i].ave(), want[i].average) << i;
+    // The day's volume up to the minute; the chart takes each minute's volume as the step.
+    const int32_t total = minutes->minuteLineInfo()[i].totalVol();
+    EXPECT_EQ(total, want[i].totalVolume) << i;
+    EXPECT_EQ(total - (i > 0 ? minutes->minuteLineInfo()[i - 1].totalVol() : 0), want[i].volume) << i;
   }
 
   auto bars = ask<MRDPackageData2944>(Q::makeRequestKLineData(code, Q::kKLineDay, 0, 30, 0, 4, true));
@@ -130,6 +138,7 @@ TEST_F(QuoteRepliesPeer, CompressedMinuteLineAndDayBarsMatchTheExchange) {
     EXPECT_EQ(bars->klines()[i].highprice(), wantBars[i].high) << i;
     EXPECT_EQ(bars->klines()[i].lowprice(), wantBars[i].low) << i;
     EXPECT_EQ(bars->klines()[i].closeprice(), wantBars[i].close) << i;
+    EXPECT_EQ(bars->klines()[i].amount(), wantBars[i].amount / 10000) << i;
   }
 }
 

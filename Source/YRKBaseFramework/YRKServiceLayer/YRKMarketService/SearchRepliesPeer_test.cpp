@@ -2,6 +2,7 @@
 // exchange on loopback: the parsed replies agree with the exchange's model, and the ex-rights
 // factors the exchange sends are those the client computes from the events it sends.
 #include "MRDPackageData2943.h"
+#include "MRDPackageData2956.h"
 #include "MarketChannelTestSupport.h"
 #include "MRDPackageData2958.h"
 #include "MRDPackageData2959.h"
@@ -17,6 +18,8 @@
 #include "SimExchangeSearch.h"
 #include "YRKMarketCommonStockFunc.h"
 #include "YRKMarketDataInterface+Search.h"
+#include "YRKMarketDataInterface.h"
+#include "YRKMarketReplyClasses.h"
 #include "YRKMarketDataManagement.h"
 #include "YRKSearchReplyClasses.h"
 
@@ -112,6 +115,37 @@ TEST_F(SearchRepliesPeer, SearchHitsAndBoardsMatchTheExchange) {
     EXPECT_EQ(hits[i]->name(), quillon::peers::SimExchangeLists::plateName(*exchange, codes[i]));
     EXPECT_EQ(hits[i]->boardID(), static_cast<int16_t>(i + 1));
     EXPECT_GT(hits[i]->price(), 0);
+  }
+}
+
+// The code table of a market lists the exchange's own securities of that market, each one the
+// quote requests know; asked again with its version, it is current and carries no list.
+TEST_F(SearchRepliesPeer, CodeTablesListTheExchangesUniverse) {
+  registerMarketReplyClasses(fnd::ClassRegistry::shared());
+  struct Case {
+    int16_t market;
+    const char* prefix;
+  };
+  for (const Case& c : {Case{1, "SH"}, Case{2, "SZ"}, Case{3, "HK"}, Case{9, "SF"}}) {
+    SCOPED_TRACE(c.prefix);
+    auto table = ask<MRDPackageData2956>(YRKMarketDataInterface::makeRequestMarketCodeList(c.market, 0, 7, true));
+    ASSERT_TRUE(table);
+    const Value list = table->codeDic()["kMarketCodeList"];
+    std::vector<std::string> want;
+    for (const auto& sec : exchange->securities())
+      if (sec.code.starts_with(c.prefix)) want.push_back(sec.code);
+    ASSERT_EQ(list.count(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+      const auto* sec = exchange->security(list[i].stringFor(Value("kSCode")));
+      ASSERT_TRUE(sec) << i;
+      EXPECT_EQ(sec->code, want[i]);
+      EXPECT_EQ(list[i].stringFor(Value("kSName")), sec->name);
+      EXPECT_EQ(list[i].stringFor(Value("kSPinY")), SimExchangeSearch::initials(sec->name));
+    }
+    const int32_t crc = static_cast<int32_t>(table->codeDic().intFor(Value("kCrc")));
+    auto again = ask<MRDPackageData2956>(YRKMarketDataInterface::makeRequestMarketCodeList(c.market, crc, 8, true));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->codeDic().isNil());
   }
 }
 

@@ -23,8 +23,14 @@ TEST(SimExchangeCompressed, MinuteLineExpandsToThePlainAnswer) {
   for (const char* code : {"SH600100", "SH000001", "SFIF2501", "HK00200", "USQNTR", "SH10000100"}) {
     for (int64_t at : {kMidMorning, kAfterClose}) {
       SCOPED_TRACE(std::string(code) + " at " + std::to_string(at));
-      const fnd::Bytes packet = quillon::peers::frameMarketPacket(
-          5, 2942, 0x02, SimExchangeServer::compressedMinuteLineBody(ex, code, at));
+      const fnd::Bytes body = SimExchangeServer::compressedMinuteLineBody(ex, code, at);
+      const fnd::Bytes packet = quillon::peers::frameMarketPacket(5, 2942, 0x02, body);
+      // A day still trading sends its forming minute as a plain record behind the bits.
+      const size_t minutes = ex.minuteLine(code, at).size();
+      const size_t tail = minutes < static_cast<size_t>(ex.minutePoints(code)) ? 1 : 0;
+      ASSERT_GE(body.size(), 11u);
+      EXPECT_EQ(size_t(body[7] | body[8] << 8), minutes - tail);
+      EXPECT_EQ(size_t(body[9] | body[10] << 8), tail);
       std::vector<MarketTimeInfo> times;
       int32_t total = 0;
       auto plain = YRKMarketDataDecompression::expandMinLineData(packet, times, total, 7);

@@ -29,6 +29,7 @@ class YRKKLineItem {
   void setCloseprice(int32_t v) { closeprice_ = v; }
   int64_t vol() const { return vol_; }
   void setVol(int64_t v) { vol_ = v; }
+  // Traded amount of the bar, in units of 10,000 (the chart's turnover).
   int32_t amount() const { return amount_; }
   void setAmount(int32_t v) { amount_ = v; }
   // Open interest (futures), else 0.

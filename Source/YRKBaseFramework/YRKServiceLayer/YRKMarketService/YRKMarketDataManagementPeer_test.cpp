@@ -391,11 +391,13 @@ TEST_F(MarketChannelPeerTest, UnansweredAndGarbledRequestsTimeOutOnce) {
   EXPECT_EQ(answers[0].flag, 2u);
   clock->advance(30.0);
   fnd::RunLoop::main().runUntilIdle(5.0);
+  // Past every time-out and with the main loop drained, a second answer would be here by now.
   EXPECT_EQ(recorder->waitAnswers(silent, 1).size(), 1u);
-  EXPECT_EQ(recorder->waitAnswers(garbled, 1, 0.2).size(), 1u);
+  EXPECT_EQ(recorder->waitAnswers(garbled, 1).size(), 1u);
 }
 
 TEST_F(MarketChannelPeerTest, ClosedConnectionAnswersTheWaitingRequestWithAnError) {
+  fnd::ScopedVirtualClock clock;
   server.setCloseOnNextRequest(true);
   const std::string id = send(YRKMarketDataInterface::makeRequestPromptText(true));
   auto answers = recorder->waitAnswers(id, 1);
@@ -403,7 +405,10 @@ TEST_F(MarketChannelPeerTest, ClosedConnectionAnswersTheWaitingRequestWithAnErro
   EXPECT_NE(answers[0].flag, 1u);
   EXPECT_NE(answers[0].flag, 0u);
   EXPECT_TRUE(recorder->waitErrors(1));
-  EXPECT_EQ(recorder->waitAnswers(id, 2, 0.2).size(), 1u);  // answered once
+  // Answered once: not again when its time-out would have come.
+  clock->advance(30.0);
+  fnd::RunLoop::main().runUntilIdle(5.0);
+  EXPECT_EQ(recorder->waitAnswers(id, 1).size(), 1u);
 }
 
 TEST_F(MarketChannelPeerTest, HttpPathCarriesTheSamePackets) {

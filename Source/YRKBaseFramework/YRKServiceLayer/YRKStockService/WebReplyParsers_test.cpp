@@ -3,6 +3,7 @@
 // dictionary untouched when the root is of the wrong kind.
 
 #include "MRDWebIndividuationNewsResult.h"
+#include "MRDWebNewStockDetaileResult.h"
 #include "MRDWebNewsMenuResult.h"
 #include "MRDWeDodEdarCreatRoomResult.h"
 #include "MRDWeDodEdarSearchResult.h"
@@ -75,6 +76,16 @@ const std::vector<fnd::Bytes>& hostileBodies() {
   return bodies;
 }
 
+// Bodies that hold no JSON object or list at all: every parser refuses them, leaving the
+// response dictionary without its done mark.
+const std::vector<fnd::Bytes>& garbageBodies() {
+  static const std::vector<fnd::Bytes> bodies = {
+      body(""),           body("null"),      body("\"text\""), body("42"),           body("true"),
+      body("{\"a\":"),    body("[1, 2"),     body("<html>"), body(deepList(600)), fnd::Bytes{0xff, 0xfe, 0x00, 0x5b, 0x5d},
+  };
+  return bodies;
+}
+
 class WebReplyParsersTest : public WebReplyTest, public ::testing::WithParamInterface<HttpParser> {
  protected:
   FixedDay day_;
@@ -111,6 +122,22 @@ TEST_P(WebReplyParsersTest, HostileRepliesNeverThrow) {
   }
 }
 
+TEST_P(WebReplyParsersTest, GarbageIsRefused) {
+  for (const fnd::Bytes& reply : garbageBodies()) {
+    auto parser = fnd::ClassRegistry::shared().createAs<YRKWebMarketResponseDataBase>(GetParam().name);
+    ASSERT_TRUE(parser);
+    Value rsp = Value::dictionary({{"kept", 1}});
+    parser->parseFromData(reply, rsp);
+    Value expected = Value::dictionary({{"kept", 1}});
+    if (auto detail = std::dynamic_pointer_cast<MRDWebNewStockDetaileResult>(parser)) {
+      // This one stores its done mark whatever the body; its result stays empty.
+      expected.set("responseFlag", 1);
+      EXPECT_EQ(detail->newsStockDetailDic().count(), 0u);
+    }
+    EXPECT_EQ(rsp, expected) << std::string(reply.begin(), reply.end());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Parsers, WebReplyParsersTest, ::testing::ValuesIn(kHttpParsers),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -125,9 +152,86 @@ TEST_F(WebReplyTest, ParsersOfOtherInputsSurviveHostileText) {
     EXPECT_NO_THROW(MRDWebIndividuationNewsResult().parseFromWSData(parsed));
     EXPECT_NO_THROW(MRDWebNewsMenuResult().parseFromData(parsed));
     EXPECT_NO_THROW(MRDWebNewsMenuResult().parseFromFirstData(parsed));
-    std::shared_ptr<DLError> error;
-    EXPECT_NO_THROW(WMDAdvertiseInfoWbSock().wbSockParseFromData("S", 1, text, &error));
   }
+}
+
+TEST_F(WebReplyTest, ParsersOfOtherInputsRefuseGarbage) {
+  for (const fnd::Bytes& reply : garbageBodies()) {
+    const std::string text(reply.begin(), reply.end());
+    SCOPED_TRACE(text);
+    const Value parsed = fnd::json::parse(text);
+
+    WMDAdvertiseInfoMarqu marquee;
+    marquee.setVs("7");
+    marquee.parseFromData(text);
+    EXPECT_EQ(marquee.vs(), "7");
+    EXPECT_FALSE(marquee.advs());
+
+    MRDWeDodEdarSearchResult search;
+    search.parseFromString(text);
+    EXPECT_EQ(search.header().count(), 0u);
+    EXPECT_EQ(search.data().count(), 0u);
+    EXPECT_EQ(search.dataEx().count(), 0u);
+    EXPECT_TRUE(search.GuanJianZi().isAbsent() || search.GuanJianZi().isNull());
+
+    MRDWeDodEdarCreatRoomResult created;
+    created.parseFromString(text);
+    EXPECT_EQ(created.errorCode(), 0);
+    EXPECT_EQ(created.roomId(), 0);
+    MRDWeDodEdarStopRoomResult stopped;
+    stopped.setErrorCode(-5);
+    stopped.parseFromString(text);
+    EXPECT_EQ(stopped.errorCode(), -5) << "a reply that says nothing changes nothing";
+
+    MRDWebIndividuationNewsResult news;
+    news.parseFromWSData(parsed);
+    EXPECT_EQ(news.resultsList().count(), 0u);
+    MRDWebNewsMenuResult menu;
+    menu.parseFromData(parsed);
+    menu.parseFromFirstData(parsed);
+    EXPECT_EQ(menu.nodelist().count(), 0u);
+  }
+}
+
+TEST_F(WebReplyTest, AdvertisementPushContentErrors) {
+  struct Case {
+    const char* content;
+    const char* domain;  // null: no error, the slot's advertisement is withdrawn
+    int64_t code;
+  } cases[] = {
+      {"[1, 2", WMDAdvertiseInfoWbSock::kJsonErrorDomain, WMDAdvertiseInfoWbSock::kJsonErrorCode},
+      {"<html>", WMDAdvertiseInfoWbSock::kJsonErrorDomain, WMDAdvertiseInfoWbSock::kJsonErrorCode},
+      {"{}", WMDAdvertiseInfoWbSock::kErrorDomain, WMDAdvertiseInfoWbSock::kErrorWrongType},
+      {"\"text\"", WMDAdvertiseInfoWbSock::kErrorDomain, WMDAdvertiseInfoWbSock::kErrorWrongType},
+      {"42", WMDAdvertiseInfoWbSock::kErrorDomain, WMDAdvertiseInfoWbSock::kErrorWrongType},
+      {"[]", nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    WMDAdvertiseInfoWbSock push;
+    const auto before = push.adItem();
+    std::shared_ptr<DLError> error;
+    push.wbSockParseFromData("S", 1, c.content, &error);
+    if (!c.domain) {
+      EXPECT_FALSE(error);
+      EXPECT_NE(push.adItem(), before);
+      continue;
+    }
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->domain(), c.domain);
+    EXPECT_EQ(error->code(), c.code);
+    EXPECT_EQ(push.adItem(), before) << "a failed content leaves the item as it was";
+  }
+  // Without a place for the error the failure is still refused quietly; an empty content is no
+  // content at all and changes nothing.
+  WMDAdvertiseInfoWbSock push;
+  const auto before = push.adItem();
+  EXPECT_NO_THROW(push.wbSockParseFromData("S", 1, "{", nullptr));
+  EXPECT_EQ(push.adItem(), before);
+  std::shared_ptr<DLError> error;
+  push.wbSockParseFromData("S", 1, "", &error);
+  EXPECT_FALSE(error);
+  EXPECT_EQ(push.adItem(), before);
 }
 
 TEST_F(WebReplyTest, ParsersWithoutAnHttpFormRefuseIt) {

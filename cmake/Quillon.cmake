@@ -20,10 +20,15 @@ if(QUILLON_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
-# Precompiled headers: the standard headers nearly every file includes and the value type; test
-# programs add GoogleTest. Clang leaves the time stamp out so that ccache can reuse the result.
+# Precompiled headers: the standard headers nearly every file includes; test programs add
+# GoogleTest. Clang leaves the time stamp out, and is handed the header with the driver's plain
+# -include (it picks up the .pch beside it) rather than CMake's -Xclang form: ccache rewrites the
+# plain form's path relative to the checkout, so a clone in another folder still hits the cache.
 set(QUILLON_PCH_HEADERS <string> <vector> <cstdint> <memory> <algorithm> <optional> <string_view>
     <cmath> <functional> <mutex> <map> <atomic> <chrono>)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
+endif()
 function(quillon_pch target)
   if(NOT QUILLON_PCH)
     return()
@@ -32,6 +37,49 @@ function(quillon_pch target)
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
   endif()
+endfunction()
+
+# quillon_unity_sources(OUT NAME <source>...): the sources in batches of QUILLON_UNITY_BATCH, each
+# batch one generated file that includes its sources. CMake's own unity files include the sources
+# by absolute path, so a checkout in another folder would miss the compiler cache; these include
+# them by a path relative to the batch file, the same in every checkout. Sources with compile
+# definitions of their own, or marked SKIP_UNITY_BUILD_INCLUSION, are compiled alone (set those
+# properties before the library is declared).
+function(quillon_unity_sources out name)
+  set(alone)
+  set(batched)
+  foreach(f IN LISTS ARGN)
+    get_source_file_property(skip "${f}" SKIP_UNITY_BUILD_INCLUSION)
+    get_source_file_property(defs "${f}" COMPILE_DEFINITIONS)
+    if(skip OR defs)
+      list(APPEND alone "${f}")
+    else()
+      list(APPEND batched "${f}")
+    endif()
+  endforeach()
+  list(SORT batched)
+  set(dir "${CMAKE_CURRENT_BINARY_DIR}/unity")
+  set(result ${alone})
+  set(content "")
+  set(count 0)
+  set(index 0)
+  list(LENGTH batched total)
+  set(seen 0)
+  foreach(f IN LISTS batched)
+    file(RELATIVE_PATH rel "${dir}" "${f}")
+    string(APPEND content "#include \"${rel}\"\n")
+    math(EXPR count "${count} + 1")
+    math(EXPR seen "${seen} + 1")
+    if(count EQUAL QUILLON_UNITY_BATCH OR seen EQUAL total)
+      set(batch "${dir}/${name}_${index}.cpp")
+      file(CONFIGURE OUTPUT "${batch}" CONTENT "${content}")
+      list(APPEND result "${batch}")
+      set(content "")
+      set(count 0)
+      math(EXPR index "${index} + 1")
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
 # quillon_library(NAME DIRS <dir>... [DEPS <lib>...] [PUBLIC_INCLUDE <dir>...])
@@ -48,7 +96,9 @@ function(quillon_library name)
   foreach(d IN LISTS Q_DIRS)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
     foreach(f IN LISTS found)
-      if(f MATCHES "_test\\.cpp$")
+      if(f MATCHES "/main_[^/]*\\.cpp$")
+        # A program's entry beside the library (main_<program>.cpp) is built by its own target.
+      elseif(f MATCHES "_test\\.cpp$")
         list(APPEND tests ${f})
       elseif(f MATCHES "_bench\\.cpp$")
         list(APPEND benches ${f})
@@ -59,6 +109,9 @@ function(quillon_library name)
       endif()
     endforeach()
   endforeach()
+  if(QUILLON_UNITY)
+    quillon_unity_sources(srcs ${name} ${srcs})
+  endif()
   add_library(${name} STATIC ${srcs})
   target_compile_options(${name} PRIVATE ${QUILLON_WARNINGS})
   quillon_pch(${name})
@@ -86,8 +139,7 @@ function(quillon_tests lib)
   target_compile_options(${lib}_tests PRIVATE ${QUILLON_WARNINGS})
   target_link_libraries(${lib}_tests PRIVATE ${lib} ${Q_DEPS} quillon_testmain)
   # Test files keep their helpers in anonymous namespaces and short aliases (W, R, Log) of their
-  # own; they are compiled one by one, with GoogleTest precompiled, instead of in unity batches.
-  set_target_properties(${lib}_tests PROPERTIES UNITY_BUILD OFF)
+  # own; they are compiled one by one, with GoogleTest precompiled, not in unity batches.
   quillon_pch(${lib}_tests <gtest/gtest.h>)
   quillon_test_suites(${lib}_tests)
 endfunction()

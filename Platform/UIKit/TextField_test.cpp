@@ -1,3 +1,4 @@
+#include "TestSupport/SourcePath.h"
 #include "UIKit/TextField.h"
 
 #include <gtest/gtest.h>
@@ -248,7 +249,7 @@ TEST_F(TextFieldTest, GoldenSmallForm) {
 
   gfx::Image img = ui::renderToImage(*form, 2);
   EXPECT_TRUE(gfx::test::matchesGolden(
-      img, std::filesystem::path(__FILE__).parent_path() / "testdata" / "controls_form.png"));
+      img, quillon::test::sourceFolderOf(__FILE__) / "testdata" / "controls_form.png"));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace quillon::peers {
 
-namespace {
+namespace sim_exchange_detail {
 
 // ---- calendar (day numbers: days since 1970-01-01) ----
 
@@ -258,7 +258,7 @@ int64_t baseVolume(const SimSecurity& sec) {
   }
 }
 
-}  // namespace
+}  // namespace sim_exchange_detail
 
 // ---- caches ----
 
@@ -276,13 +276,13 @@ struct SimExchange::Series {
 
 struct SimExchange::DayWalk {
   DaySummary summary;  // of the whole day
-  std::vector<MinutePoint> points;
+  std::vector<sim_exchange_detail::MinutePoint> points;
   std::vector<int32_t> price;
   std::vector<int64_t> volume, amount;
   std::vector<int32_t> position;
 };
 
-namespace {
+namespace sim_exchange_detail {
 
 // One day of the walk from the day before's close and open interest.
 void walk(uint64_t seed, const SimSecurity& sec, int32_t ordinal, int32_t prevClose, int32_t prevPosition,
@@ -327,12 +327,13 @@ void walk(uint64_t seed, const SimSecurity& sec, int32_t ordinal, int32_t prevCl
   }
 }
 
-}  // namespace
+}  // namespace sim_exchange_detail
 
-SimExchange::SimExchange(uint64_t seed) : seed_(seed), securities_(makeUniverse()) {}
+SimExchange::SimExchange(uint64_t seed) : seed_(seed), securities_(sim_exchange_detail::makeUniverse()) {}
 SimExchange::~SimExchange() = default;
 
 int64_t SimExchange::beijingTime(int year, int month, int day, int hour, int minute, int second) {
+  using namespace sim_exchange_detail;
   return yrk::civil::daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second - kBeijingOffset;
 }
 
@@ -354,16 +355,19 @@ std::vector<std::string> SimExchange::indexCodes() const {
 }
 
 std::vector<SimSession> SimExchange::sessions(std::string_view code) const {
+  using namespace sim_exchange_detail;
   const SimSecurity* sec = security(code);
   return sec ? marketSessions(*sec) : std::vector<SimSession>{};
 }
 
 int32_t SimExchange::minutePoints(std::string_view code) const {
+  using namespace sim_exchange_detail;
   const SimSecurity* sec = security(code);
   return sec ? static_cast<int32_t>(minutePointsOf(marketSessions(*sec)).size()) : 0;
 }
 
 SimExchange::DayWalk SimExchange::walkDay(const SimSecurity& sec, int32_t ordinal) const {
+  using namespace sim_exchange_detail;
   DaySummary prev;
   if (ordinal > 0) {
     prev = summary(sec, ordinal - 1);
@@ -384,6 +388,7 @@ SimExchange::DayWalk SimExchange::walkDay(const SimSecurity& sec, int32_t ordina
 }
 
 SimExchange::DaySummary SimExchange::summary(const SimSecurity& sec, int32_t ordinal) const {
+  using namespace sim_exchange_detail;
   Series* ser;
   {
     std::lock_guard lock(mutex_);
@@ -422,6 +427,7 @@ SimExchange::DaySummary SimExchange::summary(const SimSecurity& sec, int32_t ord
 }
 
 bool SimExchange::position(const SimSecurity& sec, int64_t at, int32_t& ordinal, int32_t& passed) const {
+  using namespace sim_exchange_detail;
   const std::vector<MinutePoint> points = minutePointsOf(marketSessions(sec));
   const int64_t local = at + kBeijingOffset;
   int64_t dn = yrk::civil::dayOfTime(local);
@@ -437,6 +443,7 @@ bool SimExchange::position(const SimSecurity& sec, int64_t at, int32_t& ordinal,
 }
 
 int32_t SimExchange::tradingDay(std::string_view code, int64_t at) const {
+  using namespace sim_exchange_detail;
   const SimSecurity* sec = security(code);
   int32_t ordinal = 0, passed = 0;
   if (!sec || !position(*sec, at, ordinal, passed)) return 0;
@@ -444,6 +451,7 @@ int32_t SimExchange::tradingDay(std::string_view code, int64_t at) const {
 }
 
 std::vector<SimMinute> SimExchange::minutes(const SimSecurity& sec, int32_t ordinal, int32_t passed) const {
+  using namespace sim_exchange_detail;
   std::vector<SimMinute> out;
   if (sec.dailyOnly) return out;
   DayWalk day = walkDay(sec, ordinal);
@@ -465,6 +473,7 @@ std::vector<SimMinute> SimExchange::minutes(const SimSecurity& sec, int32_t ordi
 }
 
 std::optional<SimQuote> SimExchange::quote(std::string_view code, int64_t at) const {
+  using namespace sim_exchange_detail;
   const SimSecurity* sec = security(code);
   int32_t ordinal = 0, passed = 0;
   if (!sec || !position(*sec, at, ordinal, passed)) return std::nullopt;
@@ -512,6 +521,7 @@ std::optional<SimQuote> SimExchange::quote(std::string_view code, int64_t at) co
 }
 
 std::vector<SimMinute> SimExchange::minuteLine(std::string_view code, int64_t at) const {
+  using namespace sim_exchange_detail;
   const SimSecurity* sec = security(code);
   int32_t ordinal = 0, passed = 0;
   if (!sec || !position(*sec, at, ordinal, passed)) return {};
@@ -519,6 +529,7 @@ std::vector<SimMinute> SimExchange::minuteLine(std::string_view code, int64_t at
 }
 
 std::vector<SimMinute> SimExchange::minuteLineOfDay(std::string_view code, int32_t day) const {
+  using namespace sim_exchange_detail;
   const SimSecurity* sec = security(code);
   const int64_t dn = dayNumberOf(day);
   if (!sec || !isTradingDn(dn) || dateOf(dn) != day) return {};
@@ -526,6 +537,7 @@ std::vector<SimMinute> SimExchange::minuteLineOfDay(std::string_view code, int32
 }
 
 SimBar SimExchange::dayBar(const SimSecurity& sec, int32_t ordinal, int32_t passed) const {
+  using namespace sim_exchange_detail;
   SimBar bar;
   bar.time = dateOf(dnOfOrdinal(ordinal));
   const int32_t all = static_cast<int32_t>(minutePointsOf(marketSessions(sec)).size());
@@ -553,7 +565,7 @@ SimBar SimExchange::dayBar(const SimSecurity& sec, int32_t ordinal, int32_t pass
   return bar;
 }
 
-namespace {
+namespace sim_exchange_detail {
 
 void merge(SimBar& into, const SimBar& bar) {
   if (into.open == 0) {
@@ -595,10 +607,11 @@ int32_t minutesOfPeriod(int period) {
   }
 }
 
-}  // namespace
+}  // namespace sim_exchange_detail
 
 std::vector<SimBar> SimExchange::klines(std::string_view code, int period, int count, int64_t at,
                                         int32_t endDate) const {
+  using namespace sim_exchange_detail;
   const SimSecurity* sec = security(code);
   int32_t ordinal = 0, passed = 0;
   if (!sec || count <= 0 || period < kSimMin1 || period > kSimYear || !position(*sec, at, ordinal, passed)) return {};
@@ -649,6 +662,7 @@ std::vector<SimBar> SimExchange::klines(std::string_view code, int period, int c
 }
 
 SimOrderBook SimExchange::orderBook(std::string_view code, int64_t at, int levels) const {
+  using namespace sim_exchange_detail;
   SimOrderBook book;
   const SimSecurity* sec = security(code);
   if (!sec || levels <= 0 || sec->kind == kSimIndex || sec->dailyOnly) return book;
@@ -670,6 +684,7 @@ SimOrderBook SimExchange::orderBook(std::string_view code, int64_t at, int level
 }
 
 SimRiseFall SimExchange::riseFall(std::string_view code, int64_t at) const {
+  using namespace sim_exchange_detail;
   SimRiseFall out;
   int64_t sum = 0, weighted = 0, weights = 0, circulated = 0, total = 0, n = 0;
   for (const auto& sec : securities_) {
@@ -697,6 +712,7 @@ SimRiseFall SimExchange::riseFall(std::string_view code, int64_t at) const {
 }
 
 bool SimExchange::followsIndex(std::string_view index, const SimSecurity& sec) {
+  using namespace sim_exchange_detail;
   if (sec.kind != kSimStock) return false;
   std::string_view code = sec.code;
   if (index == "SH000001") return code.starts_with("SH");

@@ -13,7 +13,7 @@
 
 namespace quillon::peers {
 
-namespace {
+namespace sim_exchange_analysis_detail {
 
 using yrk::DLCommonFunc;
 
@@ -90,9 +90,10 @@ void writeFinancials(fnd::Bytes& b, const SimFinancials& f) {
   for (int32_t v : f.values()) DLCommonFunc::writeIntNum(b, v);
 }
 
-}  // namespace
+}  // namespace sim_exchange_analysis_detail
 
 std::array<int32_t, 51> SimFinancials::values() const {
+  using namespace sim_exchange_analysis_detail;
   return {publishDate, financeDate, listingDate, EPS, BVPS, ROE, cashPerShare, shareFund, profitPerShare,
           equityRatio, netProfit, mainBusinessRevenue, salesMargin, adjustedBVPS, totalAssets, circulatingAssets,
           fixedAssets, intangibleAssets, currentLiability, longTermLiability, grossLiabilities, shareholderEquity,
@@ -159,6 +160,7 @@ std::optional<SimAnalysisBasis> SimExchangeAnalysis::basis(const SimExchange& ex
 
 std::vector<SimAnalysisPlate> SimExchangeAnalysis::plates(const SimExchange& ex, std::string_view code,
                                                           int64_t at) {
+  using namespace sim_exchange_analysis_detail;
   std::vector<SimAnalysisPlate> out;
   const SimSecurity* sec = ex.security(code);
   if (!sec || sec->kind != kSimStock || sec->plate.empty()) return out;
@@ -193,6 +195,7 @@ std::vector<SimAnalysisPlate> SimExchangeAnalysis::plates(const SimExchange& ex,
 
 std::optional<SimAnalysisFundFlow> SimExchangeAnalysis::fundFlow(const SimExchange& ex, std::string_view code,
                                                                  int64_t at) {
+  using namespace sim_exchange_analysis_detail;
   const SimSecurity* sec = ex.security(code);
   if (!sec) return std::nullopt;
   const std::vector<SimDayFlow> flows = dayFlows(ex, code, kFlowDays, at);
@@ -228,6 +231,7 @@ std::optional<SimAnalysisFundFlow> SimExchangeAnalysis::fundFlow(const SimExchan
 
 std::optional<SimAnalysisStage> SimExchangeAnalysis::stage(const SimExchange& ex, std::string_view code,
                                                            int64_t at) {
+  using namespace sim_exchange_analysis_detail;
   const SimSecurity* sec = ex.security(code);
   if (!sec) return std::nullopt;
   const std::vector<SimBar> bars = ex.klines(code, kSimDay, 31, at);
@@ -248,6 +252,7 @@ std::optional<SimAnalysisStage> SimExchangeAnalysis::stage(const SimExchange& ex
 
 std::optional<SimFinancials> SimExchangeAnalysis::financials(const SimExchange& ex, std::string_view code,
                                                              int64_t at) {
+  using namespace sim_exchange_analysis_detail;
   const SimSecurity* sec = ex.security(code);
   if (!sec || !hasReports(*sec)) return std::nullopt;
   const auto d = [&](uint64_t salt, double lo, double hi) { return draw(ex, code, salt, lo, hi); };
@@ -339,6 +344,7 @@ std::optional<SimFinancials> SimExchangeAnalysis::financials(const SimExchange& 
 
 fnd::Bytes SimExchangeAnalysis::analysisBody(const SimExchange& ex, int16_t fieldMask, std::string_view code,
                                              int64_t at) {
+  using namespace sim_exchange_analysis_detail;
   if (!ex.security(code)) return {};
   const int16_t mask = static_cast<int16_t>(fieldMask & 0x0F);
   fnd::Bytes b;
@@ -386,6 +392,7 @@ fnd::Bytes SimExchangeAnalysis::analysisBody(const SimExchange& ex, int16_t fiel
 }
 
 fnd::Bytes SimExchangeAnalysis::financialBody(const SimExchange& ex, std::string_view code, int64_t at) {
+  using namespace sim_exchange_analysis_detail;
   if (!ex.security(code)) return {};
   fnd::Bytes b;
   writeFinancials(b, financials(ex, code, at).value_or(SimFinancials{}));
@@ -394,6 +401,7 @@ fnd::Bytes SimExchangeAnalysis::financialBody(const SimExchange& ex, std::string
 
 fnd::Bytes SimExchangeAnalysis::marketFinancialBody(const SimExchange& ex, int16_t market, int32_t crc,
                                                     int64_t at) {
+  using namespace sim_exchange_analysis_detail;
   const std::string_view prefix = market == 1 ? "SH" : market == 2 ? "SZ" : "";
   fnd::Bytes rows;
   int16_t count = 0;
@@ -422,6 +430,7 @@ fnd::Bytes SimExchangeAnalysis::marketFinancialBody(const SimExchange& ex, int16
 
 void SimExchangeAnalysis::install(MarketServer& server, std::shared_ptr<const SimExchange> exchange,
                                   SimExchangeServer::Now now) {
+  using namespace sim_exchange_analysis_detail;
   if (!now) now = [] { return static_cast<int64_t>(std::floor(fnd::Clock::wall())); };
   server.setHandler(2973, [ex = exchange, now](const MarketPacket& request) {
     int32_t pos = 0;

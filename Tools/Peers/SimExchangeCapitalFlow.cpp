@@ -11,7 +11,7 @@
 
 namespace quillon::peers {
 
-namespace {
+namespace sim_exchange_capital_flow_detail {
 
 using yrk::DLCommonFunc;
 
@@ -45,11 +45,12 @@ void writeOrderStat(fnd::Bytes& b, const SimCapitalFlow& f, bool extended) {
   }
 }
 
-}  // namespace
+}  // namespace sim_exchange_capital_flow_detail
 
 // ---- SimCapitalFlow ----
 
 int64_t SimCapitalFlow::orders(int side) const {
+  using namespace sim_exchange_capital_flow_detail;
   int64_t n = 0;
   for (const auto& c : count) n += c[static_cast<size_t>(side)];
   return n;
@@ -62,6 +63,7 @@ int64_t SimCapitalFlow::totalAmount(int side) const {
 }
 
 int32_t SimCapitalFlow::ddx() const {
+  using namespace sim_exchange_capital_flow_detail;
   if (circulatedCapital <= 0) return 0;
   const int64_t net = volume[kSimBigOrder][0] + volume[kSimSuperBigOrder][0] - volume[kSimBigOrder][1] -
                       volume[kSimSuperBigOrder][1];
@@ -136,6 +138,7 @@ std::vector<SimCapitalOrder> SimExchangeCapitalFlow::orders(const SimExchange& e
 }
 
 SimCapitalFlow SimExchangeCapitalFlow::flow(const SimExchange& ex, std::string_view code, int64_t at) {
+  using namespace sim_exchange_capital_flow_detail;
   SimCapitalFlow f;
   const SimSecurity* sec = ex.security(code);
   if (!sec) return f;
@@ -151,6 +154,7 @@ SimCapitalFlow SimExchangeCapitalFlow::flow(const SimExchange& ex, std::string_v
 
 std::vector<SimLevel2Day> SimExchangeCapitalFlow::days(const SimExchange& ex, std::string_view code, int32_t date,
                                                        int32_t num, int64_t at) {
+  using namespace sim_exchange_capital_flow_detail;
   std::vector<SimLevel2Day> out;
   const SimSecurity* sec = ex.security(code);
   const int32_t current = ex.tradingDay(code, at);
@@ -172,6 +176,7 @@ std::vector<SimLevel2Day> SimExchangeCapitalFlow::days(const SimExchange& ex, st
 }
 
 std::vector<SimBigOrder> SimExchangeCapitalFlow::bigOrders(const SimExchange& ex, std::string_view code, int64_t at) {
+  using namespace sim_exchange_capital_flow_detail;
   std::vector<SimBigOrder> out;
   const SimSecurity* sec = ex.security(code);
   if (!sec) return out;
@@ -190,6 +195,7 @@ std::vector<SimBigOrder> SimExchangeCapitalFlow::bigOrders(const SimExchange& ex
 }
 
 SimExchangeCapitalFlow::Range SimExchangeCapitalFlow::select(int32_t total, int32_t pos, int32_t num) {
+  using namespace sim_exchange_capital_flow_detail;
   Range r;
   const int32_t end = std::max(0, total - std::max(pos, 0));
   r.count = std::clamp(num, 0, std::min(end, kMaxRecords));
@@ -201,6 +207,7 @@ SimExchangeCapitalFlow::Range SimExchangeCapitalFlow::select(int32_t total, int3
 
 fnd::Bytes SimExchangeCapitalFlow::seriesBody(const SimExchange& ex, int16_t type, std::string_view code, int32_t date,
                                               int16_t num, int64_t at) {
+  using namespace sim_exchange_capital_flow_detail;
   if (!ex.security(code)) return {};
   const std::vector<SimLevel2Day> list = days(ex, code, date, num, at);
   fnd::Bytes b;
@@ -221,6 +228,7 @@ fnd::Bytes SimExchangeCapitalFlow::seriesBody(const SimExchange& ex, int16_t typ
 }
 
 fnd::Bytes SimExchangeCapitalFlow::capitalBody(const SimExchange& ex, std::string_view code, int64_t at) {
+  using namespace sim_exchange_capital_flow_detail;
   if (!ex.security(code)) return {};
   const SimCapitalFlow f = flow(ex, code, at);
   const int64_t buys = f.orders(0), sells = f.orders(1);
@@ -240,6 +248,7 @@ fnd::Bytes SimExchangeCapitalFlow::capitalBody(const SimExchange& ex, std::strin
 
 fnd::Bytes SimExchangeCapitalFlow::orderStatBody(const SimExchange& ex, int16_t type, std::string_view code,
                                                  int16_t pos, int16_t num, int64_t at) {
+  using namespace sim_exchange_capital_flow_detail;
   if (!ex.security(code)) return {};
   const SimCapitalFlow f = flow(ex, code, at);
   std::vector<SimCapitalOrder> big = orders(ex, code, at);
@@ -260,6 +269,7 @@ fnd::Bytes SimExchangeCapitalFlow::orderStatBody(const SimExchange& ex, int16_t 
 
 fnd::Bytes SimExchangeCapitalFlow::indexBigOrderBody(const SimExchange& ex, std::string_view code, int16_t pos,
                                                      int32_t num, int64_t at) {
+  using namespace sim_exchange_capital_flow_detail;
   if (!ex.security(code)) return {};
   const std::vector<SimBigOrder> list = bigOrders(ex, code, at);
   const Range r = select(static_cast<int32_t>(list.size()), pos, num);
@@ -282,6 +292,7 @@ fnd::Bytes SimExchangeCapitalFlow::indexBigOrderBody(const SimExchange& ex, std:
 
 void SimExchangeCapitalFlow::install(MarketServer& server, std::shared_ptr<const SimExchange> exchange,
                                      SimExchangeServer::Now now) {
+  using namespace sim_exchange_capital_flow_detail;
   if (!now) now = [] { return static_cast<int64_t>(std::floor(fnd::Clock::wall())); };
   using Handler = std::function<fnd::Bytes(const SimExchange&, int16_t, const fnd::Bytes&, int64_t)>;
   auto add = [&](int16_t type, Handler body) {

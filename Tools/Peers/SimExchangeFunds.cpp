@@ -13,7 +13,7 @@ using yrk::DLCommonFunc;
 
 namespace quillon::peers {
 
-namespace {
+namespace sim_exchange_funds_detail {
 
 using F = DLCommonFunc;
 
@@ -165,11 +165,12 @@ int32_t tradingDayOf(const SimExchange& ex, std::string_view code, int64_t at) {
 // Change from `from` to `to` in hundredths of a percent.
 int32_t rateOf(int64_t to, int64_t from) { return clamp32(ratio((to - from) * 10000, from)); }
 
-}  // namespace
+}  // namespace sim_exchange_funds_detail
 
 // ---- universe ----
 
 bool SimExchangeFunds::isFund(const SimExchange& ex, std::string_view code) {
+  using namespace sim_exchange_funds_detail;
   if (code == kBaseCode) return trackingIndex(ex) != nullptr;
   const SimSecurity* sec = ex.security(code);
   return sec && (sec->kind == kSimListedFund || sec->kind == kSimGradedFund || sec->kind == kSimOpenFund ||
@@ -177,6 +178,7 @@ bool SimExchangeFunds::isFund(const SimExchange& ex, std::string_view code) {
 }
 
 int8_t SimExchangeFunds::listKind(const SimExchange& ex, std::string_view code) {
+  using namespace sim_exchange_funds_detail;
   const SimSecurity* sec = ex.security(code);
   if (!sec) return 0;
   switch (sec->kind) {
@@ -188,6 +190,7 @@ int8_t SimExchangeFunds::listKind(const SimExchange& ex, std::string_view code) 
 }
 
 std::optional<SimGradedFund::Share> SimExchangeFunds::gradedShare(const SimExchange& ex, std::string_view code) {
+  using namespace sim_exchange_funds_detail;
   if (code == kBaseCode) return SimGradedFund::kBase;
   const SimSecurity* sec = ex.security(code);
   if (!sec || sec->kind != kSimGradedFund) return std::nullopt;
@@ -197,6 +200,7 @@ std::optional<SimGradedFund::Share> SimExchangeFunds::gradedShare(const SimExcha
 }
 
 std::string SimExchangeFunds::gradedCode(const SimExchange& ex, SimGradedFund::Share share) {
+  using namespace sim_exchange_funds_detail;
   if (share == SimGradedFund::kBase) return std::string(kBaseCode);
   for (const auto& sec : ex.securities())
     if (sec.kind == kSimGradedFund && gradedShare(ex, sec.code) == share) return sec.code;
@@ -206,15 +210,18 @@ std::string SimExchangeFunds::gradedCode(const SimExchange& ex, SimGradedFund::S
 // ---- figures ----
 
 std::vector<SimFundValue> SimExchangeFunds::netValues(const SimExchange& ex, std::string_view code, int64_t at) {
+  using namespace sim_exchange_funds_detail;
   return lastPoints(allValues(ex, code, at));
 }
 
 std::vector<SimMoneyIncome> SimExchangeFunds::moneyIncomes(const SimExchange& ex, std::string_view code,
                                                            int64_t at) {
+  using namespace sim_exchange_funds_detail;
   return lastPoints(allIncomes(ex, code, at));
 }
 
 std::vector<SimFundShares> SimExchangeFunds::shares(const SimExchange& ex, std::string_view code, int64_t at) {
+  using namespace sim_exchange_funds_detail;
   std::vector<SimFundShares> out;
   const int32_t day = isFund(ex, code) ? tradingDayOf(ex, code, at) : 0;
   if (day == 0) return out;
@@ -232,6 +239,7 @@ std::vector<SimFundShares> SimExchangeFunds::shares(const SimExchange& ex, std::
 }
 
 std::vector<SimFundHolders> SimExchangeFunds::holders(const SimExchange& ex, std::string_view code, int64_t at) {
+  using namespace sim_exchange_funds_detail;
   std::vector<SimFundHolders> out;
   for (const SimFundShares& s : shares(ex, code, at)) {
     const int32_t month = s.date / 100 % 100;
@@ -246,6 +254,7 @@ std::vector<SimFundHolders> SimExchangeFunds::holders(const SimExchange& ex, std
 }
 
 std::vector<SimFundHolding> SimExchangeFunds::holdings(const SimExchange& ex, std::string_view code, int64_t at) {
+  using namespace sim_exchange_funds_detail;
   std::vector<SimFundHolding> out;
   const SimSecurity* sec = ex.security(code);
   if (!isFund(ex, code) || (sec && sec->kind == kSimMoneyFund)) return out;
@@ -291,6 +300,7 @@ std::vector<SimFundHolding> SimExchangeFunds::holdings(const SimExchange& ex, st
 }
 
 std::string SimExchangeFunds::description(const SimExchange& ex, std::string_view code) {
+  using namespace sim_exchange_funds_detail;
   if (!isFund(ex, code)) return {};
   const std::string risk = "基金有风险，投资需谨慎。";
   if (auto share = gradedShare(ex, code)) {
@@ -312,6 +322,7 @@ std::string SimExchangeFunds::description(const SimExchange& ex, std::string_vie
 }
 
 std::vector<SimFundListRow> SimExchangeFunds::fundList(const SimExchange& ex, int8_t fundKind, int64_t at) {
+  using namespace sim_exchange_funds_detail;
   std::vector<SimFundListRow> out;
   for (const auto& sec : ex.securities()) {
     const int8_t kind = listKind(ex, sec.code);
@@ -361,6 +372,7 @@ std::vector<SimFundListRow> SimExchangeFunds::fundList(const SimExchange& ex, in
 
 std::optional<SimGradedFund> SimExchangeFunds::gradedFund(const SimExchange& ex, SimGradedFund::Share share,
                                                           int64_t at) {
+  using namespace sim_exchange_funds_detail;
   const std::string codeA = gradedCode(ex, SimGradedFund::kA), codeB = gradedCode(ex, SimGradedFund::kB);
   const SimSecurity* secA = ex.security(codeA);
   const SimSecurity* secB = ex.security(codeB);
@@ -441,6 +453,7 @@ std::optional<SimGradedFund> SimExchangeFunds::gradedFund(const SimExchange& ex,
 // ---- requests ----
 
 std::optional<SimExchangeFunds::ListQuery> SimExchangeFunds::readListRequest(const fnd::Bytes& body) {
+  using namespace sim_exchange_funds_detail;
   if (body.size() < 9) return std::nullopt;
   int32_t pos = 0;
   ListQuery q;
@@ -454,6 +467,7 @@ std::optional<SimExchangeFunds::ListQuery> SimExchangeFunds::readListRequest(con
 }
 
 std::optional<SimExchangeFunds::GradedQuery> SimExchangeFunds::readGradedRequest(const fnd::Bytes& body) {
+  using namespace sim_exchange_funds_detail;
   if (body.size() < 6) return std::nullopt;
   int32_t pos = 0;
   GradedQuery q;
@@ -465,6 +479,7 @@ std::optional<SimExchangeFunds::GradedQuery> SimExchangeFunds::readGradedRequest
 }
 
 std::optional<std::string> SimExchangeFunds::readCodeRequest(const fnd::Bytes& body) {
+  using namespace sim_exchange_funds_detail;
   if (body.size() < 2) return std::nullopt;
   int32_t pos = 0;
   const int16_t len = F::readShort(body, pos);
@@ -474,7 +489,7 @@ std::optional<std::string> SimExchangeFunds::readCodeRequest(const fnd::Bytes& b
 
 // ---- reply bodies ----
 
-namespace {
+namespace sim_exchange_funds_detail {
 
 int16_t countOf(size_t n) { return static_cast<int16_t>(std::min<size_t>(n, INT16_MAX)); }
 
@@ -570,9 +585,10 @@ void writeGraded(fnd::Bytes& b, const SimGradedFund& g) {
 
 int64_t wallClock() { return static_cast<int64_t>(std::time(nullptr)); }
 
-}  // namespace
+}  // namespace sim_exchange_funds_detail
 
 fnd::Bytes SimExchangeFunds::codeBody(const SimExchange& ex, int16_t type, std::string_view code, int64_t at) {
+  using namespace sim_exchange_funds_detail;
   fnd::Bytes b;
   if (!isFund(ex, code)) return b;
   const auto count = [&b](size_t n) { F::writeShort(b, countOf(n)); };
@@ -645,6 +661,7 @@ fnd::Bytes SimExchangeFunds::codeBody(const SimExchange& ex, int16_t type, std::
 }
 
 fnd::Bytes SimExchangeFunds::fundListBody(const SimExchange& ex, const ListQuery& query, int64_t at) {
+  using namespace sim_exchange_funds_detail;
   std::vector<SimFundListRow> rows = fundList(ex, query.fundKind, at);
   const bool money = query.fundKind == 5;
   const int16_t total = arrange(rows, query.sortType, query.pos, query.num,
@@ -670,6 +687,7 @@ fnd::Bytes SimExchangeFunds::fundListBody(const SimExchange& ex, const ListQuery
 
 fnd::Bytes SimExchangeFunds::gradedListBody(const SimExchange& ex, int16_t type, const GradedQuery& query,
                                             int64_t at) {
+  using namespace sim_exchange_funds_detail;
   const SimGradedFund::Share share =
       type == 2991 ? SimGradedFund::kB : type == 2992 ? SimGradedFund::kA : SimGradedFund::kBase;
   std::vector<SimGradedFund> rows;
@@ -685,6 +703,7 @@ fnd::Bytes SimExchangeFunds::gradedListBody(const SimExchange& ex, int16_t type,
 
 void SimExchangeFunds::install(MarketServer& server, std::shared_ptr<const SimExchange> exchange,
                                SimExchangeServer::Now now) {
+  using namespace sim_exchange_funds_detail;
   if (!now) now = wallClock;
   for (int16_t type : {2310, 2311, 2312, 2313, 2314, 2315, 2316, 2994}) {
     server.setHandler(type, [exchange, now, type](const MarketPacket& request) {

@@ -12,7 +12,7 @@
 
 namespace quillon::peers {
 
-namespace {
+namespace sim_exchange_indicators_detail {
 
 using sim::mix;
 using sim::codeHash;
@@ -100,13 +100,14 @@ void writeMinuteHeader(fnd::Bytes& b, size_t total, int32_t pos, size_t& from) {
   DLCommonFunc::writeShort(b, clampTo<int16_t>(static_cast<int64_t>(total - from)));
 }
 
-}  // namespace
+}  // namespace sim_exchange_indicators_detail
 
 // ---- derived data ----
 
 std::vector<SimExchangeIndicators::MinuteFlow> SimExchangeIndicators::minuteFlows(const SimExchange& ex,
                                                                                    std::string_view code,
                                                                                    int64_t at) {
+  using namespace sim_exchange_indicators_detail;
   if (!ex.security(code)) return {};
   return flowsOf(ex, code, ex.tradingDay(code, at), ex.minuteLine(code, at));
 }
@@ -114,6 +115,7 @@ std::vector<SimExchangeIndicators::MinuteFlow> SimExchangeIndicators::minuteFlow
 std::vector<SimExchangeIndicators::Level2Minute> SimExchangeIndicators::level2Minutes(const SimExchange& ex,
                                                                                        std::string_view code,
                                                                                        int64_t at) {
+  using namespace sim_exchange_indicators_detail;
   std::vector<Level2Minute> out;
   const SimSecurity* sec = ex.security(code);
   if (!sec) return out;
@@ -137,6 +139,7 @@ std::vector<SimExchangeIndicators::Level2Minute> SimExchangeIndicators::level2Mi
 std::vector<SimExchangeIndicators::DayValue> SimExchangeIndicators::capitalLine(const SimExchange& ex,
                                                                                  std::string_view code, int32_t date,
                                                                                  int32_t num, int64_t at) {
+  using namespace sim_exchange_indicators_detail;
   std::vector<DayValue> out;
   if (!ex.security(code) || num <= 0) return out;
   for (const SimBar& bar : lastN(dayBars(ex, code, date, at), num)) {
@@ -154,6 +157,7 @@ std::vector<SimExchangeIndicators::DayValue> SimExchangeIndicators::capitalLine(
 std::vector<SimExchangeIndicators::BSPoint> SimExchangeIndicators::bsPoints(const SimExchange& ex,
                                                                              std::string_view code, int32_t date,
                                                                              int32_t num, int64_t at) {
+  using namespace sim_exchange_indicators_detail;
   std::vector<BSPoint> out;
   if (!ex.security(code) || num <= 0) return out;
   const std::vector<SimBar> bars = dayBars(ex, code, date, at);
@@ -191,6 +195,7 @@ std::vector<SimExchangeIndicators::BSPoint> SimExchangeIndicators::bsPoints(cons
 
 SimExchangeIndicators::Scatter SimExchangeIndicators::scatter(const SimExchange& ex, std::string_view code,
                                                               int64_t at) {
+  using namespace sim_exchange_indicators_detail;
   std::array<int64_t, 4> buy{}, sell{};
   int64_t volume = 0;
   for (const MinuteFlow& f : minuteFlows(ex, code, at)) {
@@ -221,6 +226,7 @@ std::string SimExchangeIndicators::mainIndexOf(std::string_view prefix) {
 std::vector<SimExchangeIndicators::Contribution> SimExchangeIndicators::indexContribution(const SimExchange& ex,
                                                                                            std::string_view prefix,
                                                                                            int64_t at) {
+  using namespace sim_exchange_indicators_detail;
   std::vector<Contribution> out;
   const std::string index = mainIndexOf(prefix);
   const std::optional<SimQuote> iq = index.empty() ? std::nullopt : ex.quote(index, at);
@@ -250,6 +256,7 @@ std::vector<SimExchangeIndicators::Contribution> SimExchangeIndicators::indexCon
 }
 
 std::vector<SimExchangeIndicators::KeyIndex> SimExchangeIndicators::keyIndexes(const SimExchange& ex, int64_t at) {
+  using namespace sim_exchange_indicators_detail;
   std::vector<KeyIndex> out;
   int64_t marketAmount = 0;
   for (const SimSecurity& sec : ex.securities())
@@ -295,6 +302,7 @@ std::vector<SimExchangeIndicators::KeyIndex> SimExchangeIndicators::keyIndexes(c
 }
 
 SimExchangeIndicators::QuotaBoard SimExchangeIndicators::quotaBoard(const SimExchange& ex, int64_t at) {
+  using namespace sim_exchange_indicators_detail;
   QuotaBoard b;
   b.time = clampTo<int32_t>(at);
   int32_t day = 0;
@@ -332,6 +340,7 @@ uint32_t SimExchangeIndicators::signedExpandWord(int64_t value) {
 // ---- bodies ----
 
 fnd::Bytes SimExchangeIndicators::ddxBody(const SimExchange& ex, std::string_view code, int32_t pos, int64_t at) {
+  using namespace sim_exchange_indicators_detail;
   if (!ex.security(code)) return {};
   const auto line = level2Minutes(ex, code, at);
   fnd::Bytes b;
@@ -342,6 +351,7 @@ fnd::Bytes SimExchangeIndicators::ddxBody(const SimExchange& ex, std::string_vie
 }
 
 fnd::Bytes SimExchangeIndicators::differBody(const SimExchange& ex, std::string_view code, int32_t pos, int64_t at) {
+  using namespace sim_exchange_indicators_detail;
   if (!ex.security(code)) return {};
   const auto line = level2Minutes(ex, code, at);
   fnd::Bytes b;
@@ -358,6 +368,7 @@ fnd::Bytes SimExchangeIndicators::differBody(const SimExchange& ex, std::string_
 
 fnd::Bytes SimExchangeIndicators::buySellVolumeBody(const SimExchange& ex, std::string_view code, int32_t pos,
                                                     int64_t at) {
+  using namespace sim_exchange_indicators_detail;
   if (!ex.security(code)) return {};
   const auto line = level2Minutes(ex, code, at);
   fnd::Bytes b;
@@ -372,6 +383,7 @@ fnd::Bytes SimExchangeIndicators::buySellVolumeBody(const SimExchange& ex, std::
 
 fnd::Bytes SimExchangeIndicators::capitalLineBody(const SimExchange& ex, std::string_view code, int32_t date,
                                                   int16_t num, int64_t at) {
+  using namespace sim_exchange_indicators_detail;
   if (!ex.security(code)) return {};
   const auto days = capitalLine(ex, code, date, num, at);
   fnd::Bytes b;
@@ -385,6 +397,7 @@ fnd::Bytes SimExchangeIndicators::capitalLineBody(const SimExchange& ex, std::st
 
 fnd::Bytes SimExchangeIndicators::bsPointBody(const SimExchange& ex, std::string_view code, int32_t date,
                                               int16_t num, int64_t at) {
+  using namespace sim_exchange_indicators_detail;
   if (!ex.security(code)) return {};
   const auto points = bsPoints(ex, code, date, num, at);
   fnd::Bytes b;
@@ -401,6 +414,7 @@ fnd::Bytes SimExchangeIndicators::bsPointBody(const SimExchange& ex, std::string
 }
 
 fnd::Bytes SimExchangeIndicators::scatterBody(const SimExchange& ex, std::string_view code, int64_t at) {
+  using namespace sim_exchange_indicators_detail;
   if (!ex.security(code)) return {};
   const Scatter s = scatter(ex, code, at);
   fnd::Bytes b;
@@ -411,6 +425,7 @@ fnd::Bytes SimExchangeIndicators::scatterBody(const SimExchange& ex, std::string
 
 fnd::Bytes SimExchangeIndicators::indexContributionBody(const SimExchange& ex, std::string_view prefix, int8_t type,
                                                         int16_t beginPos, int16_t num, int64_t at) {
+  using namespace sim_exchange_indicators_detail;
   std::vector<Contribution> rows = indexContribution(ex, prefix, at);
   if (type == 1)
     std::stable_sort(rows.begin(), rows.end(), [](const Contribution& a, const Contribution& b) {
@@ -431,6 +446,7 @@ fnd::Bytes SimExchangeIndicators::indexContributionBody(const SimExchange& ex, s
 }
 
 fnd::Bytes SimExchangeIndicators::keyIndexBody(const SimExchange& ex, int16_t position, int16_t count, int64_t at) {
+  using namespace sim_exchange_indicators_detail;
   const std::vector<KeyIndex> rows = keyIndexes(ex, at);
   const size_t first = static_cast<size_t>(std::clamp<int64_t>(position, 0, static_cast<int64_t>(rows.size())));
   const size_t n = std::min<size_t>(static_cast<size_t>(std::max<int16_t>(count, 0)), rows.size() - first);
@@ -449,6 +465,7 @@ fnd::Bytes SimExchangeIndicators::keyIndexBody(const SimExchange& ex, int16_t po
 }
 
 fnd::Bytes SimExchangeIndicators::quotaBoardBody(const SimExchange& ex, int64_t at) {
+  using namespace sim_exchange_indicators_detail;
   const QuotaBoard q = quotaBoard(ex, at);
   fnd::Bytes b;
   DLCommonFunc::writeIntNum(b, q.time);
@@ -462,6 +479,7 @@ fnd::Bytes SimExchangeIndicators::quotaBoardBody(const SimExchange& ex, int64_t 
 // ---- handlers ----
 
 void installIndicators(MarketServer& server, std::shared_ptr<const SimExchange> exchange, SimExchangeServer::Now now) {
+  using namespace sim_exchange_indicators_detail;
   using S = SimExchangeIndicators;
   if (!now) now = [] { return static_cast<int64_t>(std::floor(fnd::Clock::wall())); };
   auto reply = [](fnd::Bytes body) { return std::vector<MarketReply>{MarketReply(std::move(body))}; };

@@ -13,7 +13,7 @@
 
 namespace quillon::peers {
 
-namespace {
+namespace sim_exchange_level2_detail {
 
 using sim::mix;
 
@@ -65,7 +65,7 @@ void writeQueue(fnd::Bytes& b, const SimOrderQueue& q) {
   for (size_t i = 0; i < listed; ++i) DLCommonFunc::writeIntNum(b, q.orders[i]);
 }
 
-}  // namespace
+}  // namespace sim_exchange_level2_detail
 
 int32_t SimExchangeLevel2::packDates(int32_t beginYmd, int32_t endYmd) {
   auto half = [](int32_t ymd) {
@@ -78,6 +78,7 @@ int32_t SimExchangeLevel2::packDates(int32_t beginYmd, int32_t endYmd) {
 }
 
 fnd::Bytes SimExchangeLevel2::bookBody(const SimExchange& ex, std::string_view code, int64_t at) {
+  using namespace sim_exchange_level2_detail;
   if (!ex.security(code)) return {};
   const SimOrderBook book = ex.orderBook(code, at, kLevels);
   auto side = [](const std::vector<SimLevel>& levels, int32_t& average, int32_t& volume) {
@@ -115,6 +116,7 @@ int32_t SimExchangeLevel2::queryId(const SimExchange& ex, std::string_view code,
 }
 
 std::vector<SimOrderQueue> SimExchangeLevel2::queues(const SimExchange& ex, std::string_view code, int64_t at) {
+  using namespace sim_exchange_level2_detail;
   std::vector<SimOrderQueue> out;
   const SimSecurity* sec = ex.security(code);
   const std::optional<SimQuote> q = ex.quote(code, at);
@@ -135,6 +137,7 @@ std::vector<SimOrderQueue> SimExchangeLevel2::queues(const SimExchange& ex, std:
 }
 
 fnd::Bytes SimExchangeLevel2::queueBody(const SimExchange& ex, std::string_view code, int64_t at) {
+  using namespace sim_exchange_level2_detail;
   if (!ex.security(code)) return {};
   const std::vector<SimOrderQueue> all = queues(ex, code, at);
   fnd::Bytes b;
@@ -147,6 +150,7 @@ fnd::Bytes SimExchangeLevel2::queueBody(const SimExchange& ex, std::string_view 
 
 SimLevel2Login SimExchangeLevel2::login(const SimExchange& ex, std::string_view mobile, std::string_view password,
                                         int64_t at) {
+  using namespace sim_exchange_level2_detail;
   SimLevel2Login out;
   if (!isMobile(mobile)) {
     out.result = 1;
@@ -177,6 +181,7 @@ SimLevel2Login SimExchangeLevel2::login(const SimExchange& ex, std::string_view 
 
 fnd::Bytes SimExchangeLevel2::loginBody(const SimExchange& ex, std::string_view mobile, std::string_view password,
                                         int64_t at) {
+  using namespace sim_exchange_level2_detail;
   const SimLevel2Login l = login(ex, mobile, password, at);
   fnd::Bytes b;
   DLCommonFunc::writeByte(b, l.result);
@@ -193,6 +198,7 @@ fnd::Bytes SimExchangeLevel2::loginBody(const SimExchange& ex, std::string_view 
 }
 
 void installLevel2(MarketServer& server, std::shared_ptr<const SimExchange> exchange, SimExchangeServer::Now now) {
+  using namespace sim_exchange_level2_detail;
   if (!now) now = [] { return static_cast<int64_t>(std::floor(fnd::Clock::wall())); };
   server.setHandler(2915, [ex = exchange, now](const MarketPacket& request) {
     int32_t pos = 0;

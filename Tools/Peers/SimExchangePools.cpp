@@ -14,7 +14,7 @@
 
 namespace quillon::peers {
 
-namespace {
+namespace sim_exchange_pools_detail {
 
 using sim::mix;
 using sim::codeHash;
@@ -110,7 +110,7 @@ void writeQuoteFigures(fnd::Bytes& b, const SimSecurity& sec, const SimQuote& q)
   DLCommonFunc::writeIntNum(b, q.last);
 }
 
-}  // namespace
+}  // namespace sim_exchange_pools_detail
 
 const std::vector<SimPool>& SimExchangePools::pools() {
   static const std::vector<SimPool> kPools = {
@@ -126,6 +126,7 @@ const std::vector<SimPool>& SimExchangePools::pools() {
 }
 
 std::vector<int16_t> SimExchangePools::selectedSubPools(int16_t poolId) {
+  using namespace sim_exchange_pools_detail;
   std::vector<int16_t> out;
   for (const SimPool& pool : pools())
     for (const SimSubPool& sub : pool.subPools)
@@ -134,6 +135,7 @@ std::vector<int16_t> SimExchangePools::selectedSubPools(int16_t poolId) {
 }
 
 std::vector<SimPoolEntry> SimExchangePools::entries(const SimExchange& ex, int16_t poolId, int64_t at) {
+  using namespace sim_exchange_pools_detail;
   std::vector<SimPoolEntry> out;
   const int32_t day = dayShown(ex, at);
   if (day == 0) return out;
@@ -159,6 +161,7 @@ std::vector<SimPoolEntry> SimExchangePools::entries(const SimExchange& ex, int16
 }
 
 fnd::Bytes SimExchangePools::configBody() {
+  using namespace sim_exchange_pools_detail;
   fnd::Bytes b;
   DLCommonFunc::writeUnsignedShort(b, static_cast<uint16_t>(pools().size()));
   for (const SimPool& pool : pools()) {
@@ -179,6 +182,7 @@ fnd::Bytes SimExchangePools::configBody() {
 
 fnd::Bytes SimExchangePools::stockListBody(const SimExchange& ex, int16_t poolId, int16_t beginPos, int16_t num,
                                            int64_t at) {
+  using namespace sim_exchange_pools_detail;
   const auto securities = bySecurity(entries(ex, poolId, at));
   const Page p = page(securities.size(), beginPos, num);
   fnd::Bytes b;
@@ -198,6 +202,7 @@ fnd::Bytes SimExchangePools::stockListBody(const SimExchange& ex, int16_t poolId
 
 fnd::Bytes SimExchangePools::poolListBody(const SimExchange& ex, int16_t poolId, int16_t beginPos, int16_t num,
                                           int8_t series, int8_t kline, int64_t at) {
+  using namespace sim_exchange_pools_detail;
   const auto securities = bySecurity(entries(ex, poolId, at));
   const Page p = page(securities.size(), beginPos, num);
   const bool withSeries = series == 1 || series == 2;
@@ -246,6 +251,7 @@ fnd::Bytes SimExchangePools::poolListBody(const SimExchange& ex, int16_t poolId,
 }
 
 fnd::Bytes SimExchangePools::newestBody(const SimExchange& ex, int32_t poolId, int64_t at) {
+  using namespace sim_exchange_pools_detail;
   fnd::Bytes b;
   const bool known = poolId >= INT16_MIN && poolId <= INT16_MAX;
   const std::vector<SimPoolEntry> all = known ? entries(ex, static_cast<int16_t>(poolId), at)
@@ -269,6 +275,7 @@ fnd::Bytes SimExchangePools::newestBody(const SimExchange& ex, int32_t poolId, i
 }
 
 fnd::Bytes SimExchangePools::messageNoteBody(int32_t poolId) {
+  using namespace sim_exchange_pools_detail;
   const bool known = poolId > 0 && poolId <= INT16_MAX && !selectedSubPools(static_cast<int16_t>(poolId)).empty();
   fnd::Bytes b;
   DLCommonFunc::writeByte(b, known ? 1 : -1);
@@ -276,6 +283,7 @@ fnd::Bytes SimExchangePools::messageNoteBody(int32_t poolId) {
 }
 
 void SimExchangePools::install(MarketServer& server, std::shared_ptr<const SimExchange> exchange, Now now) {
+  using namespace sim_exchange_pools_detail;
   if (!now) now = [] { return static_cast<int64_t>(std::floor(fnd::Clock::wall())); };
   auto reply = [](fnd::Bytes body) {
     MarketReply r(std::move(body));
@@ -311,6 +319,7 @@ void SimExchangePools::install(MarketServer& server, std::shared_ptr<const SimEx
 
 std::shared_ptr<SimExchangeAccounts> installPools(MarketServer& server, std::shared_ptr<const SimExchange> exchange,
                                                   SimExchangePools::Now now) {
+  using namespace sim_exchange_pools_detail;
   if (!now) now = [] { return static_cast<int64_t>(std::floor(fnd::Clock::wall())); };
   SimExchangePools::install(server, exchange, now);
   auto accounts = std::make_shared<SimExchangeAccounts>(now);

@@ -13,7 +13,7 @@
 
 namespace quillon::peers {
 
-namespace {
+namespace sim_exchange_pools_accounts_detail {
 
 using yrk::CryptoPrimitives;
 using yrk::DLCommonFunc;
@@ -82,7 +82,7 @@ int32_t packedYearFrom(int64_t at) {
   return static_cast<int32_t>(y | (m << 7) | (d << 11) | ((y + 1) << 16) | (m << 23) | (d << 27));
 }
 
-}  // namespace
+}  // namespace sim_exchange_pools_accounts_detail
 
 SimExchangeAccounts::SimExchangeAccounts(Now now) : now_(std::move(now)) {
   if (!now_) now_ = [] { return static_cast<int64_t>(std::floor(fnd::Clock::wall())); };
@@ -94,6 +94,7 @@ bool SimExchangeAccounts::isMobileNumber(std::string_view phone) {
 }
 
 SimExchangeAccounts::Secret SimExchangeAccounts::makeSecret(std::string_view password) {
+  using namespace sim_exchange_pools_accounts_detail;
   Secret s;
   s.salt = CryptoPrimitives::randomData(16).value_or(fnd::Bytes{});
   if (s.salt.size() != 16) throw std::runtime_error("no random source");
@@ -102,6 +103,7 @@ SimExchangeAccounts::Secret SimExchangeAccounts::makeSecret(std::string_view pas
 }
 
 bool SimExchangeAccounts::matches(const Secret& secret, std::string_view password) {
+  using namespace sim_exchange_pools_accounts_detail;
   const fnd::Bytes digest =
       CryptoPrimitives::hmac(CryptoPrimitives::DigestKind::SHA256, secret.salt, CryptoPrimitives::bytesOf(password));
   return CryptoPrimitives::constantTimeEquals(digest, secret.digest);
@@ -117,6 +119,7 @@ void SimExchangeAccounts::fail(Guard& g) {
 }
 
 int32_t SimExchangeAccounts::freshUserId() const {
+  using namespace sim_exchange_pools_accounts_detail;
   for (;;) {
     const auto id = static_cast<int32_t>(randomBelow(0x7FFFFFFF) + 1);
     const bool used = std::any_of(phones_.begin(), phones_.end(), [&](const auto& p) { return p.second.userId == id; });
@@ -161,6 +164,7 @@ std::vector<std::string> SimExchangeAccounts::recommendationsOf(std::string_view
 }
 
 fnd::Bytes SimExchangeAccounts::signUp(const fnd::Bytes& request) {
+  using namespace sim_exchange_pools_accounts_detail;
   RequestReader in(request);
   const std::string phone = in.text();
   if (!in.ok() || !isMobileNumber(phone)) return resultOnly(1);
@@ -177,6 +181,7 @@ fnd::Bytes SimExchangeAccounts::signUp(const fnd::Bytes& request) {
 }
 
 fnd::Bytes SimExchangeAccounts::validateSignUp(const fnd::Bytes& request) {
+  using namespace sim_exchange_pools_accounts_detail;
   RequestReader in(request);
   const int32_t code = in.intNum();
   const std::string phone = in.text();
@@ -206,6 +211,7 @@ fnd::Bytes SimExchangeAccounts::validateSignUp(const fnd::Bytes& request) {
 }
 
 fnd::Bytes SimExchangeAccounts::communicationPassword(const fnd::Bytes& request) {
+  using namespace sim_exchange_pools_accounts_detail;
   // The same notice whether or not the number is registered, so the reply tells nothing.
   static constexpr const char* kNotice = "如该号码已注册，通讯密码将以短信发送至该手机";
   fnd::Bytes b = resultOnly(0);
@@ -228,6 +234,7 @@ fnd::Bytes SimExchangeAccounts::communicationPassword(const fnd::Bytes& request)
 }
 
 fnd::Bytes SimExchangeAccounts::recommendFriend(const fnd::Bytes& request) {
+  using namespace sim_exchange_pools_accounts_detail;
   RequestReader in(request);
   const std::string phone = in.text();
   std::vector<std::string> friends;
@@ -249,6 +256,7 @@ fnd::Bytes SimExchangeAccounts::syncSecret(std::map<std::string, SecretAccount, 
                                            std::map<std::string, Guard, std::less<>>& guards,
                                            const std::string& name, std::string_view password, int8_t operation,
                                            const std::vector<std::string>& codes, bool byAccount) {
+  using namespace sim_exchange_pools_accounts_detail;
   const int8_t okResult = byAccount ? 1 : 0;
   const int8_t badCredentials = byAccount ? 0 : 1;
   Guard& guard = guards[name];
@@ -269,6 +277,7 @@ fnd::Bytes SimExchangeAccounts::syncSecret(std::map<std::string, SecretAccount, 
 }
 
 fnd::Bytes SimExchangeAccounts::syncByAccount(const fnd::Bytes& request) {
+  using namespace sim_exchange_pools_accounts_detail;
   RequestReader in(request);
   const std::string account = in.text();
   const std::string password = in.text();
@@ -280,6 +289,7 @@ fnd::Bytes SimExchangeAccounts::syncByAccount(const fnd::Bytes& request) {
 }
 
 fnd::Bytes SimExchangeAccounts::syncByUserName(const fnd::Bytes& request) {
+  using namespace sim_exchange_pools_accounts_detail;
   RequestReader in(request);
   const int8_t operation = in.byteNum();
   const std::string password = in.text();
@@ -292,6 +302,7 @@ fnd::Bytes SimExchangeAccounts::syncByUserName(const fnd::Bytes& request) {
 }
 
 fnd::Bytes SimExchangeAccounts::syncByPhone(const fnd::Bytes& request) {
+  using namespace sim_exchange_pools_accounts_detail;
   RequestReader in(request);
   const int8_t operation = in.byteNum();
   const int32_t userId = in.intNum();

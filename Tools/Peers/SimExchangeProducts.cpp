@@ -17,7 +17,7 @@ using yrk::DLCommonFunc;
 
 namespace quillon::peers {
 
-namespace {
+namespace sim_exchange_products_detail {
 
 using F = DLCommonFunc;
 
@@ -269,7 +269,7 @@ bool readText(const fnd::Bytes& body, int32_t& pos, std::string& out) {
   return true;
 }
 
-}  // namespace
+}  // namespace sim_exchange_products_detail
 
 // ---- the model's products ----
 
@@ -284,6 +284,7 @@ std::vector<const SimSecurity*> SimExchangeProducts::classMembers(const SimExcha
 }
 
 std::vector<SimProductClass> SimExchangeProducts::classTree(const SimExchange& ex) {
+  using namespace sim_exchange_products_detail;
   std::vector<const SimSecurity*> table;
   for (const auto& s : ex.securities())
     if (isProduct(s)) table.push_back(&s);
@@ -313,6 +314,7 @@ std::vector<SimProductClass> SimExchangeProducts::classTree(const SimExchange& e
 }
 
 std::optional<SimOptionTerms> SimExchangeProducts::optionTerms(const SimExchange& ex, std::string_view code) {
+  using namespace sim_exchange_products_detail;
   const SimSecurity* sec = ex.security(code);
   if (!sec || sec->kind != kSimOption) return std::nullopt;
   SimOptionTerms t;
@@ -343,6 +345,7 @@ std::optional<SimOptionTerms> SimExchangeProducts::optionTerms(const SimExchange
 }
 
 double SimExchangeProducts::blackScholes(bool call, double s, double k, double years, double rate, double vol) {
+  using namespace sim_exchange_products_detail;
   if (s <= 0 || k <= 0) return 0;
   const double discount = k * std::exp(-rate * years);
   if (vol <= 0 || years <= 0) return std::max(0.0, call ? s - discount : discount - s);
@@ -354,6 +357,7 @@ double SimExchangeProducts::blackScholes(bool call, double s, double k, double y
 
 std::optional<SimOptionFigures> SimExchangeProducts::optionFigures(const SimExchange& ex, std::string_view code,
                                                                    int64_t at) {
+  using namespace sim_exchange_products_detail;
   const std::optional<SimOptionTerms> terms = optionTerms(ex, code);
   if (!terms) return std::nullopt;
   const SimSecurity* sec = ex.security(code);
@@ -412,6 +416,7 @@ std::optional<SimOptionFigures> SimExchangeProducts::optionFigures(const SimExch
 // ---- requests ----
 
 std::optional<SimExchangeProducts::ProductQuery> SimExchangeProducts::readProductRequest(const fnd::Bytes& body) {
+  using namespace sim_exchange_products_detail;
   if (body.size() < 8) return std::nullopt;
   int32_t pos = 0;
   ProductQuery q;
@@ -425,6 +430,7 @@ std::optional<SimExchangeProducts::ProductQuery> SimExchangeProducts::readProduc
 }
 
 std::optional<SimExchangeProducts::PlateQuery> SimExchangeProducts::readPlateRequest(const fnd::Bytes& body) {
+  using namespace sim_exchange_products_detail;
   if (body.size() < 8) return std::nullopt;
   int32_t pos = 0;
   PlateQuery q;
@@ -438,6 +444,7 @@ std::optional<SimExchangeProducts::PlateQuery> SimExchangeProducts::readPlateReq
 }
 
 std::optional<SimExchangeProducts::OptionQuery> SimExchangeProducts::readOptionRequest(const fnd::Bytes& body) {
+  using namespace sim_exchange_products_detail;
   if (body.size() < 5) return std::nullopt;
   int32_t pos = 0;
   OptionQuery q;
@@ -467,6 +474,7 @@ std::optional<SimExchangeProducts::OptionQuery> SimExchangeProducts::readOptionR
 // ---- reply bodies ----
 
 fnd::Bytes SimExchangeProducts::classTreeBody(const SimExchange& ex) {
+  using namespace sim_exchange_products_detail;
   const std::vector<SimProductClass> nodes = classTree(ex);
   fnd::Bytes b;
   F::writeShort(b, static_cast<int16_t>(nodes.size()));
@@ -482,6 +490,7 @@ fnd::Bytes SimExchangeProducts::classTreeBody(const SimExchange& ex) {
 }
 
 fnd::Bytes SimExchangeProducts::productListBody(const SimExchange& ex, const ProductQuery& query, int64_t at) {
+  using namespace sim_exchange_products_detail;
   std::vector<ProductRow> rows;
   for (const SimSecurity* s : classMembers(ex, query.list))
     if (auto q = ex.quote(s->code, at)) rows.push_back({s->code, s, *q});
@@ -505,6 +514,7 @@ fnd::Bytes SimExchangeProducts::productListBody(const SimExchange& ex, const Pro
 }
 
 fnd::Bytes SimExchangeProducts::plateRankBody(const SimExchange& ex, const PlateQuery& query, int64_t at) {
+  using namespace sim_exchange_products_detail;
   std::vector<PlateRow> rows;
   if (query.plateType == 0 || query.plateType == 1) {
     const std::vector<std::string> codes = SimExchangeLists::plateCodes(ex);
@@ -528,6 +538,7 @@ fnd::Bytes SimExchangeProducts::plateRankBody(const SimExchange& ex, const Plate
 }
 
 fnd::Bytes SimExchangeProducts::optionListBody(const SimExchange& ex, const OptionQuery& query, int64_t at) {
+  using namespace sim_exchange_products_detail;
   std::vector<OptionRow> rows;
   const auto add = [&](const SimSecurity& s) {
     auto terms = optionTerms(ex, s.code);
@@ -569,6 +580,7 @@ fnd::Bytes SimExchangeProducts::optionListBody(const SimExchange& ex, const Opti
 }
 
 void SimExchangeProducts::install(MarketServer& server, std::shared_ptr<const SimExchange> exchange, Now now) {
+  using namespace sim_exchange_products_detail;
   if (!now) now = [] { return static_cast<int64_t>(std::floor(fnd::Clock::wall())); };
   server.setHandler(2981, [exchange](const MarketPacket&) {
     return std::vector<MarketReply>{MarketReply(classTreeBody(*exchange))};

@@ -10,7 +10,7 @@
 
 namespace quillon::peers {
 
-namespace {
+namespace sim_exchange_push_detail {
 
 using yrk::DLCommonFunc;
 
@@ -95,7 +95,7 @@ void writeRow(fnd::Bytes& b, const SimExchange& ex, const SimSecurity& sec, cons
   if (has(31)) i32(0);
 }
 
-}  // namespace
+}  // namespace sim_exchange_push_detail
 
 std::shared_ptr<SimExchangePush> SimExchangePush::install(MarketServer& server,
                                                           std::shared_ptr<const SimExchange> exchange, Now now) {
@@ -116,6 +116,7 @@ SimExchangePush::~SimExchangePush() { stopPushing(); }
 int64_t SimExchangePush::now() const { return now_ ? now_() : static_cast<int64_t>(std::time(nullptr)); }
 
 std::vector<MarketReply> SimExchangePush::handle(const MarketPacket& request) {
+  using namespace sim_exchange_push_detail;
   const fnd::Bytes& body = request.body;
   if (body.empty()) return {};
   const int8_t pushType = static_cast<int8_t>(body[0]);
@@ -211,6 +212,7 @@ std::map<uint8_t, SimExchangePush::Registration> SimExchangePush::registrations(
 }
 
 fnd::Bytes SimExchangePush::dynamicQuotePushBody(const SimExchange& ex, std::string_view code, int64_t at) {
+  using namespace sim_exchange_push_detail;
   fnd::Bytes quote = SimExchangeServer::dynamicDataBody(ex, code, at);
   if (quote.empty()) return quote;
   fnd::Bytes b;
@@ -220,6 +222,7 @@ fnd::Bytes SimExchangePush::dynamicQuotePushBody(const SimExchange& ex, std::str
 }
 
 fnd::Bytes SimExchangePush::listPushBody(const SimExchange& ex, const SimExchangeLists::Query& list, int64_t at) {
+  using namespace sim_exchange_push_detail;
   const std::vector<std::string> codes = SimExchangeLists::pageCodes(ex, list, at);
   bool futures = false;
   for (const std::string& code : codes) {
@@ -265,6 +268,7 @@ fnd::Bytes SimExchangePush::listPushBody(const SimExchange& ex, const SimExchang
 
 fnd::Bytes SimExchangePush::quoteRowsBody(const SimExchange& ex, const std::vector<std::string>& codes,
                                           uint32_t fieldMask, int64_t at) {
+  using namespace sim_exchange_push_detail;
   fnd::Bytes rows;
   int16_t count = 0;
   for (const std::string& code : codes) {

@@ -15,7 +15,7 @@
 
 namespace quillon::peers {
 
-namespace {
+namespace sim_exchange_search_detail {
 
 using sim::mix;
 using sim::codeHash;
@@ -145,9 +145,10 @@ char32_t nextCodePoint(std::string_view s, size_t& i) {
   return c;
 }
 
-}  // namespace
+}  // namespace sim_exchange_search_detail
 
 std::string SimExchangeSearch::initials(std::string_view name) {
+  using namespace sim_exchange_search_detail;
   std::string out;
   for (size_t i = 0; i < name.size();) {
     const char32_t c = nextCodePoint(name, i);
@@ -165,6 +166,7 @@ std::string SimExchangeSearch::initials(std::string_view name) {
 // ---- search ----
 
 std::vector<const SimSecurity*> SimExchangeSearch::search(const SimExchange& ex, std::string_view text) {
+  using namespace sim_exchange_search_detail;
   std::vector<const SimSecurity*> out;
   const std::string key = upper(text);
   if (key.empty()) return out;
@@ -184,6 +186,7 @@ std::vector<const SimSecurity*> SimExchangeSearch::search(const SimExchange& ex,
 }
 
 std::vector<std::string> SimExchangeSearch::searchBoards(const SimExchange& ex, std::string_view text) {
+  using namespace sim_exchange_search_detail;
   std::vector<std::string> out;
   const std::string key = upper(text);
   if (key.empty()) return out;
@@ -197,6 +200,7 @@ std::vector<std::string> SimExchangeSearch::searchBoards(const SimExchange& ex, 
 }
 
 fnd::Bytes SimExchangeSearch::searchBody(const SimExchange& ex, std::string_view text, bool withPrice, int64_t at) {
+  using namespace sim_exchange_search_detail;
   const std::vector<const SimSecurity*> hits = search(ex, text);
   fnd::Bytes b;
   DLCommonFunc::writeShort(b, static_cast<int16_t>(hits.size()));
@@ -215,6 +219,7 @@ fnd::Bytes SimExchangeSearch::searchBody(const SimExchange& ex, std::string_view
 }
 
 fnd::Bytes SimExchangeSearch::boardBody(const SimExchange& ex, std::string_view text, int64_t at) {
+  using namespace sim_exchange_search_detail;
   const std::vector<std::string> all = SimExchangeLists::plateCodes(ex);
   const std::vector<PlateFigures> plates = plateFigures(ex, searchBoards(ex, text), at);
   fnd::Bytes b;
@@ -234,6 +239,7 @@ fnd::Bytes SimExchangeSearch::boardBody(const SimExchange& ex, std::string_view 
 // ---- ex-rights ----
 
 std::vector<SimExright> SimExchangeSearch::exrights(const SimExchange& ex, std::string_view code, int64_t at) {
+  using namespace sim_exchange_search_detail;
   std::vector<SimExright> out;
   const SimSecurity* sec = ex.security(code);
   if (!sec || sec->kind != kSimStock) return out;
@@ -265,6 +271,7 @@ std::vector<SimExright> SimExchangeSearch::exrights(const SimExchange& ex, std::
 
 std::vector<SimExrightFactor> SimExchangeSearch::exrightFactors(const SimExchange& ex, std::string_view code,
                                                                 int8_t erType, int64_t at) {
+  using namespace sim_exchange_search_detail;
   std::vector<SimExrightFactor> out;
   const std::vector<SimExright> events = exrights(ex, code, at);
   double c = 1.0;
@@ -292,6 +299,7 @@ std::vector<SimExrightFactor> SimExchangeSearch::exrightFactors(const SimExchang
 
 fnd::Bytes SimExchangeSearch::exrightFactorBody(const SimExchange& ex, std::string_view code, int8_t erType,
                                                 int64_t at) {
+  using namespace sim_exchange_search_detail;
   if (!ex.security(code)) return {};
   const std::vector<SimExrightFactor> factors = exrightFactors(ex, code, erType, at);
   fnd::Bytes b;
@@ -305,6 +313,7 @@ fnd::Bytes SimExchangeSearch::exrightFactorBody(const SimExchange& ex, std::stri
 }
 
 fnd::Bytes SimExchangeSearch::exrightEventBody(const SimExchange& ex, std::string_view code, int64_t at) {
+  using namespace sim_exchange_search_detail;
   if (!ex.security(code)) return {};
   const std::vector<SimExright> events = exrights(ex, code, at);
   fnd::Bytes b;
@@ -322,12 +331,14 @@ fnd::Bytes SimExchangeSearch::exrightEventBody(const SimExchange& ex, std::strin
 // ---- attention ----
 
 int32_t SimExchangeSearch::attention(const SimExchange& ex, const SimSecurity& sec, int32_t day, int64_t volume) {
+  using namespace sim_exchange_search_detail;
   const int64_t unit = std::max<int64_t>(sec.volumeUnit, 1);
   const uint64_t h = mix(ex.seed() ^ codeHash(sec.code) ^ (static_cast<uint64_t>(day) << 24));
   return clamp32(std::max<int64_t>(volume, 0) / unit / 100 + 100 + static_cast<int64_t>(h % 900));
 }
 
 std::vector<SimAttentionRow> SimExchangeSearch::ranking(const SimExchange& ex, int64_t at) {
+  using namespace sim_exchange_search_detail;
   std::vector<SimAttentionRow> rows;
   for (const SimSecurity& s : ex.securities()) {
     if (s.kind != kSimStock) continue;
@@ -349,6 +360,7 @@ std::vector<SimAttentionRow> SimExchangeSearch::ranking(const SimExchange& ex, i
 
 std::vector<SimAttentionDay> SimExchangeSearch::attentionHistory(const SimExchange& ex, std::string_view code,
                                                                  int16_t num, int64_t at) {
+  using namespace sim_exchange_search_detail;
   std::vector<SimAttentionDay> out;
   const SimSecurity* sec = ex.security(code);
   if (!sec || num <= 0) return out;
@@ -359,6 +371,7 @@ std::vector<SimAttentionDay> SimExchangeSearch::attentionHistory(const SimExchan
 
 fnd::Bytes SimExchangeSearch::rankingBody(const SimExchange& ex, int16_t beginPos, int16_t reqNum, bool withPrice,
                                           int64_t at) {
+  using namespace sim_exchange_search_detail;
   const std::vector<SimAttentionRow> rows = ranking(ex, at);
   const int32_t total = static_cast<int32_t>(std::min<size_t>(rows.size(), UINT16_MAX));
   const int32_t first = std::clamp<int32_t>(beginPos, 0, total);
@@ -383,6 +396,7 @@ fnd::Bytes SimExchangeSearch::rankingBody(const SimExchange& ex, int16_t beginPo
 
 fnd::Bytes SimExchangeSearch::historyBody(const SimExchange& ex, std::string_view code, int16_t num, bool named,
                                           int64_t at) {
+  using namespace sim_exchange_search_detail;
   const SimSecurity* sec = ex.security(code);
   if (!sec) return {};
   const std::vector<SimAttentionDay> days = attentionHistory(ex, code, num, at);
@@ -411,6 +425,7 @@ fnd::Bytes SimExchangeSearch::historyBody(const SimExchange& ex, std::string_vie
 // ---- code table ----
 
 std::vector<std::vector<std::string>> SimExchangeSearch::codeTable(const SimExchange& ex, int16_t market) {
+  using namespace sim_exchange_search_detail;
   std::vector<std::vector<std::string>> rows;
   if (market < 1) return rows;
   for (const SimSecurity& sec : ex.securities())
@@ -420,6 +435,7 @@ std::vector<std::vector<std::string>> SimExchangeSearch::codeTable(const SimExch
 }
 
 int32_t SimExchangeSearch::codeTableVersion(const std::vector<std::vector<std::string>>& rows) {
+  using namespace sim_exchange_search_detail;
   uint64_t h = sim::codeHash("code table");
   for (const auto& row : rows)
     for (const std::string& field : row) h = sim::mix(h ^ sim::codeHash(field));
@@ -437,6 +453,7 @@ fnd::Bytes SimExchangeSearch::codeTableBody(const SimExchange& ex, int16_t marke
 
 void SimExchangeSearch::install(MarketServer& server, std::shared_ptr<const SimExchange> exchange,
                                 SimExchangeServer::Now now) {
+  using namespace sim_exchange_search_detail;
   if (!now) now = wallClock;
   auto reply = [](fnd::Bytes body) { return std::vector<MarketReply>{MarketReply(std::move(body))}; };
   // Each pair shares a handler: the second type of a pair is the extended layout.

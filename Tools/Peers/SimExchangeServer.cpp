@@ -13,7 +13,7 @@
 
 namespace quillon::peers {
 
-namespace {
+namespace sim_exchange_server_detail {
 
 using yrk::DLCommonFunc;
 
@@ -74,9 +74,11 @@ fnd::Bytes empty() { return {}; }
 
 std::string readCode(const fnd::Bytes& body, int32_t& pos) { return DLCommonFunc::readString(body, pos); }
 
-}  // namespace
+}  // namespace sim_exchange_server_detail
 
-int32_t SimExchangeServer::tenThousands(int64_t amount) { return clamp32(amount / 10000); }
+int32_t SimExchangeServer::tenThousands(int64_t amount) {
+  return static_cast<int32_t>(std::clamp<int64_t>(amount / 10000, INT32_MIN, INT32_MAX));
+}
 
 uint32_t SimExchangeServer::expandWord(int64_t value) {
   value = std::max<int64_t>(value, 0);
@@ -88,6 +90,7 @@ uint32_t SimExchangeServer::expandWord(int64_t value) {
 }
 
 fnd::Bytes SimExchangeServer::staticDataBody(const SimExchange& ex, std::string_view code, int64_t at) {
+  using namespace sim_exchange_server_detail;
   const SimSecurity* sec = ex.security(code);
   std::optional<SimQuote> q = ex.quote(code, at);
   if (!sec || !q) return empty();
@@ -115,6 +118,7 @@ fnd::Bytes SimExchangeServer::staticDataBody(const SimExchange& ex, std::string_
 }
 
 fnd::Bytes SimExchangeServer::dynamicDataBody(const SimExchange& ex, std::string_view code, int64_t at) {
+  using namespace sim_exchange_server_detail;
   const SimSecurity* sec = ex.security(code);
   std::optional<SimQuote> q = ex.quote(code, at);
   if (!sec || !q) return empty();
@@ -144,6 +148,7 @@ fnd::Bytes SimExchangeServer::dynamicDataBody(const SimExchange& ex, std::string
 }
 
 fnd::Bytes SimExchangeServer::buySellBody(const SimExchange& ex, std::string_view code, int64_t at) {
+  using namespace sim_exchange_server_detail;
   std::optional<SimQuote> q = ex.quote(code, at);
   if (!q) return empty();
   SimOrderBook book = ex.orderBook(code, at, 10);
@@ -162,6 +167,7 @@ fnd::Bytes SimExchangeServer::buySellBody(const SimExchange& ex, std::string_vie
 }
 
 fnd::Bytes SimExchangeServer::riseFallBody(const SimExchange& ex, std::string_view code, int64_t at) {
+  using namespace sim_exchange_server_detail;
   if (!ex.security(code)) return empty();
   SimRiseFall r = ex.riseFall(code, at);
   fnd::Bytes b;
@@ -176,6 +182,7 @@ fnd::Bytes SimExchangeServer::riseFallBody(const SimExchange& ex, std::string_vi
 }
 
 fnd::Bytes SimExchangeServer::indexListBody(const SimExchange& ex, int64_t at) {
+  using namespace sim_exchange_server_detail;
   std::vector<std::pair<const SimSecurity*, SimQuote>> rows;
   for (const auto& code : ex.indexCodes())
     if (auto q = ex.quote(code, at)) rows.emplace_back(ex.security(code), *q);
@@ -194,6 +201,7 @@ fnd::Bytes SimExchangeServer::indexListBody(const SimExchange& ex, int64_t at) {
 
 fnd::Bytes SimExchangeServer::minuteLineBody(const SimExchange& ex, std::string_view code, int32_t beginPos,
                                              int64_t at) {
+  using namespace sim_exchange_server_detail;
   const SimSecurity* sec = ex.security(code);
   if (!sec) return empty();
   const bool hold = carriesPosition(sec->kind);
@@ -216,6 +224,7 @@ fnd::Bytes SimExchangeServer::minuteLineBody(const SimExchange& ex, std::string_
 }
 
 fnd::Bytes SimExchangeServer::compressedMinuteLineBody(const SimExchange& ex, std::string_view code, int64_t at) {
+  using namespace sim_exchange_server_detail;
   const SimSecurity* sec = ex.security(code);
   if (!sec) return empty();
   const bool hold = carriesPosition(sec->kind);
@@ -274,6 +283,7 @@ fnd::Bytes SimExchangeServer::compressedMinuteLineBody(const SimExchange& ex, st
 
 fnd::Bytes SimExchangeServer::klineBody(const SimExchange& ex, std::string_view code, int period, int32_t endDate,
                                         int32_t count, int64_t at, bool compressed) {
+  using namespace sim_exchange_server_detail;
   const SimSecurity* sec = ex.security(code);
   if (!sec) return empty();
   const bool hold = carriesPosition(sec->kind);
@@ -320,6 +330,7 @@ fnd::Bytes SimExchangeServer::klineBody(const SimExchange& ex, std::string_view 
 }
 
 void SimExchangeServer::install(MarketServer& server, std::shared_ptr<const SimExchange> exchange, Now now) {
+  using namespace sim_exchange_server_detail;
   if (!now) now = [] { return static_cast<int64_t>(std::floor(fnd::Clock::wall())); };
   auto ex = std::move(exchange);
   using Body = fnd::Bytes (*)(const SimExchange&, std::string_view, int64_t);

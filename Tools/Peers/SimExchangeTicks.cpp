@@ -11,7 +11,7 @@
 
 namespace quillon::peers {
 
-namespace {
+namespace sim_exchange_ticks_detail {
 
 using sim::mix;
 using sim::codeHash;
@@ -42,9 +42,10 @@ void readRequest(const fnd::Bytes& body, std::string& code, int32_t& beginPos, i
   reqNum = DLCommonFunc::readShort(body, pos);
 }
 
-}  // namespace
+}  // namespace sim_exchange_ticks_detail
 
 SimExchangeTicks::Range SimExchangeTicks::select(int32_t total, int32_t beginPos, int16_t reqNum) {
+  using namespace sim_exchange_ticks_detail;
   Range r;
   total = std::max(total, 0);
   if (reqNum >= 0) {
@@ -60,6 +61,7 @@ SimExchangeTicks::Range SimExchangeTicks::select(int32_t total, int32_t beginPos
 }
 
 std::vector<SimTick> SimExchangeTicks::ticks(const SimExchange& ex, std::string_view code, int64_t at) {
+  using namespace sim_exchange_ticks_detail;
   std::vector<SimTick> out;
   const SimSecurity* sec = ex.security(code);
   if (!sec) return out;
@@ -102,6 +104,7 @@ std::vector<SimTick> SimExchangeTicks::ticks(const SimExchange& ex, std::string_
 
 fnd::Bytes SimExchangeTicks::tickBody(const SimExchange& ex, std::string_view code, int32_t beginPos,
                                       int16_t reqNum, int64_t at) {
+  using namespace sim_exchange_ticks_detail;
   const SimSecurity* sec = ex.security(code);
   if (!sec) return {};
   const bool hold = carriesPosition(sec->kind);
@@ -123,6 +126,7 @@ fnd::Bytes SimExchangeTicks::tickBody(const SimExchange& ex, std::string_view co
 
 fnd::Bytes SimExchangeTicks::minuteDetailBody(const SimExchange& ex, std::string_view code, int32_t beginPos,
                                               int16_t reqNum, int64_t at) {
+  using namespace sim_exchange_ticks_detail;
   const SimSecurity* sec = ex.security(code);
   if (!sec) return {};
   const bool hold = carriesPosition(sec->kind);
@@ -145,6 +149,7 @@ fnd::Bytes SimExchangeTicks::minuteDetailBody(const SimExchange& ex, std::string
 
 fnd::Bytes SimExchangeTicks::orderDetailBody(const SimExchange& ex, std::string_view code, int32_t beginPos,
                                              int16_t reqNum, int64_t at) {
+  using namespace sim_exchange_ticks_detail;
   if (!ex.security(code)) return {};
   const std::vector<SimTick> all = ticks(ex, code, at);
   const Range r = select(static_cast<int32_t>(all.size()), beginPos, reqNum);
@@ -162,6 +167,7 @@ fnd::Bytes SimExchangeTicks::orderDetailBody(const SimExchange& ex, std::string_
 
 void SimExchangeTicks::install(MarketServer& server, std::shared_ptr<const SimExchange> exchange,
                                SimExchangeServer::Now now) {
+  using namespace sim_exchange_ticks_detail;
   if (!now) now = [] { return static_cast<int64_t>(std::floor(fnd::Clock::wall())); };
   using Body = fnd::Bytes (*)(const SimExchange&, std::string_view, int32_t, int16_t, int64_t);
   auto add = [&](int16_t type, Body body) {

@@ -228,6 +228,42 @@ TEST_F(ListRepliesPeer, RatioDDXFlowAndMainForceGroupsMatchTheirFamilies) {
   EXPECT_EQ(row.speedUp(), (line.back().price - before) * 10000 / before);
 }
 
+// A plate's order-flow groups are those of its members' orders taken together.
+TEST_F(ListRepliesPeer, PlateFlowsAddUpTheirMembers) {
+  const int32_t mask = (1 << 11) | (1 << 12) | (1 << 14);
+  auto page = ask<MRDPackageData2990>(L::makeRequestExtendStockListInfo(1, mask, 0, 0, 0, 100, {}, 0, 11, true));
+  ASSERT_TRUE(page);
+  const auto plates = page->plates();
+  ASSERT_FALSE(plates.empty());
+  for (const auto& plate : plates) {
+    SCOPED_TRACE(plate->name());
+    quillon::peers::SimCapitalFlow sum;
+    int64_t buy30 = 0;
+    int members = 0;
+    for (const auto& sec : exchange->securities()) {
+      if (sec.kind != quillon::peers::kSimStock || sec.plate != plate->name()) continue;
+      const auto days = quillon::peers::SimExchangeCapitalFlow::days(*exchange, sec.code, 0, 30, at);
+      ASSERT_FALSE(days.empty());
+      const auto& f = days.back().flow;
+      for (size_t c = 0; c < 4; ++c)
+        for (size_t side = 0; side < 2; ++side) {
+          sum.count[c][side] += f.count[c][side];
+          sum.volume[c][side] += f.volume[c][side];
+          sum.amount[c][side] += f.amount[c][side];
+        }
+      sum.circulatedCapital += f.circulatedCapital;
+      for (const auto& d : days)
+        buy30 += d.flow.amount[quillon::peers::kSimBigOrder][0] + d.flow.amount[quillon::peers::kSimSuperBigOrder][0];
+      ++members;
+    }
+    ASSERT_GT(members, 1);
+    EXPECT_EQ(plate->ddx(), sum.ddx());
+    EXPECT_EQ(plate->ddz(), sum.ddz());
+    EXPECT_EQ(plate->mainBuyOrder(), sum.count[quillon::peers::kSimSuperBigOrder][0]);
+    EXPECT_NEAR(double(YRKMarketCommonUtil::convertVal(plate->fundIn30())), double(buy30 / 10000), 16);
+  }
+}
+
 TEST_F(ListRepliesPeer, CodeListAndPlateMembers) {
   // Explicit codes come back in request order, the unknown one left out; futures carry their
   // open interest and settlement.

@@ -235,7 +235,7 @@ TEST(StockAnalysisBlocks, MaskDecidesWhichBlocksFollow) {
   }
 }
 
-TEST(StockAnalysisBlocks, BlockCutShortRefusesTheWholeBody) {
+TEST(StockAnalysisBlocks, BlockCutShortIsLeftOutAndTheWholeOnesKept) {
   Bytes body;
   DLCommonFunc::writeShort(body, 0x06);
   DLCommonFunc::writeShort(body, 1);
@@ -243,7 +243,12 @@ TEST(StockAnalysisBlocks, BlockCutShortRefusesTheWholeBody) {
   writeFlow(body);
   body.pop_back();
   int32_t pos = 0;
-  EXPECT_FALSE(yrk::StockAnalysisBlocks::read(body, pos));
+  auto blocks = yrk::StockAnalysisBlocks::read(body, pos);
+  ASSERT_TRUE(blocks);
+  EXPECT_EQ(blocks->plates.size(), 1u);
+  EXPECT_FALSE(blocks->fundFlow);
+  pos = 0;
+  EXPECT_FALSE(yrk::StockAnalysisBlocks::read(Bytes{0x06}, pos));
 }
 
 // A list announced with a count of 0 or below is empty, not 65,535 rows nobody sent.

@@ -280,69 +280,6 @@ TEST(MRDPackageData2936, PromptsOutsideTheListAreDropped) {
 
 // ---- refused packets ----
 
-struct Valid {
-  const char* name;
-  std::function<std::shared_ptr<YRKMarketResponseDataBase>()> make;
-  Bytes packet;
-  std::function<bool(const YRKMarketResponseDataBase&)> empty;
-};
-
-std::vector<Valid> validPackets() {
-  auto bookEmpty = [](const YRKMarketResponseDataBase& base) {
-    const auto& r = dynamic_cast<const MRDPackageData2915&>(base);
-    return r.buyData().empty() && r.sellData().empty() && r.weightedAveBuyPrice() == 0 && r.buyVolume() == 0 &&
-           r.weightedAveSellPrice() == 0 && r.sellVolume() == 0;
-  };
-  auto queueEmpty = [](const YRKMarketResponseDataBase& base) {
-    const auto& r = dynamic_cast<const MRDPackageData2917&>(base);
-    return r.wtqueryid() == 0 && r.wttype1_sell() == 0 && r.wtprice_sell() == 0 && r.sellList().empty() &&
-           !r.buyList() && r.wtprice_buy() == 0 && !r.askQueue() && !r.bidQueue();
-  };
-  auto loginEmpty = [](const YRKMarketResponseDataBase& base) {
-    const auto& r = dynamic_cast<const MRDPackageData2936&>(base);
-    return r.login_result() == 0 && !r.islogin() && r.login_sessionid() == 0 && r.login_power() == 0 &&
-           r.powerlist().empty();
-  };
-  auto make2915 = [] { return std::make_shared<MRDPackageData2915>(); };
-  auto make2917 = [] { return std::make_shared<MRDPackageData2917>(); };
-  auto make2936 = [] { return std::make_shared<MRDPackageData2936>(); };
-  const int32_t d = packed(2024, 1, 2, 2025, 1, 2);
-  return {
-      {"2915 N 3", make2915, packet(2915, W().i32(1).i32(2).i32(3).i32(4).i16(3).i32(5).i32(6).i32(7).i32(8).i32(9).i32(10).b),
-       bookEmpty},
-      {"2915 N 30", make2915, [] {
-         W w;
-         w.i32(1).i32(2).i32(3).i32(4).i16(30);
-         for (int i = 0; i < 60; ++i) w.i32(i);
-         return packet(2915, w.b);
-       }(), bookEmpty},
-      {"2917 one queue", make2917, packet(2917, W().i32(5).i8(1).i8(1).i32(100).i32(2).i16(2).i32(3).i32(4).b),
-       queueEmpty},
-      {"2917 two queues", make2917,
-       packet(2917, W().i32(5).i8(2).i8(1).i32(100).i32(2).i16(1).i32(3).i8(0).i32(99).i32(1).i16(2).i32(8).i32(9).b),
-       queueEmpty},
-      {"2936 success", make2936,
-       packet(2936, W().i8(0).u64(11).u64(3).i16(2).i32(d).i32(d).i16(2).i8(0).str("甲").i8(1).str("").b), loginEmpty},
-      {"2936 refused with surplus date", make2936,
-       packet(2936, W().i8(1).u64(1).i16(2).i32(d).i32(d).i16(1).i8(0).str("x").b), loginEmpty},
-  };
-}
-
-TEST(Level2Replies, EveryCutShortBodyIsRefusedAndLeavesTheReplyEmpty) {
-  for (const Valid& v : validPackets()) {
-    SCOPED_TRACE(v.name);
-    ASSERT_EQ(v.make()->parseFromData(v.packet, 7), 1u);
-    for (size_t cut = 7; cut < v.packet.size(); ++cut) {
-      const Bytes shortPacket(v.packet.begin(), v.packet.begin() + static_cast<std::ptrdiff_t>(cut));
-      auto r = v.make();
-      // A parse that succeeded before must not leave its fields behind either.
-      ASSERT_EQ(r->parseFromData(v.packet, 7), 1u);
-      EXPECT_EQ(r->parseFromData(shortPacket, 7), 0u) << "cut at " << cut;
-      EXPECT_TRUE(v.empty(*r)) << "cut at " << cut;
-    }
-  }
-}
-
 TEST(Level2Replies, RegisteredByTypeName) {
   fnd::ClassRegistry registry;
   registerLevel2ReplyClasses(registry);

@@ -244,32 +244,6 @@ TEST(ListReply2990, AllGroups) {
   EXPECT_EQ(r.downZF(), 2062);
 }
 
-// A body cut anywhere is refused, and the reply keeps no row and no head of the cut packet.
-TEST(ListReplies, EveryCutIsRefused) {
-  const Bytes full55 = list2955(105, 0xFFFF, {"SH600000", "SZ000002"});
-  const Bytes full90 = list2990(114, 0x3FFFFF, {"BK0001", "BK0002"});
-  for (size_t len = headerLen(full55); len < full55.size(); ++len) {
-    Bytes cut(full55.begin(), full55.begin() + static_cast<std::ptrdiff_t>(len));
-    MRDPackageData2955 reply;
-    ASSERT_EQ(reply.parseFromData(cut, headerLen(full55)), 0u) << len;
-    EXPECT_TRUE(reply.resultData().isNil());
-    EXPECT_EQ(reply.listType(), 0);
-  }
-  for (size_t len = headerLen(full90); len < full90.size(); ++len) {
-    Bytes cut(full90.begin(), full90.begin() + static_cast<std::ptrdiff_t>(len));
-    MRDPackageData2990 reply;
-    ASSERT_EQ(reply.parseFromData(cut, headerLen(full90)), 0u) << len;
-    EXPECT_TRUE(reply.resultData().isNil());
-    EXPECT_EQ(reply.extendFieldProperty(), 0);
-  }
-  // A refused parse also drops the rows of an earlier good one.
-  MRDPackageData2955 reused;
-  ASSERT_EQ(reused.parseFromData(full55, headerLen(full55)), 1u);
-  const Bytes cut(full55.begin(), full55.end() - 1);
-  EXPECT_EQ(reused.parseFromData(cut, headerLen(cut)), 0u);
-  EXPECT_TRUE(reused.rows().empty());
-}
-
 TEST(ListRequests, BodiesByListId) {
   const std::vector<std::string> codes{"SH600000", "SZ000001"};
   auto codeList = [](W w, const std::vector<std::string>& cs) {

@@ -1,27 +1,34 @@
 #include "MRDPackageData1000.h"
 
 #include "DLCommonFunc.h"
+#include "YRKStockModel.h"
 
 namespace yrk {
 
-namespace {
+namespace mrd_package_data_1000_detail {
 
-// A 16-bit count followed by that many strings; none when the count is 0 or less.
+// A 16-bit count followed by that many strings, of which the list keeps those the data holds
+// whole; none when the count is 0 or less.
 MRDPackageData1000::AddressList readStringList(const fnd::Bytes& data, int32_t& pos) {
-  const int16_t n = DLCommonFunc::readShort(data, pos);
+  detail::MarketRowReader in(data, pos);
+  const int16_t n = in.shortNum();
   if (n <= 0) return std::nullopt;
   std::vector<std::string> list;
-  list.reserve(static_cast<size_t>(n));
-  for (int16_t i = 0; i < n; ++i) list.push_back(DLCommonFunc::readString(data, pos));
+  for (int16_t i = 0; i < n; ++i) {
+    std::string text = in.text();
+    if (!in.ok()) break;
+    list.push_back(std::move(text));
+  }
   return list;
 }
 
-}  // namespace
+}  // namespace mrd_package_data_1000_detail
 
 uint32_t MRDPackageData1000::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
-  hqserverAddrlist_ = readStringList(data, pos);
-  wtserverAddrlist_ = readStringList(data, pos);
+  hqserverAddrlist_ = mrd_package_data_1000_detail::readStringList(data, pos);
+  wtserverAddrlist_ = mrd_package_data_1000_detail::readStringList(data, pos);
   noticeText_ = DLCommonFunc::readString(data, pos);
   freshVersionNum_ = DLCommonFunc::readString(data, pos);
   downloadAddrs_ = DLCommonFunc::readString(data, pos);
@@ -33,15 +40,22 @@ uint32_t MRDPackageData1000::parseFromData(const fnd::Bytes& data, uint32_t head
   updateNotice_ = DLCommonFunc::readString(data, pos);
   crc_ = DLCommonFunc::readShort(data, pos);
   tipType_ = DLCommonFunc::readByte(data, pos);
-  scheduleAddrList_ = readStringList(data, pos);
+  scheduleAddrList_ = mrd_package_data_1000_detail::readStringList(data, pos);
 
   serverDict_ = fnd::Value();
-  const int16_t groups = DLCommonFunc::readShort(data, pos);
-  for (int16_t g = 0; g < groups; ++g) {
-    const int32_t kind = DLCommonFunc::readInt(data, pos);
-    const int16_t count = DLCommonFunc::readShort(data, pos);
+  // Groups and their addresses: only those the body holds whole.
+  detail::MarketRowReader in(data, pos);
+  const int16_t groups = in.shortNum();
+  for (int16_t g = 0; in.ok() && g < groups; ++g) {
+    const int32_t kind = in.intNum();
+    const int16_t count = in.shortNum();
     fnd::Value list = fnd::Value::array();
-    for (int16_t i = 0; i < count; ++i) list.append(DLCommonFunc::readString(data, pos));
+    for (int16_t i = 0; i < count; ++i) {
+      std::string address = in.text();
+      if (!in.ok()) break;
+      list.append(std::move(address));
+    }
+    if (!in.ok()) break;
     if (list.count() == 0) continue;
     if (serverDict_.isAbsent()) serverDict_ = fnd::Value::dictionary();
     serverDict_.set(kind, list);

@@ -1,6 +1,7 @@
 #include "MRDPackageData1003.h"
 
 #include "DLCommonFunc.h"
+#include "YRKStockModel.h"
 
 namespace yrk {
 
@@ -17,15 +18,17 @@ std::string dropLastCharacter(const std::string& text) {
 }  // namespace
 
 uint32_t MRDPackageData1003::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
-  crc_ = DLCommonFunc::readShort(data, pos);
-  const int16_t brokers = DLCommonFunc::readShort(data, pos);
+  detail::MarketRowReader in(data, pos);
+  crc_ = in.shortNum();
+  const int16_t brokers = in.shortNum();
   securityList_.clear();
   securityIdDic_ = fnd::Value::dictionary();
 
   for (int16_t b = 0; b < brokers; ++b) {
     auto item = std::make_shared<YRKSecurityListItem>();
-    const std::string text = DLCommonFunc::readString(data, pos);
+    const std::string text = in.text();
     const size_t hash = text.find('#');
     if (hash == std::string::npos) {
       item->setName(text);
@@ -33,29 +36,31 @@ uint32_t MRDPackageData1003::parseFromData(const fnd::Bytes& data, uint32_t head
       item->setName(text.substr(0, hash));
       item->setTargetcomp_id(dropLastCharacter(text.substr(hash + 1)));
     }
-    item->setFirstLetter(DLCommonFunc::readByte(data, pos));
+    item->setFirstLetter(in.byteNum());
 
-    const int16_t properties = DLCommonFunc::readShort(data, pos);
+    const int16_t properties = in.shortNum();
     for (int16_t i = 0; i < properties; ++i) {
       auto property = std::make_shared<YRKSecurityExtendPropertyItem>();
-      property->setPropertyNo(DLCommonFunc::readByte(data, pos));
-      property->setPropertyVal(DLCommonFunc::readByte(data, pos));
+      property->setPropertyNo(in.byteNum());
+      property->setPropertyVal(in.byteNum());
       if (property->propertyNo() == 7) securityIdDic_.set(item->name(), static_cast<int>(property->propertyVal()));
       item->mutableExtendPropertyData().push_back(std::move(property));
     }
 
-    const int16_t addresses = DLCommonFunc::readShort(data, pos);
+    const int16_t addresses = in.shortNum();
     for (int16_t i = 0; i < addresses; ++i) {
       auto address = std::make_shared<YRKSecurityAddressItem>();
-      address->setAddress(DLCommonFunc::readString(data, pos));
-      address->setPort(DLCommonFunc::readShort(data, pos));
-      address->setIpType(DLCommonFunc::readByte(data, pos));
-      address->setAddressType(DLCommonFunc::readByte(data, pos));
+      address->setAddress(in.text());
+      address->setPort(in.shortNum());
+      address->setIpType(in.byteNum());
+      address->setAddressType(in.byteNum());
       if (address->addressType() == 1)
         item->mutableWtAddressList().push_back(std::move(address));
       else if (address->addressType() == 2)
         item->mutableHqAddressList().push_back(std::move(address));
     }
+    // Only whole brokers are listed.
+    if (!in.ok()) break;
     securityList_.push_back(std::move(item));
   }
   return 1;

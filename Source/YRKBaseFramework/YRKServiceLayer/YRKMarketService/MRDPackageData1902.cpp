@@ -14,8 +14,11 @@ bool MRDPackageData1902::readCodeList(const fnd::Bytes& data, int32_t& pos, fnd:
   detail::MarketRowReader in(data, pos);
   const int16_t count = in.shortNum();
   fnd::Value list = fnd::Value::array();
-  for (int16_t i = 0; in.ok() && i < count; ++i) list.append(in.text());
-  if (!in.ok()) return false;
+  for (int16_t i = 0; i < count; ++i) {
+    std::string code = in.text();
+    if (!in.ok()) break;
+    list.append(std::move(code));
+  }
   codes = std::move(list);
   return true;
 }
@@ -23,13 +26,13 @@ bool MRDPackageData1902::readCodeList(const fnd::Bytes& data, int32_t& pos, fnd:
 uint32_t MRDPackageData1902::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
   setResult(0);
   resultData_ = fnd::Value();
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int8_t result = in.byteNum();
-  if (!in.ok()) return 0;
   if (result != 0) {
     fnd::Value codes;
-    if (!readCodeList(data, pos, codes)) return 0;
+    readCodeList(data, pos, codes);
     resultData_ = std::move(codes);
   }
   setResult(result);

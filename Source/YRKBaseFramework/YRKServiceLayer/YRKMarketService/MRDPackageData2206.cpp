@@ -3,6 +3,7 @@
 namespace yrk {
 
 uint32_t MRDPackageData2206::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int32_t rise = in.shortNum();
@@ -12,7 +13,6 @@ uint32_t MRDPackageData2206::parseFromData(const fnd::Bytes& data, uint32_t head
   const int32_t weighted = in.intNum();
   const int32_t circulation = in.intNum();
   const int32_t total = in.intNum();
-  if (!in.ok()) return 0;
   riseCount_ = rise;
   unChangeCount_ = unchanged;
   fallCount_ = fall;

@@ -10,15 +10,15 @@ std::vector<std::shared_ptr<YRKStockListItem>> MRDPackageData2207::indexes() con
 }
 
 uint32_t MRDPackageData2207::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int16_t count = in.shortNum();
-  if (!in.ok()) return 0;
   if (count == 0) return 1;
   fnd::Value rows = fnd::Value::array();
   for (int16_t i = 0; i < count; ++i) {
     auto row = YRKStockListItem::readIndexListRow(data, pos);
-    if (!row) return 0;
+    if (!row) break;
     rows.append(fnd::Value(std::move(row)));
   }
   resultData_ = std::move(rows);

@@ -12,28 +12,20 @@ bool readList(const fnd::Bytes& data, uint32_t headerLen, fnd::Value& out, ReadR
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int16_t count = in.shortNum();
-  if (!in.ok()) return false;
-  for (int16_t i = 0; i < count; ++i) {
-    auto row = readRow(data, pos);
-    if (!row) {
-      out = fnd::Value::array();
-      return false;
-    }
-    out.append(fnd::Value(std::move(row)));
-  }
+  out = detail::readWholeRecords(count, [&] { return readRow(data, pos); });
   return true;
 }
 
 }  // namespace
 
 uint32_t MRDPackageData2310::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   std::string code = in.text();
   std::string name = in.text();
   const int8_t type = in.byteNum();
   const int8_t decimal = in.byteNum();
-  if (!in.ok()) return 0;
   code_ = std::move(code);
   name_ = std::move(name);
   type_ = type;
@@ -42,33 +34,38 @@ uint32_t MRDPackageData2310::parseFromData(const fnd::Bytes& data, uint32_t head
 }
 
 uint32_t MRDPackageData2315::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   std::string text = in.text();
-  if (!in.ok()) return 0;
   basicInfo_ = std::move(text);
   return 1;
 }
 
 uint32_t MRDPackageData2311::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   return readList(data, headerLen, resultData_, [](const fnd::Bytes& d, int32_t& p) {
     return YRKOpenFundTrendItem::readPoint(d, p, 2311);
   });
 }
 
 uint32_t MRDPackageData2312::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   return readList(data, headerLen, resultData_, &YRKOpenFundShareholdingItem::readRow);
 }
 
 uint32_t MRDPackageData2313::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   return readList(data, headerLen, resultData_, &YRKOpenFundSharesItem::readRow);
 }
 
 uint32_t MRDPackageData2314::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   return readList(data, headerLen, resultData_, &YRKOpenFundHolderStructureItem::readRow);
 }
 
 uint32_t MRDPackageData2316::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   return readList(data, headerLen, resultData_, [](const fnd::Bytes& d, int32_t& p) {
     return YRKOpenFundTrendItem::readPoint(d, p, 2316);
   });

@@ -3,12 +3,12 @@
 namespace yrk {
 
 uint32_t MRDPackageData2600::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int32_t nextId = in.intNum();
   std::string content = in.text();
   std::string url = in.text();
-  if (!in.ok()) return 0;
   nextId_ = nextId;
   content_ = std::move(content);
   infoUrl_ = std::move(url);

@@ -9,10 +9,10 @@ uint32_t MRDPackageData2904::parseFromData(const fnd::Bytes& data, uint32_t head
   userId_ = 0;
   jurisdictionBitCode_ = 0;
   jurisdictionDate_.clear();
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int8_t resultCode = in.byteNum();
-  if (!in.ok()) return 0;
   if (resultCode != 0) {
     resultCode_ = resultCode;
     return 1;
@@ -23,7 +23,6 @@ uint32_t MRDPackageData2904::parseFromData(const fnd::Bytes& data, uint32_t head
   const auto high = static_cast<uint32_t>(in.intNum());
   const uint64_t mask = (static_cast<uint64_t>(high) << 32) | low;
   const auto count = static_cast<uint16_t>(in.shortNum());
-  if (!in.ok()) return 0;
 
   std::vector<std::shared_ptr<UserPowerItem>> items;
   uint32_t read = 0;
@@ -31,7 +30,7 @@ uint32_t MRDPackageData2904::parseFromData(const fnd::Bytes& data, uint32_t head
     int32_t packed = 0;
     if (((mask >> right) & 1u) != 0 && read < count) {
       packed = in.intNum();
-      if (!in.ok()) return 0;
+      if (!in.ok()) break;
       ++read;
     }
     auto item = std::make_shared<UserPowerItem>();

@@ -14,13 +14,13 @@ std::vector<std::string> MRDPackageData2911::codes() const {
 uint32_t MRDPackageData2911::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
   setResult(0);
   resultData_ = fnd::Value();
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int8_t result = in.byteNum();
-  if (!in.ok()) return 0;
   if (static_cast<size_t>(pos) < data.size()) {
     fnd::Value codes;
-    if (!MRDPackageData1902::readCodeList(data, pos, codes)) return 0;
+    MRDPackageData1902::readCodeList(data, pos, codes);
     resultData_ = std::move(codes);
   }
   setResult(result);

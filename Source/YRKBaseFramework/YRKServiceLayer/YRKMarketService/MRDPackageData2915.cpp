@@ -7,6 +7,7 @@ uint32_t MRDPackageData2915::parseFromData(const fnd::Bytes& data, uint32_t head
   buyData_.clear();
   sellData_.clear();
 
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int32_t aveBuy = in.intNum();
@@ -19,15 +20,7 @@ uint32_t MRDPackageData2915::parseFromData(const fnd::Bytes& data, uint32_t head
   YRKBuySellInfoList buys;
   sells.reserve(kMaxLevels / 2);
   buys.reserve(kMaxLevels / 2);
-  const int32_t sellCount = count / 2;
-  // Every announced level must be there (the body bounds the work); the first kMaxLevels are kept.
-  for (int32_t i = 0; in.ok() && i < count; ++i) {
-    const int32_t price = in.intNum();
-    const int32_t volume = in.intNum();
-    if (!in.ok() || i >= kMaxLevels) continue;
-    (i < sellCount ? sells : buys).push_back(YRKBuySellInfoItem::itemWith(price, volume));
-  }
-  if (!in.ok()) return 0;
+  YRKBuySellInfoItem::readBookLevels(in, count, kMaxLevels, sells, buys);
 
   weightedAveBuyPrice_ = aveBuy;
   buyVolume_ = buyVol;

@@ -5,11 +5,12 @@
 // Body: weightedAveBuyPrice, buyVolume, weightedAveSellPrice, sellVolume (32-bit each), level
 // count N (16-bit), N levels of price and volume (32-bit each). The asks come first: level i
 // is an ask when i < N/2 (truncated), else a bid, so an odd N gives the bids the extra level.
-// Only the first kMaxLevels levels are kept, split by the announced N (N = 30 keeps fifteen
-// asks and five bids). Both lists keep the wire order; prices stay unscaled.
+// Only the first kMaxLevels levels are read, split by the announced N (N = 30 keeps fifteen
+// asks and five bids; YRKBuySellInfoItem::readBookLevels, the rule of every order book). Both
+// lists keep the wire order; prices stay unscaled.
 //
-// A body that ends inside a field or before the last of its N announced levels is refused
-// (parseFromData answers 0) and the reply is left empty: no figures, no levels.
+// Fields missing at the end of the body read as 0; the book keeps the whole levels the body
+// holds.
 
 #include "YRKBuySellInfoItem.h"
 #include "YRKMarketResponseDataBase.h"

@@ -4,24 +4,22 @@
 
 namespace yrk {
 
-namespace {
+namespace mrd_package_data_2917_detail {
 
-// Reads a 16-bit count and that many 32-bit volumes. False when the data ends first.
-bool readVolumes(detail::MarketRowReader& in, const fnd::Bytes& data, int32_t pos, std::vector<int32_t>& out) {
+// Reads a 16-bit count and the whole 32-bit volumes of that many the body holds.
+void readVolumes(detail::MarketRowReader& in, const fnd::Bytes& data, int32_t pos, std::vector<int32_t>& out) {
   const int16_t count = in.shortNum();
-  if (!in.ok()) return false;
-  if (count <= 0) return true;
+  if (count <= 0) return;
   const size_t left = data.size() > static_cast<size_t>(pos) + 2 ? data.size() - static_cast<size_t>(pos) - 2 : 0;
   out.reserve(std::min<size_t>(static_cast<size_t>(count), left / 4));
   for (int16_t i = 0; i < count; ++i) {
     const int32_t volume = in.intNum();
-    if (!in.ok()) return false;
+    if (!in.ok()) return;
     out.push_back(volume);
   }
-  return true;
 }
 
-}  // namespace
+}  // namespace mrd_package_data_2917_detail
 
 uint32_t MRDPackageData2917::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
   wtqueryid_ = wttype1_sell_ = wttype2_sell_ = wtprice_sell_ = wtbuysells_sell_ = 0;
@@ -29,6 +27,7 @@ uint32_t MRDPackageData2917::parseFromData(const fnd::Bytes& data, uint32_t head
   sellList_.clear();
   buyList_.reset();
 
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int32_t queryId = in.intNum();
@@ -37,7 +36,7 @@ uint32_t MRDPackageData2917::parseFromData(const fnd::Bytes& data, uint32_t head
   const int32_t firstPrice = in.intNum();
   const int32_t firstTotal = in.intNum();
   std::vector<int32_t> first;
-  if (!in.ok() || !readVolumes(in, data, pos, first)) return 0;
+  mrd_package_data_2917_detail::readVolumes(in, data, pos, first);
 
   int32_t secondSide = 0, secondPrice = 0, secondTotal = 0;
   std::optional<std::vector<int32_t>> second;
@@ -46,7 +45,7 @@ uint32_t MRDPackageData2917::parseFromData(const fnd::Bytes& data, uint32_t head
     secondPrice = in.intNum();
     secondTotal = in.intNum();
     second.emplace();
-    if (!in.ok() || !readVolumes(in, data, pos, *second)) return 0;
+    mrd_package_data_2917_detail::readVolumes(in, data, pos, *second);
   }
 
   wtqueryid_ = queryId;

@@ -7,9 +7,10 @@
 // and val1 (val2 stays 0); resultData holds them in wire order, oldest first. A count of 0 or
 // less gives an empty resultData.
 //
-// A body that ends inside the count or inside one of the N points is refused (parseFromData
-// answers 0) and resultData stays an empty array: no point is filled with zeros for bytes that
-// never came. Other daily series in this layout derive from MRDPackageData2918 and add nothing.
+// resultData keeps the whole points the body holds: a body cut inside a point ends the list
+// there, and no point is filled with zeros for bytes that never came. Other daily series in this
+// layout derive from MRDPackageData2918 and add nothing; the frame is read by
+// MRDPackageData2922::readPointSeries, which all point series share.
 
 #include "Level2IndexItem.h"
 #include "MRDNormalDataResult1.h"

@@ -6,8 +6,8 @@
 // signed). Each point becomes a Level2IndexItem with date, val1 = value and val2 = width;
 // resultData holds them in wire order. A count of 0 or less gives an empty resultData.
 //
-// A body that ends inside the count or inside one of the N points is refused (parseFromData
-// answers 0) and resultData stays an empty array.
+// resultData keeps the whole points the body holds (MRDPackageData2922::readPointSeries, the
+// frame all point series share).
 
 #include "Level2IndexItem.h"
 #include "MRDNormalDataResult1.h"

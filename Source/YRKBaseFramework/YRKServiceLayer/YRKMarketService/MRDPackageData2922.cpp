@@ -2,20 +2,14 @@
 
 namespace yrk {
 
-bool MRDPackageData2922::readMinuteSeries(const fnd::Bytes& data, uint32_t headerLen, int16_t replyType,
-                                          fnd::Value& rows) {
+bool MRDPackageData2922::readPointSeries(const fnd::Bytes& data, uint32_t headerLen, int16_t replyType,
+                                         fnd::Value& rows) {
   rows = fnd::Value::array();
+  if (!hasHeader(data, headerLen)) return false;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int16_t count = in.shortNum();
-  if (!in.ok()) return false;
-  fnd::Value read = fnd::Value::array();
-  for (int16_t i = 0; i < count; ++i) {
-    auto point = Level2IndexItem::readPoint(data, pos, replyType);
-    if (!point) return false;
-    read.append(fnd::Value(std::move(point)));
-  }
-  rows = std::move(read);
+  rows = detail::readWholeRecords(count, [&] { return Level2IndexItem::readPoint(data, pos, replyType); });
   return true;
 }
 
@@ -30,7 +24,7 @@ std::vector<std::shared_ptr<Level2IndexItem>> MRDPackageData2922::pointsOf(const
 std::vector<std::shared_ptr<Level2IndexItem>> MRDPackageData2922::points() const { return pointsOf(resultData_); }
 
 uint32_t MRDPackageData2922::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
-  return readMinuteSeries(data, headerLen, 2922, resultData_) ? 1 : 0;
+  return readPointSeries(data, headerLen, 2922, resultData_) ? 1 : 0;
 }
 
 }  // namespace yrk

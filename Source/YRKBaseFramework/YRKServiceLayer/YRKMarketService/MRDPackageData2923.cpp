@@ -9,7 +9,7 @@ std::vector<std::shared_ptr<Level2IndexItem>> MRDPackageData2923::points() const
 }
 
 uint32_t MRDPackageData2923::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
-  return MRDPackageData2922::readMinuteSeries(data, headerLen, 2923, resultData_) ? 1 : 0;
+  return MRDPackageData2922::readPointSeries(data, headerLen, 2923, resultData_) ? 1 : 0;
 }
 
 }  // namespace yrk

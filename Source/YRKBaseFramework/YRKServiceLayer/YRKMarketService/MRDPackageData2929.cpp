@@ -11,14 +11,14 @@ std::vector<std::shared_ptr<IndexGXItem>> MRDPackageData2929::rows() const {
 
 uint32_t MRDPackageData2929::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
   resultData_ = fnd::Value::array();
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int16_t count = in.shortNum();
-  if (!in.ok()) return 0;
   fnd::Value rows = fnd::Value::array();
   for (int16_t i = 0; i < count; ++i) {
     auto row = IndexGXItem::readRow(data, pos);
-    if (!row) return 0;
+    if (!row) break;
     rows.append(fnd::Value(std::move(row)));
   }
   resultData_ = std::move(rows);

@@ -19,31 +19,25 @@ void MRDPackageData2931::reset() {
   resultData_ = fnd::Value::array();
 }
 
-bool MRDPackageData2931::readOrders(const fnd::Bytes& data, int32_t& pos) {
+void MRDPackageData2931::readOrders(const fnd::Bytes& data, int32_t& pos) {
   detail::MarketRowReader in(data, pos);
   const int16_t count = in.shortNum();
-  if (!in.ok()) return false;
-  std::vector<fnd::Value> orders;
-  for (int16_t i = 0; i < count; ++i) {
-    auto order = Level2CatterItem::readOrder(data, pos);
-    if (!order) return false;
-    orders.emplace_back(std::move(order));
-  }
+  const fnd::Value orders = detail::readWholeRecords(count, [&] { return Level2CatterItem::readOrder(data, pos); });
   // Each order goes in front of the ones before it.
-  resultData_ = fnd::Value::array(std::vector<fnd::Value>(orders.rbegin(), orders.rend()));
-  return true;
+  const auto& read = orders.items();
+  resultData_ = fnd::Value::array(std::vector<fnd::Value>(read.rbegin(), read.rend()));
 }
 
 uint32_t MRDPackageData2931::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
   reset();
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   for (int16_t* field : {&buyMidPct_, &buyBigPct_, &buySuperBigPct_, &sellMidPct_, &sellBigPct_, &sellSuperBigPct_,
                          &buyBigAmount_, &sellBigAmount_, &agencyBuyAmount_, &agencySellAmount_, &firstRecodeId_})
     *field = in.shortNum();
-  if (in.ok() && readOrders(data, pos)) return 1;
-  reset();
-  return 0;
+  if (in.ok()) readOrders(data, pos);
+  return 1;
 }
 
 void MRDPackageData2976::reset() {
@@ -53,14 +47,12 @@ void MRDPackageData2976::reset() {
 
 uint32_t MRDPackageData2976::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
   reset();
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   int16_t v[15];
   for (int16_t& field : v) field = in.shortNum();
-  if (!in.ok() || !readOrders(data, pos)) {
-    reset();
-    return 0;
-  }
+  if (in.ok()) readOrders(data, pos);
   setBuyMidPct(v[0]);
   setBuyBigPct(v[1]);
   setBuySuperBigPct(v[2]);

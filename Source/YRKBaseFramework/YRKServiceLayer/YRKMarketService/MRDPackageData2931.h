@@ -49,9 +49,9 @@ class MRDPackageData2931 : public MRDNormalDataResult1 {
  protected:
   // Clears every field and the orders (the state of a refused parse).
   virtual void reset();
-  // Reads a 16-bit count and the big orders at `pos` into resultData, newest first. False when
-  // the body is cut short.
-  bool readOrders(const fnd::Bytes& data, int32_t& pos);
+  // Reads a 16-bit count and the whole big orders of that many at `pos` into resultData,
+  // newest first.
+  void readOrders(const fnd::Bytes& data, int32_t& pos);
 };
 
 class MRDPackageData2976 : public MRDPackageData2931 {

@@ -15,10 +15,10 @@ constexpr size_t kPointBytes = 1 + 4 * 4 + 2;
 uint32_t MRDPackageData2933::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
   points_.clear();
   resultData_ = fnd::Value::array();
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int16_t count = in.shortNum();
-  if (!in.ok()) return 0;
   std::vector<BSPointItem> points;
   if (count > 0) {
     const size_t left = data.size() > static_cast<size_t>(pos) ? data.size() - static_cast<size_t>(pos) : 0;
@@ -32,7 +32,7 @@ uint32_t MRDPackageData2933::parseFromData(const fnd::Bytes& data, uint32_t head
     p.setLs(in.intNum());
     p.setHs(in.intNum());
     p.setD3(in.shortNum());
-    if (!in.ok()) return 0;
+    if (!in.ok()) break;
     points.push_back(p);
   }
   points_ = std::move(points);

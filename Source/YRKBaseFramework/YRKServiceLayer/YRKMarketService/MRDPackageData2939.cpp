@@ -3,6 +3,7 @@
 namespace yrk {
 
 uint32_t MRDPackageData2939::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   std::string code = in.text();
@@ -24,7 +25,6 @@ uint32_t MRDPackageData2939::parseFromData(const fnd::Bytes& data, uint32_t head
   const int8_t margin = in.byteNum();
   const int32_t eachNumber = in.intNum();
   const int8_t extendType = in.byteNum();
-  if (!in.ok()) return 0;
 
   setCode(std::move(code));
   setName(std::move(name));

@@ -6,14 +6,13 @@
 // position, incposition (32-bit each); voluemratio (unsigned 16-bit); the level count H
 // (16-bit); H levels of price and volume (32-bit each).
 //
-// The levels arrive in display order, from the farthest ask down to the farthest bid: the
-// first H/2 (truncated) are asks, the rest bids. sellData lists the asks from the farthest to
-// the best, buyData the bids from the best to the farthest. Each side keeps at most
-// kMaxLevelsPerSide levels, the ones nearest the best price, so a book deeper than the panel
-// still splits by its own count and never labels a bid as an ask.
+// The levels arrive in display order, from the farthest ask down to the farthest bid. At most
+// the first kMaxLevels records are read, and record i is an ask when i < H/2 (truncated), else
+// a bid (YRKBuySellInfoItem::readBookLevels, the rule of every order book): sellData lists the
+// asks from the farthest to the best, buyData the bids from the best to the farthest.
 //
-// A body that ends inside a field or inside one of the H levels is refused (parseFromData
-// answers 0) and the reply keeps its empty state.
+// Fields missing at the end of the body read as 0; the book keeps the whole levels the body
+// holds, so a cut body never shows a level that did not come.
 
 #include "YRKBuySellInfoItem.h"
 #include "YRKMarketResponseDataBase.h"
@@ -41,7 +40,7 @@ class MRDPackageData2940 : public YRKMarketResponseDataBase {
   YRK_RECORD_PROPERTY(YRKBuySellInfoList, sellData, setSellData)
 
  public:
-  static constexpr int kMaxLevelsPerSide = 10;
+  static constexpr int kMaxLevels = 20;
 
   uint32_t parseFromData(const fnd::Bytes& data, uint32_t headerLen) override;
 };

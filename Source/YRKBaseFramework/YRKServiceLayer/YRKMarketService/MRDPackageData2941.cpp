@@ -7,16 +7,15 @@
 
 namespace yrk {
 
-namespace {
+namespace mrd_package_data_2941_detail {
 
-// Reads `count` ticks of time, price word, dealVol and (withHold) holdVol. False when the data
-// ends inside a tick.
-bool readTicks(detail::MarketRowReader& in, size_t available, int32_t firstPos, int16_t count, bool withHold,
+// Reads the whole ticks, of `count`, of time, price word, dealVol and (withHold) holdVol.
+void readTicks(detail::MarketRowReader& in, size_t available, int32_t firstPos, int16_t count, bool withHold,
                std::vector<YRKStkStrikeDetailItem>& out) {
-  if (count <= 0) return in.ok();
+  if (count <= 0) return;
   out.reserve(std::min<size_t>(static_cast<size_t>(count), available / (withHold ? 16 : 12)));
   int32_t previousHold = 0;
-  for (int16_t i = 0; in.ok() && i < count; ++i) {
+  for (int16_t i = 0; i < count; ++i) {
     YRKStkStrikeDetailItem tick;
     tick.setPos(static_cast<int32_t>(static_cast<uint32_t>(firstPos) + static_cast<uint32_t>(i)));
     tick.setTime(in.intNum());
@@ -24,17 +23,18 @@ bool readTicks(detail::MarketRowReader& in, size_t available, int32_t firstPos, 
     tick.setDealVol(in.intNum());
     if (withHold) {
       tick.setHoldVol(in.intNum());
+      if (!in.ok()) break;
       MRDPackageData2941::classifyDeal(tick, previousHold);
       previousHold = tick.holdVol();
     }
+    if (!in.ok()) break;
     out.push_back(tick);
   }
-  return in.ok();
 }
 
 size_t remaining(const fnd::Bytes& data, uint32_t at) { return data.size() > at ? data.size() - at : 0; }
 
-}  // namespace
+}  // namespace mrd_package_data_2941_detail
 
 void MRDPackageData2941::classifyDeal(YRKStkStrikeDetailItem& tick, int32_t previousHold) {
   tick.setIncVol(0);
@@ -77,19 +77,25 @@ uint32_t MRDPackageData2941::parseFromData(const fnd::Bytes& data, uint32_t head
 }
 
 uint32_t MRDPackageData2941::parseTickBody(const fnd::Bytes& data, uint32_t headerLen, bool withKind) {
-  ticks_.clear();
+  setTicks({});
   pos_ = 0;
-  resultData_ = fnd::Value::array();
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t at = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, at);
   const bool withHold = withKind && in.byteNum() == 1;
   const int32_t first = in.intNum();
   const int16_t count = in.shortNum();
   std::vector<YRKStkStrikeDetailItem> ticks;
-  if (!in.ok() || !readTicks(in, remaining(data, headerLen), first, count, withHold, ticks)) return 0;
+  mrd_package_data_2941_detail::readTicks(in, mrd_package_data_2941_detail::remaining(data, headerLen), first, count,
+                                          withHold, ticks);
   pos_ = first;
-  ticks_ = std::move(ticks);
+  setTicks(std::move(ticks));
   return 1;
+}
+
+void MRDPackageData2941::setTicks(std::vector<YRKStkStrikeDetailItem> ticks) {
+  ticks_ = std::move(ticks);
+  resultData_ = YRKStkStrikeDetailRecord::listOf(ticks_);
 }
 
 }  // namespace yrk

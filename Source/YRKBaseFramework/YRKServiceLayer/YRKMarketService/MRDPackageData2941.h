@@ -11,11 +11,12 @@
 // the previous tick of the same reply (classifyDeal); the first tick of a reply has no previous
 // open interest and keeps incVol and dealType 0.
 //
-// The ticks are value records, so they are kept in ticks() rather than in resultData, which
-// stays an empty array. A body that ends inside a field or a tick is refused (parseFromData
-// answers 0) with no ticks and pos 0.
+// The ticks are value records, kept in ticks(); resultData lists the same ticks, in the same
+// order, as YRKStkStrikeDetailRecord objects for the readers of the row list. The reply keeps
+// the whole ticks the body holds, however large N is; missing header fields read as 0.
 
 #include "MRDNormalDataResult1.h"
+#include "MarketValueRecord.h"
 #include "YRKStkStrikeDetailItem.h"
 
 #include <vector>
@@ -41,7 +42,8 @@ class MRDPackageData2941 : public MRDNormalDataResult1 {
   int32_t pos() const { return pos_; }
   void setPos(int32_t v) { pos_ = v; }
   const std::vector<YRKStkStrikeDetailItem>& ticks() const { return ticks_; }
-  void setTicks(std::vector<YRKStkStrikeDetailItem> ticks) { ticks_ = std::move(ticks); }
+  // Sets the ticks and resultData with them.
+  void setTicks(std::vector<YRKStkStrikeDetailItem> ticks);
 
   uint32_t parseFromData(const fnd::Bytes& data, uint32_t headerLen) override;
 

@@ -6,6 +6,7 @@
 namespace yrk {
 
 uint32_t MRDPackageData2942::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   minuteLineInfo_.clear();
   const auto head = DLCommonFunc::getNormalHeadPtr(data);
   const bool compressed = head && (head->attrs & YRKMarketDataDecompression::kBitCompressedAttr) != 0;
@@ -30,9 +31,9 @@ uint32_t MRDPackageData2942::parseFromData(const fnd::Bytes& data, uint32_t head
     m.setTotalVol(in.intNum());
     m.setAve(in.intNum());
     if (kind == 1) m.setHoldVol(in.intNum());
+    if (!in.ok()) break;
     minutes.push_back(m);
   }
-  if (!in.ok()) return 0;
   infoBombCount_ = infoBomb;
   starVal_ = star;
   pos_ = first;

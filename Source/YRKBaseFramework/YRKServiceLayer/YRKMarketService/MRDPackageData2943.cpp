@@ -19,11 +19,10 @@ uint32_t MRDPackageData2943::parseHits(const fnd::Bytes& data, uint32_t headerLe
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int16_t count = in.shortNum();
-  if (!in.ok()) return 0;
   fnd::Value hits = fnd::Value::array();
   for (int16_t i = 0; i < count; ++i) {
     auto hit = YRKStockSearchInfo::readHit(data, pos, dataType);
-    if (!hit) return 0;
+    if (!hit) break;
     hits.append(fnd::Value(std::move(hit)));
   }
   resultData_ = std::move(hits);

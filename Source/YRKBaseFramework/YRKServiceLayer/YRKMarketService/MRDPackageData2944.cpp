@@ -9,7 +9,8 @@
 namespace yrk {
 
 uint32_t MRDPackageData2944::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
-  klines_.clear();
+  setKlines({});
+  if (!hasHeader(data, headerLen)) return 0;
   const auto head = DLCommonFunc::getNormalHeadPtr(data);
   const bool compressed = head && (head->attrs & YRKMarketDataDecompression::kBitCompressedAttr) != 0;
   const std::optional<fnd::Bytes> plain = YRKMarketDataDecompression::expandKLineData(data, headerLen);
@@ -33,13 +34,18 @@ uint32_t MRDPackageData2944::parseFromData(const fnd::Bytes& data, uint32_t head
     bar.setVol(in.expandInt());
     bar.setAmount(in.intNum());
     bar.setHoldVol(withHold ? in.intNum() : 0);
+    if (!in.ok()) break;
     bar.repairEmptyPrices();
     bar.backupPrices();
     bars.push_back(bar);
   }
-  if (!in.ok()) return 0;
-  klines_ = std::move(bars);
+  setKlines(std::move(bars));
   return 1;
+}
+
+void MRDPackageData2944::setKlines(std::vector<YRKKLineItem> bars) {
+  klines_ = std::move(bars);
+  resultData_ = YRKKLineItemRecord::listOf(klines_);
 }
 
 }  // namespace yrk

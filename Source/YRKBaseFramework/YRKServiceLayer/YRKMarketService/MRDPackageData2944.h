@@ -8,11 +8,13 @@
 // Missing prices are filled (YRKKLineItem::repairEmptyPrices) and the received prices kept
 // (backupPrices). Bars stay in the order received, oldest first.
 //
-// The bars are value records, so they are kept in klines() rather than in resultData, which
-// stays an empty array. A compressed body that does not expand, or a plain body that ends
-// inside a field or a bar, is refused (parseFromData answers 0) with no bars.
+// The bars are value records, kept in klines(); resultData lists the same bars, in the same
+// order, as YRKKLineItemRecord objects for the readers of the row list. A plain body keeps the
+// whole bars it holds, however large N is. A compressed body that does not expand is refused
+// (parseFromData answers 0) with no bars.
 
 #include "MRDNormalDataResult1.h"
+#include "MarketValueRecord.h"
 #include "YRKKLineItem.h"
 
 #include <vector>
@@ -23,7 +25,8 @@ class MRDPackageData2944 : public MRDNormalDataResult1 {
   FND_CLASS(MRDPackageData2944)
  public:
   const std::vector<YRKKLineItem>& klines() const { return klines_; }
-  void setKlines(std::vector<YRKKLineItem> bars) { klines_ = std::move(bars); }
+  // Sets the bars and resultData with them.
+  void setKlines(std::vector<YRKKLineItem> bars);
 
   uint32_t parseFromData(const fnd::Bytes& data, uint32_t headerLen) override;
 

@@ -13,17 +13,17 @@ uint32_t MRDPackageData2950::parseFromData(const fnd::Bytes& data, uint32_t head
   poolId_ = stockNum_ = num_ = 0;
   date_ = 0;
   resultData_ = fnd::Value::array();
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int16_t poolId = in.shortNum();
   const int16_t stockNum = in.shortNum();
   const int32_t date = in.intNum();
   const int16_t num = in.shortNum();
-  if (!in.ok()) return 0;
   fnd::Value rows = fnd::Value::array();
   for (int16_t i = 0; i < num; ++i) {
     auto row = SPoolStockListItem::readRow(data, pos);
-    if (!row) return 0;
+    if (!row) break;
     rows.append(fnd::Value(std::move(row)));
   }
   poolId_ = poolId;

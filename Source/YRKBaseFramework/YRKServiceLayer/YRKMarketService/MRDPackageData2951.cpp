@@ -13,6 +13,7 @@ uint32_t MRDPackageData2951::parseFromData(const fnd::Bytes& data, uint32_t head
   poolId_ = totalNum_ = num_ = 0;
   date_ = minuteorkline_ = 0;
   resultData_ = fnd::Value::array();
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int16_t poolId = in.shortNum();
@@ -20,11 +21,10 @@ uint32_t MRDPackageData2951::parseFromData(const fnd::Bytes& data, uint32_t head
   const int16_t num = in.shortNum();
   const int32_t date = in.intNum();
   const int32_t series = in.byteNum() == 1 ? 1 : 0;
-  if (!in.ok()) return 0;
   fnd::Value rows = fnd::Value::array();
   for (int16_t i = 0; i < num; ++i) {
     auto row = SPoolPoolInfoItem::readRow(data, pos, series == 1);
-    if (!row) return 0;
+    if (!row) break;
     rows.append(fnd::Value(std::move(row)));
   }
   poolId_ = poolId;

@@ -7,6 +7,7 @@
 namespace yrk {
 
 uint32_t MRDPackageData2956::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   codeDic_ = fnd::Value();
   const fnd::Value& params = requestParams();
   const int64_t marketCode = params["kMarketCode"].intValue();

@@ -16,30 +16,21 @@ void MRDPackageData2960::reset() {
   resultData_ = fnd::Value();
 }
 
-bool MRDPackageData2960::readDays(const fnd::Bytes& data, int32_t& pos) {
+void MRDPackageData2960::readDays(const fnd::Bytes& data, int32_t& pos) {
   detail::MarketRowReader in(data, pos);
   const auto count = static_cast<uint16_t>(in.shortNum());
-  if (!in.ok()) return false;
-  fnd::Value days = fnd::Value::array();
-  for (uint32_t i = 0; i < count; ++i) {
-    auto day = YRKStockAttentionItem::readRow(data, pos);
-    if (!day) return false;
-    days.append(fnd::Value(std::move(day)));
-  }
+  fnd::Value days = detail::readWholeRecords(count, [&] { return YRKStockAttentionItem::readRow(data, pos); });
   if (count > 0) resultData_ = std::move(days);
-  return true;
 }
 
 uint32_t MRDPackageData2960::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
   reset();
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int8_t bit = in.byteNum();
   const int16_t rank = in.shortNum();
-  if (!in.ok() || !readDays(data, pos)) {
-    reset();
-    return 0;
-  }
+  if (in.ok()) readDays(data, pos);
   bit_ = bit;
   sortAttention_ = rank;
   return 1;

@@ -35,8 +35,8 @@ class MRDPackageData2960 : public MRDNormalDataResult1 {
  protected:
   // Clears the head and the days (the state of a refused parse).
   virtual void reset();
-  // Reads the count and the days from `pos`; sets resultData. False when the data ends early.
-  bool readDays(const fnd::Bytes& data, int32_t& pos);
+  // Reads the count and the whole days of that many from `pos` into resultData.
+  void readDays(const fnd::Bytes& data, int32_t& pos);
 
  private:
   int8_t bit_ = 0;

@@ -12,15 +12,15 @@ std::vector<std::shared_ptr<KeyIndexItem>> MRDPackageData2964::rows() const {
 uint32_t MRDPackageData2964::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
   totalAmount_ = 0;
   resultData_ = fnd::Value::array();
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const auto total = static_cast<uint16_t>(in.shortNum());
   const auto count = static_cast<uint16_t>(in.shortNum());
-  if (!in.ok()) return 0;
   fnd::Value rows = fnd::Value::array();
   for (uint16_t i = 0; i < count; ++i) {
     auto row = KeyIndexItem::readRow(data, pos);
-    if (!row) return 0;
+    if (!row) break;
     rows.append(fnd::Value(std::move(row)));
   }
   totalAmount_ = total;

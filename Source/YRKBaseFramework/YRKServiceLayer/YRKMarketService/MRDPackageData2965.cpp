@@ -5,6 +5,7 @@
 namespace yrk {
 
 uint32_t MRDPackageData2965::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   resultData_ = fnd::Value::array();
   const uint16_t n = DLCommonFunc::readUnsignedShortNumPpos(data, pos);

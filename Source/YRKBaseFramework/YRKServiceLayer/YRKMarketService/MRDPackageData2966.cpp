@@ -9,10 +9,10 @@ namespace yrk {
 uint32_t MRDPackageData2966::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
   events_.clear();
   resultData_ = fnd::Value::array();
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int16_t count = in.shortNum();
-  if (!in.ok()) return 0;
   std::vector<StockEROptionalItem> events;
   if (count > 0) {
     const size_t available = data.size() > static_cast<size_t>(pos) ? data.size() - static_cast<size_t>(pos) : 0;
@@ -25,7 +25,7 @@ uint32_t MRDPackageData2966::parseFromData(const fnd::Bytes& data, uint32_t head
     e.setRation(in.intNum());
     e.setRationPrice(in.intNum());
     e.setDividend(in.intNum());
-    if (!in.ok()) return 0;
+    if (!in.ok()) break;
     events.push_back(e);
   }
   events_ = std::move(events);

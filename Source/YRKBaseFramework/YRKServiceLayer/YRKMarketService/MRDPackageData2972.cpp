@@ -6,6 +6,7 @@
 namespace yrk {
 
 uint32_t MRDPackageData2972::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   resultVal_ = DLCommonFunc::readByte(data, pos);
   retData_.reset();

@@ -22,9 +22,10 @@ void MRDPackageData2973::reset() {
 
 uint32_t MRDPackageData2973::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
   reset();
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   std::optional<StockAnalysisBlocks> blocks = StockAnalysisBlocks::read(data, pos);
-  if (!blocks) return 0;
+  if (!blocks) return 1;
   fieldVal_ = blocks->fieldMask;
   basicInfo_ = std::move(blocks->basis);
   if (!blocks->plates.empty()) {

@@ -33,11 +33,10 @@ std::vector<MRDPackageData2981::Node> MRDPackageData2981::nodes() const {
 uint32_t MRDPackageData2981::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
   setNodeNum(0);
   productMarketDic_ = fnd::Value();
-  if (data.size() < static_cast<uint64_t>(headerLen) + DLCommonFunc::getPackageBodyLengthByData(data)) return 0;
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int16_t nodeNum = in.shortNum();
-  if (!in.ok()) return 0;
   fnd::Value names = fnd::Value::array(), dsp = fnd::Value::array(), kinds = fnd::Value::array();
   fnd::Value first = fnd::Value::array(), nodeTypes = fnd::Value::array(), ids = fnd::Value::array();
   while (pos >= 0 && static_cast<size_t>(pos) < data.size()) {
@@ -47,7 +46,7 @@ uint32_t MRDPackageData2981::parseFromData(const fnd::Bytes& data, uint32_t head
     const int8_t firstCodeID = in.byteNum();
     const int8_t nodeType = in.byteNum();
     const int16_t classID = in.shortNum();
-    if (!in.ok()) return 0;
+    if (!in.ok()) break;
     names.append(fnd::Value(std::move(name)));
     dsp.append(static_cast<int>(dspType));
     kinds.append(static_cast<int>(kindID));

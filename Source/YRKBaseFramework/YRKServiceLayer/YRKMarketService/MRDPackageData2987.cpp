@@ -14,6 +14,7 @@ uint32_t MRDPackageData2987::parseFromData(const fnd::Bytes& data, uint32_t head
   setFieldType(0);
   setTotalCount(0);
   resultData_ = fnd::Value();
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   auto page = OptionListItem::readPage(data, pos);
   if (!page) return 0;

@@ -24,11 +24,11 @@ std::string MRDPackageData2989::quotaText(int32_t lines) {
 
 uint32_t MRDPackageData2989::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
   time_ = buyRate_ = sellRate_ = initLines_ = currentLines_ = 0;
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   int32_t v[5];
   for (int32_t& field : v) field = in.intNum();
-  if (!in.ok()) return 0;
   time_ = v[0];
   buyRate_ = v[1];
   sellRate_ = v[2];

@@ -13,17 +13,17 @@ std::vector<std::shared_ptr<YRKStockPlateItem>> MRDPackageData2990::plates() con
 uint32_t MRDPackageData2990::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
   reset();
   extendFieldProperty_ = 0;
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int16_t listType = in.shortNum();
   const int32_t mask = in.intNum();
   const int16_t total = in.shortNum();
   const int16_t count = in.shortNum();
-  if (!in.ok()) return 0;
   fnd::Value rows = fnd::Value::array();
   for (int16_t i = 0; i < count; ++i) {
     auto row = YRKStockPlateItem::readPlateRow(data, pos, listType, mask);
-    if (!row) return 0;
+    if (!row) break;
     rows.append(fnd::Value(std::move(row)));
   }
   setListType(listType);

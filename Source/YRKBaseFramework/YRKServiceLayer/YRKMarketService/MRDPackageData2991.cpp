@@ -16,11 +16,10 @@ uint32_t MRDGradingFundListReply::parseList(const fnd::Bytes& data, uint32_t hea
   detail::MarketRowReader in(data, pos);
   const int16_t total = in.shortNum();
   const int16_t count = in.shortNum();
-  if (!in.ok()) return 0;
   fnd::Value rows = fnd::Value::array();
   for (int16_t i = 0; i < count; ++i) {
     auto row = GradingFundItem::readRow(data, pos, replyType);
-    if (!row) return 0;
+    if (!row) break;
     rows.append(fnd::Value(std::move(row)));
   }
   total_ = total;

@@ -5,6 +5,7 @@ namespace yrk {
 uint32_t MRDPackageData2994::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
   fundType_ = 0;
   premium_ = baseNet_ = discount_ = foldDown_ = impliedIncome_ = priceLever_ = 0;
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int8_t fundType = in.byteNum();
@@ -17,7 +18,6 @@ uint32_t MRDPackageData2994::parseFromData(const fnd::Bytes& data, uint32_t head
     priceLever = in.intNum();
   else if (fundType == kFundTypeA)
     impliedIncome = in.intNum();
-  if (!in.ok()) return 0;
   fundType_ = fundType;
   premium_ = premium;
   baseNet_ = baseNet;

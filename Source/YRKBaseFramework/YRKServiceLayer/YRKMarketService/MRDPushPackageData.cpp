@@ -8,23 +8,8 @@
 
 namespace yrk {
 
-namespace {
-
-// Reads `count` level records; record i goes to `sells` when i < split, to `buys` otherwise.
-bool readSplitLevels(detail::MarketRowReader& in, int32_t count, int32_t split, YRKBuySellInfoList& sells,
-                     YRKBuySellInfoList& buys) {
-  for (int32_t i = 0; i < count; ++i) {
-    const int32_t price = in.intNum();
-    const int32_t volume = in.intNum();
-    if (!in.ok()) return false;
-    (i < split ? sells : buys).push_back(YRKBuySellInfoItem::itemWith(price, volume));
-  }
-  return true;
-}
-
-}  // namespace
-
 uint32_t MRDPackageData2978::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   int32_t mask = 0;
   int16_t count = 0;
@@ -33,12 +18,11 @@ uint32_t MRDPackageData2978::parseFromData(const fnd::Bytes& data, uint32_t head
     mask = in.intNum();
     in.shortNum();
     count = in.shortNum();
-    if (!in.ok()) return 0;
   }
   fnd::Value rows = fnd::Value::array();
   for (int32_t i = 0; i < count; ++i) {
     auto row = ProductListItem::readPushRow(data, pos, mask);
-    if (!row) return 0;
+    if (!row) break;
     rows.append(fnd::Value(row));
   }
   fieldMask_ = mask;
@@ -47,6 +31,7 @@ uint32_t MRDPackageData2978::parseFromData(const fnd::Bytes& data, uint32_t head
 }
 
 uint32_t MRDPackageData2979::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   std::string code = in.text();
@@ -58,11 +43,10 @@ uint32_t MRDPackageData2979::parseFromData(const fnd::Bytes& data, uint32_t head
   if (kind == 1)
     for (int32_t& v : futures) v = in.intNum();
   const int16_t count = in.shortNum();
-  if (!in.ok()) return 0;
   YRKBuySellInfoList sells;
   YRKBuySellInfoList buys;
   const int32_t announced = std::max<int32_t>(count, 0);
-  if (!readSplitLevels(in, std::min(announced, kMaxLevels), announced / 2, sells, buys)) return 0;
+  YRKBuySellInfoItem::readBookLevels(in, announced, kMaxLevels, sells, buys);
 
   setCode(std::move(code));
   setNewprice(quote[0]);
@@ -84,13 +68,13 @@ uint32_t MRDPackageData2979::parseFromData(const fnd::Bytes& data, uint32_t head
 }
 
 uint32_t MRDPackageData2980::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int16_t classId = in.shortNum();
   const int8_t kind = in.byteNum();
   const int32_t levels = std::max<int32_t>(in.byteNum(), 0);
   const int16_t count = in.shortNum();
-  if (!in.ok()) return 0;
   fnd::Value rows = fnd::Value::array();
   for (int32_t r = 0; r < count; ++r) {
     auto item = std::make_shared<PushListItem>();
@@ -110,8 +94,10 @@ uint32_t MRDPackageData2980::parseFromData(const fnd::Bytes& data, uint32_t head
       item->setPosition(in.intNum());
       item->setIncposition(in.intNum());
     }
-    if (!in.ok()) return 0;
-    if (!readSplitLevels(in, levels, levels / 2, item->mutableSellData(), item->mutableBuyData())) return 0;
+    // A row the body cuts short, in its fields or its levels, ends the list.
+    if (!in.ok() || !YRKBuySellInfoItem::readBookLevels(in, levels, levels, item->mutableSellData(),
+                                                        item->mutableBuyData()))
+      break;
     rows.append(fnd::Value(item));
   }
   setClassId(classId);
@@ -120,12 +106,12 @@ uint32_t MRDPackageData2980::parseFromData(const fnd::Bytes& data, uint32_t head
 }
 
 uint32_t MRDPackageData2988::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int16_t type = in.shortNum();
   const int32_t crc = in.intNum();
   std::string url = in.text();
-  if (!in.ok()) return 0;
   type_ = type;
   crc_ = crc;
   url_ = std::move(url);
@@ -145,11 +131,11 @@ void MRDPackageData2988::initWithCoder(const fnd::KeyedUnarchiver& coder) {
 }
 
 uint32_t MRDPackageData2996::parseFromData(const fnd::Bytes& data, uint32_t headerLen) {
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int32_t crc = in.intNum();
   std::string info = in.text();
-  if (!in.ok()) return 0;
   crc_ = crc;
   pushInfo_ = std::move(info);
 

@@ -5,8 +5,9 @@
 //        32-bit field mask M, 16-bit (ignored), 16-bit row count n, n rows of ProductListItem
 //        read under M (ProductListItem::readPushRow).
 //   2979 dynamic quote of one security: string code, then the dynamic-quote layout of 2940
-//        with the level count before the levels; at most 20 levels are read, the first H/2
-//        of the announced count H are asks (sellData), the rest bids (buyData).
+//        with the level count before the levels; the levels follow the rule of every order
+//        book (YRKBuySellInfoItem::readBookLevels): at most 20 are read, the first H/2 of the
+//        announced count H are asks (sellData), the rest bids (buyData).
 //   2980 quote rows of a registered list: 16-bit classId, 8-bit kind K, 8-bit level count H,
 //        16-bit row count, rows of PushListItem (index, quote figures, with K = 1 the futures
 //        figures, H levels split like 2979).
@@ -15,8 +16,8 @@
 //        {"title", "urlPage", "urlList", "newsTime"}}, or an array whose first element is that).
 //   2907 account notice: one result byte (MRDSimplyResult).
 //
-// A body that ends inside a field or a row is refused: parseFromData answers 0 and the object
-// keeps its empty state (no half-read rows). A 2996 text that is not a JSON object leaves the
+// Fields missing at the end of a body read as 0 and the push is taken; a row list keeps the
+// whole rows the body holds (a 2980 row whose levels are cut is not whole). A 2996 text that is not a JSON object leaves the
 // message fields empty but is taken.
 
 #include "Foundation/KeyedArchiver.h"
@@ -45,7 +46,6 @@ class MRDPackageData2979 : public MRDPackageData2940 {
   FND_CLASS(MRDPackageData2979)
   YRK_RECORD_PROPERTY(std::string, code, setCode)
  public:
-  static constexpr int kMaxLevels = 20;
   uint32_t parseFromData(const fnd::Bytes& data, uint32_t headerLen) override;
 };
 

@@ -78,11 +78,10 @@ std::optional<OptionListItem::Page> OptionListItem::readPage(const fnd::Bytes& d
   page.fieldMask = in.intNum();
   page.total = static_cast<uint16_t>(in.shortNum());
   const auto count = static_cast<uint16_t>(in.shortNum());
-  if (!in.ok()) return std::nullopt;
   page.rows.reserve(count);
   for (uint16_t i = 0; i < count; ++i) {
     auto row = readRow(data, pos, page.fieldMask);
-    if (!row) return std::nullopt;
+    if (!row) break;
     page.rows.push_back(std::move(row));
   }
   return page;

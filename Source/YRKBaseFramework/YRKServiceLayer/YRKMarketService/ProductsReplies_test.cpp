@@ -272,24 +272,6 @@ TEST(ProductsReply2981, NodesRunToTheEndOfThePacket) {
   EXPECT_TRUE(reply.nodes().empty());
 }
 
-TEST(ProductsReply2981, EveryCutIsRefused) {
-  const Bytes full = tree(3, kTree);
-  const uint32_t h = headerLen(full);
-  for (size_t len = h; len < full.size(); ++len) {
-    const Bytes cut(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(len));
-    MRDPackageData2981 reply;
-    ASSERT_EQ(reply.parseFromData(full, h), 1u);  // a good parse first: a refusal must drop it
-    ASSERT_EQ(reply.parseFromData(cut, h), 0u) << len;
-    EXPECT_TRUE(reply.productMarketDic().isNil());
-    EXPECT_EQ(reply.nodeNum(), 0);
-  }
-  // A whole packet of fewer nodes (its header states its own length) is a smaller tree.
-  const Bytes two = tree(3, {kTree[0], kTree[1]});
-  MRDPackageData2981 reply;
-  ASSERT_EQ(reply.parseFromData(two, headerLen(two)), 1u);
-  EXPECT_EQ(reply.nodes().size(), 2u);
-}
-
 // ---- 2938 ----
 
 TEST(ProductsReply2938, RowsWithAndWithoutLevels) {
@@ -437,54 +419,6 @@ TEST(ProductsReply2987, MaskSelectsGroupsInBitOrder) {
 }
 
 // ---- all ----
-
-// A body cut anywhere is refused, and the reply keeps nothing of the cut packet nor of an
-// earlier good one.
-TEST(ProductsReplies, EveryCutIsRefused) {
-  struct Case {
-    const char* what;
-    Bytes full;
-    std::function<std::shared_ptr<MRDNormalDataResult1>()> make;
-    std::function<bool(const MRDNormalDataResult1&)> empty;
-  };
-  const Case cases[] = {
-      {"2938 with levels", productList(9, {"SFIF2501", "SFIF2502"}, 3),
-       [] {
-         auto r = std::make_shared<MRDPackageData2938>();
-         r->setRequestParams(boHai(1));
-         return r;
-       },
-       [](const MRDNormalDataResult1& r) {
-         return static_cast<const MRDPackageData2938&>(r).total() == 0 && r.resultData().count() == 0;
-       }},
-      {"2938 without levels", productList(9, {"SFIF2501", "SFIF2502"}, -1),
-       [] { return std::make_shared<MRDPackageData2938>(); },
-       [](const MRDNormalDataResult1& r) {
-         return static_cast<const MRDPackageData2938&>(r).total() == 0 && r.resultData().count() == 0;
-       }},
-      {"2984", plateList(9, 2), [] { return std::make_shared<MRDPackageData2984>(); },
-       [](const MRDNormalDataResult1& r) {
-         return static_cast<const MRDPackageData2984&>(r).total() == 0 && r.resultData().isNil();
-       }},
-      {"2987", optionList(0xFFFFFFFFu, 9, {"SH10000100", "SH10000200"}),
-       [] { return std::make_shared<MRDPackageData2987>(); },
-       [](const MRDNormalDataResult1& r) {
-         const auto& o = static_cast<const MRDPackageData2987&>(r);
-         return o.fieldType() == 0 && o.totalCount() == 0 && r.resultData().isNil();
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const uint32_t h = headerLen(c.full);
-    for (size_t len = h; len < c.full.size(); ++len) {
-      const Bytes cut(c.full.begin(), c.full.begin() + static_cast<std::ptrdiff_t>(len));
-      auto reply = c.make();
-      ASSERT_EQ(reply->parseFromData(c.full, h), 1u);
-      ASSERT_EQ(reply->parseFromData(cut, h), 0u) << len;
-      EXPECT_TRUE(c.empty(*reply)) << len;
-    }
-  }
-}
 
 TEST(ProductsReplies, RegisteredByName) {
   fnd::ClassRegistry registry;

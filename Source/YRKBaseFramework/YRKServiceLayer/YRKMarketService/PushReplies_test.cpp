@@ -239,46 +239,6 @@ TEST(MRDPackageData2996, MessageFromObjectOrFirstArrayElement) {
 
 // ---- cut packets ----
 
-TEST(PushReplies, EveryCutOfAValidPacketIsRefused) {
-  W w2980;
-  w2980.i16(1).i8(0).i8(2).i16(1).i16(0);
-  for (int i = 0; i < 9; ++i) w2980.i32(i);
-  w2980.i16(0).i32(1).i32(2).i32(3).i32(4);
-  const auto rows2978 = [](const Bytes& p) {
-    MRDPackageData2978 r;
-    const uint32_t ok = r.parseFromData(p, 7);
-    return ok == 0 ? (r.resultData().count() == 0 ? 0u : 99u) : ok;
-  };
-  const auto rows2980 = [](const Bytes& p) {
-    MRDPackageData2980 r;
-    const uint32_t ok = r.parseFromData(p, 7);
-    return ok == 0 ? (r.resultData().count() == 0 && r.classId() == 0 ? 0u : 99u) : ok;
-  };
-  const auto quote2979 = [](const Bytes& p) {
-    MRDPackageData2979 r;
-    const uint32_t ok = r.parseFromData(p, 7);
-    return ok == 0 ? (r.code().empty() && r.sellData().empty() && r.newprice() == 0 ? 0u : 99u) : ok;
-  };
-  const auto ad2988 = [](const Bytes& p) { return MRDPackageData2988().parseFromData(p, 7); };
-  const auto msg2996 = [](const Bytes& p) { return MRDPackageData2996().parseFromData(p, 7); };
-  const std::pair<Bytes, std::function<uint32_t(const Bytes&)>> cases[] = {
-      {W().i32((1 << 12) | (1 << 20) | (1 << 21)).i16(0).i16(1).str("A").i32(5).i32(1).i32(2).i32(3).i32(4).b,
-       rows2978},
-      {body2979(1, 2, 2), quote2979},
-      {w2980.b, rows2980},
-      {W().i16(1).i32(2).str("u").b, ad2988},
-      {W().i32(1).str("{}").b, msg2996},
-  };
-  for (const auto& [body, fn] : cases) {
-    const Bytes whole = packet(0, body);
-    ASSERT_EQ(fn(whole), 1u);
-    for (size_t cut = 7; cut < whole.size(); ++cut) {
-      SCOPED_TRACE(cut);
-      EXPECT_EQ(fn(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut))), 0u);
-    }
-  }
-}
-
 TEST(PushReplies, RegistrationCreatesEveryPushClassByName) {
   fnd::ClassRegistry registry;
   registerPushReplyClasses(registry);

@@ -157,9 +157,9 @@ TEST(MRDPackageData2940, LevelsSplitIntoAsksThenBids) {
       {"odd count: one ask, two bids", 3, {2000}, {1999, 1998}},
       {"five levels a side", 10, run(2000, 1996), run(1995, 1991)},
       {"ten levels a side", 20, run(2000, 1991), run(1990, 1981)},
-      // A deeper book keeps the ten levels nearest the best price on each side; no bid is ever
-      // taken for an ask.
-      {"fifteen levels a side", 30, run(1995, 1986), run(1985, 1976)},
+      // A deeper book reads its first twenty records and still splits at half its count, like
+      // every order book.
+      {"fifteen levels a side", 30, run(2000, 1986), run(1985, 1981)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -402,54 +402,22 @@ TEST(MRDPackageData2944, LongHistoryWithTheLongHeader) {
 
 // ---- every class: bodies cut short ----
 
-struct Valid {
-  const char* name;
-  std::function<std::shared_ptr<YRKMarketResponseDataBase>()> make;
-  Bytes packet;
-};
-
-std::vector<Valid> validPackets() {
-  return {
-      {"2939", [] { return std::make_shared<MRDPackageData2939>(); }, packet(2939, staticBody(7))},
-      {"2940", [] { return std::make_shared<MRDPackageData2940>(); }, packet(2940, dynamicBody(1, 4, 4))},
-      {"2204", [] { return std::make_shared<MRDPackageData2204>(); }, packet(2204, W().i32(1).i16(1).i32(2).i32(3).b)},
-      {"2206", [] { return std::make_shared<MRDPackageData2206>(); },
-       packet(2206, W().i16(1).i16(2).i16(3).i32(4).i32(5).i32(6).i32(7).b)},
-      {"2207", [] { return std::make_shared<MRDPackageData2207>(); },
-       packet(2207, W().i16(1).str("n").i8(2).i32(3).i32(4).i32(5).b)},
-      {"2600", [] { return std::make_shared<MRDPackageData2600>(); }, packet(2600, W().i32(1).str("c").str("u").b)},
-      {"2602", [] { return std::make_shared<MRDPackageData2602>(); },
-       packet(2602, W().i16(1).i16(2).i16(1).str("abc").b)},
-      {"2913", [] { return std::make_shared<MRDPackageData2913>(); }, packet(2913, W().i16(1).i8(1).str("t").b)},
-      {"2942", [] { return std::make_shared<MRDPackageData2942>(); },
-       packet(2942, W().i8(1).i8(0).i8(0).i16(0).i16(1).i32(930).i32(1).i32(2).i32(3).i32(4).b)},
-      {"2944", [] { return std::make_shared<MRDPackageData2944>(); },
-       packet(2944, W().i8(1).i16(1).i32(1).i32(2).i32(3).i32(4).i32(5).i32(6).i32(7).i32(8).b)},
-  };
-}
-
-TEST(QuoteReplies, EveryCutShortBodyIsRefused) {
-  for (const Valid& v : validPackets()) {
-    SCOPED_TRACE(v.name);
-    EXPECT_EQ(v.make()->parseFromData(v.packet, 7), 1u);
-    for (size_t cut = 7; cut < v.packet.size(); ++cut) {
-      // A buffer of exactly the cut length, so any read beyond it shows under the sanitizers.
-      const Bytes shortPacket(v.packet.begin(), v.packet.begin() + static_cast<std::ptrdiff_t>(cut));
-      EXPECT_EQ(v.make()->parseFromData(shortPacket, 7), 0u) << "cut at " << cut;
-    }
-  }
-}
-
-TEST(QuoteReplies, CutShortRepliesLeaveNoHalfRecords) {
+// A cut book keeps its head and the whole levels before the cut, split by the announced count;
+// a bar cut inside is not listed.
+TEST(QuoteReplies, CutShortRepliesKeepWholeRecordsOnly) {
   Bytes p = packet(2940, dynamicBody(0, 6, 6));
   p.resize(p.size() - 3);
-  auto quote = parse<MRDPackageData2940>(p, 0);
-  EXPECT_EQ(quote->newprice(), 0);
-  EXPECT_TRUE(quote->sellData().empty());
-  EXPECT_TRUE(quote->buyData().empty());
+  auto quote = parse<MRDPackageData2940>(p, 1);
+  EXPECT_NE(quote->newprice(), 0);
+  EXPECT_EQ(quote->sellData().size(), 3u);
+  EXPECT_EQ(quote->buyData().size(), 2u);
 
+  // The first bar is whole (28 bytes), the second is not.
   Bytes k = packet(2944, W().i8(0).i16(2).i32(1).i32(2).i32(3).i32(4).i32(5).i32(6).i32(7).i32(8).b);
-  EXPECT_TRUE(parse<MRDPackageData2944>(k, 0)->klines().empty());
+  auto bars = parse<MRDPackageData2944>(k, 1);
+  ASSERT_EQ(bars->klines().size(), 1u);
+  ASSERT_EQ(bars->resultData().items().size(), 1u);
+  EXPECT_EQ(bars->resultData().items()[0].objectAs<YRKKLineItemRecord>()->record().closeprice(), 5);
 }
 
 TEST(QuoteReplies, RegisteredByTypeName) {

@@ -25,7 +25,9 @@ struct StockAnalysisBlocks {
   std::shared_ptr<StockAnalysisFundFlow> fundFlow;
   std::shared_ptr<StockAnalysisStageOfStatistic> stage;
 
-  // Reads the mask and the blocks it announces. None when the data ends inside any of them.
+  // Reads the mask and the whole blocks it announces that the data holds: a block cut short is
+  // left out (absent, or the plates read whole), and nothing after it is read. None only when
+  // the data ends inside the mask.
   static std::optional<StockAnalysisBlocks> read(const fnd::Bytes& data, int32_t& pos);
 };
 

@@ -1,5 +1,6 @@
 // Tick and trade-detail requests and replies (2941, 2970, 2971) against hand-made bytes.
 #include "MRDPackageData2941.h"
+#include "MarketValueRecord.h"
 #include "MRDPackageData2970.h"
 #include "MRDPackageData2971.h"
 #include "YRKMarketDataInterface+Ticks.h"
@@ -149,7 +150,9 @@ TEST(MRDPackageData2941, TicksNumberedFromPosWithPriceWordSplit) {
       EXPECT_EQ(t.incVol(), 0);
       EXPECT_EQ(t.dealType(), 0);
     }
-    EXPECT_TRUE(r->resultData().items().empty());
+    // resultData lists the same ticks as records.
+    ASSERT_EQ(r->resultData().items().size(), r->ticks().size());
+    EXPECT_EQ(r->resultData().items()[2].objectAs<YRKStkStrikeDetailRecord>()->record().time(), r->ticks()[2].time());
   }
 }
 
@@ -188,39 +191,6 @@ TEST(MRDPackageData2941, ReparseReplacesTicks) {
 }
 
 // ---- refused packets ----
-
-struct Valid {
-  const char* name;
-  std::function<std::shared_ptr<MRDPackageData2941>()> make;
-  Bytes packet;
-};
-
-std::vector<Valid> validPackets() {
-  return {
-      {"2941 kind 1", [] { return std::make_shared<MRDPackageData2941>(); },
-       packet(2941, W().i8(1).i32(3).i16(2).i32(1).i32(2).i32(3).i32(4).i32(5).i32(6).i32(7).i32(8).b)},
-      {"2970 kind 0", [] { return std::make_shared<MRDPackageData2970>(); },
-       packet(2970, W().i8(0).i32(3).i16(2).i32(1).i32(2).i32(3).i32(5).i32(6).i32(7).b)},
-      {"2971", [] { return std::make_shared<MRDPackageData2971>(); },
-       packet(2971, W().i32(3).i16(2).i32(1).i32(2).i32(3).i32(5).i32(6).i32(7).b)},
-  };
-}
-
-TEST(TickReplies, EveryCutShortBodyIsRefusedWithNoHalfRecords) {
-  for (const Valid& v : validPackets()) {
-    SCOPED_TRACE(v.name);
-    EXPECT_EQ(v.make()->parseFromData(v.packet, 7), 1u);
-    for (size_t cut = 7; cut < v.packet.size(); ++cut) {
-      const Bytes shortPacket(v.packet.begin(), v.packet.begin() + static_cast<std::ptrdiff_t>(cut));
-      auto r = v.make();
-      // A parse that succeeded before must not leave its ticks behind either.
-      ASSERT_EQ(r->parseFromData(v.packet, 7), 1u);
-      EXPECT_EQ(r->parseFromData(shortPacket, 7), 0u) << "cut at " << cut;
-      EXPECT_TRUE(r->ticks().empty()) << "cut at " << cut;
-      EXPECT_EQ(r->pos(), 0) << "cut at " << cut;
-    }
-  }
-}
 
 TEST(TickReplies, RegisteredByTypeNameWithTheirBases) {
   fnd::ClassRegistry registry;

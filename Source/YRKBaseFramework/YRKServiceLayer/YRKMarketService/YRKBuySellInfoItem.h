@@ -4,6 +4,7 @@
 
 #include "YRKStockModel.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,26 @@ class YRKBuySellInfoItem : public fnd::Object {
     item->price_ = price;
     item->volume_ = volume;
     return item;
+  }
+
+  // The order-book levels of the dynamic quote (2940), its push (2979), the Level-2 book (2915)
+  // and a pushed list row (2980), one rule for all: of the `count` levels announced, the first
+  // min(count, maxRecords) records of price and volume (32-bit each) are read while the body
+  // holds them whole. Record i is an ask when i < count / 2 (the count as announced, truncated),
+  // else a bid: the asks come first on the wire, from the farthest to the best, then the bids
+  // from the best to the farthest. Answers whether every record meant to be read was there.
+  static bool readBookLevels(detail::MarketRowReader& in, int32_t count, int32_t maxRecords,
+                             std::vector<std::shared_ptr<YRKBuySellInfoItem>>& sells,
+                             std::vector<std::shared_ptr<YRKBuySellInfoItem>>& buys) {
+    const int32_t records = count > 0 ? std::min(count, maxRecords) : 0;
+    const int32_t asks = count > 0 ? count / 2 : 0;
+    for (int32_t i = 0; i < records; ++i) {
+      const int32_t price = in.intNum();
+      const int32_t volume = in.intNum();
+      if (!in.ok()) return false;
+      (i < asks ? sells : buys).push_back(itemWith(price, volume));
+    }
+    return true;
   }
 };
 

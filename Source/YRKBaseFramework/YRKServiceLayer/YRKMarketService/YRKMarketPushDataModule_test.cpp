@@ -54,6 +54,13 @@ Bytes quoteRows() {
   return b;
 }
 
+// A reply class that refuses every packet, as a class may where its own layout says so.
+class MRDPackageData2997 : public YRKMarketResponseDataBase {
+  FND_CLASS(MRDPackageData2997)
+ public:
+  uint32_t parseFromData(const fnd::Bytes&, uint32_t) override { return 0; }
+};
+
 class PushDispatcher : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -141,10 +148,9 @@ TEST_F(PushDispatcher, TypeWithoutReplyClassArrivesWithFlagZeroAndNoParsedObject
 
 TEST_F(PushDispatcher, RefusedPushStillReachesReceiversWithFlagZero) {
   auto receiver = std::make_shared<PushReceiver>();
-  module->setObserverNotificationForObserver(receiver, "HomeStock2978", 2978, PushReceiver::selector());
-  Bytes cut = quoteRows();
-  cut.pop_back();
-  push(2978, cut);
+  registry.add<MRDPackageData2997>();
+  module->setObserverNotificationForObserver(receiver, "Refused2997", 2997, PushReceiver::selector());
+  push(2997, quoteRows());
   ASSERT_EQ(receiver->got.size(), 1u);
   EXPECT_EQ(receiver->got[0].userInfo["responseFlag"].intValue(), 0);
 }

@@ -6,11 +6,14 @@
 // creates it, hands it the request's "ReqParam" and "ReqTag", and calls parseFromData with the
 // whole packet (header included) and the header length (7 or 9).
 //
-// Parse contract: the parser keeps one read position starting at headerLen and reads the body
-// with the field codec (DLCommonFunc). The codec never fails, so a short body yields zero or
-// empty fields and, unless a class says otherwise, still the result 1. The result is 1 when the
-// reply was taken and 0 when it was refused.
-
+// Parse contract, the one rule every reply class follows: the parser keeps one read position
+// starting at headerLen and reads the body with the field codec (DLCommonFunc), which never
+// fails. Fields missing at the end of a body read as 0 or empty and the reply is still taken
+// (result 1): servers of other versions send shorter bodies and rely on that. What a parser must
+// not do is invent data: a list keeps only the whole records the body holds, however large its
+// count, and never fills a row with zeros for bytes that never came. A reply is refused (result
+// 0) only where its own class says so (a missing market code, a failure code) or where the
+// packet does not even hold its header (hasHeader).
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Object.h"
 #include "Foundation/Value.h"
@@ -42,11 +45,33 @@ class YRKMarketResponseDataBase : public fnd::Object {
   // "在<class>的子类中必须override:parseFromData:headerLen:方法". Every reply class overrides it.
   virtual uint32_t parseFromData(const fnd::Bytes& data, uint32_t headerLen);
 
+  // Whether `data` holds the `headerLen` bytes of the packet header: the one shortness every
+  // reply refuses.
+  static bool hasHeader(const fnd::Bytes& data, uint32_t headerLen) { return data.size() >= headerLen; }
+
  private:
   fnd::Value requestParams_;
   int32_t reqTag_ = 0;
 };
 
 using YRKMarketResponseDataPtr = std::shared_ptr<YRKMarketResponseDataBase>;
+
+namespace detail {
+
+// The whole records of a list: calls `readOne` (answering the next record, or an empty pointer
+// when the body ends inside it) at most `count` times and keeps what it answers, stopping at the
+// first record the body cuts short.
+template <class ReadOne>
+fnd::Value readWholeRecords(int64_t count, ReadOne&& readOne) {
+  fnd::Value rows = fnd::Value::array();
+  for (int64_t i = 0; i < count; ++i) {
+    auto row = readOne();
+    if (!row) break;
+    rows.append(fnd::Value(std::move(row)));
+  }
+  return rows;
+}
+
+}  // namespace detail
 
 }  // namespace yrk

@@ -94,13 +94,8 @@ TEST_F(YRKOpenFundDataCenterTest, GroupRepliesAreCachedUnderTheirInterfaceNumber
 }
 
 TEST_F(YRKOpenFundDataCenterTest, FailedItemsLeaveNoEntry) {
-  // An answer cut short inside its first row is a failed parse.
-  const auto broken = [](const MarketPacket&) {
-    fnd::Bytes body;
-    DLCommonFunc::writeShort(body, 1);
-    body.push_back(0x01);
-    return std::vector<MarketReply>{MarketReply(body)};
-  };
+  // An empty answer carries no reply to parse: a failed item.
+  const auto broken = [](const MarketPacket&) { return std::vector<MarketReply>{MarketReply(fnd::Bytes{})}; };
   const auto good2310 = [](const MarketPacket&) { return std::vector<MarketReply>{MarketReply(basicInfoBody())}; };
   const auto good2316 = [](const MarketPacket&) {
     fnd::Bytes body;

@@ -295,11 +295,13 @@ TEST(MRDPackageData2310, OpenFundRepliesParseTheirBodies) {
   }
 }
 
-TEST(MRDPackageData2310, BodyCutShortIsRefusedAndLeavesNoRows) {
+// Short bodies are taken: missing fields read as 0 and a list keeps its whole rows only.
+TEST(MRDPackageData2310, BodyCutShortIsTakenWithWholeRowsOnly) {
   struct Case {
     const char* what;
     std::function<std::shared_ptr<yrk::YRKMarketResponseDataBase>()> make;
     Bytes body;
+    size_t rows;
   };
   Bytes trend;
   DLCommonFunc::writeShort(trend, 2);
@@ -313,15 +315,15 @@ TEST(MRDPackageData2310, BodyCutShortIsRefusedAndLeavesNoRows) {
   DLCommonFunc::writeShort(text, 10);
   text.push_back('a');
   for (const Case& c : std::vector<Case>{
-           {"2311 second point short", [] { return std::make_shared<yrk::MRDPackageData2311>(); }, trend},
-           {"2313 row short", [] { return std::make_shared<yrk::MRDPackageData2313>(); }, shares},
-           {"2310 without type and decimal", [] { return std::make_shared<yrk::MRDPackageData2310>(); }, basic},
-           {"2315 text short", [] { return std::make_shared<yrk::MRDPackageData2315>(); }, text},
-           {"2311 no count", [] { return std::make_shared<yrk::MRDPackageData2311>(); }, Bytes{}}}) {
+           {"2311 second point short", [] { return std::make_shared<yrk::MRDPackageData2311>(); }, trend, 1},
+           {"2313 row short", [] { return std::make_shared<yrk::MRDPackageData2313>(); }, shares, 0},
+           {"2310 without type and decimal", [] { return std::make_shared<yrk::MRDPackageData2310>(); }, basic, 0},
+           {"2315 text short", [] { return std::make_shared<yrk::MRDPackageData2315>(); }, text, 0},
+           {"2311 no count", [] { return std::make_shared<yrk::MRDPackageData2311>(); }, Bytes{}, 0}}) {
     auto reply = c.make();
-    EXPECT_EQ(reply->parseFromData(packet(c.body), 7), 0u) << c.what;
+    EXPECT_EQ(reply->parseFromData(packet(c.body), 7), 1u) << c.what;
     if (auto list = std::dynamic_pointer_cast<yrk::MRDNormalDataResult1>(reply)) {
-      EXPECT_EQ(list->resultData().count(), 0u) << c.what;
+      EXPECT_EQ(list->resultData().count(), c.rows) << c.what;
     }
   }
 }

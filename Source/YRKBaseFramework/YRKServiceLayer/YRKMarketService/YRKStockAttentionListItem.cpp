@@ -26,11 +26,10 @@ std::optional<YRKStockAttentionListItem::Page> YRKStockAttentionListItem::readPa
   page.total = in.shortNum();
   page.position = in.shortNum();
   const auto count = static_cast<uint16_t>(in.shortNum());
-  if (!in.ok()) return std::nullopt;
   page.rows.reserve(count);
   for (uint16_t i = 0; i < count; ++i) {
     auto row = readRow(data, pos, replyType);
-    if (!row) return std::nullopt;
+    if (!row) break;
     page.rows.push_back(std::move(row));
   }
   return page;

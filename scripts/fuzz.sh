@@ -1,37 +1,49 @@
 #!/usr/bin/env bash
-# Builds every libFuzzer target (*_fuzz.cpp) with clang and runs each for a bounded time over its
-# seed corpus (testdata/fuzz/<Name>/ beside the target, when there is one).
+# Builds every libFuzzer target (*_fuzz.cpp) in the CI build (scripts/build.sh, QUILLON_FLAVOUR=ci)
+# and runs each for a bounded time over its seed corpus (testdata/fuzz/<Name>/ beside the target,
+# when there is one), as many at once as there are jobs.
 #   scripts/fuzz.sh [SECONDS_PER_TARGET]   (default 20)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-20}"
-build="${QUILLON_FUZZ_BUILD_DIR:-$root/build-fuzz}"
+jobs="${QUILLON_JOBS:-$(nproc)}"
+export QUILLON_FLAVOUR=ci
+build="${QUILLON_BUILD_DIR:-$root/build-ci}"
 
 mapfile -t sources < <(cd "$root" && git ls-files '*_fuzz.cpp' 2>/dev/null || find . -name '*_fuzz.cpp')
 if [ ${#sources[@]} -eq 0 ]; then
   echo "fuzz: no targets"
   exit 0
 fi
-
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DQUILLON_FUZZ=ON -DQUILLON_BENCHMARKS=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DQUILLON_AREAS=Platform;Source;Tools" \
-  "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined" "-DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
 targets=()
 for s in "${sources[@]}"; do targets+=("$(basename "$s" .cpp)"); done
-cmake --build "$build" --parallel "${QUILLON_JOBS:-$(nproc)}" --target "${targets[@]}"
+"$root/scripts/setup.sh"
+QUILLON_TARGETS="${targets[*]}" "$root/scripts/build.sh"
 
-failed=0
-for s in "${sources[@]}"; do
+run_one() {  # source path -> runs its target, output in the build folder
+  local s="$1" name exe seeds work rc=0
   name="$(basename "$s" .cpp)"
   exe="$(find "$build" -type f -name "$name" -perm -u+x | head -n 1)"
   seeds="$root/$(dirname "$s")/testdata/fuzz/${name%_fuzz}"
   work="$(mktemp -d)"
   [ -d "$seeds" ] && cp -r "$seeds"/. "$work"/
-  echo "fuzz: $name for ${seconds}s"
-  if ! "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 "$work" \
-       >"$build/$name.log" 2>&1; then
-    echo "fuzz: $name FAILED, see $build/$name.log"; tail -40 "$build/$name.log"; failed=1
-  fi
+  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 "$work" \
+    >"$build/$name.log" 2>&1 || rc=$?
   rm -rf "$work"
+  if [ $rc -ne 0 ]; then
+    echo "fuzz: $name FAILED, see $build/$name.log"; tail -40 "$build/$name.log"; return 1
+  fi
+  echo "fuzz: $name ran ${seconds}s"
+}
+
+failed=0
+pids=()
+for s in "${sources[@]}"; do
+  run_one "$s" & pids+=($!)
+  if [ ${#pids[@]} -ge "$jobs" ]; then
+    wait "${pids[0]}" || failed=1
+    pids=("${pids[@]:1}")
+  fi
 done
+for p in "${pids[@]}"; do wait "$p" || failed=1; done
 exit $failed

@@ -8,6 +8,7 @@
 #include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
 #include "Graphics/AttributedString.h"
+#include "Graphics/Context.h"
 #include "Graphics/Font.h"
 #include "UIKit/Base.h"
 #include "UIKit/Button.h"
@@ -16,14 +17,29 @@
 
 namespace ui {
 
-namespace {
+namespace picker_view_detail {
 constexpr int kShownRows = 2 * PickerView::kRowsAround + 1;
+constexpr double kTickInterval = 1.0 / 60;
+// A turning wheel this close (points) to its row stops there.
+constexpr double kRestDistance = 0.5;
+// Snapping to the nearest row after a slow release, and back from beyond the ends, is quicker
+// than the wheel's own slowing down.
+constexpr double kSnapRate = 0.99;
+// The finger's speed is measured over its moves of this last stretch (seconds).
+constexpr double kVelocityWindow = 0.1;
 std::weak_ptr<PickerSheet> gCurrentSheet;
-}  // namespace
+}  // namespace picker_view_detail
 
 // ---------------------------------------------------------------- PickerView
 
-PickerView::PickerView(const gfx::Rect& frame) : View(frame) { setBackgroundColor(gfx::Color::white()); }
+PickerView::PickerView(const gfx::Rect& frame) : View(frame) {
+  setBackgroundColor(gfx::Color::white());
+  setClipsToBounds(true);
+}
+
+PickerView::~PickerView() {
+  if (timer_) timer_->invalidate();
+}
 
 int64_t PickerView::numberOfRowsInComponent(int64_t component) const {
   return component >= 0 && component < numberOfComponents() ? rows_[size_t(component)] : 0;
@@ -33,10 +49,39 @@ int64_t PickerView::selectedRowInComponent(int64_t component) const {
   return numberOfRowsInComponent(component) > 0 ? selected_[size_t(component)] : -1;
 }
 
-void PickerView::selectRow(int64_t row, int64_t component, bool) {
+double PickerView::positionInComponent(int64_t component) const {
+  return numberOfRowsInComponent(component) > 0 ? wheels_[size_t(component)].position : -1;
+}
+
+bool PickerView::isMoving(int64_t component) const {
+  return numberOfRowsInComponent(component) > 0 && wheels_[size_t(component)].phase != Phase::Rest;
+}
+
+bool PickerView::isMoving() const {
+  for (int64_t c = 0; c < numberOfComponents(); ++c)
+    if (isMoving(c)) return true;
+  return false;
+}
+
+void PickerView::setShowsSelectionIndicator(bool on) {
+  if (on == showsSelectionIndicator_) return;
+  showsSelectionIndicator_ = on;
+  setNeedsDisplay();
+}
+
+void PickerView::selectRow(int64_t row, int64_t component, bool animated) {
   const int64_t n = numberOfRowsInComponent(component);
   if (n <= 0) return;
-  selected_[size_t(component)] = std::clamp<int64_t>(row, 0, n - 1);
+  row = std::clamp<int64_t>(row, 0, n - 1);
+  selected_[size_t(component)] = row;
+  Wheel& w = wheels_[size_t(component)];
+  if (tracking_.component == component) tracking_ = Tracking{};
+  if (animated && w.position != double(row)) {
+    startTurning(component, row, picker_view_detail::kSnapRate, false);
+  } else {
+    w.position = double(row);
+    w.phase = Phase::Rest;
+  }
   setNeedsLayout();
 }
 
@@ -44,6 +89,8 @@ void PickerView::reloadAllComponents() {
   const int64_t count = dataSource_ ? std::max<int64_t>(0, dataSource_->numberOfComponentsInPickerView(*this)) : 0;
   rows_.assign(size_t(count), 0);
   selected_.resize(size_t(count), 0);
+  wheels_.resize(size_t(count));
+  if (tracking_.component >= count) tracking_ = Tracking{};
   for (int64_t c = 0; c < count; ++c) reloadComponent(c);
   setNeedsLayout();
 }
@@ -52,7 +99,11 @@ void PickerView::reloadComponent(int64_t component) {
   if (component < 0 || component >= numberOfComponents() || !dataSource_) return;
   const int64_t n = std::max<int64_t>(0, dataSource_->pickerViewNumberOfRowsInComponent(*this, component));
   rows_[size_t(component)] = n;
-  selected_[size_t(component)] = n > 0 ? std::clamp<int64_t>(selected_[size_t(component)], 0, n - 1) : 0;
+  int64_t& sel = selected_[size_t(component)];
+  sel = n > 0 ? std::clamp<int64_t>(sel, 0, n - 1) : 0;
+  // Other rows: the wheel stops on the selection (a finger on it lets go of it).
+  wheels_[size_t(component)] = Wheel{double(sel)};
+  if (tracking_.component == component) tracking_ = Tracking{};
   setNeedsLayout();
 }
 
@@ -64,14 +115,16 @@ std::string PickerView::titleForRow(int64_t row, int64_t component) const {
 }
 
 gfx::Size PickerView::sizeThatFits(gfx::Size size) const {
-  return {size.width > 0 ? size.width : 320, kRowHeight * kShownRows};
+  return {size.width > 0 ? size.width : 320, kRowHeight * picker_view_detail::kShownRows};
 }
 
 void PickerView::layoutSubviews() {
-  // Labels are reused (adding views here would ask for another layout pass).
+  // Labels are reused (adding views here would ask for another layout pass). A wheel at a
+  // fractional position shows one more row, partly, at each edge.
   const gfx::Rect b = bounds();
   const int64_t count = numberOfComponents();
-  const size_t needed = size_t(count) * kShownRows;
+  const size_t perComponent = 2 * size_t(kRowsAround) + 3;
+  const size_t needed = size_t(count) * perComponent;
   while (labels_.size() < needed) {
     auto label = std::make_shared<Label>();
     label->setTextAlignment(gfx::TextAlignment::Center);
@@ -83,31 +136,207 @@ void PickerView::layoutSubviews() {
   if (count == 0) return;
   const double colWidth = b.size.width / double(count);
   const double middle = (b.size.height - kRowHeight) / 2;
+  const double reach = middle / kRowHeight + 1;  // rows from the band to beyond the edge
   size_t next = 0;
   for (int64_t c = 0; c < count; ++c) {
-    const int64_t sel = selectedRowInComponent(c);
-    for (int64_t d = -kRowsAround; d <= kRowsAround; ++d) {
-      const int64_t row = sel + d;
-      if (sel < 0 || row < 0 || row >= rows_[size_t(c)]) continue;
+    const int64_t n = rows_[size_t(c)];
+    if (n <= 0) continue;
+    const double pos = wheels_[size_t(c)].position;
+    const int64_t first = std::max<int64_t>(0, int64_t(std::ceil(pos - reach)));
+    const int64_t last = std::min<int64_t>(n - 1, int64_t(std::floor(pos + reach)));
+    const size_t end = next + perComponent;
+    for (int64_t row = first; row <= last && next < end; ++row) {
+      const double d = double(row) - pos;
+      const bool centre = std::abs(d) < 0.5;
       auto& label = labels_[next++];
-      label->setFrame({colWidth * double(c), middle + double(d) * kRowHeight, colWidth, kRowHeight});
+      label->setFrame({colWidth * double(c), middle + d * kRowHeight, colWidth, kRowHeight});
       label->setText(titleForRow(row, c));
-      label->setFont(d == 0 ? gfx::Font::boldSystemFont(18) : gfx::Font::systemFont(16));
-      label->setTextColor(d == 0 ? gfx::Color::black() : gfx::Color::gray());
+      label->setFont(centre ? gfx::Font::boldSystemFont(18) : gfx::Font::systemFont(16));
+      label->setTextColor(centre ? gfx::Color::black() : gfx::Color::darkGray());
+      // Rows fade with their distance from the band, as on a wheel turning away.
+      label->setAlpha(std::max(0.2, 1 - 0.3 * std::abs(d)));
       label->setHidden(false);
     }
+    next = end;
   }
 }
 
-void PickerView::touchesBegan(const TouchSet&, const Event*) {}
+void PickerView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
+  if (!showsSelectionIndicator_ || numberOfComponents() == 0) return;
+  const gfx::Rect b = bounds();
+  const double middle = (b.size.height - kRowHeight) / 2;
+  ctx.setFillColor(gfx::Color::fromWhite(0.95));
+  ctx.fillRect({0, middle, b.size.width, kRowHeight});
+  ctx.setFillColor(gfx::Color::fromWhite(0.78));
+  ctx.fillRect({0, middle, b.size.width, 0.5});
+  ctx.fillRect({0, middle + kRowHeight - 0.5, b.size.width, 0.5});
+}
+
+int64_t PickerView::componentAt(gfx::Point p) const {
+  const int64_t count = numberOfComponents();
+  if (count == 0 || bounds().size.width <= 0) return -1;
+  return std::clamp<int64_t>(int64_t(p.x / (bounds().size.width / double(count))), 0, count - 1);
+}
+
+double PickerView::rubberBand(double position, int64_t rows) const {
+  const double last = double(std::max<int64_t>(rows - 1, 0));
+  if (position < 0) return position / 2;
+  if (position > last) return last + (position - last) / 2;
+  return position;
+}
+
+void PickerView::startTurning(int64_t component, int64_t target, double rate, bool tellDelegate) {
+  Wheel& w = wheels_[size_t(component)];
+  w.phase = Phase::Turning;
+  w.from = w.position;
+  w.target = target;
+  w.startTime = fnd::Clock::monotonic();
+  w.rate = rate;
+  w.tellDelegate = tellDelegate;
+  if (timer_) return;
+  std::weak_ptr<PickerView> weak = sharedAs<PickerView>();
+  timer_ = fnd::Timer::create(picker_view_detail::kTickInterval, true, [weak](fnd::Timer&) {
+    if (auto self = weak.lock()) self->tick();
+  });
+  fnd::RunLoop::main().addTimer(timer_, fnd::kRunLoopCommonModes);
+}
+
+void PickerView::tick() {
+  const double now = fnd::Clock::monotonic();
+  bool turning = false;
+  for (int64_t c = 0; c < numberOfComponents(); ++c) {
+    Wheel& w = wheels_[size_t(c)];
+    if (w.phase != Phase::Turning) continue;
+    // The distance left shrinks by the rate every millisecond.
+    const double left = std::pow(w.rate, (now - w.startTime) * 1000);
+    const double p = double(w.target) - (double(w.target) - w.from) * left;
+    if (std::abs(double(w.target) - p) * kRowHeight < picker_view_detail::kRestDistance) {
+      comeToRest(c);  // may call out: the picker may have changed
+      continue;
+    }
+    w.position = p;
+    turning = true;
+  }
+  setNeedsLayout();
+  if (!turning && !isMoving()) {
+    if (timer_) timer_->invalidate();
+    timer_.reset();
+  }
+}
+
+void PickerView::comeToRest(int64_t component) {
+  Wheel& w = wheels_[size_t(component)];
+  w.position = double(w.target);
+  w.phase = Phase::Rest;
+  setNeedsLayout();
+  int64_t& sel = selected_[size_t(component)];
+  const bool tell = w.tellDelegate && sel != w.target;
+  sel = w.target;
+  w.tellDelegate = false;
+  if (tell && delegate_) delegate_->pickerViewDidSelectRowInComponent(*this, sel, component);
+}
+
+void PickerView::endTracking(bool lifted) {
+  const Tracking t = std::move(tracking_);
+  tracking_ = Tracking{};
+  if (t.component < 0 || t.component >= numberOfComponents()) return;
+  const int64_t n = rows_[size_t(t.component)];
+  Wheel& w = wheels_[size_t(t.component)];
+  if (n <= 0) return;
+  // Rows per millisecond, positive towards later rows (a finger moving up).
+  double velocity = 0;
+  if (lifted && t.samples.size() >= 2) {
+    const auto& a = t.samples.front();
+    const auto& b = t.samples.back();
+    if (b.first > a.first) velocity = -(b.second - a.second) / (b.first - a.first) / kRowHeight / 1000;
+  }
+  const double last = double(n - 1);
+  double rate = kDecelerationRate;
+  double end = w.position;
+  if (w.position < 0 || w.position > last) {
+    rate = picker_view_detail::kSnapRate;
+  } else {
+    end = w.position + velocity / -std::log(rate);
+    if (std::abs(end - w.position) < 0.5) rate = picker_view_detail::kSnapRate;
+  }
+  const int64_t target = int64_t(std::lround(std::clamp(end, 0.0, last)));
+  if (std::abs(double(target) - w.position) * kRowHeight < picker_view_detail::kRestDistance) {
+    w.target = target;
+    w.tellDelegate = true;
+    comeToRest(t.component);
+    return;
+  }
+  startTurning(t.component, target, rate, true);
+}
+
+void PickerView::touchesBegan(const TouchSet& touches, const Event*) {
+  if (touches.empty() || tracking_.touch) return;
+  const Touch& touch = *touches.front();
+  const gfx::Point p = touch.locationInView(this);
+  const int64_t c = componentAt(p);
+  if (c < 0 || rows_[size_t(c)] <= 0) return;
+  Wheel& w = wheels_[size_t(c)];
+  tracking_.touch = &touch;
+  tracking_.component = c;
+  tracking_.startY = p.y;
+  tracking_.samples.push_back({touch.timestamp(), p.y});
+  if (w.phase == Phase::Turning) {
+    // Caught: the wheel stops under the finger; what it was turning for is decided anew.
+    w.phase = Phase::Dragged;
+    tracking_.caughtTurning = true;
+  }
+  tracking_.startPosition = w.position;
+}
+
+void PickerView::touchesMoved(const TouchSet& touches, const Event*) {
+  for (const auto& touch : touches) {
+    if (touch.get() != tracking_.touch) continue;
+    const double y = touch->locationInView(this).y;
+    if (!tracking_.dragging && std::abs(y - tracking_.startY) < kDragSlop) return;
+    tracking_.dragging = true;
+    const int64_t c = tracking_.component;
+    Wheel& w = wheels_[size_t(c)];
+    w.phase = Phase::Dragged;
+    w.position = rubberBand(tracking_.startPosition - (y - tracking_.startY) / kRowHeight, rows_[size_t(c)]);
+    const double now = touch->timestamp();
+    tracking_.samples.push_back({now, y});
+    auto& s = tracking_.samples;
+    while (s.size() > 2 && now - s.front().first > picker_view_detail::kVelocityWindow) s.erase(s.begin());
+    setNeedsLayout();
+  }
+}
 
 void PickerView::touchesEnded(const TouchSet& touches, const Event*) {
-  if (touches.empty() || numberOfComponents() == 0) return;
-  const gfx::Point p = touches.front()->locationInView(this);
+  for (const auto& touch : touches) {
+    if (touch.get() != tracking_.touch) continue;
+    if (tracking_.dragging || tracking_.caughtTurning) {
+      // A finger that rested before lifting has no speed left.
+      const double now = touch->timestamp();
+      auto& s = tracking_.samples;
+      if (!s.empty() && now - s.back().first > picker_view_detail::kVelocityWindow) s.clear();
+      endTracking(true);
+    } else {
+      tracking_ = Tracking{};
+      tapAt(touch->locationInView(this));
+    }
+    return;
+  }
+}
+
+void PickerView::touchesCancelled(const TouchSet& touches, const Event*) {
+  for (const auto& touch : touches) {
+    if (touch.get() != tracking_.touch) continue;
+    if (tracking_.dragging || tracking_.caughtTurning) endTracking(false);
+    else tracking_ = Tracking{};
+    return;
+  }
+}
+
+void PickerView::tapAt(gfx::Point p) {
   const gfx::Rect b = bounds();
   if (!b.contains(p)) return;
-  const int64_t component =
-      std::clamp<int64_t>(int64_t(p.x / (b.size.width / double(numberOfComponents()))), 0, numberOfComponents() - 1);
+  const int64_t component = componentAt(p);
+  if (component < 0) return;
   const int64_t sel = selectedRowInComponent(component);
   if (sel < 0) return;
   const double middle = (b.size.height - kRowHeight) / 2;
@@ -194,7 +423,7 @@ std::string DatePicker::displayText() const {
 void DatePicker::update() { label_->setText(displayText()); }
 
 gfx::Size DatePicker::sizeThatFits(gfx::Size size) const {
-  return {size.width > 0 ? size.width : 320, PickerView::kRowHeight * kShownRows};
+  return {size.width > 0 ? size.width : 320, PickerView::kRowHeight * picker_view_detail::kShownRows};
 }
 
 void DatePicker::layoutSubviews() { label_->setFrame(bounds()); }
@@ -213,7 +442,7 @@ PickerSheet::~PickerSheet() {
   if (window_) window_->setHidden(true);
 }
 
-std::shared_ptr<PickerSheet> PickerSheet::current() { return gCurrentSheet.lock(); }
+std::shared_ptr<PickerSheet> PickerSheet::current() { return picker_view_detail::gCurrentSheet.lock(); }
 
 void PickerSheet::show() {
   if (window_ || !picker_) return;
@@ -243,7 +472,7 @@ void PickerSheet::show() {
   panel->addSubview(picker_);
   window_->addSubview(panel);
   window_->makeKeyAndVisible();
-  gCurrentSheet = shared_from_this();
+  picker_view_detail::gCurrentSheet = shared_from_this();
 }
 
 void PickerSheet::close(bool confirmed) {

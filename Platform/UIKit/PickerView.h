@@ -3,10 +3,19 @@
 // ui::DatePicker: a date (and/or time) between optional limits; ui::PickerSheet: a bottom sheet
 // with Cancel / Done around such a picker that can be waited for synchronously.
 //
-// PickerView shows, for each component, the selected row in the middle with up to two rows above
-// and below. A tap on a shown row selects it and tells the delegate (pickerViewDidSelectRow...);
-// selectRow from code does not tell it. Rows come from the data source; titles from the
-// delegate (the row number when it has none). Selections are clamped to the rows there are.
+// PickerView shows each component as a wheel: the row under the selection band in the middle,
+// with rows above and below fading the further they are from it. A tap on a shown row selects it
+// and tells the delegate (pickerViewDidSelectRow...) at once. A finger dragged up or down turns
+// the wheel under it (rows follow the finger; beyond the first or last row half as far); when it
+// lifts the wheel runs on with the finger's speed and slows down like a scroll view (the speed
+// left after each millisecond is kDecelerationRate), then comes to rest with a row exactly on
+// the band: the row nearest to where the motion would end, clamped to the rows there are. The
+// delegate hears of a drag once, when the wheel has come to rest, and only when the row under the
+// band is not the one selected before; selectedRowInComponent changes at that moment too. A
+// finger put on a turning wheel stops it where it is. selectRow from code does not tell the
+// delegate (animated, the wheel turns to the row). Rows come from the data source; titles from
+// the delegate (the row number when it has none). Selections are clamped to the rows there are.
+// The motion runs on a timer of the main run loop in the common modes, reading fnd::Clock.
 //
 // runModal() on a sheet shows it in a window of its own and runs the main run loop (nested)
 // until Done or Cancel; PickerView::runModal and DatePicker::runModal wrap that and answer the
@@ -19,6 +28,7 @@
 #include <vector>
 
 #include "Foundation/Date.h"
+#include "Foundation/Timer.h"
 #include "UIKit/Control.h"
 
 namespace ui {
@@ -49,8 +59,12 @@ class PickerView : public View {
  public:
   static constexpr double kRowHeight = 32;
   static constexpr int kRowsAround = 2;  // shown above and below the selected row
+  static constexpr double kDecelerationRate = 0.998;
+  // A touch that moves less than this (points) is a tap.
+  static constexpr double kDragSlop = 6;
 
   explicit PickerView(const gfx::Rect& frame = {});
+  ~PickerView() override;
 
   void setDataSource(PickerViewDataSource* source) { dataSource_ = source; reloadAllComponents(); }  // not owned
   void setDelegate(PickerViewDelegate* delegate) { delegate_ = delegate; reloadAllComponents(); }    // not owned
@@ -64,21 +78,66 @@ class PickerView : public View {
   void reloadComponent(int64_t component);
   // The title shown for a row (for tests).
   std::string titleForRow(int64_t row, int64_t component) const;
+  // The row under the band, fractional while the wheel turns (-1 without rows).
+  double positionInComponent(int64_t component) const;
+  // Whether the wheel is dragged or still turning.
+  bool isMoving(int64_t component) const;
+  bool isMoving() const;
+  bool showsSelectionIndicator() const { return showsSelectionIndicator_; }
+  void setShowsSelectionIndicator(bool on);
 
   // The whole sheet round: the chosen row of every component, or nothing when cancelled.
   std::optional<std::vector<int64_t>> runModal();
 
   gfx::Size sizeThatFits(gfx::Size size) const override;
   void layoutSubviews() override;
+  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
   void touchesBegan(const TouchSet& touches, const Event* event) override;
+  void touchesMoved(const TouchSet& touches, const Event* event) override;
   void touchesEnded(const TouchSet& touches, const Event* event) override;
+  void touchesCancelled(const TouchSet& touches, const Event* event) override;
 
  private:
+  enum class Phase { Rest, Dragged, Turning };
+  // One component's wheel.
+  struct Wheel {
+    double position = 0;  // row under the band
+    Phase phase = Phase::Rest;
+    double from = 0;      // turning: start position, target row and start time
+    int64_t target = 0;
+    double startTime = 0;
+    double rate = kDecelerationRate;
+    bool tellDelegate = false;  // turning after a person's drag
+  };
+  // The one finger that turns a wheel.
+  struct Tracking {
+    const Touch* touch = nullptr;
+    int64_t component = -1;
+    double startY = 0;
+    double startPosition = 0;
+    int64_t selectedBefore = 0;
+    bool caughtTurning = false;  // the finger stopped a turning wheel: never a tap
+    bool dragging = false;
+    std::vector<std::pair<double, double>> samples;  // (time, y) of the last moves
+  };
+
+  int64_t componentAt(gfx::Point p) const;
+  double rubberBand(double position, int64_t rows) const;
+  void startTurning(int64_t component, int64_t target, double rate, bool tellDelegate);
+  void tick();
+  void comeToRest(int64_t component);
+  void endTracking(bool lifted);
+  void tapAt(gfx::Point p);
+
   std::vector<int64_t> rows_;      // rows per component
   std::vector<int64_t> selected_;  // selected row per component
+  std::vector<Wheel> wheels_;
+  Tracking tracking_;
   std::vector<std::shared_ptr<Label>> labels_;
   PickerViewDataSource* dataSource_ = nullptr;
   PickerViewDelegate* delegate_ = nullptr;
+  fnd::TimerPtr timer_;
+  bool showsSelectionIndicator_ = true;
 };
 
 enum class DatePickerMode : int64_t { Time = 0, Date = 1, DateAndTime = 2 };

@@ -1,0 +1,197 @@
+#include "UIKit/PickerView.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Foundation/Clock.h"
+#include "Foundation/RunLoop.h"
+#include "Graphics/testing/ImageCompare.h"
+#include "TestSupport/SourcePath.h"
+#include "UIKit/Render.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+
+namespace ui {
+namespace {
+
+using gfx::Point;
+using gfx::Rect;
+
+// Two wheels: 20 numbered rows and 5 periods.
+struct Wheels : PickerViewDataSource, PickerViewDelegate {
+  std::vector<std::vector<std::string>> cols;
+  std::vector<std::string> log;
+  Wheels() {
+    cols.resize(2);
+    for (int i = 0; i < 20; ++i) cols[0].push_back("Row " + std::to_string(i));
+    cols[1] = {"1 min", "5 min", "15 min", "30 min", "60 min"};
+  }
+  int64_t numberOfComponentsInPickerView(PickerView&) override { return int64_t(cols.size()); }
+  int64_t pickerViewNumberOfRowsInComponent(PickerView&, int64_t c) override { return int64_t(cols[size_t(c)].size()); }
+  std::optional<std::string> pickerViewTitleForRowForComponent(PickerView&, int64_t r, int64_t c) override {
+    return cols[size_t(c)][size_t(r)];
+  }
+  void pickerViewDidSelectRowInComponent(PickerView& picker, int64_t r, int64_t c) override {
+    // Told only once the wheel is at rest, with the row on the band.
+    EXPECT_FALSE(picker.isMoving(c));
+    EXPECT_EQ(picker.positionInComponent(c), double(r));
+    log.push_back(std::to_string(c) + ":" + cols[size_t(c)][size_t(r)]);
+  }
+};
+
+class PickerDragTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WindowRegistry::shared().reset();
+    window = std::make_shared<Window>(Rect{0, 0, 320, 480});
+    window->setBackgroundColor(gfx::Color::white());
+    window->makeKeyAndVisible();
+    picker = std::make_shared<PickerView>(Rect{0, 200, 320, 160});
+    picker->setDataSource(&data);
+    picker->setDelegate(&data);
+    window->addSubview(picker);
+    driver.runUntilIdle();
+  }
+  void TearDown() override {
+    picker.reset();
+    window.reset();
+    fnd::RunLoop::main().runUntilIdle(2);
+    WindowRegistry::shared().reset();
+  }
+  // Column 0 is x 0..160 of the picker, column 1 x 160..320; the band is y 64..96.
+  static Point column(int c) { return {80.0 + 160.0 * c, 80}; }
+
+  fnd::ScopedVirtualClock clock;
+  Wheels data;
+  std::shared_ptr<Window> window;
+  std::shared_ptr<PickerView> picker;
+  test::Driver driver;
+};
+
+TEST_F(PickerDragTest, DragsTurnTheWheelAndSettleOnARowTellingTheDelegateOnce) {
+  struct Case {
+    const char* name;
+    double dy;        // finger movement (negative: up, towards later rows)
+    double velocity;  // points per second
+    int64_t row;      // where the wheel comes to rest, from row 5
+  };
+  const Case cases[] = {
+      // 0.94 rows under the finger, then about 4.7 rows of glide.
+      {"short flick up", -30, 300, 11},
+      // Far more than the 14 rows left: stops on the last row.
+      {"long flick past the end", -150, 3000, 19},
+      {"long flick past the start", 150, 3000, 0},
+      // 2.19 rows, almost no glide: the row nearest to the band.
+      {"slow drag and release", -70, 10, 7},
+      {"drag back", 40, 100, 2},
+      // A quarter row and let go: back on the same row, nothing to tell.
+      {"small slow drag", -8, 10, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    picker->selectRow(5, 0);
+    picker->selectRow(2, 1);
+    data.log.clear();
+    ASSERT_TRUE(driver.dragFrom(*picker, column(0), 0, c.dy, c.velocity));
+    EXPECT_TRUE(data.log.empty()) << "told while turning";
+    EXPECT_EQ(picker->selectedRowInComponent(0), 5);
+    driver.advance(6);
+    EXPECT_FALSE(picker->isMoving());
+    EXPECT_EQ(picker->selectedRowInComponent(0), c.row);
+    EXPECT_EQ(picker->positionInComponent(0), double(c.row));  // exactly on the band
+    std::vector<std::string> told;
+    if (c.row != 5) told.push_back("0:Row " + std::to_string(c.row));
+    EXPECT_EQ(data.log, told);
+    EXPECT_EQ(picker->selectedRowInComponent(1), 2);  // the other wheel stayed
+  }
+}
+
+TEST_F(PickerDragTest, FlickGlidesWithSlowingSpeedThenStops) {
+  picker->selectRow(0, 0);
+  ASSERT_TRUE(driver.dragFrom(*picker, column(0), 0, -40, 800));
+  ASSERT_TRUE(picker->isMoving(0));
+  // Each stretch of equal time covers less distance than the one before.
+  double last = picker->positionInComponent(0);
+  double step = 1e9;
+  for (int i = 0; i < 4; ++i) {
+    driver.advance(0.2);
+    const double now = picker->positionInComponent(0);
+    EXPECT_GT(now, last);
+    EXPECT_LT(now - last, step);
+    step = now - last;
+    last = now;
+  }
+  EXPECT_TRUE(data.log.empty());
+  driver.advance(6);
+  EXPECT_EQ(data.log.size(), 1u);
+  EXPECT_EQ(picker->positionInComponent(0), double(picker->selectedRowInComponent(0)));
+}
+
+TEST_F(PickerDragTest, AFingerCatchesATurningWheelAndTheWheelsTurnApart) {
+  picker->selectRow(0, 0);
+  ASSERT_TRUE(driver.dragFrom(*picker, column(0), 0, -40, 800));
+  driver.advance(0.3);
+  ASSERT_TRUE(picker->isMoving(0));
+  const double caughtNear = picker->positionInComponent(0);
+  // A touch without movement stops the wheel: it snaps to the nearest row, and is no tap on
+  // a row above or below the band.
+  ASSERT_TRUE(driver.tapAt(*picker, {80, 20}));
+  driver.advance(2);
+  EXPECT_FALSE(picker->isMoving());
+  const int64_t row = picker->selectedRowInComponent(0);
+  EXPECT_LE(std::abs(double(row) - caughtNear), 1.0);
+  EXPECT_EQ(data.log, (std::vector<std::string>{"0:Row " + std::to_string(row)}));
+
+  // Both wheels flicked at once: each settles and is told once.
+  data.log.clear();
+  ASSERT_TRUE(driver.dragFrom(*picker, column(0), 0, 30, 400));
+  ASSERT_TRUE(driver.dragFrom(*picker, column(1), 0, -30, 400));
+  EXPECT_TRUE(picker->isMoving(0));
+  EXPECT_TRUE(picker->isMoving(1));
+  driver.advance(6);
+  EXPECT_EQ(picker->selectedRowInComponent(1), 4);
+  ASSERT_EQ(data.log.size(), 2u);
+  EXPECT_EQ(data.log[1], "0:Row " + std::to_string(picker->selectedRowInComponent(0)));
+  EXPECT_EQ(data.log[0], "1:60 min");  // the short wheel reached its end first
+}
+
+TEST_F(PickerDragTest, CodeAndReloadsStopTheWheel) {
+  // selectRow while turning: the wheel goes where the code says, the delegate hears nothing.
+  ASSERT_TRUE(driver.dragFrom(*picker, column(0), 0, -40, 800));
+  picker->selectRow(3, 0);
+  EXPECT_FALSE(picker->isMoving(0));
+  driver.advance(6);
+  EXPECT_EQ(picker->positionInComponent(0), 3.0);
+  // Animated: it turns there, still silent.
+  picker->selectRow(9, 0, true);
+  EXPECT_TRUE(picker->isMoving(0));
+  EXPECT_EQ(picker->selectedRowInComponent(0), 9);
+  driver.advance(3);
+  EXPECT_EQ(picker->positionInComponent(0), 9.0);
+  // Fewer rows while turning: the wheel stops on the clamped selection.
+  ASSERT_TRUE(driver.dragFrom(*picker, column(0), 0, -40, 800));
+  data.cols[0].resize(4);
+  picker->reloadComponent(0);
+  EXPECT_FALSE(picker->isMoving(0));
+  driver.advance(6);
+  EXPECT_EQ(picker->positionInComponent(0), 3.0);
+  EXPECT_TRUE(data.log.empty());
+}
+
+TEST_F(PickerDragTest, TwoWheelsMidSettleGolden) {
+  picker->selectRow(3, 0);
+  picker->selectRow(1, 1);
+  ASSERT_TRUE(driver.dragFrom(*picker, column(0), 0, -40, 600));
+  driver.advance(0.25);
+  ASSERT_TRUE(picker->isMoving(0));
+  driver.runUntilIdle();
+  gfx::Image img = renderToImage(*picker, 2);
+  EXPECT_TRUE(gfx::test::matchesGolden(
+      img, quillon::test::sourceFolderOf(__FILE__) / "testdata" / "picker_two_wheels_turning.png", 8, 0.01));
+}
+
+}  // namespace
+}  // namespace ui

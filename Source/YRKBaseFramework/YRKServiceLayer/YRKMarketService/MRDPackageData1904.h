@@ -3,8 +3,8 @@
 //
 // Body: result (8-bit; not 0 on success), then a text: the communication password on success,
 // the server's message otherwise. The password is a secret: it is kept only in this object and
-// never logged. A body that ends inside a field is refused (parseFromData answers 0) with
-// result 0 and an empty text.
+// never logged. Fields missing at the end of the body read as 0 or the empty text, and the
+// reply is still taken.
 
 #include "YRKMarketResponseDataBase.h"
 #include "YRKStockModel.h"

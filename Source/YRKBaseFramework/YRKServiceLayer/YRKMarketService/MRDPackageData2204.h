@@ -3,8 +3,8 @@
 //
 // Body: lastclose (32-bit), count N (16-bit), N levels of price and volume (32-bit each).
 // listData holds the levels in order when there is at least one, and is none otherwise.
-// A body that ends inside a field or a level is refused (parseFromData answers 0) and the
-// reply keeps its empty state.
+// Fields missing at the end of the body read as 0; listData keeps the whole levels the body
+// holds (none when not one level is whole).
 
 #include "YRKBasicDataBuySellItem.h"
 #include "YRKMarketResponseDataBase.h"

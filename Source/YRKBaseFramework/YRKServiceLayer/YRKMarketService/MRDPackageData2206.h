@@ -3,8 +3,8 @@
 // average prices and circulation.
 //
 // Body: riseCount, unChangeCount, fallCount (16-bit each, kept widened), avePrice,
-// weightedAvePrice, circulation, totalCirculation (32-bit each). A body that ends inside a
-// field is refused (parseFromData answers 0) and the reply keeps its empty state.
+// weightedAvePrice, circulation, totalCirculation (32-bit each). Fields missing at the end of
+// the body read as 0, and the reply is still taken.
 
 #include "YRKMarketResponseDataBase.h"
 #include "YRKStockModel.h"

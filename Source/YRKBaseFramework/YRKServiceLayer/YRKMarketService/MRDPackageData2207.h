@@ -3,8 +3,8 @@
 //
 // Body: count N (16-bit); N rows of name (text), decimal (8-bit), newprice, lastclose, amount
 // (32-bit each); the rows carry no code. A count of 0 ends the parse and leaves resultData as
-// it was; a negative count gives an empty list. A body that ends inside the count or a row is
-// refused (parseFromData answers 0) and leaves resultData as it was.
+// it was (so does a body without its count); a negative count gives an empty list. resultData
+// keeps the whole rows the body holds.
 
 #include "MRDNormalDataResult1.h"
 #include "YRKStockListItem.h"

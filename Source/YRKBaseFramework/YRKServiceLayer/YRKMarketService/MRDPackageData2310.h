@@ -7,9 +7,9 @@
 //   MRDPackageData2314  holder structure: 16-bit count, YRKOpenFundHolderStructureItem rows
 //   MRDPackageData2315  description: one text (basicInfo)
 //   MRDPackageData2316  money-fund trend: 16-bit count, YRKOpenFundTrendItem points (8 bytes)
-// A count that reads negative gives an empty list. A body that ends inside a field or a row is
-// refused (parseFromData answers 0, so the requester gets a parse failure) and leaves the
-// reply empty: no record is ever filled with zeros for bytes that never came.
+// A count that reads negative gives an empty list. Fields missing at the end of a body read as
+// 0 or the empty text and the reply is still taken; a list keeps the whole rows the body holds,
+// and no record is ever filled with zeros for bytes that never came.
 
 #include "MRDNormalDataResult1.h"
 #include "YRKOpenFundHolderStructureItem.h"

@@ -5,9 +5,9 @@
 // whole list), count N (16-bit), then N YRKOpenFundListItem rows. A row is code, name, date and
 // either the five money-fund figures (tag 5) or the nine net-value figures (any other tag): the
 // row size follows the reply's tag, not the request. Every row of one reply carries the same
-// updateTick, taken once when the parse starts. A count of 0 or below gives an empty list. A
-// body that ends inside a field or a row is refused (0) and leaves the reply empty (tag 0,
-// total 0, no rows): no row is ever filled with zeros for bytes that never came.
+// updateTick, taken once when the parse starts. A count of 0 or below gives an empty list.
+// Head fields missing at the end of the body read as 0; resultData keeps the whole rows the body
+// holds, and no row is ever filled with zeros for bytes that never came.
 
 #include "MRDNormalDataResult1.h"
 #include "YRKOpenFundListItem.h"

@@ -1,8 +1,8 @@
 #pragma once
 // MRDPackageData2600: one information text about a security with its link.
 //
-// Body: nextId (32-bit, the id to ask for next), content, infoUrl (texts). A body that ends
-// inside a field is refused (parseFromData answers 0) and the reply keeps its empty state.
+// Body: nextId (32-bit, the id to ask for next), content, infoUrl (texts). Fields missing at
+// the end of the body read as 0 or the empty text, and the reply is still taken.
 
 #include "YRKMarketResponseDataBase.h"
 #include "YRKStockModel.h"

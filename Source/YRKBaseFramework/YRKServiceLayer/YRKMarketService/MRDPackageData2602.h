@@ -2,8 +2,8 @@
 // MRDPackageData2602: a list of information texts about a security.
 //
 // Body: infoCount (16-bit), startId (16-bit), count N (unsigned 16-bit), N texts. infoList is
-// empty when N is 0. A body that ends inside a field or a text is refused (parseFromData
-// answers 0) and the reply keeps its empty state.
+// empty when N is 0. Head fields missing at the end of the body read as 0; infoList keeps the
+// whole texts the body holds.
 
 #include "YRKMarketResponseDataBase.h"
 #include "YRKStockModel.h"

@@ -12,8 +12,8 @@
 // ends after right 14 or later, at the first right after which all n dates have been read, so
 // it holds at least rights 0..14 and always the last right whose date was read.
 //
-// A body that ends inside a field or before a date it announces is refused (parseFromData
-// answers 0): resultCode, userId and the mask 0 and no items.
+// Fields missing at the end of the body read as 0 and the reply is still taken; the dates stop
+// at the first one the body cuts short, so jurisdictionDate ends before that right.
 
 #include "UserPowerItem.h"
 #include "YRKMarketResponseDataBase.h"

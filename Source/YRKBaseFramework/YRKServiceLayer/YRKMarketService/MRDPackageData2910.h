@@ -1,7 +1,7 @@
 #pragma once
 // MRDPackageData2910: the user's points and grade, as the server sends them (no request of its
-// own). Body: point, grade (32-bit). A body that ends inside a field is refused (parseFromData
-// answers 0) with both 0.
+// own). Body: point, grade (32-bit). Fields missing at the end of the body read as 0, and the
+// reply is still taken.
 
 #include "YRKMarketResponseDataBase.h"
 #include "YRKStockModel.h"

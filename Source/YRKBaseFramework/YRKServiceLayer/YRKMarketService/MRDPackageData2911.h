@@ -6,8 +6,8 @@
 // Otherwise a count n (16-bit) and n security codes (texts), kept in resultData as an array of
 // texts (empty when n is 0 or negative).
 //
-// A body without its result byte, or that ends inside the count or a code, is refused
-// (parseFromData answers 0) with result 0 and resultData absent: no half list.
+// A body without its result byte is taken with result 0 and resultData absent; the list keeps
+// the whole codes the body holds.
 
 #include "MRDNormalDataResult1.h"
 

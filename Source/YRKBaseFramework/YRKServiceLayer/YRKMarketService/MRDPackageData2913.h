@@ -1,9 +1,8 @@
 #pragma once
 // MRDPackageData2913: real-time information lines.
 //
-// Body: count N (16-bit); N lines of infoType (8-bit) and content (text). A body that ends
-// inside the count or a line is refused (parseFromData answers 0) and the reply keeps its
-// empty state.
+// Body: count N (16-bit); N lines of infoType (8-bit) and content (text). infoList keeps the
+// whole lines the body holds (none without the count).
 
 #include "RealTimeInfo.h"
 #include "YRKMarketResponseDataBase.h"

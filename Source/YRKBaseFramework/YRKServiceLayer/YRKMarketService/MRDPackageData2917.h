@@ -12,8 +12,8 @@
 // sides; wttype2_buy is never filled. With one queue buyList is none and the *_buy figures 0.
 // askQueue() and bidQueue() map the blocks to their sides.
 //
-// A body that ends inside a field or before the last announced volume is refused
-// (parseFromData answers 0) and the reply is left empty (no lists, every figure 0).
+// Fields missing at the end of the body read as 0 and the reply is still taken; each queue
+// keeps the whole volumes the body holds.
 
 #include "YRKMarketResponseDataBase.h"
 #include "YRKStockModel.h"

@@ -2,7 +2,7 @@
 // MRDPackageData2923: the minute order-difference line of the day.
 //
 // Body: signed 16-bit count N, then N points of val1 (24-bit signed: three bytes, the top bit of
-// the third byte is the sign). Framing, empty counts and refusal as MRDPackageData2922.
+// the third byte is the sign). Framing, empty counts and cut bodies as MRDPackageData2922.
 
 #include "Level2IndexItem.h"
 #include "MRDNormalDataResult1.h"

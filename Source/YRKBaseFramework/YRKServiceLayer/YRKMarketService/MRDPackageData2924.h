@@ -2,7 +2,7 @@
 // MRDPackageData2924: the minute buy and sell volume line of the day.
 //
 // Body: signed 16-bit count N, then N points of val1 (buy volume) and val2 (sell volume), 32-bit
-// each. Framing, empty counts and refusal as MRDPackageData2922.
+// each. Framing, empty counts and cut bodies as MRDPackageData2922.
 
 #include "Level2IndexItem.h"
 #include "MRDNormalDataResult1.h"

@@ -4,7 +4,7 @@
 //
 // Body: midper_buy, bigper_buy, bigbigper_buy, midper_sell, bigper_sell, bigbigper_sell, 16-bit
 // each, kept as 32-bit. The simulated exchange sends them in ten-thousandths of the day's volume.
-// A body shorter than the six fields is refused (parseFromData answers 0) with every field 0.
+// Fields missing at the end of the body read as 0, and the reply is still taken.
 
 #include "YRKMarketResponseDataBase.h"
 

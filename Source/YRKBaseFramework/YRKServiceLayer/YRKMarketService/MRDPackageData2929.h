@@ -4,8 +4,8 @@
 //
 // Body: signed 16-bit count N, then N rows of code, name (texts), bit (32-bit, the decimals of
 // value) and value (16-bit, the contribution). Each row becomes an IndexGXItem appended to
-// resultData in wire order; a count of 0 or below gives an empty list. A body cut short is
-// refused (parseFromData answers 0) with an empty resultData.
+// resultData in wire order; a count of 0 or below gives an empty list. A body cut short keeps
+// the whole rows it holds.
 
 #include "IndexGXItem.h"
 #include "MRDNormalDataResult1.h"

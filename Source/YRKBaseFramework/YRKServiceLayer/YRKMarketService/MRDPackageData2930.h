@@ -6,8 +6,8 @@
 // widened), dc (32-bit, kept as sent), then the order counts by size class and side, 32-bit
 // each: bigbig_buy, bigbig_sell, big_buy, big_sell, mid_buy, mid_sell, little_buy, little_sell.
 //
-// A body shorter than the 54 bytes is refused (parseFromData answers 0) and every field stays
-// 0: a summary is never shown with zeros for bytes that never came.
+// Fields missing at the end of a body shorter than the 54 bytes read as 0, and the reply is
+// still taken.
 
 #include "YRKMarketResponseDataBase.h"
 #include "YRKStockModel.h"

@@ -16,8 +16,8 @@
 // them in reverse wire order: the last one sent comes first. A count of 0 or less gives an
 // empty resultData.
 //
-// A body that ends inside a field or inside one of the N orders is refused (parseFromData
-// answers 0): every field stays 0 and resultData an empty array.
+// Fields missing at the end of the body read as 0; resultData keeps the whole orders the body
+// holds (none when the head is cut short).
 
 #include "Level2CatterItem.h"
 #include "MRDNormalDataResult1.h"
@@ -47,7 +47,7 @@ class MRDPackageData2931 : public MRDNormalDataResult1 {
   uint32_t parseFromData(const fnd::Bytes& data, uint32_t headerLen) override;
 
  protected:
-  // Clears every field and the orders (the state of a refused parse).
+  // Clears every field and the orders (the state before a parse).
   virtual void reset();
   // Reads a 16-bit count and the whole big orders of that many at `pos` into resultData,
   // newest first.

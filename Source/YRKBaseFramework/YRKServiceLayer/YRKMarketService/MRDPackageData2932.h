@@ -7,8 +7,8 @@
 // reference volume (32-bit). Each order becomes an IndexBigOrderDetailItem; resultData holds
 // them in wire order. A count of 0 or less gives an empty resultData.
 //
-// A body that ends inside a field or inside one of the N orders is refused (parseFromData
-// answers 0): firstRecodeId stays 0 and resultData an empty array.
+// Fields missing at the end of the body read as 0; resultData keeps the whole orders the body
+// holds.
 
 #include "IndexBigOrderDetailItem.h"
 #include "MRDNormalDataResult1.h"

@@ -3,8 +3,8 @@
 // chart).
 //
 // Body: signed 16-bit count N, then N points of tag (8-bit), udd, upp, ls, hs (32-bit each) and
-// d3 (16-bit), oldest first. A count of 0 or below gives no points. A body cut short is refused
-// (parseFromData answers 0) with no points.
+// d3 (16-bit), oldest first. A count of 0 or below gives no points. A body cut short keeps the
+// whole points it holds.
 //
 // The points are value records, so they are kept in points() rather than in resultData, which
 // stays an empty array.

@@ -14,8 +14,10 @@
 // prompt records are still read where they are. A prompt for a right outside powerlist is
 // dropped.
 //
-// A body that ends inside a field, a date or a prompt record is refused (parseFromData answers
-// 0) and the reply is left empty: result 0, not logged in, no session, no rights.
+// Fields missing at the end of the body read as 0 and the reply is still taken: a cut session
+// id or mask reads 0, the dates stop at the first one the body cuts short (powerlist ends
+// before that right), and the prompt records are read only when every announced date came;
+// only whole prompt records are kept.
 
 #include "UserPowerItem.h"
 #include "YRKMarketResponseDataBase.h"

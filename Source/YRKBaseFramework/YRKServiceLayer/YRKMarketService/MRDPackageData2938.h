@@ -7,8 +7,8 @@
 // (a 16-bit count and that many price/volume pairs) is not in the reply: it is the "isBoHai"
 // value of the request parameters (the record's "ReqParam", set by the product list builder).
 //
-// A body that ends inside the head or inside a row is refused (parseFromData answers 0): total
-// is 0 and resultData an empty list, and no partly read row is kept.
+// Head fields missing at the end of the body read as 0; resultData keeps the whole rows the
+// body holds, and no partly read row is kept.
 
 #include "MRDNormalDataResult1.h"
 #include "ProductListItem.h"

@@ -8,8 +8,8 @@
 // ysettlement (32-bit), for every other kind totalCapital (expandable integer); then
 // securitiesMargin (8-bit), eachNumber (32-bit), extendType (8-bit).
 //
-// A body that ends inside a field is refused (parseFromData answers 0) and the reply keeps its
-// empty state: no field is filled with zeros for bytes that never came.
+// Fields missing at the end of the body read as 0 or the empty text, and the reply is still
+// taken.
 
 #include "MRDPackageData2310.h"
 

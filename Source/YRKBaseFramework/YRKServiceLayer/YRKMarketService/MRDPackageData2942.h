@@ -8,8 +8,9 @@
 // the first record), count N (16-bit), N records of time (HHMM), price, totalVol, ave and,
 // with kind 1, holdVol (32-bit each).
 //
-// A compressed body that does not expand, or a plain body that ends inside a field or a
-// record, is refused (parseFromData answers 0) with an empty minuteLineInfo.
+// A compressed body that does not expand is refused (parseFromData answers 0) with an empty
+// minuteLineInfo. Head fields missing at the end of a plain body read as 0; minuteLineInfo keeps
+// the whole records the body holds.
 
 #include "YRKMarketResponseDataBase.h"
 #include "YRKStkMinLineItem.h"

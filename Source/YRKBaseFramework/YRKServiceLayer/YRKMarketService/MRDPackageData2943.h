@@ -7,8 +7,8 @@
 // (8-bit). The subclasses 2968 and 2969 read the same count with their own hit layouts
 // (YRKStockSearchInfo::readHit).
 //
-// A body that ends inside the count or inside a hit is refused (parseFromData answers 0) and the
-// reply keeps an empty list: no hit is kept from a packet that was cut short.
+// A body cut short keeps the whole hits it holds (none without the count); no partly read hit
+// is kept.
 
 #include "MRDNormalDataResult1.h"
 #include "YRKStockSearchInfo.h"

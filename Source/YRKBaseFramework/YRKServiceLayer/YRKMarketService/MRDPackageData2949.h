@@ -12,8 +12,8 @@
 // poolNum[k] entries after those of pools 0..k-1. A reply with no pools still has the nine keys
 // with empty lists.
 //
-// A body that ends inside a field or before its announced pools and sub-pools is refused
-// (parseFromData answers 0) and dicStockPoolList is absent: no half-read configuration.
+// A body cut short keeps the whole pools and sub-pools it holds: a pool whose head is cut is
+// left out, and poolNum counts only the whole sub-pools of its pool.
 
 #include "YRKMarketResponseDataBase.h"
 

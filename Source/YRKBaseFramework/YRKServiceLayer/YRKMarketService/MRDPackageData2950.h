@@ -5,8 +5,8 @@
 // Body: poolId, stockNum (16-bit), date (32-bit), num (16-bit), then num rows of
 // SPoolStockListItem (none when num is 0 or negative), kept in resultData in wire order.
 //
-// A body that ends inside a field or a row is refused (parseFromData answers 0); the reply then
-// holds zeros and no rows.
+// Head fields missing at the end of the body read as 0; resultData keeps the whole rows the
+// body holds.
 
 #include "MRDNormalDataResult1.h"
 #include "SPoolStockListItem.h"

@@ -8,8 +8,8 @@
 // num reads 0 or negative), each with its series when minuteorkline is 1; kept in resultData in
 // wire order.
 //
-// A body that ends inside a field, a row, a membership or a series point is refused
-// (parseFromData answers 0); the reply then holds zeros and no rows.
+// Head fields missing at the end of the body read as 0; resultData keeps the whole rows the
+// body holds, a row being whole with its memberships and its series.
 
 #include "MRDNormalDataResult1.h"
 #include "SPoolPoolInfoItem.h"

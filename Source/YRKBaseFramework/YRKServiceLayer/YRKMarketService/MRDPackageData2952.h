@@ -2,8 +2,8 @@
 // MRDPackageData2952: the newest pool entry: the latest security that entered a pool, with a
 // prompt text to show.
 //
-// Body: status (32-bit), code (text), poolId (16-bit), prompt (text). A body that ends inside a
-// field is refused (parseFromData answers 0) and every field stays zero or empty.
+// Body: status (32-bit), code (text), poolId (16-bit), prompt (text). Fields missing at the end
+// of the body read as 0 or the empty text, and the reply is still taken.
 
 #include "YRKMarketResponseDataBase.h"
 #include "YRKStockModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 // MRDPackageData2953: the pool message note: one signed result byte, kept as a 32-bit result
-// (0xFF reads -1). A reply without the byte is refused (parseFromData answers 0) with result 0.
+// (0xFF reads -1). A reply without the byte is taken with result 0.
 
 #include "YRKMarketResponseDataBase.h"
 #include "YRKStockModel.h"

@@ -7,8 +7,8 @@
 // list), row count N (16-bit each); then N rows as YRKStockListItem::readQuoteListRow reads
 // them (the board id only for list type 105; the optional groups of mask bits 0 to 15).
 //
-// A body that ends inside the head or inside a row is refused (parseFromData answers 0) and the
-// reply keeps its empty state: no partly read row is kept.
+// Head fields missing at the end of the body read as 0; resultData keeps the whole rows the
+// body holds (and is absent when the count is 0 or below), so no partly read row is kept.
 
 #include "MRDNormalDataResult1.h"
 #include "YRKStockListItem.h"
@@ -34,7 +34,7 @@ class MRDPackageData2955 : public MRDNormalDataResult1 {
   uint32_t parseFromData(const fnd::Bytes& data, uint32_t headerLen) override;
 
  protected:
-  // Clears the head fields and the rows (the state of a refused parse).
+  // Clears the head fields and the rows (the state before a parse).
   void reset();
 };
 

@@ -6,8 +6,8 @@
 // addnumber (32-bit each), kept in the order received.
 //
 // The factors are value records, so they are kept in factors() rather than in resultData, which
-// stays an empty array. A body that ends inside the count or a factor is refused (parseFromData
-// answers 0) with no factors.
+// stays an empty array. A body cut short keeps the whole factors it holds (none without the
+// count).
 
 #include "MRDNormalDataResult1.h"
 #include "StockERListItem.h"

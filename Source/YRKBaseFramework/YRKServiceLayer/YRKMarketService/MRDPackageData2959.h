@@ -7,8 +7,8 @@
 // (8-bit) and the last price (32-bit) to every row (YRKStockAttentionListItem::readRow).
 //
 // listData holds YRKStockAttentionListItem rows in the order received, or is absent when
-// the page has no row. A body that ends inside the head or inside a row is refused
-// (parseFromData answers 0) and the reply keeps its empty state: zero head, no rows.
+// the page has no row. Head fields missing at the end of the body read as 0; listData keeps
+// the whole rows the body holds.
 
 #include "YRKMarketResponseDataBase.h"
 #include "YRKStockAttentionListItem.h"

@@ -7,8 +7,8 @@
 // has no rank (the count follows the decimals byte).
 //
 // resultData holds YRKStockAttentionItem days in the order received, or is absent when
-// there is no day. A body that ends inside the head or a day is refused (parseFromData answers
-// 0) and the reply keeps its empty state: zero head, no days.
+// there is no day. Head fields missing at the end of the body read as 0; resultData keeps the
+// whole days the body holds (none when the head is cut short).
 
 #include "MRDNormalDataResult1.h"
 #include "YRKStockAttentionItem.h"
@@ -33,7 +33,7 @@ class MRDPackageData2960 : public MRDNormalDataResult1 {
   uint32_t parseFromData(const fnd::Bytes& data, uint32_t headerLen) override;
 
  protected:
-  // Clears the head and the days (the state of a refused parse).
+  // Clears the head and the days (the state before a parse).
   virtual void reset();
   // Reads the count and the whole days of that many from `pos` into resultData.
   void readDays(const fnd::Bytes& data, int32_t& pos);

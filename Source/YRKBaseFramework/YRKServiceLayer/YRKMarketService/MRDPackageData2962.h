@@ -1,7 +1,7 @@
 #pragma once
 // MRDPackageData2962: the attention history of one security, naming the security: code, name
 // (texts) and bit (8-bit, price decimals), then the count and the days as in 2960. There is no
-// rank: sortAttention stays 0. A refused parse leaves code and name empty as well.
+// rank: sortAttention stays 0. A cut head leaves its missing texts empty and keeps no day.
 
 #include "MRDPackageData2960.h"
 

@@ -4,8 +4,8 @@
 //
 // Body: totalAmount (unsigned 16-bit, kept as 32-bit; the simulated exchange sends the number of
 // key indexes it has, for paging), unsigned 16-bit count N, then N rows in the KeyIndexItem
-// layout, appended to resultData in wire order. A body cut short is refused (parseFromData
-// answers 0) with totalAmount 0 and an empty resultData.
+// layout, appended to resultData in wire order. Head fields missing at the end of the body
+// read as 0; resultData keeps the whole rows the body holds.
 
 #include "KeyIndexItem.h"
 #include "MRDNormalDataResult1.h"

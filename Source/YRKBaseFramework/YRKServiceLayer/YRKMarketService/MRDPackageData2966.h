@@ -8,8 +8,8 @@
 // received.
 //
 // The events are value records, so they are kept in events() rather than in resultData, which
-// stays an empty array. A body that ends inside the count or an event is refused (parseFromData
-// answers 0) with no events.
+// stays an empty array. A body cut short keeps the whole events it holds (none without the
+// count).
 
 #include "MRDNormalDataResult1.h"
 #include "StockEROptionalItem.h"

@@ -3,7 +3,8 @@
 //
 // Body: pos (32-bit), count N (16-bit), N records of time, price word (bit 31: deal at the ask;
 // bits 0-30: price) and dealVol (32-bit each). No kind byte, no open interest, no
-// classification. A body that ends inside a field or a record is refused (0) with no records.
+// classification. Head fields missing at the end of the body read as 0; the ticks are the
+// whole records the body holds.
 
 #include "MRDPackageData2970.h"
 

@@ -12,8 +12,9 @@
 // Bits above 3 carry nothing. A section whose bit is clear stays null; plateArrInfo is absent
 // also when the plate count is 0, never an empty array.
 //
-// A body that ends inside the mask or inside any announced section is refused (parseFromData
-// answers 0): fieldVal is then 0 and every section null, so no half-read section is shown.
+// A body cut short is still taken: without the whole mask fieldVal is 0 and every section null;
+// otherwise the whole sections it holds are kept and the first cut section and those after it
+// stay null, so no half-read section is shown. Of the plates, only the whole ones are kept.
 
 #include "StockAnalysisBasisData.h"
 #include "StockAnalysisFundFlow.h"

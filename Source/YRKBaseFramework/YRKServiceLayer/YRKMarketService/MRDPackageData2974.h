@@ -5,8 +5,8 @@
 // below (figure n at offset 4 x (n - 1)). The values are the server's scaled integers and dates
 // as the server sends them (YYYYMMDD); nothing is converted. Bytes after the 204th are ignored.
 //
-// A body shorter than 204 bytes is refused (parseFromData answers 0) with every figure 0, so a
-// cut-short reply never shows a report whose later figures silently read as zero.
+// Figures missing at the end of a body shorter than 204 bytes read as 0, and the reply is
+// still taken.
 
 #include "YRKMarketResponseDataBase.h"
 

@@ -10,10 +10,9 @@
 // productMarketDic holds six parallel lists, one entry per node in node order, under the keys
 // below (texts for kClassName, numbers for the rest).
 //
-// A cut packet is refused (parseFromData answers 0): nodeNum is 0 and productMarketDic absent,
-// as before any parse. Because the node loop has no count to stop at, a cut between two nodes
-// would look like a shorter tree; so a packet shorter than the body length its header states is
-// refused as well as a body that ends inside nodeNum or inside a node.
+// A cut packet is taken with the whole nodes it holds (nodeNum reads 0 when it is cut itself); a
+// node cut short is left out. The node loop has no count to stop at, so a cut between two nodes
+// reads as a shorter tree.
 
 #include "YRKMarketResponseDataBase.h"
 #include "YRKStockModel.h"
@@ -46,7 +45,8 @@ class MRDPackageData2981 : public YRKMarketResponseDataBase {
     int16_t classID = 0;
   };
 
-  // The dictionary of the six lists; absent before a parse and after a refused one.
+  // The dictionary of the six lists; absent before a parse and after a refused one (a packet
+  // short of its header).
   const fnd::Value& productMarketDic() const { return productMarketDic_; }
   void setProductMarketDic(fnd::Value dic) { productMarketDic_ = std::move(dic); }
 

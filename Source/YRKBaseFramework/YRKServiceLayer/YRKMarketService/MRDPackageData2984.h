@@ -6,8 +6,8 @@
 // (code, name, decimal, newprice, plantZF, pid, then the leading member's code, name, decimals,
 // last price and rise).
 //
-// A body that ends inside the head or inside a row is refused (parseFromData answers 0): total
-// is 0 and resultData absent, and no partly read row is kept.
+// Head fields missing at the end of the body read as 0; resultData keeps the whole rows the
+// body holds (absent when none is whole), and no partly read row is kept.
 
 #include "MRDNormalDataResult1.h"
 #include "YRKPlateItemInfo.h"

@@ -8,8 +8,8 @@
 // every field group whose bit is set in fieldType, in bit order (see OptionListItem.h); the
 // fields of clear bits stay 0.
 //
-// A body that ends inside the head or inside a row is refused (parseFromData answers 0):
-// fieldType and totalCount are 0 and resultData absent, and no partly read row is kept.
+// Head fields missing at the end of the body read as 0; resultData keeps the whole rows the
+// body holds (absent when none is whole), and no partly read row is kept.
 
 #include "MRDNormalDataResult1.h"
 #include "OptionListItem.h"

@@ -3,8 +3,8 @@
 //
 // Body: time (seconds since 1970-01-01 UTC), buyRate, sellRate (exchange rates times 10000),
 // initLines, currentLines (the initial and the current quota as signed expandable words, see
-// YRKMarketCommonUtil::convertVal), 32-bit each. A body shorter than the five fields is refused
-// (parseFromData answers 0) with every field 0.
+// YRKMarketCommonUtil::convertVal), 32-bit each. Fields missing at the end of the body read as
+// 0, and the reply is still taken.
 
 #include "YRKMarketResponseDataBase.h"
 

@@ -5,8 +5,8 @@
 //
 // Body: listType (16-bit), field mask (32-bit), total, row count N (16-bit); then N rows as
 // YRKStockPlateItem::readPlateRow reads them (the board id for list types 105, 113 and 114; the
-// groups of mask bits 0 to 21). A body that ends inside the head or a row is refused
-// (parseFromData answers 0) with no rows.
+// groups of mask bits 0 to 21). Head fields missing at the end of the body read as 0;
+// resultData keeps the whole rows the body holds.
 
 #include "MRDPackageData2955.h"
 #include "YRKStockPlateItem.h"

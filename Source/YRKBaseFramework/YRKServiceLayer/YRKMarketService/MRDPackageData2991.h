@@ -7,8 +7,8 @@
 // the reply's type (GradingFundItem::readRow): 2991 carries trackingIndex and baseCode, leverage,
 // the base's net values and the conversion distances; 2992 baseCode and the A-share yields;
 // 2993 trackingIndex, net value and fees. indexChange (16-bit) follows beginLever in 2991 and
-// premium in 2993; 2992 has none. A count of 0 or below gives an empty list. A body that ends
-// inside a field or a row is refused (0) and leaves the reply empty (total 0, no rows).
+// premium in 2993; 2992 has none. A count of 0 or below gives an empty list. Head fields
+// missing at the end of the body read as 0; resultData keeps the whole rows the body holds.
 
 #include "GradingFundItem.h"
 #include "MRDNormalDataResult1.h"

@@ -6,8 +6,8 @@
 // to the upward and fall to the downward conversion, hundredths of a percent; foldDown is
 // negative), all 32-bit; then one more 32-bit figure by type: priceLever (thousandths) for a
 // B share, impliedIncome (thousandths of a percent) for an A share, nothing for any other type
-// (those two stay 0). A body that ends inside a field the type calls for is refused (0) and
-// leaves every figure 0.
+// (those two stay 0). Fields missing at the end of the body read as 0, and the reply is still
+// taken.
 
 #include "YRKMarketResponseDataBase.h"
 #include "YRKStockModel.h"

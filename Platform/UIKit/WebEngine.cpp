@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "Foundation/Dispatch.h"
 
 namespace ui {
 
-namespace {
+namespace web_engine_detail {
 
 std::vector<std::shared_ptr<URLProtocolHandler>>& handlers() {
   static std::vector<std::shared_ptr<URLProtocolHandler>> list;
@@ -82,26 +84,44 @@ std::string numberText(double v) {
   return buf;
 }
 
-}  // namespace
+}  // namespace web_engine_detail
 
 // --- WebEngine: protocol handlers
 
 void WebEngine::registerProtocolHandler(const std::shared_ptr<URLProtocolHandler>& handler) {
   if (!handler) return;
-  auto& list = handlers();
+  auto& list = web_engine_detail::handlers();
   if (std::find(list.begin(), list.end(), handler) == list.end()) list.push_back(handler);
 }
 
 void WebEngine::unregisterProtocolHandler(const std::shared_ptr<URLProtocolHandler>& handler) {
-  auto& list = handlers();
+  auto& list = web_engine_detail::handlers();
   list.erase(std::remove(list.begin(), list.end(), handler), list.end());
 }
 
 std::shared_ptr<URLProtocolHandler> WebEngine::protocolHandlerFor(const URLRequest& request) {
-  auto list = handlers();  // a handler may unregister itself while asked
+  auto list = web_engine_detail::handlers();  // a handler may unregister itself while asked
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     if ((*it)->canHandleRequest(request)) return *it;
   }
+  return nullptr;
+}
+
+URLResponse URLProtocolHandler::startLoading(const URLRequest& request, std::optional<WebError>* error) {
+  WebError e;
+  e.code = kWebErrorBadURL;
+  e.description = "The handler answers this request asynchronously only.";
+  e.failingURL = request.url;
+  if (error) *error = e;
+  return {};
+}
+
+std::shared_ptr<URLProtocolLoad> URLProtocolHandler::startLoadingAsync(const URLRequest& request,
+                                                                       Completion completion) {
+  std::optional<WebError> error;
+  URLResponse response = startLoading(request, &error);
+  if (error) completion(std::nullopt, error);
+  else completion(std::move(response), std::nullopt);
   return nullptr;
 }
 
@@ -109,7 +129,56 @@ std::shared_ptr<URLProtocolHandler> WebEngine::protocolHandlerFor(const URLReque
 
 HeadlessWebEngine::HeadlessWebEngine() : alive_(std::make_shared<int>(0)) {}
 
-HeadlessWebEngine::~HeadlessWebEngine() = default;
+HeadlessWebEngine::~HeadlessWebEngine() {
+  alive_.reset();
+  stopProtocolLoad();
+  for (auto& load : resourceLoads_) load->stopLoading();
+}
+
+void HeadlessWebEngine::stopProtocolLoad() {
+  if (auto load = std::exchange(protocolLoad_, nullptr)) load->stopLoading();
+}
+
+void HeadlessWebEngine::loadResource(const std::string& url, URLProtocolHandler::Completion done) {
+  std::weak_ptr<int> alive = alive_;
+  fnd::DispatchQueue::mainQueue().async([this, alive, url, done = std::move(done)]() mutable {
+    if (alive.expired()) return;
+    URLRequest request;
+    request.url = url;
+    request.isMainFrame = false;
+    if (auto handler = protocolHandlerFor(request)) {
+      auto slot = std::make_shared<std::shared_ptr<URLProtocolLoad>>();
+      auto load = handler->startLoadingAsync(
+          request, [this, alive, slot, done](std::optional<URLResponse> response, std::optional<WebError> error) {
+            if (alive.expired()) return;
+            if (*slot) std::erase(resourceLoads_, *slot);
+            slot->reset();
+            if (done) done(std::move(response), std::move(error));
+          });
+      // Kept while the handler works (a handler that answered at once returns none).
+      if (load) {
+        *slot = load;
+        resourceLoads_.push_back(load);
+      }
+      return;
+    }
+    std::optional<WebError> error;
+    std::optional<URLResponse> response;
+    if (auto it = pages_.find(url); it != pages_.end()) response = it->second;
+    else if (auto e = pageErrors_.find(url); e != pageErrors_.end()) error = e->second;
+    else if (fetchHook_) response = fetchHook_(request, &error);
+    if (!error && !response) {
+      error = WebError{};
+      error->code = kWebErrorCannotFindHost;
+      error->description = "A server with the specified hostname could not be found.";
+    }
+    if (error) {
+      if (error->failingURL.empty()) error->failingURL = url;
+      response.reset();
+    }
+    if (done) done(std::move(response), std::move(error));
+  });
+}
 
 void HeadlessWebEngine::setPage(const std::string& url, const std::string& html) {
   URLResponse r;
@@ -128,7 +197,7 @@ void HeadlessWebEngine::setPageError(const std::string& url, const WebError& err
 }
 
 void HeadlessWebEngine::setScriptResult(const std::string& script, const std::string& result) {
-  scriptTable_[trimScript(script)] = result;
+  scriptTable_[web_engine_detail::trimScript(script)] = result;
 }
 
 std::vector<URLRequest> HeadlessWebEngine::loads() const {
@@ -259,12 +328,23 @@ void HeadlessWebEngine::resolveAndFinish(uint64_t generation) {
     finish(*pending_.html);
     return;
   }
-  const URLRequest& request = pending_.request;
+  const URLRequest request = pending_.request;
+  if (auto handler = protocolHandlerFor(request)) {
+    std::weak_ptr<int> alive = alive_;
+    auto load = handler->startLoadingAsync(
+        request, [this, alive, generation](std::optional<URLResponse> response, std::optional<WebError> error) {
+          // A late answer for a load given up (or an engine gone) is dropped.
+          if (alive.expired() || generation != generation_ || !loading_) return;
+          protocolLoad_.reset();
+          answer(std::move(response), std::move(error));
+        });
+    // Still waiting for the handler (it did not answer at once): kept to be stopped.
+    if (generation == generation_ && loading_) protocolLoad_ = load;
+    return;
+  }
   std::optional<WebError> error;
   std::optional<URLResponse> response;
-  if (auto handler = protocolHandlerFor(request)) {
-    response = handler->startLoading(request, &error);
-  } else if (auto it = pages_.find(request.url); it != pages_.end()) {
+  if (auto it = pages_.find(request.url); it != pages_.end()) {
     response = it->second;
   } else if (auto e = pageErrors_.find(request.url); e != pageErrors_.end()) {
     error = e->second;
@@ -273,6 +353,11 @@ void HeadlessWebEngine::resolveAndFinish(uint64_t generation) {
   }
   // The hooks may have started another navigation or stopped this one.
   if (generation != generation_ || !loading_) return;
+  answer(std::move(response), std::move(error));
+}
+
+void HeadlessWebEngine::answer(std::optional<URLResponse> response, std::optional<WebError> error) {
+  const URLRequest& request = pending_.request;
   if (!error && !response) {
     error = WebError{};
     error->code = kWebErrorCannotFindHost;
@@ -305,6 +390,7 @@ void HeadlessWebEngine::finish(const std::string& html) {
 }
 
 void HeadlessWebEngine::fail(const WebError& error) {
+  stopProtocolLoad();
   loading_ = false;
   ++generation_;
   setProgress(1.0);
@@ -332,16 +418,16 @@ std::optional<std::string> HeadlessWebEngine::evaluate(const std::string& script
   if (scriptHandler_) {
     if (auto r = scriptHandler_(script)) return r;
   }
-  const std::string key = trimScript(script);
+  const std::string key = web_engine_detail::trimScript(script);
   if (auto it = scriptTable_.find(key); it != scriptTable_.end()) return it->second;
-  if (key == "document.title") return titleOf(html_);
+  if (key == "document.title") return web_engine_detail::titleOf(html_);
   if (key == "location.href" || key == "window.location.href" || key == "document.URL" ||
       key == "document.location.href") {
     return shown_.url;
   }
   if (key == "document.body.offsetHeight" || key == "document.body.scrollHeight" ||
       key == "document.documentElement.scrollHeight") {
-    return numberText(bodyHeight_);
+    return web_engine_detail::numberText(bodyHeight_);
   }
   return std::nullopt;
 }

@@ -12,8 +12,9 @@
 // registered URL protocol handler (the interception hook), by the engine's page table, or by
 // its fetch hook (which a test may point at a loopback peer); anything else fails with
 // kWebErrorCannotFindHost. Loads complete on the main queue, so `stopLoading` or a newer load
-// can still cancel them; with auto-completion off a test finishes or fails the pending load
-// itself.
+// can still cancel them (a handler's load under way is stopped then); with auto-completion off
+// a test finishes or fails the pending load itself. Resources a page embeds (its pictures) are
+// fetched the same way through loadResource.
 
 #include <functional>
 #include <map>
@@ -40,6 +41,8 @@ struct URLRequest {
   double timeoutInterval = 60.0;
   // False for a navigation of an embedded frame (iframe); the page itself stays.
   bool isMainFrame = true;
+  // Marks that interception handlers put on a request (never sent).
+  std::map<std::string, std::string> properties;
 };
 
 // Error codes of the URL loading domain the pages look at.
@@ -65,15 +68,31 @@ struct URLResponse {
   std::map<std::string, std::string> headers;
 };
 
+// One intercepted load under way (see URLProtocolHandler::startLoadingAsync).
+class URLProtocolLoad {
+ public:
+  virtual ~URLProtocolLoad() = default;
+  // The engine gave the load up (stopLoading, a newer load, a time-out): its answer is no
+  // longer wanted and may never come.
+  virtual void stopLoading() = 0;
+};
+
 // Request interception: a handler that answers some URLs itself (a custom scheme, a cached
-// resource). Register it with WebEngine::registerProtocolHandler; later registrations are
-// asked first.
+// resource), or passes them on and watches them. Register it with
+// WebEngine::registerProtocolHandler; later registrations are asked first.
 class URLProtocolHandler {
  public:
+  using Completion = std::function<void(std::optional<URLResponse> response, std::optional<WebError> error)>;
+
   virtual ~URLProtocolHandler() = default;
   virtual bool canHandleRequest(const URLRequest& request) = 0;
-  // The answer for a request this handler accepted; an error fails the load.
-  virtual URLResponse startLoading(const URLRequest& request, std::optional<WebError>* error) = 0;
+  // The answer for a request this handler accepted; an error fails the load. The default
+  // fails with kWebErrorBadURL (for handlers that only answer asynchronously).
+  virtual URLResponse startLoading(const URLRequest& request, std::optional<WebError>* error);
+  // The same answer given later: `completion` runs once, on the main thread (the response, or
+  // the error), unless the load was stopped first. The default answers at once with
+  // startLoading and returns null; a handler that answers later returns its load.
+  virtual std::shared_ptr<URLProtocolLoad> startLoadingAsync(const URLRequest& request, Completion completion);
 };
 
 // The engine's listener (the WebView).
@@ -149,6 +168,11 @@ class HeadlessWebEngine : public WebEngine {
   void setPageError(const std::string& url, const WebError& error);
   void setFetchHook(FetchHook hook) { fetchHook_ = std::move(hook); }
 
+  // --- Resources of the page (test side: the page embeds a picture)
+  // Fetches `url` as pages are fetched (handler, page table, fetch hook), without navigation
+  // and without telling the client; `done` gets the answer or the error on the main queue.
+  void loadResource(const std::string& url, URLProtocolHandler::Completion done);
+
   // --- Scripts (test side)
   // Exact script text (surrounding blanks and a final ';' ignored) -> result.
   void setScriptResult(const std::string& script, const std::string& result);
@@ -212,6 +236,8 @@ class HeadlessWebEngine : public WebEngine {
   bool offer(const URLRequest& request, WebNavigationType type);
   void begin(Pending pending);
   void resolveAndFinish(uint64_t generation);
+  void answer(std::optional<URLResponse> response, std::optional<WebError> error);
+  void stopProtocolLoad();
   void finish(const std::string& html);
   void fail(const WebError& error);
   void setProgress(double p);
@@ -235,6 +261,8 @@ class HeadlessWebEngine : public WebEngine {
   double progress_ = 0;
   double bodyHeight_ = 0;
   uint64_t generation_ = 0;
+  std::shared_ptr<URLProtocolLoad> protocolLoad_;  // the pending load's, while a handler works
+  std::vector<std::shared_ptr<URLProtocolLoad>> resourceLoads_;
   std::shared_ptr<int> alive_;
 };
 

@@ -246,6 +246,70 @@ TEST_F(WebViewTest, RegisteredHandlerAnswersItsUrls) {
   EXPECT_EQ(handler->calls, 2);
 }
 
+// Answers later, when the test says so; records stops.
+struct LaterHandler : URLProtocolHandler {
+  struct Load : URLProtocolLoad {
+    Completion completion;
+    bool stopped = false;
+    void stopLoading() override { stopped = true; }
+  };
+  std::vector<std::shared_ptr<Load>> loads;
+  bool canHandleRequest(const URLRequest& r) override { return r.url.rfind("later:", 0) == 0; }
+  std::shared_ptr<URLProtocolLoad> startLoadingAsync(const URLRequest&, Completion completion) override {
+    auto load = std::make_shared<Load>();
+    load->completion = std::move(completion);
+    loads.push_back(load);
+    return load;
+  }
+  void answer(size_t i, const std::string& body) {
+    URLResponse r;
+    r.body = body;
+    loads.at(i)->completion(r, std::nullopt);
+  }
+};
+
+TEST_F(WebViewTest, HandlerAnsweringLaterIsWaitedForAndStoppedWhenGivenUp) {
+  auto handler = std::make_shared<LaterHandler>();
+  WebEngine::registerProtocolHandler(handler);
+  load("later:a");
+  ASSERT_EQ(handler->loads.size(), 1u);
+  EXPECT_TRUE(web->isLoading());
+  handler->answer(0, "<title>Late</title>");
+  EXPECT_EQ(rec->events.back(), "finish:later:a");
+  EXPECT_EQ(web->evaluateJavaScript("document.title"), "Late");
+  EXPECT_FALSE(handler->loads[0]->stopped);
+
+  // Given up by a newer load and by stopLoading: each handler load is stopped, and a late
+  // answer changes nothing.
+  load("later:b");
+  load("http://a.test/1");
+  EXPECT_TRUE(handler->loads[1]->stopped);
+  load("later:c");
+  web->stopLoading();
+  EXPECT_TRUE(handler->loads[2]->stopped);
+  handler->answer(1, "<title>Stale</title>");
+  handler->answer(2, "<title>Stale</title>");
+  settle();
+  EXPECT_EQ(web->evaluateJavaScript("document.title"), "Page & One");
+
+  // Resources of the page go through the handler too, without navigation events.
+  const size_t events = rec->events.size();
+  std::vector<std::string> got;
+  auto record = [&got](std::optional<URLResponse> r, std::optional<WebError> e) {
+    got.push_back(r ? r->body : "error " + std::to_string(e->code));
+  };
+  engine->loadResource("later:img.png", record);
+  engine->loadResource("http://a.test/2", record);
+  engine->loadResource("http://elsewhere.test/x.png", record);
+  settle();
+  ASSERT_EQ(handler->loads.size(), 4u);
+  handler->answer(3, "PNG");
+  EXPECT_EQ(got, (std::vector<std::string>{"<html><title>Two</title></html>",
+                                           "error " + std::to_string(kWebErrorCannotFindHost), "PNG"}));
+  EXPECT_EQ(rec->events.size(), events);
+  WebEngine::unregisterProtocolHandler(handler);
+}
+
 TEST_F(WebViewTest, HtmlStringsScriptsAndContentHeight) {
   web->loadHTMLString("<title>Inline</title>");
   settle();

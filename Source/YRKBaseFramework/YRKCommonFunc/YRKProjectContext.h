@@ -7,15 +7,41 @@
 // operations (tab controllers, redirects) are helper sets of this class that live with the
 // shell.
 //
-// Thread-safe: the module type is an atomic, the theme comes from the theme manager.
+// What the base controllers ask of the shell (the application delegate's window, the page the
+// user sees, the shared tab bar) goes through a YRKProjectShell that the shell installs at
+// launch; until it does, the stand-in answers with the key window, the page it shows, and no
+// tab bar.
+//
+// Thread-safe: the module type is an atomic, the shell is guarded, the theme comes from the
+// theme manager. The shell's answers are about views: ask them on the main thread.
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+
+namespace ui {
+class View;
+class ViewController;
+class Window;
+}  // namespace ui
 
 namespace yrk {
 
 class YRKThemeStyleBase;
+
+class YRKProjectShell {
+ public:
+  virtual ~YRKProjectShell() = default;
+  // The application delegate's window, over which pop-ups and window-wide indicators show.
+  virtual std::shared_ptr<ui::Window> window() const;
+  // The page the user sees now: the window's root followed through presented pages, the top
+  // page of navigation controllers and the selected page of tab-bar controllers.
+  virtual std::shared_ptr<ui::ViewController> currentVisibleViewControler() const;
+  // The single tab bar of the root tab-bar controller, or of the live-video module's own root
+  // when `liveRoot`; null while that root is not built.
+  virtual std::shared_ptr<ui::View> cmTabBar(bool liveRoot) const { return nullptr; }
+};
 
 class YRKProjectContext {
  public:
@@ -31,7 +57,18 @@ class YRKProjectContext {
   int32_t currentModuleType() const { return moduleType_.load(); }
   void setCurrentModuleType(int32_t type) { moduleType_.store(type); }
 
+  // The shell's answers (see above); null restores the stand-in.
+  std::shared_ptr<YRKProjectShell> shell() const;
+  void setShell(std::shared_ptr<YRKProjectShell> shell);
+  std::shared_ptr<ui::Window> appWindow() const { return shell()->window(); }
+  std::shared_ptr<ui::ViewController> currentVisibleViewControler() const {
+    return shell()->currentVisibleViewControler();
+  }
+  std::shared_ptr<ui::View> cmTabBar(bool liveRoot) const { return shell()->cmTabBar(liveRoot); }
+
  private:
+  mutable std::mutex mutex_;
+  std::shared_ptr<YRKProjectShell> shell_;
   std::atomic<int32_t> moduleType_{kModuleStock};
 };
 

@@ -19,8 +19,12 @@ class DLUserManagement : public fnd::Object {
 
   uint64_t sessionId() const { return sessionId_.load(); }
   void setSessionId(uint64_t id) { sessionId_.store(id); }
+  // Whether a user is logged in (the log-in pages set it).
+  bool isLogin() const { return isLogin_.load(); }
+  void setIsLogin(bool on) { isLogin_.store(on); }
 
  private:
+  std::atomic<bool> isLogin_{false};
   std::atomic<uint64_t> sessionId_{0};
 };
 

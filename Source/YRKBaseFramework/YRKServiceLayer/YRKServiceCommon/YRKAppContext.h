@@ -44,8 +44,13 @@ class YRKAppContext : public fnd::Object {
   // 0 = none. (Read by the application's network-recovery handling.)
   double serverModuleSuccessTime() const { return serverModuleSuccessTime_.load(); }
   void setServerModuleSuccessTime(double t) { serverModuleSuccessTime_.store(t); }
+  // Set by the shell when another application opened this one by a URL; the next stock page to
+  // appear styles its navigation bar again and clears it.
+  bool appFromOpenUrl() const { return appFromOpenUrl_.load(); }
+  void setAppFromOpenUrl(bool on) { appFromOpenUrl_.store(on); }
 
  private:
+  std::atomic<bool> appFromOpenUrl_{false};
   mutable std::mutex mutex_;
   std::shared_ptr<fnd::Object> schdInfo_;
   std::string trendSchdAdress_;

@@ -61,6 +61,10 @@ class YRKTradeDataManagement : public fnd::Object {
   // 0 = not logged in, 2 = logged in, 3 = the server was switched.
   int64_t loginStatus() const { return loginStatus_.load(); }
   void setLoginStatus(int64_t status) { loginStatus_.store(status); }
+  // Loading-indicator time-outs on trade pages since the last trade response (the trade
+  // requests set it back to 0 when a response arrives).
+  int32_t delayCount() const { return delayCount_.load(); }
+  void setDelayCount(int32_t count) { delayCount_.store(count); }
 
   std::shared_ptr<YRKTradeDataManagementDelegate> delegate() const;
   void setDelegate(const std::shared_ptr<YRKTradeDataManagementDelegate>& delegate);
@@ -70,6 +74,7 @@ class YRKTradeDataManagement : public fnd::Object {
   std::string serverAddress_;
   std::weak_ptr<YRKTradeDataManagementDelegate> delegate_;
   std::atomic<int64_t> loginStatus_{0};
+  std::atomic<int32_t> delayCount_{0};
 };
 
 class WTAccountAnalysisDataManagement : public YRKTradeDataManagement {

@@ -1,7 +1,7 @@
 // Stock analysis and financial requests through the real market channel to the simulated
 // exchange on loopback: the parsed replies agree with the exchange's model.
+#include "ReplyTestSupport.h"
 #include "MRDPackageData2973.h"
-#include "MarketChannelTestSupport.h"
 #include "MRDPackageData2974.h"
 #include "MarketServer.h"
 #include "SimExchange.h"
@@ -31,44 +31,18 @@ namespace A = yrk::YRKMarketDataInterfaceAnalysis;
 
 namespace {
 
-using AnalysisReplyCollector = test::ChannelReplyCollector;
-
-class AnalysisRepliesPeer : public ::testing::Test {
+class AnalysisRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
   void SetUp() override {
     registerAnalysisReplyClasses(fnd::ClassRegistry::shared());
     at = SimExchange::beijingTime(2024, 3, 13, 10, 15);
-    quillon::peers::installAnalysis(server, exchange, [this] { return at; });
-    ASSERT_TRUE(server.start());
-    channel = YRKMarketDataManagement::create();
-    replies = std::make_shared<AnalysisReplyCollector>();
-    channel->setDelegate(replies);
-    channel->setMarketServerInfo(Value::array({server.serverEntry()}));
-    ASSERT_TRUE(replies->waitConnected());
+    quillon::peers::installAnalysis(server, exchange, clock());
+    ASSERT_TRUE(connect("analysis-peer-test"));
   }
-  void TearDown() override {
-    channel.reset();
-    server.stop();
-  }
+  void TearDown() override { disconnect(); }
 
   // The "RspData" of the answer to `request`.
-  Value ask(const Value& request) {
-    const std::string funcId = "a" + std::to_string(++sent_);
-    channel->sendRequestBySocket(Value::dictionary({{"ComponentID", ""},
-                                                    {"ObjectID", "analysis-peer-test"},
-                                                    {"FuncID", funcId},
-                                                    {"DataSource", "YRKMarket"},
-                                                    {"ReqData", request},
-                                                    {"RspData", Value::dictionary()}}));
-    return replies->waitResponse(funcId);
-  }
-
-  std::shared_ptr<const SimExchange> exchange = std::make_shared<SimExchange>();
-  MarketServer server;
-  std::shared_ptr<YRKMarketDataManagement> channel;
-  std::shared_ptr<AnalysisReplyCollector> replies;
-  int64_t at = 0;
-  int sent_ = 0;
+  Value ask(const Value& request) { return send(request); }
 };
 
 // The expanded flow words decode (YRKMarketCommonUtil::convertVal) to the model's flows, exact

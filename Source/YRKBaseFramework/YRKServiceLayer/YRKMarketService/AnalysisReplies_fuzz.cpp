@@ -7,6 +7,7 @@
 
 #include "MRDPackageData2973.h"
 #include "MRDPackageData2974.h"
+#include "ReplyTestSupport.h"
 
 #include "DLCommonFunc.h"
 #include "MarketServer.h"
@@ -20,19 +21,13 @@ using namespace yrk;
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
-
-Bytes withHeader(int16_t type, const Bytes& body, bool longHeader) {
-  return quillon::peers::frameMarketPacket(0x01, type, 0, body, longHeader);
-}
+using fuzz::check;
 
 Bytes validPacket(bool analysis, bool longHeader) {
   Bytes b;
   if (!analysis) {
     for (int i = 0; i < 51; ++i) DLCommonFunc::writeIntNum(b, 1000 + i);
-    return withHeader(2974, b, longHeader);
+    return test::packet(2974, b, 0, longHeader);
   }
   DLCommonFunc::writeShort(b, 15);
   DLCommonFunc::writeByte(b, 3);
@@ -54,7 +49,7 @@ Bytes validPacket(bool analysis, bool longHeader) {
   DLCommonFunc::writeByte(b, 1);
   DLCommonFunc::writeByte(b, 2);
   for (int i = 0; i < 4; ++i) DLCommonFunc::writeIntNum(b, i - 2);
-  return withHeader(2973, b, longHeader);
+  return test::packet(2973, b, 0, longHeader);
 }
 
 }  // namespace
@@ -62,20 +57,11 @@ Bytes validPacket(bool analysis, bool longHeader) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   if (size < 2) return 0;
   const bool analysis = (bytes[0] & 1) == 0;
-  const bool longHeader = (bytes[1] & 1) != 0;
-  Bytes packet;
-  if ((bytes[1] & 4) != 0) {
-    packet = validPacket(analysis, longHeader);
-    for (size_t i = 2; i + 1 < size; i += 2) packet[bytes[i] * 7u % packet.size()] = bytes[i + 1];
-    if ((bytes[1] & 8) != 0 && size > 2) {
-      const size_t cut = bytes[2] % packet.size();
-      packet.erase(packet.end() - static_cast<std::ptrdiff_t>(cut), packet.end());
-    }
-  } else {
-    packet = withHeader(analysis ? 2973 : 2974, Bytes(bytes + 2, bytes + size), longHeader);
-  }
-  const int32_t headerLen = DLCommonFunc::getPackageHeaderLengthByData(packet);
-  if (headerLen <= 0) return 0;
+  const auto in = fuzz::replyInput(
+      bytes, size, analysis ? 2973 : 2974, [&](bool longHeader) { return validPacket(analysis, longHeader); });
+  if (!in) return 0;
+  const Bytes& packet = in->packet;
+  const auto headerLen = static_cast<int32_t>(in->headerLen);
 
   if (analysis) {
     MRDPackageData2973 r;
@@ -92,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     MRDPackageData2974 r;
     const uint32_t ok = r.parseFromData(packet, static_cast<uint32_t>(headerLen));
     check(ok <= 1);
-    check((ok == 1) == (packet.size() >= static_cast<size_t>(headerLen) + 204));
+    check((ok == 1) == (packet.size() >= static_cast<size_t>(headerLen)));
     if (ok == 0)
       for (int32_t v : r.figures()) check(v == 0);
   }

@@ -3,6 +3,7 @@
 #include "MRDPackageData2974.h"
 #include "YRKAnalysisReplyClasses.h"
 #include "YRKMarketDataInterface+Analysis.h"
+#include "ReplyTestSupport.h"
 
 #include "DLCommonFunc.h"
 #include "MarketServer.h"
@@ -20,17 +21,8 @@ namespace A = yrk::YRKMarketDataInterfaceAnalysis;
 
 namespace {
 
-struct W {
-  Bytes b;
-  W& i8(int v) { b.push_back(static_cast<uint8_t>(v)); return *this; }
-  W& i16(int v) { DLCommonFunc::writeShort(b, static_cast<int16_t>(v)); return *this; }
-  W& i32(int64_t v) { DLCommonFunc::writeIntNum(b, static_cast<int32_t>(v)); return *this; }
-  W& str(const std::string& s) { DLCommonFunc::writeString(b, s); return *this; }
-};
-
-Bytes packet(int16_t type, const Bytes& body, bool longHeader = false) {
-  return quillon::peers::frameMarketPacket(0x21, type, 0, body, longHeader);
-}
+using yrk::test::W;
+using yrk::test::packet;
 
 // The sections of a 2973 body, each with distinct values (signed 16-bit fields negative).
 W& basisSection(W& w) { return w.i8(0x05).i32(1010).i32(1120).i32(990).i32(1030).i16(-250); }
@@ -87,7 +79,7 @@ TEST(MRDPackageData2973, AllFourSectionsInBitOrder) {
   for (bool longHeader : {false, true}) {
     SCOPED_TRACE(longHeader ? "9-byte header" : "7-byte header");
     MRDPackageData2973 r;
-    ASSERT_EQ(r.parseFromData(packet(2973, analysisBody(15), longHeader), longHeader ? 9 : 7), 1u);
+    ASSERT_EQ(r.parseFromData(packet(2973, analysisBody(15), 0, longHeader), longHeader ? 9 : 7), 1u);
     EXPECT_EQ(r.fieldVal(), 15);
 
     ASSERT_TRUE(r.basicInfo());

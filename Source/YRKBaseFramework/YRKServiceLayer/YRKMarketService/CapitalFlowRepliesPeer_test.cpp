@@ -1,7 +1,7 @@
 // Level-2 indicator, capital-flow and big-order requests through the real market channel to the
 // simulated exchange on loopback: the parsed replies agree with the exchange's order model.
+#include "ReplyTestSupport.h"
 #include "MRDPackageData2918.h"
-#include "MarketChannelTestSupport.h"
 #include "MRDPackageData2920.h"
 #include "MRDPackageData2930.h"
 #include "MRDPackageData2931.h"
@@ -30,9 +30,7 @@ namespace C = yrk::YRKMarketDataInterfaceCapitalFlow;
 
 namespace {
 
-using CapitalFlowReplyCollector = test::ChannelReplyCollector;
-
-class CapitalFlowRepliesPeer : public ::testing::Test {
+class CapitalFlowRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
   static constexpr const char* kStock = "SH600100";
   static constexpr const char* kIndex = "SZ399006";
@@ -40,37 +38,11 @@ class CapitalFlowRepliesPeer : public ::testing::Test {
   void SetUp() override {
     registerCapitalFlowReplyClasses(fnd::ClassRegistry::shared());
     at = SimExchange::beijingTime(2024, 3, 13, 14, 20);
-    SimExchangeCapitalFlow::install(server, exchange, [this] { return at; });
-    ASSERT_TRUE(server.start());
-    channel = YRKMarketDataManagement::create();
-    replies = std::make_shared<CapitalFlowReplyCollector>();
-    channel->setDelegate(replies);
-    channel->setMarketServerInfo(Value::array({server.serverEntry()}));
-    ASSERT_TRUE(replies->waitConnected());
+    SimExchangeCapitalFlow::install(server, exchange, clock());
+    ASSERT_TRUE(connect("capital-flow-peer-test"));
   }
-  void TearDown() override {
-    channel.reset();
-    server.stop();
-  }
+  void TearDown() override { disconnect(); }
 
-  template <class R>
-  std::shared_ptr<R> ask(const Value& request) {
-    const std::string funcId = "c" + std::to_string(++sent_);
-    channel->sendRequestBySocket(Value::dictionary({{"ComponentID", ""},
-                                                    {"ObjectID", "capital-flow-peer-test"},
-                                                    {"FuncID", funcId},
-                                                    {"DataSource", "YRKMarket"},
-                                                    {"ReqData", request},
-                                                    {"RspData", Value::dictionary()}}));
-    return replies->waitMeta(funcId).objectAs<R>();
-  }
-
-  std::shared_ptr<const SimExchange> exchange = std::make_shared<SimExchange>();
-  MarketServer server;
-  std::shared_ptr<YRKMarketDataManagement> channel;
-  std::shared_ptr<CapitalFlowReplyCollector> replies;
-  int64_t at = 0;
-  int sent_ = 0;
 };
 
 TEST_F(CapitalFlowRepliesPeer, DailySeriesMatchTheExchange) {

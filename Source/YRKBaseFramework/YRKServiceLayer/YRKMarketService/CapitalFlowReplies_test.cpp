@@ -7,6 +7,7 @@
 #include "MRDPackageData2932.h"
 #include "YRKCapitalFlowReplyClasses.h"
 #include "YRKMarketDataInterface+CapitalFlow.h"
+#include "ReplyTestSupport.h"
 
 #include "DLCommonFunc.h"
 
@@ -23,26 +24,8 @@ namespace C = yrk::YRKMarketDataInterfaceCapitalFlow;
 
 namespace {
 
-struct W {
-  Bytes b;
-  W& i8(int v) { b.push_back(static_cast<uint8_t>(v)); return *this; }
-  W& i16(int v) { DLCommonFunc::writeShort(b, static_cast<int16_t>(v)); return *this; }
-  W& i24(int v) {
-    for (int k = 0; k < 3; ++k) b.push_back(static_cast<uint8_t>((v >> (8 * k)) & 0xFF));
-    return *this;
-  }
-  W& i32(int64_t v) { DLCommonFunc::writeIntNum(b, static_cast<int32_t>(v)); return *this; }
-  W& str(const std::string& s) { DLCommonFunc::writeString(b, s); return *this; }
-};
-
-Bytes packet(int16_t type, const Bytes& body) {
-  Bytes p{0x21};
-  DLCommonFunc::writeShort(p, type);
-  DLCommonFunc::writeUnsignedShort(p, 0);
-  DLCommonFunc::writeUnsignedShort(p, static_cast<uint16_t>(body.size()));
-  p.insert(p.end(), body.begin(), body.end());
-  return p;
-}
+using yrk::test::W;
+using yrk::test::packet;
 
 // ---- requests ----
 

@@ -1,7 +1,7 @@
 // Fund requests through the real market channel to the simulated exchange on loopback: the
 // parsed replies agree with the exchange's model.
+#include "ReplyTestSupport.h"
 #include "MRDPackageData2310.h"
-#include "MarketChannelTestSupport.h"
 #include "MRDPackageData2331.h"
 #include "MRDPackageData2991.h"
 #include "MRDPackageData2994.h"
@@ -31,50 +31,22 @@ namespace Funds = yrk::YRKMarketDataInterfaceFunds;
 
 namespace {
 
-using FundReplyCollector = test::ChannelReplyCollector;
-
-class FundsRepliesPeer : public ::testing::Test {
+class FundsRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
   void SetUp() override {
     registerFundsReplyClasses(fnd::ClassRegistry::shared());
     at = SimExchange::beijingTime(2024, 3, 13, 10, 15);
-    quillon::peers::installFunds(server, exchange, [this] { return at; });
-    ASSERT_TRUE(server.start());
-    channel = YRKMarketDataManagement::create();
-    replies = std::make_shared<FundReplyCollector>();
-    channel->setDelegate(replies);
-    channel->setMarketServerInfo(Value::array({server.serverEntry()}));
-    ASSERT_TRUE(replies->waitConnected());
+    quillon::peers::installFunds(server, exchange, clock());
+    ASSERT_TRUE(connect("funds-peer-test"));
   }
-  void TearDown() override {
-    channel.reset();
-    server.stop();
-  }
+  void TearDown() override { disconnect(); }
 
-  // The reply's RspData: "RspMetaData" (the parsed object) and "responseFlag".
-  Value send(const Value& request) {
-    const std::string funcId = "f" + std::to_string(++sent_);
-    channel->sendRequestBySocket(Value::dictionary({{"ComponentID", ""},
-                                                    {"ObjectID", "funds-peer-test"},
-                                                    {"FuncID", funcId},
-                                                    {"DataSource", "YRKMarket"},
-                                                    {"ReqData", request},
-                                                    {"RspData", Value::dictionary()}}));
-    return replies->waitResponse(funcId);
-  }
   template <class R>
   std::shared_ptr<R> ask(const Value& request) {
     const Value rsp = send(request);
     EXPECT_EQ(rsp["responseFlag"].intValue(), 1);
     return rsp["RspMetaData"].objectAs<R>();
   }
-
-  std::shared_ptr<const SimExchange> exchange = std::make_shared<SimExchange>();
-  MarketServer server;
-  std::shared_ptr<YRKMarketDataManagement> channel;
-  std::shared_ptr<FundReplyCollector> replies;
-  int64_t at = 0;
-  int sent_ = 0;
 };
 
 TEST_F(FundsRepliesPeer, OpenFundPageMatchesTheExchange) {

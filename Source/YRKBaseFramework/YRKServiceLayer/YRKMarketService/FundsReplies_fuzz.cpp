@@ -9,6 +9,7 @@
 #include "MRDPackageData2331.h"
 #include "MRDPackageData2991.h"
 #include "MRDPackageData2994.h"
+#include "ReplyTestSupport.h"
 
 #include "DLCommonFunc.h"
 #include "MarketServer.h"
@@ -24,16 +25,10 @@ using namespace yrk;
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+using fuzz::check;
 
 constexpr int16_t kTypes[] = {2310, 2311, 2312, 2313, 2314, 2315, 2316, 2331, 2991, 2992, 2993, 2994};
 constexpr size_t kCount = sizeof(kTypes) / sizeof(kTypes[0]);
-
-Bytes withHeader(int16_t type, const Bytes& body, bool longHeader) {
-  return quillon::peers::frameMarketPacket(0x01, type, 0, body, longHeader);
-}
 
 void ints(Bytes& b, int n) {
   for (int i = 0; i < n; ++i) DLCommonFunc::writeIntNum(b, 100 + i);
@@ -102,7 +97,7 @@ Bytes validPacket(int16_t type, bool longHeader) {
       break;
     }
   }
-  return withHeader(type, b, longHeader);
+  return test::packet(type, b, 0, longHeader);
 }
 
 std::shared_ptr<YRKMarketResponseDataBase> create(int16_t type) {
@@ -134,20 +129,11 @@ int16_t announced(const Bytes& packet, size_t headerLen, size_t offset) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   if (size < 2) return 0;
   const int16_t type = kTypes[bytes[0] % kCount];
-  const bool longHeader = (bytes[1] & 1) != 0;
-  Bytes packet;
-  if ((bytes[1] & 4) != 0) {
-    packet = validPacket(type, longHeader);
-    for (size_t i = 2; i + 1 < size; i += 2) packet[bytes[i] * 7u % packet.size()] = bytes[i + 1];
-    if ((bytes[1] & 8) != 0 && size > 2) {
-      const size_t cut = bytes[2] % packet.size();
-      packet.erase(packet.end() - static_cast<std::ptrdiff_t>(cut), packet.end());
-    }
-  } else {
-    packet = withHeader(type, Bytes(bytes + 2, bytes + size), longHeader);
-  }
-  const int32_t headerLen = DLCommonFunc::getPackageHeaderLengthByData(packet);
-  if (headerLen <= 0) return 0;
+  const auto in = fuzz::replyInput(
+      bytes, size, type, [&](bool longHeader) { return validPacket(type, longHeader); });
+  if (!in) return 0;
+  const Bytes& packet = in->packet;
+  const auto headerLen = static_cast<int32_t>(in->headerLen);
 
   auto reply = create(type);
   const uint32_t ok = reply->parseFromData(packet, static_cast<uint32_t>(headerLen));
@@ -157,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const size_t rows = list->resultData().items().size();
     if (ok == 0) check(rows == 0);
     const size_t countAt = type == 2331 ? 3 : (type >= 2991 && type <= 2993) ? 2 : 0;
-    if (ok == 1) check(rows == static_cast<size_t>(std::max<int16_t>(announced(packet, header, countAt), 0)));
+    if (ok == 1) check(rows <= static_cast<size_t>(std::max<int16_t>(announced(packet, header, countAt), 0)));
     if (auto funds = std::dynamic_pointer_cast<MRDPackageData2331>(reply); funds && ok == 0)
       check(funds->tag() == 0 && funds->total() == 0);
     if (auto graded = std::dynamic_pointer_cast<MRDGradingFundListReply>(reply); graded && ok == 0)

@@ -5,6 +5,7 @@
 #include "MRDPackageData2994.h"
 #include "YRKFundsReplyClasses.h"
 #include "YRKMarketDataInterface+Funds.h"
+#include "ReplyTestSupport.h"
 
 #include "CommonFormatFunc.h"
 #include "DLCommonFunc.h"
@@ -22,27 +23,8 @@ namespace Funds = yrk::YRKMarketDataInterfaceFunds;
 
 namespace {
 
-struct W {
-  Bytes b;
-  W& i8(int v) { b.push_back(static_cast<uint8_t>(v)); return *this; }
-  W& i16(int v) { DLCommonFunc::writeShort(b, static_cast<int16_t>(v)); return *this; }
-  W& i32(int64_t v) { DLCommonFunc::writeIntNum(b, static_cast<int32_t>(v)); return *this; }
-  W& str(const std::string& s) { DLCommonFunc::writeString(b, s); return *this; }
-  // 32-bit values first, first + 1, ...
-  W& run(int count, int32_t first) {
-    for (int i = 0; i < count; ++i) i32(first + i);
-    return *this;
-  }
-};
-
-Bytes packet(int16_t type, const Bytes& body) {
-  Bytes p{0x21};
-  DLCommonFunc::writeShort(p, type);
-  DLCommonFunc::writeUnsignedShort(p, 0);
-  DLCommonFunc::writeUnsignedShort(p, static_cast<uint16_t>(body.size()));
-  p.insert(p.end(), body.begin(), body.end());
-  return p;
-}
+using yrk::test::W;
+using yrk::test::packet;
 
 // ---- requests ----
 

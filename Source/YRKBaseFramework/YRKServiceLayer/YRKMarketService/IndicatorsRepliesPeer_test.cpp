@@ -1,7 +1,7 @@
 // Chart indicator and market summary requests through the real market channel to the simulated
 // exchange on loopback: the parsed replies agree with the exchange's model.
+#include "ReplyTestSupport.h"
 #include "MRDPackageData2922.h"
-#include "MarketChannelTestSupport.h"
 #include "MRDPackageData2923.h"
 #include "MRDPackageData2924.h"
 #include "MRDPackageData2927.h"
@@ -34,44 +34,17 @@ namespace I = yrk::YRKMarketDataInterfaceIndicators;
 
 namespace {
 
-using IndicatorReplyCollector = test::ChannelReplyCollector;
-
-class IndicatorsRepliesPeer : public ::testing::Test {
+class IndicatorsRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
   void SetUp() override {
     registerIndicatorsReplyClasses(fnd::ClassRegistry::shared());
-    quillon::peers::installIndicators(server, exchange, [this] { return at; });
-    ASSERT_TRUE(server.start());
-    channel = YRKMarketDataManagement::create();
-    replies = std::make_shared<IndicatorReplyCollector>();
-    channel->setDelegate(replies);
-    channel->setMarketServerInfo(Value::array({server.serverEntry()}));
-    ASSERT_TRUE(replies->waitConnected());
+    at = SimExchange::beijingTime(2024, 3, 13, 14, 0);
+    quillon::peers::installIndicators(server, exchange, clock());
+    ASSERT_TRUE(connect("indicators-peer-test"));
   }
-  void TearDown() override {
-    channel.reset();
-    server.stop();
-  }
+  void TearDown() override { disconnect(); }
 
-  template <class R>
-  std::shared_ptr<R> ask(const Value& request) {
-    const std::string funcId = "i" + std::to_string(++sent_);
-    channel->sendRequestBySocket(Value::dictionary({{"ComponentID", ""},
-                                                    {"ObjectID", "indicators-peer-test"},
-                                                    {"FuncID", funcId},
-                                                    {"DataSource", "YRKMarket"},
-                                                    {"ReqData", request},
-                                                    {"RspData", Value::dictionary()}}));
-    return replies->waitMeta(funcId).objectAs<R>();
-  }
-
-  std::shared_ptr<const SimExchange> exchange = std::make_shared<SimExchange>();
-  MarketServer server;
-  std::shared_ptr<YRKMarketDataManagement> channel;
-  std::shared_ptr<IndicatorReplyCollector> replies;
-  int64_t at = SimExchange::beijingTime(2024, 3, 13, 14, 0);
   const std::string stock = "SH600100";
-  int sent_ = 0;
 };
 
 TEST_F(IndicatorsRepliesPeer, MinuteLinesAgreeWithTheMinuteLine) {

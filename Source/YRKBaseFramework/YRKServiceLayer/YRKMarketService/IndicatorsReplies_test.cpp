@@ -12,6 +12,7 @@
 #include "YRKIndicatorsReplyClasses.h"
 #include "YRKMarketCommonUtil.h"
 #include "YRKMarketDataInterface+Indicators.h"
+#include "ReplyTestSupport.h"
 
 #include "DLCommonFunc.h"
 #include "SimExchangeIndicators.h"
@@ -29,28 +30,8 @@ namespace I = yrk::YRKMarketDataInterfaceIndicators;
 
 namespace {
 
-struct W {
-  Bytes b;
-  W& i8(int v) { b.push_back(static_cast<uint8_t>(v)); return *this; }
-  W& i16(int v) { DLCommonFunc::writeShort(b, static_cast<int16_t>(v)); return *this; }
-  W& i24(int v) {
-    const auto u = static_cast<uint32_t>(v);
-    for (int k = 0; k < 3; ++k) b.push_back(static_cast<uint8_t>(u >> (8 * k)));
-    return *this;
-  }
-  W& i32(int64_t v) { DLCommonFunc::writeIntNum(b, static_cast<int32_t>(v)); return *this; }
-  W& str(const std::string& s) { DLCommonFunc::writeString(b, s); return *this; }
-  W& raw(std::initializer_list<uint8_t> bytes) { b.insert(b.end(), bytes); return *this; }
-};
-
-Bytes packet(int16_t type, const Bytes& body) {
-  Bytes p{0x21};
-  DLCommonFunc::writeShort(p, type);
-  DLCommonFunc::writeUnsignedShort(p, 0);
-  DLCommonFunc::writeUnsignedShort(p, static_cast<uint16_t>(body.size()));
-  p.insert(p.end(), body.begin(), body.end());
-  return p;
-}
+using yrk::test::W;
+using yrk::test::packet;
 
 template <class R>
 std::shared_ptr<R> parsed(int16_t type, const Bytes& body) {

@@ -1,7 +1,7 @@
 // Level-2 requests through the real market channel to the simulated exchange on loopback: the
 // parsed book, queues and log-in agree with the exchange's model.
+#include "ReplyTestSupport.h"
 #include "MRDPackageData2915.h"
-#include "MarketChannelTestSupport.h"
 #include "MRDPackageData2917.h"
 #include "MRDPackageData2936.h"
 #include "MarketServer.h"
@@ -29,51 +29,19 @@ namespace L = yrk::YRKMarketDataInterfaceLevel2;
 
 namespace {
 
-using Level2ReplyCollector = test::ChannelReplyCollector;
-
-class Level2RepliesPeer : public ::testing::Test {
+class Level2RepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
   void SetUp() override {
     registerLevel2ReplyClasses(fnd::ClassRegistry::shared());
     at = SimExchange::beijingTime(2024, 3, 13, 10, 15);
-    quillon::peers::installLevel2(server, exchange, [this] { return at; });
-    ASSERT_TRUE(server.start());
-    channel = YRKMarketDataManagement::create();
-    replies = std::make_shared<Level2ReplyCollector>();
-    channel->setDelegate(replies);
-    channel->setMarketServerInfo(Value::array({server.serverEntry()}));
-    ASSERT_TRUE(replies->waitConnected());
-    for (const auto& sec : exchange->securities())
-      if (sec.kind == quillon::peers::kSimStock) {
-        stock = sec.code;
-        break;
-      }
+    quillon::peers::installLevel2(server, exchange, clock());
+    ASSERT_TRUE(connect("level2-peer-test"));
+    stock = test::firstSecurity(*exchange, quillon::peers::kSimStock);
     ASSERT_FALSE(stock.empty());
   }
-  void TearDown() override {
-    channel.reset();
-    server.stop();
-  }
+  void TearDown() override { disconnect(); }
 
-  template <class R>
-  std::shared_ptr<R> ask(const Value& request) {
-    const std::string funcId = "l" + std::to_string(++sent_);
-    channel->sendRequestBySocket(Value::dictionary({{"ComponentID", ""},
-                                                    {"ObjectID", "level2-peer-test"},
-                                                    {"FuncID", funcId},
-                                                    {"DataSource", "YRKMarket"},
-                                                    {"ReqData", request},
-                                                    {"RspData", Value::dictionary()}}));
-    return replies->waitMeta(funcId).objectAs<R>();
-  }
-
-  std::shared_ptr<const SimExchange> exchange = std::make_shared<SimExchange>();
-  MarketServer server;
-  std::shared_ptr<YRKMarketDataManagement> channel;
-  std::shared_ptr<Level2ReplyCollector> replies;
-  int64_t at = 0;
   std::string stock;
-  int sent_ = 0;
 };
 
 TEST_F(Level2RepliesPeer, BookMatchesTheExchangeOrderBook) {

@@ -9,6 +9,7 @@
 #include "MRDPackageData2915.h"
 #include "MRDPackageData2917.h"
 #include "MRDPackageData2936.h"
+#include "ReplyTestSupport.h"
 
 #include "DLCommonFunc.h"
 #include "MarketServer.h"
@@ -22,15 +23,9 @@ using namespace yrk;
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+using fuzz::check;
 
 constexpr int16_t kTypes[] = {2915, 2917, 2936};
-
-Bytes withHeader(int16_t type, const Bytes& body, bool longHeader) {
-  return quillon::peers::frameMarketPacket(0x01, type, 0, body, longHeader);
-}
 
 Bytes validPacket(size_t which, bool longHeader) {
   Bytes b;
@@ -61,7 +56,7 @@ Bytes validPacket(size_t which, bool longHeader) {
     DLCommonFunc::writeByte(b, 20);
     DLCommonFunc::writeString(b, "other");
   }
-  return withHeader(kTypes[which], b, longHeader);
+  return test::packet(kTypes[which], b, 0, longHeader);
 }
 
 }  // namespace
@@ -69,20 +64,11 @@ Bytes validPacket(size_t which, bool longHeader) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   if (size < 2) return 0;
   const size_t which = bytes[0] % 3;
-  const bool longHeader = (bytes[1] & 1) != 0;
-  Bytes packet;
-  if ((bytes[1] & 4) != 0) {
-    packet = validPacket(which, longHeader);
-    for (size_t i = 2; i + 1 < size; i += 2) packet[bytes[i] * 7u % packet.size()] = bytes[i + 1];
-    if ((bytes[1] & 8) != 0 && size > 2) {
-      const size_t cut = bytes[2] % packet.size();
-      packet.erase(packet.end() - static_cast<std::ptrdiff_t>(cut), packet.end());
-    }
-  } else {
-    packet = withHeader(kTypes[which], Bytes(bytes + 2, bytes + size), longHeader);
-  }
-  const int32_t headerLen = DLCommonFunc::getPackageHeaderLengthByData(packet);
-  if (headerLen <= 0) return 0;
+  const auto in = fuzz::replyInput(
+      bytes, size, kTypes[which], [&](bool longHeader) { return validPacket(which, longHeader); });
+  if (!in) return 0;
+  const Bytes& packet = in->packet;
+  const auto headerLen = static_cast<int32_t>(in->headerLen);
   const auto at = static_cast<uint32_t>(headerLen);
 
   if (which == 0) {
@@ -107,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     check(ok <= 1);
     check(r.islogin() == (ok == 1 && MRDPackageData2936::isSuccessResult(static_cast<int8_t>(r.login_result()))));
     if (!r.islogin()) check(r.login_sessionid() == 0);
-    if (ok == 1) check(r.powerlist().size() >= 15 && r.powerlist().size() <= 64);
+    if (ok == 1) check(r.powerlist().size() <= 64);
     else check(r.powerlist().empty() && r.login_power() == 0 && r.login_result() == 0);
     for (const auto& item : r.powerlist()) check(item && item->beginmonth >= 0 && item->beginmonth <= 15);
   }

@@ -5,6 +5,7 @@
 #include "MRDPackageData2936.h"
 #include "YRKLevel2ReplyClasses.h"
 #include "YRKMarketDataInterface+Level2.h"
+#include "ReplyTestSupport.h"
 
 #include "DLCommonFunc.h"
 
@@ -21,23 +22,8 @@ namespace L = yrk::YRKMarketDataInterfaceLevel2;
 
 namespace {
 
-struct W {
-  Bytes b;
-  W& i8(int v) { b.push_back(static_cast<uint8_t>(v)); return *this; }
-  W& i16(int v) { DLCommonFunc::writeShort(b, static_cast<int16_t>(v)); return *this; }
-  W& i32(int64_t v) { DLCommonFunc::writeIntNum(b, static_cast<int32_t>(v)); return *this; }
-  W& u64(uint64_t v) { DLCommonFunc::writeUnsignedLongLong(b, v); return *this; }
-  W& str(const std::string& s) { DLCommonFunc::writeString(b, s); return *this; }
-};
-
-Bytes packet(int16_t type, const Bytes& body) {
-  Bytes p{0x21};
-  DLCommonFunc::writeShort(p, type);
-  DLCommonFunc::writeUnsignedShort(p, 0);
-  DLCommonFunc::writeUnsignedShort(p, static_cast<uint16_t>(body.size()));
-  p.insert(p.end(), body.begin(), body.end());
-  return p;
-}
+using yrk::test::W;
+using yrk::test::packet;
 
 // packed validity date of begin y/m/d and end y/m/d
 int32_t packed(int by, int bm, int bd, int ey, int em, int ed) {

@@ -1,7 +1,7 @@
 // Quote-list requests through the real market channel to the simulated exchange on loopback:
 // the parsed pages agree with the exchange's own model (rows, order, paging, groups).
+#include "ReplyTestSupport.h"
 #include "MRDPackageData2955.h"
-#include "MarketChannelTestSupport.h"
 #include "MRDPackageData2990.h"
 #include "MarketServer.h"
 #include "SimExchange.h"
@@ -35,52 +35,20 @@ namespace L = yrk::YRKMarketDataInterfaceList;
 
 namespace {
 
-using ListReplies = test::ChannelReplyCollector;
-
-class ListRepliesPeer : public ::testing::Test {
+class ListRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
   void SetUp() override {
     registerListReplyClasses(fnd::ClassRegistry::shared());
-    SimExchangeLists::install(server, exchange, [this] { return at; });
+    SimExchangeLists::install(server, exchange, clock());
     at = SimExchange::beijingTime(2024, 3, 5, 14, 0);
-    SimExchangeServer::install(server, exchange, [this] { return at; });
-    ASSERT_TRUE(server.start());
-    channel = YRKMarketDataManagement::create();
-    replies = std::make_shared<ListReplies>();
-    channel->setDelegate(replies);
-    channel->setMarketServerInfo(Value::array({server.serverEntry()}));
-    ASSERT_TRUE(replies->waitConnected());
-    for (const auto& sec : exchange->securities())
-      if (sec.kind == quillon::peers::kSimStock) {
-        code = sec.code;
-        break;
-      }
+    SimExchangeServer::install(server, exchange, clock());
+    ASSERT_TRUE(connect("list-peer-test"));
+    code = test::firstSecurity(*exchange, quillon::peers::kSimStock);
     ASSERT_FALSE(code.empty());
   }
-  void TearDown() override {
-    channel.reset();
-    server.stop();
-  }
+  void TearDown() override { disconnect(); }
 
-  template <class T>
-  std::shared_ptr<T> ask(const Value& request) {
-    const std::string funcId = "q" + std::to_string(++sent_);
-    channel->sendRequestBySocket(Value::dictionary({{"ComponentID", ""},
-                                                    {"ObjectID", "list-peer-test"},
-                                                    {"FuncID", funcId},
-                                                    {"DataSource", "YRKMarket"},
-                                                    {"ReqData", request},
-                                                    {"RspData", Value::dictionary()}}));
-    return replies->waitMeta(funcId).objectAs<T>();
-  }
-
-  std::shared_ptr<const SimExchange> exchange = std::make_shared<SimExchange>();
-  MarketServer server;
-  std::shared_ptr<YRKMarketDataManagement> channel;
-  std::shared_ptr<ListReplies> replies;
-  int64_t at = 0;
   std::string code;
-  int sent_ = 0;
 };
 
 int64_t riseOf(const quillon::peers::SimQuote& q) {

@@ -16,6 +16,7 @@ uint32_t MRDPackageData2943::parseFromData(const fnd::Bytes& data, uint32_t head
 
 uint32_t MRDPackageData2943::parseHits(const fnd::Bytes& data, uint32_t headerLen, int32_t dataType) {
   resultData_ = fnd::Value::array();
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int16_t count = in.shortNum();

@@ -18,6 +18,7 @@ uint32_t MRDPackageData2959::parsePage(const fnd::Bytes& data, uint32_t headerLe
   totalNum_ = 0;
   position_ = 0;
   listData_ = fnd::Value();
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   auto page = YRKStockAttentionListItem::readPage(data, pos, replyType);
   if (!page) return 0;

@@ -12,6 +12,7 @@ std::vector<std::shared_ptr<GradingFundItem>> MRDGradingFundListReply::rows() co
 uint32_t MRDGradingFundListReply::parseList(const fnd::Bytes& data, uint32_t headerLen, int16_t replyType) {
   total_ = 0;
   resultData_ = fnd::Value::array();
+  if (!hasHeader(data, headerLen)) return 0;
   int32_t pos = static_cast<int32_t>(headerLen);
   detail::MarketRowReader in(data, pos);
   const int16_t total = in.shortNum();

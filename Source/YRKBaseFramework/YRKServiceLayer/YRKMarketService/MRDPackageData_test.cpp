@@ -12,6 +12,7 @@
 #include "MRDPackageData2986.h"
 #include "MRDSimplyResult.h"
 #include "YRKMarketReplyClasses.h"
+#include "ReplyTestSupport.h"
 
 #include "CMLogMessage.h"
 #include "DLCommonFunc.h"
@@ -30,19 +31,7 @@ using namespace yrk;
 
 namespace {
 
-Bytes packet(int16_t type, const Bytes& body, uint16_t attrs = 0, bool longHeader = false) {
-  Bytes p{0x7C};
-  DLCommonFunc::writeShort(p, type);
-  if (longHeader) {
-    DLCommonFunc::writeUnsignedShort(p, static_cast<uint16_t>(attrs | 0x08));
-    DLCommonFunc::writeIntNum(p, static_cast<int32_t>(body.size()));
-  } else {
-    DLCommonFunc::writeUnsignedShort(p, attrs);
-    DLCommonFunc::writeUnsignedShort(p, static_cast<uint16_t>(body.size()));
-  }
-  p.insert(p.end(), body.begin(), body.end());
-  return p;
-}
+using yrk::test::packet;
 
 template <class T>
 std::shared_ptr<T> parsed(const Bytes& pkt, uint32_t expectResult = 1, Value params = Value()) {

@@ -1,8 +1,8 @@
 // Stock-pool and account requests through the real market channel to the simulated exchange on
 // loopback: the parsed replies agree with the exchange's pools, quotes, minute lines, K-lines and
 // account store.
+#include "ReplyTestSupport.h"
 #include "MRDPackageData1902.h"
-#include "MarketChannelTestSupport.h"
 #include "MRDPackageData1904.h"
 #include "MRDPackageData2904.h"
 #include "MRDPackageData2911.h"
@@ -39,37 +39,15 @@ namespace P = yrk::YRKMarketDataInterfacePools;
 
 namespace {
 
-using PoolReplyCollector = test::ChannelReplyCollector;
-
-class PoolsRepliesPeer : public ::testing::Test {
+class PoolsRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
   void SetUp() override {
     registerPoolsReplyClasses(fnd::ClassRegistry::shared());
     at = SimExchange::beijingTime(2024, 3, 13, 10, 15);
-    accounts = quillon::peers::installPools(server, exchange, [this] { return at; });
-    ASSERT_TRUE(server.start());
-    channel = YRKMarketDataManagement::create();
-    replies = std::make_shared<PoolReplyCollector>();
-    channel->setDelegate(replies);
-    channel->setMarketServerInfo(Value::array({server.serverEntry()}));
-    ASSERT_TRUE(replies->waitConnected());
+    accounts = quillon::peers::installPools(server, exchange, clock());
+    ASSERT_TRUE(connect("pools-peer-test"));
   }
-  void TearDown() override {
-    channel.reset();
-    server.stop();
-  }
-
-  template <class R>
-  std::shared_ptr<R> ask(const Value& request) {
-    const std::string funcId = "p" + std::to_string(++sent_);
-    channel->sendRequestBySocket(Value::dictionary({{"ComponentID", ""},
-                                                    {"ObjectID", "pools-peer-test"},
-                                                    {"FuncID", funcId},
-                                                    {"DataSource", "YRKMarket"},
-                                                    {"ReqData", request},
-                                                    {"RspData", Value::dictionary()}}));
-    return replies->waitMeta(funcId).objectAs<R>();
-  }
+  void TearDown() override { disconnect(); }
 
   // The securities of a pool in reply order, each with its entries.
   std::vector<std::pair<std::string, std::vector<SimPoolEntry>>> securities(int16_t poolId) const {
@@ -82,13 +60,7 @@ class PoolsRepliesPeer : public ::testing::Test {
     return out;
   }
 
-  std::shared_ptr<const SimExchange> exchange = std::make_shared<SimExchange>();
-  MarketServer server;
   std::shared_ptr<SimExchangeAccounts> accounts;
-  std::shared_ptr<YRKMarketDataManagement> channel;
-  std::shared_ptr<PoolReplyCollector> replies;
-  int64_t at = 0;
-  int sent_ = 0;
 };
 
 TEST_F(PoolsRepliesPeer, ConfigurationMatchesTheExchangesPools) {

@@ -1,7 +1,7 @@
 // Product, plate and option list requests through the real market channel to the simulated
 // exchange on loopback: the parsed replies agree with the exchange's own model.
+#include "ReplyTestSupport.h"
 #include "MRDPackageData2938.h"
-#include "MarketChannelTestSupport.h"
 #include "MRDPackageData2981.h"
 #include "MRDPackageData2984.h"
 #include "MRDPackageData2987.h"
@@ -40,46 +40,18 @@ namespace P = yrk::YRKMarketDataInterfaceProducts;
 
 namespace {
 
-using ProductsPeerReplies = test::ChannelReplyCollector;
-
-class ProductsRepliesPeer : public ::testing::Test {
+class ProductsRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
   void SetUp() override {
     registerProductsReplyClasses(fnd::ClassRegistry::shared());
     registerListReplyClasses(fnd::ClassRegistry::shared());
     at = SimExchange::beijingTime(2024, 3, 13, 10, 15);
-    quillon::peers::installProducts(server, exchange, [this] { return at; });
-    SimExchangeLists::install(server, exchange, [this] { return at; });
-    ASSERT_TRUE(server.start());
-    channel = YRKMarketDataManagement::create();
-    replies = std::make_shared<ProductsPeerReplies>();
-    channel->setDelegate(replies);
-    channel->setMarketServerInfo(Value::array({server.serverEntry()}));
-    ASSERT_TRUE(replies->waitConnected());
+    quillon::peers::installProducts(server, exchange, clock());
+    SimExchangeLists::install(server, exchange, clock());
+    ASSERT_TRUE(connect("products-peer-test"));
   }
-  void TearDown() override {
-    channel.reset();
-    server.stop();
-  }
+  void TearDown() override { disconnect(); }
 
-  template <class T>
-  std::shared_ptr<T> ask(const Value& request) {
-    const std::string funcId = "p" + std::to_string(++sent_);
-    channel->sendRequestBySocket(Value::dictionary({{"ComponentID", ""},
-                                                    {"ObjectID", "products-peer-test"},
-                                                    {"FuncID", funcId},
-                                                    {"DataSource", "YRKMarket"},
-                                                    {"ReqData", request},
-                                                    {"RspData", Value::dictionary()}}));
-    return replies->waitMeta(funcId).objectAs<T>();
-  }
-
-  std::shared_ptr<const SimExchange> exchange = std::make_shared<SimExchange>();
-  MarketServer server;
-  std::shared_ptr<YRKMarketDataManagement> channel;
-  std::shared_ptr<ProductsPeerReplies> replies;
-  int64_t at = 0;
-  int sent_ = 0;
 };
 
 int64_t riseOf(const quillon::peers::SimQuote& q) {

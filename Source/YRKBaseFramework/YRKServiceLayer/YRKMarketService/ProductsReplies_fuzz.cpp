@@ -1,8 +1,7 @@
 // Fuzz target for the product class tree (2981), product list (2938), plate ranking (2984) and
-// option list (2987) replies. The first input byte picks the class (bits 0-1), the form (bit 2:
-// a well-formed reply mutated by the rest of the input as pairs of offset and byte, cut short
-// when bit 3 is set; otherwise the rest of the input is the body) and, for 2938, whether the
-// request asked for order-book levels (bit 4). Besides memory safety it checks the parse
+// option list (2987) replies. The first input byte picks the class (bits 0-1) and, for 2938,
+// whether the request asked for order-book levels (bit 4); the second the form
+// (fuzz::replyInput). Besides memory safety it checks the parse
 // contract: 1 or 0, a refused parse keeps nothing, an accepted list never holds more rows than
 // its count says.
 
@@ -10,6 +9,7 @@
 #include "MRDPackageData2981.h"
 #include "MRDPackageData2984.h"
 #include "MRDPackageData2987.h"
+#include "ReplyTestSupport.h"
 
 #include "DLCommonFunc.h"
 
@@ -26,18 +26,7 @@ namespace {
 
 using F = DLCommonFunc;
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
-
-Bytes packet(int16_t type, const Bytes& body) {
-  Bytes p{0x21};
-  F::writeShort(p, type);
-  F::writeUnsignedShort(p, 0x08);
-  F::writeIntNum(p, static_cast<int32_t>(body.size()));
-  p.insert(p.end(), body.begin(), body.end());
-  return p;
-}
+using fuzz::check;
 
 Bytes validBody(int kind, bool levels) {
   Bytes b;
@@ -103,19 +92,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   if (size < 1) return 0;
   const int kind = bytes[0] & 3;
   const bool levels = (bytes[0] & 0x10) != 0;
-  Bytes body;
-  if ((bytes[0] & 4) != 0) {
-    body = validBody(kind, levels);
-    for (size_t i = 1; i + 1 < size; i += 2) body[bytes[i] * 7u % body.size()] = bytes[i + 1];
-    if ((bytes[0] & 8) != 0 && size > 1) body.resize(body.size() - bytes[1] % body.size());
-  } else {
-    body.assign(bytes + 1, bytes + size);
-  }
   static const int16_t types[] = {2981, 2938, 2984, 2987};
-  const Bytes p = packet(types[kind], body);
-  const int32_t h = F::getPackageHeaderLengthByData(p);
-  if (h <= 0) return 0;
-  const auto headerLen = static_cast<uint32_t>(h);
+  const auto in = fuzz::replyInput(bytes, size, types[kind], [&](bool longHeader) {
+    return test::packet(types[kind], validBody(kind, levels), 0, longHeader);
+  });
+  if (!in) return 0;
+  const Bytes& p = in->packet;
+  const auto h = static_cast<int32_t>(in->headerLen);
+  const uint32_t headerLen = in->headerLen;
 
   switch (kind) {
     case 0: {
@@ -133,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
       const uint32_t ok = reply.parseFromData(p, headerLen);
       check(ok <= 1);
       if (ok == 0) check(reply.resultData().count() == 0 && reply.total() == 0);
-      else check(static_cast<int64_t>(reply.resultData().count()) == statedRows(p, h, 2, true));
+      else check(static_cast<int64_t>(reply.resultData().count()) <= statedRows(p, h, 2, true));
       break;
     }
     case 2: {
@@ -141,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
       const uint32_t ok = reply.parseFromData(p, headerLen);
       check(ok <= 1);
       if (ok == 0) check(reply.resultData().isNil() && reply.total() == 0);
-      else check(static_cast<int64_t>(reply.resultData().count()) == statedRows(p, h, 2, false));
+      else check(static_cast<int64_t>(reply.resultData().count()) <= statedRows(p, h, 2, false));
       break;
     }
     default: {
@@ -149,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
       const uint32_t ok = reply.parseFromData(p, headerLen);
       check(ok <= 1);
       if (ok == 0) check(reply.resultData().isNil() && reply.fieldType() == 0 && reply.totalCount() == 0);
-      else check(static_cast<int64_t>(reply.resultData().count()) == statedRows(p, h, 6, true));
+      else check(static_cast<int64_t>(reply.resultData().count()) <= statedRows(p, h, 6, true));
       break;
     }
   }

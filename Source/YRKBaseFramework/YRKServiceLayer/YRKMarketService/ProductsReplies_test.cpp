@@ -6,6 +6,7 @@
 #include "MRDPackageData2987.h"
 #include "YRKMarketDataInterface+Products.h"
 #include "YRKProductsReplyClasses.h"
+#include "ReplyTestSupport.h"
 
 #include "DLCommonFunc.h"
 
@@ -23,23 +24,8 @@ namespace P = yrk::YRKMarketDataInterfaceProducts;
 
 namespace {
 
-struct W {
-  Bytes b;
-  W& i8(int64_t v) { b.push_back(static_cast<uint8_t>(v)); return *this; }
-  W& i16(int64_t v) { DLCommonFunc::writeShort(b, static_cast<int16_t>(v)); return *this; }
-  W& i32(int64_t v) { DLCommonFunc::writeIntNum(b, static_cast<int32_t>(v)); return *this; }
-  W& str(const std::string& s) { DLCommonFunc::writeString(b, s); return *this; }
-  W& put(int width, int64_t v) { return width == 1 ? i8(v) : width == 2 ? i16(v) : i32(v); }
-};
-
-Bytes packet(int16_t type, const Bytes& body) {
-  Bytes p{0x21};
-  DLCommonFunc::writeShort(p, type);
-  DLCommonFunc::writeUnsignedShort(p, 0);
-  DLCommonFunc::writeUnsignedShort(p, static_cast<uint16_t>(body.size()));
-  p.insert(p.end(), body.begin(), body.end());
-  return p;
-}
+using yrk::test::W;
+using yrk::test::packet;
 
 uint32_t headerLen(const Bytes& p) { return static_cast<uint32_t>(DLCommonFunc::getPackageHeaderLengthByData(p)); }
 

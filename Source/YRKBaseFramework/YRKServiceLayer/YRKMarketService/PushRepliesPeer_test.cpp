@@ -1,8 +1,8 @@
 // Push registration and quote pushes through the real market channel to the simulated exchange
 // on loopback: the registration answer and the pushes dispatched to a receiver agree with the
 // exchange's model.
+#include "ReplyTestSupport.h"
 #include "MRDPushPackageData.h"
-#include "MarketChannelTestSupport.h"
 #include "MarketServer.h"
 #include "SimExchange.h"
 #include "SimExchangeLists.h"
@@ -31,8 +31,6 @@ namespace P = yrk::YRKMarketDataInterfacePush;
 
 namespace {
 
-using Replies = test::ChannelReplyCollector;
-
 class Receiver : public fnd::Object {
  public:
   std::vector<Value> got;
@@ -43,37 +41,21 @@ class Receiver : public fnd::Object {
   }
 };
 
-class PushRepliesPeer : public ::testing::Test {
+class PushRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
   void SetUp() override {
     registerPushReplyClasses(fnd::ClassRegistry::shared());
     at = SimExchange::beijingTime(2024, 3, 5, 14, 0);
-    pusher = SimExchangePush::install(server, exchange, [this] { return at.load(); });
-    ASSERT_TRUE(server.start());
+    pusher = SimExchangePush::install(server, exchange, clock());
     dispatcher = YRKMarketPushDataModule::create(fnd::NotificationCenter::defaultCenter(), centre);
-    channel = YRKMarketDataManagement::create();
-    replies = std::make_shared<Replies>();
-    channel->setDelegate(replies);
-    channel->setMarketServerInfo(Value::array({server.serverEntry()}));
-    ASSERT_TRUE(replies->waitConnected());
+    ASSERT_TRUE(connect("push-peer-test"));
     for (const auto& sec : exchange->securities())
       if (sec.kind == quillon::peers::kSimStock && codes.size() < 3) codes.push_back(sec.code);
   }
-  void TearDown() override {
-    channel.reset();
-    server.stop();
-  }
+  void TearDown() override { disconnect(); }
 
-  Value send(const Value& request, bool waitAnswer) {
-    const std::string funcId = "p" + std::to_string(++sent_);
-    channel->sendRequestBySocket(Value::dictionary({{"ComponentID", ""},
-                                                    {"ObjectID", "push-peer-test"},
-                                                    {"FuncID", funcId},
-                                                    {"DataSource", "YRKMarket"},
-                                                    {"ReqData", request},
-                                                    {"RspData", Value::dictionary()}}));
-    return waitAnswer ? replies->waitMeta(funcId) : Value();
-  }
+  // The parsed answer to `request` when `waitAnswer`.
+  Value send(const Value& request, bool waitAnswer) { return ReplyPeer::send(request, waitAnswer)["RspMetaData"]; }
 
   void expectRowsMatchModel(const MRDPackageData2978& rows) {
     ASSERT_EQ(rows.resultData().count(), codes.size());
@@ -99,16 +81,10 @@ class PushRepliesPeer : public ::testing::Test {
 
   static constexpr int32_t kMask = 0x1 | 0x20 | 0x200 | 0x800 | 0x1000 | (1 << 20) | (1 << 21) | (1 << 22) | (1 << 23);
 
-  std::shared_ptr<const SimExchange> exchange = std::make_shared<SimExchange>();
-  MarketServer server;
   std::shared_ptr<SimExchangePush> pusher;
   CMNetLayerNotificationCenter centre;
   std::shared_ptr<YRKMarketPushDataModule> dispatcher;
-  std::shared_ptr<YRKMarketDataManagement> channel;
-  std::shared_ptr<Replies> replies;
-  std::atomic<int64_t> at{0};  // read by the server's thread
   std::vector<std::string> codes;
-  int sent_ = 0;
 };
 
 TEST_F(PushRepliesPeer, RegistrationAnswerCarriesTheRowsOfTheModel) {

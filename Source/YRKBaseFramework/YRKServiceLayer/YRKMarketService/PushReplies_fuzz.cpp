@@ -1,9 +1,11 @@
 // Fuzz target for the push packets and the push dispatcher's header handling. The first input
-// byte picks the class, the second the form: bit 0 the 9-byte header; the rest of the input is
-// the body. Besides memory safety it checks the parse contract: 1 or 0, a refused parse leaves
-// no rows, a 2979 keeps at most 20 levels and a 2978 row at most 10 order-book items.
+// byte picks the class, the second the form (fuzz::replyInput, random data only: bit 1 sets the
+// push attribute 0x20); the rest of the input is the body. Besides memory safety it checks the
+// parse contract: 1 or 0, a refused parse leaves no rows, a 2979 keeps at most 20 levels and a
+// 2978 row at most 10 order-book items.
 
 #include "MRDPushPackageData.h"
+#include "ReplyTestSupport.h"
 
 #include "DLCommonFunc.h"
 
@@ -16,31 +18,19 @@ using namespace yrk;
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+using fuzz::check;
 
 constexpr int16_t kTypes[] = {2978, 2979, 2980, 2988, 2996};
-
-Bytes withHeader(int16_t type, const Bytes& body, bool longHeader) {
-  Bytes p{0x01};
-  DLCommonFunc::writeShort(p, type);
-  DLCommonFunc::writeUnsignedShort(p, static_cast<uint16_t>(0x20 | (longHeader ? 0x08 : 0)));
-  if (longHeader) DLCommonFunc::writeIntNum(p, static_cast<int32_t>(body.size()));
-  else DLCommonFunc::writeUnsignedShort(p, static_cast<uint16_t>(body.size()));
-  p.insert(p.end(), body.begin(), body.end());
-  return p;
-}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   if (size < 2) return 0;
   const size_t which = bytes[0] % 5;
-  const Bytes packet = withHeader(kTypes[which], Bytes(bytes + 2, bytes + size), (bytes[1] & 1) != 0);
-  const int32_t headerLen = DLCommonFunc::getPackageHeaderLengthByData(packet);
-  if (headerLen <= 0) return 0;
-  const auto h = static_cast<uint32_t>(headerLen);
+  const auto in = fuzz::replyInput(bytes, size, kTypes[which], nullptr, 0x20);
+  if (!in) return 0;
+  const Bytes& packet = in->packet;
+  const uint32_t h = in->headerLen;
   switch (which) {
     case 0: {
       MRDPackageData2978 r;

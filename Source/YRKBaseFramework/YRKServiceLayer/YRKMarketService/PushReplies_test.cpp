@@ -2,6 +2,7 @@
 #include "MRDPushPackageData.h"
 #include "MRDSimplyResult.h"
 #include "YRKMarketDataInterface+Push.h"
+#include "ReplyTestSupport.h"
 
 #include "DLCommonFunc.h"
 #include "Foundation/KeyedArchiver.h"
@@ -19,22 +20,8 @@ namespace P = yrk::YRKMarketDataInterfacePush;
 
 namespace {
 
-struct W {
-  Bytes b;
-  W& i8(int v) { b.push_back(static_cast<uint8_t>(v)); return *this; }
-  W& i16(int v) { DLCommonFunc::writeShort(b, static_cast<int16_t>(v)); return *this; }
-  W& i32(int64_t v) { DLCommonFunc::writeIntNum(b, static_cast<int32_t>(v)); return *this; }
-  W& str(const std::string& s) { DLCommonFunc::writeString(b, s); return *this; }
-};
-
-Bytes packet(int16_t type, const Bytes& body) {
-  Bytes p{0x11};
-  DLCommonFunc::writeShort(p, type);
-  DLCommonFunc::writeUnsignedShort(p, 0x20);
-  DLCommonFunc::writeUnsignedShort(p, static_cast<uint16_t>(body.size()));
-  p.insert(p.end(), body.begin(), body.end());
-  return p;
-}
+using yrk::test::W;
+using yrk::test::packet;
 
 template <class T>
 std::shared_ptr<T> parse(const Bytes& pkt, uint32_t want = 1) {

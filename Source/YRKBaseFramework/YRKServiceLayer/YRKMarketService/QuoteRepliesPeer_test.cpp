@@ -1,7 +1,7 @@
 // Quote, minute-line and K-line requests through the real market channel to the simulated
 // exchange on loopback: the parsed replies agree with the exchange's own model.
+#include "ReplyTestSupport.h"
 #include "MRDPackageData2939.h"
-#include "MarketChannelTestSupport.h"
 #include "MRDPackageData2940.h"
 #include "MRDPackageData2942.h"
 #include "MRDPackageData2944.h"
@@ -29,51 +29,19 @@ namespace Q = yrk::YRKMarketDataInterfaceQuote;
 
 namespace {
 
-using Replies = test::ChannelReplyCollector;
-
-class QuoteRepliesPeer : public ::testing::Test {
+class QuoteRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
   void SetUp() override {
     registerQuoteReplyClasses(fnd::ClassRegistry::shared());
     at = SimExchange::beijingTime(2024, 3, 5, 14, 0);
-    SimExchangeServer::install(server, exchange, [this] { return at; });
-    ASSERT_TRUE(server.start());
-    channel = YRKMarketDataManagement::create();
-    replies = std::make_shared<Replies>();
-    channel->setDelegate(replies);
-    channel->setMarketServerInfo(Value::array({server.serverEntry()}));
-    ASSERT_TRUE(replies->waitConnected());
-    for (const auto& sec : exchange->securities())
-      if (sec.kind == quillon::peers::kSimStock) {
-        code = sec.code;
-        break;
-      }
+    SimExchangeServer::install(server, exchange, clock());
+    ASSERT_TRUE(connect("quote-peer-test"));
+    code = test::firstSecurity(*exchange, quillon::peers::kSimStock);
     ASSERT_FALSE(code.empty());
   }
-  void TearDown() override {
-    channel.reset();
-    server.stop();
-  }
+  void TearDown() override { disconnect(); }
 
-  template <class T>
-  std::shared_ptr<T> ask(const Value& request) {
-    const std::string funcId = "q" + std::to_string(++sent_);
-    channel->sendRequestBySocket(Value::dictionary({{"ComponentID", ""},
-                                                    {"ObjectID", "quote-peer-test"},
-                                                    {"FuncID", funcId},
-                                                    {"DataSource", "YRKMarket"},
-                                                    {"ReqData", request},
-                                                    {"RspData", Value::dictionary()}}));
-    return replies->waitMeta(funcId).objectAs<T>();
-  }
-
-  std::shared_ptr<const SimExchange> exchange = std::make_shared<SimExchange>();
-  MarketServer server;
-  std::shared_ptr<YRKMarketDataManagement> channel;
-  std::shared_ptr<Replies> replies;
-  int64_t at = 0;
   std::string code;
-  int sent_ = 0;
 };
 
 TEST_F(QuoteRepliesPeer, QuoteAndOrderBookMatchTheExchange) {

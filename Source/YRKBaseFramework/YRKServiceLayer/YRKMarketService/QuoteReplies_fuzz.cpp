@@ -16,6 +16,7 @@
 #include "MRDPackageData2942.h"
 #include "MRDPackageData2944.h"
 #include "MarketCompressTestEncoder.h"
+#include "ReplyTestSupport.h"
 
 #include "DLCommonFunc.h"
 
@@ -29,25 +30,9 @@ using namespace yrk;
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+using fuzz::check;
 
 constexpr int16_t kTypes[] = {2939, 2940, 2204, 2206, 2207, 2600, 2602, 2913, 2942, 2944};
-
-Bytes withHeader(int16_t type, const Bytes& body, uint16_t attrs, bool longHeader) {
-  Bytes p{0x01};
-  DLCommonFunc::writeShort(p, type);
-  if (longHeader) {
-    DLCommonFunc::writeUnsignedShort(p, static_cast<uint16_t>(attrs | 0x08));
-    DLCommonFunc::writeIntNum(p, static_cast<int32_t>(body.size()));
-  } else {
-    DLCommonFunc::writeUnsignedShort(p, attrs);
-    DLCommonFunc::writeUnsignedShort(p, static_cast<uint16_t>(body.size()));
-  }
-  p.insert(p.end(), body.begin(), body.end());
-  return p;
-}
 
 // A well-formed packet of each class.
 Bytes validPacket(size_t which, bool longHeader) {
@@ -80,7 +65,7 @@ Bytes validPacket(size_t which, bool longHeader) {
       return test::encodeKLine(s);
     }
   }
-  return withHeader(kTypes[which], b, 0, longHeader);
+  return test::packet(kTypes[which], b, 0, longHeader);
 }
 
 }  // namespace
@@ -88,21 +73,11 @@ Bytes validPacket(size_t which, bool longHeader) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   if (size < 2) return 0;
   const size_t which = bytes[0] % 10;
-  const bool longHeader = (bytes[1] & 1) != 0;
-  const uint16_t attrs = (bytes[1] & 2) != 0 ? 0x02 : 0;
-  Bytes packet;
-  if ((bytes[1] & 4) != 0) {
-    packet = validPacket(which, longHeader);
-    for (size_t i = 2; i + 1 < size; i += 2) packet[bytes[i] * 7u % packet.size()] = bytes[i + 1];
-    if ((bytes[1] & 8) != 0 && size > 2) {
-      const size_t cut = bytes[2] % packet.size();
-      packet.erase(packet.end() - static_cast<std::ptrdiff_t>(cut), packet.end());
-    }
-  } else {
-    packet = withHeader(kTypes[which], Bytes(bytes + 2, bytes + size), attrs, longHeader);
-  }
-  const int32_t headerLen = DLCommonFunc::getPackageHeaderLengthByData(packet);
-  if (headerLen <= 0) return 0;
+  const auto in = fuzz::replyInput(
+      bytes, size, kTypes[which], [&](bool longHeader) { return validPacket(which, longHeader); }, 0x02);
+  if (!in) return 0;
+  const Bytes& packet = in->packet;
+  const auto headerLen = static_cast<int32_t>(in->headerLen);
   const auto h = static_cast<uint32_t>(headerLen);
 
   switch (which) {

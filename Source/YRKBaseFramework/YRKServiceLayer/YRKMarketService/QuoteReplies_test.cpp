@@ -11,6 +11,7 @@
 #include "MRDPackageData2944.h"
 #include "MarketCompressTestEncoder.h"
 #include "YRKQuoteReplyClasses.h"
+#include "ReplyTestSupport.h"
 
 #include "DLCommonFunc.h"
 
@@ -27,24 +28,8 @@ using namespace yrk;
 
 namespace {
 
-// Little-endian body writer for fixtures.
-struct W {
-  Bytes b;
-  W& i8(int v) { b.push_back(static_cast<uint8_t>(v)); return *this; }
-  W& i16(int v) { DLCommonFunc::writeShort(b, static_cast<int16_t>(v)); return *this; }
-  W& i32(int64_t v) { DLCommonFunc::writeIntNum(b, static_cast<int32_t>(v)); return *this; }
-  W& str(const std::string& s) { DLCommonFunc::writeString(b, s); return *this; }
-};
-
-// A plain packet: the 7-byte header, then the body.
-Bytes packet(int16_t type, const Bytes& body) {
-  Bytes p{0x33};
-  DLCommonFunc::writeShort(p, type);
-  DLCommonFunc::writeUnsignedShort(p, 0);
-  DLCommonFunc::writeUnsignedShort(p, static_cast<uint16_t>(body.size()));
-  p.insert(p.end(), body.begin(), body.end());
-  return p;
-}
+using yrk::test::W;
+using yrk::test::packet;
 
 template <class T>
 std::shared_ptr<T> parse(const Bytes& pkt, uint32_t want = 1) {

@@ -1,8 +1,15 @@
-// The parse contract every market reply class follows, over one table of reply classes: a body
-// cut anywhere is taken (fields missing at its end read as 0), its record list keeps exactly the
-// whole records the cut body holds (never a zero-filled row for a count larger than the body),
-// and only a packet that does not hold its header is refused.
+// The parse contract every market reply class follows, over one table with a row for every class
+// registerMarketReplyClasses registers: a body cut anywhere is taken (fields missing at its end
+// read as 0), its record list keeps exactly the whole records the cut body holds (never a
+// zero-filled row for a count larger than the body), and only a packet that does not hold its
+// header is refused. The table also checks that every registered reply class has a row.
+#include "MRDNormalDataResult1.h"
 #include "MRDPackageData1902.h"
+#include "MRDPackageData2913.h"
+#include "MRDPackageData2917.h"
+#include "MRDPackageData2944.h"
+#include "MRDPackageData2959.h"
+#include "MRDPackageData2981.h"
 #include "MRDPackageData2204.h"
 #include "MRDPackageData2602.h"
 #include "MRDPackageData2915.h"
@@ -17,6 +24,9 @@
 #include "MRDPackageData2966.h"
 #include "MRDPushPackageData.h"
 #include "YRKMarketReplyClasses.h"
+
+#include <set>
+#include "ReplyTestSupport.h"
 
 #include "DLCommonFunc.h"
 #include "MarketServer.h"
@@ -33,21 +43,16 @@ using fnd::Bytes;
 using yrk::DLCommonFunc;
 using yrk::YRKMarketResponseDataBase;
 
-struct W {
-  Bytes b;
-  W& i8(int v) { b.push_back(static_cast<uint8_t>(v)); return *this; }
-  W& i16(int v) { DLCommonFunc::writeShort(b, static_cast<int16_t>(v)); return *this; }
-  W& i32(int64_t v) { DLCommonFunc::writeIntNum(b, static_cast<int32_t>(v)); return *this; }
-  W& str(const std::string& s) { DLCommonFunc::writeString(b, s); return *this; }
-  // Marks the end of a record: the body length at which it is whole.
-  W& end(std::vector<size_t>& ends) { ends.push_back(b.size()); return *this; }
-};
+using yrk::test::W;
+
+using Records = std::function<size_t(const YRKMarketResponseDataBase&)>;
 
 struct Row {
   std::string type;                    // the data type; the class is "MRDPackageData" + type
   Bytes body;                          // a valid body
   std::vector<size_t> recordEnds;      // body length at which each record is whole
-  std::function<size_t(const YRKMarketResponseDataBase&)> records;  // the records the reply holds
+  Records records;                     // the records the reply holds; empty for a reply of fields
+  fnd::Value params = fnd::Value();    // the request's "ReqParam", for the replies that read it
 };
 
 template <class T>
@@ -56,6 +61,24 @@ const T& as(const YRKMarketResponseDataBase& r) {
 }
 
 size_t arrayCount(const fnd::Value& v) { return v.isArray() ? v.items().size() : 0; }
+
+// The rows of a list reply's resultData.
+size_t resultRows(const YRKMarketResponseDataBase& r) { return arrayCount(as<yrk::MRDNormalDataResult1>(r).resultData()); }
+
+// A list body: `head` (ending with the count), then `n` records written by `record`.
+Row listRow(const std::string& type, W head, int n, const std::function<void(W&, int)>& record,
+            Records records = resultRows) {
+  Row r{type, {}, {}, std::move(records), {}};
+  for (int i = 0; i < n; ++i) {
+    record(head, i);
+    head.end(r.recordEnds);
+  }
+  r.body = head.b;
+  return r;
+}
+
+// A reply of fields only: every cut is taken.
+Row fieldsRow(const std::string& type, const W& body) { return Row{type, body.b, {}, {}, {}}; }
 
 std::vector<Row> table() {
   std::vector<Row> rows;
@@ -204,6 +227,109 @@ std::vector<Row> table() {
     r.body = w.b;
     rows.push_back(r);
   }
+
+  // ---- replies of fields only ----
+  rows.push_back(fieldsRow("1000", W().i16(1).str("127.0.0.1:1").i16(1).str("127.0.0.1:2").str("notice")));
+  rows.push_back(fieldsRow("1003", W().i16(5).i16(1).str("broker#11x").i8(1).i16(1).i8(7).i8(3)));
+  rows.push_back(fieldsRow("1904", W().i8(1).str("secret")));
+  rows.push_back(fieldsRow("2206", W().i16(1).i16(2).i16(3).i32(4).i32(5).i32(6).i32(7)));
+  rows.push_back(fieldsRow("2310", W().str("000001").str("fund").i8(1).i8(4)));
+  rows.push_back(fieldsRow("2315", W().str("description")));
+  rows.push_back(fieldsRow("2600", W().i32(7).str("content").str("https://example.invalid/")));
+  for (const char* type : {"2903", "2907", "2908", "2953"}) rows.push_back(fieldsRow(type, W().i8(1)));
+  rows.push_back(fieldsRow("2904", W().i8(0).i32(42).i32(0x3).i32(0).i16(2).i32(0x0A0C0C18).i32(0x0A0C0C19)));
+  rows.push_back(fieldsRow("2910", W().i32(100).i32(3)));
+  rows.push_back(fieldsRow("2927", W().i16(1).i16(2).i16(3).i16(4).i16(5).i16(6)));
+  rows.push_back(fieldsRow("2930", W().run(4, 1).i16(-5).run(9, 10)));
+  rows.push_back(fieldsRow("2936", W().i8(0).u64(42).u64(1).i16(1).i32(0x0A0C0C18).i16(1).i8(0).str("prompt")));
+  rows.push_back(fieldsRow("2939", W().str("SH600000").str("n").i8(1).i8(2).i16(100).run(3, 1000).i32(16).i32(32).i8(1).i32(100).i8(3)));
+  rows.push_back(fieldsRow("2952", W().i32(1).str("SH600000").i16(3).str("prompt")));
+  rows.push_back(fieldsRow("2954", W().i16(9).str("text")));
+  rows.push_back(fieldsRow("2957", W().i32(93015)));
+  rows.push_back(fieldsRow("2963", W().i16(2025).i8(1).i8(2).i8(9).i8(30).i8(15)));
+  rows.push_back(fieldsRow("2973", W().i16(8).run(4, 1)));
+  rows.push_back(fieldsRow("2974", W().run(51, 1000)));
+  rows.push_back(fieldsRow("2986", W().i32(1).u64(77)));
+  rows.push_back(fieldsRow("2988", W().str("{\"a\":1}")));
+  rows.push_back(fieldsRow("2989", W().run(5, 10)));
+  rows.push_back(fieldsRow("2994", W().i8(1).run(5, 10)));
+  rows.push_back(fieldsRow("2996", W().str("{\"msg\":\"m\"}")));
+  // The containers refuse only a result byte of 1, which a cut of this body never shows.
+  for (const char* type : {"2972", "3000", "3001", "3003", "3004", "3005", "3007", "3008", "3009"})
+    rows.push_back(fieldsRow(type, W().i8(0).i8(0x0A).i8(0x0B)));
+  {  // the code list refuses without the market asked for; uncompressed here
+    Row r = fieldsRow("2956", W().i32(12).i32(12).i32(3).i16(1).str("600000").str("n").str("p"));
+    r.params = fnd::Value::dictionary({{"kMarketCode", 1}, {"kCrc", 0}});
+    rows.push_back(r);
+  }
+  rows.push_back(fieldsRow("2938", W().i16(1).i16(1).str("CU2405").str("copper").i8(2).run(12, 1)));
+  rows.push_back(fieldsRow("2331", W().i8(5).i16(1).i16(1).str("000001").str("fund").i32(20240101).run(5, 1)));
+  rows.push_back(fieldsRow("2949", W().i16(1).str("pool").str("desc").i16(1).i16(1).str("sub").str("d").i16(2).i8(1).i32(0xFF0000)));
+  rows.push_back(fieldsRow("2951", W().i16(1).i16(1).i16(1).i32(20240101).i8(0).str("SH600000").str("n").run(10, 1)));
+  rows.push_back(fieldsRow("2955", W().i16(1).i16(0).i16(1).i16(1).str("SH600000").str("n").run(10, 1)));
+  rows.push_back(fieldsRow("2990", W().i16(1).i32(0).i16(1).i16(1).str("BK0001").str("n").run(10, 1)));
+  rows.push_back(fieldsRow("2978", W().i32(0).i8(0).i16(1).str("SH600000").str("n").run(10, 1)));
+  for (const char* type : {"2991", "2992", "2993"})
+    rows.push_back(fieldsRow(type, W().i16(1).i16(1).str("150001").str("n").str("000001").run(12, 1)));
+
+  // ---- lists: every record whole or absent ----
+  auto codes = [](W& w, int i) { w.str("SH60000" + std::to_string(i)); };
+  rows.push_back(listRow("2911", W().i8(1).i16(3), 3, codes));
+  rows.push_back(listRow("2912", W().i8(1).i16(2), 2, codes));
+  rows.push_back(listRow("2207", W().i16(3), 3, [](W& w, int i) { w.str("指数" + std::to_string(i)).i8(2).run(3, 100); }));
+  rows.push_back(listRow("2311", W().i16(3), 3, [](W& w, int i) { w.i32(20240101 + i).i32(10000).i32(9990); }));
+  rows.push_back(listRow("2316", W().i16(3), 3, [](W& w, int i) { w.i32(20240101 + i).i32(9990); }));
+  rows.push_back(listRow("2312", W().i16(2), 2, [](W& w, int i) { w.str("SH60000" + std::to_string(i)).str("n").run(4, 1); }));
+  rows.push_back(listRow("2313", W().i16(2), 2, [](W& w, int) { w.run(4, 1); }));
+  rows.push_back(listRow("2314", W().i16(2), 2, [](W& w, int) { w.run(5, 1); }));
+  rows.push_back(listRow("2913", W().i16(3), 3, [](W& w, int i) { w.i8(i).str("line"); },
+                         [](auto& x) { return as<yrk::MRDPackageData2913>(x).infoList().size(); }));
+  rows.push_back(listRow("2917", W().i32(7).i8(1).i8(1).i32(1000).i32(9).i16(3), 3, [](W& w, int i) { w.i32(100 + i); },
+                         [](auto& x) { return as<yrk::MRDPackageData2917>(x).sellList().size(); }));
+  for (const char* type : {"2919", "2928"})
+    rows.push_back(listRow(type, W().i16(2), 2, [](W& w, int i) { w.i32(20240101 + i).i16(5); },
+                           [](auto& x) { return as<yrk::MRDPackageData2918>(x).points().size(); }));
+  rows.push_back(listRow("2922", W().i16(3), 3, [](W& w, int i) { w.i16(i - 1); }));
+  rows.push_back(listRow("2923", W().i16(3), 3, [](W& w, int i) { w.i24(-i); }));
+  rows.push_back(listRow("2924", W().i16(2), 2, [](W& w, int i) { w.i32(i).i32(2 * i); }));
+  rows.push_back(listRow("2929", W().i16(2), 2, [](W& w, int i) { w.str("SH60000" + std::to_string(i)).str("n").i32(2).i16(i); }));
+  rows.push_back(listRow("2976", W().run(0, 0).i16(1).i16(2).i16(3).i16(4).i16(5).i16(6).i16(7).i16(8).i16(9).i16(10)
+                                     .i16(11).i16(12).i16(13).i16(14).i16(15).i16(2),
+                         2, [](W& w, int i) { w.i8(1).i16(930 + i).i32(500); }));
+  for (const char* type : {"2932", "2977"})
+    rows.push_back(listRow(type, W().i16(1).i16(2), 2, [](W& w, int i) { w.str("SH60000" + std::to_string(i)).str("n").i8(1).i16(930).i32(9); }));
+  rows.push_back(listRow("2943", W().i16(2), 2, [](W& w, int i) { w.str("SH60000" + std::to_string(i)).str("n").i8(1); }));
+  rows.push_back(listRow("2968", W().i16(2), 2, [](W& w, int i) { w.str("SH60000" + std::to_string(i)).str("n").i8(1).i8(2).i32(1000).i32(5); }));
+  rows.push_back(listRow("2969", W().i16(2), 2, [](W& w, int i) { w.str("SH60000" + std::to_string(i)).str("n").i8(2).i32(1000).i32(5).i16(3); }));
+  rows.push_back(listRow("2944", W().i8(0).i16(2), 2, [](W& w, int i) { w.i32(20240101 + i).run(4, 1000).i32(300).i32(9000); },
+                         [](auto& x) { return as<yrk::MRDPackageData2944>(x).klines().size(); }));
+  rows.push_back(listRow("2947", W().i16(2), 2, [](W& w, int i) { w.i16(i + 1).str("提示"); }));
+  rows.push_back(listRow("2950", W().i16(1).i16(2).i32(20240101).i16(2), 2,
+                         [](W& w, int i) { w.str("SH60000" + std::to_string(i)).str("n").i8(1).i8(2).i16(100).run(8, 1); }));
+  auto attention = [](int16_t type) {
+    return [type](W& w, int i) {
+      w.str("SH60000" + std::to_string(i)).str("n").i32(50).i8(3);
+      if (type == 2982) w.i8(2).i32(1000);
+    };
+  };
+  for (int16_t type : {2959, 2982})
+    rows.push_back(listRow(std::to_string(type), W().i16(9).i16(0).i16(2), 2, attention(type),
+                           [](auto& x) { return arrayCount(as<yrk::MRDPackageData2959>(x).listData()); }));
+  auto day = [](W& w, int i) { w.i32(20240101 + i).i32(50).i32(1000); };
+  rows.push_back(listRow("2960", W().i8(2).i16(7).i16(2), 2, day));
+  rows.push_back(listRow("2962", W().str("SH600000").str("n").i8(2).i16(2), 2, day));
+  rows.push_back(listRow("2964", W().i16(9).i16(2), 2, [](W& w, int i) { w.str("SH00000" + std::to_string(i)).i16(50).run(7, 1).i16(i); }));
+  rows.push_back(listRow("2965", W().i16(3), 3, [](W& w, int i) { w.i8(i - 1); }));
+  rows.push_back(listRow("2970", W().i8(1).i32(40).i16(2), 2, [](W& w, int i) { w.i32(93000 + i).i32(1500).i32(5).i32(100); },
+                         [](auto& x) { return as<yrk::MRDPackageData2941>(x).ticks().size(); }));
+  rows.push_back(listRow("2971", W().i32(40).i16(2), 2, [](W& w, int i) { w.i32(93000 + i).i32(1500).i32(5); },
+                         [](auto& x) { return as<yrk::MRDPackageData2941>(x).ticks().size(); }));
+  rows.push_back(listRow("2981", W().i16(2), 2, [](W& w, int i) { w.str("class" + std::to_string(i)).i8(1).i8(2).i8(3).i8(0).i16(100 + i); },
+                         [](auto& x) { return as<yrk::MRDPackageData2981>(x).nodes().size(); }));
+  rows.push_back(listRow("2984", W().i16(9).i16(2), 2, [](W& w, int i) {
+    w.str("BK000" + std::to_string(i)).str("plate").i8(2).i32(1000).i32(5).i16(i).str("SH600000").str("n").i8(2).i32(900).i32(3);
+  }));
+  rows.push_back(listRow("2987", W().i32(0).i16(9).i16(2), 2, [](W& w, int i) { w.str("OP00" + std::to_string(i)).str("option"); }));
   return rows;
 }
 
@@ -212,21 +338,26 @@ TEST(ReplyParseContract, CutBodiesAreTakenWithTheirWholeRecordsOnly) {
   yrk::registerMarketReplyClasses(registry);
   for (const Row& row : table()) {
     SCOPED_TRACE("MRDPackageData" + row.type);
-    const Bytes full = quillon::peers::frameMarketPacket(0x21, static_cast<int16_t>(std::stoi(row.type)), 0, row.body);
+    const Bytes full = yrk::test::packet(static_cast<int16_t>(std::stoi(row.type)), row.body);
     const size_t header = full.size() - row.body.size();
     auto make = [&] {
       auto r = std::dynamic_pointer_cast<YRKMarketResponseDataBase>(registry.create("MRDPackageData" + row.type));
       EXPECT_TRUE(r);
+      if (r) r->setRequestParams(row.params);
       return r;
     };
     auto whole = make();
+    ASSERT_TRUE(whole);
     ASSERT_EQ(whole->parseFromData(full, static_cast<uint32_t>(header)), 1u);
-    ASSERT_EQ(row.records(*whole), row.recordEnds.size()) << "the fixture's full body";
+    if (row.records) {
+      ASSERT_EQ(row.records(*whole), row.recordEnds.size()) << "the fixture's full body";
+    }
 
     for (size_t cut = 0; cut < row.body.size(); ++cut) {
       const Bytes packet(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(header + cut));
       auto r = make();
       EXPECT_EQ(r->parseFromData(packet, static_cast<uint32_t>(header)), 1u) << "cut at " << cut;
+      if (!row.records) continue;
       size_t wholeRecords = 0;
       for (size_t e : row.recordEnds) wholeRecords += e <= cut ? 1 : 0;
       EXPECT_EQ(row.records(*r), wholeRecords) << "cut at " << cut;
@@ -234,6 +365,19 @@ TEST(ReplyParseContract, CutBodiesAreTakenWithTheirWholeRecordsOnly) {
     // A packet short of its own header is the one thing refused.
     const Bytes headless(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(header - 1));
     EXPECT_EQ(make()->parseFromData(headless, static_cast<uint32_t>(header)), 0u);
+  }
+}
+
+TEST(ReplyParseContract, EveryRegisteredReplyClassHasARow) {
+  fnd::ClassRegistry registry;
+  yrk::registerMarketReplyClasses(registry);
+  std::set<std::string> covered;
+  for (const Row& row : table()) EXPECT_TRUE(covered.insert(row.type).second) << "two rows for " << row.type;
+  for (int type = 0; type < 32768; ++type) {
+    const std::string name = "MRDPackageData" + std::to_string(type);
+    if (std::dynamic_pointer_cast<YRKMarketResponseDataBase>(registry.create(name))) {
+      EXPECT_TRUE(covered.count(std::to_string(type))) << name << " has no row";
+    }
   }
 }
 

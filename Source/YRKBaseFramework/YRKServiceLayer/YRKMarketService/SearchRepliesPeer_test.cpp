@@ -1,9 +1,9 @@
 // Search, ex-rights and attention requests through the real market channel to the simulated
 // exchange on loopback: the parsed replies agree with the exchange's model, and the ex-rights
 // factors the exchange sends are those the client computes from the events it sends.
+#include "ReplyTestSupport.h"
 #include "MRDPackageData2943.h"
 #include "MRDPackageData2956.h"
-#include "MarketChannelTestSupport.h"
 #include "MRDPackageData2958.h"
 #include "MRDPackageData2959.h"
 #include "MRDPackageData2960.h"
@@ -41,43 +41,16 @@ namespace S = yrk::YRKMarketDataInterfaceSearch;
 
 namespace {
 
-using SearchReplyCollector = test::ChannelReplyCollector;
-
-class SearchRepliesPeer : public ::testing::Test {
+class SearchRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
   void SetUp() override {
     registerSearchReplyClasses(fnd::ClassRegistry::shared());
-    SimExchangeSearch::install(server, exchange, [this] { return at; });
-    ASSERT_TRUE(server.start());
-    channel = YRKMarketDataManagement::create();
-    replies = std::make_shared<SearchReplyCollector>();
-    channel->setDelegate(replies);
-    channel->setMarketServerInfo(Value::array({server.serverEntry()}));
-    ASSERT_TRUE(replies->waitConnected());
+    at = SimExchange::beijingTime(2025, 6, 20, 10, 15);
+    SimExchangeSearch::install(server, exchange, clock());
+    ASSERT_TRUE(connect("search-peer-test"));
   }
-  void TearDown() override {
-    channel.reset();
-    server.stop();
-  }
+  void TearDown() override { disconnect(); }
 
-  template <class R>
-  std::shared_ptr<R> ask(const Value& request) {
-    const std::string funcId = "s" + std::to_string(++sent_);
-    channel->sendRequestBySocket(Value::dictionary({{"ComponentID", ""},
-                                                    {"ObjectID", "search-peer-test"},
-                                                    {"FuncID", funcId},
-                                                    {"DataSource", "YRKMarket"},
-                                                    {"ReqData", request},
-                                                    {"RspData", Value::dictionary()}}));
-    return replies->waitMeta(funcId).objectAs<R>();
-  }
-
-  std::shared_ptr<const SimExchange> exchange = std::make_shared<SimExchange>();
-  MarketServer server;
-  std::shared_ptr<YRKMarketDataManagement> channel;
-  std::shared_ptr<SearchReplyCollector> replies;
-  int64_t at = SimExchange::beijingTime(2025, 6, 20, 10, 15);
-  int sent_ = 0;
 };
 
 TEST_F(SearchRepliesPeer, SearchHitsAndBoardsMatchTheExchange) {

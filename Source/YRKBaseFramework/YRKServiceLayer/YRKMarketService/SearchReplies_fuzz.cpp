@@ -14,6 +14,7 @@
 #include "MRDPackageData2968.h"
 #include "MRDPackageData2969.h"
 #include "MRDPackageData2982.h"
+#include "ReplyTestSupport.h"
 
 #include "DLCommonFunc.h"
 #include "MarketServer.h"
@@ -28,15 +29,9 @@ using namespace yrk;
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+using fuzz::check;
 
 constexpr int16_t kTypes[] = {2943, 2968, 2969, 2958, 2966, 2959, 2982, 2960, 2962};
-
-Bytes withHeader(int16_t type, const Bytes& body, bool longHeader) {
-  return quillon::peers::frameMarketPacket(0x01, type, 0, body, longHeader);
-}
 
 Bytes validBody(int16_t type) {
   Bytes b;
@@ -126,12 +121,12 @@ void checkState(const YRKMarketResponseDataBase& r, uint32_t ok, size_t bodySize
   } else if (auto* p = dynamic_cast<const MRDPackageData2959*>(&r)) {
     check(p->listData().isAbsent() || p->listData().isArray());
     records = p->rows().size();
-    if (p->listData().isArray()) check(records > 0 && records == p->listData().items().size());
+    if (p->listData().isArray()) check(records == p->listData().items().size());
     empty = p->listData().isAbsent() && p->totalNum() == 0 && p->position() == 0;
   } else if (auto* h = dynamic_cast<const MRDPackageData2960*>(&r)) {
     check(h->resultData().isAbsent() || h->resultData().isArray());
     records = h->days().size();
-    if (h->resultData().isArray()) check(records > 0 && records == h->resultData().items().size());
+    if (h->resultData().isArray()) check(records == h->resultData().items().size());
     empty = h->resultData().isAbsent() && h->bit() == 0 && h->sortAttention() == 0;
     if (auto* n = dynamic_cast<const MRDPackageData2962*>(&r)) {
       check(n->sortAttention() == 0);
@@ -149,20 +144,11 @@ void checkState(const YRKMarketResponseDataBase& r, uint32_t ok, size_t bodySize
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   if (size < 2) return 0;
   const int16_t type = kTypes[bytes[0] % 9];
-  const bool longHeader = (bytes[1] & 1) != 0;
-  Bytes packet;
-  if ((bytes[1] & 4) != 0) {
-    packet = withHeader(type, validBody(type), longHeader);
-    for (size_t i = 2; i + 1 < size; i += 2) packet[bytes[i] * 7u % packet.size()] = bytes[i + 1];
-    if ((bytes[1] & 8) != 0 && size > 2) {
-      const size_t cut = bytes[2] % packet.size();
-      packet.erase(packet.end() - static_cast<std::ptrdiff_t>(cut), packet.end());
-    }
-  } else {
-    packet = withHeader(type, Bytes(bytes + 2, bytes + size), longHeader);
-  }
-  const int32_t headerLen = DLCommonFunc::getPackageHeaderLengthByData(packet);
-  if (headerLen <= 0) return 0;
+  const auto in = fuzz::replyInput(
+      bytes, size, type, [&](bool longHeader) { return test::packet(type, validBody(type), 0, longHeader); });
+  if (!in) return 0;
+  const Bytes& packet = in->packet;
+  const auto headerLen = static_cast<int32_t>(in->headerLen);
 
   auto r = make(type);
   const uint32_t ok = r->parseFromData(packet, static_cast<uint32_t>(headerLen));

@@ -11,6 +11,7 @@
 #include "MRDPackageData2982.h"
 #include "YRKMarketDataInterface+Search.h"
 #include "YRKSearchReplyClasses.h"
+#include "ReplyTestSupport.h"
 
 #include "DLCommonFunc.h"
 
@@ -27,22 +28,8 @@ namespace S = yrk::YRKMarketDataInterfaceSearch;
 
 namespace {
 
-struct W {
-  Bytes b;
-  W& i8(int v) { b.push_back(static_cast<uint8_t>(v)); return *this; }
-  W& i16(int v) { DLCommonFunc::writeShort(b, static_cast<int16_t>(v)); return *this; }
-  W& i32(int64_t v) { DLCommonFunc::writeIntNum(b, static_cast<int32_t>(v)); return *this; }
-  W& str(const std::string& s) { DLCommonFunc::writeString(b, s); return *this; }
-};
-
-Bytes packet(int16_t type, const Bytes& body) {
-  Bytes p{0x21};
-  DLCommonFunc::writeShort(p, type);
-  DLCommonFunc::writeUnsignedShort(p, 0);
-  DLCommonFunc::writeUnsignedShort(p, static_cast<uint16_t>(body.size()));
-  p.insert(p.end(), body.begin(), body.end());
-  return p;
-}
+using yrk::test::W;
+using yrk::test::packet;
 
 // ---- requests ----
 

@@ -1,7 +1,7 @@
 // Tick and trade-detail requests through the real market channel to the simulated exchange on
 // loopback: the parsed replies agree with the exchange's ticks and minute line.
+#include "ReplyTestSupport.h"
 #include "MRDPackageData2941.h"
-#include "MarketChannelTestSupport.h"
 #include "MRDPackageData2970.h"
 #include "MRDPackageData2971.h"
 #include "MarketServer.h"
@@ -28,51 +28,19 @@ namespace T = yrk::YRKMarketDataInterfaceTicks;
 
 namespace {
 
-using TickReplyCollector = test::ChannelReplyCollector;
-
-class TickRepliesPeer : public ::testing::Test {
+class TickRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
   void SetUp() override {
     registerTickReplyClasses(fnd::ClassRegistry::shared());
     at = SimExchange::beijingTime(2024, 3, 5, 14, 0);
-    SimExchangeTicks::install(server, exchange, [this] { return at; });
-    ASSERT_TRUE(server.start());
-    channel = YRKMarketDataManagement::create();
-    replies = std::make_shared<TickReplyCollector>();
-    channel->setDelegate(replies);
-    channel->setMarketServerInfo(Value::array({server.serverEntry()}));
-    ASSERT_TRUE(replies->waitConnected());
-    for (const auto& sec : exchange->securities())
-      if (sec.kind == quillon::peers::kSimFutures) {
-        futures = sec.code;
-        break;
-      }
+    SimExchangeTicks::install(server, exchange, clock());
+    ASSERT_TRUE(connect("tick-peer-test"));
+    futures = test::firstSecurity(*exchange, quillon::peers::kSimFutures);
     ASSERT_FALSE(futures.empty());
   }
-  void TearDown() override {
-    channel.reset();
-    server.stop();
-  }
+  void TearDown() override { disconnect(); }
 
-  template <class R>
-  std::shared_ptr<R> ask(const Value& request) {
-    const std::string funcId = "t" + std::to_string(++sent_);
-    channel->sendRequestBySocket(Value::dictionary({{"ComponentID", ""},
-                                                    {"ObjectID", "tick-peer-test"},
-                                                    {"FuncID", funcId},
-                                                    {"DataSource", "YRKMarket"},
-                                                    {"ReqData", request},
-                                                    {"RspData", Value::dictionary()}}));
-    return replies->waitMeta(funcId).objectAs<R>();
-  }
-
-  std::shared_ptr<const SimExchange> exchange = std::make_shared<SimExchange>();
-  MarketServer server;
-  std::shared_ptr<YRKMarketDataManagement> channel;
-  std::shared_ptr<TickReplyCollector> replies;
-  int64_t at = 0;
   std::string futures;
-  int sent_ = 0;
 };
 
 TEST_F(TickRepliesPeer, LatestFuturesTicksMatchTheExchangeAndAreClassified) {

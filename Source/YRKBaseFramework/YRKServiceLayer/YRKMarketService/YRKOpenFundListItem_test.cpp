@@ -3,6 +3,7 @@
 #include "MRDPackageData2310.h"
 #include "OptionListItem.h"
 #include "YRKOpenFundListItem.h"
+#include "ReplyTestSupport.h"
 
 #include "CommonFormatFunc.h"
 #include "DLCommonFunc.h"
@@ -233,12 +234,7 @@ TEST(GradingFundItem, EachListHasItsLayout) {
 
 namespace {
 
-Bytes packet(const Bytes& body) {
-  Bytes p = {0x01, 0x06, 0x09, 0x00, 0x00};
-  DLCommonFunc::writeShort(p, static_cast<int16_t>(body.size()));
-  p.insert(p.end(), body.begin(), body.end());
-  return p;
-}
+Bytes packet(const Bytes& body) { return yrk::test::packet(2310, body); }
 
 }  // namespace
 

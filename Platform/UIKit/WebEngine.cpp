@@ -17,6 +17,14 @@ std::vector<std::shared_ptr<URLProtocolHandler>>& handlers() {
   return list;
 }
 
+WebError cannotFindHost(const std::string& url) {
+  WebError e;
+  e.code = kWebErrorCannotFindHost;
+  e.description = "A server with the specified hostname could not be found.";
+  e.failingURL = url;
+  return e;
+}
+
 std::string trimScript(const std::string& s) {
   size_t b = 0, e = s.size();
   while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
@@ -167,11 +175,7 @@ void HeadlessWebEngine::loadResource(const std::string& url, URLProtocolHandler:
     if (auto it = pages_.find(url); it != pages_.end()) response = it->second;
     else if (auto e = pageErrors_.find(url); e != pageErrors_.end()) error = e->second;
     else if (fetchHook_) response = fetchHook_(request, &error);
-    if (!error && !response) {
-      error = WebError{};
-      error->code = kWebErrorCannotFindHost;
-      error->description = "A server with the specified hostname could not be found.";
-    }
+    if (!error && !response) error = web_engine_detail::cannotFindHost(url);
     if (error) {
       if (error->failingURL.empty()) error->failingURL = url;
       response.reset();
@@ -358,11 +362,7 @@ void HeadlessWebEngine::resolveAndFinish(uint64_t generation) {
 
 void HeadlessWebEngine::answer(std::optional<URLResponse> response, std::optional<WebError> error) {
   const URLRequest& request = pending_.request;
-  if (!error && !response) {
-    error = WebError{};
-    error->code = kWebErrorCannotFindHost;
-    error->description = "A server with the specified hostname could not be found.";
-  }
+  if (!error && !response) error = web_engine_detail::cannotFindHost(request.url);
   if (error) {
     if (error->failingURL.empty()) error->failingURL = request.url;
     fail(*error);

@@ -31,6 +31,17 @@ std::string quotedName(const std::string& name) {
 
 void append(fnd::Bytes& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
 
+// A POST of `body` (with its length when there is one).
+YRKURLRequest post(const std::string& url, std::string contentType, fnd::Bytes body) {
+  YRKURLRequest request;
+  request.url = url;
+  request.method = "POST";
+  request.headers.emplace_back("Content-Type", std::move(contentType));
+  if (!body.empty()) request.headers.emplace_back("Content-Length", std::to_string(body.size()));
+  request.body = std::move(body);
+  return request;
+}
+
 }  // namespace post_request_detail
 
 std::string NSMutableURLRequest_postRequest::boundaryForParms(const fnd::Value& parms) {
@@ -76,29 +87,15 @@ fnd::Bytes NSMutableURLRequest_postRequest::dataWithImageData(const fnd::Bytes& 
 std::optional<YRKURLRequest> NSMutableURLRequest_postRequest::postRequestWithUrl(const std::string& url,
                                                                                  const fnd::Value& parms) {
   if (url.empty()) return std::nullopt;
-  YRKURLRequest request;
-  request.url = url;
-  request.method = "POST";
-  request.headers.emplace_back("Content-Type", "multipart/form-data; boundary=" + boundaryForParms(parms));
-  if (parms.isDictionary() && parms.count() > 0) {
-    request.body = dataWithParms(parms);
-    request.headers.emplace_back("Content-Length", std::to_string(request.body.size()));
-  }
-  return request;
+  const bool entries = parms.isDictionary() && parms.count() > 0;
+  return post_request_detail::post(url, "multipart/form-data; boundary=" + boundaryForParms(parms),
+                                   entries ? dataWithParms(parms) : fnd::Bytes());
 }
 
 std::optional<YRKURLRequest> NSMutableURLRequest_postRequest::postUpLoadImageRequestWithUrl(const std::string& url,
                                                                                             const fnd::Bytes& imgData) {
   if (url.empty()) return std::nullopt;
-  YRKURLRequest request;
-  request.url = url;
-  request.method = "POST";
-  request.headers.emplace_back("Content-Type", "application/octet-stream");
-  if (!imgData.empty()) {
-    request.body = dataWithImageData(imgData);
-    request.headers.emplace_back("Content-Length", std::to_string(request.body.size()));
-  }
-  return request;
+  return post_request_detail::post(url, "application/octet-stream", dataWithImageData(imgData));
 }
 
 }  // namespace yrk

@@ -16,9 +16,9 @@ namespace yrk {
 
 using fnd::Bytes;
 using fnd::Value;
-using Op = NLWebNetWorkManagementDelegate::Operation;
+using WebOp = NLWebNetWorkManagementDelegate::Operation;
 
-namespace {
+namespace nl_web_network_management_detail {
 
 constexpr size_t kPieceSize = 1024;
 
@@ -98,20 +98,34 @@ int32_t streamErrorCode(CURLcode rc) {
   }
 }
 
-}  // namespace
+// A failed request: flag and text, and no group item tag of an earlier answer.
+void markFailed(const Value& msgDic, uint64_t flag, const char* text) {
+  Value request = msgDic["ReqData"];
+  if (request.isDictionary()) request.set("reqRetainCount", Value(0));
+  Value response = msgDic["RspData"];
+  if (!response.isDictionary()) return;
+  response.remove(Value("CurVirudItemTag"));
+  response.remove(Value("VirudCompletion"));
+  response.set("responseFlag", Value(flag));
+  response.set("errorMsg", Value(text));
+}
+
+}  // namespace nl_web_network_management_detail
+
+namespace webdetail = nl_web_network_management_detail;
 
 // ---- NLWebNetwork ----
 
-NLWebNetwork::NLWebNetwork() { globalCurlInit(); }
+NLWebNetwork::NLWebNetwork() { webdetail::globalCurlInit(); }
 NLWebNetwork::~NLWebNetwork() = default;
 
-void NLWebNetwork::sendData(const Bytes& body, double timeout) {
+void NLWebNetwork::sendData(const Bytes& body, double timeout, double connectTimeout) {
   if (httpAddr_.empty() || httpPort_ == 0) return;
   abandoned_.store(false);
   const std::string host = httpAddr_.find(':') != std::string::npos ? "[" + httpAddr_ + "]" : httpAddr_;
   const std::string url = "http://" + host + ":" + std::to_string(unsigned(httpPort_));
 
-  Exchange ex;
+  webdetail::Exchange ex;
   ex.sender = this;
   ex.delegate = delegate();
   ex.abandoned = &abandoned_;
@@ -137,13 +151,16 @@ void NLWebNetwork::sendData(const Bytes& body, double timeout) {
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(curl, CURLOPT_PROXY, "");  // never the environment's proxy
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  if (timeout > 0) {
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::ceil(timeout * 1000)));
+  // Without a limit of its own the connection would be waited for as long as libcurl's default
+  // (minutes), even for an exchange that expects no answer.
+  const double connectLimit = connectTimeout > 0 ? connectTimeout : timeout;
+  if (connectLimit > 0) {
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::ceil(connectLimit * 1000)));
   }
   curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
-  curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &onDebug);
+  curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &webdetail::onDebug);
   curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &ex);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &onWrite);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &webdetail::onWrite);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &ex);
 
   // Driven here rather than by curl_easy_perform, so that the read time-out is an inactivity
@@ -183,7 +200,7 @@ void NLWebNetwork::sendData(const Bytes& body, double timeout) {
     if (ex.live()) ex.delegate->didWebNetworkEndRecvData(*this);
   } else {
     CMLOG(CMLogLevelWarn, "web exchange with %@ failed: %@", url, curl_easy_strerror(rc));
-    ex.delegate->didWebNetworkRecvErrMsg(*this, NLNetworkError::create(kErrorDomain, streamErrorCode(rc)));
+    ex.delegate->didWebNetworkRecvErrMsg(*this, NLNetworkError::create(kErrorDomain, webdetail::streamErrorCode(rc)));
   }
 }
 
@@ -225,7 +242,7 @@ void NLWebNetworkManagement::setDelegate(std::weak_ptr<NLWebNetWorkManagementDel
   delegate_ = std::move(delegate);
 }
 
-bool NLWebNetworkManagement::answers(const std::shared_ptr<NLWebNetWorkManagementDelegate>& d, Op op) const {
+bool NLWebNetworkManagement::answers(const std::shared_ptr<NLWebNetWorkManagementDelegate>& d, WebOp op) const {
   return d && d->respondsToOperation(op);
 }
 
@@ -299,7 +316,7 @@ bool NLWebNetworkManagement::setWebNetWorkServerAddr() {
     m_connServerIndex = -1;
   }
   auto d = delegate();
-  if (answers(d, Op::ConnectionErr)) d->webNetWorkConnectionErr(*this, NLNetworkError::create(kNoServerDomain, 11));
+  if (answers(d, WebOp::ConnectionErr)) d->webNetWorkConnectionErr(*this, NLNetworkError::create(kNoServerDomain, 11));
   return false;
 }
 
@@ -309,7 +326,12 @@ void NLWebNetworkManagement::AddToRequestQueue(const Value& msgDic) {
   auto d = delegate();
   if (!d || !msgDic.isDictionary()) return;
   if (!d->webNetIsValidPackage(*this, msgDic)) return;
-  if (!d->webNetMakeRequsetData(*this, msgDic)) return;
+  if (!d->webNetMakeRequsetData(*this, msgDic)) {
+    // Never sent: its requester is told at once instead of waiting for ever.
+    webdetail::markFailed(msgDic, 0, NLRawNetWorkManagement::kMakeRequestFailedMsg);
+    if (answers(d, WebOp::NotifyResponsed)) d->notifyNLWebNetWorkResponsedObject(msgDic);
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     m_requestGroups.append(msgDic);
@@ -318,7 +340,7 @@ void NLWebNetworkManagement::AddToRequestQueue(const Value& msgDic) {
 }
 
 void NLWebNetworkManagement::SendQueueRequest() {
-  if (tl_exchangeOwner == this) {
+  if (webdetail::tl_exchangeOwner == this) {
     std::lock_guard lock(mutex_);
     sendAgain_ = true;
     return;
@@ -331,18 +353,20 @@ void NLWebNetworkManagement::SendQueueRequest() {
       if (m_requestGroups.count() == 0 || !m_isNetIdle) return;
       msg = m_requestGroups.at(0);
       m_isNetIdle = false;  // reserved for this exchange
+      inFlight_ = msg;
     }
     if (!setWebNetWorkServerAddr()) {
       std::lock_guard lock(mutex_);
       m_isNetIdle = true;
+      inFlight_ = Value();
       return;
     }
     const Value request = msg["ReqData"];
     const double timeout = request["isNoResponse"].boolValue() ? -1.0 : timeOutVal_.load();
-    const auto* previous = tl_exchangeOwner;
-    tl_exchangeOwner = this;
-    m_webNetwork->sendData(request["packageData"].bytes(), timeout);
-    tl_exchangeOwner = previous;
+    const auto* previous = webdetail::tl_exchangeOwner;
+    webdetail::tl_exchangeOwner = this;
+    m_webNetwork->sendData(request["packageData"].bytes(), timeout, timeOutVal_.load());
+    webdetail::tl_exchangeOwner = previous;
     std::lock_guard lock(mutex_);
     if (!sendAgain_) return;
   }
@@ -378,12 +402,8 @@ void NLWebNetworkManagement::notifyResponsedAllObjectsWhenRequestErr(uint64_t fl
   }
   auto d = delegate();
   for (const Value& msg : all.items()) {
-    Value request = msg["ReqData"];
-    if (request.isDictionary()) request.set("reqRetainCount", Value(0));
-    Value response = msg["RspData"];
-    response.set("responseFlag", Value(flag));
-    response.set("errorMsg", Value(kErrorMsg));
-    if (notify && answers(d, Op::NotifyResponsed)) d->notifyNLWebNetWorkResponsedObject(msg);
+    webdetail::markFailed(msg, flag, kErrorMsg);
+    if (notify && answers(d, WebOp::NotifyResponsed)) d->notifyNLWebNetWorkResponsedObject(msg);
   }
 }
 
@@ -404,7 +424,7 @@ void NLWebNetworkManagement::willResignActive() {
 
 void NLWebNetworkManagement::reportConnectionErr(const std::string& domain, int64_t code) {
   auto d = delegate();
-  if (answers(d, Op::ConnectionErr)) d->webNetWorkConnectionErr(*this, NLNetworkError::create(domain, code));
+  if (answers(d, WebOp::ConnectionErr)) d->webNetWorkConnectionErr(*this, NLNetworkError::create(domain, code));
 }
 
 // ---- sender events ----
@@ -414,7 +434,7 @@ void NLWebNetworkManagement::didWebNetworkHasSendBytesLength(NLWebNetwork& sende
   Value first;
   {
     std::lock_guard lock(mutex_);
-    first = m_requestGroups.at(0);
+    first = inFlight_;
   }
   if (!first || !first["ReqData"]["isNoResponse"].boolValue()) return;
   // Delivered as soon as it is out; the rest of its exchange is dropped so that its late events
@@ -423,19 +443,21 @@ void NLWebNetworkManagement::didWebNetworkHasSendBytesLength(NLWebNetwork& sende
   {
     std::lock_guard lock(mutex_);
     auto* items = m_requestGroups.mutableItems();
-    if (!items->empty() && items->front().sameAs(first)) items->erase(items->begin());
+    auto it = std::find_if(items->begin(), items->end(), [&](const Value& v) { return v.sameAs(first); });
+    if (it != items->end()) items->erase(it);
     m_isNetIdle = true;
+    inFlight_ = Value();
     m_tempNetData.clear();
   }
   auto d = delegate();
-  if (answers(d, Op::NotifyResponsed)) d->notifyNLWebNetWorkResponsedObject(first);
+  if (answers(d, WebOp::NotifyResponsed)) d->notifyNLWebNetWorkResponsedObject(first);
   SendQueueRequest();
 }
 
 void NLWebNetworkManagement::didWebNetworkOpenCompleted(NLWebNetwork& sender) {
   if (sender.httpAddr().empty() || sender.httpPort() == 0) return;
   auto d = delegate();
-  if (answers(d, Op::OpenCompleted)) {
+  if (answers(d, WebOp::OpenCompleted)) {
     d->webNetWorkOpenCompleted(
         *this, Value::dictionary({{"host", Value(sender.httpAddr())}, {"port", Value(unsigned(sender.httpPort()))}}));
   }
@@ -455,7 +477,8 @@ void NLWebNetworkManagement::didWebNetworkEndRecvData(NLWebNetwork& sender) {
   {
     std::lock_guard lock(mutex_);
     body.swap(m_tempNetData);
-    first = m_requestGroups.at(0);
+    first = inFlight_;
+    inFlight_ = Value();
   }
   std::weak_ptr<NLWebNetworkManagement> weak = sharedAs<NLWebNetworkManagement>();
   auto& background = fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::Default);
@@ -467,8 +490,8 @@ void NLWebNetworkManagement::didWebNetworkEndRecvData(NLWebNetwork& sender) {
       auto del = mgr ? mgr->delegate() : nullptr;
       if (!del) return;
       const Value msg = Value::dictionary({{"RspData", Value::dictionary()}});
-      if (mgr->answers(del, Op::Response)) del->responseNLWebNetWorkManagement(*mgr, body, msg);
-      if (mgr->answers(del, Op::NotifyPushResponsed)) del->notifyNLWebNetWorkPushResponsedObject(*mgr, msg);
+      if (mgr->answers(del, WebOp::Response)) del->responseNLWebNetWorkManagement(*mgr, body, msg);
+      if (mgr->answers(del, WebOp::NotifyPushResponsed)) del->notifyNLWebNetWorkPushResponsedObject(*mgr, msg);
     });
     {
       std::lock_guard lock(mutex_);
@@ -480,12 +503,8 @@ void NLWebNetworkManagement::didWebNetworkEndRecvData(NLWebNetwork& sender) {
 
   // 2. The answer of the request in flight. The exchange is over for it: it leaves the table
   // (counted off) before it is delivered, so nothing is written into it afterwards.
-  if (!first) {
-    std::lock_guard lock(mutex_);
-    m_isNetIdle = true;
-    return;
-  }
-  {
+  bool stillWaiting = false;
+  if (first) {
     std::lock_guard lock(mutex_);
     auto* items = m_requestGroups.mutableItems();
     auto it = std::find_if(items->begin(), items->end(), [&](const Value& v) { return v.sameAs(first); });
@@ -493,16 +512,25 @@ void NLWebNetworkManagement::didWebNetworkEndRecvData(NLWebNetwork& sender) {
       Value request = first["ReqData"];
       request.set("reqRetainCount", Value(std::max<int64_t>(0, request["reqRetainCount"].intValue() - 1)));
       items->erase(it);
+      stillWaiting = true;
     }
+  }
+  if (!stillWaiting) {
+    // The request was dropped while its exchange ran (the table was emptied): its answer goes
+    // to nobody, and certainly not to a request added since.
+    {
+      std::lock_guard lock(mutex_);
+      m_isNetIdle = true;
+    }
+    SendQueueRequest();
+    return;
   }
   if (!d) {
     clearRequestDataIsSended(true);
   } else if (body.empty()) {
     // No answer bytes: the request fails instead of vanishing with the whole table.
-    Value response = first["RspData"];
-    response.set("responseFlag", Value(3u));
-    response.set("errorMsg", Value(kErrorMsg));
-    if (answers(d, Op::NotifyResponsed)) d->notifyNLWebNetWorkResponsedObject(first);
+    webdetail::markFailed(first, 3, kErrorMsg);
+    if (answers(d, WebOp::NotifyResponsed)) d->notifyNLWebNetWorkResponsedObject(first);
   } else if (d->webNetResponseValidPackage(*this, body, first)) {
     const Value copy = first.copy();
     const Value request = copy["ReqData"];
@@ -521,13 +549,13 @@ void NLWebNetworkManagement::didWebNetworkEndRecvData(NLWebNetwork& sender) {
       auto mgr = weak.lock();
       auto del = mgr ? mgr->delegate() : nullptr;
       if (!del) return;
-      if (mgr->answers(del, Op::Response)) del->responseNLWebNetWorkManagement(*mgr, body, copy);
-      if (mgr->answers(del, Op::NotifyResponsed)) del->notifyNLWebNetWorkResponsedObject(copy);
+      if (mgr->answers(del, WebOp::Response)) del->responseNLWebNetWorkManagement(*mgr, body, copy);
+      if (mgr->answers(del, WebOp::NotifyResponsed)) del->notifyNLWebNetWorkResponsedObject(copy);
     });
   } else {
     Value response = first["RspData"];
     response.set("responseFlag", Value(4u));
-    if (answers(d, Op::NotifyResponsed)) d->notifyNLWebNetWorkResponsedObject(first);
+    if (answers(d, WebOp::NotifyResponsed)) d->notifyNLWebNetWorkResponsedObject(first);
   }
 
   // 3. The next request starts.
@@ -549,17 +577,14 @@ void NLWebNetworkManagement::didWebNetworkRecvErrMsg(NLWebNetwork& sender,
     m_requestGroups.removeAll();
     m_tempNetData.clear();
     m_isNetIdle = true;
+    inFlight_ = Value();
   }
   auto d = delegate();
   for (const Value& msg : taken.items()) {
-    Value request = msg["ReqData"];
-    if (request.isDictionary()) request.set("reqRetainCount", Value(0));
-    Value response = msg["RspData"];
-    response.set("responseFlag", Value(flag));
-    response.set("errorMsg", Value(kErrorMsg));
-    if (answers(d, Op::NotifyResponsed)) d->notifyNLWebNetWorkResponsedObject(msg);
+    webdetail::markFailed(msg, flag, kErrorMsg);
+    if (answers(d, WebOp::NotifyResponsed)) d->notifyNLWebNetWorkResponsedObject(msg);
   }
-  if (!answers(d, Op::ConnectionErr)) return;
+  if (!answers(d, WebOp::ConnectionErr)) return;
   const int32_t before = currentRequestTimes_.fetch_add(1);
   if (before >= 0 && static_cast<uint64_t>(before) >= maxRequestTimes_.load()) {
     removeCurrentServer();

@@ -21,7 +21,7 @@ set +e
     taskset -c "$cpus" bash .ci/run ) >"$log" 2>&1
 rc=$?
 set -e
-read -r wall user sys peak <"$work/time"
+read -r wall user sys peak < <(tail -n 1 "$work/time")
 awk -v w="$wall" -v u="$user" -v s="$sys" -v p="$peak" -v j="$jobs" -v m="$mode" -v rc="$rc" 'BEGIN {
   printf "ci %s, %d cores: exit %d, wall %.1f min, cpu (user+sys) %.1f min, peak memory %.0f MiB\n",
          m, j, rc, w / 60, (u + s) / 60, p / 1024 }'

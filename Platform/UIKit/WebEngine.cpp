@@ -155,12 +155,12 @@ void HeadlessWebEngine::loadResource(const std::string& url, URLProtocolHandler:
     request.url = url;
     request.isMainFrame = false;
     if (auto handler = protocolHandlerFor(request)) {
-      auto slot = std::make_shared<std::shared_ptr<URLProtocolLoad>>();
+      // Weak: the load keeps this completion, the engine keeps the load.
+      auto slot = std::make_shared<std::weak_ptr<URLProtocolLoad>>();
       auto load = handler->startLoadingAsync(
           request, [this, alive, slot, done](std::optional<URLResponse> response, std::optional<WebError> error) {
             if (alive.expired()) return;
-            if (*slot) std::erase(resourceLoads_, *slot);
-            slot->reset();
+            if (auto finished = slot->lock()) std::erase(resourceLoads_, finished);
             if (done) done(std::move(response), std::move(error));
           });
       // Kept while the handler works (a handler that answered at once returns none).

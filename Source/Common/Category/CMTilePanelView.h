@@ -1,0 +1,56 @@
+#pragma once
+// CMTilePanelView: a panel of columns x rows equal tiles (width / columns by height / rows),
+// built column by column; the delegate fills each tile (cmTilePanelViewDoRenderTileView) before
+// it is added. A tile knows its row and column. The delegate is not kept alive.
+// Main thread only.
+
+#include <cstdint>
+#include <memory>
+
+#include "UIKit/View.h"
+
+namespace yrk {
+
+class CMTilePanelView;
+
+class CMTileView : public ui::View {
+  FND_CLASS(CMTileView)
+
+ public:
+  CMTileView(const gfx::Rect& frame, int64_t numRow, int64_t numCol) : ui::View(frame), numRow_(numRow), numCol_(numCol) {}
+  int64_t numRow() const { return numRow_; }
+  int64_t numCol() const { return numCol_; }
+
+ private:
+  int64_t numRow_;
+  int64_t numCol_;
+};
+
+class CMTilePanelViewDelegate {
+ public:
+  virtual ~CMTilePanelViewDelegate() = default;
+  virtual void cmTilePanelViewDoRenderTileView(CMTilePanelView& panel, const std::shared_ptr<CMTileView>& tile) {}
+};
+
+class CMTilePanelView : public ui::View {
+  FND_CLASS(CMTilePanelView)
+
+ public:
+  CMTilePanelView(const gfx::Rect& frame, int64_t numCols, int64_t numRows, CMTilePanelViewDelegate* delegate);
+  // Builds the tiles; call once the panel is held by a shared pointer.
+  static std::shared_ptr<CMTilePanelView> initWithFrame(const gfx::Rect& frame, int64_t numCols, int64_t numRows,
+                                                        CMTilePanelViewDelegate* delegate);
+  int64_t numCols() const { return numCols_; }
+  int64_t numRows() const { return numRows_; }
+  // The tile at (row, column), or null.
+  std::shared_ptr<CMTileView> tileAt(int64_t row, int64_t col) const;
+
+ private:
+  void build();
+
+  int64_t numCols_;
+  int64_t numRows_;
+  CMTilePanelViewDelegate* delegate_;
+};
+
+}  // namespace yrk

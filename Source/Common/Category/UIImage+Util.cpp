@@ -1,0 +1,144 @@
+#include "UIImage+Util.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "Foundation/Bundle.h"
+#include "Foundation/Device.h"
+#include "Graphics/TextLayout.h"
+#include "UIImageView+YRKURLCache.h"
+#include "UIKit/Render.h"
+#include "UIKit/Screen.h"
+#include "YRKURLCacheManager.h"
+
+namespace yrk {
+
+namespace UIImage_Util {
+
+gfx::Image fillImageWithColor(const gfx::Image& image, gfx::Color color) {
+  if (image.isNull()) return image;
+  double scale = ui::Screen::main().scale();
+  return image.scaledTo(image.size(), scale).tinted(color);
+}
+
+gfx::Image maskWithColor(const gfx::Image& image, gfx::Color color) {
+  if (image.isNull()) return image;
+  return image.scaledTo(image.size(), 1).tinted(color);
+}
+
+gfx::Image scaledImageToSize(const gfx::Image& image, gfx::Size size) {
+  if (image.isNull()) return image;
+  return image.scaledTo(size, 1);
+}
+
+gfx::Image imageForCurrentScreen() { return ui::renderScreen(1); }
+
+gfx::Image imageWithColor(gfx::Color color) { return gfx::Image::solidColor(color, {1, 1}, 1); }
+
+gfx::Image imageWithColorSizeAlpha(gfx::Color color, gfx::Size size, double alpha) {
+  return gfx::Image::solidColor(color.withAlpha(alpha), size, 1);
+}
+
+gfx::Image imageNamedBundle(const std::string& name, const std::string& bundleFolder) {
+  return gfx::Image::fromFile(bundleFolder + "/" + name, 1);
+}
+
+gfx::Image bundleImageNamed(const std::string& name) {
+  return imageNamedBundle(name, fnd::Bundle::main().resourcePath());
+}
+
+gfx::Image retinaImageNamed(const std::string& name, const std::string& bundleFolder) {
+  std::string folder = bundleFolder.empty() ? fnd::Bundle::main().resourcePath() : bundleFolder;
+  return gfx::Image::fromFile(folder + "/" + name, 2);
+}
+
+gfx::Image resizedImageWithLeftCapTopCap(const gfx::Image& image, double leftCap, double topCap) {
+  return image.stretchable(gfx::EdgeInsets(topCap, leftCap, topCap + 1, leftCap + 1));
+}
+
+gfx::Image centerResizeImage(const gfx::Image& image) {
+  gfx::Size s = image.size();
+  return resizedImageWithLeftCapTopCap(image, std::ceil(s.width / 2), std::ceil(s.height / 2));
+}
+
+}  // namespace UIImage_Util
+
+namespace UIImageView_Util {
+
+void setImageWithUrlStringReloadPlaceHolderImage(const std::shared_ptr<ui::ImageView>& view, const std::string& url,
+                                                 bool reload, const gfx::Image& placeHolder,
+                                                 const std::shared_ptr<YRKURLCacheManager>& manager) {
+  (void)reload;
+  if (!view) return;
+  UIImageView_YRKURLCache::yrk_setImageWithURL(view, url, placeHolder, nullptr, manager);
+}
+
+}  // namespace UIImageView_Util
+
+namespace UILabel_FastCreation {
+
+std::shared_ptr<ui::Label> labelWithText(const std::string& text, int32_t fontSize, gfx::Color color) {
+  auto label = std::make_shared<ui::Label>();
+  label->setText(text);
+  label->setFont(gfx::Font::systemFont(fontSize));
+  label->setTextColor(color);
+  label->setBackgroundColor(gfx::Color::clear());
+  label->sizeToFit();
+  return label;
+}
+
+std::shared_ptr<ui::Label> labelWithFrameFontTextColorTextAlignment(const gfx::Rect& frame, const gfx::Font& font,
+                                                                    gfx::Color textColor, const std::string& text,
+                                                                    gfx::TextAlignment alignment) {
+  auto label = std::make_shared<ui::Label>(frame);
+  label->setFont(font);
+  label->setTextColor(textColor);
+  label->setText(text);
+  label->setTextAlignment(alignment);
+  label->setBackgroundColor(gfx::Color::clear());
+  return label;
+}
+
+std::shared_ptr<ui::Label> labelWithFrameFontSizeAlignment(const gfx::Rect& frame, double fontSize,
+                                                           gfx::TextAlignment alignment) {
+  auto label = std::make_shared<ui::Label>(frame);
+  label->setFont(gfx::Font::systemFont(fontSize));
+  label->setTextAlignment(alignment);
+  label->setBackgroundColor(gfx::Color::clear());
+  return label;
+}
+
+}  // namespace UILabel_FastCreation
+
+namespace UILabel_Util {
+
+double fontForText(std::string_view text, double baseFont, double width) {
+  double size = baseFont;
+  for (;;) {
+    if (gfx::measureText(text, gfx::Font::systemFont(size), {}, gfx::LineBreakMode::Clip, 1).width <= width) return size;
+    size -= 1;
+    if (size <= 12) return size;
+  }
+}
+
+void setFitText(ui::Label& label, const std::string& text, double baseFont) {
+  label.setFont(gfx::Font::systemFont(fontForText(text, baseFont, label.frame().size.width - 5)));
+  label.setText(text);
+}
+
+void setFitSuperView(ui::Label& label, const std::string& text, double baseFont) {
+  auto parent = label.superview();
+  double width = parent ? parent->bounds().size.width - label.frame().origin.x : label.frame().size.width;
+  label.setFont(gfx::Font::systemFont(fontForText(text, baseFont, width)));
+  label.setText(text);
+}
+
+}  // namespace UILabel_Util
+
+namespace UIDevice_SystemVersion {
+
+double iosVersion() { return std::strtod(fnd::Device::current().systemVersion().c_str(), nullptr); }
+
+}  // namespace UIDevice_SystemVersion
+
+}  // namespace yrk

@@ -1,0 +1,131 @@
+// Golden pictures of the labels, the loading strips and the status views in both themes.
+
+#include <gtest/gtest.h>
+
+#include "CMLabel.h"
+#include "CMLoadingStatusViews.h"
+#include "CMLoadingView.h"
+#include "Foundation/Clock.h"
+#include "Graphics/testing/ImageCompare.h"
+#include "TestSupport/SourcePath.h"
+#include "ThemeAddition.h"
+#include "UIKit/EventDispatch.h"
+#include "UIKit/Render.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKUIThemeManger.h"
+
+namespace yrk {
+namespace {
+
+class LoadingGalleryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::WindowRegistry::shared().reset();
+    YRKPullToRefreshView::resetCaptions();
+  }
+  void TearDown() override {
+    window.reset();
+    driver.runUntilIdle();
+    ui::resetEventDispatch();
+    ui::WindowRegistry::shared().reset();
+    YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(1);
+  }
+
+  // The page: three aligned labels, a spaced label, the strips in their states, the circle strip,
+  // the load-more row and the error view.
+  void buildPage() {
+    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 320, 700});
+    window->makeKeyAndVisible();
+    auto pageView = std::make_shared<ui::View>(window->bounds());
+    ThemeAddition::setThemeBackgroundColor(pageView, 19);
+    window->addSubview(pageView);
+
+    const char* names[] = {"顶端对齐", "居中对齐", "底端对齐"};
+    for (int i = 0; i < 3; ++i) {
+      auto label = std::make_shared<CMLabel>(gfx::Rect{10 + 102.0 * i, 10, 96, 56});
+      label->setText(names[i]);
+      label->setFont(gfx::Font::systemFont(13));
+      label->setTextAlignment(gfx::TextAlignment::Center);
+      label->setVerticalAlignment(i);
+      label->layer()->setBorderWidth(1);
+      ThemeAddition::setThemeBorderColor(label->layer(), 350);
+      ThemeAddition::setThemeTextColor(label, 12);
+      pageView->addSubview(label);
+    }
+    auto spaced = std::make_shared<SmartLabel>(gfx::Rect{10, 74, 300, 90});
+    spaced->setFont(gfx::Font::systemFont(13));
+    ThemeAddition::setThemeTextColor(spaced, 12);
+    spaced->setCharacterSpacing(2);
+    spaced->setText("沪深两市今日震荡走高，成交额较上一交易日放大。\r\n北向资金全天净流入。");
+    pageView->addSubview(spaced);
+
+    double y = 170;
+    auto add = [&](const std::shared_ptr<ui::View>& v) {
+      v->setFrame({0, y, 320, 50});
+      pageView->addSubview(v);
+      y += 54;
+    };
+    auto pullNormal = std::make_shared<CMPullToRefreshView>(gfx::Rect{0, 0, 320, 50});
+    add(pullNormal);
+    auto pullArmed = std::make_shared<CMPullToRefreshView>(gfx::Rect{0, 0, 320, 50});
+    add(pullArmed);
+    pullArmed->setCurrentState(1);
+    auto moreLoading = std::make_shared<CMUpToLoadingView>(gfx::Rect{0, 0, 320, 50});
+    add(moreLoading);
+    moreLoading->setCurrentState(2);
+    moreLoading->labelSubTitle()->setText("上次刷新：01-01 08:00");
+    auto logo = std::make_shared<YRKPullToRefreshView>(gfx::Rect{0, 0, 320, 50});
+    add(logo);
+    logo->setLabelTitleText("下拉刷新，行情早知道", 0);
+    logo->setCurrentState(0);
+    logo->logoView()->setProgress(0.6f);
+    auto circle = std::make_shared<CMLoadingAnimatieView>(gfx::Rect{0, 0, 320, 50});
+    circle->setBackgroundColor(gfx::Color::fromRGB(60, 60, 60));
+    add(circle);
+    circle->animatieLoadingViewWithContentOffset(-80);
+
+    auto cell = std::make_shared<CMPullMoreCell>(ui::TableViewCellStyle::Default, "more");
+    cell->setFrame({0, y, 320, 40});
+    cell->setMoreLabelFrame({0, 0, 320, 40});
+    cell->setMoreText("点击加载更多");
+    pageView->addSubview(cell);
+    y += 44;
+
+    auto error = std::make_shared<ErrorView>(gfx::Rect{0, y - 190, 320, 290});
+    error->setTipText("网络不给力，请稍后重试");
+    error->setUserInteractionEnabled(false);
+    pageView->addSubview(error);
+    driver.advance(0.3);  // the armed arrow finishes its turn
+  }
+
+  void expectGolden(const std::string& name) {
+    driver.runUntilIdle();
+    const gfx::Image img = ui::renderToImage(*window, 1);
+    EXPECT_TRUE(gfx::test::matchesGolden(img, quillon::test::sourceFolderOf(__FILE__) / "testdata" / name, 8, 0.01));
+  }
+
+  fnd::ScopedVirtualClock clock;
+  ui::test::Driver driver;
+  std::shared_ptr<ui::Window> window;
+};
+
+TEST_F(LoadingGalleryTest, LabelsStripsAndStatusViewsInBothThemes) {
+  struct Theme {
+    uint64_t index;
+    const char* golden;
+  };
+  for (const Theme& t : {Theme{1, "loading_views_light.png"}, Theme{0, "loading_views_dark.png"}}) {
+    SCOPED_TRACE(t.golden);
+    YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(t.index);
+    buildPage();
+    EXPECT_TRUE(ui::test::find(ui::test::Query::withText("松开立即刷新数据...")));
+    EXPECT_TRUE(ui::test::find(ui::test::Query::withText("下拉刷新，行情早知道")));
+    expectGolden(t.golden);
+    window.reset();
+    ui::WindowRegistry::shared().reset();
+  }
+}
+
+}  // namespace
+}  // namespace yrk

@@ -1,0 +1,542 @@
+#include "UIScrollView+LoadingFunc.h"
+
+#include <cmath>
+
+#include "Foundation/Date.h"
+#include "Foundation/DateFormatter.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/RunLoop.h"
+
+namespace yrk::UIScrollView_LoadingFunc {
+
+namespace loading_func_detail {
+
+constexpr const char* kFView = "LoadingFunc.fView";
+constexpr const char* kDiretion = "LoadingFunc.diretion";
+constexpr const char* kRefreshOfsHeight = "LoadingFunc.refreshOfsHeight";
+constexpr const char* kPullToRefreshView = "LoadingFunc.pullToRefreshView";
+constexpr const char* kYrkPullToRefreshView = "LoadingFunc.yrkPullToRefreshView";
+constexpr const char* kPullToAnimatieView = "LoadingFunc.pullToAnimatieView";
+constexpr const char* kUpToLoadingView = "LoadingFunc.upToLoadingView";
+constexpr const char* kAdverView = "LoadingFunc.adverView";
+constexpr const char* kEndShowAdver = "endShowAdver";
+
+// Shared by every scroll view, as single-precision values.
+float currentOffsetY = 0;
+float previousOffsetY = 0;
+
+template <class T>
+std::shared_ptr<T> attached(ui::ScrollView& view, const char* key) {
+  return std::dynamic_pointer_cast<T>(view.associatedWeak(key));
+}
+
+std::weak_ptr<ui::ScrollView> weakOf(ui::ScrollView& view) { return view.sharedAs<ui::ScrollView>(); }
+
+double referenceWidth(ui::ScrollView& view) { return fView(view)->bounds().width(); }
+
+double referenceOffsetX(ui::ScrollView& view) {
+  auto reference = fView(view);
+  return reference->bounds().origin.x;  // a scroll view's content offset is its bounds origin
+}
+
+void placeX(const std::shared_ptr<ui::View>& strip, double x) {
+  gfx::Rect f = strip->frame();
+  if (f.x() != x) strip->setFrame({x, f.y(), f.width(), f.height()});
+}
+
+void setY(const std::shared_ptr<ui::View>& strip, double y) {
+  gfx::Rect f = strip->frame();
+  strip->setFrame({f.x(), y, f.width(), f.height()});
+}
+
+// The pull rule: under the threshold normal, past it armed, exactly at it unchanged.
+template <class SetState>
+void applyPullRule(double y, double ofs, SetState set) {
+  if (y >= 0) return;
+  if (std::fabs(y) < ofs) set(0);
+  if (std::fabs(y) > ofs) set(1);
+}
+
+bool adverHasContent(ui::ScrollView& view) {
+  auto adver = adverView(view);
+  return adver && adver->hasContent();
+}
+
+// Changes an inset through a view animation of `duration`; `done` runs once the time has passed.
+void animateInset(const std::weak_ptr<ui::ScrollView>& weak, double duration,
+                  std::function<void(ui::ScrollView&)> change, std::function<void(ui::ScrollView&)> done) {
+  auto view = weak.lock();
+  if (!view) return;
+  ui::View::animate(duration, [&] { change(*view); });
+  fnd::DispatchQueue::mainQueue().after(duration, [weak, done] {
+    if (auto v = weak.lock(); v && done) done(*v);
+  });
+}
+
+void setTopInset(ui::ScrollView& view, double top) {
+  gfx::EdgeInsets inset = view.contentInset();
+  inset.top = top;
+  view.setContentInset(inset);
+}
+
+void setBottomInset(ui::ScrollView& view, double bottom) {
+  gfx::EdgeInsets inset = view.contentInset();
+  inset.bottom = bottom;
+  view.setContentInset(inset);
+}
+
+void rescheduleEndShowAdver(ui::ScrollView& view) {
+  fnd::RunLoop::main().cancelPerforms(&view, kEndShowAdver);
+  std::weak_ptr<ui::ScrollView> weak = weakOf(view);
+  fnd::RunLoop::main().performAfterDelay(&view, kEndShowAdver, kAdverOpenTime, [weak] {
+    if (auto v = weak.lock()) endShowAdver(*v);
+  });
+}
+
+// On the main queue: at once when already there (keeping the caller's order), else queued.
+void onMain(std::function<void()> fn, bool alwaysQueue) {
+  if (!alwaysQueue && fnd::DispatchQueue::mainQueue().isCurrent())
+    fn();
+  else
+    fnd::DispatchQueue::mainQueue().async(std::move(fn));
+}
+
+}  // namespace loading_func_detail
+
+namespace detail = loading_func_detail;
+
+// ---- values ----
+
+std::shared_ptr<ui::View> fView(ui::ScrollView& view) {
+  auto reference = std::dynamic_pointer_cast<ui::View>(view.associatedWeak(detail::kFView));
+  return reference ? reference : view.sharedAs<ui::View>();
+}
+
+void setFView(ui::ScrollView& view, const std::shared_ptr<ui::View>& reference) {
+  view.setAssociatedWeak(detail::kFView, reference);
+}
+
+uint64_t diretion(ui::ScrollView& view) { return view.associatedValue(detail::kDiretion).uintValue(); }
+
+void setDiretion(ui::ScrollView& view, uint64_t direction) {
+  view.setAssociatedValue(detail::kDiretion, fnd::Value(direction));
+}
+
+double refreshOfsHeight(ui::ScrollView& view) {
+  const fnd::Value stored = view.associatedValue(detail::kRefreshOfsHeight);
+  const double height = stored.doubleValue();
+  return height < kMinimumRefreshOfsHeight ? kMinimumRefreshOfsHeight : height;
+}
+
+void setRefreshOfsHeight(ui::ScrollView& view, double height) {
+  view.setAssociatedValue(detail::kRefreshOfsHeight, fnd::Value(double(float(height))));
+}
+
+std::shared_ptr<CMPullToRefreshView> pullToRefreshView(ui::ScrollView& view) {
+  return detail::attached<CMPullToRefreshView>(view, detail::kPullToRefreshView);
+}
+std::shared_ptr<YRKPullToRefreshView> yrkPullToRefreshView(ui::ScrollView& view) {
+  return detail::attached<YRKPullToRefreshView>(view, detail::kYrkPullToRefreshView);
+}
+std::shared_ptr<CMLoadingAnimatieView> pullToAnimatieView(ui::ScrollView& view) {
+  return detail::attached<CMLoadingAnimatieView>(view, detail::kPullToAnimatieView);
+}
+std::shared_ptr<CMUpToLoadingView> upToLoadingView(ui::ScrollView& view) {
+  return detail::attached<CMUpToLoadingView>(view, detail::kUpToLoadingView);
+}
+std::shared_ptr<CMLoadingAdverView> adverView(ui::ScrollView& view) {
+  return detail::attached<CMLoadingAdverView>(view, detail::kAdverView);
+}
+
+std::string refreshTimeText() {
+  const std::string time = fnd::DateFormatter::format(fnd::Date::now(), "MM-dd HH:mm");
+  std::string text = kRefreshTimeFormat;
+  return text.replace(text.find("%@"), 2, time);
+}
+
+// ---- set-up ----
+
+void addPullToRefreshWithActionHandler(ui::ScrollView& view, ActionHandler handler, uint64_t type) {
+  const gfx::Rect frame{0, -kStripHeight, detail::referenceWidth(view), kStripHeight};
+  switch (type) {
+    case 0: {
+      auto strip = pullToRefreshView(view);
+      if (!strip) {
+        strip = std::make_shared<CMPullToRefreshView>(frame);
+        view.setAssociatedWeak(detail::kPullToRefreshView, strip);
+        view.insertSubviewAtIndex(strip, 0);
+      }
+      strip->setActionHandler(std::move(handler));
+      break;
+    }
+    case 1: {
+      auto strip = pullToAnimatieView(view);
+      if (!strip) {
+        strip = std::make_shared<CMLoadingAnimatieView>(frame);
+        view.setAssociatedWeak(detail::kPullToAnimatieView, strip);
+        view.insertSubviewAtIndex(strip, 0);
+      }
+      strip->setActionHandler(std::move(handler));
+      break;
+    }
+    case 2: {
+      auto strip = yrkPullToRefreshView(view);
+      if (!strip) {
+        strip = std::make_shared<YRKPullToRefreshView>(frame);
+        view.setAssociatedWeak(detail::kYrkPullToRefreshView, strip);
+        view.insertSubviewAtIndex(strip, 0);
+      }
+      strip->setActionHandler(std::move(handler));
+      const gfx::Color color = gfx::Color::fromRGB(75, 89, 111);
+      strip->labelTitle()->setTextColor(color);
+      strip->labelSubTitle()->setTextColor(color);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void addUpToLoadingWithActionHandler(ui::ScrollView& view, ActionHandler handler) {
+  auto strip = upToLoadingView(view);
+  if (!strip) {
+    strip = std::make_shared<CMUpToLoadingView>(
+        gfx::Rect{0, view.frame().height(), detail::referenceWidth(view), kStripHeight});
+    view.setAssociatedWeak(detail::kUpToLoadingView, strip);
+    view.insertSubviewAtIndex(strip, 0);
+  }
+  strip->setActionHandler(std::move(handler));
+}
+
+void addAdverViewWithType(ui::ScrollView& view, uint64_t type) {
+  if (adverView(view)) return;
+  auto adver = CMLoadingAdverView::create({5, 0, detail::referenceWidth(view) - 10, 0});
+  adver->setType(type);
+  std::weak_ptr<ui::ScrollView> weak = detail::weakOf(view);
+  std::weak_ptr<CMLoadingAdverView> weakAdver = adver;
+  adver->setDownLoadComplete([weak, weakAdver] {
+    auto v = weak.lock();
+    auto a = weakAdver.lock();
+    if (!v || !a) return;
+    const double h = a->frame().height();
+    const gfx::Rect frame{0, -kStripHeight - h, detail::referenceWidth(*v), kStripHeight};
+    if (auto s = yrkPullToRefreshView(*v)) s->setFrame(frame);
+    if (auto s = pullToRefreshView(*v)) s->setFrame(frame);
+    if (auto s = pullToAnimatieView(*v)) s->setFrame(frame);
+    setRefreshOfsHeight(*v, h + kStripHeight);
+  });
+  adver->setTimerAction([weak] {
+    if (auto v = weak.lock()) beginShowAdver(*v);
+  });
+  view.setAssociatedWeak(detail::kAdverView, adver);
+  view.addSubview(adver);
+  adver->beginDownLoad();
+}
+
+// ---- forwarding ----
+
+void generateScrollDiretionWithOffsetY(ui::ScrollView& view, double offsetY) {
+  detail::currentOffsetY = float(offsetY);
+  if (detail::currentOffsetY == detail::previousOffsetY) return;
+  setDiretion(view, detail::currentOffsetY > detail::previousOffsetY ? 1 : 2);
+  detail::previousOffsetY = detail::currentOffsetY;
+}
+
+void loadingScrollViewDidScroll(ui::ScrollView& view) {
+  const double y = view.contentOffset().y;
+  const double ofs = refreshOfsHeight(view);
+  generateScrollDiretionWithOffsetY(view, y);
+  const double x = detail::referenceOffsetX(view);
+  if (auto strip = yrkPullToRefreshView(view)) {
+    if (strip->currentState() != CMLoadingViewBase::kStateLoading)
+      detail::applyPullRule(y, ofs, [&](int32_t s) { strip->setCurrentState(s); });
+    detail::placeX(strip, x);
+    auto adver = adverView(view);
+    strip->yrkPTRViewHandleScroll(view, adver ? adver->frame().height() : 0);
+  }
+  if (auto strip = pullToRefreshView(view)) {
+    if (strip->currentState() != CMLoadingViewBase::kStateLoading)
+      detail::applyPullRule(y, ofs, [&](int32_t s) { strip->setCurrentState(s); });
+    detail::placeX(strip, x);
+  }
+  if (auto strip = pullToAnimatieView(view)) {
+    strip->animatieLoadingViewWithContentOffset(y);
+    if (strip->state() != CMLoadingViewBase::kStateLoading)
+      detail::applyPullRule(y, ofs, [&](int32_t s) { strip->setState(s); });
+    detail::placeX(strip, x);
+  }
+  if (auto strip = upToLoadingView(view)) {
+    if (strip->currentState() != CMLoadingViewBase::kStateLoading) {
+      const double bottom = std::max(view.contentSize().height, view.frame().height());
+      const double limit = float(bottom - view.frame().height());
+      if (y >= limit) strip->setCurrentState(std::fabs(y - limit) < kStripHeight ? 0 : 1);
+      detail::setY(strip, bottom);
+    }
+    detail::placeX(strip, x);
+  }
+  if (auto adver = adverView(view); adver && adver->hasContent()) adver->changeUpPullWithContentOffsetY(y);
+}
+
+void loadingScrollViewDidEndDragging(ui::ScrollView& view) {
+  if (auto s = yrkPullToRefreshView(view); s && s->currentState() == CMLoadingViewBase::kStateArmed) beginRefresh(view);
+  if (auto s = pullToRefreshView(view); s && s->currentState() == CMLoadingViewBase::kStateArmed) beginRefresh(view);
+  if (auto s = pullToAnimatieView(view); s && s->state() == CMLoadingViewBase::kStateArmed) beginRefreshAnimation(view);
+  if (auto s = upToLoadingView(view); s && s->currentState() == CMLoadingViewBase::kStateArmed) beginLoading(view);
+}
+
+void loadingScrollViewWillEndDragging(ui::ScrollView& view, gfx::Point velocity, gfx::Point* target) {
+  auto adver = adverView(view);
+  if (!adver || !adver->hasContent()) return;
+  const double h = adver->frame().height();
+  const double y = view.contentOffset().y;
+  const double ofs = refreshOfsHeight(view);
+  switch (diretion(view)) {
+    case 2:
+      if (std::fabs(y) > h + 20 && std::fabs(y) < ofs - 1) {
+        beginShowAdver(view);
+        adver->setState(CMLoadingAdverView::kStateOpen);
+        if (target) target->y = -3 - h;
+      }
+      break;
+    case 1:
+      if (adver->state() == CMLoadingAdverView::kStateOpen) {
+        if (velocity.y > 1.5) {
+          if (target) target->y = 10;
+          view.setContentOffset({0, 0}, true);
+        } else if (target) {
+          target->y = 0;
+        }
+      }
+      if (std::fabs(y) < h - 5 || (y > 0 && adver->state() == CMLoadingAdverView::kStateOpen)) {
+        endShowAdver(view);
+        adver->setState(CMLoadingAdverView::kStateClosed);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- control ----
+
+void beginRefresh(ui::ScrollView& view) {
+  if (auto adver = adverView(view)) adver->beginDownLoad();
+  const double ofs = refreshOfsHeight(view);
+  std::weak_ptr<ui::ScrollView> weak = detail::weakOf(view);
+  if (auto strip = yrkPullToRefreshView(view)) {
+    strip->setCurrentState(CMLoadingViewBase::kStateLoading);
+    std::weak_ptr<YRKPullToRefreshView> weakStrip = strip;
+    fnd::DispatchQueue::mainQueue().async([weak, weakStrip, ofs] {
+      detail::animateInset(
+          weak, kAnimationDuration, [ofs](ui::ScrollView& v) { detail::setTopInset(v, ofs); },
+          [weakStrip](ui::ScrollView& v) {
+            auto s = weakStrip.lock();
+            if (!s) return;
+            if (s->actionHandler()) s->actionHandler()();
+            if (s->autoHide()) {
+              std::weak_ptr<ui::ScrollView> w = detail::weakOf(v);
+              fnd::DispatchQueue::mainQueue().after(kAutoHideDelay, [w] {
+                if (auto sv = w.lock()) endRefresh(*sv);
+              });
+            }
+          });
+    });
+  } else if (auto strip = pullToRefreshView(view)) {
+    strip->setCurrentState(CMLoadingViewBase::kStateLoading);
+    std::weak_ptr<CMPullToRefreshView> weakStrip = strip;
+    fnd::DispatchQueue::mainQueue().async([weak, weakStrip, ofs] {
+      detail::animateInset(
+          weak, kAnimationDuration, [ofs](ui::ScrollView& v) { detail::setTopInset(v, ofs); },
+          [weakStrip](ui::ScrollView&) {
+            if (auto s = weakStrip.lock(); s && s->actionHandler()) s->actionHandler()();
+          });
+    });
+  }
+  if (detail::adverHasContent(view)) detail::rescheduleEndShowAdver(view);
+}
+
+void beginRefreshAnimation(ui::ScrollView& view) {
+  auto strip = pullToAnimatieView(view);
+  if (!strip) return;
+  strip->setState(CMLoadingViewBase::kStateLoading);
+  if (auto adver = adverView(view)) adver->beginDownLoad();
+  if (detail::adverHasContent(view)) detail::rescheduleEndShowAdver(view);
+  const double ofs = refreshOfsHeight(view);
+  std::weak_ptr<ui::ScrollView> weak = detail::weakOf(view);
+  std::weak_ptr<CMLoadingAnimatieView> weakStrip = strip;
+  fnd::DispatchQueue::mainQueue().async([weak, weakStrip, ofs] {
+    if (auto s = weakStrip.lock()) s->beginAnimationWithDuration(kAnimationDuration);
+    detail::animateInset(
+        weak, kAnimationDuration, [ofs](ui::ScrollView& v) { detail::setTopInset(v, ofs); },
+        [weakStrip](ui::ScrollView&) {
+          if (auto s = weakStrip.lock(); s && s->actionHandler()) s->actionHandler()();
+        });
+  });
+}
+
+void triggerRefresh(ui::ScrollView& view) {
+  auto strip = pullToRefreshView(view);
+  if (!strip || strip->currentState() != CMLoadingViewBase::kStateNormal) return;
+  strip->setCurrentState(CMLoadingViewBase::kStateLoading);
+  std::weak_ptr<ui::ScrollView> weak = detail::weakOf(view);
+  std::weak_ptr<CMPullToRefreshView> weakStrip = strip;
+  fnd::DispatchQueue::mainQueue().async([weak, weakStrip] {
+    detail::animateInset(
+        weak, kAnimationDuration,
+        [](ui::ScrollView& v) {
+          detail::setTopInset(v, kStripHeight);
+          v.setContentOffset({v.contentOffset().x, v.contentOffset().y - kStripHeight});
+        },
+        [weakStrip](ui::ScrollView&) {
+          if (auto s = weakStrip.lock(); s && s->actionHandler()) s->actionHandler()();
+        });
+  });
+}
+
+void endRefresh(ui::ScrollView& view) {
+  std::weak_ptr<ui::ScrollView> weak = detail::weakOf(view);
+  fnd::DispatchQueue::mainQueue().async([weak] {
+    auto v = weak.lock();
+    if (!v) return;
+    auto adver = adverView(*v);
+    const double openTop = adver && adver->hasContent() ? adver->frame().height() + 3 : 0;
+    auto closeTop = [openTop](ui::ScrollView& sv) { detail::setTopInset(sv, openTop); };
+    if (auto strip = yrkPullToRefreshView(*v)) {
+      v->sendSubviewToBack(strip.get());
+      std::weak_ptr<YRKPullToRefreshView> w = strip;
+      detail::animateInset(weak, kLogoAnimationDuration, closeTop, [w](ui::ScrollView&) {
+        if (auto s = w.lock()) {
+          s->labelSubTitle()->setText(refreshTimeText());
+          s->setCurrentState(CMLoadingViewBase::kStateNormal);
+        }
+      });
+    }
+    if (auto strip = pullToRefreshView(*v)) {
+      v->sendSubviewToBack(strip.get());
+      std::weak_ptr<CMPullToRefreshView> w = strip;
+      detail::animateInset(weak, kAnimationDuration, closeTop, [w](ui::ScrollView&) {
+        if (auto s = w.lock()) {
+          s->labelSubTitle()->setText(refreshTimeText());
+          s->setCurrentState(CMLoadingViewBase::kStateNormal);
+        }
+      });
+    }
+    if (auto strip = pullToAnimatieView(*v)) {
+      v->sendSubviewToBack(strip.get());
+      strip->endAnimation();
+      std::weak_ptr<CMLoadingAnimatieView> w = strip;
+      detail::animateInset(weak, kAnimationDuration, closeTop, [w](ui::ScrollView&) {
+        if (auto s = w.lock()) s->setState(CMLoadingViewBase::kStateNormal);
+      });
+    }
+  });
+}
+
+void endRefreshWithCompetition(ui::ScrollView& view, Completion completion) {
+  std::weak_ptr<ui::ScrollView> weak = detail::weakOf(view);
+  fnd::DispatchQueue::mainQueue().async([weak, completion] {
+    auto v = weak.lock();
+    if (!v) return;
+    auto strip = pullToRefreshView(*v);
+    if (!strip) return;
+    v->sendSubviewToBack(strip.get());
+    std::weak_ptr<CMPullToRefreshView> w = strip;
+    detail::animateInset(
+        weak, kAnimationDuration, [](ui::ScrollView& sv) { detail::setTopInset(sv, 0); },
+        [w, completion](ui::ScrollView&) {
+          if (completion) completion(true);
+          if (auto s = w.lock()) s->setCurrentState(CMLoadingViewBase::kStateNormal);
+        });
+  });
+}
+
+void beginLoading(ui::ScrollView& view) {
+  auto strip = upToLoadingView(view);
+  if (!strip) return;
+  strip->setCurrentState(CMLoadingViewBase::kStateLoading);
+  std::weak_ptr<ui::ScrollView> weak = detail::weakOf(view);
+  std::weak_ptr<CMUpToLoadingView> weakStrip = strip;
+  fnd::DispatchQueue::mainQueue().async([weak, weakStrip] {
+    detail::animateInset(
+        weak, kAnimationDuration, [](ui::ScrollView& v) { detail::setBottomInset(v, kStripHeight); },
+        [weakStrip](ui::ScrollView&) {
+          if (auto s = weakStrip.lock(); s && s->actionHandler()) s->actionHandler()();
+        });
+  });
+}
+
+void endLoading(ui::ScrollView& view) {
+  std::weak_ptr<ui::ScrollView> weak = detail::weakOf(view);
+  fnd::DispatchQueue::mainQueue().async([weak] {
+    auto v = weak.lock();
+    if (!v) return;
+    auto strip = upToLoadingView(*v);
+    if (!strip) return;
+    v->sendSubviewToBack(strip.get());
+    std::weak_ptr<CMUpToLoadingView> w = strip;
+    detail::animateInset(
+        weak, kAnimationDuration, [](ui::ScrollView& sv) { detail::setBottomInset(sv, 0); },
+        [w](ui::ScrollView& sv) {
+          if (auto s = w.lock()) {
+            detail::setY(s, sv.contentSize().height);
+            s->labelSubTitle()->setText(refreshTimeText());
+            s->setCurrentState(CMLoadingViewBase::kStateNormal);
+          }
+        });
+  });
+}
+
+void endLoadingWithCompetition(ui::ScrollView& view, Completion completion) {
+  std::weak_ptr<ui::ScrollView> weak = detail::weakOf(view);
+  detail::onMain(
+      [weak] {
+        if (auto v = weak.lock())
+          if (auto s = upToLoadingView(*v)) s->setCurrentState(CMLoadingViewBase::kStateNormal);
+      },
+      false);
+  fnd::DispatchQueue::mainQueue().async([weak, completion] {
+    auto v = weak.lock();
+    if (!v) return;
+    auto strip = upToLoadingView(*v);
+    if (!strip) return;
+    v->sendSubviewToBack(strip.get());
+    std::weak_ptr<CMUpToLoadingView> w = strip;
+    detail::animateInset(
+        weak, kAnimationDuration, [](ui::ScrollView& sv) { detail::setBottomInset(sv, 0); },
+        [w, completion](ui::ScrollView&) {
+          if (completion) completion(true);
+          if (auto s = w.lock()) s->setCurrentState(CMLoadingViewBase::kStateNormal);
+        });
+  });
+}
+
+void beginShowAdver(ui::ScrollView& view) {
+  auto adver = adverView(view);
+  if (!adver || !adver->hasContent()) return;
+  const double h = adver->frame().height();
+  std::weak_ptr<ui::ScrollView> weak = detail::weakOf(view);
+  detail::animateInset(
+      weak, kAdverAnimationDuration, [h](ui::ScrollView& v) { detail::setTopInset(v, h + 3); },
+      [h](ui::ScrollView& v) {
+        v.setContentOffset({v.contentOffset().x, -3 - h}, true);
+        if (auto a = adverView(v)) a->beginDownLoad();
+        detail::rescheduleEndShowAdver(v);
+      });
+}
+
+void endShowAdver(ui::ScrollView& view) {
+  if (!detail::adverHasContent(view)) return;
+  std::weak_ptr<ui::ScrollView> weak = detail::weakOf(view);
+  detail::animateInset(
+      weak, kAdverAnimationDuration, [](ui::ScrollView& v) { detail::setTopInset(v, 0); },
+      [](ui::ScrollView& v) {
+        if (v.contentOffset().y < 0) v.setContentOffset({v.contentOffset().x, 0}, true);
+        fnd::RunLoop::main().cancelPerforms(&v, detail::kEndShowAdver);
+      });
+}
+
+void fireLoadingAdverViewTimer(ui::ScrollView& view) {
+  if (auto adver = adverView(view)) adver->fireLoadingAdverViewTimer();
+}
+
+}  // namespace yrk::UIScrollView_LoadingFunc

@@ -6,6 +6,7 @@
 // Options of our own, taken out before GoogleTest reads the rest:
 //   --update-golden   write golden images instead of comparing with them
 //   --log-level=N     the application's log threshold (default 4: errors only)
+//   --gallery=DIR     page gallery tests also write their pictures into DIR (PageGallery.h)
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -45,12 +46,18 @@ int main(int argc, char** argv) {
   bool deathTestChild = false;
   bool updateGolden = false;
   std::string logLevel = "4";
+  std::string gallery;
   std::vector<char*> args;
   for (int i = 0; i < argc; ++i) {
     std::string a(argv[i]);
     if (a.rfind("--gtest_internal_run_death_test", 0) == 0) deathTestChild = true;
     if (a == "--update-golden") {
       updateGolden = true;
+      continue;
+    }
+    if (a.rfind("--gallery=", 0) == 0) {
+      std::error_code ec;
+      gallery = std::filesystem::absolute(a.substr(std::strlen("--gallery=")), ec).string();
       continue;
     }
     if (a.rfind("--log-level=", 0) == 0) {
@@ -69,6 +76,7 @@ int main(int argc, char** argv) {
     setenv("QUILLON_SOURCE_DIR", QUILLON_SOURCE_ROOT, 0);
 #endif
     setenv("QUILLON_LOG_LEVEL", logLevel.c_str(), 1);
+    if (!gallery.empty()) setenv("QUILLON_GALLERY_DIR", gallery.c_str(), 1);
   }
   ::testing::InitGoogleTest(&count, args.data());
   // Our programs keep worker threads (dispatch pools, log threads): death tests must re-execute

@@ -11,7 +11,8 @@
 // light theme and then the dark one (the shared YRKUIThemeManger switched before the page is
 // built, so the page takes that theme's colours as a real page would after a switch):
 //   - builds the page on a fresh key window of the gallery screen (375 × 667 at scale 1, or the
-//     size given to QUILLON_GALLERY_PAGE_SIZED) on a virtual clock, and runs the loop until idle;
+//     size given to QUILLON_GALLERY_PAGE_SIZED) on a virtual clock, and lets one second pass so
+//     that the page's animations come to rest;
 //   - renders the window and compares it with testdata/gallery/<Page>_light.png (_dark.png)
 //     beside the registering file (--update-golden writes them);
 //   - when the test program runs with --gallery=DIR, also writes DIR/<Family>/<Page>_<theme>.png.
@@ -104,7 +105,7 @@ inline void showPage(std::string_view sourceFile, const std::string& family, con
     ui::ViewControllerPtr controller = build();
     ASSERT_TRUE(controller) << "the page builder made no page";
     ui::setRootViewController(*window, controller);
-    driver.runUntilIdle();
+    driver.advance(1);
     const gfx::Image image = ui::renderToImage(*window, 1);
     const std::string name = page + "_" + themeName + ".png";
     EXPECT_TRUE(gfx::test::matchesGolden(image, goldens / name, 8, 0.01));

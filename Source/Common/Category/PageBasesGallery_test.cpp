@@ -7,6 +7,7 @@
 #include "CMLoadingStatusViews.h"
 #include "CMLoadingView.h"
 #include "CMViewController.h"
+#include "ThemeAddition.h"
 #include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
 #include "YRKStockBaseViewController.h"
@@ -17,7 +18,8 @@ namespace {
 
 using quillon::gallery::themeColor;
 
-// A page of the plain base: a title and a news line coloured by the theme callbacks.
+// A page of the plain base: a title and two news lines, coloured through theme bindings; the
+// page's own theme callback styles its bar.
 class NewsPage : public CMViewController {
   FND_CLASS(NewsPage)
 
@@ -25,20 +27,21 @@ class NewsPage : public CMViewController {
   void loadUIData() override {
     CMViewController::loadUIData();
     setTitle("资讯");
-    auto label = std::make_shared<ui::Label>(gfx::Rect{16, 16, 343, 60});
-    label->setText("两市成交额连续三日突破万亿，北向资金净流入");
-    label->setNumberOfLines(2);
-    label->setFont(gfx::Font::systemFont(16));
-    view()->addSubview(label);
-    std::weak_ptr<ui::Label> weak = label;
+    ThemeAddition::setThemeBackgroundColor(view(), 19);
+    const char* lines[] = {"两市成交额连续三日突破万亿", "北向资金全天净流入超五十亿元"};
+    for (int i = 0; i < 2; ++i) {
+      auto label = std::make_shared<ui::Label>(gfx::Rect{16, 16 + 32.0 * i, 343, 24});
+      label->setText(lines[i]);
+      label->setFont(gfx::Font::systemFont(i == 0 ? 17 : 14));
+      view()->addSubview(label);
+      ThemeAddition::setThemeTextColor(label, i == 0 ? 12 : 15);
+    }
     attachThemeChangeCallback(
-        [this, weak](const fnd::Value&) {
-          view()->setBackgroundColor(themeColor(19));
-          if (auto l = weak.lock()) l->setTextColor(themeColor(12));
+        [this](const fnd::Value&) {
           if (auto theme = YRKProjectContext::sharedInstance().currentTheme())
             theme->setupNavigationStyleForViewCtrl(*this);
         },
-        "bgcolor");
+        "navigation");
   }
 };
 

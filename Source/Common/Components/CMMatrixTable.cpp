@@ -5,6 +5,8 @@
 #include "Foundation/Dispatch.h"
 #include "Graphics/Path.h"
 #include "UIKit/Layer.h"
+#include "UIView+FrameSperator.h"
+#include "UIView+Util.h"
 
 namespace yrk {
 
@@ -34,13 +36,6 @@ ui::ViewPtr makeArrow(bool pointsRight) {
   shape->setLineWidth(1);
   view->layer()->addSublayer(shape);
   return view;
-}
-
-// The first non-clear background colour from `view` up its superviews (clear when none).
-gfx::Color deepColor(const ui::View* view) {
-  for (ui::ViewPtr v = view ? view->superview() : nullptr; v; v = v->superview())
-    if (v->backgroundColor().a > 0) return v->backgroundColor();
-  return gfx::Color::clear();
 }
 
 }  // namespace cm_matrix_table_detail
@@ -223,7 +218,7 @@ void CMMatrixTable::layoutSubviews() {
   }
   if (auto rows = contentTable())
     rows->setFrame({0, headerRowHeight_, scrollWidth_, bounds().height() - headerRowHeight_});
-  inheritColor_ = cm_matrix_table_detail::deepColor(this);
+  inheritColor_ = UIView_Util::deepColor(*this).value_or(gfx::Color::clear());
   if (auto right = rightArrow()) right->setCenter({bounds().width() - 10, right->center().y});
   updateArrowState();
 }
@@ -258,7 +253,7 @@ ui::TableViewCellPtr CMMatrixTable::rowCellFor(const ui::IndexPath& ip) {
   const bool reused = row != nullptr;
   if (!row) {
     // The first rows may be built before the table's first layout took the colour.
-    if (superview()) inheritColor_ = cm_matrix_table_detail::deepColor(this);
+    if (superview()) inheritColor_ = UIView_Util::deepColor(*this).value_or(gfx::Color::clear());
     row = std::make_shared<CMMatrixRowCell>(identifier);
     row->setBackgroundColor(gfx::Color::clear());
     row->contentView()->setBackgroundColor(gfx::Color::clear());
@@ -276,15 +271,8 @@ ui::TableViewCellPtr CMMatrixTable::rowCellFor(const ui::IndexPath& ip) {
       x += w;
     }
     if (auto pin = row->pinHeader()) row->contentView()->bringSubviewToFront(pin.get());
-    auto line = std::make_shared<ui::ShapeLayer>();
-    gfx::Path path;
-    path.moveTo({0, 0});
-    path.lineTo({scrollWidth_, 0});
-    line->setPath(path);
-    line->setLineWidth(0.5);
-    line->setFrame({0, 0, scrollWidth_, 1});
-    row->layer()->addSublayer(line);
-    row->setSpLayer(line);
+    row->setSpLayer(UIView_FrameSperator::drawLineWithColorWidthStartPosEndPos(
+        *row, matrixThemeColor(kSeparatorColorID), 0.5, {0, 0}, {scrollWidth_, 0}));
     row->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
   }
   if (auto pin = row->pinHeader()) {

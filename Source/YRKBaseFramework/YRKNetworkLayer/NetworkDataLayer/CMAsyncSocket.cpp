@@ -16,6 +16,7 @@
 #include <cstring>
 #include <random>
 
+#include "Base64.h"
 #include "CMLogMessage.h"
 #include "Foundation/Reachability.h"
 #include "Foundation/Thread.h"
@@ -25,7 +26,7 @@
 
 namespace yrk {
 
-namespace {
+namespace cm_async_socket_detail {
 
 void closeFd(int& fd) {
   if (fd >= 0) ::close(fd);
@@ -54,9 +55,78 @@ uint32_t randomIndex() {
 
 thread_local const CMAsyncSocket* tl_threadSocket = nullptr;
 
-constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+std::string lowerCase(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  return out;
+}
 
-}  // namespace
+// The host without IPv6 brackets, lower-case.
+std::string bareHost(std::string_view host) {
+  if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+  return lowerCase(host);
+}
+
+bool isLoopbackHost(const std::string& host) {
+  if (host == "localhost" || (host.size() > 10 && host.ends_with(".localhost"))) return true;
+  in_addr v4{};
+  if (::inet_pton(AF_INET, host.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+  in6_addr v6{};
+  if (::inet_pton(AF_INET6, host.c_str(), &v6) == 1) {
+    if (IN6_IS_ADDR_LOOPBACK(&v6)) return true;
+    // ::ffff:127.x.x.x
+    return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
+  }
+  return false;
+}
+
+// Whether an entry of the proxy exceptions ("no_proxy") covers the host: "*" covers every host;
+// "example.com", ".example.com" and "*.example.com" cover that domain and its subdomains; an
+// address covers itself, and an IPv4 network written "a.b.c.d/n" its addresses. A ":port"
+// after a name or IPv4 address is ignored.
+bool exceptionCovers(std::string entry, const std::string& host) {
+  entry = lowerCase(entry);
+  if (entry == "*") return true;
+  if (entry.starts_with("[")) {
+    const size_t close = entry.find(']');
+    entry = close == std::string::npos ? entry : entry.substr(1, close - 1);
+  } else if (std::count(entry.begin(), entry.end(), ':') == 1) {
+    entry = entry.substr(0, entry.find(':'));
+  }
+  if (const size_t slash = entry.find('/'); slash != std::string::npos) {
+    in_addr net{}, addr{};
+    int bits = -1;
+    try {
+      bits = std::stoi(entry.substr(slash + 1));
+    } catch (...) {
+      return false;
+    }
+    if (bits < 0 || bits > 32 || ::inet_pton(AF_INET, entry.substr(0, slash).c_str(), &net) != 1 ||
+        ::inet_pton(AF_INET, host.c_str(), &addr) != 1)
+      return false;
+    const uint32_t mask = bits == 0 ? 0 : ~uint32_t(0) << (32 - bits);
+    return (ntohl(net.s_addr) & mask) == (ntohl(addr.s_addr) & mask);
+  }
+  if (entry.starts_with("*.")) entry.erase(0, 1);
+  if (entry.starts_with(".")) entry.erase(0, 1);
+  if (entry.empty()) return false;
+  return host == entry || (host.size() > entry.size() && host.ends_with(entry) &&
+                           host[host.size() - entry.size() - 1] == '.');
+}
+
+// Whether a connection to `host` goes around the system proxy: loopback never goes through
+// one, nor a host the settings' exceptions list covers.
+bool bypassesProxy(const fnd::Value& settings, const std::string& rawHost) {
+  const std::string host = bareHost(rawHost);
+  if (host.empty()) return false;
+  if (isLoopbackHost(host)) return true;
+  for (const fnd::Value& entry : settings["ExceptionsList"].items()) {
+    if (exceptionCovers(entry.str(), host)) return true;
+  }
+  return false;
+}
+
+}  // namespace cm_async_socket_detail
 
 // What one connection thread keeps between its cycles.
 struct CMAsyncSocket::ThreadState {
@@ -124,13 +194,13 @@ bool CMAsyncSocket::resetConnTimes(const std::string& host, uint16_t port) {
 int32_t CMAsyncSocket::getCurSerInfoIndex() {
   std::lock_guard lock(listMutex_);
   if (serverInfoList_.empty()) return -1;
-  return static_cast<int32_t>(randomIndex() % serverInfoList_.size());
+  return static_cast<int32_t>(cm_async_socket_detail::randomIndex() % serverInfoList_.size());
 }
 
 std::shared_ptr<ServerDataInfo> CMAsyncSocket::getRandomServerAddr() {
   std::lock_guard lock(listMutex_);
   if (serverInfoList_.empty()) return nullptr;
-  return serverInfoList_[randomIndex() % serverInfoList_.size()];
+  return serverInfoList_[cm_async_socket_detail::randomIndex() % serverInfoList_.size()];
 }
 
 std::vector<std::shared_ptr<ServerDataInfo>> CMAsyncSocket::serverInfoList() const {
@@ -164,15 +234,19 @@ void CMAsyncSocket::setDelegate(std::weak_ptr<CMAsyncSocketDelegate> delegate) {
 
 void CMAsyncSocket::setProxyInfo() {
   std::lock_guard lock(mutexNetRequest);
-  setProxyInfoLocked();
+  setProxyInfoLocked(requestData_ && requestData_->serverInfo ? requestData_->serverInfo->serverAddr() : std::string());
 }
 
-void CMAsyncSocket::setProxyInfoLocked() {
+void CMAsyncSocket::setProxyInfoLocked(const std::string& serverHost) {
   proxyData_.reset();
   const fnd::Value settings = fnd::systemProxySettings();
   if (!settings.isDictionary()) return;
   const std::string host = settings["HTTPProxy"].str();
   if (settings["HTTPEnable"].intValue() == 0 || host.empty()) return;
+  if (cm_async_socket_detail::bypassesProxy(settings, serverHost)) {
+    CMLOG(CMLogLevelDebug, "!> %@ connects without the system proxy", serverHost);
+    return;
+  }
   const auto port = static_cast<uint16_t>(settings["HTTPPort"].intValue() & 0xFFFF);
   // "HTTPProxyAuthenticated" is not consulted: the tunnel always carries credentials, empty ones
   // when none are configured.
@@ -230,7 +304,7 @@ bool CMAsyncSocket::initialInstance(const std::string& host, uint16_t port, bool
   }
   std::lock_guard lock(mutexNetRequest);
   if (requestData_) return false;
-  if (usesSystemProxy_.load()) setProxyInfoLocked();
+  if (usesSystemProxy_.load()) setProxyInfoLocked(server->serverAddr());
   isAutoClose_.store(isAutoClose);
   isThreadStatus_.store(true);
   auto data = std::make_shared<NetThreadBasicData>();
@@ -285,7 +359,16 @@ int32_t CMAsyncSocket::getAskNum() {
   return requestData_ ? static_cast<int32_t>(requestData_->requestQueue.size()) : 0;
 }
 
-bool CMAsyncSocket::isCurrentThread() const { return tl_threadSocket == this; }
+void CMAsyncSocket::setSendFunctionForTesting(SendFunction send) {
+  std::lock_guard lock(delegateMutex_);
+  sendFunction_ = send ? std::make_shared<const SendFunction>(std::move(send)) : nullptr;
+}
+
+bool CMAsyncSocket::bypassesSystemProxy(const fnd::Value& settings, const std::string& host) {
+  return cm_async_socket_detail::bypassesProxy(settings, host);
+}
+
+bool CMAsyncSocket::isCurrentThread() const { return cm_async_socket_detail::tl_threadSocket == this; }
 
 void CMAsyncSocket::notifyError(int64_t code) {
   if (auto d = delegate()) d->rawNetworkInThreadWillDisconnectWithError(*this, code);
@@ -294,7 +377,7 @@ void CMAsyncSocket::notifyError(int64_t code) {
 // ---- the connection thread ----
 
 void CMAsyncSocket::threadMain(const std::shared_ptr<NetThreadBasicData>& data) {
-  tl_threadSocket = this;
+  cm_async_socket_detail::tl_threadSocket = this;
   ThreadState st;
   st.data = data;
   st.recvBuf.resize(std::max<uint32_t>(1, recvBufLen_.load()));
@@ -339,11 +422,11 @@ void CMAsyncSocket::threadMain(const std::shared_ptr<NetThreadBasicData>& data) 
           if (auto d = delegate()) d->rawNetworkInThreadDidRecvData(*this, chunk);
           st.idle = 0;
           st.reconnect = 0;
-        } else if (got < 0 && isTryAgain(errno)) {
+        } else if (got < 0 && cm_async_socket_detail::isTryAgain(errno)) {
           continue;
         } else {
           notifyError(10);
-          closeFd(st.fd);
+          cm_async_socket_detail::closeFd(st.fd);
         }
       }
     }
@@ -360,7 +443,15 @@ void CMAsyncSocket::threadMain(const std::shared_ptr<NetThreadBasicData>& data) 
         continue;
       }
       if (canWrite(st.fd, 0, static_cast<int>(sendWaitTime_.load())) > 0 && choosePacket(st)) {
-        const ssize_t sent = ::send(st.fd, st.current.data() + st.offset, st.current.size() - st.offset, MSG_NOSIGNAL);
+        std::shared_ptr<const SendFunction> sendFunction;
+        {
+          std::lock_guard lock(delegateMutex_);
+          sendFunction = sendFunction_;
+        }
+        const uint8_t* from = st.current.data() + st.offset;
+        const size_t left = st.current.size() - st.offset;
+        const ssize_t sent = sendFunction ? static_cast<ssize_t>((*sendFunction)(st.fd, from, left))
+                                          : ::send(st.fd, from, left, MSG_NOSIGNAL);
         if (sent > 0) {
           st.offset += static_cast<size_t>(sent);
           if (st.offset >= st.current.size()) {
@@ -371,9 +462,9 @@ void CMAsyncSocket::threadMain(const std::shared_ptr<NetThreadBasicData>& data) 
           if (auto d = delegate()) d->rawNetworkDidSendDataInThread(*this, static_cast<uint64_t>(sent));
           st.idle = 0;
           st.reconnect = 0;
-        } else if (!(sent < 0 && isTryAgain(errno))) {
+        } else if (!(sent < 0 && cm_async_socket_detail::isTryAgain(errno))) {
           notifyError(10);
-          closeFd(st.fd);
+          cm_async_socket_detail::closeFd(st.fd);
           ++st.idle;
           continue;
         }
@@ -384,7 +475,7 @@ void CMAsyncSocket::threadMain(const std::shared_ptr<NetThreadBasicData>& data) 
     ++st.idle;
     if (st.fd >= 0 && st.idle > netAliveTimeout_.load()) {
       ++st.reconnect;
-      closeFd(st.fd);
+      cm_async_socket_detail::closeFd(st.fd);
       if (st.reconnect >= maxConnTimes_.load()) {
         NETLOG(CMLogLevelError, "send fail NET_CONTIMEOUT\n");
         notifyError(2);
@@ -393,7 +484,7 @@ void CMAsyncSocket::threadMain(const std::shared_ptr<NetThreadBasicData>& data) 
     }
   }
 
-  closeFd(st.fd);
+  cm_async_socket_detail::closeFd(st.fd);
   st.recvBuf = fnd::Bytes();
   {
     // Dropping the thread data and clearing the running flag happen together, so that a new
@@ -472,7 +563,7 @@ int CMAsyncSocket::connectHttp11(ThreadState& st, const ProxyDataInfo& proxy) {
     if (credentials.size() > 511) {
       NETLOG(CMLogLevelError, "!> http11往代理服务器发送数据失败！");
       notifyError(4);
-      closeFd(fd);
+      cm_async_socket_detail::closeFd(fd);
       return -1;
     }
     std::string encoded;
@@ -488,7 +579,7 @@ int CMAsyncSocket::connectHttp11(ThreadState& st, const ProxyDataInfo& proxy) {
       len) {
     NETLOG(CMLogLevelError, "!> http11往代理服务器发送数据失败！");
     notifyError(4);
-    closeFd(fd);
+    cm_async_socket_detail::closeFd(fd);
     return -1;
   }
   uint8_t answer[4096];
@@ -501,7 +592,7 @@ int CMAsyncSocket::connectHttp11(ThreadState& st, const ProxyDataInfo& proxy) {
     NETLOG(CMLogLevelError, "!> http11代理服务器返回数据错误！");
     notifyError(5);
   }
-  closeFd(fd);
+  cm_async_socket_detail::closeFd(fd);
   return -1;
 }
 
@@ -525,7 +616,7 @@ int CMAsyncSocket::connectSock4or4A(ThreadState& st, const ProxyDataInfo& proxy)
       send(fd, request.data(), len, 0, static_cast<int>(sendWaitTime_.load())) != len) {
     NETLOG(CMLogLevelError, "!> Sock4往代理服务器发送数据失败！");
     notifyError(4);
-    closeFd(fd);
+    cm_async_socket_detail::closeFd(fd);
     return -1;
   }
   uint8_t answer[512];
@@ -533,7 +624,7 @@ int CMAsyncSocket::connectSock4or4A(ThreadState& st, const ProxyDataInfo& proxy)
   if (got >= 8 && answer[0] == 0 && answer[1] == 0x5A) return fd;
   NETLOG(CMLogLevelError, "!> Sock4代理服务器返回的数据有误!");
   notifyError(5);
-  closeFd(fd);
+  cm_async_socket_detail::closeFd(fd);
   return -1;
 }
 
@@ -547,7 +638,7 @@ int CMAsyncSocket::connectSock5(ThreadState& st, const ProxyDataInfo& proxy) {
   auto fail = [&](int64_t code, const char* line) {
     NETLOG(CMLogLevelError, "%s", line);
     notifyError(code);
-    closeFd(fd);
+    cm_async_socket_detail::closeFd(fd);
     return -1;
   };
 
@@ -617,7 +708,7 @@ int CMAsyncSocket::send(int fd, const uint8_t* p, int bytes, int second, int min
     const ssize_t n = ::send(fd, p + done, static_cast<size_t>(bytes - done), MSG_NOSIGNAL);
     if (n > 0) {
       done += static_cast<int>(n);
-    } else if (n < 0 && isTryAgain(errno)) {
+    } else if (n < 0 && cm_async_socket_detail::isTryAgain(errno)) {
       if (canWrite(fd, second, miniSec) <= 0) return done > 0 ? done : -1;
     } else {
       return 0;
@@ -634,7 +725,7 @@ int CMAsyncSocket::recv(int fd, uint8_t* p, int bytes, int second, int miniSec) 
     const ssize_t n = ::recv(fd, p + done, static_cast<size_t>(bytes - done), 0);
     if (n > 0) {
       done += static_cast<int>(n);
-    } else if (n < 0 && isTryAgain(errno)) {
+    } else if (n < 0 && cm_async_socket_detail::isTryAgain(errno)) {
       if (canRead(fd, second, miniSec) <= 0) return done > 0 ? done : -1;
     } else {
       return 0;
@@ -649,7 +740,7 @@ int CMAsyncSocket::recvUnknowLen(int fd, uint8_t* p, int maxLen, int second, int
   for (int round = 0; round < 2; ++round) {
     const ssize_t n = ::recv(fd, p, static_cast<size_t>(maxLen), 0);
     if (n > 0) return static_cast<int>(n);
-    if (n == 0 || !isTryAgain(errno)) return 0;
+    if (n == 0 || !cm_async_socket_detail::isTryAgain(errno)) return 0;
     if (round == 1 || (second <= 0 && miniSec <= 0)) break;
     if (canRead(fd, second, miniSec) <= 0) return -1;
   }
@@ -667,11 +758,11 @@ bool CMAsyncSocket::setNoBlockMode(int fd, bool isNoBlock) {
 }
 
 int CMAsyncSocket::canRead(int fd, int waitSecTime, int waitMiniSecTime) {
-  return pollOne(fd, POLLIN, waitSecTime, waitMiniSecTime);
+  return cm_async_socket_detail::pollOne(fd, POLLIN, waitSecTime, waitMiniSecTime);
 }
 
 int CMAsyncSocket::canWrite(int fd, int waitSecTime, int waitMiniSecTime) {
-  return pollOne(fd, POLLOUT, waitSecTime, waitMiniSecTime);
+  return cm_async_socket_detail::pollOne(fd, POLLOUT, waitSecTime, waitMiniSecTime);
 }
 
 int CMAsyncSocket::select(int nfds, void* readSet, void* writeSet, void* exceptSet, void* timeOut) {
@@ -730,7 +821,7 @@ int CMAsyncSocket::connectIPV4OrIPV6(const addrinfo* addr, int seconds, const st
   if (fd < 0) return -1;
   const int rc = seconds > 0 ? connectTimeOut(fd, addr->ai_addr, addr->ai_addrlen, seconds, keepGoing)
                              : ::connect(fd, addr->ai_addr, addr->ai_addrlen);
-  if (rc != 0) closeFd(fd);
+  if (rc != 0) cm_async_socket_detail::closeFd(fd);
   return fd;
 }
 
@@ -764,23 +855,7 @@ int CMAsyncSocket::connect(const char* host, uint16_t port, int seconds, bool is
 size_t CMAsyncSocket::urlBase64Encode(const void* in, size_t insize, std::string& out) {
   const auto* p = static_cast<const uint8_t*>(in);
   if (insize == 0 && p) insize = std::strlen(reinterpret_cast<const char*>(p));
-  out.clear();
-  out.reserve((insize + 2) / 3 * 4);
-  size_t i = 0;
-  for (; i + 2 < insize; i += 3) {
-    const uint32_t v = (uint32_t(p[i]) << 16) | (uint32_t(p[i + 1]) << 8) | p[i + 2];
-    out += kBase64Alphabet[(v >> 18) & 63];
-    out += kBase64Alphabet[(v >> 12) & 63];
-    out += kBase64Alphabet[(v >> 6) & 63];
-    out += kBase64Alphabet[v & 63];
-  }
-  if (i < insize) {
-    const uint32_t v = (uint32_t(p[i]) << 16) | (i + 1 < insize ? uint32_t(p[i + 1]) << 8 : 0);
-    out += kBase64Alphabet[(v >> 18) & 63];
-    out += kBase64Alphabet[(v >> 12) & 63];
-    out += i + 1 < insize ? kBase64Alphabet[(v >> 6) & 63] : '=';
-    out += '=';
-  }
+  out = p ? Base64::encode(std::span<const uint8_t>(p, insize), false) : std::string();
   return out.size();
 }
 

@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -150,10 +151,17 @@ class CMAsyncSocket : public fnd::Object {
   int32_t getAskNum();
   // True on this socket's connection thread.
   bool isCurrentThread() const;
+  // Stands in for send(2) when the connection thread sends a queued packet: answers the count
+  // sent, or -1 with errno set. Tests script partial sends and "try again" with it; empty
+  // (the default) is the system call.
+  using SendFunction = std::function<int64_t(int fd, const uint8_t* data, size_t size)>;
+  void setSendFunctionForTesting(SendFunction send);
 
   // ---- proxy ----
   // Replaces the proxy data by the system HTTP proxy (fnd::systemProxySettings()): validate on,
-  // credentials from "HTTPProxyUsername"/"HTTPProxyPassword" (empty when absent), type 2.
+  // credentials from "HTTPProxyUsername"/"HTTPProxyPassword" (empty when absent), type 2. A
+  // loopback server, or one the settings' "ExceptionsList" (no_proxy) covers, gets no proxy:
+  // "*" covers all, a name covers its subdomains, "a.b.c.d/n" an IPv4 network.
   void setProxyInfo();
   void clearProxyInfo();
   // Creates proxy data; false when some already exists. Host and port are set only when the
@@ -162,6 +170,12 @@ class CMAsyncSocket : public fnd::Object {
                     const std::string& password, uint8_t type);
   // Whether initialInstance replaces the proxy data by the system's HTTP proxy (the default).
   // An owner that set its own proxy with addProxyInfo turns this off so that it is kept.
+  // Whether a connection to `host` goes around the system proxy described by `settings`
+  // (fnd::systemProxySettings()): loopback hosts always do, and hosts that an entry of
+  // "ExceptionsList" (no_proxy) covers: "*" covers all; "name", ".name" and "*.name" cover the
+  // name and its subdomains; an address itself; "a.b.c.d/n" an IPv4 network; a ":port" after a
+  // name or IPv4 address is ignored. Names compare without regard to case.
+  static bool bypassesSystemProxy(const fnd::Value& settings, const std::string& host);
   bool usesSystemProxy() const { return usesSystemProxy_.load(); }
   void setUsesSystemProxy(bool uses) { usesSystemProxy_.store(uses); }
 
@@ -241,7 +255,9 @@ class CMAsyncSocket : public fnd::Object {
   void notifyError(int64_t code);
   // Takes the packet to send next out of the queue (see the .cpp).
   bool choosePacket(ThreadState& st);
-  void setProxyInfoLocked();
+  // `serverHost`: the server the proxy would lead to (empty: not known); loopback hosts and
+  // hosts of the settings' "ExceptionsList" (no_proxy) get no proxy.
+  void setProxyInfoLocked(const std::string& serverHost);
   bool addProxyInfoLocked(const std::string& host, uint16_t port, bool validate, const std::string& userName,
                           const std::string& password, uint8_t type);
   // Cuts the thread's wait short (a packet was queued, or the thread is asked to stop).
@@ -257,6 +273,7 @@ class CMAsyncSocket : public fnd::Object {
 
   mutable std::mutex delegateMutex_;
   std::weak_ptr<CMAsyncSocketDelegate> delegate_;
+  std::shared_ptr<const SendFunction> sendFunction_;  // guarded by delegateMutex_
 
   std::atomic<bool> isThreadStatus_{false};
   std::atomic<bool> isAutoClose_{false};

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "EchoServer.h"
 #include "Foundation/Reachability.h"
@@ -29,18 +31,31 @@ namespace {
 
 Bytes bytesOf(std::string_view s) { return Bytes(s.begin(), s.end()); }
 
-// A port on which nothing listens.
-uint16_t closedPort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof addr;
-  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  ::close(fd);
-  return ntohs(addr.sin_port);
-}
+// A loopback port held by a bound socket that does not listen, so a connect to it is refused
+// for as long as the object lives (a port merely closed could be taken by anyone meanwhile).
+class RefusingPort {
+ public:
+  RefusingPort() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) == 0) {
+      port_ = ntohs(addr.sin_port);
+    }
+  }
+  ~RefusingPort() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  RefusingPort(const RefusingPort&) = delete;
+  RefusingPort& operator=(const RefusingPort&) = delete;
+  uint16_t port() const { return port_; }
+
+ private:
+  int fd_;
+  uint16_t port_ = 0;
+};
 
 // Polls a condition that no recorder signals, for at most five seconds.
 bool eventually(const std::function<bool()>& pred) {
@@ -75,6 +90,7 @@ class Recorder : public yrk::CMAsyncSocketDelegate {
   void rawNetworkDidSendDataInThread(CMAsyncSocket&, uint64_t n) override {
     std::lock_guard lock(mutex_);
     sent += n;
+    sends.push_back(n);
   }
 
   bool waitFor(const std::function<bool()>& pred, double seconds = 5.0) {
@@ -92,6 +108,7 @@ class Recorder : public yrk::CMAsyncSocketDelegate {
   std::vector<std::thread::id> errorThreads;
   Bytes received;
   uint64_t sent = 0;
+  std::vector<uint64_t> sends;  // the count of every successful send
   std::function<void(CMAsyncSocket&)> onConnect;
 
  private:
@@ -221,17 +238,96 @@ TEST_F(CMAsyncSocketTest, FullQueueDropsTheOldestAndEqualPacketsGoOutOnce) {
   ASSERT_TRUE(sock->initialInstance("127.0.0.1", echo.port(), false));
   EXPECT_TRUE(waitReceived(bytesOf("<2><3><4><5><6><7><8><9><10><11>")));
 
-  rec->read([&] {
-    rec->received.clear();
-    return 0;
+}
+
+TEST_F(CMAsyncSocketTest, EqualQueuedPacketsGoOutOnce) {
+  EchoServer echo;
+  ASSERT_TRUE(echo.start());
+  // Queued while the thread is held in the connect event: all three wait for the first send.
+  rec->onConnect = [](CMAsyncSocket& s) {
+    s.sendNetAsk(bytesOf("A"));
+    s.sendNetAsk(bytesOf("A"));
+    s.sendNetAsk(bytesOf("B"));
+  };
+  ASSERT_TRUE(sock->initialInstance("127.0.0.1", echo.port(), false));
+  // The packets go out in order, so once "B" is back everything sent before it is too.
+  ASSERT_TRUE(rec->waitFor([&] { return !rec->received.empty() && rec->received.back() == 'B'; }));
+  EXPECT_EQ(rec->read([&] { return rec->received; }), bytesOf("AB"));
+  EXPECT_EQ(rec->read([&] { return rec->sends; }), (std::vector<uint64_t>{1, 1}));
+}
+
+TEST_F(CMAsyncSocketTest, APartlySentPacketIsFinishedBeforeTheNextOne) {
+  EchoServer echo;
+  ASSERT_TRUE(echo.start());
+  // The first send takes 100 bytes of the 300, every later one what the system takes.
+  std::atomic<int> calls{0};
+  sock->setSendFunctionForTesting([&calls](int fd, const uint8_t* data, size_t size) -> int64_t {
+    const size_t n = calls.fetch_add(1) == 0 ? std::min<size_t>(size, 100) : size;
+    return ::send(fd, data, n, MSG_NOSIGNAL);
   });
-  sock->sendNetAsk(bytesOf("A"));
-  sock->sendNetAsk(bytesOf("A"));
-  sock->sendNetAsk(bytesOf("B"));
-  EXPECT_TRUE(rec->waitFor([&] { return !rec->received.empty() && rec->received.back() == 'B'; }));
-  const Bytes got = rec->read([&] { return rec->received; });
-  // "A" was either taken with its twin (sent once) or already on its way alone.
-  EXPECT_TRUE(got == bytesOf("AB") || got == bytesOf("AAB")) << std::string(got.begin(), got.end());
+  const Bytes big(300, 'x');
+  rec->onConnect = [&big](CMAsyncSocket& s) {
+    s.sendNetAsk(big);
+    // More than half the queue's capacity waiting: a packet that has started is still finished.
+    for (int i = 1; i <= 6; ++i) s.sendNetAsk(bytesOf("<" + std::to_string(i) + ">"));
+  };
+  ASSERT_TRUE(sock->initialInstance("127.0.0.1", echo.port(), false));
+  Bytes expected = big;
+  for (int i = 1; i <= 6; ++i) {
+    const Bytes p = bytesOf("<" + std::to_string(i) + ">");
+    expected.insert(expected.end(), p.begin(), p.end());
+  }
+  EXPECT_TRUE(waitReceived(expected));
+  EXPECT_EQ(rec->read([&] { return rec->sends; }), (std::vector<uint64_t>{100, 200, 3, 3, 3, 3, 3, 3}));
+}
+
+TEST_F(CMAsyncSocketTest, AnUnstartedPacketGivesWayWhenMoreThanHalfTheQueueWaits) {
+  struct Case {
+    int queuedBehind;
+    bool firstSent;
+  };
+  for (const Case c : {Case{5, true}, Case{6, false}}) {
+    SCOPED_TRACE(c.queuedBehind);
+    SetUp();
+    EchoServer echo;
+    ASSERT_TRUE(echo.start());
+    // Every send says "try again" until the gate opens: the first packet is chosen but never
+    // starts while the others are queued behind it.
+    std::mutex m;
+    std::condition_variable cv;
+    bool open = false;
+    int refused = 0;
+    sock->setSendFunctionForTesting([&](int fd, const uint8_t* data, size_t size) -> int64_t {
+      {
+        std::lock_guard lock(m);
+        if (!open) {
+          ++refused;
+          cv.notify_all();
+          errno = EAGAIN;
+          return -1;
+        }
+      }
+      return ::send(fd, data, size, MSG_NOSIGNAL);
+    });
+    rec->onConnect = [](CMAsyncSocket& s) { s.sendNetAsk(bytesOf("<0>")); };
+    ASSERT_TRUE(sock->initialInstance("127.0.0.1", echo.port(), false));
+    {
+      std::unique_lock lock(m);
+      ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(5), [&] { return refused > 0; }));
+    }
+    Bytes expected = c.firstSent ? bytesOf("<0>") : Bytes();
+    for (int i = 1; i <= c.queuedBehind; ++i) {
+      const Bytes p = bytesOf("<" + std::to_string(i) + ">");
+      sock->sendNetAsk(p);
+      expected.insert(expected.end(), p.begin(), p.end());
+    }
+    {
+      std::lock_guard lock(m);
+      open = true;
+    }
+    EXPECT_TRUE(waitReceived(expected));
+    TearDown();
+  }
 }
 
 TEST_F(CMAsyncSocketTest, ConnectFailuresEndTheThreadWithCode1) {
@@ -243,7 +339,8 @@ TEST_F(CMAsyncSocketTest, ConnectFailuresEndTheThreadWithCode1) {
     SCOPED_TRACE(c.name);
     SetUp();
     BlackHoleListener hole;
-    const uint16_t port = c.blackHole ? hole.port() : closedPort();
+    RefusingPort refusing;
+    const uint16_t port = c.blackHole ? hole.port() : refusing.port();
     ASSERT_NE(port, 0);
     // Refused attempts fail at once, so two of them are cheap; a silent one takes its second.
     sock->setNetConnRepCount(c.blackHole ? 1 : 2);
@@ -336,7 +433,49 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CMAsyncSocketProxyTest,
                                                      ProxyServer::Kind::Socks5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A loopback stand-in for an HTTP proxy on the way to a server elsewhere: it records the
+// CONNECT request, grants it and then echoes (it never connects anywhere).
+struct GrantingProxy {
+  std::mutex mutex;
+  std::string request;
+  bool granted = false;
+  EchoServer server{[this](Bytes& in) { return respond(in); }};
+
+  Bytes respond(Bytes& in) {
+    std::lock_guard lock(mutex);
+    if (granted) return std::exchange(in, Bytes());
+    const std::string text(in.begin(), in.end());
+    const size_t end = text.find("\r\n\r\n");
+    if (end == std::string::npos) return {};
+    request = text.substr(0, end + 4);
+    in.erase(in.begin(), in.begin() + static_cast<ptrdiff_t>(end + 4));
+    granted = true;
+    return bytesOf("HTTP/1.1 200 Connection established\r\n\r\n");
+  }
+};
+
 TEST_F(CMAsyncSocketTest, SystemHttpProxyAlwaysSendsBasicCredentialsEvenEmptyOnes) {
+  GrantingProxy proxy;
+  ASSERT_TRUE(proxy.server.start());
+  fnd::setSystemProxySettingsForTesting(fnd::Value::dictionary(
+      {{"HTTPEnable", 1}, {"HTTPProxy", "127.0.0.1"}, {"HTTPPort", static_cast<int>(proxy.server.port())}}));
+  // The server's name only travels in the CONNECT line: the socket talks to the proxy alone.
+  ASSERT_TRUE(sock->initialInstance("quotes.example", 443, false));
+  ASSERT_TRUE(rec->waitFor([&] { return !rec->connects.empty(); }));
+  const auto data = sock->proxyData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->ucConnectType, 2);
+  EXPECT_TRUE(data->isValidate);
+  {
+    std::lock_guard lock(proxy.mutex);
+    // Base64 of ":" alone.
+    EXPECT_EQ(proxy.request, "CONNECT quotes.example:443 HTTP/1.0\r\nProxy-Authorization: Basic Og==\r\n\r\n");
+  }
+  sock->sendNetAsk(bytesOf("ping"));
+  EXPECT_TRUE(waitReceived(bytesOf("ping")));
+}
+
+TEST_F(CMAsyncSocketTest, LoopbackServersNeverGoThroughTheSystemProxy) {
   EchoServer echo;
   ProxyServer proxy;
   ASSERT_TRUE(echo.start());
@@ -345,15 +484,38 @@ TEST_F(CMAsyncSocketTest, SystemHttpProxyAlwaysSendsBasicCredentialsEvenEmptyOne
       {{"HTTPEnable", 1}, {"HTTPProxy", "127.0.0.1"}, {"HTTPPort", static_cast<int>(proxy.port())}}));
   ASSERT_TRUE(sock->initialInstance("127.0.0.1", echo.port(), false));
   ASSERT_TRUE(rec->waitFor([&] { return !rec->connects.empty(); }));
-  const auto data = sock->proxyData();
-  ASSERT_NE(data, nullptr);
-  EXPECT_EQ(data->ucConnectType, 2);
-  EXPECT_TRUE(data->isValidate);
-  // Base64 of ":" alone.
-  EXPECT_EQ(proxy.lastHttpRequest(), "CONNECT 127.0.0.1:" + std::to_string(echo.port()) +
-                                         " HTTP/1.0\r\nProxy-Authorization: Basic Og==\r\n\r\n");
-  sock->sendNetAsk(bytesOf("ping"));
-  EXPECT_TRUE(waitReceived(bytesOf("ping")));
+  EXPECT_EQ(sock->proxyData(), nullptr);
+  sock->sendNetAsk(bytesOf("direct"));
+  EXPECT_TRUE(waitReceived(bytesOf("direct")));
+  EXPECT_EQ(proxy.connectionCount(), 0u);
+  EXPECT_EQ(echo.acceptedCount(), 1u);
+}
+
+TEST(CMAsyncSocketProxyBypass, LoopbackAndTheExceptionsListGoAroundTheProxy) {
+  const fnd::Value settings = fnd::Value::dictionary(
+      {{"HTTPEnable", 1},
+       {"HTTPProxy", "proxy.corp"},
+       {"HTTPPort", 3128},
+       {"ExceptionsList", fnd::Value::array({"example.com", ".internal", "*.corp.net", "10.0.0.0/8", "quotes:8080"})}});
+  struct Case {
+    const char* host;
+    bool bypass;
+  };
+  const Case cases[] = {
+      {"127.0.0.1", true},         {"127.8.9.10", true},       {"::1", true},
+      {"[::1]", true},             {"localhost", true},        {"LocalHost", true},
+      {"::ffff:127.0.0.1", true},  {"example.com", true},      {"api.example.com", true},
+      {"EXAMPLE.COM", true},       {"badexample.com", false},  {"example.com.evil", false},
+      {"db.internal", true},       {"internal", true},         {"x.corp.net", true},
+      {"10.20.30.40", true},       {"11.0.0.1", false},        {"quotes", true},
+      {"quotes.example", false},   {"", false},                {"128.0.0.1", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CMAsyncSocket::bypassesSystemProxy(settings, c.host), c.bypass) << c.host;
+  }
+  const fnd::Value everything = fnd::Value::dictionary({{"ExceptionsList", fnd::Value::array({"*"})}});
+  EXPECT_TRUE(CMAsyncSocket::bypassesSystemProxy(everything, "quotes.example"));
+  EXPECT_FALSE(CMAsyncSocket::bypassesSystemProxy(fnd::Value::dictionary(), "quotes.example"));
 }
 
 TEST_F(CMAsyncSocketTest, BrokenProxiesGiveTheirCodesAndEndWithCode1) {
@@ -384,7 +546,8 @@ TEST_F(CMAsyncSocketTest, BrokenProxiesGiveTheirCodesAndEndWithCode1) {
     ASSERT_TRUE(proxy.start());
     proxy.setCredentials(c.proxyUser, "right");
     proxy.setCannedAnswer(c.canned);
-    const uint16_t proxyPort = c.proxyDown ? closedPort() : proxy.port();
+    RefusingPort refusing;
+    const uint16_t proxyPort = c.proxyDown ? refusing.port() : proxy.port();
     sock->setUsesSystemProxy(false);
     sock->setNetConnRepCount(1);
     sock->addProxyInfo("127.0.0.1", proxyPort, c.validate, c.proxyUser, "wrong", c.type);

@@ -17,7 +17,7 @@ using fnd::Bytes;
 using fnd::Value;
 using Op = NLRawNetWorkManagementDelegate::Operation;
 
-namespace {
+namespace nl_raw_network_management_detail {
 
 // The delegate's header reader sees at most this many bytes of the stream at a time; every
 // header of the market and trade protocols is shorter.
@@ -49,7 +49,19 @@ std::vector<Value> sortedGroupKeys(const Value& virud) {
   return keys;
 }
 
-}  // namespace
+// A request that ends without (or without its further) answers: the group item tag of an
+// answer that came before goes, so that the failure reads as the whole request's (a group then
+// ends, and its unanswered items can be failed), and the flag and text are set.
+void markFailed(const Value& msgDic, uint64_t flag, const char* text) {
+  Value response = msgDic["RspData"];
+  if (!response.isDictionary()) return;
+  response.remove(Value("CurVirudItemTag"));
+  response.remove(Value("VirudCompletion"));
+  response.set("responseFlag", Value(flag));
+  response.set("errorMsg", Value(text));
+}
+
+}  // namespace nl_raw_network_management_detail
 
 std::string NLNetworkError::description() const { return "Error Domain=" + domain_ + " Code=" + std::to_string(code_); }
 
@@ -146,8 +158,8 @@ bool NLRawNetWorkManagement::_isWTRequest(const Value& request) {
 }
 
 void NLRawNetWorkManagement::setTradeRequestSentHook(std::function<void(const std::string&)> hook) {
-  std::lock_guard lock(hookMutex());
-  tradeHook() = std::move(hook);
+  std::lock_guard lock(nl_raw_network_management_detail::hookMutex());
+  nl_raw_network_management_detail::tradeHook() = std::move(hook);
 }
 
 size_t NLRawNetWorkManagement::requestCount() const {
@@ -220,7 +232,7 @@ bool NLRawNetWorkManagement::connectToServer(bool clearFlag) {
         removeCurrentServer();
       }
     }
-    CMLOG(CMLogLevelInfo, "初始化通讯线程, time:%@， 成功=%d", currentTimeText(), result);
+    CMLOG(CMLogLevelInfo, "初始化通讯线程, time:%@， 成功=%d", nl_raw_network_management_detail::currentTimeText(), result);
   }
   isConnecting_.store(false);
   return result;
@@ -324,6 +336,10 @@ void NLRawNetWorkManagement::AddToRequestQueue(const Value& msgDic) {
   if (!d->rawNetIsValidPackage(*this, msgDic)) return;
   if (!d->rawNetMakeRequsetData(*this, msgDic)) {
     CMLOG(CMLogLevelDebug, "!!! 组装请求包失败。istrade:%d", isTrade_.load());
+    // A request that cannot be framed (a body too long for its length field, say) never goes
+    // out; its requester is told so at once instead of waiting for ever.
+    nl_raw_network_management_detail::markFailed(msgDic, 0, kMakeRequestFailedMsg);
+    if (answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msgDic);
     return;
   }
   bool send = true;
@@ -357,8 +373,8 @@ void NLRawNetWorkManagement::SendQueueRequest() {
     if (isTrade_.load() && request["NeedParserRspData"].intValue() == 1) {
       std::function<void(const std::string&)> hook;
       {
-        std::lock_guard lock(hookMutex());
-        hook = tradeHook();
+        std::lock_guard lock(nl_raw_network_management_detail::hookMutex());
+        hook = nl_raw_network_management_detail::tradeHook();
       }
       if (hook) hook(msg["DataSource"].stringValue());
     }
@@ -398,14 +414,7 @@ void NLRawNetWorkManagement::responsePackageTimeOutAction(const Value& msgDic, d
     found = true;
   });
   if (!found) return;
-  Value response = msgDic["RspData"];
-  // A group whose first answers came keeps the tag of the last one in its shared response; the
-  // time-out is the group's own answer, so that tag goes (else it would read as that item's
-  // answer again and the group would never be reported as ended).
-  response.remove(Value("CurVirudItemTag"));
-  response.remove(Value("VirudCompletion"));
-  response.set("responseFlag", Value(2u));
-  response.set("errorMsg", Value(kTimeOutMsg));
+  nl_raw_network_management_detail::markFailed(msgDic, 2, kTimeOutMsg);
   if (auto d = delegate(); answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msgDic);
   if (isTrade_.load()) {
     CMLOG(CMLogLevelWarn, "网络数据请求超时-超时时间:%f seqid:%@ thread:%@", rspTimeOut_.load(),
@@ -436,9 +445,7 @@ void NLRawNetWorkManagement::notifyResponsedAllObjectsWhenRequestErr(uint64_t fl
     auto d = delegate();
     for (size_t i = 0; i < m_requestGroups.count(); ++i) {
       const Value msg = m_requestGroups.at(i);
-      Value response = msg["RspData"];
-      response.set("responseFlag", Value(flag));
-      response.set("errorMsg", Value(kSocketErrorMsg));
+      nl_raw_network_management_detail::markFailed(msg, flag, kSocketErrorMsg);
       if (answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msg);
       CMLOG(CMLogLevelDebug, "网络连接超时或错误 notifyNLRawNetworkResponsedObject");
     }
@@ -455,9 +462,7 @@ void NLRawNetWorkManagement::clearRequestDataIsSended(bool answer) {
   auto d = delegate();
   if (answer) {
     for (const Value& msg : taken.items()) {
-      Value response = msg["RspData"];
-      response.set("responseFlag", Value(5u));
-      response.set("errorMsg", Value(kSocketErrorMsg));
+      nl_raw_network_management_detail::markFailed(msg, 5, kSocketErrorMsg);
       if (answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msg);
     }
   }
@@ -498,9 +503,7 @@ void NLRawNetWorkManagement::rawNetworkInThreadWillDisconnectWithError(CMAsyncSo
   });
   auto d = delegate();
   for (const Value& msg : taken.items()) {
-    Value response = msg["RspData"];
-    response.set("responseFlag", Value(static_cast<uint64_t>(errorCode)));
-    response.set("errorMsg", Value(kSocketErrorMsg));
+    nl_raw_network_management_detail::markFailed(msg, static_cast<uint64_t>(errorCode), kSocketErrorMsg);
     if (answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msg);
     CMLOG(CMLogLevelDebug, "网络连接超时或错误 notifyNLRawNetworkResponsedObject");
   }
@@ -551,24 +554,40 @@ void NLRawNetWorkManagement::rawNetworkInThreadDidRecvData(CMAsyncSocket& sock, 
   // buffer reused for every packet.
   Bytes run;
   std::vector<size_t> lengths;
+  bool hostile = false;
   {
     std::lock_guard lock(recvMutex_);
     m_tempNetData.insert(m_tempNetData.end(), data.begin(), data.end());
     if (!d) return;
     const uint8_t* bytes = m_tempNetData.data();
     const size_t size = m_tempNetData.size();
+    const uint64_t limit = maxPacketLength_.load();
     size_t pos = 0;
     while (pos < size) {
       uint64_t headerLength = 0;
       uint64_t dataLength = 0;
-      if (!d->rawNetHeaderLengths(*this, bytes + pos, std::min(kHeaderPeekBytes, size - pos), headerLength,
-                                  dataLength) ||
-          headerLength == 0)
+      if (!d->rawNetHeaderLengths(*this, bytes + pos,
+                                  std::min(nl_raw_network_management_detail::kHeaderPeekBytes, size - pos),
+                                  headerLength, dataLength) ||
+          headerLength == 0) {
+        // Bytes that never show a header cannot be waited for without limit either.
+        hostile = size - pos > limit;
         break;
+      }
+      if (headerLength > limit || dataLength > limit - headerLength) {
+        hostile = true;
+        break;
+      }
       const uint64_t n = headerLength + dataLength;
       if (size - pos < n) break;
       lengths.push_back(static_cast<size_t>(n));
       pos += static_cast<size_t>(n);
+    }
+    if (hostile) {
+      // A length field beyond any packet of the protocol (a 9-byte header can announce 4 GiB):
+      // waiting for its bytes would grow the buffer without bound, and the stream can no longer
+      // be cut. The packets before it are still handed over; the rest is dropped.
+      m_tempNetData.resize(pos);
     }
     if (pos == size) {
       run.swap(m_tempNetData);
@@ -583,6 +602,12 @@ void NLRawNetWorkManagement::rawNetworkInThreadDidRecvData(CMAsyncSocket& sock, 
     packet.assign(run.begin() + static_cast<ptrdiff_t>(offset), run.begin() + static_cast<ptrdiff_t>(offset + n));
     offset += n;
     parseNetDataByLength(d, packet);
+  }
+  if (hostile) {
+    CMLOG(CMLogLevelError, "收到的数据包长度超出上限(%llu字节), 断开连接", static_cast<unsigned long long>(maxPacketLength_.load()));
+    // The connection is dropped as after a failed receive: what was in flight is answered.
+    rawNetworkInThreadWillDisconnectWithError(sock, 10);
+    return;
   }
   if (sock.isThreadStatus()) SendQueueRequest();
 }
@@ -640,10 +665,13 @@ bool NLRawNetWorkManagement::parseNetDataByLength(const std::shared_ptr<NLRawNet
 
   const Value virud = request["virudReqData"];
   if (virud.isDictionary()) {
-    const auto keys = sortedGroupKeys(virud);
+    const auto keys = nl_raw_network_management_detail::sortedGroupKeys(virud);
     const int64_t k = static_cast<int64_t>(keys.size());
     const int64_t index = k - retain;
     if (index >= 0 && index < k) {
+      // The items share one response: the reply object of the item before must not pass for
+      // this one's (an empty answer sets none).
+      if (index > 0) response.remove(Value("RspMetaData"));
       response.set("CurVirudItemTag", keys[static_cast<size_t>(index)]);
       response.set("VirudCompletion", Value(retain == 1 ? 1 : 0));
     }

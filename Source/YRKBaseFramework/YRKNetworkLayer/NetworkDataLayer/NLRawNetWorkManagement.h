@@ -18,7 +18,12 @@
 //   with a virtual clock); heartbeat ticks on a thread timer of their own (same clock).
 // - Every request that was taken into the table is answered exactly once: by its answer, by its
 //   time-out (flag 2), or by a connection failure (flag = the socket's error code), unless the
-//   table is emptied on purpose (clear flag of connectToServer, going to the background).
+//   table is emptied on purpose (clear flag of connectToServer, going to the background). A
+//   failure of a group carries no "CurVirudItemTag"/"VirudCompletion", even after some of its
+//   items were answered: it ends the whole group. A request the delegate cannot frame is
+//   answered at once with flag 0 and "组装请求包失败".
+// - The stream cutter waits for a packet's bytes only up to maxPacketLength; a longer length
+//   field drops the connection (code 10 to every request in flight).
 //
 // Response flags set here: 2 time-out ("网络数据请求超时超时"), 4 answer refused by the delegate,
 // 5 requests cancelled, 1..12 the socket's error code on a connection failure
@@ -135,6 +140,10 @@ class NLRawNetWorkManagement : public fnd::Object, public CMAsyncSocketDelegate 
   static constexpr const char* kConnectErrorDomain = "网络连接错误";
   static constexpr const char* kNoServerDomain = "无可切换的服务器地址";
   static constexpr const char* kTooManyRequestsDomain = "网络请求个数超最大个数";
+  // "errorMsg" of a request its delegate could not frame (answered at once with flag 0).
+  static constexpr const char* kMakeRequestFailedMsg = "组装请求包失败";
+  // The largest packet (header and body) the stream cutter waits for by default.
+  static constexpr uint64_t kDefaultMaxPacketLength = 16u * 1024 * 1024;
 
   // A manager ready for use (socket made, queue made, application events observed).
   static std::shared_ptr<NLRawNetWorkManagement> create();
@@ -202,6 +211,12 @@ class NLRawNetWorkManagement : public fnd::Object, public CMAsyncSocketDelegate 
   double netAliveTime() const { return netAliveTime_.load(); }
   void setNetAliveTime(double v) { netAliveTime_.store(v); }
   bool isConnecting() const { return isConnecting_.load(); }
+  // Failed starts in a row, counted 2 per failure (m_reconnectTimes).
+  int32_t reconnectTimes() const { return m_reconnectTimes.load(); }
+  // A packet announced longer than this (or bytes that show no header beyond it) drops the
+  // connection like a failed receive (code 10): every request in flight is answered.
+  uint64_t maxPacketLength() const { return maxPacketLength_.load(); }
+  void setMaxPacketLength(uint64_t bytes) { maxPacketLength_.store(bytes); }
   int64_t workingType() const { return workingType_.load(); }
   // Types 2 and 3 cancel requests on entering the background, the others on resigning active.
   void setWorkingType(int64_t type);
@@ -265,6 +280,7 @@ class NLRawNetWorkManagement : public fnd::Object, public CMAsyncSocketDelegate 
   std::atomic<bool> isTrade_{false};
   std::atomic<bool> isConnecting_{false};
   std::atomic<int64_t> workingType_{0};
+  std::atomic<uint64_t> maxPacketLength_{kDefaultMaxPacketLength};
 };
 
 }  // namespace yrk

@@ -72,6 +72,7 @@ class Channel : public yrk::NLRawNetWorkManagementDelegate {
   }
   bool rawNetMakeRequsetData(NLRawNetWorkManagement&, const Value& msg) override {
     Value req = msg["ReqData"];
+    if (req["ReqNSData"].bytes().size() > 0xFFFF) return false;  // does not fit the length field
     const uint8_t tag = nextTag++;
     Bytes packets;
     Value group = req["virudReqData"];
@@ -99,7 +100,9 @@ class Channel : public yrk::NLRawNetWorkManagementDelegate {
 
   void responseNLRawNetWorkManagement(NLRawNetWorkManagement&, const Bytes& packet, const Value& msg) override {
     Value rsp = msg["RspData"];
-    rsp.set("RspMetaData", Value::data(Bytes(packet.begin() + 7, packet.end())));
+    // Like the market channel: an empty answer sets no reply object of its own.
+    rsp.set("isEmptyData", packet.size() == 7);
+    if (packet.size() > 7) rsp.set("RspMetaData", Value::data(Bytes(packet.begin() + 7, packet.end())));
     rsp.set("responseFlag", Value(1u));
   }
   void notifyNLRawNetworkResponsedObject(const Value& msg) override {
@@ -118,6 +121,8 @@ class Channel : public yrk::NLRawNetWorkManagementDelegate {
   }
   void rawNetWorkDidConnectToHost(NLRawNetWorkManagement&, const Value& hostPort) override {
     record([&] { connects.push_back(hostPort); });
+    std::unique_lock lock(mutex);
+    cv.wait(lock, [&] { return !holdConnectEvent; });
   }
   void rawNetWorkConnectionErr(NLRawNetWorkManagement&, const std::shared_ptr<NLNetworkError>& err) override {
     record([&] { errors.emplace_back(err->domain(), err->code()); });
@@ -156,6 +161,7 @@ class Channel : public yrk::NLRawNetWorkManagementDelegate {
   std::vector<std::pair<std::string, int64_t>> errors;
   int removeAlls = 0;
   int heartBeats = 0;
+  bool holdConnectEvent = false;  // the socket thread waits in the connect event while set
 };
 
 Value message(int type, std::string_view body) {
@@ -359,9 +365,14 @@ TEST_F(NLRawNetWorkManagementTest, GroupAnswersGoToTheItemsInAscendingKeyOrder) 
   const Value msg = Value::dictionary({{"ReqData", req}, {"RspData", Value::dictionary()}});
   mgr->sendRequest(msg);
   EXPECT_EQ(req["reqRetainCount"].intValue(), 3);
-  for (int i = 0; i < 3; ++i) feed(frame(1, 2939, 0, bytesOf("item")));
+  feed(frame(1, 2939, 0, bytesOf("item")));
+  feed(frame(1, 2939, 0, Bytes()));  // an empty answer for the second item
+  feed(frame(1, 2939, 0, bytesOf("item")));
   const auto answers = channel->read([&] { return channel->answers; });
   ASSERT_EQ(answers.size(), 3u);
+  // The items share one response: the empty one is not handed the reply of the item before.
+  EXPECT_EQ(answers[0].body, "item");
+  EXPECT_EQ(answers[1].body, "");
   // Keys compare as texts: "10" < "2" < "3".
   EXPECT_EQ(answers[0].groupItem, "10");
   EXPECT_EQ(answers[1].groupItem, "2");
@@ -441,6 +452,121 @@ TEST_F(NLRawNetWorkManagementTest, ApplicationEventsDropWaitingRequestsWithoutAn
     EXPECT_TRUE(channel->read([&] { return channel->answers.empty(); }));
     TearDown();
   }
+}
+
+TEST_F(NLRawNetWorkManagementTest, AGroupCutShortEndsAsAWholeAfterSomeOfItsAnswers) {
+  struct Case {
+    const char* name;
+    std::function<void(NLRawNetWorkManagement&)> end;
+    uint64_t flag;
+  };
+  const Case cases[] = {
+      {"socket error", [](NLRawNetWorkManagement& m) { m.rawNetworkInThreadWillDisconnectWithError(*m.rawNetwork(), 10); },
+       10},
+      {"cleared", [](NLRawNetWorkManagement& m) { m.clearRequestDataIsSended(true); }, 5},
+      {"answered all as failed", [](NLRawNetWorkManagement& m) { m.notifyResponsedAllObjectsWhenRequestErr(3, true); },
+       3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Value req = Value::dictionary({{"reqType", 0}});
+    Value group = Value::dictionary();
+    for (const char* key : {"0a", "1b", "2c"}) {
+      group.set(key, Value::dictionary({{"reqType", 2939}, {"ReqNSData", Value::data(bytesOf(key))}}));
+    }
+    req.set("virudReqData", group);
+    mgr->sendRequest(Value::dictionary({{"ReqData", req}, {"RspData", Value::dictionary()}}));
+    feed(frame(1, 2939, 0, bytesOf("first")));
+    c.end(*mgr);
+    const auto answers = channel->read([&] { return channel->answers; });
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].groupItem, "0a");
+    // The failure names no item, so it reads as the whole group's end, not as "0a" again.
+    EXPECT_EQ(answers[1].groupItem, "");
+    EXPECT_EQ(answers[1].completion, -1);
+    EXPECT_EQ(answers[1].flag, c.flag);
+    EXPECT_EQ(answers[1].errorMsg, "socket网络连接异常");
+    TearDown();
+  }
+}
+
+TEST_F(NLRawNetWorkManagementTest, ARequestThatCannotBeFramedIsAnsweredAtOnce) {
+  mgr->sendRequest(message(2939, std::string(65536, 'x')));
+  EXPECT_EQ(mgr->requestCount(), 0u);
+  const auto answers = channel->read([&] { return channel->answers; });
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].flag, 0u);
+  EXPECT_EQ(answers[0].errorMsg, "组装请求包失败");
+  // An invalid request is still dropped without a word.
+  mgr->sendRequest(message(-1, "x"));
+  EXPECT_EQ(channel->read([&] { return channel->answers.size(); }), 1u);
+}
+
+TEST_F(NLRawNetWorkManagementTest, AHostileLengthFieldDropsTheConnectionInsteadOfGrowingTheBuffer) {
+  Server server;
+  server.silent = true;
+  ASSERT_TRUE(server.echo.start());
+  connectTo(server.echo.port());
+  mgr->setMaxPacketLength(1024);
+  mgr->sendRequest(message(2939, "a"));  // tag 1
+  mgr->sendRequest(message(2939, "b"));  // tag 2
+  // A whole answer, then a header that announces 0xFFFF body bytes, more than the limit.
+  feed(concat({frame(1, 2939, 0, bytesOf("ok")), Bytes{2, 0xAB, 0x0B, 0, 0, 0xFF, 0xFF}, Bytes(100, 'z')}));
+  EXPECT_EQ(mgr->pendingRecvBytes(), 0u);
+  const auto answers = channel->read([&] { return channel->answers; });
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].seqID, 1);
+  EXPECT_EQ(answers[0].flag, 1u);
+  EXPECT_EQ(answers[1].seqID, 2);
+  EXPECT_EQ(answers[1].flag, 10u);
+  EXPECT_EQ(mgr->requestCount(), 0u);
+  EXPECT_FALSE(mgr->isConnect());
+  EXPECT_EQ(channel->read([&] { return channel->errors; }),
+            (std::vector<std::pair<std::string, int64_t>>{{"网络连接错误", 10}}));
+
+  // Within the limit, a packet split over chunks is still waited for.
+  SetUp();
+  mgr->setMaxPacketLength(1024);
+  mgr->sendRequest(message(2939, "c"));
+  const Bytes big = frame(1, 2939, 0, Bytes(1000, 'y'));
+  feed(Bytes(big.begin(), big.begin() + 500));
+  EXPECT_EQ(mgr->pendingRecvBytes(), 500u);
+  feed(Bytes(big.begin() + 500, big.end()));
+  EXPECT_EQ(answeredTags(), std::vector<int64_t>{1});
+}
+
+TEST_F(NLRawNetWorkManagementTest, FailedStartsBackOffAndTheSixteenthDropsTheServer) {
+  EchoServer echo;
+  ASSERT_TRUE(echo.start());
+  // The socket thread is held in its connect event; once told to end it still exists, so every
+  // start fails until it is let go.
+  channel->record([&] { channel->holdConnectEvent = true; });
+  connectTo(echo.port());
+  mgr->rawNetwork()->endInstance();
+  EXPECT_FALSE(mgr->connectToServer(false));
+  EXPECT_EQ(mgr->reconnectTimes(), 2);
+  double ahead = 0;  // how far the clock already is past the last retry
+  for (int failures = 1; failures <= 15; ++failures) {
+    SCOPED_TRACE(failures);
+    // 2 s after the 5th, 10th and 15th failure in a row, 0.5 s otherwise.
+    const double delay = failures % 5 == 0 ? 2.0 : 0.5;
+    ASSERT_TRUE(clock->advanceStepwise(delay - 0.05 - ahead));
+    EXPECT_EQ(mgr->reconnectTimes(), 2 * failures);
+    ASSERT_TRUE(clock->advanceStepwise(0.1));  // the retry runs at its due time on the way
+    ahead = 0.05;
+    if (failures < 15) {
+      ASSERT_TRUE(eventually([&] { return mgr->reconnectTimes() == 2 * (failures + 1); }));
+    }
+  }
+  // The 16th failure drops the current server and schedules nothing more.
+  ASSERT_TRUE(eventually([&] { return mgr->curSvrCount() == 0; }));
+  EXPECT_EQ(mgr->reconnectTimes(), 0);
+  EXPECT_FALSE(mgr->marketServerInfo());
+  ASSERT_TRUE(clock->advanceStepwise(30));
+  EXPECT_TRUE(channel->read([&] { return channel->errors.empty(); }));  // no further start was tried
+  EXPECT_TRUE(eventually([&] { return echo.acceptedCount() == 1; }));  // one connection in all
+  channel->record([&] { channel->holdConnectEvent = false; });
 }
 
 }  // namespace

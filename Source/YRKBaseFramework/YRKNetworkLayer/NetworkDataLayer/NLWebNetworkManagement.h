@@ -15,7 +15,10 @@
 //
 // Response flags set here: 2 (the exchange timed out), 3 (any other failure), 4 (the delegate
 // refused the answer), 5 (cancelled when the application resigns being active); the error text
-// is "WEB网络连接异常". Errors reported to the channel: domain "WEB网络链接异常" with code 2, or
+// is "WEB网络连接异常". A request the delegate cannot frame is answered at once with flag 0 and
+// "组装请求包失败". The answer of an exchange goes to the request it was sent for, found by
+// identity; when that request was dropped meanwhile (resign-active) the answer is dropped too.
+// Every exchange has a connect time-out of timeOutVal, also one that waits for no answer. Errors reported to the channel: domain "WEB网络链接异常" with code 2, or
 // 11 when the current server was dropped after its third failure in a row; "WEB 服务器不存在！"
 // with code 11 when the list holds no usable server.
 
@@ -70,8 +73,9 @@ class NLWebNetwork : public fnd::Object {
   void setDelegate(std::weak_ptr<NLWebNetworkDelegate> delegate) { delegate_ = std::move(delegate); }
 
   // One exchange on the calling thread; `timeout` <= 0 means no read time-out. Nothing happens
-  // without an address or with port 0. Follows redirects (HTTP only, at most 5).
-  void sendData(const fnd::Bytes& body, double timeout);
+  // without an address or with port 0. Follows redirects (HTTP only, at most 5). The connection
+  // must be made within `connectTimeout` seconds (when above 0), else within `timeout`.
+  void sendData(const fnd::Bytes& body, double timeout, double connectTimeout = 0);
   // Called from an event handler: the current exchange reports nothing more and is closed.
   void abandonCurrentExchange() { abandoned_.store(true); }
 
@@ -189,6 +193,9 @@ class NLWebNetworkManagement : public fnd::Object, public NLWebNetworkDelegate {
   mutable std::mutex mutex_;  // the table, the buffer, the server list and the flags below
   fnd::Value m_requestGroups;
   fnd::Bytes m_tempNetData;
+  // The message of the exchange in flight: its events belong to it, whatever the table holds by
+  // then (it may have been emptied and refilled meanwhile).
+  fnd::Value inFlight_;
   fnd::Value marketServerInfo_;
   int32_t m_connServerIndex = -1;
   bool m_isNetIdle = true;

@@ -10,6 +10,7 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Reachability.h"
+#include "EchoServer.h"
 #include "HttpServer.h"
 
 using fnd::Bytes;
@@ -362,6 +363,52 @@ TEST_F(NLWebNetworkManagementTest, ResigningActiveDropsWaitingRequestsWithFlag5A
   EXPECT_EQ(a["RspData"]["responseFlag"].intValue(), 5);
   EXPECT_EQ(b["RspData"]["responseFlag"].intValue(), 5);
   EXPECT_TRUE(channel->answers.empty());
+}
+
+TEST_F(NLWebNetworkManagementTest, AnAnswerGoesToTheRequestItWasSentForNotToTheFirstInTheTable) {
+  Peer peer;
+  ASSERT_TRUE(peer.server.start());
+  mgr->setMarketServerInfo(serverList({peer.server.port()}));
+  const Value a = message("a"), b = message("b");
+  // While "a" is out, the application resigns active (dropping "a") and "b" is added: the answer
+  // of "a" must not be taken for "b".
+  channel->onOpen = [&](NLWebNetworkManagement& m) {
+    fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationWillResignActiveNotification);
+    m.sendRequest(b);
+  };
+  mgr->sendRequest(a);
+  const auto answers = waitAnswers(1);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].body, "ans:b");
+  EXPECT_EQ(textOf(b["RspData"]["RspMetaData"].bytes()), "ans:b");
+  EXPECT_FALSE(a["RspData"].hasKey("RspMetaData"));
+  EXPECT_EQ(peer.requests.size(), 2u);
+  EXPECT_TRUE(mgr->isNetIdle());
+}
+
+TEST_F(NLWebNetworkManagementTest, AnExchangeWithoutAnswerStillHasAConnectTimeOut) {
+  quillon::peers::BlackHoleListener hole;
+  ASSERT_NE(hole.port(), 0);
+  mgr->setTimeOutVal(1.0);
+  mgr->setMarketServerInfo(serverList({hole.port()}));
+  mgr->sendRequest(message("heartbeat", true));
+  const auto answers = waitAnswers(1);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].flag, 2u);  // timed out connecting
+  EXPECT_EQ(mgr->requestCount(), 0u);
+}
+
+TEST_F(NLWebNetworkManagementTest, ARequestThatCannotBeFramedIsAnsweredAtOnce) {
+  struct Refusing : Channel {
+    bool webNetMakeRequsetData(NLWebNetworkManagement&, const Value&) override { return false; }
+  };
+  auto refusing = std::make_shared<Refusing>();
+  mgr->setDelegate(refusing);
+  mgr->sendRequest(message("too long"));
+  ASSERT_EQ(refusing->answers.size(), 1u);
+  EXPECT_EQ(refusing->answers[0].flag, 0u);
+  EXPECT_EQ(refusing->answers[0].errorMsg, "组装请求包失败");
+  EXPECT_EQ(mgr->requestCount(), 0u);
 }
 
 }  // namespace

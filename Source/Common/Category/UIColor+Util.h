@@ -18,9 +18,7 @@ inline gfx::Color color255WithRed(int32_t red, int32_t green, int32_t blue) {
 
 namespace UIColor_Util {
 // The opaque colour of bits 16-23, 8-15 and 0-7.
-inline gfx::Color colorFromRGB(uint32_t rgb) {
-  return gfx::Color(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, 1);
-}
+inline gfx::Color colorFromRGB(uint32_t rgb) { return gfx::Color::fromRGBHex(rgb); }
 inline gfx::Color initWithRGB(uint32_t rgb) { return colorFromRGB(rgb); }
 // "RRGGBB" without "#": black for a text of 5 characters or fewer; otherwise the opaque colour of
 // the first three two-digit pairs (a pair that is not hexadecimal counts as 0; characters after

@@ -36,6 +36,18 @@ uint32_t randomIndex() {
   return uint32_t(engine());
 }
 
+// The default titles of both pull strips.
+std::string pullText(int32_t state) {
+  switch (state) {
+    case CMLoadingViewBase::kStateArmed:
+      return "松开立即刷新数据...";
+    case CMLoadingViewBase::kStateLoading:
+      return CMLoadingViewBase::kLoadingText;
+    default:
+      return "下拉重新刷新数据...";
+  }
+}
+
 }  // namespace loading_view_detail
 
 // ---- CMLoadingViewBase ----
@@ -150,16 +162,7 @@ CMPullToRefreshView::CMPullToRefreshView(const gfx::Rect& frame) : CMLoadingView
   setCurrentState(kStateNormal);
 }
 
-std::string CMPullToRefreshView::defaultText(int32_t state) const {
-  switch (state) {
-    case kStateArmed:
-      return "松开立即刷新数据...";
-    case kStateLoading:
-      return kLoadingText;
-    default:
-      return "下拉重新刷新数据...";
-  }
-}
+std::string CMPullToRefreshView::defaultText(int32_t state) const { return loading_view_detail::pullText(state); }
 
 CMUpToLoadingView::CMUpToLoadingView(const gfx::Rect& frame) : CMLoadingViewBase(frame) {
   setArrowImgView(std::make_shared<ui::ImageView>(CMLoadingArtwork::image("Common", "cloudUpArrow.png")));
@@ -241,16 +244,7 @@ YRKPullToRefreshView::YRKPullToRefreshView(const gfx::Rect& frame) : CMLoadingVi
     startCaptionFetch();
 }
 
-std::string YRKPullToRefreshView::defaultText(int32_t state) const {
-  switch (state) {
-    case kStateArmed:
-      return "松开立即刷新数据...";
-    case kStateLoading:
-      return kLoadingText;
-    default:
-      return "下拉重新刷新数据...";
-  }
-}
+std::string YRKPullToRefreshView::defaultText(int32_t state) const { return loading_view_detail::pullText(state); }
 
 void YRKPullToRefreshView::applyState(int32_t from, int32_t to) {
   if (!logoView_) return;

@@ -30,6 +30,18 @@ std::shared_ptr<T> attached(ui::ScrollView& view, const char* key) {
   return std::dynamic_pointer_cast<T>(view.associatedWeak(key));
 }
 
+// The strip kept under `key`, made at `frame` below every other subview on first use.
+template <class T>
+std::shared_ptr<T> stripOf(ui::ScrollView& view, const char* key, const gfx::Rect& frame) {
+  auto strip = attached<T>(view, key);
+  if (!strip) {
+    strip = std::make_shared<T>(frame);
+    view.setAssociatedWeak(key, strip);
+    view.insertSubviewAtIndex(strip, 0);
+  }
+  return strip;
+}
+
 std::weak_ptr<ui::ScrollView> weakOf(ui::ScrollView& view) { return view.sharedAs<ui::ScrollView>(); }
 
 double referenceWidth(ui::ScrollView& view) { return fView(view)->bounds().width(); }
@@ -83,6 +95,24 @@ void setBottomInset(ui::ScrollView& view, double bottom) {
   gfx::EdgeInsets inset = view.contentInset();
   inset.bottom = bottom;
   view.setContentInset(inset);
+}
+
+// The strip goes to the back and the inset closes over `duration`; then `done` runs with the
+// strip (when it is still there).
+template <class T>
+void closeStrip(ui::ScrollView& view, const std::shared_ptr<T>& strip, double duration,
+                std::function<void(ui::ScrollView&)> closeInset, std::function<void(ui::ScrollView&, T&)> done) {
+  view.sendSubviewToBack(strip.get());
+  std::weak_ptr<T> weakStrip = strip;
+  animateInset(weakOf(view), duration, std::move(closeInset), [weakStrip, done](ui::ScrollView& v) {
+    if (auto s = weakStrip.lock()) done(v, *s);
+  });
+}
+
+// Runs a strip's action handler, when it still has one.
+template <class T>
+void runHandler(const std::weak_ptr<T>& weakStrip) {
+  if (auto s = weakStrip.lock(); s && s->actionHandler()) s->actionHandler()();
 }
 
 void rescheduleEndShowAdver(ui::ScrollView& view) {
@@ -159,33 +189,15 @@ std::string refreshTimeText() {
 void addPullToRefreshWithActionHandler(ui::ScrollView& view, ActionHandler handler, uint64_t type) {
   const gfx::Rect frame{0, -kStripHeight, detail::referenceWidth(view), kStripHeight};
   switch (type) {
-    case 0: {
-      auto strip = pullToRefreshView(view);
-      if (!strip) {
-        strip = std::make_shared<CMPullToRefreshView>(frame);
-        view.setAssociatedWeak(detail::kPullToRefreshView, strip);
-        view.insertSubviewAtIndex(strip, 0);
-      }
-      strip->setActionHandler(std::move(handler));
+    case 0:
+      detail::stripOf<CMPullToRefreshView>(view, detail::kPullToRefreshView, frame)->setActionHandler(std::move(handler));
       break;
-    }
-    case 1: {
-      auto strip = pullToAnimatieView(view);
-      if (!strip) {
-        strip = std::make_shared<CMLoadingAnimatieView>(frame);
-        view.setAssociatedWeak(detail::kPullToAnimatieView, strip);
-        view.insertSubviewAtIndex(strip, 0);
-      }
-      strip->setActionHandler(std::move(handler));
+    case 1:
+      detail::stripOf<CMLoadingAnimatieView>(view, detail::kPullToAnimatieView, frame)
+          ->setActionHandler(std::move(handler));
       break;
-    }
     case 2: {
-      auto strip = yrkPullToRefreshView(view);
-      if (!strip) {
-        strip = std::make_shared<YRKPullToRefreshView>(frame);
-        view.setAssociatedWeak(detail::kYrkPullToRefreshView, strip);
-        view.insertSubviewAtIndex(strip, 0);
-      }
+      auto strip = detail::stripOf<YRKPullToRefreshView>(view, detail::kYrkPullToRefreshView, frame);
       strip->setActionHandler(std::move(handler));
       const gfx::Color color = gfx::Color::fromRGB(75, 89, 111);
       strip->labelTitle()->setTextColor(color);
@@ -198,14 +210,8 @@ void addPullToRefreshWithActionHandler(ui::ScrollView& view, ActionHandler handl
 }
 
 void addUpToLoadingWithActionHandler(ui::ScrollView& view, ActionHandler handler) {
-  auto strip = upToLoadingView(view);
-  if (!strip) {
-    strip = std::make_shared<CMUpToLoadingView>(
-        gfx::Rect{0, view.frame().height(), detail::referenceWidth(view), kStripHeight});
-    view.setAssociatedWeak(detail::kUpToLoadingView, strip);
-    view.insertSubviewAtIndex(strip, 0);
-  }
-  strip->setActionHandler(std::move(handler));
+  const gfx::Rect frame{0, view.frame().height(), detail::referenceWidth(view), kStripHeight};
+  detail::stripOf<CMUpToLoadingView>(view, detail::kUpToLoadingView, frame)->setActionHandler(std::move(handler));
 }
 
 void addAdverViewWithType(ui::ScrollView& view, uint64_t type) {
@@ -347,9 +353,7 @@ void beginRefresh(ui::ScrollView& view) {
     fnd::DispatchQueue::mainQueue().async([weak, weakStrip, ofs] {
       detail::animateInset(
           weak, kAnimationDuration, [ofs](ui::ScrollView& v) { detail::setTopInset(v, ofs); },
-          [weakStrip](ui::ScrollView&) {
-            if (auto s = weakStrip.lock(); s && s->actionHandler()) s->actionHandler()();
-          });
+          [weakStrip](ui::ScrollView&) { detail::runHandler(weakStrip); });
     });
   }
   if (detail::adverHasContent(view)) detail::rescheduleEndShowAdver(view);
@@ -368,9 +372,7 @@ void beginRefreshAnimation(ui::ScrollView& view) {
     if (auto s = weakStrip.lock()) s->beginAnimationWithDuration(kAnimationDuration);
     detail::animateInset(
         weak, kAnimationDuration, [ofs](ui::ScrollView& v) { detail::setTopInset(v, ofs); },
-        [weakStrip](ui::ScrollView&) {
-          if (auto s = weakStrip.lock(); s && s->actionHandler()) s->actionHandler()();
-        });
+        [weakStrip](ui::ScrollView&) { detail::runHandler(weakStrip); });
   });
 }
 
@@ -387,9 +389,7 @@ void triggerRefresh(ui::ScrollView& view) {
           detail::setTopInset(v, kStripHeight);
           v.setContentOffset({v.contentOffset().x, v.contentOffset().y - kStripHeight});
         },
-        [weakStrip](ui::ScrollView&) {
-          if (auto s = weakStrip.lock(); s && s->actionHandler()) s->actionHandler()();
-        });
+        [weakStrip](ui::ScrollView&) { detail::runHandler(weakStrip); });
   });
 }
 
@@ -401,33 +401,18 @@ void endRefresh(ui::ScrollView& view) {
     auto adver = adverView(*v);
     const double openTop = adver && adver->hasContent() ? adver->frame().height() + 3 : 0;
     auto closeTop = [openTop](ui::ScrollView& sv) { detail::setTopInset(sv, openTop); };
-    if (auto strip = yrkPullToRefreshView(*v)) {
-      v->sendSubviewToBack(strip.get());
-      std::weak_ptr<YRKPullToRefreshView> w = strip;
-      detail::animateInset(weak, kLogoAnimationDuration, closeTop, [w](ui::ScrollView&) {
-        if (auto s = w.lock()) {
-          s->labelSubTitle()->setText(refreshTimeText());
-          s->setCurrentState(CMLoadingViewBase::kStateNormal);
-        }
-      });
-    }
-    if (auto strip = pullToRefreshView(*v)) {
-      v->sendSubviewToBack(strip.get());
-      std::weak_ptr<CMPullToRefreshView> w = strip;
-      detail::animateInset(weak, kAnimationDuration, closeTop, [w](ui::ScrollView&) {
-        if (auto s = w.lock()) {
-          s->labelSubTitle()->setText(refreshTimeText());
-          s->setCurrentState(CMLoadingViewBase::kStateNormal);
-        }
-      });
-    }
+    auto refreshed = [](ui::ScrollView&, CMLoadingViewBase& s) {
+      s.labelSubTitle()->setText(refreshTimeText());
+      s.setCurrentState(CMLoadingViewBase::kStateNormal);
+    };
+    if (auto strip = yrkPullToRefreshView(*v))
+      detail::closeStrip<CMLoadingViewBase>(*v, strip, kLogoAnimationDuration, closeTop, refreshed);
+    if (auto strip = pullToRefreshView(*v))
+      detail::closeStrip<CMLoadingViewBase>(*v, strip, kAnimationDuration, closeTop, refreshed);
     if (auto strip = pullToAnimatieView(*v)) {
-      v->sendSubviewToBack(strip.get());
       strip->endAnimation();
-      std::weak_ptr<CMLoadingAnimatieView> w = strip;
-      detail::animateInset(weak, kAnimationDuration, closeTop, [w](ui::ScrollView&) {
-        if (auto s = w.lock()) s->setState(CMLoadingViewBase::kStateNormal);
-      });
+      detail::closeStrip<CMLoadingAnimatieView>(*v, strip, kAnimationDuration, closeTop,
+                                                [](ui::ScrollView&, CMLoadingAnimatieView& s) { s.setState(0); });
     }
   });
 }
@@ -436,16 +421,13 @@ void endRefreshWithCompetition(ui::ScrollView& view, Completion completion) {
   std::weak_ptr<ui::ScrollView> weak = detail::weakOf(view);
   fnd::DispatchQueue::mainQueue().async([weak, completion] {
     auto v = weak.lock();
-    if (!v) return;
-    auto strip = pullToRefreshView(*v);
+    auto strip = v ? pullToRefreshView(*v) : nullptr;
     if (!strip) return;
-    v->sendSubviewToBack(strip.get());
-    std::weak_ptr<CMPullToRefreshView> w = strip;
-    detail::animateInset(
-        weak, kAnimationDuration, [](ui::ScrollView& sv) { detail::setTopInset(sv, 0); },
-        [w, completion](ui::ScrollView&) {
+    detail::closeStrip<CMLoadingViewBase>(
+        *v, strip, kAnimationDuration, [](ui::ScrollView& sv) { detail::setTopInset(sv, 0); },
+        [completion](ui::ScrollView&, CMLoadingViewBase& s) {
           if (completion) completion(true);
-          if (auto s = w.lock()) s->setCurrentState(CMLoadingViewBase::kStateNormal);
+          s.setCurrentState(CMLoadingViewBase::kStateNormal);
         });
   });
 }
@@ -459,9 +441,7 @@ void beginLoading(ui::ScrollView& view) {
   fnd::DispatchQueue::mainQueue().async([weak, weakStrip] {
     detail::animateInset(
         weak, kAnimationDuration, [](ui::ScrollView& v) { detail::setBottomInset(v, kStripHeight); },
-        [weakStrip](ui::ScrollView&) {
-          if (auto s = weakStrip.lock(); s && s->actionHandler()) s->actionHandler()();
-        });
+        [weakStrip](ui::ScrollView&) { detail::runHandler(weakStrip); });
   });
 }
 
@@ -469,19 +449,14 @@ void endLoading(ui::ScrollView& view) {
   std::weak_ptr<ui::ScrollView> weak = detail::weakOf(view);
   fnd::DispatchQueue::mainQueue().async([weak] {
     auto v = weak.lock();
-    if (!v) return;
-    auto strip = upToLoadingView(*v);
+    auto strip = v ? upToLoadingView(*v) : nullptr;
     if (!strip) return;
-    v->sendSubviewToBack(strip.get());
-    std::weak_ptr<CMUpToLoadingView> w = strip;
-    detail::animateInset(
-        weak, kAnimationDuration, [](ui::ScrollView& sv) { detail::setBottomInset(sv, 0); },
-        [w](ui::ScrollView& sv) {
-          if (auto s = w.lock()) {
-            detail::setY(s, sv.contentSize().height);
-            s->labelSubTitle()->setText(refreshTimeText());
-            s->setCurrentState(CMLoadingViewBase::kStateNormal);
-          }
+    detail::closeStrip<CMUpToLoadingView>(
+        *v, strip, kAnimationDuration, [](ui::ScrollView& sv) { detail::setBottomInset(sv, 0); },
+        [](ui::ScrollView& sv, CMUpToLoadingView& s) {
+          detail::setY(s.sharedAs<ui::View>(), sv.contentSize().height);
+          s.labelSubTitle()->setText(refreshTimeText());
+          s.setCurrentState(CMLoadingViewBase::kStateNormal);
         });
   });
 }
@@ -496,16 +471,13 @@ void endLoadingWithCompetition(ui::ScrollView& view, Completion completion) {
       false);
   fnd::DispatchQueue::mainQueue().async([weak, completion] {
     auto v = weak.lock();
-    if (!v) return;
-    auto strip = upToLoadingView(*v);
+    auto strip = v ? upToLoadingView(*v) : nullptr;
     if (!strip) return;
-    v->sendSubviewToBack(strip.get());
-    std::weak_ptr<CMUpToLoadingView> w = strip;
-    detail::animateInset(
-        weak, kAnimationDuration, [](ui::ScrollView& sv) { detail::setBottomInset(sv, 0); },
-        [w, completion](ui::ScrollView&) {
+    detail::closeStrip<CMUpToLoadingView>(
+        *v, strip, kAnimationDuration, [](ui::ScrollView& sv) { detail::setBottomInset(sv, 0); },
+        [completion](ui::ScrollView&, CMUpToLoadingView& s) {
           if (completion) completion(true);
-          if (auto s = w.lock()) s->setCurrentState(CMLoadingViewBase::kStateNormal);
+          s.setCurrentState(CMLoadingViewBase::kStateNormal);
         });
   });
 }

@@ -30,9 +30,24 @@ void DLDataModuleBase::handleMsgCenterNotify(const fnd::Notification& notificati
   fnd::Value rsp = msg[kMsgRspData];
   if (rsp.isDictionary()) msg.set(kMsgRspData, rsp.copy());
   std::weak_ptr<fnd::Object> weak = weak_from_this();
-  fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::High).async([weak, msg] {
+  auto handle = [weak, msg] {
     if (auto self = std::dynamic_pointer_cast<DLDataModuleBase>(weak.lock())) self->handleMsgCenterDictionary(msg);
+  };
+  // The answers of a group are handled one after another in the order they came (the last one
+  // ends the group, which must not overtake the answers before it); the others side by side.
+  const fnd::Value request = msg[kMsgReqData];
+  if (request.isDictionary() && request.hasKey(kReqVirudReqData)) {
+    groupAnswerQueue()->async(std::move(handle));
+  } else {
+    fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::High).async(std::move(handle));
+  }
+}
+
+const fnd::DispatchQueuePtr& DLDataModuleBase::groupAnswerQueue() {
+  std::call_once(groupQueueOnce_, [this] {
+    groupQueue_ = fnd::DispatchQueue::serial("DLDataModuleBase.groupAnswers", fnd::DispatchQueue::Priority::High);
   });
+  return groupQueue_;
 }
 
 void DLDataModuleBase::handleMsgCenterDictionary(const fnd::Value& /*msg*/) {}

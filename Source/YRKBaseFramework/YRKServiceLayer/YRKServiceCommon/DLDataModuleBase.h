@@ -9,7 +9,9 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
+#include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Object.h"
 #include "Foundation/Value.h"
@@ -38,7 +40,8 @@ class DLDataModuleBase : public fnd::Object, public DLDataModuleHandler {
   // The answer operation: moves the record to the global high-priority queue and there calls
   // handleMsgCenterDictionary. The response values are copied first, so the module reads them
   // as they were when this answer was posted (a group's answers share one response dictionary
-  // that the channel keeps filling).
+  // that the channel keeps filling). The answers of groups go to a serial queue of the module
+  // (on high-priority workers) instead, so that they are handled in the order they came.
   void handleMsgCenterNotify(const fnd::Notification& notification);
   // Does nothing here; subclasses handle their answers.
   void handleMsgCenterDictionary(const fnd::Value& msg) override;
@@ -52,7 +55,11 @@ class DLDataModuleBase : public fnd::Object, public DLDataModuleHandler {
   virtual void didStartObserving() {}
 
  private:
+  const fnd::DispatchQueuePtr& groupAnswerQueue();
+
   std::atomic<bool> observing_{false};
+  std::once_flag groupQueueOnce_;
+  fnd::DispatchQueuePtr groupQueue_;
 };
 
 }  // namespace yrk

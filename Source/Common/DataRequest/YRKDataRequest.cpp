@@ -198,6 +198,22 @@ void YRKDataRequest::vcMsgCenterProcess(const fnd::Notification& notification) {
     if (!isGroup || !rsp[kRspVirudCompletion].boolValue()) return;
   }
 
+  // The group ends here, once: with its last item's answer, or with an answer that names no
+  // item (a time-out or connection failure of the whole group). Items still waiting fail now
+  // (an answer of the whole group that reads as success brought nothing for them).
+  fnd::Value failed = record.copy();
+  fnd::Value failedRsp = rsp.isDictionary() ? rsp.copy() : fnd::Value::dictionary();
+  failedRsp.remove(fnd::Value(kRspCurVirudItemTag));
+  failedRsp.remove(fnd::Value(kRspVirudCompletion));
+  if (msgCenterResponseFlag(record) == DLResponseFlagSuccess && failedRsp[kRspErrorMsg].isNil()) {
+    failedRsp.set(kRspResponseFlag, static_cast<uint64_t>(DLResponseFlagParseFailed));
+  }
+  failed.set(kMsgRspData, failedRsp);
+  for (const fnd::Value& itemKey : request[kReqVirudReqData].keys()) {
+    const std::string key = itemKey.stringValue();
+    if (auto item = takeItem(key)) handleItem(item, failed, request[kReqVirudReqData][key]);
+  }
+
   if (auto group = takeItem(funcId)) {
     if (auto completion = group->completion()) onMain([completion, record] { completion(record); });
   }

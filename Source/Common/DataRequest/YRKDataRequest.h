@@ -8,6 +8,10 @@
 // Every callback runs on the main queue; for one answer the completion callback is queued
 // before the success or failure callback. A request's callbacks are kept until its answer
 // arrives (then removed, so each runs at most once) or clearAllRequest is called.
+// A group ends exactly once: with its last item's answer, or with an answer that names no item
+// (a time-out or connection failure of the whole group). Its items still waiting then get
+// their completion and failure callbacks (the group's error text, or "数据解析失败" when the
+// group's answer brought nothing for them), and then the group completion runs.
 //
 // Failure messages by response flag, when the answer carries no "errorMsg" (with one, that text
 // is the message whatever the flag): 0 "数据解析失败", 2 "请求超时", 3 "网络中断",

@@ -195,6 +195,47 @@ TEST_F(YRKDataRequestTest, GroupItemsAnswerFromTheSharedResponseThenTheGroupComp
   EXPECT_EQ(request->callBackCount(), 0u);
 }
 
+TEST_F(YRKDataRequestTest, AGroupCutShortFailsItsUnansweredItemsAndCompletesOnce) {
+  struct Case {
+    const char* name;
+    fnd::Value ending;  // the response entries of the answer that ends the group
+    fnd::Value message;  // what the unanswered items' failure callbacks get
+  };
+  const Case cases[] = {
+      {"time-out", fnd::Value::dictionary({{"responseFlag", 2}, {"errorMsg", "网络数据请求超时超时"}}),
+       "网络数据请求超时超时"},
+      {"cleared", fnd::Value::dictionary({{"responseFlag", 5}}), fnd::Value()},
+      // The last item's answer closes the group although the middle one never came.
+      {"completed early", fnd::Value::dictionary({{"responseFlag", 1}, {"VirudCompletion", true}}), "数据解析失败"},
+  };
+  for (size_t n = 0; n < std::size(cases); ++n) {
+    const Case& c = cases[n];
+    SCOPED_TRACE(c.name);
+    std::vector<std::unique_ptr<Calls>> items;
+    for (int i = 0; i < 3; ++i) {
+      items.push_back(std::make_unique<Calls>());
+      request->addVirudItemCompletionSuccessFailure(uiTextRequest(), items.back()->completion(),
+                                                    items.back()->success(), items.back()->failure());
+    }
+    Calls group;
+    request->sendVirudWithCompletion(group.completion());
+    fnd::Value msg = sent(n);
+    std::vector<fnd::Value> keys = msgCenterRequestData(msg)["virudReqData"].keys();
+    std::sort(keys.begin(), keys.end(), [](const fnd::Value& a, const fnd::Value& b) { return a.str() < b.str(); });
+    answer(msg, fnd::Value::dictionary({{"CurVirudItemTag", keys[0]}, {"responseFlag", 1}, {"RspMetaData", "first"}}));
+    fnd::Value rsp = msgCenterResponseData(msg);
+    rsp.remove("CurVirudItemTag");
+    if (c.ending.hasKey("VirudCompletion")) rsp.set("CurVirudItemTag", keys[2]);
+    answer(msg, c.ending);
+
+    ASSERT_EQ(items[0]->kinds(), (std::vector<std::string>{"completion", "success"}));
+    ASSERT_EQ(items[1]->kinds(), (std::vector<std::string>{"completion", "failure"}));
+    EXPECT_EQ(items[1]->value(1), c.message);
+    ASSERT_EQ(group.kinds(), std::vector<std::string>{"completion"});
+    EXPECT_EQ(request->callBackCount(), 0u);
+  }
+}
+
 TEST_F(YRKDataRequestTest, SingleVirudSendsEachItemUnderItsKeyWithoutAGroupCompletion) {
   Calls a, b, c;
   for (Calls* calls : {&a, &b, &c})
@@ -351,7 +392,6 @@ TEST_F(YRKSocketDataRequestPeerTest, AStalledServerEndsInTheTransportsTimeOutTex
   Calls calls;
   request->sendRequestCompletionSuccessFailure(uiTextRequest(), nullptr, calls.success(), calls.failure());
   ASSERT_TRUE(market.waitForReceived(2954, 1, 5.0));
-  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.3);
   clock->clock().advance(7.0);
   ASSERT_TRUE(calls.all.waitForCount(1));
   ASSERT_EQ(calls.kinds(), std::vector<std::string>{"failure"});

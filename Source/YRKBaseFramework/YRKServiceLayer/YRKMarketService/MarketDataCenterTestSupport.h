@@ -88,7 +88,7 @@ class MarketDataCenterTest : public ::testing::Test {
   // The one delegate call of a group's answer.
   fnd::Value onlyCall() {
     EXPECT_TRUE(delegate->calls.waitForCount(1));
-    waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.3);
+    waitUntil([] { return fnd::DispatchQueue::allIdle(); });
     EXPECT_EQ(delegate->calls.size(), 1u);
     fnd::Value call = delegate->calls.at(0);
     delegate->calls.clear();

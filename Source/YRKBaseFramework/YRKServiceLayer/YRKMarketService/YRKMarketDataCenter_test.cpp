@@ -135,7 +135,7 @@ TEST_F(YRKMarketDataCenterTest, AnUnansweredItemLeavesTheOthers) {
   center->sendAllRequestWithKey("page");
   ASSERT_TRUE(market.waitForReceived(2942, 1, 5.0));
   // The answers that came are handled; the missing one ends in the channel's time-out.
-  test::waitUntil([] { return false; }, 0.3);
+  ASSERT_TRUE(test::waitUntil([&] { return center->cacheSnapshot().count() == 2; }));
   EXPECT_EQ(delegate->calls.size(), 0u);
   clock->clock().advance(YRKMarketDataManagement::kResponseTimeOut + 0.1);
   const fnd::Value call = onlyCall();
@@ -163,10 +163,10 @@ TEST_F(YRKMarketDataCenterTest, RepliesAfterClearingAreDropped) {
   center->sendAllRequestWithKey("page");
   // The answers are only handled on the main queue, which has not run yet.
   center->clearAllRequest();
-  ASSERT_TRUE(market.waitForReceived(2940, 1, 5.0));
-  test::waitUntil([] { return false; }, 0.3);
-  clock->clock().advance(30.0);
-  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.5);
+  // Every answer has come back and been handed on when the channel's table is empty.
+  const auto channel = manager->yrkMarketDataManagement()->rawNetworkManagement();
+  ASSERT_TRUE(test::waitUntil([&] { return channel->requestCount() == 0; }));
+  ASSERT_TRUE(clock->clock().advanceStepwise(30.0));
   EXPECT_EQ(delegate->calls.size(), 0u);
   EXPECT_EQ(center->cacheSnapshot().count(), 0u);
 
@@ -214,6 +214,49 @@ TEST_F(YRKMarketDataCenterTest, RequestRecordsCarryTheirArguments) {
   }
 }
 
+TEST_F(YRKMarketDataCenterTest, RequestBodiesNarrowArgumentsToTheirWireFields) {
+  // Little-endian fields written out by hand, so the builders are checked against the layout
+  // and not against themselves.
+  const auto le16 = [](int64_t v) { return fnd::Bytes{uint8_t(v), uint8_t(v >> 8)}; };
+  const auto le32 = [](int64_t v) { return fnd::Bytes{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; };
+  const auto join = [](std::initializer_list<fnd::Bytes> parts) {
+    fnd::Bytes all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const std::string c = "SH600000";
+  const fnd::Bytes text = join({le16(int64_t(c.size())), fnd::Bytes(c.begin(), c.end())});
+  struct Case {
+    const char* name;
+    std::function<void()> add;
+    int type;
+    fnd::Bytes body;
+    int64_t reqTag;
+  };
+  const std::vector<Case> cases = {
+      // K-line type as one byte (300 -> 44), end date whole, count as 16 bits (70000 -> 4464).
+      {"2944", [&] { center->request2944WithCode(c, 300, 20240301, 70000); }, 2944,
+       join({text, fnd::Bytes{44}, le32(20240301), le16(4464)}), 300},
+      // Begin position whole (negative stays negative), count as 16 bits (40000 -> -25536).
+      {"2941", [&] { center->request2941WithCode(c, -5, 40000); }, 2941, join({text, le32(-5), le16(40000)}), 0},
+      // Begin position as 16 bits (70000 -> 4464).
+      {"2965", [&] { center->request2965WithCode(c, 70000); }, 2965, join({text, le16(4464)}), 0},
+      {"2942", [&] { center->request2942WithCode(c, 65537); }, 2942, join({text, le16(1)}), 65537},
+      {"2917", [&] { center->request2917WithCode(c, -2); }, 2917, join({text, le32(-2)}), 0},
+      {"2918", [&] { center->request2918WithCode(c, 20240301, -1); }, 2918, join({text, le32(20240301), le16(-1)}), 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    center = std::make_shared<YRKMarketDataCenter>();
+    k.add();
+    const auto items = pendingItems();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].intFor("reqType"), k.type);
+    EXPECT_EQ(items[0]["ReqNSData"].bytes(), k.body);
+    EXPECT_EQ(items[0].intFor("ReqTag"), k.reqTag);
+  }
+}
+
 TEST_F(YRKMarketDataCenterTest, SecurityRowAsksForCapitalInflowFieldsOnlyWhenTold) {
   const auto fieldOf = [&](bool inflow) {
     center = std::make_shared<YRKMarketDataCenter>();
@@ -248,7 +291,7 @@ TEST_F(YRKMarketDataCenterTest, QuotePushIsRegisteredAndCancelledAtOnce) {
   EXPECT_EQ(center->propertyField(), 0);
   ASSERT_TRUE(market.waitForReceived(2978, 2, 5.0));
   ASSERT_TRUE(test::waitUntil([&] { return pusher->registrations().empty(); }));
-  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.3);
+  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
   EXPECT_EQ(market.receivedCount(2978), 2u);
 }
 

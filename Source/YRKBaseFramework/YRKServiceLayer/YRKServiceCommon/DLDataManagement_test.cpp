@@ -214,8 +214,7 @@ TEST_F(DLDataManagementTest, DispatchFailureDropsTheFailedEntryAndRetriesAfterTh
   schedule->setIsGettingMarketAddress(false);
   manager->manageServerModuleRequestServerDataAgain(*schedule, 1.0);
   EXPECT_EQ(manager->dispatchAddress(), fnd::Value::array({server("127.0.0.1", 9301), server("127.0.0.1", 9302)}));
-  clock->advance(0.9);
-  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.2);
+  ASSERT_TRUE(clock->advanceStepwise(0.9));
   EXPECT_EQ(schedule->asked.size(), 1u);
   clock->advance(0.1);
   ASSERT_TRUE(schedule->asked.waitForCount(2));
@@ -235,8 +234,7 @@ TEST_F(DLDataManagementTest, DispatchFailureDropsTheFailedEntryAndRetriesAfterTh
   schedule->setIsGettingMarketAddress(false);
   manager->manageServerModuleRequestServerDataAgain(*schedule, 1.0);
   manager->manageServerModuleGetMarketServerInfoServerArray(*schedule, fnd::Value::array({server("127.0.0.1", 7001)}));
-  clock->advance(2.0);
-  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.2);
+  ASSERT_TRUE(clock->advanceStepwise(2.0));
   EXPECT_EQ(schedule->asked.size(), 4u);
 }
 
@@ -253,8 +251,7 @@ TEST_F(DLDataManagementTest, UnreachableNetworkAnswersWithFlag3AfterATenthOfASec
   fnd::Value msg = marketMsg(listener->objectTag());
   manager->notifyRequest(msg);
   EXPECT_EQ(msgCenterResponseFlag(msg), 3u);
-  clock->advance(0.09);
-  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.2);
+  ASSERT_TRUE(clock->advanceStepwise(0.09));
   EXPECT_EQ(listener->heard.size(), 0u);
   clock->advance(0.01);
   ASSERT_TRUE(listener->heard.waitForCount(1));

@@ -203,32 +203,46 @@ void DLMsgCenterModuleBase::handleMsgCenterDictionary(const fnd::Value& msg) {
   const fnd::Value request = msgCenterRequestData(msg);
   const bool isGroup = !request[kReqVirudReqData].isNil();
   const std::string funcId = msgCenterFuncId(msg);
+  const uint64_t flag = msgCenterResponseFlag(msg);
   std::string key = funcId;
-  bool groupCompleted = false;
+  // A group ends with its last item's answer, or with an answer that names no item (a time-out
+  // or a connection failure of the whole group): either way exactly once, and the items that
+  // got no answer of their own fail with it.
+  bool groupEnds = false;
   if (isGroup) {
     const fnd::Value tag = rsp[kRspCurVirudItemTag];
-    groupCompleted = rsp[kRspVirudCompletion].boolValue();
     if (!tag.isNil()) {
       key = tag.stringValue();
+      groupEnds = rsp[kRspVirudCompletion].boolValue();
     } else {
       CMLOG(CMLogLevelError, "组包请求失败");
+      // A whole-group answer that reads as success brought nothing for the items still waiting.
+      failUnansweredItems(request, flag == DLResponseFlagSuccess ? DLResponseFlagParseFailed : flag, errorMsg);
     }
   }
 
   DLCompletionBlock callback;
   bool limit = false;
+  bool found = false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = callbackHandlerMapping_.find(key);
-    if (it == callbackHandlerMapping_.end()) return;
-    callback = std::move(it->second);
-    callbackHandlerMapping_.erase(it);
+    if (it != callbackHandlerMapping_.end()) {
+      found = true;
+      callback = std::move(it->second);
+      callbackHandlerMapping_.erase(it);
+    }
     limit = limitResponse_;
   }
+  // Without a callback under its key the answer is ignored, unless it ends the group.
+  if (!found && !groupEnds) return;
 
-  const uint64_t flag = msgCenterResponseFlag(msg);
-  if (flag == DLResponseFlagSuccess) {
-    fnd::Value data = rsp[kRspMetaData];
+  if (!found) {
+    // nothing to call for this item
+  } else if (flag == DLResponseFlagSuccess) {
+    // An item answered by an empty packet has no reply object of its own (the shared response
+    // may still hold the one of the item before).
+    fnd::Value data = rsp[kRspIsEmptyData].boolValue() ? fnd::Value() : rsp[kRspMetaData];
     if (data.objectAs<MRDPackageData2972>()) {
       SubInterfaceParser parser;
       {
@@ -247,7 +261,8 @@ void DLMsgCenterModuleBase::handleMsgCenterDictionary(const fnd::Value& msg) {
     invokeCallback(callback, fnd::Value(), errorForResponseFlag(flag, errorMsg));
   }
 
-  if (isGroup && groupCompleted) {
+  if (groupEnds) {
+    failUnansweredItems(request, DLResponseFlagParseFailed, fnd::Value());
     DLCompletionBlock groupCallback;
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -258,6 +273,22 @@ void DLMsgCenterModuleBase::handleMsgCenterDictionary(const fnd::Value& msg) {
     }
     invokeCallback(groupCallback, msg, nullptr);
   }
+}
+
+void DLMsgCenterModuleBase::failUnansweredItems(const fnd::Value& request, uint64_t flag, const fnd::Value& errorMsg) {
+  std::vector<DLCompletionBlock> waiting;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const fnd::Value& itemKey : request[kReqVirudReqData].keys()) {
+      auto it = callbackHandlerMapping_.find(itemKey.stringValue());
+      if (it == callbackHandlerMapping_.end()) continue;
+      waiting.push_back(std::move(it->second));
+      callbackHandlerMapping_.erase(it);
+    }
+  }
+  if (waiting.empty()) return;
+  const DLErrorPtr error = errorForResponseFlag(flag, errorMsg);
+  for (const auto& callback : waiting) invokeCallback(callback, fnd::Value(), error);
 }
 
 void DLMsgCenterModuleBase::invokeCallback(const DLCompletionBlock& callback, const fnd::Value& data,

@@ -16,7 +16,12 @@
 //            "Unkown Error !!"
 //   6 and up the socket's error code after a dropped connection: as flag 5 (99901 "网络异常"),
 //            so that every request is answered
-// The callback is removed once its answer was handled.
+// The callback is removed once its answer was handled. An item answered by an empty packet
+// ("isEmptyData") gets no data. A group ends exactly once: with its last item's answer (the
+// group callback then gets the whole message), or with an answer that names no item (a group
+// time-out or connection failure: the group callback gets that answer's error). Either way the
+// items still waiting fail then, with that error, or with 99903 when the group's answer brought
+// nothing for them.
 
 #include <cstdint>
 #include <functional>
@@ -94,6 +99,9 @@ class DLMsgCenterModuleBase : public DLDataModuleBase {
   void invokeCallback(const DLCompletionBlock& callback, const fnd::Value& data, const DLErrorPtr& error) const;
   // The error of an answer's flag (null for 1).
   static DLErrorPtr errorForResponseFlag(uint64_t flag, const fnd::Value& errorMsg);
+  // Calls, with the error of `flag`, every item callback of the group `request` that is still
+  // waiting, and removes them.
+  void failUnansweredItems(const fnd::Value& request, uint64_t flag, const fnd::Value& errorMsg);
 
   // ---- properties ----
   bool limitResponse() const;

@@ -195,8 +195,62 @@ TEST_F(DLMsgCenterModuleBaseTest, GroupAnswerWithoutItemTagGoesToTheGroupCallbac
   answer(router->requests.at(0), 1, "lonely");
   ASSERT_TRUE(calls.waitForCount(1));
   EXPECT_EQ(calls.at(0)["data"].str(), "lonely");
-  EXPECT_EQ(item.size(), 0u);
-  EXPECT_EQ(module->callbackCount(), 1u);  // the item's callback stays
+  // The group has ended: its item, which got nothing of that answer, fails rather than wait.
+  ASSERT_TRUE(item.waitForCount(1));
+  EXPECT_EQ(item.at(0)["code"].intValue(), 99903);
+  EXPECT_EQ(module->callbackCount(), 0u);
+}
+
+TEST_F(DLMsgCenterModuleBaseTest, AGroupCutShortEndsOnceAndFailsItsUnansweredItems) {
+  struct Case {
+    uint64_t flag;
+    fnd::Value errorMsg;
+    int64_t code;
+  };
+  const Case cases[] = {{2, "网络数据请求超时超时", 99904}, {10, "socket网络连接异常", 99901}, {5, fnd::Value(), 99901}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flag);
+    router->requests.clear();
+    Recorder items[3];
+    Recorder group;
+    for (auto& r : items) module->addVirudRequestItem(request(2954), recordInto(r));
+    std::vector<std::string> keys;
+    for (const auto& k : module->virudRequestMapping().keys()) keys.push_back(k.str());
+    std::sort(keys.begin(), keys.end());
+    module->sendVirudRequestWithCompetition(recordInto(group));
+    ASSERT_TRUE(router->requests.waitForCount(1));
+    fnd::Value msg = router->requests.at(0);
+    fnd::Value rsp = msgCenterResponseData(msg);
+    rsp.set("responseFlag", 1);
+    rsp.set("RspMetaData", "first");
+    rsp.set("CurVirudItemTag", keys[0]);
+    rsp.set("VirudCompletion", false);
+    center->notifyResponse(msg);
+    // The second item's answer was empty: the shared response still holds the first's reply.
+    rsp.set("isEmptyData", true);
+    rsp.set("CurVirudItemTag", keys[1]);
+    center->notifyResponse(msg);
+    // Then the whole group fails: no item tag any more.
+    rsp.remove("CurVirudItemTag");
+    rsp.remove("VirudCompletion");
+    rsp.set("responseFlag", c.flag);
+    rsp.set("errorMsg", c.errorMsg);
+    center->notifyResponse(msg);
+
+    ASSERT_TRUE(group.waitForCount(1));
+    ASSERT_TRUE(items[2].waitForCount(1));
+    EXPECT_EQ(items[0].at(0)["data"].str(), "first");
+    EXPECT_TRUE(items[1].at(0)["data"].isAbsent());
+    EXPECT_TRUE(items[1].at(0)["code"].isAbsent());
+    EXPECT_EQ(items[2].at(0)["code"].intValue(), c.code);
+    EXPECT_EQ(group.at(0)["code"].intValue(), c.code);
+    // A duplicate of the failure finds nothing left.
+    center->notifyResponse(msg);
+    ASSERT_TRUE(test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }));
+    for (auto& r : items) EXPECT_EQ(r.size(), 1u);
+    EXPECT_EQ(group.size(), 1u);
+    EXPECT_EQ(module->callbackCount(), 0u);
+  }
 }
 
 TEST_F(DLMsgCenterModuleBaseTest, SubInterfaceContainersAreHandedOverAsTheirParserSays) {

@@ -120,7 +120,7 @@ class EndToEnd : public ::testing::Test {
   // The callback of one request, which must come exactly once.
   fnd::Value onlyCall(Recorder& calls, double seconds = 5.0) {
     EXPECT_TRUE(calls.waitForCount(1, seconds));
-    test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.3);
+    test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
     EXPECT_EQ(calls.size(), 1u);
     return calls.at(0);
   }
@@ -204,7 +204,7 @@ TEST_F(EndToEnd, HeartbeatsEveryIntervalAndTheSixteenthTickNotifies) {
   EXPECT_EQ(beats.count(), 0u);
   clock->clock().advance(20.0);
   ASSERT_TRUE(test::waitUntil([&] { return beats.count() == 1; }));
-  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.3);
+  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
   EXPECT_EQ(market.heartbeatCount(), 15u);
   EXPECT_FALSE(beats.postedOnMain(0));
   clock->clock().advance(20.0);
@@ -243,8 +243,7 @@ TEST_F(EndToEnd, StalledServerTimesOutAndTheChannelReconnects) {
   module->sendRequest(uiTextRequest(), recordInto(first));
   module->sendRequest(uiTextRequest(), recordInto(second));
   ASSERT_TRUE(market.waitForReceived(kUIText, 2, 5.0));
-  clock->clock().advance(6.9);
-  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.3);
+  ASSERT_TRUE(clock->clock().advanceStepwise(6.9));
   EXPECT_EQ(first.size() + second.size(), 0u);
   clock->clock().advance(0.1);
 
@@ -276,7 +275,7 @@ TEST_F(EndToEnd, GarbageFromTheServerEndsInAnErrorAndRecovery) {
   ASSERT_TRUE(market.waitForReceived(kUIText, 1, 5.0));
   // Whatever the channel makes of the junk, the request ends with an error at the latest at its
   // time-out.
-  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.3);
+  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
   clock->clock().advance(7.0);
   fnd::Value call = onlyCall(bad);
   EXPECT_TRUE(call.hasKey("code"));

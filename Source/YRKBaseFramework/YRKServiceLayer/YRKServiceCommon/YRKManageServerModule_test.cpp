@@ -190,8 +190,7 @@ TEST_F(YRKManageServerModuleTest, ASilentDispatchServerTimesOutOnTheClock) {
   SilentServer silent;
   module->requestMarketServerData(fnd::Value::array({silent.entryValue()}));
   ASSERT_TRUE(test::waitUntil([&] { return module->asyncHttpRequest().operationCount() == 1; }));
-  clock->advance(9.9);
-  test::waitUntil([] { return false; }, 0.1);
+  ASSERT_TRUE(clock->advanceStepwise(9.9));
   EXPECT_EQ(delegate->calls.size(), 0u);
   clock->advance(0.1);
   ASSERT_TRUE(delegate->calls.waitForCount(1));
@@ -199,13 +198,15 @@ TEST_F(YRKManageServerModuleTest, ASilentDispatchServerTimesOutOnTheClock) {
 }
 
 TEST_F(YRKManageServerModuleTest, CancellingIsSilent) {
+  fnd::ScopedVirtualClock clock;
   SilentServer silent;
   module->setIsGettingMarketAddress(true);
   module->requestMarketServerData(fnd::Value::array({silent.entryValue()}));
   fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationDidEnterBackgroundNotification);
   EXPECT_FALSE(module->isGettingMarketAddress());
   EXPECT_EQ(module->asyncHttpRequest().operationCount(), 0u);
-  test::waitUntil([] { return false; }, 0.2);
+  // Well past the request's time-out: nothing was left to report.
+  ASSERT_TRUE(clock->advanceStepwise(30.0));
   EXPECT_EQ(delegate->calls.size(), 0u);
 }
 

@@ -305,8 +305,7 @@ TEST_F(NetLayerLogLoopback, ReportSwitchesLoggingOnAndEveryMinuteUploadsTheLines
   EXPECT_EQ(lines[1][1], lines[0][1]);
   EXPECT_EQ(lines[1][4], "1");
 
-  clock->clock().advance(59.9);
-  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.3);
+  ASSERT_TRUE(clock->clock().advanceStepwise(59.9));
   EXPECT_EQ(uploads.size(), 0u);
   clock->clock().advance(0.1);
   ASSERT_TRUE(uploads.waitForCount(1));

@@ -49,10 +49,9 @@ std::vector<Value> sortedGroupKeys(const Value& virud) {
   return keys;
 }
 
-// A request that ends without (or without its further) answers: the group item tag of an
-// answer that came before goes, so that the failure reads as the whole request's (a group then
-// ends, and its unanswered items can be failed), and the flag and text are set.
-void markFailed(const Value& msgDic, uint64_t flag, const char* text) {
+}  // namespace nl_raw_network_management_detail
+
+void NLRawNetWorkManagement::markRequestFailed(const Value& msgDic, uint64_t flag, const char* text) {
   Value response = msgDic["RspData"];
   if (!response.isDictionary()) return;
   response.remove(Value("CurVirudItemTag"));
@@ -60,8 +59,6 @@ void markFailed(const Value& msgDic, uint64_t flag, const char* text) {
   response.set("responseFlag", Value(flag));
   response.set("errorMsg", Value(text));
 }
-
-}  // namespace nl_raw_network_management_detail
 
 std::string NLNetworkError::description() const { return "Error Domain=" + domain_ + " Code=" + std::to_string(code_); }
 
@@ -338,7 +335,7 @@ void NLRawNetWorkManagement::AddToRequestQueue(const Value& msgDic) {
     CMLOG(CMLogLevelDebug, "!!! 组装请求包失败。istrade:%d", isTrade_.load());
     // A request that cannot be framed (a body too long for its length field, say) never goes
     // out; its requester is told so at once instead of waiting for ever.
-    nl_raw_network_management_detail::markFailed(msgDic, 0, kMakeRequestFailedMsg);
+    markRequestFailed(msgDic, 0, kMakeRequestFailedMsg);
     if (answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msgDic);
     return;
   }
@@ -414,7 +411,7 @@ void NLRawNetWorkManagement::responsePackageTimeOutAction(const Value& msgDic, d
     found = true;
   });
   if (!found) return;
-  nl_raw_network_management_detail::markFailed(msgDic, 2, kTimeOutMsg);
+  markRequestFailed(msgDic, 2, kTimeOutMsg);
   if (auto d = delegate(); answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msgDic);
   if (isTrade_.load()) {
     CMLOG(CMLogLevelWarn, "网络数据请求超时-超时时间:%f seqid:%@ thread:%@", rspTimeOut_.load(),
@@ -445,7 +442,7 @@ void NLRawNetWorkManagement::notifyResponsedAllObjectsWhenRequestErr(uint64_t fl
     auto d = delegate();
     for (size_t i = 0; i < m_requestGroups.count(); ++i) {
       const Value msg = m_requestGroups.at(i);
-      nl_raw_network_management_detail::markFailed(msg, flag, kSocketErrorMsg);
+      markRequestFailed(msg, flag, kSocketErrorMsg);
       if (answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msg);
       CMLOG(CMLogLevelDebug, "网络连接超时或错误 notifyNLRawNetworkResponsedObject");
     }
@@ -462,7 +459,7 @@ void NLRawNetWorkManagement::clearRequestDataIsSended(bool answer) {
   auto d = delegate();
   if (answer) {
     for (const Value& msg : taken.items()) {
-      nl_raw_network_management_detail::markFailed(msg, 5, kSocketErrorMsg);
+      markRequestFailed(msg, 5, kSocketErrorMsg);
       if (answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msg);
     }
   }
@@ -503,7 +500,7 @@ void NLRawNetWorkManagement::rawNetworkInThreadWillDisconnectWithError(CMAsyncSo
   });
   auto d = delegate();
   for (const Value& msg : taken.items()) {
-    nl_raw_network_management_detail::markFailed(msg, static_cast<uint64_t>(errorCode), kSocketErrorMsg);
+    markRequestFailed(msg, static_cast<uint64_t>(errorCode), kSocketErrorMsg);
     if (answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msg);
     CMLOG(CMLogLevelDebug, "网络连接超时或错误 notifyNLRawNetworkResponsedObject");
   }

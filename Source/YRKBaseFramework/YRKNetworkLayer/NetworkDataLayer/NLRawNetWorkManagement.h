@@ -145,6 +145,11 @@ class NLRawNetWorkManagement : public fnd::Object, public CMAsyncSocketDelegate 
   // The largest packet (header and body) the stream cutter waits for by default.
   static constexpr uint64_t kDefaultMaxPacketLength = 16u * 1024 * 1024;
 
+  // Marks a request that ends without (or without its further) answers: "responseFlag" and
+  // "errorMsg" are set, and the group item tag of an answer that came before is removed, so
+  // that the failure reads as the whole request's (a group then ends as a whole).
+  static void markRequestFailed(const fnd::Value& msgDic, uint64_t flag, const char* text);
+
   // A manager ready for use (socket made, queue made, application events observed).
   static std::shared_ptr<NLRawNetWorkManagement> create();
 

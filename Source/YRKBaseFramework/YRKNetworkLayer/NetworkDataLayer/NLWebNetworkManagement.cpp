@@ -98,16 +98,11 @@ int32_t streamErrorCode(CURLcode rc) {
   }
 }
 
-// A failed request: flag and text, and no group item tag of an earlier answer.
+// A failed request expects no more answers.
 void markFailed(const Value& msgDic, uint64_t flag, const char* text) {
   Value request = msgDic["ReqData"];
   if (request.isDictionary()) request.set("reqRetainCount", Value(0));
-  Value response = msgDic["RspData"];
-  if (!response.isDictionary()) return;
-  response.remove(Value("CurVirudItemTag"));
-  response.remove(Value("VirudCompletion"));
-  response.set("responseFlag", Value(flag));
-  response.set("errorMsg", Value(text));
+  NLRawNetWorkManagement::markRequestFailed(msgDic, flag, text);
 }
 
 }  // namespace nl_web_network_management_detail

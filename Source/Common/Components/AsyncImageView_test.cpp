@@ -40,6 +40,9 @@ class AsyncImageViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(server.start());
+    // Every test starts without cache files (a repeated run reuses the sandbox).
+    for (const char* dir : {"NewsImg", "Small", "Rows", "Safe"}) fnd::fs::remove(AsyncImageView::getFilePath(dir));
+    ASSERT_TRUE(CMWebImageCache::sm_cleanImageCache());
     AsyncImageView::setURLSession(session);
     CMWebImageCache::setURLSession(session);
     view = std::make_shared<AsyncImageView>(gfx::Rect{0, 0, 60, 60});

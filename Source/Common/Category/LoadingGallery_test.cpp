@@ -7,6 +7,7 @@
 #include "CMLoadingView.h"
 #include "Foundation/Clock.h"
 #include "Graphics/testing/ImageCompare.h"
+#include "UIScrollView+LoadingFunc.h"
 #include "TestSupport/SourcePath.h"
 #include "ThemeAddition.h"
 #include "UIKit/EventDispatch.h"
@@ -121,6 +122,52 @@ TEST_F(LoadingGalleryTest, LabelsStripsAndStatusViewsInBothThemes) {
     buildPage();
     EXPECT_TRUE(ui::test::find(ui::test::Query::withText("松开立即刷新数据...")));
     EXPECT_TRUE(ui::test::find(ui::test::Query::withText("下拉刷新，行情早知道")));
+    expectGolden(t.golden);
+    window.reset();
+    ui::WindowRegistry::shared().reset();
+  }
+}
+
+// What a list page does with its scroll view: forwards the loading events.
+struct ForwardingList : ui::ScrollViewDelegate {
+  void scrollViewDidScroll(ui::ScrollView& s) override { UIScrollView_LoadingFunc::loadingScrollViewDidScroll(s); }
+  void scrollViewDidEndDragging(ui::ScrollView& s, bool) override {
+    UIScrollView_LoadingFunc::loadingScrollViewDidEndDragging(s);
+  }
+};
+
+TEST_F(LoadingGalleryTest, AListRefreshingAfterAPullInBothThemes) {
+  struct Theme {
+    uint64_t index;
+    const char* golden;
+  };
+  auto forwarding = std::make_shared<ForwardingList>();
+  for (const Theme& t : {Theme{1, "loading_list_light.png"}, Theme{0, "loading_list_dark.png"}}) {
+    SCOPED_TRACE(t.golden);
+    YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(t.index);
+    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 320, 300});
+    window->makeKeyAndVisible();
+    auto list = std::make_shared<ui::ScrollView>(window->bounds());
+    ThemeAddition::setThemeBackgroundColor(list, 19);
+    list->setContentSize({320, 600});
+    list->setDelegate(forwarding);
+    window->addSubview(list);
+    const char* rows[] = {"平安银行  11.52", "贵州茅台  1688.00", "中国石油  7.31", "招商银行  35.20",
+                          "宁德时代  201.35", "比亚迪  245.60"};
+    for (int i = 0; i < 6; ++i) {
+      auto row = std::make_shared<ui::Label>(gfx::Rect{12, 48.0 * i, 296, 47});
+      row->setText(rows[i]);
+      row->setFont(gfx::Font::systemFont(15));
+      ThemeAddition::setThemeTextColor(row, 12);
+      ThemeAddition::setThemeBackgroundColor(row, 20);
+      list->addSubview(row);
+    }
+    int requests = 0;
+    UIScrollView_LoadingFunc::addPullToRefreshWithActionHandler(*list, [&] { ++requests; }, 2);
+    ASSERT_TRUE(driver.drag(*list, 0, 200));
+    driver.advance(UIScrollView_LoadingFunc::kAnimationDuration);
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(UIScrollView_LoadingFunc::yrkPullToRefreshView(*list)->currentState(), 2);
     expectGolden(t.golden);
     window.reset();
     ui::WindowRegistry::shared().reset();

@@ -85,10 +85,16 @@ void animateInset(const std::weak_ptr<ui::ScrollView>& weak, double duration,
   });
 }
 
+// Changes the top inset; content pulled down past the new edge comes to rest on it, as when the
+// platform animates an inset (a finger still on the list keeps it where it is).
 void setTopInset(ui::ScrollView& view, double top) {
   gfx::EdgeInsets inset = view.contentInset();
+  const bool opening = top > inset.top;
   inset.top = top;
   view.setContentInset(inset);
+  if (view.isTracking()) return;
+  const gfx::Point offset = view.contentOffset();
+  if ((opening && offset.y < 0) || (!opening && offset.y < -top)) view.setContentOffset({offset.x, -top});
 }
 
 void setBottomInset(ui::ScrollView& view, double bottom) {

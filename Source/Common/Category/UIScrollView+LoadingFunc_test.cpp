@@ -144,6 +144,7 @@ TEST_F(LoadingFuncTest, DragReleaseRefreshesAndEndRefreshCloses) {
   driver.advance(LF::kAnimationDuration);
   EXPECT_EQ(handled, 1);
   EXPECT_EQ(topInset(), 50);
+  EXPECT_EQ(scroll->contentOffset().y, -50) << "the strip rests in view while loading";
 
   // Scrolling while loading leaves the state alone.
   scroll->setContentOffset({0, -10});
@@ -157,6 +158,7 @@ TEST_F(LoadingFuncTest, DragReleaseRefreshesAndEndRefreshCloses) {
   driver.advance(LF::kLogoAnimationDuration);
   EXPECT_EQ(strip->currentState(), 0);
   EXPECT_EQ(topInset(), 0);
+  EXPECT_EQ(scroll->contentOffset().y, 0);
   EXPECT_EQ(strip->labelSubTitle()->text().rfind("上次刷新：", 0), 0u);
   EXPECT_EQ(strip->labelSubTitle()->text().size(), std::string("上次刷新：").size() + std::string("01-01 00:00").size());
   EXPECT_EQ(scroll->subviews().front(), strip);
@@ -224,7 +226,10 @@ TEST_F(LoadingFuncTest, LoadMoreOnAShortList) {
   EXPECT_EQ(more->frame().y(), 400) << "the bottom of a short list is the view's height";
   list->setContentOffset({0, 50});
   EXPECT_EQ(more->currentState(), 1);
-  LF::loadingScrollViewDidEndDragging(*list);
+  list->setContentOffset({0, 0});
+  EXPECT_EQ(more->currentState(), 0);
+  // Pushing the content up by a drag and letting go.
+  ASSERT_TRUE(driver.drag(*list, 0, -160));
   EXPECT_EQ(more->currentState(), 2);
   driver.advance(LF::kAnimationDuration);
   EXPECT_EQ(handled, 1);

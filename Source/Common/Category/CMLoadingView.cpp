@@ -9,6 +9,7 @@
 #include "Foundation/UserDefaults.h"
 #include "Graphics/Font.h"
 #include "JSONFormatFunc/JSONFormatFunc.h"
+#include "UIImage+Util.h"
 #include "YRKProjectContext.h"
 #include "YRKThemeStyleBase.h"
 
@@ -193,7 +194,7 @@ YRKLimtedAnimationView::YRKLimtedAnimationView(const gfx::Rect& frame) : ui::Vie
   emptyView_->setImage(CMLoadingArtwork::image("Common", "yrk_logo_emp.png"));
   addSubview(emptyView_);
   arrowView_ = std::make_shared<ui::ImageView>(bounds());
-  arrowView_->setImage(CMLoadingArtwork::image("Common", "yrk_logo_arrow.png").withScale(2));
+  arrowView_->setImage(UIImage_Util::retinaImage(CMLoadingArtwork::image("Common", "yrk_logo_arrow.png")));
   arrowView_->setContentMode(ui::ContentMode::Left);
   arrowView_->setClipsToBounds(true);
   addSubview(arrowView_);

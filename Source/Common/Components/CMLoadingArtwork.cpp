@@ -7,6 +7,7 @@
 #include "Foundation/Bundle.h"
 #include "Foundation/FileSystem.h"
 #include "Graphics/Context.h"
+#include "UIImage+Util.h"
 
 namespace yrk::CMLoadingArtwork {
 
@@ -118,7 +119,10 @@ std::string imageFolder(const std::string& folder) {
 }
 
 gfx::Image image(const std::string& folder, const std::string& name) {
-  gfx::Image found = CommonDrawFunc::retinaImageNamed(name, imageFolder(folder));
+  // The strips' own pictures come through the image helper set, the status views' through the
+  // drawing helpers, as scale-2 pictures.
+  gfx::Image found = folder == "Common" ? UIImage_Util::imageNamedBundle(name, imageFolder(folder))
+                                        : CommonDrawFunc::retinaImageNamed(name, imageFolder(folder));
   return found.isNull() ? loading_artwork_detail::drawn(name) : found;
 }
 

@@ -1,12 +1,12 @@
 #include "CommonDrawFunc.h"
 
-#include "Foundation/FileSystem.h"
+#include "UIImage+Util.h"
 
 namespace yrk {
 
 gfx::Image CommonDrawFunc::retinaImageNamed(const std::string& fileName, const std::string& bundlePath) {
-  if (fileName.empty()) return {};
-  return gfx::Image::fromFile(fnd::fs::joinPath(bundlePath, fileName), 2);
+  if (fileName.empty() || bundlePath.empty()) return {};
+  return UIImage_Util::retinaImageNamed(fileName, bundlePath);
 }
 
 }  // namespace yrk

@@ -381,14 +381,15 @@ TEST_F(MarketChannelPeerTest, UnansweredAndGarbledRequestsTimeOutOnce) {
   EXPECT_EQ(answers[0].flag, 2u);
   EXPECT_EQ(recorder->waitFailMore(1), 1);  // one time-out of an ordinary interface is enough
 
+  // The garbage announces a packet of about 2 GiB: the channel drops the connection at once
+  // (before any time-out, the clock stands still) and answers the request waiting on it.
   server.setStopAnswering(false);
   server.setAnswerGarbage(true);
   const std::string garbled = send(YRKMarketDataInterface::makeRequestServerSpecialInfo(1, true));
   ASSERT_TRUE(server.waitForReceived(2986, 1, 10));
-  clock->advance(7.0);
   answers = recorder->waitAnswers(garbled, 1);
   ASSERT_EQ(answers.size(), 1u);
-  EXPECT_EQ(answers[0].flag, 2u);
+  EXPECT_EQ(answers[0].flag, 10u);
   clock->advance(30.0);
   fnd::RunLoop::main().runUntilIdle(5.0);
   // Past every time-out and with the main loop drained, a second answer would be here by now.

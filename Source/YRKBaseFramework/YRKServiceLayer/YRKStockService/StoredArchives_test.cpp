@@ -4,6 +4,7 @@
 // a file of the application would be read, and check that what this version writes for the same
 // state is the same archive, so a renamed, dropped or retyped key fails here.
 
+#include "TestSupport/SourcePath.h"
 #include "AdMarquAdvSubItem.h"
 #include "WMDAdvertiseInfoMarqu.h"
 #include "WebReplyParsersTestSupport.h"
@@ -29,7 +30,7 @@ namespace stored_archives_test {
 using fnd::Value;
 
 std::string storedPath(const std::string& name) {
-  return (std::filesystem::path(__FILE__).parent_path() / "testdata" / "archives" / name).string();
+  return (quillon::test::sourceFolderOf(__FILE__) / "testdata" / "archives" / name).string();
 }
 
 // The stored archive as a property-list value (what a file of the application holds).

@@ -202,8 +202,9 @@ TEST_F(WebReplyTest, AdvertisementPushContentErrors) {
       {"[1, 2", WMDAdvertiseInfoWbSock::kJsonErrorDomain, WMDAdvertiseInfoWbSock::kJsonErrorCode},
       {"<html>", WMDAdvertiseInfoWbSock::kJsonErrorDomain, WMDAdvertiseInfoWbSock::kJsonErrorCode},
       {"{}", WMDAdvertiseInfoWbSock::kErrorDomain, WMDAdvertiseInfoWbSock::kErrorWrongType},
-      {"\"text\"", WMDAdvertiseInfoWbSock::kErrorDomain, WMDAdvertiseInfoWbSock::kErrorWrongType},
-      {"42", WMDAdvertiseInfoWbSock::kErrorDomain, WMDAdvertiseInfoWbSock::kErrorWrongType},
+      // A bare string or number is no JSON document to the reader (no fragments), as on the phone.
+      {"\"text\"", WMDAdvertiseInfoWbSock::kJsonErrorDomain, WMDAdvertiseInfoWbSock::kJsonErrorCode},
+      {"42", WMDAdvertiseInfoWbSock::kJsonErrorDomain, WMDAdvertiseInfoWbSock::kJsonErrorCode},
       {"[]", nullptr, 0},
   };
   for (const Case& c : cases) {

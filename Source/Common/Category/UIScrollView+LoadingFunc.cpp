@@ -6,6 +6,7 @@
 #include "Foundation/DateFormatter.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/RunLoop.h"
+#include "UIView+Util.h"
 
 namespace yrk::UIScrollView_LoadingFunc {
 
@@ -44,21 +45,11 @@ std::shared_ptr<T> stripOf(ui::ScrollView& view, const char* key, const gfx::Rec
 
 std::weak_ptr<ui::ScrollView> weakOf(ui::ScrollView& view) { return view.sharedAs<ui::ScrollView>(); }
 
-double referenceWidth(ui::ScrollView& view) { return fView(view)->bounds().width(); }
+double referenceWidth(ui::ScrollView& view) { return UIView_Util::sizeWidth(*fView(view)); }
 
 double referenceOffsetX(ui::ScrollView& view) {
   auto reference = fView(view);
   return reference->bounds().origin.x;  // a scroll view's content offset is its bounds origin
-}
-
-void placeX(const std::shared_ptr<ui::View>& strip, double x) {
-  gfx::Rect f = strip->frame();
-  if (f.x() != x) strip->setFrame({x, f.y(), f.width(), f.height()});
-}
-
-void setY(const std::shared_ptr<ui::View>& strip, double y) {
-  gfx::Rect f = strip->frame();
-  strip->setFrame({f.x(), y, f.width(), f.height()});
 }
 
 // The pull rule: under the threshold normal, past it armed, exactly at it unchanged.
@@ -262,29 +253,29 @@ void loadingScrollViewDidScroll(ui::ScrollView& view) {
   if (auto strip = yrkPullToRefreshView(view)) {
     if (strip->currentState() != CMLoadingViewBase::kStateLoading)
       detail::applyPullRule(y, ofs, [&](int32_t s) { strip->setCurrentState(s); });
-    detail::placeX(strip, x);
+    UIView_Util::setOriginX(*strip, x);
     auto adver = adverView(view);
     strip->yrkPTRViewHandleScroll(view, adver ? adver->frame().height() : 0);
   }
   if (auto strip = pullToRefreshView(view)) {
     if (strip->currentState() != CMLoadingViewBase::kStateLoading)
       detail::applyPullRule(y, ofs, [&](int32_t s) { strip->setCurrentState(s); });
-    detail::placeX(strip, x);
+    UIView_Util::setOriginX(*strip, x);
   }
   if (auto strip = pullToAnimatieView(view)) {
     strip->animatieLoadingViewWithContentOffset(y);
     if (strip->state() != CMLoadingViewBase::kStateLoading)
       detail::applyPullRule(y, ofs, [&](int32_t s) { strip->setState(s); });
-    detail::placeX(strip, x);
+    UIView_Util::setOriginX(*strip, x);
   }
   if (auto strip = upToLoadingView(view)) {
     if (strip->currentState() != CMLoadingViewBase::kStateLoading) {
       const double bottom = std::max(view.contentSize().height, view.frame().height());
       const double limit = float(bottom - view.frame().height());
       if (y >= limit) strip->setCurrentState(std::fabs(y - limit) < kStripHeight ? 0 : 1);
-      detail::setY(strip, bottom);
+      UIView_Util::setOriginY(*strip, bottom);
     }
-    detail::placeX(strip, x);
+    UIView_Util::setOriginX(*strip, x);
   }
   if (auto adver = adverView(view); adver && adver->hasContent()) adver->changeUpPullWithContentOffsetY(y);
 }
@@ -460,7 +451,7 @@ void endLoading(ui::ScrollView& view) {
     detail::closeStrip<CMUpToLoadingView>(
         *v, strip, kAnimationDuration, [](ui::ScrollView& sv) { detail::setBottomInset(sv, 0); },
         [](ui::ScrollView& sv, CMUpToLoadingView& s) {
-          detail::setY(s.sharedAs<ui::View>(), sv.contentSize().height);
+          UIView_Util::setOriginY(s, sv.contentSize().height);
           s.labelSubTitle()->setText(refreshTimeText());
           s.setCurrentState(CMLoadingViewBase::kStateNormal);
         });

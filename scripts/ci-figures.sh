@@ -4,7 +4,8 @@
 # (user + sys of every process) and the peak memory of its largest process.
 #   scripts/ci-figures.sh [JOBS] [cold|warm]     (defaults: 2 cold)
 # cold: an empty compiler cache of its own; warm: the machine's cache (filled by an earlier run of
-# the CI flavour in any folder).
+# the CI flavour in any folder). QUILLON_FIGURES_FIRST_CPU picks the first core (default 0), so
+# two measurements can run side by side on separate cores.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="${1:-2}"
@@ -14,7 +15,8 @@ work="$(mktemp -d /tmp/quillon-ci-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 git clone -q "$root" "$work/main"
 if [ "$mode" = cold ]; then export CCACHE_DIR="$work/ccache"; fi
-cpus="0-$((jobs - 1))"
+first="${QUILLON_FIGURES_FIRST_CPU:-0}"
+cpus="$first-$((first + jobs - 1))"
 log="$root/ci-figures-$jobs-$mode.log"
 set +e
 ( cd "$work/main" && env CI=true QUILLON_JOBS="$jobs" /usr/bin/time -f '%e %U %S %M' -o "$work/time" \

@@ -4,12 +4,9 @@
 
 #include <cmath>
 
-#include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
 #include "JsonHttpServer.h"
-#include "UIKit/EventDispatch.h"
-#include "UIKit/UITest.h"
-#include "UIKit/Window.h"
+#include "LoadingTestSupport.h"
 
 namespace yrk {
 namespace {
@@ -29,27 +26,15 @@ double arrowAngle(const CMLoadingViewBase& strip) {
   return std::atan2(t.b, t.a);
 }
 
-class LoadingStripTest : public ::testing::Test {
+class LoadingStripTest : public test::LoadingWindowTest {
  protected:
-  void SetUp() override {
-    ui::WindowRegistry::shared().reset();
-    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 320, 200});
-    window->makeKeyAndVisible();
-  }
-  void TearDown() override {
-    window.reset();
-    ui::resetEventDispatch();
-    ui::WindowRegistry::shared().reset();
-  }
+  LoadingStripTest() : LoadingWindowTest({320, 200}) {}
   template <class T>
   std::shared_ptr<T> strip() {
     auto s = std::make_shared<T>(gfx::Rect{0, 20, 320, 50});
     window->addSubview(s);
     return s;
   }
-  fnd::ScopedVirtualClock clock;
-  ui::test::Driver driver;
-  std::shared_ptr<ui::Window> window;
 };
 
 TEST_F(LoadingStripTest, ArrowStripsShowEachStatesTextAndLook) {

@@ -4,10 +4,7 @@
 
 #include <thread>
 
-#include "Foundation/Clock.h"
-#include "UIKit/EventDispatch.h"
-#include "UIKit/UITest.h"
-#include "UIKit/Window.h"
+#include "LoadingTestSupport.h"
 
 namespace yrk {
 namespace {
@@ -40,21 +37,16 @@ class TextAdver : public CMLoadingAdverView {
   int downloads = 0;
 };
 
-class LoadingFuncTest : public ::testing::Test {
+class LoadingFuncTest : public test::LoadingWindowTest {
  protected:
   void SetUp() override {
-    ui::WindowRegistry::shared().reset();
-    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 320, 480});
-    window->makeKeyAndVisible();
+    LoadingWindowTest::SetUp();
     scroll = makeList(800);
   }
   void TearDown() override {
     CMLoadingAdverView::setFactory(nullptr);
     scroll.reset();
-    window.reset();
-    driver.runUntilIdle();
-    ui::resetEventDispatch();
-    ui::WindowRegistry::shared().reset();
+    LoadingWindowTest::TearDown();
   }
   std::shared_ptr<ui::ScrollView> makeList(double contentHeight) {
     auto s = std::make_shared<ui::ScrollView>(gfx::Rect{0, 40, 320, 400});
@@ -71,9 +63,6 @@ class LoadingFuncTest : public ::testing::Test {
   }
   double topInset() const { return scroll->contentInset().top; }
 
-  fnd::ScopedVirtualClock clock;
-  ui::test::Driver driver;
-  std::shared_ptr<ui::Window> window;
   std::shared_ptr<ForwardingPage> page = std::make_shared<ForwardingPage>();
   std::shared_ptr<ui::ScrollView> scroll;
   int handled = 0;

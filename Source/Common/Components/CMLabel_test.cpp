@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Foundation/Clock.h"
-#include "UIKit/EventDispatch.h"
-#include "UIKit/UITest.h"
-#include "UIKit/Window.h"
+#include "LoadingTestSupport.h"
 
 namespace yrk {
 namespace {
@@ -70,26 +67,17 @@ TEST(SmartLabelTest, SpacedTextAttributes) {
   EXPECT_EQ(label->getAttributedStringHeightWidthValue(240), 0);
 }
 
-class SmartViewTest : public ::testing::Test {
+class SmartViewTest : public test::LoadingWindowTest {
  protected:
+  SmartViewTest() : LoadingWindowTest({200, 200}) {}
   void SetUp() override {
-    ui::WindowRegistry::shared().reset();
-    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 200, 200});
-    window->makeKeyAndVisible();
+    LoadingWindowTest::SetUp();
     tile = std::make_shared<ui::View>(gfx::Rect{20, 20, 100, 60});
     window->addSubview(tile);
     auto content = std::make_shared<ui::Label>(gfx::Rect{0, 0, 100, 60});
     content->setUserInteractionEnabled(false);
     tile->addSubview(content);
   }
-  void TearDown() override {
-    window.reset();
-    ui::resetEventDispatch();
-    ui::WindowRegistry::shared().reset();
-  }
-  fnd::ScopedVirtualClock clock;
-  ui::test::Driver driver;
-  std::shared_ptr<ui::Window> window;
   std::shared_ptr<ui::View> tile;
 };
 

@@ -4,12 +4,9 @@
 
 #include <cmath>
 
-#include "Foundation/Clock.h"
+#include "LoadingTestSupport.h"
 #include "UIKit/Animation.h"
-#include "UIKit/EventDispatch.h"
 #include "UIKit/Layer.h"
-#include "UIKit/UITest.h"
-#include "UIKit/Window.h"
 
 namespace yrk {
 namespace {
@@ -24,22 +21,7 @@ const fnd::Bytes kRedBlueGif = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x08, 0x00, 
 
 double angleOf(const ui::View& view) { return std::atan2(view.transform().b, view.transform().a); }
 
-class StatusViewTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ui::WindowRegistry::shared().reset();
-    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 320, 480});
-    window->makeKeyAndVisible();
-  }
-  void TearDown() override {
-    window.reset();
-    ui::resetEventDispatch();
-    ui::WindowRegistry::shared().reset();
-  }
-  fnd::ScopedVirtualClock clock;
-  ui::test::Driver driver;
-  std::shared_ptr<ui::Window> window;
-};
+using StatusViewTest = test::LoadingWindowTest;
 
 TEST_F(StatusViewTest, CircleTurnsWithThePullSpinsAndFlashesTheFinishText) {
   auto view = std::make_shared<CMLoadingAnimatieView>(gfx::Rect{0, 0, 320, 50});

@@ -222,6 +222,27 @@ TEST_F(AsyncImageViewTest, CropKeepsTheMiddleInTheViewsProportions) {
   EXPECT_EQ(img.colorAt(29, 15), gfx::Color::fromRGB(0, 255, 0));
 }
 
+TEST_F(AsyncImageViewTest, LocalPicturesAndAnEmptyUrl) {
+  const gfx::Image red = gfx::Image::solidColor(gfx::Color::red(), {20, 10});
+  view->loadImage(red);
+  EXPECT_EQ(view->imgV()->frame(), (gfx::Rect{20, 25, 20, 10})) << "own size, centred, not cropped";
+  const auto bytes = red.pngData();
+  view->loadImageData(fnd::Bytes(bytes.begin(), bytes.end()));
+  EXPECT_EQ(view->imgV()->frame(), view->bounds());
+  EXPECT_EQ(imageViewCount(), 1u);
+  const std::string path = fnd::fs::joinPath(fnd::Sandbox::tmp(), "wide.png");
+  const auto wide = striped(90, 30);
+  ASSERT_TRUE(fnd::fs::writeAtomically(path, wide));
+  view->loadLocalImgWithPath(path);
+  EXPECT_EQ(view->getImage().size(), (gfx::Size{30, 30})) << "always cropped to the view";
+  EXPECT_EQ(view->imgV()->frame(), view->bounds());
+
+  view->loadImageFromURL("", "x.png", "NewsImg");
+  EXPECT_TRUE(view->imgV()->isHidden());
+  EXPECT_FALSE(view->actV()->isAnimating());
+  EXPECT_FALSE(view->isLoading());
+}
+
 TEST_F(AsyncImageViewTest, WebImageCacheNamesFilesByDigestAndStaysWithinItsBudget) {
   server.setImage("/w1.png", png(gfx::Color::red(), 4, 4, 3000), "image/png");
   gfx::Image got;

@@ -27,7 +27,8 @@ run_one() {  # source path -> runs its target, output in the build folder
   seeds="$root/$(dirname "$s")/testdata/fuzz/${name%_fuzz}"
   work="$(mktemp -d)"
   [ -d "$seeds" ] && cp -r "$seeds"/. "$work"/
-  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 "$work" \
+  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
+    -artifact_prefix="$build/$name-" "$work" \
     >"$build/$name.log" 2>&1 || rc=$?
   rm -rf "$work"
   if [ $rc -ne 0 ]; then

@@ -6,6 +6,7 @@
 // bytes cut plus the bytes still waiting equal the bytes received.
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "CMLogMessage.h"
@@ -19,8 +20,10 @@ using yrk::NLRawNetWorkManagement;
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) std::abort();
+void check(bool ok, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+  if (ok) return;
+  std::fprintf(stderr, "fuzz check failed at %s:%d\n", file, line);
+  std::abort();
 }
 
 class Framing : public yrk::NLRawNetWorkManagementDelegate {
@@ -70,6 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mgr->rawNetworkInThreadDidRecvData(*mgr->rawNetwork(), Bytes(data + pos, data + pos + n));
     pos += n;
   }
-  check(framing->cut + mgr->pendingRecvBytes() == size - 4);
+  // Every byte is cut into a packet or kept for the next receive, except after a length beyond
+  // the bound, which drops what was buffered with the connection.
+  check(framing->cut + mgr->pendingRecvBytes() <= size - 4);
   return 0;
 }

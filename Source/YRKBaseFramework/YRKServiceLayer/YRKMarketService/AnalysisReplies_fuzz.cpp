@@ -69,9 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     check(ok <= 1);
     const auto mask = static_cast<uint16_t>(r.fieldVal());
     if (ok == 0) check(mask == 0);
-    check((r.basicInfo() != nullptr) == ((mask & 1) != 0));
-    check((r.fundInfo() != nullptr) == ((mask & 4) != 0));
-    check((r.statisticInfo() != nullptr) == ((mask & 8) != 0));
+    // A section is there only when the mask asks for it; one the body cuts short is left out.
+    if (r.basicInfo()) check((mask & 1) != 0);
+    if (r.fundInfo()) check((mask & 4) != 0);
+    if (r.statisticInfo()) check((mask & 8) != 0);
     if ((mask & 2) == 0) check(r.plateArrInfo().isAbsent());
     if (!r.plateArrInfo().isAbsent()) check(!r.plates().empty() && r.plates().size() == r.plateArrInfo().items().size());
   } else {

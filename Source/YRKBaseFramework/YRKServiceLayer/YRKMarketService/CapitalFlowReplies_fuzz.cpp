@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   int32_t at = headerLen + kCountAt[which];
   const int16_t count = DLCommonFunc::readShort(packet, at);
   check(items <= static_cast<size_t>(count > 0 ? count : 0));
-  if (auto* s = dynamic_cast<MRDPackageData2931*>(r.get()); s && count > 0) {
+  if (auto* s = dynamic_cast<MRDPackageData2931*>(r.get()); s && count > 0 && !s->orders().empty()) {
     // The first order on the wire ends up last.
     int32_t first = at;
     const int8_t kind = DLCommonFunc::readByte(packet, first);

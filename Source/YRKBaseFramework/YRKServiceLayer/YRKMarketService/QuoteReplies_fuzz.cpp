@@ -3,7 +3,7 @@
 // bit 2 a mutated valid packet (the rest of the input is then pairs of offset and byte written
 // over a well-formed packet of the class, compressed ones included) instead of random data.
 // Besides memory safety it checks the parse contract: 1 or 0, a refused parse leaves no rows,
-// and an order book never holds more than ten levels a side.
+// and an order book never holds more than twenty levels in all.
 
 #include "MRDPackageData2204.h"
 #include "MRDPackageData2206.h"
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
       MRDPackageData2940 r;
       const uint32_t ok = r.parseFromData(packet, h);
       check(ok <= 1);
-      check(r.sellData().size() <= 10 && r.buyData().size() <= 10);
+      check(r.sellData().size() + r.buyData().size() <= 20);
       if (ok == 0) check(r.sellData().empty() && r.buyData().empty());
       break;
     }

@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
@@ -123,9 +124,11 @@ class ReplyPeer {
 
 namespace yrk::fuzz {
 
-// A broken invariant stops the fuzzer with the input that broke it.
-inline void check(bool ok) {
-  if (!ok) std::abort();
+// A broken invariant stops the fuzzer with the input that broke it, naming the check.
+inline void check(bool ok, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+  if (ok) return;
+  std::fprintf(stderr, "fuzz check failed at %s:%d\n", file, line);
+  std::abort();
 }
 
 struct ReplyInput {

@@ -1,5 +1,7 @@
 #include "CMLogCrashHandler.h"
 
+#include "CivilDate.h"
+
 #include <cxxabi.h>
 #include <link.h>
 #include <execinfo.h>
@@ -264,16 +266,11 @@ void civilTime(long long seconds, long offset, char full[20]) {
     rem += 86400;
     --days;
   }
-  // Days since 1970-01-01 to a Gregorian date.
-  days += 719468;
-  const long long era = (days >= 0 ? days : days - 146096) / 146097;
-  const long long doe = days - era * 146097;
-  const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const long long mp = (5 * doy + 2) / 153;
-  const long long d = doy - (153 * mp + 2) / 5 + 1;
-  const long long m = mp < 10 ? mp + 3 : mp - 9;
-  const long long y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+  // Plain arithmetic, safe inside a signal handler.
+  const civil::Date date = civil::civilFromDays(days);
+  const long long y = date.year;
+  const long long m = date.month;
+  const long long d = date.day;
   char* p = full;
   p = putNumber(p, static_cast<long>(y), 4);
   *p++ = '-';

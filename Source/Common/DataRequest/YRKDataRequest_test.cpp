@@ -392,7 +392,9 @@ TEST_F(YRKSocketDataRequestPeerTest, AStalledServerEndsInTheTransportsTimeOutTex
   Calls calls;
   request->sendRequestCompletionSuccessFailure(uiTextRequest(), nullptr, calls.success(), calls.failure());
   ASSERT_TRUE(market.waitForReceived(2954, 1, 5.0));
-  clock->clock().advance(7.0);
+  // The request's time-out is armed on the channel's queue, which may run after the server has
+  // read the request: step the clock until the failure comes rather than jumping once.
+  for (int step = 0; step < 40 && !calls.all.waitForCount(1, 0.05); ++step) clock->clock().advance(1.0);
   ASSERT_TRUE(calls.all.waitForCount(1));
   ASSERT_EQ(calls.kinds(), std::vector<std::string>{"failure"});
   EXPECT_EQ(calls.value(0), fnd::Value("网络数据请求超时超时"));

@@ -375,8 +375,12 @@ TEST_F(MarketChannelPeerTest, UnansweredAndGarbledRequestsTimeOutOnce) {
   server.setStopAnswering(true);
   const std::string silent = send(YRKMarketDataInterface::makeRequestInfoMinTime("A", 0, 0, true));
   ASSERT_TRUE(server.waitForReceived(2957, 1, 10));
-  clock->advance(7.0);
-  auto answers = recorder->waitAnswers(silent, 1);
+  // The time-out is armed on the channel's queue, which may run after the server has read the
+  // request: step the clock until the answer comes rather than jumping once.
+  std::vector<Answer> answers;
+  for (int step = 0; step < 40 && (answers = recorder->waitAnswers(silent, 1, 0.05)).empty(); ++step)
+    clock->advance(1.0);
+  answers = recorder->waitAnswers(silent, 1);
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0].flag, 2u);
   EXPECT_EQ(recorder->waitFailMore(1), 1);  // one time-out of an ordinary interface is enough

@@ -15,9 +15,74 @@
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKUIThemeManger.h"
+#include "testing/PageGallery.h"
 
 namespace yrk {
 namespace {
+
+// The page: three aligned labels, a spaced label, the strips in their states, the circle strip,
+// the load-more row and the error view.
+ui::ViewPtr loadingViewsPage(const gfx::Rect& bounds) {
+  auto pageView = std::make_shared<ui::View>(bounds);
+  ThemeAddition::setThemeBackgroundColor(pageView, 19);
+
+  const char* names[] = {"顶端对齐", "居中对齐", "底端对齐"};
+  for (int i = 0; i < 3; ++i) {
+    auto label = std::make_shared<CMLabel>(gfx::Rect{10 + 102.0 * i, 10, 96, 56});
+    label->setText(names[i]);
+    label->setFont(gfx::Font::systemFont(13));
+    label->setTextAlignment(gfx::TextAlignment::Center);
+    label->setVerticalAlignment(i);
+    label->layer()->setBorderWidth(1);
+    ThemeAddition::setThemeBorderColor(label->layer(), 350);
+    ThemeAddition::setThemeTextColor(label, 12);
+    pageView->addSubview(label);
+  }
+  auto spaced = std::make_shared<SmartLabel>(gfx::Rect{10, 74, 300, 90});
+  spaced->setFont(gfx::Font::systemFont(13));
+  ThemeAddition::setThemeTextColor(spaced, 12);
+  spaced->setCharacterSpacing(2);
+  spaced->setText("沪深两市今日震荡走高，成交额较上一交易日放大。\r\n北向资金全天净流入。");
+  pageView->addSubview(spaced);
+
+  double y = 170;
+  auto add = [&](const std::shared_ptr<ui::View>& v) {
+    v->setFrame({0, y, 320, 50});
+    pageView->addSubview(v);
+    y += 54;
+  };
+  auto pullNormal = std::make_shared<CMPullToRefreshView>(gfx::Rect{0, 0, 320, 50});
+  add(pullNormal);
+  auto pullArmed = std::make_shared<CMPullToRefreshView>(gfx::Rect{0, 0, 320, 50});
+  add(pullArmed);
+  pullArmed->setCurrentState(1);
+  auto moreLoading = std::make_shared<CMUpToLoadingView>(gfx::Rect{0, 0, 320, 50});
+  add(moreLoading);
+  moreLoading->setCurrentState(2);
+  moreLoading->labelSubTitle()->setText("上次刷新：01-01 08:00");
+  auto logo = std::make_shared<YRKPullToRefreshView>(gfx::Rect{0, 0, 320, 50});
+  add(logo);
+  logo->setLabelTitleText("下拉刷新，行情早知道", 0);
+  logo->setCurrentState(0);
+  logo->logoView()->setProgress(0.6f);
+  auto circle = std::make_shared<CMLoadingAnimatieView>(gfx::Rect{0, 0, 320, 50});
+  circle->setBackgroundColor(gfx::Color::fromRGB(60, 60, 60));
+  add(circle);
+  circle->animatieLoadingViewWithContentOffset(-80);
+
+  auto cell = std::make_shared<CMPullMoreCell>(ui::TableViewCellStyle::Default, "more");
+  cell->setFrame({0, y, 320, 40});
+  cell->setMoreLabelFrame({0, 0, 320, 40});
+  cell->setMoreText("点击加载更多");
+  pageView->addSubview(cell);
+  y += 44;
+
+  auto error = std::make_shared<ErrorView>(gfx::Rect{0, y - 190, 320, 290});
+  error->setTipText("网络不给力，请稍后重试");
+  error->setUserInteractionEnabled(false);
+  pageView->addSubview(error);
+  return pageView;
+}
 
 class LoadingGalleryTest : public ::testing::Test {
  protected:
@@ -33,70 +98,10 @@ class LoadingGalleryTest : public ::testing::Test {
     YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(1);
   }
 
-  // The page: three aligned labels, a spaced label, the strips in their states, the circle strip,
-  // the load-more row and the error view.
   void buildPage() {
     window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 320, 700});
     window->makeKeyAndVisible();
-    auto pageView = std::make_shared<ui::View>(window->bounds());
-    ThemeAddition::setThemeBackgroundColor(pageView, 19);
-    window->addSubview(pageView);
-
-    const char* names[] = {"顶端对齐", "居中对齐", "底端对齐"};
-    for (int i = 0; i < 3; ++i) {
-      auto label = std::make_shared<CMLabel>(gfx::Rect{10 + 102.0 * i, 10, 96, 56});
-      label->setText(names[i]);
-      label->setFont(gfx::Font::systemFont(13));
-      label->setTextAlignment(gfx::TextAlignment::Center);
-      label->setVerticalAlignment(i);
-      label->layer()->setBorderWidth(1);
-      ThemeAddition::setThemeBorderColor(label->layer(), 350);
-      ThemeAddition::setThemeTextColor(label, 12);
-      pageView->addSubview(label);
-    }
-    auto spaced = std::make_shared<SmartLabel>(gfx::Rect{10, 74, 300, 90});
-    spaced->setFont(gfx::Font::systemFont(13));
-    ThemeAddition::setThemeTextColor(spaced, 12);
-    spaced->setCharacterSpacing(2);
-    spaced->setText("沪深两市今日震荡走高，成交额较上一交易日放大。\r\n北向资金全天净流入。");
-    pageView->addSubview(spaced);
-
-    double y = 170;
-    auto add = [&](const std::shared_ptr<ui::View>& v) {
-      v->setFrame({0, y, 320, 50});
-      pageView->addSubview(v);
-      y += 54;
-    };
-    auto pullNormal = std::make_shared<CMPullToRefreshView>(gfx::Rect{0, 0, 320, 50});
-    add(pullNormal);
-    auto pullArmed = std::make_shared<CMPullToRefreshView>(gfx::Rect{0, 0, 320, 50});
-    add(pullArmed);
-    pullArmed->setCurrentState(1);
-    auto moreLoading = std::make_shared<CMUpToLoadingView>(gfx::Rect{0, 0, 320, 50});
-    add(moreLoading);
-    moreLoading->setCurrentState(2);
-    moreLoading->labelSubTitle()->setText("上次刷新：01-01 08:00");
-    auto logo = std::make_shared<YRKPullToRefreshView>(gfx::Rect{0, 0, 320, 50});
-    add(logo);
-    logo->setLabelTitleText("下拉刷新，行情早知道", 0);
-    logo->setCurrentState(0);
-    logo->logoView()->setProgress(0.6f);
-    auto circle = std::make_shared<CMLoadingAnimatieView>(gfx::Rect{0, 0, 320, 50});
-    circle->setBackgroundColor(gfx::Color::fromRGB(60, 60, 60));
-    add(circle);
-    circle->animatieLoadingViewWithContentOffset(-80);
-
-    auto cell = std::make_shared<CMPullMoreCell>(ui::TableViewCellStyle::Default, "more");
-    cell->setFrame({0, y, 320, 40});
-    cell->setMoreLabelFrame({0, 0, 320, 40});
-    cell->setMoreText("点击加载更多");
-    pageView->addSubview(cell);
-    y += 44;
-
-    auto error = std::make_shared<ErrorView>(gfx::Rect{0, y - 190, 320, 290});
-    error->setTipText("网络不给力，请稍后重试");
-    error->setUserInteractionEnabled(false);
-    pageView->addSubview(error);
+    window->addSubview(loadingViewsPage(window->bounds()));
     driver.advance(0.3);  // the armed arrow finishes its turn
   }
 
@@ -176,3 +181,7 @@ TEST_F(LoadingGalleryTest, AListRefreshingAfterAPullInBothThemes) {
 
 }  // namespace
 }  // namespace yrk
+
+// The labels, strips and status views join the page gallery as one page.
+QUILLON_GALLERY_PAGE_SIZED(Loading, LabelsStripsAndStatusViews, 320, 700,
+                           quillon::gallery::galleryViewPage(yrk::loadingViewsPage));

@@ -3,7 +3,7 @@
 #   QUILLON_FLAVOUR=plain (default)  g++, RelWithDebInfo, into build/
 #   QUILLON_FLAVOUR=ci               clang, AddressSanitizer + UBSan, libraries instrumented for
 #                                    fuzzing, unity batches and precompiled headers, no debug
-#                                    information, assertions on; into build-ci/
+#                                    information, assertions on, linked by lld; into build-ci/
 #   QUILLON_BUILD_DIR overrides the folder, QUILLON_JOBS the number of parallel jobs.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,7 +15,7 @@ case "$flavour" in
   ci)
     build="${QUILLON_BUILD_DIR:-$root/build-ci}"
     export CC=clang CXX=clang++
-    args=(-DCMAKE_BUILD_TYPE=Ci -DQUILLON_SANITIZE=ON -DQUILLON_FUZZ=ON -DQUILLON_UNITY=ON -DQUILLON_PCH=ON
+    args=(-DCMAKE_BUILD_TYPE=Ci -DQUILLON_SANITIZE=ON -DQUILLON_FUZZ=ON -DQUILLON_UNITY=ON -DQUILLON_PCH=ON -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
           -DQUILLON_BENCHMARKS=ON) ;;
   *)
     echo "build: unknown QUILLON_FLAVOUR '$flavour' (plain or ci)" >&2; exit 2 ;;

@@ -36,25 +36,6 @@ function(quillon_pch target)
   target_precompile_headers(${target} PRIVATE ${QUILLON_PCH_HEADERS} ${ARGN})
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
-    # A .pch holds the absolute paths of its build folder, so ccache would never match the files
-    # compiled with it in a checkout elsewhere. ccache hashes a checksum file beside the .pch
-    # instead (CCACHE_PCH_EXTERNAL_CHECKSUM): it names what the .pch is made of -- the compiler,
-    # the flags, the headers and the installed versions of those headers -- and nothing of the
-    # folder.
-    set(stamps)
-    foreach(h IN ITEMS ${QUILLON_PCH_HEADERS} ${ARGN})
-      string(REGEX REPLACE "^<(.*)>$" "\\1" name "${h}")
-      find_file(_quillon_pch_path_${name} NAMES ${name} PATHS ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES} NO_DEFAULT_PATH)
-      if(_quillon_pch_path_${name})
-        file(TIMESTAMP "${_quillon_pch_path_${name}}" stamp "%s")
-        list(APPEND stamps "${name}@${stamp}")
-      else()
-        list(APPEND stamps "${name}")
-      endif()
-    endforeach()
-    string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
-    string(SHA256 sum "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}} ${stamps}")
-    file(GENERATE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum" CONTENT "${sum}\n")
   endif()
 endfunction()
 

@@ -1,0 +1,117 @@
+#include "NotificationWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "LoadingTestSupport.h"
+#include "UIKit/Screen.h"
+
+namespace yrk {
+namespace {
+
+class NotificationWindowTest : public test::LoadingWindowTest {
+ protected:
+  NotificationWindowTest() : test::LoadingWindowTest({375, 667}) {}
+  void SetUp() override {
+    ui::Screen::setMetrics({375, 667}, 2);
+    test::LoadingWindowTest::SetUp();
+    strip = std::make_shared<FloatNotificationWindow>();
+  }
+  void TearDown() override {
+    strip.reset();
+    ui::Screen::main().setOrientation(ui::DeviceOrientation::Portrait);
+    test::LoadingWindowTest::TearDown();
+  }
+  std::shared_ptr<FloatNotificationWindow> strip;
+};
+
+// Frames of a turned strip carry the rounding of the turn.
+bool near(const gfx::Rect& a, const gfx::Rect& b) {
+  return std::abs(a.x() - b.x()) < 1e-6 && std::abs(a.y() - b.y()) < 1e-6 && std::abs(a.width() - b.width()) < 1e-6 &&
+         std::abs(a.height() - b.height()) < 1e-6;
+}
+
+struct ClickRecorder : FloatNotificationWindowOperation, StatusBarWindowDelegate {
+  std::vector<fnd::Value> clicks;
+  int statusBarClicks = 0;
+  void floatNotificationWindowClick(FloatNotificationWindow&, const fnd::Value& info) override { clicks.push_back(info); }
+  void statusBarWindowClick(StatusBarWindow&) override { ++statusBarClicks; }
+};
+
+TEST_F(NotificationWindowTest, StripSlidesAlongTheStatusBarAndHidesFiveSecondsAfterTheLastText) {
+  strip->showFloatAlertView(std::nullopt, true);
+  strip->showFloatAlertView("ignored", false);
+  EXPECT_TRUE(strip->isHidden());
+  EXPECT_FALSE(strip->tipInfo());
+
+  strip->showFloatAlertView("沪指收涨\n成交放量", true);
+  EXPECT_EQ(*strip->tipInfo(), "沪指收涨 成交放量");
+  EXPECT_FALSE(strip->isHidden());
+  EXPECT_TRUE(strip->isShow());
+  EXPECT_GT(strip->windowLevel(), window->windowLevel());
+  EXPECT_EQ(strip->presentationFrame(), (gfx::Rect{0, -30, 375, 30})) << "it starts just above the screen";
+  driver.advance(0.6);
+  EXPECT_EQ(strip->frame(), (gfx::Rect{0, 0, 375, 30}));
+
+  driver.advance(3);
+  strip->showFloatAlertView("第二条", true);  // 3.6 s in: the 5 s start again
+  EXPECT_EQ(strip->frame(), (gfx::Rect{0, 0, 375, 30})) << "shown again without the slide-in";
+  driver.advance(4.9);
+  EXPECT_TRUE(strip->isShow());
+  driver.advance(0.2);
+  EXPECT_FALSE(strip->isShow());
+  driver.advance(0.6);
+  EXPECT_TRUE(strip->isHidden());
+  EXPECT_EQ(strip->frame(), (gfx::Rect{0, -30, 375, 30}));
+}
+
+TEST_F(NotificationWindowTest, TapHidesAtOnceAndReportsTheOwnersInformation) {
+  auto recorder = std::make_shared<ClickRecorder>();
+  strip->setNotifDelegate(recorder);
+  strip->setUserInfo(fnd::Value::dictionary({{"msgId", fnd::Value(int64_t(42))}}));
+  strip->showFloatAlertView("新消息", true);
+  driver.advance(0.6);
+  ASSERT_TRUE(driver.tap(*strip));
+  EXPECT_TRUE(strip->isHidden());
+  EXPECT_FALSE(strip->isShow());
+  ASSERT_EQ(recorder->clicks.size(), 1u);
+  EXPECT_EQ(recorder->clicks[0]["msgId"].intValue(), 42);
+  driver.advance(10);
+  EXPECT_EQ(recorder->clicks.size(), 1u);
+}
+
+TEST_F(NotificationWindowTest, StripFollowsTheStatusBarEdge) {
+  struct Case {
+    ui::DeviceOrientation orientation;
+    gfx::Rect start, end;
+  };
+  for (const Case& c : {Case{ui::DeviceOrientation::PortraitUpsideDown, {0, 667, 375, 30}, {0, 637, 375, 30}},
+                        Case{ui::DeviceOrientation::LandscapeLeft, {375, 0, 30, 667}, {345, 0, 30, 667}},
+                        Case{ui::DeviceOrientation::LandscapeRight, {-30, 0, 30, 667}, {0, 0, 30, 667}}}) {
+    ui::Screen::main().setOrientation(c.orientation);
+    auto s = std::make_shared<FloatNotificationWindow>();
+    s->showFloatAlertView("横屏", true);
+    EXPECT_TRUE(near(s->presentationFrame(), c.start)) << int(c.orientation);
+    driver.advance(0.6);
+    EXPECT_TRUE(near(s->frame(), c.end)) << int(c.orientation);
+    s->hiddenFloatAlertView(false);
+  }
+}
+
+TEST_F(NotificationWindowTest, StatusBarWindowReportsRecognisedTaps) {
+  auto recorder = std::make_shared<ClickRecorder>();
+  auto bar = StatusBarWindow::statusBarWindow();
+  bar->setStatusBarDelegate(recorder);
+  EXPECT_EQ(bar->frame(), (gfx::Rect{0, 0, 375, 20}));
+  EXPECT_FALSE(bar->isHidden());
+  EXPECT_FALSE(bar->isKeyWindow());
+  driver.drag(*bar, 60, 0);
+  EXPECT_EQ(recorder->statusBarClicks, 0) << "a drag is no tap";
+  ASSERT_TRUE(driver.tap(*bar));
+  driver.runUntilIdle();
+  EXPECT_EQ(recorder->statusBarClicks, 1);
+}
+
+}  // namespace
+}  // namespace yrk

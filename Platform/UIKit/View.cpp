@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "Foundation/Dispatch.h"
+#include "Foundation/KeyValueObserving.h"
 #include "Graphics/Context.h"
 #include "UIKit/Base.h"
+#include "UIKit/Keyboard.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
 
@@ -56,7 +58,17 @@ ViewPtr View::self() const {
 
 // ---------------------------------------------------------------- geometry
 
-void View::setFrame(const gfx::Rect& frame) { layer_->setFrame(frame); }
+// The frame setter publishes "frame" to key-value observers (the linear layout re-lays a container
+// out when its frame is set); the look-up is skipped cheaply for views nobody observes.
+void View::setFrame(const gfx::Rect& frame) {
+  if (fnd::KeyValueObserving::observerCount(*this, "frame") == 0) {
+    layer_->setFrame(frame);
+    return;
+  }
+  const gfx::Rect old = layer_->frame();
+  layer_->setFrame(frame);
+  fnd::KeyValueObserving::didChangeValueForKey(*this, "frame", rectToValue(old), rectToValue(layer_->frame()));
+}
 void View::setBounds(const gfx::Rect& bounds) { layer_->setBounds(bounds); }
 void View::setCenter(gfx::Point center) { layer_->setPosition(center); }
 void View::setTransform(const gfx::AffineTransform& transform) { layer_->setTransform(transform); }

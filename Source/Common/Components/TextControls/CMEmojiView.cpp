@@ -6,6 +6,7 @@
 #include "CommonDrawFunc.h"
 #include "Graphics/Context.h"
 #include "Graphics/Path.h"
+#include "TextControlsArtwork.h"
 #include "UIKit/Screen.h"
 #include "YRKLTUIUtil.h"
 
@@ -24,17 +25,11 @@ std::string utf8Of(char32_t c) {
   return out;
 }
 
-gfx::Image drawn(gfx::Size size, const std::function<void(gfx::Context&)>& paint) {
-  gfx::Context ctx(size, 2);
-  paint(ctx);
-  return ctx.makeImage();
-}
-
 // The preview bubble: a rounded head over a narrower stem the width of a key.
 gfx::Image bubbleImage() {
   gfx::Image file = CommonDrawFunc::retinaImageNamed("ZoomKeyM.png", CMLoadingArtwork::imageFolder("Market"));
   if (!file.isNull()) return file;
-  return drawn({45, 70}, [](gfx::Context& ctx) {
+  return text_controls::drawnImage({45, 70}, [](gfx::Context& ctx) {
     ctx.setFillColor(gfx::Color::fromWhite(0, 0.15));
     ctx.fillPath(gfx::Path::roundedRect({1, 1, 43, 46}, 8));
     ctx.fillPath(gfx::Path::roundedRect({8, 38, 29, 31}, 5));
@@ -49,7 +44,7 @@ gfx::Image deleteImage() {
   gfx::Image file =
       CommonDrawFunc::retinaImageNamed("transaction_emoji_delete.png", CMLoadingArtwork::imageFolder("Transaction"));
   if (!file.isNull()) return file;
-  return drawn({30, 22}, [](gfx::Context& ctx) {
+  return text_controls::drawnImage({30, 22}, [](gfx::Context& ctx) {
     const gfx::Color grey = gfx::Color::fromRGB(110, 114, 122);
     ctx.setStrokeColor(grey);
     ctx.setLineWidth(1.6);
@@ -62,13 +57,7 @@ gfx::Image deleteImage() {
     ctx.lineTo(1.5, 11);
     ctx.closePath();
     ctx.strokePath();
-    ctx.setLineCap(gfx::LineCap::Round);
-    ctx.beginPath();
-    ctx.moveTo(13.5, 7);
-    ctx.lineTo(21.5, 15);
-    ctx.moveTo(21.5, 7);
-    ctx.lineTo(13.5, 15);
-    ctx.strokePath();
+    text_controls::strokeCross(ctx, {13.5, 7, 8, 8}, grey);
   });
 }
 

@@ -5,6 +5,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "Graphics/Context.h"
 #include "Graphics/TextLayout.h"
+#include "TextControlsArtwork.h"
 #include "TextControlsTheme.h"
 
 namespace yrk {
@@ -18,19 +19,11 @@ gfx::Image clearImage() {
     gfx::Image file = CommonDrawFunc::retinaImageNamed(name, folder);
     if (!file.isNull()) return file;
   }
-  gfx::Context ctx({18, 18}, 2);
-  ctx.setFillColor(gfx::Color::fromRGB(120, 124, 132));
-  ctx.fillEllipseInRect({0, 0, 18, 18});
-  ctx.setStrokeColor(gfx::Color::white());
-  ctx.setLineWidth(1.6);
-  ctx.setLineCap(gfx::LineCap::Round);
-  ctx.beginPath();
-  ctx.moveTo(6, 6);
-  ctx.lineTo(12, 12);
-  ctx.moveTo(12, 6);
-  ctx.lineTo(6, 12);
-  ctx.strokePath();
-  return ctx.makeImage();
+  return text_controls::drawnImage({18, 18}, [](gfx::Context& ctx) {
+    ctx.setFillColor(gfx::Color::fromRGB(120, 124, 132));
+    ctx.fillEllipseInRect({0, 0, 18, 18});
+    text_controls::strokeCross(ctx, {6, 6, 6, 6}, gfx::Color::white());
+  });
 }
 
 }  // namespace text_field_detail

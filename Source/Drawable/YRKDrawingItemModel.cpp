@@ -1,0 +1,64 @@
+#include "YRKDrawingItemModel.h"
+
+#include <charconv>
+
+namespace yrk {
+
+namespace drawing_item_model_detail {
+
+// The cycle after `prefix` in `key` ("MA5" -> 5); none when the key is not prefix + digits.
+std::optional<int> cycleOfKey(std::string_view key, std::string_view prefix) {
+  if (key.size() <= prefix.size() || key.substr(0, prefix.size()) != prefix) return std::nullopt;
+  const std::string_view digits = key.substr(prefix.size());
+  int cycle = 0;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), cycle);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return cycle;
+}
+
+}  // namespace drawing_item_model_detail
+
+std::vector<std::shared_ptr<YRKDrawingItemModel>> YRKDrawingItemModel::makeItems(size_t count) {
+  std::vector<std::shared_ptr<YRKDrawingItemModel>> items;
+  if (count == 0) return items;
+  std::shared_ptr<YRKDrawingItemModel[]> block(new YRKDrawingItemModel[count]);
+  items.reserve(count);
+  for (size_t i = 0; i < count; ++i) items.emplace_back(block, &block[i]);
+  return items;
+}
+
+float YRKDrawingItemModel::MAWithCycleStr(std::string_view key) const {
+  const auto cycle = drawing_item_model_detail::cycleOfKey(key, "MA");
+  return cycle ? MAWithCycle(*cycle) : 0;
+}
+
+int64_t YRKDrawingItemModel::volumeMAWithCycleStr(std::string_view key) const {
+  const auto cycle = drawing_item_model_detail::cycleOfKey(key, "VolMA");
+  return cycle ? volumeMAWithCycle(*cycle) : 0;
+}
+
+fnd::Value YRKDrawingItemModel::extendData() const {
+  fnd::Value data = fnd::Value::dictionary();
+  ma_.forEach([&](int cycle, float value) { data.set("MA" + std::to_string(cycle), fnd::Value(double(value))); });
+  volumeMA_.forEach(
+      [&](int cycle, int64_t value) { data.set("VolMA" + std::to_string(cycle), fnd::Value(value)); });
+  return data;
+}
+
+void YRKDrawingItemModel::setLinesPoint(const gfx::Point* points, int count) {
+  if (!points || count <= 0) {
+    linePoints_.clear();
+    return;
+  }
+  linePoints_.assign(points, points + count);
+}
+
+void YRKDrawingItemModel::setPolygon(const gfx::Point* points, int count) {
+  if (!points || count <= 0) {
+    polygon_.clear();
+    return;
+  }
+  polygon_.assign(points, points + count);
+}
+
+}  // namespace yrk

@@ -1,0 +1,265 @@
+#include "YRKDrawingPrimitives.h"
+
+#include <algorithm>
+#include <span>
+
+#include "NSString+Util.h"
+
+namespace yrk {
+
+namespace drawing_primitives_detail {
+
+// The area between the curve and `bottom`, as the current path.
+void addAreaUnderCurve(gfx::Context& ctx, const YRKLineItem& item, double bottom) {
+  const gfx::Point* p = item.points();
+  const int64_t n = item.count();
+  YRKAddCurvePath(ctx, p, n, item.isBezier());
+  ctx.lineTo(p[n - 1].x, bottom);
+  ctx.lineTo(p[0].x, bottom);
+  ctx.closePath();
+}
+
+// Shades the clip from the top colour at R's top to the bottom colour at its bottom.
+void drawVerticalGradient(gfx::Context& ctx, const YRKLineItem& item, const gfx::Rect& rect) {
+  if (item.colors().empty()) return;
+  ctx.drawLinearGradient(gfx::Gradient::evenlySpaced(std::span<const gfx::Color>(item.colors())),
+                         {rect.x(), rect.y()}, {rect.x(), rect.maxY()}, gfx::GradientExtend::both());
+}
+
+// Fills or strokes the current path with an optional colour; without one the path is dropped.
+void fillWith(gfx::Context& ctx, const OptionalColor& color) {
+  if (!color) return ctx.beginPath();
+  ctx.setFillColor(*color);
+  ctx.fillPath();
+}
+void strokeWith(gfx::Context& ctx, const OptionalColor& color) {
+  if (!color) return ctx.beginPath();
+  ctx.setStrokeColor(*color);
+  ctx.strokePath();
+}
+
+}  // namespace drawing_primitives_detail
+
+void YRKAddCurvePath(gfx::Context& ctx, const gfx::Point* p, int64_t n, bool isBezier) {
+  if (!p || n <= 0) return;
+  if (!isBezier) {
+    ctx.addLines(std::span<const gfx::Point>(p, size_t(n)));
+    return;
+  }
+  ctx.moveTo(p[0]);
+  for (int64_t i = 0; i + 1 < n; ++i)
+    ctx.addQuadCurve(p[i], {(p[i].x + p[i + 1].x) / 2, (p[i].y + p[i + 1].y) / 2});
+  if (n >= 2) ctx.lineTo(p[n - 1]);
+}
+
+void YRKLinesDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
+  const YRKDrawingDatas items = dataForDrawingInRect(rect);
+  if (items.empty()) return;
+  ctx.save();
+  for (YRKDrawingItem* raw : items) {
+    YRKLinesItem* item = raw->asLinesItem();
+    if (!item || item->lineCount() <= 0 || !item->linePoints()) continue;
+    ctx.setLineWidth(item->lineWidth());
+    ctx.addLines(std::span<const gfx::Point>(item->linePoints(), size_t(item->lineCount())));
+    drawing_primitives_detail::strokeWith(ctx, item->lineColor());
+  }
+  ctx.restore();
+}
+
+void YRKTextDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
+  if (!text_ || !textColor_) return;
+  ctx.save();
+  NSString_Adaptor::adaptorDrawInRect(ctx, *text_, rect, textFont_, *textColor_, gfx::LineBreakMode::WordWrap,
+                                      alignment_);
+  ctx.restore();
+}
+
+void YRKTextsDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
+  const YRKDrawingDatas items = dataForDrawingInRect(rect);
+  if (items.empty()) return;
+  ctx.save();
+  for (YRKDrawingItem* raw : items) {
+    YRKTextItem* item = raw->asTextItem();
+    if (!item || !item->textColor()) continue;
+    NSString_Adaptor::adaptorDrawCenterInRect(ctx, item->text(), item->textRect(), item->textFont(),
+                                              *item->textColor(), gfx::LineBreakMode::Clip, item->alignment());
+  }
+  ctx.restore();
+}
+
+void YRKTipDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
+  const YRKDrawingDatas items = dataForDrawingInRect(rect);
+  if (items.empty()) return;
+  ctx.save();
+  for (YRKDrawingItem* raw : items) {
+    YRKTipItem* item = raw->asTipItem();
+    if (!item) continue;
+    if (item->tipImg()) {
+      // The low-level bitmap call in the view's own coordinates, as the chart has always drawn
+      // its markers: no flip is applied.
+      ctx.drawBitmap(item->tipImg(), item->tipRect());
+      continue;
+    }
+    const CGLine line = item->tipLine();
+    ctx.moveTo(line.start);
+    ctx.lineTo(line.end);
+    drawing_primitives_detail::strokeWith(ctx, item->tipColor());
+    if (item->tipColor())
+      NSString_Adaptor::adaptorDrawInRect(ctx, item->tip(), item->tipRect(), item->tipFont(), *item->tipColor());
+  }
+  ctx.restore();
+}
+
+void YRKFillBarDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
+  const YRKDrawingDatas items = dataForDrawingInRect(rect);
+  if (items.empty()) return;
+  ctx.save();
+  for (YRKDrawingItem* raw : items) {
+    YRKBarItem* item = raw->asBarItem();
+    if (!item) continue;
+    ctx.addRect(item->barRect());
+    drawing_primitives_detail::fillWith(ctx, item->barFillColor());
+  }
+  ctx.restore();
+}
+
+void YRKBarDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
+  const YRKDrawingDatas items = dataForDrawingInRect(rect);
+  if (items.empty()) return;
+  ctx.save();
+  for (YRKDrawingItem* raw : items) {
+    YRKBarItem* item = raw->asBarItem();
+    if (!item) continue;
+    ctx.addRect(item->barRect());
+    if (item->isFill())
+      drawing_primitives_detail::fillWith(ctx, item->barFillColor());
+    else
+      drawing_primitives_detail::strokeWith(ctx, item->barFillColor());
+  }
+  ctx.restore();
+}
+
+void YRKKLineDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
+  const YRKDrawingDatas items = dataForDrawingInRect(rect);
+  if (items.empty()) return;
+  ctx.save();
+  for (YRKDrawingItem* raw : items) {
+    YRKKLineItem* item = raw->asKLineItem();
+    if (!item) continue;
+    const OptionalColor color = item->stickColor();
+    const gfx::Rect body = item->solidRect();
+    if (body.width() > 1) {
+      ctx.addRect(body);
+      // Filling consumes the body, so a filled candle is not outlined; a hollow one is stroked
+      // with its wicks.
+      if (item->isFill()) drawing_primitives_detail::fillWith(ctx, color);
+      const CGLine high = item->highLine(), low = item->lowLine();
+      ctx.moveTo(high.start);
+      ctx.lineTo(high.end);
+      ctx.moveTo(low.start);
+      ctx.lineTo(low.end);
+    } else {
+      ctx.moveTo(body.x(), body.y());
+      ctx.lineTo(body.x(), body.maxY());
+    }
+    drawing_primitives_detail::strokeWith(ctx, color);
+  }
+  ctx.restore();
+}
+
+void YRKPolygonDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
+  const YRKDrawingDatas items = dataForDrawingInRect(rect);
+  if (items.empty()) return;
+  ctx.save();
+  ctx.clipToRect(rect);
+  for (YRKDrawingItem* raw : items) {
+    YRKPolygonItem* item = raw->asPolygonItem();
+    if (!item || item->polygonCount() <= 0 || !item->polygon()) continue;
+    ctx.addLines(std::span<const gfx::Point>(item->polygon(), size_t(item->polygonCount())));
+    ctx.closePath();
+    drawing_primitives_detail::fillWith(ctx, item->polygonColor());
+  }
+  ctx.restore();
+}
+
+void YRKCurveDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
+  const YRKDrawingDatas items = dataForDrawingInRect(rect);
+  for (YRKDrawingItem* raw : items) {
+    YRKLineItem* item = raw->asLineItem();
+    if (!item) continue;
+    if (const gfx::Path* path = item->path()) {
+      ctx.save();
+      ctx.setLineWidth(item->lineWidth());
+      ctx.addPath(*path);
+      drawing_primitives_detail::strokeWith(ctx, item->color());
+      ctx.restore();
+      continue;
+    }
+    if (!item->points() || item->count() <= 0) continue;
+    ctx.save();
+    ctx.setLineWidth(lineWidth());
+    YRKAddCurvePath(ctx, item->points(), item->count(), item->isBezier());
+    drawing_primitives_detail::strokeWith(ctx, item->color());
+    if (item->enableGradient()) {
+      drawing_primitives_detail::addAreaUnderCurve(ctx, *item, rect.maxY());
+      ctx.clip();
+      drawing_primitives_detail::drawVerticalGradient(ctx, *item, rect);
+    }
+    ctx.restore();
+  }
+}
+
+void YRKGradientDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
+  const YRKDrawingDatas items = dataForDrawingInRect(rect);
+  if (items.empty()) return;
+  ctx.save();
+  for (YRKDrawingItem* raw : items) {
+    YRKLineItem* item = raw->asLineItem();
+    if (!item || item->count() <= 0 || !item->points()) continue;
+    drawing_primitives_detail::addAreaUnderCurve(ctx, *item, rect.maxY());
+    ctx.clip();
+    drawing_primitives_detail::drawVerticalGradient(ctx, *item, rect);
+  }
+  ctx.restore();
+}
+
+void YRKRectangleDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
+  if (!lineColor_) return;
+  ctx.save();
+  ctx.setStrokeColor(*lineColor_);
+  ctx.strokeRect(rect, lineWidth());
+  ctx.restore();
+}
+
+void YRKCurveItem::setPoints(const gfx::Point* points, int64_t count) {
+  if (!points || count <= 0) {
+    points_.clear();
+    count_ = 0;
+    return;
+  }
+  points_.assign(points, points + count);
+  count_ = count;
+}
+
+void YRKCurveItem::setCount(int64_t count) {
+  // The count never claims more points than the buffer holds.
+  count_ = std::clamp<int64_t>(count, 0, int64_t(points_.size()));
+}
+
+bool YRKCurveItem::resetWithFromIndex(int64_t fromIndex, int64_t toIndex) {
+  const int64_t start = std::max<int64_t>(fromIndex, beginIndex_);
+  const int64_t n = toIndex - start + 1;
+  if (n <= 0) return false;
+  start_ = start;
+  points_.resize(size_t(n));
+  count_ = n;
+  idx_ = 0;
+  return true;
+}
+
+void YRKCurveItem::appendPoint(gfx::Point point) {
+  if (idx_ >= count_) return;
+  points_[size_t(idx_++)] = point;
+}
+
+}  // namespace yrk

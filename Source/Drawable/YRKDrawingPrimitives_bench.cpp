@@ -1,7 +1,7 @@
-// One K-line frame's primitives (candles, volume bars, a curve with its gradient) painted from a
-// list of 1,000 to 100,000 items into a 750 x 400 point context at scale 2. The data source lays
-// out and answers the visible index range only, so the cost per frame must not grow with the
-// list.
+// One K-line frame's primitives (candles, volume bars, a curve, with or without the gradient under
+// it) painted from a list of 1,000 to 100,000 items into a 750 x 400 point context at scale 2.
+// The data source lays out and answers the visible index range only, so the cost per frame must
+// not grow with the list.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,7 +19,7 @@ namespace {
 // Lays out the visible items at paint time, as the chart's data strategies do.
 class VisibleItemsSource : public YRKDrawingDataSource {
  public:
-  VisibleItemsSource(size_t count, YRKDataProviderContext& context) : context_(context) {
+  VisibleItemsSource(size_t count, bool gradient, YRKDataProviderContext& context) : context_(context) {
     items_ = YRKDrawingItemModel::makeItems(count);
     for (size_t i = 0; i < count; ++i) {
       const float base = 10 + 3 * std::sin(float(i) * 0.01f);
@@ -32,7 +32,7 @@ class VisibleItemsSource : public YRKDrawingDataSource {
     }
     curve_ = std::make_shared<YRKCurveItem>();
     curve_->setColor(gfx::Color::blue());
-    curve_->setEnableGradient(true);
+    curve_->setEnableGradient(gradient);
     curve_->setColors({gfx::Color::blue(), gfx::Color::clear()});
   }
 
@@ -79,7 +79,7 @@ class VisibleItemsSource : public YRKDrawingDataSource {
 void BM_KLineFramePrimitives(benchmark::State& state) {
   const auto count = size_t(state.range(0));
   YRKDataProviderContext context;
-  auto source = std::make_shared<VisibleItemsSource>(count, context);
+  auto source = std::make_shared<VisibleItemsSource>(count, state.range(1) != 0, context);
   YRKContainer pane({0, 0, 750, 400});
   auto candles = std::make_shared<YRKKLineDrawing>(gfx::Rect{0, 0, 750, 320});
   candles->setDrawingTag(2);
@@ -103,7 +103,11 @@ void BM_KLineFramePrimitives(benchmark::State& state) {
   }
   state.counters["visible"] = double(context.toIndex() - context.fromIndex() + 1);
 }
-BENCHMARK(BM_KLineFramePrimitives)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+// Second argument: the curve shades the area under it (the time-share look) or not.
+BENCHMARK(BM_KLineFramePrimitives)
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->ArgNames({"items", "gradient"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace yrk

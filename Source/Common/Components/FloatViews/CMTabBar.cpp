@@ -146,12 +146,16 @@ void TabBarItem::layoutSubviews() { resizeSubViews(); }
 
 void TabBarItem::resizeSubViews() {
   const double t = topOffset_, w = bounds().width(), h = bounds().height();
-  if (iconView_) iconView_->removeFromSuperview();
-  iconView_.reset();
-  if (!normalIconImage_.isNull()) {
+  // The icon view is kept from pass to pass (adding a view asks for another layout pass).
+  if (normalIconImage_.isNull()) {
+    if (iconView_) iconView_->removeFromSuperview();
+    iconView_.reset();
+  } else if (!iconView_) {
     iconView_ = std::make_shared<ui::ImageView>(normalIconImage_);
     iconView_->setUserInteractionEnabled(false);
     insertSubviewAboveSubview(iconView_, coatView_.get());
+  } else {
+    iconView_->setImage(normalIconImage_);
   }
   coatView_->setImage(coatBgImage_);
   applyBackground(normalBgImage_);
@@ -175,7 +179,6 @@ void TabBarItem::resizeSubViews() {
     x += t;
   const double y = t / 2 + badgeView_->bounds().height() / 2;
   badgeView_->setCenter({std::trunc(x), std::trunc(y)});
-  bringSubviewToFront(badgeView_.get());
 }
 
 // --- CMTabBar
@@ -196,7 +199,8 @@ void CMTabBar::setTabBarItems(std::vector<std::shared_ptr<TabBarItem>> items) {
 }
 
 void CMTabBar::layoutSubviews() {
-  for (const auto& item : tabBarItems_) item->removeFromSuperview();
+  // Items stay in the bar between passes: taking them out and adding them again would ask for
+  // another pass each time, and the bar would never settle.
   const gfx::Point centre = backgroundView_->center();
   backgroundView_->setBounds({0, 0, bounds().width(), bounds().height()});
   backgroundView_->setCenter(centre);
@@ -226,7 +230,7 @@ void CMTabBar::reloadTabBarItems() {
           ui::ControlEvents::TouchDown);
       wired_.push_back(item);
     }
-    addSubview(item);
+    if (item->superview().get() != this) addSubview(item);
   }
 }
 

@@ -317,12 +317,20 @@ void CMEmojiView::build() {
   const size_t pageCount = (faces_.size() + CMPartEmojiView::kEmojiPerPage - 1) / CMPartEmojiView::kEmojiPerPage;
   scrollView_->setContentSize({double(pageCount) * page.width, 0});
 
-  pageControl_ = std::make_shared<ui::PageControl>(gfx::Rect{0, 180, page.width, 15});
+  pageControl_ = std::make_shared<SmartPageControl>(gfx::Rect{0, 180, page.width, 15});
+  pageControl_->setMargin(10);
+  pageControl_->setIndicators(7);
+  pageControl_->setCurrentIndicators(7);
   pageControl_->setBackgroundColor(gfx::Color::clear());
-  pageControl_->setPageIndicatorTintColor(gfx::Color{0.502, 0.502, 0.502});
-  pageControl_->setCurrentPageIndicatorTintColor(gfx::Color{0.2, 0.6, 1.0});
+  pageControl_->setRenderPageIndicator([](int64_t, const ui::ViewPtr& dot) {
+    dot->setBackgroundColor(gfx::Color{0.502, 0.502, 0.502});
+    dot->layer()->setCornerRadius(dot->frame().size.width / 2);
+  });
+  pageControl_->setRenderCurrentPageIndicator([](const ui::ViewPtr& marker) {
+    marker->setBackgroundColor(gfx::Color{0.2, 0.6, 1.0});
+    marker->layer()->setCornerRadius(marker->frame().size.width / 2);
+  });
   pageControl_->setNumberOfPages(int64_t(pageCount));
-  pageControl_->setCurrentPage(0);
   std::weak_ptr<Forwarder> weak = forwarder_;
   CMEmojiView* self = this;
   pageControl_->addTarget(
@@ -332,6 +340,7 @@ void CMEmojiView::build() {
       },
       ui::ControlEvents::ValueChanged);
   addSubview(pageControl_);
+  pageControl_->setCurrentPage(0);
 }
 
 void CMEmojiView::pageControlClick() {

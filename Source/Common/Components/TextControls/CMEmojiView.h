@@ -5,7 +5,8 @@
 // CMPartEmojiView pages (27 emoji in seven columns by four rows, the last cell of every page the
 // delete key) and a page control at y 180. A chosen emoji reaches the delegate (emojiSelect) as
 // the character itself, one Unicode character as text; the delete key asks it to delete one
-// character (emojiDelete). Pages are built once, at construction, from the emoji list.
+// character (emojiDelete). Pages are built once, at construction, from the emoji list. A tap on
+// a page dot scrolls to that page; a finished swipe moves the current dot.
 //
 // CMPartEmojiView, one page. Touches go through two recognisers: a long press (0.1 s) and a tap
 // that fires only when the long press fails.
@@ -35,10 +36,10 @@
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/LongPressGestureRecognizer.h"
-#include "UIKit/PageControl.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/View.h"
+#include "SmartPageControl.h"
 
 namespace yrk {
 
@@ -133,7 +134,7 @@ class CMEmojiView : public ui::View {
   const std::vector<std::string>& faces() const { return faces_; }
   void setFaces(std::vector<std::string> faces) { faces_ = std::move(faces); }
   const std::shared_ptr<ui::ScrollView>& scrollView() const { return scrollView_; }
-  const std::shared_ptr<ui::PageControl>& pageControl() const { return pageControl_; }
+  const std::shared_ptr<SmartPageControl>& pageControl() const { return pageControl_; }
   const std::vector<std::shared_ptr<CMPartEmojiView>>& pages() const { return pages_; }
   int32_t currentPage() const { return currentPage_; }
   double emojiWidth() const { return emojiWidth_; }
@@ -148,7 +149,7 @@ class CMEmojiView : public ui::View {
   void build();
 
   std::shared_ptr<ui::ScrollView> scrollView_;
-  std::shared_ptr<ui::PageControl> pageControl_;
+  std::shared_ptr<SmartPageControl> pageControl_;
   std::vector<std::shared_ptr<CMPartEmojiView>> pages_;
   double emojiWidth_ = 0;
   double emojiHeight_ = 0;

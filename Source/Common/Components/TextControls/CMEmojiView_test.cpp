@@ -85,6 +85,8 @@ TEST_F(CMEmojiViewTest, PagesHoldTwentySevenEmojiAndTheDeleteKey) {
   EXPECT_EQ(page(4).frame().origin.x, 4 * 320);
   EXPECT_EQ(keyboard->scrollView()->contentSize().width, 5 * 320);
   EXPECT_EQ(keyboard->pageControl()->numberOfPages(), 5);
+  EXPECT_EQ(keyboard->pageControl()->pageIndicators().size(), 5u);
+  EXPECT_EQ(keyboard->pageControl()->dotFrame(1).minX() - keyboard->pageControl()->dotFrame(0).maxX(), 10);
   EXPECT_DOUBLE_EQ(page(0).emojiHeight(), 46.25);
   const gfx::Rect key = page(0).deleteButton()->frame();
   EXPECT_NEAR(key.origin.x, 6 * 320.0 / 7, 1e-9);
@@ -166,7 +168,8 @@ TEST_F(CMEmojiViewTest, PressFromAnEmptyCellStillTypesWhereItEnds) {
 
 TEST_F(CMEmojiViewTest, PageControlAndScrollingKeepThePageInStep) {
   auto dots = keyboard->pageControl();
-  ASSERT_TRUE(driver.tapAt(*dots, {dots->bounds().size.width - 20, 7}));
+  const gfx::Rect second = dots->dotFrame(1);
+  ASSERT_TRUE(driver.tapAt(*dots, {second.midX(), second.midY()}));
   driver.advance(1);
   EXPECT_EQ(keyboard->currentPage(), 1);
   EXPECT_EQ(keyboard->scrollView()->contentOffset().x, 320);

@@ -57,19 +57,19 @@ std::shared_ptr<CMTabBarButton> CMTabBarButton::newsDetailBarButton(const std::s
 void CMTabBarButton::setIconImage(const gfx::Image& image) {
   if (image.isNull() == iconImage_.isNull() && (image.isNull() || image.sharesBitmapWith(iconImage_))) return;
   iconImage_ = image;
-  if (!selectedLook_ || iconSelectedImage_.isNull()) showIcon(iconImage_);
+  showIcon(iconImage_);
 }
 
 void CMTabBarButton::setBackColor(std::optional<gfx::Color> color) {
   if (color == backColor_) return;
   backColor_ = color;
-  if (backColor_ && !selectedLook_) setBackgroundColor(*backColor_);
+  if (backColor_) setBackgroundColor(*backColor_);
 }
 
 void CMTabBarButton::setTextColor(std::optional<gfx::Color> color) {
   if (color == textColor_) return;
   textColor_ = color;
-  if (titleButton_ && !selectedLook_) titleButton_->setTitleColor(textColor_.value_or(gfx::Color::white()));
+  if (titleButton_) titleButton_->setTitleColor(textColor_.value_or(gfx::Color::white()));
 }
 
 void CMTabBarButton::showIcon(const gfx::Image& image) {

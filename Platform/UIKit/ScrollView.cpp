@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Foundation/Clock.h"
+#include "Foundation/KeyValueObserving.h"
 #include "Foundation/RunLoop.h"
 #include "UIKit/PanGestureRecognizer.h"
 
@@ -28,9 +29,16 @@ ScrollView::~ScrollView() {
 }
 
 void ScrollView::setContentSize(gfx::Size size) {
+  const gfx::Size old = contentSize_;
   contentSize_ = size;
   unzoomedSize_ = gfx::Size{size.width / zoomScale_, size.height / zoomScale_};
   setNeedsLayout();
+  // Observable under "contentSize" ({"width", "height"}): refresh controls place their edge
+  // views again when the content grows or shrinks.
+  if (old != size)
+    fnd::KeyValueObserving::didChangeValueForKey(
+        *this, "contentSize", fnd::Value::dictionary({{"width", old.width}, {"height", old.height}}),
+        fnd::Value::dictionary({{"width", size.width}, {"height", size.height}}));
 }
 
 void ScrollView::setContentInset(const gfx::EdgeInsets& inset) {

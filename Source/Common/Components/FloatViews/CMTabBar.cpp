@@ -183,7 +183,7 @@ void TabBarItem::resizeSubViews() {
 
 // --- CMTabBar
 
-CMTabBar::CMTabBar(const gfx::Rect& frame) : ui::View(frame) {
+CMTabBar::CMTabBar(const gfx::Rect& frame) : CMView(frame) {
   setClipsToBounds(true);
   backgroundView_ = std::make_shared<ui::ImageView>(bounds());
   backgroundView_->setImage(bgImage_);

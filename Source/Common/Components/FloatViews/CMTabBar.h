@@ -1,5 +1,6 @@
 #pragma once
-// CMTabBar: a self-contained tab bar that asks its delegate before a tab becomes current.
+// CMTabBar: a self-contained tab bar that asks its delegate before a tab becomes current. A
+// themed view base (CMView): make it with CMView::create<CMTabBar>(frame).
 //
 //  - The owner hands the items over (setTabBarItems); at each layout pass they are spread evenly
 //    over the bar (item i at x = i x width / n, full height), get tag i, the bar's coat image
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "CMView.h"
 #include "Graphics/Font.h"
 #include "Graphics/Image.h"
 #include "UIKit/Control.h"
@@ -123,7 +125,7 @@ class CMTabBarDelegate {
   virtual void tabBarSelectedItemChanged(CMTabBar& bar, int32_t curItemTag, int32_t oldItemTag) {}
 };
 
-class CMTabBar : public ui::View {
+class CMTabBar : public CMView {
   FND_CLASS(CMTabBar)
 
  public:

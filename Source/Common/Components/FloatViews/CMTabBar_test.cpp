@@ -22,7 +22,7 @@ class TabBarTest : public test::LoadingWindowTest {
  protected:
   void SetUp() override {
     test::LoadingWindowTest::SetUp();
-    bar = std::make_shared<CMTabBar>(gfx::Rect{0, 430, 320, 50});
+    bar = CMView::create<CMTabBar>(gfx::Rect{0, 430, 320, 50});
     std::vector<std::shared_ptr<TabBarItem>> items;
     for (const char* title : {"行情", "自选", "交易", "我的"}) {
       auto item = std::make_shared<TabBarItem>();

@@ -1,0 +1,45 @@
+#pragma once
+// The pages of the self-selected stocks and search subsystem that the navigation items open, in
+// the least form the items need: the search page (stocks, or people with search type 1), the
+// stock-code keypad search page and the self-stock edit page. Each is a plain page with its
+// title; the subsystem's own pages take their place when it arrives (the navigation items make
+// them through the class registry by these names when one is registered there).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "CMViewController.h"
+
+namespace yrk {
+
+class YRKSearchViewController : public CMViewController {
+  FND_CLASS(YRKSearchViewController)
+
+ public:
+  static constexpr int32_t kSearchStocks = 0;
+  static constexpr int32_t kSearchPeople = 1;
+
+  int32_t searchType() const { return searchType_; }
+  void setSearchType(int32_t type) { searchType_ = type; }
+  void loadUIData() override;
+
+ private:
+  int32_t searchType_ = kSearchStocks;
+};
+
+class YRKkeyPadViewController : public CMViewController {
+  FND_CLASS(YRKkeyPadViewController)
+
+ public:
+  void loadUIData() override;
+};
+
+class YRKSelfStockEditViewController : public CMViewController {
+  FND_CLASS(YRKSelfStockEditViewController)
+
+ public:
+  void loadUIData() override;
+};
+
+}  // namespace yrk

@@ -17,48 +17,73 @@ CMVisibleRanges visibleRangesOfIndexPaths(const std::vector<ui::IndexPath>& path
   return ranges;
 }
 
-// Takes the end-of-scroll events over from the owner's delegate, which still gets them.
-class CMTableView::ScrollEnd : public ui::TableViewDelegate {
- public:
-  explicit ScrollEnd(CMTableView& table) : table_(table) {}
-  void scrollViewDidEndDragging(ui::ScrollView& s, bool willDecelerate) override {
-    if (auto r = table_.interceptor_->receiver()) r->scrollViewDidEndDragging(s, willDecelerate);
-    if (!willDecelerate) stopped(s);
-  }
-  void scrollViewDidEndDecelerating(ui::ScrollView& s) override {
-    if (auto r = table_.interceptor_->receiver()) r->scrollViewDidEndDecelerating(s);
-    stopped(s);
-  }
-
- private:
-  void stopped(ui::ScrollView& s) {
-    if (auto control = UIScrollView_RefreshControl::scrollRefreshControl(s)) control->scrollViewDidStop();
-  }
-  CMTableView& table_;
-};
-
 std::shared_ptr<CMTableView> CMTableView::create(const gfx::Rect& frame, ui::TableViewStyle style) {
-  return std::make_shared<CMTableView>(frame, style);
+  return initWithFramePullDirectionRollingLoad(frame, 0, false, style);
 }
 
-CMTableView::CMTableView(const gfx::Rect& frame, ui::TableViewStyle style)
-    : ui::TableView(frame, style),
-      interceptor_(std::make_shared<CMMethodInterceptor>()),
-      scrollEnd_(std::make_shared<ScrollEnd>(*this)) {
-  interceptor_->setIntercept(scrollEnd_, {std::string(CMMethodInterceptor::kDidEndDragging),
-                                          std::string(CMMethodInterceptor::kDidEndDecelerating)});
-  ui::TableView::setTableDelegate(interceptor_);
+std::shared_ptr<CMTableView> CMTableView::initWithFrameRollingLoad(const gfx::Rect& frame, bool rollingLoad) {
+  return initWithFramePullDirectionRollingLoad(frame, 0, rollingLoad);
+}
+
+std::shared_ptr<CMTableView> CMTableView::initWithFramePullDirection(const gfx::Rect& frame, int64_t pullDirection) {
+  return initWithFramePullDirectionRollingLoad(frame, pullDirection, false);
+}
+
+std::shared_ptr<CMTableView> CMTableView::initWithFramePullDirectionRollingLoad(const gfx::Rect& frame,
+                                                                                int64_t pullDirection, bool rollingLoad,
+                                                                                ui::TableViewStyle style) {
+  auto table = std::make_shared<CMTableView>(frame, style);
+  table->scrollControl_ = CMScrollRefreshControl::initWithScrollView(table, pullDirection, rollingLoad);
+  table->scrollControl_->setPage(nullptr);
+  return table;
+}
+
+std::shared_ptr<CMTableView> CMTableView::initWithFrameCmStyle(const gfx::Rect& frame, int64_t cmStyle) {
+  int64_t direction = (cmStyle & kStyleHeader) ? int64_t(CMScrollRefreshControl::kPullTop) : 0;
+  if (cmStyle & (kStyleFooter | kStyleFooterTapToLoad)) direction |= CMScrollRefreshControl::kPullBottom;
+  auto table = initWithFramePullDirectionRollingLoad(frame, direction, false);
+  if (cmStyle & kStyleFooterTapToLoad) table->scrollControl_->showFooterTapStrip();
+  if (cmStyle & kStyleRollingLoad) UIScrollView_RefreshControl::setIsRollingLoad(*table, true);
+  return table;
+}
+
+CMTableView::CMTableView(const gfx::Rect& frame, ui::TableViewStyle style) : ui::TableView(frame, style) {}
+
+void CMTableView::setTableDelegate(const std::shared_ptr<ui::TableViewDelegate>& d) {
+  if (scrollControl_) scrollControl_->setPage(d);
+  else ui::TableView::setTableDelegate(d);
+}
+
+std::shared_ptr<ui::TableViewDelegate> CMTableView::tableDelegate() const {
+  return scrollControl_ ? scrollControl_->page() : ui::TableView::tableDelegate();
 }
 
 CMVisibleRanges CMTableView::visibleRangeOfVisibleCells() { return visibleRangesOfIndexPaths(indexPathsForVisibleRows()); }
 
 void CMTableView::onEndScroll() {
-  if (UIScrollView_DataRequest::refreshTableViewReqDataDelegate(*this))
+  if (UIScrollView_DataRequest::refreshTableViewReqDataDelegate(*this)) {
     UIScrollView_DataRequest::refreshCurrentVisibleRows(*this, false);
+    return;
+  }
+  if (auto d = refreshDelegate_.lock()) d->refreshDataViewVisibleRange(*this, visibleRangeOfVisibleCells());
 }
 
 void CMTableView::cmScrollRefreshHeaderDidTriggerRefresh(int64_t pullDirection) {
-  UIScrollView_DataRequest::cmScrollRefreshHeaderDidTriggerRefresh(*this, pullDirection);
+  if (UIScrollView_DataRequest::refreshTableViewReqDataDelegate(*this)) {
+    UIScrollView_DataRequest::cmScrollRefreshHeaderDidTriggerRefresh(*this, pullDirection);
+    return;
+  }
+  auto d = refreshDelegate_.lock();
+  if (!d) return;
+  const bool more = pullDirection == CMScrollRefreshHeader::kBottom || pullDirection == CMScrollRefreshHeader::kRight;
+  ui::IndexPath at(0, 0);
+  if (more) {
+    const auto visible = indexPathsForVisibleRows();
+    if (!visible.empty()) at = visible.back();
+  }
+  // Marked loading first, so that a delegate answering at once can end the loading itself.
+  UIScrollView_RefreshControl::setIsLoading(*this, true);
+  if (!d->refreshDataViewLoadTypeIndexPath(*this, more, at)) UIScrollView_RefreshControl::setIsLoading(*this, false);
 }
 
 }  // namespace yrk

@@ -49,13 +49,8 @@ gfx::Image drawn(const std::string& name) {
       ctx.lineTo(6.5, 13.5);
       ctx.strokePath();
     });
-  if (name == "tabledownbg.png")
-    return draw({12, 12}, [](gfx::Context& ctx) {
-      ctx.setFillColor(gfx::Color::fromRGB(40, 44, 53));
-      ctx.beginPath();
-      ctx.addRoundedRect({0, 0, 12, 12}, 4);
-      ctx.fillPath();
-    });
+  // Stretched over the whole list, so a plain fill (rounded corners would blur when stretched).
+  if (name == "tabledownbg.png") return gfx::Image::solidColor(gfx::Color::fromRGB(40, 44, 53), {12, 12}, 2);
   if (name == "tabledowntriangle.png")
     return draw({25, 10}, [](gfx::Context& ctx) {
       ctx.setFillColor(gfx::Color::fromRGB(40, 44, 53));

@@ -127,32 +127,37 @@ void CMPopView::layoutItems() {
   resolveTarget();
   direction_ = resolveDirection(false);
   const double top = direction_ == 2 ? pop_view_detail::kArrowArea : 0;
-  const double w = cellWidth();
   const bool icons = isImages_ || isImageUrls_;
+  eachItemCell(top, cellWidth(), [&](int i, const gfx::Rect& cell) {
+    makeItemButton(cell, i);
+    if (delegate_ && delegate_->popViewCellItemAtIndex(*this, i)) return;
+    if (icons) {
+      auto icon = std::make_shared<ui::ImageView>(gfx::Rect{cell.origin.x + 7, cell.origin.y + 10, 20, 20});
+      if (isImages_ && size_t(i) < images_.size()) {
+        icon->setImage(images_[size_t(i)]);
+      } else if (isImageUrls_ && size_t(i) < imageUrls_.size() && imageUrls_[size_t(i)].isString() &&
+                 !imageUrls_[size_t(i)].str().empty()) {
+        UIImageView_Util::setImageWithUrlString(icon, imageUrls_[size_t(i)].str());
+      }
+      addSubview(icon);
+    }
+    auto label = makeItemLabel(
+        icons ? gfx::Rect{cell.origin.x + 32, cell.origin.y, 68.5, rowHeight_} : cell, i);
+    if (delegate_) delegate_->popViewCellLableAtIndex(*label, i);
+    addSubview(label);
+  });
+  setNeedsDisplay();
+}
+
+void CMPopView::eachItemCell(double top, double w, const std::function<void(int, const gfx::Rect&)>& fn) {
+  // Row by row, and within a row column by column; items are numbered down the columns.
   for (int r = 0; r < row_; ++r) {
     for (int c = 0; c < column_; ++c) {
       const int i = c * row_ + r;
       if (i < 0 || size_t(i) >= titles_.size()) continue;
-      const gfx::Rect cell{c * w, top + r * rowHeight_, w, rowHeight_};
-      makeItemButton(cell, i);
-      if (delegate_ && delegate_->popViewCellItemAtIndex(*this, i)) continue;
-      if (icons) {
-        auto icon = std::make_shared<ui::ImageView>(gfx::Rect{cell.origin.x + 7, cell.origin.y + 10, 20, 20});
-        if (isImages_ && size_t(i) < images_.size()) {
-          icon->setImage(images_[size_t(i)]);
-        } else if (isImageUrls_ && size_t(i) < imageUrls_.size() && imageUrls_[size_t(i)].isString() &&
-                   !imageUrls_[size_t(i)].str().empty()) {
-          UIImageView_Util::setImageWithUrlString(icon, imageUrls_[size_t(i)].str());
-        }
-        addSubview(icon);
-      }
-      auto label = makeItemLabel(
-          icons ? gfx::Rect{cell.origin.x + 32, cell.origin.y, 68.5, rowHeight_} : cell, i);
-      if (delegate_) delegate_->popViewCellLableAtIndex(*label, i);
-      addSubview(label);
+      fn(i, gfx::Rect{c * w, top + r * rowHeight_, w, rowHeight_});
     }
   }
-  setNeedsDisplay();
 }
 
 void CMPopView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
@@ -269,20 +274,16 @@ void KVTPopView::layoutItems() {
   resolveTarget();
   direction_ = resolveDirection(true);
   const double top = direction_ == 2 ? 10 : 0;
-  const double w = popWidth_ == 0 ? 100.5 : popWidth_ / column_;
-  for (int r = 0; r < row_; ++r) {
-    for (int c = 0; c < column_; ++c) {
-      const int i = c * row_ + r;
-      if (i < 0 || size_t(i) >= titles_.size()) continue;
-      const gfx::Rect cell{c * w, top + r * rowHeight_, w, rowHeight_};
-      makeItemButton(cell, i);
-      auto label = makeItemLabel(cell, i);
-      label->setTextAlignment(gfx::TextAlignment::Center);
-      addSubview(label);
-    }
-  }
+  eachItemCell(top, cellWidth(), [&](int i, const gfx::Rect& cell) {
+    makeItemButton(cell, i);
+    auto label = makeItemLabel(cell, i);
+    label->setTextAlignment(gfx::TextAlignment::Center);
+    addSubview(label);
+  });
   setNeedsDisplay();
 }
+
+double KVTPopView::cellWidth() const { return popWidth_ == 0 || column_ == 0 ? 100.5 : popWidth_ / column_; }
 
 gfx::Color KVTPopView::drawFillColor() const { return popups::themeColor(423); }
 gfx::Color KVTPopView::drawLineColor() const { return popups::themeColor(433); }

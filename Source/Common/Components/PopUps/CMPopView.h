@@ -17,6 +17,7 @@
 // Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,7 +98,7 @@ class CMPopView : public ui::View {
   bool isImages() const { return isImages_; }
   bool isImageUrls() const { return isImageUrls_; }
   // The width of one cell as laid out.
-  double cellWidth() const;
+  virtual double cellWidth() const;
 
   void didMoveToSuperview() override;
   void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
@@ -112,6 +113,8 @@ class CMPopView : public ui::View {
   virtual gfx::Color drawLineColor() const { return separateLineColor(); }
   std::shared_ptr<ui::Button> makeItemButton(const gfx::Rect& cell, int index);
   std::shared_ptr<ui::Label> makeItemLabel(const gfx::Rect& rect, int index);
+  // Calls `fn` with every item's index and cell (cells `w` wide from `top`).
+  void eachItemCell(double top, double w, const std::function<void(int, const gfx::Rect&)>& fn);
 
   double popWidth_ = 0, rowHeight_ = 40, totalHeight_ = 0, offsetX_ = 0;
   int column_ = 1, row_ = 1;
@@ -136,6 +139,7 @@ class KVTPopView : public CMPopView {
              int column, int row, ui::ViewPtr sender);
   int key() const { return key_; }
   void setKey(int k) { key_ = k; }
+  double cellWidth() const override;
 
  protected:
   void layoutItems() override;

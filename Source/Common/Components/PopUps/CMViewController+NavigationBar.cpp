@@ -33,6 +33,24 @@ ui::BarButtonItemPtr wrap(const std::shared_ptr<SegmentButton>& control) {
 
 }  // namespace navigation_bar_detail
 
+CMViewController_NavigationBar::~CMViewController_NavigationBar() {
+  auto window = YRKProjectContext::sharedInstance().appWindow();
+  if (!window) return;
+  for (const auto& v : window->subviews()) {
+    auto touchView = std::dynamic_pointer_cast<CMTouchCatchView>(v);
+    if (!touchView || touchView->tag() != kTouchViewTag) continue;
+    bool ours = touchView->delegate() == this;
+    for (const auto& sub : touchView->subviews())
+      if (auto menu = std::dynamic_pointer_cast<YrkPopMenuView>(sub); menu && menu->delegate() == this) {
+        menu->setDelegate(nullptr);
+        ours = true;
+      }
+    if (!ours) continue;
+    touchView->setDelegate(nullptr);
+    touchView->removeFromSuperview();
+  }
+}
+
 ui::BarButtonItemPtr CMViewController_NavigationBar::loadNavBarItemWithBackImgs(
     const std::vector<gfx::Image>& backImgs, const std::vector<gfx::Image>& itemNameArray,
     const std::vector<int64_t>& itemTagArray, gfx::Size rtItemSize, Action action) {

@@ -33,7 +33,9 @@ class CMViewController_NavigationBar : public YrkPopMenuDelegate, public CMTouch
   static constexpr int64_t kTouchViewTag = 9199;
   using Action = SegmentButton::Action;
 
-  virtual ~CMViewController_NavigationBar() = default;
+  // A page that goes while its More menu is open takes the menu with it, so that no later touch
+  // reaches the page that is gone.
+  virtual ~CMViewController_NavigationBar();
 
   ui::BarButtonItemPtr loadNavBarItemWithBackImgs(const std::vector<gfx::Image>& backImgs,
                                                   const std::vector<gfx::Image>& itemNameArray,

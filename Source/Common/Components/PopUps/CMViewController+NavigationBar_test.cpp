@@ -98,7 +98,17 @@ TEST_F(NavigationBarItemsTest, MoreMenuOpensFromTheBarItemAndClosesOnATouchOutsi
   EXPECT_EQ(lottery->chosen, (std::vector<std::string>{"1 走势"}));
   EXPECT_EQ(windowSubview(CMViewController_NavigationBar::kTouchViewTag), nullptr);
   EXPECT_EQ(lottery->outsideTouches, 1);
+
+  // A page that goes while its menu is open takes the menu along.
+  ASSERT_TRUE(driver.tap(*more));
+  ASSERT_TRUE(windowSubview(CMViewController_NavigationBar::kTouchViewTag));
+  std::weak_ptr<MorePage> gone = lottery;
+  lottery.reset();
+  more.reset();
   ui::setRootViewController(*window, nullptr);
+  ASSERT_TRUE(driver.runUntilIdle());
+  ASSERT_TRUE(gone.expired());
+  EXPECT_EQ(windowSubview(CMViewController_NavigationBar::kTouchViewTag), nullptr);
 }
 
 }  // namespace

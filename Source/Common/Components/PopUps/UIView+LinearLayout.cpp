@@ -70,7 +70,8 @@ struct Axis {
 // Lays the members of `container` out along `main` (see the header).
 void runPass(ui::View& container, Axis main) {
   const Axis cross = main.other();
-  const std::vector<ui::ViewPtr> members = stateOf(container).members;
+  std::vector<ui::ViewPtr> members = stateOf(container).members;
+  members.erase(std::remove(members.begin(), members.end(), nullptr), members.end());
   const gfx::Rect frame = UIView_LinearLayout::linearLayoutFrame(container);
   const double mainLen = main.length(frame);
   const double crossLen = cross.length(frame);
@@ -163,7 +164,8 @@ void handleFrameChange(ui::View& container, LinearLayoutObserver&) {
   auto parent = container.superview();
   if (!parent || !hasMembers(*parent)) return;
   const auto members = stateOf(container).members;
-  const bool leaf = std::none_of(members.begin(), members.end(), [](const ui::ViewPtr& m) { return hasMembers(*m); });
+  const bool leaf =
+      std::none_of(members.begin(), members.end(), [](const ui::ViewPtr& m) { return m && hasMembers(*m); });
   if (leaf) memberSettled(*parent);
 }
 

@@ -120,6 +120,8 @@ void YrkRectMenuView::rebuildButtons() {
     button->setBackgroundColor(gfx::Color::clear());
     button->setTitle(menuItemsArray_[i]);
     button->setTitleColor(btnTitleColor_);
+    // The touch glow: the title dims while pressed.
+    button->setTitleColor(btnTitleColor_.withAlpha(btnTitleColor_.a * 0.5), ui::ControlState::Highlighted);
     button->titleLabel()->setFont(gfx::Font::boldSystemFont(13));
     // With an icon the title sits at the bottom of the button, under the icon.
     if (hasIcon) button->setTitleEdgeInsets({std::max(0.0, e - f - 18), 0, 0, 0});

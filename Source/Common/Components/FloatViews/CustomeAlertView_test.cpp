@@ -3,28 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "Foundation/NotificationCenter.h"
-#include "LoadingTestSupport.h"
+#include "FloatViewsTestSupport.h"
 #include "UIKit/Label.h"
 #include "UIKit/Screen.h"
 
 namespace yrk {
 namespace {
 
-class AlertTest : public test::LoadingWindowTest {
+class AlertTest : public test::ScreenWindowTest {
  protected:
-  AlertTest() : test::LoadingWindowTest({320, 568}) {}
-  void SetUp() override {
-    ui::Screen::setMetrics({320, 568}, 2);
-    test::LoadingWindowTest::SetUp();
-  }
-  void TearDown() override {
-    test::LoadingWindowTest::TearDown();
-    ui::Screen::setMetrics(saved_.size, savedScale_);
-  }
-
- private:
-  gfx::Rect saved_ = ui::Screen::main().bounds();
-  double savedScale_ = ui::Screen::main().scale();
+  AlertTest() : test::ScreenWindowTest({320, 568}) {}
 };
 
 struct RecordingDelegate : CustomeAlertViewDelegate {

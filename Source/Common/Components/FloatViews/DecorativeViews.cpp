@@ -19,10 +19,16 @@ ui::ViewPtr makeCover(ui::View& owner, int64_t tag) {
   return cover;
 }
 
-// The offset that centres a picture of `scale` times the view's size.
-gfx::Point centringOffset(gfx::Size size, double scale) {
-  return {std::trunc((size.width - std::trunc(size.width * scale)) * 0.5),
-          std::trunc((size.height - std::trunc(size.height * scale)) * 0.5)};
+// Draws the layer of `view` into `ctx` moved by `shift`, scaled by `zoom`, then moved by the
+// offset that centres a picture of `scale` times the drawn size.
+void drawSnapshot(gfx::Context& ctx, ui::View& view, gfx::Size size, gfx::Point shift, double zoom, double scale) {
+  ctx.save();
+  ctx.translate(shift.x, shift.y);
+  ctx.scaleBy(zoom, zoom);
+  ctx.translate(std::trunc((size.width - std::trunc(size.width * scale)) * 0.5),
+                std::trunc((size.height - std::trunc(size.height * scale)) * 0.5));
+  ui::renderView(view, ctx);
+  ctx.restore();
 }
 
 }  // namespace decorative_views_detail
@@ -67,14 +73,7 @@ ScaleBackgroundView::ScaleBackgroundView(const gfx::Rect& frame) : ui::View(fram
 
 void ScaleBackgroundView::drawRect(gfx::Context& ctx, const gfx::Rect& rect) {
   cover_->setBackgroundColor(coverBGClr_);
-  if (!viewToScale_) return;
-  const gfx::Point offset = decorative_views_detail::centringOffset(rect.size, scale_);
-  ctx.save();
-  ctx.translate(1, -1);
-  ctx.scaleBy(scale_, scale_);
-  ctx.translate(offset.x, offset.y);
-  ui::renderView(*viewToScale_, ctx);
-  ctx.restore();
+  if (viewToScale_) decorative_views_detail::drawSnapshot(ctx, *viewToScale_, rect.size, {1, -1}, scale_, scale_);
 }
 
 void ScaleBackgroundView::touchesEnded(const ui::TouchSet& touches, const ui::Event* event) {
@@ -91,13 +90,7 @@ LayerBackgroundView::LayerBackgroundView(const gfx::Rect& frame, double scale) :
 
 void LayerBackgroundView::drawRect(gfx::Context& ctx, const gfx::Rect& rect) {
   cover_->setBackgroundColor(coverBGClr_);
-  if (!viewToScale_) return;
-  const gfx::Point offset = decorative_views_detail::centringOffset(rect.size, scale_);
-  ctx.save();
-  ctx.translate(0, -1);
-  ctx.translate(offset.x, offset.y);
-  ui::renderView(*viewToScale_, ctx);
-  ctx.restore();
+  if (viewToScale_) decorative_views_detail::drawSnapshot(ctx, *viewToScale_, rect.size, {0, -1}, 1, scale_);
 }
 
 void LayerBackgroundView::showLayerBackgroundView(const ui::ViewPtr& parent, const ui::ViewPtr& child) {

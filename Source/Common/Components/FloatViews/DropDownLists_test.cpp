@@ -2,7 +2,7 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "LOGINDropDownList.h"
-#include "LoadingTestSupport.h"
+#include "FloatViewsTestSupport.h"
 #include "UIKit/Event.h"
 #include "UIKit/Screen.h"
 #include "XDropDownPullUpListView.h"
@@ -10,11 +10,11 @@
 namespace yrk {
 namespace {
 
-class DropDownTest : public test::LoadingWindowTest {
+class DropDownTest : public test::ScreenWindowTest {
  protected:
+  DropDownTest() : test::ScreenWindowTest({320, 480}) {}
   void SetUp() override {
-    ui::Screen::setMetrics({320, 480}, 2);
-    test::LoadingWindowTest::SetUp();
+    test::ScreenWindowTest::SetUp();
     container = std::make_shared<ui::View>(gfx::Rect{0, 0, 320, 480});
     window->addSubview(container);
   }

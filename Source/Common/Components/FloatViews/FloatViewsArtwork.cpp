@@ -1,5 +1,6 @@
 #include "FloatViewsArtwork.h"
 
+#include <array>
 #include <functional>
 
 #include "CMLoadingArtwork.h"
@@ -30,6 +31,18 @@ gfx::Image chevron(bool down) {
   });
 }
 
+gfx::Image triangle(gfx::Size size, std::array<gfx::Point, 3> corners, gfx::Color color) {
+  return draw(size, [&](gfx::Context& ctx) {
+    ctx.setFillColor(color);
+    ctx.beginPath();
+    ctx.moveTo(corners[0].x, corners[0].y);
+    ctx.lineTo(corners[1].x, corners[1].y);
+    ctx.lineTo(corners[2].x, corners[2].y);
+    ctx.closePath();
+    ctx.fillPath();
+  });
+}
+
 gfx::Image drawn(const std::string& name) {
   if (name == "buttonHlighted.png") return gfx::Image::solidColor(gfx::Color::fromRGB(41, 141, 252), {4, 4}, 2);
   if (name == "down_htButton.png") return chevron(true);
@@ -52,25 +65,8 @@ gfx::Image drawn(const std::string& name) {
   // Stretched over the whole list, so a plain fill (rounded corners would blur when stretched).
   if (name == "tabledownbg.png") return gfx::Image::solidColor(gfx::Color::fromRGB(40, 44, 53), {12, 12}, 2);
   if (name == "tabledowntriangle.png")
-    return draw({25, 10}, [](gfx::Context& ctx) {
-      ctx.setFillColor(gfx::Color::fromRGB(40, 44, 53));
-      ctx.beginPath();
-      ctx.moveTo(0, 10);
-      ctx.lineTo(12.5, 0);
-      ctx.lineTo(25, 10);
-      ctx.closePath();
-      ctx.fillPath();
-    });
-  if (name == "titleArrow.png")
-    return draw({30, 30}, [](gfx::Context& ctx) {
-      ctx.setFillColor(gfx::Color::fromWhite(0.9));
-      ctx.beginPath();
-      ctx.moveTo(10, 12);
-      ctx.lineTo(20, 12);
-      ctx.lineTo(15, 18);
-      ctx.closePath();
-      ctx.fillPath();
-    });
+    return triangle({25, 10}, {{{0, 10}, {12.5, 0}, {25, 10}}}, gfx::Color::fromRGB(40, 44, 53));
+  if (name == "titleArrow.png") return triangle({30, 30}, {{{10, 12}, {20, 12}, {15, 18}}}, gfx::Color::fromWhite(0.9));
   return {};
 }
 

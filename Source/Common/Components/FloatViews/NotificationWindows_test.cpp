@@ -4,24 +4,21 @@
 
 #include <cmath>
 
-#include "LoadingTestSupport.h"
+#include "FloatViewsTestSupport.h"
 #include "UIKit/Screen.h"
 
 namespace yrk {
 namespace {
 
-class NotificationWindowTest : public test::LoadingWindowTest {
+class NotificationWindowTest : public test::ScreenWindowTest {
  protected:
-  NotificationWindowTest() : test::LoadingWindowTest({375, 667}) {}
   void SetUp() override {
-    ui::Screen::setMetrics({375, 667}, 2);
-    test::LoadingWindowTest::SetUp();
+    test::ScreenWindowTest::SetUp();
     strip = std::make_shared<FloatNotificationWindow>();
   }
   void TearDown() override {
     strip.reset();
-    ui::Screen::main().setOrientation(ui::DeviceOrientation::Portrait);
-    test::LoadingWindowTest::TearDown();
+    test::ScreenWindowTest::TearDown();
   }
   std::shared_ptr<FloatNotificationWindow> strip;
 };

@@ -4,20 +4,13 @@
 
 #include "CMCirclePopView.h"
 #include "CMTitleView.h"
-#include "LoadingTestSupport.h"
+#include "FloatViewsTestSupport.h"
 #include "UIKit/Screen.h"
 
 namespace yrk {
 namespace {
 
-class PopTest : public test::LoadingWindowTest {
- protected:
-  PopTest() : test::LoadingWindowTest({375, 667}) {}
-  void SetUp() override {
-    ui::Screen::setMetrics({375, 667}, 2);
-    test::LoadingWindowTest::SetUp();
-  }
-};
+using PopTest = test::ScreenWindowTest;
 
 struct CircleDelegate : CMCirclePopViewDelegate {
   std::vector<std::string> events;

@@ -69,17 +69,8 @@ std::shared_ptr<CustomSegmentControl> CustomSegmentControl::initWithFrame(
     const gfx::Image& selectedImage, const gfx::Image& splitLine, std::optional<gfx::Color> bottomLineColor,
     bool needButtonLine, std::optional<gfx::Color> separatorColor) {
   auto control = std::make_shared<CustomSegmentControl>(frame);
-  Setup s;
-  s.titles = titleItems;
-  s.backgroundColor = backgroundColor;
-  s.itemBGArray = itemBGArray;
-  s.fontColors = fontColors;
-  s.fontSize = fontSize;
-  s.selectedImage = selectedImage;
-  s.splitLine = splitLine;
-  s.bottomLineColor = bottomLineColor;
-  s.needButtonLine = needButtonLine;
-  s.separatorColor = separatorColor;
+  const Setup s{titleItems, backgroundColor, itemBGArray, fontColors, fontSize, selectedImage, splitLine,
+                bottomLineColor, needButtonLine, separatorColor, false, false, 0, {}};
   control->setUp(s);
   return control;
 }
@@ -90,19 +81,8 @@ std::shared_ptr<CustomSegmentControl> CustomSegmentControl::initWithFrame(
     const gfx::Image& selectedImage, const gfx::Image& splitLine, std::optional<gfx::Color> bottomLineColor,
     bool isCanScroll, bool isShowArrow, int32_t itemCountOnePage, const std::vector<gfx::Image>& arrowImages) {
   auto control = std::make_shared<CustomSegmentControl>(frame);
-  Setup s;
-  s.titles = titleItems;
-  s.backgroundColor = backgroundColor;
-  s.itemBGArray = itemBGArray;
-  s.fontColors = fontColors;
-  s.fontSize = fontSize;
-  s.selectedImage = selectedImage;
-  s.splitLine = splitLine;
-  s.bottomLineColor = bottomLineColor;
-  s.scrolling = true;
-  s.isShowArrow = isShowArrow;
-  s.itemCountOnePage = itemCountOnePage;
-  s.arrowImages = arrowImages;
+  const Setup s{titleItems, backgroundColor, itemBGArray, fontColors, fontSize, selectedImage, splitLine,
+                bottomLineColor, false, std::nullopt, true, isShowArrow, itemCountOnePage, arrowImages};
   control->isCanScroll_ = isCanScroll;
   control->setUp(s);
   return control;
@@ -193,7 +173,7 @@ void CustomSegmentControl::buildLayout() {
   const gfx::Size split = splitSize();
   const double v = split.width, D = (W - double(n - 1) * v - E) / double(n);
   std::weak_ptr<CustomSegmentControl> weak = std::static_pointer_cast<CustomSegmentControl>(shared_from_this());
-  for (int64_t i = 0; i < n; ++i) {
+  for (int64_t i = 0, count = buttonCount(); i < count; ++i) {
     auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
     button->setFrame({double(i) * (v + D), 0, D, H});
     button->setBackgroundColor(gfx::Color::clear());
@@ -214,7 +194,7 @@ void CustomSegmentControl::buildLayout() {
         },
         ui::ControlEvents::TouchDown);
     segmentScrollView_->addSubview(button);
-    if (i + 1 < n) {
+    if (i + 1 < count) {
       const double x = std::round(v * double(i) + D * double(i + 1));
       if (!splitLine_.isNull()) {
         auto image = std::make_shared<ui::ImageView>(
@@ -385,7 +365,7 @@ void CustomSegmentControl::setSelectedImage(const gfx::Image& image, int64_t ind
 }
 
 std::shared_ptr<ui::Button> CustomSegmentControl::badgeBgViewAtIndex(int64_t index) const {
-  if (index < 0 || index >= slotCount()) return nullptr;
+  if (index < 0 || index >= buttonCount()) return nullptr;
   return buttonAtIndex(index);
 }
 

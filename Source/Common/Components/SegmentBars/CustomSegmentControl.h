@@ -25,6 +25,7 @@
 //
 // Main thread only.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -138,6 +139,9 @@ class CustomSegmentControl : public ui::View, public ui::ScrollViewDelegate {
   void buttonTouchDown(int64_t index);
   void buttonTouchUp(int64_t index);
   int64_t slotCount() const { return isCanScroll_ ? itemCountOnePage_ : itemsCount_; }
+  // The scrolling mode makes a button for every segment (each one slot wide), so segments past
+  // the first page can be scrolled to and tapped.
+  int64_t buttonCount() const { return isCanScroll_ ? std::max<int64_t>(itemsCount_, itemCountOnePage_) : itemsCount_; }
   gfx::Size splitSize() const;
   gfx::Font titleFont() const;
   gfx::Color titleColor(bool selected) const;

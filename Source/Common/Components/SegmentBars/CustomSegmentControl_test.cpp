@@ -170,5 +170,27 @@ TEST_F(CustomSegmentTest, ExtraButtonTakesItsWidthAtTheEnd) {
   EXPECT_EQ(taps, 1);
 }
 
+TEST_F(CustomSegmentTest, ScrollingModeShowsArrowsTowardsMoreSegments) {
+  auto c = CustomSegmentControl::initWithFrame({0, 0, 300, 40}, {"一", "二", "三", "四", "五", "六"}, std::nullopt, {},
+                                               {}, 14, {}, {}, std::nullopt, true, true, 3,
+                                               {solid({10, 20}), solid({10, 20})});
+  window->addSubview(c);
+  driver.runUntilIdle();
+  EXPECT_EQ(c->segmentScrollView()->contentSize().width, 600);
+  EXPECT_EQ(c->buttonAtIndex(1)->frame(), (gfx::Rect{100, 0, 100, 40}));
+  ASSERT_TRUE(c->buttonAtIndex(5)) << "segments past the first page have buttons";
+  EXPECT_EQ(c->buttonAtIndex(5)->frame(), (gfx::Rect{500, 0, 100, 40}));
+  ASSERT_TRUE(c->leftArrow() && c->rightArrow());
+  EXPECT_EQ(c->leftArrow()->frame(), (gfx::Rect{2, 10, 10, 20}));
+  EXPECT_TRUE(c->leftArrow()->isHidden());
+  EXPECT_FALSE(c->rightArrow()->isHidden());
+  c->segmentScrollView()->setContentOffset({150, 0});
+  EXPECT_FALSE(c->leftArrow()->isHidden());
+  EXPECT_FALSE(c->rightArrow()->isHidden());
+  c->segmentScrollView()->setContentOffset({280, 0});
+  EXPECT_FALSE(c->leftArrow()->isHidden());
+  EXPECT_TRUE(c->rightArrow()->isHidden()) << "less than 40 points left to the right";
+}
+
 }  // namespace
 }  // namespace yrk

@@ -32,6 +32,20 @@ gfx::Size measure(const std::optional<std::string>& text, const gfx::Font& font)
 
 gfx::Font defaultItemFont() { return gfx::Font::systemFont(14); }
 
+// What every preset sets: layout style, visible count, one font for both states and a smooth
+// indicator move of `duration`.
+std::shared_ptr<YRKSegmentControl> preset(const gfx::Rect& frame, uint64_t style, int64_t maxVisible,
+                                          const gfx::Font& font, double duration) {
+  auto bar = std::make_shared<YRKSegmentControl>(frame);
+  bar->setStyle(style);
+  bar->setMaxVisibleCount(maxVisible);
+  bar->setTextFont(font);
+  bar->setSelectedTextFont(font);
+  bar->setAnimationDuration(duration);
+  bar->setAnimationType(0);
+  return bar;
+}
+
 }  // namespace segment_control_detail
 
 // ---------------------------------------------------------------------------------------------
@@ -198,16 +212,10 @@ std::shared_ptr<YRKSegmentControl> YRKSegmentControl::initWithSegments(const std
 // --- Presets
 
 std::shared_ptr<YRKSegmentControl> YRKSegmentControl::commonSegmentWithFrame(const gfx::Rect& frame) {
-  auto bar = std::make_shared<YRKSegmentControl>(frame);
-  bar->setStyle(1);
-  bar->setMaxVisibleCount(5);
-  bar->setTextFont(gfx::Font::font("Helvetica-Bold", 15));
-  bar->setSelectedTextFont(gfx::Font::font("Helvetica-Bold", 15));
+  auto bar = segment_control_detail::preset(frame, 1, 5, gfx::Font::font("Helvetica-Bold", 15), 0.2);
   bar->setIndicatorCornerRadius(10);
   bar->setHierarchy(0);
   bar->setBackgroundColor(gfx::Color::clear());
-  bar->setAnimationDuration(0.2);
-  bar->setAnimationType(0);
   ThemeAddition::themeColorVirud<YRKSegmentControl>(bar, [](const std::shared_ptr<YRKSegmentControl>& b) {
     b->setTextColor(gfx::Color::white());
     b->setSelectedTextColor(segment_control_detail::themeColor(512));
@@ -217,15 +225,9 @@ std::shared_ptr<YRKSegmentControl> YRKSegmentControl::commonSegmentWithFrame(con
 }
 
 std::shared_ptr<YRKSegmentControl> YRKSegmentControl::commonSegmentEXWithFrame(const gfx::Rect& frame) {
-  auto bar = std::make_shared<YRKSegmentControl>(frame);
-  bar->setStyle(0);
-  bar->setMaxVisibleCount(6);
-  bar->setTextFont(gfx::Font::systemFont(15));
-  bar->setSelectedTextFont(gfx::Font::systemFont(15));
+  auto bar = segment_control_detail::preset(frame, 0, 6, gfx::Font::systemFont(15), 0.2);
   bar->setIndicatorThickness(2);
   bar->setHierarchy(1);
-  bar->setAnimationDuration(0.2);
-  bar->setAnimationType(0);
   ThemeAddition::themeColorVirud<YRKSegmentControl>(bar, [](const std::shared_ptr<YRKSegmentControl>& b) {
     b->setIndicatorBackColor(segment_control_detail::themeColor(506));
     b->setTextColor(segment_control_detail::themeColor(12));
@@ -236,16 +238,10 @@ std::shared_ptr<YRKSegmentControl> YRKSegmentControl::commonSegmentEXWithFrame(c
 }
 
 std::shared_ptr<YRKSegmentControl> YRKSegmentControl::commonSegmentNewsWithFrame(const gfx::Rect& frame) {
-  auto bar = std::make_shared<YRKSegmentControl>(frame);
-  bar->setStyle(0);
-  bar->setMaxVisibleCount(6);
-  bar->setTextFont(gfx::Font::systemFont(15));
-  bar->setSelectedTextFont(gfx::Font::systemFont(15));
+  auto bar = segment_control_detail::preset(frame, 0, 6, gfx::Font::systemFont(15), 0.0001);
   bar->setIndicatorCornerRadius(10);
   bar->setHierarchy(0);
   bar->setBackgroundColor(gfx::Color::clear());
-  bar->setAnimationDuration(0.0001);
-  bar->setAnimationType(0);
   bar->setIndicatorBackColor(gfx::Color::fromRGB(62, 106, 197));
   bar->setTextColor(gfx::Color::black());
   bar->setSelectedTextColor(gfx::Color::white());
@@ -253,16 +249,10 @@ std::shared_ptr<YRKSegmentControl> YRKSegmentControl::commonSegmentNewsWithFrame
 }
 
 std::shared_ptr<YRKSegmentControl> YRKSegmentControl::commonSegmentSubTitlesWithFrame(const gfx::Rect& frame) {
-  auto bar = std::make_shared<YRKSegmentControl>(frame);
-  bar->setStyle(1);
-  bar->setMaxVisibleCount(5);
-  bar->setTextFont(gfx::Font::systemFont(16));
-  bar->setSelectedTextFont(gfx::Font::systemFont(16));
+  auto bar = segment_control_detail::preset(frame, 1, 5, gfx::Font::systemFont(16), 0.2);
   bar->setIndicatorThickness(2);
   bar->setHierarchy(1);
   bar->setExpandPad(20);
-  bar->setAnimationDuration(0.2);
-  bar->setAnimationType(0);
   bar->setIndicatorBackColor(gfx::Color::fromRGB(62, 106, 197));
   bar->setSelectedTextColor(gfx::Color::fromRGB(62, 106, 197));
   bar->setTextColor(gfx::Color::black());
@@ -271,19 +261,13 @@ std::shared_ptr<YRKSegmentControl> YRKSegmentControl::commonSegmentSubTitlesWith
 }
 
 std::shared_ptr<YRKSegmentControl> YRKSegmentControl::commonSegmentNavigationWithFrame(const gfx::Rect& frame) {
-  auto bar = std::make_shared<YRKSegmentControl>(frame);
-  bar->setStyle(0);
-  bar->setMaxVisibleCount(3);
-  bar->setTextFont(gfx::Font::font("Helvetica-Bold", 15));
-  bar->setSelectedTextFont(gfx::Font::font("Helvetica-Bold", 15));
+  auto bar = segment_control_detail::preset(frame, 0, 3, gfx::Font::font("Helvetica-Bold", 15), 0.2);
   bar->setIndicatorBackColor(gfx::Color::clear());
   bar->layer()->setBorderWidth(1);
   bar->layer()->setCornerRadius(5);
   bar->layer()->setMasksToBounds(true);
   bar->setSplitWidth(1);
   bar->setBackgroundColor(gfx::Color::clear());
-  bar->setAnimationDuration(0.2);
-  bar->setAnimationType(0);
   ThemeAddition::themeColorVirud<YRKSegmentControl>(bar, [](const std::shared_ptr<YRKSegmentControl>& b) {
     const gfx::Color accent = segment_control_detail::themeColor(504);
     b->setTextColor(gfx::Color::white());
@@ -296,15 +280,9 @@ std::shared_ptr<YRKSegmentControl> YRKSegmentControl::commonSegmentNavigationWit
 }
 
 std::shared_ptr<YRKSegmentControl> YRKSegmentControl::commonSegmentMarqueeWithFrame(const gfx::Rect& frame) {
-  auto bar = std::make_shared<YRKSegmentControl>(frame);
-  bar->setStyle(0);
-  bar->setMaxVisibleCount(3);
-  bar->setTextFont(gfx::Font::font("Helvetica-Bold", 15));
-  bar->setSelectedTextFont(gfx::Font::font("Helvetica-Bold", 15));
+  auto bar = segment_control_detail::preset(frame, 0, 3, gfx::Font::font("Helvetica-Bold", 15), 0.2);
   bar->setIndicatorBackColor(gfx::Color::clear());
   bar->setSplitWidth(1);
-  bar->setAnimationDuration(0.2);
-  bar->setAnimationType(0);
   ThemeAddition::themeColorVirud<YRKSegmentControl>(bar, [](const std::shared_ptr<YRKSegmentControl>& b) {
     b->setTextColor(segment_control_detail::themeColor(40305));
     b->setSelectedTextColor(segment_control_detail::themeColor(40305));

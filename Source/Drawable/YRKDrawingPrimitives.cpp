@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "CommonDrawFunc.h"
 #include "NSString+Util.h"
 
 namespace yrk {
@@ -42,14 +43,10 @@ void strokeWith(gfx::Context& ctx, const OptionalColor& color) {
 
 void YRKAddCurvePath(gfx::Context& ctx, const gfx::Point* p, int64_t n, bool isBezier) {
   if (!p || n <= 0) return;
-  if (!isBezier) {
+  if (isBezier)
+    CommonDrawFunc::addSmoothedLines(ctx, p, n);
+  else
     ctx.addLines(std::span<const gfx::Point>(p, size_t(n)));
-    return;
-  }
-  ctx.moveTo(p[0]);
-  for (int64_t i = 0; i + 1 < n; ++i)
-    ctx.addQuadCurve(p[i], {(p[i].x + p[i + 1].x) / 2, (p[i].y + p[i + 1].y) / 2});
-  if (n >= 2) ctx.lineTo(p[n - 1]);
 }
 
 void YRKLinesDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {

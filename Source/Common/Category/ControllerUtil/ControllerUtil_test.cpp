@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "CustomPushAnimation.h"
 #include "Foundation/Clock.h"
 #include "UIKit/Application.h"
 #include "UIKit/Button.h"
@@ -16,6 +17,7 @@
 #include "UIKit/TextField.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "UINavigationBar+Customizer.h"
 #include "UINavigationController+CustomNaviAnimation.h"
 #include "UIView+Util.h"
 #include "UIViewController+KeyboardManager.h"
@@ -275,6 +277,69 @@ TEST_F(PageWindowTest, PopToANamedClassFindsItOnTheStack) {
   EXPECT_EQ(nav->viewControllers().size(), 3u);
   UINavigationController_SM_UTIL::popToStackViewControllerWithName(*nav, "OtherPage", false);
   EXPECT_EQ(nav->topViewController(), second);
+}
+
+TEST_F(PageWindowTest, TheFlipShowsTheNextPageAndReportsTheEnd) {
+  struct Case {
+    int64_t type;
+    bool cancelled;
+  };
+  for (const Case c : {Case{1, false}, Case{0, true}}) {
+    auto container = std::make_shared<ui::View>(gfx::Rect{0, 0, 320, 480});
+    window->addSubview(container);
+    auto context = std::make_shared<CustomTransitionContext>();
+    context->containerView = container;
+    context->fromView = std::make_shared<ui::View>(container->bounds());
+    context->toView = std::make_shared<ui::View>(container->bounds());
+    container->addSubview(context->fromView);
+    std::vector<bool> reports;
+    context->completeTransition = [&reports](bool completed) { reports.push_back(completed); };
+    context->cancelled = c.cancelled;
+    auto flip = std::make_shared<CustomPushAnimation>();
+    flip->setType(c.type);
+    EXPECT_DOUBLE_EQ(flip->transitionDuration(*context), 0.3);
+    flip->animateTransition(context);
+    ASSERT_EQ(container->subviews().front(), context->toView) << "the destination goes below the source";
+    driver.advance(0.1);
+    const gfx::Rect folding = context->fromView->presentationFrame();
+    EXPECT_TRUE(c.type == 1 ? folding.width() < 320 : folding.height() < 480);
+    driver.advance(1);
+    EXPECT_EQ(reports, std::vector<bool>{!c.cancelled});
+    EXPECT_FALSE(context->fromView->superview());
+    EXPECT_FALSE(context->toView->isHidden());
+    EXPECT_TRUE(context->toView->transform().isIdentity());
+    container->removeFromSuperview();
+  }
+}
+
+TEST_F(PageWindowTest, BarBackgroundsCornersAndItems) {
+  const auto& bar = nav->navigationBar();
+  const gfx::Image picture = gfx::Image::solidColor(gfx::Color::fromRGB(20, 60, 120), {320, 44});
+  NavigationFunc::setNavigationBarBackgrounImageImage(*root, picture);
+  EXPECT_FALSE(bar->backgroundImage().isNull());
+  EXPECT_FALSE(UINavigationBar_Customizer::tintImage(*bar).isNull());
+
+  UINavigationBar_Customizer::drawRoundCornerAndShadow(*bar, {0, 2}, 0.6, kRectCornerBottomLeft | kRectCornerBottomRight,
+                                                       {8, 8});
+  ASSERT_TRUE(bar->layer()->mask());
+  EXPECT_DOUBLE_EQ(bar->layer()->mask()->frame().height(), bar->bounds().height() + 8) << "the corners fall below";
+  const gfx::Path corners =
+      UINavigationBar_Customizer::roundedCornersPath({0, 0, 100, 50}, kRectCornerTopLeft, {10, 10});
+  EXPECT_FALSE(corners.contains({1, 1})) << "the rounded corner is cut";
+  EXPECT_TRUE(corners.contains({99, 1})) << "a square corner is kept";
+
+  int pressed = 0;
+  const gfx::Image bg = gfx::Image::solidColor(gfx::Color::white(), {40, 30});
+  auto item = NavigationFunc::setNavigationTitleItem(*root, "完成", gfx::Color::black(), gfx::Color::gray(), bg, bg,
+                                                     gfx::Font::systemFont(14), [&pressed] { ++pressed; }, 1, 77);
+  ASSERT_TRUE(root->navigationItem().rightBarButtonItem());
+  EXPECT_EQ(root->navigationItem().rightBarButtonItem()->customView(), item);
+  EXPECT_EQ(item->tag(), 77);
+  EXPECT_EQ(item->frame().size, (gfx::Size{40, 30})) << "as large as its background picture";
+  item->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  EXPECT_EQ(pressed, 1);
+  auto title = NavigationFunc::setNavigationImageItem(*root, bg, bg, bg, bg, nullptr, 2, 5);
+  EXPECT_EQ(root->navigationItem().titleView(), title);
 }
 
 // ---- the page's small services

@@ -39,6 +39,19 @@ void strokeWith(gfx::Context& ctx, const OptionalColor& color) {
   ctx.strokePath();
 }
 
+// The common frame of the primitives: pulls the drawing's items for its real rectangle and, when
+// there are any, paints those that speak the contract `as` inside one saved state.
+template <class Item, class Paint>
+void paintItems(YRKDrawingBase& drawing, const gfx::Rect& rect, gfx::Context& ctx, Item* (YRKDrawingItem::*as)(),
+                Paint&& paint) {
+  const YRKDrawingDatas items = drawing.dataForDrawingInRect(rect);
+  if (items.empty()) return;
+  ctx.save();
+  for (YRKDrawingItem* raw : items)
+    if (Item* item = (raw->*as)()) paint(*item);
+  ctx.restore();
+}
+
 }  // namespace drawing_primitives_detail
 
 void YRKAddCurvePath(gfx::Context& ctx, const gfx::Point* p, int64_t n, bool isBezier) {
@@ -50,17 +63,12 @@ void YRKAddCurvePath(gfx::Context& ctx, const gfx::Point* p, int64_t n, bool isB
 }
 
 void YRKLinesDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
-  const YRKDrawingDatas items = dataForDrawingInRect(rect);
-  if (items.empty()) return;
-  ctx.save();
-  for (YRKDrawingItem* raw : items) {
-    YRKLinesItem* item = raw->asLinesItem();
-    if (!item || item->lineCount() <= 0 || !item->linePoints()) continue;
-    ctx.setLineWidth(item->lineWidth());
-    ctx.addLines(std::span<const gfx::Point>(item->linePoints(), size_t(item->lineCount())));
-    drawing_primitives_detail::strokeWith(ctx, item->lineColor());
-  }
-  ctx.restore();
+  drawing_primitives_detail::paintItems(*this, rect, ctx, &YRKDrawingItem::asLinesItem, [&](YRKLinesItem& item) {
+    if (item.lineCount() <= 0 || !item.linePoints()) return;
+    ctx.setLineWidth(item.lineWidth());
+    ctx.addLines(std::span<const gfx::Point>(item.linePoints(), size_t(item.lineCount())));
+    drawing_primitives_detail::strokeWith(ctx, item.lineColor());
+  });
 }
 
 void YRKTextDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
@@ -72,85 +80,57 @@ void YRKTextDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ct
 }
 
 void YRKTextsDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
-  const YRKDrawingDatas items = dataForDrawingInRect(rect);
-  if (items.empty()) return;
-  ctx.save();
-  for (YRKDrawingItem* raw : items) {
-    YRKTextItem* item = raw->asTextItem();
-    if (!item || !item->textColor()) continue;
-    NSString_Adaptor::adaptorDrawCenterInRect(ctx, item->text(), item->textRect(), item->textFont(),
-                                              *item->textColor(), gfx::LineBreakMode::Clip, item->alignment());
-  }
-  ctx.restore();
+  drawing_primitives_detail::paintItems(*this, rect, ctx, &YRKDrawingItem::asTextItem, [&](YRKTextItem& item) {
+    if (!item.textColor()) return;
+    NSString_Adaptor::adaptorDrawCenterInRect(ctx, item.text(), item.textRect(), item.textFont(), *item.textColor(),
+                                              gfx::LineBreakMode::Clip, item.alignment());
+  });
 }
 
 void YRKTipDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
-  const YRKDrawingDatas items = dataForDrawingInRect(rect);
-  if (items.empty()) return;
-  ctx.save();
-  for (YRKDrawingItem* raw : items) {
-    YRKTipItem* item = raw->asTipItem();
-    if (!item) continue;
-    if (item->tipImg()) {
+  drawing_primitives_detail::paintItems(*this, rect, ctx, &YRKDrawingItem::asTipItem, [&](YRKTipItem& item) {
+    if (item.tipImg()) {
       // The low-level bitmap call in the view's own coordinates, as the chart has always drawn
       // its markers: no flip is applied.
-      ctx.drawBitmap(item->tipImg(), item->tipRect());
-      continue;
+      ctx.drawBitmap(item.tipImg(), item.tipRect());
+      return;
     }
-    const CGLine line = item->tipLine();
+    const CGLine line = item.tipLine();
     ctx.moveTo(line.start);
     ctx.lineTo(line.end);
-    drawing_primitives_detail::strokeWith(ctx, item->tipColor());
-    if (item->tipColor())
-      NSString_Adaptor::adaptorDrawInRect(ctx, item->tip(), item->tipRect(), item->tipFont(), *item->tipColor());
-  }
-  ctx.restore();
+    drawing_primitives_detail::strokeWith(ctx, item.tipColor());
+    if (item.tipColor())
+      NSString_Adaptor::adaptorDrawInRect(ctx, item.tip(), item.tipRect(), item.tipFont(), *item.tipColor());
+  });
 }
 
 void YRKFillBarDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
-  const YRKDrawingDatas items = dataForDrawingInRect(rect);
-  if (items.empty()) return;
-  ctx.save();
-  for (YRKDrawingItem* raw : items) {
-    YRKBarItem* item = raw->asBarItem();
-    if (!item) continue;
-    ctx.addRect(item->barRect());
-    drawing_primitives_detail::fillWith(ctx, item->barFillColor());
-  }
-  ctx.restore();
+  drawing_primitives_detail::paintItems(*this, rect, ctx, &YRKDrawingItem::asBarItem, [&](YRKBarItem& item) {
+    ctx.addRect(item.barRect());
+    drawing_primitives_detail::fillWith(ctx, item.barFillColor());
+  });
 }
 
 void YRKBarDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
-  const YRKDrawingDatas items = dataForDrawingInRect(rect);
-  if (items.empty()) return;
-  ctx.save();
-  for (YRKDrawingItem* raw : items) {
-    YRKBarItem* item = raw->asBarItem();
-    if (!item) continue;
-    ctx.addRect(item->barRect());
-    if (item->isFill())
-      drawing_primitives_detail::fillWith(ctx, item->barFillColor());
+  drawing_primitives_detail::paintItems(*this, rect, ctx, &YRKDrawingItem::asBarItem, [&](YRKBarItem& item) {
+    ctx.addRect(item.barRect());
+    if (item.isFill())
+      drawing_primitives_detail::fillWith(ctx, item.barFillColor());
     else
-      drawing_primitives_detail::strokeWith(ctx, item->barFillColor());
-  }
-  ctx.restore();
+      drawing_primitives_detail::strokeWith(ctx, item.barFillColor());
+  });
 }
 
 void YRKKLineDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
-  const YRKDrawingDatas items = dataForDrawingInRect(rect);
-  if (items.empty()) return;
-  ctx.save();
-  for (YRKDrawingItem* raw : items) {
-    YRKKLineItem* item = raw->asKLineItem();
-    if (!item) continue;
-    const OptionalColor color = item->stickColor();
-    const gfx::Rect body = item->solidRect();
+  drawing_primitives_detail::paintItems(*this, rect, ctx, &YRKDrawingItem::asKLineItem, [&](YRKKLineItem& item) {
+    const OptionalColor color = item.stickColor();
+    const gfx::Rect body = item.solidRect();
     if (body.width() > 1) {
       ctx.addRect(body);
       // Filling consumes the body, so a filled candle is not outlined; a hollow one is stroked
       // with its wicks.
-      if (item->isFill()) drawing_primitives_detail::fillWith(ctx, color);
-      const CGLine high = item->highLine(), low = item->lowLine();
+      if (item.isFill()) drawing_primitives_detail::fillWith(ctx, color);
+      const CGLine high = item.highLine(), low = item.lowLine();
       ctx.moveTo(high.start);
       ctx.lineTo(high.end);
       ctx.moveTo(low.start);
@@ -160,64 +140,50 @@ void YRKKLineDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& c
       ctx.lineTo(body.x(), body.maxY());
     }
     drawing_primitives_detail::strokeWith(ctx, color);
-  }
-  ctx.restore();
+  });
 }
 
 void YRKPolygonDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
-  const YRKDrawingDatas items = dataForDrawingInRect(rect);
-  if (items.empty()) return;
-  ctx.save();
-  ctx.clipToRect(rect);
-  for (YRKDrawingItem* raw : items) {
-    YRKPolygonItem* item = raw->asPolygonItem();
-    if (!item || item->polygonCount() <= 0 || !item->polygon()) continue;
-    ctx.addLines(std::span<const gfx::Point>(item->polygon(), size_t(item->polygonCount())));
+  drawing_primitives_detail::paintItems(*this, rect, ctx, &YRKDrawingItem::asPolygonItem, [&](YRKPolygonItem& item) {
+    if (item.polygonCount() <= 0 || !item.polygon()) return;
+    ctx.clipToRect(rect);
+    ctx.addLines(std::span<const gfx::Point>(item.polygon(), size_t(item.polygonCount())));
     ctx.closePath();
-    drawing_primitives_detail::fillWith(ctx, item->polygonColor());
-  }
-  ctx.restore();
+    drawing_primitives_detail::fillWith(ctx, item.polygonColor());
+  });
 }
 
 void YRKCurveDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
-  const YRKDrawingDatas items = dataForDrawingInRect(rect);
-  for (YRKDrawingItem* raw : items) {
-    YRKLineItem* item = raw->asLineItem();
-    if (!item) continue;
-    if (const gfx::Path* path = item->path()) {
+  drawing_primitives_detail::paintItems(*this, rect, ctx, &YRKDrawingItem::asLineItem, [&](YRKLineItem& item) {
+    if (const gfx::Path* path = item.path()) {
       ctx.save();
-      ctx.setLineWidth(item->lineWidth());
+      ctx.setLineWidth(item.lineWidth());
       ctx.addPath(*path);
-      drawing_primitives_detail::strokeWith(ctx, item->color());
+      drawing_primitives_detail::strokeWith(ctx, item.color());
       ctx.restore();
-      continue;
+      return;
     }
-    if (!item->points() || item->count() <= 0) continue;
+    if (!item.points() || item.count() <= 0) return;
     ctx.save();
     ctx.setLineWidth(lineWidth());
-    YRKAddCurvePath(ctx, item->points(), item->count(), item->isBezier());
-    drawing_primitives_detail::strokeWith(ctx, item->color());
-    if (item->enableGradient()) {
-      drawing_primitives_detail::addAreaUnderCurve(ctx, *item, rect.maxY());
+    YRKAddCurvePath(ctx, item.points(), item.count(), item.isBezier());
+    drawing_primitives_detail::strokeWith(ctx, item.color());
+    if (item.enableGradient()) {
+      drawing_primitives_detail::addAreaUnderCurve(ctx, item, rect.maxY());
       ctx.clip();
-      drawing_primitives_detail::drawVerticalGradient(ctx, *item, rect);
+      drawing_primitives_detail::drawVerticalGradient(ctx, item, rect);
     }
     ctx.restore();
-  }
+  });
 }
 
 void YRKGradientDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
-  const YRKDrawingDatas items = dataForDrawingInRect(rect);
-  if (items.empty()) return;
-  ctx.save();
-  for (YRKDrawingItem* raw : items) {
-    YRKLineItem* item = raw->asLineItem();
-    if (!item || item->count() <= 0 || !item->points()) continue;
-    drawing_primitives_detail::addAreaUnderCurve(ctx, *item, rect.maxY());
+  drawing_primitives_detail::paintItems(*this, rect, ctx, &YRKDrawingItem::asLineItem, [&](YRKLineItem& item) {
+    if (item.count() <= 0 || !item.points()) return;
+    drawing_primitives_detail::addAreaUnderCurve(ctx, item, rect.maxY());
     ctx.clip();
-    drawing_primitives_detail::drawVerticalGradient(ctx, *item, rect);
-  }
-  ctx.restore();
+    drawing_primitives_detail::drawVerticalGradient(ctx, item, rect);
+  });
 }
 
 void YRKRectangleDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {

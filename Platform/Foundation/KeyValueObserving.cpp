@@ -10,7 +10,12 @@ namespace KeyValueObserving {
 
 namespace key_value_observing_detail {
 
-constexpr char kRegistrationsKey[] = "fnd.KeyValueObservers";
+// Made once: the look-up runs for every publishing setter (a view's frame among them), and the
+// key is too long for a string's inline storage.
+const std::string& registrationsKey() {
+  static const std::string key = "fnd.KeyValueObservers";
+  return key;
+}
 
 struct Registration {
   uint64_t token;
@@ -31,10 +36,10 @@ std::atomic<uint64_t> nextToken{1};
 
 // The object's registrations, made when `create`.
 std::shared_ptr<Registrations> registrationsOf(const Object& observed, bool create) {
-  auto existing = observed.associatedValue(kRegistrationsKey).objectAs<Registrations>();
+  auto existing = observed.associatedValue(registrationsKey()).objectAs<Registrations>();
   if (existing || !create) return existing;
   auto made = std::make_shared<Registrations>();
-  const_cast<Object&>(observed).setAssociatedValue(kRegistrationsKey, Value(made));
+  const_cast<Object&>(observed).setAssociatedValue(registrationsKey(), Value(made));
   return made;
 }
 

@@ -13,7 +13,6 @@ CMSegmentControl::CMSegmentControl(const gfx::Rect& frame)
   setFont(font_);
   selectedSegmentLayer_ = std::make_shared<ui::Layer>();
   layer()->addSublayer(selectedSegmentLayer_);
-  if (!frame.isEmpty()) height_ = frame.height();
 }
 
 std::shared_ptr<CMSegmentControl> CMSegmentControl::initWithSectionTitles(const std::vector<std::string>& titles,

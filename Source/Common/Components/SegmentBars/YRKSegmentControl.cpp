@@ -357,6 +357,14 @@ void YRKSegmentControl::setTextFont(const gfx::Font& font) {
   for (const auto& item : segmentViewArray_) item->setFont(font);
 }
 
+void YRKSegmentControl::setBackgroundColor(gfx::Color color) {
+  ui::Control::setBackgroundColor(color);
+  // The items paint the bar's colour as their own normal background; the presets recolour the
+  // bar on a theme change, which would otherwise leave the items in the old theme until the
+  // next rebuild.
+  for (const auto& item : segmentViewArray_) item->setNormalBackgroundColor(color);
+}
+
 void YRKSegmentControl::setSelectedTextFont(const gfx::Font& font) {
   selectedTextFont_ = font;
   for (const auto& item : segmentViewArray_) item->setSelectedFont(font);

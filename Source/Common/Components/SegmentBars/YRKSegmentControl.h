@@ -263,6 +263,8 @@ class YRKSegmentControl : public ui::Control {
   const std::vector<std::shared_ptr<ui::ImageView>>& splitViews() const { return splitViews_; }
 
   // --- ui::View
+  // Also the items' normal background, at once.
+  void setBackgroundColor(gfx::Color color) override;
   void setFrame(const gfx::Rect& frame) override;
   void setBounds(const gfx::Rect& bounds) override;
   void didMoveToSuperview() override;

@@ -12,6 +12,7 @@
 #include "NSString+Util.h"
 #include "SegmentBarsTestSupport.h"
 #include "UIKit/Render.h"
+#include "YRKUIThemeManger.h"
 
 namespace yrk {
 namespace {
@@ -90,6 +91,20 @@ TEST_F(SegmentBarTest, PresetsSetTheirLookAndTheFirstDrawReportsSegmentZeroOnce)
     EXPECT_EQ(c.hierarchy == 0 ? strip.front() : strip.back(), bar->indicatorView());
     bar->removeFromSuperview();
   }
+}
+
+TEST_F(SegmentBarTest, ThemeChangeRecoloursTheItemsAtOnce) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  themes.changeThemeWithIndex(1);
+  auto bar = show(YRKSegmentControl::commonSegmentEXWithFrame({0, 0, 300, 35}), configs({"a", "b"}));
+  const auto itemsBefore = bar->segmentViews();
+  const gfx::Color light = itemsBefore[1]->normalBackgroundColor();
+  themes.changeThemeWithIndex(0);
+  EXPECT_NE(bar->backgroundColor(), light);
+  EXPECT_EQ(itemsBefore[1]->normalBackgroundColor(), bar->backgroundColor());
+  EXPECT_EQ(itemsBefore[1]->textColor(), bar->textColor());
+  themes.changeThemeWithIndex(start);
 }
 
 TEST_F(SegmentBarTest, SelectionRequestedBeforeItemsIsServedByTheFirstDrawOnly) {

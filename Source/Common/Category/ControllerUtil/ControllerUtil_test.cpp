@@ -146,8 +146,10 @@ TEST_F(KeyboardManagerTest, NothingMovesWhenSwitchedOffOrForAFieldNotWatched) {
   ASSERT_TRUE(field->becomeFirstResponder());
   settle();
   EXPECT_DOUBLE_EQ(panel->frame().y(), 64);
-  field->resignFirstResponder();
   KM::setShouldChangeFrameWhenShowKeyboard(*root, true);
+  field->resignFirstResponder();
+  settle();
+  EXPECT_DOUBLE_EQ(panel->frame().y(), 64) << "no position was recorded: the panel stays";
   KM::removeTextFieldFromManager(*root, field);
   KM::addTextFieldToManager(*root, nullptr);
   EXPECT_TRUE(KM::textFields(*root).empty());

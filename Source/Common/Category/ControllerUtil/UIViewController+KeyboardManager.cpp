@@ -221,7 +221,9 @@ void keyboardWillChangeFrame(ui::ViewController& vc, const fnd::Notification& n)
       d::movePanel(*panel, {o.x, A}, duration, curve, true);
     } else if (B < E) {
       s->selected.reset();
-      d::movePanel(*panel, s->orig.value_or(gfx::Point{}), duration, curve, false);
+      // Without a recorded position (the keyboard rose while moving was off) the panel stays
+      // where it is rather than jumping to the origin.
+      if (s->orig) d::movePanel(*panel, *s->orig, duration, curve, false);
     } else if (S >= K) {
       s->orig = d::panelPosition(*panel);
     } else {

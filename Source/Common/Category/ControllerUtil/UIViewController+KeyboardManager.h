@@ -18,7 +18,8 @@
 //     the status bar and, in a navigation controller, 44 in portrait or 32 in landscape), or by
 //     K with autoAdjustKeyboardHeight off. A plain panel moves up by A; a scroll view scrolls to
 //     (ox, A).
-//   falling (B < E): the selection is forgotten and the panel returns to the recorded position.
+//   falling (B < E): the selection is forgotten and the panel returns to the recorded position
+//     (it stays where it is when no position was recorded).
 //   unchanged (another field took the keyboard): S >= K records the position; otherwise the
 //     panel moves by K - S.
 // Nothing moves without a selected field or with shouldChangeFrameWhenShowKeyboard off.

@@ -77,8 +77,8 @@ void CMTransactProgressView::showAnimationWithRValue(int32_t r, int32_t l) {
   rValue_ = r;
   lValue_ = l;
   place(progress_views_detail::kStartWidth, progress_views_detail::kStartWidth);
-  const auto [red, green] = targetWidths(r, l, bounds().size.width);
-  ui::View::animate(0.3, [&] { place(red, green); });
+  const std::pair<double, double> widths = targetWidths(r, l, bounds().size.width);
+  ui::View::animate(0.3, [&] { place(widths.first, widths.second); });
 }
 
 // --- YRKUploadProgressView

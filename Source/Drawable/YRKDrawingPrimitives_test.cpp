@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Graphics/Context.h"
+#include "CLSpline.h"
 #include "YRKDrawingItemModel.h"
 #include "YRKDrawingModels.h"
 
@@ -267,6 +268,26 @@ TEST(YRKCurveItem, ResetKeepsRoomForTheVisibleRangeFromTheBeginIndex) {
 
   YRKCurveItem empty;
   EXPECT_FALSE(empty.canAppendAtIndex(0)) << "no room before a reset";
+}
+
+TEST(CLSpline, NaturalCubicThroughTheKnots) {
+  const double bump[] = {0, 1, 0};
+  CLSplineCalculator spline(bump);
+  EXPECT_DOUBLE_EQ(spline.getValue(0.5), 0.6875);  // c(1) = -1.5
+  EXPECT_DOUBLE_EQ(spline.getValue(1), 1);
+  EXPECT_DOUBLE_EQ(spline.getValue(2), 0);
+  EXPECT_DOUBLE_EQ(spline.getValue(5), 9) << "beyond the knots the last segment continues: 1 + 4(0 + 4(-1.5 + 4 x 0.5))";
+  spline.getValue(NAN);  // no index is made of a NaN
+
+  const double two[] = {1, 3};
+  EXPECT_DOUBLE_EQ(CLSplineCalculator(two).getValue(0.5), 2);
+  EXPECT_EQ(CLSplineCalculator(std::span<const double>()).getValue(3), 0);
+
+  const gfx::Point pts[] = {{0, 0}, {10, 10}, {20, 0}};
+  CLSplineInterpolator curve(pts);
+  EXPECT_EQ(curve.interpolatedPoint(-1), (gfx::Point{0, 0}));
+  EXPECT_EQ(curve.interpolatedPoint(1), (gfx::Point{20, 0}));
+  EXPECT_DOUBLE_EQ(curve.interpolatedPoint(0.25).y, 6.875);
 }
 
 }  // namespace

@@ -73,6 +73,10 @@ ui::ViewPtr buildEdges(const gfx::Rect& bounds) {
         header->setState(CMScrollRefreshHeader::kNormal);
         header->setState(CMScrollRefreshHeader::kArmed);
         list->setContentOffset({0, -80});
+        // The line tells the local time; the picture shows a fixed one in every time zone.
+        if (auto line = std::dynamic_pointer_cast<ui::Label>(
+                header->headerView()->viewWithTag(CMScrollRefreshControl::kLastUpdateLabelTag)))
+          line->setText("最后更新 : 今天 09:30");
         break;
       }
       case 2:

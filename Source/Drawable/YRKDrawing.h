@@ -140,7 +140,7 @@ class YRKDrawingBase : public fnd::Object, public virtual YRKDrawing {
   void drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) override {}
 
   // "<address> <class> frame = (x y; w h)" with two decimals.
-  std::string description() const;
+  std::string description() const override;
 
  private:
   double lineWidth_ = 1;

@@ -10,6 +10,8 @@
 #include "Graphics/Context.h"
 #include "LoadingTestSupport.h"
 #include "UIKit/Animation.h"
+#include "UIKit/NavigationBar.h"
+#include "UIKit/NavigationController.h"
 #include "UIView+RedPointExt.h"
 #include "YRKPublicMsgManager.h"
 
@@ -179,6 +181,18 @@ TEST_F(TipViewTest, GeometryFollowsTheNavigationBar) {
   EXPECT_EQ(tip->chevronLayer()->frame().origin.x, 281);
   EXPECT_EQ(tip->tipLayer()->opacity(), 0);
   EXPECT_TRUE(tip->textLayer()->isHidden());
+}
+
+TEST_F(TipViewTest, MeasuresTheNavigationBarOfTheVisiblePage) {
+  auto nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+  ui::setRootViewController(*window, nav);
+  driver.runUntilIdle();
+  const gfx::Rect bar = nav->navigationBar()->frame();
+  ASSERT_GT(bar.height(), 0);
+  auto tip = std::make_shared<CMTipView>(gfx::Rect{0, 0, 320, bar.maxY()});
+  EXPECT_EQ(tip->rect1(), (gfx::Rect{7, bar.origin.y + 5, bar.width() - 14, bar.height() - 10}));
+  EXPECT_EQ(tip->rect0().width(), bar.height() * 1.5 - 14);
+  ui::setRootViewController(*window, nullptr);
 }
 
 TEST_F(TipViewTest, FoldsOutThenShowsTheTextAndFoldsAwayOnHide) {

@@ -25,6 +25,10 @@
 // it began (each axis, whole points) it reports the keyword under the starting point. Touches
 // that begin elsewhere pass on to the next responder in every phase.
 //
+// setText, setAttributedText, setFont, setTextColor, setTextAlignment and setLineBreakMode keep
+// the stored text in step with the label; they hide the platform label's setters of the same
+// names, so call them on an AttributedLabelEx, not through a ui::Label reference.
+//
 // The resource picture loader can be replaced (tests); by default it reads the named file in the
 // main bundle's resources. Main thread.
 

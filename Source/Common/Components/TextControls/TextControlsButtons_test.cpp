@@ -10,6 +10,7 @@
 #include "TextControlsTheme.h"
 #include "UIImage+ImageWithColor.h"
 #include "UIKit/EventDispatch.h"
+#include "UIKit/Render.h"
 #include "YRKTimingButton.h"
 #include "YRKUIThemeManger.h"
 
@@ -116,6 +117,24 @@ TEST(YRKComplexButtonTest, ImageCappedAndTitleBesideIt) {
   EXPECT_EQ(button->imageView()->frame(), (gfx::Rect{5, 10, 32, 20}));
   button->setImgLimitSize({0, 0});
   EXPECT_EQ(button->imageSize(), (gfx::Size{40, 20})) << "(0, 0) is no limit";
+}
+
+TEST_F(ButtonsTest, BorderButtonStrokesItsBoundsInTheThemeColour) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  for (uint64_t theme : {0u, 1u}) {
+    themes.changeThemeWithIndex(theme);
+    auto button = std::make_shared<CMBorderButton>(gfx::Rect{20, 20, 80, 30});
+    window->addSubview(button);
+    const gfx::Image shot = ui::renderToImage(*window, 1);
+    const gfx::Color edge = shot.colorAt(20, 35), inside = shot.colorAt(60, 35);
+    const gfx::Color expected = text_controls::themeColor(CMBorderButton::kBorderColorID);
+    EXPECT_NEAR(edge.r, expected.r, 0.2) << theme;
+    EXPECT_NEAR(edge.g, expected.g, 0.2) << theme;
+    EXPECT_NE(inside, edge);
+    button->removeFromSuperview();
+  }
+  themes.changeThemeWithIndex(start);
 }
 
 class TimingRecorder : public YRKTimingButtonDelegate {

@@ -266,7 +266,7 @@ ui::ViewPtr textFieldsPage(const gfx::Rect& bounds) {
   search->setFrame({16, 40, w - 32, 36});
   search->setBackgroundColor(gfx::Color::fromRGB(60, 64, 72));
   search->setPlaceholder("股票代码/简拼");
-  search->setPlaceholderInset({0, 12, 0, 12});
+  search->setPlaceholderInset({8, 12, 0, 12});
   root->addSubview(search);
 
   caption(*root, 92, "占位文字颜色、字号与内边距");

@@ -337,31 +337,28 @@ void CustomSegmentControl::buttonTouchUp(int64_t index) {
 
 // --- Appearance after creation
 
-void CustomSegmentControl::setImage(const gfx::Image& image, int64_t index) {
+std::shared_ptr<ui::ImageView> CustomSegmentControl::makeSegmentImage(const gfx::Image& image, int64_t index, int64_t tag) {
   auto button = buttonAtIndex(index);
-  if (!button) return;
+  if (!button) return nullptr;
   button->setTitle(std::string());
+  button->setEnabled(true);
   const gfx::Rect b = button->bounds();
   const double side = b.height() / 2;
   auto view = std::make_shared<ui::ImageView>(gfx::Rect{(b.width() - side) / 2 - 5, b.height() / 4, side, side});
   view->setImage(image);
-  view->setTag(kNormalImageTag + index);
-  button->addSubview(view);
-  nomarlImg_ = view;
-  button->setEnabled(true);
+  view->setTag(tag + index);
+  return view;
+}
+
+void CustomSegmentControl::setImage(const gfx::Image& image, int64_t index) {
+  if (auto view = makeSegmentImage(image, index, kNormalImageTag)) {
+    buttonAtIndex(index)->addSubview(view);
+    nomarlImg_ = view;
+  }
 }
 
 void CustomSegmentControl::setSelectedImage(const gfx::Image& image, int64_t index) {
-  auto button = buttonAtIndex(index);
-  if (!button) return;
-  button->setTitle(std::string());
-  const gfx::Rect b = button->bounds();
-  const double side = b.height() / 2;
-  auto view = std::make_shared<ui::ImageView>(gfx::Rect{(b.width() - side) / 2 - 5, b.height() / 4, side, side});
-  view->setImage(image);
-  view->setTag(kSelectedImageTag + index);
-  selectedImg_ = view;
-  button->setEnabled(true);
+  if (auto view = makeSegmentImage(image, index, kSelectedImageTag)) selectedImg_ = view;
 }
 
 std::shared_ptr<ui::Button> CustomSegmentControl::badgeBgViewAtIndex(int64_t index) const {

@@ -135,6 +135,9 @@ class CustomSegmentControl : public ui::View, public ui::ScrollViewDelegate {
   void buildLayout();
   void removeSegmentViews();
   void redisplay();
+  // The image view of a segment picture over button `index` (titled "" and enabled), tagged
+  // tag + index; null when there is no such button.
+  std::shared_ptr<ui::ImageView> makeSegmentImage(const gfx::Image& image, int64_t index, int64_t tag);
   void sendAction();
   void buttonTouchDown(int64_t index);
   void buttonTouchUp(int64_t index);

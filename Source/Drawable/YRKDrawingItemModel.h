@@ -44,6 +44,16 @@ class YRKDrawingItemModel final : public YRKKLineItem, public YRKBarItem, public
   // `count` fresh items allocated together (each shares ownership of the block).
   static std::vector<std::shared_ptr<YRKDrawingItemModel>> makeItems(size_t count);
 
+ private:
+  // The fields an indicator pass reads first, at the front of the record.
+  float open_ = 0;
+  float close_ = 0;
+  float high_ = 0;
+  float low_ = 0;
+  int64_t volume_ = 0;
+
+ public:
+
   // --- Price, volume and date
   float open() const { return enableEXRights_ ? exOpen_ : open_; }
   void setOpen(float v) { open_ = v; }
@@ -149,18 +159,18 @@ class YRKDrawingItemModel final : public YRKKLineItem, public YRKBarItem, public
   void setHighLine(const CGLine& line) override { highLine_ = line; }
   CGLine lowLine() const override { return lowLine_; }
   void setLowLine(const CGLine& line) override { lowLine_ = line; }
-  OptionalColor stickColor() const override { return stickColor_; }
+  OptionalColor stickColor() const override { return stickColor_.get(); }
   void setStickColor(OptionalColor color) override { stickColor_ = color; }
   gfx::Rect barRect() const override { return barRect_; }
   void setBarRect(const gfx::Rect& rect) override { barRect_ = rect; }
-  OptionalColor barFillColor() const override { return barFillColor_; }
+  OptionalColor barFillColor() const override { return barFillColor_.get(); }
   void setBarFillColor(OptionalColor color) override { barFillColor_ = color; }
 
   // Replaces the held line points with a copy of `count` points (none for a count below 1).
   void setLinesPoint(const gfx::Point* points, int count) override;
   const gfx::Point* linePoints() const override { return linePoints_.empty() ? nullptr : linePoints_.data(); }
   int lineCount() const override { return int(linePoints_.size()); }
-  OptionalColor lineColor() const override { return lineColor_; }
+  OptionalColor lineColor() const override { return lineColor_.get(); }
   void setLineColor(OptionalColor color) override { lineColor_ = color; }
   int lineWidth() const override { return lineWidth_; }
   void setLineWidth(int width) override { lineWidth_ = width; }
@@ -169,7 +179,7 @@ class YRKDrawingItemModel final : public YRKKLineItem, public YRKBarItem, public
   void setPolygon(const gfx::Point* points, int count) override;
   const gfx::Point* polygon() const override { return polygon_.empty() ? nullptr : polygon_.data(); }
   int polygonCount() const override { return int(polygon_.size()); }
-  OptionalColor polygonColor() const override { return polygonColor_; }
+  OptionalColor polygonColor() const override { return polygonColor_.get(); }
   void setPolygonColor(OptionalColor color) override { polygonColor_ = color; }
 
   // The same object, or an item with the same date.
@@ -213,11 +223,27 @@ class YRKDrawingItemModel final : public YRKKLineItem, public YRKBarItem, public
     std::vector<Entry> more_;
   };
 
-  float open_ = 0;
-  float close_ = 0;
-  float high_ = 0;
-  float low_ = 0;
-  int64_t volume_ = 0;
+  // A colour in five bytes (the chart's colours come from the theme's 8-bit values).
+  class PackedColor {
+   public:
+    PackedColor& operator=(const OptionalColor& color) {
+      has_ = color.has_value();
+      if (has_) {
+        const auto rgba = color->toRGBA8();
+        r_ = rgba[0], g_ = rgba[1], b_ = rgba[2], a_ = rgba[3];
+      }
+      return *this;
+    }
+    OptionalColor get() const {
+      if (!has_) return std::nullopt;
+      return gfx::Color{r_ / 255.0, g_ / 255.0, b_ / 255.0, a_ / 255.0};
+    }
+
+   private:
+    uint8_t r_ = 0, g_ = 0, b_ = 0, a_ = 0;
+    bool has_ = false;
+  };
+
   CycleValues<float> ma_;
   CycleValues<int64_t> volumeMA_;
 
@@ -225,14 +251,14 @@ class YRKDrawingItemModel final : public YRKKLineItem, public YRKBarItem, public
   gfx::Rect solidRect_;
   CGLine highLine_;
   CGLine lowLine_;
-  OptionalColor stickColor_;
+  PackedColor stickColor_;
   gfx::Rect barRect_;
-  OptionalColor barFillColor_;
+  PackedColor barFillColor_;
   std::vector<gfx::Point> linePoints_;
-  OptionalColor lineColor_;
+  PackedColor lineColor_;
   int lineWidth_ = 0;
   std::vector<gfx::Point> polygon_;
-  OptionalColor polygonColor_;
+  PackedColor polygonColor_;
 };
 
 using YRKDrawingItemModelPtr = std::shared_ptr<YRKDrawingItemModel>;

@@ -133,6 +133,15 @@ TEST(YRKDrawingItemModel, SpeaksTheCandleBarLineAndPolygonContracts) {
   EXPECT_EQ(root.asTextItem(), nullptr);
   item.setIsFill(true);
   EXPECT_TRUE(root.asBarItem()->isFill()) << "one fill flag for candle and bar";
+  // Colours are kept compactly: a theme colour (8-bit channels) comes back exactly, none stays none.
+  const gfx::Color themeRed = gfx::Color::fromRGB(230, 46, 46);
+  item.setStickColor(themeRed);
+  item.setBarFillColor(themeRed.withAlpha(0));
+  EXPECT_EQ(item.stickColor(), themeRed);
+  EXPECT_EQ(item.barFillColor(), themeRed.withAlpha(0)) << "a clear colour is a colour";
+  EXPECT_FALSE(item.lineColor().has_value());
+  item.setStickColor(std::nullopt);
+  EXPECT_FALSE(item.stickColor().has_value());
 }
 
 TEST(YRKDrawingModels, ListsNameTheirStudyAndQueuesMayLackASide) {

@@ -32,6 +32,44 @@
 
 namespace yrk {
 
+// The moving averages of a chart item by cycle: a few inline (every standard set fits), more on
+// the heap. Linear search: an item holds a handful of cycles.
+template <class T>
+class YRKCycleValues {
+ public:
+  void set(int cycle, T value) {
+    for (size_t i = 0; i < inlineCount_; ++i)
+      if (inline_[i].cycle == cycle) return void(inline_[i].value = value);
+    for (auto& e : more_)
+      if (e.cycle == cycle) return void(e.value = value);
+    if (inlineCount_ < inline_.size())
+      inline_[inlineCount_++] = {cycle, value};
+    else
+      more_.push_back({cycle, value});
+  }
+  T get(int cycle) const {
+    for (size_t i = 0; i < inlineCount_; ++i)
+      if (inline_[i].cycle == cycle) return inline_[i].value;
+    for (const auto& e : more_)
+      if (e.cycle == cycle) return e.value;
+    return T{};
+  }
+  template <class F>
+  void forEach(F&& f) const {
+    for (size_t i = 0; i < inlineCount_; ++i) f(inline_[i].cycle, inline_[i].value);
+    for (const auto& e : more_) f(e.cycle, e.value);
+  }
+
+ private:
+  struct Entry {
+    int cycle;
+    T value;
+  };
+  std::array<Entry, 6> inline_{};
+  size_t inlineCount_ = 0;
+  std::vector<Entry> more_;
+};
+
 class YRKDrawingItemModel final : public YRKKLineItem, public YRKBarItem, public YRKLinesItem, public YRKPolygonItem {
  public:
   static constexpr float kNoValue = -1e9f;
@@ -51,6 +89,8 @@ class YRKDrawingItemModel final : public YRKKLineItem, public YRKBarItem, public
   float high_ = 0;
   float low_ = 0;
   int64_t volume_ = 0;
+  YRKCycleValues<float> ma_;
+  YRKCycleValues<int64_t> volumeMA_;
 
  public:
 
@@ -186,43 +226,6 @@ class YRKDrawingItemModel final : public YRKKLineItem, public YRKBarItem, public
   bool isEqual(const YRKDrawingItemModel* other) const { return other && (other == this || other->date_ == date_); }
 
  private:
-  // Values by cycle: a few inline (every standard set fits), more on the heap.
-  template <class T>
-  class CycleValues {
-   public:
-    void set(int cycle, T value) {
-      for (size_t i = 0; i < inlineCount_; ++i)
-        if (inline_[i].cycle == cycle) return void(inline_[i].value = value);
-      for (auto& e : more_)
-        if (e.cycle == cycle) return void(e.value = value);
-      if (inlineCount_ < inline_.size())
-        inline_[inlineCount_++] = {cycle, value};
-      else
-        more_.push_back({cycle, value});
-    }
-    T get(int cycle) const {
-      for (size_t i = 0; i < inlineCount_; ++i)
-        if (inline_[i].cycle == cycle) return inline_[i].value;
-      for (const auto& e : more_)
-        if (e.cycle == cycle) return e.value;
-      return T{};
-    }
-    template <class F>
-    void forEach(F&& f) const {
-      for (size_t i = 0; i < inlineCount_; ++i) f(inline_[i].cycle, inline_[i].value);
-      for (const auto& e : more_) f(e.cycle, e.value);
-    }
-
-   private:
-    struct Entry {
-      int cycle;
-      T value;
-    };
-    std::array<Entry, 6> inline_{};
-    size_t inlineCount_ = 0;
-    std::vector<Entry> more_;
-  };
-
   // A colour in five bytes (the chart's colours come from the theme's 8-bit values).
   class PackedColor {
    public:
@@ -244,8 +247,6 @@ class YRKDrawingItemModel final : public YRKKLineItem, public YRKBarItem, public
     bool has_ = false;
   };
 
-  CycleValues<float> ma_;
-  CycleValues<int64_t> volumeMA_;
 
   bool isFill_ = false;
   gfx::Rect solidRect_;

@@ -213,6 +213,29 @@ std::shared_ptr<ui::Button> titledButton(const char* title, const gfx::Font& fon
   return button;
 }
 
+// The search picture, 30 x 40, moved 5 points in except on the stock page container.
+std::shared_ptr<ui::Button> searchStyleButton(YRKStockBaseViewController& page, Handler handler) {
+  auto button = plainButton({0, 0, 30, 40});
+  setImages(*button, "nav_search", "nav_search_highlight");
+  if (page.className() != "YRKTrendContainerViewController") {
+    gfx::EdgeInsets insets = button->imageEdgeInsets();
+    insets.left += 5;
+    button->setImageEdgeInsets(insets);
+  }
+  wire(page, button, handler);
+  return button;
+}
+
+// A picture button sized to its picture.
+std::shared_ptr<ui::Button> fittedPictureButton(YRKStockBaseViewController& page, const char* normal,
+                                                const char* highlight, Artwork folder, Handler handler) {
+  auto button = plainButton();
+  setImages(*button, normal, highlight, folder);
+  button->sizeToFit();
+  wire(page, button, handler);
+  return button;
+}
+
 // A tab-bar style item: the handle button selects it while pressed and calls the handler.
 std::shared_ptr<CMCommonTabBarItem> tabStyleItem(YRKStockBaseViewController& page, const char* title,
                                                  const char* icon, const char* selectedIcon, gfx::Color labelColor,
@@ -469,27 +492,11 @@ void setRefreshBtnItem(YRKStockBaseViewController& page) {
 }
 
 void setSearchBtnItem(YRKStockBaseViewController& page) {
-  auto button = plainButton({0, 0, 30, 40});
-  setImages(*button, "nav_search", "nav_search_highlight");
-  if (page.className() != "YRKTrendContainerViewController") {
-    gfx::EdgeInsets insets = button->imageEdgeInsets();
-    insets.left += 5;
-    button->setImageEdgeInsets(insets);
-  }
-  wire(page, button, &CustomNavigationItemHandlers::handleSearchBtnPressed);
-  _addRightBtnItem(page, button);
+  _addRightBtnItem(page, searchStyleButton(page, &CustomNavigationItemHandlers::handleSearchBtnPressed));
 }
 
 void setOfflinePositionBtnItem(YRKStockBaseViewController& page) {
-  auto button = plainButton({0, 0, 30, 40});
-  setImages(*button, "nav_search", "nav_search_highlight");
-  if (page.className() != "YRKTrendContainerViewController") {
-    gfx::EdgeInsets insets = button->imageEdgeInsets();
-    insets.left += 5;
-    button->setImageEdgeInsets(insets);
-  }
-  wire(page, button, &CustomNavigationItemHandlers::handleOfflinePositionBtnPressed);
-  _addRightBtnItem(page, button);
+  _addRightBtnItem(page, searchStyleButton(page, &CustomNavigationItemHandlers::handleOfflinePositionBtnPressed));
 }
 
 void setNewSearchBtnItem(YRKStockBaseViewController& page) {
@@ -515,36 +522,25 @@ void setTradeBtnItem(YRKStockBaseViewController& page) {
 }
 
 void setEditBtnItem(YRKStockBaseViewController& page) {
-  auto button = plainButton();
-  setImages(*button, "navigationBarEditForHomeNormal.png", "navigationBarEditForHomeHightlight.png",
-            Artwork::NavigationBar);
-  button->sizeToFit();
-  wire(page, button, &CustomNavigationItemHandlers::handleEditBtnPressed);
-  _addRightBtnItem(page, button);
+  _addRightBtnItem(page, fittedPictureButton(page, "navigationBarEditForHomeNormal.png",
+                                             "navigationBarEditForHomeHightlight.png", Artwork::NavigationBar,
+                                             &CustomNavigationItemHandlers::handleEditBtnPressed));
 }
 
 void setSelectBtnItem(YRKStockBaseViewController& page) {
-  auto button = plainButton();
-  setImages(*button, "navigationBarSelectedNormal.png", "navigationBarSelectedHighlight.png", Artwork::NavigationBar);
-  button->sizeToFit();
-  wire(page, button, &CustomNavigationItemHandlers::handleSelectedBtnPressed);
-  _addRightBtnItem(page, button);
+  _addRightBtnItem(page, fittedPictureButton(page, "navigationBarSelectedNormal.png",
+                                             "navigationBarSelectedHighlight.png", Artwork::NavigationBar,
+                                             &CustomNavigationItemHandlers::handleSelectedBtnPressed));
 }
 
 void setMenuBtnItem(YRKStockBaseViewController& page) {
-  auto button = plainButton();
-  setImages(*button, "nav_more", "nav_more_highlight");
-  button->sizeToFit();
-  wire(page, button, &CustomNavigationItemHandlers::handleMenuBtnPressed);
-  _addRightBtnItem(page, button);
+  _addRightBtnItem(page, fittedPictureButton(page, "nav_more", "nav_more_highlight", Artwork::MainBundle,
+                                             &CustomNavigationItemHandlers::handleMenuBtnPressed));
 }
 
 void setChangeFontBtnItem(YRKStockBaseViewController& page) {
-  auto button = plainButton();
-  setImages(*button, "A@2x.png", "A_press@2x.png", Artwork::NewsModule);
-  button->sizeToFit();
-  wire(page, button, &CustomNavigationItemHandlers::handleChangeFontBtnPressed);
-  _addRightBtnItem(page, button);
+  _addRightBtnItem(page, fittedPictureButton(page, "A@2x.png", "A_press@2x.png", Artwork::NewsModule,
+                                             &CustomNavigationItemHandlers::handleChangeFontBtnPressed));
 }
 
 void setShareMoreBtnItem(YRKStockBaseViewController& page) {

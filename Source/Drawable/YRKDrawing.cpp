@@ -9,6 +9,18 @@ namespace yrk {
 
 YRKDrawing::~YRKDrawing() = default;
 
+YRKDrawingContainer* YRKDrawing::container() const {
+  if (containerShared_ && containerLife_.expired()) return nullptr;
+  return container_;
+}
+
+void YRKDrawing::setContainer(YRKDrawingContainer* container) {
+  container_ = container;
+  auto* object = dynamic_cast<fnd::Object*>(container);
+  containerLife_ = object ? object->weak_from_this() : std::weak_ptr<fnd::Object>();
+  containerShared_ = !containerLife_.expired();
+}
+
 void YRKDrawing::setDrawingDatas(std::optional<std::vector<std::shared_ptr<YRKDrawingItem>>> datas) {
   drawingDatas_ = std::move(datas);
   drawingDataViews_.clear();

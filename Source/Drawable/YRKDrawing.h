@@ -60,8 +60,9 @@ class YRKDrawing {
  public:
   virtual ~YRKDrawing();
 
-  YRKDrawingContainer* container() const { return container_; }
-  void setContainer(YRKDrawingContainer* container) { container_ = container; }
+  // The container holding this drawing; null once that container is gone.
+  YRKDrawingContainer* container() const;
+  void setContainer(YRKDrawingContainer* container);
 
   virtual gfx::Rect drawingFrame() const { return virtualFrame_; }
   virtual void setDrawingFrame(const gfx::Rect& frame) { virtualFrame_ = frame; }
@@ -95,6 +96,10 @@ class YRKDrawing {
 
  private:
   YRKDrawingContainer* container_ = nullptr;
+  // Tells when a shared container went away while this drawing was elsewhere (removed drawings
+  // keep their reference).
+  std::weak_ptr<fnd::Object> containerLife_;
+  bool containerShared_ = false;
   bool isFixed_ = false;
   int64_t drawingTag_ = 0;
   std::optional<std::vector<std::shared_ptr<YRKDrawingItem>>> drawingDatas_;

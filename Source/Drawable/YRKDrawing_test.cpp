@@ -196,6 +196,14 @@ TEST_F(DrawingTreeTest, GoneDataSourceOrContainerLeavesNoDanglingReference) {
     container.addDrawing(drawing);
   }
   EXPECT_EQ(drawing->container(), nullptr);
+  auto removed = leaf("b", {0, 0, 10, 10});
+  {
+    auto shared = std::make_shared<YRKContainer>();
+    shared->addDrawing(removed);
+    shared->removeDrawing(removed);
+    EXPECT_EQ(removed->container(), shared.get()) << "removal leaves the reference";
+  }
+  EXPECT_EQ(removed->container(), nullptr) << "but not past the container's life";
   source.reset();
   YRKContainer other;
   other.addDrawing(drawing);

@@ -222,10 +222,14 @@ void CMTabBar::reloadTabBarItems() {
     // The touch-down is connected once per item, whatever the number of layout passes.
     const bool wired = std::any_of(wired_.begin(), wired_.end(), [&](const auto& w) { return w.lock() == item; });
     if (!wired) {
+      // Owners may keep their items longer than the bar: neither is kept by the other here.
       std::weak_ptr<TabBarItem> weakItem = item;
+      std::weak_ptr<CMTabBar> weakBar = std::static_pointer_cast<CMTabBar>(shared_from_this());
       item->addTarget(
-          [this, weakItem](ui::Control&, const ui::Event*) {
-            if (auto it = weakItem.lock()) onSelected(*it);
+          [weakBar, weakItem](ui::Control&, const ui::Event*) {
+            auto bar = weakBar.lock();
+            auto it = weakItem.lock();
+            if (bar && it) bar->onSelected(*it);
           },
           ui::ControlEvents::TouchDown);
       wired_.push_back(item);

@@ -13,7 +13,8 @@
 // keyboard shows ("UIKeyboardWillShowNotification" / "...WillHideNotification"). Closing hides
 // the window and makes the application's previous key window key again. Main thread only.
 //
-// For tests: buttonBar() (the bar), buttons in it by tag, isVisible().
+// Alerts live in a std::shared_ptr (show() takes a hold on itself). For tests: buttonBar() (the
+// bar), buttons in it by tag, isVisible().
 
 #include <cstdint>
 #include <memory>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "CMScrollRefreshHeader.h"
 #include "Foundation/Dispatch.h"
 #include "UIKit/Layer.h"
 
@@ -151,6 +152,14 @@ std::shared_ptr<CMGridView> CMGridView::initWithFrameCmStyle(const gfx::Rect& fr
   if (style & kStyleRefresh) direction |= 1;
   if (style & (kStyleLoadMore | kStyleTapToLoadMore)) direction |= 2;
   grid->scrollControl_ = CMScrollRefreshControl::initWithScrollView(grid, direction, (style & kStyleRollingLoad) != 0);
+  if (style & kStyleTapToLoadMore) {
+    if (const CMScrollRefreshHeaderPtr& footer = grid->scrollControl_->refreshFooter()) {
+      footer->setState(CMScrollRefreshHeader::kMore);
+      gfx::EdgeInsets inset = grid->contentInset();
+      inset.bottom = footer->clickHeight();
+      grid->setContentInset(inset);
+    }
+  }
   return grid;
 }
 
@@ -360,6 +369,16 @@ gfx::Point CMGridView::lockedOffset(gfx::Point requested) {
   if (requested.y != lastContentOffset_.y) {
     const gfx::Point strip{leftHeaderView_->contentOffset().x, requested.y};
     if (leftHeaderView_->contentOffset() != strip) leftHeaderView_->setContentOffset(strip);
+    // The refresh strips stay under the visible columns while the body scrolls sideways.
+    if (scrollControl_) {
+      for (const CMScrollRefreshHeaderPtr& edge : {scrollControl_->refreshHeader(), scrollControl_->refreshFooter()}) {
+        ui::ViewPtr view = edge ? edge->headerView() : nullptr;
+        if (!view) continue;
+        gfx::Rect f = view->frame();
+        f.origin.x = lastContentOffset_.x - originX_ / 2;
+        view->setFrame(f);
+      }
+    }
   }
   return {x, requested.y};
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CMScrollRefreshHeader.h"
 #include "LoadingTestSupport.h"
 
 namespace yrk {
@@ -268,6 +269,24 @@ void expectNear(const gfx::Rect& a, const gfx::Rect& b) {
   EXPECT_NEAR(a.origin.y, b.origin.y, 1e-9);
   EXPECT_NEAR(a.size.width, b.size.width, 1e-9);
   EXPECT_NEAR(a.size.height, b.size.height, 1e-9);
+}
+
+TEST_F(CMGridViewTest, RefreshStripsFollowTheColumnsAndTapToLoadStartsReady) {
+  auto grid = CMGridView::initWithFrameCmStyle({0, 0, 300, 200}, CMGridView::kStyleRefresh | CMGridView::kStyleTapToLoadMore);
+  container->addSubview(grid);
+  grid->setGridViewDataSource(source);
+  ASSERT_TRUE(grid->scrollControl());
+  const CMScrollRefreshHeaderPtr& footer = grid->scrollControl()->refreshFooter();
+  ASSERT_TRUE(footer && grid->scrollControl()->refreshHeader());
+  EXPECT_EQ(footer->state(), CMScrollRefreshHeader::kMore);
+  EXPECT_EQ(grid->contentInset().bottom, footer->clickHeight());
+
+  grid->setContentOffset({120, 0});
+  grid->setContentOffset({120, 30});
+  for (const auto& edge : {grid->scrollControl()->refreshHeader(), footer}) {
+    ASSERT_TRUE(edge->headerView());
+    EXPECT_EQ(edge->headerView()->frame().origin.x, 120 - 60 / 2);
+  }
 }
 
 TEST(CMGridViewCellTest, StylesLayTheLabelsOut) {

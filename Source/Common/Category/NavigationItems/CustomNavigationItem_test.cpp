@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CMCommonTabBar.h"
+#include "CMPopView.h"
 #include "CMTipView.h"
 #include "LoadingTestSupport.h"
 #include "UIKit/ActivityIndicator.h"
@@ -172,17 +173,23 @@ TEST_F(CustomNavigationItemTest, LeftItemsAndTheMessageEntry) {
 TEST_F(CustomNavigationItemTest, BackPopsAndClosesTheMoreMenuAndPopView) {
   auto page = show<PlainPage>();
   CNI::setBackBtn(*page);
+  CNI::setMenuBtnItem(*page);
   auto menu = std::make_shared<ui::View>(window->bounds());
   menu->setTag(CNI::kMoreMenuTag);
   window->addSubview(menu);
-  auto pop = std::make_shared<ui::View>(gfx::Rect{10, 10, 50, 50});
+  // An open pop view, tagged as the page that opened it tags it.
+  auto pop = std::make_shared<CMPopView>(gfx::Rect{}, nullptr, 120.0, std::vector<std::string>{"分享", "刷新"},
+                                         buttonOf(CNI::rightBarButtonItems(*page)[0]));
+  pop->show();
   pop->setTag(CNI::kPopViewTag);
-  window->addSubview(pop);
+  driver.advance(1);
+  ASSERT_TRUE(window->viewWithTag(CNI::kPopViewTag));
   tapUp(*buttonOf(CNI::leftBarButtonItems(*page)[1]));
   driver.advance(1);
   EXPECT_EQ(nav->viewControllers().size(), 1u);
   EXPECT_FALSE(menu->superview());
-  EXPECT_FALSE(pop->superview());
+  EXPECT_FALSE(window->viewWithTag(CNI::kPopViewTag));
+  EXPECT_FALSE(window->viewWithTag(CMPopView::kContainerTag)) << "the pop view closed itself, container and all";
 }
 
 TEST_F(CustomNavigationItemTest, RefreshSpinsForFiveAndAHalfSeconds) {

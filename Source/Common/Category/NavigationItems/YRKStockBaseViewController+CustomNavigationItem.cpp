@@ -5,6 +5,7 @@
 
 #include "CMCommonTabBar.h"
 #include "CMLogMessage.h"
+#include "CMPopView.h"
 #include "CMTipView.h"
 #include "DodEdarCarouseView.h"
 #include "Foundation/ClassRegistry.h"
@@ -318,10 +319,6 @@ std::shared_ptr<CMTipView> ensureTip(ui::NavigationController& nav) {
 
 }  // namespace custom_navigation_item_detail
 
-void CustomNavigationItemServices::dismissPopView(const std::shared_ptr<ui::View>& popView) {
-  if (popView) popView->removeFromSuperview();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Base handlers
 
@@ -333,8 +330,8 @@ void CustomNavigationItemHandlers::handleNaviBack(const Sender&) {
   custom_navigation_item_detail::removeWindowView(CNI::kMoreMenuTag);
   if (auto window = YRKProjectContext::sharedInstance().appWindow())
     if (auto pop = window->viewWithTag(CNI::kPopViewTag); pop && pop != window) {
-      if (auto s = CNI::services()) s->dismissPopView(pop);
-      else CustomNavigationItemServices().dismissPopView(pop);
+      if (auto popView = std::dynamic_pointer_cast<CMPopView>(pop)) popView->dismiss();
+      else pop->removeFromSuperview();
     }
 }
 

@@ -105,8 +105,6 @@ class CustomNavigationItemServices {
   virtual int64_t leftMsgCount() const { return 0; }
   // Hands a red point to the notice manager, which shows and updates it for `type`.
   virtual void registRedPoint(const std::shared_ptr<ui::View>& point, int64_t type) {}
-  // Closes an open pop view (window view 9888) the way the pop view closes itself.
-  virtual void dismissPopView(const std::shared_ptr<ui::View>& popView);
 };
 
 namespace YRKStockBaseViewController_CustomNavigationItem {

@@ -24,17 +24,19 @@ CMView::~CMView() {
 }
 
 void CMView::init() {
-  if (observing_) return;
+  // Observers are held weakly through a shared owner; a view without one cannot observe.
+  auto self = std::dynamic_pointer_cast<CMView>(weak_from_this().lock());
+  if (observing_ || !self) return;
   observing_ = true;
-  std::weak_ptr<CMView> weak = sharedAs<CMView>();
-  fnd::NotificationCenter::defaultCenter().addObserver(shared_from_this(), kThemeChangeNotification, nullptr,
+  std::weak_ptr<CMView> weak = self;
+  fnd::NotificationCenter::defaultCenter().addObserver(self, kThemeChangeNotification, nullptr,
                                                        [weak](const fnd::Notification& n) {
-                                                         if (auto self = weak.lock()) self->vcMsgThemeChange(n);
+                                                         if (auto view = weak.lock()) view->vcMsgThemeChange(n);
                                                        });
   CMNetLayerNotificationCenter::defaultCenter().addObserver(
-      shared_from_this(), CMNotificationCenter::selector<CMView>(&CMView::vcMsgCenterProcess), tag_);
+      self, CMNotificationCenter::selector<CMView>(&CMView::vcMsgCenterProcess), tag_);
   CMNotificationCenter::defaultCenter().addObserver(
-      shared_from_this(), CMNotificationCenter::selector<CMView>(&CMView::vcMsgCenterRequestProcess),
+      self, CMNotificationCenter::selector<CMView>(&CMView::vcMsgCenterRequestProcess),
       cm_view_detail::requestNoticeName(tag_));
 }
 
@@ -51,10 +53,11 @@ CMObject::~CMObject() {
 }
 
 void CMObject::init() {
-  if (observing_) return;
+  auto self = weak_from_this().lock();
+  if (observing_ || !self) return;
   observing_ = true;
   CMNetLayerNotificationCenter::defaultCenter().addObserver(
-      shared_from_this(), CMNotificationCenter::selector<CMObject>(&CMObject::vcMsgCenterProcess), tag_);
+      self, CMNotificationCenter::selector<CMObject>(&CMObject::vcMsgCenterProcess), tag_);
 }
 
 }  // namespace yrk

@@ -324,6 +324,8 @@ CMGridViewCellPtr CMGridView::dequeueReusableCellWithIdentifier(const std::strin
   if (it == offScreen_.end() || it->second.empty()) return nullptr;
   CMGridViewCellPtr cell = it->second.back();
   it->second.pop_back();
+  // The grid sets itself again when it places the cell; until then the cell points nowhere.
+  cell->setGridCellDelegate(nullptr);
   return cell;
 }
 

@@ -22,13 +22,15 @@ class VisibleItemsSource : public YRKDrawingDataSource {
   VisibleItemsSource(size_t count, bool gradient, YRKDataProviderContext& context) : context_(context) {
     items_ = YRKDrawingItemModel::makeItems(count);
     for (size_t i = 0; i < count; ++i) {
-      const float base = 10 + 3 * std::sin(float(i) * 0.01f);
+      // Counted from the newest item, so that every list shows the same last screenful.
+      const size_t age = count - i;
+      const float base = 10 + 3 * std::sin(float(age) * 0.01f);
       auto& item = *items_[i];
       item.setOpen(base);
-      item.setClose(base + ((i % 3) ? 0.2f : -0.2f));
+      item.setClose(base + ((age % 3) ? 0.2f : -0.2f));
       item.setHigh(base + 0.4f);
       item.setLow(base - 0.4f);
-      item.setVolume(int64_t(1000 + i % 500));
+      item.setVolume(int64_t(1000 + age % 500));
     }
     curve_ = std::make_shared<YRKCurveItem>();
     curve_->setColor(gfx::Color::blue());

@@ -3,7 +3,27 @@
 #include <cmath>
 #include <vector>
 
+#include "Graphics/Context.h"
+
 namespace yrk {
+
+namespace cm_carousel_view_detail {
+
+// The carousel's indicator: round dots of 6 × 6 points in the places of the platform's dots.
+class CarouselPageControl : public ui::PageControl {
+ public:
+  using ui::PageControl::PageControl;
+  void drawRect(gfx::Context& ctx, const gfx::Rect&) override {
+    for (int64_t page = 0; page < numberOfPages(); ++page) {
+      const gfx::Rect slot = dotRect(page);
+      const double d = CMCarouselView::kDotSize;
+      ctx.setFillColor(page == currentPage() ? currentPageIndicatorTintColor() : pageIndicatorTintColor());
+      ctx.fillEllipseInRect({slot.midX() - d / 2, slot.midY() - d / 2, d, d});
+    }
+  }
+};
+
+}  // namespace cm_carousel_view_detail
 
 // The carousel is its own scroll delegate through this object (held by the carousel).
 class CMCarouselView::ScrollEvents : public ui::ScrollViewDelegate {
@@ -111,7 +131,8 @@ void CMCarouselView::refreshView() {
 
 std::shared_ptr<ui::PageControl> CMCarouselView::pageControl() {
   if (auto existing = pageControl_.lock()) return existing;
-  auto control = std::make_shared<ui::PageControl>(gfx::Rect{0, 0, bounds().size.width, 20});
+  std::shared_ptr<ui::PageControl> control =
+      std::make_shared<cm_carousel_view_detail::CarouselPageControl>(gfx::Rect{0, 0, bounds().size.width, 20});
   control->setHidden(true);
   // Tags of pages start at 0; the indicator must never be taken for one.
   control->setTag(-1);

@@ -147,11 +147,12 @@ void KVTPageControl::moveWindow(int32_t move) {
     leftIndex_ = realIndex(leftIndex_ + (forward ? 1 : -1));
     rebuildScreenOrder();
     currentOffsetPage_ = 1;
-    // Setting the offset stops the scroll view's motion, which then never reports its end; the
-    // page had come within a thousandth of its rest, so this is where scrolling ends.
+    // Setting the offset stops the scroll view's motion, which then never reports its end. The
+    // motion was the settling onto the page just reached, so the content is put at its rest in
+    // the middle page and scrolling ends here.
     const bool wasMoving = scrollView_->isDecelerating();
     detachScrollDelegate();
-    scrollView_->setContentOffset({pageWidth() + pageWidth() * offsetRatio_, 0});
+    scrollView_->setContentOffset({pageWidth() + (wasMoving ? 0 : pageWidth() * offsetRatio_), 0});
     attachScrollDelegate();
     if (wasMoving) didEndScrolling();
   }
@@ -164,6 +165,13 @@ void KVTPageControl::scrollViewDidScroll(ui::ScrollView& scrollView) {
   if (w <= 0 || contentCount_ == 0) return;
   const double o = scrollView.contentOffset().x;
   const double r = o / w - static_cast<double>(currentOffsetPage_);
+  if (scrollView.isDragging() && std::abs(r) >= 0.999) {
+    // The scroll view places a dragged offset from where the drag began, so re-centring the
+    // window under the finger would be undone by its next move and the window would run on
+    // through the data; the page changes once the finger lifts.
+    if (auto delegate = delegate_.lock()) delegate->pageScrollWithRatio(std::clamp(r, -0.999, 0.999), hitEndType_);
+    return;
+  }
   if (r >= 0.999) {
     offsetRatio_ = r - 1;
     setCurrentOffsetPage(static_cast<int64_t>(std::floor(o / w)));
@@ -175,8 +183,11 @@ void KVTPageControl::scrollViewDidScroll(ui::ScrollView& scrollView) {
   }
 }
 
-void KVTPageControl::scrollViewDidEndDragging(ui::ScrollView&, bool willDecelerate) {
-  if (!willDecelerate) didEndScrolling();
+void KVTPageControl::scrollViewDidEndDragging(ui::ScrollView& scrollView, bool willDecelerate) {
+  if (willDecelerate) return;
+  // A page change held back during the drag happens now.
+  scrollViewDidScroll(scrollView);
+  didEndScrolling();
 }
 
 void KVTPageControl::scrollViewDidEndDecelerating(ui::ScrollView&) { didEndScrolling(); }

@@ -19,7 +19,10 @@
 //
 // Beyond the bare form: a reset index outside the data is brought to its nearest item (the
 // delegate is never asked to show an item that does not exist), and a delegate that hands over
-// fewer views than needed gets a window of as many views as it gave.
+// fewer views than needed gets a window of as many views as it gave. While the finger drags, a
+// page change waits until it lifts (the platform's drag would undo the re-centring and run the
+// window on through the data), and a window that moves while the content settles onto its page
+// puts the content at its rest.
 //
 // Main thread only. While it rearranges its scroll view the pager does not listen to it, so its
 // own offset changes do not come back as scroll events.

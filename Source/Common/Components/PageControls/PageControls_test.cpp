@@ -150,6 +150,18 @@ TEST_F(KVTPageControlTest, SwipingForwardRecyclesTheViewsStockToStock) {
   EXPECT_EQ(pages->shown.size(), 3u);
 }
 
+// A slow drag past a whole page moves one stock on, not one per move of the finger.
+TEST_F(KVTPageControlTest, ALongDragMovesOneStock) {
+  pager->resetWithDataCount(10, 5);
+  ASSERT_TRUE(driver.drag(*pager->scrollView(), -330, 0, 200));
+  driver.advance(2);
+  EXPECT_EQ(pager->dataIndex(), 6);
+  EXPECT_EQ(pager->beginDataIndex(), 5);
+  EXPECT_EQ(screenOrder(), (std::vector<int64_t>{1, 2, 0}));
+  EXPECT_NEAR(offset(), 320, 1);
+  EXPECT_EQ(pages->shown, std::vector<int64_t>{2});
+}
+
 TEST_F(KVTPageControlTest, TheEndsMoveThePageNotTheWindow) {
   pager->resetWithDataCount(10, 1);
   swipe(ui::test::Driver::Direction::Right);  // back onto the first item

@@ -78,6 +78,9 @@ class CMTableView : public ui::TableView, public CMVisibleRangeProvider, public 
   std::shared_ptr<CMRefreshTableViewDelegate> refreshTableViewDelegate() const { return refreshDelegate_.lock(); }
   void setRefreshTableViewDelegate(const std::shared_ptr<CMRefreshTableViewDelegate>& d) { refreshDelegate_ = d; }
 
+  static CMVisibleRanges visibleRangeOfSectionWithVisibleIndexPaths(const std::vector<ui::IndexPath>& paths) {
+    return visibleRangesOfIndexPaths(paths);
+  }
   CMVisibleRanges visibleRangeOfVisibleCells() override;
   void onEndScroll() override;
   void cmScrollRefreshHeaderDidTriggerRefresh(int64_t pullDirection) override;

@@ -433,6 +433,19 @@ TEST_F(RefreshTableTest, PullsReportTheirLoadTypeAndRow) {
   EXPECT_EQ(requests->calls[1].second, last);
 }
 
+TEST_F(RefreshTableTest, VisibleRowsBecomeOneRangePerSection) {
+  using IP = ui::IndexPath;
+  const auto ranges = CMTableView::visibleRangeOfSectionWithVisibleIndexPaths(
+      {IP(0, 3), IP(0, 4), IP(0, 5), IP(2, 0), IP(2, 1)});
+  ASSERT_EQ(ranges.size(), 2u);
+  EXPECT_EQ(ranges.at(0).location, 3u);
+  EXPECT_EQ(ranges.at(0).length, 3u);
+  EXPECT_EQ(ranges.at(2).location, 0u);
+  EXPECT_EQ(ranges.at(2).length, 2u);
+  // A later run of a section replaces an earlier one.
+  EXPECT_EQ(CMTableView::visibleRangeOfSectionWithVisibleIndexPaths({IP(1, 0), IP(2, 0), IP(1, 7)}).at(1).location, 7u);
+}
+
 TEST_F(RefreshTableTest, TheTapStripLoadsUntilTheEndIsReached) {
   auto t = make(CMTableView::kStyleFooterTapToLoad);
   auto footer = t->scrollControl()->refreshFooter();

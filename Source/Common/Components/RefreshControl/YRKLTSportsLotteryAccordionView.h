@@ -40,6 +40,9 @@ namespace yrk {
 
 class YRKLTSportsLotteryAccordionView;
 class YRKLTSportsLotteryAccordionCell;
+
+// The accordion's interceptor in front of its table: the list table's, under the lottery's name.
+using MethodInterceptor = CMMethodInterceptor;
 class YRKLTSportsLotteryExpandCell;
 
 // The index-path text "%d-%d" of section and row.
@@ -219,7 +222,7 @@ class YRKLTSportsLotteryAccordionView : public ui::View,
   void keepInView(const ui::IndexPath& cellRow, const ui::TableViewCell& cell);
 
   std::shared_ptr<CMTableView> tableView_;
-  std::shared_ptr<CMMethodInterceptor> methodInterceptor_;
+  std::shared_ptr<MethodInterceptor> methodInterceptor_;
   std::shared_ptr<Refresh> refresh_;
   std::map<std::string, std::vector<RowTagPtr>> expandCells_;
   std::weak_ptr<SportsLotteryAccordionViewDataSource> dataSource_;

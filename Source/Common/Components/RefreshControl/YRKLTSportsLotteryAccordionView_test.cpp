@@ -178,6 +178,26 @@ TEST_F(AccordionTest, SingleModeClosesTheOtherRowWhenOneOpens) {
   EXPECT_EQ(rowCellAt(5)->modelIndexPath(), ui::IndexPath(0, 5));
 }
 
+TEST_F(AccordionTest, AnOpenedRowIsBroughtIntoView) {
+  lottery->rows = {30};
+  load();
+  auto& table = *accordion->tableView();
+  // Model row 9 ends at 440 in a 480-point table: its expansion row is scrolled up to the bottom.
+  rowCellAt(9)->setExpand();
+  driver.advance(1);
+  const gfx::Rect expansion = table.rectForRowAtIndexPath({0, 10});
+  EXPECT_DOUBLE_EQ(table.contentOffset().y + table.frame().height(), expansion.maxY());
+  rowCellAt(9)->setCollapse();
+  driver.advance(1);
+
+  // A row whose top is above the view is scrolled to the top when it opens.
+  table.setContentOffset({0, 3 * 44 + 10});
+  table.layoutIfNeeded();
+  rowCellAt(3)->setExpand();
+  driver.advance(1);
+  EXPECT_DOUBLE_EQ(table.contentOffset().y, table.rectForRowAtIndexPath({0, 3}).y());
+}
+
 TEST_F(AccordionTest, EdgeCasesOfTheRecordsAndTheCells) {
   // An open row recorded before the first load opens with tag 1.
   accordion->setDefaultExpand({0, 0});

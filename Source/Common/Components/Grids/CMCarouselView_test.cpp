@@ -93,6 +93,14 @@ TEST_F(CMCarouselViewTest, AFlickSettlesOnTheNextPageAndIsReported) {
   // The indicator stays 5 points above the bottom of the page in sight.
   EXPECT_EQ(carousel->pageControl()->center(), (gfx::Point{450, 195}));
   EXPECT_EQ(pages->dragEnds, 1);
+
+  // Reset: back to the start with an empty cache; the indices stay.
+  carousel->reset();
+  EXPECT_EQ(carousel->contentOffset().x, 0);
+  EXPECT_TRUE(carousel->viewCache().empty() || carousel->viewCache().count(0));
+  EXPECT_EQ(carousel->pageControl()->currentPage(), 0);
+  EXPECT_EQ(carousel->currentViewIndex(), 1);
+  EXPECT_EQ(carousel->viewCount(), 4);
 }
 
 TEST_F(CMCarouselViewTest, StartPageIndicatorAndPadding) {

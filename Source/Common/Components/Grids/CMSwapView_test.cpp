@@ -116,6 +116,23 @@ TEST_F(CMSwapViewTest, TwoItemsAlternateAndOneItemStays) {
   EXPECT_EQ(single->currentIndex(), 0);
 }
 
+TEST_F(CMSwapViewTest, ADragPagesOnAndTheTimerResumesAfterIt) {
+  auto swap = make();
+  swap->setScrollEnable(true);
+  swap->resetData(items({"A", "B", "C", "D"}));
+  driver.advance(1);
+  ASSERT_EQ(inView(*swap), "B");
+  ASSERT_TRUE(driver.swipe(*swap->scrollView(), ui::test::Driver::Direction::Left));
+  EXPECT_FALSE(swap->isTimerRunning()) << "a drag stops the timer";
+  // The drag settles on C; the timer then starts again with an advance at once, to D.
+  driver.advance(2);
+  EXPECT_TRUE(swap->isTimerRunning());
+  EXPECT_EQ(swap->currentIndex(), 3);
+  EXPECT_EQ(inView(*swap), "D");
+  EXPECT_EQ(pageTexts(*swap), (std::vector<std::string>{"C", "D", "A"}));
+  EXPECT_EQ(swap->scrollView()->contentOffset().x, 300);
+}
+
 TEST_F(CMSwapViewTest, TimersEndWithTheView) {
   auto swap = make();
   swap->resetData(items({"A", "B", "C"}));

@@ -37,7 +37,8 @@ size_t countOf(const std::string& text, const std::string& what) {
 class SMLogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::path(fnd::Sandbox::libraryCaches()) / ("smlog-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    folder_ = fs::path(fnd::Sandbox::libraryCaches()) / ("smlog-" + test);
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     defaults_ = std::make_unique<fnd::UserDefaults>("smlog.test");
@@ -133,18 +134,17 @@ TEST_F(SMLogTest, FilesAreBoundedAndOldOnesDeleted) {
   s.maxFileBytes = 300;
   // Files of earlier periods: one past the keeping time, one within it, and a file of another
   // form that is not this writer's.
-  const double now = 1467705600.0;
-  for (const std::string& name : {"IapBuyLog_" + std::to_string(static_cast<long>(now - 4 * 86400)) + ".log",
-                                  "IapBuyLog_" + std::to_string(static_cast<long>(now - 86400)) + ".5.log",
-                                  std::string("notes_final.log"), std::string("report.txt")})
+  const std::string expired = "IapBuyLog_1467360000.log";  // four days before now
+  const std::string kept = "IapBuyLog_1467619200.5.log";   // one day before now
+  for (const std::string& name : {expired, kept, std::string("notes_final.log"), std::string("report.txt")})
     std::ofstream(folder_ / name) << "old";
   SMLogWriter writer(s);
   for (int i = 0; i < 10; ++i) writer.write("Chatty", "f", i, std::string(50, 'x') + "\n");
   EXPECT_LE(fs::file_size(writer.filePath("Chatty")), 300u);
   EXPECT_GT(writer.droppedLines(), 0u);
   const auto names = files();
-  EXPECT_EQ(std::count(names.begin(), names.end(), "IapBuyLog_" + std::to_string(static_cast<long>(now - 4 * 86400)) + ".log"), 0);
-  EXPECT_EQ(std::count(names.begin(), names.end(), "IapBuyLog_" + std::to_string(static_cast<long>(now - 86400)) + ".5.log"), 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), expired), 0);
+  EXPECT_EQ(std::count(names.begin(), names.end(), kept), 1);
   EXPECT_EQ(std::count(names.begin(), names.end(), "notes_final.log"), 1);
   EXPECT_EQ(std::count(names.begin(), names.end(), "report.txt"), 1);
 }

@@ -69,8 +69,20 @@ void CMTableView::onEndScroll() {
 }
 
 void CMTableView::cmScrollRefreshHeaderDidTriggerRefresh(int64_t pullDirection) {
-  if (UIScrollView_DataRequest::refreshTableViewReqDataDelegate(*this)) {
-    UIScrollView_DataRequest::cmScrollRefreshHeaderDidTriggerRefresh(*this, pullDirection);
+  namespace DR = UIScrollView_DataRequest;
+  if (DR::refreshTableViewReqDataDelegate(*this)) {
+    const int64_t loadType = pullDirection != 0 ? DR::kLoadTypeNextPage : DR::kLoadTypeRefresh;
+    UIScrollView_RefreshControl::setIsLoading(*this, true);
+    auto chosen = DR::requstInfoForPullLoadType(*this, loadType);
+    if (!chosen.empty()) {
+      DR::reqDataWithRequestInfo(*this, chosen, loadType);
+      return;
+    }
+    // Nothing to ask for: no answer will end this loading, so it ends here, or the list would
+    // refuse every later pull and its edge would spin on.
+    UIScrollView_RefreshControl::setIsLoading(*this, false);
+    if (scrollControl_)
+      for (const auto& edge : scrollControl_->edges()) edge->cmRefreshScrollViewDataSourceDidFinishedLoading(*this);
     return;
   }
   auto d = refreshDelegate_.lock();

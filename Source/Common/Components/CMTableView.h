@@ -8,8 +8,8 @@
 //     with setTableDelegate on the CMTableView), so the edge views follow the pulls and a
 //     rolling-load list hears when scrolling has stopped;
 //   - defines its own hooks. Pull (direction 0 top, 1 bottom, 2 left, 3 right): with the
-//     data-request delegate (UIScrollView+DataRequest.h) the records are chosen and requested;
-//     otherwise, with a `refreshTableViewDelegate` that answers, the table is marked loading and
+//     data-request delegate (UIScrollView+DataRequest.h) the records are chosen and requested
+//     (with none to request, the loading ends at once and the edges close again); otherwise, with a `refreshTableViewDelegate` that answers, the table is marked loading and
 //     the delegate hears load type true with the last visible row (bottom, right) or false with
 //     row 0 of section 0 (top, left). End of scroll: with the data-request delegate the visible
 //     rows are refreshed (not forced); otherwise the delegate hears the visible ranges.

@@ -17,6 +17,7 @@
 #include "UIKit/Button.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
+#include "UIScrollView+DataRequest.h"
 #include "UIScrollView+RefreshControl.h"
 
 namespace yrk {
@@ -431,6 +432,27 @@ TEST_F(RefreshTableTest, PullsReportTheirLoadTypeAndRow) {
   ASSERT_EQ(requests->calls.size(), 2u);
   EXPECT_TRUE(requests->calls[1].first);
   EXPECT_EQ(requests->calls[1].second, last);
+}
+
+TEST_F(RefreshTableTest, APullWithNothingToRequestEndsItsLoadingAtOnce) {
+  struct NoRecords : RefreshTableViewReqDataDelegate {
+    void refreshDataView(ui::ScrollView&, int64_t, const std::vector<ListViewRequestInfoDataPtr>&) override { ++calls; }
+    int calls = 0;
+  };
+  auto t = make(CMTableView::kStyleHeader);
+  auto none = std::make_shared<NoRecords>();
+  UIScrollView_DataRequest::setRefreshTableViewReqDataDelegate(*t, none);
+  for (int pull = 0; pull < 2; ++pull) {
+    t->beginDrag({160, 200});
+    t->dragTo({160, 200 + 2 * 70});
+    t->endDrag({0, 0});
+    driver.advance(1);
+    EXPECT_FALSE(RC::isLoading(*t)) << "pull " << pull;
+    EXPECT_EQ(t->scrollControl()->refreshHeader()->state(), Edge::kNormal);
+    EXPECT_DOUBLE_EQ(t->contentInset().top, 0);
+  }
+  EXPECT_EQ(none->calls, 0);
+  EXPECT_TRUE(requests->calls.empty()) << "the request delegate takes the pull over";
 }
 
 TEST_F(RefreshTableTest, VisibleRowsBecomeOneRangePerSection) {

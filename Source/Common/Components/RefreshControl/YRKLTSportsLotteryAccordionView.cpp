@@ -138,7 +138,9 @@ void YRKLTSportsLotteryAccordionView::removeRowTag(const ui::IndexPath& mip) {
 }
 
 void YRKLTSportsLotteryAccordionView::setDefaultExpand(const ui::IndexPath& mip) {
-  addRowTag(mip.section, RowTag::rowTagWithRow(mip.row, 1));
+  // A row recorded twice would get two expansion rows and shift every row below it.
+  if (auto record = getRowTagAtModelIndexPath(mip)) record->setTag(1);
+  else addRowTag(mip.section, RowTag::rowTagWithRow(mip.row, 1));
 }
 
 void YRKLTSportsLotteryAccordionView::clearExpandCells() { expandCells_.clear(); }

@@ -184,7 +184,8 @@ class YRKLTSportsLotteryAccordionView : public ui::View,
   void setIsSingleExpand(bool on) { isSingleExpand_ = on; }
   std::shared_ptr<YRKLTSportsLotteryAccordionCell> lastExpandAccordion() const { return lastExpandAccordion_.lock(); }
 
-  // Records the row as open with tag 1 without touching the table (before it is loaded).
+  // Records the row as open with tag 1 without touching the table (before it is loaded); a row
+  // already recorded keeps its one record, now with tag 1.
   void setDefaultExpand(const ui::IndexPath& modelIndexPath);
   // Forgets every open row without touching the table.
   void clearExpandCells();

@@ -199,9 +199,11 @@ TEST_F(AccordionTest, AnOpenedRowIsBroughtIntoView) {
 }
 
 TEST_F(AccordionTest, EdgeCasesOfTheRecordsAndTheCells) {
-  // An open row recorded before the first load opens with tag 1.
+  // An open row recorded before the first load opens with tag 1, once however often it is set.
+  accordion->setDefaultExpand({0, 0});
   accordion->setDefaultExpand({0, 0});
   load();
+  EXPECT_EQ(accordion->tableView()->numberOfRowsInSection(0), 13);
   ASSERT_TRUE(detailAt(1));
   EXPECT_EQ(detailAt(1)->tag, 1);
   EXPECT_EQ(rowCellAt(0)->expandTag(), 1);

@@ -58,6 +58,16 @@ class RecordingPage : public ui::TableViewDelegate, public CMScrollRefreshHeader
   std::optional<fnd::Date> cmScrollRefreshHeaderDataSourceLastUpdated(CMScrollRefreshHeader&) override {
     return lastUpdated;
   }
+  bool cmScrollRefreshHeaderDidScroll(CMScrollRefreshHeader&, bool) override {
+    if (takeOverArming) ++scrolls;
+    return takeOverArming;
+  }
+  std::optional<bool> cmScrollRefreshHeaderNeedTriggerRefreshAfterEndDragging(CMScrollRefreshHeader&, bool) override {
+    return triggerDecision;
+  }
+  bool takeOverArming = false;
+  int scrolls = 0;
+  std::optional<bool> triggerDecision;
   std::vector<std::string> events;
   std::vector<int64_t> headerStates;
   std::vector<int64_t> lookStates;
@@ -338,6 +348,24 @@ TEST_F(RefreshControlTest, APageThatAnswersSetStateTakesTheWholeLookOver) {
   EXPECT_EQ(page->lookStates, (std::vector<int64_t>{Edge::kArmed, Edge::kLoading}));
   EXPECT_EQ(control->refreshHeader()->state(), Edge::kLoading) << "the states still change";
   EXPECT_EQ(statusText(Edge::kTop), "") << "the default texts are not touched";
+}
+
+TEST_F(RefreshControlTest, APageCanTakeArmingAndTriggeringOver) {
+  page->takeOverArming = true;
+  page->triggerDecision = false;
+  drag(Edge::kTop, {90});
+  release();
+  EXPECT_GT(page->scrolls, 0);
+  EXPECT_EQ(control->refreshHeader()->state(), Edge::kNormal) << "the page's didScroll replaces the arming";
+  EXPECT_TRUE(list->triggers.empty()) << "the page said no";
+  EXPECT_DOUBLE_EQ(list->contentInset().top, 0);
+
+  page->triggerDecision = true;
+  drag(Edge::kTop, {20});
+  release();
+  EXPECT_EQ(list->triggers, std::vector<int64_t>{0}) << "the page said yes, however short the pull";
+  EXPECT_EQ(control->refreshHeader()->state(), Edge::kNormal) << "states and insets are the page's then";
+  EXPECT_DOUBLE_EQ(list->contentInset().top, 0);
 }
 
 TEST_F(RefreshControlTest, ThePageGetsEveryScrollEventAfterTheEdgeHasMoved) {

@@ -1,0 +1,98 @@
+#pragma once
+// The calculators of the moving-average indicators. Each step is O(1): running sums over ring
+// buffers (add the value that enters the window, subtract the one that leaves). The sums are
+// kept in double so that a long history does not drift; results are stored as the items'
+// single-precision values.
+//
+//   YRKMACalculator        MA of period N over close: first value at item N - 1 ("MA<N>").
+//   YRKVolumeMACalculator  volume MA, exact 64-bit sums, truncating division ("VolMA<N>"); first
+//                          value at item N - 1; no value is kNoVolumeValue.
+//   YRKBOLLCalculator      N-period mean MID and population deviation sd; UPP/LOW = MID +- k sd;
+//                          first band at item N.
+//   YRKDMACalculator       DDD = MA(short) - MA(long) from item `long`; AMA = mean of the last M
+//                          DDD values from item long + M.
+//
+// A period below 1 gives no value at every item.
+
+#include <cstdint>
+#include <vector>
+
+#include "YRKTecIndexDataStrategy.h"
+
+namespace yrk {
+
+class YRKMACalculator final : public YRKCalculatorBase {
+ public:
+  explicit YRKMACalculator(int MADay);
+  int MADay() const { return MADay_; }
+  void reset();
+  // One step over the item's close; returns the MA or kNoValue.
+  float technicalIndexesTravelWithModel(const YRKDrawingItemModel& model, int64_t index);
+  void travelerBeginAtIndex(int64_t) override { reset(); }
+  void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override {
+    currentData.setMA(technicalIndexesTravelWithModel(currentData, index), MADay_);
+  }
+
+ private:
+  int MADay_;
+  double total_ = 0;
+  std::vector<float> closes_;
+};
+
+class YRKVolumeMACalculator final : public YRKCalculatorBase {
+ public:
+  explicit YRKVolumeMACalculator(int cycle);
+  int cycle() const { return cycle_; }
+  void reset();
+  void travelerBeginAtIndex(int64_t) override { reset(); }
+  void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
+
+ private:
+  int cycle_;
+  int64_t total_ = 0;
+  std::vector<int64_t> lastValues_;
+};
+
+class YRKBOLLCalculator final : public YRKCalculatorBase {
+ public:
+  YRKBOLLCalculator(int BOLLDay, int width);
+  int BOLLDay() const { return BOLLDay_; }
+  int width() const { return width_; }
+  void reset();
+  void travelerBeginAtIndex(int64_t) override { reset(); }
+  void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
+
+ private:
+  int BOLLDay_;
+  int width_;
+  double total_ = 0;
+  // The sum of squares of the window, for the deviation without a re-sum: sum((x - m)^2) =
+  // sum(x^2) - 2 m sum(x) + N m^2. Both sums are re-taken from the ring each time it wraps,
+  // which bounds their rounding however long the history.
+  double squares_ = 0;
+  std::vector<float> closes_;
+};
+
+class YRKDMACalculator final : public YRKCalculatorBase {
+ public:
+  YRKDMACalculator(int shortDay, int longDay, int mDay);
+  int shortDay() const { return shortDay_; }
+  int longDay() const { return longDay_; }
+  int mDay() const { return mDay_; }
+  void reset();
+  void travelerBeginAtIndex(int64_t) override { reset(); }
+  void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
+
+ private:
+  int shortDay_;
+  int longDay_;
+  int mDay_;
+  YRKMACalculator shortMACal_;
+  YRKMACalculator longMACal_;
+  std::vector<float> DDDs_;
+  double DDDTotal_ = 0;
+  // DDD values in a row so far: AMA needs M of them.
+  int64_t DDDCount_ = 0;
+};
+
+}  // namespace yrk

@@ -1,0 +1,206 @@
+#include "YRKOscillatorCalculators.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace yrk {
+
+namespace oscillator_calculators_detail {
+
+constexpr float kNo = YRKDrawingItemModel::kNoValue;
+constexpr int64_t kReserveLimit = 4096;
+
+template <class T>
+void reserveWindow(std::vector<T>& ring, int64_t period) {
+  if (period >= 1) ring.reserve(size_t(std::min(period, kReserveLimit)));
+}
+
+}  // namespace oscillator_calculators_detail
+
+// --- MACD
+
+YRKMACDCalculator::YRKMACDCalculator(int fastDay, int slowDay, int difDay)
+    : fastDay_(fastDay), slowDay_(slowDay), difDay_(difDay) {}
+
+void YRKMACDCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
+                                             int64_t index) {
+  using oscillator_calculators_detail::kNo;
+  if (fastDay_ < 1 || slowDay_ < 1 || difDay_ < 1) {
+    currentData.setDIF(kNo), currentData.setDEA(kNo), currentData.setMACD(kNo);
+    return;
+  }
+  const float c = currentData.close();
+  float dif = 0;
+  if (index == 0) {
+    EMAFast_ = EMASlow_ = c;
+  } else {
+    const float f = float(fastDay_), s = float(slowDay_), g = float(difDay_);
+    EMAFast_ = EMAFast_ * (f - 1) / (f + 1) + 2 * c / (f + 1);
+    EMASlow_ = EMASlow_ * (s - 1) / (s + 1) + 2 * c / (s + 1);
+    dif = EMAFast_ - EMASlow_;
+    DEA_ = DEA_ * (g - 1) / (g + 1) + 2 * dif / (g + 1);
+  }
+  currentData.setDIF(dif);
+  currentData.setDEA(DEA_);
+  currentData.setMACD((dif - DEA_) * 2);
+}
+
+// --- KDJ
+
+YRKKDJCalculator::YRKKDJCalculator(int KDay, int DDay, int rsvDay)
+    : kDay_(KDay), dDay_(DDay), rsvDay_(rsvDay), window_(rsvDay) {}
+
+void YRKKDJCalculator::reset() {
+  K_ = D_ = J_ = 50;
+  window_.reset();
+}
+
+void YRKKDJCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
+                                            int64_t index) {
+  using oscillator_calculators_detail::kNo;
+  if (rsvDay_ < 1 || kDay_ < 1 || dDay_ < 1) {
+    currentData.setK(kNo), currentData.setD(kNo), currentData.setJ(kNo);
+    return;
+  }
+  window_.push(index, currentData.high(), currentData.low());
+  const float hhv = window_.highest();
+  const float llv = window_.lowest();
+  float rsv = 100;
+  if (double(hhv) - double(llv) >= 0.0001)
+    rsv = float((double(currentData.close()) - llv) / (double(hhv) - llv) * 100);
+  const float a = float(kDay_), b = float(dDay_);
+  K_ = (a - 1) * K_ / a + rsv / a;
+  D_ = (b - 1) * D_ / b + K_ / b;
+  J_ = 3 * K_ - 2 * D_;
+  currentData.setK(K_);
+  currentData.setD(D_);
+  currentData.setJ(J_);
+}
+
+// --- RSI
+
+YRKRSICalculator::YRKRSICalculator(int RSI1, int RSI2, int RSI3) : RSIDay1_(RSI1), RSIDay2_(RSI2), RSIDay3_(RSI3) {}
+
+float YRKRSICalculator::calculateRSIWithTemp(Temp& temp, float subtract, int cycle, int64_t index) {
+  using oscillator_calculators_detail::kNo;
+  if (cycle < 1) return kNo;
+  float& gain = temp[0];
+  float& absolute = temp[1];
+  const float n = float(cycle);
+  if (index <= cycle) {
+    if (subtract > 0)
+      temp[2] += subtract;
+    else
+      temp[3] += -subtract;
+    if (index < cycle) return kNo;
+    gain = temp[2] / n;
+    absolute = (temp[2] + temp[3]) / n;
+  } else {
+    gain = (std::max(subtract, 0.0f) + (n - 1) * gain) / n;
+    absolute = (std::fabs(subtract) + (n - 1) * absolute) / n;
+  }
+  return absolute == 0 ? 0 : gain * 100 / absolute;
+}
+
+void YRKRSICalculator::travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
+                                            int64_t index) {
+  const float x = lastData && index > 0 ? currentData.close() - lastData->close() : 0;
+  currentData.setRSI1(calculateRSIWithTemp(RSI1Temp_, x, RSIDay1_, index));
+  currentData.setRSI2(calculateRSIWithTemp(RSI2Temp_, x, RSIDay2_, index));
+  currentData.setRSI3(calculateRSIWithTemp(RSI3Temp_, x, RSIDay3_, index));
+}
+
+// --- BIAS
+
+BIASItemCalculator::BIASItemCalculator(int BIASDay) : BIASDay_(BIASDay) {
+  oscillator_calculators_detail::reserveWindow(closes_, BIASDay);
+}
+
+void BIASItemCalculator::reset() {
+  sumClose_ = 0;
+  closes_.clear();
+}
+
+float BIASItemCalculator::technicalIndexesWithModel(const YRKDrawingItemModel& model, int64_t index) {
+  using oscillator_calculators_detail::kNo;
+  if (BIASDay_ < 1) return kNo;
+  const float c = model.close();
+  sumClose_ += c;
+  if (index < BIASDay_) {
+    closes_.push_back(c);
+    return kNo;
+  }
+  const size_t j = size_t(index % BIASDay_);
+  sumClose_ -= closes_[j];
+  closes_[j] = c;
+  const float ma = float(sumClose_ / BIASDay_);
+  if (ma == 0) return kNo;
+  return float(double(c - ma) * 100 / double(ma));
+}
+
+// --- CCI
+
+YRKCCICalculator::YRKCCICalculator(int CCIDay) : CCIDay_(CCIDay) {
+  oscillator_calculators_detail::reserveWindow(typicals_, CCIDay);
+}
+
+void YRKCCICalculator::reset() {
+  TYPTotal_ = 0;
+  typicals_.clear();
+}
+
+void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
+                                            int64_t index) {
+  using oscillator_calculators_detail::kNo;
+  if (CCIDay_ < 1) return currentData.setCCI(kNo);
+  const float typ = (currentData.close() + currentData.high() + currentData.low()) / 3;
+  TYPTotal_ += typ;
+  float ma;
+  if (index < CCIDay_) {
+    typicals_.push_back(typ);
+    ma = float(TYPTotal_ / double(index + 1));
+  } else {
+    const size_t j = size_t(index % CCIDay_);
+    TYPTotal_ -= typicals_[j];
+    typicals_[j] = typ;
+    ma = float(TYPTotal_ / CCIDay_);
+  }
+  if (index < CCIDay_ - 1) return currentData.setCCI(kNo);
+  // Four partial sums break the chain of dependent additions.
+  const float* t = typicals_.data();
+  const size_t n = typicals_.size();
+  float s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+  size_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    s0 += std::fabs(t[k] - ma);
+    s1 += std::fabs(t[k + 1] - ma);
+    s2 += std::fabs(t[k + 2] - ma);
+    s3 += std::fabs(t[k + 3] - ma);
+  }
+  for (; k < n; ++k) s0 += std::fabs(t[k] - ma);
+  const float md = ((s0 + s1) + (s2 + s3)) / float(CCIDay_);
+  if (md == 0) return currentData.setCCI(kNo);
+  currentData.setCCI((typ - ma) / (md * coefficient_));
+}
+
+// --- W&R
+
+YRKWRCalculator::YRKWRCalculator(int WRDay1, int WRDay2)
+    : WRDay1_(WRDay1), WRDay2_(WRDay2), window1_(WRDay1), window2_(WRDay2) {}
+
+float YRKWRCalculator::calculateMaxMin(float max, float min, float close) {
+  if (max == min) return YRKDrawingItemModel::kNoValue;
+  return float((double(max) - close) * 100 / (double(max) - min));
+}
+
+void YRKWRCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
+                                           int64_t index) {
+  using oscillator_calculators_detail::kNo;
+  const float h = currentData.high(), l = currentData.low(), c = currentData.close();
+  window1_.push(index, h, l);
+  window2_.push(index, h, l);
+  currentData.setWR1(WRDay1_ < 1 || index < WRDay1_ ? kNo : calculateMaxMin(window1_.highest(), window1_.lowest(), c));
+  currentData.setWR2(WRDay2_ < 1 || index < WRDay2_ ? kNo : calculateMaxMin(window2_.highest(), window2_.lowest(), c));
+}
+
+}  // namespace yrk

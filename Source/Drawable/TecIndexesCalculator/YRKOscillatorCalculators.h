@@ -1,0 +1,138 @@
+#pragma once
+// The calculators of the oscillators (single precision unless said; i is the item index of the
+// pass, C/H/L the item's adjusted close/high/low):
+//
+//   YRKMACDCalculator   EMAs of the close (seeded with the first close), DIF = fast - slow,
+//                       DEA = EMA of DIF, MACD = 2 (DIF - DEA); every item has a value.
+//   YRKKDJCalculator    RSV over the last N highs/lows (100 when the range is below 0.0001),
+//                       K/D smoothed from 50, J = 3K - 2D; every item has a value.
+//   YRKRSICalculator    three Wilder RSIs seeded by the first N changes; first value at item N;
+//                       0 when nothing moved.
+//   YRKBIASCalculator   (C - MA) x 100 / MA for three periods; first value at item N.
+//   YRKCCICalculator    (TYP - MA) / (MD x 0.015), TYP = (C + H + L) / 3; first value at N - 1.
+//   YRKWRCalculator     (HHV - C) x 100 / (HHV - LLV) over N1 and 28; first value at item N.
+//
+// No value instead of a division by zero: CCI with a mean deviation of 0, W&R with a window whose
+// high equals its low, BIAS with an average of 0; and a period below 1 gives no value anywhere.
+// Window extremes come from monotonic queues (O(1) amortised); the CCI mean deviation is the one
+// window scan left (it has no running form).
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "YRKTecIndexDataStrategy.h"
+#include "YRKWindowExtremes.h"
+
+namespace yrk {
+
+class YRKMACDCalculator final : public YRKCalculatorBase {
+ public:
+  YRKMACDCalculator(int fastDay, int slowDay, int difDay);
+  void reset() { EMAFast_ = EMASlow_ = DEA_ = 0; }
+  void travelerBeginAtIndex(int64_t) override { reset(); }
+  void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
+  int fastDay() const { return fastDay_; }
+  int slowDay() const { return slowDay_; }
+  int difDay() const { return difDay_; }
+
+ private:
+  int fastDay_, slowDay_, difDay_;
+  float EMAFast_ = 0, EMASlow_ = 0, DEA_ = 0;
+};
+
+class YRKKDJCalculator final : public YRKCalculatorBase {
+ public:
+  YRKKDJCalculator(int KDay, int DDay, int rsvDay);
+  void reset();
+  void travelerBeginAtIndex(int64_t) override { reset(); }
+  void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
+  int rsvDay() const { return rsvDay_; }
+  int kDay() const { return kDay_; }
+  int dDay() const { return dDay_; }
+
+ private:
+  int kDay_, dDay_, rsvDay_;
+  float K_ = 50, D_ = 50, J_ = 50;
+  YRKWindowExtremes window_;
+};
+
+class YRKRSICalculator final : public YRKCalculatorBase {
+ public:
+  // Smoothed gain, smoothed absolute change, seed sum of gains, seed sum of losses.
+  using Temp = std::array<float, 4>;
+
+  YRKRSICalculator(int RSI1, int RSI2, int RSI3);
+  void reset() { RSI1Temp_ = RSI2Temp_ = RSI3Temp_ = Temp{}; }
+  void travelerBeginAtIndex(int64_t) override { reset(); }
+  void travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
+                            int64_t index) override;
+  // One period's step on the change `subtract`; returns the RSI or kNoValue.
+  static float calculateRSIWithTemp(Temp& temp, float subtract, int cycle, int64_t index);
+
+ private:
+  int RSIDay1_, RSIDay2_, RSIDay3_;
+  Temp RSI1Temp_{}, RSI2Temp_{}, RSI3Temp_{};
+};
+
+class BIASItemCalculator {
+ public:
+  explicit BIASItemCalculator(int BIASDay);
+  int BIASDay() const { return BIASDay_; }
+  void reset();
+  float technicalIndexesWithModel(const YRKDrawingItemModel& model, int64_t index);
+
+ private:
+  int BIASDay_;
+  double sumClose_ = 0;
+  std::vector<float> closes_;
+};
+
+class YRKBIASCalculator final : public YRKCalculatorBase {
+ public:
+  YRKBIASCalculator(int BIASDay1, int BIASDay2, int BIASDay3) : cal1_(BIASDay1), cal2_(BIASDay2), cal3_(BIASDay3) {}
+  void travelerBeginAtIndex(int64_t) override { cal1_.reset(), cal2_.reset(), cal3_.reset(); }
+  void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override {
+    currentData.setBIAS1(cal1_.technicalIndexesWithModel(currentData, index));
+    currentData.setBIAS2(cal2_.technicalIndexesWithModel(currentData, index));
+    currentData.setBIAS3(cal3_.technicalIndexesWithModel(currentData, index));
+  }
+
+ private:
+  BIASItemCalculator cal1_, cal2_, cal3_;
+};
+
+class YRKCCICalculator final : public YRKCalculatorBase {
+ public:
+  explicit YRKCCICalculator(int CCIDay);
+  int CCIDay() const { return CCIDay_; }
+  float coefficient() const { return coefficient_; }
+  void reset();
+  void travelerBeginAtIndex(int64_t) override { reset(); }
+  void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
+
+ private:
+  int CCIDay_;
+  float coefficient_ = 0.015f;
+  double TYPTotal_ = 0;
+  // The typical prices of the window: (C + H + L) / 3 of each stored item, computed once.
+  std::vector<float> typicals_;
+};
+
+class YRKWRCalculator final : public YRKCalculatorBase {
+ public:
+  static constexpr int kWRDay2 = 28;
+  YRKWRCalculator(int WRDay1, int WRDay2);
+  int WRDay1() const { return WRDay1_; }
+  int WRDay2() const { return WRDay2_; }
+  void travelerBeginAtIndex(int64_t) override { window1_.reset(), window2_.reset(); }
+  void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
+  // (HHV - C) x 100 / (HHV - LLV); kNoValue when HHV = LLV.
+  static float calculateMaxMin(float max, float min, float close);
+
+ private:
+  int WRDay1_, WRDay2_;
+  YRKWindowExtremes window1_, window2_;
+};
+
+}  // namespace yrk

@@ -1,0 +1,218 @@
+#pragma once
+// The data strategy contract of every chart pane, and the one-pass traveler.
+//
+// A pane does not know what it shows: a data strategy (a) writes its indicator values into the
+// shared chart items during one pass over them, (b) reports the value range of the visible
+// items for the pane's axis, and (c) turns the visible items into drawable items (curves, bars,
+// polygons, tips). Calculators hold the running state of one recurrence; strategies own
+// calculators and curve items.
+//
+// The pass (YRKDataTravel::travel): begin messages reset every traveler, then each item, oldest
+// first, is visited once by every traveler in a fixed order (ex-rights, candle kind, volume kind,
+// main, indicator, addition, Level-2), so each indicator sees adjusted prices and candle kinds.
+// All recurrences count from item 0 of the whole list. A bar appended after a pass is one more
+// step from the held running state (YRKDataTravel::append): no traveler recomputes its history.
+//
+// Answers: a drawable answer is null (std::nullopt) or a span of items, owned by the strategy or
+// by the item list, valid until the strategy's next answer of the same kind.
+//
+// No value: an indicator field without a value holds YRKDrawingItemModel::kNoValue (-1e9);
+// integer volume averages hold kNoVolumeValue. A period below 1, and a divisor of 0 that a
+// formula would otherwise hit, give no value rather than an infinity or a crash.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "YRKDataProviderContext.h"
+#include "YRKDrawingItemModel.h"
+#include "YRKDrawingItems.h"
+#include "YRKDrawingPrimitives.h"
+#include "YRKKLineColorProvider.h"
+
+namespace yrk {
+
+class YRKEXRighsDataStrategy;
+
+// The items of a pass, oldest first.
+using YRKModelDatas = std::span<const YRKDrawingItemModelPtr>;
+// A drawable answer: null, or the items (possibly none).
+using YRKStrategyDatas = std::optional<YRKDrawingDatas>;
+
+class YRKDataTraveler {
+ public:
+  virtual ~YRKDataTraveler() = default;
+  // A pass starts (the index is always 0): the traveler resets its running state.
+  virtual void travelerBeginAtIndex(int64_t /*index*/) {}
+  // One step: reads the current (and previous, null for item 0) item and writes its results
+  // into the current item.
+  virtual void travelerWithLastData(const YRKDrawingItemModel* /*lastData*/, YRKDrawingItemModel& /*currentData*/,
+                                    int64_t /*index*/) {}
+  // Never sent by the pass; no traveler may rely on it.
+  virtual void travelerEndAtIndex(int64_t /*index*/) {}
+};
+
+class YRKIndexCalculator : public YRKDataTraveler {};
+
+// The common base of every indicator calculator.
+class YRKCalculatorBase : public YRKIndexCalculator {};
+
+class YRKTecIndexLineDataStrategyProtocol : public YRKDataTraveler {
+ public:
+  // The key of the strategy's cycles in the store, also the indicator's name ("" for none).
+  virtual std::string tecIndexKey() const = 0;
+  virtual float maxValueForData(const YRKDrawingItemModel& data) const = 0;
+  virtual float minValueForData(const YRKDrawingItemModel& data) const = 0;
+  // The value range over items from..to (both inclusive).
+  virtual void calculateMaxMinWithModelDatasFromIndexToIndex(float& max, float& min, YRKModelDatas datas,
+                                                             int fromIndex, int toIndex) = 0;
+  virtual YRKStrategyDatas curveDatasWithContext(const YRKDataProviderContextProtocol& context,
+                                                 const YRKColorDataProviderProtocol& colorProvider,
+                                                 YRKModelDatas datas, float max, float min, double top,
+                                                 double bottom) = 0;
+  virtual YRKStrategyDatas extendDatasWithContext(const YRKDataProviderContextProtocol& context,
+                                                  const YRKColorDataProviderProtocol& colorProvider,
+                                                  YRKModelDatas datas, float max, float min, double top,
+                                                  double bottom) = 0;
+  // The time-share range rule, centred on the previous close. Optional: answersLastCloseRange()
+  // tells whether the strategy has one; the default leaves max and min as they come.
+  virtual bool answersLastCloseRange() const { return false; }
+  virtual void calculateMaxMinWithModelDatasLastCloseFromIndexToIndexPrecision(float& /*max*/, float& /*min*/,
+                                                                              YRKModelDatas /*datas*/,
+                                                                              float /*lastClose*/, int /*fromIndex*/,
+                                                                              int /*toIndex*/, int /*precision*/) {}
+  virtual void setLastClose(float /*lastClose*/) {}
+};
+
+// The base of every data strategy: forwards the pass to its calculator, applies the shared range
+// rule over maxValueForData/minValueForData, and draws nothing.
+class YRKTecIndexDataStrategy : public YRKTecIndexLineDataStrategyProtocol {
+ public:
+  YRKTecIndexDataStrategy() = default;
+  YRKTecIndexDataStrategy(const YRKTecIndexDataStrategy&) = delete;
+  YRKTecIndexDataStrategy& operator=(const YRKTecIndexDataStrategy&) = delete;
+
+  YRKIndexCalculator* tecIndexCalculator() const { return tecIndexCalculator_.get(); }
+  void setTecIndexCalculator(std::unique_ptr<YRKIndexCalculator> calculator) {
+    tecIndexCalculator_ = std::move(calculator);
+  }
+
+  std::string tecIndexKey() const override { return {}; }
+  void travelerBeginAtIndex(int64_t index) override {
+    if (tecIndexCalculator_) tecIndexCalculator_->travelerBeginAtIndex(index);
+  }
+  void travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
+                            int64_t index) override {
+    if (tecIndexCalculator_) tecIndexCalculator_->travelerWithLastData(lastData, currentData, index);
+  }
+  float maxValueForData(const YRKDrawingItemModel&) const override { return 0; }
+  float minValueForData(const YRKDrawingItemModel&) const override { return 0; }
+  // Max starts at the smallest positive normal float and min at the largest float; values equal
+  // to kNoValue are skipped; a bound that never moved is reported as 0.
+  void calculateMaxMinWithModelDatasFromIndexToIndex(float& max, float& min, YRKModelDatas datas, int fromIndex,
+                                                     int toIndex) override;
+  YRKStrategyDatas curveDatasWithContext(const YRKDataProviderContextProtocol&, const YRKColorDataProviderProtocol&,
+                                         YRKModelDatas, float, float, double, double) override {
+    return std::nullopt;
+  }
+  YRKStrategyDatas extendDatasWithContext(const YRKDataProviderContextProtocol&, const YRKColorDataProviderProtocol&,
+                                          YRKModelDatas, float, float, double, double) override {
+    return std::nullopt;
+  }
+
+ protected:
+  // The visible index range over `datas`: the context's from, its to capped at the last item.
+  struct VisibleRange {
+    int64_t from = 0;
+    int64_t to = -1;
+  };
+  static VisibleRange visibleRange(const YRKDataProviderContextProtocol& context, YRKModelDatas datas);
+  // Answers the items collected in `answer_`.
+  YRKStrategyDatas answer() const { return YRKDrawingDatas(answer_); }
+  std::vector<YRKDrawingItem*>& answerItems() { return answer_; }
+
+ private:
+  std::unique_ptr<YRKIndexCalculator> tecIndexCalculator_;
+  std::vector<YRKDrawingItem*> answer_;
+};
+
+// Fills one indicator line: resets `curve` to from..to and appends, for each index from the
+// curve's start, the point (centre x of the item, y of value(item)) within [min, max]. An item
+// without a value (kNoValue) gives no point: the line joins its neighbours across it. Returns
+// false (the curve has no room) when the range ends before the curve's begin index.
+template <class ValueOf>
+bool fillCurveItem(YRKCurveItem& curve, const YRKDataProviderContextProtocol& context, YRKModelDatas datas,
+                   int64_t from, int64_t to, float max, float min, double top, double bottom, ValueOf&& valueOf);
+
+// Several travelers run as one, in the order given (a pane set that is not one of the pass's
+// fixed slots, or every indicator at once).
+class YRKDataTravelerGroup final : public YRKDataTraveler {
+ public:
+  explicit YRKDataTravelerGroup(std::vector<YRKDataTraveler*> travelers = {}) : travelers_(std::move(travelers)) {}
+  void add(YRKDataTraveler* traveler) { travelers_.push_back(traveler); }
+  void travelerBeginAtIndex(int64_t index) override {
+    for (YRKDataTraveler* t : travelers_) t->travelerBeginAtIndex(index);
+  }
+  void travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
+                            int64_t index) override {
+    for (YRKDataTraveler* t : travelers_) t->travelerWithLastData(lastData, currentData, index);
+  }
+
+ private:
+  std::vector<YRKDataTraveler*> travelers_;
+};
+
+// A curve's begin index for a period (or a sum of periods): at least 0, at most the int range.
+inline int curveBeginIndex(int64_t index) {
+  return index < 0 ? 0 : index > int64_t(0x7fffffff) ? 0x7fffffff : int(index);
+}
+
+// Runs the traveler set over an item list: the pass of the chart views, in the fixed order.
+class YRKDataTravel {
+ public:
+  // Travelers in the order of the pass; any may be null (left out). The ex-rights one gets
+  // resetNearEXIndexWithDate instead of a begin message; the kind travelers get none.
+  struct Travelers {
+    YRKEXRighsDataStrategy* exRights = nullptr;
+    YRKDataTraveler* kLineType = nullptr;
+    YRKDataTraveler* volumeType = nullptr;
+    YRKDataTraveler* main = nullptr;
+    YRKDataTraveler* indicator = nullptr;
+    YRKDataTraveler* addition = nullptr;
+    YRKDataTraveler* level2 = nullptr;
+  };
+
+  explicit YRKDataTravel(Travelers travelers) : travelers_(travelers) {}
+
+  // The whole pass over `datas` (nothing when there are none).
+  void travel(YRKModelDatas datas);
+  // One more step for the item at `index` (the new last item), from the state the previous
+  // steps left: appending a live bar without recomputing the history.
+  void append(YRKModelDatas datas, size_t index);
+
+ private:
+  void step(YRKModelDatas datas, size_t index);
+  Travelers travelers_;
+};
+
+
+template <class ValueOf>
+bool fillCurveItem(YRKCurveItem& curve, const YRKDataProviderContextProtocol& context, YRKModelDatas datas,
+                   int64_t from, int64_t to, float max, float min, double top, double bottom, ValueOf&& valueOf) {
+  if (!curve.resetWithFromIndex(from, to)) return false;
+  int64_t count = curve.count();
+  for (int64_t i = curve.start(); i <= to; ++i) {
+    const float v = valueOf(*datas[size_t(i)]);
+    if (v == YRKDrawingItemModel::kNoValue) {
+      curve.setCount(--count);
+      continue;
+    }
+    curve.appendPoint({context.centerLocationForIndex(uint64_t(i)), context.locationYForValue(v, max, min, top, bottom)});
+  }
+  return true;
+}
+
+}  // namespace yrk

@@ -12,6 +12,11 @@
 // launch; until it does, the stand-in answers with the key window, the page it shows, and no
 // tab bar.
 //
+// The module-dependent accessors and the redirect operations (module switch, stock and lottery
+// tabs, outside and in-app browsers, web-application callbacks, the store page) are carried out
+// here against the installed shell's primitives (YRKProjectContext+Redirect.cpp); with the
+// stand-in shell they find no pages and do nothing.
+//
 // Thread-safe: the module type is an atomic, the shell is guarded, the theme comes from the
 // theme manager. The shell's answers are about views: ask them on the main thread.
 
@@ -19,8 +24,12 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
+
+#include "Foundation/Value.h"
 
 namespace ui {
+class NavigationController;
 class View;
 class ViewController;
 class Window;
@@ -41,6 +50,41 @@ class YRKProjectShell {
   // The single tab bar of the root tab-bar controller, or of the live-video module's own root
   // when `liveRoot`; null while that root is not built.
   virtual std::shared_ptr<ui::View> cmTabBar(bool liveRoot) const { return nullptr; }
+
+  // ---- what the project context steers (null / nothing until the shell installs itself) ----
+  // The root tab bar controller kept by the application delegate.
+  virtual std::shared_ptr<ui::ViewController> rootViewController() const { return nullptr; }
+  // The tab controller of a module: 0 the root tab bar, 1 the lottery root (null before the
+  // lottery module was first shown), 2 the live-video tab's controller.
+  virtual std::shared_ptr<ui::ViewController> tabViewController(int32_t moduleType) const { return nullptr; }
+  // The navigation controller on screen in that tab controller.
+  virtual std::shared_ptr<ui::NavigationController> navigationViewController(int32_t moduleType) const {
+    return nullptr;
+  }
+  // The tab bar view of that tab controller.
+  virtual std::shared_ptr<ui::View> tabBarView(int32_t moduleType) const { return nullptr; }
+  // Element 3 (trade) of the root's tab controllers.
+  virtual std::shared_ptr<ui::ViewController> tradeTabController() const { return nullptr; }
+  // The root selects a tab: 0-4, or 5 for the lottery module (bar hidden).
+  virtual void switchTabBarViewCtrlWithIndex(int64_t index) {}
+  // The market tab's page jumps to a menu; the news tab's page selects a segment.
+  virtual void marketJumpToMenu(int64_t menu, int64_t subIndex) {}
+  virtual void newsSelectSegmentIndex(int64_t index) {}
+  // A new login page, a new in-app browser page on `url`; null when the shell has none.
+  virtual std::shared_ptr<ui::ViewController> newLoginViewController() const { return nullptr; }
+  virtual std::shared_ptr<ui::ViewController> newWebViewController(const std::string& url) const { return nullptr; }
+  // The lottery module's redirect handler selects one of its tabs.
+  virtual void redirectLotteryTab(int64_t index, const fnd::Value& userInfo) {}
+  // Hands a URL to the platform (browser, telephone, mail, store); false when nothing opened it.
+  virtual bool openURL(const std::string& url);
+};
+
+// A page that runs the refresh animation of the navigation bar.
+class YRKRefreshAnimating {
+ public:
+  virtual ~YRKRefreshAnimating() = default;
+  virtual void startRefreshAnimation() = 0;
+  virtual void endRefreshAnimation() = 0;
 };
 
 class YRKProjectContext {
@@ -65,6 +109,46 @@ class YRKProjectContext {
     return shell()->currentVisibleViewControler();
   }
   std::shared_ptr<ui::View> cmTabBar(bool liveRoot) const { return shell()->cmTabBar(liveRoot); }
+
+  // ---- module-dependent accessors (the module type is read at every call) ----
+  std::shared_ptr<ui::ViewController> rootViewController() const { return shell()->rootViewController(); }
+  std::shared_ptr<ui::ViewController> lotteryRootViewController() const {
+    return shell()->tabViewController(kModuleLottery);
+  }
+  std::shared_ptr<ui::ViewController> currentTabViewController() const;
+  std::shared_ptr<ui::NavigationController> currentNavigationViewControler() const;
+  std::shared_ptr<ui::View> currentTabBarView() const;
+  // The trade tab's page: its top page when it is a navigation controller.
+  std::shared_ptr<ui::ViewController> tradeRootViewController() const;
+  // A new login page on every call; the caller binds its callbacks and pushes it.
+  std::shared_ptr<ui::ViewController> defaultLoginViewController() const { return shell()->newLoginViewController(); }
+  // The smaller side of the current navigation bar's frame; 0 without one.
+  double screenNavigationBarHeight() const;
+  // Start / end the visible page's refresh animation when it runs one.
+  void processRefreshStart() const;
+  void processRefreshEnd() const;
+
+  // ---- CommonRedirectHandler ----
+  // Leaves the current module (its navigation controller drops any presented page and pops to
+  // its root, unanimated) and selects tab 4 (live video, 2), index 5 (lottery, 1) or tab 0
+  // (stock, 0); nothing when `moduleType` is already current.
+  void switchModeWithModeType(int32_t moduleType);
+  // Hands the URL to the platform. Only http, https, tel, mailto and the store's itms-apps are
+  // handed on; anything else is refused and logged (scheme only).
+  bool openUrlWithNativeBrowser(const std::string& url);
+  // Pushes a new in-app browser page on `url` (http or https only) on the current navigation
+  // controller, animated.
+  bool openUrlWithWebViewController(const std::string& url);
+  // An outside web application's tab request: "type" 0 live video, 1 market menu "kind"-1,
+  // 2 self-stock, 3 trade, 4 news segment "kind"-1; others ignored.
+  void redirectForWebApp(const fnd::Value& params);
+  // Opens the application's store page ("AppStoreId" / "AppStoreUrl" of the server configuration).
+  void redirectToAppStore();
+
+  // ---- StockRedirectHandler ----
+  void redirectStockTabbarVCWithIndex(int64_t index, const fnd::Value& userInfo = fnd::Value());
+  // ---- LotteryTicketRedirectHandler ----
+  void redirectLotteryTabbarVCWithIndex(int64_t index, const fnd::Value& userInfo = fnd::Value());
 
  private:
   mutable std::mutex mutex_;

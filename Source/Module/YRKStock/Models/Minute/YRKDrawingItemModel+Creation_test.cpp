@@ -6,6 +6,7 @@
 #include "Level2IndexItem.h"
 #include "MRDPackageData2204.h"
 #include "MRDPackageData2206.h"
+#include "MRDPackageData2310.h"
 #include "MRDPackageData2917.h"
 #include "MRDPackageData2918.h"
 #include "MRDPackageData2922.h"
@@ -16,6 +17,7 @@
 #include "MRDPackageData2958.h"
 #include "MRDPackageData2965.h"
 #include "MRDPackageData2994.h"
+#include "ProductListItem.h"
 
 #include <gtest/gtest.h>
 
@@ -502,6 +504,49 @@ TEST(YRKEXRightsModelCreation, EventsAfterTheNewestBarAreDropped) {
   EXPECT_FLOAT_EQ(events[0]->ratio(), 0.95f);
   EXPECT_FLOAT_EQ(events[0]->constant(), -0.005f);
   EXPECT_EQ(YRKEXRightsModelCreation::modelWithDataStaticDataCurDate(reply.get(), stat.get(), 0).size(), 2u);
+}
+
+TEST(YRKDrawingMingModelCreation, TickBetweenTwoPushes) {
+  auto stat = staticData(2, 1000);
+  ProductListItem last, now;
+  last.setVolume(int64_t{5'000'000'000});
+  last.setSell(300);
+  now.setVolume(int64_t{5'000'000'700});
+  now.setSell(300);
+  now.setNewprice(990);
+  now.setUpdatetime(101530);
+  auto tick = YRKDrawingMingModelCreation::modelWithProductDataLastDataStaticData(now, last, stat.get());
+  EXPECT_EQ(tick->time(), 101530);
+  EXPECT_FLOAT_EQ(tick->price(), 9.9f);
+  EXPECT_EQ(tick->priceType(), 1);
+  EXPECT_FLOAT_EQ(tick->volume(), 700.0f);
+  EXPECT_TRUE(tick->isBuy());  // nothing more traded at the bid
+  now.setSell(400);
+  EXPECT_FALSE(YRKDrawingMingModelCreation::modelWithProductDataLastDataStaticData(now, last, stat.get())->isBuy());
+}
+
+TEST(YRKDrawingComplexModelCreation, FundCurvesScaleByTheGivenPrecision) {
+  fnd::Value rows = fnd::Value::array();
+  for (int i = 0; i < 2; ++i) {
+    auto row = std::make_shared<YRKOpenFundTrendItem>();
+    row->setDate(20240304 + i);
+    row->setValue(12345 + i);
+    row->setLastValue(23456);
+    rows.append(fnd::Value(row));
+  }
+  auto open = std::make_shared<MRDPackageData2311>();
+  open->setResultData(rows);
+  auto curve = YRKDrawingComplexModelCreation::modelWithOpenFundDataDecimal(open.get(), 4);
+  ASSERT_EQ(curve->items().size(), 2u);
+  EXPECT_EQ(curve->precision(), 4);
+  EXPECT_EQ(curve->items()[1]->date(), 20240305);
+  EXPECT_FLOAT_EQ(curve->items()[1]->close(), 1.2346f);
+  EXPECT_FLOAT_EQ(curve->items()[1]->average(), 2.3456f);
+  auto money = std::make_shared<MRDPackageData2316>();
+  money->setResultData(rows);
+  auto income = YRKDrawingComplexModelCreation::modelWithMonetaryOpenFundDataDecimal(money.get(), 4);
+  EXPECT_FLOAT_EQ(income->items()[0]->close(), 2.3456f);
+  EXPECT_TRUE(YRKDrawingComplexModelCreation::modelWithOpenFundDataDecimal(nullptr, 4)->items().empty());
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+// Gallery pages of the introductions: a guide over a page with its cut-out and the next sign,
+// and the first and last pages of the welcome carousel.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "UIKit/Button.h"
+#include "UIKit/Label.h"
+#include "YRKIntroduceWindow.h"
+#include "YRKWelcomeView.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace {
+
+using quillon::gallery::themeColor;
+
+// A page with a row of buttons; once it shows, a guide points at the second one.
+class GuidedPage : public ui::ViewController {
+ public:
+  void viewDidLoad() override {
+    view()->setBackgroundColor(themeColor(19));
+    const char* titles[] = {"自选", "行情", "资讯"};
+    for (int i = 0; i < 3; ++i) {
+      auto button = std::make_shared<ui::Button>(gfx::Rect{20 + 120.0 * i, 120, 95, 40});
+      button->setTitle(titles[i]);
+      button->setTitleColor(themeColor(12));
+      view()->addSubview(button);
+    }
+  }
+  void viewDidAppear(bool animated) override {
+    ui::ViewController::viewDidAppear(animated);
+    YRKIntroduceWindow::endInroduce();
+    const gfx::Image arrow = gfx::Image::solidColor(gfx::Color::fromRGB(255, 200, 40), {180, 60});
+    YRKIntroduceWindow::startInroduceWithPics({arrow, arrow}, {{100, 175, 180, 60}, {100, 260, 180, 60}},
+                                              {gfx::Path::roundedRect({140, 118, 95, 44}, 5)}, 900, nullptr, true,
+                                              true);
+  }
+  void viewWillDisappear(bool animated) override {
+    ui::ViewController::viewWillDisappear(animated);
+    YRKIntroduceWindow::endInroduce();
+  }
+};
+
+// The welcome carousel on a page, at page `index`.
+ui::ViewControllerPtr welcomeAt(int64_t index) {
+  return quillon::gallery::galleryViewPage([index](const gfx::Rect& bounds) -> ui::ViewPtr {
+    auto welcome = YRKWelcomeView::defautlWelcomeView();
+    welcome->setType(1);
+    welcome->setFrame(bounds);
+    welcome->refreshView();
+    welcome->scrollToPageIndex(index);
+    return welcome;
+  })();
+}
+
+QUILLON_GALLERY_PAGE(Introduction, GuideWithCutOut, [] { return std::make_shared<GuidedPage>(); });
+QUILLON_GALLERY_PAGE(Introduction, WelcomeFirstPage, [] { return welcomeAt(0); });
+QUILLON_GALLERY_PAGE(Introduction, WelcomeLastPage, [] { return welcomeAt(3); });
+
+}  // namespace
+}  // namespace yrk

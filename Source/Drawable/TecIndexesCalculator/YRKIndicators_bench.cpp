@@ -57,6 +57,24 @@ void BM_AllIndicatorsOnePass(benchmark::State& state) {
 }
 BENCHMARK(BM_AllIndicatorsOnePass)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// One indicator alone per pass (0 MA .. 9 W&R), to see where the pass spends its time.
+void BM_OneIndicatorPass(benchmark::State& state) {
+  const auto items = test::makeIndicatorItems(test::makeIndicatorSeries(100000, 42));
+  AllIndicators all;
+  YRKDataTraveler* const travelers[kIndicators] = {&all.ma, &all.vol, &all.boll, &all.dma, &all.macd,
+                                                   &all.kdj, &all.rsi, &all.bias, &all.cci, &all.wr};
+  YRKDataTravel::Travelers t;
+  t.indicator = travelers[state.range(0)];
+  YRKDataTravel travel(t);
+  for (auto _ : state) {
+    travel.travel(items);
+    benchmark::ClobberMemory();
+  }
+  state.counters["ns_per_bar"] =
+      benchmark::Counter(100000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_OneIndicatorPass)->DenseRange(0, kIndicators - 1)->Unit(benchmark::kMillisecond);
+
 // The floor: copying the same bars (every item record) once.
 void BM_MemcpyOfTheBars(benchmark::State& state) {
   const size_t n = size_t(state.range(0));
@@ -70,29 +88,38 @@ void BM_MemcpyOfTheBars(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyOfTheBars)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// One live bar appended to `held` bars: each iteration steps the next prepared bar from the
-// state the previous steps left; the held list is re-run (untimed) when the prepared bars run out.
+// Live bars appended to `held` bars: each step runs from the state the previous steps left. A
+// live bar's record has just been written by the feed, so the next batch of records is brought
+// into the cache untimed (otherwise the figure would measure how far the held history pushed
+// them out of the cache, not the step). The held list is re-run, untimed, when the prepared bars
+// run out.
 void BM_AppendOneLiveBar(benchmark::State& state) {
   const size_t held = size_t(state.range(0));
-  constexpr size_t kPrepared = 4096;
+  constexpr size_t kPrepared = 8192;
+  constexpr size_t kBatch = 64;
   const auto items = test::makeIndicatorItems(test::makeIndicatorSeries(held + kPrepared, 43));
   const std::span<const YRKDrawingItemModelPtr> all(items);
   AllIndicators indicators;
   size_t next = held;
   indicators.travel.travel(all.first(held));
   for (auto _ : state) {
-    if (next == items.size()) {
-      state.PauseTiming();
+    state.PauseTiming();
+    if (next + kBatch > items.size()) {
       indicators.travel.travel(all.first(held));
       next = held;
-      state.ResumeTiming();
     }
-    indicators.travel.append(all.first(next + 1), next);
-    ++next;
+    for (size_t i = next; i < next + kBatch; ++i) {
+      const auto* bytes = reinterpret_cast<const volatile unsigned char*>(items[i].get());
+      for (size_t b = 0; b < sizeof(YRKDrawingItemModel); b += 64) (void)bytes[b];
+    }
+    state.ResumeTiming();
+    for (size_t i = 0; i < kBatch; ++i, ++next) indicators.travel.append(all.first(next + 1), next);
     benchmark::ClobberMemory();
   }
-  state.counters["ns_per_indicator"] =
-      benchmark::Counter(kIndicators, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_bar"] = benchmark::Counter(
+      double(kBatch), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_bar_per_indicator"] = benchmark::Counter(
+      double(kBatch) * kIndicators, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AppendOneLiveBar)->Arg(1000)->Arg(100000)->Unit(benchmark::kNanosecond);
 

@@ -23,6 +23,7 @@ YRKMACalculator::YRKMACalculator(int MADay) : MADay_(MADay) { ma_calculator_deta
 void YRKMACalculator::reset() {
   total_ = 0;
   closes_.clear();
+  slot_.reset();
 }
 
 float YRKMACalculator::technicalIndexesTravelWithModel(const YRKDrawingItemModel& model, int64_t index) {
@@ -33,7 +34,7 @@ float YRKMACalculator::technicalIndexesTravelWithModel(const YRKDrawingItemModel
     closes_.push_back(c);
     return index == MADay_ - 1 ? float(total_ / MADay_) : YRKDrawingItemModel::kNoValue;
   }
-  const size_t j = size_t(index % MADay_);
+  const size_t j = slot_.take(size_t(MADay_));
   total_ -= closes_[j];
   closes_[j] = c;
   return float(total_ / MADay_);
@@ -46,6 +47,7 @@ YRKVolumeMACalculator::YRKVolumeMACalculator(int cycle) : cycle_(cycle) {
 void YRKVolumeMACalculator::reset() {
   total_ = 0;
   lastValues_.clear();
+  slot_.reset();
 }
 
 void YRKVolumeMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
@@ -58,7 +60,7 @@ void YRKVolumeMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRK
     value = index == cycle_ - 1 ? total_ / cycle_ : YRKDrawingItemModel::kNoVolumeValue;
     lastValues_.push_back(v);
   } else {
-    const size_t j = size_t((index - cycle_) % cycle_);
+    const size_t j = slot_.take(size_t(cycle_));
     total_ -= lastValues_[j];
     value = total_ / cycle_;
     lastValues_[j] = v;
@@ -74,6 +76,7 @@ void YRKBOLLCalculator::reset() {
   total_ = 0;
   squares_ = 0;
   closes_.clear();
+  slot_.reset();
 }
 
 void YRKBOLLCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
@@ -91,7 +94,7 @@ void YRKBOLLCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
     currentData.setUPP(kNo), currentData.setMID(kNo), currentData.setLOW(kNo);
     return;
   }
-  const size_t j = size_t(index % BOLLDay_);
+  const size_t j = slot_.take(size_t(BOLLDay_));
   const float leaving = closes_[j];
   closes_[j] = c;
   if (j == 0) {
@@ -121,6 +124,7 @@ void YRKDMACalculator::reset() {
   DDDs_.clear();
   DDDTotal_ = 0;
   DDDCount_ = 0;
+  slot_.reset();
 }
 
 void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
@@ -142,7 +146,7 @@ void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
     DDDs_.push_back(ddd);
     DDDTotal_ += ddd;
   } else {
-    const size_t j = size_t(index % mDay_);
+    const size_t j = slot_.take(size_t(mDay_));
     DDDTotal_ += double(ddd) - DDDs_[j];
     DDDs_[j] = ddd;
     if (j == 0) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "YRKTecIndexDataStrategy.h"
+#include "YRKWindowExtremes.h"
 
 namespace yrk {
 
@@ -37,6 +38,7 @@ class YRKMACalculator final : public YRKCalculatorBase {
   int MADay_;
   double total_ = 0;
   std::vector<float> closes_;
+  YRKRingCursor slot_;
 };
 
 class YRKVolumeMACalculator final : public YRKCalculatorBase {
@@ -51,6 +53,7 @@ class YRKVolumeMACalculator final : public YRKCalculatorBase {
   int cycle_;
   int64_t total_ = 0;
   std::vector<int64_t> lastValues_;
+  YRKRingCursor slot_;
 };
 
 class YRKBOLLCalculator final : public YRKCalculatorBase {
@@ -71,6 +74,7 @@ class YRKBOLLCalculator final : public YRKCalculatorBase {
   // which bounds their rounding however long the history.
   double squares_ = 0;
   std::vector<float> closes_;
+  YRKRingCursor slot_;
 };
 
 class YRKDMACalculator final : public YRKCalculatorBase {
@@ -93,6 +97,7 @@ class YRKDMACalculator final : public YRKCalculatorBase {
   double DDDTotal_ = 0;
   // DDD values in a row so far: AMA needs M of them.
   int64_t DDDCount_ = 0;
+  YRKRingCursor slot_;
 };
 
 }  // namespace yrk

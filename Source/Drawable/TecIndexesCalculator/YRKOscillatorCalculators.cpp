@@ -119,6 +119,7 @@ BIASItemCalculator::BIASItemCalculator(int BIASDay) : BIASDay_(BIASDay) {
 void BIASItemCalculator::reset() {
   sumClose_ = 0;
   closes_.clear();
+  slot_.reset();
 }
 
 float BIASItemCalculator::technicalIndexesWithModel(const YRKDrawingItemModel& model, int64_t index) {
@@ -130,7 +131,7 @@ float BIASItemCalculator::technicalIndexesWithModel(const YRKDrawingItemModel& m
     closes_.push_back(c);
     return kNo;
   }
-  const size_t j = size_t(index % BIASDay_);
+  const size_t j = slot_.take(size_t(BIASDay_));
   sumClose_ -= closes_[j];
   closes_[j] = c;
   const float ma = float(sumClose_ / BIASDay_);
@@ -147,6 +148,7 @@ YRKCCICalculator::YRKCCICalculator(int CCIDay) : CCIDay_(CCIDay) {
 void YRKCCICalculator::reset() {
   TYPTotal_ = 0;
   typicals_.clear();
+  slot_.reset();
 }
 
 void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
@@ -160,7 +162,7 @@ void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
     typicals_.push_back(typ);
     ma = float(TYPTotal_ / double(index + 1));
   } else {
-    const size_t j = size_t(index % CCIDay_);
+    const size_t j = slot_.take(size_t(CCIDay_));
     TYPTotal_ -= typicals_[j];
     typicals_[j] = typ;
     ma = float(TYPTotal_ / CCIDay_);

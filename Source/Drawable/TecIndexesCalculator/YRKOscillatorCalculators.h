@@ -86,6 +86,7 @@ class BIASItemCalculator {
   int BIASDay_;
   double sumClose_ = 0;
   std::vector<float> closes_;
+  YRKRingCursor slot_;
 };
 
 class YRKBIASCalculator final : public YRKCalculatorBase {
@@ -117,6 +118,7 @@ class YRKCCICalculator final : public YRKCalculatorBase {
   double TYPTotal_ = 0;
   // The typical prices of the window: (C + H + L) / 3 of each stored item, computed once.
   std::vector<float> typicals_;
+  YRKRingCursor slot_;
 };
 
 class YRKWRCalculator final : public YRKCalculatorBase {

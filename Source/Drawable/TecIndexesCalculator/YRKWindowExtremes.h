@@ -4,10 +4,26 @@
 // pushed (no arithmetic), so they equal a scan's. Storage grows with the values seen, up to N
 // each, so an absurd period costs memory only as far as the history goes.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace yrk {
+
+// The slot of a full ring that the next value replaces: the oldest one. Steps come one index at a
+// time, so a wrapping cursor stands in for index mod N (a division per value in a hot loop).
+class YRKRingCursor {
+ public:
+  void reset() { next_ = 0; }
+  size_t take(size_t size) {
+    const size_t slot = next_;
+    next_ = slot + 1 == size ? 0 : slot + 1;
+    return slot;
+  }
+
+ private:
+  size_t next_ = 0;
+};
 
 class YRKWindowExtremes {
  public:

@@ -1,0 +1,147 @@
+// The D signal study over a short worked history, and the time-share and price-tip strategies.
+#include <gtest/gtest.h>
+
+#include "YRKDDataStrategy.h"
+#include "YRKMinuteDataStrategy.h"
+#include "testing/YRKFakeColorProvider.h"
+#include "testing/YRKIndicatorSeries.h"
+
+namespace yrk {
+namespace {
+
+using Cycles = std::vector<std::string>;
+
+TEST(YRKDDataStrategyTest, AddsTheTenBarAverageWhenTheCyclesLackIt) {
+  EXPECT_EQ(YRKDDataStrategy(Cycles{"5", "10", "20", "30"}).MACalculators().size(), 4u);
+  const YRKDDataStrategy s(Cycles{"5", "20"});
+  ASSERT_EQ(s.MACalculators().size(), 3u);
+  EXPECT_EQ(s.MACalculators().back()->MADay(), 10);
+  EXPECT_EQ(YRKDDataStrategy(Cycles{}).MACalculators().size(), 1u);
+}
+
+// Bars 0-4 and 6-8 flat with DDX 1; bar 5 a strong outflow (DDX -10) arms the trigger at its
+// high 10.2; bar 9 (the first with MA10) breaks it and enters at the trigger (its open is below);
+// bar 10 holds; bar 11 closes under the stop and leaves; bar 12 is flat again.
+std::vector<YRKDrawingItemModelPtr> dHistory() {
+  std::vector<test::YRKSeriesBar> bars(13, {10, 10.2f, 9.9f, 10, 100, 0});
+  bars[9] = {10, 10.5f, 9.9f, 10.3f, 100, 0};
+  bars[10] = {10.3f, 10.4f, 10, 10, 100, 0};
+  bars[11] = {10, 10.1f, 9.7f, 9.8f, 100, 0};
+  auto items = test::makeIndicatorItems(bars);
+  for (auto& item : items) item->setDDX(1);
+  items[5]->setDDX(-10);
+  return items;
+}
+
+TEST(YRKDDataStrategyTest, ArmsEntersTrailsAndLeaves) {
+  auto items = dHistory();
+  YRKDDataStrategy study(Cycles{"5"});
+  YRKDataTravel::Travelers t;
+  t.main = &study;
+  YRKDataTravel(t).travel(items);
+
+  struct Row {
+    float bprice;
+    int bsignal, ssignal, holding;
+    float entPrice, slPrice, maxHigh;
+  };
+  const Row rows[] = {
+      {0, 0, 0, 0, 0, 0, 0},             {0, 0, 0, 0, 0, 0, 0},         {0, 0, 0, 0, 0, 0, 0},
+      {0, 0, 0, 0, 0, 0, 0},             {0, 0, 0, 0, 0, 0, 0},         {10.2f, 0, 0, 0, 0, 0, 0},
+      {10.2f, 0, 0, 0, 0, 0, 0},         {10.2f, 0, 0, 0, 0, 0, 0},     {10.2f, 0, 0, 0, 0, 0, 0},
+      {10.2f, 1, 0, 1, 10.2f, 9.9f, 10.5f}, {10.2f, 1, 0, 2, 10.2f, 9.9f, 10.5f},
+      {0, 0, 1, 3, 10.2f, 9.9f, 10.5f},  {0, 0, 0, 0, 0, 0, 0},
+  };
+  for (size_t i = 0; i < items.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto& bar = *items[i];
+    EXPECT_FLOAT_EQ(bar.Bprice(), rows[i].bprice);
+    EXPECT_EQ(bar.Bsignal(), rows[i].bsignal);
+    EXPECT_EQ(bar.Ssignal(), rows[i].ssignal);
+    EXPECT_EQ(bar.HoldingBars(), rows[i].holding);
+    EXPECT_FLOAT_EQ(bar.EntPrice(), rows[i].entPrice);
+    EXPECT_FLOAT_EQ(bar.SlPrice(), rows[i].slPrice);
+    EXPECT_FLOAT_EQ(bar.MaxHigh(), rows[i].maxHigh);
+  }
+
+  // The entry line starts at the entry bar, the stop line one bar later; the markers sit under
+  // the entry bar and over the exit bar.
+  YRKDataProviderContext context;
+  context.setFromIndex(0), context.setToIndex(12);
+  test::YRKFakeColorProvider colors;
+  auto lines = study.curveDatasWithContext(context, colors, items, 11, 9, 0, 100);
+  ASSERT_EQ(lines->size(), 2u);
+  ASSERT_NE(study.entryModel().path(), nullptr);
+  EXPECT_EQ(study.entryModel().lineWidth(), 2);
+  EXPECT_EQ(study.entryModel().path()->boundingBox().x(), context.centerLocationForIndex(9));
+  EXPECT_EQ(study.stopModel().path()->boundingBox().x(), context.centerLocationForIndex(10));
+  YRKDTipDataStrategy tips;
+  auto marks = tips.extendDatasWithContext(context, colors, items, 11, 9, 0, 100);
+  ASSERT_TRUE(marks.has_value());
+  int texts = 0;
+  for (auto* item : *marks)
+    if (item->asTipItem()->tip() == "D") {
+      ++texts;
+      EXPECT_DOUBLE_EQ(item->asTipItem()->tipRect().y(), context.locationYForValue(9.9f, 11, 9, 0, 100) + 11);
+    }
+  EXPECT_EQ(texts, 1);
+}
+
+TEST(YRKMinuteDataStrategyTest, AxesAroundThePreviousClose) {
+  YRKMinuteDataStrategy stock;
+  float max = 0, min = 0;
+  stock.calculateMaxMinWithModelDatasLastCloseFromIndexToIndexPrecision(max, min, {}, 10, 0, 0, 2);
+  EXPECT_NEAR(max, 10.28f, 1e-5);  // no trades yet: 28 units each side
+  EXPECT_NEAR(min, 9.72f, 1e-5);
+  max = 10.5f, min = 9.9f;
+  stock.calculateMaxMinWithModelDatasLastCloseFromIndexToIndexPrecision(max, min, {}, 10, 0, 0, 2);
+  EXPECT_NEAR(max, 10.5f, 1e-5);
+  EXPECT_NEAR(min, 9.5f, 1e-5);
+
+  auto items = YRKDrawingItemModel::makeItems(2);
+  items[0]->setClose(101.3f), items[0]->setAverage(100.5f);
+  items[1]->setClose(99.5f), items[1]->setAverage(100);
+  YRKMinuteIndexDataStrategy index;
+  index.calculateMaxMinWithModelDatasLastCloseFromIndexToIndexPrecision(max, min, items, 100, 0, 1, 2);
+  EXPECT_NEAR(max, 102, 1e-4);  // 1.3 % rounds up to 2 %
+  EXPECT_NEAR(min, 98, 1e-4);
+  // Without a previous close there is no percent: the extremes, never an infinity.
+  index.calculateMaxMinWithModelDatasLastCloseFromIndexToIndexPrecision(max, min, items, 0, 0, 1, 2);
+  EXPECT_NEAR(max, 101.3f, 1e-4);
+  EXPECT_EQ(min, 0);
+}
+
+TEST(YRKMinuteDataStrategyTest, PriceAndAverageLinesAndPriceTips) {
+  auto items = YRKDrawingItemModel::makeItems(20);
+  for (size_t i = 0; i < items.size(); ++i) {
+    const float p = 10 + float(i % 7) * 0.1f;
+    items[i]->setClose(p), items[i]->setHigh(p), items[i]->setLow(p - 0.5f), items[i]->setAverage(p);
+  }
+  items[16]->setHigh(12);
+  YRKDataProviderContext context;
+  context.setFromIndex(1), context.setToIndex(19);
+  test::YRKFakeColorProvider colors;
+  YRKMinuteDataStrategy minute;
+  auto lines = minute.curveDatasWithContext(context, colors, items, 12, 9, 0, 100);
+  ASSERT_EQ(lines->size(), 2u);
+  EXPECT_EQ((*lines)[1], static_cast<YRKDrawingItem*>(&minute.curveModel()));  // price line on top
+  EXPECT_EQ(minute.curveModel().count(), 19);
+
+  // The low (9.5) is first met at item 7, the 6th visible one: its tip lies to the right. Item
+  // 16 is the 16th visible one: its high tip lies to the left.
+  context.setPrecision(1);
+  YRKTipDataStrategy tips;
+  auto tipItems = tips.extendDatasWithContext(context, colors, items, 12, 9.5f, 0, 100);
+  ASSERT_EQ(tipItems->size(), 2u);
+  const auto* low = (*tipItems)[0]->asTipItem();
+  EXPECT_EQ(low->tip(), "9.5");
+  EXPECT_EQ(low->tipLine().end.x, context.centerLocationForIndex(7) + 5);
+  EXPECT_EQ(low->tipRect().y(), low->tipLine().start.y - 10);
+  const auto* high = (*tipItems)[1]->asTipItem();
+  EXPECT_EQ(high->tip(), "12.0");
+  EXPECT_EQ(high->tipLine().end.x, context.centerLocationForIndex(16) - 5);
+  EXPECT_LT(high->tipRect().x(), high->tipLine().end.x);
+}
+
+}  // namespace
+}  // namespace yrk

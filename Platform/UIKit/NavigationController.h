@@ -44,12 +44,12 @@ class NavigationController : public ViewController {
   NavigationController() = default;
   explicit NavigationController(const ViewControllerPtr& root);
 
-  void pushViewController(const ViewControllerPtr& vc, bool animated);
+  virtual void pushViewController(const ViewControllerPtr& vc, bool animated);
   // The popped page (null when only the root is left, or when the pop waits in the queue).
-  ViewControllerPtr popViewController(bool animated);
+  virtual ViewControllerPtr popViewController(bool animated);
   // The popped pages, bottom first (empty when `vc` is not in the stack or it is the top).
   std::vector<ViewControllerPtr> popToViewController(const ViewControllerPtr& vc, bool animated);
-  std::vector<ViewControllerPtr> popToRootViewController(bool animated);
+  virtual std::vector<ViewControllerPtr> popToRootViewController(bool animated);
   const std::vector<ViewControllerPtr>& viewControllers() const { return stack_; }
   void setViewControllers(std::vector<ViewControllerPtr> vcs, bool animated = false);
   ViewControllerPtr topViewController() const { return stack_.empty() ? nullptr : stack_.back(); }
@@ -61,7 +61,7 @@ class NavigationController : public ViewController {
   bool isNavigationBarHidden() const { return barHidden_; }
   void setNavigationBarHidden(bool hidden);
 
-  void setDelegate(NavigationControllerDelegate* d) { delegate_ = d; }
+  virtual void setDelegate(NavigationControllerDelegate* d) { delegate_ = d; }
   NavigationControllerDelegate* delegate() const { return delegate_; }
 
   bool interactivePopGestureEnabled() const { return interactivePop_; }

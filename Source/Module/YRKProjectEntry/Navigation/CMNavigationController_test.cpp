@@ -1,0 +1,170 @@
+#include "CMNavigationController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Foundation/Clock.h"
+#include "Foundation/NotificationCenter.h"
+#include "UIKit/PanGestureRecognizer.h"
+#include "UIKit/ScreenEdgePanGestureRecognizer.h"
+#include "UIKit/Window.h"
+#include "UIViewController+Util.h"
+#include "YRKAppContext.h"
+#include "YRKDodEdarViewControllerStandIn.h"
+
+namespace yrk {
+namespace {
+
+class RecordingDelegate : public ui::NavigationControllerDelegate {
+ public:
+  void willShowViewController(ui::NavigationController&, ui::ViewController& vc, bool) override {
+    events.push_back("will:" + vc.title());
+  }
+  void didShowViewController(ui::NavigationController& nav, ui::ViewController& vc, bool) override {
+    events.push_back("did:" + vc.title());
+    edgeSwipeWhenTold = nav.interactivePopGestureEnabled();
+  }
+  std::vector<std::string> events;
+  bool edgeSwipeWhenTold = false;
+};
+
+std::shared_ptr<ui::ViewController> page(const std::string& title) {
+  auto vc = std::make_shared<ui::ViewController>();
+  vc->setTitle(title);
+  return vc;
+}
+
+class CMNavigationControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::WindowRegistry::shared().reset();
+    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+    window->makeKeyAndVisible();
+    nav = std::make_shared<CMNavigationController>(page("root"));
+    nav->setAppContext(&context);
+    ui::setRootViewController(*window, nav);
+    settle();
+  }
+  void TearDown() override {
+    ui::setRootViewController(*window, nullptr);
+    ui::WindowRegistry::shared().reset();
+  }
+  void settle() { ASSERT_TRUE(clock->advanceStepwise(2.0)); }
+  std::vector<std::string> stackTitles() const {
+    std::vector<std::string> titles;
+    for (const auto& vc : nav->viewControllers()) titles.push_back(vc->title());
+    return titles;
+  }
+  std::shared_ptr<YRKDodEdarViewControllerStandIn> pushLiveRoomInLandscape() {
+    auto room = std::make_shared<YRKDodEdarViewControllerStandIn>();
+    room->setTitle("live");
+    room->setAppContext(&context);
+    nav->pushViewController(room, true);
+    settle();
+    EXPECT_TRUE(ui::rotateWindow(*window, ui::InterfaceOrientation::LandscapeLeft));
+    return room;
+  }
+
+  fnd::ScopedVirtualClock clock;
+  YRKAppContext context;
+  std::shared_ptr<ui::Window> window;
+  std::shared_ptr<CMNavigationController> nav;
+};
+
+TEST_F(CMNavigationControllerTest, EdgeSwipeFollowsTheStackAndThePagesFlag) {
+  RecordingDelegate outside;
+  nav->setDelegate(&outside);
+  EXPECT_EQ(nav->ui::NavigationController::delegate(), nav.get());  // still its own platform delegate
+  EXPECT_EQ(nav->selfDelegate(), &outside);
+  const auto& edge = nav->interactivePopGestureRecognizer();
+  ui::PanGestureRecognizer otherRecognizer;
+
+  EXPECT_FALSE(nav->interactivePopGestureEnabled());  // root page: no swipe back
+
+  nav->pushViewController(page("a"), true);
+  EXPECT_FALSE(nav->interactivePopGestureEnabled());  // off until the page has appeared
+  settle();
+  EXPECT_TRUE(nav->interactivePopGestureEnabled());
+  EXPECT_EQ(edge->delegate().get(), static_cast<ui::GestureRecognizerDelegate*>(nav.get()));
+  EXPECT_EQ(nav->gestureRecognizerShouldBegin(*edge), true);
+  EXPECT_EQ(nav->gestureRecognizerShouldBeRequiredToFailByGestureRecognizer(*edge, otherRecognizer), true);
+  EXPECT_EQ(nav->gestureRecognizerShouldBeRequiredToFailByGestureRecognizer(otherRecognizer, *edge), false);
+  EXPECT_EQ(outside.events, (std::vector<std::string>{"will:a", "did:a"}));
+  EXPECT_TRUE(outside.edgeSwipeWhenTold);  // told after the controller's own handling
+
+  auto locked = page("locked");
+  UIViewController_Util::setDisableScreenEdgeGesture(*locked, true);
+  nav->pushViewController(locked, true);
+  settle();
+  EXPECT_FALSE(nav->interactivePopGestureEnabled());
+  EXPECT_EQ(nav->gestureRecognizerShouldBegin(*edge), false);
+  EXPECT_EQ(nav->gestureRecognizerShouldBeRequiredToFailByGestureRecognizer(*edge, otherRecognizer), false);
+  EXPECT_EQ(nav->gestureRecognizerShouldBegin(otherRecognizer), true);
+
+  nav->popToRootViewController(false);
+  settle();
+  EXPECT_FALSE(nav->interactivePopGestureEnabled());
+  EXPECT_EQ(edge->delegate(), nullptr);
+  nav->setDelegate(nullptr);
+}
+
+TEST_F(CMNavigationControllerTest, PopToRootIsAnnouncedEvenOnTheRootPage) {
+  int notices = 0;
+  auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      kCMNavigationControllerWillPopToRootNotification, nav, [&](const fnd::Notification&) { ++notices; });
+  EXPECT_TRUE(nav->popToRootViewController(true).empty());
+  EXPECT_EQ(notices, 1);
+  nav->pushViewController(page("a"), false);
+  settle();
+  EXPECT_EQ(nav->popToRootViewController(false).size(), 1u);
+  EXPECT_EQ(notices, 2);
+  fnd::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+TEST_F(CMNavigationControllerTest, PushFromALandscapeLiveRoomWaitsForPortraitAndKeepsEveryOperation) {
+  pushLiveRoomInLandscape();
+  int turnRequests = 0;
+  auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      kNavigationControllerAnimationNotification, nullptr, [&](const fnd::Notification&) { ++turnRequests; });
+
+  nav->pushViewController(page("a"), true);
+  nav->pushViewController(page("b"), true);  // a second one before the live room has turned
+  EXPECT_EQ(stackTitles(), (std::vector<std::string>{"root", "live"}));  // the calls returned first
+  EXPECT_EQ(turnRequests, 2);
+
+  settle();
+  EXPECT_EQ(nav->interfaceOrientation(), ui::InterfaceOrientation::Portrait);
+  EXPECT_EQ(stackTitles(), (std::vector<std::string>{"root", "live", "a", "b"}));
+  EXPECT_FALSE(context.rotate());  // run once and cleared
+  fnd::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+TEST_F(CMNavigationControllerTest, PopOfALiveRoomWaitsOnlyInLandscape) {
+  auto room = pushLiveRoomInLandscape();
+  EXPECT_EQ(nav->popViewController(true), nullptr);  // held back
+  nav->pushViewController(page("after"), true);      // asked after the pop: runs after it
+  EXPECT_EQ(stackTitles(), (std::vector<std::string>{"root", "live"}));
+  settle();
+  EXPECT_EQ(stackTitles(), (std::vector<std::string>{"root", "after"}));
+
+  // In portrait the pop happens at once and answers the live room.
+  nav->popViewController(false);
+  nav->pushViewController(room, false);
+  settle();
+  EXPECT_EQ(nav->popViewController(false), room);
+  settle();
+  EXPECT_EQ(stackTitles(), (std::vector<std::string>{"root"}));
+}
+
+TEST_F(CMNavigationControllerTest, TheTopPageAnswersRotationQuestions) {
+  EXPECT_EQ(nav->supportedInterfaceOrientations(), ui::InterfaceOrientationMask::Portrait);
+  EXPECT_FALSE(ui::rotateWindow(*window, ui::InterfaceOrientation::LandscapeLeft));
+  pushLiveRoomInLandscape();
+  EXPECT_EQ(nav->supportedInterfaceOrientations(), ui::InterfaceOrientationMask::AllButUpsideDown);
+  EXPECT_EQ(nav->interfaceOrientation(), ui::InterfaceOrientation::LandscapeLeft);
+}
+
+}  // namespace
+}  // namespace yrk

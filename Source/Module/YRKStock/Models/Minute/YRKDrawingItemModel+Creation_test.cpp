@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -488,6 +489,12 @@ TEST(YRKDrawingStockDetailModelCreation, NoLastPriceYet) {
   auto index = YRKDrawingIndexDetailModelCreation::modelWithDataStaticDataDynamicData(nullptr, stat.get(), dyn.get());
   EXPECT_FLOAT_EQ(index->price(), 0.0f);
   EXPECT_EQ(index->riseCount(), 0);
+
+  // A damaged quote whose inner disc is negative: the outer disc stops at the largest count.
+  dyn->setVolume(std::numeric_limits<int32_t>::max());
+  dyn->setSellVolume(-5);
+  EXPECT_EQ(YRKDrawingStockDetailModelCreation::modelWithStaticDataDynamicData(stat.get(), dyn.get())->buy(),
+            std::numeric_limits<int32_t>::max());
 }
 
 TEST(YRKEXRightsModelCreation, EventsAfterTheNewestBarAreDropped) {

@@ -14,6 +14,7 @@
 #include "YRKMarketBarValues.h"
 #include "YRKModelCreationSupport.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -37,6 +38,12 @@ int64_t marketValue(int64_t capital, int32_t price, float s) {
   if (!(value < 9.2e18)) return value > 0 ? std::numeric_limits<int64_t>::max() : 0;
   if (!(value > -9.2e18)) return std::numeric_limits<int64_t>::min();
   return static_cast<int64_t>(value);
+}
+
+// a - b of two reply integers, kept within 32 bits (damaged replies can carry any pair).
+int32_t difference(int32_t a, int32_t b) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} - b, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
 }
 
 // 0 above the previous close, 1 below, 2 equal.
@@ -100,7 +107,7 @@ void YRKDrawingStockDetailModelCreation::fillStaticDataDynamicData(YRKDrawingSto
   model.setTurnover(dyn.amount());
   model.setRatio(static_cast<float>(dyn.voluemratio() * 0.01));
   model.setSell(dyn.sellVolume());
-  model.setBuy(dyn.volume() - dyn.sellVolume());
+  model.setBuy(difference(dyn.volume(), dyn.sellVolume()));
   model.setCirculation(marketValue(stat.circulatedCapital(), price, s));
   model.setTotal(marketValue(stat.totalCapital(), price, s));
   model.setUpStopPrice(scaled(stat.upStopPrice(), s));
@@ -135,7 +142,7 @@ std::shared_ptr<YRKDrawingFuturesModel> YRKDrawingFuturesModelCreation::modelWit
   }
   model->setHoldVolume(dyn.position());
   model->setIncrement(dyn.incposition());
-  model->setDayIncrement(dyn.position() - stat.yposition());
+  model->setDayIncrement(difference(dyn.position(), stat.yposition()));
   model->setSettlement(scaled(dyn.settlement(), s));
   model->setLastPosition(static_cast<float>(stat.yposition()));
   model->setLastSettlement(stat.totalCapital() != 0 ? scaled(stat.totalCapital(), s) : scaled(stat.ysettlement(), s));
@@ -170,7 +177,7 @@ std::shared_ptr<YRKDrawingIndexDetailModel> YRKDrawingIndexDetailModelCreation::
   model->setDownStopPrice(scaled(stat.downStopPrice(), s));
   model->setRatio(static_cast<float>(dyn.voluemratio() * 0.01));
   model->setSell(dyn.sellVolume());
-  model->setBuy(dyn.volume() - dyn.sellVolume());
+  model->setBuy(difference(dyn.volume(), dyn.sellVolume()));
   model->setCurVolume(dyn.currentVol());
   model->setPrecesion(precision);
   return model;

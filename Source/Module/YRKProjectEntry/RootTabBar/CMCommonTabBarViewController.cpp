@@ -1,0 +1,289 @@
+#include "CMCommonTabBarViewController.h"
+
+#include "Customizer.h"
+#include "Graphics/TextLayout.h"
+#include "ShellArtwork.h"
+#include "SystemInfoFunc.h"
+#include "UIImage+Util.h"
+#include "UIKit/AlertController.h"
+#include "UIKit/NavigationController.h"
+#include "UIView+FrameSperator.h"
+#include "UIView+RedPointExt.h"
+#include "YRKProjectContext.h"
+#include "YRKRedPointManager.h"
+#include "YRKShellServices.h"
+#include "YRKThemeStyleBase.h"
+
+namespace yrk {
+
+namespace common_tab_bar_vc_detail {
+
+gfx::Color themeColor(uint64_t id, gfx::Color fallback) {
+  auto theme = YRKProjectContext::sharedInstance().currentTheme();
+  return theme ? theme->colorWithID(id).value_or(fallback) : fallback;
+}
+
+ui::ViewControllerPtr visibleOf(const ui::ViewControllerPtr& page) {
+  if (auto nav = std::dynamic_pointer_cast<ui::NavigationController>(page)) return nav->visibleViewController();
+  return page;
+}
+
+// The badge's font: 9 points on the two machines whose tab items leave room for it, else 7.
+gfx::Font advertisementFont() {
+  const std::string machine = SystemInfoFunc::deviceName();
+  return gfx::Font::systemFont(machine == "iPhone7,2" || machine == "iPhone7,1" ? 9 : 7);
+}
+
+constexpr int64_t kTabAdvertisementSlot = 135;
+
+}  // namespace common_tab_bar_vc_detail
+
+CMCommonTabBarViewController::CMCommonTabBarViewController() = default;
+
+void CMCommonTabBarViewController::loadUIData() {
+  CMViewController::loadUIData();
+  const auto& page = view();
+  const gfx::Rect bounds = page->bounds();
+  itemCount_ = cmTabBarIcons_.size();
+  const double barTop = bounds.height() - kTabBarHeight;
+  std::vector<std::shared_ptr<CMCommonTabBarItem>> items;
+  for (uint64_t i = 0; i < itemCount_; ++i) {
+    auto item = std::make_shared<CMCommonTabBarItem>(
+        gfx::Rect{0, 0, bounds.width() / static_cast<double>(itemCount_), kTabBarHeight});
+    if (i < cmTabBarTitles_.size()) item->setTitle(cmTabBarTitles_[i]);
+    item->setIcon(cmTabBarIcons_[i]);
+    if (i < cmTabBarSelectedIcons_.size()) item->setSelectedIcon(cmTabBarSelectedIcons_[i]);
+    item->setBgImage(cmTabBarIconBgImage_);
+    item->setSelectedBgImage(cmTabBarIconBgSelectedImage_);
+    item->setLabelTitleColor(cmTabBarItemTitleColor_);
+    item->setLabelTitleSelectedColor(cmTabBarItemSelectedTitleColor_);
+    item->setupView();
+    if (i < cmTabBarFuncIds_.size() && cmTabBarFuncIds_[i] != 0) {
+      auto dot = UIView_RedPointExt::redNoticePoint(*item);
+      const gfx::Rect icon = item->iconView()->frame();
+      dot->setFrame({icon.maxX() - 5, icon.minY(), 10, 10});
+      dot->setAutoresizingMask(ui::AutoresizingMask::FlexibleLeftMargin | ui::AutoresizingMask::FlexibleBottomMargin);
+      YRKRedPointManager::shared().registRedPoint(dot, cmTabBarFuncIds_[i]);
+    }
+    if (i + 1 == itemCount_ && showsTabAdvertisement()) addAdvertisementBadge(*item);
+    items.push_back(std::move(item));
+  }
+  cmTabBar_ = CMCommonTabBar::initWithFrame({0, barTop, bounds.width(), kTabBarHeight}, items);
+  cmTabBar_->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin | ui::AutoresizingMask::FlexibleWidth);
+  cmTabBar_->setDelegate(std::dynamic_pointer_cast<CMCommonTabBarDelegate>(shared_from_this()));
+  bodyView_ = std::make_shared<ui::View>(bounds);
+  bodyView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
+  bodyView_->setBackgroundColor(gfx::Color::clear());
+  bodyView_->setClipsToBounds(false);
+  page->addSubview(bodyView_);
+}
+
+void CMCommonTabBarViewController::addAdvertisementBadge(CMCommonTabBarItem& item) {
+  namespace d = common_tab_bar_vc_detail;
+  const gfx::Rect icon = item.iconView()->frame();
+  adHolder_ = std::make_shared<ui::View>(gfx::Rect{});
+  adHolder_->setCenter({icon.maxX() - 10, icon.minY()});
+  auto ad = AdvertisementViewStandIn::viewWithFrame(adHolder_->bounds(), AdvertisementConfig(d::kTabAdvertisementSlot));
+  ad->setTextColor(gfx::Color::white());
+  ad->setBackgroundColor(gfx::Color::white());
+  ad->setFont(d::advertisementFont());
+  ad->setDelegate(std::dynamic_pointer_cast<AdvertisementViewDelegate>(shared_from_this()));
+  ad->setOpenHandler([](const std::string& target) {
+    if (!target.empty()) YRKProjectContext::sharedInstance().openUrlWithWebViewController(target);
+  });
+  adHolder_->addSubview(ad);
+  // Until the slot has an advertisement to show, there is no badge.
+  adHolder_->setHidden(true);
+  item.addSubview(adHolder_);
+  adView_ = ad;
+}
+
+void CMCommonTabBarViewController::AdvertisementViewWillShow(AdvertisementViewStandIn& view) {
+  if (!adHolder_) return;
+  adHolder_->setHidden(false);
+  adHolder_->setBackgroundColor(gfx::Color(0.867, 0, 0, 1));
+  view.setBackgroundColor(gfx::Color::clear());
+  if (!view.config().items.empty()) {
+    const gfx::Size text = gfx::measureText(view.config().items.front().text, common_tab_bar_vc_detail::advertisementFont());
+    const gfx::Point centre = adHolder_->center();
+    adHolder_->setFrame({0, 0, text.width + 6, text.height + 2});
+    adHolder_->setCenter(centre);
+    view.setFrame({3, 1, text.width, text.height});
+  }
+  adHolder_->layer()->setCornerRadius(adHolder_->frame().height() / 2);
+  adHolder_->setClipsToBounds(true);
+}
+
+void CMCommonTabBarViewController::AdvertisementViewWillHide(AdvertisementViewStandIn&) {
+  if (adHolder_) adHolder_->setHidden(true);
+}
+
+void CMCommonTabBarViewController::viewWillAppear(bool animated) {
+  CMViewController::viewWillAppear(animated);
+}
+
+std::vector<ui::ViewControllerPtr> CMCommonTabBarViewController::appearanceChildren() const {
+  // Only the page in the body hears appearance calls; pages of other tabs are not children.
+  return ui::ViewController::appearanceChildren();
+}
+
+void CMCommonTabBarViewController::updateLayout() {
+  CMViewController::updateLayout();
+  auto visible = currentVisibleViewControler();
+  if (cmTabBar_ && visible && visible->isViewLoaded() && cmTabBar_->superview() == visible->view())
+    visible->view()->bringSubviewToFront(cmTabBar_.get());
+}
+
+void CMCommonTabBarViewController::commonTabBar(CMCommonTabBar&, uint64_t index) {
+  if (index < cmTabBarFuncIds_.size()) {
+    if (const int64_t code = cmTabBarFuncIds_[index]; code != 0) {
+      YRKShellServices::shared().addOperationItem(code);
+      auto& points = YRKRedPointManager::shared();
+      if (points.subRpCount(code) == 0) points.hideRedPoint(code);
+    }
+  }
+  if (index == 4)
+    if (auto ad = adView_.lock(); ad && !ad->isHidden() && adHolder_ && !adHolder_->isHidden()) ad->clickTextAdverWithIndex(0);
+  if (index == selectedTabBarIndex_ && currentTabBarViewCtrl()) {
+    commonTabBarCtrlDidReSelectedCurrentIndex();
+    return;
+  }
+  auto old = currentTabBarViewCtrl();
+  selectedTabBarIndex_ = index;
+  auto now = currentTabBarViewCtrl();
+  if (!now) return;
+  commonTabBarCtrlSwitchSelectedAtIndex(old);
+  commonTabBarViewCtrl(old, now);
+}
+
+void CMCommonTabBarViewController::commonTabBarViewCtrl(const ui::ViewControllerPtr& oldVC,
+                                                        const ui::ViewControllerPtr& toVC) {
+  if (!bodyView_ || !toVC) return;
+  const bool onScreen = isVisible();
+  if (oldVC && oldVC != toVC && onScreen) oldVC->beginAppearanceTransition(false, false);
+  for (const auto& sub : bodyView_->subviews()) sub->removeFromSuperview();
+  if (oldVC && oldVC != toVC) {
+    oldVC->removeFromParentViewController();
+    if (onScreen) oldVC->endAppearanceTransition();
+  }
+  addChildViewController(toVC);
+  const auto& page = toVC->view();
+  page->setFrame(bodyView_->bounds());
+  page->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
+  if (onScreen) toVC->beginAppearanceTransition(true, false);
+  bodyView_->addSubview(page);
+  toVC->didMoveToParentViewController(this);
+  if (onScreen) toVC->endAppearanceTransition();
+}
+
+void CMCommonTabBarViewController::commonTabBarCtrlSwitchSelectedAtIndex(const ui::ViewControllerPtr& leaving) {
+  auto nav = std::dynamic_pointer_cast<ui::NavigationController>(leaving);
+  if (!nav) return;
+  if (auto visible = nav->visibleViewController())
+    Customizer::refreshData(*visible, fnd::Value::dictionary({{"switchIndex", "commonTabBarCtrlSwitchSelectedAtIndex:"}}));
+}
+
+void CMCommonTabBarViewController::commonTabBarCtrlDidReSelectedCurrentIndex() {
+  if (auto visible = YRKProjectContext::sharedInstance().currentVisibleViewControler())
+    Customizer::refreshData(*visible, fnd::Value::dictionary({{"key", "commonTabBarCtrlDidReSelectedCurrentIndex:"}}));
+}
+
+ui::ViewControllerPtr CMCommonTabBarViewController::currentTabBarViewCtrl() const {
+  return selectedTabBarIndex_ < cmTabBarVCs_.size() ? cmTabBarVCs_[selectedTabBarIndex_] : nullptr;
+}
+
+ui::ViewControllerPtr CMCommonTabBarViewController::currentVisibleViewControler() const {
+  auto visible = common_tab_bar_vc_detail::visibleOf(currentTabBarViewCtrl());
+  if (auto inner = std::dynamic_pointer_cast<CMCommonTabBarViewController>(visible); inner && inner.get() != this)
+    return inner->currentVisibleViewControler();
+  return visible;
+}
+
+std::shared_ptr<ui::NavigationController> CMCommonTabBarViewController::currentNavigationViewControler() const {
+  auto current = currentTabBarViewCtrl();
+  if (auto inner = std::dynamic_pointer_cast<CMCommonTabBarViewController>(current); inner && inner.get() != this)
+    return inner->currentNavigationViewControler();
+  auto nav = std::dynamic_pointer_cast<ui::NavigationController>(current);
+  if (!nav) return nullptr;
+  if (auto presented = std::dynamic_pointer_cast<ui::NavigationController>(nav->visibleViewController())) return presented;
+  return nav;
+}
+
+bool CMCommonTabBarViewController::shouldAutorotate() const {
+  auto visible = currentVisibleViewControler();
+  return visible ? visible->shouldAutorotate() : false;
+}
+
+ui::InterfaceOrientationMask CMCommonTabBarViewController::supportedInterfaceOrientations() const {
+  auto visible = currentVisibleViewControler();
+  if (!visible || std::dynamic_pointer_cast<ui::AlertController>(visible)) return ui::InterfaceOrientationMask::Portrait;
+  return visible->supportedInterfaceOrientations();
+}
+
+bool CMCommonTabBarViewController::shouldAutorotateToInterfaceOrientation(ui::InterfaceOrientation orientation) const {
+  auto visible = std::dynamic_pointer_cast<CMViewController>(currentVisibleViewControler());
+  return visible ? visible->shouldAutorotateToInterfaceOrientation(orientation) : false;
+}
+
+void CMCommonTabBarViewController::willRotateToInterfaceOrientation(ui::InterfaceOrientation to, double duration) {
+  if (auto visible = currentVisibleViewControler()) visible->willRotateToInterfaceOrientation(to, duration);
+}
+
+void CMCommonTabBarViewController::didRotateFromInterfaceOrientation(ui::InterfaceOrientation from) {
+  if (auto visible = currentVisibleViewControler()) visible->didRotateFromInterfaceOrientation(from);
+}
+
+ui::ViewControllerPtr CMCommonTabBarViewController::viewControllerWithIndex(int64_t index) const {
+  return index >= 0 && static_cast<size_t>(index) < cmTabBarVCs_.size() ? cmTabBarVCs_[index] : nullptr;
+}
+
+void CMCommonTabBarViewController::setTabBarViewHidden(bool hidden) {
+  if (cmTabBar_) cmTabBar_->setHidden(hidden);
+}
+
+void CMCommonTabBarViewController::switchTabBarViewCtrlWithIndex(uint64_t index) {
+  if (cmTabBar_) cmTabBar_->selectTabBarIndex(index);
+}
+
+void CMCommonTabBarViewController::loadThemeIcons(const std::string& stem, size_t count) {
+  auto theme = YRKProjectContext::sharedInstance().currentTheme();
+  const std::string prefix = theme ? theme->iconPrefix() : std::string();
+  cmTabBarIcons_.clear();
+  cmTabBarSelectedIcons_.clear();
+  for (size_t i = 0; i < count; ++i) {
+    const std::string name = prefix + "_" + stem + std::to_string(i);
+    cmTabBarIcons_.push_back(ShellArtwork::image(name));
+    cmTabBarSelectedIcons_.push_back(ShellArtwork::image(name + "_sel"));
+  }
+  cmTabBarItemTitleColor_ = common_tab_bar_vc_detail::themeColor(201, gfx::Color::gray());
+  cmTabBarItemSelectedTitleColor_ = common_tab_bar_vc_detail::themeColor(202, gfx::Color::blue());
+}
+
+void CMCommonTabBarViewController::attachTabBarTheme() {
+  attachThemeChangeCallback(
+      [this](const fnd::Value&) {
+        if (!cmTabBar_) return;
+        auto theme = YRKProjectContext::sharedInstance().currentTheme();
+        const gfx::Color bg = theme ? theme->colorForTabbarBackground().value_or(gfx::Color::white()) : gfx::Color::white();
+        cmTabBar_->setBackgroundImage(UIImage_Util::imageWithColor(bg.withAlpha(1)));
+        for (auto& layer : separatorLayers_) layer->removeFromSuperlayer();
+        separatorLayers_ = UIView_FrameSperator::drawSeperatorLine(
+            *cmTabBar_->backgroundImageView(), common_tab_bar_vc_detail::themeColor(16, gfx::Color::lightGray()), 0.5,
+            RectEdgeTop);
+      },
+      "tabbar sp");
+}
+
+void CMCommonTabBarViewController::reloadItemIcons() {
+  if (!cmTabBar_) return;
+  const auto& items = cmTabBar_->tabItems();
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i < cmTabBarIcons_.size()) items[i]->setIcon(cmTabBarIcons_[i]);
+    if (i < cmTabBarSelectedIcons_.size()) items[i]->setSelectedIcon(cmTabBarSelectedIcons_[i]);
+    items[i]->setLabelTitleColor(cmTabBarItemTitleColor_);
+    items[i]->setLabelTitleSelectedColor(cmTabBarItemSelectedTitleColor_);
+    items[i]->updateIcon();
+  }
+}
+
+}  // namespace yrk

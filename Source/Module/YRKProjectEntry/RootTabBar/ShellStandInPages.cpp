@@ -1,0 +1,110 @@
+#include "ShellStandInPages.h"
+
+#include "Foundation/ClassRegistry.h"
+#include "ThemeAddition.h"
+#include "UIKit/Label.h"
+
+namespace yrk {
+
+ShellStandInPage::ShellStandInPage(std::string pageName, std::string title, std::string line)
+    : pageName_(std::move(pageName)), line_(std::move(line)) {
+  setTitle(std::move(title));
+}
+
+void ShellStandInPage::refreshData(const fnd::Value& data) {
+  ++refreshCount_;
+  lastRefreshData_ = data;
+}
+
+void ShellStandInPage::loadUIData() {
+  YRKStockBaseViewController::loadUIData();
+  const gfx::Rect bounds = view()->bounds();
+  auto heading = std::make_shared<ui::Label>(gfx::Rect{16, bounds.height() * 0.32, bounds.width() - 32, 30});
+  heading->setText(title());
+  heading->setFont(gfx::Font::boldSystemFont(22));
+  heading->setTextAlignment(gfx::TextAlignment::Center);
+  heading->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleTopMargin |
+                               ui::AutoresizingMask::FlexibleBottomMargin);
+  view()->addSubview(heading);
+  ThemeAddition::setThemeTextColor(heading, 12);
+  auto detail = std::make_shared<ui::Label>(gfx::Rect{24, bounds.height() * 0.32 + 40, bounds.width() - 48, 44});
+  detail->setText(line_);
+  detail->setFont(gfx::Font::systemFont(14));
+  detail->setNumberOfLines(0);
+  detail->setTextAlignment(gfx::TextAlignment::Center);
+  detail->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleTopMargin |
+                              ui::AutoresizingMask::FlexibleBottomMargin);
+  view()->addSubview(detail);
+  ThemeAddition::setThemeTextColor(detail, 15);
+}
+
+namespace shell_stand_in_pages_detail {
+
+struct StandIn {
+  const char* className;
+  const char* title;
+  const char* line;
+  bool tabPage;  // carries the shared tab bar
+};
+
+constexpr StandIn kStandIns[] = {
+    {"HomeViewController", "自选", "自选股列表、指数与首页资讯将在此显示", true},
+    {"MarketViewController", "行情", "沪深、港美与期货各市场的行情列表将在此显示", true},
+    {"NewsViewController", "资讯", "要闻、自选股新闻与专栏将在此显示", true},
+    {"YRKTradeRootViewController", "交易", "券商登录与交易菜单将在此显示", true},
+    {"YRKLiveHomeViewController", "映台", "正在直播的房间与推荐主播将在此显示", true},
+    {"YRKLiveListViewController", "关注", "关注的主播与直播间将在此显示", true},
+    {"YRKTovRaWebViewController", "网页", "直播栏目的网页将在此显示", true},
+    {"YRKStockSettingViewController", "系统设置", "刷新频率、主题、数据清除与关于将在此设置", false},
+    {"YRKPersonalCenterViewController", "个人中心", "头像、昵称与账户资料将在此显示", false},
+};
+
+}  // namespace shell_stand_in_pages_detail
+
+YRKLTRootViewControllerStandIn::YRKLTRootViewControllerStandIn() { setShowNav(false); }
+
+void YRKLTRootViewControllerStandIn::initExtendedData() {
+  CMCommonTabBarViewController::initExtendedData();
+  setCmTabBarTitles({"购彩大厅", "开奖", "我的彩票"});
+  // Title-only items: the lottery module brings its own icons.
+  setCmTabBarIcons(std::vector<gfx::Image>(3));
+  setCmTabBarFuncIds({0, 0, 0});
+}
+
+void YRKLTRootViewControllerStandIn::loadUIData() {
+  CMCommonTabBarViewController::loadUIData();
+  std::vector<ui::ViewControllerPtr> pages;
+  for (const auto& title : cmTabBarTitles())
+    pages.push_back(CMViewController::create<ShellStandInPage>("YRKLTRootViewController", title,
+                                                               "彩票大厅、开奖与我的彩票将在此显示"));
+  setCmTabBarVCs(std::move(pages));
+  attachTabBarTheme();
+  bodyView()->setFrame({0, 0, view()->bounds().width(), view()->bounds().height() - kTabBarHeight});
+  view()->addSubview(cmTabBar());
+  CMCommonTabBarViewController::commonTabBarViewCtrl(nullptr, viewControllerWithIndex(0));
+}
+
+void registerShellStandInPages(fnd::ClassRegistry& registry) {
+  registry.add<ShellStandInPage, YRKStockBaseViewController>();
+  if (!registry.contains("YRKLTRootViewController")) {
+    fnd::ClassInfo info;
+    info.name = "YRKLTRootViewController";
+    info.superclass = std::string(CMCommonTabBarViewController::staticClassName());
+    info.factory = [] { return std::static_pointer_cast<fnd::Object>(CMViewController::create<YRKLTRootViewControllerStandIn>()); };
+    registry.add(std::move(info));
+  }
+  for (const auto& s : shell_stand_in_pages_detail::kStandIns) {
+    if (registry.contains(s.className)) continue;
+    fnd::ClassInfo info;
+    info.name = s.className;
+    info.superclass = std::string(YRKStockBaseViewController::staticClassName());
+    info.factory = [s] {
+      auto page = CMViewController::create<ShellStandInPage>(s.className, s.title, s.line);
+      page->setShowTabBar(s.tabPage);
+      return std::static_pointer_cast<fnd::Object>(page);
+    };
+    registry.add(std::move(info));
+  }
+}
+
+}  // namespace yrk

@@ -1,0 +1,69 @@
+#pragma once
+// Least forms of the pages the tab bars hold until their own modules land: the five section
+// pages of the root ("HomeViewController", "MarketViewController", "NewsViewController",
+// "YRKTradeRootViewController"), the lottery root ("YRKLTRootViewController", a tab-bar
+// container of three stand-in sections showing its own bar at its foot), the live-video
+// section's pages ("YRKLiveHomeViewController", "YRKLiveListViewController",
+// "YRKTovRaWebViewController"), the settings and personal-centre pages the left menu opens
+// ("YRKStockSettingViewController", "YRKPersonalCenterViewController") and the customer-service
+// chat page. Each is registered under the real page's class name only when that name is not
+// registered yet, so the real page replaces it whichever registers first.
+//
+// A stand-in is a stock base page with its title, one centred line saying what will be there,
+// the web address it was given (live pages), and the count of refreshData calls with the last
+// data (what the tab bars send it).
+
+#include <cstdint>
+#include <string>
+
+#include "CMCommonTabBarViewController.h"
+#include "Customizer.h"
+#include "Foundation/Value.h"
+#include "YRKStockBaseViewController.h"
+
+namespace fnd {
+class ClassRegistry;
+}
+
+namespace yrk {
+
+class ShellStandInPage : public YRKStockBaseViewController, public Refreshable {
+  FND_CLASS(ShellStandInPage)
+
+ public:
+  ShellStandInPage() = default;
+  ShellStandInPage(std::string pageName, std::string title, std::string line);
+
+  const std::string& pageName() const { return pageName_; }
+  const std::string& line() const { return line_; }
+  const std::string& url() const { return url_; }
+  void setUrl(std::string url) { url_ = std::move(url); }
+  bool needLogin() const { return needLogin_; }
+  void setNeedLogin(bool on) { needLogin_ = on; }
+
+  void refreshData(const fnd::Value& data) override;
+  int64_t refreshCount() const { return refreshCount_; }
+  const fnd::Value& lastRefreshData() const { return lastRefreshData_; }
+
+  void loadUIData() override;
+
+ private:
+  std::string pageName_, line_, url_;
+  bool needLogin_ = false;
+  int64_t refreshCount_ = 0;
+  fnd::Value lastRefreshData_;
+};
+
+class YRKLTRootViewControllerStandIn : public CMCommonTabBarViewController {
+  FND_CLASS(YRKLTRootViewControllerStandIn)
+
+ public:
+  YRKLTRootViewControllerStandIn();
+  void initExtendedData() override;
+  void loadUIData() override;
+};
+
+// Registers the stand-ins (see above) and ShellStandInPage.
+void registerShellStandInPages(fnd::ClassRegistry& registry);
+
+}  // namespace yrk

@@ -70,7 +70,7 @@ class YRKCycleValues {
   std::vector<Entry> more_;
 };
 
-class YRKDrawingItemModel final : public YRKKLineItem, public YRKBarItem, public YRKLinesItem, public YRKPolygonItem {
+class YRKDrawingItemModel final : public YRKKLineItemProtocol, public YRKBarItem, public YRKLinesItem, public YRKPolygonItem {
  public:
   static constexpr float kNoValue = -1e9f;
   static constexpr int64_t kNoVolumeValue = -999999999;

@@ -37,7 +37,7 @@ struct CGLine {
 using OptionalColor = std::optional<gfx::Color>;
 
 class YRKFillableItem;
-class YRKKLineItem;
+class YRKKLineItemProtocol;
 class YRKBarItem;
 class YRKLinesItem;
 class YRKPolygonItem;
@@ -50,7 +50,7 @@ class YRKAxisLineItem;
 class YRKDrawingItem {
  public:
   virtual ~YRKDrawingItem() = default;
-  virtual YRKKLineItem* asKLineItem() { return nullptr; }
+  virtual YRKKLineItemProtocol* asKLineItem() { return nullptr; }
   virtual YRKBarItem* asBarItem() { return nullptr; }
   virtual YRKLinesItem* asLinesItem() { return nullptr; }
   virtual YRKPolygonItem* asPolygonItem() { return nullptr; }
@@ -70,10 +70,11 @@ class YRKFillableItem : public virtual YRKDrawingItem {
   virtual void setIsFill(bool fill) = 0;
 };
 
-// A candle: body, upper and lower wick, colour.
-class YRKKLineItem : public virtual YRKFillableItem {
+// A candle: body, upper and lower wick, colour. (The market layer's bar record owns the plain
+// name yrk::YRKKLineItem; two classes of one name in a program break its linking.)
+class YRKKLineItemProtocol : public virtual YRKFillableItem {
  public:
-  YRKKLineItem* asKLineItem() override { return this; }
+  YRKKLineItemProtocol* asKLineItem() override { return this; }
   virtual gfx::Rect solidRect() const = 0;
   virtual void setSolidRect(const gfx::Rect& rect) = 0;
   virtual CGLine highLine() const = 0;

@@ -126,7 +126,7 @@ TEST(YRKDrawingItemModel, OwnedPointBuffersAreCopiedAndReplaced) {
 TEST(YRKDrawingItemModel, SpeaksTheCandleBarLineAndPolygonContracts) {
   YRKDrawingItemModel item;
   YRKDrawingItem& root = item;
-  EXPECT_EQ(root.asKLineItem(), static_cast<YRKKLineItem*>(&item));
+  EXPECT_EQ(root.asKLineItem(), static_cast<YRKKLineItemProtocol*>(&item));
   EXPECT_EQ(root.asBarItem(), static_cast<YRKBarItem*>(&item));
   EXPECT_EQ(root.asLinesItem(), static_cast<YRKLinesItem*>(&item));
   EXPECT_EQ(root.asPolygonItem(), static_cast<YRKPolygonItem*>(&item));

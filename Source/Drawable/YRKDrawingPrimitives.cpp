@@ -122,7 +122,7 @@ void YRKBarDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx
 }
 
 void YRKKLineDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
-  drawing_primitives_detail::paintItems(*this, rect, ctx, &YRKDrawingItem::asKLineItem, [&](YRKKLineItem& item) {
+  drawing_primitives_detail::paintItems(*this, rect, ctx, &YRKDrawingItem::asKLineItem, [&](YRKKLineItemProtocol& item) {
     const OptionalColor color = item.stickColor();
     const gfx::Rect body = item.solidRect();
     if (body.width() > 1) {

@@ -11,7 +11,7 @@
 //   YRKTipDrawing       YRKTipItem: picture into tipRect, or leader line plus text
 //   YRKFillBarDrawing   YRKBarItem: filled barRect (isFill ignored)
 //   YRKBarDrawing       YRKBarItem: filled when isFill, else outlined
-//   YRKKLineDrawing     YRKKLineItem: candle body and wicks, or one high-low line when 1 point wide
+//   YRKKLineDrawing     YRKKLineItemProtocol: candle body and wicks, or one high-low line when 1 point wide
 //   YRKPolygonDrawing   YRKPolygonItem: closed polygon filled, clipped to R
 //   YRKCurveDrawing     YRKLineItem: path or (smoothed) polyline, gradient under it down to R's bottom
 //   YRKGradientDrawing  YRKGradientItem: only the gradient under each curve

@@ -111,7 +111,7 @@ void appendCandleItems(const YRKDataProviderContextProtocol& context, const YRKC
       item.setLowLine({{mx, body.maxY()}, {mx, yl}});
     }
     item.setStickColor(colorProvider.colorForKLineType(item.type()));
-    out.push_back(static_cast<YRKKLineItem*>(&item));
+    out.push_back(static_cast<YRKKLineItemProtocol*>(&item));
   }
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 // The K-line bars of reply 2944 and the ticks of reply 2941 as plain values.
 //
-// Why this exists: the market layer's bar record and the chart kit's candle contract are both
-// named yrk::YRKKLineItem, so no source may include the headers of both. The replies that hold
-// bar records (2944, and 2941 through the shared record header) are read in
-// YRKMarketBarValues.cpp, which includes no chart header and is compiled on its own (outside
-// the unity batches); the creation routines take the values from here.
+// The replies that hold bar records (2944, and 2941 through the shared record header) are read
+// in YRKMarketBarValues.cpp, which includes no chart header; the creation routines take the
+// values from here and so stay apart from the market layer's record classes.
 
 #include <cstdint>
 #include <vector>

@@ -1,0 +1,135 @@
+#include "YrkAppServices.h"
+
+#include "CMLogManagement.h"
+#include "CMLogMessage.h"
+#include "Foundation/Clock.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/NotificationCenter.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/TabBarController.h"
+#include "YRKApnsPushModule.h"
+#include "YRKAppContext.h"
+#include "YRKAppProjectShell.h"
+#include "YRKCommonRequestModule.h"
+#include "YRKShellStandIns.h"
+#include "YRKWebSocketModule.h"
+#include "YRKWelcomeView.h"
+#include "YrkShellStandIns.h"
+
+namespace yrk {
+
+namespace yrk_app_services_detail {
+
+// A shell for a root page that is not the root tab bar: it knows the root and follows it to the
+// page on screen (presented pages, navigation tops, selected tabs).
+class RootOnlyShell : public YRKProjectShell {
+ public:
+  explicit RootOnlyShell(std::weak_ptr<ui::ViewController> root) : root_(std::move(root)) {}
+  std::shared_ptr<ui::ViewController> rootViewController() const override { return root_.lock(); }
+  std::shared_ptr<ui::ViewController> currentVisibleViewControler() const override {
+    std::shared_ptr<ui::ViewController> vc = root_.lock();
+    if (!vc) return YRKProjectShell::currentVisibleViewControler();
+    for (int guard = 0; guard < 64; ++guard) {
+      if (auto presented = vc->presentedViewController()) {
+        vc = presented;
+      } else if (auto nav = std::dynamic_pointer_cast<ui::NavigationController>(vc); nav && nav->topViewController()) {
+        vc = nav->topViewController();
+      } else if (auto tab = std::dynamic_pointer_cast<ui::TabBarController>(vc); tab && tab->selectedViewController()) {
+        vc = tab->selectedViewController();
+      } else {
+        break;
+      }
+    }
+    return vc;
+  }
+
+ private:
+  std::weak_ptr<ui::ViewController> root_;
+};
+
+}  // namespace yrk_app_services_detail
+
+// ---- start prompts (the prompts themselves come with their feature) ----
+
+void YrkStartPrompts::appStoreGradeWithType(const std::string& type) {
+  CMLOG(CMLogLevelDebug, "store-rating count: %@", type);
+}
+
+void YrkStartPrompts::checkUpgrade() { CMLOG(CMLogLevelDebug, "upgrade check"); }
+
+void YrkStartPrompts::evaluateStartNotice(int32_t, bool&) {}
+
+// ---- opening screen ----
+
+void YrkOpeningScreen::cleanOldAdverOnVersion821() {}
+
+void YrkOpeningScreen::showOpenAppView(double openAppTime, double) {
+  if (YRKAppContext::sharedInstance().isFirstLaunchApp()) {
+    YRKWelcomeView::defautlWelcomeView()->show();
+    return;
+  }
+  fnd::DispatchQueue::mainQueue().after(openAppTime, [alive = std::weak_ptr<int>(alive_)] {
+    if (alive.expired()) return;
+    fnd::NotificationCenter::defaultCenter().post("YRKAdvertisementView109DismissNotification");
+  });
+}
+
+void YrkOpeningScreen::showOpenAppViewAgain(double, double, double timePad) {
+  if (backgroundSince_ < 0 || fnd::Clock::monotonic() - backgroundSince_ < timePad) return;
+  CMLOG(CMLogLevelDebug, "opening screen shown again after %@ s in the background",
+        fnd::Clock::monotonic() - backgroundSince_);
+}
+
+void YrkOpeningScreen::enterBackgroundSave() { backgroundSince_ = fnd::Clock::monotonic(); }
+
+// ---- remote notifications ----
+
+void YrkRemotePush::updateDeviceToken(const std::string& token) { YRKApnsPushModule::sharedInstance().setDeviceToken(token); }
+
+void YrkRemotePush::apnsNotificationJumpWithDic(const fnd::Value& payload) {
+  CMLOG(CMLogLevelInfo, "remote notification: %@", payload);
+}
+
+void YrkRemotePush::registerForRemoteNotifications(int64_t typeMask) {
+  CMLOG(CMLogLevelDebug, "remote notifications asked for, types %@", typeMask);
+}
+
+// ---- other features ----
+
+void YrkAppFeatures::registerWeibo(const std::string& appKey) { CMLOG(CMLogLevelDebug, "Weibo client: %@", appKey); }
+
+void YrkAppFeatures::registerWeChat(const std::string& appId) { CMLOG(CMLogLevelDebug, "WeChat client: %@", appId); }
+
+void YrkAppFeatures::initSpeech(const std::string& parameters) { CMLOG(CMLogLevelDebug, "speech client: %@", parameters); }
+
+void YrkAppFeatures::endCountAllDuration() { YRKCommonRequestModule::sharedInstance().endCountAllDuration(); }
+
+void YrkAppFeatures::saveLocalAnialysis() { YRKCommonRequestModule::sharedInstance().saveLocalAnialysis(); }
+
+void YrkAppFeatures::resumeCountWhenBecomeActive() { YRKCommonRequestModule::sharedInstance().resumeCountWhenBecomeActive(); }
+
+void YrkAppFeatures::startWebSocketService() { YRKWebSocketModule::sharedInstance().startService(); }
+
+void YrkAppFeatures::endWebSocketService() { YRKWebSocketModule::sharedInstance().endService(); }
+
+void YrkAppFeatures::uploadCrashLog() { CMLogManagement::sharedCMLogManagement().uploadCrashLog(); }
+
+// ---- pages ----
+
+ui::ViewControllerPtr YrkShellPages::makeRootViewController() {
+  auto root = RootViewControllerStandIn::make();
+  root->switchTabBarViewCtrlWithIndex(kYrkOpeningTab);
+  return root;
+}
+
+ui::ViewControllerPtr YrkShellPages::makeLeftViewController() { return makeLeftMenuStandIn(); }
+
+std::shared_ptr<YRKProjectShell> YrkShellPages::makeProjectShell(const ui::ViewControllerPtr& root) {
+  if (auto tabs = std::dynamic_pointer_cast<RootViewControllerInterface>(root)) {
+    auto& context = YRKProjectContext::sharedInstance();
+    return std::make_shared<YRKAppProjectShell>(tabs, YRKShellStandInPages(tabs, context), context);
+  }
+  return std::make_shared<yrk_app_services_detail::RootOnlyShell>(root);
+}
+
+}  // namespace yrk

@@ -1,0 +1,137 @@
+#pragma once
+// What the application delegate asks of features that are not part of the shell. Each interface
+// is named for the feature it reaches; the defaults do what can be done here (the real service
+// where one exists, a log line and the documented effect where it does not), and tests replace
+// them to see what the delegate asked for.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Foundation/Value.h"
+#include "UIKit/ViewController.h"
+
+namespace yrk {
+
+class YRKProjectShell;
+
+// The notice, upgrade and rating prompts.
+class YrkStartPrompts {
+ public:
+  virtual ~YrkStartPrompts() = default;
+  // Counts a start (type "Start") or another event for the store-rating prompt.
+  virtual void appStoreGradeWithType(const std::string& type);
+  // The upgrade check run once the application is up.
+  virtual void checkUpgrade();
+  // The start-notice rule, evaluated at every change of the start flags; it acts only at 17 and
+  // only while `needNotify` is true (it clears it when it showed the notice).
+  virtual void evaluateStartNotice(int32_t updateFlag, bool& needNotify);
+};
+
+// The opening screen (advertisement) of the home-page feature. The stand-in shows nothing: it
+// goes away after `openAppTime` seconds and then posts "YRKAdvertisementView109DismissNotification"
+// on the default centre, as the real screen does when it closes. On the application's first
+// launch ever (YRKAppContext's isFirstLaunchApp) it shows the welcome carousel instead, whose
+// closing posts "YRKWelcomeViewDismissNotification"; later launches never show it again.
+class YrkOpeningScreen {
+ public:
+  virtual ~YrkOpeningScreen() = default;
+  virtual void cleanOldAdverOnVersion821();
+  virtual void showOpenAppView(double openAppTime, double showOpenAppAdTime);
+  // Shown again on the way back to the foreground only when at least `timePad` seconds passed
+  // since enterBackgroundSave; this one posts no dismissal.
+  virtual void showOpenAppViewAgain(double openAppTime, double showOpenAppAdTime, double timePad);
+  virtual void enterBackgroundSave();
+
+ protected:
+  double backgroundSince_ = -1;  // monotonic seconds; -1 = never recorded
+
+ private:
+  // A timed dismissal still pending when the screen is gone (with its application) posts nothing.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+// The remote-notification module of the push feature.
+class YrkRemotePush {
+ public:
+  virtual ~YrkRemotePush() = default;
+  // The token's text without "<", ">" and blanks (the default stores it in YRKApnsPushModule).
+  virtual void updateDeviceToken(const std::string& token);
+  virtual void setState(int64_t applicationState) { state_ = applicationState; }
+  virtual void setPushInfo(const fnd::Value& payload) { pushInfo_ = payload; }
+  virtual void apnsNotificationJumpWithDic(const fnd::Value& payload);
+  virtual void setNeedFetchHistoryPush() { needFetchHistoryPush_ = true; }
+  virtual void createPublicMsgManager() {}
+  // Asks the platform for remote notifications with the given type mask.
+  virtual void registerForRemoteNotifications(int64_t typeMask);
+
+  int64_t state() const { return state_; }
+  const fnd::Value& pushInfo() const { return pushInfo_; }
+  bool needFetchHistoryPush() const { return needFetchHistoryPush_; }
+
+ private:
+  int64_t state_ = 0;
+  fnd::Value pushInfo_;
+  bool needFetchHistoryPush_ = false;
+};
+
+// The other features the delegate starts, saves or tells about network changes.
+class YrkAppFeatures {
+ public:
+  virtual ~YrkAppFeatures() = default;
+  // Outside clients and the speech service.
+  virtual void registerWeibo(const std::string& appKey);
+  virtual void registerWeChat(const std::string& appId);
+  virtual void initSpeech(const std::string& parameters);
+  virtual void createIapBuy() {}
+  virtual void setImageCacheMaxAge(double seconds) { imageCacheMaxAge_ = seconds; }
+  // The shared stock page (the trend manager's default trend).
+  virtual void defaultTrend() {}
+  // Usage statistics (YRKCommonRequestModule).
+  virtual void endCountAllDuration();
+  virtual void saveLocalAnialysis();
+  virtual void resumeCountWhenBecomeActive();
+  // The WebSocket push module.
+  virtual void startWebSocketService();
+  virtual void endWebSocketService();
+  virtual void uploadCrashLog();
+  // Trade sessions: the trade and account-analysis channels lost their servers; the account
+  // analysis logs in again after a network change.
+  virtual void setIsConnectedTradeServer(bool connected) {}
+  virtual void networkStateChangesaccountAnalysisAutoLogin() {}
+  // The local stock cache, saved when the application stops being active.
+  virtual void saveStockDataToLocal() {}
+  virtual void clearLoginInfo() {}
+  virtual void requestIndependentAPPInfo() {}
+
+  double imageCacheMaxAge() const { return imageCacheMaxAge_; }
+
+ private:
+  double imageCacheMaxAge_ = 0;
+};
+
+// The pages the window is built from: the root tab bar and the left menu (the side-menu
+// container holding them is the shell's own), and the shell the project context steers them
+// through. Defaults: the project context's stand-in root tab bar (five tabs, opened on tab 4)
+// and a stand-in left menu, until the real pages are handed in.
+class YrkShellPages {
+ public:
+  virtual ~YrkShellPages() = default;
+  virtual ui::ViewControllerPtr makeRootViewController();
+  virtual ui::ViewControllerPtr makeLeftViewController();
+  // The project context's shell over `root`. Default: the application's project shell when the
+  // root answers the root tab bar's interface (with stand-ins for the login and browser pages
+  // and the lottery redirect handler), else a shell that only knows the root and its visible
+  // page.
+  virtual std::shared_ptr<YRKProjectShell> makeProjectShell(const ui::ViewControllerPtr& root);
+};
+
+struct YrkAppServices {
+  std::shared_ptr<YrkStartPrompts> prompts = std::make_shared<YrkStartPrompts>();
+  std::shared_ptr<YrkOpeningScreen> openingScreen = std::make_shared<YrkOpeningScreen>();
+  std::shared_ptr<YrkRemotePush> push = std::make_shared<YrkRemotePush>();
+  std::shared_ptr<YrkAppFeatures> features = std::make_shared<YrkAppFeatures>();
+  std::shared_ptr<YrkShellPages> pages = std::make_shared<YrkShellPages>();
+};
+
+}  // namespace yrk

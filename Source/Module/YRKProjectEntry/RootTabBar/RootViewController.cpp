@@ -158,13 +158,13 @@ ui::ViewControllerPtr RootViewController::newsVC() const {
 
 // ----------------------------------------------------------------------- live-video section
 
-YRKTovRaRootViewController::YRKTovRaRootViewController() {
-  setTitle("tovra");
-  setShowNav(false);
-}
+YRKTovRaRootViewController::YRKTovRaRootViewController() = default;
 
 void YRKTovRaRootViewController::initExtendedData() {
   CMCommonTabBarViewController::initExtendedData();
+  // After init's defaults: the section is a tab page of its own, never wrapped.
+  setTitle("tovra");
+  setShowNav(false);
   setCmTabBarTitles({"映台", "关注", "话题", "社群", "云澄  "});
   loadThemeIcons("sb", 5);
   setCmTabBarFuncIds({0, 20232, 20275, 20287, 20288});

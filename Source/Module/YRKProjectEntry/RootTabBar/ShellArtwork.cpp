@@ -224,15 +224,16 @@ ParseResult parse(std::string_view text) {
       auto w = t.size() == 2 ? d::number(t[1]) : std::nullopt;
       if (!w || *w <= 0) return fail("'width' takes one positive number");
       source.strokeWidth = *w;
-    } else if (key == "stroke" || key == "fill" || key == "selfill") {
+    } else if (key == "stroke" || key == "fill" || key == "selfill" || key == "selcut") {
       Statement s;
-      s.mode = key == "stroke" ? Statement::Mode::Stroke
-               : key == "fill" ? Statement::Mode::Fill
-                               : Statement::Mode::SelectedFill;
+      s.mode = key == "stroke"    ? Statement::Mode::Stroke
+               : key == "fill"    ? Statement::Mode::Fill
+               : key == "selfill" ? Statement::Mode::SelectedFill
+                                  : Statement::Mode::SelectedCut;
       if (auto error = d::readShape(t, 1, s); !error.empty()) return fail(error);
       source.statements.push_back(std::move(s));
     } else {
-      return fail("expected size, ink, width, stroke, fill or selfill, found '" + key + "'");
+      return fail("expected size, ink, width, stroke, fill, selfill or selcut, found '" + key + "'");
     }
   }
   if (!sized) return ParseResult{std::nullopt, "line " + std::to_string(lineNo) + ": no 'size' statement"};
@@ -250,10 +251,13 @@ gfx::Image draw(const Source& source, gfx::Color ink, bool selected) {
     ctx.beginPath();
     shell_artwork_detail::addShape(ctx, s);
     const bool solid = s.mode == Statement::Mode::Fill || (s.mode == Statement::Mode::SelectedFill && selected);
+    const bool cut = s.mode == Statement::Mode::SelectedCut && selected;
+    if (cut) ctx.setBlendMode(gfx::BlendMode::Clear);
     if (solid)
       ctx.fillPath();
     else
       ctx.strokePath();
+    if (cut) ctx.setBlendMode(gfx::BlendMode::Normal);
   }
   return ctx.makeImage();
 }

@@ -27,6 +27,8 @@
 //   stroke <shape>                outline, in every state
 //   fill <shape>                  solid, in every state
 //   selfill <shape>               solid only in the selected form, outline otherwise
+//   selcut <shape>                outline; in the selected form cut out of what is drawn
+//                                 before it (marks inside a solid shape stay visible)
 //   where <shape> is one of:
 //     path M x y | L x y | C x1 y1 x2 y2 x y | Q x1 y1 x y | Z ...
 //     circle cx cy r
@@ -49,7 +51,7 @@ namespace yrk::ShellArtwork {
 
 // One drawing statement of a source.
 struct Statement {
-  enum class Mode { Stroke, Fill, SelectedFill };
+  enum class Mode { Stroke, Fill, SelectedFill, SelectedCut };
   enum class Shape { Path, Circle, Rect, Arc };
   Mode mode = Mode::Stroke;
   Shape shape = Shape::Path;

@@ -61,10 +61,11 @@ constexpr StandIn kStandIns[] = {
 
 }  // namespace shell_stand_in_pages_detail
 
-YRKLTRootViewControllerStandIn::YRKLTRootViewControllerStandIn() { setShowNav(false); }
+YRKLTRootViewControllerStandIn::YRKLTRootViewControllerStandIn() = default;
 
 void YRKLTRootViewControllerStandIn::initExtendedData() {
   CMCommonTabBarViewController::initExtendedData();
+  setShowNav(false);
   setCmTabBarTitles({"购彩大厅", "开奖", "我的彩票"});
   // Title-only items: the lottery module brings its own icons.
   setCmTabBarIcons(std::vector<gfx::Image>(3));

@@ -30,7 +30,8 @@ std::string lowercase(std::string_view text) {
 
 std::vector<std::string> tokenHosts() {
   std::vector<std::string> hosts;
-  for (const fnd::Value& host : token_links_detail::configured("TokenHosts").items())
+  const fnd::Value configured = token_links_detail::configured("TokenHosts");
+  for (const fnd::Value& host : configured.items())
     if (auto name = host.stringValue(); !name.empty()) hosts.push_back(name);
   return hosts;
 }

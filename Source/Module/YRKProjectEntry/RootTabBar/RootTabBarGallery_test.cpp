@@ -1,0 +1,52 @@
+// Gallery pages of the root tab bar in both themes: the stock section on its market tab (with a
+// red point on the news tab and the advertisement badge on the live tab), and the live-video
+// section as the application opens on it.
+#include <gtest/gtest.h>
+
+#include "YRKRedPointManager.h"
+#include "testing/PageGallery.h"
+#include "testing/RootTabBarTestSupport.h"
+
+namespace yrk::roottabbar_test {
+namespace {
+
+std::shared_ptr<RootViewController> galleryRoot() {
+  registerRootTabBarClasses(fnd::ClassRegistry::shared());
+  YRKShellServices::setShared(std::make_shared<RecordingServices>());
+  auto root = CMViewController::create<RootViewController>();
+  YRKProjectContext::sharedInstance().setShell(std::make_shared<YRKAppProjectShell>(
+      std::make_shared<RootViewControllerShellAdapter>(root), YRKAppProjectShell::Pages{}));
+  return root;
+}
+
+// Shows tab 1 once the root is on screen, and puts up the red point and the badge.
+class StockTabsRoot : public RootViewController {
+ public:
+  void viewDidAppear(bool animated) override {
+    RootViewController::viewDidAppear(animated);
+    if (shown_) return;
+    shown_ = true;
+    YRKRedPointManager::shared().showRedPoint(1184);
+    switchTabBarViewCtrlWithIndex(1);
+    if (auto ad = adView()) ad->showAdvertisement({{"直播", ""}});
+  }
+
+ private:
+  bool shown_ = false;
+};
+
+ui::ViewControllerPtr stockTabs() {
+  galleryRoot();
+  auto root = CMViewController::create<StockTabsRoot>();
+  YRKProjectContext::sharedInstance().setShell(std::make_shared<YRKAppProjectShell>(
+      std::make_shared<RootViewControllerShellAdapter>(root), YRKAppProjectShell::Pages{}));
+  return root;
+}
+
+ui::ViewControllerPtr liveSection() { return galleryRoot(); }
+
+QUILLON_GALLERY_PAGE(RootTabBar, StockTabs, stockTabs);
+QUILLON_GALLERY_PAGE(RootTabBar, LiveSection, liveSection);
+
+}  // namespace
+}  // namespace yrk::roottabbar_test

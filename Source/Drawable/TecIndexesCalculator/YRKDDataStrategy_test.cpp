@@ -1,6 +1,8 @@
 // The D signal study over a short worked history, and the time-share and price-tip strategies.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "YRKDDataStrategy.h"
 #include "YRKMinuteDataStrategy.h"
 #include "testing/YRKFakeColorProvider.h"
@@ -85,6 +87,127 @@ TEST(YRKDDataStrategyTest, ArmsEntersTrailsAndLeaves) {
       EXPECT_DOUBLE_EQ(item->asTipItem()->tipRect().y(), context.locationYForValue(9.9f, 11, 9, 0, 100) + 11);
     }
   EXPECT_EQ(texts, 1);
+}
+
+// A long seeded history against the study written out plainly: every window re-summed from
+// scratch at every bar, MA10 re-averaged, the rules in the order they are stated. The history
+// is drawn so that triggers, entries, stop exits and time-rule exits all happen many times.
+struct DState {
+  float bprice = 0, entPrice = 0, slPrice = 0, maxHigh = 0;
+  int bsignal = 0, ssignal = 0, holdingBars = 0;
+};
+
+std::vector<DState> directD(const std::vector<test::YRKSeriesBar>& b, const std::vector<float>& ddx) {
+  const size_t n = b.size();
+  const auto windowMean = [](size_t i, size_t w, auto value) {
+    const size_t from = i + 1 >= w ? i + 1 - w : 0;
+    double s = 0;
+    for (size_t k = from; k <= i; ++k) s += value(k);
+    return s / double(i + 1 - from);
+  };
+  const auto ma10 = [&](size_t i) {
+    return i < 9 ? double(YRKDrawingItemModel::kNoValue) : windowMean(i, 10, [&](size_t k) { return double(b[k].close); });
+  };
+  std::vector<DState> out(n);
+  for (size_t i = 0; i < n; ++i) {
+    const DState prev = i > 0 ? out[i - 1] : DState{};
+    const double X = ddx[i], H = b[i].high, L = b[i].low, C = b[i].close, O = b[i].open;
+    const double A = windowMean(i, 20, [&](size_t k) { return std::fabs(double(ddx[k])); });
+    const double V = windowMean(i, 10, [&](size_t k) { return (double(b[k].high) - b[k].low) / b[k].close; });
+    double L3 = b[i].low;
+    for (size_t k = i >= 2 ? i - 2 : 0; k < i; ++k) L3 = std::min(L3, double(b[k].low));
+    const double M = ma10(i), M1 = i > 0 ? ma10(i - 1) : double(YRKDrawingItemModel::kNoValue);
+    const double up = 1.5 * A, down = -1.5 * A;
+    DState s;
+    double J = prev.bprice;
+    if (X < down && prev.bsignal == 0)
+      J = prev.bprice == 0 ? H : std::min(double(prev.bprice), H);
+    else if (X > up && prev.bsignal == 0 && prev.bprice != 0)
+      J = 0;
+    s.bprice = float(J);
+    if (prev.bsignal == 0) {
+      const double previousHigh = i > 0 ? b[i - 1].high : 0;
+      if (H > J && M > M1 && previousHigh <= J && V < 0.07) {
+        s.entPrice = float(std::max(O, J));
+        s.slPrice = float(std::max((1 - 1.5 * V) * s.entPrice, L3));
+        s.bsignal = 1, s.holdingBars = 1, s.maxHigh = float(H);
+      }
+    } else {
+      const double E = prev.entPrice, SL = prev.slPrice, MH = prev.maxHigh;
+      s.holdingBars = prev.holdingBars + 1;
+      s.entPrice = prev.entPrice;
+      double S = SL;
+      if (X < down && H > MH && (H - L) / C > V && H > (1 + 1.5 * V) * E)
+        S = std::max(SL, L);
+      else if (down < X && X < up && H > MH && C > O)
+        S = std::max(SL, L3);
+      else if (X > up && H > MH && (H - L) / C > V)
+        S = std::max(SL, L);
+      else if (X < down && C > O)
+        S = std::max(SL, L);
+      else if (H < MH && X > up && H > (1 + 3 * V) * E)
+        S = std::max(SL, C);
+      s.maxHigh = float(std::max(MH, H));
+      s.slPrice = float(std::max(S, 0.9 * s.maxHigh));
+      const bool exits = C < s.slPrice || (prev.holdingBars >= 12 && C < b[i - 1].close && L < b[i - 1].low);
+      if (exits)
+        s.bsignal = 0, s.ssignal = 1, s.bprice = X < down ? float(H) : 0;
+      else
+        s.bsignal = prev.bsignal, s.ssignal = prev.ssignal;
+    }
+    out[i] = s;
+  }
+  return out;
+}
+
+TEST(YRKDDataStrategyTest, LongHistoryEqualsDirectComputation) {
+  // Quiet bars (ranges well under the 0.07 volatility bound) with a DDX of heavy tails.
+  auto bars = test::makeIndicatorSeries(4000, 424242);
+  std::vector<float> ddx(bars.size());
+  uint64_t state = 99;
+  const auto next = [&] {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return double(state >> 11) * (1.0 / 9007199254740992.0);
+  };
+  for (size_t i = 0; i < bars.size(); ++i) {
+    auto& b = bars[i];
+    const float mid = (b.open + b.close) / 2;
+    b.open = mid + (b.open - mid) / 3, b.close = mid + (b.close - mid) / 3;
+    b.high = mid + (b.high - mid) / 3, b.low = mid + (b.low - mid) / 3;
+    const double u = next() - 0.5;
+    ddx[i] = float(next() < 0.12 ? u * 12 : u * 2);
+  }
+  auto items = test::makeIndicatorItems(bars);
+  for (size_t i = 0; i < items.size(); ++i) items[i]->setDDX(ddx[i]);
+  YRKDDataStrategy study(Cycles{"5", "20"});
+  YRKDataTravel::Travelers t;
+  t.main = &study;
+  YRKDataTravel(t).travel(items);
+
+  const auto want = directD(bars, ddx);
+  int entries = 0, stopExits = 0, timeExits = 0, rearmed = 0, failures = 0;
+  for (size_t i = 0; i < items.size() && failures < 3; ++i) {
+    const auto& got = *items[i];
+    const DState& w = want[i];
+    const bool same = got.Bsignal() == w.bsignal && got.Ssignal() == w.ssignal &&
+                      got.HoldingBars() == w.holdingBars && std::fabs(got.Bprice() - w.bprice) <= 1e-4f &&
+                      std::fabs(got.EntPrice() - w.entPrice) <= 1e-4f && std::fabs(got.SlPrice() - w.slPrice) <= 1e-4f &&
+                      std::fabs(got.MaxHigh() - w.maxHigh) <= 1e-4f;
+    if (!same) {
+      ++failures;
+      ADD_FAILURE() << "bar " << i << ": got B " << got.Bprice() << " " << got.Bsignal() << "/" << got.Ssignal() << " hold "
+                    << got.HoldingBars() << " ent " << got.EntPrice() << " sl " << got.SlPrice() << "; want B "
+                    << w.bprice << " " << w.bsignal << "/" << w.ssignal << " hold " << w.holdingBars << " ent "
+                    << w.entPrice << " sl " << w.slPrice;
+    }
+    entries += w.holdingBars == 1;
+    if (w.ssignal == 1) (bars[i].close < w.slPrice ? stopExits : timeExits) += 1;
+    rearmed += w.ssignal == 1 && w.bprice != 0;
+  }
+  EXPECT_GT(entries, 20);
+  EXPECT_GT(stopExits, 10);
+  EXPECT_GT(timeExits, 0);
+  EXPECT_GT(rearmed, 0);
 }
 
 TEST(YRKMinuteDataStrategyTest, AxesAroundThePreviousClose) {

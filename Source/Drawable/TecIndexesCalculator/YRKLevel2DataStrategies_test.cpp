@@ -2,6 +2,9 @@
 // lines and the main-money ticks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "Graphics/TextLayout.h"
 #include "YRKLevel2DataStrategies.h"
 #include "testing/YRKFakeColorProvider.h"
@@ -138,6 +141,99 @@ TEST(YRKLevel2DataStrategiesTest, TotalVolumeLinesOverAllItems) {
   EXPECT_EQ((*lines)[1]->asLineItem()->color(), YRKFakeColorProvider::colorOf(YRKFakeColorProvider::KLine, 1));
   EXPECT_EQ(total.maxValueForData(*pane.items[2]), 20);
   EXPECT_EQ(total.minValueForData(*pane.items[2]), 5);
+}
+
+// A long seeded history of server values, a window in its middle visible: the bars, ticks and
+// ribbon against the rules written out here, with the value-to-y mapping done by hand.
+TEST(YRKLevel2DataStrategiesTest, LongHistoryEqualsDirectComputation) {
+  constexpr size_t kCount = 3000, kFrom = 1200, kTo = 1450;
+  constexpr double kTop = 10, kBottom = 210;
+  Pane pane(kCount);
+  pane.context.setFromIndex(kFrom), pane.context.setToIndex(kTo);
+  uint64_t state = 5;
+  const auto next = [&] {  // uniform in [-0.5, 0.5)
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return double(state >> 11) * (1.0 / 9007199254740992.0) - 0.5;
+  };
+  float supl = 0;
+  for (size_t i = 0; i < kCount; ++i) {
+    auto& item = *pane.items[i];
+    item.setDDX(i % 97 == 0 ? 0 : float(next() * 8));
+    item.setDDZ(float(next() * 6 + 0.5));
+    item.setDDZWidth(float(1 + (i % 3)));
+    supl += i % 11 == 0 ? 0 : float(next() * 6);
+    item.setSUPL(supl);
+  }
+  float max = -1e30f, min = 1e30f;
+  for (size_t i = kFrom; i <= kTo; ++i) {
+    max = std::max({max, pane.items[i]->DDX(), pane.items[i]->SUPL()});
+    min = std::min({min, pane.items[i]->DDX(), pane.items[i]->SUPL()});
+  }
+  // Whole points, as the geometry context places values.
+  const auto y = [](double v, double hi, double lo, double top, double bottom) {
+    return std::floor(bottom - (bottom - top) * std::clamp((v - lo) / (hi - lo), 0.0, 1.0));
+  };
+  const double y0 = y(0, max, min, kTop, kBottom);
+
+  YRKDDXDataStrategy ddx;
+  auto bars = ddx.extendDatasWithContext(pane.context, pane.colors, pane.items, max, min, kTop, kBottom);
+  ASSERT_EQ(bars->size(), kTo - kFrom + 1);
+  for (size_t i = kFrom; i <= kTo; ++i) {
+    SCOPED_TRACE(i);
+    const auto& item = *pane.items[i];
+    const double v = item.DDX();
+    const gfx::Rect r = item.barRect();
+    const double top = v > 0 ? y(v, max, 0, kTop, y0) : y0;
+    const double height = v > 0 ? y0 - y(v, max, 0, kTop, y0) : y(v, 0, min, y0, kBottom) - y0;
+    EXPECT_NEAR(r.y(), top, 1.01);
+    EXPECT_NEAR(r.height(), height, 1.01);
+    EXPECT_GE(r.height(), 0);
+    EXPECT_EQ(r.x(), pane.context.locationForIndex(i));
+    EXPECT_EQ(item.barFillColor(), YRKFakeColorProvider::colorOf(YRKFakeColorProvider::DDX, v > 0 ? 0 : 1));
+  }
+
+  YRKMAINMEMDataStrategy mainMoney;
+  auto ticks = mainMoney.extendDatasWithContext(pane.context, pane.colors, pane.items, max, min, kTop, kBottom);
+  const double half = std::fabs(max - (double(max) + min) / 2);
+  size_t answered = 0;
+  for (size_t i = kFrom; i <= kTo; ++i) {
+    SCOPED_TRACE(i);
+    const auto& item = *pane.items[i];
+    const double d = double(item.SUPL()) - (i == kFrom ? 0.0 : double(pane.items[i - 1]->SUPL()));
+    const double ad = std::fabs(d);
+    EXPECT_EQ(item.lineWidth(), ad < 0.5 ? 0 : ad < 2 ? 1 : 2);
+    if (d == 0) continue;
+    ++answered;
+    ASSERT_EQ(item.lineCount(), 2);
+    const auto* p = item.linePoints();
+    const double c = y(item.SUPL(), max, min, kTop, kBottom);
+    const double length = std::min(8.0, ad / half * 8);
+    EXPECT_NEAR(p[0].y, c, 1.01);
+    EXPECT_NEAR(p[1].y - p[0].y, d > 0 ? std::max(-length, kTop - 1 - p[0].y) : std::min(length, kBottom + 1 - p[0].y),
+                1.01);
+    EXPECT_EQ(item.lineColor(), YRKFakeColorProvider::colorOf(YRKFakeColorProvider::MAINMEM, d > 0 ? 0 : 1));
+  }
+  EXPECT_EQ(ticks->size(), answered);
+  EXPECT_LT(answered, kTo - kFrom + 1);  // the history has unchanged stretches
+
+  YRKDDZDataStrategy ddz;
+  auto ribbon = ddz.extendDatasWithContext(pane.context, pane.colors, pane.items, 4, -3, kTop, kBottom);
+  ASSERT_EQ(ribbon->size(), kTo - kFrom + 1);
+  for (size_t i = kFrom; i <= kTo; ++i) {
+    SCOPED_TRACE(i);
+    const auto& item = *pane.items[i];
+    EXPECT_EQ(item.polygonCount(), i == kTo ? 5 : 7);
+    EXPECT_EQ(item.polygonColor(), YRKFakeColorProvider::colorOf(YRKFakeColorProvider::DDZ, item.DDZ() >= 0 ? 0 : 1));
+    if (i == kFrom || i == kTo) continue;
+    // Left joint: pinched to the mean at a sign change, else shifted away from the zero line by
+    // the left neighbour's width.
+    const auto& left = *pane.items[i - 1];
+    const double yl = y(left.DDZ(), 4, -3, kTop, kBottom), yc = y(item.DDZ(), 4, -3, kTop, kBottom);
+    const double m = (yl + yc) / 2;
+    const double outer = left.DDZ() * item.DDZ() > 0 ? (item.DDZ() >= 0 ? m - left.DDZWidth() : m + left.DDZWidth()) : m;
+    EXPECT_NEAR(item.polygon()[0].y, outer, 1.01);
+    EXPECT_NEAR(item.polygon()[5].y, m, 1.01);
+  }
 }
 
 }  // namespace

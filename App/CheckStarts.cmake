@@ -4,7 +4,7 @@
 if(NOT PROGRAM)
   message(FATAL_ERROR "PROGRAM is not set")
 endif()
-execute_process(COMMAND "${PROGRAM}"
+execute_process(COMMAND "${PROGRAM}" --headless
   RESULT_VARIABLE result
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors

@@ -1,8 +1,18 @@
-// The Quillon program: installs the main run loop, schedules the start-up work on the main queue
-// and runs the loop until the program is told to stop.
+// The Quillon program: the application with its delegate on the main run loop. With a display it
+// shows the window at phone size in a desktop window until the window is closed; without one (or
+// with --headless) it runs headless and can write a screenshot of every screen it shows.
 //
-//   Quillon                  start, do the start-up work, exit
-//   Quillon --run-for SECS   keep running for SECS seconds after start-up
+//   Quillon                        launch, then end at once (a start-up check)
+//   Quillon --run-for SECS         keep running for SECS seconds after the launch
+//   Quillon --headless             no desktop window even when a display is present
+//   Quillon --screenshots DIR      a PNG of each screen shown, numbered, into DIR
+//   Quillon --dispatch HOST:PORT   the dispatch server to ask first (loopback only; default:
+//                                  the configured one); kept as the cached dispatch list
+//   Quillon URL                    the URL reaches the application as if another application
+//                                  opened it
+//
+// Ending (run-for over, window closed, SIGINT/SIGTERM) goes through the life cycle as on the
+// phone: resign active, enter background, terminate.
 //
 // SIGINT and SIGTERM stop the loop cleanly: the handler only writes a byte to a pipe; a watcher
 // thread reads it and stops the main loop, so no work runs inside the signal handler.
@@ -11,20 +21,49 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "DLDataManagement.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/FileSystem.h"
+#include "Foundation/PropertyList.h"
+#include "Foundation/Sandbox.h"
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/Reachability.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/Thread.h"
+#include "UIKit/Application.h"
+#include "UIKit/Register.h"
+#include "UIKit/Render.h"
+#include "UIKit/Screen.h"
+#include "YRKMarketReplyClasses.h"
+#include "QuillonApp.h"
+#include "SMSideMenuController.h"
+#include "YRKProjectContext.h"
+#include "YrkAppDelegate.h"
+#ifdef QUILLON_HAS_WINDOW_HOST
+#include "WindowHost/SdlWindowHost.h"
+#endif
 
 namespace {
+
+// The phone the window stands for: 375 x 667 points at scale 2.
+constexpr double kScreenWidth = 375;
+constexpr double kScreenHeight = 667;
+constexpr double kScreenScale = 2;
+// How often the headless run looks whether another screen shows.
+constexpr double kScreenCheckInterval = 0.25;
 
 int g_signalPipe[2] = {-1, -1};
 std::atomic<bool> g_quit{false};
@@ -46,9 +85,34 @@ void requestQuit() {
 struct Arguments {
   bool runForSet = false;
   double runFor = 0;
+  bool headless = false;
+  std::string screenshots;
+  std::string dispatchHost;
+  int dispatchPort = 0;
+  std::string url;
 };
 
-void printUsage(std::FILE* out) { std::fprintf(out, "usage: Quillon [--run-for SECONDS]\n"); }
+void printUsage(std::FILE* out) {
+  std::fprintf(out,
+               "usage: Quillon [--run-for SECONDS] [--headless] [--screenshots DIR] [--dispatch HOST:PORT] [URL]\n");
+}
+
+bool isLoopbackHost(const std::string& host) { return host == "127.0.0.1" || host == "::1" || host == "localhost"; }
+
+// "HOST:PORT" (IPv6 in brackets) on a loopback address.
+bool parseDispatch(const std::string& text, Arguments& args) {
+  const size_t colon = text.rfind(':');
+  if (colon == std::string::npos || colon + 1 >= text.size()) return false;
+  std::string host = text.substr(0, colon);
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+  char* end = nullptr;
+  errno = 0;
+  const long port = std::strtol(text.c_str() + colon + 1, &end, 10);
+  if (*end != '\0' || errno == ERANGE || port < 1 || port > 65535 || !isLoopbackHost(host)) return false;
+  args.dispatchHost = host;
+  args.dispatchPort = static_cast<int>(port);
+  return true;
+}
 
 // Parses the command line; answers false (after a message) when it is not understood.
 bool parseArguments(int argc, char** argv, Arguments& args) {
@@ -58,8 +122,9 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
       printUsage(stdout);
       std::exit(0);
     }
+    const bool hasValue = i + 1 < argc;
     if (arg == "--run-for") {
-      if (i + 1 >= argc) {
+      if (!hasValue) {
         std::fprintf(stderr, "Quillon: --run-for needs a number of seconds\n");
         return false;
       }
@@ -73,6 +138,30 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
       }
       args.runForSet = true;
       args.runFor = seconds;
+      continue;
+    }
+    if (arg == "--headless") {
+      args.headless = true;
+      continue;
+    }
+    if (arg == "--screenshots") {
+      if (!hasValue || argv[i + 1][0] == '\0') {
+        std::fprintf(stderr, "Quillon: --screenshots needs a folder\n");
+        return false;
+      }
+      args.screenshots = argv[++i];
+      continue;
+    }
+    if (arg == "--dispatch") {
+      if (!hasValue || !parseDispatch(argv[i + 1], args)) {
+        std::fprintf(stderr, "Quillon: --dispatch needs HOST:PORT on a loopback address\n");
+        return false;
+      }
+      ++i;
+      continue;
+    }
+    if (!arg.empty() && arg[0] != '-' && arg.find(':') != std::string_view::npos && args.url.empty()) {
+      args.url = std::string(arg);
       continue;
     }
     std::fprintf(stderr, "Quillon: unknown argument \"%s\"\n", argv[i]);
@@ -107,16 +196,119 @@ std::shared_ptr<fnd::Thread> startSignalWatcher() {
   return watcher->start() ? watcher : nullptr;
 }
 
-// What the application does once its main loop runs. Later stages grow this (application
-// delegate, windows, network channels).
-void startUp(const Arguments& args) {
-  std::printf("Quillon started\n");
-  std::fflush(stdout);
-  if (!args.runForSet) {
-    requestQuit();
-    return;
+// What the person sees, as far as another screenshot is concerned: the page on screen, the side
+// menu's state and what lies over the pages in the window (the welcome carousel, alerts).
+struct ScreenState {
+  const void* page = nullptr;
+  int32_t sideMenu = 0;
+  std::vector<const void*> overlays;
+  bool operator==(const ScreenState&) const = default;
+};
+
+// A file-name part: letters, digits, '-', '_' and UTF-8 text (a tab's title) kept; spaces,
+// '/' and other punctuation dropped.
+std::string fileNamePart(std::string_view text) {
+  std::string part;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '-' || c == '_' || byte >= 0x80) part.push_back(c);
   }
-  fnd::DispatchQueue::mainQueue().after(args.runFor, [] { requestQuit(); });
+  return part;
+}
+
+// Writes a numbered PNG of the window each time what it shows changes (ScreenState), named after
+// the front-most thing: an overlay, the open left menu, or the page and its title.
+class ScreenRecorder {
+ public:
+  ScreenRecorder(std::string folder, std::shared_ptr<yrk::YrkAppDelegate> delegate)
+      : folder_(std::move(folder)), delegate_(std::move(delegate)) {}
+
+  bool prepare() {
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    if (ec) std::fprintf(stderr, "Quillon: cannot create \"%s\": %s\n", folder_.c_str(), ec.message().c_str());
+    return !ec;
+  }
+
+  // Looks now, then every kScreenCheckInterval seconds.
+  void start() {
+    check();
+    fnd::DispatchQueue::mainQueue().after(kScreenCheckInterval, [this] {
+      if (!g_quit.load()) start();
+    });
+  }
+
+  void check() {
+    const auto& window = delegate_->window();
+    if (!window) return;
+    window->layoutIfNeeded();
+    ScreenState state;
+    auto page = yrk::YRKProjectContext::sharedInstance().currentVisibleViewControler();
+    state.page = page.get();
+    const auto& sideMenu = delegate_->sideMenuController();
+    state.sideMenu = sideMenu ? sideMenu->state() : 0;
+    ui::ViewPtr front;
+    const ui::ViewPtr rootView = sideMenu && sideMenu->isViewLoaded() ? sideMenu->view() : nullptr;
+    for (const auto& view : window->subviews()) {
+      if (view == rootView || view->isHidden()) continue;
+      state.overlays.push_back(view.get());
+      front = view;
+    }
+    if (count_ > 0 && state == last_) return;
+    last_ = state;
+
+    std::string name;
+    if (front) {
+      name = std::string(front->className());
+    } else if (state.sideMenu == 1 && sideMenu->leftVC()) {
+      name = std::string(sideMenu->leftVC()->className());
+    } else if (page) {
+      name = std::string(page->className());
+      if (auto title = fileNamePart(page->title()); !title.empty()) name += "-" + title;
+    } else {
+      name = "window";
+    }
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d-", ++count_);
+    const std::string path = (std::filesystem::path(folder_) / (number + name + ".png")).string();
+    if (ui::writePng(*window, path, kScreenScale)) {
+      std::printf("Quillon screenshot %s\n", path.c_str());
+      std::fflush(stdout);
+    } else {
+      std::fprintf(stderr, "Quillon: cannot write \"%s\"\n", path.c_str());
+    }
+  }
+
+ private:
+  std::string folder_;
+  std::shared_ptr<yrk::YrkAppDelegate> delegate_;
+  ScreenState last_;
+  int count_ = 0;
+};
+
+// The dispatch server given with --dispatch becomes the dispatch list the shared data manager
+// reads when it is made (the list an earlier dispatch answer leaves in the caches), so it asks
+// that server first. The shared data manager is the one every part of the program reaches.
+bool rememberDispatchServer(const Arguments& args) {
+  if (args.dispatchHost.empty()) return true;
+  const fnd::Value servers = fnd::Value::array(
+      {fnd::Value::dictionary({{"host", args.dispatchHost}, {"port", static_cast<int64_t>(args.dispatchPort)}})});
+  const std::string path = fnd::fs::joinPath(fnd::Sandbox::libraryCaches(), yrk::kMarketServerListFileName);
+  if (fnd::plist::writeFile(path, servers)) return true;
+  std::fprintf(stderr, "Quillon: cannot write \"%s\"\n", path.c_str());
+  return false;
+}
+
+bool wantsWindow(const Arguments& args) {
+#ifdef QUILLON_HAS_WINDOW_HOST
+  if (args.headless) return false;
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) return false;
+  return ui::host::SdlWindowHost::displayAvailable();
+#else
+  (void)args;
+  return false;
+#endif
 }
 
 }  // namespace
@@ -136,8 +328,85 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  fnd::DispatchQueue::mainQueue().async([args] { startUp(args); });
-  while (!g_quit.load()) loop.run();
+  ui::registerUIKitClasses();
+  yrk::registerMarketReplyClasses();
+  ui::Screen::setMetrics({kScreenWidth, kScreenHeight}, kScreenScale);
+  // Reachability changes reach the application on its main thread.
+  fnd::Reachability::setNotificationExecutor(
+      [](std::function<void()> task) { fnd::DispatchQueue::mainQueue().async(std::move(task)); });
+
+  const bool windowed = wantsWindow(args);
+  std::unique_ptr<ScreenRecorder> recorder;
+  ui::Application& app = ui::Application::sharedApplication();
+  if (!rememberDispatchServer(args)) return 1;
+  auto delegate = yrk::YrkAppDelegate::create(quillon::applicationOptions());
+  app.setDelegate(delegate.get());
+  if (!args.screenshots.empty()) {
+    recorder = std::make_unique<ScreenRecorder>(args.screenshots, delegate);
+    if (!recorder->prepare()) return 1;
+  }
+  auto readyToken = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      yrk::kAppInitSuccessNotification, nullptr, [](const fnd::Notification&) {
+        std::printf("Quillon ready\n");
+        std::fflush(stdout);
+      });
+
+  fnd::DispatchQueue::mainQueue().async([&] {
+    // A URL the program was opened with rides in the launch options, then reaches the URL entry
+    // as the platform's open-URL callback, as on the phone.
+    fnd::Value launchOptions;
+    if (!args.url.empty()) {
+      launchOptions = fnd::Value::dictionary({{"UIApplicationLaunchOptionsURLKey", fnd::Value(args.url)},
+                                              {"UIApplicationLaunchOptionsSourceApplicationKey", fnd::Value("")}});
+    }
+    app.launch(launchOptions);
+    std::printf("Quillon started\n");
+    std::fflush(stdout);
+    // As the platform does for a URL the application was opened with: after the launch.
+    if (!args.url.empty()) {
+      if (app.handleOpenURL(args.url, "")) {
+        std::printf("Quillon URL taken: %s\n", args.url.c_str());
+        std::fflush(stdout);
+      } else {
+        std::fprintf(stderr, "Quillon: the URL \"%s\" was not taken\n", args.url.c_str());
+      }
+    }
+    if (recorder) recorder->start();
+    if (!args.runForSet && !windowed) {
+      requestQuit();
+      return;
+    }
+    if (args.runForSet) fnd::DispatchQueue::mainQueue().after(args.runFor, [] { requestQuit(); });
+  });
+
+  int status = 0;
+#ifdef QUILLON_HAS_WINDOW_HOST
+  if (windowed) {
+    // Launch first, so the window exists when the host opens it.
+    while (!app.isLaunched() && !g_quit.load()) loop.runUntil([&] { return app.isLaunched(); }, 1.0);
+    ui::host::SdlWindowHost host;
+    if (!g_quit.load() && !host.open(delegate->window())) {
+      std::fprintf(stderr, "Quillon: %s\n", host.error().c_str());
+      status = 1;
+    } else {
+      while (!g_quit.load() && host.frame()) {
+      }
+      host.close();
+    }
+  }
+#endif
+  if (!windowed) {
+    while (!g_quit.load()) loop.run();
+  }
+  if (recorder) recorder->check();
+
+  // As on the phone when the application goes away: resign active, background, terminate.
+  if (app.isLaunched()) {
+    app.enterBackground();
+    app.terminate();
+  }
+  fnd::NotificationCenter::defaultCenter().removeObserver(readyToken);
+  app.setDelegate(nullptr);
 
   // Back to default signal handling, then let the watcher go.
   std::signal(SIGINT, SIG_DFL);
@@ -148,5 +417,5 @@ int main(int argc, char** argv) {
 
   std::printf("Quillon stopped\n");
   std::fflush(stdout);
-  return 0;
+  return status;
 }

@@ -1,23 +1,47 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds Quillon and runs it against the loopback simulated exchange
-# (quillon-market-server: a dispatch server on 18610, the port Config/ServerConfig.plist names, and
-# a market server behind it). The exchange is stopped when the program ends. Arguments go to the
-# program; QUILLON_EXCHANGE_SEED picks the exchange's seed.
+# (quillon-market-server, started first and stopped when the program ends; its dispatch server
+# listens on the port Config/ServerConfig.plist names, or on a free one passed to the program with
+# --dispatch when that port is taken). Arguments go to the program (see App/main.cpp:
+# --headless, --run-for SECONDS, --screenshots DIR, a URL).
+#
+# With a display the program opens its window; closing it ends the run. Without one (no DISPLAY)
+# or with --headless it runs headless: for 20 seconds and with its screenshots in
+# <build>/screenshots unless --run-for / --screenshots say otherwise.
+# QUILLON_EXCHANGE_SEED picks the exchange's seed; QUILLON_HOME the program's data folder (a fresh
+# one shows the first-run introduction again).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 build="${QUILLON_BUILD_DIR:-$root/build}"
+# shellcheck source=../App/exchange.sh
+source "$root/App/exchange.sh"
 
-exchange_pid=""
-stop_exchange() {
-  if [ -n "$exchange_pid" ]; then
-    kill "$exchange_pid" 2>/dev/null || true
-    wait "$exchange_pid" 2>/dev/null || true
-  fi
+args=("$@")
+given() {
+  local a
+  for a in "${args[@]}"; do [ "$a" = "$1" ] && return 0; done
+  return 1
 }
-trap stop_exchange EXIT
-"$build/Tools/Peers/quillon-market-server" --seed "${QUILLON_EXCHANGE_SEED:-1}" &
-exchange_pid=$!
+if [ -z "${DISPLAY:-}" ] || given --headless; then
+  given --run-for || args+=(--run-for 20)
+  if ! given --screenshots; then
+    rm -rf "$build/screenshots"
+    args+=(--screenshots "$build/screenshots")
+  fi
+fi
 
-"$build/App/Quillon" "$@"
+trap exchange_stop EXIT
+server="$build/Tools/Peers/quillon-market-server"
+seed="${QUILLON_EXCHANGE_SEED:-1}"
+# The dispatch server on the port the configuration names; when that port is taken, on a free one
+# that the program is told about.
+if exchange_start "$server" "$build/exchange.log" --seed "$seed" 2>/dev/null; then
+  dispatch=()
+else
+  exchange_start "$server" "$build/exchange.log" --seed "$seed" --dispatch-port 0
+  dispatch=(--dispatch "$exchange_dispatch")
+fi
+echo "simulated exchange: dispatch server $exchange_dispatch (log: $build/exchange.log)"
+"$build/App/Quillon" "${dispatch[@]}" "${args[@]}"

@@ -1,0 +1,10 @@
+#include "QuillonApp.h"
+
+namespace quillon {
+
+yrk::YrkAppDelegate::Options applicationOptions() {
+  yrk::YrkAppDelegate::Options options;
+  return options;
+}
+
+}  // namespace quillon

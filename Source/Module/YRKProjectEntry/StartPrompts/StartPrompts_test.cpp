@@ -16,6 +16,7 @@
 #include "UIKit/AlertView.h"
 #include "UIKit/Label.h"
 #include "UIKit/TextView.h"
+#include "YRKAppContext.h"
 #include "YRKAppStoreGrade.h"
 #include "YRKStartNotice.h"
 #include "testing/StartPromptsTestSupport.h"
@@ -583,6 +584,21 @@ TEST_F(RatingDialogTest, NoDialogWhenThePromptsAreGoneBeforeItsTime) {
   EXPECT_FALSE(gone.lock());
   driver.advance(31);
   EXPECT_FALSE(driver.isAlertShown());
+}
+
+TEST_F(StartPromptsTest, DefaultsReadTheApplicationContextsAnswerAndKeepTheirFilesInDocuments) {
+  YRKAppContext::sharedInstance().setSchdInfo(parsedAnswer(promptAnswer()));
+  auto defaults = YrkAppStartPrompts::create();
+  bool needNotify = true;
+  defaults->evaluateStartNotice(17, needNotify);
+  EXPECT_TRUE(defaults->noticeAlert());
+  defaults->appStoreGradeWithType("Start");
+  const std::filesystem::path documents = fnd::Sandbox::documents();
+  EXPECT_TRUE(std::filesystem::exists(documents / "AppStoreGrade.plist"));
+  EXPECT_TRUE(std::filesystem::exists(documents / "KeyedArchiver" / "noticeTextCrc"));
+  EXPECT_TRUE(std::filesystem::exists(documents / "KeyedArchiver" / "noticeTextDate"));
+  YRKAppContext::sharedInstance().setSchdInfo(nullptr);
+  defaults->noticeAlert()->dismissWithIndex(1);
 }
 
 TEST(StartPromptsSettings, FeedbackServerComesFromTheCustomerServiceSetting) {

@@ -193,16 +193,11 @@ ui::ViewControllerPtr CMCommonTabBarViewController::currentTabBarViewCtrl() cons
 }
 
 ui::ViewControllerPtr CMCommonTabBarViewController::currentVisibleViewControler() const {
-  auto visible = common_tab_bar_vc_detail::visibleOf(currentTabBarViewCtrl());
-  if (auto inner = std::dynamic_pointer_cast<CMCommonTabBarViewController>(visible); inner && inner.get() != this)
-    return inner->currentVisibleViewControler();
-  return visible;
+  return common_tab_bar_vc_detail::visibleOf(currentTabBarViewCtrl());
 }
 
 std::shared_ptr<ui::NavigationController> CMCommonTabBarViewController::currentNavigationViewControler() const {
   auto current = currentTabBarViewCtrl();
-  if (auto inner = std::dynamic_pointer_cast<CMCommonTabBarViewController>(current); inner && inner.get() != this)
-    return inner->currentNavigationViewControler();
   auto nav = std::dynamic_pointer_cast<ui::NavigationController>(current);
   if (!nav) return nullptr;
   if (auto presented = std::dynamic_pointer_cast<ui::NavigationController>(nav->visibleViewController())) return presented;

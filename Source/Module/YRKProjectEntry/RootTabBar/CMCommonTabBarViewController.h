@@ -85,9 +85,12 @@ class CMCommonTabBarViewController : public CMViewController,
 
   // --- Reading the tabs
   virtual ui::ViewControllerPtr currentTabBarViewCtrl() const;
-  // The tab page, or its navigation controller's visible page; a tab that is itself a
-  // tab-bar container answers its own visible page.
+  // The tab page, or its navigation controller's visible page. A tab that is itself a
+  // container (the live section) answers itself: the project context asks that container by
+  // its module type.
   ui::ViewControllerPtr currentVisibleViewControler() const;
+  // The tab's navigation controller, or the navigation controller presented over it; none for
+  // a tab that is no navigation controller.
   std::shared_ptr<ui::NavigationController> currentNavigationViewControler() const;
   ui::ViewControllerPtr viewControllerWithIndex(int64_t index) const;
   void setTabBarViewHidden(bool hidden);

@@ -190,6 +190,30 @@ TEST_F(RootTabBarTest, TheHiddenLotteryPositionMakesTheLotteryRootAndAStockTabRe
   EXPECT_FALSE(YRKProjectContext::sharedInstance().lotteryRootViewController());
 }
 
+TEST_F(RootTabBarTest, TheVisiblePageAnswersForTheRootAndRotationGoesToIt) {
+  showRoot();
+  // On the live tab the root's page is the section, which answers with its own page.
+  auto live = root->tovraRoot();
+  EXPECT_EQ(root->currentVisibleViewControler(), live);
+  EXPECT_FALSE(root->currentNavigationViewControler());
+  auto home = standInOf(live->currentTabBarViewCtrl());
+  EXPECT_EQ(live->currentNavigationViewControler(), home->navigationController());
+  home->setRotatePortrait(true);
+  EXPECT_EQ(root->supportedInterfaceOrientations(), ui::InterfaceOrientationMask::All);
+  EXPECT_TRUE(root->shouldAutorotate());
+  root->didRotateFromInterfaceOrientation(ui::InterfaceOrientation::LandscapeLeft);
+  EXPECT_FALSE(home->shouldAutorotate()) << "the turn reached the page";
+  EXPECT_FALSE(root->shouldAutorotate());
+
+  root->switchTabBarViewCtrlWithIndex(1);
+  auto market = standInOf(root->currentTabBarViewCtrl());
+  EXPECT_EQ(root->currentVisibleViewControler(), market);
+  EXPECT_EQ(root->currentNavigationViewControler(), root->viewControllerWithIndex(1));
+  EXPECT_EQ(root->marketVC(), market);
+  EXPECT_EQ(standInOf(root->newsVC())->pageName(), "NewsViewController");
+  EXPECT_EQ(root->supportedInterfaceOrientations(), ui::InterfaceOrientationMask::Portrait);
+}
+
 TEST_F(RootTabBarTest, AnIndexPastTheItemsOrWithoutAPageChangesNothingShown) {
   showRoot();
   auto live = root->tovraRoot();

@@ -1,0 +1,61 @@
+// Gallery pages of the left menu, open in the window's side-menu container: nobody logged in
+// with the built-in entries, and a VIP user with a downloaded configuration and a red point.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Graphics/Context.h"
+#include "testing/LeftMenuTestSupport.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace {
+
+class OpenSideMenu : public SMSideMenuController {
+ public:
+  using SMSideMenuController::SMSideMenuController;
+  void viewDidAppear(bool animated) override {
+    SMSideMenuController::viewDidAppear(animated);
+    showLeftController(false);
+  }
+};
+
+ui::ViewControllerPtr openMenu(std::shared_ptr<leftmenu_test::RecordingServices> services) {
+  YRKLeftMenuServices::setShared(services);
+  YRKIntroduceWindow::maskHasShowWithType(LeftViewController::kIntroduceKey);
+  auto root = std::make_shared<ui::NavigationController>(CMViewController::create<leftmenu_test::RootStandIn>());
+  return CMViewController::create<OpenSideMenu>(root, CMViewController::create<LeftViewController>());
+}
+
+gfx::Image drawnAvatar() {
+  gfx::Context ctx({70, 70}, 2);
+  ctx.setFillColor(gfx::Color::fromRGB(96, 148, 214));
+  ctx.fillRect({0, 0, 70, 70});
+  ctx.setFillColor(gfx::Color::fromRGB(250, 226, 196));
+  ctx.fillEllipseInRect({22, 12, 26, 28});
+  ctx.setFillColor(gfx::Color::fromRGB(52, 70, 110));
+  ctx.fillEllipseInRect({10, 44, 50, 40});
+  return ctx.makeImage();
+}
+
+ui::ViewControllerPtr loggedOut() { return openMenu(std::make_shared<leftmenu_test::RecordingServices>()); }
+
+ui::ViewControllerPtr vipUser() {
+  auto services = std::make_shared<leftmenu_test::RecordingServices>();
+  services->loggedIn = true;
+  services->profile = {"澄光投资", drawnAvatar(), 3.5, 1288.5, true};
+  auto entry = [](const char* name, const char* image, int64_t countid) {
+    return fnd::Value::dictionary({{"menuname", name}, {"imagepath", image}, {"callurl", "123"}, {"countid", countid}});
+  };
+  services->config = fnd::Value::array({entry("消息", "/wap/style/tn/images/menu/xxi.png", 20256),
+                                        entry("新股", "/wap/style/tn/images/menu/ltian.png", 0),
+                                        entry("我的收藏", "/wap/style/tn/images/menu/scang.png", 0)});
+  YRKRedPointManager::shared().showRedPoint(20256);
+  return openMenu(services);
+}
+
+QUILLON_GALLERY_PAGE(LeftMenu, LoggedOut, loggedOut);
+QUILLON_GALLERY_PAGE(LeftMenu, VipUserWithRedPoint, vipUser);
+
+}  // namespace
+}  // namespace yrk

@@ -1,0 +1,83 @@
+#include "YRKLeftMenuServices.h"
+
+#include <mutex>
+
+#include "CMLogMessage.h"
+#include "CMWebImageCache.h"
+#include "DLUserManagement.h"
+#include "UIKit/NavigationController.h"
+#include "YRKCommonRequestModule.h"
+#include "YRKProjectContext.h"
+#include "YRKWebSocketModule.h"
+
+namespace yrk {
+
+namespace left_menu_services_detail {
+
+std::mutex& guard() {
+  static auto* m = new std::mutex();
+  return *m;
+}
+
+std::shared_ptr<YRKLeftMenuServices>& installed() {
+  static auto* s = new std::shared_ptr<YRKLeftMenuServices>();
+  return *s;
+}
+
+}  // namespace left_menu_services_detail
+
+YRKLeftMenuServices& YRKLeftMenuServices::shared() {
+  std::lock_guard lock(left_menu_services_detail::guard());
+  auto& s = left_menu_services_detail::installed();
+  if (!s) s = std::make_shared<YRKLeftMenuServices>();
+  return *s;
+}
+
+void YRKLeftMenuServices::setShared(std::shared_ptr<YRKLeftMenuServices> services) {
+  std::lock_guard lock(left_menu_services_detail::guard());
+  left_menu_services_detail::installed() = std::move(services);
+}
+
+void YRKLeftMenuServices::addOperationItem(int64_t code) {
+  YRKCommonRequestModule::sharedInstance().addOperationItem(code);
+}
+
+bool YRKLeftMenuServices::isLogin() const { return DLUserManagement::sharedDLUserManagement().isLogin(); }
+
+void YRKLeftMenuServices::redirectWithUrl(const std::string& url) {
+  if (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) {
+    YRKProjectContext::sharedInstance().openUrlWithWebViewController(url);
+    return;
+  }
+  // Function numbers and browser links wait for the browser's redirection.
+  CMLOG(CMLogLevelInfo, "left menu: no redirection for a function or browser link yet");
+}
+
+void YRKLeftMenuServices::savePushNotifyMd() { CMLOG(CMLogLevelDebug, "left menu: push history not archived (no push module)"); }
+
+void YRKLeftMenuServices::rpcSaveRpcCount() { YRKWebSocketModule::sharedInstance().rpc_saveRpcCount(); }
+
+void YRKLeftMenuServices::gbrpReset() {
+  auto& module = YRKWebSocketModule::sharedInstance();
+  module.setGbrp_count(0);
+  module.gbrp_saveRpVersion();
+}
+
+void YRKLeftMenuServices::presentImagePicker(PickerSource, ui::ViewController&, ImagePicked) {
+  CMLOG(CMLogLevelInfo, "left menu: no image picker on this platform");
+}
+
+void YRKLeftMenuServices::uploadUserAvatar(const gfx::Image&, UploadDone done) {
+  if (done) done(std::string("网络异常"));
+}
+
+void YRKLeftMenuServices::loadImage(const std::string& url, std::function<void(const gfx::Image&)> done) {
+  CMWebImageCache::fetchWebImageWithUrl(url, std::move(done));
+}
+
+void YRKLeftMenuServices::pushPage(const ui::ViewControllerPtr& page) {
+  if (!page) return;
+  if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler()) nav->pushViewController(page, true);
+}
+
+}  // namespace yrk

@@ -18,9 +18,11 @@ void YRKStartNoticeValue::initWithCoder(const fnd::KeyedUnarchiver& coder) {
 
 void registerStartPromptsClasses(fnd::ClassRegistry& registry) { registry.add<YRKStartNoticeValue>(); }
 
-YRKStartNoticeMemory::YRKStartNoticeMemory(std::string directory, const fnd::ClassRegistry& registry)
+YRKStartNoticeMemory::YRKStartNoticeMemory(std::string directory, fnd::ClassRegistry& registry)
     : directory_(directory.empty() ? KeyedArchiver::defaultArchiveDirectory() : std::move(directory)),
-      registry_(registry) {}
+      registry_(registry) {
+  registerStartPromptsClasses(registry);
+}
 
 fnd::Value YRKStartNoticeMemory::read(const char* key) const {
   auto stored = std::dynamic_pointer_cast<YRKStartNoticeValue>(

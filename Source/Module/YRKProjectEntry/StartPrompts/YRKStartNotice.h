@@ -51,9 +51,9 @@ class YRKStartNoticeMemory {
   static constexpr char kDateKey[] = "noticeTextDate";
   static constexpr char kCrcKey[] = "noticeTextCrc";
 
-  // An empty folder means the store's default folder.
-  explicit YRKStartNoticeMemory(std::string directory = {},
-                                const fnd::ClassRegistry& registry = fnd::ClassRegistry::shared());
+  // An empty folder means the store's default folder. Registers the value class in `registry`,
+  // so the memory reads back what it wrote whoever registered what before.
+  explicit YRKStartNoticeMemory(std::string directory = {}, fnd::ClassRegistry& registry = fnd::ClassRegistry::shared());
 
   std::optional<fnd::Date> lastShownDate() const;
   int16_t lastShownCrc() const;

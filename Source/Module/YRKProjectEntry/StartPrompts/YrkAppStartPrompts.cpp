@@ -87,7 +87,6 @@ YrkAppStartPrompts::YrkAppStartPrompts(PrivateTag, Options options)
     : options_(std::move(options)),
       settings_(options_.settings ? *options_.settings : YrkStartPromptsSettings::fromConfiguration()),
       noticeMemory_(options_.archiveDirectory) {
-  registerStartPromptsClasses();
   if (!options_.services) options_.services = std::make_shared<YrkStartPromptsServices>();
   if (!options_.schdInfo) options_.schdInfo = [] { return YRKAppContext::sharedInstance().schdInfo(); };
   if (options_.gradeFilePath.empty()) options_.gradeFilePath = YRKAppStoreGrade::defaultPath();

@@ -12,7 +12,9 @@
 // Per tab the selection records its operation (1182, 1183, 1184, 1403, 1420), makes it the web
 // main operation, restarts its duration counter (20125 + index) and clears the quote login flags
 // (all but tab 3); tab 4 and index 5 set the project context's module type to 2 and 1, tabs 0-3
-// to 0. Tab 4 also brings the live section back to its tab 0.
+// to 0. Tab 4 also brings the live section back to its tab 0. The last item carries the text
+// advertisement badge of slot 135 (CMCommonTabBarViewController.h). The project context reaches
+// the root through RootViewControllerShellAdapter (RootTabBarShellAdapter.h).
 //
 // YRKTovRaRootViewController: the live-video section with its own bar: "映台", "关注",
 // "话题", "社群" and "云澄  ", whose last tab is never shown: choosing it returns to the root's

@@ -133,22 +133,28 @@ struct CMMinutePane {
 
 // A trading day of 241 minutes around a previous close of 10.00 (seeded), the price line with
 // its gradient fill down to the pane's bottom, the average line, prices left and percentages
-// right (labels inside the pane).
-inline CMMinutePane makeMinutePane(gfx::Size size, uint64_t seed, std::vector<gfx::Color> gradient) {
+// right (labels inside the pane). With `count` above 241 the model holds that many minutes and
+// the pane shows the last 241 of them (the benchmarks' long held lists).
+inline CMMinutePane makeMinutePane(gfx::Size size, uint64_t seed, std::vector<gfx::Color> gradient,
+                                   size_t count = 241) {
   constexpr size_t kMinutes = 241;
+  count = std::max(count, kMinutes);
+  const size_t first = count - kMinutes;
   CMMinutePane pane;
-  const auto bars = makeIndicatorSeries(kMinutes, seed);
+  const auto bars = makeIndicatorSeries(count, seed);
   auto items = makeIndicatorItems(bars);
   const float lastClose = 10;
   double turnover = 0, volume = 0;
   float high = lastClose, low = lastClose;
   for (size_t i = 0; i < items.size(); ++i) {
+    if (i == first) turnover = volume = 0;  // the shown day averages from its own first minute
     // The series' walk scaled down: a day within a few percent of the previous close.
-    const float price = lastClose * (1 + (bars[i].close / bars[0].open - 1) / 8);
+    const float price = lastClose * (1 + (bars[i].close / bars[first].open - 1) / 8);
     items[i]->setClose(price);
     turnover += double(price) * double(bars[i].volume);
     volume += double(bars[i].volume);
     items[i]->setAverage(float(turnover / volume));
+    if (i < first) continue;
     high = std::max({high, price, items[i]->average()});
     low = std::min({low, price, items[i]->average()});
   }
@@ -159,8 +165,9 @@ inline CMMinutePane makeMinutePane(gfx::Size size, uint64_t seed, std::vector<gf
   // The day spans the pane's width.
   pane.context->setItemPadding(0);
   pane.context->setItemWidth(plot.width() / double(kMinutes));
-  pane.context->setFromIndex(0);
-  pane.context->setToIndex(int64_t(kMinutes) - 1);
+  pane.context->setStartLocation(-double(first) * pane.context->itemWidth());
+  pane.context->setFromIndex(int64_t(first));
+  pane.context->setToIndex(int64_t(count) - 1);
   pane.colors = std::make_shared<YRKKLineColorProvider>();
   pane.model = std::make_shared<YRKDrawingMinuteModel>();
   pane.model->setItems(items);

@@ -42,7 +42,16 @@ void YRKDataTravel::travel(YRKModelDatas datas) {
     const auto& anchor = travelers_.exRights->type() == 0 ? datas.front() : datas.back();
     travelers_.exRights->resetNearEXIndexWithDate(anchor->date());
   }
-  for (size_t i = 0; i < datas.size(); ++i) step(datas, i);
+  // A chart item is a record of several cache lines, and the hardware prefetcher starts anew at
+  // every page of them: the records a few steps ahead are asked for while this one is computed.
+  constexpr size_t kAhead = 12;
+  for (size_t i = 0; i < datas.size(); ++i) {
+    if (i + kAhead < datas.size()) {
+      const char* ahead = reinterpret_cast<const char*>(datas[i + kAhead].get());
+      for (size_t b = 0; b < sizeof(YRKDrawingItemModel); b += 64) __builtin_prefetch(ahead + b, 1);
+    }
+    step(datas, i);
+  }
 }
 
 void YRKDataTravel::append(YRKModelDatas datas, size_t index) {

@@ -288,11 +288,14 @@ std::shared_ptr<ui::Slider> YRKKLineSpecSettingViewController::createSlider(cons
   slider->setMinimumValue(minValue);
   slider->setMaximumValue(maxValue);
   slider->setValue(value);
-  // The range under the slider's two ends.
-  auto minLabel = KSD::grayLabel({-20, frame.height() - 10, 20, 10}, KSD::wholeText(minValue), 10);
+  // The range under the slider's two ends, centred 5 points above the slider's bottom. The
+  // labels are as tall as a line of their font, so the digits are not cut off at the bottom.
+  constexpr double kRangeLabelHeight = 14;
+  const double rangeY = frame.height() - 5 - kRangeLabelHeight / 2;
+  auto minLabel = KSD::grayLabel({-20, rangeY, 20, kRangeLabelHeight}, KSD::wholeText(minValue), 10);
   minLabel->setTextAlignment(gfx::TextAlignment::Right);
   slider->addSubview(minLabel);
-  auto maxLabel = KSD::grayLabel({frame.width(), frame.height() - 10, 20, 10}, KSD::wholeText(maxValue), 10);
+  auto maxLabel = KSD::grayLabel({frame.width(), rangeY, 20, kRangeLabelHeight}, KSD::wholeText(maxValue), 10);
   maxLabel->setTextAlignment(gfx::TextAlignment::Left);
   slider->addSubview(maxLabel);
   std::weak_ptr<YRKKLineSpecSettingViewController> weak = sharedAs<YRKKLineSpecSettingViewController>();

@@ -25,9 +25,9 @@
 //     prices and volume (date, turnover and open interest stay); bars past H's end are appended.
 //     No held bar of that date: H unchanged.
 //   - N starts before H and reaches into it: no list (the page fetches a full page again).
-//   - N starts after H's last bar: the new-bar rule (isNewKline) tells whether N's first bar opens
-//     a new period. Yes: all of N is appended. No: N's first bar is the same period as H's last
-//     one, which takes its date, prices and volume, and the rest of N is appended after it.
+//   - N starts after H's last bar: each bar of N in turn, against the list's last bar as it then
+//     stands. Dated the same, or in the same period by the new-bar rule (_isNewKline): the last
+//     bar takes its date, prices and volume (a week or month going on). Otherwise it is appended.
 //     Nothing held is dropped and no new bar is lost, whatever the period; the 1-minute period
 //     compares whole minutes (a later minute is a new bar).
 

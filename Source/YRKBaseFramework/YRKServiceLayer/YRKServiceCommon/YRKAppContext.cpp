@@ -265,9 +265,8 @@ void YRKAppContext::setRefreshRateForHomeList(int64_t s) { storeDefault("KeyForH
 std::vector<int64_t> YRKAppContext::pushSetting() const {
   fnd::Value stored = fnd::UserDefaults::standard().objectForKey("kPushSetting");
   if (!stored.isArray()) {
-    std::vector<int64_t> fallback{0, 1, 2, 3, 5};
-    const_cast<YRKAppContext*>(this)->setPushSetting(fallback);
-    return fallback;
+    storeDefault("kPushSetting", fnd::Value::array({0, 1, 2, 3, 5}));
+    return {0, 1, 2, 3, 5};
   }
   std::vector<int64_t> categories;
   for (const fnd::Value& item : stored.items()) {

@@ -121,8 +121,7 @@ class YRKAppContext : public fnd::Object {
   std::string terminalId() const;
   // "CFBundleShortVersionString" of the information dictionary.
   std::string currentVersionNum() const;
-  // The channel number: a persistent device identifier kept in the keychain, made and stored on
-  // first use. Empty only when the keychain cannot be used at all.
+  // The channel number (deviceId below), kept for the instance's life once known.
   std::string channelNo() const;
 
   // The dispatch answer (an MRDPackageData1000), stored by the dispatch-server module.

@@ -100,10 +100,16 @@ void LeftViewController::loadView() {
   root->windowChanged = [weak](bool inWindow) {
     auto self = weak.lock();
     if (!self) return;
-    if (inWindow)
-      self->menuWillAppear();
-    else
+    if (!inWindow) {
       self->menuWillDisappear();
+      return;
+    }
+    // The container puts the view in and takes it out again in one turn while it loads: only
+    // a view still in a window at the next turn is shown.
+    fnd::DispatchQueue::mainQueue().async([weak] {
+      auto me = weak.lock();
+      if (me && me->isViewLoaded() && me->view()->window()) me->menuWillAppear();
+    });
   };
   setView(root);
 }

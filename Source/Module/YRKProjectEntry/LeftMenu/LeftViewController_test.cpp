@@ -162,6 +162,26 @@ TEST_F(LeftMenuTest, LoggedInTheHeaderShowsTheUserAndOpensThePersonalCentre) {
   EXPECT_EQ(shell->nav->topViewController()->title(), "个人中心");
 }
 
+TEST_F(LeftMenuTest, AnAppearanceRefreshesOnceWhetherTheContainerOrTheWindowTellsIt) {
+  services->loggedIn = true;
+  // The side-menu container only inserts the view; a window's root page is also told.
+  open();
+  EXPECT_EQ(services->callsStartingWith("refresh coin").size(), 1u);
+  container->showRootController(false);
+  driver.advance(0.5);
+  open();
+  EXPECT_EQ(services->callsStartingWith("refresh coin").size(), 2u);
+
+  services->calls.clear();
+  ui::setRootViewController(*window, nullptr);
+  driver.runUntilIdle();
+  auto alone = std::dynamic_pointer_cast<LeftViewController>(fnd::ClassRegistry::shared().create("LeftViewController"));
+  ASSERT_TRUE(alone) << "the menu is made by name";
+  ui::setRootViewController(*window, alone);
+  driver.runUntilIdle();
+  EXPECT_EQ(services->callsStartingWith("refresh coin").size(), 1u);
+}
+
 TEST_F(LeftMenuTest, TheCoinLineSetsTheNumberLarger) {
   const auto zero = LeftViewController::coinLine(0);
   EXPECT_EQ(zero.string(), "0.00 币");

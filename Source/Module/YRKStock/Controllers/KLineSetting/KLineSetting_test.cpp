@@ -276,10 +276,16 @@ TEST_F(KLineSettingTest, ListRowsOpenTheirParameterPages) {
 
 // --- Gallery
 
+// The pages are pushed over the K-line page, whose theme has already styled the bar they share;
+// here the bar is styled the same way once the page is in its navigation controller.
 template <class Page, int... Type>
 ui::ViewControllerPtr inNavigation() {
   clearStoredSettings();
-  return std::make_shared<ui::NavigationController>(CMViewController::create<Page>(Type...));
+  auto page = CMViewController::create<Page>(Type...);
+  auto nav = std::make_shared<ui::NavigationController>(page);
+  nav->view();  // the bar exists once the controller has its view
+  if (auto theme = YRKProjectContext::sharedInstance().currentTheme()) theme->setupNavigationStyleForViewCtrl(*page);
+  return nav;
 }
 
 QUILLON_GALLERY_PAGE(KLineSetting, IndicatorList, (inNavigation<YRKKLineSettingViewController>));

@@ -1,5 +1,6 @@
 // Gallery pages of the left menu, open in the window's side-menu container: nobody logged in
-// with the built-in entries, and a VIP user with a downloaded configuration and a red point.
+// with the built-in entries, the same with the one-time guide to the theme switch over it, and a
+// VIP user with a downloaded configuration and a red point.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,9 +21,12 @@ class OpenSideMenu : public SMSideMenuController {
   }
 };
 
-ui::ViewControllerPtr openMenu(std::shared_ptr<leftmenu_test::RecordingServices> services) {
+ui::ViewControllerPtr openMenu(std::shared_ptr<leftmenu_test::RecordingServices> services, bool guide = false) {
   YRKLeftMenuServices::setShared(services);
-  YRKIntroduceWindow::maskHasShowWithType(LeftViewController::kIntroduceKey);
+  if (guide)
+    fnd::UserDefaults::standard().removeObjectForKey(YRKIntroduceWindow::maskDefaultsKey(LeftViewController::kIntroduceKey));
+  else
+    YRKIntroduceWindow::maskHasShowWithType(LeftViewController::kIntroduceKey);
   auto root = std::make_shared<ui::NavigationController>(CMViewController::create<leftmenu_test::RootStandIn>());
   return CMViewController::create<OpenSideMenu>(root, CMViewController::create<LeftViewController>());
 }
@@ -54,7 +58,11 @@ ui::ViewControllerPtr vipUser() {
   return openMenu(services);
 }
 
+// The one-time guide to the theme switch, over the menu that has just opened.
+ui::ViewControllerPtr themeGuide() { return openMenu(std::make_shared<leftmenu_test::RecordingServices>(), true); }
+
 QUILLON_GALLERY_PAGE(LeftMenu, LoggedOut, loggedOut);
+QUILLON_GALLERY_PAGE(LeftMenu, ThemeGuide, themeGuide);
 QUILLON_GALLERY_PAGE(LeftMenu, VipUserWithRedPoint, vipUser);
 
 }  // namespace

@@ -55,7 +55,8 @@ void BM_AllIndicatorsOnePass(benchmark::State& state) {
   state.counters["ns_per_bar_per_indicator"] =
       benchmark::Counter(bars * kIndicators, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_AllIndicatorsOnePass)->Arg(100000)->Unit(benchmark::kMillisecond);
+// 10,000 bars (about 7 MB of records) stay in the last-level cache: the compute alone.
+BENCHMARK(BM_AllIndicatorsOnePass)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // One indicator alone per pass (0 MA .. 9 W&R), to see where the pass spends its time.
 void BM_OneIndicatorPass(benchmark::State& state) {

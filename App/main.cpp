@@ -30,6 +30,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -216,8 +217,9 @@ std::string fileNamePart(std::string_view text) {
   return part;
 }
 
-// Writes a numbered PNG of the window each time what it shows changes (ScreenState), named after
-// the front-most thing: an overlay, the open left menu, or the page and its title.
+// Writes a numbered PNG of the window each time what it shows changes (ScreenState) and has
+// settled, named after the front-most thing: an overlay, the open left menu, or the page and its
+// title.
 class ScreenRecorder {
  public:
   ScreenRecorder(std::string folder, std::shared_ptr<yrk::YrkAppDelegate> delegate)
@@ -238,7 +240,7 @@ class ScreenRecorder {
     });
   }
 
-  void check() {
+  void check(bool final = false) {
     const auto& window = delegate_->window();
     if (!window) return;
     window->layoutIfNeeded();
@@ -254,7 +256,13 @@ class ScreenRecorder {
       state.overlays.push_back(view.get());
       front = view;
     }
+    // A new screen is written once it stayed the same for one look, so that it has settled
+    // (pages built on appearing, slides and fades over); `final` writes what shows at the end.
     if (count_ > 0 && state == last_) return;
+    if (!final && !(seen_ && state == seen_)) {
+      seen_ = state;
+      return;
+    }
     last_ = state;
 
     std::string name;
@@ -283,6 +291,7 @@ class ScreenRecorder {
   std::string folder_;
   std::shared_ptr<yrk::YrkAppDelegate> delegate_;
   ScreenState last_;
+  std::optional<ScreenState> seen_;
   int count_ = 0;
 };
 
@@ -398,7 +407,7 @@ int main(int argc, char** argv) {
   if (!windowed) {
     while (!g_quit.load()) loop.run();
   }
-  if (recorder) recorder->check();
+  if (recorder) recorder->check(true);
 
   // As on the phone when the application goes away: resign active, background, terminate.
   if (app.isLaunched()) {

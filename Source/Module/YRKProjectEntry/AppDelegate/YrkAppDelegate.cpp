@@ -126,12 +126,14 @@ void YrkAppDelegate::initViewModule(ui::Application& app) {
   rootViewController_ = options_.services.pages->makeRootViewController();
   leftViewController_ = options_.services.pages->makeLeftViewController();
   sideMenuController_ = SMSideMenuController::initWithRootVC(rootViewController_, leftViewController_);
-  ui::setRootViewController(*window_, sideMenuController_);
-  app.setStatusBarStyle(ui::StatusBarStyle::LightContent);
+  // The shell goes in before the pages appear: a page on show asks the project context for the
+  // tab bar it places at its foot.
   if (options_.installProjectShell) {
     installedShell_ = options_.services.pages->makeProjectShell(rootViewController_);
     YRKProjectContext::sharedInstance().setShell(installedShell_);
   }
+  ui::setRootViewController(*window_, sideMenuController_);
+  app.setStatusBarStyle(ui::StatusBarStyle::LightContent);
 }
 
 void YrkAppDelegate::registerForRemoteNotification() {

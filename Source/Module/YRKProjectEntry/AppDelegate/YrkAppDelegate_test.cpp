@@ -96,7 +96,13 @@ class CountingPage : public YrkStandInPage, public Refreshable {
  public:
   CountingPage() : YrkStandInPage("page", {}) {}
   void refreshData(const fnd::Value& data) override { refreshes.push_back(data); }
+  // Pages on show ask the project context for the shell's parts (the tab bar at their foot).
+  void viewWillAppear(bool animated) override {
+    YrkStandInPage::viewWillAppear(animated);
+    rootSeenOnAppearing = YRKProjectContext::sharedInstance().rootViewController();
+  }
   std::vector<fnd::Value> refreshes;
+  ui::ViewControllerPtr rootSeenOnAppearing;
 };
 
 class OnePagePages : public YrkShellPages {
@@ -643,6 +649,7 @@ TEST_F(AppDelegateTest, ClosingRunsResignBackgroundAndTerminateInOrderAndActiveR
   options.installProjectShell = true;
   launch();
   EXPECT_EQ(YRKProjectContext::sharedInstance().currentVisibleViewControler(), pages->page);
+  EXPECT_EQ(pages->page->rootSeenOnAppearing, delegate->rootViewController());
   ASSERT_EQ(pages->page->refreshes.size(), 1u);
   EXPECT_EQ(pages->page->refreshes[0], fnd::Value(false));
   EXPECT_EQ(log->count("appInfo"), 1u);

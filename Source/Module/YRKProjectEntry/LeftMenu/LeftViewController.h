@@ -5,14 +5,16 @@
 // translucent sine waves (CMWaveView, base line 180, phases 33.6 and 4.7):
 //   - the header (200 high, in the list's header): logged out, the "default_avtor" placeholder
 //     centred at (width / 2, 100) over "登录 / 注册 "; logged in, the user's avatar at left 25,
-//     the display name beside it, the star level under the name (five 16-point stars, spacing 5,
-//     in a band 100 × 18), the coin line "%.2f 币" (the
-//     number at 17 points) with an arrow, and the VIP badge at the avatar's lower right for VIP
-//     users. A white ring (opacity 0.3) circles the avatar.
+//     the display name beside it, the star level under the name (five 16-point stars, spacing
+//     5, in a band 100 × 18), the coin line "%.2f 币" (the number at 17 points) with an arrow,
+//     and the VIP badge at the avatar's lower right for VIP users. A white ring (opacity 0.3)
+//     circles the avatar.
 //   - the list (rows 55 high; width = 0.8 × the view's width): icon and title of each entry of
 //     the downloaded left-menu configuration, or of the three built-in entries
 //     (YRKLeftMenuEntries.h); an entry with a "countid" has a red point of that type under the
-//     menu button's red point (type 1).
+//     menu button's red point (type 1). Every row keeps its own cell ("<section>-<row>"); a row
+//     whose entry changed with a new configuration gets a new cell, so no row shows the entry
+//     it had before.
 //   - the footer (50 high, three equal columns): "设置" (close, operation 1172, push the settings
 //     page), "换肤" (operation 20227, switch between the dark and the light theme), "客服"
 //     (operation 20228, close, the customer-service chat page in the in-app browser, no token).
@@ -34,9 +36,10 @@
 //
 // The menu is the side-menu container's child page: closing it means the container's
 // showRootController, animated; isShowLeftView is the container's. The container puts the
-// menu's view in and out of its own without appearance calls: the menu takes its view's
-// arrival in a window for an appearance (viewWillAppear, when it comes, counts once). Everything the menu asks
-// of other subsystems goes through YRKLeftMenuServices.
+// menu's view in and out of its own without appearance calls: the menu takes its view still
+// being in a window one turn after it arrived there for an appearance (viewWillAppear, when it
+// comes, counts once). Everything the menu asks of other subsystems goes through
+// YRKLeftMenuServices.
 //
 // Tests reach the parts through the accessors below and drive it with ui::test (the footer
 // buttons carry the identifiers "LeftMenuSetting", "LeftMenuSkin", "LeftMenuService"; the

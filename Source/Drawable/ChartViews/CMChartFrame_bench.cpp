@@ -11,36 +11,34 @@
 namespace yrk {
 namespace {
 
-void BM_KLineFrame(benchmark::State& state) {
-  using test::CMIndicatorPane;
-  const gfx::Size size{750, 400};
-  auto set = test::makeKLinePaneSet(size, size_t(state.range(0)), 2024, {CMIndicatorPane::VOL, CMIndicatorPane::MACD},
-                                    80);
-  gfx::Context ctx(size, 2);
-  const gfx::Rect bounds{{0, 0}, size};
+constexpr gfx::Size kFrameSize{750, 400};
+
+// Paints `root` over the dark background once per iteration, at scale 2.
+void paintFrames(benchmark::State& state, YRKViewRootContainer& root, const YRKDataProviderContext& context) {
+  gfx::Context ctx(kFrameSize, 2);
+  const gfx::Rect bounds{{0, 0}, kFrameSize};
   for (auto _ : state) {
     ctx.setFillColor(gfx::Color::fromRGB(27, 29, 36));
     ctx.fillRect(bounds);
-    set.root->drawRectWithContext(bounds, ctx);
+    root.drawRectWithContext(bounds, ctx);
     ctx.flush();
   }
-  state.counters["visible_bars"] = double(set.context->toIndex() - set.context->fromIndex() + 1);
+  state.counters["visible_bars"] = double(context.toIndex() - context.fromIndex() + 1);
+}
+
+void BM_KLineFrame(benchmark::State& state) {
+  using test::CMIndicatorPane;
+  auto set = test::makeKLinePaneSet(kFrameSize, size_t(state.range(0)), 2024,
+                                    {CMIndicatorPane::VOL, CMIndicatorPane::MACD}, 80);
+  paintFrames(state, *set.root, *set.context);
 }
 BENCHMARK(BM_KLineFrame)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_TimeShareFrame(benchmark::State& state) {
-  const gfx::Size size{750, 400};
   const gfx::Color fill = gfx::Color::fromRGB(31, 140, 235);
-  auto pane = test::makeMinutePane(size, 99, {fill.withAlpha(0.45), fill.withAlpha(0.03)}, size_t(state.range(0)));
-  gfx::Context ctx(size, 2);
-  const gfx::Rect bounds{{0, 0}, size};
-  for (auto _ : state) {
-    ctx.setFillColor(gfx::Color::fromRGB(27, 29, 36));
-    ctx.fillRect(bounds);
-    pane.root->drawRectWithContext(bounds, ctx);
-    ctx.flush();
-  }
-  state.counters["visible_bars"] = double(pane.context->toIndex() - pane.context->fromIndex() + 1);
+  auto pane =
+      test::makeMinutePane(kFrameSize, 99, {fill.withAlpha(0.45), fill.withAlpha(0.03)}, size_t(state.range(0)));
+  paintFrames(state, *pane.root, *pane.context);
 }
 BENCHMARK(BM_TimeShareFrame)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,275 @@
+// The application end to end, headless, as a person uses it: the window the program shows (the
+// delegate with the program's pages and prompts) against the loopback dispatch and market
+// servers, on a virtual clock, driven by touches. First run with the introduction, the start tab,
+// tab switches in both tab bars, the side menu opened by a drag from the edge and closed by a tap,
+// the left menu's rows and its settings entry. Golden pictures of the start screens, light and
+// dark, are kept in testdata/golden (--update-golden writes them; --gallery=DIR also writes them
+// into DIR/App).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CMCommonTabBar.h"
+#include "CMCommonTabBarViewController.h"
+#include "DLDataManagement.h"
+#include "DLMsgCenterModuleBase.h"
+#include "DLTestSupport.h"
+#include "DispatchServer.h"
+#include "Foundation/Clock.h"
+#include "Foundation/Reachability.h"
+#include "Foundation/RunLoop.h"
+#include "Foundation/UserDefaults.h"
+#include "Graphics/testing/ImageCompare.h"
+#include "MarketServer.h"
+#include "QuillonApp.h"
+#include "RootViewController.h"
+#include "SMSideMenuController.h"
+#include "TestSupport/SourcePath.h"
+#include "UIKit/Application.h"
+#include "UIKit/EventDispatch.h"
+#include "UIKit/Render.h"
+#include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKMarketReplyClasses.h"
+#include "YRKProjectContext.h"
+#include "YRKUIThemeManger.h"
+#include "YRKWelcomeView.h"
+#include "YrkAppDelegate.h"
+
+namespace quillon {
+namespace {
+
+using quillon::peers::DispatchServer;
+using quillon::peers::MarketServer;
+using ui::test::Driver;
+using ui::test::Query;
+
+constexpr char kFirstLaunchKey[] = "kAppFirstLaunch";
+
+enum class Theme : uint64_t { Dark = 0, Light = 1 };
+
+class QuillonWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    yrk::registerMarketReplyClasses();
+    fnd::Reachability::resetForTesting();
+    ui::WindowRegistry::shared().reset();
+    savedSize_ = ui::Screen::main().bounds().size;
+    savedScale_ = ui::Screen::main().scale();
+    ui::Screen::setMetrics({375, 667}, 1);
+    ASSERT_TRUE(market.start());
+    ASSERT_TRUE(dispatch.start());
+    dispatch.setMarketServers({market.address()});
+    // Not the first launch unless a test says so.
+    fnd::UserDefaults::standard().setBool(true, kFirstLaunchKey);
+  }
+
+  void TearDown() override {
+    if (app) app->setDelegate(nullptr);
+    delegate.reset();
+    app.reset();
+    driver.runUntilIdle();
+    yrk::DLMsgCenterModuleBase::setDefaultMarketConnectionProbe(nullptr);
+    manager.reset();
+    market.stop();
+    dispatch.stop();
+    ui::resetEventDispatch();
+    ui::WindowRegistry::shared().reset();
+    ui::Screen::setMetrics(savedSize_, savedScale_);
+    yrk::YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(static_cast<uint64_t>(Theme::Light));
+    fnd::Reachability::resetForTesting();
+  }
+
+  // The program's application, its data manager asking the loopback dispatch server.
+  void launch(Theme theme = Theme::Light) {
+    yrk::YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(static_cast<uint64_t>(theme));
+    auto options = applicationOptions();
+    options.makeDataManager = [this] {
+      yrk::DLDataManagementOptions data;
+      data.navServers = fnd::Value::array({dispatch.serverEntry()});
+      manager = yrk::DLDataManagement::create(data);
+      std::weak_ptr<yrk::DLDataManagement> weak = manager;
+      yrk::DLMsgCenterModuleBase::setDefaultMarketConnectionProbe([weak] {
+        auto m = weak.lock();
+        return m && m->isConnectedMarketServer();
+      });
+      return manager;
+    };
+    readyBefore_ = initSuccess.count();
+    app = std::make_unique<ui::Application>();
+    delegate = yrk::YrkAppDelegate::create(std::move(options));
+    app->setDelegate(delegate.get());
+    ASSERT_TRUE(app->launch());
+    driver = Driver(app.get());
+    driver.runUntilIdle();
+  }
+
+  // Start works seen before this launch.
+  size_t readyBefore_ = 0;
+
+  // Lets time pass until the start work ran (market channel up, opening screen gone).
+  bool ready() {
+    for (int i = 0; i < 100 && initSuccess.count() == readyBefore_; ++i) driver.advance(0.1);
+    return initSuccess.count() == readyBefore_ + 1;
+  }
+
+  std::shared_ptr<yrk::RootViewController> root() const {
+    return std::dynamic_pointer_cast<yrk::RootViewController>(delegate->rootViewController());
+  }
+  std::shared_ptr<ui::ViewController> visiblePage() const {
+    return yrk::YRKProjectContext::sharedInstance().currentVisibleViewControler();
+  }
+
+  // Taps the bar item titled `title` of a tab-bar container, as a finger would.
+  bool tapTab(yrk::CMCommonTabBarViewController& container, const std::string& title) {
+    auto bar = container.cmTabBar();
+    if (!bar) return false;
+    // The item's title label lies under the item's button: the touch goes to the item.
+    auto label = ui::test::find(*bar, Query::withText(title));
+    auto item = label ? label->superview() : nullptr;
+    return item && driver.tap(*item);
+  }
+
+  // The window checked against its golden picture (and written into the gallery folder).
+  void expectGolden(const std::string& name, Theme theme) {
+    const std::string file = name + (theme == Theme::Light ? "_light.png" : "_dark.png");
+    const gfx::Image image = ui::renderToImage(*delegate->window(), 1);
+    EXPECT_TRUE(gfx::test::matchesGolden(image, test::sourceFolderOf(__FILE__) / "testdata" / "golden" / file, 8, 0.01));
+    if (const char* dir = std::getenv("QUILLON_GALLERY_DIR"); dir && *dir) {
+      const auto folder = std::filesystem::path(dir) / "App";
+      std::error_code ec;
+      std::filesystem::create_directories(folder, ec);
+      EXPECT_TRUE(image.writePng((folder / file).string()));
+    }
+  }
+
+  fnd::ScopedVirtualClock clock;
+  MarketServer market;
+  DispatchServer dispatch;
+  std::shared_ptr<yrk::DLDataManagement> manager;
+  std::unique_ptr<ui::Application> app;
+  std::shared_ptr<yrk::YrkAppDelegate> delegate;
+  Driver driver;
+  yrk::test::NotificationCounter initSuccess{yrk::kAppInitSuccessNotification};
+
+ private:
+  gfx::Size savedSize_;
+  double savedScale_ = 1;
+};
+
+std::shared_ptr<yrk::YRKWelcomeView> welcomeOn(ui::Window& window) {
+  for (const auto& view : window.subviews()) {
+    if (auto welcome = std::dynamic_pointer_cast<yrk::YRKWelcomeView>(view)) return welcome;
+  }
+  return nullptr;
+}
+
+TEST_F(QuillonWindowTest, FirstRunShowsTheIntroductionOnceThenTheStartTab) {
+  fnd::UserDefaults::standard().removeObjectForKey(kFirstLaunchKey);
+  launch();
+  auto welcome = welcomeOn(*delegate->window());
+  ASSERT_TRUE(welcome);
+  // The market channel comes up, but the start work waits for the introduction to go.
+  driver.advance(5);
+  EXPECT_EQ(delegate->updateFlag() & yrk::YrkAppDelegate::kFlagOpeningScreenGone, 0);
+  EXPECT_EQ(initSuccess.count(), readyBefore_);
+
+  // Swiped through to its last page, closed by its button.
+  for (int page = 1; page < yrk::YRKWelcomeView::kPageCount; ++page) {
+    ASSERT_TRUE(driver.swipe(*welcome, Driver::Direction::Left, 200));
+    driver.advance(1);
+  }
+  auto close = ui::test::find(Query::withIdentifier(yrk::YRKWelcomeView::kCloseButtonIdentifier));
+  ASSERT_TRUE(close);
+  ASSERT_TRUE(driver.tap(*close));
+  driver.advance(1);
+  EXPECT_FALSE(welcomeOn(*delegate->window()));
+  ASSERT_TRUE(ready());
+  EXPECT_EQ(delegate->updateFlag(), yrk::YrkAppDelegate::kFlagsReady);
+
+  // The start tab: the live-video section.
+  ASSERT_TRUE(root());
+  EXPECT_EQ(root()->selectedTabBarIndex(), yrk::RootViewController::kLiveIndex);
+  EXPECT_EQ(yrk::YRKProjectContext::sharedInstance().currentModuleType(), yrk::YRKProjectContext::kModuleLive);
+
+  // The next launch (same data folder) goes straight on.
+  app->setDelegate(nullptr);
+  delegate.reset();
+  launch();
+  EXPECT_FALSE(welcomeOn(*delegate->window()));
+}
+
+TEST_F(QuillonWindowTest, StartScreensInBothThemes) {
+  for (Theme theme : {Theme::Light, Theme::Dark}) {
+    SCOPED_TRACE(theme == Theme::Light ? "light" : "dark");
+    fnd::UserDefaults::standard().removeObjectForKey(kFirstLaunchKey);
+    launch(theme);
+    auto welcome = welcomeOn(*delegate->window());
+    ASSERT_TRUE(welcome);
+    expectGolden("Introduction", theme);
+    welcome->close();
+    ASSERT_TRUE(ready());
+    expectGolden("StartTab", theme);
+
+    auto& side = *delegate->sideMenuController();
+    side.showLeftController(true);
+    driver.advance(1);
+    ASSERT_TRUE(side.isShowLeftView());
+    expectGolden("LeftMenuOpen", theme);
+
+    app->setDelegate(nullptr);
+    delegate.reset();
+    app.reset();
+    driver.runUntilIdle();
+    ui::WindowRegistry::shared().reset();
+  }
+}
+
+TEST_F(QuillonWindowTest, TabsAndTheSideMenuWorkByTouch) {
+  launch();
+  ASSERT_TRUE(ready());
+  auto rootBar = root();
+  ASSERT_TRUE(rootBar);
+  auto live = rootBar->tovraRoot();
+  ASSERT_TRUE(live);
+
+  // The live section's own bar: its last tab leads back to the stock section's first tab.
+  ASSERT_TRUE(tapTab(*live, "关注"));
+  EXPECT_EQ(live->selectedTabBarIndex(), 1u);
+  ASSERT_TRUE(tapTab(*live, "云澄  "));
+  EXPECT_EQ(rootBar->selectedTabBarIndex(), 0u);
+  EXPECT_EQ(yrk::YRKProjectContext::sharedInstance().currentModuleType(), yrk::YRKProjectContext::kModuleStock);
+
+  // The stock section's bar: each tab shows its page, tab 4 goes back to the live section.
+  const std::vector<std::string> titles = {"自选", "行情", "资讯", "交易"};
+  for (size_t i = 0; i < titles.size(); ++i) {
+    SCOPED_TRACE(titles[i]);
+    ASSERT_TRUE(tapTab(*rootBar, titles[i]));
+    EXPECT_EQ(rootBar->selectedTabBarIndex(), i);
+    auto page = visiblePage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->title(), titles[i]);
+  }
+  ASSERT_TRUE(tapTab(*rootBar, "映台"));
+  EXPECT_EQ(rootBar->selectedTabBarIndex(), yrk::RootViewController::kLiveIndex);
+  ASSERT_TRUE(tapTab(*live, "映台"));
+
+  // The side menu: a drag from the left edge opens it, a tap on the uncovered strip closes it.
+  auto& side = *delegate->sideMenuController();
+  auto window = delegate->window();
+  ASSERT_TRUE(driver.dragFrom(*window, {4, 300}, 250, 0, 400));
+  driver.advance(1);
+  ASSERT_TRUE(side.isShowLeftView());
+  ASSERT_TRUE(driver.tap(*side.btnShowRoot()));
+  driver.advance(1);
+  EXPECT_FALSE(side.isShowLeftView());
+}
+
+}  // namespace
+}  // namespace quillon

@@ -67,7 +67,8 @@ inline CMKLinePaneSet makeKLinePaneSet(gfx::Size size, size_t itemCount, uint64_
                                        const std::vector<CMIndicatorPane>& panes, double indicatorHeight) {
   constexpr double kAxisWidth = 50, kHeaderHeight = 16;
   CMKLinePaneSet set;
-  set.items = makeIndicatorItems(makeIndicatorSeries(itemCount, seed));
+  // The newest 400 bars are the same whatever the count (more than any screen shows).
+  set.items = makeIndicatorItems(makeIndicatorSeriesEndingWith(itemCount, 400, seed));
   set.root = std::make_shared<YRKViewRootContainer>(gfx::Rect{{0, 0}, size});
   set.context = std::make_shared<YRKDataProviderContext>();
   set.context->setPrecision(2);
@@ -141,7 +142,7 @@ inline CMMinutePane makeMinutePane(gfx::Size size, uint64_t seed, std::vector<gf
   count = std::max(count, kMinutes);
   const size_t first = count - kMinutes;
   CMMinutePane pane;
-  const auto bars = makeIndicatorSeries(count, seed);
+  const auto bars = makeIndicatorSeriesEndingWith(count, kMinutes, seed);
   auto items = makeIndicatorItems(bars);
   const float lastClose = 10;
   double turnover = 0, volume = 0;

@@ -4,6 +4,7 @@
 // events can sit between two bars), and an exactly flat stretch where window divisors fall to
 // zero. The generator is our own, so the same seed gives the same bars with any library.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +46,18 @@ inline std::vector<YRKSeriesBar> makeIndicatorSeries(size_t count, uint64_t seed
     }
     bars.push_back(b);
   }
+  return bars;
+}
+
+// `count` bars ending with the `tail` bars of makeIndicatorSeries(tail, seed) whatever the count
+// (an older history of another seed before them, dates renumbered): benchmarks that compare
+// history lengths then show the same bars on screen.
+inline std::vector<YRKSeriesBar> makeIndicatorSeriesEndingWith(size_t count, size_t tail, uint64_t seed) {
+  tail = std::min(tail, count);
+  auto bars = makeIndicatorSeries(count - tail, seed + 1);
+  const auto last = makeIndicatorSeries(tail, seed);
+  bars.insert(bars.end(), last.begin(), last.end());
+  for (size_t i = 0; i < bars.size(); ++i) bars[i].date = int32_t(20000000 + 2 * i);
   return bars;
 }
 

@@ -291,23 +291,21 @@ TEST(AppDelegateStartFlags, EitherOrderRunsTheStartWorkExactlyOnce) {
     auto log = std::make_shared<CallLog>();
     auto delegate = YrkAppDelegate::create(bareOptions(log));
     NotificationCounter initSuccess{kAppInitSuccessNotification};
-    std::vector<int32_t> flags;
-    for (char step : c.steps) {
-      fnd::NotificationCenter::defaultCenter().post(step == 'c' ? "DLDataManagementDidConnectToMarketServer"
-                                                                : kYRKAdvertisementView109DismissNotification);
-      flags.push_back(delegate->updateFlag());
-    }
-    // Not launched: no observers yet, so nothing moved.
-    EXPECT_EQ(delegate->updateFlag(), 0);
+    // Posts the steps (the dismissal under `dismissal`), answering the flags after each.
+    auto play = [&](const char* dismissal) {
+      std::vector<int32_t> flags;
+      for (char step : c.steps) {
+        fnd::NotificationCenter::defaultCenter().post(step == 'c' ? "DLDataManagementDidConnectToMarketServer" : dismissal);
+        flags.push_back(delegate->updateFlag());
+      }
+      return flags;
+    };
+    // Not launched: no observers yet, so nothing moves.
+    EXPECT_EQ(play(kYRKAdvertisementView109DismissNotification), std::vector<int32_t>(c.steps.size(), 0));
     ui::Application app;
     app.setDelegate(delegate.get());
     ASSERT_TRUE(app.launch());
-    flags.clear();
-    for (char step : c.steps) {
-      fnd::NotificationCenter::defaultCenter().post(step == 'c' ? "DLDataManagementDidConnectToMarketServer"
-                                                                : kYRKWelcomeViewDismissNotification);
-      flags.push_back(delegate->updateFlag());
-    }
+    const std::vector<int32_t> flags = play(kYRKWelcomeViewDismissNotification);
     EXPECT_EQ(flags, c.flags);
     EXPECT_EQ(initSuccess.count(), 1u);
     EXPECT_EQ(log->count("upgrade"), 1u);

@@ -26,6 +26,14 @@ void paintFrames(benchmark::State& state, YRKViewRootContainer& root, const YRKD
   state.counters["visible_bars"] = double(context.toIndex() - context.fromIndex() + 1);
 }
 
+// The floor: the same surface filled and flushed with nothing drawn on it.
+void BM_EmptyFrame(benchmark::State& state) {
+  YRKViewRootContainer root(gfx::Rect{{0, 0}, kFrameSize});
+  YRKDataProviderContext context;
+  paintFrames(state, root, context);
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
+
 void BM_KLineFrame(benchmark::State& state) {
   using test::CMIndicatorPane;
   auto set = test::makeKLinePaneSet(kFrameSize, size_t(state.range(0)), 2024,

@@ -16,7 +16,6 @@ namespace YRKLeftMenuEntries_detail {
 
 constexpr std::string_view kMarker = "YRKSPECIAL=";
 constexpr std::string_view kShortMarker = "SP+";
-constexpr char kLoopbackServer[] = "http://127.0.0.1";
 
 bool isWebAddress(std::string_view text) {
   auto url = fnd::Url::parse(text);
@@ -24,20 +23,6 @@ bool isWebAddress(std::string_view text) {
   std::string scheme = url->scheme();
   std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   return scheme == "http" || scheme == "https";
-}
-
-// A setting: user defaults first, then the server configuration.
-fnd::Value configured(const std::string& key) {
-  fnd::Value value = fnd::UserDefaults::standard().objectForKey(key);
-  if (!value.isNil()) return value;
-  return YRKServerConfig()[key];
-}
-
-std::string serverSetting(const std::string& key) {
-  std::string text = configured(key).stringValue();
-  if (text.empty()) text = kLoopbackServer;
-  while (!text.empty() && text.back() == '/') text.pop_back();
-  return text;
 }
 
 // The decimal number at the start of `text` (0 when there is none) and its length.
@@ -83,8 +68,8 @@ std::optional<YRKLeftMenuEntry> YRKLeftMenuEntry::fromValue(const fnd::Value& va
 YRKLeftMenuSettings YRKLeftMenuSettings::fromConfiguration() {
   namespace d = YRKLeftMenuEntries_detail;
   YRKLeftMenuSettings settings;
-  settings.newsServer = d::serverSetting("NewsWebServer");
-  settings.customerServiceServer = d::serverSetting("CustomerServiceServer");
+  settings.newsServer = YRKConfiguredServer("NewsWebServer");
+  settings.customerServiceServer = YRKConfiguredServer("CustomerServiceServer");
   settings.tokenHosts = YRKTokenLinks::tokenHosts();
   return settings;
 }

@@ -12,14 +12,6 @@ namespace yrk::YRKTokenLinks {
 
 namespace token_links_detail {
 
-constexpr const char* kLoopbackServer = "http://127.0.0.1";
-
-fnd::Value configured(const std::string& key) {
-  fnd::Value value = fnd::UserDefaults::standard().objectForKey(key);
-  if (!value.isNil()) return value;
-  return YRKServerConfig()[key];
-}
-
 std::string lowercase(std::string_view text) {
   std::string out(text);
   std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -30,7 +22,7 @@ std::string lowercase(std::string_view text) {
 
 std::vector<std::string> tokenHosts() {
   std::vector<std::string> hosts;
-  const fnd::Value configured = token_links_detail::configured("TokenHosts");
+  const fnd::Value configured = YRKConfiguredSetting("TokenHosts");
   for (const fnd::Value& host : configured.items())
     if (auto name = host.stringValue(); !name.empty()) hosts.push_back(name);
   return hosts;
@@ -58,11 +50,6 @@ std::string withSpecialFlags(const std::string& url, int64_t flags, const std::v
   return out + "YRKSPECIAL=" + std::to_string(flags) + url.substr(hash);
 }
 
-std::string liveWebServer() {
-  std::string base = token_links_detail::configured("LiveWebServer").stringValue();
-  if (base.empty()) base = token_links_detail::kLoopbackServer;
-  while (!base.empty() && base.back() == '/') base.pop_back();
-  return base;
-}
+std::string liveWebServer() { return YRKConfiguredServer("LiveWebServer"); }
 
 }  // namespace yrk::YRKTokenLinks

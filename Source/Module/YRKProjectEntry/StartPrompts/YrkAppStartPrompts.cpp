@@ -38,7 +38,6 @@ constexpr char kGradeLaterButton[] = "下次再说";
 enum GradeButton : int64_t { kGradeRate = 0, kGradeFeedback = 1, kGradeLater = 2 };
 
 constexpr char kFeedbackServerKey[] = "CustomerServiceServer";
-constexpr char kLoopbackServer[] = "http://127.0.0.1";
 constexpr char kLayoutSystemVersion[] = "7";
 constexpr double kBodyGap = 8;  // between the body and the button bar
 
@@ -66,15 +65,7 @@ bool YrkStartPromptsServices::openInAppBrowser(const std::string& url) {
 }
 
 YrkStartPromptsSettings YrkStartPromptsSettings::fromConfiguration() {
-  namespace detail = yrk_app_start_prompts_detail;
-  std::string server;
-  if (auto text = fnd::UserDefaults::standard().stringForKey(detail::kFeedbackServerKey); text && !text->empty())
-    server = *text;
-  else
-    server = YRKServerConfig()[detail::kFeedbackServerKey].stringValue();
-  if (server.empty()) server = detail::kLoopbackServer;
-  while (!server.empty() && server.back() == '/') server.pop_back();
-  return {server};
+  return {YRKConfiguredServer(yrk_app_start_prompts_detail::kFeedbackServerKey)};
 }
 
 // ---- the prompts ----

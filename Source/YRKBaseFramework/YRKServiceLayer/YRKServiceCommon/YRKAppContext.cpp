@@ -108,6 +108,19 @@ fnd::Value YRKServerConfig() {
   return config.isDictionary() ? config : fnd::Value();
 }
 
+fnd::Value YRKConfiguredSetting(const std::string& key) {
+  fnd::Value value = fnd::UserDefaults::standard().objectForKey(key);
+  if (!value.isNil()) return value;
+  return YRKServerConfig()[key];
+}
+
+std::string YRKConfiguredServer(const std::string& key) {
+  std::string base = YRKConfiguredSetting(key).stringValue();
+  if (base.empty()) base = "http://127.0.0.1";
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  return base;
+}
+
 YRKAppContext::YRKAppContext() {
   // Applies the stored screen-lock choice (storing its default on first use).
   setAutoLockDevice(autoLockDevice());

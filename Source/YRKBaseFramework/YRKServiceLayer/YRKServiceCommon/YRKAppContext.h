@@ -199,4 +199,13 @@ int YRKCompareVersionText(std::string_view a, std::string_view b);
 // absent when the file is missing or damaged.
 fnd::Value YRKServerConfig();
 
+// A setting the user defaults may override: the value stored under `key` in the user defaults,
+// else the one of the server configuration (nil when neither has it).
+fnd::Value YRKConfiguredSetting(const std::string& key);
+
+// The base address of a configured server (YRKConfiguredSetting), without trailing '/'; the
+// loopback address "http://127.0.0.1" when none is configured, so nothing is ever sent to an
+// address the configuration does not name.
+std::string YRKConfiguredServer(const std::string& key);
+
 }  // namespace yrk

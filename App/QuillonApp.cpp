@@ -4,6 +4,7 @@
 
 #include "CMViewController.h"
 #include "Foundation/ClassRegistry.h"
+#include "LeftViewController.h"
 #include "RootTabBarShellAdapter.h"
 #include "RootViewController.h"
 #include "YRKAppProjectShell.h"
@@ -16,13 +17,18 @@ namespace quillon {
 
 namespace quillon_app_detail {
 
-// The root tab bar (opening on its live-video tab) beside the delegate's left-menu stand-in; the
-// project context steers the root through its shell adapter.
+// The root tab bar (opening on its live-video tab) and the left menu; the project context steers
+// the root through its shell adapter.
 class ShellPages : public yrk::YrkShellPages {
  public:
   ui::ViewControllerPtr makeRootViewController() override {
     yrk::registerRootTabBarClasses(fnd::ClassRegistry::shared());
     return yrk::CMViewController::create<yrk::RootViewController>();
+  }
+
+  ui::ViewControllerPtr makeLeftViewController() override {
+    yrk::registerLeftMenuClasses(fnd::ClassRegistry::shared());
+    return yrk::CMViewController::create<yrk::LeftViewController>();
   }
 
   std::shared_ptr<yrk::YRKProjectShell> makeProjectShell(const ui::ViewControllerPtr& root) override {

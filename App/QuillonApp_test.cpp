@@ -38,6 +38,7 @@
 #include "UIKit/Window.h"
 #include "YRKMarketReplyClasses.h"
 #include "YRKProjectContext.h"
+#include "YRKIntroduceWindow.h"
 #include "YRKUIThemeManger.h"
 #include "YRKWelcomeView.h"
 #include "YrkAppDelegate.h"
@@ -51,6 +52,8 @@ using ui::test::Driver;
 using ui::test::Query;
 
 constexpr char kFirstLaunchKey[] = "kAppFirstLaunch";
+// The left menu's one-time guide to the theme switch, shown on its first opening.
+constexpr char kLeftMenuGuideKey[] = "YRK_Mask_6";
 
 enum class Theme : uint64_t { Dark = 0, Light = 1 };
 
@@ -66,8 +69,9 @@ class QuillonWindowTest : public ::testing::Test {
     ASSERT_TRUE(market.start());
     ASSERT_TRUE(dispatch.start());
     dispatch.setMarketServers({market.address()});
-    // Not the first launch unless a test says so.
+    // Not the first launch unless a test says so; the left menu's guide not yet seen.
     fnd::UserDefaults::standard().setBool(true, kFirstLaunchKey);
+    fnd::UserDefaults::standard().removeObjectForKey(kLeftMenuGuideKey);
   }
 
   void TearDown() override {
@@ -134,6 +138,14 @@ class QuillonWindowTest : public ::testing::Test {
     auto label = ui::test::find(*bar, Query::withText(title));
     auto item = label ? label->superview() : nullptr;
     return item && driver.tap(*item);
+  }
+
+  // A tap on the one-time guide over the window ends it (it has one picture); false when none shows.
+  bool tapThroughGuide() {
+    auto guide = ui::test::find(Query::withTag(yrk::YRKIntroduceWindow::kOverlayTag));
+    if (!guide || !driver.tap(*guide)) return false;
+    driver.advance(1);
+    return !yrk::YRKIntroduceWindow::isIntroduceWindowShow();
   }
 
   // The window checked against its golden picture (and written into the gallery folder).
@@ -217,10 +229,14 @@ TEST_F(QuillonWindowTest, StartScreensInBothThemes) {
     ASSERT_TRUE(ready());
     expectGolden("StartTab", theme);
 
+    // The left menu's first opening shows its guide to the theme switch.
+    fnd::UserDefaults::standard().removeObjectForKey(kLeftMenuGuideKey);
     auto& side = *delegate->sideMenuController();
     side.showLeftController(true);
     driver.advance(1);
     ASSERT_TRUE(side.isShowLeftView());
+    expectGolden("LeftMenuGuide", theme);
+    ASSERT_TRUE(tapThroughGuide());
     expectGolden("LeftMenuOpen", theme);
 
     app->setDelegate(nullptr);
@@ -231,7 +247,7 @@ TEST_F(QuillonWindowTest, StartScreensInBothThemes) {
   }
 }
 
-TEST_F(QuillonWindowTest, TabsAndTheSideMenuWorkByTouch) {
+TEST_F(QuillonWindowTest, TabsSideMenuLeftMenuAndSettingsWorkByTouch) {
   launch();
   ASSERT_TRUE(ready());
   auto rootBar = root();
@@ -266,9 +282,31 @@ TEST_F(QuillonWindowTest, TabsAndTheSideMenuWorkByTouch) {
   ASSERT_TRUE(driver.dragFrom(*window, {4, 300}, 250, 0, 400));
   driver.advance(1);
   ASSERT_TRUE(side.isShowLeftView());
+  ASSERT_TRUE(tapThroughGuide());
   ASSERT_TRUE(driver.tap(*side.btnShowRoot()));
   driver.advance(1);
   EXPECT_FALSE(side.isShowLeftView());
+
+  // The left menu's rows answer taps (a row closes the menu); its settings entry opens the
+  // settings page.
+  side.showLeftController(true);
+  driver.advance(1);
+  ASSERT_TRUE(side.isShowLeftView());
+  for (const char* row : {"消息", "新股", "我的收藏"}) EXPECT_TRUE(ui::test::find(Query::withText(row))) << row;
+  ASSERT_TRUE(driver.tapText("我的收藏"));
+  driver.advance(1);
+  EXPECT_FALSE(side.isShowLeftView());
+  side.showLeftController(true);
+  driver.advance(1);
+  ASSERT_TRUE(side.isShowLeftView());
+  auto settings = ui::test::find(Query::withIdentifier("LeftMenuSetting"));
+  ASSERT_TRUE(settings) << ui::test::dumpTree(*window);
+  ASSERT_TRUE(driver.tap(*settings)) << ui::test::dumpTree(*window);
+  driver.advance(1);
+  EXPECT_FALSE(side.isShowLeftView());
+  auto page = visiblePage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->title(), "系统设置");
 }
 
 }  // namespace

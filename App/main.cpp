@@ -225,13 +225,6 @@ class ScreenRecorder {
   ScreenRecorder(std::string folder, std::shared_ptr<yrk::YrkAppDelegate> delegate)
       : folder_(std::move(folder)), delegate_(std::move(delegate)) {}
 
-  bool prepare() {
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    if (ec) std::fprintf(stderr, "Quillon: cannot create \"%s\": %s\n", folder_.c_str(), ec.message().c_str());
-    return !ec;
-  }
-
   // Looks now, then every kScreenCheckInterval seconds.
   void start() {
     check();
@@ -327,6 +320,16 @@ int main(int argc, char** argv) {
   if (!parseArguments(argc, argv, args)) return 2;
 
   fnd::RunLoop& loop = fnd::RunLoop::main();
+  if (!rememberDispatchServer(args)) return 1;
+  std::unique_ptr<ScreenRecorder> recorder;
+  if (!args.screenshots.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(args.screenshots, ec);
+    if (ec) {
+      std::fprintf(stderr, "Quillon: cannot create \"%s\": %s\n", args.screenshots.c_str(), ec.message().c_str());
+      return 1;
+    }
+  }
   if (!installSignalHandlers()) {
     std::fprintf(stderr, "Quillon: cannot install signal handlers: %s\n", std::strerror(errno));
     return 1;
@@ -345,15 +348,10 @@ int main(int argc, char** argv) {
       [](std::function<void()> task) { fnd::DispatchQueue::mainQueue().async(std::move(task)); });
 
   const bool windowed = wantsWindow(args);
-  std::unique_ptr<ScreenRecorder> recorder;
   ui::Application& app = ui::Application::sharedApplication();
-  if (!rememberDispatchServer(args)) return 1;
   auto delegate = yrk::YrkAppDelegate::create(quillon::applicationOptions());
   app.setDelegate(delegate.get());
-  if (!args.screenshots.empty()) {
-    recorder = std::make_unique<ScreenRecorder>(args.screenshots, delegate);
-    if (!recorder->prepare()) return 1;
-  }
+  if (!args.screenshots.empty()) recorder = std::make_unique<ScreenRecorder>(args.screenshots, delegate);
   auto readyToken = fnd::NotificationCenter::defaultCenter().addObserverForName(
       yrk::kAppInitSuccessNotification, nullptr, [](const fnd::Notification&) {
         std::printf("Quillon ready\n");

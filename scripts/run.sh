@@ -9,7 +9,7 @@
 # or with --headless it runs headless: for 20 seconds and with its screenshots in
 # <build>/screenshots unless --run-for / --screenshots say otherwise.
 # QUILLON_EXCHANGE_SEED picks the exchange's seed; QUILLON_HOME the program's data folder (a fresh
-# one shows the first-run introduction again).
+# one shows the first-run introduction again); QUILLON_LOG_LEVEL the console's threshold.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -18,6 +18,8 @@ build="${QUILLON_BUILD_DIR:-$root/build}"
 # shellcheck source=../App/exchange.sh
 source "$root/App/exchange.sh"
 
+# The console keeps to warnings and errors unless QUILLON_LOG_LEVEL says otherwise (0-6).
+export QUILLON_LOG_LEVEL="${QUILLON_LOG_LEVEL:-3}"
 args=("$@")
 given() {
   local a

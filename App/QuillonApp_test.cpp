@@ -3,8 +3,8 @@
 // servers, on a virtual clock, driven by touches. First run with the introduction, the start tab,
 // tab switches in both tab bars, the side menu opened by a drag from the edge and closed by a tap,
 // the left menu's rows and its settings entry. Golden pictures of the start screens, light and
-// dark, are kept in testdata/golden (--update-golden writes them; --gallery=DIR also writes them
-// into DIR/App).
+// dark, are kept in testdata/golden (--update-golden writes them; --gallery=DIR, as
+// scripts/gallery.sh gives it, also writes them into DIR/App).
 
 #include <gtest/gtest.h>
 
@@ -217,7 +217,10 @@ TEST_F(QuillonWindowTest, FirstRunShowsTheIntroductionOnceThenTheStartTab) {
   EXPECT_FALSE(welcomeOn(*delegate->window()));
 }
 
-TEST_F(QuillonWindowTest, StartScreensInBothThemes) {
+// The start screens join the page gallery (scripts/gallery.sh runs the Gallery_* tests).
+class Gallery_App : public QuillonWindowTest {};
+
+TEST_F(Gallery_App, StartScreensInBothThemes) {
   for (Theme theme : {Theme::Light, Theme::Dark}) {
     SCOPED_TRACE(theme == Theme::Light ? "light" : "dark");
     fnd::UserDefaults::standard().removeObjectForKey(kFirstLaunchKey);

@@ -41,6 +41,9 @@
 #include "YRKIntroduceWindow.h"
 #include "YRKUIThemeManger.h"
 #include "YRKWelcomeView.h"
+#ifdef QUILLON_HAS_WINDOW_HOST
+#include "WindowHost/WindowInput.h"
+#endif
 #include "YrkAppDelegate.h"
 
 namespace quillon {
@@ -311,6 +314,66 @@ TEST_F(QuillonWindowTest, TabsSideMenuLeftMenuAndSettingsWorkByTouch) {
   ASSERT_TRUE(page);
   EXPECT_EQ(page->title(), "系统设置");
 }
+
+#ifdef QUILLON_HAS_WINDOW_HOST
+// The desktop window's mouse is the finger: the same window driven through the host's input.
+TEST_F(QuillonWindowTest, TheDesktopMouseWorksTheWindow) {
+  launch();
+  ASSERT_TRUE(ready());
+  auto window = delegate->window();
+  ui::host::WindowInput mouse(window);
+  auto centreOf = [](const ui::View& view) {
+    const gfx::Rect r = ui::test::visibleRectInWindow(view);
+    return gfx::Point{r.x() + r.width() / 2, r.y() + r.height() / 2};
+  };
+  auto click = [&](gfx::Point p) {
+    mouse.pointerDown(p);
+    driver.advance(0.05);
+    mouse.pointerUp(p);
+    driver.advance(1);
+  };
+  auto dragOpen = [&] {
+    mouse.pointerDown({4, 300});
+    for (double x = 14; x <= 254; x += 10) {
+      driver.advance(0.016);
+      mouse.pointerMove({x, 300});
+    }
+    mouse.pointerUp({254, 300});
+    driver.advance(1);
+  };
+  auto& side = *delegate->sideMenuController();
+  auto live = root()->tovraRoot();
+  ASSERT_TRUE(live);
+
+  // A click on a bar item switches the tab.
+  auto follow = ui::test::find(*live->cmTabBar(), Query::withText("关注"));
+  ASSERT_TRUE(follow);
+  click(centreOf(*follow->superview()));
+  EXPECT_EQ(live->selectedTabBarIndex(), 1u);
+  click(centreOf(*ui::test::find(*live->cmTabBar(), Query::withText("映台"))->superview()));
+  EXPECT_EQ(live->selectedTabBarIndex(), 0u);
+
+  // A drag from the left edge opens the side menu; a click ends its guide, a click on the strip
+  // closes it.
+  dragOpen();
+  ASSERT_TRUE(side.isShowLeftView());
+  ASSERT_TRUE(yrk::YRKIntroduceWindow::isIntroduceWindowShow());
+  click({187, 300});
+  EXPECT_FALSE(yrk::YRKIntroduceWindow::isIntroduceWindowShow());
+  click(centreOf(*side.btnShowRoot()));
+  EXPECT_FALSE(side.isShowLeftView());
+
+  // The settings entry of the left menu, clicked, opens the settings page.
+  dragOpen();
+  ASSERT_TRUE(side.isShowLeftView());
+  auto settings = ui::test::find(Query::withIdentifier("LeftMenuSetting"));
+  ASSERT_TRUE(settings);
+  click(centreOf(*settings));
+  EXPECT_FALSE(side.isShowLeftView());
+  ASSERT_TRUE(visiblePage());
+  EXPECT_EQ(visiblePage()->title(), "系统设置");
+}
+#endif
 
 }  // namespace
 }  // namespace quillon

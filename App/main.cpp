@@ -396,6 +396,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "Quillon: %s\n", host.error().c_str());
       status = 1;
     } else {
+      std::printf("Quillon window open\n");
+      std::fflush(stdout);
       while (!g_quit.load() && host.frame()) {
       }
       host.close();

@@ -89,12 +89,13 @@ class YrkAppDelegate : public fnd::Object, public ui::ApplicationDelegate {
 
   struct Options {
     YrkAppServices services;
-    // The data manager, created at step 6 of the launch (default: the shared one, whose creation
-    // connects the market channel and asks the dispatch server).
+    // The data manager, made where the launch creates the application-wide services (default:
+    // the shared one, whose creation connects the market channel and asks the dispatch server).
     std::function<std::shared_ptr<DLDataManagement>()> makeDataManager;
     // Default: fromConfiguration() when the delegate is made.
     std::optional<YrkAppDelegateSettings> settings;
-    // Installs this delegate's window and root tab bar as the project context's shell.
+    // Installs the shell the pages make over the root tab bar (YrkShellPages::makeProjectShell)
+    // in the project context before the window's pages appear; removed with the delegate.
     bool installProjectShell = true;
   };
 

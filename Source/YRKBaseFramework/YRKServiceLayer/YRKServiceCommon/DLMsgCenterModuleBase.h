@@ -96,7 +96,10 @@ class DLMsgCenterModuleBase : public DLDataModuleBase {
 
   // ---- answers ----
   void handleMsgCenterDictionary(const fnd::Value& msg) override;
-  void invokeCallback(const DLCompletionBlock& callback, const fnd::Value& data, const DLErrorPtr& error) const;
+  // Calls the block at once (on the answering worker); a module that wants its blocks elsewhere
+  // (the main queue) overrides it.
+  virtual void invokeCallback(const DLCompletionBlock& callback, const fnd::Value& data,
+                              const DLErrorPtr& error) const;
   // The error of an answer's flag (null for 1).
   static DLErrorPtr errorForResponseFlag(uint64_t flag, const fnd::Value& errorMsg);
   // Calls, with the error of `flag`, every item callback of the group `request` that is still

@@ -7,6 +7,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -473,9 +474,17 @@ bool Font::operator==(const Font& other) const {
          italic_ == other.italic_;
 }
 
+namespace font_detail {
+std::atomic<uint64_t> registeredFontFiles{0};
+}  // namespace font_detail
+
+uint64_t detail::fontFileGeneration() { return font_detail::registeredFontFiles.load(std::memory_order_acquire); }
+
 bool Font::registerFontFile(const std::string& path, std::string_view alias) {
   auto lock = detail::lockPango();
-  return engine().addFontFile(path, alias);
+  if (!engine().addFontFile(path, alias)) return false;
+  font_detail::registeredFontFiles.fetch_add(1, std::memory_order_acq_rel);
+  return true;
 }
 
 int Font::registerFontsInFolder(const std::string& folder) {

@@ -10,6 +10,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <cstdint>
 #include <mutex>
 
 namespace gfx::detail {
@@ -27,5 +28,9 @@ PangoContext* pangoContext();
 // The cached description of a font: its family followed by the fallback families, weight, slant
 // and absolute size in points. Owned by the engine; stays valid for the life of the process.
 const PangoFontDescription* fontDescription(const Font& font);
+
+// Counts the font files registered so far (no lock needed). A text laid out before a
+// registration may fall back to other faces after it, so kept layouts are dropped when it moves.
+uint64_t fontFileGeneration();
 
 }  // namespace gfx::detail

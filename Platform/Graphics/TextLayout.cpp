@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
+#include <mutex>
+#include <unordered_map>
 
 namespace gfx {
 namespace {
@@ -586,8 +589,104 @@ void TextLayout::draw(Context& ctx, Point origin) const {
   }
 }
 
+namespace text_layout_detail {
+
+// Plain texts (one font, one colour) laid out recently. Charts and lists measure and draw the
+// same labels frame after frame; Pango's itemising and shaping is most of what a label costs, so
+// a label that comes again reuses its layout. The key holds everything a plain layout depends
+// on; the font-file generation drops every entry when a registered file may change the fallback.
+struct PlainKey {
+  std::string text;
+  std::string family;
+  double size = 0;
+  FontWeight weight = FontWeight::Regular;
+  bool italic = false;
+  Size box;
+  LineBreakMode mode = LineBreakMode::WordWrap;
+  int maxLines = 0;
+  TextAlignment alignment = TextAlignment::Left;
+  Color color;
+
+  bool operator==(const PlainKey& o) const {
+    return text == o.text && family == o.family && size == o.size && weight == o.weight && italic == o.italic &&
+           box.width == o.box.width && box.height == o.box.height && mode == o.mode && maxLines == o.maxLines &&
+           alignment == o.alignment && color.r == o.color.r && color.g == o.color.g && color.b == o.color.b &&
+           color.a == o.color.a;
+  }
+};
+
+struct PlainKeyHash {
+  size_t operator()(const PlainKey& k) const {
+    size_t h = std::hash<std::string>()(k.text);
+    auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    mix(std::hash<std::string>()(k.family));
+    for (double d : {k.size, k.box.width, k.box.height, k.color.r, k.color.g, k.color.b, k.color.a})
+      mix(std::hash<double>()(d));
+    mix(size_t(k.weight) | size_t(k.italic) << 4 | size_t(k.mode) << 8 | size_t(k.alignment) << 16);
+    mix(std::hash<int>()(k.maxLines));
+    return h;
+  }
+};
+
+class PlainLayoutCache {
+ public:
+  static constexpr size_t kCapacity = 512;
+  // Texts longer than this are paragraphs, not labels; they are laid out each time.
+  static constexpr size_t kMaxTextBytes = 256;
+
+  std::shared_ptr<const TextLayout> layout(std::string_view text, const Font& font, Size box, LineBreakMode mode,
+                                           int maxLines, TextAlignment alignment, Color color) {
+    if (text.size() > kMaxTextBytes)
+      return std::make_shared<const TextLayout>(text, font, box, mode, maxLines, alignment, color);
+    PlainKey key{std::string(text), font.family(), font.pointSize(), font.weight(), font.isItalic(), box, mode,
+                 maxLines, alignment, color};
+    std::list<Entry> dropped;  // released after the lock: a layout's release takes the Pango lock
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      const uint64_t generation = detail::fontFileGeneration();
+      if (generation != generation_) {
+        dropped.splice(dropped.end(), entries_);
+        index_.clear();
+        generation_ = generation;
+      }
+      if (auto it = index_.find(key); it != index_.end()) {
+        entries_.splice(entries_.begin(), entries_, it->second);
+        return it->second->second;
+      }
+    }
+    // Laid out outside the cache's lock, so other threads are not held up behind Pango.
+    auto made = std::make_shared<const TextLayout>(text, font, box, mode, maxLines, alignment, color);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (index_.find(key) == index_.end() && generation_ == detail::fontFileGeneration()) {
+      entries_.emplace_front(key, made);
+      index_.emplace(std::move(key), entries_.begin());
+      if (entries_.size() > kCapacity) {
+        index_.erase(entries_.back().first);
+        dropped.splice(dropped.end(), entries_, std::prev(entries_.end()));
+      }
+    }
+    return made;
+  }
+
+ private:
+  using Entry = std::pair<PlainKey, std::shared_ptr<const TextLayout>>;
+  std::mutex mutex_;
+  std::list<Entry> entries_;  // most recently used first
+  std::unordered_map<PlainKey, std::list<Entry>::iterator, PlainKeyHash> index_;
+  uint64_t generation_ = 0;
+};
+
+PlainLayoutCache& plainLayouts() {
+  static PlainLayoutCache* cache = new PlainLayoutCache;  // outlives static destructors that draw
+  return *cache;
+}
+
+}  // namespace text_layout_detail
+
 Size measureText(std::string_view text, const Font& font, Size constraint, LineBreakMode mode, int maxLines) {
-  return TextLayout(text, font, constraint, mode, maxLines).boundingSize();
+  return text_layout_detail::plainLayouts()
+      .layout(text, font, constraint, mode, maxLines, TextAlignment::Left, Color::black())
+      ->boundingSize();
 }
 
 Size measureText(const AttributedString& text, Size constraint, int maxLines) {
@@ -596,7 +695,9 @@ Size measureText(const AttributedString& text, Size constraint, int maxLines) {
 
 void drawText(Context& ctx, std::string_view text, const Rect& rect, const Font& font, Color color,
               TextAlignment alignment, LineBreakMode mode, int maxLines) {
-  TextLayout(text, font, rect.size, mode, maxLines, alignment, color).draw(ctx, rect.origin);
+  text_layout_detail::plainLayouts()
+      .layout(text, font, rect.size, mode, maxLines, alignment, color)
+      ->draw(ctx, rect.origin);
 }
 
 void drawText(Context& ctx, const AttributedString& text, const Rect& rect, int maxLines) {
@@ -604,7 +705,9 @@ void drawText(Context& ctx, const AttributedString& text, const Rect& rect, int 
 }
 
 void drawText(Context& ctx, std::string_view text, Point point, const Font& font, Color color) {
-  TextLayout(text, font, Size{}, LineBreakMode::WordWrap, 0, TextAlignment::Left, color).draw(ctx, point);
+  text_layout_detail::plainLayouts()
+      .layout(text, font, Size{}, LineBreakMode::WordWrap, 0, TextAlignment::Left, color)
+      ->draw(ctx, point);
 }
 
 std::string shortenToFit(std::string_view text, const Font& font, double width) {

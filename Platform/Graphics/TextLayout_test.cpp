@@ -374,5 +374,65 @@ TEST(TextLayoutTest, DrawingHonoursAlphaAndLeavesTheCurrentPath) {
   EXPECT_NEAR(darkest(faint), 255 * 0.75, 12);
 }
 
+// Labels are laid out once and reused when they come again: every part of a label's look must
+// still reach the screen when only that part changes, and a repeated label draws as the first.
+TEST(TextLayoutTest, RepeatedLabelsDrawAsFreshLayoutsDo) {
+  struct Label {
+    std::string text = "12.34";
+    Font font = Font::systemFont(14);
+    Size box{60, 20};
+    Color color = Color::black();
+    TextAlignment alignment = TextAlignment::Left;
+    LineBreakMode mode = LineBreakMode::Clip;
+  };
+  auto render = [](const Label& l) {
+    Context ctx({60, 20}, 2, true);
+    ctx.setFillColor(Color::white());
+    ctx.fillRect({0, 0, 60, 20});
+    drawText(ctx, l.text, Rect{{0, 0}, l.box}, l.font, l.color, l.alignment, l.mode);
+    return ctx.makeImage();
+  };
+  auto fresh = [](const Label& l) {
+    Context ctx({60, 20}, 2, true);
+    ctx.setFillColor(Color::white());
+    ctx.fillRect({0, 0, 60, 20});
+    TextLayout(l.text, l.font, l.box, l.mode, 0, l.alignment, l.color).draw(ctx, {0, 0});
+    return ctx.makeImage();
+  };
+  const Label base;
+  const Image first = render(base);
+  ASSERT_EQ(test::compareImages(first, fresh(base), 0).differingPixels, 0);
+  EXPECT_EQ(test::compareImages(render(base), first, 0).differingPixels, 0);
+
+  std::vector<std::pair<const char*, Label>> changes;
+  Label l = base;
+  l.text = "12.35";
+  changes.push_back({"text", l});
+  l = base;
+  l.font = Font::systemFont(15);
+  changes.push_back({"size", l});
+  l = base;
+  l.font = Font::systemFont(14, FontWeight::Bold);
+  changes.push_back({"weight", l});
+  l = base;
+  l.color = Color::fromRGB(220, 30, 30);
+  changes.push_back({"colour", l});
+  l = base;
+  l.alignment = TextAlignment::Right;
+  changes.push_back({"alignment", l});
+  l = base;
+  l.box = {20, 20};
+  changes.push_back({"box", l});
+  for (const auto& [what, label] : changes) {
+    SCOPED_TRACE(what);
+    const Image drawn = render(label);
+    EXPECT_GT(test::compareImages(drawn, first, 0).differingPixels, 0);
+    EXPECT_EQ(test::compareImages(drawn, fresh(label), 0).differingPixels, 0);
+  }
+  // Measuring goes through the same labels.
+  EXPECT_LT(measureText("12.34", Font::systemFont(14)).width, measureText("12.34", Font::systemFont(20)).width);
+  EXPECT_LT(measureText("12.3", Font::systemFont(14)).width, measureText("12.34", Font::systemFont(14)).width);
+}
+
 }  // namespace
 }  // namespace gfx

@@ -117,9 +117,6 @@ class QuillonWindowTest : public ::testing::Test {
     driver.runUntilIdle();
   }
 
-  // Start works seen before this launch.
-  size_t readyBefore_ = 0;
-
   // Lets time pass until the start work ran (market channel up, opening screen gone).
   bool ready() {
     for (int i = 0; i < 100 && initSuccess.count() == readyBefore_; ++i) driver.advance(0.1);
@@ -172,6 +169,8 @@ class QuillonWindowTest : public ::testing::Test {
   std::shared_ptr<yrk::YrkAppDelegate> delegate;
   Driver driver;
   yrk::test::NotificationCounter initSuccess{yrk::kAppInitSuccessNotification};
+  // Start works seen before the last launch.
+  size_t readyBefore_ = 0;
 
  private:
   gfx::Size savedSize_;

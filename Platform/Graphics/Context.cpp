@@ -840,6 +840,113 @@ void Context::drawLinearGradient(const Gradient& g, Point start, Point end, Grad
       true, false, std::nullopt, true);
 }
 
+namespace context_detail {
+
+// A coverage mask reused by the gradient fills of this thread, grown as needed: a fresh mask of a
+// chart's size each frame costs more in page faults and clearing than the fill itself.
+cairo_surface_t* scratchMask(int width, int height) {
+  struct Scratch {
+    cairo_surface_t* surface = nullptr;
+    ~Scratch() {
+      if (surface) cairo_surface_destroy(surface);
+    }
+  };
+  thread_local Scratch scratch;
+  if (scratch.surface && cairo_image_surface_get_width(scratch.surface) >= width &&
+      cairo_image_surface_get_height(scratch.surface) >= height)
+    return scratch.surface;
+  if (scratch.surface) {
+    width = std::max(width, cairo_image_surface_get_width(scratch.surface));
+    height = std::max(height, cairo_image_surface_get_height(scratch.surface));
+    cairo_surface_destroy(scratch.surface);
+  }
+  scratch.surface = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+  if (cairo_surface_status(scratch.surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(scratch.surface);
+    scratch.surface = nullptr;
+  }
+  return scratch.surface;
+}
+
+}  // namespace context_detail
+
+void Context::fillPathWithLinearGradient(const Gradient& g, Point start, Point end, GradientExtend extend,
+                                         FillRule rule) {
+  Impl& im = *impl_;
+  cairo_t* cr = im.cr;
+  const Point d = end - start;
+  const double len = std::hypot(d.x, d.y);
+  if (g.stops.empty() || !(len > 0) || !std::isfinite(len)) {
+    beginPath();  // the clip would have taken the path and painted nothing
+    return;
+  }
+  // The path's coverage is drawn into a mask and the gradient painted through it. Where the clip
+  // is whole pixels (no clip, or pixel-aligned rectangles), this paints exactly what a clip to
+  // the path does; shadows, blend modes and the one-sided gradients take the general way.
+  cairo_rectangle_list_t* clipRects = cairo_copy_clip_rectangle_list(cr);
+  const bool clipIsPixels = clipRects->status == CAIRO_STATUS_SUCCESS;
+  cairo_rectangle_list_destroy(clipRects);
+  const bool direct = im.valid && clipIsPixels && !im.shadowOn() && im.st.blend == BlendMode::Normal &&
+                      extend.beforeStart && extend.afterEnd;
+  if (!direct) {
+    save();
+    clip(rule);
+    drawLinearGradient(g, start, end, extend);
+    restore();
+    return;
+  }
+  double x1, y1, x2, y2;
+  cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+  Rect need = userToDeviceRect(cr, {x1, y1, x2 - x1, y2 - y1}).intersection(im.deviceClipExtents());
+  if (need.isNull() || need.isEmpty()) {
+    beginPath();
+    return;
+  }
+  need = need.integral();
+  const int ix = int(need.x()), iy = int(need.y()), iw = int(need.width()), ih = int(need.height());
+  cairo_surface_t* mask = context_detail::scratchMask(iw, ih);
+  if (!mask) {
+    save();
+    clip(rule);
+    drawLinearGradient(g, start, end, extend);
+    restore();
+    return;
+  }
+  cairo_t* mc = cairo_create(mask);
+  cairo_set_operator(mc, CAIRO_OPERATOR_CLEAR);
+  cairo_rectangle(mc, 0, 0, iw, ih);
+  cairo_fill(mc);
+  cairo_set_operator(mc, CAIRO_OPERATOR_OVER);
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  m.x0 -= ix;
+  m.y0 -= iy;
+  cairo_set_matrix(mc, &m);
+  cairo_set_tolerance(mc, cairo_get_tolerance(cr));
+  im.applyCommon(mc);
+  cairo_set_fill_rule(mc, rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+  cairo_path_t* path = cairo_copy_path(cr);
+  cairo_append_path(mc, path);
+  cairo_path_destroy(path);
+  cairo_set_source_rgb(mc, 1, 1, 1);
+  cairo_fill(mc);
+  cairo_destroy(mc);
+
+  cairo_new_path(cr);
+  cairo_save(cr);
+  cairo_pattern_t* p =
+      makeGradientPattern(cairo_pattern_create_linear(start.x, start.y, end.x, end.y), g, im.st.alpha);
+  cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+  cairo_set_source(cr, p);  // fixed to the user space in effect now
+  cairo_pattern_destroy(p);
+  cairo_identity_matrix(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_surface_t* covered = cairo_surface_create_for_rectangle(mask, 0, 0, iw, ih);
+  cairo_mask_surface(cr, covered, ix, iy);
+  cairo_surface_destroy(covered);
+  cairo_restore(cr);
+}
+
 void Context::drawRadialGradient(const Gradient& g, Point c0, double r0, Point c1, double r1,
                                  GradientExtend extend) {
   if (g.stops.empty() || !(r0 >= 0) || !(r1 >= 0) || (r0 == 0 && r1 == 0)) return;

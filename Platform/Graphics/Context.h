@@ -232,6 +232,11 @@ class Context {
   void drawLinearGradient(const Gradient& g, Point start, Point end, GradientExtend extend = {});
   void drawRadialGradient(const Gradient& g, Point startCenter, double startRadius, Point endCenter,
                           double endRadius, GradientExtend extend = {});
+  // Paints the current path's inside with a linear gradient and consumes the path: what saving
+  // the state, clipping to the path, drawing the gradient and restoring paints, without the cost
+  // of a path-shaped clip (the area under a chart's curve is filled this way every frame).
+  void fillPathWithLinearGradient(const Gradient& g, Point start, Point end, GradientExtend extend = {},
+                                  FillRule rule = FillRule::Winding);
 
   // --- Images
   // Draws the image upright into the rectangle (top row at the rectangle's top), stretched to

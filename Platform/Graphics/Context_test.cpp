@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "Graphics/testing/ImageCompare.h"
 
@@ -554,6 +555,67 @@ TEST(ContextState, PaintWithEffectsAppliesAlphaAndShadow) {
   EXPECT_TRUE(colorNear(img, 3, 4, Color::red().withAlpha(0.5)));
   EXPECT_NEAR(int(alphaAt(img, 10, 4)), 128, 2);  // the sharp shadow 5 to the right, at the alpha
   EXPECT_EQ(img.colorAt(10, 4).r, 0);
+}
+
+// Filling a path with a gradient paints, pixel for pixel, what clipping to the path and drawing
+// the gradient paints: under pixel-aligned clips (its own way) and elsewhere (the general way).
+TEST(ContextState, GradientFillOfAPathPaintsWhatAClipToItPaints) {
+  struct Case {
+    const char* name;
+    double scale = 2;
+    std::optional<Rect> clip;
+    double alpha = 1;
+    bool antialias = true;
+    GradientExtend extend = GradientExtend::both();
+    bool shadow = false;
+    FillRule rule = FillRule::Winding;
+  };
+  const Case cases[] = {
+      {"plain", 2, std::nullopt},
+      {"one to one", 1, std::nullopt},
+      {"pixel-aligned clip", 2, Rect{20, 10, 90, 60}},
+      {"clip between pixels", 2, Rect{20.3, 10.2, 90.1, 60.4}},
+      {"faint", 2, std::nullopt, 0.4},
+      {"aliased", 2, std::nullopt, 1, false},
+      {"one-sided", 2, std::nullopt, 1, true, GradientExtend{false, true}},
+      {"shadowed", 2, std::nullopt, 1, true, GradientExtend::both(), true},
+      {"even-odd", 2, std::nullopt, 1, true, GradientExtend::both(), false, FillRule::EvenOdd},
+  };
+  const Gradient shade = Gradient::evenlySpaced({Color::fromRGB(31, 140, 235, 0.45), Color::fromRGB(31, 140, 235, 0.03)});
+  // A wavy curve closed down to the bottom, crossing itself once for the even-odd case.
+  auto area = [](Context& ctx) {
+    ctx.moveTo(5, 40);
+    for (int i = 1; i <= 24; ++i) ctx.addQuadCurve({5 + i * 5.2 - 2.6, 40 + 25 * std::sin(i * 0.7)}, {5 + i * 5.2, 40 + 20 * std::sin(i * 0.9)});
+    ctx.lineTo(130, 78.5);
+    ctx.lineTo(60, 20);
+    ctx.lineTo(5, 78.5);
+    ctx.closePath();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto render = [&](bool direct) {
+      Context ctx({140, 80}, c.scale, true);
+      ctx.setFillColor(Color::fromRGB(27, 29, 36));
+      ctx.fillRect({0, 0, 140, 80});
+      if (c.clip) ctx.clipToRect(*c.clip);
+      ctx.setAlpha(c.alpha);
+      ctx.setShouldAntialias(c.antialias);
+      if (c.shadow) ctx.setShadow({2, 3}, 2, Color::fromRGB(255, 255, 0, 0.5));
+      area(ctx);
+      if (direct) {
+        ctx.fillPathWithLinearGradient(shade, {0, 10}, {0, 78.5}, c.extend, c.rule);
+      } else {
+        ctx.save();
+        ctx.clip(c.rule);
+        ctx.drawLinearGradient(shade, {0, 10}, {0, 78.5}, c.extend);
+        ctx.restore();
+      }
+      EXPECT_TRUE(ctx.isPathEmpty());
+      return ctx.makeImage();
+    };
+    const Image clipped = render(false), filled = render(true);
+    EXPECT_EQ(test::compareImages(filled, clipped, 0).differingPixels, 0);
+  }
 }
 
 }  // namespace

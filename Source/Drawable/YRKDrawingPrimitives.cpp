@@ -27,6 +27,13 @@ void drawVerticalGradient(gfx::Context& ctx, const YRKLineItem& item, const gfx:
                          {rect.x(), rect.y()}, {rect.x(), rect.maxY()}, gfx::GradientExtend::both());
 }
 
+// Fills the current path (the area under a curve) with the same shading.
+void fillWithVerticalGradient(gfx::Context& ctx, const YRKLineItem& item, const gfx::Rect& rect) {
+  if (item.colors().empty()) return ctx.beginPath();
+  ctx.fillPathWithLinearGradient(gfx::Gradient::evenlySpaced(std::span<const gfx::Color>(item.colors())),
+                                 {rect.x(), rect.y()}, {rect.x(), rect.maxY()}, gfx::GradientExtend::both());
+}
+
 // Fills or strokes the current path with an optional colour; without one the path is dropped.
 void fillWith(gfx::Context& ctx, const OptionalColor& color) {
   if (!color) return ctx.beginPath();
@@ -170,8 +177,7 @@ void YRKCurveDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& c
     drawing_primitives_detail::strokeWith(ctx, item.color());
     if (item.enableGradient()) {
       drawing_primitives_detail::addAreaUnderCurve(ctx, item, rect.maxY());
-      ctx.clip();
-      drawing_primitives_detail::drawVerticalGradient(ctx, item, rect);
+      drawing_primitives_detail::fillWithVerticalGradient(ctx, item, rect);
     }
     ctx.restore();
   });

@@ -46,6 +46,43 @@ void strokeWith(gfx::Context& ctx, const OptionalColor& color) {
   ctx.strokePath();
 }
 
+// The shapes of a pane's items gathered by colour, painted as one fill and one stroke per colour
+// (fills first) instead of a fill and a stroke per item: a frame of candles or bars costs a few
+// paint calls, not hundreds. The items of a pane stand side by side without overlapping, so the
+// picture is the same; colours are painted in the order they first come.
+class ColorBatches {
+ public:
+  // References stay valid while only colours already asked for are asked for again.
+  gfx::Path& fill(const gfx::Color& color) { return batch(color).fill; }
+  gfx::Path& stroke(const gfx::Color& color) { return batch(color).stroke; }
+
+  void paint(gfx::Context& ctx) const {
+    for (const Batch& b : batches_) {
+      if (!b.fill.isEmpty()) {
+        ctx.setFillColor(b.color);
+        ctx.fillPath(b.fill);
+      }
+      if (!b.stroke.isEmpty()) {
+        ctx.setStrokeColor(b.color);
+        ctx.strokePath(b.stroke);
+      }
+    }
+  }
+
+ private:
+  struct Batch {
+    gfx::Color color;
+    gfx::Path fill, stroke;
+  };
+  Batch& batch(const gfx::Color& color) {
+    for (Batch& b : batches_)
+      if (b.color == color) return b;
+    batches_.push_back({color, {}, {}});
+    return batches_.back();
+  }
+  std::vector<Batch> batches_;  // a pane has two or three colours
+};
+
 // The common frame of the primitives: pulls the drawing's items for its real rectangle and, when
 // there are any, paints those that speak the contract `as` inside one saved state.
 template <class Item, class Paint>
@@ -56,6 +93,21 @@ void paintItems(YRKDrawingBase& drawing, const gfx::Rect& rect, gfx::Context& ct
   ctx.save();
   for (YRKDrawingItem* raw : items)
     if (Item* item = (raw->*as)()) paint(*item);
+  ctx.restore();
+}
+
+// The same frame for items gathered into colour batches by `gather(item, batches)`; the batches
+// are painted inside the saved state once every item has been seen.
+template <class Item, class Gather>
+void paintItemsByColor(YRKDrawingBase& drawing, const gfx::Rect& rect, gfx::Context& ctx,
+                       Item* (YRKDrawingItem::*as)(), Gather&& gather) {
+  const YRKDrawingDatas items = drawing.dataForDrawingInRect(rect);
+  if (items.empty()) return;
+  ColorBatches batches;
+  for (YRKDrawingItem* raw : items)
+    if (Item* item = (raw->*as)()) gather(*item, batches);
+  ctx.save();
+  batches.paint(ctx);
   ctx.restore();
 }
 
@@ -112,41 +164,39 @@ void YRKTipDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx
 }
 
 void YRKFillBarDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
-  drawing_primitives_detail::paintItems(*this, rect, ctx, &YRKDrawingItem::asBarItem, [&](YRKBarItem& item) {
-    ctx.addRect(item.barRect());
-    drawing_primitives_detail::fillWith(ctx, item.barFillColor());
+  drawing_primitives_detail::paintItemsByColor(*this, rect, ctx, &YRKDrawingItem::asBarItem, [](YRKBarItem& item, auto& batches) {
+    if (const OptionalColor color = item.barFillColor()) batches.fill(*color).addRect(item.barRect());
   });
 }
 
 void YRKBarDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
-  drawing_primitives_detail::paintItems(*this, rect, ctx, &YRKDrawingItem::asBarItem, [&](YRKBarItem& item) {
-    ctx.addRect(item.barRect());
-    if (item.isFill())
-      drawing_primitives_detail::fillWith(ctx, item.barFillColor());
-    else
-      drawing_primitives_detail::strokeWith(ctx, item.barFillColor());
+  drawing_primitives_detail::paintItemsByColor(*this, rect, ctx, &YRKDrawingItem::asBarItem, [](YRKBarItem& item, auto& batches) {
+    const OptionalColor color = item.barFillColor();
+    if (!color) return;
+    (item.isFill() ? batches.fill(*color) : batches.stroke(*color)).addRect(item.barRect());
   });
 }
 
 void YRKKLineDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& ctx) {
-  drawing_primitives_detail::paintItems(*this, rect, ctx, &YRKDrawingItem::asKLineItem, [&](YRKKLineItemProtocol& item) {
+  drawing_primitives_detail::paintItemsByColor(*this, rect, ctx, &YRKDrawingItem::asKLineItem,
+                                               [](YRKKLineItemProtocol& item, auto& batches) {
     const OptionalColor color = item.stickColor();
+    if (!color) return;
     const gfx::Rect body = item.solidRect();
+    gfx::Path& bodies = batches.fill(*color);
+    gfx::Path& lines = batches.stroke(*color);
     if (body.width() > 1) {
-      ctx.addRect(body);
-      // Filling consumes the body, so a filled candle is not outlined; a hollow one is stroked
-      // with its wicks.
-      if (item.isFill()) drawing_primitives_detail::fillWith(ctx, color);
+      // A filled candle's body is filled, not outlined; a hollow one is stroked with its wicks.
+      (item.isFill() ? bodies : lines).addRect(body);
       const CGLine high = item.highLine(), low = item.lowLine();
-      ctx.moveTo(high.start);
-      ctx.lineTo(high.end);
-      ctx.moveTo(low.start);
-      ctx.lineTo(low.end);
+      lines.moveTo(high.start);
+      lines.lineTo(high.end);
+      lines.moveTo(low.start);
+      lines.lineTo(low.end);
     } else {
-      ctx.moveTo(body.x(), body.y());
-      ctx.lineTo(body.x(), body.maxY());
+      lines.moveTo({body.x(), body.y()});
+      lines.lineTo({body.x(), body.maxY()});
     }
-    drawing_primitives_detail::strokeWith(ctx, color);
   });
 }
 

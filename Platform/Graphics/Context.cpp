@@ -888,13 +888,13 @@ void Context::fillPathWithLinearGradient(const Gradient& g, Point start, Point e
   cairo_rectangle_list_destroy(clipRects);
   const bool direct = im.valid && clipIsPixels && !im.shadowOn() && im.st.blend == BlendMode::Normal &&
                       extend.beforeStart && extend.afterEnd;
-  if (!direct) {
+  auto throughClip = [&] {
     save();
     clip(rule);
     drawLinearGradient(g, start, end, extend);
     restore();
-    return;
-  }
+  };
+  if (!direct) return throughClip();
   double x1, y1, x2, y2;
   cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
   Rect need = userToDeviceRect(cr, {x1, y1, x2 - x1, y2 - y1}).intersection(im.deviceClipExtents());
@@ -905,13 +905,7 @@ void Context::fillPathWithLinearGradient(const Gradient& g, Point start, Point e
   need = need.integral();
   const int ix = int(need.x()), iy = int(need.y()), iw = int(need.width()), ih = int(need.height());
   cairo_surface_t* mask = context_detail::scratchMask(iw, ih);
-  if (!mask) {
-    save();
-    clip(rule);
-    drawLinearGradient(g, start, end, extend);
-    restore();
-    return;
-  }
+  if (!mask) return throughClip();
   cairo_t* mc = cairo_create(mask);
   cairo_set_operator(mc, CAIRO_OPERATOR_CLEAR);
   cairo_rectangle(mc, 0, 0, iw, ih);

@@ -20,7 +20,10 @@ std::shared_ptr<ui::Window> YRKProjectShell::window() const { return ui::WindowR
 
 std::shared_ptr<ui::ViewController> YRKProjectShell::currentVisibleViewControler() const {
   auto win = window();
-  std::shared_ptr<ui::ViewController> vc = win ? ui::rootViewController(*win) : nullptr;
+  return visibleViewControllerFrom(win ? ui::rootViewController(*win) : nullptr);
+}
+
+std::shared_ptr<ui::ViewController> YRKProjectShell::visibleViewControllerFrom(std::shared_ptr<ui::ViewController> vc) {
   for (int guard = 0; vc && guard < 64; ++guard) {
     if (auto presented = vc->presentedViewController()) {
       vc = presented;

@@ -47,6 +47,8 @@ class YRKProjectShell {
   // The page the user sees now: the window's root followed through presented pages, the top
   // page of navigation controllers and the selected page of tab-bar controllers.
   virtual std::shared_ptr<ui::ViewController> currentVisibleViewControler() const;
+  // The same walk from any page (null from null).
+  static std::shared_ptr<ui::ViewController> visibleViewControllerFrom(std::shared_ptr<ui::ViewController> vc);
   // The single tab bar of the root tab-bar controller, or of the live-video module's own root
   // when `liveRoot`; null while that root is not built.
   virtual std::shared_ptr<ui::View> cmTabBar(bool liveRoot) const { return nullptr; }

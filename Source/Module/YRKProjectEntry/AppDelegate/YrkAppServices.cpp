@@ -5,8 +5,6 @@
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
-#include "UIKit/NavigationController.h"
-#include "UIKit/TabBarController.h"
 #include "YRKApnsPushModule.h"
 #include "YRKAppContext.h"
 #include "YRKAppProjectShell.h"
@@ -28,19 +26,7 @@ class RootOnlyShell : public YRKProjectShell {
   std::shared_ptr<ui::ViewController> rootViewController() const override { return root_.lock(); }
   std::shared_ptr<ui::ViewController> currentVisibleViewControler() const override {
     std::shared_ptr<ui::ViewController> vc = root_.lock();
-    if (!vc) return YRKProjectShell::currentVisibleViewControler();
-    for (int guard = 0; guard < 64; ++guard) {
-      if (auto presented = vc->presentedViewController()) {
-        vc = presented;
-      } else if (auto nav = std::dynamic_pointer_cast<ui::NavigationController>(vc); nav && nav->topViewController()) {
-        vc = nav->topViewController();
-      } else if (auto tab = std::dynamic_pointer_cast<ui::TabBarController>(vc); tab && tab->selectedViewController()) {
-        vc = tab->selectedViewController();
-      } else {
-        break;
-      }
-    }
-    return vc;
+    return vc ? visibleViewControllerFrom(vc) : YRKProjectShell::currentVisibleViewControler();
   }
 
  private:

@@ -95,8 +95,7 @@ class YRKQuoteDataModuleTest : public test::MarketDataCenterTest {
     return test::waitUntil([&] { return observer->updates.size() >= n; });
   }
   void settle() {
-    test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
-    fnd::RunLoop::main().runUntil([] { return false; }, 0.05);
+    EXPECT_TRUE(fnd::RunLoop::main().runUntilIdle());
   }
 
   static std::vector<uint64_t> range(uint64_t from, uint64_t count) {

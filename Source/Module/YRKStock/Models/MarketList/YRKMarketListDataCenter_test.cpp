@@ -259,8 +259,7 @@ TEST(YRKMarketListDataCenterConfig, TheProductConfigurationIsKeptOnceItIsADictio
     std::vector<fnd::Value> got;
     center.refreshProductDictFromNetwork([&](const fnd::Value& config) { got.push_back(config); });
     EXPECT_TRUE(news.waitForRequests(YRKMarketListDataCenter::kProductConfigPath, size_t(expectRequests), 5.0));
-    test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
-    fnd::RunLoop::main().runUntil([] { return false; }, 0.05);
+    EXPECT_TRUE(fnd::RunLoop::main().runUntilIdle());
     return got;
   };
 

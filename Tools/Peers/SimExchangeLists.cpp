@@ -9,6 +9,9 @@
 #include <climits>
 #include <cmath>
 #include <ctime>
+#include <map>
+#include <mutex>
+#include <utility>
 
 using yrk::DLCommonFunc;
 
@@ -511,9 +514,39 @@ std::optional<SimExchangeLists::Query> SimExchangeLists::readRequest(const fnd::
 
 namespace sim_exchange_lists_detail {
 
+// The security rows one server has computed for the instant it last answered, by figure groups
+// and code. A row depends only on the security, the instant and the groups, and the 60-day order
+// flows behind some groups are costly, so a client paging or re-sorting a list at one instant
+// has them computed once. Computed outside the lock; a row computed twice is the same row.
+class RowMemo {
+ public:
+  std::optional<Row> row(const SimExchange& ex, const SimSecurity& sec, int64_t at, uint32_t extras) {
+    const auto key = std::make_pair(extras, sec.code);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (at != at_) {
+        rows_.clear();
+        at_ = at;
+      }
+      if (const auto it = rows_.find(key); it != rows_.end()) return it->second;
+    }
+    std::optional<Row> r = securityRow(ex, sec, at);
+    if (r) fillExtras(ex, sec, *r, at, extras);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (at == at_) rows_.emplace(key, r);
+    return r;
+  }
+
+ private:
+  std::mutex mutex_;
+  int64_t at_ = INT64_MIN;
+  std::map<std::pair<uint32_t, std::string>, std::optional<Row>> rows_;
+};
+
 // The rows of a 2955 list as sent: selected, with the figures of the mask (and the sort), sorted
-// and cut; `total` gets the length before the cut.
-std::vector<Row> stockRows(const SimExchange& ex, const SimExchangeLists::Query& query, int64_t at, int16_t& total) {
+// and cut; `total` gets the length before the cut. Rows come from `memo` when one is given.
+std::vector<Row> stockRows(const SimExchange& ex, const SimExchangeLists::Query& query, int64_t at, int16_t& total,
+                           RowMemo* memo = nullptr) {
   std::vector<const SimSecurity*> secs;
   if (SimExchangeLists::isCodeListId(query.listId)) {
     for (const auto& code : query.codes)
@@ -531,13 +564,29 @@ std::vector<Row> stockRows(const SimExchange& ex, const SimExchangeLists::Query&
       (mask | (SimExchangeLists::isCodeListId(query.listId) ? 0u : extrasOfColumn(query.sortField))) &
       (kExtraSpeed | kExtraValuation | kExtraStage | kExtraDDX | kExtraFlow | kExtraMain);
   std::vector<Row> rows;
-  for (const SimSecurity* s : secs)
-    if (auto r = securityRow(ex, *s, at)) {
+  for (const SimSecurity* s : secs) {
+    if (memo) {
+      if (auto r = memo->row(ex, *s, at, extras)) rows.push_back(std::move(*r));
+    } else if (auto r = securityRow(ex, *s, at)) {
       fillExtras(ex, *s, *r, at, extras);
       rows.push_back(std::move(*r));
     }
+  }
   total = arrange(rows, query);
   return rows;
+}
+
+fnd::Bytes stockListBody(const SimExchange& ex, const SimExchangeLists::Query& query, int64_t at, RowMemo* memo) {
+  int16_t total = 0;
+  const std::vector<Row> rows = stockRows(ex, query, at, total, memo);
+  const uint32_t mask = query.mask & 0xFFFFu;
+  fnd::Bytes b;
+  DLCommonFunc::writeShort(b, static_cast<int16_t>(query.listId));
+  DLCommonFunc::writeUnsignedShort(b, static_cast<uint16_t>(mask));
+  DLCommonFunc::writeShort(b, total);
+  DLCommonFunc::writeShort(b, static_cast<int16_t>(rows.size()));
+  for (const Row& r : rows) writeRow(b, r, mask, query.listId == 105);
+  return b;
 }
 
 }  // namespace sim_exchange_lists_detail
@@ -551,17 +600,7 @@ std::vector<std::string> SimExchangeLists::pageCodes(const SimExchange& ex, cons
 }
 
 fnd::Bytes SimExchangeLists::stockListBody(const SimExchange& ex, const Query& query, int64_t at) {
-  using namespace sim_exchange_lists_detail;
-  int16_t total = 0;
-  const std::vector<Row> rows = stockRows(ex, query, at, total);
-  const uint32_t mask = query.mask & 0xFFFFu;
-  fnd::Bytes b;
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(query.listId));
-  DLCommonFunc::writeUnsignedShort(b, static_cast<uint16_t>(mask));
-  DLCommonFunc::writeShort(b, total);
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(rows.size()));
-  for (const Row& r : rows) writeRow(b, r, mask, query.listId == 105);
-  return b;
+  return sim_exchange_lists_detail::stockListBody(ex, query, at, nullptr);
 }
 
 fnd::Bytes SimExchangeLists::plateListBody(const SimExchange& ex, const Query& query, int64_t at) {
@@ -593,9 +632,11 @@ void SimExchangeLists::install(MarketServer& server, std::shared_ptr<const SimEx
   using namespace sim_exchange_lists_detail;
   if (!now) now = wallClock;
   // A request that cannot be read is answered with an empty packet.
-  server.setHandler(2955, [exchange, now](const MarketPacket& request) {
+  auto memo = std::make_shared<RowMemo>();
+  server.setHandler(2955, [exchange, now, memo](const MarketPacket& request) {
     auto q = readRequest(request.body, false);
-    return std::vector<MarketReply>{MarketReply(q ? stockListBody(*exchange, *q, now()) : fnd::Bytes())};
+    return std::vector<MarketReply>{
+        MarketReply(q ? sim_exchange_lists_detail::stockListBody(*exchange, *q, now(), memo.get()) : fnd::Bytes())};
   });
   server.setHandler(2990, [exchange, now](const MarketPacket& request) {
     auto q = readRequest(request.body, true);

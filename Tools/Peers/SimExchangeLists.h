@@ -43,7 +43,9 @@
 // computed on the members' summed orders); their valuation and stage groups are 0. Board ids
 // (list types 105; 2990 also 113, 114) are the 1-based plate number. Volumes and amounts beyond
 // 32 bits are sent as the largest 32-bit value.
-// Thread-safe: the handlers keep no state.
+// Thread-safe. The 2955 handler keeps the security rows of the last instant it answered (a row
+// depends only on the security, the instant and the figure groups), so paging and re-sorting one
+// instant's list computes each row once.
 
 #include "MarketServer.h"
 #include "SimExchange.h"

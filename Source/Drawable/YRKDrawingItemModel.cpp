@@ -18,13 +18,52 @@ std::optional<int> cycleOfKey(std::string_view key, std::string_view prefix) {
 
 }  // namespace drawing_item_model_detail
 
+namespace drawing_item_model_detail {
+
+// The items of a list made together and the columns of their indicator values.
+struct ItemBlock {
+  explicit ItemBlock(size_t count) : columns(count), items(new YRKDrawingItemModel[count]) {}
+  YRKIndicatorColumns columns;
+  std::unique_ptr<YRKDrawingItemModel[]> items;
+};
+
+const std::string kNoText;
+
+}  // namespace drawing_item_model_detail
+
 std::vector<std::shared_ptr<YRKDrawingItemModel>> YRKDrawingItemModel::makeItems(size_t count) {
   std::vector<std::shared_ptr<YRKDrawingItemModel>> items;
   if (count == 0) return items;
-  std::shared_ptr<YRKDrawingItemModel[]> block(new YRKDrawingItemModel[count]);
+  auto block = std::make_shared<drawing_item_model_detail::ItemBlock>(count);
   items.reserve(count);
-  for (size_t i = 0; i < count; ++i) items.emplace_back(block, &block[i]);
+  for (size_t i = 0; i < count; ++i) {
+    YRKDrawingItemModel& item = block->items[i];
+    item.columns_ = &block->columns;
+    item.row_ = uint32_t(i);
+    items.emplace_back(block, &item);
+  }
   return items;
+}
+
+YRKDrawingItemModel::~YRKDrawingItemModel() = default;
+
+YRKIndicatorColumns* YRKDrawingItemModel::ownColumns() {
+  ownedColumns_ = std::make_unique<YRKIndicatorColumns>(1);
+  row_ = 0;
+  return columns_ = ownedColumns_.get();
+}
+
+const std::string& YRKDrawingItemModel::BSString() const {
+  return columns_ ? columns_->BSString(row_) : drawing_item_model_detail::kNoText;
+}
+
+const std::string& YRKIndicatorColumns::BSString(size_t row) const {
+  return BSStrings_ ? BSStrings_[row] : drawing_item_model_detail::kNoText;
+}
+
+void YRKIndicatorColumns::setBSString(size_t row, std::string text) {
+  if (!BSStrings_) BSStrings_.reset(new std::string[rows_]);
+  BSStrings_[row] = std::move(text);
 }
 
 float YRKDrawingItemModel::MAWithCycleStr(std::string_view key) const {
@@ -39,9 +78,12 @@ int64_t YRKDrawingItemModel::volumeMAWithCycleStr(std::string_view key) const {
 
 fnd::Value YRKDrawingItemModel::extendData() const {
   fnd::Value data = fnd::Value::dictionary();
-  ma_.forEach([&](int cycle, float value) { data.set("MA" + std::to_string(cycle), fnd::Value(double(value))); });
-  volumeMA_.forEach(
-      [&](int cycle, int64_t value) { data.set("VolMA" + std::to_string(cycle), fnd::Value(value)); });
+  if (!columns_) return data;
+  columns_->forEachMA(row_, [&](int cycle, float value) {
+    data.set("MA" + std::to_string(cycle), fnd::Value(double(value)));
+  });
+  columns_->forEachVolumeMA(
+      row_, [&](int cycle, int64_t value) { data.set("VolMA" + std::to_string(cycle), fnd::Value(value)); });
   return data;
 }
 

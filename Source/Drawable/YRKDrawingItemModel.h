@@ -4,10 +4,13 @@
 // and the geometry and colours the data strategies attach right before drawing. It is a candle,
 // a bar, a polyline and a polygon item of the primitives at once.
 //
-// Built for one-pass indicator runs over long histories: every field is a plain member read and
-// written through inline, non-virtual accessors (the class is final), and makeItems allocates a
-// whole list in one block so that a pass walks memory in order. The model contracts of the kit
-// (price, K-line, volume and each indicator's) are all this one class.
+// Built for one-pass indicator runs over long histories: the record holds the bar itself (prices,
+// volume, date, kinds, ex-rights values) and the drawing geometry; the indicator values live in
+// plain per-field arrays (YRKIndicatorColumns), one set shared by the items that makeItems
+// allocates together, and reached through the same inline accessors. A pass reads the bars from
+// the records and writes each indicator as a run of consecutive values (columnsRow tells the
+// pass where an item's values are). The model contracts of the kit (price, K-line, volume and
+// each indicator's) are all this one class.
 //
 // Conventions:
 // - "No value": an indicator field before its cycle is complete holds kNoValue (-1e9); integer
@@ -19,7 +22,6 @@
 // - Dates: YYYYMMDD for day, week and month K-lines; packed minute/hour/day bits (0-5, 6-10,
 //   11-15) for minute-period K-lines; HHMM for time-share minutes.
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,46 +31,9 @@
 #include "Foundation/Value.h"
 #include "YRKDrawableProperty.h"
 #include "YRKDrawingItems.h"
+#include "YRKIndicatorColumns.h"
 
 namespace yrk {
-
-// The moving averages of a chart item by cycle: a few inline (every standard set fits), more on
-// the heap. Linear search: an item holds a handful of cycles.
-template <class T>
-class YRKCycleValues {
- public:
-  void set(int cycle, T value) {
-    for (size_t i = 0; i < inlineCount_; ++i)
-      if (inline_[i].cycle == cycle) return void(inline_[i].value = value);
-    for (auto& e : more_)
-      if (e.cycle == cycle) return void(e.value = value);
-    if (inlineCount_ < inline_.size())
-      inline_[inlineCount_++] = {cycle, value};
-    else
-      more_.push_back({cycle, value});
-  }
-  T get(int cycle) const {
-    for (size_t i = 0; i < inlineCount_; ++i)
-      if (inline_[i].cycle == cycle) return inline_[i].value;
-    for (const auto& e : more_)
-      if (e.cycle == cycle) return e.value;
-    return T{};
-  }
-  template <class F>
-  void forEach(F&& f) const {
-    for (size_t i = 0; i < inlineCount_; ++i) f(inline_[i].cycle, inline_[i].value);
-    for (const auto& e : more_) f(e.cycle, e.value);
-  }
-
- private:
-  struct Entry {
-    int cycle;
-    T value;
-  };
-  std::array<Entry, 6> inline_{};
-  size_t inlineCount_ = 0;
-  std::vector<Entry> more_;
-};
 
 class YRKDrawingItemModel final : public YRKKLineItemProtocol, public YRKBarItem, public YRKLinesItem, public YRKPolygonItem {
  public:
@@ -76,21 +41,36 @@ class YRKDrawingItemModel final : public YRKKLineItemProtocol, public YRKBarItem
   static constexpr int64_t kNoVolumeValue = -999999999;
 
   YRKDrawingItemModel() = default;
+  ~YRKDrawingItemModel() override;
   YRKDrawingItemModel(const YRKDrawingItemModel&) = delete;
   YRKDrawingItemModel& operator=(const YRKDrawingItemModel&) = delete;
 
-  // `count` fresh items allocated together (each shares ownership of the block).
+  // `count` fresh items allocated together, sharing one set of indicator columns (each item
+  // shares ownership of the block).
   static std::vector<std::shared_ptr<YRKDrawingItemModel>> makeItems(size_t count);
 
+  // Where the item's indicator values are: its columns (null while an item made on its own has
+  // none yet) and its row in them.
+  const YRKIndicatorColumns* columns() const { return columns_; }
+  YRKIndicatorColumns* mutableColumns() { return columns_ ? columns_ : ownColumns(); }
+  uint32_t row() const { return row_; }
+
  private:
-  // The fields an indicator pass reads first, at the front of the record.
+  // The fields a pass reads, at the front of the record.
   float open_ = 0;
   float close_ = 0;
   float high_ = 0;
   float low_ = 0;
   int64_t volume_ = 0;
-  YRKCycleValues<float> ma_;
-  YRKCycleValues<int64_t> volumeMA_;
+  YRKIndicatorColumns* columns_ = nullptr;
+  uint32_t row_ = 0;
+
+  float indicator(YRKIndicatorField f) const { return columns_ ? columns_->value(f, row_) : 0.0f; }
+  void setIndicator(YRKIndicatorField f, float v) { mutableColumns()->column(f)[row_] = v; }
+  int32_t intIndicator(YRKIndicatorIntField f) const { return columns_ ? columns_->intValue(f, row_) : 0; }
+  void setIntIndicator(YRKIndicatorIntField f, int32_t v) { mutableColumns()->intColumn(f)[row_] = v; }
+  // Gives an item made on its own a one-row set of columns.
+  YRKIndicatorColumns* ownColumns();
 
  public:
 
@@ -134,60 +114,102 @@ class YRKDrawingItemModel final : public YRKKLineItemProtocol, public YRKBarItem
 
  public:
   // --- Moving averages by cycle
-  void setMA(float value, int cycle) { ma_.set(cycle, value); }
-  float MAWithCycle(int cycle) const { return ma_.get(cycle); }
+  void setMA(float value, int cycle) { mutableColumns()->MAColumn(cycle)[row_] = value; }
+  float MAWithCycle(int cycle) const { return columns_ ? columns_->MAValue(cycle, row_) : 0.0f; }
   // The key is "MA" followed by the cycle ("MA5"); any other key reads 0.
   float MAWithCycleStr(std::string_view key) const;
-  void setVolumeMA(int64_t value, int cycle) { volumeMA_.set(cycle, value); }
-  int64_t volumeMAWithCycle(int cycle) const { return volumeMA_.get(cycle); }
+  void setVolumeMA(int64_t value, int cycle) { mutableColumns()->volumeMAColumn(cycle)[row_] = value; }
+  int64_t volumeMAWithCycle(int cycle) const { return columns_ ? columns_->volumeMAValue(cycle, row_) : 0; }
   // The key is "VolMA" followed by the cycle; any other key reads 0.
   int64_t volumeMAWithCycleStr(std::string_view key) const;
-  // The averages as a dictionary: "MA<cycle>" to a float number, "VolMA<cycle>" to an integer.
+  // The averages as a dictionary: "MA<cycle>" to a float number, "VolMA<cycle>" to an integer,
+  // for each cycle stored in the item's columns.
   fnd::Value extendData() const;
 
-  // --- Indicator values
-  YRK_DRAWABLE_PROPERTY(float, DIF, setDIF)
-  YRK_DRAWABLE_PROPERTY(float, DEA, setDEA)
-  YRK_DRAWABLE_PROPERTY(float, MACD, setMACD)
-  YRK_DRAWABLE_PROPERTY(float, K, setK)
-  YRK_DRAWABLE_PROPERTY(float, D, setD)
-  YRK_DRAWABLE_PROPERTY(float, J, setJ)
-  YRK_DRAWABLE_PROPERTY(float, RSI1, setRSI1)
-  YRK_DRAWABLE_PROPERTY(float, RSI2, setRSI2)
-  YRK_DRAWABLE_PROPERTY(float, RSI3, setRSI3)
-  YRK_DRAWABLE_PROPERTY(float, WR1, setWR1)
-  YRK_DRAWABLE_PROPERTY(float, WR2, setWR2)
-  YRK_DRAWABLE_PROPERTY(float, BIAS1, setBIAS1)
-  YRK_DRAWABLE_PROPERTY(float, BIAS2, setBIAS2)
-  YRK_DRAWABLE_PROPERTY(float, BIAS3, setBIAS3)
-  YRK_DRAWABLE_PROPERTY(float, CCI, setCCI)
-  YRK_DRAWABLE_PROPERTY(float, DDD, setDDD)
-  YRK_DRAWABLE_PROPERTY(float, AMA, setAMA)
-  YRK_DRAWABLE_PROPERTY(float, UPP, setUPP)
-  YRK_DRAWABLE_PROPERTY(float, MID, setMID)
+  // --- Indicator values (kept in the item's columns)
+  float DIF() const { return indicator(YRKIndicatorField::DIF); }
+  void setDIF(float v) { setIndicator(YRKIndicatorField::DIF, v); }
+  float DEA() const { return indicator(YRKIndicatorField::DEA); }
+  void setDEA(float v) { setIndicator(YRKIndicatorField::DEA, v); }
+  float MACD() const { return indicator(YRKIndicatorField::MACD); }
+  void setMACD(float v) { setIndicator(YRKIndicatorField::MACD, v); }
+  float K() const { return indicator(YRKIndicatorField::K); }
+  void setK(float v) { setIndicator(YRKIndicatorField::K, v); }
+  float D() const { return indicator(YRKIndicatorField::D); }
+  void setD(float v) { setIndicator(YRKIndicatorField::D, v); }
+  float J() const { return indicator(YRKIndicatorField::J); }
+  void setJ(float v) { setIndicator(YRKIndicatorField::J, v); }
+  float RSI1() const { return indicator(YRKIndicatorField::RSI1); }
+  void setRSI1(float v) { setIndicator(YRKIndicatorField::RSI1, v); }
+  float RSI2() const { return indicator(YRKIndicatorField::RSI2); }
+  void setRSI2(float v) { setIndicator(YRKIndicatorField::RSI2, v); }
+  float RSI3() const { return indicator(YRKIndicatorField::RSI3); }
+  void setRSI3(float v) { setIndicator(YRKIndicatorField::RSI3, v); }
+  float WR1() const { return indicator(YRKIndicatorField::WR1); }
+  void setWR1(float v) { setIndicator(YRKIndicatorField::WR1, v); }
+  float WR2() const { return indicator(YRKIndicatorField::WR2); }
+  void setWR2(float v) { setIndicator(YRKIndicatorField::WR2, v); }
+  float BIAS1() const { return indicator(YRKIndicatorField::BIAS1); }
+  void setBIAS1(float v) { setIndicator(YRKIndicatorField::BIAS1, v); }
+  float BIAS2() const { return indicator(YRKIndicatorField::BIAS2); }
+  void setBIAS2(float v) { setIndicator(YRKIndicatorField::BIAS2, v); }
+  float BIAS3() const { return indicator(YRKIndicatorField::BIAS3); }
+  void setBIAS3(float v) { setIndicator(YRKIndicatorField::BIAS3, v); }
+  float CCI() const { return indicator(YRKIndicatorField::CCI); }
+  void setCCI(float v) { setIndicator(YRKIndicatorField::CCI, v); }
+  float DDD() const { return indicator(YRKIndicatorField::DDD); }
+  void setDDD(float v) { setIndicator(YRKIndicatorField::DDD, v); }
+  float AMA() const { return indicator(YRKIndicatorField::AMA); }
+  void setAMA(float v) { setIndicator(YRKIndicatorField::AMA, v); }
+  float UPP() const { return indicator(YRKIndicatorField::UPP); }
+  void setUPP(float v) { setIndicator(YRKIndicatorField::UPP, v); }
+  float MID() const { return indicator(YRKIndicatorField::MID); }
+  void setMID(float v) { setIndicator(YRKIndicatorField::MID, v); }
   // The lower Bollinger band (not the low price).
-  YRK_DRAWABLE_PROPERTY(float, LOW, setLOW)
-  YRK_DRAWABLE_PROPERTY(float, ZDRatio, setZDRatio)
-  YRK_DRAWABLE_PROPERTY(float, DDX, setDDX)
-  YRK_DRAWABLE_PROPERTY(float, DDXSum, setDDXSum)
-  YRK_DRAWABLE_PROPERTY(int32_t, Bsignal, setBsignal)
-  YRK_DRAWABLE_PROPERTY(int32_t, Ssignal, setSsignal)
-  YRK_DRAWABLE_PROPERTY(int32_t, HoldingBars, setHoldingBars)
-  YRK_DRAWABLE_PROPERTY(float, EntPrice, setEntPrice)
-  YRK_DRAWABLE_PROPERTY(float, SlPrice, setSlPrice)
-  YRK_DRAWABLE_PROPERTY(float, MaxHigh, setMaxHigh)
-  YRK_DRAWABLE_PROPERTY(float, Bprice, setBprice)
-  YRK_DRAWABLE_PROPERTY(float, DDY, setDDY)
-  YRK_DRAWABLE_PROPERTY(float, DDZ, setDDZ)
-  YRK_DRAWABLE_PROPERTY(float, DDZWidth, setDDZWidth)
-  YRK_DRAWABLE_PROPERTY(float, SUPL, setSUPL)
-  YRK_DRAWABLE_PROPERTY(bool, P1, setP1)
-  YRK_DRAWABLE_PROPERTY(bool, S1, setS1)
-  YRK_DRAWABLE_PROPERTY(bool, BS, setBS)
-  YRK_DRAWABLE_PROPERTY(float, minDiffer, setMinDiffer)
-  YRK_DRAWABLE_PROPERTY(int32_t, totalBuyVol, setTotalBuyVol)
-  YRK_DRAWABLE_PROPERTY(int32_t, totalSellVol, setTotalSellVol)
-  YRK_DRAWABLE_PROPERTY(std::string, BSString, setBSString)
+  float LOW() const { return indicator(YRKIndicatorField::LOW); }
+  void setLOW(float v) { setIndicator(YRKIndicatorField::LOW, v); }
+  float ZDRatio() const { return indicator(YRKIndicatorField::ZDRatio); }
+  void setZDRatio(float v) { setIndicator(YRKIndicatorField::ZDRatio, v); }
+  float DDX() const { return indicator(YRKIndicatorField::DDX); }
+  void setDDX(float v) { setIndicator(YRKIndicatorField::DDX, v); }
+  float DDXSum() const { return indicator(YRKIndicatorField::DDXSum); }
+  void setDDXSum(float v) { setIndicator(YRKIndicatorField::DDXSum, v); }
+  int32_t Bsignal() const { return intIndicator(YRKIndicatorIntField::Bsignal); }
+  void setBsignal(int32_t v) { setIntIndicator(YRKIndicatorIntField::Bsignal, v); }
+  int32_t Ssignal() const { return intIndicator(YRKIndicatorIntField::Ssignal); }
+  void setSsignal(int32_t v) { setIntIndicator(YRKIndicatorIntField::Ssignal, v); }
+  int32_t HoldingBars() const { return intIndicator(YRKIndicatorIntField::HoldingBars); }
+  void setHoldingBars(int32_t v) { setIntIndicator(YRKIndicatorIntField::HoldingBars, v); }
+  float EntPrice() const { return indicator(YRKIndicatorField::EntPrice); }
+  void setEntPrice(float v) { setIndicator(YRKIndicatorField::EntPrice, v); }
+  float SlPrice() const { return indicator(YRKIndicatorField::SlPrice); }
+  void setSlPrice(float v) { setIndicator(YRKIndicatorField::SlPrice, v); }
+  float MaxHigh() const { return indicator(YRKIndicatorField::MaxHigh); }
+  void setMaxHigh(float v) { setIndicator(YRKIndicatorField::MaxHigh, v); }
+  float Bprice() const { return indicator(YRKIndicatorField::Bprice); }
+  void setBprice(float v) { setIndicator(YRKIndicatorField::Bprice, v); }
+  float DDY() const { return indicator(YRKIndicatorField::DDY); }
+  void setDDY(float v) { setIndicator(YRKIndicatorField::DDY, v); }
+  float DDZ() const { return indicator(YRKIndicatorField::DDZ); }
+  void setDDZ(float v) { setIndicator(YRKIndicatorField::DDZ, v); }
+  float DDZWidth() const { return indicator(YRKIndicatorField::DDZWidth); }
+  void setDDZWidth(float v) { setIndicator(YRKIndicatorField::DDZWidth, v); }
+  float SUPL() const { return indicator(YRKIndicatorField::SUPL); }
+  void setSUPL(float v) { setIndicator(YRKIndicatorField::SUPL, v); }
+  bool P1() const { return intIndicator(YRKIndicatorIntField::P1) != 0; }
+  void setP1(bool v) { setIntIndicator(YRKIndicatorIntField::P1, v); }
+  bool S1() const { return intIndicator(YRKIndicatorIntField::S1) != 0; }
+  void setS1(bool v) { setIntIndicator(YRKIndicatorIntField::S1, v); }
+  bool BS() const { return intIndicator(YRKIndicatorIntField::BS) != 0; }
+  void setBS(bool v) { setIntIndicator(YRKIndicatorIntField::BS, v); }
+  float minDiffer() const { return indicator(YRKIndicatorField::minDiffer); }
+  void setMinDiffer(float v) { setIndicator(YRKIndicatorField::minDiffer, v); }
+  int32_t totalBuyVol() const { return intIndicator(YRKIndicatorIntField::totalBuyVol); }
+  void setTotalBuyVol(int32_t v) { setIntIndicator(YRKIndicatorIntField::totalBuyVol, v); }
+  int32_t totalSellVol() const { return intIndicator(YRKIndicatorIntField::totalSellVol); }
+  void setTotalSellVol(int32_t v) { setIntIndicator(YRKIndicatorIntField::totalSellVol, v); }
+  const std::string& BSString() const;
+  void setBSString(std::string text) { mutableColumns()->setBSString(row_, std::move(text)); }
 
  public:
   // --- Geometry and colours (item contracts of the primitives)
@@ -246,6 +268,9 @@ class YRKDrawingItemModel final : public YRKKLineItemProtocol, public YRKBarItem
     uint8_t r_ = 0, g_ = 0, b_ = 0, a_ = 0;
     bool has_ = false;
   };
+
+  // The one-row columns of an item made on its own.
+  std::unique_ptr<YRKIndicatorColumns> ownedColumns_;
 
 
   bool isFill_ = false;

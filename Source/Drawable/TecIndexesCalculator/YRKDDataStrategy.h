@@ -61,6 +61,8 @@ class YRKDDataStrategy final : public YRKTecIndexDataStrategy {
   void travelerBeginAtIndex(int64_t index) override;
   void travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
                             int64_t index) override;
+  // The D study reads each bar's MA10 and the bar before: stepped item by item.
+  void travelerWithRun(const YRKTravelRun& run) override { run.stepEach(*this); }
   float maxValueForData(const YRKDrawingItemModel& data) const override { return data.high(); }
   float minValueForData(const YRKDrawingItemModel& data) const override { return data.low(); }
   YRKStrategyDatas extendDatasWithContext(const YRKDataProviderContextProtocol& context,

@@ -46,6 +46,7 @@ class YRKEXRighsDataStrategy final : public YRKTecIndexDataStrategy {
   void travelerBeginAtIndex(int64_t) override {}
   void travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
                             int64_t index) override;
+  void travelerWithRun(const YRKTravelRun& run) override { run.stepEach(*this); }
   YRKStrategyDatas extendDatasWithContext(const YRKDataProviderContextProtocol& context,
                                           const YRKColorDataProviderProtocol& colorProvider, YRKModelDatas datas,
                                           float max, float min, double top, double bottom) override;

@@ -36,6 +36,10 @@ void YRKKLineDataStrategy::travelerWithLastData(const YRKDrawingItemModel* lastD
   for (auto& c : MACalculators_) c->travelerWithLastData(lastData, currentData, index);
 }
 
+void YRKKLineDataStrategy::travelerWithRun(const YRKTravelRun& run) {
+  for (auto& c : MACalculators_) c->travelerWithRun(run);
+}
+
 float YRKKLineDataStrategy::maxValueForData(const YRKDrawingItemModel& data) const {
   float v = data.high();
   for (const auto& c : MACalculators_) {
@@ -139,6 +143,11 @@ void YRKBOLLDataStrategy::travelerWithLastData(const YRKDrawingItemModel* lastDa
   tecIndexCalculator()->travelerWithLastData(lastData, currentData, index);
 }
 
+void YRKBOLLDataStrategy::travelerWithRun(const YRKTravelRun& run) {
+  YRKKLineDataStrategy::travelerWithRun(run);
+  tecIndexCalculator()->travelerWithRun(run);
+}
+
 float YRKBOLLDataStrategy::maxValueForData(const YRKDrawingItemModel& data) const {
   return data.UPP() == kline_data_strategy_detail::kNo ? data.high() : std::max(data.UPP(), data.high());
 }
@@ -157,7 +166,7 @@ YRKStrategyDatas YRKBOLLDataStrategy::curveDatasWithContext(const YRKDataProvide
   const VisibleRange range = visibleRange(context, datas);
   struct Line {
     YRKCurveItem* curve;
-    const float& (YRKDrawingItemModel::*value)() const;
+    float (YRKDrawingItemModel::*value)() const;
   };
   const Line lines[] = {{&uppModel_, &YRKDrawingItemModel::UPP},
                         {&midModel_, &YRKDrawingItemModel::MID},
@@ -195,6 +204,10 @@ void YRKVolumeDataStrategy::travelerBeginAtIndex(int64_t index) {
 void YRKVolumeDataStrategy::travelerWithLastData(const YRKDrawingItemModel* lastData,
                                                  YRKDrawingItemModel& currentData, int64_t index) {
   for (auto& c : volumeMACalculators_) c->travelerWithLastData(lastData, currentData, index);
+}
+
+void YRKVolumeDataStrategy::travelerWithRun(const YRKTravelRun& run) {
+  for (auto& c : volumeMACalculators_) c->travelerWithRun(run);
 }
 
 float YRKVolumeDataStrategy::maxValueForData(const YRKDrawingItemModel& data) const {

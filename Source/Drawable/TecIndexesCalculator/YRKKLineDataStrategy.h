@@ -38,6 +38,7 @@ class YRKKLineDataStrategy : public YRKTecIndexDataStrategy {
   void travelerBeginAtIndex(int64_t index) override;
   void travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
                             int64_t index) override;
+  void travelerWithRun(const YRKTravelRun& run) override;
   // high / low, widened by every MA of the item that has a value.
   float maxValueForData(const YRKDrawingItemModel& data) const override;
   float minValueForData(const YRKDrawingItemModel& data) const override;
@@ -68,6 +69,7 @@ class YRKBOLLDataStrategy final : public YRKKLineDataStrategy {
   void travelerBeginAtIndex(int64_t index) override;
   void travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
                             int64_t index) override;
+  void travelerWithRun(const YRKTravelRun& run) override;
   float maxValueForData(const YRKDrawingItemModel& data) const override;
   float minValueForData(const YRKDrawingItemModel& data) const override;
   YRKStrategyDatas curveDatasWithContext(const YRKDataProviderContextProtocol& context,
@@ -92,6 +94,7 @@ class YRKVolumeDataStrategy final : public YRKTecIndexDataStrategy {
   void travelerBeginAtIndex(int64_t index) override;
   void travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
                             int64_t index) override;
+  void travelerWithRun(const YRKTravelRun& run) override;
   float maxValueForData(const YRKDrawingItemModel& data) const override;
   float minValueForData(const YRKDrawingItemModel&) const override { return 0; }
   YRKStrategyDatas curveDatasWithContext(const YRKDataProviderContextProtocol& context,

@@ -26,9 +26,8 @@ void YRKMACalculator::reset() {
   slot_.reset();
 }
 
-float YRKMACalculator::technicalIndexesTravelWithModel(const YRKDrawingItemModel& model, int64_t index) {
+float YRKMACalculator::step(float c, int64_t index) {
   if (MADay_ < 1) return YRKDrawingItemModel::kNoValue;
-  const float c = model.close();
   total_ += c;
   if (index < MADay_) {
     closes_.push_back(c);
@@ -38,6 +37,11 @@ float YRKMACalculator::technicalIndexesTravelWithModel(const YRKDrawingItemModel
   total_ -= closes_[j];
   closes_[j] = c;
   return float(total_ / MADay_);
+}
+
+void YRKMACalculator::travelerWithRun(const YRKTravelRun& run) {
+  float* out = run.MAOut(MADay_);
+  for (size_t k = 0; k < run.count; ++k) out[k] = step(run.close[k], run.index(k));
 }
 
 YRKVolumeMACalculator::YRKVolumeMACalculator(int cycle) : cycle_(cycle) {
@@ -50,22 +54,27 @@ void YRKVolumeMACalculator::reset() {
   slot_.reset();
 }
 
+int64_t YRKVolumeMACalculator::step(int64_t v, int64_t index) {
+  if (cycle_ < 1) return YRKDrawingItemModel::kNoVolumeValue;
+  total_ += v;
+  if (index < cycle_) {
+    lastValues_.push_back(v);
+    return index == cycle_ - 1 ? total_ / cycle_ : YRKDrawingItemModel::kNoVolumeValue;
+  }
+  const size_t j = slot_.take(size_t(cycle_));
+  total_ -= lastValues_[j];
+  lastValues_[j] = v;
+  return total_ / cycle_;
+}
+
 void YRKVolumeMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
                                                  int64_t index) {
-  if (cycle_ < 1) return currentData.setVolumeMA(YRKDrawingItemModel::kNoVolumeValue, cycle_);
-  const int64_t v = currentData.volume();
-  total_ += v;
-  int64_t value;
-  if (index < cycle_) {
-    value = index == cycle_ - 1 ? total_ / cycle_ : YRKDrawingItemModel::kNoVolumeValue;
-    lastValues_.push_back(v);
-  } else {
-    const size_t j = slot_.take(size_t(cycle_));
-    total_ -= lastValues_[j];
-    value = total_ / cycle_;
-    lastValues_[j] = v;
-  }
-  currentData.setVolumeMA(value, cycle_);
+  currentData.setVolumeMA(step(currentData.volume(), index), cycle_);
+}
+
+void YRKVolumeMACalculator::travelerWithRun(const YRKTravelRun& run) {
+  int64_t* out = run.volumeMAOut(cycle_);
+  for (size_t k = 0; k < run.count; ++k) out[k] = step(run.volume[k], run.index(k));
 }
 
 YRKBOLLCalculator::YRKBOLLCalculator(int BOLLDay, int width) : BOLLDay_(BOLLDay), width_(width) {
@@ -79,20 +88,14 @@ void YRKBOLLCalculator::reset() {
   slot_.reset();
 }
 
-void YRKBOLLCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
-                                             int64_t index) {
+YRKBOLLCalculator::Bands YRKBOLLCalculator::step(float c, int64_t index) {
   constexpr float kNo = YRKDrawingItemModel::kNoValue;
-  const float c = currentData.close();
-  if (BOLLDay_ < 1) {
-    currentData.setUPP(kNo), currentData.setMID(kNo), currentData.setLOW(kNo);
-    return;
-  }
+  if (BOLLDay_ < 1) return {kNo, kNo, kNo};
   total_ += c;
   squares_ += double(c) * c;
   if (index < BOLLDay_) {
     closes_.push_back(c);
-    currentData.setUPP(kNo), currentData.setMID(kNo), currentData.setLOW(kNo);
-    return;
+    return {kNo, kNo, kNo};
   }
   const size_t j = slot_.take(size_t(BOLLDay_));
   const float leaving = closes_[j];
@@ -108,9 +111,25 @@ void YRKBOLLCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
   const float mid = float(total_ / n);
   const double s = std::max(0.0, squares_ - 2 * double(mid) * total_ + n * double(mid) * mid);
   const float sd = float(std::sqrt(s / n));
-  currentData.setUPP(mid + float(width_) * sd);
-  currentData.setMID(mid);
-  currentData.setLOW(mid - float(width_) * sd);
+  return {mid + float(width_) * sd, mid, mid - float(width_) * sd};
+}
+
+void YRKBOLLCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
+                                             int64_t index) {
+  const Bands b = step(currentData.close(), index);
+  currentData.setUPP(b.upp);
+  currentData.setMID(b.mid);
+  currentData.setLOW(b.low);
+}
+
+void YRKBOLLCalculator::travelerWithRun(const YRKTravelRun& run) {
+  float* upp = run.out(YRKIndicatorField::UPP);
+  float* mid = run.out(YRKIndicatorField::MID);
+  float* low = run.out(YRKIndicatorField::LOW);
+  for (size_t k = 0; k < run.count; ++k) {
+    const Bands b = step(run.close[k], run.index(k));
+    upp[k] = b.upp, mid[k] = b.mid, low[k] = b.low;
+  }
 }
 
 YRKDMACalculator::YRKDMACalculator(int shortDay, int longDay, int mDay)
@@ -127,20 +146,15 @@ void YRKDMACalculator::reset() {
   slot_.reset();
 }
 
-void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
-                                            int64_t index) {
+YRKDMACalculator::Values YRKDMACalculator::step(float c, int64_t index) {
   constexpr float kNo = YRKDrawingItemModel::kNoValue;
-  const float a = shortMACal_.technicalIndexesTravelWithModel(currentData, index);
-  const float b = longMACal_.technicalIndexesTravelWithModel(currentData, index);
-  if (mDay_ < 1) {
-    currentData.setDDD(kNo), currentData.setAMA(kNo);
-    return;
-  }
+  const float a = shortMACal_.step(c, index);
+  const float b = longMACal_.step(c, index);
+  if (mDay_ < 1) return {kNo, kNo};
   // A DDD needs both averages: a short period longer than the long one, or a period below 1,
   // leaves items without them, whose difference would be a plainly wrong number.
   const bool hasDDD = index >= longDay_ && a != kNo && b != kNo;
   const float ddd = hasDDD ? a - b : 0;
-  currentData.setDDD(hasDDD ? ddd : kNo);
   DDDCount_ = hasDDD ? DDDCount_ + 1 : 0;
   if (index < mDay_) {
     DDDs_.push_back(ddd);
@@ -155,7 +169,23 @@ void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
     }
   }
   const bool hasAMA = index >= int64_t(longDay_) + mDay_ && DDDCount_ >= mDay_;
-  currentData.setAMA(hasAMA ? float(DDDTotal_ / mDay_) : kNo);
+  return {hasDDD ? ddd : kNo, hasAMA ? float(DDDTotal_ / mDay_) : kNo};
+}
+
+void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
+                                            int64_t index) {
+  const Values v = step(currentData.close(), index);
+  currentData.setDDD(v.ddd);
+  currentData.setAMA(v.ama);
+}
+
+void YRKDMACalculator::travelerWithRun(const YRKTravelRun& run) {
+  float* ddd = run.out(YRKIndicatorField::DDD);
+  float* ama = run.out(YRKIndicatorField::AMA);
+  for (size_t k = 0; k < run.count; ++k) {
+    const Values v = step(run.close[k], run.index(k));
+    ddd[k] = v.ddd, ama[k] = v.ama;
+  }
 }
 
 }  // namespace yrk

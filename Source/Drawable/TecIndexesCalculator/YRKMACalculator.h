@@ -28,11 +28,16 @@ class YRKMACalculator final : public YRKCalculatorBase {
   int MADay() const { return MADay_; }
   void reset();
   // One step over the item's close; returns the MA or kNoValue.
-  float technicalIndexesTravelWithModel(const YRKDrawingItemModel& model, int64_t index);
+  float technicalIndexesTravelWithModel(const YRKDrawingItemModel& model, int64_t index) {
+    return step(model.close(), index);
+  }
+  // One step over a close.
+  float step(float close, int64_t index);
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override {
-    currentData.setMA(technicalIndexesTravelWithModel(currentData, index), MADay_);
+    currentData.setMA(step(currentData.close(), index), MADay_);
   }
+  void travelerWithRun(const YRKTravelRun& run) override;
 
  private:
   int MADay_;
@@ -46,8 +51,11 @@ class YRKVolumeMACalculator final : public YRKCalculatorBase {
   explicit YRKVolumeMACalculator(int cycle);
   int cycle() const { return cycle_; }
   void reset();
+  // One step over a volume; returns the average or kNoVolumeValue.
+  int64_t step(int64_t volume, int64_t index);
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
+  void travelerWithRun(const YRKTravelRun& run) override;
 
  private:
   int cycle_;
@@ -62,8 +70,13 @@ class YRKBOLLCalculator final : public YRKCalculatorBase {
   int BOLLDay() const { return BOLLDay_; }
   int width() const { return width_; }
   void reset();
+  struct Bands {
+    float upp, mid, low;
+  };
+  Bands step(float close, int64_t index);
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
+  void travelerWithRun(const YRKTravelRun& run) override;
 
  private:
   int BOLLDay_;
@@ -84,8 +97,13 @@ class YRKDMACalculator final : public YRKCalculatorBase {
   int longDay() const { return longDay_; }
   int mDay() const { return mDay_; }
   void reset();
+  struct Values {
+    float ddd, ama;
+  };
+  Values step(float close, int64_t index);
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
+  void travelerWithRun(const YRKTravelRun& run) override;
 
  private:
   int shortDay_;

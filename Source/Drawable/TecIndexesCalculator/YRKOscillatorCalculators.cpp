@@ -22,14 +22,9 @@ void reserveWindow(std::vector<T>& ring, int64_t period) {
 YRKMACDCalculator::YRKMACDCalculator(int fastDay, int slowDay, int difDay)
     : fastDay_(fastDay), slowDay_(slowDay), difDay_(difDay) {}
 
-void YRKMACDCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
-                                             int64_t index) {
+YRKMACDCalculator::Values YRKMACDCalculator::step(float c, int64_t index) {
   using oscillator_calculators_detail::kNo;
-  if (fastDay_ < 1 || slowDay_ < 1 || difDay_ < 1) {
-    currentData.setDIF(kNo), currentData.setDEA(kNo), currentData.setMACD(kNo);
-    return;
-  }
-  const float c = currentData.close();
+  if (fastDay_ < 1 || slowDay_ < 1 || difDay_ < 1) return {kNo, kNo, kNo};
   float dif = 0;
   if (index == 0) {
     EMAFast_ = EMASlow_ = c;
@@ -40,9 +35,25 @@ void YRKMACDCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
     dif = EMAFast_ - EMASlow_;
     DEA_ = DEA_ * (g - 1) / (g + 1) + 2 * dif / (g + 1);
   }
-  currentData.setDIF(dif);
-  currentData.setDEA(DEA_);
-  currentData.setMACD((dif - DEA_) * 2);
+  return {dif, DEA_, (dif - DEA_) * 2};
+}
+
+void YRKMACDCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
+                                             int64_t index) {
+  const Values v = step(currentData.close(), index);
+  currentData.setDIF(v.dif);
+  currentData.setDEA(v.dea);
+  currentData.setMACD(v.macd);
+}
+
+void YRKMACDCalculator::travelerWithRun(const YRKTravelRun& run) {
+  float* dif = run.out(YRKIndicatorField::DIF);
+  float* dea = run.out(YRKIndicatorField::DEA);
+  float* macd = run.out(YRKIndicatorField::MACD);
+  for (size_t k = 0; k < run.count; ++k) {
+    const Values v = step(run.close[k], run.index(k));
+    dif[k] = v.dif, dea[k] = v.dea, macd[k] = v.macd;
+  }
 }
 
 // --- KDJ
@@ -55,26 +66,37 @@ void YRKKDJCalculator::reset() {
   window_.reset();
 }
 
-void YRKKDJCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
-                                            int64_t index) {
+YRKKDJCalculator::Values YRKKDJCalculator::step(float high, float low, float close, int64_t index) {
   using oscillator_calculators_detail::kNo;
-  if (rsvDay_ < 1 || kDay_ < 1 || dDay_ < 1) {
-    currentData.setK(kNo), currentData.setD(kNo), currentData.setJ(kNo);
-    return;
-  }
-  window_.push(index, currentData.high(), currentData.low());
+  if (rsvDay_ < 1 || kDay_ < 1 || dDay_ < 1) return {kNo, kNo, kNo};
+  window_.push(index, high, low);
   const float hhv = window_.highest();
   const float llv = window_.lowest();
   float rsv = 100;
-  if (double(hhv) - double(llv) >= 0.0001)
-    rsv = float((double(currentData.close()) - llv) / (double(hhv) - llv) * 100);
+  if (double(hhv) - double(llv) >= 0.0001) rsv = float((double(close) - llv) / (double(hhv) - llv) * 100);
   const float a = float(kDay_), b = float(dDay_);
   K_ = (a - 1) * K_ / a + rsv / a;
   D_ = (b - 1) * D_ / b + K_ / b;
   J_ = 3 * K_ - 2 * D_;
-  currentData.setK(K_);
-  currentData.setD(D_);
-  currentData.setJ(J_);
+  return {K_, D_, J_};
+}
+
+void YRKKDJCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
+                                            int64_t index) {
+  const Values v = step(currentData.high(), currentData.low(), currentData.close(), index);
+  currentData.setK(v.k);
+  currentData.setD(v.d);
+  currentData.setJ(v.j);
+}
+
+void YRKKDJCalculator::travelerWithRun(const YRKTravelRun& run) {
+  float* k0 = run.out(YRKIndicatorField::K);
+  float* d0 = run.out(YRKIndicatorField::D);
+  float* j0 = run.out(YRKIndicatorField::J);
+  for (size_t k = 0; k < run.count; ++k) {
+    const Values v = step(run.high[k], run.low[k], run.close[k], run.index(k));
+    k0[k] = v.k, d0[k] = v.d, j0[k] = v.j;
+  }
 }
 
 // --- RSI
@@ -110,6 +132,19 @@ void YRKRSICalculator::travelerWithLastData(const YRKDrawingItemModel* lastData,
   currentData.setRSI3(calculateRSIWithTemp(RSI3Temp_, x, RSIDay3_, index));
 }
 
+void YRKRSICalculator::travelerWithRun(const YRKTravelRun& run) {
+  float* r1 = run.out(YRKIndicatorField::RSI1);
+  float* r2 = run.out(YRKIndicatorField::RSI2);
+  float* r3 = run.out(YRKIndicatorField::RSI3);
+  for (size_t k = 0; k < run.count; ++k) {
+    const int64_t index = run.index(k);
+    const float x = index > 0 ? run.close[k] - run.close[int64_t(k) - 1] : 0;
+    r1[k] = calculateRSIWithTemp(RSI1Temp_, x, RSIDay1_, index);
+    r2[k] = calculateRSIWithTemp(RSI2Temp_, x, RSIDay2_, index);
+    r3[k] = calculateRSIWithTemp(RSI3Temp_, x, RSIDay3_, index);
+  }
+}
+
 // --- BIAS
 
 BIASItemCalculator::BIASItemCalculator(int BIASDay) : BIASDay_(BIASDay) {
@@ -122,10 +157,9 @@ void BIASItemCalculator::reset() {
   slot_.reset();
 }
 
-float BIASItemCalculator::technicalIndexesWithModel(const YRKDrawingItemModel& model, int64_t index) {
+float BIASItemCalculator::step(float c, int64_t index) {
   using oscillator_calculators_detail::kNo;
   if (BIASDay_ < 1) return kNo;
-  const float c = model.close();
   sumClose_ += c;
   if (index < BIASDay_) {
     closes_.push_back(c);
@@ -137,6 +171,15 @@ float BIASItemCalculator::technicalIndexesWithModel(const YRKDrawingItemModel& m
   const float ma = float(sumClose_ / BIASDay_);
   if (ma == 0) return kNo;
   return float(double(c - ma) * 100 / double(ma));
+}
+
+void YRKBIASCalculator::travelerWithRun(const YRKTravelRun& run) {
+  float* b1 = run.out(YRKIndicatorField::BIAS1);
+  float* b2 = run.out(YRKIndicatorField::BIAS2);
+  float* b3 = run.out(YRKIndicatorField::BIAS3);
+  for (size_t k = 0; k < run.count; ++k) b1[k] = cal1_.step(run.close[k], run.index(k));
+  for (size_t k = 0; k < run.count; ++k) b2[k] = cal2_.step(run.close[k], run.index(k));
+  for (size_t k = 0; k < run.count; ++k) b3[k] = cal3_.step(run.close[k], run.index(k));
 }
 
 // --- CCI
@@ -151,11 +194,10 @@ void YRKCCICalculator::reset() {
   slot_.reset();
 }
 
-void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
-                                            int64_t index) {
+float YRKCCICalculator::step(float high, float low, float close, int64_t index) {
   using oscillator_calculators_detail::kNo;
-  if (CCIDay_ < 1) return currentData.setCCI(kNo);
-  const float typ = (currentData.close() + currentData.high() + currentData.low()) / 3;
+  if (CCIDay_ < 1) return kNo;
+  const float typ = (close + high + low) / 3;
   TYPTotal_ += typ;
   float ma;
   if (index < CCIDay_) {
@@ -167,7 +209,7 @@ void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
     typicals_[j] = typ;
     ma = float(TYPTotal_ / CCIDay_);
   }
-  if (index < CCIDay_ - 1) return currentData.setCCI(kNo);
+  if (index < CCIDay_ - 1) return kNo;
   // Four partial sums break the chain of dependent additions.
   const float* t = typicals_.data();
   const size_t n = typicals_.size();
@@ -181,8 +223,18 @@ void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   }
   for (; k < n; ++k) s0 += std::fabs(t[k] - ma);
   const float md = ((s0 + s1) + (s2 + s3)) / float(CCIDay_);
-  if (md == 0) return currentData.setCCI(kNo);
-  currentData.setCCI((typ - ma) / (md * coefficient_));
+  if (md == 0) return kNo;
+  return (typ - ma) / (md * coefficient_);
+}
+
+void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
+                                            int64_t index) {
+  currentData.setCCI(step(currentData.high(), currentData.low(), currentData.close(), index));
+}
+
+void YRKCCICalculator::travelerWithRun(const YRKTravelRun& run) {
+  float* out = run.out(YRKIndicatorField::CCI);
+  for (size_t k = 0; k < run.count; ++k) out[k] = step(run.high[k], run.low[k], run.close[k], run.index(k));
 }
 
 // --- W&R
@@ -195,14 +247,28 @@ float YRKWRCalculator::calculateMaxMin(float max, float min, float close) {
   return float((double(max) - close) * 100 / (double(max) - min));
 }
 
-void YRKWRCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
-                                           int64_t index) {
+YRKWRCalculator::Values YRKWRCalculator::step(float h, float l, float c, int64_t index) {
   using oscillator_calculators_detail::kNo;
-  const float h = currentData.high(), l = currentData.low(), c = currentData.close();
   window1_.push(index, h, l);
   window2_.push(index, h, l);
-  currentData.setWR1(WRDay1_ < 1 || index < WRDay1_ ? kNo : calculateMaxMin(window1_.highest(), window1_.lowest(), c));
-  currentData.setWR2(WRDay2_ < 1 || index < WRDay2_ ? kNo : calculateMaxMin(window2_.highest(), window2_.lowest(), c));
+  return {WRDay1_ < 1 || index < WRDay1_ ? kNo : calculateMaxMin(window1_.highest(), window1_.lowest(), c),
+          WRDay2_ < 1 || index < WRDay2_ ? kNo : calculateMaxMin(window2_.highest(), window2_.lowest(), c)};
+}
+
+void YRKWRCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
+                                           int64_t index) {
+  const Values v = step(currentData.high(), currentData.low(), currentData.close(), index);
+  currentData.setWR1(v.wr1);
+  currentData.setWR2(v.wr2);
+}
+
+void YRKWRCalculator::travelerWithRun(const YRKTravelRun& run) {
+  float* wr1 = run.out(YRKIndicatorField::WR1);
+  float* wr2 = run.out(YRKIndicatorField::WR2);
+  for (size_t k = 0; k < run.count; ++k) {
+    const Values v = step(run.high[k], run.low[k], run.close[k], run.index(k));
+    wr1[k] = v.wr1, wr2[k] = v.wr2;
+  }
 }
 
 }  // namespace yrk

@@ -30,8 +30,13 @@ class YRKMACDCalculator final : public YRKCalculatorBase {
  public:
   YRKMACDCalculator(int fastDay, int slowDay, int difDay);
   void reset() { EMAFast_ = EMASlow_ = DEA_ = 0; }
+  struct Values {
+    float dif, dea, macd;
+  };
+  Values step(float close, int64_t index);
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
+  void travelerWithRun(const YRKTravelRun& run) override;
   int fastDay() const { return fastDay_; }
   int slowDay() const { return slowDay_; }
   int difDay() const { return difDay_; }
@@ -45,8 +50,13 @@ class YRKKDJCalculator final : public YRKCalculatorBase {
  public:
   YRKKDJCalculator(int KDay, int DDay, int rsvDay);
   void reset();
+  struct Values {
+    float k, d, j;
+  };
+  Values step(float high, float low, float close, int64_t index);
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
+  void travelerWithRun(const YRKTravelRun& run) override;
   int rsvDay() const { return rsvDay_; }
   int kDay() const { return kDay_; }
   int dDay() const { return dDay_; }
@@ -67,6 +77,7 @@ class YRKRSICalculator final : public YRKCalculatorBase {
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
                             int64_t index) override;
+  void travelerWithRun(const YRKTravelRun& run) override;
   // One period's step on the change `subtract`; returns the RSI or kNoValue.
   static float calculateRSIWithTemp(Temp& temp, float subtract, int cycle, int64_t index);
 
@@ -80,7 +91,8 @@ class BIASItemCalculator {
   explicit BIASItemCalculator(int BIASDay);
   int BIASDay() const { return BIASDay_; }
   void reset();
-  float technicalIndexesWithModel(const YRKDrawingItemModel& model, int64_t index);
+  float technicalIndexesWithModel(const YRKDrawingItemModel& model, int64_t index) { return step(model.close(), index); }
+  float step(float close, int64_t index);
 
  private:
   int BIASDay_;
@@ -98,6 +110,7 @@ class YRKBIASCalculator final : public YRKCalculatorBase {
     currentData.setBIAS2(cal2_.technicalIndexesWithModel(currentData, index));
     currentData.setBIAS3(cal3_.technicalIndexesWithModel(currentData, index));
   }
+  void travelerWithRun(const YRKTravelRun& run) override;
 
  private:
   BIASItemCalculator cal1_, cal2_, cal3_;
@@ -109,8 +122,10 @@ class YRKCCICalculator final : public YRKCalculatorBase {
   int CCIDay() const { return CCIDay_; }
   float coefficient() const { return coefficient_; }
   void reset();
+  float step(float high, float low, float close, int64_t index);
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
+  void travelerWithRun(const YRKTravelRun& run) override;
 
  private:
   int CCIDay_;
@@ -125,10 +140,15 @@ class YRKWRCalculator final : public YRKCalculatorBase {
  public:
   static constexpr int kWRDay2 = 28;
   YRKWRCalculator(int WRDay1, int WRDay2);
+  struct Values {
+    float wr1, wr2;
+  };
+  Values step(float high, float low, float close, int64_t index);
   int WRDay1() const { return WRDay1_; }
   int WRDay2() const { return WRDay2_; }
   void travelerBeginAtIndex(int64_t) override { window1_.reset(), window2_.reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
+  void travelerWithRun(const YRKTravelRun& run) override;
   // (HHV - C) x 100 / (HHV - LLV); kNoValue when HHV = LLV.
   static float calculateMaxMin(float max, float min, float close);
 

@@ -50,7 +50,7 @@ class YRKOscillatorLinesStrategy : public YRKTecIndexDataStrategy {
                                          float max, float min, double top, double bottom) override;
 
  protected:
-  using Field = const float& (YRKDrawingItemModel::*)() const;
+  using Field = float (YRKDrawingItemModel::*)() const;
   enum class Empty { Null, EmptyArray, KeepAll };
   struct Line {
     YRKCurveItem curve;

@@ -42,16 +42,59 @@ void YRKDataTravel::travel(YRKModelDatas datas) {
     const auto& anchor = travelers_.exRights->type() == 0 ? datas.front() : datas.back();
     travelers_.exRights->resetNearEXIndexWithDate(anchor->date());
   }
-  // A chart item is a record of several cache lines, and the hardware prefetcher starts anew at
-  // every page of them: the records a few steps ahead are asked for while this one is computed.
-  constexpr size_t kAhead = 12;
-  for (size_t i = 0; i < datas.size(); ++i) {
+  for (size_t i = 0; i < datas.size();) {
+    const YRKTravelRun run = gatherRun(datas, i);
+    for (YRKDataTraveler* t : {travelers_.main, travelers_.indicator, travelers_.addition, travelers_.level2})
+      if (t) t->travelerWithRun(run);
+    i += run.count;
+  }
+}
+
+YRKTravelRun YRKDataTravel::gatherRun(YRKModelDatas datas, size_t begin) {
+  if (close_.empty()) {
+    for (auto* v : {&open_, &close_, &high_, &low_}) v->resize(kRunLength + 1);
+    volume_.resize(kRunLength + 1);
+  }
+  YRKDrawingItemModel& first = *datas[begin];
+  YRKTravelRun run;
+  run.datas = datas;
+  run.begin = begin;
+  run.columns = first.mutableColumns();
+  run.row = first.row();
+  const size_t limit = std::min(datas.size(), begin + kRunLength);
+  // The records a few steps ahead are asked for while this one is read: a record spans more
+  // than one cache line and the prefetcher starts anew at every page of them.
+  constexpr size_t kAhead = 8;
+  size_t i = begin;
+  for (; i < limit; ++i) {
+    YRKDrawingItemModel& current = *datas[i];
+    if (i > begin && (current.columns() != run.columns || current.row() != run.row + (i - begin))) break;
     if (i + kAhead < datas.size()) {
       const char* ahead = reinterpret_cast<const char*>(datas[i + kAhead].get());
-      for (size_t b = 0; b < sizeof(YRKDrawingItemModel); b += 64) __builtin_prefetch(ahead + b, 1);
+      __builtin_prefetch(ahead, 1);
+      __builtin_prefetch(ahead + 64, 1);
     }
-    step(datas, i);
+    const YRKDrawingItemModel* last = i > 0 ? datas[i - 1].get() : nullptr;
+    const auto index = int64_t(i);
+    if (travelers_.exRights) travelers_.exRights->travelerWithLastData(last, current, index);
+    if (travelers_.kLineType) travelers_.kLineType->travelerWithLastData(last, current, index);
+    if (travelers_.volumeType) travelers_.volumeType->travelerWithLastData(last, current, index);
+    const size_t k = i - begin + 1;
+    open_[k] = current.open();
+    close_[k] = current.close();
+    high_[k] = current.high();
+    low_[k] = current.low();
+    volume_[k] = current.volume();
   }
+  if (begin > 0) {
+    const YRKDrawingItemModel& before = *datas[begin - 1];
+    open_[0] = before.open(), close_[0] = before.close(), high_[0] = before.high(), low_[0] = before.low();
+    volume_[0] = before.volume();
+  }
+  run.count = i - begin;
+  run.open = open_.data() + 1, run.close = close_.data() + 1, run.high = high_.data() + 1, run.low = low_.data() + 1;
+  run.volume = volume_.data() + 1;
+  return run;
 }
 
 void YRKDataTravel::append(YRKModelDatas datas, size_t index) {

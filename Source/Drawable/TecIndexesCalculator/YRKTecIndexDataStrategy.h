@@ -13,6 +13,13 @@
 // All recurrences count from item 0 of the whole list. A bar appended after a pass is one more
 // step from the held running state (YRKDataTravel::append): no traveler recomputes its history.
 //
+// The pass hands the items to the travelers after the kinds in runs (YRKTravelRun): up to a few
+// hundred items whose indicator values are consecutive rows of one set of columns, with their
+// adjusted bars gathered into plain arrays. A calculator runs its recurrence over the arrays
+// and writes its columns directly; a traveler without a run form is stepped item by item. No
+// traveler reads what a later one writes, so running each over the run in turn gives the very
+// values of the item-by-item order.
+//
 // Answers: a drawable answer is null (std::nullopt) or a span of items, owned by the strategy or
 // by the item list, valid until the strategy's next answer of the same kind.
 //
@@ -36,11 +43,34 @@
 namespace yrk {
 
 class YRKEXRighsDataStrategy;
+class YRKDataTraveler;
 
 // The items of a pass, oldest first.
 using YRKModelDatas = std::span<const YRKDrawingItemModelPtr>;
 // A drawable answer: null, or the items (possibly none).
 using YRKStrategyDatas = std::optional<YRKDrawingDatas>;
+
+// Consecutive items of a pass: their adjusted bars as arrays (index k is item begin + k; index
+// -1 is the item before, when there is one) and the rows of their indicator values.
+struct YRKTravelRun {
+  YRKModelDatas datas;
+  size_t begin = 0;
+  size_t count = 0;
+  const float* open = nullptr;
+  const float* close = nullptr;
+  const float* high = nullptr;
+  const float* low = nullptr;
+  const int64_t* volume = nullptr;
+  YRKIndicatorColumns* columns = nullptr;
+  size_t row = 0;
+
+  int64_t index(size_t k) const { return int64_t(begin + k); }
+  float* out(YRKIndicatorField f) const { return columns->column(f) + row; }
+  float* MAOut(int cycle) const { return columns->MAColumn(cycle) + row; }
+  int64_t* volumeMAOut(int cycle) const { return columns->volumeMAColumn(cycle) + row; }
+  // Steps `traveler` over the run item by item: the run form of a traveler that has none.
+  void stepEach(YRKDataTraveler& traveler) const;
+};
 
 class YRKDataTraveler {
  public:
@@ -53,7 +83,16 @@ class YRKDataTraveler {
                                     int64_t /*index*/) {}
   // Never sent by the pass; no traveler may rely on it.
   virtual void travelerEndAtIndex(int64_t /*index*/) {}
+  // The steps of a run of items at once; the same values as stepping them one by one.
+  virtual void travelerWithRun(const YRKTravelRun& run) { run.stepEach(*this); }
 };
+
+inline void YRKTravelRun::stepEach(YRKDataTraveler& traveler) const {
+  for (size_t k = 0; k < count; ++k) {
+    const size_t i = begin + k;
+    traveler.travelerWithLastData(i > 0 ? datas[i - 1].get() : nullptr, *datas[i], int64_t(i));
+  }
+}
 
 class YRKIndexCalculator : public YRKDataTraveler {};
 
@@ -108,6 +147,10 @@ class YRKTecIndexDataStrategy : public YRKTecIndexLineDataStrategyProtocol {
                             int64_t index) override {
     if (tecIndexCalculator_) tecIndexCalculator_->travelerWithLastData(lastData, currentData, index);
   }
+  // Forwards to the calculator: a strategy that steps more than its calculator overrides this too.
+  void travelerWithRun(const YRKTravelRun& run) override {
+    if (tecIndexCalculator_) tecIndexCalculator_->travelerWithRun(run);
+  }
   float maxValueForData(const YRKDrawingItemModel&) const override { return 0; }
   float minValueForData(const YRKDrawingItemModel&) const override { return 0; }
   // Max starts at the smallest positive normal float and min at the largest float; values equal
@@ -160,6 +203,9 @@ class YRKDataTravelerGroup final : public YRKDataTraveler {
                             int64_t index) override {
     for (YRKDataTraveler* t : travelers_) t->travelerWithLastData(lastData, currentData, index);
   }
+  void travelerWithRun(const YRKTravelRun& run) override {
+    for (YRKDataTraveler* t : travelers_) t->travelerWithRun(run);
+  }
 
  private:
   std::vector<YRKDataTraveler*> travelers_;
@@ -186,6 +232,9 @@ class YRKDataTravel {
   };
 
   explicit YRKDataTravel(Travelers travelers) : travelers_(travelers) {}
+  // Items per run: their gathered bars stay in the first-level cache while every traveler goes
+  // over them.
+  static constexpr size_t kRunLength = 256;
 
   // The whole pass over `datas` (nothing when there are none).
   void travel(YRKModelDatas datas);
@@ -195,7 +244,13 @@ class YRKDataTravel {
 
  private:
   void step(YRKModelDatas datas, size_t index);
+  // The ex-rights and kind steps of items from `begin` while they are consecutive rows of one set
+  // of columns (at most kRunLength), their bars gathered; returns the run.
+  YRKTravelRun gatherRun(YRKModelDatas datas, size_t begin);
   Travelers travelers_;
+  // The gathered bars of a run, one slot before the first for the item before it.
+  std::vector<float> open_, close_, high_, low_;
+  std::vector<int64_t> volume_;
 };
 
 

@@ -1,0 +1,12 @@
+// The K-line reply for CMMarketHorizonNavBar_test.cpp, asked from a source that includes no chart
+// header (the bar records' reply stays apart from the chart kit's); no tests of its own.
+#include "MRDPackageData2944.h"
+#include "ReplyTestSupport.h"
+
+namespace yrk::test {
+
+std::shared_ptr<MRDPackageData2944> askChartKLines(ReplyPeer& peer, const fnd::Value& request) {
+  return peer.ask<MRDPackageData2944>(request);
+}
+
+}  // namespace yrk::test

@@ -1,0 +1,114 @@
+#include "YrkMarketWebView.h"
+
+#include "NSString+URL.h"
+#include "UIKit/ViewController.h"
+#include "UIScrollView+LoadingFunc.h"
+#include "YRKProjectContext.h"
+#include "YRKThemeStyleBase.h"
+
+namespace yrk {
+
+namespace YrkMarketWebView_detail {
+
+YrkMarketWebView::BrowserMaker& browserMaker() {
+  static YrkMarketWebView::BrowserMaker maker;
+  return maker;
+}
+
+gfx::Color background() {
+  auto theme = YRKProjectContext::sharedInstance().currentTheme();
+  return theme ? theme->colorWithID(YrkMarketWebView::kBackgroundColorID).value_or(gfx::Color::clear())
+               : gfx::Color::clear();
+}
+
+}  // namespace YrkMarketWebView_detail
+
+void YrkMarketWebView::setBrowserMaker(BrowserMaker maker) { YrkMarketWebView_detail::browserMaker() = std::move(maker); }
+
+YrkMarketWebView::YrkMarketWebView(const gfx::Rect& frame, std::string url) : CMView(frame), urlString_(std::move(url)) {
+  const gfx::Rect bounds{0, 0, frame.width(), frame.height()};
+  const auto& maker = YrkMarketWebView_detail::browserMaker();
+  webView_ = maker ? maker(bounds) : nullptr;
+  if (!webView_) webView_ = std::make_shared<ui::WebView>(bounds);
+  webView_->setFrame(bounds);
+  webView_->setBackgroundColor(gfx::Color::clear());
+  webView_->setMultipleTouchEnabled(true);
+  webView_->setScalesPageToFit(true);
+  addSubview(webView_);
+  setBackgroundColor(YrkMarketWebView_detail::background());
+}
+
+void YrkMarketWebView::init() {
+  CMView::init();
+  webView_->setDelegate(sharedAs<ui::WebViewDelegate>());
+  webView_->scrollView()->setDelegate(sharedAs<ui::ScrollViewDelegate>());
+}
+
+void YrkMarketWebView::vcMsgThemeChange(const fnd::Notification& notification) {
+  CMView::vcMsgThemeChange(notification);
+  setBackgroundColor(YrkMarketWebView_detail::background());
+}
+
+void YrkMarketWebView::addPullRefresh() {
+  namespace L = UIScrollView_LoadingFunc;
+  std::weak_ptr<YrkMarketWebView> weak = sharedAs<YrkMarketWebView>();
+  L::addPullToRefreshWithActionHandler(
+      *webView_->scrollView(),
+      [weak] {
+        auto page = weak.lock();
+        if (!page) return;
+        page->isPullRefreshing_ = true;
+        page->refreshWebView();
+      },
+      kPullRefreshType);
+  if (auto strip = L::yrkPullToRefreshView(*webView_->scrollView())) strip->setAutoHide(true);
+}
+
+void YrkMarketWebView::refreshWebView() {
+  if (urlString_.empty()) return;
+  // The cache is off for market pages: every load asks the server again.
+  webView_->loadRequest(NSString_URL::URLYRKEncodedString(urlString_), {}, ui::URLRequestCachePolicy::ReloadIgnoringLocalCacheData);
+}
+
+void YrkMarketWebView::cleanWebView() { webView_->loadRequest(std::string(kBlankPage)); }
+
+void YrkMarketWebView::stopPullRefresh() {
+  if (!isPullRefreshing_) return;
+  UIScrollView_LoadingFunc::endRefresh(*webView_->scrollView());
+  isPullRefreshing_ = false;
+}
+
+void YrkMarketWebView::stopParentVcRefreshAnimation() {
+  if (auto owner = std::dynamic_pointer_cast<YRKRefreshAnimating>(parentVC())) owner->endRefreshAnimation();
+}
+
+bool YrkMarketWebView::webViewShouldStartLoadWithRequest(ui::WebView&, const ui::URLRequest&, ui::WebNavigationType) {
+  webRefreshStatus_ = kLoading;
+  return true;
+}
+
+void YrkMarketWebView::loadEnded(ui::WebView& webView) {
+  stopParentVcRefreshAnimation();
+  stopPullRefresh();
+  if (webView.request().url.find(kBlankPage) != std::string::npos) webRefreshStatus_ = kIdle;
+}
+
+void YrkMarketWebView::webViewDidFinishLoad(ui::WebView& webView) {
+  webRefreshStatus_ = kLoaded;
+  loadEnded(webView);
+}
+
+void YrkMarketWebView::webViewDidFailLoadWithError(ui::WebView& webView, const ui::WebError&) {
+  webRefreshStatus_ = kFailed;
+  loadEnded(webView);
+}
+
+void YrkMarketWebView::scrollViewDidScroll(ui::ScrollView& scrollView) {
+  UIScrollView_LoadingFunc::loadingScrollViewDidScroll(scrollView);
+}
+
+void YrkMarketWebView::scrollViewDidEndDragging(ui::ScrollView& scrollView, bool) {
+  UIScrollView_LoadingFunc::loadingScrollViewDidEndDragging(scrollView);
+}
+
+}  // namespace yrk

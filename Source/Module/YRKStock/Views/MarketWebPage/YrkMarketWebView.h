@@ -1,0 +1,96 @@
+#pragma once
+// YrkMarketWebView: a market page showing a web address (page kind 4 of the market tab's pages
+// and of the market sub-pages).
+//
+// It loads nothing when made; the owner's refresh loads the address (refreshWebView) when the
+// page needs it (needRefreshWebView: never loaded, blanked or failed). The load-state machine,
+// driven by the browser's delegate events:
+//   about to load (any request)  webRefreshStatus 1 (loading); always allowed
+//   finished                      2 (loaded), or 0 when the page shown is the blank page
+//   failed                        3 (failed), or 0 for the blank page
+// After a finish or a failure the owner's refresh animation ends (when the owner runs one,
+// YRKRefreshAnimating) and a running pull-to-refresh closes. cleanWebView loads "about:blank"
+// (the owner's answer to a memory warning), so the next refresh loads the address again.
+//
+// Pull-to-refresh (addPullRefresh): the logo strip (kind 2) on the browser's scroll view, hiding
+// itself; releasing it reloads the address. The page forwards the scroll view's scrolling and end
+// of dragging to the strip.
+//
+// The browser view: ui::WebView made by the browser maker, filling the page, clear, scaling pages
+// to fit, loads bypassing the local cache. Until the application's common web view (the browser
+// with the client's request header) is in the build, the maker gives the platform web view;
+// setBrowserMaker installs the application's one. The address goes through the application's
+// address escaping (URLYRKEncodedString) before it is loaded; an empty address loads nothing.
+//
+// Background: theme colour 20, set again on every theme change. Make it with
+// CMView::create<YrkMarketWebView>(frame, url). Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "CMView.h"
+#include "UIKit/ScrollView.h"
+#include "UIKit/WebView.h"
+
+namespace ui {
+class ViewController;
+}
+
+namespace yrk {
+
+class YrkMarketWebView : public CMView, public ui::WebViewDelegate, public ui::ScrollViewDelegate {
+  FND_CLASS(YrkMarketWebView)
+
+ public:
+  enum WebRefreshStatus : uint64_t { kIdle = 0, kLoading = 1, kLoaded = 2, kFailed = 3 };
+  static constexpr uint64_t kBackgroundColorID = 20;
+  static constexpr uint64_t kPullRefreshType = 2;
+  static constexpr const char* kBlankPage = "about:blank";
+
+  using BrowserMaker = std::function<std::shared_ptr<ui::WebView>(const gfx::Rect& frame)>;
+  // The maker of every market web page's browser from now on (an empty one: the platform's).
+  static void setBrowserMaker(BrowserMaker maker);
+
+  YrkMarketWebView(const gfx::Rect& frame, std::string url);
+  void init() override;
+
+  void addPullRefresh();
+  bool needRefreshWebView() const { return webRefreshStatus_ == kIdle || webRefreshStatus_ == kFailed; }
+  void refreshWebView();
+  void cleanWebView();
+  void stopPullRefresh();
+  void stopParentVcRefreshAnimation();
+
+  void vcMsgThemeChange(const fnd::Notification& notification) override;
+
+  // Browser events.
+  bool webViewShouldStartLoadWithRequest(ui::WebView&, const ui::URLRequest&, ui::WebNavigationType) override;
+  void webViewDidFinishLoad(ui::WebView& webView) override;
+  void webViewDidFailLoadWithError(ui::WebView& webView, const ui::WebError& error) override;
+  void scrollViewDidScroll(ui::ScrollView& scrollView) override;
+  void scrollViewDidEndDragging(ui::ScrollView& scrollView, bool willDecelerate) override;
+
+  // ---- fields ----
+  const std::shared_ptr<ui::WebView>& webView() const { return webView_; }
+  const std::string& urlString() const { return urlString_; }
+  void setUrlString(std::string url) { urlString_ = std::move(url); }
+  std::shared_ptr<ui::ViewController> parentVC() const { return parentVC_.lock(); }
+  void setParentVC(const std::shared_ptr<ui::ViewController>& page) { parentVC_ = page; }
+  bool isPullRefreshing() const { return isPullRefreshing_; }
+  void setIsPullRefreshing(bool on) { isPullRefreshing_ = on; }
+  uint64_t webRefreshStatus() const { return webRefreshStatus_; }
+  void setWebRefreshStatus(uint64_t status) { webRefreshStatus_ = status; }
+
+ private:
+  void loadEnded(ui::WebView& webView);
+
+  std::shared_ptr<ui::WebView> webView_;
+  std::string urlString_;
+  std::weak_ptr<ui::ViewController> parentVC_;
+  bool isPullRefreshing_ = false;
+  uint64_t webRefreshStatus_ = kIdle;
+};
+
+}  // namespace yrk

@@ -1,0 +1,211 @@
+// The market web page against the loopback web server: loaded once by the market refreshes,
+// reloaded after a failure or a blanking, escaped addresses, the owner's refresh animation and the
+// pull-to-refresh; and the picture cache of the market screens.
+#include "YrkMarketWebView.h"
+#include "YRKImageCache.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Foundation/Clock.h"
+#include "Foundation/FileSystem.h"
+#include "JSONFormatFunc.h"
+#include "JsonHttpServer.h"
+#include "TestSupport/SourcePath.h"
+#include "UIKit/ImageView.h"
+#include "UIKit/UITest.h"
+#include "UIKit/ViewController.h"
+#include "UIKit/WebEngine.h"
+#include "UIScrollView+LoadingFunc.h"
+#include "YRKProjectContext.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace {
+
+constexpr const char kReport[] = "/wap/market/report.html";
+
+// The owning page: counts the ends of its refresh animation.
+class OwnerPage : public ui::ViewController, public YRKRefreshAnimating {
+ public:
+  void startRefreshAnimation() override {}
+  void endRefreshAnimation() override { ++ended; }
+  int ended = 0;
+};
+
+class MarketWebViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(web.start());
+    web.setBody(kReport, "<html><body>研究报告</body></html>");
+    // The page's browser fetches from the loopback server (the headless engine fetches nothing
+    // by itself).
+    YrkMarketWebView::setBrowserMaker([](const gfx::Rect& frame) {
+      auto engine = std::make_unique<ui::HeadlessWebEngine>();
+      engine->setFetchHook([](const ui::URLRequest& request, std::optional<ui::WebError>* error) -> std::optional<ui::URLResponse> {
+        if (request.url == YrkMarketWebView::kBlankPage) return ui::URLResponse{};
+        std::string reason;
+        auto body = JSONFormatFunc::synGetDataFromUrl(request.url, &reason);
+        if (!body) {
+          *error = ui::WebError{"URLErrorDomain", ui::kWebErrorCannotFindHost, reason, request.url};
+          return std::nullopt;
+        }
+        ui::URLResponse response;
+        response.body.assign(body->begin(), body->end());
+        return response;
+      });
+      return std::make_shared<ui::WebView>(frame, std::move(engine));
+    });
+    owner = std::make_shared<OwnerPage>();
+    page = CMView::create<YrkMarketWebView>(gfx::Rect{0, 0, 375, 500}, web.urlFor(kReport));
+    page->setParentVC(owner);
+  }
+  void TearDown() override {
+    page.reset();
+    YrkMarketWebView::setBrowserMaker(nullptr);
+    driver.runUntilIdle();
+  }
+
+  // What the market pages view does on each refresh of the page.
+  void marketRefresh() {
+    if (page->needRefreshWebView()) page->refreshWebView();
+    driver.runUntilIdle();
+  }
+
+  fnd::ScopedVirtualClock clock;
+  ui::test::Driver driver;
+  quillon::peers::JsonHttpServer web;
+  std::shared_ptr<OwnerPage> owner;
+  std::shared_ptr<YrkMarketWebView> page;
+};
+
+TEST_F(MarketWebViewTest, LoadedOnceThenLeftAlone) {
+  EXPECT_EQ(page->webRefreshStatus(), YrkMarketWebView::kIdle);
+  EXPECT_EQ(web.requestCount(kReport), 0u) << "nothing loads before the first refresh";
+  marketRefresh();
+  EXPECT_EQ(page->webRefreshStatus(), YrkMarketWebView::kLoaded);
+  EXPECT_EQ(owner->ended, 1);
+  marketRefresh();
+  marketRefresh();
+  EXPECT_EQ(web.requestCount(kReport), 1u);
+  EXPECT_EQ(page->webView()->request().cachePolicy, ui::URLRequestCachePolicy::ReloadIgnoringLocalCacheData);
+}
+
+TEST_F(MarketWebViewTest, AFailedOrBlankedPageLoadsAgain) {
+  web.setDropConnection(kReport);
+  marketRefresh();
+  EXPECT_EQ(page->webRefreshStatus(), YrkMarketWebView::kFailed);
+  EXPECT_EQ(owner->ended, 1) << "a failure ends the owner's animation too";
+  web.setBody(kReport, "<html><body>ok</body></html>");
+  marketRefresh();
+  EXPECT_EQ(page->webRefreshStatus(), YrkMarketWebView::kLoaded);
+  EXPECT_EQ(web.requestCount(kReport), 2u);
+
+  page->cleanWebView();  // the owner's memory warning
+  driver.runUntilIdle();
+  EXPECT_EQ(page->webRefreshStatus(), YrkMarketWebView::kIdle);
+  marketRefresh();
+  EXPECT_EQ(page->webRefreshStatus(), YrkMarketWebView::kLoaded);
+  EXPECT_EQ(web.requestCount(kReport), 3u);
+}
+
+TEST_F(MarketWebViewTest, AddressesAreEscapedAndAnEmptyOneLoadsNothing) {
+  const std::string path = "/wap/market/报告 一.html";
+  web.setBody(path, "<html></html>");
+  page->setUrlString(web.urlFor(path));
+  marketRefresh();
+  EXPECT_EQ(page->webRefreshStatus(), YrkMarketWebView::kLoaded);
+  ASSERT_EQ(web.requests().size(), 1u);
+  EXPECT_EQ(web.requests()[0].request.target, "/wap/market/%E6%8A%A5%E5%91%8A%20%E4%B8%80.html");
+
+  auto empty = CMView::create<YrkMarketWebView>(gfx::Rect{0, 0, 375, 500}, "");
+  empty->refreshWebView();
+  driver.runUntilIdle();
+  EXPECT_EQ(empty->webRefreshStatus(), YrkMarketWebView::kIdle);
+  EXPECT_TRUE(empty->needRefreshWebView());
+}
+
+TEST_F(MarketWebViewTest, PullToRefreshReloadsAndCloses) {
+  marketRefresh();
+  page->addPullRefresh();
+  auto& scroll = *page->webView()->scrollView();
+  UIScrollView_LoadingFunc::beginRefresh(scroll);
+  driver.advance(1);
+  EXPECT_EQ(web.requestCount(kReport), 2u) << "a pull reloads even a loaded page";
+  EXPECT_FALSE(page->isPullRefreshing());
+  EXPECT_EQ(page->webRefreshStatus(), YrkMarketWebView::kLoaded);
+  EXPECT_EQ(owner->ended, 2);
+  driver.advance(1);
+  EXPECT_EQ(scroll.contentInset().top, 0) << "the strip closed";
+}
+
+// ---- the picture cache ----
+
+std::string freshResources() {
+  static std::atomic<int> counter{0};
+  auto folder = std::filesystem::path(::testing::TempDir()) / ("imagecache_" + std::to_string(++counter));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder.string();
+}
+
+TEST(YRKImageCache, PicturesAreFoundCachedAndDroppedByKind) {
+  YRKImageCache cache;
+  cache.setResourcePath((quillon::test::sourceRoot() / "Resources").string());
+  for (int64_t id : {1, 2, 3, 4, 5, 11, 12, 13, 14}) EXPECT_TRUE(cache.cachedImageById(id)) << id;
+  EXPECT_EQ(cache.cachedCount(), 9u);
+  EXPECT_FALSE(cache.cachedImageById(6));
+  EXPECT_FALSE(cache.isCached(6));
+  EXPECT_EQ(cache.cachedImageById(12).size(), (gfx::Size{40, 20}));
+
+  cache.cleanCachedImageType(3);
+  EXPECT_EQ(cache.cachedCount(), 9u);
+  cache.cleanCachedImageType(2);
+  EXPECT_EQ(cache.cachedCount(), 5u);
+  for (int64_t id : {1, 2, 3, 4, 5}) EXPECT_TRUE(cache.isCached(id)) << id;
+  cache.cleanCachedImageType(1);
+  EXPECT_EQ(cache.cachedCount(), 0u);
+}
+
+TEST(YRKImageCache, AShippedBitmapWinsAndAMissingPictureIsLookedForAgain) {
+  const std::string resources = freshResources();
+  YRKImageCache cache;
+  cache.setResourcePath(resources);
+  EXPECT_FALSE(cache.cachedImageById(14));
+  EXPECT_FALSE(cache.isCached(14));
+
+  const std::string folder = resources + "/Resource.bundle/Image/Market";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(gfx::Image::solidColor(gfx::Color::fromRGB(200, 10, 10), {24, 12}, 1).writePng(folder + "/allBtn_BG.png"));
+  const gfx::Image shipped = cache.cachedImageById(14);
+  ASSERT_TRUE(shipped);
+  EXPECT_EQ(shipped.scale(), 2);
+  EXPECT_EQ(shipped.size(), (gfx::Size{12, 6}));
+}
+
+// Gallery: the nine pictures on the market background.
+ui::ViewPtr buildPictures(const gfx::Rect& bounds) {
+  auto root = std::make_shared<ui::View>(bounds);
+  double x = 12, y = 16;
+  for (int64_t id : {1, 2, 3, 4, 5, 11, 12, 13, 14}) {
+    const gfx::Image image = YRKImageCache::sharedInstance().cachedImageById(id);
+    auto view = std::make_shared<ui::ImageView>(gfx::Rect{x, y, image.size().width, image.size().height});
+    view->setImage(image);
+    root->addSubview(view);
+    x += image.size().width + 16;
+    if (x > bounds.width() - 80) {
+      x = 12;
+      y += 44;
+    }
+  }
+  return root;
+}
+
+QUILLON_GALLERY_PAGE_SIZED(MarketImageCache, Pictures, 375, 160, quillon::gallery::galleryViewPage(buildPictures, 20));
+
+}  // namespace
+}  // namespace yrk

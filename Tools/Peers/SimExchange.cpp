@@ -330,6 +330,27 @@ void walk(uint64_t seed, const SimSecurity& sec, int32_t ordinal, int32_t prevCl
 }  // namespace sim_exchange_detail
 
 SimExchange::SimExchange(uint64_t seed) : seed_(seed), securities_(sim_exchange_detail::makeUniverse()) {}
+
+SimExchange::SimExchange(uint64_t seed, int32_t extraShares) : SimExchange(seed) {
+  static const char* const kFirst[] = {"华", "新", "东", "恒", "中", "金", "长", "天", "海", "宏",
+                                       "国", "永", "盛", "安", "瑞", "鸿"};
+  static const char* const kSecond[] = {"科技", "电子", "化工", "材料", "机械", "物流", "传媒", "食品",
+                                        "环保", "地产", "能源", "医疗", "纺织", "汽车", "通信", "建设"};
+  const int32_t n = std::clamp(extraShares, 0, 9999);
+  for (int32_t i = 0; i < n; ++i) {
+    const uint64_t h = sim_exchange_detail::splitmix(seed ^ (static_cast<uint64_t>(i) * 7919u + 0x5eed));
+    SimSecurity s;
+    const std::string digits = std::to_string(10000 + i).substr(1);
+    s.code = "SH61" + digits;
+    s.name = std::string(kFirst[h % 16]) + kFirst[(h >> 4) % 16] + kSecond[(h >> 8) % 16];
+    s.kind = kSimStock;
+    s.basePrice = static_cast<int32_t>(300 + (h >> 12) % 9700);
+    s.circulatedCapital = static_cast<int64_t>(200000000 + (h >> 24) % 8000000000);
+    s.totalCapital = s.circulatedCapital / 4 * 5;
+    s.limitPercent = 10;
+    securities_.push_back(std::move(s));
+  }
+}
 SimExchange::~SimExchange() = default;
 
 int64_t SimExchange::beijingTime(int year, int month, int day, int hour, int minute, int second) {

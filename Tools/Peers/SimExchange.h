@@ -136,6 +136,10 @@ class SimExchange {
   static constexpr uint64_t kDefaultSeed = 20240101;
 
   explicit SimExchange(uint64_t seed = kDefaultSeed);
+  // The same universe with `extraShares` more A shares after the table's own (long lists for
+  // paging and scrolling): codes "SH610000" on, names made of two seeded syllable pairs, no plate,
+  // prices and capital from the seed. Up to 9999.
+  SimExchange(uint64_t seed, int32_t extraShares);
   ~SimExchange();
   SimExchange(const SimExchange&) = delete;
   SimExchange& operator=(const SimExchange&) = delete;

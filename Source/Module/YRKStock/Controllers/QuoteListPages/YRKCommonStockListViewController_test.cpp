@@ -1,0 +1,364 @@
+// The common stock list page against the simulated exchange on loopback (dispatch server, data
+// manager, market channel, message centre), with a universe of some 2,000 A shares: the first
+// load asks for 30 rows, scrolling pages 20 rows ahead of the visible ones, a stop far down asks
+// for the rows around it, the timer refreshes on the virtual clock only while the page is on
+// screen, header taps sort on the server (or locally for a code list), and a row tap opens the
+// stock page entry with the list.
+
+#include "YRKCommonStockListViewController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DLCommonFunc.h"
+#include "Foundation/NotificationCenter.h"
+#include "MarketDataCenterTestSupport.h"
+#include "SimExchange.h"
+#include "SimExchangeLists.h"
+#include "UIKit/EventDispatch.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKAppContext.h"
+#include "YRKListReplyClasses.h"
+#include "YRKProjectContext.h"
+#include "YRKStockPageEntry.h"
+
+namespace yrk {
+namespace {
+
+using quillon::peers::SimExchange;
+using quillon::peers::SimExchangeLists;
+
+constexpr int32_t kExtraShares = 2000;
+constexpr int64_t kField145 = 145;
+
+struct Request {
+  bool reload = false;
+  int64_t pos = 0;
+  int64_t count = 0;
+  int32_t sortField = 0;
+  int16_t direction = 0;
+  bool codes = false;
+};
+
+// The page with the requests it sends recorded (what it asks, before the module sends it).
+class RecordingListPage : public YRKCommonStockListViewController {
+ public:
+  RecordingListPage(uint16_t listType, int64_t fieldType) : YRKCommonStockListViewController(listType, fieldType) {}
+  void refreshStockList(bool reload) override {
+    Request r;
+    r.reload = reload;
+    r.codes = !codeList().empty();
+    r.pos = requestPos(reload);
+    r.count = r.codes ? int64_t(codeList().size()) : requestCount(reload);
+    r.sortField = sortField();
+    r.direction = sortDirection();
+    requests.push_back(r);
+    YRKCommonStockListViewController::refreshStockList(reload);
+  }
+  std::vector<Request> requests;
+};
+
+class NavigationShell : public YRKProjectShell {
+ public:
+  std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
+  std::shared_ptr<ui::NavigationController> nav;
+};
+
+class CommonStockListPageTest : public test::MarketDataCenterTest {
+ protected:
+  void SetUp() override {
+    at = SimExchange::beijingTime(2024, 3, 13, 10, 15);
+    SimExchangeLists::install(market, exchange, [this] { return at; });
+    MarketDataCenterTest::SetUp();
+    registerListReplyClasses(fnd::ClassRegistry::shared());
+    ui::Screen::setMetrics({375, 667}, 1);
+    YRKAppContext::sharedInstance().setRefreshRateForStockList(15);
+    YRKProjectContext::sharedInstance().setShell(shell);
+    window = std::make_shared<ui::Window>();
+    window->makeKeyAndVisible();
+  }
+  void TearDown() override {
+    if (window) ui::setRootViewController(*window, nullptr);
+    driver.runUntilIdle();
+    shell->nav.reset();
+    page.reset();
+    YRKProjectContext::sharedInstance().setShell(nullptr);
+    ui::resetEventDispatch();
+    ui::WindowRegistry::shared().reset();
+    window.reset();
+    MarketDataCenterTest::TearDown();
+  }
+
+  // Shows a page of list type 0 sorted by rise (descending) with the type-1 columns.
+  void showPage(std::vector<std::string> codes = {}, uint16_t listType = 0, int32_t sortField = 1) {
+    page = CMViewController::create<RecordingListPage>(listType, kField145);
+    page->setSortField(sortField);
+    page->setCodeList(std::move(codes));
+    shell->nav = std::make_shared<ui::NavigationController>(page);
+    ui::setRootViewController(*window, shell->nav);
+    driver.runUntilIdle();
+    ASSERT_TRUE(page->stockList());
+  }
+
+  std::vector<std::string> exchangeCodes(int8_t sortField, int8_t sortType, int16_t begin, int16_t count) const {
+    SimExchangeLists::Query q;
+    q.listId = 0;
+    q.mask = uint32_t(kField145);
+    q.sortField = sortField;
+    q.sortType = sortType;
+    q.beginPos = begin;
+    q.reqCount = count;
+    return SimExchangeLists::pageCodes(*exchange, q, at);
+  }
+  // The codes the page holds at positions [begin, begin + count); "" where it holds none.
+  std::vector<std::string> pageCodes(uint64_t begin, uint64_t count) const {
+    std::vector<std::string> out;
+    for (uint64_t k = begin; k < begin + count; ++k) {
+      auto it = page->stockListItems().find(k);
+      out.push_back(it == page->stockListItems().end() ? std::string() : it->second->code());
+    }
+    return out;
+  }
+  bool waitForRows(uint64_t key) {
+    return test::waitUntil([&] { return page->stockListItems().count(key) > 0; }, 20);
+  }
+  bool settleReplies() {
+    return test::waitUntil([&] { return fnd::DispatchQueue::allIdle() && page->realService()->observer(); }, 20) &&
+           driver.runUntilIdle();
+  }
+  // The end of a deceleration as the table reports it (the table comes to rest first).
+  void endDecelerating() {
+    auto rows = page->stockList()->contentTable();
+    rows->delegate()->scrollViewDidEndDecelerating(*rows);
+  }
+  // Drags the rows down in steps of `step` points until the offset reaches `to`.
+  void scrollRowsTo(double to, double step) {
+    auto table = page->stockList();
+    for (double y = table->ofsY() + step; y <= to; y += step) table->setOfsY(y);
+  }
+
+  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>(SimExchange::kDefaultSeed, kExtraShares);
+  int64_t at = 0;
+  std::shared_ptr<NavigationShell> shell = std::make_shared<NavigationShell>();
+  std::shared_ptr<ui::Window> window;
+  std::shared_ptr<RecordingListPage> page;
+  ui::test::Driver driver;
+};
+
+TEST_F(CommonStockListPageTest, PagesTwentyRowsAroundTheVisibleOnesThroughALongList) {
+  showPage();
+  ASSERT_TRUE(waitForRows(29));
+  ASSERT_EQ(page->requests.size(), 1u);
+  EXPECT_TRUE(page->requests[0].reload);
+  EXPECT_EQ(page->requests[0].pos, 0);
+  EXPECT_EQ(page->requests[0].count, 30);
+  const int64_t total = int64_t(exchangeCodes(1, 0, 0, 32767).size());
+  ASSERT_GT(total, 2000);
+  EXPECT_EQ(page->stockList()->maxRowCount(), total);
+  EXPECT_EQ(pageCodes(0, 30), exchangeCodes(1, 0, 0, 30));
+
+  // A moderate drag: each page of 20 is asked ahead of the rows coming into view.
+  page->requests.clear();
+  scrollRowsTo(50.0 * 200, 40);
+  ASSERT_GE(page->requests.size(), 9u);
+  for (size_t i = 0; i < page->requests.size(); ++i) {
+    EXPECT_FALSE(page->requests[i].reload);
+    EXPECT_EQ(page->requests[i].pos, 30 + 20 * int64_t(i)) << i;
+    EXPECT_EQ(page->requests[i].count, 20);
+  }
+  ASSERT_TRUE(waitForRows(209));
+  EXPECT_EQ(pageCodes(30, 180), exchangeCodes(1, 0, 30, 180));
+
+  // A jump far down (no pre-load), then the scroll stops: the 20 rows from 5 above the first
+  // visible one.
+  page->requests.clear();
+  auto table = page->stockList();
+  table->setOfsY(50.0 * 1500 + 35);
+  EXPECT_TRUE(page->requests.empty()) << "a jump of 200 points or more does not pre-load";
+  const int64_t row = table->currentRowPosition();
+  endDecelerating();
+  ASSERT_EQ(page->requests.size(), 1u);
+  EXPECT_EQ(page->requests[0].pos, row - 5);
+  EXPECT_EQ(page->requests[0].count, 20);
+  ASSERT_TRUE(waitForRows(uint64_t(row + 14)));
+  EXPECT_EQ(pageCodes(uint64_t(row - 5), 20), exchangeCodes(1, 0, int16_t(row - 5), 20));
+  EXPECT_EQ(pageCodes(0, 30), exchangeCodes(1, 0, 0, 30)) << "rows outside the page stay";
+
+  // Without pre-loading: a stop within 2 rows of the last fetch asks for nothing (once no shown
+  // row owes one), 3 rows from it asks for the 20 rows from 5 above the first visible one.
+  page->realService()->fetch2955ItemsWithListTypeFieldTypeSortFieldSortDirectionBeginPosReqCount(
+      0, uint16_t(kField145), 1, false, int16_t(row - 40), 80);
+  ASSERT_TRUE(waitForRows(uint64_t(row + 39)));
+  ASSERT_TRUE(settleReplies());
+  page->setEnablePreLoad(false);
+  endDecelerating();  // what the placeholders shown before owed
+  ASSERT_TRUE(settleReplies());
+  const size_t sent = page->requests.size();
+  EXPECT_FALSE(page->bNeedFetch());
+  table->setOfsY(table->ofsY() - 100);
+  endDecelerating();
+  EXPECT_EQ(page->requests.size(), sent);
+  table->setOfsY(table->ofsY() - 50);
+  endDecelerating();
+  ASSERT_EQ(page->requests.size(), sent + 1);
+  EXPECT_EQ(page->requests.back().pos, table->currentRowPosition() - 5);
+  table->setOfsY(35 + 50 * 2);
+  endDecelerating();
+  ASSERT_EQ(page->requests.size(), sent + 2);
+  EXPECT_EQ(page->requests.back().pos, 0) << "never above the first row";
+}
+
+TEST_F(CommonStockListPageTest, RefreshesOnTheTimerOnlyWhileOnScreen) {
+  showPage();
+  ASSERT_TRUE(waitForRows(29));
+  ASSERT_TRUE(page->refreshTimer());
+  page->requests.clear();
+
+  driver.advance(14);
+  EXPECT_TRUE(page->requests.empty());
+  driver.advance(1.5);
+  ASSERT_EQ(page->requests.size(), 1u);
+  EXPECT_FALSE(page->requests[0].reload);
+  EXPECT_EQ(page->requests[0].pos, 0);
+  ASSERT_TRUE(settleReplies());
+
+  // A row tap opens the stock page entry over the list: the list's timer stops, and neither a
+  // tick nor a reconnection fetches while it is hidden.
+  auto row = page->stockList()->rowCellAt(3);
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(driver.tap(*row->matrixCells()[2]));
+  driver.advance(1);
+  auto container = std::dynamic_pointer_cast<YRKTrendContainerViewControllerStandIn>(shell->nav->topViewController());
+  ASSERT_TRUE(container) << "the stock page entry is on top";
+  EXPECT_EQ(container->currentCode(), page->stockListItems().at(3)->code());
+  EXPECT_EQ(container->currentIndex(), 3);
+  EXPECT_EQ(container->stockList().size(), page->stockListItems().size());
+  EXPECT_FALSE(page->refreshTimer());
+  page->requests.clear();
+  driver.advance(40);
+  fnd::NotificationCenter::defaultCenter().post(kDLDataManagementDidConnectToMarketServer);
+  driver.runUntilIdle();
+  EXPECT_TRUE(page->requests.empty());
+
+  // Back on screen: it fetches the visible page again (no reload) and ticks again.
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  ASSERT_EQ(page->requests.size(), 1u);
+  EXPECT_FALSE(page->requests[0].reload);
+  EXPECT_TRUE(page->refreshTimer());
+  fnd::NotificationCenter::defaultCenter().post(kDLDataManagementDidConnectToMarketServer);
+  driver.runUntilIdle();
+  EXPECT_EQ(page->requests.size(), 2u) << "a reconnection refreshes a visible page";
+}
+
+TEST_F(CommonStockListPageTest, HeaderTapSortsOnTheServerWithOneArrow) {
+  showPage();
+  ASSERT_TRUE(waitForRows(29));
+  ASSERT_TRUE(settleReplies());
+  auto& columns = page->columnItems();
+  ASSERT_EQ(columns.size(), 9u);
+  EXPECT_EQ(columns[2]->columnTitle(), "涨幅%↓") << "the page's sort column shows the arrow";
+
+  auto header = page->stockList()->columnHeaders().at(1);  // "最新", sort field 4
+  struct Step {
+    int16_t direction;
+    const char* title;
+  };
+  const Step steps[] = {{0, "最新↓"}, {1, "最新↑"}, {0, "最新↓"}};
+  for (const Step& s : steps) {
+    page->requests.clear();
+    ASSERT_TRUE(driver.tap(*header));
+    ASSERT_EQ(page->requests.size(), 1u);
+    EXPECT_TRUE(page->requests[0].reload);
+    EXPECT_EQ(page->requests[0].pos, 0);
+    EXPECT_EQ(page->requests[0].sortField, 4);
+    EXPECT_EQ(page->requests[0].direction, s.direction);
+    EXPECT_EQ(columns[1]->columnTitle(), s.title);
+    EXPECT_EQ(header->labelText(), s.title);
+    EXPECT_EQ(columns[2]->columnTitle(), "涨幅%");
+    ASSERT_TRUE(test::waitUntil([&] { return page->realService()->needReload() == false; }, 20));
+    ASSERT_TRUE(settleReplies());
+    EXPECT_EQ(pageCodes(0, 30), exchangeCodes(4, int8_t(s.direction), 0, 30));
+  }
+  // A column without a sort field ("涨跌") neither sorts nor moves the arrow.
+  page->requests.clear();
+  ASSERT_TRUE(driver.tap(*page->stockList()->columnHeaders().at(3)));
+  EXPECT_TRUE(page->requests.empty());
+  EXPECT_EQ(columns[1]->columnTitle(), "最新↓");
+}
+
+TEST_F(CommonStockListPageTest, ACodeListShowsReplyOrderAndSortsLocally) {
+  const std::vector<std::string> codes = {"SH600100", "SZ300500", "SH600601", "SZ000200", "SH610007"};
+  showPage(codes, 107, 0);
+  ASSERT_TRUE(waitForRows(4));
+  ASSERT_TRUE(settleReplies());
+  ASSERT_EQ(page->requests.size(), 1u);
+  EXPECT_TRUE(page->requests[0].codes);
+  EXPECT_EQ(pageCodes(0, 5), codes) << "without a sort field the rows keep the reply's order";
+  page->requests.clear();
+  ASSERT_TRUE(driver.tap(*page->stockList()->columnHeaders().at(1)));
+  EXPECT_TRUE(page->requests.empty()) << "a code list sorts without a request";
+  std::vector<std::shared_ptr<YRKStockListItem>> shown = page->stockListItemArray();
+  ASSERT_EQ(shown.size(), codes.size());
+  for (size_t i = 1; i < shown.size(); ++i) EXPECT_GE(shown[i - 1]->newprice(), shown[i]->newprice()) << i;
+  ASSERT_TRUE(driver.tap(*page->stockList()->columnHeaders().at(1)));
+  shown = page->stockListItemArray();
+  for (size_t i = 1; i < shown.size(); ++i) EXPECT_LE(shown[i - 1]->newprice(), shown[i]->newprice()) << i;
+}
+
+TEST_F(CommonStockListPageTest, SwitchingTheListTypeResetsSortingAndCountsTheChoice) {
+  showPage();
+  ASSERT_TRUE(waitForRows(29));
+  ASSERT_TRUE(settleReplies());
+  page->setStockTypes({0, 101, 25});
+  EXPECT_EQ(page->dropDownViewTitles(), (std::vector<std::string>{"沪深Ａ股", "沪深指数", "创业板"}));
+
+  page->requests.clear();
+  page->handleTitleViewItemSelectedAtIndex(1, "沪深指数");
+  EXPECT_EQ(page->currentListType(), 101);
+  EXPECT_TRUE(page->sortDisabled());
+  EXPECT_EQ(page->firstColumn()->columnTitle(), "沪深指数");
+  EXPECT_EQ(page->columnItems()[2]->columnTitle(), "涨幅%") << "sorting off drops the arrow";
+  ASSERT_EQ(page->requests.size(), 1u);
+  EXPECT_TRUE(page->requests[0].reload);
+
+  page->handleTitleViewItemSelectedAtIndex(2, "创业板");
+  EXPECT_FALSE(page->sortDisabled());
+  EXPECT_EQ(page->sortField(), 1);
+  EXPECT_EQ(page->columnItems()[2]->columnTitle(), "涨幅%↓");
+
+  // The same type again keeps the rows but reloads; an index outside the types does nothing.
+  ASSERT_TRUE(waitForRows(10));
+  ASSERT_TRUE(settleReplies());
+  const size_t rows = page->stockListItems().size();
+  page->requests.clear();
+  page->handleTitleViewItemSelectedAtIndex(2, "创业板");
+  EXPECT_EQ(page->stockListItems().size(), rows);
+  EXPECT_EQ(page->requests.size(), 1u);
+  page->handleTitleViewItemSelectedAtIndex(7, "?");
+  EXPECT_EQ(page->requests.size(), 1u);
+}
+
+TEST_F(CommonStockListPageTest, ARowTapOnListTenMarksTheRowsSpecial) {
+  showPage({}, 10);
+  ASSERT_TRUE(waitForRows(29));
+  ASSERT_TRUE(settleReplies());
+  page->handleStockListRowSelectedWithRowIndex(0);
+  auto container = std::dynamic_pointer_cast<YRKTrendContainerViewControllerStandIn>(shell->nav->topViewController());
+  ASSERT_TRUE(container);
+  for (const auto& item : container->stockList()) EXPECT_EQ(item->specialType(), 1);
+  // A row the page does not hold opens nothing.
+  const size_t depth = shell->nav->viewControllers().size();
+  page->handleStockListRowSelectedWithRowIndex(5000);
+  EXPECT_EQ(shell->nav->viewControllers().size(), depth);
+}
+
+}  // namespace
+}  // namespace yrk

@@ -147,6 +147,7 @@ struct State {
   std::vector<double> dash;
   double dashPhase = 0;
   bool antialias = true;
+  bool fastAntialias = false;
   double alpha = 1;
   BlendMode blend = BlendMode::Normal;
   bool shadow = false;
@@ -205,7 +206,9 @@ struct Context::Impl {
   bool antialiasOn() const { return st.antialias && allowsAntialias; }
 
   void applyCommon(cairo_t* c) const {
-    cairo_set_antialias(c, antialiasOn() ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+    cairo_set_antialias(c, !antialiasOn()     ? CAIRO_ANTIALIAS_NONE
+                           : st.fastAntialias ? CAIRO_ANTIALIAS_FAST
+                                              : CAIRO_ANTIALIAS_DEFAULT);
   }
 
   void applyStroke(cairo_t* c) const {
@@ -553,6 +556,8 @@ void Context::setShouldAntialias(bool on) { impl_->st.antialias = on; }
 void Context::setAllowsAntialiasing(bool allowed) { impl_->allowsAntialias = allowed; }
 bool Context::shouldAntialias() const { return impl_->st.antialias; }
 bool Context::allowsAntialiasing() const { return impl_->allowsAntialias; }
+void Context::setPrefersFastAntialiasing(bool fast) { impl_->st.fastAntialias = fast; }
+bool Context::prefersFastAntialiasing() const { return impl_->st.fastAntialias; }
 void Context::setAlpha(double alpha) {
   if (std::isfinite(alpha)) impl_->st.alpha = std::clamp(alpha, 0.0, 1.0);
 }

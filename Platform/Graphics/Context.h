@@ -165,6 +165,10 @@ class Context {
   void setAllowsAntialiasing(bool allowed);
   bool shouldAntialias() const;
   bool allowsAntialiasing() const;
+  // A coarser antialiasing grid (part of the state): long thin strokes of many segments, such as
+  // chart curves, rasterise several times faster, their edges shaded in fewer steps.
+  void setPrefersFastAntialiasing(bool fast);
+  bool prefersFastAntialiasing() const;
   // Global alpha applied to everything painted (0..1).
   void setAlpha(double alpha);
   double alpha() const;

@@ -224,7 +224,11 @@ void YRKCurveDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& c
     ctx.save();
     ctx.setLineWidth(lineWidth());
     YRKAddCurvePath(ctx, item.points(), item.count(), item.isBezier());
+    // A curve is a long thin stroke of many segments: the coarser antialiasing grid rasterises it
+    // several times faster, with edges a person cannot tell apart at the chart's scale.
+    ctx.setPrefersFastAntialiasing(true);
     drawing_primitives_detail::strokeWith(ctx, item.color());
+    ctx.setPrefersFastAntialiasing(false);
     if (item.enableGradient()) {
       drawing_primitives_detail::addAreaUnderCurve(ctx, item, rect.maxY());
       drawing_primitives_detail::fillWithVerticalGradient(ctx, item, rect);

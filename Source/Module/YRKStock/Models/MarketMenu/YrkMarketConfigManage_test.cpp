@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Foundation/FileSystem.h"
+#include "Foundation/Uuid.h"
 #include "Foundation/KeyedArchiver.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/UserDefaults.h"
@@ -29,8 +29,8 @@ using fnd::Value;
 constexpr const char* kPath = YrkMarketConfigManage::kMenuDocumentPath;
 
 std::string freshFolder() {
-  static std::atomic<int> counter{0};
-  auto folder = std::filesystem::path(::testing::TempDir()) / ("marketmenu_" + std::to_string(++counter));
+  // Suites run as separate processes at once: a name of its own for every folder.
+  auto folder = std::filesystem::path(::testing::TempDir()) / ("marketmenu_" + fnd::uuidString());
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder.string();

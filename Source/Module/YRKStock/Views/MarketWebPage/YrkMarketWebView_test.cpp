@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "Foundation/Clock.h"
 #include "Foundation/FileSystem.h"
+#include "Foundation/Uuid.h"
 #include "JSONFormatFunc.h"
 #include "JsonHttpServer.h"
 #include "TestSupport/SourcePath.h"
@@ -146,8 +146,8 @@ TEST_F(MarketWebViewTest, PullToRefreshReloadsAndCloses) {
 // ---- the picture cache ----
 
 std::string freshResources() {
-  static std::atomic<int> counter{0};
-  auto folder = std::filesystem::path(::testing::TempDir()) / ("imagecache_" + std::to_string(++counter));
+  // Suites run as separate processes at once: a name of its own for every folder.
+  auto folder = std::filesystem::path(::testing::TempDir()) / ("imagecache_" + fnd::uuidString());
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder.string();

@@ -16,6 +16,23 @@ void reserveRing(std::vector<T>& ring, int64_t period) {
   if (period >= 1) ring.reserve(size_t(std::min(period, kReserveLimit)));
 }
 
+// a / b truncated toward zero, as the integer division gives it, from a multiplication by the
+// inverse of b (b >= 1) and one correction step: a hardware division per value costs several
+// times more. The estimate is within one of the quotient while |a| < 2^52; beyond that the
+// division is used.
+inline int64_t truncatedQuotient(int64_t a, int64_t b, double inverseB) {
+  constexpr int64_t kExact = int64_t(1) << 52;
+  if (a >= kExact || a <= -kExact) return a / b;
+  int64_t q = int64_t(double(a) * inverseB);
+  const int64_t r = a - q * b;
+  if (a >= 0) {
+    q += r >= b ? 1 : r < 0 ? -1 : 0;
+  } else {
+    q += r <= -b ? -1 : r > 0 ? 1 : 0;
+  }
+  return q;
+}
+
 }  // namespace ma_calculator_detail
 
 YRKMACalculator::YRKMACalculator(int MADay) : MADay_(MADay) { ma_calculator_detail::reserveRing(closes_, MADay); }
@@ -44,7 +61,7 @@ void YRKMACalculator::travelerWithRun(const YRKTravelRun& run) {
   for (size_t k = 0; k < run.count; ++k) out[k] = step(run.close[k], run.index(k));
 }
 
-YRKVolumeMACalculator::YRKVolumeMACalculator(int cycle) : cycle_(cycle) {
+YRKVolumeMACalculator::YRKVolumeMACalculator(int cycle) : cycle_(cycle), inverseCycle_(cycle >= 1 ? 1.0 / cycle : 0) {
   ma_calculator_detail::reserveRing(lastValues_, cycle);
 }
 
@@ -64,7 +81,7 @@ int64_t YRKVolumeMACalculator::step(int64_t v, int64_t index) {
   const size_t j = slot_.take(size_t(cycle_));
   total_ -= lastValues_[j];
   lastValues_[j] = v;
-  return total_ / cycle_;
+  return ma_calculator_detail::truncatedQuotient(total_, cycle_, inverseCycle_);
 }
 
 void YRKVolumeMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,

@@ -59,6 +59,7 @@ class YRKVolumeMACalculator final : public YRKCalculatorBase {
 
  private:
   int cycle_;
+  double inverseCycle_;
   int64_t total_ = 0;
   std::vector<int64_t> lastValues_;
   YRKRingCursor slot_;

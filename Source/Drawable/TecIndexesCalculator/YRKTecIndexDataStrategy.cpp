@@ -64,15 +64,14 @@ YRKTravelRun YRKDataTravel::gatherRun(YRKModelDatas datas, size_t begin) {
   const size_t limit = std::min(datas.size(), begin + kRunLength);
   // The records a few steps ahead are asked for while this one is read: a record spans more
   // than one cache line and the prefetcher starts anew at every page of them.
-  constexpr size_t kAhead = 8;
+  constexpr size_t kAhead = 16;
   size_t i = begin;
   for (; i < limit; ++i) {
     YRKDrawingItemModel& current = *datas[i];
     if (i > begin && (current.columns() != run.columns || current.row() != run.row + (i - begin))) break;
     if (i + kAhead < datas.size()) {
       const char* ahead = reinterpret_cast<const char*>(datas[i + kAhead].get());
-      __builtin_prefetch(ahead, 1);
-      __builtin_prefetch(ahead + 64, 1);
+      for (size_t b = 0; b < 192; b += 64) __builtin_prefetch(ahead + b, 1);
     }
     const YRKDrawingItemModel* last = i > 0 ? datas[i - 1].get() : nullptr;
     const auto index = int64_t(i);

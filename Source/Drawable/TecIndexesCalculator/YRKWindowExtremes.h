@@ -51,7 +51,7 @@ class YRKWindowExtremes {
     void push(int64_t index, float value, int64_t window, Dominated dominated) {
       while (size_ > 0 && dominated(at(size_ - 1).value, value)) --size_;
       while (size_ > 0 && entries_[head_].index <= index - window) {
-        head_ = head_ + 1 == entries_.size() ? 0 : head_ + 1;
+        head_ = (head_ + 1) & (entries_.size() - 1);
         --size_;
       }
       if (size_ == entries_.size()) grow();
@@ -64,11 +64,8 @@ class YRKWindowExtremes {
       int64_t index;
       float value;
     };
-    Entry& at(size_t k) {
-      size_t p = head_ + k;
-      if (p >= entries_.size()) p -= entries_.size();
-      return entries_[p];
-    }
+    // The ring's size is a power of two.
+    Entry& at(size_t k) { return entries_[(head_ + k) & (entries_.size() - 1)]; }
     void grow() {
       std::vector<Entry> bigger(entries_.empty() ? 16 : entries_.size() * 2);
       for (size_t k = 0; k < size_; ++k) bigger[k] = at(k);

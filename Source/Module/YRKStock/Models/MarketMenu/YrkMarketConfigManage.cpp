@@ -164,13 +164,18 @@ bool YrkMarketConfigManage::isAllowedMenuLink(int64_t type, std::string_view url
 
 fnd::Value YrkMarketConfigManage::checkedLinks(const fnd::Value& entries) {
   if (entries.isNil()) return entries;
+  // "urlPath" of the market and trade pages (a function link by its type); "linkurl" of the news
+  // menu nodes (always an address).
   const auto keep = [](const fnd::Value& entry) {
-    if (!entry.hasKey(fnd::Value("urlPath"))) return true;
-    const std::string link = entry.stringFor("urlPath");
-    if (isAllowedMenuLink(entry.intFor("type"), link)) return true;
-    CMLOG(CMLogLevelWarn, "menu config: dropped the page \"%@\": its link %@ is not allowed", entry.stringFor("name"),
-          link);
-    return false;
+    for (const char* key : {"urlPath", "linkurl"}) {
+      if (!entry.hasKey(fnd::Value(key))) continue;
+      const std::string link = entry.stringFor(key);
+      if (isAllowedMenuLink(std::string_view(key) == "urlPath" ? entry.intFor("type") : 0, link)) continue;
+      CMLOG(CMLogLevelWarn, "menu config: dropped the page \"%@\": its link %@ is not allowed",
+            entry.stringFor("name") + entry.stringFor("navigationname"), link);
+      return false;
+    }
+    return true;
   };
   fnd::Value checked = fnd::Value::array();
   for (const fnd::Value& entry : entries.items()) {
@@ -194,11 +199,14 @@ fnd::Value YrkMarketConfigManage::withWholeAddresses(const fnd::Value& entries) 
   if (entries.isNil()) return entries;
   const std::string base = newsServer();
   const auto whole = [&](const fnd::Value& entry) {
-    const std::string link = entry.stringFor("urlPath");
-    if (!entry.isDictionary() || !YrkMarketConfigManage_detail::isNewsServerPath(link)) return entry;
-    fnd::Value copy = entry.copy();
-    copy.set(fnd::Value("urlPath"), fnd::Value(base + link));
-    return copy;
+    fnd::Value made = entry;
+    for (const char* key : {"urlPath", "linkurl"}) {
+      const std::string link = entry.stringFor(key);
+      if (!entry.isDictionary() || !YrkMarketConfigManage_detail::isNewsServerPath(link)) continue;
+      if (made.sameAs(entry)) made = entry.copy();
+      made.set(fnd::Value(key), fnd::Value(base + link));
+    }
+    return made;
   };
   fnd::Value out = fnd::Value::array();
   for (const fnd::Value& entry : entries.items()) {

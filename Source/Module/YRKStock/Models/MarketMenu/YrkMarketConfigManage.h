@@ -23,14 +23,14 @@
 // readable stored copy, or its menu `key` does not validate, the shipped copy's menu is used.
 //
 // Links from the download are checked (the shipped document is the application's own): a
-// "urlPath" of a page entry is kept only when it is
+// page's "urlPath" (market and trade menus) or "linkurl" (news menu nodes) is kept only when it is
 //   - a path on the news server ("/..."), or an https address on one of the system's own hosts
 //     (the token-host allow-list of YRKTokenLinks); or
 //   - for a function link (type 3), a whole number naming a known application function (the
 //     setting "MenuFunctionIds", else the page-opening functions of the shell's function table).
 // A page entry whose link fails is dropped from its menu, with a log line naming it. Every
-// path "/..." is then turned into an address on the configured news server, so the pages get
-// whole addresses.
+// path "/..." of either member is then turned into an address on the configured news server, so
+// the pages get whole addresses.
 //
 // hasNewMenuConfig(key) says whether a document arrived in this run that the caller of `key`
 // has not loaded yet: true after the download until loadGlobalMenuConfig(key) read the stored

@@ -106,6 +106,8 @@ TEST_F(MarketMenuTest, TheShippedMenuServesUntilADocumentArrives) {
   EXPECT_EQ(newsPages[3].stringFor("urlPath"), "126");
   EXPECT_EQ(menu[0]["subnames"][3].stringFor("urlPath"), news.urlFor("/wap/market/list.html?screen=178"));
   EXPECT_EQ(manager->loadMenu("newsIndex")[0]["subnames"].count(), 3u);
+  EXPECT_EQ(manager->loadMenu("newsIndex")[0]["subnames"][0].stringFor("linkurl"),
+            news.urlFor("/wap/data/news/yw/0.json"));
   EXPECT_EQ(manager->loadMenu("transIndex").count(), 1u);
   EXPECT_TRUE(manager->loadMenu("nosuchmenu").isNil());
   EXPECT_FALSE(std::filesystem::exists(manager->storedPath()));
@@ -294,7 +296,11 @@ TEST_F(MarketMenuLinks, LinksOfADownloadedMenuComeOnlyFromTheAllowLists) {
   for (size_t i = 0; i < std::size(cases); ++i)
     pages.append(Value::dictionary({{"id", int64_t(i)}, {"type", cases[i].type}, {"name", "p" + std::to_string(i)}, {"urlPath", cases[i].link}}));
   pages.append(Value::dictionary({{"id", 99}, {"type", 7}, {"name", "沪深"}}));
-  const Value document = Value::dictionary({{"data", Value::dictionary({{"indexdb", Value::array({Value::dictionary({{"id", 1}, {"type", 7}, {"fname", "下载"}, {"subnames", pages}})})}})}});
+  const Value newsNodes = Value::array({Value::dictionary({{"navigationname", "好"}, {"linkurl", "/wap/data/news/a.json"}}),
+                                        Value::dictionary({{"navigationname", "坏"}, {"linkurl", "https://evil.example/b.json"}})});
+  const Value document = Value::dictionary(
+      {{"data", Value::dictionary({{"indexdb", Value::array({Value::dictionary({{"id", 1}, {"type", 7}, {"fname", "下载"}, {"subnames", pages}})})},
+                                   {"newsIndex", Value::array({Value::dictionary({{"id", 1}, {"subnames", newsNodes}})})}})}});
   news.setJson(kPath, document);
   ASSERT_EQ(download(), true);
 
@@ -307,6 +313,11 @@ TEST_F(MarketMenuLinks, LinksOfADownloadedMenuComeOnlyFromTheAllowLists) {
   expected.push_back(99);
   EXPECT_EQ(keptIds, expected);
   EXPECT_EQ(kept[1].stringFor("urlPath"), news.urlFor("/wap/market/report.html"));
+
+  // The news menu's nodes are checked the same way.
+  const Value nodes = manager->loadMenu("newsIndex")[0]["subnames"];
+  ASSERT_EQ(nodes.count(), 1u);
+  EXPECT_EQ(nodes[0].stringFor("linkurl"), news.urlFor("/wap/data/news/a.json"));
 
   // The application's own shipped menu is not filtered (its function link stays).
   for (size_t i = 0; i < std::size(cases); ++i)

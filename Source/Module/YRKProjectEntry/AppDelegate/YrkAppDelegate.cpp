@@ -1,5 +1,6 @@
 #include "YrkAppDelegate.h"
 
+#include <atomic>
 #include <utility>
 
 #include "CMLogMessage.h"
@@ -18,6 +19,8 @@
 #include "UIKit/Window.h"
 #include "YRKAppContext.h"
 #include "YRKProjectContext.h"
+#include "YRKWKDataProvider.h"
+#include "YrkAppUrlHandler.h"
 
 namespace yrk {
 
@@ -58,6 +61,7 @@ YrkAppDelegate::YrkAppDelegate(PrivateTag, Options options)
   if (!s.push) s.push = std::make_shared<YrkRemotePush>();
   if (!s.features) s.features = std::make_shared<YrkAppFeatures>();
   if (!s.pages) s.pages = std::make_shared<YrkShellPages>();
+  if (!options_.urlHandler) options_.urlHandler = std::make_shared<YrkAppUrlHandler>();
 }
 
 YrkAppDelegate::~YrkAppDelegate() {
@@ -195,9 +199,46 @@ void YrkAppDelegate::initReachabilityNotifier() {
 // ---- URLs and remote notifications ----
 
 bool YrkAppDelegate::openURL(ui::Application&, const std::string& url, const std::string& sourceApplication) {
-  CMLOG(CMLogLevelInfo, "open URL %@ from \"%@\"", url, sourceApplication);
+  // Query values may carry tokens or partner callbacks: only what precedes the query is logged.
+  CMLOG(CMLogLevelInfo, "open URL %@ from \"%@\"", url.substr(0, url.find('?')), sourceApplication);
   openedURLs_.push_back(url);
-  return true;
+  options_.urlHandler->setNotificationObject(shared_from_this());
+  const bool tookIt = options_.urlHandler->openURL(url, sourceApplication);
+  // The handler answers false after its own grammar ran (no outside client took the URL); to the
+  // platform a URL of the application's own scheme was handled all the same.
+  return tookIt || options_.urlHandler->isOwnScheme(url);
+}
+
+bool YrkAppDelegate::handleOpenURL(const std::string& url) { return options_.urlHandler->handleOpenURL(url); }
+
+void YrkAppDelegate::handleWatchKitExtensionRequest(ui::Application& app, const fnd::Value& request,
+                                                    std::function<void(const fnd::Value&)> reply) {
+  constexpr auto kInvalid = ui::Application::kInvalidBackgroundTask;
+  std::weak_ptr<YrkAppDelegate> weak = sharedAs<YrkAppDelegate>();
+  ui::Application* application = &app;
+  if (!marketConnected() && watchKeepAliveTask() == kInvalid) {
+    uint64_t keepAlive = app.beginBackgroundTask([weak, application] {
+      if (auto self = weak.lock(); self && self->dataManager_) {
+        self->dataManager_->marketChannel().clearRequestQueue(false);
+        self->dataManager_->marketChannel().disConnect();
+      }
+      application->endBackgroundTask(watchKeepAliveTask());
+      setWatchKeepAliveTask(kInvalid);
+    });
+    // The foreground steps see no keep-alive task yet, so they reconnect the market channel.
+    applicationWillEnterForeground(app);
+    setWatchKeepAliveTask(keepAlive);
+  }
+  auto task = std::make_shared<std::atomic<uint64_t>>(kInvalid);
+  task->store(app.beginBackgroundTask([application, task] {
+    uint64_t id = task->exchange(kInvalid);
+    if (id != kInvalid) application->endBackgroundTask(id);
+  }));
+  fnd::Value copy = request.isDictionary() ? request.copy() : fnd::Value::dictionary();
+  copy.set("taskIdf", task->load());
+  auto provider = options_.watchProvider ? options_.watchProvider
+                                         : YRKWKDataProvider::sharedInstance().sharedAs<YRKWKDataProvider>();
+  provider->handleWatchKitRequest(copy, std::move(reply));
 }
 
 void YrkAppDelegate::didRegisterUserNotificationSettings(ui::Application&) {

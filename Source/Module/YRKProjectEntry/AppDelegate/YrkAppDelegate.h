@@ -46,6 +46,8 @@ namespace yrk {
 class DLDataManagement;
 class SMSideMenuController;
 class YRKProjectShell;
+class YRKWKDataProvider;
+class YrkAppUrlHandler;
 
 // The outside-service identifiers and the watched host (see above).
 struct YrkAppDelegateSettings {
@@ -97,6 +99,11 @@ class YrkAppDelegate : public fnd::Object, public ui::ApplicationDelegate {
     // Installs the shell the pages make over the root tab bar (YrkShellPages::makeProjectShell)
     // in the project context before the window's pages appear; removed with the delegate.
     bool installProjectShell = true;
+    // The URLs other applications open the application with and the outside clients' responses
+    // (default: a handler over the project context's pages).
+    std::shared_ptr<YrkAppUrlHandler> urlHandler;
+    // The watch's requests (default: the shared provider).
+    std::shared_ptr<YRKWKDataProvider> watchProvider;
   };
 
   static std::shared_ptr<YrkAppDelegate> create();
@@ -105,8 +112,20 @@ class YrkAppDelegate : public fnd::Object, public ui::ApplicationDelegate {
 
   // ---- platform callbacks ----
   bool didFinishLaunching(ui::Application& app, const fnd::Value& launchOptions) override;
-  // A URL opened by another application: kept (and logged) for the URL handlers.
+  // A URL opened by another application (application:openURL:sourceApplication:annotation:):
+  // kept, and dispatched by the URL handler (its order and checks: YrkAppUrlHandler.h); true
+  // when an outside client took it or it is of the application's own scheme. The logged form
+  // has its query values left out.
   bool openURL(ui::Application& app, const std::string& url, const std::string& sourceApplication) override;
+  // The older entry (application:handleOpenURL:): only the QQ login client is asked.
+  bool handleOpenURL(const std::string& url);
+  // A paired watch's request (application:handleWatchKitExtensionRequest:reply:). When the market
+  // channel is down and no watch keep-alive task runs, the keep-alive task starts (its expiry
+  // clears the market requests, disconnects the channel and ends it) and the foreground steps
+  // run, reconnecting the channel; then a per-request task starts (ended after the reply or at
+  // its expiry) and the request goes, with "taskIdf", to the watch provider.
+  void handleWatchKitExtensionRequest(ui::Application& app, const fnd::Value& request,
+                                      std::function<void(const fnd::Value&)> reply);
   void applicationDidBecomeActive(ui::Application& app) override;
   void applicationWillResignActive(ui::Application& app) override;
   void applicationDidEnterBackground(ui::Application& app) override;
@@ -155,6 +174,7 @@ class YrkAppDelegate : public fnd::Object, public ui::ApplicationDelegate {
   const YrkAppServices& services() const { return options_.services; }
   const YrkAppDelegateSettings& settings() const { return settings_; }
   const std::vector<std::string>& openedURLs() const { return openedURLs_; }
+  const std::shared_ptr<YrkAppUrlHandler>& urlHandler() const { return options_.urlHandler; }
   // Whether the error tip is armed (posted when its delay runs out).
   bool errorTipPending() const { return errorTipPending_; }
 

@@ -26,11 +26,15 @@
 #include "Foundation/UserDefaults.h"
 #include "MarketServer.h"
 #include "SMSideMenuController.h"
+#include "SimExchange.h"
+#include "SimExchangeServer.h"
 #include "UIKit/TabBarController.h"
 #include "UIKit/UITest.h"
 #include "YRKAppContext.h"
 #include "YRKMarketReplyClasses.h"
 #include "YRKProjectContext.h"
+#include "YRKWKDataProvider.h"
+#include "YRKWatchRequestChannel.h"
 #include "YRKWelcomeView.h"
 #include "YrkShellStandIns.h"
 
@@ -610,6 +614,48 @@ TEST_F(AppDelegateTest, ARunningTaskKeepsTheChannelAcrossBackgroundAndForeground
   }
 }
 
+TEST_F(AppDelegateTest, AWatchRequestWhileTheChannelIsDownStartsTheKeepAliveTaskAndIsAnsweredOnReconnection) {
+  using quillon::peers::SimExchange;
+  const int64_t at = SimExchange::beijingTime(2024, 3, 13, 10, 15);
+  quillon::peers::SimExchangeServer::install(market, std::make_shared<SimExchange>(), [at] { return at; });
+  YRKWKDataProvider::Options watchOptions;
+  watchOptions.addOperationItem = [](int64_t) {};
+  watchOptions.endBackgroundTask = [this](uint64_t task) {
+    fnd::DispatchQueue::mainQueue().async([this, task] { app->endBackgroundTask(task); });
+  };
+  options.watchProvider = YRKWKDataProvider::create(watchOptions);
+  launch();
+  ASSERT_TRUE(connect(1));
+  app->enterBackground();
+  ASSERT_FALSE(manager->isConnectedMarketServer());
+
+  YRKWatchRequestChannelStandIn watch([this](const fnd::Value& request, YRKWatchRequestChannelStandIn::Reply reply) {
+    delegate->handleWatchKitExtensionRequest(*app, request, std::move(reply));
+  });
+  size_t first = watch.send(fnd::Value::dictionary({{"ActionType", "requestMinuteLine"}, {"StockCode", "SH600102"}}));
+  const uint64_t keepAlive = YrkAppDelegate::watchKeepAliveTask();
+  EXPECT_NE(keepAlive, ui::Application::kInvalidBackgroundTask);
+  EXPECT_EQ(app->backgroundTaskCount(), 2u);  // keep-alive and the request's own task
+  // The foreground steps reconnected the channel although the keep-alive task runs.
+  ASSERT_TRUE(connect(2));
+  ASSERT_TRUE(test::waitUntil([&] { return !watch.reply(first).isAbsent(); }));
+  EXPECT_FALSE(watch.reply(first)["item"]["data"].items().empty());
+  ASSERT_TRUE(test::waitUntil([&] { return app->backgroundTaskCount() == 1u; }));
+
+  // A second request finds the channel up: no second keep-alive task.
+  size_t second = watch.send(fnd::Value::dictionary({{"ActionType", "SendUserOperationAnalysis"}, {"FunCode", "Open"}}));
+  EXPECT_EQ(YrkAppDelegate::watchKeepAliveTask(), keepAlive);
+  EXPECT_EQ(watch.reply(second), fnd::Value::dictionary());
+  ASSERT_TRUE(test::waitUntil([&] { return app->backgroundTaskCount() == 1u; }));
+
+  // Only its expiry ends the keep-alive task, dropping the channel.
+  app->expireBackgroundTasks();
+  EXPECT_FALSE(manager->isConnectedMarketServer());
+  EXPECT_EQ(YrkAppDelegate::watchKeepAliveTask(), ui::Application::kInvalidBackgroundTask);
+  EXPECT_EQ(app->backgroundTaskCount(), 0u);
+  EXPECT_EQ(watch.doubleReplies(), 0u);
+}
+
 TEST_F(AppDelegateTest, AnExpiredTaskDropsTheChannelAndRunsItsHandlerOnce) {
   launch();
   ASSERT_TRUE(connect(1));
@@ -653,8 +699,11 @@ TEST_F(AppDelegateTest, ClosingRunsResignBackgroundAndTerminateInOrderAndActiveR
   EXPECT_EQ(log->count("appInfo"), 1u);
   EXPECT_EQ(log->count("resumeCount"), 1u);
 
+  // A widget URL runs the application's own grammar; another scheme is not taken.
   EXPECT_TRUE(app->handleOpenURL("yrktovra://params?WidgetType=1&WidgetCode=SH600000", ""));
-  EXPECT_EQ(delegate->openedURLs(), std::vector<std::string>{"yrktovra://params?WidgetType=1&WidgetCode=SH600000"});
+  EXPECT_FALSE(app->handleOpenURL("evil://params?WidgetType=1&WidgetCode=SH600000", ""));
+  EXPECT_EQ(delegate->openedURLs(), (std::vector<std::string>{"yrktovra://params?WidgetType=1&WidgetCode=SH600000",
+                                                              "evil://params?WidgetType=1&WidgetCode=SH600000"}));
 
   log->calls.clear();
   app->enterBackground();

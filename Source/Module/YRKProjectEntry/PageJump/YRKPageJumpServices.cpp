@@ -1,0 +1,164 @@
+#include "YRKPageJumpServices.h"
+
+#include <mutex>
+
+#include "CMLogMessage.h"
+#include "DLUserManagement.h"
+#include "Foundation/ClassRegistry.h"
+#include "NSObject+Trace.h"
+#include "ShellStandInPages.h"
+#include "UIKit/AlertView.h"
+#include "UIKit/Application.h"
+#include "YRKAppContext.h"
+#include "YRKCommonRequestModule.h"
+#include "YRKMarketListDataCenter.h"
+#include "YRKPageJumpStandIns.h"
+#include "YRKProjectContext.h"
+#include "YRKShellStandIns.h"
+#include "YRKTokenLinks.h"
+
+namespace yrk {
+
+namespace YRKPageJumpServices_detail {
+
+std::mutex& guard() {
+  static auto* m = new std::mutex();
+  return *m;
+}
+
+std::shared_ptr<YRKPageJumpServices>& installed() {
+  static auto* s = new std::shared_ptr<YRKPageJumpServices>();
+  return *s;
+}
+
+bool isLotteryNumber(int64_t code) {
+  return (code >= 50 && code <= 70) || code == 82 || code == 83 || code == 84 || code == 86 || code == 87;
+}
+
+// Runs the action when the person picks the second button ("确定").
+class ConfirmDelegate : public ui::AlertViewDelegate {
+ public:
+  explicit ConfirmDelegate(YRKPageJumpServices::Action action) : action_(std::move(action)) {}
+  void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override {
+    if (index == 1 && action_) action_();
+    action_ = nullptr;
+    alert.setDelegate(nullptr);
+    self_.reset();
+  }
+  std::shared_ptr<ConfirmDelegate> self_;
+
+ private:
+  YRKPageJumpServices::Action action_;
+};
+
+}  // namespace YRKPageJumpServices_detail
+
+YRKPageJumpServices& YRKPageJumpServices::shared() {
+  namespace d = YRKPageJumpServices_detail;
+  std::lock_guard lock(d::guard());
+  auto& s = d::installed();
+  if (!s) s = std::make_shared<YRKPageJumpServices>();
+  return *s;
+}
+
+void YRKPageJumpServices::setShared(std::shared_ptr<YRKPageJumpServices> services) {
+  namespace d = YRKPageJumpServices_detail;
+  std::lock_guard lock(d::guard());
+  d::installed() = std::move(services);
+}
+
+YRKProjectContext& YRKPageJumpServices::context() const { return YRKProjectContext::sharedInstance(); }
+
+void YRKPageJumpServices::addOperationItem(int64_t code) {
+  YRKCommonRequestModule::sharedInstance().addOperationItem(code);
+}
+
+bool YRKPageJumpServices::isLogin() const { return DLUserManagement::sharedDLUserManagement().isLogin(); }
+
+void YRKPageJumpServices::redirectToQuoteList(int64_t listType, const fnd::Value& userInfo) {
+  auto nav = context().currentNavigationViewControler();
+  if (!nav) return;
+  auto args = fnd::Value::dictionary({{"listType", listType}});
+  if (!userInfo.isAbsent()) args.set("userInfo", userInfo);
+  if (auto page = makePage("YRKQuoteListViewController", args)) nav->pushViewController(page, true);
+}
+
+fnd::Value YRKPageJumpServices::categoryDict(const std::string& name) const {
+  return YRKMarketListDataCenter::sharedInstance().getCategoryDictWithCategoryName(name);
+}
+
+bool YRKPageJumpServices::lotteryRedirect(int64_t code, const std::string&, const std::string&) {
+  if (!YRKPageJumpServices_detail::isLotteryNumber(code)) return false;
+  context().redirectLotteryTabbarVCWithIndex(0);
+  return true;
+}
+
+ui::ViewControllerPtr YRKPageJumpServices::makePage(const std::string& className, const fnd::Value& arguments) {
+  auto& registry = fnd::ClassRegistry::shared();
+  if (!registry.contains(className)) registerPageJumpStandInPages(registry);
+  auto page = registry.createAs<ui::ViewController>(className);
+  if (!page) {
+    CMLOG(CMLogLevelWarn, "page jump: no page of class %@", className);
+    return nullptr;
+  }
+  if (arguments.isDictionary()) {
+    if (auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(page)) {
+      receiver->applyJumpArguments(arguments);
+    } else if (auto standIn = std::dynamic_pointer_cast<ShellStandInPage>(page); standIn && arguments["url"].isString()) {
+      standIn->setUrl(arguments["url"].stringValue());
+    }
+  }
+  return page;
+}
+
+bool YRKPageJumpServices::isInAppBrowserPage(const ui::ViewControllerPtr& page) const {
+  return page && (page->isKindOf("YRKCommonWebViewController") ||
+                  std::dynamic_pointer_cast<YRKCommonWebViewControllerStandIn>(page) != nullptr ||
+                  isPersonalCenterPage(page));
+}
+
+bool YRKPageJumpServices::isPersonalCenterPage(const ui::ViewControllerPtr& page) const {
+  if (!page) return false;
+  if (page->isKindOf("YRKPersonalCenterViewController")) return true;
+  auto standIn = std::dynamic_pointer_cast<ShellStandInPage>(page);
+  return standIn && standIn->pageName() == "YRKPersonalCenterViewController";
+}
+
+void YRKPageJumpServices::openInAppBrowser(const std::string& url) { context().openUrlWithWebViewController(url); }
+
+void YRKPageJumpServices::openPersonalCenter(const std::string& url) {
+  auto nav = context().currentNavigationViewControler();
+  if (!nav) return;
+  if (auto page = makePage("YRKPersonalCenterViewController", fnd::Value::dictionary({{"url", url}}))) {
+    nav->pushViewController(page, true);
+  }
+}
+
+void YRKPageJumpServices::confirm(const std::string& title, const std::string& message, Action onConfirm) {
+  auto delegate = std::make_shared<YRKPageJumpServices_detail::ConfirmDelegate>(std::move(onConfirm));
+  delegate->self_ = delegate;
+  auto alert = std::make_shared<ui::AlertView>(title, message, delegate.get(), "取消", std::vector<std::string>{"确定"});
+  alert->show();
+}
+
+void YRKPageJumpServices::sendSMS(const std::shared_ptr<ui::NavigationController>&, const std::string& phone,
+                                  const std::string&) {
+  // Stand-in for the SMS composer of the sharing feature; the message text is not logged.
+  CMLOG(CMLogLevelInfo, "SMS composer requested for %@ recipient(s)", fnd::Value(phone.empty() ? 0 : 1));
+}
+
+void YRKPageJumpServices::makeTellPhone(const std::string& number) { NSObject_Trace::makeTellPhone(number); }
+
+bool YRKPageJumpServices::openMail(const std::string& mailtoUrl) {
+  return context().openUrlWithNativeBrowser(mailtoUrl);
+}
+
+std::string YRKPageJumpServices::setting(const std::string& key) const {
+  return YRKConfiguredSetting(key).stringValue();
+}
+
+bool YRKPageJumpServices::isAllowListedOrigin(const std::string& pageUrl) const {
+  return YRKTokenLinks::mayCarryToken(pageUrl, YRKTokenLinks::tokenHosts());
+}
+
+}  // namespace yrk

@@ -1,0 +1,84 @@
+#include "YRKPageJumpStandIns.h"
+
+#include "DLUserManagement.h"
+#include "Foundation/ClassRegistry.h"
+#include "UIKit/NavigationController.h"
+
+namespace yrk {
+
+namespace YRKPageJumpStandIns_detail {
+
+struct StandIn {
+  const char* className;
+  const char* title;
+  const char* line;
+};
+
+constexpr StandIn kStandIns[] = {
+    {"YRKJDTJViewController", "阶段统计", "阶段涨幅统计将在此显示"},
+    {"YRKkeyPadViewController", "股票搜索", "代码与拼音搜索将在此进行"},
+    {"YRKDDEDescisionViewController", "DDE决策", "DDE决策列表将在此显示"},
+    {"YRKPriceAlertListViewController", "股价提醒", "已设置的股价提醒将在此显示"},
+    {"YRKYQYLViewController", "一期一论", "一期一论将在此显示"},
+    {"YRKJYGZViewController", "交易规则", "交易规则将在此显示"},
+    {"YRKSelfStockAnalysisViewController", "自选股分析", "自选股诊断将在此显示"},
+    {"MessageDetailViewController", "消息中心", "推送消息列表将在此显示"},
+    {"YRKDecisionViewController", "决策", "决策列表将在此显示"},
+    {"NewsViewMoreController", "资讯", "更多资讯将在此显示"},
+    {"CountMoneyViewController", "算钱", "收益计算将在此进行"},
+    {"YRKCashBoxHomeController", "现金宝", "现金宝首页将在此显示"},
+    {"OfflinePositionOverViewController", "持仓总览", "离线持仓总览将在此显示"},
+    {"OfflineAccountListViewController", "离线账户", "离线账户列表将在此显示"},
+    {"OfflineEntranceController", "离线持仓", "离线持仓入口将在此显示"},
+    {"YRKQuoteListViewController", "行情列表", "行情列表将在此显示"},
+    {"YRKStockSettingViewController", "系统设置", "刷新频率、主题、数据清除与关于将在此设置"},
+    {"YRKPersonalCenterViewController", "个人中心", "头像、昵称与账户资料将在此显示"},
+};
+
+}  // namespace YRKPageJumpStandIns_detail
+
+YRKPageJumpStandInPage::YRKPageJumpStandInPage(std::string pageName, std::string title, std::string line)
+    : ShellStandInPage(std::move(pageName), std::move(title), std::move(line)) {}
+
+void YRKPageJumpStandInPage::applyJumpArguments(const fnd::Value& arguments) {
+  if (!arguments.isDictionary()) return;
+  arguments_.addEntries(arguments);
+  if (arguments["url"].isString()) setUrl(arguments["url"].stringValue());
+}
+
+YRKLoginPageStandIn::YRKLoginPageStandIn() : ShellStandInPage("YRKNewLoginViewController", "登录", "账号登录将在此进行") {}
+
+void YRKLoginPageStandIn::loginSucceeded() {
+  DLUserManagement::sharedDLUserManagement().setIsLogin(true);
+  if (auto callback = std::move(success_)) {
+    success_ = nullptr;
+    callback(sharedAs<ui::ViewController>());
+  }
+}
+
+void YRKLoginPageStandIn::backPressed() {
+  if (back_) {
+    back_(sharedAs<ui::ViewController>());
+  } else if (auto nav = navigationController()) {
+    nav->popViewController(true);
+  }
+}
+
+void registerPageJumpStandInPages(fnd::ClassRegistry& registry) {
+  registry.add<YRKPageJumpStandInPage, ShellStandInPage>();
+  registry.add<YRKLoginPageStandIn, ShellStandInPage>();
+  for (const auto& s : YRKPageJumpStandIns_detail::kStandIns) registerPageJumpStandIn(registry, s.className, s.title, s.line);
+}
+
+void registerPageJumpStandIn(fnd::ClassRegistry& registry, const char* className, const char* title, const char* line) {
+  if (registry.contains(className)) return;
+  fnd::ClassInfo info;
+  info.name = className;
+  info.superclass = std::string(ShellStandInPage::staticClassName());
+  info.factory = [className, title, line] {
+    return std::static_pointer_cast<fnd::Object>(CMViewController::create<YRKPageJumpStandInPage>(className, title, line));
+  };
+  registry.add(std::move(info));
+}
+
+}  // namespace yrk

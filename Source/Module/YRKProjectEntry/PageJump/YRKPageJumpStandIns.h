@@ -1,0 +1,68 @@
+#pragma once
+// Least forms of the pages the page jumps open until their own modules land. Each is a shell
+// stand-in page (title and one line saying what will be there) that also records the arguments
+// the jump gave it (YRKJumpArgumentsReceiver). They are registered under the real pages' class
+// names only when a name is not registered yet, so the real page replaces a stand-in whichever
+// registers first:
+//   YRKJDTJViewController, YRKkeyPadViewController, YRKDDEDescisionViewController,
+//   YRKPriceAlertListViewController, YRKYQYLViewController, YRKJYGZViewController,
+//   YRKSelfStockAnalysisViewController, MessageDetailViewController, YRKDecisionViewController,
+//   NewsViewMoreController, CountMoneyViewController, YRKCashBoxHomeController,
+//   OfflinePositionOverViewController, OfflineAccountListViewController,
+//   OfflineEntranceController, YRKQuoteListViewController (the quote-list factory's page),
+//   YRKStockSettingViewController and YRKPersonalCenterViewController (when the root tab bar's
+//   stand-ins are not registered either).
+//
+// YRKLoginPageStandIn: a login page that keeps its two callbacks; tests (and a local run) drive
+// it with loginSucceeded() / backPressed().
+
+#include <string>
+
+#include "ShellStandInPages.h"
+#include "YRKPageJumpServices.h"
+
+namespace fnd {
+class ClassRegistry;
+}
+
+namespace yrk {
+
+class YRKPageJumpStandInPage : public ShellStandInPage, public YRKJumpArgumentsReceiver {
+  FND_CLASS(YRKPageJumpStandInPage)
+
+ public:
+  YRKPageJumpStandInPage() = default;
+  YRKPageJumpStandInPage(std::string pageName, std::string title, std::string line);
+
+  // Merged into arguments(); a "url" also becomes the page's url().
+  void applyJumpArguments(const fnd::Value& arguments) override;
+  const fnd::Value& arguments() const { return arguments_; }
+
+ private:
+  fnd::Value arguments_ = fnd::Value::dictionary();
+};
+
+class YRKLoginPageStandIn : public ShellStandInPage, public YRKLoginCallbackPage {
+  FND_CLASS(YRKLoginPageStandIn)
+
+ public:
+  YRKLoginPageStandIn();
+  void bindLoginSucessCallback(Callback callback) override { success_ = std::move(callback); }
+  void bindBackNaviPressedCallback(Callback callback) override { back_ = std::move(callback); }
+  bool hasLoginSucessCallback() const { return bool(success_); }
+  bool hasBackNaviPressedCallback() const { return bool(back_); }
+  // What the real page does after a successful login (the callback runs once) or on its back
+  // button (without a callback the page pops itself, animated).
+  void loginSucceeded();
+  void backPressed();
+
+ private:
+  Callback success_;
+  Callback back_;
+};
+
+void registerPageJumpStandInPages(fnd::ClassRegistry& registry);
+// Registers a YRKPageJumpStandInPage under `className` unless that name is registered already.
+void registerPageJumpStandIn(fnd::ClassRegistry& registry, const char* className, const char* title, const char* line);
+
+}  // namespace yrk

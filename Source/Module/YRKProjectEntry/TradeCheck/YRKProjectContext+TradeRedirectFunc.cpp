@@ -1,0 +1,196 @@
+#include "YRKProjectContext+TradeRedirectFunc.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Foundation/UserDefaults.h"
+#include "UIKit/NavigationController.h"
+#include "YRKTradeSession.h"
+
+namespace yrk {
+
+namespace YRKTradeSession_detail {
+
+std::mutex& guard() {
+  static auto* m = new std::mutex();
+  return *m;
+}
+
+std::shared_ptr<YRKTradeSession>& installed() {
+  static auto* s = new std::shared_ptr<YRKTradeSession>();
+  return *s;
+}
+
+}  // namespace YRKTradeSession_detail
+
+YRKTradeSession& YRKTradeSession::shared() {
+  std::lock_guard lock(YRKTradeSession_detail::guard());
+  auto& s = YRKTradeSession_detail::installed();
+  if (!s) s = std::make_shared<YRKTradeSessionStandIn>();
+  return *s;
+}
+
+void YRKTradeSession::setShared(std::shared_ptr<YRKTradeSession> session) {
+  std::lock_guard lock(YRKTradeSession_detail::guard());
+  YRKTradeSession_detail::installed() = std::move(session);
+}
+
+YRKQuickTradeState& YRKQuickTradeState::shared() {
+  static auto* s = new YRKQuickTradeState();
+  return *s;
+}
+
+YRKQuickTradeState::Fields YRKQuickTradeState::fields() const {
+  std::lock_guard lock(mutex_);
+  return fields_;
+}
+
+void YRKQuickTradeState::update(const std::function<void(Fields&)>& change) {
+  std::lock_guard lock(mutex_);
+  change(fields_);
+}
+
+void YRKQuickTradeState::reset() {
+  std::lock_guard lock(mutex_);
+  fields_ = Fields();
+}
+
+namespace YRKProjectContext_TradeRedirectFunc {
+
+namespace TradeRedirectFunc_detail {
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+std::string brokerName() {
+  auto account = YRKTradeSession::shared().tradeAccountInfo();
+  return account ? account->securityCompanyName : std::string();
+}
+
+bool hasProperty(const YRKSecurityListItem& item, int8_t number, std::initializer_list<int8_t> values) {
+  return std::any_of(item.extendPropertyData.begin(), item.extendPropertyData.end(), [&](const auto& p) {
+    return p.propertyNo == number && std::find(values.begin(), values.end(), p.propertyVal) != values.end();
+  });
+}
+
+// The broker entries of "independentAPPInfoList"; absent unless a non-empty list.
+fnd::Value configuredBrokers() {
+  fnd::Value info = fnd::UserDefaults::standard().objectForKey(kIndependentAPPInfoList)["info"];
+  return info.isArray() && info.count() > 0 ? info : fnd::Value();
+}
+
+// Integer value of a configuration field (a number or a number as text; missing reads 0).
+int64_t integerOf(const fnd::Value& v) { return v.isString() ? std::strtoll(v.stringValue().c_str(), nullptr, 10) : v.intValue(); }
+
+fnd::Value brokerEntry(int64_t brokerId) {
+  fnd::Value brokers = configuredBrokers();
+  for (const auto& entry : brokers.items()) {
+    if (entry.isDictionary() && integerOf(entry["id"]) == brokerId) return entry;
+  }
+  return {};
+}
+
+fnd::Value functionEntry(const char* listKey, int functionId) {
+  auto account = YRKTradeSession::shared().tradeAccountInfo();
+  if (!account || account->securityCompanyId.empty()) return {};
+  fnd::Value entry = brokerEntry(std::strtoll(account->securityCompanyId.c_str(), nullptr, 10));
+  fnd::Value functions = entry[listKey];
+  for (const auto& f : functions.items()) {
+    if (f.isDictionary() && integerOf(f["id"]) == functionId) return f;
+  }
+  return {};
+}
+
+bool yunLoginTypeIs(int32_t wanted) {
+  auto& session = YRKTradeSession::shared();
+  if (session.loginStatus() != 2) return false;
+  auto account = session.tradeAccountInfo();
+  int32_t type = account ? account->YunLoginType : 0;
+  YRKQuickTradeState::shared().setYunLoginType(type);
+  return type == wanted;
+}
+
+}  // namespace TradeRedirectFunc_detail
+
+bool isTradeLoginWithQVAccount() {
+  return YRKTradeSession::shared().isTradeLogined() &&
+         TradeRedirectFunc_detail::contains(TradeRedirectFunc_detail::brokerName(), kAffiliatedBroker);
+}
+
+bool isTradeLoginWithHTAccount() {
+  return YRKTradeSession::shared().loginStatus() != 0 &&
+         TradeRedirectFunc_detail::contains(TradeRedirectFunc_detail::brokerName(), kHTBroker);
+}
+
+bool isTradeLoginWithTOP10Account() {
+  namespace d = TradeRedirectFunc_detail;
+  auto& session = YRKTradeSession::shared();
+  if (session.loginStatus() == 0) return false;
+  std::string name = d::brokerName();
+  if (name.empty() || d::contains(name, kAffiliatedBroker)) return false;
+  for (const auto& item : session.getSecurityCompanyList()) {
+    if (item.name == name) return d::hasProperty(item, 8, {1});
+  }
+  return false;
+}
+
+bool isTradeLoginWithHSYAccount() { return TradeRedirectFunc_detail::yunLoginTypeIs(1); }
+
+bool isTradeLoginWithJZYAccount() { return TradeRedirectFunc_detail::yunLoginTypeIs(2); }
+
+bool isThirdAPPAcount(const std::string& brokerName) {
+  if (brokerName.empty()) return false;
+  for (const auto& item : YRKTradeSession::shared().getSecurityCompanyList()) {
+    if (item.name == brokerName && TradeRedirectFunc_detail::hasProperty(item, 5, {10, 11})) return true;
+  }
+  return false;
+}
+
+fnd::Value isTradeFunctionMenuConfig(int functionId) {
+  return TradeRedirectFunc_detail::functionEntry("virudCommon", functionId);
+}
+
+fnd::Value isTradeFunctionMarginMenuConfig(int functionId) {
+  return TradeRedirectFunc_detail::functionEntry("virudRaise", functionId);
+}
+
+bool isTradeSupportForMargin(const std::string& brokerName) {
+  for (const auto& [name, id] : YRKTradeSession::shared().getSecurityCompanyIDList()) {
+    if (name != brokerName) continue;
+    if (id.empty()) return false;
+    fnd::Value raise = TradeRedirectFunc_detail::brokerEntry(std::strtoll(id.c_str(), nullptr, 10))["virudRaise"];
+    return raise.isArray() && raise.count() > 0;
+  }
+  return false;
+}
+
+void doTradeLoginForTarnbyAccount(YRKProjectContext& context) {
+  auto& session = YRKTradeSession::shared();
+  auto& state = YRKQuickTradeState::shared();
+  if (auto nav = context.currentNavigationViewControler()) nav->popToRootViewController(false);
+  if (session.isTradeLogined()) {
+    session.loginOutTrade();
+    session.loginOutTradeAccountAnalysis();
+    if (auto trade = std::dynamic_pointer_cast<ui::NavigationController>(context.shell()->tradeTabController())) {
+      trade->popToRootViewController(true);
+    }
+  }
+  int32_t position = 0;
+  for (const auto& [key, accounts] : session.getTradeLoginAccount()) {
+    if (TradeRedirectFunc_detail::contains(key, kAffiliatedBroker)) {
+      for (const auto& account : accounts) {
+        if (account.tradeLoginType != 0) continue;
+        state.setQVLoginSelected(position);
+        if (position == 0) state.setQVisFirst(true);
+        context.shell()->switchTabBarViewCtrlWithIndex(3);
+        return;
+      }
+    }
+    ++position;
+  }
+  state.setQVLoginSelected(-1);
+  context.shell()->switchTabBarViewCtrlWithIndex(3);
+}
+
+}  // namespace YRKProjectContext_TradeRedirectFunc
+
+}  // namespace yrk

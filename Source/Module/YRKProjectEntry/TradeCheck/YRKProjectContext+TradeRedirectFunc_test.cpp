@@ -1,0 +1,188 @@
+// The trade account checks by login state, broker and broker list; the broker function
+// configuration; and the affiliated brokerage's trade login with its preselected account.
+
+#include "YRKProjectContext+TradeRedirectFunc.h"
+
+#include <gtest/gtest.h>
+
+#include "Foundation/ClassRegistry.h"
+#include "Foundation/UserDefaults.h"
+#include "YRKTradeSession.h"
+#include "YRKTradeStandInPages.h"
+#include "testing/PageJumpTestSupport.h"
+
+namespace yrk {
+namespace {
+
+namespace trade = YRKProjectContext_TradeRedirectFunc;
+
+class TradeCheckTest : public test::PageJumpFixture {
+ protected:
+  void SetUp() override {
+    PageJumpFixture::SetUp();
+    session = std::make_shared<YRKTradeSessionStandIn>();
+    YRKTradeSession::setShared(session);
+    YRKQuickTradeState::shared().reset();
+  }
+  void TearDown() override {
+    YRKTradeSession::setShared(nullptr);
+    YRKQuickTradeState::shared().reset();
+    fnd::UserDefaults::standard().removeObjectForKey(trade::kIndependentAPPInfoList);
+    PageJumpFixture::TearDown();
+  }
+  void account(const std::string& broker, const std::string& id = "", int32_t yun = 0) {
+    TradeAccountInfo info;
+    info.securityCompanyName = broker;
+    info.securityCompanyId = id;
+    info.YunLoginType = yun;
+    session->account = info;
+  }
+  static void configure(const fnd::Value& info) {
+    fnd::UserDefaults::standard().setObject(fnd::Value::dictionary({{"info", info}}), trade::kIndependentAPPInfoList);
+  }
+
+  std::shared_ptr<YRKTradeSessionStandIn> session;
+};
+
+TEST_F(TradeCheckTest, WhichBrokerageTheTradeAccountBelongsTo) {
+  struct Case {
+    const char* what;
+    bool logined;
+    uint8_t status;
+    const char* broker;
+    int32_t yun;
+    std::vector<YRKSecurityListItem> brokers;
+    const char* expected;  // QV HT TOP10 HSY JZY as 0/1, then the copied YunLoginType
+  };
+  const std::vector<YRKSecurityListItem> top = {{"恒泰证券", {{8, 1}}}, {"衡远证券", {{8, 1}}}, {"别家证券", {{8, 2}}}};
+  const Case cases[] = {
+      {"no trade login", false, 0, "", 0, top, "00000 yun 7"},
+      {"affiliated, logged in", true, 2, "衡远证券", 1, top, "10010 yun 1"},
+      {"affiliated top-flagged is never TOP10", true, 1, "衡远证券", 0, top, "10000 yun 7"},
+      {"status without login: HT yes, QV no", false, 1, "恒泰证券", 0, top, "01100 yun 7"},
+      {"other broker flagged 8 = 2", true, 2, "别家证券", 2, top, "00001 yun 2"},
+      {"broker missing from the list", true, 2, "无名证券", 0, top, "00000 yun 0"},
+      {"empty broker list", true, 1, "恒泰证券", 0, {}, "01000 yun 7"},
+      {"no broker name", true, 2, "", 1, top, "00010 yun 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    session->tradeLogined = c.logined;
+    session->status = c.status;
+    session->brokers = c.brokers;
+    account(c.broker, "", c.yun);
+    YRKQuickTradeState::shared().setYunLoginType(7);
+    std::string got;
+    for (bool b : {trade::isTradeLoginWithQVAccount(), trade::isTradeLoginWithHTAccount(),
+                   trade::isTradeLoginWithTOP10Account(), trade::isTradeLoginWithHSYAccount(),
+                   trade::isTradeLoginWithJZYAccount()}) {
+      got += b ? "1" : "0";
+    }
+    got += " yun " + std::to_string(YRKQuickTradeState::shared().YunLoginType());
+    EXPECT_EQ(got, c.expected);
+  }
+}
+
+TEST_F(TradeCheckTest, OutsideApplicationAccounts) {
+  session->brokers = {{"甲证券", {{5, 10}}}, {"乙证券", {{5, 11}, {8, 1}}}, {"丙证券", {{5, 12}}}, {"丁证券", {{4, 10}}}};
+  EXPECT_TRUE(trade::isThirdAPPAcount("甲证券"));
+  EXPECT_TRUE(trade::isThirdAPPAcount("乙证券"));
+  EXPECT_FALSE(trade::isThirdAPPAcount("丙证券"));
+  EXPECT_FALSE(trade::isThirdAPPAcount("丁证券"));
+  EXPECT_FALSE(trade::isThirdAPPAcount("甲"));  // names compare whole
+  EXPECT_FALSE(trade::isThirdAPPAcount(""));
+  session->brokers.clear();
+  EXPECT_FALSE(trade::isThirdAPPAcount("甲证券"));
+}
+
+TEST_F(TradeCheckTest, BrokerFunctionConfiguration) {
+  configure(fnd::Value::array({
+      fnd::Value::dictionary({{"id", "12"},
+                              {"virudCommon", fnd::Value::array({fnd::Value::dictionary({{"id", 31100}, {"name", "新股"}}),
+                                                                 fnd::Value::dictionary({{"id", "31500"}})})},
+                              {"virudRaise", fnd::Value::array({fnd::Value::dictionary({{"id", 41000}})})}}),
+      fnd::Value::dictionary({{"id", 13}, {"virudCommon", fnd::Value::array()}, {"virudRaise", fnd::Value::array()}}),
+      fnd::Value::dictionary({{"virudCommon", fnd::Value::array({fnd::Value::dictionary({{"name", "no id"}})})}}),
+  }));
+  session->brokerIds = {{"甲证券", "12"}, {"乙证券", "13"}, {"丙证券", ""}};
+
+  account("甲证券", "12");
+  EXPECT_EQ(trade::isTradeFunctionMenuConfig(31100)["name"], fnd::Value("新股"));
+  EXPECT_TRUE(trade::isTradeFunctionMenuConfig(31500).isDictionary());  // ids compare as integers
+  EXPECT_TRUE(trade::isTradeFunctionMenuConfig(31200).isAbsent());
+  EXPECT_TRUE(trade::isTradeFunctionMarginMenuConfig(41000).isDictionary());
+  EXPECT_TRUE(trade::isTradeSupportForMargin("甲证券"));
+  EXPECT_FALSE(trade::isTradeSupportForMargin("乙证券"));  // empty "virudRaise"
+  EXPECT_FALSE(trade::isTradeSupportForMargin("丙证券"));  // no id
+  EXPECT_FALSE(trade::isTradeSupportForMargin("丁证券"));  // not listed
+
+  account("乙证券", "13");
+  EXPECT_TRUE(trade::isTradeFunctionMenuConfig(31100).isAbsent());  // empty "virudCommon"
+  account("甲证券", "");
+  EXPECT_TRUE(trade::isTradeFunctionMenuConfig(31100).isAbsent());  // no broker id
+  // A missing "id" counts as 0.
+  account("某证券", "0");
+  EXPECT_TRUE(trade::isTradeFunctionMenuConfig(0).isDictionary());
+  configure(fnd::Value::array());
+  account("甲证券", "12");
+  EXPECT_TRUE(trade::isTradeFunctionMenuConfig(31100).isAbsent());
+}
+
+TEST_F(TradeCheckTest, AffiliatedBrokerageTradeLoginPreselectsTheFirstNormalAccount) {
+  using Accounts = YRKSavedTradeAccounts;
+  struct Case {
+    const char* what;
+    Accounts saved;
+    int32_t selected;
+    bool first;
+  };
+  const Case cases[] = {
+      {"first key", {{"衡远证券-A", {{"1", 0}}}, {"别家", {{"2", 0}}}}, 0, true},
+      {"later key", {{"别家", {{"2", 0}}}, {"衡远证券-B", {{"3", 1}, {"4", 0}}}}, 1, false},
+      {"only margin accounts", {{"衡远证券", {{"5", 1}}}, {"别家", {{"2", 0}}}}, -1, false},
+      {"first key margin, second normal", {{"衡远证券-A", {{"5", 1}}}, {"衡远证券-B", {{"6", 0}}}}, 1, false},
+      {"none saved", {}, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    YRKQuickTradeState::shared().reset();
+    root->switchTabBarViewCtrlWithIndex(0);
+    session->savedAccounts = c.saved;
+    trade::doTradeLoginForTarnbyAccount();
+    EXPECT_EQ(YRKQuickTradeState::shared().QVLoginSelected(), c.selected);
+    EXPECT_EQ(YRKQuickTradeState::shared().QVisFirst(), c.first);
+    EXPECT_EQ(root->selectedIndex(), 3);
+  }
+}
+
+TEST_F(TradeCheckTest, AffiliatedBrokerageTradeLoginEndsTheCurrentTradeLogin) {
+  tabNav(0)->pushViewController(std::make_shared<ui::ViewController>(), false);
+  tabNav(3)->pushViewController(std::make_shared<ui::ViewController>(), false);
+  settle();
+  session->tradeLogined = true;
+  session->status = 2;
+  trade::doTradeLoginForTarnbyAccount();
+  settle();
+  EXPECT_EQ(session->tradeLogouts, 1);
+  EXPECT_EQ(session->accountAnalysisLogouts, 1);
+  EXPECT_EQ(tabNav(0)->viewControllers().size(), 1u);
+  EXPECT_EQ(tabNav(3)->viewControllers().size(), 1u);
+  // Not logged in: nothing to end.
+  trade::doTradeLoginForTarnbyAccount();
+  EXPECT_EQ(session->tradeLogouts, 1);
+}
+
+TEST_F(TradeCheckTest, TradePageStandInsTakeWhatTheyAreGiven) {
+  auto& registry = fnd::ClassRegistry::shared();
+  registerTradeStandInPages(registry);
+  for (const char* name : {"WTEntrustBuyController", "WTOTCEntrustController", "WTMarginEntrustSellController",
+                           "WTHKTradeEntrustController", "WTNewStockOfNewRulesViewController", "QVStockListDateController",
+                           "FundEntrustRG", "IFundEntrustSG", "JZKHViewController"}) {
+    SCOPED_TRACE(name);
+    auto page = YRKPageJumpServices::shared().makePage(name, fnd::Value::dictionary({{"stockCode", "SH600000"}, {"busSellType", 1}}));
+    EXPECT_EQ(describe(page), std::string(name) + "{busSellType=1,stockCode=SH600000}");
+  }
+}
+
+}  // namespace
+}  // namespace yrk

@@ -1,0 +1,95 @@
+#pragma once
+// The outside login, share and payment clients the application hands URLs to when another
+// application returns to it (the QQ login client, the Weibo and WeChat clients, the Alipay
+// client), and the receivers of their responses.
+//
+// Their own URL formats and inner working are theirs; the application fixes only which URL goes
+// to which client and what it does with their responses. The default installed clients are
+// YRKOutsideClientsStandIn: every call is recorded (calls()), "can handle" answers come from
+// its settings (false by default), and the Alipay callbacks run with the result set by the
+// test. The real clients install themselves with setShared. Main thread, except the Alipay
+// callbacks, which come on the client's thread.
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Foundation/Value.h"
+
+namespace yrk {
+
+// A response of the WeChat or Weibo client.
+struct YRKClientResponse {
+  enum class Kind { SendMessage, Authorization, Payment, Other };
+  Kind kind = Kind::Other;
+  int64_t statusCode = 0;
+  // What the client reports (handed on in the notifications).
+  fnd::Value payload;
+};
+
+class YRKWeChatResponseReceiver {
+ public:
+  virtual ~YRKWeChatResponseReceiver() = default;
+  virtual void onReq(const YRKClientResponse& request) = 0;
+  virtual void onResp(const YRKClientResponse& response) = 0;
+};
+
+class YRKWeiboResponseReceiver {
+ public:
+  virtual ~YRKWeiboResponseReceiver() = default;
+  virtual void didReceiveWeiboRequest(const YRKClientResponse& request) = 0;
+  virtual void didReceiveWeiboResponse(const YRKClientResponse& response) = 0;
+  virtual void requestDidReceiveResponse(const YRKClientResponse& response) = 0;
+};
+
+class YRKOutsideClients {
+ public:
+  using AlipayCallback = std::function<void(const fnd::Value& resultDic)>;
+
+  virtual ~YRKOutsideClients() = default;
+  static YRKOutsideClients& shared();
+  static void setShared(std::shared_ptr<YRKOutsideClients> clients);
+
+  // QQ login client.
+  virtual bool qqCanHandleOpenURL(const std::string& url) = 0;
+  virtual bool qqHandleOpenURL(const std::string& url) = 0;
+  // Weibo and WeChat clients: handle the URL, answering through the receiver.
+  virtual bool weiboHandleOpenURL(const std::string& url, YRKWeiboResponseReceiver& receiver) = 0;
+  virtual bool weChatHandleOpenURL(const std::string& url, YRKWeChatResponseReceiver& receiver) = 0;
+  // Alipay client: a payment result and an authorization result.
+  virtual void alipayProcessOrderWithPaymentResult(const std::string& url, AlipayCallback callback) = 0;
+  virtual void alipayProcessAuthResult(const std::string& url, AlipayCallback callback) = 0;
+};
+
+class YRKOutsideClientsStandIn : public YRKOutsideClients {
+ public:
+  bool qqCanHandleOpenURL(const std::string& url) override;
+  bool qqHandleOpenURL(const std::string& url) override;
+  bool weiboHandleOpenURL(const std::string& url, YRKWeiboResponseReceiver& receiver) override;
+  bool weChatHandleOpenURL(const std::string& url, YRKWeChatResponseReceiver& receiver) override;
+  void alipayProcessOrderWithPaymentResult(const std::string& url, AlipayCallback callback) override;
+  void alipayProcessAuthResult(const std::string& url, AlipayCallback callback) override;
+
+  // "<operation> <url>" per call, in order.
+  std::vector<std::string> calls() const;
+  void clearCalls();
+
+  // Settings of the answers.
+  bool qqTakes = false;           // qqCanHandleOpenURL
+  bool qqHandles = true;          // qqHandleOpenURL
+  bool weiboHandles = true;
+  bool weChatHandles = true;
+  fnd::Value alipayResult = fnd::Value::dictionary();  // passed to the Alipay callbacks
+  // Responses the Weibo / WeChat client delivers to the receiver while handling a URL.
+  std::vector<YRKClientResponse> weiboResponses;
+  std::vector<YRKClientResponse> weChatResponses;
+
+ private:
+  void record(const std::string& call);
+  mutable std::mutex mutex_;
+  std::vector<std::string> calls_;
+};
+
+}  // namespace yrk

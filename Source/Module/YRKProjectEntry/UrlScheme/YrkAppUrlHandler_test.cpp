@@ -1,0 +1,277 @@
+// URLs that open the application: which client or rule takes a URL (the dispatch order, the
+// sender's claims checked against the clients' return schemes), the own grammar rule by rule,
+// the checks of what other applications send, the query parsing, and the notifications and
+// toasts of the outside clients' responses.
+
+#include "YrkAppUrlHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Foundation/NotificationCenter.h"
+#include "YRKAppContext.h"
+#include "YRKOutsideClients.h"
+#include "YRKPaymentPageStandIn.h"
+#include "testing/PageJumpTestSupport.h"
+
+namespace yrk {
+namespace {
+
+class RecordingUrlServices : public YrkAppUrlServices {
+ public:
+  void switchRootTab(int64_t index) override { calls.push_back("tab " + std::to_string(index)); }
+  void showMinuteStock(int64_t origin, const std::string& code, int64_t stockType) override {
+    calls.push_back("minute " + std::to_string(origin) + " " + code + " " + std::to_string(stockType));
+  }
+  void redirectForWebApp(const fnd::Value& params) override {
+    calls.push_back("webApp type=" + params.stringFor("type") + " kind=" + params.stringFor("kind"));
+  }
+  void redirectLotteryTab(int64_t index) override { calls.push_back("lottery " + std::to_string(index)); }
+  void setDialogSelectIndex(int64_t index) override { calls.push_back("dialog " + std::to_string(index)); }
+  void showToast(const std::string& text, double seconds) override {
+    calls.push_back("toast " + text + " " + std::to_string(int(seconds)));
+  }
+  void clearQuoteLoginFlags() override { calls.push_back("clearQV"); }
+  std::string setting(const std::string& key) const override {
+    if (key == "WeiboAppKey") return "123";
+    if (key == "WeChatAppId") return "wxabc";
+    return {};
+  }
+  std::string ownScheme() const override { return "yrktovra"; }
+
+  std::string joined() const {
+    std::string out;
+    for (const auto& c : calls) out += (out.empty() ? "" : "; ") + c;
+    return out;
+  }
+  std::vector<std::string> calls;
+};
+
+class UrlHandlerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clients = std::make_shared<YRKOutsideClientsStandIn>();
+    YRKOutsideClients::setShared(clients);
+    services = std::make_shared<RecordingUrlServices>();
+    handler = std::make_shared<YrkAppUrlHandler>(services);
+    handler->setNotificationObject(sender);
+    for (const char* name : {kRechargeFinished, kSendResp, kNotifyWeixinLogined, kWeiXinPayFinishNotification, kSendWBResp}) {
+      tokens.push_back(fnd::NotificationCenter::defaultCenter().addObserverForName(
+          name, nullptr, [this](const fnd::Notification& n) {
+            std::string line = n.name;
+            if (n.object == sender) line += " from sender";
+            if (n.userInfo.isDictionary()) line += " {" + test::describeArgs(n.userInfo) + "}";
+            posted.push_back(line);
+          }));
+    }
+  }
+  void TearDown() override {
+    for (const auto& t : tokens) fnd::NotificationCenter::defaultCenter().removeObserver(t);
+    YRKOutsideClients::setShared(nullptr);
+  }
+
+  // The clients' operations called, by name.
+  std::string clientCalls() const {
+    std::string out;
+    for (const auto& c : clients->calls()) out += (out.empty() ? "" : "; ") + c.substr(0, c.find(' '));
+    return out;
+  }
+
+  std::shared_ptr<fnd::Object> sender = std::make_shared<fnd::Object>();
+  std::shared_ptr<YRKOutsideClientsStandIn> clients;
+  std::shared_ptr<RecordingUrlServices> services;
+  std::shared_ptr<YrkAppUrlHandler> handler;
+  std::vector<std::shared_ptr<fnd::Object>> tokens;
+  std::vector<std::string> posted;
+};
+
+TEST_F(UrlHandlerTest, DispatchOrder) {
+  struct Case {
+    const char* url;
+    const char* source;
+    bool qqTakes;
+    bool answer;
+    const char* clients;
+    const char* services;
+  };
+  const Case cases[] = {
+      // 2: the QQ login client first, whatever the URL.
+      {"tencent101://qzapp?x=1", "com.sina.weibo", true, true, "qqCanHandleOpenURL; qqHandleOpenURL", ""},
+      // 3: a widget URL of the own scheme runs the grammar before any sender is asked.
+      {"yrktovra://params?WidgetType=1&WidgetCode=SH600000", "com.sina.weibo", false, false, "qqCanHandleOpenURL",
+       "tab 0; minute 0 SH600000 1"},
+      // 4, 5: the senders' clients, on their own return schemes.
+      {"wb123://response?id=9", "com.sina.weibo", false, true, "qqCanHandleOpenURL; weiboHandleOpenURL", ""},
+      {"wxabc://oauth?code=1", "com.tencent.xin", false, true, "qqCanHandleOpenURL; weChatHandleOpenURL", ""},
+      // A claimed sender with a URL of another scheme is not handed to that client.
+      {"yrktovra://x?viewType=Home&module=stock", "com.sina.weibo", false, false, "qqCanHandleOpenURL", "tab 0"},
+      {"yrktovra://x?viewType=Home&module=stock", "com.tencent.xin", false, false, "qqCanHandleOpenURL", "tab 0"},
+      {"wb123://response?id=9", "com.tencent.xin", false, false, "qqCanHandleOpenURL", ""},
+      // 6, 7: Alipay by host.
+      {"yrktovra://safepay/?ResultStatus=9000", "", false, true, "qqCanHandleOpenURL; alipayProcessOrderWithPaymentResult", ""},
+      {"yrktovra://platformapi/startapp", "com.alipay.iphoneclient", false, true,
+       "qqCanHandleOpenURL; alipayProcessAuthResult", ""},
+      {"yrktovra://safepay/", "com.sina.weibo", false, true, "qqCanHandleOpenURL; alipayProcessOrderWithPaymentResult", ""},
+      // 8: the own grammar, for an unnamed sender too; other schemes do nothing.
+      {"yrktovra://params?viewType=Home&module=trade", "", false, false, "qqCanHandleOpenURL", "tab 3; clearQV"},
+      {"evil://params?viewType=Home&module=trade", "", false, false, "qqCanHandleOpenURL", ""},
+      {"evil://params?WidgetType=1&WidgetCode=SH600000", "", false, false, "qqCanHandleOpenURL", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.url) + " from " + c.source);
+    clients->clearCalls();
+    clients->qqTakes = c.qqTakes;
+    services->calls.clear();
+    YRKAppContext::sharedInstance().setAppFromOpenUrl(false);
+    EXPECT_EQ(handler->openURL(c.url, c.source), c.answer);
+    EXPECT_TRUE(YRKAppContext::sharedInstance().appFromOpenUrl());
+    EXPECT_EQ(clientCalls(), c.clients);
+    EXPECT_EQ(services->joined(), c.services);
+  }
+  // The older entry only asks the QQ client.
+  clients->clearCalls();
+  clients->qqTakes = false;
+  EXPECT_FALSE(handler->handleOpenURL("yrktovra://params?viewType=Home&module=stock"));
+  EXPECT_EQ(clientCalls(), "qqCanHandleOpenURL");
+}
+
+TEST_F(UrlHandlerTest, OwnGrammarRuleByRule) {
+  struct Case {
+    const char* query;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"WidgetType=&WidgetCode=more", "tab 0"},
+      {"WidgetType=1&WidgetCode=S", ""},
+      {"WidgetType=0&WidgetCode=SZ399001", "tab 0; minute 0 SZ399001 0"},
+      {"WidgetType=&WidgetCode=SH600000", "tab 0; minute 0 SH600000 0"},
+      {"WidgetCode=SH600000&viewType=Home&module=stock", "tab 0"},
+      {"viewType=KLine&module=stock&code=SZ000001", "tab 0; minute 1 SZ000001 1"},
+      {"viewType=minLine&module=stock&code=SH600000", "tab 0; minute 1 SH600000 1"},
+      {"viewType=KLine&module=stock", ""},
+      {"webApp=1&type=1&kind=2&@min=SH600000", "webApp type=1 kind=2; tab 0; minute 1 SH600000 1"},
+      {"alipayResult=1&viewType=Home&module=stock", ""},
+      {"ltAPResult=3&viewType=Home&module=stock", "dialog 1"},
+      {"ltAPResult=0", "dialog 0"},
+      {"ltRechargeResult=1&viewType=Home&module=stock", ""},
+      {"viewType=Home&module=lottery", "lottery 0"},
+      {"viewType=Home&module=news", ""},
+      {"", ""},
+      // What other applications send is checked first.
+      {"WidgetType=1&WidgetCode=SH600000%27%3Balert(1)", ""},
+      {"WidgetType=999&WidgetCode=SH600000", ""},
+      {"WidgetType=x&WidgetCode=SH600000", ""},
+      {"@min=..%2F..%2Fetc", ""},
+      {"viewType=minLine&module=stock&code=%3Cscript%3E&@min=SZ000002", "tab 0; minute 1 SZ000002 1"},
+      {"webApp=1&type=javascript:x&viewType=Home&module=stock", "tab 0"},
+      {"webApp=1&kind=100000", ""},
+      {"ltAPResult=yes&viewType=Home&module=stock", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.query);
+    services->calls.clear();
+    handler->_doOpenUrlAction(std::string("yrktovra://params?") + c.query, "");
+    EXPECT_EQ(services->joined(), c.expected);
+  }
+}
+
+TEST_F(UrlHandlerTest, PartnerChannelIsRecordedOnlyWhenItChecksOut) {
+  auto& app = YRKAppContext::sharedInstance();
+  app.setInputChannelId("");
+  app.setIsFromBankApp(false);
+  handler->_doOpenUrlAction("yrktovra://p?channel=bank%2001&viewType=Home&module=stock", "");
+  EXPECT_EQ(app.inputChannelId(), "");
+  EXPECT_FALSE(app.isFromBankApp());
+  EXPECT_EQ(services->joined(), "tab 0");
+
+  handler->_doOpenUrlAction("yrktovra://p?channel=bank01&channelCallback=bankapp%3A%2F%2Fback&viewType=Home&module=stock", "");
+  EXPECT_EQ(app.inputChannelId(), "bank01");
+  EXPECT_EQ(app.inputChannelCallBack(), "bankapp://back");
+  EXPECT_TRUE(app.isFromBankApp());
+
+  handler->_doOpenUrlAction("yrktovra://p?channel=bank02", "");
+  EXPECT_EQ(app.inputChannelId(), "bank02");
+  EXPECT_EQ(app.inputChannelCallBack(), "");
+  app.setInputChannelId("");
+  app.setInputChannelCallBack("");
+  app.setIsFromBankApp(false);
+}
+
+TEST_F(UrlHandlerTest, QueryParsing) {
+  fnd::Value q = YrkAppUrlHandler::parseQueryString("a=1&b=2=3&c&a=4&d=%E4%B8%AD&e=%ZZ&f=%0A&%E4%B8%AD=x");
+  EXPECT_EQ(test::describeArgs(q), "a=4,b=2,d=中,中=x");
+  EXPECT_EQ(YrkAppUrlHandler::parseQueryString("").count(), 0u);
+}
+
+TEST_F(UrlHandlerTest, ClientResponsesBecomeNotificationsAndToasts) {
+  struct Case {
+    bool weibo;
+    YRKClientResponse::Kind kind;
+    int64_t status;
+    const char* posted;
+    const char* services;
+  };
+  using K = YRKClientResponse::Kind;
+  const Case cases[] = {
+      {false, K::SendMessage, 0, "sendResp from sender {BaseResp=r}", ""},
+      {false, K::Authorization, 0, "NotifyWeixinLogined {weixinLoginData=r}", ""},
+      {false, K::Payment, 0, "kWeiXinPayFinishNotification", ""},
+      {false, K::Other, 0, "", ""},
+      {true, K::SendMessage, 0, "sendWBResp from sender {WBBaseResponse=r}", ""},
+      {true, K::Authorization, 0, "", "toast 授权成功 2"},
+      {true, K::Authorization, -3, "", "toast 授权失败，请重新授权 2"},
+      {true, K::Payment, 0, "", ""},
+  };
+  for (const Case& c : cases) {
+    posted.clear();
+    services->calls.clear();
+    YRKClientResponse response{c.kind, c.status, fnd::Value("r")};
+    if (c.weibo) {
+      clients->weiboResponses = {response};
+      handler->openURL("wb123://response", "com.sina.weibo");
+    } else {
+      clients->weChatResponses = {response};
+      handler->openURL("wxabc://response", "com.tencent.xin");
+    }
+    std::string got;
+    for (const auto& p : posted) got += (got.empty() ? "" : "; ") + p;
+    EXPECT_EQ(got, c.posted);
+    EXPECT_EQ(services->joined(), c.services);
+  }
+}
+
+TEST_F(UrlHandlerTest, AlipayResultPostsRechargeFinishedOnlyFor9000) {
+  struct Case {
+    fnd::Value result;
+    bool posts;
+  };
+  const Case cases[] = {
+      {fnd::Value::dictionary({{"resultStatus", "9000"}}), true},
+      {fnd::Value::dictionary({{"resultStatus", "6001"}}), false},
+      {fnd::Value::dictionary({{"resultStatus", 9000}}), false},  // not text
+      {fnd::Value::dictionary({{"resultStatus", ""}}), false},
+      {fnd::Value::dictionary(), false},
+  };
+  for (const auto& c : cases) {
+    posted.clear();
+    clients->alipayResult = c.result;
+    EXPECT_TRUE(handler->openURL("yrktovra://safepay/", ""));
+    EXPECT_EQ(posted.size(), c.posts ? 1u : 0u);
+  }
+}
+
+TEST_F(UrlHandlerTest, PaymentPagesLearnOfTheClientsReturns) {
+  auto page = CMViewController::create<YRKPaymentPageStandIn>();
+  page->startObserving();
+  clients->alipayResult = fnd::Value::dictionary({{"resultStatus", "9000"}});
+  handler->openURL("yrktovra://safepay/?x=1", "com.alipay.iphoneclient");
+  clients->weChatResponses = {YRKClientResponse{YRKClientResponse::Kind::Payment, 0, fnd::Value()}};
+  handler->openURL("wxabc://pay/?returnKey=&ret=0", "com.tencent.xin");
+  EXPECT_EQ(page->received(), (std::vector<std::string>{kRechargeFinished, kWeiXinPayFinishNotification}));
+}
+
+}  // namespace
+}  // namespace yrk

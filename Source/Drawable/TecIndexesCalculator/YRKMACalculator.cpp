@@ -56,7 +56,7 @@ float YRKMACalculator::step(float c, int64_t index) {
   return float(total_ / MADay_);
 }
 
-void YRKMACalculator::travelerWithRun(const YRKTravelRun& run) {
+[[gnu::flatten]] void YRKMACalculator::travelerWithRun(const YRKTravelRun& run) {
   float* out = run.MAOut(MADay_);
   for (size_t k = 0; k < run.count; ++k) out[k] = step(run.close[k], run.index(k));
 }
@@ -89,7 +89,7 @@ void YRKVolumeMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRK
   currentData.setVolumeMA(step(currentData.volume(), index), cycle_);
 }
 
-void YRKVolumeMACalculator::travelerWithRun(const YRKTravelRun& run) {
+[[gnu::flatten]] void YRKVolumeMACalculator::travelerWithRun(const YRKTravelRun& run) {
   int64_t* out = run.volumeMAOut(cycle_);
   for (size_t k = 0; k < run.count; ++k) out[k] = step(run.volume[k], run.index(k));
 }
@@ -139,7 +139,7 @@ void YRKBOLLCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
   currentData.setLOW(b.low);
 }
 
-void YRKBOLLCalculator::travelerWithRun(const YRKTravelRun& run) {
+[[gnu::flatten]] void YRKBOLLCalculator::travelerWithRun(const YRKTravelRun& run) {
   float* upp = run.out(YRKIndicatorField::UPP);
   float* mid = run.out(YRKIndicatorField::MID);
   float* low = run.out(YRKIndicatorField::LOW);
@@ -196,7 +196,7 @@ void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   currentData.setAMA(v.ama);
 }
 
-void YRKDMACalculator::travelerWithRun(const YRKTravelRun& run) {
+[[gnu::flatten]] void YRKDMACalculator::travelerWithRun(const YRKTravelRun& run) {
   float* ddd = run.out(YRKIndicatorField::DDD);
   float* ama = run.out(YRKIndicatorField::AMA);
   for (size_t k = 0; k < run.count; ++k) {

@@ -46,7 +46,7 @@ void YRKMACDCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
   currentData.setMACD(v.macd);
 }
 
-void YRKMACDCalculator::travelerWithRun(const YRKTravelRun& run) {
+[[gnu::flatten]] void YRKMACDCalculator::travelerWithRun(const YRKTravelRun& run) {
   float* dif = run.out(YRKIndicatorField::DIF);
   float* dea = run.out(YRKIndicatorField::DEA);
   float* macd = run.out(YRKIndicatorField::MACD);
@@ -89,7 +89,7 @@ void YRKKDJCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   currentData.setJ(v.j);
 }
 
-void YRKKDJCalculator::travelerWithRun(const YRKTravelRun& run) {
+[[gnu::flatten]] void YRKKDJCalculator::travelerWithRun(const YRKTravelRun& run) {
   float* k0 = run.out(YRKIndicatorField::K);
   float* d0 = run.out(YRKIndicatorField::D);
   float* j0 = run.out(YRKIndicatorField::J);
@@ -132,7 +132,7 @@ void YRKRSICalculator::travelerWithLastData(const YRKDrawingItemModel* lastData,
   currentData.setRSI3(calculateRSIWithTemp(RSI3Temp_, x, RSIDay3_, index));
 }
 
-void YRKRSICalculator::travelerWithRun(const YRKTravelRun& run) {
+[[gnu::flatten]] void YRKRSICalculator::travelerWithRun(const YRKTravelRun& run) {
   float* r1 = run.out(YRKIndicatorField::RSI1);
   float* r2 = run.out(YRKIndicatorField::RSI2);
   float* r3 = run.out(YRKIndicatorField::RSI3);
@@ -173,7 +173,7 @@ float BIASItemCalculator::step(float c, int64_t index) {
   return float(double(c - ma) * 100 / double(ma));
 }
 
-void YRKBIASCalculator::travelerWithRun(const YRKTravelRun& run) {
+[[gnu::flatten]] void YRKBIASCalculator::travelerWithRun(const YRKTravelRun& run) {
   float* b1 = run.out(YRKIndicatorField::BIAS1);
   float* b2 = run.out(YRKIndicatorField::BIAS2);
   float* b3 = run.out(YRKIndicatorField::BIAS3);
@@ -232,7 +232,7 @@ void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   currentData.setCCI(step(currentData.high(), currentData.low(), currentData.close(), index));
 }
 
-void YRKCCICalculator::travelerWithRun(const YRKTravelRun& run) {
+[[gnu::flatten]] void YRKCCICalculator::travelerWithRun(const YRKTravelRun& run) {
   float* out = run.out(YRKIndicatorField::CCI);
   for (size_t k = 0; k < run.count; ++k) out[k] = step(run.high[k], run.low[k], run.close[k], run.index(k));
 }
@@ -262,7 +262,7 @@ void YRKWRCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawin
   currentData.setWR2(v.wr2);
 }
 
-void YRKWRCalculator::travelerWithRun(const YRKTravelRun& run) {
+[[gnu::flatten]] void YRKWRCalculator::travelerWithRun(const YRKTravelRun& run) {
   float* wr1 = run.out(YRKIndicatorField::WR1);
   float* wr2 = run.out(YRKIndicatorField::WR2);
   for (size_t k = 0; k < run.count; ++k) {

@@ -20,6 +20,9 @@
 #include "UIKit/UITest.h"
 #include "YRKDrawingItemModel+Creation.h"
 #include "YRKDrawingModels.h"
+#include "YRKProjectContext.h"
+#include "YRKThemeStyleBase.h"
+#include "YRKUIThemeManger.h"
 
 namespace yrk {
 namespace {
@@ -179,6 +182,18 @@ TEST_F(MarketChartBaseTest, MemoryWarningsAreTheOwnersToGive) {
   page->onMemoryWarnning();
   EXPECT_FALSE(page->isViewLoaded());
   EXPECT_FALSE(page->detailModel());
+}
+
+TEST_F(MarketChartBaseTest, TheBackgroundFollowsTheTheme) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto colour420 = [] { return YRKProjectContext::sharedInstance().currentTheme()->colorWithID(420).value(); };
+  ASSERT_TRUE(page->view());
+  EXPECT_EQ(page->view()->backgroundColor(), colour420());
+  themes.changeThemeWithIndex(start == 0 ? 1 : 0);
+  EXPECT_EQ(page->view()->backgroundColor(), colour420());
+  themes.changeThemeWithIndex(start);
+  EXPECT_EQ(page->view()->backgroundColor(), colour420());
 }
 
 TEST_F(MarketChartBaseTest, ReleasingResourcesCancelsPushesAndPendingRequests) {

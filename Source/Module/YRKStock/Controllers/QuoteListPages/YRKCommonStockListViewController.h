@@ -88,6 +88,9 @@ class YRKCommonStockListViewController : public YRKStockListBaseViewController,
   // --- Matrix table
   void matrixTableDidInit(CMMatrixTable& table) override;
   void matrixTableDidRenderContentCell(CMMatrixTable& table, CMMatrixCellView& cell) override;
+  // A sub-list feeds its rows' scrolling to the pull-down refresh.
+  void scrollViewDidScroll(ui::ScrollView& scrollView) override;
+  void scrollViewDidEndDragging(ui::ScrollView& scrollView, bool willDecelerate) override;
 
   // --- Data module
   void quoteDataModuleDidListItemsUpdatedMaxCount(YRKQuoteDataModule& module, const YRKQuoteListItemCache& listItems,

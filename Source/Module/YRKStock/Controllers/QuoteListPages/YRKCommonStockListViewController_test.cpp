@@ -27,6 +27,7 @@
 #include "YRKAppContext.h"
 #include "YRKListReplyClasses.h"
 #include "YRKProjectContext.h"
+#include "UIScrollView+LoadingFunc.h"
 #include "YRKStockPageEntry.h"
 
 namespace yrk {
@@ -97,9 +98,11 @@ class CommonStockListPageTest : public test::MarketDataCenterTest {
   }
 
   // Shows a page of list type 0 sorted by rise (descending) with the type-1 columns.
-  void showPage(std::vector<std::string> codes = {}, uint16_t listType = 0, int32_t sortField = 1) {
+  void showPage(std::vector<std::string> codes = {}, uint16_t listType = 0, int32_t sortField = 1,
+                bool subList = false) {
     page = CMViewController::create<RecordingListPage>(listType, kField145);
     page->setSortField(sortField);
+    page->setSubList(subList);
     page->setCodeList(std::move(codes));
     shell->nav = std::make_shared<ui::NavigationController>(page);
     ui::setRootViewController(*window, shell->nav);
@@ -358,6 +361,44 @@ TEST_F(CommonStockListPageTest, ARowTapOnListTenMarksTheRowsSpecial) {
   const size_t depth = shell->nav->viewControllers().size();
   page->handleStockListRowSelectedWithRowIndex(5000);
   EXPECT_EQ(shell->nav->viewControllers().size(), depth);
+}
+
+TEST_F(CommonStockListPageTest, ASubListRefreshesByPullingDownNotOnATimer) {
+  showPage({}, 0, 1, true);
+  ASSERT_TRUE(waitForRows(29));
+  ASSERT_TRUE(settleReplies());
+  EXPECT_FALSE(page->autoRefresh());
+  EXPECT_FALSE(page->refreshTimer());
+  page->requests.clear();
+  driver.advance(40);
+  EXPECT_TRUE(page->requests.empty());
+  auto rows = page->stockList()->contentTable();
+  // Pulled past the strip's height and let go.
+  page->stockList()->setOfsY(-(UIScrollView_LoadingFunc::refreshOfsHeight(*rows) + 20));
+  rows->delegate()->scrollViewDidEndDragging(*rows, false);
+  driver.advance(1);
+  ASSERT_EQ(page->requests.size(), 1u);
+  EXPECT_TRUE(page->requests[0].reload);
+}
+
+TEST_F(CommonStockListPageTest, AMemoryWarningDropsTheTableAndTheRowsUntilTheNextShow) {
+  showPage();
+  ASSERT_TRUE(waitForRows(29));
+  ASSERT_TRUE(settleReplies());
+  page->handleStockListRowSelectedWithRowIndex(2);
+  driver.advance(1);
+  ASSERT_NE(shell->nav->topViewController(), page);
+  page->didReceiveMemoryWarning();
+  EXPECT_FALSE(page->stockList());
+  EXPECT_TRUE(page->stockListItems().empty());
+  EXPECT_TRUE(page->realService()->listItemCache().empty());
+  page->requests.clear();
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(page->stockList()) << "the next show builds the table again";
+  ASSERT_FALSE(page->requests.empty());
+  EXPECT_TRUE(page->requests[0].reload) << "no rows left: the list loads from the top";
+  ASSERT_TRUE(waitForRows(29));
 }
 
 }  // namespace

@@ -15,14 +15,6 @@ namespace yrk {
 
 namespace cm_matrix_cell_view_detail {
 
-// The device-dependent base of a size: `plus` on "iPhone7,1", `six` on "iPhone7,2".
-double sizeForDevice(double plus, double six, double other) {
-  const std::string model = SystemInfoFunc::deviceName();
-  if (model == "iPhone7,1") return plus;
-  if (model == "iPhone7,2") return six;
-  return other;
-}
-
 const gfx::Color kBadgeOrange = gfx::Color::fromRGB(255, 162, 0);
 
 // Sizes a one-line label to its text. The view's sizeToFit measures within the current width,
@@ -30,6 +22,13 @@ const gfx::Color kBadgeOrange = gfx::Color::fromRGB(255, 162, 0);
 void fitToText(ui::Label& label) { label.setFrame({label.frame().origin, label.sizeThatFits({0, 0})}); }
 
 }  // namespace cm_matrix_cell_view_detail
+
+double matrixSizeForDevice(double plus, double six, double other) {
+  const std::string model = SystemInfoFunc::deviceName();
+  if (model == "iPhone7,1") return plus;
+  if (model == "iPhone7,2") return six;
+  return other;
+}
 
 gfx::Color matrixThemeColor(uint64_t colorID) {
   auto theme = YRKProjectContext::sharedInstance().currentTheme();
@@ -122,7 +121,7 @@ const std::shared_ptr<ui::Label>& CMMatrixCellView::defaultLabel() {
 }
 
 void CMMatrixCellView::setLabelText(const std::string& text) {
-  const double base = isHeader_ ? 16 : cm_matrix_cell_view_detail::sizeForDevice(20, 19, 16);
+  const double base = isHeader_ ? 16 : matrixSizeForDevice(20, 19, 16);
   auto& label = defaultLabel();
   label->setFont(gfx::Font::systemFont(fittingFontSize(text, label->bounds().width() - 5, base)));
   label->setText(text);
@@ -144,7 +143,7 @@ std::shared_ptr<ui::Label> CMMatrixCellView::labelStockName() {
     label = std::make_shared<ui::Label>();
     label->setTag(kTagStockName);
     label->setText("--");
-    label->setFont(gfx::Font::systemFont(cm_matrix_cell_view_detail::sizeForDevice(18, 17, 15)));
+    label->setFont(gfx::Font::systemFont(matrixSizeForDevice(18, 17, 15)));
     cm_matrix_cell_view_detail::fitToText(*label);
     label->setFrame({10, 10, label->frame().width(), label->frame().height()});
     addSubview(label);
@@ -155,7 +154,7 @@ std::shared_ptr<ui::Label> CMMatrixCellView::labelStockName() {
 
 void CMMatrixCellView::setStockNameText(const std::string& text) {
   auto label = labelStockName();
-  const double base = cm_matrix_cell_view_detail::sizeForDevice(18, 17, 15);
+  const double base = matrixSizeForDevice(18, 17, 15);
   label->setFont(gfx::Font::systemFont(fittingFontSize(text, bounds().width() - label->frame().x() - 5, base)));
   label->setText(text);
   if (fnd::text::utf16Length(text) < 7) {
@@ -176,7 +175,7 @@ std::shared_ptr<ui::Label> CMMatrixCellView::labelStockCode() {
     label = std::make_shared<ui::Label>();
     label->setTag(kTagStockCode);
     label->setText("--");
-    label->setFont(gfx::Font::systemFont(cm_matrix_cell_view_detail::sizeForDevice(13, 12, 12)));
+    label->setFont(gfx::Font::systemFont(matrixSizeForDevice(13, 12, 12)));
     cm_matrix_cell_view_detail::fitToText(*label);
     label->setFrame({10, bounds().height() / 2 + 5, label->frame().width(), label->frame().height()});
     addSubview(label);

@@ -130,6 +130,10 @@ class CMMatrixCellView : public ui::View {
 // The current theme's colour for `colorID` (clear when the theme has none).
 gfx::Color matrixThemeColor(uint64_t colorID);
 
+// The device-dependent base of a cell's size: `plus` on "iPhone7,1", `six` on "iPhone7,2",
+// `other` on every other model.
+double matrixSizeForDevice(double plus, double six, double other);
+
 // The largest system font size from `base` down to `floor` at which `text` fits `width`
 // (the floor when none does).
 double fittingFontSize(const std::string& text, double width, double base, double floor = 12);

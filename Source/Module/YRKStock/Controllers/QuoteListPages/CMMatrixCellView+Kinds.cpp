@@ -4,18 +4,10 @@
 
 #include "Foundation/Text.h"
 #include "Graphics/Font.h"
-#include "SystemInfoFunc.h"
 
 namespace yrk {
 
 namespace CMMatrixCellView_Kinds_detail {
-
-double sizeForDevice(double plus, double six, double other) {
-  const std::string model = SystemInfoFunc::deviceName();
-  if (model == "iPhone7,1") return plus;
-  if (model == "iPhone7,2") return six;
-  return other;
-}
 
 template <class T>
 std::shared_ptr<T> tagged(CMMatrixCellView& cell, int64_t tag, const std::function<std::shared_ptr<T>()>& make) {
@@ -98,7 +90,7 @@ using namespace CMMatrixCellView_Kinds_detail;
 
 namespace {
 std::shared_ptr<ui::Label> white(CMMatrixCellView& cell, int64_t tag) {
-  return tagged<ui::Label>(cell, tag, [] { return clearLabel(sizeForDevice(16, 15, 14), gfx::Color::white()); });
+  return tagged<ui::Label>(cell, tag, [] { return clearLabel(matrixSizeForDevice(16, 15, 14), gfx::Color::white()); });
 }
 void setWhite(CMMatrixCellView& cell, int64_t tag, const std::string& text, double cxFraction, bool top) {
   setPlacedTitle(cell, *white(cell, tag), text, cxFraction, top);
@@ -136,7 +128,7 @@ using namespace CMMatrixCellView_Kinds_detail;
 
 std::shared_ptr<ui::Label> labelTop10StockName(CMMatrixCellView& cell) {
   return tagged<ui::Label>(cell, kTagTop10Name, [] {
-    auto label = clearLabel(sizeForDevice(16, 15, 14), gfx::Color::fromRGB(215, 227, 236));
+    auto label = clearLabel(matrixSizeForDevice(16, 15, 14), gfx::Color::fromRGB(215, 227, 236));
     label->setFrame({{10, 4}, {0, 0}});
     return label;
   });

@@ -237,7 +237,7 @@ void YRKStockListBaseViewController::handleStockListHeaderPressedWithColumnIndex
 
 void YRKStockListBaseViewController::matrixTableDidInit(CMMatrixTable& table) {
   table.setColumnCount(double(columnItems_.size()));
-  table.setDefaultRowHeight(SystemInfoFunc::deviceName() == "iPhone7,1" ? 55 : 50);
+  table.setDefaultRowHeight(matrixSizeForDevice(55, 50, 50));
   table.setHeaderRowHeight(kHeaderRowHeight);
   table.setMaxRowCount(0);
   table.setContentBgColor(matrixThemeColor(20));

@@ -1,7 +1,5 @@
 #include "YRKPageJumpServices.h"
 
-#include <mutex>
-
 #include "CMLogMessage.h"
 #include "DLUserManagement.h"
 #include "Foundation/ClassRegistry.h"
@@ -11,6 +9,7 @@
 #include "UIKit/Application.h"
 #include "YRKAppContext.h"
 #include "YRKCommonRequestModule.h"
+#include "YRKInstalledService.h"
 #include "YRKMarketListDataCenter.h"
 #include "YRKPageJumpStandIns.h"
 #include "YRKProjectContext.h"
@@ -21,31 +20,21 @@ namespace yrk {
 
 namespace YRKPageJumpServices_detail {
 
-std::mutex& guard() {
-  static auto* m = new std::mutex();
-  return *m;
-}
-
-std::shared_ptr<YRKPageJumpServices>& installed() {
-  static auto* s = new std::shared_ptr<YRKPageJumpServices>();
-  return *s;
-}
-
 bool isLotteryNumber(int64_t code) {
   return (code >= 50 && code <= 70) || code == 82 || code == 83 || code == 84 || code == 86 || code == 87;
 }
 
-// Runs the action when the person picks the second button ("确定").
-class ConfirmDelegate : public ui::AlertViewDelegate {
+// Runs the action when the person picks the second button ("确定"); it lives as long as its alert.
+class ConfirmDelegate : public fnd::Object, public ui::AlertViewDelegate {
+  FND_CLASS(ConfirmDelegate)
+
  public:
   explicit ConfirmDelegate(YRKPageJumpServices::Action action) : action_(std::move(action)) {}
-  void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override {
-    if (index == 1 && action_) action_();
+  void clickedButtonAtIndex(ui::AlertView&, int64_t index) override {
+    auto action = std::move(action_);
     action_ = nullptr;
-    alert.setDelegate(nullptr);
-    self_.reset();
+    if (index == 1 && action) action();
   }
-  std::shared_ptr<ConfirmDelegate> self_;
 
  private:
   YRKPageJumpServices::Action action_;
@@ -53,18 +42,10 @@ class ConfirmDelegate : public ui::AlertViewDelegate {
 
 }  // namespace YRKPageJumpServices_detail
 
-YRKPageJumpServices& YRKPageJumpServices::shared() {
-  namespace d = YRKPageJumpServices_detail;
-  std::lock_guard lock(d::guard());
-  auto& s = d::installed();
-  if (!s) s = std::make_shared<YRKPageJumpServices>();
-  return *s;
-}
+YRKPageJumpServices& YRKPageJumpServices::shared() { return YRKInstalledService<YRKPageJumpServices>::get(); }
 
 void YRKPageJumpServices::setShared(std::shared_ptr<YRKPageJumpServices> services) {
-  namespace d = YRKPageJumpServices_detail;
-  std::lock_guard lock(d::guard());
-  d::installed() = std::move(services);
+  YRKInstalledService<YRKPageJumpServices>::install(std::move(services));
 }
 
 YRKProjectContext& YRKPageJumpServices::context() const { return YRKProjectContext::sharedInstance(); }
@@ -136,8 +117,8 @@ void YRKPageJumpServices::openPersonalCenter(const std::string& url) {
 
 void YRKPageJumpServices::confirm(const std::string& title, const std::string& message, Action onConfirm) {
   auto delegate = std::make_shared<YRKPageJumpServices_detail::ConfirmDelegate>(std::move(onConfirm));
-  delegate->self_ = delegate;
   auto alert = std::make_shared<ui::AlertView>(title, message, delegate.get(), "取消", std::vector<std::string>{"确定"});
+  alert->setAssociatedValue("YRKPageJumpConfirm", fnd::Value(delegate));
   alert->show();
 }
 

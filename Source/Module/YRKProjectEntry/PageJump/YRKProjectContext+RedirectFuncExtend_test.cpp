@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "UIKit/UITest.h"
 #include "testing/PageJumpTestSupport.h"
 
 namespace yrk {
@@ -292,6 +293,27 @@ TEST_F(PageJumpTest, CallsMessagesAndMailWaitForConfirmationAndCheckWhatTheyCarr
     EXPECT_EQ(services->joinedCalls(), c.calls);
     EXPECT_TRUE(shell->opened.empty());
   }
+}
+
+// The services' own confirmation: an alert whose "确定" alone runs the action.
+class ConfirmingOnlyServices : public test::RecordingJumpServices {
+ public:
+  void confirm(const std::string& title, const std::string& message, Action onConfirm) override {
+    YRKPageJumpServices::confirm(title, message, std::move(onConfirm));
+  }
+};
+
+TEST_F(PageJumpTest, TheConfirmationIsAnAlertThePersonAnswers) {
+  auto confirming = std::make_shared<ConfirmingOnlyServices>();
+  YRKPageJumpServices::setShared(confirming);
+  ui::test::Driver driver;
+  EXPECT_TRUE(jump::_resolveDigitalTypeUrl(std::nullopt, 44, "?tel=10086"));
+  EXPECT_TRUE(confirming->calls.empty());
+  EXPECT_TRUE(driver.answerAlert("取消"));
+  EXPECT_TRUE(confirming->calls.empty());
+  EXPECT_TRUE(jump::_resolveDigitalTypeUrl(std::nullopt, 44, "?tel=10086"));
+  EXPECT_TRUE(driver.answerAlert("确定"));
+  EXPECT_EQ(confirming->joinedCalls(), "tel 10086");
 }
 
 TEST_F(PageJumpTest, PersonalCentreFromABrowserPageOnly) {

@@ -5,34 +5,15 @@
 
 #include "Foundation/UserDefaults.h"
 #include "UIKit/NavigationController.h"
+#include "YRKInstalledService.h"
 #include "YRKTradeSession.h"
 
 namespace yrk {
 
-namespace YRKTradeSession_detail {
-
-std::mutex& guard() {
-  static auto* m = new std::mutex();
-  return *m;
-}
-
-std::shared_ptr<YRKTradeSession>& installed() {
-  static auto* s = new std::shared_ptr<YRKTradeSession>();
-  return *s;
-}
-
-}  // namespace YRKTradeSession_detail
-
-YRKTradeSession& YRKTradeSession::shared() {
-  std::lock_guard lock(YRKTradeSession_detail::guard());
-  auto& s = YRKTradeSession_detail::installed();
-  if (!s) s = std::make_shared<YRKTradeSessionStandIn>();
-  return *s;
-}
+YRKTradeSession& YRKTradeSession::shared() { return YRKInstalledService<YRKTradeSession, YRKTradeSessionStandIn>::get(); }
 
 void YRKTradeSession::setShared(std::shared_ptr<YRKTradeSession> session) {
-  std::lock_guard lock(YRKTradeSession_detail::guard());
-  YRKTradeSession_detail::installed() = std::move(session);
+  YRKInstalledService<YRKTradeSession, YRKTradeSessionStandIn>::install(std::move(session));
 }
 
 YRKQuickTradeState& YRKQuickTradeState::shared() {

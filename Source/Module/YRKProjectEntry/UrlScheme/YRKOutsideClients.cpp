@@ -1,31 +1,15 @@
 #include "YRKOutsideClients.h"
 
+#include "YRKInstalledService.h"
+
 namespace yrk {
 
-namespace YRKOutsideClients_detail {
-
-std::mutex& guard() {
-  static auto* m = new std::mutex();
-  return *m;
-}
-
-std::shared_ptr<YRKOutsideClients>& installed() {
-  static auto* s = new std::shared_ptr<YRKOutsideClients>();
-  return *s;
-}
-
-}  // namespace YRKOutsideClients_detail
-
 YRKOutsideClients& YRKOutsideClients::shared() {
-  std::lock_guard lock(YRKOutsideClients_detail::guard());
-  auto& s = YRKOutsideClients_detail::installed();
-  if (!s) s = std::make_shared<YRKOutsideClientsStandIn>();
-  return *s;
+  return YRKInstalledService<YRKOutsideClients, YRKOutsideClientsStandIn>::get();
 }
 
 void YRKOutsideClients::setShared(std::shared_ptr<YRKOutsideClients> clients) {
-  std::lock_guard lock(YRKOutsideClients_detail::guard());
-  YRKOutsideClients_detail::installed() = std::move(clients);
+  YRKInstalledService<YRKOutsideClients, YRKOutsideClientsStandIn>::install(std::move(clients));
 }
 
 void YRKOutsideClientsStandIn::record(const std::string& call) {

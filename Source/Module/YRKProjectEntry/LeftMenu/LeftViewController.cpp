@@ -8,6 +8,8 @@
 #include "Foundation/Dispatch.h"
 #include "ShellArtwork.h"
 #include "ShellStandInPages.h"
+#include "YRKStockLeftMenuViewController.h"
+#include "YRKStockSettingViewController.h"
 #include "UIImage+Util.h"
 #include "UIKit/AlertController.h"
 #include "UIKit/NavigationController.h"
@@ -662,6 +664,9 @@ void LeftViewController::showIndtroView() {
 
 void registerLeftMenuClasses(fnd::ClassRegistry& registry) {
   registerShellStandInPages(registry);
+  // The settings, about and grouped menu pages replace their stand-ins.
+  registerSettingsClasses(registry);
+  registerMenuConfigClasses(registry);
   if (registry.contains(LeftViewController::staticClassName())) return;
   fnd::ClassInfo info;
   info.name = std::string(LeftViewController::staticClassName());

@@ -193,7 +193,8 @@ class LeftViewController : public CMViewController,
   bool appearing_ = false;
 };
 
-// Registers LeftViewController (and the stand-ins of the pages it opens) by name.
+// Registers LeftViewController, the settings, about and grouped menu pages, and the stand-ins of
+// the other pages it opens, by name.
 void registerLeftMenuClasses(fnd::ClassRegistry& registry);
 
 }  // namespace yrk

@@ -7,7 +7,9 @@
 #include "DLUserManagement.h"
 #include "UIKit/NavigationController.h"
 #include "YRKCommonRequestModule.h"
+#include "YRKMenuJumps.h"
 #include "YRKProjectContext.h"
+#include "YRKStockConfigManager.h"
 #include "YRKWebSocketModule.h"
 
 namespace yrk {
@@ -44,14 +46,9 @@ void YRKLeftMenuServices::addOperationItem(int64_t code) {
 
 bool YRKLeftMenuServices::isLogin() const { return DLUserManagement::sharedDLUserManagement().isLogin(); }
 
-void YRKLeftMenuServices::redirectWithUrl(const std::string& url) {
-  if (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) {
-    YRKProjectContext::sharedInstance().openUrlWithWebViewController(url);
-    return;
-  }
-  // Function numbers and browser links wait for the browser's redirection.
-  CMLOG(CMLogLevelInfo, "left menu: no redirection for a function or browser link yet");
-}
+fnd::Value YRKLeftMenuServices::leftConfig() const { return YRKStockConfigManager::sharedInstance().leftConfig(); }
+
+void YRKLeftMenuServices::redirectWithUrl(const std::string& url) { YRKMenuJumps::shared().redirectWithUrl(url); }
 
 void YRKLeftMenuServices::savePushNotifyMd() { CMLOG(CMLogLevelDebug, "left menu: push history not archived (no push module)"); }
 

@@ -6,11 +6,13 @@
 //   user, refreshUserHVCoin,     stand-in for user management's profile (display name, avatar,
 //   refreshUserLevelAndPoint     level, coin balance, VIP) and its refresh requests: nobody's
 //                                profile, requests do nothing
-//   leftConfig                   stand-in for the stock configuration manager's downloaded
-//                                entries (`leftConfig`): none, so the built-in entries show
-//   redirectWithUrl              stand-in for the in-app browser's redirect entry: web addresses
-//                                open in the project context's in-app browser page; function
-//                                numbers and browser links are logged until the redirection lands
+//   leftConfig                   the stock configuration manager's downloaded, checked entries
+//                                (YRKStockConfigManager; none until a cache or a download, so
+//                                the built-in entries show)
+//   redirectWithUrl              the menu jump hook (YRKMenuJumps): function numbers, browser
+//                                links and web addresses go to the page-jump module's redirect
+//                                entry once it is joined; until then web addresses open in the
+//                                project context's in-app browser page
 //   savePushNotifyMd             stand-in for the push module's archive of the push history
 //   rpcSaveRpcCount, gbrpReset   the WebSocket module's red-point counters (rpc_saveRpcCount;
 //                                setGbrp_count 0 and gbrp_saveRpVersion)
@@ -62,7 +64,7 @@ class YRKLeftMenuServices {
   virtual void refreshUserHVCoin() {}
   virtual void refreshUserLevelAndPoint() {}
 
-  virtual fnd::Value leftConfig() const { return {}; }
+  virtual fnd::Value leftConfig() const;
   virtual void redirectWithUrl(const std::string& url);
   virtual void savePushNotifyMd();
   virtual void rpcSaveRpcCount();

@@ -1,0 +1,53 @@
+#pragma once
+// YRKSettingsServices: what the settings pages ask of other subsystems. Where the subsystem
+// exists the default calls it; where it is not built yet the default stands in for it, as named:
+//   isLogin                    user management's log-in flag (DLUserManagement)
+//   userName                   stand-in for user management's user name: "" (nobody)
+//   clearUserInfo              stand-in for user management's clearUserInfo: clears the log-in
+//                              flag
+//   clearTradeAccount          stand-in for the trade accounts' clearTradeAccount: logged only
+//   deleteAllHistoryStock,     stand-in for the self-stock cache's wipes: logged only
+//   deleteAllSelfStock
+//   synchronousSelfStock       stand-in for the self-stock cache's cloud synchronisation: calls
+//                              back at once with code 1 (failure: nothing to synchronise with)
+//   setHomeHotVersion          the WebSocket module's home-hot version
+//   addOperationItem           user-operation statistics (YRKCommonRequestModule)
+//   loginViewController        the project context's default log-in page
+//   popTradeRootToRoot         the trade root page's navigation controller back to its root,
+//                              not animated
+//   redirectToAppStore         the project context's store page
+// Tests install a recording subclass with setShared; null restores the default. Main thread.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "UIKit/ViewController.h"
+
+namespace yrk {
+
+class YRKSettingsServices {
+ public:
+  // Code 1: failure; any other code: success.
+  using SyncDone = std::function<void(int64_t code)>;
+
+  virtual ~YRKSettingsServices() = default;
+  static YRKSettingsServices& shared();
+  static void setShared(std::shared_ptr<YRKSettingsServices> services);
+
+  virtual bool isLogin() const;
+  virtual std::string userName() const { return {}; }
+  virtual void clearUserInfo();
+  virtual void clearTradeAccount();
+  virtual void deleteAllHistoryStock();
+  virtual void deleteAllSelfStock();
+  virtual void synchronousSelfStock(int64_t type, SyncDone done);
+  virtual void setHomeHotVersion(const std::string& version);
+  virtual void addOperationItem(int64_t code);
+  virtual ui::ViewControllerPtr loginViewController();
+  virtual void popTradeRootToRoot();
+  virtual void redirectToAppStore();
+};
+
+}  // namespace yrk

@@ -1,0 +1,126 @@
+#pragma once
+// YRKCommonWebView: the web view through which the application shows web content. It is always
+// its own platform delegate; the page's delegate (commonWebViewDelegate) hears the decisions
+// and events after it.
+//
+//  - loadRequest (themed load): in the light theme the URL gets "themeStyleVs=1" as its first
+//    query item; the load is bound to the theme and runs again at every theme switch (not for
+//    URLs with special flags); a later loadRequest replaces the bound load.
+//  - loadSuperRequest: the news page "wap/news/xgfx/ns/ns_sg.html" gets "kjsg=1"; the request
+//    gets the cache policy of useCache, a 60-second time-out and the only header the view adds,
+//    "headerfeild" = "yrktv-ios-<version>".
+//  - Load decision, for every navigation: the URL becomes yrkReq; ".pdf" (any case) goes to the
+//    PDF downloader; "yrkapp-js:" to the bridge; then the browser URL redirection
+//    (YRKWebPageServices::resolveRedirectUrl, the hook the redirection takes over) and the page's
+//    delegate may refuse it, which puts the previous yrkReq back. Logged with the query values
+//    redacted, never with a token.
+//  - Events: start -> bridge (injection), then the page; finish -> bridge (setUser once),
+//    redirectFlag cleared, activity indicator hidden, the page; failure -> the page.
+//  - Logout ("YRKAccountDataModule_UserLogoutSuccessNotification"): an open page whose URL
+//    carries a token gets "NoToken" in its place and loads again, so no page keeps the token
+//    of a user who logged out.
+//  - Image upload (startUploadImageWithUrl): for a logged-in user, a sheet "拍照" /
+//    "从手机相册选取" / "取消"; the picked picture is cut to the proportion W_H and scaled
+//    (see cutImage), then POSTed as JPEG (quality 0.9, "application/octet-stream", 7 s) to the
+//    upload URL; a reply {"rs":1,"redirect":URL} loads URL, anything else shows "上传失败".
+//    The person's choice in the sheet is the consent for the upload.
+//
+// Crop (cutImage): (1, 1) scales to at most 540 × 540 (each side bounded by itself); W:H cuts
+// the largest centred region of that proportion; a 16:9 cut is then scaled to
+// (min(w, 480), min(h, 270)) of the picture before cutting. Mended: a proportion with a zero,
+// negative or non-numeric side counts as (1, 1) instead of dividing by zero.
+//
+// Ready for tests: create(), headlessEngine(), yrkReq(), uploadImageUrl(), cutSizeStr(),
+// actionSheetClickedButtonAtIndex(), imagePickerDidFinishPicking(). Main thread.
+
+#include <memory>
+#include <string>
+
+#include "Graphics/Geometry.h"
+#include "Graphics/Image.h"
+#include "UIKit/WebView.h"
+#include "YRKWebReq.h"
+
+namespace yrk {
+
+class YRKJSInvokeManager;
+
+inline constexpr int64_t kYRKResolverWebViewTag = 909303;
+inline constexpr int64_t kYRKWebAlertWebViewTag = 6699887;
+inline constexpr char kYRKUserLogoutSuccessNotification[] = "YRKAccountDataModule_UserLogoutSuccessNotification";
+
+class YRKCommonWebView : public ui::WebView, public ui::WebViewDelegate {
+  FND_CLASS(YRKCommonWebView)
+
+ public:
+  static std::shared_ptr<YRKCommonWebView> create(const gfx::Rect& frame = {},
+                                                  std::unique_ptr<ui::WebEngine> engine = nullptr);
+  explicit YRKCommonWebView(const gfx::Rect& frame, std::unique_ptr<ui::WebEngine> engine = nullptr);
+  ~YRKCommonWebView() override;
+
+  // The page's delegate (not owned).
+  void setDelegate(const std::shared_ptr<ui::WebViewDelegate>& delegate) { commonWebViewDelegate_ = delegate; }
+  std::shared_ptr<ui::WebViewDelegate> commonWebViewDelegate() const { return commonWebViewDelegate_.lock(); }
+
+  void loadRequest(const ui::URLRequest& request);
+  void loadRequest(const std::string& url) {
+    ui::URLRequest request;
+    request.url = url;
+    loadRequest(request);
+  }
+  void loadSuperRequest(const ui::URLRequest& request);
+  // Replaces the value behind the first `prefix` (up to the next "&" or the end) by `to`.
+  static bool replaceStringByPrefix(const std::string& prefix, std::string& source, const std::string& to);
+  // The logout rule (see above).
+  void _handleCleanTokenNotify();
+  // Loads an empty page, stops, drops the delegate and leaves the superview.
+  void cleanForDealloc();
+
+  // --- ui::WebViewDelegate (the view's own)
+  bool webViewShouldStartLoadWithRequest(ui::WebView& view, const ui::URLRequest& request,
+                                         ui::WebNavigationType type) override;
+  void webViewDidStartLoad(ui::WebView& view) override;
+  void webViewDidFinishLoad(ui::WebView& view) override;
+  void webViewDidFailLoadWithError(ui::WebView& view, const ui::WebError& error) override;
+  void webViewDidChangeProgress(ui::WebView& view, double progress) override;
+
+  // --- Upload
+  void startUploadImageWithUrl(const std::string& url, const std::string& proportion);
+  gfx::Size getCutSize() const;
+  static gfx::Size cutSizeOf(const std::string& proportion);
+  static gfx::Image cutImage(const gfx::Image& image, gfx::Size cutSize);
+  void actionSheetClickedButtonAtIndex(int64_t index);
+  void imagePickerDidFinishPicking(const gfx::Image& edited);
+
+  // --- Fields
+  const YRKWebReq& yrkReq() const { return yrkReq_; }
+  void setYrkReq(YRKWebReq req) { yrkReq_ = std::move(req); }
+  bool useCache() const { return useCache_; }
+  void setUseCache(bool on) { useCache_ = on; }
+  bool redirectFlag() const { return redirectFlag_; }
+  void setRedirectFlag(bool on) { redirectFlag_ = on; }
+  const std::shared_ptr<YRKJSInvokeManager>& jsinvokerManager() const { return jsinvokerManager_; }
+  const std::string& uploadImageUrl() const { return uploadImageUrl_; }
+  void setUploadImageUrl(std::string url) { uploadImageUrl_ = std::move(url); }
+  const std::string& cutSizeStr() const { return cutSizeStr_; }
+  void setCutSizeStr(std::string text) { cutSizeStr_ = std::move(text); }
+  bool pdfLoaderStarted() const { return pdfLoaderStarted_; }
+
+ private:
+  void finishSetUp();
+  void uploadPicked(const gfx::Image& image);
+
+  std::weak_ptr<ui::WebViewDelegate> commonWebViewDelegate_;
+  bool useCache_ = true;
+  bool redirectFlag_ = false;
+  bool pdfLoaderStarted_ = false;
+  YRKWebReq yrkReq_;
+  std::shared_ptr<YRKJSInvokeManager> jsinvokerManager_;
+  std::string uploadImageUrl_;
+  std::string cutSizeStr_;
+  std::shared_ptr<fnd::Object> logoutObserver_;
+};
+
+using YRKCommonWebViewPtr = std::shared_ptr<YRKCommonWebView>;
+
+}  // namespace yrk

@@ -1,0 +1,223 @@
+// The in-app browser page: opening through the redirection hook, the first load, back through
+// the web history and the close button, the page title, the right-hand menu a page installs
+// through the bridge, and the share panel; golden pictures of the page in both themes.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DLTestSupport.h"
+#include "UIKit/Application.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Pasteboard.h"
+#include "UIKit/Toast.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "WebPageServer.h"
+#include "YRKCommonWebViewController.h"
+#include "YRKLTUIUtil.h"
+#include "YRKProjectContext.h"
+#include "YRKShareView.h"
+#include "YRKUIThemeManger.h"
+#include "testing/PageGallery.h"
+#include "testing/WebPagesTestSupport.h"
+
+namespace yrk {
+namespace {
+
+using webpages_test::PageScripts;
+using webpages_test::RecordingWebServices;
+
+const std::string kBase = webpages_test::kTrustedBase;
+
+class RootPage : public CMViewController {
+ public:
+  void loadUIData() override { setTitle("根"); }
+};
+
+class BrowserTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    services = std::make_shared<RecordingWebServices>();
+    YRKWebPageServices::setShared(services);
+    startTheme = YRKUIThemeManger::sharedYRKUIThemeManger().themeIndex();
+    YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(0);  // addresses load as given
+    window = std::make_shared<ui::Window>();
+    window->makeKeyAndVisible();
+    nav = std::make_shared<ui::NavigationController>(CMViewController::create<RootPage>());
+    ui::setRootViewController(*window, nav);
+    services->nav = nav;
+    driver.runUntilIdle();
+  }
+  void TearDown() override {
+    ui::setRootViewController(*window, nullptr);
+    driver.runUntilIdle();
+    YRKWebPageServices::setShared(nullptr);
+    YRKWebPageServices::setRedirectHandler(nullptr);
+    ui::ToastCenter::shared().clear();
+    YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(startTheme);
+  }
+  // Pushes a browser page on `url` whose engine serves `pages` (url -> html).
+  std::shared_ptr<YRKCommonWebViewController> open(const std::string& url,
+                                                   const std::vector<std::pair<std::string, std::string>>& pages,
+                                                   bool share = false) {
+    auto page = CMViewController::create<YRKCommonWebViewController>(url);
+    page->setHasShareBtn(share);
+    page->view();
+    for (const auto& [u, html] : pages) page->webView()->headlessEngine()->setPage(u, html);
+    nav->pushViewController(page, false);
+    driver.runUntilIdle();
+    return page;
+  }
+
+  std::shared_ptr<RecordingWebServices> services;
+  std::shared_ptr<ui::Window> window;
+  std::shared_ptr<ui::NavigationController> nav;
+  ui::test::Driver driver;
+  uint64_t startTheme = 0;
+};
+
+TEST_F(BrowserTest, RedirectWithUrlOpensOnlyWhatTheRedirectionLeaves) {
+  YRKWebPageServices::setRedirectHandler(
+      [](const std::string& url, YRKCommonWebView* view) { return url.find("native") != std::string::npos && view; });
+  EXPECT_EQ(YRKCommonWebViewController::redirectWithUrl(kBase + "/native/12"), nullptr);
+  EXPECT_TRUE(services->calls.empty());
+  EXPECT_EQ(YRKCommonWebViewController::resolverWebView()->tag(), kYRKResolverWebViewTag);
+  EXPECT_EQ(YRKCommonWebViewController::resolverWebView()->yrkReq().oUrl(), kBase + "/native/12");
+
+  auto page = YRKCommonWebViewController::redirectWithUrl(kBase + "/UserCenter/home");
+  ASSERT_TRUE(page);  // no personal-centre page yet: the browser opens it
+  EXPECT_EQ(page->baseUrl(), kBase + "/UserCenter/home");
+  EXPECT_EQ(nav->topViewController(), page);
+}
+
+TEST_F(BrowserTest, HistoryCloseButtonAndTitle) {
+  const std::string first = kBase + "/a b";
+  const std::string encoded = kBase + "/a%20b";
+  auto page = open(first, {{encoded, "<html><head><title>第一页</title></head></html>"},
+                           {kBase + "/second", "<html><head><title>第二页</title></head></html>"}});
+  auto* engine = page->webView()->headlessEngine();
+  EXPECT_EQ(engine->loads().front().url, encoded);
+  EXPECT_TRUE(page->webView()->redirectFlag() == false);
+  EXPECT_EQ(page->title(), "第一页");
+  ASSERT_TRUE(page->closeView());
+  EXPECT_TRUE(page->closeView()->isHidden());
+  EXPECT_FALSE(ui::Application::sharedApplication().isNetworkActivityIndicatorVisible());
+
+  engine->fireNavigation(kBase + "/second");
+  driver.runUntilIdle();
+  EXPECT_EQ(page->title(), "第二页");
+  EXPECT_FALSE(page->closeView()->isHidden());
+
+  page->handleNaviBack(nullptr);  // back in the web history
+  driver.runUntilIdle();
+  EXPECT_EQ(nav->topViewController(), page);
+  EXPECT_EQ(engine->currentRequest().url, encoded);
+  EXPECT_TRUE(page->closeView()->isHidden());
+
+  EXPECT_FALSE(engine->fireNavigation("about:blank"));
+  page->handleNaviBack(nullptr);  // nothing to go back to: the page leaves
+  driver.runUntilIdle();
+  EXPECT_NE(nav->topViewController(), page);
+}
+
+TEST_F(BrowserTest, RightHandMenuFromTheBridge) {
+  quillon::peers::WebPageServer web;
+  ASSERT_TRUE(web.start());
+  auto page = CMViewController::create<YRKCommonWebViewController>(kBase + "/bridge.html");
+  page->view();
+  page->webView()->headlessEngine()->setFetchHook(webpages_test::loopbackFetchHook(web.port()));
+  page->webView()->headlessEngine()->setPage(kBase + "/title.html", "<html><head><title>规则页</title></head></html>");
+  nav->pushViewController(page, false);
+  ASSERT_TRUE(test::waitUntil([&] { return page->title() == "桥接测试"; }));
+  PageScripts scripts(*page->webView()->headlessEngine());
+  EXPECT_EQ(scripts.runOnload(), 3u);
+  ASSERT_TRUE(page->dropBtn());
+  EXPECT_EQ(page->dropBtn()->frame().size, (gfx::Size{60, 40}));
+  EXPECT_EQ(page->dropBtn()->currentTitle(), "规则");
+  page->handleDropBtns();
+  ASSERT_TRUE(test::waitUntil([&] { return page->title() == "规则页"; }));
+
+  // Three entries: a "more" button and a pop-up list of three rows.
+  page->handleInvokerJSON(R"([{"label":"一","link":"https://pages.quillon.test/1"},{"label":"二","link":"x"},{"label":"三","link":"y"}])");
+  EXPECT_EQ(page->dropBtn()->frame().size, (gfx::Size{40, 40}));
+  page->handleDropBtns();
+  driver.runUntilIdle();
+  auto pop = std::dynamic_pointer_cast<KVTPopView>(window->viewWithTag(9888));
+  ASSERT_TRUE(pop);
+  EXPECT_EQ(pop->titles(), (std::vector<std::string>{"一", "二", "三"}));
+  pop->dismiss(false);
+  driver.runUntilIdle();
+
+  // Texts that are no list of label/link entries install nothing.
+  auto before = page->dropBtn();
+  for (const char* bad : {R"({"label":"a","link":"b"})", "text", R"([{"label":"a"}])", R"([1])"}) {
+    page->handleInvokerJSON(bad);
+    EXPECT_EQ(page->dropBtn(), before) << bad;
+    EXPECT_EQ(page->dropCfg().count(), 3u) << bad;
+  }
+}
+
+TEST_F(BrowserTest, SharePanelActions) {
+  auto page = open(kBase + "/news.html?id=1", {{kBase + "/news.html?id=1", "<html><head><title>新闻</title></head></html>"}},
+                   true);
+  page->handleShareMoreBtnPressed(nullptr);
+  ASSERT_TRUE(page->shareView());
+  EXPECT_FALSE(page->shareView()->isHidden());
+  EXPECT_TRUE(window->viewWithTag(YRKLTUIUtil::kCoverViewTag));
+  page->_handleTouch();
+  EXPECT_TRUE(page->shareView()->isHidden());
+  EXPECT_FALSE(window->viewWithTag(YRKLTUIUtil::kCoverViewTag));
+
+  const std::string address = kBase + "/news.html?id=1&shareNews=1";
+  page->handleShareMoreBtnPressed(nullptr);
+  page->onShareButtons(YRKCommonWebViewController::kShareToWeibo);
+  driver.runUntilIdle();
+  EXPECT_TRUE(page->shareView()->isHidden());
+  EXPECT_FALSE(window->viewWithTag(YRKLTUIUtil::kCoverViewTag));
+  page->doShareAction(YRKCommonWebViewController::kShareToChat);
+  page->doShareAction(YRKCommonWebViewController::kShareOpenOutside);
+  page->doShareAction(YRKCommonWebViewController::kShareCopyLink);
+  page->doShareAction(9999);
+  EXPECT_EQ(services->calls, (std::vector<std::string>{"weibo 新闻 " + address, "share chat 新闻 " + address,
+                                                       "open " + address}));
+  EXPECT_EQ(ui::Pasteboard::generalPasteboard().string(), address);
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), "复制链接成功");
+}
+
+// ---- gallery ----
+
+// A browser page whose web page (served by its engine) installs a one-entry menu.
+class GalleryBrowser : public YRKCommonWebViewController {
+ public:
+  using YRKCommonWebViewController::YRKCommonWebViewController;
+  void loadUIData() override {
+    YRKCommonWebViewController::loadUIData();
+    for (const char* suffix : {"", "?themeStyleVs=1"})
+      webView()->headlessEngine()->setPage(baseUrl() + suffix,
+                                           "<html><head><title>活动规则</title></head><body>rules</body></html>");
+    handleInvokerJSON(R"([{"label":"规则","link":"https://pages.quillon.test/rules.html"}])");
+  }
+};
+
+ui::ViewControllerPtr browserWithMenu() {
+  return std::make_shared<ui::NavigationController>(CMViewController::create<GalleryBrowser>(kBase + "/rules.html"));
+}
+
+ui::ViewControllerPtr browserSharing() {
+  auto page = CMViewController::create<YRKCommonWebViewController>(kBase + "/news.html");
+  page->setHasShareBtn(true);
+  auto nav = std::make_shared<ui::NavigationController>(page);
+  fnd::DispatchQueue::mainQueue().async([weak = std::weak_ptr(page)] {
+    if (auto p = weak.lock()) p->handleShareMoreBtnPressed(nullptr);
+  });
+  return nav;
+}
+
+QUILLON_GALLERY_PAGE(WebPages, BrowserWithMenu, browserWithMenu);
+QUILLON_GALLERY_PAGE(WebPages, BrowserSharePanel, browserSharing);
+
+}  // namespace
+}  // namespace yrk

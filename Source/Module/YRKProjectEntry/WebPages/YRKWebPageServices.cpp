@@ -1,0 +1,135 @@
+#include "YRKWebPageServices.h"
+
+#include <mutex>
+
+#include "CMLogMessage.h"
+#include "DLUserManagement.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/Reachability.h"
+#include "UIKit/AlertController.h"
+#include "UIKit/NavigationController.h"
+#include "YRKAppContext.h"
+#include "YRKProjectContext.h"
+#include "YRKTokenLinks.h"
+#include "YRKURLSession.h"
+#include "YRKWebReq.h"
+
+namespace yrk {
+
+namespace YRKWebPageServices_detail {
+
+std::mutex& mutex() {
+  static std::mutex m;
+  return m;
+}
+std::shared_ptr<YRKWebPageServices>& installed() {
+  static std::shared_ptr<YRKWebPageServices> services;
+  return services;
+}
+YRKWebPageServices::RedirectHandler& redirectHandler() {
+  static YRKWebPageServices::RedirectHandler handler;
+  return handler;
+}
+
+}  // namespace YRKWebPageServices_detail
+
+namespace d = YRKWebPageServices_detail;
+
+YRKWebPageServices& YRKWebPageServices::shared() {
+  std::lock_guard lock(d::mutex());
+  static YRKWebPageServices fallback;
+  auto& services = d::installed();
+  return services ? *services : fallback;
+}
+
+void YRKWebPageServices::setShared(std::shared_ptr<YRKWebPageServices> services) {
+  std::lock_guard lock(d::mutex());
+  d::installed() = std::move(services);
+}
+
+void YRKWebPageServices::setRedirectHandler(RedirectHandler handler) {
+  std::lock_guard lock(d::mutex());
+  d::redirectHandler() = std::move(handler);
+}
+
+bool YRKWebPageServices::resolveRedirectUrl(const std::string& url, YRKCommonWebView* webView) {
+  RedirectHandler handler;
+  {
+    std::lock_guard lock(d::mutex());
+    handler = d::redirectHandler();
+  }
+  return handler && handler(url, webView);
+}
+
+bool YRKWebPageServices::isLogin() const { return DLUserManagement::sharedDLUserManagement().isLogin(); }
+std::string YRKWebPageServices::deviceToken() const { return YRKAppContext::sharedInstance().deviceToken(); }
+std::string YRKWebPageServices::channelNo() const { return YRKAppContext::sharedInstance().channelNo(); }
+std::string YRKWebPageServices::terminalId() const { return YRKAppContext::sharedInstance().terminalId(); }
+std::string YRKWebPageServices::versionNum() const { return YRKAppContext::sharedInstance().currentVersionNum(); }
+std::vector<std::string> YRKWebPageServices::tokenHosts() const { return YRKTokenLinks::tokenHosts(); }
+
+bool YRKWebPageServices::isTrustedUrl(const std::string& url) const {
+  return YRKTokenLinks::mayCarryToken(url, tokenHosts());
+}
+
+void YRKWebPageServices::startPdfDownload(const std::string& url) {
+  CMLOG(CMLogLevelInfo, "PDF download: %@", YRKWebReq::redactedUrl(url));
+}
+
+void YRKWebPageServices::postData(const std::string& url,
+                                  const std::vector<std::pair<std::string, std::string>>& headers,
+                                  const fnd::Bytes& body, double timeout, PostDone done) {
+  YRKURLRequest request;
+  request.url = url;
+  request.method = "POST";
+  request.headers = headers;
+  request.body = body;
+  request.timeoutInterval = timeout;
+  auto task = YRKURLSession::sharedSession()->dataTaskWithRequest(
+      std::move(request), [done = std::move(done)](std::optional<fnd::Bytes> data, std::optional<YRKURLResponse> response,
+                                                   std::optional<YRKURLError> error) {
+        const bool failed = error.has_value() || !response.has_value();
+        fnd::DispatchQueue::mainQueue().async([done, data, failed] {
+          if (done) done(data, failed);
+        });
+      });
+  task->resume();
+}
+
+void YRKWebPageServices::confirm(const std::string& message, std::function<void()> onConfirm) {
+  auto host = YRKProjectContext::sharedInstance().currentVisibleViewControler();
+  if (!host) return;
+  auto alert = ui::AlertController::make("", message, ui::AlertController::Style::Alert);
+  alert->addAction(ui::AlertAction::make("取消", ui::AlertAction::Style::Cancel));
+  alert->addAction(ui::AlertAction::make("确定", ui::AlertAction::Style::Default,
+                                         [onConfirm](ui::AlertAction&) {
+                                           if (onConfirm) onConfirm();
+                                         }));
+  host->presentViewController(alert, true);
+}
+
+void YRKWebPageServices::shareToWXSession(const std::string& title, const std::string& url) {
+  CMLOG(CMLogLevelInfo, "share to chat: %@ %@", title, YRKWebReq::redactedUrl(url));
+}
+void YRKWebPageServices::shareToWX1(const std::string& title, const std::string& url) {
+  CMLOG(CMLogLevelInfo, "share to moments: %@ %@", title, YRKWebReq::redactedUrl(url));
+}
+void YRKWebPageServices::shareToWeibo(const std::string& text) { CMLOG(CMLogLevelInfo, "share to weibo"); }
+
+bool YRKWebPageServices::isNetworkReachable() const {
+  return fnd::Reachability::interfaceStatus() != fnd::NetworkStatus::NotReachable;
+}
+
+bool YRKWebPageServices::openUrlWithNativeBrowser(const std::string& url) {
+  return YRKProjectContext::sharedInstance().openUrlWithNativeBrowser(url);
+}
+
+void YRKWebPageServices::pushPage(const ui::ViewControllerPtr& page) {
+  if (!page) return;
+  if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler())
+    nav->pushViewController(page, true);
+}
+
+void YRKWebPageServices::subscribeAdvertPush() { CMLOG(CMLogLevelInfo, "advert push subscription asked"); }
+
+}  // namespace yrk

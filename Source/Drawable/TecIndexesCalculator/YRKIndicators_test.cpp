@@ -345,16 +345,17 @@ TEST_P(YRKIndicatorSeriesTest, EqualsDirectComputation) {
     cycles.set("MA", list({"3", "7", "15"}));
     cycles.set("VOLMA", list({"4", "9"}));
     cycles.set("MACD", list({"8", "17", "5"}));
-    cycles.set("KDJ", list({"5", "2", "4"}));
+    // RSV and WR1 periods past the scanned window length: the queue form of the window extremes.
+    cycles.set("KDJ", list({"40", "2", "4"}));
     cycles.set("RSI", list({"3", "9", "14"}));
     cycles.set("BIAS", list({"4", "10", "20"}));
     cycles.set("CCI", list({"10"}));
-    cycles.set("W&R", list({"7", "28"}));
+    cycles.set("W&R", list({"45", "28"}));
     cycles.set("BOLL", list({"12", "3"}));
     cycles.set("DMA", list({"5", "20", "6"}));
     fnd::UserDefaults::standard().setObject(cycles, YRKTecIndexCycles::kUserDefaultsKey);
-    ma = {3, 7, 15}, volma = {4, 9}, macd = {8, 17, 5}, kdj = {5, 2, 4}, rsi = {3, 9, 14}, bias = {4, 10, 20},
-    cci = {10}, wr = {7, 28}, boll = {12, 3}, dma = {5, 20, 6};
+    ma = {3, 7, 15}, volma = {4, 9}, macd = {8, 17, 5}, kdj = {40, 2, 4}, rsi = {3, 9, 14}, bias = {4, 10, 20},
+    cci = {10}, wr = {45, 28}, boll = {12, 3}, dma = {5, 20, 6};
   }
 
   const auto bars = test::makeIndicatorSeries(3000, 20261217);

@@ -70,8 +70,10 @@ YRKKDJCalculator::Values YRKKDJCalculator::step(float high, float low, float clo
   using oscillator_calculators_detail::kNo;
   if (rsvDay_ < 1 || kDay_ < 1 || dDay_ < 1) return {kNo, kNo, kNo};
   window_.push(index, high, low);
-  const float hhv = window_.highest();
-  const float llv = window_.lowest();
+  return next(window_.highest(), window_.lowest(), close);
+}
+
+YRKKDJCalculator::Values YRKKDJCalculator::next(float hhv, float llv, float close) {
   float rsv = 100;
   if (double(hhv) - double(llv) >= 0.0001) rsv = float((double(close) - llv) / (double(hhv) - llv) * 100);
   const float a = float(kDay_), b = float(dDay_);
@@ -90,12 +92,23 @@ void YRKKDJCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
 }
 
 [[gnu::flatten]] void YRKKDJCalculator::travelerWithRun(const YRKTravelRun& run) {
+  using oscillator_calculators_detail::kNo;
   float* k0 = run.out(YRKIndicatorField::K);
   float* d0 = run.out(YRKIndicatorField::D);
   float* j0 = run.out(YRKIndicatorField::J);
-  for (size_t k = 0; k < run.count; ++k) {
-    const Values v = step(run.high[k], run.low[k], run.close[k], run.index(k));
-    k0[k] = v.k, d0[k] = v.d, j0[k] = v.j;
+  if (rsvDay_ < 1 || kDay_ < 1 || dDay_ < 1) {
+    std::fill_n(k0, run.count, kNo), std::fill_n(d0, run.count, kNo), std::fill_n(j0, run.count, kNo);
+    return;
+  }
+  constexpr size_t kPart = YRKDataTravel::kRunLength;
+  float hhv[kPart], llv[kPart];
+  for (size_t from = 0; from < run.count; from += kPart) {
+    const size_t n = std::min(kPart, run.count - from);
+    window_.pushRun(run.index(from), run.high + from, run.low + from, n, hhv, llv);
+    for (size_t k = 0; k < n; ++k) {
+      const Values v = next(hhv[k], llv[k], run.close[from + k]);
+      k0[from + k] = v.k, d0[from + k] = v.d, j0[from + k] = v.j;
+    }
   }
 }
 
@@ -263,11 +276,22 @@ void YRKWRCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawin
 }
 
 [[gnu::flatten]] void YRKWRCalculator::travelerWithRun(const YRKTravelRun& run) {
+  using oscillator_calculators_detail::kNo;
   float* wr1 = run.out(YRKIndicatorField::WR1);
   float* wr2 = run.out(YRKIndicatorField::WR2);
-  for (size_t k = 0; k < run.count; ++k) {
-    const Values v = step(run.high[k], run.low[k], run.close[k], run.index(k));
-    wr1[k] = v.wr1, wr2[k] = v.wr2;
+  constexpr size_t kPart = YRKDataTravel::kRunLength;
+  float hhv1[kPart], llv1[kPart], hhv2[kPart], llv2[kPart];
+  for (size_t from = 0; from < run.count; from += kPart) {
+    const size_t n = std::min(kPart, run.count - from);
+    const int64_t first = run.index(from);
+    window1_.pushRun(first, run.high + from, run.low + from, n, hhv1, llv1);
+    window2_.pushRun(first, run.high + from, run.low + from, n, hhv2, llv2);
+    for (size_t k = 0; k < n; ++k) {
+      const int64_t index = first + int64_t(k);
+      const float c = run.close[from + k];
+      wr1[from + k] = WRDay1_ < 1 || index < WRDay1_ ? kNo : calculateMaxMin(hhv1[k], llv1[k], c);
+      wr2[from + k] = WRDay2_ < 1 || index < WRDay2_ ? kNo : calculateMaxMin(hhv2[k], llv2[k], c);
+    }
   }
 }
 

@@ -62,6 +62,9 @@ class YRKKDJCalculator final : public YRKCalculatorBase {
   int dDay() const { return dDay_; }
 
  private:
+  // The K, D and J after a bar with these window extremes.
+  Values next(float hhv, float llv, float close);
+
   int kDay_, dDay_, rsvDay_;
   float K_ = 50, D_ = 50, J_ = 50;
   YRKWindowExtremes window_;

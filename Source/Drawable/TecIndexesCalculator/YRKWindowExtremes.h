@@ -1,12 +1,19 @@
 #pragma once
-// The largest and smallest of the last N values pushed, kept by two monotonic queues: each push
-// costs O(1) amortised instead of a scan of the window, and the answers are the very values
-// pushed (no arithmetic), so they equal a scan's. Storage grows with the values seen, up to N
-// each, so an absurd period costs memory only as far as the history goes.
+// The largest and smallest of the last N values pushed. A short window (the usual periods) keeps
+// its values in a row and scans them four at a time: a few branch-free instructions per value,
+// where a queue's pops branch unpredictably. A long one keeps two monotonic queues: each push
+// costs O(1) amortised instead of a scan. Either way the answers are the very values pushed (no
+// arithmetic), so they equal a plain scan's. Storage grows with the values seen, up to N each,
+// so an absurd period costs memory only as far as the history goes.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace yrk {
 
@@ -27,19 +34,94 @@ class YRKRingCursor {
 
 class YRKWindowExtremes {
  public:
-  explicit YRKWindowExtremes(int64_t window = 1) : window_(window < 1 ? 1 : window) {}
+  // Windows up to this length are scanned.
+  static constexpr int64_t kScannedWindow = 32;
+
+  explicit YRKWindowExtremes(int64_t window = 1)
+      : window_(window < 1 ? 1 : window), scanned_(window_ <= kScannedWindow) {}
 
   void reset() {
     highs_.clear();
     lows_.clear();
+    recentHighs_.clear();
+    recentLows_.clear();
   }
   // Pushes the value of position `index` (positions rise by one per push).
   void push(int64_t index, float high, float low) {
+    if (scanned_) {
+      if (int64_t(recentHighs_.size()) == window_) {
+        recentHighs_.erase(recentHighs_.begin());
+        recentLows_.erase(recentLows_.begin());
+      }
+      recentHighs_.push_back(high);
+      recentLows_.push_back(low);
+      return;
+    }
     highs_.push(index, high, window_, [](float kept, float v) { return kept <= v; });
     lows_.push(index, low, window_, [](float kept, float v) { return kept >= v; });
   }
-  float highest() const { return highs_.front(); }
-  float lowest() const { return lows_.front(); }
+  float highest() const {
+    return scanned_ ? largest(recentHighs_.data(), recentHighs_.size()) : highs_.front();
+  }
+  float lowest() const { return scanned_ ? smallest(recentLows_.data(), recentLows_.size()) : lows_.front(); }
+
+  // Pushes `count` values from position `index` on and writes the extremes after each push.
+  void pushRun(int64_t index, const float* highs, const float* lows, size_t count, float* highest, float* lowest) {
+    if (!scanned_) {
+      for (size_t k = 0; k < count; ++k) {
+        push(index + int64_t(k), highs[k], lows[k]);
+        highest[k] = highs_.front();
+        lowest[k] = lows_.front();
+      }
+      return;
+    }
+    const size_t held = recentHighs_.size();
+    recentHighs_.insert(recentHighs_.end(), highs, highs + count);
+    recentLows_.insert(recentLows_.end(), lows, lows + count);
+    const size_t w = size_t(window_);
+    for (size_t k = 0; k < count; ++k) {
+      const size_t end = held + k + 1;
+      const size_t begin = end > w ? end - w : 0;
+      highest[k] = largest(recentHighs_.data() + begin, end - begin);
+      lowest[k] = smallest(recentLows_.data() + begin, end - begin);
+    }
+    if (recentHighs_.size() > w) {
+      const auto drop = std::ptrdiff_t(recentHighs_.size() - w);
+      recentHighs_.erase(recentHighs_.begin(), recentHighs_.begin() + drop);
+      recentLows_.erase(recentLows_.begin(), recentLows_.begin() + drop);
+    }
+  }
+
+ private:
+  // The largest / smallest of n >= 1 values.
+  static float largest(const float* v, size_t n) {
+#if defined(__SSE__)
+    if (n >= 4) {
+      __m128 m = _mm_loadu_ps(v + n - 4);
+      for (size_t k = 0; k + 4 < n; k += 4) m = _mm_max_ps(m, _mm_loadu_ps(v + k));
+      m = _mm_max_ps(m, _mm_movehl_ps(m, m));
+      m = _mm_max_ss(m, _mm_shuffle_ps(m, m, 1));
+      return _mm_cvtss_f32(m);
+    }
+#endif
+    float r = v[0];
+    for (size_t k = 1; k < n; ++k) r = std::max(r, v[k]);
+    return r;
+  }
+  static float smallest(const float* v, size_t n) {
+#if defined(__SSE__)
+    if (n >= 4) {
+      __m128 m = _mm_loadu_ps(v + n - 4);
+      for (size_t k = 0; k + 4 < n; k += 4) m = _mm_min_ps(m, _mm_loadu_ps(v + k));
+      m = _mm_min_ps(m, _mm_movehl_ps(m, m));
+      m = _mm_min_ss(m, _mm_shuffle_ps(m, m, 1));
+      return _mm_cvtss_f32(m);
+    }
+#endif
+    float r = v[0];
+    for (size_t k = 1; k < n; ++k) r = std::min(r, v[k]);
+    return r;
+  }
 
  private:
   // A double-ended queue over a ring that grows by doubling.
@@ -78,8 +160,11 @@ class YRKWindowExtremes {
   };
 
   int64_t window_;
+  bool scanned_;
   Queue highs_;
   Queue lows_;
+  // A scanned window's values, oldest first (at most the window's length between pushes).
+  std::vector<float> recentHighs_, recentLows_;
 };
 
 }  // namespace yrk

@@ -29,6 +29,7 @@
 #include "YRKProjectContext.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "YRKStockPageEntry.h"
+#include "YRKUIThemeManger.h"
 
 namespace yrk {
 namespace {
@@ -399,6 +400,24 @@ TEST_F(CommonStockListPageTest, AMemoryWarningDropsTheTableAndTheRowsUntilTheNex
   ASSERT_FALSE(page->requests.empty());
   EXPECT_TRUE(page->requests[0].reload) << "no rows left: the list loads from the top";
   ASSERT_TRUE(waitForRows(29));
+}
+
+TEST_F(CommonStockListPageTest, AThemeChangeRebuildsTheTableKeepingItsRows) {
+  showPage();
+  ASSERT_TRUE(waitForRows(29));
+  ASSERT_TRUE(settleReplies());
+  const int64_t rows = page->stockList()->maxRowCount();
+  ASSERT_GT(rows, 2000);
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t before = themes.themeIndex();
+  themes.changeThemeWithIndex(before == 0 ? 1 : 0);
+  driver.runUntilIdle();
+  EXPECT_EQ(page->stockList()->maxRowCount(), rows);
+  auto row = page->stockList()->rowCellAt(0);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->matrixCells()[0]->stockNameText(), page->stockListItems().at(0)->name());
+  EXPECT_EQ(page->stockList()->rootCell()->backgroundColor(), matrixThemeColor(205));
+  themes.changeThemeWithIndex(before);
 }
 
 }  // namespace

@@ -1,26 +1,15 @@
 #include "YRKAboutServices.h"
 
-#include <mutex>
-
 #include "NSObject+Trace.h"
 #include "UIKit/NavigationController.h"
 #include "YRKAppContext.h"
 #include "YRKCommonRequestModule.h"
+#include "YRKInstalledService.h"
 #include "YRKProjectContext.h"
 
 namespace yrk {
 
 namespace about_services_detail {
-
-std::mutex& guard() {
-  static auto* m = new std::mutex();
-  return *m;
-}
-
-std::shared_ptr<YRKAboutServices>& installed() {
-  static auto* s = new std::shared_ptr<YRKAboutServices>();
-  return *s;
-}
 
 std::string setting(const char* key, const char* fallback) {
   const fnd::Value v = YRKConfiguredSetting(key);
@@ -40,16 +29,10 @@ YRKAboutSettings YRKAboutSettings::fromConfiguration() {
   return s;
 }
 
-YRKAboutServices& YRKAboutServices::shared() {
-  std::lock_guard lock(about_services_detail::guard());
-  auto& s = about_services_detail::installed();
-  if (!s) s = std::make_shared<YRKAboutServices>();
-  return *s;
-}
+YRKAboutServices& YRKAboutServices::shared() { return YRKInstalledService<YRKAboutServices>::shared(); }
 
 void YRKAboutServices::setShared(std::shared_ptr<YRKAboutServices> services) {
-  std::lock_guard lock(about_services_detail::guard());
-  about_services_detail::installed() = std::move(services);
+  YRKInstalledService<YRKAboutServices>::setShared(std::move(services));
 }
 
 void YRKAboutServices::requestRiskWarningText(std::function<void(const std::string&)> done) {

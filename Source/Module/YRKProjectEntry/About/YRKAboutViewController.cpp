@@ -39,17 +39,6 @@ std::shared_ptr<ui::Label> centredLabel(const std::string& text, double y, doubl
   return l;
 }
 
-void attachList(const std::shared_ptr<ui::TableView>& list, const std::shared_ptr<fnd::Object>& self) {
-  list->setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(self));
-  list->setTableDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(self));
-}
-
-void detachList(const std::shared_ptr<ui::TableView>& list) {
-  if (!list) return;
-  list->setDataSource(nullptr);
-  list->setTableDelegate(nullptr);
-}
-
 ui::TableViewCellPtr themedCell(const std::string& text, const ui::IndexPath& ip, int64_t rows, double width) {
   auto cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "");
   const auto metrics = YRKThemeRows::current();
@@ -66,7 +55,7 @@ namespace APD = about_page_detail;
 
 // --- YRKAboutViewController
 
-YRKAboutViewController::~YRKAboutViewController() { APD::detachList(list_); }
+YRKAboutViewController::~YRKAboutViewController() { YRKThemeRows::unbindList(list_); }
 
 void YRKAboutViewController::initExtendedData() {
   YRKStockBaseViewController::initExtendedData();
@@ -148,7 +137,7 @@ void YRKAboutViewController::loadUIData() {
   list_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   list_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   list_->setBackgroundColor(YRKThemeRows::current().background);
-  APD::attachList(list_, shared_from_this());
+  YRKThemeRows::bindList(*list_, shared_from_this());
   list_->setTableHeaderView(makeHeader(bounds.width()));
   list_->setTableFooterView(makeFooter(bounds.width()));
   view()->addSubview(list_);
@@ -206,7 +195,7 @@ void YRKAboutViewController::OpenWebBroswer() {
 
 // --- YRKAboutDetailViewController
 
-YRKAboutDetailViewController::~YRKAboutDetailViewController() { APD::detachList(list_); }
+YRKAboutDetailViewController::~YRKAboutDetailViewController() { YRKThemeRows::unbindList(list_); }
 
 void YRKAboutDetailViewController::initExtendedData() {
   YRKStockBaseViewController::initExtendedData();
@@ -224,7 +213,7 @@ void YRKAboutDetailViewController::loadUIData() {
   list_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   list_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   list_->setBackgroundColor(gfx::Color::clear());
-  APD::attachList(list_, shared_from_this());
+  YRKThemeRows::bindList(*list_, shared_from_this());
   view()->addSubview(list_);
 }
 

@@ -41,6 +41,17 @@ void decorate(ui::TableViewCell& cell, const Metrics& metrics, double width, boo
   cell.addSubview(line({x, metrics.rowHeight - 0.5, width, 0.5}, metrics.separator));
 }
 
+void bindList(ui::TableView& list, const std::shared_ptr<fnd::Object>& owner) {
+  list.setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(owner));
+  list.setTableDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(owner));
+}
+
+void unbindList(const std::shared_ptr<ui::TableView>& list) {
+  if (!list) return;
+  list->setDataSource(nullptr);
+  list->setTableDelegate(nullptr);
+}
+
 void addDisclosureIndicator(ui::TableViewCell& cell, const Metrics& metrics, double width) {
   auto chevron = std::make_shared<ui::Label>(gfx::Rect{width - 24, 0, 14, metrics.rowHeight});
   chevron->setText("›");

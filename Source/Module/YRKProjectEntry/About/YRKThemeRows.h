@@ -13,6 +13,8 @@
 
 #include "Graphics/Color.h"
 #include "Graphics/Geometry.h"
+#include "Foundation/Object.h"
+#include "UIKit/TableView.h"
 #include "UIKit/TableViewCell.h"
 #include "UIKit/View.h"
 
@@ -36,6 +38,10 @@ ui::ViewPtr line(const gfx::Rect& frame, gfx::Color color);
 // Applies the row colours and font and adds the separator lines (see above).
 void decorate(ui::TableViewCell& cell, const Metrics& metrics, double width, bool firstInSection,
               bool lastInSection, double inset);
+
+// A list whose data source and delegate are `owner` (a page adopting both), and the reverse.
+void bindList(ui::TableView& list, const std::shared_ptr<fnd::Object>& owner);
+void unbindList(const std::shared_ptr<ui::TableView>& list);
 
 // The disclosure chevron at the right of a row (the platform's cells draw no accessory).
 void addDisclosureIndicator(ui::TableViewCell& cell, const Metrics& metrics, double width);

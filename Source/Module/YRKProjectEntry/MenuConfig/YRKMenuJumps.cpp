@@ -1,38 +1,21 @@
 #include "YRKMenuJumps.h"
 
-#include <mutex>
-
 #include "CMLogMessage.h"
+#include "YRKInstalledService.h"
 #include "YRKProjectContext.h"
 
 namespace yrk {
 
 namespace menu_jumps_detail {
 
-std::mutex& guard() {
-  static auto* m = new std::mutex();
-  return *m;
-}
-
-std::shared_ptr<YRKMenuJumps>& installed() {
-  static auto* s = new std::shared_ptr<YRKMenuJumps>();
-  return *s;
-}
-
 bool isWebAddress(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
 }  // namespace menu_jumps_detail
 
-YRKMenuJumps& YRKMenuJumps::shared() {
-  std::lock_guard lock(menu_jumps_detail::guard());
-  auto& s = menu_jumps_detail::installed();
-  if (!s) s = std::make_shared<YRKMenuJumpsStandIn>();
-  return *s;
-}
+YRKMenuJumps& YRKMenuJumps::shared() { return YRKInstalledService<YRKMenuJumps, YRKMenuJumpsStandIn>::shared(); }
 
 void YRKMenuJumps::setShared(std::shared_ptr<YRKMenuJumps> jumps) {
-  std::lock_guard lock(menu_jumps_detail::guard());
-  menu_jumps_detail::installed() = std::move(jumps);
+  YRKInstalledService<YRKMenuJumps, YRKMenuJumpsStandIn>::setShared(std::move(jumps));
 }
 
 void YRKMenuJumpsStandIn::redirectWithFuncId(int64_t funcId) {

@@ -1,40 +1,19 @@
 #include "YRKSettingsServices.h"
 
-#include <mutex>
-
 #include "CMLogMessage.h"
 #include "DLUserManagement.h"
 #include "UIKit/NavigationController.h"
 #include "YRKCommonRequestModule.h"
+#include "YRKInstalledService.h"
 #include "YRKProjectContext.h"
 #include "YRKWebSocketModule.h"
 
 namespace yrk {
 
-namespace settings_services_detail {
-
-std::mutex& guard() {
-  static auto* m = new std::mutex();
-  return *m;
-}
-
-std::shared_ptr<YRKSettingsServices>& installed() {
-  static auto* s = new std::shared_ptr<YRKSettingsServices>();
-  return *s;
-}
-
-}  // namespace settings_services_detail
-
-YRKSettingsServices& YRKSettingsServices::shared() {
-  std::lock_guard lock(settings_services_detail::guard());
-  auto& s = settings_services_detail::installed();
-  if (!s) s = std::make_shared<YRKSettingsServices>();
-  return *s;
-}
+YRKSettingsServices& YRKSettingsServices::shared() { return YRKInstalledService<YRKSettingsServices>::shared(); }
 
 void YRKSettingsServices::setShared(std::shared_ptr<YRKSettingsServices> services) {
-  std::lock_guard lock(settings_services_detail::guard());
-  settings_services_detail::installed() = std::move(services);
+  YRKInstalledService<YRKSettingsServices>::setShared(std::move(services));
 }
 
 bool YRKSettingsServices::isLogin() const { return DLUserManagement::sharedDLUserManagement().isLogin(); }

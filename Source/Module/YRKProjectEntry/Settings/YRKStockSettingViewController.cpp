@@ -61,12 +61,6 @@ std::shared_ptr<ui::Label> rightLabel(double cellWidth, double pageWidth, double
   return l;
 }
 
-void detachList(const std::shared_ptr<ui::TableView>& list) {
-  if (!list) return;
-  list->setDataSource(nullptr);
-  list->setTableDelegate(nullptr);
-}
-
 std::string currentThemeName() {
   auto theme = YRKProjectContext::sharedInstance().currentTheme();
   return theme ? theme->themeName() : std::string();
@@ -78,7 +72,7 @@ namespace SSD = stock_setting_detail;
 
 // --- YRKStockSettingViewController
 
-YRKStockSettingViewController::~YRKStockSettingViewController() { SSD::detachList(mainTable_); }
+YRKStockSettingViewController::~YRKStockSettingViewController() { YRKThemeRows::unbindList(mainTable_); }
 
 void YRKStockSettingViewController::initExtendedData() {
   YRKStockBaseViewController::initExtendedData();
@@ -92,9 +86,7 @@ void YRKStockSettingViewController::loadUIData() {
   mainTable_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   mainTable_->setBackgroundColor(YRKThemeRows::current().background);
   mainTable_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
-  auto self = shared_from_this();
-  mainTable_->setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(self));
-  mainTable_->setTableDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(self));
+  YRKThemeRows::bindList(*mainTable_, shared_from_this());
   view()->addSubview(mainTable_);
 }
 
@@ -474,7 +466,7 @@ std::shared_ptr<ui::Label> YRKRefreshRateSettingViewController::valueLabel(int64
 
 // --- YRKClearDataViewController
 
-YRKClearDataViewController::~YRKClearDataViewController() { SSD::detachList(list_); }
+YRKClearDataViewController::~YRKClearDataViewController() { YRKThemeRows::unbindList(list_); }
 
 void YRKClearDataViewController::initExtendedData() {
   YRKStockBaseViewController::initExtendedData();
@@ -489,9 +481,7 @@ void YRKClearDataViewController::loadUIData() {
   list_->setContentInset({20, 0, 0, 0});
   list_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   list_->setBackgroundColor(YRKThemeRows::current().background);
-  auto self = shared_from_this();
-  list_->setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(self));
-  list_->setTableDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(self));
+  YRKThemeRows::bindList(*list_, shared_from_this());
   view()->addSubview(list_);
 }
 

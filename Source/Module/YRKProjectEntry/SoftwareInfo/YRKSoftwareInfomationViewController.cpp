@@ -16,6 +16,7 @@
 #include "YRKAboutServices.h"
 #include "YRKAppContext.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
+#include "YRKThemeRows.h"
 
 namespace yrk {
 
@@ -44,10 +45,7 @@ std::shared_ptr<YRKSoftwareInfomationViewController> YRKSoftwareInfomationViewCo
 
 YRKSoftwareInfomationViewController::~YRKSoftwareInfomationViewController() {
   removeNotify();
-  if (curTableView_) {
-    curTableView_->setDataSource(nullptr);
-    curTableView_->setTableDelegate(nullptr);
-  }
+  YRKThemeRows::unbindList(curTableView_);
 }
 
 void YRKSoftwareInfomationViewController::initExtendedData() {
@@ -68,9 +66,7 @@ void YRKSoftwareInfomationViewController::loadUIData() {
   curTableView_->setBackgroundColor(gfx::Color::clear());
   curTableView_->setSeparatorColor(gfx::Color{0.1, 0.1, 0.1, 0.85});
   curTableView_->setSeparatorInset({});
-  auto self = shared_from_this();
-  curTableView_->setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(self));
-  curTableView_->setTableDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(self));
+  YRKThemeRows::bindList(*curTableView_, shared_from_this());
   std::weak_ptr<YRKSoftwareInfomationViewController> weak = sharedAs<YRKSoftwareInfomationViewController>();
   ui::addGestureRecognizer(*curTableView_, std::make_shared<ui::PanGestureRecognizer>([weak](ui::GestureRecognizer&) {
     if (auto page = weak.lock(); page && page->urlTf_) page->urlTf_->resignFirstResponder();

@@ -134,14 +134,13 @@ void openCashBox(const std::shared_ptr<ui::NavigationController>& nav, YRKProjec
   auto login = context.defaultLoginViewController();
   if (!login) return;
   std::weak_ptr<ui::NavigationController> captured = nav;
-  YRKPageJumpServices* servicesPtr = &services;
   bindLogin(
       login,
-      [captured, servicesPtr](const ui::ViewControllerPtr& page) {
+      [captured](const ui::ViewControllerPtr& page) {
         auto n = captured.lock();
         if (!n) return;
         if (n->topViewController() == page) n->popViewController(false);
-        push(n, servicesPtr->makePage("YRKCashBoxHomeController"));
+        push(n, YRKPageJumpServices::shared().makePage("YRKCashBoxHomeController"));
       },
       [](const ui::ViewControllerPtr& page) {
         if (auto n = page ? page->navigationController() : nullptr) {
@@ -161,9 +160,8 @@ void sendSMS(const std::shared_ptr<ui::NavigationController>& nav, const std::op
     return;
   }
   std::weak_ptr<ui::NavigationController> weak = nav;
-  YRKPageJumpServices* s = &services;
   services.confirm("发送短信", phone.empty() ? "是否打开短信？" : "是否发送短信给 " + phone + "？",
-                   [weak, s, phone, content] { s->sendSMS(weak.lock(), phone, content); });
+                   [weak, phone, content] { YRKPageJumpServices::shared().sendSMS(weak.lock(), phone, content); });
 }
 
 void call(const std::optional<std::string>& param, YRKPageJumpServices& services) {
@@ -172,8 +170,7 @@ void call(const std::optional<std::string>& param, YRKPageJumpServices& services
     CMLOG(CMLogLevelWarn, "page jump: call refused, no telephone number");
     return;
   }
-  YRKPageJumpServices* s = &services;
-  services.confirm("拨打电话", "是否拨打 " + tel + "？", [s, tel] { s->makeTellPhone(tel); });
+  services.confirm("拨打电话", "是否拨打 " + tel + "？", [tel] { YRKPageJumpServices::shared().makeTellPhone(tel); });
 }
 
 void mail(const std::optional<std::string>& param, YRKPageJumpServices& services) {
@@ -182,15 +179,16 @@ void mail(const std::optional<std::string>& param, YRKPageJumpServices& services
     CMLOG(CMLogLevelWarn, "page jump: mail refused, no plain mail address");
     return;
   }
-  // Only the address is escaped, as one component: it cannot add headers or a body of its own.
-  std::string escaped = NSString_URLEncode::encodeToPercentEscapeString(address);
-  for (size_t at = escaped.find("%40"); at != std::string::npos; at = escaped.find("%40", at + 1)) {
-    escaped.replace(at, 3, "@");
+  // Only the address is escaped, each side of its "@" as one component: it cannot add headers
+  // or a body of its own.
+  std::string escaped;
+  if (size_t at = address.find('@'); at != std::string::npos) {
+    escaped = NSString_URLEncode::encodeToPercentEscapeString(address.substr(0, at)) + "@" +
+              NSString_URLEncode::encodeToPercentEscapeString(address.substr(at + 1));
   }
   std::string url = "mailto:" + escaped + "?cc=&subject=&body=";
-  YRKPageJumpServices* s = &services;
   services.confirm("发送邮件", address.empty() ? "是否打开邮件？" : "是否发送邮件给 " + address + "？",
-                   [s, url] { s->openMail(url); });
+                   [url] { YRKPageJumpServices::shared().openMail(url); });
 }
 
 void openWithPlatform(const std::string& url, YRKProjectContext& context, YRKPageJumpServices& services) {

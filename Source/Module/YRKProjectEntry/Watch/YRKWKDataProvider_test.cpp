@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -154,8 +155,8 @@ TEST_F(WatchProviderTest, SelfStockListOverTwentyCodesKeepsEveryCode) {
 }
 
 TEST_F(WatchProviderTest, RequestsWaitForTheMarketChannel) {
-  bool connected = false;
-  provider->setMarketConnectionProbe([&connected] { return connected; });
+  auto connected = std::make_shared<std::atomic<bool>>(false);
+  provider->setMarketConnectionProbe([connected] { return connected->load(); });
   auto request = fnd::Value::dictionary({{"ActionType", "requestMinuteLine"}, {"StockCode", aShares(1).at(0)}});
   const size_t before = market.receivedCount(2942);
   size_t index = channel->send(request);
@@ -163,7 +164,7 @@ TEST_F(WatchProviderTest, RequestsWaitForTheMarketChannel) {
   EXPECT_TRUE(channel->reply(index).isAbsent());
   EXPECT_EQ(market.receivedCount(2942), before);
 
-  connected = true;
+  connected->store(true);
   fnd::NotificationCenter::defaultCenter().post(kDLDataManagementDidConnectToMarketServer);
   EXPECT_TRUE(test::waitUntil([&] { return !channel->reply(index).isAbsent(); }));
   EXPECT_FALSE(channel->reply(index)["item"]["data"].items().empty());

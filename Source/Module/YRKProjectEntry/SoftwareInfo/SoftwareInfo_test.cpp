@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/PropertyList.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/Sandbox.h"
 #include "Foundation/UserDefaults.h"
+#include "UIKit/Keyboard.h"
 #include "UIKit/Pasteboard.h"
 #include "UIKit/Toast.h"
 #include "YRKSoftwareInfo.h"
@@ -174,6 +176,23 @@ TEST_F(SoftwareInfoPageTest, AddressFieldOpensTheBrowserOnlyWithText) {
   page->urlTf()->setText("http://127.0.0.1:8080/test.html");
   EXPECT_TRUE(page->textFieldShouldReturn(*page->urlTf()));
   EXPECT_EQ(aboutServices->calls, (Strings{"web http://127.0.0.1:8080/test.html"}));
+}
+
+TEST_F(SoftwareInfoPageTest, KeyboardKeepsTheListAboveItUntilThePageLeaves) {
+  auto page = showInfo();
+  const double listH = page->curTableView()->frame().height();
+  auto post = [](const char* name, const gfx::Rect& frame) {
+    fnd::NotificationCenter::defaultCenter().post(
+        name, nullptr, fnd::Value::dictionary({{"UIKeyboardFrameEndUserInfoKey", ui::rectToValue(frame)}}));
+  };
+  post("UIKeyboardWillShowNotification", {0, 451, 375, 216});
+  EXPECT_DOUBLE_EQ(page->curTableView()->frame().y(), 451 - listH - 64);
+  post("UIKeyboardWillHideNotification", {0, 667, 375, 216});
+  EXPECT_DOUBLE_EQ(page->curTableView()->frame().y(), 667 - 64 - listH);
+
+  page->viewWillDisappear(false);
+  post("UIKeyboardWillShowNotification", {0, 451, 375, 216});
+  EXPECT_DOUBLE_EQ(page->curTableView()->frame().y(), 667 - 64 - listH) << "observers end with the page";
 }
 
 // --- Gallery

@@ -32,33 +32,8 @@ using webpages_test::RecordingWebServices;
 
 const std::string kBase = webpages_test::kTrustedBase;
 
-class RootPage : public CMViewController {
- public:
-  void loadUIData() override { setTitle("根"); }
-};
-
-class BrowserTest : public ::testing::Test {
+class BrowserTest : public webpages_test::WebPagesWindowFixture {
  protected:
-  void SetUp() override {
-    services = std::make_shared<RecordingWebServices>();
-    YRKWebPageServices::setShared(services);
-    startTheme = YRKUIThemeManger::sharedYRKUIThemeManger().themeIndex();
-    YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(0);  // addresses load as given
-    window = std::make_shared<ui::Window>();
-    window->makeKeyAndVisible();
-    nav = std::make_shared<ui::NavigationController>(CMViewController::create<RootPage>());
-    ui::setRootViewController(*window, nav);
-    services->nav = nav;
-    driver.runUntilIdle();
-  }
-  void TearDown() override {
-    ui::setRootViewController(*window, nullptr);
-    driver.runUntilIdle();
-    YRKWebPageServices::setShared(nullptr);
-    YRKWebPageServices::setRedirectHandler(nullptr);
-    ui::ToastCenter::shared().clear();
-    YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(startTheme);
-  }
   // Pushes a browser page on `url` whose engine serves `pages` (url -> html).
   std::shared_ptr<YRKCommonWebViewController> open(const std::string& url,
                                                    const std::vector<std::pair<std::string, std::string>>& pages,
@@ -71,12 +46,6 @@ class BrowserTest : public ::testing::Test {
     driver.runUntilIdle();
     return page;
   }
-
-  std::shared_ptr<RecordingWebServices> services;
-  std::shared_ptr<ui::Window> window;
-  std::shared_ptr<ui::NavigationController> nav;
-  ui::test::Driver driver;
-  uint64_t startTheme = 0;
 };
 
 TEST_F(BrowserTest, RedirectWithUrlOpensOnlyWhatTheRedirectionLeaves) {

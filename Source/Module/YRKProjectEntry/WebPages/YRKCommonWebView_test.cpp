@@ -109,30 +109,18 @@ TEST(YRKWebReq, RedactedUrlKeepsNamesOnly) {
   EXPECT_EQ(YRKWebReq::redactedUrl("https://h/p?flag&a="), "https://h/p?flag&a=");
 }
 
-class WebViewTest : public ::testing::Test {
+class WebViewTest : public webpages_test::WebPagesFixture {
  protected:
   void SetUp() override {
-    services = std::make_shared<RecordingWebServices>();
-    YRKWebPageServices::setShared(services);
-    startTheme = YRKUIThemeManger::sharedYRKUIThemeManger().themeIndex();
+    WebPagesFixture::SetUp();
     view = YRKCommonWebView::create({0, 0, 375, 600});
     engine = view->headlessEngine();
   }
-  void TearDown() override {
-    YRKWebPageServices::setShared(nullptr);
-    YRKWebPageServices::setRedirectHandler(nullptr);
-    YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(startTheme);
-    ui::ToastCenter::shared().clear();
-  }
-  void setTheme(uint64_t index) { YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(index); }
   std::string lastLoad() const { return engine->loads().empty() ? "" : engine->loads().back().url; }
   void settle() { driver.runUntilIdle(); }
 
-  std::shared_ptr<RecordingWebServices> services;
-  uint64_t startTheme = 0;
   YRKCommonWebViewPtr view;
   ui::HeadlessWebEngine* engine = nullptr;
-  ui::test::Driver driver;
 };
 
 TEST_F(WebViewTest, ThemedLoadAddsTheThemeParameterAndFollowsThemeSwitches) {

@@ -87,13 +87,10 @@ TEST(YRKJSBridgeRoad, PageCallsReachTheMarketServerAndEachReplyItsOwnCallback) {
   EXPECT_EQ(page.countScripts("onPlain('eyJhIjoxfQ==')"), 1u);
 }
 
-class BridgeTest : public ::testing::Test {
+class BridgeTest : public webpages_test::WebPagesFixture {
  protected:
   void SetUp() override {
-    services = std::make_shared<RecordingWebServices>();
-    YRKWebPageServices::setShared(services);
-    startTheme = YRKUIThemeManger::sharedYRKUIThemeManger().themeIndex();
-    YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(0);  // addresses load as given
+    WebPagesFixture::SetUp();
     host = std::make_shared<MenuHost>();
     host->view()->setFrame({0, 0, 375, 667});
     view = YRKCommonWebView::create({0, 0, 375, 600});
@@ -104,8 +101,7 @@ class BridgeTest : public ::testing::Test {
   }
   void TearDown() override {
     fnd::NotificationCenter::defaultCenter().removeObserver(closeObserver);
-    YRKWebPageServices::setShared(nullptr);
-    YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(startTheme);
+    WebPagesFixture::TearDown();
   }
   void open(const std::string& url) {
     engine->setPage(url, "<html><head><title>t</title></head></html>");
@@ -114,14 +110,11 @@ class BridgeTest : public ::testing::Test {
     driver.runUntilIdle();
   }
 
-  std::shared_ptr<RecordingWebServices> services;
   std::shared_ptr<MenuHost> host;
   YRKCommonWebViewPtr view;
   ui::HeadlessWebEngine* engine = nullptr;
   std::shared_ptr<fnd::Object> closeObserver;
   int closes = 0;
-  uint64_t startTheme = 0;
-  ui::test::Driver driver;
 };
 
 TEST_F(BridgeTest, FixedTableRunsTheListedOperationsAndIgnoresTheRest) {

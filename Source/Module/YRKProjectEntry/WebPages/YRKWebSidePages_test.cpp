@@ -26,31 +26,7 @@ using webpages_test::RecordingWebServices;
 
 const std::string kBase = webpages_test::kTrustedBase;
 
-class RootPage : public CMViewController {};
-
-class SidePagesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    services = std::make_shared<RecordingWebServices>();
-    YRKWebPageServices::setShared(services);
-    window = std::make_shared<ui::Window>();
-    window->makeKeyAndVisible();
-    nav = std::make_shared<ui::NavigationController>(CMViewController::create<RootPage>());
-    ui::setRootViewController(*window, nav);
-    services->nav = nav;
-    driver.runUntilIdle();
-  }
-  void TearDown() override {
-    ui::setRootViewController(*window, nullptr);
-    driver.runUntilIdle();
-    YRKWebPageServices::setShared(nullptr);
-  }
-
-  std::shared_ptr<RecordingWebServices> services;
-  std::shared_ptr<ui::Window> window;
-  std::shared_ptr<ui::NavigationController> nav;
-  ui::test::Driver driver;
-};
+using SidePagesTest = webpages_test::WebPagesWindowFixture;
 
 TEST_F(SidePagesTest, WebTabShowsTheLoginPanelAndReloadsAtMostEveryFiveMinutes) {
   fnd::ScopedVirtualClock clock;
@@ -63,7 +39,7 @@ TEST_F(SidePagesTest, WebTabShowsTheLoginPanelAndReloadsAtMostEveryFiveMinutes) 
   EXPECT_TRUE(tab->webView()->headlessEngine()->loads().empty());
 
   services->loggedIn = true;
-  auto other = CMViewController::create<RootPage>();
+  auto other = CMViewController::create<CMViewController>();
   auto showAgain = [&] {
     nav->pushViewController(other, false);
     driver.runUntilIdle();

@@ -23,10 +23,15 @@
 #include <vector>
 
 #include "Base64.h"
+#include "CMViewController.h"
 #include "Foundation/Url.h"
 #include "HttpServer.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/Toast.h"
+#include "UIKit/UITest.h"
 #include "UIKit/WebView.h"
+#include "UIKit/Window.h"
+#include "YRKUIThemeManger.h"
 #include "YRKWebPageServices.h"
 
 namespace yrk::webpages_test {
@@ -89,6 +94,56 @@ class RecordingWebServices : public YRKWebPageServices {
     if (nav && page) nav->pushViewController(page, false);
   }
   void subscribeAdvertPush() override { calls.push_back("advert"); }
+};
+
+// A test with recording services installed and the dark theme on (so addresses load as given,
+// without the light theme's parameter); both are put back afterwards.
+class WebPagesFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    services = std::make_shared<RecordingWebServices>();
+    YRKWebPageServices::setShared(services);
+    startTheme_ = YRKUIThemeManger::sharedYRKUIThemeManger().themeIndex();
+    setTheme(0);
+  }
+  void TearDown() override {
+    YRKWebPageServices::setShared(nullptr);
+    YRKWebPageServices::setRedirectHandler(nullptr);
+    setTheme(startTheme_);
+    ui::ToastCenter::shared().clear();
+  }
+  static void setTheme(uint64_t index) { YRKUIThemeManger::sharedYRKUIThemeManger().changeThemeWithIndex(index); }
+
+  std::shared_ptr<RecordingWebServices> services;
+  ui::test::Driver driver;
+
+ private:
+  uint64_t startTheme_ = 0;
+};
+
+// The same with a key window showing a navigation controller over a plain root page; the
+// services push there.
+class WebPagesWindowFixture : public WebPagesFixture {
+ protected:
+  class RootPage : public CMViewController {};
+
+  void SetUp() override {
+    WebPagesFixture::SetUp();
+    window = std::make_shared<ui::Window>();
+    window->makeKeyAndVisible();
+    nav = std::make_shared<ui::NavigationController>(CMViewController::create<RootPage>());
+    ui::setRootViewController(*window, nav);
+    services->nav = nav;
+    driver.runUntilIdle();
+  }
+  void TearDown() override {
+    ui::setRootViewController(*window, nullptr);
+    driver.runUntilIdle();
+    WebPagesFixture::TearDown();
+  }
+
+  std::shared_ptr<ui::Window> window;
+  std::shared_ptr<ui::NavigationController> nav;
 };
 
 // Installs `services` for the test's life.

@@ -76,10 +76,6 @@ std::shared_ptr<YRKCommonWebViewController> YRKCommonWebViewController::redirect
   });
 }
 
-std::shared_ptr<YRKCommonWebViewController> YRKCommonWebViewController::makePage(const std::string& url) const {
-  return CMViewController::create<YRKCommonWebViewController>(url);
-}
-
 std::shared_ptr<YRKCommonWebViewController> YRKCommonWebViewController::redirectWithUrlUsing(
     const std::string& url, const std::function<std::shared_ptr<YRKCommonWebViewController>(const std::string&)>& make) {
   auto resolver = resolverWebView();

@@ -128,9 +128,16 @@ class YRKCommonWebViewController : public YRKStockBaseViewController,
   void setHasPullToRefresh(bool on) { hasPullToRefresh_ = on; }
   bool isViewAppeared() const { return isViewAppeared_; }
 
+  // Makes the project shell's in-app browser pages real browser pages.
+  template <class Pages>
+  static void installPageMaker(Pages& pages) {
+    pages.webViewController = [](const std::string& url) -> ui::ViewControllerPtr {
+      return CMViewController::create<YRKCommonWebViewController>(url);
+    };
+  }
+
  protected:
-  // The page made for `url` by redirectWithUrl (subclasses make their own class).
-  virtual std::shared_ptr<YRKCommonWebViewController> makePage(const std::string& url) const;
+  // redirectWithUrl with the page maker of a subclass (which opens pages of its own class).
   static std::shared_ptr<YRKCommonWebViewController> redirectWithUrlUsing(
       const std::string& url, const std::function<std::shared_ptr<YRKCommonWebViewController>(const std::string&)>& make);
 

@@ -16,6 +16,7 @@
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "WebPageServer.h"
+#include "YRKAppProjectShell.h"
 #include "YRKCommonWebViewController.h"
 #include "YRKLTUIUtil.h"
 #include "YRKProjectContext.h"
@@ -55,6 +56,13 @@ TEST_F(BrowserTest, RedirectWithUrlOpensOnlyWhatTheRedirectionLeaves) {
   EXPECT_TRUE(services->calls.empty());
   EXPECT_EQ(YRKCommonWebViewController::resolverWebView()->tag(), kYRKResolverWebViewTag);
   EXPECT_EQ(YRKCommonWebViewController::resolverWebView()->yrkReq().oUrl(), kBase + "/native/12");
+
+  // The project shell's page maker makes real browser pages once installed.
+  YRKAppProjectShell::Pages pages;
+  YRKCommonWebViewController::installPageMaker(pages);
+  auto made = std::dynamic_pointer_cast<YRKCommonWebViewController>(pages.webViewController(kBase + "/x"));
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->baseUrl(), kBase + "/x");
 
   auto page = YRKCommonWebViewController::redirectWithUrl(kBase + "/UserCenter/home");
   ASSERT_TRUE(page);  // no personal-centre page yet: the browser opens it

@@ -100,6 +100,34 @@ TEST_F(BrowserTest, HistoryCloseButtonAndTitle) {
   EXPECT_NE(nav->topViewController(), page);
 }
 
+TEST_F(BrowserTest, ProgressBarAndTheActivityIndicator) {
+  auto page = open(kBase + "/p", {{kBase + "/p", "<html></html>"}});
+  auto& app = ui::Application::sharedApplication();
+  const double width = page->view()->bounds().size.width;
+  page->webViewProgress(0);
+  EXPECT_TRUE(app.isNetworkActivityIndicatorVisible());
+  EXPECT_EQ(page->progressView()->frame(), (gfx::Rect{0, 0, 0, 2}));
+  page->webViewProgress(0.5);
+  EXPECT_DOUBLE_EQ(page->progressView()->frame().size.width, width / 2);
+  page->webViewProgress(1);
+  EXPECT_FALSE(app.isNetworkActivityIndicatorVisible());
+  EXPECT_DOUBLE_EQ(page->progressView()->frame().size.width, width);
+
+  // A cancelled load or an interrupted frame leaves the indicator; other failures hide it.
+  struct Failure {
+    std::string domain;
+    int code;
+    bool indicatorLeft;
+  };
+  for (const Failure& f : {Failure{"NSURLErrorDomain", ui::kWebErrorCancelled, true}, Failure{"WebKitErrorDomain", 102, true},
+                           Failure{"NSURLErrorDomain", ui::kWebErrorTimedOut, false}}) {
+    app.setNetworkActivityIndicatorVisible(true);
+    page->webViewDidFailLoadWithError(*page->webView(), ui::WebError{f.domain, f.code, "", ""});
+    EXPECT_EQ(app.isNetworkActivityIndicatorVisible(), f.indicatorLeft) << f.domain << " " << f.code;
+  }
+  app.setNetworkActivityIndicatorVisible(false);
+}
+
 TEST_F(BrowserTest, RightHandMenuFromTheBridge) {
   quillon::peers::WebPageServer web;
   ASSERT_TRUE(web.start());

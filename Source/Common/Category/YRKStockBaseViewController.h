@@ -40,6 +40,7 @@
 #include "CMTilePanelView.h"
 #include "CMViewController.h"
 #include "UIKit/DiscreetNotificationView.h"
+#include "YRKMarketDataManagement.h"
 
 namespace ui {
 class Button;
@@ -54,9 +55,6 @@ namespace yrk {
 class AdvertisementMarquView;
 class DodEdarCarouseView;
 class YRKMarqueeViewController;
-
-inline constexpr const char kNetworkErrNotif[] = "NetworkErrNotif";
-inline constexpr const char kNetworkStatusOKNotif[] = "NetworkStatusOKNotif";
 
 class YRKStockBaseViewController : public CMViewController, public CMTilePanelViewDelegate {
   FND_CLASS(YRKStockBaseViewController)

@@ -39,6 +39,7 @@
 #include "Foundation/Value.h"
 #include "UIKit/Application.h"
 #include "UIKit/Window.h"
+#include "YRKMarketDataManagement.h"
 #include "YrkAppServices.h"
 
 namespace yrk {
@@ -65,7 +66,6 @@ struct YrkAppDelegateSettings {
 };
 
 inline constexpr char kAppInitSuccessNotification[] = "AppInitSuccessNotification";
-inline constexpr char kNetworkErrNotif[] = "NetworkErrNotif";
 inline constexpr char kNetChangedTradeAutoLogin[] = "NetChangedTradeAutoLogin";
 inline constexpr char kYRKWelcomeViewDismissNotification[] = "YRKWelcomeViewDismissNotification";
 inline constexpr char kYRKAdvertisementView109DismissNotification[] = "YRKAdvertisementView109DismissNotification";

@@ -1,6 +1,6 @@
 #include "YRKLeftMenuServices.h"
 
-#include <mutex>
+#include <utility>
 
 #include "CMLogMessage.h"
 #include "CMWebImageCache.h"
@@ -11,33 +11,14 @@
 #include "YRKProjectContext.h"
 #include "YRKStockConfigManager.h"
 #include "YRKWebSocketModule.h"
+#include "YRKInstalledService.h"
 
 namespace yrk {
 
-namespace left_menu_services_detail {
-
-std::mutex& guard() {
-  static auto* m = new std::mutex();
-  return *m;
-}
-
-std::shared_ptr<YRKLeftMenuServices>& installed() {
-  static auto* s = new std::shared_ptr<YRKLeftMenuServices>();
-  return *s;
-}
-
-}  // namespace left_menu_services_detail
-
-YRKLeftMenuServices& YRKLeftMenuServices::shared() {
-  std::lock_guard lock(left_menu_services_detail::guard());
-  auto& s = left_menu_services_detail::installed();
-  if (!s) s = std::make_shared<YRKLeftMenuServices>();
-  return *s;
-}
+YRKLeftMenuServices& YRKLeftMenuServices::shared() { return YRKInstalledService<YRKLeftMenuServices>::shared(); }
 
 void YRKLeftMenuServices::setShared(std::shared_ptr<YRKLeftMenuServices> services) {
-  std::lock_guard lock(left_menu_services_detail::guard());
-  left_menu_services_detail::installed() = std::move(services);
+  YRKInstalledService<YRKLeftMenuServices>::setShared(std::move(services));
 }
 
 void YRKLeftMenuServices::addOperationItem(int64_t code) {

@@ -42,10 +42,10 @@ class ConfirmDelegate : public fnd::Object, public ui::AlertViewDelegate {
 
 }  // namespace YRKPageJumpServices_detail
 
-YRKPageJumpServices& YRKPageJumpServices::shared() { return YRKInstalledService<YRKPageJumpServices>::get(); }
+YRKPageJumpServices& YRKPageJumpServices::shared() { return YRKInstalledService<YRKPageJumpServices>::shared(); }
 
 void YRKPageJumpServices::setShared(std::shared_ptr<YRKPageJumpServices> services) {
-  YRKInstalledService<YRKPageJumpServices>::install(std::move(services));
+  YRKInstalledService<YRKPageJumpServices>::setShared(std::move(services));
 }
 
 YRKProjectContext& YRKPageJumpServices::context() const { return YRKProjectContext::sharedInstance(); }

@@ -1,36 +1,17 @@
 #include "YRKShellServices.h"
 
-#include <mutex>
+#include <utility>
 
 #include "CMLogMessage.h"
 #include "YRKCommonRequestModule.h"
+#include "YRKInstalledService.h"
 
 namespace yrk {
 
-namespace shell_services_detail {
-
-std::mutex& guard() {
-  static std::mutex* m = new std::mutex();
-  return *m;
-}
-
-std::shared_ptr<YRKShellServices>& installed() {
-  static auto* s = new std::shared_ptr<YRKShellServices>();
-  return *s;
-}
-
-}  // namespace shell_services_detail
-
-YRKShellServices& YRKShellServices::shared() {
-  std::lock_guard lock(shell_services_detail::guard());
-  auto& s = shell_services_detail::installed();
-  if (!s) s = std::make_shared<YRKShellServices>();
-  return *s;
-}
+YRKShellServices& YRKShellServices::shared() { return YRKInstalledService<YRKShellServices>::shared(); }
 
 void YRKShellServices::setShared(std::shared_ptr<YRKShellServices> services) {
-  std::lock_guard lock(shell_services_detail::guard());
-  shell_services_detail::installed() = std::move(services);
+  YRKInstalledService<YRKShellServices>::setShared(std::move(services));
 }
 
 void YRKShellServices::addOperationItem(int64_t code) {

@@ -10,10 +10,10 @@
 
 namespace yrk {
 
-YRKTradeSession& YRKTradeSession::shared() { return YRKInstalledService<YRKTradeSession, YRKTradeSessionStandIn>::get(); }
+YRKTradeSession& YRKTradeSession::shared() { return YRKInstalledService<YRKTradeSession, YRKTradeSessionStandIn>::shared(); }
 
 void YRKTradeSession::setShared(std::shared_ptr<YRKTradeSession> session) {
-  YRKInstalledService<YRKTradeSession, YRKTradeSessionStandIn>::install(std::move(session));
+  YRKInstalledService<YRKTradeSession, YRKTradeSessionStandIn>::setShared(std::move(session));
 }
 
 YRKQuickTradeState& YRKQuickTradeState::shared() {

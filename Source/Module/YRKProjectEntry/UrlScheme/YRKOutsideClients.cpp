@@ -5,11 +5,11 @@
 namespace yrk {
 
 YRKOutsideClients& YRKOutsideClients::shared() {
-  return YRKInstalledService<YRKOutsideClients, YRKOutsideClientsStandIn>::get();
+  return YRKInstalledService<YRKOutsideClients, YRKOutsideClientsStandIn>::shared();
 }
 
 void YRKOutsideClients::setShared(std::shared_ptr<YRKOutsideClients> clients) {
-  YRKInstalledService<YRKOutsideClients, YRKOutsideClientsStandIn>::install(std::move(clients));
+  YRKInstalledService<YRKOutsideClients, YRKOutsideClientsStandIn>::setShared(std::move(clients));
 }
 
 void YRKOutsideClientsStandIn::record(const std::string& call) {

@@ -40,7 +40,9 @@ namespace yrk {
 class YRKMarketDataManagement;
 
 inline constexpr char kYRKMarketPushingDataNotif[] = "YRKMarketPushingDataNotif";
+// The market channel is reachable again / was lost.
 inline constexpr char kNetworkStatusOKNotif[] = "NetworkStatusOKNotif";
+inline constexpr char kNetworkErrNotif[] = "NetworkErrNotif";
 
 // The data manager's side. Every operation has a do-nothing default and is called only when the
 // delegate is set and respondsToOperation answers true for it.

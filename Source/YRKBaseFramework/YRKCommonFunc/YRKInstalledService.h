@@ -24,6 +24,7 @@ class YRKInstalledService {
   }
 
  private:
+  // Never destroyed: services may be asked for while static objects go away.
   static std::mutex& mutex() {
     static auto* m = new std::mutex();
     return *m;

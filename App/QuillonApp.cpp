@@ -8,8 +8,15 @@
 #include "RootTabBarShellAdapter.h"
 #include "RootViewController.h"
 #include "YRKAppProjectShell.h"
+#include "YRKCommonWebViewController.h"
+#include "YRKMenuJumps.h"
+#include "YRKPageJumpStandIns.h"
+#include "YRKProjectContext+RedirectFuncExtend.h"
 #include "YRKProjectContext.h"
+#include "YRKShellServices.h"
 #include "YRKShellStandIns.h"
+#include "YRKTradeSession.h"
+#include "YRKTradeStandInPages.h"
 #include "YrkAppStartPrompts.h"
 #include "YrkStartPromptsHook.h"
 
@@ -36,13 +43,48 @@ class ShellPages : public yrk::YrkShellPages {
     if (!tabs) return yrk::YrkShellPages::makeProjectShell(root);
     auto adapter = std::make_shared<yrk::RootViewControllerShellAdapter>(tabs);
     auto& context = yrk::YRKProjectContext::sharedInstance();
-    return std::make_shared<yrk::YRKAppProjectShell>(adapter, yrk::YRKShellStandInPages(adapter, context), context);
+    auto pages = yrk::YRKShellStandInPages(adapter, context);
+    yrk::YRKCommonWebViewController::installPageMaker(pages);
+    return std::make_shared<yrk::YRKAppProjectShell>(adapter, pages, context);
   }
 };
+
+// Configured menu rows jump through the page-jump table; web addresses keep the default way.
+class MenuJumps : public yrk::YRKMenuJumpsStandIn {
+ public:
+  void redirectWithFuncId(int64_t funcId) override {
+    yrk::YRKProjectContext_RedirectFuncExtend::redirectWithFuncId(funcId);
+  }
+};
+
+// Leaving the quote login also forgets the affiliated-brokerage choice of the quick trades.
+class ShellServices : public yrk::YRKShellServices {
+ public:
+  void clearQuoteLoginFlags() override {
+    yrk::YRKShellServices::clearQuoteLoginFlags();
+    yrk::YRKQuickTradeState::shared().update([](yrk::YRKQuickTradeState::Fields& f) {
+      f.QVLoginSelected = -1;
+      f.QVisFirst = false;
+    });
+  }
+};
+
+// Pages of later parts of the application that jumps may open: stand-ins under their names,
+// wherever no real page has taken the name.
+void registerStandInPages() {
+  auto& registry = fnd::ClassRegistry::shared();
+  yrk::registerRootTabBarClasses(registry);
+  yrk::registerLeftMenuClasses(registry);
+  yrk::registerPageJumpStandInPages(registry);
+  yrk::registerTradeStandInPages(registry);
+}
 
 }  // namespace quillon_app_detail
 
 yrk::YrkAppDelegate::Options applicationOptions() {
+  quillon_app_detail::registerStandInPages();
+  yrk::YRKMenuJumps::setShared(std::make_shared<quillon_app_detail::MenuJumps>());
+  yrk::YRKShellServices::setShared(std::make_shared<quillon_app_detail::ShellServices>());
   yrk::YrkAppDelegate::Options options;
   options.services.pages = std::make_shared<quillon_app_detail::ShellPages>();
   options.services.prompts =

@@ -1,0 +1,159 @@
+#include "SectionListCells.h"
+
+#include "CMMatrixCellView.h"
+#include "MarketDataUtiles.h"
+#include "UIKit/Screen.h"
+
+namespace yrk {
+
+namespace SectionListCells_detail {
+
+std::shared_ptr<ui::Label> addLabel(ui::View& content, double fontSize, gfx::TextAlignment alignment,
+                                    double smallestSize = 0) {
+  auto label = std::make_shared<ui::Label>(gfx::Rect{});
+  label->setBackgroundColor(gfx::Color::clear());
+  label->setFont(gfx::Font::systemFont(fontSize));
+  label->setTextAlignment(alignment);
+  if (smallestSize > 0) {
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumScaleFactor(smallestSize / fontSize);
+  }
+  content.addSubview(label);
+  return label;
+}
+
+void prepareCell(ui::TableViewCell& cell) {
+  cell.setBackgroundColor(gfx::Color::clear());
+  auto frame = cell.frame();
+  cell.setFrame({frame.x(), frame.y(), ui::Screen::main().bounds().width(), frame.height()});
+}
+
+ui::ViewPtr selectedBackground() {
+  auto view = std::make_shared<ui::View>(gfx::Rect{});
+  view->setBackgroundColor(matrixThemeColor(CMStockListViewCell::kSelectedBackgroundColorID));
+  return view;
+}
+
+}  // namespace SectionListCells_detail
+
+namespace D = SectionListCells_detail;
+
+CMStockListViewCell::CMStockListViewCell(ui::TableViewCellStyle style, std::string reuseIdentifier)
+    : ui::TableViewCell(style, std::move(reuseIdentifier)) {
+  D::prepareCell(*this);
+  resetSelectedBackground();
+  auto& content = *contentView();
+  nameLabel_ = D::addLabel(content, matrixSizeForDevice(18, 17, 16), gfx::TextAlignment::Left, 13);
+  priceLabel_ = D::addLabel(content, matrixSizeForDevice(22, 21, 17), gfx::TextAlignment::Right, 13.5);
+  zfLabel_ = D::addLabel(content, matrixSizeForDevice(20, 19, 17), gfx::TextAlignment::Right, 13.5);
+  lendingLabel_ = D::addLabel(content, 9, gfx::TextAlignment::Left);
+  mineLabel_ = D::addLabel(content, 20, gfx::TextAlignment::Left);
+}
+
+void CMStockListViewCell::resetSelectedBackground() { setSelectedBackgroundView(D::selectedBackground()); }
+
+void CMStockListViewCell::setLendingLabelStr(const std::string& text) {
+  lendingLabel_->setText(text);
+  if (!text.empty()) return;
+  lendingLabel_->layer()->setBorderWidth(0);
+  lendingLabel_->layer()->setBorderColor(gfx::Color::clear());
+}
+
+void CMStockListViewCell::setLendingLabelClr(gfx::Color color) {
+  lendingLabel_->setTextColor(color);
+  lendingLabel_->layer()->setBorderWidth(1);
+  lendingLabel_->layer()->setBorderColor(color);
+}
+
+HSPlantListViewCell::HSPlantListViewCell(ui::TableViewCellStyle style, std::string reuseIdentifier)
+    : ui::TableViewCell(style, std::move(reuseIdentifier)) {
+  D::prepareCell(*this);
+  resetSelectedBackground();
+  auto& content = *contentView();
+  codeName_ = D::addLabel(content, matrixSizeForDevice(18, 17, 16), gfx::TextAlignment::Left);
+  codeName_->setTextColor(matrixThemeColor(YRKListItemColor::kText));
+  zflabel_ = D::addLabel(content, matrixSizeForDevice(22, 21, 17), gfx::TextAlignment::Right);
+  zflabel_->setTextColor(gfx::Color::white());
+  plateLeaderBGView_ = std::make_shared<ui::View>(gfx::Rect{});
+  content.addSubview(plateLeaderBGView_);
+  plantName_ = D::addLabel(content, 13, gfx::TextAlignment::Center);
+  plantName_->setTextColor(gfx::Color::white());
+  plantZDAndZF_ = D::addLabel(content, 13, gfx::TextAlignment::Center);
+  plantZDAndZF_->setTextColor(gfx::Color::white());
+}
+
+void HSPlantListViewCell::resetSelectedBackground() { setSelectedBackgroundView(D::selectedBackground()); }
+
+void HSPlantListViewCell::setHighlighted(bool highlighted, bool animated) {
+  const auto keep = plateLeaderBGView_->backgroundColor();
+  ui::TableViewCell::setHighlighted(highlighted, animated);
+  plateLeaderBGView_->setBackgroundColor(keep);
+}
+
+void HSPlantListViewCell::setSelected(bool selected, bool animated) {
+  const auto keep = plateLeaderBGView_->backgroundColor();
+  ui::TableViewCell::setSelected(selected, animated);
+  plateLeaderBGView_->setBackgroundColor(keep);
+}
+
+SectionIndexBoard::SectionIndexBoard(const gfx::Rect& frame,
+                                     const std::vector<std::pair<std::string, gfx::Color>>& figures)
+    : ui::Control(frame) {
+  setBackgroundColor(gfx::Color::clear());
+  // Name on top, price in the middle, ratio and amount side by side below.
+  const double w = frame.width() - 16;
+  const gfx::Rect places[] = {{0, 10, w, 20}, {0, 32, w, 26}, {0, 60, w / 2, 18}, {w / 2, 60, w / 2, 18}};
+  const double sizes[] = {14, 20, 12, 12};
+  for (size_t i = 0; i < figures.size() && i < 4; ++i) {
+    auto label = std::make_shared<ui::Label>(places[i]);
+    label->setBackgroundColor(gfx::Color::clear());
+    label->setFont(gfx::Font::systemFont(sizes[i]));
+    label->setTextAlignment(gfx::TextAlignment::Center);
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumScaleFactor(0.6);
+    label->setText(figures[i].first);
+    label->setTextColor(figures[i].second);
+    addSubview(label);
+    labels_.push_back(label);
+  }
+  addTarget([this](ui::Control&, const ui::Event*) { tap(); }, ui::ControlEvents::TouchUpInside);
+}
+
+void SectionIndexBoard::tap() {
+  if (auto delegate = delegate_.lock()) delegate->stockBoardClicked(*this);
+}
+
+IndexBoardLineView::IndexBoardLineView(const gfx::Rect& frame,
+                                       const std::vector<std::shared_ptr<YRKStockListItem>>& data,
+                                       std::optional<ui::IndexPath> indexPath,
+                                       std::weak_ptr<SectionIndexBoardDelegate> delegate)
+    : ui::View({0, 0, frame.width(), frame.height()}) {
+  setBackgroundColor(gfx::Color::clear());
+  if (data.empty()) return;
+  const size_t first = indexPath ? size_t(std::max<int64_t>(0, indexPath->row)) * 3 : 0;
+  const double w = frame.width();
+  const double h = frame.height();
+  for (size_t i = first; i < data.size() && i < first + 3; ++i) {
+    const size_t column = i % 3;
+    if (column < 2) {
+      auto line = std::make_shared<ui::View>(
+          gfx::Rect{double(column + 1) * w / 3, double(32.4f), 0.5, double(43.2f)});
+      line->setBackgroundColor(matrixThemeColor(kSeparatorColorID));
+      addSubview(line);
+      separators_.push_back(line);
+    }
+    std::vector<std::pair<std::string, gfx::Color>> figures;
+    for (const auto& figure : MarketDataUtiles::fillStockRow(data[i], {0, 4, -100, -27})) {
+      figures.emplace_back(figure->m_title.value_or("--"),
+                           figure->m_cr ? figure->m_cr->color() : matrixThemeColor(YRKListItemColor::kText));
+    }
+    auto board = std::make_shared<SectionIndexBoard>(gfx::Rect{double(column) * w / 3 + 8, 0, w / 3, h}, figures);
+    board->setCode(data[i] ? data[i]->code() : std::string());
+    if (indexPath) board->setTag(indexPath->section * 10000);
+    board->setDelegate(delegate);
+    addSubview(board);
+    boards_.push_back(board);
+  }
+}
+
+}  // namespace yrk

@@ -1,0 +1,72 @@
+// Gallery page of the sectioned overview base: three sections filled from reply records (stock
+// rows with a margin-trading badge and a note mark, plate rows with their leader boxes) and one
+// still waiting for its records.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "MarketSectionListView.h"
+#include "TestSupport/SourcePath.h"
+#include "YRKImageCache.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace {
+
+class GalleryOverview : public MarketSectionListView {
+ public:
+  using MarketSectionListView::MarketSectionListView;
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) override {
+    const Items* rows = marketDataInSection(indexPath.section);
+    if (indexPath.section != 1 || !rows) return MarketSectionListView::cellForRowAtIndexPath(table, indexPath);
+    auto cell = std::make_shared<HSPlantListViewCell>();
+    cell->setFrame({0, 0, table.bounds().width(), kRowHeight});
+    setPlateTableCell(*rows, indexPath, *cell);
+    return cell;
+  }
+};
+
+std::shared_ptr<YRKStockListItem> stock(const char* code, const char* name, int32_t price, int32_t last) {
+  auto item = std::make_shared<YRKStockListItem>();
+  item->setCode(code);
+  item->setName(name);
+  item->setDecimal(2);
+  item->setNewprice(price);
+  item->setLastclose(last);
+  return item;
+}
+
+std::shared_ptr<YRKPlateItemInfo> plate(const char* name, int32_t rise, const char* leader, int32_t leaderChange) {
+  auto item = std::make_shared<YRKPlateItemInfo>();
+  item->setCode("BK0001");
+  item->setName(name);
+  item->setDecimal(2);
+  item->setNewprice(1000 + rise);
+  item->setLastclose(1000);
+  item->setPlantZF(rise * 10);
+  item->setChengfenName(leader);
+  item->setChengfenBit(2);
+  item->setChengfenNewPrice(1523);
+  item->setChengfenZF(leaderChange);
+  return item;
+}
+
+ui::ViewPtr overview(const gfx::Rect& bounds) {
+  YRKImageCache::sharedInstance().setResourcePath((quillon::test::sourceRoot() / "Resources").string());
+  auto view = CMView::create<GalleryOverview>(bounds, std::weak_ptr<fnd::Object>());
+  view->sectionTitleList() = {"涨幅榜", "领涨板块", "跌幅榜"};
+  auto badged = stock("SH600000", "浦发银行", 1034, 940);
+  badged->setLending(1);
+  badged->setNoteCount(1);
+  view->setMarketData(0, {badged, stock("SZ000001", "平安银行", 1250, 1160), stock("SH601318", "中国平安", 4530, 4400)});
+  view->setMarketData(1, {plate("银行", 215, "浦发银行", 1000), plate("保险", -120, "中国平安", -310),
+                          plate("券商", 0, "中信证券", 0)});
+  view->marketListView()->reloadData();
+  return view;
+}
+
+QUILLON_GALLERY_PAGE(SectionList, FilledOverview, quillon::gallery::galleryViewPage(overview));
+
+}  // namespace
+}  // namespace yrk

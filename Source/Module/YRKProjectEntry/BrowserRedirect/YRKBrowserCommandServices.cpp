@@ -1,0 +1,185 @@
+#include "YRKBrowserCommandServices.h"
+
+#include "CMLogMessage.h"
+#include "DLDataManagement.h"
+#include "Foundation/ClassRegistry.h"
+#include "ShellStandInPages.h"
+#include "UIKit/AlertView.h"
+#include "UIKit/NavigationController.h"
+#include "YRKCommonWebView.h"
+#include "YRKInstalledService.h"
+#include "YRKMarketDataManagement.h"
+#include "YRKMarketListDataCenter.h"
+#include "YRKPageJumpServices.h"
+#include "YRKPageJumpStandIns.h"
+#include "YRKProjectContext.h"
+#include "YRKWebPageServices.h"
+#include "YRKWebReq.h"
+
+namespace yrk {
+
+namespace YRKBrowserCommandServices_detail {
+
+// Hands the pressed button's index to the action once; it lives as long as its alert.
+class AlertButtons : public fnd::Object, public ui::AlertViewDelegate {
+  FND_CLASS(AlertButtons)
+
+ public:
+  explicit AlertButtons(YRKBrowserCommandServices::ButtonAction action) : action_(std::move(action)) {}
+  void clickedButtonAtIndex(ui::AlertView&, int64_t index) override {
+    auto action = std::move(action_);
+    action_ = nullptr;
+    if (action) action(index);
+  }
+
+ private:
+  YRKBrowserCommandServices::ButtonAction action_;
+};
+
+void pushStandIn(const std::string& className, const fnd::Value& args) {
+  auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+  if (!nav) return;
+  auto& registry = fnd::ClassRegistry::shared();
+  if (!registry.contains(className)) registerBrowserCommandStandInPages(registry);
+  if (auto page = YRKPageJumpServices::shared().makePage(className, args)) nav->pushViewController(page, true);
+}
+
+}  // namespace YRKBrowserCommandServices_detail
+
+namespace d = YRKBrowserCommandServices_detail;
+
+YRKBrowserCommandServices& YRKBrowserCommandServices::shared() {
+  return YRKInstalledService<YRKBrowserCommandServices>::shared();
+}
+
+void YRKBrowserCommandServices::setShared(std::shared_ptr<YRKBrowserCommandServices> services) {
+  YRKInstalledService<YRKBrowserCommandServices>::setShared(std::move(services));
+}
+
+bool YRKBrowserCommandServices::isLogin() const { return YRKWebPageServices::shared().isLogin(); }
+
+std::string YRKBrowserCommandServices::browserToken() const { return YRKWebPageServices::shared().browserToken(); }
+
+void YRKBrowserCommandServices::fetchBrowserToken(Done done) {
+  if (done) done(!browserToken().empty());
+}
+
+void YRKBrowserCommandServices::whenBrowserTokenArrives(std::function<void()> arrived) {
+  if (!browserToken().empty() && arrived) arrived();
+}
+
+void YRKBrowserCommandServices::loadInView(YRKCommonWebView& view, const std::string& url) {
+  ui::URLRequest request;
+  request.url = url;
+  view.loadSuperRequest(request);
+}
+
+void YRKBrowserCommandServices::alert(const std::string& title, const std::string& message, const std::string& cancel,
+                                      const std::vector<std::string>& others, ButtonAction onButton) {
+  auto buttons = std::make_shared<d::AlertButtons>(std::move(onButton));
+  auto view = std::make_shared<ui::AlertView>(title, message, buttons.get(), cancel, others);
+  view->setAssociatedValue("YRKBrowserCommandAlert", fnd::Value(buttons));
+  view->show();
+}
+
+void YRKBrowserCommandServices::webAlert(const std::string& url) {
+  CMLOG(CMLogLevelInfo, "web alert panel (stand-in): %@", YRKWebReq::redactedUrl(url));
+}
+
+void YRKBrowserCommandServices::goToPlateStocks(const std::string& code, const std::string& name) {
+  d::pushStandIn("YRKPlateStocksViewController", fnd::Value::dictionary({{"code", code}, {"name", name}}));
+}
+
+void YRKBrowserCommandServices::openStockChart(ChartMode mode, const std::string& code, int64_t stockType) {
+  d::pushStandIn("YRKTrendViewController",
+                 fnd::Value::dictionary(
+                     {{"mode", mode == ChartMode::Minute ? "minute" : "kline"}, {"code", code}, {"stockType", stockType}}));
+}
+
+fnd::Value YRKBrowserCommandServices::categoryDictWithParent(const std::string& parent) const {
+  return YRKMarketListDataCenter::sharedInstance().getCategoryDictWithParentName(parent, true);
+}
+
+void YRKBrowserCommandServices::shareArticle(const fnd::Value&, YRKCommonWebView&) {
+  CMLOG(CMLogLevelInfo, "adviser article share panel (stand-in)");
+}
+
+void YRKBrowserCommandServices::playVideo(const std::string&, const std::string&) {
+  CMLOG(CMLogLevelInfo, "full-screen video player (stand-in)");
+}
+
+void YRKBrowserCommandServices::openScanner(const ui::ViewControllerPtr&) {
+  CMLOG(CMLogLevelInfo, "QR and bar-code scanner (stand-in)");
+}
+
+void YRKBrowserCommandServices::collectPage(const std::string&, const std::string&, Done done) {
+  CMLOG(CMLogLevelInfo, "news collection request (stand-in)");
+  if (done) done(true);
+}
+
+void YRKBrowserCommandServices::sendGift(const ui::ViewControllerPtr&) {
+  CMLOG(CMLogLevelInfo, "live-room gift (stand-in)");
+}
+
+bool isPageOfClass(const ui::ViewControllerPtr& page, const std::string& className) {
+  if (!page) return false;
+  if (page->isKindOf(className)) return true;
+  auto standIn = std::dynamic_pointer_cast<ShellStandInPage>(page);
+  return standIn && standIn->pageName() == className;
+}
+
+bool YRKBrowserCommandServices::isPaymentPage(const ui::ViewControllerPtr& page) const {
+  return isPageOfClass(page, "YRKHpPaymentViewController");
+}
+
+void YRKBrowserCommandServices::doHpPayment(const ui::ViewControllerPtr&, const fnd::Value&, int64_t payType) {
+  CMLOG(CMLogLevelInfo, "coin payment of kind %@ (stand-in)", fnd::Value(payType));
+}
+
+void YRKBrowserCommandServices::rechargeCoins(int64_t) { CMLOG(CMLogLevelInfo, "coin recharge (stand-in)"); }
+
+void YRKBrowserCommandServices::reconnectMarket() {
+  auto market = DLDataManagement::sharedDLDataManagement().yrkMarketDataManagement();
+  if (!market) return;
+  market->clearRequestQueue();
+  market->disConnect();
+  market->doConnectServer(true);
+}
+
+void YRKBrowserCommandServices::presentAccountKit(int kit, const fnd::Value& parameters, std::function<void()>) {
+  auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+  if (!nav) return;
+  auto& registry = fnd::ClassRegistry::shared();
+  if (!registry.contains("YRKAccountKitPage")) registerBrowserCommandStandInPages(registry);
+  auto args = parameters.isDictionary() ? parameters.copy() : fnd::Value::dictionary();
+  args.set("kit", int64_t(kit));
+  if (auto page = YRKPageJumpServices::shared().makePage("YRKAccountKitPage", args)) nav->presentViewController(page, true);
+}
+
+void registerBrowserCommandStandInPages(fnd::ClassRegistry& registry) {
+  struct Entry {
+    const char* name;
+    const char* title;
+    const char* line;
+  };
+  static const Entry kPages[] = {
+      {"YrkMarketIndexViewController", "指数", "The market index page will be here."},
+      {"YrkMarketUSAViewController", "美股", "The US market page will be here."},
+      {"YrkMarketHKViewController", "港股", "The Hong Kong market page will be here."},
+      {"YRKPlateLinkViewController", "板块", "The plate link page will be here."},
+      {"YRKAddSmsBuddyViewController", "短信邀请", "The SMS invitation page will be here."},
+      {"YRKMineTransactionViewController", "我的动态", "The user's community page will be here."},
+      {"YRKNewsSelfStockViewController", "自选资讯", "The self-stock news page will be here."},
+      {"NewsCollectionViewController", "我的收藏", "The news collection page will be here."},
+      {"YRKDodEdarViewController", "直播间", "The viewer live room will be here."},
+      {"YRKAnchorViewController", "主播", "The anchor live room will be here."},
+      {"MarketExtendNewsViewController", "资讯", "The extended news page will be here."},
+      {"YRKTrendViewController", "个股", "The stock page will be here."},
+      {"YRKPlateStocksViewController", "板块成分股", "The plate's stock list will be here."},
+      {"YRKAccountKitPage", "开户", "The outside account-opening kit will be here."},
+  };
+  registerPageJumpStandInPages(registry);
+  for (const auto& page : kPages) registerPageJumpStandIn(registry, page.name, page.title, page.line);
+}
+
+}  // namespace yrk

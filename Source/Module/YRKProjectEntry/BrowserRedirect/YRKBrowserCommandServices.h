@@ -1,0 +1,93 @@
+#pragma once
+// YRKBrowserCommandServices: what the browser's URL redirection and its command URLs ask of
+// features that are not built yet, or of the platform. Each default is a stand-in or the real
+// service, as named:
+//
+//   isLogin, browserToken      the web pages' services (YRKWebPageServices)
+//   fetchBrowserToken          stand-in for the account module's browser-token request: answers
+//                              with the token the web pages' services hold (failure when none)
+//   whenBrowserTokenArrives    stand-in for user management's token-arrival callback: runs at
+//                              once when a token is there, otherwise never
+//   loadInView                 the web view's own loadSuperRequest
+//   alert                      a platform alert; `onButton` hears the index of the pressed
+//                              button (0 the cancel button)
+//   webAlert                   stand-in for the web alert panel: logs the redacted address
+//   goToPlateStocks            stand-in for the quote factory's plate list: pushes the page
+//                              stand-in "YRKPlateStocksViewController" {"code", "name"}
+//   openStockChart             stand-in for the stock page: pushes the page stand-in
+//                              "YRKTrendViewController" {"mode": "minute" | "kline", "code",
+//                              "stockType"}
+//   categoryDictWithParent     the market-list data centre's category dictionary of a parent
+//   shareArticle, playVideo, openScanner, collectPage, sendGift, doHpPayment, rechargeCoins
+//                              stand-ins: logged (titles, addresses and amounts are not), the
+//                              collect request answers success
+//   reconnectMarket            the data manager's market channel: clear the queue, disconnect,
+//                              connect again
+//   isPaymentPage              the page is the coin payment page (or its stand-in)
+//   presentAccountKit          stand-in for the two outside account-opening kits: presents the
+//                              page stand-in "YRKAccountKitPage" with the kit number and the
+//                              parameters it was given
+// Tests install a recording subclass with setShared; null restores the default. Main thread.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Foundation/Value.h"
+#include "UIKit/ViewController.h"
+
+namespace fnd {
+class ClassRegistry;
+}
+
+namespace yrk {
+
+class YRKCommonWebView;
+
+class YRKBrowserCommandServices {
+ public:
+  using Done = std::function<void(bool ok)>;
+  using ButtonAction = std::function<void(int64_t index)>;
+  enum class ChartMode { Minute, KLine };
+
+  virtual ~YRKBrowserCommandServices() = default;
+  static YRKBrowserCommandServices& shared();
+  static void setShared(std::shared_ptr<YRKBrowserCommandServices> services);
+
+  virtual bool isLogin() const;
+  virtual std::string browserToken() const;
+  virtual void fetchBrowserToken(Done done);
+  virtual void whenBrowserTokenArrives(std::function<void()> arrived);
+  virtual void loadInView(YRKCommonWebView& view, const std::string& url);
+  virtual void alert(const std::string& title, const std::string& message, const std::string& cancel,
+                     const std::vector<std::string>& others, ButtonAction onButton);
+  virtual void webAlert(const std::string& url);
+  virtual void goToPlateStocks(const std::string& code, const std::string& name);
+  virtual void openStockChart(ChartMode mode, const std::string& code, int64_t stockType);
+  virtual fnd::Value categoryDictWithParent(const std::string& parent) const;
+  virtual void shareArticle(const fnd::Value& article, YRKCommonWebView& view);
+  virtual void playVideo(const std::string& url, const std::string& title);
+  virtual void openScanner(const ui::ViewControllerPtr& host);
+  virtual void collectPage(const std::string& title, const std::string& url, Done done);
+  virtual void sendGift(const ui::ViewControllerPtr& liveRoom);
+  virtual bool isPaymentPage(const ui::ViewControllerPtr& page) const;
+  virtual void doHpPayment(const ui::ViewControllerPtr& page, const fnd::Value& info, int64_t payType);
+  virtual void rechargeCoins(int64_t amount);
+  virtual void reconnectMarket();
+  // kit 1: {"channel_url" (only when given), "channel_key", "sec_name_en", "channel_seq"};
+  // kit 2: {"ext", "channel", "type", "configUrl", "mobileNo"} and a quit action.
+  virtual void presentAccountKit(int kit, const fnd::Value& parameters, std::function<void()> quit);
+};
+
+// Whether `page` is of the class `className`, or the page stand-in registered under that name.
+bool isPageOfClass(const ui::ViewControllerPtr& page, const std::string& className);
+
+// Registers the page stand-ins the commands open (only names not registered yet): the market
+// index, US and Hong Kong market pages, plate links, SMS invitation, the user's community page,
+// self-stock news, news collection, the viewer and anchor live rooms, the extended news page,
+// the stock page and plate list of the defaults above, and the account kits' page.
+void registerBrowserCommandStandInPages(fnd::ClassRegistry& registry);
+
+}  // namespace yrk

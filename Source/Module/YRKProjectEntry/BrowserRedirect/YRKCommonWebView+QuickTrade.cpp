@@ -1,0 +1,286 @@
+#include "YRKCommonWebView+QuickTrade.h"
+
+#include <algorithm>
+
+#include "CMLogMessage.h"
+#include "Foundation/ClassRegistry.h"
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/Value.h"
+#include "NSString+Util.h"
+#include "UIKit/NavigationController.h"
+#include "YRKBrowserCommandServices.h"
+#include "YRKCommonWebView+BrowserCommands.h"
+#include "YRKCommonWebView+UrlRedirectHandler.h"
+#include "YRKPageJumpServices.h"
+#include "YRKProjectContext+TradeRedirectFunc.h"
+#include "YRKProjectContext.h"
+#include "YRKTradeSession.h"
+#include "YRKTradeStandInPages.h"
+
+namespace yrk::YRKCommonWebView_UrlRedirectHandler {
+
+namespace YRKQuickTrade_detail {
+
+using V = fnd::Value;
+namespace trade = YRKProjectContext_TradeRedirectFunc;
+
+YRKProjectContext& context() { return YRKProjectContext::sharedInstance(); }
+
+ui::ViewControllerPtr page(const std::string& className, const V& args) {
+  auto& registry = fnd::ClassRegistry::shared();
+  if (!registry.contains(className)) registerTradeStandInPages(registry);
+  return YRKPageJumpServices::shared().makePage(className, args);
+}
+
+void push(const std::string& className, const V& args) {
+  auto nav = context().currentNavigationViewControler();
+  if (!nav) return;
+  if (auto p = page(className, args)) nav->pushViewController(p, true);
+}
+
+void tradeTab() { context().shell()->switchTabBarViewCtrlWithIndex(3); }
+
+void unsupported() {
+  YRKBrowserCommandServices::shared().alert("提示信息", kUnsupportedMessage, "确定", {}, nullptr);
+}
+
+void clearAndUnsupported() {
+  YRKQuickTradeState::shared().update([](YRKQuickTradeState::Fields& f) {
+    f.wtfastCode.clear();
+    f.wtfastType.clear();
+  });
+  unsupported();
+}
+
+// The normal-only / A-share-only alert: "登陆" leaves the trade account and shows the trade tab.
+void loginOtherAccountAlert(const char* message) {
+  YRKBrowserCommandServices::shared().alert("提示信息", message, "取消", {"登陆"}, [](int64_t index) {
+    if (index != 1) return;
+    auto& session = YRKTradeSession::shared();
+    session.loginOutTrade();
+    session.loginOutTradeAccountAnalysis();
+    if (auto nav = std::dynamic_pointer_cast<ui::NavigationController>(context().shell()->tradeTabController())) {
+      nav->popToRootViewController(true);
+    }
+    tradeTab();
+  });
+}
+
+void setMarginQuickType() {
+  YRKQuickTradeState::shared().update([](YRKQuickTradeState::Fields& f) { f.MarginQuickType = 1; });
+}
+
+bool offers(int functionId) { return !trade::isTradeFunctionMenuConfig(functionId).isAbsent(); }
+
+bool checkA(const TradeAccountInfo& account) {
+  return account.securityCompanyName.find(trade::kAffiliatedBroker) != std::string::npos ||
+         trade::isTradeLoginWithHTAccount() || trade::isTradeLoginWithHSYAccount() ||
+         trade::isTradeLoginWithTOP10Account();
+}
+
+bool checkB() {
+  return trade::isTradeLoginWithQVAccount() || trade::isTradeLoginWithHTAccount() ||
+         trade::isTradeLoginWithTOP10Account();
+}
+
+V withCode(const std::string& code, V extra = V::dictionary()) {
+  extra.set("stockCode", code);
+  return extra;
+}
+
+// The new-stock page: back to one already in the stack, or a new one.
+void newStockPage(const std::string& code, bool animatedReturn) {
+  auto nav = context().currentNavigationViewControler();
+  if (!nav) return;
+  for (const auto& vc : nav->viewControllers()) {
+    if (isPageOfClass(vc, "WTNewStockOfNewRulesViewController")) {
+      nav->popToViewController(vc, animatedReturn);
+      if (auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(vc)) receiver->applyJumpArguments(withCode(code));
+      return;
+    }
+  }
+  if (auto p = page("WTNewStockOfNewRulesViewController", withCode(code))) {
+    p->setTitle("新股");
+    nav->pushViewController(p, true);
+  }
+}
+
+// A command that needs one broker function, for normal accounts only (137, 140, 142, 181).
+void functionCommand(bool loggedIn, int32_t accountType, int functionId, const std::string& className, const V& args,
+                     bool clearWhenLoggedIn) {
+  if (!loggedIn) {
+    offers(functionId) ? tradeTab() : clearAndUnsupported();
+  } else if (accountType == 0) {
+    if (offers(functionId)) {
+      push(className, args);
+    } else {
+      clearWhenLoggedIn ? clearAndUnsupported() : unsupported();
+    }
+  } else {
+    loginOtherAccountAlert(kNormalOnlyMessage);
+  }
+}
+
+void accountOpeningPage(const V& p, const std::string& oprUrl) {
+  if (p.stringFor("url").empty()) return;
+  std::string url = p.stringFor("url");
+  if (auto at = oprUrl.find("url="); at != std::string::npos) url = oprUrl.substr(at + 4);
+  auto nav = context().currentNavigationViewControler();
+  auto opening = page("JZKHViewController", V::dictionary({{"url", url}}));
+  if (!nav || !opening) return;
+  auto holder = std::make_shared<ui::NavigationController>(opening);
+  fnd::NotificationCenter::defaultCenter().post(kCloseLiveNotification);
+  nav->presentViewController(holder, true);
+}
+
+}  // namespace YRKQuickTrade_detail
+
+namespace d = YRKQuickTrade_detail;
+
+std::string pieceValue(const std::string& oprUrl, const std::string& key) {
+  std::string value;
+  size_t start = 0;
+  while (start <= oprUrl.size()) {
+    size_t end = oprUrl.find('&', start);
+    if (end == std::string::npos) end = oprUrl.size();
+    const std::string piece = oprUrl.substr(start, end - start);
+    if (auto at = piece.find(key); at != std::string::npos) value = piece.substr(at + key.size());
+    start = end + 1;
+  }
+  return value;
+}
+
+void openAccountKit(int64_t screen, const std::string& oprUrl) {
+  auto& services = YRKBrowserCommandServices::shared();
+  fnd::NotificationCenter::defaultCenter().post(kCloseLiveNotification);
+  if (screen == 179) {
+    auto params = fnd::Value::dictionary();
+    if (auto channelUrl = pieceValue(oprUrl, "channel_url="); !channelUrl.empty()) params.set("channel_url", channelUrl);
+    params.set("channel_key", pieceValue(oprUrl, "channel_key="));
+    params.set("sec_name_en", pieceValue(oprUrl, "sec_name_en="));
+    params.set("channel_seq", pieceValue(oprUrl, "ext="));
+    services.presentAccountKit(1, params, nullptr);
+  } else if (screen == 190) {
+    auto params = fnd::Value::dictionary({{"ext", pieceValue(oprUrl, "ext=")},
+                                          {"channel", pieceValue(oprUrl, "channel=")},
+                                          {"type", pieceValue(oprUrl, "type=")},
+                                          {"configUrl", pieceValue(oprUrl, "configUrl=")},
+                                          {"mobileNo", pieceValue(oprUrl, "mobileNo=")}});
+    services.presentAccountKit(2, params, [] {
+      if (auto nav = d::context().currentNavigationViewControler()) nav->dismissViewController(true);
+    });
+  }
+}
+
+void handleQuickTradeCommand(int64_t screen, const fnd::Value& p, const std::string& oprUrl) {
+  if (screen == 136) {
+    d::accountOpeningPage(p, oprUrl);
+    return;
+  }
+  if (screen == 179 || screen == 190) {
+    openAccountKit(screen, oprUrl);
+    return;
+  }
+  static const int64_t kTradeScreens[] = {137, 138, 139, 140, 141, 142, 181, 183, 184};
+  if (std::find(std::begin(kTradeScreens), std::end(kTradeScreens), screen) == std::end(kTradeScreens)) return;
+
+  const std::string rawCode = p.stringFor("code");
+  const std::string code = (screen == 183 || screen == 184) ? rawCode : removeSHSZstr(rawCode);
+  auto& state = YRKQuickTradeState::shared();
+  state.update([&](YRKQuickTradeState::Fields& f) {
+    f.wtfastCode = code;
+    f.wtfastType = std::to_string(screen);
+    if (screen == 141) {
+      f.wtnewStockCode = p.stringFor("newcode");
+      f.wtnewStockName = NSString_URLEncode::decodeFromPercentEscapeString(p.stringFor("name")).value_or("");
+      f.wtnewStockPrice = p.stringFor("price");
+    }
+  });
+
+  auto& session = YRKTradeSession::shared();
+  const bool loggedIn = session.isTradeLogined();
+  const TradeAccountInfo account = session.tradeAccountInfo().value_or(TradeAccountInfo{});
+  const int32_t type = account.tradeLoginType;
+  using V = fnd::Value;
+  switch (screen) {
+    case 137:
+      d::functionCommand(loggedIn, type, d::trade::kOTCFunction, "WTOTCEntrustController",
+                         d::withCode(code, V::dictionary({{"entrustType", int64_t(1302)}})), true);
+      break;
+    case 140:
+      d::functionCommand(loggedIn, type, d::trade::kFundFunction, "FundEntrustSG", d::withCode(code), true);
+      break;
+    case 142:
+      d::functionCommand(loggedIn, type, d::trade::kListedFundFunction, "IFundEntrustSG", d::withCode(code), false);
+      break;
+    case 181:
+      d::functionCommand(loggedIn, type, d::trade::kFundFunction, "FundEntrustRG", d::withCode(code), true);
+      break;
+    case 138:
+    case 139: {
+      const bool buy = screen == 138;
+      const int64_t side = buy ? 0 : 1;
+      if (!loggedIn) {
+        d::tradeTab();
+      } else if (type == 0) {
+        if (d::checkA(account)) {
+          d::push(buy ? "QVEntrustBuyController" : "QVEntrustSellController",
+                  d::withCode(code, V::dictionary({{"busSellType", side}})));
+        } else {
+          d::push(buy ? "WTEntrustBuyController" : "WTEntrustSellController", d::withCode(code));
+        }
+      } else if (type == 1) {
+        d::setMarginQuickType();
+        d::push(buy ? "WTMarginEntrustBuyController" : "WTMarginEntrustSellController",
+                d::withCode(code, V::dictionary({{"busSellType", side}})));
+      } else if (type == 3) {
+        d::push("WTHKTradeEntrustController", d::withCode(code, V::dictionary({{"entrustDirection", side}})));
+      }
+      break;
+    }
+    case 141: {
+      auto fallBackToBuy = [&] { state.update([](YRKQuickTradeState::Fields& f) { f.wtfastType = "138"; }); };
+      if (!loggedIn) {
+        d::tradeTab();
+      } else if (type == 0) {
+        if (d::offers(d::trade::kNewStockFunction)) {
+          d::newStockPage(code, false);
+        } else {
+          fallBackToBuy();
+          if (d::checkB()) {
+            d::push("QVEntrustBuyController", d::withCode(code, V::dictionary({{"busSellType", int64_t(0)}})));
+          } else {
+            d::push("WTEntrustBuyController", d::withCode(code));
+          }
+        }
+      } else if (type == 1) {
+        if (d::offers(d::trade::kNewStockFunction)) {
+          d::newStockPage(code, true);
+        } else {
+          fallBackToBuy();
+          d::setMarginQuickType();
+          d::push("WTMarginEntrustBuyController", d::withCode(code, V::dictionary({{"busSellType", int64_t(0)}})));
+        }
+      } else {
+        d::loginOtherAccountAlert(kAShareOnlyMessage);
+      }
+      break;
+    }
+    case 183:
+    case 184: {
+      const int64_t listType = screen == 183 ? 8 : 7;
+      if (!loggedIn) {
+        d::tradeTab();
+      } else if (type == 0) {
+        d::checkB() ? d::push("QVStockListDateController", V::dictionary({{"listType", listType}})) : d::unsupported();
+      } else {
+        d::checkB() ? d::loginOtherAccountAlert(kNormalOnlyMessage) : d::unsupported();
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace yrk::YRKCommonWebView_UrlRedirectHandler

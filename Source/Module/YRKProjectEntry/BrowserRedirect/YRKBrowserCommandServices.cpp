@@ -46,7 +46,7 @@ void pushStandIn(const std::string& className, const fnd::Value& args) {
 
 }  // namespace YRKBrowserCommandServices_detail
 
-namespace d = YRKBrowserCommandServices_detail;
+namespace sd = YRKBrowserCommandServices_detail;
 
 YRKBrowserCommandServices& YRKBrowserCommandServices::shared() {
   return YRKInstalledService<YRKBrowserCommandServices>::shared();
@@ -76,7 +76,7 @@ void YRKBrowserCommandServices::loadInView(YRKCommonWebView& view, const std::st
 
 void YRKBrowserCommandServices::alert(const std::string& title, const std::string& message, const std::string& cancel,
                                       const std::vector<std::string>& others, ButtonAction onButton) {
-  auto buttons = std::make_shared<d::AlertButtons>(std::move(onButton));
+  auto buttons = std::make_shared<sd::AlertButtons>(std::move(onButton));
   auto view = std::make_shared<ui::AlertView>(title, message, buttons.get(), cancel, others);
   view->setAssociatedValue("YRKBrowserCommandAlert", fnd::Value(buttons));
   view->show();
@@ -87,11 +87,11 @@ void YRKBrowserCommandServices::webAlert(const std::string& url) {
 }
 
 void YRKBrowserCommandServices::goToPlateStocks(const std::string& code, const std::string& name) {
-  d::pushStandIn("YRKPlateStocksViewController", fnd::Value::dictionary({{"code", code}, {"name", name}}));
+  sd::pushStandIn("YRKPlateStocksViewController", fnd::Value::dictionary({{"code", code}, {"name", name}}));
 }
 
 void YRKBrowserCommandServices::openStockChart(ChartMode mode, const std::string& code, int64_t stockType) {
-  d::pushStandIn("YRKTrendViewController",
+  sd::pushStandIn("YRKTrendViewController",
                  fnd::Value::dictionary(
                      {{"mode", mode == ChartMode::Minute ? "minute" : "kline"}, {"code", code}, {"stockType", stockType}}));
 }

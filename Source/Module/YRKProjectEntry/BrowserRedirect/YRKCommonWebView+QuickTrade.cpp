@@ -135,7 +135,7 @@ void accountOpeningPage(const V& p, const std::string& oprUrl) {
 
 }  // namespace YRKQuickTrade_detail
 
-namespace d = YRKQuickTrade_detail;
+namespace qt = YRKQuickTrade_detail;
 
 std::string pieceValue(const std::string& oprUrl, const std::string& key) {
   std::string value;
@@ -167,14 +167,14 @@ void openAccountKit(int64_t screen, const std::string& oprUrl) {
                                           {"configUrl", pieceValue(oprUrl, "configUrl=")},
                                           {"mobileNo", pieceValue(oprUrl, "mobileNo=")}});
     services.presentAccountKit(2, params, [] {
-      if (auto nav = d::context().currentNavigationViewControler()) nav->dismissViewController(true);
+      if (auto nav = qt::context().currentNavigationViewControler()) nav->dismissViewController(true);
     });
   }
 }
 
 void handleQuickTradeCommand(int64_t screen, const fnd::Value& p, const std::string& oprUrl) {
   if (screen == 136) {
-    d::accountOpeningPage(p, oprUrl);
+    qt::accountOpeningPage(p, oprUrl);
     return;
   }
   if (screen == 179 || screen == 190) {
@@ -204,65 +204,65 @@ void handleQuickTradeCommand(int64_t screen, const fnd::Value& p, const std::str
   using V = fnd::Value;
   switch (screen) {
     case 137:
-      d::functionCommand(loggedIn, type, d::trade::kOTCFunction, "WTOTCEntrustController",
-                         d::withCode(code, V::dictionary({{"entrustType", int64_t(1302)}})), true);
+      qt::functionCommand(loggedIn, type, qt::trade::kOTCFunction, "WTOTCEntrustController",
+                         qt::withCode(code, V::dictionary({{"entrustType", int64_t(1302)}})), true);
       break;
     case 140:
-      d::functionCommand(loggedIn, type, d::trade::kFundFunction, "FundEntrustSG", d::withCode(code), true);
+      qt::functionCommand(loggedIn, type, qt::trade::kFundFunction, "FundEntrustSG", qt::withCode(code), true);
       break;
     case 142:
-      d::functionCommand(loggedIn, type, d::trade::kListedFundFunction, "IFundEntrustSG", d::withCode(code), false);
+      qt::functionCommand(loggedIn, type, qt::trade::kListedFundFunction, "IFundEntrustSG", qt::withCode(code), false);
       break;
     case 181:
-      d::functionCommand(loggedIn, type, d::trade::kFundFunction, "FundEntrustRG", d::withCode(code), true);
+      qt::functionCommand(loggedIn, type, qt::trade::kFundFunction, "FundEntrustRG", qt::withCode(code), true);
       break;
     case 138:
     case 139: {
       const bool buy = screen == 138;
       const int64_t side = buy ? 0 : 1;
       if (!loggedIn) {
-        d::tradeTab();
+        qt::tradeTab();
       } else if (type == 0) {
-        if (d::checkA(account)) {
-          d::push(buy ? "QVEntrustBuyController" : "QVEntrustSellController",
-                  d::withCode(code, V::dictionary({{"busSellType", side}})));
+        if (qt::checkA(account)) {
+          qt::push(buy ? "QVEntrustBuyController" : "QVEntrustSellController",
+                  qt::withCode(code, V::dictionary({{"busSellType", side}})));
         } else {
-          d::push(buy ? "WTEntrustBuyController" : "WTEntrustSellController", d::withCode(code));
+          qt::push(buy ? "WTEntrustBuyController" : "WTEntrustSellController", qt::withCode(code));
         }
       } else if (type == 1) {
-        d::setMarginQuickType();
-        d::push(buy ? "WTMarginEntrustBuyController" : "WTMarginEntrustSellController",
-                d::withCode(code, V::dictionary({{"busSellType", side}})));
+        qt::setMarginQuickType();
+        qt::push(buy ? "WTMarginEntrustBuyController" : "WTMarginEntrustSellController",
+                qt::withCode(code, V::dictionary({{"busSellType", side}})));
       } else if (type == 3) {
-        d::push("WTHKTradeEntrustController", d::withCode(code, V::dictionary({{"entrustDirection", side}})));
+        qt::push("WTHKTradeEntrustController", qt::withCode(code, V::dictionary({{"entrustDirection", side}})));
       }
       break;
     }
     case 141: {
       auto fallBackToBuy = [&] { state.update([](YRKQuickTradeState::Fields& f) { f.wtfastType = "138"; }); };
       if (!loggedIn) {
-        d::tradeTab();
+        qt::tradeTab();
       } else if (type == 0) {
-        if (d::offers(d::trade::kNewStockFunction)) {
-          d::newStockPage(code, false);
+        if (qt::offers(qt::trade::kNewStockFunction)) {
+          qt::newStockPage(code, false);
         } else {
           fallBackToBuy();
-          if (d::checkB()) {
-            d::push("QVEntrustBuyController", d::withCode(code, V::dictionary({{"busSellType", int64_t(0)}})));
+          if (qt::checkB()) {
+            qt::push("QVEntrustBuyController", qt::withCode(code, V::dictionary({{"busSellType", int64_t(0)}})));
           } else {
-            d::push("WTEntrustBuyController", d::withCode(code));
+            qt::push("WTEntrustBuyController", qt::withCode(code));
           }
         }
       } else if (type == 1) {
-        if (d::offers(d::trade::kNewStockFunction)) {
-          d::newStockPage(code, true);
+        if (qt::offers(qt::trade::kNewStockFunction)) {
+          qt::newStockPage(code, true);
         } else {
           fallBackToBuy();
-          d::setMarginQuickType();
-          d::push("WTMarginEntrustBuyController", d::withCode(code, V::dictionary({{"busSellType", int64_t(0)}})));
+          qt::setMarginQuickType();
+          qt::push("WTMarginEntrustBuyController", qt::withCode(code, V::dictionary({{"busSellType", int64_t(0)}})));
         }
       } else {
-        d::loginOtherAccountAlert(kAShareOnlyMessage);
+        qt::loginOtherAccountAlert(kAShareOnlyMessage);
       }
       break;
     }
@@ -270,11 +270,11 @@ void handleQuickTradeCommand(int64_t screen, const fnd::Value& p, const std::str
     case 184: {
       const int64_t listType = screen == 183 ? 8 : 7;
       if (!loggedIn) {
-        d::tradeTab();
+        qt::tradeTab();
       } else if (type == 0) {
-        d::checkB() ? d::push("QVStockListDateController", V::dictionary({{"listType", listType}})) : d::unsupported();
+        qt::checkB() ? qt::push("QVStockListDateController", V::dictionary({{"listType", listType}})) : qt::unsupported();
       } else {
-        d::checkB() ? d::loginOtherAccountAlert(kNormalOnlyMessage) : d::unsupported();
+        qt::checkB() ? qt::loginOtherAccountAlert(kNormalOnlyMessage) : qt::unsupported();
       }
       break;
     }

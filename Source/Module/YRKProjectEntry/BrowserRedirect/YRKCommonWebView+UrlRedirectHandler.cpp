@@ -71,7 +71,7 @@ void callAfterConfirmation(const std::string& url) {
 
 }  // namespace YRKUrlRedirectHandler_detail
 
-namespace d = YRKUrlRedirectHandler_detail;
+namespace rd = YRKUrlRedirectHandler_detail;
 
 void installRedirectHandler() {
   YRKWebPageServices::setRedirectHandler([](const std::string& url, YRKCommonWebView* view) {
@@ -80,7 +80,7 @@ void installRedirectHandler() {
 }
 
 YRKJumpOrigin originOf(YRKCommonWebView& view) {
-  if (d::isResolver(view)) return YRKJumpOrigin::application();
+  if (rd::isResolver(view)) return YRKJumpOrigin::application();
   std::string page = view.request().url;
   if (page.empty()) return YRKJumpOrigin::application();
   return YRKJumpOrigin::webPage(std::move(page));
@@ -117,20 +117,20 @@ bool resolveRedirectUrl(const std::string& url, YRKCommonWebView& view) {
 bool _resolveStringTypeUrl(const std::string& url, YRKCommonWebView& view, const YRKJumpOrigin& origin) {
   if (handleYRKSPRedirect(view)) return true;
   if (handleBrowserUrl(url, view, origin)) return true;
-  if (d::contains(url, d::kAppScheme)) {
-    if (auto nav = d::context().currentNavigationViewControler()) nav->popToRootViewController(true);
+  if (rd::contains(url, rd::kAppScheme)) {
+    if (auto nav = rd::context().currentNavigationViewControler()) nav->popToRootViewController(true);
     return true;
   }
-  if (d::contains(url, "tel:") || d::contains(url, "itunes")) {
+  if (rd::contains(url, "tel:") || rd::contains(url, "itunes")) {
     if (url.compare(0, 4, "tel:") == 0) {
-      d::callAfterConfirmation(url);
+      rd::callAfterConfirmation(url);
     } else {
-      d::context().openUrlWithNativeBrowser(url);
+      rd::context().openUrlWithNativeBrowser(url);
     }
     return true;
   }
-  if (d::contains(url, "@min=")) return d::openChartLink(url, "@min=", YRKBrowserCommandServices::ChartMode::Minute);
-  if (d::contains(url, "@kline=")) return d::openChartLink(url, "@kline=", YRKBrowserCommandServices::ChartMode::KLine);
+  if (rd::contains(url, "@min=")) return rd::openChartLink(url, "@min=", YRKBrowserCommandServices::ChartMode::Minute);
+  if (rd::contains(url, "@kline=")) return rd::openChartLink(url, "@kline=", YRKBrowserCommandServices::ChartMode::KLine);
   return false;
 }
 
@@ -140,7 +140,7 @@ bool handleYRKSPRedirect(YRKCommonWebView& view) {
   auto& services = YRKBrowserCommandServices::shared();
   switch (req.jumpType()) {
     case YRKWebReq::kJumpNeedLogin: {
-      auto weak = d::weakOf(view);
+      auto weak = rd::weakOf(view);
       const std::string oUrl = req.oUrl();
       _processNoToken(view, [weak, r, oUrl] {
         auto strong = weak.lock();
@@ -148,15 +148,15 @@ bool handleYRKSPRedirect(YRKCommonWebView& view) {
         auto& s = YRKBrowserCommandServices::shared();
         const std::string token = s.browserToken();
         const bool send = !token.empty() && YRKWebPageServices::shared().isTrustedUrl(r);
-        s.loadInView(*strong, send ? d::withParameter(r, "token", token) : oUrl);
+        s.loadInView(*strong, send ? rd::withParameter(r, "token", token) : oUrl);
       });
       return true;
     }
     case YRKWebReq::kJumpSystemBrowser:
-      if (d::context().openUrlWithNativeBrowser(r)) return true;
-      return d::context().openUrlWithNativeBrowser(NSString_URLEncode::encodeToPercentEscapeString(r));
+      if (rd::context().openUrlWithNativeBrowser(r)) return true;
+      return rd::context().openUrlWithNativeBrowser(NSString_URLEncode::encodeToPercentEscapeString(r));
     case YRKWebReq::kJumpNewPage:
-      if (d::isResolver(view)) return false;
+      if (rd::isResolver(view)) return false;
       if (view.redirectFlag()) {
         services.loadInView(view, r);
       } else {
@@ -176,8 +176,8 @@ bool handleYRKSPRedirect(YRKCommonWebView& view) {
 
 void _processNoToken(YRKCommonWebView& view, std::function<void()> done) {
   auto& services = YRKBrowserCommandServices::shared();
-  auto weak = d::weakOf(view);
-  const bool resolver = d::isResolver(view);
+  auto weak = rd::weakOf(view);
+  const bool resolver = rd::isResolver(view);
   const YRKWebReq req = view.yrkReq();
   if (services.isLogin()) {
     CMLOG(CMLogLevelDebug, "当前AccessToken失效，尝试重新获取Token...");
@@ -196,18 +196,18 @@ void _processNoToken(YRKCommonWebView& view, std::function<void()> done) {
         CMLOG(CMLogLevelDebug, "重新获取浏览器验证token成功！刷新页面");
         YRKBrowserCommandServices::shared().loadInView(*strong, url);
       } else if (auto browser = std::dynamic_pointer_cast<YRKCommonWebViewController>(
-                     d::context().currentVisibleViewControler())) {
+                     rd::context().currentVisibleViewControler())) {
         browser->reloadWebView();
       } else {
         fnd::dispatchAfter(1.0, fnd::DispatchQueue::mainQueue(), [] {
-          if (auto nav = d::context().currentNavigationViewControler()) nav->popToRootViewController(false);
+          if (auto nav = rd::context().currentNavigationViewControler()) nav->popToRootViewController(false);
         });
       }
     });
     return;
   }
-  auto login = d::context().defaultLoginViewController();
-  auto nav = d::context().currentNavigationViewControler();
+  auto login = rd::context().defaultLoginViewController();
+  auto nav = rd::context().currentNavigationViewControler();
   if (!login || !nav) return;
   if (auto callbacks = std::dynamic_pointer_cast<YRKLoginCallbackPage>(login)) {
     callbacks->bindBackNaviPressedCallback([](const ui::ViewControllerPtr& page) {
@@ -237,18 +237,18 @@ void _processNoToken(YRKCommonWebView& view, std::function<void()> done) {
 bool _updateTokenForUrl(std::string& url, const std::string& token) {
   if (!YRKWebPageServices::shared().isTrustedUrl(url)) return false;
   const std::string escaped = NSString_URLEncode::encodeToPercentEscapeString(token);
-  if (d::contains(url, "accessToken=")) {
+  if (rd::contains(url, "accessToken=")) {
     YRKCommonWebView::replaceStringByPrefix("accessToken=", url, escaped);
-    if (d::contains(url, "&token=")) YRKCommonWebView::replaceStringByPrefix("&token=", url, escaped);
+    if (rd::contains(url, "&token=")) YRKCommonWebView::replaceStringByPrefix("&token=", url, escaped);
     return true;
   }
-  if (!d::contains(url, "NoToken")) {
-    if (d::contains(url, "&token=")) {
+  if (!rd::contains(url, "NoToken")) {
+    if (rd::contains(url, "&token=")) {
       YRKCommonWebView::replaceStringByPrefix("&token=", url, escaped);
       return true;
     }
     if (token.empty()) return false;
-    url = d::withParameter(url, "token", token);
+    url = rd::withParameter(url, "token", token);
     return true;
   }
   url.replace(url.find("NoToken"), 7, escaped);
@@ -256,7 +256,7 @@ bool _updateTokenForUrl(std::string& url, const std::string& token) {
 }
 
 bool _handleSP26LogIn(const std::string& url, YRKCommonWebView& view) {
-  const bool nullToken = d::contains(url, "accessToken=(null)");
+  const bool nullToken = rd::contains(url, "accessToken=(null)");
   const auto slash = url.rfind('/');
   const bool ends26 = slash != std::string::npos && url.substr(slash + 1) == "26";
   if (!nullToken && !ends26) return false;

@@ -13,6 +13,7 @@
 #include "YRKCommonWebView+BrowserCommands.h"
 #include "YRKCommonWebView+QuickTrade.h"
 #include "YRKCommonWebView.h"
+#include "YRKCommonWebViewController.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKTradeSession.h"
 #include "YRKTradeStandInPages.h"
@@ -358,6 +359,20 @@ TEST_F(BrowserRedirectTest, LinksFromPagesOffTheAllowListDoNotJump) {
     EXPECT_EQ(services->joinedCalls(), fromTrusted ? "op 1183; list 10" : "");
   }
   YRKWebPageServices::setRedirectHandler(nullptr);
+}
+
+// The in-app browser asks the same redirection on its hidden resolver view, for the application.
+TEST_F(BrowserRedirectTest, BrowserPageOpensOnlyWhatTheRedirectionLeaves) {
+  rh::installRedirectHandler();
+  EXPECT_EQ(YRKCommonWebViewController::redirectWithUrl(std::string(kTrusted) + "/list/95"), nullptr);
+  EXPECT_EQ(YRKCommonWebViewController::redirectWithUrl(kCmd + "&type=2987"), nullptr);
+  EXPECT_EQ(services->joinedCalls(), "op 1183; list 10");
+  // A new-page link is not taken on the resolver: the browser page opens it itself.
+  auto page = YRKCommonWebViewController::redirectWithUrl(std::string(kTrusted) + "/n.html?YRKSPECIAL=1");
+  EXPECT_NE(page, nullptr);
+  EXPECT_EQ(services->joinedCalls(), "op 1183; list 10");
+  YRKWebPageServices::setRedirectHandler(nullptr);
+  settle();
 }
 
 TEST_F(BrowserRedirectTest, TokenGoesOnlyToAllowListedHttpsHostsEscaped) {

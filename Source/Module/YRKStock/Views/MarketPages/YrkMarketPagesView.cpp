@@ -1,0 +1,364 @@
+#include "YrkMarketPagesView.h"
+
+#include <cmath>
+
+#include "Foundation/Dispatch.h"
+#include "UIKit/Screen.h"
+#include "YRKMarketListDataCenter.h"
+#include "YRKQuoteMarketFactory.h"
+#include "YRKSegmentControl.h"
+#include "YRKStockBaseViewController.h"
+#include "YrkMarketConfigManage.h"
+#include "YrkMarketWebView.h"
+
+namespace yrk {
+
+namespace YrkMarketPagesView_detail {
+
+std::map<int64_t, YrkMarketPagesView::PageMaker>& overviewMakers() {
+  static std::map<int64_t, YrkMarketPagesView::PageMaker> makers;
+  return makers;
+}
+
+std::function<ui::ViewPtr(const fnd::Value&, const gfx::Rect&)>& newsPageMaker() {
+  static std::function<ui::ViewPtr(const fnd::Value&, const gfx::Rect&)> maker;
+  return maker;
+}
+
+YrkMarketPagesView::Services& services() {
+  static YrkMarketPagesView::Services services;
+  return services;
+}
+
+double screenWidth() { return ui::Screen::main().bounds().width(); }
+
+ui::ViewPtr plainView(const gfx::Rect& frame) {
+  auto view = std::make_shared<ui::View>(frame);
+  view->setBackgroundColor(gfx::Color::clear());
+  return view;
+}
+
+// The 2955 item of a batch: begin 0, fill type 0, parsed, no callbacks.
+void list2955(YRKMarketListDataCenter& center, uint16_t listType, int32_t fieldType, int8_t sortField, int8_t sortType,
+              int16_t count, int64_t tag, const std::vector<std::string>& codes = {}) {
+  center.request2955FieldTypeSortFieldSortTypeBeginPosReqCountCodeListFillTypeReqTagIsParserRspDataCompletionSuccessFailure(
+      listType, fieldType, sortField, sortType, 0, count, codes, 0, tag, true, nullptr, nullptr, nullptr);
+}
+
+void plate2984(YRKMarketListDataCenter& center, int8_t plate, int8_t direction, int8_t plateType, int64_t tag) {
+  center.request2984Plate(plate, direction, 0, plateType, 0, 3, tag, true, nullptr, nullptr, nullptr);
+}
+
+void plate2990(YRKMarketListDataCenter& center, int8_t plate, int8_t direction, int8_t plateType, int64_t tag) {
+  center.request2990Plate(plate, direction, 0, plateType, 0, 3, tag, true, nullptr, nullptr, nullptr);
+}
+
+std::string key(const char* format, int64_t marketId) { return std::string(format) + "_" + std::to_string(marketId); }
+
+}  // namespace YrkMarketPagesView_detail
+
+namespace D = YrkMarketPagesView_detail;
+
+void YrkMarketPagesView::setOverviewMaker(int64_t marketId, PageMaker maker) {
+  if (maker) D::overviewMakers()[marketId] = std::move(maker);
+  else D::overviewMakers().erase(marketId);
+}
+
+void YrkMarketPagesView::setNewsPageMaker(std::function<ui::ViewPtr(const fnd::Value&, const gfx::Rect&)> maker) {
+  D::newsPageMaker() = std::move(maker);
+}
+
+void YrkMarketPagesView::setServices(Services services) { D::services() = std::move(services); }
+
+YrkMarketPagesView::YrkMarketPagesView(const gfx::Rect& frame, std::weak_ptr<fnd::Object> parentVC)
+    : CMView(frame), dataCenter_(&YRKMarketListDataCenter::sharedInstance()), parentVC_(std::move(parentVC)) {}
+
+YrkMarketPagesView::~YrkMarketPagesView() = default;
+
+void YrkMarketPagesView::init() { CMView::init(); }
+
+std::string YrkMarketPagesView::singleMarketKey(const fnd::Value& entry) {
+  return std::to_string(entry.intFor("type")) + "_" + std::to_string(entry.intFor("id")) + "_" + entry.stringFor("urlPath");
+}
+
+// ---- building ----
+
+void YrkMarketPagesView::buildMarketMenu(const fnd::Value& entries) {
+  topMenuArray_ = entries.isArray() ? entries : fnd::Value::array();
+  const size_t count = topMenuArray_.items().size();
+  scrollviewStartY_ = count > 1 ? float(kSegmentHeight) : 0.0f;
+  for (const auto& page : listViewArray_) page->removeFromSuperview();
+  listViewArray_.clear();
+  embeddedPages_.clear();
+  const double width = D::screenWidth();
+
+  if (segmentView_) segmentView_->removeFromSuperview();
+  segmentView_ = YRKSegmentControl::commonSegmentEXWithFrame({0, 0, width, kSegmentHeight});
+  segmentView_->setSegments(YrkMarketConfigManage::generateSegmentsLayer(topMenuArray_, 2));
+  std::weak_ptr<YrkMarketPagesView> weak = sharedAs<YrkMarketPagesView>();
+  segmentView_->addTarget(
+      [weak](ui::Control&, const ui::Event*) {
+        if (auto view = weak.lock()) view->segmentAction();
+      },
+      ui::ControlEvents::ValueChanged);
+  addSubview(segmentView_);
+
+  if (mScrollView_) mScrollView_->removeFromSuperview();
+  const double height = frame().height() - scrollviewStartY_;
+  mScrollView_ = std::make_shared<ui::ScrollView>(gfx::Rect{0, scrollviewStartY_, width, height});
+  mScrollView_->setBackgroundColor(gfx::Color::clear());
+  mScrollView_->setPagingEnabled(true);
+  mScrollView_->setBounces(true);
+  mScrollView_->setShowsHorizontalScrollIndicator(false);
+  mScrollView_->setShowsVerticalScrollIndicator(false);
+  mScrollView_->setDirectionalLockEnabled(true);
+  mScrollView_->setContentSize({width * double(count), height});
+  mScrollView_->setDelegate(sharedAs<ui::ScrollViewDelegate>());
+  addSubview(mScrollView_);
+
+  for (size_t i = 0; i < count; ++i) {
+    auto page = createViewByConfig(topMenuArray_[i], {double(i) * width, 0, width, height});
+    page->setTag(kPageTagBase + int64_t(i));
+    mScrollView_->addSubview(page);
+    listViewArray_.push_back(page);
+  }
+  // The bar makes its items at layout; select only once they exist.
+  segmentView_->layoutIfNeeded();
+  segmentView_->setSelectedSegmentIndex(curPage_ < 0 ? 0 : curPage_, false, true);
+}
+
+ui::ViewPtr YrkMarketPagesView::createViewByConfig(const fnd::Value& entry, const gfx::Rect& frame) {
+  const int64_t type = entry.intFor("type");
+  const int64_t id = entry.intFor("id");
+  ui::ViewPtr page;
+  if (type == 1 || type == 5) {
+    if (D::newsPageMaker()) page = D::newsPageMaker()(entry, frame);
+  } else if (type == YrkMarketConfigManage::kTypeWebPage) {
+    auto web = CMView::create<YrkMarketWebView>(frame, entry.stringFor("urlPath"));
+    web->setParentVC(std::dynamic_pointer_cast<ui::ViewController>(parentVC_.lock()));
+    web->addPullRefresh();
+    page = web;
+  } else if (type == YrkMarketConfigManage::kTypeMarketPage && id == 1000) {
+    page = embeddedListByAddress(entry, frame);
+  } else if (type == YrkMarketConfigManage::kTypeMarketPage) {
+    auto self = sharedAs<YrkMarketPagesView>();
+    auto found = D::overviewMakers().find(id);
+    if (found != D::overviewMakers().end()) page = found->second(id, frame, self);
+    if (!page) {
+      auto overview = CMView::create<MarketSectionListView>(frame, std::weak_ptr<fnd::Object>(self));
+      overview->setDelegate(self);
+      page = overview;
+    }
+    if (auto overview = std::dynamic_pointer_cast<MarketSectionListView>(page)) overview->addPullRefresh();
+  }
+  return page ? page : D::plainView(frame);
+}
+
+ui::ViewPtr YrkMarketPagesView::embeddedListByAddress(const fnd::Value& entry, const gfx::Rect& frame) {
+  auto& router = YRKQuoteMarketFactory::sharedInstance();
+  const std::string url = entry.stringFor("urlPath");
+  router.setNeedSubList(true);
+  if (!url.empty() && D::services().openSubListAddress) D::services().openSubListAddress(url);
+  auto kept = url.empty() ? nullptr : router.tmpSubList();
+  // The flag is one-shot and the kept page is ours now: neither may reach a later jump, whether
+  // or not the address was a quote list.
+  router.setNeedSubList(false);
+  router.setTmpSubList(nullptr);
+  if (!kept) return D::plainView(frame);
+  auto view = kept->view();
+  view->setFrame(frame);
+  view->setBackgroundColor(gfx::Color::clear());
+  embeddedPages_[view.get()] = kept;
+  return view;
+}
+
+// ---- choosing ----
+
+void YrkMarketPagesView::segmentAction() {
+  if (!segmentView_) return;
+  const int64_t selected = segmentView_->selectedSegmentIndex();
+  const fnd::Value entry = topMenuInfoByIndex(selected);
+  if (!entry.isDictionary()) return;
+  const int64_t type = entry.intFor("type");
+  if (type == YrkMarketConfigManage::kTypeFunctionLink) {
+    if (D::services().openFunctionLink) D::services().openFunctionLink(entry.stringFor("urlPath"));
+    if (curPage_ >= 0 && curPage_ != selected) segmentView_->setSelectedSegmentIndex(curPage_, true, true);
+    return;
+  }
+  if (type != 1 && type != 4 && type != 5 && type != YrkMarketConfigManage::kTypeMarketPage) return;
+  mScrollView_->setContentOffset({double(selected) * mScrollView_->frame().width(), 0}, false);
+  curPage_ = selected;
+  if (auto owner = std::dynamic_pointer_cast<YrkMarketPagesOwner>(parentVC_.lock())) owner->setLeftGestureByPage();
+  if (isCurrentDisplay()) {
+    if (D::services().addOperationItem) D::services().addOperationItem(entry.intFor("countid"));
+    processRefresh();
+  }
+}
+
+void YrkMarketPagesView::setMarketSegmentIndex(int64_t index) {
+  if (index < 0) index = 0;
+  if (!segmentView_) {
+    curPage_ = index;
+    return;
+  }
+  segmentView_->setSelectedSegmentIndex(index, false, true);
+}
+
+void YrkMarketPagesView::setMarketSegmentByMarket(int64_t marketId) {
+  setMarketSegmentIndex(std::max<int64_t>(0, topMenuIndexByMarket(marketId)));
+}
+
+bool YrkMarketPagesView::isCurrentDisplay() const {
+  auto owner = std::dynamic_pointer_cast<YrkMarketPagesOwner>(parentVC_.lock());
+  return !owner || owner->curTab() == tabIndex_;
+}
+
+// ---- lookups ----
+
+bool YrkMarketPagesView::isValidSegmentIndex(int64_t index) const {
+  return index >= 0 && size_t(index) < topMenuArray_.items().size();
+}
+fnd::Value YrkMarketPagesView::topMenuInfoByIndex(int64_t index) const {
+  return isValidSegmentIndex(index) ? topMenuArray_[index] : fnd::Value();
+}
+int64_t YrkMarketPagesView::topMenuMarketByIndex(int64_t index) const {
+  return isValidSegmentIndex(index) ? topMenuArray_[index].intFor("id") : 0;
+}
+int64_t YrkMarketPagesView::topMenuIndexByMarket(int64_t marketId) const {
+  const auto& entries = topMenuArray_.items();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].intFor("id") == marketId) return int64_t(i);
+  }
+  return -1;
+}
+int64_t YrkMarketPagesView::currentMarketType() const {
+  return segmentView_ ? topMenuMarketByIndex(segmentView_->selectedSegmentIndex()) : 0;
+}
+ui::ViewPtr YrkMarketPagesView::marketTabViewAtIndex(int64_t index) const {
+  if (!isValidSegmentIndex(index) || size_t(index) >= listViewArray_.size()) return nullptr;
+  return listViewArray_[size_t(index)];
+}
+ui::ViewPtr YrkMarketPagesView::marketTabViewByMarket(int64_t marketId) const {
+  return marketTabViewAtIndex(topMenuIndexByMarket(marketId));
+}
+
+// ---- requests ----
+
+void YrkMarketPagesView::processRefresh() {
+  if (curPage_ < 0 || !segmentView_) return;
+  const fnd::Value entry = topMenuInfoByIndex(segmentView_->selectedSegmentIndex());
+  if (!entry.isDictionary() || entry.entries().empty()) return;
+  const int64_t type = entry.intFor("type");
+  if (type == YrkMarketConfigManage::kTypeWebPage) {
+    auto web = std::dynamic_pointer_cast<YrkMarketWebView>(marketTabViewAtIndex(segmentView_->selectedSegmentIndex()));
+    if (web && web->needRefreshWebView()) web->refreshWebView();
+  } else if (type == YrkMarketConfigManage::kTypeMarketPage) {
+    switch (entry.intFor("id")) {
+      case 4: processRefreshHS(); break;
+      case 2: processRefreshPlate(); break;
+      case 12: processRefreshHSMarketWithIndex(); break;
+      case 7: processRefreshOtherMarket(); break;
+      default: break;
+    }
+  }
+  dataCenter_->refreshProductDictFromNetwork(nullptr);
+}
+
+void YrkMarketPagesView::processRefreshHS() {
+  auto& c = *dataCenter_;
+  D::list2955(c, 0, 0x8080, 1, 0, 10, 0);
+  D::list2955(c, 0, 0x8080, 1, 1, 10, 1);
+  c.sendAllRequestWithKey(D::key("HSstockZD", 4));
+  D::list2955(c, 0, 0x80A0, 25, 0, 5, 2);
+  D::list2955(c, 0, 0x9080, 17, 0, 5, 3);
+  D::list2955(c, 0, 0x8090, 21, 0, 5, 4);
+  c.sendAllRequestWithKey(D::key("HSothser", 4));
+}
+
+void YrkMarketPagesView::processRefreshPlate() {
+  auto& c = *dataCenter_;
+  D::plate2984(c, 1, 0, 0, 0);
+  D::plate2984(c, 1, 1, 0, 1);
+  D::plate2990(c, 25, 0, 105, 2);
+  D::plate2990(c, 25, 1, 105, 3);
+  D::plate2990(c, 17, 0, 105, 4);
+  D::plate2990(c, 17, 1, 105, 5);
+  D::plate2984(c, 1, 0, 1, 6);
+  D::plate2984(c, 1, 1, 1, 7);
+  D::plate2984(c, 1, 0, 2, 8);
+  D::plate2984(c, 1, 1, 2, 9);
+  c.sendAllRequestWithKey(D::key("HSPlate", 2));
+}
+
+void YrkMarketPagesView::processRefreshHSMarketWithIndex() {
+  auto lists = std::dynamic_pointer_cast<YrkMarketOverviewLists>(marketTabViewByMarket(12));
+  const auto codes = lists ? lists->threeIndexList() : std::vector<std::string>{};
+  if (codes.empty()) return;
+  auto& c = *dataCenter_;
+  D::plate2984(c, 1, 0, 0, 0);
+  D::plate2984(c, 1, 1, 0, 1);
+  c.sendAllRequestWithKey(D::key("HSMarketstockIndex", 12));
+  D::list2955(c, 107, 0, 0, 0, int16_t(codes.size()), 2, codes);
+  D::list2955(c, 0, 0x80A0, 25, 0, 5, 3);
+  D::list2955(c, 0, 0x9080, 17, 0, 5, 4);
+  D::list2955(c, 0, 0x8080, 1, 0, 5, 5);
+  D::list2955(c, 0, 0x8080, 1, 1, 5, 6);
+  c.request2206("SH000001", 7, nullptr, nullptr, nullptr);
+  c.request2206("SZ399001", 8, nullptr, nullptr, nullptr);
+  c.sendAllRequestWithKey(D::key("HSMarketothser", 12));
+}
+
+void YrkMarketPagesView::processRefreshOtherMarket() {
+  const auto& tree = dataCenter_->dicNewProductCategory();
+  if (tree.isDictionary() && !tree.entries().empty()) return;
+  dataCenter_->request2981(1, true, nullptr, nullptr, nullptr);
+  dataCenter_->sendAllRequestWithKey(D::key("OtherProuctCategory", 7));
+}
+
+// ---- delivery ----
+
+void YrkMarketPagesView::didReceiveData(const fnd::Value& records, const std::string& requestKey) {
+  const auto underscore = requestKey.rfind('_');
+  if (underscore == std::string::npos) return;
+  int64_t marketId = 0;
+  try {
+    marketId = std::stoll(requestKey.substr(underscore + 1));
+  } catch (...) {
+    return;
+  }
+  ui::ViewPtr receiver = marketTabViewByMarket(marketId);
+  if (marketId == 178) {
+    receiver = nullptr;
+    const auto& entries = topMenuArray_.items();
+    for (size_t i = 0; i < entries.size(); ++i) {
+      if (entries[i].stringFor("urlPath").find("screen=178") != std::string::npos) {
+        receiver = marketTabViewAtIndex(int64_t(i));
+        break;
+      }
+    }
+  }
+  if (auto overview = std::dynamic_pointer_cast<MarketSectionListView>(receiver)) overview->updateMarketData(records);
+}
+
+void YrkMarketPagesView::processMemoryWarning() {
+  for (const auto& page : listViewArray_) {
+    if (auto overview = std::dynamic_pointer_cast<MarketSectionListView>(page)) overview->cleanRecreatedData();
+    if (auto web = std::dynamic_pointer_cast<YrkMarketWebView>(page)) web->cleanWebView();
+  }
+}
+
+// ---- swipes ----
+
+void YrkMarketPagesView::scrollViewDidScroll(ui::ScrollView& scrollView) {
+  if (segmentView_) segmentView_->setIndicatorOffsetWithOffset(scrollView.contentOffset().x, scrollView.contentSize().width);
+}
+
+void YrkMarketPagesView::scrollViewDidEndDecelerating(ui::ScrollView& scrollView) {
+  const double width = scrollView.frame().width();
+  if (width <= 0 || !segmentView_) return;
+  const int64_t page = int64_t(std::floor((scrollView.contentOffset().x - width) / width)) + 1;
+  segmentView_->setSelectedSegmentIndex(page, true, true);
+  segmentView_->hideRedpoint(page);
+}
+
+}  // namespace yrk

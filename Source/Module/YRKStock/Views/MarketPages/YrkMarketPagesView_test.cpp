@@ -1,0 +1,166 @@
+// The market pages view: pages made from a tab's menu entries, the shown page's request batch
+// reaching the simulated exchange and its records coming back to the page of the key's market
+// id, function links, and the embedded list's one-shot sub-list flag.
+
+#include "YrkMarketPagesView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MarketDataCenterTestSupport.h"
+#include "SimExchange.h"
+#include "SimExchangeMarket.h"
+#include "UIKit/Screen.h"
+#include "YRKMarketListDataCenter.h"
+#include "YRKQuoteMarketFactory.h"
+#include "YRKStockBaseViewController.h"
+
+namespace yrk {
+namespace {
+
+using V = fnd::Value;
+
+class RecordingOverview : public MarketSectionListView {
+ public:
+  using MarketSectionListView::MarketSectionListView;
+  void updateMarketData(const V& records) override {
+    MarketSectionListView::updateMarketData(records);
+    for (const auto& r : records.items()) tags.push_back(r.intFor("reqTag"));
+    ++batches;
+  }
+  std::vector<int64_t> tags;
+  int batches = 0;
+};
+
+class ForwardingDelegate : public YRKMarketListDataCenterDelegate {
+ public:
+  void didReceiveData(const V& records, const std::string& key) override {
+    keys.push_back(key);
+    if (auto view = pages.lock()) view->didReceiveData(records, key);
+  }
+  std::weak_ptr<YrkMarketPagesView> pages;
+  std::vector<std::string> keys;
+};
+
+V entry(int64_t type, int64_t id, const char* name, const char* url = "") {
+  return V::dictionary({{"type", type}, {"id", id}, {"name", name}, {"countid", 100 + id}, {"urlPath", url}});
+}
+
+class MarketPagesViewTest : public test::MarketDataCenterTest {
+ protected:
+  void SetUp() override {
+    ui::Screen::setMetrics({375, 667}, 1);
+    quillon::peers::installWholeExchange(market, exchange,
+                                         [] { return quillon::peers::SimExchange::beijingTime(2024, 3, 13, 10, 15); });
+    MarketDataCenterTest::SetUp();
+    center = std::make_unique<YRKMarketListDataCenter>();
+    center->setDelegate(forward);
+    for (int64_t id : {4, 2}) {
+      YrkMarketPagesView::setOverviewMaker(id, [](int64_t, const gfx::Rect& frame, const std::shared_ptr<YrkMarketPagesView>& owner) {
+        return CMView::create<RecordingOverview>(frame, std::weak_ptr<fnd::Object>(owner));
+      });
+    }
+    YrkMarketPagesView::setServices({[this](const std::string& text) { links.push_back(text); },
+                                     [this](const std::string& url) { addresses.push_back(url); if (onAddress) onAddress(); },
+                                     [this](int64_t id) { counted.push_back(id); }});
+  }
+  void TearDown() override {
+    YrkMarketPagesView::setOverviewMaker(4, nullptr);
+    YrkMarketPagesView::setOverviewMaker(2, nullptr);
+    YrkMarketPagesView::setServices({});
+    pages.reset();
+    center.reset();
+    MarketDataCenterTest::TearDown();
+  }
+
+  std::shared_ptr<YrkMarketPagesView> make(const V& entries) {
+    pages = CMView::create<YrkMarketPagesView>(gfx::Rect{0, 0, 375, 560}, std::weak_ptr<fnd::Object>());
+    pages->setDataCenter(*center);
+    forward->pages = pages;
+    pages->buildMarketMenu(entries);
+    return pages;
+  }
+  std::shared_ptr<RecordingOverview> overview(int64_t id) {
+    return std::dynamic_pointer_cast<RecordingOverview>(pages->marketTabViewByMarket(id));
+  }
+
+  std::shared_ptr<quillon::peers::SimExchange> exchange = std::make_shared<quillon::peers::SimExchange>();
+  std::unique_ptr<YRKMarketListDataCenter> center;
+  std::shared_ptr<ForwardingDelegate> forward = std::make_shared<ForwardingDelegate>();
+  std::shared_ptr<YrkMarketPagesView> pages;
+  std::vector<std::string> links, addresses;
+  std::vector<int64_t> counted;
+  std::function<void()> onAddress;
+};
+
+TEST_F(MarketPagesViewTest, PagesFollowTheEntriesAndTheFirstPageAsksItsBatch) {
+  make(V::array({entry(7, 4, "沪深"), entry(7, 2, "板块"), entry(3, 0, "资讯", "1209"), entry(9, 0, "其他")}));
+  EXPECT_EQ(pages->scrollviewStartY(), 35);
+  ASSERT_EQ(pages->listViewArray().size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(pages->listViewArray()[i]->tag(), YrkMarketPagesView::kPageTagBase + int64_t(i));
+    EXPECT_DOUBLE_EQ(pages->listViewArray()[i]->frame().x(), 375.0 * double(i));
+  }
+  EXPECT_NE(overview(4), nullptr);
+  EXPECT_EQ(pages->curPage(), 0);
+  EXPECT_EQ(counted, std::vector<int64_t>{104});
+
+  ASSERT_TRUE(test::waitUntil([&] { return forward->keys.size() >= 2; }, 10.0));
+  EXPECT_EQ(forward->keys, (std::vector<std::string>{"HSstockZD_4", "HSothser_4"}));
+  EXPECT_EQ(market.receivedCount(2955), 5u);
+  auto hs = overview(4);
+  std::sort(hs->tags.begin(), hs->tags.end());
+  EXPECT_EQ(hs->tags, (std::vector<int64_t>{0, 1, 2, 3, 4})) << "the records reached the page of market 4";
+  EXPECT_EQ(overview(2)->batches, 0);
+
+  pages->setMarketSegmentIndex(1);
+  ASSERT_TRUE(test::waitUntil([&] { return forward->keys.size() >= 3; }, 10.0));
+  EXPECT_EQ(forward->keys.back(), "HSPlate_2");
+  EXPECT_EQ(overview(2)->batches, 1);
+  EXPECT_EQ(overview(2)->tags.size(), 10u);
+  EXPECT_EQ(pages->currentMarketType(), 2);
+}
+
+TEST_F(MarketPagesViewTest, AFunctionLinkOpensAndTheSelectionStays) {
+  make(V::array({entry(7, 2, "板块"), entry(3, 0, "资讯", "1209")}));
+  pages->setMarketSegmentIndex(1);
+  EXPECT_EQ(links, std::vector<std::string>{"1209"});
+  EXPECT_EQ(pages->segmentView()->selectedSegmentIndex(), 0);
+  EXPECT_EQ(pages->curPage(), 0);
+}
+
+TEST_F(MarketPagesViewTest, OnePageCoversTheSegmentBarAndUnknownKeysAreIgnored) {
+  make(V::array({entry(7, 4, "沪深")}));
+  EXPECT_EQ(pages->scrollviewStartY(), 0);
+  EXPECT_EQ(pages->mScrollView()->frame().y(), 0);
+  const auto before = overview(4)->batches;
+  pages->didReceiveData(V::array(), "HSPlate_2");
+  pages->didReceiveData(V::array(), "nokey");
+  EXPECT_EQ(overview(4)->batches, before);
+}
+
+TEST_F(MarketPagesViewTest, TheSubListFlagNeverOutlivesTheEmbeddedPage) {
+  auto& router = YRKQuoteMarketFactory::sharedInstance();
+  // An address that is no quote list: the router kept nothing.
+  make(V::array({entry(7, 1000, "自选", "https://example.invalid/page.html")}));
+  EXPECT_EQ(addresses.size(), 1u);
+  EXPECT_FALSE(router.needSubList()) << "a later quote-list jump must open its page normally";
+  EXPECT_EQ(router.tmpSubList(), nullptr);
+
+  // A quote-list address: the kept page becomes the page, and the router forgets it.
+  auto kept = std::make_shared<YRKStockBaseViewController>();
+  onAddress = [&] {
+    EXPECT_TRUE(router.needSubList());
+    router.setTmpSubList(kept);
+  };
+  make(V::array({entry(7, 1000, "列表", "https://example.invalid/quote?list=1")}));
+  EXPECT_EQ(pages->listViewArray()[0], kept->view());
+  EXPECT_FALSE(router.needSubList());
+  EXPECT_EQ(router.tmpSubList(), nullptr);
+}
+
+}  // namespace
+}  // namespace yrk

@@ -8,6 +8,7 @@
 #include "RootTabBarShellAdapter.h"
 #include "RootViewController.h"
 #include "YRKAppProjectShell.h"
+#include "YRKCommonWebView+UrlRedirectHandler.h"
 #include "YRKCommonWebViewController.h"
 #include "YRKMenuJumps.h"
 #include "YRKPageJumpStandIns.h"
@@ -45,16 +46,19 @@ class ShellPages : public yrk::YrkShellPages {
     auto& context = yrk::YRKProjectContext::sharedInstance();
     auto pages = yrk::YRKShellStandInPages(adapter, context);
     yrk::YRKCommonWebViewController::installPageMaker(pages);
+    yrk::YRKCommonWebView_UrlRedirectHandler::installRedirectHandler();
     return std::make_shared<yrk::YRKAppProjectShell>(adapter, pages, context);
   }
 };
 
-// Configured menu rows jump through the page-jump table; web addresses keep the default way.
+// Configured menu rows jump through the page-jump table, and their links through the in-app
+// browser's redirect entry (function numbers, browser links and web addresses).
 class MenuJumps : public yrk::YRKMenuJumpsStandIn {
  public:
   void redirectWithFuncId(int64_t funcId) override {
     yrk::YRKProjectContext_RedirectFuncExtend::redirectWithFuncId(funcId);
   }
+  void redirectWithUrl(const std::string& url) override { yrk::YRKCommonWebViewController::redirectWithUrl(url); }
 };
 
 // Leaving the quote login also forgets the affiliated-brokerage choice of the quick trades.

@@ -36,7 +36,9 @@
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKCommonWebViewController.h"
 #include "YRKMarketReplyClasses.h"
+#include "YRKMenuJumps.h"
 #include "YRKProjectContext.h"
 #include "YRKIntroduceWindow.h"
 #include "YRKUIThemeManger.h"
@@ -312,6 +314,22 @@ TEST_F(QuillonWindowTest, TabsSideMenuLeftMenuAndSettingsWorkByTouch) {
   auto page = visiblePage();
   ASSERT_TRUE(page);
   EXPECT_EQ(page->title(), "系统设置");
+}
+
+// Menu rows reach the real pages: a function number through the page-jump table, a web
+// address in the in-app browser.
+TEST_F(QuillonWindowTest, MenuRowsOpenTheirPages) {
+  launch();
+  ASSERT_TRUE(ready());
+  yrk::YRKMenuJumps::shared().redirectWithFuncId(125);
+  driver.advance(1);
+  auto page = visiblePage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->title(), "系统设置");
+
+  yrk::YRKMenuJumps::shared().redirectWithUrl("http://127.0.0.1:9/notice.html");
+  driver.advance(1);
+  EXPECT_TRUE(std::dynamic_pointer_cast<yrk::YRKCommonWebViewController>(visiblePage()));
 }
 
 #ifdef QUILLON_HAS_WINDOW_HOST

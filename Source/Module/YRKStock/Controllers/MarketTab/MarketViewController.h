@@ -1,0 +1,118 @@
+#pragma once
+// MarketViewController: the market tab ("行情") of the root tab bar. Its title bar has one segment
+// per tab of the market menu ("indexdb" of the menu configuration); each tab is a
+// YrkMarketPagesView of that tab's pages, all but the shown one hidden.
+//
+// It is the one delegate of the shared market list request centre: every group a market page
+// sends ends here and goes to every pages view, which picks its page by the key's market id.
+//
+// Refresh of the shown tab (processRefresh; nothing while the page is off screen but a restart
+// of the timer's countdown):
+//   - on appearing (the timer is made, or replaced when the refresh-rate setting changed);
+//   - every refresh period (setting "KeyForStockListRefreshRate", 15 s when unset) while shown,
+//     except on the Hong Kong page (market 18), which only the user refreshes;
+//   - on return to the foreground when the page was on screen as the application left;
+//   - on "DLDataManagementDidConnectToMarketServer", and 2 s later the product class tree is
+//     asked once per run (again later only while the tree is empty);
+//   - on the tab bar's re-selection (refreshData with that key) and the refresh button.
+// A newer menu document (hasNewMenuConfig) rebuilds the tabs on the next appearance, keeping the
+// pages views of tabs whose "id" and "type" stay.
+//
+// Memory warning: the other tabs drop their data and the list pictures are released. The list of
+// pages views is forgotten only when the view itself is released (off screen); while the tab is
+// on screen it keeps them, so it still switches, refreshes and forwards data.
+//
+// Created by the root tab bar: MarketViewController::create<MarketViewController>() (see
+// CMViewController). Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Foundation/Timer.h"
+#include "Foundation/Value.h"
+#include "YRKMarketListDataCenter.h"
+#include "YRKSegmentControl.h"
+#include "YRKStockBaseViewController.h"
+#include "YrkMarketPagesView.h"
+
+namespace yrk {
+
+class MarketViewController : public YRKStockBaseViewController,
+                             public YRKMarketListDataCenterDelegate,
+                             public YrkMarketPagesOwner {
+  FND_CLASS(MarketViewController)
+
+ public:
+  static constexpr char kReselectKey[] = "commonTabBarCtrlDidReSelectedCurrentIndex:";
+  static constexpr int64_t kHongKongMarket = 18;
+  static constexpr double kProductTreeDelay = 2;
+
+  MarketViewController();
+  ~MarketViewController() override;
+
+  void initExtendedData() override;
+  void loadUIData() override;
+  void viewWillAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+  void didReceiveMemoryWarning() override;
+  void receiveLowMemoryWarning() override;
+
+  void jumpToMenu(int64_t tab, int64_t subIndex);
+  std::shared_ptr<ui::ScrollView> scrollViewByType(int64_t tab) const;
+  std::shared_ptr<YrkMarketPagesView> pageByIndex(int64_t tab) const;
+  std::shared_ptr<YrkMarketPagesView> currentTabPage() const { return pageByIndex(curTab_); }
+  void setLeftGestureByPage() override;
+  void processRefresh();
+  void refreshData(const fnd::Value& info);
+  void didReceiveData(const fnd::Value& records, const std::string& requestKey) override;
+  void handleRefreshBtnPressed();
+
+  int64_t curTab() const override { return curTab_; }
+  const std::shared_ptr<YRKSegmentControl>& segmentView() const { return segmentView_; }
+  const fnd::Value& topMenuArray() const { return topMenuArray_; }
+  const std::vector<std::shared_ptr<YrkMarketPagesView>>& pageViewsArray() const { return pageViewsArray_; }
+  const std::shared_ptr<fnd::Timer>& marketTimer() const { return marketTimer_; }
+  int64_t jumpIndex() const { return jumpIndex_; }
+  int64_t subJumpIndex() const { return subJumpIndex_; }
+  bool needRefreshOtherMenu() const { return needRefreshOtherMenu_; }
+  bool sideGestureEnabled() const { return sideGestureEnabled_; }
+  // Where requests go (default: the shared centre); set before the page is initialised.
+  void setDataCenter(YRKMarketListDataCenter& center) { dataCenter_ = &center; }
+
+  static gfx::Rect getSegmentFrame(int64_t count);
+
+ protected:
+  // Refreshes the shown pages view (tests watch it).
+  virtual void refreshCurrentPages();
+
+ private:
+  gfx::Rect pagesFrame();
+  std::shared_ptr<YrkMarketPagesView> makePagesView(int64_t index, const fnd::Value& entry);
+  void setSegmentViewBar();
+  void buildMarketMenu();
+  void rebulidMarketMenu();
+  void showCurrentTabPage();
+  void segmentAction();
+  void setSegmentIndex(int64_t tab, int64_t subIndex);
+  void timerRefresh();
+  void willResignActive();
+  void didBecomeActive();
+  void connectServerSuccess();
+  void processRefreshOtherMarket();
+
+  int64_t curTab_ = 0;
+  std::shared_ptr<YRKSegmentControl> segmentView_;
+  fnd::Value topMenuArray_;
+  std::vector<std::shared_ptr<YrkMarketPagesView>> pageViewsArray_;
+  YRKMarketListDataCenter* dataCenter_;
+  std::shared_ptr<fnd::Timer> marketTimer_;
+  bool needRefreshOtherMenu_ = true;
+  int64_t jumpIndex_ = -1;
+  int64_t subJumpIndex_ = -1;
+  bool sideGestureEnabled_ = true;
+  std::shared_ptr<fnd::Object> becomeActiveToken_;
+};
+
+}  // namespace yrk

@@ -1,0 +1,278 @@
+// The market tab page: tabs from the menu document, a newer document rebuilding them (keeping the
+// pages views of tabs that stay), refresh on appearing, on the timer (virtual clock), on return to
+// the foreground and on reconnection; jumps waiting for the next appearance; a memory warning on
+// screen leaving the tab able to switch. Gallery pages in both themes.
+
+#include "MarketViewController.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "DLMsgCenterModuleBase.h"
+#include "Foundation/Clock.h"
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/RunLoop.h"
+#include "Foundation/Uuid.h"
+#include "JsonHttpServer.h"
+#include "TestSupport/SourcePath.h"
+#include "UIKit/Application.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKAppContext.h"
+#include "YRKImageCache.h"
+#include "YrkMarketConfigManage.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace {
+
+constexpr char kShipped[] = R"({"data": {"indexdb": [
+  {"id": 1, "type": 1, "fname": "沪深", "countid": 2001, "subnames": [
+    {"id": 4, "type": 7, "name": "沪深", "countid": 3001},
+    {"id": 2, "type": 7, "name": "板块", "countid": 3002}]},
+  {"id": 2, "type": 1, "fname": "港美", "countid": 2002, "subnames": [
+    {"id": 18, "type": 7, "name": "港股", "countid": 3003}]},
+  {"id": 3, "type": 1, "fname": "全球", "countid": 2003, "subnames": [
+    {"id": 6, "type": 7, "name": "全球", "countid": 3004}]}]}})";
+
+// The download keeps tab 1, changes tab 2's type and drops tab 3.
+constexpr char kNewer[] = R"({"data": {"indexdb": [
+  {"id": 1, "type": 1, "fname": "沪深", "countid": 2001, "subnames": [
+    {"id": 4, "type": 7, "name": "沪深", "countid": 3001},
+    {"id": 12, "type": 7, "name": "综合", "countid": 3005}]},
+  {"id": 2, "type": 2, "fname": "港股", "countid": 2002, "subnames": [
+    {"id": 18, "type": 7, "name": "港股", "countid": 3003}]}]}})";
+
+class CountingMarketTab : public MarketViewController {
+ public:
+  void refreshCurrentPages() override {
+    ++refreshes;
+    MarketViewController::refreshCurrentPages();
+  }
+  int refreshes = 0;
+};
+
+std::string freshFolder() {
+  auto folder = std::filesystem::path(::testing::TempDir()) / ("markettab_" + fnd::uuidString());
+  std::filesystem::create_directories(folder);
+  return folder.string();
+}
+
+void useMenu(const std::string& newsServer) {
+  const std::string folder = freshFolder();
+  std::ofstream(folder + "/sc830.json") << kShipped;
+  auto& menu = YrkMarketConfigManage::sharedInstance();
+  menu.setShippedPath(folder + "/sc830.json");
+  menu.setDocumentsFolder(folder);
+  menu.setNewsServer(newsServer);
+  menu.setDownloadGlobalMenuConfigStatus(YrkMarketConfigManage::kNotDownloaded);
+}
+
+class MarketTabTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::Screen::setMetrics({375, 667}, 1);
+    ASSERT_TRUE(web.start());
+    useMenu(web.urlFor(""));
+    YRKAppContext::sharedInstance().setRefreshRateForStockList(15);
+    window = std::make_shared<ui::Window>();
+    window->makeKeyAndVisible();
+    tab = CMViewController::create<CountingMarketTab>();
+    tab->setDataCenter(center);
+    nav = std::make_shared<ui::NavigationController>(tab);
+    other = std::make_shared<ui::ViewController>();
+  }
+  void TearDown() override {
+    ui::setRootViewController(*window, nullptr);
+    driver.runUntilIdle();
+    ui::WindowRegistry::shared().reset();
+    YrkMarketConfigManage::sharedInstance().setDownloadGlobalMenuConfigStatus(YrkMarketConfigManage::kNotDownloaded);
+  }
+  void show() {
+    ui::setRootViewController(*window, nav);
+    driver.runUntilIdle();
+  }
+  void hide() {
+    ui::setRootViewController(*window, other);
+    driver.runUntilIdle();
+  }
+  std::vector<std::string> tabTitles() {
+    std::vector<std::string> titles;
+    for (const auto& entry : tab->topMenuArray().items()) titles.push_back(entry.stringFor("fname"));
+    return titles;
+  }
+
+  fnd::ScopedVirtualClock clock;
+  ui::test::Driver driver;
+  quillon::peers::JsonHttpServer web;
+  YRKMarketListDataCenter center;
+  std::shared_ptr<ui::Window> window;
+  std::shared_ptr<CountingMarketTab> tab;
+  std::shared_ptr<ui::NavigationController> nav;
+  ui::ViewControllerPtr other;
+};
+
+TEST_F(MarketTabTest, TabsComeFromTheMenuAndSwitch) {
+  show();
+  EXPECT_EQ(tabTitles(), (std::vector<std::string>{"沪深", "港美", "全球"}));
+  ASSERT_EQ(tab->pageViewsArray().size(), 3u);
+  EXPECT_FALSE(tab->pageViewsArray()[0]->isHidden());
+  EXPECT_TRUE(tab->pageViewsArray()[1]->isHidden());
+  EXPECT_DOUBLE_EQ(tab->segmentView()->frame().width(), double(3 * ((375.0f - 110.0f) * 0.25f)));
+  EXPECT_EQ(MarketViewController::getSegmentFrame(6).width(), MarketViewController::getSegmentFrame(4).width());
+
+  tab->segmentView()->setSelectedSegmentIndex(2, false, true);
+  EXPECT_EQ(tab->curTab(), 2);
+  EXPECT_TRUE(tab->pageViewsArray()[0]->isHidden());
+  EXPECT_FALSE(tab->pageViewsArray()[2]->isHidden());
+  EXPECT_EQ(tab->currentTabPage()->currentMarketType(), 6);
+}
+
+TEST_F(MarketTabTest, RefreshOnAppearingOnTheTimerAndNotOffScreenNorOnHongKong) {
+  show();
+  const int afterShow = tab->refreshes;
+  EXPECT_GE(afterShow, 1);
+  driver.advance(15.5);
+  EXPECT_EQ(tab->refreshes, afterShow + 1) << "one timer tick";
+  hide();
+  const int hidden = tab->refreshes;
+  driver.advance(40);
+  EXPECT_EQ(tab->refreshes, hidden) << "the timer is suspended off screen";
+  show();
+  EXPECT_EQ(tab->refreshes, hidden + 1);
+
+  tab->jumpToMenu(1, 0);  // the Hong Kong page: only the user refreshes it
+  const int hongKong = tab->refreshes;
+  driver.advance(31);
+  EXPECT_EQ(tab->refreshes, hongKong);
+  tab->handleRefreshBtnPressed();
+  EXPECT_EQ(tab->refreshes, hongKong + 1);
+}
+
+TEST_F(MarketTabTest, ForegroundAndReconnectionRefresh) {
+  show();
+  const int before = tab->refreshes;
+  auto& centre = fnd::NotificationCenter::defaultCenter();
+  centre.post(fnd::UIApplicationWillResignActiveNotification);
+  centre.post(fnd::UIApplicationDidBecomeActiveNotification);
+  EXPECT_EQ(tab->refreshes, before + 1);
+  centre.post(fnd::UIApplicationDidBecomeActiveNotification);
+  EXPECT_EQ(tab->refreshes, before + 1) << "once per return";
+
+  EXPECT_TRUE(tab->needRefreshOtherMenu());
+  centre.post(kDLDataManagementDidConnectToMarketServer);
+  driver.runUntilIdle();
+  EXPECT_EQ(tab->refreshes, before + 2);
+  driver.advance(2.1);
+  EXPECT_FALSE(tab->needRefreshOtherMenu()) << "the product tree was asked 2 s later";
+
+  hide();
+  centre.post(fnd::UIApplicationWillResignActiveNotification);
+  centre.post(fnd::UIApplicationDidBecomeActiveNotification);
+  show();
+  centre.post(fnd::UIApplicationDidBecomeActiveNotification);
+  EXPECT_EQ(tab->refreshes, before + 3) << "only the appearance: it was off screen when the app left";
+}
+
+TEST_F(MarketTabTest, ANewerDocumentRebuildsTheTabsKeepingThoseThatStay) {
+  show();
+  auto kept = tab->pageViewsArray()[0];
+  auto changed = tab->pageViewsArray()[1];
+  tab->segmentView()->setSelectedSegmentIndex(2, false, true);
+  web.setBody(YrkMarketConfigManage::kMenuDocumentPath, kNewer);
+  YrkMarketConfigManage::refreshGlobalMenuConfig();
+  ASSERT_TRUE(fnd::RunLoop::main().runUntil(
+      [] {
+        return YrkMarketConfigManage::sharedInstance().downloadGlobalMenuConfigStatus() ==
+               YrkMarketConfigManage::kDownloaded;
+      },
+      10));
+  hide();
+  show();
+  EXPECT_EQ(tabTitles(), (std::vector<std::string>{"沪深", "港股"}));
+  ASSERT_EQ(tab->pageViewsArray().size(), 2u);
+  EXPECT_EQ(tab->pageViewsArray()[0], kept) << "same id and type: the pages view stays";
+  EXPECT_EQ(kept->topMenuArray().items().size(), 2u) << "with its new pages";
+  EXPECT_NE(tab->pageViewsArray()[1], changed) << "a changed type gets a new pages view";
+  EXPECT_EQ(changed->superview(), nullptr);
+  EXPECT_EQ(tab->curTab(), 0) << "the selected tab is gone: tab 0";
+  hide();
+  show();
+  EXPECT_EQ(tab->pageViewsArray()[0], kept) << "rebuilt once per document";
+}
+
+TEST_F(MarketTabTest, AJumpOffScreenWaitsForTheNextAppearance) {
+  show();
+  hide();
+  tab->jumpToMenu(0, 1);
+  EXPECT_EQ(tab->jumpIndex(), 0);
+  EXPECT_EQ(tab->subJumpIndex(), 1);
+  tab->jumpToMenu(-1, 0);
+  EXPECT_EQ(tab->jumpIndex(), -1) << "stored as asked; a negative tab is ignored when applied";
+  tab->jumpToMenu(0, 1);
+  show();
+  EXPECT_EQ(tab->jumpIndex(), -1);
+  EXPECT_EQ(tab->currentTabPage()->currentMarketType(), 2);
+  EXPECT_FALSE(tab->sideGestureEnabled()) << "a later page pages back instead of opening the side menu";
+}
+
+TEST_F(MarketTabTest, AMemoryWarningOnScreenLeavesTheTabSwitching) {
+  show();
+  tab->didReceiveMemoryWarning();
+  ASSERT_EQ(tab->pageViewsArray().size(), 3u);
+  tab->segmentView()->setSelectedSegmentIndex(1, false, true);
+  EXPECT_FALSE(tab->pageViewsArray()[1]->isHidden());
+  EXPECT_EQ(tab->currentTabPage()->currentMarketType(), 18);
+
+  hide();
+  tab->didReceiveMemoryWarning();
+  EXPECT_TRUE(tab->pageViewsArray().empty()) << "off screen the view goes with its tabs";
+  show();
+  EXPECT_EQ(tab->pageViewsArray().size(), 3u) << "built again on the next display";
+}
+
+// ---- gallery ----
+
+std::shared_ptr<YRKStockListItem> galleryRow(const char* code, const char* name, int32_t price, int32_t last) {
+  auto item = std::make_shared<YRKStockListItem>();
+  item->setCode(code);
+  item->setName(name);
+  item->setDecimal(2);
+  item->setNewprice(price);
+  item->setLastclose(last);
+  return item;
+}
+
+// The Shanghai-Shenzhen overview comes with a later step; the gallery shows the tab with a
+// section list in its place, filled as its records would fill it.
+ui::ViewPtr galleryOverview(int64_t, const gfx::Rect& frame, const std::shared_ptr<YrkMarketPagesView>& owner) {
+  auto view = CMView::create<MarketSectionListView>(frame, std::weak_ptr<fnd::Object>(owner));
+  view->sectionTitleList() = {"涨幅榜", "跌幅榜"};
+  view->setMarketData(0, {galleryRow("SH600000", "浦发银行", 1034, 940), galleryRow("SZ000001", "平安银行", 1250, 1160)});
+  view->setMarketData(1, {galleryRow("SH601318", "中国平安", 4130, 4400), galleryRow("SZ000002", "万科A", 820, 850)});
+  view->marketListView()->reloadData();
+  return view;
+}
+
+ui::ViewControllerPtr marketTabPage() {
+  YrkMarketPagesView::setOverviewMaker(4, galleryOverview);
+  static quillon::peers::JsonHttpServer none;
+  none.start();
+  useMenu(none.urlFor(""));
+  YRKImageCache::sharedInstance().setResourcePath((quillon::test::sourceRoot() / "Resources").string());
+  auto tab = CMViewController::create<MarketViewController>();
+  static YRKMarketListDataCenter idle;
+  tab->setDataCenter(idle);
+  return std::make_shared<ui::NavigationController>(tab);
+}
+
+QUILLON_GALLERY_PAGE(MarketTab, MarketTab, marketTabPage);
+
+}  // namespace
+}  // namespace yrk

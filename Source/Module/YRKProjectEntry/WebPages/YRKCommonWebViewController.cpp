@@ -24,6 +24,7 @@
 #include "YRKProjectContext.h"
 #include "YRKShareView.h"
 #include "YRKWebPageServices.h"
+#include "YRKWebPullRefresh.h"
 
 namespace yrk {
 
@@ -120,6 +121,12 @@ void YRKCommonWebViewController::loadUIData() {
   webView_->setRedirectFlag(true);
   reloadWebView();
   CNI::setRefreshBtnItem(*this);
+  if (hasPullToRefresh_) {
+    std::weak_ptr<YRKCommonWebViewController> weak = self;
+    pullRefresh_ = YRKWebPullRefresh::install(*webView_, [weak] {
+      if (auto page = weak.lock()) page->reloadWebView();
+    });
+  }
 }
 
 void YRKCommonWebViewController::_setCloseButtonView() {
@@ -353,6 +360,7 @@ void YRKCommonWebViewController::webViewDidFinishLoad(ui::WebView&) {
   wcd::setNetworkIndicator(false);
   if (leftCloseView_) leftCloseView_->setHidden(!(webView_ && webView_->canGoBack()));
   takeWebPageTitle();
+  if (pullRefresh_) pullRefresh_->end();
 }
 
 void YRKCommonWebViewController::webViewDidFailLoadWithError(ui::WebView&, const ui::WebError& error) {

@@ -39,6 +39,7 @@
 namespace yrk {
 
 class YRKShareView;
+class YRKWebPullRefresh;
 
 class YRKCommonWebViewController : public YRKStockBaseViewController,
                                    public CustomNavigationItemHandlers,
@@ -151,6 +152,8 @@ class YRKCommonWebViewController : public YRKStockBaseViewController,
   bool useEncode_ = true, useCache_ = true, showBusyHud_ = true, hasBackBtn_ = true, hasShareBtn_ = false,
        hasCloseBtn_ = true, hasProgressBar_ = true, useWebPageTitle_ = true, hasPullToRefresh_ = false,
        isViewAppeared_ = false;
+  // With hasPullToRefresh, once the page is built.
+  std::shared_ptr<YRKWebPullRefresh> pullRefresh_;
   std::shared_ptr<ui::ProgressHUD> hud_;
   std::shared_ptr<ui::ImageView> progressImageView_;
   std::shared_ptr<ui::View> leftCloseView_;

@@ -24,6 +24,8 @@
 #include "YRKUIThemeManger.h"
 #include "testing/PageGallery.h"
 #include "testing/WebPagesTestSupport.h"
+#include "UIScrollView+LoadingFunc.h"
+#include "CMLoadingView.h"
 
 namespace yrk {
 namespace {
@@ -68,6 +70,29 @@ TEST_F(BrowserTest, RedirectWithUrlOpensOnlyWhatTheRedirectionLeaves) {
   ASSERT_TRUE(page);  // no personal-centre page yet: the browser opens it
   EXPECT_EQ(page->baseUrl(), kBase + "/UserCenter/home");
   EXPECT_EQ(nav->topViewController(), page);
+}
+
+TEST_F(BrowserTest, PullToRefreshReloadsTheShownPage) {
+  auto page = CMViewController::create<YRKCommonWebViewController>(kBase + "/pull");
+  page->setHasPullToRefresh(true);
+  page->view();
+  auto* engine = page->webView()->headlessEngine();
+  engine->setPage(kBase + "/pull", "<html><head><title>拉</title></head></html>");
+  nav->pushViewController(page, false);
+  driver.runUntilIdle();
+  const size_t loads = engine->loads().size();
+  auto& scroll = *page->webView()->scrollView();
+  auto strip = UIScrollView_LoadingFunc::yrkPullToRefreshView(scroll);
+  ASSERT_TRUE(strip);
+  UIScrollView_LoadingFunc::beginRefresh(scroll);
+  driver.advance(1);
+  EXPECT_EQ(engine->loads().size(), loads + 1);
+  EXPECT_EQ(engine->loads().back().url, kBase + "/pull");
+  EXPECT_EQ(strip->currentState(), CMLoadingViewBase::kStateNormal) << "the finished load ends the pull";
+
+  // Without the option the page has no strip.
+  auto plain = open(kBase + "/plain", {{kBase + "/plain", "<html></html>"}});
+  EXPECT_FALSE(UIScrollView_LoadingFunc::yrkPullToRefreshView(*plain->webView()->scrollView()));
 }
 
 TEST_F(BrowserTest, HistoryCloseButtonAndTitle) {

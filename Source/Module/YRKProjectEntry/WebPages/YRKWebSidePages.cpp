@@ -9,6 +9,7 @@
 #include "YRKProjectContext.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKWebPageServices.h"
+#include "YRKWebPullRefresh.h"
 
 namespace yrk {
 
@@ -38,6 +39,10 @@ namespace sd = YRKWebSidePages_detail;
 void YRKTovRaWebViewController::loadUIData() {
   YRKStockBaseViewController::loadUIData();
   webView_ = sd::fullPageWebView(*this, sharedAs<YRKTovRaWebViewController>());
+  std::weak_ptr<YRKCommonWebView> weakWeb = webView_;
+  pullRefresh_ = YRKWebPullRefresh::install(*webView_, [weakWeb] {
+    if (auto web = weakWeb.lock()) web->reload();
+  });
   noLoginView_ = std::make_shared<ui::View>(view()->bounds());
   noLoginView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   const double width = view()->bounds().size.width;
@@ -84,7 +89,9 @@ void YRKTovRaWebViewController::handleLoginBtn() {
   });
 }
 
-void YRKTovRaWebViewController::webViewDidFinishLoad(ui::WebView&) {}
+void YRKTovRaWebViewController::webViewDidFinishLoad(ui::WebView&) {
+  if (pullRefresh_) pullRefresh_->end();
+}
 
 // ---- YRKPostWebViewController ----
 

@@ -16,9 +16,9 @@
 //    stops when the page leaves the screen or goes away, instead of running for ever and
 //    keeping the page alive.
 //
+// The web tab's content can be pulled down to reload its current page.
 // Stand-ins: the live tab's base page (message entry on the left) is the stock base page here;
-// its video-apply button and the pull-to-refresh of the web tab come with the live-room
-// subsystem. Main thread.
+// its video-apply button comes with the live-room subsystem. Main thread.
 
 #include <cstdint>
 #include <memory>
@@ -33,6 +33,8 @@
 #include "YRKStockBaseViewController.h"
 
 namespace yrk {
+
+class YRKWebPullRefresh;
 
 class YRKTovRaWebViewController : public YRKStockBaseViewController, public ui::WebViewDelegate {
   FND_CLASS(YRKTovRaWebViewController)
@@ -58,6 +60,7 @@ class YRKTovRaWebViewController : public YRKStockBaseViewController, public ui::
   std::string url_;
   bool needLogin_ = true;
   double lastRefresh_ = 0;
+  std::shared_ptr<YRKWebPullRefresh> pullRefresh_;
   YRKCommonWebViewPtr webView_;
   std::shared_ptr<ui::View> noLoginView_;
   std::shared_ptr<ui::Button> logbtn_;

@@ -269,7 +269,7 @@ void MarketViewController::rebulidMarketMenu() {
     if (found != kept.end() && found->second.first.intFor("type") == entries[i].intFor("type")) {
       auto pages = found->second.second;
       pages->setTabIndex(int64_t(i));
-      pages->buildMarketMenu(entries[i]["subnames"]);
+      pages->rebulidMarketMenu(entries[i]["subnames"]);
       pageViewsArray_.push_back(pages);
       kept.erase(found);
     } else {

@@ -127,6 +127,53 @@ void YrkMarketPagesView::buildMarketMenu(const fnd::Value& entries) {
   segmentView_->setSelectedSegmentIndex(curPage_ < 0 ? 0 : curPage_, false, true);
 }
 
+void YrkMarketPagesView::rebulidMarketMenu(const fnd::Value& entries) {
+  if (listViewArray_.empty() || !topMenuArray_.isArray() || topMenuArray_.items().empty() || !mScrollView_ ||
+      !segmentView_) {
+    return;
+  }
+  const size_t count = entries.isArray() ? entries.items().size() : 0;
+  scrollviewStartY_ = count > 1 ? float(kSegmentHeight) : 0.0f;
+  const double width = D::screenWidth();
+  const double height = frame().height() - scrollviewStartY_;
+  mScrollView_->setFrame({0, scrollviewStartY_, width, height});
+  const fnd::Value old = topMenuArray_;
+  topMenuArray_ = entries.isArray() ? entries : fnd::Value::array();
+  if (count == 0) return;
+
+  // Pages are matched by type, id and address; an entry without an address never matches.
+  std::map<std::string, ui::ViewPtr> kept;
+  for (size_t i = 0; i < old.items().size() && i < listViewArray_.size(); ++i) {
+    if (old[i]["urlPath"].isString()) kept.emplace(singleMarketKey(old[i]), listViewArray_[i]);
+  }
+  const int64_t selected = segmentView_->selectedSegmentIndex();
+  segmentView_->setSegments(YrkMarketConfigManage::generateSegmentsLayer(topMenuArray_, 2));
+  segmentView_->layoutIfNeeded();
+  mScrollView_->setContentSize({width * double(count), height});
+  listViewArray_.clear();
+  for (size_t i = 0; i < count; ++i) {
+    const auto& entry = topMenuArray_[i];
+    ui::ViewPtr page;
+    auto found = entry["urlPath"].isString() ? kept.find(singleMarketKey(entry)) : kept.end();
+    if (found != kept.end()) {
+      page = found->second;
+      kept.erase(found);
+      // A kept page that changed place moves with its segment.
+      page->setFrame({double(i) * width, 0, width, height});
+    } else {
+      page = createViewByConfig(entry, {double(i) * width, 0, width, height});
+      mScrollView_->addSubview(page);
+    }
+    page->setTag(kPageTagBase + int64_t(i));
+    listViewArray_.push_back(page);
+  }
+  for (auto& [key, page] : kept) {
+    embeddedPages_.erase(page.get());
+    page->removeFromSuperview();
+  }
+  segmentView_->setSelectedSegmentIndex(selected >= 0 && size_t(selected) < count ? selected : 0, false, true);
+}
+
 ui::ViewPtr YrkMarketPagesView::createViewByConfig(const fnd::Value& entry, const gfx::Rect& frame) {
   const int64_t type = entry.intFor("type");
   const int64_t id = entry.intFor("id");

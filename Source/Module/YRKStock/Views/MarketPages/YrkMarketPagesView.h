@@ -90,6 +90,9 @@ class YrkMarketPagesView : public CMView, public ui::ScrollViewDelegate, public 
   void init() override;
 
   void buildMarketMenu(const fnd::Value& entries);
+  // From a newer menu: pages whose "type", "id" and "urlPath" stay are kept with their data and
+  // scroll position; the others are made anew; the selection stays when it still exists.
+  void rebulidMarketMenu(const fnd::Value& entries);
   void processRefresh();
   void didReceiveData(const fnd::Value& records, const std::string& requestKey);
   void processMemoryWarning();

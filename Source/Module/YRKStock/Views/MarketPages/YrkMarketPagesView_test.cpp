@@ -142,6 +142,22 @@ TEST_F(MarketPagesViewTest, OnePageCoversTheSegmentBarAndUnknownKeysAreIgnored) 
   EXPECT_EQ(overview(4)->batches, before);
 }
 
+TEST_F(MarketPagesViewTest, ARebuildKeepsThePagesThatStayWithTheirData) {
+  make(V::array({entry(7, 4, "沪深", "a"), entry(7, 2, "板块", "b"), entry(7, 6, "全球")}));
+  auto hs = overview(4);
+  auto plates = pages->marketTabViewByMarket(2);
+  hs->setMarketData(0, {std::make_shared<YRKStockListItem>()});
+  pages->rebulidMarketMenu(V::array({entry(7, 2, "板块", "other"), entry(7, 4, "沪深", "a")}));
+  ASSERT_EQ(pages->listViewArray().size(), 2u);
+  EXPECT_EQ(pages->listViewArray()[1], hs) << "same type, id and address: the page stays";
+  EXPECT_NE(hs->marketDataInSection(0), nullptr) << "with its data";
+  EXPECT_EQ(hs->tag(), YrkMarketPagesView::kPageTagBase + 1);
+  EXPECT_DOUBLE_EQ(hs->frame().x(), 375);
+  EXPECT_NE(pages->listViewArray()[0], plates) << "another address: a new page";
+  EXPECT_EQ(plates->superview(), nullptr);
+  EXPECT_EQ(pages->segmentView()->selectedSegmentIndex(), 0);
+}
+
 TEST_F(MarketPagesViewTest, TheSubListFlagNeverOutlivesTheEmbeddedPage) {
   auto& router = YRKQuoteMarketFactory::sharedInstance();
   // An address that is no quote list: the router kept nothing.

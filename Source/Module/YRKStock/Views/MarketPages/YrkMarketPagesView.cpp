@@ -305,6 +305,8 @@ void YrkMarketPagesView::processRefresh() {
       case 2: processRefreshPlate(); break;
       case 12: processRefreshHSMarketWithIndex(); break;
       case 7: processRefreshOtherMarket(); break;
+      case 17: processRefreshUSA(); break;
+      case 18: processRefreshHK(18); break;
       default: break;
     }
   }
@@ -360,6 +362,65 @@ void YrkMarketPagesView::processRefreshOtherMarket() {
   if (tree.isDictionary() && !tree.entries().empty()) return;
   dataCenter_->request2981(1, true, nullptr, nullptr, nullptr);
   dataCenter_->sendAllRequestWithKey(D::key("OtherProuctCategory", 7));
+}
+
+void YrkMarketPagesView::processRefreshUSA() {
+  auto lists = std::dynamic_pointer_cast<YrkMarketOverviewLists>(marketTabViewByMarket(17));
+  const auto codes = lists ? lists->threeIndexList() : std::vector<std::string>{};
+  if (codes.empty()) return;
+  auto& c = *dataCenter_;
+  D::list2955(c, 107, 0, 0, 0, int16_t(codes.size()), 0, codes);
+  D::list2955(c, 209, 0, 1, 0, 3, 1);
+  D::list2955(c, 209, 0, 1, 1, 3, 2);
+  c.sendAllRequestWithKey(D::key("USAthreeIndex", 17));
+  int64_t tag = 3;
+  for (uint16_t listType : {211, 208, 210}) {
+    D::list2955(c, listType, 0, 1, 0, 3, tag++);
+    D::list2955(c, listType, 0, 1, 1, 3, tag++);
+  }
+  c.sendAllRequestWithKey(D::key("USAStockReq", 17));
+}
+
+void YrkMarketPagesView::processRefreshHK(int64_t marketId) {
+  auto lists = std::dynamic_pointer_cast<YrkMarketOverviewLists>(marketTabViewByMarket(marketId));
+  const auto codes = lists ? lists->threeIndexList() : std::vector<std::string>{};
+  if (codes.empty()) return;
+  auto& c = *dataCenter_;
+  D::list2955(c, 107, 0, 0, 0, int16_t(codes.size()), 0, codes);
+  D::list2955(c, 39, 0, 1, 0, 3, 1);
+  D::list2955(c, 39, 0, 1, 1, 3, 2);
+  c.sendAllRequestWithKey(D::key("HKthreeIndexGGT", marketId));
+  int64_t tag = 3;
+  for (uint16_t listType : {34, 31, 35, 32, 33}) {
+    D::list2955(c, listType, 0, 1, 0, 3, tag++);
+    D::list2955(c, listType, 0, 1, 1, 3, tag++);
+  }
+  c.sendAllRequestWithKey(D::key("HKotherStock", marketId));
+}
+
+void YrkMarketPagesView::refreshData(const fnd::Value& info) {
+  if (info.stringFor("key") != "commonTabBarCtrlDidReSelectedCurrentIndex:" || !segmentView_) return;
+  if (auto overview = std::dynamic_pointer_cast<MarketSectionListView>(
+          marketTabViewAtIndex(segmentView_->selectedSegmentIndex()))) {
+    overview->scrollToTop(true);
+  }
+  std::weak_ptr<YrkMarketPagesView> weak = sharedAs<YrkMarketPagesView>();
+  fnd::dispatchAfter(0.2, fnd::DispatchQueue::mainQueue(), [weak] {
+    if (auto view = weak.lock()) view->processRefresh();
+  });
+}
+
+void YrkMarketPagesView::resetViewFrames(const gfx::Rect& rect) {
+  const int64_t d = int64_t(rect.height() - frame().height());
+  if (d == 0) return;
+  setFrame({0, 0, frame().width(), rect.height()});
+  if (!mScrollView_) return;
+  const auto scroll = mScrollView_->frame();
+  mScrollView_->setFrame({scroll.x(), scroll.y(), scroll.width(), scroll.height() + double(d)});
+  for (const auto& page : listViewArray_) {
+    const auto f = page->frame();
+    page->setFrame({f.x(), f.y(), f.width(), mScrollView_->frame().height()});
+  }
 }
 
 // ---- delivery ----

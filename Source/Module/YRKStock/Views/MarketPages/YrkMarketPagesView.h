@@ -20,9 +20,10 @@
 // of the key's market id (updateMarketData).
 //
 // Batches built here: 4 (HSstockZD / HSothser), 2 (HSPlate), 12 (HSMarketstockIndex /
-// HSMarketothser, when the page answers a non-empty threeIndexList), 7 (OtherProuctCategory,
-// while the category tree is empty). The other ids' batches need their overviews' code lists
-// and come with them.
+// HSMarketothser), 17 (USAthreeIndex / USAStockReq), 18 (HKthreeIndexGGT / HKotherStock) — 12,
+// 17 and 18 only when the page answers a non-empty threeIndexList (YrkMarketOverviewLists) —
+// and 7 (OtherProuctCategory, while the category tree is empty). The batches of 5, 6, 20 and
+// 178 need their overviews' own lists and come with those overviews.
 //
 // Embedded list by address (type 7, id 1000): the router's one-shot sub-list flag is set, the
 // address goes to the services' openSubListAddress, and the page is the kept sub-list page's view
@@ -96,6 +97,11 @@ class YrkMarketPagesView : public CMView, public ui::ScrollViewDelegate, public 
   void processRefresh();
   void didReceiveData(const fnd::Value& records, const std::string& requestKey);
   void processMemoryWarning();
+  // The tab bar's re-selection ("key" = "commonTabBarCtrlDidReSelectedCurrentIndex:"): the shown
+  // page scrolls to its top and the page refreshes 0.2 s later.
+  void refreshData(const fnd::Value& info);
+  // Follows a new height: the scroll view and every page grow or shrink by the difference.
+  void resetViewFrames(const gfx::Rect& rect);
   void marketPullDownRefresh() override { processRefresh(); }
 
   void segmentAction();
@@ -133,6 +139,8 @@ class YrkMarketPagesView : public CMView, public ui::ScrollViewDelegate, public 
   void processRefreshPlate();
   void processRefreshHSMarketWithIndex();
   void processRefreshOtherMarket();
+  void processRefreshUSA();
+  void processRefreshHK(int64_t marketId);
 
   std::shared_ptr<YRKSegmentControl> segmentView_;
   std::shared_ptr<ui::ScrollView> mScrollView_;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,7 +110,9 @@ TEST_F(MarketPagesViewTest, PagesFollowTheEntriesAndTheFirstPageAsksItsBatch) {
   EXPECT_EQ(counted, std::vector<int64_t>{104});
 
   ASSERT_TRUE(test::waitUntil([&] { return forward->keys.size() >= 2; }, 10.0));
-  EXPECT_EQ(forward->keys, (std::vector<std::string>{"HSstockZD_4", "HSothser_4"}));
+  auto keys = forward->keys;
+  std::sort(keys.begin(), keys.end());  // groups end in any order
+  EXPECT_EQ(keys, (std::vector<std::string>{"HSothser_4", "HSstockZD_4"}));
   EXPECT_EQ(market.receivedCount(2955), 5u);
   auto hs = overview(4);
   std::sort(hs->tags.begin(), hs->tags.end());
@@ -124,6 +127,32 @@ TEST_F(MarketPagesViewTest, PagesFollowTheEntriesAndTheFirstPageAsksItsBatch) {
   EXPECT_EQ(pages->currentMarketType(), 2);
 }
 
+class USOverview : public RecordingOverview, public YrkMarketOverviewLists {
+ public:
+  using RecordingOverview::RecordingOverview;
+  std::vector<std::string> threeIndexList() const override { return codes; }
+  std::vector<std::string> codes;
+};
+
+TEST_F(MarketPagesViewTest, TheUSBatchWaitsForTheIndexCodesThenGoesInTwoGroups) {
+  std::shared_ptr<USOverview> us;
+  YrkMarketPagesView::setOverviewMaker(17, [&](int64_t, const gfx::Rect& frame, const std::shared_ptr<YrkMarketPagesView>& owner) {
+    us = CMView::create<USOverview>(frame, std::weak_ptr<fnd::Object>(owner));
+    return us;
+  });
+  make(V::array({entry(7, 17, "美股")}));
+  YrkMarketPagesView::setOverviewMaker(17, nullptr);
+  ASSERT_NE(us, nullptr);
+  EXPECT_EQ(market.receivedCount(2955), 0u) << "no index codes yet: nothing asked";
+  us->codes = {"USDJI", "USIXIC", "USSPX"};
+  pages->processRefresh();
+  ASSERT_TRUE(test::waitUntil([&] { return forward->keys.size() >= 2; }, 10.0));
+  std::sort(forward->keys.begin(), forward->keys.end());  // groups end in any order
+  EXPECT_EQ(forward->keys, (std::vector<std::string>{"USAStockReq_17", "USAthreeIndex_17"}));
+  EXPECT_EQ(market.receivedCount(2955), 9u);
+  EXPECT_EQ(us->batches, 2);
+}
+
 TEST_F(MarketPagesViewTest, AFunctionLinkOpensAndTheSelectionStays) {
   make(V::array({entry(7, 2, "板块"), entry(3, 0, "资讯", "1209")}));
   pages->setMarketSegmentIndex(1);
@@ -136,6 +165,9 @@ TEST_F(MarketPagesViewTest, OnePageCoversTheSegmentBarAndUnknownKeysAreIgnored) 
   make(V::array({entry(7, 4, "沪深")}));
   EXPECT_EQ(pages->scrollviewStartY(), 0);
   EXPECT_EQ(pages->mScrollView()->frame().y(), 0);
+  pages->resetViewFrames({0, 0, 375, 600});
+  EXPECT_DOUBLE_EQ(pages->mScrollView()->frame().height(), 600);
+  EXPECT_DOUBLE_EQ(pages->listViewArray()[0]->frame().height(), 600);
   const auto before = overview(4)->batches;
   pages->didReceiveData(V::array(), "HSPlate_2");
   pages->didReceiveData(V::array(), "nokey");

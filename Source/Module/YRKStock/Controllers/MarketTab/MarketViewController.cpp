@@ -27,7 +27,7 @@ int64_t entryId(const fnd::Value& entry) { return entry.intFor("id"); }
 
 }  // namespace MarketViewController_detail
 
-namespace D = MarketViewController_detail;
+namespace TabD = MarketViewController_detail;
 
 MarketViewController::MarketViewController() : dataCenter_(&YRKMarketListDataCenter::sharedInstance()) {}
 
@@ -40,12 +40,12 @@ MarketViewController::~MarketViewController() {
 gfx::Rect MarketViewController::getSegmentFrame(int64_t count) {
   const int64_t n = count <= 0 ? 1 : count;
   const float width = float(std::min<int64_t>(n, 4)) * ((float(ui::Screen::main().bounds().width()) - 110.0f) * 0.25f);
-  return {0, 0, double(width), D::kTitleBarHeight};
+  return {0, 0, double(width), TabD::kTitleBarHeight};
 }
 
 gfx::Rect MarketViewController::pagesFrame() {
   const auto screen = ui::Screen::main().bounds();
-  return {0, 0, screen.width(), screen.height() - D::kNavigationBarHeight - bottomHeight()};
+  return {0, 0, screen.width(), screen.height() - TabD::kNavigationBarHeight - bottomHeight()};
 }
 
 void MarketViewController::initExtendedData() {
@@ -253,7 +253,7 @@ void MarketViewController::rebulidMarketMenu() {
   }
   std::map<int64_t, std::pair<fnd::Value, std::shared_ptr<YrkMarketPagesView>>> kept;
   for (size_t i = 0; i < old.items().size() && i < pageViewsArray_.size(); ++i) {
-    kept[D::entryId(old[i])] = {old[i], pageViewsArray_[i]};
+    kept[TabD::entryId(old[i])] = {old[i], pageViewsArray_[i]};
   }
   const auto items = YrkMarketConfigManage::generateSegmentsLayer(topMenuArray_, 1);
   const int64_t selected = segmentView_ ? segmentView_->selectedSegmentIndex() : 0;
@@ -265,7 +265,7 @@ void MarketViewController::rebulidMarketMenu() {
   pageViewsArray_.clear();
   const auto& entries = topMenuArray_.items();
   for (size_t i = 0; i < entries.size(); ++i) {
-    auto found = kept.find(D::entryId(entries[i]));
+    auto found = kept.find(TabD::entryId(entries[i]));
     if (found != kept.end() && found->second.first.intFor("type") == entries[i].intFor("type")) {
       auto pages = found->second.second;
       pages->setTabIndex(int64_t(i));

@@ -57,18 +57,18 @@ std::string key(const char* format, int64_t marketId) { return std::string(forma
 
 }  // namespace YrkMarketPagesView_detail
 
-namespace D = YrkMarketPagesView_detail;
+namespace PagesD = YrkMarketPagesView_detail;
 
 void YrkMarketPagesView::setOverviewMaker(int64_t marketId, PageMaker maker) {
-  if (maker) D::overviewMakers()[marketId] = std::move(maker);
-  else D::overviewMakers().erase(marketId);
+  if (maker) PagesD::overviewMakers()[marketId] = std::move(maker);
+  else PagesD::overviewMakers().erase(marketId);
 }
 
 void YrkMarketPagesView::setNewsPageMaker(std::function<ui::ViewPtr(const fnd::Value&, const gfx::Rect&)> maker) {
-  D::newsPageMaker() = std::move(maker);
+  PagesD::newsPageMaker() = std::move(maker);
 }
 
-void YrkMarketPagesView::setServices(Services services) { D::services() = std::move(services); }
+void YrkMarketPagesView::setServices(Services services) { PagesD::services() = std::move(services); }
 
 YrkMarketPagesView::YrkMarketPagesView(const gfx::Rect& frame, std::weak_ptr<fnd::Object> parentVC)
     : CMView(frame), dataCenter_(&YRKMarketListDataCenter::sharedInstance()), parentVC_(std::move(parentVC)) {}
@@ -90,7 +90,7 @@ void YrkMarketPagesView::buildMarketMenu(const fnd::Value& entries) {
   for (const auto& page : listViewArray_) page->removeFromSuperview();
   listViewArray_.clear();
   embeddedPages_.clear();
-  const double width = D::screenWidth();
+  const double width = PagesD::screenWidth();
 
   if (segmentView_) segmentView_->removeFromSuperview();
   segmentView_ = YRKSegmentControl::commonSegmentEXWithFrame({0, 0, width, kSegmentHeight});
@@ -134,7 +134,7 @@ void YrkMarketPagesView::rebulidMarketMenu(const fnd::Value& entries) {
   }
   const size_t count = entries.isArray() ? entries.items().size() : 0;
   scrollviewStartY_ = count > 1 ? float(kSegmentHeight) : 0.0f;
-  const double width = D::screenWidth();
+  const double width = PagesD::screenWidth();
   const double height = frame().height() - scrollviewStartY_;
   mScrollView_->setFrame({0, scrollviewStartY_, width, height});
   const fnd::Value old = topMenuArray_;
@@ -179,7 +179,7 @@ ui::ViewPtr YrkMarketPagesView::createViewByConfig(const fnd::Value& entry, cons
   const int64_t id = entry.intFor("id");
   ui::ViewPtr page;
   if (type == 1 || type == 5) {
-    if (D::newsPageMaker()) page = D::newsPageMaker()(entry, frame);
+    if (PagesD::newsPageMaker()) page = PagesD::newsPageMaker()(entry, frame);
   } else if (type == YrkMarketConfigManage::kTypeWebPage) {
     auto web = CMView::create<YrkMarketWebView>(frame, entry.stringFor("urlPath"));
     web->setParentVC(std::dynamic_pointer_cast<ui::ViewController>(parentVC_.lock()));
@@ -189,8 +189,8 @@ ui::ViewPtr YrkMarketPagesView::createViewByConfig(const fnd::Value& entry, cons
     page = embeddedListByAddress(entry, frame);
   } else if (type == YrkMarketConfigManage::kTypeMarketPage) {
     auto self = sharedAs<YrkMarketPagesView>();
-    auto found = D::overviewMakers().find(id);
-    if (found != D::overviewMakers().end()) page = found->second(id, frame, self);
+    auto found = PagesD::overviewMakers().find(id);
+    if (found != PagesD::overviewMakers().end()) page = found->second(id, frame, self);
     if (!page) {
       auto overview = CMView::create<MarketSectionListView>(frame, std::weak_ptr<fnd::Object>(self));
       overview->setDelegate(self);
@@ -198,20 +198,20 @@ ui::ViewPtr YrkMarketPagesView::createViewByConfig(const fnd::Value& entry, cons
     }
     if (auto overview = std::dynamic_pointer_cast<MarketSectionListView>(page)) overview->addPullRefresh();
   }
-  return page ? page : D::plainView(frame);
+  return page ? page : PagesD::plainView(frame);
 }
 
 ui::ViewPtr YrkMarketPagesView::embeddedListByAddress(const fnd::Value& entry, const gfx::Rect& frame) {
   auto& router = YRKQuoteMarketFactory::sharedInstance();
   const std::string url = entry.stringFor("urlPath");
   router.setNeedSubList(true);
-  if (!url.empty() && D::services().openSubListAddress) D::services().openSubListAddress(url);
+  if (!url.empty() && PagesD::services().openSubListAddress) PagesD::services().openSubListAddress(url);
   auto kept = url.empty() ? nullptr : router.tmpSubList();
   // The flag is one-shot and the kept page is ours now: neither may reach a later jump, whether
   // or not the address was a quote list.
   router.setNeedSubList(false);
   router.setTmpSubList(nullptr);
-  if (!kept) return D::plainView(frame);
+  if (!kept) return PagesD::plainView(frame);
   auto view = kept->view();
   view->setFrame(frame);
   view->setBackgroundColor(gfx::Color::clear());
@@ -228,7 +228,7 @@ void YrkMarketPagesView::segmentAction() {
   if (!entry.isDictionary()) return;
   const int64_t type = entry.intFor("type");
   if (type == YrkMarketConfigManage::kTypeFunctionLink) {
-    if (D::services().openFunctionLink) D::services().openFunctionLink(entry.stringFor("urlPath"));
+    if (PagesD::services().openFunctionLink) PagesD::services().openFunctionLink(entry.stringFor("urlPath"));
     if (curPage_ >= 0 && curPage_ != selected) segmentView_->setSelectedSegmentIndex(curPage_, true, true);
     return;
   }
@@ -237,7 +237,7 @@ void YrkMarketPagesView::segmentAction() {
   curPage_ = selected;
   if (auto owner = std::dynamic_pointer_cast<YrkMarketPagesOwner>(parentVC_.lock())) owner->setLeftGestureByPage();
   if (isCurrentDisplay()) {
-    if (D::services().addOperationItem) D::services().addOperationItem(entry.intFor("countid"));
+    if (PagesD::services().addOperationItem) PagesD::services().addOperationItem(entry.intFor("countid"));
     processRefresh();
   }
 }
@@ -315,28 +315,28 @@ void YrkMarketPagesView::processRefresh() {
 
 void YrkMarketPagesView::processRefreshHS() {
   auto& c = *dataCenter_;
-  D::list2955(c, 0, 0x8080, 1, 0, 10, 0);
-  D::list2955(c, 0, 0x8080, 1, 1, 10, 1);
-  c.sendAllRequestWithKey(D::key("HSstockZD", 4));
-  D::list2955(c, 0, 0x80A0, 25, 0, 5, 2);
-  D::list2955(c, 0, 0x9080, 17, 0, 5, 3);
-  D::list2955(c, 0, 0x8090, 21, 0, 5, 4);
-  c.sendAllRequestWithKey(D::key("HSothser", 4));
+  PagesD::list2955(c, 0, 0x8080, 1, 0, 10, 0);
+  PagesD::list2955(c, 0, 0x8080, 1, 1, 10, 1);
+  c.sendAllRequestWithKey(PagesD::key("HSstockZD", 4));
+  PagesD::list2955(c, 0, 0x80A0, 25, 0, 5, 2);
+  PagesD::list2955(c, 0, 0x9080, 17, 0, 5, 3);
+  PagesD::list2955(c, 0, 0x8090, 21, 0, 5, 4);
+  c.sendAllRequestWithKey(PagesD::key("HSothser", 4));
 }
 
 void YrkMarketPagesView::processRefreshPlate() {
   auto& c = *dataCenter_;
-  D::plate2984(c, 1, 0, 0, 0);
-  D::plate2984(c, 1, 1, 0, 1);
-  D::plate2990(c, 25, 0, 105, 2);
-  D::plate2990(c, 25, 1, 105, 3);
-  D::plate2990(c, 17, 0, 105, 4);
-  D::plate2990(c, 17, 1, 105, 5);
-  D::plate2984(c, 1, 0, 1, 6);
-  D::plate2984(c, 1, 1, 1, 7);
-  D::plate2984(c, 1, 0, 2, 8);
-  D::plate2984(c, 1, 1, 2, 9);
-  c.sendAllRequestWithKey(D::key("HSPlate", 2));
+  PagesD::plate2984(c, 1, 0, 0, 0);
+  PagesD::plate2984(c, 1, 1, 0, 1);
+  PagesD::plate2990(c, 25, 0, 105, 2);
+  PagesD::plate2990(c, 25, 1, 105, 3);
+  PagesD::plate2990(c, 17, 0, 105, 4);
+  PagesD::plate2990(c, 17, 1, 105, 5);
+  PagesD::plate2984(c, 1, 0, 1, 6);
+  PagesD::plate2984(c, 1, 1, 1, 7);
+  PagesD::plate2984(c, 1, 0, 2, 8);
+  PagesD::plate2984(c, 1, 1, 2, 9);
+  c.sendAllRequestWithKey(PagesD::key("HSPlate", 2));
 }
 
 void YrkMarketPagesView::processRefreshHSMarketWithIndex() {
@@ -344,24 +344,24 @@ void YrkMarketPagesView::processRefreshHSMarketWithIndex() {
   const auto codes = lists ? lists->threeIndexList() : std::vector<std::string>{};
   if (codes.empty()) return;
   auto& c = *dataCenter_;
-  D::plate2984(c, 1, 0, 0, 0);
-  D::plate2984(c, 1, 1, 0, 1);
-  c.sendAllRequestWithKey(D::key("HSMarketstockIndex", 12));
-  D::list2955(c, 107, 0, 0, 0, int16_t(codes.size()), 2, codes);
-  D::list2955(c, 0, 0x80A0, 25, 0, 5, 3);
-  D::list2955(c, 0, 0x9080, 17, 0, 5, 4);
-  D::list2955(c, 0, 0x8080, 1, 0, 5, 5);
-  D::list2955(c, 0, 0x8080, 1, 1, 5, 6);
+  PagesD::plate2984(c, 1, 0, 0, 0);
+  PagesD::plate2984(c, 1, 1, 0, 1);
+  c.sendAllRequestWithKey(PagesD::key("HSMarketstockIndex", 12));
+  PagesD::list2955(c, 107, 0, 0, 0, int16_t(codes.size()), 2, codes);
+  PagesD::list2955(c, 0, 0x80A0, 25, 0, 5, 3);
+  PagesD::list2955(c, 0, 0x9080, 17, 0, 5, 4);
+  PagesD::list2955(c, 0, 0x8080, 1, 0, 5, 5);
+  PagesD::list2955(c, 0, 0x8080, 1, 1, 5, 6);
   c.request2206("SH000001", 7, nullptr, nullptr, nullptr);
   c.request2206("SZ399001", 8, nullptr, nullptr, nullptr);
-  c.sendAllRequestWithKey(D::key("HSMarketothser", 12));
+  c.sendAllRequestWithKey(PagesD::key("HSMarketothser", 12));
 }
 
 void YrkMarketPagesView::processRefreshOtherMarket() {
   const auto& tree = dataCenter_->dicNewProductCategory();
   if (tree.isDictionary() && !tree.entries().empty()) return;
   dataCenter_->request2981(1, true, nullptr, nullptr, nullptr);
-  dataCenter_->sendAllRequestWithKey(D::key("OtherProuctCategory", 7));
+  dataCenter_->sendAllRequestWithKey(PagesD::key("OtherProuctCategory", 7));
 }
 
 void YrkMarketPagesView::processRefreshUSA() {
@@ -369,16 +369,16 @@ void YrkMarketPagesView::processRefreshUSA() {
   const auto codes = lists ? lists->threeIndexList() : std::vector<std::string>{};
   if (codes.empty()) return;
   auto& c = *dataCenter_;
-  D::list2955(c, 107, 0, 0, 0, int16_t(codes.size()), 0, codes);
-  D::list2955(c, 209, 0, 1, 0, 3, 1);
-  D::list2955(c, 209, 0, 1, 1, 3, 2);
-  c.sendAllRequestWithKey(D::key("USAthreeIndex", 17));
+  PagesD::list2955(c, 107, 0, 0, 0, int16_t(codes.size()), 0, codes);
+  PagesD::list2955(c, 209, 0, 1, 0, 3, 1);
+  PagesD::list2955(c, 209, 0, 1, 1, 3, 2);
+  c.sendAllRequestWithKey(PagesD::key("USAthreeIndex", 17));
   int64_t tag = 3;
   for (uint16_t listType : {211, 208, 210}) {
-    D::list2955(c, listType, 0, 1, 0, 3, tag++);
-    D::list2955(c, listType, 0, 1, 1, 3, tag++);
+    PagesD::list2955(c, listType, 0, 1, 0, 3, tag++);
+    PagesD::list2955(c, listType, 0, 1, 1, 3, tag++);
   }
-  c.sendAllRequestWithKey(D::key("USAStockReq", 17));
+  c.sendAllRequestWithKey(PagesD::key("USAStockReq", 17));
 }
 
 void YrkMarketPagesView::processRefreshHK(int64_t marketId) {
@@ -386,16 +386,16 @@ void YrkMarketPagesView::processRefreshHK(int64_t marketId) {
   const auto codes = lists ? lists->threeIndexList() : std::vector<std::string>{};
   if (codes.empty()) return;
   auto& c = *dataCenter_;
-  D::list2955(c, 107, 0, 0, 0, int16_t(codes.size()), 0, codes);
-  D::list2955(c, 39, 0, 1, 0, 3, 1);
-  D::list2955(c, 39, 0, 1, 1, 3, 2);
-  c.sendAllRequestWithKey(D::key("HKthreeIndexGGT", marketId));
+  PagesD::list2955(c, 107, 0, 0, 0, int16_t(codes.size()), 0, codes);
+  PagesD::list2955(c, 39, 0, 1, 0, 3, 1);
+  PagesD::list2955(c, 39, 0, 1, 1, 3, 2);
+  c.sendAllRequestWithKey(PagesD::key("HKthreeIndexGGT", marketId));
   int64_t tag = 3;
   for (uint16_t listType : {34, 31, 35, 32, 33}) {
-    D::list2955(c, listType, 0, 1, 0, 3, tag++);
-    D::list2955(c, listType, 0, 1, 1, 3, tag++);
+    PagesD::list2955(c, listType, 0, 1, 0, 3, tag++);
+    PagesD::list2955(c, listType, 0, 1, 1, 3, tag++);
   }
-  c.sendAllRequestWithKey(D::key("HKotherStock", marketId));
+  c.sendAllRequestWithKey(PagesD::key("HKotherStock", marketId));
 }
 
 void YrkMarketPagesView::refreshData(const fnd::Value& info) {

@@ -40,7 +40,7 @@ gfx::Color colorOf(const std::shared_ptr<ITEM>& figure, const std::optional<YRKL
 
 }  // namespace MarketSectionListView_detail
 
-namespace D = MarketSectionListView_detail;
+namespace SectionD = MarketSectionListView_detail;
 
 MarketSectionListView::MarketSectionListView(const gfx::Rect& frame, std::weak_ptr<fnd::Object> owner)
     : CMView(frame), ownController_(std::move(owner)) {
@@ -58,13 +58,13 @@ void MarketSectionListView::init() {
   marketListView_->setTableDelegate(sharedAs<ui::TableViewDelegate>());
 }
 
-double MarketSectionListView::headerHeight() { return D::screenWidth() / 320 * 30; }
+double MarketSectionListView::headerHeight() { return SectionD::screenWidth() / 320 * 30; }
 
 // ---- sections ----
 
 const MarketSectionListView::Items* MarketSectionListView::marketDataInSection(int64_t section) const {
   if (section < 0 || size_t(section) >= sectionRows_.size()) return nullptr;
-  if (!marketListDataDic_.hasKey(D::sectionKey(section))) return nullptr;
+  if (!marketListDataDic_.hasKey(SectionD::sectionKey(section))) return nullptr;
   return &sectionRows_[size_t(section)];
 }
 
@@ -78,7 +78,7 @@ void MarketSectionListView::setMarketData(int64_t section, Items rows) {
   if (sectionRows_.size() <= size_t(section)) sectionRows_.resize(size_t(section) + 1);
   auto array = fnd::Value::array();
   for (const auto& row : rows) array.append(fnd::Value(std::static_pointer_cast<fnd::Object>(row)));
-  marketListDataDic_.set(D::sectionKey(section), array);
+  marketListDataDic_.set(SectionD::sectionKey(section), array);
   sectionRows_[size_t(section)] = std::move(rows);
 }
 
@@ -104,13 +104,13 @@ void MarketSectionListView::updateMarketData(const fnd::Value&) { stopPullRefres
 void MarketSectionListView::marketSectionListIndexPath(MarketSectionListView&, const ui::IndexPath& indexPath,
                                                        const Items& rows) {
   if (indexPath.row < 0 || size_t(indexPath.row) >= rows.size() || !rows[size_t(indexPath.row)]) return;
-  if (auto container = YRKTrendManager::trendForMinuteFrom(D::kTrendSource)) {
+  if (auto container = YRKTrendManager::trendForMinuteFrom(SectionD::kTrendSource)) {
     container->resetWithStockListCurrentCode(rows, rows[size_t(indexPath.row)]->code());
   }
 }
 
 void MarketSectionListView::marketSectionListCode(MarketSectionListView&, const std::string& code, const Items& rows) {
-  if (auto container = YRKTrendManager::trendForMinuteFrom(D::kTrendSource)) {
+  if (auto container = YRKTrendManager::trendForMinuteFrom(SectionD::kTrendSource)) {
     container->resetWithStockListCurrentCode(rows, code);
   }
 }
@@ -131,7 +131,7 @@ void MarketSectionListView::UpdateCellByStockData(const std::shared_ptr<YRKStock
                                                   CMStockListViewCell& cell) {
   const double h = cell.frame().height();
   const double w = cell.frame().width();
-  const double W = D::screenWidth();
+  const double W = SectionD::screenWidth();
   auto figures = MarketDataUtiles::fillStockRow(item, {0, 4, -100});
   if (figures.size() < 3 || !item) return;
   cell.setnameLabelFrame({15, (h - 29) / 2, W / 320 * 100, 29});
@@ -146,8 +146,8 @@ void MarketSectionListView::UpdateCellByStockData(const std::shared_ptr<YRKStock
       cell.lendingLabel()->setFrame({15 - double(s), double(int64_t((h - s) / 2)), double(s), double(s)});
       cell.lendingLabel()->setTextAlignment(gfx::TextAlignment::Center);
       cell.setLendingLabelStr("R");
-      cell.setLendingLabelClr(matrixThemeColor(D::kLendingID));
-      cell.lendingLabel()->layer()->setBackgroundColor(matrixThemeColor(D::kLendingBackgroundID));
+      cell.setLendingLabelClr(matrixThemeColor(SectionD::kLendingID));
+      cell.lendingLabel()->layer()->setBackgroundColor(matrixThemeColor(SectionD::kLendingBackgroundID));
     }
     if (item->noteCount() > 0) {
       cell.mineLabel()->setFrame({nameWidth + 15 + 5, (h - 29) / 2, 30, 29});
@@ -157,9 +157,9 @@ void MarketSectionListView::UpdateCellByStockData(const std::shared_ptr<YRKStock
   }
   cell.setpriceLabelFrame({w - 220, 10, 90, 30});
   cell.setpriceLabelStr(figures[1]->m_title.value_or(""));
-  cell.setpriceLabelClr(D::colorOf(figures[1], figures[1]->m_cr));
+  cell.setpriceLabelClr(SectionD::colorOf(figures[1], figures[1]->m_cr));
   cell.setzfLabelFrame({w - 110, 10, 100, 29});
-  cell.setzfLabelClr(D::colorOf(figures[2], figures[2]->m_cr));
+  cell.setzfLabelClr(SectionD::colorOf(figures[2], figures[2]->m_cr));
   cell.setzfLabelStr(figures[2]->m_title.value_or(""));
 }
 
@@ -170,24 +170,24 @@ void MarketSectionListView::setPlateTableCell(const Items& rows, const ui::Index
   auto plate = std::dynamic_pointer_cast<YRKPlateItemInfo>(rows[size_t(indexPath.row)]);
   if (!plate) return;
   const double w = cell.frame().width();
-  const double W = D::screenWidth();
+  const double W = SectionD::screenWidth();
   auto figures = MarketDataUtiles::fillStockRow(plate, {0, plate->infoType(), -101});
   if (figures.size() < 3) return;
   cell.setCodeNameFrame({15, 10, W / 320 * 100, 30});
   cell.setCodeNameStr(figures[0]->m_title.value_or(""));
-  cell.setCodeNameClr(D::colorOf(figures[0], figures[0]->m_cr));
+  cell.setCodeNameClr(SectionD::colorOf(figures[0], figures[0]->m_cr));
   cell.setZflabelFrame({w - 220, 10, 90, 30});
   cell.setzfLabelStr(figures[1]->m_title.value_or(""));
-  cell.setzfLabelStrClr(D::colorOf(figures[1], figures[1]->m_cr));
+  cell.setzfLabelStrClr(SectionD::colorOf(figures[1], figures[1]->m_cr));
   cell.setPlantNameFrame({w - 120, 7, 120, 20});
   cell.setPlantNameStr(figures[2]->m_title.value_or(""));
   cell.setplantZDAndZFFrame({w - 120, 23, 120, 20});
   cell.setPlantZDAndZFStr(figures[2]->m_subTitle.value_or(""));
   cell.setPlateLeaderBGViewFrame({w - 110, 7, 100, 35});
-  uint64_t leader = D::kLeaderFlatID;
+  uint64_t leader = SectionD::kLeaderFlatID;
   const auto& sub = figures[2]->m_subCr;
-  if (sub && *sub == YRKListItemColor::theme(YRKListItemColor::kRise)) leader = D::kLeaderRiseID;
-  else if (sub && *sub == YRKListItemColor::theme(YRKListItemColor::kFall)) leader = D::kLeaderFallID;
+  if (sub && *sub == YRKListItemColor::theme(YRKListItemColor::kRise)) leader = SectionD::kLeaderRiseID;
+  else if (sub && *sub == YRKListItemColor::theme(YRKListItemColor::kFall)) leader = SectionD::kLeaderFallID;
   cell.setPlateLeaderBGColor(matrixThemeColor(leader));
 }
 
@@ -232,8 +232,8 @@ void MarketSectionListView::scrollToTop(bool) {
 }
 
 void MarketSectionListView::setTableViewBgSeparateColor(ui::TableView& table) {
-  table.setSeparatorColor(matrixThemeColor(D::kSeparatorID));
-  table.setBackgroundColor(matrixThemeColor(D::kBackgroundID));
+  table.setSeparatorColor(matrixThemeColor(SectionD::kSeparatorID));
+  table.setBackgroundColor(matrixThemeColor(SectionD::kBackgroundID));
 }
 
 void MarketSectionListView::vcMsgThemeChange(const fnd::Notification& notification) {
@@ -277,13 +277,13 @@ ui::ViewPtr MarketSectionListView::viewForHeaderInSection(ui::TableView& table, 
   const double width = table.bounds().width();
   auto header = std::make_shared<ui::View>(gfx::Rect{0, 0, width, H});
   header->setTag(section);
-  header->setBackgroundColor(matrixThemeColor(D::kHeaderBackgroundID));
+  header->setBackgroundColor(matrixThemeColor(SectionD::kHeaderBackgroundID));
   header->layer()->setBorderWidth(0.5);
-  header->layer()->setBorderColor(matrixThemeColor(D::kHeaderBorderID));
+  header->layer()->setBorderColor(matrixThemeColor(SectionD::kHeaderBorderID));
   auto title = std::make_shared<ui::Label>(gfx::Rect{10, 0, 150, H});
   title->setBackgroundColor(gfx::Color::clear());
   title->setText(titleInSection(section));
-  title->setTextColor(matrixThemeColor(D::kTitleColorID));
+  title->setTextColor(matrixThemeColor(SectionD::kTitleColorID));
   title->setTextAlignment(gfx::TextAlignment::Left);
   title->setFont(gfx::Font::systemFont(matrixSizeForDevice(15, 14, 13)));
   header->addSubview(title);

@@ -36,21 +36,21 @@ ui::ViewPtr selectedBackground() {
 
 }  // namespace SectionListCells_detail
 
-namespace D = SectionListCells_detail;
+namespace CellsD = SectionListCells_detail;
 
 CMStockListViewCell::CMStockListViewCell(ui::TableViewCellStyle style, std::string reuseIdentifier)
     : ui::TableViewCell(style, std::move(reuseIdentifier)) {
-  D::prepareCell(*this);
+  CellsD::prepareCell(*this);
   resetSelectedBackground();
   auto& content = *contentView();
-  nameLabel_ = D::addLabel(content, matrixSizeForDevice(18, 17, 16), gfx::TextAlignment::Left, 13);
-  priceLabel_ = D::addLabel(content, matrixSizeForDevice(22, 21, 17), gfx::TextAlignment::Right, 13.5);
-  zfLabel_ = D::addLabel(content, matrixSizeForDevice(20, 19, 17), gfx::TextAlignment::Right, 13.5);
-  lendingLabel_ = D::addLabel(content, 9, gfx::TextAlignment::Left);
-  mineLabel_ = D::addLabel(content, 20, gfx::TextAlignment::Left);
+  nameLabel_ = CellsD::addLabel(content, matrixSizeForDevice(18, 17, 16), gfx::TextAlignment::Left, 13);
+  priceLabel_ = CellsD::addLabel(content, matrixSizeForDevice(22, 21, 17), gfx::TextAlignment::Right, 13.5);
+  zfLabel_ = CellsD::addLabel(content, matrixSizeForDevice(20, 19, 17), gfx::TextAlignment::Right, 13.5);
+  lendingLabel_ = CellsD::addLabel(content, 9, gfx::TextAlignment::Left);
+  mineLabel_ = CellsD::addLabel(content, 20, gfx::TextAlignment::Left);
 }
 
-void CMStockListViewCell::resetSelectedBackground() { setSelectedBackgroundView(D::selectedBackground()); }
+void CMStockListViewCell::resetSelectedBackground() { setSelectedBackgroundView(CellsD::selectedBackground()); }
 
 void CMStockListViewCell::setLendingLabelStr(const std::string& text) {
   lendingLabel_->setText(text);
@@ -67,22 +67,22 @@ void CMStockListViewCell::setLendingLabelClr(gfx::Color color) {
 
 HSPlantListViewCell::HSPlantListViewCell(ui::TableViewCellStyle style, std::string reuseIdentifier)
     : ui::TableViewCell(style, std::move(reuseIdentifier)) {
-  D::prepareCell(*this);
+  CellsD::prepareCell(*this);
   resetSelectedBackground();
   auto& content = *contentView();
-  codeName_ = D::addLabel(content, matrixSizeForDevice(18, 17, 16), gfx::TextAlignment::Left);
+  codeName_ = CellsD::addLabel(content, matrixSizeForDevice(18, 17, 16), gfx::TextAlignment::Left);
   codeName_->setTextColor(matrixThemeColor(YRKListItemColor::kText));
-  zflabel_ = D::addLabel(content, matrixSizeForDevice(22, 21, 17), gfx::TextAlignment::Right);
+  zflabel_ = CellsD::addLabel(content, matrixSizeForDevice(22, 21, 17), gfx::TextAlignment::Right);
   zflabel_->setTextColor(gfx::Color::white());
   plateLeaderBGView_ = std::make_shared<ui::View>(gfx::Rect{});
   content.addSubview(plateLeaderBGView_);
-  plantName_ = D::addLabel(content, 13, gfx::TextAlignment::Center);
+  plantName_ = CellsD::addLabel(content, 13, gfx::TextAlignment::Center);
   plantName_->setTextColor(gfx::Color::white());
-  plantZDAndZF_ = D::addLabel(content, 13, gfx::TextAlignment::Center);
+  plantZDAndZF_ = CellsD::addLabel(content, 13, gfx::TextAlignment::Center);
   plantZDAndZF_->setTextColor(gfx::Color::white());
 }
 
-void HSPlantListViewCell::resetSelectedBackground() { setSelectedBackgroundView(D::selectedBackground()); }
+void HSPlantListViewCell::resetSelectedBackground() { setSelectedBackgroundView(CellsD::selectedBackground()); }
 
 void HSPlantListViewCell::setHighlighted(bool highlighted, bool animated) {
   const auto keep = plateLeaderBGView_->backgroundColor();

@@ -27,7 +27,7 @@ class GalleryOverview : public MarketSectionListView {
   }
 };
 
-std::shared_ptr<YRKStockListItem> stock(const char* code, const char* name, int32_t price, int32_t last) {
+std::shared_ptr<YRKStockListItem> galleryStock(const char* code, const char* name, int32_t price, int32_t last) {
   auto item = std::make_shared<YRKStockListItem>();
   item->setCode(code);
   item->setName(name);
@@ -37,7 +37,7 @@ std::shared_ptr<YRKStockListItem> stock(const char* code, const char* name, int3
   return item;
 }
 
-std::shared_ptr<YRKPlateItemInfo> plate(const char* name, int32_t rise, const char* leader, int32_t leaderChange) {
+std::shared_ptr<YRKPlateItemInfo> galleryPlate(const char* name, int32_t rise, const char* leader, int32_t leaderChange) {
   auto item = std::make_shared<YRKPlateItemInfo>();
   item->setCode("BK0001");
   item->setName(name);
@@ -52,21 +52,21 @@ std::shared_ptr<YRKPlateItemInfo> plate(const char* name, int32_t rise, const ch
   return item;
 }
 
-ui::ViewPtr overview(const gfx::Rect& bounds) {
+ui::ViewPtr galleryOverviewView(const gfx::Rect& bounds) {
   YRKImageCache::sharedInstance().setResourcePath((quillon::test::sourceRoot() / "Resources").string());
   auto view = CMView::create<GalleryOverview>(bounds, std::weak_ptr<fnd::Object>());
   view->sectionTitleList() = {"涨幅榜", "领涨板块", "跌幅榜"};
-  auto badged = stock("SH600000", "浦发银行", 1034, 940);
+  auto badged = galleryStock("SH600000", "浦发银行", 1034, 940);
   badged->setLending(1);
   badged->setNoteCount(1);
-  view->setMarketData(0, {badged, stock("SZ000001", "平安银行", 1250, 1160), stock("SH601318", "中国平安", 4530, 4400)});
-  view->setMarketData(1, {plate("银行", 215, "浦发银行", 1000), plate("保险", -120, "中国平安", -310),
-                          plate("券商", 0, "中信证券", 0)});
+  view->setMarketData(0, {badged, galleryStock("SZ000001", "平安银行", 1250, 1160), galleryStock("SH601318", "中国平安", 4530, 4400)});
+  view->setMarketData(1, {galleryPlate("银行", 215, "浦发银行", 1000), galleryPlate("保险", -120, "中国平安", -310),
+                          galleryPlate("券商", 0, "中信证券", 0)});
   view->marketListView()->reloadData();
   return view;
 }
 
-QUILLON_GALLERY_PAGE(SectionList, FilledOverview, quillon::gallery::galleryViewPage(overview));
+QUILLON_GALLERY_PAGE(SectionList, FilledOverview, quillon::gallery::galleryViewPage(galleryOverviewView));
 
 }  // namespace
 }  // namespace yrk

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "Foundation/Dispatch.h"
+#include "Foundation/UserDefaults.h"
+#include "UIKit/AlertView.h"
 #include "UIKit/Screen.h"
 #include "YRKMarketListDataCenter.h"
 #include "YRKQuoteMarketFactory.h"
@@ -51,6 +53,19 @@ void plate2984(YRKMarketListDataCenter& center, int8_t plate, int8_t direction, 
 
 void plate2990(YRKMarketListDataCenter& center, int8_t plate, int8_t direction, int8_t plateType, int64_t tag) {
   center.request2990Plate(plate, direction, 0, plateType, 0, 3, tag, true, nullptr, nullptr, nullptr);
+}
+
+constexpr char kHKNoticeKey[] = "HKTMarketStockPopPromt";
+constexpr char kHKNotice[] = "您目前查看的是港股 BMP 行情，根据港交所规定，查看 BMP 港股实时行情需要手动刷新。                              投资者忠告讯息：港股 BMP 行情仅提供基本市场报价，投资者应考虑是否需要更详细的市场数据信息以协助投资决策。                              免责声明：上海云澄股份有限公司、香港交易所资讯服务有限公司、其控股公司及 / 或该等控股公司的任何附属公司均竭力确保所提供资讯的准确和可靠度，                              但不能保证其绝对准确和可靠，且亦不会承担因任何不准确或遗漏而引起的任何损失或损害的责任（不管是否侵权法下的责任或合约责任又或其他责任）。";
+
+// Shown on the first choice of the Hong Kong page, once per installation.
+void refreshHKNotice() {
+  auto& defaults = fnd::UserDefaults::standard();
+  if (defaults.stringForKey(kHKNoticeKey).value_or("") == "1") return;
+  auto alert = std::make_shared<ui::AlertView>("系统提示", kHKNotice, nullptr, "确定");
+  alert->show();
+  defaults.setObject(fnd::Value("1"), kHKNoticeKey);
+  defaults.synchronize();
 }
 
 std::string key(const char* format, int64_t marketId) { return std::string(format) + "_" + std::to_string(marketId); }
@@ -233,6 +248,7 @@ void YrkMarketPagesView::segmentAction() {
     return;
   }
   if (type != 1 && type != 4 && type != 5 && type != YrkMarketConfigManage::kTypeMarketPage) return;
+  if (type == YrkMarketConfigManage::kTypeMarketPage && entry.intFor("id") == 18) PagesD::refreshHKNotice();
   mScrollView_->setContentOffset({double(selected) * mScrollView_->frame().width(), 0}, false);
   curPage_ = selected;
   if (auto owner = std::dynamic_pointer_cast<YrkMarketPagesOwner>(parentVC_.lock())) owner->setLeftGestureByPage();

@@ -14,7 +14,10 @@
 #include "MarketDataCenterTestSupport.h"
 #include "SimExchange.h"
 #include "SimExchangeMarket.h"
+#include "Foundation/UserDefaults.h"
 #include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
 #include "YRKMarketListDataCenter.h"
 #include "YRKQuoteMarketFactory.h"
 #include "YRKStockBaseViewController.h"
@@ -151,6 +154,21 @@ TEST_F(MarketPagesViewTest, TheUSBatchWaitsForTheIndexCodesThenGoesInTwoGroups) 
   EXPECT_EQ(forward->keys, (std::vector<std::string>{"USAStockReq_17", "USAthreeIndex_17"}));
   EXPECT_EQ(market.receivedCount(2955), 9u);
   EXPECT_EQ(us->batches, 2);
+}
+
+TEST_F(MarketPagesViewTest, TheHongKongNoticeShowsOncePerInstallation) {
+  auto& defaults = fnd::UserDefaults::standard();
+  defaults.removeObjectForKey("HKTMarketStockPopPromt");
+  ui::test::Driver driver;
+  make(V::array({entry(7, 4, "沪深"), entry(7, 18, "港股")}));
+  EXPECT_FALSE(driver.isAlertShown());
+  pages->setMarketSegmentIndex(1);
+  EXPECT_TRUE(driver.isAlertShown());
+  EXPECT_TRUE(driver.answerAlert("确定"));
+  EXPECT_EQ(defaults.stringForKey("HKTMarketStockPopPromt").value_or(""), "1");
+  pages->setMarketSegmentIndex(0);
+  pages->setMarketSegmentIndex(1);
+  EXPECT_FALSE(driver.isAlertShown());
 }
 
 TEST_F(MarketPagesViewTest, AFunctionLinkOpensAndTheSelectionStays) {

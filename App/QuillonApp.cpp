@@ -5,20 +5,29 @@
 #include "CMViewController.h"
 #include "Foundation/ClassRegistry.h"
 #include "LeftViewController.h"
+#include "MarketViewController.h"
 #include "RootTabBarShellAdapter.h"
 #include "RootViewController.h"
 #include "YRKAppProjectShell.h"
 #include "YRKCommonWebView+UrlRedirectHandler.h"
+#include "YRKCommonRequestModule.h"
+#include "YRKCommonWebView.h"
 #include "YRKCommonWebViewController.h"
 #include "YRKMenuJumps.h"
+#include "YRKPageJumpServices.h"
 #include "YRKPageJumpStandIns.h"
+#include "YRKPageRegistration.h"
 #include "YRKProjectContext+RedirectFuncExtend.h"
 #include "YRKProjectContext.h"
+#include "YRKQuoteMarketFactory.h"
 #include "YRKShellServices.h"
 #include "YRKShellStandIns.h"
 #include "YRKTradeSession.h"
 #include "YRKTradeStandInPages.h"
+#include "YRKWebPageServices.h"
 #include "YrkAppStartPrompts.h"
+#include "YrkMarketPagesView.h"
+#include "YrkMarketWebView.h"
 #include "YrkStartPromptsHook.h"
 
 namespace quillon {
@@ -61,6 +70,14 @@ class MenuJumps : public yrk::YRKMenuJumpsStandIn {
   void redirectWithUrl(const std::string& url) override { yrk::YRKCommonWebViewController::redirectWithUrl(url); }
 };
 
+// Quote lists named by page jumps and browser commands open through the quote list router.
+class PageJumpServices : public yrk::YRKPageJumpServices {
+ public:
+  void redirectToQuoteList(int64_t listType, const fnd::Value& userInfo) override {
+    yrk::YRKQuoteMarketFactory::sharedInstance().redirectToQuoteListByType(static_cast<int32_t>(listType), userInfo);
+  }
+};
+
 // Leaving the quote login also forgets the affiliated-brokerage choice of the quick trades.
 class ShellServices : public yrk::YRKShellServices {
  public:
@@ -73,10 +90,11 @@ class ShellServices : public yrk::YRKShellServices {
   }
 };
 
-// Pages of later parts of the application that jumps may open: stand-ins under their names,
-// wherever no real page has taken the name.
+// The pages built so far under their names, then stand-ins for the pages of later parts of the
+// application (tabs and pages jumps may open), wherever no real page has taken the name.
 void registerStandInPages() {
   auto& registry = fnd::ClassRegistry::shared();
+  yrk::registerPageClass<yrk::MarketViewController, yrk::YRKStockBaseViewController>(registry);
   yrk::registerRootTabBarClasses(registry);
   yrk::registerLeftMenuClasses(registry);
   yrk::registerPageJumpStandInPages(registry);
@@ -89,6 +107,20 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   quillon_app_detail::registerStandInPages();
   yrk::YRKMenuJumps::setShared(std::make_shared<quillon_app_detail::MenuJumps>());
   yrk::YRKShellServices::setShared(std::make_shared<quillon_app_detail::ShellServices>());
+  yrk::YRKPageJumpServices::setShared(std::make_shared<quillon_app_detail::PageJumpServices>());
+  // The market tab's pages open links through the page jumps and the in-app browser, and its
+  // web pages show in the application's web view.
+  yrk::YrkMarketPagesView::setServices(
+      {[](const std::string& text) { yrk::YRKProjectContext_RedirectFuncExtend::redirectWithFuncString(text); },
+       // An embedded list's address is only resolved (the router keeps the list it names); it
+       // never pushes a browser page while a tab is being built.
+       [](const std::string& url) {
+         auto resolver = yrk::YRKCommonWebViewController::resolverWebView();
+         yrk::YRKWebPageServices::shared().resolveRedirectUrl(url, resolver.get());
+       },
+       [](int64_t id) { yrk::YRKCommonRequestModule::sharedInstance().addOperationItem(id); }});
+  yrk::YrkMarketWebView::setBrowserMaker(
+      [](const gfx::Rect& frame) -> std::shared_ptr<ui::WebView> { return yrk::YRKCommonWebView::create(frame); });
   yrk::YrkAppDelegate::Options options;
   options.services.pages = std::make_shared<quillon_app_detail::ShellPages>();
   options.services.prompts =

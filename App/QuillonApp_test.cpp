@@ -26,6 +26,7 @@
 #include "Foundation/UserDefaults.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "MarketServer.h"
+#include "MarketViewController.h"
 #include "QuillonApp.h"
 #include "RootViewController.h"
 #include "SMSideMenuController.h"
@@ -277,7 +278,12 @@ TEST_F(QuillonWindowTest, TabsSideMenuLeftMenuAndSettingsWorkByTouch) {
     EXPECT_EQ(rootBar->selectedTabBarIndex(), i);
     auto page = visiblePage();
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->title(), titles[i]);
+    // The market tab is the real page (its bar shows the market segments); the others are
+    // still stand-ins titled after their tab.
+    if (titles[i] == "行情")
+      EXPECT_TRUE(std::dynamic_pointer_cast<yrk::MarketViewController>(page)) << page->className();
+    else
+      EXPECT_EQ(page->title(), titles[i]);
   }
   ASSERT_TRUE(tapTab(*rootBar, "映台"));
   EXPECT_EQ(rootBar->selectedTabBarIndex(), yrk::RootViewController::kLiveIndex);

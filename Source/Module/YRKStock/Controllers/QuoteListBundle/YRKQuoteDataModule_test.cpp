@@ -227,8 +227,12 @@ TEST_F(YRKQuoteDataModuleTest, AFailedPageReachesTheObserverAndLeavesTheCache) {
   module->setNeedReload(true);
   module->fetch2955ItemsWithListTypeFieldTypeSortFieldSortDirectionBeginPosReqCount(kAShares, kFields, 2, false, 0, 20);
   ASSERT_TRUE(market.waitForReceived(2955, 2, 5.0));
-  clock->clock().advance(YRKMarketDataManagement::kResponseTimeOut + 0.1);
-  ASSERT_TRUE(test::waitUntil([&] { return !observer->errors.empty(); }));
+  // The server may see the request before the channel has armed its time-out: time passes
+  // until the time-out is reported.
+  ASSERT_TRUE(test::waitUntil([&] {
+    clock->clock().advance(YRKMarketDataManagement::kResponseTimeOut + 0.1);
+    return !observer->errors.empty();
+  }));
   EXPECT_EQ(observer->errors[0], "网络不给力,请求超时");
   EXPECT_EQ(observer->updates.size(), 1u);
   EXPECT_EQ(module->listItemCache().size(), 20u);
@@ -248,8 +252,8 @@ TEST_F(YRKQuoteDataModuleTest, WithoutTheErrorOperationTheFailureGoesToTheLog) {
   market.setHandler(2955, [](const MarketPacket&) { return std::vector<MarketReply>{}; });
   module->fetch2955ItemsWithListTypeFieldTypeSortFieldSortDirectionBeginPosReqCount(kAShares, kFields, 1, false, 0, 20);
   ASSERT_TRUE(market.waitForReceived(2955, 1, 5.0));
-  clock->clock().advance(YRKMarketDataManagement::kResponseTimeOut + 0.1);
   const bool found = test::waitUntil([&] {
+    clock->clock().advance(YRKMarketDataManagement::kResponseTimeOut + 0.1);
     std::lock_guard<std::mutex> lock(mutex);
     for (const auto& block : logged)
       if (block.find("ERROR") != std::string::npos && block.find("网络不给力,请求超时") != std::string::npos) return true;

@@ -10,9 +10,11 @@
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/Application.h"
 #include "UIKit/Screen.h"
+#include "UIKit/Window.h"
 #include "YRKAppContext.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKImageCache.h"
+#include "YRKProjectContext.h"
 #include "YrkCommonRedPointManage.h"
 #include "YrkMarketConfigManage.h"
 
@@ -24,6 +26,13 @@ constexpr double kNavigationBarHeight = 44;
 constexpr double kTitleBarHeight = 28;
 
 int64_t entryId(const fnd::Value& entry) { return entry.intFor("id"); }
+
+// The pop menu or tip the base page puts on the application window.
+void removeWindowMenu() {
+  if (auto window = YRKProjectContext::sharedInstance().appWindow())
+    if (auto menu = window->viewWithTag(YRKStockBaseViewController_CustomNavigationItem::kMoreMenuTag); menu && menu != window)
+      menu->removeFromSuperview();
+}
 
 }  // namespace MarketViewController_detail
 
@@ -78,6 +87,7 @@ void MarketViewController::loadUIData() {
   topMenuArray_ = YrkMarketConfigManage::loadGlobalMenuConfig(YrkMarketConfigManage::kMarketMenuKey);
   if (!topMenuArray_.isArray()) topMenuArray_ = fnd::Value::array();
   setSegmentViewBar();
+  YRKStockBaseViewController_CustomNavigationItem::setSearchBtnItem(*this);
   buildMarketMenu();
   showCurrentTabPage();
 }
@@ -206,7 +216,19 @@ void MarketViewController::refreshData(const fnd::Value& info) {
   });
 }
 
-void MarketViewController::handleRefreshBtnPressed() { processRefresh(); }
+void MarketViewController::handleRefreshBtnPressed(const Sender& sender) {
+  bindNavigationPage(this);
+  CustomNavigationItemHandlers::handleRefreshBtnPressed(sender);
+  TabD::removeWindowMenu();
+  processRefresh();
+}
+
+void MarketViewController::handleSearchBtnPressed(const Sender& sender) {
+  bindNavigationPage(this);
+  CustomNavigationItemHandlers::handleSearchBtnPressed(sender);
+  TabD::removeWindowMenu();
+  YRKCommonRequestModule::sharedInstance().addOperationItem(kSearchOperation);
+}
 
 void MarketViewController::willResignActive() {
   if (!isVisible() || becomeActiveToken_) return;

@@ -34,12 +34,14 @@
 #include "Foundation/Value.h"
 #include "YRKMarketListDataCenter.h"
 #include "YRKSegmentControl.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKStockBaseViewController.h"
 #include "YrkMarketPagesView.h"
 
 namespace yrk {
 
 class MarketViewController : public YRKStockBaseViewController,
+                             public CustomNavigationItemHandlers,
                              public YRKMarketListDataCenterDelegate,
                              public YrkMarketPagesOwner {
   FND_CLASS(MarketViewController)
@@ -48,6 +50,7 @@ class MarketViewController : public YRKStockBaseViewController,
   static constexpr char kReselectKey[] = "commonTabBarCtrlDidReSelectedCurrentIndex:";
   static constexpr int64_t kHongKongMarket = 18;
   static constexpr double kProductTreeDelay = 2;
+  static constexpr int64_t kSearchOperation = 1209;
 
   MarketViewController();
   ~MarketViewController() override;
@@ -67,7 +70,11 @@ class MarketViewController : public YRKStockBaseViewController,
   void processRefresh();
   void refreshData(const fnd::Value& info);
   void didReceiveData(const fnd::Value& records, const std::string& requestKey) override;
-  void handleRefreshBtnPressed();
+  // The bar's refresh and search buttons: each first takes away the pop menu or tip the base
+  // page leaves on the window (tag 9199); the search also counts operation 1209.
+  void handleRefreshBtnPressed(const Sender& sender) override;
+  void handleRefreshBtnPressed() { handleRefreshBtnPressed(nullptr); }
+  void handleSearchBtnPressed(const Sender& sender) override;
 
   int64_t curTab() const override { return curTab_; }
   const std::shared_ptr<YRKSegmentControl>& segmentView() const { return segmentView_; }

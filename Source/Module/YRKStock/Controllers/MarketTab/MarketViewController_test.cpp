@@ -24,6 +24,7 @@
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKAppContext.h"
 #include "YRKImageCache.h"
 #include "YrkMarketConfigManage.h"
@@ -153,6 +154,33 @@ TEST_F(MarketTabTest, RefreshOnAppearingOnTheTimerAndNotOffScreenNorOnHongKong) 
   EXPECT_EQ(tab->refreshes, hongKong);
   tab->handleRefreshBtnPressed();
   EXPECT_EQ(tab->refreshes, hongKong + 1);
+}
+
+TEST_F(MarketTabTest, SearchAndRefreshButtonsClearTheWindowMenu) {
+  show();
+  const auto items = YRKStockBaseViewController_CustomNavigationItem::rightBarButtonItems(*tab);
+  ASSERT_FALSE(items.empty()) << "the search button is on the right";
+  const auto putMenu = [&] {
+    auto menu = std::make_shared<ui::View>(gfx::Rect{0, 0, 10, 10});
+    menu->setTag(YRKStockBaseViewController_CustomNavigationItem::kMoreMenuTag);
+    window->addSubview(menu);
+    return menu;
+  };
+
+  auto menu = putMenu();
+  const int before = tab->refreshes;
+  tab->handleRefreshBtnPressed();
+  EXPECT_FALSE(menu->superview());
+  EXPECT_EQ(tab->refreshes, before + 1);
+
+  menu = putMenu();
+  ASSERT_TRUE(items.back()->customView());
+  auto button = std::dynamic_pointer_cast<ui::Control>(items.back()->customView());
+  ASSERT_TRUE(button);
+  button->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  driver.runUntilIdle();
+  EXPECT_FALSE(menu->superview());
+  EXPECT_TRUE(tab->presentedViewController() || nav->presentedViewController()) << "the search opens";
 }
 
 TEST_F(MarketTabTest, ForegroundAndReconnectionRefresh) {

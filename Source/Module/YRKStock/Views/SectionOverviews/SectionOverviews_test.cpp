@@ -1,0 +1,124 @@
+// The section overviews: HK's three-plus-three merge, the index board rows, and the third board's
+// own batch answered by the simulated exchange over the market channel and filed by tag.
+
+#include "SectionOverviews.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MRDPackageData2955.h"
+#include "MarketDataCenterTestSupport.h"
+#include "SimExchange.h"
+#include "SimExchangeMarket.h"
+#include "UIKit/Screen.h"
+#include "YRKMarketListDataCenter.h"
+
+namespace yrk {
+namespace {
+
+using V = fnd::Value;
+
+V record(int64_t type, int64_t tag, const std::vector<std::string>& codes) {
+  auto reply = std::make_shared<MRDPackageData2955>();
+  V rows = V::array();
+  for (const auto& code : codes) {
+    auto item = std::make_shared<YRKStockListItem>();
+    item->setCode(code);
+    rows.append(V(std::static_pointer_cast<fnd::Object>(item)));
+  }
+  reply->setResultData(rows);
+  return V::dictionary({{"reqType", type}, {"reqTag", tag}, {"data", V(std::static_pointer_cast<fnd::Object>(reply))}});
+}
+
+std::vector<std::string> codesIn(const MarketSectionListView& view, int64_t section) {
+  std::vector<std::string> out;
+  if (const auto* rows = view.marketDataInSection(section)) {
+    for (const auto& row : *rows) out.push_back(row->code());
+  }
+  return out;
+}
+
+TEST(SectionOverviews, HongKongMergesThreePlusThreeReadingTheSecondBackwards) {
+  ui::Screen::setMetrics({375, 667}, 1);
+  auto hk = CMView::create<HKStockListView>(gfx::Rect{0, 0, 375, 500}, std::weak_ptr<fnd::Object>());
+  EXPECT_EQ(hk->threeIndexList().size(), 3u);
+  EXPECT_EQ(hk->sectionTitleList().size(), 6u);
+  hk->updateMarketData(V::array({record(2955, 1, {"a", "b", "c"}), record(2955, 2, {"x", "y", "z"}),
+                                 record(2955, 3, {"d", "e", "f"}), record(2955, 4, {"u", "v"}),
+                                 record(2955, 13, {"skip"}), record(2938, 5, {"skip"}),
+                                 record(2955, 0, {"HKHSI", "HKHSCEI", "HKHSCCI"})}));
+  EXPECT_EQ(codesIn(*hk, 0), (std::vector<std::string>{"a", "b", "c", "z", "y", "x"}));
+  EXPECT_EQ(codesIn(*hk, 1), (std::vector<std::string>{"d", "e", "f", "u", "v"})) << "five rows stay in reply order";
+  EXPECT_EQ(hk->marketDataInSection(6), nullptr) << "tag 13 is out of range";
+  EXPECT_EQ(hk->marketDataInSection(2), nullptr) << "another interface is skipped";
+  EXPECT_EQ(hk->stockDataArray().size(), 3u);
+  ASSERT_NE(hk->marketListView()->tableHeaderView(), nullptr);
+  EXPECT_DOUBLE_EQ(hk->marketListView()->tableHeaderView()->frame().height(), 108);
+
+  hk->updateMarketData(V::array({record(2955, 2, {"p", "q", "r"})}));
+  EXPECT_EQ(codesIn(*hk, 0), (std::vector<std::string>{"p", "q", "r"})) << "an even tag alone appends to an empty array";
+  hk->updateMarketData(V::array());
+  EXPECT_EQ(codesIn(*hk, 0), (std::vector<std::string>{"p", "q", "r"}));
+}
+
+TEST(SectionOverviews, IndexSectionsShowThreeBoardsToARow) {
+  ui::Screen::setMetrics({375, 667}, 1);
+  auto index = CMView::create<StockIndexListView>(gfx::Rect{0, 0, 375, 500}, std::weak_ptr<fnd::Object>());
+  ASSERT_GE(index->indexSectionList().size(), 3u);
+  auto& table = *index->marketListView();
+  EXPECT_EQ(index->numberOfRowsInSection(table, 0), 2) << "no data: two empty rows";
+  index->updateMarketData(V::array({record(2955, 0, {"1", "2", "3", "4"}), record(2955, 1, {}),
+                                    record(2955, 4, {"1", "2", "3", "4", "5", "6", "7"})}));
+  EXPECT_EQ(index->numberOfRowsInSection(table, 0), 2);
+  EXPECT_EQ(index->numberOfRowsInSection(table, 1), 2);
+  EXPECT_EQ(index->numberOfRowsInSection(table, 4), 3);
+}
+
+class OverviewExchangeTest : public test::MarketDataCenterTest {
+ protected:
+  void SetUp() override {
+    ui::Screen::setMetrics({375, 667}, 1);
+    quillon::peers::installWholeExchange(market, exchange,
+                                         [] { return quillon::peers::SimExchange::beijingTime(2024, 3, 13, 10, 15); });
+    MarketDataCenterTest::SetUp();
+    center = std::make_unique<YRKMarketListDataCenter>();
+  }
+  void TearDown() override {
+    center.reset();
+    MarketDataCenterTest::TearDown();
+  }
+  std::shared_ptr<quillon::peers::SimExchange> exchange = std::make_shared<quillon::peers::SimExchange>();
+  std::unique_ptr<YRKMarketListDataCenter> center;
+};
+
+class KeyDelegate : public YRKMarketListDataCenterDelegate {
+ public:
+  void didReceiveData(const V& records, const std::string& key) override {
+    keys.push_back(key);
+    if (auto v = view.lock()) v->updateMarketData(records);
+  }
+  std::weak_ptr<MarketSectionListView> view;
+  std::vector<std::string> keys;
+};
+
+TEST_F(OverviewExchangeTest, TheThirdBoardFillsItsFiveSectionsFromOneGroupedRequest) {
+  auto threed = CMView::create<ThreedBoardListView>(gfx::Rect{0, 0, 375, 500}, std::weak_ptr<fnd::Object>());
+  auto delegate = std::make_shared<KeyDelegate>();
+  delegate->view = threed;
+  center->setDelegate(delegate);
+  threed->sendOverviewRequests(*center, 178);
+  ASSERT_TRUE(test::waitUntil([&] { return !delegate->keys.empty(); }, 10.0));
+  EXPECT_EQ(delegate->keys, std::vector<std::string>{"HSMarketothser_178"});
+  EXPECT_EQ(market.receivedCount(2955), 5u);
+  for (int64_t section = 0; section < 5; ++section) {
+    const auto* rows = threed->marketDataInSection(section);
+    ASSERT_NE(rows, nullptr) << section;
+    EXPECT_FALSE(rows->empty()) << section;
+  }
+}
+
+}  // namespace
+}  // namespace yrk

@@ -120,5 +120,48 @@ TEST_F(OverviewExchangeTest, TheThirdBoardFillsItsFiveSectionsFromOneGroupedRequ
   }
 }
 
+class PagesForward : public YRKMarketListDataCenterDelegate {
+ public:
+  void didReceiveData(const V& records, const std::string& key) override {
+    keys.push_back(key);
+    if (auto v = pages.lock()) v->didReceiveData(records, key);
+  }
+  std::weak_ptr<YrkMarketPagesView> pages;
+  std::vector<std::string> keys;
+};
+
+TEST_F(OverviewExchangeTest, RegisteredPlateAndRankingPagesFillFromThePagesViewBatches) {
+  registerSectionOverviews();
+  auto forward = std::make_shared<PagesForward>();
+  center->setDelegate(forward);
+  auto pages = CMView::create<YrkMarketPagesView>(gfx::Rect{0, 0, 375, 560}, std::weak_ptr<fnd::Object>());
+  pages->setDataCenter(*center);
+  forward->pages = pages;
+  auto entry = [](int64_t id) { return V::dictionary({{"type", 7}, {"id", id}, {"name", "p"}, {"urlPath", ""}}); };
+  pages->buildMarketMenu(V::array({entry(2), entry(4)}));
+  auto plate = std::dynamic_pointer_cast<PlateStockListView>(pages->marketTabViewByMarket(2));
+  auto hs = std::dynamic_pointer_cast<HSStockListView>(pages->marketTabViewByMarket(4));
+  ASSERT_NE(plate, nullptr);
+  ASSERT_NE(hs, nullptr);
+  ASSERT_TRUE(test::waitUntil([&] { return !forward->keys.empty(); }, 10.0));
+  EXPECT_EQ(forward->keys, std::vector<std::string>{"HSPlate_2"});
+  for (int64_t section = 0; section < 5; ++section) {
+    const auto* rows = plate->marketDataInSection(section);
+    ASSERT_NE(rows, nullptr) << section;
+    // The simulated exchange models no region plates (type 2): that section stays empty.
+    if (section != 4) {
+      EXPECT_EQ(rows->size(), 6u) << section;
+    }
+    for (const auto& row : *rows) EXPECT_NE(std::dynamic_pointer_cast<YRKPlateItemInfo>(row), nullptr);
+  }
+  const auto* speed = plate->marketDataInSection(1);
+  EXPECT_EQ(std::dynamic_pointer_cast<YRKPlateItemInfo>((*speed)[0])->infoType(), 25);
+
+  pages->setMarketSegmentIndex(1);
+  ASSERT_TRUE(test::waitUntil([&] { return forward->keys.size() >= 3; }, 10.0));
+  for (int64_t section = 0; section < 5; ++section) EXPECT_NE(hs->marketDataInSection(section), nullptr) << section;
+  for (int64_t id : {18, 17, 4, 2, 6, 5, 178}) YrkMarketPagesView::setOverviewMaker(id, nullptr);
+}
+
 }  // namespace
 }  // namespace yrk

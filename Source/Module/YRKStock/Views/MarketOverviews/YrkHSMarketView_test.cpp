@@ -1,0 +1,232 @@
+// The Shanghai-Shenzhen overview: its two groups asked through the market pages view over the
+// real market channel and answered by the simulated exchange; the filing of records (plates and
+// rankings joined strongest to weakest, counts summed per batch, foreign records skipped); the
+// footer on the last section; 'more' buttons and index boards opening their pages.
+
+#include "YrkHSMarketView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MRDPackageData2206.h"
+#include "MarketDataCenterTestSupport.h"
+#include "SimExchange.h"
+#include "SimExchangeMarket.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "YRKMarketListDataCenter.h"
+#include "YRKProjectContext.h"
+#include "YRKQuoteMarketFactory.h"
+#include "YRKStockPageEntry.h"
+
+namespace yrk {
+namespace {
+
+using V = fnd::Value;
+using Items = MarketSectionListView::Items;
+
+class ForwardingDelegate : public YRKMarketListDataCenterDelegate {
+ public:
+  void didReceiveData(const V& records, const std::string& key) override {
+    keys.push_back(key);
+    if (auto view = pages.lock()) view->didReceiveData(records, key);
+  }
+  std::weak_ptr<YrkMarketPagesView> pages;
+  std::vector<std::string> keys;
+};
+
+class NavigationShell : public YRKProjectShell {
+ public:
+  std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
+  std::shared_ptr<ui::NavigationController> nav =
+      std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+};
+
+class RecordingContainer : public YRKTrendContainerInterface {
+ public:
+  void resetWithStockListCurrentCode(const Items& items, const std::string& code) override {
+    list = items;
+    current = code;
+  }
+  Items list;
+  std::string current;
+};
+
+std::shared_ptr<YRKStockListItem> stock(const std::string& code) {
+  auto item = std::make_shared<YRKStockListItem>();
+  item->setCode(code);
+  item->setName(code);
+  return item;
+}
+
+V rows(const std::vector<std::string>& codes) {
+  auto array = V::array();
+  for (const auto& code : codes) array.append(V(std::static_pointer_cast<fnd::Object>(stock(code))));
+  return array;
+}
+
+V record(int64_t type, int64_t tag, V data) {
+  return V::dictionary({{"reqType", type}, {"reqTag", tag}, {"data", std::move(data)}});
+}
+
+V counts(int64_t tag, int32_t rise, int32_t flat, int32_t fall) {
+  auto reply = std::make_shared<MRDPackageData2206>();
+  reply->setRiseCount(rise);
+  reply->setUnChangeCount(flat);
+  reply->setFallCount(fall);
+  return record(2206, tag, V(std::static_pointer_cast<fnd::Object>(reply)));
+}
+
+std::vector<std::string> codesIn(const MarketSectionListView& view, int64_t section) {
+  std::vector<std::string> codes;
+  if (const Items* items = view.marketDataInSection(section)) {
+    for (const auto& item : *items) codes.push_back(item ? item->code() : "");
+  }
+  return codes;
+}
+
+class HSMarketViewTest : public test::MarketDataCenterTest {
+ protected:
+  void SetUp() override {
+    ui::Screen::setMetrics({375, 667}, 1);
+    quillon::peers::installWholeExchange(market, exchange,
+                                         [] { return quillon::peers::SimExchange::beijingTime(2024, 3, 13, 10, 15); });
+    MarketDataCenterTest::SetUp();
+    YRKProjectContext::sharedInstance().setShell(shell);
+    YRKTrendManager::setContainerMaker([this](int32_t) { return container; });
+    YrkHSMarketView::setServices({[this](int64_t id) { counted.push_back(id); },
+                                  [this](int64_t id, const std::string& path, const std::string& title) {
+                                    news.push_back(std::to_string(id) + " " + path + " " + title);
+                                  }});
+    registerMarketOverviews();
+    view = CMView::create<YrkHSMarketView>(gfx::Rect{0, 0, 375, 560}, std::weak_ptr<fnd::Object>());
+  }
+  void TearDown() override {
+    YrkMarketPagesView::setOverviewMaker(YrkHSMarketView::kMarketId, nullptr);
+    YrkHSMarketView::setServices({});
+    YRKTrendManager::setContainerMaker(nullptr);
+    YRKProjectContext::sharedInstance().setShell(nullptr);
+    pages.reset();
+    center.reset();
+    MarketDataCenterTest::TearDown();
+  }
+  int64_t rowsIn(int64_t section) { return view->numberOfRowsInSection(*view->marketListView(), section); }
+
+  std::shared_ptr<quillon::peers::SimExchange> exchange = std::make_shared<quillon::peers::SimExchange>();
+  std::unique_ptr<YRKMarketListDataCenter> center;
+  std::shared_ptr<ForwardingDelegate> forward = std::make_shared<ForwardingDelegate>();
+  std::shared_ptr<YrkMarketPagesView> pages;
+  std::shared_ptr<YrkHSMarketView> view;
+  std::shared_ptr<NavigationShell> shell = std::make_shared<NavigationShell>();
+  std::shared_ptr<RecordingContainer> container = std::make_shared<RecordingContainer>();
+  std::vector<int64_t> counted;
+  std::vector<std::string> news;
+};
+
+TEST_F(HSMarketViewTest, ThePagesViewFillsEverySectionFromTheExchange) {
+  center = std::make_unique<YRKMarketListDataCenter>();
+  center->setDelegate(forward);
+  pages = CMView::create<YrkMarketPagesView>(gfx::Rect{0, 0, 375, 560}, std::weak_ptr<fnd::Object>());
+  pages->setDataCenter(*center);
+  forward->pages = pages;
+  pages->buildMarketMenu(V::array({V::dictionary({{"type", 7}, {"id", 12}, {"name", "沪深"}, {"countid", 1}})}));
+  auto hs = std::dynamic_pointer_cast<YrkHSMarketView>(pages->marketTabViewByMarket(12));
+  ASSERT_NE(hs, nullptr) << "the maker table gives the overview for market 12";
+
+  ASSERT_TRUE(test::waitUntil([&] { return forward->keys.size() >= 2; }, 10.0));
+  EXPECT_EQ(forward->keys, (std::vector<std::string>{"HSMarketstockIndex_12", "HSMarketothser_12"}));
+  // The exchange quotes the three stock indexes; it has no index futures.
+  EXPECT_EQ(codesIn(*hs, 0), (std::vector<std::string>{"SH000001", "SZ399001", "SZ399006"}));
+  EXPECT_EQ(codesIn(*hs, 1).size(), 6u);
+  EXPECT_EQ(codesIn(*hs, 2).size(), 5u);
+  EXPECT_EQ(codesIn(*hs, 3).size(), 5u);
+  ASSERT_EQ(codesIn(*hs, 4).size(), 10u);
+  const Items& ranked = *hs->marketDataInSection(4);
+  EXPECT_GE(ranked.front()->newprice() * ranked.back()->lastclose(), ranked.back()->newprice() * ranked.front()->lastclose())
+      << "top riser first, top faller last";
+  EXPECT_GT(hs->totalRise() + hs->totalFlat() + hs->totalFall(), 0);
+  EXPECT_EQ(market.receivedCount(2206), 2u);
+}
+
+TEST_F(HSMarketViewTest, RecordsAreFiledByTag) {
+  view->updateMarketData(V::array({record(2984, 0, rows({"P1", "P2", "P3"})), record(2984, 1, rows({"P9", "P8", "P7"})),
+                                   record(2955, 2, rows({"I1", "I2", "I3", "I4", "I5", "I6", "I7"})),
+                                   record(2955, 5, rows({"a", "b", "c", "d", "e"})),
+                                   record(2955, 6, rows({"z", "y", "x", "w", "v"})), record(2955, 9, rows({"skip"})),
+                                   record(4444, 3, rows({"skip"})), V("not a record"), counts(7, 100, 10, 50),
+                                   counts(8, 200, -1, 70), counts(5, 1000, 1000, 1000)}));
+  EXPECT_EQ(codesIn(*view, 1), (std::vector<std::string>{"P1", "P2", "P3", "P7", "P8", "P9"}));
+  EXPECT_EQ(codesIn(*view, 4), (std::vector<std::string>{"a", "b", "c", "d", "e", "v", "w", "x", "y", "z"}));
+  EXPECT_EQ(view->marketDataInSection(2), nullptr) << "untouched sections keep waiting";
+  EXPECT_EQ(rowsIn(0), 3) << "seven boards need three lines";
+  EXPECT_EQ(rowsIn(2), MarketSectionListView::kEmptyRows);
+  EXPECT_EQ(view->totalRise(), 300);
+  EXPECT_EQ(view->totalFlat(), 10) << "a negative count adds nothing";
+  EXPECT_EQ(view->totalFall(), 120);
+
+  view->updateMarketData(V::array({counts(8, 5, 6, 7)}));
+  EXPECT_EQ(view->totalRise(), 5) << "a new batch restarts the totals";
+  EXPECT_EQ(view->totalFall(), 7);
+  view->updateMarketData(V::array());
+  view->updateMarketData(V("junk"));
+  EXPECT_EQ(view->totalRise(), 5);
+  EXPECT_EQ(codesIn(*view, 1).size(), 6u);
+}
+
+TEST_F(HSMarketViewTest, IndexLinesAndTheFooterFollowTheData) {
+  auto& table = *view->marketListView();
+  EXPECT_EQ(rowsIn(0), 2) << "two lines of empty boards";
+  view->updateMarketData(V::array({record(2955, 2, rows({"I1", "I2", "I3", "I4", "I5", "I6"}))}));
+  EXPECT_EQ(rowsIn(0), 2);
+  ASSERT_EQ(view->sectionTitleList().size(), 5u) << "titles from the shipped configuration ";
+  for (int64_t section = 0; section < 5; ++section) {
+    EXPECT_EQ(view->viewForFooterInSection(table, section) != nullptr, section == 4) << section;
+    EXPECT_EQ(*view->heightForFooterInSection(table, section), section == 4 ? 30.0 : 0.0);
+  }
+  view->sectionTitleList().clear();
+  EXPECT_EQ(view->viewForFooterInSection(table, 0), nullptr);
+}
+
+TEST_F(HSMarketViewTest, MoreButtonsAndBoardsOpenTheirPages) {
+  struct Case {
+    int64_t section;
+    int64_t operation;
+    std::string pageClass;
+  };
+  for (const Case& c : {Case{0, 1326, "YRKCommonStockListViewController"}, Case{1, 1195, ""},
+                        Case{2, 1197, "YRKCommonStockListViewController"}, Case{3, 1198, ""},
+                        Case{4, 1196, "YRKCommonStockListViewController"}}) {
+    const size_t before = shell->nav->viewControllers().size();
+    auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
+    button->setTag(c.section);
+    view->moreAction(*button);
+    EXPECT_EQ(counted.back(), c.operation);
+    ASSERT_EQ(shell->nav->viewControllers().size(), before + 1) << c.section;
+    if (!c.pageClass.empty()) {
+      EXPECT_EQ(shell->nav->topViewController()->className(), c.pageClass) << c.section;
+    }
+  }
+  auto plates = std::dynamic_pointer_cast<YRKQuoteListPageStandIn>(shell->nav->viewControllers()[2]);
+  ASSERT_NE(plates, nullptr);
+  EXPECT_EQ(plates->userInfo().intFor("QuoteSortField"), 1);
+
+  view->updateMarketData(V::array({record(2955, 2, rows({"SH000001", "SZ399001", "SZ399006"}))}));
+  auto cell = view->cellForRowAtIndexPath(*view->marketListView(), {0, 0});
+  auto line = std::dynamic_pointer_cast<IndexBoardLineView>(cell->viewWithTag(YrkHSMarketView::kIndexContainerTag)->subviews().at(0));
+  ASSERT_NE(line, nullptr);
+  ASSERT_EQ(line->boards().size(), 3u);
+  line->boards()[1]->tap();
+  EXPECT_EQ(container->current, "SZ399001");
+  EXPECT_EQ(container->list.size(), 3u);
+
+  view->newsImportantAction();
+  view->newsKanPanBaoAction();
+  EXPECT_EQ(news, (std::vector<std::string>{"4 /wap/data/news/txs/page_1.json 要闻",
+                                            "6 /wap/style/kpb/index.html?YRKSPECIAL=32 zez"}));
+}
+
+}  // namespace
+}  // namespace yrk

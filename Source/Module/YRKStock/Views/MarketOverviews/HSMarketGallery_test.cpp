@@ -15,7 +15,7 @@
 #include "testing/QuoteListPagesTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace HSMarketGallery_test {
 
 using V = fnd::Value;
 
@@ -105,5 +105,5 @@ ui::ViewPtr overview(const gfx::Rect& bounds) {
 
 QUILLON_GALLERY_PAGE_SIZED(MarketOverviews, HSMarket, 375, 2000, quillon::gallery::galleryViewPage(overview));
 
-}  // namespace
+}  // namespace HSMarketGallery_test
 }  // namespace yrk

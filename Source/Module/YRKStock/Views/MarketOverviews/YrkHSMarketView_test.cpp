@@ -23,7 +23,7 @@
 #include "YRKStockPageEntry.h"
 
 namespace yrk {
-namespace {
+namespace YrkHSMarketView_test {
 
 using V = fnd::Value;
 using Items = MarketSectionListView::Items;
@@ -228,5 +228,5 @@ TEST_F(HSMarketViewTest, MoreButtonsAndBoardsOpenTheirPages) {
                                             "6 /wap/style/kpb/index.html?YRKSPECIAL=32 zez"}));
 }
 
-}  // namespace
+}  // namespace YrkHSMarketView_test
 }  // namespace yrk

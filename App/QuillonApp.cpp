@@ -8,6 +8,7 @@
 #include "MarketViewController.h"
 #include "RootTabBarShellAdapter.h"
 #include "RootViewController.h"
+#include "SectionOverviews.h"
 #include "YRKAppProjectShell.h"
 #include "YRKCommonWebView+UrlRedirectHandler.h"
 #include "YRKCommonRequestModule.h"
@@ -26,6 +27,7 @@
 #include "YRKTradeStandInPages.h"
 #include "YRKWebPageServices.h"
 #include "YrkAppStartPrompts.h"
+#include "YrkHSMarketView.h"
 #include "YrkMarketPagesView.h"
 #include "YrkMarketWebView.h"
 #include "YrkStartPromptsHook.h"
@@ -119,6 +121,10 @@ yrk::YrkAppDelegate::Options applicationOptions() {
          yrk::YRKWebPageServices::shared().resolveRedirectUrl(url, resolver.get());
        },
        [](int64_t id) { yrk::YRKCommonRequestModule::sharedInstance().addOperationItem(id); }});
+  yrk::registerSectionOverviews();
+  yrk::registerMarketOverviews();
+  yrk::YrkHSMarketView::setServices(
+      {[](int64_t id) { yrk::YRKCommonRequestModule::sharedInstance().addOperationItem(id); }, {}});
   yrk::YrkMarketWebView::setBrowserMaker(
       [](const gfx::Rect& frame) -> std::shared_ptr<ui::WebView> { return yrk::YRKCommonWebView::create(frame); });
   yrk::YrkAppDelegate::Options options;

@@ -323,7 +323,11 @@ void YrkMarketPagesView::processRefresh() {
       case 7: processRefreshOtherMarket(); break;
       case 17: processRefreshUSA(); break;
       case 18: processRefreshHK(18); break;
-      default: break;
+      default:
+        if (auto own = std::dynamic_pointer_cast<SectionOverviewRequests>(
+                marketTabViewAtIndex(segmentView_->selectedSegmentIndex())))
+          own->sendOverviewRequests(*dataCenter_, entry.intFor("id"));
+        break;
     }
   }
   dataCenter_->refreshProductDictFromNetwork(nullptr);

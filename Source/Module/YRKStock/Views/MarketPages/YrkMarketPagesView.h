@@ -65,6 +65,14 @@ class YrkMarketOverviewLists {
   virtual std::vector<std::string> threeIndexList() const { return {}; }
 };
 
+// An overview that builds its own request batch (the pages view has none for its market id);
+// group keys end in "_<market id>". The pages view asks the shown one on every refresh.
+class SectionOverviewRequests {
+ public:
+  virtual ~SectionOverviewRequests() = default;
+  virtual void sendOverviewRequests(YRKMarketListDataCenter& center, int64_t marketId) = 0;
+};
+
 class YrkMarketPagesView : public CMView, public ui::ScrollViewDelegate, public MarketSectionListViewDelegate {
   FND_CLASS(YrkMarketPagesView)
 

@@ -48,13 +48,6 @@ namespace yrk {
 
 class YRKMarketListDataCenter;
 
-// An overview that builds its own request batch; group keys end in "_<market id>".
-class SectionOverviewRequests {
- public:
-  virtual ~SectionOverviewRequests() = default;
-  virtual void sendOverviewRequests(YRKMarketListDataCenter& center, int64_t marketId) = 0;
-};
-
 // Config/HSStockListSectionTitle.plist (empty dictionary when missing or unreadable).
 fnd::Value sectionTitleConfig();
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +162,31 @@ TEST_F(OverviewExchangeTest, RegisteredPlateAndRankingPagesFillFromThePagesViewB
   pages->setMarketSegmentIndex(1);
   ASSERT_TRUE(test::waitUntil([&] { return forward->keys.size() >= 3; }, 10.0));
   for (int64_t section = 0; section < 5; ++section) EXPECT_NE(hs->marketDataInSection(section), nullptr) << section;
+  for (int64_t id : {18, 17, 4, 2, 6, 5, 178}) YrkMarketPagesView::setOverviewMaker(id, nullptr);
+}
+
+// A page whose batch the pages view does not build is asked for its own when shown.
+TEST_F(OverviewExchangeTest, TheThirdBoardShownInThePagesViewSendsItsOwnBatch) {
+  registerSectionOverviews();
+  auto forward = std::make_shared<PagesForward>();
+  center->setDelegate(forward);
+  auto pages = CMView::create<YrkMarketPagesView>(gfx::Rect{0, 0, 375, 560}, std::weak_ptr<fnd::Object>());
+  pages->setDataCenter(*center);
+  forward->pages = pages;
+  // The third board is found by its address (screen=178), as the pages view delivers it.
+  pages->buildMarketMenu(
+      V::array({V::dictionary({{"type", 7}, {"id", 178}, {"name", "三板"}, {"urlPath", "/wap/market/list.html?screen=178"}})}));
+  auto threed = std::dynamic_pointer_cast<ThreedBoardListView>(pages->marketTabViewByMarket(178));
+  ASSERT_NE(threed, nullptr);
+  pages->processRefresh();
+  ASSERT_TRUE(test::waitUntil([&] {
+    return std::find(forward->keys.begin(), forward->keys.end(), "HSMarketothser_178") != forward->keys.end();
+  }, 10.0));
+  for (int64_t section = 0; section < 5; ++section) {
+    const auto* rows = threed->marketDataInSection(section);
+    ASSERT_NE(rows, nullptr) << section;
+    EXPECT_FALSE(rows->empty()) << section;
+  }
   for (int64_t id : {18, 17, 4, 2, 6, 5, 178}) YrkMarketPagesView::setOverviewMaker(id, nullptr);
 }
 

@@ -23,6 +23,7 @@
 #include "YRKProjectContext.h"
 #include "YRKThemeStyleBase.h"
 #include "YRKUIThemeManger.h"
+#include "Foundation/RunLoop.h"
 
 namespace yrk {
 namespace {
@@ -273,8 +274,10 @@ TEST_F(MarketChartBasePeer, TheTimerBringsTheExchangesQuoteWhileShown) {
   EXPECT_FLOAT_EQ(page->detailModel()->price(), lastPrice());
 
   page->controllerDidHidden();
+  const size_t asked = market.receivedCount(2939);
   clock->clock().advance(30.0);
-  test::waitUntil([] { return false; }, 0.3);
+  fnd::RunLoop::main().runUntilIdle();
+  EXPECT_EQ(market.receivedCount(2939), asked) << "no request while hidden";
   EXPECT_EQ(observer->prices.size(), 2u) << "no refresh while hidden";
 }
 

@@ -29,6 +29,7 @@
 #include "YRKImageCache.h"
 #include "YrkMarketConfigManage.h"
 #include "testing/PageGallery.h"
+#include "testing/SectionListTestSupport.h"
 
 namespace yrk {
 namespace {
@@ -267,23 +268,14 @@ TEST_F(MarketTabTest, AMemoryWarningOnScreenLeavesTheTabSwitching) {
 
 // ---- gallery ----
 
-std::shared_ptr<YRKStockListItem> galleryRow(const char* code, const char* name, int32_t price, int32_t last) {
-  auto item = std::make_shared<YRKStockListItem>();
-  item->setCode(code);
-  item->setName(name);
-  item->setDecimal(2);
-  item->setNewprice(price);
-  item->setLastclose(last);
-  return item;
-}
 
 // The Shanghai-Shenzhen overview comes with a later step; the gallery shows the tab with a
 // section list in its place, filled as its records would fill it.
 ui::ViewPtr galleryOverview(int64_t, const gfx::Rect& frame, const std::shared_ptr<YrkMarketPagesView>& owner) {
   auto view = CMView::create<MarketSectionListView>(frame, std::weak_ptr<fnd::Object>(owner));
   view->sectionTitleList() = {"涨幅榜", "跌幅榜"};
-  view->setMarketData(0, {galleryRow("SH600000", "浦发银行", 1034, 940), galleryRow("SZ000001", "平安银行", 1250, 1160)});
-  view->setMarketData(1, {galleryRow("SH601318", "中国平安", 4130, 4400), galleryRow("SZ000002", "万科A", 820, 850)});
+  view->setMarketData(0, {test::stockRow("SH600000", "浦发银行", 1034, 940), test::stockRow("SZ000001", "平安银行", 1250, 1160)});
+  view->setMarketData(1, {test::stockRow("SH601318", "中国平安", 4130, 4400), test::stockRow("SZ000002", "万科A", 820, 850)});
   view->marketListView()->reloadData();
   return view;
 }

@@ -13,6 +13,7 @@
 #include "YrkHSMarketView.h"
 #include "testing/PageGallery.h"
 #include "testing/QuoteListPagesTestSupport.h"
+#include "testing/SectionListTestSupport.h"
 
 namespace yrk {
 namespace HSMarketGallery_test {
@@ -30,20 +31,8 @@ V rowsOf(const test::ExchangeListPage& page, bool reversed = false) {
 
 V plates(std::initializer_list<std::tuple<const char*, int32_t, const char*, int32_t>> list) {
   auto array = V::array();
-  for (const auto& [name, rise, leader, leaderChange] : list) {
-    auto item = std::make_shared<YRKPlateItemInfo>();
-    item->setCode("BK0001");
-    item->setName(name);
-    item->setDecimal(2);
-    item->setNewprice(1000 + rise);
-    item->setLastclose(1000);
-    item->setPlantZF(rise * 10);
-    item->setChengfenName(leader);
-    item->setChengfenBit(2);
-    item->setChengfenNewPrice(1523);
-    item->setChengfenZF(leaderChange);
-    array.append(V(std::static_pointer_cast<fnd::Object>(item)));
-  }
+  for (const auto& [name, rise, leader, leaderChange] : list)
+    array.append(V(std::static_pointer_cast<fnd::Object>(test::plateRow(name, rise, leader, leaderChange))));
   return array;
 }
 

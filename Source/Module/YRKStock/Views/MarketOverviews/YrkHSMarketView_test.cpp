@@ -21,22 +21,13 @@
 #include "YRKProjectContext.h"
 #include "YRKQuoteMarketFactory.h"
 #include "YRKStockPageEntry.h"
+#include "testing/MarketPagesTestSupport.h"
 
 namespace yrk {
 namespace YrkHSMarketView_test {
 
 using V = fnd::Value;
 using Items = MarketSectionListView::Items;
-
-class ForwardingDelegate : public YRKMarketListDataCenterDelegate {
- public:
-  void didReceiveData(const V& records, const std::string& key) override {
-    keys.push_back(key);
-    if (auto view = pages.lock()) view->didReceiveData(records, key);
-  }
-  std::weak_ptr<YrkMarketPagesView> pages;
-  std::vector<std::string> keys;
-};
 
 class NavigationShell : public YRKProjectShell {
  public:
@@ -117,7 +108,7 @@ class HSMarketViewTest : public test::MarketDataCenterTest {
 
   std::shared_ptr<quillon::peers::SimExchange> exchange = std::make_shared<quillon::peers::SimExchange>();
   std::unique_ptr<YRKMarketListDataCenter> center;
-  std::shared_ptr<ForwardingDelegate> forward = std::make_shared<ForwardingDelegate>();
+  std::shared_ptr<test::PagesForward> forward = std::make_shared<test::PagesForward>();
   std::shared_ptr<YrkMarketPagesView> pages;
   std::shared_ptr<YrkHSMarketView> view;
   std::shared_ptr<NavigationShell> shell = std::make_shared<NavigationShell>();

@@ -21,6 +21,7 @@
 #include "YRKMarketListDataCenter.h"
 #include "YRKQuoteMarketFactory.h"
 #include "YRKStockBaseViewController.h"
+#include "testing/MarketPagesTestSupport.h"
 
 namespace yrk {
 namespace {
@@ -37,16 +38,6 @@ class RecordingOverview : public MarketSectionListView {
   }
   std::vector<int64_t> tags;
   int batches = 0;
-};
-
-class ForwardingDelegate : public YRKMarketListDataCenterDelegate {
- public:
-  void didReceiveData(const V& records, const std::string& key) override {
-    keys.push_back(key);
-    if (auto view = pages.lock()) view->didReceiveData(records, key);
-  }
-  std::weak_ptr<YrkMarketPagesView> pages;
-  std::vector<std::string> keys;
 };
 
 V entry(int64_t type, int64_t id, const char* name, const char* url = "") {
@@ -93,7 +84,7 @@ class MarketPagesViewTest : public test::MarketDataCenterTest {
 
   std::shared_ptr<quillon::peers::SimExchange> exchange = std::make_shared<quillon::peers::SimExchange>();
   std::unique_ptr<YRKMarketListDataCenter> center;
-  std::shared_ptr<ForwardingDelegate> forward = std::make_shared<ForwardingDelegate>();
+  std::shared_ptr<test::PagesForward> forward = std::make_shared<test::PagesForward>();
   std::shared_ptr<YrkMarketPagesView> pages;
   std::vector<std::string> links, addresses;
   std::vector<int64_t> counted;

@@ -23,22 +23,13 @@
 #include "YRKProjectContext.h"
 #include "YRKQuoteMarketFactory.h"
 #include "YRKStockPageEntry.h"
+#include "testing/SectionListTestSupport.h"
 
 namespace yrk {
 namespace {
 
 using Items = MarketSectionListView::Items;
 
-std::shared_ptr<YRKStockListItem> stock(const std::string& code, const std::string& name, int32_t price = 1234,
-                                        int32_t last = 1200) {
-  auto item = std::make_shared<YRKStockListItem>();
-  item->setCode(code);
-  item->setName(name);
-  item->setDecimal(2);
-  item->setNewprice(price);
-  item->setLastclose(last);
-  return item;
-}
 
 std::shared_ptr<YRKPlateItemInfo> plate(const std::string& code, const std::string& name, int32_t leaderChange) {
   auto item = std::make_shared<YRKPlateItemInfo>();
@@ -154,8 +145,8 @@ TEST_F(SectionListTest, EmptySectionsShowSixBlankRowsUnderTitledHeaders) {
 }
 
 TEST_F(SectionListTest, RecordsFillSectionsAndTheMoreButtonNamesItsSection) {
-  view->updateMarketData(fnd::Value::array({record(0, {stock("SH600000", "浦发银行"), stock("SZ000001", "平安银行")}),
-                                            record(2, {stock("SH601318", "中国平安", 1100, 1200)})}));
+  view->updateMarketData(fnd::Value::array({record(0, {test::stockRow("SH600000", "浦发银行"), test::stockRow("SZ000001", "平安银行")}),
+                                            record(2, {test::stockRow("SH601318", "中国平安", 1100, 1200)})}));
   EXPECT_EQ(table().numberOfRowsInSection(0), 2);
   EXPECT_EQ(table().numberOfRowsInSection(1), 6) << "a section without a record keeps its blank rows";
   EXPECT_EQ(table().numberOfRowsInSection(2), 1);
@@ -176,7 +167,7 @@ TEST_F(SectionListTest, RecordsFillSectionsAndTheMoreButtonNamesItsSection) {
 }
 
 TEST_F(SectionListTest, StockRowBadgesAndAReusedCellLosesThem) {
-  auto item = stock("SH600000", "浦发银行");
+  auto item = test::stockRow("SH600000", "浦发银行");
   item->setNoteCount(2);
   item->setLending(1);
   CMStockListViewCell cell;
@@ -192,7 +183,7 @@ TEST_F(SectionListTest, StockRowBadgesAndAReusedCellLosesThem) {
   EXPECT_EQ(cell.priceLabel()->frame(), (gfx::Rect{100, 10, 90, 30}));
 
   // Reuse: rows scrolled off give their cells to rows further down, which show no stale badge.
-  Items rows(30, stock("SZ000001", "平安银行"));
+  Items rows(30, test::stockRow("SZ000001", "平安银行"));
   rows[0] = item;
   view->updateMarketData(fnd::Value::array({record(0, rows)}));
   table().layoutIfNeeded();
@@ -229,12 +220,12 @@ TEST_F(SectionListTest, PlateRowLeaderBoxFollowsTheLeaderAndSurvivesHighlighting
     EXPECT_EQ(cell.plateLeaderBGView()->backgroundColor(), before);
   }
   HSPlantListViewCell notPlate;
-  view->setPlateTableCell({stock("SH600000", "浦发银行")}, {0, 0}, notPlate);
+  view->setPlateTableCell({test::stockRow("SH600000", "浦发银行")}, {0, 0}, notPlate);
   EXPECT_EQ(notPlate.codeName()->text(), "") << "a stock item in a plate row fills nothing";
 }
 
 TEST_F(SectionListTest, TapsOpenTheStockPageOrThePlateList) {
-  const Items rows = {stock("SH600000", "浦发银行"), stock("SZ000001", "平安银行")};
+  const Items rows = {test::stockRow("SH600000", "浦发银行"), test::stockRow("SZ000001", "平安银行")};
   view->updateMarketData(fnd::Value::array({record(0, rows), record(1, {plate("BK0475", "银行", 10)})}));
   view->didSelectRowAtIndexPath(table(), {0, 1});
   EXPECT_EQ(sources, std::vector<int32_t>{1});
@@ -271,7 +262,7 @@ TEST_F(SectionListTest, PullDownAsksTheOwnerAndEndsAtTheRepliesOrAfterTwoSeconds
 }
 
 TEST_F(SectionListTest, ScrollToTopOnlyWhenScrolledMoreThanOnePoint) {
-  view->updateMarketData(fnd::Value::array({record(0, Items(20, stock("SH600000", "浦发银行")))}));
+  view->updateMarketData(fnd::Value::array({record(0, Items(20, test::stockRow("SH600000", "浦发银行")))}));
   table().layoutIfNeeded();
   table().setContentOffset({0, 1});
   view->scrollToTop(true);
@@ -293,7 +284,7 @@ class BoardTaps : public SectionIndexBoardDelegate {
 
 TEST_F(SectionListTest, IndexBoardLinesShowThreeItemsPerRow) {
   Items seven;
-  for (int i = 0; i < 7; ++i) seven.push_back(stock("SH00000" + std::to_string(i), "指数" + std::to_string(i)));
+  for (int i = 0; i < 7; ++i) seven.push_back(test::stockRow("SH00000" + std::to_string(i), "指数" + std::to_string(i)));
   auto taps = std::make_shared<BoardTaps>();
   struct Case {
     std::optional<ui::IndexPath> path;

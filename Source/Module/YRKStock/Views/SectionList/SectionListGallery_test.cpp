@@ -10,6 +10,7 @@
 #include "TestSupport/SourcePath.h"
 #include "YRKImageCache.h"
 #include "testing/PageGallery.h"
+#include "testing/SectionListTestSupport.h"
 
 namespace yrk {
 namespace {
@@ -27,41 +28,18 @@ class GalleryOverview : public MarketSectionListView {
   }
 };
 
-std::shared_ptr<YRKStockListItem> galleryStock(const char* code, const char* name, int32_t price, int32_t last) {
-  auto item = std::make_shared<YRKStockListItem>();
-  item->setCode(code);
-  item->setName(name);
-  item->setDecimal(2);
-  item->setNewprice(price);
-  item->setLastclose(last);
-  return item;
-}
 
-std::shared_ptr<YRKPlateItemInfo> galleryPlate(const char* name, int32_t rise, const char* leader, int32_t leaderChange) {
-  auto item = std::make_shared<YRKPlateItemInfo>();
-  item->setCode("BK0001");
-  item->setName(name);
-  item->setDecimal(2);
-  item->setNewprice(1000 + rise);
-  item->setLastclose(1000);
-  item->setPlantZF(rise * 10);
-  item->setChengfenName(leader);
-  item->setChengfenBit(2);
-  item->setChengfenNewPrice(1523);
-  item->setChengfenZF(leaderChange);
-  return item;
-}
 
 ui::ViewPtr galleryOverviewView(const gfx::Rect& bounds) {
   YRKImageCache::sharedInstance().setResourcePath((quillon::test::sourceRoot() / "Resources").string());
   auto view = CMView::create<GalleryOverview>(bounds, std::weak_ptr<fnd::Object>());
   view->sectionTitleList() = {"涨幅榜", "领涨板块", "跌幅榜"};
-  auto badged = galleryStock("SH600000", "浦发银行", 1034, 940);
+  auto badged = test::stockRow("SH600000", "浦发银行", 1034, 940);
   badged->setLending(1);
   badged->setNoteCount(1);
-  view->setMarketData(0, {badged, galleryStock("SZ000001", "平安银行", 1250, 1160), galleryStock("SH601318", "中国平安", 4530, 4400)});
-  view->setMarketData(1, {galleryPlate("银行", 215, "浦发银行", 1000), galleryPlate("保险", -120, "中国平安", -310),
-                          galleryPlate("券商", 0, "中信证券", 0)});
+  view->setMarketData(0, {badged, test::stockRow("SZ000001", "平安银行", 1250, 1160), test::stockRow("SH601318", "中国平安", 4530, 4400)});
+  view->setMarketData(1, {test::plateRow("银行", 215, "浦发银行", 1000), test::plateRow("保险", -120, "中国平安", -310),
+                          test::plateRow("券商", 0, "中信证券", 0)});
   view->marketListView()->reloadData();
   return view;
 }

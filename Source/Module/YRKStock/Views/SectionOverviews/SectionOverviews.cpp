@@ -51,6 +51,19 @@ void reloadLater(MarketSectionListView& view) {
   });
 }
 
+// Sections 0-4 take the rows of the sorted lists (2955) tagged with their number; the table
+// reloads afterwards.
+void fillTaggedLists(MarketSectionListView& view, const fnd::Value& records) {
+  if (!isValidArray(records)) return;
+  for (const auto& record : records.items()) {
+    const auto list = record["data"].objectAs<MRDPackageData2955>();
+    const int64_t tag = record.intFor("reqTag");
+    if (record.intFor("reqType") != 2955 || !list || tag < 0 || tag >= 5) continue;
+    view.setMarketData(tag, list->rows());
+  }
+  reloadLater(view);
+}
+
 void count(int64_t operation) {
   if (operation > 0) YRKCommonRequestModule::sharedInstance().addOperationItem(operation);
 }
@@ -167,14 +180,7 @@ void TaggedRankingOverview::init() {
 
 void TaggedRankingOverview::updateMarketData(const fnd::Value& records) {
   MarketSectionListView::updateMarketData(records);
-  if (!D::isValidArray(records)) return;
-  for (const auto& record : records.items()) {
-    const auto list = record["data"].objectAs<MRDPackageData2955>();
-    const int64_t tag = record.intFor("reqTag");
-    if (record.intFor("reqType") != 2955 || !list || tag < 0 || tag >= 5) continue;
-    setMarketData(tag, list->rows());
-  }
-  D::reloadLater(*this);
+  D::fillTaggedLists(*this, records);
 }
 
 void HSStockListView::moreAction(ui::Button& button) {
@@ -394,14 +400,7 @@ void StockIndexListView::init() {
 
 void StockIndexListView::updateMarketData(const fnd::Value& records) {
   MarketSectionListView::updateMarketData(records);
-  if (!D::isValidArray(records)) return;
-  for (const auto& record : records.items()) {
-    const auto list = record["data"].objectAs<MRDPackageData2955>();
-    const int64_t tag = record.intFor("reqTag");
-    if (record.intFor("reqType") != 2955 || !list || tag < 0 || tag >= 5) continue;
-    setMarketData(tag, list->rows());
-  }
-  D::reloadLater(*this);
+  D::fillTaggedLists(*this, records);
 }
 
 void StockIndexListView::updateA50Codes(const fnd::Value& reply, YRKMarketListDataCenter& center) {

@@ -17,6 +17,7 @@
 #include "SimExchangeMarket.h"
 #include "UIKit/Screen.h"
 #include "YRKMarketListDataCenter.h"
+#include "testing/MarketPagesTestSupport.h"
 
 namespace yrk {
 namespace {
@@ -122,19 +123,9 @@ TEST_F(OverviewExchangeTest, TheThirdBoardFillsItsFiveSectionsFromOneGroupedRequ
   }
 }
 
-class PagesForward : public YRKMarketListDataCenterDelegate {
- public:
-  void didReceiveData(const V& records, const std::string& key) override {
-    keys.push_back(key);
-    if (auto v = pages.lock()) v->didReceiveData(records, key);
-  }
-  std::weak_ptr<YrkMarketPagesView> pages;
-  std::vector<std::string> keys;
-};
-
 TEST_F(OverviewExchangeTest, RegisteredPlateAndRankingPagesFillFromThePagesViewBatches) {
   registerSectionOverviews();
-  auto forward = std::make_shared<PagesForward>();
+  auto forward = std::make_shared<test::PagesForward>();
   center->setDelegate(forward);
   auto pages = CMView::create<YrkMarketPagesView>(gfx::Rect{0, 0, 375, 560}, std::weak_ptr<fnd::Object>());
   pages->setDataCenter(*center);
@@ -168,7 +159,7 @@ TEST_F(OverviewExchangeTest, RegisteredPlateAndRankingPagesFillFromThePagesViewB
 // A page whose batch the pages view does not build is asked for its own when shown.
 TEST_F(OverviewExchangeTest, TheThirdBoardShownInThePagesViewSendsItsOwnBatch) {
   registerSectionOverviews();
-  auto forward = std::make_shared<PagesForward>();
+  auto forward = std::make_shared<test::PagesForward>();
   center->setDelegate(forward);
   auto pages = CMView::create<YrkMarketPagesView>(gfx::Rect{0, 0, 375, 560}, std::weak_ptr<fnd::Object>());
   pages->setDataCenter(*center);

@@ -1,0 +1,43 @@
+#pragma once
+// Rows for the tests and gallery pages of the sectioned overviews: a security row and a plate
+// row with its leading member, prices in hundredths.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "YRKPlateItemInfo.h"
+#include "YRKStockListItem.h"
+
+namespace yrk::test {
+
+inline std::shared_ptr<YRKStockListItem> stockRow(const std::string& code, const std::string& name,
+                                                  int32_t price = 1234, int32_t last = 1200) {
+  auto item = std::make_shared<YRKStockListItem>();
+  item->setCode(code);
+  item->setName(name);
+  item->setDecimal(2);
+  item->setNewprice(price);
+  item->setLastclose(last);
+  return item;
+}
+
+// `rise` in tenths of a percent of the plate; `leaderChange` the leader's rise as the list
+// sends it.
+inline std::shared_ptr<YRKPlateItemInfo> plateRow(const std::string& name, int32_t rise, const std::string& leader,
+                                                  int32_t leaderChange) {
+  auto item = std::make_shared<YRKPlateItemInfo>();
+  item->setCode("BK0001");
+  item->setName(name);
+  item->setDecimal(2);
+  item->setNewprice(1000 + rise);
+  item->setLastclose(1000);
+  item->setPlantZF(rise * 10);
+  item->setChengfenName(leader);
+  item->setChengfenBit(2);
+  item->setChengfenNewPrice(1523);
+  item->setChengfenZF(leaderChange);
+  return item;
+}
+
+}  // namespace yrk::test

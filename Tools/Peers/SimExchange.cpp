@@ -329,7 +329,9 @@ void walk(uint64_t seed, const SimSecurity& sec, int32_t ordinal, int32_t prevCl
 
 }  // namespace sim_exchange_detail
 
-SimExchange::SimExchange(uint64_t seed) : seed_(seed), securities_(sim_exchange_detail::makeUniverse()) {}
+SimExchange::SimExchange(uint64_t seed) : seed_(seed), securities_(sim_exchange_detail::makeUniverse()) {
+  buildCodeIndex();
+}
 
 SimExchange::SimExchange(uint64_t seed, int32_t extraShares) : SimExchange(seed) {
   static const char* const kFirst[] = {"华", "新", "东", "恒", "中", "金", "长", "天", "海", "宏",
@@ -350,8 +352,14 @@ SimExchange::SimExchange(uint64_t seed, int32_t extraShares) : SimExchange(seed)
     s.limitPercent = 10;
     securities_.push_back(std::move(s));
   }
+  buildCodeIndex();
 }
 SimExchange::~SimExchange() = default;
+
+void SimExchange::buildCodeIndex() {
+  byCode_.clear();
+  for (size_t i = 0; i < securities_.size(); ++i) byCode_.emplace(securities_[i].code, i);
+}
 
 int64_t SimExchange::beijingTime(int year, int month, int day, int hour, int minute, int second) {
   using namespace sim_exchange_detail;
@@ -363,9 +371,8 @@ int32_t SimExchange::packTime(int32_t date, int32_t hhmm) {
 }
 
 const SimSecurity* SimExchange::security(std::string_view code) const {
-  for (const auto& sec : securities_)
-    if (sec.code == code) return &sec;
-  return nullptr;
+  const auto it = byCode_.find(code);
+  return it == byCode_.end() ? nullptr : &securities_[it->second];
 }
 
 std::vector<std::string> SimExchange::indexCodes() const {

@@ -193,8 +193,13 @@ class SimExchange {
   std::vector<SimMinute> minutes(const SimSecurity& sec, int32_t ordinal, int32_t passed) const;
   SimBar dayBar(const SimSecurity& sec, int32_t ordinal, int32_t passed) const;
 
+  // Builds byCode_ once the universe is complete.
+  void buildCodeIndex();
+
   uint64_t seed_;
   std::vector<SimSecurity> securities_;
+  // Position in securities_ of each code (the first, should one repeat).
+  std::map<std::string, size_t, std::less<>> byCode_;
   mutable std::mutex mutex_;
   mutable std::map<std::string, std::unique_ptr<Series>, std::less<>> series_;
 };

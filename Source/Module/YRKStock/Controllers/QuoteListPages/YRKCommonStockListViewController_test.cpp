@@ -130,11 +130,15 @@ class CommonStockListPageTest : public test::MarketDataCenterTest {
     }
     return out;
   }
+  // The exchange computes a 2,000-row list for each page asked; under the sanitizers that takes
+  // long, so the waits are generous (they end as soon as the rows are there).
+  static constexpr double kReplyWait = 180;
   bool waitForRows(uint64_t key) {
-    return test::waitUntil([&] { return page->stockListItems().count(key) > 0; }, 20);
+    return test::waitUntil([&] { return page->stockListItems().count(key) > 0; }, kReplyWait);
   }
   bool settleReplies() {
-    return test::waitUntil([&] { return fnd::DispatchQueue::allIdle() && page->realService()->observer(); }, 20) &&
+    return test::waitUntil([&] { return fnd::DispatchQueue::allIdle() && page->realService()->observer(); },
+                           kReplyWait) &&
            driver.runUntilIdle();
   }
   // The end of a deceleration as the table reports it (the table comes to rest first).
@@ -287,7 +291,7 @@ TEST_F(CommonStockListPageTest, HeaderTapSortsOnTheServerWithOneArrow) {
     EXPECT_EQ(columns[1]->columnTitle(), s.title);
     EXPECT_EQ(header->labelText(), s.title);
     EXPECT_EQ(columns[2]->columnTitle(), "涨幅%");
-    ASSERT_TRUE(test::waitUntil([&] { return page->realService()->needReload() == false; }, 20));
+    ASSERT_TRUE(test::waitUntil([&] { return page->realService()->needReload() == false; }, kReplyWait));
     ASSERT_TRUE(settleReplies());
     EXPECT_EQ(pageCodes(0, 30), exchangeCodes(4, int8_t(s.direction), 0, 30));
   }

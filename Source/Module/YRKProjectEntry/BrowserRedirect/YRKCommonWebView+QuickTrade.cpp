@@ -92,7 +92,9 @@ V withCode(const std::string& code, V extra = V::dictionary()) {
 void newStockPage(const std::string& code, bool animatedReturn) {
   auto nav = context().currentNavigationViewControler();
   if (!nav) return;
-  for (const auto& vc : nav->viewControllers()) {
+  // A copy: popping replaces the controller list while the page found is still in use.
+  const auto pages = nav->viewControllers();
+  for (const auto& vc : pages) {
     if (isPageOfClass(vc, "WTNewStockOfNewRulesViewController")) {
       nav->popToViewController(vc, animatedReturn);
       if (auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(vc)) receiver->applyJumpArguments(withCode(code));

@@ -64,8 +64,8 @@ TEST(SoftwareInfoRows, FromTheirSources) {
   EXPECT_EQ(rows[15], "TestUrl:");
 
   ASSERT_TRUE(fnd::plist::writeFile(serverFile(), fnd::Value::dictionary({{"MarketServers", fnd::Value::array({
-      fnd::Value::dictionary({{"host", "10.0.0.8"}, {"port", "8601"}}), fnd::Value::dictionary({{"host", "x"}})})}})));
-  EXPECT_EQ(S::rows(fixedSources())[13], "行情服务器地址集:10.0.0.8:8601");
+      fnd::Value::dictionary({{"host", "127.0.0.8"}, {"port", "8601"}}), fnd::Value::dictionary({{"host", "x"}})})}})));
+  EXPECT_EQ(S::rows(fixedSources())[13], "行情服务器地址集:127.0.0.8:8601");
   std::filesystem::remove(serverFile());
 }
 
@@ -96,10 +96,10 @@ TEST(SoftwareInfoRows, OnlyAValidHostAndPortAreSaved) {
   std::filesystem::remove(serverFile());
   EXPECT_TRUE(S::saveMarketServer(serverFile(), "evil host", "80"));
   EXPECT_FALSE(std::filesystem::exists(serverFile())) << "nothing written for a refused server";
-  EXPECT_FALSE(S::saveMarketServer(serverFile(), "10.0.0.9", "8602"));
+  EXPECT_FALSE(S::saveMarketServer(serverFile(), "127.0.0.9", "8602"));
   const fnd::Value file = fnd::plist::readFile(serverFile());
   ASSERT_EQ(file["MarketServers"].count(), 1u);
-  EXPECT_EQ(file["MarketServers"][0]["host"].str(), "10.0.0.9");
+  EXPECT_EQ(file["MarketServers"][0]["host"].str(), "127.0.0.9");
   EXPECT_EQ(file["MarketServers"][0]["port"].str(), "8602") << "both kept as texts";
   std::filesystem::remove(serverFile());
 }
@@ -145,25 +145,25 @@ TEST_F(SoftwareInfoPageTest, TapCopiesAndTheServerDialogSaves) {
   ASSERT_TRUE(page->customAlter());
   ASSERT_TRUE(page->txtAddress());
   EXPECT_EQ(page->txtAddress()->text(), "");
-  page->txtAddress()->setText("10.1.2.3");
+  page->txtAddress()->setText("127.1.2.3");
   page->txtPort()->setText("8888");
   page->CustomeAlertViewDismiss(*page->customAlter(), 1);
   EXPECT_TRUE(fnd::RunLoop::main().runUntil([&] { return !page->isLoading(); }, 10));
-  EXPECT_EQ(page->dataList()[13], "行情服务器地址集:10.1.2.3:8888");
+  EXPECT_EQ(page->dataList()[13], "行情服务器地址集:127.1.2.3:8888");
 
   // An invalid server is refused and the file stays.
   tapRow(*page, 13);
-  EXPECT_EQ(page->txtAddress()->text(), "10.1.2.3") << "the dialog shows the saved server";
-  page->txtAddress()->setText("10.1.2.3; rm -rf /");
+  EXPECT_EQ(page->txtAddress()->text(), "127.1.2.3") << "the dialog shows the saved server";
+  page->txtAddress()->setText("127.1.2.3; rm -rf /");
   page->CustomeAlertViewDismiss(*page->customAlter(), 1);
-  EXPECT_EQ(ui::ToastCenter::shared().shownTexts().back(), "服务器地址无效：10.1.2.3; rm -rf /");
-  EXPECT_EQ(S::firstMarketServer(serverFile()).first, "10.1.2.3");
+  EXPECT_EQ(ui::ToastCenter::shared().shownTexts().back(), "服务器地址无效：127.1.2.3; rm -rf /");
+  EXPECT_EQ(S::firstMarketServer(serverFile()).first, "127.1.2.3");
 
   // "取消" leaves the file untouched.
   tapRow(*page, 13);
-  page->txtAddress()->setText("10.9.9.9");
+  page->txtAddress()->setText("127.9.9.9");
   page->CustomeAlertViewDismiss(*page->customAlter(), 2);
-  EXPECT_EQ(S::firstMarketServer(serverFile()), (std::pair<std::string, std::string>{"10.1.2.3", "8888"}));
+  EXPECT_EQ(S::firstMarketServer(serverFile()), (std::pair<std::string, std::string>{"127.1.2.3", "8888"}));
 }
 
 TEST_F(SoftwareInfoPageTest, AddressFieldOpensTheBrowserOnlyWithText) {

@@ -547,10 +547,43 @@ class RowMemo {
 // and cut; `total` gets the length before the cut. Rows come from `memo` when one is given.
 std::vector<Row> stockRows(const SimExchange& ex, const SimExchangeLists::Query& query, int64_t at, int16_t& total,
                            RowMemo* memo = nullptr) {
+  const uint32_t mask = query.mask & 0xFFFFu;
+  const uint32_t extras =
+      (mask | (SimExchangeLists::isCodeListId(query.listId) ? 0u : extrasOfColumn(query.sortField))) &
+      (kExtraSpeed | kExtraValuation | kExtraStage | kExtraDDX | kExtraFlow | kExtraMain);
+  const std::vector<std::string> plates = SimExchangeLists::plateCodes(ex);
+  const auto plateRowOf = [&](const std::string& code) -> std::optional<Row> {
+    const auto it = std::find(plates.begin(), plates.end(), code);
+    if (it == plates.end()) return std::nullopt;
+    return plateRow(ex, code, static_cast<int16_t>(it - plates.begin() + 1), at,
+                    extras & (kExtraDDX | kExtraFlow | kExtraMain));
+  };
+  const auto securityRowOf = [&](const SimSecurity& sec) -> std::optional<Row> {
+    if (memo) return memo->row(ex, sec, at, extras);
+    std::optional<Row> r = securityRow(ex, sec, at);
+    if (r) fillExtras(ex, sec, *r, at, extras);
+    return r;
+  };
+  // The board list and the plate codes of a code list give plate rows (a plate's own quote row).
+  if (query.listId == SimExchangeLists::kBoardListId) {
+    std::vector<Row> rows;
+    for (const auto& code : plates)
+      if (auto r = plateRowOf(code)) rows.push_back(std::move(*r));
+    total = arrange(rows, query);
+    return rows;
+  }
   std::vector<const SimSecurity*> secs;
   if (SimExchangeLists::isCodeListId(query.listId)) {
-    for (const auto& code : query.codes)
-      if (const SimSecurity* s = ex.security(code)) secs.push_back(s);
+    std::vector<Row> rows;
+    for (const auto& code : query.codes) {
+      if (const SimSecurity* s = ex.security(code)) {
+        if (auto r = securityRowOf(*s)) rows.push_back(std::move(*r));
+      } else if (auto r = plateRowOf(code)) {
+        rows.push_back(std::move(*r));
+      }
+    }
+    total = arrange(rows, query);
+    return rows;
   } else if (query.listId == 4095 && !query.codes.empty()) {
     const std::string& code = query.codes.front();
     const SimSecurity* s = ex.security(code);
@@ -559,19 +592,9 @@ std::vector<Row> stockRows(const SimExchange& ex, const SimExchangeLists::Query&
   } else {
     secs = allShares(ex);
   }
-  const uint32_t mask = query.mask & 0xFFFFu;
-  const uint32_t extras =
-      (mask | (SimExchangeLists::isCodeListId(query.listId) ? 0u : extrasOfColumn(query.sortField))) &
-      (kExtraSpeed | kExtraValuation | kExtraStage | kExtraDDX | kExtraFlow | kExtraMain);
   std::vector<Row> rows;
-  for (const SimSecurity* s : secs) {
-    if (memo) {
-      if (auto r = memo->row(ex, *s, at, extras)) rows.push_back(std::move(*r));
-    } else if (auto r = securityRow(ex, *s, at)) {
-      fillExtras(ex, *s, *r, at, extras);
-      rows.push_back(std::move(*r));
-    }
-  }
+  for (const SimSecurity* s : secs)
+    if (auto r = securityRowOf(*s)) rows.push_back(std::move(*r));
   total = arrange(rows, query);
   return rows;
 }
@@ -585,7 +608,7 @@ fnd::Bytes stockListBody(const SimExchange& ex, const SimExchangeLists::Query& q
   DLCommonFunc::writeUnsignedShort(b, static_cast<uint16_t>(mask));
   DLCommonFunc::writeShort(b, total);
   DLCommonFunc::writeShort(b, static_cast<int16_t>(rows.size()));
-  for (const Row& r : rows) writeRow(b, r, mask, query.listId == 105);
+  for (const Row& r : rows) writeRow(b, r, mask, query.listId == SimExchangeLists::kBoardListId);
   return b;
 }
 

@@ -7,6 +7,8 @@
 //     codes are left out); no sort and no paging, total = rows sent;
 //   - list id 4095 with a code: the members of that plate (a plate code, see plateCodes) or,
 //     for an index code, every A share; any other code gives an empty list;
+//   - 2955 list id 105 (the board list): every plate, as the plate rows of 2990;
+//   - a plate code in a code list (60101 names a plate's own row) gives that plate's row;
 //   - every other list id: every A share (2955) or every plate (2990).
 // A sorted list is ordered by `sortField`, a list column number (the same numbers name the
 // columns of the quote-list pages and their local sort; SortField names the common ones), and
@@ -94,6 +96,9 @@ class SimExchangeLists {
 
   // Installs the 2955 and 2990 handlers. Without `now` the answers show the wall clock's time.
   static void install(MarketServer& server, std::shared_ptr<const SimExchange> exchange, Now now = {});
+
+  // The board list: its rows carry the board id (the 1-based plate number).
+  static constexpr uint16_t kBoardListId = 105;
 
   static bool isCodeListId(uint16_t listId) { return listId > 60000 || listId == 106 || listId == 107; }
   // None when the body ends early.

@@ -94,5 +94,51 @@ TEST(SimExchangeLists, UnknownPlateGivesEmptyList) {
   EXPECT_EQ(b.size(), 8u);
 }
 
+// A plate's own row through 2955: the board list 105 holds every plate (with its board id), and
+// a plate code in a code list (60101, 106) gives the same plate row the plate list 2990 sends.
+TEST(SimExchangeLists, BoardListAndPlateCodesGivePlateRows) {
+  SimExchange ex;
+  const std::vector<std::string> plates = SimExchangeLists::plateCodes(ex);
+  ASSERT_GE(plates.size(), 2u);
+  const auto rowOf = [](const Bytes& b, size_t skipGroups) {
+    int32_t pos = 8;
+    std::string code = DLCommonFunc::readString(b, pos);
+    std::string name = DLCommonFunc::readString(b, pos);
+    pos += 2 + 4;  // decimal, kind, previous close
+    pos += 4;      // open
+    const int32_t last = DLCommonFunc::readInt(b, pos);
+    pos += 12 + int32_t(skipGroups);
+    return std::tuple{code, name, last, pos};
+  };
+  const auto board = SimExchangeLists::readRequest(pagedRequest(105, false, 0, 0, 0, 0, 500), false);
+  ASSERT_TRUE(board);
+  const Bytes all = SimExchangeLists::stockListBody(ex, *board, kAt);
+  int32_t pos = 4;
+  EXPECT_EQ(DLCommonFunc::readShort(all, pos), static_cast<int16_t>(plates.size()));
+  const auto [firstCode, firstName, firstLast, boardPos] = rowOf(all, 0);
+  EXPECT_EQ(firstCode, plates[0]);
+  EXPECT_EQ(firstName, SimExchangeLists::plateName(ex, plates[0]));
+  pos = boardPos;
+  EXPECT_EQ(DLCommonFunc::readShort(all, pos), 1) << "board id";
+
+  for (uint16_t listId : {uint16_t(60101), uint16_t(106)}) {
+    Bytes codes;
+    DLCommonFunc::writeUnsignedShort(codes, listId);
+    DLCommonFunc::writeUnsignedShort(codes, 0);
+    DLCommonFunc::writeShort(codes, 1);
+    DLCommonFunc::writeString(codes, plates[1]);
+    const auto q = SimExchangeLists::readRequest(codes, false);
+    ASSERT_TRUE(q);
+    const Bytes one = SimExchangeLists::stockListBody(ex, *q, kAt);
+    pos = 4;
+    EXPECT_EQ(DLCommonFunc::readShort(one, pos), 1) << listId;
+    const auto [code, name, last, end] = rowOf(one, 0);
+    EXPECT_EQ(code, plates[1]);
+    EXPECT_EQ(name, SimExchangeLists::plateName(ex, plates[1]));
+    EXPECT_GT(last, 0);
+    EXPECT_EQ(size_t(end), one.size()) << "no board id outside the board list";
+  }
+}
+
 }  // namespace
 }  // namespace quillon::peers

@@ -109,8 +109,9 @@ class CMMarketView : public YRKScrollContainer, public ui::GestureRecognizerDele
 
   // Items that fit the main pane's width (at most the item count).
   int64_t itemCountForDraw() const;
-  gfx::Rect cursorRegion() const { return mainRect_.insetBy(0, 1); }
-  bool isPointAtCursorTriggerArea(gfx::Point point) const;
+  // Where the cursor's y is placed, and where a long press shows it (chart views may narrow them).
+  virtual gfx::Rect cursorRegion() const { return mainRect_.insetBy(0, 1); }
+  virtual bool isPointAtCursorTriggerArea(gfx::Point point) const;
   bool isPointAtLevel2TriggerArea(gfx::Point point) const;
   bool isLevel2DrawingHide() const;
 

@@ -49,6 +49,11 @@ void CMLargeOrderCellBase::observeThemeChanges() {
                                                        });
 }
 
+void CMLargeOrderCellBase::willMoveToSuperview(ui::View* newSuperview) {
+  ui::TableViewCell::willMoveToSuperview(newSuperview);
+  if (newSuperview) observeThemeChanges();
+}
+
 double CMLargeOrderCellBase::screenWidth() { return ui::Screen::main().bounds().width(); }
 
 gfx::Color CMLargeOrderCellBase::themeColor(uint64_t colorID) {

@@ -13,7 +13,8 @@
 // Every cell: clear background, no selection highlight, subviews laid out once at creation with
 // widths taken from the main screen's width W (not the cell's own), texts in theme colours that
 // are applied again on "ThemeChangeNotification" (the texts stay). Make cells with create<T>(),
-// which starts the theme observation; it ends when the cell goes away.
+// which starts the theme observation (a cell made otherwise starts it when it first moves into a
+// superview); it ends when the cell goes away.
 //
 // Colours (theme ids): 417 hairlines and frame, 328 the sell side and the left header, 329 the buy
 // side and the right header, 323 the institutional counts. The pressed background of the first two
@@ -63,6 +64,7 @@ class CMLargeOrderCellBase : public ui::TableViewCell {
 
   // Re-applies the theme colours (the notification's hook).
   virtual void vcMsgThemeChange(const fnd::Notification& notification) = 0;
+  void willMoveToSuperview(ui::View* newSuperview) override;
 
   // The main screen's width the cells lay out with.
   static double screenWidth();

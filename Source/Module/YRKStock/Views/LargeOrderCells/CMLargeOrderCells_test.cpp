@@ -158,6 +158,14 @@ TEST(LargeOrderCells, AThemeChangeRecoloursAndKeepsTheTexts) {
   EXPECT_EQ(counts->buyLabel()->text(), " 3 笔");
   EXPECT_EQ(row->middleLabel()->text(), "机构买入");
 
+  // A cell made without create<>() starts listening once it is placed.
+  auto placed = std::make_shared<CMOrganizeAmountListCell>();
+  auto table = std::make_shared<ui::View>(gfx::Rect{0, 0, 320, 100});
+  table->addSubview(placed);
+  themes.changeThemeWithIndex(1);
+  EXPECT_EQ(placed->btmLineView()->backgroundColor(), lightLine);
+  EXPECT_EQ(single->sellBillLabel(0)->textColor(), lightSell);
+
   // Cells that went away hear nothing more.
   single.reset();
   counts.reset();

@@ -213,6 +213,19 @@ std::vector<const SimSecurity*> allShares(const SimExchange& ex) {
   return out;
 }
 
+// The securities of a ranked list: the Hong Kong lists hold the Hong Kong stocks, the US lists
+// the US stocks, every other list the A shares.
+std::vector<const SimSecurity*> rankedMembers(const SimExchange& ex, uint16_t listId) {
+  const int8_t kind = SimExchangeLists::isHongKongListId(listId) ? kSimHKStock
+                      : SimExchangeLists::isUSListId(listId)     ? kSimUSStock
+                                                                 : kSimStock;
+  if (kind == kSimStock) return allShares(ex);
+  std::vector<const SimSecurity*> out;
+  for (const auto& s : ex.securities())
+    if (s.kind == kind) out.push_back(&s);
+  return out;
+}
+
 double pow10(int8_t decimal) {
   double p = 1;
   for (int i = 0; i < decimal; ++i) p *= 10;
@@ -590,7 +603,7 @@ std::vector<Row> stockRows(const SimExchange& ex, const SimExchangeLists::Query&
     if (s && s->kind == kSimIndex) secs = allShares(ex);
     else if (std::string plate = SimExchangeLists::plateName(ex, code); !plate.empty()) secs = plateMembers(ex, plate);
   } else {
-    secs = allShares(ex);
+    secs = rankedMembers(ex, query.listId);
   }
   std::vector<Row> rows;
   for (const SimSecurity* s : secs)

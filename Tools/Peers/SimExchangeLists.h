@@ -9,6 +9,8 @@
 //     for an index code, every A share; any other code gives an empty list;
 //   - 2955 list id 105 (the board list): every plate, as the plate rows of 2990;
 //   - a plate code in a code list (60101 names a plate's own row) gives that plate's row;
+//   - the Hong Kong lists (30-39): every Hong Kong stock; the US lists (208-211, 320-322): every
+//     US stock;
 //   - every other list id: every A share (2955) or every plate (2990).
 // A sorted list is ordered by `sortField`, a list column number (the same numbers name the
 // columns of the quote-list pages and their local sort; SortField names the common ones), and
@@ -101,6 +103,8 @@ class SimExchangeLists {
   static constexpr uint16_t kBoardListId = 105;
 
   static bool isCodeListId(uint16_t listId) { return listId > 60000 || listId == 106 || listId == 107; }
+  static bool isHongKongListId(uint16_t listId) { return listId >= 30 && listId <= 39; }
+  static bool isUSListId(uint16_t listId) { return (listId >= 208 && listId <= 211) || (listId >= 320 && listId <= 322); }
   // None when the body ends early.
   static std::optional<Query> readRequest(const fnd::Bytes& body, bool extended);
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using fnd::Bytes;
 using yrk::DLCommonFunc;
 
@@ -81,6 +83,24 @@ TEST(SimExchangeLists, EchoesKnownMaskBitsAndPagesBothDirections) {
   ASSERT_GT(total, 1);
   EXPECT_EQ(firstCode(1, 0), firstCode(0, static_cast<int16_t>(total - 1)));
   EXPECT_LT(firstCode(1, 0), firstCode(1, 1));
+}
+
+// The Hong Kong and US rankings hold that market's stocks; the other rankings the A shares.
+TEST(SimExchangeLists, HongKongAndUSListsHoldTheirMarketsStocks) {
+  SimExchange ex;
+  auto kinds = [&](uint16_t listId) {
+    const auto q = SimExchangeLists::readRequest(pagedRequest(listId, false, 0, 1, 0, 0, 100), false);
+    std::set<int8_t> out;
+    size_t rows = 0;
+    for (const auto& code : SimExchangeLists::pageCodes(ex, *q, kAt)) {
+      out.insert(ex.security(code)->kind);
+      ++rows;
+    }
+    return std::pair{out, rows};
+  };
+  for (uint16_t id : {30, 34, 39}) EXPECT_EQ(kinds(id), (std::pair{std::set<int8_t>{kSimHKStock}, size_t(3)})) << id;
+  for (uint16_t id : {208, 211, 320, 322}) EXPECT_EQ(kinds(id), (std::pair{std::set<int8_t>{kSimUSStock}, size_t(2)})) << id;
+  for (uint16_t id : {0, 29, 40, 212}) EXPECT_EQ(kinds(id).first, std::set<int8_t>{kSimStock}) << id;
 }
 
 TEST(SimExchangeLists, UnknownPlateGivesEmptyList) {

@@ -473,9 +473,11 @@ std::optional<SimExchangeProducts::OptionQuery> SimExchangeProducts::readOptionR
 
 // ---- reply bodies ----
 
-fnd::Bytes SimExchangeProducts::classTreeBody(const SimExchange& ex) {
+fnd::Bytes SimExchangeProducts::classTreeBody(const SimExchange& ex, const std::vector<SimProductClass>& leading) {
   using namespace sim_exchange_products_detail;
-  const std::vector<SimProductClass> nodes = classTree(ex);
+  std::vector<SimProductClass> nodes = leading;
+  const std::vector<SimProductClass> own = classTree(ex);
+  nodes.insert(nodes.end(), own.begin(), own.end());
   fnd::Bytes b;
   F::writeShort(b, static_cast<int16_t>(nodes.size()));
   for (const auto& n : nodes) {
@@ -577,6 +579,22 @@ fnd::Bytes SimExchangeProducts::optionListBody(const SimExchange& ex, const Opti
   F::writeUnsignedShort(b, static_cast<uint16_t>(rows.size()));
   for (const auto& r : rows) writeOptionRow(b, ex, r, query.mask, at);
   return b;
+}
+
+std::vector<SimProductClass> SimExchangeProducts::commodityCatalogue() {
+  auto inner = [](const char* name, int16_t children) { return SimProductClass{name, 0, 0, 0, 0, children}; };
+  auto leaf = [](const char* name, uint16_t id) { return SimProductClass{name, 1, kSimFutures, 0, 1, static_cast<int16_t>(id)}; };
+  return {inner("商品期货", 3), inner("上海期货", 2), leaf("沪铜", 0x8101),  leaf("黄金", 0x8102),
+          leaf("大连商品", 0x8103), leaf("郑州商品", 0x8104), inner("全球市场", 2), inner("纽约NYMEX", 2),
+          leaf("原油", 0x8201),     leaf("天然气", 0x8202),   leaf("伦敦LME", 0x8203), inner("大宗电子", 2),
+          leaf("天津贵金属", 0x8301), leaf("上海黄金", 0x8302)};
+}
+
+void SimExchangeProducts::installClassTree(MarketServer& server, std::shared_ptr<const SimExchange> exchange,
+                                           std::vector<SimProductClass> leading) {
+  server.setHandler(2981, [exchange, leading = std::move(leading)](const MarketPacket&) {
+    return std::vector<MarketReply>{MarketReply(classTreeBody(*exchange, leading))};
+  });
 }
 
 void SimExchangeProducts::install(MarketServer& server, std::shared_ptr<const SimExchange> exchange, Now now) {

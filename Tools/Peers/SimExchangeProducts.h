@@ -155,6 +155,18 @@ class SimExchangeProducts {
 
   // Installs the handlers of 2981, 2938, 2984 and 2987 (wall-clock time without `now`).
   static void install(MarketServer& server, std::shared_ptr<const SimExchange> exchange, Now now = {});
+  // Answers 2981 with the `leading` classes sent before the model's own tree (for pages that list
+  // markets the model has no members for; see commodityCatalogue).
+  static void installClassTree(MarketServer& server, std::shared_ptr<const SimExchange> exchange,
+                               std::vector<SimProductClass> leading);
+  // A catalogue of commodity and global markets without members, written as the client reads a
+  // tree: a market or category carries the number of its direct children as its class id, a leaf
+  // its product class id with the top bit set (negative). Three markets:
+  //   "商品期货" > "上海期货" (> "沪铜", "黄金"), "大连商品", "郑州商品"
+  //   "全球市场" > "纽约NYMEX" (> "原油", "天然气"), "伦敦LME"
+  //   "大宗电子" > "天津贵金属", "上海黄金"
+  // Their product lists (2938) are empty.
+  static std::vector<SimProductClass> commodityCatalogue();
 
   // ---- the model's products ----
   static std::vector<SimProductClass> classTree(const SimExchange& ex);
@@ -176,7 +188,7 @@ class SimExchangeProducts {
   static std::optional<OptionQuery> readOptionRequest(const fnd::Bytes& body);
 
   // ---- reply bodies ----
-  static fnd::Bytes classTreeBody(const SimExchange& ex);
+  static fnd::Bytes classTreeBody(const SimExchange& ex, const std::vector<SimProductClass>& leading = {});
   static fnd::Bytes productListBody(const SimExchange& ex, const ProductQuery& query, int64_t at);
   static fnd::Bytes plateRankBody(const SimExchange& ex, const PlateQuery& query, int64_t at);
   static fnd::Bytes optionListBody(const SimExchange& ex, const OptionQuery& query, int64_t at);

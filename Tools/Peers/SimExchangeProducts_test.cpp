@@ -136,6 +136,39 @@ TEST(SimExchangeProducts, ClassTreeFollowsTheUniverse) {
   EXPECT_EQ(DLCommonFunc::readString(body, pos), tree[0].name);
 }
 
+// The catalogue goes before the model's own classes; every inner entry's count of children
+// matches the entries that follow it, so a reader walking the tree ends on the model's classes.
+TEST(SimExchangeProducts, CatalogueLeadsTheClassTree) {
+  SimExchange ex;
+  const auto catalogue = SimExchangeProducts::commodityCatalogue();
+  const Bytes body = SimExchangeProducts::classTreeBody(ex, catalogue);
+  const auto own = SimExchangeProducts::classTree(ex);
+  int32_t pos = 0;
+  ASSERT_EQ(DLCommonFunc::readShort(body, pos), static_cast<int16_t>(catalogue.size() + own.size()));
+  std::vector<std::pair<std::string, int16_t>> nodes;
+  while (pos < static_cast<int32_t>(body.size())) {
+    std::string name = DLCommonFunc::readString(body, pos);
+    pos += 4;
+    nodes.emplace_back(name, DLCommonFunc::readShort(body, pos));
+  }
+  ASSERT_EQ(nodes.size(), catalogue.size() + own.size());
+  // Walk the catalogue's markets as a reader does.
+  std::vector<std::string> markets;
+  size_t t = 0;
+  while (t < catalogue.size()) {
+    markets.push_back(nodes[t].first);
+    size_t c = t + 1;
+    for (int16_t i = 0; i < nodes[t].second; ++i) c += 1 + static_cast<size_t>(std::max<int16_t>(nodes[c].second, 0));
+    t = c;
+  }
+  EXPECT_EQ(t, catalogue.size());
+  EXPECT_EQ(markets, (std::vector<std::string>{"商品期货", "全球市场", "大宗电子"}));
+  EXPECT_EQ(nodes[catalogue.size()].first, own.front().name);
+  for (const auto& node : catalogue) {
+    if (node.nodeType == 1) EXPECT_TRUE(SimExchangeProducts::classMembers(ex, node.classId).empty()) << node.name;
+  }
+}
+
 TEST(SimExchangeProducts, PlateRankingSortsAndPages) {
   SimExchange ex;
   const size_t plates = SimExchangeLists::plateCodes(ex).size();

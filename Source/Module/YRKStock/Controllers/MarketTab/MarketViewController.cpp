@@ -78,6 +78,8 @@ void MarketViewController::initExtendedData() {
   centre.addObserver(self, YrkCommonRedPointManage::kUpdateNotification, nullptr, [this](const fnd::Notification&) {
     if (segmentView_) segmentView_->refreshRedPoints();
   });
+  centre.addObserver(self, AdvertisementSlots::kDidChangeNotification, nullptr,
+                     [this](const fnd::Notification&) { refreshAdvertisements(); });
   YrkMarketConfigManage::refreshGlobalMenuConfig();
   needRefreshOtherMenu_ = true;
 }
@@ -89,6 +91,7 @@ void MarketViewController::loadUIData() {
   setSegmentViewBar();
   YRKStockBaseViewController_CustomNavigationItem::setSearchBtnItem(*this);
   buildMarketMenu();
+  setUpAdvermentOnScrollView();
   showCurrentTabPage();
 }
 
@@ -147,7 +150,8 @@ void MarketViewController::setSegmentIndex(int64_t tab, int64_t subIndex) {
 }
 
 void MarketViewController::jumpToMenu(int64_t tab, int64_t subIndex) {
-  if (isVisible()) {
+  // During a rebuild the tabs are half made: the jump waits for the rebuild's end.
+  if (isVisible() && !rebuilding_) {
     setSegmentIndex(tab, subIndex);
     return;
   }
@@ -184,6 +188,7 @@ void MarketViewController::viewWillAppear(bool animated) {
 
 void MarketViewController::viewWillDisappear(bool animated) {
   YRKStockBaseViewController::viewWillDisappear(animated);
+  closePublicMessageView();
   // Suspended: no tick while the tab is off screen; the next appearance restarts the countdown.
   if (marketTimer_) marketTimer_->setFireDate(fnd::Clock::monotonic() + 1e12);
 }
@@ -267,6 +272,20 @@ void MarketViewController::didReceiveData(const fnd::Value& records, const std::
 
 void MarketViewController::rebulidMarketMenu() {
   if (pageViewsArray_.empty() || !topMenuArray_.isArray() || topMenuArray_.items().empty()) return;
+  // A jump that comes while the tabs are rebuilt waits and is applied once they stand.
+  struct Rebuilding {
+    explicit Rebuilding(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Rebuilding() { flag_ = false; }
+    bool& flag_;
+  };
+  {
+    Rebuilding rebuilding(rebuilding_);
+    rebuildTabs();
+  }
+  if (isVisible()) setSegmentIndex(jumpIndex_, subJumpIndex_);
+}
+
+void MarketViewController::rebuildTabs() {
   const fnd::Value old = topMenuArray_;
   topMenuArray_ = YrkMarketConfigManage::loadGlobalMenuConfig(YrkMarketConfigManage::kMarketMenuKey);
   if (!topMenuArray_.isArray() || topMenuArray_.items().empty()) {
@@ -301,6 +320,7 @@ void MarketViewController::rebulidMarketMenu() {
   for (auto& [id, left] : kept) left.second->removeFromSuperview();
   curTab_ = selected >= 0 && selected < int64_t(items.size()) ? selected : 0;
   if (segmentView_) segmentView_->setSelectedSegmentIndex(curTab_, false, false);
+  setUpAdvermentOnScrollView();
   showCurrentTabPage();
 }
 
@@ -316,6 +336,7 @@ void MarketViewController::didReceiveMemoryWarning() {
 void MarketViewController::receiveLowMemoryWarning() {
   YRKStockBaseViewController::receiveLowMemoryWarning();
   // The view goes: its pages views go with it and are built again with the view.
+  adverViews_.clear();
   pageViewsArray_.clear();
   segmentView_.reset();
 }

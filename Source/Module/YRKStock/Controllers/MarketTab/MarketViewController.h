@@ -18,6 +18,18 @@
 // A newer menu document (hasNewMenuConfig) rebuilds the tabs on the next appearance, keeping the
 // pages views of tabs whose "id" and "type" stay.
 //
+// Page jumps: a jump while the page is on screen is applied at once; one that comes while it is
+// off screen, or while the tabs are being rebuilt, waits (jumpIndex / subJumpIndex) and is
+// applied once, when the rebuild ends or the page next appears, whichever comes first.
+//
+// Public message bar: closed (taken off the navigation controller's view) when the page leaves
+// the screen.
+//
+// Advertisements: slots 116, 124, 125, 126 (AdverPcodes) each get a strip 40 high over page i
+// of tab 0 (not over a web page), hidden until the advertisement slots give the slot a
+// configuration; a shown strip pushes its page down by 40 (and 40 shorter), a hidden one gives
+// the room back. Text advertisements (type 2) are drawn here: the item's text and a right arrow.
+//
 // Memory warning: the other tabs drop their data and the list pictures are released. The list of
 // pages views is forgotten only when the view itself is released (off screen); while the tab is
 // on screen it keeps them, so it still switches, refreshes and forwards data.
@@ -32,6 +44,7 @@
 
 #include "Foundation/Timer.h"
 #include "Foundation/Value.h"
+#include "AdvertisementView.h"
 #include "YRKMarketListDataCenter.h"
 #include "YRKSegmentControl.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
@@ -43,7 +56,8 @@ namespace yrk {
 class MarketViewController : public YRKStockBaseViewController,
                              public CustomNavigationItemHandlers,
                              public YRKMarketListDataCenterDelegate,
-                             public YrkMarketPagesOwner {
+                             public YrkMarketPagesOwner,
+                             public AdvertisementViewDelegate {
   FND_CLASS(MarketViewController)
 
  public:
@@ -51,6 +65,9 @@ class MarketViewController : public YRKStockBaseViewController,
   static constexpr int64_t kHongKongMarket = 18;
   static constexpr double kProductTreeDelay = 2;
   static constexpr int64_t kSearchOperation = 1209;
+  static constexpr double kAdverHeight = 40;
+  static constexpr uint64_t kAdverBackgroundColorID = 20;
+  static constexpr uint64_t kAdverTextColorID = 12;
 
   MarketViewController();
   ~MarketViewController() override;
@@ -76,6 +93,15 @@ class MarketViewController : public YRKStockBaseViewController,
   void handleRefreshBtnPressed() { handleRefreshBtnPressed(nullptr); }
   void handleSearchBtnPressed(const Sender& sender) override;
 
+  // ---- advertisements ----
+  static std::vector<int64_t> AdverPcodes();
+  // Places the strips of the advertisement slots on tab 0 (again after a rebuild).
+  void setUpAdvermentOnScrollView();
+  // Text advertisements of this page's slots: the item's text and an arrow (true); any other
+  // item is left to the strip (false).
+  bool AdvertisementView(yrk::AdvertisementView& view, ui::View& itemView, int64_t index) override;
+  const std::vector<std::shared_ptr<yrk::AdvertisementView>>& adverViews() const { return adverViews_; }
+
   int64_t curTab() const override { return curTab_; }
   const std::shared_ptr<YRKSegmentControl>& segmentView() const { return segmentView_; }
   const fnd::Value& topMenuArray() const { return topMenuArray_; }
@@ -100,6 +126,7 @@ class MarketViewController : public YRKStockBaseViewController,
   void setSegmentViewBar();
   void buildMarketMenu();
   void rebulidMarketMenu();
+  void rebuildTabs();
   void showCurrentTabPage();
   void segmentAction();
   void setSegmentIndex(int64_t tab, int64_t subIndex);
@@ -108,6 +135,9 @@ class MarketViewController : public YRKStockBaseViewController,
   void didBecomeActive();
   void connectServerSuccess();
   void processRefreshOtherMarket();
+  void refreshAdvertisements();
+  void removeAdvertisements();
+  void closePublicMessageView();
 
   int64_t curTab_ = 0;
   std::shared_ptr<YRKSegmentControl> segmentView_;
@@ -120,6 +150,8 @@ class MarketViewController : public YRKStockBaseViewController,
   int64_t subJumpIndex_ = -1;
   bool sideGestureEnabled_ = true;
   std::shared_ptr<fnd::Object> becomeActiveToken_;
+  bool rebuilding_ = false;
+  std::vector<std::shared_ptr<yrk::AdvertisementView>> adverViews_;
 };
 
 }  // namespace yrk

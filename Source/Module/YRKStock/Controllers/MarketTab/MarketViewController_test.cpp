@@ -1,13 +1,18 @@
 // The market tab page: tabs from the menu document, a newer document rebuilding them (keeping the
 // pages views of tabs that stay), refresh on appearing, on the timer (virtual clock), on return to
-// the foreground and on reconnection; jumps waiting for the next appearance; a memory warning on
-// screen leaving the tab able to switch. Gallery pages in both themes.
+// the foreground and on reconnection; jumps waiting for the next appearance or for the end of a
+// rebuild; the public message bar closed on leaving; the advertisement strips over the first
+// tab's pages and the text advertisements; a memory warning on screen leaving the tab able to
+// switch. Gallery pages in both themes.
 
 #include "MarketViewController.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <vector>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -23,6 +28,8 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
+#include "UIKit/ImageView.h"
+#include "UIKit/Label.h"
 #include "UIKit/Window.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKAppContext.h"
@@ -79,6 +86,7 @@ void useMenu(const std::string& newsServer) {
 class MarketTabTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    AdvertisementSlots::setShared(nullptr);
     ui::Screen::setMetrics({375, 667}, 1);
     ASSERT_TRUE(web.start());
     useMenu(web.urlFor(""));
@@ -91,10 +99,15 @@ class MarketTabTest : public ::testing::Test {
     other = std::make_shared<ui::ViewController>();
   }
   void TearDown() override {
+    AdvertisementSlots::setShared(nullptr);
     ui::setRootViewController(*window, nullptr);
     driver.runUntilIdle();
     ui::WindowRegistry::shared().reset();
     YrkMarketConfigManage::sharedInstance().setDownloadGlobalMenuConfigStatus(YrkMarketConfigManage::kNotDownloaded);
+    // The shared menu manager remembers the menus taken from a download (the dictionary is
+    // shared): forget them, so that the next test's download counts as new again.
+    fnd::Value loaded = YrkMarketConfigManage::sharedInstance().menuLoadedDict();
+    loaded.removeAll();
   }
   void show() {
     ui::setRootViewController(*window, nav);
@@ -266,6 +279,120 @@ TEST_F(MarketTabTest, AMemoryWarningOnScreenLeavesTheTabSwitching) {
   EXPECT_EQ(tab->pageViewsArray().size(), 3u) << "built again on the next display";
 }
 
+TEST_F(MarketTabTest, AJumpDuringARebuildIsAppliedOnceWhenTheTabsStand) {
+  show();
+  web.setBody(YrkMarketConfigManage::kMenuDocumentPath, kNewer);
+  YrkMarketConfigManage::refreshGlobalMenuConfig();
+  ASSERT_TRUE(fnd::RunLoop::main().runUntil(
+      [] {
+        return YrkMarketConfigManage::sharedInstance().downloadGlobalMenuConfigStatus() ==
+               YrkMarketConfigManage::kDownloaded;
+      },
+      10));
+  hide();
+  // The page of market 12 is made while the kept first tab takes its new pages: a jump (say,
+  // from a link that page opens) arrives in the middle of the rebuild.
+  int jumps = 0;
+  YrkMarketPagesView::setOverviewMaker(12, [&](int64_t, const gfx::Rect& frame, const std::shared_ptr<YrkMarketPagesView>& owner) {
+    if (jumps++ == 0) tab->jumpToMenu(1, 0);
+    return std::static_pointer_cast<ui::View>(CMView::create<MarketSectionListView>(frame, std::weak_ptr<fnd::Object>(owner)));
+  });
+  show();
+  YrkMarketPagesView::setOverviewMaker(12, nullptr);
+  ASSERT_EQ(jumps, 1);
+  EXPECT_EQ(tab->curTab(), 1) << "the jump is obeyed once the tabs stand";
+  EXPECT_EQ(tab->currentTabPage()->currentMarketType(), 18);
+  EXPECT_EQ(tab->jumpIndex(), -1);
+  EXPECT_EQ(tab->subJumpIndex(), -1);
+
+  tab->segmentView()->setSelectedSegmentIndex(0, false, true);
+  hide();
+  show();
+  EXPECT_EQ(tab->curTab(), 0) << "never applied twice";
+}
+
+TEST_F(MarketTabTest, ThePublicMessageBarClosesWhenThePageLeaves) {
+  show();
+  auto bar = std::make_shared<ui::View>(gfx::Rect{0, 0, 375, 64});
+  bar->setTag(YRKStockBaseViewController_CustomNavigationItem::kPublicMsgTipTag);
+  nav->view()->addSubview(bar);
+  hide();
+  EXPECT_EQ(bar->superview(), nullptr);
+}
+
+class Slots : public AdvertisementSlots {
+ public:
+  std::optional<AdvertisementConfig> configForPcode(int64_t pcode) const override {
+    auto found = configs.find(pcode);
+    if (found == configs.end()) return std::nullopt;
+    return found->second;
+  }
+  std::map<int64_t, AdvertisementConfig> configs;
+};
+
+AdvertisementConfig adConfig(int64_t pcode, int64_t type, std::vector<std::string> texts) {
+  AdvertisementConfig config;
+  config.pcode = pcode;
+  config.type = type;
+  for (auto& text : texts) config.advertiementConfigData.dataList.push_back({std::move(text)});
+  return config;
+}
+
+std::vector<std::string> labelTexts(const ui::View& view) {
+  std::vector<std::string> texts;
+  for (const auto& child : view.subviews())
+    if (auto label = std::dynamic_pointer_cast<ui::Label>(child)) texts.push_back(label->text());
+  return texts;
+}
+
+TEST_F(MarketTabTest, AdvertisementStripsShowOverTheFirstTabsPagesAndMakeRoom) {
+  auto slots = std::make_shared<Slots>();
+  slots->configs[116] = adConfig(116, 2, {"港股通额度今日余额充足", "第二条"});
+  slots->configs[124] = adConfig(124, 1, {"图片广告"});
+  AdvertisementSlots::setShared(slots);
+  show();
+  const auto strips = tab->adverViews();
+  ASSERT_EQ(strips.size(), 4u);
+  EXPECT_EQ(MarketViewController::AdverPcodes(), (std::vector<int64_t>{116, 124, 125, 126}));
+  auto pages = tab->pageByIndex(0);
+  ASSERT_EQ(pages->listViewArray().size(), 2u);
+  const double height = pages->mScrollView()->frame().height();
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_FALSE(strips[i]->isHidden()) << i;
+    EXPECT_EQ(strips[i]->superview(), pages->mScrollView());
+    EXPECT_DOUBLE_EQ(strips[i]->frame().x(), 375.0 * double(i));
+    EXPECT_DOUBLE_EQ(strips[i]->frame().height(), 40);
+    EXPECT_DOUBLE_EQ(pages->listViewArray()[i]->frame().y(), 40) << "the page moves under its strip";
+    EXPECT_DOUBLE_EQ(pages->listViewArray()[i]->frame().height(), height - 40);
+  }
+  EXPECT_TRUE(strips[2]->isHidden()) << "a slot without advertisement";
+  EXPECT_EQ(labelTexts(*strips[0]->itemView()), std::vector<std::string>{"港股通额度今日余额充足"});
+  bool arrow = false;
+  for (const auto& child : strips[0]->itemView()->subviews()) arrow |= bool(std::dynamic_pointer_cast<ui::ImageView>(child));
+  EXPECT_TRUE(arrow) << "a text advertisement ends in an arrow";
+  EXPECT_EQ(labelTexts(*strips[1]->itemView()), std::vector<std::string>{"图片广告"}) << "drawn by the strip itself";
+
+  // The delegate draws only text advertisements of its slots, items that exist.
+  auto item = std::make_shared<ui::View>(gfx::Rect{0, 0, 375, 40});
+  EXPECT_FALSE(tab->AdvertisementView(*strips[0], *item, 2)) << "no such item";
+  strips[0]->setTextColor(gfx::Color::red());
+  EXPECT_TRUE(tab->AdvertisementView(*strips[0], *item, 1));
+  auto label = std::dynamic_pointer_cast<ui::Label>(item->subviews().at(0));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "第二条");
+  EXPECT_EQ(label->textColor(), gfx::Color::red());
+  auto other = std::make_shared<yrk::AdvertisementView>(gfx::Rect{0, 0, 375, 40});
+  other->setConfig(adConfig(999, 2, {"别处"}));
+  EXPECT_FALSE(tab->AdvertisementView(*other, *item, 0)) << "another page's slot";
+
+  slots->configs.clear();
+  fnd::NotificationCenter::defaultCenter().post(AdvertisementSlots::kDidChangeNotification);
+  EXPECT_TRUE(strips[0]->isHidden());
+  EXPECT_DOUBLE_EQ(pages->listViewArray()[0]->frame().y(), 0) << "the room is given back";
+  EXPECT_DOUBLE_EQ(pages->listViewArray()[0]->frame().height(), height);
+  AdvertisementSlots::setShared(nullptr);
+}
+
 // ---- gallery ----
 
 
@@ -293,6 +420,14 @@ ui::ViewControllerPtr marketTabPage() {
 }
 
 QUILLON_GALLERY_PAGE(MarketTab, MarketTab, marketTabPage);
+
+// The first page with the text advertisement of its slot above it.
+QUILLON_GALLERY_PAGE(MarketTab, MarketTabAdvertisement, [] {
+  auto slots = std::make_shared<Slots>();
+  slots->configs[116] = adConfig(116, 2, {"港股通今日额度充足，点击查看南北向资金"});
+  AdvertisementSlots::setShared(slots);
+  return marketTabPage();
+});
 
 }  // namespace
 }  // namespace yrk

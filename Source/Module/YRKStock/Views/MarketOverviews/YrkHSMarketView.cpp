@@ -1,6 +1,9 @@
 #include "YrkHSMarketView.h"
 
+#include <type_traits>
+
 #include "CMMatrixCellView.h"
+#include "OtherStockListView.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/PropertyList.h"
@@ -10,6 +13,7 @@
 #include "UIKit/Screen.h"
 #include "YRKQuoteMarketFactory.h"
 #include "YRKStockListItem+Tools.h"
+#include "YrkHKUSAStockListView.h"
 
 namespace yrk {
 
@@ -311,11 +315,25 @@ ui::ViewPtr YrkHSMarketView::viewForHeaderInSection(ui::TableView& table, int64_
 }
 
 void registerMarketOverviews() {
+  auto maker = [](auto tag) {
+    using T = typename decltype(tag)::type;
+    return [](int64_t, const gfx::Rect& frame, const std::shared_ptr<YrkMarketPagesView>& owner) -> ui::ViewPtr {
+      auto view = CMView::create<T>(frame, std::weak_ptr<fnd::Object>(owner));
+      view->setDelegate(owner);
+      return view;
+    };
+  };
+  YrkMarketPagesView::setOverviewMaker(YrkHSMarketView::kMarketId, maker(std::type_identity<YrkHSMarketView>{}));
+  YrkMarketPagesView::setOverviewMaker(YrkHKUSAStockListView::kMarketId,
+                                       maker(std::type_identity<YrkHKUSAStockListView>{}));
   YrkMarketPagesView::setOverviewMaker(
-      YrkHSMarketView::kMarketId, [](int64_t, const gfx::Rect& frame, const std::shared_ptr<YrkMarketPagesView>& owner) {
-        auto view = CMView::create<YrkHSMarketView>(frame, std::weak_ptr<fnd::Object>(owner));
+      OtherStockListView::kMarketId,
+      [](int64_t, const gfx::Rect& frame, const std::shared_ptr<YrkMarketPagesView>& owner) -> ui::ViewPtr {
+        auto view = CMView::create<OtherStockListView>(frame, std::weak_ptr<fnd::Object>(owner));
         view->setDelegate(owner);
-        return std::static_pointer_cast<ui::View>(view);
+        // The tree its pages view asks for is the one it shows.
+        view->setDataCenter(owner->dataCenter());
+        return view;
       });
 }
 

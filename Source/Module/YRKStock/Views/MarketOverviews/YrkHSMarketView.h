@@ -94,7 +94,8 @@ class YrkHSMarketView : public MarketSectionListView, public YrkMarketOverviewLi
   int32_t totalRise_ = 0, totalFlat_ = 0, totalFall_ = 0;
 };
 
-// Registers the overviews of this library in the market pages view's maker table (market id 12).
+// Registers the overviews of this library in the market pages view's maker table: market ids 12
+// (YrkHSMarketView), 20 (YrkHKUSAStockListView) and 7 (OtherStockListView).
 void registerMarketOverviews();
 
 }  // namespace yrk

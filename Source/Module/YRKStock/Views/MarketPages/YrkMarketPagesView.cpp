@@ -248,6 +248,10 @@ void YrkMarketPagesView::segmentAction() {
     return;
   }
   if (type != 1 && type != 4 && type != 5 && type != YrkMarketConfigManage::kTypeMarketPage) return;
+  if (type == YrkMarketConfigManage::kTypeMarketPage && entry.intFor("id") == 7) {
+    if (auto prepared = std::dynamic_pointer_cast<YrkMarketPreparedOverview>(marketTabViewAtIndex(selected)))
+      prepared->prepareTableViewData();
+  }
   if (type == YrkMarketConfigManage::kTypeMarketPage && entry.intFor("id") == 18) PagesD::refreshHKNotice();
   mScrollView_->setContentOffset({double(selected) * mScrollView_->frame().width(), 0}, false);
   curPage_ = selected;
@@ -387,25 +391,30 @@ void YrkMarketPagesView::processRefreshOtherMarket() {
 void YrkMarketPagesView::processRefreshUSA() {
   auto lists = std::dynamic_pointer_cast<YrkMarketOverviewLists>(marketTabViewByMarket(17));
   const auto codes = lists ? lists->threeIndexList() : std::vector<std::string>{};
-  if (codes.empty()) return;
-  auto& c = *dataCenter_;
-  PagesD::list2955(c, 107, 0, 0, 0, int16_t(codes.size()), 0, codes);
-  PagesD::list2955(c, 209, 0, 1, 0, 3, 1);
-  PagesD::list2955(c, 209, 0, 1, 1, 3, 2);
-  c.sendAllRequestWithKey(PagesD::key("USAthreeIndex", 17));
-  int64_t tag = 3;
-  for (uint16_t listType : {211, 208, 210}) {
-    PagesD::list2955(c, listType, 0, 1, 0, 3, tag++);
-    PagesD::list2955(c, listType, 0, 1, 1, 3, tag++);
-  }
-  c.sendAllRequestWithKey(PagesD::key("USAStockReq", 17));
+  if (!codes.empty()) sendUSAOverviewRequests(*dataCenter_, codes, 17, 0);
 }
 
 void YrkMarketPagesView::processRefreshHK(int64_t marketId) {
   auto lists = std::dynamic_pointer_cast<YrkMarketOverviewLists>(marketTabViewByMarket(marketId));
   const auto codes = lists ? lists->threeIndexList() : std::vector<std::string>{};
-  if (codes.empty()) return;
-  auto& c = *dataCenter_;
+  if (!codes.empty()) sendHKOverviewRequests(*dataCenter_, codes, marketId);
+}
+
+void sendUSAOverviewRequests(YRKMarketListDataCenter& c, const std::vector<std::string>& codes, int64_t marketId,
+                             int64_t firstTag) {
+  int64_t tag = firstTag;
+  PagesD::list2955(c, 107, 0, 0, 0, int16_t(codes.size()), tag++, codes);
+  PagesD::list2955(c, 209, 0, 1, 0, 3, tag++);
+  PagesD::list2955(c, 209, 0, 1, 1, 3, tag++);
+  c.sendAllRequestWithKey(PagesD::key("USAthreeIndex", marketId));
+  for (uint16_t listType : {211, 208, 210}) {
+    PagesD::list2955(c, listType, 0, 1, 0, 3, tag++);
+    PagesD::list2955(c, listType, 0, 1, 1, 3, tag++);
+  }
+  c.sendAllRequestWithKey(PagesD::key("USAStockReq", marketId));
+}
+
+void sendHKOverviewRequests(YRKMarketListDataCenter& c, const std::vector<std::string>& codes, int64_t marketId) {
   PagesD::list2955(c, 107, 0, 0, 0, int16_t(codes.size()), 0, codes);
   PagesD::list2955(c, 39, 0, 1, 0, 3, 1);
   PagesD::list2955(c, 39, 0, 1, 1, 3, 2);

@@ -11,7 +11,8 @@
 //   other    a plain clear view (1 and 5: news lists, until the news list view registers a
 //            maker with setNewsPageMaker; 3: a function link, whose segment acts instead)
 //
-// Choosing a page (segmentAction): types 1, 4, 5, 7 scroll to it, count its "countid" and send
+// Choosing a page (segmentAction): types 1, 4, 5, 7 scroll to it (market 7 first rebuilds its
+// sections, YrkMarketPreparedOverview), count its "countid" and send
 // its request batch when this tab is the one shown; type 3 opens its link through the services'
 // openFunctionLink (the menu configuration has already checked it against the allow-lists) and
 // puts the selection back. The shown page's request batch (processRefresh) goes to the market
@@ -72,6 +73,22 @@ class SectionOverviewRequests {
   virtual ~SectionOverviewRequests() = default;
   virtual void sendOverviewRequests(YRKMarketListDataCenter& center, int64_t marketId) = 0;
 };
+
+// An overview that rebuilds its sections each time its page is chosen (the other products).
+class YrkMarketPreparedOverview {
+ public:
+  virtual ~YrkMarketPreparedOverview() = default;
+  virtual void prepareTableViewData() = 0;
+};
+
+// The Hong Kong overview's batch for index codes `codes`: "HKthreeIndexGGT_<id>" with the header
+// codes (tag 0) and P(39) (1, 2), then "HKotherStock_<id>" with P(34), P(31), P(35), P(32), P(33)
+// (3-12); P(t) is the list's top three by rise, descending then ascending.
+void sendHKOverviewRequests(YRKMarketListDataCenter& center, const std::vector<std::string>& codes, int64_t marketId);
+// The US overview's batch, tags from `firstTag`: "USAthreeIndex_<id>" with the header codes
+// (firstTag) and P(209), then "USAStockReq_<id>" with P(211), P(208), P(210).
+void sendUSAOverviewRequests(YRKMarketListDataCenter& center, const std::vector<std::string>& codes, int64_t marketId,
+                             int64_t firstTag);
 
 class YrkMarketPagesView : public CMView, public ui::ScrollViewDelegate, public MarketSectionListViewDelegate {
   FND_CLASS(YrkMarketPagesView)

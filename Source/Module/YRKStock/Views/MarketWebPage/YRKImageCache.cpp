@@ -35,8 +35,8 @@ const Entry* find(int64_t id) {
   return nullptr;
 }
 
-gfx::Image drawnFromSource(const std::string& resourcePath, const Entry& entry) {
-  const std::string path = fnd::fs::joinPath(fnd::fs::joinPath(resourcePath, "MarketArtwork"), std::string(entry.source) + ".vec");
+gfx::Image drawnFromSource(const std::string& resourcePath, const std::string& source) {
+  const std::string path = fnd::fs::joinPath(fnd::fs::joinPath(resourcePath, "MarketArtwork"), source + ".vec");
   const auto text = fnd::fs::readText(path);
   if (!text) return {};
   const auto parsed = ShellArtwork::parse(*text);
@@ -58,10 +58,16 @@ gfx::Image YRKImageCache::load(int64_t imageId) const {
   namespace d = YRKImageCache_detail;
   const d::Entry* entry = d::find(imageId);
   if (!entry) return {};
+  return marketImageNamed(entry->folder, entry->file, entry->source);
+}
+
+gfx::Image YRKImageCache::marketImageNamed(const std::string& folder, const std::string& file,
+                                           const std::string& source) const {
+  namespace d = YRKImageCache_detail;
   const std::string resources = resourcePath_.empty() ? fnd::Bundle::main().resourcePath() : resourcePath_;
-  const std::string folder = fnd::fs::joinPath(fnd::fs::joinPath(resources, "Resource.bundle"), entry->folder);
-  if (gfx::Image shipped = CommonDrawFunc::retinaImageNamed(entry->file, folder)) return shipped;
-  return d::drawnFromSource(resources, *entry);
+  const std::string path = fnd::fs::joinPath(fnd::fs::joinPath(resources, "Resource.bundle"), folder);
+  if (gfx::Image shipped = CommonDrawFunc::retinaImageNamed(file, path)) return shipped;
+  return d::drawnFromSource(resources, source);
 }
 
 gfx::Image YRKImageCache::cachedImageById(int64_t imageId) {

@@ -38,6 +38,9 @@ class YRKImageCache {
   static YRKImageCache& sharedYRKImageCache() { return sharedInstance(); }
 
   gfx::Image cachedImageById(int64_t imageId);
+  // A market picture outside the table, uncached: the bitmap "<folder>/<file>" under the
+  // resources' "Resource.bundle" at scale 2, else Resources/MarketArtwork/<source>.vec drawn.
+  gfx::Image marketImageNamed(const std::string& folder, const std::string& file, const std::string& source) const;
   void cleanCachedImageType(int64_t kind);
 
   size_t cachedCount() const;

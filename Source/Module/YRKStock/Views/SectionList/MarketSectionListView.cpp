@@ -246,8 +246,8 @@ void MarketSectionListView::vcMsgThemeChange(const fnd::Notification& notificati
 
 int64_t MarketSectionListView::numberOfSectionsInTableView(ui::TableView&) { return int64_t(sectionTitleList_.size()); }
 
-int64_t MarketSectionListView::numberOfRowsInSection(ui::TableView&, int64_t section) {
-  const Items* rows = marketDataInSection(section);
+int64_t MarketSectionListView::numberOfRowsInSection(ui::TableView& table, int64_t section) {
+  const Items* rows = marketDataInSectionTableView(section, table);
   return rows ? int64_t(rows->size()) : kEmptyRows;
 }
 
@@ -265,7 +265,7 @@ ui::TableViewCellPtr MarketSectionListView::cellForRowAtIndexPath(ui::TableView&
   }
   const auto frame = cell->frame();
   cell->setFrame({frame.x(), frame.y(), table.bounds().width(), kRowHeight});
-  const Items* rows = marketDataInSection(indexPath.section);
+  const Items* rows = marketDataInSectionTableView(indexPath.section, table);
   if (rows && indexPath.row >= 0 && size_t(indexPath.row) < rows->size()) {
     UpdateCellByStockData((*rows)[size_t(indexPath.row)], *cell);
   }
@@ -282,7 +282,7 @@ ui::ViewPtr MarketSectionListView::viewForHeaderInSection(ui::TableView& table, 
   header->layer()->setBorderColor(matrixThemeColor(SectionD::kHeaderBorderID));
   auto title = std::make_shared<ui::Label>(gfx::Rect{10, 0, 150, H});
   title->setBackgroundColor(gfx::Color::clear());
-  title->setText(titleInSection(section));
+  title->setText(titleInSectionTableView(section, table));
   title->setTextColor(matrixThemeColor(SectionD::kTitleColorID));
   title->setTextAlignment(gfx::TextAlignment::Left);
   title->setFont(gfx::Font::systemFont(matrixSizeForDevice(15, 14, 13)));
@@ -309,7 +309,7 @@ ui::ViewPtr MarketSectionListView::viewForHeaderInSection(ui::TableView& table, 
 }
 
 void MarketSectionListView::didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& indexPath) {
-  const Items* rows = marketDataInSection(indexPath.section);
+  const Items* rows = marketDataInSectionTableView(indexPath.section, table);
   if (rows && indexPath.row >= 0 && size_t(indexPath.row) < rows->size()) {
     const Items section = *rows;  // the handler may replace the section's rows
     auto item = section[size_t(indexPath.row)];

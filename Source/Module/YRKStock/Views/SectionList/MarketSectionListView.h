@@ -71,6 +71,14 @@ class MarketSectionListView : public CMView,
   // The section's rows, or null when the section has no array.
   const Items* marketDataInSection(int64_t section) const;
   std::string titleInSection(int64_t section) const;
+  // What a table shows of a section: by default the view's own rows and titles; a view with more
+  // than one table answers for each.
+  virtual const Items* marketDataInSectionTableView(int64_t section, const ui::TableView&) const {
+    return marketDataInSection(section);
+  }
+  virtual std::string titleInSectionTableView(int64_t section, const ui::TableView&) const {
+    return titleInSection(section);
+  }
   virtual bool isSectionHasMore(int64_t section) const { return true; }
   // Files a section's rows (the subclasses' updateMarketData uses it).
   void setMarketData(int64_t section, Items rows);
@@ -90,10 +98,10 @@ class MarketSectionListView : public CMView,
 
   // ---- host operations ----
   void addPullRefresh();
-  void stopPullRefresh();
+  virtual void stopPullRefresh();
   void refreshData(const fnd::Value& ignored);
-  void cleanRecreatedData();
-  void scrollToTop(bool ignored);
+  virtual void cleanRecreatedData();
+  virtual void scrollToTop(bool ignored);
   void setTableViewBgSeparateColor(ui::TableView& table);
   void vcMsgThemeChange(const fnd::Notification& notification) override;
 

@@ -40,7 +40,7 @@
 #include "UIKit/TableViewCell.h"
 
 namespace fnd {
-class Notification;
+struct Notification;
 }
 
 namespace yrk {

@@ -5,9 +5,9 @@
 
 #include "DLMsgCenterModuleBase.h"
 #include "Foundation/ClassRegistry.h"
-#include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
+#include "NSObject+CMDeallocating.h"
 #include "SectionOverviews.h"
 #include "UIKit/Application.h"
 #include "UIKit/NavigationController.h"
@@ -17,9 +17,6 @@
 namespace yrk {
 
 namespace YrkMarketBaseViewController_detail {
-
-// Far enough ahead that a suspended timer never fires.
-constexpr double kSuspended = 1e12;
 
 template <class Page>
 void registerPage(fnd::ClassRegistry& registry) {
@@ -103,11 +100,11 @@ void YrkMarketBaseViewController::viewWillAppear(bool animated) {
 
 void YrkMarketBaseViewController::viewWillDisappear(bool animated) {
   YRKStockBaseViewController::viewWillDisappear(animated);
-  if (marketTimer_) marketTimer_->setFireDate(fnd::Clock::monotonic() + SubD::kSuspended);
+  if (marketTimer_) NSTimer_Util::util_suspend(*marketTimer_);
 }
 
 void YrkMarketBaseViewController::processRefreshMarket() {
-  if (marketTimer_) marketTimer_->setFireDate(fnd::Clock::monotonic() + marketTimer_->timeInterval());
+  if (marketTimer_) NSTimer_Util::util_nextFire(*marketTimer_);
 }
 
 void YrkMarketBaseViewController::handleRefreshBtnPressed(const Sender& sender) {

@@ -4,10 +4,10 @@
 #include <map>
 
 #include "DLMsgCenterModuleBase.h"
-#include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "CMLogMessage.h"
 #include "Foundation/NotificationCenter.h"
+#include "NSObject+CMDeallocating.h"
 #include "UIKit/Application.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
@@ -175,7 +175,7 @@ void MarketViewController::viewWillAppear(bool animated) {
   setSegmentIndex(jumpIndex_, subJumpIndex_);
   const double period = double(std::max<int64_t>(1, YRKAppContext::sharedInstance().refreshRateForStockList()));
   if (marketTimer_ && marketTimer_->timeInterval() == period) {
-    marketTimer_->setFireDate(fnd::Clock::monotonic() + period);
+    NSTimer_Util::util_nextFire(*marketTimer_);
   } else {
     if (marketTimer_) marketTimer_->invalidate();
     std::weak_ptr<fnd::Object> weak = weak_from_this();
@@ -190,7 +190,7 @@ void MarketViewController::viewWillDisappear(bool animated) {
   YRKStockBaseViewController::viewWillDisappear(animated);
   closePublicMessageView();
   // Suspended: no tick while the tab is off screen; the next appearance restarts the countdown.
-  if (marketTimer_) marketTimer_->setFireDate(fnd::Clock::monotonic() + 1e12);
+  if (marketTimer_) NSTimer_Util::util_suspend(*marketTimer_);
 }
 
 void MarketViewController::timerRefresh() {
@@ -200,7 +200,7 @@ void MarketViewController::timerRefresh() {
 }
 
 void MarketViewController::processRefresh() {
-  if (marketTimer_) marketTimer_->setFireDate(fnd::Clock::monotonic() + marketTimer_->timeInterval());
+  if (marketTimer_) NSTimer_Util::util_nextFire(*marketTimer_);
   if (isVisible()) refreshCurrentPages();
 }
 

@@ -1,0 +1,461 @@
+// The minute page against the simulated exchange, through the real market channel on loopback
+// and the virtual clock: the first show asks for and draws the day (minutes, ticks from -1 count
+// -17, the ten-level book, the Level-2 queues and study), the timer refreshes from the minutes
+// held, pushes on "MinutePush2978" renew the last minute, the long press shows the cursor and its
+// value panel, taps switch studies, the right column and the chart; goldens of the page in both
+// orientations and themes.
+#include "YRKMinuteViewController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Foundation/RunLoop.h"
+#include "Foundation/UserDefaults.h"
+#include "Graphics/testing/ImageCompare.h"
+#include "MRDPackageData2939.h"
+#include "MRDPackageData2940.h"
+#include "MRDPackageData2942.h"
+#include "MarketDataCenterTestSupport.h"
+#include "SimExchangeLevel2.h"
+#include "SimExchangeMarket.h"
+#include "TestSupport/SourcePath.h"
+#include "UIKit/Button.h"
+#include "UIKit/EventDispatch.h"
+#include "UIKit/Render.h"
+#include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKAppContext.h"
+#include "YRKMarketPushDataModule.h"
+#include "YRKUIThemeManger.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace {
+
+using quillon::peers::SimExchange;
+
+// The stock page's side: records what the page reports and holds the cursor panel.
+class StockPageHost : public MarketDataReceiveDelegate, public CMCursorDelegate, public MarketPopoverViewDelegate {
+ public:
+  bool receiveStaticData(const std::shared_ptr<MRDPackageData2939>& data, YRKMarketViewController&) override {
+    if (data) ++staticData;
+    return false;
+  }
+  void receiveDetailModel(const std::shared_ptr<YRKDrawingStockDetailModel>& model, YRKMarketViewController&) override {
+    details.push_back(model);
+  }
+  void receivePushPrice(float price, YRKMarketViewController&) override { pushedPrices.push_back(price); }
+  void fireDataRequest() override { ++refreshes; }
+  void marketControllerCurrentPointWithMinuteData(YRKMarketViewController&,
+                                                  const std::shared_ptr<YRKDrawingMinuteFloatPanelModel>& m) override {
+    cursor = m;
+  }
+  void marketControllerHideCursor(YRKMarketViewController&) override { ++cursorHidden; }
+  void switchTrendType(const fnd::Value&) override { ++trendSwitches; }
+  void expandMainCellWithHeight(double height) override { expanded.push_back(height); }
+  std::shared_ptr<ui::View> cursorContainer() override { return container; }
+
+  int staticData = 0, refreshes = 0, cursorHidden = 0, trendSwitches = 0;
+  std::vector<std::shared_ptr<YRKDrawingStockDetailModel>> details;
+  std::vector<float> pushedPrices;
+  std::vector<double> expanded;
+  std::shared_ptr<YRKDrawingMinuteFloatPanelModel> cursor;
+  std::shared_ptr<ui::View> container;
+};
+
+class MinutePagePeer : public test::MarketDataCenterTest {
+ protected:
+  void SetUp() override {
+    at = SimExchange::beijingTime(2024, 3, 5, 10, 30);
+    sim = quillon::peers::installWholeExchange(market, exchange, [this] { return at.load(); });
+    MarketDataCenterTest::SetUp();
+    for (const auto& sec : exchange->securities())
+      if (sec.kind == quillon::peers::kSimStock && code.empty()) code = sec.code;
+    ASSERT_FALSE(code.empty());
+    fnd::UserDefaults::standard().removeObjectForKey(YRKMinuteViewController::kSwitchTrendCountKey);
+    YRKAppContext::sharedInstance().setStockMinuteLevel2Type(1);
+    YRKMinuteViewController::setLevel2PowerProvider([] { return true; });
+    YRKMarketPushDataModule::sharedInstance();
+    ui::WindowRegistry::shared().reset();
+    ui::Screen::setMetrics({375, 667}, 1);
+    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+    window->makeKeyAndVisible();
+    host->container = std::make_shared<ui::View>(gfx::Rect{0, 0, 375, 667});
+    host->container->setUserInteractionEnabled(false);
+    window->addSubview(host->container);
+  }
+  void TearDown() override {
+    if (page) {
+      page->controllerDidHidden();
+      page->controllerReleaseResources();
+      page->endTimer();
+    }
+    page.reset();
+    window.reset();
+    fnd::RunLoop::main().runUntilIdle();
+    ui::resetEventDispatch();
+    ui::WindowRegistry::shared().reset();
+    YRKMinuteViewController::setLevel2PowerProvider(nullptr);
+    MarketDataCenterTest::TearDown();
+  }
+
+  static std::shared_ptr<YRKIntrospectionModel> stockConfig() {
+    auto config = std::make_shared<YRKIntrospectionModel>();
+    config->setMinuteType(0);
+    config->setMinuteLevel2Type(2);
+    config->setVolumeType(1);
+    config->setRightType(1);
+    config->setRightInfoClazz(kYRKRightStockLevel1View);
+    config->setEnableSuperPower(true);
+    return config;
+  }
+
+  // The page for the exchange's first stock, shown, with the day on the chart.
+  void showPage(gfx::Rect frame = {0, 64, 375, 460}, bool horizon = false) {
+    page = CMViewController::create<YRKMinuteViewController>();
+    page->setDataObserver(host);
+    page->setCursorDelegate(host);
+    page->setPopoverDelegate(host);
+    page->setTrendConfig(stockConfig());
+    page->setHorizon(horizon);
+    page->view()->setFrame(frame);
+    window->insertSubviewAtIndex(page->view(), 0);
+    page->resetWithCode(code, 1, 1);
+    page->controllerDidShow();
+    shownAt = clock->clock().now();
+    ASSERT_TRUE(test::waitUntil([&] {
+      return !page->datas().empty() && page->rightInfoView()->dataPan()[9]->price() > 0 &&
+             !page->rightInfoView()->dataMing().empty();
+    }));
+    // The Level-2 group may be answered before the static data came: the next tick brings it.
+    if (!queueShown()) pass(kLevel2Tick);
+    ASSERT_TRUE(test::waitUntil([&] { return queueShown(); })) << "minutes " << page->datas().size() << ", levels " << page->rightInfoView()->dataPan().size() << ", ticks "
+        << page->rightInfoView()->dataMing().size() << ", queue " << page->queueId() << ", column "
+        << page->rightInfoView()->columnClass();
+    fnd::RunLoop::main().runUntilIdle();
+    ui::renderToImage(*window, 1);  // the panes learn where they were painted
+  }
+  bool queueShown() const;
+  static constexpr double kLevel2Tick = YRKMinuteViewController::kLevel2RefreshInterval + 0.05;
+  float price(int64_t p) const { return float(p) * std::pow(0.1f, float(exchange->security(code)->decimal)); }
+  std::vector<quillon::peers::MarketPacket> sent(int16_t type) const {
+    std::vector<quillon::peers::MarketPacket> out;
+    for (auto& p : market.receivedPackets())
+      if (p.type == type) out.push_back(p);
+    return out;
+  }
+  // A point of the chart in window coordinates.
+  gfx::Point chartPoint(double x, double y) const {
+    const gfx::Rect f = page->view()->frame();
+    return {f.x() + x, f.y() + y};
+  }
+  // Advances the virtual clock and lets the answers come in.
+  void pass(double seconds) {
+    clock->clock().advance(seconds);
+    fnd::RunLoop::main().runUntilIdle();
+  }
+
+  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
+  quillon::peers::SimExchangeMarket sim;
+  std::atomic<int64_t> at{0};
+  std::string code;
+  std::shared_ptr<ui::Window> window;
+  std::shared_ptr<StockPageHost> host = std::make_shared<StockPageHost>();
+  std::shared_ptr<YRKMinuteViewController> page;
+  double shownAt = 0;
+};
+
+bool MinutePagePeer::queueShown() const {
+  // The stand-in keeps nothing public beyond its view; the queue id tells a 2917 reply came.
+  return page->queueId() != 0;
+}
+
+TEST_F(MinutePagePeer, TheFirstShowDrawsTheDayWithTicksBookQueuesAndStudy) {
+  showPage();
+  const auto minutes = exchange->minuteLine(code, at.load());
+  ASSERT_FALSE(minutes.empty());
+  ASSERT_EQ(page->datas().size(), minutes.size());
+  EXPECT_EQ(page->datas().back()->date(), minutes.back().time);
+  EXPECT_FLOAT_EQ(page->datas().back()->close(), price(minutes.back().price));
+  EXPECT_EQ(page->datas().back()->volume(), minutes.back().volume);
+  EXPECT_EQ(page->minView()->totalDataCount(), 241);
+  EXPECT_GE(page->minuteEndPos(), 3);
+
+  // Ticks asked from -1 with count -17.
+  auto ticks = sent(2941);
+  ASSERT_FALSE(ticks.empty());
+  const auto& body = ticks.front().body;
+  ASSERT_GE(body.size(), 6u);
+  EXPECT_EQ(std::vector<uint8_t>(body.end() - 6, body.end()), (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 0xEF, 0xFF}));
+
+  // The Level-2 column holds ten levels a side: asks ten..one, then bids one..ten.
+  const auto& pan = page->rightInfoView()->dataPan();
+  ASSERT_EQ(pan.size(), 20u);
+  EXPECT_EQ(pan[0]->sequence(), "卖十");
+  EXPECT_EQ(pan[9]->sequence(), "卖一");
+  EXPECT_EQ(pan[10]->sequence(), "买一");
+  const auto queues = quillon::peers::SimExchangeLevel2::queues(*exchange, code, at.load());
+  ASSERT_FALSE(queues.empty());
+  const auto ask = std::find_if(queues.begin(), queues.end(), [](const auto& q) { return q.ask; });
+  ASSERT_NE(ask, queues.end());
+  EXPECT_FLOAT_EQ(pan[9]->price(), price(ask->price));
+  EXPECT_EQ(page->queueId(), quillon::peers::SimExchangeLevel2::queryId(*exchange, code, at.load()));
+
+  // The Level-2 pane shows the main-money direction (the stored choice) from 2923.
+  EXPECT_EQ(page->minView()->level2Tag(), 1);
+  EXPECT_GT(market.receivedCount(2923), 0u);
+  EXPECT_TRUE(page->minView()->level2Drawing()->data());
+  // The host heard the static data, the detail (the exchange's last price) and the refresh.
+  EXPECT_EQ(host->staticData, 1);
+  ASSERT_FALSE(host->details.empty());
+  EXPECT_FLOAT_EQ(host->details.back()->price(), price(exchange->quote(code, at.load())->last));
+  EXPECT_EQ(host->refreshes, 1);
+  // The push of the code is registered.
+  bool registered = false;
+  for (const auto& [tag, reg] : sim.pusher->registrations())
+    registered = registered || std::find(reg.codes.begin(), reg.codes.end(), code) != reg.codes.end();
+  EXPECT_TRUE(registered);
+}
+
+TEST_F(MinutePagePeer, TheTimerAsksOnlyTheNewMinutesAndKeepsTheHeldOnes) {
+  showPage();
+  const auto first = page->datas().front();
+  const size_t before = page->datas().size();
+  const size_t fullRequests = market.receivedCount(2204);
+  at = SimExchange::beijingTime(2024, 3, 5, 10, 33);
+  pass(shownAt + 14.9 - clock->clock().now());
+  EXPECT_EQ(host->refreshes, 1) << "not before the refresh rate (15 s)";
+  pass(0.2);
+  ASSERT_TRUE(test::waitUntil([&] { return page->datas().size() == before + 3; }));
+  EXPECT_EQ(page->datas().front(), first) << "the held minutes stay";
+  EXPECT_EQ(page->datas().back()->date(), 1033);
+  EXPECT_EQ(host->refreshes, 2);
+  // No push came yet: the right column is asked in full again.
+  EXPECT_GT(market.receivedCount(2204), fullRequests);
+
+  // The Level-2 timer asks the book and the queues every 3 s with the last queue id.
+  const size_t queues = market.receivedCount(2917);
+  pass(3.05);
+  ASSERT_TRUE(test::waitUntil([&] { return market.receivedCount(2917) == queues + 1; }));
+
+  // Hidden: nothing more.
+  page->controllerDidHidden();
+  const size_t minuteRequests = market.receivedCount(2942);
+  pass(60);
+  EXPECT_EQ(market.receivedCount(2942), minuteRequests);
+  EXPECT_EQ(market.receivedCount(2917), queues + 1);
+}
+
+TEST_F(MinutePagePeer, PushesRenewTheLastMinuteBetweenRefreshes) {
+  showPage();
+  const size_t before = page->datas().size();
+  at = SimExchange::beijingTime(2024, 3, 5, 10, 31);
+  ASSERT_GT(sim.pusher->pushOnce(), 0u);
+  ASSERT_TRUE(test::waitUntil([&] { return !host->pushedPrices.empty(); }));
+  const float pushed = price(exchange->quote(code, at.load())->last);
+  EXPECT_FLOAT_EQ(host->pushedPrices.back(), pushed);
+  EXPECT_FLOAT_EQ(page->datas().back()->close(), pushed);
+  EXPECT_EQ(page->datas().size(), before) << "new minutes come with the next refresh";
+  EXPECT_FALSE(page->needReqPush());
+
+  // The next refresh lives on pushes: no full right-column request.
+  const size_t books = market.receivedCount(2204);
+  const size_t level2Books = market.receivedCount(2915);
+  page->setRefreshCounter(0);
+  page->refreshMarketData();
+  ASSERT_TRUE(test::waitUntil([&] { return host->refreshes == 2; }));
+  fnd::RunLoop::main().runUntilIdle();
+  EXPECT_EQ(market.receivedCount(2204) - books, market.receivedCount(2915) - level2Books)
+      << "only the Level-2 timer's book requests";
+
+  // Hidden pages hear no pushes.
+  page->controllerDidHidden();
+  const size_t heard = host->pushedPrices.size();
+  sim.pusher->pushOnce();
+  pass(0.5);
+  EXPECT_EQ(host->pushedPrices.size(), heard);
+}
+
+TEST_F(MinutePagePeer, EveryTenthRefreshCorrectsTheTicks) {
+  showPage();
+  const size_t asked = market.receivedCount(2941);
+  page->rightViewWillShowSubViewWithTag(kYRKMinuteRightTagMing);
+  page->rightInfoView()->showViewWithTag(kYRKMinuteRightTagMing);
+  ASSERT_TRUE(test::waitUntil([&] { return market.receivedCount(2941) == asked + 1; }));
+  sim.pusher->pushOnce();
+  ASSERT_TRUE(test::waitUntil([&] { return !page->needReqPush(); }));
+  const size_t ticks = market.receivedCount(2941);
+  page->setRefreshCounter(8);
+  page->refreshMarketData();
+  fnd::RunLoop::main().runUntilIdle();
+  EXPECT_EQ(market.receivedCount(2941), ticks) << "ninth: no correction";
+  page->refreshMarketData();
+  ASSERT_TRUE(test::waitUntil([&] { return market.receivedCount(2941) == ticks + 1; }));
+  EXPECT_EQ(page->refreshCounter(), 0);
+}
+
+TEST_F(MinutePagePeer, LongPressShowsTheCursorAndItsValues) {
+  showPage();
+  ui::test::Driver driver;
+  const gfx::Rect main = page->mainRect;
+  auto touch = ui::events::touchDown(*window, chartPoint(main.x() + main.width() / 10, main.midY()));
+  driver.advance(0.25);
+  ASSERT_TRUE(page->isShowingCursor());
+  const int64_t index = page->minView()->selectedIndex();
+  ASSERT_GE(index, 0);
+  const auto& item = page->datas()[size_t(index)];
+  ASSERT_TRUE(host->cursor);
+  EXPECT_EQ(host->cursor->time(), item->date());
+  EXPECT_FLOAT_EQ(host->cursor->price(), item->close());
+  EXPECT_FLOAT_EQ(host->cursor->average(), item->average());
+  EXPECT_FLOAT_EQ(host->cursor->lastClose(), page->minView()->data()->lastClose());
+  EXPECT_FALSE(page->floatPanel()->view()->isHidden());
+  EXPECT_EQ(page->floatPanel()->view()->superview(), host->container) << "in the host's cursor container";
+  EXPECT_NEAR(page->verticalCursor()->frame().x(), page->context()->centerLocationForIndex(uint64_t(index)), 1e-6);
+
+  // Moving right follows later minutes; lifting hides it 2.5 s later.
+  ui::events::touchMove(*window, touch, chartPoint(main.x() + main.width() / 5, main.midY()));
+  EXPECT_GT(page->minView()->selectedIndex(), index);
+  ui::events::touchUp(*window, touch);
+  driver.advance(2.4);
+  EXPECT_TRUE(page->isShowingCursor());
+  driver.advance(0.2);
+  EXPECT_FALSE(page->isShowingCursor());
+  EXPECT_EQ(page->minView()->selectedIndex(), -1);
+  EXPECT_EQ(host->cursorHidden, 1);
+}
+
+TEST_F(MinutePagePeer, TapsSwitchTheStudyTheColumnAndTheChart) {
+  showPage();
+  ui::test::Driver driver;
+  // The Level-2 pane: main money -> DDX, stored as the stock choice, its data asked from 0.
+  const size_t ddx = market.receivedCount(2922);
+  const gfx::Rect level2 = page->level2Rect;
+  ui::events::tap(*window, chartPoint(level2.midX(), level2.midY()));
+  driver.advance(0.5);
+  EXPECT_EQ(page->minView()->level2Tag(), 2);
+  EXPECT_EQ(page->minView()->level2Drawing()->className(), "CMMinuteDDXDrawing");
+  EXPECT_EQ(YRKAppContext::sharedInstance().stockMinuteLevel2Type(), 2u);
+  ASSERT_TRUE(test::waitUntil([&] { return market.receivedCount(2922) == ddx + 1; }));
+  ASSERT_TRUE(test::waitUntil([&] { return page->minView()->level2Drawing()->data() &&
+                                           page->minView()->level2Drawing()->data()->className() == "YRKDrawingLevel2DDXModel"; }));
+
+  // The right column's "明" tab: the ticks, asked again from -1, -17.
+  const size_t ticks = market.receivedCount(2941);
+  ASSERT_TRUE(driver.tap(*page->rightInfoView()->view()->viewWithIdentifier("minute-right-tab-2")));
+  EXPECT_EQ(page->rightInfoView()->viewTag(), kYRKMinuteRightTagMing);
+  EXPECT_FALSE(page->isRightPan());
+  ASSERT_TRUE(test::waitUntil([&] { return market.receivedCount(2941) == ticks + 1; }));
+
+  // The price pane: switch to the K-line chart; the first-use tip goes after the second switch.
+  const gfx::Rect main = page->mainRect;
+  for (int i = 0; i < 3; ++i) {
+    ui::events::tap(*window, chartPoint(main.midX(), main.midY()));
+    driver.advance(0.5);
+  }
+  EXPECT_EQ(host->trendSwitches, 3);
+  EXPECT_EQ(fnd::UserDefaults::standard().integerForKey(YRKMinuteViewController::kSwitchTrendCountKey), 2);
+  EXPECT_FALSE(page->minuteTip()) << "removed on the third tap";
+
+  // Zoom out hides the right column; zoom in asks it in full.
+  ASSERT_TRUE(driver.tap(*page->zoomBtn()));
+  EXPECT_TRUE(page->isZoomOut());
+  EXPECT_EQ(page->rightInfoView()->view()->frame().width(), 0);
+  EXPECT_EQ(page->minView()->frame().width(), 375);
+  ASSERT_TRUE(driver.tap(*page->zoomBtn()));
+  EXPECT_EQ(page->rightInfoView()->view()->frame().width(), 125);
+}
+
+TEST_F(MinutePagePeer, TheLandscapeStudyMenuSwitchesTheLowerPane) {
+  showPage({0, 0, 667, 375}, true);
+  ui::test::Driver driver;
+  EXPECT_TRUE(page->level2Rect.isEmpty());
+  EXPECT_EQ(page->mainRect, gfx::Rect(38, 0, 667 - 119 - 76, 0.7 * 350));
+  ASSERT_FALSE(page->technicalButton()->isHidden());
+  ASSERT_TRUE(driver.tap(*page->technicalButton()));
+  const size_t total = market.receivedCount(2924);
+  ASSERT_TRUE(driver.tapText("买卖总量"));
+  EXPECT_EQ(page->minView()->tecDrawing()->className(), "CMMinuteTotalBuySellDrawing");
+  EXPECT_EQ(page->technicalButton()->currentTitle(), "买卖总量");
+  ASSERT_TRUE(test::waitUntil([&] { return market.receivedCount(2924) == total + 1; }));
+  ASSERT_TRUE(test::waitUntil([&] { return page->datas().back()->totalBuyVol() != 0; }));
+
+  // Quick trade is for portrait only.
+  page->rightViewLongPressAtRegion({}, nullptr, true);
+  EXPECT_TRUE(driver.isAlertShown());
+}
+
+TEST_F(MinutePagePeer, AMinuteLineThatStartsOverAsksEverythingAgain) {
+  showPage();
+  auto restarted = std::make_shared<MRDPackageData2942>();
+  restarted->setPos(1);
+  restarted->setTotalNum(241);
+  restarted->setMinuteLineInfo({YRKStkMinLineItem{}});
+  const size_t staticRequests = market.receivedCount(2939);
+  page->didReceiveData(fnd::Value::dictionary({{"2942", fnd::Value(restarted)}}), YRKMinuteViewController::kRefreshKey);
+  EXPECT_FALSE(page->staticData());
+  EXPECT_TRUE(page->datas().empty());
+  EXPECT_FALSE(page->minView()->data());
+  EXPECT_EQ(page->rightInfoView()->dataPan()[9]->price(), 0) << "the empty handicap";
+  EXPECT_TRUE(page->rightInfoView()->dataMing().empty());
+  EXPECT_EQ(page->queueId(), 0);
+  EXPECT_EQ(page->minuteEndPos(), 0);
+  page->refreshMarketData();
+  ASSERT_TRUE(test::waitUntil([&] { return !page->datas().empty(); }));
+  EXPECT_EQ(market.receivedCount(2939), staticRequests + 1);
+
+  // A group of another security is ignored whole.
+  auto other = std::make_shared<MRDPackageData2939>();
+  other->setCode("SZ000000");
+  const auto held = page->staticData();
+  page->didReceiveData(fnd::Value::dictionary({{"2939", fnd::Value(other)}, {"2942", fnd::Value(restarted)}}), "");
+  EXPECT_EQ(page->staticData(), held);
+  EXPECT_FALSE(page->datas().empty());
+}
+
+// --- Goldens: the page as the stock page shows it, filled from the exchange.
+
+void checkGolden(ui::Window& window, const std::string& name) {
+  const gfx::Image image = ui::renderToImage(window, 1);
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata" / "gallery";
+  EXPECT_TRUE(gfx::test::matchesGolden(image, goldens / (name + ".png"), 8, 0.01)) << name;
+  const auto out = quillon::gallery::galleryFolder();
+  if (!out.empty()) {
+    std::filesystem::create_directories(out / "MinutePage");
+    image.writePng((out / "MinutePage" / (name + ".png")).string());
+  }
+}
+
+TEST_F(MinutePagePeer, GalleryPortraitAndLandscapeInBothThemes) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  themes.changeThemeWithIndex(1);
+  at = SimExchange::beijingTime(2024, 3, 5, 14, 10);
+  showPage({0, 0, 375, 460});
+  window->setFrame({0, 0, 375, 460});
+  host->container->setFrame(gfx::Rect::zero());
+  window->setBackgroundColor(quillon::gallery::themeColor(420));
+  checkGolden(*window, "MinutePage_portrait_light");
+  themes.changeThemeWithIndex(0);
+  window->setBackgroundColor(quillon::gallery::themeColor(420));
+  checkGolden(*window, "MinutePage_portrait_dark");
+
+  page->setHorizon(true);
+  page->view()->setFrame({0, 0, 667, 375});
+  window->setFrame({0, 0, 667, 375});
+  page->resizeViewWithStockType(1, 1);
+  checkGolden(*window, "MinutePage_landscape_dark");
+  themes.changeThemeWithIndex(1);
+  window->setBackgroundColor(quillon::gallery::themeColor(420));
+  checkGolden(*window, "MinutePage_landscape_light");
+  themes.changeThemeWithIndex(start);
+}
+
+}  // namespace
+}  // namespace yrk

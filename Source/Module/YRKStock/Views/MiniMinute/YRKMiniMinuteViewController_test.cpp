@@ -114,6 +114,12 @@ class MiniMinuteTest : public ::testing::Test {
     YRKTrendManager::setContainerMaker(nullptr);
     driver.runUntilIdle();
   }
+  // A reset whose first refresh is held back: these tests hand the replies in themselves.
+  void reset(const std::string& c, int32_t type) {
+    page->resetWithCode(c, type, 1);
+    EXPECT_LT(page->dataTimer()->fireDate(), fnd::Clock::monotonic()) << "a reset fires the timer at once";
+    page->endLoadData();
+  }
 
   fnd::ScopedVirtualClock clock;
   ui::test::Driver driver;
@@ -148,7 +154,7 @@ TEST_F(MiniMinuteTest, RepliesBuildTheChartAndTheColumnAndTellTheHost) {
   page->setSynchronNewPrice([&](int64_t price, int64_t lastClose, const std::string& c) {
     told.push_back(std::to_string(price) + "/" + std::to_string(lastClose) + "/" + c);
   });
-  page->resetWithCode(code, 1, 1);
+  reset(code, 1);
   const auto quote = exchange->quote(code, at);
   const size_t minutes = exchange->minuteLine(code, at).size();
   page->didReceiveData(group({{"2939", staticReply(*exchange, code, at)},
@@ -187,7 +193,7 @@ TEST_F(MiniMinuteTest, RepliesBuildTheChartAndTheColumnAndTellTheHost) {
 }
 
 TEST_F(MiniMinuteTest, MinutePositionsAppendRenewAndStartOver) {
-  page->resetWithCode(code, 1, 1);
+  reset(code, 1);
   const int64_t late = SimExchange::beijingTime(2024, 3, 5, 14, 0);
   page->didReceiveData(group({{"2939", staticReply(*exchange, code, late)}, {"2940", dynamicReply(*exchange, code, late)},
                               {"2942", minuteReply(*exchange, code, late, 0, 100, 0)}}),
@@ -213,7 +219,7 @@ TEST_F(MiniMinuteTest, MinutePositionsAppendRenewAndStartOver) {
 }
 
 TEST_F(MiniMinuteTest, ResetsAndMemoryWarningsForgetTheDay) {
-  page->resetWithCode(code, 1, 1);
+  reset(code, 1);
   page->didReceiveData(group({{"2939", staticReply(*exchange, code, at)}, {"2940", dynamicReply(*exchange, code, at)},
                               {"2942", minuteReply(*exchange, code, at, 0, 20, 0)}}),
                        "");
@@ -230,7 +236,7 @@ TEST_F(MiniMinuteTest, ResetsAndMemoryWarningsForgetTheDay) {
                               {"2942", minuteReply(*exchange, code, at, 0, 20, 0)}}),
                        "");
   const std::string index = firstCodeOfKind(*exchange, quillon::peers::kSimIndex);
-  page->resetWithCode(index, 0, 1);
+  reset(index, 0);
   EXPECT_EQ(page->code(), index);
   EXPECT_FALSE(page->staticData());
   EXPECT_FALSE(page->dynamicData());
@@ -250,7 +256,7 @@ TEST_F(MiniMinuteTest, ATapOpensTheStockPageOnThisSecurity) {
   auto window = std::make_shared<ui::Window>();
   window->makeKeyAndVisible();
   window->addSubview(page->view());
-  page->resetWithCode(code, 1, 1);
+  reset(code, 1);
   page->didReceiveData(group({{"2939", staticReply(*exchange, code, at)}}), "");
   ASSERT_TRUE(driver.tap(*page->tapButton()));
   EXPECT_EQ(sources, (std::vector<int32_t>{6}));

@@ -131,6 +131,9 @@ class YRKCommonStockListViewController : public YRKStockListBaseViewController,
   // Sorts the rows on the device by the page's sort field and direction and keys them 0, 1, ...
   void sortRowsLocally();
   std::shared_ptr<YRKQuoteDataModuleDelegate> selfAsObserver();
+  // The rows, for pages that send requests of their own and file the replies themselves (keyed
+  // by row index, as the table asks for them).
+  YRKQuoteListItemCache& mutableStockListItems() { return stockListItems_; }
 
  private:
   std::shared_ptr<YRKQuoteDataModule> realService_;

@@ -1,0 +1,38 @@
+#include "PlateListPages.h"
+
+#include "YRKMarketDataInterface+List.h"
+#include "YRKSVZJLViewController.h"
+#include "YRKSinglePlateListViewController.h"
+#include "YRKStockPlateListViewController.h"
+
+namespace yrk {
+
+void registerPlateListPages(YRKQuoteMarketFactory& router) {
+  router.setPageMaker(1, [](const fnd::Value& info) -> std::shared_ptr<YRKStockBaseViewController> {
+    auto page = CMViewController::create<YRKStockPlateListViewController>();
+    page->setEnablePreLoad(true);
+    if (info.isDictionary() && info.count() > 0)
+      page->setPlateType(int32_t(info["QuotePlateItem"].intValue()), int32_t(info["QuoteSortField"].intValue()));
+    return page;
+  });
+  router.setPageMaker(12, [](const fnd::Value&) -> std::shared_ptr<YRKStockBaseViewController> {
+    return CMViewController::create<YRKDDEDescisionViewController>();
+  });
+  router.setPageMaker(13, [](const fnd::Value&) -> std::shared_ptr<YRKStockBaseViewController> {
+    return CMViewController::create<YRKSVZJLViewController>();
+  });
+  router.setPageMaker(14, [](const fnd::Value&) -> std::shared_ptr<YRKStockBaseViewController> {
+    auto page = CMViewController::create<YRKSVZJLViewController>();
+    page->setCurrentListType(YRKMarketDataInterfaceList::kListBoard);
+    return page;
+  });
+  router.setPageMaker(YRKQuoteMarketFactory::kPlateStocksKind,
+                      [](const fnd::Value& info) -> std::shared_ptr<YRKStockBaseViewController> {
+                        auto page = CMViewController::create<YRKSinglePlateListViewController>();
+                        const fnd::Value code = info["plateCode"];
+                        if (code.isString()) page->setPlateCode(code.str());
+                        return page;
+                      });
+}
+
+}  // namespace yrk

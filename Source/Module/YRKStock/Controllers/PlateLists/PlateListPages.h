@@ -1,0 +1,19 @@
+#pragma once
+// registerPlateListPages: makes the quote list router open this library's pages (the router's
+// library cannot link them: they derive from its common list page):
+//   kind 1   YRKStockPlateListViewController (pre-loading; setPlateType with "QuotePlateItem"
+//            and "QuoteSortField" when a dictionary is given)
+//   kind 12  YRKDDEDescisionViewController
+//   kind 13  YRKSVZJLViewController (the router titles it "个股资金")
+//   kind 14  YRKSVZJLViewController for list type 105 (the router titles it "板块资金")
+//   the plate member list (goToPlateStocksWithPlateCode): YRKSinglePlateListViewController with
+//            the plate's code (the router gives it the plate's name as title when there is one).
+// The application calls it once at start, before any list opens. Main thread.
+
+#include "YRKQuoteMarketFactory.h"
+
+namespace yrk {
+
+void registerPlateListPages(YRKQuoteMarketFactory& router = YRKQuoteMarketFactory::sharedInstance());
+
+}  // namespace yrk

@@ -3,10 +3,10 @@
 // stand-ins for them.
 //
 // The page talks to each panel through one of the small interfaces below and gets the panels from
-// a YRKMinutePageParts maker set, so the real panels (the right column of handicap, ticks and
-// details, the Level-2 queue strip, the cursor value panel, the volume tip, the rise/fall and
-// capital strips) plug in by replacing a maker. The stand-ins draw the same data plainly (the
-// figures as text) and keep what they were given for the tests.
+// a YRKMinutePageParts maker set: panels() makes the real ones (the right column of handicap,
+// ticks and details, the Level-2 queue strip, the cursor value panel, the volume tip) and
+// standIns() plain ones that draw the same data as text. The rise/fall and capital strips of the
+// stock page are stand-ins in both sets until the stock page's own strips exist.
 //
 // Right column tags: 1 handicap ("盘"), 2 ticks ("明"), 3 details ("详").
 // Main thread only.
@@ -144,6 +144,9 @@ struct YRKMinutePageParts {
 
   // Every part a stand-in.
   static YRKMinutePageParts standIns();
+  // The real panels (order book, ticks and details column, Level-2 queue strip, cursor value
+  // panel, volume caption); the rise/fall and capital strips are stand-ins.
+  static YRKMinutePageParts panels();
 };
 
 }  // namespace yrk

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CMLogMessage.h"
+#include "CMMinuteRightTips.h"
 #include "CMNetLayerNotificationCenter.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/UserDefaults.h"
@@ -162,11 +163,9 @@ void YRKMinuteViewController::loadUIData() {
   view()->addSubview(figureStrips_->capitalView());
 
   if (fnd::UserDefaults::standard().integerForKey(kSwitchTrendCountKey) <= 1) {
-    minuteTip_ = std::make_shared<ui::Label>();
-    minuteTip_->setFont(gfx::Font::systemFont(11));
-    minuteTip_->setTextColor(gfx::Color::fromRGB(212, 135, 0));
-    minuteTip_->setText("点击切换到K线");
-    minuteTip_->setTextAlignment(gfx::TextAlignment::Center);
+    minuteTip_ = std::make_shared<CMWarnningTipView>(gfx::Rect::zero(), gfx::Font::systemFont(11),
+                                                    gfx::Color::fromRGB(212, 135, 0), "点击切换到K线",
+                                                    gfx::Image::named("Resource.bundle/Image/Home/alert_home.png"));
     minView_->addSubview(minuteTip_);
   }
   technicalButton_->setTitleColor(MVC::theme(40306));

@@ -83,8 +83,8 @@ class YRKMinuteViewController : public YRKMarketViewController,
   static constexpr char kRemoveTipNotification[] = "RemoveMinuteTipNotif";
   static constexpr char kSwitchTrendCountKey[] = "SwitchTrendCount";
 
-  // The page with the panels of `parts` (stand-ins by default).
-  explicit YRKMinuteViewController(YRKMinutePageParts parts = YRKMinutePageParts::standIns());
+  // The page with the panels of `parts` (the real panels by default).
+  explicit YRKMinuteViewController(YRKMinutePageParts parts = YRKMinutePageParts::panels());
   ~YRKMinuteViewController() override;
 
   // Whether the user holds Level-2 rights (the account's answer; false until one is given).
@@ -167,7 +167,7 @@ class YRKMinuteViewController : public YRKMarketViewController,
   const std::shared_ptr<CMCursorView>& verticalCursor() const { return verticalCursor_; }
   const std::shared_ptr<ui::Button>& technicalButton() const { return technicalButton_; }
   const std::shared_ptr<ui::Button>& zoomBtn() const { return zoomBtn_; }
-  const std::shared_ptr<ui::Label>& minuteTip() const { return minuteTip_; }
+  const std::shared_ptr<ui::View>& minuteTip() const { return minuteTip_; }
   const YRKDrawingItemList& datas() const { return datas_; }
   const std::shared_ptr<ProductListItem>& lastItem() const { return lastItem_; }
 
@@ -214,7 +214,7 @@ class YRKMinuteViewController : public YRKMarketViewController,
   std::shared_ptr<YRKMinuteFigureStrips> figureStrips_;
   std::shared_ptr<CMCursorView> horizonCursor_, verticalCursor_;
   std::shared_ptr<ui::Button> technicalButton_, zoomBtn_;
-  std::shared_ptr<ui::Label> minuteTip_;
+  std::shared_ptr<ui::View> minuteTip_;
   std::shared_ptr<YRKPopoverView> studyMenu_;
   YRKDrawingItemList datas_;
   std::shared_ptr<ProductListItem> lastItem_;

@@ -2,6 +2,7 @@
 
 #include "Graphics/Context.h"
 #include "NSString+Util.h"
+#include "NumberFormat.h"
 #include "YRKKLineColorProvider.h"
 
 namespace yrk {
@@ -30,6 +31,11 @@ void CMMinuteRightText::draw(gfx::Context& ctx, std::string_view text, const gfx
 
 double CMMinuteRightText::width(std::string_view text, const gfx::Font& font) {
   return NSString_Adaptor::adaptorSizeWithFont(text, font).width;
+}
+
+std::string CMMinuteRightText::changeText(float price, float lastClose, int precision, std::string_view separator) {
+  return NumberFormat::format_stringForPriceChangeSignWithPrice(price, lastClose, 7, precision) + std::string(separator) +
+         NumberFormat::format_stringForPriceChangePercentSignWithPrice(price, lastClose, 7, 2);
 }
 
 CMBaseMinuteRightView::CMBaseMinuteRightView(const gfx::Rect& frame) : CMBaseRootContainer(frame) {}

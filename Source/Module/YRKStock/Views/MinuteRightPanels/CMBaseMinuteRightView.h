@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -79,6 +80,9 @@ namespace CMMinuteRightText {
 void draw(gfx::Context& ctx, std::string_view text, const gfx::Rect& rect, const gfx::Font& font, gfx::Color color,
           gfx::TextAlignment alignment);
 double width(std::string_view text, const gfx::Font& font);
+// The change and the change in percent of a price (signed, at most seven characters each), with
+// `separator` between them.
+std::string changeText(float price, float lastClose, int precision, std::string_view separator);
 }  // namespace CMMinuteRightText
 
 class CMBaseMinuteRightView : public CMBaseRootContainer {

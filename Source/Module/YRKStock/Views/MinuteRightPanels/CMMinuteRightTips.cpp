@@ -79,8 +79,7 @@ void CMMinRightView::drawRect(gfx::Context& ctx, const gfx::Rect& rect) {
   CMMinuteRightText::draw(ctx, priceText(m.price()), {x, minY + 1, W - x, 30}, gfx::Font::boldSystemFont(18),
                           priceColor, gfx::TextAlignment::Left);
   const double E = (rect.height() - 40) / 5;
-  const std::string change = NF::format_stringForPriceChangeSignWithPrice(m.price(), m.lastClose(), 7, m.precesion()) +
-                             "   " + NF::format_stringForPriceChangePercentSignWithPrice(m.price(), m.lastClose(), 7, 2);
+  const std::string change = CMMinuteRightText::changeText(m.price(), m.lastClose(), m.precesion(), "   ");
   CMMinuteRightText::draw(ctx, change, {x, minY + 1 + E, W - x, 30}, gfx::Font::boldSystemFont(12), priceColor,
                           gfx::TextAlignment::Left);
   const struct {

@@ -28,6 +28,16 @@ std::string exchange(const YRKDrawingStockDetailModel& m) {
   return NF::format_stringForExchangeWithVolume(m.volume(), m.circulationVolume());
 }
 
+// Rows the stock and the foreign panels share.
+Row lastCloseRow(const YRKDrawingStockDetailModel& m) { return {"昨收", price(m.lastClose(), m.precesion()), 412, {}}; }
+Row averageRow(const YRKDrawingStockDetailModel& m) { return {"均价", price(m.average(), m.precesion()), 40404, {}}; }
+Row amplitudeRow(const YRKDrawingStockDetailModel& m) { return {"振幅", amplitude(m), 40404, {}}; }
+Row exchangeRow(const YRKDrawingStockDetailModel& m) { return {"换手", exchange(m), 40311, {}}; }
+Row turnoverRow(const YRKDrawingStockDetailModel& m) { return {"金额", NF::format_stringWithAmount(m.turnover()), 40303, {}}; }
+Row ratioRow(const YRKDrawingStockDetailModel& m) { return {"量比", price(m.ratio(), 2), 40404, {}}; }
+Row innerRow(const YRKDrawingStockDetailModel& m) { return {"内盘", NF::format_stringNoUnitWithVolume(m.sell()), 407, {}}; }
+Row outerRow(const YRKDrawingStockDetailModel& m) { return {"外盘", NF::format_stringNoUnitWithVolume(m.buy()), 404, {}}; }
+
 CMMinuteRightAdvertView::Maker& installedMaker() {
   static auto* maker = new CMMinuteRightAdvertView::Maker();
   return *maker;
@@ -50,23 +60,13 @@ void CMMinuteRightXiangView::setDataXiang(std::shared_ptr<YRKDrawingStockDetailM
 
 std::vector<CMMinuteRightXiangRow> CMMinuteRightXiangView::rows() const {
   namespace d = CMMinuteRightXiangView_detail;
-  namespace NF = NumberFormat;
   static const YRKDrawingStockDetailModel kEmpty;
   const YRKDrawingStockDetailModel& m = dataXiang() ? *dataXiang() : kEmpty;
   return {
-      d::priceRow("今开", m.open(), m),
-      {"昨收", d::price(m.lastClose(), m.precesion()), 412, {}},
-      d::priceRow("最高", m.high(), m),
-      d::priceRow("最低", m.low(), m),
-      d::priceRow("涨停", m.upStopPrice(), m),
-      d::priceRow("跌停", m.downStopPrice(), m),
-      {"均价", d::price(m.average(), m.precesion()), 40404, {}},
-      {"振幅", d::amplitude(m), 40404, {}},
-      {"换手", d::exchange(m), 40311, {}},
-      {"金额", NF::format_stringWithAmount(m.turnover()), 40303, {}},
-      {"量比", d::price(m.ratio(), 2), 40404, {}},
-      {"内盘", NF::format_stringNoUnitWithVolume(m.sell()), 407, {}},
-      {"外盘", NF::format_stringNoUnitWithVolume(m.buy()), 404, {}},
+      d::priceRow("今开", m.open(), m), d::lastCloseRow(m), d::priceRow("最高", m.high(), m),
+      d::priceRow("最低", m.low(), m), d::priceRow("涨停", m.upStopPrice(), m), d::priceRow("跌停", m.downStopPrice(), m),
+      d::averageRow(m), d::amplitudeRow(m), d::exchangeRow(m), d::turnoverRow(m), d::ratioRow(m), d::innerRow(m),
+      d::outerRow(m),
   };
 }
 
@@ -77,16 +77,16 @@ std::vector<CMMinuteRightXiangRow> CMMinuteRightXiangAbroadView::rows() const {
   const YRKDrawingStockDetailModel& m = dataXiang() ? *dataXiang() : kEmpty;
   return {
       d::priceRow("今开", m.open(), m),
-      {"昨收", d::price(m.lastClose(), m.precesion()), 412, {}},
-      {"均价", d::price(m.average(), m.precesion()), 40404, {}},
-      {"振幅", d::amplitude(m), 40404, {}},
-      {"换手", d::exchange(m), 40311, {}},
+      d::lastCloseRow(m),
+      d::averageRow(m),
+      d::amplitudeRow(m),
+      d::exchangeRow(m),
       {"现手", NF::format_stringWithVolume(m.curVolume()), 40406, {}},
       {"总手", NF::format_stringWithVolume(m.volume()), 40406, {}},
-      {"金额", NF::format_stringWithAmount(m.turnover()), 40303, {}},
-      {"量比", d::price(m.ratio(), 2), 40404, {}},
-      {"内盘", NF::format_stringNoUnitWithVolume(m.sell()), 407, {}},
-      {"外盘", NF::format_stringNoUnitWithVolume(m.buy()), 404, {}},
+      d::turnoverRow(m),
+      d::ratioRow(m),
+      d::innerRow(m),
+      d::outerRow(m),
   };
 }
 
@@ -102,16 +102,16 @@ std::vector<CMMinuteRightXiangRow> CMMinuteRightXiangOptionView::rows() const {
       d::priceRow("今开", m.open(), m),
       {"昨结", d::price(m.lastSettlement(), m.precesion()), 412, {}},
       {"结算", d::price(m.settlement(), m.precesion()), 412, {}},
-      {"均价", d::price(m.average(), m.precesion()), 40404, {}},
+      d::averageRow(m),
       d::priceRow("涨停", m.upStopPrice(), m),
       d::priceRow("跌停", m.downStopPrice(), m),
       {"持仓", NF::format_stringNoUnitWithVolume(m.holdVolume()), 412, {}},
       {"增仓", increment, 412, {}},
       {"行权日", std::to_string(m.executeDay()), 12, 12.0},
       {"行权价", d::price(m.executePrice(), m.precesion()), 12, {}},
-      {"量比", d::price(m.ratio(), 2), 40404, {}},
-      {"内盘", NF::format_stringNoUnitWithVolume(m.sell()), 407, {}},
-      {"外盘", NF::format_stringNoUnitWithVolume(m.buy()), 404, {}},
+      d::ratioRow(m),
+      d::innerRow(m),
+      d::outerRow(m),
       {"总手", NF::format_stringWithVolume(m.volume()), 40303, {}},
       {"总额", NF::format_stringWithAmount(m.turnover()), 40303, {}},
   };

@@ -132,7 +132,7 @@ TEST_F(Level2PagePeer, EveryFiveSecondsTheQueuesAndTheBookOfTheExchange) {
   at = SimExchange::beijingTime(2024, 3, 5, 10, 7);
   clock->clock().advance(4.9);
   fnd::RunLoop::main().runUntilIdle();
-  EXPECT_EQ(sentQueueIds().size(), 1u);
+  EXPECT_EQ(sentQueueIds().size(), 1u) << ::testing::PrintToString(sentQueueIds()) << " at " << fnd::Clock::monotonic();
   clock->clock().advance(0.2);
   ASSERT_TRUE(test::waitUntil([&] { return page->queueId() != firstId; }));
   EXPECT_EQ(sentQueueIds(), (std::vector<int32_t>{0, firstId}));

@@ -43,8 +43,7 @@ void CMStockPriceInfoViewStandIn::drawRect(gfx::Context& ctx, const gfx::Rect& r
   CMMinuteRightText::draw(ctx, NF::format_stringNoZeroWithFloatValuePrecision(m.price(), m.precesion()),
                           {10, 0, W * 0.4 - 10, H * 0.62}, gfx::Font::boldSystemFont(24), priceColor,
                           gfx::TextAlignment::Left);
-  const std::string change = NF::format_stringForPriceChangeSignWithPrice(m.price(), m.lastClose(), 7, m.precesion()) +
-                             "  " + NF::format_stringForPriceChangePercentSignWithPrice(m.price(), m.lastClose(), 7, 2);
+  const std::string change = CMMinuteRightText::changeText(m.price(), m.lastClose(), m.precesion(), "  ");
   CMMinuteRightText::draw(ctx, change, {10, H * 0.58, W * 0.4 - 10, H * 0.42}, gfx::Font::systemFont(12), priceColor,
                           gfx::TextAlignment::Left);
   const gfx::Font font = gfx::Font::systemFont(12);

@@ -15,7 +15,7 @@
 
 namespace yrk {
 
-using NSTimer_Util::util_resume;
+using NSTimer_Util::util_nextFire;
 using NSTimer_Util::util_suspend;
 
 namespace YRKLevel2ViewController_detail {
@@ -105,7 +105,7 @@ void YRKLevel2ViewController::loadUIData() {
   view()->addSubview(pan);
   panView_ = pan;
 
-  if (dataTimer_) util_resume(*dataTimer_);
+  restartRefresh();
   d::NavItems::setBackBtn(*this);
   d::NavItems::setSearchBtnItem(*this);
 }
@@ -113,7 +113,7 @@ void YRKLevel2ViewController::loadUIData() {
 void YRKLevel2ViewController::viewWillAppear(bool animated) {
   YRKStockBaseViewController::viewWillAppear(animated);
   // Back from a page that covered this one: refresh at once and go on.
-  if (shownOnce_ && dataTimer_) util_resume(*dataTimer_);
+  if (shownOnce_) restartRefresh();
   shownOnce_ = true;
 }
 
@@ -181,8 +181,14 @@ void YRKLevel2ViewController::didReceiveData(const fnd::Value& cache, const std:
   }
 }
 
-void YRKLevel2ViewController::refreshCurrentData() {
-  if (dataTimer_) util_resume(*dataTimer_);
+void YRKLevel2ViewController::refreshCurrentData() { restartRefresh(); }
+
+void YRKLevel2ViewController::restartRefresh() {
+  if (!dataTimer_) return;
+  // A refresh now and the next one a whole period later (a timer dated in the past would keep
+  // its old grid and come back sooner).
+  refreshMarketData();
+  util_nextFire(*dataTimer_);
 }
 
 bool YRKLevel2ViewController::popMenuItemClick(int64_t, const std::string& title) { return title == "Level2"; }

@@ -110,6 +110,7 @@ class YRKLevel2ViewController : public YRKStockBaseViewController,
 
  private:
   void updateTitle();
+  void restartRefresh();
   void endTimer();
 
   std::weak_ptr<NewTitleViewStandIn> titleView_;

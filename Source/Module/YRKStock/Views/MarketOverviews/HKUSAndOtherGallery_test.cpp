@@ -20,19 +20,14 @@
 #include "YrkHKUSAStockListView.h"
 #include "testing/PageGallery.h"
 #include "testing/QuoteListPagesTestSupport.h"
+#include "testing/SectionListTestSupport.h"
 
 namespace yrk {
 namespace HKUSAndOtherGallery_test {
 
 using V = fnd::Value;
 
-V record(int64_t tag, const MarketSectionListView::Items& items) {
-  auto reply = std::make_shared<MRDPackageData2955>();
-  V rows = V::array();
-  for (const auto& item : items) rows.append(V(std::static_pointer_cast<fnd::Object>(item)));
-  reply->setResultData(rows);
-  return V::dictionary({{"reqType", 2955}, {"reqTag", tag}, {"data", V(std::static_pointer_cast<fnd::Object>(reply))}});
-}
+V record(int64_t tag, const MarketSectionListView::Items& items) { return test::listRecord(tag, items); }
 
 MarketSectionListView::Items indexes(std::initializer_list<std::tuple<const char*, const char*, int32_t, int32_t>> list) {
   MarketSectionListView::Items items;

@@ -23,7 +23,6 @@ namespace OtherStockListView_detail {
 using V = fnd::Value;
 
 constexpr char kCommodityFutures[] = "商品期货";
-constexpr char kGlobalMarkets[] = "全球市场";
 constexpr char kBulkElectronic[] = "大宗电子";
 constexpr char kNews[] = "资讯";
 constexpr char kCommonCommodities[] = "常用商品";

@@ -17,13 +17,8 @@
 #include "Foundation/UserDefaults.h"
 #include "Foundation/Uuid.h"
 #include "MRDPackageData2981.h"
-#include "MarketDataCenterTestSupport.h"
-#include "SimExchange.h"
-#include "SimExchangeMarket.h"
 #include "SimExchangeProducts.h"
-#include "UIKit/Screen.h"
 #include "YRKQuoteMarketFactory.h"
-#include "YrkHSMarketView.h"
 #include "testing/MarketOverviewsTestSupport.h"
 
 namespace yrk {
@@ -63,17 +58,12 @@ V tree(const std::vector<std::string>& names, const std::vector<int64_t>& ids) {
   return V::dictionary({{MRDPackageData2981::kClassName, n}, {MRDPackageData2981::kClassID, i}});
 }
 
-class OtherStockListViewTest : public test::MarketDataCenterTest {
+class OtherStockListViewTest : public test::OverviewExchangeTest {
  protected:
   void SetUp() override {
-    ui::Screen::setMetrics({375, 667}, 1);
-    quillon::peers::installWholeExchange(market, exchange,
-                                         [] { return quillon::peers::SimExchange::beijingTime(2024, 3, 13, 10, 15); });
+    OverviewExchangeTest::SetUp();
     quillon::peers::SimExchangeProducts::installClassTree(market, exchange,
                                                           quillon::peers::SimExchangeProducts::commodityCatalogue());
-    MarketDataCenterTest::SetUp();
-    YRKProjectContext::sharedInstance().setShell(shell);
-    registerMarketOverviews();
     OtherStockListView::setServices({[this](int64_t index) { opened.push_back("news " + std::to_string(index)); },
                                      [this] { opened.push_back("price alerts"); },
                                      [this](const std::string& url) { opened.push_back("web " + url); }});
@@ -81,13 +71,8 @@ class OtherStockListViewTest : public test::MarketDataCenterTest {
     ASSERT_TRUE(fnd::fs::createDirectories(folder));
   }
   void TearDown() override {
-    for (int64_t id : {12, 20, 7}) YrkMarketPagesView::setOverviewMaker(id, nullptr);
     OtherStockListView::setServices({});
-    YRKProjectContext::sharedInstance().setShell(nullptr);
-    if (pages) pages->removeFromSuperview();
-    pages.reset();
-    center.reset();
-    MarketDataCenterTest::TearDown();
+    OverviewExchangeTest::TearDown();
   }
   // A view on the page at the top of the navigation stack, reading `center`'s tree.
   std::shared_ptr<OtherStockListView> shownView() {
@@ -102,11 +87,6 @@ class OtherStockListViewTest : public test::MarketDataCenterTest {
     return path;
   }
 
-  std::shared_ptr<quillon::peers::SimExchange> exchange = std::make_shared<quillon::peers::SimExchange>();
-  std::unique_ptr<YRKMarketListDataCenter> center = std::make_unique<YRKMarketListDataCenter>();
-  std::shared_ptr<test::PagesForward> forward = std::make_shared<test::PagesForward>();
-  std::shared_ptr<YrkMarketPagesView> pages;
-  std::shared_ptr<test::OverviewNavigationShell> shell = std::make_shared<test::OverviewNavigationShell>();
   std::vector<std::string> opened;
   std::string folder;
 };

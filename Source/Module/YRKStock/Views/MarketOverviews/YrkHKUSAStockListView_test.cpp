@@ -11,14 +11,10 @@
 #include <vector>
 
 #include "MRDPackageData2955.h"
-#include "MarketDataCenterTestSupport.h"
-#include "SimExchange.h"
-#include "SimExchangeMarket.h"
-#include "UIKit/Screen.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "YRKQuoteMarketFactory.h"
-#include "YrkHSMarketView.h"
 #include "testing/MarketOverviewsTestSupport.h"
+#include "testing/SectionListTestSupport.h"
 
 namespace yrk {
 namespace YrkHKUSAStockListView_test {
@@ -28,15 +24,7 @@ using Items = MarketSectionListView::Items;
 using test::ListRequest;
 
 V record(int64_t tag, const std::vector<std::string>& codes, int64_t type = 2955) {
-  auto reply = std::make_shared<MRDPackageData2955>();
-  V rows = V::array();
-  for (const auto& code : codes) {
-    auto item = std::make_shared<YRKStockListItem>();
-    item->setCode(code);
-    rows.append(V(std::static_pointer_cast<fnd::Object>(item)));
-  }
-  reply->setResultData(rows);
-  return V::dictionary({{"reqType", type}, {"reqTag", tag}, {"data", V(std::static_pointer_cast<fnd::Object>(reply))}});
+  return test::listRecord(tag, codes, type);
 }
 
 std::vector<std::string> codesOf(const Items* rows) {
@@ -53,44 +41,13 @@ class CountingOwner : public fnd::Object, public MarketSectionListViewDelegate {
   int refreshes = 0;
 };
 
-class HKUSAViewTest : public test::MarketDataCenterTest {
+class HKUSAViewTest : public test::OverviewExchangeTest {
  protected:
-  void SetUp() override {
-    ui::Screen::setMetrics({375, 667}, 1);
-    quillon::peers::installWholeExchange(market, exchange,
-                                         [] { return quillon::peers::SimExchange::beijingTime(2024, 3, 13, 10, 15); });
-    MarketDataCenterTest::SetUp();
-    YRKProjectContext::sharedInstance().setShell(shell);
-    registerMarketOverviews();
-  }
-  void TearDown() override {
-    for (int64_t id : {12, 20, 7}) YrkMarketPagesView::setOverviewMaker(id, nullptr);
-    YRKProjectContext::sharedInstance().setShell(nullptr);
-    pages.reset();
-    center.reset();
-    MarketDataCenterTest::TearDown();
-  }
   std::shared_ptr<YrkHKUSAStockListView> standalone(std::weak_ptr<fnd::Object> owner = {}) {
     return CMView::create<YrkHKUSAStockListView>(gfx::Rect{0, 0, 375, 500}, std::move(owner));
   }
-  // Lets `seconds` pass on the virtual clock, running what comes due.
-  void advance(double seconds) {
-    double moved = 0;
-    test::waitUntil([&] {
-      if (moved >= seconds - 1e-9) return fnd::DispatchQueue::allIdle();
-      clock->clock().advance(0.05);
-      moved += 0.05;
-      return false;
-    });
-  }
   // Lets the slide finish.
   void finishSlide() { advance(0.5); }
-
-  std::shared_ptr<quillon::peers::SimExchange> exchange = std::make_shared<quillon::peers::SimExchange>();
-  std::unique_ptr<YRKMarketListDataCenter> center = std::make_unique<YRKMarketListDataCenter>();
-  std::shared_ptr<test::PagesForward> forward = std::make_shared<test::PagesForward>();
-  std::shared_ptr<YrkMarketPagesView> pages;
-  std::shared_ptr<test::OverviewNavigationShell> shell = std::make_shared<test::OverviewNavigationShell>();
 };
 
 TEST_F(HKUSAViewTest, OnlyTheMarketOnShowIsAskedAndFilled) {

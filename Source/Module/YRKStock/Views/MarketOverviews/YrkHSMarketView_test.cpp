@@ -21,20 +21,13 @@
 #include "YRKProjectContext.h"
 #include "YRKQuoteMarketFactory.h"
 #include "YRKStockPageEntry.h"
-#include "testing/MarketPagesTestSupport.h"
+#include "testing/MarketOverviewsTestSupport.h"
 
 namespace yrk {
 namespace YrkHSMarketView_test {
 
 using V = fnd::Value;
 using Items = MarketSectionListView::Items;
-
-class NavigationShell : public YRKProjectShell {
- public:
-  std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
-  std::shared_ptr<ui::NavigationController> nav =
-      std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
-};
 
 class RecordingContainer : public YRKTrendContainerInterface {
  public:
@@ -79,51 +72,33 @@ std::vector<std::string> codesIn(const MarketSectionListView& view, int64_t sect
   return codes;
 }
 
-class HSMarketViewTest : public test::MarketDataCenterTest {
+class HSMarketViewTest : public test::OverviewExchangeTest {
  protected:
   void SetUp() override {
-    ui::Screen::setMetrics({375, 667}, 1);
-    quillon::peers::installWholeExchange(market, exchange,
-                                         [] { return quillon::peers::SimExchange::beijingTime(2024, 3, 13, 10, 15); });
-    MarketDataCenterTest::SetUp();
-    YRKProjectContext::sharedInstance().setShell(shell);
+    OverviewExchangeTest::SetUp();
     YRKTrendManager::setContainerMaker([this](int32_t) { return container; });
     YrkHSMarketView::setServices({[this](int64_t id) { counted.push_back(id); },
                                   [this](int64_t id, const std::string& path, const std::string& title) {
                                     news.push_back(std::to_string(id) + " " + path + " " + title);
                                   }});
-    registerMarketOverviews();
     view = CMView::create<YrkHSMarketView>(gfx::Rect{0, 0, 375, 560}, std::weak_ptr<fnd::Object>());
   }
   void TearDown() override {
-    YrkMarketPagesView::setOverviewMaker(YrkHSMarketView::kMarketId, nullptr);
     YrkHSMarketView::setServices({});
     YRKTrendManager::setContainerMaker(nullptr);
-    YRKProjectContext::sharedInstance().setShell(nullptr);
-    pages.reset();
-    center.reset();
-    MarketDataCenterTest::TearDown();
+    OverviewExchangeTest::TearDown();
   }
   int64_t rowsIn(int64_t section) { return view->numberOfRowsInSection(*view->marketListView(), section); }
 
-  std::shared_ptr<quillon::peers::SimExchange> exchange = std::make_shared<quillon::peers::SimExchange>();
-  std::unique_ptr<YRKMarketListDataCenter> center;
-  std::shared_ptr<test::PagesForward> forward = std::make_shared<test::PagesForward>();
-  std::shared_ptr<YrkMarketPagesView> pages;
   std::shared_ptr<YrkHSMarketView> view;
-  std::shared_ptr<NavigationShell> shell = std::make_shared<NavigationShell>();
   std::shared_ptr<RecordingContainer> container = std::make_shared<RecordingContainer>();
   std::vector<int64_t> counted;
   std::vector<std::string> news;
 };
 
 TEST_F(HSMarketViewTest, ThePagesViewFillsEverySectionFromTheExchange) {
-  center = std::make_unique<YRKMarketListDataCenter>();
-  center->setDelegate(forward);
-  pages = CMView::create<YrkMarketPagesView>(gfx::Rect{0, 0, 375, 560}, std::weak_ptr<fnd::Object>());
-  pages->setDataCenter(*center);
-  forward->pages = pages;
-  pages->buildMarketMenu(V::array({V::dictionary({{"type", 7}, {"id", 12}, {"name", "沪深"}, {"countid", 1}})}));
+  pages = test::pagesWith(V::array({V::dictionary({{"type", 7}, {"id", 12}, {"name", "沪深"}, {"countid", 1}})}),
+                          *center, forward);
   auto hs = std::dynamic_pointer_cast<YrkHSMarketView>(pages->marketTabViewByMarket(12));
   ASSERT_NE(hs, nullptr) << "the maker table gives the overview for market 12";
 

@@ -18,23 +18,14 @@
 #include "UIKit/Screen.h"
 #include "YRKMarketListDataCenter.h"
 #include "testing/MarketPagesTestSupport.h"
+#include "testing/SectionListTestSupport.h"
 
 namespace yrk {
 namespace {
 
 using V = fnd::Value;
 
-V record(int64_t type, int64_t tag, const std::vector<std::string>& codes) {
-  auto reply = std::make_shared<MRDPackageData2955>();
-  V rows = V::array();
-  for (const auto& code : codes) {
-    auto item = std::make_shared<YRKStockListItem>();
-    item->setCode(code);
-    rows.append(V(std::static_pointer_cast<fnd::Object>(item)));
-  }
-  reply->setResultData(rows);
-  return V::dictionary({{"reqType", type}, {"reqTag", tag}, {"data", V(std::static_pointer_cast<fnd::Object>(reply))}});
-}
+V record(int64_t type, int64_t tag, const std::vector<std::string>& codes) { return test::listRecord(tag, codes, type); }
 
 std::vector<std::string> codesIn(const MarketSectionListView& view, int64_t section) {
   std::vector<std::string> out;

@@ -1,20 +1,25 @@
 #pragma once
-// Test support of the market overviews: a navigation shell the router pushes on, the uses of an
-// operation code recorded so far, a market pages view fed by the request centre over the market
-// channel, and the 2955 list requests the market server received, decoded by the simulated
-// exchange's own reader.
+// Test support of the market overviews: a fixture with the whole simulated exchange on the market
+// channel, a request centre and a navigation shell the router pushes on; the uses of an
+// operation code recorded so far; a market pages view fed by the request centre; and the 2955
+// list requests the market server received, decoded by the simulated exchange's own reader.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "MarketDataCenterTestSupport.h"
 #include "MarketServer.h"
+#include "SimExchange.h"
 #include "SimExchangeLists.h"
+#include "SimExchangeMarket.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKMarketListDataCenter.h"
 #include "YRKProjectContext.h"
+#include "YrkHSMarketView.h"
 #include "YrkMarketPagesView.h"
 #include "subType103Item.h"
 #include "testing/MarketPagesTestSupport.h"
@@ -79,5 +84,41 @@ inline std::shared_ptr<YrkMarketPagesView> pagesWith(const fnd::Value& entries, 
   pages->buildMarketMenu(entries);
   return pages;
 }
+
+// The exchange answers at 10:15 on a trading day; the overviews are registered in the pages view.
+class OverviewExchangeTest : public MarketDataCenterTest {
+ protected:
+  void SetUp() override {
+    ui::Screen::setMetrics({375, 667}, 1);
+    quillon::peers::installWholeExchange(market, exchange,
+                                         [] { return quillon::peers::SimExchange::beijingTime(2024, 3, 13, 10, 15); });
+    MarketDataCenterTest::SetUp();
+    YRKProjectContext::sharedInstance().setShell(shell);
+    registerMarketOverviews();
+  }
+  void TearDown() override {
+    for (int64_t id : {12, 20, 7}) YrkMarketPagesView::setOverviewMaker(id, nullptr);
+    YRKProjectContext::sharedInstance().setShell(nullptr);
+    pages.reset();
+    center.reset();
+    MarketDataCenterTest::TearDown();
+  }
+  // Lets `seconds` pass on the virtual clock, running what comes due.
+  void advance(double seconds) {
+    double moved = 0;
+    waitUntil([&] {
+      if (moved >= seconds - 1e-9) return fnd::DispatchQueue::allIdle();
+      clock->clock().advance(0.05);
+      moved += 0.05;
+      return false;
+    });
+  }
+
+  std::shared_ptr<quillon::peers::SimExchange> exchange = std::make_shared<quillon::peers::SimExchange>();
+  std::unique_ptr<YRKMarketListDataCenter> center = std::make_unique<YRKMarketListDataCenter>();
+  std::shared_ptr<PagesForward> forward = std::make_shared<PagesForward>();
+  std::shared_ptr<YrkMarketPagesView> pages;
+  std::shared_ptr<OverviewNavigationShell> shell = std::make_shared<OverviewNavigationShell>();
+};
 
 }  // namespace yrk::test

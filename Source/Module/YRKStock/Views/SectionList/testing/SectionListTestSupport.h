@@ -1,10 +1,14 @@
 #pragma once
 // Rows for the tests and gallery pages of the sectioned overviews: a security row and a plate
-// row with its leading member, prices in hundredths.
+// row with its leading member, prices in hundredths; a reply record of a sorted list.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "Foundation/Value.h"
+#include "MRDPackageData2955.h"
 
 #include "YRKPlateItemInfo.h"
 #include "YRKStockListItem.h"
@@ -38,6 +42,27 @@ inline std::shared_ptr<YRKPlateItemInfo> plateRow(const std::string& name, int32
   item->setChengfenNewPrice(1523);
   item->setChengfenZF(leaderChange);
   return item;
+}
+
+// A reply record ({"reqType", "reqTag", "data"}) of a sorted list whose rows are `items`.
+inline fnd::Value listRecord(int64_t tag, const std::vector<std::shared_ptr<YRKStockListItem>>& items,
+                             int64_t type = 2955) {
+  auto reply = std::make_shared<MRDPackageData2955>();
+  fnd::Value rows = fnd::Value::array();
+  for (const auto& item : items) rows.append(fnd::Value(std::static_pointer_cast<fnd::Object>(item)));
+  reply->setResultData(rows);
+  return fnd::Value::dictionary(
+      {{"reqType", type}, {"reqTag", tag}, {"data", fnd::Value(std::static_pointer_cast<fnd::Object>(reply))}});
+}
+
+// The same with rows that carry only their codes.
+inline fnd::Value listRecord(int64_t tag, const std::vector<std::string>& codes, int64_t type = 2955) {
+  std::vector<std::shared_ptr<YRKStockListItem>> items;
+  for (const auto& code : codes) {
+    items.push_back(std::make_shared<YRKStockListItem>());
+    items.back()->setCode(code);
+  }
+  return listRecord(tag, items, type);
 }
 
 }  // namespace yrk::test

@@ -7,6 +7,7 @@
 #include "CMMinuteRightTips.h"
 #include "CMNetLayerNotificationCenter.h"
 #include "Foundation/NotificationCenter.h"
+#include "Foundation/Text.h"
 #include "Foundation/UserDefaults.h"
 #include "MRDPackageData2204.h"
 #include "MRDPackageData2206.h"
@@ -29,6 +30,7 @@
 #include "UIControl+BlockActionInvoke.h"
 #include "UIKit/Button.h"
 #include "UIKit/Label.h"
+#include "UIKit/Window.h"
 #include "YRKAppContext.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKKLineColorProvider.h"
@@ -43,6 +45,18 @@ std::function<bool()>& level2PowerProvider() {
   static std::function<bool()> provider;
   return provider;
 }
+
+YRKMinuteViewController::QuickTradeHandler& quickTradeHandler() {
+  static YRKMinuteViewController::QuickTradeHandler handler;
+  return handler;
+}
+
+// The quick-trade overlay: transparent; a touch on it (outside the trade pop) takes it away.
+class QuickTradeOverlay : public ui::View {
+ public:
+  using ui::View::View;
+  void touchesBegan(const ui::TouchSet&, const ui::Event*) override { removeFromSuperview(); }
+};
 
 const YRKIntrospectionModel& configOf(const std::shared_ptr<YRKIntrospectionModel>& config) {
   static const auto none = std::make_shared<YRKIntrospectionModel>();
@@ -76,6 +90,10 @@ YRKMinuteViewController::~YRKMinuteViewController() {
 
 void YRKMinuteViewController::setLevel2PowerProvider(std::function<bool()> provider) {
   MVC::level2PowerProvider() = std::move(provider);
+}
+
+void YRKMinuteViewController::setQuickTradeHandler(QuickTradeHandler handler) {
+  MVC::quickTradeHandler() = std::move(handler);
 }
 
 bool YRKMinuteViewController::isLevel2Power() {
@@ -914,10 +932,58 @@ void YRKMinuteViewController::rightViewWillShowSubViewWithTag(int32_t tag) {
 
 void YRKMinuteViewController::rightViewActionWithType(int32_t) { refreshMarketData(); }
 
-void YRKMinuteViewController::rightViewLongPressAtRegion(const gfx::Rect&, const std::shared_ptr<YRKDrawingPanModel>&,
-                                                         bool) {
-  if (MVC::configOf(trendConfig()).rightType() != 1) return;
-  if (isHorizon()) UIAlertView_Util::showAlertWithTitle("提示", "请在竖屏下使用长按快速交易功能");
+void YRKMinuteViewController::rightViewLongPressAtRegion(const gfx::Rect& region,
+                                                         const std::shared_ptr<YRKDrawingPanModel>& panModel, bool) {
+  if (MVC::configOf(trendConfig()).rightType() != 1 || !rightInfoView_) return;
+  if (isHorizon()) {
+    UIAlertView_Util::showAlertWithTitle("提示", "请在竖屏下使用长按快速交易功能");
+    return;
+  }
+  auto window = view()->window();
+  if (!window) return;
+  if (auto old = window->viewWithTag(kQuickTradeOverlayTag)) old->removeFromSuperview();
+  const gfx::Rect inWindow = rightInfoView_->view()->convertRectToView(region, window.get());
+  const gfx::Rect bounds = window->bounds();
+  auto overlay = std::make_shared<MVC::QuickTradeOverlay>(gfx::Rect{0, 64, bounds.width(), bounds.height() - 64});
+  overlay->setTag(kQuickTradeOverlayTag);
+  overlay->setBackgroundColor(gfx::Color::clear());
+  const double x = inWindow.x(), y = inWindow.y();
+  auto box = std::make_shared<ui::View>(gfx::Rect{x, y - 64, inWindow.width(), inWindow.height()});
+  box->setBackgroundColor(gfx::Color::clear());
+  box->setUserInteractionEnabled(false);
+  box->layer()->setBorderWidth(1);
+  box->layer()->setBorderColor(MVC::theme(370));
+  overlay->addSubview(box);
+  auto pop = std::make_shared<ui::View>(gfx::Rect{bounds.width() - 120, y - 104, 110, 40});
+  pop->setBackgroundColor(MVC::theme(425));
+  std::weak_ptr<YRKMinuteViewController> weak = sharedAs<YRKMinuteViewController>();
+  const std::pair<const char*, int> buttons[] = {{"买入", 4}, {"卖出", 3}};
+  for (size_t i = 0; i < 2; ++i) {
+    auto button = std::make_shared<ui::Button>(gfx::Rect{55.0 * double(i), 0, 55, 40});
+    button->setTitle(std::string(buttons[i].first));
+    button->setTitleColor(MVC::theme(i == 0 ? 402 : 408));
+    const int type = buttons[i].second;
+    button->addTarget(
+        [weak, type](ui::Control&, const ui::Event*) {
+          if (auto page = weak.lock()) page->selfStockPopViewSelectType(type);
+        },
+        ui::ControlEvents::TouchUpInside);
+    pop->addSubview(button);
+  }
+  overlay->addSubview(pop);
+  window->addSubview(overlay);
+  const int precision = panModel ? std::clamp(panModel->precision(), 0, YRKPriceScale::kMaxPriceDecimal) : 2;
+  tradePrice_ = fnd::format(fnd::format("%%.%df", precision).c_str(), panModel ? double(panModel->price()) : 0.0);
+}
+
+void YRKMinuteViewController::selfStockPopViewSelectType(int type) {
+  if (auto window = isViewLoaded() ? view()->window() : nullptr)
+    if (auto overlay = window->viewWithTag(kQuickTradeOverlayTag)) overlay->removeFromSuperview();
+  int direction = -1;
+  if (type == 4) direction = 0;
+  else if (type == 3 || type == 5) direction = 1;
+  if (direction < 0) return;
+  if (const auto& handler = MVC::quickTradeHandler()) handler(direction, code(), tradePrice_);
 }
 
 void YRKMinuteViewController::level2QueueViewExpand(bool expanded) {

@@ -91,6 +91,12 @@ class YRKMinuteViewController : public YRKMarketViewController,
   static void setLevel2PowerProvider(std::function<bool()> provider);
   static bool isLevel2Power();
 
+  // Quick trade from the handicap: the order page to open (0 buy, 1 sell) for the code, with the
+  // pressed level's price as the order's price. The trade module installs it; none: nothing opens.
+  using QuickTradeHandler = std::function<void(int direction, const std::string& code, const std::string& price)>;
+  static void setQuickTradeHandler(QuickTradeHandler handler);
+  static constexpr int64_t kQuickTradeOverlayTag = 9199;
+
   // --- Base hooks
   void initExtendedData() override;
   void loadUIData() override;
@@ -145,6 +151,8 @@ class YRKMinuteViewController : public YRKMarketViewController,
   void rightViewLongPressAtRegion(const gfx::Rect& region, const std::shared_ptr<YRKDrawingPanModel>& panModel,
                                   bool isAsk) override;
   void level2QueueViewExpand(bool expanded) override;
+  // The trade pop's buttons: 4 buy, 3 and 5 sell, others nothing; the overlay goes first.
+  void selfStockPopViewSelectType(int type);
   void popViewDidSelectRowAtIndex(YRKPopoverView& popover, int index) override;
 
   // --- Fields
@@ -170,6 +178,8 @@ class YRKMinuteViewController : public YRKMarketViewController,
   const std::shared_ptr<ui::View>& minuteTip() const { return minuteTip_; }
   const YRKDrawingItemList& datas() const { return datas_; }
   const std::shared_ptr<ProductListItem>& lastItem() const { return lastItem_; }
+  // The price of the last long-pressed handicap level, as the order page gets it.
+  const std::string& tradePrice() const { return tradePrice_; }
 
   // The handicap of 20 empty levels shown before the first data (made once).
   static const YRKPanModelList& defaultPanData();
@@ -218,6 +228,7 @@ class YRKMinuteViewController : public YRKMarketViewController,
   std::shared_ptr<YRKPopoverView> studyMenu_;
   YRKDrawingItemList datas_;
   std::shared_ptr<ProductListItem> lastItem_;
+  std::string tradePrice_;
 };
 
 }  // namespace yrk

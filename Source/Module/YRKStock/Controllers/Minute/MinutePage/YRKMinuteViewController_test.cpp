@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Foundation/RunLoop.h"
+#include "Foundation/Text.h"
 #include "Foundation/UserDefaults.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "MRDPackageData2939.h"
@@ -417,6 +418,32 @@ TEST_F(MinutePagePeer, AMinuteLineThatStartsOverAsksEverythingAgain) {
   page->didReceiveData(fnd::Value::dictionary({{"2939", fnd::Value(other)}, {"2942", fnd::Value(restarted)}}), "");
   EXPECT_EQ(page->staticData(), held);
   EXPECT_FALSE(page->datas().empty());
+}
+
+TEST_F(MinutePagePeer, ALongPressOnTheHandicapOffersQuickTrade) {
+  showPage();
+  ui::test::Driver driver;
+  fnd::UserDefaults::standard().setInteger(1, "ShowTradeBarCount");
+  std::vector<std::string> orders;
+  YRKMinuteViewController::setQuickTradeHandler([&](int direction, const std::string& c, const std::string& price) {
+    orders.push_back(std::to_string(direction) + " " + c + " " + price);
+  });
+  // Ask level one is row 9 of the twenty rows.
+  const auto column = page->rightInfoView()->view();
+  const gfx::Rect row = page->rightInfoView()->rectForIndex(9);
+  ASSERT_FALSE(row.isEmpty());
+  const gfx::Point at = column->convertPointToView({row.midX(), row.midY()}, window.get());
+  auto touch = ui::events::touchDown(*window, at);
+  driver.advance(0.6);
+  ui::events::touchUp(*window, touch);
+  ASSERT_TRUE(window->viewWithTag(YRKMinuteViewController::kQuickTradeOverlayTag));
+  const auto& level = page->rightInfoView()->dataPan()[9];
+  const std::string price = fnd::format("%.2f", double(level->price()));
+  EXPECT_EQ(page->tradePrice(), price);
+  ASSERT_TRUE(driver.tapText("买入"));
+  EXPECT_FALSE(window->viewWithTag(YRKMinuteViewController::kQuickTradeOverlayTag));
+  EXPECT_EQ(orders, (std::vector<std::string>{"0 " + code + " " + price}));
+  YRKMinuteViewController::setQuickTradeHandler(nullptr);
 }
 
 // --- Goldens: the page as the stock page shows it, filled from the exchange.

@@ -1,5 +1,8 @@
 #include "YRKKLineViewController.h"
 
+#include "UIKit/NavigationController.h"
+#include "YRKKLineSettingViewController.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -811,7 +814,9 @@ void YRKKLineViewController::popViewDidSelectRowAtIndex(YRKPopoverView& popover,
     default: return;
   }
   if (!isHorizon() && size_t(index) + 1 == popover.titles.size()) {
-    // The parameter page belongs to the stock page's navigation (not reachable from here yet).
+    auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+    if (!nav) nav = navigationController();
+    if (nav) nav->pushViewController(CMViewController::create<YRKKLineSettingViewController>(), true);
     return;
   }
   const int code = codeForTecTitle(title);

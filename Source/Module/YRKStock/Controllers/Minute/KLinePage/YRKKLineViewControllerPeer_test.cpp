@@ -24,6 +24,7 @@
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKAppContext.h"
+#include "YRKDDataStrategy.h"
 #include "YRKOscillatorStrategies.h"
 
 namespace yrk {
@@ -385,6 +386,34 @@ TEST_F(KLinePagePeer, HoldingPreviousMovesFasterEachStep) {
   driver.advance(1);
   EXPECT_EQ(page->context()->fromIndex(), stopped) << "released: no more steps";
   EXPECT_NE(std::find(operations.begin(), operations.end(), 1225), operations.end());
+}
+
+TEST_F(KLinePagePeer, TheDStudyWithRightsMovesBuySellPointsAside) {
+  YRKKLineViewController::level2PowerCheck() = [] { return true; };
+  showFirstPage();
+  auto chart = page->klineView();
+  chart->switchLevel2(11);
+  page->setHorizon(true);
+  page->resizeViewWithStockType(1, 1);
+  ASSERT_TRUE(driver.tap(*page->technicalButton()));
+  driver.runUntilIdle();
+  ASSERT_TRUE(driver.tapText("D信号"));
+  driver.advance(0.3);
+  EXPECT_EQ(page->tecType(), 4099);
+  EXPECT_EQ(chart->level2Tag(), 7) << "BS gives way to DDX";
+  EXPECT_EQ(YRKAppContext::sharedInstance().stockKLineLevel2Type(), 7u);
+  EXPECT_EQ(page->tecCycle()->text(), "");
+  EXPECT_TRUE(dynamic_cast<YRKDDataStrategy*>(chart->mainDataStrategy().get())) << "the study over the candles";
+  EXPECT_EQ(page->technicalButton()->currentTitle(), "D信号");
+
+  // Back in portrait, a tap cycling the Level-2 pane to BS puts VOL back below the candles.
+  page->setHorizon(false);
+  page->resizeViewWithStockType(1, 1);
+  chart->switchLevel2(10);
+  page->marketViewWillShowLevel2WithTag(*chart, 11);
+  EXPECT_EQ(page->tecType(), 1);
+  EXPECT_EQ(page->technicalButton()->currentTitle(), "VOL");
+  YRKKLineViewController::level2PowerCheck() = [] { return false; };
 }
 
 }  // namespace

@@ -56,12 +56,12 @@ TEST_F(HKUSAViewTest, OnlyTheMarketOnShowIsAskedAndFilled) {
   auto view = std::dynamic_pointer_cast<YrkHKUSAStockListView>(pages->marketTabViewByMarket(20));
   ASSERT_NE(view, nullptr) << "the maker table gives the combined overview for market 20";
   ASSERT_TRUE(test::waitUntil([&] { return forward->keys.size() >= 2; }, 10.0));
-  EXPECT_EQ(forward->keys, (std::vector<std::string>{"HKthreeIndexGGT_20", "HKotherStock_20"}));
+  EXPECT_EQ(test::sorted(forward->keys), (std::vector<std::string>{"HKotherStock_20", "HKthreeIndexGGT_20"}));
 
   std::vector<ListRequest> hk = {{107, 0, 0, 3, {"HKHSI", "HKHSCEI", "HKHSCCI"}}};
   for (uint16_t type : {39, 34, 31, 35, 32, 33})
     for (const auto& r : test::pairOf(type)) hk.push_back(r);
-  EXPECT_EQ(test::listRequests(market), hk);
+  EXPECT_EQ(test::sorted(test::listRequests(market)), test::sorted(hk));
   // The exchange ranks its three Hong Kong stocks: the top three, then the bottom three read
   // backwards - the same three again.
   for (int64_t section = 0; section < 6; ++section) {
@@ -78,12 +78,12 @@ TEST_F(HKUSAViewTest, OnlyTheMarketOnShowIsAskedAndFilled) {
   view->touchUSATitleAction();
   finishSlide();
   ASSERT_TRUE(test::waitUntil([&] { return forward->keys.size() >= 4; }, 10.0));
-  EXPECT_EQ(std::vector<std::string>(forward->keys.begin() + 2, forward->keys.end()),
-            (std::vector<std::string>{"USAthreeIndex_20", "USAStockReq_20"}));
+  EXPECT_EQ(test::sorted(std::vector<std::string>(forward->keys.begin() + 2, forward->keys.end())),
+            (std::vector<std::string>{"USAStockReq_20", "USAthreeIndex_20"}));
   std::vector<ListRequest> us = {{107, 0, 0, 3, {"USDJI", "USIXIC", "USSPX"}}};
   for (uint16_t type : {209, 211, 208, 210})
     for (const auto& r : test::pairOf(type)) us.push_back(r);
-  EXPECT_EQ(test::listRequests(market, before), us);
+  EXPECT_EQ(test::sorted(test::listRequests(market, before)), test::sorted(us));
   EXPECT_FALSE(view->isDisplayHK());
   EXPECT_EQ(view->currentTableView(), view->USAmarketListView());
   for (int64_t section = 0; section < 4; ++section) {
@@ -97,8 +97,8 @@ TEST_F(HKUSAViewTest, OnlyTheMarketOnShowIsAskedAndFilled) {
   view->touchHKTitleAction();
   finishSlide();
   ASSERT_TRUE(test::waitUntil([&] { return forward->keys.size() >= 6; }, 10.0));
-  EXPECT_EQ(forward->keys[4], "HKthreeIndexGGT_20");
-  EXPECT_EQ(forward->keys[5], "HKotherStock_20");
+  EXPECT_EQ(test::sorted(std::vector<std::string>(forward->keys.begin() + 4, forward->keys.end())),
+            (std::vector<std::string>{"HKotherStock_20", "HKthreeIndexGGT_20"}));
 }
 
 TEST_F(HKUSAViewTest, ThePanelSlidesAndTheArrowsFollow) {

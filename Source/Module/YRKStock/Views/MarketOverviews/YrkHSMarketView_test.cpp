@@ -103,7 +103,7 @@ TEST_F(HSMarketViewTest, ThePagesViewFillsEverySectionFromTheExchange) {
   ASSERT_NE(hs, nullptr) << "the maker table gives the overview for market 12";
 
   ASSERT_TRUE(test::waitUntil([&] { return forward->keys.size() >= 2; }, 10.0));
-  EXPECT_EQ(forward->keys, (std::vector<std::string>{"HSMarketstockIndex_12", "HSMarketothser_12"}));
+  EXPECT_EQ(test::sorted(forward->keys), (std::vector<std::string>{"HSMarketothser_12", "HSMarketstockIndex_12"}));
   // The exchange quotes the three stock indexes; it has no index futures.
   EXPECT_EQ(codesIn(*hs, 0), (std::vector<std::string>{"SH000001", "SZ399001", "SZ399006"}));
   EXPECT_EQ(codesIn(*hs, 1).size(), 6u);

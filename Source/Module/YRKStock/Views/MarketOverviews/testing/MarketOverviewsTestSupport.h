@@ -4,8 +4,11 @@
 // operation code recorded so far; a market pages view fed by the request centre; and the 2955
 // list requests the market server received, decoded by the simulated exchange's own reader.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <ostream>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -51,7 +54,23 @@ struct ListRequest {
   int16_t count = 0;
   std::vector<std::string> codes;
   bool operator==(const ListRequest&) const = default;
+  bool operator<(const ListRequest& other) const {
+    return std::tie(listType, sortField, sortType, count, codes) <
+           std::tie(other.listType, other.sortField, other.sortType, other.count, other.codes);
+  }
+  friend std::ostream& operator<<(std::ostream& out, const ListRequest& r) {
+    out << "(" << r.listType << ", " << int(r.sortField) << ", " << int(r.sortType) << ", " << r.count;
+    for (const auto& code : r.codes) out << ", " << code;
+    return out << ")";
+  }
 };
+
+// The groups of a batch travel side by side: what arrives is compared in a fixed order.
+template <typename T>
+std::vector<T> sorted(std::vector<T> items) {
+  std::sort(items.begin(), items.end());
+  return items;
+}
 
 // The 2955 requests received from packet `from` on, in arrival order.
 inline std::vector<ListRequest> listRequests(const quillon::peers::MarketServer& market, size_t from = 0) {

@@ -223,11 +223,13 @@ TEST(CMMinuteViewTest, TheMainStrategyFollowsTheSecurityType) {
   Chart c = Chart::make();
   c.view->resetWithStockTypeMarketType(0, 1);
   const auto index = c.view->mainDataStrategy();
-  EXPECT_EQ(typeid(*index), typeid(YRKMinuteIndexDataStrategy));
+  const YRKTecIndexLineDataStrategyProtocol& indexStrategy = *index;
+  EXPECT_EQ(typeid(indexStrategy), typeid(YRKMinuteIndexDataStrategy));
   c.view->resetWithStockTypeMarketType(0, 2);
   EXPECT_EQ(c.view->mainDataStrategy(), index) << "same class, same object";
   c.view->resetWithStockTypeMarketType(1, 1);
-  EXPECT_EQ(typeid(*c.view->mainDataStrategy()), typeid(YRKMinuteDataStrategy));
+  const YRKTecIndexLineDataStrategyProtocol& stockStrategy = *c.view->mainDataStrategy();
+  EXPECT_EQ(typeid(stockStrategy), typeid(YRKMinuteDataStrategy));
   EXPECT_EQ(c.view->mainDrawing()->dataStrategy(), c.view->mainDataStrategy());
 
   // The compact chart keeps its gradient for an index, and loses it for a stock.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -420,10 +421,12 @@ TEST_F(PlateListPagesTest, PlateCapitalFlowAsksThePlateRowWhenTheOpenerHasOnlyIt
   page->setTitle(name);
   shell->nav->pushViewController(page, false);
   ASSERT_TRUE(waitFor([&] { return page->plateItem() != item && page->stockListItems().size() > 1; }));
-  const std::vector<Bytes> sent = newRequests(2955);
-  ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0], pagedBody(4095, 38033, false, 17, 0, 0, 30, code));
-  EXPECT_EQ(sent[1], codesBody(106, 38033, code));
+  // Two requests of their own (not a group): they may reach the exchange in either order.
+  std::vector<Bytes> sent = newRequests(2955);
+  std::vector<Bytes> wanted = {pagedBody(4095, 38033, false, 17, 0, 0, 30, code), codesBody(106, 38033, code)};
+  std::sort(sent.begin(), sent.end());
+  std::sort(wanted.begin(), wanted.end());
+  EXPECT_EQ(sent, wanted);
   EXPECT_EQ(page->plateItem()->code(), code);
   EXPECT_GT(page->plateItem()->newprice(), 0) << "the exchange's plate row";
   EXPECT_EQ(page->stockListItems().at(0), page->plateItem());

@@ -76,6 +76,7 @@ class CMMinuteStockFloatPanelView : public CMFloatPanelTextsView {
   static constexpr uint32_t kBorderColorID = 40409;
 
   explicit CMMinuteStockFloatPanelView(const gfx::Rect& frame = {}) : CMFloatPanelTextsView(frame, false) {}
+  using CMBaseRootContainer::setContentData;
   void setContentData(std::shared_ptr<YRKDrawingMinuteFloatPanelModel> data) {
     data_ = std::move(data);
     redraw();
@@ -102,6 +103,7 @@ class CMKlineFloatPanelView : public CMFloatPanelTextsView {
  public:
   explicit CMKlineFloatPanelView(const gfx::Rect& frame = {}, bool enableCorner = true)
       : CMFloatPanelTextsView(frame, enableCorner) {}
+  using CMBaseRootContainer::setContentData;
   void setContentData(std::shared_ptr<YRKDrawingKLineFloatPanelModel> data) {
     data_ = std::move(data);
     redraw();
@@ -134,6 +136,7 @@ class CMKLineTecFloatPanelView : public CMFloatPanelTextsView {
 
  public:
   explicit CMKLineTecFloatPanelView(const gfx::Rect& frame = {}) : CMFloatPanelTextsView(frame, false) {}
+  using CMBaseRootContainer::setContentData;
   void setContentData(YRKDrawingItemModelPtr data) {
     data_ = std::move(data);
     redraw();
@@ -182,6 +185,7 @@ class CMKlineVolMaFloatPanelView : public CMFloatPanelTextsView {
 
  public:
   explicit CMKlineVolMaFloatPanelView(const gfx::Rect& frame = {}) : CMFloatPanelTextsView(frame, false) {}
+  using CMBaseRootContainer::setContentData;
   void setContentData(YRKDrawingItemModelPtr data) {
     data_ = std::move(data);
     redraw();
@@ -207,6 +211,7 @@ class CMOpenFundFloatPanelView : public CMFloatPanelTextsView {
   static constexpr uint32_t kFundBackgroundColorID = 40517;
 
   explicit CMOpenFundFloatPanelView(const gfx::Rect& frame = {});
+  using CMBaseRootContainer::setContentData;
   void setContentData(YRKDrawingItemModelPtr data) {
     data_ = std::move(data);
     redraw();

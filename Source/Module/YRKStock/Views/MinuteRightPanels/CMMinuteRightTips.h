@@ -79,6 +79,7 @@ class CMMinRightView : public CMBaseRootContainer {
   explicit CMMinRightView(const gfx::Rect& frame = {}) : CMBaseRootContainer(frame) {}
 
   const std::shared_ptr<YRKDrawingStockDetailModel>& data() const { return data_; }
+  using CMBaseRootContainer::setContentData;  // the chart models' form stays callable
   void setContentData(std::shared_ptr<YRKDrawingStockDetailModel> data);
   void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
 

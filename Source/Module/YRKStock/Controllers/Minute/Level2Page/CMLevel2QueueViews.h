@@ -75,6 +75,7 @@ class CMLeve2View : public CMBaseRootContainer, public ui::AlertViewDelegate {
 
   explicit CMLeve2View(const gfx::Rect& frame = {});
 
+  using CMBaseRootContainer::setContentData;  // the chart models' form stays callable
   void setContentData(std::shared_ptr<YRKLevel2Queue> queue);
   const std::shared_ptr<YRKLevel2Queue>& queueModel() const { return queueModel_; }
   void updateColors() override { setNeedsDisplay(); }
@@ -131,6 +132,7 @@ class CMLeve2QueueView : public CMBaseRootContainer {
 
   explicit CMLeve2QueueView(const gfx::Rect& frame = {});
 
+  using CMBaseRootContainer::setContentData;  // the chart models' form stays callable
   void setContentData(std::shared_ptr<YRKLevel2Queue> queue);
   const std::shared_ptr<YRKLevel2Queue>& queueModel() const { return queueModel_; }
   void updateBuySellOneQueue(const MRDPackageData2917& packet);
@@ -167,6 +169,7 @@ class CMLevel2BuyView : public CMBaseRootContainer {
 
   explicit CMLevel2BuyView(const gfx::Rect& frame = {}) : CMBaseRootContainer(frame) {}
 
+  using CMBaseRootContainer::setContentData;  // the chart models' form stays callable
   void setContentData(std::shared_ptr<YRKDrawingStockDetailModel> detail);
   const std::shared_ptr<YRKDrawingStockDetailModel>& detail() const { return detail_; }
   void updateColors() override { setNeedsDisplay(); }

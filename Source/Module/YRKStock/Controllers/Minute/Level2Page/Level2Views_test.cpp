@@ -190,7 +190,7 @@ TEST(CMLeve2ViewTest, TheIntroductionOffersTheOrderLineUntilTheFirstQueue) {
   view->setContentData(queueOf(3, 3));
   EXPECT_TRUE(view->bgView()->isHidden());
   EXPECT_TRUE(view->buyBtn()->isHidden());
-  view->setContentData(nullptr);
+  view->setContentData(std::shared_ptr<YRKLevel2Queue>());
   EXPECT_TRUE(view->buyBtn()->isHidden()) << "the introduction never returns";
   window.reset();
   ui::WindowRegistry::shared().reset();

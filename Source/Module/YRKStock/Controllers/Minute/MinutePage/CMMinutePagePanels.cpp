@@ -241,7 +241,7 @@ class VolumeTip : public YRKMinuteVolumeTip {
 
 YRKMinutePageParts YRKMinutePageParts::panels() {
   namespace D = CMMinutePagePanels_detail;
-  YRKMinutePageParts parts = standIns();
+  YRKMinutePageParts parts;
   parts.rightColumn = [](const std::string& clazz, std::weak_ptr<YRKMinuteRightColumnDelegate> delegate) {
     auto column = std::make_shared<D::RightColumn>(clazz, std::move(delegate));
     column->build();
@@ -254,6 +254,7 @@ YRKMinutePageParts YRKMinutePageParts::panels() {
   };
   parts.cursorPanel = [] { return std::static_pointer_cast<YRKMinuteCursorPanel>(std::make_shared<D::CursorPanel>()); };
   parts.volumeTip = [] { return std::static_pointer_cast<YRKMinuteVolumeTip>(std::make_shared<D::VolumeTip>()); };
+  parts.figureStrips = YRKMinuteFigureStripsStandIn;
   return parts;
 }
 

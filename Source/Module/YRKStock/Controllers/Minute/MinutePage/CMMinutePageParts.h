@@ -1,12 +1,11 @@
 #pragma once
-// The panels the minute page places around its chart, as the page drives them, and plain
-// stand-ins for them.
+// The panels the minute page places around its chart, as the page drives them.
 //
-// The page talks to each panel through one of the small interfaces below and gets the panels from
-// a YRKMinutePageParts maker set: panels() makes the real ones (the right column of handicap,
-// ticks and details, the Level-2 queue strip, the cursor value panel, the volume tip) and
-// standIns() plain ones that draw the same data as text. The rise/fall and capital strips of the
-// stock page are stand-ins in both sets until the stock page's own strips exist.
+// The page talks to each panel through one of the small interfaces below and gets them from a
+// YRKMinutePageParts maker set: panels() makes the real ones (the right column of handicap, ticks
+// and details under its tabs, the Level-2 queue strip, the cursor value panel, the volume
+// caption). The stock page's rise/fall and capital strips do not exist yet: a stand-in draws
+// their figures as text (YRKMinuteFigureStripsStandIn) until they are plugged in here.
 //
 // Right column tags: 1 handicap ("盘"), 2 ticks ("明"), 3 details ("详").
 // Main thread only.
@@ -142,11 +141,11 @@ struct YRKMinutePageParts {
   std::function<std::shared_ptr<YRKMinuteVolumeTip>()> volumeTip;
   std::function<std::shared_ptr<YRKMinuteFigureStrips>()> figureStrips;
 
-  // Every part a stand-in.
-  static YRKMinutePageParts standIns();
-  // The real panels (order book, ticks and details column, Level-2 queue strip, cursor value
-  // panel, volume caption); the rise/fall and capital strips are stand-ins.
+  // The real panels; the rise/fall and capital strips are the stand-in.
   static YRKMinutePageParts panels();
 };
+
+// Plain rise/fall and capital strips.
+std::shared_ptr<YRKMinuteFigureStrips> YRKMinuteFigureStripsStandIn();
 
 }  // namespace yrk

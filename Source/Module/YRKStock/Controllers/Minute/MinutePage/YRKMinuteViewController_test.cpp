@@ -32,6 +32,7 @@
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKAppContext.h"
+#include "YRKMinuteDataStrategy.h"
 #include "YRKMarketPushDataModule.h"
 #include "YRKUIThemeManger.h"
 #include "testing/PageGallery.h"
@@ -444,6 +445,44 @@ TEST_F(MinutePagePeer, ALongPressOnTheHandicapOffersQuickTrade) {
   EXPECT_FALSE(window->viewWithTag(YRKMinuteViewController::kQuickTradeOverlayTag));
   EXPECT_EQ(orders, (std::vector<std::string>{"0 " + code + " " + price}));
   YRKMinuteViewController::setQuickTradeHandler(nullptr);
+}
+
+TEST_F(MinutePagePeer, AMainIndexShowsItsRiseFallCountsRatiosAndCapitalFlows) {
+  for (const auto& sec : exchange->securities())
+    if (sec.kind == quillon::peers::kSimIndex) {
+      code = sec.code;
+      break;
+    }
+  auto config = std::make_shared<YRKIntrospectionModel>();
+  config->setMinuteType(2);
+  config->setIsMainIndex(true);
+  config->setShowRiseFall(true);
+  config->setShowCapital(true);
+  page = CMViewController::create<YRKMinuteViewController>();
+  page->setDataObserver(host);
+  page->setTrendConfig(config);
+  page->view()->setFrame({0, 0, 375, 460});
+  window->insertSubviewAtIndex(page->view(), 0);
+  page->resetWithCode(code, 0, 1);
+  page->controllerDidShow();
+  ASSERT_TRUE(test::waitUntil([&] { return !page->datas().empty() && page->detailModel(); }));
+  EXPECT_FALSE(page->rightInfoView()) << "no right column for an index";
+  EXPECT_EQ(page->mainRect.width(), 375 - 32) << "the axis column on the right";
+  EXPECT_EQ(page->minView()->minuteType(), kCMMinuteTypeIndex);
+  const YRKTecIndexLineDataStrategyProtocol& priceStrategy = *page->minView()->mainDataStrategy();
+  EXPECT_EQ(typeid(priceStrategy), typeid(YRKMinuteIndexDataStrategy));
+  auto index = std::dynamic_pointer_cast<YRKDrawingIndexDetailModel>(page->detailModel());
+  ASSERT_TRUE(index) << "2206 makes the index detail";
+  EXPECT_GT(index->riseCount() + index->flatCount() + index->fallCount(), 0);
+  EXPECT_GT(market.receivedCount(2955), 0u);
+  EXPECT_GT(market.receivedCount(2965), 0u);
+  // The rise/fall ratios go to the newest minutes; the price pane draws them as bars.
+  EXPECT_TRUE(page->minView()->data()->isHasUpdownTrendData());
+  EXPECT_FLOAT_EQ(page->datas().back()->ZDRatio(), -7);
+  // Rise/fall and capital strips under the chart.
+  EXPECT_EQ(page->figureStrips()->riseFallView()->frame().height(), 25);
+  EXPECT_EQ(page->figureStrips()->capitalView()->frame().height(), 30);
+  EXPECT_EQ(page->minView()->frame().height(), 460 - 25 - 30 - 5);
 }
 
 // --- Goldens: the page as the stock page shows it, filled from the exchange.

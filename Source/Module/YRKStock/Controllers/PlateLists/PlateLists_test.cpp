@@ -12,19 +12,9 @@
 
 #include "CMMatrixCellView+Kinds.h"
 #include "DLCommonFunc.h"
-#include "MarketDataCenterTestSupport.h"
 #include "PlateListPages.h"
 #include "SimExchange.h"
 #include "SimExchangeLists.h"
-#include "UIImage+Util.h"
-#include "UIKit/EventDispatch.h"
-#include "UIKit/NavigationController.h"
-#include "UIKit/Screen.h"
-#include "UIKit/UITest.h"
-#include "UIKit/Window.h"
-#include "YRKAppContext.h"
-#include "YRKListReplyClasses.h"
-#include "YRKProjectContext.h"
 #include "YRKQuoteListStyle.h"
 #include "YRKSVZJLViewController.h"
 #include "YRKSingleSVPlateViewController.h"
@@ -32,6 +22,7 @@
 #include "YRKStockPlateItem.h"
 #include "YRKStockPageEntry.h"
 #include "YRKStockPlateListViewController.h"
+#include "testing/QuoteListPageTestFixture.h"
 
 namespace yrk {
 namespace {
@@ -63,39 +54,20 @@ Bytes codesBody(uint16_t listId, uint16_t mask, const std::string& code) {
   return b;
 }
 
-class NavigationShell : public YRKProjectShell {
- public:
-  std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
-  std::shared_ptr<ui::NavigationController> nav;
-};
+// Some more A shares than the exchange's own table, so that the stock rankings page.
+constexpr int32_t kExtraShares = 60;
 
-class PlateListPagesTest : public test::MarketDataCenterTest {
+class PlateListPagesTest : public test::QuoteListPageTest {
  protected:
+  PlateListPagesTest() : QuoteListPageTest(kExtraShares) {}
   void SetUp() override {
-    at = SimExchange::beijingTime(2024, 3, 13, 10, 15);
-    SimExchangeLists::install(market, exchange, [this] { return at; });
-    MarketDataCenterTest::SetUp();
-    registerListReplyClasses(fnd::ClassRegistry::shared());
-    ui::Screen::setMetrics({375, 667}, 1);
-    YRKAppContext::sharedInstance().setRefreshRateForStockList(15);
-    YRKProjectContext::sharedInstance().setShell(shell);
+    QuoteListPageTest::SetUp();
     registerPlateListPages(router());
-    window = std::make_shared<ui::Window>();
-    window->makeKeyAndVisible();
-    shell->nav = std::make_shared<ui::NavigationController>(CMViewController::create<YRKStockBaseViewController>());
-    ui::setRootViewController(*window, shell->nav);
-    driver.runUntilIdle();
+    showInNavigation(CMViewController::create<YRKStockBaseViewController>());
   }
   void TearDown() override {
     for (int32_t kind : {1, 12, 13, 14, YRKQuoteMarketFactory::kPlateStocksKind}) router().setPageMaker(kind, nullptr);
-    if (window) ui::setRootViewController(*window, nullptr);
-    driver.runUntilIdle();
-    shell->nav.reset();
-    YRKProjectContext::sharedInstance().setShell(nullptr);
-    ui::resetEventDispatch();
-    ui::WindowRegistry::shared().reset();
-    window.reset();
-    MarketDataCenterTest::TearDown();
+    QuoteListPageTest::TearDown();
   }
   static YRKQuoteMarketFactory& router() { return YRKQuoteMarketFactory::sharedInstance(); }
 
@@ -170,11 +142,6 @@ class PlateListPagesTest : public test::MarketDataCenterTest {
     return out;
   }
 
-  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>(SimExchange::kDefaultSeed, 60);
-  int64_t at = 0;
-  std::shared_ptr<NavigationShell> shell = std::make_shared<NavigationShell>();
-  std::shared_ptr<ui::Window> window;
-  ui::test::Driver driver;
   size_t seen_ = 0;
 };
 

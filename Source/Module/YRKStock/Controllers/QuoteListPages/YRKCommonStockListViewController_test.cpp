@@ -30,6 +30,7 @@
 #include "UIScrollView+LoadingFunc.h"
 #include "YRKStockPageEntry.h"
 #include "YRKUIThemeManger.h"
+#include "testing/QuoteListPageTestFixture.h"
 
 namespace yrk {
 namespace {
@@ -67,35 +68,12 @@ class RecordingListPage : public YRKCommonStockListViewController {
   std::vector<Request> requests;
 };
 
-class NavigationShell : public YRKProjectShell {
- public:
-  std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
-  std::shared_ptr<ui::NavigationController> nav;
-};
-
-class CommonStockListPageTest : public test::MarketDataCenterTest {
+class CommonStockListPageTest : public test::QuoteListPageTest {
  protected:
-  void SetUp() override {
-    at = SimExchange::beijingTime(2024, 3, 13, 10, 15);
-    SimExchangeLists::install(market, exchange, [this] { return at; });
-    MarketDataCenterTest::SetUp();
-    registerListReplyClasses(fnd::ClassRegistry::shared());
-    ui::Screen::setMetrics({375, 667}, 1);
-    YRKAppContext::sharedInstance().setRefreshRateForStockList(15);
-    YRKProjectContext::sharedInstance().setShell(shell);
-    window = std::make_shared<ui::Window>();
-    window->makeKeyAndVisible();
-  }
+  CommonStockListPageTest() : QuoteListPageTest(kExtraShares) {}
   void TearDown() override {
-    if (window) ui::setRootViewController(*window, nullptr);
-    driver.runUntilIdle();
-    shell->nav.reset();
     page.reset();
-    YRKProjectContext::sharedInstance().setShell(nullptr);
-    ui::resetEventDispatch();
-    ui::WindowRegistry::shared().reset();
-    window.reset();
-    MarketDataCenterTest::TearDown();
+    QuoteListPageTest::TearDown();
   }
 
   // Shows a page of list type 0 sorted by rise (descending) with the type-1 columns.
@@ -105,9 +83,7 @@ class CommonStockListPageTest : public test::MarketDataCenterTest {
     page->setSortField(sortField);
     page->setSubList(subList);
     page->setCodeList(std::move(codes));
-    shell->nav = std::make_shared<ui::NavigationController>(page);
-    ui::setRootViewController(*window, shell->nav);
-    driver.runUntilIdle();
+    showInNavigation(page);
     ASSERT_TRUE(page->stockList());
   }
 
@@ -152,12 +128,7 @@ class CommonStockListPageTest : public test::MarketDataCenterTest {
     for (double y = table->ofsY() + step; y <= to; y += step) table->setOfsY(y);
   }
 
-  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>(SimExchange::kDefaultSeed, kExtraShares);
-  int64_t at = 0;
-  std::shared_ptr<NavigationShell> shell = std::make_shared<NavigationShell>();
-  std::shared_ptr<ui::Window> window;
   std::shared_ptr<RecordingListPage> page;
-  ui::test::Driver driver;
 };
 
 TEST_F(CommonStockListPageTest, PagesTwentyRowsAroundTheVisibleOnesThroughALongList) {

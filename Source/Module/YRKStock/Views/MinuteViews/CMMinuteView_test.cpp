@@ -1,7 +1,9 @@
 // The minute chart views: minutes spread over the day's slots, layout and grid by security kind
 // and orientation, study switching that keeps or replaces panes, the volume bars' colours, the
-// minute colours; goldens of the stock, index and landscape charts and of the compact chart.
+// minute colours, the fund chart's geometry and axis; goldens of the stock, index and landscape
+// charts, of the compact chart and of the fund chart.
 #include "CMMinuteView.h"
+#include "OpenFundMinuteView.h"
 
 #include <gtest/gtest.h>
 
@@ -301,6 +303,49 @@ TEST(YRKMinuteColorProviderTest, PriceAndAverageLinesAndKinds) {
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].got, cases[i].want) << i;
 }
 
+TEST(OpenFundMinuteViewTest, FundItemsSpanThePaneAndTheAxisQuartersTheRange) {
+  auto host = std::make_shared<Host>();
+  host->main = {0, 0, 300, 200};
+  auto context = std::make_shared<YRKDataProviderContext>();
+  context->setItemWidth(1);
+  context->setPrecision(3);
+  auto view = CMMarketView::create<OpenFundMinuteView>(gfx::Rect{0, 0, 300, 200});
+  view->setContext(context);
+  view->setMarketDelegate(host);
+  view->setMainDataStrategy(std::make_shared<YRKOpenFundMinuteDataStrategy>());
+  view->resize();
+  gfx::Context ctx({300, 200}, 1);
+  // No items: the two guide lines only.
+  view->drawRectWithContext(view->bounds(), ctx);
+  EXPECT_EQ(context->itemPadding(), 0);
+  EXPECT_EQ(context->toIndex(), -1);
+
+  auto model = std::make_shared<YRKDrawingComplexModel>();
+  auto items = YRKDrawingItemModel::makeItems(50);
+  for (size_t i = 0; i < items.size(); ++i) {
+    items[i]->setClose(1.0f + float(i) * 0.004f);
+    items[i]->setAverage(1.0f + float(i) * 0.002f);
+  }
+  model->setItems(items);
+  model->setPrecision(3);
+  view->setData(model);
+  view->drawRectWithContext(view->bounds(), ctx);
+  EXPECT_DOUBLE_EQ(context->itemPadding(), 298.0 / 50 - 1);
+  EXPECT_EQ(context->toIndex(), 49);
+  const auto& axis = view->fundDrawing()->axisYLeftData();
+  ASSERT_EQ(axis.size(), 5u);
+  EXPECT_EQ(axis[0].labelText(), "1.000");
+  EXPECT_EQ(axis[4].labelText(), "1.196");
+  EXPECT_EQ(axis[2].labelText(), "1.098");
+  EXPECT_TRUE(axis[0].notDrawLine());
+  EXPECT_TRUE(axis[4].notDrawLine());
+  EXPECT_TRUE(axis[1].dashLengths());
+  EXPECT_GT(axis[0].location().y, axis[4].location().y) << "from the bottom up";
+  const auto rise = YRKMinuteColorProvider().colorForKLineType(0);
+  EXPECT_EQ(axis[2].textColor(), rise);
+  EXPECT_FALSE(axis[1].textColor());
+}
+
 // --- Goldens
 
 ui::ViewPtr chartView(const gfx::Rect& bounds, int minuteType, bool horizon, bool mini) {
@@ -350,6 +395,38 @@ QUILLON_GALLERY_PAGE_SIZED(MinuteViews, LandscapeChart, 667, 300,
 QUILLON_GALLERY_PAGE_SIZED(MinuteViews, CompactChart, 375, 180, quillon::gallery::galleryViewPage([](const gfx::Rect& b) {
                              return chartView(b, kCMMinuteTypePlain, false, true);
                            }));
+
+ui::ViewPtr fundChartView(const gfx::Rect& bounds) {
+  static std::vector<std::pair<std::shared_ptr<Host>, std::shared_ptr<YRKDataProviderContext>>> keep;
+  auto host = std::make_shared<Host>();
+  host->axis = 0;
+  host->main = {0, 0, bounds.width(), bounds.height()};
+  auto context = std::make_shared<YRKDataProviderContext>();
+  context->setItemWidth(1);
+  context->setPrecision(4);
+  auto view = CMMarketView::create<OpenFundMinuteView>(bounds);
+  view->setContext(context);
+  view->setMarketDelegate(host);
+  view->setMainDataStrategy(std::make_shared<YRKOpenFundMinuteDataStrategy>());
+  view->resize();
+  auto model = std::make_shared<YRKDrawingComplexModel>();
+  auto items = YRKDrawingItemModel::makeItems(90);
+  float value = 1.2f;
+  for (size_t i = 0; i < items.size(); ++i) {
+    value += std::sin(float(i) * 0.3f) * 0.004f + 0.0015f;
+    items[i]->setClose(value);
+    items[i]->setAverage(value + 0.35f);
+  }
+  model->setItems(items);
+  model->setPrecision(4);
+  view->setData(model);
+  view->setBackgroundColor(quillon::gallery::themeColor(CMMarketView::kBackgroundColorID));
+  view->updateColors();
+  keep.emplace_back(host, context);
+  return view;
+}
+
+QUILLON_GALLERY_PAGE_SIZED(MinuteViews, FundChart, 375, 200, quillon::gallery::galleryViewPage(fundChartView));
 
 }  // namespace
 }  // namespace yrk

@@ -14,7 +14,9 @@
 // by a page maker registered under its kind (setPageMaker), which gets the dictionary and
 // configures its page; until one is registered the router opens YRKQuoteListPageStandIn, which
 // records the page class it stands for and the dictionary. goToPlateStocksWithPlateCode goes
-// through the maker of kind kPlateStocksKind the same way.
+// through the maker of kind kPlateStocksKind the same way. The plate list pages (kinds 1, 12,
+// 13, 14 and the plate member list) derive from the common list page, so their library
+// registers them: registerPlateListPages (PlateLists/PlateListPages.h), called once at start.
 //
 // The browse history (goToHistoryStock) comes from YRKQuoteListRouterServices (the self-stock
 // cache's history codes); tests and the self-stock module install their own.

@@ -326,7 +326,7 @@ void CMKlineVolMaFloatPanelView::setHidden(bool hidden) {
     if (hidden) d->willHidden(*this);
     else d->willShow(*this);
   }
-  CMFloatPanelTextsView::setHidden(hidden);
+  CMFloatPanelOf::setHidden(hidden);
 }
 
 CMFloatPanelTexts CMKlineVolMaFloatPanelView::textsForRect(const gfx::Rect& rect) const {
@@ -340,7 +340,7 @@ CMFloatPanelTexts CMKlineVolMaFloatPanelView::textsForRect(const gfx::Rect& rect
 
 // --- Funds
 
-CMOpenFundFloatPanelView::CMOpenFundFloatPanelView(const gfx::Rect& frame) : CMFloatPanelTextsView(frame, false) {
+CMOpenFundFloatPanelView::CMOpenFundFloatPanelView(const gfx::Rect& frame) : CMFloatPanelOf(frame, false) {
   updateColors();
   layer()->setCornerRadius(5);
   setClipsToBounds(true);

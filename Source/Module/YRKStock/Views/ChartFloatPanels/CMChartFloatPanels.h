@@ -68,21 +68,31 @@ class CMFloatPanelTextsView : public CMBaseFloatPanelRootContainer {
   std::string shownText() const;
 };
 
-class CMMinuteStockFloatPanelView : public CMFloatPanelTextsView {
+// A panel painting texts of one model: setContentData stores it and asks for a repaint.
+template <class Model>
+class CMFloatPanelOf : public CMFloatPanelTextsView {
+ public:
+  using CMFloatPanelTextsView::CMFloatPanelTextsView;
+  using CMBaseRootContainer::setContentData;
+  void setContentData(std::shared_ptr<Model> data) {
+    data_ = std::move(data);
+    redraw();
+  }
+  const std::shared_ptr<Model>& data() const { return data_; }
+  void setData(std::shared_ptr<Model> data) { data_ = std::move(data); }
+
+ protected:
+  std::shared_ptr<Model> data_;
+};
+
+class CMMinuteStockFloatPanelView : public CMFloatPanelOf<YRKDrawingMinuteFloatPanelModel> {
   FND_CLASS(CMMinuteStockFloatPanelView)
 
  public:
   static constexpr double kWideLayoutMinWidth = 320;
   static constexpr uint32_t kBorderColorID = 40409;
 
-  explicit CMMinuteStockFloatPanelView(const gfx::Rect& frame = {}) : CMFloatPanelTextsView(frame, false) {}
-  using CMBaseRootContainer::setContentData;
-  void setContentData(std::shared_ptr<YRKDrawingMinuteFloatPanelModel> data) {
-    data_ = std::move(data);
-    redraw();
-  }
-  const std::shared_ptr<YRKDrawingMinuteFloatPanelModel>& data() const { return data_; }
-  void setData(std::shared_ptr<YRKDrawingMinuteFloatPanelModel> data) { data_ = std::move(data); }
+  explicit CMMinuteStockFloatPanelView(const gfx::Rect& frame = {}) : CMFloatPanelOf(frame, false) {}
   const std::string& avarage() const { return avarage_; }
   void setAvarage(std::string caption) { avarage_ = std::move(caption); }
 
@@ -93,23 +103,15 @@ class CMMinuteStockFloatPanelView : public CMFloatPanelTextsView {
   static std::string timeText(int32_t hhmm);
 
  private:
-  std::shared_ptr<YRKDrawingMinuteFloatPanelModel> data_;
   std::string avarage_;
 };
 
-class CMKlineFloatPanelView : public CMFloatPanelTextsView {
+class CMKlineFloatPanelView : public CMFloatPanelOf<YRKDrawingKLineFloatPanelModel> {
   FND_CLASS(CMKlineFloatPanelView)
 
  public:
   explicit CMKlineFloatPanelView(const gfx::Rect& frame = {}, bool enableCorner = true)
-      : CMFloatPanelTextsView(frame, enableCorner) {}
-  using CMBaseRootContainer::setContentData;
-  void setContentData(std::shared_ptr<YRKDrawingKLineFloatPanelModel> data) {
-    data_ = std::move(data);
-    redraw();
-  }
-  const std::shared_ptr<YRKDrawingKLineFloatPanelModel>& data() const { return data_; }
-  void setData(std::shared_ptr<YRKDrawingKLineFloatPanelModel> data) { data_ = std::move(data); }
+      : CMFloatPanelOf(frame, enableCorner) {}
 
   CMFloatPanelTexts textsForRect(const gfx::Rect& rect) const override;
   gfx::Font panelFont() const override { return gfx::Font::systemFont(12); }
@@ -119,7 +121,6 @@ class CMKlineFloatPanelView : public CMFloatPanelTextsView {
   // change, turnover rate).
   CMFloatPanelTexts fieldValues() const;
 
-  std::shared_ptr<YRKDrawingKLineFloatPanelModel> data_;
 };
 
 class CMKlineStockFloatPanelView : public CMKlineFloatPanelView {
@@ -131,18 +132,11 @@ class CMKlineStockFloatPanelView : public CMKlineFloatPanelView {
   gfx::Font panelFont() const override { return gfx::Font::systemFont(11); }
 };
 
-class CMKLineTecFloatPanelView : public CMFloatPanelTextsView {
+class CMKLineTecFloatPanelView : public CMFloatPanelOf<YRKDrawingItemModel> {
   FND_CLASS(CMKLineTecFloatPanelView)
 
  public:
-  explicit CMKLineTecFloatPanelView(const gfx::Rect& frame = {}) : CMFloatPanelTextsView(frame, false) {}
-  using CMBaseRootContainer::setContentData;
-  void setContentData(YRKDrawingItemModelPtr data) {
-    data_ = std::move(data);
-    redraw();
-  }
-  const YRKDrawingItemModelPtr& data() const { return data_; }
-  void setData(YRKDrawingItemModelPtr data) { data_ = std::move(data); }
+  explicit CMKLineTecFloatPanelView(const gfx::Rect& frame = {}) : CMFloatPanelOf(frame, false) {}
   int tecType() const { return tecType_; }
   void setTecType(int type) { tecType_ = type; }
   int cycleType() const { return cycleType_; }
@@ -157,7 +151,6 @@ class CMKLineTecFloatPanelView : public CMFloatPanelTextsView {
   // value slots (a null slot colour keeps the table's).
   CMFloatPanelTexts valueTexts(const gfx::Rect& rect, double x0, const uint32_t slotColors[3], bool fixedRSI) const;
 
-  YRKDrawingItemModelPtr data_;
   int tecType_ = 0;
   int cycleType_ = 0;
   bool needShowVolMa_ = false;
@@ -180,18 +173,11 @@ class CMKlineVolMaFloatPanelDelegate {
   virtual void willHidden(CMKlineVolMaFloatPanelView& panel) = 0;
 };
 
-class CMKlineVolMaFloatPanelView : public CMFloatPanelTextsView {
+class CMKlineVolMaFloatPanelView : public CMFloatPanelOf<YRKDrawingItemModel> {
   FND_CLASS(CMKlineVolMaFloatPanelView)
 
  public:
-  explicit CMKlineVolMaFloatPanelView(const gfx::Rect& frame = {}) : CMFloatPanelTextsView(frame, false) {}
-  using CMBaseRootContainer::setContentData;
-  void setContentData(YRKDrawingItemModelPtr data) {
-    data_ = std::move(data);
-    redraw();
-  }
-  const YRKDrawingItemModelPtr& data() const { return data_; }
-  void setData(YRKDrawingItemModelPtr data) { data_ = std::move(data); }
+  explicit CMKlineVolMaFloatPanelView(const gfx::Rect& frame = {}) : CMFloatPanelOf(frame, false) {}
   std::shared_ptr<CMKlineVolMaFloatPanelDelegate> displayDelegate() const { return displayDelegate_.lock(); }
   void setDisplayDelegate(const std::shared_ptr<CMKlineVolMaFloatPanelDelegate>& d) { displayDelegate_ = d; }
 
@@ -200,24 +186,16 @@ class CMKlineVolMaFloatPanelView : public CMFloatPanelTextsView {
   CMFloatPanelTexts textsForRect(const gfx::Rect& rect) const override;
 
  private:
-  YRKDrawingItemModelPtr data_;
   std::weak_ptr<CMKlineVolMaFloatPanelDelegate> displayDelegate_;
 };
 
-class CMOpenFundFloatPanelView : public CMFloatPanelTextsView {
+class CMOpenFundFloatPanelView : public CMFloatPanelOf<YRKDrawingItemModel> {
   FND_CLASS(CMOpenFundFloatPanelView)
 
  public:
   static constexpr uint32_t kFundBackgroundColorID = 40517;
 
   explicit CMOpenFundFloatPanelView(const gfx::Rect& frame = {});
-  using CMBaseRootContainer::setContentData;
-  void setContentData(YRKDrawingItemModelPtr data) {
-    data_ = std::move(data);
-    redraw();
-  }
-  const YRKDrawingItemModelPtr& data() const { return data_; }
-  void setData(YRKDrawingItemModelPtr data) { data_ = std::move(data); }
   void updateColors() override;
 
   CMFloatPanelTexts textsForRect(const gfx::Rect& rect) const override;
@@ -225,7 +203,6 @@ class CMOpenFundFloatPanelView : public CMFloatPanelTextsView {
 
  protected:
   int precision() const { return context() ? context()->precision() : 0; }
-  YRKDrawingItemModelPtr data_;
 };
 
 class CMMonetaryOpenFundFloatPanelView : public CMOpenFundFloatPanelView {

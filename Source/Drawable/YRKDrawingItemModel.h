@@ -4,13 +4,13 @@
 // and the geometry and colours the data strategies attach right before drawing. It is a candle,
 // a bar, a polyline and a polygon item of the primitives at once.
 //
-// Built for one-pass indicator runs over long histories: the record holds the bar itself (prices,
-// volume, date, kinds, ex-rights values) and the drawing geometry; the indicator values live in
-// plain per-field arrays (YRKIndicatorColumns), one set shared by the items that makeItems
-// allocates together, and reached through the same inline accessors. A pass reads the bars from
-// the records and writes each indicator as a run of consecutive values (columnsRow tells the
-// pass where an item's values are). The model contracts of the kit (price, K-line, volume and
-// each indicator's) are all this one class.
+// Built for one-pass indicator runs over long histories: the record holds the date and the
+// drawing geometry; the bar (prices, volume, kinds, ex-rights values) and the indicator values
+// live in plain per-field arrays (YRKIndicatorColumns), one set shared by the items that
+// makeItems allocates together, and reached through the same inline accessors. A pass reads the
+// bars and writes each indicator as runs of consecutive values (columns() and row() tell the
+// pass where an item's values are) without touching the records. The model contracts of the kit
+// (price, K-line, volume and each indicator's) are all this one class.
 //
 // Conventions:
 // - "No value": an indicator field before its cycle is complete holds kNoValue (-1e9); integer
@@ -49,21 +49,25 @@ class YRKDrawingItemModel final : public YRKKLineItemProtocol, public YRKBarItem
   // shares ownership of the block).
   static std::vector<std::shared_ptr<YRKDrawingItemModel>> makeItems(size_t count);
 
-  // Where the item's indicator values are: its columns (null while an item made on its own has
-  // none yet) and its row in them.
+  // Where the item's bar and indicator values are: its columns (null while an item made on its
+  // own has none yet) and its row in them.
   const YRKIndicatorColumns* columns() const { return columns_; }
   YRKIndicatorColumns* mutableColumns() { return columns_ ? columns_ : ownColumns(); }
   uint32_t row() const { return row_; }
+  // The items made together are one array of records in row order: the item `rows` rows after
+  // this one is `this + rows` exactly when it is the same block's (rows < rowsAfter()). A pass
+  // finds its runs from the item pointers alone.
+  size_t rowsAfter() const { return columns_ ? columns_->rows() - row_ : 1; }
 
  private:
-  // The fields a pass reads, at the front of the record.
-  float open_ = 0;
-  float close_ = 0;
-  float high_ = 0;
-  float low_ = 0;
-  int64_t volume_ = 0;
   YRKIndicatorColumns* columns_ = nullptr;
   uint32_t row_ = 0;
+
+  float bar(YRKBarField f) const { return columns_ ? columns_->adjustedValue(f, row_) : 0.0f; }
+  float rawBar(YRKBarField f) const { return columns_ ? columns_->barValue(f, row_) : 0.0f; }
+  void setBar(YRKBarField f, float v) { mutableColumns()->barColumn(f)[row_] = v; }
+  int64_t volumeOf(YRKBarVolumeField f) const { return columns_ ? columns_->volumeValue(f, row_) : 0; }
+  void setVolumeOf(YRKBarVolumeField f, int64_t v) { mutableColumns()->volumeColumn(f)[row_] = v; }
 
   float indicator(YRKIndicatorField f) const { return columns_ ? columns_->value(f, row_) : 0.0f; }
   void setIndicator(YRKIndicatorField f, float v) { mutableColumns()->column(f)[row_] = v; }
@@ -75,22 +79,22 @@ class YRKDrawingItemModel final : public YRKKLineItemProtocol, public YRKBarItem
  public:
 
   // --- Price, volume and date
-  float open() const { return enableEXRights_ ? exOpen_ : open_; }
-  void setOpen(float v) { open_ = v; }
-  float close() const { return enableEXRights_ ? exClose_ : close_; }
-  void setClose(float v) { close_ = v; }
-  float high() const { return enableEXRights_ ? exHigh_ : high_; }
-  void setHigh(float v) { high_ = v; }
-  float low() const { return enableEXRights_ ? exLow_ : low_; }
-  void setLow(float v) { low_ = v; }
-  int64_t volume() const { return enableEXRights_ ? exVolume_ : volume_; }
-  void setVolume(int64_t v) { volume_ = v; }
+  float open() const { return bar(YRKBarField::open); }
+  void setOpen(float v) { setBar(YRKBarField::open, v); }
+  float close() const { return bar(YRKBarField::close); }
+  void setClose(float v) { setBar(YRKBarField::close, v); }
+  float high() const { return bar(YRKBarField::high); }
+  void setHigh(float v) { setBar(YRKBarField::high, v); }
+  float low() const { return bar(YRKBarField::low); }
+  void setLow(float v) { setBar(YRKBarField::low, v); }
+  int64_t volume() const { return columns_ ? columns_->adjustedVolume(row_) : 0; }
+  void setVolume(int64_t v) { setVolumeOf(YRKBarVolumeField::volume, v); }
   // The raw values whatever enableEXRights says (the ex-rights adjustment reads these).
-  float rawOpen() const { return open_; }
-  float rawClose() const { return close_; }
-  float rawHigh() const { return high_; }
-  float rawLow() const { return low_; }
-  int64_t rawVolume() const { return volume_; }
+  float rawOpen() const { return rawBar(YRKBarField::open); }
+  float rawClose() const { return rawBar(YRKBarField::close); }
+  float rawHigh() const { return rawBar(YRKBarField::high); }
+  float rawLow() const { return rawBar(YRKBarField::low); }
+  int64_t rawVolume() const { return volumeOf(YRKBarVolumeField::volume); }
 
   YRK_DRAWABLE_PROPERTY(float, average, setAverage)
   YRK_DRAWABLE_PROPERTY(int32_t, date, setDate)
@@ -98,19 +102,30 @@ class YRKDrawingItemModel final : public YRKKLineItemProtocol, public YRKBarItem
   YRK_DRAWABLE_PROPERTY(int32_t, turnover, setTurnover)
   YRK_DRAWABLE_PROPERTY(int32_t, holdVolume, setHoldVolume)
 
+ public:
   // --- Kinds (written during the traversal)
   // 0 rising, 1 falling.
-  YRK_DRAWABLE_PROPERTY(int32_t, type, setType)
+  int32_t type() const { return intIndicator(YRKIndicatorIntField::type); }
+  void setType(int32_t v) { setIntIndicator(YRKIndicatorIntField::type, v); }
   // 0 when the close is not below the previous item's close, 1 otherwise.
-  YRK_DRAWABLE_PROPERTY(int32_t, volumeType, setVolumeType)
+  int32_t volumeType() const { return intIndicator(YRKIndicatorIntField::volumeType); }
+  void setVolumeType(int32_t v) { setIntIndicator(YRKIndicatorIntField::volumeType, v); }
 
   // --- Ex-rights values
-  YRK_DRAWABLE_PROPERTY(float, exOpen, setExOpen)
-  YRK_DRAWABLE_PROPERTY(float, exClose, setExClose)
-  YRK_DRAWABLE_PROPERTY(float, exHigh, setExHigh)
-  YRK_DRAWABLE_PROPERTY(float, exLow, setExLow)
-  YRK_DRAWABLE_PROPERTY(int64_t, exVolume, setExVolume)
-  YRK_DRAWABLE_PROPERTY(bool, enableEXRights, setEnableEXRights)
+  float exOpen() const { return rawBar(YRKBarField::exOpen); }
+  void setExOpen(float v) { setBar(YRKBarField::exOpen, v); }
+  float exClose() const { return rawBar(YRKBarField::exClose); }
+  void setExClose(float v) { setBar(YRKBarField::exClose, v); }
+  float exHigh() const { return rawBar(YRKBarField::exHigh); }
+  void setExHigh(float v) { setBar(YRKBarField::exHigh, v); }
+  float exLow() const { return rawBar(YRKBarField::exLow); }
+  void setExLow(float v) { setBar(YRKBarField::exLow, v); }
+  int64_t exVolume() const { return volumeOf(YRKBarVolumeField::exVolume); }
+  void setExVolume(int64_t v) { setVolumeOf(YRKBarVolumeField::exVolume, v); }
+  bool enableEXRights() const { return columns_ && columns_->EXRightsOn(row_); }
+  void setEnableEXRights(bool on) {
+    if (on || columns_) mutableColumns()->setEXRightsOn(row_, on);
+  }
 
  public:
   // --- Moving averages by cycle

@@ -1,9 +1,13 @@
 #pragma once
-// YRKIndicatorColumns: the indicator values of a list of chart items, one plain array per field
-// (and one per moving-average cycle), indexed by the item's row. The items of a list made
-// together (YRKDrawingItemModel::makeItems) share one set of columns, so a pass over the list
-// reads its bars from the records and writes each indicator as a run of consecutive values:
-// a calculator touches only the bytes it computes, not every item's whole record.
+// YRKIndicatorColumns: the bars and the indicator values of a list of chart items, one plain
+// array per field (and one per moving-average cycle), indexed by the item's row. The items of a
+// list made together (YRKDrawingItemModel::makeItems) share one set of columns, so a pass over
+// the list reads its bars as runs of consecutive prices and writes each indicator as a run of
+// consecutive values: it touches only the bytes it reads and computes, never an item's record.
+//
+// A bar is its raw prices and volume, the ex-rights values of them and the switch that says
+// which of the two the item answers (YRKDrawingItemModel::open() and the like), and the kinds
+// the pass writes (candle type, volume type, among the integer fields).
 //
 // A column is allocated, zero-filled, the first time it is written: a list pays only for the
 // indicators computed over it, and a field never written reads 0 (as an unset field did). A
@@ -23,8 +27,17 @@ enum class YRKIndicatorField : uint8_t {
   ZDRatio, DDX, DDXSum, EntPrice, SlPrice, MaxHigh, Bprice, DDY, DDZ, DDZWidth, SUPL, minDiffer,
   Count
 };
-// The integer (and flag) fields: the D study's state, the minute buy/sell volumes, the B/S bits.
-enum class YRKIndicatorIntField : uint8_t { Bsignal, Ssignal, HoldingBars, totalBuyVol, totalSellVol, P1, S1, BS, Count };
+// The integer (and flag) fields: the D study's state, the minute buy/sell volumes, the B/S bits,
+// and the kinds of the bar (candle type, volume type).
+enum class YRKIndicatorIntField : uint8_t {
+  Bsignal, Ssignal, HoldingBars, totalBuyVol, totalSellVol, P1, S1, BS, type, volumeType, Count
+};
+// The prices of a bar: the raw four, then their ex-rights values in the same order.
+enum class YRKBarField : uint8_t { open, close, high, low, exOpen, exClose, exHigh, exLow, Count };
+// The volumes of a bar: raw and ex-rights.
+enum class YRKBarVolumeField : uint8_t { volume, exVolume, Count };
+// The ex-rights value of a raw price field.
+constexpr YRKBarField exRightsField(YRKBarField raw) { return YRKBarField(uint8_t(raw) + 4); }
 
 class YRKIndicatorColumns {
  public:
@@ -47,6 +60,33 @@ class YRKIndicatorColumns {
   }
   int32_t* intColumn(YRKIndicatorIntField f) { return ensure(ints_[size_t(f)]); }
 
+  // --- Bars
+  float barValue(YRKBarField f, size_t row) const {
+    const float* c = bars_[size_t(f)].get();
+    return c ? c[row] : 0.0f;
+  }
+  float* barColumn(YRKBarField f) { return ensure(bars_[size_t(f)]); }
+  int64_t volumeValue(YRKBarVolumeField f, size_t row) const {
+    const int64_t* c = volumes_[size_t(f)].get();
+    return c ? c[row] : 0;
+  }
+  int64_t* volumeColumn(YRKBarVolumeField f) { return ensure(volumes_[size_t(f)]); }
+  // Whether the row answers its ex-rights values. The switches are kept only once one was on:
+  // null means every row answers its raw values.
+  bool EXRightsOn(size_t row) const { return EXRights_ && EXRights_[row]; }
+  void setEXRightsOn(size_t row, bool on) {
+    if (on || EXRights_) ensure(EXRights_)[row] = on;
+  }
+  const uint8_t* EXRightsSwitches() const { return EXRights_.get(); }
+  // The price (or volume) a row answers: the ex-rights value while its switch is on.
+  float adjustedValue(YRKBarField raw, size_t row) const {
+    return barValue(EXRightsOn(row) ? exRightsField(raw) : raw, row);
+  }
+  int64_t adjustedVolume(size_t row) const {
+    return volumeValue(EXRightsOn(row) ? YRKBarVolumeField::exVolume : YRKBarVolumeField::volume, row);
+  }
+
+  // --- Indicator values
   const std::string& BSString(size_t row) const;
   void setBSString(size_t row, std::string text);
 
@@ -100,6 +140,9 @@ class YRKIndicatorColumns {
   std::unique_ptr<float[]> floats_[size_t(YRKIndicatorField::Count)];
   std::unique_ptr<int32_t[]> ints_[size_t(YRKIndicatorIntField::Count)];
   std::unique_ptr<std::string[]> BSStrings_;
+  std::unique_ptr<float[]> bars_[size_t(YRKBarField::Count)];
+  std::unique_ptr<int64_t[]> volumes_[size_t(YRKBarVolumeField::Count)];
+  std::unique_ptr<uint8_t[]> EXRights_;
   std::vector<CycleColumn<float>> MA_;
   std::vector<CycleColumn<int64_t>> volumeMA_;
 };

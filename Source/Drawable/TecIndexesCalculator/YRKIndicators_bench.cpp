@@ -1,6 +1,6 @@
 // The indicator pass: every indicator of the two panes (MA, VOLMA, BOLL, DMA, MACD, KDJ, RSI,
-// BIAS, CCI, W&R) over 100,000 bars in one traveler pass, beside a memcpy of the same bars as
-// the floor; and appending one live bar to 1,000 and to 100,000 held bars (a single step from
+// BIAS, CCI, W&R) over 100,000 bars in one traveler pass, beside a memcpy of the same bars (their
+// price and volume columns) as the floor; and appending one live bar to 1,000 and to 100,000 held bars (a single step from
 // the held state, so both should cost the same).
 //
 // Counters: ns_per_bar_per_indicator = time per bar / 10 indicators.
@@ -55,7 +55,7 @@ void BM_AllIndicatorsOnePass(benchmark::State& state) {
   state.counters["ns_per_bar_per_indicator"] =
       benchmark::Counter(bars * kIndicators, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-// 10,000 bars (about 7 MB of records) stay in the last-level cache: the compute alone.
+// 10,000 bars stay in the second-level cache (100,000 in the last-level one): the compute alone.
 BENCHMARK(BM_AllIndicatorsOnePass)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // One indicator alone per pass (0 MA .. 9 W&R), to see where the pass spends its time.
@@ -76,10 +76,11 @@ void BM_OneIndicatorPass(benchmark::State& state) {
 }
 BENCHMARK(BM_OneIndicatorPass)->DenseRange(0, kIndicators - 1)->Unit(benchmark::kMillisecond);
 
-// The floor: copying the same bars (every item record) once.
+// The floor: copying the same bars once, as the pass reads them: the open, close, high and low
+// columns and the volume column (the item records hold no bar; the pass never reads them).
 void BM_MemcpyOfTheBars(benchmark::State& state) {
   const size_t n = size_t(state.range(0));
-  std::vector<unsigned char> from(n * sizeof(YRKDrawingItemModel), 1), to(from.size());
+  std::vector<unsigned char> from(n * (4 * sizeof(float) + sizeof(int64_t)), 1), to(from.size());
   for (auto _ : state) {
     std::memcpy(to.data(), from.data(), from.size());
     benchmark::ClobberMemory();

@@ -502,3 +502,69 @@ TEST(YRKIndicatorsTest, AppendedBarEqualsAWholePass) {
 
 }  // namespace
 }  // namespace yrk
+
+namespace yrk {
+namespace {
+
+// The pass hands the travelers runs of bars read straight from the columns (or gathered where a
+// list joins two blocks or the ex-rights switch changes); every value equals what stepping the
+// items one by one gives, bit for bit, over the whole history.
+TEST(YRKIndicatorsTest, RunsGiveTheValuesOfStepsOneByOne) {
+  const auto bars = test::makeIndicatorSeries(1500, 11);
+  const auto events = exRightsEvents(bars);
+  // Two blocks joined (as a held list with refreshed bars merged into it), the join mid-run.
+  const auto makeList = [&] {
+    const std::vector<test::YRKSeriesBar> head(bars.begin(), bars.begin() + 700), tail(bars.begin() + 700, bars.end());
+    auto items = test::makeIndicatorItems(head);
+    const auto more = test::makeIndicatorItems(tail);
+    items.insert(items.end(), more.begin(), more.end());
+    return items;
+  };
+  // Unadjusted and forward-adjusted (a backward pass anchors on the list's last item, which a
+  // list grown one item at a time cannot repeat).
+  for (const int exRightsType : {2, 0}) {
+    SCOPED_TRACE(exRightsType);
+    auto inRuns = makeList(), oneByOne = makeList();
+    const auto run = [&](std::vector<YRKDrawingItemModelPtr>& items, bool stepped) {
+      YRKEXRighsDataStrategy exRights;
+      exRights.setEXRightsData(events);
+      exRights.setType(exRightsType);
+      YRKKLineTypeStrategy kinds;
+      YRKVolumeTypeStrategy volumeKinds;
+      YRKKLineDataStrategy ma(Cycles{"5", "10", "20", "30", "60"});
+      YRKBOLLDataStrategy boll(Cycles{}, Cycles{"26", "2"});
+      YRKVolumeDataStrategy vol(Cycles{"5", "10"});
+      YRKDMADataStrategy dma(Cycles{"10", "50", "10"});
+      YRKMACDDataStrategy macd(Cycles{"12", "26", "9"});
+      YRKKDJDataStrategy kdj(Cycles{"9", "3", "3"});
+      YRKRSIDataStrategy rsi(Cycles{"6", "12", "24"});
+      YRKBIASDataStrategy bias(Cycles{"6", "0", "24"});
+      YRKCCIDataStrategy cci(Cycles{"14"});
+      YRKWRDataStrategy wr(Cycles{"14", "28"});
+      YRKDataTravelerGroup group({&boll, &vol, &dma, &macd, &kdj, &rsi, &bias, &cci, &wr});
+      YRKDataTravel::Travelers t;
+      t.exRights = &exRights, t.kLineType = &kinds, t.volumeType = &volumeKinds, t.main = &ma, t.indicator = &group;
+      YRKDataTravel travel(t);
+      if (!stepped) return travel.travel(items);
+      std::span<const YRKDrawingItemModelPtr> all(items);
+      travel.travel(all.first(1));
+      for (size_t i = 1; i < items.size(); ++i) travel.append(all.first(i + 1), i);
+    };
+    run(inRuns, false);
+    run(oneByOne, true);
+    for (size_t i = 0; i < inRuns.size(); ++i) {
+      const auto values = [](const YRKDrawingItemModel& m) {
+        return std::vector<double>{m.open(), m.close(), m.high(), m.low(), double(m.volume()), double(m.type()),
+                                   double(m.volumeType()), m.MAWithCycle(5), m.MAWithCycle(10), m.MAWithCycle(20),
+                                   m.MAWithCycle(30), m.MAWithCycle(60), m.UPP(), m.MID(), m.LOW(),
+                                   double(m.volumeMAWithCycle(5)), double(m.volumeMAWithCycle(10)), m.DDD(), m.AMA(),
+                                   m.DIF(), m.DEA(), m.MACD(), m.K(), m.D(), m.J(), m.RSI1(), m.RSI2(), m.RSI3(),
+                                   m.BIAS1(), m.BIAS2(), m.BIAS3(), m.CCI(), m.WR1(), m.WR2()};
+      };
+      ASSERT_EQ(values(*inRuns[i]), values(*oneByOne[i])) << "item " << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace yrk

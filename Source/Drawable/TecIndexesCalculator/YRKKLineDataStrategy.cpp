@@ -37,7 +37,7 @@ void YRKKLineDataStrategy::travelerWithLastData(const YRKDrawingItemModel* lastD
 }
 
 void YRKKLineDataStrategy::travelerWithRun(const YRKTravelRun& run) {
-  for (auto& c : MACalculators_) c->travelerWithRun(run);
+  YRKMACalculator::travelTogether(MACalculators_, run);
 }
 
 float YRKKLineDataStrategy::maxValueForData(const YRKDrawingItemModel& data) const {

@@ -16,12 +16,14 @@ class YRKKLineTypeStrategy final : public YRKDataTraveler {
  public:
   void travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
                             int64_t index) override;
+  void travelerWithRun(const YRKTravelRun& run) override;
 };
 
 class YRKVolumeTypeStrategy final : public YRKDataTraveler {
  public:
   void travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
                             int64_t index) override;
+  void travelerWithRun(const YRKTravelRun& run) override;
 };
 
 }  // namespace yrk

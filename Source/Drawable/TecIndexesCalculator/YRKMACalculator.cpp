@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace yrk {
 
 namespace ma_calculator_detail {
@@ -33,6 +37,17 @@ inline int64_t truncatedQuotient(int64_t a, int64_t b, double inverseB) {
   return q;
 }
 
+// out[k] = float(sums[k] / divisor) for k < n, two divisions at a time: the divider takes about
+// as long for a pair as for one value, and a moving average needs one per item.
+inline void divideInto(const double* sums, size_t n, double divisor, float* out) {
+  size_t k = 0;
+#if defined(__SSE2__)
+  const __m128d d = _mm_set1_pd(divisor);
+  for (; k + 2 <= n; k += 2) _mm_storel_pi(reinterpret_cast<__m64*>(out + k), _mm_cvtpd_ps(_mm_div_pd(_mm_loadu_pd(sums + k), d)));
+#endif
+  for (; k < n; ++k) out[k] = float(sums[k] / divisor);
+}
+
 }  // namespace ma_calculator_detail
 
 YRKMACalculator::YRKMACalculator(int MADay) : MADay_(MADay) { ma_calculator_detail::reserveRing(closes_, MADay); }
@@ -59,6 +74,78 @@ float YRKMACalculator::step(float c, int64_t index) {
 [[gnu::flatten]] void YRKMACalculator::travelerWithRun(const YRKTravelRun& run) {
   float* out = run.MAOut(MADay_);
   for (size_t k = 0; k < run.count; ++k) out[k] = step(run.close[k], run.index(k));
+}
+
+// Calculators whose window is full from the first close on, up to four at a time.
+template <size_t Lanes>
+void YRKMACalculator::stepFullWindows(YRKMACalculator* const* calculators, const float* close, size_t count,
+                                      float* const* outs) {
+  double total[Lanes];
+  float* ring[Lanes];
+  size_t slot[Lanes], size[Lanes];
+  for (size_t l = 0; l < Lanes; ++l) {
+    YRKMACalculator& c = *calculators[l];
+    total[l] = c.total_, ring[l] = c.closes_.data(), slot[l] = c.slot_.next(), size[l] = size_t(c.MADay_);
+  }
+  double sums[Lanes][YRKDataTravel::kRunLength];
+  for (size_t k = 0; k < count; ++k) {
+    const float c = close[k];
+    // Unrolled, so that each lane's sum and cursor stay in registers.
+#pragma GCC unroll 4
+    for (size_t l = 0; l < Lanes; ++l) {
+      const size_t j = slot[l];
+      slot[l] = j + 1 == size[l] ? 0 : j + 1;
+      total[l] += c;
+      total[l] -= ring[l][j];
+      ring[l][j] = c;
+      sums[l][k] = total[l];
+    }
+  }
+  for (size_t l = 0; l < Lanes; ++l) {
+    YRKMACalculator& c = *calculators[l];
+    c.total_ = total[l];
+    c.slot_.setNext(slot[l]);
+    ma_calculator_detail::divideInto(sums[l], count, double(c.MADay_), outs[l]);
+  }
+}
+
+void YRKMACalculator::stepTogether(std::span<YRKMACalculator* const> calculators, const float* close, int64_t first,
+                                   size_t count, float* const* outs) {
+  // A calculator still filling its window (or without one) steps alone; the rest go in fours.
+  YRKMACalculator* full[4];
+  float* fullOuts[4];
+  size_t n = 0;
+  const auto flush = [&] {
+    switch (n) {
+      case 1: stepFullWindows<1>(full, close, count, fullOuts); break;
+      case 2: stepFullWindows<2>(full, close, count, fullOuts); break;
+      case 3: stepFullWindows<3>(full, close, count, fullOuts); break;
+      case 4: stepFullWindows<4>(full, close, count, fullOuts); break;
+      default: break;
+    }
+    n = 0;
+  };
+  for (size_t l = 0; l < calculators.size(); ++l) {
+    YRKMACalculator& c = *calculators[l];
+    if (c.MADay_ < 1 || first < c.MADay_ || count > YRKDataTravel::kRunLength) {
+      for (size_t k = 0; k < count; ++k) outs[l][k] = c.step(close[k], first + int64_t(k));
+      continue;
+    }
+    full[n] = &c, fullOuts[n] = outs[l];
+    if (++n == 4) flush();
+  }
+  flush();
+}
+
+void YRKMACalculator::travelTogether(std::span<const std::unique_ptr<YRKMACalculator>> calculators,
+                                     const YRKTravelRun& run) {
+  for (size_t from = 0; from < calculators.size(); from += 4) {
+    YRKMACalculator* some[4];
+    float* outs[4];
+    const size_t n = std::min<size_t>(4, calculators.size() - from);
+    for (size_t l = 0; l < n; ++l) some[l] = calculators[from + l].get(), outs[l] = run.MAOut(some[l]->MADay_);
+    stepTogether(std::span<YRKMACalculator* const>(some, n), run.close, run.index(0), run.count, outs);
+  }
 }
 
 YRKVolumeMACalculator::YRKVolumeMACalculator(int cycle) : cycle_(cycle), inverseCycle_(cycle >= 1 ? 1.0 / cycle : 0) {
@@ -164,9 +251,13 @@ void YRKDMACalculator::reset() {
 }
 
 YRKDMACalculator::Values YRKDMACalculator::step(float c, int64_t index) {
-  constexpr float kNo = YRKDrawingItemModel::kNoValue;
   const float a = shortMACal_.step(c, index);
   const float b = longMACal_.step(c, index);
+  return next(a, b, index);
+}
+
+YRKDMACalculator::Values YRKDMACalculator::next(float a, float b, int64_t index) {
+  constexpr float kNo = YRKDrawingItemModel::kNoValue;
   if (mDay_ < 1) return {kNo, kNo};
   // A DDD needs both averages: a short period longer than the long one, or a period below 1,
   // leaves items without them, whose difference would be a plainly wrong number.
@@ -199,9 +290,18 @@ void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
 [[gnu::flatten]] void YRKDMACalculator::travelerWithRun(const YRKTravelRun& run) {
   float* ddd = run.out(YRKIndicatorField::DDD);
   float* ama = run.out(YRKIndicatorField::AMA);
-  for (size_t k = 0; k < run.count; ++k) {
-    const Values v = step(run.close[k], run.index(k));
-    ddd[k] = v.ddd, ama[k] = v.ama;
+  constexpr size_t kPart = YRKDataTravel::kRunLength;
+  float shortMA[kPart], longMA[kPart];
+  YRKMACalculator* const both[2] = {&shortMACal_, &longMACal_};
+  float* const outs[2] = {shortMA, longMA};
+  for (size_t from = 0; from < run.count; from += kPart) {
+    const size_t n = std::min(kPart, run.count - from);
+    // Both averages side by side first, then the differences and their average.
+    YRKMACalculator::stepTogether(both, run.close + from, run.index(from), n, outs);
+    for (size_t k = 0; k < n; ++k) {
+      const Values v = next(shortMA[k], longMA[k], run.index(from + k));
+      ddd[from + k] = v.ddd, ama[from + k] = v.ama;
+    }
   }
 }
 

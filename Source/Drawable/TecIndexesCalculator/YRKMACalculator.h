@@ -15,6 +15,8 @@
 // A period below 1 gives no value at every item.
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "YRKTecIndexDataStrategy.h"
@@ -38,8 +40,20 @@ class YRKMACalculator final : public YRKCalculatorBase {
     currentData.setMA(step(currentData.close(), index), MADay_);
   }
   void travelerWithRun(const YRKTravelRun& run) override;
+  // Steps every calculator of the set over the run, as each one's travelerWithRun would. Their
+  // running sums are independent chains of additions: stepped side by side they wait on one
+  // another's latency instead of one history running after another.
+  static void travelTogether(std::span<const std::unique_ptr<YRKMACalculator>> calculators, const YRKTravelRun& run);
+  // The same over `count` closes of the items from `first` on (at most YRKDataTravel::kRunLength),
+  // calculator l writing its averages (or kNoValue) to outs[l].
+  static void stepTogether(std::span<YRKMACalculator* const> calculators, const float* close, int64_t first,
+                           size_t count, float* const* outs);
 
  private:
+  template <size_t Lanes>
+  static void stepFullWindows(YRKMACalculator* const* calculators, const float* close, size_t count,
+                              float* const* outs);
+
   int MADay_;
   double total_ = 0;
   std::vector<float> closes_;
@@ -107,6 +121,9 @@ class YRKDMACalculator final : public YRKCalculatorBase {
   void travelerWithRun(const YRKTravelRun& run) override;
 
  private:
+  // The step after the two averages of the item.
+  Values next(float shortMA, float longMA, int64_t index);
+
   int shortDay_;
   int longDay_;
   int mDay_;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace yrk {
 
 namespace oscillator_calculators_detail {
@@ -160,39 +164,61 @@ void YRKRSICalculator::travelerWithLastData(const YRKDrawingItemModel* lastData,
 
 // --- BIAS
 
-BIASItemCalculator::BIASItemCalculator(int BIASDay) : BIASDay_(BIASDay) {
-  oscillator_calculators_detail::reserveWindow(closes_, BIASDay);
-}
-
-void BIASItemCalculator::reset() {
-  sumClose_ = 0;
-  closes_.clear();
-  slot_.reset();
-}
-
 float BIASItemCalculator::step(float c, int64_t index) {
   using oscillator_calculators_detail::kNo;
   if (BIASDay_ < 1) return kNo;
-  sumClose_ += c;
-  if (index < BIASDay_) {
-    closes_.push_back(c);
-    return kNo;
-  }
-  const size_t j = slot_.take(size_t(BIASDay_));
-  sumClose_ -= closes_[j];
-  closes_[j] = c;
-  const float ma = float(sumClose_ / BIASDay_);
-  if (ma == 0) return kNo;
+  const float ma = average_.step(c, index);
+  if (index < BIASDay_ || ma == 0) return kNo;
   return float(double(c - ma) * 100 / double(ma));
 }
 
-[[gnu::flatten]] void YRKBIASCalculator::travelerWithRun(const YRKTravelRun& run) {
-  float* b1 = run.out(YRKIndicatorField::BIAS1);
-  float* b2 = run.out(YRKIndicatorField::BIAS2);
-  float* b3 = run.out(YRKIndicatorField::BIAS3);
-  for (size_t k = 0; k < run.count; ++k) b1[k] = cal1_.step(run.close[k], run.index(k));
-  for (size_t k = 0; k < run.count; ++k) b2[k] = cal2_.step(run.close[k], run.index(k));
-  for (size_t k = 0; k < run.count; ++k) b3[k] = cal3_.step(run.close[k], run.index(k));
+void BIASItemCalculator::BIASOfRun(const float* close, const float* average, int64_t first, size_t count,
+                                   float* out) const {
+  using oscillator_calculators_detail::kNo;
+  size_t k = 0;
+  for (; k < count && (BIASDay_ < 1 || first + int64_t(k) < BIASDay_); ++k) out[k] = kNo;
+#if defined(__SSE2__)
+  // Two at a time, each lane as the scalar formula below.
+  const __m128d hundred = _mm_set1_pd(100);
+  const __m128 none = _mm_set1_ps(kNo);
+  for (; k + 2 <= count; k += 2) {
+    const __m128 c = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(close + k)));
+    const __m128 ma = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(average + k)));
+    const __m128d quotient = _mm_div_pd(_mm_mul_pd(_mm_cvtps_pd(_mm_sub_ps(c, ma)), hundred), _mm_cvtps_pd(ma));
+    const __m128 zero = _mm_cmpeq_ps(ma, _mm_setzero_ps());
+    const __m128 bias = _mm_or_ps(_mm_and_ps(zero, none), _mm_andnot_ps(zero, _mm_cvtpd_ps(quotient)));
+    _mm_storel_pi(reinterpret_cast<__m64*>(out + k), bias);
+  }
+#endif
+  for (; k < count; ++k)
+    out[k] = average[k] == 0 ? kNo : float(double(close[k] - average[k]) * 100 / double(average[k]));
+}
+
+void YRKBIASCalculator::travelerWithRun(const YRKTravelRun& run) {
+  using oscillator_calculators_detail::kNo;
+  BIASItemCalculator* const cals[3] = {&cal1_, &cal2_, &cal3_};
+  float* const outs[3] = {run.out(YRKIndicatorField::BIAS1), run.out(YRKIndicatorField::BIAS2),
+                          run.out(YRKIndicatorField::BIAS3)};
+  constexpr size_t kPart = YRKDataTravel::kRunLength;
+  float averages[3][kPart];
+  for (size_t from = 0; from < run.count; from += kPart) {
+    const size_t n = std::min(kPart, run.count - from);
+    const int64_t first = run.index(from);
+    // The three averages side by side, then each period's BIAS from its own.
+    YRKMACalculator* active[3];
+    float* activeOuts[3];
+    size_t m = 0;
+    for (size_t l = 0; l < 3; ++l) {
+      if (cals[l]->BIASDay() < 1) {
+        std::fill_n(outs[l] + from, n, kNo);
+        continue;
+      }
+      active[m] = &cals[l]->average(), activeOuts[m++] = averages[l];
+    }
+    YRKMACalculator::stepTogether(std::span<YRKMACalculator* const>(active, m), run.close + from, first, n, activeOuts);
+    for (size_t l = 0; l < 3; ++l)
+      if (cals[l]->BIASDay() >= 1) cals[l]->BIASOfRun(run.close + from, averages[l], first, n, outs[l] + from);
+  }
 }
 
 // --- CCI
@@ -223,17 +249,29 @@ float YRKCCICalculator::step(float high, float low, float close, int64_t index) 
     ma = float(TYPTotal_ / CCIDay_);
   }
   if (index < CCIDay_ - 1) return kNo;
-  // Four partial sums break the chain of dependent additions.
+  // Four partial sums break the chain of dependent additions: sum k goes over the values at
+  // positions k, k + 4, ..., and the values past the last group of four join sum 0.
   const float* t = typicals_.data();
   const size_t n = typicals_.size();
   float s0 = 0, s1 = 0, s2 = 0, s3 = 0;
   size_t k = 0;
+#if defined(__SSE2__)
+  // The four sums side by side in one register: each lane does what its scalar sum does.
+  __m128 sums = _mm_setzero_ps();
+  const __m128 m = _mm_set1_ps(ma);
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+  for (; k + 4 <= n; k += 4) sums = _mm_add_ps(sums, _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(t + k), m), magnitude));
+  alignas(16) float lanes[4];
+  _mm_store_ps(lanes, sums);
+  s0 = lanes[0], s1 = lanes[1], s2 = lanes[2], s3 = lanes[3];
+#else
   for (; k + 4 <= n; k += 4) {
     s0 += std::fabs(t[k] - ma);
     s1 += std::fabs(t[k + 1] - ma);
     s2 += std::fabs(t[k + 2] - ma);
     s3 += std::fabs(t[k + 3] - ma);
   }
+#endif
   for (; k < n; ++k) s0 += std::fabs(t[k] - ma);
   const float md = ((s0 + s1) + (s2 + s3)) / float(CCIDay_);
   if (md == 0) return kNo;

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "YRKMACalculator.h"
 #include "YRKTecIndexDataStrategy.h"
 #include "YRKWindowExtremes.h"
 
@@ -89,19 +90,21 @@ class YRKRSICalculator final : public YRKCalculatorBase {
   Temp RSI1Temp_{}, RSI2Temp_{}, RSI3Temp_{};
 };
 
+// One period's BIAS over the moving average of the same period (an MA calculator's running sum).
 class BIASItemCalculator {
  public:
-  explicit BIASItemCalculator(int BIASDay);
+  explicit BIASItemCalculator(int BIASDay) : BIASDay_(BIASDay), average_(BIASDay) {}
   int BIASDay() const { return BIASDay_; }
-  void reset();
+  void reset() { average_.reset(); }
   float technicalIndexesWithModel(const YRKDrawingItemModel& model, int64_t index) { return step(model.close(), index); }
   float step(float close, int64_t index);
+  // The BIAS of `count` items from `first` on, from their closes and their averages.
+  void BIASOfRun(const float* close, const float* average, int64_t first, size_t count, float* out) const;
+  YRKMACalculator& average() { return average_; }
 
  private:
   int BIASDay_;
-  double sumClose_ = 0;
-  std::vector<float> closes_;
-  YRKRingCursor slot_;
+  YRKMACalculator average_;
 };
 
 class YRKBIASCalculator final : public YRKCalculatorBase {

@@ -51,48 +51,56 @@ void YRKDataTravel::travel(YRKModelDatas datas) {
 }
 
 YRKTravelRun YRKDataTravel::gatherRun(YRKModelDatas datas, size_t begin) {
-  if (close_.empty()) {
-    for (auto* v : {&open_, &close_, &high_, &low_}) v->resize(kRunLength + 1);
-    volume_.resize(kRunLength + 1);
-  }
   YRKDrawingItemModel& first = *datas[begin];
   YRKTravelRun run;
   run.datas = datas;
   run.begin = begin;
   run.columns = first.mutableColumns();
   run.row = first.row();
-  const size_t limit = std::min(datas.size(), begin + kRunLength);
-  // The records a few steps ahead are asked for while this one is read: a record spans more
-  // than one cache line and the prefetcher starts anew at every page of them.
-  constexpr size_t kAhead = 16;
-  size_t i = begin;
-  for (; i < limit; ++i) {
-    YRKDrawingItemModel& current = *datas[i];
-    if (i > begin && (current.columns() != run.columns || current.row() != run.row + (i - begin))) break;
-    if (i + kAhead < datas.size()) {
-      const char* ahead = reinterpret_cast<const char*>(datas[i + kAhead].get());
-      for (size_t b = 0; b < 192; b += 64) __builtin_prefetch(ahead + b, 1);
+  // The run: the items that are the next records of the first one's block (pointers only).
+  const size_t limit = std::min({datas.size() - begin, kRunLength, first.rowsAfter()});
+  size_t count = 1;
+  while (count < limit && datas[begin + count].get() == &first + count) ++count;
+  run.count = count;
+  if (travelers_.exRights) {
+    for (size_t i = begin; i < begin + count; ++i)
+      travelers_.exRights->travelerWithLastData(i > 0 ? datas[i - 1].get() : nullptr, *datas[i], int64_t(i));
+  }
+  // The adjusted bars: the columns themselves when every row of the run (and the one before,
+  // when it is the same block's) answers the same side; gathered otherwise.
+  const bool beforeInBlock = begin == 0 || (run.row > 0 && datas[begin - 1].get() == &first - 1);
+  const uint8_t* switches = run.columns->EXRightsSwitches();
+  bool uniform = beforeInBlock;
+  bool on = false;
+  if (uniform && switches) {
+    const size_t from = begin > 0 ? run.row - 1 : run.row;
+    const size_t end = run.row + count;
+    on = switches[from] != 0;
+    for (size_t r = from; r < end; ++r) uniform &= (switches[r] != 0) == on;
+  }
+  YRKIndicatorColumns& c = *run.columns;
+  if (uniform) {
+    const auto side = [on](YRKBarField f) { return on ? exRightsField(f) : f; };
+    run.open = c.barColumn(side(YRKBarField::open)) + run.row;
+    run.close = c.barColumn(side(YRKBarField::close)) + run.row;
+    run.high = c.barColumn(side(YRKBarField::high)) + run.row;
+    run.low = c.barColumn(side(YRKBarField::low)) + run.row;
+    run.volume = c.volumeColumn(on ? YRKBarVolumeField::exVolume : YRKBarVolumeField::volume) + run.row;
+  } else {
+    if (close_.empty()) {
+      for (auto* v : {&open_, &close_, &high_, &low_}) v->resize(kRunLength + 1);
+      volume_.resize(kRunLength + 1);
     }
-    const YRKDrawingItemModel* last = i > 0 ? datas[i - 1].get() : nullptr;
-    const auto index = int64_t(i);
-    if (travelers_.exRights) travelers_.exRights->travelerWithLastData(last, current, index);
-    if (travelers_.kLineType) travelers_.kLineType->travelerWithLastData(last, current, index);
-    if (travelers_.volumeType) travelers_.volumeType->travelerWithLastData(last, current, index);
-    const size_t k = i - begin + 1;
-    open_[k] = current.open();
-    close_[k] = current.close();
-    high_[k] = current.high();
-    low_[k] = current.low();
-    volume_[k] = current.volume();
+    for (size_t k = begin > 0 ? 0 : 1; k <= count; ++k) {
+      const YRKDrawingItemModel& item = *datas[begin + k - 1];
+      open_[k] = item.open(), close_[k] = item.close(), high_[k] = item.high(), low_[k] = item.low();
+      volume_[k] = item.volume();
+    }
+    run.open = open_.data() + 1, run.close = close_.data() + 1, run.high = high_.data() + 1;
+    run.low = low_.data() + 1, run.volume = volume_.data() + 1;
   }
-  if (begin > 0) {
-    const YRKDrawingItemModel& before = *datas[begin - 1];
-    open_[0] = before.open(), close_[0] = before.close(), high_[0] = before.high(), low_[0] = before.low();
-    volume_[0] = before.volume();
-  }
-  run.count = i - begin;
-  run.open = open_.data() + 1, run.close = close_.data() + 1, run.high = high_.data() + 1, run.low = low_.data() + 1;
-  run.volume = volume_.data() + 1;
+  if (travelers_.kLineType) travelers_.kLineType->travelerWithRun(run);
+  if (travelers_.volumeType) travelers_.volumeType->travelerWithRun(run);
   return run;
 }
 

@@ -13,12 +13,13 @@
 // All recurrences count from item 0 of the whole list. A bar appended after a pass is one more
 // step from the held running state (YRKDataTravel::append): no traveler recomputes its history.
 //
-// The pass hands the items to the travelers after the kinds in runs (YRKTravelRun): up to a few
-// hundred items whose indicator values are consecutive rows of one set of columns, with their
-// adjusted bars gathered into plain arrays. A calculator runs its recurrence over the arrays
-// and writes its columns directly; a traveler without a run form is stepped item by item. No
-// traveler reads what a later one writes, so running each over the run in turn gives the very
-// values of the item-by-item order.
+// The pass hands the items to the travelers in runs (YRKTravelRun): up to a few hundred items
+// that are consecutive rows of one set of columns, with their adjusted bars as plain arrays (the
+// bar columns themselves where the whole run answers the same side of the ex-rights switch,
+// gathered copies otherwise). Each traveler in turn, the kinds first, runs its recurrence over
+// the arrays and writes its columns directly; a traveler without a run form is stepped item by
+// item. No traveler reads what a later one writes, so running each over the run in turn gives
+// the very values of the item-by-item order.
 //
 // Answers: a drawable answer is null (std::nullopt) or a span of items, owned by the strategy or
 // by the item list, valid until the strategy's next answer of the same kind.
@@ -244,11 +245,12 @@ class YRKDataTravel {
 
  private:
   void step(YRKModelDatas datas, size_t index);
-  // The ex-rights and kind steps of items from `begin` while they are consecutive rows of one set
-  // of columns (at most kRunLength), their bars gathered; returns the run.
+  // The run of items from `begin` while they are consecutive rows of one set of columns (at most
+  // kRunLength), after its ex-rights and kind steps; returns the run.
   YRKTravelRun gatherRun(YRKModelDatas datas, size_t begin);
   Travelers travelers_;
-  // The gathered bars of a run, one slot before the first for the item before it.
+  // The gathered bars of a run whose switches differ, one slot before the first for the item
+  // before it.
   std::vector<float> open_, close_, high_, low_;
   std::vector<int64_t> volume_;
 };

@@ -22,6 +22,9 @@ namespace yrk {
 class YRKRingCursor {
  public:
   void reset() { next_ = 0; }
+  // The slot take() answers next (for loops that keep the cursor in a register).
+  size_t next() const { return next_; }
+  void setNext(size_t next) { next_ = next; }
   size_t take(size_t size) {
     const size_t slot = next_;
     next_ = slot + 1 == size ? 0 : slot + 1;

@@ -52,6 +52,13 @@ void CMMinuteRightPanView::setDataPan(CMPanModelList data) {
   redraw();
 }
 
+gfx::Font CMMinuteRightPanView::valueFont(double rowHeight, const std::string& price, const std::string& volume,
+                                          double width) {
+  const double size = rowHeight < 25 ? 12 : 14;
+  const gfx::Font font = gfx::Font::systemFont(size);
+  return CMMinuteRightText::width(price + volume, font) >= width ? gfx::Font::systemFont(size - 3) : font;
+}
+
 double CMMinuteRightPanView::rowHeight() const { return bounds().height() / (2.0 * shelfCount()); }
 
 int64_t CMMinuteRightPanView::entryIndexForRow(int64_t row) const {
@@ -75,7 +82,6 @@ void CMMinuteRightPanView::drawRect(gfx::Context& ctx, const gfx::Rect& rect) {
   ctx.save();
   const double r = H / (2.0 * shelves);
   const gfx::Font labelFont = gfx::Font::systemFont(12);
-  const double valueSize = r < 25 ? 12 : 14;
 
   ctx.setStrokeColor(color(kBorder));
   ctx.setLineWidth(1);
@@ -99,9 +105,7 @@ void CMMinuteRightPanView::drawRect(gfx::Context& ctx, const gfx::Rect& rect) {
     }
     gfx::Rect valueRect = valueRectBase;
     valueRect.origin.y = y;
-    gfx::Font valueFont = gfx::Font::systemFont(valueSize);
-    if (CMMinuteRightText::width(price + volume, valueFont) >= valueRect.width())
-      valueFont = gfx::Font::systemFont(valueSize - 3);
+    const gfx::Font valueFont = CMMinuteRightPanView::valueFont(r, price, volume, valueRect.width());
     CMMinuteRightText::draw(ctx, price, valueRect, valueFont, color(priceColor), gfx::TextAlignment::Left);
     CMMinuteRightText::draw(ctx, volume, valueRect, valueFont, color(kVolumeColorID), gfx::TextAlignment::Right);
   }

@@ -79,6 +79,10 @@ class CMMinuteRightPanView : public CMBaseMinuteRightView, public ui::GestureRec
   void setFrame(const gfx::Rect& frame) override;
   void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
 
+  // The value font of a row: 12 point below a row height of 25, else 14; 3 points smaller when
+  // price and volume written together are at least `width` wide.
+  static gfx::Font valueFont(double rowHeight, const std::string& price, const std::string& volume, double width);
+
   // --- Rows
   double rowHeight() const;
   // The index in dataPan of row k (may lie outside the list).

@@ -49,6 +49,18 @@ void paint(ui::View& view) {
   view.drawRect(ctx, view.bounds());
 }
 
+TEST(CMMinuteRightPanViewTest, ValueFontBySizeAndWidth) {
+  const double pairWidth = CMMinuteRightText::width("10.011.2万", gfx::Font::systemFont(12));
+  struct Case {
+    double rowHeight, width, size;
+  } cases[] = {
+      {24.9, 200, 12}, {25, 200, 14}, {30, 200, 14}, {24.9, pairWidth, 9}, {24.9, pairWidth + 1, 12},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CMMinuteRightPanView::valueFont(c.rowHeight, "10.01", "1.2万", c.width).pointSize(), c.size)
+        << c.rowHeight << " / " << c.width;
+}
+
 struct PressRecord {
   gfx::Rect region;
   std::shared_ptr<YRKDrawingPanModel> level;

@@ -485,6 +485,31 @@ TEST_F(MinutePagePeer, AMainIndexShowsItsRiseFallCountsRatiosAndCapitalFlows) {
   EXPECT_EQ(page->minView()->frame().height(), 460 - 25 - 30 - 5);
 }
 
+TEST_F(MinutePagePeer, NoCodeAsksNothingAndAMemoryWarningRebuildsTheViews) {
+  auto bare = CMViewController::create<YRKMinuteViewController>();
+  EXPECT_EQ(bare->dataTimer()->timeInterval(), 15.0) << "the default refresh rate";
+  bare->controllerDidShow();
+  bare->refresh();
+  fnd::RunLoop::main().runUntilIdle();
+  EXPECT_EQ(market.receivedCount(2939) + market.receivedCount(2942), 0u) << "no request without a code";
+  bare->controllerDidHidden();
+  bare->endTimer();
+
+  showPage();
+  page->onMemoryWarnning();
+  EXPECT_FALSE(page->isViewLoaded());
+  EXPECT_FALSE(page->minView());
+  EXPECT_FALSE(page->staticData());
+  sim.pusher->pushOnce();  // pushes meet a page without views
+  pass(0.5);
+  page->view()->setFrame({0, 64, 375, 460});
+  window->insertSubviewAtIndex(page->view(), 0);
+  page->resetWithCode(code, 1, 1);
+  ASSERT_TRUE(page->minView());
+  page->refreshMarketData();
+  ASSERT_TRUE(test::waitUntil([&] { return !page->datas().empty() && page->minView()->data(); }));
+}
+
 // --- Goldens: the page as the stock page shows it, filled from the exchange.
 
 void checkGolden(ui::Window& window, const std::string& name) {

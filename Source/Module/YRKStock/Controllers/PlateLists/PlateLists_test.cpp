@@ -22,6 +22,7 @@
 #include "YRKStockPlateItem.h"
 #include "YRKStockPageEntry.h"
 #include "YRKStockPlateListViewController.h"
+#include "YRKUIThemeManger.h"
 #include "testing/QuoteListPageTestFixture.h"
 
 namespace yrk {
@@ -183,6 +184,21 @@ TEST_F(PlateListPagesTest, PlatesPageAsksThePlateListAndOpensAPlatesMembers) {
                              : plate->upZF() >= 1 ? page->cellUpImage()
                                                   : page->cellPingImage();
   EXPECT_TRUE(tile.sharesBitmapWith(wanted));
+
+  // A theme change recolours the tiles.
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t theme = themes.themeIndex();
+  themes.changeThemeWithIndex(theme == 0 ? 1 : 0);
+  driver.runUntilIdle();
+  EXPECT_EQ(page->cellUpImage().colorAt(0, 0), matrixThemeColor(351));
+  EXPECT_EQ(page->cellDownImage().colorAt(0, 0), matrixThemeColor(352));
+  EXPECT_TRUE(CMMatrixCellView_PlateCell::plateBgView(*page->stockList()->rowCellAt(0)->matrixCells()[2])
+                  ->image()
+                  .sharesBitmapWith(plate->upZF() < 0    ? page->cellDownImage()
+                                    : plate->upZF() >= 1 ? page->cellUpImage()
+                                                         : page->cellPingImage()));
+  themes.changeThemeWithIndex(theme);
+  driver.runUntilIdle();
 
   // A header tap sorts on the server by that column.
   const Bytes byRise = pagedBody(113, 1315896, true, 1, 0, 0, 30);

@@ -53,9 +53,18 @@ void YRKStockPlateListViewController::initExtendedData() {
   setCurrentListType(105);
   setFieldType(kPlateFieldType);
   setHasDropDownView(false);
+  makeCellImages();
+}
+
+void YRKStockPlateListViewController::makeCellImages() {
   cellUpImage_ = UIImage_Util::imageWithColor(matrixThemeColor(351));
   cellDownImage_ = UIImage_Util::imageWithColor(matrixThemeColor(352));
   cellPingImage_ = UIImage_Util::imageWithColor(matrixThemeColor(385));
+}
+
+void YRKStockPlateListViewController::vcMsgThemeChange(const fnd::Notification& notification) {
+  makeCellImages();
+  YRKPlateListPageBase::vcMsgThemeChange(notification);
 }
 
 void YRKStockPlateListViewController::setPlateType(int32_t kind, int32_t sortField) {

@@ -11,6 +11,8 @@
 // are filed as YRKPlateListPageBase::fileListRows says (rows from 0); an error leaves the rows.
 // A row not yet there shows placeholders.
 //
+// The leader tiles' backgrounds are one-pixel images of theme colours 351 (rise), 352 (fall) and
+// 385 (flat), made again on a theme change.
 // Taps: a sortable header scrolls to the top and reloads sorted by that column; a row opens the
 // plate's member list through the router (goToPlateStocksWithPlateCode).
 // Opened by the router's page kind 1 (setPlateType with "QuotePlateItem" and "QuoteSortField").
@@ -36,6 +38,8 @@ class YRKStockPlateListViewController : public YRKPlateListPageBase {
 
   void initExtendedData() override;
   void loadUIData() override;
+  // The tile backgrounds follow the theme.
+  void vcMsgThemeChange(const fnd::Notification& notification) override;
   void refreshStockList(bool reload) override;
   void matrixTableDidRenderContentCell(CMMatrixTable& table, CMMatrixCellView& cell) override;
   void handleStockListHeaderPressedWithColumnIndex(int64_t columnIndex) override;
@@ -49,6 +53,7 @@ class YRKStockPlateListViewController : public YRKPlateListPageBase {
   const gfx::Image& cellPingImage() const { return cellPingImage_; }
 
  private:
+  void makeCellImages();
   int32_t plateType_ = 0;
   int16_t plateDirection_ = 0;
   gfx::Image cellUpImage_;

@@ -21,7 +21,10 @@
 #include "MRDPackageData2939.h"
 #include "MRDPackageData2940.h"
 #include "MRDPackageData2942.h"
+#include "MRDPushPackageData.h"
 #include "MarketDataCenterTestSupport.h"
+#include "ProductListItem.h"
+#include "YRKBuySellInfoItem.h"
 #include "SimExchangeLevel2.h"
 #include "SimExchangeMarket.h"
 #include "TestSupport/SourcePath.h"
@@ -508,6 +511,76 @@ TEST_F(MinutePagePeer, NoCodeAsksNothingAndAMemoryWarningRebuildsTheViews) {
   ASSERT_TRUE(page->minView());
   page->refreshMarketData();
   ASSERT_TRUE(test::waitUntil([&] { return !page->datas().empty() && page->minView()->data(); }));
+}
+
+// A quote push of one row, as the push module hands it over.
+fnd::Notification quotePush(const std::vector<std::shared_ptr<ProductListItem>>& rows) {
+  auto packet = std::make_shared<MRDPackageData2978>();
+  fnd::Value list = fnd::Value::array();
+  for (const auto& row : rows) list.append(fnd::Value(row));
+  packet->setResultData(list);
+  return {YRKMinuteViewController::kPushName, nullptr, fnd::Value::dictionary({{"RspMetaData", fnd::Value(packet)}})};
+}
+
+TEST_F(MinutePagePeer, PushedLevelsAndTicksRenewTheRightColumn) {
+  showPage();
+  const int decimal = exchange->security(code)->decimal;
+  const auto row = [&](int32_t fields, int32_t time, int64_t volume, int32_t price) {
+    auto item = std::make_shared<ProductListItem>();
+    item->setCode(code);
+    item->setPushProperty(fields);
+    item->setUpdatetime(time);
+    item->setVolume(volume);
+    item->setNewprice(price);
+    return item;
+  };
+  // Levels: the held twenty keep their outer five a side; the pushed five a side go in between.
+  const auto held = page->rightInfoView()->dataPan();
+  auto levels = row(YRKMinuteViewController::kFieldHandicap, 103100, 1000, 1234);
+  for (int n = 1; n <= 5; ++n) {
+    levels->mutableBuysellitems().push_back(YRKBuySellInfoItem::itemWith(1240 + n, 100 * n));  // ask n
+    levels->mutableBuysellitems().push_back(YRKBuySellInfoItem::itemWith(1240 - n, 200 * n));  // bid n
+  }
+  page->responsePushData(quotePush({levels}));
+  const auto& pan = page->rightInfoView()->dataPan();
+  ASSERT_EQ(pan.size(), 20u);
+  EXPECT_EQ(pan[4], held[4]);
+  EXPECT_EQ(pan[15], held[15]);
+  EXPECT_EQ(pan[5]->sequence(), "卖五");
+  EXPECT_FLOAT_EQ(pan[5]->price(), 1245 * std::pow(0.1f, float(decimal)));
+  EXPECT_EQ(pan[10]->sequence(), "买一");
+  EXPECT_FLOAT_EQ(pan[10]->volume(), 200);
+  EXPECT_FLOAT_EQ(page->datas().back()->close(), 1234 * std::pow(0.1f, float(decimal)));
+  // Two rows, or another code: nothing.
+  auto other = row(YRKMinuteViewController::kFieldHandicap, 103100, 1000, 999);
+  other->setCode("SZ000000");
+  page->responsePushData(quotePush({other}));
+  page->responsePushData(quotePush({levels, levels}));
+  EXPECT_FLOAT_EQ(host->pushedPrices.back(), 1234 * std::pow(0.1f, float(decimal)));
+
+  // Ticks: the first push only remembers the quote; the same time replaces the last tick, a later
+  // one is appended (the oldest dropped beyond sixteen), an earlier one dropped, a volume of 0
+  // clears them.
+  const size_t asked = market.receivedCount(2941);
+  page->rightViewWillShowSubViewWithTag(kYRKMinuteRightTagMing);
+  page->rightInfoView()->showViewWithTag(kYRKMinuteRightTagMing);
+  ASSERT_TRUE(test::waitUntil([&] { return market.receivedCount(2941) == asked + 1; }));
+  ASSERT_TRUE(test::waitUntil([&] { return page->rightInfoView()->dataMing().size() == 17; }));
+  const int32_t last = page->rightInfoView()->dataMing().back()->time();
+  const int32_t ticks = YRKMinuteViewController::kFieldTicks;
+  page->responsePushData(quotePush({row(ticks, last, 50000, 1234)}));
+  EXPECT_EQ(page->rightInfoView()->dataMing().size(), 17u);
+  page->responsePushData(quotePush({row(ticks, last, 50300, 1235)}));
+  ASSERT_EQ(page->rightInfoView()->dataMing().size(), 17u);
+  EXPECT_FLOAT_EQ(page->rightInfoView()->dataMing().back()->volume(), 300);
+  page->responsePushData(quotePush({row(ticks, last + 1, 50700, 1236)}));
+  ASSERT_EQ(page->rightInfoView()->dataMing().size(), 17u) << "the oldest went";
+  EXPECT_EQ(page->rightInfoView()->dataMing().back()->time(), last + 1);
+  EXPECT_FLOAT_EQ(page->rightInfoView()->dataMing().back()->volume(), 400);
+  page->responsePushData(quotePush({row(ticks, last - 5, 50900, 1236)}));
+  EXPECT_EQ(page->rightInfoView()->dataMing().back()->time(), last + 1);
+  page->responsePushData(quotePush({row(ticks, last + 2, 0, 1236)}));
+  EXPECT_TRUE(page->rightInfoView()->dataMing().empty());
 }
 
 // --- Goldens: the page as the stock page shows it, filled from the exchange.

@@ -96,6 +96,10 @@ YRKKLineViewController::YRKKLineViewController() = default;
 
 YRKKLineViewController::~YRKKLineViewController() {
   fnd::NotificationCenter::defaultCenter().removeObserver(this);
+  // The popover and the alert point back at the page without owning it.
+  if (auto pop = YRKPopoverView::currentPopoverView(); pop && pop->delegate == this) pop->delegate = nullptr;
+  if (level2Alert_) level2Alert_->setDelegate(nullptr);
+  if (floatPanel_) floatPanel_->removeFromSuperview();
   if (pushRegistered_)
     YRKMarketPushDataModule::sharedYRKMarketPushDataModule()->removeObserverNotificationForObjserver(this, kPushName, 2978);
 }
@@ -577,9 +581,10 @@ void YRKKLineViewController::loadMoreData() {
 
 void YRKKLineViewController::requestLevelDataWithTag(int tag, bool force) {
   if (!canRequestLevel2()) return;
-  const int64_t count = int64_t(datas_.size());
+  const auto& shown = klineView_->datas();
+  const int64_t count = int64_t(shown.size());
   const int64_t d = std::max<int64_t>(std::min(context_->toIndex() + 1, count - 1), 0);
-  const int32_t endDate = (count == 0 || d == count - 1) ? 0 : datas_[size_t(d)]->date();
+  const int32_t endDate = (count == 0 || d == count - 1) ? 0 : shown[size_t(d)]->date();
   level2ViewRequest(tag, endDate, kPageSize, true, force);
   dataCenter()->sendAllRequestWithKey(tag == kCMTecDStudy ? kKeyShowTecD : kKeySwitchLevel2);
 }
@@ -607,24 +612,26 @@ void YRKKLineViewController::didReceiveData(const fnd::Value& cache, const std::
   if (auto kline = cache["2944"].objectAs<MRDPackageData2944>()) {
     if (kline->reqTag() == klineCycleType_ && !kline->klines().empty()) {
       YRKDrawingItemList merged = datas_;
-      if (!YRKDrawingItemModelCreation::modelWithDataStaticDataKlineArrayKlineTypes(kline.get(), stat, merged,
-                                                                                   klineCycleType_)) {
-        // A block that starts before the held bars and reaches into them: load a full page again.
-        merged.clear();
-      }
-      datas_ = std::move(merged);
+      const bool merges = YRKDrawingItemModelCreation::modelWithDataStaticDataKlineArrayKlineTypes(
+          kline.get(), stat, merged, klineCycleType_);
+      // A block that starts before the held bars and reaches into them gives no list: the bars
+      // shown stay, and the next refresh asks a full page again.
+      datas_ = merges ? std::move(merged) : YRKDrawingItemList{};
       CMLOG(CMLogLevelInfo, "k线数据个数:%d  原始数据个数:%d", int(datas_.size()), int(kline->klines().size()));
       const int got = int(kline->klines().size());
-      if (morePageCount_ >= 1 && got == kPageSize) {
+      if (!merges) {
+        klineView_->setIsLoadingData(false);
+      } else if (morePageCount_ >= 1 && got == kPageSize) {
         loadMoreData();
         --morePageCount_;
       } else {
         if (morePageCount_ >= 1) morePageCount_ = 0;
         show = true;
       }
-    } else {
-      // Another period's bars, or none: nothing to show, but the chart may ask for older bars
-      // again (it would otherwise wait for data that is not coming).
+    } else if (kline->reqTag() != klineCycleType_) {
+      // Another period's bars: nothing to show, but the chart may ask for older bars again (it
+      // would otherwise wait for data of its own period that is not coming). A reply without
+      // bars keeps the flag: there is nothing older to ask for.
       klineView_->setIsLoadingData(false);
     }
   }
@@ -931,8 +938,9 @@ void YRKKLineViewController::marketViewShowCursorAtPoint(CMMarketView&, gfx::Poi
   midFloatPanel_->setTecType(tecType_);
   midFloatPanel_->setNeedShowVolMa(isHorizon());
   const std::string date = dateText(model->date(), klineCycleType_, true);
-  const float lastClose = index == 0 ? model->open() : datas_.size() > size_t(index) ? datas_[size_t(index) - 1]->close()
-                                                                                      : model->open();
+  const auto& shown = klineView_->datas();
+  const float lastClose =
+      index > 0 && size_t(index) <= shown.size() ? shown[size_t(index) - 1]->close() : model->open();
   auto panelModel = YRKDrawingKLineFloatPanelModelCreation::modelWithDataLastClosePrecisionCirculationDate(
       model, lastClose, context_->precision(), staticData() ? staticData()->circulatedCapital() : 0, date);
   if (isHorizon()) {

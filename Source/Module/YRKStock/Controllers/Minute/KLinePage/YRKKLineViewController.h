@@ -15,9 +15,9 @@
 //   refresh      the same with 1 bar (5 for the 1-minute period), merged into the held bars
 //   older bars   2944/2918 and the study with 150 before the oldest held bar (the chart asks
 //                when scrolled near its left edge; automatic pages warm up the longest MA)
-// Replies of another code, and K-line replies of another period, are dropped. A reply of no
-// bars, or of another period, re-arms the chart's loading of older bars (it would otherwise
-// stay blocked until the next data).
+// Replies of another code, and K-line replies of another period, are dropped. A K-line reply of
+// another period re-arms the chart's loading of older bars (it would otherwise stay blocked until
+// the next data); a reply of no bars does not (nothing older is there to ask for).
 //
 // Notifications: "KLinePush2978" (the price push, while shown: forwarded to the data observer),
 // "YRKKLineSettingChangedNotification" (indicator parameters changed: strategies rebuilt).

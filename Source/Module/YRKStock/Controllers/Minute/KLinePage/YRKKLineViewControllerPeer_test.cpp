@@ -207,6 +207,20 @@ TEST_F(KLinePagePeer, ScrollingToTheLeftEdgeLoadsOlderBars) {
   EXPECT_NE(page->context()->fromIndex(), 0) << "the bars in view stay in view";
   (void)shown;
   EXPECT_FALSE(chart->isLoadingData());
+
+  // The whole history is in (the exchange has fewer than two pages of days). At the left edge
+  // again, the reply brings nothing and leaves the chart waiting: more scrolling asks nothing.
+  const size_t all = exchange->klines(code, quillon::peers::kSimDay, 1000, at).size();
+  ASSERT_LT(all, 300u);
+  ASSERT_EQ(page->datas().size(), all);
+  chart->setContentOffset({5, 0});
+  chart->setContentOffset({0, 0});
+  ASSERT_TRUE(settle([&] { return market.receivedCount(2944) == 3; }));
+  EXPECT_TRUE(chart->isLoadingData());
+  chart->setContentOffset({5, 0});
+  chart->setContentOffset({0, 0});
+  test::waitUntil([&] { return market.receivedCount(2944) > 3; }, 1.0);
+  EXPECT_EQ(market.receivedCount(2944), 3u) << "no request loop at the oldest bar";
 }
 
 TEST_F(KLinePagePeer, AReplyForAnotherPeriodReArmsTheLoadingOfOlderBars) {

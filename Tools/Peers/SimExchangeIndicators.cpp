@@ -233,7 +233,8 @@ std::vector<SimExchangeIndicators::Contribution> SimExchangeIndicators::indexCon
   if (!iq) return out;
   struct Member {
     const SimSecurity* sec;
-    double change;  // circulating value change, currency units
+    double change;    // circulating value change, currency units
+    int16_t percent;  // price change, hundredths of a percent
   };
   std::vector<Member> members;
   double base = 0;  // circulating value at the previous close
@@ -243,12 +244,14 @@ std::vector<SimExchangeIndicators::Contribution> SimExchangeIndicators::indexCon
     if (!q) continue;
     const double unit = static_cast<double>(sec.circulatedCapital) / static_cast<double>(pow10(sec.decimal));
     base += unit * q->prevClose;
-    members.push_back({&sec, unit * (q->last - q->prevClose)});
+    const int64_t change = q->prevClose > 0 ? (int64_t{q->last} - q->prevClose) * 10000 / q->prevClose : 0;
+    members.push_back({&sec, unit * (q->last - q->prevClose), clampTo<int16_t>(change)});
   }
   if (base <= 0) return out;
   for (const Member& m : members)
     out.push_back({m.sec->code, m.sec->name,
-                   clampTo<int16_t>(static_cast<int64_t>(std::llround(iq->prevClose * m.change / base)))});
+                   clampTo<int16_t>(static_cast<int64_t>(std::llround(iq->prevClose * m.change / base))),
+                   m.percent});
   std::sort(out.begin(), out.end(), [](const Contribution& a, const Contribution& b) {
     return a.value != b.value ? a.value > b.value : a.code < b.code;
   });
@@ -427,7 +430,7 @@ fnd::Bytes SimExchangeIndicators::indexContributionBody(const SimExchange& ex, s
                                                         int16_t beginPos, int16_t num, int64_t at) {
   using namespace sim_exchange_indicators_detail;
   std::vector<Contribution> rows = indexContribution(ex, prefix, at);
-  if (type == 1)
+  if (type == 0)
     std::stable_sort(rows.begin(), rows.end(), [](const Contribution& a, const Contribution& b) {
       return a.value != b.value ? a.value < b.value : a.code < b.code;
     });
@@ -439,8 +442,10 @@ fnd::Bytes SimExchangeIndicators::indexContributionBody(const SimExchange& ex, s
   for (size_t i = first; i < first + count; ++i) {
     DLCommonFunc::writeString(b, rows[i].code);
     DLCommonFunc::writeString(b, rows[i].name);
-    DLCommonFunc::writeIntNum(b, index ? index->decimal : 0);
-    DLCommonFunc::writeShort(b, static_cast<int16_t>(rows[i].value));
+    // The contribution in hundredths of a point, whatever the index's decimals.
+    const int64_t scale = pow10(index ? index->decimal : 2);
+    DLCommonFunc::writeIntNum(b, static_cast<int32_t>(int64_t{rows[i].value} * 100 / scale));
+    DLCommonFunc::writeShort(b, rows[i].change);
   }
   return b;
 }

@@ -26,8 +26,10 @@
 // - 2929: for "SH" and "SZ", each A share of that market against the market's main index
 //   (SH000001, SZ399001): index previous close x circulating value change / circulating value at
 //   the previous close of all of them, so the contributions add up to the capital-weighted move of
-//   the constituents in index points; bit = the index's decimals. Type 1 lists the largest drag
-//   first, every other type the largest push first (ties by code). Other prefixes: no rows.
+//   the constituents in index points. Rows: code, name, bit = the contribution in hundredths of
+//   an index point, value = the stock's change in hundredths of a percent. Type 0 lists the
+//   largest drag first, every other type (1) the largest push first (ties by code). Other
+//   prefixes: no rows.
 // - 2964: every index of the index list, in that order: sample count (the A shares the index
 //   follows, as SimExchange::riseFall counts them), last price, the samples' mean price (riseFall),
 //   the index amount and the samples' mean amount (10,000s), the samples' market value (10,000s),
@@ -96,7 +98,8 @@ class SimExchangeIndicators {
 
   struct Contribution {
     std::string code, name;
-    int32_t value = 0;
+    int32_t value = 0;   // contribution, in the index's price units
+    int16_t change = 0;  // the stock's change, hundredths of a percent
   };
 
   struct KeyIndex {

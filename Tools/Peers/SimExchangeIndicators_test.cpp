@@ -172,26 +172,41 @@ TEST_F(SimExchangeIndicatorsTest, ContributionsAddUpToTheWeightedMove) {
 TEST_F(SimExchangeIndicatorsTest, ContributionBodyPagesAndOrders) {
   const auto rows = S::indexContribution(ex, "SH", at);
   ASSERT_GT(rows.size(), 4u);
+  struct Row {
+    std::string code;
+    int32_t points;   // hundredths of an index point
+    int16_t change;   // hundredths of a percent
+  };
   auto read = [](const fnd::Bytes& b) {
-    std::vector<std::pair<std::string, int16_t>> out;
+    std::vector<Row> out;
     int32_t pos = 0;
     const int16_t n = DLCommonFunc::readShort(b, pos);
     for (int16_t i = 0; i < n; ++i) {
-      std::string code = DLCommonFunc::readString(b, pos);
+      Row r;
+      r.code = DLCommonFunc::readString(b, pos);
       DLCommonFunc::readString(b, pos);
-      EXPECT_EQ(DLCommonFunc::readInt(b, pos), 2);
-      out.emplace_back(code, DLCommonFunc::readShort(b, pos));
+      r.points = DLCommonFunc::readInt(b, pos);
+      r.change = DLCommonFunc::readShort(b, pos);
+      out.push_back(r);
     }
     EXPECT_EQ(static_cast<size_t>(pos), b.size());
     return out;
   };
-  const auto top = read(S::indexContributionBody(ex, "SH", 0, 1, 3, at));
+  ASSERT_EQ(ex.security("SH000001")->decimal, 2);
+  // Type 1: the largest push first; each row's change is its own price change.
+  const auto top = read(S::indexContributionBody(ex, "SH", 1, 1, 3, at));
   ASSERT_EQ(top.size(), 3u);
-  EXPECT_EQ(top[0].first, rows[1].code);
-  EXPECT_EQ(top[2].second, rows[3].value);
-  const auto drag = read(S::indexContributionBody(ex, "SH", 1, 0, 2, at));
+  EXPECT_EQ(top[0].code, rows[1].code);
+  EXPECT_EQ(top[2].points, rows[3].value);
+  for (const Row& r : top) {
+    const auto q = ex.quote(r.code, at);
+    EXPECT_EQ(r.change, static_cast<int16_t>((int64_t{q->last} - q->prevClose) * 10000 / q->prevClose)) << r.code;
+  }
+  // Type 0: the largest drag first.
+  const auto drag = read(S::indexContributionBody(ex, "SH", 0, 0, 2, at));
   ASSERT_EQ(drag.size(), 2u);
-  EXPECT_EQ(drag[0].second, rows.back().value);
+  EXPECT_EQ(drag[0].points, rows.back().value);
+  EXPECT_LE(drag[0].points, drag[1].points);
   EXPECT_TRUE(read(S::indexContributionBody(ex, "SH", 0, 500, 20, at)).empty());
   EXPECT_TRUE(read(S::indexContributionBody(ex, "SH", 0, 0, -1, at)).empty());
 }

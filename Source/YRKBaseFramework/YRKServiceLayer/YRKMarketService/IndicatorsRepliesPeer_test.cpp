@@ -110,18 +110,21 @@ TEST_F(IndicatorsRepliesPeer, DailyPanesFollowTheDayBars) {
 }
 
 TEST_F(IndicatorsRepliesPeer, IndexContributionKeyIndexesAndQuotaBoard) {
-  auto gx = ask<MRDPackageData2929>(I::makeRequestIndexGX("SH", 0, 0, 20, 1, true));
+  // Type 1: the largest pushes first; bit is the contribution in hundredths of a point (the
+  // index has two decimals), value the stock's change in hundredths of a percent.
+  auto gx = ask<MRDPackageData2929>(I::makeRequestIndexGX("SH", 1, 0, 20, 1, true));
   ASSERT_TRUE(gx);
   const auto want = SimExchangeIndicators::indexContribution(*exchange, "SH", at);
   ASSERT_FALSE(want.empty());
+  ASSERT_EQ(exchange->security("SH000001")->decimal, 2);
   const auto rows = gx->rows();
   ASSERT_EQ(rows.size(), std::min<size_t>(20, want.size()));
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i]->code(), want[i].code) << i;
     EXPECT_EQ(rows[i]->name(), exchange->security(want[i].code)->name) << i;
-    EXPECT_EQ(rows[i]->value(), want[i].value) << i;
-    EXPECT_EQ(rows[i]->bit(), exchange->security("SH000001")->decimal) << i;
-    if (i > 0) { EXPECT_GE(rows[i - 1]->value(), rows[i]->value()) << i; }
+    EXPECT_EQ(rows[i]->bit(), want[i].value) << i;
+    EXPECT_EQ(rows[i]->value(), want[i].change) << i;
+    if (i > 0) { EXPECT_GE(rows[i - 1]->bit(), rows[i]->bit()) << i; }
   }
 
   auto keys = ask<MRDPackageData2964>(I::makeRequestKeyIndex(1, 3, 2, true));

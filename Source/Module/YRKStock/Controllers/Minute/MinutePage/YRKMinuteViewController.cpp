@@ -808,6 +808,10 @@ void YRKMinuteViewController::marketViewShowCursorAtPoint(CMMarketView&, gfx::Po
   const ui::ViewPtr panelView = floatPanel_->view();
   if (panelView->isHidden()) {
     cancelCursorHide();
+    // The host's container may have come after the page's views were made.
+    auto popover = popoverDelegate();
+    if (auto container = popover ? popover->cursorContainer() : nullptr; container && container != panelView->superview())
+      container->addSubview(panelView);
     if (auto container = panelView->superview()) container->bringSubviewToFront(panelView.get());
     floatPanel_->setData(panel);
     panelView->setHidden(false);
@@ -988,6 +992,8 @@ void YRKMinuteViewController::selfStockPopViewSelectType(int type) {
 
 void YRKMinuteViewController::level2QueueViewExpand(bool expanded) {
   if (auto popover = popoverDelegate()) popover->expandMainCellWithHeight(expanded ? 120 : 0);
+  // The strip's new height moves the chart and the strips under it.
+  resizeViewWithStockType(stockType(), marketType());
 }
 
 }  // namespace yrk

@@ -368,6 +368,13 @@ TEST_F(MinutePagePeer, TapsSwitchTheStudyTheColumnAndTheChart) {
   EXPECT_EQ(fnd::UserDefaults::standard().integerForKey(YRKMinuteViewController::kSwitchTrendCountKey), 2);
   EXPECT_FALSE(page->minuteTip()) << "removed on the third tap";
 
+  // The queue strip expands to 180 points (the host's cell grows by 120) and the chart gives way.
+  const double chartHeight = page->minView()->frame().height();
+  ASSERT_TRUE(driver.tap(*page->level2QueueView()->view()));
+  EXPECT_EQ(host->expanded, (std::vector<double>{120}));
+  EXPECT_EQ(page->level2QueueView()->view()->frame().height(), 180);
+  EXPECT_EQ(page->minView()->frame().height(), chartHeight - 120);
+
   // Zoom out hides the right column; zoom in asks it in full.
   ASSERT_TRUE(driver.tap(*page->zoomBtn()));
   EXPECT_TRUE(page->isZoomOut());

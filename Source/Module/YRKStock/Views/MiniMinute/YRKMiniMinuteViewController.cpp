@@ -91,7 +91,7 @@ void YRKMiniMinuteViewController::onMemoryWarnning() {
     minView_->setData(nullptr);
     minView_->redraw();
   }
-  if (rightView_) rightView_->setContentData(nullptr);
+  if (rightView_) rightView_->setContentData(std::shared_ptr<YRKDrawingStockDetailModel>());
 }
 
 // ---- host operations
@@ -105,7 +105,7 @@ void YRKMiniMinuteViewController::resetWithCode(const std::string& code, int32_t
   dynamicData_.reset();
   datas_.clear();
   needTotalRequest_ = true;
-  rightView_->setContentData(nullptr);
+  rightView_->setContentData(std::shared_ptr<YRKDrawingStockDetailModel>());
   minView_->resetWithStockTypeMarketType(stockType, marketType);
   code_ = code;
   minView_->redraw();

@@ -24,6 +24,7 @@
 #include "UIKit/Window.h"
 #include "YRKDrawingModels.h"
 #include "YRKStockPageEntry.h"
+#include "YRKUIThemeManger.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -244,6 +245,16 @@ TEST_F(MiniMinuteTest, ResetsAndMemoryWarningsForgetTheDay) {
   EXPECT_TRUE(page->needTotalRequest());
   EXPECT_FALSE(page->minView()->data());
   EXPECT_FALSE(page->rightView()->data());
+}
+
+TEST_F(MiniMinuteTest, AThemeChangeRecoloursTheBackground) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  ASSERT_TRUE(page->view());
+  for (uint64_t theme : {start == 0 ? uint64_t(1) : uint64_t(0), start}) {
+    themes.changeThemeWithIndex(theme);
+    EXPECT_EQ(page->view()->backgroundColor(), quillon::gallery::themeColor(425)) << theme;
+  }
 }
 
 TEST_F(MiniMinuteTest, ATapOpensTheStockPageOnThisSecurity) {

@@ -21,9 +21,11 @@ namespace {
 
 using quillon::peers::SimExchange;
 
+// The pages outlive their gallery window (the harness keeps only the view); never destroyed, so
+// none goes after the shared centres it observes at exit.
 std::vector<std::shared_ptr<YRKKLineViewController>>& keptPages() {
-  static std::vector<std::shared_ptr<YRKKLineViewController>> pages;
-  return pages;
+  static auto* pages = new std::vector<std::shared_ptr<YRKKLineViewController>>();
+  return *pages;
 }
 
 fnd::Value replies(const SimExchange& exchange, const std::string& code, int period) {

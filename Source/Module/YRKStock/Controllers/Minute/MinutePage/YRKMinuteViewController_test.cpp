@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/Dispatch.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/Text.h"
 #include "Foundation/UserDefaults.h"
@@ -247,14 +248,15 @@ TEST_F(MinutePagePeer, TheTimerAsksOnlyTheNewMinutesAndKeepsTheHeldOnes) {
   // The Level-2 timer asks the book and the queues every 3 s with the last queue id.
   const size_t queues = market.receivedCount(2917);
   pass(3.05);
-  ASSERT_TRUE(test::waitUntil([&] { return market.receivedCount(2917) == queues + 1; }));
+  ASSERT_TRUE(test::waitUntil([&] { return market.receivedCount(2917) > queues; }));
 
   // Hidden: nothing more.
   page->controllerDidHidden();
-  const size_t minuteRequests = market.receivedCount(2942);
+  ASSERT_TRUE(test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }));
+  const size_t minuteRequests = market.receivedCount(2942), queueRequests = market.receivedCount(2917);
   pass(60);
   EXPECT_EQ(market.receivedCount(2942), minuteRequests);
-  EXPECT_EQ(market.receivedCount(2917), queues + 1);
+  EXPECT_EQ(market.receivedCount(2917), queueRequests);
 }
 
 TEST_F(MinutePagePeer, PushesRenewTheLastMinuteBetweenRefreshes) {

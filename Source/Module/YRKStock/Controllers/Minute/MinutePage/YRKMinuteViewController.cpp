@@ -403,8 +403,10 @@ void YRKMinuteViewController::layoutLandscape(double w, double h) {
 
 void YRKMinuteViewController::layoutCursors() {
   std::vector<std::shared_ptr<CMCursorSection>> sections;
-  for (const gfx::Rect& r : {mainRect, tecRect, level2Rect}) {
-    if (&r == &level2Rect && r.isEmpty()) continue;
+  const gfx::Rect panes[] = {mainRect, tecRect, level2Rect};
+  for (size_t i = 0; i < std::size(panes); ++i) {
+    const gfx::Rect& r = panes[i];
+    if (i == 2 && r.isEmpty()) continue;  // no Level-2 pane
     sections.push_back(std::make_shared<CMCursorSection>(gfx::Rect{0, r.y() + 1, 1, r.height() - 2}));
   }
   verticalCursor_->setSections(std::move(sections));

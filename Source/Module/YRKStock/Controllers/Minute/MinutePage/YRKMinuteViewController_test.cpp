@@ -325,6 +325,9 @@ TEST_F(MinutePagePeer, LongPressShowsTheCursorAndItsValues) {
   EXPECT_FALSE(page->floatPanel()->view()->isHidden());
   EXPECT_EQ(page->floatPanel()->view()->superview(), host->container) << "in the host's cursor container";
   EXPECT_NEAR(page->verticalCursor()->frame().x(), page->context()->centerLocationForIndex(uint64_t(index)), 1e-6);
+  ASSERT_EQ(page->verticalCursor()->sections().size(), 3u) << "one section a pane";
+  EXPECT_EQ(page->verticalCursor()->sections()[2]->rect(),
+            gfx::Rect(0, page->level2Rect.y() + 1, 1, page->level2Rect.height() - 2));
 
   // Moving right follows later minutes; lifting hides it 2.5 s later.
   ui::events::touchMove(*window, touch, chartPoint(main.x() + main.width() / 5, main.midY()));
@@ -390,6 +393,7 @@ TEST_F(MinutePagePeer, TheLandscapeStudyMenuSwitchesTheLowerPane) {
   showPage({0, 0, 667, 375}, true);
   ui::test::Driver driver;
   EXPECT_TRUE(page->level2Rect.isEmpty());
+  EXPECT_EQ(page->verticalCursor()->sections().size(), 2u) << "no section for the missing Level-2 pane";
   EXPECT_EQ(page->mainRect, gfx::Rect(38, 0, 667 - 119 - 76, 0.7 * 350));
   ASSERT_FALSE(page->technicalButton()->isHidden());
   ASSERT_TRUE(driver.tap(*page->technicalButton()));

@@ -284,7 +284,63 @@ void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
 }
 
 [[gnu::flatten]] void YRKCCICalculator::travelerWithRun(const YRKTravelRun& run) {
+  using oscillator_calculators_detail::kNo;
   float* out = run.out(YRKIndicatorField::CCI);
+  const int64_t first = run.index(0);
+  const size_t n = size_t(std::max(CCIDay_, 0));
+#if defined(__SSE2__)
+  if (CCIDay_ >= 1 && first >= CCIDay_) {
+    // The window's deviation sums go over the ring in its storage order. At item I the ring holds
+    // items I - N + 1 .. I, item i at slot i mod N, so in slot order it is two stretches of the
+    // items in time order: those from I + 1 - r on, then those from I + 1 - N on (r = (I + 1) mod N).
+    // The typicals are laid out in time order first and each window read from there: reading the
+    // ring right after writing it, four values at a time, waits for every write to land.
+    const size_t before = 2 * n, count = run.count;
+    history_.assign(before + count + n + 4, 0.0f);
+    float* lin = history_.data() + before;  // lin[k] is item first + k
+    for (size_t q = 0; q < n; ++q) lin[int64_t(q) - int64_t(n)] = typicals_[size_t((first - int64_t(n) + int64_t(q)) % int64_t(n))];
+    float mas[YRKDataTravel::kRunLength];
+    const size_t part = std::min(count, YRKDataTravel::kRunLength);
+    for (size_t k = 0; k < part; ++k) {
+      const float typ = (run.close[k] + run.high[k] + run.low[k]) / 3;
+      TYPTotal_ += typ;
+      const size_t j = slot_.take(n);
+      TYPTotal_ -= typicals_[j];
+      typicals_[j] = typ;
+      lin[k] = typ;
+      mas[k] = float(TYPTotal_ / CCIDay_);
+    }
+    static const uint32_t kLanes[5][4] = {
+        {0, 0, 0, 0}, {~0u, 0, 0, 0}, {~0u, ~0u, 0, 0}, {~0u, ~0u, ~0u, 0}, {~0u, ~0u, ~0u, ~0u}};
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const size_t groups = n / 4;
+    for (size_t k = 0; k < part; ++k) {
+      const int64_t item = first + int64_t(k);
+      const size_t r = size_t((item + 1) % int64_t(n));
+      // Slot p holds a[p] below r, b[p] from r on.
+      const float* a = lin + int64_t(k) + 1 - int64_t(r);
+      const float* b = a - n;
+      const float ma = mas[k];
+      const __m128 m = _mm_set1_ps(ma);
+      __m128 sums = _mm_setzero_ps();
+      for (size_t g = 0; g < groups; ++g) {
+        const size_t p = 4 * g;
+        const size_t below = r > p ? std::min<size_t>(r - p, 4) : 0;
+        const __m128 mask = _mm_loadu_ps(reinterpret_cast<const float*>(kLanes[below]));
+        const __m128 v = _mm_or_ps(_mm_and_ps(mask, _mm_loadu_ps(a + p)), _mm_andnot_ps(mask, _mm_loadu_ps(b + p)));
+        sums = _mm_add_ps(sums, _mm_and_ps(_mm_sub_ps(v, m), magnitude));
+      }
+      alignas(16) float lanes[4];
+      _mm_store_ps(lanes, sums);
+      float s0 = lanes[0];
+      for (size_t p = 4 * groups; p < n; ++p) s0 += std::fabs((p < r ? a[p] : b[p]) - ma);
+      const float md = ((s0 + lanes[1]) + (lanes[2] + lanes[3])) / float(CCIDay_);
+      out[k] = md == 0 ? kNo : (lin[k] - ma) / (md * coefficient_);
+    }
+    for (size_t k = part; k < count; ++k) out[k] = step(run.high[k], run.low[k], run.close[k], run.index(k));
+    return;
+  }
+#endif
   for (size_t k = 0; k < run.count; ++k) out[k] = step(run.high[k], run.low[k], run.close[k], run.index(k));
 }
 

@@ -140,6 +140,8 @@ class YRKCCICalculator final : public YRKCalculatorBase {
   // The typical prices of the window: (C + H + L) / 3 of each stored item, computed once.
   std::vector<float> typicals_;
   YRKRingCursor slot_;
+  // The run form's typicals in time order (with the window before the run ahead of them).
+  std::vector<float> history_;
 };
 
 class YRKWRCalculator final : public YRKCalculatorBase {

@@ -420,6 +420,34 @@ int YRKMinuteViewController::preferredLevel2Study() const {
   return int(MVC::configOf(trendConfig()).minuteType() != 0 ? app.indexMinuteLevel2Type() : app.stockMinuteLevel2Type());
 }
 
+void YRKMinuteViewController::animateWhenOrientation() {
+  if (!minView_) return;
+  const ui::ViewPtr chart = minView_;
+  const ui::ViewPtr column = rightInfoView_ ? rightInfoView_->view() : nullptr;
+  const gfx::Rect chartFrame = chart->frame();
+  const gfx::Rect columnFrame = column ? column->frame() : gfx::Rect::zero();
+  ui::View::animate(
+      0.3,
+      [=] {
+        chart->setAlpha(0.1);
+        chart->setFrame(chartFrame.offsetBy(-chartFrame.width(), 0));
+        if (column) {
+          column->setAlpha(0.1);
+          column->setFrame(columnFrame.offsetBy(columnFrame.width(), 0));
+        }
+      },
+      [=](bool) {
+        ui::View::animate(0.3, [=] {
+          chart->setAlpha(1);
+          chart->setFrame(chartFrame);
+          if (column) {
+            column->setAlpha(1);
+            column->setFrame(columnFrame);
+          }
+        });
+      });
+}
+
 void YRKMinuteViewController::showHorzion() {
   if (auto popover = popoverDelegate()) popover->showHorizon();
 }

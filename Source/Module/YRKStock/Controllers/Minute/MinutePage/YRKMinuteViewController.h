@@ -120,6 +120,9 @@ class YRKMinuteViewController : public YRKMarketViewController,
   void hideCursor();
   void showHorzion();
   void removeMinuteTip();
+  // The turn to the other orientation: chart and right column fade to 0.1 while sliding out
+  // sideways (0.3 s), then come back to their frames at full alpha (0.3 s).
+  void animateWhenOrientation();
 
   // --- Refresh parts
   void refreshMarketLevel2Data();

@@ -380,6 +380,16 @@ TEST_F(MinutePagePeer, TapsSwitchTheStudyTheColumnAndTheChart) {
   EXPECT_EQ(page->level2QueueView()->view()->frame().height(), 180);
   EXPECT_EQ(page->minView()->frame().height(), chartHeight - 120);
 
+  // Turning: the chart and the column slide out faded and come back where they were.
+  const gfx::Rect chartFrame = page->minView()->frame();
+  page->animateWhenOrientation();
+  driver.advance(0.15);
+  EXPECT_EQ(page->minView()->frame().x(), -chartFrame.width());
+  EXPECT_NEAR(page->minView()->alpha(), 0.1, 1e-9);
+  driver.advance(0.6);
+  EXPECT_EQ(page->minView()->frame(), chartFrame);
+  EXPECT_EQ(page->minView()->alpha(), 1);
+
   // Zoom out hides the right column; zoom in asks it in full.
   ASSERT_TRUE(driver.tap(*page->zoomBtn()));
   EXPECT_TRUE(page->isZoomOut());

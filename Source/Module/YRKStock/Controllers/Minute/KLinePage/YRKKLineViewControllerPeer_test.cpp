@@ -23,6 +23,7 @@
 #include "UIKit/Render.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKAppContext+TecIndex.h"
 #include "YRKAppContext.h"
 #include "YRKDDataStrategy.h"
 #include "YRKOscillatorStrategies.h"
@@ -428,6 +429,33 @@ TEST_F(KLinePagePeer, TheDStudyWithRightsMovesBuySellPointsAside) {
   EXPECT_EQ(page->tecType(), 1);
   EXPECT_EQ(page->technicalButton()->currentTitle(), "VOL");
   YRKKLineViewController::level2PowerCheck() = [] { return false; };
+}
+
+TEST_F(KLinePagePeer, NewIndicatorParametersRebuildTheStrategiesAndWarmUpLongerAverages) {
+  showFirstPage();
+  ASSERT_TRUE(driver.tap(*page->technicalButton()));
+  driver.runUntilIdle();
+  ASSERT_TRUE(driver.tapText("MACD"));
+  driver.advance(0.3);
+  const auto before = page->klineView()->tecDataStrategy();
+  const auto announce = [](const std::string& key) {
+    fnd::NotificationCenter::defaultCenter().post(kYRKKLineSettingChangedNotification,
+                                                  std::make_shared<YRKTecIndexKey>(key), fnd::Value());
+  };
+  ASSERT_TRUE(YRKAppContext_TecIndex::setTecIndexCycles({"10", "20", "5"}, "MACD"));
+  announce("MACD");
+  EXPECT_EQ(page->tecCycle()->text(), "(10,20,5)");
+  EXPECT_NE(page->klineView()->tecDataStrategy(), before) << "a fresh strategy reads the new cycles";
+
+  // A 250-bar average needs two more pages: asked at once, until a short page ends the paging.
+  ASSERT_TRUE(YRKAppContext_TecIndex::setTecIndexCycles({"5", "10", "20", "250"}, "MA"));
+  announce("MA");
+  const size_t all = exchange->klines(code, quillon::peers::kSimDay, 1000, at).size();
+  EXPECT_TRUE(settle([&] { return page->datas().size() == all; }));
+  EXPECT_EQ(page->morePageCount(), 0);
+  EXPECT_EQ(page->klineView()->datas().size(), all);
+  YRKAppContext_TecIndex::setTecIndexCycles({"12", "26", "9"}, "MACD");
+  YRKAppContext_TecIndex::setTecIndexCycles({"5", "10", "20", "30"}, "MA");
 }
 
 }  // namespace

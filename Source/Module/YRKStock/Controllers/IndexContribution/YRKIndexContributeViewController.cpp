@@ -1,0 +1,202 @@
+#include "YRKIndexContributeViewController.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "CMMatrixCellView.h"
+#include "MRDPackageData2929.h"
+#include "NumberFormat.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "YRKMarketDataInterface+Indicators.h"
+#include "YRKStockPageEntry.h"
+
+namespace yrk {
+
+namespace CNI = YRKStockBaseViewController_CustomNavigationItem;
+
+namespace YRKIndexContributeViewController_detail {
+
+double screenWidth() { return ui::Screen::main().bounds().width(); }
+
+// The change of a stock: hundredths of a percent, as "1.50%".
+std::string changeText(int32_t value) {
+  const std::string fitted = NumberFormat::format_stringWithFloatValueLengthPrecision(float(value) / 100.f, 7, 2);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f%%", std::atof(fitted.c_str()));
+  return buf;
+}
+
+}  // namespace YRKIndexContributeViewController_detail
+
+using namespace YRKIndexContributeViewController_detail;
+
+void YRKIndexContributeViewController::initExtendedData() {
+  YRKStockBaseViewController::initExtendedData();
+  socketDataRequest_ = YRKDataRequest::create<YRKSocketDataRequest>();
+  stockType_ = 0;
+  marketType_ = 1;
+  bindNavigationPage(this);
+}
+
+void YRKIndexContributeViewController::loadUIData() {
+  YRKStockBaseViewController::loadUIData();
+  CNI::setBackBtn(*this);
+  CNI::setSearchBtnItem(*this);
+  CNI::setRefreshBtnItem(*this);
+
+  // The title: the index's name over its code without the market prefix.
+  auto titleView = std::make_shared<ui::View>(gfx::Rect{{0, 0}, {160, 44}});
+  auto name = std::make_shared<ui::Label>(gfx::Rect{{0, 2}, {160, 24}});
+  name->setTextAlignment(gfx::TextAlignment::Center);
+  name->setFont(gfx::Font::boldSystemFont(17));
+  name->setTextColor(gfx::Color::white());
+  name->setText(codeName_);
+  titleD_ = std::make_shared<ui::Label>(gfx::Rect{{0, 26}, {160, 16}});
+  titleD_->setTextAlignment(gfx::TextAlignment::Center);
+  titleD_->setFont(gfx::Font::systemFont(11));
+  titleD_->setTextColor(gfx::Color::fromRGB(182, 185, 187));
+  titleD_->setText(code_.size() > 2 ? code_.substr(2) : code_);
+  titleView->addSubview(name);
+  titleView->addSubview(titleD_);
+  navigationItem().setTitleView(titleView);
+
+  view()->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin);
+  const double w = screenWidth();
+  scrollView_ = std::make_shared<ui::ScrollView>(
+      gfx::Rect{{0, 0}, {w, ui::Screen::main().bounds().height() - 44 - 20}});
+  scrollView_->setContentSize({1, 645});
+  scrollView_->setShowsHorizontalScrollIndicator(false);
+  scrollView_->setShowsVerticalScrollIndicator(false);
+  scrollView_->setBackgroundColor(gfx::Color::clear());
+  scrollView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleBottomMargin);
+  view()->addSubview(scrollView_);
+  auto self = std::dynamic_pointer_cast<YRKContributeLatticeDelegate>(shared_from_this());
+  const auto lattice = [&](double x, int64_t tag) {
+    auto table = std::make_shared<YRKContributeLatticeView>(gfx::Rect{{x, 10}, {0.5 * w, 100}}, self, true);
+    table->setTag(tag);
+    table->setBackgroundColor(gfx::Color::clear());
+    table->setNoSelectIndex(0);
+    table->setHasVerticalSeparatorLine(false);
+    table->setSpaceWith(1);
+    table->setFont(gfx::Font::systemFont(13));
+    scrollView_->addSubview(table);
+    table->reDrawView();
+    return table;
+  };
+  rightLatticeView_ = lattice(0.5 * w, kNegativeTag);
+  leftLatticeView_ = lattice(0, kPositiveTag);
+}
+
+void YRKIndexContributeViewController::viewWillAppear(bool animated) {
+  YRKStockBaseViewController::viewWillAppear(animated);
+  if (!code_.empty()) requestData();
+}
+
+void YRKIndexContributeViewController::handleRefreshBtnPressed(const Sender& sender) {
+  CustomNavigationItemHandlers::handleRefreshBtnPressed(sender);
+  requestData();
+}
+
+void YRKIndexContributeViewController::handleNaviBack(const Sender& sender) {
+  auto nav = navigationController();
+  if (!nav) return CustomNavigationItemHandlers::handleNaviBack(sender);
+  for (const auto& page : nav->viewControllers())
+    if (std::dynamic_pointer_cast<YRKTrendContainerInterface>(page)) {
+      nav->popToViewController(page, true);
+      return;
+    }
+  nav->popViewController(true);
+}
+
+void YRKIndexContributeViewController::showSide(int64_t tag, Items items) {
+  auto& side = tag == kPositiveTag ? leftListArray_ : rightListArray_;
+  side = std::move(items);
+  if (const auto& table = tag == kPositiveTag ? leftLatticeView_ : rightLatticeView_) table->reDrawView();
+}
+
+void YRKIndexContributeViewController::requestData() {
+  if (code_.size() < 2) return;
+  const std::string market = code_.substr(0, 2);
+  std::weak_ptr<YRKIndexContributeViewController> weak =
+      std::static_pointer_cast<YRKIndexContributeViewController>(shared_from_this());
+  const auto fill = [weak](int64_t tag) {
+    return [weak, tag](const fnd::Value& response) {
+      auto self = weak.lock();
+      const auto reply = response.objectAs<MRDPackageData2929>();
+      if (self && reply) self->showSide(tag, reply->rows());
+    };
+  };
+  namespace I = YRKMarketDataInterfaceIndicators;
+  socketDataRequest_->addVirudItemCompletionSuccessFailure(I::makeRequestIndexGX(market, 0, 0, 20, 0, true), {},
+                                                           fill(kNegativeTag), {});
+  socketDataRequest_->addVirudItemCompletionSuccessFailure(
+      I::makeRequestIndexGX(market, 1, 0, 20, 0, true),
+      [weak](const fnd::Value&) {
+        if (auto self = weak.lock()) CNI::endRefreshAnimation(*self);
+      },
+      fill(kPositiveTag), {});
+  socketDataRequest_->sendVirud();
+}
+
+const YRKIndexContributeViewController::Items& YRKIndexContributeViewController::sideOf(
+    const YRKContributeLatticeView& view) const {
+  return view.tag() == kPositiveTag ? leftListArray_ : rightListArray_;
+}
+
+double YRKIndexContributeViewController::latticeBaseViewColumnWithColumn(YRKContributeLatticeView&, int64_t column) {
+  const double w = screenWidth();
+  switch (column) {
+    case 0: return w / 6 + 6;
+    case 1: return w / 6 + 2;
+    default: return w / 6 - 6;
+  }
+}
+
+std::string YRKIndexContributeViewController::latticeBaseViewTitle(YRKContributeLatticeView& view, int64_t row,
+                                                                    int64_t column) {
+  const Items& items = sideOf(view);
+  if (items.size() < 2) return {};
+  if (row == 0) {
+    switch (column) {
+      case 0: return "名称";
+      case 1: return view.tag() == kPositiveTag ? "涨幅" : "跌幅";
+      default: return "点数";
+    }
+  }
+  if (row < 1 || size_t(row - 1) >= items.size() || !items[size_t(row - 1)]) return {};
+  const IndexGXItem& item = *items[size_t(row - 1)];
+  switch (column) {
+    case 0: return item.name();
+    case 1: return changeText(item.value());
+    default: return NumberFormat::format_stringWithFloatValueLengthPrecision(float(item.bit()) / 100.f, 5, 2);
+  }
+}
+
+gfx::Color YRKIndexContributeViewController::latticeViewTitleColor(YRKContributeLatticeView& view, int64_t row,
+                                                                   int64_t column) {
+  const Items& items = sideOf(view);
+  if (row == 0 || column == 0 || row < 1 || size_t(row - 1) >= items.size() || !items[size_t(row - 1)])
+    return matrixThemeColor(12);
+  const int32_t bit = items[size_t(row - 1)]->bit();
+  return matrixThemeColor(bit > 0 ? 402 : bit < 0 ? 408 : 412);
+}
+
+void YRKIndexContributeViewController::latticeViewDeSelectRow(YRKContributeLatticeView& view, int64_t row) {
+  const Items& items = sideOf(view);
+  if (row < 1 || size_t(row - 1) >= items.size() || !items[size_t(row - 1)]) return;
+  // The stock page pages through list rows: the side's stocks by code and name.
+  std::vector<std::shared_ptr<YRKStockListItem>> list;
+  for (const auto& item : items) {
+    auto stock = std::make_shared<YRKStockListItem>();
+    if (item) {
+      stock->setCode(item->code());
+      stock->setName(item->name());
+    }
+    list.push_back(stock);
+  }
+  if (auto container = YRKTrendManager::trendForMinuteFrom(1))
+    container->resetWithStockListCurrentCode(list, items[size_t(row - 1)]->code());
+}
+
+}  // namespace yrk

@@ -59,12 +59,16 @@ struct MinutePoint {
   int32_t dayOffset;  // 1 for points past midnight
 };
 
-std::vector<SimSession> marketSessions(const SimSecurity& sec) {
-  std::string_view market = std::string_view(sec.code).substr(0, 2);
+// Sessions of a market, by the first two letters of its codes.
+std::vector<SimSession> sessionsOfMarket(std::string_view market) {
   if (market == "HK") return {{930, 1200}, {1330, 1600}};
   if (market == "US") return {{2130, 400}};
   if (market == "SF") return {{915, 1130}, {1300, 1515}};
   return {{930, 1130}, {1300, 1500}};
+}
+
+std::vector<SimSession> marketSessions(const SimSecurity& sec) {
+  return sessionsOfMarket(std::string_view(sec.code).substr(0, 2));
 }
 
 // Minute points of a day in time order; `sessionStarts` gets the index of each session's first point.
@@ -100,6 +104,19 @@ std::vector<MinutePoint> minutePointsOf(const std::vector<SimSession>& sessions,
     lastTime = session.close;
   }
   return points;
+}
+
+// The minute points of the security's market, computed once per market.
+const std::vector<MinutePoint>& pointsOf(const SimSecurity& sec) {
+  static const std::vector<MinutePoint> hk = minutePointsOf(sessionsOfMarket("HK"));
+  static const std::vector<MinutePoint> us = minutePointsOf(sessionsOfMarket("US"));
+  static const std::vector<MinutePoint> sf = minutePointsOf(sessionsOfMarket("SF"));
+  static const std::vector<MinutePoint> other = minutePointsOf(sessionsOfMarket("SH"));
+  std::string_view market = std::string_view(sec.code).substr(0, 2);
+  if (market == "HK") return hk;
+  if (market == "US") return us;
+  if (market == "SF") return sf;
+  return other;
 }
 
 int64_t pointSeconds(int64_t dn, const MinutePoint& p) {
@@ -271,7 +288,10 @@ struct SimExchange::DaySummary {
 };
 
 struct SimExchange::Series {
+  std::mutex mutex;
   std::vector<DaySummary> days;
+  std::shared_ptr<const DayWalk> lastWalk;
+  int32_t lastWalkOrdinal = -1;
 };
 
 struct SimExchange::DayWalk {
@@ -304,6 +324,8 @@ void walk(uint64_t seed, const SimSecurity& sec, int32_t ordinal, int32_t prevCl
   volume.resize(n);
   amount.resize(n);
   position.assign(n, 0);
+  const int64_t base = baseVolume(sec);
+  const double scale = static_cast<double>(pow10(sec.decimal));
   double p = prevClose * (1.0 + rng.normal() * sigma * 3.0);  // opening gap
   int32_t hold = prevPosition;
   for (size_t i = 0; i < n; ++i) {
@@ -312,13 +334,13 @@ void walk(uint64_t seed, const SimSecurity& sec, int32_t ordinal, int32_t prevCl
     p = clamped;
     price[i] = clamped;
     double shape = 1.0 + (i < 15 ? 1.2 : 0.0) + (i + 15 >= n ? 0.6 : 0.0);
-    int64_t v = static_cast<int64_t>(baseVolume(sec) * shape * (0.3 + 1.4 * rng.uniform()));
+    int64_t v = static_cast<int64_t>(base * shape * (0.3 + 1.4 * rng.uniform()));
     v = std::max(lot, v / lot * lot);
     volume[i] = sec.dailyOnly ? 0 : v;
     if (sec.kind == kSimIndex)
       amount[i] = v * 12;  // nominal market-wide average share price
     else
-      amount[i] = static_cast<int64_t>(static_cast<double>(v) * clamped / static_cast<double>(pow10(sec.decimal)) + 0.5);
+      amount[i] = static_cast<int64_t>(static_cast<double>(v) * clamped / scale + 0.5);
     if (sec.dailyOnly) amount[i] = 0;
     if (sec.kind == kSimFutures || sec.kind == kSimOption) {
       hold = std::max<int32_t>(0, hold + static_cast<int32_t>(std::llround(rng.normal() * 20)));
@@ -391,7 +413,7 @@ std::vector<SimSession> SimExchange::sessions(std::string_view code) const {
 int32_t SimExchange::minutePoints(std::string_view code) const {
   using namespace sim_exchange_detail;
   const SimSecurity* sec = security(code);
-  return sec ? static_cast<int32_t>(minutePointsOf(marketSessions(*sec)).size()) : 0;
+  return sec ? static_cast<int32_t>(pointsOf(*sec).size()) : 0;
 }
 
 SimExchange::DayWalk SimExchange::walkDay(const SimSecurity& sec, int32_t ordinal) const {
@@ -405,7 +427,7 @@ SimExchange::DayWalk SimExchange::walkDay(const SimSecurity& sec, int32_t ordina
     prev.settlement = (sec.kind == kSimFutures || sec.kind == kSimOption) ? sec.basePrice : 0;
   }
   DayWalk day;
-  day.points = minutePointsOf(marketSessions(sec));
+  day.points = pointsOf(sec);
   DaySummary& s = day.summary;
   s.prevClose = prev.close;
   s.prevPosition = prev.position;
@@ -417,23 +439,17 @@ SimExchange::DayWalk SimExchange::walkDay(const SimSecurity& sec, int32_t ordina
 
 SimExchange::DaySummary SimExchange::summary(const SimSecurity& sec, int32_t ordinal) const {
   using namespace sim_exchange_detail;
-  Series* ser;
-  {
-    std::lock_guard lock(mutex_);
-    auto& slot = series_[sec.code];
-    if (!slot) slot = std::make_unique<Series>();
-    ser = slot.get();
-    if (static_cast<int32_t>(ser->days.size()) > ordinal) return ser->days[static_cast<size_t>(ordinal)];
-  }
+  Series& ser = seriesOf(sec);
   // Extend the chain day by day; each day needs only the one before (cached by then).
   while (true) {
     int32_t next;
     {
-      std::lock_guard lock(mutex_);
-      next = static_cast<int32_t>(ser->days.size());
-      if (next > ordinal) return ser->days[static_cast<size_t>(ordinal)];
+      std::lock_guard lock(ser.mutex);
+      next = static_cast<int32_t>(ser.days.size());
+      if (next > ordinal) return ser.days[static_cast<size_t>(ordinal)];
     }
-    DayWalk day = walkDay(sec, next);
+    auto walked = std::make_shared<DayWalk>(walkDay(sec, next));
+    const DayWalk& day = *walked;
     DaySummary s = day.summary;
     int64_t weighted = 0;
     for (size_t i = 0; i < day.price.size(); ++i) {
@@ -449,14 +465,50 @@ SimExchange::DaySummary SimExchange::summary(const SimSecurity& sec, int32_t ord
     int64_t weights = 0;
     for (int64_t v : day.volume) weights += std::max<int64_t>(v, 1);
     if (sec.kind == kSimFutures || sec.kind == kSimOption) s.settlement = static_cast<int32_t>(weighted / weights);
-    std::lock_guard lock(mutex_);
-    if (static_cast<int32_t>(ser->days.size()) == next) ser->days.push_back(s);
+    std::lock_guard lock(ser.mutex);
+    if (static_cast<int32_t>(ser.days.size()) == next) ser.days.push_back(s);
+    if (next > ser.lastWalkOrdinal) {
+      ser.lastWalk = std::move(walked);
+      ser.lastWalkOrdinal = next;
+    }
   }
+}
+
+std::shared_ptr<const SimExchange::DayWalk> SimExchange::dayWalk(const SimSecurity& sec, int32_t ordinal) const {
+  Series& ser = seriesOf(sec);
+  {
+    std::lock_guard lock(ser.mutex);
+    if (ser.lastWalkOrdinal == ordinal) return ser.lastWalk;
+  }
+  auto walked = std::make_shared<const DayWalk>(walkDay(sec, ordinal));
+  std::lock_guard lock(ser.mutex);
+  ser.lastWalk = walked;
+  ser.lastWalkOrdinal = ordinal;
+  return walked;
+}
+
+SimExchange::Series& SimExchange::seriesOf(const SimSecurity& sec) const {
+  std::lock_guard lock(mutex_);
+  auto& slot = series_[sec.code];
+  if (!slot) {
+    // Everything the walk reads of the security, with the seed.
+    std::string key = sec.code + '|' + std::to_string(seed_) + '|' + std::to_string(sec.kind) + '|' +
+                      std::to_string(sec.decimal) + '|' + std::to_string(sec.lotSize) + '|' +
+                      std::to_string(sec.basePrice) + '|' + std::to_string(sec.limitPercent) + '|' +
+                      (sec.dailyOnly ? "1" : "0");
+    static std::mutex registryMutex;
+    static std::map<std::string, std::shared_ptr<Series>, std::less<>> registry;
+    std::lock_guard registryLock(registryMutex);
+    auto& shared = registry[key];
+    if (!shared) shared = std::make_shared<Series>();
+    slot = shared;
+  }
+  return *slot;
 }
 
 bool SimExchange::position(const SimSecurity& sec, int64_t at, int32_t& ordinal, int32_t& passed) const {
   using namespace sim_exchange_detail;
-  const std::vector<MinutePoint> points = minutePointsOf(marketSessions(sec));
+  const std::vector<MinutePoint>& points = pointsOf(sec);
   const int64_t local = at + kBeijingOffset;
   int64_t dn = yrk::civil::dayOfTime(local);
   for (int tries = 0; tries < 10 && dn >= kBaseDn; ++tries, --dn) {
@@ -482,7 +534,8 @@ std::vector<SimMinute> SimExchange::minutes(const SimSecurity& sec, int32_t ordi
   using namespace sim_exchange_detail;
   std::vector<SimMinute> out;
   if (sec.dailyOnly) return out;
-  DayWalk day = walkDay(sec, ordinal);
+  const std::shared_ptr<const DayWalk> walked = dayWalk(sec, ordinal);
+  const DayWalk& day = *walked;
   int64_t weighted = 0, weights = 0;
   for (int32_t i = 0; i < passed && i < static_cast<int32_t>(day.points.size()); ++i) {
     SimMinute m;
@@ -515,7 +568,7 @@ std::optional<SimQuote> SimExchange::quote(std::string_view code, int64_t at) co
   q.prevSettlement = today.prevSettlement;
   if (sec->dailyOnly) {
     q.last = q.open = q.high = q.low = q.average = today.close;
-    q.time = minutePointsOf(marketSessions(*sec)).back().hhmm;
+    q.time = pointsOf(*sec).back().hhmm;
     return q;
   }
   std::vector<SimMinute> line = minutes(*sec, ordinal, passed);
@@ -568,7 +621,7 @@ SimBar SimExchange::dayBar(const SimSecurity& sec, int32_t ordinal, int32_t pass
   using namespace sim_exchange_detail;
   SimBar bar;
   bar.time = dateOf(dnOfOrdinal(ordinal));
-  const int32_t all = static_cast<int32_t>(minutePointsOf(marketSessions(sec)).size());
+  const int32_t all = static_cast<int32_t>(pointsOf(sec).size());
   if (passed >= all || sec.dailyOnly) {
     DaySummary s = summary(sec, ordinal);
     if (sec.dailyOnly) {

@@ -188,6 +188,11 @@ class SimExchange {
   // Summaries of the days 0..ordinal (trading-day ordinals from kFirstDay), computed as needed.
   DaySummary summary(const SimSecurity& sec, int32_t ordinal) const;
   DayWalk walkDay(const SimSecurity& sec, int32_t ordinal) const;
+  // The walk of one day, kept for the latest day asked (the current day's quotes ask it often).
+  std::shared_ptr<const DayWalk> dayWalk(const SimSecurity& sec, int32_t ordinal) const;
+  // The cached series of a security; shared by every exchange of the process with the same seed
+  // and the same security, since the walk depends on nothing else.
+  Series& seriesOf(const SimSecurity& sec) const;
   // Ordinal of the day a time shows and the minute points passed on it; false before the first day.
   bool position(const SimSecurity& sec, int64_t at, int32_t& ordinal, int32_t& passed) const;
   std::vector<SimMinute> minutes(const SimSecurity& sec, int32_t ordinal, int32_t passed) const;
@@ -201,7 +206,7 @@ class SimExchange {
   // Position in securities_ of each code (the first, should one repeat).
   std::map<std::string, size_t, std::less<>> byCode_;
   mutable std::mutex mutex_;
-  mutable std::map<std::string, std::unique_ptr<Series>, std::less<>> series_;
+  mutable std::map<std::string, std::shared_ptr<Series>, std::less<>> series_;
 };
 
 }  // namespace quillon::peers

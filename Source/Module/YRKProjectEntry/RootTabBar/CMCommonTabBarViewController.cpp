@@ -83,10 +83,10 @@ void CMCommonTabBarViewController::addAdvertisementBadge(CMCommonTabBarItem& ite
   const gfx::Rect icon = item.iconView()->frame();
   adHolder_ = std::make_shared<ui::View>(gfx::Rect{});
   adHolder_->setCenter({icon.maxX() - 10, icon.minY()});
-  auto ad = AdvertisementViewStandIn::viewWithFrame(adHolder_->bounds(), AdvertisementConfig(d::kTabAdvertisementSlot));
+  auto ad = yrk::AdvertisementView::viewWithFrame(adHolder_->bounds(), AdvertisementConfig::initWithPcode(d::kTabAdvertisementSlot));
   ad->setTextColor(gfx::Color::white());
   ad->setBackgroundColor(gfx::Color::white());
-  ad->setFont(d::advertisementFont());
+  ad->setTextFont(d::advertisementFont());
   ad->setDelegate(std::dynamic_pointer_cast<AdvertisementViewDelegate>(shared_from_this()));
   ad->setOpenHandler([](const std::string& target) {
     if (!target.empty()) YRKProjectContext::sharedInstance().openUrlWithWebViewController(target);
@@ -98,13 +98,13 @@ void CMCommonTabBarViewController::addAdvertisementBadge(CMCommonTabBarItem& ite
   adView_ = ad;
 }
 
-void CMCommonTabBarViewController::AdvertisementViewWillShow(AdvertisementViewStandIn& view) {
+void CMCommonTabBarViewController::AdvertisementViewWillShow(yrk::AdvertisementView& view) {
   if (!adHolder_) return;
   adHolder_->setHidden(false);
   adHolder_->setBackgroundColor(gfx::Color(0.867, 0, 0, 1));
   view.setBackgroundColor(gfx::Color::clear());
-  if (!view.config().items.empty()) {
-    const gfx::Size text = gfx::measureText(view.config().items.front().text, common_tab_bar_vc_detail::advertisementFont());
+  if (const auto& items = view.config().advertiementConfigData.dataList; !items.empty()) {
+    const gfx::Size text = gfx::measureText(items.front().text, common_tab_bar_vc_detail::advertisementFont());
     const gfx::Point centre = adHolder_->center();
     adHolder_->setFrame({0, 0, text.width + 6, text.height + 2});
     adHolder_->setCenter(centre);
@@ -114,7 +114,7 @@ void CMCommonTabBarViewController::AdvertisementViewWillShow(AdvertisementViewSt
   adHolder_->setClipsToBounds(true);
 }
 
-void CMCommonTabBarViewController::AdvertisementViewWillHide(AdvertisementViewStandIn&) {
+void CMCommonTabBarViewController::AdvertisementViewWillHide(yrk::AdvertisementView&) {
   if (adHolder_) adHolder_->setHidden(true);
 }
 

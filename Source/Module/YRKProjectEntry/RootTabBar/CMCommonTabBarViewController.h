@@ -46,7 +46,7 @@
 #include <string>
 #include <vector>
 
-#include "AdvertisementViewStandIn.h"
+#include "AdvertisementView.h"
 #include "CMCommonTabBar.h"
 #include "CMViewController.h"
 #include "Graphics/Image.h"
@@ -77,9 +77,9 @@ class CMCommonTabBarViewController : public CMViewController,
   virtual void commonTabBarCtrlDidReSelectedCurrentIndex();
 
   // --- The advertisement badge
-  void AdvertisementViewWillShow(AdvertisementViewStandIn& view) override;
-  void AdvertisementViewWillHide(AdvertisementViewStandIn& view) override;
-  std::shared_ptr<AdvertisementViewStandIn> adView() const { return adView_.lock(); }
+  void AdvertisementViewWillShow(yrk::AdvertisementView& view) override;
+  void AdvertisementViewWillHide(yrk::AdvertisementView& view) override;
+  std::shared_ptr<yrk::AdvertisementView> adView() const { return adView_.lock(); }
   // The badge's holder on the last item; null where there is no badge.
   const std::shared_ptr<ui::View>& adHolder() const { return adHolder_; }
 
@@ -144,7 +144,7 @@ class CMCommonTabBarViewController : public CMViewController,
  private:
   std::shared_ptr<ui::View> bodyView_;
   uint64_t itemCount_ = 0;
-  std::weak_ptr<AdvertisementViewStandIn> adView_;
+  std::weak_ptr<yrk::AdvertisementView> adView_;
   std::shared_ptr<ui::View> adHolder_;
   std::shared_ptr<CMCommonTabBar> cmTabBar_;
   std::vector<ui::ViewControllerPtr> cmTabBarVCs_;

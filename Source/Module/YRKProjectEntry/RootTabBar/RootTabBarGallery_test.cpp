@@ -28,7 +28,11 @@ class StockTabsRoot : public RootViewController {
     shown_ = true;
     YRKRedPointManager::shared().showRedPoint(1184);
     switchTabBarViewCtrlWithIndex(1);
-    if (auto ad = adView()) ad->showAdvertisement({{"直播", ""}});
+    if (auto ad = adView()) {
+      AdvertisementConfig live(135);
+      live.advertiementConfigData.dataList = {{"直播", ""}};
+      ad->setConfig(live);
+    }
   }
 
  private:

@@ -276,14 +276,16 @@ TEST_F(RootTabBarTest, TheTextAdvertisementOnTheLiveTabShowsAsABadgeAndIsClicked
   auto ad = root->adView();
   ASSERT_TRUE(ad);
   ASSERT_TRUE(root->adHolder());
-  EXPECT_EQ(ad->config().pcode, 135);
+  EXPECT_EQ(ad->config().pcode, 135u);
   // No advertisement yet: no badge, and the tab does not click one.
   EXPECT_TRUE(root->adHolder()->isHidden());
   press(*root, 4);
   EXPECT_EQ(ad->clickCount(), 0);
 
   root->switchTabBarViewCtrlWithIndex(0);
-  ad->showAdvertisement({{"直播中", ""}});
+  AdvertisementConfig live(135);
+  live.advertiementConfigData.dataList = {{"直播中", ""}};
+  ad->setConfig(live);
   const auto& holder = root->adHolder();
   EXPECT_FALSE(holder->isHidden());
   EXPECT_EQ(holder->backgroundColor(), gfx::Color(0.867, 0, 0, 1));

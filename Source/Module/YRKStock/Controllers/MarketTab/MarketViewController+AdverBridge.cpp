@@ -45,10 +45,11 @@ std::vector<int64_t> MarketViewController::AdverPcodes() { return {116, 124, 125
 
 void MarketViewController::removeAdvertisements() {
   for (const auto& strip : adverViews_) {
-    strip->setConfig(std::nullopt);  // a shown strip gives its page the room back
+    strip->setConfig(AdvertisementConfig(strip->config().pcode));  // a shown strip gives its page the room back
     strip->removeFromSuperview();
   }
   adverViews_.clear();
+  adverPlaces_.clear();
 }
 
 void MarketViewController::setUpAdvermentOnScrollView() {
@@ -64,31 +65,40 @@ void MarketViewController::setUpAdvermentOnScrollView() {
     std::weak_ptr<ui::View> page = i < list.size() ? list[i] : nullptr;
     // Over a web page the strip stays away.
     if (std::dynamic_pointer_cast<YrkMarketWebView>(page.lock())) continue;
-    auto strip = std::make_shared<yrk::AdvertisementView>(gfx::Rect{double(i) * width, 0, width, kAdverHeight});
-    strip->setTag(pcodes[i]);
+    auto strip = yrk::AdvertisementView::viewWithFrame({double(i) * width, 0, width, kAdverHeight},
+                                                       AdvertisementConfig::initWithPcode(uint64_t(pcodes[i])));
     ThemeAddition::setThemeBackgroundColor(strip, kAdverBackgroundColorID);
     strip->setDelegate(self);
-    strip->setVisibilityCallback([page](bool shown) {
-      if (auto p = page.lock()) AdverD::makeRoom(*p, shown);
-    });
-    scroll->addSubview(strip);
     adverViews_.push_back(strip);
+    adverPlaces_.push_back({page});
+    // Entering the scroll view sets the strip up: it shows when its slot has advertisements.
+    scroll->addSubview(strip);
   }
-  refreshAdvertisements();
 }
 
 void MarketViewController::refreshAdvertisements() {
-  for (const auto& strip : adverViews_) strip->setConfig(AdvertisementSlots::shared().configForPcode(strip->tag()));
+  for (const auto& strip : adverViews_) strip->setConfig(AdvertisementConfig::initWithPcode(strip->config().pcode));
+}
+
+void MarketViewController::adverStripShown(const yrk::AdvertisementView& view, bool shown) {
+  for (size_t i = 0; i < adverViews_.size() && i < adverPlaces_.size(); ++i) {
+    if (adverViews_[i].get() != &view) continue;
+    auto& place = adverPlaces_[i];
+    if (place.roomMade == shown) return;
+    place.roomMade = shown;
+    if (auto page = place.page.lock()) AdverD::makeRoom(*page, shown);
+    return;
+  }
 }
 
 bool MarketViewController::AdvertisementView(yrk::AdvertisementView& view, ui::View& itemView, int64_t index) {
   const auto& config = view.config();
   const auto pcodes = AdverPcodes();
-  if (!config || std::find(pcodes.begin(), pcodes.end(), config->pcode) == pcodes.end() ||
-      config->type != AdvertisementConfig::kTextType) {
+  if (std::find(pcodes.begin(), pcodes.end(), int64_t(config.pcode)) == pcodes.end() ||
+      config.type != AdvertisementConfig::kTextType) {
     return false;
   }
-  const auto& items = config->advertiementConfigData.dataList;
+  const auto& items = config.advertiementConfigData.dataList;
   if (index < 0 || size_t(index) >= items.size()) return false;
   const auto frame = itemView.frame();
   auto label = std::make_shared<ui::Label>(gfx::Rect{AdverD::kTextX, frame.y(), frame.width(), frame.height()});

@@ -100,6 +100,9 @@ class MarketViewController : public YRKStockBaseViewController,
   // Text advertisements of this page's slots: the item's text and an arrow (true); any other
   // item is left to the strip (false).
   bool AdvertisementView(yrk::AdvertisementView& view, ui::View& itemView, int64_t index) override;
+  // A strip that shows moves its page down (once); one that hides moves it back.
+  void AdvertisementViewWillShow(yrk::AdvertisementView& view) override { adverStripShown(view, true); }
+  void AdvertisementViewWillHide(yrk::AdvertisementView& view) override { adverStripShown(view, false); }
   const std::vector<std::shared_ptr<yrk::AdvertisementView>>& adverViews() const { return adverViews_; }
 
   int64_t curTab() const override { return curTab_; }
@@ -137,6 +140,7 @@ class MarketViewController : public YRKStockBaseViewController,
   void processRefreshOtherMarket();
   void refreshAdvertisements();
   void removeAdvertisements();
+  void adverStripShown(const yrk::AdvertisementView& view, bool shown);
   void closePublicMessageView();
 
   int64_t curTab_ = 0;
@@ -151,7 +155,13 @@ class MarketViewController : public YRKStockBaseViewController,
   bool sideGestureEnabled_ = true;
   std::shared_ptr<fnd::Object> becomeActiveToken_;
   bool rebuilding_ = false;
+  // The page under each strip of adverViews_, and whether it was moved down for it.
+  struct AdverPlace {
+    std::weak_ptr<ui::View> page;
+    bool roomMade = false;
+  };
   std::vector<std::shared_ptr<yrk::AdvertisementView>> adverViews_;
+  std::vector<AdverPlace> adverPlaces_;
 };
 
 }  // namespace yrk

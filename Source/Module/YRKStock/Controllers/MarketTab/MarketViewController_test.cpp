@@ -322,19 +322,18 @@ TEST_F(MarketTabTest, ThePublicMessageBarClosesWhenThePageLeaves) {
 
 class Slots : public AdvertisementSlots {
  public:
-  std::optional<AdvertisementConfig> configForPcode(int64_t pcode) const override {
+  std::optional<AdvertisementConfig> configForPcode(uint64_t pcode) const override {
     auto found = configs.find(pcode);
     if (found == configs.end()) return std::nullopt;
     return found->second;
   }
-  std::map<int64_t, AdvertisementConfig> configs;
+  std::map<uint64_t, AdvertisementConfig> configs;
 };
 
-AdvertisementConfig adConfig(int64_t pcode, int64_t type, std::vector<std::string> texts) {
-  AdvertisementConfig config;
-  config.pcode = pcode;
+AdvertisementConfig adConfig(uint64_t pcode, int64_t type, std::vector<std::string> texts) {
+  AdvertisementConfig config(pcode);
   config.type = type;
-  for (auto& text : texts) config.advertiementConfigData.dataList.push_back({std::move(text)});
+  for (auto& text : texts) config.advertiementConfigData.dataList.push_back({std::move(text), ""});
   return config;
 }
 
@@ -381,9 +380,12 @@ TEST_F(MarketTabTest, AdvertisementStripsShowOverTheFirstTabsPagesAndMakeRoom) {
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(), "第二条");
   EXPECT_EQ(label->textColor(), gfx::Color::red());
-  auto other = std::make_shared<yrk::AdvertisementView>(gfx::Rect{0, 0, 375, 40});
-  other->setConfig(adConfig(999, 2, {"别处"}));
+  auto other = std::make_shared<yrk::AdvertisementView>(gfx::Rect{0, 0, 375, 40}, adConfig(999, 2, {"别处"}));
   EXPECT_FALSE(tab->AdvertisementView(*other, *item, 0)) << "another page's slot";
+
+  fnd::NotificationCenter::defaultCenter().post(AdvertisementSlots::kDidChangeNotification);
+  EXPECT_FALSE(strips[0]->isHidden());
+  EXPECT_DOUBLE_EQ(pages->listViewArray()[0]->frame().y(), 40) << "a strip shown again moves its page only once";
 
   slots->configs.clear();
   fnd::NotificationCenter::defaultCenter().post(AdvertisementSlots::kDidChangeNotification);

@@ -1,7 +1,6 @@
 #include "CMMinuteRightXiangView.h"
 
 #include <cstdio>
-#include <mutex>
 
 #include "Graphics/Context.h"
 #include "NumberFormat.h"
@@ -37,15 +36,6 @@ Row turnoverRow(const YRKDrawingStockDetailModel& m) { return {"金额", NF::for
 Row ratioRow(const YRKDrawingStockDetailModel& m) { return {"量比", price(m.ratio(), 2), 40404, {}}; }
 Row innerRow(const YRKDrawingStockDetailModel& m) { return {"内盘", NF::format_stringNoUnitWithVolume(m.sell()), 407, {}}; }
 Row outerRow(const YRKDrawingStockDetailModel& m) { return {"外盘", NF::format_stringNoUnitWithVolume(m.buy()), 404, {}}; }
-
-CMMinuteRightAdvertView::Maker& installedMaker() {
-  static auto* maker = new CMMinuteRightAdvertView::Maker();
-  return *maker;
-}
-std::mutex& makerGuard() {
-  static auto* m = new std::mutex();
-  return *m;
-}
 
 }  // namespace CMMinuteRightXiangView_detail
 
@@ -146,49 +136,6 @@ void CMMinuteRightXiangView::drawRect(gfx::Context& ctx, const gfx::Rect& rect) 
   ctx.restore();
 }
 
-// --- Advertisement strip
-
-CMMinuteRightAdvertView::CMMinuteRightAdvertView(const gfx::Rect& frame, int32_t pcode)
-    : ui::View(frame), pcode_(pcode), label_(std::make_shared<ui::Label>(gfx::Rect{0, 0, frame.width(), frame.height()})) {
-  label_->setTextAlignment(gfx::TextAlignment::Center);
-  label_->setNumberOfLines(0);
-  label_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
-  addSubview(label_);
-  setHidden(true);
-}
-
-std::shared_ptr<CMMinuteRightAdvertView> CMMinuteRightAdvertView::viewWithFrame(const gfx::Rect& frame, int32_t pcode) {
-  namespace d = CMMinuteRightXiangView_detail;
-  Maker maker;
-  {
-    std::lock_guard lock(d::makerGuard());
-    maker = d::installedMaker();
-  }
-  if (maker)
-    if (auto view = maker(frame, pcode)) return view;
-  return std::make_shared<CMMinuteRightAdvertView>(frame, pcode);
-}
-
-void CMMinuteRightAdvertView::setMaker(Maker maker) {
-  namespace d = CMMinuteRightXiangView_detail;
-  std::lock_guard lock(d::makerGuard());
-  d::installedMaker() = std::move(maker);
-}
-
-void CMMinuteRightAdvertView::setTextFont(const gfx::Font& font) { label_->setFont(font); }
-void CMMinuteRightAdvertView::setTextColor(gfx::Color color) { label_->setTextColor(color); }
-
-void CMMinuteRightAdvertView::showAdvertisement(const std::string& text) {
-  auto d = delegate();
-  if (text.empty()) {
-    if (d) d->AdvertisementViewWillHide(*this);
-    return;
-  }
-  if (d) d->AdvertisementViewWillShow(*this);
-  label_->setText(text);
-  if (d) d->AdvertisementViewDidShow(*this);
-}
-
 void CMMinuteRightXiangHKView::setFrame(const gfx::Rect& frame) {
   CMMinuteRightXiangAbroadView::setFrame(frame);
   if (frame.isEmpty()) return;
@@ -199,11 +146,11 @@ void CMMinuteRightXiangHKView::setFrame(const gfx::Rect& frame) {
     adView_->sizeToFit();
     return;
   }
-  adView_ = CMMinuteRightAdvertView::viewWithFrame(adFrame, kAdvertisementSlot);
+  adView_ = yrk::AdvertisementView::viewWithFrame(adFrame, AdvertisementConfig::initWithPcode(kAdvertisementSlot));
   adView_->setTextFont(gfx::Font::boldSystemFont(16));
   adView_->setTextColor(gfx::Color::fromRGB(244, 206, 27));
   adView_->setBackgroundColor(gfx::Color::fromRGB(192, 54, 17));
-  adView_->setDelegate(std::static_pointer_cast<CMMinuteRightAdvertDelegate>(sharedAs<CMMinuteRightXiangHKView>()));
+  adView_->setDelegate(std::static_pointer_cast<AdvertisementViewDelegate>(sharedAs<CMMinuteRightXiangHKView>()));
   addSubview(adView_);
 }
 
@@ -212,18 +159,18 @@ void CMMinuteRightXiangHKView::drawRect(gfx::Context& ctx, const gfx::Rect& rect
   CMMinuteRightXiangAbroadView::drawRect(ctx, rect);
 }
 
-void CMMinuteRightXiangHKView::AdvertisementViewWillShow(CMMinuteRightAdvertView&) {
+void CMMinuteRightXiangHKView::AdvertisementViewWillShow(yrk::AdvertisementView&) {
   isAdShow_ = true;
   setNeedsDisplay();
 }
 
-void CMMinuteRightXiangHKView::AdvertisementViewWillHide(CMMinuteRightAdvertView&) {
+void CMMinuteRightXiangHKView::AdvertisementViewWillHide(yrk::AdvertisementView&) {
   isAdShow_ = false;
   setNeedsDisplay();
 }
 
-void CMMinuteRightXiangHKView::AdvertisementViewDidShow(CMMinuteRightAdvertView& view) {
-  const auto labels = view.labels();
+void CMMinuteRightXiangHKView::AdvertisementViewDidShow(yrk::AdvertisementView& view) {
+  const auto& labels = view.labels();
   if (labels.empty() || !labels.front()) return;
   std::string text = labels.front()->text();
   for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");

@@ -16,18 +16,16 @@
 // 18, else 15 point. Missing values are "--" through the shared formatters. Rows are also
 // available as data (rows()) so tests read what a panel shows without pixels.
 //
-// The advertisement comes from the advertising module through CMMinuteRightAdvertView's maker;
-// the built-in view shows the text it is given (showAdvertisement) and tells its delegate.
-// Main thread.
+// The advertisement is the advertising module's view of slot 150 (AdvertisementView); the
+// panel is its delegate. Main thread.
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "AdvertisementView.h"
 #include "CMBaseMinuteRightView.h"
-#include "UIKit/Label.h"
 
 namespace yrk {
 
@@ -67,70 +65,28 @@ class CMMinuteRightXiangAbroadView : public CMMinuteRightXiangView {
   std::vector<int32_t> separatorLines() const override { return {11}; }
 };
 
-class CMMinuteRightAdvertView;
-
-// What the advertisement strip tells its owner.
-class CMMinuteRightAdvertDelegate {
- public:
-  virtual ~CMMinuteRightAdvertDelegate() = default;
-  virtual void AdvertisementViewWillShow(CMMinuteRightAdvertView&) {}
-  virtual void AdvertisementViewDidShow(CMMinuteRightAdvertView&) {}
-  virtual void AdvertisementViewWillHide(CMMinuteRightAdvertView&) {}
-};
-
-// The text advertisement of one slot (the advertising module's view, least form).
-class CMMinuteRightAdvertView : public ui::View {
-  FND_CLASS(CMMinuteRightAdvertView)
-
- public:
-  using Maker = std::function<std::shared_ptr<CMMinuteRightAdvertView>(const gfx::Rect&, int32_t pcode)>;
-
-  CMMinuteRightAdvertView(const gfx::Rect& frame, int32_t pcode);
-  // A view for the slot through the installed maker (the built-in view without one).
-  static std::shared_ptr<CMMinuteRightAdvertView> viewWithFrame(const gfx::Rect& frame, int32_t pcode);
-  static void setMaker(Maker maker);
-
-  int32_t pcode() const { return pcode_; }
-  void setTextFont(const gfx::Font& font);
-  void setTextColor(gfx::Color color);
-  std::shared_ptr<CMMinuteRightAdvertDelegate> delegate() const { return delegate_.lock(); }
-  void setDelegate(const std::shared_ptr<CMMinuteRightAdvertDelegate>& d) { delegate_ = d; }
-  // The text labels, first one first.
-  std::vector<std::shared_ptr<ui::Label>> labels() const { return {label_}; }
-  void sizeToFit() {}
-
-  // The slot's content arrived (empty text: nothing to show): WillShow, the text, DidShow; or
-  // WillHide.
-  void showAdvertisement(const std::string& text);
-
- private:
-  int32_t pcode_;
-  std::shared_ptr<ui::Label> label_;
-  std::weak_ptr<CMMinuteRightAdvertDelegate> delegate_;
-};
-
-class CMMinuteRightXiangHKView : public CMMinuteRightXiangAbroadView, public CMMinuteRightAdvertDelegate {
+class CMMinuteRightXiangHKView : public CMMinuteRightXiangAbroadView, public AdvertisementViewDelegate {
   FND_CLASS(CMMinuteRightXiangHKView)
 
  public:
-  static constexpr int32_t kAdvertisementSlot = 150;
+  static constexpr uint64_t kAdvertisementSlot = 150;
 
   using CMMinuteRightXiangAbroadView::CMMinuteRightXiangAbroadView;
 
   void setFrame(const gfx::Rect& frame) override;
   void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
 
-  void AdvertisementViewWillShow(CMMinuteRightAdvertView&) override;
-  void AdvertisementViewWillHide(CMMinuteRightAdvertView&) override;
+  void AdvertisementViewWillShow(yrk::AdvertisementView&) override;
+  void AdvertisementViewWillHide(yrk::AdvertisementView&) override;
   // The first label's "\n" pairs (a backslash and an n) become line breaks.
-  void AdvertisementViewDidShow(CMMinuteRightAdvertView& view) override;
+  void AdvertisementViewDidShow(yrk::AdvertisementView& view) override;
 
   bool isAdShow() const { return isAdShow_; }
-  const std::shared_ptr<CMMinuteRightAdvertView>& adView() const { return adView_; }
+  const std::shared_ptr<yrk::AdvertisementView>& adView() const { return adView_; }
 
  private:
   bool isAdShow_ = false;
-  std::shared_ptr<CMMinuteRightAdvertView> adView_;
+  std::shared_ptr<yrk::AdvertisementView> adView_;
 };
 
 class CMMinuteRightXiangOptionView : public CMMinuteRightXiangView {

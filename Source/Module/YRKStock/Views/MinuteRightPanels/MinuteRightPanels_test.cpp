@@ -262,13 +262,21 @@ TEST(CMMinuteRightXiangViewTest, RowsPerKindOfSecurity) {
     paint(*view);
 }
 
+// Slot 150's configuration with one text advertisement (none for an empty text).
+AdvertisementConfig hongKongAdvertisement(const std::string& text) {
+  AdvertisementConfig config(CMMinuteRightXiangHKView::kAdvertisementSlot);
+  config.type = AdvertisementConfig::kTextType;
+  if (!text.empty()) config.advertiementConfigData.dataList.push_back({text, ""});
+  return config;
+}
+
 TEST(CMMinuteRightXiangHKViewTest, TheAdvertisementShowsInPortraitWithItsLineBreaks) {
   auto hk = std::make_shared<CMMinuteRightXiangHKView>();
   hk->setFrame(gfx::Rect::zero());
   EXPECT_FALSE(hk->adView()) << "nothing for an empty frame";
   hk->setFrame({0, 0, 125, 260});
   ASSERT_TRUE(hk->adView());
-  EXPECT_EQ(hk->adView()->pcode(), 150);
+  EXPECT_EQ(hk->adView()->config().pcode, 150u);
   EXPECT_EQ(hk->adView()->frame(), gfx::Rect(0, 220, 125, 40));
   const auto ad = hk->adView();
   hk->setFrame({0, 0, 125, 390});
@@ -277,7 +285,7 @@ TEST(CMMinuteRightXiangHKViewTest, TheAdvertisementShowsInPortraitWithItsLineBre
 
   paint(*hk);
   EXPECT_TRUE(ad->isHidden()) << "nothing to show yet";
-  ad->showAdvertisement("港股通\\n开户有礼");
+  ad->setConfig(hongKongAdvertisement("港股通\\n开户有礼"));
   EXPECT_TRUE(hk->isAdShow());
   EXPECT_EQ(ad->labels().front()->text(), "港股通\n开户有礼");
   paint(*hk);
@@ -286,7 +294,7 @@ TEST(CMMinuteRightXiangHKViewTest, TheAdvertisementShowsInPortraitWithItsLineBre
   paint(*hk);
   EXPECT_TRUE(ad->isHidden()) << "not in landscape";
   hk->setHorizon(false);
-  ad->showAdvertisement("");
+  ad->setConfig(hongKongAdvertisement(""));
   paint(*hk);
   EXPECT_TRUE(ad->isHidden());
 }
@@ -408,7 +416,7 @@ ui::ViewPtr landscapeColumn(const gfx::Rect& bounds) {
   auto hk = std::make_shared<CMMinuteRightXiangHKView>();
   hk->setFrame({4 + 3 * (w + 4), 4, w, h});
   hk->setDataXiang(galleryDetail(false));
-  hk->adView()->showAdvertisement("港股通\\n开户有礼");
+  hk->adView()->setConfig(hongKongAdvertisement("港股通\\n开户有礼"));
   auto level2 = CMMinuteRightPanView::create<CMLevel2MinuteRightPanView>({4 + 4 * (w + 4), 4, w, h});
   level2->setDataPan(twentyLevels());
   for (auto p : std::vector<std::shared_ptr<CMBaseMinuteRightView>>{pan, ming, abroad, hk, level2}) {

@@ -1,6 +1,8 @@
 #include "YRKKLineViewController.h"
 
 #include "UIKit/NavigationController.h"
+#include "UIKit/ImageView.h"
+#include "YRKIntroduceWindow.h"
 #include "YRKKLineSettingViewController.h"
 
 #include <algorithm>
@@ -70,6 +72,30 @@ void setMoveImages(ui::Button& b, const std::string& name) {
   b.setTitleColor(theme(40401), ui::ControlState::Normal);
   b.titleLabel()->setFont(gfx::Font::systemFont(14));
 }
+
+// The first-use guide's cover: half-transparent black over the window but for a rounded hole;
+// the first touch takes it away.
+class KLineGuideCover : public ui::View {
+ public:
+  KLineGuideCover(const gfx::Rect& frame, const gfx::Rect& hole) : ui::View(frame), hole_(hole) {
+    setBackgroundColor(gfx::Color::clear());
+    setTag(YRKKLineViewController::kGuideOverlayTag);
+  }
+  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override {
+    ctx.save();
+    ctx.setFillColor(gfx::Color{0, 0, 0, 0.5});
+    ctx.beginPath();
+    ctx.addRect(rect);
+    ctx.addRoundedRect(hole_, 8);
+    ctx.eoFillPath();
+    ctx.restore();
+  }
+  void touchesBegan(const ui::TouchSet&, const ui::Event*) override { removeFromSuperview(); }
+  const gfx::Rect& hole() const { return hole_; }
+
+ private:
+  gfx::Rect hole_;
+};
 
 }  // namespace YRKKLineViewController_detail
 
@@ -687,6 +713,26 @@ void YRKKLineViewController::controllerDidShow() {
     pushRegistered_ = true;
   }
   if (staticData()) context_->setPrecision(YRKPriceScale::precision(staticData()->decimal()));
+  showOverLayer();
+}
+
+void YRKKLineViewController::showOverLayer() {
+  if (isHorizon() || !technicalButton_ || !YRKIntroduceWindow::maskShouldShowWithType(kGuideType)) return;
+  auto window = view()->window();
+  if (!window || technicalButton_->isHidden()) return;
+  showKLinePopupMenu(*technicalButton_);
+  auto pop = YRKPopoverView::currentPopoverView();
+  if (!pop || pop->titles.empty()) return;
+  const gfx::Rect row = pop->convertRectToView(pop->rectForIndex(int(pop->titles.size()) - 1), window.get());
+  auto cover = std::make_shared<KLineGuideCover>(window->bounds(), row);
+  const gfx::Image picture = gfx::Image::named("over_klinesetting.png");
+  if (picture) {
+    auto image = std::make_shared<ui::ImageView>(gfx::Rect{row.maxX() * 2 / 3, row.y() - 60, 221, 58.5});
+    image->setImage(picture);
+    cover->addSubview(image);
+  }
+  window->addSubview(cover);
+  YRKIntroduceWindow::maskHasShowWithType(kGuideType);
 }
 
 void YRKKLineViewController::controllerDidHidden() {

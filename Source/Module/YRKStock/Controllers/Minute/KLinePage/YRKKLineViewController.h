@@ -70,6 +70,9 @@ class YRKKLineViewController : public YRKMarketViewController,
   static constexpr int kExRightButtonTag = 4001;
   static constexpr int kTechnicalButtonTag = 4002;
   static constexpr char kPushName[] = "KLinePush2978";
+  // The first-use guide: its key in the guide records, and the tag of its cover on the window.
+  static constexpr uint64_t kGuideType = 5;
+  static constexpr int64_t kGuideOverlayTag = 9199;
   // Keys of the request groups.
   static constexpr char kKeySwitchLevel2[] = "SwitchLevel2";
   static constexpr char kKeyShowTecD[] = "ShowTecD";
@@ -104,6 +107,9 @@ class YRKKLineViewController : public YRKMarketViewController,
   void controllerDidHidden() override;
   void onMemoryWarnning() override;
   void hideCursor();
+  // The first-use guide (portrait, once): the indicator menu open, the window covered but for
+  // its last row ("参数设置").
+  void showOverLayer();
 
   // --- Replies and pushes
   void didReceiveData(const fnd::Value& cache, const std::string& requestKey) override;

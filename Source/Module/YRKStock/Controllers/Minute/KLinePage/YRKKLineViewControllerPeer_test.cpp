@@ -25,7 +25,9 @@
 #include "UIKit/Window.h"
 #include "YRKAppContext+TecIndex.h"
 #include "YRKAppContext.h"
+#include "Foundation/UserDefaults.h"
 #include "YRKDDataStrategy.h"
+#include "YRKIntroduceWindow.h"
 #include "YRKOscillatorStrategies.h"
 
 namespace yrk {
@@ -70,6 +72,7 @@ class KLinePagePeer : public test::MarketDataCenterTest {
     YRKAppContext::sharedInstance().setExRightType(2);
     YRKAppContext::sharedInstance().setStockKLineLevel2Type(7);
     YRKKLineViewController::operationRecorder() = [this](int64_t op, const std::string&) { operations.push_back(op); };
+    YRKIntroduceWindow::maskHasShowWithType(YRKKLineViewController::kGuideType);
 
     ui::WindowRegistry::shared().reset();
     window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
@@ -456,6 +459,25 @@ TEST_F(KLinePagePeer, NewIndicatorParametersRebuildTheStrategiesAndWarmUpLongerA
   EXPECT_EQ(page->klineView()->datas().size(), all);
   YRKAppContext_TecIndex::setTecIndexCycles({"12", "26", "9"}, "MACD");
   YRKAppContext_TecIndex::setTecIndexCycles({"5", "10", "20", "30"}, "MA");
+}
+
+TEST_F(KLinePagePeer, TheFirstShowInPortraitPointsAtTheParameterRowOnce) {
+  fnd::UserDefaults::standard().removeObjectForKey(YRKIntroduceWindow::maskDefaultsKey(YRKKLineViewController::kGuideType));
+  page->controllerDidShow();
+  auto cover = window->viewWithTag(YRKKLineViewController::kGuideOverlayTag);
+  ASSERT_TRUE(cover);
+  auto pop = YRKPopoverView::currentPopoverView();
+  ASSERT_TRUE(pop) << "the indicator menu is open under the cover";
+  EXPECT_EQ(pop->titles.back(), "参数设置");
+  ui::renderToImage(*window, 1);
+  driver.advance(0.3);
+  ASSERT_TRUE(driver.tapAt(*cover, {5, 5}));
+  EXPECT_FALSE(window->viewWithTag(YRKKLineViewController::kGuideOverlayTag)) << "the first touch takes it away";
+  YRKPopoverView::removeAllPopoverView();
+  page->controllerDidHidden();
+  page->controllerDidShow();
+  EXPECT_FALSE(window->viewWithTag(YRKKLineViewController::kGuideOverlayTag)) << "shown once";
+  EXPECT_FALSE(YRKPopoverView::isExists());
 }
 
 }  // namespace

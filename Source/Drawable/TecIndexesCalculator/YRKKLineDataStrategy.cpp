@@ -207,7 +207,7 @@ void YRKVolumeDataStrategy::travelerWithLastData(const YRKDrawingItemModel* last
 }
 
 void YRKVolumeDataStrategy::travelerWithRun(const YRKTravelRun& run) {
-  for (auto& c : volumeMACalculators_) c->travelerWithRun(run);
+  YRKVolumeMACalculator::travelTogether(volumeMACalculators_, run);
 }
 
 float YRKVolumeDataStrategy::maxValueForData(const YRKDrawingItemModel& data) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -48,6 +49,61 @@ inline void divideInto(const double* sums, size_t n, double divisor, float* out)
   for (; k < n; ++k) out[k] = float(sums[k] / divisor);
 }
 
+// The running sums of up to four windows over the same values, side by side: lane l adds each
+// value, takes off the one leaving its window (its ring's next slot) and keeps the value there,
+// exactly as each calculator's own step does.
+template <size_t Lanes, class Value, class Total>
+struct WindowSums {
+  Total total[Lanes];
+  Value* ring[Lanes];
+  size_t slot[Lanes], size[Lanes];
+
+  void step(const Value* values, size_t count, Total (*sums)[YRKDataTravel::kRunLength]) {
+    for (size_t k = 0; k < count; ++k) {
+      const Value v = values[k];
+      // Unrolled, so that each lane's sum and cursor stay in registers.
+#pragma GCC unroll 4
+      for (size_t l = 0; l < Lanes; ++l) {
+        const size_t j = slot[l];
+        slot[l] = j + 1 == size[l] ? 0 : j + 1;
+        total[l] += v;
+        total[l] -= ring[l][j];
+        ring[l][j] = v;
+        sums[l][k] = total[l];
+      }
+    }
+  }
+};
+
+// Hands the calculators whose window is full (`isFull`) to full(lanes, calculators, outs) in
+// groups of up to four (lanes an std::integral_constant), the others to alone(calculator, out).
+template <class Calculator, class Out, class IsFull, class Alone, class Full>
+void inGroupsOfFour(std::span<Calculator* const> calculators, Out* const* outs, IsFull isFull, Alone alone,
+                    Full full) {
+  Calculator* group[4];
+  Out* groupOuts[4];
+  size_t n = 0;
+  const auto flush = [&] {
+    switch (n) {
+      case 1: full(std::integral_constant<size_t, 1>(), group, groupOuts); break;
+      case 2: full(std::integral_constant<size_t, 2>(), group, groupOuts); break;
+      case 3: full(std::integral_constant<size_t, 3>(), group, groupOuts); break;
+      case 4: full(std::integral_constant<size_t, 4>(), group, groupOuts); break;
+      default: break;
+    }
+    n = 0;
+  };
+  for (size_t l = 0; l < calculators.size(); ++l) {
+    if (!isFull(*calculators[l])) {
+      alone(*calculators[l], outs[l]);
+      continue;
+    }
+    group[n] = calculators[l], groupOuts[n] = outs[l];
+    if (++n == 4) flush();
+  }
+  flush();
+}
+
 }  // namespace ma_calculator_detail
 
 YRKMACalculator::YRKMACalculator(int MADay) : MADay_(MADay) { ma_calculator_detail::reserveRing(closes_, MADay); }
@@ -80,61 +136,33 @@ float YRKMACalculator::step(float c, int64_t index) {
 template <size_t Lanes>
 void YRKMACalculator::stepFullWindows(YRKMACalculator* const* calculators, const float* close, size_t count,
                                       float* const* outs) {
-  double total[Lanes];
-  float* ring[Lanes];
-  size_t slot[Lanes], size[Lanes];
+  ma_calculator_detail::WindowSums<Lanes, float, double> sums;
   for (size_t l = 0; l < Lanes; ++l) {
     YRKMACalculator& c = *calculators[l];
-    total[l] = c.total_, ring[l] = c.closes_.data(), slot[l] = c.slot_.next(), size[l] = size_t(c.MADay_);
+    sums.total[l] = c.total_, sums.ring[l] = c.closes_.data(), sums.slot[l] = c.slot_.next();
+    sums.size[l] = size_t(c.MADay_);
   }
-  double sums[Lanes][YRKDataTravel::kRunLength];
-  for (size_t k = 0; k < count; ++k) {
-    const float c = close[k];
-    // Unrolled, so that each lane's sum and cursor stay in registers.
-#pragma GCC unroll 4
-    for (size_t l = 0; l < Lanes; ++l) {
-      const size_t j = slot[l];
-      slot[l] = j + 1 == size[l] ? 0 : j + 1;
-      total[l] += c;
-      total[l] -= ring[l][j];
-      ring[l][j] = c;
-      sums[l][k] = total[l];
-    }
-  }
+  double totals[Lanes][YRKDataTravel::kRunLength];
+  sums.step(close, count, totals);
   for (size_t l = 0; l < Lanes; ++l) {
     YRKMACalculator& c = *calculators[l];
-    c.total_ = total[l];
-    c.slot_.setNext(slot[l]);
-    ma_calculator_detail::divideInto(sums[l], count, double(c.MADay_), outs[l]);
+    c.total_ = sums.total[l];
+    c.slot_.setNext(sums.slot[l]);
+    ma_calculator_detail::divideInto(totals[l], count, double(c.MADay_), outs[l]);
   }
 }
 
 void YRKMACalculator::stepTogether(std::span<YRKMACalculator* const> calculators, const float* close, int64_t first,
                                    size_t count, float* const* outs) {
-  // A calculator still filling its window (or without one) steps alone; the rest go in fours.
-  YRKMACalculator* full[4];
-  float* fullOuts[4];
-  size_t n = 0;
-  const auto flush = [&] {
-    switch (n) {
-      case 1: stepFullWindows<1>(full, close, count, fullOuts); break;
-      case 2: stepFullWindows<2>(full, close, count, fullOuts); break;
-      case 3: stepFullWindows<3>(full, close, count, fullOuts); break;
-      case 4: stepFullWindows<4>(full, close, count, fullOuts); break;
-      default: break;
-    }
-    n = 0;
-  };
-  for (size_t l = 0; l < calculators.size(); ++l) {
-    YRKMACalculator& c = *calculators[l];
-    if (c.MADay_ < 1 || first < c.MADay_ || count > YRKDataTravel::kRunLength) {
-      for (size_t k = 0; k < count; ++k) outs[l][k] = c.step(close[k], first + int64_t(k));
-      continue;
-    }
-    full[n] = &c, fullOuts[n] = outs[l];
-    if (++n == 4) flush();
-  }
-  flush();
+  ma_calculator_detail::inGroupsOfFour(
+      calculators, outs,
+      [&](const YRKMACalculator& c) { return c.MADay_ >= 1 && first >= c.MADay_ && count <= YRKDataTravel::kRunLength; },
+      [&](YRKMACalculator& c, float* out) {
+        for (size_t k = 0; k < count; ++k) out[k] = c.step(close[k], first + int64_t(k));
+      },
+      [&](auto lanes, YRKMACalculator* const* group, float* const* groupOuts) {
+        stepFullWindows<decltype(lanes)::value>(group, close, count, groupOuts);
+      });
 }
 
 void YRKMACalculator::travelTogether(std::span<const std::unique_ptr<YRKMACalculator>> calculators,
@@ -179,6 +207,50 @@ void YRKVolumeMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRK
 [[gnu::flatten]] void YRKVolumeMACalculator::travelerWithRun(const YRKTravelRun& run) {
   int64_t* out = run.volumeMAOut(cycle_);
   for (size_t k = 0; k < run.count; ++k) out[k] = step(run.volume[k], run.index(k));
+}
+
+template <size_t Lanes>
+void YRKVolumeMACalculator::stepFullWindows(YRKVolumeMACalculator* const* calculators, const int64_t* volume,
+                                            size_t count, int64_t* const* outs) {
+  ma_calculator_detail::WindowSums<Lanes, int64_t, int64_t> sums;
+  for (size_t l = 0; l < Lanes; ++l) {
+    YRKVolumeMACalculator& c = *calculators[l];
+    sums.total[l] = c.total_, sums.ring[l] = c.lastValues_.data(), sums.slot[l] = c.slot_.next();
+    sums.size[l] = size_t(c.cycle_);
+  }
+  int64_t totals[Lanes][YRKDataTravel::kRunLength];
+  sums.step(volume, count, totals);
+  for (size_t l = 0; l < Lanes; ++l) {
+    YRKVolumeMACalculator& c = *calculators[l];
+    c.total_ = sums.total[l];
+    c.slot_.setNext(sums.slot[l]);
+    int64_t* out = outs[l];
+    for (size_t k = 0; k < count; ++k)
+      out[k] = ma_calculator_detail::truncatedQuotient(totals[l][k], c.cycle_, c.inverseCycle_);
+  }
+}
+
+void YRKVolumeMACalculator::travelTogether(std::span<const std::unique_ptr<YRKVolumeMACalculator>> calculators,
+                                           const YRKTravelRun& run) {
+  for (size_t from = 0; from < calculators.size(); from += 4) {
+    YRKVolumeMACalculator* some[4];
+    int64_t* outs[4];
+    const size_t n = std::min<size_t>(4, calculators.size() - from);
+    for (size_t l = 0; l < n; ++l) some[l] = calculators[from + l].get(), outs[l] = run.volumeMAOut(some[l]->cycle_);
+    const int64_t first = run.index(0);
+    const size_t count = run.count;
+    ma_calculator_detail::inGroupsOfFour(
+        std::span<YRKVolumeMACalculator* const>(some, n), outs,
+        [&](const YRKVolumeMACalculator& c) {
+          return c.cycle_ >= 1 && first >= c.cycle_ && count <= YRKDataTravel::kRunLength;
+        },
+        [&](YRKVolumeMACalculator& c, int64_t* out) {
+          for (size_t k = 0; k < count; ++k) out[k] = c.step(run.volume[k], first + int64_t(k));
+        },
+        [&](auto lanes, YRKVolumeMACalculator* const* group, int64_t* const* groupOuts) {
+          stepFullWindows<decltype(lanes)::value>(group, run.volume, count, groupOuts);
+        });
+  }
 }
 
 YRKBOLLCalculator::YRKBOLLCalculator(int BOLLDay, int width) : BOLLDay_(BOLLDay), width_(width) {

@@ -70,8 +70,15 @@ class YRKVolumeMACalculator final : public YRKCalculatorBase {
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
   void travelerWithRun(const YRKTravelRun& run) override;
+  // Steps every calculator of the set over the run side by side, as YRKMACalculator's does.
+  static void travelTogether(std::span<const std::unique_ptr<YRKVolumeMACalculator>> calculators,
+                             const YRKTravelRun& run);
 
  private:
+  template <size_t Lanes>
+  static void stepFullWindows(YRKVolumeMACalculator* const* calculators, const int64_t* volume, size_t count,
+                              int64_t* const* outs);
+
   int cycle_;
   double inverseCycle_;
   int64_t total_ = 0;

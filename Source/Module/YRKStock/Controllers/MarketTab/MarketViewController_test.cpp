@@ -35,6 +35,7 @@
 #include "YRKAppContext.h"
 #include "YRKImageCache.h"
 #include "YrkMarketConfigManage.h"
+#include "testing/AdvertisementTestSupport.h"
 #include "testing/PageGallery.h"
 #include "testing/SectionListTestSupport.h"
 
@@ -320,22 +321,8 @@ TEST_F(MarketTabTest, ThePublicMessageBarClosesWhenThePageLeaves) {
   EXPECT_EQ(bar->superview(), nullptr);
 }
 
-class Slots : public AdvertisementSlots {
- public:
-  std::optional<AdvertisementConfig> configForPcode(uint64_t pcode) const override {
-    auto found = configs.find(pcode);
-    if (found == configs.end()) return std::nullopt;
-    return found->second;
-  }
-  std::map<uint64_t, AdvertisementConfig> configs;
-};
-
-AdvertisementConfig adConfig(uint64_t pcode, int64_t type, std::vector<std::string> texts) {
-  AdvertisementConfig config(pcode);
-  config.type = type;
-  for (auto& text : texts) config.advertiementConfigData.dataList.push_back({std::move(text), ""});
-  return config;
-}
+using Slots = advertisement_test::FixedSlots;
+using advertisement_test::slotConfig;
 
 std::vector<std::string> labelTexts(const ui::View& view) {
   std::vector<std::string> texts;
@@ -346,8 +333,8 @@ std::vector<std::string> labelTexts(const ui::View& view) {
 
 TEST_F(MarketTabTest, AdvertisementStripsShowOverTheFirstTabsPagesAndMakeRoom) {
   auto slots = std::make_shared<Slots>();
-  slots->configs[116] = adConfig(116, 2, {"港股通额度今日余额充足", "第二条"});
-  slots->configs[124] = adConfig(124, 1, {"图片广告"});
+  slots->configs[116] = slotConfig(116, 2, {"港股通额度今日余额充足", "第二条"});
+  slots->configs[124] = slotConfig(124, 1, {"图片广告"});
   AdvertisementSlots::setShared(slots);
   show();
   const auto strips = tab->adverViews();
@@ -380,7 +367,7 @@ TEST_F(MarketTabTest, AdvertisementStripsShowOverTheFirstTabsPagesAndMakeRoom) {
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(), "第二条");
   EXPECT_EQ(label->textColor(), gfx::Color::red());
-  auto other = std::make_shared<yrk::AdvertisementView>(gfx::Rect{0, 0, 375, 40}, adConfig(999, 2, {"别处"}));
+  auto other = std::make_shared<yrk::AdvertisementView>(gfx::Rect{0, 0, 375, 40}, slotConfig(999, 2, {"别处"}));
   EXPECT_FALSE(tab->AdvertisementView(*other, *item, 0)) << "another page's slot";
 
   fnd::NotificationCenter::defaultCenter().post(AdvertisementSlots::kDidChangeNotification);
@@ -426,7 +413,7 @@ QUILLON_GALLERY_PAGE(MarketTab, MarketTab, marketTabPage);
 // The first page with the text advertisement of its slot above it.
 QUILLON_GALLERY_PAGE(MarketTab, MarketTabAdvertisement, [] {
   auto slots = std::make_shared<Slots>();
-  slots->configs[116] = adConfig(116, 2, {"港股通今日额度充足，点击查看南北向资金"});
+  slots->configs[116] = slotConfig(116, 2, {"港股通今日额度充足，点击查看南北向资金"});
   AdvertisementSlots::setShared(slots);
   return marketTabPage();
 });

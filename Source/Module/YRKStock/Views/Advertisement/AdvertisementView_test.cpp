@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
+
+#include "testing/AdvertisementTestSupport.h"
 
 namespace yrk {
 namespace {
@@ -115,22 +116,12 @@ TEST(AdvertisementViewTest, AClickCountsAndOpensTheAdvertisementsLink) {
   }
 }
 
-class Slots : public AdvertisementSlots {
- public:
-  std::optional<AdvertisementConfig> configForPcode(uint64_t pcode) const override {
-    auto found = configs.find(pcode);
-    if (found == configs.end()) return std::nullopt;
-    return found->second;
-  }
-  std::map<uint64_t, AdvertisementConfig> configs;
-};
-
 TEST(AdvertisementViewTest, TheSlotsAndTheMakerCanBeReplacedAndRestored) {
   EXPECT_TRUE(AdvertisementConfig::initWithPcode(135).advertiementConfigData.dataList.empty()) << "the stand-in has none";
   EXPECT_EQ(AdvertisementConfig::initWithPcode(135).pcode, 135u);
 
-  auto slots = std::make_shared<Slots>();
-  slots->configs[135] = textSlot(0, {{"直播", ""}});
+  auto slots = std::make_shared<advertisement_test::FixedSlots>();
+  slots->configs[135] = advertisement_test::slotConfig(0, AdvertisementConfig::kTextType, {"直播"});
   AdvertisementSlots::setShared(slots);
   const auto config = AdvertisementConfig::initWithPcode(135);
   EXPECT_EQ(config.pcode, 135u) << "the code asked for, whatever the source says";

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "Foundation/Dispatch.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/Text.h"
 #include "Foundation/UserDefaults.h"
@@ -230,13 +229,17 @@ TEST_F(MinutePagePeer, TheFirstShowDrawsTheDayWithTicksBookQueuesAndStudy) {
 }
 
 TEST_F(MinutePagePeer, TheTimerAsksOnlyTheNewMinutesAndKeepsTheHeldOnes) {
+  // A rate of 16 s keeps the refresh apart from the 3-second Level-2 ticks.
+  YRKAppContext::sharedInstance().setRefreshRateForMinutes(16);
   showPage();
+  YRKAppContext::sharedInstance().setRefreshRateForMinutes(15);
+  EXPECT_EQ(page->dataTimer()->timeInterval(), 16.0);
   const auto first = page->datas().front();
   const size_t before = page->datas().size();
   const size_t fullRequests = market.receivedCount(2204);
   at = SimExchange::beijingTime(2024, 3, 5, 10, 33);
-  pass(shownAt + 14.9 - clock->clock().now());
-  EXPECT_EQ(host->refreshes, 1) << "not before the refresh rate (15 s)";
+  pass(shownAt + 15.9 - clock->clock().now());
+  EXPECT_EQ(host->refreshes, 1) << "not before the refresh rate";
   pass(0.2);
   ASSERT_TRUE(test::waitUntil([&] { return page->datas().size() == before + 3; }));
   EXPECT_EQ(page->datas().front(), first) << "the held minutes stay";
@@ -245,14 +248,14 @@ TEST_F(MinutePagePeer, TheTimerAsksOnlyTheNewMinutesAndKeepsTheHeldOnes) {
   // No push came yet: the right column is asked in full again.
   EXPECT_GT(market.receivedCount(2204), fullRequests);
 
-  // The Level-2 timer asks the book and the queues every 3 s with the last queue id.
+  // The Level-2 timer asks the book and the queues every 3 s with the last queue id (its earlier
+  // asks went before the refresh on the one connection, so they are all counted by now).
   const size_t queues = market.receivedCount(2917);
   pass(3.05);
-  ASSERT_TRUE(test::waitUntil([&] { return market.receivedCount(2917) > queues; }));
+  ASSERT_TRUE(test::waitUntil([&] { return market.receivedCount(2917) == queues + 1; }));
 
   // Hidden: nothing more.
   page->controllerDidHidden();
-  ASSERT_TRUE(test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }));
   const size_t minuteRequests = market.receivedCount(2942), queueRequests = market.receivedCount(2917);
   pass(60);
   EXPECT_EQ(market.receivedCount(2942), minuteRequests);

@@ -8,12 +8,14 @@
 // rise/fall and capital strips, the zoom button that hides the right column, the landscape study
 // button and the first-use tip "点击切换到K线" (while "SwitchTrendCount" is at most 1).
 //
-// How the stock page drives it: setTrendConfig, setHorizon, resetWithCode (the security, with
-// stockType and marketType set on the page); controllerDidShow / controllerDidHidden as the
-// "分时" segment shows and hides; controllerReleaseResources when it leaves; onMemoryWarnning;
-// endTimer before release. It reports to the host's dataObserver (static data, detail model,
-// pushed price, each refresh sent), cursorDelegate (cursor item, cursor hidden) and
-// popoverDelegate (cursor container, marquee, switch to K-line, landscape, cell height).
+// How the stock page drives it: create it (CMViewController::create<YRKMinuteViewController>()),
+// setTrendConfig, the three delegates, setHorizon, give its view its frame, then resetWithCode
+// (the security; stockType and marketType are stored too; the layout follows the view's frame,
+// so a later frame change wants resizeViewWithStockType); controllerDidShow / controllerDidHidden
+// as the "分时" segment shows and hides; controllerReleaseResources when it leaves;
+// onMemoryWarnning; endTimer before release. It reports to the host's dataObserver (static data,
+// detail model, pushed price, each refresh sent), cursorDelegate (cursor item, cursor hidden)
+// and popoverDelegate (cursor container, switch to K-line, landscape, cell height).
 //
 // What it requests, one group per refresh ("RefreshMinuteVirud"), in this order: 2939 (and the
 // ticks 2941 from -1, count -17, for a stock column) until the static data came; 2987 / 2994 /
@@ -27,7 +29,7 @@
 //
 // Pushes: "MinutePush2978" (push type 2978) between show and hide; a packet of exactly one row of
 // the page's code renews the ticks (field set 152064) or the handicap (1072697345), the last
-// minute's close, the host's price and the marquee. New minutes come with the next refresh.
+// minute's close and the host's price. New minutes come with the next refresh.
 //
 // Replies: a group whose static data names another code is ignored whole; every packet is used
 // only when it is of its class. The minute line is asked from the last minute held (it may still

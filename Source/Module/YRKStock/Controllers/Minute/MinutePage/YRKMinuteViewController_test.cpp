@@ -622,7 +622,10 @@ void checkGolden(ui::Window& window, const std::string& name) {
   }
 }
 
-TEST_F(MinutePagePeer, GalleryPortraitAndLandscapeInBothThemes) {
+// The gallery's name for the page family (scripts/gallery.sh runs Gallery_*).
+class Gallery_MinutePage : public MinutePagePeer {};
+
+TEST_F(Gallery_MinutePage, PortraitAndLandscapeInBothThemes) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const uint64_t start = themes.themeIndex();
   themes.changeThemeWithIndex(1);

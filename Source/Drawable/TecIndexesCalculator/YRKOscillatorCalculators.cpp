@@ -153,13 +153,47 @@ void YRKRSICalculator::travelerWithLastData(const YRKDrawingItemModel* lastData,
   float* r1 = run.out(YRKIndicatorField::RSI1);
   float* r2 = run.out(YRKIndicatorField::RSI2);
   float* r3 = run.out(YRKIndicatorField::RSI3);
-  for (size_t k = 0; k < run.count; ++k) {
+  size_t k = 0;
+#if defined(__SSE2__)
+  // Once every period is past its seed, the three periods' smoothings go side by side in the
+  // lanes of one register (gains in one, absolute changes in another): each lane does the very
+  // operations of calculateRSIWithTemp, and one division serves three periods.
+  const int longest = std::max({RSIDay1_, RSIDay2_, RSIDay3_});
+  const bool allPeriods = std::min({RSIDay1_, RSIDay2_, RSIDay3_}) >= 1;
+  for (; k < run.count && (!allPeriods || run.index(k) <= longest); ++k) {
+#else
+  for (; k < run.count; ++k) {
+#endif
     const int64_t index = run.index(k);
     const float x = index > 0 ? run.close[k] - run.close[int64_t(k) - 1] : 0;
     r1[k] = calculateRSIWithTemp(RSI1Temp_, x, RSIDay1_, index);
     r2[k] = calculateRSIWithTemp(RSI2Temp_, x, RSIDay2_, index);
     r3[k] = calculateRSIWithTemp(RSI3Temp_, x, RSIDay3_, index);
   }
+#if defined(__SSE2__)
+  if (k == run.count) return;
+  const __m128 n = _mm_setr_ps(float(RSIDay1_), float(RSIDay2_), float(RSIDay3_), 1);
+  const __m128 kept = _mm_sub_ps(n, _mm_set1_ps(1));
+  const __m128 zero = _mm_setzero_ps(), hundred = _mm_set1_ps(100);
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+  __m128 gain = _mm_setr_ps(RSI1Temp_[0], RSI2Temp_[0], RSI3Temp_[0], 0);
+  __m128 absolute = _mm_setr_ps(RSI1Temp_[1], RSI2Temp_[1], RSI3Temp_[1], 0);
+  alignas(16) float rsi[4];
+  for (; k < run.count; ++k) {
+    const __m128 x = _mm_set1_ps(run.close[k] - run.close[int64_t(k) - 1]);
+    // std::max(x, 0) answers x unless x < 0; _mm_max_ps(0, x) answers the same.
+    gain = _mm_div_ps(_mm_add_ps(_mm_max_ps(zero, x), _mm_mul_ps(kept, gain)), n);
+    absolute = _mm_div_ps(_mm_add_ps(_mm_and_ps(x, magnitude), _mm_mul_ps(kept, absolute)), n);
+    const __m128 still = _mm_cmpeq_ps(absolute, zero);
+    _mm_store_ps(rsi, _mm_andnot_ps(still, _mm_div_ps(_mm_mul_ps(gain, hundred), absolute)));
+    r1[k] = rsi[0], r2[k] = rsi[1], r3[k] = rsi[2];
+  }
+  alignas(16) float g[4], a[4];
+  _mm_store_ps(g, gain);
+  _mm_store_ps(a, absolute);
+  RSI1Temp_[0] = g[0], RSI2Temp_[0] = g[1], RSI3Temp_[0] = g[2];
+  RSI1Temp_[1] = a[0], RSI2Temp_[1] = a[1], RSI3Temp_[1] = a[2];
+#endif
 }
 
 // --- BIAS

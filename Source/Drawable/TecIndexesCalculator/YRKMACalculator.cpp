@@ -283,9 +283,13 @@ YRKBOLLCalculator::Bands YRKBOLLCalculator::step(float c, int64_t index) {
     total_ -= leaving;
     squares_ -= double(leaving) * leaving;
   }
+  return bandsOf(total_, squares_);
+}
+
+YRKBOLLCalculator::Bands YRKBOLLCalculator::bandsOf(double total, double squares) const {
   const double n = BOLLDay_;
-  const float mid = float(total_ / n);
-  const double s = std::max(0.0, squares_ - 2 * double(mid) * total_ + n * double(mid) * mid);
+  const float mid = float(total / n);
+  const double s = std::max(0.0, squares - 2 * double(mid) * total + n * double(mid) * mid);
   const float sd = float(std::sqrt(s / n));
   return {mid + float(width_) * sd, mid, mid - float(width_) * sd};
 }
@@ -302,7 +306,52 @@ void YRKBOLLCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
   float* upp = run.out(YRKIndicatorField::UPP);
   float* mid = run.out(YRKIndicatorField::MID);
   float* low = run.out(YRKIndicatorField::LOW);
-  for (size_t k = 0; k < run.count; ++k) {
+  size_t k = 0;
+#if defined(__SSE2__)
+  if (BOLLDay_ >= 1 && run.index(0) >= BOLLDay_ && run.count <= YRKDataTravel::kRunLength) {
+    // The two running sums first (the only chain), then the bands from them two items at a
+    // time, each lane as step() computes them.
+    double totals[YRKDataTravel::kRunLength], squares[YRKDataTravel::kRunLength];
+    const size_t size = size_t(BOLLDay_);
+    for (; k < run.count; ++k) {
+      const float c = run.close[k];
+      total_ += c;
+      squares_ += double(c) * c;
+      const size_t j = slot_.take(size);
+      const float leaving = closes_[j];
+      closes_[j] = c;
+      if (j == 0) {
+        total_ = squares_ = 0;
+        for (const float x : closes_) total_ += x, squares_ += double(x) * x;
+      } else {
+        total_ -= leaving;
+        squares_ -= double(leaving) * leaving;
+      }
+      totals[k] = total_, squares[k] = squares_;
+    }
+    const __m128d n = _mm_set1_pd(double(BOLLDay_)), two = _mm_set1_pd(2), zero = _mm_setzero_pd();
+    const __m128 width = _mm_set1_ps(float(width_));
+    size_t m = 0;
+    for (; m + 2 <= run.count; m += 2) {
+      const __m128d total = _mm_loadu_pd(totals + m);
+      const __m128 middle = _mm_cvtpd_ps(_mm_div_pd(total, n));
+      const __m128d middleD = _mm_cvtps_pd(middle);
+      const __m128d spread = _mm_add_pd(_mm_sub_pd(_mm_loadu_pd(squares + m), _mm_mul_pd(_mm_mul_pd(two, middleD), total)),
+                                        _mm_mul_pd(_mm_mul_pd(n, middleD), middleD));
+      const __m128 sd = _mm_cvtpd_ps(_mm_sqrt_pd(_mm_div_pd(_mm_max_pd(spread, zero), n)));
+      const __m128 band = _mm_mul_ps(width, sd);
+      _mm_storel_pi(reinterpret_cast<__m64*>(mid + m), middle);
+      _mm_storel_pi(reinterpret_cast<__m64*>(upp + m), _mm_add_ps(middle, band));
+      _mm_storel_pi(reinterpret_cast<__m64*>(low + m), _mm_sub_ps(middle, band));
+    }
+    for (; m < run.count; ++m) {
+      const Bands b = bandsOf(totals[m], squares[m]);
+      upp[m] = b.upp, mid[m] = b.mid, low[m] = b.low;
+    }
+    return;
+  }
+#endif
+  for (; k < run.count; ++k) {
     const Bands b = step(run.close[k], run.index(k));
     upp[k] = b.upp, mid[k] = b.mid, low[k] = b.low;
   }

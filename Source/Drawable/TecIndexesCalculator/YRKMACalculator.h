@@ -101,6 +101,9 @@ class YRKBOLLCalculator final : public YRKCalculatorBase {
   void travelerWithRun(const YRKTravelRun& run) override;
 
  private:
+  // The bands of a full window with these sums.
+  Bands bandsOf(double total, double squares) const;
+
   int BOLLDay_;
   int width_;
   double total_ = 0;

@@ -303,7 +303,9 @@ void TableView::scrollToRowAtIndexPath(const IndexPath& ip, TableViewScrollPosit
 // ---- data
 
 void TableView::reloadData() {
-  for (auto& [ip, cell] : visible_) recycle(cell);
+  // Last row first into the pools, so that laying the rows out again in order takes each row's
+  // cell back for the same row (a reload does not move cells under a finger).
+  for (auto it = visible_.rbegin(); it != visible_.rend(); ++it) recycle(it->second);
   visible_.clear();
   selected_.clear();
   loaded_ = true;

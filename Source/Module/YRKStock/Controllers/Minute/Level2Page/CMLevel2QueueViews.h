@@ -158,7 +158,7 @@ class CMLeve2QueueView : public CMBaseRootContainer {
   std::weak_ptr<CMLevel2QueueDelegate> delegate_;
 };
 
-class CMMinuteRightAdvertView;
+class AdvertisementView;
 
 class CMLevel2BuyView : public CMBaseRootContainer {
   FND_CLASS(CMLevel2BuyView)
@@ -176,12 +176,12 @@ class CMLevel2BuyView : public CMBaseRootContainer {
   void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
 
   // Kept only (no page of the system gives it one).
-  std::shared_ptr<CMMinuteRightAdvertView> adView() const { return adView_.lock(); }
-  void setAdView(const std::shared_ptr<CMMinuteRightAdvertView>& view) { adView_ = view; }
+  std::shared_ptr<yrk::AdvertisementView> adView() const { return adView_.lock(); }
+  void setAdView(const std::shared_ptr<yrk::AdvertisementView>& view) { adView_ = view; }
 
  private:
   std::shared_ptr<YRKDrawingStockDetailModel> detail_;
-  std::weak_ptr<CMMinuteRightAdvertView> adView_;
+  std::weak_ptr<yrk::AdvertisementView> adView_;
 };
 
 }  // namespace yrk

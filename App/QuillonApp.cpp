@@ -6,6 +6,8 @@
 #include "Foundation/ClassRegistry.h"
 #include "LeftViewController.h"
 #include "MarketViewController.h"
+#include "OtherStockListView.h"
+#include "PlateListPages.h"
 #include "RootTabBarShellAdapter.h"
 #include "RootViewController.h"
 #include "SectionOverviews.h"
@@ -28,6 +30,7 @@
 #include "YRKWebPageServices.h"
 #include "YrkAppStartPrompts.h"
 #include "YrkHSMarketView.h"
+#include "YrkMarketBaseViewController.h"
 #include "YrkMarketPagesView.h"
 #include "YrkMarketWebView.h"
 #include "YrkStartPromptsHook.h"
@@ -97,6 +100,7 @@ class ShellServices : public yrk::YRKShellServices {
 void registerStandInPages() {
   auto& registry = fnd::ClassRegistry::shared();
   yrk::registerPageClass<yrk::MarketViewController, yrk::YRKStockBaseViewController>(registry);
+  yrk::registerMarketSubPages(registry);
   yrk::registerRootTabBarClasses(registry);
   yrk::registerLeftMenuClasses(registry);
   yrk::registerPageJumpStandInPages(registry);
@@ -122,9 +126,16 @@ yrk::YrkAppDelegate::Options applicationOptions() {
        },
        [](int64_t id) { yrk::YRKCommonRequestModule::sharedInstance().addOperationItem(id); }});
   yrk::registerSectionOverviews();
+  yrk::registerPlateListPages();
   yrk::registerMarketOverviews();
   yrk::YrkHSMarketView::setServices(
       {[](int64_t id) { yrk::YRKCommonRequestModule::sharedInstance().addOperationItem(id); }, {}});
+  // The other-products page: the price alert list through its function number, web pages in the
+  // in-app browser; the news "more" pages wait for the news pages.
+  yrk::OtherStockListView::setServices(
+      {{},
+       [] { yrk::YRKProjectContext_RedirectFuncExtend::redirectWithFuncId(39); },
+       [](const std::string& url) { yrk::YRKCommonWebViewController::redirectWithUrl(url); }});
   yrk::YrkMarketWebView::setBrowserMaker(
       [](const gfx::Rect& frame) -> std::shared_ptr<ui::WebView> { return yrk::YRKCommonWebView::create(frame); });
   yrk::YrkAppDelegate::Options options;

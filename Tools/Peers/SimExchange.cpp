@@ -378,6 +378,39 @@ SimExchange::SimExchange(uint64_t seed, int32_t extraShares) : SimExchange(seed)
 }
 SimExchange::~SimExchange() = default;
 
+void SimExchange::addOptionChain(const std::string& underlying, const std::string& name, const std::string& shortName,
+                                 int32_t price, const std::vector<int32_t>& strikes,
+                                 const std::vector<int32_t>& months) {
+  if (!security(underlying)) {
+    SimSecurity fund;
+    fund.code = underlying;
+    fund.name = name;
+    fund.kind = kSimListedFund;
+    fund.decimal = 3;
+    fund.basePrice = price;
+    fund.circulatedCapital = fund.totalCapital = 5000000000;
+    fund.limitPercent = 10;
+    securities_.push_back(std::move(fund));
+  }
+  int32_t serial = 0;
+  for (int32_t month : months)
+    for (int32_t strike : strikes)
+      for (const char* side : {"购", "沽"}) {
+        const uint64_t h = sim_exchange_detail::splitmix(seed_ ^ (static_cast<uint64_t>(serial) * 104729u + 0x0971));
+        SimSecurity option;
+        option.code = "SH2" + std::to_string(10000000 + ++serial).substr(1);
+        option.name = shortName + side + std::to_string(month) + "月" + std::to_string(strike);
+        option.kind = kSimOption;
+        option.decimal = 4;
+        option.basePrice = static_cast<int32_t>(200 + h % 2800);
+        option.lotSize = 1;
+        option.volumeUnit = 1;
+        option.underlying = underlying;
+        securities_.push_back(std::move(option));
+      }
+  buildCodeIndex();
+}
+
 void SimExchange::buildCodeIndex() {
   byCode_.clear();
   for (size_t i = 0; i < securities_.size(); ++i) byCode_.emplace(securities_[i].code, i);

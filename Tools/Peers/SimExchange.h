@@ -68,6 +68,7 @@ struct SimSecurity {
   int64_t totalCapital = 0;
   int32_t limitPercent = 0;  // 0: no limit prices
   bool dailyOnly = false;    // one value a day (open and money funds)
+  std::string underlying;    // options: the underlying's code (empty: the first listed fund)
 };
 
 // Quote of one security at a time.
@@ -140,6 +141,13 @@ class SimExchange {
   // paging and scrolling): codes "SH610000" on, names made of two seeded syllable pairs, no plate,
   // prices and capital from the seed. Up to 9999.
   SimExchange(uint64_t seed, int32_t extraShares);
+  // Adds an option chain on a listed fund (for option list pages): the fund `underlying` with
+  // `name` and price `price` (3 decimals) when the universe has no such code, then for every
+  // month of `months` and strike of `strikes` (3 decimals) a call "<short>购<m>月<strike>" and a
+  // put "<short>沽<m>月<strike>", coded "SH2" followed by 7 digits, price from the seed (4
+  // decimals). Call before the exchange answers anything.
+  void addOptionChain(const std::string& underlying, const std::string& name, const std::string& shortName,
+                      int32_t price, const std::vector<int32_t>& strikes, const std::vector<int32_t>& months);
   ~SimExchange();
   SimExchange(const SimExchange&) = delete;
   SimExchange& operator=(const SimExchange&) = delete;

@@ -319,7 +319,7 @@ std::optional<SimOptionTerms> SimExchangeProducts::optionTerms(const SimExchange
   if (!sec || sec->kind != kSimOption) return std::nullopt;
   SimOptionTerms t;
   for (const auto& s : ex.securities())
-    if (s.kind == kSimListedFund) {
+    if (s.kind == kSimListedFund && (sec->underlying.empty() || s.code == sec->underlying)) {
       t.underlying = s.code;
       t.strikeDecimal = s.decimal;
       break;
@@ -557,18 +557,21 @@ fnd::Bytes SimExchangeProducts::optionListBody(const SimExchange& ex, const Opti
     for (const auto& s : ex.securities()) {
       const auto terms = optionTerms(ex, s.code);
       if (!terms || terms->underlying != underlying) continue;
-      const bool typeOk = query.optionType == 0 || (query.optionType == 1 && terms->call) ||
-                          (query.optionType == 2 && !terms->call);
+      const bool typeOk = (query.optionType != 0 && query.optionType != 1) ||
+                          (query.optionType == 0) == terms->call;
       if (typeOk) add(s);
     }
     const int8_t field = query.sortField;
-    total = arrange(rows, field > kOptionSortCode && field <= kOptionSortStrike, field == kOptionSortCode,
-                    query.sortType != 0, query.reqPos, query.reqNum, [field](const OptionRow& r) -> int64_t {
+    const bool sorted = field == kOptionSortStrike || field == kOptionSortPrice || field == kOptionSortRise ||
+                        field == kOptionSortExerciseDay || field == kOptionSortPosition || field == kOptionSortVolume;
+    total = arrange(rows, sorted, field == kOptionSortCode, query.sortType != 0, query.reqPos, query.reqNum,
+                    [field](const OptionRow& r) -> int64_t {
                       switch (field) {
                         case kOptionSortPrice: return r.q.last;
                         case kOptionSortRise: return riseOf(r.q.last, r.q.prevClose);
                         case kOptionSortVolume: return r.q.volume;
                         case kOptionSortPosition: return r.q.position;
+                        case kOptionSortExerciseDay: return r.terms.exerciseDay;
                         default: return r.terms.strike;
                       }
                     });

@@ -30,8 +30,9 @@
 //
 // 2987: options with the field groups of the request's mask (all 32 bits). Kind 0: the codes
 // of the request in request order (codes that are no option are left out; total = rows).
-// Other kinds: the options of the underlying named first, of `optionType` (0 all, 1 calls,
-// 2 puts), sorted by OptionSort and `sortType` (0 descending), ties by code, then paged.
+// Other kinds: the options of the underlying named first, of `optionType` (0 calls, 1 puts,
+// any other all), sorted by OptionSort (the column numbers of the option list page) and
+// `sortType` (0 descending), ties by code, then paged.
 // The model has no contract terms: optionTerms derives them from the option's name (see there).
 // The valuation groups come from optionFigures (Black-Scholes on the underlying's last price,
 // with the implied volatility that reprices the option's last price); a figure is sent with
@@ -119,12 +120,13 @@ class SimExchangeProducts {
   };
   enum OptionSort : int8_t {
     kOptionSortNone = 0,
-    kOptionSortCode = 1,
+    kOptionSortStrike = 1,
     kOptionSortPrice = 2,
     kOptionSortRise = 3,
-    kOptionSortVolume = 4,
-    kOptionSortPosition = 5,
-    kOptionSortStrike = 6,
+    kOptionSortExerciseDay = 4,
+    kOptionSortCode = 5,
+    kOptionSortPosition = 7,
+    kOptionSortVolume = 8,
   };
 
   // Decimals of the scaled option figures (the "...Bit" fields).
@@ -172,8 +174,8 @@ class SimExchangeProducts {
   static std::vector<SimProductClass> classTree(const SimExchange& ex);
   // The members of a class (a heading: of all its leaves), product-table order.
   static std::vector<const SimSecurity*> classMembers(const SimExchange& ex, int16_t classId);
-  // Terms of an option (none for another code): the underlying is the first listed fund of the
-  // universe; a put when the name holds "沽", else a call; the strike is the number at the end
+  // Terms of an option (none for another code): the underlying is the option's own
+  // (SimSecurity::underlying), else the first listed fund of the universe; a put when the name holds "沽", else a call; the strike is the number at the end
   // of the name in the underlying's decimals; the exercise day is the fourth Wednesday of the
   // month named before "月" (January when none) in the year after SimExchange::kFirstDay's.
   static std::optional<SimOptionTerms> optionTerms(const SimExchange& ex, std::string_view code);

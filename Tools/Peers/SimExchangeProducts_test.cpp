@@ -289,8 +289,9 @@ TEST(SimExchangeProducts, OptionListSelection) {
   };
   const Case cases[] = {
       {"all of the underlying", Q{1, 0xFFFFFFFFu, {"SH510100"}, 0, 0, 0, 0, 20}, 1, 1},
-      {"calls", Q{1, 3, {"SH510100"}, 2, 1, 1, 0, 20}, 1, 1},
-      {"puts", Q{1, 3, {"SH510100"}, 0, 0, 2, 0, 20}, 0, 0},
+      {"calls", Q{1, 3, {"SH510100"}, 2, 1, 0, 0, 20}, 1, 1},
+      {"puts", Q{1, 3, {"SH510100"}, 0, 0, 1, 0, 20}, 0, 0},
+      {"both sides", Q{1, 3, {"SH510100"}, 0, 0, 2, 0, 20}, 1, 1},
       {"past the end", Q{1, 3, {"SH510100"}, 0, 0, 0, 1, 20}, 1, 0},
       {"another underlying", Q{1, 3, {"SH600100"}, 0, 0, 0, 0, 20}, 0, 0},
       {"no underlying", Q{1, 3, {}, 0, 0, 0, 0, 20}, 0, 0},
@@ -312,6 +313,49 @@ TEST(SimExchangeProducts, OptionListSelection) {
   const size_t all = std::get<4>(head(cases[0].query));
   const size_t base = 8 + 2 + code.size() + 2 + ex.security(code)->name.size();
   EXPECT_EQ(all - base, 8u + 4 + 12 + 4 + 4 + 5 * 13 + 6 + 5 * 5 + 1 + 1 + 4 + 8 + 8 + 4 + 4 + 4);
+}
+
+TEST(SimExchangeProducts, OptionChainSidesSortAndPage) {
+  SimExchange ex;
+  ex.addOptionChain("SH510050", "上证50交易基金", "50ETF", 2650, {2400, 2500, 2600, 2700, 2800}, {3, 4, 6});
+  ASSERT_TRUE(ex.security("SH510050"));
+  // The first option of the universe keeps its underlying; the chain's options have theirs.
+  EXPECT_EQ(SimExchangeProducts::optionTerms(ex, "SH10000100")->underlying, "SH510100");
+  const auto put = SimExchangeProducts::optionTerms(ex, "SH20000002");
+  ASSERT_TRUE(put);
+  EXPECT_EQ(put->underlying, "SH510050");
+  EXPECT_FALSE(put->call);
+  EXPECT_EQ(put->strike, 2400);
+  auto codes = [&](int8_t side, int8_t sort, int8_t dir, int16_t from, int16_t n, int& total) {
+    const SimExchangeProducts::OptionQuery q{1, 0x00100001u, {"SH510050"}, sort, dir, side, from, n};
+    const Bytes b = SimExchangeProducts::optionListBody(ex, q, kAt);
+    int32_t pos = 4;
+    total = static_cast<uint16_t>(DLCommonFunc::readShort(b, pos));
+    const int rows = static_cast<uint16_t>(DLCommonFunc::readShort(b, pos));
+    std::vector<std::pair<std::string, int32_t>> out;
+    for (int i = 0; i < rows; ++i) {
+      std::string code = DLCommonFunc::readString(b, pos);
+      DLCommonFunc::readString(b, pos);
+      pos += 8;  // decimals, kind, unit, previous close
+      const int32_t strike = DLCommonFunc::readInt(b, pos);
+      pos += 1;
+      out.emplace_back(std::move(code), strike);
+    }
+    return out;
+  };
+  int total = 0;
+  EXPECT_EQ(codes(0, 0, 0, 0, 100, total).size(), 15u);
+  EXPECT_EQ(total, 15);
+  codes(2, 0, 0, 0, 100, total);
+  EXPECT_EQ(total, 30) << "any other side: both";
+  const auto puts = codes(1, SimExchangeProducts::kOptionSortStrike, 1, 5, 5, total);
+  EXPECT_EQ(total, 15);
+  ASSERT_EQ(puts.size(), 5u);
+  for (size_t i = 0; i < puts.size(); ++i) {
+    EXPECT_FALSE(SimExchangeProducts::optionTerms(ex, puts[i].first)->call);
+    if (i > 0) EXPECT_LE(puts[i - 1].second, puts[i].second) << "ascending strikes";
+  }
+  EXPECT_EQ(puts.front().second, 2500) << "three months of 2400, then 2500 from the sixth";
 }
 
 TEST(SimExchangeProducts, SameSeedSameAnswers) {

@@ -1,0 +1,17 @@
+#pragma once
+// registerSpecialListPages: makes the quote list router open this library's pages (the router's
+// library cannot link them: they derive from its common list page):
+//   kind 10  YRKOptionListViewController (the 50ETF options)
+//   kind 17  YRKJDTJViewController (stage statistics)
+//   kind 18  YRKJYGZViewController (trading attention)
+// The browsing history list (YRKHistoryStockViewController) is no router kind: the home page
+// pushes it with pushHistoryStockPage. The application calls this once at start, before any list
+// opens. Main thread.
+
+#include "YRKQuoteMarketFactory.h"
+
+namespace yrk {
+
+void registerSpecialListPages(YRKQuoteMarketFactory& router = YRKQuoteMarketFactory::sharedInstance());
+
+}  // namespace yrk

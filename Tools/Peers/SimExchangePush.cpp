@@ -60,7 +60,7 @@ void writeRow(fnd::Bytes& b, const SimExchange& ex, const SimSecurity& sec, cons
   }
   if (has(7)) i32(q.prevSettlement);
   if (has(8)) i32(q.prevPosition);
-  if (has(9)) i32(q.time);
+  if (has(9)) i32(q.time * 100);
   if (has(10)) i32(q.open);
   if (has(11)) {
     i32(q.high);
@@ -128,8 +128,10 @@ std::vector<MarketReply> SimExchangePush::handle(const MarketPacket& request) {
   if (body.size() < 11) return {};
   Registration reg;
   reg.pushType = pushType;
-  reg.fieldMask = static_cast<uint32_t>(readInt(body, 1));
-  const int32_t mask2 = readInt(body, 5);
+  reg.fieldMask1 = static_cast<uint32_t>(readInt(body, 1));
+  reg.fieldMask2 = static_cast<uint32_t>(readInt(body, 5));
+  reg.fieldMask = reg.fieldMask1 | reg.fieldMask2;
+  const bool answer = reg.fieldMask2 == 0;
   const int16_t count = static_cast<int16_t>(body[9] | (body[10] << 8));
   size_t pos = 11;
   bool codeList = count >= 0;
@@ -157,7 +159,7 @@ std::vector<MarketReply> SimExchangePush::handle(const MarketPacket& request) {
     std::lock_guard<std::mutex> lock(mutex_);
     registrations_[request.tag] = std::move(reg);
   }
-  if (mask2 != 0) return {};
+  if (!answer) return {};
   return {MarketReply(std::move(rows))};
 }
 

@@ -4,8 +4,11 @@
 // A 2978 registration starts with the push type byte, 32-bit field mask 1 and 32-bit field mask
 // 2, followed by either a code list (16-bit count, the codes) or a list (16-bit class id, sort
 // column byte, direction byte, 16-bit begin position, 16-bit count). It is kept under the
-// request's tag byte, replacing an earlier registration of that tag. When field mask 2 is 0 it is
-// answered at once (same tag) with the 2978 rows of its codes (of a list: the codes of its page).
+// request's tag byte, replacing an earlier registration of that tag. Its rows carry the fields of
+// both field masks (mask 1 | mask 2), and every packet announces that union: a chart page that
+// subscribes the quote (0x1000) with its ticks' set (0x25200) gets rows under 0x25200. When field
+// mask 2 is 0 it is answered at once (same tag) with the 2978 rows of its codes (of a list: the
+// codes of its page).
 // A one-byte body (the cancel request) or push type 0 drops every registration and is not
 // answered. Codes the exchange does not know are left out of the rows.
 //
@@ -28,7 +31,8 @@
 // Row layout under the field mask M (the packet starts with M, a 16-bit 0 and the 16-bit row
 // count): code; bit 0 name; 1 market (1 SH, 2 SZ, else 0) and kind bytes; 2 volume unit;
 // 3, 4 circulating and total capital in 10^4 shares; 5 previous close; 6 limit up, limit down;
-// 7 previous settlement; 8 previous open interest; 9 time HHMM; 10 open; 11 high, low; 12 last;
+// 7 previous settlement; 8 previous open interest; 9 time HHMMSS (of the last minute point, so
+// second 0: the quote does not change between points); 10 open; 11 high, low; 12 last;
 // 13 average; 14 volume as an expandable integer; 15 volume of the last minute; 16 amount in
 // units of 10,000 as an expandable integer (as the lists carry it);
 // 17 volume traded down (volume minus the outer volume); 18 open interest; 19 settlement;
@@ -64,7 +68,8 @@ class SimExchangePush : public std::enable_shared_from_this<SimExchangePush> {
   struct Registration {
     int8_t pushType = 0;
     std::vector<std::string> codes;
-    uint32_t fieldMask = 0;
+    uint32_t fieldMask = 0;  // the fields the rows carry: both field masks of the request
+    uint32_t fieldMask1 = 0, fieldMask2 = 0;  // as the request gave them
     // A list registration: the list (class id as list id, sort column, direction, page).
     std::optional<SimExchangeLists::Query> list;
   };

@@ -141,6 +141,48 @@ TEST_F(SimExchangePushTest, RowsFollowTheFieldMaskAndTheModel) {
   EXPECT_EQ(static_cast<size_t>(pos), body.size());
 }
 
+// A registration's rows carry the fields of both its masks, and the packet announces their union:
+// the chart pages subscribe the quote (0x1000) with the set their right column needs.
+TEST_F(SimExchangePushTest, PushesCarryTheFieldsOfBothMasks) {
+  struct Case {
+    const char* name;
+    uint32_t mask1, mask2, rows;
+  };
+  const Case cases[] = {
+      {"quote", 0x1000, 0x1000, 0x1000},
+      {"ticks", 0x1000, 0x25200, 0x25200},
+      {"order book", 0x1000, 0x3FF01001, 0x3FF01001},
+      {"apart", 0x1, 0x1000, 0x1001},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    send(254, registration(2, c.mask1, static_cast<int32_t>(c.mask2), {codes[0]}));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (pusher->registrations()[254].fieldMask != c.rows && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(pusher->pushOnce(), 1u);
+    const MarketPacket p = next();
+    EXPECT_EQ(p.tag, 254);
+    int32_t pos = 0;
+    EXPECT_EQ(static_cast<uint32_t>(DLCommonFunc::readInt(p.body, pos)), c.rows);
+    EXPECT_EQ(p.body, SimExchangePush::quoteRowsBody(*exchange, {codes[0]}, c.rows, kAt));
+  }
+}
+
+// The time (bit 9) is HHMMSS, and the quote's fields of a ticks' push follow it.
+TEST_F(SimExchangePushTest, TimeIsSentWithSeconds) {
+  const Bytes body = SimExchangePush::quoteRowsBody(*exchange, {codes[0]}, 0x25200, kAt);
+  const auto q = exchange->quote(codes[0], kAt);
+  ASSERT_EQ(q->time, 1015);
+  int32_t pos = 8;
+  EXPECT_EQ(DLCommonFunc::readString(body, pos), codes[0]);
+  EXPECT_EQ(DLCommonFunc::readInt(body, pos), 101500);
+  EXPECT_EQ(DLCommonFunc::readInt(body, pos), q->last);
+  EXPECT_EQ(static_cast<uint32_t>(DLCommonFunc::readInt(body, pos)), SimExchangeServer::expandWord(q->volume));
+  EXPECT_EQ(DLCommonFunc::readInt(body, pos), q->volume - q->outerVolume);
+  EXPECT_EQ(static_cast<size_t>(pos), body.size());
+}
+
 TEST_F(SimExchangePushTest, TimerPushesUntilStopped) {
   send(254, registration(2, 0x1000, 86020, {codes[0]}));
   ASSERT_TRUE(waitForRegistrations(1));

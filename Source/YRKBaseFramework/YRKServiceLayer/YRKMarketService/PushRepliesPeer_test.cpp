@@ -70,7 +70,7 @@ class PushRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
       EXPECT_EQ(row->highprice(), q->high);
       EXPECT_EQ(row->lowprice(), q->low);
       EXPECT_EQ(row->lastclose(), q->prevClose);
-      EXPECT_EQ(row->updatetime(), q->time);
+      EXPECT_EQ(row->updatetime(), q->time * 100);  // HHMMSS
       // Two levels with volumes: ask 1, bid 1, ask 2, bid 2.
       ASSERT_EQ(row->buysellitems().size(), 4u);
       EXPECT_EQ(row->buysellitems()[0]->price(), book.asks[0].price);

@@ -1,0 +1,87 @@
+#pragma once
+// The rows of the plate block (CMPlateExtendObject.h):
+//
+// CMPlateViewCell: one row of a small table, as wide as the screen; theme background 20, a
+// 0.5-point separator at y 48.5 across the width (tag 101, colour 417) and a selected background
+// of colour 353, 49 points high. `matrixCells` are the cells a list style made for it once.
+//
+// CMPlateHeaderCell: the caption of a group (made with its kind, the list style whose column
+// titles it shows and the index path it is made for): in a container (tag 1010) as wide as the
+// screen, 60 points high for kind 1 and 30 for the others: a dot icon at (5, 10, 10, 10); the
+// title at (18, 0, 120, 30), font 14, colour 366 ("板块资金" on row 0, else "个股资金"; kind 0
+// always "板块成分股"); "更多" at (w - 120, 0, 100, 30), right-aligned; an arrow at (w - 17, 9,
+// 7, 12); the clear more button at (w - 50, 0, 50, 30), tagged with the index path's section; a
+// line at the top (tag 101) and one at y 30 (tag 201), colour 417; and a column-title strip at
+// (0, 30, w, 30), tag 1020, background 365, into which the style writes its titles only in table
+// sections 2 and 3. Clear selected background.
+// The more button (moreBtnClick, by the button's tag):
+//   2: records operation 1239 and opens the router's page kind 14 ("板块资金");
+//   3: records operation 1145 and opens page kind 13 ("个股资金");
+//   4: pushes the capital page of the plate in `model` (YRKSingleSVPlateViewController, plate row
+//      from the model's code, name, previous close, price and type; titled with the name;
+//      plateReq on) on the current navigation controller, animated, and refreshes it.
+//   Any other tag does nothing; tag 4 without a model does nothing.
+//
+// The icons are drawn in place (a dot and a chevron in colour 366).
+// Both cells follow "ThemeChangeNotification" (lines, separator and selected background).
+// Main thread.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CMMatrixCellView.h"
+#include "UIKit/Button.h"
+#include "UIKit/IndexPath.h"
+#include "UIKit/TableViewCell.h"
+#include "YRKQuoteListStyle.h"
+#include "YRKStockModel.h"
+
+namespace yrk {
+
+class CMPlateViewCell : public ui::TableViewCell {
+  FND_CLASS(CMPlateViewCell)
+
+ public:
+  static constexpr int64_t kSeparatorTag = 101;
+  static std::shared_ptr<CMPlateViewCell> make(const std::string& reuseIdentifier);
+  explicit CMPlateViewCell(const std::string& reuseIdentifier);
+
+  std::vector<std::shared_ptr<CMMatrixCellView>>& matrixCells() { return matrixCells_; }
+  void recolour();
+
+ private:
+  std::vector<std::shared_ptr<CMMatrixCellView>> matrixCells_;
+};
+
+class CMPlateHeaderCell : public ui::TableViewCell {
+  FND_CLASS(CMPlateHeaderCell)
+
+ public:
+  static constexpr int64_t kContainerTag = 1010;
+  static constexpr int64_t kTitleStripTag = 1020;
+  static constexpr int64_t kTopLineTag = 101;
+  static constexpr int64_t kMiddleLineTag = 201;
+
+  static std::shared_ptr<CMPlateHeaderCell> make(const std::string& reuseIdentifier, int64_t type,
+                                                 YRKSmallTableStyle& style, const ui::IndexPath& indexPath);
+  CMPlateHeaderCell(const std::string& reuseIdentifier, int64_t type);
+
+  const std::shared_ptr<ui::Button>& moreBtn() const { return moreBtn_; }
+  const std::shared_ptr<YRKStockModel>& model() const { return model_; }
+  void setModel(std::shared_ptr<YRKStockModel> model) { model_ = std::move(model); }
+  const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
+  void moreBtnClick();
+  void recolour();
+
+ private:
+  void build(YRKSmallTableStyle& style, const ui::IndexPath& indexPath);
+
+  int64_t type_;
+  std::shared_ptr<ui::Button> moreBtn_;
+  std::shared_ptr<YRKStockModel> model_;
+  std::shared_ptr<ui::Label> titleLabel_;
+};
+
+}  // namespace yrk

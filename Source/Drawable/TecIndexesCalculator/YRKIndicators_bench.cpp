@@ -91,8 +91,8 @@ void BM_MemcpyOfTheBars(benchmark::State& state) {
 BENCHMARK(BM_MemcpyOfTheBars)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Live bars appended to `held` bars: each step runs from the state the previous steps left. A
-// live bar's record has just been written by the feed, so the next batch of records is brought
-// into the cache untimed (otherwise the figure would measure how far the held history pushed
+// live bar has just been written by the feed, so the next batch of bars is brought into the
+// cache untimed (otherwise the figure would measure how far the held history pushed
 // them out of the cache, not the step). The held list is re-run, untimed, when the prepared bars
 // run out.
 void BM_AppendOneLiveBar(benchmark::State& state) {
@@ -111,8 +111,9 @@ void BM_AppendOneLiveBar(benchmark::State& state) {
       next = held;
     }
     for (size_t i = next; i < next + kBatch; ++i) {
-      const auto* bytes = reinterpret_cast<const volatile unsigned char*>(items[i].get());
-      for (size_t b = 0; b < sizeof(YRKDrawingItemModel); b += 64) (void)bytes[b];
+      const YRKDrawingItemModel& item = *items[i];
+      const volatile float bar = item.open() + item.close() + item.high() + item.low() + float(item.volume());
+      (void)bar;
     }
     state.ResumeTiming();
     for (size_t i = 0; i < kBatch; ++i, ++next) indicators.travel.append(all.first(next + 1), next);

@@ -4,9 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "YRKFloatPairs.h"
 
 namespace yrk {
 
@@ -44,7 +42,7 @@ inline void divideInto(const double* sums, size_t n, double divisor, float* out)
   size_t k = 0;
 #if defined(__SSE2__)
   const __m128d d = _mm_set1_pd(divisor);
-  for (; k + 2 <= n; k += 2) _mm_storel_pi(reinterpret_cast<__m64*>(out + k), _mm_cvtpd_ps(_mm_div_pd(_mm_loadu_pd(sums + k), d)));
+  for (; k + 2 <= n; k += 2) storeFloatPair(out + k, _mm_cvtpd_ps(_mm_div_pd(_mm_loadu_pd(sums + k), d)));
 #endif
   for (; k < n; ++k) out[k] = float(sums[k] / divisor);
 }
@@ -340,9 +338,9 @@ void YRKBOLLCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
                                         _mm_mul_pd(_mm_mul_pd(n, middleD), middleD));
       const __m128 sd = _mm_cvtpd_ps(_mm_sqrt_pd(_mm_div_pd(_mm_max_pd(spread, zero), n)));
       const __m128 band = _mm_mul_ps(width, sd);
-      _mm_storel_pi(reinterpret_cast<__m64*>(mid + m), middle);
-      _mm_storel_pi(reinterpret_cast<__m64*>(upp + m), _mm_add_ps(middle, band));
-      _mm_storel_pi(reinterpret_cast<__m64*>(low + m), _mm_sub_ps(middle, band));
+      storeFloatPair(mid + m, middle);
+      storeFloatPair(upp + m, _mm_add_ps(middle, band));
+      storeFloatPair(low + m, _mm_sub_ps(middle, band));
     }
     for (; m < run.count; ++m) {
       const Bands b = bandsOf(totals[m], squares[m]);

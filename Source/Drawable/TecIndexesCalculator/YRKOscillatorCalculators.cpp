@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "YRKFloatPairs.h"
 
 namespace yrk {
 
@@ -216,12 +214,12 @@ void BIASItemCalculator::BIASOfRun(const float* close, const float* average, int
   const __m128d hundred = _mm_set1_pd(100);
   const __m128 none = _mm_set1_ps(kNo);
   for (; k + 2 <= count; k += 2) {
-    const __m128 c = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(close + k)));
-    const __m128 ma = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(average + k)));
+    const __m128 c = loadFloatPair(close + k);
+    const __m128 ma = loadFloatPair(average + k);
     const __m128d quotient = _mm_div_pd(_mm_mul_pd(_mm_cvtps_pd(_mm_sub_ps(c, ma)), hundred), _mm_cvtps_pd(ma));
     const __m128 zero = _mm_cmpeq_ps(ma, _mm_setzero_ps());
     const __m128 bias = _mm_or_ps(_mm_and_ps(zero, none), _mm_andnot_ps(zero, _mm_cvtpd_ps(quotient)));
-    _mm_storel_pi(reinterpret_cast<__m64*>(out + k), bias);
+    storeFloatPair(out + k, bias);
   }
 #endif
   for (; k < count; ++k)

@@ -30,30 +30,38 @@ using namespace CMPlateExtendObject_detail;
 std::shared_ptr<CMPlateExtendObject> CMPlateExtendObject::initWithType(int64_t type,
                                                                        std::weak_ptr<ExtendContentDelegate> delegate) {
   auto block = std::make_shared<CMPlateExtendObject>();
-  block->type_ = type;
-  block->wdelegate_ = std::move(delegate);
-  block->realService_ = std::make_shared<YRKQuoteDataModule>();
-  block->plateStyle_ = std::make_shared<YRKQuoteListCapitalStyle>();
-  block->stockStyle_ = std::make_shared<YRKQuoteListCapitalStyle>();
-  block->plateCapitalStyle_ = std::make_shared<YRKQuteListTypePlateCapitalStyle>();
-  if (type == kPlateCapital) {
-    block->sortField_ = 1;
-    block->installHeaderCallback(*block->plateCapitalStyle_);
-  }
+  block->setUpWithType(type, std::move(delegate));
   return block;
 }
 
 std::shared_ptr<CMPlateExtendObject> CMPlateExtendObject::initWithCode(const std::string& code,
                                                                        std::weak_ptr<ExtendContentDelegate> delegate) {
   auto block = std::make_shared<CMPlateExtendObject>();
-  block->type_ = kPlateMembers;
-  block->wdelegate_ = std::move(delegate);
-  block->setCode(code);
-  block->sortField_ = 1;
-  block->realService_ = std::make_shared<YRKQuoteDataModule>();
-  block->style_ = std::make_shared<YRKQuoteListPlateMinStyle>();
-  block->installHeaderCallback(*block->style_);
+  block->setUpWithCode(code, std::move(delegate));
   return block;
+}
+
+void CMPlateExtendObject::setUpWithType(int64_t type, std::weak_ptr<ExtendContentDelegate> delegate) {
+  type_ = type;
+  wdelegate_ = std::move(delegate);
+  realService_ = std::make_shared<YRKQuoteDataModule>();
+  plateStyle_ = std::make_shared<YRKQuoteListCapitalStyle>();
+  stockStyle_ = std::make_shared<YRKQuoteListCapitalStyle>();
+  plateCapitalStyle_ = std::make_shared<YRKQuteListTypePlateCapitalStyle>();
+  if (type == kPlateCapital) {
+    sortField_ = 1;
+    installHeaderCallback(*plateCapitalStyle_);
+  }
+}
+
+void CMPlateExtendObject::setUpWithCode(const std::string& code, std::weak_ptr<ExtendContentDelegate> delegate) {
+  type_ = kPlateMembers;
+  wdelegate_ = std::move(delegate);
+  setCode(code);
+  sortField_ = 1;
+  realService_ = std::make_shared<YRKQuoteDataModule>();
+  style_ = std::make_shared<YRKQuoteListPlateMinStyle>();
+  installHeaderCallback(*style_);
 }
 
 void CMPlateExtendObject::installHeaderCallback(YRKSmallTableStyle& style) {

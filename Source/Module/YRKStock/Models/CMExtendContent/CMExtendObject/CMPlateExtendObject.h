@@ -125,6 +125,9 @@ class CMPlateExtendObject : public CMextendBaseObject {
   std::pair<std::shared_ptr<YRKStockListItem>, const Items*> capitalItemForRow(int64_t row) const;
 
  protected:
+  // What initWithType / initWithCode do after making the block (in a shared_ptr).
+  void setUpWithType(int64_t type, std::weak_ptr<ExtendContentDelegate> delegate);
+  void setUpWithCode(const std::string& code, std::weak_ptr<ExtendContentDelegate> delegate);
   // Sends one list request through the module; the completion runs on the main queue.
   virtual void sendListRequest(const fnd::Value& request, DLCompletionBlock completion);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CMLogMessage.h"
+#include "CMMatrixCellView.h"
 #include "Graphics/Context.h"
 #include "JSONFormatFunc.h"
 #include "UIImage+Util.h"
@@ -104,7 +105,8 @@ void YRKYDZTDetailViewController::loadUIData() {
   title_->setFont(gfx::Font::systemFont(14));
   title_->setTextAlignment(gfx::TextAlignment::Center);
   title_->setBackgroundColor(gfx::Color::clear());
-  title_->setTextColor(gfx::Color::white());
+  // White on the dark theme; the theme's name colour (12) keeps it readable on the light one.
+  attachThemeChangeCallback([this](const fnd::Value&) { title_->setTextColor(matrixThemeColor(12)); }, "ydzt_title");
   bodyView_->addSubview(title_);
 
   starView_ = std::make_shared<YRKThemeStarView>(gfx::Rect{{10, 30}, {w - 20, 17}});

@@ -1,5 +1,6 @@
 #pragma once
-// YRKYDZTDetailViewController ("异动主题"): one market theme in detail: its title, a star
+// YRKYDZTDetailViewController ("异动主题"): one market theme in detail: its title (theme colour
+// 12: white on the dark theme, readable on the light one), a star
 // rating (display only), its summary, the topic line the theme list passes ("相关主题：..."),
 // and its stocks, each a row with the name (RGB 225, 144, 3), the code and a short explanation
 // (at least 80 points high, growing with the text). A tap on a stock opens its stock page

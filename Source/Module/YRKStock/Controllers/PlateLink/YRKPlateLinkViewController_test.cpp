@@ -1,5 +1,6 @@
 // The plate link page, headless, against the simulated exchange on loopback (dispatch server,
-// data manager, market channel) and a loopback news server: the page found by its class name,
+// data manager, market channel) and a loopback news server: the page made by the page jumps by
+// its class name,
 // its 2973 request bytes, the plates the exchange answers (texts and colours), the 3-second
 // refresh on the virtual clock only while the page is on screen, a plate tap opening the plate's
 // member list through the router, and the concept description from the news server with its
@@ -18,7 +19,6 @@
 
 #include "CMMatrixCellView.h"
 #include "DLCommonFunc.h"
-#include "Foundation/ClassRegistry.h"
 #include "Foundation/UserDefaults.h"
 #include "JsonHttpServer.h"
 #include "PlateLinkPages.h"
@@ -29,6 +29,7 @@
 #include "WebReplyParsers.h"
 #include "YRKAnalysisReplyClasses.h"
 #include "YRKSinglePlateListViewController.h"
+#include "YRKUIThemeManger.h"
 #include "testing/QuoteListPageTestFixture.h"
 
 namespace yrk {
@@ -94,12 +95,15 @@ class PlateLinkPageTest : public test::QuoteListPageTest {
     news.stop();
   }
 
-  // The page as the page jumps make it: by class name, with their arguments.
+  // The page as the page jumps make it (the browser's plate link function): by class name, with
+  // their arguments.
   std::shared_ptr<YRKPlateLinkViewController> openPage(const std::string& code, const std::string& name) {
-    auto page = fnd::ClassRegistry::shared().createAs<YRKPlateLinkViewController>("YRKPlateLinkViewController");
+    auto page = std::dynamic_pointer_cast<YRKPlateLinkViewController>(YRKPageJumpServices::shared().makePage(
+        "YRKPlateLinkViewController", V::dictionary({{"code", code}, {"codeName", name}})));
     EXPECT_TRUE(page);
     if (!page) return nullptr;
-    page->applyJumpArguments(V::dictionary({{"code", code}, {"codeName", name}}));
+    EXPECT_EQ(page->code(), code);
+    EXPECT_EQ(page->codeName(), name);
     shell->nav->pushViewController(page, false);
     driver.runUntilIdle();
     return page;
@@ -379,7 +383,7 @@ class FilledPage : public YRKPlateLinkViewController {
   using YRKPlateLinkViewController::showIntroduce;
 };
 
-TEST_F(PlateLinkPageTest, LayoutFollowsThePlates) {
+TEST_F(PlateLinkPageTest, LayoutFollowsThePlatesAndTheTheme) {
   auto page = CMViewController::create<FilledPage>();
   page->setCode(stockCode);
   shell->nav->pushViewController(page, false);
@@ -412,6 +416,26 @@ TEST_F(PlateLinkPageTest, LayoutFollowsThePlates) {
   page->showIntroduce(V("新"), V("not a list"));
   EXPECT_EQ(intro.titleText(), "概念");
   EXPECT_EQ(intro.bodyText(), "甲\n乙");
+
+  // A theme change recolours the page, the table and the description, keeping what they show.
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t before = themes.themeIndex();
+  const gfx::Color oldText = matrixThemeColor(367);
+  themes.changeThemeWithIndex(before == 0 ? 1 : 0);
+  driver.runUntilIdle();
+  ASSERT_NE(matrixThemeColor(367), oldText);
+  EXPECT_EQ(page->view()->backgroundColor(), matrixThemeColor(20));
+  EXPECT_EQ(table.backgroundColor(), matrixThemeColor(20));
+  EXPECT_EQ(intro.backgroundColor(), matrixThemeColor(20));
+  EXPECT_EQ(intro.bodyLabel()->textColor(), matrixThemeColor(367));
+  EXPECT_EQ(intro.titleLabel()->textColor(), matrixThemeColor(368));
+  EXPECT_EQ(table.cellColor(1, 0), matrixThemeColor(12));
+  EXPECT_EQ(table.cellColor(2, 1), matrixThemeColor(407));
+  EXPECT_EQ(table.cellText(3, 0), "丙");
+  EXPECT_EQ(intro.bodyText(), "甲\n乙");
+  EXPECT_EQ(intro.frame().origin.y, 150);
+  themes.changeThemeWithIndex(before);
+  driver.runUntilIdle();
 
   page->setPlates({});
   EXPECT_EQ(table.cellText(0, 0), "");

@@ -340,6 +340,51 @@ TEST_F(KLinePagePeer, APricePushReachesTheObserverOnlyForTheShownCode) {
   EXPECT_EQ(observer->pushed.size(), 1u) << "no pushes while hidden";
 }
 
+// Ten price pushes a second for a minute of virtual time through the real channel: every push
+// reaches the observer with the exchange's price of its moment, and the timed refreshes (every
+// 15 s) renew the last bar, so that after the minute the last bar closes at the pushed price and
+// spans the day's high and low; the older bars stay as they were.
+TEST_F(KLinePagePeer, AMinuteOfPushesWithTheTimedRefreshesKeepsTheLastBarOnThePrice) {
+  constexpr int kPushesASecond = 10, kSeconds = 60;
+  const int64_t start = SimExchange::beijingTime(2024, 9, 5, 14, 0, 30);
+  at = start;
+  showFirstPage();
+  ASSERT_TRUE(settle([&] { return !wired.pusher->registrations().empty(); }));
+  const auto older = page->datas();
+  const auto quoteAt = [&](int64_t when) { return *exchange->quote(code, when); };
+  ASSERT_NE(quoteAt(start).last, quoteAt(start + kSeconds).last) << "the price moves within the minute";
+
+  int wrong = 0;
+  for (int i = 1; i <= kPushesASecond * kSeconds; ++i) {
+    clock->clock().advance(1.0 / kPushesASecond);
+    at = start + i / kPushesASecond;
+    fnd::RunLoop::main().runUntilIdle();
+    const size_t heard = observer->pushed.size();
+    ASSERT_EQ(wired.pusher->pushOnce(), 1u) << i;
+    ASSERT_TRUE(test::waitUntil([&] { return observer->pushed.size() == heard + 1; })) << "push " << i;
+    if (observer->pushed.back() != scaled(quoteAt(at).last)) ++wrong;
+  }
+  EXPECT_EQ(wrong, 0) << "pushes with another price than the exchange's";
+
+  // The refresh due at the end of the minute (a hair later on the summed clock steps) brings
+  // the bar of the last push's moment: the first page, then one ask every 15 s.
+  clock->clock().advance(0.01);
+  EXPECT_TRUE(settle([&] { return market.receivedCount(2944) == 1u + kSeconds / 15; }))
+      << market.receivedCount(2944);
+  const auto bar = exchange->klines(code, quillon::peers::kSimDay, 1, at).back();
+  ASSERT_TRUE(settle([&] { return page->datas().back()->close() == scaled(bar.close); }));
+  ASSERT_EQ(page->datas().size(), 150u);
+  const auto& last = *page->datas().back();
+  EXPECT_EQ(last.date(), bar.time);
+  EXPECT_FLOAT_EQ(last.close(), observer->pushed.back());
+  EXPECT_FLOAT_EQ(last.high(), scaled(bar.high));
+  EXPECT_FLOAT_EQ(last.low(), scaled(bar.low));
+  for (size_t i = 0; i + 1 < older.size(); ++i) {
+    EXPECT_EQ(page->datas()[i]->date(), older[i]->date()) << i;
+    EXPECT_FLOAT_EQ(page->datas()[i]->close(), older[i]->close()) << i;
+  }
+}
+
 TEST_F(KLinePagePeer, LongPressShowsTheCrosshairWithTheBarsValues) {
   showFirstPage();
   auto chart = page->klineView();

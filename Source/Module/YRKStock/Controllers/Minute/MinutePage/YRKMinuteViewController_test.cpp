@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@
 #include "YRKBuySellInfoItem.h"
 #include "SimExchangeLevel2.h"
 #include "SimExchangeMarket.h"
+#include "SimExchangeServer.h"
+#include "YRKMarketDataInterface+Push.h"
 #include "TestSupport/SourcePath.h"
 #include "UIKit/Button.h"
 #include "UIKit/EventDispatch.h"
@@ -607,6 +610,145 @@ TEST_F(MinutePagePeer, PushedLevelsAndTicksRenewTheRightColumn) {
   EXPECT_EQ(page->rightInfoView()->dataMing().back()->time(), last + 1);
   page->responsePushData(quotePush({row(ticks, last + 2, 0, 1236)}));
   EXPECT_TRUE(page->rightInfoView()->dataMing().empty());
+}
+
+// --- A minute of pushes: ten a second through the real channel, on the virtual clock.
+
+class MinutePagePushStream : public MinutePagePeer {
+ protected:
+  static constexpr int kPushesASecond = 10;
+
+  // The page for `config`, shown at `at`, with the day drawn and the right column filled.
+  void showWith(const std::shared_ptr<YRKIntrospectionModel>& config) {
+    page = CMViewController::create<YRKMinuteViewController>();
+    page->setDataObserver(host);
+    page->setCursorDelegate(host);
+    page->setPopoverDelegate(host);
+    page->setTrendConfig(config);
+    page->view()->setFrame({0, 64, 375, 460});
+    window->insertSubviewAtIndex(page->view(), 0);
+    page->resetWithCode(code, 1, 1);
+    page->controllerDidShow();
+    ASSERT_TRUE(test::waitUntil([&] {
+      const auto& pan = page->rightInfoView()->dataPan();
+      return !page->datas().empty() && pan.size() == 20 && pan[9]->price() > 0;
+    }));
+    fnd::RunLoop::main().runUntilIdle();
+  }
+
+  // Waits until the exchange holds the page's subscription with `fieldSet` as its second set.
+  bool subscribed(int32_t fieldSet) {
+    return test::waitUntil([&] {
+      const auto regs = sim.pusher->registrations();
+      const auto reg = regs.find(YRKMarketDataInterfacePush::kPushTagDataCenter);
+      return reg != regs.end() && reg->second.fieldMask2 == uint32_t(fieldSet) &&
+             reg->second.codes == std::vector<std::string>{code};
+    });
+  }
+
+  // Pushes ten times a second for `seconds` of virtual time from `at` on: the exchange's clock
+  // follows the virtual one in whole seconds, the timers fire as they fall due, and every push
+  // reaches the page (the host hears its price) before the next goes out. `check` runs after
+  // each push; answers the number of pushes it failed.
+  int streamPushes(int seconds, const std::function<bool()>& check) {
+    const int64_t start = at.load();
+    int failed = 0;
+    for (int i = 1; i <= seconds * kPushesASecond; ++i) {
+      clock->clock().advance(1.0 / kPushesASecond);
+      at = start + i / kPushesASecond;
+      fnd::RunLoop::main().runUntilIdle();
+      const size_t heard = host->pushedPrices.size();
+      if (sim.pusher->pushOnce() != 1 || !test::waitUntil([&] { return host->pushedPrices.size() == heard + 1; })) {
+        ADD_FAILURE() << "push " << i << " did not reach the page";
+        return failed + 1;
+      }
+      if (!check()) ++failed;
+    }
+    return failed;
+  }
+
+  bool pricesFollowTheExchange() {
+    const float last = price(exchange->quote(code, at.load())->last);
+    return host->pushedPrices.back() == last && page->datas().back()->close() == last;
+  }
+
+  // The value of an expandable integer as the client reads it.
+  static int64_t expanded(int64_t volume) {
+    const uint32_t word = quillon::peers::SimExchangeServer::expandWord(volume);
+    return int64_t(word & 0x3FFFFFFFu) << (4 * (word >> 30));
+  }
+};
+
+TEST_F(MinutePagePushStream, TickPushesForAMinuteRenewThePriceAndAddTheMinutesTrade) {
+  at = SimExchange::beijingTime(2024, 3, 5, 10, 30, 30);
+  showPage();
+  page->rightViewWillShowSubViewWithTag(kYRKMinuteRightTagMing);
+  page->rightInfoView()->showViewWithTag(kYRKMinuteRightTagMing);
+  ASSERT_TRUE(subscribed(YRKMinuteViewController::kFieldTicks));
+  ASSERT_TRUE(test::waitUntil([&] { return page->rightInfoView()->dataMing().size() == 17; }));
+  const YRKMingModelList before = page->rightInfoView()->dataMing();
+  ASSERT_LT(before.back()->time(), 103100);
+  const auto q0 = *exchange->quote(code, SimExchange::beijingTime(2024, 3, 5, 10, 30, 59));
+  const auto q1 = *exchange->quote(code, SimExchange::beijingTime(2024, 3, 5, 10, 31, 30));
+  ASSERT_NE(q0.volume, q1.volume) << "the minute 10:31 trades";
+
+  EXPECT_EQ(streamPushes(60, [&] { return pricesFollowTheExchange(); }), 0);
+  EXPECT_EQ(host->pushedPrices.size(), 600u);
+  EXPECT_FALSE(page->needReqPush());
+
+  // The pushes of one minute carry the same volume: the only new trade is the one of 10:31, the
+  // difference of the day volumes, at the bid when no volume was added at the bid; the oldest
+  // tick made room for it.
+  const YRKMingModelList& ticks = page->rightInfoView()->dataMing();
+  ASSERT_EQ(ticks.size(), 17u);
+  for (size_t i = 0; i + 1 < ticks.size(); ++i) {
+    EXPECT_EQ(ticks[i]->time(), before[i + 1]->time()) << i;
+    EXPECT_EQ(ticks[i]->volume(), before[i + 1]->volume()) << i;
+  }
+  const auto& tick = *ticks.back();
+  EXPECT_EQ(tick.time(), 103100);
+  EXPECT_FLOAT_EQ(tick.price(), price(q1.last));
+  EXPECT_FLOAT_EQ(tick.volume(), float(expanded(q1.volume) - expanded(q0.volume)));
+  EXPECT_EQ(tick.isBuy(), q1.volume - q1.outerVolume == q0.volume - q0.outerVolume);
+  EXPECT_FLOAT_EQ(page->datas().back()->close(), price(q1.last));
+}
+
+TEST_F(MinutePagePushStream, BookPushesForAMinuteRenewThePriceAndTheFiveLevels) {
+  // Without the Level-2 rights the handicap lives on the pushed order book.
+  YRKMinuteViewController::setLevel2PowerProvider([] { return false; });
+  auto config = stockConfig();
+  config->setEnableSuperPower(false);
+  at = SimExchange::beijingTime(2024, 3, 5, 10, 30, 30);
+  showWith(config);
+  ASSERT_EQ(page->rightInfoView()->viewTag(), kYRKMinuteRightTagPan);
+  ASSERT_TRUE(subscribed(YRKMinuteViewController::kFieldHandicap));
+  const YRKPanModelList held = page->rightInfoView()->dataPan();
+  const size_t books = market.receivedCount(2204);
+
+  // The held twenty keep their outer five a side; levels one to five a side follow the exchange.
+  const auto bookFollowsTheExchange = [&] {
+    const auto& pan = page->rightInfoView()->dataPan();
+    const auto book = exchange->orderBook(code, at.load(), 5);
+    bool same = pan.size() == 20 && book.asks.size() == 5 && book.bids.size() == 5;
+    for (size_t n = 0; same && n < 5; ++n) {
+      same = pan[n] == held[n] && pan[15 + n] == held[15 + n] && pan[9 - n]->price() == price(book.asks[n].price) &&
+             pan[9 - n]->volume() == float(book.asks[n].volume) && pan[10 + n]->price() == price(book.bids[n].price) &&
+             pan[10 + n]->volume() == float(book.bids[n].volume);
+    }
+    return same && pricesFollowTheExchange();
+  };
+  const auto bookAt = [&](int second) {
+    return exchange->orderBook(code, SimExchange::beijingTime(2024, 3, 5, 10, 30, 30) + second, 5);
+  };
+  ASSERT_NE(bookAt(0).asks, bookAt(60).asks) << "the book moves within the minute";
+
+  EXPECT_EQ(streamPushes(60, bookFollowsTheExchange), 0);
+  EXPECT_EQ(host->pushedPrices.size(), 600u);
+  EXPECT_EQ(market.receivedCount(2204), books) << "no book is asked while pushes come";
+  const auto& pan = page->rightInfoView()->dataPan();
+  EXPECT_EQ(pan[9]->sequence(), "卖一");
+  EXPECT_EQ(pan[10]->sequence(), "买一");
+  EXPECT_FLOAT_EQ(pan[10]->price(), price(bookAt(60).bids[0].price));
 }
 
 // --- Goldens: the page as the stock page shows it, filled from the exchange.

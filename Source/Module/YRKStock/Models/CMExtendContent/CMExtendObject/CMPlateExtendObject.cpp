@@ -149,7 +149,8 @@ ui::TableViewCellPtr CMPlateExtendObject::headerCell(ui::TableView& table, const
   auto cell = std::dynamic_pointer_cast<CMPlateHeaderCell>(table.dequeueReusableCellWithIdentifier(identifier));
   if (!cell) {
     if (!style) return nullptr;
-    cell = CMPlateHeaderCell::make(identifier, type_, *style, indexPath);
+    // The caption is chosen by the block's own row (row 0: the plates), not the page's.
+    cell = CMPlateHeaderCell::make(identifier, type_, *style, {indexPath.section, ownRow(indexPath.row)});
   }
   cell->setModel(stockItem());
   cell->moreBtn()->setTag(moreTag);

@@ -257,6 +257,8 @@ TEST_F(PlateExtendTest, CapitalOverviewAsksFourGroupsOfThreeAndOpensTheirItems) 
   auto plates = std::dynamic_pointer_cast<CMPlateHeaderCell>(cellAt(host->indexPathForBlockRow(0)));
   auto stocks = std::dynamic_pointer_cast<CMPlateHeaderCell>(cellAt(host->indexPathForBlockRow(7)));
   ASSERT_TRUE(plates && stocks);
+  EXPECT_EQ(plates->titleLabel()->text(), "板块资金");
+  EXPECT_EQ(stocks->titleLabel()->text(), "个股资金");
   EXPECT_EQ(plates->moreBtn()->tag(), 2);
   EXPECT_EQ(stocks->moreBtn()->tag(), 3);
   auto row5 = std::dynamic_pointer_cast<CMPlateViewCell>(cellAt(host->indexPathForBlockRow(5)));

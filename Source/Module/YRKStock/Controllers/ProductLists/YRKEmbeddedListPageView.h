@@ -1,0 +1,38 @@
+#pragma once
+// YRKEmbeddedListPageView: a page of the market tab that is the view of a quote list page. It
+// keeps the list page alive for as long as it exists and shows the page's view over its bounds.
+// The list page has automatic loading and its refresh timer off; refreshEmbeddedPage makes it
+// load once (automatic loading on, appearance, automatic loading off), as the market pages view
+// does on its own refreshes. The view does so itself the first time it enters a window, so an
+// embedded list is filled when the tab shows it; leaving the window tells the page it disappears.
+//
+// Main thread only.
+
+#include <memory>
+
+#include "CMView.h"
+#include "YRKCommonStockListViewController.h"
+
+namespace yrk {
+
+class YRKEmbeddedListPageView : public CMView {
+  FND_CLASS(YRKEmbeddedListPageView)
+
+ public:
+  YRKEmbeddedListPageView(const gfx::Rect& frame, std::shared_ptr<YRKCommonStockListViewController> page);
+
+  // The list page configured for embedding (sub-list, no automatic loading or refresh) in a host.
+  static std::shared_ptr<YRKEmbeddedListPageView> embed(std::shared_ptr<YRKCommonStockListViewController> page,
+                                                        const gfx::Rect& frame, bool subList);
+
+  const std::shared_ptr<YRKCommonStockListViewController>& page() const { return page_; }
+  void refreshEmbeddedPage();
+  void didMoveToWindow() override;
+
+ private:
+  std::shared_ptr<YRKCommonStockListViewController> page_;
+  bool loadedOnce_ = false;
+  bool shown_ = false;
+};
+
+}  // namespace yrk

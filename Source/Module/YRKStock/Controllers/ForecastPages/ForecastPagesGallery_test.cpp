@@ -16,7 +16,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace ForecastPagesGallery_test_detail {
 
 using quillon::peers::SimExchange;
 
@@ -111,5 +111,5 @@ ui::ViewControllerPtr themePage() {
 QUILLON_GALLERY_PAGE(ForecastPages, ProfitForecast, forecastPage);
 QUILLON_GALLERY_PAGE(ForecastPages, ThemeDetail, themePage);
 
-}  // namespace
+}  // namespace ForecastPagesGallery_test_detail
 }  // namespace yrk

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "CMLogMessage.h"
 #include "CMMatrixCellView.h"
@@ -70,7 +71,7 @@ void YRKThemeStarView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
     ctx.moveTo(cx, cy - r);
     for (int k = 1; k < 10; ++k) {
       const double radius = (k % 2) ? r * 0.45 : r;
-      const double a = -M_PI / 2 + double(k) * M_PI / 5;
+      const double a = -std::numbers::pi / 2 + double(k) * std::numbers::pi / 5;
       ctx.lineTo(cx + radius * std::cos(a), cy + radius * std::sin(a));
     }
     ctx.closePath();

@@ -15,7 +15,7 @@
 #include "testing/NewsServerPageTest.h"
 
 namespace yrk {
-namespace {
+namespace YRKYDZTDetailViewController_test_detail {
 
 const std::string kTheme = "/wap/data/ydzt/detail/88.json";
 
@@ -182,5 +182,5 @@ TEST_F(YDZTPageTest, TwoLoadsNeverWriteTheDocumentTogether) {
   EXPECT_FALSE(page->isLoading());
 }
 
-}  // namespace
+}  // namespace YRKYDZTDetailViewController_test_detail
 }  // namespace yrk

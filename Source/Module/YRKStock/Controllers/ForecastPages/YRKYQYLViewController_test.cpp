@@ -21,7 +21,7 @@
 #include "testing/NewsServerPageTest.h"
 
 namespace yrk {
-namespace {
+namespace YRKYQYLViewController_test_detail {
 
 namespace CC = CMMatrixCellView_ComplexCell;
 namespace Loading = UIScrollView_LoadingFunc;
@@ -100,6 +100,11 @@ TEST_F(YQYLPageTest, ReadsThePeriodPageByPageToTheLastAndOpensAStock) {
   EXPECT_FALSE(page->refreshTimer()) << "no periodic refresh";
   ASSERT_TRUE(settle([&] { return page->stockItems().size() == 20; }));
   EXPECT_EQ(news.requestCount(kDay), 1u);
+  const auto asked = news.requests();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].request.method, "GET");
+  EXPECT_EQ(asked[0].request.target, kDay);
+  EXPECT_EQ(asked[0].request.header("httpyrk"), JSONFormatFunc::clientIdentification());
   EXPECT_EQ(page->stockList()->maxRowCount(), 20);
 
   // Header from the page, rows from its dictionaries.
@@ -185,10 +190,13 @@ TEST_F(YQYLPageTest, AnotherPeriodDropsTheRowsAndReadsItsFile) {
   page->handleTitleViewItemSelectedAtIndex(2, "1周");
   EXPECT_EQ(page->stockItems().size(), 3u);
   ASSERT_TRUE(settle([&] { return news.requestCount("/wap/data/ipad/stock/list/3/0.json") == 2; }));
-  // The refresh button reads it again as well.
+  // The refresh button reads it again as well, and so does pulling the list down.
   page->handleRefreshBtnPressed(nullptr);
   ASSERT_TRUE(settle([&] { return news.requestCount("/wap/data/ipad/stock/list/3/0.json") == 3; }));
   EXPECT_EQ(page->stockItems().size(), 3u);
+  Loading::beginRefresh(*page->stockList()->contentTable());
+  driver.advance(1);
+  ASSERT_TRUE(settle([&] { return news.requestCount("/wap/data/ipad/stock/list/3/0.json") == 4; }));
 }
 
 TEST_F(YQYLPageTest, MalformedDocuments) {
@@ -321,5 +329,5 @@ TEST(ForecastPagesRegistration, PageJumpsFindTheRealPageByName) {
   EXPECT_EQ(made->className(), "YRKYQYLViewController");
 }
 
-}  // namespace
+}  // namespace YRKYQYLViewController_test_detail
 }  // namespace yrk

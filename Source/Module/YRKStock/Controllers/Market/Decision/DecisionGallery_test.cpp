@@ -11,7 +11,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace DecisionGallery_test_detail {
 
 ui::ViewControllerPtr decisionPage() {
   YRKDecisionViewController::Services services;
@@ -35,5 +35,5 @@ TEST(DecisionGalleryIcons, EveryToolHasItsPicture) {
 
 QUILLON_GALLERY_PAGE(Decision, DecisionTools, decisionPage);
 
-}  // namespace
+}  // namespace DecisionGallery_test_detail
 }  // namespace yrk

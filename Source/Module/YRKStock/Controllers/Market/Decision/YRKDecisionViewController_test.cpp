@@ -18,7 +18,7 @@
 #include "testing/QuoteListPageTestFixture.h"
 
 namespace yrk {
-namespace {
+namespace YRKDecisionViewController_test_detail {
 
 class DecisionPageTest : public test::QuoteListPageTest {
  protected:
@@ -146,5 +146,5 @@ TEST(DecisionPageRegistration, PageJumpsFindTheRealPageByName) {
   EXPECT_EQ(made->className(), "YRKDecisionViewController");
 }
 
-}  // namespace
+}  // namespace YRKDecisionViewController_test_detail
 }  // namespace yrk

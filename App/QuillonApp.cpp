@@ -7,6 +7,7 @@
 #include "LeftViewController.h"
 #include "MarketViewController.h"
 #include "OtherStockListView.h"
+#include "PlateLinkPages.h"
 #include "PlateListPages.h"
 #include "RootTabBarShellAdapter.h"
 #include "RootViewController.h"
@@ -103,6 +104,7 @@ void registerStandInPages() {
   yrk::registerMarketSubPages(registry);
   yrk::registerRootTabBarClasses(registry);
   yrk::registerLeftMenuClasses(registry);
+  yrk::registerPlateLinkPages(registry);
   yrk::registerPageJumpStandInPages(registry);
   yrk::registerTradeStandInPages(registry);
 }

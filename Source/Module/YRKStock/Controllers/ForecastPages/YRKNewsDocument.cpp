@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "CMLogMessage.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Url.h"
 #include "JSONFormatFunc.h"
@@ -49,6 +50,16 @@ Result parse(std::string_view body) {
   result.outcome = Result::Outcome::Loaded;
   result.document = std::move(document);
   return result;
+}
+
+std::optional<fnd::Value> replacement(const Result& result, std::string_view page) {
+  if (result.outcome == Result::Outcome::DownloadFailed) {
+    CMLOG(CMLogLevelWarn, "%@: %@", std::string(page), result.error);
+    return std::nullopt;
+  }
+  if (result.loaded() && result.document.isDictionary()) return result.document;
+  CMLOG(CMLogLevelWarn, "%@: the document is no object (%@)", std::string(page), result.error);
+  return fnd::Value();
 }
 
 Result read(const std::string& url) {

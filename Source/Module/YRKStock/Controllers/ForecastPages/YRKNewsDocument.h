@@ -18,6 +18,7 @@
 // read is callable from any thread (it blocks); load from the main thread.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,11 @@ void load(const std::string& url, std::function<void(Result)> done);
 
 // The document of a body already received (the parsing half of read).
 Result parse(std::string_view body);
+
+// What a result makes of the document a page keeps: nothing when the download failed (the page
+// keeps its own); otherwise its replacement: the object read, or null when the body was not a
+// JSON object. A failure is logged, prefixed with `page`.
+std::optional<fnd::Value> replacement(const Result& result, std::string_view page);
 
 std::string newsServer();
 bool isOnServer(std::string_view url, std::string_view server);

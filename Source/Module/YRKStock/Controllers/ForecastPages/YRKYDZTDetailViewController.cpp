@@ -167,14 +167,7 @@ void YRKYDZTDetailViewController::refreshData(const fnd::Value&) {
 }
 
 void YRKYDZTDetailViewController::applyDocument(const YRKNewsDocument::Result& result) {
-  if (result.outcome == YRKNewsDocument::Result::Outcome::DownloadFailed) {
-    CMLOG(CMLogLevelWarn, "theme detail: %@", result.error);
-  } else if (result.loaded() && result.document.isDictionary()) {
-    item_ = result.document;
-  } else {
-    CMLOG(CMLogLevelWarn, "theme detail: not a theme document (%@)", result.error);
-    item_ = fnd::Value();
-  }
+  if (auto document = YRKNewsDocument::replacement(result, "theme detail")) item_ = *document;
   layoutFromItem();
 }
 

@@ -148,33 +148,20 @@ void YRKYQYLViewController::requestNextPageData() {
 }
 
 void YRKYQYLViewController::applyFirstPage(const YRKNewsDocument::Result& result) {
-  using Outcome = YRKNewsDocument::Result::Outcome;
-  if (result.outcome == Outcome::DownloadFailed) {
-    CMLOG(CMLogLevelWarn, "profit forecast: %@", result.error);
-  } else if (result.loaded() && result.document.isDictionary()) {
-    model_ = result.document;
+  if (auto page = YRKNewsDocument::replacement(result, "profit forecast")) {
+    model_ = *page;
     const fnd::Value list = Model::stockList(model_);
     stockItems_.assign(list.items().begin(), list.items().end());
-  } else {
-    CMLOG(CMLogLevelWarn, "profit forecast: not a forecast page (%@)", result.error);
-    model_ = fnd::Value();
-    stockItems_.clear();
   }
   redrawRows(true);
   endRefreshAnimation();
 }
 
 void YRKYQYLViewController::applyNextPage(const YRKNewsDocument::Result& result) {
-  using Outcome = YRKNewsDocument::Result::Outcome;
-  if (result.outcome == Outcome::DownloadFailed) {
-    CMLOG(CMLogLevelWarn, "profit forecast: %@", result.error);
-  } else if (result.loaded() && result.document.isDictionary()) {
-    model_ = result.document;
+  if (auto page = YRKNewsDocument::replacement(result, "profit forecast")) {
+    model_ = *page;
     const fnd::Value list = Model::stockList(model_);
     stockItems_.insert(stockItems_.end(), list.items().begin(), list.items().end());
-  } else {
-    CMLOG(CMLogLevelWarn, "profit forecast: not a forecast page (%@)", result.error);
-    model_ = fnd::Value();
   }
   redrawRows(false);
   if (auto table = rows()) Loading::endLoading(*table);

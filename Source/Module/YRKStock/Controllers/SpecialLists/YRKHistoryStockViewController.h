@@ -44,9 +44,12 @@ class YRKHistoryStockViewController : public YRKCommonStockListViewController {
   void refreshStockList(bool reload) override;
   void refreshCurrentScreen();
 
+ protected:
+  // Sorts the rows on the device and shows them from key 0 with `rowCount` rows.
+  void showRows(std::vector<std::shared_ptr<YRKStockListItem>> rows, int64_t rowCount, bool reload);
+
  private:
   fnd::Value request(const std::vector<std::string>& codes, int64_t count) const;
-  void showRows(std::vector<std::shared_ptr<YRKStockListItem>> rows, int64_t rowCount, bool reload);
 };
 
 // Pushes the browsing history list on the current navigation controller.

@@ -48,9 +48,12 @@ class YRKJDTJViewController : public YRKCommonStockListViewController {
   void fetchNormalData(bool reload);
   void _updateIfNeed(std::vector<std::shared_ptr<YRKStockListItem>> rows, bool reload);
 
+ protected:
+  // The reply of a single request (rows from `pos`, the list's total).
+  void fileSingleReply(std::vector<std::shared_ptr<YRKStockListItem>> rows, int64_t total, bool reload, int64_t pos);
+
  private:
   fnd::Value request(bool reload, const std::vector<std::string>& codes);
-  void fileSingleReply(std::vector<std::shared_ptr<YRKStockListItem>> rows, int64_t total, bool reload, int64_t pos);
 
   uint64_t splitRound_ = 0;
 };

@@ -53,13 +53,14 @@ class YRKJYGZViewController : public YRKCommonStockListViewController {
 
   void initExtendedData() override;
   void viewWillAppear(bool animated) override;
-  void reloadStockList();
+  virtual void reloadStockList();
   void refreshStockList(bool reload) override;
   void handleRefreshBtnPressed(const Sender& sender) override;
   void matrixTableDidInit(CMMatrixTable& table) override;
   void matrixTableDidRenderContentCell(CMMatrixTable& table, CMMatrixCellView& cell) override;
 
   const std::vector<fnd::Value>& stockWebItems() const { return stockWebItems_; }
+  void setStockWebItems(std::vector<fnd::Value> entries) { stockWebItems_ = std::move(entries); }
   // The news server's base address (default: the configured "NewsWebServer").
   void setNewsServer(std::string base) { newsServer_ = std::move(base); }
   // Downloads under way (for tests that wait for the page to settle).

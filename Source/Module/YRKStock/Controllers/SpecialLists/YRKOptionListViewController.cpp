@@ -168,6 +168,11 @@ void YRKOptionListViewController::matrixTableDidRenderContentCell(CMMatrixTable&
   YRKStockListBaseViewController::matrixTableDidRenderContentCell(table, cell);
   auto it = optionItems_.find(cell.rowIndexForData());
   if (it == optionItems_.end() || !it->second) return;
+  if (cell.idxCol() == 0) {
+    // The option's name is the plain label; the security labels stay empty.
+    cell.setStockNameText("");
+    cell.setStockCode("");
+  }
   if (listStyle()) listStyle()->fillMatrixCellForOptionListItem(cell, it->second.get());
 }
 

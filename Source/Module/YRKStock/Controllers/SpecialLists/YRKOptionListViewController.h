@@ -71,9 +71,12 @@ class YRKOptionListViewController : public YRKCommonStockListViewController {
   const std::shared_ptr<ui::Label>& labelZF() const { return labelZF_; }
   const std::shared_ptr<ui::Label>& labelZD() const { return labelZD_; }
 
- private:
+ protected:
+  // The replies of a group: the underlying's first row; a page of options from `pos`.
   void showUnderlying(const YRKStockListItem& row);
   void fileOptions(const std::vector<std::shared_ptr<OptionListItem>>& rows, int64_t total, bool reload, int64_t pos);
+
+ private:
   void recolour();
 
   std::string optionCode_ = "SH510050";

@@ -127,6 +127,17 @@ TEST_F(YQYLPageTest, ReadsThePeriodPageByPageToTheLastAndOpensAStock) {
   EXPECT_EQ(cell(*page, 1, 3).labelColor(), gfx::Color::fromRGB(124, 135, 148));
   EXPECT_FALSE(page->shouldSortColumnWithColumnIndex(1));
 
+  // A tapped row opens the stock page; back on the list nothing is read again.
+  ASSERT_TRUE(driver.tap(cell(*page, 2, 1)));
+  driver.advance(1);
+  auto first = std::dynamic_pointer_cast<YRKTrendContainerViewControllerStandIn>(shell->nav->topViewController());
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->currentCode(), "SH600002");
+  shell->nav->popViewController(false);
+  driver.advance(1);
+  ASSERT_EQ(shell->nav->topViewController(), page);
+  EXPECT_EQ(news.requestCount(kDay), 1u);
+
   // Pull-up: the named next page (a list of one page) is appended.
   pullUp(*page);
   ASSERT_TRUE(settle([&] { return page->stockItems().size() == 25; }));

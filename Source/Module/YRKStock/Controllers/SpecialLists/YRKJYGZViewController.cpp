@@ -1,5 +1,7 @@
 #include "YRKJYGZViewController.h"
 
+#include <cstdint>
+
 #include "Foundation/Dispatch.h"
 #include "JSONFormatFunc.h"
 #include "MRDPackageData2955.h"
@@ -10,13 +12,15 @@
 
 namespace yrk {
 
-namespace NSDictionary_JYGZExt {
-namespace {
+namespace YRKJYGZViewController_detail {
 std::string textOf(const fnd::Value& entry, const char* key) {
   const fnd::Value v = entry.isDictionary() ? entry[key] : fnd::Value();
   return v.isString() ? v.str() : std::string();
 }
-}  // namespace
+}  // namespace YRKJYGZViewController_detail
+
+namespace NSDictionary_JYGZExt {
+using YRKJYGZViewController_detail::textOf;
 std::string stockCode(const fnd::Value& entry) { return textOf(entry, "stockcode"); }
 std::string stockName(const fnd::Value& entry) { return textOf(entry, "stockname"); }
 std::string suYu(const fnd::Value& entry) { return textOf(entry, "sszt"); }
@@ -92,8 +96,10 @@ void YRKJYGZViewController::refreshStockList(bool) {
     endRefreshAnimation();
     return;
   }
+  // The request counts its codes in 16 bits: a longer document is asked for its first entries.
   std::vector<std::string> codes;
-  for (const auto& entry : stockWebItems_) codes.push_back(NSDictionary_JYGZExt::stockCode(entry));
+  for (const auto& entry : stockWebItems_)
+    if (codes.size() < size_t(INT16_MAX)) codes.push_back(NSDictionary_JYGZExt::stockCode(entry));
   std::weak_ptr<YRKJYGZViewController> weak = std::static_pointer_cast<YRKJYGZViewController>(shared_from_this());
   realService()->requestMarketCommonRequestWithReqData(
       YRKMarketDataInterfaceList::makeRequestStockListInfo(kListType, kFieldType, 0, 1, 0, int16_t(codes.size()), codes,

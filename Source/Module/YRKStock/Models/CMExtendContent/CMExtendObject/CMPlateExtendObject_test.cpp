@@ -26,7 +26,7 @@
 #include "YRKSingleSVPlateViewController.h"
 #include "YRKStockPageEntry.h"
 #include "subType103Item.h"
-#include "testing/QuoteListPageTestFixture.h"
+#include "testing/ExtendBlockTestFixture.h"
 
 namespace yrk {
 namespace {
@@ -63,37 +63,20 @@ std::shared_ptr<YRKStockModel> security(const std::string& code, const std::stri
   return model;
 }
 
-class PlateExtendTest : public test::QuoteListPageTest {
+class PlateExtendTest : public test::ExtendBlockTest {
  protected:
-  PlateExtendTest() : QuoteListPageTest(60) {}
+  PlateExtendTest() : ExtendBlockTest(60) {}
   void SetUp() override {
-    QuoteListPageTest::SetUp();
+    ExtendBlockTest::SetUp();
     registerPlateListPages(router());
-    root = CMViewController::create<YRKStockBaseViewController>();
-    showInNavigation(root);
-    host = YRKExtendContentHostView::create({{0, 0}, {375, 600}});
-    root->view()->addSubview(host);
     plate = SimExchangeLists::plateCodes(*exchange).front();
   }
   void TearDown() override {
     for (int32_t kind : {1, 12, 13, 14, YRKQuoteMarketFactory::kPlateStocksKind}) router().setPageMaker(kind, nullptr);
-    host.reset();
-    QuoteListPageTest::TearDown();
+    ExtendBlockTest::TearDown();
   }
   static YRKQuoteMarketFactory& router() { return YRKQuoteMarketFactory::sharedInstance(); }
 
-  std::vector<Bytes> newRequests() {
-    std::vector<Bytes> out;
-    const auto packets = market.receivedPackets();
-    for (size_t i = seen_; i < packets.size(); ++i)
-      if (packets[i].type == 2955) out.push_back(packets[i].body);
-    seen_ = packets.size();
-    return out;
-  }
-  bool waitFor(const std::function<bool()>& condition) {
-    return test::waitUntil(condition, 60) && test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 60) &&
-           driver.runUntilIdle();
-  }
   std::vector<std::string> exchangeCodes(const Bytes& body) const {
     auto q = SimExchangeLists::readRequest(body, false);
     EXPECT_TRUE(q);
@@ -124,10 +107,7 @@ class PlateExtendTest : public test::QuoteListPageTest {
     return out;
   }
 
-  std::shared_ptr<YRKStockBaseViewController> root;
-  std::shared_ptr<YRKExtendContentHostView> host;
   std::string plate;
-  size_t seen_ = 0;
 };
 
 TEST_F(PlateExtendTest, MembersAskThePlatesTwentySortAndOpenAStock) {

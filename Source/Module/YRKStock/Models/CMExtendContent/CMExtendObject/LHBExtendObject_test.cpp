@@ -13,18 +13,16 @@
 #include <vector>
 
 #include "DLCommonFunc.h"
-#include "JsonHttpServer.h"
 #include "SimExchangeLists.h"
 #include "UIColor+Util.h"
 #include "YRKExtendContentHostView.h"
 #include "YRKStockListItem+Tools.h"
 #include "YRKStockPageEntry.h"
-#include "testing/QuoteListPageTestFixture.h"
+#include "testing/ExtendBlockTestFixture.h"
 
 namespace yrk {
 namespace {
 
-using quillon::peers::JsonHttpServer;
 using quillon::peers::SimExchangeLists;
 using Bytes = fnd::Bytes;
 
@@ -58,16 +56,11 @@ TEST(LHBPublishedList, DocumentsGiveTheirEntriesOrNone) {
   }
 }
 
-class LHBExtendTest : public test::QuoteListPageTest {
+class LHBExtendTest : public test::ExtendBlockTest {
  protected:
-  LHBExtendTest() : QuoteListPageTest(0) {}
+  LHBExtendTest() : ExtendBlockTest(0) {}
   void SetUp() override {
-    QuoteListPageTest::SetUp();
-    ASSERT_TRUE(news.start(0));
-    root = CMViewController::create<YRKStockBaseViewController>();
-    showInNavigation(root);
-    host = YRKExtendContentHostView::create({{0, 0}, {375, 600}});
-    root->view()->addSubview(host);
+    ExtendBlockTest::SetUp();
     auto model = std::make_shared<YRKStockModel>();
     model->setCode("SZ399006");
     model->setName("创业板指");
@@ -82,10 +75,8 @@ class LHBExtendTest : public test::QuoteListPageTest {
     ASSERT_EQ(shares.size(), 4u);
   }
   void TearDown() override {
-    host.reset();
     block.reset();
-    news.stop();
-    QuoteListPageTest::TearDown();
+    ExtendBlockTest::TearDown();
   }
 
   void publish(const std::vector<std::pair<std::string, std::string>>& entries) {
@@ -94,24 +85,11 @@ class LHBExtendTest : public test::QuoteListPageTest {
       data.append(fnd::Value::dictionary({{"stockcode", code}, {"sszt", reason}}));
     news.setJson(LHBExtendObject::kListPath, fnd::Value::dictionary({{"data", data}}));
   }
-  std::vector<Bytes> newRequests() {
-    std::vector<Bytes> out;
-    const auto packets = market.receivedPackets();
-    for (size_t i = seen_; i < packets.size(); ++i)
-      if (packets[i].type == 2955) out.push_back(packets[i].body);
-    seen_ = packets.size();
-    return out;
-  }
   // Loads the list and waits until the download and everything it started are done.
   void load(size_t downloads) {
     block->loadData();
     ASSERT_TRUE(news.waitForRequests(LHBExtendObject::kListPath, downloads, 30));
-    ASSERT_TRUE(test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 60));
-    driver.runUntilIdle();
-  }
-  bool waitFor(const std::function<bool()>& condition) {
-    return test::waitUntil(condition, 60) && test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 60) &&
-           driver.runUntilIdle();
+    settle();
   }
   static Bytes codesBody(const std::vector<std::string>& codes) {
     Bytes b;
@@ -125,12 +103,8 @@ class LHBExtendTest : public test::QuoteListPageTest {
     return std::dynamic_pointer_cast<LHBStockListCell>(host->marketTableView()->cellForRowAtIndexPath({0, row}));
   }
 
-  JsonHttpServer news;
-  std::shared_ptr<YRKStockBaseViewController> root;
-  std::shared_ptr<YRKExtendContentHostView> host;
   std::shared_ptr<LHBExtendObject> block;
   std::vector<std::string> shares;
-  size_t seen_ = 0;
 };
 
 TEST_F(LHBExtendTest, JoinsThePublishedListWithTheExchangesQuotes) {

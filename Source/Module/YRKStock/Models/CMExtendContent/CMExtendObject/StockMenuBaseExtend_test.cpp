@@ -10,16 +10,14 @@
 #include <string>
 
 #include "CMPlateExtendObject.h"
-#include "JsonHttpServer.h"
 #include "LHBExtendObject.h"
 #include "SimExchangeLists.h"
 #include "YRKExtendContentHostView.h"
-#include "testing/QuoteListPageTestFixture.h"
+#include "testing/ExtendBlockTestFixture.h"
 
 namespace yrk {
 namespace {
 
-using quillon::peers::JsonHttpServer;
 using quillon::peers::SimExchangeLists;
 
 std::shared_ptr<YRKStockModel> security(const std::string& code) {
@@ -28,30 +26,18 @@ std::shared_ptr<YRKStockModel> security(const std::string& code) {
   return model;
 }
 
-class StockMenuTest : public test::QuoteListPageTest {
+class StockMenuTest : public test::ExtendBlockTest {
  protected:
-  StockMenuTest() : QuoteListPageTest(0) {}
+  StockMenuTest() : ExtendBlockTest(0) {}
   void SetUp() override {
-    QuoteListPageTest::SetUp();
-    ASSERT_TRUE(news.start(0));
+    ExtendBlockTest::SetUp();
     news.setJson(LHBExtendObject::kListPath, fnd::Value::dictionary({{"data", fnd::Value::array()}}));
-    host = YRKExtendContentHostView::create({{0, 0}, {375, 600}});
-  }
-  void TearDown() override {
-    news.stop();
-    QuoteListPageTest::TearDown();
   }
   size_t requests2955() const {
     size_t n = 0;
     for (const auto& p : market.receivedPackets()) n += p.type == 2955;
     return n;
   }
-  void settle() {
-    test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 60);
-    driver.runUntilIdle();
-  }
-  JsonHttpServer news;
-  std::shared_ptr<YRKExtendContentHostView> host;
 };
 
 TEST_F(StockMenuTest, PlateTabMakesTheBlockOfTheSecurityKind) {

@@ -407,7 +407,7 @@ TEST_F(CommodityListTest, SubListChoosesTheGroupFromThePopUp) {
   driver.runUntilIdle();
   auto pop = std::dynamic_pointer_cast<KVTPopView>(window->viewWithTag(YRKCommonStockListViewController::kPopViewTag));
   ASSERT_TRUE(pop) << "the group pop-up";
-  page->popViewDidSelectRowAtIndex(*pop, 1);
+  ASSERT_TRUE(tapPopItem(*pop, 1));
   EXPECT_EQ(page->firstColumn()->columnTitle(), "国外 ▾ ");
   ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 2; }));
   EXPECT_EQ(newRequests(2955).at(0), codeListBody(60004, 8192, {f[1], f[2]}));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DLCommonFunc.h"
+#include "UIKit/Button.h"
 #include "SimExchangeFunds.h"
 #include "SimExchangeIndicators.h"
 #include "SimExchangeLists.h"
@@ -82,6 +83,14 @@ class ProductListPageTest : public QuoteListPageTest {
     page.stockList()->contentScroll()->setContentOffset({0, 0});
     driver.runUntilIdle();
     return driver.tap(*page.stockList()->columnHeaders().at(column));
+  }
+
+  // Taps item `index` of an open pop-up (its buttons are tagged with the item numbers).
+  bool tapPopItem(ui::View& pop, int64_t index) {
+    driver.runUntilIdle();
+    for (const auto& v : pop.subviews())
+      if (dynamic_cast<ui::Button*>(v.get()) && v->tag() == index) return driver.tap(*v) && driver.runUntilIdle();
+    return false;
   }
 
   // The codes of the exchange's 2955 answer to `body`, and its total.

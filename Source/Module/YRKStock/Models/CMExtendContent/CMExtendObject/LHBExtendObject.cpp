@@ -16,9 +16,9 @@ namespace yrk {
 
 namespace LHBExtendObject_detail {
 
-constexpr char kThemeChange[] = "ThemeChangeNotification";
+constexpr char kHeaderThemeChange[] = "ThemeChangeNotification";
 
-double screenWidth() { return ui::Screen::main().bounds().width(); }
+double tabWidth() { return ui::Screen::main().bounds().width(); }
 
 std::shared_ptr<ui::Label> centredLabel(const gfx::Rect& frame, double fontSize) {
   auto label = std::make_shared<ui::Label>(frame);
@@ -29,9 +29,9 @@ std::shared_ptr<ui::Label> centredLabel(const gfx::Rect& frame, double fontSize)
 }
 
 template <class View>
-void observeTheme(const std::shared_ptr<View>& view) {
+void followTheme(const std::shared_ptr<View>& view) {
   View* raw = view.get();
-  fnd::NotificationCenter::defaultCenter().addObserver(view, kThemeChange, nullptr,
+  fnd::NotificationCenter::defaultCenter().addObserver(view, kHeaderThemeChange, nullptr,
                                                        [raw](const fnd::Notification&) { raw->recolour(); });
 }
 
@@ -42,7 +42,7 @@ using namespace LHBExtendObject_detail;
 
 std::shared_ptr<StockListHeader> StockListHeader::make(const gfx::Rect& frame) {
   auto header = std::make_shared<StockListHeader>(frame);
-  observeTheme(header);
+  followTheme(header);
   return header;
 }
 
@@ -77,12 +77,12 @@ void StockListHeader::recolour() {
 
 std::shared_ptr<LHBStockListCell> LHBStockListCell::make() {
   auto cell = std::make_shared<LHBStockListCell>();
-  observeTheme(cell);
+  followTheme(cell);
   return cell;
 }
 
 LHBStockListCell::LHBStockListCell() : ui::TableViewCell(ui::TableViewCellStyle::Default, kIdentifier) {
-  const double w = screenWidth();
+  const double w = tabWidth();
   setFrame({{0, 0}, {w, 49}});
   setBackgroundColor(gfx::Color::clear());
   auto selected = std::make_shared<ui::View>(gfx::Rect{{0, 0}, {w, 49}});
@@ -138,7 +138,7 @@ std::optional<std::vector<fnd::Value>> LHBExtendObject::entriesFromDocument(std:
   return entries;
 }
 
-ui::ViewPtr LHBExtendObject::sectionHeaderView(int64_t) { return StockListHeader::make({{0, 0}, {screenWidth(), 30}}); }
+ui::ViewPtr LHBExtendObject::sectionHeaderView(int64_t) { return StockListHeader::make({{0, 0}, {tabWidth(), 30}}); }
 
 fnd::Value LHBExtendObject::entryForRow(size_t row) const {
   if (row >= listArray_.size()) return fnd::Value();

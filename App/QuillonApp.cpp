@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "CMViewController.h"
+#include "ForecastPages.h"
 #include "Foundation/ClassRegistry.h"
 #include "LeftViewController.h"
 #include "MarketViewController.h"
@@ -17,6 +18,7 @@
 #include "YRKCommonRequestModule.h"
 #include "YRKCommonWebView.h"
 #include "YRKCommonWebViewController.h"
+#include "YRKDecisionViewController.h"
 #include "YRKMenuJumps.h"
 #include "YRKPageJumpServices.h"
 #include "YRKPageJumpStandIns.h"
@@ -105,6 +107,7 @@ void registerStandInPages() {
   yrk::registerRootTabBarClasses(registry);
   yrk::registerLeftMenuClasses(registry);
   yrk::registerPlateLinkPages(registry);
+  yrk::registerDecisionPage(registry);
   yrk::registerPageJumpStandInPages(registry);
   yrk::registerTradeStandInPages(registry);
 }
@@ -129,6 +132,7 @@ yrk::YrkAppDelegate::Options applicationOptions() {
        [](int64_t id) { yrk::YRKCommonRequestModule::sharedInstance().addOperationItem(id); }});
   yrk::registerSectionOverviews();
   yrk::registerPlateListPages();
+  yrk::registerForecastPages();
   yrk::registerMarketOverviews();
   yrk::YrkHSMarketView::setServices(
       {[](int64_t id) { yrk::YRKCommonRequestModule::sharedInstance().addOperationItem(id); }, {}});
@@ -138,6 +142,11 @@ yrk::YrkAppDelegate::Options applicationOptions() {
       {{},
        [] { yrk::YRKProjectContext_RedirectFuncExtend::redirectWithFuncId(39); },
        [](const std::string& url) { yrk::YRKCommonWebViewController::redirectWithUrl(url); }});
+  yrk::YRKDecisionViewController::setServices(
+      {{},
+       [] { yrk::YRKProjectContext_RedirectFuncExtend::redirectWithFuncId(39); },
+       [](const std::string& url) { yrk::YRKCommonWebViewController::redirectWithUrl(url); },
+       [](const gfx::Rect& frame) -> std::shared_ptr<ui::WebView> { return yrk::YRKCommonWebView::create(frame); }});
   yrk::YrkMarketWebView::setBrowserMaker(
       [](const gfx::Rect& frame) -> std::shared_ptr<ui::WebView> { return yrk::YRKCommonWebView::create(frame); });
   yrk::YrkAppDelegate::Options options;

@@ -556,15 +556,15 @@ TEST_F(SpecialListsTest, HistoryListJoinsASecondRequestWhenTheServerCutsTheFirst
   EXPECT_EQ(page->stockList()->maxRowCount(), 80);
   EXPECT_EQ(page->firstColumn()->columnTitle(), "最新浏览");
 
-  // With the whole history on hand a refresh renews only the rows on screen: at top row 70, the
-  // ten codes under 70 to 79.
+  // With the whole history on hand a refresh renews only the rows on screen: at top row 66,
+  // the 14 codes under 66 to 79 (fewer than 15 left).
   const auto before79 = page->stockListItems().at(79);
-  scrollToRow(*page, 70);
-  ASSERT_EQ(page->stockList()->currentRowPosition(), 70);
+  scrollToRow(*page, 66);
+  ASSERT_EQ(page->stockList()->currentRowPosition(), 66);
   ASSERT_TRUE(waitFor([&] { return page->stockListItems().at(79) != before79; }));
   sent = newRequests(2955);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0], codesBody(106, 33277, std::vector<std::string>(shares.begin() + 70, shares.end())));
+  EXPECT_EQ(sent[0], codesBody(106, 33277, std::vector<std::string>(shares.begin() + 66, shares.end())));
 
   // A screen refresh whose reply no longer matches a row's code leaves that row: the exchange
   // answers the first code with the history's oldest stock instead.

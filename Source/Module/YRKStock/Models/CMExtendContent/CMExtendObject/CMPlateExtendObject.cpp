@@ -4,6 +4,7 @@
 
 #include "CMLogMessage.h"
 #include "CMPlateExtendCells.h"
+#include "Foundation/NotificationCenter.h"
 #include "UIKit/Screen.h"
 #include "YRKMarketDataInterface+List.h"
 #include "YRKStockPageEntry.h"
@@ -83,6 +84,11 @@ ui::ViewPtr CMPlateExtendObject::sectionHeaderView(int64_t) {
     capitalHeader_->setTag(CMPlateHeaderCell::kTitleStripTag);
     capitalHeader_->setBackgroundColor(matrixThemeColor(365));
     plateCapitalStyle_->fillMatrixHeader(*capitalHeader_);
+    std::weak_ptr<ui::View> weak = capitalHeader_;
+    fnd::NotificationCenter::defaultCenter().addObserver(capitalHeader_, "ThemeChangeNotification", nullptr,
+                                                         [weak](const fnd::Notification&) {
+                                                           if (auto v = weak.lock()) v->setBackgroundColor(matrixThemeColor(365));
+                                                         });
   }
   return capitalHeader_;
 }
@@ -127,7 +133,11 @@ ui::TableViewCellPtr CMPlateExtendObject::rowCell(ui::TableView& table, const ch
                                                   double inset) {
   auto reused = std::dynamic_pointer_cast<CMPlateViewCell>(table.dequeueReusableCellWithIdentifier(identifier));
   auto cell = reused ? reused : CMPlateViewCell::make(identifier);
-  if (!style) return cell;  // after a memory warning: an empty row
+  auto holder = cell->contentView()->viewWithTag(kRowContainerTag);
+  if (!style) {  // after a memory warning: an empty row
+    if (holder) holder->setHidden(true);
+    return cell;
+  }
   if (cell->matrixCells().empty()) {
     const gfx::Rect b = cell->bounds();
     auto holder = std::make_shared<ui::View>(gfx::Rect{{inset, 0}, {b.width() - 2 * inset, 48.5}});
@@ -138,7 +148,7 @@ ui::TableViewCellPtr CMPlateExtendObject::rowCell(ui::TableView& table, const ch
     cell->matrixCells() = style->createMatrixCellsForRow(*holder, uint64_t(std::max<int64_t>(row, 0)));
   }
   // A reused cell keeps the texts of its last row: a row without item hides them.
-  if (auto holder = cell->contentView()->viewWithTag(kRowContainerTag)) holder->setHidden(!item);
+  if (auto shown = cell->contentView()->viewWithTag(kRowContainerTag)) shown->setHidden(!item);
   for (const auto& m : cell->matrixCells()) style->fillMatrixCellForStockListItem(*m, item.get());
   return cell;
 }
@@ -235,7 +245,7 @@ void CMPlateExtendObject::loadDataSuccessCallBack(ReplyBlock success, ReplyBlock
   std::weak_ptr<CMPlateExtendObject> weak = self;
   switch (type_) {
     case kPlateMembers:
-      if (!style_) return;
+      if (!style_ || code().empty()) return;
       requestList(YRKMarketDataInterfaceList::kListPlateMembers, style_->getStyleFieldType(), sortField_, isRose_, 0,
                   kMembersCount, code(), 1, [weak, success](const std::shared_ptr<MRDPackageData2955>& reply) {
                     auto block = weak.lock();
@@ -279,8 +289,8 @@ void CMPlateExtendObject::loadDataSuccessCallBack(ReplyBlock success, ReplyBlock
 
 void CMPlateExtendObject::loadPlateCapitalDataCallBack(ReplyBlock success, ReplyBlock) {
   // One page at a time: a second request for the same begin would append its rows twice.
-  if (!isPreLoading_ || isLoading_ || !plateCapitalStyle_) return;
   const std::string plate = stockItem() ? stockItem()->code() : std::string();
+  if (!isPreLoading_ || isLoading_ || !plateCapitalStyle_ || plate.empty()) return;
   CMLOG(CMLogLevelDebug, "plate capital load data code %@ totalcount %d  position %d  count %d ", plate, totalCount_,
         position_, requestCount_);
   requestCount_ = hasList_ ? kPageCount : kFirstPageCount;

@@ -32,6 +32,7 @@
 // kind 2: the members held. A tap opens the tapped stock on the stock page in minute mode
 // (YRKTrendManager source 0) within its list (the members, or its group); a row without item
 // does nothing.
+// Without a plate code (kind 0: `code`, kind 2: stockItem's) nothing is asked.
 // onMemoryWarning releases the lists, styles and module: the block then shows empty rows and
 // sends nothing.
 // Main thread.

@@ -345,7 +345,9 @@ TEST_F(PlateExtendTest, MemoryWarningEmptiesTheBlockAndStopsItsRequests) {
   driver.runUntilIdle();
   EXPECT_TRUE(newRequests().empty());
   EXPECT_EQ(table()->numberOfRowsInSection(2), 15);
-  EXPECT_TRUE(cellAt(host->indexPathForBlockRow(3)));  // an empty row, no crash
+  auto row = std::dynamic_pointer_cast<CMPlateViewCell>(cellAt(host->indexPathForBlockRow(3)));
+  ASSERT_TRUE(row);  // a reused cell shows nothing of its last row
+  EXPECT_TRUE(row->contentView()->viewWithTag(1030)->isHidden());
 }
 
 // ---- canned replies

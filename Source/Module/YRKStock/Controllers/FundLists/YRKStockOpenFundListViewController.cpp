@@ -57,23 +57,28 @@ void YRKStockOpenFundListViewController::refreshStockList(bool reload) {
     self->endRefreshAnimation();
     const auto reply = data.objectAs<MRDPackageData2331>();
     if (error || !reply) return;
-    const auto& table = self->stockList();
-    uint64_t key = reload ? 0 : uint64_t(begin);
-    if (reload) {
-      self->fundItems_.clear();
-      if (table) {
-        table->scrollToTop(false);
-        table->setMaxRowCount(reply->total());
-      }
-    } else if (table && table->maxRowCount() == 0) {
-      table->setMaxRowCount(reply->total());
-    }
-    for (const auto& row : reply->rows()) {
-      if (row) self->fundItems_[key] = row;
-      ++key;
-    }
-    self->refreshListIfNeed();
+    self->fileFundRows(reply->rows(), reply->total(), reload, begin);
   });
+}
+
+void YRKStockOpenFundListViewController::fileFundRows(const std::vector<std::shared_ptr<YRKOpenFundListItem>>& rows,
+                                                      int64_t total, bool reload, int64_t begin) {
+  const auto& table = stockList();
+  uint64_t key = reload ? 0 : uint64_t(std::max<int64_t>(0, begin));
+  if (reload) {
+    fundItems_.clear();
+    if (table) {
+      table->scrollToTop(false);
+      table->setMaxRowCount(total);
+    }
+  } else if (table && table->maxRowCount() == 0) {
+    table->setMaxRowCount(total);
+  }
+  for (const auto& row : rows) {
+    if (row) fundItems_[key] = row;
+    ++key;
+  }
+  refreshListIfNeed();
 }
 
 void YRKStockOpenFundListViewController::matrixTableDidRenderContentCell(CMMatrixTable& table, CMMatrixCellView& cell) {

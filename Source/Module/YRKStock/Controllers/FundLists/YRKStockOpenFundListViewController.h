@@ -48,6 +48,12 @@ class YRKStockOpenFundListViewController : public YRKCommonStockListViewControll
   const FundRows& fundItems() const { return fundItems_; }
   std::vector<std::shared_ptr<YRKOpenFundListItem>> fundItemArray() const;
 
+ protected:
+  // Files a reply's rows: a reload replaces them, scrolls to the top and takes total as the row
+  // count; a further page sets it only while it is 0 and keys from `begin`.
+  void fileFundRows(const std::vector<std::shared_ptr<YRKOpenFundListItem>>& rows, int64_t total, bool reload,
+                    int64_t begin);
+
  private:
   FundRows fundItems_;
 };

@@ -101,22 +101,25 @@ void YRKSubFundViewController::refreshStockList(bool reload) {
     auto self = std::static_pointer_cast<YRKSubFundViewController>(weak.lock());
     if (!self) return;
     const auto reply = data.objectAs<MRDGradingFundListReply>();
-    // A reply of a kind no longer shown is not filed among the rows of the new one.
-    if (!error && reply && kind == self->currentSelIdx_) {
-      const auto rows = reply->rows();
-      if (self->stockList()) self->stockList()->setMaxRowCount(reply->total());
-      const int64_t m = int64_t(rows.size());
-      const uint64_t offset = reload || begin + m > reply->total() ? 0 : uint64_t(begin);
-      for (size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i]) continue;
-        rows[i]->setType(kRowKinds[kind]);
-        self->fundItems_[offset + i] = rows[i];
-      }
-      self->refreshListIfNeed();
-    }
+    if (!error && reply) self->fileFundRows(reply->rows(), reply->total(), reload, begin, kind);
     if (auto content = self->stockList() ? self->stockList()->contentTable() : nullptr)
       UIScrollView_LoadingFunc::endRefresh(*content);
   });
+}
+
+void YRKSubFundViewController::fileFundRows(const std::vector<std::shared_ptr<GradingFundItem>>& rows,
+                                            int64_t total, bool reload, int64_t begin, int64_t kind) {
+  // A reply of a kind no longer shown is not filed among the rows of the new one.
+  if (kind != currentSelIdx_ || kind < 0 || kind > 2) return;
+  if (stockList()) stockList()->setMaxRowCount(total);
+  const int64_t m = int64_t(rows.size());
+  const uint64_t offset = reload || begin + m > total ? 0 : uint64_t(std::max<int64_t>(0, begin));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (!rows[i]) continue;
+    rows[i]->setType(kRowKinds[kind]);
+    fundItems_[offset + i] = rows[i];
+  }
+  refreshListIfNeed();
 }
 
 void YRKSubFundViewController::matrixTableDidRenderContentCell(CMMatrixTable& table, CMMatrixCellView& cell) {

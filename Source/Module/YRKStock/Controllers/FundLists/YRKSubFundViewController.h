@@ -55,6 +55,13 @@ class YRKSubFundViewController : public YRKCommonStockListViewController {
   const FundRows& fundItems() const { return fundItems_; }
   const std::shared_ptr<KVTPopView>& kindPopView() const { return kindPopView_; }
 
+ protected:
+  // Files a reply of kind `kind` (dropped when another kind is shown): the row count = total;
+  // a reload keys the rows 0, 1, ...; a further page from `begin`, or from 0 when begin + rows
+  // exceed total; each row gets the kind's row kind; the table redraws.
+  void fileFundRows(const std::vector<std::shared_ptr<GradingFundItem>>& rows, int64_t total, bool reload,
+                    int64_t begin, int64_t kind);
+
  private:
   std::shared_ptr<YRKQuoteListStyle> styleOf(int64_t kind) const;
 

@@ -177,17 +177,22 @@ void YRKCommodityListViewController::refreshStockList(bool reload) {
     self->endRefreshAnimation();
     const auto reply = data.objectAs<MRDPackageData2955>();
     if (error || !reply) return;
-    auto& rows = self->mutableStockListItems();
-    rows.clear();
-    const auto& table = self->stockList();
-    if (reload && table) table->scrollToTop(false);
-    if (table) table->setMaxRowCount(reply->total());
-    uint64_t key = 0;
-    for (const auto& row : reply->rows())
-      if (row) rows[key++] = row;
-    if (auto content = table ? table->contentTable() : nullptr) UIScrollView_LoadingFunc::endRefresh(*content);
-    self->refreshListIfNeed();
+    self->fileQuoteRows(reply->rows(), reply->total(), reload);
   });
+}
+
+void YRKCommodityListViewController::fileQuoteRows(const std::vector<std::shared_ptr<YRKStockListItem>>& rows,
+                                                   int64_t total, bool reload) {
+  auto& items = mutableStockListItems();
+  items.clear();
+  const auto& table = stockList();
+  if (reload && table) table->scrollToTop(false);
+  if (table) table->setMaxRowCount(total);
+  uint64_t key = 0;
+  for (const auto& row : rows)
+    if (row) items[key++] = row;
+  if (auto content = table ? table->contentTable() : nullptr) UIScrollView_LoadingFunc::endRefresh(*content);
+  refreshListIfNeed();
 }
 
 void YRKCommodityListViewController::matrixTableDidRenderContentCell(CMMatrixTable& table, CMMatrixCellView& cell) {

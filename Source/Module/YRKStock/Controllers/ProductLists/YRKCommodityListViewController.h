@@ -57,6 +57,11 @@ class YRKCommodityListViewController : public YRKCommonStockListViewController {
   // The request centre whose product configuration the page reads (default: the shared one).
   void setDataCenter(YRKMarketListDataCenter* center) { dataCenter_ = center; }
 
+ protected:
+  // Files a reply's rows: replaced, row i under key i, the row count = total (a reload scrolls
+  // to the top); the pull indicator stops.
+  void fileQuoteRows(const std::vector<std::shared_ptr<YRKStockListItem>>& rows, int64_t total, bool reload);
+
  private:
   YRKMarketListDataCenter& dataCenter() const;
   void loadConfigurationThenDomestic();

@@ -125,19 +125,23 @@ void YRKHKStockListViewController::addBMPMarketView() {
   view()->addSubview(mBMPMarketView_);
 }
 
+void YRKHKStockListViewController::showBMPData(const MRDPackageData2989& reply) {
+  if (!mBMPMarketView_) return;
+  const std::string texts[] = {getTimeString(reply.time()), getRateString(reply.buyRate()),
+                               getRateString(reply.sellRate()), getlineString(reply.initLines()),
+                               getlineString(reply.currentLines())};
+  for (int i = 0; i < 5; ++i)
+    if (auto label = std::dynamic_pointer_cast<ui::Label>(mBMPMarketView_->viewWithTag(kValueTagBase + i)))
+      label->setText(texts[i]);
+}
+
 void YRKHKStockListViewController::requestBMPData() {
   std::weak_ptr<fnd::Object> weak = weak_from_this();
   realService()->requestMarketCommonRequestWithReqData(
       YRKMarketDataInterfaceIndicators::makeRequestBMPData(true), [weak](const fnd::Value& data, const DLErrorPtr& error) {
         auto self = std::static_pointer_cast<YRKHKStockListViewController>(weak.lock());
         const auto reply = data.objectAs<MRDPackageData2989>();
-        if (!self || error || !reply || !self->mBMPMarketView_) return;
-        const std::string texts[] = {getTimeString(reply->time()), getRateString(reply->buyRate()),
-                                     getRateString(reply->sellRate()), getlineString(reply->initLines()),
-                                     getlineString(reply->currentLines())};
-        for (int i = 0; i < 5; ++i)
-          if (auto label = std::dynamic_pointer_cast<ui::Label>(self->mBMPMarketView_->viewWithTag(kValueTagBase + i)))
-            label->setText(texts[i]);
+        if (self && !error && reply) self->showBMPData(*reply);
       });
 }
 

@@ -22,6 +22,8 @@
 
 namespace yrk {
 
+class MRDPackageData2989;
+
 class YRKHKStockListViewController : public YRKCommonStockListViewController {
   FND_CLASS(YRKHKStockListViewController)
 
@@ -49,6 +51,8 @@ class YRKHKStockListViewController : public YRKCommonStockListViewController {
                                                   int64_t maxCount) override;
   void addBMPMarketView();
   void requestBMPData();
+  // Fills the panel's value labels from a quota reply.
+  void showBMPData(const MRDPackageData2989& reply);
 
   const std::shared_ptr<ui::View>& mBMPMarketView() const { return mBMPMarketView_; }
   const std::shared_ptr<ui::View>& note() const { return note_; }

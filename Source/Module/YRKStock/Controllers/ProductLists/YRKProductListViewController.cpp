@@ -170,25 +170,30 @@ void YRKProductListViewController::refreshStockList(bool reload) {
     self->endRefreshAnimation();
     const auto reply = data.objectAs<MRDPackageData2938>();
     if (error || !reply) return;
-    const auto rows = reply->rows();
-    for (const auto& row : rows)
-      if (row) row->setType(kProductSecurityType);
-    const auto& table = self->stockList();
-    uint64_t key = reload ? 0 : uint64_t(begin);
-    if (reload) {
-      self->productItems_.clear();
-      if (table) {
-        table->scrollToTop(false);
-        table->setMaxRowCount(reply->total());
-      }
-    } else if (table && table->maxRowCount() == 0) {
-      table->setMaxRowCount(reply->total());
-    }
-    for (const auto& row : rows)
-      if (row) self->productItems_[key++] = row;
-      else ++key;
-    self->refreshListIfNeed();
+    self->fileProductRows(reply->rows(), reply->total(), reload, begin);
   });
+}
+
+void YRKProductListViewController::fileProductRows(const std::vector<std::shared_ptr<ProductListItem>>& rows,
+                                                   int64_t total, bool reload, int64_t begin) {
+  for (const auto& row : rows)
+    if (row) row->setType(kProductSecurityType);
+  const auto& table = stockList();
+  uint64_t key = reload ? 0 : uint64_t(std::max<int64_t>(0, begin));
+  if (reload) {
+    productItems_.clear();
+    if (table) {
+      table->scrollToTop(false);
+      table->setMaxRowCount(total);
+    }
+  } else if (table && table->maxRowCount() == 0) {
+    table->setMaxRowCount(total);
+  }
+  for (const auto& row : rows) {
+    if (row) productItems_[key] = row;
+    ++key;
+  }
+  refreshListIfNeed();
 }
 
 void YRKProductListViewController::matrixTableDidRenderContentCell(CMMatrixTable& table, CMMatrixCellView& cell) {

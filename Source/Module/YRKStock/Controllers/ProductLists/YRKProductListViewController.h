@@ -72,6 +72,12 @@ class YRKProductListViewController : public YRKCommonStockListViewController {
   int64_t curClassID() const { return curClassID_; }
   const ProductRows& productItems() const { return productItems_; }
 
+ protected:
+  // Files a reply's rows: type 7; a reload replaces the rows, scrolls to the top and takes total
+  // as the row count; a further page sets it only while it is 0 and keys from `begin`.
+  void fileProductRows(const std::vector<std::shared_ptr<ProductListItem>>& rows, int64_t total, bool reload,
+                       int64_t begin);
+
  private:
   void buildColumns(bool taxIncluded);
   void countVisit(const std::string& className);

@@ -75,7 +75,7 @@ class GalleryOptionPage : public YRKOptionListViewController {
  public:
   void refreshStockList(bool) override {
     const Rows head = exchangeRows(60101, 0, 0, 1, {"SH510050"});
-    if (!head.empty()) showUnderlying(*head.front());
+    if (!head.empty()) showUnderlying(head.front());
     SimExchangeProducts::OptionQuery q{1, uint32_t(kFieldType), {"SH510050"}, 8, 0, 2, 0, 20};
     MRDPackageData2987 reply;
     reply.parseFromData(SimExchangeProducts::optionListBody(exchange(), q, galleryTime()), 0);

@@ -29,6 +29,7 @@
 #include "YRKSpecialListStockCache.h"
 #include "YRKStockListItem+Tools.h"
 #include "YRKStockPageEntry.h"
+#include "YRKUIThemeManger.h"
 #include "testing/QuoteListPageTestFixture.h"
 
 namespace yrk {
@@ -231,6 +232,17 @@ TEST_F(SpecialListsTest, OptionListAsksTheUnderlyingAndOnePageOfItsOptionsInOneG
   EXPECT_NE(page->labelZD()->text(), "--");
   const uint64_t colour = quote->last > quote->prevClose ? 402 : quote->last < quote->prevClose ? 408 : 412;
   EXPECT_EQ(page->labelPrice()->textColor(), matrixThemeColor(colour));
+  // A theme change recolours the header and keeps the figures.
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t theme = themes.themeIndex();
+  const std::string price = page->labelPrice()->text();
+  themes.changeThemeWithIndex(theme == 0 ? 1 : 0);
+  driver.runUntilIdle();
+  EXPECT_EQ(page->labelPrice()->textColor(), matrixThemeColor(colour));
+  EXPECT_EQ(page->topPanel()->backgroundColor(), matrixThemeColor(20));
+  EXPECT_EQ(page->labelPrice()->text(), price);
+  themes.changeThemeWithIndex(theme);
+  driver.runUntilIdle();
 
   // Cells come from the option style: name, then latest price.
   auto row = page->stockList()->rowCellAt(0);

@@ -85,9 +85,10 @@ void YRKOptionListViewController::loadUIData() {
 void YRKOptionListViewController::recolour() {
   if (!topPanel_) return;
   topPanel_->setBackgroundColor(matrixThemeColor(20));
-  // The price labels take the underlying's colours once it answered.
   for (const auto& label : {labelName_, labelCode_}) label->setTextColor(matrixThemeColor(206));
-  if (labelPrice_->text() == "--")
+  // The price labels take the underlying's colours once it answered.
+  if (underlyingRow_) showUnderlying(underlyingRow_);
+  else
     for (const auto& label : {labelPrice_, labelZD_, labelZF_}) label->setTextColor(matrixThemeColor(206));
   topButton_->setBackgroundImage(gfx::Image::solidColor(matrixThemeColor(17), {1, 1}), ui::ControlState::Highlighted);
 }
@@ -119,7 +120,7 @@ void YRKOptionListViewController::refreshStockList(bool reload) {
         const auto reply = data.objectAs<MRDPackageData2955>();
         if (!self || error || !reply) return;
         const auto rows = reply->rows();
-        if (!rows.empty() && rows.front()) self->showUnderlying(*rows.front());
+        if (!rows.empty() && rows.front()) self->showUnderlying(rows.front());
       });
   module.addVirudRequestItem(
       P::makeRequestOptionData(P::kOptionListUnderlying, int32_t(uint32_t(kFieldType)), {optionCode_},
@@ -140,8 +141,11 @@ void YRKOptionListViewController::refreshStockList(bool reload) {
   });
 }
 
-void YRKOptionListViewController::showUnderlying(const YRKStockListItem& row) {
+void YRKOptionListViewController::showUnderlying(const std::shared_ptr<YRKStockListItem>& shown) {
   namespace S = YRKStockListItemTools;
+  underlyingRow_ = shown;
+  if (!labelPrice_) return;
+  const YRKStockListItem& row = *shown;
   labelPrice_->setText(S::getNewPriceString(row));
   labelPrice_->setTextColor(S::getNewPriceColor(row).color());
   labelZF_->setText(S::getZFStringWithUnit(row));

@@ -73,7 +73,7 @@ class YRKOptionListViewController : public YRKCommonStockListViewController {
 
  protected:
   // The replies of a group: the underlying's first row; a page of options from `pos`.
-  void showUnderlying(const YRKStockListItem& row);
+  void showUnderlying(const std::shared_ptr<YRKStockListItem>& row);
   void fileOptions(const std::vector<std::shared_ptr<OptionListItem>>& rows, int64_t total, bool reload, int64_t pos);
 
  private:
@@ -82,6 +82,7 @@ class YRKOptionListViewController : public YRKCommonStockListViewController {
   std::string optionCode_ = "SH510050";
   int16_t currentOptionType_ = 2;
   OptionRows optionItems_;
+  std::shared_ptr<YRKStockListItem> underlyingRow_;  // the last one shown, for a theme change
   std::shared_ptr<ui::SegmentedControl> seg_;
   std::shared_ptr<ui::View> topPanel_;
   std::shared_ptr<ui::Button> topButton_;

@@ -144,10 +144,19 @@ void CMPlateHeaderCell::build(YRKSmallTableStyle& style, const ui::IndexPath& in
   auto strip = std::make_shared<ui::View>(gfx::Rect{{0, 30}, {w, 30}});
   strip->setTag(kTitleStripTag);
   strip->setBackgroundColor(matrixThemeColor(365));
-  if (indexPath.section == 2 || indexPath.section == 3) style.fillMatrixHeader(*strip);
   container->addSubview(strip);
   container->addSubview(line({{0, 30}, {w, 0.5}}, kMiddleLineTag));
   contentView()->addSubview(container);
+  showColumnTitlesForSection(style, indexPath.section);
+}
+
+void CMPlateHeaderCell::showColumnTitlesForSection(YRKSmallTableStyle& style, int64_t section) {
+  const bool show = section == 2 || section == 3;
+  auto strip = viewWithTag(kTitleStripTag);
+  if (!strip || show == titlesShown_) return;
+  for (const auto& v : std::vector<ui::ViewPtr>(strip->subviews())) v->removeFromSuperview();
+  if (show) style.fillMatrixHeader(*strip);
+  titlesShown_ = show;
 }
 
 void CMPlateHeaderCell::recolour() {

@@ -72,6 +72,9 @@ class CMPlateHeaderCell : public ui::TableViewCell {
   const std::shared_ptr<YRKStockModel>& model() const { return model_; }
   void setModel(std::shared_ptr<YRKStockModel> model) { model_ = std::move(model); }
   const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
+  // Shows the style's column titles in the strip for table sections 2 and 3, none for others
+  // (a cell used again in another section follows it).
+  void showColumnTitlesForSection(YRKSmallTableStyle& style, int64_t section);
   void moreBtnClick();
   void recolour();
 
@@ -82,6 +85,7 @@ class CMPlateHeaderCell : public ui::TableViewCell {
   std::shared_ptr<ui::Button> moreBtn_;
   std::shared_ptr<YRKStockModel> model_;
   std::shared_ptr<ui::Label> titleLabel_;
+  bool titlesShown_ = false;
 };
 
 }  // namespace yrk

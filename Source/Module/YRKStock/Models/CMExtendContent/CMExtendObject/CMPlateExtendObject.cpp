@@ -161,6 +161,8 @@ ui::TableViewCellPtr CMPlateExtendObject::headerCell(ui::TableView& table, const
     if (!style) return nullptr;
     // The caption is chosen by the block's own row (row 0: the plates), not the page's.
     cell = CMPlateHeaderCell::make(identifier, type_, *style, {indexPath.section, ownRow(indexPath.row)});
+  } else if (style) {
+    cell->showColumnTitlesForSection(*style, indexPath.section);
   }
   cell->setModel(stockItem());
   cell->moreBtn()->setTag(moreTag);

@@ -204,6 +204,21 @@ TEST_F(PlateExtendTest, MembersMoreOpensThePlatesCapitalPage) {
   EXPECT_EQ(page->plateItem()->newprice(), 1010);
 }
 
+TEST_F(PlateExtendTest, CaptionShowsColumnTitlesOnlyInSectionsTwoAndThree) {
+  for (int64_t section = 0; section <= 4; ++section) {
+    auto block = CMPlateExtendObject::initWithCode(plate);
+    host->setChartRowHeight(100);
+    host->setBlockSection(section);
+    host->setExtendObject(block);
+    auto caption = std::dynamic_pointer_cast<CMPlateHeaderCell>(cellAt(host->indexPathForBlockRow(0)));
+    ASSERT_TRUE(caption) << section;
+    auto strip = caption->viewWithTag(CMPlateHeaderCell::kTitleStripTag);
+    ASSERT_TRUE(strip) << section;
+    EXPECT_EQ(strip->subviews().size(), section == 2 || section == 3 ? 5u : 0u) << section;
+    host->setExtendObject(nullptr);
+  }
+}
+
 TEST_F(PlateExtendTest, CapitalOverviewAsksFourGroupsOfThreeAndOpensTheirItems) {
   auto block = CMPlateExtendObject::initWithType(CMPlateExtendObject::kCapitalOverview);
   block->setStockItem(security("SH000001", "上证指数"));

@@ -57,8 +57,7 @@ void YRKHKStockListViewController::loadUIData() {
   }
   auto content = table->contentTable();
   if (!content) return;
-  note_ = std::make_shared<ui::View>(gfx::Rect{0, content->contentSize().height, content->contentSize().width,
-                                               kNoteHeight});
+  note_ = std::make_shared<ui::View>(gfx::Rect{0, content->contentSize().height, noteWidth(), kNoteHeight});
   content->addSubview(note_);
   UIView_Util::showNoDataViewWithTitle(note_, kNoteText);
 }
@@ -80,10 +79,20 @@ void YRKHKStockListViewController::viewWillAppear(bool animated) {
   if (auto first = firstColumn()) first->setColumnTitle(YRKQuoteMarketFactory::nameForListType(currentListType()));
 }
 
+double YRKHKStockListViewController::noteWidth() const {
+  // As wide as the rows, but no wider than the list on screen: the note's centred text stays in
+  // view while the columns are at their start.
+  auto content = stockList() ? stockList()->contentTable() : nullptr;
+  if (!content) return 0;
+  const double visible = stockList()->frame().size.width;
+  const double rows = content->contentSize().width;
+  return visible > 0 && rows > 0 ? std::min(rows, visible) : std::max(rows, visible);
+}
+
 void YRKHKStockListViewController::placeNote() {
   auto content = stockList() ? stockList()->contentTable() : nullptr;
   if (!note_ || !content) return;
-  note_->setFrame({0, content->contentSize().height, content->contentSize().width, kNoteHeight});
+  note_->setFrame({0, content->contentSize().height, noteWidth(), kNoteHeight});
 }
 
 void YRKHKStockListViewController::scrollViewDidScroll(ui::ScrollView& scrollView) {
@@ -111,12 +120,14 @@ void YRKHKStockListViewController::addBMPMarketView() {
   mBMPMarketView_->addSubview(line);
   for (int i = 0; i < 5; ++i) {
     const double x = (i % 2) * 155.0;
-    const double y = (i / 2) * 23.0 + 11;
-    auto caption = YRKLTUIUtil::createLabelWithFrame({x + 10, y, 72.5, 12}, kCaptions[i],
+    // Rows 23 points apart from 11; the 12-point labels get 16 points of height around their
+    // 12-point line so that the text is not cut (our labels clip to their frames).
+    const double y = (i / 2) * 23.0 + 11 - 2;
+    auto caption = YRKLTUIUtil::createLabelWithFrame({x + 10, y, 72.5, 16}, kCaptions[i],
                                                      gfx::Color::fromRGB(255, 162, 0), gfx::Font::boldSystemFont(12));
     caption->setTextAlignment(gfx::TextAlignment::Left);
     mBMPMarketView_->addSubview(caption);
-    auto value = YRKLTUIUtil::createLabelWithFrame({x + 32.5, y, 122.5, 12}, "", gfx::Color::white(),
+    auto value = YRKLTUIUtil::createLabelWithFrame({x + 32.5, y, 122.5, 16}, "", gfx::Color::white(),
                                                    gfx::Font::systemFont(12));
     value->setTextAlignment(gfx::TextAlignment::Right);
     value->setTag(kValueTagBase + i);

@@ -8,8 +8,8 @@
 //     "初始化额度", "当前额度" (value labels tagged 80000-80004) from one 2989 request sent when
 //     the view loads (neither refreshes nor timers ask again; a failed request leaves "").
 //   any other list type: at most 20 rows (the rows the exchange allows in free quotes), with
-//     the note "免费港股行情根据交易所规定只能展示前 20 只。" under the last of them, following the
-//     content height as the list scrolls.
+//     the note "免费港股行情根据交易所规定只能展示前 20 只。" under the last of them (as wide as the
+//     rows but no wider than the list on screen), following the content height as it scrolls.
 // On appearance the first column is titled with the list type's name ("港股通" for 39).
 // No refresh timer.
 //
@@ -59,6 +59,7 @@ class YRKHKStockListViewController : public YRKCommonStockListViewController {
 
  private:
   void placeNote();
+  double noteWidth() const;
 
   std::shared_ptr<ui::View> mBMPMarketView_;
   std::shared_ptr<ui::View> note_;

@@ -30,7 +30,7 @@ using quillon::peers::SimExchangeLists;
 using quillon::peers::SimExchangeProducts;
 using Rows = std::vector<std::shared_ptr<YRKStockListItem>>;
 
-const SimExchange& exchange() {
+const SimExchange& galleryExchange() {
   static const auto* ex = [] {
     auto* e = new SimExchange(SimExchange::kDefaultSeed, 40);
     e->addOptionChain("SH510050", "上证50交易基金", "50ETF", 2650, {2400, 2500, 2600, 2700, 2800}, {3, 4});
@@ -49,7 +49,7 @@ Rows exchangeRows(uint16_t listId, uint16_t mask, int8_t sort, int16_t count, co
   q.sortField = sort;
   q.reqCount = count;
   q.codes = codes;
-  const fnd::Bytes body = SimExchangeLists::stockListBody(exchange(), q, galleryTime());
+  const fnd::Bytes body = SimExchangeLists::stockListBody(galleryExchange(), q, galleryTime());
   Rows out;
   int32_t pos = 2;
   const int32_t m = DLCommonFunc::readUnsignedShortNumPpos(body, pos);
@@ -64,9 +64,9 @@ Rows exchangeRows(uint16_t listId, uint16_t mask, int8_t sort, int16_t count, co
   return out;
 }
 
-std::vector<std::string> aShares(size_t n) {
+std::vector<std::string> galleryShares(size_t n) {
   std::vector<std::string> out;
-  for (const auto& s : exchange().securities())
+  for (const auto& s : galleryExchange().securities())
     if (s.kind == quillon::peers::kSimStock && out.size() < n) out.push_back(s.code);
   return out;
 }
@@ -78,7 +78,7 @@ class GalleryOptionPage : public YRKOptionListViewController {
     if (!head.empty()) showUnderlying(head.front());
     SimExchangeProducts::OptionQuery q{1, uint32_t(kFieldType), {"SH510050"}, 8, 0, 2, 0, 20};
     MRDPackageData2987 reply;
-    reply.parseFromData(SimExchangeProducts::optionListBody(exchange(), q, galleryTime()), 0);
+    reply.parseFromData(SimExchangeProducts::optionListBody(galleryExchange(), q, galleryTime()), 0);
     fileOptions(reply.rows(), reply.totalCount(), true, 0);
     refreshListIfNeed();
   }
@@ -98,7 +98,7 @@ class GalleryAttentionPage : public YRKJYGZViewController {
   void reloadStockList() override {
     std::vector<fnd::Value> entries;
     const char* const reasons[] = {"业绩预增，三季度净利润同比增长八成", "股东增持", "重大合同中标", "回购股份"};
-    const std::vector<std::string> codes = aShares(4);
+    const std::vector<std::string> codes = galleryShares(4);
     for (size_t i = 0; i < codes.size(); ++i)
       entries.push_back(fnd::Value::dictionary({{"stockcode", codes[i]}, {"stockname", ""}, {"sszt", reasons[i]}}));
     setStockWebItems(entries);
@@ -118,7 +118,7 @@ class GalleryAttentionPage : public YRKJYGZViewController {
 class GalleryHistoryPage : public YRKHistoryStockViewController {
  public:
   void refreshStockList(bool) override {
-    std::vector<std::string> codes = aShares(12);
+    std::vector<std::string> codes = galleryShares(12);
     std::reverse(codes.begin(), codes.end());
     int64_t total = 0;
     Rows rows = exchangeRows(kRequestListType, uint16_t(kFieldType), 0, 12, codes, &total);
@@ -134,7 +134,7 @@ ui::ViewControllerPtr inNavigation() {
 TEST(SpecialListsGalleryData, PagesHaveRowsFromTheExchange) {
   EXPECT_EQ(exchangeRows(60101, 0, 0, 1, {"SH510050"}).size(), 1u);
   EXPECT_GE(exchangeRows(0, 33921, 5, 30, {}).size(), 20u);
-  EXPECT_EQ(exchangeRows(106, 33277, 0, 12, aShares(12)).size(), 12u);
+  EXPECT_EQ(exchangeRows(106, 33277, 0, 12, galleryShares(12)).size(), 12u);
 }
 
 QUILLON_GALLERY_PAGE(SpecialLists, OptionList, inNavigation<GalleryOptionPage>);

@@ -224,6 +224,49 @@ TEST_F(FundListPagesTest, MoneyFundsHaveTheirOwnRowsAndPage) {
   EXPECT_EQ(detail->pageClass(), YRKFundDetailPages::kMoneyFundPage);
 }
 
+// A graded fund page whose replies the test gives.
+class FilingSubFundPage : public YRKSubFundViewController {
+ public:
+  using YRKSubFundViewController::fileFundRows;
+  void refreshStockList(bool) override {}
+};
+
+std::vector<std::shared_ptr<GradingFundItem>> gradedRows(int n) {
+  std::vector<std::shared_ptr<GradingFundItem>> rows;
+  for (int i = 0; i < n; ++i) {
+    auto row = std::make_shared<GradingFundItem>();
+    row->setCode("SZ15" + std::to_string(1000 + i));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST_F(FundListPagesTest, GradedRepliesAreFiledByBeginUnlessTheListShrankOrTheKindChanged) {
+  auto page = push(CMViewController::create<FilingSubFundPage>());
+  struct Case {
+    const char* what;
+    bool reload;
+    int64_t begin, total;
+    int rows;
+    uint64_t firstKey;
+  } cases[] = {
+      {"a reload from the top", true, 40, 100, 20, 0},
+      {"a further page", false, 60, 100, 20, 60},
+      {"a page past the shrunk total goes to the top", false, 60, 70, 20, 0},
+  };
+  for (const auto& c : cases) {
+    page->fileFundRows(gradedRows(c.rows), c.total, c.reload, c.begin, 0);
+    EXPECT_EQ(page->stockList()->maxRowCount(), c.total) << c.what;
+    EXPECT_EQ(page->fundItems().at(c.firstKey)->code(), "SZ151000") << c.what;
+    EXPECT_EQ(page->fundItems().at(c.firstKey)->type(), 28) << c.what;
+  }
+  // A late reply of another kind (A shares while the B shares are shown) is dropped.
+  const size_t before = page->fundItems().size();
+  page->fileFundRows(gradedRows(5), 5, true, 0, 1);
+  EXPECT_EQ(page->fundItems().size(), before);
+  EXPECT_EQ(page->stockList()->maxRowCount(), 70);
+}
+
 TEST(OpenFundKinds, ListTypeToFundKind) {
   for (auto [type, kind] : std::vector<std::pair<uint16_t, uint8_t>>{{700, 1}, {702, 3}, {704, 5}, {955, 0}})
     EXPECT_EQ(uint8_t(YRKStockOpenFundListViewController::fundKindForListType(type)), kind) << type;

@@ -614,6 +614,13 @@ TEST_F(SpecialListsTest, HistoryListOfFiftyCodesTakesOneReplyAndAnEmptyHistoryAs
   EXPECT_EQ(sortStockListArrayWithFeildType(rows, page->sortField(), page->sortDirection()), rows);
   EXPECT_NE(page->sortField(), 0);
 
+  // A shorter history (a plain refresh) leaves no row of the longer one behind.
+  cache->history = aShares(10);
+  page->refreshStockList(false);
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 10; }));
+  EXPECT_EQ(page->stockList()->maxRowCount(), 10);
+  newRequests(2955);
+
   cache->history.clear();
   page->refreshStockList(true);
   driver.advance(1);

@@ -14,7 +14,8 @@
 //     or more, a second request asks codes 51 to the end and both replies' rows are shown
 //     together; else the reply is shown alone (row count = its total).
 // Rows are sorted on the device by the page's sort field and direction (0 keeps the reply's
-// order) and filed from key 0; a reload scrolls to the top. Requests are 2955 list type 106,
+// order) and filed from key 0 in a new row dictionary, also on a plain refresh (so a history
+// that got shorter leaves no stale rows behind); a reload scrolls to the top. Requests are 2955 list type 106,
 // field mask 33277, the sort field and direction, begin 0, fill type 1, tag 0. A failed request
 // changes nothing but ending the refresh animation.
 // The home page's "more" button pushes it (pushHistoryStockPage). Main thread only.

@@ -6,6 +6,7 @@
 #include "UIKit/NavigationController.h"
 #include "YRKFundDetailPages.h"
 #include "YRKMarketDataInterface+Funds.h"
+#include "YRKStockPageRows.h"
 
 namespace yrk {
 
@@ -63,21 +64,7 @@ void YRKStockOpenFundListViewController::refreshStockList(bool reload) {
 
 void YRKStockOpenFundListViewController::fileFundRows(const std::vector<std::shared_ptr<YRKOpenFundListItem>>& rows,
                                                       int64_t total, bool reload, int64_t begin) {
-  const auto& table = stockList();
-  uint64_t key = reload ? 0 : uint64_t(std::max<int64_t>(0, begin));
-  if (reload) {
-    fundItems_.clear();
-    if (table) {
-      table->scrollToTop(false);
-      table->setMaxRowCount(total);
-    }
-  } else if (table && table->maxRowCount() == 0) {
-    table->setMaxRowCount(total);
-  }
-  for (const auto& row : rows) {
-    if (row) fundItems_[key] = row;
-    ++key;
-  }
+  fileRowsByPosition(fundItems_, stockList().get(), rows, total, reload, begin);
   refreshListIfNeed();
 }
 

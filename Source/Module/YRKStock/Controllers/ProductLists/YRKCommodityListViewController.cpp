@@ -15,7 +15,7 @@ namespace yrk {
 namespace YRKCommodityListViewController_detail {
 
 namespace S = YRKStockListItemTools;
-using Fill = void (*)(CMMatrixCellView&, const YRKStockListItem&);
+using CommodityFill = void (*)(CMMatrixCellView&, const YRKStockListItem&);
 
 #define YRK_COMMODITY_VALUE(Text, Color)                          \
   [](CMMatrixCellView& cell, const YRKStockListItem& item) {     \
@@ -23,8 +23,8 @@ using Fill = void (*)(CMMatrixCellView&, const YRKStockListItem&);
     cell.setLabelColor(S::Color(item).color());                  \
   }
 
-const std::vector<std::pair<const char*, Fill>>& columns() {
-  static const std::vector<std::pair<const char*, Fill>> table = {
+const std::vector<std::pair<const char*, CommodityFill>>& columns() {
+  static const std::vector<std::pair<const char*, CommodityFill>> table = {
       {YRKCommodityListViewController::kDomestic,
        [](CMMatrixCellView& cell, const YRKStockListItem& item) {
          cell.setStockNameText(S::getStockNameString(item));

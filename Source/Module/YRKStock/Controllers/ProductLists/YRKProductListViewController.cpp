@@ -15,12 +15,12 @@ namespace yrk {
 namespace YRKProductListViewController_detail {
 
 namespace P = ProductListItemTools;
-using Fill = void (*)(CMMatrixCellView&, const ProductListItem&);
+using ProductFill = void (*)(CMMatrixCellView&, const ProductListItem&);
 
 struct Column {
   const char* title;
   int32_t sortField;
-  Fill fill;
+  ProductFill fill;
 };
 
 #define YRK_PRODUCT_VALUE(Name)                                  \
@@ -58,24 +58,15 @@ const std::vector<Column>& normalColumns() {
   return columns;
 }
 
+// The normal columns with their own first title and the two tax-included prices after "涨跌".
 const std::vector<Column>& taxIncludedColumns() {
-  static const std::vector<Column> columns = {
-      {YRKProductListViewController::kTaxIncludedTitle, 0, security},
-      {"最新", 2, YRK_PRODUCT_VALUE(NewPrice)},
-      {"涨幅%", 1, YRK_PRODUCT_VALUE(ZF)},
-      {"涨跌", 0, YRK_PRODUCT_VALUE(ZD)},
-      {"最新含税价", 0, YRK_PRODUCT_VALUE(BuyselPrice)},
-      {"平均含税价", 0, YRK_PRODUCT_VALUE(AverageBuySelPrice)},
-      {"日增", 5, YRK_PRODUCT_VALUE(DayDiff)},
-      {"总手", 3, volume},
-      {"持仓", 4, YRK_PRODUCT_VALUE(Position)},
-      {"结算", 0, YRK_PRODUCT_VALUE(Settlement)},
-      {"昨结算", 0, YRK_PRODUCT_VALUE(YSettlement)},
-      {"今开", 0, YRK_PRODUCT_VALUE(OpenPrice)},
-      {"最高", 0, YRK_PRODUCT_VALUE(HighPrice)},
-      {"最低", 0, YRK_PRODUCT_VALUE(LowPrice)},
-      {"昨收", 0, YRK_PRODUCT_VALUE(LastClose)},
-  };
+  static const std::vector<Column> columns = [] {
+    std::vector<Column> all = normalColumns();
+    all[0].title = YRKProductListViewController::kTaxIncludedTitle;
+    all.insert(all.begin() + 4, {{"最新含税价", 0, YRK_PRODUCT_VALUE(BuyselPrice)},
+                                 {"平均含税价", 0, YRK_PRODUCT_VALUE(AverageBuySelPrice)}});
+    return all;
+  }();
   return columns;
 }
 
@@ -178,21 +169,7 @@ void YRKProductListViewController::fileProductRows(const std::vector<std::shared
                                                    int64_t total, bool reload, int64_t begin) {
   for (const auto& row : rows)
     if (row) row->setType(kProductSecurityType);
-  const auto& table = stockList();
-  uint64_t key = reload ? 0 : uint64_t(std::max<int64_t>(0, begin));
-  if (reload) {
-    productItems_.clear();
-    if (table) {
-      table->scrollToTop(false);
-      table->setMaxRowCount(total);
-    }
-  } else if (table && table->maxRowCount() == 0) {
-    table->setMaxRowCount(total);
-  }
-  for (const auto& row : rows) {
-    if (row) productItems_[key] = row;
-    ++key;
-  }
+  fileRowsByPosition(productItems_, stockList().get(), rows, total, reload, begin);
   refreshListIfNeed();
 }
 

@@ -1,4 +1,11 @@
 #pragma once
+// Row helpers of the list pages that keep rows of their own kinds (products, funds).
+//
+// fileRowsByPosition: files a reply's rows under their list positions: a reload replaces the
+// rows, scrolls the table to the top and takes total as its row count, keys from 0; a further
+// page sets the row count only while it is 0 and keys from `begin`. A missing row leaves its key
+// empty. The table redraws through the caller (refreshListIfNeed).
+//
 // The stock page pages through quote rows (YRKStockListItem); the product and fund lists keep
 // rows of their own kinds. openStockPageWithRows hands it the loaded rows in key order, each as
 // a quote row with the row's code, name and security type, and the tapped row's code (the list
@@ -10,9 +17,29 @@
 #include <memory>
 #include <vector>
 
+#include "CMMatrixTable.h"
 #include "YRKStockModel.h"
 
 namespace yrk {
+
+template <class Row>
+void fileRowsByPosition(std::map<uint64_t, std::shared_ptr<Row>>& items, CMMatrixTable* table,
+                        const std::vector<std::shared_ptr<Row>>& rows, int64_t total, bool reload, int64_t begin) {
+  uint64_t key = reload ? 0 : uint64_t(begin < 0 ? 0 : begin);
+  if (reload) {
+    items.clear();
+    if (table) {
+      table->scrollToTop(false);
+      table->setMaxRowCount(total);
+    }
+  } else if (table && table->maxRowCount() == 0) {
+    table->setMaxRowCount(total);
+  }
+  for (const auto& row : rows) {
+    if (row) items[key] = row;
+    ++key;
+  }
+}
 
 void openStockPageWithRows(const std::vector<std::shared_ptr<YRKStockModel>>& rows, const std::string& code);
 

@@ -423,6 +423,20 @@ TEST_F(SpecialListsTest, StageStatisticsAsksCodeListsWholeOrInTwoHalvesAndSortsT
     EXPECT_EQ(shown, wanted);
   }
 
+  // A failed half gives no rows; the other half is still shown.
+  market.setHandler(2955, [this, shares](const quillon::peers::MarketPacket& request) {
+    auto q = SimExchangeLists::readRequest(request.body, false);
+    const bool fail = !q || (!q->codes.empty() && q->codes.front() == shares[50]);
+    return std::vector<quillon::peers::MarketReply>{
+        quillon::peers::MarketReply(fail ? Bytes() : SimExchangeLists::stockListBody(*exchange, *q, at))};
+  });
+  cache->history = shares;
+  page->handleTitleViewItemSelectedAtIndex(7, "最近浏览");
+  ASSERT_TRUE(waitForRequests(2955, 2));
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 50; }));
+  EXPECT_EQ(page->stockList()->maxRowCount(), 50);
+  newRequests(2955);
+
   // Back to a segment: the codes are dropped and the server ranks again.
   page->handleTitleViewItemSelectedAtIndex(1, "上证Ａ股");
   ASSERT_TRUE(waitForRequests(2955, 1));

@@ -13,6 +13,7 @@
 #include "RootTabBarShellAdapter.h"
 #include "RootViewController.h"
 #include "SectionOverviews.h"
+#include "SpecialListPages.h"
 #include "YRKAppProjectShell.h"
 #include "YRKCommonWebView+UrlRedirectHandler.h"
 #include "YRKCommonRequestModule.h"
@@ -133,6 +134,7 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   yrk::registerSectionOverviews();
   yrk::registerPlateListPages();
   yrk::registerForecastPages();
+  yrk::registerSpecialListPages();
   yrk::registerMarketOverviews();
   yrk::YrkHSMarketView::setServices(
       {[](int64_t id) { yrk::YRKCommonRequestModule::sharedInstance().addOperationItem(id); }, {}});

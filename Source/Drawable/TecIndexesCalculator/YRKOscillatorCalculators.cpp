@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "YRKFloatPairs.h"
 
@@ -22,7 +23,16 @@ void reserveWindow(std::vector<T>& ring, int64_t period) {
 // --- MACD
 
 YRKMACDCalculator::YRKMACDCalculator(int fastDay, int slowDay, int difDay)
-    : fastDay_(fastDay), slowDay_(slowDay), difDay_(difDay) {}
+    : fastDay_(fastDay), slowDay_(slowDay), difDay_(difDay) {
+  // A period below 1 gives no value; its factors are never used.
+  const auto factors = [](int n, float& kept, float& weight) {
+    kept = n < 1 ? 0 : float((double(n) - 1) / (double(n) + 1));
+    weight = n < 1 ? 0 : float(2 / (double(n) + 1));
+  };
+  factors(fastDay, fastKept_, fastWeight_);
+  factors(slowDay, slowKept_, slowWeight_);
+  factors(difDay, DEAKept_, DEAWeight_);
+}
 
 YRKMACDCalculator::Values YRKMACDCalculator::step(float c, int64_t index) {
   using oscillator_calculators_detail::kNo;
@@ -31,11 +41,10 @@ YRKMACDCalculator::Values YRKMACDCalculator::step(float c, int64_t index) {
   if (index == 0) {
     EMAFast_ = EMASlow_ = c;
   } else {
-    const float f = float(fastDay_), s = float(slowDay_), g = float(difDay_);
-    EMAFast_ = EMAFast_ * (f - 1) / (f + 1) + 2 * c / (f + 1);
-    EMASlow_ = EMASlow_ * (s - 1) / (s + 1) + 2 * c / (s + 1);
+    EMAFast_ = EMAFast_ * fastKept_ + c * fastWeight_;
+    EMASlow_ = EMASlow_ * slowKept_ + c * slowWeight_;
     dif = EMAFast_ - EMASlow_;
-    DEA_ = DEA_ * (g - 1) / (g + 1) + 2 * dif / (g + 1);
+    DEA_ = DEA_ * DEAKept_ + dif * DEAWeight_;
   }
   return {dif, DEA_, (dif - DEA_) * 2};
 }
@@ -61,7 +70,12 @@ void YRKMACDCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
 // --- KDJ
 
 YRKKDJCalculator::YRKKDJCalculator(int KDay, int DDay, int rsvDay)
-    : kDay_(KDay), dDay_(DDay), rsvDay_(rsvDay), window_(rsvDay) {}
+    : kDay_(KDay), dDay_(DDay), rsvDay_(rsvDay), window_(rsvDay) {
+  // A period below 1 gives no value; its factors are never used.
+  const auto kept = [](int n) { return n < 1 ? 0.0f : float((double(n) - 1) / n); };
+  const auto weight = [](int n) { return n < 1 ? 0.0f : float(1 / double(n)); };
+  KKept_ = kept(KDay), KWeight_ = weight(KDay), DKept_ = kept(DDay), DWeight_ = weight(DDay);
+}
 
 void YRKKDJCalculator::reset() {
   K_ = D_ = J_ = 50;
@@ -78,9 +92,8 @@ YRKKDJCalculator::Values YRKKDJCalculator::step(float high, float low, float clo
 YRKKDJCalculator::Values YRKKDJCalculator::next(float hhv, float llv, float close) {
   float rsv = 100;
   if (double(hhv) - double(llv) >= 0.0001) rsv = float((double(close) - llv) / (double(hhv) - llv) * 100);
-  const float a = float(kDay_), b = float(dDay_);
-  K_ = (a - 1) * K_ / a + rsv / a;
-  D_ = (b - 1) * D_ / b + K_ / b;
+  K_ = K_ * KKept_ + rsv * KWeight_;
+  D_ = D_ * DKept_ + K_ * DWeight_;
   J_ = 3 * K_ - 2 * D_;
   return {K_, D_, J_};
 }
@@ -133,8 +146,9 @@ float YRKRSICalculator::calculateRSIWithTemp(Temp& temp, float subtract, int cyc
     gain = temp[2] / n;
     absolute = (temp[2] + temp[3]) / n;
   } else {
-    gain = (std::max(subtract, 0.0f) + (n - 1) * gain) / n;
-    absolute = (std::fabs(subtract) + (n - 1) * absolute) / n;
+    const float kept = float((double(cycle) - 1) / cycle), weight = float(1 / double(cycle));
+    gain = gain * kept + std::max(subtract, 0.0f) * weight;
+    absolute = absolute * kept + std::fabs(subtract) * weight;
   }
   return absolute == 0 ? 0 : gain * 100 / absolute;
 }
@@ -170,8 +184,11 @@ void YRKRSICalculator::travelerWithLastData(const YRKDrawingItemModel* lastData,
   }
 #if defined(__SSE2__)
   if (k == run.count) return;
-  const __m128 n = _mm_setr_ps(float(RSIDay1_), float(RSIDay2_), float(RSIDay3_), 1);
-  const __m128 kept = _mm_sub_ps(n, _mm_set1_ps(1));
+  // Every period is at least 1 here.
+  const auto keptOf = [](int n) { return float((double(n) - 1) / n); };
+  const auto weightOf = [](int n) { return float(1 / double(n)); };
+  const __m128 kept = _mm_setr_ps(keptOf(RSIDay1_), keptOf(RSIDay2_), keptOf(RSIDay3_), 0);
+  const __m128 weight = _mm_setr_ps(weightOf(RSIDay1_), weightOf(RSIDay2_), weightOf(RSIDay3_), 0);
   const __m128 zero = _mm_setzero_ps(), hundred = _mm_set1_ps(100);
   const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
   __m128 gain = _mm_setr_ps(RSI1Temp_[0], RSI2Temp_[0], RSI3Temp_[0], 0);
@@ -180,8 +197,8 @@ void YRKRSICalculator::travelerWithLastData(const YRKDrawingItemModel* lastData,
   for (; k < run.count; ++k) {
     const __m128 x = _mm_set1_ps(run.close[k] - run.close[int64_t(k) - 1]);
     // std::max(x, 0) answers x unless x < 0; _mm_max_ps(0, x) answers the same.
-    gain = _mm_div_ps(_mm_add_ps(_mm_max_ps(zero, x), _mm_mul_ps(kept, gain)), n);
-    absolute = _mm_div_ps(_mm_add_ps(_mm_and_ps(x, magnitude), _mm_mul_ps(kept, absolute)), n);
+    gain = _mm_add_ps(_mm_mul_ps(gain, kept), _mm_mul_ps(_mm_max_ps(zero, x), weight));
+    absolute = _mm_add_ps(_mm_mul_ps(absolute, kept), _mm_mul_ps(_mm_and_ps(x, magnitude), weight));
     const __m128 still = _mm_cmpeq_ps(absolute, zero);
     _mm_store_ps(rsi, _mm_andnot_ps(still, _mm_div_ps(_mm_mul_ps(gain, hundred), absolute)));
     r1[k] = rsi[0], r2[k] = rsi[1], r3[k] = rsi[2];
@@ -412,7 +429,27 @@ void YRKWRCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawin
     const int64_t first = run.index(from);
     window1_.pushRun(first, run.high + from, run.low + from, n, hhv1, llv1);
     window2_.pushRun(first, run.high + from, run.low + from, n, hhv2, llv2);
-    for (size_t k = 0; k < n; ++k) {
+    size_t k = 0;
+#if defined(__SSE2__)
+    // Both periods of an item in the two lanes of one division, each lane as calculateMaxMin.
+    const __m128d hundred = _mm_set1_pd(100);
+    const __m128 none = _mm_set1_ps(kNo);
+    const int64_t day1 = WRDay1_ < 1 ? std::numeric_limits<int64_t>::max() : WRDay1_;
+    const int64_t day2 = WRDay2_ < 1 ? std::numeric_limits<int64_t>::max() : WRDay2_;
+    for (; k < n; ++k) {
+      const int64_t index = first + int64_t(k);
+      const __m128 hhv = _mm_setr_ps(hhv1[k], hhv2[k], 0, 0), llv = _mm_setr_ps(llv1[k], llv2[k], 0, 0);
+      const __m128d high = _mm_cvtps_pd(hhv);
+      const __m128d quotient = _mm_div_pd(_mm_mul_pd(_mm_sub_pd(high, _mm_set1_pd(double(run.close[from + k]))), hundred),
+                                          _mm_sub_pd(high, _mm_cvtps_pd(llv)));
+      const __m128 early = _mm_castsi128_ps(_mm_setr_epi32(index < day1 ? -1 : 0, index < day2 ? -1 : 0, 0, 0));
+      const __m128 no = _mm_or_ps(_mm_cmpeq_ps(hhv, llv), early);
+      alignas(16) float wr[4];
+      _mm_store_ps(wr, _mm_or_ps(_mm_and_ps(no, none), _mm_andnot_ps(no, _mm_cvtpd_ps(quotient))));
+      wr1[from + k] = wr[0], wr2[from + k] = wr[1];
+    }
+#endif
+    for (; k < n; ++k) {
       const int64_t index = first + int64_t(k);
       const float c = run.close[from + k];
       wr1[from + k] = WRDay1_ < 1 || index < WRDay1_ ? kNo : calculateMaxMin(hhv1[k], llv1[k], c);

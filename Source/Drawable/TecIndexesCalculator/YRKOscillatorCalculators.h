@@ -12,6 +12,9 @@
 //   YRKCCICalculator    (TYP - MA) / (MD x 0.015), TYP = (C + H + L) / 3; first value at N - 1.
 //   YRKWRCalculator     (HHV - C) x 100 / (HHV - LLV) over N1 and 28; first value at item N.
 //
+// The running averages (the EMAs, K and D, the RSI smoothings) multiply by their factors, worked
+// out once per period, instead of dividing by the period at every item.
+//
 // No value instead of a division by zero: CCI with a mean deviation of 0, W&R with a window whose
 // high equals its low, BIAS with an average of 0; and a period below 1 gives no value anywhere.
 // Window extremes come from monotonic queues (O(1) amortised); the CCI mean deviation is the one
@@ -44,6 +47,8 @@ class YRKMACDCalculator final : public YRKCalculatorBase {
 
  private:
   int fastDay_, slowDay_, difDay_;
+  // Each average keeps (N - 1) / (N + 1) of itself and takes 2 / (N + 1) of the new value.
+  float fastKept_, fastWeight_, slowKept_, slowWeight_, DEAKept_, DEAWeight_;
   float EMAFast_ = 0, EMASlow_ = 0, DEA_ = 0;
 };
 
@@ -67,6 +72,8 @@ class YRKKDJCalculator final : public YRKCalculatorBase {
   Values next(float hhv, float llv, float close);
 
   int kDay_, dDay_, rsvDay_;
+  // K keeps (a - 1) / a of itself and takes 1 / a of the RSV; D likewise with b of K.
+  float KKept_, KWeight_, DKept_, DWeight_;
   float K_ = 50, D_ = 50, J_ = 50;
   YRKWindowExtremes window_;
 };

@@ -1,14 +1,17 @@
 #pragma once
 // The largest and smallest of the last N values pushed. A short window (the usual periods) keeps
-// its values in a row and scans them four at a time: a few branch-free instructions per value,
-// where a queue's pops branch unpredictably. A long one keeps two monotonic queues: each push
-// costs O(1) amortised instead of a scan. Either way the answers are the very values pushed (no
-// arithmetic), so they equal a plain scan's. Storage grows with the values seen, up to N each,
-// so an absurd period costs memory only as far as the history goes.
+// its values in a row: a single push scans them four at a time, and a run of pushes takes the
+// extremes of every window of the run together by doubling spans (the extreme of each span of 2,
+// then 4, 8, ... values, and each window as two overlapping spans), a few branch-free vector
+// instructions per value whatever N, where a queue's pops branch unpredictably. A long one keeps
+// two monotonic queues: each push costs O(1) amortised instead of a scan. Either way the answers
+// are the very values pushed (no arithmetic), so they equal a plain scan's. Storage grows with the
+// values seen, up to N each, so an absurd period costs memory only as far as the history goes.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #if defined(__SSE__)
@@ -78,16 +81,24 @@ class YRKWindowExtremes {
       }
       return;
     }
+    // Each window of the run over a row of the values before it (the window's length less one,
+    // the missing ones of a short history standing in as values no extreme can take) and the run.
+    const size_t w = size_t(window_);
     const size_t held = recentHighs_.size();
+    const size_t before = w - 1;
+    const size_t kept = std::min(held, before);
+    const size_t length = before + count;
+    if (highWork_.size() < length) highWork_.resize(length), lowWork_.resize(length);
+    std::fill_n(highWork_.data(), before - kept, -std::numeric_limits<float>::infinity());
+    std::fill_n(lowWork_.data(), before - kept, std::numeric_limits<float>::infinity());
+    std::copy_n(recentHighs_.data() + held - kept, kept, highWork_.data() + before - kept);
+    std::copy_n(recentLows_.data() + held - kept, kept, lowWork_.data() + before - kept);
+    std::copy_n(highs, count, highWork_.data() + before);
+    std::copy_n(lows, count, lowWork_.data() + before);
+    slide<true>(highWork_.data(), length, w, highest, count);
+    slide<false>(lowWork_.data(), length, w, lowest, count);
     recentHighs_.insert(recentHighs_.end(), highs, highs + count);
     recentLows_.insert(recentLows_.end(), lows, lows + count);
-    const size_t w = size_t(window_);
-    for (size_t k = 0; k < count; ++k) {
-      const size_t end = held + k + 1;
-      const size_t begin = end > w ? end - w : 0;
-      highest[k] = largest(recentHighs_.data() + begin, end - begin);
-      lowest[k] = smallest(recentLows_.data() + begin, end - begin);
-    }
     if (recentHighs_.size() > w) {
       const auto drop = std::ptrdiff_t(recentHighs_.size() - w);
       recentHighs_.erase(recentHighs_.begin(), recentHighs_.begin() + drop);
@@ -96,6 +107,32 @@ class YRKWindowExtremes {
   }
 
  private:
+  // out[k] = the larger (kLargest) or smaller of a[k] and b[k], as _mm_max_ps / _mm_min_ps answer.
+  template <bool kLargest>
+  static void pick(const float* a, const float* b, float* out, size_t n) {
+    size_t k = 0;
+#if defined(__SSE__)
+    for (; k + 4 <= n; k += 4) {
+      const __m128 x = _mm_loadu_ps(a + k), y = _mm_loadu_ps(b + k);
+      _mm_storeu_ps(out + k, kLargest ? _mm_max_ps(x, y) : _mm_min_ps(x, y));
+    }
+#endif
+    for (; k < n; ++k) out[k] = kLargest ? (a[k] > b[k] ? a[k] : b[k]) : (a[k] < b[k] ? a[k] : b[k]);
+  }
+  // out[k] = the extreme of v[k .. k + w - 1] for k < count (length = count + w - 1); v is
+  // overwritten. In place, v[k] becomes the extreme of the span of s values from k for s = 2, 4,
+  // ... up to the largest power of two s <= w (each value read before it is overwritten); a
+  // window is then the span from its first value and the span that ends at its last.
+  template <bool kLargest>
+  static void slide(float* v, size_t length, size_t w, float* out, size_t count) {
+    size_t s = 1, valid = length;
+    for (; 2 * s <= w; s *= 2) {
+      valid -= s;
+      pick<kLargest>(v, v + s, v, valid);
+    }
+    pick<kLargest>(v, v + (w - s), out, count);
+  }
+
   // The largest / smallest of n >= 1 values.
   static float largest(const float* v, size_t n) {
 #if defined(__SSE__)
@@ -168,6 +205,8 @@ class YRKWindowExtremes {
   Queue lows_;
   // A scanned window's values, oldest first (at most the window's length between pushes).
   std::vector<float> recentHighs_, recentLows_;
+  // The rows a run's windows are taken from (kept to spare an allocation per run).
+  std::vector<float> highWork_, lowWork_;
 };
 
 }  // namespace yrk

@@ -178,7 +178,9 @@ TEST_F(FundListPagesTest, OpenFundsOfOneKindAndTheirDetailPages) {
   EXPECT_EQ(page->customTitle(), "基金");
   EXPECT_EQ(page->currentListType(), 702);
   const Bytes first = openFundBody(0, 30, 1, 1, 3);
-  const auto [codes, total] = exchangeOpenFunds(first);
+  const auto answer = exchangeOpenFunds(first);
+  const std::vector<std::string>& codes = answer.first;
+  const int64_t total = answer.second;
   ASSERT_FALSE(codes.empty());
   ASSERT_TRUE(market.waitForReceived(2331, 1, 30));
   ASSERT_TRUE(waitFor([&] { return page->fundItems().size() == codes.size(); }));

@@ -147,7 +147,9 @@ TEST_F(ProductListPagesTest, ProductPageAsksTheClassRanksItAndPages) {
       << "\"股指期货\" counts 1036 and 1327";
 
   const Bytes first = productBody(kOptions, 1, 0, 0, 20, false);
-  const auto [codes, total] = exchangeProducts(first);
+  const auto answer = exchangeProducts(first);
+  const std::vector<std::string>& codes = answer.first;
+  const int64_t total = answer.second;
   ASSERT_EQ(codes.size(), 20u);
   ASSERT_GT(total, 25);
   ASSERT_TRUE(waitFor([&] { return page->productItems().size() == codes.size(); }));
@@ -428,7 +430,9 @@ TEST_F(ProductListPagesTest, HongKongListShowsTwentyRowsWithTheNote) {
   const auto sent = newRequests(2955);
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent[0], first);
-  const auto [codes, total] = exchangeQuoteCodes(first);
+  const auto answer = exchangeQuoteCodes(first);
+  const std::vector<std::string>& codes = answer.first;
+  const int64_t total = answer.second;
   EXPECT_EQ(page->stockList()->maxRowCount(), total);
   EXPECT_EQ(shownQuotes(*page), codes);
   // The exchange's Hong Kong list is short: a reply of 120 rows shows the 20 free ones.

@@ -298,31 +298,14 @@ float YRKCCICalculator::step(float high, float low, float close, int64_t index) 
     ma = float(TYPTotal_ / CCIDay_);
   }
   if (index < CCIDay_ - 1) return kNo;
-  // Four partial sums break the chain of dependent additions: sum k goes over the values at
-  // positions k, k + 4, ..., and the values past the last group of four join sum 0.
+  // The deviations summed oldest first (the ring is full here and its oldest slot is the next
+  // one to take), one after another, as the run form sums each window.
   const float* t = typicals_.data();
-  const size_t n = typicals_.size();
-  float s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-  size_t k = 0;
-#if defined(__SSE2__)
-  // The four sums side by side in one register: each lane does what its scalar sum does.
-  __m128 sums = _mm_setzero_ps();
-  const __m128 m = _mm_set1_ps(ma);
-  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-  for (; k + 4 <= n; k += 4) sums = _mm_add_ps(sums, _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(t + k), m), magnitude));
-  alignas(16) float lanes[4];
-  _mm_store_ps(lanes, sums);
-  s0 = lanes[0], s1 = lanes[1], s2 = lanes[2], s3 = lanes[3];
-#else
-  for (; k + 4 <= n; k += 4) {
-    s0 += std::fabs(t[k] - ma);
-    s1 += std::fabs(t[k + 1] - ma);
-    s2 += std::fabs(t[k + 2] - ma);
-    s3 += std::fabs(t[k + 3] - ma);
-  }
-#endif
-  for (; k < n; ++k) s0 += std::fabs(t[k] - ma);
-  const float md = ((s0 + s1) + (s2 + s3)) / float(CCIDay_);
+  const size_t n = typicals_.size(), oldest = slot_.next();
+  float sum = 0;
+  for (size_t k = oldest; k < n; ++k) sum += std::fabs(t[k] - ma);
+  for (size_t k = 0; k < oldest; ++k) sum += std::fabs(t[k] - ma);
+  const float md = sum / float(CCIDay_);
   if (md == 0) return kNo;
   return (typ - ma) / (md * coefficient_);
 }
@@ -339,11 +322,8 @@ void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   const size_t n = size_t(std::max(CCIDay_, 0));
 #if defined(__SSE2__)
   if (CCIDay_ >= 1 && first >= CCIDay_) {
-    // The window's deviation sums go over the ring in its storage order. At item I the ring holds
-    // items I - N + 1 .. I, item i at slot i mod N, so in slot order it is two stretches of the
-    // items in time order: those from I + 1 - r on, then those from I + 1 - N on (r = (I + 1) mod N).
-    // The typicals are laid out in time order first and each window read from there: reading the
-    // ring right after writing it, four values at a time, waits for every write to land.
+    // The typicals laid out in time order (the window before the run, then the run's), each
+    // window read from there. At item I the ring holds items I - N + 1 .. I, item i at slot i mod N.
     const size_t before = 2 * n, count = run.count;
     history_.assign(before + count + n + 4, 0.0f);
     float* lin = history_.data() + before;  // lin[k] is item first + k
@@ -359,32 +339,36 @@ void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
       lin[k] = typ;
       mas[k] = float(TYPTotal_ / CCIDay_);
     }
-    static const uint32_t kLanes[5][4] = {
-        {0, 0, 0, 0}, {~0u, 0, 0, 0}, {~0u, ~0u, 0, 0}, {~0u, ~0u, ~0u, 0}, {~0u, ~0u, ~0u, ~0u}};
+    // Eight windows at a time, each in a lane of its own: the windows of items k .. k + 3 start
+    // at consecutive values, so each step of the sums is one unaligned load. Each lane sums its
+    // window oldest first, as step does.
     const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-    const size_t groups = n / 4;
-    for (size_t k = 0; k < part; ++k) {
-      const int64_t item = first + int64_t(k);
-      const size_t r = size_t((item + 1) % int64_t(n));
-      // Slot p holds a[p] below r, b[p] from r on.
-      const float* a = lin + int64_t(k) + 1 - int64_t(r);
-      const float* b = a - n;
-      const float ma = mas[k];
-      const __m128 m = _mm_set1_ps(ma);
-      __m128 sums = _mm_setzero_ps();
-      for (size_t g = 0; g < groups; ++g) {
-        const size_t p = 4 * g;
-        const size_t below = r > p ? std::min<size_t>(r - p, 4) : 0;
-        const __m128 mask = _mm_loadu_ps(reinterpret_cast<const float*>(kLanes[below]));
-        const __m128 v = _mm_or_ps(_mm_and_ps(mask, _mm_loadu_ps(a + p)), _mm_andnot_ps(mask, _mm_loadu_ps(b + p)));
-        sums = _mm_add_ps(sums, _mm_and_ps(_mm_sub_ps(v, m), magnitude));
+    const __m128 days = _mm_set1_ps(float(CCIDay_)), coefficient = _mm_set1_ps(coefficient_);
+    const __m128 none = _mm_set1_ps(kNo), zero = _mm_setzero_ps();
+    const auto finish = [&](size_t k, __m128 sums) {
+      const __m128 ma = _mm_loadu_ps(mas + k);
+      const __m128 md = _mm_div_ps(sums, days);
+      const __m128 cci = _mm_div_ps(_mm_sub_ps(_mm_loadu_ps(lin + k), ma), _mm_mul_ps(md, coefficient));
+      const __m128 no = _mm_cmpeq_ps(md, zero);
+      _mm_storeu_ps(out + k, _mm_or_ps(_mm_and_ps(no, none), _mm_andnot_ps(no, cci)));
+    };
+    size_t k = 0;
+    for (; k + 8 <= part; k += 8) {
+      const float* w = lin + int64_t(k) + 1 - int64_t(n);
+      const __m128 m0 = _mm_loadu_ps(mas + k), m1 = _mm_loadu_ps(mas + k + 4);
+      __m128 s0 = _mm_setzero_ps(), s1 = _mm_setzero_ps();
+      for (size_t q = 0; q < n; ++q) {
+        s0 = _mm_add_ps(s0, _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(w + q), m0), magnitude));
+        s1 = _mm_add_ps(s1, _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(w + q + 4), m1), magnitude));
       }
-      alignas(16) float lanes[4];
-      _mm_store_ps(lanes, sums);
-      float s0 = lanes[0];
-      for (size_t p = 4 * groups; p < n; ++p) s0 += std::fabs((p < r ? a[p] : b[p]) - ma);
-      const float md = ((s0 + lanes[1]) + (lanes[2] + lanes[3])) / float(CCIDay_);
-      out[k] = md == 0 ? kNo : (lin[k] - ma) / (md * coefficient_);
+      finish(k, s0), finish(k + 4, s1);
+    }
+    for (; k < part; ++k) {
+      const float* w = lin + int64_t(k) + 1 - int64_t(n);
+      float sum = 0;
+      for (size_t q = 0; q < n; ++q) sum += std::fabs(w[q] - mas[k]);
+      const float md = sum / float(CCIDay_);
+      out[k] = md == 0 ? kNo : (lin[k] - mas[k]) / (md * coefficient_);
     }
     for (size_t k = part; k < count; ++k) out[k] = step(run.high[k], run.low[k], run.close[k], run.index(k));
     return;

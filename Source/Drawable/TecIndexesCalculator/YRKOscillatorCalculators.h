@@ -17,8 +17,8 @@
 //
 // No value instead of a division by zero: CCI with a mean deviation of 0, W&R with a window whose
 // high equals its low, BIAS with an average of 0; and a period below 1 gives no value anywhere.
-// Window extremes come from monotonic queues (O(1) amortised); the CCI mean deviation is the one
-// window scan left (it has no running form).
+// Window extremes come from YRKWindowExtremes; the CCI mean deviation is the one window scan left
+// (it has no running form): each window summed oldest first, in a run several windows at once.
 
 #include <array>
 #include <cstdint>

@@ -22,6 +22,7 @@
 #include "UIView+Util.h"
 #include "YRKCommodityListViewController.h"
 #include "YRKCommonRequestModule.h"
+#include "subType103Item.h"
 #include "YRKEmbeddedListPageView.h"
 #include "YRKHKStockListViewController.h"
 #include "YRKMarketListDataCenter.h"
@@ -135,7 +136,14 @@ class ProductListPagesTest : public test::ProductListPageTest {
 };
 
 TEST_F(ProductListPagesTest, ProductPageAsksTheClassRanksItAndPages) {
-  const size_t operationsBefore = YRKCommonRequestModule::sharedInstance().accountCommList().count();
+  // The uses recorded of a usage-statistics item (records of one item add up).
+  auto uses = [](int64_t funcId) {
+    int64_t n = 0;
+    for (const auto& v : YRKCommonRequestModule::sharedInstance().accountCommList().items())
+      if (auto item = v.objectAs<subType103Item>(); item && item->funcId() == funcId) n += item->usetimes();
+    return n;
+  };
+  const int64_t uses1036 = uses(1036), uses1327 = uses(1327);
   auto page = open<YRKProductListViewController>(7, category("股指期货", {{"股指期货", kOptions}}));
   ASSERT_TRUE(page) << "page kind 7 opens the product list";
   EXPECT_EQ(page->customTitle(), "股指期货");
@@ -143,8 +151,8 @@ TEST_F(ProductListPagesTest, ProductPageAsksTheClassRanksItAndPages) {
   EXPECT_EQ(page->firstColumn()->columnTitle(), "股指期货");
   ASSERT_EQ(page->columnItems().size(), 13u);
   EXPECT_EQ(page->columnItems()[0]->columnWidth(), 110);
-  EXPECT_EQ(YRKCommonRequestModule::sharedInstance().accountCommList().count(), operationsBefore + 2)
-      << "\"股指期货\" counts 1036 and 1327";
+  EXPECT_EQ(uses(1036), uses1036 + 1) << "\"股指期货\" counts 1036 and 1327";
+  EXPECT_EQ(uses(1327), uses1327 + 1);
 
   const Bytes first = productBody(kOptions, 1, 0, 0, 20, false);
   const auto answer = exchangeProducts(first);

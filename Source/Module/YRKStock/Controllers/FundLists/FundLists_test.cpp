@@ -155,8 +155,8 @@ TEST_F(FundListPagesTest, GradedFundsByKindFromTheExchange) {
     for (const auto& packet : market.receivedPackets()) n += packet.type == 2993;
     return n;
   };
-  page->stockList()->setOfsY(40);  // the scroll itself may ask ahead: let that land first
-  market.waitForReceived(2993, parentRequests() + 1, 1);
+  page->setEnablePreLoad(false);  // the scroll below would otherwise ask ahead by itself
+  page->stockList()->setOfsY(40);
   ASSERT_TRUE(waitFor([] { return true; }));
   const size_t parents = parentRequests();
   page->refreshData(fnd::Value::dictionary({{"key", YRKSubFundViewController::kReselectKey}}));

@@ -267,10 +267,11 @@ TEST_F(ProductListPagesTest, ProductPageKeepsItsRowsWhenARequestFails) {
   const size_t shown = page->productItems().size();
   market.setStopAnswering(true);
   page->refreshStockList(true);
-  ASSERT_TRUE(test::waitUntil([&] { return market.receivedPackets().size() > 0; }, 5));
+  ASSERT_TRUE(market.waitForReceived(2938, 2, 30));
   driver.advance(60);  // the request's time-out
-  driver.runUntilIdle();
+  ASSERT_TRUE(waitFor([] { return true; }));
   EXPECT_EQ(page->productItems().size(), shown);
+  EXPECT_EQ(page->stockList()->maxRowCount(), int64_t(shown));
 }
 
 TEST(ProductListUsage, OperationItemsByTitleAndClass) {

@@ -26,26 +26,25 @@ void reserveRing(std::vector<T>& ring, int64_t period) {
 inline int64_t truncatedQuotient(int64_t a, int64_t b, double inverseB) {
   constexpr int64_t kExact = int64_t(1) << 52;
   if (a >= kExact || a <= -kExact) return a / b;
-  int64_t q = int64_t(double(a) * inverseB);
+  const int64_t q = int64_t(double(a) * inverseB);
   const int64_t r = a - q * b;
-  if (a >= 0) {
-    q += r >= b ? 1 : r < 0 ? -1 : 0;
-  } else {
-    q += r <= -b ? -1 : r > 0 ? 1 : 0;
-  }
-  return q;
+  // The correction as arithmetic: whether the estimate is one off either way is as good as
+  // random, so a branch on it would miss half the time.
+  if (a >= 0) return q + int64_t(r >= b) - int64_t(r < 0);
+  return q - int64_t(r <= -b) + int64_t(r > 0);
 }
 
-// out[k] = float(sums[k] / divisor) for k < n, two divisions at a time: the divider takes about
-// as long for a pair as for one value, and a moving average needs one per item.
-inline void divideInto(const double* sums, size_t n, double divisor, float* out) {
+// out[k] = float(sums[k] * factor) for k < n, two at a time.
+inline void scaleInto(const double* sums, size_t n, double factor, float* out) {
   size_t k = 0;
 #if defined(__SSE2__)
-  const __m128d d = _mm_set1_pd(divisor);
-  for (; k + 2 <= n; k += 2) storeFloatPair(out + k, _mm_cvtpd_ps(_mm_div_pd(_mm_loadu_pd(sums + k), d)));
+  const __m128d f = _mm_set1_pd(factor);
+  for (; k + 2 <= n; k += 2) storeFloatPair(out + k, _mm_cvtpd_ps(_mm_mul_pd(_mm_loadu_pd(sums + k), f)));
 #endif
-  for (; k < n; ++k) out[k] = float(sums[k] / divisor);
+  for (; k < n; ++k) out[k] = float(sums[k] * factor);
 }
+
+inline double inverseOf(int n) { return n >= 1 ? 1.0 / n : 0; }
 
 // The running sums of up to four windows over the same values, side by side: lane l adds each
 // value, takes off the one leaving its window (its ring's next slot) and keeps the value there,
@@ -104,7 +103,7 @@ void inGroupsOfFour(std::span<Calculator* const> calculators, Out* const* outs, 
 
 }  // namespace ma_calculator_detail
 
-YRKMACalculator::YRKMACalculator(int MADay) : MADay_(MADay) { ma_calculator_detail::reserveRing(closes_, MADay); }
+YRKMACalculator::YRKMACalculator(int MADay) : MADay_(MADay), inverseDay_(ma_calculator_detail::inverseOf(MADay)) { ma_calculator_detail::reserveRing(closes_, MADay); }
 
 void YRKMACalculator::reset() {
   total_ = 0;
@@ -117,12 +116,12 @@ float YRKMACalculator::step(float c, int64_t index) {
   total_ += c;
   if (index < MADay_) {
     closes_.push_back(c);
-    return index == MADay_ - 1 ? float(total_ / MADay_) : YRKDrawingItemModel::kNoValue;
+    return index == MADay_ - 1 ? float(total_ * inverseDay_) : YRKDrawingItemModel::kNoValue;
   }
   const size_t j = slot_.take(size_t(MADay_));
   total_ -= closes_[j];
   closes_[j] = c;
-  return float(total_ / MADay_);
+  return float(total_ * inverseDay_);
 }
 
 [[gnu::flatten]] void YRKMACalculator::travelerWithRun(const YRKTravelRun& run) {
@@ -146,7 +145,7 @@ void YRKMACalculator::stepFullWindows(YRKMACalculator* const* calculators, const
     YRKMACalculator& c = *calculators[l];
     c.total_ = sums.total[l];
     c.slot_.setNext(sums.slot[l]);
-    ma_calculator_detail::divideInto(totals[l], count, double(c.MADay_), outs[l]);
+    ma_calculator_detail::scaleInto(totals[l], count, c.inverseDay_, outs[l]);
   }
 }
 
@@ -251,7 +250,8 @@ void YRKVolumeMACalculator::travelTogether(std::span<const std::unique_ptr<YRKVo
   }
 }
 
-YRKBOLLCalculator::YRKBOLLCalculator(int BOLLDay, int width) : BOLLDay_(BOLLDay), width_(width) {
+YRKBOLLCalculator::YRKBOLLCalculator(int BOLLDay, int width)
+    : BOLLDay_(BOLLDay), width_(width), inverseDay_(ma_calculator_detail::inverseOf(BOLLDay)) {
   ma_calculator_detail::reserveRing(closes_, BOLLDay);
 }
 
@@ -286,9 +286,9 @@ YRKBOLLCalculator::Bands YRKBOLLCalculator::step(float c, int64_t index) {
 
 YRKBOLLCalculator::Bands YRKBOLLCalculator::bandsOf(double total, double squares) const {
   const double n = BOLLDay_;
-  const float mid = float(total / n);
+  const float mid = float(total * inverseDay_);
   const double s = std::max(0.0, squares - 2 * double(mid) * total + n * double(mid) * mid);
-  const float sd = float(std::sqrt(s / n));
+  const float sd = float(std::sqrt(s * inverseDay_));
   return {mid + float(width_) * sd, mid, mid - float(width_) * sd};
 }
 
@@ -328,15 +328,16 @@ void YRKBOLLCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
       totals[k] = total_, squares[k] = squares_;
     }
     const __m128d n = _mm_set1_pd(double(BOLLDay_)), two = _mm_set1_pd(2), zero = _mm_setzero_pd();
+    const __m128d inverse = _mm_set1_pd(inverseDay_);
     const __m128 width = _mm_set1_ps(float(width_));
     size_t m = 0;
     for (; m + 2 <= run.count; m += 2) {
       const __m128d total = _mm_loadu_pd(totals + m);
-      const __m128 middle = _mm_cvtpd_ps(_mm_div_pd(total, n));
+      const __m128 middle = _mm_cvtpd_ps(_mm_mul_pd(total, inverse));
       const __m128d middleD = _mm_cvtps_pd(middle);
       const __m128d spread = _mm_add_pd(_mm_sub_pd(_mm_loadu_pd(squares + m), _mm_mul_pd(_mm_mul_pd(two, middleD), total)),
                                         _mm_mul_pd(_mm_mul_pd(n, middleD), middleD));
-      const __m128 sd = _mm_cvtpd_ps(_mm_sqrt_pd(_mm_div_pd(_mm_max_pd(spread, zero), n)));
+      const __m128 sd = _mm_cvtpd_ps(_mm_sqrt_pd(_mm_mul_pd(_mm_max_pd(spread, zero), inverse)));
       const __m128 band = _mm_mul_ps(width, sd);
       storeFloatPair(mid + m, middle);
       storeFloatPair(upp + m, _mm_add_ps(middle, band));
@@ -356,7 +357,8 @@ void YRKBOLLCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
 }
 
 YRKDMACalculator::YRKDMACalculator(int shortDay, int longDay, int mDay)
-    : shortDay_(shortDay), longDay_(longDay), mDay_(mDay), shortMACal_(shortDay), longMACal_(longDay) {
+    : shortDay_(shortDay), longDay_(longDay), mDay_(mDay), shortMACal_(shortDay), longMACal_(longDay),
+      inverseMDay_(ma_calculator_detail::inverseOf(mDay)) {
   ma_calculator_detail::reserveRing(DDDs_, mDay);
 }
 
@@ -396,7 +398,7 @@ YRKDMACalculator::Values YRKDMACalculator::next(float a, float b, int64_t index)
     }
   }
   const bool hasAMA = index >= int64_t(longDay_) + mDay_ && DDDCount_ >= mDay_;
-  return {hasDDD ? ddd : kNo, hasAMA ? float(DDDTotal_ / mDay_) : kNo};
+  return {hasDDD ? ddd : kNo, hasAMA ? float(DDDTotal_ * inverseMDay_) : kNo};
 }
 
 void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,

@@ -2,7 +2,7 @@
 // The calculators of the moving-average indicators. Each step is O(1): running sums over ring
 // buffers (add the value that enters the window, subtract the one that leaves). The sums are
 // kept in double so that a long history does not drift; results are stored as the items'
-// single-precision values.
+// single-precision values. A mean is its sum times 1 / N, worked out once per period.
 //
 //   YRKMACalculator        MA of period N over close: first value at item N - 1 ("MA<N>").
 //   YRKVolumeMACalculator  volume MA, exact 64-bit sums, truncating division ("VolMA<N>"); first
@@ -55,6 +55,8 @@ class YRKMACalculator final : public YRKCalculatorBase {
                               float* const* outs);
 
   int MADay_;
+  // 1 / N: the average is the sum times it (a multiplication instead of a division per item).
+  double inverseDay_;
   double total_ = 0;
   std::vector<float> closes_;
   YRKRingCursor slot_;
@@ -106,6 +108,7 @@ class YRKBOLLCalculator final : public YRKCalculatorBase {
 
   int BOLLDay_;
   int width_;
+  double inverseDay_;  // 1 / N
   double total_ = 0;
   // The sum of squares of the window, for the deviation without a re-sum: sum((x - m)^2) =
   // sum(x^2) - 2 m sum(x) + N m^2. Both sums are re-taken from the ring each time it wraps,
@@ -140,6 +143,7 @@ class YRKDMACalculator final : public YRKCalculatorBase {
   YRKMACalculator shortMACal_;
   YRKMACalculator longMACal_;
   std::vector<float> DDDs_;
+  double inverseMDay_;  // 1 / M
   double DDDTotal_ = 0;
   // DDD values in a row so far: AMA needs M of them.
   int64_t DDDCount_ = 0;

@@ -5,11 +5,13 @@
 #include "CMViewController.h"
 #include "ForecastPages.h"
 #include "Foundation/ClassRegistry.h"
+#include "FundListPages.h"
 #include "LeftViewController.h"
 #include "MarketViewController.h"
 #include "OtherStockListView.h"
 #include "PlateLinkPages.h"
 #include "PlateListPages.h"
+#include "ProductListPages.h"
 #include "RootTabBarShellAdapter.h"
 #include "RootViewController.h"
 #include "SectionOverviews.h"
@@ -135,6 +137,10 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   yrk::registerPlateListPages();
   yrk::registerForecastPages();
   yrk::registerSpecialListPages();
+  yrk::registerProductListPages();
+  yrk::registerProductListOverviews();
+  yrk::registerFundListPages();
+  yrk::registerFundListOverviews();
   yrk::registerMarketOverviews();
   yrk::YrkHSMarketView::setServices(
       {[](int64_t id) { yrk::YRKCommonRequestModule::sharedInstance().addOperationItem(id); }, {}});

@@ -521,6 +521,15 @@ TEST_F(ProductListPagesTest, MarketTabEmbedsTheStockConnectListAndTheCommodities
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], rankBody(39, 145, 1, 0, 0, 30));
   EXPECT_FALSE(page->autoLoadData()) << "loaded once, automatic loading off again";
+  // The pages view's refresh of the shown tab loads the embedded list again.
+  pages->processRefresh();
+  std::vector<fnd::Bytes> refreshed;
+  ASSERT_TRUE(waitFor([&] {
+    for (auto& body : newRequests(2955)) refreshed.push_back(body);
+    return !refreshed.empty();
+  }));
+  ASSERT_EQ(refreshed.size(), 1u);
+  EXPECT_EQ(refreshed[0], rankBody(39, 145, 1, 0, 0, 20)) << "the rows on screen again";
   pages->removeFromSuperview();
   for (int64_t id : {kCommodityOverviewMenuId, kStockConnectOverviewMenuId})
     YrkMarketPagesView::setOverviewMaker(id, nullptr);

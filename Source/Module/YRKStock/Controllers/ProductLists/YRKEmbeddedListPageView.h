@@ -5,6 +5,8 @@
 // load once (automatic loading on, appearance, automatic loading off), as the market pages view
 // does on its own refreshes. The view does so itself the first time it enters a window, so an
 // embedded list is filled when the tab shows it; leaving the window tells the page it disappears.
+// The pages view's refreshes of the shown tab (its timer, the refresh button, reconnection) reach
+// it as the tab's own request batch, once it is in a window.
 //
 // Main thread only.
 
@@ -12,10 +14,11 @@
 
 #include "CMView.h"
 #include "YRKCommonStockListViewController.h"
+#include "YrkMarketPagesView.h"
 
 namespace yrk {
 
-class YRKEmbeddedListPageView : public CMView {
+class YRKEmbeddedListPageView : public CMView, public SectionOverviewRequests {
   FND_CLASS(YRKEmbeddedListPageView)
 
  public:
@@ -28,6 +31,10 @@ class YRKEmbeddedListPageView : public CMView {
   const std::shared_ptr<YRKCommonStockListViewController>& page() const { return page_; }
   void refreshEmbeddedPage();
   void didMoveToWindow() override;
+  // Only once the tab is in a window (entering it makes the first load).
+  void sendOverviewRequests(YRKMarketListDataCenter& center, int64_t marketId) override {
+    if (window()) refreshEmbeddedPage();
+  }
 
  private:
   std::shared_ptr<YRKCommonStockListViewController> page_;

@@ -18,6 +18,16 @@ void reserveWindow(std::vector<T>& ring, int64_t period) {
   if (period >= 1) ring.reserve(size_t(std::min(period, kReserveLimit)));
 }
 
+// The K and D after a bar with these window extremes (K, D updated; answers J).
+inline float KDJStep(float& K, float& D, float hhv, float llv, float close, float KKept, float KWeight, float DKept,
+                     float DWeight) {
+  float rsv = 100;
+  if (double(hhv) - double(llv) >= 0.0001) rsv = float((double(close) - llv) / (double(hhv) - llv) * 100);
+  K = K * KKept + rsv * KWeight;
+  D = D * DKept + K * DWeight;
+  return 3 * K - 2 * D;
+}
+
 }  // namespace oscillator_calculators_detail
 
 // --- MACD
@@ -61,10 +71,23 @@ void YRKMACDCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
   float* dif = run.out(YRKIndicatorField::DIF);
   float* dea = run.out(YRKIndicatorField::DEA);
   float* macd = run.out(YRKIndicatorField::MACD);
-  for (size_t k = 0; k < run.count; ++k) {
+  size_t k = 0;
+  for (; k < run.count && (fastDay_ < 1 || slowDay_ < 1 || difDay_ < 1 || run.index(k) == 0); ++k) {
     const Values v = step(run.close[k], run.index(k));
     dif[k] = v.dif, dea[k] = v.dea, macd[k] = v.macd;
   }
+  // The averages in locals: kept in the members, each would go through memory at every item
+  // (the value columns are floats too, so the compiler must assume a store may change them).
+  float fast = EMAFast_, slow = EMASlow_, average = DEA_;
+  for (; k < run.count; ++k) {
+    const float c = run.close[k];
+    fast = fast * fastKept_ + c * fastWeight_;
+    slow = slow * slowKept_ + c * slowWeight_;
+    const float d = fast - slow;
+    average = average * DEAKept_ + d * DEAWeight_;
+    dif[k] = d, dea[k] = average, macd[k] = (d - average) * 2;
+  }
+  EMAFast_ = fast, EMASlow_ = slow, DEA_ = average;
 }
 
 // --- KDJ
@@ -90,11 +113,7 @@ YRKKDJCalculator::Values YRKKDJCalculator::step(float high, float low, float clo
 }
 
 YRKKDJCalculator::Values YRKKDJCalculator::next(float hhv, float llv, float close) {
-  float rsv = 100;
-  if (double(hhv) - double(llv) >= 0.0001) rsv = float((double(close) - llv) / (double(hhv) - llv) * 100);
-  K_ = K_ * KKept_ + rsv * KWeight_;
-  D_ = D_ * DKept_ + K_ * DWeight_;
-  J_ = 3 * K_ - 2 * D_;
+  J_ = oscillator_calculators_detail::KDJStep(K_, D_, hhv, llv, close, KKept_, KWeight_, DKept_, DWeight_);
   return {K_, D_, J_};
 }
 
@@ -120,10 +139,14 @@ void YRKKDJCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   for (size_t from = 0; from < run.count; from += kPart) {
     const size_t n = std::min(kPart, run.count - from);
     window_.pushRun(run.index(from), run.high + from, run.low + from, n, hhv, llv);
+    // As next(), with K and D in locals (see the MACD run).
+    float K = K_, D = D_, J = J_;
     for (size_t k = 0; k < n; ++k) {
-      const Values v = next(hhv[k], llv[k], run.close[from + k]);
-      k0[from + k] = v.k, d0[from + k] = v.d, j0[from + k] = v.j;
+      J = oscillator_calculators_detail::KDJStep(K, D, hhv[k], llv[k], run.close[from + k], KKept_, KWeight_, DKept_,
+                                                 DWeight_);
+      k0[from + k] = K, d0[from + k] = D, j0[from + k] = J;
     }
+    K_ = K, D_ = D, J_ = J;
   }
 }
 

@@ -34,6 +34,35 @@ inline int64_t truncatedQuotient(int64_t a, int64_t b, double inverseB) {
   return q - int64_t(r <= -b) + int64_t(r > 0);
 }
 
+// out[k] = truncatedQuotient(a[k], b, inverseB) for k < n. Two at a time in double lanes while
+// both are in 0 .. 2^50 (integers there convert to and from doubles exactly by adding 1.5 x 2^52
+// to their bits, and their products with a quotient estimate stay exact): the estimate rounded
+// to an integer is within one of the quotient, and the remainder in double says which.
+inline void truncatedQuotients(const int64_t* a, size_t n, int64_t b, double inverseB, int64_t* out) {
+  size_t k = 0;
+#if defined(__SSE2__)
+  constexpr uint64_t kLimit = uint64_t(1) << 50;
+  const __m128d magic = _mm_set1_pd(6755399441055744.0);
+  const __m128i magicBits = _mm_castpd_si128(magic);
+  const __m128d divisor = _mm_set1_pd(double(b)), inverse = _mm_set1_pd(inverseB);
+  const __m128d one = _mm_set1_pd(1), zero = _mm_setzero_pd();
+  for (; k + 2 <= n; k += 2) {
+    if (uint64_t(a[k]) >= kLimit || uint64_t(a[k + 1]) >= kLimit) {
+      out[k] = truncatedQuotient(a[k], b, inverseB), out[k + 1] = truncatedQuotient(a[k + 1], b, inverseB);
+      continue;
+    }
+    const __m128i ai = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
+    const __m128d ad = _mm_sub_pd(_mm_castsi128_pd(_mm_add_epi64(ai, magicBits)), magic);
+    __m128d q = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(ad, inverse), magic), magic);
+    const __m128d r = _mm_sub_pd(ad, _mm_mul_pd(q, divisor));
+    q = _mm_add_pd(q, _mm_and_pd(_mm_cmpge_pd(r, divisor), one));
+    q = _mm_sub_pd(q, _mm_and_pd(_mm_cmplt_pd(r, zero), one));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_sub_epi64(_mm_castpd_si128(_mm_add_pd(q, magic)), magicBits));
+  }
+#endif
+  for (; k < n; ++k) out[k] = truncatedQuotient(a[k], b, inverseB);
+}
+
 // out[k] = float(sums[k] * factor) for k < n, two at a time.
 inline void scaleInto(const double* sums, size_t n, double factor, float* out) {
   size_t k = 0;
@@ -221,9 +250,7 @@ void YRKVolumeMACalculator::stepFullWindows(YRKVolumeMACalculator* const* calcul
     YRKVolumeMACalculator& c = *calculators[l];
     c.total_ = sums.total[l];
     c.slot_.setNext(sums.slot[l]);
-    int64_t* out = outs[l];
-    for (size_t k = 0; k < count; ++k)
-      out[k] = ma_calculator_detail::truncatedQuotient(totals[l][k], c.cycle_, c.inverseCycle_);
+    ma_calculator_detail::truncatedQuotients(totals[l], count, c.cycle_, c.inverseCycle_, outs[l]);
   }
 }
 

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Foundation/Timer.h"
 #include "Foundation/Value.h"
@@ -51,12 +52,20 @@ class YRKDrawingMinuteFloatPanelModel;
 class YRKDrawingKLineFloatPanelModel;
 class YRKMarketViewController;
 
-// The stock page configuration of a security kind, as far as the chart pages read it. (The
-// stock page extensions own the whole configuration; this is the part the base needs.)
+// The stock page configuration of a security kind (YRKIntrospectionManager makes it from the
+// security's code, type and market): the tabs of the page's segment row, the layout of its price
+// information, and what the time-share and K-line pages show.
 class YRKIntrospectionModel : public fnd::Object {
   FND_CLASS(YRKIntrospectionModel)
 
  public:
+  // --- What the stock page reads
+  // Tab numbers of the segment row in display order, and their titles in the same order.
+  const std::vector<int32_t>& segmentTypes() const { return segmentTypes_; }
+  void setSegmentTypes(std::vector<int32_t> types) { segmentTypes_ = std::move(types); }
+  const std::vector<std::string>& segmentTitles() const { return segmentTitles_; }
+  void setSegmentTitles(std::vector<std::string> titles) { segmentTitles_ = std::move(titles); }
+
   bool disableAutoRefresh() const { return disableAutoRefresh_; }
   void setDisableAutoRefresh(bool on) { disableAutoRefresh_ = on; }
 
@@ -104,6 +113,8 @@ class YRKIntrospectionModel : public fnd::Object {
   void setShowExRight(bool on) { showExRight_ = on; }
 
  private:
+  std::vector<int32_t> segmentTypes_;
+  std::vector<std::string> segmentTitles_;
   bool disableAutoRefresh_ = false;
   int32_t minuteType_ = 0;
   int32_t minuteLevel2Type_ = 0;

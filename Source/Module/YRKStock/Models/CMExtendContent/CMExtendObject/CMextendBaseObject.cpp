@@ -10,4 +10,12 @@ void CMextendBaseObject::tellReceived() const {
   if (auto d = delegate()) d->onReceiveData();
 }
 
+void CMextendBaseObject::onMemoryWarning() {
+  delegate_.reset();
+  code_.clear();
+  codeName_.clear();
+  newsID_.clear();
+  stockItem_.reset();
+}
+
 }  // namespace yrk

@@ -10,7 +10,14 @@
 // of its own table; each block says how it maps them to its own rows.
 //
 // CMextendBaseObject answers every operation with nothing (no rows, no heights, no views, no
-// action); blocks override what they show. Its `delegate` is not owned.
+// action) except onMemoryWarning, which drops the page, code, name, news id and security; blocks
+// override what they show. Its `delegate` is not owned.
+//
+// How the stock page's table hands a block its questions (StockMenuBaseExtend picks the block):
+// the table has numberOfSections() + 3 sections; sections 0 and 1 are the page's own, section 2
+// is the tab's (its header is the segment row; on the chart tabs 1 and 2 its row 0 is the chart,
+// so the block's first row arrives as row 1 there), sections 3 and on are the block's. Index paths
+// reach the block unchanged.
 //
 // YRKExtendContentHostView.h is a plain host of one block until the stock page hosts them.
 //
@@ -80,7 +87,7 @@ class YRKExtendContentDataProvider {
   virtual void loadMoreData() {}
   virtual void resetExtendContentWithCode(const std::string& code) { (void)code; }
   virtual void clearAllData() {}
-  virtual void onMemoryWarning() {}
+  virtual void onMemoryWarning() {}  // CMextendBaseObject: drops its common fields
   virtual void setKLineArray(const fnd::Value& kLines, const fnd::Value& staticData, int64_t kLineType) {
     (void)kLines;
     (void)staticData;
@@ -107,6 +114,8 @@ class CMextendBaseObject : public fnd::Object, public YRKExtendContentDataProvid
   void setStockItem(std::shared_ptr<YRKStockModel> item) { stockItem_ = std::move(item); }
   std::shared_ptr<YRKExtendContentDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(std::weak_ptr<YRKExtendContentDelegate> delegate) { delegate_ = std::move(delegate); }
+
+  void onMemoryWarning() override;
 
  protected:
   // Asks the page to reload its table / tells it that a load ended (nothing without a page).

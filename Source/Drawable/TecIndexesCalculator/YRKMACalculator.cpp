@@ -436,6 +436,7 @@ void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
 }
 
 [[gnu::flatten]] void YRKDMACalculator::travelerWithRun(const YRKTravelRun& run) {
+  constexpr float kNo = YRKDrawingItemModel::kNoValue;
   float* ddd = run.out(YRKIndicatorField::DDD);
   float* ama = run.out(YRKIndicatorField::AMA);
   constexpr size_t kPart = YRKDataTravel::kRunLength;
@@ -446,6 +447,32 @@ void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
     const size_t n = std::min(kPart, run.count - from);
     // Both averages side by side first, then the differences and their average.
     YRKMACalculator::stepTogether(both, run.close + from, run.index(from), n, outs);
+    const int64_t first = run.index(from);
+    bool settled = mDay_ >= 1 && first >= longDay_ && first >= int64_t(longDay_) + mDay_ && DDDCount_ >= mDay_;
+    for (size_t k = 0; k < n && settled; ++k) settled = shortMA[k] != kNo && longMA[k] != kNo;
+    if (settled) {
+      // Every item of the run has both values: next() without its tests, the sum and the
+      // ring's cursor in locals.
+      const size_t size = size_t(mDay_);
+      float* const ring = DDDs_.data();
+      size_t j = slot_.next();
+      double total = DDDTotal_;
+      for (size_t k = 0; k < n; ++k) {
+        const float d = shortMA[k] - longMA[k];
+        total += double(d) - ring[j];
+        ring[j] = d;
+        if (j == 0) {
+          total = 0;
+          for (size_t q = 0; q < size; ++q) total += ring[q];
+        }
+        j = j + 1 == size ? 0 : j + 1;
+        ddd[from + k] = d, ama[from + k] = float(total * inverseMDay_);
+      }
+      slot_.setNext(j);
+      DDDTotal_ = total;
+      DDDCount_ += int64_t(n);
+      continue;
+    }
     for (size_t k = 0; k < n; ++k) {
       const Values v = next(shortMA[k], longMA[k], run.index(from + k));
       ddd[from + k] = v.ddd, ama[from + k] = v.ama;

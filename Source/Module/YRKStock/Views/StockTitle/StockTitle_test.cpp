@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CMStockTitleView.h"
 #include "Foundation/Clock.h"
 #include "Graphics/Context.h"
 #include "Graphics/TextLayout.h"
@@ -430,6 +431,93 @@ TEST(NewTitleViewTest, QOutranksR) {
   EXPECT_FALSE(title->flagArea()->isHidden());
 }
 
+
+// --- CMStockTitleView
+
+class StockTitlePage : public CMStockTitleDelegate {
+ public:
+  std::vector<std::string> calls;
+  std::shared_ptr<ui::ImageView> arrow;
+  void showNextStock() override { calls.push_back("next"); }
+  void showPrevStock() override { calls.push_back("prev"); }
+  void selectTitleView(const std::shared_ptr<ui::ImageView>& img) override {
+    calls.push_back("select");
+    arrow = img;
+  }
+};
+
+std::shared_ptr<YRKDrawingStockPriceInfoModel> quote(float price, float lastClose, int32_t precision) {
+  auto m = std::make_shared<YRKDrawingStockPriceInfoModel>();
+  m->setPrice(price);
+  m->setLastClose(lastClose);
+  m->setPrecesion(precision);
+  return m;
+}
+
+TEST(CMStockTitleViewTest, TheLeftThirdSelectsAndTheArrowTurns) {
+  Screen screen;
+  auto page = std::make_shared<StockTitlePage>();
+  auto title = std::make_shared<CMStockTitleView>(gfx::Rect{20, 20, 300, 44});
+  title->setTitleText("平安银行", "000001");
+  screen.window->addSubview(title);
+  ASSERT_TRUE(screen.driver.tap(*title->selectBtn())) << "no delegate: nothing happens";
+  title->setDelegate(page);
+  ASSERT_TRUE(screen.driver.tapAt(*title, {20, 22}));
+  EXPECT_FALSE(screen.driver.tapAt(*title, {250, 22}) && page->calls.size() > 1) << "the price side is no button";
+  title->prevStock();
+  title->nextStock();
+  EXPECT_EQ(page->calls, (std::vector<std::string>{"select", "prev", "next"}));
+  EXPECT_EQ(page->arrow, title->selectImg());
+
+  title->rotateSelectImgIdentity(false);
+  title->rotateSelectImgIdentity(false);
+  screen.driver.advance(0.5);
+  const gfx::AffineTransform quarter = title->selectImg()->transform();
+  EXPECT_NEAR(quarter.a, 0, 1e-9) << "two 45-degree turns";
+  EXPECT_NEAR(quarter.b, 1, 1e-9);
+  title->rotateSelectImgIdentity(true);
+  screen.driver.advance(0.5);
+  EXPECT_EQ(title->selectImg()->transform(), gfx::AffineTransform());
+}
+
+TEST(CMStockTitleViewTest, ArrowFollowsALongName) {
+  auto title = std::make_shared<CMStockTitleView>(gfx::Rect{0, 0, 300, 44});
+  const double b = gfx::measureText("000000", title->codeLabel()->font()).width;
+  title->setTitleText("平安", "000001");
+  EXPECT_DOUBLE_EQ(title->selectImg()->frame().origin.x, b + 23);
+  const std::string longName = "上海浦东发展银行";
+  title->setTitleText(longName, "600000");
+  EXPECT_DOUBLE_EQ(title->selectImg()->frame().origin.x,
+                   gfx::measureText(longName, title->nameLabel()->font()).width + 10);
+}
+
+TEST(CMStockTitleViewTest, QBlocksR) {
+  auto title = std::make_shared<CMStockTitleView>(gfx::Rect{0, 0, 300, 44});
+  title->showXGMBondFlag(true);
+  title->showRongFlag(true);
+  EXPECT_EQ(title->flagLabel()->text(), "Q");
+  title->showXGMBondFlag(false);
+  EXPECT_TRUE(title->flagLabel()->isHidden());
+  title->showRongFlag(true);
+  EXPECT_EQ(title->flagLabel()->text(), "R");
+  EXPECT_FALSE(title->flagLabel()->isHidden());
+}
+
+TEST(CMStockTitleViewTest, PriceAndChangeInTheQuoteColour) {
+  auto theme = YRKProjectContext::sharedInstance().currentTheme();
+  ASSERT_TRUE(theme);
+  auto title = std::make_shared<CMStockTitleView>(gfx::Rect{0, 0, 300, 44});
+  title->updateWithModelData(quote(9.5f, 10, 2));
+  EXPECT_EQ(title->priceLabel()->text(), "9.50");
+  EXPECT_EQ(title->changeLabel()->text(), "-0.50  -5.00%");
+  EXPECT_EQ(title->changeLabel()->textColor(), theme->colorWithID(6).value_or(gfx::Color::white()));
+  title->updateWithModelData(quote(0, 10, 2));
+  EXPECT_EQ(title->priceLabel()->text(), "--");
+  EXPECT_EQ(title->priceLabel()->textColor(), theme->colorWithID(415).value_or(gfx::Color::white()));
+  title->updateWithModelData(nullptr);  // no quote: the labels keep what they show
+  EXPECT_EQ(title->priceLabel()->text(), "--");
+}
+
 // --- Gallery
 
 gfx::Image arrowImage() {
@@ -500,10 +588,16 @@ ui::ViewPtr titleBars(const gfx::Rect& bounds) {
   auto flagged = nav("国泰君安", "601211", false);
   flagged->showRongFlag(true);
   bar(flagged);
+
+  auto standalone = std::make_shared<CMStockTitleView>(gfx::Rect{0, 0, 300, 44});
+  standalone->setTitleText("平安银行", "000001");
+  standalone->showRongFlag(true);
+  standalone->updateWithModelData(quote(10.56f, 10.12f, 2));
+  bar(standalone);
   return root;
 }
 
-QUILLON_GALLERY_PAGE_SIZED(StockTitle, TitleBars, 375, 560, quillon::gallery::galleryViewPage(titleBars));
+QUILLON_GALLERY_PAGE_SIZED(StockTitle, TitleBars, 375, 610, quillon::gallery::galleryViewPage(titleBars));
 
 }  // namespace
 }  // namespace yrk

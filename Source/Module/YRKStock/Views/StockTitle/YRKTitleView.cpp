@@ -4,8 +4,7 @@
 
 #include "Graphics/TextLayout.h"
 #include "NumberFormat.h"
-#include "YRKProjectContext.h"
-#include "YRKThemeStyleBase.h"
+#include "StockTitleColors.h"
 
 namespace yrk {
 
@@ -15,11 +14,6 @@ constexpr gfx::Color kOrangeBackground = gfx::Color::fromRGB(212, 135, 0);
 constexpr gfx::Color kOrangeBorder = gfx::Color::fromRGB(255, 162, 0);
 constexpr gfx::Color kOrangeText = gfx::Color::fromRGB(17, 20, 26);
 constexpr gfx::Color kRedBackground = gfx::Color::fromRGB(247, 46, 46);
-
-gfx::Color themeColor(uint64_t colorID) {
-  auto theme = YRKProjectContext::sharedInstance().currentTheme();
-  return theme ? theme->colorWithID(colorID).value_or(gfx::Color::white()) : gfx::Color::white();
-}
 
 bool isRedFlag(int32_t type) { return type == 3 || type == 4; }
 
@@ -147,8 +141,7 @@ void YRKTitleView::showFlagType(int32_t type) {
 void YRKTitleView::setPrice(double price, double lastClose, double precision) {
   namespace NF = NumberFormat;
   const int n = int(precision);
-  const uint64_t colorID = price == 0 || price == lastClose ? 415 : price > lastClose ? 1 : 6;
-  priceInfoLabel_->setTextColor(YRKTitleView_detail::themeColor(colorID));
+  priceInfoLabel_->setTextColor(StockTitleColors::quoteColor(price, lastClose));
   const float p = float(price), c = float(lastClose);
   priceInfoLabel_->setText(NF::format_stringNoZeroWithFloatValuePrecision(p, n) + " " +
                            NF::format_stringForPriceChangeSignWithPrice(p, c, 8, n) + " " +

@@ -97,7 +97,7 @@ class LHBExtendObject : public CMextendBaseObject {
   static std::optional<std::vector<fnd::Value>> entriesFromDocument(std::string_view text);
 
   // --- Data provider
-  int64_t numberOfRows(int64_t section) override { return int64_t(listArray_.size()); }
+  int64_t numberOfRows(int64_t /*section*/) override { return int64_t(listArray_.size()); }
   double heightForRowAtIndex(const ui::IndexPath&) override { return 49; }
   double heightForSectionView(int64_t) override { return 30; }
   ui::ViewPtr sectionHeaderView(int64_t section) override;

@@ -51,6 +51,9 @@ void YRKDataTravel::travel(YRKModelDatas datas) {
 }
 
 YRKTravelRun YRKDataTravel::gatherRun(YRKModelDatas datas, size_t begin) {
+  // The next run's first record is the only one a run reads: fetched ahead, it is in the cache
+  // by the time the travelers have gone over this run.
+  if (begin + kRunLength < datas.size()) __builtin_prefetch(datas[begin + kRunLength].get());
   YRKDrawingItemModel& first = *datas[begin];
   YRKTravelRun run;
   run.datas = datas;

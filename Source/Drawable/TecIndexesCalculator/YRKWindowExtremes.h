@@ -95,15 +95,13 @@ class YRKWindowExtremes {
     std::copy_n(recentLows_.data() + held - kept, kept, lowWork_.data() + before - kept);
     std::copy_n(highs, count, highWork_.data() + before);
     std::copy_n(lows, count, lowWork_.data() + before);
+    // The last (up to) N values pushed, from the rows before they are overwritten: the real
+    // values there (kept + count) are at least as many as the window keeps.
+    const size_t last = std::min(w, kept + count);
+    recentHighs_.assign(highWork_.data() + length - last, highWork_.data() + length);
+    recentLows_.assign(lowWork_.data() + length - last, lowWork_.data() + length);
     slide<true>(highWork_.data(), length, w, highest, count);
     slide<false>(lowWork_.data(), length, w, lowest, count);
-    recentHighs_.insert(recentHighs_.end(), highs, highs + count);
-    recentLows_.insert(recentLows_.end(), lows, lows + count);
-    if (recentHighs_.size() > w) {
-      const auto drop = std::ptrdiff_t(recentHighs_.size() - w);
-      recentHighs_.erase(recentHighs_.begin(), recentHighs_.begin() + drop);
-      recentLows_.erase(recentLows_.begin(), recentLows_.begin() + drop);
-    }
   }
 
  private:

@@ -73,7 +73,7 @@ TEST_F(NavigationBarItemsTest, MoreMenuOpensFromTheBarItemAndClosesOnATouchOutsi
   ASSERT_TRUE(driver.runUntilIdle());
   auto more = driver.find(ui::test::Query::ofClass("SegmentButton"));
   ASSERT_TRUE(more) << ui::test::dumpTree(*window);
-  EXPECT_EQ(more->frame().size, (gfx::Size{46, 30}));
+  EXPECT_EQ(more->frame().size, (gfx::Size{46, 32})) << "made 46 x 30, laid out at the portrait bar height";
 
   ASSERT_TRUE(driver.tap(*more));
   auto touchView = windowSubview(CMViewController_NavigationBar::kTouchViewTag);

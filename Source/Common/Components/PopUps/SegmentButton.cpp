@@ -1,6 +1,76 @@
 #include "SegmentButton.h"
 
+#include "CommonDrawFunc.h"
+#include "Foundation/NotificationCenter.h"
+#include "UIKit/ViewController.h"
+#include "UIKit/Window.h"
+
 namespace yrk {
+
+namespace SegmentButton_detail {
+
+bool isLandscape() {
+  auto window = ui::WindowRegistry::shared().keyWindow();
+  if (!window) return false;
+  const auto o = ui::interfaceOrientation(*window);
+  return o == ui::InterfaceOrientation::LandscapeLeft || o == ui::InterfaceOrientation::LandscapeRight;
+}
+
+}  // namespace SegmentButton_detail
+
+SegmentButton::SegmentButton(const gfx::Rect& frame) : View(frame) {
+  statusBarObserver_ = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      fnd::UIApplicationWillChangeStatusBarFrameNotification, nullptr,
+      [this](const fnd::Notification&) { setNeedsLayout(); });
+}
+
+SegmentButton::~SegmentButton() { fnd::NotificationCenter::defaultCenter().removeObserver(statusBarObserver_); }
+
+void SegmentButton::setSegmentWithImages(const std::vector<gfx::Image>& images, gfx::Color bgClr,
+                                         gfx::Color borderClr, Action action) {
+  Spec spec;
+  spec.images = images;
+  spec.background = bgClr;
+  spec.border = borderClr;
+  configure(spec, std::move(action));
+}
+
+void SegmentButton::setSegmentWithTitles(const std::vector<std::string>& titles,
+                                         const std::vector<gfx::Image>& backImages, gfx::Color bgClr,
+                                         gfx::Color borderClr, const gfx::Font& titleFont, gfx::Color titleClr,
+                                         Action action) {
+  Spec spec;
+  spec.titles = titles;
+  spec.backImages = backImages;
+  spec.background = bgClr;
+  spec.border = borderClr;
+  spec.font = titleFont;
+  spec.titleColor = titleClr;
+  spec.titled = true;
+  configure(spec, std::move(action));
+}
+
+void SegmentButton::layoutSubviews() {
+  const bool landscape = SegmentButton_detail::isLandscape();
+  const double h = double(landscape ? horzViewHeight_ : vertViewHeight_);
+  setBounds({0, 0, bounds().width(), h});
+  for (const auto& v : subviews()) {
+    const gfx::Rect f = v->frame();
+    v->setFrame({f.origin.x, 0, f.width(), h});
+  }
+  layer()->setCornerRadius(landscape ? 4 : 5);
+}
+
+void SegmentButton::setBtnTitleByTag(const std::string& title, int64_t tag) {
+  for (const auto& v : subviews()) {
+    auto button = std::dynamic_pointer_cast<ui::Button>(v);
+    if (!button || button->tag() != tag) continue;
+    button->setTitle(title);
+    button->setImage(gfx::Image());
+    if (title == "K线") button->setImage(CommonDrawFunc::retinaImageNamed("kLineBtn.png"));
+    if (title == "分时") button->setImage(CommonDrawFunc::retinaImageNamed("minBtn.png"));
+  }
+}
 
 void SegmentButton::setSegmentWithBackImages(const std::vector<gfx::Image>& backImages,
                                              const std::vector<gfx::Image>& buttonImages, gfx::Color bgClr,
@@ -47,8 +117,7 @@ void SegmentButton::configure(const Spec& spec, Action action) {
   for (const auto& s : segments_) s->removeFromSuperview();
   segments_.clear();
   const size_t count = spec.titled ? spec.titles.size() : spec.images.size();
-  if (count == 0) return;
-  const double w = bounds().size.width / double(count), h = bounds().size.height;
+  const double w = count ? bounds().size.width / double(count) : 0, h = bounds().size.height;
   normalColor_ = spec.background;
   highlightColor_ = spec.background;
   auto shared = std::make_shared<Action>(std::move(action));
@@ -57,7 +126,9 @@ void SegmentButton::configure(const Spec& spec, Action action) {
         gfx::Rect{double(i) * w + spec.offset.width, spec.offset.height, w, h});
     b->setTag(int64_t(i));
     if (spec.titled) {
-      b->setBackgroundColor(gfx::Color::clear());
+      // Title rows with background pictures keep the background colour under them.
+      b->setBackgroundColor(spec.backImages.empty() ? gfx::Color::clear() : spec.background);
+      if (i < spec.backImages.size()) b->setBackgroundImage(spec.backImages[i]);
       b->setTitle(spec.titles[i]);
       b->setTitleColor(spec.titleColor);
       b->titleLabel()->setFont(spec.font);
@@ -65,20 +136,21 @@ void SegmentButton::configure(const Spec& spec, Action action) {
       b->setImage(spec.images[i]);
       if (i < spec.backImages.size()) b->setBackgroundImage(spec.backImages[i]);
       if (i < spec.highlightImages.size()) b->setImage(spec.highlightImages[i], ui::ControlState::Highlighted);
-      b->layer()->setBorderWidth(0.5);
-      b->layer()->setBorderColor(spec.border);
       b->setBackgroundColor(spec.background);
-      b->setClipsToBounds(true);
     }
+    b->layer()->setBorderWidth(0.5);
+    b->layer()->setBorderColor(spec.border);
+    b->setClipsToBounds(true);
     ui::Button* raw = b.get();
     b->addTarget([this, raw](ui::Control&, const ui::Event*) { raw->setBackgroundColor(highlightColor_); },
-                 ui::ControlEvents::TouchDown);
-    const bool titled = spec.titled;
+                 ui::ControlEvents::TouchDown | ui::ControlEvents::TouchDragEnter);
+    const bool clearWhenUp = spec.titled && spec.backImages.empty();
     b->addTarget(
-        [this, raw, titled](ui::Control&, const ui::Event*) {
-          raw->setBackgroundColor(titled ? gfx::Color::clear() : normalColor_);
+        [this, raw, clearWhenUp](ui::Control&, const ui::Event*) {
+          raw->setBackgroundColor(clearWhenUp ? gfx::Color::clear() : normalColor_);
         },
-        ui::ControlEvents::TouchUpInside | ui::ControlEvents::TouchUpOutside | ui::ControlEvents::TouchCancel);
+        ui::ControlEvents::TouchUpInside | ui::ControlEvents::TouchUpOutside | ui::ControlEvents::TouchCancel |
+            ui::ControlEvents::TouchDragExit);
     b->addTarget(
         [shared](ui::Control& sender, const ui::Event*) {
           if (*shared) (*shared)(static_cast<ui::Button&>(sender));

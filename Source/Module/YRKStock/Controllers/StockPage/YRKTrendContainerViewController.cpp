@@ -1,0 +1,346 @@
+#include "YRKTrendContainerViewController.h"
+
+#include <algorithm>
+
+#include "CMLogMessage.h"
+#include "DLMsgCenterModuleBase.h"
+#include "Foundation/NotificationCenter.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "MRDPackageData2939.h"
+#include "PopUpsTheme.h"
+#include "YRKProjectContext.h"
+#include "YRKStockListItem.h"
+
+namespace yrk {
+
+namespace YRKTrendContainerViewController_detail {
+
+std::shared_ptr<YRKTrendContainerViewController>& sharedContainer() {
+  static std::shared_ptr<YRKTrendContainerViewController> container;
+  return container;
+}
+
+constexpr double kMarqueeHeight = 45;
+
+}  // namespace YRKTrendContainerViewController_detail
+
+using namespace YRKTrendContainerViewController_detail;
+
+// ---- YRKTrendTitleContainer
+
+YRKTrendTitleContainer::YRKTrendTitleContainer(const gfx::Rect& frame) : ui::View(frame) { setClipsToBounds(true); }
+
+void YRKTrendTitleContainer::prepareWithTitleViews(const std::vector<ui::ViewPtr>& views) {
+  for (auto& v : views_)
+    if (v) v->removeFromSuperview();
+  views_ = views;
+  for (auto& v : views_)
+    if (v) addSubview(v);
+  offset_ = 0;
+  place();
+}
+
+void YRKTrendTitleContainer::showTitleViewAtIndex(int64_t index) {
+  if (views_.empty()) return;
+  index_ = ((index % int64_t(views_.size())) + int64_t(views_.size())) % int64_t(views_.size());
+  offset_ = 0;
+  place();
+}
+
+void YRKTrendTitleContainer::prev() { showTitleViewAtIndex(index_ - 1); }
+void YRKTrendTitleContainer::next() { showTitleViewAtIndex(index_ + 1); }
+
+void YRKTrendTitleContainer::scrollWithRatio(double ratio) {
+  offset_ = std::clamp(ratio, -1.0, 1.0);
+  place();
+}
+
+void YRKTrendTitleContainer::place() {
+  const double w = bounds().width();
+  const int64_t n = int64_t(views_.size());
+  for (int64_t i = 0; i < n; ++i) {
+    if (!views_[size_t(i)]) continue;
+    // The position of title i relative to the shown one, on the ring of the three titles.
+    int64_t rel = ((i - index_) % n + n) % n;
+    if (rel == n - 1 && n > 1) rel = -1;
+    views_[size_t(i)]->setFrame({(double(rel) - offset_) * w, 0, w, bounds().height()});
+  }
+}
+
+// ---- YRKTrendContainerViewController
+
+std::shared_ptr<YRKTrendContainerViewController> YRKTrendContainerViewController::defaultTrend() {
+  auto& shared = sharedContainer();
+  if (!shared) {
+    shared = CMViewController::create<YRKTrendContainerViewController>();
+    shared->view();
+  }
+  return shared;
+}
+
+void YRKTrendContainerViewController::resetDefaultTrend() { sharedContainer().reset(); }
+
+std::shared_ptr<YRKTrendContainerViewController> YRKTrendContainerViewController::trendForShow(int32_t source) {
+  if (source == 5 || source == 6) {
+    if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler()) {
+      const auto& stack = nav->viewControllers();
+      for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (auto found = std::dynamic_pointer_cast<YRKTrendContainerViewController>(*it)) {
+          nav->popToViewController(found, true);
+          return found;
+        }
+    }
+  }
+  auto shared = defaultTrend();
+  if (!shared->navigationController()) return shared;
+  auto fresh = CMViewController::create<YRKTrendContainerViewController>();
+  fresh->view();
+  return fresh;
+}
+
+void registerStockPageEntry() {
+  YRKTrendManager::setContainerMaker([](int32_t source) -> std::shared_ptr<YRKTrendContainerInterface> {
+    auto container = YRKTrendContainerViewController::trendForShow(source);
+    container->setSegmentType(kSegmentMinute);
+    return container;
+  });
+}
+
+YRKTrendContainerViewController::~YRKTrendContainerViewController() {
+  if (connectObserver_) fnd::NotificationCenter::defaultCenter().removeObserver(connectObserver_);
+}
+
+double YRKTrendContainerViewController::availableHeight() {
+  return ui::Screen::main().bounds().height() - kStatusBarHeight - kNavigationBarHeight;
+}
+
+void YRKTrendContainerViewController::initExtendedData() {
+  YRKStockBaseViewController::initExtendedData();
+  for (auto& trend : trends_) trend = CMViewController::create<YRKTrendViewController>();
+  segmentType_ = kSegmentMinute;
+  setShowIndexMarquee(false);
+  std::weak_ptr<fnd::Object> weak = weak_from_this();
+  connectObserver_ = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      kDLDataManagementDidConnectToMarketServer, nullptr, [weak](const fnd::Notification&) {
+        if (auto self = std::dynamic_pointer_cast<YRKTrendContainerViewController>(weak.lock()))
+          self->dataNeedTotalRequest();
+      });
+}
+
+void YRKTrendContainerViewController::loadUIData() {
+  YRKStockBaseViewController::loadUIData();
+  auto self = std::dynamic_pointer_cast<YRKTrendContainerViewController>(shared_from_this());
+  for (auto& trend : trends_) trend->setTrendDelegate(self);
+  const double w = ui::Screen::main().bounds().width();
+  const double h = availableHeight();
+  view()->setFrame({0, 0, w, h});
+  view()->setBackgroundColor(popups::themeColor(420));
+  // The bottom tool bar comes with its own step; its 45 points stay free below the pager.
+  circleControl_ = std::make_shared<KVTPageControl>(gfx::Rect{0, 0, w, h - kMarqueeHeight});
+  circleControl_->setIdentifier("trend-pager");
+  circleControl_->setDelegate(self);
+  view()->addSubview(circleControl_);
+  titleContainer_ = std::make_shared<YRKTrendTitleContainer>(gfx::Rect{w / 2 - 80, 0, 160, 44});
+  navigationItem().setTitleView(titleContainer_);
+  if (!stockList_.empty()) resetWithStockListCurrentIndex(stockList_, stockIndex_);
+}
+
+void YRKTrendContainerViewController::viewWillAppear(bool animated) {
+  YRKStockBaseViewController::viewWillAppear(animated);
+  isViewUpdate_ = true;
+  if (auto cur = curTrend(); cur && cur->isDisplaying()) cur->showTrend();
+}
+
+void YRKTrendContainerViewController::viewWillDisappear(bool animated) {
+  YRKStockBaseViewController::viewWillDisappear(animated);
+  isViewUpdate_ = false;
+  if (auto cur = curTrend()) cur->hideTrend();
+}
+
+void YRKTrendContainerViewController::vcMsgThemeChange(const fnd::Notification& notification) {
+  YRKStockBaseViewController::vcMsgThemeChange(notification);
+  if (isViewLoaded()) view()->setBackgroundColor(popups::themeColor(420));
+}
+
+void YRKTrendContainerViewController::receiveLowMemoryWarning() {
+  YRKStockBaseViewController::receiveLowMemoryWarning();
+  if (isViewLoaded() && view()->window()) return;
+  circleControl_.reset();
+  titleContainer_.reset();
+  for (auto& trend : trends_) trend->onMemoryWarnning();
+}
+
+void YRKTrendContainerViewController::dataNeedTotalRequest() {
+  if (YRKProjectContext::sharedInstance().currentVisibleViewControler().get() != this) return;
+  if (auto cur = curTrend()) cur->onRefresh();
+}
+
+void YRKTrendContainerViewController::resetWithStockListCurrentCode(
+    const std::vector<std::shared_ptr<YRKStockListItem>>& items, const std::string& code) {
+  resetWithStockListCurrentCode(std::vector<std::shared_ptr<YRKStockModel>>(items.begin(), items.end()), code);
+}
+
+void YRKTrendContainerViewController::resetWithStockListCurrentIndex(
+    const std::vector<std::shared_ptr<YRKStockModel>>& list, uint64_t index) {
+  if (list.empty()) return;
+  // An entry past the list or a missing entry leaves the container as it was.
+  if (index >= list.size() || !list[index]) return;
+  stockList_ = list;
+  stockIndex_ = index;
+  setDataCount(list.size(), index);
+  resetWithItem(list[index], true);
+}
+
+void YRKTrendContainerViewController::resetWithStockListCurrentCode(
+    const std::vector<std::shared_ptr<YRKStockModel>>& list, const std::string& code) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (!list[i] || list[i]->code() != code) continue;
+    stockIndex_ = i;
+    stockList_ = list;
+    stockItem_ = list[i];
+    setDataCount(list.size(), i);
+    resetWithItem(list[i], true);
+    return;
+  }
+}
+
+void YRKTrendContainerViewController::resetWithNameCodeStockType(const std::string& name, const std::string& code,
+                                                                 int32_t stockType, bool animate) {
+  auto item = std::make_shared<YRKStockModel>();
+  item->setName(name);
+  item->setCode(code);
+  item->setType(int8_t(stockType));
+  stockList_ = {item};
+  stockItem_ = item;
+  stockIndex_ = 0;
+  setDataCount(1, 0);
+  resetWithItem(item, animate);
+}
+
+void YRKTrendContainerViewController::setDataCount(uint64_t count, uint64_t index) {
+  for (auto& trend : trends_) {
+    trend->setIsDisplaying(false);
+    trend->clearStockItem();
+  }
+  view();
+  if (circleControl_) circleControl_->resetWithDataCount(count, int64_t(index));
+}
+
+void YRKTrendContainerViewController::resetWithItem(const std::shared_ptr<YRKStockModel>& item, bool) {
+  if (!item) return;
+  lastTrend_.reset();
+  stockItem_ = item;
+  name_ = item->name();
+  code_ = item->code();
+  stockType_ = item->stockType();
+  marketType_ = item->marketType();
+  if (navigationController()) return;
+  // Pushed animated whatever the flag: the flag only tells how the page came.
+  if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler())
+    nav->pushViewController(std::dynamic_pointer_cast<ui::ViewController>(shared_from_this()), true);
+}
+
+void YRKTrendContainerViewController::setSegmentType(int32_t type) {
+  segmentType_ = type;
+  if (auto cur = curTrend()) cur->setSegmentType(type);
+}
+
+void YRKTrendContainerViewController::refreshCurrentData() {
+  if (auto cur = curTrend()) cur->onRefresh();
+}
+
+void YRKTrendContainerViewController::onBack() {
+  stockList_.clear();
+  code_.clear();
+  name_.clear();
+  if (auto cur = curTrend()) cur->hideTrend();
+  curTrend_.reset();
+  isLastGYH_ = false;
+  for (auto& trend : trends_) {
+    trend->setIsDisplaying(false);
+    trend->onBack();
+  }
+}
+
+std::vector<ui::ViewPtr> YRKTrendContainerViewController::pageViews() {
+  std::vector<ui::ViewPtr> views, titles;
+  for (auto& trend : trends_) {
+    views.push_back(trend->view());
+    titles.push_back(trend->titleView());
+  }
+  if (titleContainer_) titleContainer_->prepareWithTitleViews(titles);
+  return views;
+}
+
+void YRKTrendContainerViewController::prepareShowLeftPage(int64_t leftIndex, int64_t leftDataIndex,
+                                                          int64_t currentDataIndex, int64_t pageCount,
+                                                          int32_t moveType) {
+  stockIndex_ = uint64_t(std::max<int64_t>(0, currentDataIndex));
+  if (auto cur = curTrend()) {
+    lastTrend_ = cur;
+    isLastGYH_ = cur->isCurrentGYH();
+    cur->setIsDisplaying(false);
+    cur->hideTrend();
+    curTrend_.reset();
+  }
+  CMLOG(CMLogLevelDebug, "左页面:%ld 左数据:%ld 当前数据:%ld 页数:%ld", long(leftIndex), long(leftDataIndex),
+        long(currentDataIndex), long(pageCount));
+  for (int64_t i = 0; i < pageCount; ++i) {
+    const int64_t data = leftDataIndex + i;
+    if (data < 0 || data >= int64_t(stockList_.size())) continue;
+    auto& page = trends_[size_t(circleControl_->realIndex(leftIndex + i))];
+    page->setIsDisplaying(false);
+    page->resetWithItem(stockList_[size_t(data)], pageCount == 1);
+  }
+  if (!titleContainer_) return;
+  if (moveType == KVTPageControl::kMoveBack) titleContainer_->prev();
+  if (moveType == KVTPageControl::kMoveForward) titleContainer_->next();
+}
+
+void YRKTrendContainerViewController::pageInitAtIndex(int64_t index) {
+  if (index < 0 || index >= int64_t(trends_.size())) return;
+  auto& page = trends_[size_t(index)];
+  curTrend_ = page;
+  page->setIsDisplaying(true);
+  page->setSegmentType(segmentType_);
+  if (isViewUpdate_) page->showTrend();
+  if (titleContainer_) titleContainer_->showTitleViewAtIndex(index);
+}
+
+void YRKTrendContainerViewController::pageScrollWithRatio(double ratio, int32_t hitEndType) {
+  if (stockList_.size() == 1) return;
+  if (ratio <= 0 && hitEndType == KVTPageControl::kHitFirst) return;
+  if (ratio >= 0 && hitEndType == KVTPageControl::kHitLast) return;
+  if (titleContainer_) titleContainer_->scrollWithRatio(ratio);
+}
+
+void YRKTrendContainerViewController::pageDidShow(int64_t index) {
+  if (index < 0 || index >= int64_t(trends_.size())) return;
+  auto& page = trends_[size_t(index)];
+  curTrend_ = page;
+  page->setIsDisplaying(true);
+  lastTrend_.reset();
+  if (stockIndex_ < stockList_.size()) resetWithItem(stockList_[stockIndex_], false);
+  if (titleContainer_) titleContainer_->showTitleViewAtIndex(index);
+  page->showTrend();
+}
+
+void YRKTrendContainerViewController::receiveStaticData(const std::shared_ptr<MRDPackageData2939>& staticData) {
+  if (!staticData) return;
+  name_ = staticData->name();
+}
+
+void YRKTrendContainerViewController::updateViewWhenStockTypeError(int32_t stockType, int32_t) {
+  if (!stockItem_) return;
+  stockItem_->setType(int8_t(stockType));
+  resetWithItem(stockItem_, false);
+  if (auto cur = curTrend()) {
+    cur->resetWithItem(stockItem_, true);
+    cur->fireEvents();
+  }
+}
+
+void YRKTrendContainerViewController::trendSelectSegmentType(YRKTrendViewController&, int32_t) {}
+
+}  // namespace yrk

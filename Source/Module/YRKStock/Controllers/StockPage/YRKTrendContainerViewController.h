@@ -1,0 +1,151 @@
+#pragma once
+// YRKTrendContainerViewController: the stock page as every security list opens it. It holds
+// three YRKTrendViewController pages in a recycling pager (KVTPageControl) and lets the user
+// swipe through the list it was opened from, one security per page; only the page that receives
+// another security is rebuilt on a swipe. The navigation bar carries the title container, which
+// scrolls the three pages' titles with the pager.
+//
+// Opening: YRKTrendContainerViewController::trendForShow(source) picks the container (sources 5
+// and 6 go back to a stock page already on the navigation stack; any other source takes the
+// shared container, or a new one when the shared one is already on a stack); a reset entry point
+// then shows the security and pushes the container (animated) when it is on no stack. An empty
+// list, a code that is not in the list or an index past its end changes nothing.
+// registerStockPageEntry() makes YRKTrendManager::trendForMinuteFrom hand out these containers.
+//
+// Paging (the pager's delegate): prepareShowLeftPage resets the pages of the window (force for a
+// single entry), pageInitAtIndex makes the shown page current with the opening tab, pageDidShow
+// makes the page reached by a swipe current (it keeps its own tab), pageScrollWithRatio moves
+// the titles unless the drag leaves the list.
+//
+// The container refreshes the current page when the market connection comes back while it is
+// the visible page ("DLDataManagementDidConnectToMarketServer").
+//
+// For the ui::test driver: the pager (circleControl(), identifier "trend-pager"), the pages
+// (trends()), the title container (titleContainer()).
+//
+// Main thread only.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KVTPageControl.h"
+#include "YRKStockBaseViewController.h"
+#include "YRKStockPageEntry.h"
+#include "YRKTrendViewController.h"
+
+namespace yrk {
+
+// The navigation-bar title of the stock page: the three pages' title views side by side in a
+// clipped strip that follows the pager.
+class YRKTrendTitleContainer : public ui::View {
+  FND_CLASS(YRKTrendTitleContainer)
+
+ public:
+  explicit YRKTrendTitleContainer(const gfx::Rect& frame = {0, 0, 160, 44});
+  void prepareWithTitleViews(const std::vector<ui::ViewPtr>& views);
+  void showTitleViewAtIndex(int64_t index);
+  void prev();
+  void next();
+  // Moves the strip by a part of a title (negative towards the previous one).
+  void scrollWithRatio(double ratio);
+  int64_t currentIndex() const { return index_; }
+  double offset() const { return offset_; }
+
+ private:
+  void place();
+  std::vector<ui::ViewPtr> views_;
+  int64_t index_ = 0;
+  double offset_ = 0;
+};
+
+class YRKTrendContainerViewController : public YRKStockBaseViewController,
+                                        public YRKTrendContainerInterface,
+                                        public KVTPageControlDelegate,
+                                        public YRKTrendDelegate {
+  FND_CLASS(YRKTrendContainerViewController)
+
+ public:
+  // The container for a caller `source` (see above).
+  static std::shared_ptr<YRKTrendContainerViewController> trendForShow(int32_t source);
+  // The shared container, made on first use with its view loaded.
+  static std::shared_ptr<YRKTrendContainerViewController> defaultTrend();
+  // Forgets the shared container (tests; the application keeps it for the run).
+  static void resetDefaultTrend();
+
+  ~YRKTrendContainerViewController() override;
+
+  void initExtendedData() override;
+  void loadUIData() override;
+  void viewWillAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+  void vcMsgThemeChange(const fnd::Notification& notification) override;
+  void receiveLowMemoryWarning() override;
+
+  // --- Reset entry points
+  void resetWithStockListCurrentCode(const std::vector<std::shared_ptr<YRKStockListItem>>& items,
+                                     const std::string& code) override;
+  void resetWithStockListCurrentIndex(const std::vector<std::shared_ptr<YRKStockModel>>& list, uint64_t index);
+  void resetWithStockListCurrentCode(const std::vector<std::shared_ptr<YRKStockModel>>& list, const std::string& code);
+  void resetWithNameCodeStockType(const std::string& name, const std::string& code, int32_t stockType,
+                                  bool animate = true);
+  void resetWithItem(const std::shared_ptr<YRKStockModel>& item, bool animate);
+  void setSegmentType(int32_t type);
+  void refreshCurrentData();
+  void onBack();
+
+  // --- KVTPageControlDelegate
+  std::vector<ui::ViewPtr> pageViews() override;
+  void pageInitAtIndex(int64_t index) override;
+  void pageDidShow(int64_t index) override;
+  void prepareShowLeftPage(int64_t leftIndex, int64_t leftDataIndex, int64_t currentDataIndex, int64_t pageCount,
+                           int32_t moveType) override;
+  void pageScrollWithRatio(double ratio, int32_t hitEndType) override;
+
+  // --- YRKTrendDelegate
+  void receiveStaticData(const std::shared_ptr<MRDPackageData2939>& staticData) override;
+  void updateViewWhenStockTypeError(int32_t stockType, int32_t marketType) override;
+  void trendSelectSegmentType(YRKTrendViewController& page, int32_t type) override;
+
+  // --- Fields
+  const std::array<std::shared_ptr<YRKTrendViewController>, 3>& trends() const { return trends_; }
+  std::shared_ptr<YRKTrendViewController> curTrend() const { return curTrend_.lock(); }
+  const std::vector<std::shared_ptr<YRKStockModel>>& stockList() const { return stockList_; }
+  uint64_t stockIndex() const { return stockIndex_; }
+  const std::shared_ptr<YRKStockModel>& stockItem() const { return stockItem_; }
+  const std::string& name() const { return name_; }
+  const std::string& code() const { return code_; }
+  int32_t stockType() const { return stockType_; }
+  int32_t marketType() const { return marketType_; }
+  int32_t segmentType() const { return segmentType_; }
+  bool isViewUpdate() const { return isViewUpdate_; }
+  const std::shared_ptr<KVTPageControl>& circleControl() const { return circleControl_; }
+  const std::shared_ptr<YRKTrendTitleContainer>& titleContainer() const { return titleContainer_; }
+  // The view height under the navigation bar.
+  static double availableHeight();
+
+ private:
+  void setDataCount(uint64_t count, uint64_t index);
+  void dataNeedTotalRequest();
+
+  std::array<std::shared_ptr<YRKTrendViewController>, 3> trends_;
+  std::weak_ptr<YRKTrendViewController> curTrend_, lastTrend_;
+  bool isViewUpdate_ = false;
+  bool isLastGYH_ = false;
+  int32_t segmentType_ = kSegmentMinute;
+  std::string name_, code_;
+  int32_t stockType_ = 0, marketType_ = 0;
+  std::vector<std::shared_ptr<YRKStockModel>> stockList_;
+  uint64_t stockIndex_ = 0;
+  std::shared_ptr<YRKStockModel> stockItem_;
+  std::shared_ptr<KVTPageControl> circleControl_;
+  std::shared_ptr<YRKTrendTitleContainer> titleContainer_;
+  std::shared_ptr<fnd::Object> connectObserver_;
+};
+
+// Makes YRKTrendManager::trendForMinuteFrom hand out the real stock page (set to the minute tab).
+void registerStockPageEntry();
+
+}  // namespace yrk

@@ -1,0 +1,288 @@
+// The stock page against the simulated exchange over the real market channel on the virtual
+// clock: opened through YRKTrendManager as the lists open it, it pushes the container, shows the
+// tapped security's minute chart and price, swipes to the previous and next security of the list
+// (rebuilding only the page that gets another security, stopping at either end), switches to the
+// K-line tab, goes back to a stock page already on the stack for the search keypad, and leaves
+// everything as it was for a code that is not in the list. Goldens of an A share in both themes.
+#include "YRKTrendContainerViewController.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CMSegmentControl.h"
+#include "Foundation/RunLoop.h"
+#include "Foundation/UserDefaults.h"
+#include "MRDPackageData2939.h"
+#include "Graphics/testing/ImageCompare.h"
+#include "MarketDataCenterTestSupport.h"
+#include "ReplyTestSupport.h"
+#include "SimExchange.h"
+#include "SimExchangeMarket.h"
+#include "TestSupport/SourcePath.h"
+#include "UIKit/EventDispatch.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Render.h"
+#include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKAppContext.h"
+#include "YRKIntroduceWindow.h"
+#include "YRKMarketPushDataModule.h"
+#include "YRKProjectContext.h"
+#include "YRKStockListItem.h"
+#include "YRKUIThemeManger.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace {
+
+using quillon::peers::SimExchange;
+using Direction = ui::test::Driver::Direction;
+
+class StockPageShell : public YRKProjectShell {
+ public:
+  std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
+  std::shared_ptr<ui::NavigationController> nav;
+};
+
+class StockPageTest : public test::MarketDataCenterTest {
+ protected:
+  void SetUp() override {
+    at = SimExchange::beijingTime(2024, 3, 5, 10, 30);
+    wired = quillon::peers::installWholeExchange(market, exchange, [this] { return at.load(); });
+    MarketDataCenterTest::SetUp();
+    YRKAppContext::sharedInstance().setRefreshRateForKLine(15);
+    YRKIntroduceWindow::maskHasShowWithType(YRKKLineViewController::kGuideType);
+    fnd::UserDefaults::standard().setInteger(5, YRKMinuteViewController::kSwitchTrendCountKey);
+    YRKMarketPushDataModule::sharedInstance();
+    ui::WindowRegistry::shared().reset();
+    ui::Screen::setMetrics({375, 667}, 1);
+    YRKProjectContext::sharedInstance().setShell(shell);
+    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+    window->makeKeyAndVisible();
+    list = CMViewController::create<CMViewController>();
+    shell->nav = std::make_shared<ui::NavigationController>(list);
+    ui::setRootViewController(*window, shell->nav);
+    driver.runUntilIdle();
+    for (const auto& sec : exchange->securities()) {
+      if (sec.kind != quillon::peers::kSimStock || items.size() == 4) continue;
+      auto item = std::make_shared<YRKStockListItem>();
+      item->setCode(sec.code);
+      item->setName(sec.name);
+      item->setType(1);
+      items.push_back(item);
+    }
+    ASSERT_EQ(items.size(), 4u);
+    YRKTrendContainerViewController::resetDefaultTrend();
+    registerStockPageEntry();
+  }
+  void TearDown() override {
+    YRKTrendManager::setContainerMaker(nullptr);
+    if (auto c = container()) c->onBack();
+    YRKTrendContainerViewController::resetDefaultTrend();
+    ui::setRootViewController(*window, nullptr);
+    driver.runUntilIdle();
+    shell->nav.reset();
+    YRKProjectContext::sharedInstance().setShell(nullptr);
+    ui::resetEventDispatch();
+    ui::WindowRegistry::shared().reset();
+    window.reset();
+    MarketDataCenterTest::TearDown();
+  }
+
+  std::shared_ptr<YRKTrendContainerViewController> container() const {
+    return shell->nav ? std::dynamic_pointer_cast<YRKTrendContainerViewController>(shell->nav->topViewController())
+                      : nullptr;
+  }
+  // Opens the list at `index` as a list row does, and waits for the minute chart of that row.
+  void open(size_t index) {
+    auto entry = YRKTrendManager::trendForMinuteFrom(1);
+    ASSERT_TRUE(entry);
+    entry->resetWithStockListCurrentCode(items, items[index]->code());
+    driver.advance(1);  // the push's animation
+    ASSERT_TRUE(container());
+    waitForChart();
+  }
+  void waitForChart() {
+    auto page = container()->curTrend();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(test::waitUntil([&] {
+      return !page->minuteController()->datas().empty() && page->detailModel() && page->staticData();
+    }, 10)) << page->code();
+    driver.runUntilIdle();
+  }
+  // Swipes over the price row, as the user does (the charts keep their own gestures).
+  void swipe(Direction direction) {
+    ASSERT_TRUE(driver.swipe(*container()->curTrend()->priceInfoView(), direction, 200));
+    driver.advance(2);
+  }
+  std::vector<std::string> pageCodes() const {
+    std::vector<std::string> codes;
+    for (const auto& t : container()->trends()) codes.push_back(t->code());
+    return codes;
+  }
+
+  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
+  quillon::peers::SimExchangeMarket wired;
+  std::atomic<int64_t> at{0};
+  std::shared_ptr<StockPageShell> shell = std::make_shared<StockPageShell>();
+  std::shared_ptr<ui::Window> window;
+  std::shared_ptr<CMViewController> list;
+  std::vector<std::shared_ptr<YRKStockListItem>> items;
+  ui::test::Driver driver;
+};
+
+TEST_F(StockPageTest, ARowOpensTheContainerOnTheMinuteChartOfThatSecurity) {
+  open(1);
+  auto c = container();
+  EXPECT_EQ(c, YRKTrendContainerViewController::defaultTrend()) << "the shared container first";
+  EXPECT_EQ(c->stockIndex(), 1u);
+  EXPECT_EQ(c->code(), items[1]->code());
+  auto page = c->curTrend();
+  EXPECT_EQ(page->code(), items[1]->code());
+  EXPECT_EQ(page->segmentType(), kSegmentMinute);
+  EXPECT_TRUE(page->minuteController()->view()->superview());
+  EXPECT_FALSE(page->klineController()->view()->superview());
+  // The window holds the row and its neighbours, one per page.
+  auto codes = pageCodes();
+  std::sort(codes.begin(), codes.end());
+  std::vector<std::string> expected{items[0]->code(), items[1]->code(), items[2]->code()};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(codes, expected);
+  // Price row and title from the exchange's quote.
+  const auto* sec = exchange->security(items[1]->code());
+  ASSERT_TRUE(sec);
+  EXPECT_EQ(page->staticData()->name(), sec->name);
+  EXPECT_GT(page->detailModel()->price(), 0);
+  EXPECT_NE(page->priceRowText().find('.'), std::string::npos) << page->priceRowText();
+  EXPECT_EQ(page->titleView()->titleText(), sec->name + " " + items[1]->code().substr(2));
+  EXPECT_EQ(c->navigationItem().titleView(), c->titleContainer());
+  // Only the shown page asks the exchange.
+  for (const auto& t : c->trends()) {
+    if (t != page) EXPECT_TRUE(t->minuteController()->datas().empty()) << t->code();
+  }
+}
+
+TEST_F(StockPageTest, SwipesMoveToTheNeighboursAndStopAtTheEnds) {
+  open(1);
+  auto c = container();
+  std::vector<int64_t> resets;
+  for (const auto& t : c->trends()) resets.push_back(t->resetCount());
+
+  swipe(Direction::Left);
+  ASSERT_EQ(c->stockIndex(), 2u);
+  waitForChart();
+  EXPECT_EQ(c->curTrend()->code(), items[2]->code());
+  EXPECT_EQ(c->code(), items[2]->code());
+  // Only the page that left the window was rebuilt, with the last entry.
+  int rebuilt = 0;
+  for (size_t i = 0; i < 3; ++i)
+    if (c->trends()[i]->resetCount() != resets[i]) {
+      ++rebuilt;
+      EXPECT_EQ(c->trends()[i]->code(), items[3]->code());
+    }
+  EXPECT_EQ(rebuilt, 1);
+
+  swipe(Direction::Left);
+  ASSERT_EQ(c->stockIndex(), 3u);
+  waitForChart();
+  swipe(Direction::Left);
+  EXPECT_EQ(c->stockIndex(), 3u) << "no page past the last entry";
+  EXPECT_EQ(c->curTrend()->code(), items[3]->code());
+
+  for (size_t to : {2u, 1u, 0u}) {
+    swipe(Direction::Right);
+    ASSERT_EQ(c->stockIndex(), to);
+    waitForChart();
+    EXPECT_EQ(c->curTrend()->code(), items[to]->code());
+  }
+  const double titleOffset = c->titleContainer()->offset();
+  swipe(Direction::Right);
+  EXPECT_EQ(c->stockIndex(), 0u) << "no page before the first entry";
+  EXPECT_EQ(c->titleContainer()->offset(), titleOffset);
+  // Only the current page's chart runs.
+  for (const auto& t : c->trends()) EXPECT_EQ(t->isDisplaying(), t == c->curTrend());
+}
+
+TEST_F(StockPageTest, TheKLineTabShowsTheKLinesAndASwipedPageStartsOnTheMinuteChart) {
+  open(0);
+  auto page = container()->curTrend();
+  ASSERT_TRUE(driver.tapAt(*page->segmentView(), page->segmentView()->segmentRegionAtIndex(1).center()));
+  driver.advance(0.5);
+  ASSERT_EQ(page->segmentType(), kSegmentKLine);
+  EXPECT_TRUE(page->klineController()->view()->superview());
+  EXPECT_FALSE(page->minuteController()->view()->superview());
+  ASSERT_TRUE(test::waitUntil([&] { return !page->klineController()->datas().empty(); }, 10));
+
+  swipe(Direction::Left);
+  ASSERT_EQ(container()->stockIndex(), 1u);
+  waitForChart();
+  EXPECT_EQ(container()->curTrend()->segmentType(), kSegmentMinute);
+  swipe(Direction::Right);
+  EXPECT_EQ(container()->curTrend(), page);
+  EXPECT_EQ(page->segmentType(), kSegmentKLine) << "a page reached by swiping keeps its tab";
+}
+
+TEST_F(StockPageTest, ACodeOutsideTheListOrAnEmptyListChangesNothing) {
+  auto entry = YRKTrendManager::trendForMinuteFrom(1);
+  entry->resetWithStockListCurrentCode(items, "SH999999");
+  entry->resetWithStockListCurrentCode({}, items[0]->code());
+  driver.runUntilIdle();
+  EXPECT_EQ(shell->nav->topViewController(), list);
+  EXPECT_TRUE(YRKTrendContainerViewController::defaultTrend()->stockList().empty());
+}
+
+TEST_F(StockPageTest, SearchGoesBackToTheStockPageOnTheStackOtherSourcesPushANewOne) {
+  open(0);
+  auto first = container();
+  // A page over the stock page (a news page, say) opens another security: a second container.
+  shell->nav->pushViewController(CMViewController::create<CMViewController>(), false);
+  driver.runUntilIdle();
+  auto second = YRKTrendContainerViewController::trendForShow(1);
+  EXPECT_NE(second, first);
+  // The search keypad (source 5) pops back to the stock page and shows the security there.
+  auto back = YRKTrendContainerViewController::trendForShow(5);
+  driver.runUntilIdle();
+  EXPECT_EQ(back, first);
+  EXPECT_EQ(shell->nav->topViewController(), first);
+  back->resetWithNameCodeStockType(items[2]->name(), items[2]->code(), 1);
+  driver.runUntilIdle();
+  EXPECT_EQ(first->stockList().size(), 1u);
+  waitForChart();
+  EXPECT_EQ(first->curTrend()->code(), items[2]->code());
+}
+
+// --- Goldens: the stock page of an A share on the minute chart.
+
+void checkGolden(ui::Window& window, const std::string& name) {
+  const gfx::Image image = ui::renderToImage(window, 1);
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata" / "gallery";
+  EXPECT_TRUE(gfx::test::matchesGolden(image, goldens / (name + ".png"), 8, 0.01)) << name;
+  const auto out = quillon::gallery::galleryFolder();
+  if (!out.empty()) {
+    std::filesystem::create_directories(out / "StockPage");
+    image.writePng((out / "StockPage" / (name + ".png")).string());
+  }
+}
+
+class Gallery_StockPage : public StockPageTest {};
+
+TEST_F(Gallery_StockPage, AShareInBothThemes) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  themes.changeThemeWithIndex(1);
+  open(1);
+  checkGolden(*window, "StockPage_ashare_light");
+  themes.changeThemeWithIndex(0);
+  driver.runUntilIdle();
+  checkGolden(*window, "StockPage_ashare_dark");
+  themes.changeThemeWithIndex(start);
+}
+
+}  // namespace
+}  // namespace yrk

@@ -103,14 +103,7 @@ void SegmentButton::setSegmentWithBackImages(const std::vector<gfx::Image>& back
 void SegmentButton::setSegmentWithTitles(const std::vector<std::string>& titles, gfx::Color bgClr,
                                          gfx::Color borderClr, const gfx::Font& titleFont, gfx::Color titleClr,
                                          Action action) {
-  Spec spec;
-  spec.titles = titles;
-  spec.background = bgClr;
-  spec.border = borderClr;
-  spec.font = titleFont;
-  spec.titleColor = titleClr;
-  spec.titled = true;
-  configure(spec, std::move(action));
+  setSegmentWithTitles(titles, {}, bgClr, borderClr, titleFont, titleClr, std::move(action));
 }
 
 void SegmentButton::configure(const Spec& spec, Action action) {

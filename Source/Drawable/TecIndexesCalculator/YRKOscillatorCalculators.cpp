@@ -18,11 +18,33 @@ void reserveWindow(std::vector<T>& ring, int64_t period) {
   if (period >= 1) ring.reserve(size_t(std::min(period, kReserveLimit)));
 }
 
-// The K and D after a bar with these window extremes (K, D updated; answers J).
-inline float KDJStep(float& K, float& D, float hhv, float llv, float close, float KKept, float KWeight, float DKept,
-                     float DWeight) {
-  float rsv = 100;
-  if (double(hhv) - double(llv) >= 0.0001) rsv = float((double(close) - llv) / (double(hhv) - llv) * 100);
+// The RSV of a bar with these window extremes: 100 when the range is below 0.0001.
+inline float RSVOf(float hhv, float llv, float close) {
+  if (double(hhv) - double(llv) >= 0.0001) return float((double(close) - llv) / (double(hhv) - llv) * 100);
+  return 100;
+}
+
+// out[k] = RSVOf(hhv[k], llv[k], close[k]) for k < n, two at a time.
+inline void RSVsOf(const float* hhv, const float* llv, const float* close, size_t n, float* out) {
+  size_t k = 0;
+#if defined(__SSE2__)
+  const __m128d least = _mm_set1_pd(0.0001), hundred = _mm_set1_pd(100);
+  const __m128 all = _mm_set1_ps(100);
+  for (; k + 2 <= n; k += 2) {
+    const __m128d high = _mm_cvtps_pd(loadFloatPair(hhv + k)), low = _mm_cvtps_pd(loadFloatPair(llv + k));
+    const __m128d range = _mm_sub_pd(high, low);
+    const __m128d rsv = _mm_mul_pd(_mm_div_pd(_mm_sub_pd(_mm_cvtps_pd(loadFloatPair(close + k)), low), range), hundred);
+    // The doubles' comparison mask narrowed to the two float lanes.
+    const __m128 wide = _mm_castpd_ps(_mm_cmpge_pd(range, least));
+    const __m128 ok = _mm_shuffle_ps(wide, wide, _MM_SHUFFLE(2, 0, 2, 0));
+    storeFloatPair(out + k, _mm_or_ps(_mm_and_ps(ok, _mm_cvtpd_ps(rsv)), _mm_andnot_ps(ok, all)));
+  }
+#endif
+  for (; k < n; ++k) out[k] = RSVOf(hhv[k], llv[k], close[k]);
+}
+
+// The K and D after a bar of this RSV (K, D updated; answers J).
+inline float KDJStep(float& K, float& D, float rsv, float KKept, float KWeight, float DKept, float DWeight) {
   K = K * KKept + rsv * KWeight;
   D = D * DKept + K * DWeight;
   return 3 * K - 2 * D;
@@ -113,7 +135,8 @@ YRKKDJCalculator::Values YRKKDJCalculator::step(float high, float low, float clo
 }
 
 YRKKDJCalculator::Values YRKKDJCalculator::next(float hhv, float llv, float close) {
-  J_ = oscillator_calculators_detail::KDJStep(K_, D_, hhv, llv, close, KKept_, KWeight_, DKept_, DWeight_);
+  using namespace oscillator_calculators_detail;
+  J_ = KDJStep(K_, D_, RSVOf(hhv, llv, close), KKept_, KWeight_, DKept_, DWeight_);
   return {K_, D_, J_};
 }
 
@@ -140,10 +163,12 @@ void YRKKDJCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
     const size_t n = std::min(kPart, run.count - from);
     window_.pushRun(run.index(from), run.high + from, run.low + from, n, hhv, llv);
     // As next(), with K and D in locals (see the MACD run).
+    // The RSVs first (their divisions two at a time, off the chain of the averages).
+    float rsv[kPart];
+    oscillator_calculators_detail::RSVsOf(hhv, llv, run.close + from, n, rsv);
     float K = K_, D = D_, J = J_;
     for (size_t k = 0; k < n; ++k) {
-      J = oscillator_calculators_detail::KDJStep(K, D, hhv[k], llv[k], run.close[from + k], KKept_, KWeight_, DKept_,
-                                                 DWeight_);
+      J = oscillator_calculators_detail::KDJStep(K, D, rsv[k], KKept_, KWeight_, DKept_, DWeight_);
       k0[from + k] = K, d0[from + k] = D, j0[from + k] = J;
     }
     K_ = K, D_ = D, J_ = J;

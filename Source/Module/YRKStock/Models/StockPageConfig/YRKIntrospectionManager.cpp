@@ -47,6 +47,16 @@ void apply(YRKIntrospectionModel& m, const Row& row) {
   m.setRightInfoClazz(row.right);
 }
 
+const Row& optionRow() {
+  static const Row row{{Tab::kTabMinute, Tab::kTabKLine}, 10, 30, 0, 0, 0, 1, "CMMinuteRightOptionView"};
+  return row;
+}
+
+const Row& futuresRow() {
+  static const Row row{{Tab::kTabMinute, Tab::kTabKLine, Tab::kTabF10}, 2, 50, 0, 0, 0, 3, "CMFuturesRightView"};
+  return row;
+}
+
 bool isFundLike(int32_t type) {
   switch (type) {
     case 2: case 10: case 11: case 27: case 28: case 29:
@@ -165,7 +175,7 @@ std::shared_ptr<YRKIntrospectionModel> YRKIntrospectionManager::introspectionWit
       apply(m, {{kTabMinute, kTabKLine}, 1, 30, 0, 0, 0, 1, "CMMinuteRightStockView"});
       break;
     case 16:
-      apply(m, {{kTabMinute, kTabKLine}, 10, 30, 0, 0, 0, 1, "CMMinuteRightOptionView"});
+      apply(m, optionRow());
       break;
     case 17:
       apply(m, {{kTabMinute, kTabKLine, kTabF10}, 1, 30, 0, 0, 0, 2, hkRight});
@@ -175,13 +185,10 @@ std::shared_ptr<YRKIntrospectionModel> YRKIntrospectionManager::introspectionWit
       apply(m, {{kTabMinute, kTabKLine}, 1, 30, 0, 0, 0, 2, "CMMinuteRightStockAbroadView"});
       break;
     case 5: case 9: case 10: case 11: case 12: case 13:
-      apply(m, {{kTabMinute, kTabKLine, kTabF10}, 2, 50, 0, 0, 0, 3, "CMFuturesRightView"});
+      apply(m, futuresRow());
       break;
     default:  // a market outside 1 to 18
-      if (stockType == 5)
-        apply(m, {{kTabMinute, kTabKLine}, 10, 30, 0, 0, 0, 1, "CMMinuteRightOptionView"});
-      else
-        apply(m, {{kTabMinute, kTabKLine, kTabF10}, 2, 50, 0, 0, 0, 3, "CMFuturesRightView"});
+      apply(m, stockType == 5 ? optionRow() : futuresRow());
       break;
   }
   return model;

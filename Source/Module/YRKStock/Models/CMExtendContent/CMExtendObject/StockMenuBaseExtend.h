@@ -68,6 +68,7 @@ enum class StockMenuBlockKind : int32_t {
   kNotice,
   kStockBar,
   kDragonTiger,
+  kIndex,  // the index block: no tab makes it; its owner places it with setIndexExtend
 };
 
 // Makes the blocks that other features build. Each operation returns a new block (null: none).
@@ -147,6 +148,11 @@ class StockMenuBaseExtend {
   const std::vector<int32_t>& tabs() const { return tabs_; }
   // The block of a content kind, once made.
   std::shared_ptr<CMextendBaseObject> block(StockMenuBlockKind kind) const;
+
+  // Fills the index slot (null empties it); the menu's delegate, memory warning and reset reach it.
+  void setIndexExtend(std::shared_ptr<CMextendBaseObject> block) {
+    slots_[StockMenuBlockKind::kIndex] = std::move(block);
+  }
 
   // Every block made so far gets `delegate` (not kept by the menu).
   void setDelegate(const std::weak_ptr<YRKExtendContentDelegate>& delegate);

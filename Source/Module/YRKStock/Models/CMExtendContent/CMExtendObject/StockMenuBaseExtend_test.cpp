@@ -209,7 +209,8 @@ TEST_F(StockMenuTest, DelegateMemoryWarningAndResetReachEveryBlock) {
   auto model = security("SH600000", 1, "浦发银行");
   StockMenuBaseExtend menu(model, {1, 2, 5, 3, 4, 9});
   for (int tab : {1, 2, 3, 4, 5}) menu.setSelectSegmentType(tab);
-  const Kind kinds[] = {Kind::kLargeSingle, Kind::kMixed, Kind::kWeb, Kind::kStockBar, Kind::kNews};
+  menu.setIndexExtend(std::make_shared<YRKExtendBlockStandIn>(Kind::kIndex, "SH000001"));
+  const Kind kinds[] = {Kind::kLargeSingle, Kind::kMixed, Kind::kWeb, Kind::kStockBar, Kind::kNews, Kind::kIndex};
   menu.setDelegate(host);
   for (Kind k : kinds) {
     ASSERT_TRUE(menu.block(k));

@@ -14,6 +14,9 @@
 #include "Graphics/Context.h"
 #include "Graphics/TextLayout.h"
 #include "NewTitleView.h"
+#include "SegmentButton.h"
+#include "UIKit/BarButtonItem.h"
+#include "UIKit/NavigationController.h"
 #include "UIKit/EventDispatch.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/UITest.h"
@@ -597,6 +600,65 @@ ui::ViewPtr titleBars(const gfx::Rect& bounds) {
   return root;
 }
 
+// Pages as they put the titles into their navigation bars: the stock page with its sliding title,
+// a lottery page with the turning arrow and a segment row of titles, a handicap-like page with
+// name and code and an image segment row.
+class TitledPage : public ui::ViewController {
+ public:
+  explicit TitledPage(int kind) : kind_(kind) {}
+  void viewDidLoad() override {
+    view()->setBackgroundColor(quillon::gallery::themeColor(19));
+    if (kind_ == 0) {
+      auto container = std::make_shared<YRKTitleContainer>();
+      std::vector<ui::ViewPtr> titles;
+      for (const auto& [name, code] : {std::pair{"浦发银行", "600000"}, {"平安银行", "000001"}, {"腾讯控股", "00700"}}) {
+        auto t = std::make_shared<YRKTitleView>();
+        t->setTitleText(name, code);
+        titles.push_back(t);
+      }
+      container->prepareWithTitleViews(titles);
+      container->showTitleViewAtIndex(0);
+      navigationItem().setTitleView(container);
+      return;
+    }
+    auto title = std::make_shared<NewTitleView>(gfx::Rect{}, std::weak_ptr<ui::ViewController>());
+    auto segments = std::make_shared<SegmentButton>(gfx::Rect{0, 0, kind_ == 1 ? 88.0 : 64.0, 30});
+    if (kind_ == 1) {
+      title->setTitleText("双色球 普通", std::nullopt);
+      title->retsetArrowbgImg(arrowImage());
+      title->showArrow();
+      segments->setSegmentWithTitles({"开奖", "走势"}, quillon::gallery::themeColor(299), gfx::Color::white(),
+                                     gfx::Font::systemFont(14), gfx::Color::white(), nullptr);
+    } else {
+      title->setTitleText("平安银行", "000001");
+      title->showRongFlag(true);
+      segments->setSegmentWithImages({arrowImage(), arrowImage()}, quillon::gallery::themeColor(299),
+                                     gfx::Color::white(), nullptr);
+    }
+    navigationItem().setTitleView(title);
+    navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(ui::ViewPtr(segments)));
+  }
+
+ private:
+  int kind_;
+};
+
+ui::ViewPtr navigationBars(const gfx::Rect& bounds) {
+  auto root = std::make_shared<ui::View>(bounds);
+  // Each page in its own navigation controller, stacked as three screens' tops.
+  static std::vector<ui::ViewControllerPtr> keep;
+  keep.clear();
+  for (int kind = 0; kind < 3; ++kind) {
+    auto nav = std::make_shared<ui::NavigationController>(std::make_shared<TitledPage>(kind));
+    keep.push_back(nav);
+    nav->view()->setFrame({0, 84.0 * kind, bounds.width(), 84});
+    nav->navigationBar()->setBarTintColor(quillon::gallery::themeColor(299));
+    root->addSubview(nav->view());
+  }
+  return root;
+}
+
+QUILLON_GALLERY_PAGE_SIZED(StockTitle, NavigationBars, 375, 260, quillon::gallery::galleryViewPage(navigationBars));
 QUILLON_GALLERY_PAGE_SIZED(StockTitle, TitleBars, 375, 610, quillon::gallery::galleryViewPage(titleBars));
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "UIKit/Screen.h"
 #include "MRDPackageData2939.h"
 #include "PopUpsTheme.h"
+#include "YRKCommonRequestModule.h"
 #include "YRKProjectContext.h"
 #include "YRKStockListItem.h"
 
@@ -120,6 +121,7 @@ void YRKTrendContainerViewController::initExtendedData() {
   for (auto& trend : trends_) trend = CMViewController::create<YRKTrendViewController>();
   segmentType_ = kSegmentMinute;
   setShowIndexMarquee(false);
+  bindNavigationPage(this);
   std::weak_ptr<fnd::Object> weak = weak_from_this();
   connectObserver_ = fnd::NotificationCenter::defaultCenter().addObserverForName(
       kDLDataManagementDidConnectToMarketServer, nullptr, [weak](const fnd::Notification&) {
@@ -143,6 +145,8 @@ void YRKTrendContainerViewController::loadUIData() {
   view()->addSubview(circleControl_);
   titleContainer_ = std::make_shared<YRKTrendTitleContainer>(gfx::Rect{w / 2 - 80, 0, 160, 44});
   navigationItem().setTitleView(titleContainer_);
+  YRKStockBaseViewController_CustomNavigationItem::setSearchBtnItem(*this);
+  YRKStockBaseViewController_CustomNavigationItem::setBackBtn(*this);
   if (!stockList_.empty()) resetWithStockListCurrentIndex(stockList_, stockIndex_);
 }
 
@@ -261,6 +265,16 @@ void YRKTrendContainerViewController::onBack() {
     trend->setIsDisplaying(false);
     trend->onBack();
   }
+}
+
+void YRKTrendContainerViewController::handleNaviBack(const Sender& sender) {
+  onBack();
+  CustomNavigationItemHandlers::handleNaviBack(sender);
+}
+
+void YRKTrendContainerViewController::handleSearchBtnPressed(const Sender& sender) {
+  YRKCommonRequestModule::sharedInstance().addOperationItemCode(1214, code_);
+  CustomNavigationItemHandlers::handleSearchBtnPressed(sender);
 }
 
 std::vector<ui::ViewPtr> YRKTrendContainerViewController::pageViews() {

@@ -20,6 +20,9 @@
 // The container refreshes the current page when the market connection comes back while it is
 // the visible page ("DLDataManagementDidConnectToMarketServer").
 //
+// Navigation bar: the back button (every page is emptied, then the base's back) and the search
+// button (statistics 1214 with the code, then the search page).
+//
 // For the ui::test driver: the pager (circleControl(), identifier "trend-pager"), the pages
 // (trends()), the title container (titleContainer()).
 //
@@ -32,6 +35,7 @@
 #include <vector>
 
 #include "KVTPageControl.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKStockBaseViewController.h"
 #include "YRKStockPageEntry.h"
 #include "YRKTrendViewController.h"
@@ -64,7 +68,8 @@ class YRKTrendTitleContainer : public ui::View {
 class YRKTrendContainerViewController : public YRKStockBaseViewController,
                                         public YRKTrendContainerInterface,
                                         public KVTPageControlDelegate,
-                                        public YRKTrendDelegate {
+                                        public YRKTrendDelegate,
+                                        public CustomNavigationItemHandlers {
   FND_CLASS(YRKTrendContainerViewController)
 
  public:
@@ -95,6 +100,10 @@ class YRKTrendContainerViewController : public YRKStockBaseViewController,
   void setSegmentType(int32_t type);
   void refreshCurrentData();
   void onBack();
+
+  // --- Navigation bar: back leaves every page empty first; search records the use with the code.
+  void handleNaviBack(const Sender& sender) override;
+  void handleSearchBtnPressed(const Sender& sender) override;
 
   // --- KVTPageControlDelegate
   std::vector<ui::ViewPtr> pageViews() override;

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "CMSegmentControl.h"
+#include "DLMsgCenterModuleBase.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/UserDefaults.h"
 #include "MRDPackageData2939.h"
@@ -164,7 +166,8 @@ TEST_F(StockPageTest, ARowOpensTheContainerOnTheMinuteChartOfThatSecurity) {
   EXPECT_EQ(c->navigationItem().titleView(), c->titleContainer());
   // Only the shown page asks the exchange.
   for (const auto& t : c->trends()) {
-    if (t != page) EXPECT_TRUE(t->minuteController()->datas().empty()) << t->code();
+    if (t == page) continue;
+    EXPECT_TRUE(t->minuteController()->datas().empty()) << t->code();
   }
 }
 
@@ -181,11 +184,11 @@ TEST_F(StockPageTest, SwipesMoveToTheNeighboursAndStopAtTheEnds) {
   EXPECT_EQ(c->code(), items[2]->code());
   // Only the page that left the window was rebuilt, with the last entry.
   int rebuilt = 0;
-  for (size_t i = 0; i < 3; ++i)
-    if (c->trends()[i]->resetCount() != resets[i]) {
-      ++rebuilt;
-      EXPECT_EQ(c->trends()[i]->code(), items[3]->code());
-    }
+  for (size_t i = 0; i < 3; ++i) {
+    if (c->trends()[i]->resetCount() == resets[i]) continue;
+    ++rebuilt;
+    EXPECT_EQ(c->trends()[i]->code(), items[3]->code());
+  }
   EXPECT_EQ(rebuilt, 1);
 
   swipe(Direction::Left);
@@ -255,6 +258,49 @@ TEST_F(StockPageTest, SearchGoesBackToTheStockPageOnTheStackOtherSourcesPushANew
   EXPECT_EQ(first->stockList().size(), 1u);
   waitForChart();
   EXPECT_EQ(first->curTrend()->code(), items[2]->code());
+}
+
+TEST_F(StockPageTest, AWrongSecurityTypeIsCorrectedFromTheStaticData) {
+  auto entry = YRKTrendContainerViewController::trendForShow(0);
+  // Opened as an index (type 0) though the exchange says it is a stock.
+  entry->resetWithNameCodeStockType("", items[0]->code(), 0);
+  driver.advance(1);
+  ASSERT_EQ(container(), entry);
+  auto page = entry->curTrend();
+  ASSERT_TRUE(test::waitUntil([&] { return page->stockItem() && page->stockItem()->stockType() == 1; }, 10));
+  EXPECT_EQ(entry->stockType(), 1);
+  EXPECT_EQ(page->trendConfig().model->rightType(), 1) << "rebuilt with the stock layout";
+  // The chart's next round runs with the corrected page.
+  driver.advance(YRKAppContext::sharedInstance().refreshRateForMinutes() + 1);
+  waitForChart();
+  EXPECT_EQ(page->titleView()->titleText(), exchange->security(items[0]->code())->name + " " + items[0]->code().substr(2));
+}
+
+TEST_F(StockPageTest, TheVisibleStockPageRefreshesOnReconnectionAndBackEmptiesThePages) {
+  open(1);
+  auto c = container();
+  auto count = [&] {
+    size_t n = 0;
+    for (const auto& p : market.receivedPackets()) n += p.type == 2940;
+    return n;
+  };
+  const size_t before = count();
+  fnd::NotificationCenter::defaultCenter().post(kDLDataManagementDidConnectToMarketServer);
+  ASSERT_TRUE(test::waitUntil([&] { return count() > before; }, 10)) << "the current page asks again";
+
+  c->handleNaviBack(nullptr);
+  driver.advance(1);
+  EXPECT_EQ(shell->nav->topViewController(), list);
+  EXPECT_TRUE(c->stockList().empty());
+  EXPECT_FALSE(c->curTrend());
+  for (const auto& t : c->trends()) {
+    EXPECT_TRUE(t->code().empty());
+    EXPECT_FALSE(t->isDisplaying());
+  }
+  // Opened again, the shared container (off the stack now) is reused.
+  open(2);
+  EXPECT_EQ(container(), c);
+  EXPECT_EQ(c->curTrend()->code(), items[2]->code());
 }
 
 // --- Goldens: the stock page of an A share on the minute chart.

@@ -10,6 +10,7 @@
 #include "UIKit/Label.h"
 #include "YRKDrawingModels.h"
 #include "PopUpsTheme.h"
+#include "YRKCommonRequestModule.h"
 #include "YRKProjectContext.h"
 
 namespace yrk {
@@ -313,6 +314,7 @@ void YRKTrendViewController::segmentActionAtIndex(int64_t, int32_t type, int sta
   if (type == kSegmentMinute || type == kSegmentKLine) {
     isRotation_ = true;
     showChart(type);
+    YRKCommonRequestModule::sharedInstance().addOperationItemCode(type == kSegmentKLine ? 1053 : 1052, code_);
     if (isDisplaying_ && state == 2) fireEvents();
   }
 }

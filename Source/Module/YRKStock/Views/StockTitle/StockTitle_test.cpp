@@ -611,7 +611,9 @@ class TitledPage : public ui::ViewController {
     if (kind_ == 0) {
       auto container = std::make_shared<YRKTitleContainer>();
       std::vector<ui::ViewPtr> titles;
-      for (const auto& [name, code] : {std::pair{"浦发银行", "600000"}, {"平安银行", "000001"}, {"腾讯控股", "00700"}}) {
+      const std::pair<const char*, const char*> securities[] = {
+          {"浦发银行", "600000"}, {"平安银行", "000001"}, {"腾讯控股", "00700"}};
+      for (const auto& [name, code] : securities) {
         auto t = std::make_shared<YRKTitleView>();
         t->setTitleText(name, code);
         titles.push_back(t);

@@ -303,6 +303,35 @@ TEST_F(StockPageTest, TheVisibleStockPageRefreshesOnReconnectionAndBackEmptiesTh
   EXPECT_EQ(c->curTrend()->code(), items[2]->code());
 }
 
+TEST_F(StockPageTest, TheHongKongNoticeIsShownOncePerInstallation) {
+  fnd::UserDefaults::standard().removeObjectForKey(YRKTrendViewController::kHKNoticeKey);
+  std::vector<std::shared_ptr<YRKStockModel>> hk;
+  for (const char* code : {"HK00100", "HK00200"}) {
+    auto item = std::make_shared<YRKStockModel>();
+    item->setCode(code);
+    item->setType(3);
+    hk.push_back(item);
+  }
+  auto c = YRKTrendContainerViewController::trendForShow(1);
+  c->resetWithStockListCurrentIndex(hk, 0);
+  driver.advance(1);
+  ASSERT_TRUE(c->curTrend()->hkAlert());
+  EXPECT_TRUE(c->curTrend()->hkAlert()->isVisible());
+  EXPECT_TRUE(driver.isAlertShown());
+  EXPECT_EQ(c->curTrend()->hkAlert()->title(), "系统提示");
+  EXPECT_EQ(fnd::UserDefaults::standard().stringForKey(YRKTrendViewController::kHKNoticeKey), "1");
+  c->curTrend()->hkAlert()->clickButton(0);
+  driver.advance(1);
+  swipe(Direction::Left);
+  ASSERT_EQ(c->stockIndex(), 1u);
+  EXPECT_FALSE(driver.isAlertShown()) << "later Hong Kong pages show no notice";
+  // An A share never shows it.
+  fnd::UserDefaults::standard().removeObjectForKey(YRKTrendViewController::kHKNoticeKey);
+  c->resetWithStockListCurrentCode(items, items[0]->code());
+  driver.advance(1);
+  EXPECT_FALSE(driver.isAlertShown());
+}
+
 // --- Goldens: the stock page of an A share on the minute chart.
 
 void checkGolden(ui::Window& window, const std::string& name) {

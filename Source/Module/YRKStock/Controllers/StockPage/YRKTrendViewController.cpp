@@ -6,6 +6,8 @@
 #include "CMSegmentControl.h"
 #include "CMLogMessage.h"
 #include "MRDPackageData2939.h"
+#include "Foundation/UserDefaults.h"
+#include "UIKit/AlertView.h"
 #include "UIKit/Application.h"
 #include "UIKit/Label.h"
 #include "YRKDrawingModels.h"
@@ -337,6 +339,17 @@ void YRKTrendViewController::showTrend() {
   if (code_.empty()) return;
   layoutCharts();
   chartOfSegment().controllerDidShow();
+  showHKAlertInfo();
+}
+
+void YRKTrendViewController::showHKAlertInfo() {
+  if (!stockItem_ || stockItem_->marketType() != 3) return;
+  auto& defaults = fnd::UserDefaults::standard();
+  if (defaults.stringForKey(kHKNoticeKey).value_or("") == "1") return;
+  hkAlert_ = std::make_shared<ui::AlertView>("系统提示", kHKNoticeMessage, nullptr, "确定");
+  hkAlert_->show();
+  defaults.setString("1", kHKNoticeKey);
+  defaults.synchronize();
 }
 
 void YRKTrendViewController::hideTrend() {

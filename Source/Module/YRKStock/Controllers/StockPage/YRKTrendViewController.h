@@ -35,6 +35,7 @@
 #include "YRKStockModel.h"
 
 namespace ui {
+class AlertView;
 class Label;
 }
 
@@ -111,6 +112,15 @@ class YRKTrendViewController : public YRKStockBaseViewController,
 
   static void setConfigProvider(YRKTrendConfigProvider provider);
 
+  // The Hong Kong quote notice, shown once per installation at the first Hong Kong page.
+  static constexpr char kHKNoticeKey[] = "HKTStockPopPromt";
+  static constexpr char kHKNoticeMessage[] =
+      "您目前查看的是港股 BMP 行情，根据港交所规定，查看 BMP 港股实时行情需要手动刷新。\n投资者忠告讯息：港股 BMP "
+      "行情仅提供基本市场报价，投资者应考虑是否需要更详细的市场数据信息以协助投资决策。\n免责声明：上海云澄股份有限公司、"
+      "香港交易所资讯服务有限公司、其控股公司及 / "
+      "或该等控股公司的任何附属公司均竭力确保所提供资讯的准确和可靠度，但不能保证其绝对准确和可靠，且亦不会承担因任何不准确或遗"
+      "漏而引起的任何损失或损害的责任（不管是否侵权法下的责任或合约责任又或其他责任）";
+
   ~YRKTrendViewController() override;
 
   void initExtendedData() override;
@@ -122,7 +132,10 @@ class YRKTrendViewController : public YRKStockBaseViewController,
   // --- For the container
   void resetWithItem(const std::shared_ptr<YRKStockModel>& item, bool force);
   void setSegmentType(int32_t type);
+  // The chart of the selected tab starts; a Hong Kong security shows the BMP notice (once).
   void showTrend();
+  void showHKAlertInfo();
+  const std::shared_ptr<ui::AlertView>& hkAlert() const { return hkAlert_; }
   void hideTrend();
   void fireEvents();
   void onRefresh();
@@ -191,6 +204,7 @@ class YRKTrendViewController : public YRKStockBaseViewController,
   std::shared_ptr<CMSegmentControl> segmentView_;
   std::shared_ptr<ui::View> priceRow_, chartCell_, cursorLayer_;
   std::shared_ptr<ui::Label> priceLabel_, changeLabel_;
+  std::shared_ptr<ui::AlertView> hkAlert_;
 };
 
 }  // namespace yrk

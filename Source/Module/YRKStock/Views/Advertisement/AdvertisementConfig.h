@@ -1,9 +1,11 @@
 #pragma once
 // What one advertisement slot shows, and where the slots' configurations come from.
 //
-//  - ADDataSubItem2988: one advertisement of a slot: its `text` and the link a tap opens
-//    (`callurl`; empty: none).
-//  - ADDataItem2988: the slot record; its `dataList` holds the advertisements in order.
+//  - AdvertisementItem: one advertisement of a slot: its `text` and the link a tap opens
+//    (`callurl`; empty: none), as the advertising module takes them from a slot record
+//    (ADDataSubItem2988 of the market service).
+//  - AdvertisementSlotData: what the view needs of the slot record (ADDataItem2988): its
+//    `dataList`, the advertisements in order.
 //  - AdvertisementConfig: the slot code (`pcode`), the kind of view it is drawn as (`type`: 1
 //    picture, 2 text, 3 personal, 4 stocks, 0 none) and the slot record
 //    (`advertiementConfigData`). A slot without advertisements is not shown.
@@ -24,13 +26,13 @@
 
 namespace yrk {
 
-struct ADDataSubItem2988 {
+struct AdvertisementItem {
   std::string text;
   std::string callurl;
 };
 
-struct ADDataItem2988 {
-  std::vector<ADDataSubItem2988> dataList;
+struct AdvertisementSlotData {
+  std::vector<AdvertisementItem> dataList;
 };
 
 struct AdvertisementConfig {
@@ -42,7 +44,7 @@ struct AdvertisementConfig {
 
   uint64_t pcode = 0;
   int64_t type = 0;
-  ADDataItem2988 advertiementConfigData;
+  AdvertisementSlotData advertiementConfigData;
 };
 
 class AdvertisementSlots {

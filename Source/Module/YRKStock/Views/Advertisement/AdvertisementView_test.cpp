@@ -10,7 +10,7 @@
 namespace yrk {
 namespace {
 
-AdvertisementConfig textSlot(uint64_t pcode, std::vector<ADDataSubItem2988> items) {
+AdvertisementConfig textSlot(uint64_t pcode, std::vector<AdvertisementItem> items) {
   AdvertisementConfig config(pcode);
   config.type = AdvertisementConfig::kTextType;
   config.advertiementConfigData.dataList = std::move(items);

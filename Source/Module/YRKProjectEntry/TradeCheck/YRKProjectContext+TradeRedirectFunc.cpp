@@ -48,8 +48,9 @@ std::string brokerName() {
 }
 
 bool hasProperty(const YRKSecurityListItem& item, int8_t number, std::initializer_list<int8_t> values) {
-  return std::any_of(item.extendPropertyData.begin(), item.extendPropertyData.end(), [&](const auto& p) {
-    return p.propertyNo == number && std::find(values.begin(), values.end(), p.propertyVal) != values.end();
+  const auto& properties = item.extendPropertyData();
+  return std::any_of(properties.begin(), properties.end(), [&](const auto& p) {
+    return p && p->propertyNo() == number && std::find(values.begin(), values.end(), p->propertyVal()) != values.end();
   });
 }
 
@@ -109,7 +110,7 @@ bool isTradeLoginWithTOP10Account() {
   std::string name = d::brokerName();
   if (name.empty() || d::contains(name, kAffiliatedBroker)) return false;
   for (const auto& item : session.getSecurityCompanyList()) {
-    if (item.name == name) return d::hasProperty(item, 8, {1});
+    if (item && item->name() == name) return d::hasProperty(*item, 8, {1});
   }
   return false;
 }
@@ -121,7 +122,7 @@ bool isTradeLoginWithJZYAccount() { return TradeRedirectFunc_detail::yunLoginTyp
 bool isThirdAPPAcount(const std::string& brokerName) {
   if (brokerName.empty()) return false;
   for (const auto& item : YRKTradeSession::shared().getSecurityCompanyList()) {
-    if (item.name == brokerName && TradeRedirectFunc_detail::hasProperty(item, 5, {10, 11})) return true;
+    if (item && item->name() == brokerName && TradeRedirectFunc_detail::hasProperty(*item, 5, {10, 11})) return true;
   }
   return false;
 }

@@ -16,6 +16,17 @@ namespace {
 
 namespace trade = YRKProjectContext_TradeRedirectFunc;
 
+// A broker of the broker list with one extended property.
+std::shared_ptr<YRKSecurityListItem> broker(const char* name, int8_t number, int8_t value) {
+  auto item = std::make_shared<YRKSecurityListItem>();
+  item->setName(name);
+  auto property = std::make_shared<YRKSecurityExtendPropertyItem>();
+  property->setPropertyNo(number);
+  property->setPropertyVal(value);
+  item->mutableExtendPropertyData().push_back(property);
+  return item;
+}
+
 class TradeCheckTest : public test::PageJumpFixture {
  protected:
   void SetUp() override {
@@ -51,10 +62,11 @@ TEST_F(TradeCheckTest, WhichBrokerageTheTradeAccountBelongsTo) {
     uint8_t status;
     const char* broker;
     int32_t yun;
-    std::vector<YRKSecurityListItem> brokers;
+    std::vector<std::shared_ptr<YRKSecurityListItem>> brokers;
     const char* expected;  // QV HT TOP10 HSY JZY as 0/1, then the copied YunLoginType
   };
-  const std::vector<YRKSecurityListItem> top = {{"恒泰证券", {{8, 1}}}, {"衡远证券", {{8, 1}}}, {"别家证券", {{8, 2}}}};
+  const std::vector<std::shared_ptr<YRKSecurityListItem>> top = {broker("恒泰证券", 8, 1), broker("衡远证券", 8, 1),
+                                                                broker("别家证券", 8, 2)};
   const Case cases[] = {
       {"no trade login", false, 0, "", 0, top, "00000 yun 7"},
       {"affiliated, logged in", true, 2, "衡远证券", 1, top, "10010 yun 1"},
@@ -84,7 +96,9 @@ TEST_F(TradeCheckTest, WhichBrokerageTheTradeAccountBelongsTo) {
 }
 
 TEST_F(TradeCheckTest, OutsideApplicationAccounts) {
-  session->brokers = {{"甲证券", {{5, 10}}}, {"乙证券", {{5, 11}, {8, 1}}}, {"丙证券", {{5, 12}}}, {"丁证券", {{4, 10}}}};
+  auto second = broker("乙证券", 5, 11);
+  second->mutableExtendPropertyData().push_back(broker("", 8, 1)->extendPropertyData().front());
+  session->brokers = {broker("甲证券", 5, 10), second, broker("丙证券", 5, 12), broker("丁证券", 4, 10)};
   EXPECT_TRUE(trade::isThirdAPPAcount("甲证券"));
   EXPECT_TRUE(trade::isThirdAPPAcount("乙证券"));
   EXPECT_FALSE(trade::isThirdAPPAcount("丙证券"));

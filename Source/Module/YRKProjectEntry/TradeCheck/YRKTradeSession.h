@@ -24,17 +24,9 @@
 #include <utility>
 #include <vector>
 
+#include "YRKSecurityListItem.h"
+
 namespace yrk {
-
-struct YRKSecurityExtendPropertyItem {
-  int8_t propertyNo = 0;
-  int8_t propertyVal = 0;
-};
-
-struct YRKSecurityListItem {
-  std::string name;
-  std::vector<YRKSecurityExtendPropertyItem> extendPropertyData;
-};
 
 struct TradeAccountInfo {
   std::string securityCompanyName;
@@ -62,7 +54,7 @@ class YRKTradeSession {
   virtual void loginOutTrade() {}
   virtual void loginOutTradeAccountAnalysis() {}
   virtual std::optional<TradeAccountInfo> tradeAccountInfo() const { return std::nullopt; }
-  virtual std::vector<YRKSecurityListItem> getSecurityCompanyList() const { return {}; }
+  virtual std::vector<std::shared_ptr<YRKSecurityListItem>> getSecurityCompanyList() const { return {}; }
   // Broker name -> broker id (a number as text).
   virtual std::vector<std::pair<std::string, std::string>> getSecurityCompanyIDList() const { return {}; }
   virtual YRKSavedTradeAccounts getTradeLoginAccount() const { return {}; }
@@ -80,14 +72,14 @@ class YRKTradeSessionStandIn : public YRKTradeSession {
   }
   void loginOutTradeAccountAnalysis() override { ++accountAnalysisLogouts; }
   std::optional<TradeAccountInfo> tradeAccountInfo() const override { return account; }
-  std::vector<YRKSecurityListItem> getSecurityCompanyList() const override { return brokers; }
+  std::vector<std::shared_ptr<YRKSecurityListItem>> getSecurityCompanyList() const override { return brokers; }
   std::vector<std::pair<std::string, std::string>> getSecurityCompanyIDList() const override { return brokerIds; }
   YRKSavedTradeAccounts getTradeLoginAccount() const override { return savedAccounts; }
 
   bool tradeLogined = false;
   uint8_t status = 0;
   std::optional<TradeAccountInfo> account;
-  std::vector<YRKSecurityListItem> brokers;
+  std::vector<std::shared_ptr<YRKSecurityListItem>> brokers;
   std::vector<std::pair<std::string, std::string>> brokerIds;
   YRKSavedTradeAccounts savedAccounts;
   int tradeLogouts = 0;

@@ -23,6 +23,7 @@
 #include "UIKit/Window.h"
 #include "YRKTitleContainer.h"
 #include "YRKTitleView.h"
+#include "YRKUIThemeManger.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -255,6 +256,19 @@ TEST(YRKTitleViewTest, PriceLineTextAndColour) {
     EXPECT_EQ(title->priceInfoLabel()->text(), c.text);
     EXPECT_EQ(title->priceInfoLabel()->textColor(), color(c.colorID)) << c.text;
   }
+}
+
+TEST(YRKTitleViewTest, AThemeSwitchRecoloursThePriceLine) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  auto title = std::make_shared<YRKTitleView>();
+  title->setPrice(10.5, 10, 2);
+  themes.changeThemeWithIndex(1 - start);
+  title->updateTheme();
+  auto theme = YRKProjectContext::sharedInstance().currentTheme();
+  ASSERT_TRUE(theme);
+  EXPECT_EQ(title->priceInfoLabel()->textColor(), theme->colorWithID(1).value_or(gfx::Color::white()));
+  themes.changeThemeWithIndex(start);
 }
 
 // The stock page's table as the title sees it: past 70 points the price line shows.

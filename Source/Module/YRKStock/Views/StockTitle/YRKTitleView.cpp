@@ -141,12 +141,16 @@ void YRKTitleView::showFlagType(int32_t type) {
 void YRKTitleView::setPrice(double price, double lastClose, double precision) {
   namespace NF = NumberFormat;
   const int n = int(precision);
-  priceInfoLabel_->setTextColor(StockTitleColors::quoteColor(price, lastClose));
+  price_ = price;
+  lastClose_ = lastClose;
+  updateTheme();
   const float p = float(price), c = float(lastClose);
   priceInfoLabel_->setText(NF::format_stringNoZeroWithFloatValuePrecision(p, n) + " " +
                            NF::format_stringForPriceChangeSignWithPrice(p, c, 8, n) + " " +
                            NF::format_stringForPriceChangePercentSignWithPrice(p, c, 8, 2));
 }
+
+void YRKTitleView::updateTheme() { priceInfoLabel_->setTextColor(StockTitleColors::quoteColor(price_, lastClose_)); }
 
 void YRKTitleView::showPriceInfo(bool) {
   if (showPriceInfo_ || isAnimating_) return;

@@ -10,6 +10,8 @@
 // 255,162,0 0.8 wide, dark text 17,20,26), 3 "基础", 4 "创新" (22 x 12, red style: background
 // 247,46,46, white text); any other value hides the flag. Repeating the shown type does nothing.
 //
+// updateTheme colours the price line again from the current theme.
+//
 // Layout (resizeWithFrame, W x H): line height f = (H - 2) / 2; name (0, 2, W, f); the code line
 // at y f + 2 (y 2 while the price line is on) holds the code, measured in its font (the whole
 // line less the flag when there is no code), the gap (3 with a visible flag) and the flag; the
@@ -49,6 +51,8 @@ class YRKTitleView : public ui::View {
   void showFlagType(int32_t type);
   // `precision` is the number of price decimals.
   void setPrice(double price, double lastClose, double precision);
+  // Colours the price line again from the current theme (after a theme switch).
+  void updateTheme();
   // The flag is ignored: the swap always slides.
   void showPriceInfo(bool animated = true);
   void hidePriceInfo(bool animated = true);
@@ -78,6 +82,7 @@ class YRKTitleView : public ui::View {
   bool isAnimating_ = false;
   int32_t specialType_ = 0;
   int64_t layoutRequests_ = 0;
+  double price_ = 0, lastClose_ = 0;  // of the price line shown
 };
 
 }  // namespace yrk

@@ -1,5 +1,9 @@
 #include "YRKKLineTypeStrategy.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace yrk {
 
 namespace kline_type_strategy_detail {
@@ -25,7 +29,23 @@ void YRKKLineTypeStrategy::travelerWithLastData(const YRKDrawingItemModel* lastD
 
 void YRKKLineTypeStrategy::travelerWithRun(const YRKTravelRun& run) {
   int32_t* out = run.columns->intColumn(YRKIndicatorIntField::type) + run.row;
-  for (size_t k = 0; k < run.count; ++k) {
+  size_t k = 0;
+#if defined(__SSE2__)
+  // Four candles at a time past the first item, each lane as candleType (the comparisons that
+  // are negated there are the not-less / not-greater-or-equal ones here, NaN included).
+  if (run.count > 0 && run.index(0) == 0) out[k] = kline_type_strategy_detail::candleType(run.open[0], run.close[0], 0, 0), ++k;
+  const __m128i one = _mm_set1_epi32(1);
+  for (; k + 4 <= run.count; k += 4) {
+    const __m128 open = _mm_loadu_ps(run.open + k), close = _mm_loadu_ps(run.close + k);
+    const __m128 lastOpen = _mm_loadu_ps(run.open + k - 1), lastClose = _mm_loadu_ps(run.close + k - 1);
+    const __m128 notRising = _mm_cmpnlt_ps(open, close), falling = _mm_cmpgt_ps(open, close);
+    const __m128 notAboveLast = _mm_cmpnlt_ps(lastClose, close), offLast = _mm_cmpneq_ps(lastClose, close);
+    const __m128 lastFell = _mm_cmpnge_ps(lastClose, lastOpen);
+    const __m128 kind = _mm_and_ps(notRising, _mm_or_ps(falling, _mm_and_ps(notAboveLast, _mm_or_ps(offLast, lastFell))));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_and_si128(_mm_castps_si128(kind), one));
+  }
+#endif
+  for (; k < run.count; ++k) {
     const bool hasLast = run.index(k) > 0;
     out[k] = kline_type_strategy_detail::candleType(run.open[k], run.close[k], hasLast ? run.open[int64_t(k) - 1] : 0,
                                                     hasLast ? run.close[int64_t(k) - 1] : 0);
@@ -40,7 +60,17 @@ void YRKVolumeTypeStrategy::travelerWithLastData(const YRKDrawingItemModel* last
 
 void YRKVolumeTypeStrategy::travelerWithRun(const YRKTravelRun& run) {
   int32_t* out = run.columns->intColumn(YRKIndicatorIntField::volumeType) + run.row;
-  for (size_t k = 0; k < run.count; ++k) {
+  size_t k = 0;
+#if defined(__SSE2__)
+  // Four at a time past the first item (whose reference is its own open).
+  if (run.count > 0 && run.index(0) == 0) out[k] = run.close[0] < run.open[0] ? 1 : 0, ++k;
+  const __m128i one = _mm_set1_epi32(1);
+  for (; k + 4 <= run.count; k += 4) {
+    const __m128 below = _mm_cmplt_ps(_mm_loadu_ps(run.close + k), _mm_loadu_ps(run.close + k - 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_and_si128(_mm_castps_si128(below), one));
+  }
+#endif
+  for (; k < run.count; ++k) {
     const float reference = run.index(k) > 0 ? run.close[int64_t(k) - 1] : run.open[k];
     out[k] = run.close[k] < reference ? 1 : 0;
   }

@@ -100,11 +100,21 @@ std::shared_ptr<YRKTrendContainerViewController> YRKTrendContainerViewController
   return fresh;
 }
 
+std::shared_ptr<YRKTrendContainerViewController> YRKTrendContainerViewController::trendForMinuteFrom(int32_t source) {
+  auto container = trendForShow(source);
+  container->setSegmentType(kSegmentMinute);
+  return container;
+}
+
+std::shared_ptr<YRKTrendContainerViewController> YRKTrendContainerViewController::trendForKLineFrom(int32_t source) {
+  auto container = trendForShow(source);
+  container->setSegmentType(kSegmentKLine);
+  return container;
+}
+
 void registerStockPageEntry() {
   YRKTrendManager::setContainerMaker([](int32_t source) -> std::shared_ptr<YRKTrendContainerInterface> {
-    auto container = YRKTrendContainerViewController::trendForShow(source);
-    container->setSegmentType(kSegmentMinute);
-    return container;
+    return YRKTrendContainerViewController::trendForMinuteFrom(source);
   });
 }
 

@@ -75,6 +75,9 @@ class YRKTrendContainerViewController : public YRKStockBaseViewController,
  public:
   // The container for a caller `source` (see above).
   static std::shared_ptr<YRKTrendContainerViewController> trendForShow(int32_t source);
+  // trendForShow set to the minute tab (1) / the K-line tab (2), applied at the next reset.
+  static std::shared_ptr<YRKTrendContainerViewController> trendForMinuteFrom(int32_t source);
+  static std::shared_ptr<YRKTrendContainerViewController> trendForKLineFrom(int32_t source);
   // The shared container, made on first use with its view loaded.
   static std::shared_ptr<YRKTrendContainerViewController> defaultTrend();
   // Forgets the shared container (tests; the application keeps it for the run).

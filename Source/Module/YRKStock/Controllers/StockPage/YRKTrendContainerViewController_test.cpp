@@ -182,6 +182,10 @@ TEST_F(StockPageTest, SwipesMoveToTheNeighboursAndStopAtTheEnds) {
   waitForChart();
   EXPECT_EQ(c->curTrend()->code(), items[2]->code());
   EXPECT_EQ(c->code(), items[2]->code());
+  // The title strip shows the current page's title.
+  const auto shown = size_t(std::find(c->trends().begin(), c->trends().end(), c->curTrend()) - c->trends().begin());
+  EXPECT_EQ(c->titleContainer()->currentIndex(), int64_t(shown));
+  EXPECT_EQ(c->curTrend()->titleView()->frame().x(), 0);
   // Only the page that left the window was rebuilt, with the last entry.
   int rebuilt = 0;
   for (size_t i = 0; i < 3; ++i) {
@@ -229,6 +233,20 @@ TEST_F(StockPageTest, TheKLineTabShowsTheKLinesAndASwipedPageStartsOnTheMinuteCh
   swipe(Direction::Right);
   EXPECT_EQ(container()->curTrend(), page);
   EXPECT_EQ(page->segmentType(), kSegmentKLine) << "a page reached by swiping keeps its tab";
+}
+
+TEST_F(StockPageTest, OpenedOnTheKLineTabTheNeighbourPageStartsOnTheMinuteChart) {
+  auto c = YRKTrendContainerViewController::trendForKLineFrom(1);
+  c->resetWithStockListCurrentCode(items, items[1]->code());
+  driver.advance(1);
+  auto page = c->curTrend();
+  EXPECT_EQ(page->segmentType(), kSegmentKLine);
+  EXPECT_TRUE(page->klineController()->view()->superview());
+  ASSERT_TRUE(test::waitUntil([&] { return !page->klineController()->datas().empty(); }, 10));
+  swipe(Direction::Left);
+  ASSERT_EQ(c->stockIndex(), 2u);
+  waitForChart();
+  EXPECT_EQ(c->curTrend()->segmentType(), kSegmentMinute);
 }
 
 TEST_F(StockPageTest, ACodeOutsideTheListOrAnEmptyListChangesNothing) {

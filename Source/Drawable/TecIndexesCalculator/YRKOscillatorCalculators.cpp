@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "YRKFloatPairs.h"
 
@@ -48,6 +47,27 @@ inline float KDJStep(float& K, float& D, float rsv, float KKept, float KWeight, 
   K = K * KKept + rsv * KWeight;
   D = D * DKept + K * DWeight;
   return 3 * K - 2 * D;
+}
+
+// The W&R of period `day` of `n` items from index `first` on, from their window extremes and
+// closes: kNo before item `day`, else as YRKWRCalculator::calculateMaxMin, two at a time.
+inline void WROfRun(const float* hhv, const float* llv, const float* close, int64_t first, int day, size_t n,
+                    float* out) {
+  size_t k = 0;
+  for (; k < n && (day < 1 || first + int64_t(k) < day); ++k) out[k] = kNo;
+#if defined(__SSE2__)
+  const __m128d hundred = _mm_set1_pd(100);
+  const __m128 none = _mm_set1_ps(kNo);
+  for (; k + 2 <= n; k += 2) {
+    const __m128 high = loadFloatPair(hhv + k), low = loadFloatPair(llv + k);
+    const __m128d highD = _mm_cvtps_pd(high);
+    const __m128d quotient = _mm_div_pd(_mm_mul_pd(_mm_sub_pd(highD, _mm_cvtps_pd(loadFloatPair(close + k))), hundred),
+                                        _mm_sub_pd(highD, _mm_cvtps_pd(low)));
+    const __m128 flat = _mm_cmpeq_ps(high, low);
+    storeFloatPair(out + k, _mm_or_ps(_mm_and_ps(flat, none), _mm_andnot_ps(flat, _mm_cvtpd_ps(quotient))));
+  }
+#endif
+  for (; k < n; ++k) out[k] = YRKWRCalculator::calculateMaxMin(hhv[k], llv[k], close[k]);
 }
 
 }  // namespace oscillator_calculators_detail
@@ -451,7 +471,6 @@ void YRKWRCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawin
 }
 
 [[gnu::flatten]] void YRKWRCalculator::travelerWithRun(const YRKTravelRun& run) {
-  using oscillator_calculators_detail::kNo;
   float* wr1 = run.out(YRKIndicatorField::WR1);
   float* wr2 = run.out(YRKIndicatorField::WR2);
   constexpr size_t kPart = YRKDataTravel::kRunLength;
@@ -461,32 +480,8 @@ void YRKWRCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawin
     const int64_t first = run.index(from);
     window1_.pushRun(first, run.high + from, run.low + from, n, hhv1, llv1);
     window2_.pushRun(first, run.high + from, run.low + from, n, hhv2, llv2);
-    size_t k = 0;
-#if defined(__SSE2__)
-    // Both periods of an item in the two lanes of one division, each lane as calculateMaxMin.
-    const __m128d hundred = _mm_set1_pd(100);
-    const __m128 none = _mm_set1_ps(kNo);
-    const int64_t day1 = WRDay1_ < 1 ? std::numeric_limits<int64_t>::max() : WRDay1_;
-    const int64_t day2 = WRDay2_ < 1 ? std::numeric_limits<int64_t>::max() : WRDay2_;
-    for (; k < n; ++k) {
-      const int64_t index = first + int64_t(k);
-      const __m128 hhv = _mm_setr_ps(hhv1[k], hhv2[k], 0, 0), llv = _mm_setr_ps(llv1[k], llv2[k], 0, 0);
-      const __m128d high = _mm_cvtps_pd(hhv);
-      const __m128d quotient = _mm_div_pd(_mm_mul_pd(_mm_sub_pd(high, _mm_set1_pd(double(run.close[from + k]))), hundred),
-                                          _mm_sub_pd(high, _mm_cvtps_pd(llv)));
-      const __m128 early = _mm_castsi128_ps(_mm_setr_epi32(index < day1 ? -1 : 0, index < day2 ? -1 : 0, 0, 0));
-      const __m128 no = _mm_or_ps(_mm_cmpeq_ps(hhv, llv), early);
-      alignas(16) float wr[4];
-      _mm_store_ps(wr, _mm_or_ps(_mm_and_ps(no, none), _mm_andnot_ps(no, _mm_cvtpd_ps(quotient))));
-      wr1[from + k] = wr[0], wr2[from + k] = wr[1];
-    }
-#endif
-    for (; k < n; ++k) {
-      const int64_t index = first + int64_t(k);
-      const float c = run.close[from + k];
-      wr1[from + k] = WRDay1_ < 1 || index < WRDay1_ ? kNo : calculateMaxMin(hhv1[k], llv1[k], c);
-      wr2[from + k] = WRDay2_ < 1 || index < WRDay2_ ? kNo : calculateMaxMin(hhv2[k], llv2[k], c);
-    }
+    oscillator_calculators_detail::WROfRun(hhv1, llv1, run.close + from, first, WRDay1_, n, wr1 + from);
+    oscillator_calculators_detail::WROfRun(hhv2, llv2, run.close + from, first, WRDay2_, n, wr2 + from);
   }
 }
 

@@ -83,6 +83,20 @@ inline PageBuilder galleryViewPage(std::function<ui::ViewPtr(const gfx::Rect& bo
   };
 }
 
+// Checks what `window` shows now against the golden `name` beside `sourceFile` and puts it in
+// the gallery folder under `family` (for pages a test drives itself before rendering).
+inline void checkWindowGolden(ui::Window& window, std::string_view sourceFile, const std::string& family,
+                              const std::string& name) {
+  const gfx::Image image = ui::renderToImage(window, 1);
+  const auto goldens = quillon::test::sourceFolderOf(sourceFile) / "testdata" / "gallery";
+  EXPECT_TRUE(gfx::test::matchesGolden(image, goldens / (name + ".png"), 8, 0.01)) << name;
+  const auto out = galleryFolder();
+  if (out.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(out / family, ec);
+  EXPECT_TRUE(image.writePng((out / family / (name + ".png")).string())) << "could not write " << name;
+}
+
 // Renders the page in both themes, checks the goldens and fills the gallery folder (see above).
 inline void showPage(std::string_view sourceFile, const std::string& family, const std::string& page,
                      gfx::Size size, const PageBuilder& build) {

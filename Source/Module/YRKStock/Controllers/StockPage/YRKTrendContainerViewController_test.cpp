@@ -353,14 +353,7 @@ TEST_F(StockPageTest, TheHongKongNoticeIsShownOncePerInstallation) {
 // --- Goldens: the stock page of an A share on the minute chart.
 
 void checkGolden(ui::Window& window, const std::string& name) {
-  const gfx::Image image = ui::renderToImage(window, 1);
-  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata" / "gallery";
-  EXPECT_TRUE(gfx::test::matchesGolden(image, goldens / (name + ".png"), 8, 0.01)) << name;
-  const auto out = quillon::gallery::galleryFolder();
-  if (!out.empty()) {
-    std::filesystem::create_directories(out / "StockPage");
-    image.writePng((out / "StockPage" / (name + ".png")).string());
-  }
+  quillon::gallery::checkWindowGolden(window, __FILE__, "StockPage", name);
 }
 
 class Gallery_StockPage : public StockPageTest {};

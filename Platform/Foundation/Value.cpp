@@ -344,7 +344,7 @@ Value Value::at(size_t index) const {
   return index < v.size() ? v[index] : Value();
 }
 
-const std::vector<Value>& Value::items() const noexcept {
+const std::vector<Value>& Value::items() const& noexcept {
   return kind_ == Kind::Array ? static_cast<const ArrayStorage*>(ref_.get())->items : kEmptyItems;
 }
 
@@ -428,7 +428,7 @@ bool Value::hasKey(const Value& key) const {
   return kind_ == Kind::Dictionary && static_cast<const DictStorage*>(ref_.get())->find(key) != nullptr;
 }
 
-const std::vector<std::pair<Value, Value>>& Value::entries() const noexcept {
+const std::vector<std::pair<Value, Value>>& Value::entries() const& noexcept {
   return kind_ == Kind::Dictionary ? static_cast<const DictStorage*>(ref_.get())->entries : kEmptyEntries;
 }
 

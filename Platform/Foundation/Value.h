@@ -152,8 +152,10 @@ class Value {
   bool contains(const Value& item) const;  // array membership by equality
   int64_t indexOf(const Value& item) const;  // -1 when missing
   // The items of an array (empty for other kinds). The reference stays valid while the array
-  // lives and is not resized.
-  const std::vector<Value>& items() const noexcept;
+  // lives and is not resized; a temporary's items come as a copy (a reference would dangle at
+  // the end of the full expression, e.g. in `for (auto& v : f().items())`).
+  const std::vector<Value>& items() const& noexcept;
+  std::vector<Value> items() const&& { return items(); }
   std::vector<Value>* mutableItems() noexcept;
 
   // ---- containers: dictionaries ----
@@ -169,7 +171,9 @@ class Value {
   bool hasKey(const Value& key) const;
   std::vector<Value> keys() const;
   std::vector<Value> values() const;
-  const std::vector<std::pair<Value, Value>>& entries() const noexcept;
+  // The entries of a dictionary in order (empty for other kinds); a temporary's come as a copy.
+  const std::vector<std::pair<Value, Value>>& entries() const& noexcept;
+  std::vector<std::pair<Value, Value>> entries() const&& { return entries(); }
 
   // Typed lookups on a dictionary, tolerant like the platform's readers.
   std::string stringFor(const Value& key) const { return get(key).stringValue(); }

@@ -139,7 +139,8 @@ TEST_F(ProductListPagesTest, ProductPageAsksTheClassRanksItAndPages) {
   // The uses recorded of a usage-statistics item (records of one item add up).
   auto uses = [](int64_t funcId) {
     int64_t n = 0;
-    for (const auto& v : YRKCommonRequestModule::sharedInstance().accountCommList().items())
+    const fnd::Value list = YRKCommonRequestModule::sharedInstance().accountCommList();
+    for (const auto& v : list.items())
       if (auto item = v.objectAs<subType103Item>(); item && item->funcId() == funcId) n += item->usetimes();
     return n;
   };

@@ -32,6 +32,7 @@
 #include "YRKShellServices.h"
 #include "YRKShellStandIns.h"
 #include "YRKTradeSession.h"
+#include "YRKTrendContainerViewController.h"
 #include "YRKTradeStandInPages.h"
 #include "YRKWebPageServices.h"
 #include "YrkAppStartPrompts.h"
@@ -133,6 +134,8 @@ yrk::YrkAppDelegate::Options applicationOptions() {
          yrk::YRKWebPageServices::shared().resolveRedirectUrl(url, resolver.get());
        },
        [](int64_t id) { yrk::YRKCommonRequestModule::sharedInstance().addOperationItem(id); }});
+  // A quote list row opens the stock page.
+  yrk::registerStockPageEntry();
   yrk::registerSectionOverviews();
   yrk::registerPlateListPages();
   yrk::registerForecastPages();

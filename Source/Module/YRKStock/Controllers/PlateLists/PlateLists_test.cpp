@@ -315,7 +315,8 @@ TEST_F(PlateListPagesTest, SinglePlateListResendsAFailedGroupWithAGrowingPauseAn
   // The last resend fails too: then no more, however long.
   for (int i = 0; i < 20; ++i) {
     driver.advance(30);
-    test::waitUntil([] { return false; }, 0.02);
+    ASSERT_TRUE(test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 30));
+    driver.runUntilIdle();
   }
   EXPECT_TRUE(newRequests(2955).empty()) << "a lasting failure stops the resending";
   EXPECT_EQ(page->resendCount(), YRKSinglePlateListViewController::kMaxResends);

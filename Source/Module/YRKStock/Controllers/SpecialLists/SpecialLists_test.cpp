@@ -313,7 +313,10 @@ TEST_F(SpecialListsTest, OptionListOfAnUnknownUnderlyingKeepsItsHeaderAndHasNoRo
   // A failed group changes nothing and still ends.
   market.setStopAnswering(true);
   page->refreshStockList(true);
-  for (int i = 0; i < 40 && test::waitUntil([] { return false; }, 0.01) == false; ++i) driver.advance(1);
+  for (int i = 0; i < 40; ++i) {
+    ASSERT_TRUE(test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 30));
+    driver.advance(1);
+  }
   EXPECT_EQ(page->labelPrice()->text(), "--");
   EXPECT_TRUE(page->optionItems().empty());
 }

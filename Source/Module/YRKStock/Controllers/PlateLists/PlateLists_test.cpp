@@ -46,14 +46,6 @@ Bytes pagedBody(uint16_t listId, int64_t mask, bool wideMask, int8_t sort, int8_
   if (!code.empty()) DLCommonFunc::writeString(b, code);
   return b;
 }
-Bytes codesBody(uint16_t listId, uint16_t mask, const std::string& code) {
-  Bytes b;
-  DLCommonFunc::writeUnsignedShort(b, listId);
-  DLCommonFunc::writeUnsignedShort(b, mask);
-  DLCommonFunc::writeShort(b, 1);
-  DLCommonFunc::writeString(b, code);
-  return b;
-}
 
 // Some more A shares than the exchange's own table, so that the stock rankings page.
 constexpr int32_t kExtraShares = 60;
@@ -70,19 +62,6 @@ class PlateListPagesTest : public test::QuoteListPageTest {
     for (int32_t kind : {1, 12, 13, 14, YRKQuoteMarketFactory::kPlateStocksKind}) router().setPageMaker(kind, nullptr);
     QuoteListPageTest::TearDown();
   }
-  static YRKQuoteMarketFactory& router() { return YRKQuoteMarketFactory::sharedInstance(); }
-
-  template <class Page>
-  std::shared_ptr<Page> topPage() {
-    driver.advance(1);
-    return std::dynamic_pointer_cast<Page>(shell->nav->topViewController());
-  }
-  template <class Page>
-  std::shared_ptr<Page> open(int32_t kind, const fnd::Value& info = fnd::Value::dictionary()) {
-    router().redirectToQuoteListByType(kind, info);
-    return topPage<Page>();
-  }
-
   // The bodies of the packets of `type` received since the last call.
   std::vector<Bytes> newRequests(int16_t type) {
     std::vector<Bytes> out;
@@ -246,7 +225,7 @@ TEST_F(PlateListPagesTest, SinglePlateListShowsThePlateRowAboveItsMembers) {
   // One group: the plate's own row, then the members sorted by rise.
   const std::vector<Bytes> sent = newRequests(2955);
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0], codesBody(60101, 38329, code));
+  EXPECT_EQ(sent[0], test::codeListBody(60101, 38329, {code}));
   const Bytes members = pagedBody(4095, 38329, false, 1, 0, 0, 30, code);
   EXPECT_EQ(sent[1], members);
 
@@ -277,7 +256,7 @@ TEST_F(PlateListPagesTest, SinglePlateListShowsThePlateRowAboveItsMembers) {
   ASSERT_TRUE(waitFor([&] { return shownCodes(*page, 1, byPriceCodes.size()) == byPriceCodes; }));
   const std::vector<Bytes> resorted = newRequests(2955);
   ASSERT_EQ(resorted.size(), 2u);
-  EXPECT_EQ(resorted[0], codesBody(60101, 38329, code));
+  EXPECT_EQ(resorted[0], test::codeListBody(60101, 38329, {code}));
   EXPECT_EQ(resorted[1], byPrice);
   EXPECT_EQ(page->stockListItems().at(0)->code(), code) << "the plate row stays on top";
 
@@ -407,7 +386,7 @@ TEST_F(PlateListPagesTest, PlateCapitalFlowAsksThePlateRowWhenTheOpenerHasOnlyIt
   ASSERT_TRUE(waitFor([&] { return page->plateItem() != item && page->stockListItems().size() > 1; }));
   // Two requests of their own (not a group): they may reach the exchange in either order.
   std::vector<Bytes> sent = newRequests(2955);
-  std::vector<Bytes> wanted = {pagedBody(4095, 38033, false, 17, 0, 0, 30, code), codesBody(106, 38033, code)};
+  std::vector<Bytes> wanted = {pagedBody(4095, 38033, false, 17, 0, 0, 30, code), test::codeListBody(106, 38033, {code})};
   std::sort(sent.begin(), sent.end());
   std::sort(wanted.begin(), wanted.end());
   EXPECT_EQ(sent, wanted);

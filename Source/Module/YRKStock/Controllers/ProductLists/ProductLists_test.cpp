@@ -48,24 +48,6 @@ Bytes productBody(int16_t classId, int8_t direction, int8_t sort, int16_t begin,
   if (tax) DLCommonFunc::writeByte(b, 1);
   return b;
 }
-Bytes codeListBody(uint16_t listId, uint16_t mask, const std::vector<std::string>& codes) {
-  Bytes b;
-  DLCommonFunc::writeUnsignedShort(b, listId);
-  DLCommonFunc::writeUnsignedShort(b, mask);
-  DLCommonFunc::writeShort(b, int16_t(codes.size()));
-  for (const auto& code : codes) DLCommonFunc::writeString(b, code);
-  return b;
-}
-Bytes rankBody(uint16_t listId, uint16_t mask, int8_t sort, int8_t dir, int16_t begin, int16_t count) {
-  Bytes b;
-  DLCommonFunc::writeUnsignedShort(b, listId);
-  DLCommonFunc::writeUnsignedShort(b, mask);
-  DLCommonFunc::writeByte(b, sort);
-  DLCommonFunc::writeByte(b, dir);
-  DLCommonFunc::writeShort(b, begin);
-  DLCommonFunc::writeShort(b, count);
-  return b;
-}
 
 class ProductListPagesTest : public test::ProductListPageTest {
  protected:
@@ -337,7 +319,7 @@ TEST_F(CommodityListTest, DomesticGroupFromTheConfigurationThenForeign) {
   auto page = push(makePage());
   ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 2; }));
   EXPECT_EQ(page->arrProducts(), domestic);
-  const Bytes first = codeListBody(60004, 8192, domestic);
+  const Bytes first = test::codeListBody(60004, 8192, domestic);
   std::vector<Bytes> sent = newRequests(2955);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], first);
@@ -354,7 +336,7 @@ TEST_F(CommodityListTest, DomesticGroupFromTheConfigurationThenForeign) {
   ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 1; }));
   sent = newRequests(2955);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0], codeListBody(60004, 8192, foreign));
+  EXPECT_EQ(sent[0], test::codeListBody(60004, 8192, foreign));
   EXPECT_EQ(page->stockListItems().at(0)->code(), foreign[0]);
 }
 
@@ -401,7 +383,7 @@ TEST_F(CommodityListTest, GroupWithoutCodesKeepsThePreviousCodes) {
   ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 1; }));
   const auto sent = newRequests(2955);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0], codeListBody(60004, 8192, {f[0]})) << "asked again for the previous codes";
+  EXPECT_EQ(sent[0], test::codeListBody(60004, 8192, {f[0]})) << "asked again for the previous codes";
 }
 
 TEST_F(CommodityListTest, SubListChoosesTheGroupFromThePopUp) {
@@ -422,7 +404,7 @@ TEST_F(CommodityListTest, SubListChoosesTheGroupFromThePopUp) {
   ASSERT_TRUE(tapPopItem(*pop, 1));
   EXPECT_EQ(page->firstColumn()->columnTitle(), "国外 ▾ ");
   ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 2; }));
-  EXPECT_EQ(newRequests(2955).at(0), codeListBody(60004, 8192, {f[1], f[2]}));
+  EXPECT_EQ(newRequests(2955).at(0), test::codeListBody(60004, 8192, {f[1], f[2]}));
   host->removeFromSuperview();
 }
 
@@ -436,7 +418,7 @@ TEST_F(ProductListPagesTest, HongKongListShowsTwentyRowsWithTheNote) {
   EXPECT_FALSE(page->mBMPMarketView());
   ASSERT_TRUE(page->note());
   ASSERT_TRUE(waitFor([&] { return !page->stockListItems().empty(); }));
-  const Bytes first = rankBody(31, 145, 1, 0, 0, 30);
+  const Bytes first = test::rankListBody(31, 145, 1, 0, 0, 30);
   const auto sent = newRequests(2955);
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent[0], first);
@@ -520,7 +502,7 @@ TEST_F(ProductListPagesTest, MarketTabEmbedsTheStockConnectListAndTheCommodities
   ASSERT_TRUE(waitFor([&] { return !page->stockListItems().empty(); }));
   const auto sent = newRequests(2955);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0], rankBody(39, 145, 1, 0, 0, 30));
+  EXPECT_EQ(sent[0], test::rankListBody(39, 145, 1, 0, 0, 30));
   EXPECT_FALSE(page->autoLoadData()) << "loaded once, automatic loading off again";
   // The pages view's refresh of the shown tab loads the embedded list again.
   pages->processRefresh();
@@ -530,7 +512,7 @@ TEST_F(ProductListPagesTest, MarketTabEmbedsTheStockConnectListAndTheCommodities
     return !refreshed.empty();
   }));
   ASSERT_EQ(refreshed.size(), 1u);
-  EXPECT_EQ(refreshed[0], rankBody(39, 145, 1, 0, 0, 20)) << "the rows on screen again";
+  EXPECT_EQ(refreshed[0], test::rankListBody(39, 145, 1, 0, 0, 20)) << "the rows on screen again";
   pages->removeFromSuperview();
   for (int64_t id : {kCommodityOverviewMenuId, kStockConnectOverviewMenuId})
     YrkMarketPagesView::setOverviewMaker(id, nullptr);

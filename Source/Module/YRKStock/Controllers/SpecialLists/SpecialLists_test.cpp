@@ -45,24 +45,6 @@ constexpr char kUnderlying[] = "SH510050";
 constexpr int32_t kExtraShares = 150;
 
 // Request bodies written here, byte by byte, as the exchange must receive them.
-Bytes pagedBody(uint16_t listId, uint16_t mask, int8_t sort, int8_t dir, int16_t begin, int16_t count) {
-  Bytes b;
-  DLCommonFunc::writeUnsignedShort(b, listId);
-  DLCommonFunc::writeUnsignedShort(b, mask);
-  DLCommonFunc::writeByte(b, sort);
-  DLCommonFunc::writeByte(b, dir);
-  DLCommonFunc::writeShort(b, begin);
-  DLCommonFunc::writeShort(b, count);
-  return b;
-}
-Bytes codesBody(uint16_t listId, uint16_t mask, const std::vector<std::string>& codes) {
-  Bytes b;
-  DLCommonFunc::writeUnsignedShort(b, listId);
-  DLCommonFunc::writeUnsignedShort(b, mask);
-  DLCommonFunc::writeShort(b, int16_t(codes.size()));
-  for (const auto& c : codes) DLCommonFunc::writeString(b, c);
-  return b;
-}
 Bytes optionBody(int8_t sort, int8_t dir, int8_t side, int16_t begin) {
   Bytes b;
   DLCommonFunc::writeByte(b, 1);
@@ -111,18 +93,6 @@ class SpecialListsTest : public test::QuoteListPageTest {
     YRKSpecialListStockCache::setShared(nullptr);
     fnd::UserDefaults::standard().removeObjectForKey("NewsWebServer");
     QuoteListPageTest::TearDown();
-  }
-  static YRKQuoteMarketFactory& router() { return YRKQuoteMarketFactory::sharedInstance(); }
-
-  template <class Page>
-  std::shared_ptr<Page> topPage() {
-    driver.advance(1);
-    return std::dynamic_pointer_cast<Page>(shell->nav->topViewController());
-  }
-  template <class Page>
-  std::shared_ptr<Page> open(int32_t kind) {
-    router().redirectToQuoteListByType(kind, V::dictionary());
-    return topPage<Page>();
   }
   // The bodies of the packets of `type` received since the last call for that type.
   std::vector<Bytes> newRequests(int16_t type) {
@@ -213,7 +183,7 @@ TEST_F(SpecialListsTest, OptionListAsksTheUnderlyingAndOnePageOfItsOptionsInOneG
 
   const std::vector<Bytes> quotes = newRequests(2955);
   ASSERT_EQ(quotes.size(), 1u);
-  EXPECT_EQ(quotes[0], codesBody(60101, 0, {kUnderlying}));
+  EXPECT_EQ(quotes[0], test::codeListBody(60101, 0, {kUnderlying}));
   const Bytes first = optionBody(8, 0, 2, 0);
   std::vector<Bytes> options = newRequests(2987);
   ASSERT_EQ(options.size(), 1u);
@@ -331,7 +301,7 @@ TEST_F(SpecialListsTest, StageStatisticsRanksASegmentOnTheServerAndPages) {
             (std::vector<std::string>{"沪深Ａ股", "上证Ａ股", "深证Ａ股", "上证Ｂ股", "深证Ｂ股", "中小板块", "创业板",
                                       "最近浏览", "自选股票"}));
   ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() >= 30; }));
-  const Bytes first = pagedBody(0, 33921, 5, 0, 0, 30);
+  const Bytes first = test::rankListBody(0, 33921, 5, 0, 0, 30);
   std::vector<Bytes> sent = newRequests(2955);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], first);
@@ -341,18 +311,18 @@ TEST_F(SpecialListsTest, StageStatisticsRanksASegmentOnTheServerAndPages) {
 
   // A header tap ("30日涨幅%", column 7) ranks on the server from the top.
   ASSERT_TRUE(tapHeader(*page, 3));
-  const std::vector<std::string> bySeven = exchangeCodes(pagedBody(0, 33921, 7, 0, 0, 30));
+  const std::vector<std::string> bySeven = exchangeCodes(test::rankListBody(0, 33921, 7, 0, 0, 30));
   ASSERT_TRUE(waitFor([&] { return shownCodes(*page) == bySeven; }));
   sent = newRequests(2955);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0], pagedBody(0, 33921, 7, 0, 0, 30));
+  EXPECT_EQ(sent[0], test::rankListBody(0, 33921, 7, 0, 0, 30));
 
   // A further page files its rows under their positions.
   scrollToRow(*page, 45);
   ASSERT_TRUE(waitFor([&] { return page->stockListItems().count(40) > 0; }));
   sent = newRequests(2955);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0], pagedBody(0, 33921, 7, 0, 40, 20));
+  EXPECT_EQ(sent[0], test::rankListBody(0, 33921, 7, 0, 40, 20));
   const std::vector<std::string> later = exchangeCodes(sent[0]);
   ASSERT_EQ(later.size(), 20u);
   EXPECT_EQ(page->stockListItems().at(40)->code(), later[0]);
@@ -410,7 +380,7 @@ TEST_F(SpecialListsTest, StageStatisticsAsksCodeListsWholeOrInTwoHalvesAndSortsT
     size_t from = 0;
     for (size_t half : c.halves) {
       const std::vector<std::string> part(codes.begin() + from, codes.begin() + from + half);
-      wantedBodies.push_back(codesBody(c.kind == 7 ? 106 : 107, 33921, part));
+      wantedBodies.push_back(test::codeListBody(c.kind == 7 ? 106 : 107, 33921, part));
       from += half;
     }
     std::sort(sent.begin(), sent.end());
@@ -444,7 +414,7 @@ TEST_F(SpecialListsTest, StageStatisticsAsksCodeListsWholeOrInTwoHalvesAndSortsT
   page->handleTitleViewItemSelectedAtIndex(1, "上证Ａ股");
   ASSERT_TRUE(waitForRequests(2955, 1));
   ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 30; }));
-  EXPECT_EQ(newRequests(2955), std::vector<Bytes>{pagedBody(11, 33921, 5, 0, 0, 30)});
+  EXPECT_EQ(newRequests(2955), std::vector<Bytes>{test::rankListBody(11, 33921, 5, 0, 0, 30)});
   EXPECT_TRUE(page->codeList().empty());
 }
 
@@ -579,8 +549,8 @@ TEST_F(SpecialListsTest, HistoryListJoinsASecondRequestWhenTheServerCutsTheFirst
   ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 80; }));
   std::vector<Bytes> sent = newRequests(2955);
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0], codesBody(106, 33277, shares));
-  EXPECT_EQ(sent[1], codesBody(106, 33277, std::vector<std::string>(shares.begin() + 50, shares.end())));
+  EXPECT_EQ(sent[0], test::codeListBody(106, 33277, shares));
+  EXPECT_EQ(sent[1], test::codeListBody(106, 33277, std::vector<std::string>(shares.begin() + 50, shares.end())));
   EXPECT_EQ(shownCodes(*page), shares) << "sort field 0 keeps the history's order";
   EXPECT_EQ(page->stockList()->maxRowCount(), 80);
   EXPECT_EQ(page->firstColumn()->columnTitle(), "最新浏览");
@@ -593,7 +563,7 @@ TEST_F(SpecialListsTest, HistoryListJoinsASecondRequestWhenTheServerCutsTheFirst
   ASSERT_TRUE(waitFor([&] { return page->stockListItems().at(79) != before79; }));
   sent = newRequests(2955);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0], codesBody(106, 33277, std::vector<std::string>(shares.begin() + 66, shares.end())));
+  EXPECT_EQ(sent[0], test::codeListBody(106, 33277, std::vector<std::string>(shares.begin() + 66, shares.end())));
 
   // A screen refresh whose reply no longer matches a row's code leaves that row: the exchange
   // answers the first code with the history's oldest stock instead.

@@ -44,18 +44,6 @@ class ProductListPageTest : public QuoteListPageTest {
     showInNavigation(CMViewController::create<YRKStockBaseViewController>());
   }
 
-  static YRKQuoteMarketFactory& router() { return YRKQuoteMarketFactory::sharedInstance(); }
-
-  template <class Page>
-  std::shared_ptr<Page> topPage() {
-    driver.advance(1);
-    return std::dynamic_pointer_cast<Page>(shell->nav->topViewController());
-  }
-  template <class Page>
-  std::shared_ptr<Page> open(int32_t kind, const fnd::Value& info = fnd::Value::dictionary()) {
-    router().redirectToQuoteListByType(kind, info);
-    return topPage<Page>();
-  }
   template <class Page>
   std::shared_ptr<Page> push(std::shared_ptr<Page> page) {
     shell->nav->pushViewController(page, false);

@@ -8,7 +8,12 @@
 // For test programs (header only; uses GoogleTest). Kept apart from QuoteListPagesTestSupport.h
 // for the reason given there.
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "DLCommonFunc.h"
 
 #include "MarketDataCenterTestSupport.h"
 #include "SimExchange.h"
@@ -21,8 +26,30 @@
 #include "YRKAppContext.h"
 #include "YRKListReplyClasses.h"
 #include "YRKProjectContext.h"
+#include "YRKQuoteMarketFactory.h"
 
 namespace yrk::test {
+
+// Quote list request bodies (2955) written byte by byte, as the exchange must receive them: a
+// ranked page of a list, and the quotes of a code list.
+inline fnd::Bytes rankListBody(uint16_t listId, uint16_t mask, int8_t sort, int8_t dir, int16_t begin, int16_t count) {
+  fnd::Bytes b;
+  DLCommonFunc::writeUnsignedShort(b, listId);
+  DLCommonFunc::writeUnsignedShort(b, mask);
+  DLCommonFunc::writeByte(b, sort);
+  DLCommonFunc::writeByte(b, dir);
+  DLCommonFunc::writeShort(b, begin);
+  DLCommonFunc::writeShort(b, count);
+  return b;
+}
+inline fnd::Bytes codeListBody(uint16_t listId, uint16_t mask, const std::vector<std::string>& codes) {
+  fnd::Bytes b;
+  DLCommonFunc::writeUnsignedShort(b, listId);
+  DLCommonFunc::writeUnsignedShort(b, mask);
+  DLCommonFunc::writeShort(b, int16_t(codes.size()));
+  for (const auto& code : codes) DLCommonFunc::writeString(b, code);
+  return b;
+}
 
 // The shell that gives the pages one navigation controller.
 class QuoteListNavigationShell : public YRKProjectShell {
@@ -58,6 +85,20 @@ class QuoteListPageTest : public MarketDataCenterTest {
     ui::WindowRegistry::shared().reset();
     window.reset();
     MarketDataCenterTest::TearDown();
+  }
+
+  static YRKQuoteMarketFactory& router() { return YRKQuoteMarketFactory::sharedInstance(); }
+  // The page on top of the navigation once a second has passed (pushes are animated).
+  template <class Page>
+  std::shared_ptr<Page> topPage() {
+    driver.advance(1);
+    return std::dynamic_pointer_cast<Page>(shell->nav->topViewController());
+  }
+  // The page the router opens for list page kind `kind`.
+  template <class Page>
+  std::shared_ptr<Page> open(int32_t kind, const fnd::Value& info = fnd::Value::dictionary()) {
+    router().redirectToQuoteListByType(kind, info);
+    return topPage<Page>();
   }
 
   // Shows `root` in a navigation controller of the shell on the window.

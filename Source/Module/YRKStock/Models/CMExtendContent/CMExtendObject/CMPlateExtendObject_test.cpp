@@ -75,17 +75,11 @@ class PlateExtendTest : public test::ExtendBlockTest {
     for (int32_t kind : {1, 12, 13, 14, YRKQuoteMarketFactory::kPlateStocksKind}) router().setPageMaker(kind, nullptr);
     ExtendBlockTest::TearDown();
   }
-  static YRKQuoteMarketFactory& router() { return YRKQuoteMarketFactory::sharedInstance(); }
 
   std::vector<std::string> exchangeCodes(const Bytes& body) const {
     auto q = SimExchangeLists::readRequest(body, false);
     EXPECT_TRUE(q);
     return q ? SimExchangeLists::pageCodes(*exchange, *q, at) : std::vector<std::string>();
-  }
-  template <class Page>
-  std::shared_ptr<Page> topPage() {
-    driver.advance(1);
-    return std::dynamic_pointer_cast<Page>(shell->nav->topViewController());
   }
   std::shared_ptr<ui::TableView> table() { return host->marketTableView(); }
   std::shared_ptr<ui::TableViewCell> cellAt(const ui::IndexPath& ip) {

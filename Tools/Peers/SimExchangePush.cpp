@@ -121,8 +121,11 @@ std::vector<MarketReply> SimExchangePush::handle(const MarketPacket& request) {
   if (body.empty()) return {};
   const int8_t pushType = static_cast<int8_t>(body[0]);
   if (body.size() == 1 || pushType == 0) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    registrations_.clear();
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      registrations_.clear();
+    }
+    registered_.notify_all();
     return {};
   }
   if (body.size() < 11) return {};
@@ -159,6 +162,7 @@ std::vector<MarketReply> SimExchangePush::handle(const MarketPacket& request) {
     std::lock_guard<std::mutex> lock(mutex_);
     registrations_[request.tag] = std::move(reg);
   }
+  registered_.notify_all();
   if (!answer) return {};
   return {MarketReply(std::move(rows))};
 }
@@ -211,6 +215,13 @@ void SimExchangePush::stopPushing() {
 std::map<uint8_t, SimExchangePush::Registration> SimExchangePush::registrations() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return registrations_;
+}
+
+bool SimExchangePush::waitForRegistrations(
+    const std::function<bool(const std::map<uint8_t, Registration>&)>& condition, double timeoutSeconds) const {
+  std::unique_lock<std::mutex> lock(mutex_);
+  return registered_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
+                              [&] { return condition(registrations_); });
 }
 
 fnd::Bytes SimExchangePush::dynamicQuotePushBody(const SimExchange& ex, std::string_view code, int64_t at) {

@@ -91,6 +91,10 @@ class SimExchangePush : public std::enable_shared_from_this<SimExchangePush> {
 
   // Registrations by tag byte.
   std::map<uint8_t, Registration> registrations() const;
+  // Waits until the registrations satisfy `condition` (checked at once and after each change the
+  // handler makes); false when `timeoutSeconds` pass first.
+  bool waitForRegistrations(const std::function<bool(const std::map<uint8_t, Registration>&)>& condition,
+                            double timeoutSeconds) const;
 
   // The 2979 body of one code: the code, then the dynamic quote as 2940 carries it (empty for an
   // unknown code).
@@ -111,6 +115,7 @@ class SimExchangePush : public std::enable_shared_from_this<SimExchangePush> {
   mutable std::mutex mutex_;
   std::map<uint8_t, Registration> registrations_;
   std::condition_variable wake_;
+  mutable std::condition_variable registered_;  // told after every change of registrations_
   bool stopping_ = false;
   std::thread thread_;
 };

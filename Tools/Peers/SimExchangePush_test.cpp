@@ -7,10 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <deque>
 #include <string>
-#include <thread>
 #include <vector>
 
 using fnd::Bytes;
@@ -49,12 +47,7 @@ class SimExchangePushTest : public ::testing::Test {
 
   // The server counts a request before its handler runs: wait for the registrations to settle.
   bool waitForRegistrations(size_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (pusher->registrations().size() != count) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return pusher->waitForRegistrations([count](const auto& regs) { return regs.size() == count; }, 5);
   }
 
   // The next packet from the server; type 0 when none comes.
@@ -157,9 +150,8 @@ TEST_F(SimExchangePushTest, PushesCarryTheFieldsOfBothMasks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     send(254, registration(2, c.mask1, static_cast<int32_t>(c.mask2), {codes[0]}));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (pusher->registrations()[254].fieldMask != c.rows && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(pusher->waitForRegistrations(
+        [&](const auto& regs) { return regs.count(254) && regs.at(254).fieldMask == c.rows; }, 5));
     ASSERT_EQ(pusher->pushOnce(), 1u);
     const MarketPacket p = next();
     EXPECT_EQ(p.tag, 254);

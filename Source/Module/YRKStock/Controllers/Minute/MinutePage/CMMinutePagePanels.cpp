@@ -1,188 +1,85 @@
-// The minute page's parts made of the real panels: the right column of order book / ticks /
-// details panels under three tabs, the Level-2 queue strip, the cursor value panel and the
-// volume caption. The rise/fall and capital strips stay stand-ins.
+// The minute page's parts made of the real panels: the right panel the configuration names, the
+// Level-2 queue strip, the cursor value panel and the volume caption. The rise/fall and capital
+// strips stay stand-ins.
 #include "CMMinutePageParts.h"
 
 #include "CMBaseMinuteRightView.h"
 #include "CMChartFloatPanels.h"
 #include "CMLevel2QueueViews.h"
-#include "CMMinuteRightMingView.h"
-#include "CMMinuteRightPanView.h"
+#include "CMLogMessage.h"
+#include "CMMinuteRightPanels.h"
+#include "CMMinuteRightStockView.h"
 #include "CMMinuteRightTips.h"
-#include "CMMinuteRightXiangView.h"
-#include "Foundation/Text.h"
 #include "MRDPackageData2917.h"
-#include "UIKit/Button.h"
-#include "YRKKLineColorProvider.h"
 
 namespace yrk {
 
 namespace CMMinutePagePanels_detail {
 
-gfx::Color theme(uint32_t id) { return YRKKLineColorProvider::themeColor(id).value_or(gfx::Color::clear()); }
-
-// The column: the panel of the shown tag over the tabs "盘" "明" "详". It keeps the three kinds of
-// data and hands the shown panel its kind; the order book's long press goes to the page in the
-// column's coordinates.
+// The column: the right panel of the class the configuration names (an unknown name gets the
+// tabbed stock panel). The page is the panel's delegate through this column, which hands the
+// panel's reports on unchanged.
 class RightColumn : public YRKMinuteRightColumn,
-                    public CMMinuteRightPanViewDelegate,
+                    public CMMinuteRightViewDelegate,
                     public std::enable_shared_from_this<RightColumn> {
  public:
-  static constexpr double kTabHeight = 24;
-
   RightColumn(std::string clazz, std::weak_ptr<YRKMinuteRightColumnDelegate> delegate)
       : clazz_(std::move(clazz)), delegate_(std::move(delegate)) {}
 
   void build() {
-    std::weak_ptr<RightColumn> weak = shared_from_this();
-    view_ = std::make_shared<Container>(weak);
-    const char* titles[] = {"盘", "明", "详"};
-    for (int32_t tag = kYRKMinuteRightTagPan; tag <= kYRKMinuteRightTagXiang; ++tag) {
-      auto tab = std::make_shared<ui::Button>();
-      tab->setTitle(std::string(titles[tag - 1]));
-      tab->titleLabel()->setFont(gfx::Font::systemFont(12));
-      tab->setIdentifier(fnd::format("minute-right-tab-%d", tag));
-      tab->addTarget(
-          [weak, tag](ui::Control&, const ui::Event*) {
-            auto self = weak.lock();
-            if (!self || self->tag_ == tag) return;
-            if (auto d = self->delegate_.lock()) d->rightViewWillShowSubViewWithTag(tag);
-            self->showViewWithTag(tag);
-          },
-          ui::ControlEvents::TouchUpInside);
-      view_->addSubview(tab);
-      tabs_.push_back(tab);
+    panel_ = CMMinuteRightPanels::panelWithClassName(clazz_);
+    if (!panel_) {
+      CMLOG(CMLogLevelInfo, "no right panel named %s", clazz_.c_str());
+      panel_ = CMMinuteRightStockView::create();
     }
-    showViewWithTag(kYRKMinuteRightTagPan);
-    updateColors();
+    panel_->setDelegate(std::static_pointer_cast<CMMinuteRightViewDelegate>(shared_from_this()));
   }
 
-  ui::ViewPtr view() override { return view_; }
+  ui::ViewPtr view() override { return panel_; }
   const std::string& columnClass() const override { return clazz_; }
-  int32_t viewTag() const override { return tag_; }
-
+  int32_t viewTag() const override { return panel_->viewTag(); }
   void showViewWithTag(int32_t tag) override {
-    tag_ = tag;
-    std::shared_ptr<CMBaseMinuteRightView> panel;
-    if (tag == kYRKMinuteRightTagMing) {
-      panel = std::make_shared<CMMinuteRightMingView>();
-    } else if (tag == kYRKMinuteRightTagXiang) {
-      panel = std::make_shared<CMMinuteRightXiangView>();
-    } else {
-      auto pan = clazz_ == kYRKRightStockLevel2View ? CMMinuteRightPanView::create<CMLevel2MinuteRightPanView>()
-                                                     : CMMinuteRightPanView::create();
-      pan->setPanDelegate(std::static_pointer_cast<CMMinuteRightPanViewDelegate>(shared_from_this()));
-      panel = pan;
-    }
-    panel->setViewTag(tag);
-    panel->setHorizon(horizon_);
-    panel->setDataPan(pan_);
-    panel->setDataMing(ming_);
-    panel->setDataXiang(xiang_);
-    if (panel_) panel_->removeFromSuperview();
-    panel_ = panel;
-    view_->insertSubviewAtIndex(panel_, 0);
-    layout();
+    if (auto tabbed = std::dynamic_pointer_cast<CMMinuteRightStockView>(panel_)) tabbed->showViewWithTag(tag);
   }
-  void changeViewToDefault() override { showViewWithTag(kYRKMinuteRightTagPan); }
+  void changeViewToDefault() override { panel_->changeViewToDefault(); }
   void setHorizon(bool on) override {
-    horizon_ = on;
     panel_->setHorizon(on);
     panel_->setNeedsDisplay();
   }
-  const YRKPanModelList& dataPan() const override { return pan_; }
-  void setDataPan(YRKPanModelList data) override {
-    pan_ = std::move(data);
-    panel_->setDataPan(pan_);
-    panel_->redraw();
-  }
-  const YRKMingModelList& dataMing() const override { return ming_; }
-  void setDataMing(YRKMingModelList data) override {
-    ming_ = std::move(data);
-    panel_->setDataMing(ming_);
-    panel_->redraw();
-  }
-  const std::shared_ptr<YRKDrawingStockDetailModel>& dataXiang() const override { return xiang_; }
-  void setDataXiang(std::shared_ptr<YRKDrawingStockDetailModel> data) override {
-    xiang_ = std::move(data);
-    panel_->setDataXiang(xiang_);
-    panel_->redraw();
-  }
+  const YRKPanModelList& dataPan() const override { return panel_->dataPan(); }
+  void setDataPan(YRKPanModelList data) override { panel_->setDataPan(std::move(data)); }
+  const YRKMingModelList& dataMing() const override { return panel_->dataMing(); }
+  void setDataMing(YRKMingModelList data) override { panel_->setDataMing(std::move(data)); }
+  const std::shared_ptr<YRKDrawingStockDetailModel>& dataXiang() const override { return panel_->dataXiang(); }
+  void setDataXiang(std::shared_ptr<YRKDrawingStockDetailModel> data) override { panel_->setDataXiang(std::move(data)); }
   void didReceiveData() override { panel_->didReceiveData(); }
-  gfx::Rect rectForIndex(int32_t index) const override {
-    auto pan = std::dynamic_pointer_cast<CMMinuteRightPanView>(panel_);
-    if (!pan || index < 0 || index >= 2 * pan->shelfCount()) return gfx::Rect::zero();
-    const double h = pan->rowHeight();
-    const gfx::Rect f = pan->frame();
-    return {f.x(), f.y() + h * index, f.width(), h};
-  }
-  void updateColors() override {
-    for (const auto& tab : tabs_) {
-      tab->setTitleColor(theme(40303));
-      tab->setTitleColor(theme(402), ui::ControlState::Selected);
-    }
-    panel_->updateColors();
-    view_->setNeedsDisplay();
+  gfx::Rect rectForIndex(int32_t index) const override { return panel_->rectForIndex(index); }
+  void updateColors() override { panel_->updateColors(); }
+  void showEarlyWarningButton() override { panel_->showEarlyWarningButton(); }
+  void hideEarlyWarningButton() override { panel_->hideEarlyWarningButton(); }
+  void redraw() override {
+    if (auto tabbed = std::dynamic_pointer_cast<CMMinuteRightStockView>(panel_)) tabbed->redraw();
+    else panel_->redraw();
   }
 
-  // --- CMMinuteRightPanViewDelegate
-  void longPressAtRegion(const gfx::Rect& region, const std::shared_ptr<YRKDrawingPanModel>& panModel,
-                         bool isAsk) override {
-    const gfx::Rect f = panel_->frame();
-    if (auto d = delegate_.lock())
-      d->rightViewLongPressAtRegion({region.x() + f.x(), region.y() + f.y(), region.width(), region.height()}, panModel,
-                                    isAsk);
+  // --- CMMinuteRightViewDelegate
+  void rightViewWillShowSubViewWithTag(CMBaseMinuteRightView&, int32_t tag) override {
+    if (auto d = delegate_.lock()) d->rightViewWillShowSubViewWithTag(tag);
+  }
+  void rightViewActionWithType(CMBaseMinuteRightView&, int32_t type) override {
+    if (auto d = delegate_.lock()) d->rightViewActionWithType(type);
+  }
+  void rightViewLongPressAtRegion(CMBaseMinuteRightView&, const gfx::Rect& region,
+                                  const std::shared_ptr<YRKDrawingPanModel>& panModel, bool isAsk) override {
+    if (auto d = delegate_.lock()) d->rightViewLongPressAtRegion(region, panModel, isAsk);
   }
 
   const std::shared_ptr<CMBaseMinuteRightView>& panel() const { return panel_; }
 
  private:
-  // The column's view: lays the panel and the tabs out when its size changes, strokes the tab
-  // strip's top line.
-  class Container : public ui::View {
-   public:
-    explicit Container(std::weak_ptr<RightColumn> column) : column_(std::move(column)) {
-      setBackgroundColor(gfx::Color::clear());
-      setContentMode(ui::ContentMode::Redraw);
-    }
-    void layoutSubviews() override {
-      ui::View::layoutSubviews();
-      if (auto c = column_.lock()) c->layout();
-    }
-    void drawRect(gfx::Context& ctx, const gfx::Rect&) override {
-      const gfx::Rect b = bounds();
-      ctx.setStrokeColor(theme(18));
-      ctx.setLineWidth(0.5);
-      ctx.moveTo(0, b.height() - kTabHeight);
-      ctx.lineTo(b.width(), b.height() - kTabHeight);
-      ctx.strokePath();
-    }
-
-   private:
-    std::weak_ptr<RightColumn> column_;
-  };
-
-  void layout() {
-    const gfx::Rect b = view_->bounds();
-    const double panelHeight = std::max(0.0, b.height() - kTabHeight);
-    if (panel_) panel_->setFrame({0, 0, b.width(), panelHeight});
-    const double w = b.width() / 3;
-    for (size_t i = 0; i < tabs_.size(); ++i) {
-      tabs_[i]->setFrame({w * double(i), panelHeight, w, kTabHeight});
-      tabs_[i]->setSelected(int32_t(i) + 1 == tag_);
-    }
-  }
-
   std::string clazz_;
   std::weak_ptr<YRKMinuteRightColumnDelegate> delegate_;
-  std::shared_ptr<Container> view_;
-  std::vector<std::shared_ptr<ui::Button>> tabs_;
   std::shared_ptr<CMBaseMinuteRightView> panel_;
-  int32_t tag_ = kYRKMinuteRightTagPan;
-  bool horizon_ = false;
-  YRKPanModelList pan_;
-  YRKMingModelList ming_;
-  std::shared_ptr<YRKDrawingStockDetailModel> xiang_;
 };
 
 class QueueStrip : public YRKMinuteQueueStrip, public CMLevel2QueueDelegate {

@@ -2,8 +2,8 @@
 // The panels the minute page places around its chart, as the page drives them.
 //
 // The page talks to each panel through one of the small interfaces below and gets them from a
-// YRKMinutePageParts maker set: panels() makes the real ones (the right column of handicap, ticks
-// and details under its tabs, the Level-2 queue strip, the cursor value panel, the volume
+// YRKMinutePageParts maker set: panels() makes the real ones (the right panel of the class the
+// page configuration names, the Level-2 queue strip, the cursor value panel, the volume
 // caption). The stock page's rise/fall and capital strips do not exist yet: a stand-in draws
 // their figures as text (YRKMinuteFigureStripsStandIn) until they are plugged in here.
 //
@@ -73,7 +73,10 @@ class YRKMinuteRightColumn {
   // The rectangle of handicap row `index` in the column's coordinates.
   virtual gfx::Rect rectForIndex(int32_t index) const = 0;
   virtual void updateColors() = 0;
-  void redraw() { CMRedrawView(*view()); }
+  // The Hong Kong manual-refresh button (columns without one ignore both).
+  virtual void showEarlyWarningButton() {}
+  virtual void hideEarlyWarningButton() {}
+  virtual void redraw() { CMRedrawView(*view()); }
 };
 
 class YRKMinuteQueueStripDelegate {

@@ -253,11 +253,14 @@ void YRKMinuteViewController::resetRightColumn() {
   }
   if (rightInfoView_ && rightInfoView_->columnClass() == clazz) {
     rightInfoView_->changeViewToDefault();
-    return;
+  } else {
+    if (rightInfoView_) rightInfoView_->view()->removeFromSuperview();
+    rightInfoView_ = parts_.rightColumn(clazz, sharedAs<YRKMinuteRightColumnDelegate>());
+    view()->insertSubviewAtIndex(rightInfoView_->view(), 0);
   }
-  if (rightInfoView_) rightInfoView_->view()->removeFromSuperview();
-  rightInfoView_ = parts_.rightColumn(clazz, sharedAs<YRKMinuteRightColumnDelegate>());
-  view()->insertSubviewAtIndex(rightInfoView_->view(), 0);
+  // Without automatic refresh (free Hong Kong quotes) the user refreshes by hand.
+  if (MVC::configOf(trendConfig()).disableAutoRefresh()) rightInfoView_->showEarlyWarningButton();
+  else rightInfoView_->hideEarlyWarningButton();
 }
 
 void YRKMinuteViewController::resetWithCode(const std::string& code, int32_t stockType, int32_t marketType) {

@@ -362,9 +362,10 @@ TEST_F(MinutePagePeer, TapsSwitchTheStudyTheColumnAndTheChart) {
   ASSERT_TRUE(test::waitUntil([&] { return page->minView()->level2Drawing()->data() &&
                                            page->minView()->level2Drawing()->data()->className() == "YRKDrawingLevel2DDXModel"; }));
 
-  // The right column's "明" tab: the ticks, asked again from -1, -17.
+  // A tap on the Level-2 column turns it to the ticks, asked again from -1, -17.
   const size_t ticks = market.receivedCount(2941);
-  ASSERT_TRUE(driver.tap(*page->rightInfoView()->view()->viewWithIdentifier("minute-right-tab-2")));
+  ASSERT_EQ(page->rightInfoView()->view()->className(), "CMMinuteRightStockLevel2View");
+  ASSERT_TRUE(driver.tap(*page->rightInfoView()->view()));
   EXPECT_EQ(page->rightInfoView()->viewTag(), kYRKMinuteRightTagMing);
   EXPECT_FALSE(page->isRightPan());
   ASSERT_TRUE(test::waitUntil([&] { return market.receivedCount(2941) == ticks + 1; }));

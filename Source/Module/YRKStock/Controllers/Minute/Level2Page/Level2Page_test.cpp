@@ -19,6 +19,7 @@
 #include "MRDPackageData2940.h"
 #include "MarketDataCenterTestSupport.h"
 #include "NSObject+CMDeallocating.h"
+#include "NumberFormat.h"
 #include "ReplyTestSupport.h"
 #include "SimExchangeLevel2.h"
 #include "SimExchangeMarket.h"
@@ -89,10 +90,18 @@ class Level2PagePeer : public test::MarketDataCenterTest {
 TEST_F(Level2PagePeer, EveryFiveSecondsTheQueuesAndTheBookOfTheExchange) {
   openPage();
   ASSERT_TRUE(test::waitUntil([&] { return page->level2View() && page->level2View()->queueModel(); }));
-  EXPECT_EQ(page->titleView()->codeText(), code.substr(2));
-  EXPECT_EQ(page->titleView()->titleText(), exchange->security(code)->name) << "the name comes with the static data";
+  EXPECT_EQ(page->titleView()->titleD()->text(), code.substr(2));
+  EXPECT_EQ(page->titleView()->titleS()->text(), exchange->security(code)->name) << "the name comes with the static data";
   EXPECT_EQ(page->queueId(), SimExchangeLevel2::queryId(*exchange, code, at.load()));
   EXPECT_EQ(sentQueueIds(), (std::vector<int32_t>{0}));
+
+  // The price bar: the exchange's last price with the security's decimals, display only.
+  const auto quote = exchange->quote(code, at.load());
+  ASSERT_TRUE(quote);
+  const int decimals = exchange->security(code)->decimal;
+  EXPECT_EQ(page->infoView()->priceLabel()->text(), NumberFormat::format_stringWithPrice(quote->last, 7, decimals));
+  EXPECT_EQ(page->infoView()->topNameLabel()->text(), "总 手");
+  EXPECT_FALSE(page->infoView()->optionalButton());
 
   // The ten-level book: asks ten to one, bids one to ten, as the exchange's book.
   const auto book = exchange->orderBook(code, at.load(), 10);

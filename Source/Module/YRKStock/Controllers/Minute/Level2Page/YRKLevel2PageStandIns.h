@@ -1,13 +1,7 @@
 #pragma once
-// Least forms of three stock-page parts the Level-2 page places, until the stock page's own
-// module replaces them (same operations, so the page does not change):
+// Least form of a stock-page part the Level-2 page places, until the stock page's own module
+// replaces it (same operations, so the page does not change):
 //
-//   NewTitleViewStandIn          the navigation title: the security's name over its code
-//                                (setTitleText), 16 and 11 point in theme colour 203.
-//   CMStockPriceInfoViewStandIn  the display-only price strip: the price (40 % of the width, 24
-//                                point) and its change and change percent in the price colour,
-//                                then 最高, 最低 and 成交量 (setData with a price info model; "--"
-//                                for missing values).
 //   CMPopTypeMenuStandIn         the pop menu of the stock pages: it keeps its market and stock
 //                                type and whether it is shown; chooseEntry(index, title) acts as
 //                                a person choosing an entry: the delegate's popMenuItemClick may
@@ -20,40 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "UIKit/Label.h"
-#include "UIKit/View.h"
-#include "YRKDrawingModels.h"
+#include "Foundation/Object.h"
 
 namespace yrk {
-
-class NewTitleViewStandIn : public ui::View {
-  FND_CLASS(NewTitleViewStandIn)
-
- public:
-  NewTitleViewStandIn();
-  void setTitleText(const std::string& name, const std::string& code);
-  std::string titleText() const { return nameLabel_->text(); }
-  std::string codeText() const { return codeLabel_->text(); }
-
- private:
-  std::shared_ptr<ui::Label> nameLabel_;
-  std::shared_ptr<ui::Label> codeLabel_;
-};
-
-class CMStockPriceInfoViewStandIn : public ui::View {
-  FND_CLASS(CMStockPriceInfoViewStandIn)
-
- public:
-  explicit CMStockPriceInfoViewStandIn(const gfx::Rect& frame, bool needAction = false);
-  void setData(std::shared_ptr<YRKDrawingStockPriceInfoModel> data);
-  const std::shared_ptr<YRKDrawingStockPriceInfoModel>& data() const { return data_; }
-  bool needAction() const { return needAction_; }
-  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
-
- private:
-  bool needAction_;
-  std::shared_ptr<YRKDrawingStockPriceInfoModel> data_;
-};
 
 class CMPopTypeMenuStandInDelegate {
  public:

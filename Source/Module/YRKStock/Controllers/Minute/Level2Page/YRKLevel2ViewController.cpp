@@ -85,13 +85,13 @@ void YRKLevel2ViewController::loadUIData() {
   popMenu_->setMarketType(marketTypeForCode(code_));
   popMenu_->setStockType(stockType_);
 
-  auto title = std::make_shared<NewTitleViewStandIn>();
+  auto title = std::make_shared<NewTitleView>(gfx::Rect{}, std::weak_ptr<ui::ViewController>(sharedAs<ui::ViewController>()));
   navigationItem().setTitleView(title);
   titleView_ = title;
   updateTitle();
 
   const double W = view()->bounds().width(), H = view()->bounds().height();
-  auto info = std::make_shared<CMStockPriceInfoViewStandIn>(gfx::Rect{0, 0, W, kPriceStripHeight}, false);
+  auto info = std::make_shared<CMStockPriceInfoView>(gfx::Rect{0, 0, W, kPriceStripHeight}, false);
   info->setData(YRKDrawingStockPriceInfoModelCreation::modelWithStaticDataDynamicData(staticData_.get(), dynamicData_.get()));
   view()->addSubview(info);
   infoView_ = info;

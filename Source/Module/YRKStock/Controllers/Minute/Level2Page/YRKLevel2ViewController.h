@@ -40,6 +40,8 @@
 #include "CMLevel2QueueViews.h"
 #include "CMMinuteRightPanView.h"
 #include "Foundation/Timer.h"
+#include "CMStockPriceInfoView.h"
+#include "NewTitleView.h"
 #include "YRKLevel2PageStandIns.h"
 #include "YRKMarketDataCenter.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
@@ -103,8 +105,8 @@ class YRKLevel2ViewController : public YRKStockBaseViewController,
   const std::shared_ptr<YRKMarketDataCenter>& dataCenter() const { return dataCenter_; }
   const std::shared_ptr<fnd::Timer>& dataTimer() const { return dataTimer_; }
   const std::shared_ptr<CMPopTypeMenuStandIn>& popMenu() const { return popMenu_; }
-  std::shared_ptr<NewTitleViewStandIn> titleView() const { return titleView_.lock(); }
-  std::shared_ptr<CMStockPriceInfoViewStandIn> infoView() const { return infoView_.lock(); }
+  std::shared_ptr<NewTitleView> titleView() const { return titleView_.lock(); }
+  std::shared_ptr<CMStockPriceInfoView> infoView() const { return infoView_.lock(); }
   std::shared_ptr<CMLeve2View> level2View() const { return level2View_.lock(); }
   std::shared_ptr<CMLevel2MinuteRightPanView> panView() const { return panView_.lock(); }
 
@@ -113,8 +115,8 @@ class YRKLevel2ViewController : public YRKStockBaseViewController,
   void restartRefresh();
   void endTimer();
 
-  std::weak_ptr<NewTitleViewStandIn> titleView_;
-  std::weak_ptr<CMStockPriceInfoViewStandIn> infoView_;
+  std::weak_ptr<NewTitleView> titleView_;
+  std::weak_ptr<CMStockPriceInfoView> infoView_;
   std::weak_ptr<CMLeve2View> level2View_;
   std::weak_ptr<CMLevel2MinuteRightPanView> panView_;
   std::shared_ptr<fnd::Timer> dataTimer_;

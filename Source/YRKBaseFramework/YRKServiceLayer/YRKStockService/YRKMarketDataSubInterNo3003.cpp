@@ -96,7 +96,7 @@ fnd::Value YRKMarketDataSubInterNo3003::makeRequestSubtype110(std::string_view n
                                                               int8_t opreation, int8_t classId, int8_t virudId,
                                                               int8_t virudNum, const fnd::Value& stkcodes,
                                                               int8_t resultTag, int64_t reqTag,
-                                                              bool isParserRspdata) {
+                                                              bool isParserRspdata, std::string_view token) {
   fnd::Bytes data;
   Base::writeText(data, name);
   Base::writeText(data, mac);
@@ -107,6 +107,7 @@ fnd::Value YRKMarketDataSubInterNo3003::makeRequestSubtype110(std::string_view n
   DLCommonFunc::writeByte(data, virudId);
   DLCommonFunc::writeByte(data, classId);
   writeCodes(data, stkcodes);
+  if (!token.empty()) Base::writeText(data, token);
   return wrap3003(110, data, resultTag, reqTag, isParserRspdata);
 }
 

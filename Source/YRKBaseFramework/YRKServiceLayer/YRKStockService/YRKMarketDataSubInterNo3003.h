@@ -46,11 +46,14 @@ class YRKMarketDataSubInterNo3003 : public YRKMarketDataSbuInterfaceBase {
                                           uint64_t versionNum, int8_t resultTag, int64_t reqTag,
                                           bool isParserRspdata);
   // 110, the synchronisation at login. Data: name, mac, platform, clientId, opreation, then
-  // virudNum when opreation is 0 and the byte 0 otherwise, virudId, classId, stkcodes.
+  // virudNum when opreation is 0 and the byte 0 otherwise, virudId, classId, stkcodes; then,
+  // when `token` is not empty, the account's session token as one more string (the server
+  // authenticates the synchronisation with it; a request without it names the account only).
   static fnd::Value makeRequestSubtype110(std::string_view name, std::string_view mac, int8_t platform,
                                           std::string_view clientId, int8_t opreation, int8_t classId,
                                           int8_t virudId, int8_t virudNum, const fnd::Value& stkcodes,
-                                          int8_t resultTag, int64_t reqTag, bool isParserRspdata);
+                                          int8_t resultTag, int64_t reqTag, bool isParserRspdata,
+                                          std::string_view token = {});
   // 111, unbinding the device from the account. Data: the push token.
   static fnd::Value makeRequestSubtype111(std::string_view pushToken, int8_t resultTag, int64_t reqTag,
                                           bool isParserRspdata);

@@ -58,6 +58,10 @@ std::vector<Op> operations() {
       {"110 add", R::makeRequestSubtype110("u", "tok", 26, "T1", 0, 3, 2, 1, Value::array(), 2, 0, true), 110,
        W().str("u").str("tok").i8(26).str("T1").i8(0).i8(1).i8(2).i8(3).i16(0).take()},
       {"111", R::makeRequestSubtype111("tok", 2, 2, true), 111, W().str("tok").take()},
+      // With a session token: one more string after the codes.
+      {"110 token", R::makeRequestSubtype110("u", "tok", 26, "T1", 1, 1, 1, 1, codes, 2, 0, true, "st"), 110,
+       W().str("u").str("tok").i8(26).str("T1").i8(1).i8(0).i8(1).i8(1).i16(2).str("SZ000001").str("SH600000")
+           .str("st").take()},
   };
 }
 

@@ -9,32 +9,13 @@
 
 #include "CMMinuteDetailView.h"
 #include "CMPriceInfoFormat.h"
-#include "Foundation/Clock.h"
-#include "UIKit/EventDispatch.h"
-#include "UIKit/UITest.h"
-#include "UIKit/Window.h"
+#include "PriceInfoTestSupport.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
 namespace {
 
-// A key window on a virtual clock for the tests that touch or animate.
-struct Screen {
-  fnd::ScopedVirtualClock clock;
-  ui::test::Driver driver;
-  std::shared_ptr<ui::Window> window;
-  Screen() {
-    ui::WindowRegistry::shared().reset();
-    window = std::make_shared<ui::Window>();
-    window->makeKeyAndVisible();
-  }
-  ~Screen() {
-    window.reset();
-    driver.runUntilIdle();
-    ui::resetEventDispatch();
-    ui::WindowRegistry::shared().reset();
-  }
-};
+using PriceInfoTestSupport::Screen;
 
 template <class Model = YRKDrawingStockDetailModel>
 std::shared_ptr<Model> detailModel() {

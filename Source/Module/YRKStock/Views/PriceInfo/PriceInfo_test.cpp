@@ -11,12 +11,9 @@
 #include "CMPriceInfoFormat.h"
 #include "CMPriceInfoView.h"
 #include "CMStockPriceInfoView.h"
-#include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
 #include "MRDPackageData2940.h"
-#include "UIKit/EventDispatch.h"
-#include "UIKit/UITest.h"
-#include "UIKit/Window.h"
+#include "PriceInfoTestSupport.h"
 #include "YRKDrawingItemModel+Creation.h"
 #include "testing/PageGallery.h"
 
@@ -25,23 +22,7 @@ namespace {
 
 namespace PF = CMPriceInfoFormat;
 
-// A key window on a virtual clock for the tests that touch.
-struct Screen {
-  fnd::ScopedVirtualClock clock;
-  ui::test::Driver driver;
-  std::shared_ptr<ui::Window> window;
-  Screen() {
-    ui::WindowRegistry::shared().reset();
-    window = std::make_shared<ui::Window>();
-    window->makeKeyAndVisible();
-  }
-  ~Screen() {
-    window.reset();
-    driver.runUntilIdle();
-    ui::resetEventDispatch();
-    ui::WindowRegistry::shared().reset();
-  }
-};
+using PriceInfoTestSupport::Screen;
 
 // A stock at 10.18 against a previous close of 10.00.
 std::shared_ptr<YRKDrawingStockDetailModel> stock(float price = 10.18f) {

@@ -15,6 +15,7 @@
 #include "MRDPackageData2940.h"
 #include "PriceInfoTestSupport.h"
 #include "YRKDrawingItemModel+Creation.h"
+#include "YRKUIThemeManger.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -204,6 +205,28 @@ TEST(CMPriceInfoViewTest, AModelBeforeTheStaticDataShowsNoRawIntegers) {
   EXPECT_EQ(bar->topValueLabel()->text(), "--");
   EXPECT_EQ(bar->topValueLabel()->textColor(), PF::color(15));
   EXPECT_EQ(bar->priceLabel()->textColor(), PF::color(15));
+}
+
+TEST(CMPriceInfoViewTest, AThemeChangeRecoloursTheTextsAtTheNextPrice) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  auto view = std::make_shared<CMPriceInfoView>(gfx::Rect{0, 0, 375, 70});
+  auto bar = std::make_shared<CMStockPriceInfoView>(gfx::Rect{0, 0, 375, 45}, false);
+  view->updateAll(stock());
+  bar->setData(stock());
+  const gfx::Color riseBefore = PF::color(402), namesBefore = PF::color(40306);
+  themes.changeThemeWithIndex(start == 0 ? 1 : 0);
+  ASSERT_NE(PF::color(402), riseBefore) << "the two themes differ in the rise colour";
+  const auto arrowBefore = view->imgView()->image().pngData();
+  view->updateTheme();
+  bar->updateTheme();
+  EXPECT_NE(view->imgView()->image().pngData(), arrowBefore) << "the arrow is drawn again in the new theme";
+  EXPECT_EQ(view->priceLayer()->foregroundColor(), riseBefore) << "the texts keep their colour until the next price";
+  EXPECT_EQ(bar->topNameLabel()->textColor(), PF::color(40306));
+  EXPECT_NE(bar->topNameLabel()->textColor(), namesBefore);
+  view->updateWithPrice(10.2f);
+  EXPECT_EQ(view->priceLayer()->foregroundColor(), PF::color(402));
+  themes.changeThemeWithIndex(start);
 }
 
 class RecordingInfoDelegate : public CMPriceInfoViewDelegate {

@@ -6,24 +6,19 @@
 // data, reused cells, the title), and goldens of the page in both themes.
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <cstdio>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "DLCommonFunc.h"
 #include "Foundation/ClassRegistry.h"
 #include "MRDPackageData2941.h"
-#include "MarketDataCenterTestSupport.h"
 #include "NSObject+CMDeallocating.h"
 #include "NumberFormat.h"
 #include "ReplyTestSupport.h"
-#include "SimExchangeMarket.h"
 #include "SimExchangeTicks.h"
-#include "UIKit/NavigationController.h"
-#include "UIKit/UITest.h"
-#include "UIKit/Window.h"
+#include "StockSubPagePeer.h"
 #include "YRKMarketCommonUtil.h"
 #include "YRKPanKouViewController.h"
 #include "testing/PageGallery.h"
@@ -31,31 +26,13 @@
 namespace yrk {
 namespace {
 
-using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeTicks;
 using PK = YRKPanKouViewController;
 namespace NF = NumberFormat;
 
-class PanKouPagePeer : public test::MarketDataCenterTest {
+class PanKouPagePeer : public test::StockSubPagePeer {
  protected:
-  void SetUp() override {
-    at = SimExchange::beijingTime(2024, 3, 5, 10, 0);
-    market_ = quillon::peers::installWholeExchange(market, exchange, [this] { return at.load(); });
-    MarketDataCenterTest::SetUp();
-    window = std::make_shared<ui::Window>();
-    window->setFrame({0, 0, 375, 667});
-    window->makeKeyAndVisible();
-    nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
-    ui::setRootViewController(*window, nav);
-  }
-  void TearDown() override {
-    page.reset();
-    nav.reset();
-    ui::setRootViewController(*window, nullptr);
-    window.reset();
-    ui::WindowRegistry::shared().reset();
-    MarketDataCenterTest::TearDown();
-  }
+  void releasePage() override { page.reset(); }
 
   void openPage(int kind) {
     code = test::firstSecurity(*exchange, kind);
@@ -65,31 +42,15 @@ class PanKouPagePeer : public test::MarketDataCenterTest {
     page->setCodeName(exchange->security(code)->name);
     page->setStockType(kind);
     page->setMarketType(YRKStockModel::marketTypeForPrefix(code.substr(0, 2)));
-    nav->pushViewController(page, false);
-    fnd::RunLoop::main().runUntilIdle();
+    push(page);
   }
   bool filled() const { return page->staticData() && page->dynamicData() && page->minArray().size() == 20; }
-  // The request bodies of `type` for the code, after the code.
-  std::vector<fnd::Bytes> bodies(int16_t type) const {
-    std::vector<fnd::Bytes> out;
-    for (const auto& p : market.receivedPackets()) {
-      if (p.type != type) continue;
-      int32_t pos = 0;
-      if (DLCommonFunc::readString(p.body, pos) != code) continue;
-      out.emplace_back(p.body.begin() + pos, p.body.end());
-    }
-    return out;
-  }
+  std::vector<fnd::Bytes> bodies(int16_t type) const { return requestBodies(type, code); }
   std::string price(int64_t raw, int decimal) const {
     return NF::format_stringNoZeroWithFloatValueLengthPrecision(float(raw) * std::pow(0.1f, float(decimal)), 7, decimal);
   }
 
-  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
-  quillon::peers::SimExchangeMarket market_;
-  std::atomic<int64_t> at{0};
   std::string code;
-  std::shared_ptr<ui::Window> window;
-  std::shared_ptr<ui::NavigationController> nav;
   std::shared_ptr<PK> page;
 };
 
@@ -198,11 +159,7 @@ TEST_F(PanKouPagePeer, ACoveringPageSuspendsTheTimerAndLeavingEndsIt) {
     EXPECT_EQ(page->dataTimer(), nullptr);
     page.reset();
     const size_t before = bodies(2940).size();
-    for (int i = 0; i < 3; ++i) {
-      clock->clock().advance(15.1);
-      fnd::RunLoop::main().runUntilIdle();
-    }
-    test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 1);
+    pass(45, 15.1);
     EXPECT_EQ(bodies(2940).size(), before) << "no refresh after leaving";
     EXPECT_TRUE(weak.expired()) << "the timer keeps no page alive";
   }

@@ -181,6 +181,7 @@ void YRKPriceVolumeViewController::refreshCurrentData() { restartRefresh(); }
 bool YRKPriceVolumeViewController::popMenuItemClick(int64_t, const std::string& title) { return title == "量价"; }
 
 void YRKPriceVolumeViewController::handleNaviBack(const Sender& sender) {
+  popMenu_->isExist();
   endTimer();
   CustomNavigationItemHandlers::handleNaviBack(sender);
 }

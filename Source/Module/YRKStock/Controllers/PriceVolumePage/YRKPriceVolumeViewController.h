@@ -23,7 +23,7 @@
 // leaves its navigation stack, whichever way (back button, a pop from elsewhere, the stack
 // replaced), and with the page.
 //
-// Buttons and menu: back; search (closes the pop menu, counts operation 1214, then the search
+// Buttons and menu: back (closes the pop menu); search (closes the pop menu, counts operation 1214, then the search
 // page); menu (counts 1215 and shows the pop menu, or only closes a shown one). The pop menu
 // (security type 7, market type of the code's prefix) asks the page for code and name; its
 // "量价" entry is taken (nothing happens), other entries are the menu's own.

@@ -5,7 +5,6 @@
 // replies made here. Goldens of the page filled from packets, both themes.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -13,15 +12,11 @@
 
 #include "DLCommonFunc.h"
 #include "Foundation/ClassRegistry.h"
-#include "MarketDataCenterTestSupport.h"
 #include "NSObject+CMDeallocating.h"
 #include "NumberFormat.h"
 #include "ReplyTestSupport.h"
-#include "SimExchangeMarket.h"
 #include "SimExchangeTicks.h"
-#include "UIKit/NavigationController.h"
-#include "UIKit/UITest.h"
-#include "UIKit/Window.h"
+#include "StockSubPagePeer.h"
 #include "YRKPriceVolumeViewController.h"
 #include "testing/PageGallery.h"
 
@@ -135,56 +130,34 @@ TEST(PriceVolumeRules, WithoutStaticDataPricesAreNotGuessed) {
 
 // --- Through the simulated exchange
 
-class PriceVolumePagePeer : public test::MarketDataCenterTest {
+class PriceVolumePagePeer : public test::StockSubPagePeer {
  protected:
   void SetUp() override {
-    at = SimExchange::beijingTime(2024, 3, 5, 10, 0);
-    market_ = quillon::peers::installWholeExchange(market, exchange, [this] { return at.load(); });
-    MarketDataCenterTest::SetUp();
+    StockSubPagePeer::SetUp();
     code = test::firstSecurity(*exchange, quillon::peers::kSimFutures);
     ASSERT_FALSE(code.empty());
-    window = std::make_shared<ui::Window>();
-    window->setFrame({0, 0, 375, 667});
-    window->makeKeyAndVisible();
-    nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
-    ui::setRootViewController(*window, nav);
   }
-  void TearDown() override {
-    page.reset();
-    nav.reset();
-    ui::setRootViewController(*window, nullptr);
-    window.reset();
-    ui::WindowRegistry::shared().reset();
-    MarketDataCenterTest::TearDown();
-  }
+  void releasePage() override { page.reset(); }
 
   void openPage() {
     page = CMViewController::create<PV>();
     page->setCode(code);
     page->setName("");
-    nav->pushViewController(page, false);
-    fnd::RunLoop::main().runUntilIdle();
+    push(page);
   }
   // Start position and count of every 2941 request for the code.
   std::vector<std::pair<int32_t, int16_t>> tickRequests() const {
     std::vector<std::pair<int32_t, int16_t>> requests;
-    for (const auto& p : market.receivedPackets()) {
-      if (p.type != 2941) continue;
+    for (const auto& body : requestBodies(2941, code)) {
       int32_t pos = 0;
-      if (DLCommonFunc::readString(p.body, pos) != code) continue;
-      const int32_t begin = DLCommonFunc::readInt(p.body, pos);
-      requests.push_back({begin, DLCommonFunc::readShort(p.body, pos)});
+      const int32_t begin = DLCommonFunc::readInt(body, pos);
+      requests.push_back({begin, DLCommonFunc::readShort(body, pos)});
     }
     return requests;
   }
   size_t tickCount() const { return market.receivedCount(2941); }
 
-  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
-  quillon::peers::SimExchangeMarket market_;
-  std::atomic<int64_t> at{0};
   std::string code;
-  std::shared_ptr<ui::Window> window;
-  std::shared_ptr<ui::NavigationController> nav;
   std::shared_ptr<PV> page;
 };
 
@@ -257,11 +230,7 @@ TEST_F(PriceVolumePagePeer, ACoveringPageDoesNotStopTheRefreshLeavingEndsIt) {
     EXPECT_EQ(page->dataTimer(), nullptr);
     page.reset();
     const size_t asked = tickCount();
-    for (int i = 0; i < 3; ++i) {
-      clock->clock().advance(5.1);
-      fnd::RunLoop::main().runUntilIdle();
-    }
-    test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 1);
+    pass(15);
     EXPECT_EQ(tickCount(), asked) << "no refresh after leaving";
     EXPECT_TRUE(weak.expired());
   }

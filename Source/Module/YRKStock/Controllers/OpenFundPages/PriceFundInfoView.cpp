@@ -59,7 +59,10 @@ PriceFundInfoView::PriceFundInfoView(const gfx::Rect& frame) : CMView(frame) {
   lastButton_ = arrow({0, 0, kArrowWidth, H}, kLastButtonTag, true);
   nextButton_ = arrow({W - kArrowWidth, 0, kArrowWidth, H}, kNextButtonTag, false);
 
-  priceLabel_ = d::label({0, 2, W / 2 - 25, H / 2}, 28, gfx::Color::red(), gfx::TextAlignment::Right);
+  // A label draws only inside its bounds, and half of 45 points would cut a line of 28-point
+  // digits: the label is as tall as the line, around the same centre (y = 2 + H/4).
+  priceLabel_ = d::label({0, 2 + H / 4 - kPriceHeight / 2, W / 2 - 25, kPriceHeight}, 28, gfx::Color::red(),
+                         gfx::TextAlignment::Right);
   riseRateLabel_ = d::label({W / 4, H / 2, W / 4 - 25, H / 2}, 15, gfx::Color::red(), gfx::TextAlignment::Right);
   topNameLabel_ = d::label({W / 2, 0, W / 6, H / 2}, 13, d::kGrey, gfx::TextAlignment::Left);
   topNameLabel_->setText("累计净值");

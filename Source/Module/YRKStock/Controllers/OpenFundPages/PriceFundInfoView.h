@@ -3,7 +3,8 @@
 // made integral, clear backgrounds):
 //   lastButton (tag 1001)  (0, 0, 30, H)       picture "market_arrow_last.png"
 //   nextButton (tag 1002)  (W - 30, 0, 30, H)  picture "market_arrow_next.png"
-//   priceLabel             (0, 2, W/2 - 25, H/2)        right-aligned, bold 28, red
+//   priceLabel             (0, 2 + H/4 - 20, W/2 - 25, 40)  right-aligned, bold 28, red (centred
+//                          as in half the height from y = 2, but as tall as its line of text)
 //   riseRateLabel          (W/4, H/2, W/4 - 25, H/2)    right-aligned, bold 15, red
 //   topNameLabel           (W/2, 0, W/6, H/2)           "累计净值"
 //   topValueLabel          (3W/4, 0, W/4, H/2)
@@ -47,6 +48,7 @@ class PriceFundInfoView : public CMView {
   static constexpr int64_t kLastButtonTag = 1001;
   static constexpr int64_t kNextButtonTag = 1002;
   static constexpr double kArrowWidth = 30;
+  static constexpr double kPriceHeight = 40;
   static constexpr uint64_t kMiddleNameMoneyColorID = 412;
 
   explicit PriceFundInfoView(const gfx::Rect& frame);

@@ -122,13 +122,75 @@ TEST(LargeOrderCells, TheFiguresGoToTheirLabelsAndThePieGetsTheShares) {
   }
 }
 
-TEST(LargeOrderCells, ThePieSweepsEachSideOverHalfTheRing) {
-  CMPieChartView pie({0, 0, 320, 160});
-  pie.setBuyRateArraySellRateArrayMoneyTotal({"40.00%", "30.00%", "20.00%", "10.00%"}, {"--", "--", "--", "--"}, "");
-  EXPECT_EQ(pie.sliceSweeps(), (std::vector<double>{72, 54, 36, 18, 0, 0, 0, 0}));
-  // Rounded shares over 100 are scaled into the half; missing and foreign texts count 0.
-  pie.setBuyRateArraySellRateArrayMoneyTotal({"60%", "60%"}, {"abc", "50%", "-10%", "50%"}, "");
-  EXPECT_EQ(pie.sliceSweeps(), (std::vector<double>{90, 90, 0, 0, 0, 90, 0, 90}));
+struct PieSector {
+  double start, sweep;
+  uint64_t colorID;
+  bool operator==(const PieSector&) const = default;
+};
+std::vector<PieSector> sectorsOf(const CMPieChartView& pie) {
+  std::vector<PieSector> out;
+  for (const auto& s : pie.sectors()) out.push_back({s.startAngle, s.sweep, s.colorID});
+  return out;
+}
+
+TEST(LargeOrderCells, ThePieFillsSellFromTheBottomAndBuyFromTheTop) {
+  auto pie = std::make_shared<CMPieChartView>(gfx::Rect{0, 0, 320, 160});
+  // Buy small first, sell super-large first.
+  pie->setBuyRateArraySellRateArrayMoneyTotal({"40.00%", "30.00%", "20.00%", "10.00%"},
+                                              {"50.00%", "--", "30.00%", "20.00%"}, "+1.2亿");
+  EXPECT_EQ(sectorsOf(*pie), (std::vector<PieSector>{{90, 36, 318},      // sell small
+                                                     {126, 54, 317},     // sell medium
+                                                     {180, 90, 315},     // sell super-large (large is 0)
+                                                     {-90, 18, 319},     // buy super-large
+                                                     {-72, 36, 320},     // buy large
+                                                     {-36, 54, 321},     // buy medium
+                                                     {18, 72, 322}}));   // buy small
+
+  // Shares over 100 run on into the other half; the legend keeps the texts, "--" for 0.
+  pie->setBuyRateArraySellRateArrayMoneyTotal({"60%", "60%", "0", "0"}, {"abc", "50%", "-10%", "80%"}, "");
+  EXPECT_EQ(sectorsOf(*pie), (std::vector<PieSector>{{90, 144, 318}, {234, 90, 316}, {-90, 108, 321},
+                                                     {18, 108, 322}}));
+  const auto legend = pie->legendForBounds(pie->bounds());
+  ASSERT_EQ(legend.size(), 8u);
+  // Sell column from the bottom up: small, medium, large, super-large.
+  EXPECT_EQ(legend[0].label, "小");
+  EXPECT_EQ(legend[0].text, "80%");
+  EXPECT_EQ(legend[0].square, (gfx::Rect{8, 130, 15, 15}));
+  EXPECT_EQ(legend[1].text, "-10%") << "only a share of 0 reads \"--\"";
+  EXPECT_EQ(legend[3].label, "特");
+  EXPECT_EQ(legend[3].text, "--");
+  EXPECT_EQ(legend[3].textRect, (gfx::Rect{28, 10, 60, 13}));
+  // Buy column from the top down: super-large first.
+  EXPECT_EQ(legend[4].label, "特");
+  EXPECT_EQ(legend[4].text, "--");
+  EXPECT_EQ(legend[4].square, (gfx::Rect{295, 10, 15, 15}));
+  EXPECT_EQ(legend[7].label, "小");
+  EXPECT_EQ(legend[7].text, "60%");
+  EXPECT_EQ(legend[7].textRect, (gfx::Rect{232, 130, 60, 13}));
+  EXPECT_TRUE(legend[7].alignRight);
+
+  const auto point = CMPieChartView::conversionPointWithAngelAngelRadius(90, 10);
+  EXPECT_NEAR(point[0], 10, 1e-9);
+  EXPECT_NEAR(point[1], 0, 1e-9);
+}
+
+TEST(LargeOrderCells, ThePieReadsFourClassesWhateverTheListLengths) {
+  auto pie = std::make_shared<CMPieChartView>(gfx::Rect{0, 0, 320, 160});
+  // Short lists read their missing classes as 0; entries past the fourth are not read.
+  pie->setBuyRateArraySellRateArrayMoneyTotal({"50%"}, {"10%", "20%", "30%", "40%", "99%", "99%"}, "x");
+  EXPECT_EQ(sectorsOf(*pie), (std::vector<PieSector>{{90, 72, 318}, {162, 54, 317}, {216, 36, 316}, {252, 18, 315},
+                                                     {-90, 90, 322}}));
+  pie->setBuyRateArraySellRateArrayMoneyTotal({}, {}, "x");
+  EXPECT_TRUE(pie->sectors().empty());
+  for (const auto& entry : pie->legendForBounds(pie->bounds())) EXPECT_EQ(entry.text, "--");
+}
+
+TEST(LargeOrderCells, ThePieShowsANewInflowTextWithTheSameShares) {
+  auto pie = std::make_shared<CMPieChartView>(gfx::Rect{0, 0, 320, 160});
+  const std::vector<std::string> buy{"40%", "30%", "20%", "10%"}, sell{"25%", "25%", "25%", "25%"};
+  pie->setBuyRateArraySellRateArrayMoneyTotal(buy, sell, "+1.2亿");
+  pie->setBuyRateArraySellRateArrayMoneyTotal(buy, sell, "+1.5亿");
+  EXPECT_EQ(pie->capitalInflowsStr(), "+1.5亿") << "the centre follows the inflow even when the shares stay";
 }
 
 TEST(LargeOrderCells, AThemeChangeRecoloursAndKeepsTheTexts) {

@@ -154,7 +154,8 @@ void YRKStockCachManager::syncAnswered(int32_t mode, const fnd::Value& response,
   }
   if (mode != 1 && mode != 2) return call(callback, 0, response);
 
-  const bool hasList = reply->stkCodesData() && !(mode == 2 && reply->stkCodesData()->empty());
+  // An empty cloud list counts as none: a merge that brings back nothing keeps the local list.
+  const bool hasList = reply->stkCodesData() && !reply->stkCodesData()->empty();
   if (!hasList) {
     if (mode == 1) {
       std::lock_guard<std::recursive_mutex> lock(mutex_);

@@ -100,7 +100,7 @@ class SelfStockCacheTest : public MarketDataCenterTest {
 
   // Waits until the peer saw `count` requests of 3003/`subType` and their answers were handled.
   bool waitForCloud(int16_t subType, size_t count) {
-    bool ok = peer.waitForRequests(3003, subType, count, 5.0);
+    bool ok = waitUntil([&] { return peer.requests(3003, subType).size() >= count; });
     waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.5);
     waitUntil([] { return false; }, 0.1);
     return ok;

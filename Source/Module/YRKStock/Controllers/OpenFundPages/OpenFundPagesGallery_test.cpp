@@ -9,6 +9,7 @@
 #include "MRDPackageData2310.h"
 #include "ReplyTestSupport.h"
 #include "SimExchangeFunds.h"
+#include "testing/OpenFundTestSupport.h"
 #include "UIKit/NavigationController.h"
 #include "YRKMonetaryFundViewController.h"
 #include "YRKOpenFundViewController.h"
@@ -39,20 +40,8 @@ fnd::Value reply(int16_t type, const std::string& code) {
 
 std::vector<std::shared_ptr<YRKOpenFundListItem>> fundList(int8_t kind) {
   std::vector<std::shared_ptr<YRKOpenFundListItem>> list;
-  for (const auto& row : SimExchangeFunds::fundList(galleryExchange(), kind, galleryTime())) {
-    auto item = std::make_shared<YRKOpenFundListItem>();
-    item->setCode(row.code);
-    item->setName(row.name);
-    item->setDate(row.date);
-    item->setValue(row.value);
-    item->setLastValue(row.total);
-    item->setPrevValue(row.prevValue);
-    item->setIncome10000(row.income10000);
-    item->setIncomeIncRate7(row.yield7);
-    item->setPrevIncome10000(row.prevIncome10000);
-    item->setPrevIncomeIncRate7(row.prevYield7);
-    list.push_back(item);
-  }
+  for (const auto& row : SimExchangeFunds::fundList(galleryExchange(), kind, galleryTime()))
+    list.push_back(test::fundItem(row));
   return list;
 }
 

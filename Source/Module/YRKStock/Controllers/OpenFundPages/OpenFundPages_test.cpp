@@ -12,14 +12,13 @@
 #include <vector>
 
 #include "DLCommonFunc.h"
-#include "MarketDataCenterTestSupport.h"
 #include "OpenFundPages.h"
 #include "ReplyTestSupport.h"
 #include "SimExchangeFunds.h"
-#include "SimExchangeMarket.h"
-#include "UIKit/NavigationController.h"
+#include "testing/OpenFundTestSupport.h"
+#include "StockSubPagePeer.h"
 #include "UIKit/UITest.h"
-#include "UIKit/Window.h"
+#include "UIKit/Screen.h"
 #include "YRKFundDetailPages.h"
 #include "YRKMonetaryFundViewController.h"
 #include "YRKOpenFundHolderStructureItem.h"
@@ -33,56 +32,31 @@ using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeFunds;
 using quillon::peers::SimFundListRow;
 
-std::shared_ptr<YRKOpenFundListItem> fundItem(const SimFundListRow& row) {
-  auto item = std::make_shared<YRKOpenFundListItem>();
-  item->setCode(row.code);
-  item->setName(row.name);
-  item->setDate(row.date);
-  item->setValue(row.value);
-  item->setLastValue(row.total);
-  item->setPrevDate(row.prevDate);
-  item->setPrevValue(row.prevValue);
-  item->setPrevLastValue(row.prevTotal);
-  item->setIncome10000(row.income10000);
-  item->setIncomeIncRate7(row.yield7);
-  item->setPrevIncome10000(row.prevIncome10000);
-  item->setPrevIncomeIncRate7(row.prevYield7);
-  return item;
-}
+using test::fundItem;
 
-class OpenFundPagesPeer : public test::MarketDataCenterTest {
+class OpenFundPagesPeer : public test::StockSubPagePeer {
  protected:
   void SetUp() override {
+    StockSubPagePeer::SetUp();
     at = SimExchange::beijingTime(2024, 3, 13, 10, 15);
-    market_ = quillon::peers::installWholeExchange(market, exchange, [this] { return at.load(); });
-    MarketDataCenterTest::SetUp();
     for (const auto& row : SimExchangeFunds::fundList(*exchange, 0, at)) openFunds.push_back(fundItem(row));
     for (const auto& row : SimExchangeFunds::fundList(*exchange, 5, at)) moneyFunds.push_back(fundItem(row));
     ASSERT_GE(openFunds.size(), 3u);
     ASSERT_GE(moneyFunds.size(), 1u);
     registerOpenFundPages();
-    window = std::make_shared<ui::Window>();
-    window->setFrame({0, 0, 375, 667});
-    window->makeKeyAndVisible();
-    nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
-    ui::setRootViewController(*window, nav);
   }
   void TearDown() override {
-    page.reset();
-    nav.reset();
-    ui::setRootViewController(*window, nullptr);
-    window.reset();
-    ui::WindowRegistry::shared().reset();
     YRKFundDetailPages::setMaker(nullptr);
-    MarketDataCenterTest::TearDown();
+    StockSubPagePeer::TearDown();
   }
+  void releasePage() override { page.reset(); }
 
   // Opens the page the fund list would open for `fund` of `list`.
   void open(bool money, std::shared_ptr<YRKOpenFundListItem> fund, std::vector<std::shared_ptr<YRKOpenFundListItem>> list) {
     auto made = YRKFundDetailPages::make(money, std::move(fund), std::move(list));
     page = std::dynamic_pointer_cast<YRKOpenFundBaseViewController>(made);
     ASSERT_TRUE(page) << "the fund list still opens the stand-in";
-    nav->pushViewController(page, false);
+    push(page);
     idle();
   }
   void idle() {
@@ -122,12 +96,7 @@ class OpenFundPagesPeer : public test::MarketDataCenterTest {
     page->scrollViewDidEndDecelerating(*scroll);
   }
 
-  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
-  quillon::peers::SimExchangeMarket market_;
-  std::atomic<int64_t> at{0};
   std::vector<std::shared_ptr<YRKOpenFundListItem>> openFunds, moneyFunds;
-  std::shared_ptr<ui::Window> window;
-  std::shared_ptr<ui::NavigationController> nav;
   std::shared_ptr<YRKOpenFundBaseViewController> page;
 };
 
@@ -348,6 +317,19 @@ TEST_F(OpenFundPagesPeer, OrderButtonShowsTheFundMenuOnceWithTheFundsCode) {
   driver.tap(*button);
   ASSERT_EQ(menu->codes(), std::vector<std::string>{openFunds[0]->code()}) << "a shown menu is not shown again";
   EXPECT_EQ(menu->senders().front().lock(), button);
+}
+
+TEST_F(OpenFundPagesPeer, AStatusBarOfAnotherHeightResizesThePage) {
+  open(false, openFunds[0], openFunds);
+  const double screenHeight = ui::Screen::main().bounds().height();
+  for (const auto& [frame, height] : std::vector<std::pair<fnd::Value, double>>{
+           {fnd::Value::array({0, 0, 375, 40}), 40},  // an in-call bar
+           {fnd::Value::dictionary({{"width", 20}, {"height", 375}}), 20},
+           {fnd::Value(), 20}}) {
+    fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationWillChangeStatusBarFrameNotification, nullptr,
+                                                  fnd::Value::dictionary({{fnd::UIApplicationStatusBarFrameUserInfoKey, frame}}));
+    EXPECT_EQ(page->view()->frame().height(), screenHeight - height - 44) << height;
+  }
 }
 
 // --- Texts, without a page

@@ -272,6 +272,8 @@ TEST_F(TappedPanel, ATapMovesToTheNextTabAndWrapsTellingTheHostFirst) {
   driver.advance(0.3);
   EXPECT_EQ(host->calls, (std::vector<C>{{"show", 3, 1}}));
   EXPECT_EQ(shownClass(*view), "CMMinuteRightXiangView");
+  EXPECT_DOUBLE_EQ(view->segment()->selectedSegmentLayer()->frame().x(), view->segment()->selectionBarFrame().x());
+  EXPECT_DOUBLE_EQ(view->segment()->selectionBarFrame().x(), 2 * view->segment()->segmentWidth());
 
   // Back to the default: the first tab, silently.
   host->calls.clear();
@@ -566,8 +568,14 @@ std::shared_ptr<CMBaseMinuteRightView> filled(const std::string& clazz, const gf
   futures->setExecutePrice(10.5f);
   const bool wantsFutures = clazz == "CMFuturesRightView" || clazz == "CMMinuteRightOptionView";
   view->setDataXiang(wantsFutures ? std::static_pointer_cast<YRKDrawingStockDetailModel>(futures) : index);
-  if (tag)
-    if (auto tabbed = std::dynamic_pointer_cast<CMMinuteRightStockView>(view)) tabbed->showViewWithTag(tag);
+  auto tabbed = std::dynamic_pointer_cast<CMMinuteRightStockView>(view);
+  if (!tag || !tabbed) return view;
+  // Through the strip where there is one, so that its selection matches the content.
+  const auto& strip = tabbed->segment();
+  int64_t tab = 0;
+  while (strip && tab < int64_t(strip->sectionTitles().size()) && tabbed->tagWithSegmentIndex(tab) != tag) ++tab;
+  if (strip) strip->setSelectedSegmentIndex(uint64_t(tab), false, true);
+  else tabbed->showViewWithTag(tag);
   return view;
 }
 

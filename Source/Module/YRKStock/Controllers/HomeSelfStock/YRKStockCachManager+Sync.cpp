@@ -213,34 +213,46 @@ void YRKStockCachManager::unbindAccoundAndDeviceTokenCompletion(YRKSelfStockCall
       [completion](const fnd::Value&) { call(completion, 1, kRequestFailed); });
 }
 
-void YRKStockCachManager::requestSelfStockWithCallBack(YRKSelfStockCallback callBack) {
-  const std::vector<std::string> codes = selfStockCodeArray();
+void YRKStockCachManager::sendQuoteGroup(const std::vector<std::string>& codes, bool history,
+                                         YRKSelfStockCallback callBack,
+                                         std::function<void(YRKStockCachManager&, std::vector<ItemPtr>)> ended) {
   auto state = std::make_shared<RefreshState>();
   const auto parts = partsOf(codes, true);
   state->replies.resize(parts.size());
   for (size_t i = 0; i < parts.size(); ++i) {
     const auto& part = parts[i];
+    // The history asks its first part as list 106; a history part takes only a whole reply.
+    const uint16_t list =
+        history && i == 0 ? YRKMarketDataInterfaceList::kListSelfStocks : YRKMarketDataInterfaceList::kListCodes;
+    const size_t whole = history ? part.size() : 0;
     socketRequest_->addVirudItemCompletionSuccessFailure(
-        YRKMarketDataInterfaceList::makeRequestStockListInfo(YRKMarketDataInterfaceList::kListCodes, kQuoteFields, 0,
-                                                             0, 0, static_cast<int16_t>(part.size()), part, 1, 0, true),
+        YRKMarketDataInterfaceList::makeRequestStockListInfo(list, kQuoteFields, 0, 0, 0,
+                                                             static_cast<int16_t>(part.size()), part, 1, 0, true),
         nullptr,
-        [state, i](const fnd::Value& response) {
-          if (auto reply = response.objectAs<MRDPackageData2955>()) state->replies[i] = reply->rows();
+        [state, i, whole](const fnd::Value& response) {
+          auto reply = response.objectAs<MRDPackageData2955>();
+          if (reply && (whole == 0 || reply->rows().size() == whole)) state->replies[i] = reply->rows();
         },
         [callBack](const fnd::Value&) { call(callBack, 1, kRequestFailed); });
   }
   std::weak_ptr<fnd::Object> weak = weak_from_this();
-  socketRequest_->sendVirudWithCompletion([weak, state, callBack](const fnd::Value&) {
+  socketRequest_->sendVirudWithCompletion([weak, state, ended = std::move(ended)](const fnd::Value&) {
     auto self = std::static_pointer_cast<YRKStockCachManager>(weak.lock());
     if (!self) return;
     std::vector<ItemPtr> replies;
     for (const auto& part : state->replies) replies.insert(replies.end(), part.begin(), part.end());
+    ended(*self, std::move(replies));
+  });
+}
+
+void YRKStockCachManager::requestSelfStockWithCallBack(YRKSelfStockCallback callBack) {
+  sendQuoteGroup(selfStockCodeArray(), false, callBack, [callBack](YRKStockCachManager& self, std::vector<ItemPtr> replies) {
     std::vector<ItemPtr> items;
     {
-      std::lock_guard<std::recursive_mutex> lock(self->mutex_);
-      Lists& l = *self->lists_;
+      std::lock_guard<std::recursive_mutex> lock(self.mutex_);
+      Lists& l = *self.lists_;
       if (codesOf(replies) == l.selfCodes) {
-        items = replies;
+        items = std::move(replies);
       } else {
         // Each current code keeps its place; its item is completed from the cache, then from
         // the reply of the same code.
@@ -248,52 +260,29 @@ void YRKStockCachManager::requestSelfStockWithCallBack(YRKSelfStockCallback call
           auto item = std::make_shared<YRKStockListItem>();
           item->setCode(code);
           item->setName("--");
-          if (auto cached = self->cachedSelfItemLocked(code)) convertItemData(*item, *cached);
+          if (auto cached = self.cachedSelfItemLocked(code)) convertItemData(*item, *cached);
           if (auto fresh = itemWithCode(replies, code)) convertItemData(*item, *fresh);
           items.push_back(item);
         }
       }
       l.selfItems = items;
-      self->saveSelfLocked();
+      self.saveSelfLocked();
     }
     call(callBack, 2, itemArray(items));
   });
 }
 
 void YRKStockCachManager::requestHistoryStockWithCallBack(YRKSelfStockCallback callBack) {
-  const std::vector<std::string> codes = historyStockCodeArray();
-  auto state = std::make_shared<RefreshState>();
-  const auto parts = partsOf(codes, true);
-  state->replies.resize(parts.size());
-  for (size_t i = 0; i < parts.size(); ++i) {
-    const auto& part = parts[i];
-    const uint16_t list = i == 0 ? YRKMarketDataInterfaceList::kListSelfStocks : YRKMarketDataInterfaceList::kListCodes;
-    const size_t expected = part.size();
-    socketRequest_->addVirudItemCompletionSuccessFailure(
-        YRKMarketDataInterfaceList::makeRequestStockListInfo(list, kQuoteFields, 0, 0, 0,
-                                                             static_cast<int16_t>(part.size()), part, 1, 0, true),
-        nullptr,
-        [state, i, expected](const fnd::Value& response) {
-          auto reply = response.objectAs<MRDPackageData2955>();
-          if (reply && reply->rows().size() == expected) state->replies[i] = reply->rows();
-        },
-        [callBack](const fnd::Value&) { call(callBack, 1, kRequestFailed); });
-  }
-  std::weak_ptr<fnd::Object> weak = weak_from_this();
-  socketRequest_->sendVirudWithCompletion([weak, state, callBack](const fnd::Value&) {
-    auto self = std::static_pointer_cast<YRKStockCachManager>(weak.lock());
-    if (!self) return;
-    std::vector<ItemPtr> replies;
-    for (const auto& part : state->replies) replies.insert(replies.end(), part.begin(), part.end());
+  sendQuoteGroup(historyStockCodeArray(), true, callBack, [callBack](YRKStockCachManager& self, std::vector<ItemPtr> replies) {
     bool taken = false;
     {
-      std::lock_guard<std::recursive_mutex> lock(self->mutex_);
-      Lists& l = *self->lists_;
+      std::lock_guard<std::recursive_mutex> lock(self.mutex_);
+      Lists& l = *self.lists_;
       if (codesOf(replies) == l.historyCodes) {
         l.historyItems = replies;
         taken = true;
       }
-      self->saveHistoryLocked();
+      self.saveHistoryLocked();
     }
     if (taken) call(callBack, 2, itemArray(replies));
   });

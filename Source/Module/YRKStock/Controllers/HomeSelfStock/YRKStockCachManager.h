@@ -274,6 +274,10 @@ class YRKStockCachManager : public fnd::Object {
   fnd::Value make105(int8_t operation, const std::vector<std::string>& codes) const;
   void sendChangeUpload(int8_t operation, std::vector<std::string> codes, YRKSelfStockCallback callback);
   void syncAnswered(int32_t mode, const fnd::Value& response, const YRKSelfStockCallback& callback);
+  // Asks the quotes of `codes` in parts of 50 as one group; `ended` gets the rows of all parts
+  // when the group is over (a failed part reports (1, "请求失败") and brings none).
+  void sendQuoteGroup(const std::vector<std::string>& codes, bool history, YRKSelfStockCallback callBack,
+                      std::function<void(YRKStockCachManager&, std::vector<std::shared_ptr<YRKStockListItem>>)> ended);
   void startLoginSync(bool report);
   // Runs `block` on the main queue while the cache lives.
   void onMain(std::function<void(YRKStockCachManager&)> block);

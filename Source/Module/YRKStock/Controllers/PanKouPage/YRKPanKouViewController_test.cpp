@@ -240,13 +240,13 @@ struct FedPage {
 };
 
 FedPage fedPage(const std::string& code, const std::shared_ptr<MRDPackageData2939>& stat,
-                const std::shared_ptr<MRDPackageData2940>& dyn, int ticks, double height = 667) {
+                const std::shared_ptr<MRDPackageData2940>& dyn, int ticks) {
   auto page = CMViewController::create<PK>();
   page->setCode(code);
   page->setCodeName("贵州茅台");
   page->setStockType(1);
   auto nav = std::make_shared<ui::NavigationController>(page);
-  nav->view()->setFrame({0, 0, 375, height});
+  nav->view();
   if (auto theme = YRKProjectContext::sharedInstance().currentTheme()) theme->setupNavigationStyleForViewCtrl(*page);
   page->view();
   NSTimer_Util::util_suspend(*page->dataTimer());
@@ -315,9 +315,11 @@ TEST(PanKouRows, WithoutStaticDataNoPriceIsGuessed) {
 
 TEST(PanKouRows, AReusedCellShowsItsNewRowsLabels) {
   fnd::ScopedVirtualClock clock;
-  // A short page: only a few handicap rows fit, so scrolling reuses their cells.
-  auto fed = fedPage("SH600519", stockStatic(), stockQuote(169000), 20, 200);
+  // A short table: only a few handicap rows fit, so scrolling reuses their cells.
+  auto fed = fedPage("SH600519", stockStatic(), stockQuote(169000), 20);
   auto table = fed.page->tableView();
+  table->setFrame({0, 0, 375, 70});
+  table->layoutSubviews();
   table->scrollToRowAtIndexPath({0, 8}, ui::TableViewScrollPosition::Top, false);
   table->layoutSubviews();
   auto cell = std::dynamic_pointer_cast<PanKouCell>(table->cellForRowAtIndexPath({0, 8}));

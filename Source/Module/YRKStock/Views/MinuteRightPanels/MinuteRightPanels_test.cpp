@@ -12,6 +12,7 @@
 #include "CMMinuteRightPanView.h"
 #include "CMMinuteRightTips.h"
 #include "CMMinuteRightXiangView.h"
+#include "MinuteRightPanelsTestData.h"
 #include "Foundation/Clock.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/UserDefaults.h"
@@ -325,36 +326,15 @@ TEST(CMMinuteRightTipsTest, VolumeCaptionAndTipLayout) {
 // --- Gallery
 
 std::shared_ptr<YRKDrawingStockDetailModel> galleryDetail(bool futures) {
-  std::shared_ptr<YRKDrawingStockDetailModel> d;
-  if (futures) {
-    auto f = std::make_shared<YRKDrawingFuturesModel>();
-    f->setSettlement(10.12f);
-    f->setLastSettlement(10.05f);
-    f->setHoldVolume(52310);
-    f->setIncrement(-120);
-    f->setExecuteDay(20240628);
-    f->setExecutePrice(10.5f);
-    d = f;
-  } else {
-    d = std::make_shared<YRKDrawingStockDetailModel>();
-  }
-  d->setPrecesion(2);
-  d->setPrice(10.18f);
-  d->setLastClose(10.0f);
-  d->setOpen(9.96f);
-  d->setHigh(10.32f);
-  d->setLow(9.88f);
-  d->setUpStopPrice(11.0f);
-  d->setDownStopPrice(9.0f);
-  d->setAverage(10.11f);
-  d->setVolume(1834500);
-  d->setCurVolume(320);
-  d->setCirculationVolume(480000000);
-  d->setTurnover(18562);
-  d->setRatio(1.23f);
-  d->setSell(912300);
-  d->setBuy(922200);
-  return d;
+  if (!futures) return MinuteRightPanelsTestData::dayDetail();
+  auto f = MinuteRightPanelsTestData::dayDetail<YRKDrawingFuturesModel>();
+  f->setSettlement(10.12f);
+  f->setLastSettlement(10.05f);
+  f->setHoldVolume(52310);
+  f->setIncrement(-120);
+  f->setExecuteDay(20240628);
+  f->setExecutePrice(10.5f);
+  return f;
 }
 
 CMMingModelList galleryTicks() {

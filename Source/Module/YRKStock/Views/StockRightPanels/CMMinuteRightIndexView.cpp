@@ -197,14 +197,7 @@ void CMMinuteRightIndexHKView::didReceiveData() {
 }
 
 void CMMinuteRightIndexHKView::showEarlyWarningButton() {
-  if (!refresh_) {
-    std::weak_ptr<CMMinuteRightIndexHKView> weak = sharedAs<CMMinuteRightIndexHKView>();
-    refresh_ = std::make_shared<CMMinuteRightRefreshButton>([weak](int32_t type) {
-      auto self = weak.lock();
-      if (!self) return;
-      if (auto d = self->delegate()) d->rightViewActionWithType(*self, type);
-    });
-  }
+  if (!refresh_) refresh_ = CMMinuteRightRefreshButton::reportingTo(sharedAs<CMBaseMinuteRightView>());
   refresh_->show(*this);
 }
 

@@ -25,6 +25,16 @@ namespace RB = CMMinuteRightRefreshButton_detail;
 CMMinuteRightRefreshButton::CMMinuteRightRefreshButton(std::function<void(int32_t)> action)
     : action_(std::move(action)) {}
 
+std::shared_ptr<CMMinuteRightRefreshButton> CMMinuteRightRefreshButton::reportingTo(
+    const std::shared_ptr<CMBaseMinuteRightView>& panel) {
+  std::weak_ptr<CMBaseMinuteRightView> weak = panel;
+  return std::make_shared<CMMinuteRightRefreshButton>([weak](int32_t type) {
+    auto self = weak.lock();
+    if (!self) return;
+    if (auto d = self->delegate()) d->rightViewActionWithType(*self, type);
+  });
+}
+
 void CMMinuteRightRefreshButton::show(ui::View& host) {
   if (button_) {
     button_->setHidden(false);

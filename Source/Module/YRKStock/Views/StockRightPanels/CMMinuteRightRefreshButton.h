@@ -28,6 +28,8 @@ class View;
 
 namespace yrk {
 
+class CMBaseMinuteRightView;
+
 class CMMinuteRightRefreshButton : public std::enable_shared_from_this<CMMinuteRightRefreshButton> {
  public:
   static constexpr int64_t kButtonTag = 1111;
@@ -36,6 +38,8 @@ class CMMinuteRightRefreshButton : public std::enable_shared_from_this<CMMinuteR
 
   // Make it with std::make_shared (the button holds it weakly).
   explicit CMMinuteRightRefreshButton(std::function<void(int32_t type)> action);
+  // One that reports a tap to the delegate of `panel` (rightViewActionWithType).
+  static std::shared_ptr<CMMinuteRightRefreshButton> reportingTo(const std::shared_ptr<CMBaseMinuteRightView>& panel);
 
   // Creates the button and notice in `host` (button height min(r - 5, 30)), or unhides them.
   void show(ui::View& host);

@@ -283,14 +283,7 @@ void CMMinuteRightStockHKView::didReceiveData() {
 }
 
 void CMMinuteRightStockHKView::showEarlyWarningButton() {
-  if (!refresh_) {
-    std::weak_ptr<CMMinuteRightStockHKView> weak = sharedAs<CMMinuteRightStockHKView>();
-    refresh_ = std::make_shared<CMMinuteRightRefreshButton>([weak](int32_t type) {
-      auto self = weak.lock();
-      if (!self) return;
-      if (auto d = self->delegate()) d->rightViewActionWithType(*self, type);
-    });
-  }
+  if (!refresh_) refresh_ = CMMinuteRightRefreshButton::reportingTo(sharedAs<CMBaseMinuteRightView>());
   if (currentDrawView()) refresh_->show(*currentDrawView());
 }
 

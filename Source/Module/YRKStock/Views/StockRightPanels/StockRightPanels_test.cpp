@@ -19,6 +19,7 @@
 #include "Foundation/Clock.h"
 #include "Foundation/UserDefaults.h"
 #include "Graphics/Context.h"
+#include "MinuteRightPanelsTestData.h"
 #include "UIKit/ActivityIndicator.h"
 #include "UIKit/Button.h"
 #include "UIKit/EventDispatch.h"
@@ -88,26 +89,7 @@ CMMingModelList ticks(int count = 17) {
 
 template <class T = YRKDrawingStockDetailModel>
 std::shared_ptr<T> detail() {
-  auto d = std::make_shared<T>();
-  d->setPrecesion(2);
-  d->setPrice(10.18f);
-  d->setLastClose(10.0f);
-  d->setOpen(9.96f);
-  d->setHigh(10.32f);
-  d->setLow(9.88f);
-  d->setUpStopPrice(11.0f);
-  d->setDownStopPrice(9.0f);
-  d->setAverage(10.11f);
-  d->setVolume(1834500);
-  d->setCurVolume(320);
-  d->setCirculationVolume(480000000);
-  d->setTurnover(18562);
-  d->setRatio(1.23f);
-  d->setSell(912300);
-  d->setBuy(922200);
-  d->setTotal(52340);
-  d->setCirculation(31200);
-  return d;
+  return MinuteRightPanelsTestData::dayDetail<T>();
 }
 
 std::shared_ptr<CMBaseMinuteRightView> panel(const std::string& clazz, gfx::Rect frame = {0, 0, 125, 300}) {

@@ -71,14 +71,13 @@ void YRKIndexContributeViewController::loadUIData() {
   scrollView_->setBackgroundColor(gfx::Color::clear());
   scrollView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleBottomMargin);
   view()->addSubview(scrollView_);
-  auto self = std::dynamic_pointer_cast<YRKContributeLatticeDelegate>(shared_from_this());
+  auto self = std::dynamic_pointer_cast<CMLatticeBaseViewDelegate>(shared_from_this());
   const auto lattice = [&](double x, int64_t tag) {
-    auto table = std::make_shared<YRKContributeLatticeView>(gfx::Rect{{x, 10}, {0.5 * w, 100}}, self, true);
+    auto table = std::make_shared<CMLatticeBaseView>(gfx::Rect{{x, 10}, {0.5 * w, 100}}, self, true);
     table->setTag(tag);
-    table->setBackgroundColor(gfx::Color::clear());
     table->setNoSelectIndex(0);
     table->setHasVerticalSeparatorLine(false);
-    table->setSpaceWith(1);
+    table->setSpaceWith(4);
     table->setFont(gfx::Font::systemFont(13));
     scrollView_->addSubview(table);
     table->reDrawView();
@@ -140,11 +139,12 @@ void YRKIndexContributeViewController::requestData() {
 }
 
 const YRKIndexContributeViewController::Items& YRKIndexContributeViewController::sideOf(
-    const YRKContributeLatticeView& view) const {
+    const CMLatticeBaseView& view) const {
   return view.tag() == kPositiveTag ? leftListArray_ : rightListArray_;
 }
 
-double YRKIndexContributeViewController::latticeBaseViewColumnWithColumn(YRKContributeLatticeView&, int64_t column) {
+double YRKIndexContributeViewController::latticeBaseViewCellLatticeBaseViewColumnWithColumn(CMLatticeBaseView&,
+                                                                                        int64_t column) {
   const double w = screenWidth();
   switch (column) {
     case 0: return w / 6 + 6;
@@ -153,8 +153,8 @@ double YRKIndexContributeViewController::latticeBaseViewColumnWithColumn(YRKCont
   }
 }
 
-std::string YRKIndexContributeViewController::latticeBaseViewTitle(YRKContributeLatticeView& view, int64_t row,
-                                                                    int64_t column) {
+std::string YRKIndexContributeViewController::latticeBaseViewCellTitleForLatticeBaseViewWithRowAndColumn(
+    CMLatticeBaseView& view, int64_t row, int64_t column) {
   const Items& items = sideOf(view);
   if (items.size() < 2) return {};
   if (row == 0) {
@@ -173,8 +173,13 @@ std::string YRKIndexContributeViewController::latticeBaseViewTitle(YRKContribute
   }
 }
 
-gfx::Color YRKIndexContributeViewController::latticeViewTitleColor(YRKContributeLatticeView& view, int64_t row,
-                                                                   int64_t column) {
+gfx::TextAlignment YRKIndexContributeViewController::latticeViewCellLatticeBaseViewContentAlignmentWithRowAndColumn(
+    CMLatticeBaseView&, int64_t, int64_t column) {
+  return column == 0 ? gfx::TextAlignment::Left : gfx::TextAlignment::Right;
+}
+
+gfx::Color YRKIndexContributeViewController::latticeViewCellTitleColorForLatticeBaseViewWithRowAndColumn(
+    CMLatticeBaseView& view, int64_t row, int64_t column) {
   const Items& items = sideOf(view);
   if (row == 0 || column == 0 || row < 1 || size_t(row - 1) >= items.size() || !items[size_t(row - 1)])
     return matrixThemeColor(12);
@@ -182,7 +187,8 @@ gfx::Color YRKIndexContributeViewController::latticeViewTitleColor(YRKContribute
   return matrixThemeColor(bit > 0 ? 402 : bit < 0 ? 408 : 412);
 }
 
-void YRKIndexContributeViewController::latticeViewDeSelectRow(YRKContributeLatticeView& view, int64_t row) {
+void YRKIndexContributeViewController::latticeViewDeSelectLatticeBaseViewWithRow(CMLatticeBaseView& view,
+                                                                               int64_t row) {
   const Items& items = sideOf(view);
   if (row < 1 || size_t(row - 1) >= items.size() || !items[size_t(row - 1)]) return;
   // The stock page pages through list rows: the side's stocks by code and name.

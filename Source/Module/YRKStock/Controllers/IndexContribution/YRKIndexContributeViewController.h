@@ -13,8 +13,9 @@
 // A tap on a stock row opens the stock page with that side's stocks to page through; the back
 // button returns to the stock page the index contribution was opened from (the nearest page of
 // the stock page container in the navigation stack), or pops this page.
-// The page's tables are YRKContributeLatticeView (its own stand-in of the stock page's drawn
-// tables); the title shows the index name over its code without the market prefix.
+// The page's tables are lattices (CMLatticeBaseView): names left-aligned, figures right-aligned,
+// 4-point cell margins, no column lines; the title shows the index name over its code without
+// the market prefix.
 // Main thread only.
 
 #include <cstdint>
@@ -24,7 +25,7 @@
 
 #include "IndexGXItem.h"
 #include "UIKit/ScrollView.h"
-#include "YRKContributeLatticeView.h"
+#include "CMLatticeBaseView.h"
 #include "YRKSocketDataRequest.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKStockBaseViewController.h"
@@ -33,7 +34,7 @@ namespace yrk {
 
 class YRKIndexContributeViewController : public YRKStockBaseViewController,
                                          public CustomNavigationItemHandlers,
-                                         public YRKContributeLatticeDelegate {
+                                         public CMLatticeBaseViewDelegate {
   FND_CLASS(YRKIndexContributeViewController)
 
  public:
@@ -50,13 +51,18 @@ class YRKIndexContributeViewController : public YRKStockBaseViewController,
   virtual void requestData();
 
   // --- Table delegate (the table's tag tells the side)
-  int64_t latticeBaseViewRows(YRKContributeLatticeView&) override { return kRows; }
-  int64_t latticeBaseViewColumes(YRKContributeLatticeView&) override { return 3; }
-  double latticeBaseViewHeightWithRow(YRKContributeLatticeView&, int64_t) override { return 30; }
-  double latticeBaseViewColumnWithColumn(YRKContributeLatticeView& view, int64_t column) override;
-  std::string latticeBaseViewTitle(YRKContributeLatticeView& view, int64_t row, int64_t column) override;
-  gfx::Color latticeViewTitleColor(YRKContributeLatticeView& view, int64_t row, int64_t column) override;
-  void latticeViewDeSelectRow(YRKContributeLatticeView& view, int64_t row) override;
+  int64_t latticeBaseViewRows(CMLatticeBaseView&) override { return kRows; }
+  int64_t latticeBaseViewColumes(CMLatticeBaseView&) override { return 3; }
+  double latticeBaseViewCellLatticeBaseViewHeightWithRow(CMLatticeBaseView&, int64_t) override { return 30; }
+  double latticeBaseViewCellLatticeBaseViewColumnWithColumn(CMLatticeBaseView& view, int64_t column) override;
+  std::string latticeBaseViewCellTitleForLatticeBaseViewWithRowAndColumn(CMLatticeBaseView& view, int64_t row,
+                                                                        int64_t column) override;
+  gfx::TextAlignment latticeViewCellLatticeBaseViewContentAlignmentWithRowAndColumn(CMLatticeBaseView& view,
+                                                                                    int64_t row,
+                                                                                    int64_t column) override;
+  gfx::Color latticeViewCellTitleColorForLatticeBaseViewWithRowAndColumn(CMLatticeBaseView& view, int64_t row,
+                                                                         int64_t column) override;
+  void latticeViewDeSelectLatticeBaseViewWithRow(CMLatticeBaseView& view, int64_t row) override;
 
   // --- Fields
   const std::string& code() const { return code_; }
@@ -69,8 +75,8 @@ class YRKIndexContributeViewController : public YRKStockBaseViewController,
   void setStockType(int32_t type) { stockType_ = type; }
   const Items& leftListArray() const { return leftListArray_; }
   const Items& rightListArray() const { return rightListArray_; }
-  const std::shared_ptr<YRKContributeLatticeView>& leftLatticeView() const { return leftLatticeView_; }
-  const std::shared_ptr<YRKContributeLatticeView>& rightLatticeView() const { return rightLatticeView_; }
+  const std::shared_ptr<CMLatticeBaseView>& leftLatticeView() const { return leftLatticeView_; }
+  const std::shared_ptr<CMLatticeBaseView>& rightLatticeView() const { return rightLatticeView_; }
   std::shared_ptr<ui::Label> titleDetailLabel() const { return titleD_; }
 
  protected:
@@ -78,7 +84,7 @@ class YRKIndexContributeViewController : public YRKStockBaseViewController,
   void showSide(int64_t tag, Items items);
 
  private:
-  const Items& sideOf(const YRKContributeLatticeView& view) const;
+  const Items& sideOf(const CMLatticeBaseView& view) const;
 
   std::string code_;
   std::string codeName_;
@@ -86,8 +92,8 @@ class YRKIndexContributeViewController : public YRKStockBaseViewController,
   int32_t stockType_ = 0;
   std::shared_ptr<YRKSocketDataRequest> socketDataRequest_;
   std::shared_ptr<ui::ScrollView> scrollView_;
-  std::shared_ptr<YRKContributeLatticeView> leftLatticeView_;
-  std::shared_ptr<YRKContributeLatticeView> rightLatticeView_;
+  std::shared_ptr<CMLatticeBaseView> leftLatticeView_;
+  std::shared_ptr<CMLatticeBaseView> rightLatticeView_;
   std::shared_ptr<ui::Label> titleD_;
   Items leftListArray_;
   Items rightListArray_;

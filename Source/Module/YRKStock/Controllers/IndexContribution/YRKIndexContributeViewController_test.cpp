@@ -164,7 +164,7 @@ TEST_F(IndexContributePageTest, SideTexts) {
   EXPECT_EQ(right.cellText(3, 0), "");
   // A tap on a row past the list does nothing.
   const auto top = shell->nav->topViewController();
-  page->latticeViewDeSelectRow(right, 5);
+  page->latticeViewDeSelectLatticeBaseViewWithRow(right, 5);
   driver.advance(1);
   EXPECT_EQ(shell->nav->topViewController(), top);
 }

@@ -115,8 +115,8 @@ void YRKPlateLinkViewController::loadUIData() {
   scrollView_->setBackgroundColor(gfx::Color::clear());
   view()->addSubview(scrollView_);
 
-  auto self = std::dynamic_pointer_cast<YRKContributeLatticeDelegate>(shared_from_this());
-  latticeView_ = std::make_shared<YRKContributeLatticeView>(gfx::Rect{{0, kTableTop}, {w, 100}}, self, true);
+  auto self = std::dynamic_pointer_cast<CMLatticeBaseViewDelegate>(shared_from_this());
+  latticeView_ = std::make_shared<CMLatticeBaseView>(gfx::Rect{{0, kTableTop}, {w, 100}}, self, true);
   latticeView_->setNoSelectIndex(0);
   latticeView_->setBackgroundColor(matrixThemeColor(kColorIDBackground));
   latticeView_->setFont(gfx::Font::systemFont(13));
@@ -190,32 +190,46 @@ void YRKPlateLinkViewController::showPlates(std::shared_ptr<MRDPackageData2973> 
 
 void YRKPlateLinkViewController::setPlates(Plates plates) {
   dataArray_ = std::move(plates);
-  if (latticeView_) latticeView_->reDrawView();
+  if (latticeView_) {
+    // The tap areas follow the rows; a refresh with as many plates keeps them (and a press).
+    const int64_t rowsBefore = latticeView_->row();
+    latticeView_->reDrawView();
+    if (latticeView_->row() != rowsBefore) latticeView_->addClickBtn();
+  }
   resetIntroduceViewSize();
 }
 
-int64_t YRKPlateLinkViewController::latticeBaseViewRows(YRKContributeLatticeView&) {
+int64_t YRKPlateLinkViewController::latticeBaseViewRows(CMLatticeBaseView&) {
   return dataArray_.empty() ? 0 : int64_t(dataArray_.size()) + 1;
 }
 
-double YRKPlateLinkViewController::latticeBaseViewColumnWithColumn(YRKContributeLatticeView&, int64_t) {
+double YRKPlateLinkViewController::latticeBaseViewCellLatticeBaseViewColumnWithColumn(CMLatticeBaseView&, int64_t) {
   return screenWidth() / 4;
 }
 
-std::string YRKPlateLinkViewController::latticeBaseViewTitle(YRKContributeLatticeView&, int64_t row, int64_t column) {
+std::string YRKPlateLinkViewController::latticeBaseViewCellTitleForLatticeBaseViewWithRowAndColumn(CMLatticeBaseView&,
+                                                                                               int64_t row,
+                                                                                               int64_t column) {
   if (dataArray_.empty() || row < 0 || column < 0 || column >= int64_t(titleArray_.size())) return {};
   if (row == 0) return titleArray_[size_t(column)];
   if (size_t(row - 1) >= dataArray_.size() || !dataArray_[size_t(row - 1)]) return {};
   return cellText(*dataArray_[size_t(row - 1)], column);
 }
 
-gfx::Color YRKPlateLinkViewController::latticeViewTitleColor(YRKContributeLatticeView&, int64_t row, int64_t column) {
+gfx::TextAlignment YRKPlateLinkViewController::latticeViewCellLatticeBaseViewContentAlignmentWithRowAndColumn(
+    CMLatticeBaseView&, int64_t, int64_t column) {
+  return column == 0 ? gfx::TextAlignment::Left : gfx::TextAlignment::Right;
+}
+
+gfx::Color YRKPlateLinkViewController::latticeViewCellTitleColorForLatticeBaseViewWithRowAndColumn(CMLatticeBaseView&,
+                                                                                                 int64_t row,
+                                                                                                 int64_t column) {
   if (row < 1 || size_t(row - 1) >= dataArray_.size() || !dataArray_[size_t(row - 1)])
     return matrixThemeColor(kColorIDName);
   return matrixThemeColor(cellColorID(*dataArray_[size_t(row - 1)], column));
 }
 
-void YRKPlateLinkViewController::latticeViewDeSelectRow(YRKContributeLatticeView&, int64_t row) {
+void YRKPlateLinkViewController::latticeViewDeSelectLatticeBaseViewWithRow(CMLatticeBaseView&, int64_t row) {
   if (row < 1 || size_t(row - 1) >= dataArray_.size() || !dataArray_[size_t(row - 1)]) return;
   const StockAnalysisPlateItem& plate = *dataArray_[size_t(row - 1)];
   YRKQuoteMarketFactory::sharedInstance().goToPlateStocksWithPlateCode(plate.code(), plate.name());

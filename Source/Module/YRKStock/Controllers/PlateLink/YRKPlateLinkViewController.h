@@ -9,8 +9,9 @@
 // Plates: the stock analysis 2973 with section mask 15, the code and tag 2, sent when the page
 // is built and by the 3-second timer (viewDidAppear to viewWillDisappear, virtual clock in
 // tests); nothing is sent for an empty code. A 2973 reply replaces the plates and redraws the
-// table; a failed or foreign reply changes nothing. The table (YRKContributeLatticeView, the
-// stock page's drawn table): the title row "名称" "最新" "涨跌" "涨幅" over one 30-point row a
+// table; a failed or foreign reply changes nothing. The table (a lattice, CMLatticeBaseView, with
+// names left-aligned and figures right-aligned; its tap areas are made again with the rows): the
+// title row "名称" "最新" "涨跌" "涨幅" over one 30-point row a
 // plate, four columns of a quarter of the screen width; no rows at all (not even the titles)
 // while there are no plates. Texts and colours: cellText / cellColorID below. A tap on a plate
 // row opens the plate's member list through the quote list router
@@ -43,7 +44,7 @@
 
 #include "MRDPackageData2973.h"
 #include "UIKit/ScrollView.h"
-#include "YRKContributeLatticeView.h"
+#include "CMLatticeBaseView.h"
 #include "YRKHTTPDataRequest.h"
 #include "YRKPageJumpServices.h"
 #include "YRKPlateLinkIntroduceView.h"
@@ -59,7 +60,7 @@ namespace yrk {
 
 class YRKPlateLinkViewController : public YRKStockBaseViewController,
                                    public CustomNavigationItemHandlers,
-                                   public YRKContributeLatticeDelegate,
+                                   public CMLatticeBaseViewDelegate,
                                    public YRKJumpArgumentsReceiver {
   FND_CLASS(YRKPlateLinkViewController)
 
@@ -101,13 +102,18 @@ class YRKPlateLinkViewController : public YRKStockBaseViewController,
   virtual void requestPlateLinkIntroduce();
 
   // --- Table delegate
-  int64_t latticeBaseViewRows(YRKContributeLatticeView& view) override;
-  int64_t latticeBaseViewColumes(YRKContributeLatticeView&) override { return 4; }
-  double latticeBaseViewHeightWithRow(YRKContributeLatticeView&, int64_t) override { return kRowHeight; }
-  double latticeBaseViewColumnWithColumn(YRKContributeLatticeView& view, int64_t column) override;
-  std::string latticeBaseViewTitle(YRKContributeLatticeView& view, int64_t row, int64_t column) override;
-  gfx::Color latticeViewTitleColor(YRKContributeLatticeView& view, int64_t row, int64_t column) override;
-  void latticeViewDeSelectRow(YRKContributeLatticeView& view, int64_t row) override;
+  int64_t latticeBaseViewRows(CMLatticeBaseView& view) override;
+  int64_t latticeBaseViewColumes(CMLatticeBaseView&) override { return 4; }
+  double latticeBaseViewCellLatticeBaseViewHeightWithRow(CMLatticeBaseView&, int64_t) override { return kRowHeight; }
+  double latticeBaseViewCellLatticeBaseViewColumnWithColumn(CMLatticeBaseView& view, int64_t column) override;
+  std::string latticeBaseViewCellTitleForLatticeBaseViewWithRowAndColumn(CMLatticeBaseView& view, int64_t row,
+                                                                        int64_t column) override;
+  gfx::TextAlignment latticeViewCellLatticeBaseViewContentAlignmentWithRowAndColumn(CMLatticeBaseView& view,
+                                                                                    int64_t row,
+                                                                                    int64_t column) override;
+  gfx::Color latticeViewCellTitleColorForLatticeBaseViewWithRowAndColumn(CMLatticeBaseView& view, int64_t row,
+                                                                         int64_t column) override;
+  void latticeViewDeSelectLatticeBaseViewWithRow(CMLatticeBaseView& view, int64_t row) override;
 
   // --- Fields
   const std::string& code() const { return code_; }
@@ -125,7 +131,7 @@ class YRKPlateLinkViewController : public YRKStockBaseViewController,
   const std::vector<std::string>& contentArray() const { return contentArray_; }
   double totalHeight() const { return totalHeight_; }
   const std::shared_ptr<ui::ScrollView>& scrollView() const { return scrollView_; }
-  const std::shared_ptr<YRKContributeLatticeView>& latticeView() const { return latticeView_; }
+  const std::shared_ptr<CMLatticeBaseView>& latticeView() const { return latticeView_; }
   const std::shared_ptr<YRKPlateLinkIntroduceView>& introduceView() const { return introduceView_; }
   const std::shared_ptr<fnd::Timer>& timer() const { return timer_; }
   std::shared_ptr<ui::Label> titleDetailLabel() const { return titleD_; }
@@ -148,7 +154,7 @@ class YRKPlateLinkViewController : public YRKStockBaseViewController,
   std::shared_ptr<YRKSocketDataRequest> socketDataRequest_;
   std::shared_ptr<YRKHTTPDataRequest> httpDataRequest_;
   std::shared_ptr<ui::ScrollView> scrollView_;
-  std::shared_ptr<YRKContributeLatticeView> latticeView_;
+  std::shared_ptr<CMLatticeBaseView> latticeView_;
   std::shared_ptr<YRKPlateLinkIntroduceView> introduceView_;
   std::shared_ptr<ui::Label> titleD_;
   std::shared_ptr<fnd::Timer> timer_;

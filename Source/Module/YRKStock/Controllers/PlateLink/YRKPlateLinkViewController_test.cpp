@@ -187,7 +187,7 @@ TEST_F(PlateLinkPageTest, ShowsTheExchangesPlatesOverTheDescriptionAndOpensAPlat
   // A row past the plates does nothing.
   shell->nav->popViewController(false);
   driver.runUntilIdle();
-  page->latticeViewDeSelectRow(table, int64_t(plates.size()) + 1);
+  page->latticeViewDeSelectLatticeBaseViewWithRow(table, int64_t(plates.size()) + 1);
   driver.advance(1);
   EXPECT_EQ(shell->nav->topViewController(), page);
 }

@@ -84,7 +84,7 @@ void CMLatticeBaseView::addClickBtn() {
   }
 }
 
-std::shared_ptr<ui::Button> CMLatticeBaseView::clickButtonForRow(int64_t row) const {
+std::shared_ptr<ui::Button> CMLatticeBaseView::rowButton(int64_t row) const {
   for (const auto& v : subviews())
     if (v->tag() == row)
       if (auto button = std::dynamic_pointer_cast<ui::Button>(v)) return button;
@@ -105,6 +105,18 @@ std::vector<CMLatticeCellText> CMLatticeBaseView::cellTexts() {
     }
   }
   return cells;
+}
+
+std::string CMLatticeBaseView::cellText(int64_t row, int64_t column) {
+  auto delegate = delegate_.lock();
+  if (!delegate || row < 0 || row >= row_ || column < 0 || column >= colume_) return {};
+  return delegate->latticeBaseViewCellTitleForLatticeBaseViewWithRowAndColumn(*this, row, column);
+}
+
+gfx::Color CMLatticeBaseView::cellColor(int64_t row, int64_t column) {
+  auto delegate = delegate_.lock();
+  if (!delegate || row < 0 || row >= row_ || column < 0 || column >= colume_) return gfx::Color::clear();
+  return delegate->latticeViewCellTitleColorForLatticeBaseViewWithRowAndColumn(*this, row, column);
 }
 
 void CMLatticeBaseView::drawRect(gfx::Context& ctx, const gfx::Rect&) {

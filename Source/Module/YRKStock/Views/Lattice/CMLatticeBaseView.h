@@ -103,10 +103,14 @@ class CMLatticeBaseView : public ui::View {
   const std::vector<double>& heightArray() const { return heightArray_; }
   const std::vector<double>& columnWidthArray() const { return columnWidthArray_; }
 
-  // The tap area of a row (null when the row has none).
-  std::shared_ptr<ui::Button> clickButtonForRow(int64_t row) const;
-  // The cells a paint writes now (asks the delegate).
+  // Test entry points. The tap area of a row (null when the row has none).
+  std::shared_ptr<ui::Button> rowButton(int64_t row) const;
+  // The cells a paint writes now (asks the delegate), row by row.
   std::vector<CMLatticeCellText> cellTexts();
+  // One cell's text and colour as a paint would write them now ("" and clear outside the grid
+  // or without a delegate).
+  std::string cellText(int64_t row, int64_t column);
+  gfx::Color cellColor(int64_t row, int64_t column);
   void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
 
  private:

@@ -108,6 +108,9 @@ TEST(CMLatticeBaseView, CellsTakeTheMarginAlignmentAndColour) {
   EXPECT_EQ(cells[3].rect, (gfx::Rect{109, 30, 42, 20}));
   EXPECT_EQ(cells[3].alignment, gfx::TextAlignment::Center) << "unanswered: centred";
   EXPECT_EQ(cells[3].color, gfx::Color::white()) << "unanswered: white";
+  EXPECT_EQ(lattice.cellText(1, 0), "1,0");
+  EXPECT_EQ(lattice.cellText(2, 0), "") << "past the rows";
+  EXPECT_EQ(lattice.cellColor(0, 2), gfx::Color::clear()) << "past the columns";
 
   auto styled = std::make_shared<StyledGrid>(std::vector<double>{30}, std::vector<double>{100, 60});
   CMLatticeBaseView styledLattice({0, 0, 160, 10}, styled);
@@ -128,18 +131,18 @@ TEST(CMLatticeBaseView, TapAreasSkipTheNoSelectRowAndReportTheRow) {
   auto lattice = std::make_shared<CMLatticeBaseView>(gfx::Rect{0, 100, 300, 10}, grid, true);
   window->addSubview(lattice);
 
-  EXPECT_EQ(lattice->clickButtonForRow(0), nullptr) << "row 0 (the header) has no tap area";
-  auto second = lattice->clickButtonForRow(1);
+  EXPECT_EQ(lattice->rowButton(0), nullptr) << "row 0 (the header) has no tap area";
+  auto second = lattice->rowButton(1);
   ASSERT_TRUE(second);
   EXPECT_EQ(second->frame(), (gfx::Rect{1, 30, 298, 30}));
-  ASSERT_TRUE(driver.tap(*lattice->clickButtonForRow(2)));
+  ASSERT_TRUE(driver.tap(*lattice->rowButton(2)));
   ASSERT_TRUE(driver.tap(*second));
   EXPECT_EQ(grid->taps, (std::vector<int64_t>{2, 1}));
 
   lattice->setNoSelectIndex(2);
   lattice->addClickBtn();
-  EXPECT_TRUE(lattice->clickButtonForRow(0));
-  EXPECT_FALSE(lattice->clickButtonForRow(2));
+  EXPECT_TRUE(lattice->rowButton(0));
+  EXPECT_FALSE(lattice->rowButton(2));
   EXPECT_EQ(lattice->subviews().size(), 2u) << "the old tap areas are gone";
 
   lattice->setIsCanSelect(false);

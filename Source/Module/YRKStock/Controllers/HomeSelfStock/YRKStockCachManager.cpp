@@ -131,9 +131,32 @@ std::shared_ptr<YRKStockCachManager> YRKStockCachManager::create(Options options
   return cache;
 }
 
+namespace YRKStockCachManager_detail {
+struct SharedSlot {
+  std::mutex mutex;
+  YRKStockCachManagerOptions options;
+  std::shared_ptr<YRKStockCachManager> cache;
+};
+// Never destroyed: the cache lives for the whole run, past the other shared objects' ends.
+SharedSlot& sharedSlot() {
+  static SharedSlot* slot = new SharedSlot;
+  return *slot;
+}
+}  // namespace YRKStockCachManager_detail
+
 YRKStockCachManager& YRKStockCachManager::sharedYRKStockCachManager() {
-  static std::shared_ptr<YRKStockCachManager> shared = create();
-  return *shared;
+  SharedSlot& slot = sharedSlot();
+  std::lock_guard<std::mutex> lock(slot.mutex);
+  if (!slot.cache) slot.cache = create(slot.options);
+  return *slot.cache;
+}
+
+bool YRKStockCachManager::setSharedOptions(Options options) {
+  SharedSlot& slot = sharedSlot();
+  std::lock_guard<std::mutex> lock(slot.mutex);
+  if (slot.cache) return false;
+  slot.options = std::move(options);
+  return true;
 }
 
 YRKStockCachManager::YRKStockCachManager(Options options)

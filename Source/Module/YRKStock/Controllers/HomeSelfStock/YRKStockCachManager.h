@@ -159,8 +159,12 @@ class YRKStockCachManager : public fnd::Object {
   using Options = YRKStockCachManagerOptions;
 
   static std::shared_ptr<YRKStockCachManager> create(Options options = {});
-  // The application's one cache, made on first use (thread-safe).
+  // The application's one cache, made on first use (thread-safe), from the options given to
+  // setSharedOptions.
   static YRKStockCachManager& sharedYRKStockCachManager();
+  // The options the shared cache is made from (the program sets its user, trade channels and
+  // the like at start-up). False, and nothing changes, once the shared cache exists.
+  static bool setSharedOptions(Options options);
   static YRKStockCachManager& sharedInstance() { return sharedYRKStockCachManager(); }
 
   explicit YRKStockCachManager(Options options = {});

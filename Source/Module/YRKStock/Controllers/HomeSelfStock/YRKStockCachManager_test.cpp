@@ -266,5 +266,19 @@ TEST_F(SelfStockListsTest, ReadersBuiltBeforeTheCacheSeeItThroughTheAdapters) {
   EXPECT_EQ(watch.selfStockCodeArray(), Codes{"SZ000001"});
 }
 
+TEST_F(SelfStockListsTest, TheSharedCacheIsMadeFromTheOptionsGivenBeforeItsFirstUse) {
+  // Only what outlives this test: the app group's own defaults, no observers, no toasts.
+  auto o = options();
+  o.widgetDefaults = nullptr;
+  o.standardDefaults = nullptr;
+  o.showToast = nullptr;
+  ASSERT_TRUE(YRKStockCachManager::setSharedOptions(o));
+  YRKStockCachManager& shared = YRKStockCachManager::sharedInstance();
+  EXPECT_EQ(shared.documentsDirectory(), docs);
+  EXPECT_EQ(&YRKStockCachManager::sharedYRKStockCachManager(), &shared);
+  EXPECT_FALSE(YRKStockCachManager::setSharedOptions(options())) << "too late: the shared cache exists";
+  EXPECT_EQ(shared.selfStockCodeArray().size(), 3u);
+}
+
 }  // namespace
 }  // namespace yrk

@@ -76,28 +76,110 @@ inline void scaleInto(const double* sums, size_t n, double factor, float* out) {
 inline double inverseOf(int n) { return n >= 1 ? 1.0 / n : 0; }
 
 // The running sums of up to four windows over the same values, side by side: lane l adds each
-// value, takes off the one leaving its window (its ring's next slot) and keeps the value there,
-// exactly as each calculator's own step does.
+// value and takes off the one leaving its window, exactly as each calculator's own step does.
+// Every lane has stepped the same values from the first item on and its window is full, so its
+// ring holds the last N values of the series, its cursor at the oldest.
+//
+// The values are laid out in time order (the longest ring's values, oldest first, then the
+// run's), so the value leaving lane l at item k is simply the one N_l before it: no ring cursor
+// per lane and value. Double sums go two lanes to a register. At the end each ring takes the
+// values that entered it, as the steps would have left it.
 template <size_t Lanes, class Value, class Total>
 struct WindowSums {
   Total total[Lanes];
   Value* ring[Lanes];
   size_t slot[Lanes], size[Lanes];
 
+  // The time-ordered rows a run's windows are read from: the longest period (up to this) and a run.
+  static constexpr size_t kHistory = 512;
+
   void step(const Value* values, size_t count, Total (*sums)[YRKDataTravel::kRunLength]) {
+    size_t longest = 0;
+    for (size_t l = 0; l < Lanes; ++l) longest = std::max(longest, size[l]);
+    if (longest > kHistory || count > YRKDataTravel::kRunLength) return stepByRing(values, count, sums);
+    // lin[longest + k] is value k of the run; lin[longest - q] the value q items before it.
+    Total lin[kHistory + YRKDataTravel::kRunLength];
+    size_t widest = 0;
+    for (size_t l = 1; l < Lanes; ++l)
+      if (size[l] > size[widest]) widest = l;
+    const Value* r = ring[widest];
+    const size_t oldest = slot[widest];
+    for (size_t q = 0; q < longest - oldest; ++q) lin[q] = Total(r[oldest + q]);
+    for (size_t q = 0; q < oldest; ++q) lin[longest - oldest + q] = Total(r[q]);
+    for (size_t k = 0; k < count; ++k) lin[longest + k] = Total(values[k]);
+    const Total* now = lin + longest;
+    const Total* leave[Lanes];
+    for (size_t l = 0; l < Lanes; ++l) leave[l] = now - size[l];
+#if defined(__SSE2__)
+    if constexpr (std::is_same_v<Total, double>) {
+      // Lanes two to a register, every register in one loop: the sums are chains of additions,
+      // side by side they wait on one another's latency instead of one after another.
+      constexpr size_t kPairs = Lanes / 2;
+      __m128d t[kPairs > 0 ? kPairs : 1];
+      for (size_t p = 0; p < kPairs; ++p) t[p] = _mm_setr_pd(total[2 * p], total[2 * p + 1]);
+      double odd = Lanes % 2 ? total[Lanes - 1] : 0;
+      for (size_t k = 0; k < count; ++k) {
+        const __m128d v = _mm_set1_pd(now[k]);
+#pragma GCC unroll 2
+        for (size_t p = 0; p < kPairs; ++p) {
+          const __m128d out = _mm_loadh_pd(_mm_load_sd(leave[2 * p] + k), leave[2 * p + 1] + k);
+          t[p] = _mm_add_pd(t[p], _mm_sub_pd(v, out));
+          _mm_store_sd(sums[2 * p] + k, t[p]);
+          _mm_storeh_pd(sums[2 * p + 1] + k, t[p]);
+        }
+        if constexpr (Lanes % 2 == 1) {
+          odd += now[k] - leave[Lanes - 1][k];
+          sums[Lanes - 1][k] = odd;
+        }
+      }
+      for (size_t p = 0; p < kPairs; ++p) _mm_store_sd(&total[2 * p], t[p]), _mm_storeh_pd(&total[2 * p + 1], t[p]);
+      if constexpr (Lanes % 2 == 1) total[Lanes - 1] = odd;
+    } else
+#endif
+    {
+      Total t[Lanes];
+      for (size_t l = 0; l < Lanes; ++l) t[l] = total[l];
+      for (size_t k = 0; k < count; ++k) {
+#pragma GCC unroll 4
+        for (size_t l = 0; l < Lanes; ++l) {
+          t[l] += now[k] - leave[l][k];
+          sums[l][k] = t[l];
+        }
+      }
+      for (size_t l = 0; l < Lanes; ++l) total[l] = t[l];
+    }
+    // Each ring takes the values that entered it: value k at slot (cursor + k) mod N.
+    for (size_t m = 0; m < Lanes; ++m) {
+      const size_t n = size[m];
+      const size_t from = count > n ? count - n : 0;
+      size_t j = (slot[m] + from) % n;
+      for (size_t k = from; k < count; ++k) {
+        ring[m][j] = values[k];
+        j = j + 1 == n ? 0 : j + 1;
+      }
+      slot[m] = j;
+    }
+  }
+
+ private:
+  // The plain form: each lane's ring stepped value by value.
+  void stepByRing(const Value* values, size_t count, Total (*sums)[YRKDataTravel::kRunLength]) {
+    Total t[Lanes];
+    Value* r[Lanes];
+    size_t s[Lanes], z[Lanes];
+    for (size_t l = 0; l < Lanes; ++l) t[l] = total[l], r[l] = ring[l], s[l] = slot[l], z[l] = size[l];
     for (size_t k = 0; k < count; ++k) {
       const Value v = values[k];
-      // Unrolled, so that each lane's sum and cursor stay in registers.
 #pragma GCC unroll 4
       for (size_t l = 0; l < Lanes; ++l) {
-        const size_t j = slot[l];
-        slot[l] = j + 1 == size[l] ? 0 : j + 1;
-        total[l] += v;
-        total[l] -= ring[l][j];
-        ring[l][j] = v;
-        sums[l][k] = total[l];
+        const size_t j = s[l];
+        s[l] = j + 1 == z[l] ? 0 : j + 1;
+        t[l] += Total(v) - Total(r[l][j]);
+        r[l][j] = v;
+        sums[l][k] = t[l];
       }
     }
+    for (size_t l = 0; l < Lanes; ++l) total[l] = t[l], slot[l] = s[l];
   }
 };
 
@@ -142,13 +224,14 @@ void YRKMACalculator::reset() {
 
 float YRKMACalculator::step(float c, int64_t index) {
   if (MADay_ < 1) return YRKDrawingItemModel::kNoValue;
-  total_ += c;
   if (index < MADay_) {
+    total_ += c;
     closes_.push_back(c);
     return index == MADay_ - 1 ? float(total_ * inverseDay_) : YRKDrawingItemModel::kNoValue;
   }
   const size_t j = slot_.take(size_t(MADay_));
-  total_ -= closes_[j];
+  // The change of the sum in one addition (a chain of one addition per item in the run form).
+  total_ += double(c) - closes_[j];
   closes_[j] = c;
   return float(total_ * inverseDay_);
 }

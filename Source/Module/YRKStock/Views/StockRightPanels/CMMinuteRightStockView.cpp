@@ -4,6 +4,8 @@
 #include "CMMinuteRightRefreshButton.h"
 #include "CMMinuteRightXiangView.h"
 #include "CMSegmentControl.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/Thread.h"
 #include "Graphics/Context.h"
 #include "UIKit/Button.h"
 
@@ -117,7 +119,15 @@ void CMMinuteRightStockView::updateColors() {
 }
 
 void CMMinuteRightStockView::redraw() {
-  if (currentDrawView_) currentDrawView_->redraw();
+  // The sub-panel may change on the main thread: look at it there only.
+  if (!fnd::Thread::isMainThread()) {
+    std::weak_ptr<CMMinuteRightStockView> weak = sharedAs<CMMinuteRightStockView>();
+    fnd::DispatchQueue::mainQueue().async([weak] {
+      if (auto self = weak.lock()) self->redraw();
+    });
+    return;
+  }
+  if (currentDrawView_) currentDrawView_->setNeedsDisplay();
 }
 
 void CMMinuteRightStockView::showViewWithTag(int32_t tag) {

@@ -179,6 +179,12 @@ TEST_F(MinutePanelPeer, AHongKongStockOffersTheRefreshButtonWithoutLevelTwoRight
   EXPECT_FALSE(button->isEnabled());
   ASSERT_TRUE(test::waitUntil([&] { return market.receivedCount(2940) == asked + 1; }));
   ASSERT_TRUE(test::waitUntil([&] { return button->isEnabled(); })) << "the reply ends the wait";
+
+  // A round that brings nothing ends the wait too: the button does not stay disabled.
+  view->refreshButton()->click();
+  ASSERT_FALSE(button->isEnabled());
+  page->receiveDataError(fnd::Value());
+  EXPECT_TRUE(button->isEnabled());
 }
 
 TEST_F(MinutePanelPeer, AHongKongStockWithLevelTwoRightsCyclesItsContents) {

@@ -583,6 +583,11 @@ void YRKMinuteViewController::didReceiveData(const fnd::Value& cache, const std:
   if (requestKey == kRefreshKey) minView_->reloadData();
 }
 
+void YRKMinuteViewController::receiveDataError(const fnd::Value& error) {
+  YRKMarketViewController::receiveDataError(error);
+  if (rightInfoView_) rightInfoView_->didReceiveData();
+}
+
 void YRKMinuteViewController::applyStaticData(const fnd::Value& cache, bool& stop) {
   auto data = MVC::packet<MRDPackageData2939>(cache, "2939");
   if (!data) return;

@@ -113,6 +113,8 @@ class YRKMinuteViewController : public YRKMarketViewController,
   void resizeViewWithStockType(int32_t stockType, int32_t marketType) override;
   void refreshMarketData() override;
   void didReceiveData(const fnd::Value& cache, const std::string& requestKey) override;
+  // A round that brought nothing also ends the right panel's wait (its refresh button).
+  void receiveDataError(const fnd::Value& error) override;
   void endTimer() override;
 
   // --- Operations of the stock page

@@ -266,6 +266,46 @@ TEST_F(SelfStockListsTest, ReadersBuiltBeforeTheCacheSeeItThroughTheAdapters) {
   EXPECT_EQ(watch.selfStockCodeArray(), Codes{"SZ000001"});
 }
 
+TEST(SelfStockQuoteMerge, SettlementAndOpenStandInForAMissingLastClose) {
+  struct Case {
+    const char* name;
+    int32_t lastclose, ysettlement, open;
+    int32_t expectedLastclose;
+  };
+  const Case cases[] = {
+      {"a plain quote", 1000, 0, 1010, 1000},
+      {"futures: the settlement price wins", 1000, 990, 1010, 990},
+      {"no last close: the open price", 0, 0, 1010, 1010},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    YRKStockListItem item;
+    item.setCode("SH600000");
+    item.setVolume(5);
+    YRKStockListItem fresh;
+    fresh.setName("浦发银行");
+    fresh.setType(1);
+    fresh.setDecimal(2);
+    fresh.setLastclose(c.lastclose);
+    fresh.setYsettlement(c.ysettlement);
+    fresh.setOpen(c.open);
+    fresh.setNewprice(1020);
+    fresh.setVolume(777);
+    fresh.setVolumeUnit(100);
+    fresh.setNoteCount(3);
+    YRKStockCachManager::convertItemData(item, fresh);
+    EXPECT_EQ(item.code(), "SH600000");
+    EXPECT_EQ(item.name(), "浦发银行");
+    EXPECT_EQ(item.decimal(), 2);
+    EXPECT_EQ(item.lastclose(), c.expectedLastclose);
+    EXPECT_EQ(item.open(), c.open);
+    EXPECT_EQ(item.newprice(), 1020);
+    EXPECT_EQ(item.volume(), 777);
+    EXPECT_EQ(item.volumeUnit(), 100);
+    EXPECT_EQ(item.noteCount(), 3);
+  }
+}
+
 TEST_F(SelfStockListsTest, TheSharedCacheIsMadeFromTheOptionsGivenBeforeItsFirstUse) {
   // Only what outlives this test: the app group's own defaults, no observers, no toasts.
   auto o = options();

@@ -71,9 +71,10 @@
 //     ("kSelfStockFirstPushRegistration" in the standard defaults), not by the application's
 //     first-launch mark, which the opening screen reads first.
 //
-// Threads: every operation may be called from any thread (the lists are guarded by one lock);
-// list changes made by answers happen on the main queue. The login and push hooks run on the
-// posting thread and start their requests on the main queue.
+// Threads: the reading and local operations may be called from any thread (the lists are
+// guarded by one lock); the quote refreshes are started on the main queue (they assemble a
+// request group on the cache's one request object). Answers change the lists on the main queue.
+// The login and push hooks run on the posting thread and start their requests on the main queue.
 
 #include <cstdint>
 #include <functional>

@@ -18,12 +18,14 @@
 #include "testing/OpenFundTestSupport.h"
 #include "StockSubPagePeer.h"
 #include "UIKit/UITest.h"
+#include "StockTitleColors.h"
 #include "UIKit/Screen.h"
 #include "YRKFundDetailPages.h"
 #include "YRKMonetaryFundViewController.h"
 #include "YRKOpenFundHolderStructureItem.h"
 #include "YRKOpenFundShareholdingItem.h"
 #include "YRKOpenFundViewController.h"
+#include "YRKUIThemeManger.h"
 
 namespace yrk {
 namespace {
@@ -330,6 +332,26 @@ TEST_F(OpenFundPagesPeer, AStatusBarOfAnotherHeightResizesThePage) {
                                                   fnd::Value::dictionary({{fnd::UIApplicationStatusBarFrameUserInfoKey, frame}}));
     EXPECT_EQ(page->view()->frame().height(), screenHeight - height - 44) << height;
   }
+}
+
+TEST_F(OpenFundPagesPeer, AThemeSwitchRecoloursTabsAndHeader) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  open(false, openFunds[0], openFunds);
+  page->segmentView()->setSelectedSegmentIndex(1);
+  const auto texts = YRKOpenFundViewController::headerTexts(*openFunds[0]);
+  for (uint64_t theme : {1 - start, start}) {
+    themes.changeThemeWithIndex(theme);
+    SCOPED_TRACE(theme);
+    EXPECT_EQ(page->infoView()->priceLabel()->textColor(), StockTitleColors::themeColor(texts.colorID));
+    EXPECT_EQ(page->segmentView()->superview(), page->view());
+    EXPECT_EQ(page->segmentView()->selectedSegmentIndex(), 1) << "the tab stays";
+    EXPECT_EQ(page->currentPage(), 1);
+  }
+  const auto before = fundCounts();
+  page->segmentView()->setSelectedSegmentIndex(2);
+  flush();
+  EXPECT_EQ(fundCounts()[2], before[2] + 1) << "the new tab bar still sends its taps";
 }
 
 // --- Texts, without a page

@@ -113,6 +113,12 @@ void PriceFundInfoView::setMiddleNameFrame(const gfx::Rect&) {
   const double W = bounds().width(), H = bounds().height();
   middleNameLabel_->setFrame(gfx::Rect{W / 2, H / 2, W / 2, H / 2}.integral());
   middleNameLabel_->setTextColor(StockTitleColors::themeColor(kMiddleNameMoneyColorID));
+  middleNameThemed_ = true;
+}
+
+void PriceFundInfoView::vcMsgThemeChange(const fnd::Notification& notification) {
+  CMView::vcMsgThemeChange(notification);
+  if (middleNameThemed_) middleNameLabel_->setTextColor(StockTitleColors::themeColor(kMiddleNameMoneyColorID));
 }
 
 void PriceFundInfoView::buttonAction(const ui::Button& sender) {

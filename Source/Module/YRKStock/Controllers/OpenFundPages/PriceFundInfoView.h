@@ -65,6 +65,7 @@ class PriceFundInfoView : public CMView {
   void setMiddleNameFrame(const gfx::Rect& ignored);
 
   void buttonAction(const ui::Button& sender);
+  void vcMsgThemeChange(const fnd::Notification& notification) override;
 
   std::shared_ptr<PriceFundInfoViewDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(const std::shared_ptr<PriceFundInfoViewDelegate>& d) { delegate_ = d; }
@@ -79,6 +80,7 @@ class PriceFundInfoView : public CMView {
 
  private:
   std::weak_ptr<PriceFundInfoViewDelegate> delegate_;
+  bool middleNameThemed_ = false;  // set by the money-fund re-layout
   std::shared_ptr<ui::Button> lastButton_, nextButton_;
   std::shared_ptr<ui::Label> priceLabel_, riseRateLabel_, topNameLabel_, topValueLabel_, middleNameLabel_;
 };

@@ -60,9 +60,14 @@ void YRKMonetaryFundViewController::refreshMarketData() {
 void YRKMonetaryFundViewController::resetWithOpenFund(const FundPtr& fund) {
   if (!fund) return;
   YRKOpenFundBaseViewController::resetWithOpenFund(fund);
+  updateHeader();
+}
+
+void YRKMonetaryFundViewController::updateHeader() {
+  if (!openFund_) return;
   auto header = infoView();
   if (!header) return;
-  const YRKOpenFundHeaderTexts texts = headerTexts(*fund);
+  const YRKOpenFundHeaderTexts texts = headerTexts(*openFund_);
   header->setPrice(texts.price, gfx::Color::red());
   header->setRiseRate(texts.riseRate, gfx::Color::red());
   header->setTopValue(texts.topValue, StockTitleColors::themeColor(YRKOpenFundViewController::kTopValueColorID));

@@ -40,6 +40,7 @@ class YRKMonetaryFundViewController : public YRKOpenFundBaseViewController {
 
  protected:
   std::shared_ptr<YRKDrawingComplexModel> chartModelFromReplies(const fnd::Value& cache) override;
+  void updateHeader() override;
 };
 
 }  // namespace yrk

@@ -111,18 +111,7 @@ void YRKOpenFundBaseViewController::loadUIData() {
   }
 
   const std::vector<std::string> titles = segmentsTitles();
-  segmentView_ = CustomSegmentControl::initWithFrame(
-      {0, kHeaderHeight, W, kTabsHeight}, titles, StockTitleColors::themeColor(d::kTabsBackgroundColorID), {},
-      {StockTitleColors::themeColor(d::kTabsTitleColorID), StockTitleColors::themeColor(d::kTabsSelectedTitleColorID)},
-      14, d::tabImage("minute_segment_selected.png", true), d::tabImage("minute_segment_splitline.png", false),
-      d::kTabsBottomLineColor);
-  segmentView_->setBackgroundColor(gfx::Color::clear());
-  segmentView_->setHaveBorderStyle(StockTitleColors::themeColor(d::kTabsBorderColorID), 1);
-  std::weak_ptr<YRKOpenFundBaseViewController> weak = self;
-  segmentView_->addTargetAction([weak](CustomSegmentControl& sender) {
-    if (auto page = weak.lock()) page->segmentAction(sender);
-  });
-  view()->addSubview(segmentView_);
+  buildSegmentView();
 
   const double top = kHeaderHeight + kTabsHeight;
   const double P = V - top;
@@ -187,6 +176,34 @@ void YRKOpenFundBaseViewController::loadUIData() {
   resetWithOpenFundOpenFundList(openFund_, openFundList_);
   d::NavItems::setNewSearchBtnItem(*this);
   d::NavItems::setOrderBtnItem(*this);
+}
+
+void YRKOpenFundBaseViewController::buildSegmentView() {
+  namespace d = YRKOpenFundBaseViewController_detail;
+  const int64_t selected = segmentView_ ? segmentView_->selectedSegmentIndex() : 0;
+  if (segmentView_) segmentView_->removeFromSuperview();
+  const double W = view()->bounds().width();
+  segmentView_ = CustomSegmentControl::initWithFrame(
+      {0, kHeaderHeight, W, kTabsHeight}, segmentsTitles(), StockTitleColors::themeColor(d::kTabsBackgroundColorID), {},
+      {StockTitleColors::themeColor(d::kTabsTitleColorID), StockTitleColors::themeColor(d::kTabsSelectedTitleColorID)},
+      14, d::tabImage("minute_segment_selected.png", true), d::tabImage("minute_segment_splitline.png", false),
+      d::kTabsBottomLineColor);
+  segmentView_->setBackgroundColor(gfx::Color::clear());
+  segmentView_->setHaveBorderStyle(StockTitleColors::themeColor(d::kTabsBorderColorID), 1);
+  segmentView_->setSelectedSegmentIndex(selected, true);
+  std::weak_ptr<YRKOpenFundBaseViewController> weak = sharedAs<YRKOpenFundBaseViewController>();
+  segmentView_->addTargetAction([weak](CustomSegmentControl& sender) {
+    if (auto page = weak.lock()) page->segmentAction(sender);
+  });
+  view()->addSubview(segmentView_);
+}
+
+void YRKOpenFundBaseViewController::vcMsgThemeChange(const fnd::Notification& notification) {
+  YRKStockBaseViewController::vcMsgThemeChange(notification);
+  if (!isViewLoaded() || !segmentView_) return;
+  // The tab bar takes its colours when it is made, the header when it is filled.
+  buildSegmentView();
+  updateHeader();
 }
 
 void YRKOpenFundBaseViewController::vcStatusBarFrameChange(const fnd::Notification& notification) {

@@ -100,6 +100,8 @@ class YRKOpenFundBaseViewController : public YRKStockBaseViewController,
   void initExtendedData() override;
   void loadUIData() override;
   void vcStatusBarFrameChange(const fnd::Notification& notification) override;
+  // A theme switch re-colours the tab bar and the header.
+  void vcMsgThemeChange(const fnd::Notification& notification) override;
 
   // --- Subclass hooks (the base answers nothing)
   virtual std::vector<std::string> segmentsTitles() const { return {}; }
@@ -164,6 +166,8 @@ class YRKOpenFundBaseViewController : public YRKStockBaseViewController,
   virtual std::shared_ptr<YRKDrawingComplexModel> chartModelFromReplies(const fnd::Value&) { return nullptr; }
   // The list replies of a group ("2312" to "2314").
   virtual void handleListReplies(const fnd::Value&) {}
+  // Fills the header from openFund (after a reset and a theme switch).
+  virtual void updateHeader() {}
   // The paged area's page size (W x P).
   gfx::Size pageSize() const;
   void showTitle(const std::string& name, const std::string& code);
@@ -176,6 +180,7 @@ class YRKOpenFundBaseViewController : public YRKStockBaseViewController,
 
  private:
   void cancelCursorHide();
+  void buildSegmentView();
 
   std::shared_ptr<YRKOpenFundDataCenter> dataCenter_;
   std::shared_ptr<YRKDataProviderContext> context_;

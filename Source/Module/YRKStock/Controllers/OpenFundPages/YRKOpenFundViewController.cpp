@@ -90,9 +90,14 @@ void YRKOpenFundViewController::resetWithOpenFund(const FundPtr& fund) {
                            std::shared_ptr<YRKOpenFundListPage>(sharesController_),
                            std::shared_ptr<YRKOpenFundListPage>(strcutController_)})
     if (list) list->refreshOpenFundData({});
+  updateHeader();
+}
+
+void YRKOpenFundViewController::updateHeader() {
+  if (!openFund_) return;
   auto header = infoView();
   if (!header) return;
-  const YRKOpenFundHeaderTexts texts = headerTexts(*fund);
+  const YRKOpenFundHeaderTexts texts = headerTexts(*openFund_);
   const gfx::Color color = StockTitleColors::themeColor(texts.colorID);
   header->setPrice(texts.price, color);
   header->setRiseRate(texts.riseRate, color);

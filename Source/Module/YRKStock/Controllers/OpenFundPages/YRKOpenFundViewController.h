@@ -55,6 +55,7 @@ class YRKOpenFundViewController : public YRKOpenFundBaseViewController {
 
  protected:
   std::shared_ptr<YRKDrawingComplexModel> chartModelFromReplies(const fnd::Value& cache) override;
+  void updateHeader() override;
   void handleListReplies(const fnd::Value& cache) override;
 
  private:

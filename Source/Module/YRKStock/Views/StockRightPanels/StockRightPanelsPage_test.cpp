@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CMMinuteRightIndexView.h"
+#include "CMMinuteRightRefreshButton.h"
 #include "CMMinuteRightStockView.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/UserDefaults.h"

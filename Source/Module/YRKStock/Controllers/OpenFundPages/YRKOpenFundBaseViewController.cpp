@@ -95,6 +95,10 @@ void YRKOpenFundBaseViewController::loadUIData() {
   namespace d = YRKOpenFundBaseViewController_detail;
   YRKStockBaseViewController::loadUIData();
   auto self = sharedAs<YRKOpenFundBaseViewController>();
+  // A view loaded again (after a memory warning dropped it) starts on the first tab, as its new
+  // tab bar and paged area do.
+  currentPage_ = 0;
+  segmentView_.reset();
   const gfx::Rect screen = ui::Screen::main().bounds();
   const double W = screen.width();
   const double V = screen.height() - kStatusBarHeight - kNavigationBarHeight;

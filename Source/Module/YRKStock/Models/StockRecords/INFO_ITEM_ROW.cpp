@@ -5,28 +5,27 @@
 
 namespace yrk {
 
-namespace T = YRKStockListItemTools;
-
 std::string INFO_ITEM_ROW::getIndexNameString() const {
-  return stocklistData_ ? T::getStockNameString(*stocklistData_) : std::string();
+  return stocklistData_ ? YRKStockListItemTools::getStockNameString(*stocklistData_) : std::string();
 }
 YRKListItemColor INFO_ITEM_ROW::getIndexNameColor() const { return YRKListItemColor::theme(kNameColorID); }
 
 std::string INFO_ITEM_ROW::getStockCodeString() const {
-  return stocklistData_ ? T::getStockCodeString(*stocklistData_) : std::string();
+  return stocklistData_ ? YRKStockListItemTools::getStockCodeString(*stocklistData_) : std::string();
 }
 YRKListItemColor INFO_ITEM_ROW::getStockCodeColor() const { return YRKListItemColor::theme(kNameColorID); }
 
 std::string INFO_ITEM_ROW::getNewPrice() const {
-  return stocklistData_ ? T::getNewPriceString(*stocklistData_) : std::string();
+  return stocklistData_ ? YRKStockListItemTools::getNewPriceString(*stocklistData_) : std::string();
 }
 YRKListItemColor INFO_ITEM_ROW::getNewPriceColor() const { return getZFStringColor(); }
 
 std::string INFO_ITEM_ROW::getAmountString() const {
-  return stocklistData_ ? T::getAmountString(*stocklistData_, 0) : std::string();
+  return stocklistData_ ? YRKStockListItemTools::getAmountString(*stocklistData_, 0) : std::string();
 }
 YRKListItemColor INFO_ITEM_ROW::getAmountStringColor() const {
-  return stocklistData_ ? T::getAmountColor(*stocklistData_) : YRKListItemColor::theme(YRKListItemColor::kVolume);
+  return stocklistData_ ? YRKStockListItemTools::getAmountColor(*stocklistData_)
+                        : YRKListItemColor::theme(YRKListItemColor::kVolume);
 }
 
 std::string INFO_ITEM_ROW::getZDString() const {
@@ -40,13 +39,13 @@ std::string INFO_ITEM_ROW::getZDString() const {
 YRKListItemColor INFO_ITEM_ROW::getZDStringColor() const { return getZFStringColor(); }
 
 std::string INFO_ITEM_ROW::getZFString() const {
-  return stocklistData_ ? T::getZFString(*stocklistData_) : std::string();
+  return stocklistData_ ? YRKStockListItemTools::getZFString(*stocklistData_) : std::string();
 }
 std::string INFO_ITEM_ROW::getZFStringWithUnit() const {
-  return stocklistData_ ? T::getZFStringWithUnit(*stocklistData_) : std::string();
+  return stocklistData_ ? YRKStockListItemTools::getZFStringWithUnit(*stocklistData_) : std::string();
 }
 std::string INFO_ITEM_ROW::getZFStringWithUnitEx() const {
-  return stocklistData_ ? T::getZFStringWithUnitEx(*stocklistData_) : std::string();
+  return stocklistData_ ? YRKStockListItemTools::getZFStringWithUnitEx(*stocklistData_) : std::string();
 }
 
 YRKListItemColor INFO_ITEM_ROW::getZFStringColor() const {

@@ -82,9 +82,10 @@ TEST(INFO_ITEM_ROW, ChangeColourAndArrowAgainstThePreviousClose) {
 TEST(DaTaSideLHData, RowsOfADetailRecord) {
   const fnd::Value record = fnd::Value::dictionary(
       {{"newsid", "LH20160625"},
-       {"mindata", fnd::Value::array({fnd::Value::dictionary({{"yybmc", "机构专用"}, {"mrje", "4108.00"}, {"mcje", 236.15}}),
-                                      fnd::Value("not a seat"),
-                                      fnd::Value::dictionary({{"yybmc", "华泰证券上海武定路"}, {"mrje", "8650.21"}})})}});
+       {"mindata",
+        fnd::Value::array({fnd::Value::dictionary({{"yybmc", "机构专用"}, {"mrje", "4108.00"}, {"mcje", 236.15}}),
+                           fnd::Value("not a seat"),
+                           fnd::Value::dictionary({{"yybmc", "华泰证券上海武定路"}, {"mrje", "8650.21"}})})}});
   const auto rows = DaTaSideLHData::rowsOfDetailRecord(record);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]->newsID(), fnd::Value("LH20160625"));

@@ -9,7 +9,7 @@ namespace yrk::YRKNewStockList {
 
 fnd::Value requestDescriptor(const std::string& newsServer) {
   return YRKWebMarketDataInterface::makeRequestNormalDataRequestMethodPostDataRspClass(newsServer + kPath, 0,
-                                                                                      std::nullopt, kReplyClass);
+                                                                                       std::nullopt, kReplyClass);
 }
 
 Items itemsOf(const fnd::Value& items) {
@@ -39,8 +39,6 @@ void load(YRKHTTPDataRequest& request, const std::string& newsServer, Completion
 
 std::string priceText(const NewStockItem& item) { return fnd::format("%.2f", double(item.price())); }
 std::string limitText(const NewStockItem& item) { return fnd::format("%.0f", double(item.limit()) * 10000); }
-std::string circulationText(const NewStockItem& item) {
-  return fnd::format("%.0f万", double(item.circulation()));
-}
+std::string circulationText(const NewStockItem& item) { return fnd::format("%.0f万", double(item.circulation())); }
 
 }  // namespace yrk::YRKNewStockList

@@ -79,13 +79,21 @@ std::vector<CMPieChartView::LegendEntry> CMPieChartView::legendForBounds(const g
   std::vector<LegendEntry> out;
   for (size_t i = 0; i < 4; ++i) {
     const double y = H - 30 - double(i) * H / 4;
-    out.push_back({{8, y, 15, 15}, kClassLabels[3 - i], kSellColorIDs[3 - i], {28, y, 60, 13},
-                   d::legendText(sellRates_, 3 - i), false});
+    out.push_back({{8, y, 15, 15},
+                   kClassLabels[3 - i],
+                   kSellColorIDs[3 - i],
+                   {28, y, 60, 13},
+                   d::legendText(sellRates_, 3 - i),
+                   false});
   }
   for (size_t i = 0; i < 4; ++i) {
     const double y = 10 + double(i) * H / 4;
-    out.push_back({{W - 25, y, 15, 15}, kClassLabels[i], kBuyColorIDs[i], {W - 88, y, 60, 13},
-                   d::legendText(buyRates_, 3 - i), true});
+    out.push_back({{W - 25, y, 15, 15},
+                   kClassLabels[i],
+                   kBuyColorIDs[i],
+                   {W - 88, y, 60, 13},
+                   d::legendText(buyRates_, 3 - i),
+                   true});
   }
   return out;
 }
@@ -109,12 +117,11 @@ void CMPieChartView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
   const gfx::Font shareFont = gfx::Font::systemFont(13);
   for (const LegendEntry& e : legendForBounds(b)) {
     CommonDrawFunc::fillRect(ctx, e.square, d::theme(e.colorID));
-    CommonDrawFunc::drawStrInRectRectFontColorIsvercenterAlignment(ctx, e.label, e.square, labelFont,
-                                                                   gfx::Color::white(), true,
-                                                                   gfx::TextAlignment::Center);
-    CommonDrawFunc::drawStrInRectRectFontColorAlignment(ctx, e.text, e.textRect, shareFont, d::theme(kColorIDText),
-                                                        e.alignRight ? gfx::TextAlignment::Right
-                                                                     : gfx::TextAlignment::Left);
+    CommonDrawFunc::drawStrInRectRectFontColorIsvercenterAlignment(
+        ctx, e.label, e.square, labelFont, gfx::Color::white(), true, gfx::TextAlignment::Center);
+    CommonDrawFunc::drawStrInRectRectFontColorAlignment(
+        ctx, e.text, e.textRect, shareFont, d::theme(kColorIDText),
+        e.alignRight ? gfx::TextAlignment::Right : gfx::TextAlignment::Left);
   }
 
   if (r > 7) {

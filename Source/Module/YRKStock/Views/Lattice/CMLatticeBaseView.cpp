@@ -69,8 +69,8 @@ void CMLatticeBaseView::addClickBtn() {
   const gfx::Image pressed = UIImage_Util::imageWithColorSizeAlpha(gfx::Color::darkGray(), {1, 1}, 0.7);
   for (int64_t r = 0; r < row_; ++r) {
     if (uint64_t(r) == noSelectIndex_) continue;
-    auto button = std::make_shared<ui::Button>(
-        gfx::Rect{1, heightArray_[size_t(r)], total - 2, heightsArray_[size_t(r)]});
+    auto button =
+        std::make_shared<ui::Button>(gfx::Rect{1, heightArray_[size_t(r)], total - 2, heightsArray_[size_t(r)]});
     button->setTag(r);
     button->setBackgroundColor(gfx::Color::clear());
     button->setBackgroundImage(pressed, ui::ControlState::Highlighted);

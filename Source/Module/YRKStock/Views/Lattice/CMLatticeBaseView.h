@@ -47,14 +47,13 @@ class CMLatticeBaseViewDelegate {
   virtual double latticeBaseViewCellLatticeBaseViewHeightWithRow(CMLatticeBaseView& view, int64_t row) = 0;
   virtual double latticeBaseViewCellLatticeBaseViewColumnWithColumn(CMLatticeBaseView& view, int64_t column) = 0;
   virtual std::string latticeBaseViewCellTitleForLatticeBaseViewWithRowAndColumn(CMLatticeBaseView& view, int64_t row,
-                                                                                int64_t column) = 0;
+                                                                                 int64_t column) = 0;
   // Optional.
-  virtual gfx::TextAlignment latticeViewCellLatticeBaseViewContentAlignmentWithRowAndColumn(CMLatticeBaseView&,
-                                                                                            int64_t, int64_t) {
+  virtual gfx::TextAlignment latticeViewCellLatticeBaseViewContentAlignmentWithRowAndColumn(CMLatticeBaseView&, int64_t,
+                                                                                            int64_t) {
     return gfx::TextAlignment::Center;
   }
-  virtual gfx::Color latticeViewCellTitleColorForLatticeBaseViewWithRowAndColumn(CMLatticeBaseView&, int64_t,
-                                                                                 int64_t) {
+  virtual gfx::Color latticeViewCellTitleColorForLatticeBaseViewWithRowAndColumn(CMLatticeBaseView&, int64_t, int64_t) {
     return gfx::Color::white();
   }
   virtual void latticeViewDeSelectLatticeBaseViewWithRow(CMLatticeBaseView&, int64_t) {}

@@ -25,7 +25,7 @@ class CMLatticeScrollView::Forwarder : public CMLatticeBaseViewDelegate {
     return d ? d->latticeScrollViewCellLatticeScrollViewColumnWithColumn(owner_, column) : 0;
   }
   std::string latticeBaseViewCellTitleForLatticeBaseViewWithRowAndColumn(CMLatticeBaseView&, int64_t row,
-                                                                        int64_t column) override {
+                                                                         int64_t column) override {
     auto d = owner_.delegate_.lock();
     return d ? d->latticeScrollViewCellTitleForLatticeScrollViewWithRowAndColumn(owner_, row, column) : std::string();
   }

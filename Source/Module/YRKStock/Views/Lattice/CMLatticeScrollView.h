@@ -23,17 +23,16 @@ class CMLatticeScrollViewDelegate {
   virtual int64_t latticeScrollViewRows(CMLatticeScrollView& view) = 0;
   virtual int64_t latticeScrollViewColumes(CMLatticeScrollView& view) = 0;
   virtual double latticeScrollViewCellLatticeScrollViewHeightWithRow(CMLatticeScrollView& view, int64_t row) = 0;
-  virtual double latticeScrollViewCellLatticeScrollViewColumnWithColumn(CMLatticeScrollView& view,
-                                                                        int64_t column) = 0;
+  virtual double latticeScrollViewCellLatticeScrollViewColumnWithColumn(CMLatticeScrollView& view, int64_t column) = 0;
   virtual std::string latticeScrollViewCellTitleForLatticeScrollViewWithRowAndColumn(CMLatticeScrollView& view,
-                                                                                    int64_t row, int64_t column) = 0;
+                                                                                     int64_t row, int64_t column) = 0;
   // Optional.
   virtual gfx::TextAlignment latticeScrollViewCellLatticeScrollViewContentAlignmentWithRowAndColumn(
       CMLatticeScrollView&, int64_t, int64_t) {
     return gfx::TextAlignment::Center;
   }
-  virtual gfx::Color latticeScrollViewCellTitleColorForLatticeScrollViewWithRowAndColumn(CMLatticeScrollView&,
-                                                                                         int64_t, int64_t) {
+  virtual gfx::Color latticeScrollViewCellTitleColorForLatticeScrollViewWithRowAndColumn(CMLatticeScrollView&, int64_t,
+                                                                                         int64_t) {
     return gfx::Color::white();
   }
 };

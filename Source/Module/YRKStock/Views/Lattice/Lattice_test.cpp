@@ -22,7 +22,8 @@ using quillon::gallery::themeColor;
 // A grid of `heights.size()` rows and `widths.size()` columns whose cell (r, c) reads "r,c".
 class Grid : public CMLatticeBaseViewDelegate, public CMLatticeScrollViewDelegate {
  public:
-  Grid(std::vector<double> heights, std::vector<double> widths) : heights(std::move(heights)), widths(std::move(widths)) {}
+  Grid(std::vector<double> heights, std::vector<double> widths)
+      : heights(std::move(heights)), widths(std::move(widths)) {}
 
   int64_t latticeBaseViewRows(CMLatticeBaseView&) override { return int64_t(heights.size()); }
   int64_t latticeBaseViewColumes(CMLatticeBaseView&) override { return int64_t(widths.size()); }
@@ -33,7 +34,7 @@ class Grid : public CMLatticeBaseViewDelegate, public CMLatticeScrollViewDelegat
     return widths[size_t(c)];
   }
   std::string latticeBaseViewCellTitleForLatticeBaseViewWithRowAndColumn(CMLatticeBaseView&, int64_t r,
-                                                                        int64_t c) override {
+                                                                         int64_t c) override {
     return title(r, c);
   }
   void latticeViewDeSelectLatticeBaseViewWithRow(CMLatticeBaseView&, int64_t row) override { taps.push_back(row); }
@@ -47,7 +48,7 @@ class Grid : public CMLatticeBaseViewDelegate, public CMLatticeScrollViewDelegat
     return widths[size_t(c)];
   }
   std::string latticeScrollViewCellTitleForLatticeScrollViewWithRowAndColumn(CMLatticeScrollView&, int64_t r,
-                                                                            int64_t c) override {
+                                                                             int64_t c) override {
     return title(r, c);
   }
 

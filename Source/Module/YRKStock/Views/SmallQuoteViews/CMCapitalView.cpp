@@ -47,6 +47,8 @@ CMSmallQuoteTexts CMCapitalView::textsForBounds(const gfx::Rect& b) const {
           {value, {x + lw, b.minY(), vw, b.height()}, font, CMSmallQuoteColor(inflow ? 402 : 408)}};
 }
 
-void CMCapitalView::drawRect(gfx::Context& ctx, const gfx::Rect&) { CMDrawSmallQuoteTexts(ctx, textsForBounds(bounds())); }
+void CMCapitalView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
+  CMDrawSmallQuoteTexts(ctx, textsForBounds(bounds()));
+}
 
 }  // namespace yrk

@@ -5,9 +5,7 @@
 
 namespace yrk {
 
-CMRiseFallView::CMRiseFallView(const gfx::Rect& frame) : ui::View(frame) {
-  setBackgroundColor(gfx::Color::clear());
-}
+CMRiseFallView::CMRiseFallView(const gfx::Rect& frame) : ui::View(frame) { setBackgroundColor(gfx::Color::clear()); }
 
 void CMRiseFallView::setRiseFlatFall(int32_t rise, int32_t flat, int32_t fall) {
   {
@@ -49,8 +47,8 @@ CMSmallQuoteTexts CMRiseFallView::textsForBounds(const gfx::Rect& b) const {
   for (int i = 0; i < 3; ++i) {
     const gfx::Rect cell{b.minX() + i * t + 5, b.minY(), t - 10, b.height()};
     texts.push_back({kLabels[i], cell, font, label, gfx::TextAlignment::Left});
-    texts.push_back({fnd::format("%d家", counts[i]), cell, font, CMSmallQuoteColor(kCountColors[i]),
-                     gfx::TextAlignment::Right});
+    texts.push_back(
+        {fnd::format("%d家", counts[i]), cell, font, CMSmallQuoteColor(kCountColors[i]), gfx::TextAlignment::Right});
   }
   return texts;
 }

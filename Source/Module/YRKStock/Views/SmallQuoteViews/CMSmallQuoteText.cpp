@@ -19,8 +19,6 @@ void CMDrawSmallQuoteTexts(gfx::Context& ctx, const CMSmallQuoteTexts& texts) {
 
 gfx::Color CMSmallQuoteColor(uint64_t colorID) { return matrixThemeColor(colorID); }
 
-uint64_t CMSmallQuoteRiseFallColorID(double value, double base) {
-  return value > base ? 402 : value < base ? 408 : 15;
-}
+uint64_t CMSmallQuoteRiseFallColorID(double value, double base) { return value > base ? 402 : value < base ? 408 : 15; }
 
 }  // namespace yrk

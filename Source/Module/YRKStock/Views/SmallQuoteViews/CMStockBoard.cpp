@@ -74,8 +74,8 @@ CMSmallQuoteTexts CMStockBoard::textsForBounds(const gfx::Rect& bounds) const {
   const double x = 3, w = S / 3 - 18;
   const FontSizes sizes = fontSizesForDevice(SystemInfoFunc::deviceName());
   const auto add = [&](const std::string& text, double y, double h, const gfx::Font& font, gfx::Color color) {
-    texts.push_back({text, {x, y, w, h}, font, color, gfx::TextAlignment::Center,
-                     CMSmallQuoteTextPlacement::CentredLines});
+    texts.push_back(
+        {text, {x, y, w, h}, font, color, gfx::TextAlignment::Center, CMSmallQuoteTextPlacement::CentredLines});
   };
   const gfx::Color nameColor = CMSmallQuoteColor(d::kNameColorID);
   const ITEM* name = d::present(m_row_, 0);
@@ -112,6 +112,8 @@ CMSmallQuoteTexts CMStockBoard::textsForBounds(const gfx::Rect& bounds) const {
   return texts;
 }
 
-void CMStockBoard::drawRect(gfx::Context& ctx, const gfx::Rect&) { CMDrawSmallQuoteTexts(ctx, textsForBounds(bounds())); }
+void CMStockBoard::drawRect(gfx::Context& ctx, const gfx::Rect&) {
+  CMDrawSmallQuoteTexts(ctx, textsForBounds(bounds()));
+}
 
 }  // namespace yrk

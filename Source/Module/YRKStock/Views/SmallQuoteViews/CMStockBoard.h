@@ -39,7 +39,7 @@ class CMStockBoard;
 class CMStockBoardDelegate {
  public:
   virtual ~CMStockBoardDelegate() = default;
-  virtual void stockBoardClicked(CMStockBoard& board) {}
+  virtual void stockBoardClicked(CMStockBoard& /*board*/) {}
 };
 
 class CMStockBoard : public ui::View, public ui::GestureRecognizerDelegate {

@@ -104,9 +104,9 @@ TEST(CMStockBoard, EachStyleWritesItsLinesAtTheirPlaces) {
 TEST(CMStockBoard, MissingItemsAndTheSuperviewsTag) {
   ScreenAndDevice device;
   // Fewer than four items: nothing.
-  auto three = CMStockBoard::create({0, 0, 125, 100}, {item("a", YRKListItemColor::theme(12)),
-                                                      item("1", YRKListItemColor::theme(402)),
-                                                      item("2", YRKListItemColor::theme(402))},
+  auto three = CMStockBoard::create({0, 0, 125, 100},
+                                    {item("a", YRKListItemColor::theme(12)), item("1", YRKListItemColor::theme(402)),
+                                     item("2", YRKListItemColor::theme(402))},
                                     4);
   EXPECT_TRUE(three->textsForBounds(three->bounds()).empty());
 
@@ -264,14 +264,26 @@ TEST(CMMinuteFinanceView, FiguresByType) {
   };
   const double W = 248;
   const Case cases[] = {
-      {1, {"成交额:", "12.34亿", "市值:", "2345亿", "成交量:", "250.0万", "流通:", "1.80万亿"},
-       {40102, 40102, 40102, 40102}, (W - 36) / 2 + 13, 100},
-      {2, {"今开:", "10.50", "成交额:", "12.34亿", "昨收:", "10.20", "成交量:", "250.0万"}, {402, 412, 412, 412},
-       (W - 28) / 2 + 13, 110},
-      {3, {"金额:", "12.34亿", "总溢:", "3.46%", "隐收:", "5.50%", "杠杆:", "1.234"}, {40102, 40102, 40102, 40102},
-       (W - 48) / 2 + 13, 90},
-      {0, {"市值:", "2345万", "流通:", "1.80亿", "总手:", "250.0万", "换手:", "0.50%"}, {40102, 40102, 40103, 40103},
-       (W - 48) / 2 + 13, 90},
+      {1,
+       {"成交额:", "12.34亿", "市值:", "2345亿", "成交量:", "250.0万", "流通:", "1.80万亿"},
+       {40102, 40102, 40102, 40102},
+       (W - 36) / 2 + 13,
+       100},
+      {2,
+       {"今开:", "10.50", "成交额:", "12.34亿", "昨收:", "10.20", "成交量:", "250.0万"},
+       {402, 412, 412, 412},
+       (W - 28) / 2 + 13,
+       110},
+      {3,
+       {"金额:", "12.34亿", "总溢:", "3.46%", "隐收:", "5.50%", "杠杆:", "1.234"},
+       {40102, 40102, 40102, 40102},
+       (W - 48) / 2 + 13,
+       90},
+      {0,
+       {"市值:", "2345万", "流通:", "1.80亿", "总手:", "250.0万", "换手:", "0.50%"},
+       {40102, 40102, 40103, 40103},
+       (W - 48) / 2 + 13,
+       90},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -332,10 +344,11 @@ ui::ViewPtr galleryViews(const gfx::Rect& bounds) {
   auto page = std::make_shared<ui::View>(bounds);
   const double W = bounds.width();
   const auto rise = YRKListItemColor::theme(402), fall = YRKListItemColor::theme(408);
-  const CMStockBoard::Items rows[3] = {
-      indexRow(),
-      {item("深证成指", YRKListItemColor::theme(12)), item("10512.36", fall), item("-0.82%", fall), item("-86.90", fall)},
-      {item("创业板指", YRKListItemColor::theme(12)), item("2105.77", rise), item("+2.03%", rise), item("+41.92", rise)}};
+  const CMStockBoard::Items rows[3] = {indexRow(),
+                                       {item("深证成指", YRKListItemColor::theme(12)), item("10512.36", fall),
+                                        item("-0.82%", fall), item("-86.90", fall)},
+                                       {item("创业板指", YRKListItemColor::theme(12)), item("2105.77", rise),
+                                        item("+2.03%", rise), item("+41.92", rise)}};
   double y = 10;
   for (int64_t style : {3, 4}) {
     auto line = std::make_shared<ui::View>(gfx::Rect{0, y, W, 95});

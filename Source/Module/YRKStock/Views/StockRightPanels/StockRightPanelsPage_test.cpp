@@ -26,6 +26,8 @@
 #include "YRKIntrospectionManager.h"
 #include "YRKMarketPushDataModule.h"
 #include "YRKMinuteViewController.h"
+#include "YRKUIThemeManger.h"
+#include "testing/PageGallery.h"
 
 namespace yrk {
 namespace {
@@ -201,6 +203,38 @@ TEST_F(MinutePanelPeer, AHongKongStockWithLevelTwoRightsCyclesItsContents) {
   // The details come from the page's current model at once.
   EXPECT_EQ(view->currentDrawView()->className(), "CMMinuteRightXiangAbroadView");
   EXPECT_EQ(view->currentDrawView()->dataXiang(), page->detailModel());
+}
+
+// --- Goldens: the minute page of a futures contract and of a Hong Kong stock, with their panels.
+
+class Gallery_StockRightPanelsPage : public MinutePanelPeer {};
+
+TEST_F(Gallery_StockRightPanelsPage, FuturesAndHongKongInBothThemes) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  struct Case {
+    const char* code;
+    int32_t stockType, marketType;
+    const char* name;
+  } cases[] = {{"SFIF2501", 0, 9, "MinutePage_futures"}, {"HK00100", 1, 3, "MinutePage_hongkong"}};
+  at = SimExchange::beijingTime(2024, 3, 5, 14, 10);
+  window->setFrame({0, 0, 375, 400});
+  for (const auto& c : cases) {
+    themes.changeThemeWithIndex(1);
+    showPage(c.code, c.stockType, c.marketType, {}, {0, 0, 375, 400});
+    for (const auto& [theme, suffix] : {std::pair<uint64_t, const char*>{1, "_light"}, {0, "_dark"}}) {
+      themes.changeThemeWithIndex(theme);
+      window->setBackgroundColor(quillon::gallery::themeColor(420));
+      fnd::RunLoop::main().runUntilIdle();
+      quillon::gallery::checkWindowGolden(*window, __FILE__, "StockRightPanels", std::string(c.name) + suffix);
+    }
+    page->controllerDidHidden();
+    page->controllerReleaseResources();
+    page->endTimer();
+    page->view()->removeFromSuperview();
+    page.reset();
+  }
+  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace

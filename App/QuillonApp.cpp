@@ -8,6 +8,7 @@
 #include "FundListPages.h"
 #include "LeftViewController.h"
 #include "MarketViewController.h"
+#include "OpenFundPages.h"
 #include "OtherStockListView.h"
 #include "PlateLinkPages.h"
 #include "PlateListPages.h"
@@ -23,17 +24,23 @@
 #include "YRKCommonWebViewController.h"
 #include "YRKDecisionViewController.h"
 #include "YRKMenuJumps.h"
+#include "YRKPanKouViewController.h"
 #include "YRKPageJumpServices.h"
 #include "YRKPageJumpStandIns.h"
 #include "YRKPageRegistration.h"
+#include "YRKPriceVolumeViewController.h"
 #include "YRKProjectContext+RedirectFuncExtend.h"
 #include "YRKProjectContext.h"
 #include "YRKQuoteMarketFactory.h"
 #include "YRKShellServices.h"
 #include "YRKShellStandIns.h"
+#include "YRKStockCachManager.h"
+#include "YRKSpecialListStockCache.h"
+#include "YRKStockCachManagerAdapters.h"
 #include "YRKTradeSession.h"
 #include "YRKTrendContainerViewController.h"
 #include "YRKTradeStandInPages.h"
+#include "YRKWKDataProvider.h"
 #include "YRKWebPageServices.h"
 #include "YrkAppStartPrompts.h"
 #include "YrkHSMarketView.h"
@@ -102,6 +109,14 @@ class ShellServices : public yrk::YRKShellServices {
   }
 };
 
+// The local stock cache is saved, and the trade login forgotten, each time the application stops
+// being active.
+class Features : public yrk::YrkAppFeatures {
+ public:
+  void saveStockDataToLocal() override { yrk::YRKStockCachManager::sharedInstance().saveStockDataToLocal(); }
+  void clearLoginInfo() override { yrk::YRKStockCachManager::sharedInstance().clearLoginInfo(); }
+};
+
 // The pages built so far under their names, then stand-ins for the pages of later parts of the
 // application (tabs and pages jumps may open), wherever no real page has taken the name.
 void registerStandInPages() {
@@ -112,6 +127,8 @@ void registerStandInPages() {
   yrk::registerLeftMenuClasses(registry);
   yrk::registerPlateLinkPages(registry);
   yrk::registerDecisionPage(registry);
+  yrk::registerPanKouPage(registry);
+  yrk::registerPriceVolumePage(registry);
   yrk::registerPageJumpStandInPages(registry);
   yrk::registerTradeStandInPages(registry);
 }
@@ -144,6 +161,7 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   yrk::registerProductListOverviews();
   yrk::registerFundListPages();
   yrk::registerFundListOverviews();
+  yrk::registerOpenFundPages();
   yrk::registerMarketOverviews();
   yrk::YrkHSMarketView::setServices(
       {[](int64_t id) { yrk::YRKCommonRequestModule::sharedInstance().addOperationItem(id); }, {}});
@@ -162,6 +180,13 @@ yrk::YrkAppDelegate::Options applicationOptions() {
       [](const gfx::Rect& frame) -> std::shared_ptr<ui::WebView> { return yrk::YRKCommonWebView::create(frame); });
   yrk::YrkAppDelegate::Options options;
   options.services.pages = std::make_shared<quillon_app_detail::ShellPages>();
+  options.services.features = std::make_shared<quillon_app_detail::Features>();
+  // The history page, the special lists and the watch read the self-stock cache.
+  auto& selfStocks = yrk::YRKStockCachManager::sharedInstance();
+  yrk::YRKSpecialListStockCache::setShared(std::make_shared<yrk::YRKSpecialListSelfStockAdapter>(selfStocks));
+  yrk::YRKWKDataProvider::Options watch;
+  watch.selfStockCache = std::make_shared<yrk::YRKWatchSelfStockAdapter>(selfStocks);
+  options.watchProvider = yrk::YRKWKDataProvider::create(std::move(watch));
   options.services.prompts =
       std::make_shared<yrk::StartPromptsHook<yrk::YrkStartPrompts>>(yrk::YrkAppStartPrompts::create());
   return options;

@@ -37,6 +37,9 @@
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKSpecialListStockCache.h"
+#include "YRKStockCachManager.h"
+#include "YRKStockListItem.h"
 #include "YRKCommonWebViewController.h"
 #include "YRKMarketReplyClasses.h"
 #include "YRKMenuJumps.h"
@@ -336,6 +339,27 @@ TEST_F(QuillonWindowTest, MenuRowsOpenTheirPages) {
   yrk::YRKMenuJumps::shared().redirectWithUrl("http://127.0.0.1:9/notice.html");
   driver.advance(1);
   EXPECT_TRUE(std::dynamic_pointer_cast<yrk::YRKCommonWebViewController>(visiblePage()));
+}
+
+// The stock page's secondary pages are made by their class names (the menus name them); the
+// history page and the watch read the self-stock cache the stock pages write.
+TEST_F(QuillonWindowTest, SecondaryPagesByNameAndTheSelfStockCacheAreWired) {
+  launch();
+  ASSERT_TRUE(ready());
+  for (const char* name : {"YRKPanKouViewController", "YRKPriceVolumeViewController"}) {
+    auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>(name);
+    ASSERT_TRUE(page) << name;
+    EXPECT_EQ(page->className(), name);
+  }
+  auto& cache = yrk::YRKStockCachManager::sharedInstance();
+  auto item = std::make_shared<yrk::YRKStockListItem>();
+  item->setCode("SZ000002");
+  item->setName("万科A");
+  item->setType(1);
+  cache.addHistoryStock(item);
+  const auto history = yrk::YRKSpecialListStockCache::shared().historyStockCodeArray();
+  ASSERT_FALSE(history.empty());
+  EXPECT_EQ(history.front(), "SZ000002");
 }
 
 #ifdef QUILLON_HAS_WINDOW_HOST

@@ -3,7 +3,11 @@
 //
 // What it shows: the minute chart (CMMinuteView: price and average lines, volume or a Level-2
 // study below, a Level-2 pane in portrait for securities with Level-2 studies), the right column
-// of handicap / ticks / details, the Level-2 order-queue strip (Level-2 column only), the cursor
+// (the right panel of the configuration's rightInfoClazz, the Level-1 panel turned Level-2 with
+// Level-2 rights; a third of the width in portrait when rightType is not 0, 111 points in
+// landscape; with automatic refresh off - free Hong Kong quotes - it shows its manual-refresh
+// button, whose reply or failed round ends its wait), the Level-2 order-queue strip (Level-2
+// column only), the cursor
 // lines and the cursor value panel (in the host's cursor container), the volume tip, the
 // rise/fall and capital strips, the zoom button that hides the right column, the landscape study
 // button and the first-use tip "点击切换到K线" (while "SwitchTrendCount" is at most 1).
@@ -38,7 +42,7 @@
 //
 // Entry points for the ui::test driver: the chart (minView), its long press (cursor, value
 // panel) and taps (Level-2 pane: next study; price and lower panes: switch to K-line), the right
-// column's tabs, the zoom button ("minute-zoom"), the study button ("minute-study") and its menu.
+// column (its tabs or a tap on it), the zoom button ("minute-zoom"), the study button ("minute-study") and its menu.
 //
 // Main thread only.
 

@@ -25,6 +25,7 @@
 #include "UIKit/EventDispatch.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKUIThemeManger.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -193,6 +194,27 @@ TEST(CMMinuteRightStockViewTest, DataIsKeptForAContentNotShownAndGivenWhenItShow
   // The shown content takes new data at once.
   view->setDataMing(ticks(3));
   EXPECT_EQ(view->currentDrawView()->dataMing().size(), 3u);
+}
+
+TEST(CMMinuteRightStockViewTest, ThemeAndOrientationReachTheStripAndTheShownContent) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  themes.changeThemeWithIndex(1);
+  auto view = CMMinuteRightStockView::create({0, 0, 125, 300});
+  const gfx::Color light = CMMinuteRightColors::color(CMMinuteRightStockView::kSegmentTextColorID);
+  EXPECT_EQ(view->segment()->textColor(), light);
+  themes.changeThemeWithIndex(0);
+  const gfx::Color dark = CMMinuteRightColors::color(CMMinuteRightStockView::kSegmentTextColorID);
+  ASSERT_NE(light, dark);
+  view->updateColors();
+  EXPECT_EQ(view->segment()->textColor(), dark);
+  EXPECT_EQ(view->segment()->selectedTextColor(), dark);
+  themes.changeThemeWithIndex(start);
+
+  view->setHorizon(true);
+  EXPECT_TRUE(view->currentDrawView()->horizon());
+  view->showViewWithTag(kCMMinuteRightViewTagMing);
+  EXPECT_TRUE(view->currentDrawView()->horizon()) << "a new content takes the orientation";
 }
 
 TEST(CMMinuteRightStockViewTest, TheOptionPanelTakesOnlyFuturesModels) {

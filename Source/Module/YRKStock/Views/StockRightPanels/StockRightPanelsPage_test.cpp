@@ -13,7 +13,7 @@
 #include "CMMinuteRightStockView.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/UserDefaults.h"
-#include "MarketDataCenterTestSupport.h"
+#include "testing/MinutePageTestFixture.h"
 #include "NumberFormat.h"
 #include "SimExchangeMarket.h"
 #include "SimExchangeServer.h"
@@ -34,34 +34,16 @@ namespace {
 
 using quillon::peers::SimExchange;
 
-class MinutePanelPeer : public test::MarketDataCenterTest {
+class MinutePanelPeer : public test::MinutePageExchangeTest {
  protected:
   void SetUp() override {
-    at = SimExchange::beijingTime(2024, 3, 5, 10, 30);
-    sim = quillon::peers::installWholeExchange(market, exchange, [this] { return at.load(); });
-    MarketDataCenterTest::SetUp();
+    MinutePageExchangeTest::SetUp();
     fnd::UserDefaults::standard().setInteger(5, YRKMinuteViewController::kSwitchTrendCountKey);
     YRKAppContext::sharedInstance().setStockMinuteLevel2Type(1);
-    YRKMarketPushDataModule::sharedInstance();
-    ui::WindowRegistry::shared().reset();
-    ui::Screen::setMetrics({375, 667}, 1);
-    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
-    window->makeKeyAndVisible();
   }
   void TearDown() override {
-    if (page) {
-      page->controllerDidHidden();
-      page->controllerReleaseResources();
-      page->endTimer();
-    }
-    page.reset();
-    window.reset();
-    fnd::RunLoop::main().runUntilIdle();
-    ui::resetEventDispatch();
-    ui::WindowRegistry::shared().reset();
-    YRKMinuteViewController::setLevel2PowerProvider(nullptr);
+    MinutePageExchangeTest::TearDown();
     fnd::UserDefaults::standard().removeObjectForKey(YRKMinuteViewController::kSwitchTrendCountKey);
-    MarketDataCenterTest::TearDown();
   }
 
   // The page for `code` with the configuration of its kind, shown until its details came.
@@ -86,17 +68,6 @@ class MinutePanelPeer : public test::MarketDataCenterTest {
   std::string price(float v) const {
     return NumberFormat::format_stringNoZeroWithFloatValuePrecision(v, page->detailModel()->precesion());
   }
-  void pass(double seconds) {
-    clock->clock().advance(seconds);
-    fnd::RunLoop::main().runUntilIdle();
-  }
-
-  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
-  quillon::peers::SimExchangeMarket sim;
-  std::atomic<int64_t> at{0};
-  std::string code;
-  std::shared_ptr<ui::Window> window;
-  std::shared_ptr<YRKMinuteViewController> page;
   ui::test::Driver driver;
 };
 

@@ -24,6 +24,7 @@
 #include "MRDPackageData2942.h"
 #include "MRDPushPackageData.h"
 #include "MarketDataCenterTestSupport.h"
+#include "testing/MinutePageTestFixture.h"
 #include "ProductListItem.h"
 #include "YRKBuySellInfoItem.h"
 #include "SimExchangeLevel2.h"
@@ -77,40 +78,19 @@ class StockPageHost : public MarketDataReceiveDelegate, public CMCursorDelegate,
   std::shared_ptr<ui::View> container;
 };
 
-class MinutePagePeer : public test::MarketDataCenterTest {
+class MinutePagePeer : public test::MinutePageExchangeTest {
  protected:
   void SetUp() override {
-    at = SimExchange::beijingTime(2024, 3, 5, 10, 30);
-    sim = quillon::peers::installWholeExchange(market, exchange, [this] { return at.load(); });
-    MarketDataCenterTest::SetUp();
+    MinutePageExchangeTest::SetUp();
     for (const auto& sec : exchange->securities())
       if (sec.kind == quillon::peers::kSimStock && code.empty()) code = sec.code;
     ASSERT_FALSE(code.empty());
     fnd::UserDefaults::standard().removeObjectForKey(YRKMinuteViewController::kSwitchTrendCountKey);
     YRKAppContext::sharedInstance().setStockMinuteLevel2Type(1);
     YRKMinuteViewController::setLevel2PowerProvider([] { return true; });
-    YRKMarketPushDataModule::sharedInstance();
-    ui::WindowRegistry::shared().reset();
-    ui::Screen::setMetrics({375, 667}, 1);
-    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
-    window->makeKeyAndVisible();
     host->container = std::make_shared<ui::View>(gfx::Rect{0, 0, 375, 667});
     host->container->setUserInteractionEnabled(false);
     window->addSubview(host->container);
-  }
-  void TearDown() override {
-    if (page) {
-      page->controllerDidHidden();
-      page->controllerReleaseResources();
-      page->endTimer();
-    }
-    page.reset();
-    window.reset();
-    fnd::RunLoop::main().runUntilIdle();
-    ui::resetEventDispatch();
-    ui::WindowRegistry::shared().reset();
-    YRKMinuteViewController::setLevel2PowerProvider(nullptr);
-    MarketDataCenterTest::TearDown();
   }
 
   static std::shared_ptr<YRKIntrospectionModel> stockConfig() {
@@ -163,19 +143,7 @@ class MinutePagePeer : public test::MarketDataCenterTest {
     const gfx::Rect f = page->view()->frame();
     return {f.x() + x, f.y() + y};
   }
-  // Advances the virtual clock and lets the answers come in.
-  void pass(double seconds) {
-    clock->clock().advance(seconds);
-    fnd::RunLoop::main().runUntilIdle();
-  }
-
-  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
-  quillon::peers::SimExchangeMarket sim;
-  std::atomic<int64_t> at{0};
-  std::string code;
-  std::shared_ptr<ui::Window> window;
   std::shared_ptr<StockPageHost> host = std::make_shared<StockPageHost>();
-  std::shared_ptr<YRKMinuteViewController> page;
   double shownAt = 0;
 };
 

@@ -11,7 +11,15 @@
 #include "PopUpsTheme.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKProjectContext.h"
+#include "UIKit/Application.h"
+#include "UIViewController+Util.h"
+#include "YRKIntrospectionManager.h"
+#include "YRKPopoverView.h"
 #include "YRKStockListItem.h"
+#include "YRKThemeStyleBase.h"
+#include "YRKTitleView.h"
+#include "UIKit/ViewController.h"
+#include "UIKit/Window.h"
 
 namespace yrk {
 
@@ -24,50 +32,33 @@ std::shared_ptr<YRKTrendContainerViewController>& sharedContainer() {
 
 constexpr double kMarqueeHeight = 45;
 
+std::function<std::shared_ptr<YRKStockToolBar>(const gfx::Rect&)>& toolBarMaker() {
+  static std::function<std::shared_ptr<YRKStockToolBar>(const gfx::Rect&)> maker;
+  return maker;
+}
+
+// The page configuration by security kind, with its tabs.
+YRKTrendPageConfig introspectionConfig(const std::string& code, int32_t stockType, int32_t marketType) {
+  YRKTrendPageConfig config;
+  config.model = YRKIntrospectionManager::introspectionWithCode(code, stockType, marketType);
+  if (!config.model) return defaultTrendPageConfig(code, stockType, marketType);
+  config.segmentTitles = config.model->segmentTitles();
+  config.segmentTypes = config.model->segmentTypes();
+  if (config.segmentTypes.empty() || config.segmentTitles.size() != config.segmentTypes.size()) {
+    config.segmentTitles = {"分时", "K线"};
+    config.segmentTypes = {kSegmentMinute, kSegmentKLine};
+  }
+  return config;
+}
+
+bool isLandscape(int64_t orientation) { return orientation != 1 && orientation != 2; }
+
+// Posted by the application's navigation controller before it pops to its root page.
+constexpr char kWillPopToRoot[] = "kCMNavigationControllerWillPopToRootNotification";
+
 }  // namespace YRKTrendContainerViewController_detail
 
 using namespace YRKTrendContainerViewController_detail;
-
-// ---- YRKTrendTitleContainer
-
-YRKTrendTitleContainer::YRKTrendTitleContainer(const gfx::Rect& frame) : ui::View(frame) { setClipsToBounds(true); }
-
-void YRKTrendTitleContainer::prepareWithTitleViews(const std::vector<ui::ViewPtr>& views) {
-  for (auto& v : views_)
-    if (v) v->removeFromSuperview();
-  views_ = views;
-  for (auto& v : views_)
-    if (v) addSubview(v);
-  offset_ = 0;
-  place();
-}
-
-void YRKTrendTitleContainer::showTitleViewAtIndex(int64_t index) {
-  if (views_.empty()) return;
-  index_ = ((index % int64_t(views_.size())) + int64_t(views_.size())) % int64_t(views_.size());
-  offset_ = 0;
-  place();
-}
-
-void YRKTrendTitleContainer::prev() { showTitleViewAtIndex(index_ - 1); }
-void YRKTrendTitleContainer::next() { showTitleViewAtIndex(index_ + 1); }
-
-void YRKTrendTitleContainer::scrollWithRatio(double ratio) {
-  offset_ = std::clamp(ratio, -1.0, 1.0);
-  place();
-}
-
-void YRKTrendTitleContainer::place() {
-  const double w = bounds().width();
-  const int64_t n = int64_t(views_.size());
-  for (int64_t i = 0; i < n; ++i) {
-    if (!views_[size_t(i)]) continue;
-    // The position of title i relative to the shown one, on the ring of the three titles.
-    int64_t rel = ((i - index_) % n + n) % n;
-    if (rel == n - 1 && n > 1) rel = -1;
-    views_[size_t(i)]->setFrame({(double(rel) - offset_) * w, 0, w, bounds().height()});
-  }
-}
 
 // ---- YRKTrendContainerViewController
 
@@ -113,6 +104,7 @@ std::shared_ptr<YRKTrendContainerViewController> YRKTrendContainerViewController
 }
 
 void registerStockPageEntry() {
+  YRKTrendViewController::setConfigProvider(introspectionConfig);
   YRKTrendManager::setContainerMaker([](int32_t source) -> std::shared_ptr<YRKTrendContainerInterface> {
     return YRKTrendContainerViewController::trendForMinuteFrom(source);
   });
@@ -123,7 +115,9 @@ YRKTrendContainerViewController::~YRKTrendContainerViewController() {
 }
 
 double YRKTrendContainerViewController::availableHeight() {
-  return ui::Screen::main().bounds().height() - kStatusBarHeight - kNavigationBarHeight;
+  // The portrait screen's height, whichever way the device is turned.
+  const gfx::Size screen = ui::Screen::main().bounds().size;
+  return std::max(screen.width, screen.height) - kStatusBarHeight - kNavigationBarHeight;
 }
 
 void YRKTrendContainerViewController::initExtendedData() {
@@ -144,16 +138,26 @@ void YRKTrendContainerViewController::loadUIData() {
   YRKStockBaseViewController::loadUIData();
   auto self = std::dynamic_pointer_cast<YRKTrendContainerViewController>(shared_from_this());
   for (auto& trend : trends_) trend->setTrendDelegate(self);
-  const double w = ui::Screen::main().bounds().width();
+  const gfx::Size screen = ui::Screen::main().bounds().size;
+  const double w = std::min(screen.width, screen.height);
   const double h = availableHeight();
   view()->setFrame({0, 0, w, h});
   view()->setBackgroundColor(popups::themeColor(420));
-  // The bottom tool bar comes with its own step; its 45 points stay free below the pager.
   circleControl_ = std::make_shared<KVTPageControl>(gfx::Rect{0, 0, w, h - kMarqueeHeight});
   circleControl_->setIdentifier("trend-pager");
   circleControl_->setDelegate(self);
   view()->addSubview(circleControl_);
-  titleContainer_ = std::make_shared<YRKTrendTitleContainer>(gfx::Rect{w / 2 - 80, 0, 160, 44});
+  const gfx::Rect barFrame{0, h - kMarqueeHeight, w, kMarqueeHeight};
+  marqueeView_ = toolBarMaker() ? toolBarMaker()(barFrame) : nullptr;
+  if (!marqueeView_) marqueeView_ = std::make_shared<YRKStockToolBarStandIn>(barFrame);
+  marqueeView_->setIdentifier("trend-toolbar");
+  std::weak_ptr<YRKTrendContainerViewController> weak = self;
+  marqueeView_->setItemClick([weak](int64_t item) {
+    if (auto container = weak.lock(); container && item == YRKStockToolBar::kRefreshItem) container->refreshCurrentData();
+  });
+  view()->addSubview(marqueeView_);
+  marqueeShown_ = true;
+  titleContainer_ = std::make_shared<YRKTitleContainer>(gfx::Rect{w / 2 - 80, 0, 160, 44});
   navigationItem().setTitleView(titleContainer_);
   YRKStockBaseViewController_CustomNavigationItem::setSearchBtnItem(*this);
   YRKStockBaseViewController_CustomNavigationItem::setBackBtn(*this);
@@ -163,13 +167,114 @@ void YRKTrendContainerViewController::loadUIData() {
 void YRKTrendContainerViewController::viewWillAppear(bool animated) {
   YRKStockBaseViewController::viewWillAppear(animated);
   isViewUpdate_ = true;
+  // The bar takes the stock module's colours now that the container is on a navigation stack.
+  if (auto theme = YRKProjectContext::sharedInstance().currentTheme()) theme->setupNavigationStyleForViewCtrl(*this);
+  const int64_t orientation = int64_t(interfaceOrientation());
+  const bool landscape = orientation == 3 || orientation == 4;
   if (auto cur = curTrend(); cur && cur->isDisplaying()) cur->showTrend();
+  if (landscape) {
+    setMarqueeShown(false);
+    updateViewWhenOrientation(orientation, true);
+  } else {
+    auto cur = curTrend();
+    setMarqueeShown(!(cur && cur->isCurrentGYH()));
+    if (isHorizon_) updateViewWhenOrientation(orientation, true);
+  }
+  if (!popToRootObserver_) {
+    std::weak_ptr<fnd::Object> weak = weak_from_this();
+    popToRootObserver_ = fnd::NotificationCenter::defaultCenter().addObserverForName(
+        kWillPopToRoot, nullptr, [weak](const fnd::Notification&) {
+          if (auto self = std::dynamic_pointer_cast<YRKTrendContainerViewController>(weak.lock()))
+            self->handlePopToRoot();
+        });
+  }
 }
 
 void YRKTrendContainerViewController::viewWillDisappear(bool animated) {
   YRKStockBaseViewController::viewWillDisappear(animated);
+  if (popToRootObserver_) fnd::NotificationCenter::defaultCenter().removeObserver(popToRootObserver_);
+  popToRootObserver_.reset();
+  YRKPopoverView::removeAllPopoverView();
   isViewUpdate_ = false;
   if (auto cur = curTrend()) cur->hideTrend();
+  if (marqueeView_) marqueeView_->end();
+}
+
+void YRKTrendContainerViewController::setMarqueeShown(bool shown) {
+  marqueeShown_ = shown;
+  if (!circleControl_ || !marqueeView_) return;
+  const double w = view()->bounds().width();
+  const double h = view()->bounds().height();
+  marqueeView_->setHidden(!shown);
+  if (shown) {
+    marqueeView_->setFrame({0, h - kMarqueeHeight, w, kMarqueeHeight});
+    marqueeView_->start();
+  } else {
+    marqueeView_->end();
+  }
+  if (!isHorizon_) circleControl_->setFrame({0, 0, w, shown ? h - kMarqueeHeight : h});
+}
+
+void YRKTrendContainerViewController::setToolBarMaker(
+    std::function<std::shared_ptr<YRKStockToolBar>(const gfx::Rect&)> maker) {
+  toolBarMaker() = std::move(maker);
+}
+
+bool YRKTrendContainerViewController::shouldAutorotate() const {
+  auto nav = navigationController();
+  if (!nav || nav->topViewController().get() != this) return false;
+  auto cur = curTrend();
+  return cur && cur->isRotation();
+}
+
+ui::InterfaceOrientationMask YRKTrendContainerViewController::supportedInterfaceOrientations() const {
+  return ui::InterfaceOrientationMask::AllButUpsideDown;
+}
+
+void YRKTrendContainerViewController::willRotateToInterfaceOrientation(ui::InterfaceOrientation to, double) {
+  YRKPopoverView::removeAllPopoverView();
+  if (auto window = ui::WindowRegistry::shared().keyWindow())
+    if (auto overlay = window->viewWithTag(9199)) overlay->removeFromSuperview();
+  const int64_t o = int64_t(to);
+  const bool landscape = isLandscape(o);
+  setMarqueeShown(!landscape && !(curTrend() && curTrend()->isCurrentGYH()));
+  updateViewWhenOrientation(o, false);
+  ui::Application::sharedApplication().setStatusBarHidden(landscape);
+  if (auto nav = navigationController()) nav->setNavigationBarHidden(landscape);
+}
+
+void YRKTrendContainerViewController::didRotateFromInterfaceOrientation(ui::InterfaceOrientation) {
+  if (auto nav = navigationController()) nav->setNavigationBarHidden(isHorizon_);
+}
+
+void YRKTrendContainerViewController::updateViewWhenOrientation(int64_t orientation, bool isAuto) {
+  if (!circleControl_) return;
+  // Rotation callbacks come before the window turns: the sizes are the screen's.
+  const gfx::Size screen = ui::Screen::main().bounds().size;
+  const double longer = std::max(screen.width, screen.height), shorter = std::min(screen.width, screen.height);
+  if (isLandscape(orientation)) {
+    isHorizon_ = true;
+    view()->setFrame({0, 0, longer, shorter});
+    circleControl_->setFrame({0, 0, longer, shorter});
+    circleControl_->setEnableScroll(false);
+    UIViewController_Util::setDisableScreenEdgeGesture(*this, true);
+  } else {
+    isHorizon_ = false;
+    auto cur = curTrend();
+    view()->setFrame({0, 0, shorter, availableHeight()});
+    const gfx::Rect b = view()->bounds();
+    circleControl_->setFrame({0, 0, b.width(), b.height() - (cur && cur->isCurrentGYH() ? 0 : kMarqueeHeight)});
+    circleControl_->setEnableScroll(true);
+    UIViewController_Util::setDisableScreenEdgeGesture(*this, false);
+  }
+  circleControl_->layoutIfNeeded();
+  for (auto& trend : trends_) trend->updateViewWhenOrientation(orientation, isAuto);
+  if (marqueeView_) marqueeView_->refresh(stockType_, marketType_);
+}
+
+void YRKTrendContainerViewController::handlePopToRoot() {
+  const int64_t o = int64_t(interfaceOrientation());
+  if (o == 3 || o == 4) ui::Screen::main().setOrientation(ui::DeviceOrientation::Portrait);
 }
 
 void YRKTrendContainerViewController::vcMsgThemeChange(const fnd::Notification& notification) {
@@ -182,6 +287,7 @@ void YRKTrendContainerViewController::receiveLowMemoryWarning() {
   if (isViewLoaded() && view()->window()) return;
   circleControl_.reset();
   titleContainer_.reset();
+  marqueeView_.reset();
   for (auto& trend : trends_) trend->onMemoryWarnning();
 }
 
@@ -249,6 +355,11 @@ void YRKTrendContainerViewController::resetWithItem(const std::shared_ptr<YRKSto
   code_ = item->code();
   stockType_ = item->stockType();
   marketType_ = item->marketType();
+  if (marqueeView_) {
+    marqueeView_->setStockCode(code_);
+    marqueeView_->setStockName(name_);
+    marqueeView_->refresh(stockType_, marketType_);
+  }
   if (navigationController()) return;
   // Pushed animated whatever the flag: the flag only tells how the page came.
   if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler())
@@ -291,7 +402,7 @@ std::vector<ui::ViewPtr> YRKTrendContainerViewController::pageViews() {
   std::vector<ui::ViewPtr> views, titles;
   for (auto& trend : trends_) {
     views.push_back(trend->view());
-    titles.push_back(trend->titleView());
+    titles.push_back(std::static_pointer_cast<ui::View>(trend->titleView()));
   }
   if (titleContainer_) titleContainer_->prepareWithTitleViews(titles);
   return views;
@@ -344,6 +455,8 @@ void YRKTrendContainerViewController::pageDidShow(int64_t index) {
   auto& page = trends_[size_t(index)];
   curTrend_ = page;
   page->setIsDisplaying(true);
+  if (!isLastGYH_ && page->isCurrentGYH()) setMarqueeShown(false);
+  if (isLastGYH_ && !page->isCurrentGYH()) setMarqueeShown(true);
   lastTrend_.reset();
   if (stockIndex_ < stockList_.size()) resetWithItem(stockList_[stockIndex_], false);
   if (titleContainer_) titleContainer_->showTitleViewAtIndex(index);
@@ -353,6 +466,7 @@ void YRKTrendContainerViewController::pageDidShow(int64_t index) {
 void YRKTrendContainerViewController::receiveStaticData(const std::shared_ptr<MRDPackageData2939>& staticData) {
   if (!staticData) return;
   name_ = staticData->name();
+  if (marqueeView_) marqueeView_->setStockName(name_);
 }
 
 void YRKTrendContainerViewController::updateViewWhenStockTypeError(int32_t stockType, int32_t) {
@@ -365,6 +479,13 @@ void YRKTrendContainerViewController::updateViewWhenStockTypeError(int32_t stock
   }
 }
 
-void YRKTrendContainerViewController::trendSelectSegmentType(YRKTrendViewController&, int32_t) {}
+void YRKTrendContainerViewController::trendSelectSegmentType(YRKTrendViewController& page, int32_t type) {
+  if (curTrend().get() != &page) return;
+  if (type != kSegmentMinute && type != kSegmentKLine) YRKPopoverView::removeAllPopoverView();
+  if (isHorizon_) return;
+  // The stock bar has its comment input where the tool bar is.
+  const bool shown = type != kSegmentStockBar;
+  if (shown != marqueeShown_) setMarqueeShown(shown);
+}
 
 }  // namespace yrk

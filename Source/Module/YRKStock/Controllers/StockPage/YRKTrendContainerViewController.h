@@ -29,6 +29,7 @@
 // Main thread only.
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,32 +39,11 @@
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKStockBaseViewController.h"
 #include "YRKStockPageEntry.h"
+#include "YRKStockToolBar.h"
+#include "YRKTitleContainer.h"
 #include "YRKTrendViewController.h"
 
 namespace yrk {
-
-// The navigation-bar title of the stock page: the three pages' title views side by side in a
-// clipped strip that follows the pager.
-class YRKTrendTitleContainer : public ui::View {
-  FND_CLASS(YRKTrendTitleContainer)
-
- public:
-  explicit YRKTrendTitleContainer(const gfx::Rect& frame = {0, 0, 160, 44});
-  void prepareWithTitleViews(const std::vector<ui::ViewPtr>& views);
-  void showTitleViewAtIndex(int64_t index);
-  void prev();
-  void next();
-  // Moves the strip by a part of a title (negative towards the previous one).
-  void scrollWithRatio(double ratio);
-  int64_t currentIndex() const { return index_; }
-  double offset() const { return offset_; }
-
- private:
-  void place();
-  std::vector<ui::ViewPtr> views_;
-  int64_t index_ = 0;
-  double offset_ = 0;
-};
 
 class YRKTrendContainerViewController : public YRKStockBaseViewController,
                                         public YRKTrendContainerInterface,
@@ -134,18 +114,36 @@ class YRKTrendContainerViewController : public YRKStockBaseViewController,
   int32_t segmentType() const { return segmentType_; }
   bool isViewUpdate() const { return isViewUpdate_; }
   const std::shared_ptr<KVTPageControl>& circleControl() const { return circleControl_; }
-  const std::shared_ptr<YRKTrendTitleContainer>& titleContainer() const { return titleContainer_; }
+  const std::shared_ptr<YRKTitleContainer>& titleContainer() const { return titleContainer_; }
   // The view height under the navigation bar.
   static double availableHeight();
 
+  // --- Landscape: the container turns with its current page while that page allows it (a chart
+  // tab); the pager stops swiping and the page shows its chart full screen.
+  bool shouldAutorotate() const override;
+  ui::InterfaceOrientationMask supportedInterfaceOrientations() const override;
+  void willRotateToInterfaceOrientation(ui::InterfaceOrientation to, double duration) override;
+  void didRotateFromInterfaceOrientation(ui::InterfaceOrientation from) override;
+  // orientation: 1 portrait, 2 upside down, 3 and 4 landscape.
+  void updateViewWhenOrientation(int64_t orientation, bool isAuto);
+  bool isHorizon() const { return isHorizon_; }
+  // The bottom tool bar (the stand-in until a maker is set; see YRKStockToolBar).
+  const std::shared_ptr<YRKStockToolBar>& marqueeView() const { return marqueeView_; }
+  static void setToolBarMaker(std::function<std::shared_ptr<YRKStockToolBar>(const gfx::Rect&)> maker);
+  // Popping to the root while in landscape turns the device back to portrait first.
+  void handlePopToRoot();
+
  private:
   void setDataCount(uint64_t count, uint64_t index);
+  void setMarqueeShown(bool shown);
   void dataNeedTotalRequest();
 
   std::array<std::shared_ptr<YRKTrendViewController>, 3> trends_;
   std::weak_ptr<YRKTrendViewController> curTrend_, lastTrend_;
   bool isViewUpdate_ = false;
   bool isLastGYH_ = false;
+  bool isHorizon_ = false;
+  bool marqueeShown_ = true;
   int32_t segmentType_ = kSegmentMinute;
   std::string name_, code_;
   int32_t stockType_ = 0, marketType_ = 0;
@@ -153,11 +151,13 @@ class YRKTrendContainerViewController : public YRKStockBaseViewController,
   uint64_t stockIndex_ = 0;
   std::shared_ptr<YRKStockModel> stockItem_;
   std::shared_ptr<KVTPageControl> circleControl_;
-  std::shared_ptr<YRKTrendTitleContainer> titleContainer_;
-  std::shared_ptr<fnd::Object> connectObserver_;
+  std::shared_ptr<YRKTitleContainer> titleContainer_;
+  std::shared_ptr<YRKStockToolBar> marqueeView_;
+  std::shared_ptr<fnd::Object> connectObserver_, popToRootObserver_;
 };
 
-// Makes YRKTrendManager::trendForMinuteFrom hand out the real stock page (set to the minute tab).
+// Makes YRKTrendManager::trendForMinuteFrom hand out the real stock page (set to the minute tab)
+// and gives the pages the page configuration by security kind (YRKIntrospectionManager).
 void registerStockPageEntry();
 
 }  // namespace yrk

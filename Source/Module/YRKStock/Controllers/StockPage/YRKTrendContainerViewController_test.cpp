@@ -4,39 +4,21 @@
 // (rebuilding only the page that gets another security, stopping at either end), switches to the
 // K-line tab, goes back to a stock page already on the stack for the search keypad, and leaves
 // everything as it was for a code that is not in the list. Goldens of an A share in both themes.
-#include "YRKTrendContainerViewController.h"
+#include "testing/StockPageTestFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <filesystem>
-#include <memory>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "CMSegmentControl.h"
 #include "DLMsgCenterModuleBase.h"
 #include "Foundation/NotificationCenter.h"
-#include "Foundation/RunLoop.h"
 #include "Foundation/UserDefaults.h"
 #include "MRDPackageData2939.h"
-#include "Graphics/testing/ImageCompare.h"
-#include "MarketDataCenterTestSupport.h"
-#include "ReplyTestSupport.h"
-#include "SimExchange.h"
-#include "SimExchangeMarket.h"
-#include "TestSupport/SourcePath.h"
-#include "UIKit/EventDispatch.h"
-#include "UIKit/NavigationController.h"
-#include "UIKit/Render.h"
-#include "UIKit/Screen.h"
-#include "UIKit/UITest.h"
-#include "UIKit/Window.h"
 #include "YRKAppContext.h"
-#include "YRKIntroduceWindow.h"
-#include "YRKMarketPushDataModule.h"
-#include "YRKProjectContext.h"
-#include "YRKStockListItem.h"
+#include "YRKTitleView.h"
 #include "YRKUIThemeManger.h"
 #include "testing/PageGallery.h"
 
@@ -45,99 +27,8 @@ namespace {
 
 using quillon::peers::SimExchange;
 using Direction = ui::test::Driver::Direction;
-
-class StockPageShell : public YRKProjectShell {
- public:
-  std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
-  std::shared_ptr<ui::NavigationController> nav;
-};
-
-class StockPageTest : public test::MarketDataCenterTest {
- protected:
-  void SetUp() override {
-    at = SimExchange::beijingTime(2024, 3, 5, 10, 30);
-    wired = quillon::peers::installWholeExchange(market, exchange, [this] { return at.load(); });
-    MarketDataCenterTest::SetUp();
-    YRKAppContext::sharedInstance().setRefreshRateForKLine(15);
-    YRKIntroduceWindow::maskHasShowWithType(YRKKLineViewController::kGuideType);
-    fnd::UserDefaults::standard().setInteger(5, YRKMinuteViewController::kSwitchTrendCountKey);
-    YRKMarketPushDataModule::sharedInstance();
-    ui::WindowRegistry::shared().reset();
-    ui::Screen::setMetrics({375, 667}, 1);
-    YRKProjectContext::sharedInstance().setShell(shell);
-    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
-    window->makeKeyAndVisible();
-    list = CMViewController::create<CMViewController>();
-    shell->nav = std::make_shared<ui::NavigationController>(list);
-    ui::setRootViewController(*window, shell->nav);
-    driver.runUntilIdle();
-    for (const auto& sec : exchange->securities()) {
-      if (sec.kind != quillon::peers::kSimStock || items.size() == 4) continue;
-      auto item = std::make_shared<YRKStockListItem>();
-      item->setCode(sec.code);
-      item->setName(sec.name);
-      item->setType(1);
-      items.push_back(item);
-    }
-    ASSERT_EQ(items.size(), 4u);
-    YRKTrendContainerViewController::resetDefaultTrend();
-    registerStockPageEntry();
-  }
-  void TearDown() override {
-    YRKTrendManager::setContainerMaker(nullptr);
-    if (auto c = container()) c->onBack();
-    YRKTrendContainerViewController::resetDefaultTrend();
-    ui::setRootViewController(*window, nullptr);
-    driver.runUntilIdle();
-    shell->nav.reset();
-    YRKProjectContext::sharedInstance().setShell(nullptr);
-    ui::resetEventDispatch();
-    ui::WindowRegistry::shared().reset();
-    window.reset();
-    MarketDataCenterTest::TearDown();
-  }
-
-  std::shared_ptr<YRKTrendContainerViewController> container() const {
-    return shell->nav ? std::dynamic_pointer_cast<YRKTrendContainerViewController>(shell->nav->topViewController())
-                      : nullptr;
-  }
-  // Opens the list at `index` as a list row does, and waits for the minute chart of that row.
-  void open(size_t index) {
-    auto entry = YRKTrendManager::trendForMinuteFrom(1);
-    ASSERT_TRUE(entry);
-    entry->resetWithStockListCurrentCode(items, items[index]->code());
-    driver.advance(1);  // the push's animation
-    ASSERT_TRUE(container());
-    waitForChart();
-  }
-  void waitForChart() {
-    auto page = container()->curTrend();
-    ASSERT_TRUE(page);
-    ASSERT_TRUE(test::waitUntil([&] {
-      return !page->minuteController()->datas().empty() && page->detailModel() && page->staticData();
-    }, 10)) << page->code();
-    driver.runUntilIdle();
-  }
-  // Swipes over the price row, as the user does (the charts keep their own gestures).
-  void swipe(Direction direction) {
-    ASSERT_TRUE(driver.swipe(*container()->curTrend()->priceInfoView(), direction, 200));
-    driver.advance(2);
-  }
-  std::vector<std::string> pageCodes() const {
-    std::vector<std::string> codes;
-    for (const auto& t : container()->trends()) codes.push_back(t->code());
-    return codes;
-  }
-
-  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
-  quillon::peers::SimExchangeMarket wired;
-  std::atomic<int64_t> at{0};
-  std::shared_ptr<StockPageShell> shell = std::make_shared<StockPageShell>();
-  std::shared_ptr<ui::Window> window;
-  std::shared_ptr<CMViewController> list;
-  std::vector<std::shared_ptr<YRKStockListItem>> items;
-  ui::test::Driver driver;
-};
+using test::StockPageTest;
+using test::titleOf;
 
 TEST_F(StockPageTest, ARowOpensTheContainerOnTheMinuteChartOfThatSecurity) {
   open(1);
@@ -162,7 +53,7 @@ TEST_F(StockPageTest, ARowOpensTheContainerOnTheMinuteChartOfThatSecurity) {
   EXPECT_EQ(page->staticData()->name(), sec->name);
   EXPECT_GT(page->detailModel()->price(), 0);
   EXPECT_NE(page->priceRowText().find('.'), std::string::npos) << page->priceRowText();
-  EXPECT_EQ(page->titleView()->titleText(), sec->name + " " + items[1]->code().substr(2));
+  EXPECT_EQ(titleOf(*page), sec->name + " " + items[1]->code().substr(2));
   EXPECT_EQ(c->navigationItem().titleView(), c->titleContainer());
   // Only the shown page asks the exchange.
   for (const auto& t : c->trends()) {
@@ -184,7 +75,7 @@ TEST_F(StockPageTest, SwipesMoveToTheNeighboursAndStopAtTheEnds) {
   EXPECT_EQ(c->code(), items[2]->code());
   // The title strip shows the current page's title.
   const auto shown = size_t(std::find(c->trends().begin(), c->trends().end(), c->curTrend()) - c->trends().begin());
-  EXPECT_EQ(c->titleContainer()->currentIndex(), int64_t(shown));
+  EXPECT_EQ(c->titleContainer()->curIndex(), int64_t(shown));
   EXPECT_EQ(c->curTrend()->titleView()->frame().x(), 0);
   // Only the page that left the window was rebuilt, with the last entry.
   int rebuilt = 0;
@@ -208,10 +99,10 @@ TEST_F(StockPageTest, SwipesMoveToTheNeighboursAndStopAtTheEnds) {
     waitForChart();
     EXPECT_EQ(c->curTrend()->code(), items[to]->code());
   }
-  const double titleOffset = c->titleContainer()->offset();
+  const double titleX = c->titleContainer()->curView()->frame().x();
   swipe(Direction::Right);
   EXPECT_EQ(c->stockIndex(), 0u) << "no page before the first entry";
-  EXPECT_EQ(c->titleContainer()->offset(), titleOffset);
+  EXPECT_EQ(c->titleContainer()->curView()->frame().x(), titleX);
   // Only the current page's chart runs.
   for (const auto& t : c->trends()) EXPECT_EQ(t->isDisplaying(), t == c->curTrend());
 }
@@ -291,7 +182,7 @@ TEST_F(StockPageTest, AWrongSecurityTypeIsCorrectedFromTheStaticData) {
   // The chart's next round runs with the corrected page.
   driver.advance(YRKAppContext::sharedInstance().refreshRateForMinutes() + 1);
   waitForChart();
-  EXPECT_EQ(page->titleView()->titleText(), exchange->security(items[0]->code())->name + " " + items[0]->code().substr(2));
+  EXPECT_EQ(titleOf(*page), exchange->security(items[0]->code())->name + " " + items[0]->code().substr(2));
 }
 
 TEST_F(StockPageTest, TheVisibleStockPageRefreshesOnReconnectionAndBackEmptiesThePages) {

@@ -1,25 +1,58 @@
 #pragma once
 // YRKTrendViewController: one page of the stock page container, showing one security.
 //
-// What it shows, top to bottom: the price row (price, change and change ratio against the last
-// close, "--" before the first quote), the tab row ("分时" / "K线"; more tabs come with the
-// security's page configuration), and under it the minute chart page or the K-line page of the
-// security. Its title view (name and brief code, price and change below) goes into the
-// container's title container.
+// Layout: everything under the navigation bar is one plain table (tableView(), identifier
+// "trend-table"):
+//   section 0      nothing
+//   section 1      the price row (70; the price view, "trend-price") and a 5-point padding row
+//   section 2      header: the tab row (29; "trend-segment"); on the chart tabs (1 "分时",
+//                  2 "K线") row 0 is the chart cell holding the minute or K-line page, followed
+//                  by the selected content block's rows; on other tabs the header also carries
+//                  the block's own header view under the tab row, and the rows are the block's
+//   sections 3...  the block's sections
+// The block is the selected content object of the extension menu (StockMenuBaseExtend) and is
+// asked through YRKExtendContentTable; index paths reach it unchanged, so under a chart its first
+// row is row 1. The chart cell takes the table's height less the 104 points above it and what the
+// block keeps visible under it (fixedHeightForSection); the minute chart grows by expandHeight
+// (the Level-2 queue). In landscape only the chart row remains, filling the table.
+//
+// Scrolling: past 70 points the title turns into the price line; on the stock-bar tab a scroll
+// of more than 50 points down hides the comment input and one of more than 50 up shows it;
+// overscrolling the end by more than 20 points asks the block for more. Pull-down refreshes
+// (the chart of a chart tab, else the block's pullRefreshContent).
+//
+// Comment input (stock-bar tab only): the bar floats at the bottom of the page. A send with an
+// empty text or with more than 140 UTF-16 units is refused with an alert; otherwise the topic is
+// sent (interface 3005, service 113 type 2) and the bar emptied whatever the answer. errorNum 0:
+// the block inserts the topic and the review notice is shown (the long alert until the user has
+// acknowledged it once, the toast "评论成功" afterwards: keyed-archive flag "commitSuccessAlert");
+// errorNum 1: the server's message in an alert ("话题发表失败" toast without one); errorNum 2: the
+// log-in prompt, whose "快速登录" pushes the log-in page.
+//
+// Configuration: setConfigProvider gives the tabs and chart fields by code, stock type and
+// market type (registerStockPageEntry installs the page configuration by security kind; without
+// a provider only the chart tabs). The "更多" tab is never selected: touching it opens the more
+// menu through the more-menu hook. A tab the configuration does not have falls back to "分时".
 //
 // Data: the page owns its two chart pages and is their data observer, cursor delegate and
-// popover delegate; they request everything. Static data gives the name (and a security type
+// popover delegate; they request everything. Static data gives the name and flag (a security type
 // that differs from the entry's makes the container rebuild the page); detail models and pushed
-// prices fill the price row and the title. Only the page the container calls current runs a
-// chart: showTrend starts the chart of the selected tab, hideTrend stops and releases both.
+// prices fill the price view and the title; each refresh round of a chart ends in the block's
+// refreshExtendContent.
 //
-// Reset (resetWithItem): the same code without force keeps the page as it is; otherwise the page
-// takes the entry, its configuration, resets both charts and rebuilds the tab row (force keeps the
-// tab, a new security starts on the minute tab). A tab that the configuration does not have falls
-// back to the minute tab.
+// Landscape (updateViewWhenOrientation): the table leaves 40 points at the top for the quote bar
+// (CMMarketHorizonNavBar) and 38 at the bottom for the period bar ("分时" "日K" "周K" "月K"
+// "分钟", tag 898989) and the self-stock button; the fifth item opens the period menu ("1分钟"
+// ... "60分钟"). Rotation is allowed while a chart tab is selected (isRotation).
 //
-// For the ui::test driver: the tab row (identifier "trend-segment"), the price row
-// ("trend-price"), the chart pages through minuteController() / klineController().
+// The price block (CMPriceInfoView) opens the quote detail card of its type on a tap: a dimming
+// overlay (tag 9199) on the window with the card centred, gone at the first touch.
+//
+// Hooks for services of other features (empty by default): the more menu, the self-stock store,
+// the log-in page.
+//
+// For the ui::test driver: "trend-table", "trend-price", "trend-segment", the comment input
+// (inputView()), the period bar (horizonSegment()), the self-stock button ("trend-self-stock").
 //
 // Main thread only.
 
@@ -27,23 +60,37 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "CMLogTentionView.h"
+#include "CMMutilInputView.h"
+#include "CMPriceInfoView.h"
+#include "CMextendBaseObject.h"
+#include "UIKit/AlertView.h"
+#include "UIKit/TableView.h"
+#include "YRKExtendContentTable.h"
 #include "YRKKLineViewController.h"
 #include "YRKMarketViewController.h"
 #include "YRKMinuteViewController.h"
+#include "YRKPopoverView.h"
 #include "YRKStockBaseViewController.h"
 #include "YRKStockModel.h"
 
 namespace ui {
-class AlertView;
+class Button;
 class Label;
-}
+}  // namespace ui
 
 namespace yrk {
 
+class CMMarketHorizonNavBar;
+class CMMinuteDetailView;
+class CMMinuteStockFloatPanelView;
 class CMSegmentControl;
 class MRDPackageData2939;
+class TransactionDataHandler;
 class YRKDrawingStockDetailModel;
+class YRKTitleView;
 class YRKTrendViewController;
 
 // Segment types of the stock page's tabs.
@@ -68,49 +115,66 @@ class YRKTrendDelegate {
   virtual void trendSelectSegmentType(YRKTrendViewController& /*page*/, int32_t /*type*/) {}
 };
 
-// The page configuration of a security with the tabs it has. The chart fields are the record the
-// chart pages read; the tabs come with it.
+// The page configuration of a security with the tabs it has.
 struct YRKTrendPageConfig {
   std::shared_ptr<YRKIntrospectionModel> model;
   std::vector<std::string> segmentTitles;
   std::vector<int32_t> segmentTypes;
 };
 
-// The configuration by code, stock type and market type. The built-in one gives the chart tabs
-// and the chart fields of stocks, indexes and other securities; the page configuration of the
-// stock extensions replaces it through setConfigProvider.
 using YRKTrendConfigProvider = std::function<YRKTrendPageConfig(const std::string& code, int32_t stockType,
                                                                 int32_t marketType)>;
+// The built-in configuration: the chart tabs and the chart fields of stocks, indexes and others.
 YRKTrendPageConfig defaultTrendPageConfig(const std::string& code, int32_t stockType, int32_t marketType);
 
-// The title of a page in the navigation bar: name and brief code, price and change below.
-class YRKTrendTitleView : public ui::View {
-  FND_CLASS(YRKTrendTitleView)
-
- public:
-  explicit YRKTrendTitleView(const gfx::Rect& frame = {0, 0, 160, 44});
-  void setTitleText(const std::string& name, const std::string& code);
-  // "--" without a price; the colour follows the price against the last close.
-  void setPrice(float price, float lastClose, int32_t precision);
-  std::string titleText() const;
-  std::string priceText() const;
-  void updateTheme();
-
- private:
-  std::shared_ptr<ui::Label> title_, price_;
+// Services of other features the page reaches through hooks.
+struct YRKTrendHooks {
+  // The "更多" tab was touched (after statistics 20209); `anchor` is the tab in window points.
+  std::function<void(YRKTrendViewController&, const gfx::Rect& anchor)> showMoreMenu;
+  // Self-selected stocks: is the code one, add the entry, delete the code.
+  std::function<bool(const std::string& code)> isSelfStock;
+  std::function<void(const std::shared_ptr<YRKStockModel>&)> addSelfStock;
+  std::function<void(const std::string& code)> deleteSelfStock;
+  // Pushes the log-in page (the log-in prompt's "快速登录"); empty: the project context's default
+  // log-in page is pushed on the current navigation controller.
+  std::function<void()> showLogin;
 };
 
 class YRKTrendViewController : public YRKStockBaseViewController,
                                public MarketDataReceiveDelegate,
                                public CMCursorDelegate,
-                               public MarketPopoverViewDelegate {
+                               public MarketPopoverViewDelegate,
+                               public ui::TableViewDataSource,
+                               public ui::TableViewDelegate,
+                               public YRKExtendContentDelegate,
+                               public CMMutilInputViewDelegate,
+                               public CMTentionViewDelegate,
+                               public ui::AlertViewDelegate,
+                               public YRKPopoverViewProtocol,
+                               public CMPriceInfoViewDelegate {
   FND_CLASS(YRKTrendViewController)
 
  public:
   static constexpr double kPriceRowHeight = 70;
+  static constexpr double kPaddingRowHeight = 5;
   static constexpr double kSegmentHeight = 29;
+  static constexpr double kRowsAbove = kPriceRowHeight + kPaddingRowHeight + kSegmentHeight;  // 104
+  static constexpr double kInputHeight = 45;
+  static constexpr size_t kCommentLimit = 140;
+  static constexpr double kHorizonBarHeight = 40;
+  static constexpr double kHorizonBottomHeight = 38;
+  static constexpr int64_t kPeriodBarTag = 898989;
+  static constexpr int64_t kPeriodMenuTag = 4001;
+  static constexpr int64_t kMoreMenuTag = 4002;
+  static constexpr int64_t kReviewAlertTag = 13487;
+  static constexpr int64_t kServerAlertTag = 1003;
+  static constexpr char kCommitSuccessKey[] = "commitSuccessAlert";
+  static constexpr char kReviewNotice[] =
+      "为了使您看到更加有意义的评论，所有用户的发言将在审核后显示，给您带来的不便敬请谅解";
 
   static void setConfigProvider(YRKTrendConfigProvider provider);
+  static void setHooks(YRKTrendHooks hooks);
+  static const YRKTrendHooks& hooks();
 
   // The Hong Kong quote notice, shown once per installation at the first Hong Kong page.
   static constexpr char kHKNoticeKey[] = "HKTStockPopPromt";
@@ -132,7 +196,6 @@ class YRKTrendViewController : public YRKStockBaseViewController,
   // --- For the container
   void resetWithItem(const std::shared_ptr<YRKStockModel>& item, bool force);
   void setSegmentType(int32_t type);
-  // The chart of the selected tab starts; a Hong Kong security shows the BMP notice (once).
   void showTrend();
   void showHKAlertInfo();
   const std::shared_ptr<ui::AlertView>& hkAlert() const { return hkAlert_; }
@@ -147,19 +210,72 @@ class YRKTrendViewController : public YRKStockBaseViewController,
   bool isRotation() const { return isRotation_; }
   void clearStockItem() { stockItem_.reset(); code_.clear(); }
   void setTrendDelegate(const std::shared_ptr<YRKTrendDelegate>& d) { trendDelegate_ = d; }
-  const std::shared_ptr<YRKTrendTitleView>& titleView();
+  const std::shared_ptr<YRKTitleView>& titleView();
+  // The table to offset (0, 75), bringing the tab row to the top.
+  void scrollToSegmentPosition();
+  // The title flag of an entry and its static data (none: from the entry alone).
+  static int32_t typeWithStockItem(const YRKStockModel& item, const MRDPackageData2939* staticData);
+
+  // --- Landscape
+  void updateViewWhenOrientation(int64_t orientation, bool isAuto);
+  bool isHorizon() const { return isHorizon_; }
+  void horizonSegmentActionAtIndex(int64_t index);
+  void horizonBack();
+  const std::shared_ptr<CMMarketHorizonNavBar>& navBar() const { return navBar_; }
+  const std::shared_ptr<ui::View>& horizonBottomView() const { return horizonBottomView_; }
+  const std::shared_ptr<CMSegmentControl>& horizonSegment() const { return horizonSegment_; }
+  const std::shared_ptr<ui::Button>& selfStockButton() const { return selfStockButton_; }
+  const std::shared_ptr<YRKPopoverView>& periodMenu() const { return periodMenu_; }
+  // A row of the period menu was chosen.
+  void periodMenuDidSelectRow(int64_t row);
+  // --- YRKPopoverViewProtocol (the period menu; the more menu is the hook's)
+  void popViewDidSelectRowAtIndex(YRKPopoverView& popover, int index) override;
+  void popViewWillHidden(YRKPopoverView& popover) override;
 
   // --- Chart pages' data (MarketDataReceiveDelegate)
   bool receiveStaticData(const std::shared_ptr<MRDPackageData2939>& staticData, YRKMarketViewController& from) override;
   void receiveDetailModel(const std::shared_ptr<YRKDrawingStockDetailModel>& model, YRKMarketViewController& from) override;
   void receivePushPrice(float price, YRKMarketViewController& from) override;
-  void fireDataRequest() override {}
+  void fireDataRequest() override;
   // --- MarketPopoverViewDelegate
   void switchTrendType(const fnd::Value& type) override;
   void expandMainCellWithHeight(double height) override;
   std::shared_ptr<ui::View> cursorContainer() override;
+  // --- CMCursorDelegate (landscape)
+  void marketControllerCurrentPointWithMinuteData(YRKMarketViewController& page,
+                                                  const std::shared_ptr<YRKDrawingMinuteFloatPanelModel>& data) override;
+  void marketControllerCurrentPointWithKLineData(YRKMarketViewController& page,
+                                                 const std::shared_ptr<YRKDrawingKLineFloatPanelModel>& data) override;
+  void marketControllerHideCursor(YRKMarketViewController& page) override;
 
   void segmentActionAtIndex(int64_t index, int32_t type, int state);
+
+  // --- Table (data source and delegate)
+  int64_t numberOfSectionsInTableView(ui::TableView& table) override;
+  int64_t numberOfRowsInSection(ui::TableView& table, int64_t section) override;
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override;
+  std::optional<double> heightForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override;
+  std::optional<double> heightForHeaderInSection(ui::TableView& table, int64_t section) override;
+  ui::ViewPtr viewForHeaderInSection(ui::TableView& table, int64_t section) override;
+  void didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override;
+  void scrollViewWillBeginDragging(ui::ScrollView& scrollView) override;
+  void scrollViewDidScroll(ui::ScrollView& scrollView) override;
+  void scrollViewWillEndDragging(ui::ScrollView& scrollView, gfx::Point velocity, gfx::Point* target) override;
+  void scrollViewDidEndDragging(ui::ScrollView& scrollView, bool willDecelerate) override;
+  void scrollViewDidEndDecelerating(ui::ScrollView& scrollView) override;
+
+  // --- YRKExtendContentDelegate
+  void reloadExtendContent() override;
+  std::shared_ptr<ui::TableView> marketTableView() override { return tableView_; }
+  fnd::Value getStaticData() override;
+  void onReceiveData() override;
+
+  // --- Comment input
+  void selectMutilInputView(CMMutilInputView& view, int64_t type) override;
+  void logTentionBtnClick(int64_t tag) override;
+  void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
+  void showInputView(bool show) { showInputViewAnimation(show, true); }
+  void showInputViewAnimation(bool show, bool animated);
 
   // --- Fields
   const std::shared_ptr<YRKStockModel>& stockItem() const { return stockItem_; }
@@ -172,19 +288,39 @@ class YRKTrendViewController : public YRKStockBaseViewController,
   const std::shared_ptr<YRKKLineViewController>& klineController() const { return klineController_; }
   const std::shared_ptr<CMSegmentControl>& segmentView() const { return segmentView_; }
   double expandHeight() const { return expandHeight_; }
-  const std::shared_ptr<ui::View>& priceInfoView() const { return priceRow_; }
-  // The price row's text: price, change, change ratio.
+  const std::shared_ptr<CMPriceInfoView>& priceInfoView() const { return priceInfoView_; }
+  // The price block's price and change texts.
   std::string priceRowText() const;
-  // How many times the page was rebuilt for a security (tests watch that a swipe rebuilds only
-  // the page that got another entry).
+  // The quote detail card the price block opened (null: none shown).
+  std::shared_ptr<CMMinuteDetailView> detailView() const { return detailView_.lock(); }
+  const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
+  const std::shared_ptr<ui::TableViewCell>& mainCell() const { return mainCell_; }
+  const std::shared_ptr<CMMutilInputView>& inputView() const { return inputView_; }
+  const std::shared_ptr<CMLogTentionView>& logtentionView() const { return logtentionView_; }
+  const YRKExtendContentTable& contentTable() const { return content_; }
+  // The selected content object (null: none).
+  std::shared_ptr<CMextendBaseObject> selectSegmentObj() const { return content_.content(); }
+  const gfx::Rect& minuteViewRect() const { return minuteViewRect_; }
+  const gfx::Rect& klineViewRect() const { return klineViewRect_; }
+  double oldContentOffset() const { return oldContentOffset_; }
+  // The last alert the page showed itself (review notice, refusals, server message).
+  const std::shared_ptr<ui::AlertView>& lastAlert() const { return lastAlert_; }
   int64_t resetCount() const { return resetCount_; }
 
  private:
-  void ensureViews();
-  void layoutCharts();
+  void ensureDelegates();
+  void buildMainRegion();
   void updateSegment();
   void showChart(int32_t type);
-  void updatePriceRow();
+  void updateRedDot();
+  void showAlert(const std::string& title, const std::string& message, const std::string& button, int64_t tag,
+                 bool withDelegate);
+  void commitSuccessAlert();
+  void infoViewShowDetail(CMPriceInfoView& infoView) override;
+  void createHorizonBottomView(const gfx::Rect& frame, bool back);
+  void resetPeriodBar(const std::vector<std::string>& titles, int64_t selected);
+  void selectChartTabQuietly(int32_t type);
+  void removeHorizonViews();
   YRKMarketViewController& chartOfSegment();
 
   std::shared_ptr<YRKStockModel> stockItem_;
@@ -192,19 +328,36 @@ class YRKTrendViewController : public YRKStockBaseViewController,
   int32_t segmentType_ = kSegmentMinute;
   bool isDisplaying_ = false;
   bool isRotation_ = true;
+  bool isHorizon_ = false;
   double expandHeight_ = 0;
+  double oldContentOffset_ = 0;
   int64_t resetCount_ = 0;
+  gfx::Rect minuteViewRect_, klineViewRect_;
   std::shared_ptr<MRDPackageData2939> staticData_;
   std::shared_ptr<YRKDrawingStockDetailModel> detailModel_;
   YRKTrendPageConfig trendConfig_;
   std::weak_ptr<YRKTrendDelegate> trendDelegate_;
   std::shared_ptr<YRKMinuteViewController> minuteController_;
   std::shared_ptr<YRKKLineViewController> klineController_;
-  std::shared_ptr<YRKTrendTitleView> titleView_;
+  std::shared_ptr<StockMenuBaseExtend> menuConfig_;
+  YRKExtendContentTable content_;
+  std::shared_ptr<YRKTitleView> titleView_;
   std::shared_ptr<CMSegmentControl> segmentView_;
-  std::shared_ptr<ui::View> priceRow_, chartCell_, cursorLayer_;
-  std::shared_ptr<ui::Label> priceLabel_, changeLabel_;
-  std::shared_ptr<ui::AlertView> hkAlert_;
+  std::shared_ptr<ui::View> redPointView_, cursorLayer_;
+  std::shared_ptr<CMPriceInfoView> priceInfoView_;
+  std::weak_ptr<CMMinuteDetailView> detailView_;
+  std::shared_ptr<ui::TableView> tableView_;
+  std::shared_ptr<ui::TableViewCell> priceCell_, paddingCell_, mainCell_;
+  std::shared_ptr<CMMutilInputView> inputView_;
+  std::shared_ptr<TransactionDataHandler> dataHandler_;
+  std::shared_ptr<CMLogTentionView> logtentionView_;
+  std::shared_ptr<ui::AlertView> hkAlert_, lastAlert_;
+  std::shared_ptr<CMMarketHorizonNavBar> navBar_;
+  std::shared_ptr<CMMinuteStockFloatPanelView> floatPanel_;
+  std::shared_ptr<ui::View> horizonBottomView_;
+  std::shared_ptr<CMSegmentControl> horizonSegment_;
+  std::shared_ptr<ui::Button> selfStockButton_;
+  std::shared_ptr<YRKPopoverView> periodMenu_;
 };
 
 }  // namespace yrk

@@ -1,0 +1,470 @@
+// The stock page's table, comment input and landscape mode, against the simulated exchange over
+// the real market channel (community requests answered by the loopback sub-interface peer):
+// the rows of each tab and orientation with the content block's rows behind the chart, the title
+// turning into the price line, the comment input following the scroll direction, loading more
+// past the end, comments with their review notice and refusals, the period bar and self-stock
+// button of landscape, and goldens of four kinds of securities in both orientations and themes.
+#include "testing/StockPageTestFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CMMarketHorizonNavBar.h"
+#include "CMSegmentControl.h"
+#include "Foundation/Json.h"
+#include "KeyedArchiver.h"
+#include "StockMenuBaseExtend.h"
+#include "SubInterfacePeer.h"
+#include "SubInterfacePeerJson.h"
+#include "TransactionDataHandler.h"
+#include "UIKit/Button.h"
+#include "UIKit/TextField.h"
+#include "UIKit/Toast.h"
+#include "YRKCommonRequestModule.h"
+#include "YRKMarketSubInterfaceDataParser.h"
+#include "YRKPopoverView.h"
+#include "YRKTitleView.h"
+#include "YRKUIThemeManger.h"
+#include "YRKWebMarketJsonClasses.h"
+#include "subType103Item.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace {
+
+using quillon::peers::SubInterfacePeer;
+using quillon::peers::SubInterfacePeerJson;
+using test::StockPageTest;
+
+// A content block with two sections: three rows under the tab row and `tailRows` more in its own
+// section; it records what the page asks of it.
+class FakeBlock : public CMextendBaseObject {
+ public:
+  int64_t tailRows = 30;
+  std::vector<ui::IndexPath> cells, selected;
+  std::vector<std::string> posted;
+  int loadMores = 0, refreshes = 0, pulls = 0;
+
+  int64_t numberOfSections() override { return 1; }
+  int64_t numberOfRows(int64_t section) override { return section == 2 ? 3 : section == 3 ? tailRows : 0; }
+  double heightForRowAtIndex(const ui::IndexPath&) override { return 40; }
+  double heightForSectionView(int64_t section) override { return section == 3 ? 20 : 10; }
+  ui::ViewPtr sectionHeaderView(int64_t section) override {
+    return std::make_shared<ui::View>(gfx::Rect{0, 0, 375, heightForSectionView(section)});
+  }
+  double fixedHeightForSection() override { return 30; }
+  ui::TableViewCellPtr tableViewCellForRowAtIndex(ui::TableView&, const ui::IndexPath& ip) override {
+    cells.push_back(ip);
+    auto cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "fake");
+    cell->textLabel()->setText("行 " + std::to_string(ip.section) + "-" + std::to_string(ip.row));
+    return cell;
+  }
+  void tableViewDidSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) override { selected.push_back(ip); }
+  void loadMoreData() override { ++loadMores; }
+  void refreshExtendContent() override { ++refreshes; }
+  void pullRefreshContent() override { ++pulls; }
+  void refreshFloorListAfterSubmitTopicWithString(const std::string& text) override { posted.push_back(text); }
+};
+
+class FakeFactory : public StockMenuBlockFactory {
+ public:
+  std::shared_ptr<CMextendBaseObject> largeSingle(const std::string&) override { return std::make_shared<FakeBlock>(); }
+  std::shared_ptr<CMextendBaseObject> stockBar() override { return std::make_shared<FakeBlock>(); }
+};
+
+class StockPageTableTest : public StockPageTest {
+ protected:
+  void SetUp() override {
+    previous = StockMenuBlockFactory::shared();
+    StockMenuBlockFactory::setShared(std::make_shared<FakeFactory>());
+    StockPageTest::SetUp();
+  }
+  void TearDown() override {
+    StockPageTest::TearDown();
+    StockMenuBlockFactory::setShared(previous);
+  }
+
+  std::shared_ptr<YRKTrendViewController> page() const { return container()->curTrend(); }
+  std::shared_ptr<FakeBlock> block() const { return std::dynamic_pointer_cast<FakeBlock>(page()->selectSegmentObj()); }
+  ui::TableView& table() const { return *page()->tableView(); }
+  void tapTab(int32_t type) {
+    const auto& tabs = page()->trendConfig().segmentTypes;
+    const auto it = std::find(tabs.begin(), tabs.end(), type);
+    ASSERT_NE(it, tabs.end()) << type;
+    auto& row = *page()->segmentView();
+    ASSERT_TRUE(driver.tapAt(row, row.segmentRegionAtIndex(int64_t(it - tabs.begin())).center()));
+    driver.advance(0.5);
+  }
+  double rowHeight(int64_t section, int64_t row) const { return table().rectForRowAtIndexPath({section, row}).height(); }
+  bool inputShown() const {
+    auto p = page();
+    return !p->inputView()->isHidden() && p->inputView()->frame().y() == p->view()->bounds().height() - 45;
+  }
+  // The operation ids recorded since the test began.
+  std::vector<int64_t> operations() const {
+    std::vector<int64_t> ids;
+    const fnd::Value list = YRKCommonRequestModule::sharedInstance().accountCommList();
+    for (size_t i = 0; i < list.count(); ++i)
+      if (auto item = list[i].objectAs<subType103Item>()) ids.push_back(item->funcId());
+    return ids;
+  }
+
+  std::shared_ptr<StockMenuBlockFactory> previous;
+};
+
+TEST_F(StockPageTableTest, TheRowsFollowTheTabWithTheBlockBehindTheChartRow) {
+  open(0);
+  auto p = page();
+  auto b = block();
+  ASSERT_TRUE(b) << "the large-order block of an A share's minute tab";
+  const double tableHeight = table().bounds().height();
+  EXPECT_EQ(table().numberOfSections(), 4);
+  EXPECT_EQ(table().numberOfRowsInSection(0), 0);
+  ASSERT_EQ(table().numberOfRowsInSection(1), 2);
+  EXPECT_EQ(rowHeight(1, 0), 70);
+  EXPECT_EQ(rowHeight(1, 1), 5);
+  ASSERT_EQ(table().numberOfRowsInSection(2), 4) << "the chart row, then the block's three";
+  EXPECT_EQ(rowHeight(2, 0), tableHeight - 104 - 30) << "the chart keeps the block's fixed part visible";
+  EXPECT_EQ(p->minuteController()->view()->frame().height(), tableHeight - 104 - 30);
+  EXPECT_EQ(rowHeight(2, 1), 40);
+  EXPECT_EQ(table().rectForHeaderInSection(2).height(), 29);
+  EXPECT_EQ(table().rectForHeaderInSection(3).height(), 20);
+  EXPECT_TRUE(p->minuteController()->view()->isDescendantOf(p->mainCell().get()));
+  // The block is asked for its rows under the chart with the table's own row numbers.
+  table().setContentOffset({0, 300});
+  driver.runUntilIdle();
+  ASSERT_FALSE(b->cells.empty());
+  for (const auto& ip : b->cells) EXPECT_FALSE(ip.section == 2 && ip.row == 0);
+  table().tapRowAtIndexPath({2, 0});
+  table().tapRowAtIndexPath({2, 1});
+  EXPECT_EQ(b->selected, (std::vector<ui::IndexPath>{{2, 1}})) << "the chart row is not the block's";
+  // Each refresh round of the chart ends in the block's refresh.
+  const int refreshes = b->refreshes;
+  p->fireDataRequest();
+  EXPECT_EQ(b->refreshes, refreshes + 1);
+
+  // The stock bar: no chart row, the block's header under the tab row, the input instead of the tool bar.
+  tapTab(kSegmentStockBar);
+  auto bar = block();
+  ASSERT_TRUE(bar);
+  EXPECT_NE(bar, b);
+  EXPECT_EQ(table().numberOfRowsInSection(2), 3);
+  EXPECT_EQ(table().rectForHeaderInSection(2).height(), 29 + 10);
+  EXPECT_TRUE(inputShown());
+  EXPECT_TRUE(container()->marqueeView()->isHidden());
+  table().tapRowAtIndexPath({2, 0});
+  EXPECT_EQ(bar->selected, (std::vector<ui::IndexPath>{{2, 0}}));
+  // Pull-down refresh on a block tab goes to the block.
+  p->onRefresh();
+  EXPECT_EQ(bar->pulls, 1);
+
+  tapTab(kSegmentKLine);
+  EXPECT_EQ(table().numberOfRowsInSection(2), 1) << "the chart row over an empty block";
+  EXPECT_TRUE(p->klineController()->view()->isDescendantOf(p->mainCell().get()));
+  EXPECT_TRUE(p->inputView()->isHidden());
+  EXPECT_FALSE(container()->marqueeView()->isHidden());
+  tapTab(kSegmentMinute);
+  EXPECT_EQ(block(), b) << "a tab's block is made once per security";
+  EXPECT_EQ(table().numberOfRowsInSection(2), 4);
+}
+
+TEST_F(StockPageTableTest, ScrollingTurnsTheTitleMovesTheInputAndLoadsMore) {
+  open(0);
+  auto p = page();
+  auto title = p->titleView();
+  table().setContentOffset({0, 71});
+  driver.advance(0.5);
+  EXPECT_TRUE(title->isShowingPriceInfo()) << "the price row has scrolled away";
+  table().setContentOffset({0, 70});
+  driver.advance(0.5);
+  EXPECT_FALSE(title->isShowingPriceInfo());
+
+  tapTab(kSegmentStockBar);
+  ASSERT_TRUE(inputShown());
+  // Offsets in turn, and whether the input shows after each: only a move of more than 50 points
+  // from the last mark counts, down hiding the input and up showing it.
+  const struct {
+    double y;
+    bool shown;
+  } moves[] = {{50, true}, {51, false}, {80, false}, {2, false}, {0.5, true}, {50, true}, {50.6, false},
+               {0.7, false}, {0.5, true}};
+  for (const auto& m : moves) {
+    table().setContentOffset({0, m.y});
+    driver.advance(0.5);
+    EXPECT_EQ(inputShown(), m.shown) << "at " << m.y << " (mark " << p->oldContentOffset() << ")";
+  }
+
+  // Past the end of the content by more than 20 points: more of the block.
+  auto b = block();
+  const double end = table().contentSize().height - table().bounds().height();
+  ASSERT_GT(end, 200);
+  b->loadMores = 0;
+  table().setContentOffset({0, end + 20});
+  EXPECT_EQ(b->loadMores, 0);
+  table().setContentOffset({0, end + 21});
+  EXPECT_EQ(b->loadMores, 1);
+}
+
+// --- Comments through the community interface
+
+class StockPageCommentTest : public StockPageTableTest {
+ protected:
+  void SetUp() override {
+    StockPageTableTest::SetUp();
+    registerWebMarketJsonClasses();
+    installSubInterfaceParser();
+    KeyedArchiver::removeArchiverFileWithKey(YRKTrendViewController::kCommitSuccessKey);
+    answer(0, "");
+    open(0);
+    tapTab(kSegmentStockBar);
+    toastsBefore = ui::ToastCenter::shared().shownTexts().size();
+  }
+  // The toasts shown since the test began.
+  std::vector<std::string> toasts() const {
+    const auto& all = ui::ToastCenter::shared().shownTexts();
+    return std::vector<std::string>(all.begin() + int64_t(std::min(toastsBefore, all.size())), all.end());
+  }
+  void TearDown() override {
+    if (auto alert = page() ? page()->lastAlert() : nullptr) alert->dismissWithClickedButtonIndex(0, false);
+    StockPageTableTest::TearDown();
+  }
+  // The community's answer to a comment topic (its type is in the data part of the request).
+  void answer(int64_t errorNum, const std::string& errmsg) {
+    json.setItemHandler(3005, 113, 0, [errorNum, errmsg](const fnd::Value&, const fnd::Value& data) {
+      if (data.stringFor("type") != "2") return fnd::Value();
+      return SubInterfacePeerJson::plainItem(SubInterfacePeerJson::header(113, 2),
+                                             fnd::Value::dictionary({{"errorNum", errorNum}, {"errmsg", errmsg}}));
+    });
+  }
+  // Types the text, sends it and lets time pass until `shown` holds (what the page shows for
+  // the answer, or for a refusal before sending).
+  void send(const std::string& text, const std::function<bool()>& shown) {
+    auto input = page()->inputView();
+    input->textView()->setText(text);
+    ASSERT_TRUE(driver.tap(*input->sendButton()));
+    ASSERT_TRUE(test::waitUntil([&] {
+      driver.advance(0.1);
+      return shown();
+    }, 10)) << text;
+  }
+  std::function<bool()> alertSays(const std::string& message) const {
+    return [this, message] { return page()->lastAlert() && page()->lastAlert()->isVisible() && page()->lastAlert()->message() == message; };
+  }
+  std::function<bool()> toastSays(const std::string& text) const {
+    return [this, text] {
+      const auto t = toasts();
+      return !t.empty() && t.back() == text;
+    };
+  }
+
+  size_t toastsBefore = 0;
+  SubInterfacePeer peer{market};
+  SubInterfacePeerJson json{peer};
+};
+
+TEST_F(StockPageCommentTest, AnAcceptedCommentShowsTheReviewNoticeUntilAcknowledgedThenTheToast) {
+  send("看好后市", alertSays(YRKTrendViewController::kReviewNotice));
+  const auto sent = json.requestItems(3005);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]["header"].stringFor("service"), "113");
+  EXPECT_EQ(sent[0]["header"].stringFor("client"), "1");
+  const fnd::Value data = sent[0]["data"];
+  EXPECT_EQ(data.stringFor("type"), "2");
+  EXPECT_EQ(data.stringFor("stock"), items[0]->code());
+  EXPECT_EQ(data.stringFor("content"), "看好后市");
+  EXPECT_EQ(data.stringFor("token"), "0") << "nobody logged in";
+  EXPECT_EQ(block()->posted, std::vector<std::string>{"看好后市"});
+  EXPECT_EQ(page()->inputView()->commitString(), "") << "the input is emptied";
+  auto alert = page()->lastAlert();
+  ASSERT_TRUE(alert);
+  EXPECT_EQ(alert->title(), "提示");
+  EXPECT_EQ(alert->message(), YRKTrendViewController::kReviewNotice);
+  EXPECT_TRUE(alert->isVisible());
+
+  // "我知道了" stores the flag: from now on only the toast.
+  ASSERT_TRUE(driver.answerAlert("我知道了"));
+  driver.runUntilIdle();
+  auto acknowledged = page()->lastAlert();
+  send("再说一句", toastSays("评论成功"));
+  EXPECT_EQ(page()->lastAlert(), acknowledged) << "no further notice";
+  EXPECT_FALSE(driver.isAlertShown());
+  EXPECT_EQ(toasts(), std::vector<std::string>{"评论成功"});
+  EXPECT_EQ(block()->posted, (std::vector<std::string>{"看好后市", "再说一句"}));
+  const auto ops = operations();
+  EXPECT_NE(std::find(ops.begin(), ops.end(), 1137), ops.end()) << "statistics of a comment";
+}
+
+TEST_F(StockPageCommentTest, RefusedTextsAndServerRefusals) {
+  // Empty, and 141 UTF-16 units: refused before sending.
+  send("", alertSays("话题内容不能为空"));
+  ASSERT_TRUE(page()->lastAlert());
+  EXPECT_EQ(page()->lastAlert()->message(), "话题内容不能为空");
+  page()->lastAlert()->clickButton(0);
+  std::string long141;
+  for (int i = 0; i < 141; ++i) long141 += "字";
+  send(long141, alertSays("内容不超过140字"));
+  EXPECT_EQ(page()->lastAlert()->message(), "内容不超过140字");
+  page()->lastAlert()->clickButton(0);
+  EXPECT_TRUE(json.requestItems(3005).empty());
+  EXPECT_EQ(page()->inputView()->commitString(), long141) << "a refused text stays for editing";
+  // Exactly 140 goes out.
+  send(long141.substr(0, 140 * 3), alertSays(YRKTrendViewController::kReviewNotice));
+  ASSERT_EQ(json.requestItems(3005).size(), 1u);
+  page()->lastAlert()->clickButton(0);
+
+  // The server's refusals: its message, the fixed toast without one, the log-in prompt.
+  answer(1, "内容含有敏感词");
+  send("一", alertSays("内容含有敏感词"));
+  EXPECT_EQ(page()->lastAlert()->message(), "内容含有敏感词");
+  EXPECT_EQ(page()->lastAlert()->tag(), 1003);
+  page()->lastAlert()->clickButton(0);
+  answer(1, "");
+  send("二", toastSays("话题发表失败"));
+  EXPECT_EQ(toasts(), std::vector<std::string>{"话题发表失败"});
+  bool loginShown = false;
+  YRKTrendHooks hooks;
+  hooks.showLogin = [&] { loginShown = true; };
+  YRKTrendViewController::setHooks(hooks);
+  answer(2, "");
+  send("三", [&] { return window->viewWithTag(9199) != nullptr; });
+  auto overlay = window->viewWithTag(9199);
+  ASSERT_TRUE(overlay);
+  EXPECT_TRUE(ui::test::findAll(*overlay, ui::test::Query::withText(CMLogTentionView::kPostText)).size() == 1);
+  EXPECT_EQ(page()->inputView()->commitString(), "") << "emptied whatever the answer";
+  ASSERT_TRUE(driver.tapText("快速登录"));
+  EXPECT_TRUE(loginShown);
+  EXPECT_FALSE(window->viewWithTag(9199));
+  EXPECT_EQ(block()->posted.size(), 1u) << "only the accepted comment went into the list";
+}
+
+// --- Landscape
+
+class StockPageLandscapeTest : public StockPageTableTest {};
+
+TEST_F(StockPageLandscapeTest, TheChartFillsTheScreenWithThePeriodBarAndSelfStockButton) {
+  open(1);
+  auto p = page();
+  std::vector<std::string> selfStocks;
+  YRKTrendHooks hooks;
+  hooks.isSelfStock = [&](const std::string& code) {
+    return std::find(selfStocks.begin(), selfStocks.end(), code) != selfStocks.end();
+  };
+  hooks.addSelfStock = [&](const std::shared_ptr<YRKStockModel>& item) { selfStocks.push_back(item->code()); };
+  hooks.deleteSelfStock = [&](const std::string& code) { std::erase(selfStocks, code); };
+  YRKTrendViewController::setHooks(hooks);
+
+  // On a block tab the page does not turn.
+  tapTab(kSegmentNews);
+  driver.rotate(ui::DeviceOrientation::LandscapeLeft);
+  EXPECT_FALSE(container()->isHorizon());
+  driver.rotate(ui::DeviceOrientation::Portrait);
+  tapTab(kSegmentMinute);
+  driver.rotate(ui::DeviceOrientation::LandscapeLeft);
+  ASSERT_TRUE(container()->isHorizon());
+  ASSERT_TRUE(p->isHorizon());
+  const gfx::Rect page = p->view()->bounds();
+  EXPECT_EQ(page.width(), 667);
+  EXPECT_EQ(p->tableView()->frame(), (gfx::Rect{0, 40, page.width(), page.height() - 40 - 38}));
+  EXPECT_EQ(table().numberOfRowsInSection(1), 0);
+  EXPECT_EQ(table().numberOfRowsInSection(2), 1) << "only the chart row";
+  EXPECT_EQ(table().numberOfRowsInSection(3), 0);
+  EXPECT_EQ(table().rectForHeaderInSection(2).height(), 0);
+  EXPECT_EQ(rowHeight(2, 0), page.height() - 78);
+  EXPECT_TRUE(container()->marqueeView()->isHidden());
+  EXPECT_TRUE(shell->nav->isNavigationBarHidden());
+  ASSERT_TRUE(p->navBar());
+  ASSERT_TRUE(p->horizonSegment());
+  EXPECT_EQ(p->horizonSegment()->sectionTitles(), (std::vector<std::string>{"分时", "日K", "周K", "月K", "分钟"}));
+  EXPECT_EQ(p->horizonSegment()->selectedSegmentIndex(), 0);
+
+  // "15分钟" from the period menu: the K-line tab with that cycle.
+  auto& bar = *p->horizonSegment();
+  ASSERT_TRUE(driver.tapAt(bar, bar.segmentRegionAtIndex(4).center()));
+  driver.advance(0.5);
+  ASSERT_TRUE(p->periodMenu());
+  EXPECT_EQ(p->periodMenu()->titles, (std::vector<std::string>{"1分钟", "5分钟", "15分钟", "30分钟", "60分钟"}));
+  const size_t opsBefore = operations().size();
+  ASSERT_TRUE(driver.tapText("15分钟"));
+  driver.advance(0.5);
+  EXPECT_FALSE(YRKPopoverView::isExists());
+  EXPECT_EQ(p->segmentType(), kSegmentKLine);
+  EXPECT_EQ(p->klineController()->currentTimeCycle(), "15分钟");
+  EXPECT_EQ(p->horizonSegment()->sectionTitles()[4], "15分钟");
+  EXPECT_EQ(p->horizonSegment()->selectedSegmentIndex(), 4);
+  // The K-line tab's statistics (1053) and the period menu's (1060).
+  const auto ops = operations();
+  EXPECT_NE(std::find(ops.begin(), ops.end(), 1053), ops.end());
+  EXPECT_NE(std::find(ops.begin() + int64_t(opsBefore), ops.end(), 1060), ops.end());
+  // "周K" keeps the K-line tab on a weekly cycle and the bar's own titles.
+  ASSERT_TRUE(driver.tapAt(bar, bar.segmentRegionAtIndex(2).center()));
+  driver.advance(0.5);
+  EXPECT_EQ(p->klineController()->currentTimeCycle(), "周K");
+  EXPECT_EQ(p->horizonSegment()->sectionTitles()[4], "分钟");
+
+  // The self-stock button adds, then removes.
+  auto button = p->selfStockButton();
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->currentTitle(), "添加自选");
+  ASSERT_TRUE(driver.tap(*button));
+  EXPECT_EQ(selfStocks, std::vector<std::string>{items[1]->code()});
+  EXPECT_EQ(button->currentTitle(), "删除自选股");
+  ASSERT_TRUE(driver.tap(*button));
+  EXPECT_TRUE(selfStocks.empty());
+  EXPECT_EQ(button->currentTitle(), "添加自选股");
+
+  // Swiping is off in landscape; back in portrait everything returns.
+  container()->handlePopToRoot();
+  driver.runUntilIdle();
+  EXPECT_EQ(ui::Screen::main().orientation(), ui::DeviceOrientation::Portrait) << "popping to the root turns back";
+  EXPECT_FALSE(p->isHorizon());
+  EXPECT_FALSE(p->navBar());
+  EXPECT_FALSE(p->horizonBottomView());
+  EXPECT_EQ(p->tableView()->frame(), p->view()->bounds());
+  EXPECT_EQ(table().numberOfRowsInSection(1), 2);
+  EXPECT_FALSE(container()->marqueeView()->isHidden());
+  EXPECT_FALSE(shell->nav->isNavigationBarHidden());
+}
+
+// --- Goldens: four kinds of securities, portrait and landscape, both themes.
+
+class Gallery_StockPageKinds : public StockPageTest {
+ protected:
+  void show(const std::string& name, const std::string& code, int32_t type) {
+    auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+    const uint64_t start = themes.themeIndex();
+    for (const auto& [theme, themeName] : {std::pair<uint64_t, const char*>{1, "light"}, {0, "dark"}}) {
+      themes.changeThemeWithIndex(theme);
+      auto entry = YRKTrendContainerViewController::trendForShow(1);
+      entry->resetWithNameCodeStockType("", code, type);
+      driver.advance(1);
+      ASSERT_TRUE(container());
+      waitForChart();
+      driver.advance(1);
+      quillon::gallery::checkWindowGolden(*window, __FILE__, "StockPage", "StockPage_" + name + "_" + themeName);
+      driver.rotate(ui::DeviceOrientation::LandscapeLeft);
+      ASSERT_TRUE(container()->isHorizon()) << name;
+      waitForChart();
+      driver.advance(1);
+      quillon::gallery::checkWindowGolden(*window, __FILE__, "StockPage",
+                                          "StockPage_" + name + "_landscape_" + themeName);
+      driver.rotate(ui::DeviceOrientation::Portrait);
+      container()->handleNaviBack(nullptr);
+      driver.advance(1);
+    }
+    themes.changeThemeWithIndex(start);
+  }
+};
+
+TEST_F(Gallery_StockPageKinds, AShareIndexFundAndHongKongStock) {
+  fnd::UserDefaults::standard().setString("1", YRKTrendViewController::kHKNoticeKey);
+  show("ashare", items[1]->code(), 1);
+  show("index", "SH000001", 0);
+  show("fund", "SH510100", 2);
+  show("hkstock", "HK00100", 9);
+}
+
+}  // namespace
+}  // namespace yrk

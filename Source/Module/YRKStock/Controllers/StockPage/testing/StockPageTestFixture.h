@@ -1,0 +1,165 @@
+#pragma once
+// The stock page fixture: the simulated exchange on the real market channel and a virtual clock,
+// a window of 375 x 667 with a navigation controller that turns with its top page (as the
+// application's does), the stock module's navigation style, four stocks of the exchange as the
+// list a row opens, and the real stock page entry registered.
+//
+// For test programs (header only; uses GoogleTest).
+
+#include <gtest/gtest.h>
+
+#include "YRKTrendContainerViewController.h"
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CMSegmentControl.h"
+#include "DLMsgCenterModuleBase.h"
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/RunLoop.h"
+#include "Foundation/UserDefaults.h"
+#include "MRDPackageData2939.h"
+#include "Graphics/testing/ImageCompare.h"
+#include "MarketDataCenterTestSupport.h"
+#include "ReplyTestSupport.h"
+#include "SimExchange.h"
+#include "SimExchangeMarket.h"
+#include "TestSupport/SourcePath.h"
+#include "UIKit/Application.h"
+#include "UIKit/EventDispatch.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Render.h"
+#include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKAppContext.h"
+#include "YRKIntroduceWindow.h"
+#include "YRKMarketPushDataModule.h"
+#include "YRKProjectContext.h"
+#include "YRKStockListItem.h"
+#include "YRKTitleView.h"
+#include "YRKUIThemeManger.h"
+
+namespace yrk::test {
+
+// Name and code line of a page's title.
+inline std::string titleOf(YRKTrendViewController& page) {
+  return page.titleView()->nameLabel()->text() + " " + page.titleView()->codeLabel()->text();
+}
+
+// The application's navigation controller turns with its top page.
+class RotatingNavigationController : public ui::NavigationController {
+ public:
+  using ui::NavigationController::NavigationController;
+  bool shouldAutorotate() const override {
+    auto top = topViewController();
+    return top ? top->shouldAutorotate() : false;
+  }
+  ui::InterfaceOrientationMask supportedInterfaceOrientations() const override {
+    auto top = topViewController();
+    return top ? top->supportedInterfaceOrientations() : ui::InterfaceOrientationMask::Portrait;
+  }
+};
+
+class StockPageShell : public YRKProjectShell {
+ public:
+  std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
+  std::shared_ptr<ui::NavigationController> nav;
+};
+
+class StockPageTest : public MarketDataCenterTest {
+ protected:
+  void SetUp() override {
+    at = quillon::peers::SimExchange::beijingTime(2024, 3, 5, 10, 30);
+    wired = quillon::peers::installWholeExchange(market, exchange, [this] { return at.load(); });
+    MarketDataCenterTest::SetUp();
+    YRKAppContext::sharedInstance().setRefreshRateForKLine(15);
+    YRKIntroduceWindow::maskHasShowWithType(YRKKLineViewController::kGuideType);
+    fnd::UserDefaults::standard().setInteger(5, YRKMinuteViewController::kSwitchTrendCountKey);
+    YRKMarketPushDataModule::sharedInstance();
+    ui::WindowRegistry::shared().reset();
+    ui::Screen::setMetrics({375, 667}, 1);
+    ui::Screen::main().setOrientation(ui::DeviceOrientation::Portrait);
+    YRKProjectContext::sharedInstance().setShell(shell);
+    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
+    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+    window->makeKeyAndVisible();
+    list = CMViewController::create<CMViewController>();
+    shell->nav = std::make_shared<RotatingNavigationController>(list);
+    ui::setRootViewController(*window, shell->nav);
+    driver.runUntilIdle();
+    for (const auto& sec : exchange->securities()) {
+      if (sec.kind != quillon::peers::kSimStock || items.size() == 4) continue;
+      auto item = std::make_shared<YRKStockListItem>();
+      item->setCode(sec.code);
+      item->setName(sec.name);
+      item->setType(1);
+      items.push_back(item);
+    }
+    ASSERT_EQ(items.size(), 4u);
+    YRKTrendContainerViewController::resetDefaultTrend();
+    registerStockPageEntry();
+  }
+  void TearDown() override {
+    YRKTrendManager::setContainerMaker(nullptr);
+    YRKTrendViewController::setHooks({});
+    if (auto c = container()) c->onBack();
+    YRKTrendContainerViewController::resetDefaultTrend();
+    ui::setRootViewController(*window, nullptr);
+    driver.runUntilIdle();
+    shell->nav.reset();
+    YRKProjectContext::sharedInstance().setShell(nullptr);
+    ui::resetEventDispatch();
+    ui::WindowRegistry::shared().reset();
+    window.reset();
+    ui::Screen::main().setOrientation(ui::DeviceOrientation::Portrait);
+    ui::Application::sharedApplication().setStatusBarHidden(false);
+    MarketDataCenterTest::TearDown();
+  }
+
+  std::shared_ptr<YRKTrendContainerViewController> container() const {
+    return shell->nav ? std::dynamic_pointer_cast<YRKTrendContainerViewController>(shell->nav->topViewController())
+                      : nullptr;
+  }
+  // Opens the list at `index` as a list row does, and waits for the minute chart of that row.
+  void open(size_t index) {
+    auto entry = YRKTrendManager::trendForMinuteFrom(1);
+    ASSERT_TRUE(entry);
+    entry->resetWithStockListCurrentCode(items, items[index]->code());
+    driver.advance(1);  // the push's animation
+    ASSERT_TRUE(container());
+    waitForChart();
+  }
+  void waitForChart() {
+    auto page = container()->curTrend();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] {
+      return !page->minuteController()->datas().empty() && page->detailModel() && page->staticData();
+    }, 10)) << page->code();
+    driver.runUntilIdle();
+  }
+  // Swipes over the price row, as the user does (the charts keep their own gestures).
+  void swipe(ui::test::Driver::Direction direction) {
+    ASSERT_TRUE(driver.swipe(*container()->curTrend()->priceInfoView(), direction, 200));
+    driver.advance(2);
+  }
+  std::vector<std::string> pageCodes() const {
+    std::vector<std::string> codes;
+    for (const auto& t : container()->trends()) codes.push_back(t->code());
+    return codes;
+  }
+
+  std::shared_ptr<quillon::peers::SimExchange> exchange = std::make_shared<quillon::peers::SimExchange>();
+  quillon::peers::SimExchangeMarket wired;
+  std::atomic<int64_t> at{0};
+  std::shared_ptr<StockPageShell> shell = std::make_shared<StockPageShell>();
+  std::shared_ptr<ui::Window> window;
+  std::shared_ptr<CMViewController> list;
+  std::vector<std::shared_ptr<YRKStockListItem>> items;
+  ui::test::Driver driver;
+};
+
+}  // namespace yrk::test

@@ -15,6 +15,7 @@
 #include "UIViewController+Util.h"
 #include "YRKIntrospectionManager.h"
 #include "YRKPopoverView.h"
+#include "YRKStockCachManager.h"
 #include "YRKStockListItem.h"
 #include "YRKThemeStyleBase.h"
 #include "YRKTitleView.h"
@@ -349,8 +350,11 @@ void YRKTrendContainerViewController::setDataCount(uint64_t count, uint64_t inde
 
 void YRKTrendContainerViewController::resetWithItem(const std::shared_ptr<YRKStockModel>& item, bool) {
   if (!item) return;
+  YRKPopoverView::removeAllPopoverView();
   lastTrend_.reset();
   stockItem_ = item;
+  // The browse history keeps only list entries with a valid code.
+  YRKTrendViewController::selfStockCache().addHistoryStock(item);
   name_ = item->name();
   code_ = item->code();
   stockType_ = item->stockType();

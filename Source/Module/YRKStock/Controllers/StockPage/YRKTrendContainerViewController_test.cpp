@@ -55,6 +55,10 @@ TEST_F(StockPageTest, ARowOpensTheContainerOnTheMinuteChartOfThatSecurity) {
   EXPECT_NE(page->priceRowText().find('.'), std::string::npos) << page->priceRowText();
   EXPECT_EQ(titleOf(*page), sec->name + " " + items[1]->code().substr(2));
   EXPECT_EQ(c->navigationItem().titleView(), c->titleContainer());
+  // The shown entry goes into the browse history; the tool bar names it.
+  const auto history = selfStocks->historyStockCodeArray();
+  EXPECT_NE(std::find(history.begin(), history.end(), items[1]->code()), history.end());
+  EXPECT_EQ(c->marqueeView()->stockCode(), items[1]->code());
   // Only the shown page asks the exchange.
   for (const auto& t : c->trends()) {
     if (t == page) continue;

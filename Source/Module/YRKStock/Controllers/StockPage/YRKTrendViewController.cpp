@@ -29,8 +29,11 @@
 #include "YRKArchivedFlag.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKDrawingModels.h"
+#include "YRKIndexContributeViewController.h"
+#include "YRKJYGZViewController.h"
 #include "YRKMinuteRedPointManager.h"
 #include "YRKProjectContext.h"
+#include "YRKStockCachManager.h"
 #include "YRKTitleView.h"
 
 namespace yrk {
@@ -58,6 +61,8 @@ constexpr int64_t kOverlayTag = 9199;  // the tab row at the top of the table
 constexpr double kInputMoveDuration = 0.2;
 constexpr double kReviewNoticeDelay = 0.5;
 const std::vector<std::string> kPeriodTitles = {"分时", "日K", "周K", "月K", "分钟"};
+// The more menu of the two main indexes.
+const std::vector<std::string> kMainIndexMoreItems = {"龙虎榜", "指数贡献"};
 const std::vector<std::string> kMinutePeriods = {"1分钟", "5分钟", "15分钟", "30分钟", "60分钟"};
 
 bool isLandscape(int64_t orientation) { return orientation != 1 && orientation != 2; }
@@ -122,6 +127,11 @@ void YRKTrendViewController::setConfigProvider(YRKTrendConfigProvider provider) 
 
 void YRKTrendViewController::setHooks(YRKTrendHooks hooks) { trendHooks() = std::move(hooks); }
 const YRKTrendHooks& YRKTrendViewController::hooks() { return trendHooks(); }
+
+YRKStockCachManager& YRKTrendViewController::selfStockCache() {
+  if (const auto& own = trendHooks().selfStocks) return *own;
+  return YRKStockCachManager::sharedInstance();
+}
 
 YRKTrendViewController::~YRKTrendViewController() {
   for (YRKMarketViewController* chart : {static_cast<YRKMarketViewController*>(minuteController_.get()),
@@ -474,10 +484,7 @@ void YRKTrendViewController::segmentActionAtIndex(int64_t index, int32_t type, i
       break;
     case kSegmentMore:
       stats.addOperationItemCode(20209, code_);
-      if (trendHooks().showMoreMenu && segmentView_) {
-        const gfx::Rect r = segmentView_->segmentRegionAtIndex(index);
-        trendHooks().showMoreMenu(*this, segmentView_->convertRectToView(r, nullptr));
-      }
+      showMoreMenu(index);
       break;
     default:
       reloadExtendContent();
@@ -1001,7 +1008,7 @@ void YRKTrendViewController::createHorizonBottomView(const gfx::Rect& r, bool ba
   selfStockButton_->setIdentifier("trend-self-stock");
   selfStockButton_->setFrame({5 * f + 5, 0, f, r.height()});
   selfStockButton_->setBackgroundColor(theme(40320));
-  const bool isSelf = trendHooks().isSelfStock && trendHooks().isSelfStock(code_);
+  const bool isSelf = selfStockCache().assertIsSelfStockWith(code_);
   selfStockButton_->setTitle(isSelf ? "删除自选" : "添加自选");
   selfStockButton_->setTitleColor(theme(40316));
   selfStockButton_->titleLabel()->setFont(gfx::Font::boldSystemFont(13));
@@ -1068,8 +1075,47 @@ void YRKTrendViewController::periodMenuDidSelectRow(int64_t row) {
   YRKCommonRequestModule::sharedInstance().addOperationItemCode(1060, code_);
 }
 
+void YRKTrendViewController::showMoreMenu(int64_t index) {
+  if (!segmentView_) return;
+  const gfx::Rect tab = segmentView_->segmentRegionAtIndex(index);
+  if (!isMainIndex(code_)) {
+    // The K-line more menus come from the minute-page menu feature.
+    if (trendHooks().showMoreMenu) trendHooks().showMoreMenu(*this, segmentView_->convertRectToView(tab, nullptr));
+    return;
+  }
+  YRKPopoverView::removeAllPopoverView();
+  const gfx::Point tip = segmentView_->convertPointToView({tab.midX(), tab.maxY()}, view().get());
+  auto menu = std::make_shared<YRKPopoverView>(gfx::Size{100, 40}, gfx::Size{15, 10}, tip, view(), 2, 1);
+  YRKPopoverView_Theme::setTheme(*menu);
+  menu->titles = kMainIndexMoreItems;
+  menu->titleFont = gfx::Font::systemFont(13);
+  menu->direction = 1;
+  menu->setTag(kMoreMenuTag);
+  menu->delegate = this;
+  menu->show();
+}
+
 void YRKTrendViewController::popViewDidSelectRowAtIndex(YRKPopoverView& popover, int index) {
-  if (popover.tag() == kPeriodMenuTag) periodMenuDidSelectRow(index);
+  if (popover.tag() == kPeriodMenuTag) {
+    periodMenuDidSelectRow(index);
+    return;
+  }
+  if (popover.tag() != kMoreMenuTag || !isMainIndex(code_) || !stockItem_) return;
+  auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+  if (!nav) return;
+  auto& stats = YRKCommonRequestModule::sharedInstance();
+  if (index == 1) {
+    stats.addOperationItemCode(1421, code_);
+    auto page = CMViewController::create<YRKIndexContributeViewController>();
+    page->setCode(code_);
+    page->setCodeName(stockItem_->name());
+    page->setStockType(stockItem_->stockType());
+    page->setMarketType(stockItem_->marketType());
+    nav->pushViewController(page, true);
+  } else if (index == 0) {
+    stats.addOperationItemCode(1423, code_);
+    nav->pushViewController(CMViewController::create<YRKJYGZViewController>(), true);
+  }
 }
 
 void YRKTrendViewController::popViewWillHidden(YRKPopoverView& popover) {
@@ -1082,12 +1128,12 @@ void YRKTrendViewController::popViewWillHidden(YRKPopoverView& popover) {
 
 void YRKTrendViewController::horizonBack() {
   if (!selfStockButton_ || !stockItem_) return;
-  const auto& h = trendHooks();
-  if (h.isSelfStock && h.isSelfStock(code_)) {
-    if (h.deleteSelfStock) h.deleteSelfStock(code_);
+  auto& cache = selfStockCache();
+  if (cache.assertIsSelfStockWith(code_)) {
+    cache.deleteStock(code_);
     selfStockButton_->setTitle("添加自选股");
   } else {
-    if (h.addSelfStock) h.addSelfStock(stockItem_);
+    cache.addSelfStock(stockItem_);
     selfStockButton_->setTitle("删除自选股");
   }
 }

@@ -48,8 +48,8 @@
 // The price block (CMPriceInfoView) opens the quote detail card of its type on a tap: a dimming
 // overlay (tag 9199) on the window with the card centred, gone at the first touch.
 //
-// Hooks for services of other features (empty by default): the more menu, the self-stock store,
-// the log-in page.
+// Hooks for services of other features (empty by default): the more menu, the log-in page, and
+// the self-stock cache (the shared one unless a test gives its own).
 //
 // For the ui::test driver: "trend-table", "trend-price", "trend-segment", the comment input
 // (inputView()), the period bar (horizonSegment()), the self-stock button ("trend-self-stock").
@@ -90,6 +90,7 @@ class CMSegmentControl;
 class MRDPackageData2939;
 class TransactionDataHandler;
 class YRKDrawingStockDetailModel;
+class YRKStockCachManager;
 class YRKTitleView;
 class YRKTrendViewController;
 
@@ -129,12 +130,11 @@ YRKTrendPageConfig defaultTrendPageConfig(const std::string& code, int32_t stock
 
 // Services of other features the page reaches through hooks.
 struct YRKTrendHooks {
-  // The "更多" tab was touched (after statistics 20209); `anchor` is the tab in window points.
+  // The "更多" tab of a security other than the two main indexes was touched (after statistics
+  // 20209): the K-line more menus of the minute-page menu; `anchor` is the tab in window points.
   std::function<void(YRKTrendViewController&, const gfx::Rect& anchor)> showMoreMenu;
-  // Self-selected stocks: is the code one, add the entry, delete the code.
-  std::function<bool(const std::string& code)> isSelfStock;
-  std::function<void(const std::shared_ptr<YRKStockModel>&)> addSelfStock;
-  std::function<void(const std::string& code)> deleteSelfStock;
+  // The self-stock cache (self-stock button, browse history); null: the application's shared one.
+  std::shared_ptr<YRKStockCachManager> selfStocks;
   // Pushes the log-in page (the log-in prompt's "快速登录"); empty: the project context's default
   // log-in page is pushed on the current navigation controller.
   std::function<void()> showLogin;
@@ -175,6 +175,8 @@ class YRKTrendViewController : public YRKStockBaseViewController,
   static void setConfigProvider(YRKTrendConfigProvider provider);
   static void setHooks(YRKTrendHooks hooks);
   static const YRKTrendHooks& hooks();
+  // The self-stock cache of the hooks, else the shared one.
+  static YRKStockCachManager& selfStockCache();
 
   // The Hong Kong quote notice, shown once per installation at the first Hong Kong page.
   static constexpr char kHKNoticeKey[] = "HKTStockPopPromt";
@@ -317,6 +319,8 @@ class YRKTrendViewController : public YRKStockBaseViewController,
                  bool withDelegate);
   void commitSuccessAlert();
   void infoViewShowDetail(CMPriceInfoView& infoView) override;
+  // The "更多" tab: the main indexes' own menu ("龙虎榜", "指数贡献"), else the more-menu hook.
+  void showMoreMenu(int64_t index);
   void createHorizonBottomView(const gfx::Rect& frame, bool back);
   void resetPeriodBar(const std::vector<std::string>& titles, int64_t selected);
   void selectChartTabQuietly(int32_t type);

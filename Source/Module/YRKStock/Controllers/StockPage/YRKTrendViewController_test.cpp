@@ -25,6 +25,7 @@
 #include "UIKit/Toast.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKMarketSubInterfaceDataParser.h"
+#include "YRKIndexContributeViewController.h"
 #include "YRKPopoverView.h"
 #include "YRKTitleView.h"
 #include "YRKUIThemeManger.h"
@@ -208,6 +209,25 @@ TEST_F(StockPageTableTest, ScrollingTurnsTheTitleMovesTheInputAndLoadsMore) {
   EXPECT_EQ(b->loadMores, 1);
 }
 
+TEST_F(StockPageTableTest, TheMainIndexMoreTabOpensItsMenuWithoutBeingSelected) {
+  auto entry = YRKTrendContainerViewController::trendForShow(1);
+  entry->resetWithNameCodeStockType("上证指数", "SH000001", 0);
+  driver.advance(1);
+  waitForChart();
+  auto p = page();
+  EXPECT_EQ(p->trendConfig().segmentTitles, (std::vector<std::string>{"分时", "K线", "资讯", "股吧", "更多"}));
+  tapTab(kSegmentMore);
+  EXPECT_EQ(p->segmentType(), kSegmentMinute) << "the more tab is never selected";
+  auto menu = YRKPopoverView::currentPopoverView();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->titles, (std::vector<std::string>{"龙虎榜", "指数贡献"}));
+  ASSERT_TRUE(driver.tapText("指数贡献"));
+  driver.advance(1);
+  auto pushed = std::dynamic_pointer_cast<YRKIndexContributeViewController>(shell->nav->topViewController());
+  ASSERT_TRUE(pushed);
+  EXPECT_EQ(pushed->code(), "SH000001");
+}
+
 // --- Comments through the community interface
 
 class StockPageCommentTest : public StockPageTableTest {
@@ -325,7 +345,7 @@ TEST_F(StockPageCommentTest, RefusedTextsAndServerRefusals) {
   send("二", toastSays("话题发表失败"));
   EXPECT_EQ(toasts(), std::vector<std::string>{"话题发表失败"});
   bool loginShown = false;
-  YRKTrendHooks hooks;
+  YRKTrendHooks hooks = YRKTrendViewController::hooks();
   hooks.showLogin = [&] { loginShown = true; };
   YRKTrendViewController::setHooks(hooks);
   answer(2, "");
@@ -347,14 +367,6 @@ class StockPageLandscapeTest : public StockPageTableTest {};
 TEST_F(StockPageLandscapeTest, TheChartFillsTheScreenWithThePeriodBarAndSelfStockButton) {
   open(1);
   auto p = page();
-  std::vector<std::string> selfStocks;
-  YRKTrendHooks hooks;
-  hooks.isSelfStock = [&](const std::string& code) {
-    return std::find(selfStocks.begin(), selfStocks.end(), code) != selfStocks.end();
-  };
-  hooks.addSelfStock = [&](const std::shared_ptr<YRKStockModel>& item) { selfStocks.push_back(item->code()); };
-  hooks.deleteSelfStock = [&](const std::string& code) { std::erase(selfStocks, code); };
-  YRKTrendViewController::setHooks(hooks);
 
   // On a block tab the page does not turn.
   tapTab(kSegmentNews);
@@ -409,10 +421,10 @@ TEST_F(StockPageLandscapeTest, TheChartFillsTheScreenWithThePeriodBarAndSelfStoc
   ASSERT_TRUE(button);
   EXPECT_EQ(button->currentTitle(), "添加自选");
   ASSERT_TRUE(driver.tap(*button));
-  EXPECT_EQ(selfStocks, std::vector<std::string>{items[1]->code()});
+  EXPECT_TRUE(selfStocks->assertIsSelfStockWith(items[1]->code()));
   EXPECT_EQ(button->currentTitle(), "删除自选股");
   ASSERT_TRUE(driver.tap(*button));
-  EXPECT_TRUE(selfStocks.empty());
+  EXPECT_FALSE(selfStocks->assertIsSelfStockWith(items[1]->code()));
   EXPECT_EQ(button->currentTitle(), "添加自选股");
 
   // Swiping is off in landscape; back in portrait everything returns.

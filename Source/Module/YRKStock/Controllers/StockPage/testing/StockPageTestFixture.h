@@ -39,6 +39,10 @@
 #include "YRKIntroduceWindow.h"
 #include "YRKMarketPushDataModule.h"
 #include "YRKProjectContext.h"
+#include "Foundation/FileSystem.h"
+#include "Foundation/Sandbox.h"
+#include "Foundation/Uuid.h"
+#include "YRKStockCachManager.h"
 #include "YRKStockListItem.h"
 #include "YRKTitleView.h"
 #include "YRKUIThemeManger.h"
@@ -102,6 +106,15 @@ class StockPageTest : public MarketDataCenterTest {
     ASSERT_EQ(items.size(), 4u);
     YRKTrendContainerViewController::resetDefaultTrend();
     registerStockPageEntry();
+    // A self-stock cache of the test's own, in a folder of its own.
+    YRKStockCachManager::Options options;
+    options.documentsDirectory = fnd::fs::joinPath(fnd::Sandbox::tmp(), "stockpage-" + fnd::uuidString());
+    fnd::fs::createDirectories(options.documentsDirectory);
+    options.observeNotifications = false;
+    selfStocks = YRKStockCachManager::create(options);
+    YRKTrendHooks hooks;
+    hooks.selfStocks = selfStocks;
+    YRKTrendViewController::setHooks(hooks);
   }
   void TearDown() override {
     YRKTrendManager::setContainerMaker(nullptr);
@@ -159,6 +172,7 @@ class StockPageTest : public MarketDataCenterTest {
   std::shared_ptr<ui::Window> window;
   std::shared_ptr<CMViewController> list;
   std::vector<std::shared_ptr<YRKStockListItem>> items;
+  std::shared_ptr<YRKStockCachManager> selfStocks;
   ui::test::Driver driver;
 };
 

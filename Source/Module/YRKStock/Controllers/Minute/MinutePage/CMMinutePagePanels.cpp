@@ -151,7 +151,7 @@ YRKMinutePageParts YRKMinutePageParts::panels() {
   };
   parts.cursorPanel = [] { return std::static_pointer_cast<YRKMinuteCursorPanel>(std::make_shared<D::CursorPanel>()); };
   parts.volumeTip = [] { return std::static_pointer_cast<YRKMinuteVolumeTip>(std::make_shared<D::VolumeTip>()); };
-  parts.figureStrips = YRKMinuteFigureStripsStandIn;
+  parts.figureStrips = makeMinuteFigureStrips;
   return parts;
 }
 

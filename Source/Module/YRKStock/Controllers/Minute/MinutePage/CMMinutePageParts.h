@@ -4,8 +4,7 @@
 // The page talks to each panel through one of the small interfaces below and gets them from a
 // YRKMinutePageParts maker set: panels() makes the real ones (the right panel of the class the
 // page configuration names, the Level-2 queue strip, the cursor value panel, the volume
-// caption). The stock page's rise/fall and capital strips do not exist yet: a stand-in draws
-// their figures as text (YRKMinuteFigureStripsStandIn) until they are plugged in here.
+// caption, the rise/fall and capital strips of the small quote views).
 //
 // Right column tags: 1 handicap ("盘"), 2 ticks ("明"), 3 details ("详").
 // Main thread only.
@@ -144,11 +143,11 @@ struct YRKMinutePageParts {
   std::function<std::shared_ptr<YRKMinuteVolumeTip>()> volumeTip;
   std::function<std::shared_ptr<YRKMinuteFigureStrips>()> figureStrips;
 
-  // The real panels; the rise/fall and capital strips are the stand-in.
+  // The real panels.
   static YRKMinutePageParts panels();
 };
 
-// Plain rise/fall and capital strips.
-std::shared_ptr<YRKMinuteFigureStrips> YRKMinuteFigureStripsStandIn();
+// The rise/fall strip (CMRiseFallView) and the capital strip (CMCapitalView).
+std::shared_ptr<YRKMinuteFigureStrips> makeMinuteFigureStrips();
 
 }  // namespace yrk

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CMRiseFallView.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/Text.h"
 #include "Foundation/UserDefaults.h"
@@ -484,6 +485,11 @@ TEST_F(MinutePagePeer, AMainIndexShowsItsRiseFallCountsRatiosAndCapitalFlows) {
   EXPECT_EQ(page->figureStrips()->riseFallView()->frame().height(), 25);
   EXPECT_EQ(page->figureStrips()->capitalView()->frame().height(), 30);
   EXPECT_EQ(page->minView()->frame().height(), 460 - 25 - 30 - 5);
+  auto riseFall = std::dynamic_pointer_cast<CMRiseFallView>(page->figureStrips()->riseFallView());
+  ASSERT_TRUE(riseFall);
+  EXPECT_EQ(riseFall->rise(), index->riseCount());
+  EXPECT_EQ(riseFall->flat(), index->flatCount());
+  EXPECT_EQ(riseFall->fall(), index->fallCount());
 }
 
 TEST_F(MinutePagePeer, NoCodeAsksNothingAndAMemoryWarningRebuildsTheViews) {

@@ -9,13 +9,13 @@
 
 #include "CMMinuteDetailView.h"
 #include "CMPriceInfoFormat.h"
-#include "PriceInfoTestSupport.h"
+#include "testing/KeyWindowScreen.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
 namespace {
 
-using PriceInfoTestSupport::Screen;
+using Screen = test::KeyWindowScreen;
 
 template <class Model = YRKDrawingStockDetailModel>
 std::shared_ptr<Model> detailModel() {

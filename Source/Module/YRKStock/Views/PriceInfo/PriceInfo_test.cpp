@@ -13,9 +13,9 @@
 #include "CMStockPriceInfoView.h"
 #include "Foundation/RunLoop.h"
 #include "MRDPackageData2940.h"
-#include "PriceInfoTestSupport.h"
 #include "YRKDrawingItemModel+Creation.h"
 #include "YRKUIThemeManger.h"
+#include "testing/KeyWindowScreen.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -23,7 +23,7 @@ namespace {
 
 namespace PF = CMPriceInfoFormat;
 
-using PriceInfoTestSupport::Screen;
+using Screen = test::KeyWindowScreen;
 
 // A stock at 10.18 against a previous close of 10.00.
 std::shared_ptr<YRKDrawingStockDetailModel> stock(float price = 10.18f) {

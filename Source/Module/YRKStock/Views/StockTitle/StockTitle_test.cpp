@@ -24,28 +24,15 @@
 #include "YRKTitleContainer.h"
 #include "YRKTitleView.h"
 #include "YRKUIThemeManger.h"
+#include "testing/KeyWindowScreen.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
 namespace {
 
 // A key window on a virtual clock for the tests that touch or animate.
-struct Screen {
-  fnd::ScopedVirtualClock clock;
-  ui::test::Driver driver;
-  std::shared_ptr<ui::Window> window;
-  Screen() {
-    ui::WindowRegistry::shared().reset();
-    window = std::make_shared<ui::Window>();
-    window->setBackgroundColor(gfx::Color::black());
-    window->makeKeyAndVisible();
-  }
-  ~Screen() {
-    window.reset();
-    driver.runUntilIdle();
-    ui::resetEventDispatch();
-    ui::WindowRegistry::shared().reset();
-  }
+struct Screen : test::KeyWindowScreen {
+  Screen() { window->setBackgroundColor(gfx::Color::black()); }
 };
 
 std::vector<ui::ViewPtr> threeTitles(const std::vector<std::string>& names) {

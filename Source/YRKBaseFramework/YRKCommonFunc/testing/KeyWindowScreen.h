@@ -1,6 +1,6 @@
 #pragma once
-// For the tests of the price views and detail cards: a key window on a virtual clock, for the
-// tests that touch or animate. Header only, for test programs.
+// For tests that touch or animate views: a key window on a virtual clock, with the test driver,
+// torn down with its pending work and event state. Header only, for test programs.
 
 #include <memory>
 
@@ -9,23 +9,25 @@
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 
-namespace yrk::PriceInfoTestSupport {
+namespace yrk::test {
 
-struct Screen {
+struct KeyWindowScreen {
   fnd::ScopedVirtualClock clock;
   ui::test::Driver driver;
   std::shared_ptr<ui::Window> window;
-  Screen() {
+  KeyWindowScreen() {
     ui::WindowRegistry::shared().reset();
     window = std::make_shared<ui::Window>();
     window->makeKeyAndVisible();
   }
-  ~Screen() {
+  ~KeyWindowScreen() {
     window.reset();
     driver.runUntilIdle();
     ui::resetEventDispatch();
     ui::WindowRegistry::shared().reset();
   }
+  KeyWindowScreen(const KeyWindowScreen&) = delete;
+  KeyWindowScreen& operator=(const KeyWindowScreen&) = delete;
 };
 
-}  // namespace yrk::PriceInfoTestSupport
+}  // namespace yrk::test

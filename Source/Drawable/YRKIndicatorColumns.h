@@ -12,6 +12,10 @@
 // A column is allocated, zero-filled, the first time it is written: a list pays only for the
 // indicators computed over it, and a field never written reads 0 (as an unset field did). A
 // moving average of a cycle never stored also reads 0.
+//
+// Columns start at staggered offsets within a page: a pass reads and writes row r of several
+// columns at once, and columns that all started at the same place in their pages (as large
+// allocations do) would fall on the same cache sets and evict one another.
 
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +42,28 @@ enum class YRKBarField : uint8_t { open, close, high, low, exOpen, exClose, exHi
 enum class YRKBarVolumeField : uint8_t { volume, exVolume, Count };
 // The ex-rights value of a raw price field.
 constexpr YRKBarField exRightsField(YRKBarField raw) { return YRKBarField(uint8_t(raw) + 4); }
+
+// The zero-filled values of one column, starting `ordinal` steps of a few cache lines into their
+// block (wrapping within a page).
+template <class T>
+class YRKStaggeredColumn {
+ public:
+  static constexpr size_t kLine = 64;
+  static constexpr size_t kPage = 4096;
+  void allocate(size_t rows, size_t ordinal) {
+    block_.reset(new unsigned char[rows * sizeof(T) + kPage + kLine]());
+    const uintptr_t start = reinterpret_cast<uintptr_t>(block_.get());
+    const size_t skew = (ordinal * 5 % (kPage / kLine)) * kLine;
+    values_ = reinterpret_cast<T*>(block_.get() + (kLine - start % kLine) % kLine + skew);
+  }
+  T* get() const { return values_; }
+  T& operator[](size_t row) const { return values_[row]; }
+  explicit operator bool() const { return values_ != nullptr; }
+
+ private:
+  std::unique_ptr<unsigned char[]> block_;
+  T* values_ = nullptr;
+};
 
 class YRKIndicatorColumns {
  public:
@@ -115,11 +141,11 @@ class YRKIndicatorColumns {
   template <class T>
   struct CycleColumn {
     int cycle;
-    std::unique_ptr<T[]> values;
+    YRKStaggeredColumn<T> values;
   };
   template <class T>
-  T* ensure(std::unique_ptr<T[]>& c) {
-    if (!c) c.reset(new T[rows_]());
+  T* ensure(YRKStaggeredColumn<T>& c) {
+    if (!c) c.allocate(rows_, allocated_++);
     return c.get();
   }
   template <class T>
@@ -132,17 +158,20 @@ class YRKIndicatorColumns {
   T* findOrAdd(std::vector<CycleColumn<T>>& columns, int cycle) {
     for (auto& c : columns)
       if (c.cycle == cycle) return c.values.get();
-    columns.push_back({cycle, std::unique_ptr<T[]>(new T[rows_]())});
+    columns.push_back({cycle, {}});
+    columns.back().values.allocate(rows_, allocated_++);
     return columns.back().values.get();
   }
 
   size_t rows_;
-  std::unique_ptr<float[]> floats_[size_t(YRKIndicatorField::Count)];
-  std::unique_ptr<int32_t[]> ints_[size_t(YRKIndicatorIntField::Count)];
+  // Columns allocated so far: the next one's stagger.
+  size_t allocated_ = 0;
+  YRKStaggeredColumn<float> floats_[size_t(YRKIndicatorField::Count)];
+  YRKStaggeredColumn<int32_t> ints_[size_t(YRKIndicatorIntField::Count)];
   std::unique_ptr<std::string[]> BSStrings_;
-  std::unique_ptr<float[]> bars_[size_t(YRKBarField::Count)];
-  std::unique_ptr<int64_t[]> volumes_[size_t(YRKBarVolumeField::Count)];
-  std::unique_ptr<uint8_t[]> EXRights_;
+  YRKStaggeredColumn<float> bars_[size_t(YRKBarField::Count)];
+  YRKStaggeredColumn<int64_t> volumes_[size_t(YRKBarVolumeField::Count)];
+  YRKStaggeredColumn<uint8_t> EXRights_;
   std::vector<CycleColumn<float>> MA_;
   std::vector<CycleColumn<int64_t>> volumeMA_;
 };

@@ -52,7 +52,7 @@ YRKTrendPageConfig introspectionConfig(const std::string& code, int32_t stockTyp
   return config;
 }
 
-bool isLandscape(int64_t orientation) { return orientation != 1 && orientation != 2; }
+bool isLandscapeOrientation(int64_t orientation) { return orientation != 1 && orientation != 2; }
 
 // Posted by the application's navigation controller before it pops to its root page.
 constexpr char kWillPopToRoot[] = "kCMNavigationControllerWillPopToRootNotification";
@@ -237,7 +237,7 @@ void YRKTrendContainerViewController::willRotateToInterfaceOrientation(ui::Inter
   if (auto window = ui::WindowRegistry::shared().keyWindow())
     if (auto overlay = window->viewWithTag(9199)) overlay->removeFromSuperview();
   const int64_t o = int64_t(to);
-  const bool landscape = isLandscape(o);
+  const bool landscape = isLandscapeOrientation(o);
   setMarqueeShown(!landscape && !(curTrend() && curTrend()->isCurrentGYH()));
   updateViewWhenOrientation(o, false);
   ui::Application::sharedApplication().setStatusBarHidden(landscape);
@@ -253,7 +253,7 @@ void YRKTrendContainerViewController::updateViewWhenOrientation(int64_t orientat
   // Rotation callbacks come before the window turns: the sizes are the screen's.
   const gfx::Size screen = ui::Screen::main().bounds().size;
   const double longer = std::max(screen.width, screen.height), shorter = std::min(screen.width, screen.height);
-  if (isLandscape(orientation)) {
+  if (isLandscapeOrientation(orientation)) {
     isHorizon_ = true;
     view()->setFrame({0, 0, longer, shorter});
     circleControl_->setFrame({0, 0, longer, shorter});
@@ -281,6 +281,7 @@ void YRKTrendContainerViewController::handlePopToRoot() {
 void YRKTrendContainerViewController::vcMsgThemeChange(const fnd::Notification& notification) {
   YRKStockBaseViewController::vcMsgThemeChange(notification);
   if (isViewLoaded()) view()->setBackgroundColor(popups::themeColor(420));
+  if (marqueeView_) marqueeView_->updateTheme();
 }
 
 void YRKTrendContainerViewController::receiveLowMemoryWarning() {

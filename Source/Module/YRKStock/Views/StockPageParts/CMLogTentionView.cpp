@@ -1,6 +1,6 @@
 #include "CMLogTentionView.h"
 
-#include "StockPagePartsTheme.h"
+#include "PopUpsTheme.h"
 #include "UIKit/Button.h"
 #include "UIKit/Label.h"
 #include "UIKit/Window.h"

@@ -1,13 +1,13 @@
 #include "CMMutilInputView.h"
 
-#include "StockPagePartsTheme.h"
+#include "PopUpsTheme.h"
 #include "UIKit/Button.h"
 #include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/TextField.h"
 
 namespace yrk {
 
-using stockpageparts::themeColor;
+using popups::themeColor;
 
 CMMutilInputView::CMMutilInputView(const gfx::Rect& frame, std::weak_ptr<CMMutilInputViewDelegate> delegate,
                                    int64_t showType)

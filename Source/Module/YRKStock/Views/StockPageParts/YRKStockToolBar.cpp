@@ -1,13 +1,13 @@
 #include "YRKStockToolBar.h"
 
 #include "Graphics/Context.h"
-#include "StockPagePartsTheme.h"
+#include "PopUpsTheme.h"
 #include "UIKit/Button.h"
 #include "UIKit/Label.h"
 
 namespace yrk {
 
-using stockpageparts::themeColor;
+using popups::themeColor;
 
 YRKStockToolBarStandIn::YRKStockToolBarStandIn(const gfx::Rect& frame) : YRKStockToolBar(frame) {
   label_ = std::make_shared<ui::Label>();

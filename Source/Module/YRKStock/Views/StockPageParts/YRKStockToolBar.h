@@ -39,6 +39,8 @@ class YRKStockToolBar : public ui::View {
     marketType_ = marketType;
   }
   virtual void start() { running_ = true; }
+  // Colours again from the current theme (after a theme switch).
+  virtual void updateTheme() {}
   virtual void end() { running_ = false; }
   void setItemClick(std::function<void(int64_t item)> f) { itemClick_ = std::move(f); }
 
@@ -67,7 +69,7 @@ class YRKStockToolBarStandIn : public YRKStockToolBar {
   explicit YRKStockToolBarStandIn(const gfx::Rect& frame);
   void setStockCode(const std::string& code) override;
   void setStockName(const std::string& name) override;
-  void updateTheme();
+  void updateTheme() override;
   void layoutSubviews() override;
   void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
   const std::shared_ptr<ui::Button>& refreshButton() const { return refresh_; }

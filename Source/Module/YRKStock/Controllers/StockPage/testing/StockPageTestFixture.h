@@ -27,6 +27,7 @@
 #include "ReplyTestSupport.h"
 #include "SimExchange.h"
 #include "SimExchangeMarket.h"
+#include "testing/QuoteListPageTestFixture.h"
 #include "TestSupport/SourcePath.h"
 #include "UIKit/Application.h"
 #include "UIKit/EventDispatch.h"
@@ -66,12 +67,6 @@ class RotatingNavigationController : public ui::NavigationController {
     auto top = topViewController();
     return top ? top->supportedInterfaceOrientations() : ui::InterfaceOrientationMask::Portrait;
   }
-};
-
-class StockPageShell : public YRKProjectShell {
- public:
-  std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
-  std::shared_ptr<ui::NavigationController> nav;
 };
 
 class StockPageTest : public MarketDataCenterTest {
@@ -168,7 +163,7 @@ class StockPageTest : public MarketDataCenterTest {
   std::shared_ptr<quillon::peers::SimExchange> exchange = std::make_shared<quillon::peers::SimExchange>();
   quillon::peers::SimExchangeMarket wired;
   std::atomic<int64_t> at{0};
-  std::shared_ptr<StockPageShell> shell = std::make_shared<StockPageShell>();
+  std::shared_ptr<QuoteListNavigationShell> shell = std::make_shared<QuoteListNavigationShell>();
   std::shared_ptr<ui::Window> window;
   std::shared_ptr<CMViewController> list;
   std::vector<std::shared_ptr<YRKStockListItem>> items;

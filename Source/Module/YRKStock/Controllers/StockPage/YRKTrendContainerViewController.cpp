@@ -12,6 +12,7 @@
 #include "YRKCommonRequestModule.h"
 #include "YRKProjectContext.h"
 #include "UIKit/Application.h"
+#include "UIKit/Render.h"
 #include "UIViewController+Util.h"
 #include "YRKIntrospectionManager.h"
 #include "YRKPopoverView.h"
@@ -378,6 +379,18 @@ void YRKTrendContainerViewController::setSegmentType(int32_t type) {
 
 void YRKTrendContainerViewController::refreshCurrentData() {
   if (auto cur = curTrend()) cur->onRefresh();
+}
+
+gfx::Image YRKTrendContainerViewController::screenShot() {
+  auto window = ui::WindowRegistry::shared().keyWindow();
+  if (!window) return gfx::Image();
+  auto cur = curTrend();
+  auto table = cur ? cur->tableView() : nullptr;
+  const gfx::Point offset = table ? table->contentOffset() : gfx::Point{};
+  if (table) table->setContentOffset({0, 0});
+  gfx::Image image = ui::renderToImage(*window, ui::Screen::main().scale());
+  if (table) table->setContentOffset(offset);
+  return image;
 }
 
 void YRKTrendContainerViewController::onBack() {

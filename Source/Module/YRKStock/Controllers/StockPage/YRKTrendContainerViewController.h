@@ -21,10 +21,23 @@
 // the visible page ("DLDataManagementDidConnectToMarketServer").
 //
 // Navigation bar: the back button (every page is emptied, then the base's back) and the search
-// button (statistics 1214 with the code, then the search page).
+// button (statistics 1214 with the code, then the search page). The title container is the
+// YRKTitleContainer of the pages' YRKTitleViews.
+//
+// Bottom tool bar (45 points under the pager; setToolBarMaker, else YRKStockToolBarStandIn): it
+// gets the shown security at every reset and its refresh item refreshes the current page. It
+// hides while the current page is on the stock-bar tab (whose comment input takes its place) and
+// in landscape, and the pager then takes the whole height. Each reset also puts the entry into
+// the browse history of the self-stock cache.
+//
+// Landscape: the container turns while it is the top page and its current page allows it (a
+// chart tab). Before the turn it removes popovers and the overlay with tag 9199, hides the tool
+// bar, status bar and navigation bar, stops the pager's swiping and lays out every page for
+// landscape (updateViewWhenOrientation); the way back restores them. Popping to the root while in
+// landscape turns the device back to portrait first.
 //
 // For the ui::test driver: the pager (circleControl(), identifier "trend-pager"), the pages
-// (trends()), the title container (titleContainer()).
+// (trends()), the title container (titleContainer()), the tool bar (marqueeView(), "trend-toolbar").
 //
 // Main thread only.
 
@@ -82,6 +95,8 @@ class YRKTrendContainerViewController : public YRKStockBaseViewController,
   void resetWithItem(const std::shared_ptr<YRKStockModel>& item, bool animate);
   void setSegmentType(int32_t type);
   void refreshCurrentData();
+  // The window as it shows the current page scrolled to its top (for sharing the stock page).
+  gfx::Image screenShot();
   void onBack();
 
   // --- Navigation bar: back leaves every page empty first; search records the use with the code.

@@ -26,6 +26,7 @@
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
 #include "UIScrollView+LoadingFunc.h"
+#include "YRKAppContext.h"
 #include "YRKArchivedFlag.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKDrawingModels.h"
@@ -341,6 +342,8 @@ void YRKTrendViewController::resetWithItem(const std::shared_ptr<YRKStockModel>&
   if (!item) return;
   if (!force && stockItem_ && item->code() == code_) return;
   if (!force) segmentType_ = kSegmentMinute;
+  if (needReqRb_ && trendHooks().stopLiveRooms) trendHooks().stopLiveRooms(*this);
+  needReqRb_ = false;
   {
     const auto o = ui::Screen::main().orientation();
     isHorizon_ = o == ui::DeviceOrientation::LandscapeLeft || o == ui::DeviceOrientation::LandscapeRight;
@@ -511,6 +514,13 @@ void YRKTrendViewController::showTrend() {
   buildMainRegion();
   chartOfSegment().controllerDidShow();
   showHKAlertInfo();
+  checkNetWork();
+  if (needReqRb_ && trendHooks().startLiveRooms) trendHooks().startLiveRooms(*this, code_);
+}
+
+void YRKTrendViewController::checkNetWork() {
+  const auto& fast = trendHooks().isFastNetwork;
+  if (fast && fast()) needReqRb_ = YRKAppContext::sharedInstance().showMinuteRB();
 }
 
 void YRKTrendViewController::showHKAlertInfo() {
@@ -524,6 +534,7 @@ void YRKTrendViewController::showHKAlertInfo() {
 }
 
 void YRKTrendViewController::hideTrend() {
+  if (needReqRb_ && trendHooks().stopLiveRooms) trendHooks().stopLiveRooms(*this);
   minuteController_->controllerDidHidden();
   klineController_->controllerDidHidden();
   minuteController_->controllerReleaseResources();

@@ -138,6 +138,12 @@ struct YRKTrendHooks {
   // Pushes the log-in page (the log-in prompt's "快速登录"); empty: the project context's default
   // log-in page is pushed on the current navigation controller.
   std::function<void()> showLogin;
+  // The live-room carousel beside the price block (the live-room feature's): whether the data
+  // network is fast (4G or Wi-Fi; empty: never), and starting and stopping the live list of the
+  // shown page's security (the carousel, its subscription and its items belong to the feature).
+  std::function<bool()> isFastNetwork;
+  std::function<void(YRKTrendViewController& page, const std::string& code)> startLiveRooms;
+  std::function<void(YRKTrendViewController& page)> stopLiveRooms;
 };
 
 class YRKTrendViewController : public YRKStockBaseViewController,
@@ -210,6 +216,10 @@ class YRKTrendViewController : public YRKStockBaseViewController,
   bool isDisplaying() override { return isDisplaying_; }
   void setIsDisplaying(bool on) { isDisplaying_ = on; }
   bool isRotation() const { return isRotation_; }
+  // The live rooms of the security are asked for (a fast network and the user's setting, checked
+  // at every showTrend; each reset clears it).
+  bool needReqRb() const { return needReqRb_; }
+  void checkNetWork();
   void clearStockItem() { stockItem_.reset(); code_.clear(); }
   void setTrendDelegate(const std::shared_ptr<YRKTrendDelegate>& d) { trendDelegate_ = d; }
   const std::shared_ptr<YRKTitleView>& titleView();
@@ -333,6 +343,7 @@ class YRKTrendViewController : public YRKStockBaseViewController,
   bool isDisplaying_ = false;
   bool isRotation_ = true;
   bool isHorizon_ = false;
+  bool needReqRb_ = false;
   double expandHeight_ = 0;
   double oldContentOffset_ = 0;
   int64_t resetCount_ = 0;

@@ -228,6 +228,39 @@ TEST_F(StockPageTableTest, TheMainIndexMoreTabOpensItsMenuWithoutBeingSelected) 
   EXPECT_EQ(pushed->code(), "SH000001");
 }
 
+TEST_F(StockPageTableTest, LiveRoomsAreAskedForOnAFastNetworkWithTheSettingOn) {
+  std::vector<std::string> started;
+  int stopped = 0;
+  bool fast = false;
+  YRKTrendHooks hooks = YRKTrendViewController::hooks();
+  hooks.isFastNetwork = [&] { return fast; };
+  hooks.startLiveRooms = [&](YRKTrendViewController&, const std::string& code) { started.push_back(code); };
+  hooks.stopLiveRooms = [&](YRKTrendViewController&) { ++stopped; };
+  YRKTrendViewController::setHooks(hooks);
+  YRKAppContext::sharedInstance().setShowMinuteRB(true);
+  open(0);
+  EXPECT_TRUE(started.empty()) << "a slow network asks for none";
+  fast = true;
+  YRKAppContext::sharedInstance().setShowMinuteRB(false);
+  page()->hideTrend();
+  page()->showTrend();
+  EXPECT_TRUE(started.empty()) << "the user's setting is off";
+  YRKAppContext::sharedInstance().setShowMinuteRB(true);
+  page()->showTrend();
+  EXPECT_EQ(started, std::vector<std::string>{items[0]->code()});
+  page()->hideTrend();
+  EXPECT_EQ(stopped, 1);
+}
+
+TEST_F(StockPageTableTest, TheScreenshotShowsThePageFromItsTopAndKeepsTheScroll) {
+  open(0);
+  table().setContentOffset({0, 120});
+  const gfx::Image shot = container()->screenShot();
+  EXPECT_EQ(shot.size().width, 375);
+  EXPECT_EQ(shot.size().height, 667);
+  EXPECT_EQ(table().contentOffset().y, 120);
+}
+
 // --- Comments through the community interface
 
 class StockPageCommentTest : public StockPageTableTest {

@@ -350,6 +350,18 @@ TEST_F(StockPageCommentTest, AnAcceptedCommentShowsTheReviewNoticeUntilAcknowled
   EXPECT_NE(std::find(ops.begin(), ops.end(), 1137), ops.end()) << "statistics of a comment";
 }
 
+TEST_F(StockPageCommentTest, TheInputRidesOnTheKeyboardWhileEditing) {
+  auto input = page()->inputView();
+  const gfx::Rect resting = input->frame();
+  ASSERT_TRUE(driver.tap(*input->textView()));
+  driver.runUntilIdle();
+  ASSERT_TRUE(input->textView()->isFirstResponder());
+  EXPECT_EQ(input->convertRectToView(input->bounds(), nullptr).maxY(), 667 - 216) << "just over the keyboard";
+  input->registFirstRespond();
+  driver.runUntilIdle();
+  EXPECT_EQ(input->frame(), resting);
+}
+
 TEST_F(StockPageCommentTest, RefusedTextsAndServerRefusals) {
   // Empty, and 141 UTF-16 units: refused before sending.
   send("", alertSays("话题内容不能为空"));

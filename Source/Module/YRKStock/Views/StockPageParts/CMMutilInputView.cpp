@@ -1,7 +1,9 @@
 #include "CMMutilInputView.h"
 
 #include "PopUpsTheme.h"
+#include "Foundation/NotificationCenter.h"
 #include "UIKit/Button.h"
+#include "UIKit/Keyboard.h"
 #include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/TextField.h"
 
@@ -41,6 +43,43 @@ CMMutilInputView::CMMutilInputView(const gfx::Rect& frame, std::weak_ptr<CMMutil
       },
       ui::ControlEvents::EditingDidEndOnExit);
   updateTheme();
+}
+
+CMMutilInputView::~CMMutilInputView() {
+  for (auto& observer : keyboardObservers_) fnd::NotificationCenter::defaultCenter().removeObserver(observer);
+}
+
+void CMMutilInputView::didMoveToWindow() {
+  ui::View::didMoveToWindow();
+  if (!window() || !keyboardObservers_.empty()) return;
+  std::weak_ptr<CMMutilInputView> weak = std::dynamic_pointer_cast<CMMutilInputView>(shared_from_this());
+  auto& center = fnd::NotificationCenter::defaultCenter();
+  keyboardObservers_.push_back(center.addObserverForName(
+      "UIKeyboardWillShowNotification", nullptr, [weak](const fnd::Notification& note) {
+        if (auto self = weak.lock()) self->keyboardWillShow(ui::rectFromValue(note.userInfo["UIKeyboardFrameEndUserInfoKey"]));
+      }));
+  keyboardObservers_.push_back(
+      center.addObserverForName("UIKeyboardWillHideNotification", nullptr, [weak](const fnd::Notification&) {
+        if (auto self = weak.lock()) self->keyboardWillHide();
+      }));
+}
+
+void CMMutilInputView::keyboardWillShow(const gfx::Rect& keyboardFrame) {
+  auto host = superview();
+  if (!host || !textView_->isFirstResponder() || keyboardFrame.isNull()) return;
+  if (!restingY_) restingY_ = frame().y();
+  const double top = host->convertPointFromView({0, keyboardFrame.y()}, nullptr).y;
+  gfx::Rect f = frame();
+  f.origin.y = top - f.height();
+  setFrame(f);
+}
+
+void CMMutilInputView::keyboardWillHide() {
+  if (!restingY_) return;
+  gfx::Rect f = frame();
+  f.origin.y = *restingY_;
+  restingY_.reset();
+  setFrame(f);
 }
 
 std::string CMMutilInputView::commitString() const { return textView_->text(); }

@@ -8,6 +8,9 @@
 // view (this bar's superview, behind the bar) takes a tap away from the page and ends the
 // editing, so a tap beside the bar never reaches the page's rows.
 //
+// While the text line has the keyboard the bar rides on top of it (its bottom at the keyboard's
+// top, from the keyboard's will-show frame) and goes back to where it was when the keyboard hides.
+//
 // registFirstRespond gives up the keyboard; resetInputView empties the line and takes the cover
 // away. For the ui::test driver: the text line ("comment-input-text") and the send button
 // ("comment-input-send").
@@ -16,7 +19,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "UIKit/View.h"
 
@@ -43,6 +48,7 @@ class CMMutilInputView : public ui::View {
   static constexpr double kHeight = 45;
 
   CMMutilInputView(const gfx::Rect& frame, std::weak_ptr<CMMutilInputViewDelegate> delegate, int64_t showType);
+  ~CMMutilInputView() override;
 
   int64_t showType() const { return showType_; }
   void setShowCoverView(bool on) { showCoverView_ = on; }
@@ -55,8 +61,11 @@ class CMMutilInputView : public ui::View {
   void resetInputView();
   void updateTheme();
   void layoutSubviews() override;
+  void didMoveToWindow() override;
 
  private:
+  void keyboardWillShow(const gfx::Rect& keyboardFrame);
+  void keyboardWillHide();
   void send();
   void beginEditing();
 
@@ -66,6 +75,8 @@ class CMMutilInputView : public ui::View {
   std::shared_ptr<ui::TextField> textView_;
   std::shared_ptr<ui::Button> sendButton_;
   std::shared_ptr<ui::View> cover_;
+  std::vector<std::shared_ptr<fnd::Object>> keyboardObservers_;
+  std::optional<double> restingY_;  // where the bar was before it rode on the keyboard
 };
 
 }  // namespace yrk

@@ -75,6 +75,36 @@ inline void scaleInto(const double* sums, size_t n, double factor, float* out) {
 
 inline double inverseOf(int n) { return n >= 1 ? 1.0 / n : 0; }
 
+// The sum of n values (squared when kSquares) in four partial sums: a ring re-summed as it wraps
+// waits on a quarter of the chain of additions of one sum.
+template <bool kSquares = false>
+inline double ringSum(const float* v, size_t n) {
+  const auto term = [](float x) { return kSquares ? double(x) * x : double(x); };
+  double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+  size_t k = 0;
+  for (; k + 4 <= n; k += 4) s0 += term(v[k]), s1 += term(v[k + 1]), s2 += term(v[k + 2]), s3 += term(v[k + 3]);
+  for (; k < n; ++k) s0 += term(v[k]);
+  return (s0 + s1) + (s2 + s3);
+}
+
+// A value enters a full window of `size` values: the ring's oldest value (at `slot`) gives way
+// to it and the running sum and sum of squares follow, re-taken from the ring as it wraps, which
+// bounds their rounding however long the history.
+inline void slideWindow(float c, float* ring, size_t size, size_t& slot, double& total, double& squares) {
+  const size_t j = slot;
+  slot = j + 1 == size ? 0 : j + 1;
+  const float leaving = ring[j];
+  ring[j] = c;
+  if (j == 0) {
+    total = ringSum(ring, size);
+    squares = ringSum<true>(ring, size);
+  } else {
+    // Each sum's change in one addition: one addition per item on the chain.
+    total += double(c) - leaving;
+    squares += double(c) * c - double(leaving) * leaving;
+  }
+}
+
 // The running sums of up to four windows over the same values, side by side: lane l adds each
 // value and takes off the one leaving its window, exactly as each calculator's own step does.
 // Every lane has stepped the same values from the first item on and its window is full, so its
@@ -375,23 +405,20 @@ void YRKBOLLCalculator::reset() {
 YRKBOLLCalculator::Bands YRKBOLLCalculator::step(float c, int64_t index) {
   constexpr float kNo = YRKDrawingItemModel::kNoValue;
   if (BOLLDay_ < 1) return {kNo, kNo, kNo};
-  total_ += c;
-  squares_ += double(c) * c;
   if (index < BOLLDay_) {
+    total_ += c;
+    squares_ += double(c) * c;
     closes_.push_back(c);
     return {kNo, kNo, kNo};
   }
-  const size_t j = slot_.take(size_t(BOLLDay_));
-  const float leaving = closes_[j];
-  closes_[j] = c;
-  if (j == 0) {
-    total_ = squares_ = 0;
-    for (const float x : closes_) total_ += x, squares_ += double(x) * x;
-  } else {
-    total_ -= leaving;
-    squares_ -= double(leaving) * leaving;
-  }
+  slide(c);
   return bandsOf(total_, squares_);
+}
+
+void YRKBOLLCalculator::slide(float c) {
+  size_t slot = slot_.next();
+  ma_calculator_detail::slideWindow(c, closes_.data(), closes_.size(), slot, total_, squares_);
+  slot_.setNext(slot);
 }
 
 YRKBOLLCalculator::Bands YRKBOLLCalculator::bandsOf(double total, double squares) const {
@@ -420,23 +447,17 @@ void YRKBOLLCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
     // The two running sums first (the only chain), then the bands from them two items at a
     // time, each lane as step() computes them.
     double totals[YRKDataTravel::kRunLength], squares[YRKDataTravel::kRunLength];
-    const size_t size = size_t(BOLLDay_);
+    // The sums and the cursor in locals (see the MACD run).
+    double total = total_, square = squares_;
+    size_t slot = slot_.next();
+    float* const ring = closes_.data();
+    const size_t size = closes_.size();
     for (; k < run.count; ++k) {
-      const float c = run.close[k];
-      total_ += c;
-      squares_ += double(c) * c;
-      const size_t j = slot_.take(size);
-      const float leaving = closes_[j];
-      closes_[j] = c;
-      if (j == 0) {
-        total_ = squares_ = 0;
-        for (const float x : closes_) total_ += x, squares_ += double(x) * x;
-      } else {
-        total_ -= leaving;
-        squares_ -= double(leaving) * leaving;
-      }
-      totals[k] = total_, squares[k] = squares_;
+      ma_calculator_detail::slideWindow(run.close[k], ring, size, slot, total, square);
+      totals[k] = total, squares[k] = square;
     }
+    total_ = total, squares_ = square;
+    slot_.setNext(slot);
     const __m128d n = _mm_set1_pd(double(BOLLDay_)), two = _mm_set1_pd(2), zero = _mm_setzero_pd();
     const __m128d inverse = _mm_set1_pd(inverseDay_);
     const __m128 width = _mm_set1_ps(float(width_));
@@ -502,10 +523,7 @@ YRKDMACalculator::Values YRKDMACalculator::next(float a, float b, int64_t index)
     const size_t j = slot_.take(size_t(mDay_));
     DDDTotal_ += double(ddd) - DDDs_[j];
     DDDs_[j] = ddd;
-    if (j == 0) {
-      DDDTotal_ = 0;
-      for (const float x : DDDs_) DDDTotal_ += x;
-    }
+    if (j == 0) DDDTotal_ = ma_calculator_detail::ringSum(DDDs_.data(), DDDs_.size());
   }
   const bool hasAMA = index >= int64_t(longDay_) + mDay_ && DDDCount_ >= mDay_;
   return {hasDDD ? ddd : kNo, hasAMA ? float(DDDTotal_ * inverseMDay_) : kNo};
@@ -544,10 +562,7 @@ void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
         const float d = shortMA[k] - longMA[k];
         total += double(d) - ring[j];
         ring[j] = d;
-        if (j == 0) {
-          total = 0;
-          for (size_t q = 0; q < size; ++q) total += ring[q];
-        }
+        if (j == 0) total = ma_calculator_detail::ringSum(ring, size);
         j = j + 1 == size ? 0 : j + 1;
         ddd[from + k] = d, ama[from + k] = float(total * inverseMDay_);
       }

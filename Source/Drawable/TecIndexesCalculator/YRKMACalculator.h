@@ -105,6 +105,8 @@ class YRKBOLLCalculator final : public YRKCalculatorBase {
  private:
   // The bands of a full window with these sums.
   Bands bandsOf(double total, double squares) const;
+  // A close enters the full window: the sums take it and lose the one it replaces.
+  void slide(float close);
 
   int BOLLDay_;
   int width_;

@@ -16,6 +16,7 @@
 #include "PopUpsTheme.h"
 #include "TransactionDataHandler.h"
 #include "UIKit/AlertView.h"
+#include "UIKit/Animation.h"
 #include "UIKit/Application.h"
 #include "UIKit/Button.h"
 #include "UIKit/Label.h"
@@ -680,6 +681,12 @@ void YRKTrendViewController::infoViewShowDetail(CMPriceInfoView& infoView) {
   card->setContentData(infoView.data());
   overlay->addSubview(card);
   window->addSubview(overlay);
+  // The card pops in: it grows past its size, shrinks below it and settles.
+  auto pop = std::make_shared<ui::KeyframeAnimation>("transform.scale");
+  pop->setValues({0.6, 1.1, 0.9, 1.0});
+  pop->setKeyTimes({0, 0.35, 0.7, 1});
+  pop->setDuration(0.4);
+  card->layer()->addAnimation(pop, "pop");
   detailView_ = card;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CMMarketHorizonNavBar.h"
+#include "CMMinuteDetailView.h"
 #include "CMSegmentControl.h"
 #include "Foundation/Json.h"
 #include "KeyedArchiver.h"
@@ -20,6 +21,7 @@
 #include "SubInterfacePeer.h"
 #include "SubInterfacePeerJson.h"
 #include "TransactionDataHandler.h"
+#include "UIKit/Animation.h"
 #include "UIKit/Button.h"
 #include "UIKit/TextField.h"
 #include "UIKit/Toast.h"
@@ -226,6 +228,29 @@ TEST_F(StockPageTableTest, TheMainIndexMoreTabOpensItsMenuWithoutBeingSelected) 
   auto pushed = std::dynamic_pointer_cast<YRKIndexContributeViewController>(shell->nav->topViewController());
   ASSERT_TRUE(pushed);
   EXPECT_EQ(pushed->code(), "SH000001");
+}
+
+TEST_F(StockPageTableTest, ThePriceBlockOpensTheQuoteDetailCardOfItsKind) {
+  open(0);
+  auto p = page();
+  ASSERT_TRUE(driver.tap(*p->priceInfoView()->detailBtn()));
+  driver.runUntilIdle();
+  auto overlay = window->viewWithTag(9199);
+  ASSERT_TRUE(overlay);
+  auto card = p->detailView();
+  ASSERT_TRUE(card);
+  auto pop = std::dynamic_pointer_cast<ui::KeyframeAnimation>(card->layer()->animationForKey("pop"));
+  ASSERT_TRUE(pop) << "the card pops in";
+  EXPECT_EQ(pop->keyTimes(), (std::vector<double>{0, 0.35, 0.7, 1}));
+  EXPECT_EQ(card->className(), "CMMinuteDetailView") << "a stock's card";
+  EXPECT_EQ(card->frame().size, (gfx::Size{375 * 0.8, 667 * 0.5}));
+  EXPECT_EQ(card->center(), overlay->center());
+  const auto ops = operations();
+  EXPECT_NE(std::find(ops.begin(), ops.end(), 20210), ops.end());
+  // The first touch on the dimming view takes it away.
+  ASSERT_TRUE(driver.tapAt(*overlay, {10, 10}));
+  driver.runUntilIdle();
+  EXPECT_FALSE(window->viewWithTag(9199));
 }
 
 TEST_F(StockPageTableTest, LiveRoomsAreAskedForOnAFastNetworkWithTheSettingOn) {

@@ -459,6 +459,12 @@ INSTANTIATE_TEST_SUITE_P(Series, YRKIndicatorSeriesTest,
                                            SeriesScenario{"UserCyclesRaw", 2, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The running averages of MACD and KDJ are taken four items at a time in a pass (each value
+// from the one before its block) and one at a time when a bar is appended: the two differ in the
+// last bits of single precision, a few units in the last place of the prices they average (or of
+// the 0 to 100 scale of K and D).
+double blockedAverageTolerance(const YRKDrawingItemModel& m) { return 2e-6 * std::max(100.0, double(std::fabs(m.close()))); }
+
 // A bar appended after a pass is one step from the held state and gives what a whole new pass
 // over the longer list gives.
 TEST(YRKIndicatorsTest, AppendedBarEqualsAWholePass) {
@@ -496,7 +502,13 @@ TEST(YRKIndicatorsTest, AppendedBarEqualsAWholePass) {
                         a.DEA(), a.K(), a.J(), a.RSI3(), a.BIAS3(), a.CCI(), a.WR1(), a.WR2(), float(a.type())};
     const float wv[] = {w.MAWithCycle(10), w.UPP(), w.LOW(), float(w.volumeMAWithCycle(5)), w.DDD(), w.AMA(), w.DIF(),
                         w.DEA(), w.K(), w.J(), w.RSI3(), w.BIAS3(), w.CCI(), w.WR1(), w.WR2(), float(w.type())};
-    for (size_t k = 0; k < std::size(av); ++k) EXPECT_EQ(av[k], wv[k]) << "item " << i << " value " << k;
+    // DIF, DEA, K and J (values 6 to 9) come from running averages a pass takes in blocks.
+    for (size_t k = 0; k < std::size(av); ++k) {
+      if (k >= 6 && k <= 9)
+        EXPECT_NEAR(av[k], wv[k], blockedAverageTolerance(w)) << "item " << i << " value " << k;
+      else
+        EXPECT_EQ(av[k], wv[k]) << "item " << i << " value " << k;
+    }
   }
 }
 
@@ -508,7 +520,8 @@ namespace {
 
 // The pass hands the travelers runs of bars read straight from the columns (or gathered where a
 // list joins two blocks or the ex-rights switch changes); every value equals what stepping the
-// items one by one gives, bit for bit, over the whole history.
+// items one by one gives, bit for bit, over the whole history, but for the running averages
+// taken in blocks, which agree to a few units in the last place.
 TEST(YRKIndicatorsTest, RunsGiveTheValuesOfStepsOneByOne) {
   const auto bars = test::makeIndicatorSeries(1500, 11);
   const auto events = exRightsEvents(bars);
@@ -561,7 +574,14 @@ TEST(YRKIndicatorsTest, RunsGiveTheValuesOfStepsOneByOne) {
                                    m.DIF(), m.DEA(), m.MACD(), m.K(), m.D(), m.J(), m.RSI1(), m.RSI2(), m.RSI3(),
                                    m.BIAS1(), m.BIAS2(), m.BIAS3(), m.CCI(), m.WR1(), m.WR2()};
       };
-      ASSERT_EQ(values(*inRuns[i]), values(*oneByOne[i])) << "item " << i;
+      auto got = values(*inRuns[i]);
+      const auto want = values(*oneByOne[i]);
+      // DIF, DEA, MACD, K, D, J: running averages taken in blocks by the runs.
+      for (size_t k = 19; k <= 24; ++k) {
+        EXPECT_NEAR(got[k], want[k], blockedAverageTolerance(*oneByOne[i])) << "item " << i << " value " << k;
+        got[k] = want[k];
+      }
+      ASSERT_EQ(got, want) << "item " << i;
     }
   }
 }

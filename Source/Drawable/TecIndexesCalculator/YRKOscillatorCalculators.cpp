@@ -42,6 +42,39 @@ inline void RSVsOf(const float* hhv, const float* llv, const float* close, size_
   for (; k < n; ++k) out[k] = RSVOf(hhv[k], llv[k], close[k]);
 }
 
+#if defined(__SSE2__)
+// The running average x = x * kept + input * weight, four items at a time. Every value of a block
+// is taken from the one before the block: x * kept^(i+1) plus its inputs' terms, which are summed
+// in the lanes apart from the chain. From block to block the chain is one multiplication and one
+// addition for four items instead of one of each per item; the values differ from the item by
+// item steps in the last bits of their single precision only.
+class EMABlocks {
+ public:
+  EMABlocks(float kept, float weight)
+      : kept_(_mm_set1_ps(kept)), keptSquared_(_mm_set1_ps(float(double(kept) * kept))),
+        powers_(_mm_setr_ps(kept, float(double(kept) * kept), float(double(kept) * kept * kept),
+                            float(double(kept) * kept * kept * kept))),
+        weight_(_mm_set1_ps(weight)) {}
+  // The four values after `inputs`; `x` (the value before, in every lane) becomes the last.
+  __m128 step(__m128& x, __m128 inputs) const {
+    __m128 terms = _mm_mul_ps(inputs, weight_);
+    terms = _mm_add_ps(terms, _mm_mul_ps(shifted<4>(terms), kept_));
+    terms = _mm_add_ps(terms, _mm_mul_ps(shifted<8>(terms), keptSquared_));
+    const __m128 values = _mm_add_ps(_mm_mul_ps(x, powers_), terms);
+    x = _mm_shuffle_ps(values, values, _MM_SHUFFLE(3, 3, 3, 3));
+    return values;
+  }
+
+ private:
+  // The lanes moved up by `Bytes` / 4, zeros coming in.
+  template <int Bytes>
+  static __m128 shifted(__m128 v) {
+    return _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(v), Bytes));
+  }
+  __m128 kept_, keptSquared_, powers_, weight_;
+};
+#endif
+
 // The K and D after a bar of this RSV (K, D updated; answers J).
 inline float KDJStep(float& K, float& D, float rsv, float KKept, float KWeight, float DKept, float DWeight) {
   K = K * KKept + rsv * KWeight;
@@ -121,6 +154,23 @@ void YRKMACDCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
   // The averages in locals: kept in the members, each would go through memory at every item
   // (the value columns are floats too, so the compiler must assume a store may change them).
   float fast = EMAFast_, slow = EMASlow_, average = DEA_;
+#if defined(__SSE2__)
+  if (k + 4 <= run.count) {
+    const oscillator_calculators_detail::EMABlocks fastBlocks(fastKept_, fastWeight_),
+        slowBlocks(slowKept_, slowWeight_), DEABlocks(DEAKept_, DEAWeight_);
+    __m128 f = _mm_set1_ps(fast), s = _mm_set1_ps(slow), a = _mm_set1_ps(average);
+    const __m128 two = _mm_set1_ps(2);
+    for (; k + 4 <= run.count; k += 4) {
+      const __m128 c = _mm_loadu_ps(run.close + k);
+      const __m128 d = _mm_sub_ps(fastBlocks.step(f, c), slowBlocks.step(s, c));
+      const __m128 averages = DEABlocks.step(a, d);
+      _mm_storeu_ps(dif + k, d);
+      _mm_storeu_ps(dea + k, averages);
+      _mm_storeu_ps(macd + k, _mm_mul_ps(_mm_sub_ps(d, averages), two));
+    }
+    fast = _mm_cvtss_f32(f), slow = _mm_cvtss_f32(s), average = _mm_cvtss_f32(a);
+  }
+#endif
   for (; k < run.count; ++k) {
     const float c = run.close[k];
     fast = fast * fastKept_ + c * fastWeight_;
@@ -187,7 +237,26 @@ void YRKKDJCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
     float rsv[kPart];
     oscillator_calculators_detail::RSVsOf(hhv, llv, run.close + from, n, rsv);
     float K = K_, D = D_, J = J_;
-    for (size_t k = 0; k < n; ++k) {
+    size_t k = 0;
+#if defined(__SSE2__)
+    if (n >= 4) {
+      // Four items at a time (see EMABlocks).
+      const oscillator_calculators_detail::EMABlocks KBlocks(KKept_, KWeight_), DBlocks(DKept_, DWeight_);
+      __m128 kx = _mm_set1_ps(K), dx = _mm_set1_ps(D), j = _mm_setzero_ps();
+      const __m128 three = _mm_set1_ps(3), two = _mm_set1_ps(2);
+      for (; k + 4 <= n; k += 4) {
+        const __m128 ks = KBlocks.step(kx, _mm_loadu_ps(rsv + k));
+        const __m128 ds = DBlocks.step(dx, ks);
+        j = _mm_sub_ps(_mm_mul_ps(three, ks), _mm_mul_ps(two, ds));
+        _mm_storeu_ps(k0 + from + k, ks);
+        _mm_storeu_ps(d0 + from + k, ds);
+        _mm_storeu_ps(j0 + from + k, j);
+      }
+      K = _mm_cvtss_f32(kx), D = _mm_cvtss_f32(dx);
+      J = _mm_cvtss_f32(_mm_shuffle_ps(j, j, _MM_SHUFFLE(3, 3, 3, 3)));
+    }
+#endif
+    for (; k < n; ++k) {
       J = oscillator_calculators_detail::KDJStep(K, D, rsv[k], KKept_, KWeight_, DKept_, DWeight_);
       k0[from + k] = K, d0[from + k] = D, j0[from + k] = J;
     }

@@ -75,6 +75,20 @@ inline void scaleInto(const double* sums, size_t n, double factor, float* out) {
 
 inline double inverseOf(int n) { return n >= 1 ? 1.0 / n : 0; }
 
+// Whether any of the n values equals x, four at a time.
+inline bool anyEqual(const float* v, size_t n, float x) {
+  size_t k = 0;
+#if defined(__SSE2__)
+  const __m128 want = _mm_set1_ps(x);
+  __m128 seen = _mm_setzero_ps();
+  for (; k + 4 <= n; k += 4) seen = _mm_or_ps(seen, _mm_cmpeq_ps(_mm_loadu_ps(v + k), want));
+  if (_mm_movemask_ps(seen)) return true;
+#endif
+  for (; k < n; ++k)
+    if (v[k] == x) return true;
+  return false;
+}
+
 // The sum of n values (squared when kSquares) in four partial sums: a ring re-summed as it wraps
 // waits on a quarter of the chain of additions of one sum.
 template <bool kSquares = false>
@@ -550,7 +564,7 @@ void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
     YRKMACalculator::stepTogether(both, run.close + from, run.index(from), n, outs);
     const int64_t first = run.index(from);
     bool settled = mDay_ >= 1 && first >= longDay_ && first >= int64_t(longDay_) + mDay_ && DDDCount_ >= mDay_;
-    for (size_t k = 0; k < n && settled; ++k) settled = shortMA[k] != kNo && longMA[k] != kNo;
+    if (settled) settled = !ma_calculator_detail::anyEqual(shortMA, n, kNo) && !ma_calculator_detail::anyEqual(longMA, n, kNo);
     if (settled) {
       // Every item of the run has both values: next() without its tests, the sum and the
       // ring's cursor in locals.

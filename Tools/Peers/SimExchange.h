@@ -50,6 +50,13 @@ enum SimKind : int8_t {
   kSimUSStock = 10,
 };
 
+// The type byte a security goes on the wire with. Hong Kong and US shares are kept apart from
+// the home market's shares here (lists and analyses pick by kind) but are stocks to the client,
+// whose page configuration tells them apart by market.
+constexpr int8_t wireTypeOf(int8_t kind) {
+  return kind == kSimHKStock || kind == kSimUSStock ? static_cast<int8_t>(kSimStock) : kind;
+}
+
 struct SimSession {
   int16_t open = 0;   // hour * 100 + minute
   int16_t close = 0;  // below open: past midnight

@@ -384,7 +384,7 @@ void writeRow(fnd::Bytes& b, const Row& r, uint32_t mask, bool board) {
   F::writeString(b, r.code);
   F::writeString(b, r.name);
   F::writeByte(b, r.decimal);
-  F::writeByte(b, r.kind);
+  F::writeByte(b, wireTypeOf(r.kind));
   F::writeIntNum(b, r.prev);
   F::writeIntNum(b, r.open);
   F::writeIntNum(b, r.last);

@@ -99,7 +99,7 @@ Page page(size_t total, int16_t beginPos, int16_t num) {
 void writeQuoteFigures(fnd::Bytes& b, const SimSecurity& sec, const SimQuote& q) {
   DLCommonFunc::writeString(b, sec.code);
   DLCommonFunc::writeString(b, sec.name);
-  DLCommonFunc::writeByte(b, sec.kind);
+  DLCommonFunc::writeByte(b, wireTypeOf(sec.kind));
   DLCommonFunc::writeByte(b, sec.decimal);
   DLCommonFunc::writeShort(b, sec.volumeUnit);
   DLCommonFunc::writeIntNum(b, q.prevClose);

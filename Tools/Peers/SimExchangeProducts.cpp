@@ -200,7 +200,7 @@ void writeOptionRow(fnd::Bytes& b, const SimExchange& ex, const OptionRow& r, ui
   F::writeString(b, r.sec->name);
   if (has(0)) {
     F::writeByte(b, dec);
-    F::writeByte(b, r.sec->kind);
+    F::writeByte(b, wireTypeOf(r.sec->kind));
     F::writeShort(b, r.sec->volumeUnit);
     F::writeIntNum(b, r.q.prevClose);
   }

@@ -48,7 +48,7 @@ void writeRow(fnd::Bytes& b, const SimExchange& ex, const SimSecurity& sec, cons
   if (has(0)) DLCommonFunc::writeString(b, sec.name);
   if (has(1)) {
     DLCommonFunc::writeByte(b, marketOf(sec.code));
-    DLCommonFunc::writeByte(b, sec.kind);
+    DLCommonFunc::writeByte(b, wireTypeOf(sec.kind));
   }
   if (has(2)) DLCommonFunc::writeShort(b, sec.volumeUnit);
   if (has(3)) i32(sec.circulatedCapital / 10000);

@@ -207,7 +207,7 @@ fnd::Bytes SimExchangeSearch::searchBody(const SimExchange& ex, std::string_view
   for (const SimSecurity* s : hits) {
     DLCommonFunc::writeString(b, s->code);
     DLCommonFunc::writeString(b, s->name);
-    DLCommonFunc::writeByte(b, s->kind);
+    DLCommonFunc::writeByte(b, wireTypeOf(s->kind));
     if (withPrice) {
       const std::optional<SimQuote> q = ex.quote(s->code, at);
       DLCommonFunc::writeByte(b, s->decimal);

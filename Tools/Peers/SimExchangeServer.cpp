@@ -97,7 +97,7 @@ fnd::Bytes SimExchangeServer::staticDataBody(const SimExchange& ex, std::string_
   fnd::Bytes b;
   DLCommonFunc::writeString(b, sec->code);
   DLCommonFunc::writeString(b, sec->name);
-  DLCommonFunc::writeByte(b, sec->kind);
+  DLCommonFunc::writeByte(b, wireTypeOf(sec->kind));
   DLCommonFunc::writeByte(b, sec->decimal);
   DLCommonFunc::writeShort(b, sec->volumeUnit);
   DLCommonFunc::writeIntNum(b, q->prevClose);

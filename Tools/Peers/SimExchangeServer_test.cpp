@@ -72,7 +72,7 @@ TEST_F(SimExchangeServerTest, QuotePacketsCarryTheModelsQuote) {
     int32_t pos = 0;
     EXPECT_EQ(DLCommonFunc::readString(b, pos), code);
     EXPECT_EQ(DLCommonFunc::readString(b, pos), sec->name);
-    EXPECT_EQ(DLCommonFunc::readByte(b, pos), sec->kind);
+    EXPECT_EQ(DLCommonFunc::readByte(b, pos), wireTypeOf(sec->kind));
     EXPECT_EQ(DLCommonFunc::readByte(b, pos), sec->decimal);
     EXPECT_EQ(DLCommonFunc::readShort(b, pos), sec->volumeUnit);
     EXPECT_EQ(DLCommonFunc::readInt(b, pos), q.prevClose);

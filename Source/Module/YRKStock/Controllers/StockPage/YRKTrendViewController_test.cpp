@@ -545,7 +545,7 @@ TEST_F(Gallery_StockPageKinds, AShareIndexFundAndHongKongStock) {
   show("ashare", items[1]->code(), 1);
   show("index", "SH000001", 0);
   show("fund", "SH510100", 2);
-  show("hkstock", "HK00100", 9);
+  show("hkstock", "HK00100", 1);
 }
 
 }  // namespace

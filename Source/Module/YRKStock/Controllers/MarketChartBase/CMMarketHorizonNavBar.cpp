@@ -1,5 +1,8 @@
 #include "CMMarketHorizonNavBar.h"
 
+#include <algorithm>
+
+#include "Graphics/TextLayout.h"
 #include "NumberFormat.h"
 #include "UIKit/Label.h"
 #include "YRKDrawingItemModel.h"
@@ -54,14 +57,20 @@ void CMMarketHorizonNavBar::configToolBar(const gfx::Rect& frame) {
   const auto bold = [](double size) { return gfx::Font::boldSystemFont(size); };
   const auto centred = gfx::TextAlignment::Center, left = gfx::TextAlignment::Left;
 
-  lTitle_ = d::makeLabel(*this, {10, 0, 0.4 * dw - 8, H / 2}, bold(f + 6), centred);
+  // The name's and the price's lines are taller than the top half they are centred in: their
+  // frames are one line high around that centre, so the glyphs are not cut.
+  const auto topHalfLine = [&](double x, double w, const gfx::Font& font) {
+    const double line = std::max(H / 2, gfx::measureText("0", font).height);
+    return gfx::Rect{x, H / 4 - line / 2, w, line};
+  };
+  lTitle_ = d::makeLabel(*this, topHalfLine(10, 0.4 * dw - 8, bold(f + 6)), bold(f + 6), centred);
   lTitle_->setAdjustsFontSizeToFitWidth(true);
   lTitle_->setMinimumScaleFactor(14.0 / (f + 6));
   // A line of text of size f keeps the centre of its f-high row; the row is kTextPad taller on
   // both sides, as the platform's labels clip what does not fit their frame.
   const auto row = [](double x, double y, double w, double f) { return gfx::Rect{x, y - kTextPad, w, f + 2 * kTextPad}; };
   lCode_ = d::makeLabel(*this, row(10, f + 2 * g, 0.4 * dw - 10, f), bold(f + 2), centred);
-  lPrice_ = d::makeLabel(*this, {0.4 * dw - 5, 0, 0.6 * dw, H / 2}, bold(20), centred);
+  lPrice_ = d::makeLabel(*this, topHalfLine(0.4 * dw - 5, 0.6 * dw, bold(20)), bold(20), centred);
   lZdf_ = d::makeLabel(*this, {0.4 * dw - 5, H / 2, 0.3 * dw, H / 2}, bold(f), centred);
   lZf_ = d::makeLabel(*this, {0.7 * dw - 5, H / 2, 0.3 * dw, H / 2}, bold(f), centred);
 

@@ -14,6 +14,7 @@
 #include "CMNetLayerNotificationCenter.h"
 #include "CMNotificationCenter.h"
 #include "Foundation/RunLoop.h"
+#include "Graphics/TextLayout.h"
 #include "MRDPackageData2939.h"
 #include "MRDPackageData2940.h"
 #include "MRDPushPackageData.h"
@@ -62,9 +63,19 @@ TEST(CMMarketHorizonNavBarLayout, ColumnsAndFontFollowTheWidth) {
     EXPECT_EQ(bar.fontsize(), c.font);
     const double f = c.font, d = c.width - 4 * c.column, g = float((44 - 2 * f) / 3);
     const double pad = CMMarketHorizonNavBar::kTextPad;
-    EXPECT_TRUE(sameFrame(bar.lTitle()->frame(), gfx::Rect{10, 0, 0.4 * d - 8, 22}));
+    // Name and price: the top half's centre, at least the half high and at least a line of their font.
+    const auto topHalf = [](const ui::Label& label) {
+      const gfx::Rect r = label.frame();
+      return std::abs(r.y() + r.height() / 2 - 11) < 1e-9 && r.height() >= 22 &&
+             r.height() >= gfx::measureText("0", label.font()).height;
+    };
+    EXPECT_TRUE(topHalf(*bar.lTitle()));
+    EXPECT_TRUE(topHalf(*bar.lPrice()));
+    EXPECT_EQ(bar.lTitle()->frame().x(), 10);
+    EXPECT_DOUBLE_EQ(bar.lTitle()->frame().width(), 0.4 * d - 8);
     EXPECT_TRUE(sameFrame(bar.lCode()->frame(), gfx::Rect{10, f + 2 * g - pad, 0.4 * d - 10, f + 2 * pad}));
-    EXPECT_TRUE(sameFrame(bar.lPrice()->frame(), gfx::Rect{0.4 * d - 5, 0, 0.6 * d, 22}));
+    EXPECT_DOUBLE_EQ(bar.lPrice()->frame().x(), 0.4 * d - 5);
+    EXPECT_DOUBLE_EQ(bar.lPrice()->frame().width(), 0.6 * d);
     EXPECT_TRUE(sameFrame(bar.lZf()->frame(), gfx::Rect{0.7 * d - 5, 22, 0.3 * d, 22}));
     // Column 2 (volume over amount) and its captions, moved left for the three-letter captions.
     EXPECT_TRUE(sameFrame(bar.lCJL()->frame(), gfx::Rect{d + 2 * c.column + 31, g - pad, c.column - 38, f + 2 * pad}));

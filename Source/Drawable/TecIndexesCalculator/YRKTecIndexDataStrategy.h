@@ -234,8 +234,9 @@ class YRKDataTravel {
 
   explicit YRKDataTravel(Travelers travelers) : travelers_(travelers) {}
   // Items per run: their gathered bars stay in the first-level cache while every traveler goes
-  // over them.
-  static constexpr size_t kRunLength = 256;
+  // over them, and each traveler writes its value columns in stretches long enough (2 KB and
+  // more) for the hardware to fetch the lines ahead of the writes at long histories.
+  static constexpr size_t kRunLength = 512;
 
   // The whole pass over `datas` (nothing when there are none).
   void travel(YRKModelDatas datas);

@@ -62,7 +62,7 @@ struct MinutePoint {
 // Sessions of a market, by the first two letters of its codes.
 std::vector<SimSession> sessionsOfMarket(std::string_view market) {
   if (market == "HK") return {{930, 1200}, {1330, 1600}};
-  if (market == "US") return {{2130, 400}};
+  if (market == "NS" || market == "NY") return {{2130, 400}};
   if (market == "SF") return {{915, 1130}, {1300, 1515}};
   return {{930, 1130}, {1300, 1500}};
 }
@@ -109,12 +109,12 @@ std::vector<MinutePoint> minutePointsOf(const std::vector<SimSession>& sessions,
 // The minute points of the security's market, computed once per market.
 const std::vector<MinutePoint>& pointsOf(const SimSecurity& sec) {
   static const std::vector<MinutePoint> hk = minutePointsOf(sessionsOfMarket("HK"));
-  static const std::vector<MinutePoint> us = minutePointsOf(sessionsOfMarket("US"));
+  static const std::vector<MinutePoint> us = minutePointsOf(sessionsOfMarket("NS"));
   static const std::vector<MinutePoint> sf = minutePointsOf(sessionsOfMarket("SF"));
   static const std::vector<MinutePoint> other = minutePointsOf(sessionsOfMarket("SH"));
   std::string_view market = std::string_view(sec.code).substr(0, 2);
   if (market == "HK") return hk;
-  if (market == "US") return us;
+  if (market == "NS" || market == "NY") return us;
   if (market == "SF") return sf;
   return other;
 }
@@ -225,8 +225,8 @@ std::vector<SimSecurity> makeUniverse() {
   foreign("HK00100", "港湾控股", kSimHKStock, 3, 325400, 100);
   foreign("HK00200", "维港地产", kSimHKStock, 3, 41250, 500);
   foreign("HK00300", "东方航运", kSimHKStock, 3, 8760, 2000);
-  foreign("USQNTR", "Quanter Systems", kSimUSStock, 2, 18735, 1);
-  foreign("USBLMF", "Bluemoor Foods", kSimUSStock, 2, 6420, 1);
+  foreign("NSQNTR", "Quanter Systems", kSimUSStock, 2, 18735, 1);
+  foreign("NYBLMF", "Bluemoor Foods", kSimUSStock, 2, 6420, 1);
 
   SimSecurity futures;
   futures.code = "SFIF2501";

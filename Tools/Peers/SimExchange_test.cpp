@@ -12,7 +12,7 @@ namespace {
 const int64_t kWednesdayClose = SimExchange::beijingTime(2024, 3, 14, 5, 0);
 
 const char* const kSample[] = {"SH600100", "SZ300500", "SH000001", "SZ399006", "SH510100", "SFIF2501",
-                               "SH10000100", "HK00200", "USQNTR"};
+                               "SH10000100", "HK00200", "NSQNTR"};
 
 bool inSessions(const std::vector<SimSession>& sessions, int32_t hhmm) {
   for (const auto& s : sessions) {
@@ -80,7 +80,7 @@ TEST(SimExchangeTest, DayBarsAndLongerBarsAgreeWithMinutes) {
 
     // Five-minute bars of the day cover the same minutes (US minutes past midnight carry the
     // next date, so the US stock is left out here).
-    if (std::string_view(code) == "USQNTR") continue;
+    if (std::string_view(code) == "NSQNTR") continue;
     int64_t volume = 0;
     int32_t high = 0;
     for (const auto& bar : ex.klines(code, kSimMin5, 1000, kWednesdayClose))
@@ -152,7 +152,7 @@ TEST(SimExchangeTest, NothingTradesOutsideSessions) {
     int32_t count, first, last;
   };
   for (const Points& c : {Points{"SH600100", 241, 930, 1500}, Points{"HK00100", 301, 930, 1600},
-                          Points{"SFIF2501", 271, 915, 1515}, Points{"USQNTR", 391, 2130, 400}}) {
+                          Points{"SFIF2501", 271, 915, 1515}, Points{"NSQNTR", 391, 2130, 400}}) {
     auto line = ex.minuteLineOfDay(c.code, 20240313);
     ASSERT_EQ(ex.minutePoints(c.code), c.count) << c.code;
     ASSERT_EQ(static_cast<int32_t>(line.size()), c.count) << c.code;
@@ -178,7 +178,7 @@ TEST(SimExchangeTest, NothingTradesOutsideSessions) {
   // Lunch break, the night, a weekend, and the US break between two sessions.
   for (const Quiet& c : {Quiet{"SH600100", 3, 13, 11, 30, 3, 13, 12, 59}, Quiet{"SH600100", 3, 13, 15, 0, 3, 14, 9, 29},
                          Quiet{"SZ399006", 3, 15, 15, 0, 3, 18, 9, 29}, Quiet{"HK00200", 3, 13, 12, 0, 3, 13, 13, 29},
-                         Quiet{"USQNTR", 3, 14, 4, 0, 3, 14, 21, 29}, Quiet{"SFIF2501", 3, 13, 15, 15, 3, 14, 9, 14}}) {
+                         Quiet{"NSQNTR", 3, 14, 4, 0, 3, 14, 21, 29}, Quiet{"SFIF2501", 3, 13, 15, 15, 3, 14, 9, 14}}) {
     SimQuote from = at(c.code, c.fromMonth, c.fromDay, c.fromHour, c.fromMinute);
     SimQuote to = at(c.code, c.toMonth, c.toDay, c.toHour, c.toMinute);
     EXPECT_EQ(from.tradingDay, to.tradingDay) << c.code;
@@ -192,8 +192,8 @@ TEST(SimExchangeTest, NothingTradesOutsideSessions) {
   EXPECT_EQ(open.time, 930);
   EXPECT_EQ(open.volume, open.lastVolume);
   // US trading past midnight belongs to the day it opened.
-  EXPECT_EQ(ex.tradingDay("USQNTR", SimExchange::beijingTime(2024, 3, 14, 2, 0)), 20240313);
-  EXPECT_EQ(ex.minuteLine("USQNTR", SimExchange::beijingTime(2024, 3, 14, 2, 0)).back().time, 200);
+  EXPECT_EQ(ex.tradingDay("NSQNTR", SimExchange::beijingTime(2024, 3, 14, 2, 0)), 20240313);
+  EXPECT_EQ(ex.minuteLine("NSQNTR", SimExchange::beijingTime(2024, 3, 14, 2, 0)).back().time, 200);
   // Nothing before the history starts, and nothing for an unknown code.
   EXPECT_FALSE(ex.quote("SH600100", SimExchange::beijingTime(2024, 1, 1, 9, 29)));
   EXPECT_FALSE(ex.quote("SH999999", kWednesdayClose));

@@ -20,7 +20,7 @@ fnd::Bytes bodyOf(const fnd::Bytes& packet, size_t headerLen) { return {packet.b
 
 TEST(SimExchangeCompressed, MinuteLineExpandsToThePlainAnswer) {
   SimExchange ex(3);
-  for (const char* code : {"SH600100", "SH000001", "SFIF2501", "HK00200", "USQNTR", "SH10000100"}) {
+  for (const char* code : {"SH600100", "SH000001", "SFIF2501", "HK00200", "NSQNTR", "SH10000100"}) {
     for (int64_t at : {kMidMorning, kAfterClose}) {
       SCOPED_TRACE(std::string(code) + " at " + std::to_string(at));
       const fnd::Bytes body = SimExchangeServer::compressedMinuteLineBody(ex, code, at);

@@ -89,7 +89,7 @@ TEST_F(HKUSAViewTest, OnlyTheMarketOnShowIsAskedAndFilled) {
   for (int64_t section = 0; section < 4; ++section) {
     const auto codes = codesOf(view->marketDataInSectionTableView(section, *view->USAmarketListView()));
     ASSERT_EQ(codes.size(), 4u) << "two US stocks, twice";
-    for (const auto& code : codes) EXPECT_EQ(code.substr(0, 2), "US") << section;
+    for (const auto& code : codes) EXPECT_TRUE(code.starts_with("NS") || code.starts_with("NY")) << code << " " << section;
   }
   EXPECT_EQ(codesOf(view->marketDataInSection(0)).size(), 6u) << "the hidden market keeps its rows";
 

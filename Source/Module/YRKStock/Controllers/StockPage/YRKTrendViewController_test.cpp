@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "CMMinuteDetailView.h"
 #include "CMSegmentControl.h"
 #include "Foundation/Json.h"
+#include "Foundation/Text.h"
 #include "KeyedArchiver.h"
 #include "StockMenuBaseExtend.h"
 #include "SubInterfacePeer.h"
@@ -508,6 +512,83 @@ TEST_F(StockPageLandscapeTest, TheChartFillsTheScreenWithThePeriodBarAndSelfStoc
   EXPECT_EQ(table().numberOfRowsInSection(1), 2);
   EXPECT_FALSE(container()->marqueeView()->isHidden());
   EXPECT_FALSE(shell->nav->isNavigationBarHidden());
+}
+
+// --- Kinds of securities: each gets the tabs, price block and right panel of its kind.
+
+TEST_F(StockPageTest, EachKindOfSecurityGetsTheTabsPriceBlockAndRightPanelOfItsKind) {
+  fnd::UserDefaults::standard().setString("1", YRKTrendViewController::kHKNoticeKey);
+  struct Case {
+    const char* kind;
+    std::string code;
+    int32_t type;
+    std::vector<std::string> tabs;
+    int32_t infoType;
+    const char* rightPanel;
+  };
+  const std::vector<Case> cases = {
+      {"A share", items[1]->code(), 1, {"分时", "K线", "资讯", "F10", "股吧", "更多"}, 0, "CMMinuteRightStockLevel1View"},
+      {"main index", "SH000001", 0, {"分时", "K线", "资讯", "股吧", "更多"}, 4, "CMMinuteRightIndexView"},
+      {"listed fund", "SH510100", 2, {"分时", "K线", "F10", "公告"}, 9, "CMMinuteRightStockLevel1View"},
+      {"graded fund", "SZ150100", 3, {"分时", "K线"}, 8, "CMMinuteRightStockView"},
+      {"Hong Kong share", "HK00100", 1, {"分时", "K线", "F10"}, 1, "CMMinuteRightStockHKView"},
+      {"US share", "NSQNTR", 1, {"分时", "K线"}, 1, "CMMinuteRightStockAbroadView"},
+      {"futures", "SFIF2501", 7, {"分时", "K线", "F10"}, 2, "CMFuturesRightView"},
+      {"option", "SH10000100", 5, {"分时", "K线"}, 8, "CMMinuteRightStockView"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    auto entry = YRKTrendContainerViewController::trendForShow(1);
+    entry->resetWithNameCodeStockType("", c.code, c.type);
+    driver.advance(1);
+    ASSERT_TRUE(container());
+    waitForChart();
+    auto page = container()->curTrend();
+    EXPECT_EQ(page->segmentView()->sectionTitles(), c.tabs);
+    EXPECT_EQ(page->priceInfoView()->type(), c.infoType);
+    const auto& right = page->minuteController()->rightInfoView();
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->columnClass(), c.rightPanel);
+    // The title names the security the exchange knows under the code.
+    EXPECT_EQ(page->titleView()->nameLabel()->text(), exchange->security(c.code)->name);
+    container()->handleNaviBack(nullptr);
+    driver.advance(1);
+  }
+}
+
+// --- Pushed prices: the price block and the title follow the exchange.
+
+TEST_F(StockPageTest, PushedPricesRenewThePriceBlockAndTheTitle) {
+  at = quillon::peers::SimExchange::beijingTime(2024, 3, 5, 10, 30, 30);
+  open(1);
+  auto page = container()->curTrend();
+  const std::string code = page->code();
+  const auto& sec = *exchange->security(code);
+  ASSERT_TRUE(test::waitUntil([&] {
+    for (const auto& [tag, reg] : wired.pusher->registrations())
+      if (std::find(reg.codes.begin(), reg.codes.end(), code) != reg.codes.end()) return true;
+    return false;
+  })) << "the minute chart subscribes to its security's pushes";
+  const auto priceText = [&](int32_t last) {
+    return fnd::format("%.*f", int(sec.decimal), last / std::pow(10.0, sec.decimal));
+  };
+  std::set<std::string> seen;
+  const int64_t start = at.load();
+  for (int second = 1; second <= 30; ++second) {
+    clock->clock().advance(1);
+    at = start + second;
+    fnd::RunLoop::main().runUntilIdle();
+    const std::string expected = priceText(exchange->quote(code, at.load())->last);
+    ASSERT_EQ(wired.pusher->pushOnce(), 1) << second;
+    ASSERT_TRUE(test::waitUntil([&] { return page->priceInfoView()->priceLayer()->string() == expected; }))
+        << "second " << second << ": " << page->priceInfoView()->priceLayer()->string() << " for " << expected;
+    seen.insert(expected);
+  }
+  EXPECT_GT(seen.size(), 1u) << "the price moved while it was pushed";
+  // The title's price line carries the last pushed price.
+  const std::string last = priceText(exchange->quote(code, at.load())->last);
+  EXPECT_NE(page->titleView()->priceInfoLabel()->text().find(last), std::string::npos)
+      << page->titleView()->priceInfoLabel()->text();
 }
 
 // --- Goldens: four kinds of securities, portrait and landscape, both themes.

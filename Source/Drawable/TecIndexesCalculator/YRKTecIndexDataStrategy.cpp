@@ -63,7 +63,14 @@ YRKTravelRun YRKDataTravel::gatherRun(YRKModelDatas datas, size_t begin) {
   // The run: the items that are the next records of the first one's block (pointers only).
   const size_t limit = std::min({datas.size() - begin, kRunLength, first.rowsAfter()});
   size_t count = 1;
-  while (count < limit && datas[begin + count].get() == &first + count) ++count;
+  // The records' pointers of the next run are asked for as these are compared, a cache line (four
+  // of them) at a time: the list of a long history is read from memory.
+  const YRKDrawingItemModelPtr* const ahead = datas.data() + begin + kRunLength;
+  const size_t aheadCount = datas.size() - begin > kRunLength ? datas.size() - begin - kRunLength : 0;
+  while (count < limit && datas[begin + count].get() == &first + count) {
+    if (count % 4 == 0 && count < aheadCount) __builtin_prefetch(ahead + count);
+    ++count;
+  }
   run.count = count;
   if (travelers_.exRights) {
     for (size_t i = begin; i < begin + count; ++i)

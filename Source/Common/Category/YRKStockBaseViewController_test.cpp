@@ -106,7 +106,7 @@ class StockBaseTest : public ::testing::Test {
     ui::Screen::setMetrics({320, 480}, 1);
     ui::WindowRegistry::shared().reset();
     shell->tabBar = std::make_shared<ui::TabBar>(gfx::Rect{0, 0, 320, ui::TabBar::kHeight});
-    shell->tabBar->setItems({{"首页"}, {"行情"}, {"自选"}, {"交易"}, {"我的"}});
+    shell->tabBar->setItems({{"首页", ""}, {"行情", ""}, {"自选", ""}, {"交易", ""}, {"我的", ""}});
     YRKProjectContext::sharedInstance().setShell(shell);
     window = std::make_shared<ui::Window>(ui::Screen::main().bounds());
     window->makeKeyAndVisible();

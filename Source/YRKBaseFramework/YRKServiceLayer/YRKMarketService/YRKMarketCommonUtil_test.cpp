@@ -182,7 +182,7 @@ TEST(YRKMarketCommonUtilDecode, ExpandedSignedInteger) {
 }
 
 TEST(YRKMarketCommonUtilDates, TimesAndDates) {
-  const int32_t packed = (2015 << 20) | (3 << 16) | (5 << 11) | (9 << 6) | 5;
+  constexpr int32_t packed = (2015 << 20) | (3 << 16) | (5 << 11) | (9 << 6) | 5;
   expectAll({
       {"HHMM", [] { return U::FormatTime(930, false); }, "9:30"},
       {"HHMM with a padded minute", [] { return U::FormatTime(1305, false); }, "13:05"},
@@ -190,8 +190,8 @@ TEST(YRKMarketCommonUtilDates, TimesAndDates) {
       {"HHMMSS afternoon", [] { return U::FormatTime(150000, false); }, "15:00:00"},
       {"K-line day", [] { return U::FormatKLineTime(20150305, 7, false); }, "15-3-5"},
       {"K-line month, year below 10", [] { return U::FormatKLineTime(20091231, 9, true); }, "09-12-31"},
-      {"K-line minutes", [packed] { return U::FormatKLineTime(packed, 2, false); }, "3-5 9:05"},
-      {"K-line minutes, full", [packed] { return U::FormatKLineTime(packed, 1, true); }, "15-3-5 9:05"},
+      {"K-line minutes", [] { return U::FormatKLineTime(packed, 2, false); }, "3-5 9:05"},
+      {"K-line minutes, full", [] { return U::FormatKLineTime(packed, 1, true); }, "15-3-5 9:05"},
       {"date", [] { return U::FormatDate(20150305); }, "20150305"},
       {"no date", [] { return U::FormatDate(0); }, "--"},
       {"date with separator", [] { return U::formatDate(20150305, "-"); }, "2015-03-05"},

@@ -1,9 +1,11 @@
 #include "YRKTrendContainerViewController.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "CMLogMessage.h"
 #include "DLMsgCenterModuleBase.h"
+#include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
@@ -19,6 +21,7 @@
 #include "YRKStockCachManager.h"
 #include "YRKStockListItem.h"
 #include "YRKThemeStyleBase.h"
+#include "SMSideMenuController.h"
 #include "YRKTitleView.h"
 #include "UIKit/ViewController.h"
 #include "UIKit/Window.h"
@@ -54,6 +57,28 @@ YRKTrendPageConfig introspectionConfig(const std::string& code, int32_t stockTyp
 }
 
 bool isLandscapeOrientation(int64_t orientation) { return orientation != 1 && orientation != 2; }
+
+// The side menu's left view is hidden while the stock page turns and shown again a moment after.
+constexpr double kLeftViewReturnDelay = 0.3;
+
+// The left menu's view of the application's side menu (the window's root page); null when the
+// window has no side menu or the menu's view was never loaded.
+ui::ViewPtr sideMenuLeftView() {
+  auto window = YRKProjectContext::sharedInstance().appWindow();
+  auto side = window ? std::dynamic_pointer_cast<SMSideMenuController>(ui::rootViewController(*window)) : nullptr;
+  const auto& left = side ? side->leftVC() : nullptr;
+  return left && left->isViewLoaded() ? left->view() : nullptr;
+}
+
+// The status bar's thickness from the will-change notification: the smaller side of the new
+// frame (an array x, y, w, h or a dictionary with "width" and "height"); none without a frame.
+std::optional<double> newStatusBarHeight(const fnd::Notification& notification) {
+  const fnd::Value frame = notification.userInfo[fnd::UIApplicationStatusBarFrameUserInfoKey];
+  if (frame.isArray() && frame.count() == 4) return std::min(frame[2].doubleValue(), frame[3].doubleValue());
+  if (frame.isDictionary() && frame["width"].isNumber() && frame["height"].isNumber())
+    return std::min(frame["width"].doubleValue(), frame["height"].doubleValue());
+  return std::nullopt;
+}
 
 // Posted by the application's navigation controller before it pops to its root page.
 constexpr char kWillPopToRoot[] = "kCMNavigationControllerWillPopToRootNotification";
@@ -237,6 +262,7 @@ void YRKTrendContainerViewController::willRotateToInterfaceOrientation(ui::Inter
   YRKPopoverView::removeAllPopoverView();
   if (auto window = ui::WindowRegistry::shared().keyWindow())
     if (auto overlay = window->viewWithTag(9199)) overlay->removeFromSuperview();
+  if (auto left = sideMenuLeftView()) left->setHidden(true);
   const int64_t o = int64_t(to);
   const bool landscape = isLandscapeOrientation(o);
   setMarqueeShown(!landscape && !(curTrend() && curTrend()->isCurrentGYH()));
@@ -247,6 +273,27 @@ void YRKTrendContainerViewController::willRotateToInterfaceOrientation(ui::Inter
 
 void YRKTrendContainerViewController::didRotateFromInterfaceOrientation(ui::InterfaceOrientation) {
   if (auto nav = navigationController()) nav->setNavigationBarHidden(isHorizon_);
+  fnd::DispatchQueue::mainQueue().after(kLeftViewReturnDelay, [] {
+    if (auto left = sideMenuLeftView()) left->setHidden(false);
+  });
+}
+
+void YRKTrendContainerViewController::vcStatusBarFrameChange(const fnd::Notification& notification) {
+  YRKStockBaseViewController::vcStatusBarFrameChange(notification);
+  const std::optional<double> statusBar = newStatusBarHeight(notification);
+  // In landscape the page fills the screen without a status bar; its layout is the rotation's.
+  if (!statusBar || *statusBar == 0 || isHorizon_ || !isViewLoaded() || !circleControl_) return;
+  const gfx::Size screen = ui::Screen::main().bounds().size;
+  const double height = std::max(screen.width, screen.height) - *statusBar - kNavigationBarHeight;
+  const gfx::Rect v = view()->frame();
+  view()->setFrame({v.x(), v.y(), v.width(), height});
+  // The pager leaves the tool bar's 45 points only while the tool bar shows (not on the stock bar).
+  const gfx::Rect pager = circleControl_->frame();
+  circleControl_->setFrame({pager.x(), pager.y(), pager.width(), marqueeShown_ ? height - kMarqueeHeight : height});
+  if (marqueeView_) {
+    const gfx::Rect bar = marqueeView_->frame();
+    marqueeView_->setFrame({bar.x(), height - kMarqueeHeight, bar.width(), bar.height()});
+  }
 }
 
 void YRKTrendContainerViewController::updateViewWhenOrientation(int64_t orientation, bool isAuto) {

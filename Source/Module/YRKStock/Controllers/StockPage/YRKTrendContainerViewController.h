@@ -139,6 +139,8 @@ class YRKTrendContainerViewController : public YRKStockBaseViewController,
   ui::InterfaceOrientationMask supportedInterfaceOrientations() const override;
   void willRotateToInterfaceOrientation(ui::InterfaceOrientation to, double duration) override;
   void didRotateFromInterfaceOrientation(ui::InterfaceOrientation from) override;
+  // A new status-bar thickness (an in-call bar) resizes the view, the pager and the tool bar.
+  void vcStatusBarFrameChange(const fnd::Notification& notification) override;
   // orientation: 1 portrait, 2 upside down, 3 and 4 landscape.
   void updateViewWhenOrientation(int64_t orientation, bool isAuto);
   bool isHorizon() const { return isHorizon_; }

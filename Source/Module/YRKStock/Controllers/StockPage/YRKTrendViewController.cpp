@@ -6,6 +6,7 @@
 
 #include "CMChartFloatPanels.h"
 #include "CMMinuteDetailView.h"
+#include "CMLogManagement.h"
 #include "CMLogMessage.h"
 #include "CMMarketHorizonNavBar.h"
 #include "CMSegmentControl.h"
@@ -37,6 +38,7 @@
 #include "YRKProjectContext.h"
 #include "YRKStockCachManager.h"
 #include "YRKTitleView.h"
+#include "YRKWebSocketModule.h"
 
 namespace yrk {
 
@@ -66,6 +68,9 @@ const std::vector<std::string> kPeriodTitles = {"分时", "日K", "周K", "月K"
 // The more menu of the two main indexes.
 const std::vector<std::string> kMainIndexMoreItems = {"龙虎榜", "指数贡献"};
 const std::vector<std::string> kMinutePeriods = {"1分钟", "5分钟", "15分钟", "30分钟", "60分钟"};
+// The live-room carousel: rooms shown, statistics id of a tap.
+constexpr int64_t kLiveRoomCount = 3;
+constexpr int64_t kLiveRoomCountId = 20260;
 
 bool isLandscape(int64_t orientation) { return orientation != 1 && orientation != 2; }
 
@@ -136,6 +141,7 @@ YRKStockCachManager& YRKTrendViewController::selfStockCache() {
 }
 
 YRKTrendViewController::~YRKTrendViewController() {
+  stopLiveRooms();
   for (YRKMarketViewController* chart : {static_cast<YRKMarketViewController*>(minuteController_.get()),
                                          static_cast<YRKMarketViewController*>(klineController_.get())}) {
     if (!chart) continue;
@@ -262,6 +268,22 @@ void YRKTrendViewController::loadUIData() {
   minuteViewRect_ = klineViewRect_ = {0, 0, tableView_->bounds().width(), tableView_->bounds().height() - kRowsAbove};
   titleView();
 
+  // The live-room carousel over the right end of the price row, against the portrait screen's
+  // right edge.
+  {
+    const gfx::Size screen = ui::Screen::main().bounds().size;
+    const double width = std::ceil((w - 0.382 * w - 15) / 3) + 25;
+    rbView_ = std::make_shared<CMDodEdarCarouselView>(
+        gfx::Rect{std::min(screen.width, screen.height) - width, 0, width, kPriceRowHeight}, kLiveRoomCount);
+    rbView_->setIdentifier("trend-live-rooms");
+    rbView_->setCountId(kLiveRoomCountId);
+    rbView_->setItemClick([weak](const OwnerInfoPtr& room) {
+      auto page = weak.lock();
+      if (page && trendHooks().openLiveRoom) trendHooks().openLiveRoom(*page, room);
+    });
+    tableView_->addSubview(rbView_);
+  }
+
   inputView_ = std::make_shared<CMMutilInputView>(gfx::Rect{0, bounds.height() - kInputHeight, w, kInputHeight},
                                                   std::weak_ptr<CMMutilInputViewDelegate>(self), 12);
   inputView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin | ui::AutoresizingMask::FlexibleWidth);
@@ -308,6 +330,7 @@ void YRKTrendViewController::vcMsgThemeChange(const fnd::Notification& notificat
     priceInfoView_->updateTheme();
   }
   if (navBar_) navBar_->updateTheme();
+  if (rbView_) rbView_->updateTheme();
   if (segmentView_) {
     segmentView_->setBackgroundColor(theme(431));
     segmentView_->setSelectionIndicatorColor(theme(421));
@@ -343,8 +366,10 @@ void YRKTrendViewController::resetWithItem(const std::shared_ptr<YRKStockModel>&
   if (!item) return;
   if (!force && stockItem_ && item->code() == code_) return;
   if (!force) segmentType_ = kSegmentMinute;
-  if (needReqRb_ && trendHooks().stopLiveRooms) trendHooks().stopLiveRooms(*this);
+  // A page rebuilt while shown (a corrected security type) no longer hears the old rooms.
+  stopLiveRooms();
   needReqRb_ = false;
+  rbVersion_ = "0";
   {
     const auto o = ui::Screen::main().orientation();
     isHorizon_ = o == ui::DeviceOrientation::LandscapeLeft || o == ui::DeviceOrientation::LandscapeRight;
@@ -362,6 +387,7 @@ void YRKTrendViewController::resetWithItem(const std::shared_ptr<YRKStockModel>&
                                   : defaultTrendPageConfig(code_, stockType, marketType);
   if (!trendConfig_.model) trendConfig_.model = std::make_shared<YRKIntrospectionModel>();
   view();  // the chart pages are placed in the page's table
+  if (rbView_) rbView_->setDefaultWithData();
   priceInfoView_->setType(trendConfig_.model->infoType());
   priceInfoView_->updateAll(nullptr);
   titleView()->setTitleText(item->name().empty() ? "--" : item->name(), item->briefCode());
@@ -516,12 +542,51 @@ void YRKTrendViewController::showTrend() {
   chartOfSegment().controllerDidShow();
   showHKAlertInfo();
   checkNetWork();
-  if (needReqRb_ && trendHooks().startLiveRooms) trendHooks().startLiveRooms(*this, code_);
+  if (!needReqRb_) {
+    if (rbView_) rbView_->setItemDatas({});
+    return;
+  }
+  // Shown again without having been hidden (the container's appearance and its page start both
+  // show the page): one observation, one subscription.
+  if (rbObserver_) fnd::NotificationCenter::defaultCenter().removeObserver(rbObserver_);
+  std::weak_ptr<YRKTrendViewController> weak = std::dynamic_pointer_cast<YRKTrendViewController>(shared_from_this());
+  webSocket().subscribeMineHot(code_, rbVersion_);
+  rbObserver_ = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      kGetMineHotDataNotification, nullptr, [weak](const fnd::Notification& note) {
+        if (auto page = weak.lock()) page->receiveRBData(note);
+      });
+  if (rbView_) rbView_->startCarousel();
 }
 
 void YRKTrendViewController::checkNetWork() {
   const auto& fast = trendHooks().isFastNetwork;
-  if (fast && fast()) needReqRb_ = YRKAppContext::sharedInstance().showMinuteRB();
+  bool isFast = false;
+  if (fast) {
+    isFast = fast();
+  } else {
+    const std::string type = CMLogManagement::getNetWorkStates();
+    isFast = type == "4G" || type == "WIFI";
+  }
+  if (isFast) needReqRb_ = YRKAppContext::sharedInstance().showMinuteRB();
+}
+
+YRKWebSocketModule& YRKTrendViewController::webSocket() const {
+  return trendHooks().webSocket ? *trendHooks().webSocket : YRKWebSocketModule::sharedInstance();
+}
+
+void YRKTrendViewController::stopLiveRooms() {
+  if (!rbObserver_) return;
+  fnd::NotificationCenter::defaultCenter().removeObserver(rbObserver_);
+  rbObserver_.reset();
+  webSocket().cancelMineHot();
+  if (rbView_) rbView_->endCarousel();
+}
+
+void YRKTrendViewController::receiveRBData(const fnd::Notification& notification) {
+  auto reply = std::dynamic_pointer_cast<YRKWSHomeHotResp>(notification.object);
+  if (!reply) return;
+  rbVersion_ = reply->version();
+  if (rbView_) rbView_->setItemDatas(reply->ownerlist());
 }
 
 void YRKTrendViewController::showHKAlertInfo() {
@@ -535,7 +600,7 @@ void YRKTrendViewController::showHKAlertInfo() {
 }
 
 void YRKTrendViewController::hideTrend() {
-  if (needReqRb_ && trendHooks().stopLiveRooms) trendHooks().stopLiveRooms(*this);
+  stopLiveRooms();
   minuteController_->controllerDidHidden();
   klineController_->controllerDidHidden();
   minuteController_->controllerReleaseResources();
@@ -595,6 +660,7 @@ void YRKTrendViewController::onMemoryWarnning() {
   cursorLayer_.reset();
   titleView_.reset();
   inputView_.reset();
+  rbView_.reset();
   content_.memoryWarning();
   setView(nullptr);
 }
@@ -916,6 +982,7 @@ void YRKTrendViewController::updateViewWhenOrientation(int64_t orientation, bool
     tableView_->setContentOffset({0, 0});
     tableView_->setScrollEnabled(false);
     if (inputView_) inputView_->setHidden(true);
+    if (rbView_) rbView_->hideView();
     if (!navBar_) {
       navBar_ = std::make_shared<CMMarketHorizonNavBar>(gfx::Rect{0, 0, w, kHorizonBarHeight});
       navBar_->setNavTitle(stockItem_ ? stockItem_->name() : "", stockItem_ ? stockItem_->briefCode() : "");
@@ -933,6 +1000,7 @@ void YRKTrendViewController::updateViewWhenOrientation(int64_t orientation, bool
     isHorizon_ = false;
     tableView_->setFrame(b);
     tableView_->setScrollEnabled(true);
+    if (rbView_) rbView_->showViewIfAllow();
     if (inputView_ && segmentType_ == kSegmentStockBar) {
       inputView_->setHidden(false);
       showInputViewAnimation(true, false);
@@ -1031,7 +1099,8 @@ void YRKTrendViewController::createHorizonBottomView(const gfx::Rect& r, bool ba
   selfStockButton_->setTitleColor(theme(40316));
   selfStockButton_->titleLabel()->setFont(gfx::Font::boldSystemFont(13));
   selfStockButton_->layer()->setBorderColor(theme(40321));
-  selfStockButton_->layer()->setBorderWidth(0.5);
+  // A hairline on the smaller phones.
+  selfStockButton_->layer()->setBorderWidth(YRKAppContext::sharedInstance().predictDeviceType() < 4 ? 0.3 : 0.5);
   selfStockButton_->setTag(back ? 1 : 0);
   selfStockButton_->addTarget(
       [weak](ui::Control&, const ui::Event*) {

@@ -48,8 +48,15 @@
 // The price block (CMPriceInfoView) opens the quote detail card of its type on a tap: a dimming
 // overlay (tag 9199) on the window with the card centred, gone at the first touch.
 //
-// Hooks for services of other features (empty by default): the more menu, the log-in page, and
-// the self-stock cache (the shared one unless a test gives its own).
+// Live rooms: on a fast network (4G or Wi-Fi) with the user's setting on ("KeyForMinuteRB"), the
+// shown page subscribes the live rooms of its security through the push module ("QidMineHot",
+// with the version of the rooms it holds) and fills the carousel over the right end of the price
+// row from each "kGetMineHotDataNotification"; hiding the page cancels the subscription. The
+// carousel hides in landscape and shows again, with its rooms, back in portrait.
+//
+// Hooks for services of other features (empty by default): the more menu, the log-in page, the
+// self-stock cache (the shared one unless a test gives its own), the network type, the push
+// module and opening a live room.
 //
 // For the ui::test driver: "trend-table", "trend-price", "trend-segment", the comment input
 // (inputView()), the period bar (horizonSegment()), the self-stock button ("trend-self-stock").
@@ -62,6 +69,7 @@
 #include <string>
 #include <vector>
 
+#include "CMDodEdarCarouselView.h"
 #include "CMLogTentionView.h"
 #include "CMMutilInputView.h"
 #include "CMPriceInfoView.h"
@@ -93,6 +101,7 @@ class YRKDrawingStockDetailModel;
 class YRKStockCachManager;
 class YRKTitleView;
 class YRKTrendViewController;
+class YRKWebSocketModule;
 
 // Segment types of the stock page's tabs.
 enum YRKSegmentType : int32_t {
@@ -138,12 +147,13 @@ struct YRKTrendHooks {
   // Pushes the log-in page (the log-in prompt's "快速登录"); empty: the project context's default
   // log-in page is pushed on the current navigation controller.
   std::function<void()> showLogin;
-  // The live-room carousel beside the price block (the live-room feature's): whether the data
-  // network is fast (4G or Wi-Fi; empty: never), and starting and stopping the live list of the
-  // shown page's security (the carousel, its subscription and its items belong to the feature).
+  // The live-room carousel beside the price block: whether the data network is fast (4G or Wi-Fi;
+  // empty: the network type the status bar would show), the push module the live rooms of the
+  // shown security are subscribed through (null: the application's), and opening a room the
+  // user tapped on the carousel (empty: nothing opens).
   std::function<bool()> isFastNetwork;
-  std::function<void(YRKTrendViewController& page, const std::string& code)> startLiveRooms;
-  std::function<void(YRKTrendViewController& page)> stopLiveRooms;
+  std::shared_ptr<YRKWebSocketModule> webSocket;
+  std::function<void(YRKTrendViewController& page, const OwnerInfoPtr& room)> openLiveRoom;
 };
 
 class YRKTrendViewController : public YRKStockBaseViewController,
@@ -220,6 +230,11 @@ class YRKTrendViewController : public YRKStockBaseViewController,
   // at every showTrend; each reset clears it).
   bool needReqRb() const { return needReqRb_; }
   void checkNetWork();
+  // The live-room carousel and the version of its rooms ("0" after each reset).
+  const std::shared_ptr<CMDodEdarCarouselView>& rbView() const { return rbView_; }
+  const std::string& rbVersion() const { return rbVersion_; }
+  // A live-room reply ("kGetMineHotDataNotification", object YRKWSHomeHotResp) renews the rooms.
+  void receiveRBData(const fnd::Notification& notification);
   void clearStockItem() { stockItem_.reset(); code_.clear(); }
   void setTrendDelegate(const std::shared_ptr<YRKTrendDelegate>& d) { trendDelegate_ = d; }
   const std::shared_ptr<YRKTitleView>& titleView();
@@ -336,6 +351,9 @@ class YRKTrendViewController : public YRKStockBaseViewController,
   void selectChartTabQuietly(int32_t type);
   void removeHorizonViews();
   YRKMarketViewController& chartOfSegment();
+  YRKWebSocketModule& webSocket() const;
+  // Ends the live-room subscription, the observation of its replies and the carousel's turning.
+  void stopLiveRooms();
 
   std::shared_ptr<YRKStockModel> stockItem_;
   std::string code_;
@@ -373,6 +391,9 @@ class YRKTrendViewController : public YRKStockBaseViewController,
   std::shared_ptr<CMSegmentControl> horizonSegment_;
   std::shared_ptr<ui::Button> selfStockButton_;
   std::shared_ptr<YRKPopoverView> periodMenu_;
+  std::shared_ptr<CMDodEdarCarouselView> rbView_;
+  std::string rbVersion_ = "0";
+  std::shared_ptr<fnd::Object> rbObserver_;  // observing the live-room replies while set
 };
 
 }  // namespace yrk

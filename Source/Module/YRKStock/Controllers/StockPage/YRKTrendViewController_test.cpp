@@ -36,6 +36,8 @@
 #include "YRKTitleView.h"
 #include "YRKUIThemeManger.h"
 #include "YRKWebMarketJsonClasses.h"
+#include "YRKWebSocketModule.h"
+#include "WebSocketServer.h"
 #include "subType103Item.h"
 #include "testing/PageGallery.h"
 
@@ -44,6 +46,8 @@ namespace {
 
 using quillon::peers::SubInterfacePeer;
 using quillon::peers::SubInterfacePeerJson;
+using quillon::peers::WebSocketServer;
+using test::waitUntil;
 using test::StockPageTest;
 
 // A content block with two sections: three rows under the tab row and `tailRows` more in its own
@@ -257,28 +261,155 @@ TEST_F(StockPageTableTest, ThePriceBlockOpensTheQuoteDetailCardOfItsKind) {
   EXPECT_FALSE(window->viewWithTag(9199));
 }
 
-TEST_F(StockPageTableTest, LiveRoomsAreAskedForOnAFastNetworkWithTheSettingOn) {
-  std::vector<std::string> started;
-  int stopped = 0;
-  bool fast = false;
-  YRKTrendHooks hooks = YRKTrendViewController::hooks();
-  hooks.isFastNetwork = [&] { return fast; };
-  hooks.startLiveRooms = [&](YRKTrendViewController&, const std::string& code) { started.push_back(code); };
-  hooks.stopLiveRooms = [&](YRKTrendViewController&) { ++stopped; };
-  YRKTrendViewController::setHooks(hooks);
-  YRKAppContext::sharedInstance().setShowMinuteRB(true);
+// --- Live rooms, against the loopback push service.
+
+constexpr char kPushAppId[] = "0123456789abcdef0123456789abcdef";
+constexpr char kPushKey[] = "Tk3yAbc12345";
+constexpr char kPushKeyId[] = "k1test00";
+
+class StockPageLiveRoomTest : public StockPageTableTest {
+ protected:
+  void SetUp() override {
+    StockPageTableTest::SetUp();
+    server.setTokenSecret(kPushAppId, kPushKey, kPushKeyId);
+    ASSERT_TRUE(server.start());
+    // The subscription's own answer carries version "0": the module drops it.
+    server.setAnswerer("/ilvb/tiplist", [](const WebSocketServer::Command& c) {
+      return std::vector<std::string>{rooms(c.qid(), "0", {"不该出现"})};
+    });
+    YRKWebSocketSettings settings;
+    settings.host = "127.0.0.1";
+    settings.port = server.port();
+    settings.appId = kPushAppId;
+    settings.signingKey = kPushKey;
+    settings.keyId = kPushKeyId;
+    YRKWebSocketModule::Services services;
+    services.browserValidToken = [] { return std::string("BT7"); };
+    module = YRKWebSocketModule::create(services, settings);
+    module->startService();
+    ASSERT_TRUE(waitUntil([&] { return server.openCount() == 1 && server.commands().size() >= 4; }, 10));
+    YRKTrendHooks hooks = YRKTrendViewController::hooks();
+    hooks.isFastNetwork = [this] { return fast; };
+    hooks.webSocket = module;
+    hooks.openLiveRoom = [this](YRKTrendViewController&, const OwnerInfoPtr& room) { opened.push_back(room->ownerName()); };
+    YRKTrendViewController::setHooks(hooks);
+    YRKAppContext::sharedInstance().setShowMinuteRB(true);
+  }
+  void TearDown() override {
+    StockPageTableTest::TearDown();
+    module->endService();
+    module.reset();
+    server.stop();
+  }
+
+  // A live-room answer of the push service.
+  static std::string rooms(const std::string& qid, const std::string& version, const std::vector<std::string>& owners) {
+    fnd::Value list = fnd::Value::array();
+    for (const auto& name : owners)
+      list.append(fnd::Value::dictionary({{"OwnerName", name}, {"TypeName", "直播"}, {"RoomOnlineNumber", "12"}}));
+    const fnd::Value payload = fnd::Value::dictionary({{"Version", version}, {"OwnerList", list}});
+    return WebSocketServer::envelope(
+        qid, 0, fnd::Value::dictionary({{"Id", 1}, {kWSPayloadTipList, fnd::Value::array({payload})}}));
+  }
+  // The stock page's live-room commands the service received.
+  std::vector<std::string> liveRoomCommands() const {
+    std::vector<std::string> texts;
+    for (const auto& c : server.commands())
+      if (c.path == "/ilvb/tiplist" || c.text == "/cancel?qid=QidMineHot") texts.push_back(c.text);
+    return texts;
+  }
+  std::vector<std::string> shownRooms() const {
+    std::vector<std::string> names;
+    for (const auto& room : page()->rbView()->itemDatas()) names.push_back(room->ownerName());
+    return names;
+  }
+  // Pushes an answer and waits until the page holds `version`.
+  void push(const std::string& version, const std::vector<std::string>& owners) {
+    server.pushToAll(rooms("QidMineHot", version, owners));
+    ASSERT_TRUE(waitUntil([&] { return page()->rbVersion() == version; }, 10)) << version;
+  }
+
+  WebSocketServer server;
+  std::shared_ptr<YRKWebSocketModule> module;
+  bool fast = true;
+  std::vector<std::string> opened;
+};
+
+TEST_F(StockPageLiveRoomTest, OnASlowNetworkOrWithTheSettingOffNoRoomsAreAskedFor) {
+  fast = false;
   open(0);
-  EXPECT_TRUE(started.empty()) << "a slow network asks for none";
+  EXPECT_FALSE(page()->needReqRb());
   fast = true;
   YRKAppContext::sharedInstance().setShowMinuteRB(false);
   page()->hideTrend();
   page()->showTrend();
-  EXPECT_TRUE(started.empty()) << "the user's setting is off";
-  YRKAppContext::sharedInstance().setShowMinuteRB(true);
-  page()->showTrend();
-  EXPECT_EQ(started, std::vector<std::string>{items[0]->code()});
+  EXPECT_FALSE(page()->needReqRb());
+  driver.runUntilIdle();
+  EXPECT_TRUE(liveRoomCommands().empty());
+  EXPECT_TRUE(page()->rbView()->isHidden());
+}
+
+TEST_F(StockPageLiveRoomTest, NewVersionsRenewTheRoomsVersionZeroIsDroppedAndTheSubscriptionEndsWithThePage) {
+  open(0);
+  const std::string code = items[0]->code();
+  ASSERT_TRUE(waitUntil([&] { return !liveRoomCommands().empty(); }, 10));
+  EXPECT_EQ(liveRoomCommands()[0], "/ilvb/tiplist?type=kline&sub=1&qid=QidMineHot&version=0&usertoken=BT7&obj=" + code);
+  auto rb = page()->rbView();
+  EXPECT_EQ(rb->frame(), (gfx::Rect{375 - 98, 0, 98, 70})) << "over the right end of the price row";
+
+  // The subscription's answer (version "0") changes nothing; a new version fills the carousel.
+  driver.advance(0.5);
+  EXPECT_EQ(page()->rbVersion(), "0");
+  EXPECT_TRUE(rb->isHidden());
+  push("v1", {"甲", "乙"});
+  EXPECT_EQ(shownRooms(), (std::vector<std::string>{"甲", "乙"}));
+  EXPECT_FALSE(rb->isHidden());
+  driver.advance(3.1);
+  EXPECT_EQ(rb->currentIndex(), 1) << "the carousel turns";
+  push("v2", {"丙"});
+  EXPECT_EQ(shownRooms(), std::vector<std::string>{"丙"});
+  ASSERT_TRUE(driver.tap(*ui::test::find(*rb, ui::test::Query::withIdentifier("rb-item"))));
+  EXPECT_EQ(opened, std::vector<std::string>{"丙"});
+
+  // Landscape hides the carousel whatever arrives; portrait shows the latest rooms.
+  driver.rotate(ui::DeviceOrientation::LandscapeLeft);
+  ASSERT_TRUE(page()->isHorizon());
+  EXPECT_TRUE(rb->isHidden());
+  push("v3", {"丁", "戊"});
+  EXPECT_TRUE(rb->isHidden());
+  driver.rotate(ui::DeviceOrientation::Portrait);
+  EXPECT_FALSE(rb->isHidden());
+  EXPECT_EQ(shownRooms(), (std::vector<std::string>{"丁", "戊"}));
+
+  // Hidden, the page cancels; shown again it asks with the version it holds.
   page()->hideTrend();
-  EXPECT_EQ(stopped, 1);
+  EXPECT_FALSE(rb->isRunning());
+  page()->showTrend();
+  ASSERT_TRUE(waitUntil([&] { return liveRoomCommands().size() >= 3; }, 10));
+  EXPECT_EQ(liveRoomCommands()[1], "/cancel?qid=QidMineHot");
+  EXPECT_EQ(liveRoomCommands()[2], "/ilvb/tiplist?type=kline&sub=1&qid=QidMineHot&version=v3&usertoken=BT7&obj=" + code);
+
+  // Leaving the stock page ends the subscription; later answers reach no page.
+  auto left = page();
+  container()->handleNaviBack(nullptr);
+  driver.advance(1);
+  ASSERT_TRUE(waitUntil([&] { return liveRoomCommands().size() >= 4; }, 10));
+  EXPECT_EQ(liveRoomCommands().back(), "/cancel?qid=QidMineHot");
+  server.pushToAll(rooms("QidMineHot", "v4", {"己"}));
+  driver.advance(0.5);
+  EXPECT_EQ(left->rbVersion(), "v3");
+}
+
+TEST_F(StockPageLiveRoomTest, ASwipeMovesTheSubscriptionToTheNewSecurityFromVersionZero) {
+  open(1);
+  push("v1", {"甲"});
+  swipe(ui::test::Driver::Direction::Left);
+  ASSERT_EQ(page()->code(), items[2]->code());
+  ASSERT_TRUE(waitUntil([&] { return liveRoomCommands().size() >= 3; }, 10));
+  const auto texts = liveRoomCommands();
+  EXPECT_EQ(texts[1], "/cancel?qid=QidMineHot");
+  EXPECT_EQ(texts[2], "/ilvb/tiplist?type=kline&sub=1&qid=QidMineHot&version=0&usertoken=BT7&obj=" + items[2]->code());
+  EXPECT_TRUE(page()->rbView()->itemDatas().empty()) << "the new page starts empty";
 }
 
 TEST_F(StockPageTableTest, TheScreenshotShowsThePageFromItsTopAndKeepsTheScroll) {

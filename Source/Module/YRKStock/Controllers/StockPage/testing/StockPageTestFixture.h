@@ -109,6 +109,8 @@ class StockPageTest : public MarketDataCenterTest {
     selfStocks = YRKStockCachManager::create(options);
     YRKTrendHooks hooks;
     hooks.selfStocks = selfStocks;
+    // No live rooms unless a test asks for them (this machine's network counts as Wi-Fi).
+    hooks.isFastNetwork = [] { return false; };
     YRKTrendViewController::setHooks(hooks);
   }
   void TearDown() override {

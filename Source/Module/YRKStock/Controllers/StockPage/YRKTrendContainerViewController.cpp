@@ -61,11 +61,15 @@ bool isLandscapeOrientation(int64_t orientation) { return orientation != 1 && or
 // The side menu's left view is hidden while the stock page turns and shown again a moment after.
 constexpr double kLeftViewReturnDelay = 0.3;
 
-// The left menu's view of the application's side menu (the window's root page); null when the
-// window has no side menu or the menu's view was never loaded.
-ui::ViewPtr sideMenuLeftView() {
+// The application's side menu (the window's root page); null when the window has none.
+std::shared_ptr<SMSideMenuController> sideMenu() {
   auto window = YRKProjectContext::sharedInstance().appWindow();
-  auto side = window ? std::dynamic_pointer_cast<SMSideMenuController>(ui::rootViewController(*window)) : nullptr;
+  return window ? std::dynamic_pointer_cast<SMSideMenuController>(ui::rootViewController(*window)) : nullptr;
+}
+
+// The side menu's left view; null without a side menu or when the menu's view was never loaded.
+ui::ViewPtr sideMenuLeftView() {
+  auto side = sideMenu();
   const auto& left = side ? side->leftVC() : nullptr;
   return left && left->isViewLoaded() ? left->view() : nullptr;
 }
@@ -194,10 +198,13 @@ void YRKTrendContainerViewController::loadUIData() {
 void YRKTrendContainerViewController::viewWillAppear(bool animated) {
   YRKStockBaseViewController::viewWillAppear(animated);
   isViewUpdate_ = true;
+  if (auto side = sideMenu()) side->setEnableGesture(false);
   // The bar takes the stock module's colours now that the container is on a navigation stack.
   if (auto theme = YRKProjectContext::sharedInstance().currentTheme()) theme->setupNavigationStyleForViewCtrl(*this);
   const int64_t orientation = int64_t(interfaceOrientation());
   const bool landscape = orientation == 3 || orientation == 4;
+  ui::Application::sharedApplication().setStatusBarHidden(landscape);
+  if (auto nav = navigationController()) nav->setNavigationBarHidden(landscape);
   if (auto cur = curTrend(); cur && cur->isDisplaying()) cur->showTrend();
   if (landscape) {
     setMarqueeShown(false);
@@ -223,6 +230,7 @@ void YRKTrendContainerViewController::viewWillDisappear(bool animated) {
   popToRootObserver_.reset();
   YRKPopoverView::removeAllPopoverView();
   isViewUpdate_ = false;
+  if (auto side = sideMenu()) side->setEnableGesture(true);
   if (auto cur = curTrend()) cur->hideTrend();
   if (marqueeView_) marqueeView_->end();
 }
@@ -252,6 +260,11 @@ bool YRKTrendContainerViewController::shouldAutorotate() const {
   if (!nav || nav->topViewController().get() != this) return false;
   auto cur = curTrend();
   return cur && cur->isRotation();
+}
+
+bool YRKTrendContainerViewController::shouldAutorotateToInterfaceOrientation(ui::InterfaceOrientation orientation) const {
+  auto cur = curTrend();
+  return cur && cur->isRotation() && orientation != ui::InterfaceOrientation::PortraitUpsideDown;
 }
 
 ui::InterfaceOrientationMask YRKTrendContainerViewController::supportedInterfaceOrientations() const {

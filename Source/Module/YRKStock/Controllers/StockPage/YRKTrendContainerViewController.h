@@ -33,8 +33,13 @@
 // Landscape: the container turns while it is the top page and its current page allows it (a
 // chart tab). Before the turn it removes popovers and the overlay with tag 9199, hides the tool
 // bar, status bar and navigation bar, stops the pager's swiping and lays out every page for
-// landscape (updateViewWhenOrientation); the way back restores them. Popping to the root while in
-// landscape turns the device back to portrait first.
+// landscape (updateViewWhenOrientation); the way back restores them. The side menu's left view is
+// hidden for the turn and shown again 0.3 s after it; the side menu's swipe is off while the
+// container shows. Popping to the root while in landscape turns the device back to portrait first.
+//
+// A status-bar frame change (an in-call bar) gives the view the height under the new bar and the
+// navigation bar, the pager that height less the tool bar when the tool bar shows, and moves the
+// tool bar to the bottom; in landscape, or with a zero-height bar, the layout stays.
 //
 // For the ui::test driver: the pager (circleControl(), identifier "trend-pager"), the pages
 // (trends()), the title container (titleContainer()), the tool bar (marqueeView(), "trend-toolbar").
@@ -136,6 +141,7 @@ class YRKTrendContainerViewController : public YRKStockBaseViewController,
   // --- Landscape: the container turns with its current page while that page allows it (a chart
   // tab); the pager stops swiping and the page shows its chart full screen.
   bool shouldAutorotate() const override;
+  bool shouldAutorotateToInterfaceOrientation(ui::InterfaceOrientation orientation) const override;
   ui::InterfaceOrientationMask supportedInterfaceOrientations() const override;
   void willRotateToInterfaceOrientation(ui::InterfaceOrientation to, double duration) override;
   void didRotateFromInterfaceOrientation(ui::InterfaceOrientation from) override;

@@ -22,6 +22,7 @@
 #include "Foundation/Text.h"
 #include "KeyedArchiver.h"
 #include "StockMenuBaseExtend.h"
+#include "SMSideMenuController.h"
 #include "SubInterfacePeer.h"
 #include "SubInterfacePeerJson.h"
 #include "TransactionDataHandler.h"
@@ -643,6 +644,76 @@ TEST_F(StockPageLandscapeTest, TheChartFillsTheScreenWithThePeriodBarAndSelfStoc
   EXPECT_EQ(table().numberOfRowsInSection(1), 2);
   EXPECT_FALSE(container()->marqueeView()->isHidden());
   EXPECT_FALSE(shell->nav->isNavigationBarHidden());
+}
+
+TEST_F(StockPageLandscapeTest, TheSideMenuLeftViewStepsAsideForTheTurnAndTheSelfStockButtonIsAHairline) {
+  // The application's window: the side menu over the navigation controller.
+  auto left = CMViewController::create<CMViewController>();
+  auto side = SMSideMenuController::initWithRootVC(shell->nav, left);
+  ui::setRootViewController(*window, side);
+  driver.runUntilIdle();
+  auto leftView = left->view();
+  open(1);
+  EXPECT_FALSE(side->enableGesture()) << "no side swipe over the stock page";
+
+  driver.rotate(ui::DeviceOrientation::LandscapeLeft);
+  ASSERT_TRUE(container()->isHorizon());
+  EXPECT_TRUE(leftView->isHidden()) << "hidden for the turn";
+  EXPECT_TRUE(ui::Application::sharedApplication().isStatusBarHidden());
+  driver.advance(0.2);
+  EXPECT_TRUE(leftView->isHidden());
+  driver.advance(0.2);
+  EXPECT_FALSE(leftView->isHidden()) << "back 0.3 s after the turn";
+  ASSERT_TRUE(page()->selfStockButton());
+  EXPECT_DOUBLE_EQ(page()->selfStockButton()->layer()->borderWidth(), 0.3) << "a 667-point phone";
+
+  // Leaving for another page and coming back in landscape keeps the bars hidden.
+  container()->viewWillDisappear(false);
+  EXPECT_TRUE(side->enableGesture());
+  ui::Application::sharedApplication().setStatusBarHidden(false);
+  container()->viewWillAppear(false);
+  EXPECT_TRUE(ui::Application::sharedApplication().isStatusBarHidden());
+  EXPECT_TRUE(shell->nav->isNavigationBarHidden());
+  EXPECT_FALSE(side->enableGesture());
+  EXPECT_TRUE(container()->shouldAutorotateToInterfaceOrientation(ui::InterfaceOrientation::LandscapeRight));
+  EXPECT_FALSE(container()->shouldAutorotateToInterfaceOrientation(ui::InterfaceOrientation::PortraitUpsideDown));
+
+  driver.rotate(ui::DeviceOrientation::Portrait);
+  driver.advance(0.5);
+  EXPECT_FALSE(leftView->isHidden());
+  ui::setRootViewController(*window, shell->nav);
+  driver.runUntilIdle();
+}
+
+TEST_F(StockPageLandscapeTest, AStatusBarFrameChangeResizesThePortraitLayoutOnly) {
+  open(1);
+  auto c = container();
+  auto changeTo = [&](double height) {
+    fnd::Notification note{fnd::UIApplicationWillChangeStatusBarFrameNotification, nullptr,
+                           fnd::Value::dictionary({{fnd::UIApplicationStatusBarFrameUserInfoKey,
+                                                    fnd::Value::array({0, 0, 375, height})}})};
+    fnd::NotificationCenter::defaultCenter().post(note);
+    driver.runUntilIdle();
+  };
+  changeTo(40);  // an in-call bar
+  EXPECT_EQ(c->view()->frame().height(), 667 - 40 - 44);
+  EXPECT_EQ(c->circleControl()->frame().height(), 667 - 40 - 44 - 45);
+  EXPECT_EQ(c->marqueeView()->frame().y(), 667 - 40 - 44 - 45);
+  changeTo(0);
+  EXPECT_EQ(c->view()->frame().height(), 667 - 40 - 44) << "a bar of no height changes nothing";
+
+  // On the stock-bar tab the tool bar is hidden and the pager keeps the whole height.
+  tapTab(kSegmentStockBar);
+  changeTo(20);
+  EXPECT_EQ(c->view()->frame().height(), 667 - 20 - 44);
+  EXPECT_EQ(c->circleControl()->frame().height(), 667 - 20 - 44);
+  tapTab(kSegmentMinute);
+
+  driver.rotate(ui::DeviceOrientation::LandscapeLeft);
+  ASSERT_TRUE(c->isHorizon());
+  const gfx::Rect landscape = c->circleControl()->frame();
+  changeTo(40);
+  EXPECT_EQ(c->circleControl()->frame(), landscape) << "the landscape chart keeps the screen";
 }
 
 // --- Kinds of securities: each gets the tabs, price block and right panel of its kind.

@@ -413,6 +413,23 @@ TEST_F(StockPageLiveRoomTest, ASwipeMovesTheSubscriptionToTheNewSecurityFromVers
   EXPECT_TRUE(page()->rbView()->itemDatas().empty()) << "the new page starts empty";
 }
 
+// The carousel over the price row, in both themes.
+class Gallery_StockPageLiveRooms : public StockPageLiveRoomTest {};
+
+TEST_F(Gallery_StockPageLiveRooms, TheCarouselOverThePriceRowInBothThemes) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  themes.changeThemeWithIndex(1);
+  open(1);
+  push("v1", {"王明远", "李清"});
+  driver.runUntilIdle();
+  quillon::gallery::checkWindowGolden(*window, __FILE__, "StockPage", "StockPage_liverooms_light");
+  themes.changeThemeWithIndex(0);
+  driver.runUntilIdle();
+  quillon::gallery::checkWindowGolden(*window, __FILE__, "StockPage", "StockPage_liverooms_dark");
+  themes.changeThemeWithIndex(start);
+}
+
 TEST_F(StockPageTableTest, TheScreenshotShowsThePageFromItsTopAndKeepsTheScroll) {
   open(0);
   table().setContentOffset({0, 120});

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "CMChartFloatPanels.h"
+#include "CMDodEdarGuideOverlay.h"
 #include "CMMinuteDetailView.h"
 #include "CMLogManagement.h"
 #include "CMLogMessage.h"
@@ -33,6 +34,7 @@
 #include "YRKCommonRequestModule.h"
 #include "YRKDrawingModels.h"
 #include "YRKIndexContributeViewController.h"
+#include "YRKIntroduceWindow.h"
 #include "YRKJYGZViewController.h"
 #include "YRKMinuteRedPointManager.h"
 #include "YRKProjectContext.h"
@@ -587,6 +589,15 @@ void YRKTrendViewController::receiveRBData(const fnd::Notification& notification
   if (!reply) return;
   rbVersion_ = reply->version();
   if (rbView_) rbView_->setItemDatas(reply->ownerlist());
+  showOverlayer();
+}
+
+void YRKTrendViewController::showOverlayer() {
+  // Once per installation, over a carousel that shows.
+  if (!rbView_ || rbView_->isHidden() || !YRKIntroduceWindow::maskShouldShowWithType(kLiveRoomGuideType)) return;
+  auto window = YRKProjectContext::sharedInstance().appWindow();
+  if (!window || !rbView_->window()) return;
+  if (CMDodEdarGuideOverlay::showInWindow(*window, rbView_)) YRKIntroduceWindow::maskHasShowWithType(kLiveRoomGuideType);
 }
 
 void YRKTrendViewController::showHKAlertInfo() {

@@ -52,7 +52,8 @@
 // shown page subscribes the live rooms of its security through the push module ("QidMineHot",
 // with the version of the rooms it holds) and fills the carousel over the right end of the price
 // row from each "kGetMineHotDataNotification"; hiding the page cancels the subscription. The
-// carousel hides in landscape and shows again, with its rooms, back in portrait.
+// carousel hides in landscape and shows again, with its rooms, back in portrait. The first rooms
+// ever shown bring the one-time guide over the window (CMDodEdarGuideOverlay).
 //
 // Hooks for services of other features (empty by default): the more menu, the log-in page, the
 // self-stock cache (the shared one unless a test gives its own), the network type, the push
@@ -235,6 +236,9 @@ class YRKTrendViewController : public YRKStockBaseViewController,
   const std::string& rbVersion() const { return rbVersion_; }
   // A live-room reply ("kGetMineHotDataNotification", object YRKWSHomeHotResp) renews the rooms.
   void receiveRBData(const fnd::Notification& notification);
+  // The one-time guide to the carousel (guide type 2), over the window at the first rooms shown.
+  static constexpr uint64_t kLiveRoomGuideType = 2;
+  void showOverlayer();
   void clearStockItem() { stockItem_.reset(); code_.clear(); }
   void setTrendDelegate(const std::shared_ptr<YRKTrendDelegate>& d) { trendDelegate_ = d; }
   const std::shared_ptr<YRKTitleView>& titleView();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CMMarketHorizonNavBar.h"
+#include "CMDodEdarGuideOverlay.h"
 #include "CMMinuteDetailView.h"
 #include "CMSegmentControl.h"
 #include "Foundation/Json.h"
@@ -295,6 +296,7 @@ class StockPageLiveRoomTest : public StockPageTableTest {
     hooks.openLiveRoom = [this](YRKTrendViewController&, const OwnerInfoPtr& room) { opened.push_back(room->ownerName()); };
     YRKTrendViewController::setHooks(hooks);
     YRKAppContext::sharedInstance().setShowMinuteRB(true);
+    YRKIntroduceWindow::maskHasShowWithType(YRKTrendViewController::kLiveRoomGuideType);
   }
   void TearDown() override {
     StockPageTableTest::TearDown();
@@ -399,6 +401,32 @@ TEST_F(StockPageLiveRoomTest, NewVersionsRenewTheRoomsVersionZeroIsDroppedAndThe
   server.pushToAll(rooms("QidMineHot", "v4", {"己"}));
   driver.advance(0.5);
   EXPECT_EQ(left->rbVersion(), "v3");
+}
+
+TEST_F(StockPageLiveRoomTest, TheFirstRoomsEverShownBringTheGuideOnceTwoTouchesFoldTheCarouselAndCloseIt) {
+  fnd::UserDefaults::standard().removeObjectForKey("YRK_Mask_2");
+  open(0);
+  push("v1", {"甲", "乙"});
+  auto guide = std::dynamic_pointer_cast<CMDodEdarGuideOverlay>(window->viewWithTag(9199));
+  ASSERT_TRUE(guide);
+  auto rb = page()->rbView();
+  EXPECT_EQ(guide->cutOut(), rb->superview()->convertRectToView(rb->defaultFrame(), window.get()));
+  EXPECT_EQ(guide->hint()->frame(), (gfx::Rect{guide->cutOut().x() - 185.5, guide->cutOut().midY() - 11.25, 170.5, 22.5}));
+  quillon::gallery::checkWindowGolden(*window, __FILE__, "StockPage", "StockPage_liverooms_guide_expand");
+
+  ASSERT_TRUE(driver.tapAt(*guide, {20, 400}));
+  driver.runUntilIdle();
+  EXPECT_EQ(rb->status(), 1) << "folded";
+  EXPECT_EQ(guide->cutOut().width(), CMDodEdarCarouselView::kControlWidth);
+  EXPECT_EQ(guide->hint()->frame().size, (gfx::Size{126.5, 21}));
+  EXPECT_GE(guide->hint()->frame().y(), guide->cutOut().maxY());
+  quillon::gallery::checkWindowGolden(*window, __FILE__, "StockPage", "StockPage_liverooms_guide_shrink");
+  ASSERT_TRUE(driver.tapAt(*guide, {20, 400}));
+  driver.runUntilIdle();
+  EXPECT_FALSE(window->viewWithTag(9199));
+
+  push("v2", {"丙"});
+  EXPECT_FALSE(window->viewWithTag(9199)) << "once per installation";
 }
 
 TEST_F(StockPageLiveRoomTest, ASwipeMovesTheSubscriptionToTheNewSecurityFromVersionZero) {

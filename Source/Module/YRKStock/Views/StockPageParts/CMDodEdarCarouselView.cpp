@@ -188,6 +188,11 @@ void CMDodEdarCarouselView::layoutSubviews() {
   detail_->setFrame({x, 49, w, 14});
   detail_->setTextAlignment(gfx::TextAlignment::Center);
   item_->setFrame({kControlWidth, 0, std::max(0.0, b.width() - kControlWidth), b.height()});
+  // Folded to its control, the room is out of sight.
+  const bool folded = b.width() <= kControlWidth;
+  for (ui::View* v : {static_cast<ui::View*>(badge_.get()), static_cast<ui::View*>(name_.get()),
+                      static_cast<ui::View*>(detail_.get()), static_cast<ui::View*>(item_.get())})
+    v->setHidden(folded);
 }
 
 void CMDodEdarCarouselView::drawRect(gfx::Context& ctx, const gfx::Rect& rect) {

@@ -60,7 +60,8 @@
 // module and opening a live room.
 //
 // For the ui::test driver: "trend-table", "trend-price", "trend-segment", the comment input
-// (inputView()), the period bar (horizonSegment()), the self-stock button ("trend-self-stock").
+// (inputView()), the period bar (horizonSegment()), the self-stock button ("trend-self-stock"), the
+// live-room carousel (rbView(), "trend-live-rooms").
 //
 // Main thread only.
 

@@ -125,6 +125,15 @@ class StockPageTableTest : public StockPageTest {
     return ids;
   }
 
+  // How often an operation was recorded (the module counts repeats of an id and code in one entry).
+  int64_t uses(int64_t id) const {
+    int64_t n = 0;
+    const fnd::Value list = YRKCommonRequestModule::sharedInstance().accountCommList();
+    for (size_t i = 0; i < list.count(); ++i)
+      if (auto item = list[i].objectAs<subType103Item>(); item && item->funcId() == id) n += item->usetimes();
+    return n;
+  }
+
   std::shared_ptr<StockMenuBlockFactory> previous;
 };
 
@@ -649,7 +658,7 @@ TEST_F(StockPageLandscapeTest, TheChartFillsTheScreenWithThePeriodBarAndSelfStoc
   driver.advance(0.5);
   ASSERT_TRUE(p->periodMenu());
   EXPECT_EQ(p->periodMenu()->titles, (std::vector<std::string>{"1分钟", "5分钟", "15分钟", "30分钟", "60分钟"}));
-  const size_t opsBefore = operations().size();
+  const int64_t periodMenuUses = uses(1060), klineUses = uses(1053);
   ASSERT_TRUE(driver.tapText("15分钟"));
   driver.advance(0.5);
   EXPECT_FALSE(YRKPopoverView::isExists());
@@ -658,9 +667,8 @@ TEST_F(StockPageLandscapeTest, TheChartFillsTheScreenWithThePeriodBarAndSelfStoc
   EXPECT_EQ(p->horizonSegment()->sectionTitles()[4], "15分钟");
   EXPECT_EQ(p->horizonSegment()->selectedSegmentIndex(), 4);
   // The K-line tab's statistics (1053) and the period menu's (1060).
-  const auto ops = operations();
-  EXPECT_NE(std::find(ops.begin(), ops.end(), 1053), ops.end());
-  EXPECT_NE(std::find(ops.begin() + int64_t(opsBefore), ops.end(), 1060), ops.end());
+  EXPECT_EQ(uses(1053), klineUses + 1);
+  EXPECT_EQ(uses(1060), periodMenuUses + 1);
   // "周K" keeps the K-line tab on a weekly cycle and the bar's own titles.
   ASSERT_TRUE(driver.tapAt(bar, bar.segmentRegionAtIndex(2).center()));
   driver.advance(0.5);

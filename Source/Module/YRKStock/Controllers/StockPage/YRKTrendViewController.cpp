@@ -552,7 +552,8 @@ void YRKTrendViewController::showTrend() {
   // show the page): one observation, one subscription.
   if (rbObserver_) fnd::NotificationCenter::defaultCenter().removeObserver(rbObserver_);
   std::weak_ptr<YRKTrendViewController> weak = std::dynamic_pointer_cast<YRKTrendViewController>(shared_from_this());
-  webSocket().subscribeMineHot(code_, rbVersion_);
+  rbSocket_ = &webSocket();
+  rbSocket_->subscribeMineHot(code_, rbVersion_);
   rbObserver_ = fnd::NotificationCenter::defaultCenter().addObserverForName(
       kGetMineHotDataNotification, nullptr, [weak](const fnd::Notification& note) {
         if (auto page = weak.lock()) page->receiveRBData(note);
@@ -580,7 +581,9 @@ void YRKTrendViewController::stopLiveRooms() {
   if (!rbObserver_) return;
   fnd::NotificationCenter::defaultCenter().removeObserver(rbObserver_);
   rbObserver_.reset();
-  webSocket().cancelMineHot();
+  // Cancelled where it was subscribed.
+  if (rbSocket_) rbSocket_->cancelMineHot();
+  rbSocket_ = nullptr;
   if (rbView_) rbView_->endCarousel();
 }
 

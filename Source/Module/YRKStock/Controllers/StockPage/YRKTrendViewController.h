@@ -399,6 +399,7 @@ class YRKTrendViewController : public YRKStockBaseViewController,
   std::shared_ptr<CMDodEdarCarouselView> rbView_;
   std::string rbVersion_ = "0";
   std::shared_ptr<fnd::Object> rbObserver_;  // observing the live-room replies while set
+  YRKWebSocketModule* rbSocket_ = nullptr;   // the module subscribed through, while observing
 };
 
 }  // namespace yrk

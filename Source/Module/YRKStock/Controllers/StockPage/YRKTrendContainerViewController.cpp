@@ -23,6 +23,7 @@
 #include "YRKThemeStyleBase.h"
 #include "SMSideMenuController.h"
 #include "YRKTitleView.h"
+#include "YRKTradeLightningOrders.h"
 #include "UIKit/ViewController.h"
 #include "UIKit/Window.h"
 
@@ -273,6 +274,7 @@ ui::InterfaceOrientationMask YRKTrendContainerViewController::supportedInterface
 
 void YRKTrendContainerViewController::willRotateToInterfaceOrientation(ui::InterfaceOrientation to, double) {
   YRKPopoverView::removeAllPopoverView();
+  YRKTradeLightningOrders::removeLightningOrders();
   if (auto window = ui::WindowRegistry::shared().keyWindow())
     if (auto overlay = window->viewWithTag(9199)) overlay->removeFromSuperview();
   if (auto left = sideMenuLeftView()) left->setHidden(true);

@@ -36,6 +36,7 @@
 #include "YRKIndexContributeViewController.h"
 #include "YRKPopoverView.h"
 #include "YRKTitleView.h"
+#include "YRKTradeLightningOrders.h"
 #include "YRKUIThemeManger.h"
 #include "YRKWebMarketJsonClasses.h"
 #include "YRKWebSocketModule.h"
@@ -634,9 +635,15 @@ TEST_F(StockPageLandscapeTest, TheChartFillsTheScreenWithThePeriodBarAndSelfStoc
   EXPECT_FALSE(container()->isHorizon());
   driver.rotate(ui::DeviceOrientation::Portrait);
   tapTab(kSegmentMinute);
+  auto quickOrders = std::make_shared<YRKTradeLightningOrdersStandIn>();
+  quickOrders->setTrading(true);
+  YRKTradeLightningOrders::setPanel(quickOrders);
   driver.rotate(ui::DeviceOrientation::LandscapeLeft);
   ASSERT_TRUE(container()->isHorizon());
   ASSERT_TRUE(p->isHorizon());
+  EXPECT_EQ(quickOrders->removals(), 1) << "the quick-order views close before the turn";
+  EXPECT_FALSE(YRKTradeLightningOrders::isTrading());
+  YRKTradeLightningOrders::setPanel(nullptr);
   const gfx::Rect page = p->view()->bounds();
   EXPECT_EQ(page.width(), 667);
   EXPECT_EQ(p->tableView()->frame(), (gfx::Rect{0, 40, page.width(), page.height() - 40 - 38}));

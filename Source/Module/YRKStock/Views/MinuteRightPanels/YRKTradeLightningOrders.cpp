@@ -28,6 +28,8 @@ void YRKTradeLightningOrders::setPanel(std::shared_ptr<YRKTradeLightningOrdersPa
 
 bool YRKTradeLightningOrders::isTrading() { return panel()->isTrading(); }
 
+void YRKTradeLightningOrders::removeLightningOrders() { panel()->removeLightningOrders(); }
+
 gfx::Rect YRKTradeLightningOrders::markRect(const gfx::Rect& region) {
   if (region.height() <= kMarkMaxHeight) return region;
   return {region.x(), region.midY() - kMarkMaxHeight / 2, region.width(), kMarkMaxHeight};

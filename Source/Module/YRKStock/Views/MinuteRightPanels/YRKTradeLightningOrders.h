@@ -6,6 +6,7 @@
 //  - selectPrice(price, region): marks `region` (window coordinates) with a 1-point frame in
 //    theme colour 370 (a region taller than 30 points is cut to 30 around its middle), hands the
 //    price to the open panel, then fades the mark out over one second and removes it.
+//  - removeLightningOrders: closes the quick-order views.
 //
 // The panel itself belongs to the trade module; it comes in through setPanel. Until then a
 // recording stand-in answers (YRKTradeLightningOrdersStandIn): it is "trading" when a test or
@@ -29,6 +30,8 @@ class YRKTradeLightningOrdersPanel {
   virtual bool isTrading() const = 0;
   // The price tapped in the order book, with the tapped row in window coordinates.
   virtual void takePrice(float price, const gfx::Rect& regionInWindow) = 0;
+  // Forgets the page it was opened on and closes its menu, or the panel when no menu is open.
+  virtual void removeLightningOrders() = 0;
 };
 
 // Records what it is handed.
@@ -43,10 +46,16 @@ class YRKTradeLightningOrdersStandIn : public YRKTradeLightningOrdersPanel {
   void takePrice(float price, const gfx::Rect& regionInWindow) override {
     selections_.push_back({price, regionInWindow});
   }
+  void removeLightningOrders() override {
+    trading_ = false;
+    ++removals_;
+  }
   const std::vector<Selection>& selections() const { return selections_; }
+  int removals() const { return removals_; }
 
  private:
   bool trading_ = false;
+  int removals_ = 0;
   std::vector<Selection> selections_;
 };
 
@@ -58,6 +67,8 @@ class YRKTradeLightningOrders {
 
   static bool isTrading();
   static void selectPrice(float price, const gfx::Rect& regionInWindow);
+  // Closes the quick-order views (before the screen turns, for one).
+  static void removeLightningOrders();
 
   // The panel in use (the stand-in until the trade module installs its own; null restores it).
   static std::shared_ptr<YRKTradeLightningOrdersPanel> panel();

@@ -102,7 +102,6 @@ class SelfStockCacheTest : public MarketDataCenterTest {
   bool waitForCloud(int16_t subType, size_t count) {
     bool ok = waitUntil([&] { return peer.requests(3003, subType).size() >= count; });
     waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.5);
-    waitUntil([] { return false; }, 0.1);
     return ok;
   }
 

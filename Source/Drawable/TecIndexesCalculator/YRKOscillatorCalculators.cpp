@@ -547,8 +547,11 @@ void YRKWRCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawin
   for (size_t from = 0; from < run.count; from += kPart) {
     const size_t n = std::min(kPart, run.count - from);
     const int64_t first = run.index(from);
-    window1_.pushRun(first, run.high + from, run.low + from, n, hhv1, llv1);
-    window2_.pushRun(first, run.high + from, run.low + from, n, hhv2, llv2);
+    // Both windows are pushed the same values: the longer one's extremes give the other's too.
+    if (WRDay1_ <= WRDay2_)
+      window2_.pushRunWithShorter(window1_, first, run.high + from, run.low + from, n, hhv2, llv2, hhv1, llv1);
+    else
+      window1_.pushRunWithShorter(window2_, first, run.high + from, run.low + from, n, hhv1, llv1, hhv2, llv2);
     oscillator_calculators_detail::WROfRun(hhv1, llv1, run.close + from, first, WRDay1_, n, wr1 + from);
     oscillator_calculators_detail::WROfRun(hhv2, llv2, run.close + from, first, WRDay2_, n, wr2 + from);
   }

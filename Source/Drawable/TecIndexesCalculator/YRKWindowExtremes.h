@@ -81,9 +81,39 @@ class YRKWindowExtremes {
       }
       return;
     }
+    const size_t length = layRun(highs, lows, count);
+    slide<true>(highWork_.data(), length, size_t(window_), highest, count);
+    slide<false>(lowWork_.data(), length, size_t(window_), lowest, count);
+  }
+
+  // pushRun on this window and on `shorter`, a window no longer than this one that has been
+  // pushed the very same values (its values are the last ones of this one's). Scanned, the
+  // spans doubled for this window's extremes give the shorter one's on the way, so both cost
+  // about what this one alone does.
+  void pushRunWithShorter(YRKWindowExtremes& shorter, int64_t index, const float* highs, const float* lows,
+                          size_t count, float* highest, float* lowest, float* shorterHighest, float* shorterLowest) {
+    if (!scanned_ || !shorter.scanned_ || shorter.window_ > window_) {
+      pushRun(index, highs, lows, count, highest, lowest);
+      shorter.pushRun(index, highs, lows, count, shorterHighest, shorterLowest);
+      return;
+    }
+    const size_t w = size_t(window_), shorterW = size_t(shorter.window_);
+    const size_t realBefore = std::min(recentHighs_.size(), w - 1);
+    const size_t length = layRun(highs, lows, count);
+    const size_t last = std::min(shorterW, realBefore + count);
+    shorter.recentHighs_.assign(highWork_.data() + length - last, highWork_.data() + length);
+    shorter.recentLows_.assign(lowWork_.data() + length - last, lowWork_.data() + length);
+    slideTwo<true>(highWork_.data(), length, w, highest, shorterW, shorterHighest, count);
+    slideTwo<false>(lowWork_.data(), length, w, lowest, shorterW, shorterLowest, count);
+  }
+
+ private:
+  // Lays out the rows a scanned window's run is taken from and keeps the run's last values;
+  // answers the rows' length.
+  size_t layRun(const float* highs, const float* lows, size_t count) {
+    const size_t w = size_t(window_);
     // Each window of the run over a row of the values before it (the window's length less one,
     // the missing ones of a short history standing in as values no extreme can take) and the run.
-    const size_t w = size_t(window_);
     const size_t held = recentHighs_.size();
     const size_t before = w - 1;
     const size_t kept = std::min(held, before);
@@ -100,11 +130,9 @@ class YRKWindowExtremes {
     const size_t last = std::min(w, kept + count);
     recentHighs_.assign(highWork_.data() + length - last, highWork_.data() + length);
     recentLows_.assign(lowWork_.data() + length - last, lowWork_.data() + length);
-    slide<true>(highWork_.data(), length, w, highest, count);
-    slide<false>(lowWork_.data(), length, w, lowest, count);
+    return length;
   }
 
- private:
   // out[k] = the larger (kLargest) or smaller of a[k] and b[k], as _mm_max_ps / _mm_min_ps answer.
   template <bool kLargest>
   static void pick(const float* a, const float* b, float* out, size_t n) {
@@ -125,6 +153,26 @@ class YRKWindowExtremes {
   static void slide(float* v, size_t length, size_t w, float* out, size_t count) {
     size_t s = 1, valid = length;
     for (; 2 * s <= w; s *= 2) {
+      valid -= s;
+      pick<kLargest>(v, v + s, v, valid);
+    }
+    pick<kLargest>(v, v + (w - s), out, count);
+  }
+
+  // slide() for a window of w values and, on the way, for the shorter one of `shorterW` values
+  // ending at the same item: its windows start w - shorterW values later.
+  template <bool kLargest>
+  static void slideTwo(float* v, size_t length, size_t w, float* out, size_t shorterW, float* shorterOut,
+                       size_t count) {
+    const size_t shift = w - shorterW;
+    size_t s = 1, valid = length;
+    bool shorterDone = false;
+    for (;; s *= 2) {
+      if (!shorterDone && 2 * s > shorterW) {
+        pick<kLargest>(v + shift, v + shift + (shorterW - s), shorterOut, count);
+        shorterDone = true;
+      }
+      if (2 * s > w) break;
       valid -= s;
       pick<kLargest>(v, v + s, v, valid);
     }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -583,6 +585,64 @@ TEST(YRKIndicatorsTest, RunsGiveTheValuesOfStepsOneByOne) {
       }
       ASSERT_EQ(got, want) << "item " << i;
     }
+  }
+}
+
+}  // namespace
+}  // namespace yrk
+
+namespace yrk {
+namespace {
+
+// Volume averages are exact integer sums truncated by the period, whatever the volumes: small
+// ones, ones near and beyond where a double still holds every sum of the longest window exactly,
+// huge ones and negative ones from bad data, each series mixing them run by run. A pass gives
+// what stepping the items one by one gives and what summing every window afresh gives.
+TEST(YRKIndicatorsTest, VolumeAveragesAreExactForAnyVolume) {
+  const std::vector<int> periods = {5, 10, 20, 30, 7};
+  struct Volumes {
+    const char* name;
+    std::function<int64_t(size_t, int64_t)> of;  // the volume of item i from a random number
+  };
+  const int64_t edge = (int64_t(1) << 50) / 30;
+  const Volumes cases[] = {
+      {"Small", [](size_t, int64_t r) { return r % 100000; }},
+      {"AtTheEdge", [edge](size_t, int64_t r) { return edge - 1 - r % 3; }},
+      {"PastTheEdgeInSomeRuns", [edge](size_t i, int64_t r) { return (i / 700) % 2 ? edge + r % 1000 : r % 1000; }},
+      {"Huge", [](size_t, int64_t r) { return (int64_t(1) << 57) - r % 1000000; }},
+      {"NegativeInSomeRuns", [](size_t i, int64_t r) { return i % 997 == 3 ? -r % 5000 : r % 5000; }},
+  };
+  for (const Volumes& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto bars = test::makeIndicatorSeries(1500, 21);
+    std::mt19937_64 random(3);
+    for (size_t i = 0; i < bars.size(); ++i) bars[i].volume = c.of(i, int64_t(random() >> 2));
+    auto inRuns = test::makeIndicatorItems(bars), oneByOne = test::makeIndicatorItems(bars);
+    const auto run = [&](std::vector<YRKDrawingItemModelPtr>& items, bool stepped) {
+      Cycles cycles;
+      for (int n : periods) cycles.push_back(std::to_string(n));
+      YRKVolumeDataStrategy vol(cycles);
+      YRKDataTravel::Travelers t;
+      t.indicator = &vol;
+      YRKDataTravel travel(t);
+      if (!stepped) return travel.travel(items);
+      std::span<const YRKDrawingItemModelPtr> all(items);
+      travel.travel(all.first(1));
+      for (size_t i = 1; i < items.size(); ++i) travel.append(all.first(i + 1), i);
+    };
+    run(inRuns, false);
+    run(oneByOne, true);
+    for (size_t i = 0; i < bars.size(); ++i)
+      for (int n : periods) {
+        int64_t want = YRKDrawingItemModel::kNoVolumeValue;
+        if (i + 1 >= size_t(n)) {
+          int64_t sum = 0;
+          for (size_t j = i + 1 - size_t(n); j <= i; ++j) sum += bars[j].volume;
+          want = sum / n;
+        }
+        ASSERT_EQ(inRuns[i]->volumeMAWithCycle(n), want) << "item " << i << " period " << n;
+        ASSERT_EQ(oneByOne[i]->volumeMAWithCycle(n), want) << "item " << i << " period " << n;
+      }
   }
 }
 

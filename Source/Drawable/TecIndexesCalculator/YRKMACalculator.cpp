@@ -192,7 +192,169 @@ struct WindowSums {
       }
       for (size_t l = 0; l < Lanes; ++l) total[l] = t[l];
     }
-    // Each ring takes the values that entered it: value k at slot (cursor + k) mod N.
+    keepEntered(values, count);
+  }
+
+  // The averages float(sum x factors[lane]) of every lane at every item, written to outs[lane]
+  // (what step and then scaleInto give), without a row of sums between the two: four items at a
+  // time, each lane's four averages go to its row in one store. Answers false, having changed
+  // nothing, where step would take the rings value by value.
+  bool stepScaled(const Value* values, size_t count, const double* factors, float* const* outs)
+    requires std::is_same_v<Value, float> && std::is_same_v<Total, double>
+  {
+#if defined(__SSE2__)
+    size_t longest = 0, widest = 0;
+    for (size_t l = 0; l < Lanes; ++l)
+      if (size[l] > longest) longest = size[l], widest = l;
+    if (longest > kHistory || count > YRKDataTravel::kRunLength) return false;
+    double lin[kHistory + YRKDataTravel::kRunLength];
+    const Value* r = ring[widest];
+    const size_t oldest = slot[widest];
+    for (size_t q = 0; q < longest - oldest; ++q) lin[q] = double(r[oldest + q]);
+    for (size_t q = 0; q < oldest; ++q) lin[longest - oldest + q] = double(r[q]);
+    for (size_t k = 0; k < count; ++k) lin[longest + k] = double(values[k]);
+    const double* now = lin + longest;
+    const double* leave[Lanes];
+    for (size_t l = 0; l < Lanes; ++l) leave[l] = now - size[l];
+    constexpr size_t kPairs = Lanes / 2;
+    __m128d t[kPairs > 0 ? kPairs : 1], factor[kPairs > 0 ? kPairs : 1];
+    for (size_t p = 0; p < kPairs; ++p) {
+      t[p] = _mm_setr_pd(total[2 * p], total[2 * p + 1]);
+      factor[p] = _mm_setr_pd(factors[2 * p], factors[2 * p + 1]);
+    }
+    double odd = Lanes % 2 ? total[Lanes - 1] : 0;
+    const auto oddStep = [&](size_t k) {
+      if constexpr (Lanes % 2 == 1) {
+        odd += now[k] - leave[Lanes - 1][k];
+        outs[Lanes - 1][k] = float(odd * factors[Lanes - 1]);
+      }
+    };
+    const auto next = [&](size_t p, size_t k) {
+      t[p] = _mm_add_pd(t[p], _mm_sub_pd(_mm_set1_pd(now[k]), _mm_loadh_pd(_mm_load_sd(leave[2 * p] + k), leave[2 * p + 1] + k)));
+      return _mm_cvtpd_ps(_mm_mul_pd(t[p], factor[p]));
+    };
+    size_t k = 0;
+    for (; k + 4 <= count; k += 4) {
+#pragma GCC unroll 2
+      for (size_t p = 0; p < kPairs; ++p) {
+        // Item i's averages of the two lanes are the low two values of a_i.
+        const __m128 a0 = next(p, k), a1 = next(p, k + 1), a2 = next(p, k + 2), a3 = next(p, k + 3);
+        const __m128 early = _mm_unpacklo_ps(a0, a1), late = _mm_unpacklo_ps(a2, a3);
+        _mm_storeu_ps(outs[2 * p] + k, _mm_movelh_ps(early, late));
+        _mm_storeu_ps(outs[2 * p + 1] + k, _mm_movehl_ps(late, early));
+      }
+      oddStep(k), oddStep(k + 1), oddStep(k + 2), oddStep(k + 3);
+    }
+    for (; k < count; ++k) {
+      for (size_t p = 0; p < kPairs; ++p) {
+        const __m128 a = next(p, k);
+        _mm_store_ss(outs[2 * p] + k, a);
+        _mm_store_ss(outs[2 * p + 1] + k, _mm_shuffle_ps(a, a, _MM_SHUFFLE(1, 1, 1, 1)));
+      }
+      oddStep(k);
+    }
+    for (size_t p = 0; p < kPairs; ++p) _mm_store_sd(&total[2 * p], t[p]), _mm_storeh_pd(&total[2 * p + 1], t[p]);
+    if constexpr (Lanes % 2 == 1) total[Lanes - 1] = odd;
+    keepEntered(values, count);
+    return true;
+#else
+    (void)values, (void)count, (void)factors, (void)outs;
+    return false;
+#endif
+  }
+
+  // The truncated quotients sum / N of every lane at every item (the volume averages), written
+  // to outs[lane], where every value of the windows and the run is in 0 .. 2^50 / N of the
+  // longest lane: each sum is then an integer a double holds exactly, so the sums are taken in
+  // double lanes and divided as truncatedQuotients does, without a row of sums between the two.
+  // Answers false, having changed nothing, elsewhere.
+  bool stepQuotients(const Value* values, size_t count, const double* inverses, Value* const* outs)
+    requires std::is_same_v<Value, int64_t> && std::is_same_v<Total, int64_t>
+  {
+#if defined(__SSE2__)
+    size_t longest = 0, widest = 0;
+    for (size_t l = 0; l < Lanes; ++l)
+      if (size[l] > longest) longest = size[l], widest = l;
+    if (longest > kHistory || count > YRKDataTravel::kRunLength) return false;
+    double lin[kHistory + YRKDataTravel::kRunLength];
+    // Every value is at most `bits` (their bits or-ed together), none below 0 when it is.
+    uint64_t bits = 0;
+    const Value* r = ring[widest];
+    const size_t oldest = slot[widest];
+    for (size_t q = 0; q < longest - oldest; ++q) bits |= uint64_t(r[oldest + q]), lin[q] = double(r[oldest + q]);
+    for (size_t q = 0; q < oldest; ++q) bits |= uint64_t(r[q]), lin[longest - oldest + q] = double(r[q]);
+    for (size_t k = 0; k < count; ++k) bits |= uint64_t(values[k]), lin[longest + k] = double(values[k]);
+    if (bits >= (uint64_t(1) << 50) / longest) return false;
+    const double* now = lin + longest;
+    const double* leave[Lanes];
+    for (size_t l = 0; l < Lanes; ++l) leave[l] = now - size[l];
+    const __m128d magic = _mm_set1_pd(6755399441055744.0);
+    const __m128i magicBits = _mm_castpd_si128(magic);
+    const __m128d one = _mm_set1_pd(1), zero = _mm_setzero_pd();
+    constexpr size_t kPairs = Lanes / 2;
+    __m128d t[kPairs > 0 ? kPairs : 1], divisor[kPairs > 0 ? kPairs : 1], inverse[kPairs > 0 ? kPairs : 1];
+    for (size_t p = 0; p < kPairs; ++p) {
+      t[p] = _mm_setr_pd(double(total[2 * p]), double(total[2 * p + 1]));
+      divisor[p] = _mm_setr_pd(double(size[2 * p]), double(size[2 * p + 1]));
+      inverse[p] = _mm_setr_pd(inverses[2 * p], inverses[2 * p + 1]);
+    }
+    // The quotients of two lanes' sums, as integers in the lanes of the result.
+    const auto quotients = [&](size_t p, __m128d sums) {
+      __m128d q = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(sums, inverse[p]), magic), magic);
+      const __m128d rest = _mm_sub_pd(sums, _mm_mul_pd(q, divisor[p]));
+      q = _mm_add_pd(q, _mm_and_pd(_mm_cmpge_pd(rest, divisor[p]), one));
+      q = _mm_sub_pd(q, _mm_and_pd(_mm_cmplt_pd(rest, zero), one));
+      return _mm_sub_epi64(_mm_castpd_si128(_mm_add_pd(q, magic)), magicBits);
+    };
+    const auto leaving = [&](size_t p, size_t k) { return _mm_loadh_pd(_mm_load_sd(leave[2 * p] + k), leave[2 * p + 1] + k); };
+    double odd = Lanes % 2 ? double(total[Lanes - 1]) : 0;
+    const auto oddStep = [&](size_t k) {
+      if constexpr (Lanes % 2 == 1) {
+        odd += now[k] - leave[Lanes - 1][k];
+        outs[Lanes - 1][k] = truncatedQuotient(int64_t(odd), int64_t(size[Lanes - 1]), inverses[Lanes - 1]);
+      }
+    };
+    size_t k = 0;
+    // Two items at a time: each lane's two quotients go to its column in one store.
+    for (; k + 2 <= count; k += 2) {
+      const __m128d v0 = _mm_set1_pd(now[k]), v1 = _mm_set1_pd(now[k + 1]);
+#pragma GCC unroll 2
+      for (size_t p = 0; p < kPairs; ++p) {
+        const __m128d t0 = _mm_add_pd(t[p], _mm_sub_pd(v0, leaving(p, k)));
+        t[p] = _mm_add_pd(t0, _mm_sub_pd(v1, leaving(p, k + 1)));
+        const __m128i q0 = quotients(p, t0), q1 = quotients(p, t[p]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(outs[2 * p] + k), _mm_unpacklo_epi64(q0, q1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(outs[2 * p + 1] + k), _mm_unpackhi_epi64(q0, q1));
+      }
+      oddStep(k), oddStep(k + 1);
+    }
+    for (; k < count; ++k) {
+      const __m128d v = _mm_set1_pd(now[k]);
+      for (size_t p = 0; p < kPairs; ++p) {
+        t[p] = _mm_add_pd(t[p], _mm_sub_pd(v, leaving(p, k)));
+        const __m128i q = quotients(p, t[p]);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(outs[2 * p] + k), q);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(outs[2 * p + 1] + k), _mm_unpackhi_epi64(q, q));
+      }
+      oddStep(k);
+    }
+    for (size_t p = 0; p < kPairs; ++p) {
+      alignas(16) double both[2];
+      _mm_store_pd(both, t[p]);
+      total[2 * p] = Total(both[0]), total[2 * p + 1] = Total(both[1]);
+    }
+    if constexpr (Lanes % 2 == 1) total[Lanes - 1] = Total(odd);
+    keepEntered(values, count);
+    return true;
+#else
+    (void)values, (void)count, (void)inverses, (void)outs;
+    return false;
+#endif
+  }
+
+ private:
+  // Each ring takes the values that entered it: value k at slot (cursor + k) mod N.
+  void keepEntered(const Value* values, size_t count) {
     for (size_t m = 0; m < Lanes; ++m) {
       const size_t n = size[m];
       const size_t from = count > n ? count - n : 0;
@@ -205,7 +367,6 @@ struct WindowSums {
     }
   }
 
- private:
   // The plain form: each lane's ring stepped value by value.
   void stepByRing(const Value* values, size_t count, Total (*sums)[YRKDataTravel::kRunLength]) {
     Total t[Lanes];
@@ -295,13 +456,16 @@ void YRKMACalculator::stepFullWindows(YRKMACalculator* const* calculators, const
     sums.total[l] = c.total_, sums.ring[l] = c.closes_.data(), sums.slot[l] = c.slot_.next();
     sums.size[l] = size_t(c.MADay_);
   }
+  double factors[Lanes];
+  for (size_t l = 0; l < Lanes; ++l) factors[l] = calculators[l]->inverseDay_;
+  const bool scaled = sums.stepScaled(close, count, factors, outs);
   double totals[Lanes][YRKDataTravel::kRunLength];
-  sums.step(close, count, totals);
+  if (!scaled) sums.step(close, count, totals);
   for (size_t l = 0; l < Lanes; ++l) {
     YRKMACalculator& c = *calculators[l];
     c.total_ = sums.total[l];
     c.slot_.setNext(sums.slot[l]);
-    ma_calculator_detail::scaleInto(totals[l], count, c.inverseDay_, outs[l]);
+    if (!scaled) ma_calculator_detail::scaleInto(totals[l], count, c.inverseDay_, outs[l]);
   }
 }
 
@@ -371,13 +535,16 @@ void YRKVolumeMACalculator::stepFullWindows(YRKVolumeMACalculator* const* calcul
     sums.total[l] = c.total_, sums.ring[l] = c.lastValues_.data(), sums.slot[l] = c.slot_.next();
     sums.size[l] = size_t(c.cycle_);
   }
+  double inverses[Lanes];
+  for (size_t l = 0; l < Lanes; ++l) inverses[l] = calculators[l]->inverseCycle_;
+  const bool divided = sums.stepQuotients(volume, count, inverses, outs);
   int64_t totals[Lanes][YRKDataTravel::kRunLength];
-  sums.step(volume, count, totals);
+  if (!divided) sums.step(volume, count, totals);
   for (size_t l = 0; l < Lanes; ++l) {
     YRKVolumeMACalculator& c = *calculators[l];
     c.total_ = sums.total[l];
     c.slot_.setNext(sums.slot[l]);
-    ma_calculator_detail::truncatedQuotients(totals[l], count, c.cycle_, c.inverseCycle_, outs[l]);
+    if (!divided) ma_calculator_detail::truncatedQuotients(totals[l], count, c.cycle_, c.inverseCycle_, outs[l]);
   }
 }
 

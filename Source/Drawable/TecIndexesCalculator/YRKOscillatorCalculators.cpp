@@ -423,14 +423,15 @@ float YRKCCICalculator::step(float high, float low, float close, int64_t index) 
   using oscillator_calculators_detail::kNo;
   if (CCIDay_ < 1) return kNo;
   const float typ = (close + high + low) / 3;
-  TYPTotal_ += typ;
   float ma;
   if (index < CCIDay_) {
+    TYPTotal_ += typ;
     typicals_.push_back(typ);
     ma = float(TYPTotal_ / double(index + 1));
   } else {
     const size_t j = slot_.take(size_t(CCIDay_));
-    TYPTotal_ -= typicals_[j];
+    // The change of the sum in one addition (a chain of one addition per item in the run form).
+    TYPTotal_ += double(typ) - typicals_[j];
     typicals_[j] = typ;
     ma = float(TYPTotal_ / CCIDay_);
   }
@@ -467,14 +468,25 @@ void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
     for (size_t q = 0; q < n; ++q) lin[int64_t(q) - int64_t(n)] = typicals_[size_t((first - int64_t(n) + int64_t(q)) % int64_t(n))];
     float mas[YRKDataTravel::kRunLength];
     const size_t part = std::min(count, YRKDataTravel::kRunLength);
-    for (size_t k = 0; k < part; ++k) {
-      const float typ = (run.close[k] + run.high[k] + run.low[k]) / 3;
-      TYPTotal_ += typ;
-      const size_t j = slot_.take(n);
-      TYPTotal_ -= typicals_[j];
-      typicals_[j] = typ;
-      lin[k] = typ;
-      mas[k] = float(TYPTotal_ / CCIDay_);
+    {
+      // The sums first (the only chain: the typical leaving a window is the one n before it in
+      // the row), then their averages two divisions at a time, then the ring takes the last
+      // typicals, item i at slot i mod n, as the steps would have left it.
+      double totals[YRKDataTravel::kRunLength];
+      double total = TYPTotal_;
+      for (size_t k = 0; k < part; ++k) {
+        const float typ = (run.close[k] + run.high[k] + run.low[k]) / 3;
+        lin[k] = typ;
+        total += double(typ) - lin[int64_t(k) - int64_t(n)];
+        totals[k] = total;
+      }
+      TYPTotal_ = total;
+      size_t k = 0;
+      const __m128d days = _mm_set1_pd(double(CCIDay_));
+      for (; k + 2 <= part; k += 2) storeFloatPair(mas + k, _mm_cvtpd_ps(_mm_div_pd(_mm_loadu_pd(totals + k), days)));
+      for (; k < part; ++k) mas[k] = float(totals[k] / CCIDay_);
+      for (size_t q = part > n ? part - n : 0; q < part; ++q) typicals_[size_t((first + int64_t(q)) % int64_t(n))] = lin[q];
+      slot_.setNext(size_t((first + int64_t(part)) % int64_t(n)));
     }
     // Eight windows at a time, each in a lane of its own: the windows of items k .. k + 3 start
     // at consecutive values, so each step of the sums is one unaligned load. Each lane sums its

@@ -91,14 +91,47 @@ inline bool anyEqual(const float* v, size_t n, float x) {
 
 // The sum of n values (squared when kSquares) in four partial sums: a ring re-summed as it wraps
 // waits on a quarter of the chain of additions of one sum.
-template <bool kSquares = false>
-inline double ringSum(const float* v, size_t n) {
+// `at(q)` answers the ring's value at slot q.
+template <bool kSquares = false, class At>
+inline double ringSumOf(size_t n, At at) {
   const auto term = [](float x) { return kSquares ? double(x) * x : double(x); };
   double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
   size_t k = 0;
-  for (; k + 4 <= n; k += 4) s0 += term(v[k]), s1 += term(v[k + 1]), s2 += term(v[k + 2]), s3 += term(v[k + 3]);
-  for (; k < n; ++k) s0 += term(v[k]);
+  for (; k + 4 <= n; k += 4) s0 += term(at(k)), s1 += term(at(k + 1)), s2 += term(at(k + 2)), s3 += term(at(k + 3));
+  for (; k < n; ++k) s0 += term(at(k));
   return (s0 + s1) + (s2 + s3);
+}
+
+template <bool kSquares = false>
+inline double ringSum(const float* v, size_t n) {
+  return ringSumOf<kSquares>(n, [v](size_t q) { return v[q]; });
+}
+
+// ringSum of a ring of n values whose slot 0 has just taken value `now[0]` of a row in time
+// order (the ring's other slots q then hold now[q - n]). A run reads them from the row, written
+// well before: read back from the ring just stored to, value by value, a wide load would wait
+// for those stores to reach the cache.
+inline double ringSumAfterWrap(const float* now, size_t n) {
+  return ringSumOf(n, [now, n](size_t q) { return q == 0 ? now[0] : now[int64_t(q) - int64_t(n)]; });
+}
+
+// The ring of n values with its cursor at `slot` (the oldest value) laid out oldest first into
+// row[0 .. n).
+inline void ringInTimeOrder(const float* ring, size_t n, size_t slot, float* row) {
+  std::copy(ring + slot, ring + n, row);
+  std::copy(ring, ring + slot, row + (n - slot));
+}
+
+// The ring of n values with its cursor at `slot` takes the `count` values of a run (the last n
+// of them matter), each at the slot the steps would have put it in; answers the new cursor.
+inline size_t ringTakes(float* ring, size_t n, size_t slot, const float* values, size_t count) {
+  const size_t from = count > n ? count - n : 0;
+  size_t j = (slot + from) % n;
+  for (size_t k = from; k < count; ++k) {
+    ring[j] = values[k];
+    j = j + 1 == n ? 0 : j + 1;
+  }
+  return j;
 }
 
 // A value enters a full window of `size` values: the ring's oldest value (at `slot`) gives way
@@ -732,9 +765,32 @@ void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
     const int64_t first = run.index(from);
     bool settled = mDay_ >= 1 && first >= longDay_ && first >= int64_t(longDay_) + mDay_ && DDDCount_ >= mDay_;
     if (settled) settled = !ma_calculator_detail::anyEqual(shortMA, n, kNo) && !ma_calculator_detail::anyEqual(longMA, n, kNo);
+    if (settled && size_t(mDay_) <= kPart) {
+      // Every item of the run has both values: next() without its tests, the DDDs first, then
+      // the sum, the value leaving read from a row in time order (the ring's DDDs, then the
+      // run's) and the cursor in a local.
+      const size_t size = size_t(mDay_);
+      float row[2 * kPart];
+      const size_t start = slot_.next();
+      ma_calculator_detail::ringInTimeOrder(DDDs_.data(), size, start, row);
+      float* const now = row + size;
+      for (size_t k = 0; k < n; ++k) now[k] = shortMA[k] - longMA[k];
+      size_t j = start;
+      double total = DDDTotal_;
+      for (size_t k = 0; k < n; ++k) {
+        total += double(now[k]) - now[int64_t(k) - int64_t(size)];
+        if (j == 0) total = ma_calculator_detail::ringSumAfterWrap(now + k, size);
+        j = j + 1 == size ? 0 : j + 1;
+        ama[from + k] = float(total * inverseMDay_);
+      }
+      std::copy_n(now, n, ddd + from);
+      slot_.setNext(ma_calculator_detail::ringTakes(DDDs_.data(), size, start, now, n));
+      DDDTotal_ = total;
+      DDDCount_ += int64_t(n);
+      continue;
+    }
     if (settled) {
-      // Every item of the run has both values: next() without its tests, the sum and the
-      // ring's cursor in locals.
+      // As above, the DDDs kept in the ring as they come.
       const size_t size = size_t(mDay_);
       float* const ring = DDDs_.data();
       size_t j = slot_.next();

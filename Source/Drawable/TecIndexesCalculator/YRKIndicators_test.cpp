@@ -35,6 +35,15 @@ void travel(YRKDataTraveler& traveler, const std::vector<YRKDrawingItemModelPtr>
   YRKDataTravel(t).travel(items);
 }
 
+// A whole pass over the items or (stepped) a pass over the first one and every other appended
+// after it, one at a time.
+void passOrSteps(YRKDataTravel& travel, const std::vector<YRKDrawingItemModelPtr>& items, bool stepped) {
+  if (!stepped) return travel.travel(items);
+  std::span<const YRKDrawingItemModelPtr> all(items);
+  travel.travel(all.first(1));
+  for (size_t i = 1; i < items.size(); ++i) travel.append(all.first(i + 1), i);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Hand-worked tables.
 
@@ -560,10 +569,7 @@ TEST(YRKIndicatorsTest, RunsGiveTheValuesOfStepsOneByOne) {
       YRKDataTravel::Travelers t;
       t.exRights = &exRights, t.kLineType = &kinds, t.volumeType = &volumeKinds, t.main = &ma, t.indicator = &group;
       YRKDataTravel travel(t);
-      if (!stepped) return travel.travel(items);
-      std::span<const YRKDrawingItemModelPtr> all(items);
-      travel.travel(all.first(1));
-      for (size_t i = 1; i < items.size(); ++i) travel.append(all.first(i + 1), i);
+      passOrSteps(travel, items, stepped);
     };
     run(inRuns, false);
     run(oneByOne, true);
@@ -625,10 +631,7 @@ TEST(YRKIndicatorsTest, VolumeAveragesAreExactForAnyVolume) {
       YRKDataTravel::Travelers t;
       t.indicator = &vol;
       YRKDataTravel travel(t);
-      if (!stepped) return travel.travel(items);
-      std::span<const YRKDrawingItemModelPtr> all(items);
-      travel.travel(all.first(1));
-      for (size_t i = 1; i < items.size(); ++i) travel.append(all.first(i + 1), i);
+      passOrSteps(travel, items, stepped);
     };
     run(inRuns, false);
     run(oneByOne, true);

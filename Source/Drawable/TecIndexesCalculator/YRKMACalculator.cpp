@@ -171,20 +171,11 @@ struct WindowSums {
   static constexpr size_t kHistory = 512;
 
   void step(const Value* values, size_t count, Total (*sums)[YRKDataTravel::kRunLength]) {
-    size_t longest = 0;
-    for (size_t l = 0; l < Lanes; ++l) longest = std::max(longest, size[l]);
+    size_t widest;
+    const size_t longest = longestLane(widest);
     if (longest > kHistory || count > YRKDataTravel::kRunLength) return stepByRing(values, count, sums);
-    // lin[longest + k] is value k of the run; lin[longest - q] the value q items before it.
     Total lin[kHistory + YRKDataTravel::kRunLength];
-    size_t widest = 0;
-    for (size_t l = 1; l < Lanes; ++l)
-      if (size[l] > size[widest]) widest = l;
-    const Value* r = ring[widest];
-    const size_t oldest = slot[widest];
-    for (size_t q = 0; q < longest - oldest; ++q) lin[q] = Total(r[oldest + q]);
-    for (size_t q = 0; q < oldest; ++q) lin[longest - oldest + q] = Total(r[q]);
-    for (size_t k = 0; k < count; ++k) lin[longest + k] = Total(values[k]);
-    const Total* now = lin + longest;
+    const Total* now = layOut(values, count, widest, lin, [](Value v) { return Total(v); });
     const Total* leave[Lanes];
     for (size_t l = 0; l < Lanes; ++l) leave[l] = now - size[l];
 #if defined(__SSE2__)
@@ -236,17 +227,10 @@ struct WindowSums {
     requires std::is_same_v<Value, float> && std::is_same_v<Total, double>
   {
 #if defined(__SSE2__)
-    size_t longest = 0, widest = 0;
-    for (size_t l = 0; l < Lanes; ++l)
-      if (size[l] > longest) longest = size[l], widest = l;
-    if (longest > kHistory || count > YRKDataTravel::kRunLength) return false;
+    size_t widest;
+    if (longestLane(widest) > kHistory || count > YRKDataTravel::kRunLength) return false;
     double lin[kHistory + YRKDataTravel::kRunLength];
-    const Value* r = ring[widest];
-    const size_t oldest = slot[widest];
-    for (size_t q = 0; q < longest - oldest; ++q) lin[q] = double(r[oldest + q]);
-    for (size_t q = 0; q < oldest; ++q) lin[longest - oldest + q] = double(r[q]);
-    for (size_t k = 0; k < count; ++k) lin[longest + k] = double(values[k]);
-    const double* now = lin + longest;
+    const double* now = layOut(values, count, widest, lin, [](Value v) { return double(v); });
     const double* leave[Lanes];
     for (size_t l = 0; l < Lanes; ++l) leave[l] = now - size[l];
     constexpr size_t kPairs = Lanes / 2;
@@ -305,20 +289,17 @@ struct WindowSums {
     requires std::is_same_v<Value, int64_t> && std::is_same_v<Total, int64_t>
   {
 #if defined(__SSE2__)
-    size_t longest = 0, widest = 0;
-    for (size_t l = 0; l < Lanes; ++l)
-      if (size[l] > longest) longest = size[l], widest = l;
+    size_t widest;
+    const size_t longest = longestLane(widest);
     if (longest > kHistory || count > YRKDataTravel::kRunLength) return false;
     double lin[kHistory + YRKDataTravel::kRunLength];
     // Every value is at most `bits` (their bits or-ed together), none below 0 when it is.
     uint64_t bits = 0;
-    const Value* r = ring[widest];
-    const size_t oldest = slot[widest];
-    for (size_t q = 0; q < longest - oldest; ++q) bits |= uint64_t(r[oldest + q]), lin[q] = double(r[oldest + q]);
-    for (size_t q = 0; q < oldest; ++q) bits |= uint64_t(r[q]), lin[longest - oldest + q] = double(r[q]);
-    for (size_t k = 0; k < count; ++k) bits |= uint64_t(values[k]), lin[longest + k] = double(values[k]);
+    const double* now = layOut(values, count, widest, lin, [&bits](Value v) {
+      bits |= uint64_t(v);
+      return double(v);
+    });
     if (bits >= (uint64_t(1) << 50) / longest) return false;
-    const double* now = lin + longest;
     const double* leave[Lanes];
     for (size_t l = 0; l < Lanes; ++l) leave[l] = now - size[l];
     const __m128d magic = _mm_set1_pd(6755399441055744.0);
@@ -386,6 +367,25 @@ struct WindowSums {
   }
 
  private:
+  // The longest lane's length; `widest` is set to that lane.
+  size_t longestLane(size_t& widest) const {
+    widest = 0;
+    for (size_t l = 1; l < Lanes; ++l)
+      if (size[l] > size[widest]) widest = l;
+    return size[widest];
+  }
+  // The widest lane's ring, oldest first, then the run's values laid out in time order in `lin`,
+  // each value as `as` gives it; answers where value 0 of the run went (lin[longest - q] is the
+  // value q items before it).
+  template <class Row, class As>
+  Row* layOut(const Value* values, size_t count, size_t widest, Row* lin, As as) const {
+    const size_t longest = size[widest], oldest = slot[widest];
+    const Value* r = ring[widest];
+    for (size_t q = 0; q < longest - oldest; ++q) lin[q] = as(r[oldest + q]);
+    for (size_t q = 0; q < oldest; ++q) lin[longest - oldest + q] = as(r[q]);
+    for (size_t k = 0; k < count; ++k) lin[longest + k] = as(values[k]);
+    return lin + longest;
+  }
   // Each ring takes the values that entered it: value k at slot (cursor + k) mod N.
   void keepEntered(const Value* values, size_t count) {
     for (size_t m = 0; m < Lanes; ++m) {

@@ -610,11 +610,11 @@ TEST(YRKIndicatorsTest, VolumeAveragesAreExactForAnyVolume) {
     const char* name;
     std::function<int64_t(size_t, int64_t)> of;  // the volume of item i from a random number
   };
-  const int64_t edge = (int64_t(1) << 50) / 30;
+  constexpr int64_t kEdge = (int64_t(1) << 50) / 30;
   const Volumes cases[] = {
       {"Small", [](size_t, int64_t r) { return r % 100000; }},
-      {"AtTheEdge", [edge](size_t, int64_t r) { return edge - 1 - r % 3; }},
-      {"PastTheEdgeInSomeRuns", [edge](size_t i, int64_t r) { return (i / 700) % 2 ? edge + r % 1000 : r % 1000; }},
+      {"AtTheEdge", [](size_t, int64_t r) { return kEdge - 1 - r % 3; }},
+      {"PastTheEdgeInSomeRuns", [](size_t i, int64_t r) { return (i / 700) % 2 ? kEdge + r % 1000 : r % 1000; }},
       {"Huge", [](size_t, int64_t r) { return (int64_t(1) << 57) - r % 1000000; }},
       {"NegativeInSomeRuns", [](size_t i, int64_t r) { return i % 997 == 3 ? -r % 5000 : r % 5000; }},
   };

@@ -11,7 +11,7 @@
 #include "YRKWindowExtremes.h"
 
 namespace yrk {
-namespace {
+namespace YRKWindowExtremes_test_detail {
 
 struct Scan {
   float high, low;
@@ -71,5 +71,5 @@ TEST(YRKWindowExtremesTest, ShorterWindowTakenAlongEqualsPlainScans) {
   }
 }
 
-}  // namespace
+}  // namespace YRKWindowExtremes_test_detail
 }  // namespace yrk

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,12 +47,13 @@ std::shared_ptr<Model> detailModel() {
   return m;
 }
 
-const CMMinuteDetailCell* cellOf(const std::vector<CMMinuteDetailRow>& rows, const std::string& label) {
+// A copy of the cell, so that it may be asked of a card's rows() as they come.
+std::optional<CMMinuteDetailCell> cellOf(const std::vector<CMMinuteDetailRow>& rows, const std::string& label) {
   for (const auto& r : rows) {
-    if (r.left.label == label) return &r.left;
-    if (r.right.label == label) return &r.right;
+    if (r.left.label == label) return r.left;
+    if (r.right.label == label) return r.right;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 std::vector<std::string> labelsOf(const std::vector<CMMinuteDetailRow>& rows) {
@@ -129,7 +131,7 @@ TEST(CMMinuteDetailViewTest, OrderImbalanceInPercentWithItsSignColour) {
     auto m = detailModel();
     m->setWeibi(c.weibi);
     card->setContentData(m);
-    const auto* cell = cellOf(card->rows(), "委比");
+    const auto cell = cellOf(card->rows(), "委比");
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->value, c.text) << c.weibi;
     EXPECT_EQ(cell->colorID, c.colorID) << c.weibi;

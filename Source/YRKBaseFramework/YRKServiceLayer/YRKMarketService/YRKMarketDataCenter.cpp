@@ -37,26 +37,41 @@ void YRKMarketDataCenter::safeAddObject(const fnd::Value& object, const std::str
 
 void YRKMarketDataCenter::addCachedRequest(const fnd::Value& request, const std::string& key) {
   std::weak_ptr<fnd::Object> weak = weak_from_this();
+  const uint64_t round = currentRound();
   socketRequest_->addVirudItemCompletionSuccessFailure(
       request, nullptr,
-      [weak, key](const fnd::Value& response) {
-        if (auto self = std::static_pointer_cast<YRKMarketDataCenter>(weak.lock())) self->safeAddObject(response, key);
+      [weak, key, round](const fnd::Value& response) {
+        if (auto self = std::static_pointer_cast<YRKMarketDataCenter>(weak.lock())) self->storeReply(response, key, round);
       },
       nullptr);
 }
 
 void YRKMarketDataCenter::sendAllRequestWithKey(const std::string& requestKey) {
   std::weak_ptr<fnd::Object> weak = weak_from_this();
-  socketRequest_->sendVirudWithCompletion([weak, requestKey](const fnd::Value&) {
-    if (auto self = std::static_pointer_cast<YRKMarketDataCenter>(weak.lock())) self->groupAnswered(requestKey);
+  const uint64_t round = currentRound();
+  socketRequest_->sendVirudWithCompletion([weak, requestKey, round](const fnd::Value&) {
+    if (auto self = std::static_pointer_cast<YRKMarketDataCenter>(weak.lock())) self->groupAnswered(requestKey, round);
   });
 }
 
-void YRKMarketDataCenter::groupAnswered(const std::string& requestKey) {
+uint64_t YRKMarketDataCenter::currentRound() const {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  return round_;
+}
+
+void YRKMarketDataCenter::storeReply(const fnd::Value& object, const std::string& key, uint64_t round) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  if (round != round_) return;  // sent before a clear
+  safeAddObject(object, key);
+}
+
+void YRKMarketDataCenter::groupAnswered(const std::string& requestKey, uint64_t round) {
   // The delegate is called under the lock, so a reply stored meanwhile waits for the cache to
   // be handed over and emptied rather than vanishing between the two. The lock is recursive: a
   // delegate may add requests or clear the centre from within its call.
   std::lock_guard<std::recursive_mutex> guard(lock_);
+  // A group sent before a clear is over: its answers belong to what the page showed then.
+  if (round != round_) return;
   auto delegate = delegate_.lock();
   if (delegate) {
     if (cache_.count() > 0) {
@@ -71,6 +86,7 @@ void YRKMarketDataCenter::groupAnswered(const std::string& requestKey) {
 void YRKMarketDataCenter::clearAllRequest() {
   socketRequest_->clearAllRequest();
   std::lock_guard<std::recursive_mutex> guard(lock_);
+  ++round_;
   cache_.removeAll();
 }
 

@@ -47,8 +47,8 @@ class YRKMarketDataCenter : public fnd::Object {
   // the delegate gets a copy of the cache with `requestKey` when the cache holds anything, else
   // receiveDataError; then the cache is emptied. Nothing is sent when no item was added.
   void sendAllRequestWithKey(const std::string& requestKey);
-  // Drops the callbacks of everything sent or pending (later answers are ignored) and empties
-  // the cache.
+  // Drops the callbacks of everything sent or pending (later answers are ignored, even those
+  // already on their way to the main queue) and empties the cache.
   void clearAllRequest();
 
   // ---- the quote push of the shown security (sent at once, outside the group, no callbacks) ----
@@ -101,11 +101,16 @@ class YRKMarketDataCenter : public fnd::Object {
   void addCachedRequest(const fnd::Value& request, const std::string& key);
 
  private:
-  void groupAnswered(const std::string& requestKey);
+  void groupAnswered(const std::string& requestKey, uint64_t round);
+  // Stores a reply of the round `round`; a reply of a round cleared since is dropped.
+  void storeReply(const fnd::Value& object, const std::string& key, uint64_t round);
+  uint64_t currentRound() const;
 
   std::shared_ptr<YRKSocketDataRequest> socketRequest_;
   mutable std::recursive_mutex lock_;
   fnd::Value cache_ = fnd::Value::dictionary();
+  // Counts the clears: requests and groups remember the round they were made in.
+  uint64_t round_ = 0;
   std::weak_ptr<YRKMarketDataCenterDelegate> delegate_;
   int32_t propertyField_ = 0;
 };

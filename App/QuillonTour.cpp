@@ -1,6 +1,10 @@
 #include "QuillonTour.h"
 
 #include "CMCommonTabBarViewController.h"
+#include "LeftMenuTour.h"
+#include "MarketTabTour.h"
+#include "RootTabBarTour.h"
+#include "StockPageTour.h"
 #include "RootViewController.h"
 #include "SMSideMenuController.h"
 #include "UIKit/NavigationController.h"
@@ -109,11 +113,21 @@ void QuillonTourWalker::backToStart() {
     if (buttons.empty() || !driver().tap(*buttons.front())) break;
     pass(0.5);
   }
+  // What lies over the pages in the window (a quote card, a guide) goes at a tap, as a person
+  // sends it away.
+  auto side = delegate_->sideMenuController();
+  for (int round = 0; round < 4; ++round) {
+    const ui::ViewPtr pages = side && side->isViewLoaded() ? side->view() : nullptr;
+    ui::ViewPtr overlay;
+    for (const auto& view : delegate_->window()->subviews())
+      if (view != pages && !view->isHidden()) overlay = view;
+    if (!overlay || !driver().tap(*overlay)) break;
+    pass(0.5);
+  }
   if (ui::Screen::main().orientation() != ui::DeviceOrientation::Portrait) {
     driver().rotate(ui::DeviceOrientation::Portrait);
     pass(1);
   }
-  auto side = delegate_->sideMenuController();
   if (side && side->isShowLeftView()) {
     side->showRootController(false);
     pass(0.5);
@@ -132,7 +146,10 @@ void QuillonTourWalker::backToStart() {
 
 void registerTourSteps() {
   auto& tour = yrk::YRKTour::shared();
-  (void)tour;
+  yrk::registerRootTabBarTourSteps(tour);
+  yrk::registerLeftMenuTourSteps(tour);
+  yrk::registerMarketTabTourSteps(tour);
+  yrk::registerStockPageTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

@@ -17,9 +17,10 @@
 //                                  (kept in memory only). Addresses must be loopback ones.
 //   Quillon --tour                 walks the program's tour (QuillonTour.h) once it is ready:
 //                                  every built page as a person reaches it, a numbered
-//                                  screenshot of each step into --screenshots DIR; prints each
-//                                  step's outcome and ends, with status 1 when a step lacked
-//                                  its page or its live data
+//                                  screenshot of each step into --screenshots DIR (and, for a
+//                                  step that lacked something, the window's views as text);
+//                                  prints each step's outcome and ends, with status 1 when a
+//                                  step lacked its page or its live data
 //   Quillon URL                    the URL reaches the application as if another application
 //                                  opened it
 //
@@ -64,6 +65,7 @@
 #include "UIKit/Register.h"
 #include "UIKit/Render.h"
 #include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
 #include "YRKMarketReplyClasses.h"
 #include "QuillonApp.h"
 #include "QuillonTour.h"
@@ -429,6 +431,15 @@ int runTour(const Arguments& args, const std::shared_ptr<yrk::YrkAppDelegate>& d
       const std::string path = (std::filesystem::path(args.screenshots) / (prefix + r.name + ".png")).string();
       if (!ui::writePng(*delegate->window(), path, kScreenScale))
         std::fprintf(stderr, "Quillon: cannot write \"%s\"\n", path.c_str());
+      // The window's views as text beside a step that lacked something, to see what showed.
+      if (!r.ok()) {
+        std::FILE* tree = std::fopen((std::filesystem::path(args.screenshots) / (prefix + r.name + ".txt")).c_str(), "w");
+        if (tree) {
+          const std::string text = ui::test::dumpTree(*delegate->window());
+          std::fwrite(text.data(), 1, text.size(), tree);
+          std::fclose(tree);
+        }
+      }
     }
     std::string note = r.ok() ? "ok" : r.missing;
     if (!r.placeholderFor.empty()) note += " (placeholder of " + r.placeholderFor + ")";

@@ -29,6 +29,10 @@ class YRKPlaceholderPage : public YRKStockBaseViewController {
 
   void loadUIData() override;
 
+  // The look alone, for a part of a page that is not built yet (a block under a tab): a clear
+  // view of `frame` with the title, the line and the note, the title `top` points down.
+  static ui::ViewPtr makeLook(const gfx::Rect& frame, const std::string& title, const std::string& line, double top);
+
  private:
   std::string pageName_, line_;
 };

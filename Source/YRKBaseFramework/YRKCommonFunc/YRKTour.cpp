@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "Foundation/RunLoop.h"
+#include "Graphics/TextCapture.h"
+#include "UIKit/Render.h"
 #include "UIKit/View.h"
 
 namespace yrk {
@@ -20,16 +22,31 @@ bool YRKTourWalker::waitUntil(const std::function<bool()>& done, double seconds)
   return true;
 }
 
+bool YRKTourWalker::tapView(ui::View& view) {
+  // The view, then up to two enclosing views (a label in a cell in a button).
+  ui::ViewPtr at = view.sharedAs<ui::View>();
+  for (int level = 0; at && level < 3; ++level, at = at->superview()) {
+    if (driver_.tap(*at)) return true;
+  }
+  return false;
+}
+
 bool YRKTourWalker::tapText(const std::string& text, double seconds) {
   ui::ViewPtr view;
   waitUntil([&] { return bool(view = driver_.findText(text)); }, seconds);
-  return view && driver_.tap(*view);
+  return view && tapView(*view);
+}
+
+bool YRKTourWalker::tapTextIn(ui::View& root, const std::string& text, double seconds) {
+  ui::ViewPtr view;
+  waitUntil([&] { return bool(view = ui::test::find(root, ui::test::Query::withText(text))); }, seconds);
+  return view && tapView(*view);
 }
 
 bool YRKTourWalker::tapIdentifier(const std::string& identifier, double seconds) {
   ui::ViewPtr view;
   waitUntil([&] { return bool(view = driver_.find(ui::test::Query::withIdentifier(identifier))); }, seconds);
-  return view && driver_.tap(*view);
+  return view && tapView(*view);
 }
 
 ui::ViewPtr YRKTourWalker::find(const std::string& className, bool inPage) const {
@@ -71,11 +88,30 @@ bool isFigure(const std::string& text) {
   return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
+namespace YRKTour_detail {
+void redrawAll(ui::View& view) {
+  view.setNeedsDisplay();
+  for (const auto& sub : view.subviews()) redrawAll(*sub);
+}
+}  // namespace YRKTour_detail
+
 size_t figuresShown(ui::View& root) {
+  // Labels and the views that draw their figures themselves alike: the texts drawn while the
+  // view is drawn again and rendered (shown views only).
+  YRKTour_detail::redrawAll(root);
+  gfx::TextCapture capture;
+  ui::renderToImage(root, 1);
   size_t count = 0;
-  for (const auto& text : ui::test::labelTexts(root))
+  for (const auto& text : capture.texts())
     if (isFigure(text)) ++count;
   return count;
+}
+
+std::string showsFigures(const ui::ViewPtr& root, size_t least, const std::string& what) {
+  if (!root) return what + " is not there";
+  const size_t shown = figuresShown(*root);
+  if (shown >= least) return {};
+  return what + " shows " + std::to_string(shown) + " figures (" + std::to_string(least) + " expected)";
 }
 
 }  // namespace YRKTourChecks

@@ -54,8 +54,13 @@ class YRKTourWalker {
   // Taps the first shown view whose text is `text` (front-most window first), after waiting up
   // to `seconds` for it to show.
   bool tapText(const std::string& text, double seconds = 5);
+  // The same for the first shown view under `root` whose text is `text`.
+  bool tapTextIn(ui::View& root, const std::string& text, double seconds = 5);
   // The same for a view with the identifier `identifier`.
   bool tapIdentifier(const std::string& identifier, double seconds = 5);
+  // Taps `view`, or, when it takes no touches itself (a label on a button), the nearest
+  // enclosing view that does.
+  bool tapView(ui::View& view);
   // The front-most shown view of `className` (under the page's view when `inPage`).
   ui::ViewPtr find(const std::string& className, bool inPage = true) const;
 
@@ -91,8 +96,11 @@ namespace YRKTourChecks {
 std::string pageIs(const ui::ViewControllerPtr& page, const std::string& className);
 // Whether `text` reads as a figure: holds a digit and is not the "--" of a missing value.
 bool isFigure(const std::string& text);
-// The shown labels under `root` whose text is a figure.
+// The figures `root` shows: the texts drawn when it is rendered that are figures (labels and
+// self-drawn views alike).
 size_t figuresShown(ui::View& root);
+// Empty when `root` shows at least `least` figures; else what it shows.
+std::string showsFigures(const ui::ViewPtr& root, size_t least, const std::string& what);
 }  // namespace YRKTourChecks
 
 }  // namespace yrk

@@ -16,6 +16,7 @@
 #include "YRKCommonWebViewController.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKTradeSession.h"
+#include "YRKPageJumpStandIns.h"
 #include "YRKTradeStandInPages.h"
 #include "YRKUIThemeManger.h"
 #include "YRKWebPageServices.h"
@@ -100,6 +101,8 @@ class BrowserRedirectTest : public test::PageJumpFixture {
     YRKQuickTradeState::shared().reset();
     registerTradeStandInPages(fnd::ClassRegistry::shared());
     registerBrowserCommandStandInPages(fnd::ClassRegistry::shared());
+    // The plate link page is the market pages' own; a recording page takes its name here.
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKPlateLinkViewController", "板块", "");
     view = YRKCommonWebView::create();
   }
   void TearDown() override {

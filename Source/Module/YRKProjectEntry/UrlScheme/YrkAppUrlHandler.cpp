@@ -85,15 +85,9 @@ YRKProjectContext& YrkAppUrlServices::context() const { return YRKProjectContext
 
 void YrkAppUrlServices::switchRootTab(int64_t index) { context().shell()->switchTabBarViewCtrlWithIndex(index); }
 
-void YrkAppUrlServices::showMinuteStock(int64_t origin, const std::string& code, int64_t stockType) {
-  auto nav = context().currentNavigationViewControler();
-  if (!nav) return;
-  auto& registry = fnd::ClassRegistry::shared();
-  registerPageJumpStandIn(registry, "YRKTrendContainerViewController", "个股", "个股分时、K线与盘口将在此显示");
-  auto page = YRKPageJumpServices::shared().makePage(
-      "YRKTrendContainerViewController",
-      fnd::Value::dictionary({{"origin", origin}, {"code", code}, {"stockType", stockType}}));
-  if (page) nav->pushViewController(page, true);
+void YrkAppUrlServices::showMinuteStock(int64_t, const std::string& code, int64_t) {
+  // The shell cannot reach the stock page; the application installs services that open it.
+  CMLOG(CMLogLevelWarn, "URL scheme: no stock page is wired for %@", code);
 }
 
 void YrkAppUrlServices::redirectForWebApp(const fnd::Value& params) { context().redirectForWebApp(params); }

@@ -72,10 +72,9 @@ inline constexpr char kWeiXinPayFinishNotification[] = "kWeiXinPayFinishNotifica
 inline constexpr char kSendWBResp[] = "sendWBResp";
 inline constexpr char kYrkDefaultUrlScheme[] = "yrktovra";
 
-// What the URL handler asks of the pages. The defaults act through the project context; the
-// stock page is not built yet, so showMinuteStock pushes its stand-in page
-// ("YRKTrendContainerViewController" with {"origin", "code", "stockType"}) on the current
-// navigation controller. Tests replace them to see what was asked.
+// What the URL handler asks of the pages. The defaults act through the project context, but for
+// showMinuteStock: the stock page lies beyond the shell, so the default only logs and the
+// application installs services that open it. Tests replace them to see what was asked.
 class YrkAppUrlServices {
  public:
   virtual ~YrkAppUrlServices() = default;

@@ -381,6 +381,7 @@ void CMAsyncSocket::threadMain(const std::shared_ptr<NetThreadBasicData>& data) 
   ThreadState st;
   st.data = data;
   st.recvBuf.resize(std::max<uint32_t>(1, recvBufLen_.load()));
+  bool gaveUp = false;
 
   while (isThreadStatus_.load()) {
     // 1. Connect.
@@ -394,6 +395,7 @@ void CMAsyncSocket::threadMain(const std::shared_ptr<NetThreadBasicData>& data) 
         if (!isThreadStatus_.load()) break;  // asked to stop while connecting
         NETLOG(CMLogLevelError, "!> connect SOCK_NET_DONOTCON");
         notifyError(1);
+        gaveUp = true;
         break;
       }
       setNoBlockMode(st.fd, isBlockMode_.load());
@@ -479,6 +481,7 @@ void CMAsyncSocket::threadMain(const std::shared_ptr<NetThreadBasicData>& data) 
       if (st.reconnect >= maxConnTimes_.load()) {
         NETLOG(CMLogLevelError, "send fail NET_CONTIMEOUT\n");
         notifyError(2);
+        gaveUp = true;
         break;
       }
     }
@@ -496,7 +499,8 @@ void CMAsyncSocket::threadMain(const std::shared_ptr<NetThreadBasicData>& data) 
       isThreadStatus_.store(false);
     }
   }
-  NETLOG(CMLogLevelError, "!> Thread end\n");
+  // An error only when the thread gave up on its server; a thread asked to stop ends normally.
+  NETLOG(gaveUp ? CMLogLevelError : CMLogLevelInfo, "!> Thread end\n");
 }
 
 bool CMAsyncSocket::choosePacket(ThreadState& st) {

@@ -1,12 +1,15 @@
 // The Quillon program: the application with its delegate on the main run loop. With a display it
 // shows the window at phone size in a desktop window until the window is closed; without one (or
 // with --headless) it runs headless and can write a screenshot of every screen it shows.
+// Screenshots are drawn at the phone's scale (2) whatever the desktop window's scale.
 //
 //   Quillon                        launch, then end at once (a start-up check)
 //   Quillon --run-for SECS         keep running for SECS seconds after the launch
 //   Quillon --ready-then SECS      end SECS seconds after the start work finished ("Quillon
 //                                  ready"); --run-for still bounds the whole run
 //   Quillon --headless             no desktop window even when a display is present
+//   Quillon --scale S              the desktop window's pixels per point (default: the largest
+//                                  of 2, 1.5 and 1 at which it fits the display)
 //   Quillon --screenshots DIR      a PNG of each screen shown, numbered, into DIR
 //   Quillon --dispatch HOST:PORT   the dispatch server to ask first (loopback only; default:
 //                                  the configured one); kept as the cached dispatch list
@@ -109,6 +112,7 @@ struct Arguments {
   std::string peers;
   double runFor = 0;
   bool headless = false;
+  double windowScale = 0;  // 0: chosen from the display
   std::string screenshots;
   std::string dispatchHost;
   int dispatchPort = 0;
@@ -117,8 +121,8 @@ struct Arguments {
 
 void printUsage(std::FILE* out) {
   std::fprintf(out,
-               "usage: Quillon [--run-for SECONDS] [--ready-then SECONDS] [--headless] [--screenshots DIR]\n"
-               "               [--dispatch HOST:PORT] [--peers FILE] [--tour] [URL]\n");
+               "usage: Quillon [--run-for SECONDS] [--ready-then SECONDS] [--headless] [--scale S]\n"
+               "               [--screenshots DIR] [--dispatch HOST:PORT] [--peers FILE] [--tour] [URL]\n");
 }
 
 bool isLoopbackHost(const std::string& host) { return host == "127.0.0.1" || host == "::1" || host == "localhost"; }
@@ -182,6 +186,18 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
     }
     if (arg == "--tour") {
       args.tour = true;
+      continue;
+    }
+    if (arg == "--scale") {
+      const char* text = hasValue ? argv[++i] : "";
+      char* end = nullptr;
+      errno = 0;
+      const double scale = std::strtod(text, &end);
+      if (end == text || *end != '\0' || errno == ERANGE || !(scale > 0 && scale <= 4)) {
+        std::fprintf(stderr, "Quillon: --scale needs a number above 0 and up to 4 (pixels per point)\n");
+        return false;
+      }
+      args.windowScale = scale;
       continue;
     }
     if (arg == "--screenshots") {
@@ -541,11 +557,15 @@ int main(int argc, char** argv) {
     // Launch first, so the window exists when the host opens it.
     waitForLaunch();
     ui::host::SdlWindowHost host;
-    if (!g_quit.load() && !host.open(delegate->window())) {
+    ui::host::SdlHostOptions options;
+    options.scale = args.windowScale;
+    if (!g_quit.load() && !host.open(delegate->window(), options)) {
       std::fprintf(stderr, "Quillon: %s\n", host.error().c_str());
       status = 1;
     } else {
-      std::printf("Quillon window open\n");
+      const ui::host::DesktopRect at = host.contentOnDesktop();
+      std::printf("Quillon window open at scale %g: %dx%d pixels at (%d, %d)\n", host.scale(), at.width, at.height,
+                  at.x, at.y);
       std::fflush(stdout);
       if (args.tour) {
         // The window shows every frame while the tour waits; closing it ends the tour.

@@ -11,7 +11,7 @@
 //   loadInView                 the web view's own loadSuperRequest
 //   alert                      a platform alert; `onButton` hears the index of the pressed
 //                              button (0 the cancel button)
-//   webAlert                   stand-in for the web alert panel: logs the redacted address
+//   webAlert                   the web alert panel (YRKCommWebAlertView)
 //   goToPlateStocks            stand-in for the quote factory's plate list: pushes the page
 //                              stand-in "YRKPlateStocksViewController" {"code", "name"}
 //   openStockChart             stand-in for the stock page: pushes the page stand-in

@@ -10,7 +10,7 @@
 #include "UIView+FrameSperator.h"
 #include "UIView+RedPointExt.h"
 #include "YRKProjectContext.h"
-#include "YRKRedPointManager.h"
+#include "YRKNoticeManager.h"
 #include "YRKShellServices.h"
 #include "YRKThemeStyleBase.h"
 
@@ -63,7 +63,7 @@ void CMCommonTabBarViewController::loadUIData() {
       const gfx::Rect icon = item->iconView()->frame();
       dot->setFrame({icon.maxX() - 5, icon.minY(), 10, 10});
       dot->setAutoresizingMask(ui::AutoresizingMask::FlexibleLeftMargin | ui::AutoresizingMask::FlexibleBottomMargin);
-      YRKRedPointManager::shared().registRedPoint(dot, cmTabBarFuncIds_[i]);
+      YRKNoticeManager::sharedInstance().registRedPoint(dot, cmTabBarFuncIds_[i]);
     }
     if (i + 1 == itemCount_ && showsTabAdvertisement()) addAdvertisementBadge(*item);
     items.push_back(std::move(item));
@@ -138,8 +138,8 @@ void CMCommonTabBarViewController::commonTabBar(CMCommonTabBar&, uint64_t index)
   if (index < cmTabBarFuncIds_.size()) {
     if (const int64_t code = cmTabBarFuncIds_[index]; code != 0) {
       YRKShellServices::shared().addOperationItem(code);
-      auto& points = YRKRedPointManager::shared();
-      if (points.subRpCount(code) == 0) points.hideRedPoint(code);
+      auto& notices = YRKNoticeManager::sharedInstance();
+      if (auto item = notices.rpItemWithType(code); item && item->subRpCount() == 0) notices.hideRedPointWithType(code);
     }
   }
   if (index == 4)

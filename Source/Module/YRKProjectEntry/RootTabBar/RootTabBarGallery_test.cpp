@@ -3,7 +3,7 @@
 // section as the application opens on it.
 #include <gtest/gtest.h>
 
-#include "YRKRedPointManager.h"
+#include "YRKNoticeManager.h"
 #include "testing/PageGallery.h"
 #include "testing/RootTabBarTestSupport.h"
 
@@ -26,7 +26,7 @@ class StockTabsRoot : public RootViewController {
     RootViewController::viewDidAppear(animated);
     if (shown_) return;
     shown_ = true;
-    YRKRedPointManager::shared().showRedPoint(1184);
+    YRKNoticeManager::sharedInstance().showRedPointWithType(1184);
     switchTabBarViewCtrlWithIndex(1);
     if (auto ad = adView()) {
       AdvertisementConfig live(135);

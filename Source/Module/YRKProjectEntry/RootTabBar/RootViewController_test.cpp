@@ -8,7 +8,7 @@
 #include "Graphics/testing/ImageCompare.h"
 #include "ShellArtwork.h"
 #include "UIKit/NavigationController.h"
-#include "YRKRedPointManager.h"
+#include "NoticeTestSupport.h"
 #include "YRKUIThemeManger.h"
 #include "testing/RootTabBarTestSupport.h"
 
@@ -241,11 +241,11 @@ TEST_F(RootTabBarTest, AnIndexPastTheItemsOrWithoutAPageChangesNothingShown) {
 }
 
 TEST_F(RootTabBarTest, AnItemsRedPointFollowsItsTypeAndGoesWhenTheTabIsChosen) {
-  auto& points = YRKRedPointManager::shared();
-  points.showRedPoint(1184);
-  points.showRedPoint(1403);
-  points.showRedPoint(88001);
-  points.setParentType(88001, 1403);
+  test::ScopedNoticeManager points;
+  points->registRedPoint(nullptr, 1184);
+  points->registRedPoint(nullptr, 88001)->setParentItem(points->registRedPoint(nullptr, 1403));
+  points->showRedPointWithType(1184);
+  points->showRedPointWithType(88001);
   showRoot();
   auto dotOf = [&](uint64_t index) -> std::shared_ptr<ui::View> {
     for (const auto& sub : root->cmTabBar()->tabItems()[index]->subviews())
@@ -261,11 +261,11 @@ TEST_F(RootTabBarTest, AnItemsRedPointFollowsItsTypeAndGoesWhenTheTabIsChosen) {
 
   press(*root, 2);
   EXPECT_TRUE(dotOf(2)->isHidden());
-  EXPECT_TRUE(points.isRedPointHidden(1184));
+  EXPECT_TRUE(points->isRpHidden(1184));
   // A tab whose type still has a child red point keeps its dot.
   press(*root, 3);
   EXPECT_FALSE(dotOf(3)->isHidden());
-  points.hideRedPoint(88001);
+  points->hideRedPointWithType(88001);
   press(*root, 3);
   EXPECT_TRUE(dotOf(3)->isHidden());
 }

@@ -1,0 +1,32 @@
+#include "YRKAdvertising.h"
+
+#include <mutex>
+
+#include "AdvertisementFactory.h"
+#include "AdvertisementView.h"
+#include "CMLoadingAdverView.h"
+#include "CountMoneyViewController.h"
+#include "YRKCommonWebViewController.h"
+#include "YRKPageRegistration.h"
+#include "YRKPublicMsgManager.h"
+#include "YRKWebSocketModule.h"
+
+namespace yrk::YRKAdvertising {
+
+void install(fnd::ClassRegistry& registry) {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    YRKWebSocketModule::setAdvertisementHandler(
+        [](const std::shared_ptr<YRKWSAdResponse>& response, bool reset) -> DLErrorPtr {
+          if (!response) return nullptr;
+          return AdvertisementFactory::sharedInstance().vcWebSocketPushData(*response, reset);
+        });
+    auto open = [](const std::string& url) { YRKCommonWebViewController::redirectWithUrl(url); };
+    AdvertisementView::setServices({.openLink = open});
+    YRKPublicMsgManager::setServices({.open = open});
+    CMLoadingAdverView::install();
+  });
+  registerPageClass<CountMoneyViewController, YRKCommonWebViewController>(registry);
+}
+
+}  // namespace yrk::YRKAdvertising

@@ -191,10 +191,11 @@ void YRKPublicMsgManager::showPublicMsgView() {
   showPublicMsgViewWithAnimation(*first, animated, kShowTime);
 }
 
-void YRKPublicMsgManager::closePublicMessageView() {
-  auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+void YRKPublicMsgManager::closePublicMessageView(ui::NavigationController* given) {
+  auto current = given ? nullptr : YRKProjectContext::sharedInstance().currentNavigationViewControler();
+  ui::NavigationController* nav = given ? given : current.get();
   if (nav && nav->view())
-    if (auto tip = PMD::tipIn(*nav->view())) tip->removeFromSuperview();
+    if (auto bar = nav->view()->viewWithTag(kTipTag); bar && bar != nav->view()) bar->removeFromSuperview();
   isExist_ = false;
 }
 

@@ -33,6 +33,10 @@
 #include "Foundation/Object.h"
 #include "Foundation/UserDefaults.h"
 
+namespace ui {
+class NavigationController;
+}
+
 namespace yrk {
 
 class MRDPackageData2996;
@@ -78,7 +82,8 @@ class YRKPublicMsgManager : public fnd::Object {
   void takeMessage(const MRDPackageData2996& message, bool pushed);
   bool canShowMsgView();
   void showPublicMsgView();
-  void closePublicMessageView();
+  // Takes the bar off the view of `nav` (default: the current navigation controller).
+  void closePublicMessageView(ui::NavigationController* nav = nullptr);
   void handlePublicNavMsgTap();
   void handlePublicListTap();
 

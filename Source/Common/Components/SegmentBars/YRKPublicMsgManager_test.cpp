@@ -26,13 +26,14 @@ class OneTabShell : public YRKProjectShell {
   std::shared_ptr<ui::NavigationController> nav_;
 };
 
-MRDPackageData2996 message(int32_t crc, int32_t type, std::string title, std::string url, std::string list) {
-  MRDPackageData2996 m;
-  m.setCrc(crc);
-  m.setType(type);
-  m.setTitle(std::move(title));
-  m.setUrl(std::move(url));
-  m.setUrlList(std::move(list));
+std::shared_ptr<MRDPackageData2996> message(int32_t crc, int32_t type, std::string title, std::string url,
+                                            std::string list) {
+  auto m = std::make_shared<MRDPackageData2996>();
+  m->setCrc(crc);
+  m->setType(type);
+  m->setTitle(std::move(title));
+  m->setUrl(std::move(url));
+  m->setUrlList(std::move(list));
   return m;
 }
 
@@ -59,13 +60,14 @@ class PublicMessageTest : public test::LoadingWindowTest {
     auto page = CMViewController::create<YRKStockBaseViewController>();
     auto nav = std::make_shared<ui::NavigationController>(page);
     ui::setRootViewController(*window, nav);
-    page->setLeftMenuButton(std::make_shared<ui::Button>(gfx::Rect{0, 0, 40, 44}));
+    page->setLeftMenuButton(entry);
     YRKProjectContext::sharedInstance().setShell(std::make_shared<OneTabShell>(nav));
     driver.runUntilIdle();
     return nav;
   }
 
   fnd::UserDefaults defaults{"public-message-test"};
+  std::shared_ptr<ui::Button> entry = std::make_shared<ui::Button>(gfx::Rect{0, 0, 40, 44});
   test::ScopedNoticeManager notices;
   std::shared_ptr<YRKPublicMsgManager> manager;
   bool tipSwitch = true;
@@ -77,7 +79,7 @@ TEST_F(PublicMessageTest, MessagesKeepTheirCheckValueAndListAddress) {
   tipSwitch = false;
   struct Step {
     const char* name;
-    MRDPackageData2996 m;
+    std::shared_ptr<MRDPackageData2996> m;
     bool pushed;
     int32_t crc;
     std::string lastUrlList;
@@ -95,7 +97,7 @@ TEST_F(PublicMessageTest, MessagesKeepTheirCheckValueAndListAddress) {
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.name);
-    manager->takeMessage(s.m, s.pushed);
+    manager->takeMessage(*s.m, s.pushed);
     EXPECT_EQ(manager->crc(), s.crc);
     EXPECT_EQ(manager->lastUrlList(), s.lastUrlList);
   }
@@ -111,13 +113,13 @@ TEST_F(PublicMessageTest, MessagesKeepTheirCheckValueAndListAddress) {
 
 TEST_F(PublicMessageTest, TheTipBarShowsOnARootPageAndATapOpensTheMessage) {
   auto nav = rootPage();
-  manager->takeMessage(message(9, 1, "今晚系统升级", "https://n/m9", "https://n/l9"), true);
+  manager->takeMessage(*message(9, 1, "今晚系统升级", "https://n/m9", "https://n/l9"), true);
   auto tip = nav->view()->viewWithTag(YRKPublicMsgManager::kTipTag);
   ASSERT_TRUE(tip);
   EXPECT_TRUE(manager->isExist());
   EXPECT_FALSE(notices->isRpHidden(YRKPublicMsgManager::kRedPointType));
   // A second message while it shows does not stack a second bar.
-  manager->takeMessage(message(10, 1, "第二条", "https://n/m10", ""), true);
+  manager->takeMessage(*message(10, 1, "第二条", "https://n/m10", ""), true);
   ASSERT_TRUE(driver.tap(*tip));
   EXPECT_EQ(opened, std::vector<std::string>{"https://n/m10"});
   EXPECT_TRUE(notices->isRpHidden(YRKPublicMsgManager::kRedPointType));
@@ -127,7 +129,7 @@ TEST_F(PublicMessageTest, TheTipBarShowsOnARootPageAndATapOpensTheMessage) {
   manager->closePublicMessageView();
   nav->pushViewController(CMViewController::create<YRKStockBaseViewController>(), false);
   driver.runUntilIdle();
-  manager->takeMessage(message(11, 1, "第三条", "", ""), true);
+  manager->takeMessage(*message(11, 1, "第三条", "", ""), true);
   EXPECT_FALSE(nav->view()->viewWithTag(YRKPublicMsgManager::kTipTag));
 }
 

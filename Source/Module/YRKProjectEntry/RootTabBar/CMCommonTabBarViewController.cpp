@@ -1,5 +1,7 @@
 #include "CMCommonTabBarViewController.h"
 
+#include "ADDataSubItem2988.h"
+
 #include "Customizer.h"
 #include "Graphics/TextLayout.h"
 #include "ShellArtwork.h"
@@ -88,9 +90,6 @@ void CMCommonTabBarViewController::addAdvertisementBadge(CMCommonTabBarItem& ite
   ad->setBackgroundColor(gfx::Color::white());
   ad->setTextFont(d::advertisementFont());
   ad->setDelegate(std::dynamic_pointer_cast<AdvertisementViewDelegate>(shared_from_this()));
-  ad->setOpenHandler([](const std::string& target) {
-    if (!target.empty()) YRKProjectContext::sharedInstance().openUrlWithWebViewController(target);
-  });
   adHolder_->addSubview(ad);
   // Until the slot has an advertisement to show, there is no badge.
   adHolder_->setHidden(true);
@@ -103,8 +102,9 @@ void CMCommonTabBarViewController::AdvertisementViewWillShow(yrk::AdvertisementV
   adHolder_->setHidden(false);
   adHolder_->setBackgroundColor(gfx::Color(0.867, 0, 0, 1));
   view.setBackgroundColor(gfx::Color::clear());
-  if (const auto& items = view.config().advertiementConfigData.dataList; !items.empty()) {
-    const gfx::Size text = gfx::measureText(items.front().text, common_tab_bar_vc_detail::advertisementFont());
+  const auto first = view.config() ? view.config()->dataList().at(0).objectAs<ADDataSubItem2988>() : nullptr;
+  if (first) {
+    const gfx::Size text = gfx::measureText(first->text(), common_tab_bar_vc_detail::advertisementFont());
     const gfx::Point centre = adHolder_->center();
     adHolder_->setFrame({0, 0, text.width + 6, text.height + 2});
     adHolder_->setCenter(centre);
@@ -143,7 +143,7 @@ void CMCommonTabBarViewController::commonTabBar(CMCommonTabBar&, uint64_t index)
     }
   }
   if (index == 4)
-    if (auto ad = adView_.lock(); ad && !ad->isHidden() && adHolder_ && !adHolder_->isHidden()) ad->clickTextAdverWithIndex(0);
+    if (auto ad = adView_.lock(); ad && !ad->isHidden() && adHolder_ && !adHolder_->isHidden()) ad->tapAdvertisementAtIndex(0);
   if (index == selectedTabBarIndex_ && currentTabBarViewCtrl()) {
     commonTabBarCtrlDidReSelectedCurrentIndex();
     return;

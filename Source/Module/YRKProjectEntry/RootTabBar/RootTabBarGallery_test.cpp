@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "YRKNoticeManager.h"
+#include "testing/AdvertisementTestSupport.h"
 #include "testing/PageGallery.h"
 #include "testing/RootTabBarTestSupport.h"
 
@@ -29,14 +30,15 @@ class StockTabsRoot : public RootViewController {
     YRKNoticeManager::sharedInstance().showRedPointWithType(1184);
     switchTabBarViewCtrlWithIndex(1);
     if (auto ad = adView()) {
-      AdvertisementConfig live(135);
-      live.advertiementConfigData.dataList = {{"直播", ""}};
-      ad->setConfig(live);
+      ads_.putSlot(test::ScopedAdvertisements::textSlot(135, {"直播"}));
+      ad->config()->handleAdDownLoadFinishCallBack();
+      ad->setUp();
     }
   }
 
  private:
   bool shown_ = false;
+  test::ScopedAdvertisements ads_;
 };
 
 ui::ViewControllerPtr stockTabs() {

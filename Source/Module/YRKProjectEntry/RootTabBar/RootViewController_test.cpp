@@ -9,6 +9,7 @@
 #include "ShellArtwork.h"
 #include "UIKit/NavigationController.h"
 #include "NoticeTestSupport.h"
+#include "testing/AdvertisementTestSupport.h"
 #include "YRKUIThemeManger.h"
 #include "testing/RootTabBarTestSupport.h"
 
@@ -271,21 +272,27 @@ TEST_F(RootTabBarTest, AnItemsRedPointFollowsItsTypeAndGoesWhenTheTabIsChosen) {
 }
 
 TEST_F(RootTabBarTest, TheTextAdvertisementOnTheLiveTabShowsAsABadgeAndIsClickedWithTheTab) {
+  test::ScopedAdvertisements ads;
+  std::vector<std::string> opened;
+  AdvertisementView::setServices({.openLink = [&](const std::string& url) { opened.push_back(url); },
+                                  .countOperation = [](int64_t) {},
+                                  .countOperationWithCode = [](int64_t, const std::string&) {}});
   showRoot();
   root->switchTabBarViewCtrlWithIndex(0);
   auto ad = root->adView();
   ASSERT_TRUE(ad);
   ASSERT_TRUE(root->adHolder());
-  EXPECT_EQ(ad->config().pcode, 135u);
+  EXPECT_EQ(ad->config()->pcode(), 135u);
   // No advertisement yet: no badge, and the tab does not click one.
   EXPECT_TRUE(root->adHolder()->isHidden());
   press(*root, 4);
-  EXPECT_EQ(ad->clickCount(), 0);
+  EXPECT_TRUE(opened.empty());
 
   root->switchTabBarViewCtrlWithIndex(0);
-  AdvertisementConfig live(135);
-  live.advertiementConfigData.dataList = {{"直播中", ""}};
-  ad->setConfig(live);
+  ads.putSlot(test::ScopedAdvertisements::slot(
+      135, "2", {test::ScopedAdvertisements::advertisement("直播中", "https://127.0.0.1/live", "5")}));
+  ad->config()->handleAdDownLoadFinishCallBack();
+  ad->setUp();
   const auto& holder = root->adHolder();
   EXPECT_FALSE(holder->isHidden());
   EXPECT_EQ(holder->backgroundColor(), gfx::Color(0.867, 0, 0, 1));
@@ -295,7 +302,7 @@ TEST_F(RootTabBarTest, TheTextAdvertisementOnTheLiveTabShowsAsABadgeAndIsClicked
   EXPECT_DOUBLE_EQ(holder->layer()->cornerRadius(), holder->frame().height() / 2);
   EXPECT_EQ(ad->frame(), (gfx::Rect{3, 1, text.width, text.height}));
   press(*root, 4);
-  EXPECT_EQ(ad->clickCount(), 1);
+  EXPECT_EQ(opened, std::vector<std::string>{"https://127.0.0.1/live"});
   EXPECT_EQ(root->selectedTabBarIndex(), 4u);
 
   ad->hideAdvertisement();

@@ -12,7 +12,7 @@
 namespace yrk {
 namespace {
 
-class WebAlertPanelTest : public WebPagesWindowFixture {
+class WebAlertPanelTest : public webpages_test::WebPagesWindowFixture {
  protected:
   std::shared_ptr<ui::View> cover() const { return window->viewWithTag(YRKCommWebAlertView::kCoverTag); }
   std::shared_ptr<ui::View> panel() const { return window->viewWithTag(YRKCommWebAlertView::kPanelTag); }
@@ -28,7 +28,8 @@ TEST_F(WebAlertPanelTest, APanelOverACoverThatAnyCloseTakesAwayWhole) {
   ASSERT_TRUE(panel());
   ASSERT_TRUE(cover());
   EXPECT_NEAR(panel()->frame().height(), 378.67, 0.01);
-  EXPECT_EQ(panel()->frame().origin, (gfx::Point{12, 113}));
+  EXPECT_NEAR(panel()->frame().x(), 12, 1e-6);
+  EXPECT_NEAR(panel()->frame().y(), 113, 1e-6);
   auto web = std::dynamic_pointer_cast<YRKCommonWebView>(panel()->viewWithTag(kYRKWebAlertWebViewTag));
   ASSERT_TRUE(web);
   EXPECT_NEAR(web->frame().height(), 328.67, 0.01);

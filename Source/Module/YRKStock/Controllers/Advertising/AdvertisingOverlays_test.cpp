@@ -158,26 +158,32 @@ TEST_F(OverlaysTest, APopUpPictureWiderThanTheScreenIsScaledDown) {
 
 TEST_F(OverlaysTest, PromotionPageSendsTheTokenOnlyInAHeaderToATokenHost) {
   auto& defaults = fnd::UserDefaults::standard();
-  defaults.setObject(Value::array({"ads.example.com"}), "TokenHosts");
+  defaults.setObject(Value::array({"127.0.0.1"}), "TokenHosts");
   CountMoneyViewController::setUser({.isLogin = [] { return true; }, .browserValidToken = [] { return "T0KEN"; }});
   struct Case {
     const char* server;
     bool token;
   };
-  for (const auto& c : {Case{"https://ads.example.com", true}, Case{"http://ads.example.com", false},
-                        Case{"https://other.example.com", false}}) {
+  for (const auto& c : {Case{"https://127.0.0.1", true}, Case{"http://127.0.0.1", false}, Case{"https://localhost", false}}) {
     SCOPED_TRACE(c.server);
     defaults.setString(c.server, "AdvertWebServer");
     auto page = CMViewController::create<CountMoneyViewController>();
-    auto nav = std::make_shared<ui::NavigationController>(page);
-    ui::setRootViewController(*window, nav);
+    ui::setRootViewController(*window, std::make_shared<ui::NavigationController>(page));
     driver.runUntilIdle();
-    const auto request = page->webView()->request();
+    auto* engine = page->webView()->headlessEngine();
+    ASSERT_TRUE(engine);
+    ASSERT_FALSE(engine->loads().empty());
+    const auto request = engine->loads().back();
     EXPECT_EQ(request.url.find("T0KEN"), std::string::npos) << "never in the address";
-    EXPECT_NE(request.url.find("/adsFrontv/financialStreet.php?service=index&marked=iphcloud&version="),
-              std::string::npos);
+    EXPECT_NE(request.url.find("/adsFrontv/financialStreet.php?"), std::string::npos);
+    EXPECT_NE(request.url.find("service=index&marked=iphcloud&version="), std::string::npos);
     EXPECT_EQ(request.headers.count("token") == 1, c.token);
+    if (c.token) EXPECT_EQ(request.headers.at("token"), "T0KEN");
     EXPECT_FALSE(page->lumenCoinButton()->isHidden());
+    // The start page leaves the page on back; a page inside the site goes back in its history.
+    engine->setPage(request.url, "<html><head><title>理财街</title></head></html>");
+    page->reloadWebView();
+    driver.runUntilIdle();
     EXPECT_TRUE(page->isHomePage());
   }
   CountMoneyViewController::setUser({});

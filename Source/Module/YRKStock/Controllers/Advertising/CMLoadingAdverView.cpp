@@ -249,11 +249,11 @@ void CMLoadingAdverView::callBackDown() {
     callBack();
     return;
   }
+  hasContent_ = false;
   const gfx::Rect f = frame();
   setFrame({f.x(), f.y(), f.width(), 0});
   redraw();
   setHidden(true);
-  hasContent_ = false;
   downLoadComplete();
 }
 

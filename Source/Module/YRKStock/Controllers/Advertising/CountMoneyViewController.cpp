@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "DLUserManagement.h"
+#include "Foundation/Text.h"
 #include "Foundation/ClassRegistry.h"
 #include "UIControl+BlockActionInvoke.h"
 #include "UIKit/BarButtonItem.h"

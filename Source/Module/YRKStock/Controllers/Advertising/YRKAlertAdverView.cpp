@@ -69,9 +69,9 @@ void YRKAlertAdverView::build() {
 
   if (auto w = AAD::window()) {
     if (YRKOpenAppAdView::isOpenAppViewShow() && !w->subviews().empty())
-      w->insertSubviewAtIndex(shared_from_this(), w->subviews().size() - 1);
+      w->insertSubviewAtIndex(sharedAs<ui::View>(), w->subviews().size() - 1);
     else
-      w->addSubview(shared_from_this());
+      w->addSubview(sharedAs<ui::View>());
   }
   blackView_->setAlpha(0);
   setHidden(true);
@@ -95,7 +95,7 @@ void YRKAlertAdverView::AdvertisementViewDidShow(AdvertisementView&) {
 
 void YRKAlertAdverView::showAdAlert() {
   setHidden(false);
-  if (auto w = AAD::window(); w && !superview()) w->addSubview(shared_from_this());
+  if (auto w = AAD::window(); w && !superview()) w->addSubview(sharedAs<ui::View>());
   if (auto parent = superview()) parent->bringSubviewToFront(this);
   const gfx::Size picture = config_->advertimentFirstPicSize();
   const double screenWidth = ui::Screen::main().bounds().width();

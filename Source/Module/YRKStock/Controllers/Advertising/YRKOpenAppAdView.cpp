@@ -108,7 +108,7 @@ bool YRKOpenAppAdView::isOpenAppViewShow() {
 void YRKOpenAppAdView::show(double openAppTime, double showOpenAppAdTime) {
   if (showAdtime_ != kSkipTime) showAdtime_ = showOpenAppAdTime;
   auto w = OAD::window();
-  if (w) w->addSubview(shared_from_this());
+  if (w) w->addSubview(sharedAs<ui::View>());
   std::weak_ptr<YRKOpenAppAdView> weak = sharedAs<YRKOpenAppAdView>();
   if (!adView_ || !config_->isAdvertismentViewShow()) {
     fnd::DispatchQueue::mainQueue().after(openAppTime, [weak] {
@@ -129,6 +129,8 @@ void YRKOpenAppAdView::show(double openAppTime, double showOpenAppAdTime) {
 void YRKOpenAppAdView::removeOpenAppView() {
   if (removed_) return;
   removed_ = true;
+  // A screen whose window is gone (with its application) has nothing left to announce.
+  if (!superview()) return;
   std::weak_ptr<YRKOpenAppAdView> weak = sharedAs<YRKOpenAppAdView>();
   auto keep = sharedAs<YRKOpenAppAdView>();
   ui::View::animate(

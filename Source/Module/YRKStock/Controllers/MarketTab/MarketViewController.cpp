@@ -189,7 +189,7 @@ void MarketViewController::viewWillAppear(bool animated) {
 
 void MarketViewController::viewWillDisappear(bool animated) {
   YRKStockBaseViewController::viewWillDisappear(animated);
-  YRKPublicMsgManager::sharedInstance().closePublicMessageView();
+  YRKPublicMsgManager::sharedInstance().closePublicMessageView(navigationController().get());
   // Suspended: no tick while the tab is off screen; the next appearance restarts the countdown.
   if (marketTimer_) NSTimer_Util::util_suspend(*marketTimer_);
 }

@@ -409,7 +409,6 @@ void AdvertisementView::layoutSubviews() {
     scrollview_->setContentSize({std::max<double>(1, double(scrollview_->subviews().size())) * size.width, size.height});
   }
   scrollview_->setContentOffset({shown * size.width, 0});
-  layoutParts();
 }
 
 void AdvertisementView::layoutParts() {

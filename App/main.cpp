@@ -8,6 +8,8 @@
 //   Quillon --screenshots DIR      a PNG of each screen shown, numbered, into DIR
 //   Quillon --dispatch HOST:PORT   the dispatch server to ask first (loopback only; default:
 //                                  the configured one); kept as the cached dispatch list
+//   Quillon --push HOST:PORT       the WebSocket push service of a local run (loopback only;
+//                                  signed with the run's secret); for this run only
 //   Quillon URL                    the URL reaches the application as if another application
 //                                  opened it
 //
@@ -44,6 +46,7 @@
 #include "Foundation/Reachability.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/Thread.h"
+#include "Foundation/UserDefaults.h"
 #include "UIKit/Application.h"
 #include "UIKit/Register.h"
 #include "UIKit/Render.h"
@@ -90,18 +93,21 @@ struct Arguments {
   std::string screenshots;
   std::string dispatchHost;
   int dispatchPort = 0;
+  std::string pushHost;
+  int pushPort = 0;
   std::string url;
 };
 
 void printUsage(std::FILE* out) {
   std::fprintf(out,
-               "usage: Quillon [--run-for SECONDS] [--headless] [--screenshots DIR] [--dispatch HOST:PORT] [URL]\n");
+               "usage: Quillon [--run-for SECONDS] [--headless] [--screenshots DIR] [--dispatch HOST:PORT] [--push HOST:PORT] "
+               "[URL]\n");
 }
 
 bool isLoopbackHost(const std::string& host) { return host == "127.0.0.1" || host == "::1" || host == "localhost"; }
 
 // "HOST:PORT" (IPv6 in brackets) on a loopback address.
-bool parseDispatch(const std::string& text, Arguments& args) {
+bool parseLoopbackAddress(const std::string& text, std::string& hostOut, int& portOut) {
   const size_t colon = text.rfind(':');
   if (colon == std::string::npos || colon + 1 >= text.size()) return false;
   std::string host = text.substr(0, colon);
@@ -110,8 +116,8 @@ bool parseDispatch(const std::string& text, Arguments& args) {
   errno = 0;
   const long port = std::strtol(text.c_str() + colon + 1, &end, 10);
   if (*end != '\0' || errno == ERANGE || port < 1 || port > 65535 || !isLoopbackHost(host)) return false;
-  args.dispatchHost = host;
-  args.dispatchPort = static_cast<int>(port);
+  hostOut = host;
+  portOut = static_cast<int>(port);
   return true;
 }
 
@@ -154,8 +160,16 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
       continue;
     }
     if (arg == "--dispatch") {
-      if (!hasValue || !parseDispatch(argv[i + 1], args)) {
+      if (!hasValue || !parseLoopbackAddress(argv[i + 1], args.dispatchHost, args.dispatchPort)) {
         std::fprintf(stderr, "Quillon: --dispatch needs HOST:PORT on a loopback address\n");
+        return false;
+      }
+      ++i;
+      continue;
+    }
+    if (arg == "--push") {
+      if (!hasValue || !parseLoopbackAddress(argv[i + 1], args.pushHost, args.pushPort)) {
+        std::fprintf(stderr, "Quillon: --push needs HOST:PORT on a loopback address\n");
         return false;
       }
       ++i;
@@ -301,6 +315,19 @@ bool rememberDispatchServer(const Arguments& args) {
   return false;
 }
 
+// The push service given with --push: the WebSocket settings of this run, registered (never
+// written) under the user default that overrides the configured ones. The secret is the one the
+// loopback peers' push service checks (quillon-market-server).
+void usePushService(const Arguments& args) {
+  if (args.pushHost.empty()) return;
+  fnd::UserDefaults::standard().registerDefaults(fnd::Value::dictionary(
+      {{"YRKWebSocketPush", fnd::Value::dictionary({{"Host", args.pushHost},
+                                                    {"Port", static_cast<int64_t>(args.pushPort)},
+                                                    {"AppId", "quillon-run"},
+                                                    {"SigningKey", "quillon-run-key"},
+                                                    {"KeyId", "run"}})}}));
+}
+
 bool wantsWindow(const Arguments& args) {
 #ifdef QUILLON_HAS_WINDOW_HOST
   if (args.headless) return false;
@@ -321,6 +348,7 @@ int main(int argc, char** argv) {
 
   fnd::RunLoop& loop = fnd::RunLoop::main();
   if (!rememberDispatchServer(args)) return 1;
+  usePushService(args);
   std::unique_ptr<ScreenRecorder> recorder;
   if (!args.screenshots.empty()) {
     std::error_code ec;

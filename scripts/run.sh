@@ -2,7 +2,8 @@
 # Sets up the machine, builds Quillon and runs it against the loopback simulated exchange
 # (quillon-market-server, started first and stopped when the program ends; its dispatch server
 # listens on the port Config/ServerConfig.plist names, or on a free one passed to the program with
-# --dispatch when that port is taken). Arguments go to the program (see App/main.cpp:
+# --dispatch when that port is taken; its push service, with the advertising services, on a free
+# one passed with --push). Arguments go to the program (see App/main.cpp:
 # --headless, --run-for SECONDS, --screenshots DIR, a URL).
 #
 # With a display the program opens its window; closing it ends the run. Without one (no DISPLAY)
@@ -45,5 +46,7 @@ else
   exchange_start "$server" "$build/exchange.log" --seed "$seed" --dispatch-port 0
   dispatch=(--dispatch "$exchange_dispatch")
 fi
+# Its push service carries the advertisement slots, red points and messages of the run.
+[ -n "$exchange_push" ] && dispatch+=(--push "$exchange_push")
 echo "simulated exchange: dispatch server $exchange_dispatch (log: $build/exchange.log)"
 "$build/App/Quillon" "${dispatch[@]}" "${args[@]}"

@@ -1,18 +1,28 @@
 // quillon-market-server: a market server and a dispatch server on loopback ports, for a local
 // run of the program.
 //
-//   quillon-market-server [--market-port N] [--dispatch-port N] [--seed N]
+//   quillon-market-server [--market-port N] [--dispatch-port N] [--push-port N] [--seed N]
+//                         [--artwork DIR]
 //
 // The dispatch server listens by default on 18610, the port Config/ServerConfig.plist names, so
 // that the program finds it; the market server on any free port. The dispatch server lists the
 // market server. The market server answers every market packet family, the code tables of its
 // markets included, from a simulated exchange (seeded, so every run with one seed shows the same
 // market) at the wall clock's time, and pushes the registered quotes and lists.
-// Both run until SIGINT or SIGTERM.
+// Beside them run the WebSocket push service (any free port unless --push-port says otherwise;
+// its token secret is the one the program is given with --push) and the advertising services:
+// advertisement slots, the home list's pull-down items, red points and a public message every
+// minute, with pictures from the artwork folder (--artwork; default: the build's artwork) on a
+// picture server of their own.
+// All run until SIGINT or SIGTERM.
 
+#include "AdvertisingRun.h"
 #include "DispatchServer.h"
 #include "MarketServer.h"
 #include "SimExchangeMarket.h"
+#include "SubInterfacePeer.h"
+#include "SubInterfacePeerJson.h"
+#include "WebSocketServer.h"
 
 #include <csignal>
 #include <cstdio>
@@ -41,8 +51,15 @@ bool parseSeed(const char* text, uint64_t& seed) {
   return true;
 }
 
+// The push service's token secret; the program signs with the same (Quillon --push).
+constexpr const char* kPushAppId = "quillon-run";
+constexpr const char* kPushSigningKey = "quillon-run-key";
+constexpr const char* kPushKeyId = "run";
+
 int usage() {
-  std::fprintf(stderr, "usage: quillon-market-server [--market-port N] [--dispatch-port N] [--seed N]\n");
+  std::fprintf(stderr,
+               "usage: quillon-market-server [--market-port N] [--dispatch-port N] [--push-port N] [--seed N] "
+               "[--artwork DIR]\n");
   return 2;
 }
 
@@ -51,13 +68,22 @@ int usage() {
 int main(int argc, char** argv) {
   uint16_t marketPort = 0;
   uint16_t dispatchPort = 18610;
+  uint16_t pushPort = 0;
+#ifdef QUILLON_ARTWORK_DIR
+  std::string artwork = QUILLON_ARTWORK_DIR;
+#else
+  std::string artwork;
+#endif
   uint64_t seed = quillon::peers::SimExchange::kDefaultSeed;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--seed" && i + 1 < argc) {
       if (!parseSeed(argv[++i], seed)) return usage();
-    } else if ((arg == "--market-port" || arg == "--dispatch-port") && i + 1 < argc) {
-      if (!parsePort(argv[++i], arg == "--market-port" ? marketPort : dispatchPort)) return usage();
+    } else if ((arg == "--market-port" || arg == "--dispatch-port" || arg == "--push-port") && i + 1 < argc) {
+      uint16_t& port = arg == "--market-port" ? marketPort : arg == "--dispatch-port" ? dispatchPort : pushPort;
+      if (!parsePort(argv[++i], port)) return usage();
+    } else if (arg == "--artwork" && i + 1 < argc) {
+      artwork = argv[++i];
     } else {
       return usage();
     }
@@ -86,14 +112,31 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot listen on 127.0.0.1:%u for the dispatch server\n", dispatchPort);
     return 1;
   }
-  std::printf("market server   %s (simulated exchange, seed %llu)\ndispatch server %s\n", market.address().c_str(),
-              static_cast<unsigned long long>(seed), dispatch.address().c_str());
+  quillon::peers::SubInterfacePeer subInterfaces(market);
+  quillon::peers::SubInterfacePeerJson json(subInterfaces);
+  quillon::peers::WebSocketServer push;
+  push.setTokenSecret(kPushAppId, kPushSigningKey, kPushKeyId);
+  if (!push.start(pushPort)) {
+    std::fprintf(stderr, "cannot listen on 127.0.0.1:%u for the push service\n", pushPort);
+    return 1;
+  }
+  quillon::peers::AdvertisingRun advertising(market, json, push);
+  if (!advertising.start(artwork)) {
+    std::fprintf(stderr, "cannot listen on a loopback port for the advertisement pictures\n");
+    return 1;
+  }
+  std::printf("market server   %s (simulated exchange, seed %llu)\npush server     127.0.0.1:%u\n"
+              "advert pictures %s\ndispatch server %s\n",
+              market.address().c_str(), static_cast<unsigned long long>(seed), push.port(),
+              advertising.urlFor("/").c_str(), dispatch.address().c_str());
   std::fflush(stdout);
 
   int signal = 0;
   sigwait(&stopSignals, &signal);
 
   pusher->stopPushing();
+  advertising.stop();
+  push.stop();
   dispatch.stop();
   market.stop();
   return 0;

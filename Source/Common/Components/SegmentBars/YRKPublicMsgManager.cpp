@@ -74,10 +74,11 @@ std::shared_ptr<YRKPublicMsgManager> YRKPublicMsgManager::create(Options options
 
 YRKPublicMsgManager& YRKPublicMsgManager::sharedInstance() {
   if (auto& installed = PMD::installed()) return *installed;
+  // Never destroyed at exit, when the push module it observes may be gone already.
   static fnd::DispatchOnce once;
-  static std::shared_ptr<YRKPublicMsgManager> shared;
-  once([] { shared = create(Options{}); });
-  return *shared;
+  static auto* shared = new std::shared_ptr<YRKPublicMsgManager>();
+  once([] { *shared = create(Options{}); });
+  return **shared;
 }
 
 void YRKPublicMsgManager::setShared(std::shared_ptr<YRKPublicMsgManager> manager) { PMD::installed() = std::move(manager); }

@@ -117,8 +117,9 @@ std::shared_ptr<YRKNoticeManager>& installed() {
 YRKNoticeManager& YRKNoticeManager::sharedInstance() {
   auto& installed = YRKNoticeManager_detail::installed();
   if (installed) return *installed;
-  static std::shared_ptr<YRKNoticeManager> instance = std::make_shared<YRKNoticeManager>();
-  return *instance;
+  // Never destroyed at exit (views may still hold it as their red-point manager).
+  static auto* instance = new std::shared_ptr<YRKNoticeManager>(std::make_shared<YRKNoticeManager>());
+  return **instance;
 }
 
 void YRKNoticeManager::setShared(std::shared_ptr<YRKNoticeManager> manager) {

@@ -54,6 +54,9 @@ TEST(Gallery_Advertising, PullDownStrip) {
   Ads ads;
   quillon::gallery::showPage(
       __FILE__, "Advertising", "PullDownStrip", quillon::gallery::kDefaultPageSize, page([](ShowPage& p) {
+        // Each theme's page starts from no stored page (the same page again would show the
+        // picture slot instead).
+        AdvertisementFactory::sharedInstance().removeArchive("loadingAdKey");
         auto list = std::make_shared<ui::ScrollView>(p.view()->bounds());
         list->setContentSize({375, 1200});
         list->setAlwaysBounceVertical(true);

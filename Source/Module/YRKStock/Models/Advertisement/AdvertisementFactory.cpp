@@ -103,10 +103,12 @@ std::shared_ptr<AdvertisementFactory> AdvertisementFactory::create(Options optio
 
 AdvertisementFactory& AdvertisementFactory::sharedAdvertisementFactory() {
   if (auto& installed = AFD::installed()) return *installed;
+  // Kept for the whole run and never destroyed at exit, when the push module it observes may be
+  // gone already.
   static fnd::DispatchOnce once;
-  static std::shared_ptr<AdvertisementFactory> shared;
-  once([] { shared = create(); });
-  return *shared;
+  static auto* shared = new std::shared_ptr<AdvertisementFactory>();
+  once([] { *shared = create(); });
+  return **shared;
 }
 
 void AdvertisementFactory::setShared(std::shared_ptr<AdvertisementFactory> factory) { AFD::installed() = std::move(factory); }

@@ -91,6 +91,23 @@ std::shared_ptr<AdvertisementFactory>& installed() {
   return *factory;
 }
 
+// Fetches the document at `url` off the main queue (bounded like every document), parses it
+// there and hands it to `apply` on the main queue while the factory lives.
+template <class Doc>
+void fetchDocument(std::weak_ptr<AdvertisementFactory> weak, std::shared_ptr<AdvertisementDownloader> downloader,
+                   const std::string& url,
+                   std::function<void(AdvertisementFactory&, const std::shared_ptr<Doc>&)> apply) {
+  fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::High).async([weak, downloader, url, apply] {
+    auto body = downloader->fetch(url, AdvertisementDownloader::kMaxDocumentBytes);
+    if (!body) return;
+    auto doc = std::make_shared<Doc>();
+    doc->parseFromData(*body, fnd::Value());
+    fnd::DispatchQueue::mainQueue().async([weak, doc, apply] {
+      if (auto self = weak.lock()) apply(*self, doc);
+    });
+  });
+}
+
 }  // namespace AdvertisementFactory_detail
 
 std::shared_ptr<AdvertisementFactory> AdvertisementFactory::create() { return create(Options{}); }
@@ -291,45 +308,41 @@ void AdvertisementFactory::setRedPointCountIds(const fnd::Value& ids) {
 }
 
 void AdvertisementFactory::_downLoadRedPointConfigWithUrl(const std::string& url) {
-  std::weak_ptr<AdvertisementFactory> weak = sharedAs<AdvertisementFactory>();
-  auto downloader = downloader_;
-  fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::High).async([weak, downloader, url] {
-    auto body = downloader->fetch(url, AdvertisementDownloader::kMaxDocumentBytes);
-    if (!body) return;
-    auto doc = std::make_shared<WMDRedPointInfo2988>();
-    doc->parseFromData(*body, fnd::Value());
-    fnd::DispatchQueue::mainQueue().async([weak, doc] {
-      auto self = weak.lock();
-      if (!self) return;
-      auto stored = self->redPointData();
-      if (stored && stored->vs() == doc->vs()) return;
-      if (doc->dataList().count() > 0) {
-        fnd::Value changed = fnd::Value::array();
-        const fnd::Value old = stored ? stored->dataList() : fnd::Value::array();
-        for (const fnd::Value& entry : doc->dataList().items()) {
-          const int64_t id = YRKWebMarketResponseDataBase::integerOf(entry["countid"]);
-          if (old.count() == 0) {
-            changed.append(fnd::Value(id));
-            continue;
-          }
-          for (const fnd::Value& was : old.items()) {
-            if (YRKWebMarketResponseDataBase::integerOf(was["countid"]) == id &&
-                YRKWebMarketResponseDataBase::textFor(was, "vs") != YRKWebMarketResponseDataBase::textFor(entry, "vs")) {
-              changed.append(fnd::Value(id));
-              break;
-            }
-          }
-        }
-        if (changed.count() > 0) {
-          self->setRedPointCountIds(changed);
-          fnd::NotificationCenter::defaultCenter().post(kRedPointNotification, nullptr,
-                                                        fnd::Value::dictionary({{kRedPointFunKey, changed}}));
+  AFD::fetchDocument<WMDRedPointInfo2988>(
+      sharedAs<AdvertisementFactory>(), downloader_, url,
+      [](AdvertisementFactory& self, const std::shared_ptr<WMDRedPointInfo2988>& doc) {
+        self.applyRedPointDocument(doc);
+      });
+}
+
+void AdvertisementFactory::applyRedPointDocument(const std::shared_ptr<WMDRedPointInfo2988>& doc) {
+  auto stored = redPointData();
+  if (stored && stored->vs() == doc->vs()) return;
+  if (doc->dataList().count() > 0) {
+    fnd::Value changed = fnd::Value::array();
+    const fnd::Value old = stored ? stored->dataList() : fnd::Value::array();
+    for (const fnd::Value& entry : doc->dataList().items()) {
+      const int64_t id = YRKWebMarketResponseDataBase::integerOf(entry["countid"]);
+      if (old.count() == 0) {
+        changed.append(fnd::Value(id));
+        continue;
+      }
+      for (const fnd::Value& was : old.items()) {
+        if (YRKWebMarketResponseDataBase::integerOf(was["countid"]) == id &&
+            YRKWebMarketResponseDataBase::textFor(was, "vs") != YRKWebMarketResponseDataBase::textFor(entry, "vs")) {
+          changed.append(fnd::Value(id));
+          break;
         }
       }
-      self->redPointData_ = doc;
-      self->archiveObject(kRedPointKey, *doc);
-    });
-  });
+    }
+    if (changed.count() > 0) {
+      setRedPointCountIds(changed);
+      fnd::NotificationCenter::defaultCenter().post(kRedPointNotification, nullptr,
+                                                    fnd::Value::dictionary({{kRedPointFunKey, changed}}));
+    }
+  }
+  redPointData_ = doc;
+  archiveObject(kRedPointKey, *doc);
 }
 
 // ---- marquee ----
@@ -484,25 +497,17 @@ DLErrorPtr AdvertisementFactory::vcWebSocketPushData(const YRKWSAdResponse& resp
 }
 
 void AdvertisementFactory::_downLoadAdverConfigWithUrl(const std::string& url) {
-  std::weak_ptr<AdvertisementFactory> weak = sharedAs<AdvertisementFactory>();
-  auto downloader = downloader_;
-  fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::High).async([weak, downloader, url] {
-    auto body = downloader->fetch(url, AdvertisementDownloader::kMaxDocumentBytes);
-    if (!body) return;
-    auto doc = std::make_shared<WMDAdvertiseInfo2988>();
-    doc->parseFromData(*body, fnd::Value());
-    fnd::DispatchQueue::mainQueue().async([weak, doc] {
-      auto self = weak.lock();
-      if (!self) return;
-      self->advertisementData();
-      self->_resetAdvertiesmentStateWithArry(doc->dataList());
-      self->advertisementData_ = doc;
-      auto old = self->archivedSlots();
-      self->archiveObject(kSlotsKey, *doc);
-      self->_handleUndercarriageAd(doc->dataList());
-      self->_downLoadAdverPicDataToLocal(old);
-    });
-  });
+  AFD::fetchDocument<WMDAdvertiseInfo2988>(
+      sharedAs<AdvertisementFactory>(), downloader_, url,
+      [](AdvertisementFactory& self, const std::shared_ptr<WMDAdvertiseInfo2988>& doc) {
+        self.advertisementData();
+        self._resetAdvertiesmentStateWithArry(doc->dataList());
+        self.advertisementData_ = doc;
+        auto old = self.archivedSlots();
+        self.archiveObject(kSlotsKey, *doc);
+        self._handleUndercarriageAd(doc->dataList());
+        self._downLoadAdverPicDataToLocal(old);
+      });
 }
 
 void AdvertisementFactory::_archiverAdverise2988Url(const std::string& url) {

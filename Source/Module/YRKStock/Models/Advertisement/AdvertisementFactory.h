@@ -227,6 +227,8 @@ class AdvertisementFactory : public fnd::Object {
   void _resetAdvertiesmentStateWithArry(const fnd::Value& slots);
   void _restAdvertiesmentItemStateByPcode(int64_t pcode);
   void _handleUndercarriageAd(const fnd::Value& slots);
+  // A downloaded red-point configuration: the changed function ids told, the document kept.
+  void applyRedPointDocument(const std::shared_ptr<WMDRedPointInfo2988>& doc);
   void postFinish(int64_t pcode);
   void pictureDownloadEnded(int64_t pcode, const std::string& vs, std::shared_ptr<std::vector<fnd::Bytes>> pictures,
                             size_t failures);

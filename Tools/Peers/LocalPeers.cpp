@@ -4,6 +4,7 @@
 #include <random>
 #include <utility>
 
+#include "AdvertisingRun.h"
 #include "DispatchServer.h"
 #include "ImageHttpServer.h"
 #include "LocalWebSite.h"
@@ -13,6 +14,7 @@
 #include "SimExchangePush.h"
 #include "SubInterfacePeer.h"
 #include "SubInterfacePeerAlerts.h"
+#include "SubInterfacePeerJson.h"
 #include "WebSocketServer.h"
 
 namespace quillon::peers {
@@ -25,6 +27,7 @@ constexpr uint16_t kMarketPort = 18611;
 constexpr uint16_t kWebPort = 18620;
 constexpr uint16_t kImagePort = 18621;
 constexpr uint16_t kPushPort = 18622;
+constexpr uint16_t kAdvertPicturePort = 18623;
 
 std::string httpBase(uint16_t port) { return "http://127.0.0.1:" + std::to_string(port); }
 
@@ -58,6 +61,8 @@ class MarketService : public LocalService {
     if (!server_.start(port)) return false;
     if (context.pushInterval > 0) wired_.pusher->startPushing(context.pushInterval);
     context.marketAddress = server_.address();
+    context.marketServer = &server_;
+    context.subInterfaces = subInterfaces_.get();
     return true;
   }
   void stop() override {
@@ -152,10 +157,12 @@ class PushService : public LocalService {
 
   std::string name() const override { return "push"; }
   uint16_t defaultPort() const override { return kPushPort; }
-  bool start(uint16_t port, LocalPeersContext&) override {
+  bool start(uint16_t port, LocalPeersContext& context) override {
     if (signingKey_.empty()) signingKey_ = randomHex(16);
     server_.setTokenSecret(kAppId, signingKey_, kKeyId);
-    return server_.start(port);
+    if (!server_.start(port)) return false;
+    context.pushServer = &server_;
+    return true;
   }
   void stop() override { server_.stop(); }
   uint16_t port() const override { return server_.port(); }
@@ -173,6 +180,31 @@ class PushService : public LocalService {
  private:
   WebSocketServer server_;
   std::string signingKey_;
+};
+
+// The advertising services over the market, sub-interface and push services; the pictures on a
+// server of their own (the advertisement documents carry its addresses, the program needs no
+// setting for it).
+class AdvertisingService : public LocalService {
+ public:
+  std::string name() const override { return "adverts"; }
+  uint16_t defaultPort() const override { return kAdvertPicturePort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    if (!run_) {
+      json_ = std::make_unique<SubInterfacePeerJson>(*context.subInterfaces);
+      run_ = std::make_unique<AdvertisingRun>(*context.marketServer, *json_, *context.pushServer);
+    }
+    return run_->start(context.artworkFolder, port);
+  }
+  void stop() override {
+    if (run_) run_->stop();
+  }
+  uint16_t port() const override { return run_ ? run_->port() : 0; }
+  void addSettings(fnd::Value&, uint16_t) const override {}
+
+ private:
+  std::unique_ptr<SubInterfacePeerJson> json_;
+  std::unique_ptr<AdvertisingRun> run_;
 };
 
 // The one service of kind T.
@@ -193,6 +225,7 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::ImageService>());
   services_.push_back(std::make_unique<d::WebService>());
   services_.push_back(std::make_unique<d::PushService>());
+  services_.push_back(std::make_unique<d::AdvertisingService>());
 }
 
 LocalPeers::~LocalPeers() { stop(); }
@@ -203,6 +236,7 @@ bool LocalPeers::start(const Options& options) {
   context_.exchange = std::make_shared<SimExchange>(options.seed ? options.seed : SimExchange::kDefaultSeed);
   context_.now = options.now;
   context_.pushInterval = options.pushInterval;
+  context_.artworkFolder = options.artworkFolder;
   started_ = true;
   for (auto& service : services_) {
     // The default port first unless told otherwise; a taken one gives way to a free port.

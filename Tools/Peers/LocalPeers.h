@@ -12,6 +12,9 @@
 //             in-app browser's pages (LocalWebSite)
 //   images    the image server the documents' pictures point at
 //   push      the WebSocket push service, with a signing key of its own for the run
+//   adverts   the advertising services (AdvertisingRun): slots and red points on the market
+//             channel and the push service, pull-down items on the sub-interface channel, a
+//             public message every minute, and the advertisement pictures on a server of their own
 //
 // Each service has a default port, the one Config/ServerConfig.plist names, so that the program
 // finds the services without being told. With `freePorts` (tests), or when a default port is
@@ -39,6 +42,7 @@ class SimExchange;
 class SimExchangePush;
 class SubInterfacePeer;
 class LocalWebSite;
+class WebSocketServer;
 
 // What the services share while they start: the exchange, its clock and the addresses of the
 // services started before.
@@ -52,6 +56,12 @@ struct LocalPeersContext {
   std::string marketAddress;
   // "http://127.0.0.1:port" of the image server, once started (the documents point at it).
   std::string imageBase;
+  // Where the advertisement pictures are read from (the artwork build step's folder).
+  std::string artworkFolder;
+  // The services the later ones build on, once started.
+  MarketServer* marketServer = nullptr;
+  SubInterfacePeer* subInterfaces = nullptr;
+  WebSocketServer* pushServer = nullptr;
 };
 
 class LocalService {
@@ -77,6 +87,8 @@ class LocalPeers {
     bool freePorts = false;
     std::function<int64_t()> now;
     double pushInterval = 3;
+    // The advertisement pictures' folder (empty: the adverts serve no pictures).
+    std::string artworkFolder;
   };
   struct Listening {
     std::string name;

@@ -331,7 +331,7 @@ TEST_F(QuillonWindowTest, TabsSideMenuLeftMenuAndSettingsWorkByTouch) {
   side.showLeftController(true);
   driver.advance(1);
   ASSERT_TRUE(side.isShowLeftView());
-  for (const char* row : {"消息", "新股", "我的收藏"}) EXPECT_TRUE(ui::test::find(Query::withText(row))) << row;
+  for (const char* row : {"消息", "DDE决策", "我的收藏"}) EXPECT_TRUE(ui::test::find(Query::withText(row))) << row;
   ASSERT_TRUE(driver.tapText("我的收藏"));
   driver.advance(1);
   EXPECT_FALSE(side.isShowLeftView());
@@ -467,9 +467,9 @@ TEST_F(QuillonWindowTest, EveryRouteToABuiltPageOpensTheRealPage) {
     if (screen == 170 || screen == 196) continue;  // a reconnection, a theme switch: no page
     route("screen " + std::to_string(screen), browse("&screen=" + std::to_string(screen) + "&code=SH600000&kind=1"));
   }
-  route("widget", [&] { app->openURL("yrktovra://params?WidgetType=1&WidgetCode=SZ000001", ""); },
+  route("widget", [&] { app->handleOpenURL("yrktovra://params?WidgetType=1&WidgetCode=SZ000001", ""); },
         "YRKTrendContainerViewController");
-  route("minute link", [&] { app->openURL("yrktovra://params?module=stock&viewType=KLine&code=SH600000", ""); },
+  route("minute link", [&] { app->handleOpenURL("yrktovra://params?module=stock&viewType=KLine&code=SH600000", ""); },
         "YRKTrendContainerViewController");
   walker.backToStart();
 }

@@ -151,7 +151,10 @@ SdlWindowHost::~SdlWindowHost() = default;
 
 bool SdlWindowHost::displayAvailable() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  const bool any = SDL_GetNumVideoDisplays() > 0;
+  // Only a desktop counts: SDL also starts on drivers without one (off-screen, a bare console).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  const bool any = (name == "x11" || name == "wayland") && SDL_GetNumVideoDisplays() > 0;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return any;
 }

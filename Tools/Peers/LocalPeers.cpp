@@ -228,7 +228,11 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::AdvertisingService>());
 }
 
-LocalPeers::~LocalPeers() { stop(); }
+LocalPeers::~LocalPeers() {
+  stop();
+  // Later services hold on to earlier ones (the adverts to the market server): they go first.
+  while (!services_.empty()) services_.pop_back();
+}
 
 bool LocalPeers::start(const Options& options) {
   if (started_) return false;

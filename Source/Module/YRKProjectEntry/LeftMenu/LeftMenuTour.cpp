@@ -34,7 +34,7 @@ void registerLeftMenuTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) -> std::string {
               if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKCommonWebViewController"); !wrong.empty())
                 return wrong;
-              auto web = std::dynamic_pointer_cast<ui::WebView>(walker.find("WebView"));
+              auto web = std::dynamic_pointer_cast<ui::WebView>(walker.find("YRKCommonWebView"));
               if (!web) return "the browser shows no web view";
               if (web->isLoading() || web->evaluateJavaScript("document.title").empty()) return "the page has not loaded";
               return {};

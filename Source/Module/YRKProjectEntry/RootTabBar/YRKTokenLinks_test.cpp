@@ -99,9 +99,9 @@ TEST_F(LiveSectionLinksTest, AnyOtherServerOpensThePagesWithoutTheToken) {
 
 TEST_F(LiveSectionLinksTest, WithoutSettingsTheLoopbackServerIsUsedWithoutTheToken) {
   EXPECT_EQ(liveAddresses(), (std::vector<std::string>{
-                                 "http://127.0.0.1/vbgzlist",
-                                 "http://127.0.0.1/wap/style/msg/hitOpinion/html/index.html",
-                                 "http://127.0.0.1/activity",
+                                 "http://127.0.0.1:18620/vbgzlist",
+                                 "http://127.0.0.1:18620/wap/style/msg/hitOpinion/html/index.html",
+                                 "http://127.0.0.1:18620/activity",
                              }));
 }
 

@@ -32,9 +32,11 @@ namespace yrk {
 
 namespace YRKTrendContainerViewController_detail {
 
+// Outlives the exit: the pages it holds still talk to the shared services (the WebSocket module)
+// when they go, and those may be gone by then.
 std::shared_ptr<YRKTrendContainerViewController>& sharedContainer() {
-  static std::shared_ptr<YRKTrendContainerViewController> container;
-  return container;
+  static auto* container = new std::shared_ptr<YRKTrendContainerViewController>();
+  return *container;
 }
 
 constexpr double kMarqueeHeight = 45;

@@ -8,12 +8,13 @@
 # With a display the program opens its window; closing it ends the run. Without one (no DISPLAY)
 # or with --headless it runs headless: for 20 seconds and with its screenshots in
 # <build>/screenshots unless --run-for / --screenshots say otherwise.
+# Only the program and the exchange are built (QUILLON_TARGETS="all" builds the tests too).
 # QUILLON_EXCHANGE_SEED picks the exchange's seed; QUILLON_HOME the program's data folder (a fresh
 # one shows the first-run introduction again); QUILLON_LOG_LEVEL the console's threshold.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh"
+QUILLON_TARGETS="${QUILLON_TARGETS:-Quillon quillon-market-server}" "$root/scripts/build.sh"
 build="${QUILLON_BUILD_DIR:-$root/build}"
 # shellcheck source=../App/exchange.sh
 source "$root/App/exchange.sh"

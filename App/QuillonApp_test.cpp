@@ -48,6 +48,7 @@
 #include "YRKUIThemeManger.h"
 #include "YRKWelcomeView.h"
 #ifdef QUILLON_HAS_WINDOW_HOST
+#include "WindowHost/SdlWindowHost.h"
 #include "WindowHost/WindowInput.h"
 #endif
 #include "YrkAppDelegate.h"
@@ -419,6 +420,52 @@ TEST_F(QuillonWindowTest, TheDesktopMouseWorksTheWindow) {
   EXPECT_FALSE(side.isShowLeftView());
   ASSERT_TRUE(visiblePage());
   EXPECT_EQ(visiblePage()->title(), "系统设置");
+}
+
+// The program's window on a real display (CMake runs this suite under virtual displays of
+// several sizes; without a display it is skipped): it lies wholly on the screen and clicks,
+// delivered as the desktop delivers them, switch the tabs.
+class QuillonOnDisplay : public QuillonWindowTest {};
+
+TEST_F(QuillonOnDisplay, TheWindowFitsTheScreenAndAClickSelectsTheMarketTab) {
+  if (!ui::host::SdlWindowHost::displayAvailable()) GTEST_SKIP() << "no display";
+  launch();
+  ASSERT_TRUE(ready());
+  ui::host::SdlWindowHost host;
+  ASSERT_TRUE(host.open(delegate->window())) << host.error();
+  const ui::host::DesktopRect usable = host.usableArea();
+  const ui::host::DesktopRect at = host.contentOnDesktop();
+  EXPECT_LE(at.height, usable.height);
+  EXPECT_GE(at.x, usable.x);
+  EXPECT_GE(at.y, usable.y);
+  EXPECT_LE(at.x + at.width, usable.x + usable.width);
+  EXPECT_LE(at.y + at.height, usable.y + usable.height);
+
+  const double scale = host.scale();
+  auto click = [&](const ui::View& item) {
+    const gfx::Rect r = ui::test::visibleRectInWindow(item);
+    const int x = static_cast<int>((r.x() + r.width() / 2) * scale), y = static_cast<int>((r.y() + r.height() / 2) * scale);
+    for (bool down : {true, false}) {
+      ASSERT_TRUE(host.postMouseButton(x, y, down));
+      ASSERT_TRUE(host.handleEvents());
+      driver.advance(0.05);
+    }
+    driver.advance(1);
+    host.present();
+  };
+  // From the live section's bar to the stock section, then its market tab.
+  auto live = root()->tovraRoot();
+  ASSERT_TRUE(live);
+  auto toStock = ui::test::find(*live->cmTabBar(), Query::withText("云澄  "));
+  ASSERT_TRUE(toStock);
+  click(*toStock->superview());
+  ASSERT_EQ(root()->selectedTabBarIndex(), 0u);
+  auto market = ui::test::find(*root()->cmTabBar(), Query::withText("行情"));
+  ASSERT_TRUE(market);
+  click(*market->superview());
+  EXPECT_EQ(root()->selectedTabBarIndex(), 1u);
+  EXPECT_TRUE(std::dynamic_pointer_cast<yrk::MarketViewController>(visiblePage()));
+  host.close();
 }
 #endif
 

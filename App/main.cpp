@@ -1,10 +1,13 @@
 // The Quillon program: the application with its delegate on the main run loop. With a display it
 // shows the window at phone size in a desktop window until the window is closed; without one (or
 // with --headless) it runs headless and can write a screenshot of every screen it shows.
+// Screenshots are drawn at the phone's scale (2) whatever the desktop window's scale.
 //
 //   Quillon                        launch, then end at once (a start-up check)
 //   Quillon --run-for SECS         keep running for SECS seconds after the launch
 //   Quillon --headless             no desktop window even when a display is present
+//   Quillon --scale S              the desktop window's pixels per point (default: the largest
+//                                  of 2, 1.5 and 1 at which it fits the display)
 //   Quillon --screenshots DIR      a PNG of each screen shown, numbered, into DIR
 //   Quillon --dispatch HOST:PORT   the dispatch server to ask first (loopback only; default:
 //                                  the configured one); kept as the cached dispatch list
@@ -87,6 +90,7 @@ struct Arguments {
   bool runForSet = false;
   double runFor = 0;
   bool headless = false;
+  double windowScale = 0;  // 0: chosen from the display
   std::string screenshots;
   std::string dispatchHost;
   int dispatchPort = 0;
@@ -95,7 +99,8 @@ struct Arguments {
 
 void printUsage(std::FILE* out) {
   std::fprintf(out,
-               "usage: Quillon [--run-for SECONDS] [--headless] [--screenshots DIR] [--dispatch HOST:PORT] [URL]\n");
+               "usage: Quillon [--run-for SECONDS] [--headless] [--scale S] [--screenshots DIR] [--dispatch HOST:PORT] "
+               "[URL]\n");
 }
 
 bool isLoopbackHost(const std::string& host) { return host == "127.0.0.1" || host == "::1" || host == "localhost"; }
@@ -143,6 +148,18 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
     }
     if (arg == "--headless") {
       args.headless = true;
+      continue;
+    }
+    if (arg == "--scale") {
+      const char* text = hasValue ? argv[++i] : "";
+      char* end = nullptr;
+      errno = 0;
+      const double scale = std::strtod(text, &end);
+      if (end == text || *end != '\0' || errno == ERANGE || !(scale > 0 && scale <= 4)) {
+        std::fprintf(stderr, "Quillon: --scale needs a number above 0 and up to 4 (pixels per point)\n");
+        return false;
+      }
+      args.windowScale = scale;
       continue;
     }
     if (arg == "--screenshots") {
@@ -392,11 +409,15 @@ int main(int argc, char** argv) {
     // Launch first, so the window exists when the host opens it.
     while (!app.isLaunched() && !g_quit.load()) loop.runUntil([&] { return app.isLaunched(); }, 1.0);
     ui::host::SdlWindowHost host;
-    if (!g_quit.load() && !host.open(delegate->window())) {
+    ui::host::SdlHostOptions options;
+    options.scale = args.windowScale;
+    if (!g_quit.load() && !host.open(delegate->window(), options)) {
       std::fprintf(stderr, "Quillon: %s\n", host.error().c_str());
       status = 1;
     } else {
-      std::printf("Quillon window open\n");
+      const ui::host::DesktopRect at = host.contentOnDesktop();
+      std::printf("Quillon window open at scale %g: %dx%d pixels at (%d, %d)\n", host.scale(), at.width, at.height,
+                  at.x, at.y);
       std::fflush(stdout);
       while (!g_quit.load() && host.frame()) {
       }

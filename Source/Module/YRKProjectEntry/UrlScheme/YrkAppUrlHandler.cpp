@@ -131,6 +131,11 @@ std::shared_ptr<fnd::Object> YrkAppUrlHandler::notificationObject() {
   return shared_from_this();
 }
 
+std::string YrkAppUrlHandler::paymentReturnScheme() const {
+  std::string scheme = services_->setting("AlipayScheme");
+  return scheme.empty() ? services_->ownScheme() : scheme;
+}
+
 bool YrkAppUrlHandler::isOwnScheme(const std::string& url) const {
   return YrkAppUrlHandler_detail::schemeOf(url) == services_->ownScheme();
 }
@@ -176,14 +181,18 @@ bool YrkAppUrlHandler::openURL(const std::string& url, const std::string& source
   auto alipay = [weak](const fnd::Value& result) {
     if (auto self = weak.lock()) self->handleAlipayResult(result);
   };
-  if (host == "safepay") {
+  // The payment client's returns come back under the scheme the payment requests name, and only
+  // there; the same hosts under any other scheme are no payment result.
+  const bool paymentScheme = scheme == d::lower(paymentReturnScheme());
+  if (host == "safepay" && paymentScheme) {
     clients.alipayProcessOrderWithPaymentResult(url, alipay);
     return true;
   }
-  if (host == "platformapi") {
+  if (host == "platformapi" && paymentScheme) {
     clients.alipayProcessAuthResult(url, alipay);
     return true;
   }
+  if (host == "safepay" || host == "platformapi") d::refused("a payment return of another scheme");
   _doOpenUrlAction(url, sourceApplication);
   return false;
 }

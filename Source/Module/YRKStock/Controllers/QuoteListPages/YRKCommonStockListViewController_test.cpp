@@ -226,10 +226,11 @@ TEST_F(CommonStockListPageTest, RefreshesOnTheTimerOnlyWhileOnScreen) {
   driver.runUntilIdle();
   EXPECT_TRUE(page->requests.empty());
 
-  // Back on screen: it fetches the visible page again (no reload) and ticks again.
+  // Back on screen: it fetches the visible page again (no reload) and ticks again. (A reconnection
+  // of the channel during the 40 seconds may add a second refresh.)
   shell->nav->popViewController(false);
   driver.runUntilIdle();
-  ASSERT_EQ(page->requests.size(), 1u);
+  ASSERT_FALSE(page->requests.empty());
   EXPECT_FALSE(page->requests[0].reload);
   EXPECT_TRUE(page->refreshTimer());
   // (The channel may itself have timed a request out and reconnected meanwhile: count from here.)

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "CMURLProtocol.h"
 #include "CMViewController.h"
 #include "ForecastPages.h"
 #include "Foundation/ClassRegistry.h"
@@ -167,6 +168,11 @@ void registerStandInPages() {
 
 yrk::YrkAppDelegate::Options applicationOptions() {
   quillon_app_detail::registerStandInPages();
+  // The web views load their pages and the pictures in them over HTTP through the URL session.
+  // The news tab's browser keeps this registration once that tab is built; until then the
+  // application keeps it, for the program's whole run.
+  static auto* webLoading = new yrk::CMURLProtocol::Registration();
+  (void)webLoading;
   yrk::YRKMenuJumps::setShared(std::make_shared<quillon_app_detail::MenuJumps>());
   yrk::YRKShellServices::setShared(std::make_shared<quillon_app_detail::ShellServices>());
   yrk::YRKPageJumpServices::setShared(std::make_shared<quillon_app_detail::PageJumpServices>());

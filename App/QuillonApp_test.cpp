@@ -413,6 +413,8 @@ std::set<std::string> builtPageClasses() {
     }
     if (!placeholder && at != "YRKPlaceholderPage") built.insert(name);
   }
+  // Stand-ins the stock pages use until the user accounts are built.
+  for (const char* standIn : {"YRKNewLoginViewController"}) built.erase(standIn);
   return built;
 }
 

@@ -36,7 +36,8 @@ void registerLeftMenuTourSteps(YRKTour& tour) {
                 return wrong;
               auto web = std::dynamic_pointer_cast<ui::WebView>(walker.find("YRKCommonWebView"));
               if (!web) return "the browser shows no web view";
-              if (web->isLoading() || web->evaluateJavaScript("document.title").empty()) return "the page has not loaded";
+              if (web->isLoading() || web->evaluateJavaScript("document.title").empty())
+                return "the page " + web->request().url + " has not loaded";
               return {};
             }});
 }

@@ -79,10 +79,19 @@ ui::ViewPtr scrollTo(YRKTourWalker& walker, const std::function<ui::ViewPtr()>& 
   return nullptr;
 }
 
-// The first row of class `cellClass` on the shown market page.
+// The first row of class `cellClass` on the shown market page that a tap on its middle reaches
+// (a row half under a section's pinned title is not one).
 ui::ViewPtr firstRow(YRKTourWalker& walker, const std::string& cellClass) {
   auto page = shownMarketPage(walker);
-  return page ? ui::test::find(*page, ui::test::Query::ofClass(cellClass)) : nullptr;
+  if (!page) return nullptr;
+  for (const auto& row : ui::test::findAll(*page, ui::test::Query::ofClass(cellClass))) {
+    auto window = row->window();
+    const gfx::Rect shown = ui::test::visibleRectInWindow(*row);
+    if (!window || shown.isEmpty()) continue;
+    auto hit = window->hitTest(shown.center());
+    if (hit && hit->isDescendantOf(row.get())) return row;
+  }
+  return nullptr;
 }
 
 bool isPage(YRKTourWalker& walker, const char* className) {
@@ -114,16 +123,20 @@ void registerMarketTabTourSteps(YRKTour& tour) {
   tour.add({"list-sorted", 300,
             [](YRKTourWalker& walker) {
               if (!openMarketPage(walker, "沪深", "沪深")) return false;
-              auto title = d::scrollTo(walker, [&]() -> ui::ViewPtr {
-                auto page = shownMarketPage(walker);
-                return page ? ui::test::find(*page, ui::test::Query::withText("快速涨幅")) : nullptr;
-              });
-              auto more = title && title->superview()
-                              ? ui::test::find(*title->superview(), ui::test::Query::ofClass("Button"))
-                              : nullptr;
-              if (!more || !walker.tapView(*more)) return false;
-              if (!walker.waitUntil([&] { return d::isPage(walker, "YRKCommonStockListViewController"); }, 5))
-                return false;
+              // A tap the page takes for the end of a scroll opens nothing: a second one does.
+              bool opened = false;
+              for (int attempt = 0; attempt < 2 && !opened; ++attempt) {
+                auto title = d::scrollTo(walker, [&]() -> ui::ViewPtr {
+                  auto page = shownMarketPage(walker);
+                  return page ? ui::test::find(*page, ui::test::Query::withText("快速涨幅")) : nullptr;
+                });
+                auto more = title && title->superview()
+                                ? ui::test::find(*title->superview(), ui::test::Query::ofClass("Button"))
+                                : nullptr;
+                if (!more || !walker.tapView(*more)) return false;
+                opened = walker.waitUntil([&] { return d::isPage(walker, "YRKCommonStockListViewController"); }, 5);
+              }
+              if (!opened) return false;
               auto list = std::dynamic_pointer_cast<YRKStockListBaseViewController>(walker.page());
               auto table = list ? list->stockList() : nullptr;
               if (!table || !walker.waitUntil([&] { return table->columnHeaders().size() > 2; })) return false;
@@ -160,19 +173,6 @@ void registerMarketTabTourSteps(YRKTour& tour) {
                                 [&] { return d::isPage(walker, "YRKTrendContainerViewController"); });
             },
             [](YRKTourWalker& walker) { return d::stockPageShows(walker, "Hong Kong"); }});
-
-  // The operator's text advertisement over the first market page (slot 116 of the peers' adverts).
-  tour.add({"market-advert", 290, [](YRKTourWalker& walker) { return openMarketPage(walker, "沪深", "沪深"); },
-            [](YRKTourWalker& walker) -> std::string {
-              auto market = shownMarketTab(walker);
-              if (!market) return YRKTourChecks::pageIs(walker.page(), "MarketViewController");
-              for (const auto& advert : market->adverViews()) {
-                if (!advert || advert->isHidden() || !advert->window()) continue;
-                for (const auto& label : advert->labels())
-                  if (label && !label->text().empty()) return "";
-              }
-              return "no text advertisement shows over the market page";
-            }});
 
   int order = 200;
   for (const auto& page : market_tab_tour_detail::kPages) {

@@ -166,8 +166,6 @@ void AdvertisementFactory::start() {
                                                          if (auto self = weak.lock())
                                                            self->handleConnectToMarketServerNotifciation();
                                                        });
-  // Made after the market channel connected (its notice is gone by then): subscribe now.
-  if (DLDataManagement::sharedDLDataManagement().isConnectedMarketServer()) scheduleSubscription();
 }
 
 std::string AdvertisementFactory::downLoadFinishNotificationName(int64_t pcode) {

@@ -2,8 +2,10 @@
 # Sets up the machine, builds Quillon and runs it against the loopback simulated exchange
 # (quillon-market-server, started first and stopped when the program ends; its dispatch server
 # listens on the port Config/ServerConfig.plist names, or on a free one passed to the program with
-# --dispatch when that port is taken). Arguments go to the program (see App/main.cpp:
-# --headless, --run-for SECONDS, --screenshots DIR, a URL).
+# --dispatch when that port is taken) and the loopback trade gateway (quillon-trade-gateway on
+# 18620, account analysis on 18621, or free ports when those are taken; its log, with the
+# registration codes it issues, is <build>/trade-gateway.log). Arguments go to the program (see
+# App/main.cpp: --headless, --run-for SECONDS, --screenshots DIR, a URL).
 #
 # With a display the program opens its window; closing it ends the run. Without one (no DISPLAY)
 # or with --headless it runs headless: for 20 seconds and with its screenshots in
@@ -34,7 +36,29 @@ if [ -z "${DISPLAY:-}" ] || given --headless; then
   fi
 fi
 
-trap exchange_stop EXIT
+gateway_pid=""
+stop_peers() {
+  exchange_stop
+  if [ -n "$gateway_pid" ]; then
+    kill "$gateway_pid" 2>/dev/null || true
+    wait "$gateway_pid" 2>/dev/null || true
+  fi
+}
+trap stop_peers EXIT
+# Starts the trade gateway with the given arguments; true once it says where it listens.
+gateway_start() {
+  "$build/Tools/TradeGateway/quillon-trade-gateway" "$@" >"$build/trade-gateway.log" 2>&1 &
+  gateway_pid=$!
+  local tries=0
+  while [ $tries -lt 100 ]; do
+    grep -q '^account-analysis gateway' "$build/trade-gateway.log" && return 0
+    kill -0 "$gateway_pid" 2>/dev/null || { gateway_pid=""; return 1; }
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  return 1
+}
+gateway_start --port 18620 --analysis-port 18621 || gateway_start
 server="$build/Tools/Peers/quillon-market-server"
 seed="${QUILLON_EXCHANGE_SEED:-1}"
 # The dispatch server on the port the configuration names; when that port is taken, on a free one
@@ -46,4 +70,5 @@ else
   dispatch=(--dispatch "$exchange_dispatch")
 fi
 echo "simulated exchange: dispatch server $exchange_dispatch (log: $build/exchange.log)"
+grep -E '^(trade gateway|account-analysis gateway) ' "$build/trade-gateway.log" || true
 "$build/App/Quillon" "${dispatch[@]}" "${args[@]}"

@@ -588,7 +588,7 @@ void TradeGateway::handleCommon(Connection& c, const Packet& packet, std::vector
   std::string innerProblem;
   if (c.expectedInner && inner->sequence != *c.expectedInner)
     innerProblem = "inner sequence " + std::to_string(inner->sequence) + " instead of " + std::to_string(*c.expectedInner);
-  c.expectedInner = inner->sequence + 1;
+  c.expectedInner = static_cast<int32_t>(static_cast<uint32_t>(inner->sequence) + 1u);
 
   std::optional<std::string> text =
       c.analysis ? fromGb18030(inner->body) : std::optional<std::string>(bytesText(inner->body));
@@ -705,7 +705,6 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
     }
     if (!params.empty() && problem.empty()) problem = "unexpected tag " + params.begin()->first;
   }
-  const std::string actual = joinFields(fields);
   // Empty fields (the one after a common block) render as "=": compare the raw forms instead.
   std::string raw;
   for (size_t i = 0; i < fields.size(); ++i) {

@@ -8,16 +8,22 @@
 #include "CMNetLayerNotificationCenter.h"
 #include "CMNotificationCenter.h"
 #include "DLDataManagement.h"
+#include "DLHttpRequestQueue.h"
 #include "DLMsgCenter.h"
 #include "Foundation/Bundle.h"
+#include "Foundation/ClassRegistry.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/FileSystem.h"
+#include "Foundation/PropertyList.h"
+#include "Foundation/Text.h"
+#include "Foundation/Url.h"
 #include "Foundation/Uuid.h"
 #include "JSONFormatFunc/JSONFormatFunc.h"
 #include "NSDictionary+DLMessageCenter.h"
 #include "TRDLoginReplies.h"
 #include "YRKTradeDataManagement.h"
 #include "YRKTradeResponseDataBase.h"
+#include "YRKWebMarketResponseDataBase.h"
 
 namespace yrk {
 
@@ -251,6 +257,134 @@ void YRKTradeDataRequest::vcMsgCenterProcess(const fnd::Notification& notificati
     } else if (!error.isNil()) {
       if (auto failure = item->failure()) failure(error);
     }
+  });
+}
+
+// ---- HTTP trading requests ----
+
+namespace yrk_trade_data_request {
+
+// The URL without its query, for the log (the query may carry account data).
+std::string loggableUrl(const std::string& url) { return url.substr(0, url.find('?')); }
+
+std::string formBody(const fnd::Value& params) {
+  std::string out;
+  for (const auto& [key, value] : params.entries()) {
+    if (!out.empty()) out += '&';
+    out += fnd::percentEncodeKeeping(key.stringValue(), "-._~") + "=" +
+           fnd::percentEncodeKeeping(value.stringValue(), "-._~");
+  }
+  return out;
+}
+
+}  // namespace yrk_trade_data_request
+
+YRKTradeHttpRequest::YRKTradeHttpRequest() : httpRequest_(std::make_unique<DLHttpRequestQueue>()) {}
+
+YRKTradeHttpRequest::~YRKTradeHttpRequest() = default;
+
+size_t YRKTradeHttpRequest::httpCallBackCount() const {
+  std::lock_guard<std::mutex> lock(httpMutex_);
+  return httpCallBacks_.size();
+}
+
+std::shared_ptr<YRKTradeDataRequestItem> YRKTradeHttpRequest::takeHttpItem(const std::string& functionId) {
+  std::lock_guard<std::mutex> lock(httpMutex_);
+  auto it = httpCallBacks_.find(functionId);
+  if (it == httpCallBacks_.end()) return nullptr;
+  auto item = std::move(it->second);
+  httpCallBacks_.erase(it);
+  return item;
+}
+
+void YRKTradeHttpRequest::sendTradeRequest(const fnd::Value& request, YRKRequestCompletion completion,
+                                           YRKRequestSuccess success, YRKRequestFailure failure) {
+  if (request.isNil()) return;
+  const std::string functionId = request.stringFor("functionid");
+  {
+    auto item = std::make_shared<YRKTradeDataRequestItem>();
+    item->setCompletion(std::move(completion));
+    item->setSuccess(std::move(success));
+    item->setFailure(std::move(failure));
+    std::lock_guard<std::mutex> lock(httpMutex_);
+    httpCallBacks_[functionId] = std::move(item);
+  }
+  const int64_t method = request["requestmethod"].intValue();
+  if (method != 0 && method != 1) return;
+  double timeout = request["timeout"].doubleValue();
+  if (timeout <= 0) timeout = kDefaultTimeOut;
+
+  DLHttpRequestQueue::Request http;
+  http.method = method == 1 ? "POST" : "GET";
+  http.url = request.stringFor("requesturl");
+  http.timeoutSeconds = timeout;
+  for (const auto& [name, value] : request["headerfeild"].entries()) http.headers.emplace_back(name.stringValue(), value.stringValue());
+  if (method == 1) {
+    const fnd::Value params = request["params"].isDictionary() ? request["params"] : fnd::Value::dictionary();
+    switch (request["contenttype"].intValue()) {
+      case 1:
+        http.headers.emplace_back("Content-Type", "application/json");
+        http.body = JSONFormatFunc::dataFromjsonObject(params).value_or(fnd::Bytes());
+        break;
+      case 2:
+        http.headers.emplace_back("Content-Type", "application/x-plist");
+        http.body = fnd::plist::write(params, fnd::plist::Format::Xml);
+        break;
+      default: {
+        http.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+        const std::string form = formBody(params);
+        http.body.assign(form.begin(), form.end());
+        break;
+      }
+    }
+  }
+
+  std::weak_ptr<YRKTradeHttpRequest> weak = std::static_pointer_cast<YRKTradeHttpRequest>(shared_from_this());
+  // The callbacks are given up when the time-out passed; a later answer finds none.
+  fnd::DispatchQueue::mainQueue().after(timeout, [weak, functionId] {
+    if (auto self = weak.lock()) self->takeHttpItem(functionId);
+  });
+  const std::string rspClass = request.stringFor("responseclass");
+  const std::string where = loggableUrl(http.url);
+  const bool post = method == 1;
+  httpRequest_->send(std::move(http), [weak, functionId, rspClass, where, post](const DLHttpRequestQueue::Response& r) {
+    auto self = weak.lock();
+    if (!self) return;
+    auto item = self->takeHttpItem(functionId);
+    if (!item) return;
+    auto reply = fnd::ClassRegistry::shared().createAs<YRKWebMarketResponseDataBase>(rspClass);
+    if (r.ok()) {
+      CMLOG(CMLogLevelDebug, "交易HTTP请求成功: %@", where);
+      bool serviceError = false;
+      if (reply) {
+        try {
+          reply->parseFromData(r.body, fnd::Value());
+          serviceError = reply->isResponseDataErrorFromData(r.body);
+        } catch (const std::exception&) {
+          serviceError = true;
+        }
+      }
+      const fnd::Value object = reply ? fnd::Value(std::static_pointer_cast<fnd::Object>(reply)) : fnd::Value();
+      if (item->completion()) item->completion()(object);
+      if (serviceError) {
+        if (item->failure()) item->failure()(object);
+      } else if (item->success()) {
+        item->success()(object);
+      }
+      return;
+    }
+    CMLOG(CMLogLevelWarn, "交易HTTP请求失败: %@ (%lld, HTTP %d)", where, static_cast<long long>(r.errorCode), r.statusCode);
+    if (post) {
+      const fnd::Value text(fnd::text::decodeUtf8OrLatin1(fnd::text::bytesView(r.body)));
+      if (item->completion()) item->completion()(text);
+      if (item->failure()) item->failure()(text);
+      return;
+    }
+    const fnd::Value error = fnd::Value::dictionary(
+        {{"code", r.errorCode}, {"message", r.statusCode ? "HTTP " + std::to_string(r.statusCode) : std::string("网络中断")}});
+    const fnd::Value object = reply ? fnd::Value(std::static_pointer_cast<fnd::Object>(reply)) : fnd::Value();
+    if (item->completion()) item->completion()(object);
+    if (item->failure()) item->failure()(reply ? reply->parseErrorData(error, fnd::Value()) : error);
   });
 }
 

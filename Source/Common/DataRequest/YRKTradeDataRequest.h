@@ -37,6 +37,7 @@
 namespace yrk {
 
 class YRKTradeDataManagement;
+class DLHttpRequestQueue;
 
 using YRKTradeDataRequestItem = YRKDataRequestItem;
 
@@ -60,8 +61,8 @@ class YRKTradeDataRequest : public fnd::Object {
   ~YRKTradeDataRequest() override;
 
   // Sends (or holds back) `request`; any callback may be empty. A null request does nothing.
-  void sendTradeRequest(const fnd::Value& request, YRKRequestCompletion completion, YRKRequestSuccess success,
-                        YRKRequestFailure failure);
+  virtual void sendTradeRequest(const fnd::Value& request, YRKRequestCompletion completion, YRKRequestSuccess success,
+                                YRKRequestFailure failure);
   // The functions of "TradeWhiteList" / "TradeBlackList" (black: may go as C while logged out).
   static bool isWhiteRequest(int function);
   static bool isBlackRequest(int function);
@@ -99,6 +100,39 @@ class YRKTradeDataRequest : public fnd::Object {
   fnd::Value reqMsgQueue_ = fnd::Value::array();
   bool bProccess_ = false;
   bool observing_ = false;
+};
+
+// YRKTradeHttpRequest: the sender of the HTTP trading interfaces (the broker HTTP gateway and the
+// affiliated broker's open platform). The request dictionary:
+//   "requesturl"     the URL (http only)          "requestmethod"  1 POST, 0 GET (others: nothing)
+//   "headerfeild"    header fields                "params"         POST parameters
+//   "contenttype"    1 JSON, 2 property list, other form-encoded
+//   "timeout"        seconds (0 or absent: 15)    "functionid"     the key of the callbacks
+//   "responseclass"  the name of a web JSON reply class (YRKWebMarketResponseDataBase)
+// Success (2xx): a reply object of that class reads the body; completion with it, then failure
+// with it when it reports a service error, else success. GET failure: completion with a reply
+// object, failure with the error the class makes of it ({"code", "message"}). POST failure:
+// completion and failure with the failed answer's body as text. The callbacks are dropped when the
+// time-out passes; a later answer finds none. Bodies are never logged (they carry sessions and
+// account data): only the URL path and the outcome are.
+class YRKTradeHttpRequest : public YRKTradeDataRequest {
+  FND_CLASS(YRKTradeHttpRequest)
+
+ public:
+  static constexpr double kDefaultTimeOut = 15.0;
+
+  YRKTradeHttpRequest();
+  ~YRKTradeHttpRequest() override;
+  void sendTradeRequest(const fnd::Value& request, YRKRequestCompletion completion, YRKRequestSuccess success,
+                        YRKRequestFailure failure) override;
+  size_t httpCallBackCount() const;
+
+ private:
+  std::shared_ptr<YRKTradeDataRequestItem> takeHttpItem(const std::string& functionId);
+
+  mutable std::mutex httpMutex_;
+  std::map<std::string, std::shared_ptr<YRKTradeDataRequestItem>> httpCallBacks_;
+  std::unique_ptr<DLHttpRequestQueue> httpRequest_;
 };
 
 class WTAccountAnalysisDataRequest : public YRKTradeDataRequest {

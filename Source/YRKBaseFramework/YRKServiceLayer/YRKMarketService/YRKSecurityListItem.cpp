@@ -2,26 +2,6 @@
 
 namespace yrk {
 
-namespace yrk_security_list_item {
-
-template <class T>
-fnd::Value objectList(const std::vector<std::shared_ptr<T>>& items) {
-  fnd::Value list = fnd::Value::array();
-  for (const auto& item : items)
-    if (item) list.append(fnd::Value(item));
-  return list;
-}
-
-template <class T>
-std::vector<std::shared_ptr<T>> decodeList(const fnd::KeyedUnarchiver& coder, const std::string& key) {
-  std::vector<std::shared_ptr<T>> out;
-  for (const fnd::Value& v : coder.decode(key).items())
-    if (auto item = v.objectAs<T>()) out.push_back(std::move(item));
-  return out;
-}
-
-}  // namespace yrk_security_list_item
-
 void YRKSecurityExtendPropertyItem::encodeWithCoder(fnd::KeyedArchiver& coder) const {
   coder.encode("propertyNo", fnd::Value(static_cast<int>(propertyNo_)));
   coder.encode("propertyVal", fnd::Value(static_cast<int>(propertyVal_)));
@@ -47,7 +27,7 @@ void YRKSecurityAddressItem::initWithCoder(const fnd::KeyedUnarchiver& coder) {
 }
 
 void YRKSecurityListItem::encodeWithCoder(fnd::KeyedArchiver& coder) const {
-  using namespace yrk_security_list_item;
+  using namespace YRKArchivedList;
   coder.encode("name", fnd::Value(name_));
   coder.encode("targetcompID", fnd::Value(targetcomp_id_));
   coder.encode("firstLetter", fnd::Value(static_cast<int>(firstLetter_)));
@@ -57,7 +37,7 @@ void YRKSecurityListItem::encodeWithCoder(fnd::KeyedArchiver& coder) const {
 }
 
 void YRKSecurityListItem::initWithCoder(const fnd::KeyedUnarchiver& coder) {
-  using namespace yrk_security_list_item;
+  using namespace YRKArchivedList;
   name_ = coder.decodeString("name");
   targetcomp_id_ = coder.decodeString("targetcompID");
   firstLetter_ = static_cast<int8_t>(coder.decodeInt("firstLetter"));

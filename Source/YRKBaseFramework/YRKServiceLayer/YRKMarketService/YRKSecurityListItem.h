@@ -14,6 +14,28 @@
 
 namespace yrk {
 
+// Archiving lists of records: an array of the (non-null) objects, and the objects of type T read
+// back from one (others are skipped).
+namespace YRKArchivedList {
+
+template <class T>
+fnd::Value objectList(const std::vector<std::shared_ptr<T>>& items) {
+  fnd::Value list = fnd::Value::array();
+  for (const auto& item : items)
+    if (item) list.append(fnd::Value(item));
+  return list;
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> decodeList(const fnd::KeyedUnarchiver& coder, const std::string& key) {
+  std::vector<std::shared_ptr<T>> out;
+  for (const fnd::Value& v : coder.decode(key).items())
+    if (auto item = v.objectAs<T>()) out.push_back(std::move(item));
+  return out;
+}
+
+}  // namespace YRKArchivedList
+
 // One extended property of a broker: number and value (property 7 is the broker id).
 // Archive keys: "propertyNo", "propertyVal".
 class YRKSecurityExtendPropertyItem : public fnd::Object, public fnd::Coding {

@@ -7,27 +7,7 @@
 
 namespace yrk {
 
-namespace trade_account_models {
-
-template <class T>
-fnd::Value objectList(const std::vector<std::shared_ptr<T>>& items) {
-  fnd::Value list = fnd::Value::array();
-  for (const auto& item : items)
-    if (item) list.append(fnd::Value(item));
-  return list;
-}
-
-template <class T>
-std::vector<std::shared_ptr<T>> decodeList(const fnd::KeyedUnarchiver& coder, const std::string& key) {
-  std::vector<std::shared_ptr<T>> out;
-  for (const fnd::Value& v : coder.decode(key).items())
-    if (auto item = v.objectAs<T>()) out.push_back(std::move(item));
-  return out;
-}
-
-}  // namespace trade_account_models
-
-using namespace trade_account_models;
+using namespace YRKArchivedList;
 
 // ---- MobileAccountInfo ----
 

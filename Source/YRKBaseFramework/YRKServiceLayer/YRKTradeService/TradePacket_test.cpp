@@ -8,6 +8,7 @@
 #include "TradeGatewayCertificates.h"
 #include "TradeWire.h"
 #include "testing/TradeGatewayTestSupport.h"
+#include "testing/TradeSessionTestSupport.h"
 
 namespace yrk {
 namespace trade_packet_test {
@@ -18,9 +19,7 @@ using wire::Bytes;
 std::string text(const Bytes& b) { return std::string(b.begin(), b.end()); }
 Bytes bytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
-fnd::Value message(const fnd::Value& request) {
-  return fnd::Value::dictionary({{"FuncID", "f"}, {"ReqData", request}, {"RspData", fnd::Value::dictionary()}});
-}
+using test::tradeMessage;
 
 // The packet a request dictionary becomes, read back by the gateway's cutter.
 struct Built {
@@ -32,7 +31,7 @@ struct Built {
 
 Built build(YRKTradeDataManagement& manager, const fnd::Value& request) {
   Built b;
-  fnd::Value msg = message(request);
+  fnd::Value msg = tradeMessage(request);
   b.made = manager.makeReqData(msg);
   if (!b.made) return b;
   b.raw = msg["ReqData"]["packageData"].bytes();
@@ -58,29 +57,9 @@ std::shared_ptr<MobileAccountInfo> mobile(const std::string& broker, const std::
   return a;
 }
 
-// Runs a D exchange in memory, the gateway's side computed here; answers the session key.
-Bytes verify(YRKTradeDataManagement& manager, const std::string& password, int32_t firstInner = 77) {
-  Built d = build(manager, YRKTradeBaseInterface::makeRequestDProtocol(mobile("Q", "13800138000", password)));
-  const Bytes block(d.packet.body.begin() + 44, d.packet.body.begin() + 60);
-  const Bytes challenge(16, 0x42);
-  Bytes material = challenge;
-  for (char c : std::string("246810")) material.push_back(static_cast<uint8_t>(c));
-  material.insert(material.end(), block.begin(), block.end());
-  const Bytes key = wire::md5(material);
-  wire::ByteWriter w;
-  w.u8(1);
-  w.bytes(challenge);
-  w.bytes(*wire::aes128(true, challenge, key, nullptr));
-  w.i32(firstInner);
-  w.i32(5);
-  w.i32(0);
-  wire::Packet reply;
-  reply.type = wire::kVerify;
-  reply.cookie = 99;
-  reply.sequence = d.packet.sequence;
-  reply.body = w.data();
-  manager.parseResponseDataToMeta(wire::framePacket(reply), message(fnd::Value::dictionary({{"NeedParserRspData", true}})));
-  return key;
+// A D exchange in memory (first inner sequence 77, cookie 99); answers the session key.
+Bytes verify(YRKTradeDataManagement& manager, const std::string& password) {
+  return test::verifyInMemory(manager, password, "246810", 77, 99);
 }
 
 class TradePacketTest : public ::testing::Test {
@@ -153,7 +132,7 @@ TEST_F(TradePacketTest, VerificationBodyLayout) {
 }
 
 TEST_F(TradePacketTest, CommonBodiesOnTheMainConnection) {
-  const Bytes key = verify(*manager, "246810", 77);
+  const Bytes key = verify(*manager, "246810");
   ASSERT_TRUE(manager->hasDProtocolVerified());
   EXPECT_EQ(manager->cookie(), 99);
   struct Case {
@@ -218,7 +197,7 @@ TEST_F(TradePacketTest, CommonBodiesOnTheAccountAnalysisConnection) {
   reply.sequence = zero.packet.sequence;
   reply.body = bytes(*fnd::text::utf8ToGb18030(
       wire::joinFields({{"8", "YRK1.0"}, {"21004", "10001"}, {"1208", "31"}, {"9033", server}, {"9034", "1"}})));
-  station->parseResponseDataToMeta(wire::framePacket(reply), message(fnd::Value::dictionary({{"NeedParserRspData", true}})));
+  station->parseResponseDataToMeta(wire::framePacket(reply), tradeMessage(fnd::Value::dictionary({{"NeedParserRspData", true}})));
   ASSERT_TRUE(station->hasDProtocolVerified());
   EXPECT_EQ(station->cookie(), 31);
   EXPECT_EQ(station->bProSeq(), 0);
@@ -238,7 +217,7 @@ TEST_F(TradePacketTest, CommonBodiesOnTheAccountAnalysisConnection) {
   }
   // A failed 0 reply still restarts the inner sequence.
   reply.body = bytes(*fnd::text::utf8ToGb18030(wire::joinFields({{"8", "YRK1.0"}, {"21004", "10000"}, {"21009", "失败"}})));
-  station->parseResponseDataToMeta(wire::framePacket(reply), message(fnd::Value::dictionary({{"NeedParserRspData", true}})));
+  station->parseResponseDataToMeta(wire::framePacket(reply), tradeMessage(fnd::Value::dictionary({{"NeedParserRspData", true}})));
   EXPECT_EQ(station->bProSeq(), 0);
 }
 
@@ -274,7 +253,7 @@ TEST_F(TradePacketTest, WhatEachKindOfReplyWrites) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    fnd::Value msg = message(c.request.copy());
+    fnd::Value msg = tradeMessage(c.request.copy());
     EXPECT_TRUE(YRKTradeDataManagement::isRecviveValidPackage(c.packet));
     manager->parseResponseDataToMeta(c.packet, msg);
     const fnd::Value r = rsp(msg);

@@ -8,45 +8,18 @@
 #include <memory>
 
 #include "TRDLoginReplies.h"
-#include "TradeWire.h"
-#include "YRKTradeBaseInterface.h"
 #include "YRKTradeDataManagement.h"
 #include "YRKTradeResponseDataBase.h"
+#include "testing/TradeSessionTestSupport.h"
 
 namespace trade_protocol_fuzz {
 
 using fnd::Bytes;
-namespace wire = quillon::tradegateway;
 
-fnd::Value message(const fnd::Value& request) {
-  return fnd::Value::dictionary({{"FuncID", "f"}, {"ReqData", request}, {"RspData", fnd::Value::dictionary()}});
-}
-
-// A main connection that passed an in-memory D exchange (the gateway's side computed here).
+// A main connection that passed an in-memory D exchange.
 std::shared_ptr<yrk::YRKTradeDataManagement> verifiedConnection() {
   auto manager = yrk::YRKTradeDataManagement::create();
-  auto account = std::make_shared<yrk::MobileAccountInfo>();
-  account->setQsName("Q");
-  account->setCellPhone("13800138000");
-  account->setVerifyCode("246810");
-  fnd::Value d = message(yrk::YRKTradeBaseInterface::makeRequestDProtocol(account));
-  if (!manager->makeReqData(d)) std::abort();
-  const Bytes packet = d["ReqData"]["packageData"].bytes();
-  Bytes material(16, 0x42);
-  for (char c : std::string("246810")) material.push_back(static_cast<uint8_t>(c));
-  material.insert(material.end(), packet.begin() + 22 + 44, packet.begin() + 22 + 60);
-  const Bytes key = wire::md5(material);
-  wire::ByteWriter w;
-  w.u8(1);
-  w.bytes(Bytes(16, 0x42));
-  w.bytes(*wire::aes128(true, Bytes(16, 0x42), key, nullptr));
-  w.i32(1);
-  w.i32(0);
-  w.i32(0);
-  wire::Packet reply;
-  reply.type = wire::kVerify;
-  reply.body = w.data();
-  manager->parseResponseDataToMeta(wire::framePacket(reply), message(fnd::Value::dictionary({{"NeedParserRspData", true}})));
+  yrk::test::verifyInMemory(*manager, "246810");
   if (!manager->hasDProtocolVerified()) std::abort();
   return manager;
 }
@@ -65,7 +38,7 @@ void cutAndParse(yrk::YRKTradeDataManagement& manager, const Bytes& stream) {
     pos += header + length;
     if (!yrk::YRKTradeDataManagement::isRecviveValidPackage(packet)) continue;
     manager.parseResponseDataToMeta(
-        packet, message(fnd::Value::dictionary({{"NeedParserRspData", true}, {"RspClass", "TRDPackageListData"}})));
+        packet, yrk::test::tradeMessage(fnd::Value::dictionary({{"NeedParserRspData", true}, {"RspClass", "TRDPackageListData"}})));
   }
 }
 
@@ -86,12 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)registered;
+  // The cutter's connection may take handshake replies (and change its session); the decryption
+  // keeps one of its own.
+  static auto cutting = yrk::YRKTradeDataManagement::create();
   static auto connection = verifiedConnection();
   if (size == 0) return 0;
   const Bytes input(data + 1, data + size);
   switch (data[0] % 3) {
     case 0:
-      cutAndParse(*connection, input);
+      cutAndParse(*cutting, input);
       break;
     case 1: {
       bool lengthError = false;

@@ -23,6 +23,7 @@
 #include "TradeGateway.h"
 #include "YRKTradeDataInterface.h"
 #include "YRKTradeDataRequest.h"
+#include "testing/TradeSessionTestSupport.h"
 
 namespace trade_round_trip_bench {
 
@@ -91,32 +92,8 @@ BENCHMARK(BM_TradeRoundTripOnLoopback)->Iterations(2000)->Unit(benchmark::kMicro
 void BM_TradeCodecAlone(benchmark::State& state) {
   data();
   auto manager = yrk::YRKTradeDataManagement::create();
-  // An in-memory verification, the gateway's side computed with its codec.
-  auto account = std::make_shared<yrk::MobileAccountInfo>();
-  account->setQsName("Q");
-  account->setCellPhone("13800138000");
-  account->setVerifyCode("246810");
-  auto message = [](const fnd::Value& request) {
-    return fnd::Value::dictionary({{"FuncID", "f"}, {"ReqData", request}, {"RspData", fnd::Value::dictionary()}});
-  };
-  fnd::Value d = message(yrk::YRKTradeBaseInterface::makeRequestDProtocol(account));
-  manager->makeReqData(d);
-  const wire::Bytes dPacket = d["ReqData"]["packageData"].bytes();
-  wire::Bytes material(16, 0x42);
-  for (char c : std::string("246810")) material.push_back(static_cast<uint8_t>(c));
-  material.insert(material.end(), dPacket.begin() + 22 + 44, dPacket.begin() + 22 + 60);
-  const wire::Bytes key = wire::md5(material);
-  wire::ByteWriter w;
-  w.u8(1);
-  w.bytes(wire::Bytes(16, 0x42));
-  w.bytes(*wire::aes128(true, wire::Bytes(16, 0x42), key, nullptr));
-  w.i32(1);
-  w.i32(0);
-  w.i32(0);
-  wire::Packet dReply;
-  dReply.type = wire::kVerify;
-  dReply.body = w.data();
-  manager->parseResponseDataToMeta(wire::framePacket(dReply), message(fnd::Value::dictionary({{"NeedParserRspData", true}})));
+  const wire::Bytes key = yrk::test::verifyInMemory(*manager, "246810");
+  auto message = yrk::test::tradeMessage;
   const std::string answer = wire::joinFields({{"8", "YRK1.0"}, {"21004", "12011"}, {"21000", ""}, {"21002", ""}, {"1021", "0"},
                                                {"1004", "资金账户"}, {"6004", "1"}, {"21003", ""}, {"21001", ""}});
   std::vector<double> micros;

@@ -69,10 +69,11 @@ fnd::Value failureText(const fnd::Value& record, const std::optional<std::string
 }  // namespace wt_account_analysis_data_management
 
 // The handshake answers carry no trade reply: they are read from the completion, which every
-// answer reaches.
-void WTAccountAnalysisDataManagement::sendCertificateRequest() {
+// answer reaches. `next` runs on success; a failure ends the session start (status 3).
+template <class Reply>
+void WTAccountAnalysisDataManagement::sendHandshakeStep(fnd::Value request, const char* failure,
+                                                        std::function<bool(WTAccountAnalysisDataManagement&)> next) {
   using namespace wt_account_analysis_data_management;
-  fnd::Value request = YRKTradeBaseInterface::makeRequestEProtocol(kCertificateRequestName);
   request.set("bDelayRequest", true);
   std::weak_ptr<WTAccountAnalysisDataManagement> weak = sharedAs<WTAccountAnalysisDataManagement>();
   std::shared_ptr<WTAccountAnalysisDataRequest> sender;
@@ -82,42 +83,34 @@ void WTAccountAnalysisDataManagement::sendCertificateRequest() {
   }
   sender->sendTradeRequest(
       request,
-      [weak](const fnd::Value& record) {
+      [weak, failure, next](const fnd::Value& record) {
         auto self = weak.lock();
         if (!self) return;
-        auto e = handshakeReply<TRDPackageDataEProtocol>(record);
-        if (e && e->requestType % 2 == 1 && !self->cert().empty()) {
-          self->sendHandshake();
-        } else {
-          self->handshakeFailed(failureText(record, e ? e->errorMessage : std::nullopt, "网关证书无效"));
-        }
+        auto reply = handshakeReply<Reply>(record);
+        if (reply && reply->requestType % 2 == 1 && next(*self)) return;
+        self->handshakeFailed(failureText(record, reply ? reply->errorMessage : std::nullopt, failure));
       },
       nullptr, nullptr);
 }
 
+void WTAccountAnalysisDataManagement::sendCertificateRequest() {
+  sendHandshakeStep<TRDPackageDataEProtocol>(
+      YRKTradeBaseInterface::makeRequestEProtocol(kCertificateRequestName), "网关证书无效",
+      [](WTAccountAnalysisDataManagement& self) {
+        // The certificate is kept only when it passed the check.
+        if (self.cert().empty()) return false;
+        self.sendHandshake();
+        return true;
+      });
+}
+
 void WTAccountAnalysisDataManagement::sendHandshake() {
-  using namespace wt_account_analysis_data_management;
-  fnd::Value request = YRKTradeBaseInterface::makeRequest0Protocol();
-  request.set("bDelayRequest", true);
-  std::weak_ptr<WTAccountAnalysisDataManagement> weak = sharedAs<WTAccountAnalysisDataManagement>();
-  std::shared_ptr<WTAccountAnalysisDataRequest> sender;
-  {
-    std::lock_guard<std::mutex> lock(stateMutex_);
-    sender = sender_;
-  }
-  sender->sendTradeRequest(
-      request,
-      [weak](const fnd::Value& record) {
-        auto self = weak.lock();
-        if (!self) return;
-        auto zero = handshakeReply<TRDPackageData0Protocol>(record);
-        if (zero && zero->requestType % 2 == 1 && self->hasDProtocolVerified()) {
-          self->setLoginStatus(2);
-        } else {
-          self->handshakeFailed(failureText(record, zero ? zero->errorMessage : std::nullopt, "握手失败"));
-        }
-      },
-      nullptr, nullptr);
+  sendHandshakeStep<TRDPackageData0Protocol>(YRKTradeBaseInterface::makeRequest0Protocol(), "握手失败",
+                                             [](WTAccountAnalysisDataManagement& self) {
+                                               if (!self.hasDProtocolVerified()) return false;
+                                               self.setLoginStatus(2);
+                                               return true;
+                                             });
 }
 
 void WTAccountAnalysisDataManagement::loginOutTradeAccountAnalysis() {

@@ -13,6 +13,7 @@
 // WTAccountAnalysisDataInterface builds its C requests: the body of YRKTradeBaseInterface in
 // GB18030, without a common block of the main connection.
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -49,6 +50,10 @@ class WTAccountAnalysisDataManagement : public YRKTradeDataManagement {
  private:
   void sendCertificateRequest();
   void sendHandshake();
+  // Sends one step of the session start; `next` answers false when the step did not succeed.
+  template <class Reply>
+  void sendHandshakeStep(fnd::Value request, const char* failure,
+                         std::function<bool(WTAccountAnalysisDataManagement&)> next);
   void handshakeFailed(const fnd::Value& message);
 
   mutable std::mutex stateMutex_;

@@ -11,8 +11,6 @@ namespace yrk {
 
 namespace yrk_trade_base_interface {
 
-constexpr char kSeparator = '\x01';
-
 bool takesSessionIdInstead(int function) {
   return function == 11146 || function == 12124 || function == 12234 || function == 12350;
 }
@@ -62,23 +60,23 @@ fnd::Value YRKTradeBaseInterface::makeSendData(int packageType, int function, co
                                               const std::optional<std::string>& commonBlock) {
   std::optional<std::string> block = commonBlock;
   if (takesSessionIdInstead(function) && param.hasKey(fnd::Value("1016"))) {
-    block = "21010=" + currentSessionId() + kSeparator;
+    block = "21010=" + currentSessionId() + kTradeFieldSeparator;
   } else if (function == 12350 && block && param.hasKey(fnd::Value("1552"))) {
     const size_t at = block->find("1552=");
     if (at != std::string::npos) *block = block->substr(0, at) + "1552=" + param["1552"].stringValue();
   }
 
   std::string body = "8=YRK1.0";
-  body += kSeparator;
+  body += kTradeFieldSeparator;
   body += "21004=" + std::to_string(function);
-  body += kSeparator;
+  body += kTradeFieldSeparator;
   if (packageType == 12 && block) {
     body += *block;
-    body += kSeparator;
+    body += kTradeFieldSeparator;
   }
   for (const auto& [key, value] : param.entries()) {
     body += key.stringValue() + "=" + value.stringValue();
-    body += kSeparator;
+    body += kTradeFieldSeparator;
   }
   CMLOG(CMLogLevelDebug, "交易请求%d: %@", function, loggableBody(body));
   return fnd::Value::dictionary({{"PackageType", packageType},
@@ -93,7 +91,7 @@ std::string YRKTradeBaseInterface::loggableBody(std::string_view body) {
   std::string out;
   size_t start = 0;
   while (start < body.size()) {
-    size_t end = body.find(kSeparator, start);
+    size_t end = body.find(kTradeFieldSeparator, start);
     if (end == std::string_view::npos) end = body.size();
     const std::string_view field = body.substr(start, end - start);
     const size_t eq = field.find('=');

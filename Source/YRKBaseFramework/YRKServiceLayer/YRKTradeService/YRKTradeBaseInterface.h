@@ -29,6 +29,9 @@
 
 namespace yrk {
 
+// What closes every tag=value field of a trade body.
+inline constexpr char kTradeFieldSeparator = '\x01';
+
 class YRKTradeBaseInterface {
  public:
   YRKTradeBaseInterface() = delete;

@@ -11,8 +11,6 @@ namespace yrk {
 
 namespace yrk_trade_data_interface {
 
-constexpr char kSeparator = '\x01';
-
 YRKTradeDataManagement& mainConnection() { return DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement(); }
 
 // A parameter dictionary in the given order.
@@ -94,10 +92,10 @@ std::optional<std::string> YRKTradeDataInterface::getCommonParamInfo() {
   }
   std::string block;
   for (size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) block += kSeparator;
+    if (i > 0) block += kTradeFieldSeparator;
     block += fields[i];
   }
-  block += kSeparator;
+  block += kTradeFieldSeparator;
   return block;
 }
 
@@ -108,7 +106,7 @@ fnd::Value YRKTradeDataInterface::makeCProtocolSendData(int function, const fnd:
 }
 
 fnd::Value YRKTradeDataInterface::makeRequestHeartBeat() {
-  const std::string body = std::string("8=CTRL1.0") + kSeparator + "21004=10" + kSeparator;
+  const std::string body = std::string("8=CTRL1.0") + kTradeFieldSeparator + "21004=10" + kTradeFieldSeparator;
   return fnd::Value::dictionary({{"PackageType", 12},
                                  {"ReqNSData", fnd::Value::data(body.data(), body.size())},
                                  {"isNoResponse", true},

@@ -29,7 +29,6 @@ using Crypto = CryptoPrimitives;
 
 namespace yrk_trade_session {
 
-constexpr char kSeparator = '\x01';
 constexpr size_t kDBodyLength = 64;
 constexpr size_t kDFieldLength = 20;
 constexpr size_t kBlockLength = 16;
@@ -40,6 +39,9 @@ constexpr uint32_t kMainReplyHeaderLen = 29;
 constexpr uint32_t kNewStationReplyHeaderLen = 33;
 
 void appendInt(Bytes& out, int32_t v) { DLCommonFunc::writeIntNum(out, v); }
+
+// The next number of a 32-bit sequence, wrapping (the values come from outside).
+int32_t nextOf(int32_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v) + 1u); }
 
 int32_t intAt(const Bytes& data, size_t pos) {
   if (pos + 4 > data.size()) return 0;
@@ -100,7 +102,7 @@ Value handshakeFields(const Bytes& body, int32_t& type) {
   if (!text) return fields;
   size_t start = 0;
   for (;;) {
-    const size_t end = text->find(kSeparator, start);
+    const size_t end = text->find(kTradeFieldSeparator, start);
     fields.append(Value(text->substr(start, end == std::string::npos ? std::string::npos : end - start)));
     if (end == std::string::npos) break;
     start = end + 1;
@@ -130,7 +132,7 @@ std::string handshakeHead() {
   for (const std::string& f : {std::string("21004=10000"), std::string("1205=10"),
                                "1202=" + YRKTradeDataInterface::clientVersion(), std::string("1750=2")}) {
     text += f;
-    text += kSeparator;
+    text += kTradeFieldSeparator;
   }
   return text;
 }
@@ -229,7 +231,8 @@ std::optional<std::string> YRKTradeDataManagement::rsaEncryption(const std::stri
 
 void YRKTradeDataManagement::makeCommonPackHeader(Bytes& out, const Bytes* body, int8_t packageType) {
   std::lock_guard<std::recursive_mutex> lock(session_->mutex);
-  const int32_t sequence = ++session_->synID;
+  session_->synID = nextOf(session_->synID);
+  const int32_t sequence = session_->synID;
   const int32_t length = body ? static_cast<int32_t>(body->size()) : 0;
   Bytes packet(4, 0);
   packet.push_back(0);
@@ -264,7 +267,7 @@ bool YRKTradeDataManagement::makeDProtocolData(Bytes& out, const std::string& qs
 bool YRKTradeDataManagement::makeEProtocolData(Bytes& out, const std::string& qsName) {
   std::lock_guard<std::recursive_mutex> lock(session_->mutex);
   cleanVerifyData();
-  auto body = gb18030(handshakeHead() + "9030=" + qsName + kSeparator);
+  auto body = gb18030(handshakeHead() + "9030=" + qsName + kTradeFieldSeparator);
   if (!body) return false;
   out.insert(out.end(), body->begin(), body->end());
   return true;
@@ -284,8 +287,8 @@ bool YRKTradeDataManagement::make0ProtocolData(Bytes& out) {
     CMLOG(CMLogLevelWarn, "证书公钥不可用, 不能发起握手");
     return false;
   }
-  auto body = gb18030(handshakeHead() + "9030=" + client + kSeparator + "9031=1" + kSeparator + "9032=" + *sealed +
-                      kSeparator);
+  auto body = gb18030(handshakeHead() + "9030=" + client + kTradeFieldSeparator + "9031=1" + kTradeFieldSeparator + "9032=" + *sealed +
+                      kTradeFieldSeparator);
   if (!body) return false;
   session_->wipeRandoms();
   session_->clientRandomString = std::move(client);
@@ -306,7 +309,7 @@ void YRKTradeDataManagement::makeCProtocolData(Bytes& out, const Bytes& sendData
     plain.insert(plain.end(), record.begin(), record.end());
     // The IV takes the sequence id the packet's header is about to carry.
     cipher = Crypto::aes(Crypto::AESOperation::Encrypt, plain, key,
-                         newStationIv(session_->synID + 1, session_->serverRandomString), 0);
+                         newStationIv(nextOf(session_->synID), session_->serverRandomString), 0);
   } else {
     const Bytes record = innerRecord(session_->seqNumber, sendData, kMainPrefix);
     plain = Crypto::md5(record);
@@ -315,8 +318,8 @@ void YRKTradeDataManagement::makeCProtocolData(Bytes& out, const Bytes& sendData
   }
   OPENSSL_cleanse(plain.data(), plain.size());
   if (cipher) out.insert(out.end(), cipher->begin(), cipher->end());
-  ++session_->seqNumber;
-  ++session_->bProSeq;
+  session_->seqNumber = nextOf(session_->seqNumber);
+  session_->bProSeq = nextOf(session_->bProSeq);
 }
 
 bool YRKTradeDataManagement::makeReqData(const Value& msg) {

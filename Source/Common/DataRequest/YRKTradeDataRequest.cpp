@@ -310,9 +310,14 @@ void YRKTradeHttpRequest::sendTradeRequest(const fnd::Value& request, YRKRequest
     httpCallBacks_[functionId] = std::move(item);
   }
   const int64_t method = request["requestmethod"].intValue();
-  if (method != 0 && method != 1) return;
   double timeout = request["timeout"].doubleValue();
   if (timeout <= 0) timeout = kDefaultTimeOut;
+  std::weak_ptr<YRKTradeHttpRequest> weak = std::static_pointer_cast<YRKTradeHttpRequest>(shared_from_this());
+  // The callbacks are given up when the time-out passed; a later answer finds none.
+  fnd::DispatchQueue::mainQueue().after(timeout, [weak, functionId] {
+    if (auto self = weak.lock()) self->takeHttpItem(functionId);
+  });
+  if (method != 0 && method != 1) return;
 
   DLHttpRequestQueue::Request http;
   http.method = method == 1 ? "POST" : "GET";
@@ -339,11 +344,6 @@ void YRKTradeHttpRequest::sendTradeRequest(const fnd::Value& request, YRKRequest
     }
   }
 
-  std::weak_ptr<YRKTradeHttpRequest> weak = std::static_pointer_cast<YRKTradeHttpRequest>(shared_from_this());
-  // The callbacks are given up when the time-out passed; a later answer finds none.
-  fnd::DispatchQueue::mainQueue().after(timeout, [weak, functionId] {
-    if (auto self = weak.lock()) self->takeHttpItem(functionId);
-  });
   const std::string rspClass = request.stringFor("responseclass");
   const std::string where = loggableUrl(http.url);
   const bool post = method == 1;

@@ -53,7 +53,7 @@
 #include "YrkAppDelegate.h"
 
 namespace quillon {
-namespace {
+namespace QuillonApp_test {
 
 using quillon::peers::DispatchServer;
 using quillon::peers::MarketServer;
@@ -422,5 +422,5 @@ TEST_F(QuillonWindowTest, TheDesktopMouseWorksTheWindow) {
 }
 #endif
 
-}  // namespace
+}  // namespace QuillonApp_test
 }  // namespace quillon

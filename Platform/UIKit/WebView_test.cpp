@@ -10,7 +10,7 @@
 #include "Foundation/RunLoop.h"
 
 namespace ui {
-namespace {
+namespace WebView_test {
 
 // Records delegate events by name; refuses URLs with a given prefix.
 struct WebRecorder : WebViewDelegate {
@@ -369,5 +369,5 @@ TEST(WebViewClass, RegisteredByNameWithItsOwnScrollView) {
   EXPECT_DOUBLE_EQ(web->scrollView()->frame().size.width, 200);
 }
 
-}  // namespace
+}  // namespace WebView_test
 }  // namespace ui

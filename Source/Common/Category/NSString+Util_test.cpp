@@ -14,7 +14,7 @@
 #include "YRKURLCacheManager.h"
 
 namespace yrk {
-namespace {
+namespace NSString_Util_test {
 
 TEST(NSStringUtilTest, AmountsPhonesAndDigests) {
   struct Amount {
@@ -173,5 +173,5 @@ TEST(UIImageViewUtilTest, AReusedViewNeverShowsTheEarlierPicture) {
   EXPECT_TRUE(view->image().isNull());
 }
 
-}  // namespace
+}  // namespace NSString_Util_test
 }  // namespace yrk

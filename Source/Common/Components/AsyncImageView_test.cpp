@@ -13,7 +13,7 @@
 #include "YRKURLSession.h"
 
 namespace yrk {
-namespace {
+namespace AsyncImageView_test {
 
 using quillon::peers::ImageHttpServer;
 
@@ -291,5 +291,5 @@ TEST_F(AsyncImageViewTest, WebImageCacheNamesFilesByDigestAndStaysWithinItsBudge
   EXPECT_LE(fnd::fs::treeSize(fnd::fs::parentPath(CMWebImageCache::sm_getCacheFilePath("x"))), 7000u);
 }
 
-}  // namespace
+}  // namespace AsyncImageView_test
 }  // namespace yrk

@@ -19,7 +19,7 @@
 #include "Foundation/Uuid.h"
 
 namespace yrk {
-namespace {
+namespace CMLogManagement_test {
 
 // A manager of its own in a fresh folder; device and network facts put back afterwards.
 class CMLogManagementTest : public ::testing::Test {
@@ -364,5 +364,5 @@ TEST_F(CMLogManagementTest, ReplacedSignalRecordsAreFreed) {
   EXPECT_EQ(crashlog::keptRecordCount(), 0u);
 }
 
-}  // namespace
+}  // namespace CMLogManagement_test
 }  // namespace yrk

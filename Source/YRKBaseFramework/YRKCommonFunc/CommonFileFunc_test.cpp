@@ -8,7 +8,7 @@
 #include "Foundation/Uuid.h"
 
 namespace yrk {
-namespace {
+namespace CommonFileFunc_test {
 
 class CommonFileFuncTest : public ::testing::Test {
  protected:
@@ -103,5 +103,5 @@ TEST_F(CommonFileFuncTest, AFailedSaveKeepsTheOldFile) {
   EXPECT_EQ(fnd::fs::list(dir_), std::vector<std::string>{"d.plist"}) << "no temporary file left";
 }
 
-}  // namespace
+}  // namespace CommonFileFunc_test
 }  // namespace yrk

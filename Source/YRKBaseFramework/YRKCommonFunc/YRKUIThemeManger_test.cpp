@@ -21,7 +21,7 @@
 #include "YRKThemeStyleBase.h"
 
 namespace yrk {
-namespace {
+namespace YRKUIThemeManger_test {
 
 namespace fs = std::filesystem;
 
@@ -303,5 +303,5 @@ TEST(ThemeImages, NameFollowsTheCurrentTheme) {
   gfx::Image::clearNamedCache();
 }
 
-}  // namespace
+}  // namespace YRKUIThemeManger_test
 }  // namespace yrk

@@ -23,7 +23,7 @@
 #include "testing/TradeCheckTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace YRKCommonWebView_UrlRedirectHandler_test {
 
 namespace rh = YRKCommonWebView_UrlRedirectHandler;
 namespace trade = YRKProjectContext_TradeRedirectFunc;
@@ -541,5 +541,5 @@ TEST(BrowserRedirectHelpers, CodesAndJson) {
   EXPECT_NE(rh::dictionaryToJson(fnd::Value::dictionary({{"a", 1}})).find("\"a\""), std::string::npos);
 }
 
-}  // namespace
+}  // namespace YRKCommonWebView_UrlRedirectHandler_test
 }  // namespace yrk

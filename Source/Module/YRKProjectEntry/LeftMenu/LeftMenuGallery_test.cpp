@@ -10,7 +10,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace LeftMenuGallery_test {
 
 class OpenSideMenu : public SMSideMenuController {
  public:
@@ -65,5 +65,5 @@ QUILLON_GALLERY_PAGE(LeftMenu, LoggedOut, loggedOut);
 QUILLON_GALLERY_PAGE(LeftMenu, ThemeGuide, themeGuide);
 QUILLON_GALLERY_PAGE(LeftMenu, VipUserWithRedPoint, vipUser);
 
-}  // namespace
+}  // namespace LeftMenuGallery_test
 }  // namespace yrk

@@ -17,7 +17,7 @@
 #include "testing/LeftMenuTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace LeftViewController_test {
 
 using leftmenu_test::LeftMenuTest;
 
@@ -352,5 +352,5 @@ TEST_F(LeftMenuTest, TheThemeGuideShowsOnceAfterTheMenuOpens) {
   fnd::UserDefaults::standard().removeObjectForKey(YRKIntroduceWindow::maskDefaultsKey(6));
 }
 
-}  // namespace
+}  // namespace LeftViewController_test
 }  // namespace yrk

@@ -24,7 +24,7 @@
 #include "YRKStockLeftMenuViewController.h"
 
 namespace yrk {
-namespace {
+namespace MenuConfig_test {
 
 using fnd::Value;
 using Strings = std::vector<std::string>;
@@ -349,5 +349,5 @@ TEST_F(GroupedMenuTest, MalformedDocumentLeavesTheListEmptyAndNothingCached) {
   EXPECT_TRUE(YRKStockLeftMenuViewController::getLeftMenuSetting().isNil());
 }
 
-}  // namespace
+}  // namespace MenuConfig_test
 }  // namespace yrk

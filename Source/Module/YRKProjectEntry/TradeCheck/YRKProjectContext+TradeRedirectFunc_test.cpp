@@ -12,7 +12,7 @@
 #include "testing/TradeCheckTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace YRKProjectContext_TradeRedirectFunc_test {
 
 namespace trade = YRKProjectContext_TradeRedirectFunc;
 
@@ -207,5 +207,5 @@ TEST_F(TradeCheckTest, TradePageStandInsTakeWhatTheyAreGiven) {
   }
 }
 
-}  // namespace
+}  // namespace YRKProjectContext_TradeRedirectFunc_test
 }  // namespace yrk

@@ -18,7 +18,7 @@
 #include "testing/PageJumpTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace YrkAppUrlHandler_test {
 
 class RecordingUrlServices : public YrkAppUrlServices {
  public:
@@ -273,5 +273,5 @@ TEST_F(UrlHandlerTest, PaymentPagesLearnOfTheClientsReturns) {
   EXPECT_EQ(page->received(), (std::vector<std::string>{kRechargeFinished, kWeiXinPayFinishNotification}));
 }
 
-}  // namespace
+}  // namespace YrkAppUrlHandler_test
 }  // namespace yrk

@@ -24,7 +24,7 @@
 #include "testing/WebPagesTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace YRKJSInvokeManager_test {
 
 using quillon::peers::SubInterfacePeerJson;
 using webpages_test::PageScripts;
@@ -215,5 +215,5 @@ TEST(YRKJSInvokeManager, CallbackNames) {
     EXPECT_FALSE(YRKJSInvokeManager::isCallbackName(bad)) << bad;
 }
 
-}  // namespace
+}  // namespace YRKJSInvokeManager_test
 }  // namespace yrk

@@ -18,7 +18,7 @@
 #include "Foundation/Uuid.h"
 
 namespace yrk {
-namespace {
+namespace JSONFormatFunc_test {
 
 using fnd::Value;
 
@@ -264,5 +264,5 @@ TEST(JSONFormatFuncDownload, FailuresAnswerNullAndLogWhenAskedForTheError) {
   EXPECT_TRUE(JSONFormatFunc::jsonObjectFromUrl(empty.url("/empty"), nullptr).isAbsent()) << "no body";
 }
 
-}  // namespace
+}  // namespace JSONFormatFunc_test
 }  // namespace yrk

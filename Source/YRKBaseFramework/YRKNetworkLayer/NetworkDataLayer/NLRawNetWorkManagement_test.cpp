@@ -16,6 +16,8 @@
 #include "Foundation/Reachability.h"
 #include "Foundation/RunLoop.h"
 
+namespace NLRawNetWorkManagement_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using quillon::peers::BlackHoleListener;
@@ -23,8 +25,6 @@ using quillon::peers::EchoServer;
 using yrk::DLCommonFunc;
 using yrk::NLNetworkError;
 using yrk::NLRawNetWorkManagement;
-
-namespace {
 
 Bytes bytesOf(std::string_view s) { return Bytes(s.begin(), s.end()); }
 std::string textOf(const Bytes& b) { return std::string(b.begin(), b.end()); }
@@ -569,4 +569,4 @@ TEST_F(NLRawNetWorkManagementTest, FailedStartsBackOffAndTheSixteenthDropsTheSer
   channel->record([&] { channel->holdConnectEvent = false; });
 }
 
-}  // namespace
+}  // namespace NLRawNetWorkManagement_test

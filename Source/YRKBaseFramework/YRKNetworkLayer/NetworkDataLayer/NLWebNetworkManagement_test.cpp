@@ -13,6 +13,8 @@
 #include "EchoServer.h"
 #include "HttpServer.h"
 
+namespace NLWebNetworkManagement_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using quillon::peers::HttpRequest;
@@ -21,8 +23,6 @@ using quillon::peers::HttpServer;
 using yrk::NLNetworkError;
 using yrk::NLWebNetwork;
 using yrk::NLWebNetworkManagement;
-
-namespace {
 
 Bytes bytesOf(std::string_view s) { return Bytes(s.begin(), s.end()); }
 std::string textOf(const Bytes& b) { return std::string(b.begin(), b.end()); }
@@ -411,4 +411,4 @@ TEST_F(NLWebNetworkManagementTest, ARequestThatCannotBeFramedIsAnsweredAtOnce) {
   EXPECT_EQ(mgr->requestCount(), 0u);
 }
 
-}  // namespace
+}  // namespace NLWebNetworkManagement_test

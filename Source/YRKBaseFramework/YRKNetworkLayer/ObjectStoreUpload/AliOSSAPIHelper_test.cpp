@@ -14,7 +14,7 @@
 #include "ObjectStoreServer.h"
 
 namespace yrk {
-namespace {
+namespace AliOSSAPIHelper_test {
 
 using quillon::peers::ObjectStoreServer;
 
@@ -227,5 +227,5 @@ TEST_F(ObjectStoreUploadTest, RefusedSignatureAndMissingSettingsSendNothingUsefu
   EXPECT_FALSE(outcomes[2].error.empty());
 }
 
-}  // namespace
+}  // namespace AliOSSAPIHelper_test
 }  // namespace yrk

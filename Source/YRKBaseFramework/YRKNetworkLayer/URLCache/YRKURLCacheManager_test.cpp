@@ -13,7 +13,7 @@
 #include "UIImageView+YRKURLCache.h"
 
 namespace yrk {
-namespace {
+namespace YRKURLCacheManager_test {
 
 namespace V = UIImageView_YRKURLCache;
 using quillon::peers::ImageHttpServer;
@@ -336,5 +336,5 @@ TEST(URLCacheDisk, FileNamesAreTheDigestOfTheURL) {
   EXPECT_FALSE(manager->_diskCacheForKey("http://127.0.0.1/never"));
 }
 
-}  // namespace
+}  // namespace YRKURLCacheManager_test
 }  // namespace yrk

@@ -40,7 +40,7 @@
 #include "testing/SectionListTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace MarketViewController_test {
 
 constexpr char kShipped[] = R"({"data": {"indexdb": [
   {"id": 1, "type": 1, "fname": "沪深", "countid": 2001, "subnames": [
@@ -418,5 +418,5 @@ QUILLON_GALLERY_PAGE(MarketTab, MarketTabAdvertisement, [] {
   return marketTabPage();
 });
 
-}  // namespace
+}  // namespace MarketViewController_test
 }  // namespace yrk

@@ -28,7 +28,7 @@
 #include "YRKUIThemeManger.h"
 
 namespace yrk {
-namespace {
+namespace OpenFundPages_test {
 
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeFunds;
@@ -426,5 +426,5 @@ TEST(OpenFundLists, CellTextsOfHoldingsAndStructure) {
   for (const auto& column : structure->columnItems()) EXPECT_LE(column->sortField(), 0) << "no column sorts";
 }
 
-}  // namespace
+}  // namespace OpenFundPages_test
 }  // namespace yrk

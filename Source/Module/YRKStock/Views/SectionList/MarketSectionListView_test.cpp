@@ -26,7 +26,7 @@
 #include "testing/SectionListTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace MarketSectionListView_test {
 
 using Items = MarketSectionListView::Items;
 
@@ -318,5 +318,5 @@ TEST_F(SectionListTest, IndexBoardLinesShowThreeItemsPerRow) {
   EXPECT_EQ(container->list.size(), 7u) << "the board's section pages through";
 }
 
-}  // namespace
+}  // namespace MarketSectionListView_test
 }  // namespace yrk

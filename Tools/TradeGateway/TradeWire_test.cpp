@@ -7,7 +7,7 @@
 #include <cstring>
 
 namespace quillon::tradegateway {
-namespace trade_wire_test {
+namespace TradeWire_test {
 
 TEST(TradeWireTest, CrcAndFraming) {
   const std::string check = "123456789";
@@ -51,5 +51,5 @@ TEST(TradeWireTest, FieldsAndInnerRecords) {
   EXPECT_EQ(innerRecord(0, Bytes(3), 20).size(), 28u);
 }
 
-}  // namespace trade_wire_test
+}  // namespace TradeWire_test
 }  // namespace quillon::tradegateway

@@ -16,7 +16,7 @@
 #include "testing/TradeGatewayTestSupport.h"
 
 namespace yrk {
-namespace yrk_trade_data_request_test {
+namespace YRKTradeDataRequest_test {
 
 // A web reply class that reads {"ok": bool}.
 class TradeHttpReply : public YRKWebMarketResponseDataBase {
@@ -126,7 +126,7 @@ class TradeHttpRequestTest : public ::testing::Test {
                                          {"test", r.header("X-Test")},
                                          {"body", std::string(r.body.begin(), r.body.end())}}));
     quillon::peers::HttpResponse answer;
-    const std::string body = r.target == "/ok" ? R"({"ok": true})" : r.target == "/refused" ? R"({"ok": false})" : "busy";
+    const std::string body = r.target == "/ok" ? R"({"ok": true})" : r.target == "/refused" ? R"({"ok": false})" : "too busy";
     answer.status = (r.target == "/ok" || r.target == "/refused") ? 200 : 503;
     answer.body.assign(body.begin(), body.end());
     return answer;
@@ -143,9 +143,10 @@ TEST_F(TradeHttpRequestTest, AnswersByOutcome) {
   const Case cases[] = {
       {1, "/ok", "completion; success TradeHttpReply"},
       {1, "/refused", "completion; failure TradeHttpReply"},
-      {1, "/busy", "completion; failure busy"},
+      {1, "/busy", "completion; failure too busy"},
       {0, "/busy", "completion; failure error HTTP 503"},
   };
+  test::LogCapture log;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     Calls calls;
@@ -153,6 +154,10 @@ TEST_F(TradeHttpRequestTest, AnswersByOutcome) {
     ASSERT_TRUE(calls.calls.waitForCount(2));
     EXPECT_EQ(calls.joined(), c.expected);
   }
+  // The log names the requests, never their bodies or answers.
+  const std::string logged = log.text();
+  EXPECT_NE(logged.find("/busy"), std::string::npos);
+  for (const char* body : {"USER_ID", "880001", "\"ok\"", "too busy"}) EXPECT_EQ(logged.find(body), std::string::npos) << body;
   const fnd::Value post = received.at(0);
   EXPECT_EQ(post.stringFor("method") + " " + post.stringFor("type") + " " + post.stringFor("test"), "POST application/json 1");
   EXPECT_NE(post.stringFor("body").find("\"USER_ID\""), std::string::npos);
@@ -173,5 +178,5 @@ TEST_F(TradeHttpRequestTest, CallbacksAreDroppedWhenTheTimeOutPasses) {
   EXPECT_EQ(calls.calls.size(), 0u);
 }
 
-}  // namespace yrk_trade_data_request_test
+}  // namespace YRKTradeDataRequest_test
 }  // namespace yrk

@@ -134,7 +134,10 @@ void TRDPackageData11100::_parseLoginInfo(const fnd::Value& records) {
   const fnd::Value record = records[0];
   auto manager = tradeDataManagement();
   if (!manager) return;
-  manager->setServerConfigData(record.copy());
+  fnd::Value config = record.copy();
+  // Another service's password is not kept with the session's fields.
+  config.remove(fnd::Value("6095"));
+  manager->setServerConfigData(config);
   if (auto info = manager->tradeLoginInfo()) {
     info->update([&](TradeLoginInfo::Fields& f) {
       f.guid = recordValue(record, "21010");

@@ -17,7 +17,8 @@
 //
 // Not done, for safety: a login record may carry the name and password of an application account
 // bound to the broker account (6096 true, 6094, 6095); the client does not log in with another
-// service's password handed over in a reply. The fields are ignored (and never logged).
+// service's password handed over in a reply. The fields are ignored (never logged, and the
+// password is left out of serverConfigData).
 
 #include <cstdint>
 #include <memory>

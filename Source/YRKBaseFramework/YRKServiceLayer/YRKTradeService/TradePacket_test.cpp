@@ -11,7 +11,7 @@
 #include "testing/TradeSessionTestSupport.h"
 
 namespace yrk {
-namespace trade_packet_test {
+namespace TradePacket_test {
 
 namespace wire = quillon::tradegateway;
 using wire::Bytes;
@@ -331,5 +331,5 @@ TEST_F(TradePacketTest, CommonBlockFormsAndTheirSpecialCases) {
   connection.setTradeLoginInfo(nullptr);
 }
 
-}  // namespace trade_packet_test
+}  // namespace TradePacket_test
 }  // namespace yrk

@@ -12,7 +12,7 @@
 #include "testing/TradeGatewayTestSupport.h"
 
 namespace yrk {
-namespace trade_replies_test {
+namespace TradeReplies_test {
 
 // A body from its fields, each closed by 0x01.
 fnd::Bytes body(std::initializer_list<const char*> fields) {
@@ -176,5 +176,5 @@ TEST(TradeTableHeaderStoreTest, EachStoreReplacesTheLastAndReadsTheFirstOfAKey) 
   EXPECT_EQ(store.queryEntityData(kTradeTableHeaderEntity, std::make_pair(std::string("requestType"), std::string("1' OR '1'='1"))).count(), 0u);
 }
 
-}  // namespace trade_replies_test
+}  // namespace TradeReplies_test
 }  // namespace yrk

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "DLCoreDataCommon.h"
+#include "DLUserManagement.h"
 #include "Foundation/KeyedArchiver.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/UserDefaults.h"
@@ -17,7 +18,7 @@
 #include "testing/TradeGatewayTestSupport.h"
 
 namespace yrk {
-namespace trade_road_test {
+namespace TradeRoad_test {
 
 using quillon::tradegateway::Fault;
 using test::TradeOutcome;
@@ -501,5 +502,42 @@ TEST_F(TradeRoadTest, SenderAnswersRequestsItDoesNotSend) {
   EXPECT_EQ(sessionLost.count(), 1u);
 }
 
-}  // namespace trade_road_test
+TEST_F(TradeRoadTest, SecretsStayOutOfTheLogAndABoundApplicationAccountIsNotUsed) {
+  test::LogCapture log;
+  // A login record that hands over the name and password of an application account.
+  road->gateway.setBoundApplicationAccount("app-user", "app-secret-9");
+  ASSERT_EQ(road->login("880001", "111111").kind, "success");
+  EXPECT_FALSE(DLUserManagement::sharedDLUserManagement().isLogin());
+  EXPECT_FALSE(road->trade().serverConfigData().hasKey(fnd::Value("6095")));
+  ASSERT_EQ(road->send(YRKTradeDataInterface::makeRequestChangePassword("654321")).kind, "success");
+
+  auto& analysis = road->analysis();
+  analysis.startSession(fnd::Value::array({road->gateway.analysisServerEntry()}));
+  ASSERT_TRUE(road->advanceUntil([&] { return analysis.loginStatus() == 2; }));
+  const std::string clientRandom = analysis.clientRandomString();
+  const std::string serverRandom = analysis.serverRandomString();
+  ASSERT_EQ(clientRandom.size(), 16u);
+  ASSERT_FALSE(serverRandom.empty());
+  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
+
+  const std::string logged = log.text();
+  EXPECT_NE(logged.find("11106"), std::string::npos) << "the requests were logged at all";
+  struct Secret {
+    const char* what;
+    std::string value;
+  };
+  const Secret secrets[] = {
+      {"trade password", "111111"},
+      {"new trade password", "654321"},
+      {"communication password", "246810"},
+      {"session id", road->gateway.lastSessionId()},
+      {"bound application password", "app-secret-9"},
+      {"client random", clientRandom},
+      {"server random", serverRandom},
+  };
+  for (const Secret& s : secrets) EXPECT_EQ(logged.find(s.value), std::string::npos) << s.what;
+  expectGatewayChecksPassed();
+}
+
+}  // namespace TradeRoad_test
 }  // namespace yrk

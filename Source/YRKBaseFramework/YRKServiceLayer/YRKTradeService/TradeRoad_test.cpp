@@ -448,17 +448,38 @@ TEST_F(TradeRoadTest, GatewayFaultsEachEndInAnAnswer) {
     road->gateway.setSplitWrites(0);
     road->gateway.setCompressReplies(false);
   }
+  // A length beyond the limit ends the connection and answers every request in flight: two
+  // registrations whose answers the gateway writes together, the first announcing 16 MiB and more.
+  road->trade().loginOutTrade();
+  ASSERT_TRUE(road->connectMain());
+  road->gateway.setJoinWrites(2);
+  road->gateway.injectOnce(Fault::OversizedLength);
+  test::Recorder answers;
+  for (const char* phone : {"13911113333", "13911114444"})
+    road->sender->sendTradeRequest(YRKTradeDataInterface::makeRequestRegistCellPhone(phone), nullptr,
+                                   [&](const fnd::Value&) { answers.add("success"); },
+                                   [&](const fnd::Value& t) { answers.add(t); });
+  ASSERT_TRUE(answers.waitForCount(2));
+  EXPECT_EQ(answers.at(0).stringValue(), NLRawNetWorkManagement::kSocketErrorMsg);
+  EXPECT_EQ(answers.at(1).stringValue(), NLRawNetWorkManagement::kSocketErrorMsg);
+  road->gateway.setJoinWrites(0);
+
   // Answers joined into one write reach their own requests.
   road->trade().loginOutTrade();
   ASSERT_TRUE(road->connectMain());
   road->gateway.setJoinWrites(2);
+  // The sender posts from a concurrent queue, so either may go out first.
   test::Recorder kinds;
+  auto answerOf = [&](const std::string& request) {
+    return [&kinds, request](const fnd::Value& v) { kinds.add(fnd::Value(request + ":" + std::string(v.object()->className()))); };
+  };
   road->sender->sendTradeRequest(YRKTradeDataInterface::makeRequestRegistCellPhone("13911112222"), nullptr,
-                                 [&](const fnd::Value& v) { kinds.add(fnd::Value(std::string(v.object()->className()))); }, nullptr);
-  road->sender->sendTradeRequest(YRKTradeDataInterface::makeRequestPhoneNumberAndContent(), nullptr,
-                                 [&](const fnd::Value& v) { kinds.add(fnd::Value(std::string(v.object()->className()))); }, nullptr);
+                                 answerOf("13028"), nullptr);
+  road->sender->sendTradeRequest(YRKTradeDataInterface::makeRequestPhoneNumberAndContent(), nullptr, answerOf("13056"),
+                                 nullptr);
   ASSERT_TRUE(kinds.waitForCount(2));
-  EXPECT_EQ(kinds.at(0).stringValue() + " " + kinds.at(1).stringValue(), "TRDPackageData13028 TRDPackageData13056");
+  std::set<std::string> got = {kinds.at(0).stringValue(), kinds.at(1).stringValue()};
+  EXPECT_EQ(got, (std::set<std::string>{"13028:TRDPackageData13028", "13056:TRDPackageData13056"}));
   road->gateway.setJoinWrites(0);
 }
 

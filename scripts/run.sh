@@ -2,9 +2,7 @@
 # Sets up the machine, builds Quillon and runs it against the loopback peers (quillon-peers: the
 # market and dispatch servers with the simulated exchange, the sub-interface services, the web
 # server of documents and pages, the image server and the WebSocket push service; started first,
-# stopped when the program ends) and the loopback trade gateway (quillon-trade-gateway on 18620,
-# account analysis on 18621, or free ports when those are taken; its log, with the registration
-# codes it issues, is <build>/trade-gateway.log). Arguments go to the program (see App/main.cpp: --headless,
+# stopped when the program ends). Arguments go to the program (see App/main.cpp: --headless,
 # --run-for SECONDS, --screenshots DIR, --tour, a URL).
 #
 # With a display the program opens its window; closing it ends the run. Without one (no DISPLAY)
@@ -17,7 +15,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
-QUILLON_TARGETS="${QUILLON_TARGETS:-Quillon quillon-peers quillon-trade-gateway}" "$root/scripts/build.sh"
+QUILLON_TARGETS="${QUILLON_TARGETS:-Quillon quillon-peers}" "$root/scripts/build.sh"
 build="${QUILLON_BUILD_DIR:-$root/build}"
 # shellcheck source=../App/peers.sh
 source "$root/App/peers.sh"
@@ -43,30 +41,7 @@ elif [ -z "${DISPLAY:-}" ] || given --headless; then
   fi
 fi
 
-gateway_pid=""
-stop_peers() {
-  peers_stop
-  if [ -n "$gateway_pid" ]; then
-    kill "$gateway_pid" 2>/dev/null || true
-    wait "$gateway_pid" 2>/dev/null || true
-  fi
-}
-trap stop_peers EXIT
-# Starts the trade gateway with the given arguments; true once it says where it listens.
-gateway_start() {
-  "$build/Tools/TradeGateway/quillon-trade-gateway" "$@" >"$build/trade-gateway.log" 2>&1 &
-  gateway_pid=$!
-  local tries=0
-  while [ $tries -lt 100 ]; do
-    grep -q '^account-analysis gateway' "$build/trade-gateway.log" && return 0
-    kill -0 "$gateway_pid" 2>/dev/null || { gateway_pid=""; return 1; }
-    sleep 0.1
-    tries=$((tries + 1))
-  done
-  return 1
-}
-gateway_start --port 18620 --analysis-port 18621 || gateway_start
-grep -E '^(trade gateway|account-analysis gateway) ' "$build/trade-gateway.log" || true
+trap peers_stop EXIT
 peers_start "$build/Tools/Peers/quillon-peers" "$build/peers.log" "$build/peers.plist" \
   --seed "${QUILLON_EXCHANGE_SEED:-1}"
 echo "loopback peers ready (log: $build/peers.log)"

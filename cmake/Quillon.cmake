@@ -128,24 +128,30 @@ function(quillon_library name)
   set(${name}_FUZZERS ${fuzzers} PARENT_SCOPE)
 endfunction()
 
-# quillon_tests(LIB [DEPS <lib>...] [SOURCES extra...])
-# One GoogleTest executable per library from the *_test.cpp files found by quillon_library.
+# quillon_tests(LIB [PROGRAM name] [DEPS <lib>...] [SOURCES extra...])
+# One GoogleTest executable per library from the *_test.cpp files found by quillon_library; with
+# PROGRAM, another program of the library's tests named by SOURCES only.
 function(quillon_tests lib)
-  cmake_parse_arguments(Q "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(Q "" "PROGRAM" "DEPS;SOURCES" ${ARGN})
   set(tests ${${lib}_TESTS} ${Q_SOURCES})
+  set(program ${lib}_tests)
+  if(Q_PROGRAM)
+    set(tests ${Q_SOURCES})
+    set(program ${Q_PROGRAM})
+  endif()
   if(NOT tests)
     return()
   endif()
   # Test files keep their helpers in a namespace named after the file, like every other source, so
   # they batch as the libraries do.
   if(QUILLON_UNITY)
-    quillon_unity_sources(tests ${lib}_tests ${tests})
+    quillon_unity_sources(tests ${program} ${tests})
   endif()
-  add_executable(${lib}_tests ${tests})
-  target_compile_options(${lib}_tests PRIVATE ${QUILLON_WARNINGS})
-  target_link_libraries(${lib}_tests PRIVATE ${lib} ${Q_DEPS} quillon_testmain)
-  quillon_pch(${lib}_tests <gtest/gtest.h>)
-  quillon_test_suites(${lib}_tests)
+  add_executable(${program} ${tests})
+  target_compile_options(${program} PRIVATE ${QUILLON_WARNINGS})
+  target_link_libraries(${program} PRIVATE ${lib} ${Q_DEPS} quillon_testmain)
+  quillon_pch(${program} <gtest/gtest.h>)
+  quillon_test_suites(${program})
 endfunction()
 
 # quillon_test_suites(TARGET): when CTest starts, lists the program's tests and registers one CTest

@@ -146,9 +146,10 @@ class StockPageTest : public MarketDataCenterTest {
   void waitForChart() {
     auto page = container()->curTrend();
     ASSERT_TRUE(page);
+    // Bounded, and long enough for a machine loaded with sanitizer builds.
     ASSERT_TRUE(waitUntil([&] {
       return !page->minuteController()->datas().empty() && page->detailModel() && page->staticData();
-    }, 10)) << page->code();
+    }, 30)) << page->code();
     driver.runUntilIdle();
   }
   // Swipes over the price row, as the user does (the charts keep their own gestures).

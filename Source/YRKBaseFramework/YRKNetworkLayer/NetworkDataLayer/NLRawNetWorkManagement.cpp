@@ -356,6 +356,19 @@ void NLRawNetWorkManagement::SendQueueRequest() {
           request["seqID"].intValue(), now, 0.0);
     request.set("reqTime", now);
     const Value package = request["packageData"];
+    const bool expectsAnswer = !request["isNoResponse"].boolValue();
+    if (expectsAnswer) {
+      // Armed before the packet leaves: the time-out counts from the send even when the answer
+      // (or a clock moved by whoever watches the peer) comes before this thread goes on.
+      if (isTrade_.load()) {
+        CMLOG(CMLogLevelWarn, "--为发送包设置超时:%f seqid:%@ thread:%@", rspTimeOut_.load(), request["seqID"],
+              fnd::Thread::isMainThread() ? "main" : "background");
+      }
+      std::weak_ptr<NLRawNetWorkManagement> weak = sharedAs<NLRawNetWorkManagement>();
+      fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::Default).after(rspTimeOut_.load(), [weak, msg, now] {
+        if (auto mgr = weak.lock()) mgr->responsePackageTimeOutAction(msg, now);
+      });
+    }
     // A packet the socket gives up is answered through rawNetworkSendDataRemovedInThread.
     const bool accepted = m_rawNetwork->sendNetAsk(package.bytes());
 
@@ -371,20 +384,12 @@ void NLRawNetWorkManagement::SendQueueRequest() {
     if (allowLogInfo_.load() && accepted && answers(d, Op::LogInfo)) {
       d->rawNetWorkLogInfo(*this, package.bytes(), request, 0);
     }
-    if (request["isNoResponse"].boolValue()) {
+    if (!expectsAnswer) {
       // Forgotten as soon as it is queued on the socket; it never times out.
       auto* items = m_requestGroups.mutableItems();
       items->erase(std::find_if(items->begin(), items->end(), [&](const Value& v) { return v.sameAs(msg); }));
       return;
     }
-    if (isTrade_.load()) {
-      CMLOG(CMLogLevelWarn, "--为发送包设置超时:%f seqid:%@ thread:%@", rspTimeOut_.load(), request["seqID"],
-            fnd::Thread::isMainThread() ? "main" : "background");
-    }
-    std::weak_ptr<NLRawNetWorkManagement> weak = sharedAs<NLRawNetWorkManagement>();
-    fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::Default).after(rspTimeOut_.load(), [weak, msg, now] {
-      if (auto mgr = weak.lock()) mgr->responsePackageTimeOutAction(msg, now);
-    });
   });
 }
 

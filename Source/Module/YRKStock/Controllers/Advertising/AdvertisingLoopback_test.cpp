@@ -35,7 +35,8 @@ TEST(AdvertisingLoopback, SubscriptionPushesMessagesAndPullDownPagesGoOverTheMar
   auto factory = AdvertisementFactory::create(options);
   factory->setCrc(31);
   factory->register2988AdvertisementInterFace();
-  ASSERT_TRUE(net.market.waitForReceived(2988, 1, 5));
+  // The server counts a packet before its handler has read it: wait for the peer's own record.
+  ASSERT_TRUE(test::waitUntil([&] { return !peer.subscriptions().empty(); }));
   EXPECT_EQ(peer.subscriptions(), std::vector<int32_t>{31});
   peer.pushChecksum(77);
   ASSERT_TRUE(test::waitUntil([&] { return factory->crc() == 77; }));

@@ -11,6 +11,7 @@
 #include "CMMinuteRightIndexView.h"
 #include "CMMinuteRightRefreshButton.h"
 #include "CMMinuteRightStockView.h"
+#include "Foundation/Dispatch.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/UserDefaults.h"
 #include "testing/MinutePageTestFixture.h"
@@ -64,6 +65,11 @@ class MinutePanelPeer : public test::MinutePageExchangeTest {
   std::shared_ptr<CMBaseMinuteRightView> panel() const {
     return page->rightInfoView() ? std::dynamic_pointer_cast<CMBaseMinuteRightView>(page->rightInfoView()->view())
                                  : nullptr;
+  }
+  // Lets the replies still on their way in arrive, so that the next reply answers the next request.
+  void settle() {
+    ASSERT_TRUE(test::waitUntil([&] { return manager->runningRequestCount() == 0 && fnd::DispatchQueue::allIdle(); }));
+    fnd::RunLoop::main().runUntilIdle();
   }
   std::string price(float v) const {
     return NumberFormat::format_stringNoZeroWithFloatValuePrecision(v, page->detailModel()->precesion());
@@ -146,7 +152,7 @@ TEST_F(MinutePanelPeer, AHongKongStockOffersTheRefreshButtonWithoutLevelTwoRight
   auto button = view->refreshBtn();
   ASSERT_TRUE(button) << "no automatic refresh: the button shows";
   EXPECT_FALSE(button->isHidden());
-  fnd::RunLoop::main().runUntilIdle();
+  settle();
 
   const size_t asked = market.receivedCount(2940);
   ASSERT_TRUE(driver.tap(*button));

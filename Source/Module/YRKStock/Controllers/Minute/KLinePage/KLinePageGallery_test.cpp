@@ -21,12 +21,20 @@ namespace KLinePageGallery_test {
 
 using quillon::peers::SimExchange;
 
-// The pages outlive their gallery window (the harness keeps only the view); never destroyed, so
-// none goes after the shared centres it observes at exit.
+// The pages outlive their gallery window (the harness keeps only the view) until their test
+// ends: a page left alive would go on answering the settings and pushes of later tests.
 std::vector<std::shared_ptr<YRKKLineViewController>>& keptPages() {
   static auto* pages = new std::vector<std::shared_ptr<YRKKLineViewController>>();
   return *pages;
 }
+
+class ReleaseKeptPages : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override { keptPages().clear(); }
+};
+[[maybe_unused]] const bool kReleasesKeptPages = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ReleaseKeptPages);
+  return true;
+}();
 
 fnd::Value replies(const SimExchange& exchange, const std::string& code, int period) {
   const int64_t at = SimExchange::beijingTime(2024, 9, 5, 14, 0);

@@ -17,6 +17,7 @@
 #include "RootViewController.h"
 #include "SectionOverviews.h"
 #include "SpecialListPages.h"
+#include "YRKAccountPages.h"
 #include "YRKAppProjectShell.h"
 #include "YRKCommonWebView+UrlRedirectHandler.h"
 #include "YRKCommonRequestModule.h"
@@ -73,6 +74,7 @@ class ShellPages : public yrk::YrkShellPages {
     auto adapter = std::make_shared<yrk::RootViewControllerShellAdapter>(tabs);
     auto& context = yrk::YRKProjectContext::sharedInstance();
     auto pages = yrk::YRKShellStandInPages(adapter, context);
+    pages.loginViewController = yrk::makeDefaultLoginPage;
     yrk::YRKCommonWebViewController::installPageMaker(pages);
     yrk::YRKCommonWebView_UrlRedirectHandler::installRedirectHandler();
     return std::make_shared<yrk::YRKAppProjectShell>(adapter, pages, context);
@@ -129,6 +131,7 @@ void registerStandInPages() {
   yrk::registerDecisionPage(registry);
   yrk::registerPanKouPage(registry);
   yrk::registerPriceVolumePage(registry);
+  yrk::registerAccountPages(registry);
   yrk::registerPageJumpStandInPages(registry);
   yrk::registerTradeStandInPages(registry);
 }
@@ -181,7 +184,11 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   yrk::YrkAppDelegate::Options options;
   options.services.pages = std::make_shared<quillon_app_detail::ShellPages>();
   options.services.features = std::make_shared<quillon_app_detail::Features>();
-  // The history page, the special lists and the watch read the self-stock cache.
+  // The self-stock cache synchronises the logged-in user's list; the history page, the special
+  // lists and the watch read it.
+  yrk::YRKStockCachManagerOptions cacheOptions;
+  cacheOptions.user = std::make_shared<yrk::YRKAccountSelfStockUser>();
+  yrk::YRKStockCachManager::setSharedOptions(std::move(cacheOptions));
   auto& selfStocks = yrk::YRKStockCachManager::sharedInstance();
   yrk::YRKSpecialListStockCache::setShared(std::make_shared<yrk::YRKSpecialListSelfStockAdapter>(selfStocks));
   yrk::YRKWKDataProvider::Options watch;

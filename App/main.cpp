@@ -38,6 +38,7 @@
 #include "DLDataManagement.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/FileSystem.h"
+#include "Foundation/Keychain.h"
 #include "Foundation/PropertyList.h"
 #include "Foundation/Sandbox.h"
 #include "Foundation/NotificationCenter.h"
@@ -339,6 +340,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Quillon: cannot start the signal watcher\n");
     return 1;
   }
+
+  // The user's credentials go to the desktop's keyring where the session offers one (else they
+  // stay in the data folder's 0600 keychain file).
+  const bool keyring = fnd::Keychain::shared().useSecretServiceWhenAvailable();
+  std::fprintf(stderr, "Quillon: keychain in %s\n", keyring ? "the desktop's Secret Service" : "the data folder");
 
   ui::registerUIKitClasses();
   yrk::registerMarketReplyClasses();

@@ -4,6 +4,7 @@
 
 #include "CMLogMessage.h"
 #include "CryptoPrimitives.h"
+#include "DLUserManagement.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Json.h"
@@ -71,6 +72,9 @@ YRKWebSocketSettings YRKWebSocketSettings::current() {
 
 YRKWebSocketModule::Services YRKWebSocketModule::Services::application() {
   Services s;
+  s.isLogin = [] { return DLUserManagement::sharedDLUserManagement().isLogin(); };
+  s.userName = [] { return DLUserManagement::sharedDLUserManagement().userName(); };
+  s.browserValidToken = [] { return DLUserManagement::sharedDLUserManagement().browserValidToken().value_or(""); };
   s.channelNo = [] { return YRKAppContext::sharedInstance().channelNo(); };
   s.terminalId = [] { return YRKAppContext::sharedInstance().terminalId(); };
   s.currentVersionNum = [] { return YRKAppContext::sharedInstance().currentVersionNum(); };

@@ -25,6 +25,7 @@
 #include "UIKit/Window.h"
 #include "YRKIntroduceWindow.h"
 #include "YRKLeftMenuServices.h"
+#include "YRKLoginCallbackPage.h"
 #include "YRKProjectContext.h"
 #include "YRKRedPointManager.h"
 #include "YRKUIThemeManger.h"
@@ -84,10 +85,28 @@ class RecordingServices : public YRKLeftMenuServices {
   }
 };
 
+// The login page of these tests: loginSucceeded runs its success callback.
+class TestLoginPage : public CMViewController, public YRKLoginCallbackPage {
+  FND_CLASS(TestLoginPage)
+
+ public:
+  void bindLoginSucessCallback(Callback callback) override { success_ = std::move(callback); }
+  void bindBackNaviPressedCallback(Callback) override {}
+  void loginSucceeded() {
+    if (success_) success_(sharedAs<ui::ViewController>());
+  }
+
+ private:
+  Callback success_;
+};
+
 // The root stand-in: a plain page in a navigation controller, which is the shell's current
-// navigation controller.
+// navigation controller; the shell's login page is TestLoginPage.
 class ShellStandIn : public YRKProjectShell {
  public:
+  std::shared_ptr<ui::ViewController> newLoginViewController() const override {
+    return CMViewController::create<TestLoginPage>();
+  }
   std::shared_ptr<ui::NavigationController> nav;
   std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
   std::shared_ptr<ui::ViewController> currentVisibleViewControler() const override {

@@ -1,0 +1,20 @@
+#pragma once
+// The kits' way to their outside applications: one GET to a loopback address on a global queue,
+// the answer (status 0 when none came) handed to `done` on the main queue.
+
+#include <functional>
+#include <string>
+
+namespace sdk {
+
+struct KitAnswer {
+  long status = 0;
+  std::string body;
+};
+
+void kitGet(const std::string& url, std::function<void(const KitAnswer& answer)> done);
+
+// Percent-encodes a query value.
+std::string kitEscape(const std::string& text);
+
+}  // namespace sdk

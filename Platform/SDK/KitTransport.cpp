@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "Foundation/Dispatch.h"
+#include "Foundation/Url.h"
 
 namespace sdk {
 
@@ -35,19 +36,12 @@ void kitGet(const std::string& url, std::function<void(const KitAnswer& answer)>
   });
 }
 
-std::string kitEscape(const std::string& text) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out.push_back(static_cast<char>(c));
-    } else {
-      out.push_back('%');
-      out.push_back(kDigits[c >> 4]);
-      out.push_back(kDigits[c & 15]);
-    }
-  }
-  return out;
+std::string kitEscape(const std::string& text) { return fnd::percentEncodeKeeping(text, "-_.~"); }
+
+std::string kitLower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
 }
 
 }  // namespace sdk

@@ -16,5 +16,7 @@ void kitGet(const std::string& url, std::function<void(const KitAnswer& answer)>
 
 // Percent-encodes a query value.
 std::string kitEscape(const std::string& text);
+// ASCII lower case (schemes and application ids are compared without case).
+std::string kitLower(std::string text);
 
 }  // namespace sdk

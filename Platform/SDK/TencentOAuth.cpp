@@ -23,12 +23,6 @@ State& state() {
   return *s;
 }
 
-std::string lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 }  // namespace TencentOAuth_detail
 
 namespace d = TencentOAuth_detail;
@@ -52,10 +46,10 @@ std::string TencentOAuth::applicationServer() {
 bool TencentOAuth::CanHandleOpenURL(const std::string& url) {
   auto parsed = fnd::Url::parse(url);
   if (!parsed) return false;
-  const std::string scheme = d::lower(parsed->scheme());
+  const std::string scheme = kitLower(parsed->scheme());
   std::lock_guard lock(d::state().mutex);
   for (const std::string& id : d::state().appIds)
-    if (!id.empty() && scheme == d::lower("tencent" + id)) return true;
+    if (!id.empty() && scheme == kitLower("tencent" + id)) return true;
   return false;
 }
 

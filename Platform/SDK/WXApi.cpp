@@ -23,12 +23,6 @@ State& state() {
   return *s;
 }
 
-std::string lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 }  // namespace WXApi_detail
 
 namespace d = WXApi_detail;
@@ -77,7 +71,7 @@ bool WXApi::sendAuthReq(const std::string& scope, const std::string& state, std:
 std::shared_ptr<SendAuthResp> WXApi::responseForURL(const std::string& url) {
   const std::string appId = registeredAppId();
   auto parsed = fnd::Url::parse(url);
-  if (appId.empty() || !parsed || d::lower(parsed->scheme()) != d::lower(appId) || parsed->host() != "oauth")
+  if (appId.empty() || !parsed || kitLower(parsed->scheme()) != kitLower(appId) || parsed->host() != "oauth")
     return nullptr;
   auto response = std::make_shared<SendAuthResp>();
   for (const auto& item : parsed->queryItems()) {

@@ -119,6 +119,20 @@ void AccountService::addAccount(AccountRecord record, const std::string& passwor
   accounts_[record.name] = std::move(record);
 }
 
+void AccountService::addDemoAccount() {
+  AccountRecord demo;
+  demo.name = kDemoName;
+  demo.mobile = kDemoMobile;
+  demo.nickname = "澄光演示";
+  demo.coins = 1288.5;
+  demo.level = 3;
+  demo.points = 560;
+  demo.vip = true;
+  demo.vipInfo = "黄金会员";
+  demo.rights = 0x180;  // Level-2 quotes
+  addAccount(demo, kDemoPassword);
+}
+
 std::optional<AccountRecord> AccountService::account(const std::string& name) const {
   std::lock_guard lock(mutex_);
   auto it = accounts_.find(name);

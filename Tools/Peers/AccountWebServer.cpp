@@ -1,5 +1,6 @@
 #include "AccountWebServer.h"
 
+#include "Foundation/Url.h"
 #include "Graphics/Context.h"
 
 #include <algorithm>
@@ -32,20 +33,7 @@ std::string decode(const std::string& text) {
   return out;
 }
 
-std::string encode(const std::string& text) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out.push_back(static_cast<char>(c));
-    } else {
-      out.push_back('%');
-      out.push_back(kDigits[c >> 4]);
-      out.push_back(kDigits[c & 15]);
-    }
-  }
-  return out;
-}
+std::string encode(const std::string& text) { return fnd::percentEncodeKeeping(text, "-_.~"); }
 
 std::map<std::string, std::string> queryOf(const std::string& target) {
   std::map<std::string, std::string> query;

@@ -103,17 +103,7 @@ int main(int argc, char** argv) {
   accountOptions.tokenIssued = [&cloud](const std::string& name, const std::string& token) { cloud.setToken(name, token); };
   quillon::peers::AccountService accounts(accountOptions);
   accounts.install(subInterfaces);
-  quillon::peers::AccountRecord demo;
-  demo.name = "quill_demo";
-  demo.mobile = "13800138000";
-  demo.nickname = "澄光演示";
-  demo.coins = 1288.5;
-  demo.level = 3;
-  demo.points = 560;
-  demo.vip = true;
-  demo.vipInfo = "黄金会员";
-  demo.rights = 0x180;  // Level-2 quotes
-  accounts.addAccount(demo, "Quill@2025");
+  accounts.addDemoAccount();
   quillon::peers::AccountWebServer accountWeb(accounts);
   if (!accountWeb.start(accountWebPort)) {
     std::fprintf(stderr, "cannot listen on 127.0.0.1:%u for the account web server\n", accountWebPort);

@@ -30,10 +30,10 @@
 #include "UIViewController+HUD.h"
 #include "YRKMarqueeViewController.h"
 #include "DLUserManagementTestSupport.h"
-#include "YRKLoginCallbackPage.h"
 #include "YRKProjectContext.h"
 #include "YRKThemeStyleBase.h"
 #include "YRKUIThemeManger.h"
+#include "testing/YRKLoginCallbackPageTestSupport.h"
 
 namespace yrk {
 namespace {
@@ -43,27 +43,16 @@ gfx::Color themeColor(uint64_t id) {
   return YRKProjectContext::sharedInstance().currentTheme()->colorWithID(id).value_or(gfx::Color::clear());
 }
 
-// A login page the test plays: loginSucceeded runs the success callback.
-class TestLoginPage : public ui::ViewController, public YRKLoginCallbackPage {
-  FND_CLASS(TestLoginPage)
-
- public:
-  void bindLoginSucessCallback(Callback callback) override { success_ = std::move(callback); }
-  void bindBackNaviPressedCallback(Callback) override {}
-  void loginSucceeded() {
-    if (success_) success_(sharedAs<ui::ViewController>());
-  }
-
- private:
-  Callback success_;
-};
+using test::TestLoginPage;
 
 // The shell of these tests: the key window, one shared tab bar and the test's login page.
 class TestShell : public YRKProjectShell {
  public:
   std::shared_ptr<ui::TabBar> tabBar;
   std::shared_ptr<ui::View> cmTabBar(bool liveRoot) const override { return liveRoot ? nullptr : tabBar; }
-  std::shared_ptr<ui::ViewController> newLoginViewController() const override { return std::make_shared<TestLoginPage>(); }
+  std::shared_ptr<ui::ViewController> newLoginViewController() const override {
+    return CMViewController::create<TestLoginPage>();
+  }
 };
 
 // A market list page: a drop-down title, the tab bar and the index marquee above it, rows.

@@ -24,9 +24,9 @@
 namespace yrk::test {
 
 inline constexpr char kAccountStableKey[] = "Qk7#m2Lp9vX4t8Za";  // a test key, 16 characters
-inline constexpr char kDemoName[] = "quill_demo";
-inline constexpr char kDemoPassword[] = "Quill@2025";
-inline constexpr char kDemoMobile[] = "13800138000";
+inline constexpr const char* kDemoName = quillon::peers::AccountService::kDemoName;
+inline constexpr const char* kDemoPassword = quillon::peers::AccountService::kDemoPassword;
+inline constexpr const char* kDemoMobile = quillon::peers::AccountService::kDemoMobile;
 
 // A user default for the test's life.
 class ScopedDefault {
@@ -61,17 +61,7 @@ class AccountLoopbackTest : public ::testing::Test {
                                                   log.push_back(line);
                                                 }, nullptr});
     service->install(net.peer);
-    quillon::peers::AccountRecord demo;
-    demo.name = kDemoName;
-    demo.mobile = kDemoMobile;
-    demo.nickname = "澄光演示";
-    demo.coins = 1288.5;
-    demo.level = 3;
-    demo.points = 560;
-    demo.vip = true;
-    demo.vipInfo = "黄金会员";
-    demo.rights = 0x180;
-    service->addAccount(demo, kDemoPassword);
+    service->addDemoAccount();
     web = std::make_unique<quillon::peers::AccountWebServer>(*service);
     ASSERT_TRUE(web->start());
     web->setSpecialKey("Ku&PortalVessel*");

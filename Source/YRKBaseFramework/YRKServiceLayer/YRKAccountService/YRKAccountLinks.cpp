@@ -64,6 +64,15 @@ std::string hostOf(std::string_view url) {
   return d::lowercase(*parsed->host());
 }
 
+std::string originOf(std::string_view url) {
+  const std::string host = hostOf(url);
+  if (host.empty()) return {};
+  auto parsed = fnd::Url::parse(url);
+  const std::string scheme = d::lowercase(parsed->scheme());
+  const int port = parsed->port().value_or(scheme == "https" ? 443 : 80);
+  return scheme + "://" + host + ":" + std::to_string(port);
+}
+
 bool isTrustedUrl(std::string_view url, const std::vector<std::string>& hosts) {
   auto parsed = fnd::Url::parse(url);
   if (!parsed || !parsed->host() || parsed->host()->empty()) return false;

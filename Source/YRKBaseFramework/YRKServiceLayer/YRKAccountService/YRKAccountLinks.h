@@ -43,5 +43,8 @@ bool isTrustedUrl(std::string_view url);
 bool isTrustedUrl(std::string_view url, const std::vector<std::string>& hosts);
 // The host of an http(s) address (lower-cased, without user part and port); "" when none.
 std::string hostOf(std::string_view url);
+// "<scheme>://<host>:<port>" of an http(s) address (lower case, the scheme's port when none is
+// written); empty for anything else.
+std::string originOf(std::string_view url);
 
 }  // namespace yrk::YRKAccountLinks

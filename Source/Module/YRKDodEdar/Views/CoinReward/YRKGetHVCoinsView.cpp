@@ -13,6 +13,7 @@
 #include "UIKit/Screen.h"
 #include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/Window.h"
+#include "YRKAccountLinks.h"
 #include "YRKAppContext.h"
 #include "YRKCommonWebViewController.h"
 #include "YRKProjectContext.h"
@@ -82,7 +83,7 @@ std::shared_ptr<ui::Label> label(const std::string& text, double size, gfx::Text
 
 std::string shopExchangeUrl() {
   std::string base = YRKConfiguredSetting("ShopWebServer").stringValue();
-  if (base.empty()) base = "http://127.0.0.1:18620";
+  if (base.empty()) base = YRKAccountLinks::accountWebServer();
   while (!base.empty() && base.back() == '/') base.pop_back();
   return base + "/exchange?YRKSPECIAL=40";
 }
@@ -225,7 +226,7 @@ void YRKGetHVCoinsView::show() {
   auto window = YRKProjectContext::sharedInstance().appWindow();
   if (!window) return;
   setFrame(window->bounds());
-  window->addSubview(shared_from_this());
+  window->addSubview(sharedAs<ui::View>());
 }
 
 void YRKGetHVCoinsView::hide() {
@@ -235,7 +236,7 @@ void YRKGetHVCoinsView::hide() {
 
 void YRKGetHVCoinsView::hideCoinView() {
   hide();
-  if (auto callback = callback_) callback();
+  if (auto callback = std::exchange(callback_, nullptr)) callback();
 }
 
 void YRKGetHVCoinsView::exchange() {

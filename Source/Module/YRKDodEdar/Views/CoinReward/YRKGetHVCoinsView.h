@@ -8,7 +8,8 @@
 // A tap anywhere hides the overlay and runs the bound callback once (bindOverlayTapped). The
 // exchange button "兑换礼品": a guest's tap acts as a tap on the overlay; a logged-in user with a
 // browser token closes the overlay without the callback, returns the current tab to its root and
-// 1 s later opens the shop's exchange page ("<ShopWebServer>/exchange?YRKSPECIAL=40") in the
+// 1 s later opens the shop's exchange page ("<ShopWebServer>/exchange?YRKSPECIAL=40"; the setting
+// ShopWebServer, default the account web server, see YRKAccountLinks) in the
 // in-app browser; without a token the step waits for user management's token
 // (bindFetchTokenSuccessCallback).
 //

@@ -25,10 +25,10 @@
 #include "UIKit/Window.h"
 #include "YRKIntroduceWindow.h"
 #include "YRKLeftMenuServices.h"
-#include "YRKLoginCallbackPage.h"
 #include "YRKProjectContext.h"
 #include "YRKRedPointManager.h"
 #include "YRKUIThemeManger.h"
+#include "testing/YRKLoginCallbackPageTestSupport.h"
 
 namespace yrk::leftmenu_test {
 
@@ -85,20 +85,7 @@ class RecordingServices : public YRKLeftMenuServices {
   }
 };
 
-// The login page of these tests: loginSucceeded runs its success callback.
-class TestLoginPage : public CMViewController, public YRKLoginCallbackPage {
-  FND_CLASS(TestLoginPage)
-
- public:
-  void bindLoginSucessCallback(Callback callback) override { success_ = std::move(callback); }
-  void bindBackNaviPressedCallback(Callback) override {}
-  void loginSucceeded() {
-    if (success_) success_(sharedAs<ui::ViewController>());
-  }
-
- private:
-  Callback success_;
-};
+using test::TestLoginPage;
 
 // The root stand-in: a plain page in a navigation controller, which is the shell's current
 // navigation controller; the shell's login page is TestLoginPage.

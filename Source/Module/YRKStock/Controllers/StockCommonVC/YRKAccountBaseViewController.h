@@ -14,7 +14,11 @@
 //    "uik_isAutoLogin": NO}); a failure shows the error's text; a coin grant of 1 or more shows
 //    the coin reward first and runs the login-success block when it is tapped, else the block
 //    runs at once;
-//  - the theme's background colour and the back item on load.
+//  - the theme's background colour and the back item on load;
+//  - whenAnswered: an account callback for the page that does nothing once the page is gone,
+//    else takes the page's busy sign away, shows an error's text, and hands the reply on;
+//  - logInAndRunBlock: a login behind "正在登录" whose failure shows the error's text and whose
+//    success shows "登录成功！" and runs the login-success block 0.5 s later.
 //
 // Toasts go through showToast (the key window's toast centre), operation counters through
 // addOperationItem (the usage statistics). Main thread.
@@ -24,13 +28,12 @@
 #include <memory>
 #include <string>
 
+#include "YRKAccountDataModule.h"
 #include "YRKLoginCallbackPage.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKStockBaseViewController.h"
 
 namespace yrk {
-
-class YRKAccountDataModule;
 
 class YRKAccountBaseViewController : public YRKStockBaseViewController,
                                      public CustomNavigationItemHandlers,
@@ -57,6 +60,29 @@ class YRKAccountBaseViewController : public YRKStockBaseViewController,
   void handleDeviceLoginSuccessWithName(const std::string& name, const std::string& password, int64_t hvCoins);
 
   YRKAccountDataModule& accountService() const;
+
+  // The busy signs a page shows while a request runs: the busy panel, the quick indicator HUD
+  // (UIViewController+Util) or a progress HUD on the page's view.
+  enum class Busy { None, Panel, Indicator, Progress };
+  void endBusy(Busy busy);
+  template <class Page>
+  YRKAccountCallback whenAnswered(Busy busy, std::function<void(Page& page, const fnd::Value& reply)> then) {
+    std::weak_ptr<Page> weak = sharedAs<Page>();
+    return [weak, busy, then = std::move(then)](const fnd::Value& reply, const DLErrorPtr& error) {
+      auto page = weak.lock();
+      if (!page) return;
+      page->endBusy(busy);
+      if (error) {
+        showToast(error->localizedDescription());
+        return;
+      }
+      then(*page, reply);
+    };
+  }
+  // The same answer moved to the main queue first (for requests that may answer elsewhere).
+  static YRKAccountCallback onMainQueue(YRKAccountCallback callback);
+  // `finished` (optional) runs when the answer comes, before anything else.
+  void logInAndRunBlock(const std::string& name, const std::string& password, std::function<void()> finished = nullptr);
 
   // --- Shared helpers of the account pages
   static void showToast(const std::string& text);

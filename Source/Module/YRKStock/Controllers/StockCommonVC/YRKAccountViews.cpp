@@ -82,4 +82,24 @@ std::shared_ptr<ui::Button> agreementBox(const gfx::Rect& frame, const std::shar
   return b;
 }
 
+void addSuccessParts(ui::View& parent, double width, const std::string& headline, const std::string& accountName,
+                     double boxWidth, const gfx::Rect& doneFrame, const std::string& doneIdentifier,
+                     std::function<void()> done) {
+  const gfx::Color grey = gfx::Color::fromRGB(232, 232, 232);
+  auto band = std::make_shared<ui::View>(gfx::Rect{0, 0, width, 60});
+  band->setBackgroundColor(grey);
+  band->addSubview(label({0, 0, width, 60}, headline, 18, gfx::Color::red(), gfx::TextAlignment::Center));
+  parent.addSubview(band);
+  auto box = std::make_shared<ui::View>(gfx::Rect{10, 70, boxWidth, 60});
+  box->setBackgroundColor(grey);
+  box->layer()->setCornerRadius(5);
+  box->addSubview(label({10, 0, boxWidth - 20, 60}, "您的账户名是：" + accountName, 14, gfx::Color::fromRGB(92, 92, 92)));
+  parent.addSubview(box);
+  auto button = textButton(doneFrame, "完成", 17, gfx::Color::white(), std::move(done));
+  button->setBackgroundColor(gfx::Color::fromRGB(255, 87, 0));
+  button->layer()->setCornerRadius(5);
+  button->setIdentifier(doneIdentifier);
+  parent.addSubview(button);
+}
+
 }  // namespace yrk::YRKAccountViews

@@ -47,4 +47,12 @@ std::shared_ptr<ui::Button> showPasswordButton(const gfx::Rect& frame, const std
 // exactly when it is selected.
 std::shared_ptr<ui::Button> agreementBox(const gfx::Rect& frame, const std::shared_ptr<ui::Button>& submit);
 
+// What the two success pages show on `parent` (`width` wide): a grey band of 60 points with
+// `headline` (red, 18 points, centred), under it a grey rounded box (`boxWidth` wide, 60 high,
+// at y 70) with "您的账户名是：<accountName>", and the orange "完成" button in `doneFrame`
+// (identifier `doneIdentifier`) running `done`.
+void addSuccessParts(ui::View& parent, double width, const std::string& headline, const std::string& accountName,
+                     double boxWidth, const gfx::Rect& doneFrame, const std::string& doneIdentifier,
+                     std::function<void()> done);
+
 }  // namespace yrk::YRKAccountViews

@@ -127,21 +127,9 @@ void YRKCommonLoginViewController::handleLoginBtnPressed() {
   }
   _dismissKeyboard();
   loginButton_->setUserInteractionEnabled(false);
-  if (auto hud = ui::ProgressHUD::showHUDAddedTo(*view(), true)) hud->setLabelText("正在登录");
-  std::weak_ptr<YRKCommonLoginViewController> weak = sharedAs<YRKCommonLoginViewController>();
-  accountService().doUserLoginWithUserName(name, password, [weak](const fnd::Value&, const DLErrorPtr& error) {
-    auto page = weak.lock();
-    if (!page) return;
-    ui::ProgressHUD::hideHUDForView(*page->view(), true);
-    page->loginButton_->setUserInteractionEnabled(true);
-    if (error) {
-      showToast(error->localizedDescription());
-      return;
-    }
-    showToast("登录成功！");
-    fnd::DispatchQueue::mainQueue().after(0.5, [weak] {
-      if (auto p = weak.lock()) p->runLoginSuccessCallback();
-    });
+  std::weak_ptr<ui::Button> button = loginButton_;
+  logInAndRunBlock(name, password, [button] {
+    if (auto b = button.lock()) b->setUserInteractionEnabled(true);
   });
 }
 

@@ -21,11 +21,11 @@
 #include "YRKCommonLoginViewController.h"
 #include "YRKCommonWebViewController.h"
 #include "YRKMarketDataSubInterNo2972.h"
-#include "YRKOneKeyRegistrationViewController.h"
+#include "YRKRegistrationPages.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKProjectContext.h"
 #include "YRKVenderLoginManager.h"
-#include "YRKVerifyMobileViewController.h"
+#include "YRKVerificationPages.h"
 
 namespace yrk {
 
@@ -86,13 +86,13 @@ void YRKNewLoginViewController::loadUIData() {
   labelYzh_ = std::make_shared<ui::Label>(gfx::Rect{20, 150, w - 40, 20});
   labelYzh_->setText("使用微信账号，一键登录云澄");
   labelYzh_->setFont(gfx::Font::systemFont(14));
-  labelYzh_->setTextColor(Color::fromRGB(140, 140, 140));
+  labelYzh_->setTextColor(gfx::Color::fromRGB(140, 140, 140));
   labelYzh_->setTextAlignment(gfx::TextAlignment::Center);
   view()->addSubview(labelYzh_);
 
-  btnWx_ = d::loginButton("微信登录", Color::fromRGB(24, 175, 12), "dl_wxlogin");
+  btnWx_ = d::loginButton("微信登录", gfx::Color::fromRGB(24, 175, 12), "dl_wxlogin");
   btnWx_->setFrame({30, 190, w - 60, d::kButtonHeight});
-  spWhite_ = d::separator(Color::fromWhite(1, 0.5));
+  spWhite_ = d::separator(gfx::Color::fromWhite(1, 0.5));
   spWhite_->setFrame({65, 8, 0.5, d::kButtonHeight - 16});
   btnWx_->addSubview(spWhite_);
   imvYqhy_ = std::make_shared<ui::ImageView>(YRKAccountArtwork::image("dl_yqhy"));
@@ -105,9 +105,9 @@ void YRKNewLoginViewController::loadUIData() {
   });
   view()->addSubview(btnWx_);
 
-  btnQq_ = d::loginButton("QQ登录", Color::fromRGB(121, 163, 222), "dl_qqlogin");
+  btnQq_ = d::loginButton("QQ登录", gfx::Color::fromRGB(121, 163, 222), "dl_qqlogin");
   btnQq_->setFrame({30, 190 + d::kButtonHeight + 16, w - 60, d::kButtonHeight});
-  spBlue_ = d::separator(Color::fromWhite(1, 0.5));
+  spBlue_ = d::separator(gfx::Color::fromWhite(1, 0.5));
   spBlue_->setFrame({65, 8, 0.5, d::kButtonHeight - 16});
   btnQq_->addSubview(spBlue_);
   UIButton_Util::bindTouchUpInsideEventCallback(*btnQq_, [weak](ui::Control&) {
@@ -118,11 +118,11 @@ void YRKNewLoginViewController::loadUIData() {
   btnHdl_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
   btnHdl_->setFrame({30, 190 + d::kButtonHeight + 16, w - 60, d::kButtonHeight});
   btnHdl_->setTitle("本机一键登录");
-  btnHdl_->setTitleColor(Color::fromRGB(25, 117, 204));
+  btnHdl_->setTitleColor(gfx::Color::fromRGB(25, 117, 204));
   btnHdl_->titleLabel()->setFont(gfx::Font::systemFont(17));
   btnHdl_->layer()->setCornerRadius(3);
   btnHdl_->layer()->setBorderWidth(1);
-  btnHdl_->layer()->setBorderColor(Color::fromRGB(25, 117, 204));
+  btnHdl_->layer()->setBorderColor(gfx::Color::fromRGB(25, 117, 204));
   UIButton_Util::bindTouchUpInsideEventCallback(*btnHdl_, [weak](ui::Control&) {
     if (auto page = weak.lock()) page->handleDeviceLogin();
   });
@@ -134,7 +134,7 @@ void YRKNewLoginViewController::loadUIData() {
   auto caption = std::make_shared<ui::Label>(gfx::Rect{0, h - 180, w, 20});
   caption->setText("其他登录方式");
   caption->setFont(gfx::Font::systemFont(12));
-  caption->setTextColor(Color::fromRGB(170, 170, 170));
+  caption->setTextColor(gfx::Color::fromRGB(170, 170, 170));
   caption->setTextAlignment(gfx::TextAlignment::Center);
   caption->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin | ui::AutoresizingMask::FlexibleWidth);
   view()->addSubview(caption);
@@ -279,23 +279,8 @@ void YRKNewLoginViewController::processThirdpartyLoginResponse(const fnd::Value&
   saved.set(kUikNickname, vendor->vNickName());
   user.saveUserInfo(saved);
   if (vendor->isNew() && !vendor->vAvatorPath().empty()) user.loadAvatorImageWithPath(vendor->vAvatorPath());
-  std::weak_ptr<YRKNewLoginViewController> weak = sharedAs<YRKNewLoginViewController>();
   if (!vendor->isNew() && !vendor->passwdMd5().empty()) {
-    if (auto hud = ui::ProgressHUD::showHUDAddedTo(*view(), true)) hud->setLabelText("正在登录");
-    accountService().doUserLoginWithUserName(vendor->realUserName(), vendor->passwdMd5(),
-                                             [weak](const fnd::Value&, const DLErrorPtr& error) {
-                                               auto page = weak.lock();
-                                               if (!page) return;
-                                               ui::ProgressHUD::hideHUDForView(*page->view(), true);
-                                               if (error) {
-                                                 showToast(error->localizedDescription());
-                                                 return;
-                                               }
-                                               showToast("登录成功！");
-                                               fnd::DispatchQueue::mainQueue().after(0.5, [weak] {
-                                                 if (auto p = weak.lock()) p->runLoginSuccessCallback();
-                                               });
-                                             });
+    logInAndRunBlock(vendor->realUserName(), vendor->passwdMd5());
     return;
   }
   auto password = CMViewController::create<YRKOneKeyRegistrationViewController>();

@@ -110,7 +110,7 @@ bool YRKPersonalCenterViewController::handleSpecialAddress(const std::string& ur
   if (parameters.isNil()) return false;
   // Results count only from the user-centre site itself.
   if (!YRKAccountLinks::isTrustedUrl(url) ||
-      YRKAccountLinks::hostOf(url) != YRKAccountLinks::hostOf(YRKAccountLinks::userCenterServer())) {
+      YRKAccountLinks::originOf(url) != YRKAccountLinks::originOf(YRKAccountLinks::userCenterServer())) {
     CMLOG(CMLogLevelWarn, "个人中心: 忽略不是来自用户中心的结果地址");
     return false;
   }

@@ -141,24 +141,17 @@ void YRKUserRegistrationViewController::_handleSubmitBtnPressed() {
   if (name.empty() || password.empty()) return;
   addOperationItem(kSubmitOperation);
   UIViewController_Util::showBusyIndicatorHud(*this);
-  std::weak_ptr<YRKUserRegistrationViewController> weak = sharedAs<YRKUserRegistrationViewController>();
-  accountService().doUserRegistrationWithUserName(name, password, [weak](const fnd::Value& reply, const DLErrorPtr& error) {
-    // A failed registration may answer off the main queue.
-    fnd::DispatchQueue::mainQueue().async([weak, reply, error] {
-      auto page = weak.lock();
-      if (!page) return;
-      UIViewController_Util::hideBusyIndicatorHud(*page);
-      if (error) {
-        showToast(error->localizedDescription());
-        return;
-      }
-      auto answer = reply.objectAs<MRDCommonInterface2972Subtype126>();
-      if (!answer || answer->status() != 0) return;
-      auto success = CMViewController::create<YRKOneKeyRegistSuccessViewController>();
-      success->setHvCoin(answer->hvCoins());
-      d::pushOnCurrent(*page, success);
-    });
-  });
+  // A failed registration may answer off the main queue.
+  accountService().doUserRegistrationWithUserName(
+      name, password,
+      onMainQueue(whenAnswered<YRKUserRegistrationViewController>(Busy::Panel, [](YRKUserRegistrationViewController& page,
+                                                                                        const fnd::Value& reply) {
+        auto answer = reply.objectAs<MRDCommonInterface2972Subtype126>();
+        if (!answer || answer->status() != 0) return;
+        auto success = CMViewController::create<YRKOneKeyRegistSuccessViewController>();
+        success->setHvCoin(answer->hvCoins());
+        d::pushOnCurrent(page, success);
+      })));
 }
 
 // ---------------------------------------------------------------- YRKOneKeyRegistrationViewController
@@ -187,8 +180,9 @@ void YRKOneKeyRegistrationViewController::loadUIData() {
   view()->addSubview(container);
   double rowY = 20;
   if (isThirdPartyLoginResetPassword()) {
-    auto notice = std::make_shared<ui::Label>(gfx::Rect{(w - 200) / 2, 20, 200, 60});
+    auto notice = std::make_shared<ui::Label>(gfx::Rect{(w - 200) / 2, 14, 200, 66});
     notice->setNumberOfLines(0);
+    notice->setLineBreakMode(gfx::LineBreakMode::WordWrap);
     notice->setTextAlignment(gfx::TextAlignment::Center);
     gfx::TextAttributes plain, red;
     plain.font = red.font = gfx::Font::systemFont(14);
@@ -244,58 +238,49 @@ void YRKOneKeyRegistrationViewController::_handleSubmitBtnPressed() {
   }
   addOperationItem(kSubmitOperation);
   UIViewController_Util::showBusyIndicatorHud(*this);
-  std::weak_ptr<YRKOneKeyRegistrationViewController> weak = sharedAs<YRKOneKeyRegistrationViewController>();
   if (registType_ == 0) {
-    accountService().doCreateHVAccountAndPWdWithBindValue("", password, [weak, password](const fnd::Value& reply,
-                                                                                          const DLErrorPtr& error) {
-      auto page = weak.lock();
-      if (!page) return;
-      UIViewController_Util::hideBusyIndicatorHud(*page);
-      if (error) {
-        showToast(error->localizedDescription());
-        return;
-      }
-      auto answer = reply.objectAs<MRDCommonInterface2972Subtype149>();
-      const int status = answer ? answer->status() : -1;
-      if (status == 0) {
-        DLUserManagement::sharedDLUserManagement().saveUserInfo(
-            fnd::Value::dictionary({{kUikUsername, answer->userName()}, {kUikPwd, password}, {kUikIsLogin, true}}));
-        d::pushOnCurrent(*page, CMViewController::create<YRKOneKeyRegistSuccessViewController>());
-      } else if (status == 2) {
-        showToast("用户名不合法");
-      } else {
-        showToast("服务器异常");
-      }
-    });
+    accountService().doCreateHVAccountAndPWdWithBindValue(
+        "", password,
+        whenAnswered<YRKOneKeyRegistrationViewController>(Busy::Panel, [password](YRKOneKeyRegistrationViewController& page,
+                                                                                   const fnd::Value& reply) {
+          auto answer = reply.objectAs<MRDCommonInterface2972Subtype149>();
+          const int status = answer ? answer->status() : -1;
+          if (status == 0) {
+            DLUserManagement::sharedDLUserManagement().saveUserInfo(
+                fnd::Value::dictionary({{kUikUsername, answer->userName()}, {kUikPwd, password}, {kUikIsLogin, true}}));
+            d::pushOnCurrent(page, CMViewController::create<YRKOneKeyRegistSuccessViewController>());
+          } else if (status == 2) {
+            showToast("用户名不合法");
+          } else {
+            showToast("服务器异常");
+          }
+        }));
     return;
   }
-  accountService().doResetPasswordWithBindValue(bindValue(), password, [weak, password](const fnd::Value& reply,
-                                                                                         const DLErrorPtr& error) {
-    auto page = weak.lock();
-    if (!page) return;
-    UIViewController_Util::hideBusyIndicatorHud(*page);
-    if (error) {
-      showToast(error->localizedDescription());
-      return;
-    }
-    auto answer = reply.objectAs<MRDCommonInterface2972Subtype148>();
-    const int status = answer ? answer->status() : -1;
-    if (status != 0) {
-      showToast(fnd::format("修改密码出错,错误码:%d", status));
-      return;
-    }
-    DLUserManagement::sharedDLUserManagement().saveUserInfo(fnd::Value::dictionary({{kUikPwd, password}, {kUikIsLogin, true}}));
-    if (page->hvCoin_ < 1) {
-      showToast("注册成功");
-      page->_handleRegistFinish();
-      return;
-    }
-    auto coins = YRKGetHVCoinsView::coinViewWithCoins(page->hvCoin_);
-    coins->bindOverlayTapped([weak] {
-      if (auto p = weak.lock()) p->_handleRegistFinish();
-    });
-    coins->show();
-  });
+  accountService().doResetPasswordWithBindValue(
+      bindValue(), password,
+      whenAnswered<YRKOneKeyRegistrationViewController>(Busy::Panel, [password](YRKOneKeyRegistrationViewController& page,
+                                                                                   const fnd::Value& reply) {
+        auto answer = reply.objectAs<MRDCommonInterface2972Subtype148>();
+        const int status = answer ? answer->status() : -1;
+        if (status != 0) {
+          showToast(fnd::format("修改密码出错,错误码:%d", status));
+          return;
+        }
+        DLUserManagement::sharedDLUserManagement().saveUserInfo(
+            fnd::Value::dictionary({{kUikPwd, password}, {kUikIsLogin, true}}));
+        if (page.hvCoin() < 1) {
+          showToast("注册成功");
+          page._handleRegistFinish();
+          return;
+        }
+        std::weak_ptr<YRKOneKeyRegistrationViewController> weak = page.sharedAs<YRKOneKeyRegistrationViewController>();
+        auto coins = YRKGetHVCoinsView::coinViewWithCoins(page.hvCoin());
+        coins->bindOverlayTapped([weak] {
+          if (auto p = weak.lock()) p->_handleRegistFinish();
+        });
+        coins->show();
+      }));
 }
 
 void YRKOneKeyRegistrationViewController::_handleRegistFinish() {
@@ -320,28 +305,13 @@ void YRKOneKeyRegistSuccessViewController::initExtendedData() {
 void YRKOneKeyRegistSuccessViewController::loadUIData() {
   YRKAccountBaseViewController::loadUIData();
   const double w = ui::Screen::main().bounds().width();
-  const gfx::Color grey = gfx::Color::fromRGB(232, 232, 232);
-  auto band = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 60});
-  band->setBackgroundColor(grey);
-  auto title = V::label({0, 0, w, 60}, "恭喜，注册成功！", 18, gfx::Color::red(), gfx::TextAlignment::Center);
-  band->addSubview(title);
-  view()->addSubview(band);
-  auto box = std::make_shared<ui::View>(gfx::Rect{10, 70, w - 20, 60});
-  box->setBackgroundColor(grey);
-  box->layer()->setCornerRadius(5);
-  box->addSubview(V::label({10, 0, w - 40, 60}, fnd::format("您的账户名是：%@", DLUserManagement::sharedDLUserManagement().userName()),
-                           14, gfx::Color::fromRGB(92, 92, 92)));
-  view()->addSubview(box);
+  std::weak_ptr<YRKOneKeyRegistSuccessViewController> weak = sharedAs<YRKOneKeyRegistSuccessViewController>();
+  V::addSuccessParts(*view(), w, "恭喜，注册成功！", DLUserManagement::sharedDLUserManagement().userName(), w - 20,
+                     {15, 200, w - 30, 40}, "RegistSuccessDone", [weak] {
+                       if (auto page = weak.lock()) page->handleNaviBack(nullptr);
+                     });
   view()->addSubview(V::label({0, 140, w, 16}, "您还没设置昵称呢，赶紧去个人中心取个响亮的名字吧！", 10,
                               gfx::Color::lightGray(), gfx::TextAlignment::Center));
-  std::weak_ptr<YRKOneKeyRegistSuccessViewController> weak = sharedAs<YRKOneKeyRegistSuccessViewController>();
-  auto done = V::textButton({15, 200, w - 30, 40}, "完成", 17, gfx::Color::white(), [weak] {
-    if (auto page = weak.lock()) page->handleNaviBack(nullptr);
-  });
-  done->setBackgroundColor(gfx::Color::fromRGB(255, 87, 0));
-  done->layer()->setCornerRadius(5);
-  done->setIdentifier("RegistSuccessDone");
-  view()->addSubview(done);
 
   if (auto slot = AdvertisementSlots::shared().configForPcode(kAdvertisementSlot)) {
     const double screenH = ui::Screen::main().bounds().height();

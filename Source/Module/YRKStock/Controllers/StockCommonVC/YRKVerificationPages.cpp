@@ -203,37 +203,28 @@ void YRKVerifyMobileViewController::handleGoToYRK() {
   const fnd::Value request = YRKMarketDataSubInterNo2972::makeRequestSubType163WithApnsTokenAdvertiseIdVerifyCodeMobile(
       YRKApnsPushModule::sharedInstance().deviceToken(), app.deviceUnionId(), code, mobile);
   if (auto hud = UIViewController_Util::showIndicateHud(*this)) hud->setLabelText("正在加载...");
-  std::weak_ptr<YRKVerifyMobileViewController> weak = sharedAs<YRKVerifyMobileViewController>();
-  auto answer = [weak, mobile](const fnd::Value& reply, const DLErrorPtr& error) {
-    fnd::DispatchQueue::mainQueue().async([weak, mobile, reply, error] {
-      auto page = weak.lock();
-      if (!page) return;
-      UIViewController_Util::hideIndicateHud(*page);
-      if (error) {
-        showToast(error->localizedDescription());
-        return;
-      }
-      auto device = reply.objectAs<MRDCommonInterface2972Subtype163>();
-      if (!device) {
-        showToast("服务器异常");
-        return;
-      }
-      switch (device->status()) {
-        case 0: case 1: case 2:
-          YRKAppContext::sharedInstance().setBindMobile(MD5Encoding::md5EncodingToString(mobile));
-          page->handleDeviceLoginSuccessWithName(device->userName(), device->userPwd(), device->hvCoins());
-          break;
-        case 3: case 5:
-          showToast(device->errorMsg());
-          break;
-        case 4:
-          showToast("服务器异常，请使用用户名密码注册");
-          break;
-        default:
-          break;
-      }
-    });
-  };
+  auto answer = onMainQueue(whenAnswered<YRKVerifyMobileViewController>(
+      Busy::Indicator, [mobile](YRKVerifyMobileViewController& page, const fnd::Value& reply) {
+        auto device = reply.objectAs<MRDCommonInterface2972Subtype163>();
+        if (!device) {
+          showToast("服务器异常");
+          return;
+        }
+        switch (device->status()) {
+          case 0: case 1: case 2:
+            YRKAppContext::sharedInstance().setBindMobile(MD5Encoding::md5EncodingToString(mobile));
+            page.handleDeviceLoginSuccessWithName(device->userName(), device->userPwd(), device->hvCoins());
+            break;
+          case 3: case 5:
+            showToast(device->errorMsg());
+            break;
+          case 4:
+            showToast("服务器异常，请使用用户名密码注册");
+            break;
+          default:
+            break;
+        }
+      }));
   if (request.isNil()) {
     answer(fnd::Value(), YRKAccountError("handleGoToYRK:", 0, "服务器异常"));
     return;
@@ -342,30 +333,23 @@ void YRKForgetPasswordViewController::_handleSubmitBtnPressed() {
     return;
   }
   const int32_t code = static_cast<int32_t>(std::strtol(code_->text().c_str(), nullptr, 10));
-  std::weak_ptr<YRKForgetPasswordViewController> weak = sharedAs<YRKForgetPasswordViewController>();
-  accountService().doResetPasswordWithUserName("", password_->text(), phone_->text(), code,
-                                               [weak](const fnd::Value& reply, const DLErrorPtr& error) {
-                                                 auto page = weak.lock();
-                                                 if (!page) return;
-                                                 if (error) {
-                                                   showToast(error->localizedDescription());
-                                                   return;
-                                                 }
-                                                 auto answer = reply.objectAs<MRDCommonInterface2972Subtype139>();
-                                                 const int status = answer ? answer->status() : -1;
-                                                 if (status == 0) {
-                                                   DLUserManagement::sharedDLUserManagement().saveUserInfo(
-                                                       fnd::Value::dictionary({{kUikUsername, answer->userName()}}));
-                                                   auto done = CMViewController::create<YRKFindPwdSuccessViewController>();
-                                                   auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
-                                                   if (!nav) nav = page->navigationController();
-                                                   if (nav) nav->pushViewController(done, true);
-                                                 } else if (status == 1) {
-                                                   showToast("验证码错误");
-                                                 } else {
-                                                   showToast("服务器异常,请稍后再试");
-                                                 }
-                                               });
+  accountService().doResetPasswordWithUserName(
+      "", password_->text(), phone_->text(), code,
+      whenAnswered<YRKForgetPasswordViewController>(Busy::None, [](YRKForgetPasswordViewController& page,
+                                                                   const fnd::Value& reply) {
+        auto answer = reply.objectAs<MRDCommonInterface2972Subtype139>();
+        const int status = answer ? answer->status() : -1;
+        if (status == 0) {
+          DLUserManagement::sharedDLUserManagement().saveUserInfo(fnd::Value::dictionary({{kUikUsername, answer->userName()}}));
+          auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+          if (!nav) nav = page.navigationController();
+          if (nav) nav->pushViewController(CMViewController::create<YRKFindPwdSuccessViewController>(), true);
+        } else if (status == 1) {
+          showToast("验证码错误");
+        } else {
+          showToast("服务器异常,请稍后再试");
+        }
+      }));
 }
 
 // ---------------------------------------------------------------- YRKFindPwdSuccessViewController
@@ -378,25 +362,11 @@ void YRKFindPwdSuccessViewController::initExtendedData() {
 void YRKFindPwdSuccessViewController::loadUIData() {
   YRKAccountBaseViewController::loadUIData();
   const double w = ui::Screen::main().bounds().width();
-  const gfx::Color grey = gfx::Color::fromRGB(232, 232, 232);
-  auto band = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 60});
-  band->setBackgroundColor(grey);
-  band->addSubview(V::label({0, 0, w, 60}, "操作成功！", 18, gfx::Color::red(), gfx::TextAlignment::Center));
-  view()->addSubview(band);
-  auto box = std::make_shared<ui::View>(gfx::Rect{10, 70, 300, 60});
-  box->setBackgroundColor(grey);
-  box->layer()->setCornerRadius(5);
-  box->addSubview(V::label({10, 0, 280, 60}, fnd::format("您的账户名是：%@", DLUserManagement::sharedDLUserManagement().userName()),
-                           14, gfx::Color::fromRGB(92, 92, 92)));
-  view()->addSubview(box);
   std::weak_ptr<YRKFindPwdSuccessViewController> weak = sharedAs<YRKFindPwdSuccessViewController>();
-  auto done = V::textButton({15, 200, 290, 40}, "完成", 17, gfx::Color::white(), [weak] {
-    if (auto page = weak.lock()) page->handleDone();
-  });
-  done->setBackgroundColor(gfx::Color::fromRGB(255, 87, 0));
-  done->layer()->setCornerRadius(5);
-  done->setIdentifier("FindPwdDone");
-  view()->addSubview(done);
+  V::addSuccessParts(*view(), w, "操作成功！", DLUserManagement::sharedDLUserManagement().userName(), 300, {15, 200, 290, 40},
+                     "FindPwdDone", [weak] {
+                       if (auto page = weak.lock()) page->handleDone();
+                     });
 }
 
 void YRKFindPwdSuccessViewController::handleDone() {
@@ -421,9 +391,10 @@ void YRKCompleteAccountInfoViewController::loadUIData() {
   std::weak_ptr<YRKCompleteAccountInfoViewController> weak = sharedAs<YRKCompleteAccountInfoViewController>();
   auto panel = std::make_shared<ui::View>(gfx::Rect{0, 0, w, 220});
   panel->setBackgroundColor(gfx::Color::white());
-  auto note = V::label({15, 10, 290, 30}, "若不完善账户信息，您的账户下次可能无法找回，账号中的资金可能丢失", 11,
+  auto note = V::label({15, 8, 290, 36}, "若不完善账户信息，您的账户下次可能无法找回，账号中的资金可能丢失", 11,
                        gfx::Color::fromRGB(15, 123, 228));
   note->setNumberOfLines(2);
+  note->setLineBreakMode(gfx::LineBreakMode::WordWrap);
   panel->addSubview(note);
   panel->addSubview(V::picture("textfield_disabledBG", {15, 50, 290, 40}));
   panel->addSubview(V::picture("textfield_disabledBG", {15, 100, 150, 40}));
@@ -464,18 +435,13 @@ void YRKCompleteAccountInfoViewController::_handleSubmitBtnPressed() {
   if (phone.empty() || code.empty()) return;
   UIViewController_Util::showBusyIndicatorHud(*this);
   DLUserManagement& user = DLUserManagement::sharedDLUserManagement();
-  std::weak_ptr<YRKCompleteAccountInfoViewController> weak = sharedAs<YRKCompleteAccountInfoViewController>();
   accountService().doBindMobilePhoneWithUserName(
-      user.userName(), user.userPwd(), phone, code, isForce(), [weak](const fnd::Value& reply, const DLErrorPtr& error) {
-        auto page = weak.lock();
-        if (!page) return;
-        UIViewController_Util::hideBusyIndicatorHud(*page);
-        if (error) {
-          showToast(error->localizedDescription());
-          return;
-        }
+      user.userName(), user.userPwd(), phone, code, isForce(),
+      whenAnswered<YRKCompleteAccountInfoViewController>(Busy::Panel, [](YRKCompleteAccountInfoViewController& page,
+                                                                         const fnd::Value& reply) {
         auto answer = reply.objectAs<MRDCommonInterface2972Subtype129>();
         const int status = answer ? answer->status() : -1;
+        std::weak_ptr<YRKCompleteAccountInfoViewController> weak = page.sharedAs<YRKCompleteAccountInfoViewController>();
         auto later = [weak] {
           fnd::DispatchQueue::mainQueue().after(0.1, [weak] {
             if (auto p = weak.lock()) d::backToRoot(*p);
@@ -509,7 +475,7 @@ void YRKCompleteAccountInfoViewController::_handleSubmitBtnPressed() {
           default:
             break;
         }
-      });
+      }));
 }
 
 void YRKCompleteAccountInfoViewController::_handleCancelBtnPressed() {

@@ -7,7 +7,7 @@
 #include "LoadingTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace UIScrollView_LoadingFunc_test {
 
 namespace LF = UIScrollView_LoadingFunc;
 
@@ -298,5 +298,5 @@ TEST_F(LoadingFuncTest, DirectionIsSharedByAllScrollViews) {
   EXPECT_EQ(LF::diretion(*other), 1u) << "an unchanged offset keeps the direction";
 }
 
-}  // namespace
+}  // namespace UIScrollView_LoadingFunc_test
 }  // namespace yrk

@@ -36,7 +36,7 @@
 #include "testing/YRKLoginCallbackPageTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace YRKStockBaseViewController_test {
 
 YRKUIThemeManger& themes() { return YRKUIThemeManger::sharedYRKUIThemeManger(); }
 gfx::Color themeColor(uint64_t id) {
@@ -405,5 +405,5 @@ TEST_F(StockBaseTest, GoldenPagesInBothThemes) {
   expectGolden("stock_page_dark.png");
 }
 
-}  // namespace
+}  // namespace YRKStockBaseViewController_test
 }  // namespace yrk

@@ -16,7 +16,7 @@
 #include "YRKPublicMsgManager.h"
 
 namespace yrk {
-namespace {
+namespace CMCommonTabBar_test {
 
 gfx::Image solid(gfx::Color color) {
   gfx::Context ctx({20, 20}, 1);
@@ -251,5 +251,5 @@ TEST_F(TipViewTest, ATapDuringTheFoldOutOpensTheMessage) {
   EXPECT_FALSE(other->textLayer()->isHidden());
 }
 
-}  // namespace
+}  // namespace CMCommonTabBar_test
 }  // namespace yrk

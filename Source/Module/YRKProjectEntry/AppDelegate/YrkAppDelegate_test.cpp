@@ -39,7 +39,7 @@
 #include "YrkShellStandIns.h"
 
 namespace yrk {
-namespace {
+namespace YrkAppDelegate_test {
 
 using quillon::peers::DispatchServer;
 using quillon::peers::MarketServer;
@@ -716,5 +716,5 @@ TEST_F(AppDelegateTest, ClosingRunsResignBackgroundAndTerminateInOrderAndActiveR
   EXPECT_EQ(YRKProjectContext::sharedInstance().rootViewController(), nullptr);
 }
 
-}  // namespace
+}  // namespace YrkAppDelegate_test
 }  // namespace yrk

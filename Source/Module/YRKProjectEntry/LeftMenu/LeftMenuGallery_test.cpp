@@ -12,7 +12,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace LeftMenuGallery_test {
 
 class OpenSideMenu : public SMSideMenuController {
  public:
@@ -87,5 +87,5 @@ QUILLON_GALLERY_PAGE(LeftMenu, LoggedOut, loggedOut);
 QUILLON_GALLERY_PAGE(LeftMenu, ThemeGuide, themeGuide);
 QUILLON_GALLERY_PAGE(LeftMenu, VipUserWithRedPoint, vipUser);
 
-}  // namespace
+}  // namespace LeftMenuGallery_test
 }  // namespace yrk

@@ -16,7 +16,7 @@
 #include "testing/LeftMenuTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace LeftViewController_test {
 
 using leftmenu_test::LeftMenuTest;
 
@@ -351,5 +351,5 @@ TEST_F(LeftMenuTest, TheThemeGuideShowsOnceAfterTheMenuOpens) {
   fnd::UserDefaults::standard().removeObjectForKey(YRKIntroduceWindow::maskDefaultsKey(6));
 }
 
-}  // namespace
+}  // namespace LeftViewController_test
 }  // namespace yrk

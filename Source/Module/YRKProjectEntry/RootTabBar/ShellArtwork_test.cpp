@@ -18,7 +18,7 @@
 #include "TestSupport/SourcePath.h"
 
 namespace yrk {
-namespace {
+namespace ShellArtwork_test {
 
 namespace A = ShellArtwork;
 namespace fs = std::filesystem;
@@ -252,5 +252,5 @@ TEST(ShellArtworkSheet, LeftMenuPicturesAtTwiceTheirSize) {
              80);
 }
 
-}  // namespace
+}  // namespace ShellArtwork_test
 }  // namespace yrk

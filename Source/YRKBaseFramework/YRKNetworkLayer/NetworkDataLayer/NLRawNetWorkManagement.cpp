@@ -365,6 +365,7 @@ void NLRawNetWorkManagement::SendQueueRequest() {
           request["seqID"].intValue(), now, 0.0);
     request.set("reqTime", now);
     const Value package = request["packageData"];
+    // A packet the socket gives up is answered through rawNetworkSendDataRemovedInThread.
     const bool accepted = m_rawNetwork->sendNetAsk(package.bytes());
 
     if (isTrade_.load() && request["NeedParserRspData"].intValue() == 1) {
@@ -394,6 +395,25 @@ void NLRawNetWorkManagement::SendQueueRequest() {
       if (auto mgr = weak.lock()) mgr->responsePackageTimeOutAction(msg, now);
     });
   });
+}
+
+void NLRawNetWorkManagement::failDroppedRequest(const Bytes& packet) {
+  Value msg;
+  onQueue([&] {
+    auto* items = m_requestGroups.mutableItems();
+    auto it = std::find_if(items->begin(), items->end(), [&](const Value& v) {
+      const Value request = v["ReqData"];
+      return request["reqTime"].doubleValue() > 0.00001 && request["packageData"].bytes() == packet;
+    });
+    if (it == items->end()) return;  // a request that expects no answer, or one already answered
+    msg = *it;
+    items->erase(it);
+  });
+  if (!msg.isDictionary()) return;
+  markRequestFailed(msg, 5, kTooManyRequestsDomain);
+  if (auto d = delegate(); answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msg);
+  // A trade request that was next in turn lets the following one go.
+  if (_isWTRequest(msg["ReqData"])) SendQueueRequest();
 }
 
 void NLRawNetWorkManagement::responsePackageTimeOutAction(const Value& msgDic, double reqTime) {
@@ -467,9 +487,7 @@ void NLRawNetWorkManagement::clearRequestDataIsSended(bool answer) {
 }
 
 void NLRawNetWorkManagement::ClearRequestGroups() {
-  onQueue([&] { m_requestGroups.removeAll(); });
-  auto d = delegate();
-  if (answers(d, Op::NotifyRemoveAllRequest)) d->notifyNLRawNetworkRemoveAllRequest(*this, 0);
+  clearRequestDataIsSended(true);
   if (isTrade_.load()) cleanRecvDataCache();
 }
 
@@ -478,7 +496,7 @@ void NLRawNetWorkManagement::cleanRecvDataCache() {
   m_tempNetData.clear();
 }
 
-void NLRawNetWorkManagement::willResignActiveNotif() { clearRequestDataIsSended(false); }
+void NLRawNetWorkManagement::willResignActiveNotif() { clearRequestDataIsSended(true); }
 
 // ---- socket events ----
 
@@ -499,8 +517,11 @@ void NLRawNetWorkManagement::rawNetworkInThreadWillDisconnectWithError(CMAsyncSo
     m_requestGroups.removeAll();
   });
   auto d = delegate();
+  // The socket's code is the answer's flag, except 1 (every connect attempt failed), which would
+  // read as success: the requests fail as their connection did (flag 5).
+  const uint64_t flag = errorCode == 1 ? 5 : static_cast<uint64_t>(errorCode);
   for (const Value& msg : taken.items()) {
-    markRequestFailed(msg, static_cast<uint64_t>(errorCode), kSocketErrorMsg);
+    markRequestFailed(msg, flag, kSocketErrorMsg);
     if (answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msg);
     CMLOG(CMLogLevelDebug, "网络连接超时或错误 notifyNLRawNetworkResponsedObject");
   }
@@ -690,8 +711,8 @@ void NLRawNetWorkManagement::rawNetworkDidSendDataInThread(CMAsyncSocket& sock, 
   sendBytes_.fetch_add(dataLen);
 }
 
-void NLRawNetWorkManagement::rawNetworkSendDataRemovedInThread(CMAsyncSocket& sock) {
-  reportError(NLNetworkError::create(kTooManyRequestsDomain, 13), true);
+void NLRawNetWorkManagement::rawNetworkSendDataRemovedInThread(CMAsyncSocket& sock, const Bytes& packet) {
+  failDroppedRequest(packet);
 }
 
 }  // namespace yrk

@@ -19,11 +19,11 @@
 
 #include "Foundation/KeyedArchiver.h"
 
+namespace AdvertiseReplyParsers_test {
+
 using namespace yrk;
 using namespace yrk::webtest;
 using fnd::Value;
-
-namespace {
 
 class WMDAdvertiseInfo2988Test : public WebReplyTest {};
 
@@ -318,4 +318,4 @@ TEST_F(WebReplyTest, SquareAppsSurviveArchiving) {
   EXPECT_EQ(entry<YRKSquareApp>(copy->appArray(), 0)->appTitle(), Value("彩票"));
 }
 
-}  // namespace
+}  // namespace AdvertiseReplyParsers_test

@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
+namespace YRKNoticeManager_test {
+
 using fnd::Value;
 using namespace yrk;
-
-namespace {
 
 std::string freshFolder() { return fnd::fs::joinPath(fnd::Sandbox::tmp(), "redpoint-" + fnd::uuidString()); }
 
@@ -22,8 +22,6 @@ Value cfg(std::initializer_list<std::pair<Value, Value>> entries) {
   for (const auto& [type, vs] : entries) list.append(Value::dictionary({{"type", type}, {"vs", vs}}));
   return list;
 }
-
-}  // namespace
 
 TEST(AlertRedPoint, NoticeManagerShowsNewVersionsAndKeepsItsState) {
   const std::string folder = freshFolder();
@@ -84,3 +82,5 @@ TEST(AlertRedPoint, CommonConfigurationTakesOnlyANewVersion) {
   EXPECT_TRUE(reread.isUnseen(7));
   EXPECT_FALSE(reread.isUnseen(5));
 }
+
+}  // namespace YRKNoticeManager_test

@@ -34,7 +34,7 @@ namespace yrk {
 namespace test {
 std::shared_ptr<MRDPackageData2944> askChartKLines(ReplyPeer& peer, const fnd::Value& request);
 }
-namespace {
+namespace CMMarketHorizonNavBar_test {
 
 using quillon::peers::SimExchange;
 namespace N = NumberFormat;
@@ -298,5 +298,5 @@ ui::ViewPtr buildHorizonBars(const gfx::Rect& bounds) {
 QUILLON_GALLERY_PAGE_SIZED(MarketHorizonNavBar, StockAndKLineCursor, 568, 160,
                            quillon::gallery::galleryViewPage(buildHorizonBars, 420));
 
-}  // namespace
+}  // namespace CMMarketHorizonNavBar_test
 }  // namespace yrk

@@ -40,7 +40,7 @@
 #include "testing/SectionListTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace MarketViewController_test {
 
 constexpr char kShipped[] = R"({"data": {"indexdb": [
   {"id": 1, "type": 1, "fname": "沪深", "countid": 2001, "subnames": [
@@ -408,15 +408,30 @@ ui::ViewControllerPtr marketTabPage() {
   return std::make_shared<ui::NavigationController>(tab);
 }
 
-QUILLON_GALLERY_PAGE(MarketTab, MarketTab, marketTabPage);
+// The gallery's process-wide settings (the overview of the Shanghai-Shenzhen page, the
+// advertisement slots) are put back when a gallery test ends, so the tests after it, in any
+// order, see the defaults.
+struct GallerySettings {
+  ~GallerySettings() {
+    YrkMarketPagesView::setOverviewMaker(4, nullptr);
+    AdvertisementSlots::setShared(nullptr);
+  }
+};
+
+TEST(Gallery_MarketTab, MarketTab) {
+  GallerySettings restore;
+  quillon::gallery::showPage(__FILE__, "MarketTab", "MarketTab", quillon::gallery::kDefaultPageSize, marketTabPage);
+}
 
 // The first page with the text advertisement of its slot above it.
-QUILLON_GALLERY_PAGE(MarketTab, MarketTabAdvertisement, [] {
+TEST(Gallery_MarketTab, MarketTabAdvertisement) {
+  GallerySettings restore;
   auto slots = std::make_shared<Slots>();
   slots->configs[116] = slotConfig(116, 2, {"港股通今日额度充足，点击查看南北向资金"});
   AdvertisementSlots::setShared(slots);
-  return marketTabPage();
-});
+  quillon::gallery::showPage(__FILE__, "MarketTab", "MarketTabAdvertisement", quillon::gallery::kDefaultPageSize,
+                             marketTabPage);
+}
 
-}  // namespace
+}  // namespace MarketViewController_test
 }  // namespace yrk

@@ -1,13 +1,14 @@
 #include "PlateListPages.h"
 
 #include "YRKMarketDataInterface+List.h"
+#include "YRKPageRegistration.h"
 #include "YRKSVZJLViewController.h"
 #include "YRKSinglePlateListViewController.h"
 #include "YRKStockPlateListViewController.h"
 
 namespace yrk {
 
-void registerPlateListPages(YRKQuoteMarketFactory& router) {
+void registerPlateListPages(YRKQuoteMarketFactory& router, fnd::ClassRegistry& registry) {
   router.setPageMaker(1, [](const fnd::Value& info) -> std::shared_ptr<YRKStockBaseViewController> {
     auto page = CMViewController::create<YRKStockPlateListViewController>();
     page->setEnablePreLoad(true);
@@ -33,6 +34,8 @@ void registerPlateListPages(YRKQuoteMarketFactory& router) {
                         if (code.isString()) page->setPlateCode(code.str());
                         return page;
                       });
+  registerPageClass<YRKDDEDescisionViewController, YRKPlateListPageBase>(registry);
+  registerPageClass<YRKSVZJLViewController, YRKPlateListPageBase>(registry);
 }
 
 }  // namespace yrk

@@ -13,7 +13,7 @@
 #include "YRKStockModel.h"
 
 namespace yrk {
-namespace {
+namespace YRKIntrospectionManager_test {
 
 using Tabs = std::vector<int32_t>;
 
@@ -153,5 +153,5 @@ TEST(YRKIntrospectionManagerTest, RightsComeFromTheLoggedInUser) {
             YRKIntrospectionManager::introspectionWithCode("HK00700", 1, 3));
 }
 
-}  // namespace
+}  // namespace YRKIntrospectionManager_test
 }  // namespace yrk

@@ -8,7 +8,7 @@
 #include "testing/AdvertisementTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace AdvertisementView_test {
 
 AdvertisementConfig textSlot(uint64_t pcode, std::vector<AdvertisementItem> items) {
   AdvertisementConfig config(pcode);
@@ -146,5 +146,5 @@ TEST(AdvertisementViewTest, TheSlotsAndTheMakerCanBeReplacedAndRestored) {
   EXPECT_EQ(view->config().pcode, 135u);
 }
 
-}  // namespace
+}  // namespace AdvertisementView_test
 }  // namespace yrk

@@ -24,7 +24,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace MinuteRightPanels_test {
 
 // The 20 levels of the minute page: asks ten to one, bids one to ten; level i priced 10 + (10 - i)
 // / 100 around a previous close of 10.
@@ -413,5 +413,5 @@ ui::ViewPtr landscapeColumn(const gfx::Rect& bounds) {
 QUILLON_GALLERY_PAGE_SIZED(MinuteRightPanels, Portrait, 375, 660, quillon::gallery::galleryViewPage(portraitColumn, 420));
 QUILLON_GALLERY_PAGE_SIZED(MinuteRightPanels, Landscape, 667, 375, quillon::gallery::galleryViewPage(landscapeColumn, 420));
 
-}  // namespace
+}  // namespace MinuteRightPanels_test
 }  // namespace yrk

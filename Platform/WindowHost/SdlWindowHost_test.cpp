@@ -17,7 +17,7 @@
 #include "UIKit/Window.h"
 
 namespace ui::host {
-namespace {
+namespace SdlWindowHost_test {
 
 using test::Query;
 
@@ -122,5 +122,5 @@ TEST_F(SdlWindowHostOnDisplay, AClickLandsOnTheRowUnderThePointerAtEveryScale) {
   }
 }
 
-}  // namespace
+}  // namespace SdlWindowHost_test
 }  // namespace ui::host

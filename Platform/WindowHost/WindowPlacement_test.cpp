@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace ui::host {
-namespace {
+namespace WindowPlacement_test {
 
 constexpr gfx::Size kPhone{375, 667};
 
@@ -66,5 +66,5 @@ TEST(WindowPlacement, PixelsAreRoundedUpAsTheRendererSizesItsImages) {
   EXPECT_EQ(windowPixelsFor(0, 2), 0);
 }
 
-}  // namespace
+}  // namespace WindowPlacement_test
 }  // namespace ui::host

@@ -6,6 +6,7 @@
 
 #include "AccountService.h"
 #include "AccountWebServer.h"
+#include "AdvertisingRun.h"
 #include "DispatchServer.h"
 #include "ImageHttpServer.h"
 #include "LocalWebSite.h"
@@ -16,6 +17,7 @@
 #include "SubInterfacePeer.h"
 #include "SubInterfacePeerAlerts.h"
 #include "SubInterfacePeerSelfStock.h"
+#include "SubInterfacePeerJson.h"
 #include "WebSocketServer.h"
 
 namespace quillon::peers {
@@ -28,7 +30,8 @@ constexpr uint16_t kMarketPort = 18611;
 constexpr uint16_t kWebPort = 18620;
 constexpr uint16_t kImagePort = 18621;
 constexpr uint16_t kPushPort = 18622;
-constexpr uint16_t kAccountPort = 18623;
+constexpr uint16_t kAdvertPicturePort = 18623;
+constexpr uint16_t kAccountPort = 18624;
 // The key of the device log-in's sealed form: AccountAesStableKey of Config/ServerConfig.plist.
 constexpr char kAccountStableKey[] = "ravine.qk.ulp.zt";
 
@@ -77,6 +80,8 @@ class MarketService : public LocalService {
     if (!server_.start(port)) return false;
     if (context.pushInterval > 0) wired_.pusher->startPushing(context.pushInterval);
     context.marketAddress = server_.address();
+    context.marketServer = &server_;
+    context.subInterfaces = subInterfaces_.get();
     return true;
   }
   void stop() override {
@@ -173,10 +178,12 @@ class PushService : public LocalService {
 
   std::string name() const override { return "push"; }
   uint16_t defaultPort() const override { return kPushPort; }
-  bool start(uint16_t port, LocalPeersContext&) override {
+  bool start(uint16_t port, LocalPeersContext& context) override {
     if (signingKey_.empty()) signingKey_ = randomHex(16);
     server_.setTokenSecret(kAppId, signingKey_, kKeyId);
-    return server_.start(port);
+    if (!server_.start(port)) return false;
+    context.pushServer = &server_;
+    return true;
   }
   void stop() override { server_.stop(); }
   uint16_t port() const override { return server_.port(); }
@@ -217,7 +224,32 @@ class AccountWebService : public LocalService {
   AccountWebServer& server() { return *server_; }
 
  private:
-  std::unique_ptr<AccountWebServer> server_;
+  std::unique_ptr<AccountWebServer> server_
+};
+
+// The advertising services over the market, sub-interface and push services; the pictures on a
+// server of their own (the advertisement documents carry its addresses, the program needs no
+// setting for it).
+class AdvertisingService : public LocalService {
+ public:
+  std::string name() const override { return "adverts"; }
+  uint16_t defaultPort() const override { return kAdvertPicturePort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    if (!run_) {
+      json_ = std::make_unique<SubInterfacePeerJson>(*context.subInterfaces);
+      run_ = std::make_unique<AdvertisingRun>(*context.marketServer, *json_, *context.pushServer);
+    }
+    return run_->start(context.artworkFolder, port);
+  }
+  void stop() override {
+    if (run_) run_->stop();
+  }
+  uint16_t port() const override { return run_ ? run_->port() : 0; }
+  void addSettings(fnd::Value&, uint16_t) const override {}
+
+ private:
+  std::unique_ptr<SubInterfacePeerJson> json_;
+  std::unique_ptr<AdvertisingRun> run_;
 };
 
 // The one service of kind T.
@@ -239,6 +271,7 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::WebService>());
   services_.push_back(std::make_unique<d::PushService>());
   services_.push_back(std::make_unique<d::AccountWebService>());
+  services_.push_back(std::make_unique<d::AdvertisingService>());
 }
 
 LocalPeers::~LocalPeers() { stop(); }
@@ -250,6 +283,7 @@ bool LocalPeers::start(const Options& options) {
   context_.now = options.now;
   context_.pushInterval = options.pushInterval;
   context_.log = options.log;
+  context_.artworkFolder = options.artworkFolder;
   started_ = true;
   for (auto& service : services_) {
     // The default port first unless told otherwise; a taken one gives way to a free port.

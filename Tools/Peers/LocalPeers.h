@@ -13,6 +13,9 @@
 //             in-app browser's pages (LocalWebSite)
 //   images    the image server the documents' pictures point at
 //   push      the WebSocket push service, with a signing key of its own for the run
+//   adverts   the advertising services (AdvertisingRun): slots and red points on the market
+//             channel and the push service, pull-down items on the sub-interface channel, a
+//             public message every minute, and the advertisement pictures on a server of their own
 //   account   the user centre's web side of the user service (avatars, user-centre pages, the
 //             WeChat and QQ applications' fakes)
 //
@@ -44,6 +47,7 @@ class SubInterfacePeer;
 class LocalWebSite;
 class AccountService;
 class AccountWebServer;
+class WebSocketServer;
 
 // What the services share while they start: the exchange, its clock and the addresses of the
 // services started before.
@@ -61,6 +65,12 @@ struct LocalPeersContext {
   std::function<void(const std::string& line)> log;
   // The market server's user service, once started.
   AccountService* accounts = nullptr;
+  // Where the advertisement pictures are read from (the artwork build step's folder).
+  std::string artworkFolder;
+  // The services the later ones build on, once started.
+  MarketServer* marketServer = nullptr;
+  SubInterfacePeer* subInterfaces = nullptr;
+  WebSocketServer* pushServer = nullptr;
 };
 
 class LocalService {
@@ -88,6 +98,8 @@ class LocalPeers {
     double pushInterval = 3;
     // Lines for the person running the services (SMS codes); default: nowhere.
     std::function<void(const std::string& line)> log;
+    // The advertisement pictures' folder (empty: the adverts serve no pictures).
+    std::string artworkFolder;
   };
   struct Listening {
     std::string name;

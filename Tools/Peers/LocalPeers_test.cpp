@@ -15,7 +15,7 @@
 #include "TestSupport/SourcePath.h"
 
 namespace quillon::peers {
-namespace {
+namespace LocalPeers_test {
 
 // One GET on a new connection: the status and the body.
 std::pair<int, std::string> httpGet(uint16_t port, const std::string& path) {
@@ -90,5 +90,5 @@ TEST(LocalPeersTest, OnFreePortsTheSettingsLeadToEachService) {
   peers.stop();
 }
 
-}  // namespace
+}  // namespace LocalPeers_test
 }  // namespace quillon::peers

@@ -1,8 +1,11 @@
 // quillon-peers: every loopback service the program talks to, for a local run (LocalPeers: the
 // market server with the simulated exchange and the sub-interface services, the dispatch server,
-// the image server, the web server of documents and pages, the WebSocket push service).
+// the image server, the web server of documents and pages, the WebSocket push service, the
+// advertising services).
 //
-//   quillon-peers [--seed N] [--free-ports] [--settings FILE]
+//   quillon-peers [--seed N] [--free-ports] [--settings FILE] [--artwork DIR]
+//
+// --artwork: the folder of the advertisement pictures (default: the build's artwork folder).
 //
 // Each service listens on the port Config/ServerConfig.plist names, or on a free one when that
 // port is taken (or with --free-ports). The launcher prints one line per service,
@@ -30,7 +33,7 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: quillon-peers [--seed N] [--free-ports] [--settings FILE]\n");
+  std::fprintf(stderr, "usage: quillon-peers [--seed N] [--free-ports] [--settings FILE] [--artwork DIR]\n");
   return 2;
 }
 
@@ -47,12 +50,17 @@ bool parseSeed(const char* text, uint64_t& seed) {
 int main(int argc, char** argv) {
   quillon::peers::LocalPeers::Options options;
   std::string settingsPath;
+#ifdef QUILLON_ARTWORK_DIR
+  options.artworkFolder = QUILLON_ARTWORK_DIR;
+#endif
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--seed" && i + 1 < argc) {
       if (!parseSeed(argv[++i], options.seed)) return usage();
     } else if (arg == "--free-ports") {
       options.freePorts = true;
+    } else if (arg == "--artwork" && i + 1 < argc) {
+      options.artworkFolder = argv[++i];
     } else if (arg == "--settings" && i + 1 < argc) {
       settingsPath = argv[++i];
     } else {

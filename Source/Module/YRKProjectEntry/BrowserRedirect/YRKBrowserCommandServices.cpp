@@ -3,6 +3,8 @@
 #include "DLUserManagement.h"
 #include "Foundation/Dispatch.h"
 #include "YRKAccountDataModule.h"
+#include "YRKCommWebAlertView.h"
+
 #include "CMLogMessage.h"
 #include "DLDataManagement.h"
 #include "Foundation/ClassRegistry.h"
@@ -97,9 +99,7 @@ void YRKBrowserCommandServices::alert(const std::string& title, const std::strin
   view->show();
 }
 
-void YRKBrowserCommandServices::webAlert(const std::string& url) {
-  CMLOG(CMLogLevelInfo, "web alert panel (stand-in): %@", YRKWebReq::redactedUrl(url));
-}
+void YRKBrowserCommandServices::webAlert(const std::string& url) { YRKCommWebAlertView::alertWebViewWithUrl(url); }
 
 void YRKBrowserCommandServices::goToPlateStocks(const std::string& code, const std::string&) {
   CMLOG(CMLogLevelWarn, "browser command: no plate list is wired for %@", code);

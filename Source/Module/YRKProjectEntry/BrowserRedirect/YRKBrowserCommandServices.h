@@ -11,7 +11,7 @@
 //   loadInView                 the web view's own loadSuperRequest
 //   alert                      a platform alert; `onButton` hears the index of the pressed
 //                              button (0 the cancel button)
-//   webAlert                   stand-in for the web alert panel: logs the redacted address
+//   webAlert                   the web alert panel (YRKCommWebAlertView)
 //   goToPlateStocks            the quote factory's plate member list; the shell cannot reach it,
 //                              so the default only logs (the application installs the real one)
 //   openStockChart             the stock page container on the minute or K-line chart; the

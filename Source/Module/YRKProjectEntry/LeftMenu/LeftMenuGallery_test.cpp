@@ -56,7 +56,7 @@ ui::ViewControllerPtr vipUser() {
   services->config = fnd::Value::array({entry("消息", "/wap/style/tn/images/menu/xxi.png", 20256),
                                         entry("新股", "/wap/style/tn/images/menu/ltian.png", 0),
                                         entry("我的收藏", "/wap/style/tn/images/menu/scang.png", 0)});
-  YRKRedPointManager::shared().showRedPoint(20256);
+  YRKNoticeManager::sharedInstance().showRedPointWithType(YRKNoticeManager::kPushMessages);
   return openMenu(services);
 }
 

@@ -117,6 +117,7 @@ void YRKCommonWebView::loadSuperRequest(const ui::URLRequest& request) {
   configured.cachePolicy = useCache_ ? ui::URLRequestCachePolicy::UseProtocolCachePolicy
                                      : ui::URLRequestCachePolicy::ReloadIgnoringLocalCacheData;
   configured.timeoutInterval = 60;
+  configured.headers = request.headers;
   configured.headers["headerfeild"] = "yrktv-ios-" + YRKWebPageServices::shared().versionNum();
   auto& defaults = fnd::UserDefaults::standard();
   defaults.setBool(useCache_, "WebKitDiskImageCacheEnabled");

@@ -7,8 +7,8 @@
 //    query item; the load is bound to the theme and runs again at every theme switch (not for
 //    URLs with special flags); a later loadRequest replaces the bound load.
 //  - loadSuperRequest: the news page "wap/news/xgfx/ns/ns_sg.html" gets "kjsg=1"; the request
-//    gets the cache policy of useCache, a 60-second time-out and the only header the view adds,
-//    "headerfeild" = "yrktv-ios-<version>".
+//    gets the cache policy of useCache, a 60-second time-out, the headers the caller gave and
+//    the only header the view adds, "headerfeild" = "yrktv-ios-<version>".
 //  - Load decision, for every navigation: the URL becomes yrkReq; ".pdf" (any case) goes to the
 //    PDF downloader; "yrkapp-js:" to the bridge, with the address of the document that called;
 //    then the browser URL redirection (YRKWebPageServices::resolveRedirectUrl, the hook the

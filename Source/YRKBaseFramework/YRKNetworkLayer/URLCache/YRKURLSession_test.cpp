@@ -11,7 +11,7 @@
 #include "JsonHttpServer.h"
 
 namespace yrk {
-namespace {
+namespace YRKURLSession_test {
 
 struct Answer {
   std::optional<fnd::Bytes> data;
@@ -67,5 +67,5 @@ TEST(YRKURLSession, RedirectsStayOnTheHostAndBodiesAreCapped) {
   EXPECT_EQ(fetch(*session, server.urlFor("/data"), 10).text(), "0123456789");
 }
 
-}  // namespace
+}  // namespace YRKURLSession_test
 }  // namespace yrk

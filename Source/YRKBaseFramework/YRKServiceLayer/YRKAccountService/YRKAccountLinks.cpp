@@ -10,7 +10,7 @@ namespace yrk::YRKAccountLinks {
 
 namespace YRKAccountLinks_detail {
 
-constexpr char kDefaultAccountWebServer[] = "http://127.0.0.1:18623";
+constexpr char kDefaultAccountWebServer[] = "http://127.0.0.1:18624";
 
 std::string lowercase(std::string_view text) {
   std::string out(text);

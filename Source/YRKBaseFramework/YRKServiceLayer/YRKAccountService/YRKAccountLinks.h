@@ -2,7 +2,7 @@
 // YRKAccountLinks: the addresses and identifiers of the user service's web side and of the
 // outside login kits, each a setting (user defaults first, then Config/ServerConfig.plist):
 //
-//   "AccountWebServer"       the user service's web server; default "http://127.0.0.1:18623"
+//   "AccountWebServer"       the user service's web server; default "http://127.0.0.1:18624"
 //   "AvatarServer"           avatars; default AccountWebServer + "/image"
 //   "UserCenterServer"       the user-centre site; default AccountWebServer
 //   "AdvertisementWebServer" the coin record site; default AccountWebServer

@@ -101,8 +101,7 @@ class YRKWebSocketModule : public fnd::Object,
     std::function<void(const std::string& line)> webLog;
 
     // The application's own: user management, the shared application context, red-point
-    // managers and object-store uploader; what the advertisement factory does not offer yet stays
-    // empty until the application sets it.
+    // managers, object-store uploader and the installed advertisement handler.
     static Services application();
   };
 
@@ -112,6 +111,11 @@ class YRKWebSocketModule : public fnd::Object,
   static std::shared_ptr<YRKWebSocketModule> create(Services services, YRKWebSocketSettings settings,
                                                     fnd::NotificationCenter& center = fnd::NotificationCenter::defaultCenter(),
                                                     fnd::UserDefaults& defaults = fnd::UserDefaults::standard());
+
+  // Where the application's services hand advertisement answers (the advertisement factory's
+  // merge, installed by the advertising feature; none installed: the answers are only logged).
+  using AdvertisementHandler = std::function<DLErrorPtr(const std::shared_ptr<YRKWSAdResponse>& response, bool reset)>;
+  static void setAdvertisementHandler(AdvertisementHandler handler);
 
   // The one instance of the program (application services and settings, default centre and
   // defaults), made once.

@@ -136,6 +136,8 @@ class PageJumpFixture : public ::testing::Test {
     // The personal centre belongs to the account pages, which these tests do not link: a page
     // that records its jump arguments stands for it.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKPersonalCenterViewController", "个人中心", "个人中心");
+    // The promotion page lives in the advertising module; a stand-in carries its name here.
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "CountMoneyViewController", "算钱", "");
     context().setCurrentModuleType(YRKProjectContext::kModuleStock);
     window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
     window->makeKeyAndVisible();

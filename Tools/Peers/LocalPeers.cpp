@@ -224,7 +224,7 @@ class AccountWebService : public LocalService {
   AccountWebServer& server() { return *server_; }
 
  private:
-  std::unique_ptr<AccountWebServer> server_
+  std::unique_ptr<AccountWebServer> server_;
 };
 
 // The advertising services over the market, sub-interface and push services; the pictures on a
@@ -274,7 +274,12 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::AdvertisingService>());
 }
 
-LocalPeers::~LocalPeers() { stop(); }
+LocalPeers::~LocalPeers() {
+  stop();
+  // Later services hold on to earlier ones (the adverts to the market server's handlers): they
+  // go first.
+  while (!services_.empty()) services_.pop_back();
+}
 
 bool LocalPeers::start(const Options& options) {
   if (started_) return false;

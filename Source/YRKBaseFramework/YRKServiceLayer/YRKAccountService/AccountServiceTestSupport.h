@@ -66,6 +66,8 @@ class AccountLoopbackTest : public ::testing::Test {
     ASSERT_TRUE(web->start());
     web->setSpecialKey("Ku&PortalVessel*");
     serverDefault = std::make_unique<ScopedDefault>("AccountWebServer", fnd::Value(web->baseUrl()));
+    // The configuration names a user-centre site of its own: the test's web server is that too.
+    userCentreDefault = std::make_unique<ScopedDefault>("UserCenterServer", fnd::Value(web->baseUrl()));
     hostsDefault = std::make_unique<ScopedDefault>("TokenHosts", fnd::Value::array({"127.0.0.1"}));
 
     pins = {service->publicKeyPin()};
@@ -138,6 +140,7 @@ class AccountLoopbackTest : public ::testing::Test {
   std::unique_ptr<quillon::peers::AccountService> service;
   std::unique_ptr<quillon::peers::AccountWebServer> web;
   std::unique_ptr<ScopedDefault> serverDefault;
+  std::unique_ptr<ScopedDefault> userCentreDefault;
   std::unique_ptr<ScopedDefault> hostsDefault;
   ScopedDefault stableKey{YRKSubInterAccountKeys::kStableKeyDefaultsKey, fnd::Value(kAccountStableKey)};
   std::vector<std::string> pins;

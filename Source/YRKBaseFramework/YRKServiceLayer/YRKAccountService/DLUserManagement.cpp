@@ -148,7 +148,8 @@ void DLUserManagement::setShared(std::shared_ptr<DLUserManagement> user) {
 
 DLUserManagement::DLUserManagement(Options options) : options_(std::move(options)) {
   if (options_.documentsDirectory.empty()) options_.documentsDirectory = fnd::Sandbox::documents();
-  if (!options_.keychain) options_.keychain = &fnd::Keychain::shared();
+  // The program's keychain lives as long as the program: held without owning it.
+  if (!options_.keychain) options_.keychain = std::shared_ptr<fnd::Keychain>(std::shared_ptr<void>(), &fnd::Keychain::shared());
   if (!options_.isInstalled) {
     const std::string plist = fnd::fs::joinPath(options_.documentsDirectory, "user.plist");
     options_.isInstalled = [plist] { return fnd::fs::exists(plist); };

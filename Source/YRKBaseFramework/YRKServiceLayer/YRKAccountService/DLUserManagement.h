@@ -75,7 +75,7 @@ struct DLUserManagementOptions {
   // Default: the sandbox's Documents ("PublicKeyVersion.yrk", "user.plist").
   std::string documentsDirectory;
   // Default: the program's keychain.
-  fnd::Keychain* keychain = nullptr;
+  std::shared_ptr<fnd::Keychain> keychain;
   // Default: the shared account module.
   std::shared_ptr<YRKAccountDataModule> accountModule;
   // Whether the application is installed (YRKAppContext's isInstalled). Default: "user.plist"

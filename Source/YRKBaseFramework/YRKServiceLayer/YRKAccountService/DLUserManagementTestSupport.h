@@ -25,10 +25,10 @@ class ScopedUserManagement {
   explicit ScopedUserManagement(bool observe = false, DLUserManagementOptions extra = {}) {
     folder = fnd::fs::joinPath(fnd::Sandbox::tmp(), "user-" + fnd::uuidString());
     fnd::fs::createDirectories(folder);
-    keychain = std::make_unique<fnd::Keychain>(fnd::fs::joinPath(folder, "Keychain"));
+    keychain = std::make_shared<fnd::Keychain>(fnd::fs::joinPath(folder, "Keychain"));
     DLUserManagementOptions options = std::move(extra);
     options.documentsDirectory = folder;
-    options.keychain = keychain.get();
+    options.keychain = keychain;  // kept while a late answer still uses the user
     if (!options.isInstalled) options.isInstalled = [] { return true; };
     if (!options.startWebSocket) options.startWebSocket = [this] { ++webSocketStarts; };
     if (!options.disconnectMarket) options.disconnectMarket = [this] { ++disconnects; };
@@ -53,7 +53,7 @@ class ScopedUserManagement {
   }
 
   std::string folder;
-  std::unique_ptr<fnd::Keychain> keychain;
+  std::shared_ptr<fnd::Keychain> keychain;
   std::shared_ptr<DLUserManagement> user;
   int webSocketStarts = 0;
   int disconnects = 0;

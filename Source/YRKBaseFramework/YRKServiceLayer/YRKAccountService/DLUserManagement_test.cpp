@@ -10,7 +10,7 @@
 #include "YRKMarketDataManagement.h"
 
 namespace yrk {
-namespace {
+namespace DLUserManagement_test {
 
 using test::kDemoName;
 using test::kDemoPassword;
@@ -28,7 +28,7 @@ class UserManagementTest : public test::AccountLoopbackTest {
   std::shared_ptr<DLUserManagement> restart(bool installed, bool observe = false) {
     DLUserManagementOptions options;
     options.documentsDirectory = user->folder;
-    options.keychain = user->keychain.get();
+    options.keychain = user->keychain;
     options.accountModule = module;
     options.isInstalled = [installed] { return installed; };
     options.startWebSocket = [this] { ++user->webSocketStarts; };
@@ -277,5 +277,5 @@ TEST_F(UserManagementTest, TheRecordsReaders) {
   EXPECT_EQ(u.userPwd(), "");
 }
 
-}  // namespace
+}  // namespace DLUserManagement_test
 }  // namespace yrk

@@ -11,7 +11,7 @@
 #include "PeerCrypto.h"
 
 namespace yrk {
-namespace {
+namespace YRKAccountDataModule_test {
 
 using test::AccountCall;
 using test::kDemoMobile;
@@ -322,5 +322,5 @@ TEST_F(AccountModuleTest, AVendorLoginEncryptsTheNamedEntryAndStatusThreeDropsTh
   EXPECT_FALSE(module->isRSAPublicKeyAvailable()) << "status 3 removes the key file, so the next request fetches a new key";
 }
 
-}  // namespace
+}  // namespace YRKAccountDataModule_test
 }  // namespace yrk

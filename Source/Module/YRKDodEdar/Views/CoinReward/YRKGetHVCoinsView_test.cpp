@@ -23,7 +23,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace YRKGetHVCoinsView_test {
 
 class CoinHome : public CMViewController {
   FND_CLASS(CoinHome)
@@ -143,5 +143,5 @@ TEST(Gallery_CoinReward, Overlay) {
   themes.changeThemeWithIndex(startTheme);
 }
 
-}  // namespace
+}  // namespace YRKGetHVCoinsView_test
 }  // namespace yrk

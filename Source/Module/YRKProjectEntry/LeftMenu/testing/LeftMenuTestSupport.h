@@ -14,6 +14,7 @@
 #include "CMViewController.h"
 #include "Foundation/Clock.h"
 #include "Foundation/ClassRegistry.h"
+#include "ShellStandInPages.h"
 #include "Foundation/UserDefaults.h"
 #include "LeftViewController.h"
 #include "SMSideMenuController.h"
@@ -121,6 +122,18 @@ class LeftMenuTest : public ::testing::Test {
     startTheme = YRKUIThemeManger::sharedYRKUIThemeManger().themeIndex();
     YRKLeftMenuServices::setShared(services);
     registerLeftMenuClasses(fnd::ClassRegistry::shared());
+    // The personal centre belongs to the account pages, which these tests do not link: a page
+    // titled as it is stands for it.
+    if (!fnd::ClassRegistry::shared().contains("YRKPersonalCenterViewController")) {
+      fnd::ClassInfo info;
+      info.name = "YRKPersonalCenterViewController";
+      info.superclass = std::string(ShellStandInPage::staticClassName());
+      info.factory = [] {
+        return std::static_pointer_cast<fnd::Object>(
+            CMViewController::create<ShellStandInPage>("YRKPersonalCenterViewController", "个人中心", ""));
+      };
+      fnd::ClassRegistry::shared().add(std::move(info));
+    }
     // The one-time guide would cover the menu; its own test brings it back.
     YRKIntroduceWindow::maskHasShowWithType(LeftViewController::kIntroduceKey);
     shell->nav = std::make_shared<ui::NavigationController>(CMViewController::create<RootStandIn>());

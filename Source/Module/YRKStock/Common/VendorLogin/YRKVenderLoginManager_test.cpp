@@ -17,7 +17,7 @@
 #include "YRKVenderLoginManager.h"
 
 namespace yrk {
-namespace {
+namespace YRKVenderLoginManager_test {
 
 using Mode = quillon::peers::AccountWebServer::KitMode;
 constexpr char kWeChatAppId[] = "wxtest0001";
@@ -180,5 +180,5 @@ TEST_F(VendorLoginTest, QQSessionEventsCarryTheOAuthObjectAndTheirMessages) {
   }
 }
 
-}  // namespace
+}  // namespace YRKVenderLoginManager_test
 }  // namespace yrk

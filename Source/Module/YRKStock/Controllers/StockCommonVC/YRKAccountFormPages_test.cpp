@@ -13,7 +13,7 @@
 #include "testing/AccountPagesTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace YRKAccountFormPages_test {
 
 using test::kDemoMobile;
 using test::kDemoName;
@@ -207,5 +207,5 @@ TEST_F(AccountFormPagesTest, GivingUpTheCompletionAsksBeforeLoggingOut) {
   }
 }
 
-}  // namespace
+}  // namespace YRKAccountFormPages_test
 }  // namespace yrk

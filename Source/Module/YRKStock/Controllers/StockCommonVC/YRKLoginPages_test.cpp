@@ -17,7 +17,7 @@
 #include "testing/AccountPagesTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace YRKLoginPages_test {
 
 using test::kDemoName;
 using test::kDemoPassword;
@@ -206,5 +206,5 @@ TEST_F(LoginPagesTest, WeChatLoginCreatesAnAccountWhosePasswordThePersonSetsThen
   EXPECT_EQ(shell->nav->viewControllers().size(), 1u);
 }
 
-}  // namespace
+}  // namespace YRKLoginPages_test
 }  // namespace yrk

@@ -33,8 +33,8 @@ namespace d = YRKPersonalCenterViewController_detail;
 YRKPersonalCenterViewController::YRKPersonalCenterViewController(std::string url)
     : YRKCommonWebViewController(std::move(url)) {}
 
-void YRKPersonalCenterViewController::initExtendedData() {
-  YRKCommonWebViewController::initExtendedData();
+void YRKPersonalCenterViewController::init() {
+  YRKCommonWebViewController::init();
   setTitle("个人中心");
 }
 
@@ -176,7 +176,7 @@ bool YRKMyLumenCoinViewController::isHomePage() const {
 
 void YRKMyLumenCoinViewController::webViewDidFinishLoad(ui::WebView& view) {
   YRKCommonWebViewController::webViewDidFinishLoad(view);
-  if (isHomePage()) setTitle("我的澄光币");
+  if (isHomePage()) showTitle("我的澄光币");
 }
 
 }  // namespace yrk

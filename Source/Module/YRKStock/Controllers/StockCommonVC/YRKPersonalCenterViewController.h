@@ -44,7 +44,7 @@ class YRKPersonalCenterViewController : public YRKCommonWebViewController, publi
 
   explicit YRKPersonalCenterViewController(std::string url = {});
 
-  void initExtendedData() override;
+  void init() override;
   void loadUIData() override;
   void viewWillDisappear(bool animated) override;
 

@@ -13,7 +13,7 @@
 #include "testing/AccountPagesTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace YRKPersonalCenterViewController_test {
 
 using test::kDemoName;
 using test::kDemoPassword;
@@ -87,5 +87,5 @@ TEST_F(PersonalCenterTest, SpecialAddressesChangeTheAccountOnlyFromTheUserCentre
   EXPECT_EQ(common->tf_pwd()->text(), "");
 }
 
-}  // namespace
+}  // namespace YRKPersonalCenterViewController_test
 }  // namespace yrk

@@ -313,11 +313,11 @@ void YRKOneKeyRegistSuccessViewController::loadUIData() {
   view()->addSubview(V::label({0, 140, w, 16}, "您还没设置昵称呢，赶紧去个人中心取个响亮的名字吧！", 10,
                               gfx::Color::lightGray(), gfx::TextAlignment::Center));
 
-  if (auto slot = AdvertisementSlots::shared().configForPcode(kAdvertisementSlot)) {
+  auto slot = AdvertisementConfig::initWithPcode(kAdvertisementSlot);
+  if (slot && slot->isAdvertismentViewShow()) {
     const double screenH = ui::Screen::main().bounds().height();
-    const double height = 60;
-    auto advert = AdvertisementView::viewWithFrame({0, screenH - 64 - height - 64, w, height}, *slot);
-    view()->addSubview(advert);
+    const double height = slot->getFitHeightWithWidth(w);
+    view()->addSubview(AdvertisementView::viewWithFrame({0, screenH - 64 - height - 64, w, height}, slot));
   }
 }
 

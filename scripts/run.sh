@@ -9,12 +9,13 @@
 # or with --headless it runs headless: for 20 seconds (the tour: until it is walked) and with its
 # screenshots in <build>/screenshots (the tour: <build>/tour) unless --run-for / --screenshots
 # say otherwise.
+# Only the program and the peers are built (QUILLON_TARGETS="all" builds the tests too).
 # QUILLON_EXCHANGE_SEED picks the exchange's seed; QUILLON_HOME the program's data folder (a fresh
 # one shows the first-run introduction again); QUILLON_LOG_LEVEL the console's threshold.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh"
+QUILLON_TARGETS="${QUILLON_TARGETS:-Quillon quillon-peers}" "$root/scripts/build.sh"
 build="${QUILLON_BUILD_DIR:-$root/build}"
 # shellcheck source=../App/peers.sh
 source "$root/App/peers.sh"

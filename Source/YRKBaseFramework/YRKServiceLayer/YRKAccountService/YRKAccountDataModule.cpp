@@ -111,11 +111,11 @@ void YRKAccountDataModule::setUserManagement(std::weak_ptr<DLUserManagement> use
   hasUser_ = true;
 }
 
-DLUserManagement& YRKAccountDataModule::user() const {
+std::shared_ptr<DLUserManagement> YRKAccountDataModule::user() const {
   if (hasUser_) {
-    if (auto user = user_.lock()) return *user;
+    if (auto user = user_.lock()) return user;
   }
-  return DLUserManagement::sharedDLUserManagement();
+  return DLUserManagement::sharedPointer();
 }
 
 void YRKAccountDataModule::send(const fnd::Value& request, DLCompletionBlock completion) {
@@ -189,7 +189,7 @@ void YRKAccountDataModule::doGetRSAPublickKeyWithCompetition(YRKAccountKeyCallba
     }
     if (!self && !failure) failure = YRKAccountError(d::kKeyDomain, 99903, "网络异常,解析失败");
     if (callback) callback(failure);
-    if (!failure) self->user().setPublicKeyVersion(std::to_string(key->keyId()));
+    if (!failure) self->user()->setPublicKeyVersion(std::to_string(key->keyId()));
   });
 }
 
@@ -242,7 +242,7 @@ void YRKAccountDataModule::refetchKeyAndRetry(std::atomic<int>* counter, std::fu
 
 void YRKAccountDataModule::doUserLoginWithUserName(const std::string& name, const std::string& password,
                                                    const fnd::Value& loginInfo, YRKAccountCallback callback) {
-  user().setSessionId(0);
+  user()->setSessionId(0);
   if (name.empty() || password.empty()) {
     deliver(Answer::Main, callback, fnd::Value(), YRKAccountError(d::kLoginDomain, 13098, "用户名密码不能为空"));
     return;
@@ -295,7 +295,8 @@ void YRKAccountDataModule::doUserLoginWithUserName(const std::string& name, cons
           self->deliver(Answer::Main, callback, reply, YRKAccountError(d::kLoginDomain, 13002, "登录失败，请稍后再试"));
           return;
       }
-      DLUserManagement& user = self->user();
+      auto userHeld = self->user();
+      DLUserManagement& user = *userHeld;
       const std::string realName = login->realUserName();
       user.saveUserInfo(fnd::Value::dictionary({{kUikIsLogin, true},
                                                 {kUikUsername, realName.empty() ? name : realName},
@@ -351,8 +352,8 @@ void YRKAccountDataModule::doUserRegistrationWithUserName(const std::string& nam
       }
       switch (answer->status()) {
         case 0:
-          self->user().clearUserInfo();
-          self->user().saveUserInfo(fnd::Value::dictionary({{kUikUsername, name}, {kUikPwd, password}}));
+          self->user()->clearUserInfo();
+          self->user()->saveUserInfo(fnd::Value::dictionary({{kUikUsername, name}, {kUikPwd, password}}));
           self->deliver(Answer::Main, callback, reply, nullptr);
           return;
         case 1:
@@ -387,7 +388,8 @@ void YRKAccountDataModule::doGetBrowserVerifyTokenWithCompetition(YRKAccountCall
       [weak, callback, other] {
         auto self = weak.lock();
         if (!self) return;
-        DLUserManagement& user = self->user();
+        auto userHeld = self->user();
+        DLUserManagement& user = *userHeld;
         const fnd::Value request = d::Sub2972::makeRequestSubType151(
             user.userName(), self->encryptWithPwd(user.userPwd()).value_or(fnd::Bytes()), kTokenValidity, d::kResultTag,
             0, true);
@@ -406,7 +408,7 @@ void YRKAccountDataModule::doGetBrowserVerifyTokenWithCompetition(YRKAccountCall
                               YRKAccountError(d::kTokenDomain, 15101, "服务器返回了一个空的token"));
                 return;
               }
-              self->user().saveServerToken(answer->token());
+              self->user()->saveServerToken(answer->token());
               self->deliver(Answer::Main, callback, reply, nullptr);
               return;
             case 1:
@@ -430,7 +432,8 @@ void YRKAccountDataModule::doChangeUserPwdWithNewPassword(const std::string& new
       [weak, newPassword, callback] {
         auto self = weak.lock();
         if (!self) return;
-        DLUserManagement& user = self->user();
+        auto userHeld = self->user();
+        DLUserManagement& user = *userHeld;
         const fnd::Value request = d::Sub2972::makeRequestSubType127(
             user.userName(), self->encryptWithPwd(user.userPwd()).value_or(fnd::Bytes()),
             self->encryptWithPwd(newPassword).value_or(fnd::Bytes()), d::kResultTag, 0, true);
@@ -446,7 +449,8 @@ void YRKAccountDataModule::doChangeUserPwdWithNewPassword(const std::string& new
             case 0: {
               // Name and password together, so that the keychain never keeps the old password for
               // the next automatic login.
-              DLUserManagement& user = self->user();
+              auto userHeld = self->user();
+              DLUserManagement& user = *userHeld;
               user.saveUserInfo(fnd::Value::dictionary({{kUikUsername, user.userName()}, {kUikPwd, newPassword}}));
               self->deliver(Answer::Main, callback, reply, nullptr);
               return;
@@ -478,7 +482,8 @@ void YRKAccountDataModule::doGetUserHVCoinsWithCompetition(YRKAccountCallback ca
       [weak, callback, failed] {
         auto self = weak.lock();
         if (!self) return;
-        DLUserManagement& user = self->user();
+        auto userHeld = self->user();
+        DLUserManagement& user = *userHeld;
         const fnd::Value request =
             d::Sub2972::makeRequestSubType167(user.userName(), self->encryptWithPwd(user.userPwd()).value_or(fnd::Bytes()));
         self->send(request, [weak, callback, failed](const fnd::Value& reply, const DLErrorPtr& error) {
@@ -493,7 +498,7 @@ void YRKAccountDataModule::doGetUserHVCoinsWithCompetition(YRKAccountCallback ca
             self->deliver(Answer::Here, callback, fnd::Value(), failed(16701));
             return;
           }
-          self->user().saveUserInfo(fnd::Value::dictionary({{kUikHvCoin, answer->hvCoins()}}));
+          self->user()->saveUserInfo(fnd::Value::dictionary({{kUikHvCoin, answer->hvCoins()}}));
           self->deliver(Answer::Here, callback, reply, nullptr);
         });
       },
@@ -503,7 +508,7 @@ void YRKAccountDataModule::doGetUserHVCoinsWithCompetition(YRKAccountCallback ca
 void YRKAccountDataModule::doGetUserLevelAndPointWithCompetition(YRKAccountCallback callback) {
   std::weak_ptr<YRKAccountDataModule> weak = std::static_pointer_cast<YRKAccountDataModule>(shared_from_this());
   const fnd::Value request =
-      d::Sub2972::makeRequestSubType108(user().userName(), MD5Encoding::md5EncodingToData(""), d::kResultTag, 0, true);
+      d::Sub2972::makeRequestSubType108(user()->userName(), MD5Encoding::md5EncodingToData(""), d::kResultTag, 0, true);
   send(request, [weak, callback](const fnd::Value& reply, const DLErrorPtr& error) {
     auto self = weak.lock();
     if (!self) return;
@@ -516,7 +521,7 @@ void YRKAccountDataModule::doGetUserLevelAndPointWithCompetition(YRKAccountCallb
       self->deliver(Answer::Here, callback, fnd::Value(), YRKAccountError(d::kLevelDomain, 0, "数据解析失败"));
       return;
     }
-    self->user().saveUserInfo(fnd::Value::dictionary(
+    self->user()->saveUserInfo(fnd::Value::dictionary(
         {{kUikUserLevel, answer->intergralLevel()}, {kUikUserPoints, answer->intergral()}}));
     self->deliver(Answer::Here, callback, reply, nullptr);
   });
@@ -542,7 +547,7 @@ void YRKAccountDataModule::doBindLotteryAccountWithUserName(const std::string& n
           }
           auto answer = reply.objectAs<MRDCommonInterface2972Subtype141>();
           if (answer && answer->status() == 0) {
-            self->user().saveUserInfo(
+            self->user()->saveUserInfo(
                 fnd::Value::dictionary({{kUikUserId, answer->userId()}, {kUikLotteryNickname, answer->nickName()}}));
             CMLOG(CMLogLevelInfo, "用户绑定澄彩权限成功！");
             self->deliver(Answer::Main, callback, reply, nullptr);
@@ -767,7 +772,8 @@ void YRKAccountDataModule::forwardChecked(int16_t subType, const char* domain, c
 
 // The payment body's credentials: the stored user's.
 fnd::Value YRKAccountDataModule::storedPaymentRequest(int16_t subType, const fnd::Value& parameters) const {
-  DLUserManagement& user = this->user();
+  auto userHeld = this->user();
+  DLUserManagement& user = *userHeld;
   return YRKMarketDataSubInterNo3008::makeRequestSubType(subType, user.userName(),
                                                          encryptWithPwd(user.userPwd()).value_or(fnd::Bytes()), parameters);
 }
@@ -795,7 +801,8 @@ void YRKAccountDataModule::doVaildApplePayWithParam(const fnd::Value& parameters
 void YRKAccountDataModule::doGetUserQQCloudSignWithBlock(YRKAccountCallback callback) {
   forwardChecked(168, "doGetUserQQCloudSignWithBlock:", "获取腾讯云签名失败", true,
                  [this] {
-                   DLUserManagement& user = this->user();
+                   auto userHeld = this->user();
+                   DLUserManagement& user = *userHeld;
                    const std::string channel = options_.channelNo ? options_.channelNo() : std::string();
                    return d::Sub2972::makeRequestSubType168(user.isLogin() ? user.userName() : std::string(),
                                                             encryptWithPwd(user.userPwd()).value_or(fnd::Bytes()),

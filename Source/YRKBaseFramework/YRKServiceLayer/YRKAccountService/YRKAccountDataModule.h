@@ -101,7 +101,8 @@ class YRKAccountDataModule : public DLMsgCenterModuleBase {
 
   // The user management whose record the operations read and write (default: the shared one).
   void setUserManagement(std::weak_ptr<DLUserManagement> user);
-  DLUserManagement& user() const;
+  // Held by the caller while it works on the record, so that the record outlives the work.
+  std::shared_ptr<DLUserManagement> user() const;
 
   // ---- key and passwords ----
   void doGetRSAPublickKeyWithCompetition(YRKAccountKeyCallback callback);

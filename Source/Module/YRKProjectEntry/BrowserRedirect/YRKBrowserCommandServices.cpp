@@ -1,5 +1,8 @@
 #include "YRKBrowserCommandServices.h"
 
+#include "DLUserManagement.h"
+#include "Foundation/Dispatch.h"
+#include "YRKAccountDataModule.h"
 #include "YRKCommWebAlertView.h"
 
 #include "CMLogMessage.h"
@@ -63,11 +66,23 @@ bool YRKBrowserCommandServices::isLogin() const { return YRKWebPageServices::sha
 std::string YRKBrowserCommandServices::browserToken() const { return YRKWebPageServices::shared().browserToken(); }
 
 void YRKBrowserCommandServices::fetchBrowserToken(Done done) {
-  if (done) done(!browserToken().empty());
+  YRKAccountDataModule::sharedInstance().doGetBrowserVerifyTokenWithCompetition(
+      [done](const fnd::Value&, const DLErrorPtr& error) {
+        if (!done) return;
+        // Failures may answer off the main queue.
+        fnd::DispatchQueue::mainQueue().async([done, ok = !error] { done(ok); });
+      });
 }
 
 void YRKBrowserCommandServices::whenBrowserTokenArrives(std::function<void()> arrived) {
-  if (!browserToken().empty() && arrived) arrived();
+  if (!arrived) return;
+  if (!browserToken().empty()) {
+    arrived();
+    return;
+  }
+  DLUserManagement::sharedDLUserManagement().bindFetchTokenSuccessCallback([arrived](const fnd::Value&) {
+    fnd::DispatchQueue::mainQueue().async(arrived);
+  });
 }
 
 void YRKBrowserCommandServices::loadInView(YRKCommonWebView& view, const std::string& url) {

@@ -178,7 +178,7 @@ TEST_F(PageJumpTest, PersonalCentreLoginPopsAndOpensNothingMore) {
   auto nav = tabNav(4);
   EXPECT_TRUE(jump::redirectWithFuncId(28));
   settle();
-  auto login = std::dynamic_pointer_cast<YRKLoginPageStandIn>(context().currentVisibleViewControler());
+  auto login = std::dynamic_pointer_cast<test::RecordingLoginPage>(context().currentVisibleViewControler());
   ASSERT_TRUE(login);
   ASSERT_TRUE(login->hasLoginSucessCallback());
   auto navBefore = context().currentNavigationViewControler();
@@ -193,7 +193,7 @@ TEST_F(PageJumpTest, CashBoxLoginBackAndSuccessUseTheirTransitionsAndTheCaptured
   auto start = context().currentNavigationViewControler();
   EXPECT_TRUE(jump::redirectWithFuncId(92));
   settle();
-  auto login = std::dynamic_pointer_cast<YRKLoginPageStandIn>(start->topViewController());
+  auto login = std::dynamic_pointer_cast<test::RecordingLoginPage>(start->topViewController());
   ASSERT_TRUE(login);
   EXPECT_TRUE(login->hasBackNaviPressedCallback());
   login->backPressed();  // transition 7: pops
@@ -202,7 +202,7 @@ TEST_F(PageJumpTest, CashBoxLoginBackAndSuccessUseTheirTransitionsAndTheCaptured
 
   EXPECT_TRUE(jump::redirectWithFuncId(92));
   settle();
-  login = std::dynamic_pointer_cast<YRKLoginPageStandIn>(start->topViewController());
+  login = std::dynamic_pointer_cast<test::RecordingLoginPage>(start->topViewController());
   ASSERT_TRUE(login);
   // The user moved elsewhere meanwhile: the cash box still goes on the controller of the start.
   root->switchTabBarViewCtrlWithIndex(2);

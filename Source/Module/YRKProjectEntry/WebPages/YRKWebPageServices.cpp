@@ -7,6 +7,8 @@
 
 #include "CMLogMessage.h"
 #include "DLUserManagement.h"
+#include "Foundation/ClassRegistry.h"
+#include "YRKCommonWebViewController.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Reachability.h"
 #include "UIKit/AlertController.h"
@@ -65,6 +67,23 @@ bool YRKWebPageServices::resolveRedirectUrl(const std::string& url, YRKCommonWeb
 }
 
 bool YRKWebPageServices::isLogin() const { return DLUserManagement::sharedDLUserManagement().isLogin(); }
+std::string YRKWebPageServices::browserToken() const {
+  return DLUserManagement::sharedDLUserManagement().browserValidToken().value_or("");
+}
+std::string YRKWebPageServices::userName() const { return DLUserManagement::sharedDLUserManagement().userName(); }
+std::string YRKWebPageServices::nickName() const {
+  return DLUserManagement::sharedDLUserManagement().userNickName().value_or("");
+}
+std::string YRKWebPageServices::serverToken() const {
+  return DLUserManagement::sharedDLUserManagement().serverToken().value_or("");
+}
+
+ui::ViewControllerPtr YRKWebPageServices::personalCenterPage(const std::string& url) {
+  auto page = fnd::ClassRegistry::shared().createAs<YRKCommonWebViewController>("YRKPersonalCenterViewController");
+  if (!page) return nullptr;
+  page->setBaseUrl(url);
+  return page;
+}
 std::string YRKWebPageServices::deviceToken() const { return YRKAppContext::sharedInstance().deviceToken(); }
 std::string YRKWebPageServices::channelNo() const { return YRKAppContext::sharedInstance().channelNo(); }
 std::string YRKWebPageServices::terminalId() const { return YRKAppContext::sharedInstance().terminalId(); }

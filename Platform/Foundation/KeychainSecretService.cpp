@@ -39,7 +39,7 @@ int32_t failed(GError* error) {
 
 }  // namespace KeychainSecretService_detail
 
-namespace d = KeychainSecretService_detail;
+namespace KSSD = KeychainSecretService_detail;
 
 bool available() {
   // Only a session that has a bus: never start one (nor a keyring) for the program.
@@ -59,20 +59,20 @@ int32_t set(const std::string& root, const std::string& service, const std::stri
   gchar* encoded = g_base64_encode(data.data(), data.size());
   GError* error = nullptr;
   const std::string label = "Quillon " + service;
-  const gboolean ok = secret_password_store_sync(d::schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), encoded, nullptr,
+  const gboolean ok = secret_password_store_sync(KSSD::schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), encoded, nullptr,
                                                  &error, "root", root.c_str(), "service", service.c_str(), "account",
                                                  account.c_str(), nullptr);
   g_free(encoded);
-  return ok ? Keychain::Success : d::failed(error);
+  return ok ? Keychain::Success : KSSD::failed(error);
 }
 
 std::optional<Bytes> get(const std::string& root, const std::string& service, const std::string& account,
                          int32_t* status) {
   GError* error = nullptr;
-  gchar* secret = secret_password_lookup_sync(d::schema(), nullptr, &error, "root", root.c_str(), "service",
+  gchar* secret = secret_password_lookup_sync(KSSD::schema(), nullptr, &error, "root", root.c_str(), "service",
                                               service.c_str(), "account", account.c_str(), nullptr);
   if (!secret) {
-    const int32_t result = error ? d::failed(error) : Keychain::ItemNotFound;
+    const int32_t result = error ? KSSD::failed(error) : Keychain::ItemNotFound;
     if (status) *status = result;
     return std::nullopt;
   }
@@ -87,22 +87,22 @@ std::optional<Bytes> get(const std::string& root, const std::string& service, co
 
 int32_t remove(const std::string& root, const std::string& service, const std::string& account) {
   GError* error = nullptr;
-  const gboolean removed = secret_password_clear_sync(d::schema(), nullptr, &error, "root", root.c_str(), "service",
+  const gboolean removed = secret_password_clear_sync(KSSD::schema(), nullptr, &error, "root", root.c_str(), "service",
                                                       service.c_str(), "account", account.c_str(), nullptr);
-  if (error) return d::failed(error);
+  if (error) return KSSD::failed(error);
   return removed ? Keychain::Success : Keychain::ItemNotFound;
 }
 
 int32_t removeAll(const std::string& root) {
   GError* error = nullptr;
-  secret_password_clear_sync(d::schema(), nullptr, &error, "root", root.c_str(), nullptr);
-  return error ? d::failed(error) : Keychain::Success;
+  secret_password_clear_sync(KSSD::schema(), nullptr, &error, "root", root.c_str(), nullptr);
+  return error ? KSSD::failed(error) : Keychain::Success;
 }
 
 std::vector<std::pair<std::string, std::string>> keys(const std::string& root) {
   std::vector<std::pair<std::string, std::string>> out;
   GError* error = nullptr;
-  GList* items = secret_password_search_sync(d::schema(), SECRET_SEARCH_ALL, nullptr, &error, "root", root.c_str(), nullptr);
+  GList* items = secret_password_search_sync(KSSD::schema(), SECRET_SEARCH_ALL, nullptr, &error, "root", root.c_str(), nullptr);
   if (error) g_error_free(error);
   for (GList* it = items; it; it = it->next) {
     GHashTable* attributes = secret_retrievable_get_attributes(SECRET_RETRIEVABLE(it->data));

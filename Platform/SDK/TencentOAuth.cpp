@@ -25,30 +25,30 @@ State& state() {
 
 }  // namespace TencentOAuth_detail
 
-namespace d = TencentOAuth_detail;
+namespace TOD = TencentOAuth_detail;
 
 TencentOAuth::TencentOAuth(std::string appId, std::weak_ptr<TencentSessionDelegate> delegate)
     : appId_(std::move(appId)), delegate_(std::move(delegate)) {
-  std::lock_guard lock(d::state().mutex);
-  d::state().appIds.insert(appId_);
+  std::lock_guard lock(TOD::state().mutex);
+  TOD::state().appIds.insert(appId_);
 }
 
 void TencentOAuth::setApplicationServer(const std::string& baseUrl) {
-  std::lock_guard lock(d::state().mutex);
-  d::state().server = baseUrl;
+  std::lock_guard lock(TOD::state().mutex);
+  TOD::state().server = baseUrl;
 }
 
 std::string TencentOAuth::applicationServer() {
-  std::lock_guard lock(d::state().mutex);
-  return d::state().server;
+  std::lock_guard lock(TOD::state().mutex);
+  return TOD::state().server;
 }
 
 bool TencentOAuth::CanHandleOpenURL(const std::string& url) {
   auto parsed = fnd::Url::parse(url);
   if (!parsed) return false;
   const std::string scheme = kitLower(parsed->scheme());
-  std::lock_guard lock(d::state().mutex);
-  for (const std::string& id : d::state().appIds)
+  std::lock_guard lock(TOD::state().mutex);
+  for (const std::string& id : TOD::state().appIds)
     if (!id.empty() && scheme == kitLower("tencent" + id)) return true;
   return false;
 }
@@ -57,9 +57,9 @@ bool TencentOAuth::HandleOpenURL(const std::string& url) {
   if (!CanHandleOpenURL(url)) return false;
   std::shared_ptr<TencentOAuth> waiting;
   {
-    std::lock_guard lock(d::state().mutex);
-    waiting = d::state().waiting.lock();
-    d::state().waiting.reset();
+    std::lock_guard lock(TOD::state().mutex);
+    waiting = TOD::state().waiting.lock();
+    TOD::state().waiting.reset();
   }
   if (!waiting) return false;
   waiting->finish(url);
@@ -72,8 +72,8 @@ bool TencentOAuth::authorize(const std::vector<std::string>& permissions) {
   std::string scope;
   for (const std::string& p : permissions) scope += (scope.empty() ? "" : ",") + p;
   {
-    std::lock_guard lock(d::state().mutex);
-    d::state().waiting = sharedAs<TencentOAuth>();
+    std::lock_guard lock(TOD::state().mutex);
+    TOD::state().waiting = sharedAs<TencentOAuth>();
   }
   std::weak_ptr<TencentOAuth> weak = sharedAs<TencentOAuth>();
   kitGet(server + "/qq/authorize?appid=" + kitEscape(appId_) + "&scope=" + kitEscape(scope),
@@ -85,8 +85,8 @@ bool TencentOAuth::authorize(const std::vector<std::string>& permissions) {
              return;
            }
            {
-             std::lock_guard lock(d::state().mutex);
-             if (d::state().waiting.lock() == self) d::state().waiting.reset();
+             std::lock_guard lock(TOD::state().mutex);
+             if (TOD::state().waiting.lock() == self) TOD::state().waiting.reset();
            }
            if (auto delegate = self->delegate_.lock()) delegate->tencentDidNotNetWork();
          });

@@ -25,27 +25,27 @@ State& state() {
 
 }  // namespace WXApi_detail
 
-namespace d = WXApi_detail;
+namespace WXD = WXApi_detail;
 
 bool WXApi::registerApp(const std::string& appId) {
-  std::lock_guard lock(d::state().mutex);
-  d::state().appId = appId;
+  std::lock_guard lock(WXD::state().mutex);
+  WXD::state().appId = appId;
   return !appId.empty();
 }
 
 std::string WXApi::registeredAppId() {
-  std::lock_guard lock(d::state().mutex);
-  return d::state().appId;
+  std::lock_guard lock(WXD::state().mutex);
+  return WXD::state().appId;
 }
 
 void WXApi::setApplicationServer(const std::string& baseUrl) {
-  std::lock_guard lock(d::state().mutex);
-  d::state().server = baseUrl;
+  std::lock_guard lock(WXD::state().mutex);
+  WXD::state().server = baseUrl;
 }
 
 std::string WXApi::applicationServer() {
-  std::lock_guard lock(d::state().mutex);
-  return d::state().server;
+  std::lock_guard lock(WXD::state().mutex);
+  return WXD::state().server;
 }
 
 bool WXApi::sendAuthReq(const std::string& scope, const std::string& state, std::weak_ptr<WXApiDelegate> delegate) {

@@ -93,22 +93,22 @@ SubInterfaceAnswer answer(fnd::Bytes data) {
 
 }  // namespace AccountService_detail
 
-namespace d = AccountService_detail;
+namespace ASD = AccountService_detail;
 
-const char* AccountService::testPrivateKeyPem() { return d::kTestKey; }
+const char* AccountService::testPrivateKeyPem() { return ASD::kTestKey; }
 
 AccountService::AccountService(Options options)
-    : options_(std::move(options)), key_(RsaKeyPair::fromPrivateKeyPem(d::kTestKey)), random_(std::random_device{}()) {}
+    : options_(std::move(options)), key_(RsaKeyPair::fromPrivateKeyPem(ASD::kTestKey)), random_(std::random_device{}()) {}
 
 void AccountService::install(SubInterfacePeer& peer) {
   auto add = [&](int16_t type, int16_t subType) {
     peer.setSubtypeHandler(type, subType,
                            [this, type, subType](const SubInterfaceRequest& request) { return handle(type, subType, request); });
   };
-  for (int16_t s : d::accountSubtypes()) add(d::kAccount, s);
-  for (int16_t s : {102, 103, 104}) add(d::kPayment, s);
-  add(d::kVendor, 101);
-  add(d::kDevice, 104);
+  for (int16_t s : ASD::accountSubtypes()) add(ASD::kAccount, s);
+  for (int16_t s : {102, 103, 104}) add(ASD::kPayment, s);
+  add(ASD::kVendor, 101);
+  add(ASD::kDevice, 104);
 }
 
 // ---- accounts ----
@@ -141,7 +141,7 @@ std::optional<AccountRecord> AccountService::account(const std::string& name) co
 }
 
 std::string AccountService::avatarHash(const std::string& name) {
-  return crypto::sha1Hex(crypto::base64(d::lower(name)) + "UserCenter");
+  return crypto::sha1Hex(crypto::base64(ASD::lower(name)) + "UserCenter");
 }
 
 std::optional<std::string> AccountService::accountForAvatarHash(const std::string& hash) const {
@@ -251,7 +251,7 @@ size_t AccountService::handledCount(int16_t type, int16_t subType) const {
 std::optional<std::string> AccountService::decryptText(const fnd::Bytes& block) const {
   auto plain = key_->decrypt(block);
   if (!plain) return std::nullopt;
-  return d::text(*plain);
+  return ASD::text(*plain);
 }
 
 AccountRecord* AccountService::findBy(const std::function<bool(const AccountRecord&)>& match) {
@@ -264,7 +264,7 @@ AccountRecord* AccountService::find(const std::string& nameOrMobile) {
   if (nameOrMobile.empty()) return nullptr;
   auto it = accounts_.find(nameOrMobile);
   if (it != accounts_.end()) return &it->second;
-  if (!d::isMobile(nameOrMobile)) return nullptr;
+  if (!ASD::isMobile(nameOrMobile)) return nullptr;
   return findBy([&](const AccountRecord& r) { return r.mobile == nameOrMobile; });
 }
 
@@ -272,7 +272,7 @@ AccountRecord* AccountService::find(const std::string& nameOrMobile) {
 // vendor accounts keep as their password).
 bool AccountService::passwordMatches(const AccountRecord& account, const std::string& text) const {
   if (account.passwordMd5.empty() || text.empty()) return false;
-  return crypto::md5Hex(text) == account.passwordMd5 || d::lower(text) == account.passwordMd5;
+  return crypto::md5Hex(text) == account.passwordMd5 || ASD::lower(text) == account.passwordMd5;
 }
 
 bool AccountService::codeMatches(const std::string& phone, int32_t code) {
@@ -312,10 +312,10 @@ SubInterfaceAnswer AccountService::handle(int16_t type, int16_t subType, const S
   }
   Reader r(request.data);
   switch (type) {
-    case d::kAccount: return handleAccount(subType, r, forced);
-    case d::kPayment: return handlePayment(subType, r, forced);
-    case d::kVendor: return handleVendor(r, forced);
-    default: return d::answer(Writer().i8(0).take());
+    case ASD::kAccount: return handleAccount(subType, r, forced);
+    case ASD::kPayment: return handlePayment(subType, r, forced);
+    case ASD::kVendor: return handleVendor(r, forced);
+    default: return ASD::answer(Writer().i8(0).take());
   }
 }
 
@@ -325,8 +325,8 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
   const auto status = [&](int8_t normal) { return static_cast<int8_t>(forced.value_or(normal)); };
   switch (subType) {
     case 125: {
-      if (keyVersionZero_) return d::answer(Writer().i32(0).str("").take());
-      return d::answer(Writer().i32(keyVersion_).str(key_->publicKeyPem()).take());
+      if (keyVersionZero_) return ASD::answer(Writer().i32(0).str("").take());
+      return ASD::answer(Writer().i32(keyVersion_).str(key_->publicKeyPem()).take());
     }
     case 130: {
       const std::string name = r.str();
@@ -336,7 +336,7 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
       if (!password) result = 3;
       else if (account && passwordMatches(*account, *password)) result = 0;
       result = status(result);
-      if (result != 0 || !account) return d::answer(Writer().i8(result).i64(0).u16(0).str("{}").take());
+      if (result != 0 || !account) return ASD::answer(Writer().i8(result).i64(0).u16(0).str("{}").take());
       const fnd::Value attach = fnd::Value::dictionary({{"realuname", account->name},
                                                         {"nickname", account->nickname},
                                                         {"nlotterid", account->lotteryId},
@@ -345,7 +345,7 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
                                                         {"vuser", account->vip},
                                                         {"vuserinfo", account->vipInfo},
                                                         {"activity_url", ""}});
-      return d::answer(Writer().i8(0).i64(account->rights).u16(0).str(d::json(attach)).take());
+      return ASD::answer(Writer().i8(0).i64(account->rights).u16(0).str(ASD::json(attach)).take());
     }
     case 126: {
       const std::string name = r.str();
@@ -355,13 +355,13 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
       else if (name.empty() || password->empty()) result = 2;
       else if (find(name)) result = 1;
       result = status(result);
-      if (result != 0) return d::answer(Writer().i8(result).str("").i32(0).take());
+      if (result != 0) return ASD::answer(Writer().i8(result).str("").i32(0).take());
       AccountRecord record;
       record.name = name;
       record.passwordMd5 = crypto::md5Hex(*password);
       record.coins = kRegistrationCoins;
       accounts_[name] = record;
-      return d::answer(Writer().i8(0).str("注册成功").i32(static_cast<int32_t>(kRegistrationCoins)).take());
+      return ASD::answer(Writer().i8(0).str("注册成功").i32(static_cast<int32_t>(kRegistrationCoins)).take());
     }
     case 127: {
       const std::string name = r.str();
@@ -373,7 +373,7 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
         result = 0;
       result = status(result);
       if (result == 0 && account) account->passwordMd5 = crypto::md5Hex(*newPassword);
-      return d::answer(Writer().i8(result).take());
+      return ASD::answer(Writer().i8(result).take());
     }
     case 151: {
       const std::string name = r.str();
@@ -388,7 +388,7 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
       const std::string issuedTo = account ? account->name : std::string();
       lock.unlock();
       if (!token.empty() && options_.tokenIssued) options_.tokenIssued(issuedTo, token);
-      return d::answer(Writer().i8(result).str(d::json(v)).take());
+      return ASD::answer(Writer().i8(result).str(ASD::json(v)).take());
     }
     case 167: case 168: {
       const fnd::Value body = fnd::json::parse(r.blk());
@@ -398,13 +398,13 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
       const bool ok = account && password && passwordMatches(*account, *password);
       const int64_t result = forced.value_or(ok ? 0 : 1);
       if (subType == 167)
-        return d::answer(Writer()
-                             .blk(d::json(fnd::Value::dictionary({{"result", result},
+        return ASD::answer(Writer()
+                             .blk(ASD::json(fnd::Value::dictionary({{"result", result},
                                                                   {"msg", result == 0 ? "" : "用户名或密码错误"},
                                                                   {"coins", ok ? account->coins : 0.0}})))
                              .take());
-      return d::answer(Writer()
-                           .blk(d::json(fnd::Value::dictionary({{"result", result},
+      return ASD::answer(Writer()
+                           .blk(ASD::json(fnd::Value::dictionary({{"result", result},
                                                                 {"sig", result == 0 ? "sig-" + body.stringFor("uname") : ""},
                                                                 {"expire", 86400.0},
                                                                 {"msg", result == 0 ? "" : "用户名或密码错误"},
@@ -415,24 +415,24 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
     }
     case 108: {
       AccountRecord* account = find(r.str());
-      return d::answer(Writer().i32(account ? account->points : 0).i32(account ? account->level : 0).take());
+      return ASD::answer(Writer().i32(account ? account->points : 0).i32(account ? account->level : 0).take());
     }
     case 141: {
       AccountRecord* account = find(r.str());
       const auto password = decryptText(r.blk());
       int8_t result = account && password && passwordMatches(*account, *password) ? 0 : 1;
       result = status(result);
-      if (result != 0 || !account) return d::answer(Writer().i8(result).i32(0).str("").take());
+      if (result != 0 || !account) return ASD::answer(Writer().i8(result).i32(0).str("").take());
       if (account->lotteryId == "0" || account->lotteryId.empty()) {
         account->lotteryId = std::to_string(9000 + nextId_++);
         account->lotteryName = "lt_" + account->name;
       }
-      return d::answer(Writer().i8(0).i32(std::atoi(account->lotteryId.c_str())).str(account->lotteryName).take());
+      return ASD::answer(Writer().i8(0).i32(std::atoi(account->lotteryId.c_str())).str(account->lotteryName).take());
     }
     case 111: {
       r.i8();
       const std::string phone = r.str();
-      int8_t result = d::isMobile(phone) ? 0 : 1;
+      int8_t result = ASD::isMobile(phone) ? 0 : 1;
       result = status(result);
       if (result == 0) {
         char code[8];
@@ -441,12 +441,12 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
         lock.unlock();
         log("短信验证码 " + phone + ": " + code);
       }
-      return d::answer(Writer().i8(result).take());
+      return ASD::answer(Writer().i8(result).take());
     }
     case 120: {
       const int32_t code = r.i32();
       const std::string phone = r.str();
-      return d::answer(Writer().i8(status(codeMatches(phone, code) ? 0 : 1)).take());
+      return ASD::answer(Writer().i8(status(codeMatches(phone, code) ? 0 : 1)).take());
     }
     case 129: {
       const std::string name = r.str();
@@ -466,7 +466,7 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
         account->mobile = phone;
         smsCodes_.erase(phone);
       }
-      return d::answer(Writer().i8(result).str(account ? account->name : "").take());
+      return ASD::answer(Writer().i8(result).str(account ? account->name : "").take());
     }
     case 137: {
       const std::string type = r.str();
@@ -475,7 +475,7 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
         return (type == "mobile" && a.mobile == value) || (type == "wxid" && a.weChatUnionId == value) ||
                (type == "qqid" && a.qqOpenId == value);
       });
-      return d::answer(Writer().i8(status(account ? 0 : 1)).str(account ? account->name : "").take());
+      return ASD::answer(Writer().i8(status(account ? 0 : 1)).str(account ? account->name : "").take());
     }
     case 139: {
       const std::string phone = r.str();
@@ -490,7 +490,7 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
         account->passwordMd5 = crypto::md5Hex(*password);
         smsCodes_.erase(phone);
       }
-      return d::answer(Writer().i8(result).str(account && result == 0 ? account->name : "").take());
+      return ASD::answer(Writer().i8(result).str(account && result == 0 ? account->name : "").take());
     }
     case 142: {
       AccountRecord* account = find(r.str());
@@ -498,22 +498,22 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
       const std::string nick = r.str();
       int8_t result = status(account && password && passwordMatches(*account, *password) ? 0 : 1);
       if (result == 0 && account) account->nickname = nick;
-      return d::answer(Writer().i8(result).take());
+      return ASD::answer(Writer().i8(result).take());
     }
     case 143:
-      return d::answer(Writer().i8(status(find(r.str()) ? 1 : 0)).take());
+      return ASD::answer(Writer().i8(status(find(r.str()) ? 1 : 0)).take());
     case 147: {
       const std::string value = r.str();
       AccountRecord record;
       record.name = newName("yc");
-      record.mobile = d::isMobile(value) ? value : std::string();
+      record.mobile = ASD::isMobile(value) ? value : std::string();
       const std::string name = record.name;
       accounts_[name] = record;
-      return d::answer(Writer().i8(status(0)).str(name).str("").take());
+      return ASD::answer(Writer().i8(status(0)).str(name).str("").take());
     }
     case 148: case 149: {
       const auto password = decryptText(r.blk());
-      const auto [type, key] = d::bindValue(r.str());
+      const auto [type, key] = ASD::bindValue(r.str());
       AccountRecord* account = nullptr;
       if (!key.empty())
         account = findBy([&, &t = type, &k = key](const AccountRecord& a) {
@@ -524,7 +524,7 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
       if (!password || password->empty()) result = subType == 148 ? 1 : 2;
       else if (subType == 148 && !account) result = 1;
       result = status(result);
-      if (result != 0) return d::answer(subType == 148 ? Writer().i8(result).take() : Writer().i8(result).str("").take());
+      if (result != 0) return ASD::answer(subType == 148 ? Writer().i8(result).take() : Writer().i8(result).str("").take());
       if (!account) {
         AccountRecord record;
         record.name = newName("yc");
@@ -532,8 +532,8 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
         account = &accounts_[record.name];
       }
       account->passwordMd5 = crypto::md5Hex(*password);
-      if (subType == 148) return d::answer(Writer().i8(0).take());
-      return d::answer(Writer().i8(0).str(account->name).take());
+      if (subType == 148) return ASD::answer(Writer().i8(0).take());
+      return ASD::answer(Writer().i8(0).str(account->name).take());
     }
     case 131: case 136: {
       AccountRecord* account = find(r.str());
@@ -544,10 +544,10 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
       const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><upomp application=\"pay\"><respCode>" +
                               std::string(result == 0 ? "0000" : "9999") + "</respCode><respDesc>" + product + " " +
                               amount + "</respDesc></upomp>";
-      return d::answer(Writer().i8(result).str(xml).take());
+      return ASD::answer(Writer().i8(result).str(xml).take());
     }
     default:
-      return d::answer(Writer().i8(status(2)).take());
+      return ASD::answer(Writer().i8(status(2)).take());
   }
 }
 
@@ -614,9 +614,9 @@ SubInterfaceAnswer AccountService::handleDevice(Reader& r, std::optional<int64_t
     }
     if (status == 5 && message.empty()) message = "设备未能识别";
   }
-  const std::string reply = d::json(fnd::Value::dictionary(
+  const std::string reply = ASD::json(fnd::Value::dictionary(
       {{"status", status}, {"realuname", name}, {"passwdmd5", digest}, {"msg", message}, {"hv_coins", coins}}));
-  return d::answer(Writer().blk(crypto::seal(reply, options_.stableKey).value_or(fnd::Bytes())).take());
+  return ASD::answer(Writer().blk(crypto::seal(reply, options_.stableKey).value_or(fnd::Bytes())).take());
 }
 
 SubInterfaceAnswer AccountService::handlePayment(int16_t subType, Reader& r, std::optional<int64_t> forced) {
@@ -638,7 +638,7 @@ SubInterfaceAnswer AccountService::handlePayment(int16_t subType, Reader& r, std
     reply.set("package", "Sign=WXPay");
     reply.set("sign", "S1");
   }
-  return d::answer(Writer().blk(d::json(reply)).take());
+  return ASD::answer(Writer().blk(ASD::json(reply)).take());
 }
 
 SubInterfaceAnswer AccountService::handleVendor(Reader& r, std::optional<int64_t> forced) {
@@ -690,7 +690,7 @@ SubInterfaceAnswer AccountService::handleVendor(Reader& r, std::optional<int64_t
     reply.set("coins", isNew ? std::to_string(kVendorCoins) : std::string("0"));
   }
   if (forced) reply.set("status", std::to_string(*forced));
-  return d::answer(Writer().str(d::json(reply)).take());
+  return ASD::answer(Writer().str(ASD::json(reply)).take());
 }
 
 }  // namespace quillon::peers

@@ -98,7 +98,7 @@ fnd::Bytes drawVendorAvatar() {
 
 }  // namespace AccountWebServer_detail
 
-namespace d = AccountWebServer_detail;
+namespace AWSD = AccountWebServer_detail;
 
 AccountWebServer::AccountWebServer(AccountService& service)
     : service_(service), http_([this](const HttpRequest& request) { return handle(request); }) {
@@ -161,7 +161,7 @@ std::string AccountWebServer::specialAddress(int type,
   std::string url = baseUrl() + "/UserCenter/api/91?type=" + std::to_string(type);
   for (const auto& [name, value] : parameters) {
     const std::string v = name == "pwd" ? crypto::aesEcbBase64(value, key).value_or("") : value;
-    url += "&" + name + "=" + d::encode(v);
+    url += "&" + name + "=" + AWSD::encode(v);
   }
   return url;
 }
@@ -182,7 +182,7 @@ std::vector<HttpRequest> AccountWebServer::requests() const {
 }
 
 HttpResponse AccountWebServer::page(const std::string& title, const std::string& body) const {
-  return d::textAnswer("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + d::escape(title) +
+  return AWSD::textAnswer("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + AWSD::escape(title) +
                            "</title></head><body>" + body + "</body></html>",
                        "text/html; charset=utf-8");
 }
@@ -192,8 +192,8 @@ HttpResponse AccountWebServer::handle(const HttpRequest& request) {
     std::lock_guard lock(mutex_);
     requests_.push_back(request);
   }
-  const std::string path = d::pathOf(request.target);
-  const auto query = d::queryOf(request.target);
+  const std::string path = AWSD::pathOf(request.target);
+  const auto query = AWSD::queryOf(request.target);
   auto param = [&](const char* name) {
     auto it = query.find(name);
     return it == query.end() ? std::string() : it->second;
@@ -201,22 +201,22 @@ HttpResponse AccountWebServer::handle(const HttpRequest& request) {
   if (path.rfind("/image/", 0) == 0) {
     const std::string rest = path.substr(7);
     const size_t slash = rest.find('/');
-    if (slash == std::string::npos || rest.substr(slash) != "/100") return d::status(404, "Not Found");
+    if (slash == std::string::npos || rest.substr(slash) != "/100") return AWSD::status(404, "Not Found");
     return avatar(request, rest.substr(0, slash));
   }
-  if (request.method != "GET") return d::status(405, "Method Not Allowed");
+  if (request.method != "GET") return AWSD::status(405, "Method Not Allowed");
   if (path == "/wechat/authorize") return kit(true, query);
   if (path == "/qq/authorize") return kit(false, query);
   if (path == "/vendor/avatar.png") {
     std::lock_guard lock(mutex_);
-    if (vendorAvatar_.empty()) vendorAvatar_ = d::drawVendorAvatar();
+    if (vendorAvatar_.empty()) vendorAvatar_ = AWSD::drawVendorAvatar();
     HttpResponse r;
     r.headers.push_back({"Content-Type", "image/png"});
     r.body = vendorAvatar_;
     return r;
   }
   auto link = [&](int type, const std::vector<std::pair<std::string, std::string>>& parameters, const char* label) {
-    return "<p><a href=\"" + d::escape(specialAddress(type, parameters)) + "\">" + label + "</a></p>";
+    return "<p><a href=\"" + AWSD::escape(specialAddress(type, parameters)) + "\">" + label + "</a></p>";
   };
   if (path == "/UserCenter/page/account/accoutManage") {
     const std::string user = service_.nameForToken(param("accessToken")).value_or("");
@@ -237,13 +237,13 @@ HttpResponse AccountWebServer::handle(const HttpRequest& request) {
       if (const auto account = service_.account(*name)) {
         char coins[64];
         std::snprintf(coins, sizeof coins, "%.2f", account->coins);
-        rows = "<p>" + d::escape(*name) + "</p><p>澄光币余额 " + coins + "</p>";
+        rows = "<p>" + AWSD::escape(*name) + "</p><p>澄光币余额 " + coins + "</p>";
       }
     }
     return page("我的澄光币", "<h1>我的澄光币</h1>" + rows);
   }
   if (path == "/rulesregister.jsp") return page("用户协议", "<h1>用户协议</h1><p>注册即表示同意本协议。</p>");
-  return d::status(404, "Not Found");
+  return AWSD::status(404, "Not Found");
 }
 
 HttpResponse AccountWebServer::avatar(const HttpRequest& request, const std::string& hash) {
@@ -251,18 +251,18 @@ HttpResponse AccountWebServer::avatar(const HttpRequest& request, const std::str
   if (request.method == "GET") {
     std::lock_guard lock(mutex_);
     auto it = name ? avatars_.find(*name) : avatars_.end();
-    if (it == avatars_.end()) return d::status(404, "Not Found");
+    if (it == avatars_.end()) return AWSD::status(404, "Not Found");
     HttpResponse r;
     r.headers.push_back({"Content-Type", "image/png"});
     r.body = it->second;
     return r;
   }
-  if (request.method != "POST") return d::status(405, "Method Not Allowed");
-  if (!name || !service_.tokenValid(*name, request.header("X-Session-Token"))) return d::status(403, "Forbidden");
-  if (!d::isPng(request.body)) return d::status(400, "Bad Request");
+  if (request.method != "POST") return AWSD::status(405, "Method Not Allowed");
+  if (!name || !service_.tokenValid(*name, request.header("X-Session-Token"))) return AWSD::status(403, "Forbidden");
+  if (!AWSD::isPng(request.body)) return AWSD::status(400, "Bad Request");
   std::lock_guard lock(mutex_);
   avatars_[*name] = request.body;
-  return d::status(200, "OK");
+  return AWSD::status(200, "OK");
 }
 
 HttpResponse AccountWebServer::kit(bool weChat, const std::map<std::string, std::string>& query) {
@@ -278,17 +278,17 @@ HttpResponse AccountWebServer::kit(bool weChat, const std::map<std::string, std:
     return it == query.end() ? std::string() : it->second;
   };
   const std::string appId = value("appid");
-  if (mode == KitMode::NoNetwork) return d::status(503, "Service Unavailable");
-  if (mode == KitMode::NoAnswer) return d::status(204, "No Content");
+  if (mode == KitMode::NoNetwork) return AWSD::status(503, "Service Unavailable");
+  if (mode == KitMode::NoAnswer) return AWSD::status(204, "No Content");
   if (weChat) {
-    const std::string state = d::encode(value("state"));
-    if (mode == KitMode::Cancel) return d::textAnswer(appId + "://oauth?errCode=-2&state=" + state);
-    if (mode == KitMode::Refuse) return d::textAnswer(appId + "://oauth?errCode=-4&state=" + state);
-    return d::textAnswer(appId + "://oauth?code=" + service_.grantWeChatCode(user) + "&state=" + state);
+    const std::string state = AWSD::encode(value("state"));
+    if (mode == KitMode::Cancel) return AWSD::textAnswer(appId + "://oauth?errCode=-2&state=" + state);
+    if (mode == KitMode::Refuse) return AWSD::textAnswer(appId + "://oauth?errCode=-4&state=" + state);
+    return AWSD::textAnswer(appId + "://oauth?code=" + service_.grantWeChatCode(user) + "&state=" + state);
   }
   const std::string base = "tencent" + appId + "://qzapp/mqzone/0";
-  if (mode == KitMode::Cancel || mode == KitMode::Refuse) return d::textAnswer(base + "?error=cancel");
-  return d::textAnswer(base + "?openid=" + d::encode(user.id) + "&access_token=" + service_.grantQQToken(user) +
+  if (mode == KitMode::Cancel || mode == KitMode::Refuse) return AWSD::textAnswer(base + "?error=cancel");
+  return AWSD::textAnswer(base + "?openid=" + AWSD::encode(user.id) + "&access_token=" + service_.grantQQToken(user) +
                        "&expires_in=7776000");
 }
 

@@ -60,10 +60,10 @@ std::optional<fnd::Bytes> aesCbc(bool encrypt, const fnd::Bytes& in, std::string
 
 }  // namespace PeerCrypto_detail
 
-namespace d = PeerCrypto_detail;
+namespace PCD = PeerCrypto_detail;
 
 struct RsaKeyPair::Key {
-  std::unique_ptr<EVP_PKEY, d::PkeyFree> pkey;
+  std::unique_ptr<EVP_PKEY, PCD::PkeyFree> pkey;
 };
 
 RsaKeyPair::RsaKeyPair(std::unique_ptr<Key> key) : key_(std::move(key)) {}
@@ -71,7 +71,7 @@ RsaKeyPair::~RsaKeyPair() = default;
 
 std::shared_ptr<RsaKeyPair> RsaKeyPair::fromPrivateKeyPem(std::string_view pem) {
   if (pem.empty() || pem.size() > static_cast<size_t>(INT_MAX)) return nullptr;
-  std::unique_ptr<BIO, d::BioFree> bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
+  std::unique_ptr<BIO, PCD::BioFree> bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
   if (!bio) return nullptr;
   auto key = std::make_unique<Key>();
   key->pkey.reset(PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
@@ -87,7 +87,7 @@ std::shared_ptr<RsaKeyPair> RsaKeyPair::generate(int bits) {
 }
 
 std::string RsaKeyPair::publicKeyPem() const {
-  std::unique_ptr<BIO, d::BioFree> bio(BIO_new(BIO_s_mem()));
+  std::unique_ptr<BIO, PCD::BioFree> bio(BIO_new(BIO_s_mem()));
   if (!bio || PEM_write_bio_PUBKEY(bio.get(), key_->pkey.get()) != 1) return {};
   char* data = nullptr;
   const long length = BIO_get_mem_data(bio.get(), &data);
@@ -98,14 +98,14 @@ std::string RsaKeyPair::publicKeyPin() const {
   unsigned char* der = nullptr;
   const int length = i2d_PUBKEY(key_->pkey.get(), &der);
   if (length <= 0 || !der) return {};
-  fnd::Bytes hash = d::digest(EVP_sha256(), std::string_view(reinterpret_cast<const char*>(der), static_cast<size_t>(length)));
+  fnd::Bytes hash = PCD::digest(EVP_sha256(), std::string_view(reinterpret_cast<const char*>(der), static_cast<size_t>(length)));
   OPENSSL_free(der);
   return crypto::base64(hash);
 }
 
 std::optional<fnd::Bytes> RsaKeyPair::decrypt(const fnd::Bytes& block) const {
   if (block.empty()) return std::nullopt;
-  std::unique_ptr<EVP_PKEY_CTX, d::CtxFree> ctx(EVP_PKEY_CTX_new(key_->pkey.get(), nullptr));
+  std::unique_ptr<EVP_PKEY_CTX, PCD::CtxFree> ctx(EVP_PKEY_CTX_new(key_->pkey.get(), nullptr));
   if (!ctx || EVP_PKEY_decrypt_init(ctx.get()) != 1 ||
       EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) != 1)
     return std::nullopt;
@@ -119,9 +119,9 @@ std::optional<fnd::Bytes> RsaKeyPair::decrypt(const fnd::Bytes& block) const {
 
 namespace crypto {
 
-fnd::Bytes md5(std::string_view text) { return d::digest(EVP_md5(), text); }
-std::string md5Hex(std::string_view text) { return d::hex(md5(text)); }
-std::string sha1Hex(std::string_view text) { return d::hex(d::digest(EVP_sha1(), text)); }
+fnd::Bytes md5(std::string_view text) { return PCD::digest(EVP_md5(), text); }
+std::string md5Hex(std::string_view text) { return PCD::hex(md5(text)); }
+std::string sha1Hex(std::string_view text) { return PCD::hex(PCD::digest(EVP_sha1(), text)); }
 
 std::string base64(const fnd::Bytes& bytes) {
   if (bytes.empty()) return {};
@@ -149,12 +149,12 @@ std::optional<fnd::Bytes> fromBase64(std::string_view text) {
 std::optional<fnd::Bytes> seal(std::string_view plain, std::string_view key) {
   fnd::Bytes in(plain.begin(), plain.end());
   in.resize((in.size() / 16 + 1) * 16, 0);
-  return d::aesCbc(true, in, key);
+  return PCD::aesCbc(true, in, key);
 }
 
 std::optional<std::string> open(const fnd::Bytes& sealed, std::string_view key) {
   if (sealed.empty()) return std::nullopt;
-  auto plain = d::aesCbc(false, sealed, key);
+  auto plain = PCD::aesCbc(false, sealed, key);
   if (!plain) return std::nullopt;
   std::string text(plain->begin(), plain->end());
   if (const auto zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
@@ -163,7 +163,7 @@ std::optional<std::string> open(const fnd::Bytes& sealed, std::string_view key) 
 
 std::optional<std::string> aesEcbBase64(std::string_view plain, std::string_view key) {
   if (key.size() != 16) return std::nullopt;
-  std::unique_ptr<EVP_CIPHER_CTX, d::CipherFree> ctx(EVP_CIPHER_CTX_new());
+  std::unique_ptr<EVP_CIPHER_CTX, PCD::CipherFree> ctx(EVP_CIPHER_CTX_new());
   const auto* k = reinterpret_cast<const unsigned char*>(key.data());
   if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, k, nullptr) != 1) return std::nullopt;
   fnd::Bytes out(plain.size() + 32);

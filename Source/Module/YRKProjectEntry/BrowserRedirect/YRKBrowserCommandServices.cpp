@@ -51,7 +51,7 @@ void pushStandIn(const std::string& className, const fnd::Value& args) {
 
 }  // namespace YRKBrowserCommandServices_detail
 
-namespace sd = YRKBrowserCommandServices_detail;
+namespace YRKBCSD = YRKBrowserCommandServices_detail;
 
 YRKBrowserCommandServices& YRKBrowserCommandServices::shared() {
   return YRKInstalledService<YRKBrowserCommandServices>::shared();
@@ -93,7 +93,7 @@ void YRKBrowserCommandServices::loadInView(YRKCommonWebView& view, const std::st
 
 void YRKBrowserCommandServices::alert(const std::string& title, const std::string& message, const std::string& cancel,
                                       const std::vector<std::string>& others, ButtonAction onButton) {
-  auto buttons = std::make_shared<sd::AlertButtons>(std::move(onButton));
+  auto buttons = std::make_shared<YRKBCSD::AlertButtons>(std::move(onButton));
   auto view = std::make_shared<ui::AlertView>(title, message, buttons.get(), cancel, others);
   view->setAssociatedValue("YRKBrowserCommandAlert", fnd::Value(buttons));
   view->show();

@@ -68,7 +68,7 @@ TEST_F(PageJumpTest, FunctionTableLoggedOut) {
       {14, nullptr, "yes | op 1322 | tab 3 | title 交易"},
       {16, nullptr, "yes | op 1172 | tab 4 | YRKStockSettingViewController"},
       {18, nullptr, "yes |  | tab 0 | title 自选"},
-      {19, nullptr, "yes | browser http://127.0.0.1:18620/UserCenter/page/account/register?q=r&source=5 | tab 0 | title 自选"},
+      {19, nullptr, "yes | browser http://127.0.0.1:18624/UserCenter/page/account/register?q=r&source=5 | tab 0 | title 自选"},
       {20, nullptr, "yes | op 20115 | tab 0 | OfflineEntranceController"},
       {21, nullptr, "yes | op 1298; list 0 {QuoteType=25} | tab 0 | title 自选"},
       {24, nullptr, "yes | list 7 {kCategoryName=股指期货} | tab 0 | title 自选"},

@@ -38,30 +38,30 @@ YRKWebPageServices::RedirectHandler& redirectHandler() {
 
 }  // namespace YRKWebPageServices_detail
 
-namespace d = YRKWebPageServices_detail;
+namespace YRKWPSD = YRKWebPageServices_detail;
 
 YRKWebPageServices& YRKWebPageServices::shared() {
-  std::lock_guard lock(d::mutex());
+  std::lock_guard lock(YRKWPSD::mutex());
   static YRKWebPageServices fallback;
-  auto& services = d::installed();
+  auto& services = YRKWPSD::installed();
   return services ? *services : fallback;
 }
 
 void YRKWebPageServices::setShared(std::shared_ptr<YRKWebPageServices> services) {
-  std::lock_guard lock(d::mutex());
-  d::installed() = std::move(services);
+  std::lock_guard lock(YRKWPSD::mutex());
+  YRKWPSD::installed() = std::move(services);
 }
 
 void YRKWebPageServices::setRedirectHandler(RedirectHandler handler) {
-  std::lock_guard lock(d::mutex());
-  d::redirectHandler() = std::move(handler);
+  std::lock_guard lock(YRKWPSD::mutex());
+  YRKWPSD::redirectHandler() = std::move(handler);
 }
 
 bool YRKWebPageServices::resolveRedirectUrl(const std::string& url, YRKCommonWebView* webView) {
   RedirectHandler handler;
   {
-    std::lock_guard lock(d::mutex());
-    handler = d::redirectHandler();
+    std::lock_guard lock(YRKWPSD::mutex());
+    handler = YRKWPSD::redirectHandler();
   }
   return handler && handler(url, webView);
 }

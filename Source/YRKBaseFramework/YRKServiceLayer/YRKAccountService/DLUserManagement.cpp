@@ -101,7 +101,7 @@ fnd::Value defaultTerminalInfo() {
 
 }  // namespace DLUserManagement_detail
 
-namespace d = DLUserManagement_detail;
+namespace DLUMD = DLUserManagement_detail;
 
 // ---------------------------------------------------------------- making
 
@@ -115,34 +115,34 @@ DLUserManagement& DLUserManagement::sharedDLUserManagement() { return *sharedPoi
 
 std::shared_ptr<DLUserManagement> DLUserManagement::sharedPointer() {
   {
-    std::lock_guard lock(d::sharedMutex());
-    if (d::sharedSlot()) return d::sharedSlot();
+    std::lock_guard lock(DLUMD::sharedMutex());
+    if (DLUMD::sharedSlot()) return DLUMD::sharedSlot();
   }
   Options quiet;
   quiet.observeNotifications = false;
   quiet.wipeOnFirstStart = false;
   auto made = create(std::move(quiet));
-  std::lock_guard lock(d::sharedMutex());
-  if (!d::sharedSlot()) d::sharedSlot() = made;
-  return d::sharedSlot();
+  std::lock_guard lock(DLUMD::sharedMutex());
+  if (!DLUMD::sharedSlot()) DLUMD::sharedSlot() = made;
+  return DLUMD::sharedSlot();
 }
 
 DLUserManagement& DLUserManagement::startSharedDLUserManagement() {
   {
-    std::lock_guard lock(d::sharedMutex());
-    if (d::sharedSlot() && d::sharedSlot()->observing_) return *d::sharedSlot();
+    std::lock_guard lock(DLUMD::sharedMutex());
+    if (DLUMD::sharedSlot() && DLUMD::sharedSlot()->observing_) return *DLUMD::sharedSlot();
   }
   auto made = create();
-  std::lock_guard lock(d::sharedMutex());
-  if (!d::sharedSlot() || !d::sharedSlot()->observing_) d::sharedSlot() = made;
-  return *d::sharedSlot();
+  std::lock_guard lock(DLUMD::sharedMutex());
+  if (!DLUMD::sharedSlot() || !DLUMD::sharedSlot()->observing_) DLUMD::sharedSlot() = made;
+  return *DLUMD::sharedSlot();
 }
 
 void DLUserManagement::setShared(std::shared_ptr<DLUserManagement> user) {
   std::shared_ptr<DLUserManagement> previous;
   {
-    std::lock_guard lock(d::sharedMutex());
-    previous = std::exchange(d::sharedSlot(), std::move(user));
+    std::lock_guard lock(DLUMD::sharedMutex());
+    previous = std::exchange(DLUMD::sharedSlot(), std::move(user));
   }
 }
 
@@ -161,25 +161,25 @@ DLUserManagement::DLUserManagement(Options options) : options_(std::move(options
     };
   if (!options_.showAlert)
     options_.showAlert = [](const std::string& title, const std::string& message, std::function<void()> confirmed) {
-      d::OneButtonAlert::show(title, message, kAlertTag, std::move(confirmed));
+      DLUMD::OneButtonAlert::show(title, message, kAlertTag, std::move(confirmed));
     };
-  if (!options_.terminalInfo) options_.terminalInfo = d::defaultTerminalInfo;
+  if (!options_.terminalInfo) options_.terminalInfo = DLUMD::defaultTerminalInfo;
 }
 
 DLUserManagement::~DLUserManagement() {
   auto& center = fnd::NotificationCenter::defaultCenter();
   for (const auto& token : observers_) center.removeObserver(token);
   if (pushObserverRegistered_)
-    YRKMarketPushDataModule::sharedInstance()->removeObserverNotificationForObjserver(this, d::kAccountErrorName,
-                                                                                    d::kAccountErrorType);
+    YRKMarketPushDataModule::sharedInstance()->removeObserverNotificationForObjserver(this, DLUMD::kAccountErrorName,
+                                                                                    DLUMD::kAccountErrorType);
 }
 
 void DLUserManagement::initialise() {
   userAvator_ = defaultAvatar();
   if (options_.isInstalled()) {
-    aes32BitKey_ = keychainRead(d::kItemAesKey);
-    const std::string name = keychainRead(d::kItemUserName);
-    const std::string password = keychainRead(d::kItemPassword);
+    aes32BitKey_ = keychainRead(DLUMD::kItemAesKey);
+    const std::string name = keychainRead(DLUMD::kItemUserName);
+    const std::string password = keychainRead(DLUMD::kItemPassword);
     if (!name.empty() && !password.empty()) {
       std::lock_guard lock(mutex_);
       realUserInfo_.set(kUikUsername, name);
@@ -211,7 +211,7 @@ void DLUserManagement::initialise() {
                                                    if (auto self = weak.lock()) self->enterBackground();
                                                  }));
   YRKMarketPushDataModule::sharedInstance()->setObserverNotificationForObserver(
-      shared_from_this(), d::kAccountErrorName, d::kAccountErrorType,
+      shared_from_this(), DLUMD::kAccountErrorName, DLUMD::kAccountErrorType,
       [](fnd::Object& observer, const fnd::Notification&) {
         static_cast<DLUserManagement&>(observer).handleAccountErrorNotification();
       });
@@ -314,19 +314,19 @@ void DLUserManagement::saveUserInfo(const fnd::Value& info) {
 }
 
 void DLUserManagement::_saveCurrentUserToKeychain(const std::string& name, const std::string& password) {
-  if (!name.empty()) keychainWrite(d::kItemUserName, name);
-  if (!password.empty()) keychainWrite(d::kItemPassword, password);
+  if (!name.empty()) keychainWrite(DLUMD::kItemUserName, name);
+  if (!password.empty()) keychainWrite(DLUMD::kItemPassword, password);
 }
 
 void DLUserManagement::saveServerToken(const std::string& token) {
   saveUserInfo(fnd::Value::dictionary(
-      {{kUikBrowserToken, token}, {kUikBrowserTokenSaveTime, d::localTime(fnd::Clock::wall())}}));
+      {{kUikBrowserToken, token}, {kUikBrowserTokenSaveTime, DLUMD::localTime(fnd::Clock::wall())}}));
 }
 
 std::optional<std::string> DLUserManagement::serverToken() {
   if (!isLogin()) return std::nullopt;
   const std::string saved = browserLastSaveTime().value_or("");
-  const double age = saved.empty() ? 0 : CommonFormatFunc::getDateFrom(saved, d::localTime(fnd::Clock::wall()));
+  const double age = saved.empty() ? 0 : CommonFormatFunc::getDateFrom(saved, DLUMD::localTime(fnd::Clock::wall()));
   if (age <= kTokenLifetime) return browserValidToken();
   CMLOG(CMLogLevelInfo, "!-------浏览器Token过期，正重新获取");
   realService().doGetBrowserVerifyTokenWithCompetition([](const fnd::Value&, const DLErrorPtr& error) {
@@ -388,9 +388,9 @@ void DLUserManagement::clearUserInfo() {
     realUserInfo_.removeAll();
     aes32BitKey_.clear();
   }
-  keychainWrite(d::kItemUserName, "");
-  keychainWrite(d::kItemPassword, "");
-  keychainWrite(d::kItemAesKey, "");
+  keychainWrite(DLUMD::kItemUserName, "");
+  keychainWrite(DLUMD::kItemPassword, "");
+  keychainWrite(DLUMD::kItemAesKey, "");
   setPublicKeyVersion("0");
 }
 
@@ -399,7 +399,7 @@ void DLUserManagement::forgetStoredPassword() {
     std::lock_guard lock(mutex_);
     realUserInfo_.remove(kUikPwd);
   }
-  keychainWrite(d::kItemPassword, "");
+  keychainWrite(DLUMD::kItemPassword, "");
 }
 
 void DLUserManagement::doLoginByTarnbyBindedName(const std::string& name, const std::string& password) {
@@ -625,7 +625,7 @@ void DLUserManagement::uploadUserAvatorWithImage(const gfx::Image& image, Upload
   request.url = address;
   request.method = "POST";
   request.body = image.pngData();
-  request.headers.push_back({d::kSessionHeader, browserValidToken().value_or("")});
+  request.headers.push_back({DLUMD::kSessionHeader, browserValidToken().value_or("")});
   request.timeoutInterval = 60;
   std::weak_ptr<DLUserManagement> weak = std::static_pointer_cast<DLUserManagement>(shared_from_this());
   auto session = options_.urlSession ? options_.urlSession : YRKURLSession::sharedSession();
@@ -655,9 +655,9 @@ void DLUserManagement::dealWithResponseStatusCode(int64_t status) {
   if (!callback) return;
   switch (status) {
     case 200: callback(std::string("上传成功！"), nullptr); break;
-    case 400: callback(std::nullopt, YRKAccountError(d::kUploadDomain, 400, "上传失败")); break;
-    case 500: callback(std::nullopt, YRKAccountError(d::kUploadDomain, 500, "服务器异常，上传失败")); break;
-    default: callback(std::nullopt, YRKAccountError(d::kUploadDomain, status, "网络异常")); break;
+    case 400: callback(std::nullopt, YRKAccountError(DLUMD::kUploadDomain, 400, "上传失败")); break;
+    case 500: callback(std::nullopt, YRKAccountError(DLUMD::kUploadDomain, 500, "服务器异常，上传失败")); break;
+    default: callback(std::nullopt, YRKAccountError(DLUMD::kUploadDomain, status, "网络异常")); break;
   }
 }
 
@@ -700,7 +700,7 @@ void DLUserManagement::setAes32BitKey(const std::string& key) {
   aes32BitKey_ = key;
 }
 
-void DLUserManagement::saveAes32BitKeyToKeychain() { keychainWrite(d::kItemAesKey, aes32BitKey()); }
+void DLUserManagement::saveAes32BitKeyToKeychain() { keychainWrite(DLUMD::kItemAesKey, aes32BitKey()); }
 
 // ---------------------------------------------------------------- account-error push
 
@@ -724,17 +724,17 @@ void DLUserManagement::alertButtonPressed() {
 // ---------------------------------------------------------------- keychain
 
 std::string DLUserManagement::keychainService(const char* item) const {
-  return d::configText("KeychainGroup", "daver.ezudorUvadu") + "." + item;
+  return DLUMD::configText("KeychainGroup", "daver.ezudorUvadu") + "." + item;
 }
 
 std::string DLUserManagement::keychainRead(const char* item) const {
-  return options_.keychain->string(keychainService(item), d::configText("KeychainAccount", "com.yrk")).value_or("");
+  return options_.keychain->string(keychainService(item), DLUMD::configText("KeychainAccount", "com.yrk")).value_or("");
 }
 
 // An empty value removes the item: no credential is kept as an empty stand-in.
 void DLUserManagement::keychainWrite(const char* item, const std::string& value) {
   const std::string service = keychainService(item);
-  const std::string account = d::configText("KeychainAccount", "com.yrk");
+  const std::string account = DLUMD::configText("KeychainAccount", "com.yrk");
   const int32_t status = value.empty() ? options_.keychain->remove(service, account)
                                        : options_.keychain->setString(service, account, value);
   if (status != fnd::Keychain::Success && status != fnd::Keychain::ItemNotFound)

@@ -67,7 +67,7 @@ std::string base64(const std::optional<fnd::Bytes>& bytes) {
 
 }  // namespace YRKAccountDataModule_detail
 
-namespace d = YRKAccountDataModule_detail;
+namespace YRKADMD = YRKAccountDataModule_detail;
 
 DLErrorPtr YRKAccountError(const std::string& domain, int64_t code, const std::string& message) {
   return DLError::make(domain, code, fnd::Value::dictionary({{kNSLocalizedDescriptionKey, message}}));
@@ -88,15 +88,15 @@ std::shared_ptr<YRKAccountDataModule> YRKAccountDataModule::create(Options optio
 YRKAccountDataModule& YRKAccountDataModule::sharedYRKAccountDataModule() { return *sharedPointer(); }
 
 std::shared_ptr<YRKAccountDataModule> YRKAccountDataModule::sharedPointer() {
-  std::lock_guard lock(d::sharedMutex());
-  if (!d::sharedSlot()) d::sharedSlot() = create();
-  return d::sharedSlot();
+  std::lock_guard lock(YRKADMD::sharedMutex());
+  if (!YRKADMD::sharedSlot()) YRKADMD::sharedSlot() = create();
+  return YRKADMD::sharedSlot();
 }
 
 void YRKAccountDataModule::setShared(std::shared_ptr<YRKAccountDataModule> module) {
   std::shared_ptr<YRKAccountDataModule> previous;
-  std::lock_guard lock(d::sharedMutex());
-  previous = std::exchange(d::sharedSlot(), std::move(module));
+  std::lock_guard lock(YRKADMD::sharedMutex());
+  previous = std::exchange(YRKADMD::sharedSlot(), std::move(module));
 }
 
 YRKAccountDataModule::YRKAccountDataModule(Options options) : options_(std::move(options)) {
@@ -167,7 +167,7 @@ bool YRKAccountDataModule::storeKey(const std::string& pem, int32_t version, std
 }
 
 void YRKAccountDataModule::doGetRSAPublickKeyWithCompetition(YRKAccountKeyCallback callback) {
-  fnd::Value request = d::Sub2972::makeRequestSubType125ResultTagReqTagIsParserRspdata(0, d::kResultTag, 0, true);
+  fnd::Value request = YRKADMD::Sub2972::makeRequestSubType125ResultTagReqTagIsParserRspdata(0, YRKADMD::kResultTag, 0, true);
   request.set("bDelayRequest", true);
   std::weak_ptr<YRKAccountDataModule> weak = std::static_pointer_cast<YRKAccountDataModule>(shared_from_this());
   send(request, [weak, callback](const fnd::Value& reply, const DLErrorPtr& error) {
@@ -176,18 +176,18 @@ void YRKAccountDataModule::doGetRSAPublickKeyWithCompetition(YRKAccountKeyCallba
     DLErrorPtr failure;
     if (error || !key) {
       CMLOG(CMLogLevelWarn, "公钥解析失败:%@", error ? error->localizedDescription() : std::string("另一种应答"));
-      failure = error ? error : YRKAccountError(d::kKeyDomain, 99903, "网络异常,解析失败");
+      failure = error ? error : YRKAccountError(YRKADMD::kKeyDomain, 99903, "网络异常,解析失败");
     } else if (key->keyId() == 0) {
       CMLOG(CMLogLevelWarn, "公钥解析失败:%@", std::string("公钥版本为0"));
-      failure = YRKAccountError(d::kKeyDomain, 99903, "网络异常,解析失败");
+      failure = YRKAccountError(YRKADMD::kKeyDomain, 99903, "网络异常,解析失败");
     } else if (self) {
       std::string why;
       if (!self->storeKey(key->keyContent(), key->keyId(), &why)) {
         CMLOG(CMLogLevelError, "公钥未保存: %@", why);
-        failure = YRKAccountError(d::kKeyDomain, 99903, "网络异常,解析失败");
+        failure = YRKAccountError(YRKADMD::kKeyDomain, 99903, "网络异常,解析失败");
       }
     }
-    if (!self && !failure) failure = YRKAccountError(d::kKeyDomain, 99903, "网络异常,解析失败");
+    if (!self && !failure) failure = YRKAccountError(YRKADMD::kKeyDomain, 99903, "网络异常,解析失败");
     if (callback) callback(failure);
     if (!failure) self->user()->setPublicKeyVersion(std::to_string(key->keyId()));
   });
@@ -244,14 +244,14 @@ void YRKAccountDataModule::doUserLoginWithUserName(const std::string& name, cons
                                                    const fnd::Value& loginInfo, YRKAccountCallback callback) {
   user()->setSessionId(0);
   if (name.empty() || password.empty()) {
-    deliver(Answer::Main, callback, fnd::Value(), YRKAccountError(d::kLoginDomain, 13098, "用户名密码不能为空"));
+    deliver(Answer::Main, callback, fnd::Value(), YRKAccountError(YRKADMD::kLoginDomain, 13098, "用户名密码不能为空"));
     return;
   }
   const bool isAuto = loginInfo.boolFor(kUikIsAutoLogin);
   const std::string attach = isAuto ? std::string() : std::string("{\"keytp\":\"unknown\"}");
   std::weak_ptr<YRKAccountDataModule> weak = std::static_pointer_cast<YRKAccountDataModule>(shared_from_this());
   auto fail = [this, callback](const DLErrorPtr&) {
-    deliver(Answer::Main, callback, fnd::Value(), YRKAccountError(d::kLoginDomain, 13099, d::kServerBusy));
+    deliver(Answer::Main, callback, fnd::Value(), YRKAccountError(YRKADMD::kLoginDomain, 13099, YRKADMD::kServerBusy));
   };
   // One attempt; status 3 fetches a new key and makes another (counted).
   auto attempt = std::make_shared<std::function<void()>>();
@@ -260,8 +260,8 @@ void YRKAccountDataModule::doUserLoginWithUserName(const std::string& name, cons
     auto self = weak.lock();
     if (!self) return;
     CMLOG(CMLogLevelInfo, "登录: %@ %@", name, attach);
-    const fnd::Value request = d::Sub2972::makeRequestSubType130(
-        name, self->encryptWithPwdAndMd5(password).value_or(fnd::Bytes()), "0", attach, d::kResultTag, 0, true);
+    const fnd::Value request = YRKADMD::Sub2972::makeRequestSubType130(
+        name, self->encryptWithPwdAndMd5(password).value_or(fnd::Bytes()), "0", attach, YRKADMD::kResultTag, 0, true);
     auto again = weakAttempt.lock();
     self->send(request, [weak, again, name, password, loginInfo, callback, fail](const fnd::Value& reply,
                                                                                   const DLErrorPtr& error) {
@@ -269,30 +269,30 @@ void YRKAccountDataModule::doUserLoginWithUserName(const std::string& name, cons
       if (!self) return;
       auto login = reply.objectAs<MRDCommonInterface2972Subtype130>();
       if (error) {
-        self->recordOperation(d::kLoginFailedOperation);
-        self->deliver(Answer::Main, callback, fnd::Value(), YRKAccountErrorWithInfo(d::kLoginDomain, 13099, error));
+        self->recordOperation(YRKADMD::kLoginFailedOperation);
+        self->deliver(Answer::Main, callback, fnd::Value(), YRKAccountErrorWithInfo(YRKADMD::kLoginDomain, 13099, error));
         return;
       }
       if (!login) {
-        self->recordOperation(d::kLoginFailedOperation);
-        self->deliver(Answer::Main, callback, reply, YRKAccountError(d::kLoginDomain, 13002, "登录失败，请稍后再试"));
+        self->recordOperation(YRKADMD::kLoginFailedOperation);
+        self->deliver(Answer::Main, callback, reply, YRKAccountError(YRKADMD::kLoginDomain, 13002, "登录失败，请稍后再试"));
         return;
       }
       switch (login->status()) {
         case 0: break;
         case 1:
-          self->deliver(Answer::Main, callback, reply, YRKAccountError(d::kLoginDomain, 13001, "用户名或密码错误"));
+          self->deliver(Answer::Main, callback, reply, YRKAccountError(YRKADMD::kLoginDomain, 13001, "用户名或密码错误"));
           return;
         case 2:
-          self->recordOperation(d::kLoginFailedOperation);
+          self->recordOperation(YRKADMD::kLoginFailedOperation);
           self->deliver(Answer::Main, callback, reply,
-                        YRKAccountError(d::kLoginDomain, 13002, "服务器异常，登录失败，请稍后再试"));
+                        YRKAccountError(YRKADMD::kLoginDomain, 13002, "服务器异常，登录失败，请稍后再试"));
           return;
         case 3:
           if (again) self->refetchKeyAndRetry(&self->loginRetries_, [again] { (*again)(); }, fail);
           return;
         default:
-          self->deliver(Answer::Main, callback, reply, YRKAccountError(d::kLoginDomain, 13002, "登录失败，请稍后再试"));
+          self->deliver(Answer::Main, callback, reply, YRKAccountError(YRKADMD::kLoginDomain, 13002, "登录失败，请稍后再试"));
           return;
       }
       auto userHeld = self->user();
@@ -312,7 +312,7 @@ void YRKAccountDataModule::doUserLoginWithUserName(const std::string& name, cons
       if (login->isVip()) user.saveUserInfo(fnd::Value::dictionary({{kUikVipInfo, login->vipInfo()}}));
       self->deliver(Answer::Main, callback, reply, nullptr);
       CMLOG(CMLogLevelInfo, "\n****************************用户登录成功！****************************************\n");
-      fnd::Value info = fnd::Value::dictionary({{"class", "YRKAccountDataModule"}, {"method", d::kLoginDomain}});
+      fnd::Value info = fnd::Value::dictionary({{"class", "YRKAccountDataModule"}, {"method", YRKADMD::kLoginDomain}});
       if (loginInfo.isDictionary()) info.addEntries(loginInfo);
       fnd::NotificationCenter::defaultCenter().post(kUserLoginSuccessNotification, nullptr, info);
       if (const std::string activity = login->activityUrl(); !activity.empty() && self->options_.openUrl) {
@@ -332,7 +332,7 @@ void YRKAccountDataModule::doUserRegistrationWithUserName(const std::string& nam
                                                           YRKAccountCallback callback) {
   std::weak_ptr<YRKAccountDataModule> weak = std::static_pointer_cast<YRKAccountDataModule>(shared_from_this());
   auto fail = [this, callback](const DLErrorPtr&) {
-    deliver(Answer::Main, callback, fnd::Value(), YRKAccountError(d::kRegisterDomain, 12699, d::kServerBusy));
+    deliver(Answer::Main, callback, fnd::Value(), YRKAccountError(YRKADMD::kRegisterDomain, 12699, YRKADMD::kServerBusy));
   };
   auto attempt = std::make_shared<std::function<void()>>();
   std::weak_ptr<std::function<void()>> weakAttempt = attempt;
@@ -340,14 +340,14 @@ void YRKAccountDataModule::doUserRegistrationWithUserName(const std::string& nam
     auto self = weak.lock();
     if (!self) return;
     auto again = weakAttempt.lock();
-    const fnd::Value request = d::Sub2972::makeRequestSubType126(
-        name, self->encryptWithPwd(password).value_or(fnd::Bytes()), d::kResultTag, 0, true);
+    const fnd::Value request = YRKADMD::Sub2972::makeRequestSubType126(
+        name, self->encryptWithPwd(password).value_or(fnd::Bytes()), YRKADMD::kResultTag, 0, true);
     self->send(request, [weak, again, name, password, callback, fail](const fnd::Value& reply, const DLErrorPtr& error) {
       auto self = weak.lock();
       if (!self) return;
       auto answer = reply.objectAs<MRDCommonInterface2972Subtype126>();
       if (error || !answer) {
-        self->deliver(Answer::Here, callback, fnd::Value(), YRKAccountErrorWithInfo(d::kRegisterDomain, 12699, error));
+        self->deliver(Answer::Here, callback, fnd::Value(), YRKAccountErrorWithInfo(YRKADMD::kRegisterDomain, 12699, error));
         return;
       }
       switch (answer->status()) {
@@ -357,16 +357,16 @@ void YRKAccountDataModule::doUserRegistrationWithUserName(const std::string& nam
           self->deliver(Answer::Main, callback, reply, nullptr);
           return;
         case 1:
-          self->deliver(Answer::Main, callback, reply, YRKAccountError(d::kRegisterDomain, 12601, "该用户名已经存在！"));
+          self->deliver(Answer::Main, callback, reply, YRKAccountError(YRKADMD::kRegisterDomain, 12601, "该用户名已经存在！"));
           return;
         case 2:
-          self->deliver(Answer::Main, callback, reply, YRKAccountError(d::kRegisterDomain, 12602, d::kServerBusy));
+          self->deliver(Answer::Main, callback, reply, YRKAccountError(YRKADMD::kRegisterDomain, 12602, YRKADMD::kServerBusy));
           return;
         case 3:
           if (again) self->refetchKeyAndRetry(&self->registrationRetries_, [again] { (*again)(); }, fail);
           return;
         default:
-          self->deliver(Answer::Main, callback, reply, YRKAccountError(d::kRegisterDomain, 12699, d::kServerBusy));
+          self->deliver(Answer::Main, callback, reply, YRKAccountError(YRKADMD::kRegisterDomain, 12699, YRKADMD::kServerBusy));
           return;
       }
     });
@@ -381,7 +381,7 @@ void YRKAccountDataModule::doGetBrowserVerifyTokenWithCompetition(YRKAccountCall
   std::weak_ptr<YRKAccountDataModule> weak = std::static_pointer_cast<YRKAccountDataModule>(shared_from_this());
   auto other = [](const fnd::Value& reply) {
     (void)reply;
-    return YRKAccountError(d::kTokenDomain, 15102, "获取token, 其他原因的错误");
+    return YRKAccountError(YRKADMD::kTokenDomain, 15102, "获取token, 其他原因的错误");
   };
   withKey(
       nullptr,
@@ -390,8 +390,8 @@ void YRKAccountDataModule::doGetBrowserVerifyTokenWithCompetition(YRKAccountCall
         if (!self) return;
         auto userHeld = self->user();
         DLUserManagement& user = *userHeld;
-        const fnd::Value request = d::Sub2972::makeRequestSubType151(
-            user.userName(), self->encryptWithPwd(user.userPwd()).value_or(fnd::Bytes()), kTokenValidity, d::kResultTag,
+        const fnd::Value request = YRKADMD::Sub2972::makeRequestSubType151(
+            user.userName(), self->encryptWithPwd(user.userPwd()).value_or(fnd::Bytes()), kTokenValidity, YRKADMD::kResultTag,
             0, true);
         self->send(request, [weak, callback, other](const fnd::Value& reply, const DLErrorPtr& error) {
           auto self = weak.lock();
@@ -405,14 +405,14 @@ void YRKAccountDataModule::doGetBrowserVerifyTokenWithCompetition(YRKAccountCall
             case 0:
               if (answer->token().empty()) {
                 self->deliver(Answer::Here, callback, reply,
-                              YRKAccountError(d::kTokenDomain, 15101, "服务器返回了一个空的token"));
+                              YRKAccountError(YRKADMD::kTokenDomain, 15101, "服务器返回了一个空的token"));
                 return;
               }
               self->user()->saveServerToken(answer->token());
               self->deliver(Answer::Main, callback, reply, nullptr);
               return;
             case 1:
-              self->deliver(Answer::Here, callback, reply, YRKAccountError(d::kTokenDomain, 15101, "获取token, 用户名密码错误"));
+              self->deliver(Answer::Here, callback, reply, YRKAccountError(YRKADMD::kTokenDomain, 15101, "获取token, 用户名密码错误"));
               return;
             default:
               self->deliver(Answer::Here, callback, reply, other(reply));
@@ -434,15 +434,15 @@ void YRKAccountDataModule::doChangeUserPwdWithNewPassword(const std::string& new
         if (!self) return;
         auto userHeld = self->user();
         DLUserManagement& user = *userHeld;
-        const fnd::Value request = d::Sub2972::makeRequestSubType127(
+        const fnd::Value request = YRKADMD::Sub2972::makeRequestSubType127(
             user.userName(), self->encryptWithPwd(user.userPwd()).value_or(fnd::Bytes()),
-            self->encryptWithPwd(newPassword).value_or(fnd::Bytes()), d::kResultTag, 0, true);
+            self->encryptWithPwd(newPassword).value_or(fnd::Bytes()), YRKADMD::kResultTag, 0, true);
         self->send(request, [weak, newPassword, callback](const fnd::Value& reply, const DLErrorPtr& error) {
           auto self = weak.lock();
           if (!self) return;
           auto answer = reply.objectAs<MRDCommonInterface2972Subtype127>();
           if (error || !answer) {
-            self->deliver(Answer::Here, callback, fnd::Value(), YRKAccountErrorWithInfo(d::kPasswordDomain, 12699, error));
+            self->deliver(Answer::Here, callback, fnd::Value(), YRKAccountErrorWithInfo(YRKADMD::kPasswordDomain, 12699, error));
             return;
           }
           switch (answer->status()) {
@@ -456,19 +456,19 @@ void YRKAccountDataModule::doChangeUserPwdWithNewPassword(const std::string& new
               return;
             }
             case 1:
-              self->deliver(Answer::Main, callback, reply, YRKAccountError(d::kPasswordDomain, 12701, "原密码错误"));
+              self->deliver(Answer::Main, callback, reply, YRKAccountError(YRKADMD::kPasswordDomain, 12701, "原密码错误"));
               return;
             case 2:
-              self->deliver(Answer::Main, callback, reply, YRKAccountError(d::kPasswordDomain, 12602, d::kServerBusy));
+              self->deliver(Answer::Main, callback, reply, YRKAccountError(YRKADMD::kPasswordDomain, 12602, YRKADMD::kServerBusy));
               return;
             default:
-              self->deliver(Answer::Main, callback, reply, YRKAccountError(d::kPasswordDomain, 12699, d::kServerBusy));
+              self->deliver(Answer::Main, callback, reply, YRKAccountError(YRKADMD::kPasswordDomain, 12699, YRKADMD::kServerBusy));
               return;
           }
         });
       },
       [this, callback](const DLErrorPtr&) {
-        deliver(Answer::Main, callback, fnd::Value(), YRKAccountError(d::kPasswordDomain, 12699, d::kServerBusy));
+        deliver(Answer::Main, callback, fnd::Value(), YRKAccountError(YRKADMD::kPasswordDomain, 12699, YRKADMD::kServerBusy));
       });
 }
 
@@ -476,7 +476,7 @@ void YRKAccountDataModule::doChangeUserPwdWithNewPassword(const std::string& new
 
 void YRKAccountDataModule::doGetUserHVCoinsWithCompetition(YRKAccountCallback callback) {
   std::weak_ptr<YRKAccountDataModule> weak = std::static_pointer_cast<YRKAccountDataModule>(shared_from_this());
-  auto failed = [](int64_t code) { return YRKAccountError(d::kCoinsDomain, code, "获取澄光币失败"); };
+  auto failed = [](int64_t code) { return YRKAccountError(YRKADMD::kCoinsDomain, code, "获取澄光币失败"); };
   withKey(
       nullptr,
       [weak, callback, failed] {
@@ -485,7 +485,7 @@ void YRKAccountDataModule::doGetUserHVCoinsWithCompetition(YRKAccountCallback ca
         auto userHeld = self->user();
         DLUserManagement& user = *userHeld;
         const fnd::Value request =
-            d::Sub2972::makeRequestSubType167(user.userName(), self->encryptWithPwd(user.userPwd()).value_or(fnd::Bytes()));
+            YRKADMD::Sub2972::makeRequestSubType167(user.userName(), self->encryptWithPwd(user.userPwd()).value_or(fnd::Bytes()));
         self->send(request, [weak, callback, failed](const fnd::Value& reply, const DLErrorPtr& error) {
           auto self = weak.lock();
           if (!self) return;
@@ -508,7 +508,7 @@ void YRKAccountDataModule::doGetUserHVCoinsWithCompetition(YRKAccountCallback ca
 void YRKAccountDataModule::doGetUserLevelAndPointWithCompetition(YRKAccountCallback callback) {
   std::weak_ptr<YRKAccountDataModule> weak = std::static_pointer_cast<YRKAccountDataModule>(shared_from_this());
   const fnd::Value request =
-      d::Sub2972::makeRequestSubType108(user()->userName(), MD5Encoding::md5EncodingToData(""), d::kResultTag, 0, true);
+      YRKADMD::Sub2972::makeRequestSubType108(user()->userName(), MD5Encoding::md5EncodingToData(""), YRKADMD::kResultTag, 0, true);
   send(request, [weak, callback](const fnd::Value& reply, const DLErrorPtr& error) {
     auto self = weak.lock();
     if (!self) return;
@@ -518,7 +518,7 @@ void YRKAccountDataModule::doGetUserLevelAndPointWithCompetition(YRKAccountCallb
     }
     auto answer = reply.objectAs<MRDCommonInterface2972Subtype108>();
     if (!answer) {
-      self->deliver(Answer::Here, callback, fnd::Value(), YRKAccountError(d::kLevelDomain, 0, "数据解析失败"));
+      self->deliver(Answer::Here, callback, fnd::Value(), YRKAccountError(YRKADMD::kLevelDomain, 0, "数据解析失败"));
       return;
     }
     self->user()->saveUserInfo(fnd::Value::dictionary(
@@ -530,14 +530,14 @@ void YRKAccountDataModule::doGetUserLevelAndPointWithCompetition(YRKAccountCallb
 void YRKAccountDataModule::doBindLotteryAccountWithUserName(const std::string& name, const std::string& password,
                                                             YRKAccountCallback callback) {
   std::weak_ptr<YRKAccountDataModule> weak = std::static_pointer_cast<YRKAccountDataModule>(shared_from_this());
-  auto serverFailed = [] { return YRKAccountError(d::kLotteryDomain, 14102, "绑定失败，服务器异常！"); };
+  auto serverFailed = [] { return YRKAccountError(YRKADMD::kLotteryDomain, 14102, "绑定失败，服务器异常！"); };
   withKey(
       nullptr,
       [weak, name, password, callback, serverFailed] {
         auto self = weak.lock();
         if (!self) return;
-        const fnd::Value request = d::Sub2972::makeRequestSubType141PwdResultTagReqTagIsParserRspdata(
-            name, self->encryptWithPwd(password).value_or(fnd::Bytes()), d::kResultTag, 0, true);
+        const fnd::Value request = YRKADMD::Sub2972::makeRequestSubType141PwdResultTagReqTagIsParserRspdata(
+            name, self->encryptWithPwd(password).value_or(fnd::Bytes()), YRKADMD::kResultTag, 0, true);
         self->send(request, [weak, callback, serverFailed](const fnd::Value& reply, const DLErrorPtr& error) {
           auto self = weak.lock();
           if (!self) return;
@@ -555,7 +555,7 @@ void YRKAccountDataModule::doBindLotteryAccountWithUserName(const std::string& n
           }
           if (answer && answer->status() == 1) {
             self->deliver(Answer::Main, callback, fnd::Value(),
-                          YRKAccountError(d::kLotteryDomain, 14102, "绑定失败，用户密码错误！"));
+                          YRKAccountError(YRKADMD::kLotteryDomain, 14102, "绑定失败，用户密码错误！"));
             return;
           }
           self->deliver(Answer::Main, callback, fnd::Value(), serverFailed());
@@ -580,14 +580,14 @@ void YRKAccountDataModule::forwardWithKey(const char* domain, Answer where, YRKA
         });
       },
       [this, where, callback, domainText](const DLErrorPtr&) {
-        deliver(where, callback, fnd::Value(), YRKAccountError(domainText, 16898, d::kServerBusy));
+        deliver(where, callback, fnd::Value(), YRKAccountError(domainText, 16898, YRKADMD::kServerBusy));
       });
 }
 
 void YRKAccountDataModule::doGetSMSVaildCodeWithClientType(int8_t clientType, const std::string& phone,
                                                            YRKAccountCallback callback) {
   std::weak_ptr<YRKAccountDataModule> weak = std::static_pointer_cast<YRKAccountDataModule>(shared_from_this());
-  send(d::Sub2972::makeRequestSubType111(clientType, phone, d::kResultTag, 1, true),
+  send(YRKADMD::Sub2972::makeRequestSubType111(clientType, phone, YRKADMD::kResultTag, 1, true),
        [weak, callback](const fnd::Value& reply, const DLErrorPtr& error) {
          if (auto self = weak.lock()) self->deliver(Answer::Main, callback, reply, error);
        });
@@ -599,7 +599,7 @@ void YRKAccountDataModule::doMobilePhoneVerification(const std::string& phone, c
   std::weak_ptr<YRKAccountDataModule> weak = std::static_pointer_cast<YRKAccountDataModule>(shared_from_this());
   // Sent at once; without a key the password field goes empty.
   const fnd::Bytes pwd = isRSAPublicKeyAvailable() ? encryptWithPwd(password).value_or(fnd::Bytes()) : fnd::Bytes();
-  send(d::Sub2972::makeRequestSubType120(phone, code, name, pwd, d::kResultTag, 0, true),
+  send(YRKADMD::Sub2972::makeRequestSubType120(phone, code, name, pwd, YRKADMD::kResultTag, 0, true),
        [weak, callback](const fnd::Value& reply, const DLErrorPtr& error) {
          if (auto self = weak.lock()) self->deliver(Answer::Main, callback, reply, error);
        });
@@ -610,15 +610,15 @@ void YRKAccountDataModule::doBindMobilePhoneWithUserName(const std::string& name
                                                          YRKAccountCallback callback) {
   forwardWithKey("doBindMobilePhoneWithUserName:pwd:phoneNo:verifyCode:isForce:withCompetition:", Answer::Main,
                  std::move(callback), [this, name, password, phone, code, force] {
-                   return d::Sub2972::makeRequestSubType129(name, encryptWithPwd(password).value_or(fnd::Bytes()), phone,
-                                                            code, force ? 1 : 0, d::kResultTag, 0, true);
+                   return YRKADMD::Sub2972::makeRequestSubType129(name, encryptWithPwd(password).value_or(fnd::Bytes()), phone,
+                                                            code, force ? 1 : 0, YRKADMD::kResultTag, 0, true);
                  });
 }
 
 void YRKAccountDataModule::doFetchUserNameWithBindKeyType(const std::string& keyType, const std::string& value,
                                                           YRKAccountCallback callback) {
   std::weak_ptr<YRKAccountDataModule> weak = std::static_pointer_cast<YRKAccountDataModule>(shared_from_this());
-  send(d::Sub2972::makeRequestSubType137(keyType, value, d::kResultTag, 0, true),
+  send(YRKADMD::Sub2972::makeRequestSubType137(keyType, value, YRKADMD::kResultTag, 0, true),
        [weak, callback](const fnd::Value& reply, const DLErrorPtr& error) {
          if (auto self = weak.lock()) self->deliver(Answer::Here, callback, reply, error);
        });
@@ -629,8 +629,8 @@ void YRKAccountDataModule::doResetPasswordWithUserName(const std::string& name, 
                                                        YRKAccountCallback callback) {
   forwardWithKey("doResetPasswordWithUserName:newPwd:phoneNo:verifyCode:withCompetition:", Answer::Main,
                  std::move(callback), [this, name, newPassword, phone, code] {
-                   return d::Sub2972::makeRequestSubType139(name, encryptWithPwd(newPassword).value_or(fnd::Bytes()),
-                                                            phone, std::to_string(code), d::kResultTag, 0, true);
+                   return YRKADMD::Sub2972::makeRequestSubType139(name, encryptWithPwd(newPassword).value_or(fnd::Bytes()),
+                                                            phone, std::to_string(code), YRKADMD::kResultTag, 0, true);
                  });
 }
 
@@ -638,14 +638,14 @@ void YRKAccountDataModule::doChangeNickNameWithUserName(const std::string& name,
                                                         const std::string& nick, YRKAccountCallback callback) {
   forwardWithKey("doChangeNickNameWithUserName:pwd:nickName:withCompetition:", Answer::Here, std::move(callback),
                  [this, name, password, nick] {
-                   return d::Sub2972::makeRequestSubType142(name, encryptWithPwd(password).value_or(fnd::Bytes()), nick,
-                                                            d::kResultTag, 0, true);
+                   return YRKADMD::Sub2972::makeRequestSubType142(name, encryptWithPwd(password).value_or(fnd::Bytes()), nick,
+                                                            YRKADMD::kResultTag, 0, true);
                  });
 }
 
 void YRKAccountDataModule::doFetcHUSerNameIsExisted(const std::string& name, YRKAccountCallback callback) {
   std::weak_ptr<YRKAccountDataModule> weak = std::static_pointer_cast<YRKAccountDataModule>(shared_from_this());
-  send(d::Sub2972::makeRequestSubType143(name, d::kResultTag, 0, true),
+  send(YRKADMD::Sub2972::makeRequestSubType143(name, YRKADMD::kResultTag, 0, true),
        [weak, callback](const fnd::Value& reply, const DLErrorPtr& error) {
          if (auto self = weak.lock()) self->deliver(Answer::Here, callback, reply, error);
        });
@@ -653,7 +653,7 @@ void YRKAccountDataModule::doFetcHUSerNameIsExisted(const std::string& name, YRK
 
 void YRKAccountDataModule::doCreateHVAccountWithBindValue(const std::string& value, YRKAccountCallback callback) {
   std::weak_ptr<YRKAccountDataModule> weak = std::static_pointer_cast<YRKAccountDataModule>(shared_from_this());
-  send(d::Sub2972::makeRequestSubType147(value, d::kResultTag, 0, true),
+  send(YRKADMD::Sub2972::makeRequestSubType147(value, YRKADMD::kResultTag, 0, true),
        [weak, callback](const fnd::Value& reply, const DLErrorPtr& error) {
          if (auto self = weak.lock()) self->deliver(Answer::Here, callback, reply, error);
        });
@@ -663,8 +663,8 @@ void YRKAccountDataModule::doResetPasswordWithBindValue(const std::string& value
                                                         YRKAccountCallback callback) {
   forwardWithKey("doResetPasswordWithBindValue:newPwd:withCompetition:", Answer::Main, std::move(callback),
                  [this, value, newPassword] {
-                   return d::Sub2972::makeRequestSubType148(value, encryptWithPwd(newPassword).value_or(fnd::Bytes()),
-                                                            d::kResultTag, 0, true);
+                   return YRKADMD::Sub2972::makeRequestSubType148(value, encryptWithPwd(newPassword).value_or(fnd::Bytes()),
+                                                            YRKADMD::kResultTag, 0, true);
                  });
 }
 
@@ -672,8 +672,8 @@ void YRKAccountDataModule::doCreateHVAccountAndPWdWithBindValue(const std::strin
                                                                 YRKAccountCallback callback) {
   forwardWithKey("doCreateHVAccountAndPWdWithBindValue:newPwd:withCompetition:", Answer::Main, std::move(callback),
                  [this, value, newPassword] {
-                   return d::Sub2972::makeRequestSubType149(value, encryptWithPwd(newPassword).value_or(fnd::Bytes()),
-                                                            d::kResultTag, 0, true);
+                   return YRKADMD::Sub2972::makeRequestSubType149(value, encryptWithPwd(newPassword).value_or(fnd::Bytes()),
+                                                            YRKADMD::kResultTag, 0, true);
                  });
 }
 
@@ -688,9 +688,9 @@ void YRKAccountDataModule::doVendorLoginWithParam(const fnd::Value& parameters, 
         if (!self) return;
         fnd::Value body = copied.deepCopy();
         if (!encryptKey.empty() && body.hasKey(encryptKey))
-          body.set(encryptKey, d::base64(self->encryptWithPwd(body.stringFor(encryptKey))));
+          body.set(encryptKey, YRKADMD::base64(self->encryptWithPwd(body.stringFor(encryptKey))));
         fnd::Value request = YRKMarketDataSubInterNo3009::makeRequestSubType101(
-            JSONFormatFunc::formatJsonStrWithDictionary(body).value_or("{}"), d::kResultTag, 0, true);
+            JSONFormatFunc::formatJsonStrWithDictionary(body).value_or("{}"), YRKADMD::kResultTag, 0, true);
         request.set("bDelayRequest", true);
         self->send(request, [weak, callback](const fnd::Value& reply, const DLErrorPtr& error) {
           auto self = weak.lock();
@@ -705,7 +705,7 @@ void YRKAccountDataModule::doVendorLoginWithParam(const fnd::Value& parameters, 
       },
       [this, callback](const DLErrorPtr&) {
         deliver(Answer::Main, callback, fnd::Value(),
-                YRKAccountError("doVendorLoginWithParam:encryptKey:withCompetition:", 16898, d::kServerBusy));
+                YRKAccountError("doVendorLoginWithParam:encryptKey:withCompetition:", 16898, YRKADMD::kServerBusy));
       });
 }
 
@@ -714,8 +714,8 @@ void YRKAccountDataModule::doGetUnionPayPackageWithUserName(const std::string& n
                                                             const std::string& productName, YRKAccountCallback callback) {
   forwardWithKey("doGetUnionPayPackageWithUserName:pwd:productId:productAmount:productName:withCompetition:",
                  Answer::Here, std::move(callback), [this, name, password, productId, amount, productName] {
-                   return d::Sub2972::makeRequestSubType131(name, encryptWithPwd(password).value_or(fnd::Bytes()),
-                                                            productId, amount, productName, d::kResultTag, 0, true);
+                   return YRKADMD::Sub2972::makeRequestSubType131(name, encryptWithPwd(password).value_or(fnd::Bytes()),
+                                                            productId, amount, productName, YRKADMD::kResultTag, 0, true);
                  });
 }
 
@@ -724,8 +724,8 @@ void YRKAccountDataModule::doGetAlipaySDKPackageWithUserName(const std::string& 
                                                              const std::string& productName, YRKAccountCallback callback) {
   forwardWithKey("doGetAlipaySDKPackageWithUserName:pwd:productId:productAmount:productName:withCompetition:",
                  Answer::Here, std::move(callback), [this, name, password, productId, amount, productName] {
-                   return d::Sub2972::makeRequestSubType136(name, encryptWithPwd(password).value_or(fnd::Bytes()),
-                                                            productId, amount, productName, d::kResultTag, 0, true);
+                   return YRKADMD::Sub2972::makeRequestSubType136(name, encryptWithPwd(password).value_or(fnd::Bytes()),
+                                                            productId, amount, productName, YRKADMD::kResultTag, 0, true);
                  });
 }
 
@@ -804,7 +804,7 @@ void YRKAccountDataModule::doGetUserQQCloudSignWithBlock(YRKAccountCallback call
                    auto userHeld = this->user();
                    DLUserManagement& user = *userHeld;
                    const std::string channel = options_.channelNo ? options_.channelNo() : std::string();
-                   return d::Sub2972::makeRequestSubType168(user.isLogin() ? user.userName() : std::string(),
+                   return YRKADMD::Sub2972::makeRequestSubType168(user.isLogin() ? user.userName() : std::string(),
                                                             encryptWithPwd(user.userPwd()).value_or(fnd::Bytes()),
                                                             encryptWithPwd(channel).value_or(fnd::Bytes()));
                  },

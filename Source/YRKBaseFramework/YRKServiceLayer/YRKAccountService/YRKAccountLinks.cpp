@@ -37,15 +37,15 @@ bool isLoopback(const std::string& host) { return host == "127.0.0.1" || host ==
 
 }  // namespace YRKAccountLinks_detail
 
-namespace d = YRKAccountLinks_detail;
+namespace YRKALD = YRKAccountLinks_detail;
 
-std::string accountWebServer() { return d::server("AccountWebServer", d::kDefaultAccountWebServer); }
-std::string avatarServer() { return d::server("AvatarServer", accountWebServer() + "/image"); }
-std::string userCenterServer() { return d::server("UserCenterServer", accountWebServer()); }
-std::string advertisementServer() { return d::server("AdvertisementWebServer", accountWebServer()); }
-std::string paymentServer() { return d::server("PaymentWebServer", accountWebServer()); }
-std::string vendorKitServer() { return d::server("VendorKitServer", accountWebServer()); }
-std::vector<std::string> publicKeyPins() { return d::texts("AccountPublicKeyPins"); }
+std::string accountWebServer() { return YRKALD::server("AccountWebServer", YRKALD::kDefaultAccountWebServer); }
+std::string avatarServer() { return YRKALD::server("AvatarServer", accountWebServer() + "/image"); }
+std::string userCenterServer() { return YRKALD::server("UserCenterServer", accountWebServer()); }
+std::string advertisementServer() { return YRKALD::server("AdvertisementWebServer", accountWebServer()); }
+std::string paymentServer() { return YRKALD::server("PaymentWebServer", accountWebServer()); }
+std::string vendorKitServer() { return YRKALD::server("VendorKitServer", accountWebServer()); }
+std::vector<std::string> publicKeyPins() { return YRKALD::texts("AccountPublicKeyPins"); }
 std::string weChatAppId() { return YRKConfiguredSetting("WeChatAppId").stringValue(); }
 std::string qqAppId() { return YRKConfiguredSetting("QQAppId").stringValue(); }
 
@@ -54,21 +54,21 @@ std::string serviceTelephone() {
   return number.empty() ? "400-820-0000" : number;
 }
 
-std::vector<std::string> tokenHosts() { return d::texts("TokenHosts"); }
+std::vector<std::string> tokenHosts() { return YRKALD::texts("TokenHosts"); }
 
 std::string hostOf(std::string_view url) {
   auto parsed = fnd::Url::parse(url);
   if (!parsed || !parsed->host()) return {};
-  const std::string scheme = d::lowercase(parsed->scheme());
+  const std::string scheme = YRKALD::lowercase(parsed->scheme());
   if (scheme != "http" && scheme != "https") return {};
-  return d::lowercase(*parsed->host());
+  return YRKALD::lowercase(*parsed->host());
 }
 
 std::string originOf(std::string_view url) {
   const std::string host = hostOf(url);
   if (host.empty()) return {};
   auto parsed = fnd::Url::parse(url);
-  const std::string scheme = d::lowercase(parsed->scheme());
+  const std::string scheme = YRKALD::lowercase(parsed->scheme());
   const int port = parsed->port().value_or(scheme == "https" ? 443 : 80);
   return scheme + "://" + host + ":" + std::to_string(port);
 }
@@ -78,12 +78,12 @@ bool isTrustedUrl(std::string_view url, const std::vector<std::string>& hosts) {
   if (!parsed || !parsed->host() || parsed->host()->empty()) return false;
   // A user part could hide the real host ("https://host@elsewhere"): never trusted.
   if (parsed->user() && !parsed->user()->empty()) return false;
-  const std::string scheme = d::lowercase(parsed->scheme());
-  const std::string host = d::lowercase(*parsed->host());
+  const std::string scheme = YRKALD::lowercase(parsed->scheme());
+  const std::string host = YRKALD::lowercase(*parsed->host());
   const bool listed =
-      std::any_of(hosts.begin(), hosts.end(), [&](const std::string& allowed) { return d::lowercase(allowed) == host; });
+      std::any_of(hosts.begin(), hosts.end(), [&](const std::string& allowed) { return YRKALD::lowercase(allowed) == host; });
   if (!listed) return false;
-  return scheme == "https" || (scheme == "http" && d::isLoopback(host));
+  return scheme == "https" || (scheme == "http" && YRKALD::isLoopback(host));
 }
 
 bool isTrustedUrl(std::string_view url) { return isTrustedUrl(url, tokenHosts()); }

@@ -90,7 +90,7 @@ std::string shopExchangeUrl() {
 
 }  // namespace YRKGetHVCoinsView_detail
 
-namespace d = YRKGetHVCoinsView_detail;
+namespace YRKGHVCVD = YRKGetHVCoinsView_detail;
 
 std::shared_ptr<YRKGetHVCoinsView> YRKGetHVCoinsView::coinViewWithCoins(int64_t coins) {
   auto view = std::make_shared<YRKGetHVCoinsView>(coins);
@@ -104,13 +104,13 @@ YRKGetHVCoinsView::YRKGetHVCoinsView(int64_t coins) : ui::View(ui::Screen::main(
 void YRKGetHVCoinsView::setupView() {
   setBackgroundColor(gfx::Color::fromWhite(0, 0.8));
   setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
-  dlcg_ = std::make_shared<ui::ImageView>(d::headline());
-  coins_ = std::make_shared<ui::ImageView>(d::coinPile());
-  labelH_ = d::label("恭喜您获得", 18, gfx::TextAlignment::Right);
-  labelB_ = d::label("澄光币", 18, gfx::TextAlignment::Left);
-  number_ = d::label("", 42, gfx::TextAlignment::Center);
+  dlcg_ = std::make_shared<ui::ImageView>(YRKGHVCVD::headline());
+  coins_ = std::make_shared<ui::ImageView>(YRKGHVCVD::coinPile());
+  labelH_ = YRKGHVCVD::label("恭喜您获得", 18, gfx::TextAlignment::Right);
+  labelB_ = YRKGHVCVD::label("澄光币", 18, gfx::TextAlignment::Left);
+  number_ = YRKGHVCVD::label("", 42, gfx::TextAlignment::Center);
   number_->setFont(gfx::Font::boldSystemFont(42));
-  number_->setTextColor(d::kGold);
+  number_->setTextColor(YRKGHVCVD::kGold);
   goToGPC_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
   goToGPC_->setTitle("兑换礼品");
   goToGPC_->setTitleColor(gfx::Color::white());
@@ -149,7 +149,7 @@ void YRKGetHVCoinsView::_setCoinsForKind(int64_t kind) {
   kind %= 3;
   auto coinLayer = std::make_shared<ui::Layer>();
   coinLayer->setFrame({0, 0, 40, 140});
-  coinLayer->setContents(d::dropCoin(kind));
+  coinLayer->setContents(YRKGHVCVD::dropCoin(kind));
   const gfx::Rect button = goToGPC_->frame();
   const double offsets[] = {0, 20, -20};
   coinLayer->setPosition({button.midX() + offsets[kind], static_cast<double>(static_cast<float>(button.maxY() - 50))});
@@ -200,7 +200,7 @@ std::string YRKGetHVCoinsView::shownNumber() const { return number_->text(); }
 
 void YRKGetHVCoinsView::rollDigits(int step) {
   const std::string count = fnd::format("%ld", static_cast<long>(coinNumber_));
-  if (step >= d::kRollSteps) {
+  if (step >= YRKGHVCVD::kRollSteps) {
     number_->setText(count);
     std::weak_ptr<YRKGetHVCoinsView> weak = sharedAs<YRKGetHVCoinsView>();
     fnd::DispatchQueue::mainQueue().after(kFadeDelay, [weak] {
@@ -212,12 +212,12 @@ void YRKGetHVCoinsView::rollDigits(int step) {
     return;
   }
   // The columns roll: each shows the count's part so far, as wide as the count.
-  const int64_t value = coinNumber_ * step / d::kRollSteps;
+  const int64_t value = coinNumber_ * step / YRKGHVCVD::kRollSteps;
   std::string digits = fnd::format("%ld", static_cast<long>(value));
   if (digits.size() < count.size()) digits.insert(0, count.size() - digits.size(), '0');
   number_->setText(digits);
   std::weak_ptr<YRKGetHVCoinsView> weak = sharedAs<YRKGetHVCoinsView>();
-  fnd::DispatchQueue::mainQueue().after(kRollSeconds / d::kRollSteps, [weak, step] {
+  fnd::DispatchQueue::mainQueue().after(kRollSeconds / YRKGHVCVD::kRollSteps, [weak, step] {
     if (auto self = weak.lock()) self->rollDigits(step + 1);
   });
 }
@@ -251,7 +251,7 @@ void YRKGetHVCoinsView::exchange() {
     if (self) self->hide();
     if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler()) nav->popToRootViewController(false);
     fnd::DispatchQueue::mainQueue().after(kExchangeDelay,
-                                          [] { YRKCommonWebViewController::redirectWithUrl(d::shopExchangeUrl()); });
+                                          [] { YRKCommonWebViewController::redirectWithUrl(YRKGHVCVD::shopExchangeUrl()); });
   };
   if (!user.browserValidToken().value_or("").empty()) {
     step();

@@ -16,7 +16,7 @@ constexpr char kNotifyWeixinLogined[] = "NotifyWeixinLogined";
 constexpr char kTimeoutMessage[] = "微信授权超时，请重试";
 }  // namespace YRKVenderLoginManager_detail
 
-namespace d = YRKVenderLoginManager_detail;
+namespace YRKVLMD = YRKVenderLoginManager_detail;
 
 std::shared_ptr<YRKVenderLoginManager> YRKVenderLoginManager::create(Hooks hooks) {
   return std::make_shared<YRKVenderLoginManager>(std::move(hooks));
@@ -52,7 +52,7 @@ void YRKVenderLoginManager::doWechatLoginWithCtrl(const ui::ViewControllerPtr&, 
   std::weak_ptr<YRKVenderLoginManager> weak = sharedAs<YRKVenderLoginManager>();
   stopObservingWeixin();
   weixinObserver_ = fnd::NotificationCenter::defaultCenter().addObserverForName(
-      d::kNotifyWeixinLogined, nullptr, [weak](const fnd::Notification& n) {
+      YRKVLMD::kNotifyWeixinLogined, nullptr, [weak](const fnd::Notification& n) {
         if (auto self = weak.lock()) self->WeixinDidLogin(n);
       });
   wechatCallback_ = std::move(callback);
@@ -67,7 +67,7 @@ void YRKVenderLoginManager::doWechatLoginWithCtrl(const ui::ViewControllerPtr&, 
     self->endTask();
     auto callback = std::exchange(self->wechatCallback_, nullptr);
     CMLOG(CMLogLevelWarn, "微信授权没有返回");
-    callback(nullptr, std::string(d::kTimeoutMessage));
+    callback(nullptr, std::string(YRKVLMD::kTimeoutMessage));
   });
   if (!sdk::WXApi::sendAuthReq(kWeixinLoginScope, kWeixinLoginState, weak)) {
     auto failed = std::make_shared<sdk::SendAuthResp>();

@@ -65,7 +65,7 @@ std::string lastDeviceToken() { return YRKApnsPushModule::sharedInstance().devic
 
 }  // namespace YRKNewLoginViewController_detail
 
-namespace d = YRKNewLoginViewController_detail;
+namespace YRKNLVCD = YRKNewLoginViewController_detail;
 
 void YRKNewLoginViewController::initExtendedData() {
   YRKAccountBaseViewController::initExtendedData();
@@ -90,10 +90,10 @@ void YRKNewLoginViewController::loadUIData() {
   labelYzh_->setTextAlignment(gfx::TextAlignment::Center);
   view()->addSubview(labelYzh_);
 
-  btnWx_ = d::loginButton("微信登录", gfx::Color::fromRGB(24, 175, 12), "dl_wxlogin");
-  btnWx_->setFrame({30, 190, w - 60, d::kButtonHeight});
-  spWhite_ = d::separator(gfx::Color::fromWhite(1, 0.5));
-  spWhite_->setFrame({65, 8, 0.5, d::kButtonHeight - 16});
+  btnWx_ = YRKNLVCD::loginButton("微信登录", gfx::Color::fromRGB(24, 175, 12), "dl_wxlogin");
+  btnWx_->setFrame({30, 190, w - 60, YRKNLVCD::kButtonHeight});
+  spWhite_ = YRKNLVCD::separator(gfx::Color::fromWhite(1, 0.5));
+  spWhite_->setFrame({65, 8, 0.5, YRKNLVCD::kButtonHeight - 16});
   btnWx_->addSubview(spWhite_);
   imvYqhy_ = std::make_shared<ui::ImageView>(YRKAccountArtwork::image("dl_yqhy"));
   // The badge overhangs the button's right edge by 5 points.
@@ -105,10 +105,10 @@ void YRKNewLoginViewController::loadUIData() {
   });
   view()->addSubview(btnWx_);
 
-  btnQq_ = d::loginButton("QQ登录", gfx::Color::fromRGB(121, 163, 222), "dl_qqlogin");
-  btnQq_->setFrame({30, 190 + d::kButtonHeight + 16, w - 60, d::kButtonHeight});
-  spBlue_ = d::separator(gfx::Color::fromWhite(1, 0.5));
-  spBlue_->setFrame({65, 8, 0.5, d::kButtonHeight - 16});
+  btnQq_ = YRKNLVCD::loginButton("QQ登录", gfx::Color::fromRGB(121, 163, 222), "dl_qqlogin");
+  btnQq_->setFrame({30, 190 + YRKNLVCD::kButtonHeight + 16, w - 60, YRKNLVCD::kButtonHeight});
+  spBlue_ = YRKNLVCD::separator(gfx::Color::fromWhite(1, 0.5));
+  spBlue_->setFrame({65, 8, 0.5, YRKNLVCD::kButtonHeight - 16});
   btnQq_->addSubview(spBlue_);
   UIButton_Util::bindTouchUpInsideEventCallback(*btnQq_, [weak](ui::Control&) {
     if (auto page = weak.lock()) page->handleQQLogin();
@@ -116,7 +116,7 @@ void YRKNewLoginViewController::loadUIData() {
   view()->addSubview(btnQq_);
 
   btnHdl_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  btnHdl_->setFrame({30, 190 + d::kButtonHeight + 16, w - 60, d::kButtonHeight});
+  btnHdl_->setFrame({30, 190 + YRKNLVCD::kButtonHeight + 16, w - 60, YRKNLVCD::kButtonHeight});
   btnHdl_->setTitle("本机一键登录");
   btnHdl_->setTitleColor(gfx::Color::fromRGB(25, 117, 204));
   btnHdl_->titleLabel()->setFont(gfx::Font::systemFont(17));
@@ -149,7 +149,7 @@ void YRKNewLoginViewController::layoutStrip() {
   UIView_FrameSperator::divideRectColCountRowCountRenderCallback(
       area, 4, 1, [&](int64_t column, int64_t, const gfx::Rect& cell) {
         UIView_FrameSperator::divideRectByVertical(cell, "3:1", [&](int64_t, int64_t row, const gfx::Rect& part) {
-          const auto& entry = d::kStrip[column];
+          const auto& entry = YRKNLVCD::kStrip[column];
           if (row == 0) {
             auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
             button->setFrame(part);
@@ -198,7 +198,7 @@ fnd::Value YRKNewLoginViewController::vendorLoginParameters(int loginType, const
                                  {weChat ? "appid" : "access_token", weChat ? YRKAccountLinks::weChatAppId() : codeOrToken},
                                  {"upass", randomPwd()},
                                  {weChat ? "code" : "openid", weChat ? codeOrToken : openId},
-                                 {"token", d::lastDeviceToken()},
+                                 {"token", YRKNLVCD::lastDeviceToken()},
                                  {"ad_id", app.deviceUnionId()},
                                  {"mobile_md5", app.bindMobile().value_or("")}});
 }
@@ -298,7 +298,7 @@ void YRKNewLoginViewController::handleDeviceLogin() {
   if (auto hud = UIViewController_Util::showIndicateHud(*this)) hud->setLabelText("正在注册...");
   YRKAppContext& app = YRKAppContext::sharedInstance();
   const fnd::Value request = YRKMarketDataSubInterNo2972::makeRequestSubType163WithApnsTokenAdvertiseIdVerifyCodeMobile(
-      d::lastDeviceToken(), app.deviceUnionId(), "", app.bindMobile().value_or(""));
+      YRKNLVCD::lastDeviceToken(), app.deviceUnionId(), "", app.bindMobile().value_or(""));
   std::weak_ptr<YRKNewLoginViewController> weak = sharedAs<YRKNewLoginViewController>();
   auto answer = [weak](const fnd::Value& reply, const DLErrorPtr& error) {
     fnd::DispatchQueue::mainQueue().async([weak, reply, error] {

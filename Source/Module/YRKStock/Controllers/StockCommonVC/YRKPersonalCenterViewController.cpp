@@ -26,7 +26,7 @@ std::string currentUrl(const YRKCommonWebViewController& page) {
 
 }  // namespace YRKPersonalCenterViewController_detail
 
-namespace d = YRKPersonalCenterViewController_detail;
+namespace YRKPCVCD = YRKPersonalCenterViewController_detail;
 
 // ---------------------------------------------------------------- personal centre
 
@@ -48,7 +48,7 @@ std::string YRKPersonalCenterViewController::getInitialUrl() const {
 }
 
 bool YRKPersonalCenterViewController::isHomePage() const {
-  return d::currentUrl(*this).find("/page/account/accoutManage") != std::string::npos;
+  return YRKPCVCD::currentUrl(*this).find("/page/account/accoutManage") != std::string::npos;
 }
 
 void YRKPersonalCenterViewController::applyJumpArguments(const fnd::Value& arguments) {
@@ -92,14 +92,14 @@ void YRKPersonalCenterViewController::actionSheetClickedButton(const std::string
   if (title == "返回首页") {
     reloadWebView();
   } else if (title == "刷新") {
-    const std::string url = d::currentUrl(*this);
+    const std::string url = YRKPCVCD::currentUrl(*this);
     if (!url.empty()) loadUrl(url);
   }
 }
 
 fnd::Value YRKPersonalCenterViewController::specialParameters(const std::string& url) {
   const std::string decoded = fnd::percentDecode(url).value_or(url);
-  const size_t at = decoded.find(d::kMarker);
+  const size_t at = decoded.find(YRKPCVCD::kMarker);
   if (at == std::string::npos) return fnd::Value();
   // queryStringToDic reads what follows the first "?" of the "91?type..." part.
   return NSString_Util::queryStringToDic(std::string_view(decoded).substr(at));
@@ -171,7 +171,7 @@ std::string YRKMyLumenCoinViewController::getInitialUrl() const {
 }
 
 bool YRKMyLumenCoinViewController::isHomePage() const {
-  return d::currentUrl(*this).find("/adsFrontv/adsMoney") != std::string::npos;
+  return YRKPCVCD::currentUrl(*this).find("/adsFrontv/adsMoney") != std::string::npos;
 }
 
 void YRKMyLumenCoinViewController::webViewDidFinishLoad(ui::WebView& view) {

@@ -57,7 +57,7 @@ void addAgreement(ui::View& parent, double midX, double y, const std::shared_ptr
 
 }  // namespace YRKRegistrationPages_detail
 
-namespace d = YRKRegistrationPages_detail;
+namespace YRKRPD = YRKRegistrationPages_detail;
 namespace V = YRKAccountViews;
 
 // ---------------------------------------------------------------- YRKUserRegistrationViewController
@@ -111,7 +111,7 @@ void YRKUserRegistrationViewController::loadUIData() {
   });
   submit_->setIdentifier("RegistrationSubmit");
   container->addSubview(submit_);
-  d::addAgreement(*container, w / 2, 150 - 30, submit_, &agreement_);
+  YRKRPD::addAgreement(*container, w / 2, 150 - 30, submit_, &agreement_);
 
   const std::string phone = YRKAccountLinks::serviceTelephone();
   auto hotline = V::textButton({0, h - 50, w, 30}, "客服热线：" + phone, 13, gfx::Color::fromRGB(170, 170, 170),
@@ -150,7 +150,7 @@ void YRKUserRegistrationViewController::_handleSubmitBtnPressed() {
         if (!answer || answer->status() != 0) return;
         auto success = CMViewController::create<YRKOneKeyRegistSuccessViewController>();
         success->setHvCoin(answer->hvCoins());
-        d::pushOnCurrent(page, success);
+        YRKRPD::pushOnCurrent(page, success);
       })));
 }
 
@@ -215,7 +215,7 @@ void YRKOneKeyRegistrationViewController::loadUIData() {
   submit_->setIdentifier("OneKeySubmit");
   container->addSubview(submit_);
   std::shared_ptr<ui::Button> box;
-  d::addAgreement(*container, w / 2, rowY + 40 + 12, submit_, &box);
+  YRKRPD::addAgreement(*container, w / 2, rowY + 40 + 12, submit_, &box);
 }
 
 void YRKOneKeyRegistrationViewController::_dismissKeyboard() {
@@ -248,7 +248,7 @@ void YRKOneKeyRegistrationViewController::_handleSubmitBtnPressed() {
           if (status == 0) {
             DLUserManagement::sharedDLUserManagement().saveUserInfo(
                 fnd::Value::dictionary({{kUikUsername, answer->userName()}, {kUikPwd, password}, {kUikIsLogin, true}}));
-            d::pushOnCurrent(page, CMViewController::create<YRKOneKeyRegistSuccessViewController>());
+            YRKRPD::pushOnCurrent(page, CMViewController::create<YRKOneKeyRegistSuccessViewController>());
           } else if (status == 2) {
             showToast("用户名不合法");
           } else {
@@ -291,7 +291,7 @@ void YRKOneKeyRegistrationViewController::_handleRegistFinish() {
     auto page = weak.lock();
     if (!page) return;
     ui::ProgressHUD::hideHUDForView(*page->view(), true);
-    d::backToRoot(*page);
+    YRKRPD::backToRoot(*page);
   });
 }
 
@@ -322,7 +322,7 @@ void YRKOneKeyRegistSuccessViewController::loadUIData() {
 }
 
 void YRKOneKeyRegistSuccessViewController::finish() {
-  if (!runLoginSuccessCallback()) d::backToRoot(*this);
+  if (!runLoginSuccessCallback()) YRKRPD::backToRoot(*this);
 }
 
 bool YRKOneKeyRegistSuccessViewController::loginThen(std::function<void()> after) {
@@ -348,7 +348,7 @@ bool YRKOneKeyRegistSuccessViewController::loginThen(std::function<void()> after
         UINavigationController_CustomNaviAnimation::popViewControllerAnimation(*nav, 7);
     });
     login->bindLoginSucessCallback([after](const ui::ViewControllerPtr&) { after(); });
-    if (auto nav = d::currentNavigation(*page)) UINavigationController_CustomNaviAnimation::pushViewController(*nav, login, 6);
+    if (auto nav = YRKRPD::currentNavigation(*page)) UINavigationController_CustomNaviAnimation::pushViewController(*nav, login, 6);
   });
   return true;
 }

@@ -22,7 +22,7 @@ std::shared_ptr<ui::Button> fill(ui::View& view, const std::string& picture) {
 
 }  // namespace YRKVendorLoginViews_detail
 
-namespace d = YRKVendorLoginViews_detail;
+namespace YRKVLVD = YRKVendorLoginViews_detail;
 
 // ---------------------------------------------------------------- WeChat
 
@@ -37,7 +37,7 @@ std::shared_ptr<stkWeixinLoginView> stkWeixinLoginView::initWithDefault() {
 
 stkWeixinLoginView::stkWeixinLoginView() : ui::View(gfx::Rect{0, 0, 50, 50}) {
   setBackgroundColor(gfx::Color::clear());
-  button_ = d::fill(*this, "wx_login");
+  button_ = YRKVLVD::fill(*this, "wx_login");
 }
 
 stkWeixinLoginView::~stkWeixinLoginView() { stopObserving(); }
@@ -82,7 +82,7 @@ std::shared_ptr<stkQQLoginView> stkQQLoginView::initWithDefault() {
 
 stkQQLoginView::stkQQLoginView() : ui::View(gfx::Rect{0, 0, 50, 50}) {
   setBackgroundColor(gfx::Color::clear());
-  button_ = d::fill(*this, "qq_login");
+  button_ = YRKVLVD::fill(*this, "qq_login");
 }
 
 void stkQQLoginView::tapped() {

@@ -82,13 +82,13 @@ void backToRoot(ui::ViewController& page) {
 
 }  // namespace YRKVerificationPages_detail
 
-namespace d = YRKVerificationPages_detail;
+namespace YRKVPD = YRKVerificationPages_detail;
 namespace V = YRKAccountViews;
 
 // ---------------------------------------------------------------- count-down
 
 void YRKCodeCountdown::btnCountDown(const std::string& pageClass, const std::shared_ptr<ui::Button>& button, int seconds) {
-  int& counter = d::counters()[pageClass];
+  int& counter = YRKVPD::counters()[pageClass];
   const int taken = counter++;
   if (taken >= seconds) {
     counter = 0;
@@ -105,11 +105,11 @@ void YRKCodeCountdown::btnCountDown(const std::string& pageClass, const std::sha
 }
 
 int YRKCodeCountdown::counter(const std::string& pageClass) {
-  auto it = d::counters().find(pageClass);
-  return it == d::counters().end() ? 0 : it->second;
+  auto it = YRKVPD::counters().find(pageClass);
+  return it == YRKVPD::counters().end() ? 0 : it->second;
 }
 
-void YRKCodeCountdown::reset(const std::string& pageClass) { d::counters().erase(pageClass); }
+void YRKCodeCountdown::reset(const std::string& pageClass) { YRKVPD::counters().erase(pageClass); }
 
 // ---------------------------------------------------------------- YRKVerifyMobileViewController
 
@@ -157,7 +157,7 @@ void YRKVerifyMobileViewController::loadUIData() {
   tfCode_->setDelegate(delegate);
   viewMobile_->addSubview(tfMobile_);
   viewCOde_->addSubview(tfCode_);
-  btnGetCode_ = d::codeButton({w - 20 - 110, 126, 110, 44}, [weak] {
+  btnGetCode_ = YRKVPD::codeButton({w - 20 - 110, 126, 110, 44}, [weak] {
     if (auto page = weak.lock()) page->handleGetVerifyCode();
   });
   btnGetCode_->setBackgroundImage({});
@@ -191,7 +191,7 @@ bool YRKVerifyMobileViewController::textFieldShouldReturn(ui::TextField& field) 
 }
 
 void YRKVerifyMobileViewController::handleGetVerifyCode() {
-  d::requestCode(*this, std::string(staticClassName()), btnGetCode_, tfMobile_->text(), false);
+  YRKVPD::requestCode(*this, std::string(staticClassName()), btnGetCode_, tfMobile_->text(), false);
 }
 
 void YRKVerifyMobileViewController::handleGoToYRK() {
@@ -284,7 +284,7 @@ void YRKForgetPasswordViewController::loadUIData() {
   });
   password_->setRightView(switch_);
   password_->setRightViewMode(ui::TextFieldViewMode::Always);
-  getCode_ = d::codeButton({200, 65, 100, 38}, [weak] {
+  getCode_ = YRKVPD::codeButton({200, 65, 100, 38}, [weak] {
     if (auto page = weak.lock()) page->_handleGetVerifyCodeBtnPressed();
   });
   getCode_->setIdentifier("ForgetGetCode");
@@ -316,7 +316,7 @@ bool YRKForgetPasswordViewController::textFieldShouldReturn(ui::TextField& field
 }
 
 void YRKForgetPasswordViewController::_handleGetVerifyCodeBtnPressed() {
-  d::requestCode(*this, std::string(staticClassName()), getCode_, phone_->text(), true);
+  YRKVPD::requestCode(*this, std::string(staticClassName()), getCode_, phone_->text(), true);
 }
 
 void YRKForgetPasswordViewController::_handleSubmitBtnPressed() {
@@ -377,8 +377,8 @@ void YRKFindPwdSuccessViewController::handleDone() {
 
 // ---------------------------------------------------------------- YRKCompleteAccountInfoViewController
 
-bool YRKCompleteAccountInfoViewController::isForce() { return d::forceFlag; }
-void YRKCompleteAccountInfoViewController::setIsForce(bool on) { d::forceFlag = on; }
+bool YRKCompleteAccountInfoViewController::isForce() { return YRKVPD::forceFlag; }
+void YRKCompleteAccountInfoViewController::setIsForce(bool on) { YRKVPD::forceFlag = on; }
 
 void YRKCompleteAccountInfoViewController::initExtendedData() {
   YRKAccountBaseViewController::initExtendedData();
@@ -407,7 +407,7 @@ void YRKCompleteAccountInfoViewController::loadUIData() {
   code_->setIdentifier("CompleteCode");
   panel->addSubview(phone_);
   panel->addSubview(code_);
-  getCode_ = d::codeButton({200, 101, 100, 38}, [weak] {
+  getCode_ = YRKVPD::codeButton({200, 101, 100, 38}, [weak] {
     if (auto page = weak.lock()) page->_handleGetVerifyCodeBtnPressed();
   });
   getCode_->setIdentifier("CompleteGetCode");
@@ -426,7 +426,7 @@ void YRKCompleteAccountInfoViewController::loadUIData() {
 }
 
 void YRKCompleteAccountInfoViewController::_handleGetVerifyCodeBtnPressed() {
-  d::requestCode(*this, std::string(staticClassName()), getCode_, phone_->text(), true);
+  YRKVPD::requestCode(*this, std::string(staticClassName()), getCode_, phone_->text(), true);
 }
 
 void YRKCompleteAccountInfoViewController::_handleSubmitBtnPressed() {
@@ -444,7 +444,7 @@ void YRKCompleteAccountInfoViewController::_handleSubmitBtnPressed() {
         std::weak_ptr<YRKCompleteAccountInfoViewController> weak = page.sharedAs<YRKCompleteAccountInfoViewController>();
         auto later = [weak] {
           fnd::DispatchQueue::mainQueue().after(0.1, [weak] {
-            if (auto p = weak.lock()) d::backToRoot(*p);
+            if (auto p = weak.lock()) YRKVPD::backToRoot(*p);
           });
         };
         switch (status) {

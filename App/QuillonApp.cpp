@@ -22,6 +22,7 @@
 #include "YRKCommonRequestModule.h"
 #include "YRKCommonWebView.h"
 #include "YRKCommonWebViewController.h"
+#include "YRKBrowserCommandServices.h"
 #include "YRKDecisionViewController.h"
 #include "YRKMenuJumps.h"
 #include "YRKPanKouViewController.h"
@@ -43,6 +44,7 @@
 #include "YRKWKDataProvider.h"
 #include "YRKWebPageServices.h"
 #include "YrkAppStartPrompts.h"
+#include "YrkAppUrlHandler.h"
 #include "YrkHSMarketView.h"
 #include "YrkMarketBaseViewController.h"
 #include "YrkMarketPagesView.h"
@@ -74,6 +76,9 @@ class ShellPages : public yrk::YrkShellPages {
     auto& context = yrk::YRKProjectContext::sharedInstance();
     auto pages = yrk::YRKShellStandInPages(adapter, context);
     yrk::YRKCommonWebViewController::installPageMaker(pages);
+    // Until the user accounts are built, the login page is the placeholder that keeps the
+    // callbacks a login page is given.
+    pages.loginViewController = [] { return yrk::CMViewController::create<yrk::YRKLoginPageStandIn>(); };
     yrk::YRKCommonWebView_UrlRedirectHandler::installRedirectHandler();
     return std::make_shared<yrk::YRKAppProjectShell>(adapter, pages, context);
   }
@@ -110,11 +115,36 @@ class ShellServices : public yrk::YRKShellServices {
 };
 
 // The local stock cache is saved, and the trade login forgotten, each time the application stops
-// being active.
+// being active; the stock page container is made once the start succeeded.
 class Features : public yrk::YrkAppFeatures {
  public:
   void saveStockDataToLocal() override { yrk::YRKStockCachManager::sharedInstance().saveStockDataToLocal(); }
   void clearLoginInfo() override { yrk::YRKStockCachManager::sharedInstance().clearLoginInfo(); }
+  void defaultTrend() override { yrk::YRKTrendContainerViewController::defaultTrend(); }
+};
+
+// The URLs the application is opened with (a widget row, a web page's stock link) open the stock
+// page container on the minute chart.
+class UrlServices : public yrk::YrkAppUrlServices {
+ public:
+  void showMinuteStock(int64_t origin, const std::string& code, int64_t stockType) override {
+    if (auto container = yrk::YRKTrendContainerViewController::trendForMinuteFrom(static_cast<int32_t>(origin)))
+      container->resetWithNameCodeStockType("", code, static_cast<int32_t>(stockType));
+  }
+};
+
+// The browser's chart commands open the stock page container on the minute or K-line chart; its
+// plate command opens the plate's member list.
+class BrowserCommandServices : public yrk::YRKBrowserCommandServices {
+ public:
+  void openStockChart(ChartMode mode, const std::string& code, int64_t stockType) override {
+    auto container = mode == ChartMode::Minute ? yrk::YRKTrendContainerViewController::trendForMinuteFrom(1)
+                                               : yrk::YRKTrendContainerViewController::trendForKLineFrom(1);
+    if (container) container->resetWithNameCodeStockType("", code, static_cast<int32_t>(stockType));
+  }
+  void goToPlateStocks(const std::string& code, const std::string& name) override {
+    yrk::YRKQuoteMarketFactory::sharedInstance().goToPlateStocksWithPlateCode(code, name);
+  }
 };
 
 // The pages built so far under their names, then stand-ins for the pages of later parts of the
@@ -140,6 +170,7 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   yrk::YRKMenuJumps::setShared(std::make_shared<quillon_app_detail::MenuJumps>());
   yrk::YRKShellServices::setShared(std::make_shared<quillon_app_detail::ShellServices>());
   yrk::YRKPageJumpServices::setShared(std::make_shared<quillon_app_detail::PageJumpServices>());
+  yrk::YRKBrowserCommandServices::setShared(std::make_shared<quillon_app_detail::BrowserCommandServices>());
   // The market tab's pages open links through the page jumps and the in-app browser, and its
   // web pages show in the application's web view.
   yrk::YrkMarketPagesView::setServices(
@@ -183,6 +214,7 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   yrk::YrkAppDelegate::Options options;
   options.services.pages = std::make_shared<quillon_app_detail::ShellPages>();
   options.services.features = std::make_shared<quillon_app_detail::Features>();
+  options.urlHandler = std::make_shared<yrk::YrkAppUrlHandler>(std::make_shared<quillon_app_detail::UrlServices>());
   // The history page, the special lists and the watch read the self-stock cache.
   auto& selfStocks = yrk::YRKStockCachManager::sharedInstance();
   yrk::YRKSpecialListStockCache::setShared(std::make_shared<yrk::YRKSpecialListSelfStockAdapter>(selfStocks));

@@ -10,7 +10,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,15 +25,16 @@
 #include "DLDataManagement.h"
 #include "DLMsgCenterModuleBase.h"
 #include "DLTestSupport.h"
-#include "DispatchServer.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Reachability.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/UserDefaults.h"
 #include "Graphics/testing/ImageCompare.h"
-#include "MarketServer.h"
+#include "LocalPeers.h"
+#include "SimExchange.h"
 #include "MarketViewController.h"
 #include "QuillonApp.h"
+#include "QuillonTour.h"
 #include "RootViewController.h"
 #include "SMSideMenuController.h"
 #include "TestSupport/SourcePath.h"
@@ -40,7 +47,11 @@
 #include "YRKSpecialListStockCache.h"
 #include "YRKStockCachManager.h"
 #include "YRKStockListItem.h"
+#include "YRKCommonWebView+BrowserCommands.h"
+#include "YRKCommonWebView.h"
 #include "YRKCommonWebViewController.h"
+#include "YRKPlaceholderPage.h"
+#include "YRKProjectContext+RedirectFuncExtend.h"
 #include "YRKMarketReplyClasses.h"
 #include "YRKMenuJumps.h"
 #include "YRKProjectContext.h"
@@ -48,15 +59,15 @@
 #include "YRKUIThemeManger.h"
 #include "YRKWelcomeView.h"
 #ifdef QUILLON_HAS_WINDOW_HOST
+#include "WindowHost/SdlWindowHost.h"
 #include "WindowHost/WindowInput.h"
 #endif
 #include "YrkAppDelegate.h"
 
 namespace quillon {
-namespace {
+namespace QuillonApp_test {
 
-using quillon::peers::DispatchServer;
-using quillon::peers::MarketServer;
+using quillon::peers::LocalPeers;
 using ui::test::Driver;
 using ui::test::Query;
 
@@ -75,9 +86,16 @@ class QuillonWindowTest : public ::testing::Test {
     savedSize_ = ui::Screen::main().bounds().size;
     savedScale_ = ui::Screen::main().scale();
     ui::Screen::setMetrics({375, 667}, 1);
-    ASSERT_TRUE(market.start());
-    ASSERT_TRUE(dispatch.start());
-    dispatch.setMarketServers({market.address()});
+    // Every loopback service, on free ports; the exchange on a Wednesday morning. The settings
+    // point the program at them for this test (registered, not stored).
+    LocalPeers::Options options;
+    options.freePorts = true;
+    options.pushInterval = 0;
+    options.now = [] { return quillon::peers::SimExchange::beijingTime(2024, 3, 13, 10, 15); };
+    ASSERT_TRUE(peers.start(options)) << peers.error();
+    fnd::Value settings = peers.settings().deepCopy();
+    settings.remove("NavServers");
+    fnd::UserDefaults::standard().registerDefaults(settings);
     // Not the first launch unless a test says so; the left menu's guide not yet seen.
     fnd::UserDefaults::standard().setBool(true, kFirstLaunchKey);
     fnd::UserDefaults::standard().removeObjectForKey(kLeftMenuGuideKey);
@@ -90,8 +108,8 @@ class QuillonWindowTest : public ::testing::Test {
     driver.runUntilIdle();
     yrk::DLMsgCenterModuleBase::setDefaultMarketConnectionProbe(nullptr);
     manager.reset();
-    market.stop();
-    dispatch.stop();
+    peers.stop();
+    fnd::UserDefaults::resetStandardUserDefaults();
     ui::resetEventDispatch();
     ui::WindowRegistry::shared().reset();
     ui::Screen::setMetrics(savedSize_, savedScale_);
@@ -105,7 +123,7 @@ class QuillonWindowTest : public ::testing::Test {
     auto options = applicationOptions();
     options.makeDataManager = [this] {
       yrk::DLDataManagementOptions data;
-      data.navServers = fnd::Value::array({dispatch.serverEntry()});
+      data.navServers = fnd::Value::array({peers.dispatchEntry()});
       manager = yrk::DLDataManagement::create(data);
       std::weak_ptr<yrk::DLDataManagement> weak = manager;
       yrk::DLMsgCenterModuleBase::setDefaultMarketConnectionProbe([weak] {
@@ -124,8 +142,14 @@ class QuillonWindowTest : public ::testing::Test {
   }
 
   // Lets time pass until the start work ran (market channel up, opening screen gone).
+  // The servers answer in real time: each step of the virtual clock also gives them up to a
+  // tenth of a real second.
   bool ready() {
-    for (int i = 0; i < 100 && initSuccess.count() == readyBefore_; ++i) driver.advance(0.1);
+    auto done = [&] { return initSuccess.count() != readyBefore_; };
+    for (int i = 0; i < 300 && !done(); ++i) {
+      driver.advance(0.1);
+      fnd::RunLoop::main().runUntil(done, 0.1);
+    }
     return initSuccess.count() == readyBefore_ + 1;
   }
 
@@ -168,8 +192,7 @@ class QuillonWindowTest : public ::testing::Test {
   }
 
   fnd::ScopedVirtualClock clock;
-  MarketServer market;
-  DispatchServer dispatch;
+  LocalPeers peers;
   std::shared_ptr<yrk::DLDataManagement> manager;
   std::unique_ptr<ui::Application> app;
   std::shared_ptr<yrk::YrkAppDelegate> delegate;
@@ -362,6 +385,117 @@ TEST_F(QuillonWindowTest, SecondaryPagesByNameAndTheSelfStockCacheAreWired) {
   EXPECT_EQ(history.front(), "SZ000002");
 }
 
+// ---- Routes and the tour ----
+
+// The page classes built in Source/: every class with FND_CLASS that is not a placeholder (a
+// class deriving, through the declarations there, from YRKPlaceholderPage).
+std::set<std::string> builtPageClasses() {
+  namespace fs = std::filesystem;
+  const std::regex declaration(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:virtual\s+)?(?:\w+::)*(\w+))");
+  const std::regex named(R"(FND_CLASS\((\w+)\))");
+  std::map<std::string, std::string> baseOf;
+  std::set<std::string> classes;
+  for (const auto& entry : fs::recursive_directory_iterator(test::sourceRoot() / "Source")) {
+    if (entry.path().extension() != ".h") continue;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::sregex_iterator it(text.begin(), text.end(), declaration), end; it != end; ++it)
+      baseOf.emplace((*it)[1].str(), (*it)[2].str());
+    for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it) classes.insert((*it)[1].str());
+  }
+  std::set<std::string> built;
+  for (const auto& name : classes) {
+    std::string at = name;
+    bool placeholder = false;
+    for (int depth = 0; depth < 16 && !placeholder && baseOf.count(at); ++depth) {
+      placeholder = at == "YRKPlaceholderPage";
+      at = baseOf[at];
+    }
+    if (!placeholder && at != "YRKPlaceholderPage") built.insert(name);
+  }
+  return built;
+}
+
+// Walks every route of the page-jump table, the browser's command URLs and the application's URL
+// scheme, and fails for one that lands on the placeholder of a page whose class is built; the
+// routes that name a built page must show that page.
+TEST_F(QuillonWindowTest, EveryRouteToABuiltPageOpensTheRealPage) {
+  launch();
+  ASSERT_TRUE(ready());
+  const std::set<std::string> built = builtPageClasses();
+  ASSERT_TRUE(built.count("YRKTrendContainerViewController"));
+  ASSERT_FALSE(built.count("ShellStandInPage"));
+  QuillonTourWalker walker(delegate);
+  auto web = yrk::YRKCommonWebView::create(gfx::Rect{0, 0, 375, 600});
+  auto route = [&](const std::string& name, const std::function<void()>& go, const std::string& expected = "") {
+    SCOPED_TRACE(name);
+    walker.backToStart();
+    go();
+    walker.waitUntil([&] { return expected.empty() || (walker.page() && walker.page()->isKindOf(expected)); }, 3);
+    auto page = walker.page();
+    ASSERT_TRUE(page);
+    if (auto placeholder = std::dynamic_pointer_cast<yrk::YRKPlaceholderPage>(page))
+      EXPECT_FALSE(built.count(placeholder->pageName())) << "a placeholder of " << placeholder->pageName();
+    if (!expected.empty()) EXPECT_EQ(page->className(), expected);
+  };
+  const std::map<int64_t, std::string> named = {{2, "YRKJDTJViewController"},
+                                                 {127, "YRKJDTJViewController"},
+                                                 {30, "YRKDDEDescisionViewController"},
+                                                 {40, "YRKYQYLViewController"},
+                                                 {42, "YRKJYGZViewController"},
+                                                 {125, "YRKStockSettingViewController"},
+                                                 {126, "YRKDecisionViewController"}};
+  for (int64_t number = 0; number <= 135; ++number) {
+    const auto it = named.find(number);
+    route("function " + std::to_string(number),
+          [&] { yrk::YRKProjectContext_RedirectFuncExtend::redirectWithFuncId(number); },
+          it == named.end() ? "" : it->second);
+  }
+  const std::string command = "http://127.0.0.1:9/page.html?yrk_browser_url&goto=0";
+  auto browse = [&](const std::string& query) {
+    return [&, query] {
+      yrk::YRKCommonWebView_UrlRedirectHandler::handleBrowserUrl(command + query, *web, yrk::YRKJumpOrigin::application());
+    };
+  };
+  route("chart 2970", browse("&type=2970&code=SH600000&kind=1"), "YRKTrendContainerViewController");
+  route("chart 2944", browse("&type=2944&code=SZ399001&kind=0"), "YRKTrendContainerViewController");
+  route("plate 2955", browse("&type=2955&kind=1&code=BI0001"), "YRKSinglePlateListViewController");
+  route("list 2955", browse("&type=2955&kind=11"));
+  route("list 2987", browse("&type=2987"));
+  route("list 2331", browse("&type=2331&kind=1"));
+  for (int screen = 135; screen <= 198; ++screen) {
+    if (screen == 170 || screen == 196) continue;  // a reconnection, a theme switch: no page
+    route("screen " + std::to_string(screen), browse("&screen=" + std::to_string(screen) + "&code=SH600000&kind=1"));
+  }
+  route("widget", [&] { app->openURL("yrktovra://params?WidgetType=1&WidgetCode=SZ000001", ""); },
+        "YRKTrendContainerViewController");
+  route("minute link", [&] { app->openURL("yrktovra://params?module=stock&viewType=KLine&code=SH600000", ""); },
+        "YRKTrendContainerViewController");
+  walker.backToStart();
+}
+
+// The tour walks every registered step: each shows its real page (a placeholder only of a page
+// not built yet) with live data from the loopback servers.
+TEST_F(QuillonWindowTest, TheTourShowsEveryStepWithLiveData) {
+  launch();
+  ASSERT_TRUE(ready());
+  registerTourSteps();
+  const std::set<std::string> built = builtPageClasses();
+  QuillonTourWalker walker(delegate);
+  std::vector<std::string> names;
+  const auto results = walkTour(walker, 20, [&](size_t, const TourStepResult& result) {
+    names.push_back(result.name);
+    return true;
+  });
+  ASSERT_GE(results.size(), 20u);
+  for (const auto& result : results) {
+    SCOPED_TRACE(result.name);
+    EXPECT_TRUE(result.walked);
+    EXPECT_EQ(result.missing, "") << "on " << result.pageClass;
+    if (!result.placeholderFor.empty()) EXPECT_FALSE(built.count(result.placeholderFor)) << result.placeholderFor;
+  }
+}
+
 #ifdef QUILLON_HAS_WINDOW_HOST
 // The desktop window's mouse is the finger: the same window driven through the host's input.
 TEST_F(QuillonWindowTest, TheDesktopMouseWorksTheWindow) {
@@ -420,7 +554,53 @@ TEST_F(QuillonWindowTest, TheDesktopMouseWorksTheWindow) {
   ASSERT_TRUE(visiblePage());
   EXPECT_EQ(visiblePage()->title(), "系统设置");
 }
+
+// The program's window on a real display (CMake runs this suite under virtual displays of
+// several sizes; without a display it is skipped): it lies wholly on the screen and clicks,
+// delivered as the desktop delivers them, switch the tabs.
+class QuillonOnDisplay : public QuillonWindowTest {};
+
+TEST_F(QuillonOnDisplay, TheWindowFitsTheScreenAndAClickSelectsTheMarketTab) {
+  if (!ui::host::SdlWindowHost::displayAvailable()) GTEST_SKIP() << "no display";
+  launch();
+  ASSERT_TRUE(ready());
+  ui::host::SdlWindowHost host;
+  ASSERT_TRUE(host.open(delegate->window())) << host.error();
+  const ui::host::DesktopRect usable = host.usableArea();
+  const ui::host::DesktopRect at = host.contentOnDesktop();
+  EXPECT_LE(at.height, usable.height);
+  EXPECT_GE(at.x, usable.x);
+  EXPECT_GE(at.y, usable.y);
+  EXPECT_LE(at.x + at.width, usable.x + usable.width);
+  EXPECT_LE(at.y + at.height, usable.y + usable.height);
+
+  const double scale = host.scale();
+  auto click = [&](const ui::View& item) {
+    const gfx::Rect r = ui::test::visibleRectInWindow(item);
+    const int x = static_cast<int>((r.x() + r.width() / 2) * scale), y = static_cast<int>((r.y() + r.height() / 2) * scale);
+    for (bool down : {true, false}) {
+      ASSERT_TRUE(host.postMouseButton(x, y, down));
+      ASSERT_TRUE(host.handleEvents());
+      driver.advance(0.05);
+    }
+    driver.advance(1);
+    host.present();
+  };
+  // From the live section's bar to the stock section, then its market tab.
+  auto live = root()->tovraRoot();
+  ASSERT_TRUE(live);
+  auto toStock = ui::test::find(*live->cmTabBar(), Query::withText("云澄  "));
+  ASSERT_TRUE(toStock);
+  click(*toStock->superview());
+  ASSERT_EQ(root()->selectedTabBarIndex(), 0u);
+  auto market = ui::test::find(*root()->cmTabBar(), Query::withText("行情"));
+  ASSERT_TRUE(market);
+  click(*market->superview());
+  EXPECT_EQ(root()->selectedTabBarIndex(), 1u);
+  EXPECT_TRUE(std::dynamic_pointer_cast<yrk::MarketViewController>(visiblePage()));
+  host.close();
+}
 #endif
 
-}  // namespace
+}  // namespace QuillonApp_test
 }  // namespace quillon

@@ -1,13 +1,29 @@
 // The Quillon program: the application with its delegate on the main run loop. With a display it
 // shows the window at phone size in a desktop window until the window is closed; without one (or
 // with --headless) it runs headless and can write a screenshot of every screen it shows.
+// Screenshots are drawn at the phone's scale (2) whatever the desktop window's scale.
 //
 //   Quillon                        launch, then end at once (a start-up check)
 //   Quillon --run-for SECS         keep running for SECS seconds after the launch
+//   Quillon --ready-then SECS      end SECS seconds after the start work finished ("Quillon
+//                                  ready"); --run-for still bounds the whole run
 //   Quillon --headless             no desktop window even when a display is present
+//   Quillon --scale S              the desktop window's pixels per point (default: the largest
+//                                  of 2, 1.5 and 1 at which it fits the display)
 //   Quillon --screenshots DIR      a PNG of each screen shown, numbered, into DIR
 //   Quillon --dispatch HOST:PORT   the dispatch server to ask first (loopback only; default:
 //                                  the configured one); kept as the cached dispatch list
+//   Quillon --peers FILE           the settings quillon-peers wrote (--settings): where each
+//                                  loopback service listens. Its "NavServers" entry is the
+//                                  dispatch server to ask first (as --dispatch); every other key
+//                                  is a setting for this run, over Config/ServerConfig.plist
+//                                  (kept in memory only). Addresses must be loopback ones.
+//   Quillon --tour                 walks the program's tour (QuillonTour.h) once it is ready:
+//                                  every built page as a person reaches it, a numbered
+//                                  screenshot of each step into --screenshots DIR (and, for a
+//                                  step that lacked something, the window's views as text);
+//                                  prints each step's outcome and ends, with status 1 when a
+//                                  step lacked its page or its live data
 //   Quillon URL                    the URL reaches the application as if another application
 //                                  opened it
 //
@@ -29,6 +45,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +53,7 @@
 #include <vector>
 
 #include "DLDataManagement.h"
+#include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/PropertyList.h"
@@ -44,12 +62,16 @@
 #include "Foundation/Reachability.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/Thread.h"
+#include "Foundation/Url.h"
+#include "Foundation/UserDefaults.h"
 #include "UIKit/Application.h"
 #include "UIKit/Register.h"
 #include "UIKit/Render.h"
 #include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
 #include "YRKMarketReplyClasses.h"
 #include "QuillonApp.h"
+#include "QuillonTour.h"
 #include "SMSideMenuController.h"
 #include "YRKProjectContext.h"
 #include "YrkAppDelegate.h"
@@ -85,8 +107,12 @@ void requestQuit() {
 
 struct Arguments {
   bool runForSet = false;
+  bool tour = false;
+  double readyThen = -1;
+  std::string peers;
   double runFor = 0;
   bool headless = false;
+  double windowScale = 0;  // 0: chosen from the display
   std::string screenshots;
   std::string dispatchHost;
   int dispatchPort = 0;
@@ -95,7 +121,8 @@ struct Arguments {
 
 void printUsage(std::FILE* out) {
   std::fprintf(out,
-               "usage: Quillon [--run-for SECONDS] [--headless] [--screenshots DIR] [--dispatch HOST:PORT] [URL]\n");
+               "usage: Quillon [--run-for SECONDS] [--ready-then SECONDS] [--headless] [--scale S]\n"
+               "               [--screenshots DIR] [--dispatch HOST:PORT] [--peers FILE] [--tour] [URL]\n");
 }
 
 bool isLoopbackHost(const std::string& host) { return host == "127.0.0.1" || host == "::1" || host == "localhost"; }
@@ -141,8 +168,36 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
       args.runFor = seconds;
       continue;
     }
+    if (arg == "--ready-then") {
+      const char* text = hasValue ? argv[++i] : "";
+      char* end = nullptr;
+      errno = 0;
+      const double seconds = std::strtod(text, &end);
+      if (end == text || *end != '\0' || errno == ERANGE || !std::isfinite(seconds) || seconds < 0) {
+        std::fprintf(stderr, "Quillon: --ready-then needs a number of seconds\n");
+        return false;
+      }
+      args.readyThen = seconds;
+      continue;
+    }
     if (arg == "--headless") {
       args.headless = true;
+      continue;
+    }
+    if (arg == "--tour") {
+      args.tour = true;
+      continue;
+    }
+    if (arg == "--scale") {
+      const char* text = hasValue ? argv[++i] : "";
+      char* end = nullptr;
+      errno = 0;
+      const double scale = std::strtod(text, &end);
+      if (end == text || *end != '\0' || errno == ERANGE || !(scale > 0 && scale <= 4)) {
+        std::fprintf(stderr, "Quillon: --scale needs a number above 0 and up to 4 (pixels per point)\n");
+        return false;
+      }
+      args.windowScale = scale;
       continue;
     }
     if (arg == "--screenshots") {
@@ -159,6 +214,14 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
         return false;
       }
       ++i;
+      continue;
+    }
+    if (arg == "--peers") {
+      if (!hasValue || argv[i + 1][0] == '\0') {
+        std::fprintf(stderr, "Quillon: --peers needs the settings file quillon-peers wrote\n");
+        return false;
+      }
+      args.peers = argv[++i];
       continue;
     }
     if (!arg.empty() && arg[0] != '-' && arg.find(':') != std::string_view::npos && args.url.empty()) {
@@ -301,6 +364,51 @@ bool rememberDispatchServer(const Arguments& args) {
   return false;
 }
 
+// Whether every address in `value` (strings holding "://", "Host" entries, nested containers) is
+// on the loopback interface.
+bool onlyLoopback(const fnd::Value& value) {
+  if (value.isString()) {
+    const std::string& text = value.str();
+    if (text.find("://") == std::string::npos) return true;
+    auto url = fnd::Url::parse(text);
+    return url && url->host() && isLoopbackHost(*url->host());
+  }
+  for (const auto& [key, item] : value.entries()) {
+    if ((key.stringValue() == "Host" || key.stringValue() == "host") && !isLoopbackHost(item.stringValue())) return false;
+    if (!onlyLoopback(item)) return false;
+  }
+  for (const auto& item : value.items())
+    if (!onlyLoopback(item)) return false;
+  return true;
+}
+
+// The settings of --peers: the dispatch server (from "NavServers") and this run's settings.
+bool applyPeerSettings(Arguments& args) {
+  if (args.peers.empty()) return true;
+  fnd::Value settings = fnd::plist::readFile(args.peers);
+  if (!settings.isDictionary()) {
+    std::fprintf(stderr, "Quillon: \"%s\" holds no settings dictionary\n", args.peers.c_str());
+    return false;
+  }
+  if (!onlyLoopback(settings)) {
+    std::fprintf(stderr, "Quillon: \"%s\" names an address that is not a loopback one\n", args.peers.c_str());
+    return false;
+  }
+  settings = settings.deepCopy();
+  const fnd::Value dispatch = settings["NavServers"][0];
+  if (dispatch.isDictionary() && args.dispatchHost.empty()) {
+    args.dispatchHost = dispatch.stringFor("host");
+    args.dispatchPort = static_cast<int>(dispatch.intFor("port"));
+    if (args.dispatchPort < 1 || args.dispatchPort > 65535) {
+      std::fprintf(stderr, "Quillon: \"%s\" names no dispatch port\n", args.peers.c_str());
+      return false;
+    }
+  }
+  settings.remove("NavServers");
+  fnd::UserDefaults::standard().registerDefaults(settings);
+  return true;
+}
+
 bool wantsWindow(const Arguments& args) {
 #ifdef QUILLON_HAS_WINDOW_HOST
   if (args.headless) return false;
@@ -313,6 +421,54 @@ bool wantsWindow(const Arguments& args) {
 #endif
 }
 
+// How long the tour waits for the program to be ready, and for a step to show its page and data
+// (seconds on the program's clock).
+constexpr double kTourReadyPatience = 60;
+constexpr double kTourStepPatience = 20;
+
+// Walks the tour (see --tour); answers the program's exit status.
+int runTour(const Arguments& args, const std::shared_ptr<yrk::YrkAppDelegate>& delegate, const bool& ready,
+            std::function<void(double)> pump) {
+  quillon::registerTourSteps();
+  quillon::QuillonTourWalker walker(delegate);
+  if (pump) walker.setPump(std::move(pump));
+  walker.pass(1);
+  // The first run's introduction is closed as a person closes it.
+  walker.backToStart();
+  if (!walker.waitUntil([&] { return ready || g_quit.load(); }, kTourReadyPatience) || g_quit.load()) {
+    std::fprintf(stderr, "Quillon: the tour found the program not ready\n");
+    return 1;
+  }
+  size_t failed = 0;
+  const auto results = quillon::walkTour(walker, kTourStepPatience, [&](size_t number, const quillon::TourStepResult& r) {
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%02zu-", number);
+    if (!args.screenshots.empty()) {
+      const std::string path = (std::filesystem::path(args.screenshots) / (prefix + r.name + ".png")).string();
+      if (!ui::writePng(*delegate->window(), path, kScreenScale))
+        std::fprintf(stderr, "Quillon: cannot write \"%s\"\n", path.c_str());
+      // The window's views as text beside a step that lacked something, to see what showed.
+      if (!r.ok()) {
+        std::FILE* tree = std::fopen((std::filesystem::path(args.screenshots) / (prefix + r.name + ".txt")).c_str(), "w");
+        if (tree) {
+          const std::string text = ui::test::dumpTree(*delegate->window());
+          std::fwrite(text.data(), 1, text.size(), tree);
+          std::fclose(tree);
+        }
+      }
+    }
+    std::string note = r.ok() ? "ok" : r.missing;
+    if (!r.placeholderFor.empty()) note += " (placeholder of " + r.placeholderFor + ")";
+    if (!r.ok()) ++failed;
+    std::printf("Quillon tour %s%s: %s [%s]\n", prefix, r.name.c_str(), note.c_str(), r.pageClass.c_str());
+    std::fflush(stdout);
+    return !g_quit.load();
+  });
+  std::printf("Quillon tour walked: %zu steps, %zu lacking\n", results.size(), failed);
+  std::fflush(stdout);
+  return failed == 0 && !g_quit.load() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -320,6 +476,7 @@ int main(int argc, char** argv) {
   if (!parseArguments(argc, argv, args)) return 2;
 
   fnd::RunLoop& loop = fnd::RunLoop::main();
+  if (!applyPeerSettings(args)) return 2;
   if (!rememberDispatchServer(args)) return 1;
   std::unique_ptr<ScreenRecorder> recorder;
   if (!args.screenshots.empty()) {
@@ -351,11 +508,15 @@ int main(int argc, char** argv) {
   ui::Application& app = ui::Application::sharedApplication();
   auto delegate = yrk::YrkAppDelegate::create(quillon::applicationOptions());
   app.setDelegate(delegate.get());
-  if (!args.screenshots.empty()) recorder = std::make_unique<ScreenRecorder>(args.screenshots, delegate);
+  // The tour takes its own screenshots, one per step.
+  if (!args.screenshots.empty() && !args.tour) recorder = std::make_unique<ScreenRecorder>(args.screenshots, delegate);
+  bool ready = false;
   auto readyToken = fnd::NotificationCenter::defaultCenter().addObserverForName(
-      yrk::kAppInitSuccessNotification, nullptr, [](const fnd::Notification&) {
+      yrk::kAppInitSuccessNotification, nullptr, [&ready, &args](const fnd::Notification&) {
+        ready = true;
         std::printf("Quillon ready\n");
         std::fflush(stdout);
+        if (args.readyThen >= 0 && !args.tour) fnd::DispatchQueue::mainQueue().after(args.readyThen, [] { requestQuit(); });
       });
 
   fnd::DispatchQueue::mainQueue().async([&] {
@@ -379,6 +540,7 @@ int main(int argc, char** argv) {
       }
     }
     if (recorder) recorder->start();
+    if (args.tour) return;
     if (!args.runForSet && !windowed) {
       requestQuit();
       return;
@@ -387,24 +549,44 @@ int main(int argc, char** argv) {
   });
 
   int status = 0;
+  auto waitForLaunch = [&] {
+    while (!app.isLaunched() && !g_quit.load()) loop.runUntil([&] { return app.isLaunched(); }, 1.0);
+  };
 #ifdef QUILLON_HAS_WINDOW_HOST
   if (windowed) {
     // Launch first, so the window exists when the host opens it.
-    while (!app.isLaunched() && !g_quit.load()) loop.runUntil([&] { return app.isLaunched(); }, 1.0);
+    waitForLaunch();
     ui::host::SdlWindowHost host;
-    if (!g_quit.load() && !host.open(delegate->window())) {
+    ui::host::SdlHostOptions options;
+    options.scale = args.windowScale;
+    if (!g_quit.load() && !host.open(delegate->window(), options)) {
       std::fprintf(stderr, "Quillon: %s\n", host.error().c_str());
       status = 1;
     } else {
-      std::printf("Quillon window open\n");
+      const ui::host::DesktopRect at = host.contentOnDesktop();
+      std::printf("Quillon window open at scale %g: %dx%d pixels at (%d, %d)\n", host.scale(), at.width, at.height,
+                  at.x, at.y);
       std::fflush(stdout);
-      while (!g_quit.load() && host.frame()) {
+      if (args.tour) {
+        // The window shows every frame while the tour waits; closing it ends the tour.
+        status = runTour(args, delegate, ready, [&](double seconds) {
+          const double until = fnd::Clock::monotonic() + seconds;
+          while (fnd::Clock::monotonic() < until && !g_quit.load()) {
+            if (!host.frame()) requestQuit();
+          }
+        });
+      } else {
+        while (!g_quit.load() && host.frame()) {
+        }
       }
       host.close();
     }
   }
 #endif
-  if (!windowed) {
+  if (!windowed && args.tour) {
+    waitForLaunch();
+    if (!g_quit.load()) status = runTour(args, delegate, ready, nullptr);
+  } else if (!windowed) {
     while (!g_quit.load()) loop.run();
   }
   if (recorder) recorder->check(true);

@@ -135,11 +135,14 @@ function(quillon_tests lib)
   if(NOT tests)
     return()
   endif()
+  # Test files keep their helpers in a namespace named after the file, like every other source, so
+  # they batch as the libraries do.
+  if(QUILLON_UNITY)
+    quillon_unity_sources(tests ${lib}_tests ${tests})
+  endif()
   add_executable(${lib}_tests ${tests})
   target_compile_options(${lib}_tests PRIVATE ${QUILLON_WARNINGS})
   target_link_libraries(${lib}_tests PRIVATE ${lib} ${Q_DEPS} quillon_testmain)
-  # Test files keep their helpers in anonymous namespaces and short aliases (W, R, Log) of their
-  # own; they are compiled one by one, with GoogleTest precompiled, not in unity batches.
   quillon_pch(${lib}_tests <gtest/gtest.h>)
   quillon_test_suites(${lib}_tests)
 endfunction()

@@ -8,11 +8,11 @@
 
 #include "Foundation/FileSystem.h"
 
+namespace Bundle_test {
+
 namespace fs = fnd::fs;
 using fnd::Bundle;
 using fnd::Value;
-
-namespace {
 
 TEST(Bundle, MainBundleInfoComesFromTheShippedConfig) {
   Bundle::resetMain();
@@ -126,4 +126,4 @@ TEST_F(MadeBundleTest, SubBundlesAreFoldersOfTheirOwn) {
   EXPECT_EQ(Bundle::bundleWithPath(at("Resources/both.txt")), nullptr);
 }
 
-}  // namespace
+}  // namespace Bundle_test

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-using namespace fnd;
+namespace Calendar_test {
 
-namespace {
+using namespace fnd;
 
 // 2016-07-05 09:42:30.25 in Shanghai (UTC+8); 2016-07-04 21:42:30.25 in New York (EDT).
 constexpr double kJul5 = 1467682950.25;
@@ -32,8 +32,6 @@ DateComponents ymd(int64_t y, int64_t m, int64_t d) {
   c.day = d;
   return c;
 }
-
-}  // namespace
 
 TEST(TimeZone, NamesOffsetsAndDaylightSaving) {
   EXPECT_FALSE(TimeZone::named("Nowhere/Else"));
@@ -328,3 +326,5 @@ TEST(Calendar, SameDayAndToday) {
   EXPECT_TRUE(sh.isDate(Date(kJul5), Date(kJul5 + 86400 * 5), kUnitMonth));
   EXPECT_FALSE(sh.isDate(Date(kJul5), Date(kJul5 + 86400 * 5), kUnitWeekOfYear));
 }
+
+}  // namespace Calendar_test

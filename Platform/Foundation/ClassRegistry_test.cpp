@@ -8,7 +8,7 @@
 #include "Foundation/testlib/TestClasses.h"
 
 namespace fnd {
-namespace {
+namespace ClassRegistry_test {
 
 class RegBase : public Object {
   FND_CLASS(RegBase)
@@ -239,5 +239,5 @@ TEST(ClassRegistryLibraries, RegistrationFunctionOfAStaticLibrary) {
   EXPECT_EQ(shared.propertiesOf("TestLibraryCircle")[0].getter(*circle), Value(2.5));
 }
 
-}  // namespace
+}  // namespace ClassRegistry_test
 }  // namespace fnd

@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-using namespace fnd;
+namespace DateFormatter_test {
 
-namespace {
+using namespace fnd;
 
 // 2016-07-05 09:42:30.123 in Shanghai; 2016-07-05 01:42:30.123 GMT; 2016-07-04 21:42:30.123 EDT.
 constexpr double kJul5Formatted = 1467682950.123;
@@ -16,8 +16,6 @@ constexpr double kJul5Formatted = 1467682950.123;
 constexpr double kDec31 = 1514685600.0;
 
 TimeZone formatterZone(const char* name) { return TimeZone::named(name).value_or(TimeZone::gmt()); }
-
-}  // namespace
 
 TEST(DateFormatter, PatternsZonesAndLocales) {
   struct Case {
@@ -178,3 +176,5 @@ TEST(DateFormatter, OneFormatterServesSeveralThreads) {
   for (auto& t : threads) t.join();
   for (int w : wrong) EXPECT_EQ(w, 0);
 }
+
+}  // namespace DateFormatter_test

@@ -4,6 +4,8 @@
 
 #include "Foundation/Calendar.h"
 
+namespace Date_test {
+
 using fnd::Calendar;
 using fnd::Date;
 using fnd::TimeZone;
@@ -41,3 +43,5 @@ TEST(Date, NowFollowsTheInstalledSourceUntilReset) {
   Date::setNowSource(nullptr);
   EXPECT_GE(Date::now(), system);
 }
+
+}  // namespace Date_test

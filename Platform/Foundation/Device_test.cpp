@@ -7,10 +7,10 @@
 #include <string_view>
 #include <set>
 
+namespace Device_test {
+
 using fnd::Device;
 using fnd::DeviceProfile;
-
-namespace {
 
 TEST(Device, DefaultProfileIsAnIPhone6OnIOS93) {
   Device d;
@@ -113,4 +113,4 @@ TEST(Device, GloballyUniqueStringsDifferAndCarryTheProcess) {
   EXPECT_FALSE(Device::processName().empty());
 }
 
-}  // namespace
+}  // namespace Device_test

@@ -16,7 +16,7 @@
 #include "Foundation/Thread.h"
 
 namespace fnd {
-namespace {
+namespace Dispatch_test {
 
 using Priority = DispatchQueue::Priority;
 
@@ -331,5 +331,5 @@ TEST(DispatchOnceTest, RunsOnceForConcurrentCallers) {
   EXPECT_EQ(runs.load(), 1);
 }
 
-}  // namespace
+}  // namespace Dispatch_test
 }  // namespace fnd

@@ -8,9 +8,9 @@
 #include <ctime>
 #include <string>
 
-namespace fs = fnd::fs;
+namespace FileSystem_test {
 
-namespace {
+namespace fs = fnd::fs;
 
 // A fresh folder under the test program's sandbox home for each test.
 class FileSystemTest : public ::testing::Test {
@@ -163,4 +163,4 @@ TEST(FileSystemPaths, JoinParentAndLastComponent) {
   }
 }
 
-}  // namespace
+}  // namespace FileSystem_test

@@ -11,6 +11,8 @@
 #include "Foundation/Object.h"
 #include "Foundation/Text.h"
 
+namespace Json_test {
+
 namespace json = fnd::json;
 using fnd::Bytes;
 using fnd::Value;
@@ -174,3 +176,5 @@ TEST(JsonWrite, ValidJsonObjectIsThePlatformWritersTest) {
   for (const auto& [v, ok] : cases) EXPECT_EQ(json::isValidJSONObject(v), ok) << v.description();
   EXPECT_EQ(json::write(Value("text")), "\"text\"");
 }
+
+}  // namespace Json_test

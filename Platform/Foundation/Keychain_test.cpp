@@ -10,10 +10,10 @@
 #include "Foundation/FileSystem.h"
 #include "Foundation/Sandbox.h"
 
+namespace Keychain_test {
+
 namespace fs = fnd::fs;
 using fnd::Keychain;
-
-namespace {
 
 class KeychainTest : public ::testing::Test {
  protected:
@@ -117,4 +117,4 @@ TEST(KeychainShared, LivesUnderTheSandboxRoot) {
   EXPECT_EQ(Keychain::shared().folder(), fs::joinPath(fnd::Sandbox::root(), "Keychain"));
 }
 
-}  // namespace
+}  // namespace Keychain_test

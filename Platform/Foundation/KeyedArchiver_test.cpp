@@ -9,7 +9,7 @@
 #include "Foundation/PropertyList.h"
 
 namespace fnd {
-namespace {
+namespace KeyedArchiver_test {
 
 class ArcQuote : public Object, public Coding {
   FND_CLASS(ArcQuote)
@@ -276,5 +276,5 @@ TEST_F(KeyedArchiverTest, FilesAreReplacedWholeOrNotAtAll) {
   EXPECT_TRUE(unarchiveValueWithFile(damaged, nullptr, registry).isAbsent());
 }
 
-}  // namespace
+}  // namespace KeyedArchiver_test
 }  // namespace fnd

@@ -6,7 +6,7 @@
 #include <thread>
 
 namespace fnd {
-namespace {
+namespace NotificationCenter_test {
 
 using Log = std::vector<std::string>;
 
@@ -228,5 +228,5 @@ TEST(NotificationCenterThreads, ConcurrentPostsAndRegistrations) {
   EXPECT_EQ(center.observerCount(), 1u);
 }
 
-}  // namespace
+}  // namespace NotificationCenter_test
 }  // namespace fnd

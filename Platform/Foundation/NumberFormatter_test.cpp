@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NumberFormatter_test {
+
 using fnd::Locale;
 using fnd::NumberFormatter;
 using fnd::Value;
@@ -94,3 +96,5 @@ TEST(NumberFormatter, ReadsWholeNumbersOnly) {
   EXPECT_EQ(money.number("¥1,234.50"), 1234.5);
   EXPECT_FALSE(money.number("1,234.50 USD"));
 }
+
+}  // namespace NumberFormatter_test

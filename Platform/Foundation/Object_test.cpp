@@ -5,7 +5,7 @@
 #include "Foundation/ClassRegistry.h"
 
 namespace fnd {
-namespace {
+namespace Object_test {
 
 class ObjTestAnimal : public Object {
   FND_CLASS(ObjTestAnimal)
@@ -127,5 +127,5 @@ TEST(Object, ReleasingAnAttachedValueMayTouchTheOwnerAgain) {
   EXPECT_TRUE(owner->associatedValue("childGone").boolValue());
 }
 
-}  // namespace
+}  // namespace Object_test
 }  // namespace fnd

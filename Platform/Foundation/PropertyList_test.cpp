@@ -14,11 +14,11 @@
 #include "Foundation/FileSystem.h"
 #include "Foundation/Object.h"
 
+namespace PropertyList_test {
+
 namespace plist = fnd::plist;
 using fnd::Bytes;
 using fnd::Value;
-
-namespace {
 
 Bytes bytesOf(std::string_view s) { return Bytes(s.begin(), s.end()); }
 
@@ -56,8 +56,6 @@ Value everyKind() {
       {"unsigned", uint64_t{7}},
   });
 }
-
-}  // namespace
 
 class PropertyListFormats : public ::testing::TestWithParam<plist::Format> {};
 
@@ -218,3 +216,5 @@ TEST(PropertyList, FilesAreWrittenWholeOrNotAtAll) {
   ASSERT_TRUE(fnd::fs::writeAtomically(path, std::string_view("not a plist")));
   EXPECT_TRUE(plist::readFile(path).isAbsent());
 }
+
+}  // namespace PropertyList_test

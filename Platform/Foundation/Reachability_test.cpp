@@ -9,12 +9,12 @@
 
 #include "Foundation/NotificationCenter.h"
 
+namespace Reachability_test {
+
 using fnd::NetworkInterface;
 using fnd::NetworkStatus;
 using fnd::Reachability;
 namespace flags = fnd::reachability_flags;
-
-namespace {
 
 // Resets the shared network state around each test and records reachability posts.
 class ReachabilityTest : public ::testing::Test {
@@ -197,4 +197,4 @@ TEST(ProxySettings, TestSettingsReplaceTheEnvironment) {
   EXPECT_TRUE(fnd::systemProxySettings().hasKey("HTTPEnable"));
 }
 
-}  // namespace
+}  // namespace Reachability_test

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
+namespace Regex_test {
+
 using fnd::Regex;
 
-namespace {
 Regex re(const char* pattern, unsigned options = 0) {
   auto r = Regex::compile(pattern, options);
   EXPECT_TRUE(r) << pattern;
   return r ? *r : *Regex::compile("x^");
 }
-}  // namespace
 
 TEST(Regex, WholeTextPatternsTheSystemUses) {
   struct Case {
@@ -116,3 +116,5 @@ TEST(Regex, MalformedPatternsGiveAnError) {
   }
   EXPECT_TRUE(Regex::compile("ok"));
 }
+
+}  // namespace Regex_test

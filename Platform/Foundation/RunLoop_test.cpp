@@ -17,7 +17,7 @@
 #include "Foundation/Timer.h"
 
 namespace fnd {
-namespace {
+namespace RunLoop_test {
 
 constexpr double kStart = 1000.0;  // first now() of every virtual clock below
 
@@ -435,5 +435,5 @@ TEST_F(RunLoopTest, ThreadLoopDrivenByTheVirtualClock) {
   EXPECT_TRUE(thread->isFinished());
 }
 
-}  // namespace
+}  // namespace RunLoop_test
 }  // namespace fnd

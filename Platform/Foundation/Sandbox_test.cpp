@@ -9,10 +9,10 @@
 
 #include "Foundation/FileSystem.h"
 
+namespace Sandbox_test {
+
 namespace fs = fnd::fs;
 using fnd::Sandbox;
-
-namespace {
 
 // Sets environment variables for one test and puts everything back (and the sandbox's kept
 // root) afterwards.
@@ -112,4 +112,4 @@ TEST(Sandbox, AppGroupIdsMustNameAFolder) {
   for (const auto& c : cases) EXPECT_EQ(Sandbox::isAppGroup(c.name), c.group) << c.name;
 }
 
-}  // namespace
+}  // namespace Sandbox_test

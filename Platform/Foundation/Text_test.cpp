@@ -9,6 +9,8 @@
 
 #include "Foundation/Object.h"
 
+namespace Text_test {
+
 namespace text = fnd::text;
 using fnd::Value;
 
@@ -195,8 +197,6 @@ TEST(TextCompare, NumericRunsCompareAsNumbers) {
 
 // ---- format ----
 
-namespace {
-
 class Named : public fnd::Object {
   FND_CLASS(Named)
  public:
@@ -204,8 +204,6 @@ class Named : public fnd::Object {
 };
 
 enum class Color : uint8_t { Red = 3 };
-
-}  // namespace
 
 TEST(TextFormat, Conversions) {
   const int64_t big = 5000000000;
@@ -266,3 +264,5 @@ TEST(TextFormat, MissingArgumentsAndOddSpecsNeverCrash) {
   // A huge width is capped rather than allocating without bound.
   EXPECT_LE(fnd::format("%999999999d", 1).size(), 4096u);
 }
+
+}  // namespace Text_test

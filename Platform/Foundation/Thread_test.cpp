@@ -12,7 +12,7 @@
 #include "Foundation/Timer.h"
 
 namespace fnd {
-namespace {
+namespace Thread_test {
 
 struct SeenOnThread {
   size_t stackSize = 0;
@@ -114,5 +114,5 @@ TEST(ThreadTest, LoopOfAnEndedThreadDropsItsTimers) {
   EXPECT_FALSE(thread->runLoop()->isCurrent());
 }
 
-}  // namespace
+}  // namespace Thread_test
 }  // namespace fnd

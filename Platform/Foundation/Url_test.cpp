@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
+namespace Url_test {
+
 using namespace fnd;
 
-namespace {
 using Opt = std::optional<std::string>;
-}
 
 TEST(Url, ParsesPartsAndWritesTheSameTextBack) {
   struct Case {
@@ -190,3 +190,5 @@ TEST(PercentEncoding, Decoding) {
   EXPECT_EQ(percentDecode(percentEncode(all, kUrlFormValueEscapes)), all);
   EXPECT_EQ(percentDecode(percentEncodeKeeping(all, "")), all);
 }
+
+}  // namespace Url_test

@@ -12,12 +12,12 @@
 #include "Foundation/PropertyList.h"
 #include "Foundation/Sandbox.h"
 
+namespace UserDefaults_test {
+
 namespace fs = fnd::fs;
 using fnd::Bytes;
 using fnd::UserDefaults;
 using fnd::Value;
-
-namespace {
 
 // Each test works on a suite named after it, starting without a file, and counts the change
 // notifications it causes.
@@ -216,4 +216,4 @@ TEST(UserDefaultsFiles, DomainsLiveWhereTheProgramAndTheWidgetFindThem) {
   EXPECT_EQ(UserDefaults("../escape").filePath(), root + "/Library/Preferences/_.._escape.plist");
 }
 
-}  // namespace
+}  // namespace UserDefaults_test

@@ -6,6 +6,8 @@
 
 #include "Foundation/Regex.h"
 
+namespace Uuid_test {
+
 TEST(Uuid, UpperCaseVersion4TextsThatDoNotRepeat) {
   auto shape = fnd::Regex::compile("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}");
   ASSERT_TRUE(shape);
@@ -18,3 +20,5 @@ TEST(Uuid, UpperCaseVersion4TextsThatDoNotRepeat) {
   }
   EXPECT_EQ(seen.size(), 2000u);
 }
+
+}  // namespace Uuid_test

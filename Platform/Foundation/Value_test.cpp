@@ -11,6 +11,8 @@
 
 #include "Foundation/Object.h"
 
+namespace Value_test {
+
 using fnd::Value;
 using Kind = fnd::Value::Kind;
 
@@ -339,3 +341,5 @@ TEST(ValueDescription, NestedContainersIndentAsThePlatformPrintsThem) {
   EXPECT_NE(cyclic.description().find("..."), std::string::npos);
   cyclic.removeAll();
 }
+
+}  // namespace Value_test

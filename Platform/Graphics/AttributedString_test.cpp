@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace gfx {
-namespace {
+namespace AttributedString_test {
 
 TextAttributes colored(Color c) {
   TextAttributes a;
@@ -126,5 +126,5 @@ TEST(AttributedStringTest, CustomKeysLinksAndPlaceholders) {
   EXPECT_FALSE(withImage.attributesAt(0).attachment);
 }
 
-}  // namespace
+}  // namespace AttributedString_test
 }  // namespace gfx

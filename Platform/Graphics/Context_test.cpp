@@ -12,7 +12,7 @@
 #include "Graphics/testing/ImageCompare.h"
 
 namespace gfx {
-namespace {
+namespace Context_test {
 
 
 std::filesystem::path golden(const char* name) {
@@ -618,5 +618,5 @@ TEST(ContextState, GradientFillOfAPathPaintsWhatAClipToItPaints) {
   }
 }
 
-}  // namespace
+}  // namespace Context_test
 }  // namespace gfx

@@ -11,7 +11,7 @@
 #include <thread>
 
 namespace gfx {
-namespace {
+namespace Font_test {
 
 TEST(FontTest, SystemFontIsTheCjkFamilyWithSaneMetrics) {
   ASSERT_TRUE(Font::isFamilyInstalled("Noto Sans CJK SC")) << "fonts-noto-cjk is needed";
@@ -148,5 +148,5 @@ TEST(FontTest, FontsAndMeasuringWorkFromSeveralThreadsAtOnce) {
   EXPECT_EQ(mismatches, 0);
 }
 
-}  // namespace
+}  // namespace Font_test
 }  // namespace gfx

@@ -8,7 +8,7 @@
 #include "Graphics/Color.h"
 
 namespace gfx {
-namespace {
+namespace Geometry_test {
 
 
 void expectNear(Point a, Point b) {
@@ -139,5 +139,5 @@ TEST(Color, ConversionsClampAndRound) {
   }
 }
 
-}  // namespace
+}  // namespace Geometry_test
 }  // namespace gfx

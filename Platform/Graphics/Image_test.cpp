@@ -13,7 +13,7 @@
 #include "Graphics/testing/ImageCompare.h"
 
 namespace gfx {
-namespace {
+namespace Image_test {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
@@ -360,5 +360,5 @@ TEST(ImageOps, StretchableCaps) {
   EXPECT_FALSE(img.isStretchable());
 }
 
-}  // namespace
+}  // namespace Image_test
 }  // namespace gfx

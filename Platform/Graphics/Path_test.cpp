@@ -6,7 +6,7 @@
 #include <cmath>
 
 namespace gfx {
-namespace {
+namespace Path_test {
 
 
 void expectRectNear(const Rect& a, const Rect& b, double tol = 1e-6) {
@@ -151,5 +151,5 @@ TEST(Path, BuildingRulesAndTransforms) {
   EXPECT_EQ(lines.elements().size(), 3u);
 }
 
-}  // namespace
+}  // namespace Path_test
 }  // namespace gfx

@@ -2,6 +2,7 @@
 
 #include "Graphics/Context.h"
 #include "Graphics/FontInternal.h"
+#include "Graphics/TextCapture.h"
 
 #include <pango/pangocairo.h>
 
@@ -533,9 +534,22 @@ Rect TextLayout::rectForCharacter(size_t index) const {
   return Rect::null();
 }
 
+namespace text_layout_detail {
+thread_local TextCapture* capture = nullptr;
+}  // namespace text_layout_detail
+
+TextCapture::TextCapture() : outer_(text_layout_detail::capture) { text_layout_detail::capture = this; }
+
+TextCapture::~TextCapture() { text_layout_detail::capture = outer_; }
+
+void TextCapture::heard(std::string text) {
+  if (auto* capture = text_layout_detail::capture) capture->texts_.push_back(std::move(text));
+}
+
 void TextLayout::draw(Context& ctx, Point origin) const {
   const Impl& im = *impl_;
   if (im.lines.empty() || !ctx.isValid()) return;
+  if (text_layout_detail::capture) TextCapture::heard(im.text.string());
   cairo_t* cr = ctx.native();
   if (!cr) return;
   auto lock = detail::lockPango();

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 namespace gfx {
-namespace {
+namespace TextLayout_test {
 
 const std::string kEllipsis = "\xE2\x80\xA6";
 const std::string kGrin = "\xF0\x9F\x98\x80";  // an emoji outside the basic plane
@@ -434,5 +434,5 @@ TEST(TextLayoutTest, RepeatedLabelsDrawAsFreshLayoutsDo) {
   EXPECT_LT(measureText("12.3", Font::systemFont(14)).width, measureText("12.34", Font::systemFont(14)).width);
 }
 
-}  // namespace
+}  // namespace TextLayout_test
 }  // namespace gfx

@@ -5,7 +5,9 @@
 // The compiler cache hands the compiler paths relative to the build folder (so that a checkout in
 // another folder reuses its results), which makes __FILE__ read "../Platform/UIKit/X_test.cpp".
 // sourceFolderOf keeps the part of such a path from the tree's top folder on and joins it to the
-// checkout (QUILLON_SOURCE_DIR, which CTest and the test main set).
+// checkout (QUILLON_SOURCE_DIR, which CTest and the test main set). A test compiled in a unity
+// batch has the batch's folder in front ("Source/X/unity/../../../Source/X/Y_test.cpp"), which
+// the lexical normal form takes away.
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,7 +22,7 @@ inline std::filesystem::path sourceRoot() {
 
 // The folder of the source file `file` (a test's __FILE__).
 inline std::filesystem::path sourceFolderOf(std::string_view file) {
-  std::filesystem::path path(file);
+  std::filesystem::path path = std::filesystem::path(file).lexically_normal();
   std::filesystem::path fromTop;
   bool inTree = false;
   for (const auto& part : path.parent_path()) {

@@ -18,7 +18,7 @@
 #include "UIKit/Window.h"
 
 namespace ui {
-namespace {
+namespace AlertView_test {
 
 using Log = std::vector<std::string>;
 
@@ -145,5 +145,5 @@ TEST_F(AlertTest, AlertTextFieldsAreConfigured) {
   EXPECT_FALSE(alert->addAction(AlertAction::make("Late", AlertAction::Style::Default)));
 }
 
-}  // namespace
+}  // namespace AlertView_test
 }  // namespace ui

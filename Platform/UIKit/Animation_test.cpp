@@ -14,7 +14,7 @@
 #include "UIKit/View.h"
 
 namespace ui {
-namespace {
+namespace Animation_test {
 
 using gfx::Point;
 using gfx::Rect;
@@ -476,5 +476,5 @@ TEST_F(AnimationTest, DisplayLinkIsKeptAliveByItsRunLoopUntilInvalidated) {
   EXPECT_TRUE(weak.expired());
 }
 
-}  // namespace
+}  // namespace Animation_test
 }  // namespace ui

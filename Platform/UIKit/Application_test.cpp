@@ -10,7 +10,7 @@
 #include "UIKit/Window.h"
 
 namespace ui {
-namespace {
+namespace Application_test {
 
 using Log = std::vector<std::string>;
 
@@ -135,5 +135,5 @@ TEST(Application, KeyWindowAndWindowsComeFromTheRegistry) {
   WindowRegistry::shared().reset();
 }
 
-}  // namespace
+}  // namespace Application_test
 }  // namespace ui

@@ -17,7 +17,7 @@
 #include "UIKit/Switch.h"
 #include "UIKit/Window.h"
 
-namespace {
+namespace Button_test {
 
 using ui::Button;
 using ui::ControlEvents;
@@ -285,4 +285,4 @@ TEST(ControlsRegistration, ClassesAreFoundByName) {
   EXPECT_NE(r.createAs<ui::SegmentedControl>("SegmentedControl"), nullptr);
 }
 
-}  // namespace
+}  // namespace Button_test

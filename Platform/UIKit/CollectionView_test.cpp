@@ -9,7 +9,7 @@
 #include "UIKit/FlowLayout.h"
 
 namespace ui {
-namespace {
+namespace CollectionView_test {
 
 using gfx::Rect;
 using gfx::Size;
@@ -150,5 +150,5 @@ TEST(CollectionViewTest, BuildsOnlyVisibleItemsAndReusesCells) {
   EXPECT_TRUE(cv->indexPathsForSelectedItems().empty());
 }
 
-}  // namespace
+}  // namespace CollectionView_test
 }  // namespace ui

@@ -12,7 +12,7 @@
 #include "UIKit/Window.h"
 
 namespace ui {
-namespace {
+namespace Control_test {
 
 using gfx::Point;
 using gfx::Rect;
@@ -149,5 +149,5 @@ TEST_F(ControlTest, TargetsAddRemoveAndSend) {
   EXPECT_EQ(c.allControlEvents(), ControlEvents::ValueChanged);
 }
 
-}  // namespace
+}  // namespace Control_test
 }  // namespace ui

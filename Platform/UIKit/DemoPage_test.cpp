@@ -22,7 +22,7 @@
 #include "UIKit/Window.h"
 
 namespace ui::demo {
-namespace {
+namespace DemoPage_test {
 
 using test::Query;
 
@@ -137,5 +137,5 @@ TEST_F(DemoTest, TapPushesDetailBackPopsAndAlertIsAnswered) {
   EXPECT_EQ(test::visiblePage(), list());
 }
 
-}  // namespace
+}  // namespace DemoPage_test
 }  // namespace ui::demo

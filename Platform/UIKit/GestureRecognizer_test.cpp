@@ -20,7 +20,7 @@
 #include "UIKit/Window.h"
 
 namespace ui {
-namespace {
+namespace GestureRecognizer_test {
 
 using gfx::Point;
 using gfx::Rect;
@@ -421,5 +421,5 @@ TEST_F(GestureTest, ClassesAreFoundByName) {
   EXPECT_EQ(g->className(), "TapGestureRecognizer");
 }
 
-}  // namespace
+}  // namespace GestureRecognizer_test
 }  // namespace ui

@@ -5,7 +5,7 @@
 #include "Graphics/Font.h"
 #include "Graphics/TextLayout.h"
 
-namespace {
+namespace Label_test {
 
 using ui::Label;
 
@@ -92,4 +92,4 @@ TEST(Label, AttributedTextKeepsItsAttributesAndTakesTheLabelsForTheRest) {
   EXPECT_EQ(label.text(), "plain");
 }
 
-}  // namespace
+}  // namespace Label_test

@@ -13,7 +13,7 @@
 #include "UIKit/Window.h"
 
 namespace ui {
-namespace {
+namespace Layer_test {
 
 using gfx::AffineTransform;
 using gfx::Point;
@@ -250,5 +250,5 @@ TEST(ShapePaths, TrimFollowsTheOutlineAcrossSubpaths) {
   EXPECT_NEAR(pathLength(gfx::Path::ellipse({0, 0, 100, 100})), M_PI * 100, 0.05);
 }
 
-}  // namespace
+}  // namespace Layer_test
 }  // namespace ui

@@ -15,7 +15,7 @@
 #include "UIKit/Window.h"
 
 namespace ui {
-namespace {
+namespace PickerView_test {
 
 using gfx::Point;
 using gfx::Rect;
@@ -193,5 +193,5 @@ TEST_F(PickerDragTest, TwoWheelsMidSettleGolden) {
       img, quillon::test::sourceFolderOf(__FILE__) / "testdata" / "picker_two_wheels_turning.png", 8, 0.01));
 }
 
-}  // namespace
+}  // namespace PickerView_test
 }  // namespace ui

@@ -27,7 +27,7 @@
 #include "UIKit/Window.h"
 
 namespace ui {
-namespace {
+namespace ProgressHUD_test {
 
 using gfx::Point;
 using gfx::Rect;
@@ -463,5 +463,5 @@ TEST_F(HudTest, HudAndToastOverAPageGolden) {
   hud->hide();
 }
 
-}  // namespace
+}  // namespace ProgressHUD_test
 }  // namespace ui

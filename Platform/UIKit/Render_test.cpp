@@ -17,7 +17,7 @@
 #include "UIKit/Window.h"
 
 namespace ui {
-namespace {
+namespace Render_test {
 
 using gfx::Color;
 using gfx::Rect;
@@ -314,5 +314,5 @@ TEST(Render, ScreenStacksVisibleWindowsByLevel) {
   WindowRegistry::shared().reset();
 }
 
-}  // namespace
+}  // namespace Render_test
 }  // namespace ui

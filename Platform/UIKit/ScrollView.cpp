@@ -78,6 +78,14 @@ void ScrollView::applyOffset(gfx::Point p) {
   if (auto d = delegate()) d->scrollViewDidScroll(*this);
 }
 
+void ScrollView::translateContentOffset(gfx::Point delta) {
+  dragStartOffset_ = {dragStartOffset_.x + delta.x, dragStartOffset_.y + delta.y};
+  motionStart_ = {motionStart_.x + delta.x, motionStart_.y + delta.y};
+  motionTarget_ = {motionTarget_.x + delta.x, motionTarget_.y + delta.y};
+  const gfx::Point now = contentOffset();
+  applyOffset({now.x + delta.x, now.y + delta.y});
+}
+
 void ScrollView::setContentOffset(gfx::Point offset) {
   stopMotion();
   applyOffset(offset);

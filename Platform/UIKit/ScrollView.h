@@ -148,6 +148,10 @@ class ScrollView : public View {
  protected:
   // Called after every change of the content offset (before didScroll); subclasses tile here.
   virtual void contentOffsetDidChange() {}
+  // Moves the content offset by `delta` without disturbing what moves it: a drag in progress
+  // and a running motion continue from the moved place (for views that move their content
+  // along with the offset, such as looping carousels). Sends didScroll like any change.
+  void translateContentOffset(gfx::Point delta);
 
  private:
   enum class Motion { None, Decelerating, Animating };

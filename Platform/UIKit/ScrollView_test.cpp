@@ -16,7 +16,7 @@
 #include "UIKit/Window.h"
 
 namespace ui {
-namespace {
+namespace ScrollView_test {
 
 using gfx::Point;
 using gfx::Rect;
@@ -290,5 +290,5 @@ TEST(ScrollClassesTest, FoundByName) {
   EXPECT_TRUE(registry.createAs<ScrollView>("TableView"));
 }
 
-}  // namespace
+}  // namespace ScrollView_test
 }  // namespace ui

@@ -18,7 +18,7 @@
 #include "UIKit/Window.h"
 
 namespace ui {
-namespace {
+namespace TableEditing_test {
 
 // Two sections of named rows that can be deleted and moved; records what the table asked.
 struct Rows : TableViewDataSource, TableViewDelegate {
@@ -236,5 +236,5 @@ TEST_F(TableEditingTest, EditingPageGolden) {
   EXPECT_TRUE(gfx::test::matchesGolden(renderToImage(*selectField, 2), golden("text_field_selection.png"), 8, 0.01));
 }
 
-}  // namespace
+}  // namespace TableEditing_test
 }  // namespace ui

@@ -12,7 +12,7 @@
 #include "UIKit/Window.h"
 
 namespace ui {
-namespace {
+namespace TableView_test {
 
 using gfx::Point;
 using gfx::Rect;
@@ -332,5 +332,5 @@ TEST(TableViewCellTest, StylesPlaceTheirLabels) {
   EXPECT_EQ(cell.textLabel()->text(), "kept");
 }
 
-}  // namespace
+}  // namespace TableView_test
 }  // namespace ui

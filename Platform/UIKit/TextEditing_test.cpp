@@ -15,7 +15,7 @@
 #include "UIKit/Window.h"
 
 namespace ui {
-namespace {
+namespace TextEditing_test {
 
 using gfx::TextRange;
 
@@ -241,5 +241,5 @@ TEST_F(TextEditingTest, CaretBlinksOnTheClockAndShowsAfterEachChange) {
   EXPECT_FALSE(field->isCaretVisible());
 }
 
-}  // namespace
+}  // namespace TextEditing_test
 }  // namespace ui

@@ -17,8 +17,6 @@
 #include "UIKit/Switch.h"
 #include "UIKit/Window.h"
 
-namespace {
-
 using ui::Keyboard;
 using ui::TextField;
 
@@ -252,11 +250,9 @@ TEST_F(TextFieldTest, GoldenSmallForm) {
       img, quillon::test::sourceFolderOf(__FILE__) / "testdata" / "controls_form.png"));
 }
 
-}  // namespace
-
 #include "UIKit/TextView.h"
 
-namespace {
+namespace TextField_test {
 
 struct NoNewlines : ui::TextViewDelegate {
   int didChange = 0;
@@ -296,4 +292,4 @@ TEST_F(TextFieldTest, TextViewChecksEachKeystrokeAndPostsEachChange) {
   EXPECT_FALSE(tv->becomeFirstResponder());
 }
 
-}  // namespace
+}  // namespace TextField_test

@@ -11,7 +11,7 @@
 #include "UIKit/Render.h"
 
 namespace ui {
-namespace {
+namespace Transition_test {
 
 using gfx::Color;
 
@@ -161,5 +161,5 @@ TEST_F(TransitionTest, InstantModeCompletesAtOnce) {
   EXPECT_TRUE(done);
 }
 
-}  // namespace
+}  // namespace Transition_test
 }  // namespace ui

@@ -24,7 +24,7 @@
 #include "UIKit/Window.h"
 
 namespace ui::test {
-namespace {
+namespace UITest_test {
 
 class DriverTest : public ::testing::Test {
  protected:
@@ -264,5 +264,5 @@ TEST_F(DriverTest, DumpTreeShowsKindFrameAndTexts) {
             "  View frame=(0,50,30,40) id=box hidden\n");
 }
 
-}  // namespace
+}  // namespace UITest_test
 }  // namespace ui::test

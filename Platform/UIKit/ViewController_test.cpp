@@ -20,7 +20,7 @@
 #include "UIKit/Window.h"
 
 namespace ui {
-namespace {
+namespace ViewController_test {
 
 using Log = std::vector<std::string>;
 
@@ -411,11 +411,11 @@ TEST_F(ControllerTest, NavigationPageGolden) {
   EXPECT_NEAR(bar.r, 0xF7 / 255.0, 0.02);
 }
 
-}  // namespace
+}  // namespace ViewController_test
 }  // namespace ui
 
 namespace ui {
-namespace {
+namespace ViewController_test {
 
 // A page that records the rotation steps it is sent.
 class TurningPage : public ViewController {
@@ -489,5 +489,5 @@ TEST(InterfaceRotation, WindowFollowsTheDeviceWhenTheTopPageAllows) {
   WindowRegistry::shared().reset();
 }
 
-}  // namespace
+}  // namespace ViewController_test
 }  // namespace ui

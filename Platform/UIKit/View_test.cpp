@@ -18,7 +18,7 @@
 #include "UIKit/Window.h"
 
 namespace ui {
-namespace {
+namespace View_test {
 
 using gfx::Point;
 using gfx::Rect;
@@ -530,5 +530,5 @@ TEST_F(ViewTest, ClassesAreFoundByName) {
   EXPECT_TRUE(registry.createAs<View>("View"));
 }
 
-}  // namespace
+}  // namespace View_test
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Foundation/Dispatch.h"
+#include "Foundation/Url.h"
 
 namespace ui {
 
@@ -15,6 +16,21 @@ namespace web_engine_detail {
 std::vector<std::shared_ptr<URLProtocolHandler>>& handlers() {
   static std::vector<std::shared_ptr<URLProtocolHandler>> list;
   return list;
+}
+
+std::string lower(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The address a redirect answer sends to ("" when the answer is no redirect).
+std::string redirectTarget(const URLResponse& response) {
+  const int status = response.statusCode;
+  if (status != 301 && status != 302 && status != 303 && status != 307 && status != 308) return {};
+  for (const auto& [name, value] : response.headers) {
+    if (lower(name) == "location") return value;
+  }
+  return {};
 }
 
 WebError cannotFindHost(const std::string& url) {
@@ -30,11 +46,6 @@ std::string trimScript(const std::string& s) {
   while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
   while (e > b && (std::isspace(static_cast<unsigned char>(s[e - 1])) || s[e - 1] == ';')) --e;
   return s.substr(b, e - b);
-}
-
-std::string lower(std::string s) {
-  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 std::string decodeEntities(const std::string& s) {
@@ -235,10 +246,13 @@ void HeadlessWebEngine::loadHTMLString(const std::string& html, const std::strin
   begin(std::move(p));
 }
 
-bool HeadlessWebEngine::fireNavigation(const std::string& url, WebNavigationType type, bool mainFrame) {
+bool HeadlessWebEngine::fireNavigation(const std::string& url, WebNavigationType type, bool mainFrame,
+                                       std::optional<std::string> sourceUrl) {
   URLRequest request;
   request.url = url;
   request.isMainFrame = mainFrame;
+  request.fromDocument = true;
+  request.sourceUrl = sourceUrl ? *sourceUrl : shown_.url;
   if (!offer(request, type)) return false;
   if (mainFrame) {
     Pending p;
@@ -363,12 +377,52 @@ void HeadlessWebEngine::resolveAndFinish(uint64_t generation) {
 void HeadlessWebEngine::answer(std::optional<URLResponse> response, std::optional<WebError> error) {
   const URLRequest& request = pending_.request;
   if (!error && !response) error = web_engine_detail::cannotFindHost(request.url);
+  if (!error) {
+    if (auto location = web_engine_detail::redirectTarget(*response); !location.empty()) {
+      redirect(location);
+      return;
+    }
+  }
   if (error) {
     if (error->failingURL.empty()) error->failingURL = request.url;
     fail(*error);
     return;
   }
   finish(response->body);
+}
+
+void HeadlessWebEngine::redirect(const std::string& location) {
+  if (pending_.redirects >= kMaxRedirects) {
+    WebError e;
+    e.code = kWebErrorHTTPTooManyRedirects;
+    e.description = "too many HTTP redirects";
+    e.failingURL = pending_.request.url;
+    fail(e);
+    return;
+  }
+  URLRequest next = pending_.request;
+  // A relative "Location" is read against the address that redirected.
+  const auto base = fnd::Url::parse(pending_.request.url);
+  const auto target = base ? fnd::Url::parse(location, *base) : std::nullopt;
+  next.url = target ? target->string() : location;
+  next.fromDocument = true;
+  next.sourceUrl = pending_.request.url;
+  const uint64_t generation = generation_;
+  std::weak_ptr<int> alive = alive_;
+  const bool allowed = offer(next, WebNavigationType::Other);
+  // The client may have started another load or stopped this one while it decided.
+  if (alive.expired() || generation != generation_ || !loading_) return;
+  if (!allowed) {
+    WebError e;
+    e.code = kWebErrorCancelled;
+    e.description = "the redirect was refused";
+    e.failingURL = next.url;
+    fail(e);
+    return;
+  }
+  pending_.request = std::move(next);
+  ++pending_.redirects;
+  resolveAndFinish(generation_);
 }
 
 void HeadlessWebEngine::finish(const std::string& html) {

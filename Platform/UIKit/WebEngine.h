@@ -15,6 +15,14 @@
 // can still cancel them (a handler's load under way is stopped then); with auto-completion off
 // a test finishes or fails the pending load itself. Resources a page embeds (its pictures) are
 // fetched the same way through loadResource.
+//
+// Who asked: every navigation says whether the application started it (a load it asked for, a
+// reload, a move in the history) or a document did (a link, a script, a form, an embedded
+// frame), and then which document: its committed address. A redirect answer (301, 302, 303,
+// 307, 308 with a "Location") is a navigation of its own, asked for by the address that
+// redirected, and offered to the client like any other: a refusal ends the load (cancelled), and
+// more than kMaxRedirects in a row fail it. The committed request is the main frame's page once
+// it has loaded (the final address after redirects), never the load still under way.
 
 #include <functional>
 #include <map>
@@ -41,6 +49,12 @@ struct URLRequest {
   double timeoutInterval = 60.0;
   // False for a navigation of an embedded frame (iframe); the page itself stays.
   bool isMainFrame = true;
+  // True when a document asked for this navigation, or a server redirected to it; `sourceUrl`
+  // is then the committed address of that document (of the frame whose script or link it was),
+  // or the address that redirected. False for the application's own loads. An engine that
+  // cannot tell the document leaves `sourceUrl` empty, which no allow-list accepts.
+  bool fromDocument = false;
+  std::string sourceUrl;
   // Marks that interception handlers put on a request (never sent).
   std::map<std::string, std::string> properties;
 };
@@ -50,6 +64,7 @@ constexpr int kWebErrorCancelled = -999;
 constexpr int kWebErrorTimedOut = -1001;
 constexpr int kWebErrorCannotFindHost = -1003;
 constexpr int kWebErrorBadURL = -1000;
+constexpr int kWebErrorHTTPTooManyRedirects = -1007;
 // Script evaluation failed (asynchronous form).
 constexpr int kWebErrorJavaScript = 4;
 
@@ -128,6 +143,9 @@ class WebEngine {
   virtual void goForward() = 0;
   // The request of the page shown (or being loaded).
   virtual URLRequest currentRequest() const = 0;
+  // The request of the main frame's page as loaded (after its redirects): empty before the first
+  // finished load, and unchanged while another load is under way.
+  virtual URLRequest committedRequest() const = 0;
   // 0..1 for the load under way; 1 when idle after a load.
   virtual double estimatedProgress() const = 0;
   // Height of the page's content in points (0 when unknown).
@@ -150,6 +168,7 @@ class WebEngine {
 
 class HeadlessWebEngine : public WebEngine {
  public:
+  static constexpr int kMaxRedirects = 20;
   // One navigation offered to the client, with its decision.
   struct Navigation {
     URLRequest request;
@@ -192,10 +211,11 @@ class HeadlessWebEngine : public WebEngine {
 
   // --- Navigations fired by the page (test side)
   // A link or script navigation of the main frame (starts a load when allowed) or of an
-  // iframe (`mainFrame` false: only decided, the page stays). Returns the client's decision,
-  // taken before this returns.
+  // iframe (`mainFrame` false: only decided, the page stays), asked for by the document at
+  // `sourceUrl` (absent: the main frame's page, the committed address). Returns the client's
+  // decision, taken before this returns.
   bool fireNavigation(const std::string& url, WebNavigationType type = WebNavigationType::LinkClicked,
-                      bool mainFrame = true);
+                      bool mainFrame = true, std::optional<std::string> sourceUrl = std::nullopt);
 
   // Every navigation offered to the client, in order.
   const std::vector<Navigation>& navigations() const { return navigations_; }
@@ -215,6 +235,7 @@ class HeadlessWebEngine : public WebEngine {
   void goBack() override;
   void goForward() override;
   URLRequest currentRequest() const override;
+  URLRequest committedRequest() const override { return shown_; }
   double estimatedProgress() const override { return progress_; }
   double contentHeight() const override { return bodyHeight_; }
   std::string evaluateJavaScript(const std::string& script) override;
@@ -231,12 +252,14 @@ class HeadlessWebEngine : public WebEngine {
     std::optional<std::string> html;
     long historyTarget = -1;  // back/forward: index to move to
     bool replace = false;     // reload: stay on the same entry
+    int redirects = 0;        // redirects followed so far
   };
 
   bool offer(const URLRequest& request, WebNavigationType type);
   void begin(Pending pending);
   void resolveAndFinish(uint64_t generation);
   void answer(std::optional<URLResponse> response, std::optional<WebError> error);
+  void redirect(const std::string& location);
   void stopProtocolLoad();
   void finish(const std::string& html);
   void fail(const WebError& error);

@@ -67,6 +67,8 @@ class WebView : public View, private WebEngineClient {
   void stopLoading() { engine_->stopLoading(); }
   bool isLoading() const { return engine_->isLoading(); }
   URLRequest request() const { return engine_->currentRequest(); }
+  // The page shown, as loaded (see WebEngine::committedRequest).
+  URLRequest committedRequest() const { return engine_->committedRequest(); }
   double estimatedProgress() const { return engine_->estimatedProgress(); }
 
   // --- History

@@ -10,7 +10,7 @@
 #include "Foundation/RunLoop.h"
 
 namespace ui {
-namespace {
+namespace WebView_test {
 
 // Records delegate events by name; refuses URLs with a given prefix.
 struct WebRecorder : WebViewDelegate {
@@ -120,6 +120,66 @@ TEST_F(WebViewTest, BridgeNavigationsAreDecidedSynchronously) {
   settle();
   EXPECT_EQ(web->request().url, "http://a.test/1");
   EXPECT_FALSE(web->canGoBack());
+}
+
+// Every navigation says who asked for it; the committed page is the one loaded, not the one
+// under way; redirects are navigations of their own, asked for by the address that redirected.
+TEST_F(WebViewTest, NavigationsNameTheirSourceAndRedirectsAreOfferedToTheClient) {
+  std::vector<URLRequest> seen;
+  rec->onOffer = [&](const URLRequest& r) { seen.push_back(r); };
+  load("http://a.test/1");
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_FALSE(seen[0].fromDocument);  // the application's own load
+  EXPECT_EQ(web->committedRequest().url, "http://a.test/1");
+
+  // A link of the page, then an embedded frame's script.
+  engine->setAutoComplete(false);
+  EXPECT_TRUE(engine->fireNavigation("http://a.test/2"));
+  EXPECT_TRUE(seen.back().fromDocument);
+  EXPECT_EQ(seen.back().sourceUrl, "http://a.test/1");
+  // Under way: the request is the pending one, the committed page is still the first.
+  EXPECT_EQ(web->request().url, "http://a.test/2");
+  EXPECT_EQ(web->committedRequest().url, "http://a.test/1");
+  EXPECT_FALSE(engine->fireNavigation("\x01" "frame-call", WebNavigationType::Other, false, "https://ads.test/f"));
+  EXPECT_EQ(seen.back().sourceUrl, "https://ads.test/f");
+  EXPECT_FALSE(seen.back().isMainFrame);
+  engine->completePendingLoad();
+  EXPECT_EQ(web->committedRequest().url, "http://a.test/2");
+  engine->setAutoComplete(true);
+
+  // A redirect (relative "Location") is offered with the redirecting address as its source; the
+  // committed page is where it ended.
+  URLResponse moved;
+  moved.statusCode = 302;
+  moved.headers["Location"] = "/3";
+  engine->setPageResponse("http://a.test/moved", moved);
+  seen.clear();
+  load("http://a.test/moved");
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[1].url, "http://a.test/3");
+  EXPECT_TRUE(seen[1].fromDocument);
+  EXPECT_EQ(seen[1].sourceUrl, "http://a.test/moved");
+  EXPECT_EQ(web->committedRequest().url, "http://a.test/3");
+  EXPECT_EQ(web->evaluateJavaScript("document.title"), "Three");
+
+  // A refused redirect ends the load; the page stays.
+  rec->refusePrefix = "http://a.test/3";
+  rec->errors.clear();
+  load("http://a.test/moved");
+  ASSERT_EQ(rec->errors.size(), 1u);
+  EXPECT_EQ(rec->errors[0].code, kWebErrorCancelled);
+  EXPECT_EQ(web->committedRequest().url, "http://a.test/3");
+  rec->refusePrefix = "\x01";
+
+  // A redirect loop fails after the limit.
+  URLResponse loop;
+  loop.statusCode = 301;
+  loop.headers["location"] = "http://a.test/loop";
+  engine->setPageResponse("http://a.test/loop", loop);
+  rec->errors.clear();
+  load("http://a.test/loop");
+  ASSERT_EQ(rec->errors.size(), 1u);
+  EXPECT_EQ(rec->errors[0].code, kWebErrorHTTPTooManyRedirects);
 }
 
 TEST_F(WebViewTest, BackForwardHistory) {
@@ -369,5 +429,5 @@ TEST(WebViewClass, RegisteredByNameWithItsOwnScrollView) {
   EXPECT_DOUBLE_EQ(web->scrollView()->frame().size.width, 200);
 }
 
-}  // namespace
+}  // namespace WebView_test
 }  // namespace ui

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <cmath>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +12,6 @@
 #include "UIKit/Keyboard.h"
 #include "UIKit/Pasteboard.h"
 #include "UIKit/Render.h"
-#include "UIKit/Screen.h"
 #include "UIKit/Window.h"
 #include "WindowHost/WindowInput.h"
 
@@ -25,6 +24,8 @@ struct SdlWindowHost::Impl {
   int pixelWidth = 0;
   int pixelHeight = 0;
   double scale = 1;
+  gfx::Size points;
+  WindowFrame placedWithFrame;
   std::unique_ptr<WindowInput> input;
   SdlHostOptions options;
   uint64_t frames = 0;
@@ -39,6 +40,35 @@ struct SdlWindowHost::Impl {
   }
 
   gfx::Point toPoints(int x, int y) const { return {x / scale, y / scale}; }
+
+  // The usable area of the display the window is on (the whole display when the desktop tells
+  // no usable area).
+  DesktopRect usableArea() const {
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0) display = 0;
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0) SDL_GetDisplayBounds(display, &r);
+    return {r.x, r.y, r.w, r.h};
+  }
+
+  WindowFrame frame() const {
+    WindowFrame f;
+    if (SDL_GetWindowBordersSize(window, &f.top, &f.left, &f.bottom, &f.right) != 0) return {};
+    return f;
+  }
+
+  // Chooses the scale and puts the window in its place on its display.
+  void place() {
+    placedWithFrame = frame();
+    const WindowPlacement placement = placeWindow(usableArea(), placedWithFrame, points, options.scale);
+    scale = placement.scale;
+    pixelWidth = placement.content.width;
+    pixelHeight = placement.content.height;
+    SDL_SetWindowSize(window, pixelWidth, pixelHeight);
+    SDL_SetWindowPosition(window, placement.content.x, placement.content.y);
+    if (texture) SDL_DestroyTexture(texture);
+    texture = nullptr;
+  }
 
   void handle(const SDL_Event& event) {
     switch (event.type) {
@@ -139,18 +169,22 @@ bool SdlWindowHost::open(std::shared_ptr<Window> window, const SdlHostOptions& o
   }
   auto impl = std::make_unique<Impl>();
   impl->options = options;
-  impl->scale = Screen::main().scale() > 0 ? Screen::main().scale() : 1;
-  const gfx::Size size = window->bounds().size;
-  impl->pixelWidth = static_cast<int>(std::lround(size.width * impl->scale));
-  impl->pixelHeight = static_cast<int>(std::lround(size.height * impl->scale));
+  impl->points = window->bounds().size;
+  // Made hidden, so that the display it opens on and the desktop's frame can be asked before it
+  // shows at its size and place.
   impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  impl->pixelWidth, impl->pixelHeight, SDL_WINDOW_SHOWN);
+                                  windowPixelsFor(impl->points.width, 1), windowPixelsFor(impl->points.height, 1),
+                                  SDL_WINDOW_HIDDEN);
   if (impl->window) impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
   if (impl->window && !impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
   if (!impl->window || !impl->renderer) {
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
+  impl->place();
+  SDL_ShowWindow(impl->window);
+  // A window manager tells its frame once the window is mapped: placed again with it.
+  if (impl->frame() != impl->placedWithFrame) impl->place();
   impl->input = std::make_unique<WindowInput>(std::move(window));
   SDL_StartTextInput();
   // Copy and paste reach the desktop's clipboard while the window shows.
@@ -168,16 +202,55 @@ bool SdlWindowHost::open(std::shared_ptr<Window> window, const SdlHostOptions& o
   return true;
 }
 
-bool SdlWindowHost::frame() {
+bool SdlWindowHost::handleEvents() {
   if (!impl_ || impl_->closed) return false;
   SDL_Event event;
   while (SDL_PollEvent(&event)) impl_->handle(event);
-  if (impl_->closed) return false;
+  return !impl_->closed;
+}
+
+void SdlWindowHost::present() {
+  if (impl_) impl_->present();
+}
+
+bool SdlWindowHost::frame() {
+  if (!handleEvents()) return false;
   const double budget = 1.0 / std::max(1, impl_->options.framesPerSecond);
   fnd::RunLoop::main().runMode(fnd::kRunLoopDefaultMode, fnd::Clock::current()->now() + budget);
   impl_->present();
   ++impl_->frames;
   return true;
+}
+
+double SdlWindowHost::scale() const { return impl_ ? impl_->scale : 0; }
+
+DesktopRect SdlWindowHost::contentOnDesktop() const {
+  DesktopRect r;
+  if (!impl_) return r;
+  SDL_GetWindowPosition(impl_->window, &r.x, &r.y);
+  SDL_GetWindowSize(impl_->window, &r.width, &r.height);
+  return r;
+}
+
+DesktopRect SdlWindowHost::usableArea() const { return impl_ ? impl_->usableArea() : DesktopRect{}; }
+
+WindowFrame SdlWindowHost::frameOfWindow() const { return impl_ ? impl_->frame() : WindowFrame{}; }
+
+bool SdlWindowHost::postMouseButton(int x, int y, bool down) {
+  if (!impl_) return false;
+  // The pointer goes there first, as a hand moves it before it clicks: the desktop's own motion
+  // events then report that place, not wherever the pointer was.
+  SDL_WarpMouseInWindow(impl_->window, x, y);
+  SDL_PumpEvents();
+  SDL_Event event{};
+  event.button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.windowID = SDL_GetWindowID(impl_->window);
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = 1;
+  event.button.x = x;
+  event.button.y = y;
+  return SDL_PushEvent(&event) == 1;
 }
 
 uint64_t SdlWindowHost::run() {

@@ -16,7 +16,7 @@
 #include "UIKit/Window.h"
 
 namespace ui::host {
-namespace {
+namespace WindowInput_test {
 
 using test::Query;
 
@@ -121,5 +121,5 @@ TEST_F(WindowInputTest, TextAndEditingKeysReachTheFocusedField) {
   field->removeFromSuperview();
 }
 
-}  // namespace
+}  // namespace WindowInput_test
 }  // namespace ui::host

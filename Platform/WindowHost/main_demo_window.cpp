@@ -1,7 +1,8 @@
 // Shows the demo page (a navigation controller over a table of quotes) in a desktop window.
 //   quillon-demo-window [--frames N] [--scale S] [--screenshot out.png]
-// With --screenshot the window's content is read back after the last frame, written as PNG and
-// compared with the same page rendered headless; the exit status says whether they agree.
+// The scale is chosen from the display unless --scale forces one. With --screenshot the
+// window's content is read back after the last frame, written as PNG and compared with the same
+// page rendered headless at the window's scale; the exit status says whether they agree.
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +44,7 @@ double differingShare(const gfx::Image& a, const gfx::Image& b, int tolerance) {
 
 int main(int argc, char** argv) {
   uint64_t frames = 0;
-  double scale = 1;
+  double scale = 0;
   std::string screenshot;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
@@ -58,11 +59,14 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (scale <= 0 || scale > 3) scale = 1;
+  if (!(scale >= 0 && scale <= 4)) {
+    std::fprintf(stderr, "quillon-demo-window: --scale takes a number above 0 and up to 4\n");
+    return 2;
+  }
 
   ui::registerUIKitClasses();
   ui::demo::registerDemoPageClasses(fnd::ClassRegistry::shared());
-  ui::Screen::setMetrics({375, 667}, scale);
+  ui::Screen::setMetrics({375, 667}, 2);
   auto window = std::make_shared<ui::Window>();
   window->makeKeyAndVisible();
   ui::setRootViewController(*window, ui::demo::makeDemo(30));
@@ -71,12 +75,15 @@ int main(int argc, char** argv) {
   ui::host::SdlHostOptions options;
   options.title = "Quillon demo";
   options.maxFrames = frames;
+  options.scale = scale;
   if (!host.open(window, options)) {
     std::fprintf(stderr, "quillon-demo-window: %s\n", host.error().c_str());
     return 1;
   }
   const uint64_t shown = host.run();
-  std::printf("quillon-demo-window: %llu frames shown\n", static_cast<unsigned long long>(shown));
+  const ui::host::DesktopRect at = host.contentOnDesktop();
+  std::printf("quillon-demo-window: %llu frames shown at scale %g, %dx%d at (%d, %d)\n",
+              static_cast<unsigned long long>(shown), host.scale(), at.width, at.height, at.x, at.y);
   if (screenshot.empty()) return 0;
 
   gfx::Image shot = host.screenshot();
@@ -84,7 +91,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quillon-demo-window: no screenshot\n");
     return 1;
   }
-  const double share = differingShare(shot, ui::renderToImage(*window, scale), 8);
+  const double share = differingShare(shot, ui::renderToImage(*window, host.scale()), 8);
   std::printf("quillon-demo-window: screenshot %s (%dx%d), %.4f of pixels differ from the headless render\n",
               screenshot.c_str(), shot.pixelWidth(), shot.pixelHeight(), share);
   return share <= 0.01 ? 0 : 1;

@@ -13,7 +13,7 @@
 #include "YRKUIThemeManger.h"
 
 namespace yrk {
-namespace {
+namespace YRKAxisYStrategies_test {
 
 // One item as the test reads it: y, what is drawn ("-" solid, "2-2" dashed..., "" not drawn) and
 // the label ("" none).
@@ -228,5 +228,5 @@ TEST(YRKAxisYDrawing, ColumnWideAxisDrawsLabelsOnlyAndZeroSpaceStartsAtTheEdge) 
   EXPECT_LE(AxisCanvas::box(image, true).x(), 2);
 }
 
-}  // namespace
+}  // namespace YRKAxisYStrategies_test
 }  // namespace yrk

@@ -12,7 +12,7 @@
 #include "YRKUIThemeManger.h"
 
 namespace yrk {
-namespace {
+namespace YRKDataProviderContext_test {
 
 TEST(YRKDataProviderContext, ItemIndexToXWithTheDefaults) {
   YRKDataProviderContext c;
@@ -142,5 +142,5 @@ TEST(ChartColoursSwitch, ThemeSwitchShowsAtTheNextLookup) {
 
 INSTANTIATE_TEST_SUITE_P(BothThemes, ChartColours, ::testing::Values(0u, 1u));
 
-}  // namespace
+}  // namespace YRKDataProviderContext_test
 }  // namespace yrk

@@ -21,7 +21,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace YRKDrawableGallery_test {
 
 enum SampleTag : int64_t {
   kPriceAxis = 1,
@@ -326,5 +326,5 @@ ui::ViewControllerPtr chartSamplePage() {
 
 QUILLON_GALLERY_PAGE(Drawable, ChartPrimitivesAndAxes, chartSamplePage);
 
-}  // namespace
+}  // namespace YRKDrawableGallery_test
 }  // namespace yrk

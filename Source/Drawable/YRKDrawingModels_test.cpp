@@ -9,7 +9,7 @@
 #include "YRKLevel2Queue.h"
 
 namespace yrk {
-namespace {
+namespace YRKDrawingModels_test {
 
 TEST(YRKDrawingItemModel, ExRightsGettersSwitchWhileSettersAlwaysWriteTheRawPrices) {
   YRKDrawingItemModel item;
@@ -162,5 +162,5 @@ TEST(YRKDrawingModels, ListsNameTheirStudyAndQueuesMayLackASide) {
   EXPECT_TRUE(queue.buys().empty());
 }
 
-}  // namespace
+}  // namespace YRKDrawingModels_test
 }  // namespace yrk

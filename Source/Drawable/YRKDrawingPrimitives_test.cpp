@@ -13,7 +13,7 @@
 #include "YRKDrawingModels.h"
 
 namespace yrk {
-namespace {
+namespace YRKDrawingPrimitives_test {
 
 const gfx::Color kRed = gfx::Color::red();
 const gfx::Color kBlue = gfx::Color::blue();
@@ -290,5 +290,5 @@ TEST(CLSpline, NaturalCubicThroughTheKnots) {
   EXPECT_DOUBLE_EQ(curve.interpolatedPoint(0.25).y, 6.875);
 }
 
-}  // namespace
+}  // namespace YRKDrawingPrimitives_test
 }  // namespace yrk

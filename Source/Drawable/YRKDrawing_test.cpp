@@ -13,7 +13,7 @@
 #include "YRKRootContainers.h"
 
 namespace yrk {
-namespace {
+namespace YRKDrawing_test {
 
 // A log of what happened, shared by the fakes of one test.
 using Log = std::vector<std::string>;
@@ -247,5 +247,5 @@ TEST_F(DrawingTreeTest, ScrollRootKeepsFramesOnScreenWhileContentScrolls) {
   EXPECT_EQ(image.colorAt(40, 100).a, 0);
 }
 
-}  // namespace
+}  // namespace YRKDrawing_test
 }  // namespace yrk

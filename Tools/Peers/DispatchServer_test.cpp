@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+namespace DispatchServer_test {
+
 using fnd::Bytes;
 using namespace quillon::peers;
 using yrk::DLCommonFunc;
-
-namespace {
 
 Bytes dispatchRequest(uint8_t tag = 123) {
   Bytes body;
@@ -97,4 +97,4 @@ TEST_F(DispatchServerTest, FaultSwitches) {
   EXPECT_EQ(server.requestCount(), 6u);
 }
 
-}  // namespace
+}  // namespace DispatchServer_test

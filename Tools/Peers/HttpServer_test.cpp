@@ -5,10 +5,10 @@
 
 #include <string>
 
+namespace HttpServer_test {
+
 using fnd::Bytes;
 using namespace quillon::peers;
-
-namespace {
 
 std::string text(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
@@ -78,4 +78,4 @@ TEST_F(HttpServerTest, BadRequestsAreRefusedAndTheConnectionClosed) {
   EXPECT_TRUE(cut.ended());
 }
 
-}  // namespace
+}  // namespace HttpServer_test

@@ -32,6 +32,11 @@ void JsonHttpServer::setDropConnection(const std::string& path) {
   entries_[path] = Entry{0, std::string(), true};
 }
 
+void JsonHttpServer::setRedirect(const std::string& path, std::string location, int status) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  entries_[path] = Entry{status, "{\"moved\":true}", false, std::move(location)};
+}
+
 void JsonHttpServer::removePath(const std::string& path) {
   std::lock_guard<std::mutex> lock(mutex_);
   entries_.erase(path);
@@ -107,6 +112,7 @@ HttpResponse JsonHttpServer::handle(const HttpRequest& request) {
   }
   response.status = it->second.status;
   response.reason = it->second.status == 200 ? "OK" : "Status";
+  if (!it->second.location.empty()) response.headers.emplace_back("Location", it->second.location);
   response.body.assign(it->second.body.begin(), it->second.body.end());
   return response;
 }

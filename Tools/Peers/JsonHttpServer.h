@@ -51,6 +51,8 @@ class JsonHttpServer {
   void setBody(const std::string& path, std::string body, int status = 200);
   // Cuts the connection instead of answering `path`.
   void setDropConnection(const std::string& path);
+  // Answers `path` with a redirect (`status`, "Location: <location>") and a small JSON body.
+  void setRedirect(const std::string& path, std::string location, int status = 302);
   void removePath(const std::string& path);
 
   // Requires the header `name` with exactly `value` on every request (an empty name: none).
@@ -68,6 +70,7 @@ class JsonHttpServer {
     int status = 200;
     std::string body;
     bool drop = false;
+    std::string location;  // a redirect's target
   };
   HttpResponse handle(const HttpRequest& request);
   static std::string pathOf(std::string_view target);

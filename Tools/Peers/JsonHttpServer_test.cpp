@@ -7,7 +7,7 @@
 #include "JSONFormatFunc/JSONFormatFunc.h"
 
 namespace quillon::peers {
-namespace {
+namespace JsonHttpServer_test {
 
 // One raw exchange, so that method and headers are fully ours.
 int exchange(JsonHttpServer& server, const std::string& request, std::string* body = nullptr) {
@@ -64,5 +64,5 @@ TEST(JsonHttpServer, TheApplicationsDownloadIsRecognised) {
   EXPECT_FALSE(server.requests().at(0).refused);
 }
 
-}  // namespace
+}  // namespace JsonHttpServer_test
 }  // namespace quillon::peers

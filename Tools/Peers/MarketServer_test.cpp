@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+namespace MarketServer_test {
+
 using fnd::Bytes;
 using namespace quillon::peers;
 using yrk::DLCommonFunc;
-
-namespace {
 
 Bytes cat(std::initializer_list<Bytes> parts) {
   Bytes out;
@@ -213,4 +213,4 @@ TEST_F(MarketServerTest, HttpVariantOnTheSamePort) {
   EXPECT_EQ(httpPost(server.port(), frameMarketPacket(1, 2986, 0, {})).status, 0);  // cut, no answer
 }
 
-}  // namespace
+}  // namespace MarketServer_test

@@ -12,11 +12,11 @@
 
 #include "EchoServer.h"
 
+namespace ProxyServer_test {
+
 using fnd::Bytes;
 using quillon::peers::EchoServer;
 using quillon::peers::ProxyServer;
-
-namespace {
 
 Bytes bytesOf(std::string_view s) { return Bytes(s.begin(), s.end()); }
 
@@ -184,4 +184,4 @@ TEST_F(ProxyServerTest, CannedAnswerReplacesTheHandshake) {
   EXPECT_EQ(proxy.tunnelCount(), 0u);
 }
 
-}  // namespace
+}  // namespace ProxyServer_test

@@ -270,6 +270,44 @@ std::vector<SimSecurity> makeUniverse() {
   return u;
 }
 
+// The world board's quotes: three of each region's indices, exchange rates, precious metals,
+// crude oil and the index futures of the index page, with prices of their usual size.
+std::vector<SimSecurity> makeWorldQuotes() {
+  struct World {
+    const char* code;
+    const char* name;
+    SimKind kind;
+    int8_t decimal;
+    int32_t price;
+  };
+  static const World kWorld[] = {
+      {"HKHSI", "恒生指数", kSimIndex, 2, 1686520},   {"JPN225", "日经225", kSimIndex, 2, 3869840},
+      {"KRKS11", "韩国综合", kSimIndex, 2, 265680},  {"GBFTSE", "英国富时100", kSimIndex, 2, 774320},
+      {"DEDAX", "德国DAX", kSimIndex, 2, 1772840},   {"FRCAC", "法国CAC40", kSimIndex, 2, 815690},
+      {"USDJI", "道琼斯", kSimIndex, 2, 3904360},    {"USIXIC", "纳斯达克", kSimIndex, 2, 1626580},
+      {"USSPX", "标普500", kSimIndex, 2, 516810},    {"FXUSDCNY", "美元人民币", kSimFutures, 4, 71932},
+      {"FXEURUSD", "欧元美元", kSimFutures, 4, 10891}, {"FXUSDJPY", "美元日元", kSimFutures, 2, 14852},
+      {"SGAU9999", "黄金9999", kSimFutures, 2, 50218}, {"SGAG9999", "白银9999", kSimFutures, 0, 6012},
+      {"CMGC00", "COMEX黄金", kSimFutures, 1, 21645},  {"NYCL00", "NYMEX原油", kSimFutures, 2, 7812},
+      {"NYNG00", "NYMEX天然气", kSimFutures, 3, 1742}, {"IPBRN00", "布伦特原油", kSimFutures, 2, 8236},
+      {"CFIF00", "沪深300期指", kSimFutures, 1, 35420},  {"CFIH00", "上证50期指", kSimFutures, 1, 24160},
+      {"CFIC00", "中证500期指", kSimFutures, 1, 53280},
+  };
+  std::vector<SimSecurity> out;
+  for (const auto& w : kWorld) {
+    SimSecurity s;
+    s.code = w.code;
+    s.name = w.name;
+    s.kind = w.kind;
+    s.decimal = w.decimal;
+    s.basePrice = w.price;
+    s.lotSize = 1;
+    s.volumeUnit = 1;
+    out.push_back(s);
+  }
+  return out;
+}
+
 double stepSigma(const SimSecurity& sec) {
   switch (sec.kind) {
     case kSimIndex: return 0.0007;
@@ -377,7 +415,8 @@ void walk(uint64_t seed, const SimSecurity& sec, int32_t ordinal, int32_t prevCl
 
 }  // namespace sim_exchange_detail
 
-SimExchange::SimExchange(uint64_t seed) : seed_(seed), securities_(sim_exchange_detail::makeUniverse()) {
+SimExchange::SimExchange(uint64_t seed)
+    : seed_(seed), securities_(sim_exchange_detail::makeUniverse()), worldQuotes_(sim_exchange_detail::makeWorldQuotes()) {
   buildCodeIndex();
 }
 
@@ -455,7 +494,10 @@ int32_t SimExchange::packTime(int32_t date, int32_t hhmm) {
 
 const SimSecurity* SimExchange::security(std::string_view code) const {
   const auto it = byCode_.find(code);
-  return it == byCode_.end() ? nullptr : &securities_[it->second];
+  if (it != byCode_.end()) return &securities_[it->second];
+  for (const auto& world : worldQuotes_)
+    if (world.code == code) return &world;
+  return nullptr;
 }
 
 std::vector<std::string> SimExchange::indexCodes() const {

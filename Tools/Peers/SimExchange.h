@@ -192,7 +192,13 @@ class SimExchange {
   static int32_t packTime(int32_t date, int32_t hhmm);
 
   // ---- universe ----
+  // The listed securities: every list, table and ranking of the exchange is made of them.
   const std::vector<SimSecurity>& securities() const { return securities_; }
+  // World quotes (foreign indices, exchange rates, precious metals, crude oil, the continuous index
+  // futures): quoted by code only, in no list of the exchange; the market pages' fixed boards ask
+  // them.
+  const std::vector<SimSecurity>& worldQuotes() const { return worldQuotes_; }
+  // A listed security or a world quote.
   const SimSecurity* security(std::string_view code) const;
   // The indices in the order of the index list (2207).
   std::vector<std::string> indexCodes() const;
@@ -243,6 +249,7 @@ class SimExchange {
 
   uint64_t seed_;
   std::vector<SimSecurity> securities_;
+  std::vector<SimSecurity> worldQuotes_;
   // Position in securities_ of each code (the first, should one repeat).
   std::map<std::string, size_t, std::less<>> byCode_;
   mutable std::mutex mutex_;

@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <string>
 
+namespace SimExchangeAnalysis_test {
+
 using namespace quillon::peers;
 using yrk::DLCommonFunc;
-
-namespace {
 
 class SimExchangeAnalysisTest : public ::testing::Test {
  protected:
@@ -296,4 +296,4 @@ TEST_F(SimExchangeAnalysisTest, MarketFinancialDataByMarketAndCrc) {
   EXPECT_EQ(DLCommonFunc::readShort(SimExchangeAnalysis::marketFinancialBody(ex, 9, 1, at), pos), 0);
 }
 
-}  // namespace
+}  // namespace SimExchangeAnalysis_test

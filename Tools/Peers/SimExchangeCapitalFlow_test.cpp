@@ -9,10 +9,10 @@
 
 #include <string>
 
+namespace SimExchangeCapitalFlow_test {
+
 using namespace quillon::peers;
 using yrk::DLCommonFunc;
-
-namespace {
 
 class SimExchangeCapitalFlowTest : public ::testing::Test {
  protected:
@@ -183,4 +183,4 @@ TEST_F(SimExchangeCapitalFlowTest, BodiesFollowTheReplyLayouts) {
   EXPECT_EQ(DLCommonFunc::readShort(extended, p), f.count[kSimSuperBigOrder][0]);
 }
 
-}  // namespace
+}  // namespace SimExchangeCapitalFlow_test

@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <string>
 
+namespace SimExchangeFunds_test {
+
 using namespace quillon::peers;
 using yrk::DLCommonFunc;
-
-namespace {
 
 class SimExchangeFundsTest : public ::testing::Test {
  protected:
@@ -234,4 +234,4 @@ TEST_F(SimExchangeFundsTest, BadRequestsAndCodesGetEmptyAnswers) {
   EXPECT_EQ(page, (fnd::Bytes{1, 0, 0, 0}));
 }
 
-}  // namespace
+}  // namespace SimExchangeFunds_test

@@ -11,11 +11,11 @@
 #include <numeric>
 #include <string>
 
+namespace SimExchangeIndicators_test {
+
 using namespace quillon::peers;
 using yrk::DLCommonFunc;
 using S = SimExchangeIndicators;
-
-namespace {
 
 class SimExchangeIndicatorsTest : public ::testing::Test {
  protected:
@@ -290,4 +290,4 @@ TEST_F(SimExchangeIndicatorsTest, BodiesAreDeterministicPerSeedAndEmptyForUnknow
     }
 }
 
-}  // namespace
+}  // namespace SimExchangeIndicators_test

@@ -9,10 +9,10 @@
 #include <numeric>
 #include <string>
 
+namespace SimExchangeLevel2_test {
+
 using namespace quillon::peers;
 using yrk::DLCommonFunc;
-
-namespace {
 
 class SimExchangeLevel2Test : public ::testing::Test {
  protected:
@@ -163,4 +163,4 @@ TEST_F(SimExchangeLevel2Test, LoginRulesAndRights) {
             static_cast<int32_t>(24u | 3u << 7 | 13u << 11 | 26u << 16 | 12u << 23 | 31u << 27));
 }
 
-}  // namespace
+}  // namespace SimExchangeLevel2_test

@@ -7,11 +7,11 @@
 
 #include <set>
 
+namespace quillon::peers {
+namespace SimExchangeLists_test {
+
 using fnd::Bytes;
 using yrk::DLCommonFunc;
-
-namespace quillon::peers {
-namespace {
 
 const int64_t kAt = SimExchange::beijingTime(2024, 3, 13, 10, 15);
 
@@ -160,5 +160,5 @@ TEST(SimExchangeLists, BoardListAndPlateCodesGivePlateRows) {
   }
 }
 
-}  // namespace
+}  // namespace SimExchangeLists_test
 }  // namespace quillon::peers

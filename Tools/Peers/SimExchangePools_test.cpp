@@ -11,10 +11,10 @@
 #include <set>
 #include <string>
 
+namespace SimExchangePools_test {
+
 using namespace quillon::peers;
 using yrk::DLCommonFunc;
-
-namespace {
 
 class SimExchangePoolsTest : public ::testing::Test {
  protected:
@@ -313,4 +313,4 @@ TEST_F(SimExchangeAccountsTest, RecommendationsNeedARegisteredPhoneAndMobileNumb
   EXPECT_EQ(accounts->recommendationsOf(phone), (std::vector<std::string>{"13900000001", "13900000002"}));
 }
 
-}  // namespace
+}  // namespace SimExchangePools_test

@@ -14,11 +14,11 @@
 #include <tuple>
 #include <vector>
 
+namespace quillon::peers {
+namespace SimExchangeProducts_test {
+
 using fnd::Bytes;
 using yrk::DLCommonFunc;
-
-namespace quillon::peers {
-namespace {
 
 const int64_t kAt = SimExchange::beijingTime(2024, 3, 13, 10, 15);
 
@@ -371,5 +371,5 @@ TEST(SimExchangeProducts, SameSeedSameAnswers) {
   EXPECT_NE(SimExchangeProducts::plateRankBody(a, plates, kAt), SimExchangeProducts::plateRankBody(c, plates, kAt));
 }
 
-}  // namespace
+}  // namespace SimExchangeProducts_test
 }  // namespace quillon::peers

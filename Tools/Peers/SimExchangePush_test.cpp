@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+namespace quillon::peers {
+namespace SimExchangePush_test {
+
 using fnd::Bytes;
 using yrk::DLCommonFunc;
-
-namespace quillon::peers {
-namespace {
 
 const int64_t kAt = SimExchange::beijingTime(2024, 3, 13, 10, 15);
 
@@ -183,5 +183,5 @@ TEST_F(SimExchangePushTest, TimerPushesUntilStopped) {
   pusher->stopPushing();
 }
 
-}  // namespace
+}  // namespace SimExchangePush_test
 }  // namespace quillon::peers

@@ -11,10 +11,10 @@
 #include <chrono>
 #include <string>
 
+namespace SimExchangeSearch_test {
+
 using namespace quillon::peers;
 using yrk::DLCommonFunc;
-
-namespace {
 
 class SimExchangeSearchTest : public ::testing::Test {
  protected:
@@ -268,4 +268,4 @@ TEST_F(SimExchangeSearchTest, RankingPagesAndUnknownCodes) {
     EXPECT_TRUE(body.empty());
 }
 
-}  // namespace
+}  // namespace SimExchangeSearch_test

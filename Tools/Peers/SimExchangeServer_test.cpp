@@ -8,11 +8,11 @@
 
 #include <string>
 
+namespace quillon::peers {
+namespace SimExchangeServer_test {
+
 using fnd::Bytes;
 using yrk::DLCommonFunc;
-
-namespace quillon::peers {
-namespace {
 
 const int64_t kAt = SimExchange::beijingTime(2024, 3, 13, 10, 15);
 
@@ -273,5 +273,5 @@ TEST(SimExchangeServerExpandWord, ShiftsOnlyWhenNeeded) {
   }
 }
 
-}  // namespace
+}  // namespace SimExchangeServer_test
 }  // namespace quillon::peers

@@ -9,10 +9,10 @@
 #include <map>
 #include <string>
 
+namespace SimExchangeTicks_test {
+
 using namespace quillon::peers;
 using yrk::DLCommonFunc;
-
-namespace {
 
 class SimExchangeTicksTest : public ::testing::Test {
  protected:
@@ -162,4 +162,4 @@ TEST_F(SimExchangeTicksTest, BodiesCarryTheSelectedTicks) {
     EXPECT_TRUE(body(ex, "XX000000", -1, -21, at).empty());
 }
 
-}  // namespace
+}  // namespace SimExchangeTicks_test

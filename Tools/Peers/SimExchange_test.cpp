@@ -5,7 +5,7 @@
 #include <algorithm>
 
 namespace quillon::peers {
-namespace {
+namespace SimExchange_test {
 
 // Early on a Thursday, a few months into the simulated history: every market shows Wednesday
 // 2024-03-13 complete (the US session of that day ended at 04:00).
@@ -236,5 +236,5 @@ TEST(SimExchangeTest, OrderBookIsOrderedAroundTheLastPrice) {
   EXPECT_TRUE(ex.orderBook("SH000001", kWednesdayClose, 5).asks.empty()) << "an index has no order book";
 }
 
-}  // namespace
+}  // namespace SimExchange_test
 }  // namespace quillon::peers

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
+namespace SubInterfacePeer_test {
+
 using fnd::Bytes;
 using namespace quillon::peers;
 using yrk::DLCommonFunc;
-
-namespace {
 
 class SubInterfacePeerTest : public ::testing::Test {
  protected:
@@ -53,8 +53,6 @@ Bytes requestBody(int8_t resultTag, int16_t subType, int16_t attrs, const Bytes&
   DLCommonFunc::writeData(b, data);
   return b;
 }
-
-}  // namespace
 
 TEST_F(SubInterfacePeerTest, SubtypeHandlerSeesTheFieldsAndItsAnswerIsFramed) {
   peer.setSubtypeHandler(2972, 143, [](const SubInterfaceRequest& r) {
@@ -127,3 +125,5 @@ TEST_F(SubInterfacePeerTest, JsonInterfacesUnservedSubtypesAndSilentRequests) {
   EXPECT_EQ(cut->body[0], 1);
   EXPECT_FALSE(peer.requests().back().complete);
 }
+
+}  // namespace SubInterfacePeer_test

@@ -10,7 +10,7 @@
 #include "WebPageServer.h"
 
 namespace quillon::peers {
-namespace {
+namespace WebPageServer_test {
 
 struct Reply {
   int status = 0;
@@ -108,5 +108,5 @@ TEST(WebPageServer, MultipartFormsAreSplitIntoTheirParts) {
   EXPECT_EQ(server.forms().size(), 1u);
 }
 
-}  // namespace
+}  // namespace WebPageServer_test
 }  // namespace quillon::peers

@@ -13,7 +13,7 @@
 #include "Foundation/Json.h"
 
 namespace quillon::peers {
-namespace {
+namespace WebSocketServer_test {
 
 namespace beast = boost::beast;
 namespace websocket = boost::beast::websocket;
@@ -142,5 +142,5 @@ TEST_F(WebSocketServerTest, RecordsCommandsAnswersThemAndClosesOnDemand) {
   EXPECT_EQ(server_.openCount(), 0u);
 }
 
-}  // namespace
+}  // namespace WebSocketServer_test
 }  // namespace quillon::peers

@@ -9,7 +9,7 @@
 #include "LoadingTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace CMLoadingView_test {
 
 struct Recorder : CMLoadingViewDelegate {
   std::vector<std::string> calls;
@@ -204,5 +204,5 @@ TEST_F(CaptionTest, ABrokenDocumentLeavesTheDefaults) {
   }
 }
 
-}  // namespace
+}  // namespace CMLoadingView_test
 }  // namespace yrk

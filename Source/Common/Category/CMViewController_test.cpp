@@ -18,7 +18,7 @@
 #include "YRKUIThemeManger.h"
 
 namespace yrk {
-namespace {
+namespace CMViewController_test {
 
 // A page that writes down every hook it gets, with what it saw at the time.
 class HookPage : public CMViewController {
@@ -208,5 +208,5 @@ TEST_F(PageBaseTest, AClosedPageIsFreedAndHearsNothingMore) {
   fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationWillChangeStatusBarFrameNotification);
 }
 
-}  // namespace
+}  // namespace CMViewController_test
 }  // namespace yrk

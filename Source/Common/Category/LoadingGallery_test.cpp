@@ -18,7 +18,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace LoadingGallery_test {
 
 // The page: three aligned labels, a spaced label, the strips in their states, the circle strip,
 // the load-more row and the error view.
@@ -179,9 +179,9 @@ TEST_F(LoadingGalleryTest, AListRefreshingAfterAPullInBothThemes) {
   }
 }
 
-}  // namespace
+}  // namespace LoadingGallery_test
 }  // namespace yrk
 
 // The labels, strips and status views join the page gallery as one page.
 QUILLON_GALLERY_PAGE_SIZED(Loading, LabelsStripsAndStatusViews, 320, 700,
-                           quillon::gallery::galleryViewPage(yrk::loadingViewsPage));
+                           quillon::gallery::galleryViewPage(yrk::LoadingGallery_test::loadingViewsPage));

@@ -15,7 +15,7 @@
 #include "ImageHttpServer.h"
 
 namespace yrk {
-namespace {
+namespace NSObject_Trace_test {
 
 TEST(NSObjectTraceTest, ValidityRules) {
   using namespace NSObject_Trace;
@@ -230,5 +230,5 @@ TEST(NSObjectSerializeTest, JsonFetchCallsBackOffTheMainThread) {
   EXPECT_TRUE(bad->json.isNil());
 }
 
-}  // namespace
+}  // namespace NSObject_Trace_test
 }  // namespace yrk

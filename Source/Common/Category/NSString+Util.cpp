@@ -1,5 +1,6 @@
 #include "NSString+Util.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Foundation/Regex.h"
@@ -45,6 +46,50 @@ fnd::Value queryParamToDic(std::string_view text) {
     start = amp + 1;
   }
   return dict;
+}
+
+namespace nsstring_util_detail {
+
+// Calls `piece(name, valueOffset)` for every "&"-piece of `text` that holds "=".
+template <class F>
+void forEachCommandPiece(std::string_view text, F&& piece) {
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t amp = std::min(text.find('&', start), text.size());
+    const std::string_view part = text.substr(start, amp - start);
+    if (const size_t eq = part.find('='); eq != std::string_view::npos) {
+      if (!piece(part.substr(0, eq), start + eq + 1, amp)) return;
+    }
+    start = amp + 1;
+  }
+}
+
+}  // namespace nsstring_util_detail
+
+std::optional<fnd::Value> commandParameters(std::string_view text) {
+  fnd::Value dict = fnd::Value::dictionary();
+  bool repeated = false;
+  nsstring_util_detail::forEachCommandPiece(text, [&](std::string_view name, size_t from, size_t to) {
+    const std::string key(name);
+    if (dict.hasKey(key)) {
+      repeated = true;
+      return false;
+    }
+    dict.set(key, std::string(text.substr(from, to - from)));
+    return true;
+  });
+  if (repeated) return std::nullopt;
+  return dict;
+}
+
+size_t commandParameterOffset(std::string_view text, std::string_view name) {
+  size_t offset = std::string_view::npos;
+  nsstring_util_detail::forEachCommandPiece(text, [&](std::string_view key, size_t from, size_t) {
+    if (key != name) return true;
+    offset = from;
+    return false;
+  });
+  return offset;
 }
 
 std::string cnNumber(std::string_view text) {

@@ -39,6 +39,15 @@ inline bool hasString(std::string_view text, std::string_view part) {
 fnd::Value queryStringToDic(std::string_view text);
 // The same for a bare query text: no "?" step and no decoding.
 fnd::Value queryParamToDic(std::string_view text);
+// The parameters of a command text ("...yrk_browser_url&goto=1&screen=136&url=..."), the one
+// reading shared by everything that checks such a text and everything that acts on it: split at
+// "&", each piece at its first "=" (a piece without "=" names nothing); the value is the rest of
+// the piece, "=" included, as sent (not decoded). A name given twice makes the text ambiguous:
+// none is answered then.
+std::optional<fnd::Value> commandParameters(std::string_view text);
+// Where the value of parameter `name` starts in `text` as commandParameters reads it; npos when
+// it has none.
+size_t commandParameterOffset(std::string_view text, std::string_view name);
 // n = the text's integer value: above 99999999 "<n/1e8>亿" followed by "<r/1e4>万" when the
 // remainder r is at least 10000; else "<n>元" below 10000, "<n/1e4>万" otherwise.
 std::string cnNumber(std::string_view text);

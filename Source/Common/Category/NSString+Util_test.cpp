@@ -14,7 +14,7 @@
 #include "YRKURLCacheManager.h"
 
 namespace yrk {
-namespace {
+namespace NSString_Util_test {
 
 TEST(NSStringUtilTest, AmountsPhonesAndDigests) {
   struct Amount {
@@ -45,6 +45,18 @@ TEST(NSStringUtilTest, QueriesAndPercentEscapes) {
   EXPECT_EQ(NSString_Util::queryStringToDic("http://h/p?a=1&b=2&c"), fnd::Value::dictionary({{"a", "1"}, {"b", "2"}}));
   EXPECT_EQ(NSString_Util::queryStringToDic("x=%41&y=%E4%B8%AD&x=2=3"), fnd::Value::dictionary({{"x", "2"}}));
   EXPECT_EQ(NSString_Util::queryParamToDic("a=%41&b=c=d"), fnd::Value::dictionary({{"a", "%41"}, {"b", "c"}}));
+
+  // Command texts: exact names, values as sent with their own "=", a repeated name answers none.
+  const std::string command = "https://h/p?yrk_browser_url&goto=1&curl=x&url=https://o/a?x=1&y=2&e=";
+  EXPECT_EQ(NSString_Util::commandParameters(command),
+            fnd::Value::dictionary({{"goto", "1"},
+                                    {"curl", "x"},
+                                    {"url", "https://o/a?x=1"},
+                                    {"y", "2"},
+                                    {"e", ""}}));
+  EXPECT_EQ(command.substr(NSString_Util::commandParameterOffset(command, "url")), "https://o/a?x=1&y=2&e=");
+  EXPECT_EQ(NSString_Util::commandParameterOffset(command, "ur"), std::string::npos);
+  EXPECT_FALSE(NSString_Util::commandParameters("yrk_browser_url&type=1&kind=2&type=1").has_value());
 
   EXPECT_EQ(NSString_URLEncode::encodeToPercentEscapeString("a b&c=中/"), "a%20b%26c%3D%E4%B8%AD%2F");
   EXPECT_EQ(NSString_URLEncode::decodeFromPercentEscapeString("a+b%26%E4%B8%AD"), "a b&中");
@@ -173,5 +185,5 @@ TEST(UIImageViewUtilTest, AReusedViewNeverShowsTheEarlierPicture) {
   EXPECT_TRUE(view->image().isNull());
 }
 
-}  // namespace
+}  // namespace NSString_Util_test
 }  // namespace yrk

@@ -14,7 +14,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace PageBasesGallery_test {
 
 using quillon::gallery::themeColor;
 
@@ -74,5 +74,5 @@ ui::ViewControllerPtr inNavigation() {
 QUILLON_GALLERY_PAGE(PageBase, NewsPage, inNavigation<NewsPage>);
 QUILLON_GALLERY_PAGE(PageBase, StockPageWithStrips, inNavigation<StripsPage>);
 
-}  // namespace
+}  // namespace PageBasesGallery_test
 }  // namespace yrk

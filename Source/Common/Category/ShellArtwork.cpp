@@ -192,6 +192,7 @@ ParseResult parse(std::string_view text) {
   namespace d = shell_artwork_detail;
   Source source;
   bool sized = false;
+  std::optional<gfx::Color> paint;
   int lineNo = 0;
   std::string line;
   std::istringstream in{std::string(text)};
@@ -220,6 +221,15 @@ ParseResult parse(std::string_view text) {
       } else {
         return fail("expected 'theme' or #RRGGBB[AA] after 'ink', found '" + t[1] + "'");
       }
+    } else if (key == "paint") {
+      if (t.size() != 2) return fail("'paint' takes 'ink' or a colour");
+      if (t[1] == "ink") {
+        paint.reset();
+      } else if (auto c = gfx::Color::fromHex(t[1])) {
+        paint = *c;
+      } else {
+        return fail("expected 'ink' or #RRGGBB[AA] after 'paint', found '" + t[1] + "'");
+      }
     } else if (key == "width") {
       auto w = t.size() == 2 ? d::number(t[1]) : std::nullopt;
       if (!w || *w <= 0) return fail("'width' takes one positive number");
@@ -231,9 +241,10 @@ ParseResult parse(std::string_view text) {
                : key == "selfill" ? Statement::Mode::SelectedFill
                                   : Statement::Mode::SelectedCut;
       if (auto error = d::readShape(t, 1, s); !error.empty()) return fail(error);
+      s.paint = paint;
       source.statements.push_back(std::move(s));
     } else {
-      return fail("expected size, ink, width, stroke, fill, selfill or selcut, found '" + key + "'");
+      return fail("expected size, ink, paint, width, stroke, fill, selfill or selcut, found '" + key + "'");
     }
   }
   if (!sized) return ParseResult{std::nullopt, "line " + std::to_string(lineNo) + ": no 'size' statement"};
@@ -248,6 +259,9 @@ gfx::Image draw(const Source& source, gfx::Color ink, bool selected) {
   ctx.setLineCap(gfx::LineCap::Round);
   ctx.setLineJoin(gfx::LineJoin::Round);
   for (const auto& s : source.statements) {
+    const gfx::Color colour = s.paint ? *s.paint : ink;
+    ctx.setStrokeColor(colour);
+    ctx.setFillColor(colour);
     ctx.beginPath();
     shell_artwork_detail::addShape(ctx, s);
     const bool solid = s.mode == Statement::Mode::Fill || (s.mode == Statement::Mode::SelectedFill && selected);

@@ -23,6 +23,8 @@
 // a comment; numbers in points):
 //   size W H                      picture size (required, first statement)
 //   ink theme | #RRGGBB[AA]       colour (default theme)
+//   paint #RRGGBB[AA] | ink       colour of the statements that follow (ink: back to the ink), for
+//                                 pictures of several colours (launch pictures)
 //   width N                       stroke width (default 1.6)
 //   stroke <shape>                outline, in every state
 //   fill <shape>                  solid, in every state
@@ -55,6 +57,8 @@ struct Statement {
   enum class Shape { Path, Circle, Rect, Arc };
   Mode mode = Mode::Stroke;
   Shape shape = Shape::Path;
+  // The statement's own colour ("paint"); absent: the ink.
+  std::optional<gfx::Color> paint;
   // Path: the commands as letters with their numbers; other shapes: their numbers.
   std::vector<char> commands;
   std::vector<double> numbers;

@@ -13,7 +13,7 @@
 #include "UIKit/Window.h"
 
 namespace yrk {
-namespace {
+namespace UIControl_BlockActionInvoke_test {
 
 struct WindowFixture : ::testing::Test {
   void SetUp() override {
@@ -255,5 +255,5 @@ TEST(TimerUtilTest, SuspendResumeAndRestartTheWait) {
   timer->invalidate();
 }
 
-}  // namespace
+}  // namespace UIControl_BlockActionInvoke_test
 }  // namespace yrk

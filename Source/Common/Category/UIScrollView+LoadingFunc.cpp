@@ -171,8 +171,8 @@ std::shared_ptr<CMLoadingAnimatieView> pullToAnimatieView(ui::ScrollView& view) 
 std::shared_ptr<CMUpToLoadingView> upToLoadingView(ui::ScrollView& view) {
   return detail::attached<CMUpToLoadingView>(view, detail::kUpToLoadingView);
 }
-std::shared_ptr<CMLoadingAdverView> adverView(ui::ScrollView& view) {
-  return detail::attached<CMLoadingAdverView>(view, detail::kAdverView);
+std::shared_ptr<CMLoadingAdverViewBase> adverView(ui::ScrollView& view) {
+  return detail::attached<CMLoadingAdverViewBase>(view, detail::kAdverView);
 }
 
 std::string refreshTimeText() {
@@ -213,10 +213,11 @@ void addUpToLoadingWithActionHandler(ui::ScrollView& view, ActionHandler handler
 
 void addAdverViewWithType(ui::ScrollView& view, uint64_t type) {
   if (adverView(view)) return;
-  auto adver = CMLoadingAdverView::create({5, 0, detail::referenceWidth(view) - 10, 0});
+  auto adver = CMLoadingAdverViewBase::create({5, 0, detail::referenceWidth(view) - 10, 0});
+  if (!adver) return;
   adver->setType(type);
   std::weak_ptr<ui::ScrollView> weak = detail::weakOf(view);
-  std::weak_ptr<CMLoadingAdverView> weakAdver = adver;
+  std::weak_ptr<CMLoadingAdverViewBase> weakAdver = adver;
   adver->setDownLoadComplete([weak, weakAdver] {
     auto v = weak.lock();
     auto a = weakAdver.lock();
@@ -297,12 +298,12 @@ void loadingScrollViewWillEndDragging(ui::ScrollView& view, gfx::Point velocity,
     case 2:
       if (std::fabs(y) > h + 20 && std::fabs(y) < ofs - 1) {
         beginShowAdver(view);
-        adver->setState(CMLoadingAdverView::kStateOpen);
+        adver->setState(CMLoadingAdverViewBase::kStateOpen);
         if (target) target->y = -3 - h;
       }
       break;
     case 1:
-      if (adver->state() == CMLoadingAdverView::kStateOpen) {
+      if (adver->state() == CMLoadingAdverViewBase::kStateOpen) {
         if (velocity.y > 1.5) {
           if (target) target->y = 10;
           view.setContentOffset({0, 0}, true);
@@ -310,9 +311,9 @@ void loadingScrollViewWillEndDragging(ui::ScrollView& view, gfx::Point velocity,
           target->y = 0;
         }
       }
-      if (std::fabs(y) < h - 5 || (y > 0 && adver->state() == CMLoadingAdverView::kStateOpen)) {
+      if (std::fabs(y) < h - 5 || (y > 0 && adver->state() == CMLoadingAdverViewBase::kStateOpen)) {
         endShowAdver(view);
-        adver->setState(CMLoadingAdverView::kStateClosed);
+        adver->setState(CMLoadingAdverViewBase::kStateClosed);
       }
       break;
     default:

@@ -32,7 +32,7 @@
 #include <functional>
 #include <memory>
 
-#include "CMLoadingAdverView.h"
+#include "CMLoadingAdverViewBase.h"
 #include "CMLoadingStatusViews.h"
 #include "CMLoadingView.h"
 #include "UIKit/ScrollView.h"
@@ -62,7 +62,7 @@ std::shared_ptr<CMPullToRefreshView> pullToRefreshView(ui::ScrollView& view);
 std::shared_ptr<YRKPullToRefreshView> yrkPullToRefreshView(ui::ScrollView& view);
 std::shared_ptr<CMLoadingAnimatieView> pullToAnimatieView(ui::ScrollView& view);
 std::shared_ptr<CMUpToLoadingView> upToLoadingView(ui::ScrollView& view);
-std::shared_ptr<CMLoadingAdverView> adverView(ui::ScrollView& view);
+std::shared_ptr<CMLoadingAdverViewBase> adverView(ui::ScrollView& view);
 
 // --- Set-up (main thread)
 void addPullToRefreshWithActionHandler(ui::ScrollView& view, ActionHandler handler, uint64_t type);

@@ -7,7 +7,7 @@
 #include "LoadingTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace UIScrollView_LoadingFunc_test {
 
 namespace LF = UIScrollView_LoadingFunc;
 
@@ -21,11 +21,11 @@ struct ForwardingPage : ui::ScrollViewDelegate {
 };
 
 // A pull-down advert showing one text item of height 69.
-class TextAdver : public CMLoadingAdverView {
+class TextAdver : public CMLoadingAdverViewBase {
   FND_CLASS(TextAdver)
 
  public:
-  using CMLoadingAdverView::CMLoadingAdverView;
+  using CMLoadingAdverViewBase::CMLoadingAdverViewBase;
   bool hasContent() const override { return true; }
   void beginDownLoad() override {
     ++downloads;
@@ -44,7 +44,7 @@ class LoadingFuncTest : public test::LoadingWindowTest {
     scroll = makeList(800);
   }
   void TearDown() override {
-    CMLoadingAdverView::setFactory(nullptr);
+    CMLoadingAdverViewBase::setFactory(nullptr);
     scroll.reset();
     LoadingWindowTest::TearDown();
   }
@@ -244,7 +244,7 @@ TEST_F(LoadingFuncTest, LoadMoreOnAShortList) {
 }
 
 TEST_F(LoadingFuncTest, AdvertStripOpensOnAShortPullAndClosesItself) {
-  CMLoadingAdverView::setFactory([](const gfx::Rect& f) { return std::make_shared<TextAdver>(f); });
+  CMLoadingAdverViewBase::setFactory([](const gfx::Rect& f) { return std::make_shared<TextAdver>(f); });
   LF::addPullToRefreshWithActionHandler(*scroll, [&] { ++handled; }, 2);
   LF::addAdverViewWithType(*scroll, 1);
   LF::addAdverViewWithType(*scroll, 1);
@@ -264,7 +264,7 @@ TEST_F(LoadingFuncTest, AdvertStripOpensOnAShortPullAndClosesItself) {
   gfx::Point target{0, -90};
   LF::loadingScrollViewWillEndDragging(*scroll, {0, -0.5}, &target);
   EXPECT_EQ(target.y, -72);
-  EXPECT_EQ(adver->state(), CMLoadingAdverView::kStateOpen);
+  EXPECT_EQ(adver->state(), CMLoadingAdverViewBase::kStateOpen);
   driver.advance(LF::kAdverAnimationDuration);
   EXPECT_EQ(topInset(), 72);
   driver.advance(LF::kAdverOpenTime - 1);
@@ -298,5 +298,5 @@ TEST_F(LoadingFuncTest, DirectionIsSharedByAllScrollViews) {
   EXPECT_EQ(LF::diretion(*other), 1u) << "an unchanged offset keeps the direction";
 }
 
-}  // namespace
+}  // namespace UIScrollView_LoadingFunc_test
 }  // namespace yrk

@@ -17,7 +17,7 @@
 #include "UIView+FrameSperator.h"
 
 namespace yrk {
-namespace {
+namespace UIView_Util_test {
 
 using namespace UIView_Util;
 using namespace UIView_Frame;
@@ -349,5 +349,5 @@ TEST(CALayerHelperMethodTest, FactoriesAndCentre) {
   ui::Screen::setMetrics({375, 667}, 2);
 }
 
-}  // namespace
+}  // namespace UIView_Util_test
 }  // namespace yrk

@@ -20,7 +20,7 @@
 #include "YRKTradeDataManagement.h"
 
 namespace yrk {
-namespace {
+namespace UIViewController_HUD_test {
 
 namespace HUD = UIViewController_HUD;
 
@@ -196,5 +196,5 @@ TEST_F(HudPageTest, WindowIndicatorCoversTheBarAndDestroyForgetsEverything) {
   EXPECT_EQ(timeOuts, 0);
 }
 
-}  // namespace
+}  // namespace UIViewController_HUD_test
 }  // namespace yrk

@@ -35,7 +35,7 @@
 #include "YRKUIThemeManger.h"
 
 namespace yrk {
-namespace {
+namespace YRKStockBaseViewController_test {
 
 YRKUIThemeManger& themes() { return YRKUIThemeManger::sharedYRKUIThemeManger(); }
 gfx::Color themeColor(uint64_t id) {
@@ -397,5 +397,5 @@ TEST_F(StockBaseTest, GoldenPagesInBothThemes) {
   expectGolden("stock_page_dark.png");
 }
 
-}  // namespace
+}  // namespace YRKStockBaseViewController_test
 }  // namespace yrk

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <utility>
 
+#include "CommonFileFunc.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/Sandbox.h"
@@ -76,7 +77,9 @@ bool AsyncImageView::saveData(const std::string& dirName, const std::string& fil
   if (!data || !isSafeName(dirName) || !isSafeName(fileName)) return false;
   const std::string dir = getFilePath(dirName);
   if (!fnd::fs::isDirectory(dir) && !fnd::fs::createDirectories(dir)) return false;
-  return fnd::fs::writeAtomically(fnd::fs::joinPath(dir, fileName), *data);
+  if (!fnd::fs::writeAtomically(fnd::fs::joinPath(dir, fileName), *data)) return false;
+  CommonFileFunc::trimCacheFolder(dir, kCacheFolderBudget, kCacheMaxAge, CommonFileFunc::fileSystemNow(), fileName);
+  return true;
 }
 
 // ---- cropping ----
@@ -156,9 +159,10 @@ void AsyncImageView::loadImageFromURL(const std::string& url, const std::string&
   const uint64_t generation = generation_;
   std::weak_ptr<AsyncImageView> weak = sharedAs<AsyncImageView>();
 
+  const std::string cachePath = fnd::fs::joinPath(getFilePath(dirName), fileName);
   const bool cacheUsable = !dirName.empty() && !fileName.empty() && !isReload && isSafeName(dirName) &&
-                           isSafeName(fileName) &&
-                           fnd::fs::isFile(fnd::fs::joinPath(getFilePath(dirName), fileName));
+                           isSafeName(fileName) && fnd::fs::isFile(cachePath) &&
+                           CommonFileFunc::fileSystemNow() - fnd::fs::modificationDate(cachePath).value_or(0) <= kCacheMaxAge;
   auto startRequest = [weak, url, contentMode, generation] {
     auto self = weak.lock();
     if (!self || self->generation_ != generation) return;

@@ -23,7 +23,9 @@
 // must be one plain path segment: empty, "." or "..", or a name holding '/', '\' or NUL is
 // refused (nothing is read or written under it; the picture still loads and shows), so a name
 // cut out of server text can never reach outside the folder. getImageName answers none for such
-// a cut.
+// a cut. Each folder keeps to a budget: after a save, files older than kCacheMaxAge are removed,
+// then the oldest until the folder holds at most kCacheFolderBudget bytes (the file just saved
+// stays); a cache file older than kCacheMaxAge is not used (the picture is downloaded again).
 //
 // Every load has a generation: the answer of a cancelled download and a cache read that finishes
 // after a newer load started are dropped, so a reused view never shows an earlier URL's picture.
@@ -54,6 +56,8 @@ class AsyncImageView : public ui::Control {
   // Answers of this many bytes or fewer carry no picture.
   static constexpr size_t kMinimumPictureBytes = 1024;
   static constexpr size_t kBufferCapacity = 51200;
+  static constexpr uint64_t kCacheFolderBudget = uint64_t(32) << 20;
+  static constexpr double kCacheMaxAge = 7 * 24 * 3600;
 
   explicit AsyncImageView(const gfx::Rect& frame = {});
   ~AsyncImageView() override;

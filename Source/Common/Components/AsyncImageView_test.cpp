@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <random>
 
 #include "CMWebImageCache.h"
@@ -13,7 +15,7 @@
 #include "YRKURLSession.h"
 
 namespace yrk {
-namespace {
+namespace AsyncImageView_test {
 
 using quillon::peers::ImageHttpServer;
 
@@ -41,7 +43,7 @@ class AsyncImageViewTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(server.start());
     // Every test starts without cache files (a repeated run reuses the sandbox).
-    for (const char* dir : {"NewsImg", "Small", "Rows", "Safe"}) fnd::fs::remove(AsyncImageView::getFilePath(dir));
+    for (const char* dir : {"NewsImg", "Small", "Rows", "Safe", "Stale"}) fnd::fs::remove(AsyncImageView::getFilePath(dir));
     ASSERT_TRUE(CMWebImageCache::sm_cleanImageCache());
     AsyncImageView::setURLSession(session);
     CMWebImageCache::setURLSession(session);
@@ -197,6 +199,20 @@ TEST_F(AsyncImageViewTest, CacheNamesNeverLeaveTheirFolder) {
   EXPECT_TRUE(fnd::fs::list(AsyncImageView::getFilePath("Safe")).empty());
 }
 
+// Cache files older than a week are neither shown nor kept.
+TEST_F(AsyncImageViewTest, StaleCacheFilesAreDownloadedAgainAndTrimmed) {
+  const auto aWeekAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 7 + 1);
+  const std::string dir = AsyncImageView::getFilePath("Stale");
+  ASSERT_TRUE(AsyncImageView::saveData("Stale", "old.png", png(gfx::Color::red(), 10, 10, 4096)));
+  ASSERT_TRUE(AsyncImageView::saveData("Stale", "other.png", png(gfx::Color::red(), 10, 10, 4096)));
+  std::filesystem::last_write_time(fnd::fs::joinPath(dir, "old.png"), aWeekAgo);
+  std::filesystem::last_write_time(fnd::fs::joinPath(dir, "other.png"), aWeekAgo);
+  server.setImage("/old.png", png(gfx::Color::blue(), 10, 10, 4096), "image/png");
+  view->loadImageFromURL(server.urlFor("/old.png"), "old.png", "Stale");
+  ASSERT_TRUE(runUntil([&] { return !view->isLoading() && shown() == gfx::Color::blue(); }));
+  EXPECT_EQ(fnd::fs::list(dir), std::vector<std::string>{"old.png"});  // saved again; the other expired
+}
+
 TEST_F(AsyncImageViewTest, CropKeepsTheMiddleInTheViewsProportions) {
   struct Case {
     gfx::Rect frame;
@@ -291,5 +307,5 @@ TEST_F(AsyncImageViewTest, WebImageCacheNamesFilesByDigestAndStaysWithinItsBudge
   EXPECT_LE(fnd::fs::treeSize(fnd::fs::parentPath(CMWebImageCache::sm_getCacheFilePath("x"))), 7000u);
 }
 
-}  // namespace
+}  // namespace AsyncImageView_test
 }  // namespace yrk

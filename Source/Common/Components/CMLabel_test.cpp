@@ -5,7 +5,7 @@
 #include "LoadingTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace CMLabel_test {
 
 TEST(CMLabelTest, TextRectFollowsTheVerticalAlignment) {
   auto label = std::make_shared<CMLabel>(gfx::Rect{0, 0, 200, 100});
@@ -117,5 +117,5 @@ TEST_F(SmartViewTest, PressReportsStartAtOnceAndEndOrCancelATenthLater) {
   EXPECT_EQ(calls[0].first, "cancel");
 }
 
-}  // namespace
+}  // namespace CMLabel_test
 }  // namespace yrk

@@ -9,7 +9,7 @@
 #include "UIKit/Layer.h"
 
 namespace yrk {
-namespace {
+namespace CMLoadingStatusViews_test {
 
 // An 8 x 8 GIF of two frames, red then blue.
 const fnd::Bytes kRedBlueGif = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x08, 0x00, 0x08, 0x00, 0x91, 0x00, 0x00, 0x00,
@@ -108,5 +108,5 @@ TEST_F(StatusViewTest, ErrorViewHidesOnlyThePicture) {
   EXPECT_TRUE(ui::test::find(ui::test::Query::withText("网络不给力，请稍后重试")));
 }
 
-}  // namespace
+}  // namespace CMLoadingStatusViews_test
 }  // namespace yrk

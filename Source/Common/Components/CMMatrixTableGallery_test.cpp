@@ -22,7 +22,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace CMMatrixTableGallery_test {
 
 // One shown row of the list, as text, and the sign of its change.
 struct QuoteRow {
@@ -157,5 +157,5 @@ TEST(MatrixTableGalleryData, TheListPageCameFromTheExchange) {
 QUILLON_GALLERY_PAGE(MatrixTable, QuoteList, [] { return std::make_shared<QuoteListPage>(false); });
 QUILLON_GALLERY_PAGE(MatrixTable, QuoteListScrolledAndTouched, [] { return std::make_shared<QuoteListPage>(true); });
 
-}  // namespace
+}  // namespace CMMatrixTableGallery_test
 }  // namespace yrk

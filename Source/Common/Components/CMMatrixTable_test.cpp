@@ -13,7 +13,7 @@
 #include "UIKit/Window.h"
 
 namespace yrk {
-namespace {
+namespace CMMatrixTable_test {
 
 // Eight columns (90, then 80 each: 650 wide) of 40 rows; records what the table tells it.
 struct Quotes : CMMatrixTableDelegate {
@@ -334,5 +334,5 @@ TEST(MatrixCellView, LabelsFitTheirCellAndBadgesAreMadeOnlyWhenShown) {
   EXPECT_EQ(stock->viewWithTag(CMMatrixCellView::kTagStockCode), stock->labelStockCode());
 }
 
-}  // namespace
+}  // namespace CMMatrixTable_test
 }  // namespace yrk

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "CommonFileFunc.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/Sandbox.h"
@@ -35,33 +36,6 @@ std::shared_ptr<YRKURLSession> session() {
   return sessionSlot() ? sessionSlot() : YRKURLSession::sharedSession();
 }
 std::string folder() { return fnd::fs::joinPath(fnd::Sandbox::libraryCaches(), kFolder); }
-
-// Removes the oldest files until the folder fits the budget; `keep` stays. Caller holds mutex().
-void evictLocked(const std::string& dir, const std::string& keep) {
-  struct Entry {
-    double modified;
-    std::string name;
-    uint64_t size;
-  };
-  std::vector<Entry> entries;
-  uint64_t total = 0;
-  for (const std::string& name : fnd::fs::list(dir)) {
-    const std::string path = fnd::fs::joinPath(dir, name);
-    const auto size = fnd::fs::fileSize(path);
-    if (!size) continue;
-    entries.push_back({fnd::fs::modificationDate(path).value_or(0), name, *size});
-    total += *size;
-  }
-  const uint64_t budget = limit().load();
-  if (total <= budget) return;
-  std::sort(entries.begin(), entries.end(),
-            [](const Entry& a, const Entry& b) { return std::tie(a.modified, a.name) < std::tie(b.modified, b.name); });
-  for (const Entry& e : entries) {
-    if (total <= budget) break;
-    if (e.name == keep) continue;
-    if (fnd::fs::remove(fnd::fs::joinPath(dir, e.name))) total -= e.size;
-  }
-}
 
 std::optional<fnd::Bytes> download(const std::string& url) {
   YRKURLRequest request;
@@ -112,7 +86,8 @@ bool CMWebImageCache::sm_cacheWebImageWithImageData(const fnd::Bytes& data, cons
   const std::string path = sm_getCacheFilePath(name);
   std::lock_guard lock(web_image_cache_detail::mutex());
   if (!fnd::fs::writeAtomically(path, data)) return false;
-  web_image_cache_detail::evictLocked(fnd::fs::parentPath(path), name);
+  CommonFileFunc::trimCacheFolder(fnd::fs::parentPath(path), web_image_cache_detail::limit().load(), 0,
+                                  CommonFileFunc::fileSystemNow(), name);
   return true;
 }
 

@@ -11,7 +11,7 @@
 #include "NSString+Util.h"
 
 namespace yrk {
-namespace {
+namespace CommonDrawFuncDrawing_test {
 
 const gfx::Color kRed = gfx::Color::red();
 const gfx::Color kBlue = gfx::Color::blue();
@@ -162,5 +162,5 @@ TEST(CommonDrawFunc, BitmapsAreDrawnUprightIntoATopLeftView) {
   EXPECT_TRUE(near(image.colorAt(5, 8), kBlue));
 }
 
-}  // namespace
+}  // namespace CommonDrawFuncDrawing_test
 }  // namespace yrk

@@ -29,7 +29,7 @@
 #include "YRKSocketDataRequest.h"
 
 namespace yrk {
-namespace {
+namespace YRKDataRequest_test {
 
 using namespace NSDictionary_DLMessageCenter;
 using test::Recorder;
@@ -400,5 +400,5 @@ TEST_F(YRKSocketDataRequestPeerTest, AStalledServerEndsInTheTransportsTimeOutTex
   EXPECT_EQ(calls.value(0), fnd::Value("网络数据请求超时超时"));
 }
 
-}  // namespace
+}  // namespace YRKDataRequest_test
 }  // namespace yrk

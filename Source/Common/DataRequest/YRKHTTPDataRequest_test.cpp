@@ -16,7 +16,7 @@
 #include "YRKWebMarketResponseDataBase.h"
 
 namespace yrk {
-namespace {
+namespace YRKHTTPDataRequest_test {
 
 using quillon::peers::JsonHttpServer;
 using test::Recorder;
@@ -131,5 +131,5 @@ TEST(YRKHTTPDataRequestMapping, ParametersBecomeAListOfOneEntryMaps) {
                    .hasKey("postDataInfo"));
 }
 
-}  // namespace
+}  // namespace YRKHTTPDataRequest_test
 }  // namespace yrk

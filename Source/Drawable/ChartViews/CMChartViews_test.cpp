@@ -20,7 +20,7 @@
 #include "testing/YRKFakeColorProvider.h"
 
 namespace yrk {
-namespace {
+namespace CMChartViews_test {
 
 using Strings = std::vector<std::string>;
 
@@ -435,5 +435,5 @@ ui::ViewPtr minutePaneView(const gfx::Rect& bounds) {
 QUILLON_GALLERY_PAGE_SIZED(ChartViews, KLinePaneSet, 375, 560, quillon::gallery::galleryViewPage(kLinePaneSetView));
 QUILLON_GALLERY_PAGE_SIZED(ChartViews, TimeShare, 375, 260, quillon::gallery::galleryViewPage(minutePaneView));
 
-}  // namespace
+}  // namespace CMChartViews_test
 }  // namespace yrk

@@ -9,7 +9,7 @@
 #include "testing/YRKIndicatorSeries.h"
 
 namespace yrk {
-namespace {
+namespace YRKDDataStrategy_test {
 
 using Cycles = std::vector<std::string>;
 
@@ -266,5 +266,5 @@ TEST(YRKMinuteDataStrategyTest, PriceAndAverageLinesAndPriceTips) {
   EXPECT_LT(high->tipRect().x(), high->tipLine().end.x);
 }
 
-}  // namespace
+}  // namespace YRKDDataStrategy_test
 }  // namespace yrk

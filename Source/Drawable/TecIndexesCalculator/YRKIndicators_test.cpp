@@ -21,7 +21,7 @@
 #include "testing/YRKIndicatorSeries.h"
 
 namespace yrk {
-namespace {
+namespace YRKIndicators_test {
 
 constexpr float kNo = YRKDrawingItemModel::kNoValue;
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
@@ -523,11 +523,11 @@ TEST(YRKIndicatorsTest, AppendedBarEqualsAWholePass) {
   }
 }
 
-}  // namespace
+}  // namespace YRKIndicators_test
 }  // namespace yrk
 
 namespace yrk {
-namespace {
+namespace YRKIndicators_test {
 
 // The pass hands the travelers runs of bars read straight from the columns (or gathered where a
 // list joins two blocks or the ex-rights switch changes); every value equals what stepping the
@@ -594,11 +594,11 @@ TEST(YRKIndicatorsTest, RunsGiveTheValuesOfStepsOneByOne) {
   }
 }
 
-}  // namespace
+}  // namespace YRKIndicators_test
 }  // namespace yrk
 
 namespace yrk {
-namespace {
+namespace YRKIndicators_test {
 
 // Volume averages are exact integer sums truncated by the period, whatever the volumes: small
 // ones, ones near and beyond where a double still holds every sum of the longest window exactly,
@@ -649,5 +649,5 @@ TEST(YRKIndicatorsTest, VolumeAveragesAreExactForAnyVolume) {
   }
 }
 
-}  // namespace
+}  // namespace YRKIndicators_test
 }  // namespace yrk

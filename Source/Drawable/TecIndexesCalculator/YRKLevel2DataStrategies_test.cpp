@@ -10,7 +10,7 @@
 #include "testing/YRKFakeColorProvider.h"
 
 namespace yrk {
-namespace {
+namespace YRKLevel2DataStrategies_test {
 
 using test::YRKFakeColorProvider;
 
@@ -236,5 +236,5 @@ TEST(YRKLevel2DataStrategiesTest, LongHistoryEqualsDirectComputation) {
   }
 }
 
-}  // namespace
+}  // namespace YRKLevel2DataStrategies_test
 }  // namespace yrk

@@ -14,7 +14,7 @@
 #include "testing/YRKIndicatorSeries.h"
 
 namespace yrk {
-namespace {
+namespace YRKTecIndexDataStrategy_test {
 
 constexpr float kNo = YRKDrawingItemModel::kNoValue;
 using Cycles = std::vector<std::string>;
@@ -287,5 +287,5 @@ TEST(YRKOscillatorStrategiesTest, LinesBarsAndEmptyAnswers) {
   EXPECT_EQ(rsi.minValueForData(*list[0]), 0);
 }
 
-}  // namespace
+}  // namespace YRKTecIndexDataStrategy_test
 }  // namespace yrk

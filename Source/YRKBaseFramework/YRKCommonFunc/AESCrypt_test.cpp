@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+namespace AESCrypt_test {
+
 using fnd::Bytes;
 using yrk::AESCrypt;
 using yrk::CryptoPrimitives;
-
-namespace {
 
 Bytes hex(std::string_view h) { return CryptoPrimitives::bytesFromHexString(h).value(); }
 Bytes bytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
@@ -274,4 +274,4 @@ TEST(AESCryptKeys, GeneratedKeysAreThirtyTwoAlphanumerics) {
   EXPECT_GT(characters.size(), 55u);
 }
 
-}  // namespace
+}  // namespace AESCrypt_test

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+namespace Base64_test {
+
 using fnd::Bytes;
 namespace b64 = yrk::Base64;
 namespace b64s = yrk::Base64Additions;
-
-namespace {
 
 Bytes b64Bytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
 
@@ -111,4 +111,4 @@ TEST(Base64, DecodedStringStopsAtZeroAndRefusesBadUtf8) {
   EXPECT_EQ(b64s::base64DecodedString(b64s::base64StringFromData(Bytes{'o', 'k', 0, 0xFF}, 0)), "ok");
 }
 
-}  // namespace
+}  // namespace Base64_test

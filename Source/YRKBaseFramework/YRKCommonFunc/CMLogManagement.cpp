@@ -29,6 +29,26 @@ std::string localTime(std::string_view pattern) {
   return fnd::DateFormatter::format(fnd::Date::now(), pattern, fnd::Locale::posix(), fnd::TimeZone());
 }
 
+// The first character (a whole UTF-8 sequence) and "***"; "" stays "".
+std::string maskedName(const std::string& name) {
+  if (name.empty()) return name;
+  size_t end = 1;
+  while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;
+  return name.substr(0, end) + "***";
+}
+
+// A mobile number keeps its first three and last four digits; anything else is "***".
+std::string maskedPhone(const std::string& phone) {
+  if (phone.empty()) return phone;
+  const bool mobile = phone.size() == 11 && std::all_of(phone.begin(), phone.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return mobile ? phone.substr(0, 3) + "****" + phone.substr(7) : std::string("***");
+}
+
+std::string maskedToken(const std::string& token) {
+  if (token.empty()) return token;
+  return token.size() > 8 ? token.substr(0, 4) + "***" : std::string("***");
+}
+
 }  // namespace cm_log_management_detail
 
 // ---- creation ----
@@ -254,10 +274,16 @@ void CMLogManagement::uploadCrashLog() {
     std::lock_guard lock(hooksMutex_);
     uploader = uploader_;
   }
-  // Without an uploader that takes it the crash log stays for a later run; once handed over it
-  // is deleted, whatever becomes of the upload.
-  if (!uploader || !uploader(record)) return;
-  fnd::fs::remove(path);
+  // Without an uploader that takes it the crash log stays for a later run; handed over, it is
+  // deleted only once the upload was sent.
+  if (!uploader || uploadingCrashLog_->exchange(true)) return;
+  auto uploading = uploadingCrashLog_;
+  auto done = [uploading, path, record](bool sent) {
+    if (sent && fnd::plist::readFile(path) == record) fnd::fs::remove(path);
+    if (!sent) CMLOG(CMLogLevelInfo, "crash log upload failed: kept for a later run");
+    uploading->store(false);
+  };
+  if (!uploader(record, done)) uploading->store(false);
 }
 
 void CMLogManagement::setCrashLogUploader(CrashLogUploader uploader) {
@@ -285,16 +311,17 @@ fnd::Value CMLogManagement::logRecord(const std::string& content, const std::str
     std::lock_guard lock(hooksMutex_);
     provider = appContextProvider_;
   }
+  namespace d = cm_log_management_detail;
   const CMLogAppContext context = provider ? provider() : CMLogAppContext{};
   fnd::Value record = fnd::Value::dictionary();
-  record.set("userName", context.userName);
-  record.set("phoneNumber", context.phoneNumber);
+  record.set("userName", d::maskedName(context.userName));
+  record.set("phoneNumber", d::maskedPhone(context.phoneNumber));
   record.set("ChannelId", context.channelId);
   record.set("platform", context.platform);
   record.set("phoneType", "");
   record.set("phoneVersion", SystemInfoFunc::deviceDetailName());
   record.set("appVersion", context.appVersion);
-  record.set("deviceToken", context.deviceToken);
+  record.set("deviceToken", d::maskedToken(context.deviceToken));
   record.set("time", time);
   record.set("content", content);
   record.set("carrier", getCurrentCarrier());

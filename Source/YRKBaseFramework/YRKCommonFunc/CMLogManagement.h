@@ -3,11 +3,15 @@
 // queued so far as one batch and writes it as an XML property-list file under
 // Library/Caches/Log, and it keeps uncaught exceptions and fatal signals, with application and
 // device information, in the crash log "UncaughtExceptionCrashLog.plist", which a later run
-// hands to the object-store uploader and deletes.
+// hands to the object-store uploader and deletes once the upload succeeded.
 //
 // Files (one dictionary each, the log file record: thirteen texts "userName", "phoneNumber",
 // "ChannelId", "platform", "phoneType", "phoneVersion", "appVersion", "deviceToken", "time",
-// "content", "carrier", "networktype", "battery"; a missing value is ""):
+// "content", "carrier", "networktype", "battery"; a missing value is ""). The person's data is
+// masked as the channel log masks it: the name keeps its first character ("李***"), a mobile
+// number its first three and last four digits ("138****0000", another number "***"), the device
+// token its first four characters ("a1b2***", a short one "***"); the records never hold them
+// in clear:
 //   Log/<yyyy-MM-dd HH:mm:ss.SSS>.plist   ordinary entries; a new file once the current one has
 //                                          outgrown maxFileSize (80 MiB)
 //   Log/UncaughtExceptionCrashLog.plist   crash entries
@@ -130,15 +134,19 @@ class CMLogManagement : public fnd::Object {
   void handleRootException(const CMLogException& exception);
   // Prepares the record a fatal signal writes again (after the user or the context changed).
   void refreshCrashRecord();
-  // Reads the crash log and hands its dictionary to the uploader; once the uploader has taken it
-  // the file is deleted, whatever becomes of the upload. Without an uploader, or when the
-  // uploader cannot take it (not configured), the crash log stays for a later call. Does
-  // nothing when there is no crash log; a crash log that is no dictionary is deleted.
+  // Reads the crash log and hands its dictionary to the uploader. The file is deleted when the
+  // uploader reports the upload sent (and the file still holds that record: a newer crash is
+  // kept); a failed upload, no uploader, or an uploader that cannot take it (not configured)
+  // leaves the crash log for a later call. While an upload is under way a further call does
+  // nothing. Does nothing when there is no crash log; a crash log that is no dictionary is
+  // deleted.
   void uploadCrashLog();
   // Answers whether it took the record (the object-store uploader: when its settings are
-  // complete, see AliOSSAPIHelper::takeCrashLogsOf).
-  using CrashLogUploader = std::function<bool(const fnd::Value& record)>;
+  // complete, see AliOSSAPIHelper::takeCrashLogsOf); when it did, it calls `done` once, from any
+  // thread, with whether the record was sent.
+  using CrashLogUploader = std::function<bool(const fnd::Value& record, std::function<void(bool sent)> done)>;
   void setCrashLogUploader(CrashLogUploader uploader);
+  bool isUploadingCrashLog() const { return uploadingCrashLog_->load(); }
 
   // ---- record facts ----
   using AppContextProvider = std::function<CMLogAppContext()>;
@@ -187,6 +195,8 @@ class CMLogManagement : public fnd::Object {
   mutable std::mutex hooksMutex_;
   AppContextProvider appContextProvider_;
   CrashLogUploader uploader_;
+  // Shared with an upload's completion, which may come after the manager is gone.
+  std::shared_ptr<std::atomic<bool>> uploadingCrashLog_ = std::make_shared<std::atomic<bool>>(false);
 
   fnd::ThreadPtr logThread_;
 };

@@ -19,7 +19,7 @@
 #include "Foundation/Uuid.h"
 
 namespace yrk {
-namespace {
+namespace CMLogManagement_test {
 
 // A manager of its own in a fresh folder; device and network facts put back afterwards.
 class CMLogManagementTest : public ::testing::Test {
@@ -99,14 +99,15 @@ TEST_F(CMLogManagementTest, TheLogThreadWritesAppendedEntriesWithTheRecordFacts)
   EXPECT_EQ(keys, (std::vector<std::string>{"userName", "phoneNumber", "ChannelId", "platform", "phoneType",
                                             "phoneVersion", "appVersion", "deviceToken", "time", "content", "carrier",
                                             "networktype", "battery"}));
-  EXPECT_EQ(record.stringFor("userName"), "liwei");
-  EXPECT_EQ(record.stringFor("phoneNumber"), "13800000000");
+  // The person's data is masked.
+  EXPECT_EQ(record.stringFor("userName"), "l***");
+  EXPECT_EQ(record.stringFor("phoneNumber"), "138****0000");
   EXPECT_EQ(record.stringFor("ChannelId"), "1001");
   EXPECT_EQ(record.stringFor("platform"), "26");
   EXPECT_EQ(record.stringFor("phoneType"), "");
   EXPECT_EQ(record.stringFor("phoneVersion"), "iPhone5S+ios9.3.2");
   EXPECT_EQ(record.stringFor("appVersion"), "1.1");
-  EXPECT_EQ(record.stringFor("deviceToken"), "tok");
+  EXPECT_EQ(record.stringFor("deviceToken"), "***");
   EXPECT_EQ(record.stringFor("time").size(), 19u);
   EXPECT_EQ(record.stringFor("carrier"), "中国电信");
   EXPECT_EQ(record.stringFor("networktype"), "WIFI");
@@ -209,37 +210,58 @@ TEST_F(CMLogManagementTest, AnExceptionIsWrittenToTheCrashLog) {
   EXPECT_FALSE(fnd::fs::exists(path(m.logFileName()))) << "crash entries stay out of the ordinary log";
 }
 
-TEST_F(CMLogManagementTest, UploadHandsTheCrashLogOverAndDeletesItWhateverHappens) {
+TEST_F(CMLogManagementTest, TheCrashLogStaysUntilAnUploadOfItSucceeded) {
   CMLogManagement m(folder_);
   int uploads = 0;
   bool configured = false;
+  std::function<void(bool)> finish;
+  std::vector<std::string> sent;
   m.uploadCrashLog();  // no crash log: nothing happens
   m.logToFile({{"boom", true}});
   ASSERT_TRUE(fnd::fs::isFile(crashPath()));
   m.uploadCrashLog();
   EXPECT_TRUE(fnd::fs::isFile(crashPath())) << "nobody to send it to: the crash log waits";
 
-  m.setCrashLogUploader([&](const fnd::Value& record) {
+  m.setCrashLogUploader([&](const fnd::Value& record, std::function<void(bool)> done) {
     if (!configured) return false;
     ++uploads;
-    EXPECT_EQ(record.stringFor("content"), "boom\r\n");
+    sent.push_back(record.stringFor("content"));
+    finish = std::move(done);
     return true;
   });
   m.uploadCrashLog();
   EXPECT_EQ(uploads, 0);
   EXPECT_TRUE(fnd::fs::isFile(crashPath())) << "an uploader without settings leaves it too";
 
+  // Handed over, it stays until the upload ends; no second upload meanwhile; a failure keeps it.
   configured = true;
   m.uploadCrashLog();
-  EXPECT_EQ(uploads, 1);
-  EXPECT_FALSE(fnd::fs::exists(crashPath()));
   m.uploadCrashLog();
   EXPECT_EQ(uploads, 1);
+  EXPECT_TRUE(fnd::fs::isFile(crashPath()));
+  finish(false);
+  EXPECT_TRUE(fnd::fs::isFile(crashPath())) << "a failed upload keeps it for a later run";
+  EXPECT_FALSE(m.isUploadingCrashLog());
+
+  // A crash recorded while the upload runs is not the one sent: it stays.
+  m.uploadCrashLog();
+  EXPECT_EQ(uploads, 2);
+  m.logToFile({{"again", true}});
+  finish(true);
+  ASSERT_TRUE(fnd::fs::isFile(crashPath()));
+  // Sent: deleted.
+  m.uploadCrashLog();
+  EXPECT_EQ(uploads, 3);
+  finish(true);
+  EXPECT_FALSE(fnd::fs::exists(crashPath()));
+  EXPECT_EQ(sent, (std::vector<std::string>{"boom\r\n", "boom\r\n", "again\r\n"}));
+  m.uploadCrashLog();
+  EXPECT_EQ(uploads, 3);
 
   // A damaged crash log is not handed over but still removed.
   ASSERT_TRUE(fnd::fs::writeAtomically(crashPath(), std::string("not a plist")));
   m.uploadCrashLog();
-  EXPECT_EQ(uploads, 1);
+  EXPECT_EQ(uploads, 3);
   EXPECT_FALSE(fnd::fs::exists(crashPath()));
 }
 
@@ -364,5 +386,5 @@ TEST_F(CMLogManagementTest, ReplacedSignalRecordsAreFreed) {
   EXPECT_EQ(crashlog::keptRecordCount(), 0u);
 }
 
-}  // namespace
+}  // namespace CMLogManagement_test
 }  // namespace yrk

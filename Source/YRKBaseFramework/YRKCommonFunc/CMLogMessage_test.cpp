@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace CMLogMessage_test {
 
 using yrk::CMLogFormat;
 
@@ -166,4 +166,4 @@ TEST(CMLogFormat, Conversions) {
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }
 
-}  // namespace
+}  // namespace CMLogMessage_test

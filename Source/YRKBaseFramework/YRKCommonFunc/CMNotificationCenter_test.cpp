@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace yrk {
-namespace {
+namespace CMNotificationCenter_test {
 
 class Listener : public fnd::Object {
   FND_CLASS(Listener)
@@ -195,5 +195,5 @@ TEST(CMNotificationCenter, DefaultCenterIsOneInstance) {
   EXPECT_EQ(&CMNotificationCenter::defaultCenter(), &CMNotificationCenter::defaultCenter());
 }
 
-}  // namespace
+}  // namespace CMNotificationCenter_test
 }  // namespace yrk

@@ -7,7 +7,7 @@
 #include "Foundation/Calendar.h"
 
 namespace yrk {
-namespace {
+namespace CalendarManager_test {
 
 // Seconds since 1970 of a GMT wall time.
 fnd::Date gmt(int y, int m, int d, int h = 0, int min = 0) {
@@ -92,5 +92,5 @@ TEST_F(CalendarManagerTest, SharedInstanceIsOne) {
   EXPECT_EQ(CalendarManager::sharedCalendarManager().gregorianCalendar().timeZone().secondsFromGMT(), 0);
 }
 
-}  // namespace
+}  // namespace CalendarManager_test
 }  // namespace yrk

@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-namespace {
+namespace CivilDate_test {
 
 using yrk::civil::Date;
 
@@ -63,4 +63,4 @@ TEST(CivilDate, DateNumbersAndCarriedDays) {
   static_assert(yrk::civil::floorDiv(-1, 7) == -1 && yrk::civil::floorDiv(-7, 7) == -1 && yrk::civil::floorDiv(6, 7) == 0);
 }
 
-}  // namespace
+}  // namespace CivilDate_test

@@ -1,5 +1,10 @@
 #include "CommonFileFunc.h"
 
+#include <algorithm>
+#include <ctime>
+#include <tuple>
+#include <vector>
+
 #include "Foundation/FileSystem.h"
 #include "Foundation/PropertyList.h"
 #include "Foundation/Sandbox.h"
@@ -60,5 +65,36 @@ bool CommonFileFunc::saveDictionaryToDirector(const std::string& dir, const std:
   if (!createDirector(dir) || !dict.isDictionary()) return false;
   return fnd::plist::writeFile(fnd::fs::joinPath(dir, fileName), dict, fnd::plist::Format::Xml);
 }
+
+uint64_t CommonFileFunc::trimCacheFolder(const std::string& dir, uint64_t budgetBytes, double maxAgeSeconds, double now,
+                                         const std::string& keep) {
+  struct Entry {
+    double modified;
+    std::string name;
+    uint64_t size;
+  };
+  std::vector<Entry> entries;
+  uint64_t total = 0;
+  for (const std::string& name : fnd::fs::list(dir)) {
+    const std::string path = fnd::fs::joinPath(dir, name);
+    if (!fnd::fs::isFile(path)) continue;
+    const uint64_t size = fnd::fs::fileSize(path).value_or(0);
+    const double modified = fnd::fs::modificationDate(path).value_or(0);
+    if (maxAgeSeconds > 0 && name != keep && now - modified > maxAgeSeconds && fnd::fs::remove(path)) continue;
+    entries.push_back({modified, name, size});
+    total += size;
+  }
+  if (total <= budgetBytes) return total;
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return std::tie(a.modified, a.name) < std::tie(b.modified, b.name); });
+  for (const Entry& e : entries) {
+    if (total <= budgetBytes) break;
+    if (e.name == keep) continue;
+    if (fnd::fs::remove(fnd::fs::joinPath(dir, e.name))) total -= e.size;
+  }
+  return total;
+}
+
+double CommonFileFunc::fileSystemNow() { return static_cast<double>(std::time(nullptr)); }
 
 }  // namespace yrk

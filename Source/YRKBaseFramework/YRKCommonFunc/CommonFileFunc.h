@@ -50,6 +50,16 @@ class CommonFileFunc {
                                  const std::optional<fnd::Bytes>& data);
   static bool saveArrayToDirector(const std::string& dir, const std::string& fileName, const fnd::Value& array);
   static bool saveDictionaryToDirector(const std::string& dir, const std::string& fileName, const fnd::Value& dict);
+
+  // Keeps a cache folder within its budget: the files directly in `dir` modified more than
+  // `maxAgeSeconds` before `now` (seconds since 1970, the file system's time) are removed (no
+  // age limit when it is 0 or less); then, while the rest holds more than `budgetBytes`, the
+  // oldest by modification time (then by name) are removed. The file named `keep` stays even when
+  // it alone is over the budget. Sub-folders are left alone. Answers the bytes left.
+  static uint64_t trimCacheFolder(const std::string& dir, uint64_t budgetBytes, double maxAgeSeconds, double now,
+                                  const std::string& keep = {});
+  // Seconds since 1970 by the file system's clock (what modification dates are compared with).
+  static double fileSystemNow();
 };
 
 }  // namespace yrk

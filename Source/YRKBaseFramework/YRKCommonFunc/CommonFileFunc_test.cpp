@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "Foundation/FileSystem.h"
 #include "Foundation/PropertyList.h"
 #include "Foundation/Sandbox.h"
 #include "Foundation/Uuid.h"
 
 namespace yrk {
-namespace {
+namespace CommonFileFunc_test {
 
 class CommonFileFuncTest : public ::testing::Test {
  protected:
@@ -103,5 +106,31 @@ TEST_F(CommonFileFuncTest, AFailedSaveKeepsTheOldFile) {
   EXPECT_EQ(fnd::fs::list(dir_), std::vector<std::string>{"d.plist"}) << "no temporary file left";
 }
 
-}  // namespace
+// A cache folder keeps to its budget: old files go first, the file just written stays.
+TEST_F(CommonFileFuncTest, CacheFoldersDropExpiredFilesThenTheOldestUntilTheyFit) {
+  ASSERT_TRUE(CommonFileFunc::checkDir(dir_ + "/sub"));
+  const double now = CommonFileFunc::fileSystemNow();
+  // name -> (bytes, age in hours)
+  const std::pair<const char*, std::pair<size_t, int>> files[] = {
+      {"a", {100, 1}}, {"b", {100, 2}}, {"c", {100, 3}}, {"stale", {10, 24 * 8}}, {"big", {500, 5}}};
+  auto write = [&] {
+    for (const auto& [name, spec] : files) {
+      const std::string path = dir_ + "/" + name;
+      ASSERT_TRUE(fnd::fs::writeAtomically(path, fnd::Bytes(spec.first, 'x')));
+      std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(spec.second));
+    }
+  };
+  write();
+  // A week at most, 250 bytes: "stale" expires, then the oldest ("big", "c") go; "sub" stays.
+  EXPECT_EQ(CommonFileFunc::trimCacheFolder(dir_, 250, 7 * 24 * 3600, now), 200u);
+  EXPECT_EQ(fnd::fs::list(dir_), (std::vector<std::string>{"a", "b", "sub"}));
+  // The file just written stays even alone over the budget; no age limit with 0.
+  write();
+  EXPECT_EQ(CommonFileFunc::trimCacheFolder(dir_, 50, 0, now, "big"), 500u);
+  EXPECT_EQ(fnd::fs::list(dir_), (std::vector<std::string>{"big", "sub"}));
+  // A missing folder holds nothing.
+  EXPECT_EQ(CommonFileFunc::trimCacheFolder(dir_ + "/none", 0, 1, now), 0u);
+}
+
+}  // namespace CommonFileFunc_test
 }  // namespace yrk

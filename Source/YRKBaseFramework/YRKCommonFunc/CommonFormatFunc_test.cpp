@@ -12,7 +12,7 @@
 #include "Foundation/Calendar.h"
 #include "Foundation/Clock.h"
 
-namespace {
+namespace CommonFormatFunc_test {
 
 using yrk::CommonFormatFunc;
 using fnd::Date;
@@ -479,4 +479,4 @@ TEST(CommonFormatFuncLunar, ZodiacSigns) {
     EXPECT_EQ(CommonFormatFunc::getAstroWithMonth(c.month, c.day), c.sign) << c.month << "-" << c.day;
 }
 
-}  // namespace
+}  // namespace CommonFormatFunc_test

@@ -7,7 +7,7 @@
 #include "UIKit/Label.h"
 
 namespace yrk {
-namespace {
+namespace CommonStyleFunc_test {
 
 // A one-line text in a five-line label of room for five lines: four free lines give three breaks
 // (top appends, bottom prepends, middle wraps each time); a label of two lines has too little room.
@@ -93,5 +93,5 @@ TEST(CommonStyleFunc, GifTest) {
   for (const auto& [data, gif] : cases) EXPECT_EQ(CommonStyleFunc::isGifImage(data), gif) << data.size();
 }
 
-}  // namespace
+}  // namespace CommonStyleFunc_test
 }  // namespace yrk

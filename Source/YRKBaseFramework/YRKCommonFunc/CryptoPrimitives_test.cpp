@@ -5,12 +5,12 @@
 #include <array>
 #include <string>
 
+namespace CryptoPrimitives_test {
+
 using fnd::Bytes;
 using yrk::CryptoPrimitives;
 using Kind = CryptoPrimitives::DigestKind;
 using Op = CryptoPrimitives::AESOperation;
-
-namespace {
 
 Bytes hex(std::string_view h) { return CryptoPrimitives::bytesFromHexString(h).value(); }
 Bytes bytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
@@ -136,4 +136,4 @@ TEST(CryptoPrimitivesRandom, FillsAndStaysInRange) {
   for (int c : counts) EXPECT_GT(c, 800);
 }
 
-}  // namespace
+}  // namespace CryptoPrimitives_test

@@ -8,7 +8,7 @@
 #include "Foundation/ClassRegistry.h"
 
 namespace yrk {
-namespace {
+namespace Customizer_test {
 
 TEST(Customizer, TheObjectTagIsKeptUnderItsKeyAndReplacedTagsAreReleased) {
   fnd::Object object;
@@ -78,5 +78,5 @@ TEST(CLClassList, ListsChildrenAndGrandchildrenButNotTheClassItself) {
   EXPECT_TRUE(CLClassList::subclassesOfClass("Missing", registry).empty());
 }
 
-}  // namespace
+}  // namespace Customizer_test
 }  // namespace yrk

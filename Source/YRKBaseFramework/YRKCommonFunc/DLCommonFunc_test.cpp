@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+namespace DLCommonFunc_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using yrk::DLCommonFunc;
-
-namespace {
 
 Bytes bytesOf(std::initializer_list<int> v) {
   Bytes b;
@@ -701,4 +701,4 @@ TEST_F(DLCommonFuncRelativeTime, EnglishTexts) {
   EXPECT_EQ(DLCommonFunc::timestamp(now - 2419200 - 86400), "27.05.16, 09:30");
 }
 
-}  // namespace
+}  // namespace DLCommonFunc_test

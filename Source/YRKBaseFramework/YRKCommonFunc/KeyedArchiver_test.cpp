@@ -11,7 +11,7 @@
 #include "Foundation/Uuid.h"
 
 namespace yrk {
-namespace {
+namespace KeyedArchiver_test {
 
 class StockItem : public fnd::Object, public fnd::Coding {
   FND_CLASS(YRKArchiveTestStockItem)
@@ -102,5 +102,5 @@ TEST_F(KeyedArchiverTest, FailuresAnswerFalseOrNullAndWriteNothing) {
   EXPECT_TRUE(KeyedArchiver::removeArchiverFileWithKey("")) << "never the archive folder itself";
 }
 
-}  // namespace
+}  // namespace KeyedArchiver_test
 }  // namespace yrk

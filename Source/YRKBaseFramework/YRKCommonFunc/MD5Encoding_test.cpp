@@ -7,11 +7,11 @@
 
 #include <array>
 
+namespace MD5Encoding_test {
+
 using fnd::Bytes;
 using yrk::CryptoPrimitives;
 using yrk::MD5Encoding;
-
-namespace {
 
 // The test suite of RFC 1321, appendix A.5.
 struct Vector {
@@ -58,4 +58,4 @@ TEST(MD5Encoding, TextsAreDigestedAsUtf8) {
   EXPECT_NE(MD5Encoding::md5Encoding(withZero), MD5Encoding::md5EncodingToData("a"));
 }
 
-}  // namespace
+}  // namespace MD5Encoding_test

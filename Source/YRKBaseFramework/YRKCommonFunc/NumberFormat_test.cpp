@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-namespace {
+namespace NumberFormat_test {
 
 using namespace yrk::NumberFormat;
 
@@ -167,4 +167,4 @@ TEST(NumberFormat, TurnoverAmplitudeAndMovingAverage) {
   EXPECT_EQ(format_stringForMaWithValue(5e12f, 6, 2), "2147483647");
 }
 
-}  // namespace
+}  // namespace NumberFormat_test

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
+namespace RSACrypt_test {
+
 using fnd::Bytes;
 using yrk::RSACrypt;
-
-namespace {
 
 using PkeyPtr = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 
@@ -151,4 +151,4 @@ TEST_F(RSACryptTest, ACertificateWithoutAnRsaKeyCannotEncrypt) {
   EXPECT_FALSE(rsa.encryptWithString("secret"));  // ... but it does not do RSA
 }
 
-}  // namespace
+}  // namespace RSACrypt_test

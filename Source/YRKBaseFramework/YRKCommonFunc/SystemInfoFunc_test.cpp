@@ -6,7 +6,7 @@
 #include "Foundation/Reachability.h"
 
 namespace yrk {
-namespace {
+namespace SystemInfoFunc_test {
 
 class SystemInfoFuncTest : public ::testing::Test {
  protected:
@@ -139,5 +139,5 @@ TEST_F(SystemInfoFuncTest, NetworkChecks) {
   EXPECT_FALSE(SystemInfoFunc::checkNetworkStatus(nullptr, "quotes.local"));
 }
 
-}  // namespace
+}  // namespace SystemInfoFunc_test
 }  // namespace yrk

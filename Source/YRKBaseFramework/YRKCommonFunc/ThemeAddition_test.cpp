@@ -26,7 +26,7 @@
 #include "YRKThemeStyleBase.h"
 
 namespace yrk {
-namespace {
+namespace ThemeAddition_test {
 
 YRKUIThemeManger& manager() { return YRKUIThemeManger::sharedYRKUIThemeManger(); }
 gfx::Color themeColor(uint64_t id) {
@@ -278,5 +278,5 @@ TEST_F(LivePageTest, ClosedPageLeavesNoBindingsBehind) {
   manager().changeThemeWithIndex(0);  // touches nothing that is gone
 }
 
-}  // namespace
+}  // namespace ThemeAddition_test
 }  // namespace yrk

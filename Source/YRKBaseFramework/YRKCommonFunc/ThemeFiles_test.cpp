@@ -17,7 +17,7 @@
 #include "YRKThemeStyleBase.h"
 
 namespace yrk {
-namespace {
+namespace ThemeFiles_test {
 
 namespace fs = std::filesystem;
 
@@ -101,5 +101,5 @@ TEST(ThemeFiles, RiseIsRedAndFallIsGreen) {
   }
 }
 
-}  // namespace
+}  // namespace ThemeFiles_test
 }  // namespace yrk

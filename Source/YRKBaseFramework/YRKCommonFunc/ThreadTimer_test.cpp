@@ -11,7 +11,7 @@
 #include "Foundation/Thread.h"
 
 namespace yrk {
-namespace {
+namespace ThreadTimer_test {
 
 constexpr double kStart = 1000.0;
 
@@ -157,5 +157,5 @@ TEST(ThreadTimerProperties, AbsentValuesReadAsFalseZeroOrNone) {
   EXPECT_EQ(holder.associatedValue("ObjectTimerVal").doubleValue(), 2.5);
 }
 
-}  // namespace
+}  // namespace ThreadTimer_test
 }  // namespace yrk

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace yrk {
-namespace {
+namespace YRKMarketCommonTimeFunc_test {
 
 TEST(YRKMarketCommonTimeFunc, MonthPeriodIsYearAndMonth) {
   int32_t day = -1;
@@ -53,5 +53,5 @@ TEST(YRKMarketCommonTimeFunc, SystemFontWidthIsItsPointSize) {
   EXPECT_EQ(YRKMarketCommonTimeFunc::GetSysFontWidth(14), 14);
 }
 
-}  // namespace
+}  // namespace YRKMarketCommonTimeFunc_test
 }  // namespace yrk

@@ -16,7 +16,7 @@
 #include "YRKUIThemeManger.h"
 
 namespace yrk {
-namespace {
+namespace YRKThemeStyleBase_test {
 
 constexpr gfx::Color kRed = gfx::Color::fromRGB(255, 0, 0);
 
@@ -192,5 +192,5 @@ TEST_F(NavigationStyleTest, APageOutsideANavigationControllerIsLeftAlone) {
   EXPECT_EQ(bar->barTintColor(), original);
 }
 
-}  // namespace
+}  // namespace YRKThemeStyleBase_test
 }  // namespace yrk

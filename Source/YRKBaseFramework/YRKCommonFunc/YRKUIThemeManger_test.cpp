@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,7 +22,7 @@
 #include "YRKThemeStyleBase.h"
 
 namespace yrk {
-namespace {
+namespace YRKUIThemeManger_test {
 
 namespace fs = std::filesystem;
 
@@ -200,7 +201,13 @@ TEST_F(BindingTest, DestroyedObjectsLeaveTheList) {
   std::vector<std::string> lines;
   const int64_t savedLevel = CMLogGetLevel();
   CMLogSetLevel(CMLogLevelDebug);
-  CMLogSetSink([&](std::string_view block) { lines.emplace_back(block); });
+  // Only the list's own lines: another thread of the program may log meanwhile.
+  std::mutex linesMutex;
+  CMLogSetSink([&](std::string_view block) {
+    if (block.find("passthoughs()") == std::string_view::npos) return;
+    std::lock_guard lock(linesMutex);
+    lines.emplace_back(block);
+  });
   auto a = std::make_shared<fnd::Object>(), c = std::make_shared<fnd::Object>();
   auto b = std::make_shared<fnd::Object>();
   manager->bind(a, logs("a"));
@@ -265,9 +272,12 @@ TEST_F(BindingTest, ObjectsMayOutliveTheManager) {
 TEST_F(BindingTest, BindingAndDestroyingOnOtherThreadsWhileNotifying) {
   std::atomic<bool> done{false};
   std::atomic<int> runs{0};
+  std::atomic<bool> notifying{false};
   std::vector<std::thread> threads;
   for (int t = 0; t < 3; ++t) {
     threads.emplace_back([&] {
+      // Binding starts once the notifier runs, however the threads are scheduled.
+      while (!notifying) std::this_thread::yield();
       for (int i = 0; i < 300; ++i) {
         auto object = std::make_shared<fnd::Object>();
         manager->bind(object, [&runs] { ++runs; });
@@ -279,7 +289,10 @@ TEST_F(BindingTest, BindingAndDestroyingOnOtherThreadsWhileNotifying) {
   auto keeper = std::make_shared<fnd::Object>();
   manager->bind(keeper, [&runs] { ++runs; });
   std::thread notifier([&] {
-    while (!done) manager->notifyColorChange();
+    do {
+      manager->notifyColorChange();
+      notifying = true;
+    } while (!done);
   });
   for (auto& t : threads) t.join();
   done = true;
@@ -303,5 +316,5 @@ TEST(ThemeImages, NameFollowsTheCurrentTheme) {
   gfx::Image::clearNamedCache();
 }
 
-}  // namespace
+}  // namespace YRKUIThemeManger_test
 }  // namespace yrk

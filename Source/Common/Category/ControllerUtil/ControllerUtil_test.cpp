@@ -24,7 +24,7 @@
 #include "UIViewController+Util.h"
 
 namespace yrk {
-namespace {
+namespace ControllerUtil_test {
 
 namespace KM = UIViewController_KeyboardManager;
 namespace NA = UINavigationController_CustomNaviAnimation;
@@ -406,5 +406,5 @@ TEST_F(PageWindowTest, PresentationNeedsANavigationControllerAndFlagsStartOff) {
   EXPECT_EQ(wrapper->topViewController(), loose);
 }
 
-}  // namespace
+}  // namespace ControllerUtil_test
 }  // namespace yrk

@@ -13,7 +13,7 @@
 #include "NSDate+Convenience.h"
 
 namespace yrk {
-namespace {
+namespace NSDate_Convenience_test {
 
 namespace C = NSDate_Convenience;
 namespace I = NSDate_Int2Date;
@@ -183,5 +183,5 @@ TEST(DateHelpers, SamePeriodOfIntegerDates) {
   EXPECT_FALSE(I::int2date_isSameWithCurDate(20160701, 20160701, I::kInt2DateTypeYMD));
 }
 
-}  // namespace
+}  // namespace NSDate_Convenience_test
 }  // namespace yrk

@@ -16,7 +16,7 @@
 #include "SMLog.h"
 
 namespace yrk {
-namespace {
+namespace SMLog_test {
 
 namespace fs = std::filesystem;
 
@@ -182,5 +182,5 @@ TEST(SMLogRedact, KeepsSecretsAndPersonalDataOutOfFiles) {
   }
 }
 
-}  // namespace
+}  // namespace SMLog_test
 }  // namespace yrk

@@ -23,7 +23,7 @@
 #include "YRKUIThemeManger.h"
 
 namespace yrk {
-namespace {
+namespace CustomNavigationItem_test {
 
 namespace CNI = YRKStockBaseViewController_CustomNavigationItem;
 
@@ -349,5 +349,5 @@ TEST_F(CustomNavigationItemTest, PublicMessageTipHidesAfterItsTime) {
   manager.setIsExist(false);
 }
 
-}  // namespace
+}  // namespace CustomNavigationItem_test
 }  // namespace yrk

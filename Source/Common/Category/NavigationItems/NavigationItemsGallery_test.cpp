@@ -11,7 +11,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace NavigationItemsGallery_test {
 
 namespace CNI = YRKStockBaseViewController_CustomNavigationItem;
 
@@ -79,5 +79,5 @@ QUILLON_GALLERY_PAGE_SIZED(NavigationItems, BackRefreshSearchTrade, 375, 200, in
 QUILLON_GALLERY_PAGE_SIZED(NavigationItems, MessageEntrySearchField, 375, 200, inNavigation<HomeItemsPage>);
 QUILLON_GALLERY_PAGE_SIZED(NavigationItems, SettingOrderEditMenu, 375, 200, inNavigation<CaptionItemsPage>);
 
-}  // namespace
+}  // namespace NavigationItemsGallery_test
 }  // namespace yrk

@@ -1,26 +1,19 @@
 #include "YRKSearchViewController.h"
 
-#include "ThemeAddition.h"
-#include "UIKit/View.h"
-
 namespace yrk {
 
+YRKSearchViewController::YRKSearchViewController()
+    : YRKPlaceholderPage("YRKSearchViewController", "搜索", "按代码、拼音或名称查找股票与用户") {}
+
 void YRKSearchViewController::loadUIData() {
-  CMViewController::loadUIData();
   setTitle(searchType_ == kSearchPeople ? "找人" : "搜索");
-  ThemeAddition::setThemeBackgroundColor(view(), 19);
+  YRKPlaceholderPage::loadUIData();
 }
 
-void YRKkeyPadViewController::loadUIData() {
-  CMViewController::loadUIData();
-  setTitle("搜索");
-  ThemeAddition::setThemeBackgroundColor(view(), 19);
-}
+YRKkeyPadViewController::YRKkeyPadViewController()
+    : YRKPlaceholderPage("YRKkeyPadViewController", "搜索", "用股票代码键盘查找股票") {}
 
-void YRKSelfStockEditViewController::loadUIData() {
-  CMViewController::loadUIData();
-  setTitle("编辑自选");
-  ThemeAddition::setThemeBackgroundColor(view(), 19);
-}
+YRKSelfStockEditViewController::YRKSelfStockEditViewController()
+    : YRKPlaceholderPage("YRKSelfStockEditViewController", "编辑自选", "自选股的排序、置顶与删除") {}
 
 }  // namespace yrk

@@ -1,22 +1,24 @@
 #pragma once
 // The pages of the self-selected stocks and search subsystem that the navigation items open, in
 // the least form the items need: the search page (stocks, or people with search type 1), the
-// stock-code keypad search page and the self-stock edit page. Each is a plain page with its
-// title; the subsystem's own pages take their place when it arrives (the navigation items make
-// them through the class registry by these names when one is registered there).
+// stock-code keypad search page and the self-stock edit page. Each is a placeholder
+// (YRKPlaceholderPage: its title and what will be there); the subsystem's own pages take their
+// place when it arrives (the navigation items make them through the class registry by these
+// names when one is registered there).
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "CMViewController.h"
+#include "YRKPlaceholderPage.h"
 
 namespace yrk {
 
-class YRKSearchViewController : public CMViewController {
+class YRKSearchViewController : public YRKPlaceholderPage {
   FND_CLASS(YRKSearchViewController)
 
  public:
+  YRKSearchViewController();
   static constexpr int32_t kSearchStocks = 0;
   static constexpr int32_t kSearchPeople = 1;
 
@@ -28,18 +30,18 @@ class YRKSearchViewController : public CMViewController {
   int32_t searchType_ = kSearchStocks;
 };
 
-class YRKkeyPadViewController : public CMViewController {
+class YRKkeyPadViewController : public YRKPlaceholderPage {
   FND_CLASS(YRKkeyPadViewController)
 
  public:
-  void loadUIData() override;
+  YRKkeyPadViewController();
 };
 
-class YRKSelfStockEditViewController : public CMViewController {
+class YRKSelfStockEditViewController : public YRKPlaceholderPage {
   FND_CLASS(YRKSelfStockEditViewController)
 
  public:
-  void loadUIData() override;
+  YRKSelfStockEditViewController();
 };
 
 }  // namespace yrk

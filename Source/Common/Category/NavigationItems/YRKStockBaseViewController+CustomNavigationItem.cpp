@@ -24,6 +24,7 @@
 #include "UIView+RedPointExt.h"
 #include "UIView+Util.h"
 #include "YRKProjectContext.h"
+#include "YRKNoticeManager.h"
 #include "YRKPublicMsgManager.h"
 #include "YRKSearchViewController.h"
 #include "YRKThemeStyleBase.h"
@@ -386,6 +387,21 @@ void CustomNavigationItemHandlers::handleOwnerSearch(const Sender&) {
 // ---------------------------------------------------------------------------------------------
 // The helper set
 
+void CustomNavigationItemServices::removeMaskViewUnderNavigationBar() {
+  auto window = ui::WindowRegistry::shared().keyWindow();
+  if (!window) return;
+  if (auto mask = window->viewWithTag(YRKStockBaseViewController_CustomNavigationItem::kAdvertisementPreviewMaskTag);
+      mask && mask != window) {
+    mask->removeFromSuperview();
+  }
+}
+
+int64_t CustomNavigationItemServices::leftMsgCount() const { return YRKNoticeManager::sharedInstance().leftMsgCount(); }
+
+void CustomNavigationItemServices::registRedPoint(const std::shared_ptr<ui::View>& point, int64_t type) {
+  YRKNoticeManager::sharedInstance().registRedPoint(std::dynamic_pointer_cast<YRKRedPointView>(point), type);
+}
+
 namespace YRKStockBaseViewController_CustomNavigationItem {
 
 using namespace custom_navigation_item_detail;
@@ -396,8 +412,9 @@ void setServices(std::shared_ptr<CustomNavigationItemServices> s) {
 }
 
 std::shared_ptr<CustomNavigationItemServices> services() {
+  static auto defaults = std::make_shared<CustomNavigationItemServices>();
   std::lock_guard lock(servicesMutex);
-  return servicesSlot();
+  return servicesSlot() ? servicesSlot() : defaults;
 }
 
 CustomNavigationItemHandlers& handlersOf(YRKStockBaseViewController& page) {
@@ -651,28 +668,7 @@ void endRefreshAnimation(YRKStockBaseViewController& page) {
 }
 
 void showPublicMsgViewWithAnimation(YRKStockBaseViewController& page, bool animated, double showTime) {
-  if (!page.leftMenuButton()) return;
-  auto nav = page.navigationController();
-  if (!nav || !nav->navigationBar()) return;
-  auto& manager = YRKPublicMsgManager::sharedInstance();
-  ensureTip(*nav)->showTipWithMsg(manager.publicTitle(), animated);
-  std::weak_ptr<ui::NavigationController> weakNav = nav;
-  fnd::DispatchQueue::mainQueue().after(showTime, [weakNav] {
-    auto n = weakNav.lock();
-    auto tip = n ? tipIn(*n->view()) : nullptr;
-    if (!tip) {
-      CMLOG(CMLogLevelInfo, "cmtipview not exist");
-      return;
-    }
-    auto& msgs = YRKPublicMsgManager::sharedInstance();
-    const fnd::Value last = msgs.lastDate() ? fnd::Value(*msgs.lastDate()) : fnd::Value();
-    CMLOG(CMLogLevelInfo, "remove  lastdate %@   date %@", last, fnd::Value(fnd::Date::now().timeIntervalSince1970()));
-    msgs.setLastDate(std::nullopt);
-    msgs.setIsNeedShow(false);
-    msgs.setIsExist(false);
-    tip->hideTip();
-    CMLOG(CMLogLevelInfo, "cmtipview remove");
-  });
+  YRKPublicMsgManager::showPublicMsgViewWithAnimation(page, animated, showTime);
 }
 
 void foo(YRKStockBaseViewController& page, const std::shared_ptr<ui::View>&) {

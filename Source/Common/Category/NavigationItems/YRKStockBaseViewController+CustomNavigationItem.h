@@ -91,7 +91,9 @@ class CustomNavigationItemHandlers {
   YRKStockBaseViewController* page_ = nullptr;
 };
 
-// What the items need of the application shell.
+// What the items need of the application shell. The defaults of the last three are the real
+// ones: the advertisement preview's layer is the key window's view tagged 188888, and the red
+// points are the notice manager's (YRKNoticeManager).
 class CustomNavigationItemServices {
  public:
   virtual ~CustomNavigationItemServices() = default;
@@ -99,12 +101,12 @@ class CustomNavigationItemServices {
   virtual void showLeftController(bool animated) {}
   // Selects a tab of the root tab bar (3 is the trade tab).
   virtual void switchTabBarViewCtrlWithIndex(int64_t index) {}
-  // Removes the advert preview masks under the navigation bar.
-  virtual void removeMaskViewUnderNavigationBar() {}
-  // The number of unread messages.
-  virtual int64_t leftMsgCount() const { return 0; }
+  // Removes the advertisement preview's layer under the navigation bar (with its pictures).
+  virtual void removeMaskViewUnderNavigationBar();
+  // The number of unread messages (visible children of red point 1).
+  virtual int64_t leftMsgCount() const;
   // Hands a red point to the notice manager, which shows and updates it for `type`.
-  virtual void registRedPoint(const std::shared_ptr<ui::View>& point, int64_t type) {}
+  virtual void registRedPoint(const std::shared_ptr<ui::View>& point, int64_t type);
 };
 
 namespace YRKStockBaseViewController_CustomNavigationItem {
@@ -120,8 +122,10 @@ inline constexpr double kRefreshSpinSeconds = 5;
 inline constexpr double kRefreshEndDelay = 0.5;
 inline constexpr double kPublicMsgFixedSeconds = 5;
 
+// Null restores the defaults.
 void setServices(std::shared_ptr<CustomNavigationItemServices> services);
 std::shared_ptr<CustomNavigationItemServices> services();
+inline constexpr int64_t kAdvertisementPreviewMaskTag = 188888;
 
 // --- The items lists of the page's navigation item (see above).
 std::vector<ui::BarButtonItemPtr> leftBarButtonItems(YRKStockBaseViewController& page);

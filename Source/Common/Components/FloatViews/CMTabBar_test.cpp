@@ -5,7 +5,7 @@
 #include "LoadingTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace CMTabBar_test {
 
 struct Approver : CMTabBarDelegate {
   std::vector<int64_t> asked;
@@ -105,5 +105,5 @@ TEST_F(TabBarTest, BadgesSitByAlignTypeAndWidenWithTheirText) {
   EXPECT_EQ(TabBarItem::rectForEdge({0, 0, 80, 50}, {5, 4, 3, 2}), (gfx::Rect{4, 5, 74, 42}));
 }
 
-}  // namespace
+}  // namespace CMTabBar_test
 }  // namespace yrk

@@ -8,7 +8,7 @@
 #include "UIKit/Screen.h"
 
 namespace yrk {
-namespace {
+namespace CustomeAlertView_test {
 
 class AlertTest : public test::ScreenWindowTest {
  protected:
@@ -114,5 +114,5 @@ TEST_F(AlertTest, PanelRisesWhileTheKeyboardShows) {
   }
 }
 
-}  // namespace
+}  // namespace CustomeAlertView_test
 }  // namespace yrk

@@ -8,7 +8,7 @@
 #include "XDropDownPullUpListView.h"
 
 namespace yrk {
-namespace {
+namespace DropDownLists_test {
 
 class DropDownTest : public test::ScreenWindowTest {
  protected:
@@ -163,5 +163,5 @@ TEST_F(DropDownTest, PickerModeChoosesOnTheSheetAndIgnoresAnEmptyList) {
   EXPECT_EQ(combo->textField()->text(), "期权账户");
 }
 
-}  // namespace
+}  // namespace DropDownLists_test
 }  // namespace yrk

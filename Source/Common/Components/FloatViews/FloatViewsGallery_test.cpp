@@ -27,7 +27,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace FloatViewsGallery_test {
 
 using quillon::gallery::themeColor;
 
@@ -326,5 +326,5 @@ QUILLON_GALLERY_PAGE(FloatViews, StarsAndDecorations, quillon::gallery::galleryV
 QUILLON_GALLERY_PAGE(FloatViews, TitleDropDownAndCirclePop, quillon::gallery::galleryViewPage(titlePage));
 QUILLON_GALLERY_PAGE(FloatViews, TabBarWithBadges, quillon::gallery::galleryViewPage(tabBarPage));
 
-}  // namespace
+}  // namespace FloatViewsGallery_test
 }  // namespace yrk

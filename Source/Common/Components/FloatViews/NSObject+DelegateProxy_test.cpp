@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace yrk {
-namespace {
+namespace NSObject_DelegateProxy_test {
 
 namespace proxy = NSObject_DelegateProxy;
 
@@ -106,5 +106,5 @@ TEST(DelegateProxy, ArgumentsAreBoxedByTheirTypeCodes) {
   EXPECT_EQ(same->description().rfind("<DelegateProxyParameter: 0x", 0), 0u) << same->description();
 }
 
-}  // namespace
+}  // namespace NSObject_DelegateProxy_test
 }  // namespace yrk

@@ -8,7 +8,7 @@
 #include "UIKit/Screen.h"
 
 namespace yrk {
-namespace {
+namespace NotificationWindows_test {
 
 class NotificationWindowTest : public test::ScreenWindowTest {
  protected:
@@ -110,5 +110,5 @@ TEST_F(NotificationWindowTest, StatusBarWindowReportsRecognisedTaps) {
   EXPECT_EQ(recorder->statusBarClicks, 1);
 }
 
-}  // namespace
+}  // namespace NotificationWindows_test
 }  // namespace yrk

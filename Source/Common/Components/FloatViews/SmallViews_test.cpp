@@ -9,7 +9,7 @@
 #include "UIKit/Render.h"
 
 namespace yrk {
-namespace {
+namespace SmallViews_test {
 
 using SmallViewTest = test::LoadingWindowTest;
 
@@ -148,5 +148,5 @@ TEST_F(SmallViewTest, LayerBackgroundKeepsATapOnItsChildAndLeavesOnATapOutside) 
   EXPECT_FALSE(spacer->isUserInteractionEnabled());
 }
 
-}  // namespace
+}  // namespace SmallViews_test
 }  // namespace yrk

@@ -8,7 +8,7 @@
 #include "UIKit/Screen.h"
 
 namespace yrk {
-namespace {
+namespace TitleAndCirclePop_test {
 
 using PopTest = test::ScreenWindowTest;
 
@@ -127,5 +127,5 @@ TEST_F(PopTest, LongTitleWidensTheLabelAndPullsTheArrow) {
   EXPECT_DOUBLE_EQ(title->arrowImageView()->frame().x(), label.x() + label.width() - 5);
 }
 
-}  // namespace
+}  // namespace TitleAndCirclePop_test
 }  // namespace yrk

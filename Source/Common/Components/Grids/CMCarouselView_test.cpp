@@ -12,7 +12,7 @@
 #include "LoadingTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace CMCarouselView_test {
 
 struct Pages : CMCarouselViewDelegate {
   int64_t count = 4;
@@ -154,5 +154,5 @@ TEST_F(CMCarouselViewTest, APullPastTheLastPageIsReportedBeyondASixth) {
   }
 }
 
-}  // namespace
+}  // namespace CMCarouselView_test
 }  // namespace yrk

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace yrk {
-namespace {
+namespace CMFlexLayoutView_test {
 
 std::vector<gfx::Point> origins(const CMFlexLayoutView& view) {
   std::vector<gfx::Point> out;
@@ -79,5 +79,5 @@ TEST(CMFlexLayoutViewTest, SizeChangesAndRemovalsLayOutAgainMovesDoNot) {
   EXPECT_EQ(origins(*view), (std::vector<gfx::Point>{{0, 0}, {100, 0}}));
 }
 
-}  // namespace
+}  // namespace CMFlexLayoutView_test
 }  // namespace yrk

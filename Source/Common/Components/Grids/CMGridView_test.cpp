@@ -12,7 +12,7 @@
 #include "LoadingTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace CMGridView_test {
 
 // 20 rows of 30, 10 columns of 80; with headers a 40-point header row and a 60-point header
 // column. Cells come from the pool first.
@@ -310,5 +310,5 @@ TEST(CMGridViewCellTest, StylesLayTheLabelsOut) {
   EXPECT_EQ(lending.reuseIdentifier(), "a");
 }
 
-}  // namespace
+}  // namespace CMGridView_test
 }  // namespace yrk

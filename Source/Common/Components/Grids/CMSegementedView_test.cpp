@@ -10,7 +10,7 @@
 #include "LoadingTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace CMSegementedView_test {
 
 struct Selections : CMSegementedViewDelegate {
   std::vector<int64_t> indexes;
@@ -99,5 +99,5 @@ TEST_F(CMSegementedViewTest, NewTitlesReplaceInPlaceOrRebuild) {
   EXPECT_EQ(flags, 1u);
 }
 
-}  // namespace
+}  // namespace CMSegementedView_test
 }  // namespace yrk

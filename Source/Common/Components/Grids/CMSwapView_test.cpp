@@ -15,7 +15,7 @@
 #include "UIKit/Label.h"
 
 namespace yrk {
-namespace {
+namespace CMSwapView_test {
 
 struct LabelFactory : CarouselFactory {
   int made = 0, fills = 0;
@@ -233,5 +233,5 @@ TEST_F(CMLoopViewTest, OnePageStaysStillWithItsIndicatorHidden) {
   EXPECT_EQ(loop->registViewClass(), "View");
 }
 
-}  // namespace
+}  // namespace CMSwapView_test
 }  // namespace yrk

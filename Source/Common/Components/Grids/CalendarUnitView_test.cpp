@@ -12,7 +12,7 @@
 #include "LoadingTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace CalendarUnitView_test {
 
 fnd::Date utc(int64_t y, int64_t m, int64_t d, double seconds = 0) {
   return fnd::Date(double(civil::daysFromCivil(y, m, d)) * 86400.0 + seconds);
@@ -157,5 +157,5 @@ TEST(ComplexDateTest, DaysArePlacedByTheirUtcDate) {
   EXPECT_EQ(date.weeksOfMonth(), 5);
 }
 
-}  // namespace
+}  // namespace CalendarUnitView_test
 }  // namespace yrk

@@ -11,7 +11,7 @@
 #include "LoadingTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace GridView_test {
 
 class CountingCell : public GridCellView {
  public:
@@ -152,5 +152,5 @@ TEST(GridCellViewTest, SelectingTwiceRunsTheHookOnce) {
   EXPECT_EQ(cell.deselections, 1);
 }
 
-}  // namespace
+}  // namespace GridView_test
 }  // namespace yrk

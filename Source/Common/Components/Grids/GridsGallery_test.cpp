@@ -20,7 +20,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace GridsGallery_test {
 
 using quillon::gallery::themeColor;
 
@@ -298,5 +298,5 @@ class PagersPage : public ui::ViewController {
 
 QUILLON_GALLERY_PAGE(Pagers, SegmentsCarouselLoopAndFlex, [] { return std::make_shared<PagersPage>(); });
 
-}  // namespace
+}  // namespace GridsGallery_test
 }  // namespace yrk

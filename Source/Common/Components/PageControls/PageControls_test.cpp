@@ -14,7 +14,7 @@
 #include "YRKThemeStyleBase.h"
 
 namespace yrk {
-namespace {
+namespace PageControls_test {
 
 struct Prepared {
   int64_t left, first, current, count;
@@ -307,5 +307,5 @@ TEST(CMCursorView, DrawsItsSectionsInThemeColourAndLetsTouchesThrough) {
   EXPECT_FALSE(cursor->isHidden());
 }
 
-}  // namespace
+}  // namespace PageControls_test
 }  // namespace yrk

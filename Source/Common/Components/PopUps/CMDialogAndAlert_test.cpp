@@ -19,7 +19,7 @@
 #include "PopUpsTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace CMDialogAndAlert_test {
 
 using Log = std::vector<std::string>;
 
@@ -136,5 +136,5 @@ TEST_F(DialogTest, NestedSynchronousDialogsAnswerTheirOwnCallers) {
   EXPECT_EQ(outer, 1) << "the outer caller gets its own answer, not the inner dialog's";
 }
 
-}  // namespace
+}  // namespace CMDialogAndAlert_test
 }  // namespace yrk

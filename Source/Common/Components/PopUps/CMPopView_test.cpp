@@ -8,7 +8,7 @@
 #include "PopUpsTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace CMPopView_test {
 
 class RecordingPopDelegate : public CMPopViewDelegate {
  public:
@@ -138,5 +138,5 @@ TEST_F(PopViewTest, IconsComeFromImagesOrUsableUrlsOnly) {
   withUrls->dismiss(false);
 }
 
-}  // namespace
+}  // namespace CMPopView_test
 }  // namespace yrk

@@ -10,7 +10,7 @@
 #include "UIKit/NavigationController.h"
 
 namespace yrk {
-namespace {
+namespace CMViewController_NavigationBar_test {
 
 // A lottery-like page: the More item opens the More menu; a touch outside closes it.
 class MorePage : public CMViewController, public CMViewController_NavigationBar {
@@ -111,5 +111,5 @@ TEST_F(NavigationBarItemsTest, MoreMenuOpensFromTheBarItemAndClosesOnATouchOutsi
   EXPECT_EQ(windowSubview(CMViewController_NavigationBar::kTouchViewTag), nullptr);
 }
 
-}  // namespace
+}  // namespace CMViewController_NavigationBar_test
 }  // namespace yrk

@@ -20,7 +20,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace PopUpsGallery_test {
 
 using quillon::gallery::themeColor;
 namespace LL = UIView_LinearLayout;
@@ -205,5 +205,5 @@ QUILLON_GALLERY_PAGE(Menus, MoreMenuAndRectMenu, inNavigation<MoreMenuPage>);
 QUILLON_GALLERY_PAGE(PopUps, PopViewAndPopover, inNavigation<PopUpsPage>);
 QUILLON_GALLERY_PAGE(Dialog, ConfirmDialog, quillon::gallery::galleryViewPage(dialogPanel));
 
-}  // namespace
+}  // namespace PopUpsGallery_test
 }  // namespace yrk

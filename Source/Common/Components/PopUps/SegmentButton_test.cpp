@@ -14,7 +14,7 @@
 #include "UIKit/ViewController.h"
 
 namespace yrk {
-namespace {
+namespace SegmentButton_test {
 
 class SegmentButtonTest : public test::PopUpWindowTest {
  protected:
@@ -116,5 +116,5 @@ TEST_F(SegmentButtonTest, RetitlingByTagDropsThePicture) {
   EXPECT_FALSE(r->segments()[0]->imageForState(ui::ControlState::Normal).isNull());
 }
 
-}  // namespace
+}  // namespace SegmentButton_test
 }  // namespace yrk

@@ -12,7 +12,7 @@
 #include "UIKit/ScrollView.h"
 
 namespace yrk {
-namespace {
+namespace UIView_LinearLayout_test {
 
 namespace LL = UIView_LinearLayout;
 
@@ -186,5 +186,5 @@ TEST_F(LinearLayoutTest, HelpersFillCentreAndFindByTag) {
   EXPECT_EQ(LL::linearLayoutTag(*plain), -1);
 }
 
-}  // namespace
+}  // namespace UIView_LinearLayout_test
 }  // namespace yrk

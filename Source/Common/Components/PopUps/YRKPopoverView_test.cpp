@@ -8,7 +8,7 @@
 #include "PopUpsTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace YRKPopoverView_test {
 
 class RecordingPopoverDelegate : public YRKPopoverViewProtocol {
  public:
@@ -153,5 +153,5 @@ TEST_F(PopoverTest, EnlargedButtonTakesNearbyTouchesAndUnderlineSitsUnderTheTitl
   EXPECT_LT(a.y, title.maxY() + 2);
 }
 
-}  // namespace
+}  // namespace YRKPopoverView_test
 }  // namespace yrk

@@ -10,7 +10,7 @@
 #include "UIKit/ImageView.h"
 
 namespace yrk {
-namespace {
+namespace YrkPopMenuView_test {
 
 using Segment = std::pair<gfx::Point, gfx::Point>;
 
@@ -169,5 +169,5 @@ TEST_F(MenusTest, SmartMenuBuildsRowsAndAlignsAShortLastRow) {
   EXPECT_EQ(clicked, (std::vector<int64_t>{4}));
 }
 
-}  // namespace
+}  // namespace YrkPopMenuView_test
 }  // namespace yrk

@@ -21,7 +21,7 @@
 #include "UIScrollView+RefreshControl.h"
 
 namespace yrk {
-namespace {
+namespace CMScrollRefreshControl_test {
 
 namespace RC = UIScrollView_RefreshControl;
 using Edge = CMScrollRefreshHeader;
@@ -528,5 +528,5 @@ TEST_F(RefreshTableTest, TheTapStripLoadsUntilTheEndIsReached) {
   EXPECT_EQ(footer->state(), Edge::kMore) << "the strip is still open below the content";
 }
 
-}  // namespace
+}  // namespace CMScrollRefreshControl_test
 }  // namespace yrk

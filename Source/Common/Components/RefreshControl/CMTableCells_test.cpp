@@ -10,7 +10,7 @@
 #include "YRKUIThemeManger.h"
 
 namespace yrk {
-namespace {
+namespace CMTableCells_test {
 
 class TableCellsTest : public test::LoadingWindowTest {};
 
@@ -101,5 +101,5 @@ TEST_F(TableCellsTest, HorizontalTableCoversItsFrameWithRowsRunningRight) {
   EXPECT_NEAR(a.height(), 50, 1e-6);
 }
 
-}  // namespace
+}  // namespace CMTableCells_test
 }  // namespace yrk

@@ -16,7 +16,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace RefreshControlsGallery_test {
 
 using quillon::gallery::themeColor;
 namespace RC = UIScrollView_RefreshControl;
@@ -224,5 +224,5 @@ QUILLON_GALLERY_PAGE(RefreshControl, Edges, quillon::gallery::galleryViewPage(bu
 QUILLON_GALLERY_PAGE(TableCells, Cells, quillon::gallery::galleryViewPage(buildCells));
 QUILLON_GALLERY_PAGE(AccordionTable, OpenRow, quillon::gallery::galleryViewPage(buildAccordion));
 
-}  // namespace
+}  // namespace RefreshControlsGallery_test
 }  // namespace yrk

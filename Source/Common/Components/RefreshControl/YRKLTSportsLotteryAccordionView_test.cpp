@@ -12,7 +12,7 @@
 #include "UIKit/Label.h"
 
 namespace yrk {
-namespace {
+namespace YRKLTSportsLotteryAccordionView_test {
 
 class RowCell : public YRKLTSportsLotteryAccordionCell {
  public:
@@ -246,5 +246,5 @@ TEST_F(AccordionTest, ExpansionCellsAskForTheirRowToBeShownAgain) {
   EXPECT_EQ(RowTag::rowTagWithRow(4, 2)->description(), "[4,2]");
 }
 
-}  // namespace
+}  // namespace YRKLTSportsLotteryAccordionView_test
 }  // namespace yrk

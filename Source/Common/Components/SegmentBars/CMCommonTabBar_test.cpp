@@ -16,7 +16,7 @@
 #include "YRKPublicMsgManager.h"
 
 namespace yrk {
-namespace {
+namespace CMCommonTabBar_test {
 
 gfx::Image solid(gfx::Color color) {
   gfx::Context ctx({20, 20}, 1);
@@ -164,13 +164,20 @@ class TipViewTest : public test::LoadingWindowTest {
  protected:
   std::shared_ptr<CMTipView> makeTip() {
     auto tip = std::make_shared<CMTipView>(gfx::Rect{0, 0, 320, 64}, gfx::Size{320, 44});
-    tip->setPublicMsgManager(&messages);
+    tip->setPublicMsgManager(messages.get());
     window->addSubview(tip);
     return tip;
   }
   gfx::Rect shownPill(const CMTipView& tip) { return tip.tipLayer()->presentationFrame(); }
 
-  YRKPublicMsgManager messages;
+  void TearDown() override {
+    YRKPublicMsgManager::setServices({});
+    test::LoadingWindowTest::TearDown();
+  }
+
+  fnd::UserDefaults defaults{"tip-view-test"};
+  std::shared_ptr<YRKPublicMsgManager> messages =
+      YRKPublicMsgManager::create({.defaults = &defaults, .observeMarket = false});
 };
 
 TEST_F(TipViewTest, GeometryFollowsTheNavigationBar) {
@@ -232,17 +239,17 @@ TEST_F(TipViewTest, HideBeforeShowRemovesAfterBothSteps) {
 
 TEST_F(TipViewTest, ATapDuringTheFoldOutOpensTheMessage) {
   std::vector<std::string> opened;
-  messages.setOpener([&](const std::string& url) { opened.push_back(url); });
-  messages.setMsgUrl("https://news.example/notice/1");
-  messages.setIsNeedShow(true);
-  messages.setLastDate(1.7e9);
+  YRKPublicMsgManager::setServices({.open = [&](const std::string& url) { opened.push_back(url); }});
+  messages->setUrl("https://news.example/notice/1");
+  messages->setIsNeedShow(true);
+  messages->setLastDate(1.7e9);
   auto tip = makeTip();
   tip->showTipWithMsg("公告", true);
   driver.advance(0.2);
   ASSERT_TRUE(driver.tap(*tip));
   EXPECT_EQ(opened, std::vector<std::string>{"https://news.example/notice/1"});
-  EXPECT_FALSE(messages.isNeedShow());
-  EXPECT_FALSE(messages.lastDate());
+  EXPECT_FALSE(messages->isNeedShow());
+  EXPECT_FALSE(messages->lastDate());
 
   // A plain show sets everything at once.
   auto other = makeTip();
@@ -251,5 +258,5 @@ TEST_F(TipViewTest, ATapDuringTheFoldOutOpensTheMessage) {
   EXPECT_FALSE(other->textLayer()->isHidden());
 }
 
-}  // namespace
+}  // namespace CMCommonTabBar_test
 }  // namespace yrk

@@ -11,7 +11,7 @@
 #include "UIKit/Render.h"
 
 namespace yrk {
-namespace {
+namespace CMSegmentControl_test {
 
 struct Report {
   int64_t index;
@@ -125,5 +125,5 @@ TEST_F(CMSegmentTest, IndexesPastTheTitlesAreRefused) {
   EXPECT_EQ(c->selectedSegmentLayer()->frame(), (gfx::Rect{160, 35, 160, 5}));
 }
 
-}  // namespace
+}  // namespace CMSegmentControl_test
 }  // namespace yrk

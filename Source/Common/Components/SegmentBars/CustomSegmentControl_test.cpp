@@ -12,7 +12,7 @@
 #include "UIKit/Screen.h"
 
 namespace yrk {
-namespace {
+namespace CustomSegmentControl_test {
 
 const gfx::Color kGrey = gfx::Color::fromRGB(128, 128, 128);
 const gfx::Color kRed = gfx::Color::fromRGB(230, 0, 0);
@@ -192,5 +192,5 @@ TEST_F(CustomSegmentTest, ScrollingModeShowsArrowsTowardsMoreSegments) {
   EXPECT_TRUE(c->rightArrow()->isHidden()) << "less than 40 points left to the right";
 }
 
-}  // namespace
+}  // namespace CustomSegmentControl_test
 }  // namespace yrk

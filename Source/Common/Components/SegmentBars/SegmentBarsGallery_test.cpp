@@ -18,7 +18,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace SegmentBarsGallery_test {
 
 using quillon::gallery::themeColor;
 
@@ -209,5 +209,5 @@ ui::ViewPtr tabBarPage(const gfx::Rect& bounds) {
 QUILLON_GALLERY_PAGE(SegmentBars, SegmentControls, quillon::gallery::galleryViewPage(segmentBarsPage));
 QUILLON_GALLERY_PAGE(SegmentBars, TabBarAndTip, quillon::gallery::galleryViewPage(tabBarPage));
 
-}  // namespace
+}  // namespace SegmentBarsGallery_test
 }  // namespace yrk

@@ -29,6 +29,13 @@ void RedNoticePointView::setHidden(bool hidden) {
   if (auto delegate = delegate_.lock()) delegate->RedPoint(*this, hidden);
 }
 
+void RedNoticePointView::setRedPointHidden(bool hidden) {
+  const bool changed = hidden != isHidden();
+  setHidden(hidden);
+  if (changed) return;  // setHidden told the delegate already
+  if (auto delegate = delegate_.lock()) delegate->RedPoint(*this, hidden);
+}
+
 void RedNoticePointView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
   if (count_ == 0) return;
   NSString_Adaptor::adaptorDrawCenterInRect(ctx, std::to_string(count_), bounds(), gfx::Font::systemFont(10),

@@ -7,7 +7,8 @@
 // number (font size 10) centred over the point; a count of 0 hides the point.
 //
 // A red-point delegate (not owned) hears every change of the point's hidden state, with the
-// point and the new hidden flag.
+// point and the new hidden flag, and every time the notice manager sets the point (also when
+// the flag stays), so that a counting point can update its number.
 //
 // Main thread, like the views.
 
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "UIKit/View.h"
+#include "YRKNoticeManager.h"
 
 namespace yrk {
 
@@ -25,7 +27,7 @@ class RedPointDelegate {
 };
 
 // The point view itself: a red disc that may carry a number.
-class RedNoticePointView : public ui::View {
+class RedNoticePointView : public ui::View, public YRKRedPointView {
   FND_CLASS(RedNoticePointView)
 
  public:
@@ -40,6 +42,11 @@ class RedNoticePointView : public ui::View {
 
   void setHidden(bool hidden) override;
   void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
+
+  // ---- YRKRedPointView (the notice manager's side) ----
+  bool redPointIsAttached() const override { return superview() != nullptr; }
+  void setRedPointHidden(bool hidden) override;
+  bool redPointHidden() const override { return isHidden(); }
 
  private:
   int64_t count_ = 0;

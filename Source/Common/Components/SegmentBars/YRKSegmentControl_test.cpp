@@ -15,7 +15,7 @@
 #include "YRKUIThemeManger.h"
 
 namespace yrk {
-namespace {
+namespace YRKSegmentControl_test {
 
 std::vector<YRKSegmentConfigPtr> configs(std::initializer_list<const char*> titles) {
   std::vector<YRKSegmentConfigPtr> out;
@@ -308,5 +308,5 @@ TEST_F(SegmentBarTest, BounceToTheCurrentPlaceKeepsTheWidth) {
   EXPECT_EQ(view->frame(), (gfx::Rect{100, 0, 40, 20}));
 }
 
-}  // namespace
+}  // namespace YRKSegmentControl_test
 }  // namespace yrk

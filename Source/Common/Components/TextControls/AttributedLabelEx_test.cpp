@@ -13,7 +13,7 @@
 #include "UIKit/Render.h"
 
 namespace yrk {
-namespace {
+namespace AttributedLabelEx_test {
 
 class KeywordRecorder : public AttributedLabelExDelegate {
  public:
@@ -232,5 +232,5 @@ TEST(AttributedLabelExTextTest, PlainTextIsCleanedAndRebuilt) {
   EXPECT_EQ(label->attributedText().attributesAt(1).foregroundColor, gfx::Color::red());
 }
 
-}  // namespace
+}  // namespace AttributedLabelEx_test
 }  // namespace yrk

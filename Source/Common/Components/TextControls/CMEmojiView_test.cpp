@@ -11,7 +11,7 @@
 #include "UIKit/Screen.h"
 
 namespace yrk {
-namespace {
+namespace CMEmojiView_test {
 
 class EmojiRecorder : public CMEmojiViewDelegate {
  public:
@@ -188,5 +188,5 @@ TEST(CMEmojiViewSharedTest, SharedKeyboardIsOneWithoutFrameOrDelegate) {
   EXPECT_FALSE(shared->delegate());
 }
 
-}  // namespace
+}  // namespace CMEmojiView_test
 }  // namespace yrk

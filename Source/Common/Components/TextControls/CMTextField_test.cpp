@@ -11,7 +11,7 @@
 #include "YRKUIThemeManger.h"
 
 namespace yrk {
-namespace {
+namespace CMTextField_test {
 
 class TextFieldsTest : public test::LoadingWindowTest {
  protected:
@@ -171,5 +171,5 @@ TEST_F(TextFieldsTest, FontPulseStepsOnTheClock) {
   EXPECT_EQ(done, 2);
 }
 
-}  // namespace
+}  // namespace CMTextField_test
 }  // namespace yrk

@@ -12,7 +12,7 @@
 #include "UIKit/Screen.h"
 
 namespace yrk {
-namespace {
+namespace CustomPickers_test {
 
 class DateRecorder : public CustomDatePickerDelegate {
  public:
@@ -118,5 +118,5 @@ TEST_F(CustomPickersTest, ListPanelSelectsWithinItsRowsAndReportsTheRow) {
   EXPECT_TRUE(panel->isHidden());
 }
 
-}  // namespace
+}  // namespace CustomPickers_test
 }  // namespace yrk

@@ -11,7 +11,7 @@
 #include "UIKit/Screen.h"
 
 namespace yrk {
-namespace {
+namespace ProgressViews_test {
 
 TEST(UIImageImageWithColorTest, FillsEveryPixelAtScaleOne) {
   const gfx::Image red = UIImage_ImageWithColor::imageWithColor(gfx::Color::red(), {1, 1});
@@ -141,5 +141,5 @@ TEST_F(UploadCardTest, EndsAsItsStateSays) {
   EXPECT_FALSE(cancelled->superview());
 }
 
-}  // namespace
+}  // namespace ProgressViews_test
 }  // namespace yrk

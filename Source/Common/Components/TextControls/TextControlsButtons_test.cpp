@@ -15,7 +15,7 @@
 #include "YRKUIThemeManger.h"
 
 namespace yrk {
-namespace {
+namespace TextControlsButtons_test {
 
 gfx::Image solid(gfx::Color c, gfx::Size s = {10, 10}) { return UIImage_ImageWithColor::imageWithColor(c, s); }
 
@@ -340,5 +340,5 @@ TEST_F(TabBarButtonTest, ThemedButtonFollowsTheTheme) {
   themes.changeThemeWithIndex(start);
 }
 
-}  // namespace
+}  // namespace TextControlsButtons_test
 }  // namespace yrk

@@ -24,7 +24,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace TextControlsGallery_test {
 
 using quillon::gallery::galleryViewPage;
 using quillon::gallery::themeColor;
@@ -327,5 +327,5 @@ QUILLON_GALLERY_PAGE(TextControls, ButtonsAndProgress, galleryViewPage(buttonsPa
 QUILLON_GALLERY_PAGE(TextControls, TextFields, galleryViewPage(textFieldsPage));
 QUILLON_GALLERY_PAGE(TextControls, EmojiKeyboard, galleryViewPage(emojiKeyboardPage));
 
-}  // namespace
+}  // namespace TextControlsGallery_test
 }  // namespace yrk

@@ -18,7 +18,7 @@
 #include "YRKUIThemeManger.h"
 
 namespace yrk {
-namespace {
+namespace CMView_test {
 
 class RecordingView : public CMView {
  public:
@@ -188,5 +188,5 @@ TEST(CMRectBaseView, DrawsTextAndRules) {
   EXPECT_EQ(drawn, 0);
 }
 
-}  // namespace
+}  // namespace CMView_test
 }  // namespace yrk

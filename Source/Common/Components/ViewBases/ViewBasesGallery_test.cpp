@@ -19,7 +19,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace ViewBasesGallery_test {
 
 using quillon::gallery::themeColor;
 
@@ -158,5 +158,5 @@ ui::ViewPtr buildViewBasesPage(const gfx::Rect& bounds) {
 
 QUILLON_GALLERY_PAGE(ViewBases, PagerDotsTableCursor, quillon::gallery::galleryViewPage(buildViewBasesPage));
 
-}  // namespace
+}  // namespace ViewBasesGallery_test
 }  // namespace yrk

@@ -5,7 +5,7 @@
 #include "ListRequestTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace ScrollDelayReqDataView_test {
 
 using ui::IndexPath;
 
@@ -135,5 +135,5 @@ TEST_F(ScrollDelayTest, RunsOfRowsAroundARow) {
   EXPECT_FALSE(ScrollDelayReqDataView::isDataNotExistAtRange({4, 0}, *band, nullptr));
 }
 
-}  // namespace
+}  // namespace ScrollDelayReqDataView_test
 }  // namespace yrk

@@ -11,7 +11,7 @@
 #include "UIScrollView+RefreshControl.h"
 
 namespace yrk {
-namespace {
+namespace UIScrollView_DataRequest_test {
 
 namespace DR = UIScrollView_DataRequest;
 using ui::IndexPath;
@@ -312,5 +312,5 @@ TEST_F(PagedListTest, AnswersFillRowsForwardAndBackward) {
   EXPECT_EQ(DR::countForSection(*table, 1), 4u);
 }
 
-}  // namespace
+}  // namespace UIScrollView_DataRequest_test
 }  // namespace yrk

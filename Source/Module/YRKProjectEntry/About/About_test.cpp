@@ -14,7 +14,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace About_test {
 
 using about_test::PageWindowTest;
 using Strings = std::vector<std::string>;
@@ -108,5 +108,5 @@ QUILLON_GALLERY_PAGE(About, AgreementsPage, (about_test::inNavigation<YRKAboutDe
 QUILLON_GALLERY_PAGE(About, UserAgreementText,
                      ([] { return about_test::inNavigation<YRKRiskWarningViewController>(int32_t(1)); }));
 
-}  // namespace
+}  // namespace About_test
 }  // namespace yrk

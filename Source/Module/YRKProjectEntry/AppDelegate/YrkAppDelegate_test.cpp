@@ -39,7 +39,7 @@
 #include "YrkShellStandIns.h"
 
 namespace yrk {
-namespace {
+namespace YrkAppDelegate_test {
 
 using quillon::peers::DispatchServer;
 using quillon::peers::MarketServer;
@@ -256,8 +256,8 @@ TEST_F(AppDelegateTest, LaunchBuildsTheWindowConnectsAndRunsTheStartWorkOnce) {
   ASSERT_TRUE(connect(1));
   EXPECT_EQ(delegate->updateFlag(), 0x01);
   EXPECT_EQ(initSuccess.count(), 0u);
-  // The opening screen goes after 2 s: 17, and the start work runs.
-  advance(2.0);
+  // The opening screen goes after 2 s (and its 0.2 s fade): 17, and the start work runs.
+  advance(2.3);
   EXPECT_EQ(delegate->updateFlag(), 17);
   EXPECT_EQ(initSuccess.count(), 1u);
   EXPECT_EQ(log->count("upgrade"), 1u);
@@ -676,7 +676,7 @@ TEST_F(AppDelegateTest, AnExpiredTaskDropsTheChannelAndRunsItsHandlerOnce) {
 TEST_F(AppDelegateTest, MemoryWarningChangesNothing) {
   launch();
   ASSERT_TRUE(connect(1));
-  advance(2.0);
+  advance(2.3);
   ASSERT_EQ(delegate->updateFlag(), 17);
   const auto calls = log->calls;
   app->simulateMemoryWarning();
@@ -716,5 +716,5 @@ TEST_F(AppDelegateTest, ClosingRunsResignBackgroundAndTerminateInOrderAndActiveR
   EXPECT_EQ(YRKProjectContext::sharedInstance().rootViewController(), nullptr);
 }
 
-}  // namespace
+}  // namespace YrkAppDelegate_test
 }  // namespace yrk

@@ -1,5 +1,10 @@
 #include "YrkAppServices.h"
 
+#include "AdvertisementFactory.h"
+#include "YRKAdvertising.h"
+#include "YRKOpenAppAdView.h"
+#include "YRKPublicMsgManager.h"
+
 #include "CMLogManagement.h"
 #include "CMLogMessage.h"
 #include "Foundation/Clock.h"
@@ -47,28 +52,28 @@ void YrkStartPrompts::evaluateStartNotice(int32_t, bool&) {}
 
 // ---- opening screen ----
 
-void YrkOpeningScreen::cleanOldAdverOnVersion821() {}
+void YrkOpeningScreen::cleanOldAdverOnVersion821() {
+  YRKAdvertising::install();
+  AdvertisementFactory::sharedInstance().cleanOldAdverOnVersion821();
+}
 
-void YrkOpeningScreen::showOpenAppView(double openAppTime, double) {
+void YrkOpeningScreen::showOpenAppView(double openAppTime, double showOpenAppAdTime) {
   if (YRKAppContext::sharedInstance().isFirstLaunchApp()) {
     YRKWelcomeView::defautlWelcomeView()->show();
     return;
   }
-  fnd::DispatchQueue::mainQueue().after(openAppTime, [alive = std::weak_ptr<int>(alive_)] {
-    if (alive.expired()) return;
-    fnd::NotificationCenter::defaultCenter().post("YRKAdvertisementView109DismissNotification");
-  });
+  YRKOpenAppAdView::showOpenAppViewWithOpenAppTime(openAppTime, showOpenAppAdTime);
 }
 
-void YrkOpeningScreen::showOpenAppViewAgain(double, double, double timePad) {
-  if (backgroundSince_ < 0 || fnd::Clock::monotonic() - backgroundSince_ < timePad) return;
-  CMLOG(CMLogLevelDebug, "opening screen shown again after %@ s in the background",
-        fnd::Clock::monotonic() - backgroundSince_);
+void YrkOpeningScreen::showOpenAppViewAgain(double openAppTime, double showOpenAppAdTime, double timePad) {
+  YRKOpenAppAdView::showOpenAppViewWithOpenAppTime(openAppTime, showOpenAppAdTime, timePad);
 }
 
-void YrkOpeningScreen::enterBackgroundSave() { backgroundSince_ = fnd::Clock::monotonic(); }
+void YrkOpeningScreen::enterBackgroundSave() { YRKOpenAppAdView::enterBackgroundSave(); }
 
 // ---- remote notifications ----
+
+void YrkRemotePush::createPublicMsgManager() { YRKPublicMsgManager::sharedInstance(); }
 
 void YrkRemotePush::updateDeviceToken(const std::string& token) { YRKApnsPushModule::sharedInstance().setDeviceToken(token); }
 

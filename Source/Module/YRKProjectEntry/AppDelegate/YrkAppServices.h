@@ -28,27 +28,21 @@ class YrkStartPrompts {
   virtual void evaluateStartNotice(int32_t updateFlag, bool& needNotify);
 };
 
-// The opening screen (advertisement) of the home-page feature. The stand-in shows nothing: it
-// goes away after `openAppTime` seconds and then posts "YRKAdvertisementView109DismissNotification"
-// on the default centre, as the real screen does when it closes. On the application's first
-// launch ever (YRKAppContext's isFirstLaunchApp) it shows the welcome carousel instead, whose
-// closing posts "YRKWelcomeViewDismissNotification"; later launches never show it again.
+// The opening screen and the advertisement service. cleanOldAdverOnVersion821 connects the
+// advertising feature (YRKAdvertising::install) and has the advertisement factory clear the
+// advertising archives of an old version. showOpenAppView shows the opening screen with the
+// advertisement of slot 501 (YRKOpenAppAdView), which posts
+// "YRKAdvertisementView109DismissNotification" when it goes; on the application's first launch
+// ever (YRKAppContext's isFirstLaunchApp) it shows the welcome carousel instead, whose closing
+// posts "YRKWelcomeViewDismissNotification". On the way back to the foreground the screen shows
+// again only when at least `timePad` seconds passed since enterBackgroundSave, and posts nothing.
 class YrkOpeningScreen {
  public:
   virtual ~YrkOpeningScreen() = default;
   virtual void cleanOldAdverOnVersion821();
   virtual void showOpenAppView(double openAppTime, double showOpenAppAdTime);
-  // Shown again on the way back to the foreground only when at least `timePad` seconds passed
-  // since enterBackgroundSave; this one posts no dismissal.
   virtual void showOpenAppViewAgain(double openAppTime, double showOpenAppAdTime, double timePad);
   virtual void enterBackgroundSave();
-
- protected:
-  double backgroundSince_ = -1;  // monotonic seconds; -1 = never recorded
-
- private:
-  // A timed dismissal still pending when the screen is gone (with its application) posts nothing.
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 // The remote-notification module of the push feature.
@@ -61,7 +55,9 @@ class YrkRemotePush {
   virtual void setPushInfo(const fnd::Value& payload) { pushInfo_ = payload; }
   virtual void apnsNotificationJumpWithDic(const fnd::Value& payload);
   virtual void setNeedFetchHistoryPush() { needFetchHistoryPush_ = true; }
-  virtual void createPublicMsgManager() {}
+  // The public-message manager (YRKPublicMsgManager), which asks for and takes the public
+  // messages of the market server from now on.
+  virtual void createPublicMsgManager();
   // Asks the platform for remote notifications with the given type mask.
   virtual void registerForRemoteNotifications(int64_t typeMask);
 

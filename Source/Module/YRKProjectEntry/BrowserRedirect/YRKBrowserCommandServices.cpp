@@ -1,5 +1,7 @@
 #include "YRKBrowserCommandServices.h"
 
+#include "YRKCommWebAlertView.h"
+
 #include "CMLogMessage.h"
 #include "DLDataManagement.h"
 #include "Foundation/ClassRegistry.h"
@@ -82,18 +84,14 @@ void YRKBrowserCommandServices::alert(const std::string& title, const std::strin
   view->show();
 }
 
-void YRKBrowserCommandServices::webAlert(const std::string& url) {
-  CMLOG(CMLogLevelInfo, "web alert panel (stand-in): %@", YRKWebReq::redactedUrl(url));
+void YRKBrowserCommandServices::webAlert(const std::string& url) { YRKCommWebAlertView::alertWebViewWithUrl(url); }
+
+void YRKBrowserCommandServices::goToPlateStocks(const std::string& code, const std::string&) {
+  CMLOG(CMLogLevelWarn, "browser command: no plate list is wired for %@", code);
 }
 
-void YRKBrowserCommandServices::goToPlateStocks(const std::string& code, const std::string& name) {
-  sd::pushStandIn("YRKPlateStocksViewController", fnd::Value::dictionary({{"code", code}, {"name", name}}));
-}
-
-void YRKBrowserCommandServices::openStockChart(ChartMode mode, const std::string& code, int64_t stockType) {
-  sd::pushStandIn("YRKTrendViewController",
-                 fnd::Value::dictionary(
-                     {{"mode", mode == ChartMode::Minute ? "minute" : "kline"}, {"code", code}, {"stockType", stockType}}));
+void YRKBrowserCommandServices::openStockChart(ChartMode, const std::string& code, int64_t) {
+  CMLOG(CMLogLevelWarn, "browser command: no stock page is wired for %@", code);
 }
 
 fnd::Value YRKBrowserCommandServices::categoryDictWithParent(const std::string& parent) const {
@@ -163,20 +161,14 @@ void registerBrowserCommandStandInPages(fnd::ClassRegistry& registry) {
     const char* line;
   };
   static const Entry kPages[] = {
-      {"YrkMarketIndexViewController", "指数", "The market index page will be here."},
-      {"YrkMarketUSAViewController", "美股", "The US market page will be here."},
-      {"YrkMarketHKViewController", "港股", "The Hong Kong market page will be here."},
-      {"YRKPlateLinkViewController", "板块", "The plate link page will be here."},
-      {"YRKAddSmsBuddyViewController", "短信邀请", "The SMS invitation page will be here."},
-      {"YRKMineTransactionViewController", "我的动态", "The user's community page will be here."},
-      {"YRKNewsSelfStockViewController", "自选资讯", "The self-stock news page will be here."},
-      {"NewsCollectionViewController", "我的收藏", "The news collection page will be here."},
-      {"YRKDodEdarViewController", "直播间", "The viewer live room will be here."},
-      {"YRKAnchorViewController", "主播", "The anchor live room will be here."},
-      {"MarketExtendNewsViewController", "资讯", "The extended news page will be here."},
-      {"YRKTrendViewController", "个股", "The stock page will be here."},
-      {"YRKPlateStocksViewController", "板块成分股", "The plate's stock list will be here."},
-      {"YRKAccountKitPage", "开户", "The outside account-opening kit will be here."},
+      {"YRKAddSmsBuddyViewController", "短信邀请", "用短信邀请好友使用本应用"},
+      {"YRKMineTransactionViewController", "我的动态", "我在股吧的帖子、评论与回复"},
+      {"YRKNewsSelfStockViewController", "自选资讯", "自选股的新闻与公告"},
+      {"NewsCollectionViewController", "我的收藏", "收藏的资讯文章"},
+      {"YRKDodEdarViewController", "直播间", "观看直播、聊天与送礼"},
+      {"YRKAnchorViewController", "主播", "主播开播与管理直播间"},
+      {"MarketExtendNewsViewController", "资讯", "市场资讯与专题"},
+      {"YRKAccountKitPage", "开户", "合作券商的在线开户"},
   };
   registerPageJumpStandInPages(registry);
   for (const auto& page : kPages) registerPageJumpStandIn(registry, page.name, page.title, page.line);

@@ -11,12 +11,11 @@
 //   loadInView                 the web view's own loadSuperRequest
 //   alert                      a platform alert; `onButton` hears the index of the pressed
 //                              button (0 the cancel button)
-//   webAlert                   stand-in for the web alert panel: logs the redacted address
-//   goToPlateStocks            stand-in for the quote factory's plate list: pushes the page
-//                              stand-in "YRKPlateStocksViewController" {"code", "name"}
-//   openStockChart             stand-in for the stock page: pushes the page stand-in
-//                              "YRKTrendViewController" {"mode": "minute" | "kline", "code",
-//                              "stockType"}
+//   webAlert                   the web alert panel (YRKCommWebAlertView)
+//   goToPlateStocks            the quote factory's plate member list; the shell cannot reach it,
+//                              so the default only logs (the application installs the real one)
+//   openStockChart             the stock page container on the minute or K-line chart; the
+//                              default only logs (the application installs the real one)
 //   categoryDictWithParent     the market-list data centre's category dictionary of a parent
 //   shareArticle, playVideo, openScanner, collectPage, sendGift, doHpPayment, rechargeCoins
 //                              stand-ins: logged (titles, addresses and amounts are not), the
@@ -84,10 +83,11 @@ class YRKBrowserCommandServices {
 // Whether `page` is of the class `className`, or the page stand-in registered under that name.
 bool isPageOfClass(const ui::ViewControllerPtr& page, const std::string& className);
 
-// Registers the page stand-ins the commands open (only names not registered yet): the market
-// index, US and Hong Kong market pages, plate links, SMS invitation, the user's community page,
-// self-stock news, news collection, the viewer and anchor live rooms, the extended news page,
-// the stock page and plate list of the defaults above, and the account kits' page.
+// Registers the placeholders of the pages of parts not built yet that the commands open (only
+// names not registered yet): SMS invitation, the user's community page, self-stock news, news
+// collection, the viewer and anchor live rooms, the extended news page and the account kits'
+// page. The market index, US and Hong Kong market pages and the plate links are the market
+// pages' own (registered by the application).
 void registerBrowserCommandStandInPages(fnd::ClassRegistry& registry);
 
 }  // namespace yrk

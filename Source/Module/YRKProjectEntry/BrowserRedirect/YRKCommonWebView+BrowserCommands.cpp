@@ -116,7 +116,7 @@ void payment(const V& p, bool inAppPurchase) {
   });
 }
 
-void screenCommand(int64_t screen, const V& p, YRKCommonWebView& view, const std::string& oprUrl) {
+void screenCommand(int64_t screen, const V& p, YRKCommonWebView& view) {
   auto& services = YRKBrowserCommandServices::shared();
   auto& jumps = YRKPageJumpServices::shared();
   const std::string code = p.stringFor("code"), kind = p.stringFor("kind"), url = p.stringFor("url"),
@@ -191,7 +191,7 @@ void screenCommand(int64_t screen, const V& p, YRKCommonWebView& view, const std
       break;
     case 179:
     case 190:
-      openAccountKit(screen, oprUrl);
+      openAccountKit(screen, p);
       break;
     case 180:
       jumps.addOperationItem(1148);
@@ -307,7 +307,12 @@ bool handleBrowserUrl(const std::string& url, YRKCommonWebView& view, const YRKJ
   YRKWebReq req = view.yrkReq();
   req.setOprUrl(oprUrl);
   view.setYrkReq(req);
-  const fnd::Value p = NSString_Util::queryParamToDic(url);
+  const std::optional<fnd::Value> parsed = NSString_Util::commandParameters(url);
+  if (!parsed) {
+    CMLOG(CMLogLevelWarn, "browser: command with a parameter given twice ignored: %@", YRKWebReq::redactedUrl(url));
+    return true;
+  }
+  const fnd::Value& p = *parsed;
   const int64_t go = integerOf(p.stringFor("goto"));
   const std::string screenText = p.stringFor("screen");
   std::function<void()> action;
@@ -317,8 +322,8 @@ bool handleBrowserUrl(const std::string& url, YRKCommonWebView& view, const YRKJ
     } else if (!screenText.empty()) {
       const int64_t screen = integerOf(screenText);
       // Runs at once, below, while the view is there.
-      action = [screen, p, &view, oprUrl] {
-        if (screen >= 135 && screen <= 198) bc::screenCommand(screen, p, view, oprUrl);
+      action = [screen, p, &view] {
+        if (screen >= 135 && screen <= 198) bc::screenCommand(screen, p, view);
       };
     }
   } else if (go == 1) {

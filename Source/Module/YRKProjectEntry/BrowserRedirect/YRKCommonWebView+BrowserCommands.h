@@ -1,9 +1,11 @@
 #pragma once
 // Browser command URLs: a web page asks for a native action by loading a URL that holds the
-// marker "yrk_browser_url" anywhere, with the command in its "&"-separated parameters (the text
-// before the first "&" never names a parameter; a later name wins; values are used as sent
-// unless noted "decoded", i.e. percent-decoded). The request's oprUrl becomes the text from the
-// marker on.
+// marker "yrk_browser_url" anywhere, with the command in its "&"-separated parameters, read by
+// NSString_Util::commandParameters (the text before the first "&" never names a parameter;
+// values are used as sent unless noted "decoded", i.e. percent-decoded). A name given twice
+// makes the command ambiguous: it is taken and nothing runs (mended: the platform's reading lets
+// the later one win while a guard may have checked the earlier). The request's oprUrl becomes
+// the text from the marker on.
 //
 // Grammar (handleBrowserUrl; "taken" = the web view does not load the URL):
 //   no marker                                   not taken
@@ -40,7 +42,8 @@
 // room or an account-opening page shows.
 //
 // Safety: commands are honoured only from the application itself or an allow-listed https page
-// (isHonouredOrigin); from elsewhere the URL is taken and nothing happens.
+// (isHonouredOrigin); from elsewhere, or from a page of unknown origin, the URL is taken and
+// nothing happens.
 // Main thread.
 
 #include <string>

@@ -125,8 +125,10 @@ void functionCommand(bool loggedIn, int32_t accountType, int functionId, const s
 
 void accountOpeningPage(const V& p, const std::string& oprUrl) {
   if (p.stringFor("url").empty()) return;
+  // The page address runs from the "url" parameter's value to the very end of the command (its
+  // own query joined by "&" included), read by the same parser that checked the command.
   std::string url = p.stringFor("url");
-  if (auto at = oprUrl.find("url="); at != std::string::npos) url = oprUrl.substr(at + 4);
+  if (auto at = NSString_Util::commandParameterOffset(oprUrl, "url"); at != std::string::npos) url = oprUrl.substr(at);
   auto nav = context().currentNavigationViewControler();
   auto opening = page("JZKHViewController", V::dictionary({{"url", url}}));
   if (!nav || !opening) return;
@@ -139,35 +141,22 @@ void accountOpeningPage(const V& p, const std::string& oprUrl) {
 
 namespace qt = YRKQuickTrade_detail;
 
-std::string pieceValue(const std::string& oprUrl, const std::string& key) {
-  std::string value;
-  size_t start = 0;
-  while (start <= oprUrl.size()) {
-    size_t end = oprUrl.find('&', start);
-    if (end == std::string::npos) end = oprUrl.size();
-    const std::string piece = oprUrl.substr(start, end - start);
-    if (auto at = piece.find(key); at != std::string::npos) value = piece.substr(at + key.size());
-    start = end + 1;
-  }
-  return value;
-}
-
-void openAccountKit(int64_t screen, const std::string& oprUrl) {
+void openAccountKit(int64_t screen, const fnd::Value& p) {
   auto& services = YRKBrowserCommandServices::shared();
   fnd::NotificationCenter::defaultCenter().post(kCloseLiveNotification);
   if (screen == 179) {
     auto params = fnd::Value::dictionary();
-    if (auto channelUrl = pieceValue(oprUrl, "channel_url="); !channelUrl.empty()) params.set("channel_url", channelUrl);
-    params.set("channel_key", pieceValue(oprUrl, "channel_key="));
-    params.set("sec_name_en", pieceValue(oprUrl, "sec_name_en="));
-    params.set("channel_seq", pieceValue(oprUrl, "ext="));
+    if (auto channelUrl = p.stringFor("channel_url"); !channelUrl.empty()) params.set("channel_url", channelUrl);
+    params.set("channel_key", p.stringFor("channel_key"));
+    params.set("sec_name_en", p.stringFor("sec_name_en"));
+    params.set("channel_seq", p.stringFor("ext"));
     services.presentAccountKit(1, params, nullptr);
   } else if (screen == 190) {
-    auto params = fnd::Value::dictionary({{"ext", pieceValue(oprUrl, "ext=")},
-                                          {"channel", pieceValue(oprUrl, "channel=")},
-                                          {"type", pieceValue(oprUrl, "type=")},
-                                          {"configUrl", pieceValue(oprUrl, "configUrl=")},
-                                          {"mobileNo", pieceValue(oprUrl, "mobileNo=")}});
+    auto params = fnd::Value::dictionary({{"ext", p.stringFor("ext")},
+                                          {"channel", p.stringFor("channel")},
+                                          {"type", p.stringFor("type")},
+                                          {"configUrl", p.stringFor("configUrl")},
+                                          {"mobileNo", p.stringFor("mobileNo")}});
     services.presentAccountKit(2, params, [] {
       if (auto nav = qt::context().currentNavigationViewControler()) nav->dismissViewController(true);
     });
@@ -180,7 +169,7 @@ void handleQuickTradeCommand(int64_t screen, const fnd::Value& p, const std::str
     return;
   }
   if (screen == 179 || screen == 190) {
-    openAccountKit(screen, oprUrl);
+    openAccountKit(screen, p);
     return;
   }
   static const int64_t kTradeScreens[] = {137, 138, 139, 140, 141, 142, 181, 183, 184};

@@ -20,9 +20,12 @@
 // analysis, pops the trade tab to its root and selects it. 141 also stores "newcode", the
 // decoded "name" and "price".
 //
-// Account opening: 136 the application's account-opening page on the text after "url=" (to the
-// end), presented in its own navigation controller; 179 / 190 the outside kits with their
-// parameter pieces (the text after "<key>=" in the last "&"-piece that holds it).
+// Account opening: 136 the application's account-opening page on the address that runs from the
+// value of the "url" parameter to the very end of the command (its own "&" parts included),
+// presented in its own navigation controller; 179 / 190 the outside kits with their parameters.
+// Parameters are those of NSString_Util::commandParameters, the reading the menu configuration's
+// guard checks too. Mended: the address of 136 and the kits' parameters are read by exact name
+// ("curl=" or "next=" never pass for "url=" or "ext="), so what runs is what was checked.
 // Main thread.
 
 #include <string>
@@ -37,11 +40,9 @@ inline constexpr char kNormalOnlyMessage[] = "该快捷交易暂只支持普通�
 inline constexpr char kAShareOnlyMessage[] = "该快捷交易暂只支持A股交易账户，是否登录A股交易账户？";
 inline constexpr char kUnsupportedMessage[] = "该券商暂不支持此功能";
 
-// A "goto" 1 command with a screen (`params` from queryParamToDic, `oprUrl` from the marker on).
+// A "goto" 1 command with a screen (`params` from commandParameters, `oprUrl` from the marker on).
 void handleQuickTradeCommand(int64_t screen, const fnd::Value& params, const std::string& oprUrl);
-// Screens 179 and 190.
-void openAccountKit(int64_t screen, const std::string& oprUrl);
-// The value of a parameter piece of the operation URL (see above), empty when absent.
-std::string pieceValue(const std::string& oprUrl, const std::string& key);
+// Screens 179 and 190 with the command's parameters.
+void openAccountKit(int64_t screen, const fnd::Value& params);
 
 }  // namespace yrk::YRKCommonWebView_UrlRedirectHandler

@@ -81,18 +81,30 @@ void installRedirectHandler() {
 
 YRKJumpOrigin originOf(YRKCommonWebView& view) {
   if (rd::isResolver(view)) return YRKJumpOrigin::application();
-  std::string page = view.request().url;
-  if (page.empty()) return YRKJumpOrigin::application();
-  return YRKJumpOrigin::webPage(std::move(page));
+  const ui::URLRequest* navigation = view.decidingRequest();
+  if (!navigation) return YRKJumpOrigin::unknown();
+  if (!navigation->fromDocument) return YRKJumpOrigin::application();
+  if (navigation->sourceUrl.empty()) return YRKJumpOrigin::unknown();
+  return YRKJumpOrigin::webPage(navigation->sourceUrl);
 }
 
 bool isHonouredOrigin(const YRKJumpOrigin& origin) {
-  return origin.kind == YRKJumpOrigin::Kind::Application ||
-         YRKPageJumpServices::shared().isAllowListedOrigin(origin.pageUrl);
+  switch (origin.kind) {
+    case YRKJumpOrigin::Kind::Application:
+      return true;
+    case YRKJumpOrigin::Kind::WebPage:
+      return YRKPageJumpServices::shared().isAllowListedOrigin(origin.pageUrl);
+    case YRKJumpOrigin::Kind::Unknown:
+      break;
+  }
+  return false;
 }
 
 bool resolveRedirectUrl(const std::string& url, YRKCommonWebView& view) {
-  const YRKJumpOrigin origin = originOf(view);
+  return resolveRedirectUrl(url, view, originOf(view));
+}
+
+bool resolveRedirectUrl(const std::string& url, YRKCommonWebView& view, const YRKJumpOrigin& origin) {
   const YRKWebReq req = view.yrkReq();
   bool taken = false;
   if (req.funcVal()) {
@@ -115,7 +127,13 @@ bool resolveRedirectUrl(const std::string& url, YRKCommonWebView& view) {
 }
 
 bool _resolveStringTypeUrl(const std::string& url, YRKCommonWebView& view, const YRKJumpOrigin& origin) {
-  if (handleYRKSPRedirect(view)) return true;
+  if (view.yrkReq().jumpType() != YRKWebReq::kJumpNone && !isHonouredOrigin(origin)) {
+    // Not performed: the link loads as the page it names, with nothing of the user added.
+    CMLOG(CMLogLevelWarn, "browser: special link from a page off the allow-list ignored: %@",
+          YRKWebReq::redactedUrl(url));
+  } else if (handleYRKSPRedirect(view)) {
+    return true;
+  }
   if (handleBrowserUrl(url, view, origin)) return true;
   if (rd::contains(url, rd::kAppScheme)) {
     if (auto nav = rd::context().currentNavigationViewControler()) nav->popToRootViewController(true);

@@ -25,12 +25,17 @@
 //   When taken by a command, the request's oprUrl becomes the whole URL and is recorded as a
 //   web operation (its query values redacted).
 //
-// Origin (safety): the page the link came from is the page the view shows (its current request);
-// the resolver view and a view that shows nothing yet act for the application itself. Function
-// numbers (26 included) and command URLs from a web page are honoured only when that page is an
-// https page on the allow-list ("TokenHosts", YRKPageJumpServices::isAllowListedOrigin); a
-// function number from elsewhere is not taken (the URL loads as a page), a command URL from
-// elsewhere is taken and does nothing.
+// Origin (safety): a link is judged by who asked for the navigation the view is deciding
+// (YRKCommonWebView::decidingRequest): the application's own load acts for the application; a
+// link, script, embedded frame or redirect acts for the document it came from (the frame's own
+// committed address, or the address that redirected); the resolver view acts for the
+// application. Outside a load decision, or for a document whose address is unknown, the origin is
+// unknown, and an unknown origin is trusted with nothing. Function numbers (26 included), special
+// jumps and command URLs are honoured only for the application or an https page on the
+// allow-list ("TokenHosts", YRKPageJumpServices::isAllowListedOrigin); a function number or a
+// special link from elsewhere is not taken (the URL loads as the page it names), a command URL
+// from elsewhere is taken and does nothing. Mended: a view showing nothing yet (a browser page
+// opened by a page's special link, on its first load) no longer passes for the application.
 //
 // Tokens (_updateTokenForUrl): the browser token goes into a URL only when the URL is an https
 // address of an allow-listed host; it is percent-escaped and never logged. Log lines carry URLs
@@ -58,11 +63,15 @@ namespace yrk::YRKCommonWebView_UrlRedirectHandler {
 // resolver view).
 void installRedirectHandler();
 
+// Who asked for the navigation `view` is deciding (see above).
 YRKJumpOrigin originOf(YRKCommonWebView& view);
-// Whether links from `origin` may jump (the application's own, or an allow-listed https page).
+// Whether links from `origin` may jump (the application's own, or an allow-listed https page;
+// never an unknown origin).
 bool isHonouredOrigin(const YRKJumpOrigin& origin);
 
 bool resolveRedirectUrl(const std::string& url, YRKCommonWebView& view);
+// The same for a navigation asked for by `origin`.
+bool resolveRedirectUrl(const std::string& url, YRKCommonWebView& view, const YRKJumpOrigin& origin);
 bool _resolveStringTypeUrl(const std::string& url, YRKCommonWebView& view, const YRKJumpOrigin& origin);
 bool handleYRKSPRedirect(YRKCommonWebView& view);
 bool _handleSP26LogIn(const std::string& url, YRKCommonWebView& view);

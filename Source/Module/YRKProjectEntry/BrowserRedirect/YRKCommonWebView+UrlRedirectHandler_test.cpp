@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/UserDefaults.h"
 #include "UIKit/Toast.h"
@@ -16,6 +19,7 @@
 #include "YRKCommonWebViewController.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKTradeSession.h"
+#include "YRKPageJumpStandIns.h"
 #include "YRKTradeStandInPages.h"
 #include "YRKUIThemeManger.h"
 #include "YRKWebPageServices.h"
@@ -23,7 +27,7 @@
 #include "testing/PageJumpTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace YRKCommonWebView_UrlRedirectHandler_test {
 
 namespace rh = YRKCommonWebView_UrlRedirectHandler;
 namespace trade = YRKProjectContext_TradeRedirectFunc;
@@ -100,6 +104,8 @@ class BrowserRedirectTest : public test::PageJumpFixture {
     YRKQuickTradeState::shared().reset();
     registerTradeStandInPages(fnd::ClassRegistry::shared());
     registerBrowserCommandStandInPages(fnd::ClassRegistry::shared());
+    // The plate link page is the market pages' own; a recording page takes its name here.
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKPlateLinkViewController", "板块", "");
     view = YRKCommonWebView::create();
   }
   void TearDown() override {
@@ -112,11 +118,10 @@ class BrowserRedirectTest : public test::PageJumpFixture {
     PageJumpFixture::TearDown();
   }
 
-  // The view's decision on `url` as the view makes it (the view shows no page: the
-  // application's own origin).
+  // The view's decision on `url` for a load the application asked for.
   bool decide(const std::string& url) {
     view->setYrkReq(YRKWebReq(url));
-    bool taken = rh::resolveRedirectUrl(url, *view);
+    bool taken = rh::resolveRedirectUrl(url, *view, YRKJumpOrigin::application());
     settle();
     return taken;
   }
@@ -334,30 +339,92 @@ TEST_F(BrowserRedirectTest, PaymentsOnlyOnThePaymentPageAndAfterConfirmation) {
 
 // Commands and function numbers are honoured only when the page holding the link is an
 // allow-listed https page; the web view asks the redirection for every link it is offered.
-TEST_F(BrowserRedirectTest, LinksFromPagesOffTheAllowListDoNotJump) {
+// A link is judged by the document that asked for the navigation: the page, an embedded frame
+// (which has its own origin), the address that redirected; never by a load still under way, and
+// never trusted when its origin is unknown.
+TEST_F(BrowserRedirectTest, LinksJumpOnlyForTheApplicationAndAllowListedDocuments) {
   rh::installRedirectHandler();
   auto* engine = view->headlessEngine();
   ASSERT_NE(engine, nullptr);
   const std::string outside = "https://outside.test/page.html";
   const std::string trusted = std::string(kTrusted) + "/page.html";
-  services->allowed = {trusted};
-  for (const auto& page : {outside, trusted}) {
-    SCOPED_TRACE(page);
+  const std::string trustedFrame = std::string(kTrusted) + "/frame.html";
+  services->allowed = {trusted, trustedFrame};
+  auto show = [&](const std::string& page) {
     view->ui::WebView::loadHTMLString("<html><body>x</body></html>", page);
     ASSERT_TRUE(clock->advanceStepwise(2.0));
-    ASSERT_EQ(view->request().url, page);
+    ASSERT_EQ(view->committedRequest().url, page);
     services->calls.clear();
     commands->calls.clear();
-    const bool fromTrusted = page == trusted;
-    // A function number: not taken from outside, so it would load as a page.
-    EXPECT_EQ(engine->fireNavigation(std::string(kTrusted) + "/jump/95", ui::WebNavigationType::LinkClicked, true),
-              !fromTrusted);
-    EXPECT_EQ(services->joinedCalls(), fromTrusted ? "op 1183" : "");
+  };
+  const auto link = ui::WebNavigationType::LinkClicked;
+  struct Case {
+    const char* what;
+    std::string page;
+    std::optional<std::string> frame;  // the embedded frame that asks, if any
+    bool honoured;
+  };
+  const Case cases[] = {
+      {"outside page", outside, std::nullopt, false},
+      {"allow-listed page", trusted, std::nullopt, true},
+      {"outside frame in an allow-listed page", trusted, "https://outside.test/ad.html", false},
+      {"allow-listed frame in an outside page", outside, trustedFrame, true},
+      {"document of unknown address in an allow-listed page", trusted, std::string(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    show(c.page);
+    const bool mainFrame = !c.frame;
+    // A function number: not taken when not honoured (it would load as a page).
+    EXPECT_EQ(engine->fireNavigation(std::string(kTrusted) + "/jump/95", link, mainFrame, c.frame), !c.honoured);
+    EXPECT_EQ(services->joinedCalls(), c.honoured ? "op 1183" : "");
     view->stopLoading();
-    // A command: taken either way, performed only from the allow-listed page.
-    EXPECT_FALSE(engine->fireNavigation(kCmd + "&type=2987", ui::WebNavigationType::LinkClicked, true));
-    EXPECT_EQ(services->joinedCalls(), fromTrusted ? "op 1183; list 10" : "");
+    // The page's own record stays whatever its frames do.
+    if (c.frame) EXPECT_EQ(view->yrkReq().oUrl(), c.page);
+    // A command: taken either way, performed only when honoured.
+    EXPECT_FALSE(engine->fireNavigation(kCmd + "&type=2987", link, mainFrame, c.frame));
+    EXPECT_EQ(services->joinedCalls(), c.honoured ? "op 1183; list 10" : "");
+    // A special link opening a new browser page on a command: performed only when honoured;
+    // otherwise no page opens and the command in it does nothing.
+    services->calls.clear();
+    const std::string special = "https://x.test/SP+1?" + kCmd + "&goto=0&screen=170";
+    EXPECT_FALSE(engine->fireNavigation(special, link, mainFrame, c.frame));
+    EXPECT_EQ(services->joinedCalls(), c.honoured ? "browser " + kCmd + "&goto=0&screen=170" : "");
+    EXPECT_EQ(commands->joined(), "");
   }
+
+  // A load under way lends its address to nobody: the page shown still asks.
+  show(outside);
+  engine->setAutoComplete(false);
+  view->ui::WebView::loadRequest(trusted);
+  ASSERT_EQ(view->request().url, trusted);
+  EXPECT_FALSE(engine->fireNavigation(kCmd + "&type=2987", link, true));
+  EXPECT_EQ(services->joinedCalls(), "");
+  view->stopLoading();
+  engine->setAutoComplete(true);
+
+  // A redirect is asked for by the address that redirected.
+  for (const auto& [from, honoured] : {std::pair{outside + "?r", false}, std::pair{trusted + "?r", true}}) {
+    SCOPED_TRACE(from);
+    ui::URLResponse moved;
+    moved.statusCode = 302;
+    moved.headers["Location"] = kCmd + "&type=2987";
+    engine->setPageResponse(from, moved);
+    services->allowed = {trusted, trusted + "?r"};
+    services->calls.clear();
+    view->ui::WebView::loadRequest(from);
+    ASSERT_TRUE(clock->advanceStepwise(2.0));
+    EXPECT_EQ(services->joinedCalls(), honoured ? "list 10" : "");
+  }
+
+  // Outside a load decision the origin is unknown: nothing is honoured.
+  services->calls.clear();
+  auto fresh = YRKCommonWebView::create();
+  fresh->setYrkReq(YRKWebReq(kCmd + "&type=2987"));
+  EXPECT_TRUE(rh::resolveRedirectUrl(kCmd + "&type=2987", *fresh));
+  fresh->setYrkReq(YRKWebReq(std::string(kTrusted) + "/jump/95"));
+  EXPECT_FALSE(rh::resolveRedirectUrl(std::string(kTrusted) + "/jump/95", *fresh));
+  EXPECT_EQ(services->joinedCalls(), "");
   YRKWebPageServices::setRedirectHandler(nullptr);
 }
 
@@ -536,7 +603,30 @@ TEST_F(BrowserRedirectTest, AccountOpeningPageTakesTheWholeAddressAfterUrl) {
   auto holder = std::dynamic_pointer_cast<ui::NavigationController>(presented);
   ASSERT_NE(holder, nullptr);
   EXPECT_EQ(describe(holder->topViewController()), "JZKHViewController{url=https://open.test/a?x=1&y=2}");
-  EXPECT_EQ(rh::pieceValue("yrk_browser_url&a=1&ext=x&ext=y", "ext="), "y");
+}
+
+// What runs is what a guard checked: parameters are read by exact name, once; a name given twice
+// makes the command do nothing.
+TEST_F(BrowserRedirectTest, CommandParametersAreReadByExactNameAndARepeatedNameIsRefused) {
+  EXPECT_TRUE(decide(kCmd + "&type=2987&type=2987"));
+  EXPECT_TRUE(decide(kCmd + "&goto=1&screen=136&url=https://open.test/a&url=https://evil.test/b"));
+  EXPECT_EQ(effects(), "");
+  EXPECT_EQ(tabNav(0)->presentedViewController(), nullptr);
+
+  // "curl=" is not "url=": the page is the one the "url" parameter names.
+  decide(kCmd + "&goto=1&screen=136&curl=https://evil.test/x&url=https://open.test/a?x=1&y=2");
+  auto presented = tabNav(0)->presentedViewController();
+  if (!presented) presented = root->presentedViewController();
+  auto holder = std::dynamic_pointer_cast<ui::NavigationController>(presented);
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(describe(holder->topViewController()), "JZKHViewController{url=https://open.test/a?x=1&y=2}");
+
+  // "next=" is not "ext="; a value keeps its own "=".
+  commands->calls.clear();
+  decide(kCmd + "&goto=0&screen=190&ext=e&next=1&configUrl=https://c.test/c?a=b");
+  ASSERT_EQ(commands->calls.size(), 1u);
+  EXPECT_NE(commands->calls[0].find("ext=e"), std::string::npos) << commands->calls[0];
+  EXPECT_NE(commands->calls[0].find("configUrl=https://c.test/c?a=b"), std::string::npos) << commands->calls[0];
 }
 
 TEST(BrowserRedirectHelpers, CodesAndJson) {
@@ -551,5 +641,5 @@ TEST(BrowserRedirectHelpers, CodesAndJson) {
   EXPECT_NE(rh::dictionaryToJson(fnd::Value::dictionary({{"a", 1}})).find("\"a\""), std::string::npos);
 }
 
-}  // namespace
+}  // namespace YRKCommonWebView_UrlRedirectHandler_test
 }  // namespace yrk

@@ -17,7 +17,7 @@
 #include "YRKShellStandIns.h"
 
 namespace yrk {
-namespace {
+namespace YRKProjectContext_test {
 
 // Records what would reach the platform's URL opener.
 class RecordingShell : public YRKAppProjectShell {
@@ -283,5 +283,5 @@ TEST(YRKProjectContextWithoutShell, AnswersNothingAndMovesNothing) {
   EXPECT_EQ(context.currentModuleType(), YRKProjectContext::kModuleLive);
 }
 
-}  // namespace
+}  // namespace YRKProjectContext_test
 }  // namespace yrk

@@ -11,7 +11,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace IntroductionGallery_test {
 
 using quillon::gallery::themeColor;
 
@@ -58,5 +58,5 @@ QUILLON_GALLERY_PAGE(Introduction, GuideWithCutOut, [] { return std::make_shared
 QUILLON_GALLERY_PAGE(Introduction, WelcomeFirstPage, [] { return welcomeAt(0); });
 QUILLON_GALLERY_PAGE(Introduction, WelcomeLastPage, [] { return welcomeAt(3); });
 
-}  // namespace
+}  // namespace IntroductionGallery_test
 }  // namespace yrk

@@ -21,7 +21,7 @@
 #include "YRKWelcomeView.h"
 
 namespace yrk {
-namespace {
+namespace Introduction_test {
 
 class IntroductionTest : public ::testing::Test {
  protected:
@@ -209,5 +209,5 @@ TEST_F(WelcomeTest, APullPastTheLastPageClosesItAndTheAboutPagesWelcomeIsSilent)
   EXPECT_EQ(dismissals, 0);
 }
 
-}  // namespace
+}  // namespace Introduction_test
 }  // namespace yrk

@@ -8,7 +8,7 @@
 #include "UIKit/Screen.h"
 
 namespace yrk {
-namespace {
+namespace CMWaveView_test {
 
 TEST(CMWaveView, TintsTheBandAboveTheSineLine) {
   const gfx::Size savedSize = ui::Screen::main().bounds().size;
@@ -33,5 +33,5 @@ TEST(CMWaveView, TintsTheBandAboveTheSineLine) {
   ui::Screen::setMetrics(savedSize, savedScale);
 }
 
-}  // namespace
+}  // namespace CMWaveView_test
 }  // namespace yrk

@@ -10,7 +10,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace LeftMenuGallery_test {
 
 class OpenSideMenu : public SMSideMenuController {
  public:
@@ -54,7 +54,7 @@ ui::ViewControllerPtr vipUser() {
   services->config = fnd::Value::array({entry("消息", "/wap/style/tn/images/menu/xxi.png", 20256),
                                         entry("新股", "/wap/style/tn/images/menu/ltian.png", 0),
                                         entry("我的收藏", "/wap/style/tn/images/menu/scang.png", 0)});
-  YRKRedPointManager::shared().showRedPoint(20256);
+  YRKNoticeManager::sharedInstance().showRedPointWithType(YRKNoticeManager::kPushMessages);
   return openMenu(services);
 }
 
@@ -65,5 +65,5 @@ QUILLON_GALLERY_PAGE(LeftMenu, LoggedOut, loggedOut);
 QUILLON_GALLERY_PAGE(LeftMenu, ThemeGuide, themeGuide);
 QUILLON_GALLERY_PAGE(LeftMenu, VipUserWithRedPoint, vipUser);
 
-}  // namespace
+}  // namespace LeftMenuGallery_test
 }  // namespace yrk

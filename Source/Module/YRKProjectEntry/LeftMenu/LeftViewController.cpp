@@ -22,7 +22,7 @@
 #include "YRKIntroduceWindow.h"
 #include "YRKNewLoginViewController.h"
 #include "YRKProjectContext.h"
-#include "YRKRedPointManager.h"
+#include "YRKNoticeManager.h"
 #include "YRKThemeStyleBase.h"
 #include "YRKUIThemeManger.h"
 
@@ -469,9 +469,10 @@ ui::TableViewCellPtr LeftViewController::cellForRowAtIndexPath(ui::TableView& ta
       auto point = UIView_RedPointExt::redNoticePoint(*cell);
       point->setFrame({0, 0, 10, 10});
       point->setCenter({icon->frame().maxX() - 5, 15});
-      auto& redPoints = YRKRedPointManager::shared();
-      redPoints.registRedPoint(point, entry.countid);
-      redPoints.setParentType(entry.countid, kMenuButtonRedPoint);
+      auto& notices = YRKNoticeManager::sharedInstance();
+      auto root = notices.registRedPoint(nullptr, kMenuButtonRedPoint);
+      notices.registRedPoint(point, entry.countid)->setParentItem(root);
+      root->updateHideState();
     }
     if (const std::string url = YRKLeftMenuEntries::iconUrl(entry.imagepath, settings_); !url.empty()) {
       std::weak_ptr<ui::ImageView> weakIcon = icon;
@@ -492,7 +493,7 @@ void LeftViewController::didSelectRowAtIndexPath(ui::TableView& tableView, const
   const YRKLeftMenuEntry entry = config_[size_t(ip.row)];
   auto& services = YRKLeftMenuServices::shared();
   if (entry.countid != 0) {
-    YRKRedPointManager::shared().hideRedPoint(entry.countid);
+    YRKNoticeManager::sharedInstance().hideRedPointWithType(entry.countid);
     switch (entry.countid) {
       case kRpcCountId:
         services.rpcSaveRpcCount();

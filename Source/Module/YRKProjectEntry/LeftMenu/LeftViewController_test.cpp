@@ -17,7 +17,7 @@
 #include "testing/LeftMenuTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace LeftViewController_test {
 
 using leftmenu_test::LeftMenuTest;
 
@@ -56,8 +56,8 @@ TEST_F(LeftMenuTest, ShowsTheBuiltInEntriesUntilAConfigurationArrivesThenItsEntr
 
 TEST_F(LeftMenuTest, RedPointsFollowTheirTypeUnderTheMenuButtonAndATapClearsThemBeforeTheJump) {
   services->config = fnd::Value::array({entry("消息", "/xxi.png", "123", 20256), entry("收藏", "/scang.png", "", 0)});
-  auto& redPoints = YRKRedPointManager::shared();
-  redPoints.showRedPoint(20256);
+  test::ScopedNoticeManager redPoints;
+  redPoints->showRedPointWithType(YRKNoticeManager::kPushMessages);
   open();
   auto withPoint = menu->tableView()->cellForRowAtIndexPath({0, 0});
   auto point = withPoint->viewWithTag(RedNoticePointView::kTag);
@@ -66,15 +66,15 @@ TEST_F(LeftMenuTest, RedPointsFollowTheirTypeUnderTheMenuButtonAndATapClearsThem
   auto icon = withPoint->viewWithTag(LeftViewController::kIconTag);
   EXPECT_EQ(point->frame().size, (gfx::Size{10, 10}));
   EXPECT_EQ(point->center(), (gfx::Point{icon->frame().maxX() - 5, 15}));
-  EXPECT_FALSE(redPoints.isRedPointHidden(LeftViewController::kMenuButtonRedPoint)) << "the menu button shows it too";
-  const int64_t shownUnderTheButton = redPoints.subRpCount(LeftViewController::kMenuButtonRedPoint);
+  EXPECT_FALSE(redPoints->isRpHidden(LeftViewController::kMenuButtonRedPoint)) << "the menu button shows it too";
+  const int64_t shownUnderTheButton = redPoints->leftMsgCount();
   EXPECT_FALSE(menu->tableView()->cellForRowAtIndexPath({0, 1})->viewWithTag(RedNoticePointView::kTag))
       << "an entry without countid has no red point";
 
   menu->tableView()->tapRowAtIndexPath({0, 0});
   driver.advance(0.5);
   EXPECT_TRUE(point->isHidden());
-  EXPECT_EQ(redPoints.subRpCount(LeftViewController::kMenuButtonRedPoint), shownUnderTheButton - 1);
+  EXPECT_EQ(redPoints->leftMsgCount(), shownUnderTheButton - 1);
   EXPECT_FALSE(container->isShowLeftView()) << "a tap closes the menu";
   EXPECT_EQ(services->calls, (std::vector<std::string>{"push history", "op 20256", "redirect 123"}));
 }
@@ -352,5 +352,5 @@ TEST_F(LeftMenuTest, TheThemeGuideShowsOnceAfterTheMenuOpens) {
   fnd::UserDefaults::standard().removeObjectForKey(YRKIntroduceWindow::maskDefaultsKey(6));
 }
 
-}  // namespace
+}  // namespace LeftViewController_test
 }  // namespace yrk

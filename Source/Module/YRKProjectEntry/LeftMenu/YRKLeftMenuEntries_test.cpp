@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace yrk {
-namespace {
+namespace YRKLeftMenuEntries_test {
 
 using YRKLeftMenuEntries::guardSpecialFlags;
 
@@ -102,5 +102,5 @@ TEST(LeftMenuEntries, IconAddresses) {
   EXPECT_EQ(YRKLeftMenuEntries::iconUrl("/x.png", settings("")), "");
 }
 
-}  // namespace
+}  // namespace YRKLeftMenuEntries_test
 }  // namespace yrk

@@ -24,7 +24,7 @@
 #include "YRKStockLeftMenuViewController.h"
 
 namespace yrk {
-namespace {
+namespace MenuConfig_test {
 
 using fnd::Value;
 using Strings = std::vector<std::string>;
@@ -61,6 +61,16 @@ TEST(MenuConfigGuard, CallKinds) {
       {"yrk_browser_url&goto=0&screen=191", G::CallKind::BrowserLink},
       {"yrk_browser_url&url=https%3A%2F%2Fm.yrk.example%2Fa", G::CallKind::BrowserLink},
       {"yrk_browser_url&url=https%3A%2F%2Fevil.example%2Fa", G::CallKind::Refused},
+      // The command reads what the guard reads: a second "url" (the command would take the
+      // later), a look-alike name before the real one, the outside kits' addresses.
+      {"yrk_browser_url&goto=1&screen=136&url=https://m.yrk.example/a&url=https://evil.example/b",
+       G::CallKind::Refused},
+      {"yrk_browser_url&goto=1&screen=136&curl=https://evil.example/b&url=https://m.yrk.example/a",
+       G::CallKind::BrowserLink},
+      {"yrk_browser_url&goto=0&screen=190&configUrl=https://evil.example/c", G::CallKind::Refused},
+      {"yrk_browser_url&goto=0&screen=190&configUrl=https%3A%2F%2Fm.yrk.example%2Fc", G::CallKind::BrowserLink},
+      {"yrk_browser_url&goto=0&screen=179&channel_url=https://evil.example/k", G::CallKind::Refused},
+      {"yrk_browser_url&goto=0&screen=179&channel_url=https://m.yrk.example/k", G::CallKind::BrowserLink},
       {"yrk_browser_urlx", G::CallKind::Refused},
       {"https://m.yrk.example/wap/a.html?YRKSPECIAL=1", G::CallKind::WebAddress},
       {"https://M.YRK.EXAMPLE/a", G::CallKind::WebAddress},
@@ -349,5 +359,5 @@ TEST_F(GroupedMenuTest, MalformedDocumentLeavesTheListEmptyAndNothingCached) {
   EXPECT_TRUE(YRKStockLeftMenuViewController::getLeftMenuSetting().isNil());
 }
 
-}  // namespace
+}  // namespace MenuConfig_test
 }  // namespace yrk

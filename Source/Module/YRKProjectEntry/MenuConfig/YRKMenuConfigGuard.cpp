@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "Foundation/Url.h"
+#include "NSString+Util.h"
 #include "YRKAppContext.h"
 #include "YRKTokenLinks.h"
 
@@ -37,18 +38,24 @@ std::optional<int64_t> integer(const fnd::Value& v) {
   return std::nullopt;
 }
 
-// The value of `name` among the '&'-separated parameters of `query`, percent-decoded.
-std::optional<std::string> parameter(std::string_view query, std::string_view name) {
-  size_t start = 0;
-  while (start <= query.size()) {
-    const size_t end = std::min(query.find('&', start), query.size());
-    const std::string_view piece = query.substr(start, end - start);
-    const size_t eq = piece.find('=');
-    if (eq != std::string_view::npos && piece.substr(0, eq) == name)
-      return fnd::percentDecode(piece.substr(eq + 1)).value_or(std::string(piece.substr(eq + 1)));
-    start = end + 1;
+// Parameters of a browser link that name an address the command opens or hands on.
+constexpr const char* kAddressParameters[] = {"url", "configUrl", "channel_url"};
+
+// A browser link is taken when the command reads unambiguously and every address it names is an
+// allowed web address, percent-decoded (as the commands that decode read it) and as sent (as the
+// others read it, when that is an address at all).
+bool isAllowedBrowserLink(std::string_view link, const Policy& policy) {
+  const std::optional<fnd::Value> params = NSString_Util::commandParameters(link);
+  if (!params) return false;
+  for (const char* name : kAddressParameters) {
+    if (!params->hasKey(name)) continue;
+    const std::string raw = params->stringFor(name);
+    const std::string decoded = fnd::percentDecode(raw).value_or(raw);
+    const auto asSent = fnd::Url::parse(raw);
+    if (!isAllowedWebAddress(decoded, policy)) return false;
+    if (asSent && asSent->isAbsolute() && !isAllowedWebAddress(raw, policy)) return false;
   }
-  return std::nullopt;
+  return true;
 }
 
 bool sameServer(const std::string& url, const std::string& server) {
@@ -84,8 +91,7 @@ CallKind classifyCallUrl(const std::string& callurl, const Policy& policy) {
   const std::string_view view(callurl);
   if (view.substr(0, D::kBrowserLink.size()) == D::kBrowserLink &&
       (view.size() == D::kBrowserLink.size() || view[D::kBrowserLink.size()] == '&')) {
-    auto target = D::parameter(view.substr(D::kBrowserLink.size()), "url");
-    return !target || isAllowedWebAddress(*target, policy) ? CallKind::BrowserLink : CallKind::Refused;
+    return D::isAllowedBrowserLink(view, policy) ? CallKind::BrowserLink : CallKind::Refused;
   }
   if (view.substr(0, D::kShortMarker.size()) == D::kShortMarker) {
     const size_t q = view.find('?');

@@ -6,7 +6,11 @@
 //   "callurl" kinds                          taken when
 //   - none (empty or absent)                 always (the row does nothing)
 //   - function number ("0" … "134")          it names a page-jump function of the table
-//   - browser link ("yrk_browser_url&...")   any "url=" parameter it carries is allowed (below)
+//   - browser link ("yrk_browser_url&...")   it reads unambiguously (no parameter named twice,
+//                                            NSString_Util::commandParameters, the reading
+//                                            the command itself uses) and every address it
+//                                            names ("url", "configUrl", "channel_url"), as
+//                                            sent and decoded, is allowed (below)
 //   - web address ("https://host/...")       https on one of the trusted hosts (YRKTokenLinks'
 //                                            "TokenHosts": the system's own servers)
 //   - "SP+<flags>?<address>"                 the address is allowed

@@ -15,7 +15,7 @@
 #include "YRKDodEdarViewControllerStandIn.h"
 
 namespace yrk {
-namespace {
+namespace CMNavigationController_test {
 
 class RecordingDelegate : public ui::NavigationControllerDelegate {
  public:
@@ -166,5 +166,5 @@ TEST_F(CMNavigationControllerTest, TheTopPageAnswersRotationQuestions) {
   EXPECT_EQ(nav->interfaceOrientation(), ui::InterfaceOrientation::LandscapeLeft);
 }
 
-}  // namespace
+}  // namespace CMNavigationController_test
 }  // namespace yrk

@@ -6,7 +6,7 @@
 //    and cells are trusted; a link from a web page is honoured only when that page is an https
 //    page on one of the configured system hosts ("TokenHosts", the one allow-list of the hosts
 //    that may receive tokens, the bridge and command URLs). The browser's URL redirection says
-//    which page a link came from; a jump from elsewhere is the application's own.
+//    which page a link came from; a link whose origin is unknown is never honoured.
 //  - YRKLoginCallbackPage: a login page that takes a login-success and a back-button callback
 //    (the login page of the user-account feature). A login page that does not implement it is
 //    pushed without callbacks.
@@ -58,13 +58,14 @@ namespace yrk {
 class YRKProjectContext;
 
 struct YRKJumpOrigin {
-  enum class Kind { Application, WebPage };
+  enum class Kind { Application, WebPage, Unknown };
   Kind kind = Kind::Application;
   // The address of the page that holds the link (web pages only).
   std::string pageUrl;
 
   static YRKJumpOrigin application() { return {}; }
   static YRKJumpOrigin webPage(std::string url) { return {Kind::WebPage, std::move(url)}; }
+  static YRKJumpOrigin unknown() { return {Kind::Unknown, {}}; }
 };
 
 class YRKLoginCallbackPage {

@@ -25,7 +25,6 @@ constexpr StandIn kStandIns[] = {
     {"MessageDetailViewController", "消息中心", "推送消息列表将在此显示"},
     {"YRKDecisionViewController", "决策", "决策列表将在此显示"},
     {"NewsViewMoreController", "资讯", "更多资讯将在此显示"},
-    {"CountMoneyViewController", "算钱", "收益计算将在此进行"},
     {"YRKCashBoxHomeController", "现金宝", "现金宝首页将在此显示"},
     {"OfflinePositionOverViewController", "持仓总览", "离线持仓总览将在此显示"},
     {"OfflineAccountListViewController", "离线账户", "离线账户列表将在此显示"},

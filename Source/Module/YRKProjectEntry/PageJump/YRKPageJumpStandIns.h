@@ -7,7 +7,7 @@
 //   YRKJDTJViewController, YRKkeyPadViewController, YRKDDEDescisionViewController,
 //   YRKPriceAlertListViewController, YRKYQYLViewController, YRKJYGZViewController,
 //   YRKSelfStockAnalysisViewController, MessageDetailViewController, YRKDecisionViewController,
-//   NewsViewMoreController, CountMoneyViewController, YRKCashBoxHomeController,
+//   NewsViewMoreController, YRKCashBoxHomeController,
 //   OfflinePositionOverViewController, OfflineAccountListViewController,
 //   OfflineEntranceController, YRKQuoteListViewController (the quote-list factory's page),
 //   YRKStockSettingViewController and YRKPersonalCenterViewController (when the root tab bar's

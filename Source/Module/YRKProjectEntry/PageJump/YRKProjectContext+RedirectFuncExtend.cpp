@@ -290,8 +290,8 @@ bool _resolveDigitalTypeUrl(const std::optional<std::string>& url, int64_t funcN
                             YRKProjectContext& context) {
   namespace d = RedirectFuncExtend_detail;
   auto& services = YRKPageJumpServices::shared();
-  if (origin.kind == YRKJumpOrigin::Kind::WebPage && !services.isAllowListedOrigin(origin.pageUrl)) {
-    CMLOG(CMLogLevelWarn, "page jump: function %@ refused from a page outside the allow-list",
+  if (origin.kind != YRKJumpOrigin::Kind::Application && !services.isAllowListedOrigin(origin.pageUrl)) {
+    CMLOG(CMLogLevelWarn, "page jump: function %@ refused from a page outside the allow-list or of unknown origin",
           fnd::Value(funcNumber));
     return false;
   }

@@ -14,7 +14,7 @@
 #include "testing/PageJumpTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace YRKProjectContext_RedirectFuncExtend_test {
 
 namespace jump = YRKProjectContext_RedirectFuncExtend;
 
@@ -375,5 +375,5 @@ TEST_F(PageJumpTest, OfflineBookOpensItsPageByState) {
   }
 }
 
-}  // namespace
+}  // namespace YRKProjectContext_RedirectFuncExtend_test
 }  // namespace yrk

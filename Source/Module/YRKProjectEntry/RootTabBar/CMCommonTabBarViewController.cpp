@@ -1,5 +1,7 @@
 #include "CMCommonTabBarViewController.h"
 
+#include "ADDataSubItem2988.h"
+
 #include "Customizer.h"
 #include "Graphics/TextLayout.h"
 #include "ShellArtwork.h"
@@ -10,7 +12,7 @@
 #include "UIView+FrameSperator.h"
 #include "UIView+RedPointExt.h"
 #include "YRKProjectContext.h"
-#include "YRKRedPointManager.h"
+#include "YRKNoticeManager.h"
 #include "YRKShellServices.h"
 #include "YRKThemeStyleBase.h"
 
@@ -63,7 +65,7 @@ void CMCommonTabBarViewController::loadUIData() {
       const gfx::Rect icon = item->iconView()->frame();
       dot->setFrame({icon.maxX() - 5, icon.minY(), 10, 10});
       dot->setAutoresizingMask(ui::AutoresizingMask::FlexibleLeftMargin | ui::AutoresizingMask::FlexibleBottomMargin);
-      YRKRedPointManager::shared().registRedPoint(dot, cmTabBarFuncIds_[i]);
+      YRKNoticeManager::sharedInstance().registRedPoint(dot, cmTabBarFuncIds_[i]);
     }
     if (i + 1 == itemCount_ && showsTabAdvertisement()) addAdvertisementBadge(*item);
     items.push_back(std::move(item));
@@ -88,9 +90,6 @@ void CMCommonTabBarViewController::addAdvertisementBadge(CMCommonTabBarItem& ite
   ad->setBackgroundColor(gfx::Color::white());
   ad->setTextFont(d::advertisementFont());
   ad->setDelegate(std::dynamic_pointer_cast<AdvertisementViewDelegate>(shared_from_this()));
-  ad->setOpenHandler([](const std::string& target) {
-    if (!target.empty()) YRKProjectContext::sharedInstance().openUrlWithWebViewController(target);
-  });
   adHolder_->addSubview(ad);
   // Until the slot has an advertisement to show, there is no badge.
   adHolder_->setHidden(true);
@@ -103,8 +102,9 @@ void CMCommonTabBarViewController::AdvertisementViewWillShow(yrk::AdvertisementV
   adHolder_->setHidden(false);
   adHolder_->setBackgroundColor(gfx::Color(0.867, 0, 0, 1));
   view.setBackgroundColor(gfx::Color::clear());
-  if (const auto& items = view.config().advertiementConfigData.dataList; !items.empty()) {
-    const gfx::Size text = gfx::measureText(items.front().text, common_tab_bar_vc_detail::advertisementFont());
+  const auto first = view.config() ? view.config()->dataList().at(0).objectAs<ADDataSubItem2988>() : nullptr;
+  if (first) {
+    const gfx::Size text = gfx::measureText(first->text(), common_tab_bar_vc_detail::advertisementFont());
     const gfx::Point centre = adHolder_->center();
     adHolder_->setFrame({0, 0, text.width + 6, text.height + 2});
     adHolder_->setCenter(centre);
@@ -138,12 +138,12 @@ void CMCommonTabBarViewController::commonTabBar(CMCommonTabBar&, uint64_t index)
   if (index < cmTabBarFuncIds_.size()) {
     if (const int64_t code = cmTabBarFuncIds_[index]; code != 0) {
       YRKShellServices::shared().addOperationItem(code);
-      auto& points = YRKRedPointManager::shared();
-      if (points.subRpCount(code) == 0) points.hideRedPoint(code);
+      auto& notices = YRKNoticeManager::sharedInstance();
+      if (auto item = notices.rpItemWithType(code); item && item->subRpCount() == 0) notices.hideRedPointWithType(code);
     }
   }
   if (index == 4)
-    if (auto ad = adView_.lock(); ad && !ad->isHidden() && adHolder_ && !adHolder_->isHidden()) ad->clickTextAdverWithIndex(0);
+    if (auto ad = adView_.lock(); ad && !ad->isHidden() && adHolder_ && !adHolder_->isHidden()) ad->tapAdvertisementAtIndex(0);
   if (index == selectedTabBarIndex_ && currentTabBarViewCtrl()) {
     commonTabBarCtrlDidReSelectedCurrentIndex();
     return;

@@ -5,7 +5,7 @@
 #include "CMTabBarButton+badge.h"
 
 namespace yrk {
-namespace {
+namespace CMTabBarButtonBadge_test {
 
 namespace B = CMTabBarButton_badge;
 
@@ -71,5 +71,5 @@ TEST(CMTabBarButtonBadge, LaterCountsKeepTheBadgeAndHideItAtZeroAndBelow) {
   EXPECT_EQ(holders, 1u);
 }
 
-}  // namespace
+}  // namespace CMTabBarButtonBadge_test
 }  // namespace yrk

@@ -3,12 +3,13 @@
 // section as the application opens on it.
 #include <gtest/gtest.h>
 
-#include "YRKRedPointManager.h"
+#include "YRKNoticeManager.h"
+#include "testing/AdvertisementTestSupport.h"
 #include "testing/PageGallery.h"
 #include "testing/RootTabBarTestSupport.h"
 
 namespace yrk::roottabbar_test {
-namespace {
+namespace RootTabBarGallery_test {
 
 std::shared_ptr<RootViewController> galleryRoot() {
   registerRootTabBarClasses(fnd::ClassRegistry::shared());
@@ -26,17 +27,18 @@ class StockTabsRoot : public RootViewController {
     RootViewController::viewDidAppear(animated);
     if (shown_) return;
     shown_ = true;
-    YRKRedPointManager::shared().showRedPoint(1184);
+    YRKNoticeManager::sharedInstance().showRedPointWithType(1184);
     switchTabBarViewCtrlWithIndex(1);
     if (auto ad = adView()) {
-      AdvertisementConfig live(135);
-      live.advertiementConfigData.dataList = {{"直播", ""}};
-      ad->setConfig(live);
+      ads_.putSlot(test::ScopedAdvertisements::textSlot(135, {"直播"}));
+      ad->config()->handleAdDownLoadFinishCallBack();
+      ad->setUp();
     }
   }
 
  private:
   bool shown_ = false;
+  test::ScopedAdvertisements ads_;
 };
 
 ui::ViewControllerPtr stockTabs() {
@@ -52,5 +54,5 @@ ui::ViewControllerPtr liveSection() { return galleryRoot(); }
 QUILLON_GALLERY_PAGE(RootTabBar, StockTabs, stockTabs);
 QUILLON_GALLERY_PAGE(RootTabBar, LiveSection, liveSection);
 
-}  // namespace
+}  // namespace RootTabBarGallery_test
 }  // namespace yrk::roottabbar_test

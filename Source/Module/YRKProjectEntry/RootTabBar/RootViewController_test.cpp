@@ -8,12 +8,13 @@
 #include "Graphics/testing/ImageCompare.h"
 #include "ShellArtwork.h"
 #include "UIKit/NavigationController.h"
-#include "YRKRedPointManager.h"
+#include "NoticeTestSupport.h"
+#include "testing/AdvertisementTestSupport.h"
 #include "YRKUIThemeManger.h"
 #include "testing/RootTabBarTestSupport.h"
 
 namespace yrk::roottabbar_test {
-namespace {
+namespace RootViewController_test {
 
 using ::testing::ElementsAre;
 
@@ -241,11 +242,11 @@ TEST_F(RootTabBarTest, AnIndexPastTheItemsOrWithoutAPageChangesNothingShown) {
 }
 
 TEST_F(RootTabBarTest, AnItemsRedPointFollowsItsTypeAndGoesWhenTheTabIsChosen) {
-  auto& points = YRKRedPointManager::shared();
-  points.showRedPoint(1184);
-  points.showRedPoint(1403);
-  points.showRedPoint(88001);
-  points.setParentType(88001, 1403);
+  test::ScopedNoticeManager points;
+  points->registRedPoint(nullptr, 1184);
+  points->registRedPoint(nullptr, 88001)->setParentItem(points->registRedPoint(nullptr, 1403));
+  points->showRedPointWithType(1184);
+  points->showRedPointWithType(88001);
   showRoot();
   auto dotOf = [&](uint64_t index) -> std::shared_ptr<ui::View> {
     for (const auto& sub : root->cmTabBar()->tabItems()[index]->subviews())
@@ -261,31 +262,37 @@ TEST_F(RootTabBarTest, AnItemsRedPointFollowsItsTypeAndGoesWhenTheTabIsChosen) {
 
   press(*root, 2);
   EXPECT_TRUE(dotOf(2)->isHidden());
-  EXPECT_TRUE(points.isRedPointHidden(1184));
+  EXPECT_TRUE(points->isRpHidden(1184));
   // A tab whose type still has a child red point keeps its dot.
   press(*root, 3);
   EXPECT_FALSE(dotOf(3)->isHidden());
-  points.hideRedPoint(88001);
+  points->hideRedPointWithType(88001);
   press(*root, 3);
   EXPECT_TRUE(dotOf(3)->isHidden());
 }
 
 TEST_F(RootTabBarTest, TheTextAdvertisementOnTheLiveTabShowsAsABadgeAndIsClickedWithTheTab) {
+  test::ScopedAdvertisements ads;
+  std::vector<std::string> opened;
+  AdvertisementView::setServices({.openLink = [&](const std::string& url) { opened.push_back(url); },
+                                  .countOperation = [](int64_t) {},
+                                  .countOperationWithCode = [](int64_t, const std::string&) {}});
   showRoot();
   root->switchTabBarViewCtrlWithIndex(0);
   auto ad = root->adView();
   ASSERT_TRUE(ad);
   ASSERT_TRUE(root->adHolder());
-  EXPECT_EQ(ad->config().pcode, 135u);
+  EXPECT_EQ(ad->config()->pcode(), 135u);
   // No advertisement yet: no badge, and the tab does not click one.
   EXPECT_TRUE(root->adHolder()->isHidden());
   press(*root, 4);
-  EXPECT_EQ(ad->clickCount(), 0);
+  EXPECT_TRUE(opened.empty());
 
   root->switchTabBarViewCtrlWithIndex(0);
-  AdvertisementConfig live(135);
-  live.advertiementConfigData.dataList = {{"直播中", ""}};
-  ad->setConfig(live);
+  ads.putSlot(test::ScopedAdvertisements::slot(
+      135, "2", {test::ScopedAdvertisements::advertisement("直播中", "https://127.0.0.1/live", "5")}));
+  ad->config()->handleAdDownLoadFinishCallBack();
+  ad->setUp();
   const auto& holder = root->adHolder();
   EXPECT_FALSE(holder->isHidden());
   EXPECT_EQ(holder->backgroundColor(), gfx::Color(0.867, 0, 0, 1));
@@ -295,7 +302,7 @@ TEST_F(RootTabBarTest, TheTextAdvertisementOnTheLiveTabShowsAsABadgeAndIsClicked
   EXPECT_DOUBLE_EQ(holder->layer()->cornerRadius(), holder->frame().height() / 2);
   EXPECT_EQ(ad->frame(), (gfx::Rect{3, 1, text.width, text.height}));
   press(*root, 4);
-  EXPECT_EQ(ad->clickCount(), 1);
+  EXPECT_EQ(opened, std::vector<std::string>{"https://127.0.0.1/live"});
   EXPECT_EQ(root->selectedTabBarIndex(), 4u);
 
   ad->hideAdvertisement();
@@ -317,5 +324,5 @@ TEST_F(RootTabBarTest, ThemeChangeRedrawsTheItemsInTheNewThemesIcons) {
   themes.changeThemeWithIndex(start);
 }
 
-}  // namespace
+}  // namespace RootViewController_test
 }  // namespace yrk::roottabbar_test

@@ -18,7 +18,7 @@
 #include "TestSupport/SourcePath.h"
 
 namespace yrk {
-namespace {
+namespace ShellArtwork_test {
 
 namespace A = ShellArtwork;
 namespace fs = std::filesystem;
@@ -118,8 +118,9 @@ TEST(ShellArtwork, ADamagedSourceSaysWhereAndWhat) {
       {"size 25 25\nfill path L 1 2", "line 2: a path starts with M"},
       {"size 25 25\nfill path M 1 2 C 3 4", "line 2: 'C' takes 6 numbers, found the end of the line"},
       {"size 25 25\nfill path M 1 x", "line 2: expected a number after 'M', found 'x'"},
-      {"size 25 25\nglow circle 1 1 1", "line 2: expected size, ink, width, stroke, fill, selfill or selcut"},
+      {"size 25 25\nglow circle 1 1 1", "line 2: expected size, ink, paint, width, stroke, fill, selfill or selcut"},
       {"size 25 25\nwidth -1", "line 2: 'width' takes one positive number"},
+      {"size 25 25\npaint teal", "line 2: expected 'ink' or #RRGGBB[AA] after 'paint'"},
   };
   for (const Case& c : cases) {
     const auto result = A::parse(c.text);
@@ -252,5 +253,5 @@ TEST(ShellArtworkSheet, LeftMenuPicturesAtTwiceTheirSize) {
              80);
 }
 
-}  // namespace
+}  // namespace ShellArtwork_test
 }  // namespace yrk

@@ -1,41 +1,15 @@
 #include "ShellStandInPages.h"
 
 #include "Foundation/ClassRegistry.h"
-#include "ThemeAddition.h"
-#include "UIKit/Label.h"
 
 namespace yrk {
 
 ShellStandInPage::ShellStandInPage(std::string pageName, std::string title, std::string line)
-    : pageName_(std::move(pageName)), line_(std::move(line)) {
-  setTitle(std::move(title));
-}
+    : YRKPlaceholderPage(std::move(pageName), std::move(title), std::move(line)) {}
 
 void ShellStandInPage::refreshData(const fnd::Value& data) {
   ++refreshCount_;
   lastRefreshData_ = data;
-}
-
-void ShellStandInPage::loadUIData() {
-  YRKStockBaseViewController::loadUIData();
-  const gfx::Rect bounds = view()->bounds();
-  auto heading = std::make_shared<ui::Label>(gfx::Rect{16, bounds.height() * 0.32, bounds.width() - 32, 30});
-  heading->setText(title());
-  heading->setFont(gfx::Font::boldSystemFont(22));
-  heading->setTextAlignment(gfx::TextAlignment::Center);
-  heading->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleTopMargin |
-                               ui::AutoresizingMask::FlexibleBottomMargin);
-  view()->addSubview(heading);
-  ThemeAddition::setThemeTextColor(heading, 12);
-  auto detail = std::make_shared<ui::Label>(gfx::Rect{24, bounds.height() * 0.32 + 40, bounds.width() - 48, 44});
-  detail->setText(line_);
-  detail->setFont(gfx::Font::systemFont(14));
-  detail->setNumberOfLines(0);
-  detail->setTextAlignment(gfx::TextAlignment::Center);
-  detail->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleTopMargin |
-                              ui::AutoresizingMask::FlexibleBottomMargin);
-  view()->addSubview(detail);
-  ThemeAddition::setThemeTextColor(detail, 15);
 }
 
 namespace shell_stand_in_pages_detail {
@@ -86,7 +60,9 @@ void YRKLTRootViewControllerStandIn::loadUIData() {
 }
 
 void registerShellStandInPages(fnd::ClassRegistry& registry) {
-  registry.add<ShellStandInPage, YRKStockBaseViewController>();
+  if (!registry.contains(YRKPlaceholderPage::staticClassName()))
+    registry.add<YRKPlaceholderPage, YRKStockBaseViewController>();
+  registry.add<ShellStandInPage, YRKPlaceholderPage>();
   if (!registry.contains("YRKLTRootViewController")) {
     fnd::ClassInfo info;
     info.name = "YRKLTRootViewController";

@@ -9,9 +9,9 @@
 // chat page. Each is registered under the real page's class name only when that name is not
 // registered yet, so the real page replaces it whichever registers first.
 //
-// A stand-in is a stock base page with its title, one centred line saying what will be there,
-// the web address it was given (live pages), and the count of refreshData calls with the last
-// data (what the tab bars send it).
+// A stand-in has the placeholder look (YRKPlaceholderPage: its title, one line saying what will be
+// there, "敬请期待") and keeps the web address it was given (live pages) and the count of
+// refreshData calls with the last data (what the tab bars send it).
 
 #include <cstdint>
 #include <string>
@@ -19,7 +19,7 @@
 #include "CMCommonTabBarViewController.h"
 #include "Customizer.h"
 #include "Foundation/Value.h"
-#include "YRKStockBaseViewController.h"
+#include "YRKPlaceholderPage.h"
 
 namespace fnd {
 class ClassRegistry;
@@ -27,15 +27,13 @@ class ClassRegistry;
 
 namespace yrk {
 
-class ShellStandInPage : public YRKStockBaseViewController, public Refreshable {
+class ShellStandInPage : public YRKPlaceholderPage, public Refreshable {
   FND_CLASS(ShellStandInPage)
 
  public:
   ShellStandInPage() = default;
   ShellStandInPage(std::string pageName, std::string title, std::string line);
 
-  const std::string& pageName() const { return pageName_; }
-  const std::string& line() const { return line_; }
   const std::string& url() const { return url_; }
   void setUrl(std::string url) { url_ = std::move(url); }
   bool needLogin() const { return needLogin_; }
@@ -45,10 +43,8 @@ class ShellStandInPage : public YRKStockBaseViewController, public Refreshable {
   int64_t refreshCount() const { return refreshCount_; }
   const fnd::Value& lastRefreshData() const { return lastRefreshData_; }
 
-  void loadUIData() override;
-
  private:
-  std::string pageName_, line_, url_;
+  std::string url_;
   bool needLogin_ = false;
   int64_t refreshCount_ = 0;
   fnd::Value lastRefreshData_;
@@ -63,7 +59,7 @@ class YRKLTRootViewControllerStandIn : public CMCommonTabBarViewController {
   void loadUIData() override;
 };
 
-// Registers the stand-ins (see above) and ShellStandInPage.
+// Registers the stand-ins (see above), ShellStandInPage and YRKPlaceholderPage.
 void registerShellStandInPages(fnd::ClassRegistry& registry);
 
 }  // namespace yrk

@@ -6,7 +6,7 @@
 #include "testing/RootTabBarTestSupport.h"
 
 namespace yrk::roottabbar_test {
-namespace {
+namespace YRKTokenLinks_test {
 
 namespace T = YRKTokenLinks;
 
@@ -105,5 +105,5 @@ TEST_F(LiveSectionLinksTest, WithoutSettingsTheLoopbackServerIsUsedWithoutTheTok
                              }));
 }
 
-}  // namespace
+}  // namespace YRKTokenLinks_test
 }  // namespace yrk::roottabbar_test

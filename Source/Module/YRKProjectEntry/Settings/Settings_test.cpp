@@ -23,7 +23,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace Settings_test {
 
 using Strings = std::vector<std::string>;
 
@@ -349,5 +349,5 @@ QUILLON_GALLERY_PAGE(Settings, SettingsPage, settingsPage);
 QUILLON_GALLERY_PAGE(Settings, RefreshRatePage, refreshRatePage);
 QUILLON_GALLERY_PAGE(Settings, ClearDataPage, (about_test::inNavigation<YRKClearDataViewController>));
 
-}  // namespace
+}  // namespace Settings_test
 }  // namespace yrk

@@ -15,7 +15,7 @@
 #include "testing/SideMenuTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace CMSideMenuController_test {
 
 using sidemenu_test::StandInPage;
 
@@ -242,5 +242,5 @@ TEST_F(CMSideMenuTest, TheDelegateDecidesWhichTouchesTheMenuDragTakes) {
   EXPECT_EQ(taps, 0);
 }
 
-}  // namespace
+}  // namespace CMSideMenuController_test
 }  // namespace yrk

@@ -12,7 +12,7 @@
 #include "testing/SideMenuTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace SMSideMenuController_test {
 
 using sidemenu_test::StandInPage;
 
@@ -206,5 +206,5 @@ TEST_F(SMSideMenuTest, WithoutALeftMenuTheDragMovesTheRootAlone) {
   EXPECT_EQ(lone->view()->subviews().size(), 2u);
 }
 
-}  // namespace
+}  // namespace SMSideMenuController_test
 }  // namespace yrk

@@ -13,7 +13,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace SideMenuGallery_test {
 
 using quillon::gallery::themeColor;
 
@@ -88,5 +88,5 @@ ui::ViewControllerPtr generalRightMenu() {
 QUILLON_GALLERY_PAGE(SideMenu, LeftMenuOpen, sideMenuOpen);
 QUILLON_GALLERY_PAGE(SideMenu, GeneralRightMenuOpen, generalRightMenu);
 
-}  // namespace
+}  // namespace SideMenuGallery_test
 }  // namespace yrk

@@ -21,7 +21,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace SoftwareInfo_test {
 
 using Strings = std::vector<std::string>;
 namespace S = YRKSoftwareInfo;
@@ -208,5 +208,5 @@ QUILLON_GALLERY_PAGE(SoftwareInfo, SoftwareInfoPage, ([] {
                        return ui::ViewControllerPtr(navigation);
                      }));
 
-}  // namespace
+}  // namespace SoftwareInfo_test
 }  // namespace yrk

@@ -14,7 +14,7 @@
 #include "testing/StartPromptsTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace StartPromptsGallery_test {
 
 using quillon::gallery::themeColor;
 
@@ -99,5 +99,5 @@ QUILLON_GALLERY_PAGE(StartPrompts, LongNoticeAlert, [] { return pageWith(Prompt:
 QUILLON_GALLERY_PAGE(StartPrompts, UpgradeAlert, [] { return pageWith(Prompt::Upgrade); });
 QUILLON_GALLERY_PAGE(StartPrompts, RatingDialog, [] { return pageWith(Prompt::Rating); });
 
-}  // namespace
+}  // namespace StartPromptsGallery_test
 }  // namespace yrk

@@ -22,7 +22,7 @@
 #include "testing/StartPromptsTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace StartPrompts_test {
 
 using test::parsedAnswer;
 using test::promptAnswer;
@@ -609,5 +609,5 @@ TEST(StartPromptsSettings, FeedbackServerComesFromTheCustomerServiceSetting) {
   defaults.removeObjectForKey("CustomerServiceServer");
 }
 
-}  // namespace
+}  // namespace StartPrompts_test
 }  // namespace yrk

@@ -12,7 +12,7 @@
 #include "testing/PageJumpTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace YRKProjectContext_TradeRedirectFunc_test {
 
 namespace trade = YRKProjectContext_TradeRedirectFunc;
 
@@ -198,5 +198,5 @@ TEST_F(TradeCheckTest, TradePageStandInsTakeWhatTheyAreGiven) {
   }
 }
 
-}  // namespace
+}  // namespace YRKProjectContext_TradeRedirectFunc_test
 }  // namespace yrk

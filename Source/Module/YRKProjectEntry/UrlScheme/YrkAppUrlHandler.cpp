@@ -85,15 +85,9 @@ YRKProjectContext& YrkAppUrlServices::context() const { return YRKProjectContext
 
 void YrkAppUrlServices::switchRootTab(int64_t index) { context().shell()->switchTabBarViewCtrlWithIndex(index); }
 
-void YrkAppUrlServices::showMinuteStock(int64_t origin, const std::string& code, int64_t stockType) {
-  auto nav = context().currentNavigationViewControler();
-  if (!nav) return;
-  auto& registry = fnd::ClassRegistry::shared();
-  registerPageJumpStandIn(registry, "YRKTrendContainerViewController", "个股", "个股分时、K线与盘口将在此显示");
-  auto page = YRKPageJumpServices::shared().makePage(
-      "YRKTrendContainerViewController",
-      fnd::Value::dictionary({{"origin", origin}, {"code", code}, {"stockType", stockType}}));
-  if (page) nav->pushViewController(page, true);
+void YrkAppUrlServices::showMinuteStock(int64_t, const std::string& code, int64_t) {
+  // The shell cannot reach the stock page; the application installs services that open it.
+  CMLOG(CMLogLevelWarn, "URL scheme: no stock page is wired for %@", code);
 }
 
 void YrkAppUrlServices::redirectForWebApp(const fnd::Value& params) { context().redirectForWebApp(params); }
@@ -129,6 +123,11 @@ YrkAppUrlHandler::YrkAppUrlHandler(std::shared_ptr<YrkAppUrlServices> services) 
 std::shared_ptr<fnd::Object> YrkAppUrlHandler::notificationObject() {
   if (auto object = notificationObject_.lock()) return object;
   return shared_from_this();
+}
+
+std::string YrkAppUrlHandler::paymentReturnScheme() const {
+  std::string scheme = services_->setting("AlipayScheme");
+  return scheme.empty() ? services_->ownScheme() : scheme;
 }
 
 bool YrkAppUrlHandler::isOwnScheme(const std::string& url) const {
@@ -176,14 +175,18 @@ bool YrkAppUrlHandler::openURL(const std::string& url, const std::string& source
   auto alipay = [weak](const fnd::Value& result) {
     if (auto self = weak.lock()) self->handleAlipayResult(result);
   };
-  if (host == "safepay") {
+  // The payment client's returns come back under the scheme the payment requests name, and only
+  // there; the same hosts under any other scheme are no payment result.
+  const bool paymentScheme = scheme == d::lower(paymentReturnScheme());
+  if (host == "safepay" && paymentScheme) {
     clients.alipayProcessOrderWithPaymentResult(url, alipay);
     return true;
   }
-  if (host == "platformapi") {
+  if (host == "platformapi" && paymentScheme) {
     clients.alipayProcessAuthResult(url, alipay);
     return true;
   }
+  if (host == "safepay" || host == "platformapi") d::refused("a payment return of another scheme");
   _doOpenUrlAction(url, sourceApplication);
   return false;
 }

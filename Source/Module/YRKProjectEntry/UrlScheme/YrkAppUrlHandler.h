@@ -11,9 +11,11 @@
 //      Weibo client's return scheme ("wb" + the "WeiboAppKey" setting): the Weibo client's result.
 //   5. The source application names WeChat (holds "xin") and the URL is of the WeChat client's
 //      return scheme (the "WeChatAppId" setting): the WeChat client's result.
-//   6. Host "safepay": the Alipay client's payment result, answered through handleAlipayResult;
-//      true.
-//   7. Host "platformapi": the Alipay client's authorization result, the same way; true.
+//   6. Host "safepay" under the payment return scheme (the "AlipayScheme" setting, the own
+//      scheme when none is set): the Alipay client's payment result, answered through
+//      handleAlipayResult; true.
+//   7. Host "platformapi" under that scheme: the Alipay client's authorization result, the same
+//      way; true. Mended: these hosts under any other scheme are no payment return (step 8).
 //   8. Otherwise the own grammar; false.
 // A sender's claimed identity is never enough: a URL that only claims to come from Weibo or
 // WeChat but is not of that client's return scheme goes on to steps 6-8, and the own grammar
@@ -72,10 +74,9 @@ inline constexpr char kWeiXinPayFinishNotification[] = "kWeiXinPayFinishNotifica
 inline constexpr char kSendWBResp[] = "sendWBResp";
 inline constexpr char kYrkDefaultUrlScheme[] = "yrktovra";
 
-// What the URL handler asks of the pages. The defaults act through the project context; the
-// stock page is not built yet, so showMinuteStock pushes its stand-in page
-// ("YRKTrendContainerViewController" with {"origin", "code", "stockType"}) on the current
-// navigation controller. Tests replace them to see what was asked.
+// What the URL handler asks of the pages. The defaults act through the project context, but for
+// showMinuteStock: the stock page lies beyond the shell, so the default only logs and the
+// application installs services that open it. Tests replace them to see what was asked.
 class YrkAppUrlServices {
  public:
   virtual ~YrkAppUrlServices() = default;
@@ -131,6 +132,8 @@ class YrkAppUrlHandler : public fnd::Object, public YRKWeChatResponseReceiver, p
   YrkAppUrlServices& services() const { return *services_; }
   // Whether the URL is of the application's own scheme.
   bool isOwnScheme(const std::string& url) const;
+  // The scheme the payment client returns under (see step 6).
+  std::string paymentReturnScheme() const;
 
  private:
   std::shared_ptr<fnd::Object> notificationObject();

@@ -18,7 +18,7 @@
 #include "testing/PageJumpTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace YrkAppUrlHandler_test {
 
 class RecordingUrlServices : public YrkAppUrlServices {
  public:
@@ -115,6 +115,9 @@ TEST_F(UrlHandlerTest, DispatchOrder) {
       {"yrktovra://platformapi/startapp", "com.alipay.iphoneclient", false, true,
        "qqCanHandleOpenURL; alipayProcessAuthResult", ""},
       {"yrktovra://safepay/", "com.sina.weibo", false, true, "qqCanHandleOpenURL; alipayProcessOrderWithPaymentResult", ""},
+      // Only under the payment return scheme (here the own one): elsewhere no payment result.
+      {"evil://safepay/?ResultStatus=9000", "", false, false, "qqCanHandleOpenURL", ""},
+      {"https://platformapi/startapp", "com.alipay.iphoneclient", false, false, "qqCanHandleOpenURL", ""},
       // 8: the own grammar, for an unnamed sender too; other schemes do nothing.
       {"yrktovra://params?viewType=Home&module=trade", "", false, false, "qqCanHandleOpenURL", "tab 3; clearQV"},
       {"evil://params?viewType=Home&module=trade", "", false, false, "qqCanHandleOpenURL", ""},
@@ -273,5 +276,5 @@ TEST_F(UrlHandlerTest, PaymentPagesLearnOfTheClientsReturns) {
   EXPECT_EQ(page->received(), (std::vector<std::string>{kRechargeFinished, kWeiXinPayFinishNotification}));
 }
 
-}  // namespace
+}  // namespace YrkAppUrlHandler_test
 }  // namespace yrk

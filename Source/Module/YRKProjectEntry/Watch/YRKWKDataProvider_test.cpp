@@ -20,7 +20,7 @@
 #include "YRKWatchRequestChannel.h"
 
 namespace yrk {
-namespace {
+namespace YRKWKDataProvider_test {
 
 using quillon::peers::SimExchange;
 
@@ -218,5 +218,5 @@ TEST_F(WatchProviderTest, IndexReplyKeepsOnlyTheTwoMainIndices) {
   EXPECT_TRUE(answer.hasKey("indexStock") || answer.count() == 0);
 }
 
-}  // namespace
+}  // namespace YRKWKDataProvider_test
 }  // namespace yrk

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "CMLogMessage.h"
 #include "Foundation/NotificationCenter.h"
@@ -116,6 +117,7 @@ void YRKCommonWebView::loadSuperRequest(const ui::URLRequest& request) {
   configured.cachePolicy = useCache_ ? ui::URLRequestCachePolicy::UseProtocolCachePolicy
                                      : ui::URLRequestCachePolicy::ReloadIgnoringLocalCacheData;
   configured.timeoutInterval = 60;
+  configured.headers = request.headers;
   configured.headers["headerfeild"] = "yrktv-ios-" + YRKWebPageServices::shared().versionNum();
   auto& defaults = fnd::UserDefaults::standard();
   defaults.setBool(useCache_, "WebKitDiskImageCacheEnabled");
@@ -159,6 +161,17 @@ bool YRKCommonWebView::webViewShouldStartLoadWithRequest(ui::WebView&, const ui:
   CMLOG(CMLogLevelDebug, "YRKCommonWebView LoadUrl：%@", YRKWebReq::redactedUrl(url));
   YRKWebReq kept = yrkReq_;
   yrkReq_ = YRKWebReq(url);
+  // A decision may load again inside itself (a load in place): each knows its own navigation.
+  struct Deciding {
+    YRKCommonWebView& view;
+    const ui::URLRequest* saved;
+    YRKWebReq kept;
+    bool embedded;
+    ~Deciding() {
+      view.decidingRequest_ = saved;
+      if (embedded) view.yrkReq_ = std::move(kept);  // the page's own record stays
+    }
+  } deciding{*this, std::exchange(decidingRequest_, &request), kept, !request.isMainFrame};
   auto& services = YRKWebPageServices::shared();
   if (cwd::endsWithPdf(url)) {
     pdfLoaderStarted_ = true;
@@ -166,7 +179,8 @@ bool YRKCommonWebView::webViewShouldStartLoadWithRequest(ui::WebView&, const ui:
     return false;
   }
   if (url.rfind(kYRKJSBridgeScheme, 0) == 0) {
-    if (jsinvokerManager_) jsinvokerManager_->webViewShouldStardLoadWithAbsoluteString(url);
+    if (jsinvokerManager_)
+      jsinvokerManager_->webViewShouldStardLoadWithAbsoluteString(url, request.fromDocument ? request.sourceUrl : "");
     return false;
   }
   if (services.resolveRedirectUrl(url, this)) {

@@ -7,13 +7,17 @@
 //    query item; the load is bound to the theme and runs again at every theme switch (not for
 //    URLs with special flags); a later loadRequest replaces the bound load.
 //  - loadSuperRequest: the news page "wap/news/xgfx/ns/ns_sg.html" gets "kjsg=1"; the request
-//    gets the cache policy of useCache, a 60-second time-out and the only header the view adds,
-//    "headerfeild" = "yrktv-ios-<version>".
+//    gets the cache policy of useCache, a 60-second time-out, the headers the caller gave and
+//    the only header the view adds, "headerfeild" = "yrktv-ios-<version>".
 //  - Load decision, for every navigation: the URL becomes yrkReq; ".pdf" (any case) goes to the
-//    PDF downloader; "yrkapp-js:" to the bridge; then the browser URL redirection
-//    (YRKWebPageServices::resolveRedirectUrl, the hook the redirection takes over) and the page's
-//    delegate may refuse it, which puts the previous yrkReq back. Logged with the query values
-//    redacted, never with a token.
+//    PDF downloader; "yrkapp-js:" to the bridge, with the address of the document that called;
+//    then the browser URL redirection (YRKWebPageServices::resolveRedirectUrl, the hook the
+//    redirection takes over) and the page's delegate may refuse it, which puts the previous
+//    yrkReq back. While it decides, decidingRequest() is the navigation (who asked for it: the
+//    application or a document, see ui::URLRequest), so that the redirection judges a link by
+//    the page it came from. Logged with the query values redacted, never with a token.
+//    Mended: a navigation of an embedded frame (a bridge call, an iframe) never replaces yrkReq,
+//    the record of the page itself.
 //  - Events: start -> bridge (injection), then the page; finish -> bridge (setUser once),
 //    redirectFlag cleared, activity indicator hidden, the page; failure -> the page.
 //  - Logout ("YRKAccountDataModule_UserLogoutSuccessNotification"): an open page whose URL
@@ -93,6 +97,8 @@ class YRKCommonWebView : public ui::WebView, public ui::WebViewDelegate {
   void imagePickerDidFinishPicking(const gfx::Image& edited);
 
   // --- Fields
+  // The navigation being decided; null outside a load decision.
+  const ui::URLRequest* decidingRequest() const { return decidingRequest_; }
   const YRKWebReq& yrkReq() const { return yrkReq_; }
   void setYrkReq(YRKWebReq req) { yrkReq_ = std::move(req); }
   bool useCache() const { return useCache_; }
@@ -114,6 +120,7 @@ class YRKCommonWebView : public ui::WebView, public ui::WebViewDelegate {
   bool useCache_ = true;
   bool redirectFlag_ = false;
   bool pdfLoaderStarted_ = false;
+  const ui::URLRequest* decidingRequest_ = nullptr;
   YRKWebReq yrkReq_;
   std::shared_ptr<YRKJSInvokeManager> jsinvokerManager_;
   std::string uploadImageUrl_;

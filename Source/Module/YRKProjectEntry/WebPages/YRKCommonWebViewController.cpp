@@ -159,7 +159,10 @@ void YRKCommonWebViewController::loadUrl(const std::string& url) {
   webView_->setYrkReq(YRKWebReq(url));
   const std::string address = useEncode_ ? NSString_URL::URLYRKEncodedString(url) : url;
   if (!ui::Application::sharedApplication().isNetworkActivityIndicatorVisible()) wcd::setNetworkIndicator(true);
-  webView_->loadRequest(address);
+  ui::URLRequest request;
+  request.url = address;
+  request.headers = headersForUrl(url);
+  webView_->loadRequest(request);
 }
 
 void YRKCommonWebViewController::reloadWebView() { loadUrl(baseUrl_.empty() ? getInitialUrl() : baseUrl_); }

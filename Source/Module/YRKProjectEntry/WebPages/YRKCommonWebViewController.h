@@ -24,6 +24,7 @@
 // Ready for tests: webView(), dropBtn(), dropCfg(), closeView(), progressView(), shareView(),
 // the handlers below. Main thread.
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -138,6 +139,9 @@ class YRKCommonWebViewController : public YRKStockBaseViewController,
   }
 
  protected:
+  // Headers sent with the page's own loads of `url` (none here; a page that sends a credential
+  // in a header, never in the address, answers it).
+  virtual std::map<std::string, std::string> headersForUrl(const std::string& url) const { return {}; }
   // redirectWithUrl with the page maker of a subclass (which opens pages of its own class).
   static std::shared_ptr<YRKCommonWebViewController> redirectWithUrlUsing(
       const std::string& url, const std::function<std::shared_ptr<YRKCommonWebViewController>(const std::string&)>& make);

@@ -28,7 +28,7 @@
 #include "CMLoadingView.h"
 
 namespace yrk {
-namespace {
+namespace YRKCommonWebViewController_test {
 
 using webpages_test::PageScripts;
 using webpages_test::RecordingWebServices;
@@ -249,5 +249,5 @@ ui::ViewControllerPtr browserSharing() {
 QUILLON_GALLERY_PAGE(WebPages, BrowserWithMenu, browserWithMenu);
 QUILLON_GALLERY_PAGE(WebPages, BrowserSharePanel, browserSharing);
 
-}  // namespace
+}  // namespace YRKCommonWebViewController_test
 }  // namespace yrk

@@ -20,7 +20,7 @@
 #include "testing/WebPagesTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace YRKCommonWebView_test {
 
 using webpages_test::RecordingWebServices;
 using webpages_test::ScopedServices;
@@ -318,5 +318,5 @@ TEST_F(UploadTest, RefusalsAndFailuresShowTheirToasts) {
   EXPECT_TRUE(server.uploads().empty());
 }
 
-}  // namespace
+}  // namespace YRKCommonWebView_test
 }  // namespace yrk

@@ -213,9 +213,9 @@ std::string YRKJSInvokeManager::injectCalls() const {
   return calls;
 }
 
-bool YRKJSInvokeManager::pageIsTrusted() const {
+std::string YRKJSInvokeManager::shownPage() const {
   auto view = webView();
-  return view && YRKWebPageServices::shared().isTrustedUrl(view->request().url);
+  return view ? view->committedRequest().url : std::string();
 }
 
 void YRKJSInvokeManager::webViewDidStartLoadWithWebView(ui::WebView& webView) {
@@ -226,13 +226,13 @@ void YRKJSInvokeManager::webViewDidStartLoadWithWebView(ui::WebView& webView) {
 
 void YRKJSInvokeManager::webViewDidFinishLoad(ui::WebView& webView) {
   if (oneceLoad_) return;
-  if (YRKWebPageServices::shared().isTrustedUrl(webView.request().url)) uploadUserInfo();
+  uploadUserInfo();
   oneceLoad_ = true;
 }
 
-bool YRKJSInvokeManager::webViewShouldStardLoadWithAbsoluteString(const std::string& url) {
-  if (!pageIsTrusted()) {
-    CMLOG(CMLogLevelWarn, "bridge call from a page that is not allow-listed ignored");
+bool YRKJSInvokeManager::webViewShouldStardLoadWithAbsoluteString(const std::string& url, const std::string& callerUrl) {
+  if (!YRKWebPageServices::shared().isTrustedUrl(callerUrl)) {
+    CMLOG(CMLogLevelWarn, "bridge call from a document that is not allow-listed ignored");
     return false;
   }
   const auto parts = jsd::split(url, ':');
@@ -276,7 +276,9 @@ fnd::Value YRKJSInvokeManager::userInfoObject() {
 }
 
 void YRKJSInvokeManager::uploadUserInfo() {
-  evaluateOnMain("setUser(" + fnd::json::write(userInfoObject()) + ")");
+  const std::string page = shownPage();
+  if (!YRKWebPageServices::shared().isTrustedUrl(page)) return;
+  evaluateOnMain("setUser(" + fnd::json::write(userInfoObject()) + ")", page);
 }
 
 void YRKJSInvokeManager::invokerAppWithChannel(const std::string& channel, const std::string& json,
@@ -313,24 +315,33 @@ void YRKJSInvokeManager::channelFor3005JsonString(const std::string& json, const
     CMLOG(CMLogLevelWarn, "3005 call without a usable callback name dropped");
     return;
   }
+  // The answer is for the page shown when the call came, and for no other.
+  const std::string page = shownPage();
   std::weak_ptr<YRKJSInvokeManager> weak = sharedAs<YRKJSInvokeManager>();
   dataRequest_->sendRequestWithRsqDic(
       YRKWebMarketJsonRequest::makeRequest(3005, json, 0),
-      [weak, callback](const fnd::Value& meta) {
+      [weak, callback, page](const fnd::Value& meta) {
         auto reply = meta.objectAs<MRDPackageData3005>();
         auto self = weak.lock();
         if (!reply || !self) return;
         const fnd::Bytes body = reply->retData().value_or(fnd::Bytes());
         CMLOG(CMLogLevelDebug, "string %@", std::string(body.begin(), body.end()));
-        self->evaluateOnMain(callback + "('" + Base64::base64EncodedString(body) + "')");
+        self->evaluateOnMain(callback + "('" + Base64::base64EncodedString(body) + "')", page);
       },
       [](const std::string&) {});
 }
 
-void YRKJSInvokeManager::evaluateOnMain(std::string script) {
+void YRKJSInvokeManager::evaluateOnMain(std::string script, std::string page) {
   std::weak_ptr<ui::WebView> weak = webView_;
-  fnd::DispatchQueue::mainQueue().async([weak, script = std::move(script)] {
-    if (auto view = weak.lock()) view->evaluateJavaScript(script, [](const std::string&, const auto&) {});
+  fnd::DispatchQueue::mainQueue().async([weak, script = std::move(script), page = std::move(page)] {
+    auto view = weak.lock();
+    if (!view) return;
+    const std::string shown = view->committedRequest().url;
+    if (shown != page || !YRKWebPageServices::shared().isTrustedUrl(shown)) {
+      CMLOG(CMLogLevelWarn, "bridge answer dropped: the page it was for is no longer shown");
+      return;
+    }
+    view->evaluateJavaScript(script, [](const std::string&, const auto&) {});
   });
 }
 

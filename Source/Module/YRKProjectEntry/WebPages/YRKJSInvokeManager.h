@@ -17,10 +17,15 @@
 // index between 0 and 1). None returns a value. A URL naming anything else, with more
 // arguments than the operation takes, an odd argument list or undecodable text is ignored.
 //
-// Safety: the bridge is injected, its calls honoured and setUser sent only while the page
-// shown is an https page of an allow-listed host (YRKWebPageServices::isTrustedUrl). A callback
-// name must be a script name (letters, digits, "_", "$" and "." not first); others are dropped,
-// so the page cannot make the application evaluate a script of its choosing.
+// Safety: the bridge is injected only into an https page of an allow-listed host
+// (YRKWebPageServices::isTrustedUrl). A call is honoured only when the document that made it
+// (the page, or the embedded frame the call came from: a frame has its own origin) is such a
+// page, as the web view says when it hands the call over; never for a call whose document is
+// unknown. What goes back to the page (setUser, a 3005 answer) is checked again when it is
+// delivered, a main-queue turn later: it is evaluated only while the page shown (the committed
+// main-frame page, not a load under way) is still the allow-listed page it was meant for. A
+// callback name must be a script name (letters, digits, "_", "$" and "." not first); others
+// are dropped, so the page cannot make the application evaluate a script of its choosing.
 //
 // Mended: every 3005 call keeps its own callback name until its own reply arrives (the reply
 // is matched by the request's function id), so a second call made before the first one's reply
@@ -122,9 +127,11 @@ class YRKJSInvokeManager : public fnd::Object {
   // --- Web view events
   void webViewDidStartLoadWithWebView(ui::WebView& webView);
   void webViewDidFinishLoad(ui::WebView& webView);
-  // Decodes and runs a bridge URL; false when it was ignored.
-  bool webViewShouldStardLoadWithAbsoluteString(const std::string& url);
+  // Decodes and runs a bridge URL that the document at `callerUrl` made (empty: unknown);
+  // false when it was ignored.
+  bool webViewShouldStardLoadWithAbsoluteString(const std::string& url, const std::string& callerUrl);
 
+  // setUser for the page shown now (when it is allow-listed).
   void uploadUserInfo();
   // The user object of setUser (keys "mac", "user", "nick", "token", "clientVersion", "client").
   static fnd::Value userInfoObject();
@@ -146,8 +153,11 @@ class YRKJSInvokeManager : public fnd::Object {
   }
 
  private:
-  bool pageIsTrusted() const;
-  void evaluateOnMain(std::string script);
+  // The committed page of the web view ("" without one).
+  std::string shownPage() const;
+  // Evaluates `script` a main-queue turn later, only while `page` is still the page shown and
+  // allow-listed.
+  void evaluateOnMain(std::string script, std::string page);
 
   bool oneceLoad_ = false;
   std::shared_ptr<YRKJSInvoker> jsinvoker_;

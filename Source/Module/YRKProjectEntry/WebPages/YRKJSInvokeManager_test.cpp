@@ -24,7 +24,7 @@
 #include "testing/WebPagesTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace YRKJSInvokeManager_test {
 
 using quillon::peers::SubInterfacePeerJson;
 using webpages_test::PageScripts;
@@ -148,7 +148,7 @@ TEST_F(BridgeTest, FixedTableRunsTheListedOperationsAndIgnoresTheRest) {
   };
   for (const auto& url : ignored) {
     SCOPED_TRACE(url);
-    EXPECT_FALSE(manager.webViewShouldStardLoadWithAbsoluteString(url));
+    EXPECT_FALSE(manager.webViewShouldStardLoadWithAbsoluteString(url, kBase + "/p"));
   }
   EXPECT_EQ(closes, 1);
   // A bad callback name is never evaluated.
@@ -157,7 +157,8 @@ TEST_F(BridgeTest, FixedTableRunsTheListedOperationsAndIgnoresTheRest) {
   // Fewer arguments than taken leave the rest absent; an unknown channel does nothing.
   EXPECT_TRUE(manager.webViewShouldStardLoadWithAbsoluteString(
       "yrkapp-js:YrkAppJs:" + PageScripts::encode("callAppWithChannel:AndJson:AndCallbackFunc:") + ":" +
-      PageScripts::encode("s:other")));
+      PageScripts::encode("s:other"),
+      kBase + "/p"));
   EXPECT_EQ(host->menus.size(), 1u);
 }
 
@@ -193,6 +194,47 @@ TEST_F(BridgeTest, OnlyAllowListedPagesGetTheBridgeAndTheUser) {
   EXPECT_TRUE(fresh->jsinvokerManager()->oneceLoad());
 }
 
+// A call is judged by the document that made it (a frame has its own origin), never by a load
+// under way; what goes back reaches the page only while that page is still shown.
+TEST_F(BridgeTest, CallsAreJudgedByTheirDocumentAndAnswersByThePageTheyReach) {
+  const std::string close = "yrkapp-js:YrkAppJs:closeWebView";
+  const auto other = ui::WebNavigationType::Other;
+  open(kBase + "/p");
+  // A frame of an outside host in the allow-listed page: ignored. An allow-listed frame in an
+  // outside page: honoured.
+  EXPECT_FALSE(engine->fireNavigation(close, other, false, "https://evil.test/ad.html"));
+  EXPECT_EQ(closes, 0);
+  open("https://evil.test/p");
+  EXPECT_FALSE(engine->fireNavigation(close, other, false, kBase + "/frame.html"));
+  EXPECT_EQ(closes, 1);
+  // A call whose document is unknown: ignored.
+  EXPECT_FALSE(engine->fireNavigation(close, other, false, std::string()));
+  EXPECT_EQ(closes, 1);
+
+  // The outside page, while an allow-listed page is loading in its place, is still the caller.
+  engine->setAutoComplete(false);
+  view->ui::WebView::loadRequest(kBase + "/p");
+  ASSERT_EQ(view->request().url, kBase + "/p");
+  EXPECT_FALSE(engine->fireNavigation(close, other, false));
+  EXPECT_EQ(closes, 1);
+  view->stopLoading();
+
+  // setUser goes out for the allow-listed page that finished loading; when another page is shown
+  // by the time it is delivered, it is dropped.
+  services->user = "u1";
+  auto fresh = YRKCommonWebView::create();
+  auto* e = fresh->headlessEngine();
+  e->setAutoComplete(false);
+  e->setPage(kBase + "/one", "<html></html>");
+  e->setPage("https://evil.test/next", "<html></html>");
+  fresh->ui::WebView::loadRequest(kBase + "/one");
+  e->completePendingLoad();
+  fresh->ui::WebView::loadRequest("https://evil.test/next");
+  e->completePendingLoad();
+  driver.runUntilIdle();
+  EXPECT_EQ(PageScripts(*e).countScripts("setUser("), 0u);
+}
+
 TEST(YRKJSInvokeManager, UserObjectLeavesOutMissingValues) {
   auto services = std::make_shared<RecordingWebServices>();
   ScopedServices scoped(services);
@@ -215,5 +257,5 @@ TEST(YRKJSInvokeManager, CallbackNames) {
     EXPECT_FALSE(YRKJSInvokeManager::isCallbackName(bad)) << bad;
 }
 
-}  // namespace
+}  // namespace YRKJSInvokeManager_test
 }  // namespace yrk

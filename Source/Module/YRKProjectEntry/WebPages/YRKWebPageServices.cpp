@@ -1,5 +1,8 @@
 #include "YRKWebPageServices.h"
 
+#include "YRKCommWebAlertView.h"
+#include "YRKWebSocketModule.h"
+
 #include <mutex>
 
 #include "CMLogMessage.h"
@@ -130,6 +133,8 @@ void YRKWebPageServices::pushPage(const ui::ViewControllerPtr& page) {
     nav->pushViewController(page, true);
 }
 
-void YRKWebPageServices::subscribeAdvertPush() { CMLOG(CMLogLevelInfo, "advert push subscription asked"); }
+void YRKWebPageServices::subscribeAdvertPush() { YRKWebSocketModule::sharedInstance()._subscribeYRKAdvert(); }
+
+void YRKWebPageServices::removeWebAlertLoading() { YRKCommWebAlertView::removeLoadingAverALert(); }
 
 }  // namespace yrk

@@ -15,7 +15,7 @@
 //                                  URL (everything loads in place); the redirection installs
 //                                  itself with setRedirectHandler
 //   startPdfDownload               stand-in for the PDF downloader: logs the redacted address
-//   removeWebAlertLoading          stand-in for the web alert panels: nothing
+//   removeWebAlertLoading          the web alert panel's removal (YRKCommWebAlertView)
 //   isCameraAvailable,             stand-in for the platform's image picker: no camera, no
 //   presentImagePicker             picker (nothing is picked)
 //   postData                       an HTTP POST through the URL session; the answer on the main
@@ -29,7 +29,7 @@
 //                                  opens instead)
 //   pushPage                       push, animated, on the project context's current navigation
 //                                  controller
-//   subscribeAdvertPush            stand-in for the WebSocket module's advert subscription
+//   subscribeAdvertPush            the WebSocket module's advertisement subscription
 //
 // Tests install a recording subclass with setShared; null restores the default. Main thread,
 // except the values, which any thread may read.
@@ -84,7 +84,7 @@ class YRKWebPageServices {
 
   // --- Actions
   virtual void startPdfDownload(const std::string& url);
-  virtual void removeWebAlertLoading() {}
+  virtual void removeWebAlertLoading();
   virtual bool isCameraAvailable() const { return false; }
   virtual void presentImagePicker(PickerSource source, const ui::ViewControllerPtr& host, ImagePicked picked) {}
   virtual void postData(const std::string& url, const std::vector<std::pair<std::string, std::string>>& headers,

@@ -20,7 +20,7 @@
 #include "testing/WebPagesTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace YRKWebSidePages_test {
 
 using webpages_test::RecordingWebServices;
 
@@ -137,5 +137,5 @@ TEST_F(SidePagesTest, DeveloperTimerStopsWithThePage) {
   fnd::NotificationCenter::defaultCenter().removeObserver(observer);
 }
 
-}  // namespace
+}  // namespace YRKWebSidePages_test
 }  // namespace yrk

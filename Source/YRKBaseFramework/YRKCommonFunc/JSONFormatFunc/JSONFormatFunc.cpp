@@ -10,10 +10,11 @@
 #include "Foundation/Json.h"
 #include "Foundation/NumberFormatter.h"
 #include "Foundation/Text.h"
+#include "HttpTransferLimits.h"
 
 namespace yrk {
 
-namespace {
+namespace json_format_func_detail {
 
 constexpr const char kNoFragmentsError[] =
     "JSON text did not start with array or object and option to allow fragments not set.";
@@ -40,10 +41,21 @@ fnd::Value checkTopLevel(fnd::Value parsed, uint64_t options, std::string* error
   return parsed;
 }
 
+// A body read up to the download cap; past it the transfer is cut off.
+struct CappedBody {
+  fnd::Bytes bytes;
+  bool overflowed = false;
+};
+
 size_t appendBody(char* data, size_t size, size_t count, void* userdata) {
-  auto* body = static_cast<fnd::Bytes*>(userdata);
-  body->insert(body->end(), reinterpret_cast<uint8_t*>(data), reinterpret_cast<uint8_t*>(data) + size * count);
-  return size * count;
+  auto* body = static_cast<CappedBody*>(userdata);
+  const size_t n = size * count;
+  if (body->bytes.size() + n > JSONFormatFunc::kMaxDownloadBytes) {
+    body->overflowed = true;
+    return 0;  // stops the transfer
+  }
+  body->bytes.insert(body->bytes.end(), reinterpret_cast<uint8_t*>(data), reinterpret_cast<uint8_t*>(data) + n);
+  return n;
 }
 
 void initCurlOnce() {
@@ -51,7 +63,9 @@ void initCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-}  // namespace
+}  // namespace json_format_func_detail
+
+namespace jff = json_format_func_detail;
 
 // ---- tolerant readers ----
 
@@ -123,7 +137,7 @@ std::string JSONFormatFunc::formatJsonStrWithStr(const fnd::Value& value) {
 
 fnd::Value JSONFormatFunc::jsonObjectFromDataWithOption(const fnd::Bytes& data, uint64_t options,
                                                         std::string* error) {
-  return checkTopLevel(fnd::json::parse(data, error), options, error);
+  return jff::checkTopLevel(fnd::json::parse(data, error), options, error);
 }
 
 fnd::Value JSONFormatFunc::jsonObjectFromData(const fnd::Bytes& data, std::string* error) {
@@ -132,7 +146,7 @@ fnd::Value JSONFormatFunc::jsonObjectFromData(const fnd::Bytes& data, std::strin
 
 fnd::Value JSONFormatFunc::jsonObjectFromStringWithOption(std::string_view text, uint64_t options,
                                                           std::string* error) {
-  return checkTopLevel(fnd::json::parse(text, error), options, error);
+  return jff::checkTopLevel(fnd::json::parse(text, error), options, error);
 }
 
 fnd::Value JSONFormatFunc::jsonObjectFromString(std::string_view text, std::string* error) {
@@ -166,41 +180,61 @@ fnd::Value JSONFormatFunc::jsonObjectFromFilePath(const std::string& path, std::
 }
 
 std::optional<fnd::Bytes> JSONFormatFunc::synGetDataFromUrl(const std::string& url, std::string* error) {
-  initCurlOnce();
+  jff::initCurlOnce();
   CURL* curl = curl_easy_init();
   if (!curl) {
-    setError(error, "the download cannot be started");
+    jff::setError(error, "the download cannot be started");
     return std::nullopt;
   }
-  fnd::Bytes body;
+  jff::CappedBody body;
   char errorBuffer[CURL_ERROR_SIZE] = {0};
   const std::string header = "httpyrk: " + clientIdentification();
   curl_slist* headers = curl_slist_append(nullptr, header.c_str());
 
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, jff::appendBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+  // Redirects are followed here, each checked (HttpTransferLimits), not by the library.
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 60L);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, 60L);
   // Loopback is always reached directly, whatever proxy the environment names.
   curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
 
-  const CURLcode rc = curl_easy_perform(curl);
+  std::string current = url;
+  CURLcode rc = CURLE_OK;
+  for (long redirects = 0;; ++redirects) {
+    body.bytes.clear();
+    errorBuffer[0] = '\0';
+    curl_easy_setopt(curl, CURLOPT_URL, current.c_str());
+    rc = curl_easy_perform(curl);
+    if (rc != CURLE_OK) break;
+    long status = 0;
+    char* location = nullptr;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
+    if (status < 300 || status > 399 || !location) break;
+    if (redirects >= HttpTransferLimits::kMaxRedirects || !HttpTransferLimits::mayFollowRedirect(current, location)) {
+      CMLOG(CMLogLevelWarn, "get url: a redirect to another host (or too many) was not followed");
+      break;
+    }
+    current = location;
+  }
   curl_slist_free_all(headers);
   curl_easy_cleanup(curl);
-  if (rc != CURLE_OK) {
-    setError(error, errorBuffer[0] ? std::string(errorBuffer) : std::string(curl_easy_strerror(rc)));
+  if (body.overflowed) {
+    jff::setError(error, "the answer is larger than " + std::to_string(kMaxDownloadBytes) + " bytes");
     return std::nullopt;
   }
-  return body;
+  if (rc != CURLE_OK) {
+    jff::setError(error, errorBuffer[0] ? std::string(errorBuffer) : std::string(curl_easy_strerror(rc)));
+    return std::nullopt;
+  }
+  return std::move(body.bytes);
 }
 
 fnd::Value JSONFormatFunc::jsonObjectFromUrl(const std::string& url, std::string* error) {
@@ -225,7 +259,7 @@ std::optional<std::string> JSONFormatFunc::stringFromjsonObjectWithOption(const 
   std::string writeError;
   std::string text = fnd::json::write(value, (options & kWritingPrettyPrinted) != 0, &writeError);
   if (!writeError.empty()) {
-    setError(error, writeError);
+    jff::setError(error, writeError);
     return std::nullopt;
   }
   return text;
@@ -257,15 +291,15 @@ std::optional<std::string> JSONFormatFunc::formatJsonStrWithArray(const fnd::Val
 // ---- client identification ----
 
 void JSONFormatFunc::setCurrentVersionProvider(std::function<std::string()> provider) {
-  std::lock_guard lock(jsonProviderMutex());
-  versionProvider() = std::move(provider);
+  std::lock_guard lock(jff::jsonProviderMutex());
+  jff::versionProvider() = std::move(provider);
 }
 
 std::string JSONFormatFunc::clientIdentification() {
   std::function<std::string()> provider;
   {
-    std::lock_guard lock(jsonProviderMutex());
-    provider = versionProvider();
+    std::lock_guard lock(jff::jsonProviderMutex());
+    provider = jff::versionProvider();
   }
   std::string version = provider ? provider()
                                  : fnd::Bundle::main().objectForInfoDictionaryKey("CFBundleShortVersionString").stringValue();

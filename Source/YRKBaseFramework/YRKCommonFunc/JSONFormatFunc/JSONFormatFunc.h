@@ -67,8 +67,12 @@ class JSONFormatFunc {
   // Reads the file as UTF-8 text and parses it. A file that cannot be read answers absent and,
   // when `error` is given, logs "get file json error: <reason>" (level INFO).
   static fnd::Value jsonObjectFromFilePath(const std::string& path, std::string* error = nullptr);
+  // The largest body a download takes (16 MiB); a larger answer fails.
+  static constexpr size_t kMaxDownloadBytes = size_t(16) << 20;
   // GET of the URL with the header "httpyrk: yrktv-ios-<version>"; the body whatever the status,
-  // empty when the transfer failed.
+  // empty when the transfer failed or the body is larger than kMaxDownloadBytes. Redirects are
+  // followed only on the same host (HttpTransferLimits.h); a redirect elsewhere answers the
+  // redirect's own body.
   static std::optional<fnd::Bytes> synGetDataFromUrl(const std::string& url, std::string* error = nullptr);
   // The download parsed with options 0. A failed download answers absent and, when `error` is
   // given, logs "get url json error: <reason>" (level INFO); an empty body answers absent.

@@ -16,9 +16,11 @@
 #include "Foundation/FileSystem.h"
 #include "Foundation/Sandbox.h"
 #include "Foundation/Uuid.h"
+#include "HttpTransferLimits.h"
+#include "JsonHttpServer.h"
 
 namespace yrk {
-namespace {
+namespace JSONFormatFunc_test {
 
 using fnd::Value;
 
@@ -237,6 +239,49 @@ TEST(JSONFormatFuncDownload, AGetWithTheClientHeaderGivesTheParsedBody) {
   JSONFormatFunc::setCurrentVersionProvider({});
 }
 
+// Redirects are followed on the host asked for only; a body past the cap fails the download.
+TEST(JSONFormatFuncDownload, RedirectsStayOnTheHostAndBodiesAreCapped) {
+  quillon::peers::JsonHttpServer server;
+  ASSERT_TRUE(server.start());
+  server.setJson("/data", Value::dictionary({{"ok", 1}}));
+  server.setRedirect("/same", server.urlFor("/data"));
+  // "localhost" names the same loopback peer, but another host.
+  const std::string elsewhere = "http://localhost:" + std::to_string(server.port()) + "/data";
+  server.setRedirect("/away", elsewhere);
+  server.setRedirect("/loop", server.urlFor("/loop"), 301);
+  server.setBody("/huge", std::string(JSONFormatFunc::kMaxDownloadBytes + 1, ' '));
+
+  EXPECT_EQ(JSONFormatFunc::jsonObjectFromUrl(server.urlFor("/same"))["ok"].intValue(), 1);
+  EXPECT_EQ(server.requestCount("/data"), 1u);
+  // Not followed: the redirect's own body comes back.
+  EXPECT_TRUE(JSONFormatFunc::jsonObjectFromUrl(server.urlFor("/away"))["moved"].boolValue());
+  EXPECT_EQ(server.requestCount("/data"), 1u);
+  EXPECT_TRUE(JSONFormatFunc::jsonObjectFromUrl(server.urlFor("/loop"))["moved"].boolValue());
+  EXPECT_EQ(server.requestCount("/loop"), size_t(HttpTransferLimits::kMaxRedirects + 1));
+  std::string error;
+  EXPECT_FALSE(JSONFormatFunc::synGetDataFromUrl(server.urlFor("/huge"), &error));
+  EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+}
+
+TEST(HttpTransferLimits, RedirectsOnlyToTheSameHostOverHttp) {
+  struct Case {
+    const char* from;
+    const char* to;
+    bool follows;
+  };
+  const Case cases[] = {
+      {"http://a.test/x", "https://A.TEST:8443/y", true},
+      {"https://a.test/x", "http://a.test/y", true},
+      {"https://a.test/x", "https://b.test/y", false},
+      {"https://a.test/x", "https://a.test.b.test/y", false},
+      {"https://a.test/x", "https://a.test@b.test/y", false},
+      {"https://a.test/x", "https://u@a.test/y", false},
+      {"https://a.test/x", "file:///etc/passwd", false},
+      {"https://a.test/x", "/relative", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HttpTransferLimits::mayFollowRedirect(c.from, c.to), c.follows) << c.to;
+}
+
 TEST(JSONFormatFuncDownload, WithoutAProviderTheBundleVersionIdentifiesTheClient) {
   const std::string version = fnd::Bundle::main().objectForInfoDictionaryKey("CFBundleShortVersionString").stringValue();
   EXPECT_EQ(JSONFormatFunc::clientIdentification(), "yrktv-ios-" + version);
@@ -264,5 +309,5 @@ TEST(JSONFormatFuncDownload, FailuresAnswerNullAndLogWhenAskedForTheError) {
   EXPECT_TRUE(JSONFormatFunc::jsonObjectFromUrl(empty.url("/empty"), nullptr).isAbsent()) << "no body";
 }
 
-}  // namespace
+}  // namespace JSONFormatFunc_test
 }  // namespace yrk

@@ -334,6 +334,7 @@ void CMAsyncSocket::wake() {
 }
 
 bool CMAsyncSocket::sendNetAsk(const fnd::Bytes& packet) {
+  std::vector<fnd::Bytes> dropped;
   {
     std::lock_guard lock(mutexNetRequest);
     if (!requestData_ || packet.empty()) {
@@ -342,11 +343,22 @@ bool CMAsyncSocket::sendNetAsk(const fnd::Bytes& packet) {
     }
     auto& queue = requestData_->requestQueue;
     const size_t capacity = maxRequestNum_.load();
-    while (!queue.empty() && queue.size() >= capacity) queue.pop_front();
+    while (!queue.empty() && queue.size() >= capacity) {
+      dropped.push_back(std::move(queue.front()));
+      queue.pop_front();
+    }
     queue.push_back(packet);
   }
   wake();
+  reportDropped(dropped);
   return true;
+}
+
+void CMAsyncSocket::reportDropped(const std::vector<fnd::Bytes>& packets) {
+  if (packets.empty()) return;
+  if (auto d = delegate()) {
+    for (const auto& p : packets) d->rawNetworkSendDataRemovedInThread(*this, p);
+  }
 }
 
 void CMAsyncSocket::cancleNetData() {
@@ -381,6 +393,7 @@ void CMAsyncSocket::threadMain(const std::shared_ptr<NetThreadBasicData>& data) 
   ThreadState st;
   st.data = data;
   st.recvBuf.resize(std::max<uint32_t>(1, recvBufLen_.load()));
+  bool gaveUp = false;
 
   while (isThreadStatus_.load()) {
     // 1. Connect.
@@ -394,6 +407,7 @@ void CMAsyncSocket::threadMain(const std::shared_ptr<NetThreadBasicData>& data) 
         if (!isThreadStatus_.load()) break;  // asked to stop while connecting
         NETLOG(CMLogLevelError, "!> connect SOCK_NET_DONOTCON");
         notifyError(1);
+        gaveUp = true;
         break;
       }
       setNoBlockMode(st.fd, isBlockMode_.load());
@@ -479,6 +493,7 @@ void CMAsyncSocket::threadMain(const std::shared_ptr<NetThreadBasicData>& data) 
       if (st.reconnect >= maxConnTimes_.load()) {
         NETLOG(CMLogLevelError, "send fail NET_CONTIMEOUT\n");
         notifyError(2);
+        gaveUp = true;
         break;
       }
     }
@@ -496,22 +511,30 @@ void CMAsyncSocket::threadMain(const std::shared_ptr<NetThreadBasicData>& data) 
       isThreadStatus_.store(false);
     }
   }
-  NETLOG(CMLogLevelError, "!> Thread end\n");
+  // An error only when the thread gave up on its server; a thread asked to stop ends normally.
+  NETLOG(gaveUp ? CMLogLevelError : CMLogLevelInfo, "!> Thread end\n");
 }
 
 bool CMAsyncSocket::choosePacket(ThreadState& st) {
-  std::lock_guard lock(mutexNetRequest);
-  auto& queue = st.data->requestQueue;
-  const bool replace = !st.hasCurrent || (st.offset == 0 && queue.size() > maxRequestNum_.load() / 2);
-  if (replace && !queue.empty()) {
-    // An unstarted current packet gives way to the oldest queued one; equal queued packets go
-    // out once.
-    st.current = queue.front();
-    st.hasCurrent = true;
-    st.offset = 0;
-    queue.erase(std::remove(queue.begin(), queue.end(), st.current), queue.end());
+  std::vector<fnd::Bytes> dropped;
+  bool chosen = false;
+  {
+    std::lock_guard lock(mutexNetRequest);
+    auto& queue = st.data->requestQueue;
+    const bool replace = !st.hasCurrent || (st.offset == 0 && queue.size() > maxRequestNum_.load() / 2);
+    if (replace && !queue.empty()) {
+      // An unstarted current packet gives way to the oldest queued one (it is reported as never
+      // sent); equal queued packets go out once.
+      if (st.hasCurrent && !st.current.empty() && st.current != queue.front()) dropped.push_back(std::move(st.current));
+      st.current = queue.front();
+      st.hasCurrent = true;
+      st.offset = 0;
+      queue.erase(std::remove(queue.begin(), queue.end(), st.current), queue.end());
+    }
+    chosen = st.hasCurrent && !st.current.empty();
   }
-  return st.hasCurrent && !st.current.empty();
+  reportDropped(dropped);
+  return chosen;
 }
 
 int CMAsyncSocket::connectServer(ThreadState& st) {

@@ -102,9 +102,10 @@ class CMAsyncSocketDelegate {
   virtual void rawNetworkInThreadDidRecvData(CMAsyncSocket& sock, const fnd::Bytes& data) {}
   // Bytes were sent: one call per successful send.
   virtual void rawNetworkDidSendDataInThread(CMAsyncSocket& sock, uint64_t dataLen) {}
-  // Declared for owners; the socket never sends it (a packet pushed out of a full queue is
-  // dropped silently).
-  virtual void rawNetworkSendDataRemovedInThread(CMAsyncSocket& sock) {}
+  // A packet will never be sent: a full queue pushed it out (on the thread of sendNetAsk), or the
+  // connection thread gave up an unstarted packet for the oldest queued one. Its owner answers
+  // the request it belonged to.
+  virtual void rawNetworkSendDataRemovedInThread(CMAsyncSocket& sock, const fnd::Bytes& packet) {}
 };
 
 class CMAsyncSocket : public fnd::Object {
@@ -142,8 +143,8 @@ class CMAsyncSocket : public fnd::Object {
   bool initialInstance(const std::string& host, uint16_t port, bool isAutoClose);
   // Asks the thread to stop; it ends at its next check (within a cycle or a connect slice).
   void endInstance();
-  // Queues a packet (the oldest is dropped when the queue is full). False without a thread or
-  // for an empty packet.
+  // Queues a packet (the oldest is dropped when the queue is full, and reported to the delegate).
+  // False without a thread or for an empty packet.
   bool sendNetAsk(const fnd::Bytes& packet);
   // Empties the send queue.
   void cancleNetData();
@@ -253,6 +254,8 @@ class CMAsyncSocket : public fnd::Object {
   int recv(int fd, uint8_t* p, int bytes, int second, int miniSec);
   int send(int fd, const uint8_t* p, int bytes, int second, int miniSec);
   void notifyError(int64_t code);
+  // Tells the delegate of packets that will never be sent (outside the queue's lock).
+  void reportDropped(const std::vector<fnd::Bytes>& packets);
   // Takes the packet to send next out of the queue (see the .cpp).
   bool choosePacket(ThreadState& st);
   // `serverHost`: the server the proxy would lead to (empty: not known); loopback hosts and

@@ -21,13 +21,13 @@
 #include "Foundation/Reachability.h"
 #include "ProxyServer.h"
 
+namespace CMAsyncSocket_test {
+
 using fnd::Bytes;
 using quillon::peers::BlackHoleListener;
 using quillon::peers::EchoServer;
 using quillon::peers::ProxyServer;
 using yrk::CMAsyncSocket;
-
-namespace {
 
 Bytes bytesOf(std::string_view s) { return Bytes(s.begin(), s.end()); }
 
@@ -598,4 +598,4 @@ TEST(CMAsyncSocketBase64, EncodesAndDecodesStandardBase64) {
   }
 }
 
-}  // namespace
+}  // namespace CMAsyncSocket_test

@@ -8,7 +8,7 @@
 #include "Foundation/Uuid.h"
 
 namespace yrk {
-namespace {
+namespace CMNetLayerNotificationCenter_test {
 
 class Requester : public fnd::Object {
   FND_CLASS(Requester)
@@ -58,5 +58,5 @@ TEST(CMNetLayerNotificationCenter, AnswersReachOnlyTheirRequester) {
   EXPECT_EQ(a->answers.size(), 1u);
 }
 
-}  // namespace
+}  // namespace CMNetLayerNotificationCenter_test
 }  // namespace yrk

@@ -365,6 +365,7 @@ void NLRawNetWorkManagement::SendQueueRequest() {
           request["seqID"].intValue(), now, 0.0);
     request.set("reqTime", now);
     const Value package = request["packageData"];
+    // A packet the socket gives up is answered through rawNetworkSendDataRemovedInThread.
     const bool accepted = m_rawNetwork->sendNetAsk(package.bytes());
 
     if (isTrade_.load() && request["NeedParserRspData"].intValue() == 1) {
@@ -394,6 +395,36 @@ void NLRawNetWorkManagement::SendQueueRequest() {
       if (auto mgr = weak.lock()) mgr->responsePackageTimeOutAction(msg, now);
     });
   });
+}
+
+void NLRawNetWorkManagement::failDroppedRequest(const Bytes& packet) {
+  // Like a time-out: the request leaves the table, and an answer being delivered meanwhile goes
+  // first.
+  std::weak_ptr<NLRawNetWorkManagement> weak = sharedAs<NLRawNetWorkManagement>();
+  Value msg;
+  bool deferred = false;
+  onQueue([&] {
+    auto* items = m_requestGroups.mutableItems();
+    auto it = std::find_if(items->begin(), items->end(), [&](const Value& v) {
+      const Value request = v["ReqData"];
+      return request["reqTime"].doubleValue() > 0.00001 && request["packageData"].bytes() == packet;
+    });
+    if (it == items->end()) return;  // a request that expects no answer, or one already answered
+    msg = *it;
+    items->erase(it);
+    std::function<void()> end = [weak, msg] {
+      if (auto mgr = weak.lock()) mgr->answerDroppedRequest(msg);
+    };
+    deferred = deferWhileDelivered(msg, end);
+  });
+  if (msg.isDictionary() && !deferred) answerDroppedRequest(msg);
+}
+
+void NLRawNetWorkManagement::answerDroppedRequest(const Value& msg) {
+  markRequestFailed(msg, 5, kTooManyRequestsDomain);
+  if (auto d = delegate(); answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msg);
+  // A trade request that was next in turn lets the following one go.
+  if (_isWTRequest(msg["ReqData"])) SendQueueRequest();
 }
 
 void NLRawNetWorkManagement::responsePackageTimeOutAction(const Value& msgDic, double reqTime) {
@@ -505,9 +536,7 @@ void NLRawNetWorkManagement::clearRequestDataIsSended(bool answer) {
 }
 
 void NLRawNetWorkManagement::ClearRequestGroups() {
-  onQueue([&] { m_requestGroups.removeAll(); });
-  auto d = delegate();
-  if (answers(d, Op::NotifyRemoveAllRequest)) d->notifyNLRawNetworkRemoveAllRequest(*this, 0);
+  clearRequestDataIsSended(true);
   if (isTrade_.load()) cleanRecvDataCache();
 }
 
@@ -516,7 +545,7 @@ void NLRawNetWorkManagement::cleanRecvDataCache() {
   m_tempNetData.clear();
 }
 
-void NLRawNetWorkManagement::willResignActiveNotif() { clearRequestDataIsSended(false); }
+void NLRawNetWorkManagement::willResignActiveNotif() { clearRequestDataIsSended(true); }
 
 // ---- socket events ----
 
@@ -531,7 +560,9 @@ void NLRawNetWorkManagement::rawNetworkInThreadDidConnectToHostPort(CMAsyncSocke
 
 void NLRawNetWorkManagement::rawNetworkInThreadWillDisconnectWithError(CMAsyncSocket& sock, int64_t errorCode) {
   // 1-2. Every waiting request is answered once with the code and leaves the table.
-  endAllRequests(static_cast<uint64_t>(errorCode), kSocketErrorMsg);
+  // The socket's code is the answer's flag, except 1 (every connect attempt failed), which would
+  // read as success: the requests fail as their connection did (flag 5).
+  endAllRequests(errorCode == 1 ? 5 : static_cast<uint64_t>(errorCode), kSocketErrorMsg);
   auto d = delegate();
   std::weak_ptr<NLRawNetWorkManagement> weak = sharedAs<NLRawNetWorkManagement>();
   fnd::DispatchQueue::mainQueue().async([weak] {
@@ -726,8 +757,8 @@ void NLRawNetWorkManagement::rawNetworkDidSendDataInThread(CMAsyncSocket& sock, 
   sendBytes_.fetch_add(dataLen);
 }
 
-void NLRawNetWorkManagement::rawNetworkSendDataRemovedInThread(CMAsyncSocket& sock) {
-  reportError(NLNetworkError::create(kTooManyRequestsDomain, 13), true);
+void NLRawNetWorkManagement::rawNetworkSendDataRemovedInThread(CMAsyncSocket& sock, const Bytes& packet) {
+  failDroppedRequest(packet);
 }
 
 }  // namespace yrk

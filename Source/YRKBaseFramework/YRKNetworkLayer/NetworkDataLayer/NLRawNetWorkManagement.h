@@ -201,12 +201,17 @@ class NLRawNetWorkManagement : public fnd::Object, public CMAsyncSocketDelegate 
   void notifyResponsedAllObjectsWhenRequestErr(uint64_t flag, bool notify);
   // Empties the table, answering every request with flag 5 first when `answer` is set.
   void clearRequestDataIsSended(bool answer);
-  // Empties the table without answers and tells the delegate.
+  // Empties the table, answering every request with flag 5 (so none waits for ever), and tells
+  // the delegate.
   void ClearRequestGroups();
   // Drops the bytes not yet cut into packets.
   void cleanRecvDataCache();
-  // The application goes to the background: the table is emptied without answers.
+  // The application goes to the background: the table is emptied, every request answered with
+  // flag 5.
   void willResignActiveNotif();
+  // Answers (flag 5, "网络请求个数超最大个数") the sent request whose packet the socket gave up
+  // (a full send queue); it leaves the table.
+  void failDroppedRequest(const fnd::Bytes& packet);
   // Ends the socket's thread when given this manager's own socket.
   void doNetAliveTimeoutAction(const std::shared_ptr<CMAsyncSocket>& sock);
   // Requests in the table, and bytes received but not yet cut (for tests and logs).
@@ -252,7 +257,7 @@ class NLRawNetWorkManagement : public fnd::Object, public CMAsyncSocketDelegate 
   void rawNetworkInThreadWillDisconnectWithError(CMAsyncSocket& sock, int64_t errorCode) override;
   void rawNetworkInThreadDidRecvData(CMAsyncSocket& sock, const fnd::Bytes& data) override;
   void rawNetworkDidSendDataInThread(CMAsyncSocket& sock, uint64_t dataLen) override;
-  void rawNetworkSendDataRemovedInThread(CMAsyncSocket& sock) override;
+  void rawNetworkSendDataRemovedInThread(CMAsyncSocket& sock, const fnd::Bytes& packet) override;
 
  private:
   void init();
@@ -264,6 +269,8 @@ class NLRawNetWorkManagement : public fnd::Object, public CMAsyncSocketDelegate 
   bool parseNetDataByLength(const fnd::Bytes& packet);
   bool parseNetDataByLength(const std::shared_ptr<NLRawNetWorkManagementDelegate>& d, const fnd::Bytes& packet);
   void reportError(const std::shared_ptr<NLNetworkError>& err, bool ask);
+  // Answers a request the socket gave up (failDroppedRequest).
+  void answerDroppedRequest(const fnd::Value& msg);
   // Queue only: when an answer of `msg` is being delivered, keeps `end` (the delivery of the
   // request's failure) for the answer's thread to run afterwards and answers true.
   bool deferWhileDelivered(const fnd::Value& msg, std::function<void()>& end);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -18,6 +19,8 @@
 #include "Foundation/Reachability.h"
 #include "Foundation/RunLoop.h"
 
+namespace NLRawNetWorkManagement_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using quillon::peers::BlackHoleListener;
@@ -25,8 +28,6 @@ using quillon::peers::EchoServer;
 using yrk::DLCommonFunc;
 using yrk::NLNetworkError;
 using yrk::NLRawNetWorkManagement;
-
-namespace {
 
 Bytes bytesOf(std::string_view s) { return Bytes(s.begin(), s.end()); }
 std::string textOf(const Bytes& b) { return std::string(b.begin(), b.end()); }
@@ -378,6 +379,47 @@ TEST_F(NLRawNetWorkManagementTest, SocketErrorWithoutAReportableCodeStillAnswers
   EXPECT_FALSE(mgr->isConnect());
 }
 
+// Code 1 (every connect attempt failed) is the success flag's number: the waiting requests fail
+// as their connection did (flag 5), never read as answered.
+TEST_F(NLRawNetWorkManagementTest, ConnectFailureCode1NeverReadsAsSuccess) {
+  BlackHoleListener hole;
+  mgr->setMarketServerInfo(Value::array({Value::dictionary({{"host", "127.0.0.1"}, {"port", int(hole.port())}})}));
+  mgr->sendRequest(message(2939, "q"));
+  mgr->rawNetworkInThreadWillDisconnectWithError(*mgr->rawNetwork(), 1);
+  ASSERT_EQ(channel->answers.size(), 1u);
+  EXPECT_EQ(channel->answers[0].flag, 5u);
+  EXPECT_EQ(channel->answers[0].errorMsg, "socket网络连接异常");
+  EXPECT_EQ(channel->errors.front(), std::make_pair(std::string("网络连接错误"), int64_t(1)));
+}
+
+// The socket's send queue holds ten packets; while the connection is being made a twelfth request
+// pushes out the oldest two, whose requests are answered at once instead of waiting for answers
+// that cannot come.
+TEST_F(NLRawNetWorkManagementTest, APacketPushedOutOfAFullSendQueueIsAnsweredOnce) {
+  Server server;
+  server.silent = true;
+  ASSERT_TRUE(server.echo.start());
+  channel->record([&] { channel->holdConnectEvent = true; });  // nothing is sent yet
+  mgr->setMarketServerInfo(Value::array({Value::dictionary({{"host", "127.0.0.1"}, {"port", int(server.echo.port())}})}));
+  ASSERT_TRUE(channel->waitFor([&] { return !channel->connects.empty(); }));
+  for (int i = 0; i < 12; ++i) mgr->sendRequest(message(2939, "q"));
+  EXPECT_EQ(answeredTags(), (std::vector<int64_t>{1, 2}));
+  for (const auto& d : channel->read([&] { return channel->answers; })) {
+    EXPECT_EQ(d.flag, 5u);
+    EXPECT_EQ(d.errorMsg, "网络请求个数超最大个数");
+  }
+  EXPECT_EQ(mgr->requestCount(), 10u);
+  channel->record([&] { channel->holdConnectEvent = false; });
+  // The rest go out (the silent server answers none) and time out: one answer each, none twice.
+  clock->advance(60);
+  EXPECT_TRUE(fnd::RunLoop::current().runUntilIdle());
+  EXPECT_TRUE(eventually([&] { return answeredTags().size() >= 12; }));
+  auto tags = answeredTags();
+  EXPECT_EQ(tags.size(), 12u);
+  std::sort(tags.begin(), tags.end());
+  EXPECT_EQ(std::adjacent_find(tags.begin(), tags.end()), tags.end());
+}
+
 TEST_F(NLRawNetWorkManagementTest, GroupAnswersGoToTheItemsInAscendingKeyOrder) {
   Value req = Value::dictionary({{"reqType", 0}});
   Value group = Value::dictionary();
@@ -450,7 +492,7 @@ TEST_F(NLRawNetWorkManagementTest, HeartBeatTicksEveryIntervalOnTheVirtualClock)
   EXPECT_EQ(channel->read([&] { return channel->heartBeats; }), 2);
 }
 
-TEST_F(NLRawNetWorkManagementTest, ApplicationEventsDropWaitingRequestsWithoutAnswers) {
+TEST_F(NLRawNetWorkManagementTest, ApplicationEventsAnswerWaitingRequestsOnceWithFlag5) {
   struct Case {
     int64_t workingType;  // -1: never set
     const char* event;
@@ -472,7 +514,9 @@ TEST_F(NLRawNetWorkManagementTest, ApplicationEventsDropWaitingRequestsWithoutAn
     EXPECT_EQ(channel->removeAlls, 1);
     clock->advance(10);
     EXPECT_TRUE(fnd::RunLoop::current().runUntilIdle());
-    EXPECT_TRUE(channel->read([&] { return channel->answers.empty(); }));
+    // One answer, the cancellation; its time-out finds nothing.
+    ASSERT_EQ(channel->read([&] { return channel->answers.size(); }), 1u);
+    EXPECT_EQ(channel->answers[0].flag, 5u);
     TearDown();
   }
 }
@@ -667,4 +711,4 @@ TEST_F(NLRawNetWorkManagementTest, FailedStartsBackOffAndTheSixteenthDropsTheSer
   channel->record([&] { channel->holdConnectEvent = false; });
 }
 
-}  // namespace
+}  // namespace NLRawNetWorkManagement_test

@@ -368,9 +368,19 @@ void NLWebNetworkManagement::SendQueueRequest() {
 }
 
 void NLWebNetworkManagement::ClearRequestGroups() {
-  std::lock_guard lock(mutex_);
-  m_requestGroups.removeAll();
-  m_tempNetData.clear();
+  // The table is taken out first, so that no request is answered twice; each gets flag 5.
+  Value taken;
+  {
+    std::lock_guard lock(mutex_);
+    taken = m_requestGroups.copy();
+    m_requestGroups.removeAll();
+    m_tempNetData.clear();
+  }
+  auto d = delegate();
+  for (const Value& msg : taken.items()) {
+    webdetail::markFailed(msg, 5, kErrorMsg);
+    if (answers(d, WebOp::NotifyResponsed)) d->notifyNLWebNetWorkResponsedObject(msg);
+  }
 }
 
 void NLWebNetworkManagement::clearRequestDataIsSended(bool all) {
@@ -412,10 +422,7 @@ int64_t NLWebNetworkManagement::removeRequestData() {
   return count;
 }
 
-void NLWebNetworkManagement::willResignActive() {
-  notifyResponsedAllObjectsWhenRequestErr(5, false);
-  ClearRequestGroups();
-}
+void NLWebNetworkManagement::willResignActive() { ClearRequestGroups(); }
 
 void NLWebNetworkManagement::reportConnectionErr(const std::string& domain, int64_t code) {
   auto d = delegate();

@@ -151,12 +151,14 @@ class NLWebNetworkManagement : public fnd::Object, public NLWebNetworkDelegate {
   void AddToRequestQueue(const fnd::Value& msgDic);
   // Starts the next exchange when idle; exchanges run one after another on this thread.
   void SendQueueRequest();
+  // Empties the table, answering every request once with flag 5.
   void ClearRequestGroups();
   // true: empties the table; false: removes the requests sent more than timeOutVal + 1 s ago.
   void clearRequestDataIsSended(bool all);
   void notifyResponsedAllObjectsWhenRequestErr(uint64_t flag, bool notify);
   // Lowers the first message's retain count; it leaves the table at 0. Answers the new count.
   int64_t removeRequestData();
+  // The application resigns active: ClearRequestGroups (every waiting request answered, flag 5).
   void willResignActive();
   size_t requestCount() const;
 

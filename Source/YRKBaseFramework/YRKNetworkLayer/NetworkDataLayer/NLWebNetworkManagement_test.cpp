@@ -13,6 +13,8 @@
 #include "EchoServer.h"
 #include "HttpServer.h"
 
+namespace NLWebNetworkManagement_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using quillon::peers::HttpRequest;
@@ -21,8 +23,6 @@ using quillon::peers::HttpServer;
 using yrk::NLNetworkError;
 using yrk::NLWebNetwork;
 using yrk::NLWebNetworkManagement;
-
-namespace {
 
 Bytes bytesOf(std::string_view s) { return Bytes(s.begin(), s.end()); }
 std::string textOf(const Bytes& b) { return std::string(b.begin(), b.end()); }
@@ -353,7 +353,7 @@ TEST_F(NLWebNetworkManagementTest, ServerEntriesMustHaveAHostAndAPortInRange) {
   EXPECT_EQ(channel->errors.size(), 3u);
 }
 
-TEST_F(NLWebNetworkManagementTest, ResigningActiveDropsWaitingRequestsWithFlag5AndNoAnswer) {
+TEST_F(NLWebNetworkManagementTest, ResigningActiveAnswersEveryWaitingRequestOnceWithFlag5) {
   const Value a = message("a"), b = message("b");
   mgr->sendRequest(a);  // no server: both wait
   mgr->sendRequest(b);
@@ -362,7 +362,12 @@ TEST_F(NLWebNetworkManagementTest, ResigningActiveDropsWaitingRequestsWithFlag5A
   EXPECT_EQ(mgr->requestCount(), 0u);
   EXPECT_EQ(a["RspData"]["responseFlag"].intValue(), 5);
   EXPECT_EQ(b["RspData"]["responseFlag"].intValue(), 5);
-  EXPECT_TRUE(channel->answers.empty());
+  ASSERT_EQ(channel->answers.size(), 2u);
+  EXPECT_EQ(channel->answers[0].flag, 5u);
+  EXPECT_EQ(channel->answers[1].flag, 5u);
+  // Nothing left to answer a second time.
+  fnd::NotificationCenter::defaultCenter().post(fnd::UIApplicationWillResignActiveNotification);
+  EXPECT_EQ(channel->answers.size(), 2u);
 }
 
 TEST_F(NLWebNetworkManagementTest, AnAnswerGoesToTheRequestItWasSentForNotToTheFirstInTheTable) {
@@ -377,9 +382,10 @@ TEST_F(NLWebNetworkManagementTest, AnAnswerGoesToTheRequestItWasSentForNotToTheF
     m.sendRequest(b);
   };
   mgr->sendRequest(a);
-  const auto answers = waitAnswers(1);
-  ASSERT_EQ(answers.size(), 1u);
-  EXPECT_EQ(answers[0].body, "ans:b");
+  const auto answers = waitAnswers(2);
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].flag, 5u);  // "a", cancelled when the application resigned active
+  EXPECT_EQ(answers[1].body, "ans:b");
   EXPECT_EQ(textOf(b["RspData"]["RspMetaData"].bytes()), "ans:b");
   EXPECT_FALSE(a["RspData"].hasKey("RspMetaData"));
   EXPECT_EQ(peer.requests.size(), 2u);
@@ -411,4 +417,4 @@ TEST_F(NLWebNetworkManagementTest, ARequestThatCannotBeFramedIsAnsweredAtOnce) {
   EXPECT_EQ(mgr->requestCount(), 0u);
 }
 
-}  // namespace
+}  // namespace NLWebNetworkManagement_test

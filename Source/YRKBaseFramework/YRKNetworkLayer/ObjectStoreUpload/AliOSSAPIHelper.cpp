@@ -95,14 +95,14 @@ AliOSSAPIHelper::Identity AliOSSAPIHelper::identity() const {
 
 // ---- flows
 
-void AliOSSAPIHelper::uploadCrashLog(const fnd::Value& crashLog) {
-  uploadObjectInBucket(kCrashBucket, crashObjectName(), createCrashJson(crashLog));
+void AliOSSAPIHelper::uploadCrashLog(const fnd::Value& crashLog, std::function<void(bool stored)> done) {
+  uploadObjectInBucket(kCrashBucket, crashObjectName(), createCrashJson(crashLog), std::move(done));
 }
 
 void AliOSSAPIHelper::takeCrashLogsOf(CMLogManagement& manager) {
-  manager.setCrashLogUploader([this](const fnd::Value& crashLog) {
+  manager.setCrashLogUploader([this](const fnd::Value& crashLog, std::function<void(bool)> done) {
     if (!isConfigured()) return false;
-    uploadCrashLog(crashLog);
+    uploadCrashLog(crashLog, std::move(done));
     return true;
   });
 }
@@ -337,8 +337,10 @@ void AliOSSAPIHelper::getObjectSizeInBucketAndUpload(const std::string& bucket, 
 }
 
 void AliOSSAPIHelper::uploadObjectInBucket(const std::string& bucket, const std::string& object,
-                                           const std::string& content) {
-  send({"PUT", bucket, object, "", content, 0, "", false});
+                                           const std::string& content, std::function<void(bool stored)> done) {
+  send({"PUT", bucket, object, "", content, 0, "", false}, [done = std::move(done)](const Answer& answer) {
+    if (done) done(answer.error.empty() && answer.status >= 200 && answer.status < 300);
+  });
 }
 
 void AliOSSAPIHelper::appendObjectInBucket(const std::string& bucket, const std::string& object,
@@ -361,6 +363,7 @@ void AliOSSAPIHelper::send(Request request, std::function<void(const Answer&)> t
   if (!isConfigured()) {
     CMLOG(CMLogLevelInfo, "object store not configured: %s /%s%s not sent", request.verb.c_str(),
           request.object.c_str(), request.query.c_str());
+    if (then) then(Answer{0, "not configured", std::nullopt});
     return;
   }
   // Each request completes on a worker of its own; an append that follows a HEAD is issued there.

@@ -3,8 +3,8 @@
 // store — the crash log of the previous run (one object each) and one line per advertisement
 // answer of the push service (appended to one object per channel and hour). Every request is
 // signed with the store's header signature (HMAC-SHA1 over verb, content digest, content type,
-// date and resource). Fire and forget: callers get no result, failures are logged, nothing is
-// retried.
+// date and resource). Fire and forget, except the crash log, whose sender learns whether it was
+// stored (so that it is kept until it is); failures are logged, nothing is retried.
 //
 // The endpoint, access key id and secret are settings of the operator's account (never built
 // in): setSettings(), or by default the environment (QUILLON_OSS_ENDPOINT, QUILLON_OSS_KEY_ID,
@@ -67,11 +67,13 @@ class AliOSSAPIHelper {
 
   // ---- The two flows
   // PUTs the crash record of a crash log dictionary ("content", "time", "carrier",
-  // "networktype", "battery") as a new object of the crash bucket.
-  void uploadCrashLog(const fnd::Value& crashLog);
+  // "networktype", "battery") as a new object of the crash bucket; `done` (when given) gets,
+  // once, whether the store took it (a 2xx answer).
+  void uploadCrashLog(const fnd::Value& crashLog, std::function<void(bool stored)> done = {});
   // Makes this uploader the one `manager` hands its crash log to (CMLogManagement::
-  // uploadCrashLog): the log is sent and deleted when the settings are complete, and otherwise
-  // stays where it is for a later run. This helper must outlive the manager's use of it.
+  // uploadCrashLog): the log is sent when the settings are complete and deleted once the store
+  // took it; otherwise it stays where it is for a later run. This helper must outlive the
+  // manager's use of it.
   void takeCrashLogsOf(CMLogManagement& manager);
   // Appends the advertisement record of a push answer (its JSON text) to the hour's object:
   // HEAD first; 404 appends at 0, 200 with Content-Length appends there, anything else stops.
@@ -121,7 +123,8 @@ class AliOSSAPIHelper {
   void getObjectSizeInBucket(const std::string& bucket, const std::string& object);
   void getObjectSizeInBucketAndUpload(const std::string& bucket, const std::string& object,
                                       const std::string& content);
-  void uploadObjectInBucket(const std::string& bucket, const std::string& object, const std::string& content);
+  void uploadObjectInBucket(const std::string& bucket, const std::string& object, const std::string& content,
+                            std::function<void(bool stored)> done = {});
   void appendObjectInBucket(const std::string& bucket, const std::string& object, const std::string& content,
                             int64_t startPosition);
   void downloadObjectInBucket(const std::string& bucket, const std::string& object);
@@ -145,6 +148,7 @@ class AliOSSAPIHelper {
     std::optional<int64_t> contentLength;
   };
 
+  // `then` gets the answer; without settings it gets an error answer at once.
   void send(Request request, std::function<void(const Answer&)> then = {});
   Answer perform(const Request& request, const Settings& settings) const;
   std::string basicAndExtendRecord(const std::string& type, fnd::Value extend, const fnd::Value& content,

@@ -11,10 +11,11 @@
 #include "Foundation/Json.h"
 #include "Foundation/Sandbox.h"
 #include "Foundation/Uuid.h"
+#include "Foundation/RunLoop.h"
 #include "ObjectStoreServer.h"
 
 namespace yrk {
-namespace {
+namespace AliOSSAPIHelper_test {
 
 using quillon::peers::ObjectStoreServer;
 
@@ -158,15 +159,25 @@ TEST_F(ObjectStoreUploadTest, TheLogManagersCrashLogIsSentOnlyWithSettings) {
   manager.uploadCrashLog();
   EXPECT_TRUE(fnd::fs::isFile(crashLog)) << "kept for a run that can send it";
 
+  // A store that refuses the upload (a wrong secret): the crash log stays.
+  AliOSSAPIHelper refused;
+  refused.setSettings({"oss.quillon.test", kKeyId, "not-the-secret", store.address(), 5});
+  refused.takeCrashLogsOf(manager);
+  manager.uploadCrashLog();
+  ASSERT_TRUE(store.waitForRequests(1, 10));
+  ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return !manager.isUploadingCrashLog(); }, 10));
+  EXPECT_EQ(store.received()[0].status, 403);
+  EXPECT_TRUE(fnd::fs::isFile(crashLog)) << "not stored: kept";
+
   helper.takeCrashLogsOf(manager);
   manager.uploadCrashLog();
-  EXPECT_FALSE(fnd::fs::exists(crashLog));
   ASSERT_TRUE(waitForOutcomes(1));
+  EXPECT_FALSE(fnd::fs::exists(crashLog)) << "stored: deleted";
   const auto got = store.received();
-  ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(got[0].bucket, "yrk-crash-file");
-  EXPECT_EQ(got[0].status, 200);
-  auto stored = store.object("yrk-crash-file", got[0].target.substr(1));
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[1].bucket, "yrk-crash-file");
+  EXPECT_EQ(got[1].status, 200);
+  auto stored = store.object("yrk-crash-file", got[1].target.substr(1));
   ASSERT_TRUE(stored);
   EXPECT_EQ(fnd::json::parse(stored->substr(0, stored->size() - 2))["content"].stringValue(), "crashed here\r\n");
   manager.setCrashLogUploader({});  // the helpers above go before the manager
@@ -227,5 +238,5 @@ TEST_F(ObjectStoreUploadTest, RefusedSignatureAndMissingSettingsSendNothingUsefu
   EXPECT_FALSE(outcomes[2].error.empty());
 }
 
-}  // namespace
+}  // namespace AliOSSAPIHelper_test
 }  // namespace yrk

@@ -10,7 +10,7 @@
 #include "UIKit/WebView.h"
 
 namespace yrk {
-namespace {
+namespace CMURLProtocol_test {
 
 using quillon::peers::ImageHttpServer;
 
@@ -165,5 +165,5 @@ TEST_F(URLProtocolTest, FailuresAreHandedOnAndAStoppedLoadKeepsNothing) {
   EXPECT_EQ(rec->events.size(), 3u);
 }
 
-}  // namespace
+}  // namespace CMURLProtocol_test
 }  // namespace yrk

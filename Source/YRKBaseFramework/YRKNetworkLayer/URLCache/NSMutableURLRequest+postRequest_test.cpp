@@ -5,7 +5,7 @@
 #include <string>
 
 namespace yrk {
-namespace {
+namespace NSMutableURLRequest_postRequest_test {
 
 namespace P = NSMutableURLRequest_postRequest;
 
@@ -78,5 +78,5 @@ TEST(PostRequest, RequestsCarryMethodTypeAndLength) {
   EXPECT_FALSE(P::postUpLoadImageRequestWithUrl("", jpeg));
 }
 
-}  // namespace
+}  // namespace NSMutableURLRequest_postRequest_test
 }  // namespace yrk

@@ -5,7 +5,7 @@
 #include <string>
 
 namespace yrk {
-namespace {
+namespace NSString_URL_test {
 
 TEST(URLText, EncodesWhatMayNotStandInAURLAndKeepsTheRest) {
   struct Case {
@@ -49,5 +49,5 @@ TEST(URLText, AppendsAParameterAsANewTextOrInPlace) {
   }
 }
 
-}  // namespace
+}  // namespace NSString_URL_test
 }  // namespace yrk

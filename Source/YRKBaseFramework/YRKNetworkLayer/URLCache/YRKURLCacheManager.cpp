@@ -3,6 +3,7 @@
 #include "CMLogMessage.h"
 #include "CommonFileFunc.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/FileSystem.h"
 #include "Foundation/PropertyList.h"
 #include "MD5Encoding.h"
 #include "UIImageView+YRKURLCache.h"
@@ -144,6 +145,10 @@ bool YRKURLCacheManager::_saveDiskCache(const DiskEntry& entry, const std::strin
   CommonFileFunc::checkDir(cacheDir_);
   fnd::Value dict = fnd::Value::dictionary({{d::kLastModify, entry.lastModify}, {d::kImageData, fnd::Value::data(entry.imageData)}});
   const bool ok = fnd::plist::writeFile(path, dict);
+  if (ok) {
+    CommonFileFunc::trimCacheFolder(cacheDir_, diskLimit_.load(), diskMaxAge_.load(), CommonFileFunc::fileSystemNow(),
+                                    _cachedFileNameForKey(url));
+  }
   // Success is a trace line (debug level); only a failure is an error worth showing.
   if (ok)
     CMLOG(CMLogLevelDebug, "%s写入成功！", path.c_str());
@@ -154,7 +159,14 @@ bool YRKURLCacheManager::_saveDiskCache(const DiskEntry& entry, const std::strin
 
 std::optional<YRKURLCacheManager::DiskEntry> YRKURLCacheManager::_diskCacheForKey(const std::string& url) const {
   namespace d = yrk_url_cache_manager_detail;
-  fnd::Value dict = fnd::plist::readFile(_cachedFilePathForKey(url));
+  const std::string path = _cachedFilePathForKey(url);
+  const auto modified = fnd::fs::modificationDate(path);
+  if (!modified) return std::nullopt;
+  if (CommonFileFunc::fileSystemNow() - *modified > diskMaxAge_.load()) {
+    fnd::fs::remove(path);  // expired
+    return std::nullopt;
+  }
+  fnd::Value dict = fnd::plist::readFile(path);
   if (!dict.isDictionary()) return std::nullopt;
   return DiskEntry{dict[d::kLastModify].str(), dict[d::kImageData].bytes()};
 }

@@ -7,7 +7,10 @@
 // server chose. The file is an XML property list written atomically:
 //   "LastModify" -> the answer's "Last-Modified" header ("" when it had none)
 //   "ImageData"  -> the image bytes as received
-// Entries do not expire; a later 200 answer for the URL replaces its entry.
+// A later 200 answer for the URL replaces its entry. The folder has a budget: an entry older than
+// `diskCacheMaxAge` (7 days) is not used and is removed, and after every write the oldest entries
+// are removed until the folder holds at most `diskCacheByteLimit` bytes (64 MiB; the entry just
+// written stays).
 //
 // Download of a URL (downloadImageWithURL):
 //   1. memory hit: the query callback gets the image (on the main queue, later); nothing else;
@@ -35,6 +38,7 @@
 //
 // Main thread: downloadImageWithURL and task cancellation. The cache primitives are thread-safe.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -80,6 +84,8 @@ class YRKURLCacheManager : public std::enable_shared_from_this<YRKURLCacheManage
  public:
   static constexpr double kDefaultTimeout = 10;
   static constexpr size_t kDefaultMemoryCacheByteLimit = size_t(32) << 20;
+  static constexpr uint64_t kDefaultDiskCacheByteLimit = uint64_t(64) << 20;
+  static constexpr double kDefaultDiskCacheMaxAge = 7 * 24 * 3600;
 
   // The image, or the null image for none.
   using QueryCallback = std::function<void(const gfx::Image& image)>;
@@ -119,6 +125,12 @@ class YRKURLCacheManager : public std::enable_shared_from_this<YRKURLCacheManage
   size_t memoryCacheCount() const;
   // Bytes of decoded pixels a picture holds in memory (all frames of an animated one).
   static size_t costOfImage(const gfx::Image& image);
+
+  // --- Disk cache budget
+  uint64_t diskCacheByteLimit() const { return diskLimit_.load(); }
+  void setDiskCacheByteLimit(uint64_t bytes) { diskLimit_.store(bytes); }
+  double diskCacheMaxAge() const { return diskMaxAge_.load(); }
+  void setDiskCacheMaxAge(double seconds) { diskMaxAge_.store(seconds); }
 
   // --- Cache primitives
   // The MD5 file name of a URL.
@@ -162,6 +174,8 @@ class YRKURLCacheManager : public std::enable_shared_from_this<YRKURLCacheManage
   std::string cacheDir_;
   std::shared_ptr<YRKURLSession> session_;
   double timeout_ = kDefaultTimeout;
+  std::atomic<uint64_t> diskLimit_{kDefaultDiskCacheByteLimit};
+  std::atomic<double> diskMaxAge_{kDefaultDiskCacheMaxAge};
 
   mutable std::mutex memoryMutex_;
   std::unordered_map<std::string, MemoryEntry> memory_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -13,7 +14,7 @@
 #include "UIImageView+YRKURLCache.h"
 
 namespace yrk {
-namespace {
+namespace YRKURLCacheManager_test {
 
 namespace V = UIImageView_YRKURLCache;
 using quillon::peers::ImageHttpServer;
@@ -336,5 +337,30 @@ TEST(URLCacheDisk, FileNamesAreTheDigestOfTheURL) {
   EXPECT_FALSE(manager->_diskCacheForKey("http://127.0.0.1/never"));
 }
 
-}  // namespace
+TEST(URLCacheDisk, EntriesExpireAndTheFolderKeepsToItsBudget) {
+  auto manager = YRKURLCacheManager::create(CommonFileFunc::getLibraryCachesFolderPath() + "/budget/");
+  const fnd::Bytes bytes(1000, 7);
+  auto path = [&](const std::string& url) { return manager->cacheDir() + YRKURLCacheManager::_cachedFileNameForKey(url); };
+  auto age = [&](const std::string& url, int hours) {
+    std::filesystem::last_write_time(path(url), std::filesystem::file_time_type::clock::now() - std::chrono::hours(hours));
+  };
+  ASSERT_TRUE(manager->_saveDiskCache({"", bytes}, "http://127.0.0.1/a"));
+  const uint64_t entry = CommonFileFunc::fileSizeForPath(path("http://127.0.0.1/a"));
+  manager->setDiskCacheByteLimit(entry * 5 / 2);  // room for two entries
+  ASSERT_TRUE(manager->_saveDiskCache({"", bytes}, "http://127.0.0.1/b"));
+  age("http://127.0.0.1/a", 2);
+  age("http://127.0.0.1/b", 1);
+  // A third entry: the oldest goes.
+  ASSERT_TRUE(manager->_saveDiskCache({"", bytes}, "http://127.0.0.1/c"));
+  EXPECT_FALSE(std::filesystem::exists(path("http://127.0.0.1/a")));
+  EXPECT_TRUE(manager->_diskCacheForKey("http://127.0.0.1/b"));
+  EXPECT_TRUE(manager->_diskCacheForKey("http://127.0.0.1/c"));
+  EXPECT_LE(CommonFileFunc::fileSizeForDir(manager->cacheDir()), entry * 5 / 2);
+  // An entry older than a week is not used, and goes.
+  age("http://127.0.0.1/b", 8 * 24);
+  EXPECT_FALSE(manager->_diskCacheForKey("http://127.0.0.1/b"));
+  EXPECT_FALSE(std::filesystem::exists(path("http://127.0.0.1/b")));
+}
+
+}  // namespace YRKURLCacheManager_test
 }  // namespace yrk

@@ -5,14 +5,28 @@
 
 #include <map>
 
+#include "HttpTransferLimits.h"
+
 namespace yrk {
 
 namespace yrk_url_session_detail {
 
+// The body of a transfer, read up to its cap.
+struct CappedBody {
+  fnd::Bytes bytes;
+  size_t cap = 0;
+  bool overflowed = false;
+};
+
 size_t appendBody(char* data, size_t size, size_t count, void* user) {
-  auto* body = static_cast<fnd::Bytes*>(user);
-  body->insert(body->end(), reinterpret_cast<uint8_t*>(data), reinterpret_cast<uint8_t*>(data) + size * count);
-  return size * count;
+  auto* body = static_cast<CappedBody*>(user);
+  const size_t n = size * count;
+  if (body->bytes.size() + n > body->cap) {
+    body->overflowed = true;
+    return 0;  // stops the transfer
+  }
+  body->bytes.insert(body->bytes.end(), reinterpret_cast<uint8_t*>(data), reinterpret_cast<uint8_t*>(data) + n);
+  return n;
 }
 
 // Keeps the headers of the last answer only: a status line starts a new answer (redirects,
@@ -99,9 +113,11 @@ struct YRKURLSessionCore::Transfer {
   YRKURLSessionDataTaskPtr task;
   CURL* easy = nullptr;
   curl_slist* headerList = nullptr;
-  fnd::Bytes body;
+  yrk_url_session_detail::CappedBody body;
   std::vector<std::pair<std::string, std::string>> headers;
   char errorBuffer[CURL_ERROR_SIZE] = {};
+  std::string url;  // the address being fetched (after the redirects followed)
+  long redirects = 0;
 };
 
 namespace yrk_url_session_detail {
@@ -203,11 +219,12 @@ void YRKURLSessionCore::run() {
       t->easy = curl_easy_init();
       const YRKURLRequest& r = task->request_;
       CURL* e = t->easy;
-      curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
+      t->url = r.url;
+      t->body.cap = r.maxBodyBytes;
+      curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
       curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-      curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-      curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-      curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+      // Redirects are followed below, each checked (HttpTransferLimits), not by the library.
+      curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
       curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
       curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
       curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(r.timeoutInterval > 0 ? r.timeoutInterval * 1000 : 0));
@@ -259,11 +276,29 @@ void YRKURLSessionCore::run() {
       const CURLcode rc = msg->data.result;
       if (rc == CURLE_OK) {
         long status = 0;
+        char* location = nullptr;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
+        if (status >= 300 && status <= 399 && location && t.redirects < HttpTransferLimits::kMaxRedirects &&
+            HttpTransferLimits::mayFollowRedirect(t.url, location)) {
+          // The same transfer again, at the new address on the same host.
+          t.url = location;
+          ++t.redirects;
+          t.body.bytes.clear();
+          t.headers.clear();
+          curl_multi_remove_handle(multi, t.easy);
+          curl_easy_setopt(t.easy, CURLOPT_URL, t.url.c_str());
+          curl_multi_add_handle(multi, t.easy);
+          continue;
+        }
         YRKURLResponse response{status, std::move(t.headers)};
         std::optional<fnd::Bytes> body;
-        if (!t.body.empty()) body = std::move(t.body);
+        if (!t.body.bytes.empty()) body = std::move(t.body.bytes);
         complete(t, std::move(body), std::move(response), std::nullopt);
+      } else if (t.body.overflowed) {
+        YRKURLError error{YRKURLError::kDataLengthExceedsMaximum,
+                          "the answer is larger than " + std::to_string(t.body.cap) + " bytes"};
+        complete(t, std::nullopt, std::nullopt, std::move(error));
       } else {
         YRKURLError error{d::errorCodeFor(rc), t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(rc)};
         complete(t, std::nullopt, std::nullopt, std::move(error));

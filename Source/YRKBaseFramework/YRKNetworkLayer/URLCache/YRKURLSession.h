@@ -6,9 +6,11 @@
 //
 // Errors use the platform's URL-loading codes: kCancelled (-999) after cancel(), kTimedOut
 // (-1001) when the request's time-out passed, kCannotConnectToHost (-1004) and kUnsupportedURL
-// (-1002); any other transport failure is kNetworkConnectionLost (-1005). A response with any
-// HTTP status is no error. Only http and https URLs are loaded (redirects included): a "file:"
-// URL from a server's list never reads a local file.
+// (-1002), kDataLengthExceedsMaximum (-1103) for a body larger than the request's
+// maxBodyBytes; any other transport failure is kNetworkConnectionLost (-1005). A response with
+// any HTTP status is no error. Only http and https URLs are loaded: a "file:" URL from a
+// server's list never reads a local file. Redirects are followed only on the host asked for, at
+// most HttpTransferLimits::kMaxRedirects in a row; a redirect elsewhere is answered as it is.
 //
 // Thread-safe. Destroying the session cancels what is still running (their completions run with
 // kCancelled) and joins its thread (or, when the last owner lets go inside a completion, lets
@@ -37,6 +39,8 @@ struct YRKURLRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   fnd::Bytes body;
   double timeoutInterval = 60;  // seconds for the whole exchange
+  // The largest answer body taken; a larger one fails with kDataLengthExceedsMaximum.
+  size_t maxBodyBytes = size_t(16) << 20;
 };
 
 struct YRKURLResponse {
@@ -52,6 +56,7 @@ struct YRKURLError {
   static constexpr int64_t kUnsupportedURL = -1002;
   static constexpr int64_t kCannotConnectToHost = -1004;
   static constexpr int64_t kNetworkConnectionLost = -1005;
+  static constexpr int64_t kDataLengthExceedsMaximum = -1103;
   int64_t code = 0;
   std::string message;
 };

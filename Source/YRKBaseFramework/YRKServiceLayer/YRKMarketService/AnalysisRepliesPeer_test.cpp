@@ -22,14 +22,14 @@
 #include <mutex>
 #include <string>
 
+namespace AnalysisRepliesPeer_test {
+
 using fnd::Value;
 using quillon::peers::MarketServer;
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeAnalysis;
 using namespace yrk;
 namespace A = yrk::YRKMarketDataInterfaceAnalysis;
-
-namespace {
 
 class AnalysisRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
@@ -160,4 +160,4 @@ TEST_F(AnalysisRepliesPeer, MarketFinancialDataOnlyRaw) {
   EXPECT_FALSE(parsed.hasKey("RspMetaData"));
 }
 
-}  // namespace
+}  // namespace AnalysisRepliesPeer_test

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+namespace AnalysisReplies_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using namespace yrk;
 namespace A = yrk::YRKMarketDataInterfaceAnalysis;
-
-namespace {
 
 using yrk::test::W;
 using yrk::test::packet;
@@ -245,4 +245,4 @@ TEST(AnalysisReplies, RegisteredByTypeNameAnd2975HasNoClass) {
   EXPECT_FALSE(registry.create("MRDPackageData2975"));
 }
 
-}  // namespace
+}  // namespace AnalysisReplies_test

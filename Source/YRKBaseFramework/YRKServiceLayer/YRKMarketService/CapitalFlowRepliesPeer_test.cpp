@@ -21,14 +21,14 @@
 #include <mutex>
 #include <string>
 
+namespace CapitalFlowRepliesPeer_test {
+
 using fnd::Value;
 using quillon::peers::MarketServer;
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeCapitalFlow;
 using namespace yrk;
 namespace C = yrk::YRKMarketDataInterfaceCapitalFlow;
-
-namespace {
 
 class CapitalFlowRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
@@ -138,4 +138,4 @@ TEST_F(CapitalFlowRepliesPeer, IndexBigOrdersPageBackFromTheLatest) {
   }
 }
 
-}  // namespace
+}  // namespace CapitalFlowRepliesPeer_test

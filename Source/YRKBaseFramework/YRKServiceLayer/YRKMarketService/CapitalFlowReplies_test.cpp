@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
+namespace CapitalFlowReplies_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using namespace yrk;
 namespace C = yrk::YRKMarketDataInterfaceCapitalFlow;
-
-namespace {
 
 using yrk::test::W;
 using yrk::test::packet;
@@ -253,4 +253,4 @@ TEST(CapitalFlowReplies, RegisteredByTypeNameWithTheirBases) {
   }
 }
 
-}  // namespace
+}  // namespace CapitalFlowReplies_test

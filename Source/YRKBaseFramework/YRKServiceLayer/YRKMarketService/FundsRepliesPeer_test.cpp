@@ -21,6 +21,8 @@
 #include <mutex>
 #include <string>
 
+namespace FundsRepliesPeer_test {
+
 using fnd::Value;
 using quillon::peers::MarketServer;
 using quillon::peers::SimExchange;
@@ -28,8 +30,6 @@ using quillon::peers::SimExchangeFunds;
 using quillon::peers::SimGradedFund;
 using namespace yrk;
 namespace Funds = yrk::YRKMarketDataInterfaceFunds;
-
-namespace {
 
 class FundsRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
@@ -247,4 +247,4 @@ TEST_F(FundsRepliesPeer, CodeThatIsNoFundIsRefused) {
   }
 }
 
-}  // namespace
+}  // namespace FundsRepliesPeer_test

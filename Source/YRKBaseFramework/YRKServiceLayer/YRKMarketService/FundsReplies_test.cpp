@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
+namespace FundsReplies_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using namespace yrk;
 namespace Funds = yrk::YRKMarketDataInterfaceFunds;
-
-namespace {
 
 using yrk::test::W;
 using yrk::test::packet;
@@ -242,4 +242,4 @@ TEST(FundsReplies, RegisteredByTypeNameWithTheirBases) {
   }
 }
 
-}  // namespace
+}  // namespace FundsReplies_test

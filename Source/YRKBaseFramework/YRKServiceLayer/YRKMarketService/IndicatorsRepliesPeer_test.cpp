@@ -25,14 +25,14 @@
 #include <mutex>
 #include <string>
 
+namespace IndicatorsRepliesPeer_test {
+
 using fnd::Value;
 using quillon::peers::MarketServer;
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeIndicators;
 using namespace yrk;
 namespace I = yrk::YRKMarketDataInterfaceIndicators;
-
-namespace {
 
 class IndicatorsRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
@@ -162,4 +162,4 @@ TEST_F(IndicatorsRepliesPeer, UnknownCodeGivesAnEmptyPacket) {
   EXPECT_TRUE(gx->rows().empty());
 }
 
-}  // namespace
+}  // namespace IndicatorsRepliesPeer_test

@@ -23,12 +23,12 @@
 #include <string>
 #include <vector>
 
+namespace IndicatorsReplies_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using namespace yrk;
 namespace I = yrk::YRKMarketDataInterfaceIndicators;
-
-namespace {
 
 using yrk::test::W;
 using yrk::test::packet;
@@ -278,4 +278,4 @@ TEST(IndicatorsReplies, ExchangeQuotaWordsDecodeWithConvertVal) {
   }
 }
 
-}  // namespace
+}  // namespace IndicatorsReplies_test

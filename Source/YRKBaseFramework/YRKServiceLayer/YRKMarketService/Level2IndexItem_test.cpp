@@ -13,16 +13,14 @@
 #include <tuple>
 #include <vector>
 
+namespace Level2IndexItem_test {
+
 using fnd::Bytes;
 using yrk::DLCommonFunc;
-
-namespace {
 
 void putInt24(Bytes& b, uint32_t v) {
   for (int i = 0; i < 3; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
-
-}  // namespace
 
 TEST(Level2IndexItem, EachReplyReadsItsOwnPointLayout) {
   struct Case {
@@ -146,8 +144,6 @@ TEST(IndexBigOrderDetailItem, ListKeepsWireOrderAfterFirstId) {
   EXPECT_EQ((*rows)[1]->referenceVolume(), 90001);
 }
 
-namespace {
-
 void writeBasis(Bytes& b) {
   DLCommonFunc::writeByte(b, 5);
   for (int32_t v : {1010, 1020, 1030, 1040}) DLCommonFunc::writeIntNum(b, v);
@@ -175,8 +171,6 @@ void writeFlow(Bytes& b) {
 void writeStage(Bytes& b) {
   for (int32_t v : {701, 702, 3001, 3002}) DLCommonFunc::writeIntNum(b, v);
 }
-
-}  // namespace
 
 TEST(StockAnalysisBlocks, MaskDecidesWhichBlocksFollow) {
   struct Case {
@@ -276,3 +270,5 @@ TEST(MarketRecordLists, CountOfZeroOrBelowIsAnEmptyList) {
     EXPECT_TRUE(rows->empty());
   }
 }
+
+}  // namespace Level2IndexItem_test

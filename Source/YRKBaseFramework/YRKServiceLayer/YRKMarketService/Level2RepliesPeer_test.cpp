@@ -20,14 +20,14 @@
 #include <mutex>
 #include <string>
 
+namespace Level2RepliesPeer_test {
+
 using fnd::Value;
 using quillon::peers::MarketServer;
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeLevel2;
 using namespace yrk;
 namespace L = yrk::YRKMarketDataInterfaceLevel2;
-
-namespace {
 
 class Level2RepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
@@ -131,4 +131,4 @@ TEST_F(Level2RepliesPeer, LoginGivesSessionAndDatedRights) {
   EXPECT_EQ(refused->powerlist().size(), 15u);
 }
 
-}  // namespace
+}  // namespace Level2RepliesPeer_test

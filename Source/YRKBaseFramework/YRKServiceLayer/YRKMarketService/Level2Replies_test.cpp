@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
+namespace Level2Replies_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using namespace yrk;
 namespace L = yrk::YRKMarketDataInterfaceLevel2;
-
-namespace {
 
 using yrk::test::W;
 using yrk::test::packet;
@@ -279,4 +279,4 @@ TEST(Level2Replies, RegisteredByTypeName) {
   }
 }
 
-}  // namespace
+}  // namespace Level2Replies_test

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace ListRepliesPeer_test {
+
 using fnd::Value;
 using quillon::peers::MarketServer;
 using quillon::peers::SimExchange;
@@ -32,8 +34,6 @@ using quillon::peers::SimExchangeLists;
 using quillon::peers::SimExchangeServer;
 using namespace yrk;
 namespace L = yrk::YRKMarketDataInterfaceList;
-
-namespace {
 
 class ListRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
@@ -309,4 +309,4 @@ TEST_F(ListRepliesPeer, PlateListCountsAndLeaders) {
   }
 }
 
-}  // namespace
+}  // namespace ListRepliesPeer_test

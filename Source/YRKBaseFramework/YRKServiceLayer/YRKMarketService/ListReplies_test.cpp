@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+namespace ListReplies_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using namespace yrk;
 namespace L = yrk::YRKMarketDataInterfaceList;
-
-namespace {
 
 using yrk::test::W;
 using yrk::test::packet;
@@ -71,8 +71,6 @@ Bytes list2990(int listType, uint32_t mask, const std::vector<std::string>& code
   for (const auto& c : codes) writeRow(w, c, base += 1000, mask, board, true);
   return packet(2990, w.b);
 }
-
-}  // namespace
 
 TEST(ListReply2955, FixedPartAndHeadWithEmptyMask) {
   const Bytes p = list2955(1, 0, {"SH600000", "SZ000001"}, 1234);
@@ -285,3 +283,5 @@ TEST(ListReplies, RegisteredByName) {
   EXPECT_TRUE(std::dynamic_pointer_cast<MRDPackageData2990>(registry.create("MRDPackageData2990")));
   EXPECT_TRUE(registry.isSubclassOf("MRDPackageData2990", "MRDNormalDataResult1"));
 }
+
+}  // namespace ListReplies_test

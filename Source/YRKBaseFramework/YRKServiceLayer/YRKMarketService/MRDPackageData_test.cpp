@@ -24,12 +24,12 @@
 #include <string>
 #include <vector>
 
+namespace MRDPackageData_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using yrk::DLCommonFunc;
 using namespace yrk;
-
-namespace {
 
 using yrk::test::packet;
 
@@ -299,4 +299,4 @@ TEST(MRDPackageData2954, TextAndVersion) {
   EXPECT_EQ(r->uiTextString(), "风险提示");
 }
 
-}  // namespace
+}  // namespace MRDPackageData_test

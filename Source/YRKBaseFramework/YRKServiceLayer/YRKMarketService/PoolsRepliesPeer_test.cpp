@@ -28,6 +28,8 @@
 #include <mutex>
 #include <string>
 
+namespace PoolsRepliesPeer_test {
+
 using fnd::Value;
 using quillon::peers::MarketServer;
 using quillon::peers::SimExchange;
@@ -36,8 +38,6 @@ using quillon::peers::SimExchangePools;
 using quillon::peers::SimPoolEntry;
 using namespace yrk;
 namespace P = yrk::YRKMarketDataInterfacePools;
-
-namespace {
 
 class PoolsRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
@@ -247,4 +247,4 @@ TEST_F(PoolsRepliesPeer, SynchroniseByAccountAndUserName) {
   EXPECT_EQ(upload->codes(), (std::vector<std::string>{"SZ000002"}));
 }
 
-}  // namespace
+}  // namespace PoolsRepliesPeer_test

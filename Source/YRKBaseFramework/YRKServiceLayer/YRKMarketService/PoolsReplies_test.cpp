@@ -24,12 +24,12 @@
 #include <string>
 #include <vector>
 
+namespace PoolsReplies_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using namespace yrk;
 namespace P = yrk::YRKMarketDataInterfacePools;
-
-namespace {
 
 using yrk::test::W;
 using yrk::test::packet;
@@ -420,4 +420,4 @@ TEST(PoolsReplies, RegisteredByTypeNameWithTheirBases) {
   }
 }
 
-}  // namespace
+}  // namespace PoolsReplies_test

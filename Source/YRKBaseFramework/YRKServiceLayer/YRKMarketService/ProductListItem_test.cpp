@@ -17,11 +17,11 @@
 #include <utility>
 #include <vector>
 
+namespace ProductListItem_test {
+
 using fnd::Bytes;
 using yrk::DLCommonFunc;
 using yrk::ProductListItem;
-
-namespace {
 
 using Levels = std::vector<std::pair<int32_t, int32_t>>;
 
@@ -34,8 +34,6 @@ Levels levelsOf(const yrk::YRKBuySellInfoList& list) {
 void writeInts(Bytes& b, std::initializer_list<int32_t> values) {
   for (int32_t v : values) DLCommonFunc::writeIntNum(b, v);
 }
-
-}  // namespace
 
 TEST(ProductListItemPushRow, OnlyNewPrice) {
   Bytes body;
@@ -336,3 +334,5 @@ TEST(MarketSmallRecords, SearchHitLayouts) {
   EXPECT_EQ(yrk::YRKStockSearchInfo::readHit(b2943, pos, 2944), nullptr);
   EXPECT_EQ(pos, 0);
 }
+
+}  // namespace ProductListItem_test

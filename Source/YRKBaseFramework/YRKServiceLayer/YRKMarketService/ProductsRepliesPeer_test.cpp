@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+namespace ProductsRepliesPeer_test {
+
 using fnd::Value;
 using quillon::peers::MarketServer;
 using quillon::peers::SimExchange;
@@ -37,8 +39,6 @@ using quillon::peers::SimExchangeLists;
 using quillon::peers::SimExchangeProducts;
 using namespace yrk;
 namespace P = yrk::YRKMarketDataInterfaceProducts;
-
-namespace {
 
 class ProductsRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
@@ -258,4 +258,4 @@ TEST_F(ProductsRepliesPeer, OptionListsMatchTheModel) {
   EXPECT_EQ(c.impliedVolatility(), 0);  // bit 6 not asked
 }
 
-}  // namespace
+}  // namespace ProductsRepliesPeer_test

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
+namespace ProductsReplies_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using namespace yrk;
 namespace P = yrk::YRKMarketDataInterfaceProducts;
-
-namespace {
 
 using yrk::test::W;
 using yrk::test::packet;
@@ -167,8 +167,6 @@ void expectOptionFields(const OptionListItem& o, int base, uint32_t mask) {
     }
   }
 }
-
-}  // namespace
 
 // ---- requests ----
 
@@ -416,3 +414,5 @@ TEST(ProductsReplies, RegisteredByName) {
   EXPECT_TRUE(registry.isSubclassOf("MRDPackageData2987", "MRDNormalDataResult1"));
   EXPECT_TRUE(registry.isSubclassOf("MRDPackageData2981", "YRKMarketResponseDataBase"));
 }
+
+}  // namespace ProductsReplies_test

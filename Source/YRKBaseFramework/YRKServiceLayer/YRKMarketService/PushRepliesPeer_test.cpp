@@ -22,14 +22,14 @@
 #include <mutex>
 #include <string>
 
+namespace PushRepliesPeer_test {
+
 using fnd::Value;
 using quillon::peers::MarketServer;
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangePush;
 using namespace yrk;
 namespace P = yrk::YRKMarketDataInterfacePush;
-
-namespace {
 
 class Receiver : public fnd::Object {
  public:
@@ -183,4 +183,4 @@ TEST_F(PushRepliesPeer, DynamicQuoteAndListPushesMatchTheModel) {
   }
 }
 
-}  // namespace
+}  // namespace PushRepliesPeer_test

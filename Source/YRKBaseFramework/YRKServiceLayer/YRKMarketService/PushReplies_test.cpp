@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+namespace PushReplies_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using namespace yrk;
 namespace P = yrk::YRKMarketDataInterfacePush;
-
-namespace {
 
 using yrk::test::W;
 using yrk::test::packet;
@@ -235,4 +235,4 @@ TEST(PushReplies, RegistrationCreatesEveryPushClassByName) {
   EXPECT_TRUE(registry.createAs<MRDPackageData2940>("MRDPackageData2979"));
 }
 
-}  // namespace
+}  // namespace PushReplies_test

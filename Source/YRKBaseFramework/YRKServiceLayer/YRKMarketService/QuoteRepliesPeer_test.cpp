@@ -20,14 +20,14 @@
 #include <mutex>
 #include <string>
 
+namespace QuoteRepliesPeer_test {
+
 using fnd::Value;
 using quillon::peers::MarketServer;
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeServer;
 using namespace yrk;
 namespace Q = yrk::YRKMarketDataInterfaceQuote;
-
-namespace {
 
 class QuoteRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
@@ -110,4 +110,4 @@ TEST_F(QuoteRepliesPeer, CompressedMinuteLineAndDayBarsMatchTheExchange) {
   }
 }
 
-}  // namespace
+}  // namespace QuoteRepliesPeer_test

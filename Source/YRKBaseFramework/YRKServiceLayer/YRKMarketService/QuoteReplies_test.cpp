@@ -22,11 +22,11 @@
 #include <string>
 #include <vector>
 
+namespace QuoteReplies_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using namespace yrk;
-
-namespace {
 
 using yrk::test::W;
 using yrk::test::packet;
@@ -418,4 +418,4 @@ TEST(QuoteReplies, RegisteredByTypeName) {
   }
 }
 
-}  // namespace
+}  // namespace QuoteReplies_test

@@ -32,14 +32,14 @@
 #include <mutex>
 #include <string>
 
+namespace SearchRepliesPeer_test {
+
 using fnd::Value;
 using quillon::peers::MarketServer;
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeSearch;
 using namespace yrk;
 namespace S = yrk::YRKMarketDataInterfaceSearch;
-
-namespace {
 
 class SearchRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
@@ -209,4 +209,4 @@ TEST_F(SearchRepliesPeer, RankingAndHistoryMatchTheExchange) {
   EXPECT_EQ(days.back()->date(), exchange->tradingDay(code, at));
 }
 
-}  // namespace
+}  // namespace SearchRepliesPeer_test

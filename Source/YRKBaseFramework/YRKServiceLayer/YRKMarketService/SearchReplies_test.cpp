@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
+namespace SearchReplies_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using namespace yrk;
 namespace S = yrk::YRKMarketDataInterfaceSearch;
-
-namespace {
 
 using yrk::test::W;
 using yrk::test::packet;
@@ -241,4 +241,4 @@ TEST(SearchReplies, RegisteredByTypeNameWithTheirBases) {
   }
 }
 
-}  // namespace
+}  // namespace SearchReplies_test

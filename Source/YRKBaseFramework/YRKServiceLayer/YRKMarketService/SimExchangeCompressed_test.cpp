@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace yrk {
-namespace {
+namespace SimExchangeCompressed_test {
 
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeServer;
@@ -58,5 +58,5 @@ TEST(SimExchangeCompressed, KLinesExpandToThePlainAnswer) {
   }
 }
 
-}  // namespace
+}  // namespace SimExchangeCompressed_test
 }  // namespace yrk

@@ -19,14 +19,14 @@
 #include <mutex>
 #include <string>
 
+namespace TickRepliesPeer_test {
+
 using fnd::Value;
 using quillon::peers::MarketServer;
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeTicks;
 using namespace yrk;
 namespace T = yrk::YRKMarketDataInterfaceTicks;
-
-namespace {
 
 class TickRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
@@ -92,4 +92,4 @@ TEST_F(TickRepliesPeer, MinuteAndOrderDetailMatchTheExchange) {
   }
 }
 
-}  // namespace
+}  // namespace TickRepliesPeer_test

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
+namespace TickReplies_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using namespace yrk;
 namespace T = yrk::YRKMarketDataInterfaceTicks;
-
-namespace {
 
 using yrk::test::W;
 using yrk::test::packet;
@@ -194,4 +194,4 @@ TEST(TickReplies, RegisteredByTypeNameWithTheirBases) {
   }
 }
 
-}  // namespace
+}  // namespace TickReplies_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace UserPowerItem_test {
+
 using yrk::UserPowerItem;
 
 TEST(UserPowerItem, DateTextsFromPackedPowerDate) {
@@ -54,3 +56,5 @@ TEST(subType103Item, ArchiveRoundTrip) {
   EXPECT_EQ(back->usetimes(), 32767);
   EXPECT_EQ(back->stkCode(), "SH600000");
 }
+
+}  // namespace UserPowerItem_test

@@ -9,9 +9,9 @@
 
 #include <vector>
 
-using namespace yrk;
+namespace YRKKLineItem_test {
 
-namespace {
+using namespace yrk;
 
 YRKKLineItem bar(int32_t time, int32_t open, int32_t high, int32_t low, int32_t close, int64_t vol = 0) {
   YRKKLineItem b;
@@ -128,4 +128,4 @@ TEST(YRKLevel2BSItem, TagBitsAndDescription) {
             "日 期: d \nBS点: 持股, 明收 < -- , 出现S点 \n短 线: 向下, 明收 > 12.50, 买入机会 \n能量级别: 123.4 级");
 }
 
-}  // namespace
+}  // namespace YRKKLineItem_test

@@ -15,7 +15,7 @@
 #include "Foundation/FileSystem.h"
 
 namespace yrk {
-namespace {
+namespace YRKMarketCommonLocalFileFunc_test {
 
 using Cache = YRKMarketCommonLocalFileFunc;
 
@@ -400,5 +400,5 @@ TEST_F(YRKMarketCommonLocalFileFuncTest, ClearTempFilesRemovesOldDayFilesOnly) {
   EXPECT_TRUE(fnd::fs::exists(doc("data/SH/600000/exright.dat")));
 }
 
-}  // namespace
+}  // namespace YRKMarketCommonLocalFileFunc_test
 }  // namespace yrk

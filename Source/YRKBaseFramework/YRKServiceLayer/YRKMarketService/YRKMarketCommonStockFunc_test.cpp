@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace yrk {
-namespace {
+namespace YRKMarketCommonStockFunc_test {
 
 using Func = YRKMarketCommonStockFunc;
 
@@ -372,5 +372,5 @@ TEST(YRKMarketCommonStockFunc, FlagsMultiDayBarsWhosePeriodHoldsAnEvent) {
   EXPECT_FALSE(Func::setMultiDayKLineExrightFlag(weeks, 8, {}));
 }
 
-}  // namespace
+}  // namespace YRKMarketCommonStockFunc_test
 }  // namespace yrk

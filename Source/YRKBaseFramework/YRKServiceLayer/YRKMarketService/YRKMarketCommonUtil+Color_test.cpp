@@ -8,7 +8,7 @@
 #include "YRKMarketThemeColor.h"
 
 namespace yrk {
-namespace {
+namespace YRKMarketCommonUtil_Color_test {
 
 namespace Color = YRKMarketCommonUtilColor;
 
@@ -65,5 +65,5 @@ TEST(YRKMarketCommonUtilColorHelpers, HexTextToColour) {
   EXPECT_EQ(Color::getColorFromNSString("FF8000").a, 1.0);
 }
 
-}  // namespace
+}  // namespace YRKMarketCommonUtil_Color_test
 }  // namespace yrk

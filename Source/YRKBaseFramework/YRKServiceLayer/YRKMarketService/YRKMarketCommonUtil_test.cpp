@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace YRKMarketCommonUtil_test {
+
 using yrk::YRKMarketCommonUtil;
 using U = YRKMarketCommonUtil;
-
-namespace {
 
 struct TextCase {
   const char* what;
@@ -23,8 +23,6 @@ struct TextCase {
 void expectAll(const std::vector<TextCase>& cases) {
   for (const TextCase& c : cases) EXPECT_EQ(c.run(), c.expected) << c.what;
 }
-
-}  // namespace
 
 TEST(YRKMarketCommonUtilFormat, Prices) {
   expectAll({
@@ -304,3 +302,5 @@ TEST(YRKMarketCommonUtilColor, ColorIDs) {
   EXPECT_EQ(U::getColorIDFromPriceCompareZero(-1), 407);
   EXPECT_EQ(U::getColorIDFromPriceCompareZero(0), 412);
 }
+
+}  // namespace YRKMarketCommonUtil_test

@@ -23,7 +23,7 @@
 #include <vector>
 
 namespace yrk {
-namespace {
+namespace YRKMarketDataCenter_test {
 
 using quillon::peers::MarketPacket;
 using quillon::peers::MarketReply;
@@ -295,5 +295,5 @@ TEST_F(YRKMarketDataCenterTest, QuotePushIsRegisteredAndCancelledAtOnce) {
   EXPECT_EQ(market.receivedCount(2978), 2u);
 }
 
-}  // namespace
+}  // namespace YRKMarketDataCenter_test
 }  // namespace yrk

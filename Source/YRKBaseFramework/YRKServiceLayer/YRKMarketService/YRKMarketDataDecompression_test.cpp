@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+namespace YRKMarketDataDecompression_test {
+
 using fnd::Bytes;
 using namespace yrk;
 using namespace yrk::test;
-
-namespace {
 
 using Periods = std::vector<std::pair<int16_t, int16_t>>;
 
@@ -537,4 +537,4 @@ TEST(YRKMarketDataDecompressionPeriods, ReadsAtMostEightAnnouncedPeriods) {
   EXPECT_TRUE(YRKMarketDataDecompression::marketTimeData(shortBlock).empty());
 }
 
-}  // namespace
+}  // namespace YRKMarketDataDecompression_test

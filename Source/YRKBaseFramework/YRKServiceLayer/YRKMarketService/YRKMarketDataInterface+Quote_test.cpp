@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+namespace YRKMarketDataInterface_Quote_test {
+
 using fnd::Bytes;
 using fnd::Value;
 namespace Q = yrk::YRKMarketDataInterfaceQuote;
-
-namespace {
 
 Bytes bytesOf(std::initializer_list<int> v) {
   Bytes b;
@@ -91,4 +91,4 @@ TEST(YRKMarketDataInterfaceQuote, KLineKeepsDirectionAndPassesTheRawFlag) {
   EXPECT_EQ(r["ReqNSData"].bytes(), bytesOf({0, 0, 2, 0, 0, 0, 0, 30, 0}));
 }
 
-}  // namespace
+}  // namespace YRKMarketDataInterface_Quote_test

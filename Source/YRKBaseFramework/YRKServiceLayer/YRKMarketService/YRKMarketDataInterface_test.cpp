@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+namespace YRKMarketDataInterface_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using yrk::YRKMarketDataInterface;
-
-namespace {
 
 Bytes bytesOf(std::initializer_list<int> v) {
   Bytes b;
@@ -144,4 +144,4 @@ TEST(YRKMarketDataInterface, CallerTypedFormsAndStringLengthInBytes) {
   EXPECT_TRUE(group["virudReqData"].sameAs(items));
 }
 
-}  // namespace
+}  // namespace YRKMarketDataInterface_test

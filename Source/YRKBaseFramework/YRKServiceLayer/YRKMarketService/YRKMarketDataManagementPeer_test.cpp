@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+namespace YRKMarketDataManagementPeer_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using quillon::peers::MarketFixtures;
@@ -35,8 +37,6 @@ using quillon::peers::MarketPacket;
 using quillon::peers::MarketReply;
 using quillon::peers::MarketServer;
 using namespace yrk;
-
-namespace {
 
 // One delivered answer, as it looked when the channel handed it over.
 struct Answer {
@@ -430,4 +430,4 @@ TEST_F(MarketChannelPeerTest, HttpPathCarriesTheSamePackets) {
   EXPECT_TRUE(recorder->waitConnects(2));  // the exchange's open is a connection report too
 }
 
-}  // namespace
+}  // namespace YRKMarketDataManagementPeer_test

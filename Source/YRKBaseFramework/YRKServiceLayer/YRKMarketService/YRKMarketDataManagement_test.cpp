@@ -19,11 +19,11 @@
 #include <thread>
 #include <vector>
 
+namespace YRKMarketDataManagement_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using namespace yrk;
-
-namespace {
 
 // Records what the channel reports, in order.
 class RecordingDelegate : public YRKMarketDataManagementDelegate {
@@ -415,4 +415,4 @@ TEST_F(YRKMarketDataManagementTest, PushesArePostedOnTheMainQueue) {
   EXPECT_EQ(pushes[0]["RspData"]["responseFlag"].intValue(), 1);
 }
 
-}  // namespace
+}  // namespace YRKMarketDataManagement_test

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+namespace YRKMarketPushDataModule_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using namespace yrk;
-
-namespace {
 
 class PushReceiver : public fnd::Object {
  public:
@@ -183,4 +183,4 @@ TEST_F(PushDispatcher, PostInMainThreadIsAsynchronousOnTheDefaultCentre) {
   EXPECT_TRUE(counter.postedOnMain(0));
 }
 
-}  // namespace
+}  // namespace YRKMarketPushDataModule_test

@@ -31,10 +31,10 @@
 #include <string>
 #include <vector>
 
+namespace YRKMarketRecordClasses_test {
+
 using fnd::Bytes;
 using yrk::DLCommonFunc;
-
-namespace {
 
 // Builds a fixture from a compact layout: 'b' byte, 's' short, 'i' int, 't' text.
 Bytes fixture(const std::string& layout) {
@@ -132,8 +132,6 @@ std::vector<Reader> readers() {
   };
 }
 
-}  // namespace
-
 TEST(MarketRecordRows, WholeRowsReadToTheEndAndCutRowsGiveNothing) {
   for (const Reader& r : readers()) {
     SCOPED_TRACE(r.name);
@@ -188,3 +186,5 @@ TEST(YRKMarketRecordClasses, PlateRowArchivesAsItsOwnClass) {
   EXPECT_EQ(back->volume(), 777);
   EXPECT_EQ(back->upJ(), 0);
 }
+
+}  // namespace YRKMarketRecordClasses_test

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace yrk {
-namespace {
+namespace YRKMarketTimes_test {
 
 class YRKMarketTimesTest : public ::testing::Test {
  protected:
@@ -145,5 +145,5 @@ TEST_F(YRKMarketTimesTest, UnreadableFileFallsBackToBuiltInTable) {
   EXPECT_TRUE(times.list().empty());
 }
 
-}  // namespace
+}  // namespace YRKMarketTimes_test
 }  // namespace yrk

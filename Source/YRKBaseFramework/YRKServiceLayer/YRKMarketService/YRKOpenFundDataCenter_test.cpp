@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace yrk {
-namespace {
+namespace YRKOpenFundDataCenter_test {
 
 using quillon::peers::MarketPacket;
 using quillon::peers::MarketReply;
@@ -181,5 +181,5 @@ TEST_F(YRKOpenFundDataCenterTest, ClearedRequestsCallNothing) {
   EXPECT_EQ(delegate->calls.size(), 0u);
 }
 
-}  // namespace
+}  // namespace YRKOpenFundDataCenter_test
 }  // namespace yrk

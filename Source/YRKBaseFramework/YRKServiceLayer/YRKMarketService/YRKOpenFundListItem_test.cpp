@@ -15,16 +15,14 @@
 #include <string>
 #include <vector>
 
+namespace YRKOpenFundListItem_test {
+
 using fnd::Bytes;
 using yrk::DLCommonFunc;
-
-namespace {
 
 void writeInts(Bytes& b, std::initializer_list<int32_t> values) {
   for (int32_t v : values) DLCommonFunc::writeIntNum(b, v);
 }
-
-}  // namespace
 
 TEST(YRKOpenFundTrendItem, MoneyFundPointsCarryNoValue) {
   Bytes body;
@@ -232,11 +230,7 @@ TEST(GradingFundItem, EachListHasItsLayout) {
 
 // ---- the open-fund replies ----
 
-namespace {
-
 Bytes packet(const Bytes& body) { return yrk::test::packet(2310, body); }
-
-}  // namespace
 
 TEST(MRDPackageData2310, OpenFundRepliesParseTheirBodies) {
   {
@@ -323,3 +317,5 @@ TEST(MRDPackageData2310, BodyCutShortIsTakenWithWholeRowsOnly) {
     }
   }
 }
+
+}  // namespace YRKOpenFundListItem_test

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+namespace YRKStockModel_test {
+
 using fnd::Bytes;
 using yrk::DLCommonFunc;
 using yrk::YRKStockListItem;
 using yrk::YRKStockModel;
-
-namespace {
 
 // The always-present part of a quote-list row: code, name, decimal, type, then last close, open,
 // new price, high, low and amount.
@@ -35,8 +35,6 @@ std::shared_ptr<fnd::Object> roundTrip(const fnd::Object& object, const fnd::Cla
   EXPECT_FALSE(data.empty()) << error;
   return fnd::unarchiveObject(data, &error, registry);
 }
-
-}  // namespace
 
 TEST(YRKStockModelCode, DerivesBriefCodeAndMarketFromPrefix) {
   struct Case {
@@ -365,3 +363,5 @@ TEST(YRKStockListItemRead, IndexListRowHasNoCode) {
   pos = 0;
   EXPECT_EQ(YRKStockListItem::readIndexListRow(body, pos), nullptr);
 }
+
+}  // namespace YRKStockModel_test

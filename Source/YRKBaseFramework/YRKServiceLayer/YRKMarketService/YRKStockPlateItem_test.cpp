@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+namespace YRKStockPlateItem_test {
+
 using fnd::Bytes;
 using yrk::DLCommonFunc;
 using yrk::YRKStockPlateItem;
-
-namespace {
 
 void writeInts(Bytes& b, std::initializer_list<int32_t> values) {
   for (int32_t v : values) DLCommonFunc::writeIntNum(b, v);
@@ -39,8 +39,6 @@ void writeUpMember(Bytes& b) {
   DLCommonFunc::writeByte(b, 2);
   writeInts(b, {512, 998});
 }
-
-}  // namespace
 
 TEST(YRKStockPlateItem, BoardIdentifierOnlyForBoardListTypes) {
   for (int16_t listType : {105, 113, 114, 106, 0}) {
@@ -200,8 +198,6 @@ TEST(YRKStockAttentionListItem, RiseIsOneByteInTheAttentionLists) {
   EXPECT_FALSE(yrk::YRKStockAttentionListItem::readRow(Bytes(64, 0), pos, 2973));
 }
 
-namespace {
-
 Bytes poolRowHead(uint16_t members) {
   Bytes b;
   DLCommonFunc::writeString(b, "SH600519");
@@ -217,8 +213,6 @@ Bytes poolRowHead(uint16_t members) {
   }
   return b;
 }
-
-}  // namespace
 
 TEST(SPoolPoolInfoItem, MembershipsAndChart) {
   EXPECT_TRUE(yrk::SPoolPoolInfoItem().subItems().empty());
@@ -293,3 +287,5 @@ TEST(SPoolStockListItem, RowOrder) {
   EXPECT_EQ(row->in_time(), 20240301);
   EXPECT_EQ(row->in_price(), 14000);
 }
+
+}  // namespace YRKStockPlateItem_test

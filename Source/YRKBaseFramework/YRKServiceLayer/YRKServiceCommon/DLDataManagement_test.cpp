@@ -17,7 +17,7 @@
 #include "NSDictionary+DLMessageCenter.h"
 
 namespace yrk {
-namespace {
+namespace DLDataManagement_test {
 
 using namespace NSDictionary_DLMessageCenter;
 using test::NotificationCounter;
@@ -414,5 +414,5 @@ TEST_F(DLDataManagementTest, ConnectionIsAnnouncedOnTheMainQueue) {
   EXPECT_TRUE(connected.postedOnMain(0));
 }
 
-}  // namespace
+}  // namespace DLDataManagement_test
 }  // namespace yrk

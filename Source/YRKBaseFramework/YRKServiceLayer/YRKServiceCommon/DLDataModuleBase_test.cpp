@@ -16,7 +16,7 @@
 #include "NSDictionary+DLMessageCenter.h"
 
 namespace yrk {
-namespace {
+namespace DLDataModuleBase_test {
 
 // Records the item tag of every answer it handles; the first one it handles slowly, so that an
 // answer handled beside it would overtake it.
@@ -69,5 +69,5 @@ TEST(DLDataModuleBase, TheAnswersOfAGroupAreHandledInTheOrderTheyCameEachAsItWas
   for (bool main : module->onMain) EXPECT_FALSE(main);  // not on the main thread
 }
 
-}  // namespace
+}  // namespace DLDataModuleBase_test
 }  // namespace yrk

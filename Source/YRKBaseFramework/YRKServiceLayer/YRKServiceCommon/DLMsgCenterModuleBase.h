@@ -15,7 +15,8 @@
 //            99902 "网络不给力" / 99901 "网络异常", failure reason = the answer's "errorMsg" or
 //            "Unkown Error !!"
 //   6 and up the socket's error code after a dropped connection: as flag 5 (99901 "网络异常"),
-//            so that every request is answered
+//            so that every request is answered (the transport answers the socket's code 1, which
+//            would read as success, as flag 5 itself)
 // The callback is removed once its answer was handled. An item answered by an empty packet
 // ("isEmptyData") gets no data. A group ends exactly once: with its last item's answer (the
 // group callback then gets the whole message), or with an answer that names no item (a group

@@ -11,7 +11,7 @@
 #include "NSDictionary+DLMessageCenter.h"
 
 namespace yrk {
-namespace {
+namespace DLMsgCenterModuleBase_test {
 
 using namespace NSDictionary_DLMessageCenter;
 using test::Recorder;
@@ -287,5 +287,5 @@ TEST_F(DLMsgCenterModuleBaseTest, AnswersForADestroyedModuleAreDropped) {
   EXPECT_EQ(calls.size(), 0u);
 }
 
-}  // namespace
+}  // namespace DLMsgCenterModuleBase_test
 }  // namespace yrk

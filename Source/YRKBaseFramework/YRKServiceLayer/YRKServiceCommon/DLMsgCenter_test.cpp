@@ -9,7 +9,7 @@
 #include "NSDictionary+DLMessageCenter.h"
 
 namespace yrk {
-namespace {
+namespace DLMsgCenter_test {
 
 using namespace NSDictionary_DLMessageCenter;
 using test::RecordingRouter;
@@ -120,5 +120,5 @@ TEST(DLMsgCenter, AnswersGoOutUnderTheObjectId) {
   CMNotificationCenter::defaultCenter().removeObserver(sent.get());
 }
 
-}  // namespace
+}  // namespace DLMsgCenter_test
 }  // namespace yrk

@@ -19,8 +19,9 @@
 namespace yrk::test {
 
 // Runs the main loop (so main-queue work happens) until `condition` holds; false after
-// `seconds` of real time.
-inline bool waitUntil(const std::function<bool()>& condition, double seconds = 5.0) {
+// `seconds` of real time. The bound only keeps a broken test from hanging: it is generous, so
+// that a loaded machine (several test runs at once) never reaches it on a working one.
+inline bool waitUntil(const std::function<bool()>& condition, double seconds = 30.0) {
   return fnd::RunLoop::main().runUntil(condition, seconds);
 }
 

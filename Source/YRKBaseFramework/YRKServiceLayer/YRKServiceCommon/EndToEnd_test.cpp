@@ -27,7 +27,7 @@
 #include "YRKMarketReplyClasses.h"
 
 namespace yrk {
-namespace {
+namespace EndToEnd_test {
 
 using quillon::peers::DispatchServer;
 using quillon::peers::MarketFixtures;
@@ -307,5 +307,5 @@ TEST_F(EndToEnd, DispatchServerDownIsRetriedAndRequestsMeanwhileFailAtOnce) {
   EXPECT_EQ(uiText(onlyCall(after)), MarketFixtures::kUIText);
 }
 
-}  // namespace
+}  // namespace EndToEnd_test
 }  // namespace yrk

@@ -20,7 +20,7 @@
 #include "UIKit/Screen.h"
 
 namespace yrk {
-namespace {
+namespace YRKAppContext_test {
 
 std::string userPlistPath() { return fnd::fs::joinPath(fnd::Sandbox::documents(), "user.plist"); }
 
@@ -347,5 +347,5 @@ TEST_F(YRKAppContextTest, IdentityComesFromTheBundleAndConfiguration) {
   context.setDeviceToken("");
 }
 
-}  // namespace
+}  // namespace YRKAppContext_test
 }  // namespace yrk

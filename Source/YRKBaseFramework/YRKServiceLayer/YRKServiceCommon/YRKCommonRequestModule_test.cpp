@@ -31,7 +31,7 @@
 #include "subType103Item.h"
 
 namespace yrk {
-namespace {
+namespace YRKCommonRequestModule_test {
 
 using quillon::peers::DispatchServer;
 using quillon::peers::MarketFixtures;
@@ -361,5 +361,5 @@ TEST_F(CommonRequestLoopback, RiskWarningErrorCallsNothing) {
   EXPECT_EQ(module->riskWarningText(), "");
 }
 
-}  // namespace
+}  // namespace YRKCommonRequestModule_test
 }  // namespace yrk

@@ -13,7 +13,7 @@
 #include "YRKAppContext.h"
 
 namespace yrk {
-namespace {
+namespace YRKManageServerModule_test {
 
 using quillon::peers::DispatchServer;
 using test::Recorder;
@@ -235,5 +235,5 @@ TEST(YRKManageServerModulePick, PicksAnEntryAtRandomAndUsesTheLow16BitsOfItsPort
   EXPECT_EQ(module->urls.size(), 60u);
 }
 
-}  // namespace
+}  // namespace YRKManageServerModule_test
 }  // namespace yrk

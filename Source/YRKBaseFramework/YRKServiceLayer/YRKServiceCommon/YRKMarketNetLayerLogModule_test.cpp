@@ -29,7 +29,7 @@
 #include "YRKSubInterfaceReplyClasses.h"
 
 namespace yrk {
-namespace {
+namespace YRKMarketNetLayerLogModule_test {
 
 using fnd::Bytes;
 using fnd::Value;
@@ -363,5 +363,5 @@ TEST_F(NetLayerLogLoopback, WithoutChannelAndAddressLinesAccumulateUntilStopped)
   EXPECT_FALSE(module->logInfoData().has_value());
 }
 
-}  // namespace
+}  // namespace YRKMarketNetLayerLogModule_test
 }  // namespace yrk

@@ -1,5 +1,7 @@
 #include "YRKWebSocketModule.h"
 
+#include <mutex>
+
 #include <cmath>
 
 #include "CMLogMessage.h"
@@ -69,8 +71,39 @@ YRKWebSocketSettings YRKWebSocketSettings::current() {
 
 // ---- construction ----
 
+namespace YRKWebSocketModule_detail {
+
+std::mutex& handlerGuard() {
+  static auto* m = new std::mutex();
+  return *m;
+}
+
+YRKWebSocketModule::AdvertisementHandler& installedHandler() {
+  static auto* handler = new YRKWebSocketModule::AdvertisementHandler();
+  return *handler;
+}
+
+}  // namespace YRKWebSocketModule_detail
+
+void YRKWebSocketModule::setAdvertisementHandler(AdvertisementHandler handler) {
+  std::lock_guard lock(YRKWebSocketModule_detail::handlerGuard());
+  YRKWebSocketModule_detail::installedHandler() = std::move(handler);
+}
+
 YRKWebSocketModule::Services YRKWebSocketModule::Services::application() {
   Services s;
+  s.pushAdvertisement = [](const std::shared_ptr<YRKWSAdResponse>& response, bool reset) -> DLErrorPtr {
+    AdvertisementHandler handler;
+    {
+      std::lock_guard lock(YRKWebSocketModule_detail::handlerGuard());
+      handler = YRKWebSocketModule_detail::installedHandler();
+    }
+    if (!handler) {
+      CMLOG(CMLogLevelInfo, "advertisement answer without a handler");
+      return nullptr;
+    }
+    return handler(response, reset);
+  };
   s.channelNo = [] { return YRKAppContext::sharedInstance().channelNo(); };
   s.terminalId = [] { return YRKAppContext::sharedInstance().terminalId(); };
   s.currentVersionNum = [] { return YRKAppContext::sharedInstance().currentVersionNum(); };

@@ -101,9 +101,9 @@ class YRKWebSocketModule : public fnd::Object,
     // The second (web) logger.
     std::function<void(const std::string& line)> webLog;
 
-    // The application's own: the shared application context, red-point managers and object-store
-    // uploader; what the user management and the advertisement factory do not offer yet stays
-    // empty until the application sets it.
+    // The application's own: the shared application context, red-point managers, object-store
+    // uploader and the installed advertisement handler; what the user management does not offer
+    // yet stays empty until the application sets it.
     static Services application();
   };
 
@@ -113,6 +113,11 @@ class YRKWebSocketModule : public fnd::Object,
   static std::shared_ptr<YRKWebSocketModule> create(Services services, YRKWebSocketSettings settings,
                                                     fnd::NotificationCenter& center = fnd::NotificationCenter::defaultCenter(),
                                                     fnd::UserDefaults& defaults = fnd::UserDefaults::standard());
+
+  // Where the application's services hand advertisement answers (the advertisement factory's
+  // merge, installed by the advertising feature; none installed: the answers are only logged).
+  using AdvertisementHandler = std::function<DLErrorPtr(const std::shared_ptr<YRKWSAdResponse>& response, bool reset)>;
+  static void setAdvertisementHandler(AdvertisementHandler handler);
 
   // The one instance of the program (application services and settings, default centre and
   // defaults), made once.

@@ -18,7 +18,7 @@
 #include "WebSocketServer.h"
 
 namespace yrk {
-namespace {
+namespace YRKWebSocketModule_test {
 
 using quillon::peers::WebSocketServer;
 
@@ -601,5 +601,5 @@ TEST_F(YRKWebSocketModuleTest, HotTipsPostOnlyNewVersions) {
   }
 }
 
-}  // namespace
+}  // namespace YRKWebSocketModule_test
 }  // namespace yrk

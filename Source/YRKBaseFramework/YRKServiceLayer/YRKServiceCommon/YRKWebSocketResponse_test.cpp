@@ -6,7 +6,7 @@
 #include "Foundation/Json.h"
 
 namespace yrk {
-namespace {
+namespace YRKWebSocketResponse_test {
 
 fnd::Value parse(const std::string& text) {
   fnd::Value v = fnd::json::parse(text);
@@ -172,5 +172,5 @@ TEST(YRKWebSocketResponseKinds, HotTipsFillOwnersWithDefaultPeriods) {
   EXPECT_TRUE(notObject.ownerlist().empty());
 }
 
-}  // namespace
+}  // namespace YRKWebSocketResponse_test
 }  // namespace yrk

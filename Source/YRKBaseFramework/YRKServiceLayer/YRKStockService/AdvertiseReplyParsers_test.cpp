@@ -19,11 +19,11 @@
 
 #include "Foundation/KeyedArchiver.h"
 
+namespace AdvertiseReplyParsers_test {
+
 using namespace yrk;
 using namespace yrk::webtest;
 using fnd::Value;
-
-namespace {
 
 class WMDAdvertiseInfo2988Test : public WebReplyTest {};
 
@@ -39,29 +39,29 @@ TEST_F(WMDAdvertiseInfo2988Test, ReadsSlotsByViewType) {
   // View type 4: three stocks, two gotos; the third stock has none.
   auto stocks = entry<ADDataItem2988>(p.dataList(), 0);
   ASSERT_TRUE(stocks);
-  EXPECT_EQ(stocks->pcode(), Value("P1"));
-  EXPECT_EQ(stocks->vs(), Value("3"));
-  EXPECT_EQ(stocks->intervals(), Value("5"));
+  EXPECT_EQ(stocks->pcode(), "P1");
+  EXPECT_EQ(stocks->vs(), "3");
+  EXPECT_EQ(stocks->intervals(), "5");
   ASSERT_EQ(stocks->dataList().count(), 3u);
-  EXPECT_EQ(entry<ADDataStockItem2988>(stocks->dataList(), 1)->stocksGoto(), Value("2"));
+  EXPECT_EQ(entry<ADDataStockItem2988>(stocks->dataList(), 1)->stocksGoto(), "2");
   auto third = entry<ADDataStockItem2988>(stocks->dataList(), 2);
-  EXPECT_EQ(third->stock(), Value("SH601318"));
-  EXPECT_TRUE(third->stocksGoto().isAbsent());
+  EXPECT_EQ(third->stock(), "SH601318");
+  EXPECT_TRUE(third->stocksGoto().empty());
 
   // View type 1 keeps only advertisements with pictures.
   auto pictures = entry<ADDataItem2988>(p.dataList(), 1);
   ASSERT_EQ(pictures->dataList().count(), 1u);
   auto kept = entry<ADDataSubItem2988>(pictures->dataList(), 0);
-  EXPECT_EQ(kept->countid(), Value("a"));
+  EXPECT_EQ(kept->countid(), "a");
   EXPECT_EQ(kept->imgpx(), Value::array({"750x200"}));
 
   // Any other view type keeps them all.
   auto plain = entry<ADDataItem2988>(p.dataList(), 2);
   ASSERT_EQ(plain->dataList().count(), 2u);
   auto full = entry<ADDataSubItem2988>(plain->dataList(), 1);
-  EXPECT_EQ(full->calltype(), Value("3"));
-  EXPECT_EQ(full->text(), Value("开户"));
-  EXPECT_EQ(full->callurl(), Value("yrk://open"));
+  EXPECT_EQ(full->calltype(), "3");
+  EXPECT_EQ(full->text(), "开户");
+  EXPECT_EQ(full->callurl(), "yrk://open");
 }
 
 TEST_F(WMDAdvertiseInfo2988Test, ArchiveRoundTripKeepsSlots) {
@@ -74,7 +74,7 @@ TEST_F(WMDAdvertiseInfo2988Test, ArchiveRoundTripKeepsSlots) {
   ASSERT_EQ(copy->dataList().count(), 3u);
   auto stocks = entry<ADDataItem2988>(copy->dataList(), 0);
   ASSERT_TRUE(stocks);
-  EXPECT_EQ(entry<ADDataStockItem2988>(stocks->dataList(), 0)->stock(), Value("SH600000"));
+  EXPECT_EQ(entry<ADDataStockItem2988>(stocks->dataList(), 0)->stock(), "SH600000");
 }
 
 TEST_F(WMDAdvertiseInfo2988Test, HeaderWithoutSlotsKeepsVersionOnly) {
@@ -133,7 +133,7 @@ TEST_P(WMDAdvertiseInfoWbSockTest, HandlesPushContent) {
   if (c.itemReplaced) {
     EXPECT_EQ(p.adItem()->isUndercarriageAd(), c.withdrawn);
     if (c.withdrawn) {
-      EXPECT_EQ(p.adItem()->pcode(), Value("S7"));
+      EXPECT_EQ(p.adItem()->pcode(), "S7");
       EXPECT_EQ(p.adItem()->dataList(), Value::array());
     }
   }
@@ -159,8 +159,8 @@ TEST(WMDAdvertiseInfoWbSockItemTest, LastEntryWinsAndVersionIsKept) {
                               {"pcode":"second","viewtype":"4","stocks":["SH600000"]}]}])",
                         nullptr);
   const auto& item = p.adItem();
-  EXPECT_EQ(item->vs(), Value("6"));  // from the header, never from an entry
-  EXPECT_EQ(item->pcode(), Value("second"));
+  EXPECT_EQ(item->vs(), "6");  // from the header, never from an entry
+  EXPECT_EQ(item->pcode(), "second");
   ASSERT_EQ(item->dataList().count(), 1u);
   EXPECT_TRUE(entry<ADDataStockItem2988>(item->dataList(), 0));
   EXPECT_EQ(item->slotVersion(), 0u);
@@ -172,7 +172,7 @@ TEST(WMDAdvertiseInfoWbSockItemTest, LastEntryWinsAndVersionIsKept) {
   WMDAdvertiseInfoWbSock withdrawn;
   withdrawn.wbSockParseFromData("S9", 5, R"([{"header":{"vs":"2"}}])", nullptr);
   EXPECT_TRUE(withdrawn.adItem()->isUndercarriageAd());
-  EXPECT_EQ(withdrawn.adItem()->vs(), Value("2"));
+  EXPECT_EQ(withdrawn.adItem()->vs(), "2");
   EXPECT_EQ(withdrawn.adItem()->slotVersion(), 5u);
 }
 
@@ -261,7 +261,7 @@ TEST(WMDAdvertiseInfoUpPullTest, ReplacesTipsOnlyWhenDataIsPresent) {
   auto tip = entry<AdUpPullInfoItem>(p.upPull(), 0);
   EXPECT_EQ(tip->type(), 2);
   EXPECT_EQ(tip->view(), 1);
-  EXPECT_EQ(tip->content(), Value("上拉有惊喜"));
+  EXPECT_EQ(tip->content(), "上拉有惊喜");
   EXPECT_EQ(entry<AdUpPullInfoItem>(p.upPull(), 1)->type(), 0);  // "x" is no number
 
   p.parseFromData(body(R"({"header":{"vs":"4"},"data":{}})"), Value());
@@ -318,4 +318,4 @@ TEST_F(WebReplyTest, SquareAppsSurviveArchiving) {
   EXPECT_EQ(entry<YRKSquareApp>(copy->appArray(), 0)->appTitle(), Value("彩票"));
 }
 
-}  // namespace
+}  // namespace AdvertiseReplyParsers_test

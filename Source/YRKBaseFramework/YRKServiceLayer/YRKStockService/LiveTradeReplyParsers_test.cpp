@@ -14,11 +14,11 @@
 
 #include <algorithm>
 
+namespace LiveTradeReplyParsers_test {
+
 using namespace yrk;
 using namespace yrk::webtest;
 using fnd::Value;
-
-namespace {
 
 std::string text(const fnd::Bytes& b) { return std::string(b.begin(), b.end()); }
 
@@ -172,4 +172,4 @@ TEST(MRDTradeJZYAcitvtyParseReplTest, RestoresStandardAlphabetInPlace) {
   EXPECT_EQ(MRDTradeJZYAcitvtyParse::encbase64Repl(nullptr), nullptr);
 }
 
-}  // namespace
+}  // namespace LiveTradeReplyParsers_test

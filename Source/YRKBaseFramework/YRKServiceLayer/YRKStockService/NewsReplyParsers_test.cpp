@@ -29,11 +29,11 @@
 
 #include "Foundation/KeyedArchiver.h"
 
+namespace NewsReplyParsers_test {
+
 using namespace yrk;
 using namespace yrk::webtest;
 using fnd::Value;
-
-namespace {
 
 // ---- display times ----
 
@@ -419,4 +419,4 @@ TEST_F(WebReplyTest, NewsItemsSurviveArchiving) {
   EXPECT_TRUE(copy->url().isAbsent());
 }
 
-}  // namespace
+}  // namespace NewsReplyParsers_test

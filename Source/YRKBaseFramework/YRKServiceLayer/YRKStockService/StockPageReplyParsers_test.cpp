@@ -22,11 +22,11 @@
 
 #include "Foundation/KeyedArchiver.h"
 
+namespace StockPageReplyParsers_test {
+
 using namespace yrk;
 using namespace yrk::webtest;
 using fnd::Value;
-
-namespace {
 
 class MRDWebStockNewsParseTest : public WebReplyTest {};
 
@@ -237,4 +237,4 @@ TEST(WMDExpectedListInfoTest, ReadsTextsAndRows) {
   EXPECT_TRUE(doneMarked(rsp2));
 }
 
-}  // namespace
+}  // namespace StockPageReplyParsers_test

@@ -132,18 +132,30 @@ TEST_F(StoredArchivesTest, RedPointConfiguration) {
 }
 
 TEST_F(StoredArchivesTest, RedPointState) {
-  install("red_point_state.plist", YRKNoticeManager::kStateKey);
-  YRKNoticeManager stored(folder_);
-  EXPECT_TRUE(stored.isRedPointShown(20225));
-  EXPECT_EQ(stored.redPointVersion(20225), "");
-  EXPECT_FALSE(stored.isRedPointShown(30001));
-  EXPECT_EQ(stored.redPointVersion(30001), "4");
+  // The earlier layout (type text -> {"show", "vs"}) is still read.
+  install("red_point_state_legacy.plist", YRKNoticeManager::kStateKey);
+  YRKNoticeManager legacy(folder_);
+  EXPECT_FALSE(legacy.isRpHidden(20225));
+  EXPECT_EQ(legacy.rpItemWithType(20225)->rpVer(), "");
+  EXPECT_TRUE(legacy.isRpHidden(30001));
+  EXPECT_EQ(legacy.rpItemWithType(30001)->rpVer(), "4");
 
+  const std::string currentFolder = folder_ + "/current";
+  ASSERT_TRUE(fnd::fs::createDirectories(currentFolder));
+  ASSERT_TRUE(fnd::fs::writeAtomically(fnd::fs::joinPath(currentFolder, YRKNoticeManager::kStateKey),
+                                       storedBytes("red_point_state.plist")));
+  YRKNoticeManager stored(currentFolder);
+  EXPECT_FALSE(stored.isRpHidden(20225));
+  EXPECT_TRUE(stored.isRpHidden(30001));
+  EXPECT_EQ(stored.rpItemWithType(30001)->rpVer(), "4");
+
+  // A manager that comes to the same state writes the same archive.
   const std::string otherFolder = folder_ + "/fresh";
   YRKNoticeManager fresh(otherFolder);
-  fresh.showRedPointWithType(20225);
   fresh.updateRpStateWithCfgAry(Value::array({Value::dictionary({{"type", 30001}, {"vs", "4"}})}));
   fresh.hideRedPointWithType(30001);
+  fresh.registRedPoint(nullptr, 20225);
+  fresh.showRedPointWithType(20225);
   EXPECT_EQ(writtenArchive(fnd::fs::joinPath(otherFolder, YRKNoticeManager::kStateKey)),
             storedArchive("red_point_state.plist"));
 }

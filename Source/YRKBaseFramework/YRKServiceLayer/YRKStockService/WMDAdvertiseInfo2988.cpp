@@ -8,6 +8,11 @@ namespace yrk {
 namespace {
 constexpr int64_t kViewTypeStockList = 4;
 constexpr int64_t kViewTypePicture = 1;
+
+// The text rule of textFor applied to a list element.
+std::string textOf(const fnd::Value& raw) {
+  return YRKWebMarketResponseDataBase::textFor(fnd::Value::dictionary({{"v", raw}}), "v");
+}
 }  // namespace
 
 WMDAdvertiseInfo2988::WMDAdvertiseInfo2988() : dataList_(fnd::Value::array()) {}
@@ -30,8 +35,8 @@ void WMDAdvertiseInfo2988::fillSlotItem(ADDataItem2988& item, const fnd::Value& 
     const fnd::Value gotos = listFor(slot, "stocksGoto");
     for (size_t i = 0; i < stocks.count(); ++i) {
       auto stock = std::make_shared<ADDataStockItem2988>();
-      stock->setStock(stocks.at(i));
-      if (i < gotos.count()) stock->setStocksGoto(gotos.at(i));
+      stock->setStock(textOf(stocks.at(i)));
+      if (i < gotos.count()) stock->setStocksGoto(textOf(gotos.at(i)));
       entries.append(stock);
     }
   } else {
@@ -44,9 +49,11 @@ void WMDAdvertiseInfo2988::fillSlotItem(ADDataItem2988& item, const fnd::Value& 
       sub->setText(textFor(adv, "text"));
       sub->setApppackage(textFor(adv, "apppackage"));
       sub->setColour(textFor(adv, "colour"));
-      sub->setImg(listFor(adv, "img"));
-      sub->setImgpx(listFor(adv, "imgpx"));
-      if (viewType == kViewTypePicture && !nonEmpty(sub->img())) continue;
+      const fnd::Value img = listFor(adv, "img");
+      const fnd::Value imgpx = listFor(adv, "imgpx");
+      sub->setImg(img.isArray() ? img : fnd::Value::array());
+      sub->setImgpx(imgpx.isArray() ? imgpx : fnd::Value::array());
+      if (viewType == kViewTypePicture && sub->img().count() == 0) continue;
       entries.append(sub);
     }
   }

@@ -17,11 +17,11 @@
 
 #include <stdexcept>
 
+namespace WebReplyParsers_test {
+
 using namespace yrk;
 using namespace yrk::webtest;
 using fnd::Value;
-
-namespace {
 
 // The parsers of HTTP replies, with a body whose root is of the kind they refuse (null: they
 // take any list or object).
@@ -259,4 +259,4 @@ TEST_F(WebReplyTest, ModelsAreFoundByName) {
   EXPECT_TRUE(fnd::ClassRegistry::shared().isSubclassOf("IndividuationDetailNews", "DetailNewsDataItem"));
 }
 
-}  // namespace
+}  // namespace WebReplyParsers_test

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace YRKMarketDataSubInterNo3000_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using quillon::peers::AlertPeerFixtures;
@@ -29,8 +31,6 @@ using namespace yrk;
 using D = YRKMarketDataSubInterNo3000;
 using C = YRKMarketDataSubInterNo3007;
 using F = AlertPeerFixtures;
-
-namespace {
 
 SubInterfaceRequest itemOf(const Value& request) {
   quillon::peers::MarketPacket packet;
@@ -111,8 +111,6 @@ std::shared_ptr<T> replyOf(int16_t type, int16_t subType, const Bytes& data) {
   return YRKMarketSubInterfaceDataParser::makeResponseDataSubInterParser(Bytes(body.begin() + 1, body.end()), type)
       .objectAs<T>();
 }
-
-}  // namespace
 
 TEST(DeviceLog3000Request, EveryOperationLayout) {
   Environment env("tok1");
@@ -252,3 +250,5 @@ TEST_F(DeviceLog3000Loopback, RequestsArriveAsBuiltAndRepliesCarryThePeersValues
   EXPECT_TRUE(net.peer.waitForRequests(3000, 105, 1, 5.0));
   EXPECT_EQ(net.peer.lastRequest(3000, 105)->resultTag, 0);
 }
+
+}  // namespace YRKMarketDataSubInterNo3000_test

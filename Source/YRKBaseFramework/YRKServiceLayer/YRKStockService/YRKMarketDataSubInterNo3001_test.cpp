@@ -21,6 +21,8 @@
 
 #include <cstring>
 
+namespace YRKMarketDataSubInterNo3001_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using quillon::peers::AlertPeerFixtures;
@@ -31,8 +33,6 @@ using W = quillon::peers::SubInterfaceFieldWriter;
 using namespace yrk;
 using R = YRKMarketDataSubInterNo3001;
 using F = AlertPeerFixtures;
-
-namespace {
 
 constexpr const char* kToken = "a1b2c3";
 constexpr const char* kVersion = "5.2.0";
@@ -147,8 +147,6 @@ std::shared_ptr<T> replyOf(int16_t subType, const Bytes& data, int32_t ext = 0) 
   const Value v = YRKMarketSubInterfaceDataParser::makeResponseDataSubInterParser(Bytes(body.begin() + 1, body.end()), 3001);
   return v.objectAs<T>();
 }
-
-}  // namespace
 
 TEST(Alert3001Request, HandMadeBytesOfTheCurrentAlertList) {
   // The price-alert data centre's 307: result tag 2; 33 01, 00 00, the data length, extend 0,
@@ -484,3 +482,5 @@ TEST(Alert3001Reply, CurrentAlertRecordSurvivesArchiving) {
   EXPECT_EQ(copy->vailidPeriod(), original.vailidPeriod());
   EXPECT_EQ(copy->showMine(), original.showMine());
 }
+
+}  // namespace YRKMarketDataSubInterNo3001_test

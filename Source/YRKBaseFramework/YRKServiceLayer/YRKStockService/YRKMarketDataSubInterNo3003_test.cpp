@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace YRKMarketDataSubInterNo3003_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using quillon::peers::AlertPeerFixtures;
@@ -21,8 +23,6 @@ using W = quillon::peers::SubInterfaceFieldWriter;
 using namespace yrk;
 using R = YRKMarketDataSubInterNo3003;
 using F = AlertPeerFixtures;
-
-namespace {
 
 SubInterfaceRequest itemOf(const Value& request) {
   quillon::peers::MarketPacket packet;
@@ -72,8 +72,6 @@ std::shared_ptr<T> replyOf(int16_t subType, const Bytes& data) {
   return YRKMarketSubInterfaceDataParser::makeResponseDataSubInterParser(Bytes(body.begin() + 1, body.end()), 3003)
       .objectAs<T>();
 }
-
-}  // namespace
 
 TEST(Cloud3003Request, HandMadeBytes) {
   // 110 with operation 2: after the client id 02 00 01 01; with operation 0: 00 01 01 01.
@@ -218,3 +216,5 @@ TEST_F(Cloud3003Loopback, EveryRequestArrivesAsBuiltAndEveryReplyParses) {
   ASSERT_TRUE(r111);
   EXPECT_EQ(r111->result(), 0);
 }
+
+}  // namespace YRKMarketDataSubInterNo3003_test

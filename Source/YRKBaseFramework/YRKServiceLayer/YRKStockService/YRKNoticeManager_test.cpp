@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
+namespace YRKNoticeManager_test {
+
 using fnd::Value;
 using namespace yrk;
-
-namespace {
 
 std::string freshFolder() { return fnd::fs::joinPath(fnd::Sandbox::tmp(), "redpoint-" + fnd::uuidString()); }
 
@@ -23,30 +23,93 @@ Value cfg(std::initializer_list<std::pair<Value, Value>> entries) {
   return list;
 }
 
-}  // namespace
+// A dot that records what the registry did to it.
+class Dot : public YRKRedPointView {
+ public:
+  bool redPointIsAttached() const override { return attached; }
+  void setRedPointHidden(bool h) override {
+    hidden = h;
+    ++changes;
+  }
+  bool redPointHidden() const override { return hidden; }
+  bool attached = true;
+  bool hidden = false;
+  int changes = 0;
+};
 
-TEST(AlertRedPoint, NoticeManagerShowsNewVersionsAndKeepsItsState) {
+TEST(AlertRedPoint, NoticeTreeLightsParentsAndCounts) {
+  YRKNoticeManager notices(freshFolder());
+  auto entry = std::make_shared<Dot>();
+  notices.registRedPoint(entry, YRKNoticeManager::kMessageRoot);
+  EXPECT_TRUE(entry->hidden);
+  // A side-menu row hangs its count id under the message root.
+  notices.registRedPoint(nullptr, 3001)->setParentItem(notices.rpItemWithType(YRKNoticeManager::kMessageRoot));
+
+  struct Step {
+    const char* what;
+    bool hide;
+    int64_t type;
+    bool rootHidden;
+    int64_t count;
+  };
+  const Step steps[] = {
+      {"push messages light the root", false, YRKNoticeManager::kPushMessages, false, 1},
+      {"a second child counts", false, 3001, false, 2},
+      {"one child hidden, the other keeps the root", true, YRKNoticeManager::kPushMessages, false, 1},
+      {"the last child hidden hides the root", true, 3001, true, 0},
+      {"a type without item changes nothing", false, 424242, true, 0},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    notices.setRedPointHidden(step.hide, step.type);
+    EXPECT_EQ(notices.isRpHidden(YRKNoticeManager::kMessageRoot), step.rootHidden);
+    EXPECT_EQ(entry->hidden, step.rootHidden);
+    EXPECT_EQ(notices.leftMsgCount(), step.count);
+  }
+
+  // Hiding the root hides its children; a dot that left its view tree is dropped.
+  notices.showRedPointWithType(3001);
+  entry->attached = false;
+  const int before = entry->changes;
+  notices.hideRedPointWithType(YRKNoticeManager::kMessageRoot);
+  EXPECT_TRUE(notices.isRpHidden(3001));
+  EXPECT_EQ(entry->changes, before);
+  EXPECT_EQ(notices.rpItemWithType(YRKNoticeManager::kMessageRoot)->subPointCount(), 0u);
+  EXPECT_EQ(notices.rpTypeWithFunc("消息"), YRKNoticeManager::kPushMessages);
+  EXPECT_EQ(notices.rpTypeWithFunc("nothing"), 0);
+}
+
+TEST(AlertRedPoint, ConfigurationVersionsLightOnceAndSurviveARestart) {
   const std::string folder = freshFolder();
   {
     YRKNoticeManager notices(folder);
-    notices.updateRpStateWithCfgAry(cfg({{20225, "3"}, {20105, "1"}}));
-    EXPECT_TRUE(notices.isRedPointShown(20225));
-    EXPECT_EQ(notices.redPointVersion(20225), "3");
-    notices.hideRedPointWithType(20225);
-    // The same version again does not bring the red point back; a new one does.
-    notices.updateRpStateWithCfgAry(cfg({{20225, "3"}}));
-    EXPECT_FALSE(notices.isRedPointShown(20225));
-    notices.updateRpStateWithCfgAry(cfg({{20225, "4"}}));
-    EXPECT_TRUE(notices.isRedPointShown(20225));
-    notices.hideRedPointWithType(20105);
-    notices.showRedPointWithType(7);
+    struct Step {
+      int64_t type;
+      const char* vs;
+      bool hidden;  // after the update
+    };
+    // A new item lights at its first version; the same version again changes nothing (even
+    // after the user hid it); a new version lights it again.
+    const Step steps[] = {{20225, "3", false}, {20225, "3", true}, {20225, "4", false}};
+    bool hideFirst = false;
+    for (const auto& step : steps) {
+      if (hideFirst) notices.hideRedPointWithType(step.type);
+      notices.updateRpStateWithCfgAry(cfg({{step.type, step.vs}}));
+      EXPECT_EQ(notices.isRpHidden(step.type), step.hidden) << step.vs;
+      hideFirst = true;
+    }
+    notices.showRedPointWithType(YRKNoticeManager::kPushMessages);
   }
   YRKNoticeManager reread(folder);
-  EXPECT_TRUE(reread.isRedPointShown(20225));
-  EXPECT_EQ(reread.redPointVersion(20225), "4");
-  EXPECT_FALSE(reread.isRedPointShown(20105));
-  EXPECT_TRUE(reread.isRedPointShown(7));
-  EXPECT_FALSE(reread.isRedPointShown(8));
+  EXPECT_FALSE(reread.isRpHidden(20225));
+  EXPECT_EQ(reread.rpItemWithType(20225)->rpVer(), "4");
+  // The tree is rebuilt: the stored push-message point shows the root again.
+  EXPECT_FALSE(reread.isRpHidden(YRKNoticeManager::kPushMessages));
+  EXPECT_EQ(reread.leftMsgCount(), 1);
+  auto dot = std::make_shared<Dot>();
+  dot->hidden = true;
+  reread.registRedPoint(dot, YRKNoticeManager::kMessageRoot);
+  EXPECT_FALSE(dot->hidden) << "a dot registered for a shown type shows at once";
 }
 
 TEST(AlertRedPoint, CommonConfigurationTakesOnlyANewVersion) {
@@ -58,7 +121,8 @@ TEST(AlertRedPoint, CommonConfigurationTakesOnlyANewVersion) {
 
   // Refusals change nothing and post nothing.
   EXPECT_FALSE(manage.updateData(Value::dictionary(), data));
-  EXPECT_FALSE(manage.updateData(header, Value::array()));
+  EXPECT_FALSE(manage.updateData(header, Value("not a list")));
+  EXPECT_FALSE(manage.updateData(Value::dictionary({{"vs", ""}}), data));
   EXPECT_FALSE(manage.updateData(Value::dictionary({{"vs", 1}}), data));
   EXPECT_EQ(posted.count(), 0u);
 
@@ -84,3 +148,5 @@ TEST(AlertRedPoint, CommonConfigurationTakesOnlyANewVersion) {
   EXPECT_TRUE(reread.isUnseen(7));
   EXPECT_FALSE(reread.isUnseen(5));
 }
+
+}  // namespace YRKNoticeManager_test

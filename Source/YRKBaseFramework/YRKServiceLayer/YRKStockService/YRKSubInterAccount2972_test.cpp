@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace YRKSubInterAccount2972_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using quillon::peers::AccountPeerFixtures;
@@ -27,8 +29,6 @@ using quillon::peers::SubInterfaceFieldReader;
 using W = quillon::peers::SubInterfaceFieldWriter;
 using namespace yrk;
 using R = YRKMarketDataSubInterNo2972;
-
-namespace {
 
 constexpr const char* kTestStableKey = "Qk7#m2Lp9vX4t8Za";  // a test key, 16 characters
 
@@ -147,8 +147,6 @@ template <class T>
 std::shared_ptr<T> fixtureReply(int16_t subType) {
   return replyOf<T>(subType, AccountPeerFixtures::replyData(2972, subType, kTestStableKey));
 }
-
-}  // namespace
 
 TEST(Account2972Request, HandMadeBytes) {
   // 108: result tag 2, subtype 108, attrs 0, length 10, "u1", the password block.
@@ -498,3 +496,5 @@ TEST(Account2972Reply, JsonDefaultsAndBadInput) {
   EXPECT_EQ(r126->rspMsg(), "msg");
   EXPECT_EQ(r126->hvCoins(), 0);
 }
+
+}  // namespace YRKSubInterAccount2972_test

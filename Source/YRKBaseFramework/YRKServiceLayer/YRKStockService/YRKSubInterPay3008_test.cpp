@@ -16,14 +16,14 @@
 
 #include <gtest/gtest.h>
 
+namespace YRKSubInterPay3008_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using quillon::peers::AccountPeerFixtures;
 using quillon::peers::SubInterfaceFieldReader;
 using W = quillon::peers::SubInterfaceFieldWriter;
 using namespace yrk;
-
-namespace {
 
 const Bytes kPwd = {0xC1, 0x02, 0x03, 0xF4};  // Base64 "wQID9A=="
 
@@ -40,8 +40,6 @@ Value jsonOfItem(const Value& request) {
   SubInterfaceFieldReader reader(Bytes(b.begin() + 7, b.end()));
   return fnd::json::parse(reader.blkText());
 }
-
-}  // namespace
 
 TEST(Pay3008Request, CommonPaymentAndVendorLogInBytes) {
   Value pay = YRKMarketDataSubInterNo3008::makeRequestSubType101("u1", kPwd, "att", 2, 0, true);
@@ -210,3 +208,5 @@ TEST_F(Pay3008Loopback, RequestsArriveAsBuiltAndRepliesParse) {
   ASSERT_TRUE(vendor);
   EXPECT_EQ(vendor->unionId(), AccountPeerFixtures::kUnionId);
 }
+
+}  // namespace YRKSubInterPay3008_test

@@ -11,11 +11,11 @@
 
 #include <gtest/gtest.h>
 
+namespace YRKSubInterfaceFramework_test {
+
 using fnd::Bytes;
 using fnd::Value;
 using namespace yrk;
-
-namespace {
 
 // A subtype class of the tests: an int32 and a string after the header.
 class TestSubtypeReply : public MRDCommonSubInterfaceData {
@@ -95,8 +95,6 @@ class SubInterfaceDispatch : public ::testing::Test {
   }
   fnd::ClassRegistry registry;
 };
-
-}  // namespace
 
 TEST(SubInterfaceRequest, ItemFraming) {
   // Empty data: exactly the 6-byte header.
@@ -237,3 +235,5 @@ TEST_F(SubInterfaceDispatch, ContainerRefusalAndSuccess) {
   EXPECT_TRUE(YRKMarketSubInterfaceDataParser::makeResponseFromContainer(Value(container), 2972, registry).isAbsent());
   EXPECT_TRUE(YRKMarketSubInterfaceDataParser::makeResponseFromContainer(Value("x"), 2972, registry).isAbsent());
 }
+
+}  // namespace YRKSubInterfaceFramework_test

@@ -19,7 +19,7 @@
 #include "YRKWebMarketSubInterfaceResponseData.h"
 
 namespace yrk {
-namespace {
+namespace YRKWebMarketEnvelope_test {
 
 using quillon::peers::SubInterfacePeerJson;
 
@@ -252,5 +252,5 @@ TEST(WebRequestDescriptor, KeysStopAtTheFirstAbsentValue) {
   EXPECT_FALSE(data["ReqParam"].hasKey("postDataInfo"));
 }
 
-}  // namespace
+}  // namespace YRKWebMarketEnvelope_test
 }  // namespace yrk

@@ -19,7 +19,7 @@
 #include "YRKWebMarketJsonRequest.h"
 
 namespace yrk {
-namespace {
+namespace YRKWebMarketJson_test {
 
 using quillon::peers::SubInterfacePeerJson;
 
@@ -183,5 +183,5 @@ TEST(WebMarketJsonRoad, RequestObjectGetsDecodedItemsOfAllThreeKinds) {
   YRKWebMarketSubInterfaceResponseData::setSharedKeyProvider(nullptr);
 }
 
-}  // namespace
+}  // namespace YRKWebMarketJson_test
 }  // namespace yrk

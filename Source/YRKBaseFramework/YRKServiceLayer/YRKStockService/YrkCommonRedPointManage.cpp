@@ -29,9 +29,9 @@ bool YrkCommonRedPointManage::updateCommonRedpointData(const fnd::Value& header,
 }
 
 bool YrkCommonRedPointManage::updateData(const fnd::Value& header, const fnd::Value& dataArray) {
-  if (header.count() == 0 || dataArray.count() == 0) return false;
+  if (!header.isDictionary() || !dataArray.isArray()) return false;
   const fnd::Value vs = header["vs"];
-  if (!vs.isString()) return false;
+  if (!vs.isString() || vs.str().empty()) return false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (vs.str() == configVersion_) return false;

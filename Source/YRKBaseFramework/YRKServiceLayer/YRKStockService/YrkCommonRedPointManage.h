@@ -34,8 +34,8 @@ class YrkCommonRedPointManage : public fnd::Object {
   static bool updateCommonRedpointData(const fnd::Value& header, const fnd::Value& dataArray);
 
   // `header`: dictionary with "vs" (text); `dataArray`: dictionaries with "type" and "vs".
-  // False, and nothing changes, unless both are non-empty and the header's "vs" is a text that
-  // differs from the stored configuration version. Otherwise stores that version; every entry
+  // False, and nothing changes, unless the header is a dictionary, the entries a list and the
+  // header's "vs" a non-empty text that differs from the stored configuration version. Otherwise stores that version; every entry
   // with a positive type and a text "vs" is created or, when its version changed, updated and
   // marked unseen; the configuration is archived, the notification posted and true answered.
   bool updateData(const fnd::Value& header, const fnd::Value& dataArray);

@@ -26,7 +26,7 @@
 #include "YRKIntroduceWindow.h"
 #include "YRKLeftMenuServices.h"
 #include "YRKProjectContext.h"
-#include "YRKRedPointManager.h"
+#include "NoticeTestSupport.h"
 #include "YRKUIThemeManger.h"
 
 namespace yrk::leftmenu_test {

@@ -103,6 +103,8 @@ class PageJumpFixture : public ::testing::Test {
   void SetUp() override {
     ui::WindowRegistry::shared().reset();
     registerPageJumpStandInPages(fnd::ClassRegistry::shared());
+    // The promotion page lives in the advertising module; a stand-in carries its name here.
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "CountMoneyViewController", "算钱", "");
     context().setCurrentModuleType(YRKProjectContext::kModuleStock);
     window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
     window->makeKeyAndVisible();

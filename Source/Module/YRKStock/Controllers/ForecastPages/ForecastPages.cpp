@@ -1,5 +1,6 @@
 #include "ForecastPages.h"
 
+#include "YRKPageRegistration.h"
 #include "YRKYQYLViewController.h"
 
 namespace yrk {
@@ -8,11 +9,7 @@ void registerForecastPages(YRKQuoteMarketFactory& router, fnd::ClassRegistry& re
   router.setPageMaker(kProfitForecastKind, [](const fnd::Value&) -> std::shared_ptr<YRKStockBaseViewController> {
     return CMViewController::create<YRKYQYLViewController>();
   });
-  fnd::ClassInfo info;
-  info.name = std::string(YRKYQYLViewController::staticClassName());
-  info.superclass = std::string(YRKCommonStockListViewController::staticClassName());
-  info.factory = [] { return std::static_pointer_cast<fnd::Object>(CMViewController::create<YRKYQYLViewController>()); };
-  registry.add(std::move(info));
+  registerPageClass<YRKYQYLViewController, YRKCommonStockListViewController>(registry);
 }
 
 }  // namespace yrk

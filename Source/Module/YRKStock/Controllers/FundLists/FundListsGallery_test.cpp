@@ -17,7 +17,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace FundListsGallery_test {
 
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeFunds;
@@ -100,5 +100,5 @@ QUILLON_GALLERY_PAGE(FundLists, GradedParent, [] { return gradedPage(2); });
 QUILLON_GALLERY_PAGE(FundLists, OpenFunds, [] { return openFundPage(702); });
 QUILLON_GALLERY_PAGE(FundLists, MoneyFunds, [] { return openFundPage(704); });
 
-}  // namespace
+}  // namespace FundListsGallery_test
 }  // namespace yrk

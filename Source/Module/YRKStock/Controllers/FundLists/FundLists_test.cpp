@@ -25,7 +25,7 @@
 #include "testing/ProductListTestFixture.h"
 
 namespace yrk {
-namespace {
+namespace FundLists_test {
 
 using quillon::peers::SimExchangeFunds;
 using Bytes = fnd::Bytes;
@@ -309,5 +309,5 @@ TEST_F(FundListPagesTest, MarketTabEmbedsTheGradedFunds) {
   YrkMarketPagesView::setOverviewMaker(kGradedFundOverviewMenuId, nullptr);
 }
 
-}  // namespace
+}  // namespace FundLists_test
 }  // namespace yrk

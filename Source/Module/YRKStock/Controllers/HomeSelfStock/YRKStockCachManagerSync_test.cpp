@@ -11,7 +11,7 @@
 #include "YRKStockCachManagerTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace YRKStockCachManagerSync_test {
 
 using fnd::Value;
 using quillon::peers::SubInterfaceAnswer;
@@ -370,5 +370,5 @@ TEST_F(SelfStockSyncTest, TheFirstPushRegistrationUnbindsTheDeviceAndUploadsTheL
   EXPECT_EQ(peer.requests(3003, 111).size(), 1u);
 }
 
-}  // namespace
+}  // namespace YRKStockCachManagerSync_test
 }  // namespace yrk

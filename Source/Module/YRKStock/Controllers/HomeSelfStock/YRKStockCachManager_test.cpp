@@ -13,7 +13,7 @@
 #include "YRKStockCachManagerTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace YRKStockCachManager_test {
 
 using fnd::Value;
 using test::waitUntil;
@@ -320,5 +320,5 @@ TEST_F(SelfStockListsTest, TheSharedCacheIsMadeFromTheOptionsGivenBeforeItsFirst
   EXPECT_EQ(shared.selfStockCodeArray().size(), 3u);
 }
 
-}  // namespace
+}  // namespace YRKStockCachManager_test
 }  // namespace yrk

@@ -13,7 +13,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace IndexContributionGallery_test {
 
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeIndicators;
@@ -58,5 +58,5 @@ ui::ViewControllerPtr contributionPage() {
 
 QUILLON_GALLERY_PAGE(IndexContribution, Contribution, contributionPage);
 
-}  // namespace
+}  // namespace IndexContributionGallery_test
 }  // namespace yrk

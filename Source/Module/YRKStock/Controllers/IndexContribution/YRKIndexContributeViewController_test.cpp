@@ -20,7 +20,7 @@
 #include "testing/QuoteListPageTestFixture.h"
 
 namespace yrk {
-namespace {
+namespace YRKIndexContributeViewController_test {
 
 using quillon::peers::SimExchangeIndicators;
 
@@ -169,5 +169,5 @@ TEST_F(IndexContributePageTest, SideTexts) {
   EXPECT_EQ(shell->nav->topViewController(), top);
 }
 
-}  // namespace
+}  // namespace YRKIndexContributeViewController_test
 }  // namespace yrk

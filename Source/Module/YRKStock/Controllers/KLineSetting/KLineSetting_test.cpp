@@ -20,7 +20,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace KLineSetting_test {
 
 namespace CNI = YRKStockBaseViewController_CustomNavigationItem;
 using Strings = std::vector<std::string>;
@@ -292,5 +292,5 @@ QUILLON_GALLERY_PAGE(KLineSetting, IndicatorList, (inNavigation<YRKKLineSettingV
 QUILLON_GALLERY_PAGE(KLineSetting, MACDParameters, (inNavigation<YRKKLineSpecSettingViewController, 1>));
 QUILLON_GALLERY_PAGE(KLineSetting, MAParameters, (inNavigation<YRKKLineSpecSettingViewController, 9>));
 
-}  // namespace
+}  // namespace KLineSetting_test
 }  // namespace yrk

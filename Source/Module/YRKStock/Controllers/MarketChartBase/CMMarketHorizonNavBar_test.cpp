@@ -32,7 +32,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace CMMarketHorizonNavBar_test {
 
 using quillon::peers::SimExchange;
 namespace N = NumberFormat;
@@ -296,5 +296,5 @@ ui::ViewPtr buildHorizonBars(const gfx::Rect& bounds) {
 QUILLON_GALLERY_PAGE_SIZED(MarketHorizonNavBar, StockAndKLineCursor, 568, 160,
                            quillon::gallery::galleryViewPage(buildHorizonBars, 420));
 
-}  // namespace
+}  // namespace CMMarketHorizonNavBar_test
 }  // namespace yrk

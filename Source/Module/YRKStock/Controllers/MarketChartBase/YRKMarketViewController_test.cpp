@@ -26,7 +26,7 @@
 #include "Foundation/RunLoop.h"
 
 namespace yrk {
-namespace {
+namespace YRKMarketViewController_test {
 
 // A chart page that counts its refreshes and records its hooks.
 class CountingChartPage : public YRKMarketViewController {
@@ -281,5 +281,5 @@ TEST_F(MarketChartBasePeer, TheTimerBringsTheExchangesQuoteWhileShown) {
   EXPECT_EQ(observer->prices.size(), 2u) << "no refresh while hidden";
 }
 
-}  // namespace
+}  // namespace YRKMarketViewController_test
 }  // namespace yrk

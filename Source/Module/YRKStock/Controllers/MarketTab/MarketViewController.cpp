@@ -1,5 +1,7 @@
 #include "MarketViewController.h"
 
+#include "YRKPublicMsgManager.h"
+
 #include <algorithm>
 #include <map>
 
@@ -78,8 +80,6 @@ void MarketViewController::initExtendedData() {
   centre.addObserver(self, YrkCommonRedPointManage::kUpdateNotification, nullptr, [this](const fnd::Notification&) {
     if (segmentView_) segmentView_->refreshRedPoints();
   });
-  centre.addObserver(self, AdvertisementSlots::kDidChangeNotification, nullptr,
-                     [this](const fnd::Notification&) { refreshAdvertisements(); });
   YrkMarketConfigManage::refreshGlobalMenuConfig();
   needRefreshOtherMenu_ = true;
 }
@@ -171,6 +171,7 @@ std::shared_ptr<ui::ScrollView> MarketViewController::scrollViewByType(int64_t t
 
 void MarketViewController::viewWillAppear(bool animated) {
   YRKStockBaseViewController::viewWillAppear(animated);
+  YRKPublicMsgManager::sharedInstance().showPublicMsgView();
   if (YrkMarketConfigManage::hasNewMenuConfig(YrkMarketConfigManage::kMarketMenuKey)) rebulidMarketMenu();
   setSegmentIndex(jumpIndex_, subJumpIndex_);
   const double period = double(std::max<int64_t>(1, YRKAppContext::sharedInstance().refreshRateForStockList()));
@@ -188,7 +189,7 @@ void MarketViewController::viewWillAppear(bool animated) {
 
 void MarketViewController::viewWillDisappear(bool animated) {
   YRKStockBaseViewController::viewWillDisappear(animated);
-  closePublicMessageView();
+  YRKPublicMsgManager::sharedInstance().closePublicMessageView(navigationController().get());
   // Suspended: no tick while the tab is off screen; the next appearance restarts the countdown.
   if (marketTimer_) NSTimer_Util::util_suspend(*marketTimer_);
 }

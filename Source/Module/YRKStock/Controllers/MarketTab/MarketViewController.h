@@ -22,13 +22,13 @@
 // off screen, or while the tabs are being rebuilt, waits (jumpIndex / subJumpIndex) and is
 // applied once, when the rebuild ends or the page next appears, whichever comes first.
 //
-// Public message bar: closed (taken off the navigation controller's view) when the page leaves
-// the screen.
+// Public message bar: the public-message manager shows a waiting message when the page is about
+// to appear and closes the bar when it is about to leave the screen.
 //
-// Advertisements: slots 116, 124, 125, 126 (AdverPcodes) each get a strip 40 high over page i
-// of tab 0 (not over a web page), hidden until the advertisement slots give the slot a
-// configuration; a shown strip pushes its page down by 40 (and 40 shorter), a hidden one gives
-// the room back. Text advertisements (type 2) are drawn here: the item's text and a right arrow.
+// Advertisements: slots 116, 124, 125, 126 (AdverPcodes) each get an advertisement view 40 high
+// (theme colour 20) over page i of tab 0 (not over a web page), hidden until it shows itself by
+// its slot's rules; a shown strip pushes its page down to y 40 (40 shorter), a hidden one gives
+// the page its full height back.
 //
 // Memory warning: the other tabs drop their data and the list pictures are released. The list of
 // pages views is forgotten only when the view itself is released (off screen); while the tab is
@@ -67,7 +67,6 @@ class MarketViewController : public YRKStockBaseViewController,
   static constexpr int64_t kSearchOperation = 1209;
   static constexpr double kAdverHeight = 40;
   static constexpr uint64_t kAdverBackgroundColorID = 20;
-  static constexpr uint64_t kAdverTextColorID = 12;
 
   MarketViewController();
   ~MarketViewController() override;
@@ -97,12 +96,10 @@ class MarketViewController : public YRKStockBaseViewController,
   static std::vector<int64_t> AdverPcodes();
   // Places the strips of the advertisement slots on tab 0 (again after a rebuild).
   void setUpAdvermentOnScrollView();
-  // Text advertisements of this page's slots: the item's text and an arrow (true); any other
-  // item is left to the strip (false).
-  bool AdvertisementView(yrk::AdvertisementView& view, ui::View& itemView, int64_t index) override;
-  // A strip that shows moves its page down (once); one that hides moves it back.
-  void AdvertisementViewWillShow(yrk::AdvertisementView& view) override { adverStripShown(view, true); }
-  void AdvertisementViewWillHide(yrk::AdvertisementView& view) override { adverStripShown(view, false); }
+  // A strip that shows moves its page down by its height (a strip over a web page hides again);
+  // one that hides gives the page its full height back.
+  void AdvertisementViewDidShow(yrk::AdvertisementView& view) override;
+  void AdvertisementViewDidHide(yrk::AdvertisementView& view) override;
   const std::vector<std::shared_ptr<yrk::AdvertisementView>>& adverViews() const { return adverViews_; }
 
   int64_t curTab() const override { return curTab_; }
@@ -138,10 +135,8 @@ class MarketViewController : public YRKStockBaseViewController,
   void didBecomeActive();
   void connectServerSuccess();
   void processRefreshOtherMarket();
-  void refreshAdvertisements();
   void removeAdvertisements();
-  void adverStripShown(const yrk::AdvertisementView& view, bool shown);
-  void closePublicMessageView();
+  std::shared_ptr<ui::View> adverPage(const yrk::AdvertisementView& view) const;
 
   int64_t curTab_ = 0;
   std::shared_ptr<YRKSegmentControl> segmentView_;
@@ -155,13 +150,7 @@ class MarketViewController : public YRKStockBaseViewController,
   bool sideGestureEnabled_ = true;
   std::shared_ptr<fnd::Object> becomeActiveToken_;
   bool rebuilding_ = false;
-  // The page under each strip of adverViews_, and whether it was moved down for it.
-  struct AdverPlace {
-    std::weak_ptr<ui::View> page;
-    bool roomMade = false;
-  };
   std::vector<std::shared_ptr<yrk::AdvertisementView>> adverViews_;
-  std::vector<AdverPlace> adverPlaces_;
 };
 
 }  // namespace yrk

@@ -40,7 +40,7 @@
 #include "testing/SectionListTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace MarketViewController_test {
 
 constexpr char kShipped[] = R"({"data": {"indexdb": [
   {"id": 1, "type": 1, "fname": "沪深", "countid": 2001, "subnames": [
@@ -87,7 +87,6 @@ void useMenu(const std::string& newsServer) {
 class MarketTabTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AdvertisementSlots::setShared(nullptr);
     ui::Screen::setMetrics({375, 667}, 1);
     ASSERT_TRUE(web.start());
     useMenu(web.urlFor(""));
@@ -100,7 +99,6 @@ class MarketTabTest : public ::testing::Test {
     other = std::make_shared<ui::ViewController>();
   }
   void TearDown() override {
-    AdvertisementSlots::setShared(nullptr);
     ui::setRootViewController(*window, nullptr);
     driver.runUntilIdle();
     ui::WindowRegistry::shared().reset();
@@ -321,21 +319,12 @@ TEST_F(MarketTabTest, ThePublicMessageBarClosesWhenThePageLeaves) {
   EXPECT_EQ(bar->superview(), nullptr);
 }
 
-using Slots = advertisement_test::FixedSlots;
-using advertisement_test::slotConfig;
-
-std::vector<std::string> labelTexts(const ui::View& view) {
-  std::vector<std::string> texts;
-  for (const auto& child : view.subviews())
-    if (auto label = std::dynamic_pointer_cast<ui::Label>(child)) texts.push_back(label->text());
-  return texts;
-}
+using Ads = test::ScopedAdvertisements;
 
 TEST_F(MarketTabTest, AdvertisementStripsShowOverTheFirstTabsPagesAndMakeRoom) {
-  auto slots = std::make_shared<Slots>();
-  slots->configs[116] = slotConfig(116, 2, {"港股通额度今日余额充足", "第二条"});
-  slots->configs[124] = slotConfig(124, 1, {"图片广告"});
-  AdvertisementSlots::setShared(slots);
+  Ads ads;
+  ads.putSlot(Ads::textSlot(116, {"港股通额度今日余额充足", "第二条"}));
+  ads.putSlot(Ads::pictureSlot(124, 1), {Ads::banner(0, {375, 40})});
   show();
   const auto strips = tab->adverViews();
   ASSERT_EQ(strips.size(), 4u);
@@ -344,7 +333,8 @@ TEST_F(MarketTabTest, AdvertisementStripsShowOverTheFirstTabsPagesAndMakeRoom) {
   ASSERT_EQ(pages->listViewArray().size(), 2u);
   const double height = pages->mScrollView()->frame().height();
   for (size_t i = 0; i < 2; ++i) {
-    EXPECT_FALSE(strips[i]->isHidden()) << i;
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(strips[i]->isHidden());
     EXPECT_EQ(strips[i]->superview(), pages->mScrollView());
     EXPECT_DOUBLE_EQ(strips[i]->frame().x(), 375.0 * double(i));
     EXPECT_DOUBLE_EQ(strips[i]->frame().height(), 40);
@@ -352,34 +342,19 @@ TEST_F(MarketTabTest, AdvertisementStripsShowOverTheFirstTabsPagesAndMakeRoom) {
     EXPECT_DOUBLE_EQ(pages->listViewArray()[i]->frame().height(), height - 40);
   }
   EXPECT_TRUE(strips[2]->isHidden()) << "a slot without advertisement";
-  EXPECT_EQ(labelTexts(*strips[0]->itemView()), std::vector<std::string>{"港股通额度今日余额充足"});
-  bool arrow = false;
-  for (const auto& child : strips[0]->itemView()->subviews()) arrow |= bool(std::dynamic_pointer_cast<ui::ImageView>(child));
-  EXPECT_TRUE(arrow) << "a text advertisement ends in an arrow";
-  EXPECT_EQ(labelTexts(*strips[1]->itemView()), std::vector<std::string>{"图片广告"}) << "drawn by the strip itself";
+  ASSERT_EQ(strips[0]->labels().size(), 2u);
+  EXPECT_EQ(strips[0]->labels()[0]->text(), "港股通额度今日余额充足");
 
-  // The delegate draws only text advertisements of its slots, items that exist.
-  auto item = std::make_shared<ui::View>(gfx::Rect{0, 0, 375, 40});
-  EXPECT_FALSE(tab->AdvertisementView(*strips[0], *item, 2)) << "no such item";
-  strips[0]->setTextColor(gfx::Color::red());
-  EXPECT_TRUE(tab->AdvertisementView(*strips[0], *item, 1));
-  auto label = std::dynamic_pointer_cast<ui::Label>(item->subviews().at(0));
-  ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->text(), "第二条");
-  EXPECT_EQ(label->textColor(), gfx::Color::red());
-  auto other = std::make_shared<yrk::AdvertisementView>(gfx::Rect{0, 0, 375, 40}, slotConfig(999, 2, {"别处"}));
-  EXPECT_FALSE(tab->AdvertisementView(*other, *item, 0)) << "another page's slot";
-
-  fnd::NotificationCenter::defaultCenter().post(AdvertisementSlots::kDidChangeNotification);
-  EXPECT_FALSE(strips[0]->isHidden());
-  EXPECT_DOUBLE_EQ(pages->listViewArray()[0]->frame().y(), 40) << "a strip shown again moves its page only once";
-
-  slots->configs.clear();
-  fnd::NotificationCenter::defaultCenter().post(AdvertisementSlots::kDidChangeNotification);
+  // The slot is withdrawn: a second after its announcement the strip hides and the page gets
+  // its full height back.
+  auto withdrawn = Ads::textSlot(116, {});
+  withdrawn->setIsUndercarriageAd(true);
+  ads.putSlot(withdrawn);
+  fnd::NotificationCenter::defaultCenter().post(AdvertisementFactory::downLoadFinishNotificationName(116));
+  driver.advance(1.1);
   EXPECT_TRUE(strips[0]->isHidden());
   EXPECT_DOUBLE_EQ(pages->listViewArray()[0]->frame().y(), 0) << "the room is given back";
   EXPECT_DOUBLE_EQ(pages->listViewArray()[0]->frame().height(), height);
-  AdvertisementSlots::setShared(nullptr);
 }
 
 // ---- gallery ----
@@ -408,15 +383,27 @@ ui::ViewControllerPtr marketTabPage() {
   return std::make_shared<ui::NavigationController>(tab);
 }
 
-QUILLON_GALLERY_PAGE(MarketTab, MarketTab, marketTabPage);
+// The gallery's process-wide setting (the overview of the Shanghai-Shenzhen page) is put back
+// when a gallery test ends, so the tests after it, in any order, see the default.
+struct GallerySettings {
+  ~GallerySettings() {
+    YrkMarketPagesView::setOverviewMaker(4, nullptr);
+  }
+};
+
+TEST(Gallery_MarketTab, MarketTab) {
+  GallerySettings restore;
+  quillon::gallery::showPage(__FILE__, "MarketTab", "MarketTab", quillon::gallery::kDefaultPageSize, marketTabPage);
+}
 
 // The first page with the text advertisement of its slot above it.
-QUILLON_GALLERY_PAGE(MarketTab, MarketTabAdvertisement, [] {
-  auto slots = std::make_shared<Slots>();
-  slots->configs[116] = slotConfig(116, 2, {"港股通今日额度充足，点击查看南北向资金"});
-  AdvertisementSlots::setShared(slots);
-  return marketTabPage();
-});
+TEST(Gallery_MarketTab, MarketTabAdvertisement) {
+  GallerySettings restore;
+  Ads ads;
+  ads.putSlot(Ads::textSlot(116, {"港股通今日额度充足，点击查看南北向资金"}));
+  quillon::gallery::showPage(__FILE__, "MarketTab", "MarketTabAdvertisement", quillon::gallery::kDefaultPageSize,
+                             marketTabPage);
+}
 
-}  // namespace
+}  // namespace MarketViewController_test
 }  // namespace yrk

@@ -18,7 +18,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace OpenFundPagesGallery_test {
 
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeFunds;
@@ -85,5 +85,5 @@ QUILLON_GALLERY_PAGE(OpenFundPages, OpenFundHoldings, openFundHoldings);
 QUILLON_GALLERY_PAGE(OpenFundPages, OpenFundDescription, openFundDescription);
 QUILLON_GALLERY_PAGE(OpenFundPages, MoneyFundTrend, moneyFundTrend);
 
-}  // namespace
+}  // namespace OpenFundPagesGallery_test
 }  // namespace yrk

@@ -28,7 +28,7 @@
 #include "YRKUIThemeManger.h"
 
 namespace yrk {
-namespace {
+namespace OpenFundPages_test {
 
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeFunds;
@@ -213,8 +213,8 @@ TEST_F(OpenFundPagesPeer, ArrowsStepThroughTheOpenersListAndStopAtItsEnds) {
   driver.tap(*header->lastButton());
   EXPECT_EQ(page->code(), list[0]->code());
   // The visible tab stays: the new fund's trend is asked again, nothing else.
+  until([&] { return requestedCodes(2311).back() == list[0]->code(); });
   flush();
-  EXPECT_EQ(requestedCodes(2311).back(), list[0]->code());
   EXPECT_EQ(fundCounts()[2], 0u);
 }
 
@@ -228,6 +228,9 @@ TEST_F(OpenFundPagesPeer, AFundChangeDropsTheAnswersOfTheFundBefore) {
   unknown->setName("无此基金");
   page->resetWithOpenFund(openFunds[1]);
   page->resetWithOpenFund(unknown);
+  // The page's requests go out through the message centre's queue, the probe's too: the probe
+  // is sent once the exchange has both, so its answer comes after theirs.
+  until([&] { return market.receivedCount(2311) >= 3u; });
   flush();
   EXPECT_EQ(market.receivedCount(2311), 3u);
   EXPECT_TRUE(page->minuteView()->datas().empty()) << "the trend of " << openFunds[1]->code() << " came through";
@@ -350,6 +353,7 @@ TEST_F(OpenFundPagesPeer, AThemeSwitchRecoloursTabsAndHeader) {
   }
   const auto before = fundCounts();
   page->segmentView()->setSelectedSegmentIndex(2);
+  until([&] { return fundCounts()[2] > before[2]; });
   flush();
   EXPECT_EQ(fundCounts()[2], before[2] + 1) << "the new tab bar still sends its taps";
 }
@@ -426,5 +430,5 @@ TEST(OpenFundLists, CellTextsOfHoldingsAndStructure) {
   for (const auto& column : structure->columnItems()) EXPECT_LE(column->sortField(), 0) << "no column sorts";
 }
 
-}  // namespace
+}  // namespace OpenFundPages_test
 }  // namespace yrk

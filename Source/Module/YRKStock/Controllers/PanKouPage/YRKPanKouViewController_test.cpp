@@ -24,7 +24,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace YRKPanKouViewController_test {
 
 using quillon::peers::SimExchangeTicks;
 using PK = YRKPanKouViewController;
@@ -351,5 +351,5 @@ ui::ViewControllerPtr filledPanKouPage() {
 
 QUILLON_GALLERY_PAGE(PanKouPage, Stock, filledPanKouPage);
 
-}  // namespace
+}  // namespace YRKPanKouViewController_test
 }  // namespace yrk

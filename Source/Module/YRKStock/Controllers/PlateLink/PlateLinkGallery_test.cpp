@@ -19,7 +19,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace PlateLinkGallery_test {
 
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeAnalysis;
@@ -80,5 +80,5 @@ ui::ViewControllerPtr plateLinkPage() {
 
 QUILLON_GALLERY_PAGE(PlateLink, PlateLink, plateLinkPage);
 
-}  // namespace
+}  // namespace PlateLinkGallery_test
 }  // namespace yrk

@@ -33,7 +33,7 @@
 #include "testing/QuoteListPageTestFixture.h"
 
 namespace yrk {
-namespace {
+namespace YRKPlateLinkViewController_test {
 
 using quillon::peers::JsonHttpServer;
 using quillon::peers::SimExchangeAnalysis;
@@ -442,5 +442,5 @@ TEST_F(PlateLinkPageTest, LayoutFollowsThePlatesAndTheTheme) {
   EXPECT_EQ(intro.frame().origin.y, 0);
 }
 
-}  // namespace
+}  // namespace YRKPlateLinkViewController_test
 }  // namespace yrk

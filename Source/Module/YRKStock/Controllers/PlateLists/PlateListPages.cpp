@@ -1,6 +1,7 @@
 #include "PlateListPages.h"
 
 #include "YRKMarketDataInterface+List.h"
+#include "YRKPageRegistration.h"
 #include "YRKSVZJLViewController.h"
 #include "YRKSingleSVPlateViewController.h"
 #include "YRKSinglePlateListViewController.h"
@@ -8,7 +9,7 @@
 
 namespace yrk {
 
-void registerPlateListPages(YRKQuoteMarketFactory& router) {
+void registerPlateListPages(YRKQuoteMarketFactory& router, fnd::ClassRegistry& registry) {
   router.setPageMaker(1, [](const fnd::Value& info) -> std::shared_ptr<YRKStockBaseViewController> {
     auto page = CMViewController::create<YRKStockPlateListViewController>();
     page->setEnablePreLoad(true);
@@ -41,6 +42,8 @@ void registerPlateListPages(YRKQuoteMarketFactory& router) {
                         page->setPlateReq(true);
                         return page;
                       });
+  registerPageClass<YRKDDEDescisionViewController, YRKPlateListPageBase>(registry);
+  registerPageClass<YRKSVZJLViewController, YRKPlateListPageBase>(registry);
 }
 
 }  // namespace yrk

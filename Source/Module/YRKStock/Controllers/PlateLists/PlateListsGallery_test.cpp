@@ -24,7 +24,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace PlateListsGallery_test {
 
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeLists;
@@ -170,5 +170,5 @@ QUILLON_GALLERY_PAGE(PlateLists, PlateCapitalWeek, plateCapitalPage);
 QUILLON_GALLERY_PAGE(PlateLists, SinglePlateCapital, singlePlateCapitalPage);
 QUILLON_GALLERY_PAGE(PlateLists, DDE, ddePage);
 
-}  // namespace
+}  // namespace PlateListsGallery_test
 }  // namespace yrk

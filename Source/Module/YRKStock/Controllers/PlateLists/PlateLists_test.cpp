@@ -26,7 +26,7 @@
 #include "testing/QuoteListPageTestFixture.h"
 
 namespace yrk {
-namespace {
+namespace PlateLists_test {
 
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeLists;
@@ -444,5 +444,5 @@ TEST_F(PlateListPagesTest, DdePageSortsByTodaysDdxInEveryMarket) {
   EXPECT_EQ(sent[0], pagedBody(11, 34945, false, 10, 0, 0, 30)) << "the list asked is the one the header shows";
 }
 
-}  // namespace
+}  // namespace PlateLists_test
 }  // namespace yrk

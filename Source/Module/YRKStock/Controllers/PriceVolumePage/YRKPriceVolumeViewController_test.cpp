@@ -21,7 +21,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace YRKPriceVolumeViewController_test {
 
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeTicks;
@@ -289,5 +289,5 @@ ui::ViewControllerPtr filledPriceVolumePage() {
 
 QUILLON_GALLERY_PAGE(PriceVolumePage, Trades, filledPriceVolumePage);
 
-}  // namespace
+}  // namespace YRKPriceVolumeViewController_test
 }  // namespace yrk

@@ -24,7 +24,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace ProductListsGallery_test {
 
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeIndicators;
@@ -160,5 +160,5 @@ QUILLON_GALLERY_PAGE(ProductLists, Commodities, commodityPage);
 QUILLON_GALLERY_PAGE(ProductLists, HongKongFree, [] { return hongKongPage(31); });
 QUILLON_GALLERY_PAGE(ProductLists, StockConnect, [] { return hongKongPage(39); });
 
-}  // namespace
+}  // namespace ProductListsGallery_test
 }  // namespace yrk

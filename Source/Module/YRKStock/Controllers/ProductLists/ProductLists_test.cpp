@@ -32,7 +32,7 @@
 #include "testing/ProductListTestFixture.h"
 
 namespace yrk {
-namespace {
+namespace ProductLists_test {
 
 using quillon::peers::SimExchangeIndicators;
 using quillon::peers::SimExchangeProducts;
@@ -518,5 +518,5 @@ TEST_F(ProductListPagesTest, MarketTabEmbedsTheStockConnectListAndTheCommodities
     YrkMarketPagesView::setOverviewMaker(id, nullptr);
 }
 
-}  // namespace
+}  // namespace ProductLists_test
 }  // namespace yrk

@@ -14,7 +14,7 @@
 #include "testing/QuoteListPagesTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace QuoteListPagesGallery_test {
 
 const test::ExchangeListPage& exchangeRows() {
   static const test::ExchangeListPage page = [] {
@@ -64,5 +64,5 @@ ui::ViewControllerPtr listPage(bool scrolled) {
 QUILLON_GALLERY_PAGE(QuoteListPages, CommonStockList, [] { return listPage(false); });
 QUILLON_GALLERY_PAGE(QuoteListPages, CommonStockListScrolled, [] { return listPage(true); });
 
-}  // namespace
+}  // namespace QuoteListPagesGallery_test
 }  // namespace yrk

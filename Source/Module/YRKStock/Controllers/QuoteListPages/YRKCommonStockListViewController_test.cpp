@@ -33,7 +33,7 @@
 #include "testing/QuoteListPageTestFixture.h"
 
 namespace yrk {
-namespace {
+namespace YRKCommonStockListViewController_test {
 
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeLists;
@@ -397,5 +397,5 @@ TEST_F(CommonStockListPageTest, AThemeChangeRebuildsTheTableKeepingItsRows) {
   themes.changeThemeWithIndex(before);
 }
 
-}  // namespace
+}  // namespace YRKCommonStockListViewController_test
 }  // namespace yrk

@@ -17,7 +17,7 @@
 #include "YRKListItemColor.h"
 
 namespace yrk {
-namespace {
+namespace YRKQuoteListStyle_test {
 
 class ListStyleTest : public ::testing::Test {
  protected:
@@ -310,5 +310,5 @@ TEST_F(ListStyleTest, CellLabelSetsAreMadeOnceAndFoundByTag) {
   EXPECT_EQ(CMMatrixCellView_PlateCell::plateBgView(*plate), bg);
 }
 
-}  // namespace
+}  // namespace YRKQuoteListStyle_test
 }  // namespace yrk

@@ -15,7 +15,7 @@
 #include "YRKProjectContext.h"
 
 namespace yrk {
-namespace {
+namespace YRKQuoteMarketFactory_test {
 
 class NavigationShell : public YRKProjectShell {
  public:
@@ -216,5 +216,5 @@ TEST_F(QuoteMarketFactoryTest, DirectOpeners) {
   EXPECT_EQ(std::dynamic_pointer_cast<YRKStockBaseViewController>(top())->customTitle(), "白酒");
 }
 
-}  // namespace
+}  // namespace YRKQuoteMarketFactory_test
 }  // namespace yrk

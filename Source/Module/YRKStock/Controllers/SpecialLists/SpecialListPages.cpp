@@ -3,10 +3,11 @@
 #include "YRKJDTJViewController.h"
 #include "YRKJYGZViewController.h"
 #include "YRKOptionListViewController.h"
+#include "YRKPageRegistration.h"
 
 namespace yrk {
 
-void registerSpecialListPages(YRKQuoteMarketFactory& router) {
+void registerSpecialListPages(YRKQuoteMarketFactory& router, fnd::ClassRegistry& registry) {
   router.setPageMaker(10, [](const fnd::Value&) -> std::shared_ptr<YRKStockBaseViewController> {
     return CMViewController::create<YRKOptionListViewController>();
   });
@@ -16,6 +17,8 @@ void registerSpecialListPages(YRKQuoteMarketFactory& router) {
   router.setPageMaker(18, [](const fnd::Value&) -> std::shared_ptr<YRKStockBaseViewController> {
     return CMViewController::create<YRKJYGZViewController>();
   });
+  registerPageClass<YRKJDTJViewController, YRKCommonStockListViewController>(registry);
+  registerPageClass<YRKJYGZViewController, YRKCommonStockListViewController>(registry);
 }
 
 }  // namespace yrk

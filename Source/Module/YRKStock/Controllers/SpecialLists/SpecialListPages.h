@@ -4,14 +4,18 @@
 //   kind 10  YRKOptionListViewController (the 50ETF options)
 //   kind 17  YRKJDTJViewController (stage statistics)
 //   kind 18  YRKJYGZViewController (trading attention)
+// The stage statistics and trading attention pages are also registered under their class names
+// for the page jumps (functions 2, 127 and 42), in place of stand-ins registered before.
 // The browsing history list (YRKHistoryStockViewController) is no router kind: the home page
 // pushes it with pushHistoryStockPage. The application calls this once at start, before any list
 // opens. Main thread.
 
+#include "Foundation/ClassRegistry.h"
 #include "YRKQuoteMarketFactory.h"
 
 namespace yrk {
 
-void registerSpecialListPages(YRKQuoteMarketFactory& router = YRKQuoteMarketFactory::sharedInstance());
+void registerSpecialListPages(YRKQuoteMarketFactory& router = YRKQuoteMarketFactory::sharedInstance(),
+                              fnd::ClassRegistry& registry = fnd::ClassRegistry::shared());
 
 }  // namespace yrk

@@ -23,7 +23,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace SpecialListsGallery_test {
 
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeLists;
@@ -142,5 +142,5 @@ QUILLON_GALLERY_PAGE(SpecialLists, StageStatistics, inNavigation<GalleryStagePag
 QUILLON_GALLERY_PAGE(SpecialLists, TradingAttention, inNavigation<GalleryAttentionPage>);
 QUILLON_GALLERY_PAGE(SpecialLists, BrowsingHistory, inNavigation<GalleryHistoryPage>);
 
-}  // namespace
+}  // namespace SpecialListsGallery_test
 }  // namespace yrk

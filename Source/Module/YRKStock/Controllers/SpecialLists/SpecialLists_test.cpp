@@ -33,7 +33,7 @@
 #include "testing/QuoteListPageTestFixture.h"
 
 namespace yrk {
-namespace {
+namespace SpecialLists_test {
 
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeLists;
@@ -617,5 +617,5 @@ TEST_F(SpecialListsTest, HistoryListOfFiftyCodesTakesOneReplyAndAnEmptyHistoryAs
   EXPECT_EQ(page->stockList()->maxRowCount(), 0);
 }
 
-}  // namespace
+}  // namespace SpecialLists_test
 }  // namespace yrk

@@ -17,6 +17,7 @@
 #include "UIKit/Render.h"
 #include "UIViewController+Util.h"
 #include "YRKIntrospectionManager.h"
+#include "YRKMinuteRedPointManager.h"
 #include "YRKPopoverView.h"
 #include "YRKStockCachManager.h"
 #include "YRKStockListItem.h"
@@ -157,6 +158,8 @@ void YRKTrendContainerViewController::initExtendedData() {
   for (auto& trend : trends_) trend = CMViewController::create<YRKTrendViewController>();
   segmentType_ = kSegmentMinute;
   setShowIndexMarquee(false);
+  // The codes whose news red point was cleared today, as the last run left them.
+  YRKMinuteRedPointManager::sharedInstance().loadData();
   bindNavigationPage(this);
   std::weak_ptr<fnd::Object> weak = weak_from_this();
   connectObserver_ = fnd::NotificationCenter::defaultCenter().addObserverForName(

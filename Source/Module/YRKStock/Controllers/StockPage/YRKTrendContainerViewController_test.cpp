@@ -23,7 +23,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace YRKTrendContainerViewController_test {
 
 using quillon::peers::SimExchange;
 using Direction = ui::test::Driver::Direction;
@@ -265,5 +265,5 @@ TEST_F(Gallery_StockPage, AShareInBothThemes) {
   themes.changeThemeWithIndex(start);
 }
 
-}  // namespace
+}  // namespace YRKTrendContainerViewController_test
 }  // namespace yrk

@@ -45,7 +45,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace YRKTrendViewController_test {
 
 using quillon::peers::SubInterfacePeer;
 using quillon::peers::SubInterfacePeerJson;
@@ -891,5 +891,5 @@ TEST_F(Gallery_StockPageKinds, AShareIndexFundAndHongKongStock) {
   show("hkstock", "HK00100", 1);
 }
 
-}  // namespace
+}  // namespace YRKTrendViewController_test
 }  // namespace yrk

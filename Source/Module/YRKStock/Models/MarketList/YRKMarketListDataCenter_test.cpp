@@ -23,7 +23,7 @@
 #include <vector>
 
 namespace yrk {
-namespace {
+namespace YRKMarketListDataCenter_test {
 
 using quillon::peers::MarketPacket;
 using quillon::peers::MarketReply;
@@ -282,5 +282,5 @@ TEST(YRKMarketListDataCenterConfig, TheProductConfigurationIsKeptOnceItIsADictio
   EXPECT_EQ(news.requestCount(YRKMarketListDataCenter::kProductConfigPath), 3u);
 }
 
-}  // namespace
+}  // namespace YRKMarketListDataCenter_test
 }  // namespace yrk

@@ -23,7 +23,7 @@
 #include "YRKSegmentControl.h"
 
 namespace yrk {
-namespace {
+namespace YrkMarketConfigManage_test {
 
 using fnd::Value;
 constexpr const char* kPath = YrkMarketConfigManage::kMenuDocumentPath;
@@ -332,5 +332,5 @@ TEST_F(MarketMenuLinks, TheFunctionAllowListIsASetting) {
   fnd::UserDefaults::standard().removeObjectForKey("MenuFunctionIds");
 }
 
-}  // namespace
+}  // namespace YrkMarketConfigManage_test
 }  // namespace yrk

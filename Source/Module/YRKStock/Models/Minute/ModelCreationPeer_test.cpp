@@ -40,6 +40,8 @@
 #include <map>
 #include <string>
 
+namespace ModelCreationPeer_test {
+
 using namespace yrk;
 using quillon::peers::SimExchange;
 namespace Q = yrk::YRKMarketDataInterfaceQuote;
@@ -47,8 +49,6 @@ namespace CF = yrk::YRKMarketDataInterfaceCapitalFlow;
 namespace IND = yrk::YRKMarketDataInterfaceIndicators;
 namespace L2 = yrk::YRKMarketDataInterfaceLevel2;
 namespace TK = yrk::YRKMarketDataInterfaceTicks;
-
-namespace {
 
 class ModelCreationPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
@@ -331,4 +331,4 @@ TEST_F(ModelCreationPeer, OrderBookQueuesTicksAndDetailMatchTheExchange) {
   EXPECT_GT(detail->circulation(), 0);
 }
 
-}  // namespace
+}  // namespace ModelCreationPeer_test

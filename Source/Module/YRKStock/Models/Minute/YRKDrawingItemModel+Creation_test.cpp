@@ -29,9 +29,9 @@
 #include <utility>
 #include <vector>
 
-using namespace yrk;
+namespace YRKDrawingItemModel_Creation_test {
 
-namespace {
+using namespace yrk;
 
 // A minute-period date: day of month, hour, minute packed.
 int32_t packed(int day, int hour, int minute) { return (day << 11) | (hour << 6) | minute; }
@@ -556,4 +556,4 @@ TEST(YRKDrawingComplexModelCreation, FundCurvesScaleByTheGivenPrecision) {
   EXPECT_TRUE(YRKDrawingComplexModelCreation::modelWithOpenFundDataDecimal(nullptr, 4)->items().empty());
 }
 
-}  // namespace
+}  // namespace YRKDrawingItemModel_Creation_test

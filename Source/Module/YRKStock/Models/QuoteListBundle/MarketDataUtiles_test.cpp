@@ -24,7 +24,7 @@
 #include <vector>
 
 namespace yrk {
-namespace {
+namespace MarketDataUtiles_test {
 
 std::shared_ptr<YRKStockListItem> row(const std::string& code, const std::function<void(YRKStockListItem&)>& set) {
   auto item = std::make_shared<YRKStockListItem>();
@@ -232,5 +232,5 @@ TEST_F(LocalSortAgainstTheExchange, EverySortableColumnGivesTheExchangesOrder) {
   }
 }
 
-}  // namespace
+}  // namespace MarketDataUtiles_test
 }  // namespace yrk

@@ -25,7 +25,7 @@ void PrintTo(const YRKListItemColor& c, std::ostream* os) {
     *os << "rgb(" << c.fixed->r * 255 << "," << c.fixed->g * 255 << "," << c.fixed->b * 255 << ")";
 }
 
-namespace {
+namespace YRKListItemTools_test {
 
 using C = YRKListItemColor;
 
@@ -381,5 +381,5 @@ TEST(FundListItemTools, OpenAndGradedFundRows) {
   EXPECT_EQ(G::getZFString(graded), "5.00");
 }
 
-}  // namespace
+}  // namespace YRKListItemTools_test
 }  // namespace yrk

@@ -22,7 +22,7 @@
 #include <vector>
 
 namespace yrk {
-namespace {
+namespace YRKQuoteDataModule_test {
 
 using quillon::peers::MarketPacket;
 using quillon::peers::MarketReply;
@@ -274,5 +274,5 @@ TEST_F(YRKQuoteDataModuleTest, ADetachedObserverHearsNothingWhileTheCacheStillFi
   EXPECT_FALSE(module->needReload());
 }
 
-}  // namespace
+}  // namespace YRKQuoteDataModule_test
 }  // namespace yrk

@@ -15,7 +15,7 @@
 #include "YRKStockListItem+Tools.h"
 
 namespace yrk {
-namespace {
+namespace StockDataStrategy_test {
 
 using SDS = StockDataStrategy;
 
@@ -275,5 +275,5 @@ TEST(StockDataStrategyMenus, FiveMinuteTabsAndFieldMasks) {
   for (const auto& [menu, mask] : masks) EXPECT_EQ(SDS::getNFieldByMenuType(menu), mask) << menu;
 }
 
-}  // namespace
+}  // namespace StockDataStrategy_test
 }  // namespace yrk

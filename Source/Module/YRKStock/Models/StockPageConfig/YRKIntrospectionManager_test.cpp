@@ -11,7 +11,7 @@
 #include "YRKStockModel.h"
 
 namespace yrk {
-namespace {
+namespace YRKIntrospectionManager_test {
 
 using Tabs = std::vector<int32_t>;
 
@@ -151,5 +151,5 @@ TEST(YRKIntrospectionManagerTest, RightsComeFromTheProvider) {
             YRKIntrospectionManager::introspectionWithCode("HK00700", 1, 3));
 }
 
-}  // namespace
+}  // namespace YRKIntrospectionManager_test
 }  // namespace yrk

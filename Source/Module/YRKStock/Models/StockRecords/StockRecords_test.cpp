@@ -22,7 +22,7 @@
 #include "YRKNewStockList.h"
 
 namespace yrk {
-namespace {
+namespace StockRecords_test {
 
 std::shared_ptr<YRKStockListItem> indexItem(int32_t price, int32_t lastClose) {
   auto item = std::make_shared<YRKStockListItem>();
@@ -206,5 +206,5 @@ TEST_F(NewStockListTest, AClearedRequestDropsTheAnswer) {
   EXPECT_FALSE(answered);
 }
 
-}  // namespace
+}  // namespace StockRecords_test
 }  // namespace yrk

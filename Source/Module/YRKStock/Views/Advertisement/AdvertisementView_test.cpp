@@ -1,3 +1,6 @@
+// The advertisement view and its configuration: the close rules on the virtual clock, the
+// set-up (incomplete picture slots, rebuild after a notice), the tap rule of each kind, the
+// exposures, the pass-through's fallbacks and the delegate's life.
 #include "AdvertisementView.h"
 
 #include <gtest/gtest.h>
@@ -5,146 +8,328 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/Clock.h"
+#include "Foundation/Date.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/RunLoop.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
 #include "testing/AdvertisementTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace AdvertisementView_test {
 
-AdvertisementConfig textSlot(uint64_t pcode, std::vector<AdvertisementItem> items) {
-  AdvertisementConfig config(pcode);
-  config.type = AdvertisementConfig::kTextType;
-  config.advertiementConfigData.dataList = std::move(items);
-  return config;
-}
+using Ads = test::ScopedAdvertisements;
 
-// Records what the view tells it, with the labels there were at each step.
+constexpr double kNoon = 1735732800.0;  // 2025-01-01 12:00 UTC
+constexpr double kDay = 86400;
+
+// Records what the view tells it.
 class Recorder : public AdvertisementViewDelegate {
  public:
-  void AdvertisementViewWillShow(yrk::AdvertisementView& view) override { log("willShow", view); }
-  void AdvertisementViewDidShow(yrk::AdvertisementView& view) override { log("didShow", view); }
-  void AdvertisementViewWillHide(yrk::AdvertisementView& view) override { log("willHide", view); }
-  bool AdvertisementView(yrk::AdvertisementView& view, ui::View& itemView, int64_t index) override {
-    if (!drawsItems) return false;
-    itemView.addSubview(std::make_shared<ui::View>(itemView.bounds()));
-    drawn.push_back(index);
+  void AdvertisementViewWillShow(AdvertisementView&) override { events.push_back("willShow"); }
+  void AdvertisementViewDidShow(AdvertisementView&) override { events.push_back("didShow"); }
+  void AdvertisementViewWillHide(AdvertisementView&) override { events.push_back("willHide"); }
+  void AdvertisementViewDidHide(AdvertisementView&) override { events.push_back("didHide"); }
+  void AdvertisementViewDidReciveDownLoadFinishNotify(AdvertisementView&) override { events.push_back("notice"); }
+  void AdvertisementViewSelectedAtIndex(AdvertisementView&, int32_t index) override {
+    events.push_back("selected " + std::to_string(index));
+  }
+  void AdvertisementViewDidClick(AdvertisementView&) override { events.push_back("click"); }
+  void AdvertisementViewClickCloseBtn(AdvertisementView&) override { events.push_back("close"); }
+  bool AdvertisementViewViewForItemViewAtIndex(AdvertisementView&, ui::View& page, int32_t index) override {
+    if (index != fillPage) return false;
+    page.addSubview(std::make_shared<ui::View>(page.bounds()));
     return true;
   }
-
-  void log(const std::string& what, yrk::AdvertisementView& view) {
-    events.push_back(what + (view.labels().empty() ? "" : ":" + view.labels().front()->text()));
-  }
-
-  bool drawsItems = false;
+  int32_t fillPage = -1;
   std::vector<std::string> events;
-  std::vector<int64_t> drawn;
 };
 
-TEST(AdvertisementViewTest, SetUpShowsTheFirstAdvertisementOrHidesAndTellsTheDelegate) {
-  auto recorder = std::make_shared<Recorder>();
-  auto view = AdvertisementView::viewWithFrame({0, 0, 200, 30}, AdvertisementConfig(150));
-  view->setDelegate(recorder);
-  EXPECT_TRUE(view->isHidden()) << "hidden until set up";
+class AdvertisementViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::WindowRegistry::shared().reset();
+    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+    window->makeKeyAndVisible();
+    AdvertisementView::setServices({.openLink = [this](const std::string& url) { opened.push_back(url); },
+                                    .countOperation = [this](int64_t id) { counted.push_back(std::to_string(id)); },
+                                    .countOperationWithCode =
+                                        [this](int64_t id, const std::string& code) {
+                                          counted.push_back(std::to_string(id) + "/" + code);
+                                        }});
+  }
+  void TearDown() override {
+    window.reset();
+    driver.runUntilIdle();
+    ui::WindowRegistry::shared().reset();
+  }
 
-  auto host = std::make_shared<ui::View>(gfx::Rect{0, 0, 200, 100});
-  host->addSubview(view);
-  EXPECT_EQ(recorder->events, std::vector<std::string>{"willHide"}) << "a slot without advertisements";
-  EXPECT_TRUE(view->isHidden());
+  // A view of the slot placed in the window with the recorder as delegate.
+  std::shared_ptr<AdvertisementView> place(int64_t code, gfx::Rect frame = {0, 100, 375, 60}) {
+    auto view = AdvertisementView::viewWithFrame(frame, AdvertisementConfig::initWithPcode(uint64_t(code)));
+    view->setDelegate(recorder);
+    window->addSubview(view);
+    return view;
+  }
 
-  recorder->events.clear();
-  view->setConfig(textSlot(150, {{"港股通\\n开户有礼", ""}, {"第二条", ""}}));
-  EXPECT_EQ(recorder->events, (std::vector<std::string>{"willShow:港股通\\n开户有礼", "didShow:港股通\\n开户有礼"}))
-      << "the first advertisement is drawn before the delegate hears of it";
-  EXPECT_FALSE(view->isHidden());
-  ASSERT_EQ(view->labels().size(), 1u);
-  const auto label = view->labels().front();
-  EXPECT_EQ(label->superview(), view->itemView());
-  EXPECT_EQ(label->frame(), (gfx::Rect{0, 0, 200, 30}));
-  EXPECT_EQ(label->textColor(), AdvertisementView::kDefaultTextColor);
-  EXPECT_EQ(label->font(), gfx::Font::systemFont(AdvertisementView::kDefaultTextSize));
-  EXPECT_EQ(label->textAlignment(), gfx::TextAlignment::Center);
-
-  // The host's style reaches the next drawing; the label follows the view's size.
-  view->setTextColor(gfx::Color::white());
-  view->setTextFont(gfx::Font::boldSystemFont(9));
-  view->setConfig(textSlot(150, {{"直播中", ""}}));
-  ASSERT_EQ(view->labels().size(), 1u);
-  EXPECT_EQ(view->itemView()->subviews().size(), 1u) << "the earlier drawing is gone";
-  EXPECT_EQ(view->labels().front()->textColor(), gfx::Color::white());
-  EXPECT_EQ(view->labels().front()->font(), gfx::Font::boldSystemFont(9));
-  view->setFrame({0, 0, 120, 60});
-  EXPECT_EQ(view->labels().front()->frame(), (gfx::Rect{0, 0, 120, 60}));
-
-  recorder->events.clear();
-  view->setConfig(AdvertisementConfig(150));
-  EXPECT_EQ(recorder->events, std::vector<std::string>{"willHide"});
-  EXPECT_TRUE(view->isHidden());
-  EXPECT_TRUE(view->labels().empty());
-  EXPECT_TRUE(view->itemView()->subviews().empty());
-}
-
-TEST(AdvertisementViewTest, ADelegateThatDrawsTheItemLeavesTheViewNothingToAdd) {
-  auto recorder = std::make_shared<Recorder>();
-  recorder->drawsItems = true;
-  auto view = AdvertisementView::viewWithFrame({0, 0, 375, 40}, textSlot(116, {{"额度充足", ""}}));
-  view->setDelegate(recorder);
-  view->setConfig(view->config());
-  EXPECT_EQ(recorder->drawn, std::vector<int64_t>{0});
-  EXPECT_TRUE(view->labels().empty());
-  EXPECT_EQ(view->itemView()->subviews().size(), 1u);
-  EXPECT_FALSE(view->isHidden());
-}
-
-TEST(AdvertisementViewTest, AClickCountsAndOpensTheAdvertisementsLink) {
-  auto view = AdvertisementView::viewWithFrame({}, textSlot(135, {{"直播", "https://127.0.0.1/live"}, {"无链接", ""}}));
+  fnd::ScopedVirtualClock clock{1000.0, kNoon};
+  ui::test::Driver driver;
+  Ads ads;
+  std::shared_ptr<ui::Window> window;
+  std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
   std::vector<std::string> opened;
-  view->setOpenHandler([&](const std::string& callurl) { opened.push_back(callurl); });
+  std::vector<std::string> counted;
+};
+
+TEST_F(AdvertisementViewTest, CloseRulesDecideOnTheClockAndTheRun) {
   struct Case {
-    int64_t index;
-    int64_t clicks;
-    std::vector<std::string> opened;
+    const char* closetype;
+    const char* state;  // "", "closed", "clicked"
+    double daysAgo;     // when the state was recorded
+    bool thisRun;       // recorded during this run
+    bool shown;
+    bool closeButton;
   };
-  const std::vector<Case> cases = {
-      {-1, 0, {}},
-      {2, 0, {}},  // past the list
-      {0, 1, {"https://127.0.0.1/live"}},
-      {1, 2, {"https://127.0.0.1/live"}},  // counted, nothing to open
+  const Case cases[] = {
+      {"0", "closed", 0, true, true, false},   {"1", "", 0, false, true, true},
+      {"1", "closed", 1, false, false, true},  {"2", "closed", 0, true, false, true},
+      {"2", "closed", 0, false, true, true},   {"3", "closed", 0, false, false, true},
+      {"3", "closed", 1, false, true, true},   {"4", "clicked", 3, false, false, false},
+      {"5", "clicked", 0, true, false, false}, {"5", "clicked", 0, false, true, false},
+      {"6", "closed", 0, false, false, true},  {"6", "closed", 1, false, true, true},
+      {"6", "clicked", 0, false, false, true}, {"6", "", 0, false, true, true},
+      {"9", "closed", 0, true, true, true},  // an unknown close type changes nothing
   };
+  int64_t code = 200;
   for (const auto& c : cases) {
-    view->clickTextAdverWithIndex(c.index);
-    EXPECT_EQ(view->clickCount(), c.clicks) << c.index;
-    EXPECT_EQ(opened, c.opened) << c.index;
+    SCOPED_TRACE(std::string("close type ") + c.closetype + " " + c.state + " " + std::to_string(c.daysAgo) +
+                 (c.thisRun ? " this run" : ""));
+    ++code;
+    ads.putSlot(Ads::textSlot(code, {"开户有礼"}, c.closetype));
+    auto& f = *ads.factory;
+    const double when = kNoon - c.daysAgo * kDay;
+    if (std::string(c.state) == "closed") {
+      f.saveIsCloseAd(true, code);
+      f.saveAdCloseDate(when, code);
+    } else if (std::string(c.state) == "clicked") {
+      f.saveIsClickImg(true, code);
+      f.saveClickImgDate(when, code);
+    }
+    if (c.thisRun) f.addPcodeToadCloses(code);
+    auto view = place(code);
+    EXPECT_EQ(view->config()->isAdvertismentViewShow(), c.shown);
+    EXPECT_EQ(!view->isHidden(), c.shown);
+    ASSERT_TRUE(view->closeBtn());
+    EXPECT_EQ(!view->closeBtn()->isHidden(), c.closeButton);
   }
 }
 
-TEST(AdvertisementViewTest, TheSlotsAndTheMakerCanBeReplacedAndRestored) {
-  EXPECT_TRUE(AdvertisementConfig::initWithPcode(135).advertiementConfigData.dataList.empty()) << "the stand-in has none";
-  EXPECT_EQ(AdvertisementConfig::initWithPcode(135).pcode, 135u);
-
-  auto slots = std::make_shared<advertisement_test::FixedSlots>();
-  slots->configs[135] = advertisement_test::slotConfig(0, AdvertisementConfig::kTextType, {"直播"});
-  AdvertisementSlots::setShared(slots);
-  const auto config = AdvertisementConfig::initWithPcode(135);
-  EXPECT_EQ(config.pcode, 135u) << "the code asked for, whatever the source says";
-  EXPECT_EQ(config.type, AdvertisementConfig::kTextType);
-  ASSERT_EQ(config.advertiementConfigData.dataList.size(), 1u);
-  AdvertisementSlots::setShared(nullptr);
-  EXPECT_TRUE(AdvertisementConfig::initWithPcode(135).advertiementConfigData.dataList.empty());
-
-  class ModuleView : public AdvertisementView {
-   public:
-    using AdvertisementView::AdvertisementView;
-  };
-  AdvertisementView::setMaker([](const gfx::Rect& frame, const AdvertisementConfig& c) -> std::shared_ptr<AdvertisementView> {
-    if (c.pcode == 999) return nullptr;  // a maker that declines leaves the slot to this view
-    return std::make_shared<ModuleView>(frame, c);
-  });
-  EXPECT_TRUE(std::dynamic_pointer_cast<ModuleView>(AdvertisementView::viewWithFrame({}, config)));
-  EXPECT_FALSE(std::dynamic_pointer_cast<ModuleView>(AdvertisementView::viewWithFrame({}, AdvertisementConfig(999))));
-  AdvertisementView::setMaker(nullptr);
-  auto view = AdvertisementView::viewWithFrame({0, 0, 10, 10}, config);
-  EXPECT_FALSE(std::dynamic_pointer_cast<ModuleView>(view));
-  EXPECT_EQ(view->config().pcode, 135u);
+TEST_F(AdvertisementViewTest, ClosingRecordsTheCloseAndTellsTheHostInOrder) {
+  ads.putSlot(Ads::textSlot(301, {"一", "二"}, "1"));
+  auto view = place(301);
+  recorder->events.clear();
+  ASSERT_TRUE(driver.tap(*view->closeBtn()));
+  EXPECT_EQ(recorder->events, (std::vector<std::string>{"close", "willHide", "didHide"}));
+  EXPECT_TRUE(view->isHidden());
+  EXPECT_EQ(view->frame(), gfx::Rect{});
+  EXPECT_TRUE(ads.factory->loadIsCloseAdByPcode(301));
+  // The close date survives a read by the configuration (stored again by its setter).
+  ASSERT_TRUE(view->config()->closeAdDate());
+  EXPECT_NEAR(*view->config()->closeAdDate(), kNoon, 5);
+  ASSERT_TRUE(ads.factory->loadAdCloseDateByPcode(301));
+  EXPECT_EQ(ads.factory->loadAdCloseDateByPcode(301), std::nullopt) << "a second read finds it deleted";
+  // Close type 1 keeps it hidden on the next set-up.
+  auto again = place(301);
+  EXPECT_TRUE(again->isHidden());
 }
 
-}  // namespace
+TEST_F(AdvertisementViewTest, APictureSlotWaitsForItsPicturesAndIsRebuiltASecondAfterTheNotice) {
+  ads.putSlot(Ads::pictureSlot(116, 2));  // no pictures stored
+  auto view = place(116);
+  EXPECT_TRUE(view->isHidden());
+  EXPECT_EQ(recorder->events, (std::vector<std::string>{"willHide", "didHide"}));
+  // Its download (nothing answers here) ends; the factory waits before the next try.
+  fnd::RunLoop::main().runUntil([] { return fnd::DispatchQueue::allIdle(); }, 5);
+  driver.runUntilIdle();
+
+  // The pictures arrive; the factory announces the slot.
+  ads.putSlot(Ads::pictureSlot(116, 2), {Ads::banner(0), Ads::banner(1)});
+  recorder->events.clear();
+  fnd::NotificationCenter::defaultCenter().post(AdvertisementFactory::downLoadFinishNotificationName(116));
+  EXPECT_EQ(recorder->events, std::vector<std::string>{"notice"});
+  driver.advance(0.9);
+  EXPECT_TRUE(view->isHidden());
+  driver.advance(0.2);
+  EXPECT_FALSE(view->isHidden());
+  EXPECT_EQ(view->numberOfPages(), 2);
+  ASSERT_TRUE(view->itemViewAtIndex(1));
+
+  // With notifyBlock a notice reaches neither the host nor the set-up.
+  view->setNotifyBlock(true);
+  recorder->events.clear();
+  fnd::NotificationCenter::defaultCenter().post(AdvertisementFactory::downLoadFinishNotificationName(116));
+  driver.advance(2);
+  EXPECT_TRUE(recorder->events.empty());
+}
+
+TEST_F(AdvertisementViewTest, TapsCountOpenLinksAndCloseOnClick) {
+  auto withLink = Ads::advertisement("港股通开户", "https://127.0.0.1/open", "7");
+  auto noLink = Ads::advertisement("行情提示", "", "0");
+  ads.putSlot(Ads::slot(140, "2", {withLink, noLink}, "4"));
+  auto view = place(140);
+  ASSERT_FALSE(view->isHidden());
+  EXPECT_EQ(view->numberOfPages(), 2);
+  recorder->events.clear();
+
+  view->tapAdvertisementAtIndex(1);
+  EXPECT_EQ(recorder->events, (std::vector<std::string>{"selected 1", "click"}));
+  EXPECT_TRUE(counted.empty()) << "count id 0 is not counted";
+
+  recorder->events.clear();
+  view->tapAdvertisementAtIndex(0);
+  EXPECT_EQ(opened, std::vector<std::string>{"https://127.0.0.1/open"});
+  EXPECT_EQ(counted, std::vector<std::string>{"7"});
+  EXPECT_TRUE(ads.factory->loadIsClickImgByPcode(140));
+  EXPECT_TRUE(view->isHidden()) << "close type 4 closes on a click";
+  EXPECT_EQ(recorder->events, (std::vector<std::string>{"willHide", "didHide", "click"}));
+
+  view->tapAdvertisementAtIndex(5);  // past the list: nothing
+  EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(AdvertisementViewTest, KindsDrawTheirPagesAndStocksOpenTheirTargets) {
+  // A text slot: the second advertisement's colour goes, the third has the default.
+  auto red = Ads::advertisement("二");
+  red->setColour("FF0000");
+  ads.putSlot(Ads::slot(120, "2", {Ads::advertisement("一"), red, Ads::advertisement("三")}));
+  auto text = place(120);
+  ASSERT_EQ(text->labels().size(), 3u);
+  EXPECT_EQ(text->labels()[1]->textColor(), gfx::Color::fromRGB(255, 0, 0));
+  EXPECT_EQ(text->labels()[2]->textColor(), AdvertisementView::kTextColor);
+  // Slot 141 keeps the colour an earlier advertisement set.
+  ads.putSlot(Ads::slot(141, "2", {Ads::advertisement("一"), red, Ads::advertisement("三")}));
+  EXPECT_EQ(place(141)->labels()[2]->textColor(), gfx::Color::fromRGB(255, 0, 0));
+
+  // The host fills page 0 itself: only its view is there.
+  recorder->fillPage = 0;
+  auto filled = place(120);
+  EXPECT_EQ(filled->labels().size(), 2u);
+  EXPECT_EQ(filled->itemViewAtIndex(0)->subviews().size(), 0u);
+  recorder->fillPage = -1;
+
+  // Stocks: a target opens, a stock without one is reported; nothing is counted.
+  auto a = std::make_shared<ADDataStockItem2988>();
+  a->setStock("SH600000");
+  a->setStocksGoto("yrk_browser_url&goto=1&code=SH600000");
+  auto b = std::make_shared<ADDataStockItem2988>();
+  b->setStock("SZ000001");
+  ads.putSlot(Ads::slot(123, "4", {a, b}));
+  auto stocks = place(123);
+  recorder->events.clear();
+  stocks->tapAdvertisementAtIndex(1);
+  stocks->tapAdvertisementAtIndex(0);
+  EXPECT_EQ(recorder->events, (std::vector<std::string>{"selected 1", "click", "click"}));
+  EXPECT_EQ(opened, std::vector<std::string>{"yrk_browser_url&goto=1&code=SH600000"});
+  EXPECT_TRUE(counted.empty());
+  EXPECT_TRUE(stocks->pageControl()->isHidden()) << "stock pages show no dots";
+
+  // A personal slot shows the user card of a logged-in user.
+  ads.user = AdvertisementFactory::UserCard{"澄光用户", 3, 1288};
+  ads.putSlot(Ads::slot(108, "3", {Ads::advertisement("x")}));
+  auto card = place(108);
+  ASSERT_TRUE(card->itemViewAtIndex(0));
+  auto label = std::dynamic_pointer_cast<ui::Label>(card->itemViewAtIndex(0));
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->text(), "用户名:澄光用户\n用户星级:3星\n用户积分:1288分");
+}
+
+TEST_F(AdvertisementViewTest, ExposuresCountEveryCountedAdvertisementOnlyWhileShowable) {
+  ads.putSlot(Ads::slot(124, "2", {Ads::advertisement("一", "", "11"), Ads::advertisement("二", "", ""),
+                                    Ads::advertisement("三", "", "12")},
+                        "1"));
+  auto view = place(124);
+  view->addExposureCount();
+  EXPECT_EQ(counted, (std::vector<std::string>{"11/124", "12/124"}));
+  counted.clear();
+  driver.tap(*view->closeBtn());
+  place(124)->addExposureCount();
+  EXPECT_TRUE(counted.empty());
+}
+
+TEST_F(AdvertisementViewTest, PlayStyleOneRotatesWithOneTimerAndTheCarouselReportsPages) {
+  auto s = Ads::textSlot(125, {"一", "二", "三"});
+  s->setPlaystyle("1");
+  s->setIntervals("3.5");
+  ads.putSlot(s);
+  std::vector<int64_t> pages;
+  auto view = AdvertisementView::viewWithFrame({0, 0, 300, 40}, AdvertisementConfig::initWithPcode(125));
+  view->setCarouselHandle([&](AdvertisementView&, int64_t page) { pages.push_back(page); });
+  window->addSubview(view);
+  auto timer = view->scrollTimer();
+  ASSERT_TRUE(timer);
+  view->config()->resetAdvertismentViewConfig();
+  EXPECT_EQ(view->scrollTimer(), timer) << "no second timer";
+  EXPECT_DOUBLE_EQ(timer->timeInterval(), 3.5);
+  for (int turn = 0; turn < 4; ++turn) driver.advance(3.5);
+  driver.advance(0.5);  // the fourth turn's slide
+  EXPECT_EQ(view->page(), 1) << "four turns of three pages";
+  ASSERT_FALSE(pages.empty());
+  EXPECT_EQ(pages.back(), 1);
+  view->removeFromSuperview();
+  EXPECT_FALSE(view->scrollTimer()) << "leaving the window stops the rotation";
+}
+
+TEST(AdvertimsmentPassthoughTest, ForwardsToTheDelegateAndFallsBackToBlocks) {
+  ui::WindowRegistry::shared().reset();
+  fnd::ScopedVirtualClock clock;
+  Ads ads;
+  // Only the close button is implemented: did show falls back to the (unset) blocks.
+  class CloseOnly : public AdvertisementViewDelegate {
+   public:
+    void AdvertisementViewClickCloseBtn(AdvertisementView&) override { ++closes; }
+    bool AdvertisementViewIsForbidPreView(AdvertisementView&) override { return true; }
+    int closes = 0;
+  };
+  auto view = std::make_shared<AdvertisementView>(gfx::Rect{0, 0, 100, 20});
+  auto delegate = std::make_shared<CloseOnly>();
+  view->setDelegate(delegate);
+  auto pass = view->delegate();
+  pass->AdvertisementViewDidShow(*view);
+  pass->AdvertisementViewClickCloseBtn(*view);
+  EXPECT_EQ(delegate->closes, 1);
+  EXPECT_TRUE(pass->AdvertisementViewIsForbidPreView(*view));
+  // The delegate goes: nothing reaches anybody, nothing fails.
+  delegate.reset();
+  EXPECT_TRUE(pass->delegateDelloced());
+  pass->AdvertisementViewClickCloseBtn(*view);
+  EXPECT_FALSE(pass->AdvertisementViewIsForbidPreView(*view));
+
+  // A block view takes its frame after it showed, and its show block runs once.
+  int shows = 0;
+  auto blocks = AdvertisementView::viewWithRect({0, 64, 320, 100}, 999, [&](AdvertisementView&) { ++shows; }, nullptr);
+  blocks->delegate()->AdvertisementViewDidShow(*blocks);
+  EXPECT_EQ(blocks->frame(), (gfx::Rect{0, 64, 320, 100}));
+  EXPECT_EQ(shows, 1);
+  EXPECT_FALSE(blocks->delegate()->AdvertisementViewIsForbidPreView(*blocks)) << "without a delegate: false";
+}
+
+TEST(AdvertisementConfigTest, FitHeightFollowsTheFirstPicture) {
+  fnd::ScopedVirtualClock clock;
+  Ads ads;
+  ads.putSlot(Ads::pictureSlot(131, 1), {Ads::banner(0, {640, 200})});
+  auto config = AdvertisementConfig::initWithPcode(131);
+  EXPECT_DOUBLE_EQ(config->getFitHeightWithWidth(320), 100);  // 1280 × 400 pixels
+  EXPECT_EQ(AdvertisementConfig::initWithPcode(132)->getFitHeightWithWidth(320), 0);
+  // A withdrawn slot has no kind and is not shown.
+  auto withdrawn = Ads::textSlot(133, {});
+  withdrawn->setIsUndercarriageAd(true);
+  ads.putSlot(withdrawn);
+  auto gone = AdvertisementConfig::initWithPcode(133);
+  EXPECT_EQ(gone->type(), AdvertisementConfig::kTypeNone);
+  EXPECT_FALSE(gone->isAdvertismentViewShow());
+}
+
+}  // namespace AdvertisementView_test
 }  // namespace yrk

@@ -16,7 +16,7 @@
 #include "YRKTecIndexCycles.h"
 
 namespace yrk {
-namespace {
+namespace CMChartFloatPanels_test {
 
 const CMFloatPanelText* find(const CMFloatPanelTexts& texts, const std::string& text) {
   for (const auto& t : texts)
@@ -200,5 +200,5 @@ TEST(CMOpenFundFloatPanelView, FundRowsUseTheContextPrecision) {
   EXPECT_TRUE(bool(ui::renderToImage(fund, 1)));
 }
 
-}  // namespace
+}  // namespace CMChartFloatPanels_test
 }  // namespace yrk

@@ -21,7 +21,7 @@
 #include "testing/YRKIndicatorSeries.h"
 
 namespace yrk {
-namespace {
+namespace CMKLineView_test {
 
 constexpr double kAxis = 50;
 
@@ -331,5 +331,5 @@ TEST_F(CMKLineViewTest, ALongPressShowsTheCursorOnTheCandles) {
   EXPECT_LE(cursor->point.y, view->mainRect().maxY() - 10);
 }
 
-}  // namespace
+}  // namespace CMKLineView_test
 }  // namespace yrk

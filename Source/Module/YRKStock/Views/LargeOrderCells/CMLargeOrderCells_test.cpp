@@ -15,7 +15,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace CMLargeOrderCells_test {
 
 class ScreenWidth {
  public:
@@ -268,5 +268,5 @@ ui::ViewPtr galleryCells(const gfx::Rect& bounds) {
 QUILLON_GALLERY_PAGE_SIZED(LargeOrderCells, StatisticsAndTrades, 375, 420,
                            quillon::gallery::galleryViewPage(galleryCells, 425));
 
-}  // namespace
+}  // namespace CMLargeOrderCells_test
 }  // namespace yrk

@@ -15,7 +15,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace Lattice_test {
 
 using quillon::gallery::themeColor;
 
@@ -224,5 +224,5 @@ ui::ViewPtr galleryLattices(const gfx::Rect& bounds) {
 
 QUILLON_GALLERY_PAGE_SIZED(Lattice, GridAndScrollingGrid, 375, 290, quillon::gallery::galleryViewPage(galleryLattices));
 
-}  // namespace
+}  // namespace Lattice_test
 }  // namespace yrk

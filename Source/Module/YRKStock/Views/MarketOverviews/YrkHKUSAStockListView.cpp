@@ -263,14 +263,14 @@ void YrkHKUSAStockListView::setTableViewHeader(const Items& items) {
   stockDataArray_ = items;
   marketListView()->setTableHeaderView(
       std::make_shared<IndexBoardLineView>(gfx::Rect{0, 0, bounds().width(), kHeaderHeight}, items, std::nullopt,
-                                           sharedAs<SectionIndexBoardDelegate>()));
+                                           sharedAs<CMStockBoardDelegate>()));
 }
 
 void YrkHKUSAStockListView::setUSATableViewHeader(const Items& items) {
   USAstockDataArray_ = items;
   USAmarketListView_->setTableHeaderView(
       std::make_shared<IndexBoardLineView>(gfx::Rect{0, 0, bounds().width(), kHeaderHeight}, items, std::nullopt,
-                                           sharedAs<SectionIndexBoardDelegate>()));
+                                           sharedAs<CMStockBoardDelegate>()));
 }
 
 void YrkHKUSAStockListView::moreAction(ui::Button& button) {
@@ -287,7 +287,7 @@ void YrkHKUSAStockListView::moreAction(ui::Button& button) {
   }
 }
 
-void YrkHKUSAStockListView::stockBoardClicked(SectionIndexBoard& board) {
+void YrkHKUSAStockListView::stockBoardClicked(CMStockBoard& board) {
   marketSectionListCode(*this, board.code(), isDisplayHK_ ? stockDataArray_ : USAstockDataArray_);
 }
 

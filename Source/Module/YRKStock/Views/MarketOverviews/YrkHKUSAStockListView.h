@@ -88,7 +88,7 @@ class YrkHKUSAStockListView : public MarketSectionListView,
   void setTableViewHeader(const Items& items);
   void setUSATableViewHeader(const Items& items);
   void moreAction(ui::Button& button) override;
-  void stockBoardClicked(SectionIndexBoard& board) override;
+  void stockBoardClicked(CMStockBoard& board) override;
 
   // ---- host operations ----
   void scrollToTop(bool animated) override;

@@ -182,7 +182,7 @@ void YrkHSMarketView::moreAction(ui::Button& button) {
   }
 }
 
-void YrkHSMarketView::stockBoardClicked(SectionIndexBoard& board) {
+void YrkHSMarketView::stockBoardClicked(CMStockBoard& board) {
   marketSectionListCode(*this, board.code(), stockDataArray_);
 }
 
@@ -227,7 +227,7 @@ ui::TableViewCellPtr YrkHSMarketView::cellForRowAtIndexPath(ui::TableView& table
     container->setTag(kIndexContainerTag);
     stockDataArray_ = items;
     container->addSubview(std::make_shared<IndexBoardLineView>(container->frame(), items, indexPath,
-                                                               sharedAs<SectionIndexBoardDelegate>()));
+                                                               sharedAs<CMStockBoardDelegate>()));
     cell->addSubview(container);
     return cell;
   }

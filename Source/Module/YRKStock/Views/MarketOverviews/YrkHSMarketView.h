@@ -67,7 +67,7 @@ class YrkHSMarketView : public MarketSectionListView, public YrkMarketOverviewLi
   std::vector<std::string> threeIndexList() const override { return threeIndexList_; }
   void updateMarketData(const fnd::Value& records) override;
   void moreAction(ui::Button& button) override;
-  void stockBoardClicked(SectionIndexBoard& board) override;
+  void stockBoardClicked(CMStockBoard& board) override;
   void cleanUpDownCount() { totalRise_ = totalFlat_ = totalFall_ = 0; }
   void newsImportantAction();
   void newsKanPanBaoAction();

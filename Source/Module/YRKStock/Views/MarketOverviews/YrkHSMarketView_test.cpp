@@ -184,7 +184,8 @@ TEST_F(HSMarketViewTest, MoreButtonsAndBoardsOpenTheirPages) {
   auto line = std::dynamic_pointer_cast<IndexBoardLineView>(cell->viewWithTag(YrkHSMarketView::kIndexContainerTag)->subviews().at(0));
   ASSERT_NE(line, nullptr);
   ASSERT_EQ(line->boards().size(), 3u);
-  line->boards()[1]->tap();
+  ASSERT_TRUE(line->boards()[1]->delegate());
+  line->boards()[1]->delegate()->stockBoardClicked(*line->boards()[1]);
   EXPECT_EQ(container->current, "SZ399001");
   EXPECT_EQ(container->list.size(), 3u);
 

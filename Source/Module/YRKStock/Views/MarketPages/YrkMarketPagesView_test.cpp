@@ -24,7 +24,7 @@
 #include "testing/MarketPagesTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace YrkMarketPagesView_test {
 
 using V = fnd::Value;
 
@@ -221,5 +221,5 @@ TEST_F(MarketPagesViewTest, TheSubListFlagNeverOutlivesTheEmbeddedPage) {
   EXPECT_EQ(router.tmpSubList(), nullptr);
 }
 
-}  // namespace
+}  // namespace YrkMarketPagesView_test
 }  // namespace yrk

@@ -25,7 +25,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace YrkMarketWebView_test {
 
 constexpr const char kReport[] = "/wap/market/report.html";
 
@@ -207,5 +207,5 @@ ui::ViewPtr buildPictures(const gfx::Rect& bounds) {
 
 QUILLON_GALLERY_PAGE_SIZED(MarketImageCache, Pictures, 375, 160, quillon::gallery::galleryViewPage(buildPictures, 20));
 
-}  // namespace
+}  // namespace YrkMarketWebView_test
 }  // namespace yrk

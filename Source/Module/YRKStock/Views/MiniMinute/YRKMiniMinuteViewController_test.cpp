@@ -28,7 +28,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace YRKMiniMinuteViewController_test {
 
 using quillon::peers::SimExchange;
 
@@ -370,5 +370,5 @@ QUILLON_GALLERY_PAGE_SIZED(MiniMinute, StockAfternoon, 375, 300, [] {
   return std::make_shared<MiniChartPage>(firstCodeOfKind(ex, quillon::peers::kSimStock), 1);
 });
 
-}  // namespace
+}  // namespace YRKMiniMinuteViewController_test
 }  // namespace yrk

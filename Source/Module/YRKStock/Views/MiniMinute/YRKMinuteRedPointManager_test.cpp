@@ -14,7 +14,7 @@
 #include "Foundation/Value.h"
 
 namespace yrk {
-namespace {
+namespace YRKMinuteRedPointManager_test {
 
 // 2024-03-05 in Beijing from 00:00 to 23:59 is 2024-03-04 16:00 to 2024-03-05 15:59 UTC.
 constexpr double kMarch5Morning = 1709604000;  // 2024-03-05 10:00 UTC+8
@@ -118,5 +118,5 @@ TEST_F(RedPointsTest, DamagedFilesGiveAnEmptyListForToday) {
   }
 }
 
-}  // namespace
+}  // namespace YRKMinuteRedPointManager_test
 }  // namespace yrk

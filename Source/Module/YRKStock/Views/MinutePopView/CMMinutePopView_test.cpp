@@ -17,7 +17,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace CMMinutePopView_test {
 
 class RecordingPopDelegate : public MinutePopViewDelegate {
  public:
@@ -215,5 +215,5 @@ ui::ViewPtr galleryPopView(const gfx::Rect& bounds) {
 
 QUILLON_GALLERY_PAGE(MinutePopView, SelfStockShareDesk, quillon::gallery::galleryViewPage(galleryPopView, 425));
 
-}  // namespace
+}  // namespace CMMinutePopView_test
 }  // namespace yrk

@@ -141,6 +141,7 @@ void CMMinuteRightXiangHKView::setFrame(const gfx::Rect& frame) {
   if (frame.isEmpty()) return;
   const double r = frame.height() / 13;
   const gfx::Rect adFrame{0, 11 * r, frame.width(), 2 * r};
+  adFrame_ = adFrame;
   if (adView_) {
     adView_->setFrame(adFrame);
     adView_->sizeToFit();
@@ -159,7 +160,9 @@ void CMMinuteRightXiangHKView::drawRect(gfx::Context& ctx, const gfx::Rect& rect
   CMMinuteRightXiangAbroadView::drawRect(ctx, rect);
 }
 
-void CMMinuteRightXiangHKView::AdvertisementViewWillShow(yrk::AdvertisementView&) {
+void CMMinuteRightXiangHKView::AdvertisementViewWillShow(yrk::AdvertisementView& view) {
+  // A hidden advertisement gives up its frame; it takes its place again.
+  view.setFrame(adFrame_);
   isAdShow_ = true;
   setNeedsDisplay();
 }

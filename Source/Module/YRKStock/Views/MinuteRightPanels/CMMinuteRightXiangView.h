@@ -76,7 +76,7 @@ class CMMinuteRightXiangHKView : public CMMinuteRightXiangAbroadView, public Adv
   void setFrame(const gfx::Rect& frame) override;
   void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
 
-  void AdvertisementViewWillShow(yrk::AdvertisementView&) override;
+  void AdvertisementViewWillShow(yrk::AdvertisementView& view) override;
   void AdvertisementViewWillHide(yrk::AdvertisementView&) override;
   // The first label's "\n" pairs (a backslash and an n) become line breaks.
   void AdvertisementViewDidShow(yrk::AdvertisementView& view) override;
@@ -86,6 +86,7 @@ class CMMinuteRightXiangHKView : public CMMinuteRightXiangAbroadView, public Adv
 
  private:
   bool isAdShow_ = false;
+  gfx::Rect adFrame_;
   std::shared_ptr<yrk::AdvertisementView> adView_;
 };
 

@@ -21,10 +21,11 @@
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKTradeLightningOrders.h"
+#include "testing/AdvertisementTestSupport.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace MinuteRightPanels_test {
 
 // The 20 levels of the minute page: asks ten to one, bids one to ten; level i priced 10 + (10 - i)
 // / 100 around a previous close of 10.
@@ -263,31 +264,33 @@ TEST(CMMinuteRightXiangViewTest, RowsPerKindOfSecurity) {
     paint(*view);
 }
 
-// Slot 150's configuration with one text advertisement (none for an empty text).
-AdvertisementConfig hongKongAdvertisement(const std::string& text) {
-  AdvertisementConfig config(CMMinuteRightXiangHKView::kAdvertisementSlot);
-  config.type = AdvertisementConfig::kTextType;
-  if (!text.empty()) config.advertiementConfigData.dataList.push_back({text, ""});
-  return config;
+// Slot 150 with one text advertisement (none for an empty text), and the view set up again as
+// the slot's announcement does.
+void showHongKongAdvertisement(test::ScopedAdvertisements& ads, AdvertisementView& ad, const std::string& text) {
+  ads.putSlot(text.empty() ? test::ScopedAdvertisements::textSlot(150, {})
+                           : test::ScopedAdvertisements::textSlot(150, {text}));
+  ad.config()->handleAdDownLoadFinishCallBack();
+  ad.setUp();
 }
 
 TEST(CMMinuteRightXiangHKViewTest, TheAdvertisementShowsInPortraitWithItsLineBreaks) {
+  fnd::ScopedVirtualClock clock;
+  test::ScopedAdvertisements ads;
   auto hk = std::make_shared<CMMinuteRightXiangHKView>();
   hk->setFrame(gfx::Rect::zero());
   EXPECT_FALSE(hk->adView()) << "nothing for an empty frame";
   hk->setFrame({0, 0, 125, 260});
   ASSERT_TRUE(hk->adView());
-  EXPECT_EQ(hk->adView()->config().pcode, 150u);
-  EXPECT_EQ(hk->adView()->frame(), gfx::Rect(0, 220, 125, 40));
+  EXPECT_EQ(hk->adView()->config()->pcode(), 150u);
   const auto ad = hk->adView();
   hk->setFrame({0, 0, 125, 390});
-  EXPECT_EQ(hk->adView(), ad) << "kept and moved";
-  EXPECT_EQ(ad->frame(), gfx::Rect(0, 330, 125, 60));
+  EXPECT_EQ(hk->adView(), ad) << "kept";
 
   paint(*hk);
   EXPECT_TRUE(ad->isHidden()) << "nothing to show yet";
-  ad->setConfig(hongKongAdvertisement("港股通\\n开户有礼"));
+  showHongKongAdvertisement(ads, *ad, "港股通\\n开户有礼");
   EXPECT_TRUE(hk->isAdShow());
+  EXPECT_EQ(ad->frame(), gfx::Rect(0, 330, 125, 60)) << "the two bottom rows of the panel";
   EXPECT_EQ(ad->labels().front()->text(), "港股通\n开户有礼");
   paint(*hk);
   EXPECT_FALSE(ad->isHidden());
@@ -295,7 +298,7 @@ TEST(CMMinuteRightXiangHKViewTest, TheAdvertisementShowsInPortraitWithItsLineBre
   paint(*hk);
   EXPECT_TRUE(ad->isHidden()) << "not in landscape";
   hk->setHorizon(false);
-  ad->setConfig(hongKongAdvertisement(""));
+  showHongKongAdvertisement(ads, *ad, "");
   paint(*hk);
   EXPECT_TRUE(ad->isHidden());
 }
@@ -393,10 +396,12 @@ ui::ViewPtr landscapeColumn(const gfx::Rect& bounds) {
   ming->setDataMing(galleryTicks());
   auto abroad = std::make_shared<CMMinuteRightXiangAbroadView>(gfx::Rect{4 + 2 * (w + 4), 4, w, h});
   abroad->setDataXiang(galleryDetail(false));
+  // The slot's record stays with the view's configuration after the scope ends.
+  test::ScopedAdvertisements ads;
+  ads.putSlot(test::ScopedAdvertisements::textSlot(150, {"港股通\\n开户有礼"}));
   auto hk = std::make_shared<CMMinuteRightXiangHKView>();
   hk->setFrame({4 + 3 * (w + 4), 4, w, h});
   hk->setDataXiang(galleryDetail(false));
-  hk->adView()->setConfig(hongKongAdvertisement("港股通\\n开户有礼"));
   auto level2 = CMMinuteRightPanView::create<CMLevel2MinuteRightPanView>({4 + 4 * (w + 4), 4, w, h});
   level2->setDataPan(twentyLevels());
   for (auto p : std::vector<std::shared_ptr<CMBaseMinuteRightView>>{pan, ming, abroad, hk, level2}) {
@@ -413,5 +418,5 @@ ui::ViewPtr landscapeColumn(const gfx::Rect& bounds) {
 QUILLON_GALLERY_PAGE_SIZED(MinuteRightPanels, Portrait, 375, 660, quillon::gallery::galleryViewPage(portraitColumn, 420));
 QUILLON_GALLERY_PAGE_SIZED(MinuteRightPanels, Landscape, 667, 375, quillon::gallery::galleryViewPage(landscapeColumn, 420));
 
-}  // namespace
+}  // namespace MinuteRightPanels_test
 }  // namespace yrk

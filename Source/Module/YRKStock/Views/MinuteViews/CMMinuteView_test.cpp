@@ -20,7 +20,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace CMMinuteView_test {
 
 // The host of a chart: rectangles of a 375-point page, the price pane above the lower pane and
 // the Level-2 pane.
@@ -428,5 +428,5 @@ ui::ViewPtr fundChartView(const gfx::Rect& bounds) {
 
 QUILLON_GALLERY_PAGE_SIZED(MinuteViews, FundChart, 375, 200, quillon::gallery::galleryViewPage(fundChartView));
 
-}  // namespace
+}  // namespace CMMinuteView_test
 }  // namespace yrk

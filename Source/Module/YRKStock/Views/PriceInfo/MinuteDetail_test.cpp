@@ -14,7 +14,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace MinuteDetail_test {
 
 using Screen = test::KeyWindowScreen;
 
@@ -289,5 +289,5 @@ QUILLON_GALLERY_PAGE(PriceInfo, GradingFundDetailCard, quillon::gallery::gallery
                        return cardOnDimming(b, 9, galleryFund());
                      }));
 
-}  // namespace
+}  // namespace MinuteDetail_test
 }  // namespace yrk

@@ -19,7 +19,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace PriceInfo_test {
 
 namespace PF = CMPriceInfoFormat;
 
@@ -364,5 +364,5 @@ ui::ViewPtr priceViews(const gfx::Rect& bounds) {
 
 QUILLON_GALLERY_PAGE_SIZED(PriceInfo, PriceViews, 375, 990, quillon::gallery::galleryViewPage(priceViews, 19));
 
-}  // namespace
+}  // namespace PriceInfo_test
 }  // namespace yrk

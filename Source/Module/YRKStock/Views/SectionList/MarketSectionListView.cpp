@@ -121,7 +121,7 @@ void MarketSectionListView::marketSectionListPlateData(const ui::IndexPath&,
   YRKQuoteListRoutes::shared().goToPlateStocksWithPlateCode(plate->code(), plate->name());
 }
 
-void MarketSectionListView::stockBoardClicked(SectionIndexBoard& board) {
+void MarketSectionListView::stockBoardClicked(CMStockBoard& board) {
   const int64_t section = board.tag() / 10000;
   const Items* rows = marketDataInSection(section);
   marketSectionListCode(*this, board.code(), rows ? *rows : Items{});

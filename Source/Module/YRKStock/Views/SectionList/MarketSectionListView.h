@@ -49,7 +49,7 @@ class MarketSectionListViewDelegate {
 class MarketSectionListView : public CMView,
                               public ui::TableViewDataSource,
                               public ui::TableViewDelegate,
-                              public SectionIndexBoardDelegate {
+                              public CMStockBoardDelegate {
   FND_CLASS(MarketSectionListView)
 
  public:
@@ -106,7 +106,7 @@ class MarketSectionListView : public CMView,
   void vcMsgThemeChange(const fnd::Notification& notification) override;
 
   // Board taps open the stock page on the board's code, with the boards' section as list.
-  void stockBoardClicked(SectionIndexBoard& board) override;
+  void stockBoardClicked(CMStockBoard& board) override;
 
   // ---- table ----
   int64_t numberOfSectionsInTableView(ui::TableView&) override;

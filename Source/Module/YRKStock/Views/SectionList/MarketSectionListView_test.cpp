@@ -26,7 +26,7 @@
 #include "testing/SectionListTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace MarketSectionListView_test {
 
 using Items = MarketSectionListView::Items;
 
@@ -278,9 +278,9 @@ TEST_F(SectionListTest, ScrollToTopOnlyWhenScrolledMoreThanOnePoint) {
 
 // ---- index board line ----
 
-class BoardTaps : public SectionIndexBoardDelegate {
+class BoardTaps : public CMStockBoardDelegate {
  public:
-  void stockBoardClicked(SectionIndexBoard& board) override { codes.push_back(board.code()); }
+  void stockBoardClicked(CMStockBoard& board) override { codes.push_back(board.code()); }
   std::vector<std::string> codes;
 };
 
@@ -315,10 +315,12 @@ TEST_F(SectionListTest, IndexBoardLinesShowThreeItemsPerRow) {
   }
   IndexBoardLineView line({0, 0, 300, 86}, seven, ui::IndexPath{0, 0}, view);
   view->updateMarketData(fnd::Value::array({record(0, seven)}));
-  line.boards()[1]->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  // The board's tap reaches its delegate (the tap itself: SmallQuoteViews_test).
+  ASSERT_TRUE(line.boards()[1]->delegate());
+  line.boards()[1]->delegate()->stockBoardClicked(*line.boards()[1]);
   EXPECT_EQ(container->current, "SH000001");
   EXPECT_EQ(container->list.size(), 7u) << "the board's section pages through";
 }
 
-}  // namespace
+}  // namespace MarketSectionListView_test
 }  // namespace yrk

@@ -96,37 +96,10 @@ void HSPlantListViewCell::setSelected(bool selected, bool animated) {
   plateLeaderBGView_->setBackgroundColor(keep);
 }
 
-SectionIndexBoard::SectionIndexBoard(const gfx::Rect& frame,
-                                     const std::vector<std::pair<std::string, gfx::Color>>& figures)
-    : ui::Control(frame) {
-  setBackgroundColor(gfx::Color::clear());
-  // Name on top, price in the middle, ratio and amount side by side below.
-  const double w = frame.width() - 16;
-  const gfx::Rect places[] = {{0, 10, w, 20}, {0, 32, w, 26}, {0, 60, w / 2, 18}, {w / 2, 60, w / 2, 18}};
-  const double sizes[] = {14, 20, 12, 12};
-  for (size_t i = 0; i < figures.size() && i < 4; ++i) {
-    auto label = std::make_shared<ui::Label>(places[i]);
-    label->setBackgroundColor(gfx::Color::clear());
-    label->setFont(gfx::Font::systemFont(sizes[i]));
-    label->setTextAlignment(gfx::TextAlignment::Center);
-    label->setAdjustsFontSizeToFitWidth(true);
-    label->setMinimumScaleFactor(0.6);
-    label->setText(figures[i].first);
-    label->setTextColor(figures[i].second);
-    addSubview(label);
-    labels_.push_back(label);
-  }
-  addTarget([this](ui::Control&, const ui::Event*) { tap(); }, ui::ControlEvents::TouchUpInside);
-}
-
-void SectionIndexBoard::tap() {
-  if (auto delegate = delegate_.lock()) delegate->stockBoardClicked(*this);
-}
-
 IndexBoardLineView::IndexBoardLineView(const gfx::Rect& frame,
                                        const std::vector<std::shared_ptr<YRKStockListItem>>& data,
                                        std::optional<ui::IndexPath> indexPath,
-                                       std::weak_ptr<SectionIndexBoardDelegate> delegate)
+                                       std::weak_ptr<CMStockBoardDelegate> delegate)
     : ui::View({0, 0, frame.width(), frame.height()}) {
   setBackgroundColor(gfx::Color::clear());
   if (data.empty()) return;
@@ -142,12 +115,8 @@ IndexBoardLineView::IndexBoardLineView(const gfx::Rect& frame,
       addSubview(line);
       separators_.push_back(line);
     }
-    std::vector<std::pair<std::string, gfx::Color>> figures;
-    for (const auto& figure : MarketDataUtiles::fillStockRow(data[i], {0, 4, -100, -27})) {
-      figures.emplace_back(figure->m_title.value_or("--"),
-                           figure->m_cr ? figure->m_cr->color() : matrixThemeColor(YRKListItemColor::kText));
-    }
-    auto board = std::make_shared<SectionIndexBoard>(gfx::Rect{double(column) * w / 3 + 8, 0, w / 3, h}, figures);
+    auto board = CMStockBoard::create(gfx::Rect{double(column) * w / 3 + 8, 0, w / 3, h},
+                                      MarketDataUtiles::fillStockRow(data[i], {0, 4, -100, -27}), 3);
     board->setCode(data[i] ? data[i]->code() : std::string());
     if (indexPath) board->setTag(indexPath->section * 10000);
     board->setDelegate(delegate);

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "CMStockBoard.h"
 #include "UIKit/IndexPath.h"
 #include "UIKit/Control.h"
 #include "UIKit/Label.h"
@@ -106,52 +107,22 @@ class HSPlantListViewCell : public ui::TableViewCell {
   ui::ViewPtr plateLeaderBGView_;
 };
 
-// One index board: name, latest price, rise ratio and rise amount of an index, in the colours of
-// its row. It stands for the stock page's board until that one is in the build; the line only
-// needs its frame, code, tag and tap.
-class SectionIndexBoard;
-
-class SectionIndexBoardDelegate {
- public:
-  virtual ~SectionIndexBoardDelegate() = default;
-  virtual void stockBoardClicked(SectionIndexBoard& board) = 0;
-};
-
-class SectionIndexBoard : public ui::Control {
-  FND_CLASS(SectionIndexBoard)
-
- public:
-  // `figures`: the formatted name, price, ratio and amount of the index (list formatting, row
-  // types 0, 4, -100 and -27), each in its own colour.
-  SectionIndexBoard(const gfx::Rect& frame, const std::vector<std::pair<std::string, gfx::Color>>& figures);
-
-  const std::string& code() const { return code_; }
-  void setCode(std::string code) { code_ = std::move(code); }
-  void setDelegate(std::weak_ptr<SectionIndexBoardDelegate> delegate) { delegate_ = std::move(delegate); }
-  const std::vector<std::shared_ptr<ui::Label>>& labels() const { return labels_; }
-  // A touch-up inside the board calls the delegate; tests may call tap() directly.
-  void tap();
-
- private:
-  std::string code_;
-  std::weak_ptr<SectionIndexBoardDelegate> delegate_;
-  std::vector<std::shared_ptr<ui::Label>> labels_;
-};
-
 class IndexBoardLineView : public ui::View {
   FND_CLASS(IndexBoardLineView)
 
  public:
   static constexpr uint64_t kSeparatorColorID = 353;
 
+  // Up to three index boards (CMStockBoard, style 3) of the items of the row of `indexPath`
+  // (items 0-2 without one), with the lines between them; a tap on a board reaches `delegate`.
   IndexBoardLineView(const gfx::Rect& frame, const std::vector<std::shared_ptr<YRKStockListItem>>& data,
-                     std::optional<ui::IndexPath> indexPath, std::weak_ptr<SectionIndexBoardDelegate> delegate);
+                     std::optional<ui::IndexPath> indexPath, std::weak_ptr<CMStockBoardDelegate> delegate);
 
-  const std::vector<std::shared_ptr<SectionIndexBoard>>& boards() const { return boards_; }
+  const std::vector<std::shared_ptr<CMStockBoard>>& boards() const { return boards_; }
   const std::vector<ui::ViewPtr>& separators() const { return separators_; }
 
  private:
-  std::vector<std::shared_ptr<SectionIndexBoard>> boards_;
+  std::vector<std::shared_ptr<CMStockBoard>> boards_;
   std::vector<ui::ViewPtr> separators_;
 };
 

@@ -13,7 +13,7 @@
 #include "testing/SectionListTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace SectionListGallery_test {
 
 class GalleryOverview : public MarketSectionListView {
  public:
@@ -46,5 +46,5 @@ ui::ViewPtr galleryOverviewView(const gfx::Rect& bounds) {
 
 QUILLON_GALLERY_PAGE(SectionList, FilledOverview, quillon::gallery::galleryViewPage(galleryOverviewView));
 
-}  // namespace
+}  // namespace SectionListGallery_test
 }  // namespace yrk

@@ -141,13 +141,13 @@ void ThreeIndexOverview::setTableViewHeader(const Items& items) {
   stockDataArray_ = items;
   auto header = std::make_shared<ui::View>(gfx::Rect{0, 0, frame().width(), kHeaderHeight});
   header->setBackgroundColor(gfx::Color::clear());
-  std::weak_ptr<SectionIndexBoardDelegate> self = sharedAs<ThreeIndexOverview>();
+  std::weak_ptr<CMStockBoardDelegate> self = sharedAs<ThreeIndexOverview>();
   header->addSubview(std::make_shared<IndexBoardLineView>(gfx::Rect{0, 0, frame().width(), kHeaderHeight}, items,
                                                            std::nullopt, self));
   marketListView()->setTableHeaderView(header);
 }
 
-void ThreeIndexOverview::stockBoardClicked(SectionIndexBoard& board) {
+void ThreeIndexOverview::stockBoardClicked(CMStockBoard& board) {
   marketSectionListCode(*this, board.code(), stockDataArray_);
 }
 
@@ -433,7 +433,7 @@ void StockIndexListView::moreAction(ui::Button& button) {
   }
 }
 
-void StockIndexListView::stockBoardClicked(SectionIndexBoard& board) {
+void StockIndexListView::stockBoardClicked(CMStockBoard& board) {
   if (board.tag() >= 30000 && board.tag() <= 39999) {
     D::open(10);
     return;
@@ -456,7 +456,7 @@ ui::TableViewCellPtr StockIndexListView::cellForRowAtIndexPath(ui::TableView& ta
   const double width = table.bounds().width();
   cell->setFrame({0, 0, width, kBoardRowHeight});
   const Items* rows = marketDataInSection(indexPath.section);
-  std::weak_ptr<SectionIndexBoardDelegate> self = sharedAs<StockIndexListView>();
+  std::weak_ptr<CMStockBoardDelegate> self = sharedAs<StockIndexListView>();
   auto line = std::make_shared<IndexBoardLineView>(gfx::Rect{0, 0, width, kBoardRowHeight}, rows ? *rows : Items{},
                                                    indexPath, self);
   cell->contentView()->addSubview(line);

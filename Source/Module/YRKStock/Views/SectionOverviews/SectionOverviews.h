@@ -62,7 +62,7 @@ class ThreeIndexOverview : public MarketSectionListView, public YrkMarketOvervie
   void init() override;
   void updateMarketData(const fnd::Value& records) override;
   void setTableViewHeader(const Items& items);
-  void stockBoardClicked(SectionIndexBoard& board) override;
+  void stockBoardClicked(CMStockBoard& board) override;
   std::vector<std::string> threeIndexList() const override { return threeIndexList_; }
   const Items& stockDataArray() const { return stockDataArray_; }
 
@@ -165,7 +165,7 @@ class StockIndexListView : public MarketSectionListView, public SectionOverviewR
   void updateMarketData(const fnd::Value& records) override;
   void moreAction(ui::Button& button) override;
   bool isSectionHasMore(int64_t section) const override { return section != 3; }
-  void stockBoardClicked(SectionIndexBoard& board) override;
+  void stockBoardClicked(CMStockBoard& board) override;
   // Takes the A50 futures codes of a 2938 reply (ignored when it holds no rows).
   void updateA50Codes(const fnd::Value& reply, YRKMarketListDataCenter& center);
   void sendOverviewRequests(YRKMarketListDataCenter& center, int64_t marketId) override;

@@ -22,7 +22,7 @@
 #include "testing/SectionListTestSupport.h"
 
 namespace yrk {
-namespace {
+namespace SectionOverviews_test {
 
 using V = fnd::Value;
 
@@ -175,5 +175,5 @@ TEST_F(OverviewExchangeTest, TheThirdBoardShownInThePagesViewSendsItsOwnBatch) {
   for (int64_t id : {18, 17, 4, 2, 6, 5, 178}) YrkMarketPagesView::setOverviewMaker(id, nullptr);
 }
 
-}  // namespace
+}  // namespace SectionOverviews_test
 }  // namespace yrk

@@ -21,7 +21,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace SmallQuoteViews_test {
 
 using quillon::gallery::themeColor;
 
@@ -385,5 +385,5 @@ ui::ViewPtr galleryViews(const gfx::Rect& bounds) {
 QUILLON_GALLERY_PAGE_SIZED(SmallQuoteViews, BoardsStripsAndGrids, 375, 580,
                            quillon::gallery::galleryViewPage(galleryViews));
 
-}  // namespace
+}  // namespace SmallQuoteViews_test
 }  // namespace yrk

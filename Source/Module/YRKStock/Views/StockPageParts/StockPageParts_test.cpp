@@ -15,7 +15,7 @@
 #include "YRKWebMarketJsonClasses.h"
 
 namespace yrk {
-namespace {
+namespace StockPageParts_test {
 
 fnd::Bytes bytesOf(const std::string& s) { return fnd::Bytes(s.begin(), s.end()); }
 
@@ -168,5 +168,5 @@ TEST_F(CarouselTest, ATapOnTheRoomHandsItOnAndTheControlFolds) {
   EXPECT_EQ(view->status(), 0);
 }
 
-}  // namespace
+}  // namespace StockPageParts_test
 }  // namespace yrk

@@ -30,7 +30,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace StockRightPanelsPage_test {
 
 using quillon::peers::SimExchange;
 
@@ -208,5 +208,5 @@ TEST_F(Gallery_StockRightPanelsPage, FuturesAndHongKongInBothThemes) {
   themes.changeThemeWithIndex(start);
 }
 
-}  // namespace
+}  // namespace StockRightPanelsPage_test
 }  // namespace yrk

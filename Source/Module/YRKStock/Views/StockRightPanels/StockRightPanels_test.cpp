@@ -29,7 +29,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace StockRightPanels_test {
 
 // What the host hears, with the content shown at that moment.
 class RecordingHost : public CMMinuteRightViewDelegate {
@@ -621,5 +621,5 @@ QUILLON_GALLERY_PAGE_SIZED(StockRightPanels, TabbedPortrait, 375, 660,
 QUILLON_GALLERY_PAGE_SIZED(StockRightPanels, TablesLandscape, 667, 375,
                            quillon::gallery::galleryViewPage(landscapeTables, 420));
 
-}  // namespace
+}  // namespace StockRightPanels_test
 }  // namespace yrk

@@ -28,7 +28,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace StockTitle_test {
 
 // A key window on a virtual clock for the tests that touch or animate.
 struct Screen : test::KeyWindowScreen {
@@ -664,5 +664,5 @@ ui::ViewPtr navigationBars(const gfx::Rect& bounds) {
 QUILLON_GALLERY_PAGE_SIZED(StockTitle, NavigationBars, 375, 260, quillon::gallery::galleryViewPage(navigationBars));
 QUILLON_GALLERY_PAGE_SIZED(StockTitle, TitleBars, 375, 610, quillon::gallery::galleryViewPage(titleBars));
 
-}  // namespace
+}  // namespace StockTitle_test
 }  // namespace yrk

@@ -17,7 +17,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace KLinePageGallery_test {
 
 using quillon::peers::SimExchange;
 
@@ -85,5 +85,5 @@ QUILLON_GALLERY_PAGE_SIZED(KLinePage, MinutePortrait, 375, 460, klinePage(1, fal
 QUILLON_GALLERY_PAGE_SIZED(KLinePage, DayLandscape, 667, 375, klinePage(7, true));
 QUILLON_GALLERY_PAGE_SIZED(KLinePage, MinuteLandscape, 667, 375, klinePage(1, true));
 
-}  // namespace
+}  // namespace KLinePageGallery_test
 }  // namespace yrk

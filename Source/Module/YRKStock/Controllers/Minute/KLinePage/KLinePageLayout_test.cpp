@@ -9,7 +9,7 @@
 #include "YRKKLineViewController.h"
 
 namespace yrk {
-namespace {
+namespace KLinePageLayout_test {
 
 TEST(KLinePageLayout, AreasFollowOrientationAndLevel2Configuration) {
   fnd::ScopedVirtualClock clock;
@@ -69,5 +69,5 @@ TEST(KLinePageLayout, TitlesAndDates) {
   EXPECT_EQ(YRKKLineViewController::dateText(packed, 1, true), "05 14:03");
 }
 
-}  // namespace
+}  // namespace KLinePageLayout_test
 }  // namespace yrk

@@ -31,7 +31,7 @@
 #include "YRKOscillatorStrategies.h"
 
 namespace yrk {
-namespace {
+namespace YRKKLineViewControllerPeer_test {
 
 using quillon::peers::SimExchange;
 
@@ -525,5 +525,5 @@ TEST_F(KLinePagePeer, TheFirstShowInPortraitPointsAtTheParameterRowOnce) {
   EXPECT_FALSE(YRKPopoverView::isExists());
 }
 
-}  // namespace
+}  // namespace YRKKLineViewControllerPeer_test
 }  // namespace yrk

@@ -30,7 +30,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace Level2Page_test {
 
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeLevel2;
@@ -289,5 +289,5 @@ QUILLON_GALLERY_PAGE(Level2Page, Portrait, filledLevel2Page);
 QUILLON_GALLERY_PAGE_SIZED(Level2Page, Landscape, 667, 375, filledLevel2Page);
 QUILLON_GALLERY_PAGE(Level2Page, Introduction, introductionLevel2Page);
 
-}  // namespace
+}  // namespace Level2Page_test
 }  // namespace yrk

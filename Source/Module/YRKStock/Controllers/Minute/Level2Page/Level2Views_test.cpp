@@ -19,7 +19,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace Level2Views_test {
 
 std::vector<int32_t> orders(size_t n, int32_t base = 100) {
   std::vector<int32_t> out;
@@ -238,5 +238,5 @@ ui::ViewPtr level2Views(const gfx::Rect& bounds) {
 
 QUILLON_GALLERY_PAGE_SIZED(Level2Views, Views, 375, 735, quillon::gallery::galleryViewPage(level2Views, 420));
 
-}  // namespace
+}  // namespace Level2Views_test
 }  // namespace yrk

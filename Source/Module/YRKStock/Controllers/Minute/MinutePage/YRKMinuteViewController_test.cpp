@@ -46,7 +46,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace YRKMinuteViewController_test {
 
 using quillon::peers::SimExchange;
 
@@ -767,5 +767,5 @@ TEST_F(Gallery_MinutePage, PortraitAndLandscapeInBothThemes) {
   themes.changeThemeWithIndex(start);
 }
 
-}  // namespace
+}  // namespace YRKMinuteViewController_test
 }  // namespace yrk

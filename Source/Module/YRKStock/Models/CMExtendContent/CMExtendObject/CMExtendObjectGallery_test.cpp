@@ -18,7 +18,7 @@
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace {
+namespace CMExtendObjectGallery_test {
 
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeLists;
@@ -121,5 +121,5 @@ QUILLON_GALLERY_PAGE(CMExtendObject, PlateCapital,
                               false));
 QUILLON_GALLERY_PAGE(CMExtendObject, DragonTiger, hostPage([] { return std::make_shared<GalleryLHBBlock>(); }, false));
 
-}  // namespace
+}  // namespace CMExtendObjectGallery_test
 }  // namespace yrk

@@ -29,7 +29,7 @@
 #include "testing/ExtendBlockTestFixture.h"
 
 namespace yrk {
-namespace {
+namespace CMPlateExtendObject_test {
 
 using quillon::peers::SimExchange;
 using quillon::peers::SimExchangeLists;
@@ -506,5 +506,5 @@ TEST_F(PlateExtendCannedTest, PageAskedBeforeAPullDownIsDropped) {
   EXPECT_EQ(host->receivedCount(), 1);
 }
 
-}  // namespace
+}  // namespace CMPlateExtendObject_test
 }  // namespace yrk

@@ -21,7 +21,7 @@
 #include "testing/ExtendBlockTestFixture.h"
 
 namespace yrk {
-namespace {
+namespace LHBExtendObject_test {
 
 using quillon::peers::SimExchangeLists;
 using Bytes = fnd::Bytes;
@@ -206,5 +206,5 @@ TEST_F(LHBExtendTest, EmptyListAsksNothingAndShowsOnlyTheHeader) {
   EXPECT_TRUE(block->listArray().empty());
 }
 
-}  // namespace
+}  // namespace LHBExtendObject_test
 }  // namespace yrk

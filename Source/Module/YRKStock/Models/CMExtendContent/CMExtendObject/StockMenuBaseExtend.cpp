@@ -5,9 +5,39 @@
 
 #include "CMPlateExtendObject.h"
 #include "LHBExtendObject.h"
+#include "UIKit/TableViewCell.h"
 #include "YRKAppContext.h"
+#include "YRKPlaceholderPage.h"
 
 namespace yrk {
+
+bool YRKExtendBlockStandIn::showsPlaceholder() const {
+  switch (kind_) {
+    case StockMenuBlockKind::kWeb:
+    case StockMenuBlockKind::kNews:
+    case StockMenuBlockKind::kNotice:
+    case StockMenuBlockKind::kStockBar: return true;
+    default: return false;
+  }
+}
+
+ui::TableViewCellPtr YRKExtendBlockStandIn::tableViewCellForRowAtIndex(ui::TableView& table, const ui::IndexPath&) {
+  struct Texts {
+    const char* title;
+    const char* line;
+  };
+  const Texts texts = kind_ == StockMenuBlockKind::kWeb      ? Texts{"F10", "公司概况、财务数据与股东研究将在此显示"}
+                      : kind_ == StockMenuBlockKind::kNotice ? Texts{"公告", "公司公告将在此显示"}
+                      : kind_ == StockMenuBlockKind::kStockBar ? Texts{"股吧", "股友的帖子、回复与投票将在此显示"}
+                                                               : Texts{"资讯", "个股新闻与研究报告将在此显示"};
+  auto cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "YRKExtendBlockPlaceholder");
+  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  cell->setBackgroundColor(gfx::Color::clear());
+  const gfx::Rect frame{0, 0, table.bounds().width(), kPlaceholderRowHeight};
+  cell->setFrame(frame);
+  cell->contentView()->addSubview(YRKPlaceholderPage::makeLook(frame, texts.title, texts.line, 40));
+  return cell;
+}
 
 namespace StockMenuBaseExtend_detail {
 

@@ -89,8 +89,10 @@ class StockMenuBlockFactory {
   static void setShared(std::shared_ptr<StockMenuBlockFactory> factory);
 };
 
-// Stands in for a block of a feature not plugged in yet: shows no rows and records what the menu
-// and the page asked of it.
+// Stands in for a block of a feature not plugged in yet and records what the menu and the page
+// asked of it. A block that takes the place of the chart (F10, news, announcements, stock bar)
+// shows one row in the placeholder look (YRKPlaceholderPage) saying what will be there; a block
+// under a chart shows no rows.
 class YRKExtendBlockStandIn : public CMextendBaseObject, public YRKExtendUrlContent, public YRKExtendTypedContent {
   FND_CLASS(YRKExtendBlockStandIn)
 
@@ -116,6 +118,14 @@ class YRKExtendBlockStandIn : public CMextendBaseObject, public YRKExtendUrlCont
   int refreshes() const { return refreshes_; }
   int pullRefreshes() const { return pullRefreshes_; }
   int clears() const { return clears_; }
+
+  static constexpr double kPlaceholderRowHeight = 240;
+  // Whether the block shows the placeholder row (see above).
+  bool showsPlaceholder() const;
+  // The row lies in the tab's own section (2) of the page's table, under the tab row.
+  int64_t numberOfRows(int64_t section) override { return showsPlaceholder() && section == 2 ? 1 : 0; }
+  double heightForRowAtIndex(const ui::IndexPath&) override { return kPlaceholderRowHeight; }
+  ui::TableViewCellPtr tableViewCellForRowAtIndex(ui::TableView& table, const ui::IndexPath& indexPath) override;
 
  private:
   StockMenuBlockKind kind_;

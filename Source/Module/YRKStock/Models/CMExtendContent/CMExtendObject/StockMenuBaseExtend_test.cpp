@@ -18,7 +18,7 @@
 #include "testing/ExtendBlockTestFixture.h"
 
 namespace yrk {
-namespace {
+namespace StockMenuBaseExtend_test {
 
 using Kind = StockMenuBlockKind;
 
@@ -328,5 +328,5 @@ TEST_F(StockMenuTest, ContentSectionsMakeTheirPlateBlocks) {
   EXPECT_FALSE(CMExtendContentObject::make(2, "SH000001", security("SH000001"), host));
 }
 
-}  // namespace
+}  // namespace StockMenuBaseExtend_test
 }  // namespace yrk

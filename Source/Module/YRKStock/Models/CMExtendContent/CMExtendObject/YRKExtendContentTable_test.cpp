@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace yrk {
-namespace {
+namespace YRKExtendContentTable_test {
 
 // A block with two own sections (2 and 3) that records what it is asked.
 class RecordingBlock : public CMextendBaseObject {
@@ -217,5 +217,5 @@ TEST_F(ExtendContentTableNoBlockTest, ChartTabWithoutBlockShowsTheChartAlone) {
   EXPECT_EQ(table.numberOfRows(2), 0);
 }
 
-}  // namespace
+}  // namespace YRKExtendContentTable_test
 }  // namespace yrk

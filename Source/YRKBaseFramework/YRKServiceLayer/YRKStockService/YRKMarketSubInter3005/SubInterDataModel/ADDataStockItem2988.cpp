@@ -8,8 +8,8 @@ void ADDataStockItem2988::encodeWithCoder(fnd::KeyedArchiver& coder) const {
 }
 
 void ADDataStockItem2988::initWithCoder(const fnd::KeyedUnarchiver& coder) {
-  stock_ = coder.decode("stock");
-  stocksGoto_ = coder.decode("stocksGoto");
+  stock_ = coder.decodeString("stock");
+  stocksGoto_ = coder.decodeString("stocksGoto");
 }
 
 }  // namespace yrk

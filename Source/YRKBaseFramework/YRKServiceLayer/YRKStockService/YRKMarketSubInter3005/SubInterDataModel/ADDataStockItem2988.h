@@ -1,23 +1,21 @@
 #pragma once
-// ADDataStockItem2988: one stock of a stock-list slot and the page it opens.
-//
-// Text fields are values: a text as the reply sent it, absent when the reply had none, and the
-// value as sent when the reply carried another kind there (the page decides how to show it).
-// Archived by keyed archiving under the field names.
+// ADDataStockItem2988: one stock of a stock slot (kind 4): the security code (`stock`) and the
+// target opened for it (`stocksGoto`; empty when the document gave none). Archive keys "stock"
+// and "stocksGoto".
 
 #include "YRKStockModel.h"  // YRK_RECORD_PROPERTY
 
 #include "Foundation/KeyedArchiver.h"
 #include "Foundation/Value.h"
 
-#include <cstdint>
+#include <string>
 
 namespace yrk {
 
 class ADDataStockItem2988 : public fnd::Object, public fnd::Coding {
   FND_CLASS(ADDataStockItem2988)
-  YRK_RECORD_PROPERTY(fnd::Value, stock, setStock)
-  YRK_RECORD_PROPERTY(fnd::Value, stocksGoto, setStocksGoto)
+  YRK_RECORD_PROPERTY(std::string, stock, setStock)
+  YRK_RECORD_PROPERTY(std::string, stocksGoto, setStocksGoto)
 
  public:
   void encodeWithCoder(fnd::KeyedArchiver& coder) const override;

@@ -8,18 +8,18 @@ void AdUpPullInfoItem::encodeWithCoder(fnd::KeyedArchiver& coder) const {
   coder.encode("type", fnd::Value(static_cast<long long>(type_)));
   coder.encode("view", fnd::Value(static_cast<long long>(view_)));
   coder.encode("countid", fnd::Value(static_cast<long long>(countid_)));
-  coder.encode("Id", fnd::Value(static_cast<long long>(Id_)));
   coder.encode("urlPage", urlPage_);
+  coder.encode("adUpId", fnd::Value(static_cast<long long>(Id_)));
 }
 
 void AdUpPullInfoItem::initWithCoder(const fnd::KeyedUnarchiver& coder) {
-  content_ = coder.decode("content");
-  dateTime_ = coder.decode("dateTime");
+  content_ = coder.decodeString("content");
+  dateTime_ = coder.decodeString("dateTime");
   type_ = coder.decodeInt("type");
   view_ = coder.decodeInt("view");
   countid_ = coder.decodeInt("countid");
-  Id_ = coder.decodeInt("Id");
-  urlPage_ = coder.decode("urlPage");
+  urlPage_ = coder.decodeString("urlPage");
+  Id_ = coder.decodeInt("adUpId");
 }
 
 }  // namespace yrk

@@ -1,16 +1,15 @@
 #pragma once
-// CMLoadingAdverView: the pull-down advertisement strip that the scroll helpers place above a
-// list (the home page's). The home-page subsystem fills it: its subclass keeps the advert items
-// per kind, asks the market server for new ones and shows them. This base class is the stand-in
-// until then: it has nothing to show (height 0, hidden, hasContent false) and tells the
-// download-complete callback so at every beginDownLoad.
+// CMLoadingAdverViewBase: what the scroll helpers (UIScrollView+LoadingFunc) know of the
+// pull-down advertisement strip they place above a list. The strip itself, CMLoadingAdverView
+// of the advertising feature, keeps the items per kind, asks the news service for new ones and
+// shows them, or the picture advertisement of its slot; it installs itself as the factory.
+// Without a factory there is no strip (addAdverViewWithType adds nothing).
 //
-// Contract with the scroll helpers (what a subclass must keep):
+// Contract with the scroll helpers (what a strip must keep):
 //  - after every change of what it shows it calls the download-complete callback; while showing
 //    it sits at y = minus its height with hasContent true; with nothing it is hidden, height 0;
 //  - the timer action is called when the strip wants to open itself;
 //  - `state` (2 open, 1 closed) is kept for the helpers and not read by the view.
-// Views are made through the factory (setFactory), so the home page installs its own class.
 
 #include <cstdint>
 #include <functional>
@@ -20,25 +19,25 @@
 
 namespace yrk {
 
-class CMLoadingAdverView : public ui::View {
-  FND_CLASS(CMLoadingAdverView)
+class CMLoadingAdverViewBase : public ui::View {
+  FND_CLASS(CMLoadingAdverViewBase)
 
  public:
   using Callback = std::function<void()>;
-  using Factory = std::function<std::shared_ptr<CMLoadingAdverView>(const gfx::Rect& frame)>;
+  using Factory = std::function<std::shared_ptr<CMLoadingAdverViewBase>(const gfx::Rect& frame)>;
   enum State : uint64_t { kStateClosed = 1, kStateOpen = 2 };
 
-  explicit CMLoadingAdverView(const gfx::Rect& frame);
+  explicit CMLoadingAdverViewBase(const gfx::Rect& frame);
 
-  // The views the scroll helpers create (null factory: this stand-in).
-  static std::shared_ptr<CMLoadingAdverView> create(const gfx::Rect& frame);
+  // The strip the scroll helpers create; null without a factory.
+  static std::shared_ptr<CMLoadingAdverViewBase> create(const gfx::Rect& frame);
   static void setFactory(Factory factory);
 
   uint64_t type() const { return type_; }
   virtual void setType(uint64_t type) { type_ = type; }
   void setDownLoadComplete(Callback callback) { downLoadComplete_ = std::move(callback); }
   void setTimerAction(Callback callback) { timerAction_ = std::move(callback); }
-  virtual void beginDownLoad();
+  virtual void beginDownLoad() = 0;
   virtual bool hasContent() const { return false; }
   uint64_t state() const { return state_; }
   void setState(uint64_t state) { state_ = state; }

@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
-# Runs Quillon headless twice against a loopback simulated exchange started here on free ports,
-# with a fresh data folder of its own:
+# Runs Quillon headless twice against the loopback peers (quillon-peers, started here on free
+# ports), with a fresh data folder of its own:
 #   1. the first run shows the introduction (the welcome carousel) and, as nobody closes it, does
 #      not finish its start work;
-#   2. the second run shows no introduction, connects, finishes its start work ("Quillon ready").
-# Both take the URL given on the command line, write screenshots and end cleanly.
-#   check_exchange_run.sh QUILLON MARKET_SERVER OUT_DIR
+#   2. the second run shows no introduction, connects, finishes its start work ("Quillon ready")
+#      and ends a few seconds after that.
+# Both take the URL given on the command line, write screenshots and end cleanly, and neither
+# logs an error: a working program against working servers has none to log.
+#   check_peers_run.sh QUILLON LAUNCHER OUT_DIR
 set -euo pipefail
 program="$1"
-server="$2"
+launcher="$2"
 out="$3"
 rm -rf "$out"
 mkdir -p "$out"
-# shellcheck source=exchange.sh
-source "$(dirname "${BASH_SOURCE[0]}")/exchange.sh"
-trap exchange_stop EXIT
-exchange_start "$server" "$out/exchange.log" --market-port 0 --dispatch-port 0
+# shellcheck source=peers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/peers.sh"
+trap peers_stop EXIT
+peers_start "$launcher" "$out/peers.log" "$out/peers.plist" --free-ports
 
 export QUILLON_HOME="$out/home"
+# Warnings and errors reach the console; errors fail the check.
+export QUILLON_LOG_LEVEL=3
 url="yrktovra://params?WidgetType=1&WidgetCode=SH600000"
 fail() {
   echo "$1" >&2
@@ -27,8 +31,14 @@ fail() {
 
 for run in first second; do
   mkdir -p "$out/$run"
+  if [ "$run" = first ]; then
+    timing=(--run-for 5)
+  else
+    # Ends 3 seconds after it is ready; the bound only keeps a broken run from hanging.
+    timing=(--run-for 180 --ready-then 3)
+  fi
   set +e
-  "$program" --headless --run-for 6 --dispatch "$exchange_dispatch" --screenshots "$out/$run/screens" "$url" \
+  "$program" --headless "${timing[@]}" --peers "$out/peers.plist" --screenshots "$out/$run/screens" "$url" \
     >"$out/$run/stdout.txt" 2>"$out/$run/stderr.txt"
   status=$?
   set -e
@@ -38,6 +48,7 @@ for run in first second; do
   for expected in "Quillon started" "Quillon URL taken: $url" "Quillon stopped"; do
     grep -qxF "$expected" "$out/$run/stdout.txt" || fail "Quillon did not say \"$expected\""
   done
+  if grep -E '^\[(ERROR|FATAL)\]' "$out/$run/stderr.txt" >&2; then fail "Quillon logged errors"; fi
   shopt -s nullglob
   shots=("$out/$run"/screens/*.png)
   welcome=("$out/$run"/screens/*YRKWelcomeView*.png)
@@ -51,3 +62,5 @@ for run in first second; do
     grep -qx "Quillon ready" "$out/$run/stdout.txt" || fail "Quillon did not say \"Quillon ready\""
   fi
 done
+echo "---- peers"
+cat "$out/peers.log"

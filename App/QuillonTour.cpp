@@ -1,0 +1,184 @@
+#include "QuillonTour.h"
+
+#include "CMCommonTabBarViewController.h"
+#include "LeftMenuTour.h"
+#include "MarketTabTour.h"
+#include "RootTabBarTour.h"
+#include "StockPageTour.h"
+#include "RootViewController.h"
+#include "SMSideMenuController.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "UIKit/Window.h"
+#include "YRKIntroduceWindow.h"
+#include "YRKPlaceholderPage.h"
+#include "YRKWelcomeView.h"
+#include "YRKProjectContext.h"
+#include "YrkAppDelegate.h"
+
+namespace quillon {
+
+namespace quillon_tour_detail {
+
+// Takes every pushed page off the navigation controllers of a tab-bar container's tabs.
+void popTabs(const ui::ViewControllerPtr& container) {
+  auto tabs = std::dynamic_pointer_cast<yrk::CMCommonTabBarViewController>(container);
+  if (!tabs) return;
+  for (const auto& page : tabs->cmTabBarVCs()) {
+    if (auto nav = std::dynamic_pointer_cast<ui::NavigationController>(page)) {
+      if (nav->viewControllers().size() > 1) nav->popToRootViewController(false);
+    }
+    popTabs(page);
+  }
+}
+
+// The bar item titled `title` of a tab-bar container: the title label lies under the item's
+// button, so the touch goes to the item (the label's superview).
+ui::ViewPtr tabItem(yrk::CMCommonTabBarViewController& container, const std::string& title) {
+  auto bar = container.cmTabBar();
+  if (!bar || !ui::test::isShown(*bar)) return nullptr;
+  auto label = ui::test::find(*bar, ui::test::Query::withText(title));
+  return label ? label->superview() : nullptr;
+}
+
+}  // namespace quillon_tour_detail
+
+QuillonTourWalker::QuillonTourWalker(std::shared_ptr<yrk::YrkAppDelegate> delegate) : delegate_(std::move(delegate)) {}
+
+void QuillonTourWalker::pass(double seconds) {
+  if (pump_)
+    pump_(seconds);
+  else
+    YRKTourWalker::pass(seconds);
+}
+
+ui::ViewControllerPtr QuillonTourWalker::page() const {
+  return yrk::YRKProjectContext::sharedInstance().currentVisibleViewControler();
+}
+
+bool QuillonTourWalker::tapRootTab(const std::string& title) {
+  namespace d = quillon_tour_detail;
+  auto root = std::dynamic_pointer_cast<yrk::RootViewController>(delegate_->rootViewController());
+  if (!root) return false;
+  ui::ViewPtr item = d::tabItem(*root, title);
+  if (!item) {
+    if (auto live = root->tovraRoot()) item = d::tabItem(*live, title);
+  }
+  // The live section hides the root's bar; its last item leads back to the stock section.
+  if (!item && root->selectedTabBarIndex() == yrk::RootViewController::kLiveIndex) {
+    if (auto live = root->tovraRoot(); live && live->cmTabBarTitles().size() > 0) {
+      if (auto back = d::tabItem(*live, live->cmTabBarTitles().back()); back && driver().tap(*back)) {
+        pass(0.5);
+        item = d::tabItem(*root, title);
+      }
+    }
+  }
+  if (!item || !driver().tap(*item)) return false;
+  pass(0.5);
+  return true;
+}
+
+bool QuillonTourWalker::openLeftMenu() {
+  auto side = delegate_->sideMenuController();
+  auto window = delegate_->window();
+  if (!side || !window) return false;
+  // A drag from the left edge, as a finger opens it.
+  driver().dragFrom(*window, {4, 300}, 250, 0, 400);
+  pass(1);
+  // Its first opening brings a one-time guide over the window; a tap ends it.
+  if (auto guide = ui::test::find(ui::test::Query::withTag(yrk::YRKIntroduceWindow::kOverlayTag))) {
+    driver().tap(*guide);
+    pass(1);
+  }
+  return side->isShowLeftView();
+}
+
+void QuillonTourWalker::backToStart() {
+  // The first run's introduction: swiped through to its last page and closed by its button.
+  for (const auto& view : delegate_->window()->subviews()) {
+    auto welcome = std::dynamic_pointer_cast<yrk::YRKWelcomeView>(view);
+    if (!welcome) continue;
+    for (int64_t page = 1; page < yrk::YRKWelcomeView::kPageCount; ++page) {
+      driver().swipe(*welcome, ui::test::Driver::Direction::Left, 200);
+      pass(1);
+    }
+    tapIdentifier(yrk::YRKWelcomeView::kCloseButtonIdentifier);
+    pass(1);
+    break;
+  }
+  while (driver().isAlertShown()) {
+    // The first button of an alert is its cancel button.
+    auto alert = driver().find(ui::test::Query::ofClass("AlertPanelView"));
+    auto buttons = alert ? ui::test::findAll(*alert, ui::test::Query::ofClass("Button")) : std::vector<ui::ViewPtr>{};
+    if (buttons.empty() || !driver().tap(*buttons.front())) break;
+    pass(0.5);
+  }
+  // What lies over the pages in the window (a quote card, a guide) goes at a tap, as a person
+  // sends it away.
+  auto side = delegate_->sideMenuController();
+  for (int round = 0; round < 4; ++round) {
+    const ui::ViewPtr pages = side && side->isViewLoaded() ? side->view() : nullptr;
+    ui::ViewPtr overlay;
+    for (const auto& view : delegate_->window()->subviews())
+      if (view != pages && !view->isHidden()) overlay = view;
+    if (!overlay || !driver().tap(*overlay)) break;
+    pass(0.5);
+  }
+  if (ui::Screen::main().orientation() != ui::DeviceOrientation::Portrait) {
+    driver().rotate(ui::DeviceOrientation::Portrait);
+    pass(1);
+  }
+  if (side && side->isShowLeftView()) {
+    side->showRootController(false);
+    pass(0.5);
+  }
+  auto root = delegate_->rootViewController();
+  for (int i = 0; i < 8 && root && root->presentedViewController(); ++i) {
+    // The front-most presented page first.
+    auto top = root;
+    while (top->presentedViewController()) top = top->presentedViewController();
+    if (auto presenter = top->presentingViewController()) presenter->dismissViewController(false);
+    pass(0.5);
+  }
+  quillon_tour_detail::popTabs(root);
+  pass(0.5);
+}
+
+void registerTourSteps() {
+  auto& tour = yrk::YRKTour::shared();
+  yrk::registerRootTabBarTourSteps(tour);
+  yrk::registerLeftMenuTourSteps(tour);
+  yrk::registerMarketTabTourSteps(tour);
+  yrk::registerStockPageTourSteps(tour);
+}
+
+std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,
+                                     const std::function<bool(size_t, const TourStepResult&)>& afterStep) {
+  std::vector<TourStepResult> results;
+  const auto steps = yrk::YRKTour::shared().steps();
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const auto& step = steps[i];
+    TourStepResult result;
+    result.name = step.name;
+    walker.backToStart();
+    result.walked = step.walk(walker);
+    if (result.walked) {
+      walker.waitUntil([&] { return step.missing(walker).empty(); }, patience);
+      // Let what came last settle (an animation, a last reply).
+      walker.pass(0.5);
+    }
+    result.missing = result.walked ? step.missing(walker) : "the walk could not be done";
+    if (auto page = walker.page()) {
+      result.pageClass = std::string(page->className());
+      if (auto placeholder = std::dynamic_pointer_cast<yrk::YRKPlaceholderPage>(page))
+        result.placeholderFor = placeholder->pageName();
+    }
+    const bool goOn = !afterStep || afterStep(i + 1, result);
+    results.push_back(std::move(result));
+    if (!goOn) break;
+  }
+  walker.backToStart();
+  return results;
+}
+
+}  // namespace quillon

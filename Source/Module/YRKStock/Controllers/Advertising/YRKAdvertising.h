@@ -1,0 +1,19 @@
+#pragma once
+// YRKAdvertising: connects the advertisement service to the rest of the application, once per
+// run (later calls do nothing):
+//  - the WebSocket module hands its advertisement answers to the advertisement factory;
+//  - advertisement, pull-down and public-message links open through the in-app browser's
+//    redirection (which resolves in-app links and applies its allow-lists);
+//  - the scroll helpers make the pull-down strip (CMLoadingAdverView);
+//  - the promotion page (CountMoneyViewController) is registered under its name;
+//  - while the home page and the live section's home page are still the shell's stand-ins, their
+//    stand-ins carry the home list's pull-down advertisement and show the pop-up advertisement.
+// The application delegate calls it when it creates the advertisement factory at launch.
+
+#include "Foundation/ClassRegistry.h"
+
+namespace yrk::YRKAdvertising {
+
+void install(fnd::ClassRegistry& registry = fnd::ClassRegistry::shared());
+
+}  // namespace yrk::YRKAdvertising

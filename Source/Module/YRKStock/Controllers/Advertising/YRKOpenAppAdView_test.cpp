@@ -1,0 +1,112 @@
+// The opening screen: launch pictures by screen, the slot-less and the advertised launch with
+// the skip button, the background rule of six hours, and its place under the pop-up.
+#include "YRKOpenAppAdView.h"
+
+#include <gtest/gtest.h>
+
+#include "DLTestSupport.h"
+#include "Foundation/Clock.h"
+#include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKAlertAdverView.h"
+#include "testing/AdvertisementTestSupport.h"
+
+namespace yrk {
+namespace YRKOpenAppAdView_test {
+
+using Ads = test::ScopedAdvertisements;
+
+class OpeningScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::WindowRegistry::shared().reset();
+    window = std::make_shared<ui::Window>(ui::Screen::main().bounds());
+    window->makeKeyAndVisible();
+  }
+  void TearDown() override {
+    YRKAlertAdverView::resetShared();
+    window.reset();
+    driver.runUntilIdle();
+    ui::WindowRegistry::shared().reset();
+  }
+  fnd::ScopedVirtualClock clock;
+  ui::test::Driver driver;
+  Ads ads;
+  std::shared_ptr<ui::Window> window;
+};
+
+TEST(OpeningScreenPictures, ChosenByTheScreenAndTheMachine) {
+  struct Case {
+    double side;
+    bool phone;
+    const char* machine;
+    const char* name;
+  };
+  const Case cases[] = {{480, true, "iPhone4,1", "Default@2x.png"},   {568, true, "iPhone6,1", "Default-568h@2x.png"},
+                        {667, true, "iPhone7,2", "Default_6@2x.png"}, {736, true, "iPhone7,1", "Default_6p@3x-1.png"},
+                        {1024, false, "iPad4,1", "Default@2x.png"},    {667, true, "iPod5,1", "Default-568h@2x.png"},
+                        {812, true, "iPhone10,3", "Default@2x.png"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(YRKOpenAppAdView::launchImageName(c.side, c.phone, c.machine), c.name) << c.side << " " << c.machine;
+}
+
+TEST_F(OpeningScreenTest, WithoutAnAdvertisementItGoesAfterTheShortTimeAndAnnouncesIt) {
+  test::NotificationCounter dismissed(YRKOpenAppAdView::kDismissNotification);
+  auto view = YRKOpenAppAdView::showOpenAppViewWithOpenAppTime(2, 3);
+  EXPECT_TRUE(YRKOpenAppAdView::isOpenAppViewShow());
+  EXPECT_FALSE(view->openAppAdView()) << "slot 501 has nothing to show";
+  driver.advance(1.9);
+  EXPECT_EQ(dismissed.count(), 0u);
+  driver.advance(0.5);
+  EXPECT_EQ(dismissed.count(), 1u);
+  EXPECT_FALSE(YRKOpenAppAdView::isOpenAppViewShow());
+}
+
+TEST_F(OpeningScreenTest, AnAdvertisementWithASkipButtonStaysFiveSecondsOrUntilSkipped) {
+  ads.putSlot(Ads::pictureSlot(501, 1, "1"), {Ads::banner(2, {375, 500}, "开屏广告")});
+  test::NotificationCounter dismissed(YRKOpenAppAdView::kDismissNotification);
+  auto view = YRKOpenAppAdView::showOpenAppViewWithOpenAppTime(2, 3);
+  ASSERT_TRUE(view->openAppAdView());
+  auto skip = view->openAppAdView()->closeBtn();
+  ASSERT_TRUE(skip);
+  EXPECT_FALSE(skip->isHidden());
+  EXPECT_EQ(skip->titleForState(ui::ControlState::Normal), std::optional<std::string>("跳过"));
+  EXPECT_EQ(skip->frame(), (gfx::Rect{375 - 71, 30, 61, 30}));
+  EXPECT_DOUBLE_EQ(view->showAdtime(), 5);
+  EXPECT_DOUBLE_EQ(view->openAppAdView()->frame().height(), 500) << "the picture's height at the screen's width";
+  driver.advance(4.5);
+  EXPECT_EQ(dismissed.count(), 0u);
+  ASSERT_TRUE(driver.tap(*skip));
+  driver.advance(0.5);
+  EXPECT_EQ(dismissed.count(), 1u);
+  driver.advance(2);
+  EXPECT_EQ(dismissed.count(), 1u) << "the timed removal after a skip announces nothing";
+  EXPECT_TRUE(ads.factory->loadIsCloseAdByPcode(501));
+}
+
+TEST_F(OpeningScreenTest, BackFromTheBackgroundItShowsAgainOnlyAfterSixHoursAndQuietly) {
+  test::NotificationCounter dismissed(YRKOpenAppAdView::kDismissNotification);
+  YRKOpenAppAdView::enterBackgroundSave();
+  clock.clock().advance(6 * 3600 - 1);
+  EXPECT_FALSE(YRKOpenAppAdView::showOpenAppViewWithOpenAppTime(2, 3, 21600));
+  clock.clock().advance(1);
+  auto view = YRKOpenAppAdView::showOpenAppViewWithOpenAppTime(2, 3, 21600);
+  ASSERT_TRUE(view);
+  EXPECT_FALSE(view->canNotify());
+  driver.advance(3);
+  EXPECT_FALSE(YRKOpenAppAdView::isOpenAppViewShow());
+  EXPECT_EQ(dismissed.count(), 0u);
+}
+
+TEST_F(OpeningScreenTest, ThePopUpLiesBelowTheOpeningScreen) {
+  auto screen = YRKOpenAppAdView::showOpenAppViewWithOpenAppTime(2, 3);
+  auto popUp = YRKAlertAdverView::shareInstance();
+  const auto& subviews = window->subviews();
+  ASSERT_GE(subviews.size(), 2u);
+  EXPECT_EQ(subviews.back(), screen);
+  EXPECT_EQ(subviews[subviews.size() - 2], popUp);
+}
+
+}  // namespace YRKOpenAppAdView_test
+}  // namespace yrk

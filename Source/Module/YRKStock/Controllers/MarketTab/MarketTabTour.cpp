@@ -1,0 +1,178 @@
+#include "MarketTabTour.h"
+
+#include <functional>
+
+#include "CMMatrixTable.h"
+#include "MarketViewController.h"
+#include "SegmentBarsTour.h"
+#include "UIKit/Window.h"
+#include "YRKStockListBaseViewController.h"
+#include "YrkMarketPagesView.h"
+
+namespace yrk {
+
+namespace market_tab_tour_detail {
+
+struct MarketPage {
+  const char* name;
+  const char* tab;
+  const char* page;
+  size_t figures;  // figures the page shows at least once its data came
+};
+
+// Every page of the market menu the web site publishes, in the order of its tabs.
+constexpr MarketPage kPages[] = {
+    {"market-hs", "沪深", "沪深", 12},     {"market-plates", "沪深", "板块", 12},  {"market-index", "沪深", "指数", 6},
+    {"market-hkus", "港美", "港美", 12},   {"market-hk", "港美", "港股", 12},      {"market-us", "港美", "美股", 12},
+    {"market-global", "港美", "全球", 6},  {"market-funds", "基金期货", "基金", 3}, {"market-goods", "基金期货", "商品", 6},
+    {"market-others", "基金期货", "其他", 1},
+};
+
+}  // namespace market_tab_tour_detail
+
+std::shared_ptr<MarketViewController> shownMarketTab(YRKTourWalker& walker) {
+  return std::dynamic_pointer_cast<MarketViewController>(walker.page());
+}
+
+ui::ViewPtr shownMarketPage(YRKTourWalker& walker) {
+  auto tab = shownMarketTab(walker);
+  auto pages = tab ? tab->currentTabPage() : nullptr;
+  return pages ? pages->marketTabViewAtIndex(pages->curPage()) : nullptr;
+}
+
+bool openMarketPage(YRKTourWalker& walker, const std::string& tab, const std::string& page) {
+  if (!walker.tapRootTab("行情")) return false;
+  auto market = shownMarketTab(walker);
+  if (!market || !walker.waitUntil([&] { return market->segmentView() && !market->pageViewsArray().empty(); }))
+    return false;
+  if (!tapSegmentTitled(walker, *market->segmentView(), tab)) return false;
+  walker.pass(0.5);
+  auto pages = market->currentTabPage();
+  if (!pages || !pages->segmentView() || !tapSegmentTitled(walker, *pages->segmentView(), page)) return false;
+  walker.pass(0.5);
+  return true;
+}
+
+namespace market_tab_tour_detail {
+
+// Scrolls the shown market page up (as a finger does) until `found` gives a view shown whole
+// above the tab bar; that view, or null.
+ui::ViewPtr scrollTo(YRKTourWalker& walker, const std::function<ui::ViewPtr()>& found) {
+  auto whole = [&]() -> ui::ViewPtr {
+    auto view = found();
+    if (!view || !view->window()) return nullptr;
+    const gfx::Rect shown = ui::test::visibleRectInWindow(*view);
+    const bool inside = shown.height() >= view->bounds().height() - 0.5 &&
+                        shown.y() + shown.height() < view->window()->bounds().height() - 60;
+    return inside ? view : nullptr;
+  };
+  ui::ViewPtr view;
+  for (int scroll = 0; scroll < 5; ++scroll) {
+    if (walker.waitUntil([&] { return bool(view = whole()); }, scroll == 0 ? 10 : 2)) return view;
+    auto page = shownMarketPage(walker);
+    auto table = page ? ui::test::find(*page, ui::test::Query::ofClass("TableView")) : nullptr;
+    if (!table) return nullptr;
+    walker.driver().drag(*table, 0, -250, 600);
+    // The list comes to rest before a tap (a tap on a moving list only stops it).
+    walker.pass(2);
+  }
+  return nullptr;
+}
+
+// The first row of class `cellClass` on the shown market page.
+ui::ViewPtr firstRow(YRKTourWalker& walker, const std::string& cellClass) {
+  auto page = shownMarketPage(walker);
+  return page ? ui::test::find(*page, ui::test::Query::ofClass(cellClass)) : nullptr;
+}
+
+bool isPage(YRKTourWalker& walker, const char* className) {
+  auto page = walker.page();
+  return page && page->isKindOf(className);
+}
+
+std::string stockPageShows(YRKTourWalker& walker, const std::string& what) {
+  auto page = walker.page();
+  if (auto wrong = YRKTourChecks::pageIs(page, "YRKTrendContainerViewController"); !wrong.empty()) return wrong;
+  return YRKTourChecks::showsFigures(page->view(), 8, "the " + what + " stock page");
+}
+
+}  // namespace market_tab_tour_detail
+
+bool openMarketRow(YRKTourWalker& walker, const std::string& cellClass, const std::function<bool()>& opened) {
+  namespace d = market_tab_tour_detail;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    auto row = d::scrollTo(walker, [&] { return d::firstRow(walker, cellClass); });
+    if (!row || !walker.tapView(*row)) return false;
+    if (walker.waitUntil(opened, 3)) return true;
+  }
+  return false;
+}
+
+void registerMarketTabTourSteps(YRKTour& tour) {
+  namespace d = market_tab_tour_detail;
+  // A list sorted: the full list behind the "快速涨幅" ranking, sorted by a tap on a column.
+  tour.add({"list-sorted", 300,
+            [](YRKTourWalker& walker) {
+              if (!openMarketPage(walker, "沪深", "沪深")) return false;
+              auto title = d::scrollTo(walker, [&]() -> ui::ViewPtr {
+                auto page = shownMarketPage(walker);
+                return page ? ui::test::find(*page, ui::test::Query::withText("快速涨幅")) : nullptr;
+              });
+              auto more = title && title->superview()
+                              ? ui::test::find(*title->superview(), ui::test::Query::ofClass("Button"))
+                              : nullptr;
+              if (!more || !walker.tapView(*more)) return false;
+              if (!walker.waitUntil([&] { return d::isPage(walker, "YRKCommonStockListViewController"); }, 5))
+                return false;
+              auto list = std::dynamic_pointer_cast<YRKStockListBaseViewController>(walker.page());
+              auto table = list ? list->stockList() : nullptr;
+              if (!table || !walker.waitUntil([&] { return table->columnHeaders().size() > 2; })) return false;
+              return walker.tapView(*table->columnHeaders().at(2));
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKCommonStockListViewController"); !wrong.empty())
+                return wrong;
+              return YRKTourChecks::showsFigures(walker.page()->view(), 24, "the sorted list");
+            }});
+  // An index: a board of the index page.
+  tour.add({"index", 410,
+            [](YRKTourWalker& walker) {
+              return openMarketPage(walker, "沪深", "指数") &&
+                     openMarketRow(walker, "CMStockBoard", [&] { return d::isPage(walker, "YRKTrendContainerViewController"); });
+            },
+            [](YRKTourWalker& walker) { return d::stockPageShows(walker, "index"); }});
+  // A fund: the first fund of the fund page.
+  tour.add({"fund", 420,
+            [](YRKTourWalker& walker) {
+              return openMarketPage(walker, "基金期货", "基金") &&
+                     openMarketRow(walker, "CMMatrixRowCell", [&] { return !d::isPage(walker, "MarketViewController"); });
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = walker.page();
+              if (!page || page->isKindOf("MarketViewController")) return "no fund page shows";
+              return YRKTourChecks::showsFigures(page->view(), 6, std::string("the fund page ") + std::string(page->className()));
+            }});
+  // A Hong Kong stock: the first stock of the Hong Kong page.
+  tour.add({"hk-stock", 430,
+            [](YRKTourWalker& walker) {
+              return openMarketPage(walker, "港美", "港股") &&
+                     openMarketRow(walker, "CMStockListViewCell",
+                                [&] { return d::isPage(walker, "YRKTrendContainerViewController"); });
+            },
+            [](YRKTourWalker& walker) { return d::stockPageShows(walker, "Hong Kong"); }});
+
+  int order = 200;
+  for (const auto& page : market_tab_tour_detail::kPages) {
+    YRKTourStep step;
+    step.name = page.name;
+    step.order = order++;
+    step.walk = [page](YRKTourWalker& walker) { return openMarketPage(walker, page.tab, page.page); };
+    step.missing = [page](YRKTourWalker& walker) -> std::string {
+      if (auto wrong = YRKTourChecks::pageIs(walker.page(), "MarketViewController"); !wrong.empty()) return wrong;
+      return YRKTourChecks::showsFigures(shownMarketPage(walker), page.figures, std::string("the page ") + page.page);
+    };
+    tour.add(std::move(step));
+  }
+}
+
+}  // namespace yrk

@@ -1,0 +1,119 @@
+#include "YRKTour.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "Foundation/RunLoop.h"
+#include "Graphics/TextCapture.h"
+#include "UIKit/Render.h"
+#include "UIKit/View.h"
+
+namespace yrk {
+
+bool YRKTourWalker::waitUntil(const std::function<bool()>& done, double seconds) {
+  // Looks four times a second; time passes on whatever clock the program runs on. Servers
+  // answer in real time: each look also gives them a quarter of a real second (less when the
+  // step is done sooner), so that a virtual clock does not run ahead of the answers.
+  for (double waited = 0; !done(); waited += 0.25) {
+    if (waited >= seconds) return false;
+    pass(0.25);
+    fnd::RunLoop::main().runUntil(done, 0.25);
+  }
+  return true;
+}
+
+bool YRKTourWalker::tapView(ui::View& view) {
+  // The view, then up to two enclosing views (a label in a cell in a button).
+  ui::ViewPtr at = view.sharedAs<ui::View>();
+  for (int level = 0; at && level < 3; ++level, at = at->superview()) {
+    if (driver_.tap(*at)) return true;
+  }
+  return false;
+}
+
+bool YRKTourWalker::tapText(const std::string& text, double seconds) {
+  ui::ViewPtr view;
+  waitUntil([&] { return bool(view = driver_.findText(text)); }, seconds);
+  return view && tapView(*view);
+}
+
+bool YRKTourWalker::tapTextIn(ui::View& root, const std::string& text, double seconds) {
+  ui::ViewPtr view;
+  waitUntil([&] { return bool(view = ui::test::find(root, ui::test::Query::withText(text))); }, seconds);
+  return view && tapView(*view);
+}
+
+bool YRKTourWalker::tapIdentifier(const std::string& identifier, double seconds) {
+  ui::ViewPtr view;
+  waitUntil([&] { return bool(view = driver_.find(ui::test::Query::withIdentifier(identifier))); }, seconds);
+  return view && tapView(*view);
+}
+
+ui::ViewPtr YRKTourWalker::find(const std::string& className, bool inPage) const {
+  if (!inPage) return ui::test::find(ui::test::Query::ofClass(className));
+  auto shown = page();
+  if (!shown || !shown->isViewLoaded()) return nullptr;
+  return ui::test::find(*shown->view(), ui::test::Query::ofClass(className));
+}
+
+YRKTour& YRKTour::shared() {
+  static YRKTour* tour = new YRKTour();  // lives for the whole run
+  return *tour;
+}
+
+void YRKTour::add(YRKTourStep step) {
+  auto same = std::find_if(steps_.begin(), steps_.end(), [&](const YRKTourStep& s) { return s.name == step.name; });
+  if (same != steps_.end())
+    *same = std::move(step);
+  else
+    steps_.push_back(std::move(step));
+}
+
+std::vector<YRKTourStep> YRKTour::steps() const {
+  auto sorted = steps_;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const YRKTourStep& a, const YRKTourStep& b) { return a.order < b.order; });
+  return sorted;
+}
+
+namespace YRKTourChecks {
+
+std::string pageIs(const ui::ViewControllerPtr& page, const std::string& className) {
+  if (!page) return "no page shows (" + className + " expected)";
+  if (page->isKindOf(className)) return {};
+  return std::string(page->className()) + " shows (" + className + " expected)";
+}
+
+bool isFigure(const std::string& text) {
+  if (text.find("--") != std::string::npos) return false;
+  return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+namespace YRKTour_detail {
+void redrawAll(ui::View& view) {
+  view.setNeedsDisplay();
+  for (const auto& sub : view.subviews()) redrawAll(*sub);
+}
+}  // namespace YRKTour_detail
+
+size_t figuresShown(ui::View& root) {
+  // Labels and the views that draw their figures themselves alike: the texts drawn while the
+  // view is drawn again and rendered (shown views only).
+  YRKTour_detail::redrawAll(root);
+  gfx::TextCapture capture;
+  ui::renderToImage(root, 1);
+  size_t count = 0;
+  for (const auto& text : capture.texts())
+    if (isFigure(text)) ++count;
+  return count;
+}
+
+std::string showsFigures(const ui::ViewPtr& root, size_t least, const std::string& what) {
+  if (!root) return what + " is not there";
+  const size_t shown = figuresShown(*root);
+  if (shown >= least) return {};
+  return what + " shows " + std::to_string(shown) + " figures (" + std::to_string(least) + " expected)";
+}
+
+}  // namespace YRKTourChecks
+
+}  // namespace yrk

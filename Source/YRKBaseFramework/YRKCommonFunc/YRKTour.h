@@ -1,0 +1,106 @@
+#pragma once
+// The program's tour: the built pages walked as a person taps them, one step per page, each
+// reached from the start screen through the ui::test driver on the live servers. `Quillon --tour`
+// walks it and writes a numbered screenshot of each step; the same walk is a test of the
+// program, which fails on a step that shows a placeholder or no live data.
+//
+// A page family joins the way it joins the gallery: its library has one registration function
+// (register<Family>TourSteps(YRKTour&)) that adds its steps, and the program calls it. A step
+// says
+//   - name     a short file-name part ("market-hs"); the screenshot is "NN-<name>.png";
+//   - order    its place in the walk (steps are walked by order, then as added); families keep
+//              to their hundreds (root and menus 100, market 200, lists 300, stock page 400,
+//              funds 500, settings and browser 900);
+//   - walk     what the person does from the start screen (the walker has brought the program
+//              back there: no page pushed or presented, the side menu closed, the stock
+//              section's tab 0 shown, portrait); false when a finger could not do it;
+//   - missing  what the step still lacks: the page it must show, live data (rows that are not
+//              empty, a price that is not "--"); empty once the step shows what it should. The
+//              walker lets time pass until it is empty (or a bound passes).
+//
+// The walker (YRKTourWalker) is the program's: it knows its window and tab bars. Its helpers find
+// and tap views as ui::test does.
+//
+// Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "UIKit/UITest.h"
+#include "UIKit/ViewController.h"
+
+namespace yrk {
+
+class YRKTourWalker {
+ public:
+  virtual ~YRKTourWalker() = default;
+
+  ui::test::Driver& driver() { return driver_; }
+  // The page the person looks at (the front-most page of the program's window).
+  virtual ui::ViewControllerPtr page() const = 0;
+  // Taps the root tab bar's item titled `title` (the stock section's bar, or the live section's
+  // own bar when that is shown); false when no such item is shown.
+  virtual bool tapRootTab(const std::string& title) = 0;
+  // Opens the left menu as a person does (a drag from the left edge); false when it did not open.
+  virtual bool openLeftMenu() = 0;
+
+  // Lets `seconds` pass, the run loop running (default: the driver's advance).
+  virtual void pass(double seconds) { driver_.advance(seconds); }
+  // Lets time pass until `done` answers true or `seconds` passed; answers done().
+  bool waitUntil(const std::function<bool()>& done, double seconds = 10);
+  // Taps the first shown view whose text is `text` (front-most window first), after waiting up
+  // to `seconds` for it to show.
+  bool tapText(const std::string& text, double seconds = 5);
+  // The same for the first shown view under `root` whose text is `text`.
+  bool tapTextIn(ui::View& root, const std::string& text, double seconds = 5);
+  // The same for a view with the identifier `identifier`.
+  bool tapIdentifier(const std::string& identifier, double seconds = 5);
+  // Taps `view`, or, when it takes no touches itself (a label on a button), the nearest
+  // enclosing view that does.
+  bool tapView(ui::View& view);
+  // The front-most shown view of `className` (under the page's view when `inPage`).
+  ui::ViewPtr find(const std::string& className, bool inPage = true) const;
+
+ private:
+  ui::test::Driver driver_;
+};
+
+struct YRKTourStep {
+  std::string name;
+  int order = 0;
+  std::function<bool(YRKTourWalker&)> walk;
+  std::function<std::string(YRKTourWalker&)> missing;
+};
+
+class YRKTour {
+ public:
+  // The program's tour (the registration functions add to it).
+  static YRKTour& shared();
+
+  // Adds a step; a step of the same name replaces the earlier one (a family registered twice).
+  void add(YRKTourStep step);
+  // The steps in walking order.
+  std::vector<YRKTourStep> steps() const;
+  void clear() { steps_.clear(); }
+
+ private:
+  std::vector<YRKTourStep> steps_;
+};
+
+// Checks the steps share.
+namespace YRKTourChecks {
+// Empty when `page` is of class `className` (or derives from it); else what shows instead.
+std::string pageIs(const ui::ViewControllerPtr& page, const std::string& className);
+// Whether `text` reads as a figure: holds a digit and is not the "--" of a missing value.
+bool isFigure(const std::string& text);
+// The figures `root` shows: the texts drawn when it is rendered that are figures (labels and
+// self-drawn views alike).
+size_t figuresShown(ui::View& root);
+// Empty when `root` shows at least `least` figures; else what it shows.
+std::string showsFigures(const ui::ViewPtr& root, size_t least, const std::string& what);
+}  // namespace YRKTourChecks
+
+}  // namespace yrk

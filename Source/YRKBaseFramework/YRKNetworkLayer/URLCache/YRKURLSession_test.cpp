@@ -1,0 +1,71 @@
+// The URL session's limits: redirects only on the host asked for, bodies up to the request's cap.
+
+#include "YRKURLSession.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <string>
+
+#include "HttpTransferLimits.h"
+#include "JsonHttpServer.h"
+
+namespace yrk {
+namespace YRKURLSession_test {
+
+struct Answer {
+  std::optional<fnd::Bytes> data;
+  std::optional<YRKURLResponse> response;
+  std::optional<YRKURLError> error;
+  std::string text() const { return data ? std::string(data->begin(), data->end()) : std::string(); }
+};
+
+// Runs one GET to the end (the completion runs on the session's thread).
+Answer fetch(YRKURLSession& session, const std::string& url, size_t maxBodyBytes = size_t(16) << 20) {
+  YRKURLRequest request;
+  request.url = url;
+  request.timeoutInterval = 20;
+  request.maxBodyBytes = maxBodyBytes;
+  std::promise<Answer> done;
+  auto task = session.dataTaskWithRequest(std::move(request), [&done](std::optional<fnd::Bytes> data,
+                                                                      std::optional<YRKURLResponse> response,
+                                                                      std::optional<YRKURLError> error) {
+    done.set_value(Answer{std::move(data), std::move(response), std::move(error)});
+  });
+  auto answer = done.get_future();
+  task->resume();
+  return answer.get();
+}
+
+TEST(YRKURLSession, RedirectsStayOnTheHostAndBodiesAreCapped) {
+  quillon::peers::JsonHttpServer server;
+  ASSERT_TRUE(server.start());
+  server.setBody("/data", "0123456789");
+  server.setRedirect("/same", server.urlFor("/data"), 307);
+  server.setRedirect("/away", "http://localhost:" + std::to_string(server.port()) + "/data");
+  server.setRedirect("/loop", server.urlFor("/loop"));
+  auto session = YRKURLSession::create();
+
+  Answer same = fetch(*session, server.urlFor("/same"));
+  ASSERT_FALSE(same.error);
+  EXPECT_EQ(same.response->statusCode, 200);
+  EXPECT_EQ(same.text(), "0123456789");
+  // Another host ("localhost" is not "127.0.0.1"): the redirect itself is the answer.
+  Answer away = fetch(*session, server.urlFor("/away"));
+  ASSERT_FALSE(away.error);
+  EXPECT_EQ(away.response->statusCode, 302);
+  EXPECT_EQ(server.requestCount("/data"), 1u);
+  Answer loop = fetch(*session, server.urlFor("/loop"));
+  EXPECT_EQ(loop.response->statusCode, 302);
+  EXPECT_EQ(server.requestCount("/loop"), size_t(HttpTransferLimits::kMaxRedirects + 1));
+
+  // Past the cap: an error, no body.
+  Answer capped = fetch(*session, server.urlFor("/data"), 9);
+  ASSERT_TRUE(capped.error);
+  EXPECT_EQ(capped.error->code, YRKURLError::kDataLengthExceedsMaximum);
+  EXPECT_FALSE(capped.data);
+  EXPECT_EQ(fetch(*session, server.urlFor("/data"), 10).text(), "0123456789");
+}
+
+}  // namespace YRKURLSession_test
+}  // namespace yrk

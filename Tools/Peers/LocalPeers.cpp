@@ -1,0 +1,294 @@
+#include "LocalPeers.h"
+
+#include <cstdlib>
+#include <random>
+#include <utility>
+
+#include "AdvertisingRun.h"
+#include "DispatchServer.h"
+#include "ImageHttpServer.h"
+#include "LocalWebSite.h"
+#include "MarketServer.h"
+#include "SimExchange.h"
+#include "SimExchangeMarket.h"
+#include "SimExchangePush.h"
+#include "SubInterfacePeer.h"
+#include "SubInterfacePeerAlerts.h"
+#include "SubInterfacePeerJson.h"
+#include "WebSocketServer.h"
+
+namespace quillon::peers {
+
+namespace local_peers_detail {
+
+// The default ports; Config/ServerConfig.plist names the same ones (LocalPeers_test checks).
+constexpr uint16_t kDispatchPort = 18610;
+constexpr uint16_t kMarketPort = 18611;
+constexpr uint16_t kWebPort = 18620;
+constexpr uint16_t kImagePort = 18621;
+constexpr uint16_t kPushPort = 18622;
+constexpr uint16_t kAdvertPicturePort = 18623;
+
+std::string httpBase(uint16_t port) { return "http://127.0.0.1:" + std::to_string(port); }
+
+fnd::Value loopbackEntry(uint16_t port) {
+  return fnd::Value::dictionary({{"host", "127.0.0.1"}, {"port", static_cast<int64_t>(port)}});
+}
+
+// A fresh secret for one run of the push service.
+std::string randomHex(size_t bytes) {
+  std::random_device device;
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (size_t i = 0; i < bytes; ++i) {
+    const unsigned v = device() & 0xff;
+    out.push_back(kDigits[v >> 4]);
+    out.push_back(kDigits[v & 15]);
+  }
+  return out;
+}
+
+class MarketService : public LocalService {
+ public:
+  std::string name() const override { return "market"; }
+  uint16_t defaultPort() const override { return kMarketPort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    if (!subInterfaces_) {
+      wired_ = installWholeExchange(server_, context.exchange, context.now);
+      subInterfaces_ = std::make_unique<SubInterfacePeer>(server_);
+      installAlertAnswers(*subInterfaces_);
+    }
+    if (!server_.start(port)) return false;
+    if (context.pushInterval > 0) wired_.pusher->startPushing(context.pushInterval);
+    context.marketAddress = server_.address();
+    context.marketServer = &server_;
+    context.subInterfaces = subInterfaces_.get();
+    return true;
+  }
+  void stop() override {
+    if (wired_.pusher) wired_.pusher->stopPushing();
+    server_.stop();
+  }
+  uint16_t port() const override { return server_.port(); }
+  // The program learns the market server from the dispatch server.
+  void addSettings(fnd::Value&, uint16_t) const override {}
+
+  MarketServer& server() { return server_; }
+  SubInterfacePeer& subInterfaces() { return *subInterfaces_; }
+  void pushOnce() {
+    if (wired_.pusher) wired_.pusher->pushOnce();
+  }
+
+ private:
+  MarketServer server_;
+  SimExchangeMarket wired_;
+  std::unique_ptr<SubInterfacePeer> subInterfaces_;
+};
+
+class DispatchService : public LocalService {
+ public:
+  std::string name() const override { return "dispatch"; }
+  uint16_t defaultPort() const override { return kDispatchPort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    server_.setMarketServers({context.marketAddress});
+    return server_.start(port);
+  }
+  void stop() override { server_.stop(); }
+  uint16_t port() const override { return server_.port(); }
+  void addSettings(fnd::Value& into, uint16_t port) const override {
+    into.set("NavServers", fnd::Value::array({loopbackEntry(port)}));
+  }
+
+ private:
+  DispatchServer server_;
+};
+
+class ImageService : public LocalService {
+ public:
+  std::string name() const override { return "images"; }
+  uint16_t defaultPort() const override { return kImagePort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    if (!server_.start(port)) return false;
+    context.imageBase = httpBase(server_.port());
+    return true;
+  }
+  void stop() override { server_.stop(); }
+  uint16_t port() const override { return server_.port(); }
+  void addSettings(fnd::Value& into, uint16_t port) const override { into.set("ImageServer", httpBase(port)); }
+
+ private:
+  ImageHttpServer server_;
+};
+
+class WebService : public LocalService {
+ public:
+  // The setting keys of the web hosts the program knows; in a local run one server is all of them.
+  static constexpr const char* kHostKeys[] = {"NewsWebServer",         "NewsConfigServer",     "LiveWebServer",
+                                              "UserCenterServer",      "CustomerServiceServer", "ThemeInvestmentServer",
+                                              "ProductMobileWebsite"};
+  // Settings that name one page of the site.
+  static constexpr std::pair<const char*, const char*> kPageKeys[] = {
+      {"InfoPageUrl", LocalWebSite::kInfoPagePath}, {"StockScreeningUrl", LocalWebSite::kStockScreeningPath}};
+
+  std::string name() const override { return "web"; }
+  uint16_t defaultPort() const override { return kWebPort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    if (!site_) site_ = std::make_unique<LocalWebSite>(context.imageBase, context.exchange);
+    return site_->start(port);
+  }
+  void stop() override {
+    if (site_) site_->stop();
+  }
+  uint16_t port() const override { return site_ ? site_->port() : 0; }
+  void addSettings(fnd::Value& into, uint16_t port) const override {
+    for (const char* key : kHostKeys) into.set(key, httpBase(port));
+    for (const auto& [key, path] : kPageKeys) into.set(key, httpBase(port) + path);
+  }
+  LocalWebSite& site() { return *site_; }
+
+ private:
+  std::unique_ptr<LocalWebSite> site_;
+};
+
+class PushService : public LocalService {
+ public:
+  static constexpr const char* kAppId = "quillon-local";
+  static constexpr const char* kKeyId = "local-1";
+
+  std::string name() const override { return "push"; }
+  uint16_t defaultPort() const override { return kPushPort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    if (signingKey_.empty()) signingKey_ = randomHex(16);
+    server_.setTokenSecret(kAppId, signingKey_, kKeyId);
+    if (!server_.start(port)) return false;
+    context.pushServer = &server_;
+    return true;
+  }
+  void stop() override { server_.stop(); }
+  uint16_t port() const override { return server_.port(); }
+  // The key of the run only once started (the configuration names no secret).
+  void addSettings(fnd::Value& into, uint16_t port) const override {
+    auto push = fnd::Value::dictionary({{"Host", "127.0.0.1"}, {"Port", static_cast<int64_t>(port)}});
+    if (!signingKey_.empty()) {
+      push.set("AppId", kAppId);
+      push.set("SigningKey", signingKey_);
+      push.set("KeyId", kKeyId);
+    }
+    into.set("YRKWebSocketPush", push);
+  }
+
+ private:
+  WebSocketServer server_;
+  std::string signingKey_;
+};
+
+// The advertising services over the market, sub-interface and push services; the pictures on a
+// server of their own (the advertisement documents carry its addresses, the program needs no
+// setting for it).
+class AdvertisingService : public LocalService {
+ public:
+  std::string name() const override { return "adverts"; }
+  uint16_t defaultPort() const override { return kAdvertPicturePort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    if (!run_) {
+      json_ = std::make_unique<SubInterfacePeerJson>(*context.subInterfaces);
+      run_ = std::make_unique<AdvertisingRun>(*context.marketServer, *json_, *context.pushServer);
+    }
+    return run_->start(context.artworkFolder, port);
+  }
+  void stop() override {
+    if (run_) run_->stop();
+  }
+  uint16_t port() const override { return run_ ? run_->port() : 0; }
+  void addSettings(fnd::Value&, uint16_t) const override {}
+
+ private:
+  std::unique_ptr<SubInterfacePeerJson> json_;
+  std::unique_ptr<AdvertisingRun> run_;
+};
+
+// The one service of kind T.
+template <class T>
+T& serviceOf(const std::vector<std::unique_ptr<LocalService>>& services) {
+  for (const auto& service : services)
+    if (auto* typed = dynamic_cast<T*>(service.get())) return *typed;
+  std::abort();  // every kind is in the list the constructor makes
+}
+
+}  // namespace local_peers_detail
+
+LocalPeers::LocalPeers() {
+  namespace d = local_peers_detail;
+  // Start order: a service may use what those before it put into the context.
+  services_.push_back(std::make_unique<d::MarketService>());
+  services_.push_back(std::make_unique<d::DispatchService>());
+  services_.push_back(std::make_unique<d::ImageService>());
+  services_.push_back(std::make_unique<d::WebService>());
+  services_.push_back(std::make_unique<d::PushService>());
+  services_.push_back(std::make_unique<d::AdvertisingService>());
+}
+
+LocalPeers::~LocalPeers() { stop(); }
+
+bool LocalPeers::start(const Options& options) {
+  if (started_) return false;
+  context_ = LocalPeersContext{};
+  context_.exchange = std::make_shared<SimExchange>(options.seed ? options.seed : SimExchange::kDefaultSeed);
+  context_.now = options.now;
+  context_.pushInterval = options.pushInterval;
+  context_.artworkFolder = options.artworkFolder;
+  started_ = true;
+  for (auto& service : services_) {
+    // The default port first unless told otherwise; a taken one gives way to a free port.
+    const bool started =
+        (!options.freePorts && service->start(service->defaultPort(), context_)) || service->start(0, context_);
+    if (!started) {
+      error_ = "cannot start the " + service->name() + " service";
+      stop();
+      return false;
+    }
+  }
+  return true;
+}
+
+void LocalPeers::stop() {
+  if (!started_) return;
+  for (auto it = services_.rbegin(); it != services_.rend(); ++it) (*it)->stop();
+  started_ = false;
+}
+
+std::vector<LocalPeers::Listening> LocalPeers::listening() const {
+  std::vector<Listening> out;
+  for (const auto& service : services_)
+    out.push_back({service->name(), service->port(), service->port() == service->defaultPort()});
+  return out;
+}
+
+fnd::Value LocalPeers::settings() const {
+  fnd::Value settings = fnd::Value::dictionary();
+  for (const auto& service : services_) service->addSettings(settings, service->port());
+  return settings;
+}
+
+fnd::Value LocalPeers::defaultSettings() {
+  const LocalPeers peers;
+  fnd::Value settings = fnd::Value::dictionary();
+  for (const auto& service : peers.services_) service->addSettings(settings, service->defaultPort());
+  return settings;
+}
+
+MarketServer& LocalPeers::market() {
+  return local_peers_detail::serviceOf<local_peers_detail::MarketService>(services_).server();
+}
+
+SubInterfacePeer& LocalPeers::subInterfaces() {
+  return local_peers_detail::serviceOf<local_peers_detail::MarketService>(services_).subInterfaces();
+}
+
+LocalWebSite& LocalPeers::web() { return local_peers_detail::serviceOf<local_peers_detail::WebService>(services_).site(); }
+
+void LocalPeers::pushQuotes() { local_peers_detail::serviceOf<local_peers_detail::MarketService>(services_).pushOnce(); }
+
+fnd::Value LocalPeers::dispatchEntry() const { return settings()["NavServers"][0]; }
+
+}  // namespace quillon::peers

@@ -1,0 +1,133 @@
+#pragma once
+// LocalPeers: every loopback service the program talks to, started together. quillon-peers runs
+// them for a local run (scripts/run.sh); the end-to-end tests start them in process on free ports.
+//
+// Services, in start order (each on 127.0.0.1):
+//   market    the market server: the simulated exchange (every market packet family, quote
+//             pushes) and the sub-interface services on its channel (device reports, price
+//             alerts and messages, the self-stock cloud, coins)
+//   dispatch  the dispatch server (HTTP), listing the market server
+//   web       the HTTP server of the documents and pages the program fetches: the configurations
+//             of the left menu, the market menu and the product categories, news documents, the
+//             in-app browser's pages (LocalWebSite)
+//   images    the image server the documents' pictures point at
+//   push      the WebSocket push service, with a signing key of its own for the run
+//   adverts   the advertising services (AdvertisingRun): slots and red points on the market
+//             channel and the push service, pull-down items on the sub-interface channel, a
+//             public message every minute, and the advertisement pictures on a server of their own
+//
+// Each service has a default port, the one Config/ServerConfig.plist names, so that the program
+// finds the services without being told. With `freePorts` (tests), or when a default port is
+// taken, a service listens on a free port instead; settings() tells the program where each one
+// listens, as the setting keys it reads (the program's --peers option takes them).
+//
+// Adding a service: derive a class from LocalService (start on a port, stop, the settings that
+// point the program at it), and add one line to the list in LocalPeers' constructor.
+//
+// Not thread-safe itself (start, stop and the accessors from one thread); the services serve on
+// their own threads.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Foundation/Value.h"
+
+namespace quillon::peers {
+
+class MarketServer;
+class SimExchange;
+class SimExchangePush;
+class SubInterfacePeer;
+class LocalWebSite;
+class WebSocketServer;
+
+// What the services share while they start: the exchange, its clock and the addresses of the
+// services started before.
+struct LocalPeersContext {
+  std::shared_ptr<SimExchange> exchange;
+  // The exchange's time (unix seconds); empty: the wall clock.
+  std::function<int64_t()> now;
+  // Seconds between quote pushes (0: pushes only when pushQuotes() is called).
+  double pushInterval = 0;
+  // "host:port" of the market server, once started.
+  std::string marketAddress;
+  // "http://127.0.0.1:port" of the image server, once started (the documents point at it).
+  std::string imageBase;
+  // Where the advertisement pictures are read from (the artwork build step's folder).
+  std::string artworkFolder;
+  // The services the later ones build on, once started.
+  MarketServer* marketServer = nullptr;
+  SubInterfacePeer* subInterfaces = nullptr;
+  WebSocketServer* pushServer = nullptr;
+};
+
+class LocalService {
+ public:
+  virtual ~LocalService() = default;
+  // Shown by the launcher ("market", "dispatch", ...).
+  virtual std::string name() const = 0;
+  // The port Config/ServerConfig.plist names for the service.
+  virtual uint16_t defaultPort() const = 0;
+  // Listens on `port` (0: a free one); false when the port cannot be bound.
+  virtual bool start(uint16_t port, LocalPeersContext& context) = 0;
+  virtual void stop() = 0;
+  virtual uint16_t port() const = 0;
+  // The settings that point the program at the service listening on `port` (key -> value,
+  // added to `into`).
+  virtual void addSettings(fnd::Value& into, uint16_t port) const = 0;
+};
+
+class LocalPeers {
+ public:
+  struct Options {
+    uint64_t seed = 0;  // 0: the exchange's default seed
+    bool freePorts = false;
+    std::function<int64_t()> now;
+    double pushInterval = 3;
+    // The advertisement pictures' folder (empty: the adverts serve no pictures).
+    std::string artworkFolder;
+  };
+  struct Listening {
+    std::string name;
+    uint16_t port = 0;
+    bool onDefaultPort = false;
+  };
+
+  LocalPeers();
+  ~LocalPeers();
+  LocalPeers(const LocalPeers&) = delete;
+  LocalPeers& operator=(const LocalPeers&) = delete;
+
+  // Starts every service in order; on a failure stops those started and answers false
+  // (error() says which).
+  bool start(const Options& options);
+  void stop();
+  const std::string& error() const { return error_; }
+
+  std::vector<Listening> listening() const;
+  // Every service's settings in one dictionary.
+  fnd::Value settings() const;
+  // The settings of every service on its default port (what Config/ServerConfig.plist names).
+  static fnd::Value defaultSettings();
+
+  // The parts tests look at.
+  MarketServer& market();
+  SubInterfacePeer& subInterfaces();
+  LocalWebSite& web();
+  const std::shared_ptr<SimExchange>& exchange() const { return context_.exchange; }
+  // Sends the registered quote pushes once (tests on a virtual clock).
+  void pushQuotes();
+  // The dispatch server's entry {"host", "port"}.
+  fnd::Value dispatchEntry() const;
+
+ private:
+  std::vector<std::unique_ptr<LocalService>> services_;
+  LocalPeersContext context_;
+  std::string error_;
+  bool started_ = false;
+};
+
+}  // namespace quillon::peers

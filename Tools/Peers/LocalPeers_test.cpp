@@ -1,0 +1,94 @@
+// The loopback peers of a local run: the configuration names each service where the launcher
+// puts it by default, and started on free ports the settings lead to each service.
+#include "LocalPeers.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "Foundation/Json.h"
+#include "Foundation/PropertyList.h"
+#include "Foundation/Url.h"
+#include "HttpServer.h"
+#include "LocalWebSite.h"
+#include "TestSupport/SourcePath.h"
+
+namespace quillon::peers {
+namespace LocalPeers_test {
+
+// One GET on a new connection: the status and the body.
+std::pair<int, std::string> httpGet(uint16_t port, const std::string& path) {
+  LoopbackClient client;
+  if (!client.connect(port)) return {0, ""};
+  client.send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+  std::string all;
+  while (!client.ended()) {
+    const fnd::Bytes some = client.receiveSome(10);
+    if (some.empty()) break;
+    all.append(some.begin(), some.end());
+  }
+  const size_t space = all.find(' ');
+  const size_t bodyAt = all.find("\r\n\r\n");
+  if (space == std::string::npos || bodyAt == std::string::npos) return {0, ""};
+  return {std::stoi(all.substr(space + 1, 3)), all.substr(bodyAt + 4)};
+}
+
+uint16_t portOf(const fnd::Value& url) {
+  auto parsed = fnd::Url::parse(url.stringValue());
+  return parsed && parsed->port() ? static_cast<uint16_t>(*parsed->port()) : 0;
+}
+
+TEST(LocalPeersTest, TheConfigurationNamesEveryServiceWhereTheLauncherPutsIt) {
+  const auto path = test::sourceFolderOf(__FILE__) / ".." / ".." / "Config" / "ServerConfig.plist";
+  const fnd::Value config = fnd::plist::readFile(path.string());
+  ASSERT_TRUE(config.isDictionary()) << path;
+  const fnd::Value defaults = LocalPeers::defaultSettings();
+  ASSERT_GT(defaults.count(), 3u);
+  for (const auto& [key, value] : defaults.entries()) {
+    SCOPED_TRACE(key.stringValue());
+    // The push service's settings are a dictionary under another key in the configuration.
+    if (key.stringValue() == "YRKWebSocketPush") {
+      EXPECT_EQ(config["WebSocketPush"]["Host"], value["Host"]);
+      EXPECT_EQ(config["WebSocketPush"]["Port"], value["Port"]);
+      continue;
+    }
+    EXPECT_EQ(config[key.stringValue()], value);
+  }
+}
+
+TEST(LocalPeersTest, OnFreePortsTheSettingsLeadToEachService) {
+  LocalPeers peers;
+  LocalPeers::Options options;
+  options.freePorts = true;
+  options.pushInterval = 0;
+  ASSERT_TRUE(peers.start(options)) << peers.error();
+
+  std::set<uint16_t> ports;
+  for (const auto& service : peers.listening()) {
+    SCOPED_TRACE(service.name);
+    EXPECT_NE(service.port, 0);
+    ports.insert(service.port);
+  }
+  EXPECT_EQ(ports.size(), peers.listening().size());
+
+  const fnd::Value settings = peers.settings();
+  EXPECT_EQ(settings["NavServers"][0]["port"].intValue(), peers.dispatchEntry()["port"].intValue());
+  EXPECT_EQ(settings["NavServers"][0]["host"].stringValue(), "127.0.0.1");
+  const uint16_t web = portOf(settings["NewsWebServer"]);
+  EXPECT_EQ(web, peers.web().port());
+  EXPECT_EQ(portOf(settings["LiveWebServer"]), web);
+  EXPECT_TRUE(settings["YRKWebSocketPush"]["SigningKey"].isString());
+  EXPECT_FALSE(settings["YRKWebSocketPush"]["SigningKey"].stringValue().empty());
+
+  // The web server answers the documents the program fetches, and tells what it lacks.
+  const auto [status, body] = httpGet(web, "/wap/data/mobileconfig/menu/yTaiLeft_menu.json?x=1");
+  EXPECT_EQ(status, 200);
+  EXPECT_TRUE(fnd::json::parse(body)["data"]["config"].isArray()) << body;
+  EXPECT_EQ(httpGet(web, "/no/such/document.json").first, 404);
+  EXPECT_EQ(peers.web().missing(), std::vector<std::string>{"/no/such/document.json"});
+  peers.stop();
+}
+
+}  // namespace LocalPeers_test
+}  // namespace quillon::peers

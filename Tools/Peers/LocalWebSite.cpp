@@ -1,0 +1,245 @@
+#include "LocalWebSite.h"
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+
+#include "Foundation/Json.h"
+#include "Graphics/Color.h"
+#include "Graphics/Context.h"
+#include "Graphics/Image.h"
+#include "SimExchange.h"
+
+namespace quillon::peers {
+
+namespace local_web_site_detail {
+
+std::string pathOf(const std::string& target) { return target.substr(0, std::min(target.find('?'), target.find('#'))); }
+
+HttpResponse answer(int status, const std::string& reason, const std::string& type, const std::string& body) {
+  HttpResponse response;
+  response.status = status;
+  response.reason = reason;
+  response.headers.push_back({"Content-Type", type});
+  response.body.assign(body.begin(), body.end());
+  return response;
+}
+
+constexpr char kJson[] = "application/json; charset=utf-8";
+constexpr char kHtml[] = "text/html; charset=utf-8";
+
+using fnd::Value;
+
+Value entry(const char* name, const char* icon, const char* call, int64_t countId) {
+  return Value::dictionary({{"menuname", name},
+                            {"imagepath", std::string("/wap/style/tn/images/menu/") + icon + ".png"},
+                            {"callurl", call},
+                            {"countid", countId}});
+}
+
+// The left menu: the market features the application has, by function number or browser link.
+Value leftMenu() {
+  const Value config = Value::array({entry("消息", "xxi", "123", 20256), entry("DDE决策", "dde", "30", 0),
+                                     entry("阶段统计", "jdtj", "2", 0), entry("交易关注", "jygz", "42", 0),
+                                     entry("盈利预测", "ylyc", "40", 0), entry("决策", "jc", "126", 0),
+                                     entry("资讯首页", "zx", "128", 0),
+                                     entry("我的收藏", "scang", "yrk_browser_url&goto=0&screen=191", 20255)});
+  return Value::dictionary({{"header", Value::dictionary({{"error", 0}})},
+                            {"data", Value::dictionary({{"config", config}})}});
+}
+
+Value page(int64_t id, int64_t type, const char* name, int64_t countId, const char* urlPath = nullptr) {
+  Value p = Value::dictionary({{"id", id}, {"type", type}, {"name", name}, {"countid", countId}});
+  if (urlPath) p.set("urlPath", urlPath);
+  return p;
+}
+
+Value tab(int64_t id, const char* name, int64_t countId, Value pages) {
+  return Value::dictionary(
+      {{"id", id}, {"type", 7}, {"fname", name}, {"name", name}, {"countid", countId}, {"subnames", std::move(pages)}});
+}
+
+// The market tab's menu: the markets the exchange quotes, each tab with its pages.
+Value marketMenu() {
+  const Value indexdb = Value::array(
+      {tab(1, "沪深", 1101,
+           Value::array({page(12, 7, "沪深", 1111), page(2, 7, "板块", 1112), page(5, 7, "指数", 1113)})),
+       tab(2, "港美", 1102,
+           Value::array({page(20, 7, "港美", 1121), page(18, 7, "港股", 1122), page(17, 7, "美股", 1123),
+                         page(6, 7, "全球", 1124)})),
+       tab(3, "基金期货", 1103,
+           Value::array({page(19, 7, "基金", 1131), page(21, 7, "商品", 1132), page(7, 7, "其他", 1133)}))});
+  return Value::dictionary({{"header", Value::dictionary({{"error", 0}, {"version", "830"}})},
+                            {"data", Value::dictionary({{"indexdb", indexdb}})}});
+}
+
+// The trading-attention list: the first A shares of each plate, with a reason.
+Value attentionList(const SimExchange& exchange) {
+  static const char* kReasons[] = {"放量突破平台", "主力资金连续流入", "业绩预增", "机构调研密集", "创年内新高"};
+  Value data = Value::array();
+  std::set<std::string> plates;
+  for (const auto& security : exchange.securities()) {
+    if (security.kind != kSimStock || security.plate.empty() || !plates.insert(security.plate).second) continue;
+    data.append(Value::dictionary({{"stockcode", security.code},
+                                   {"stockname", security.name},
+                                   {"sszt", kReasons[data.count() % std::size(kReasons)]}}));
+  }
+  return Value::dictionary({{"data", data}});
+}
+
+// Issues of the coming days (codes outside the exchange: not listed yet).
+Value newStocks() {
+  auto issue = [](const char* symbol, const char* code, const char* name, double price, int64_t limit, int64_t shares) {
+    return Value::dictionary({{"DSymbol", symbol}, {"code", code}, {"name", name}, {"fxj", price}, {"sgsx", limit},
+                              {"fxsl", shares}});
+  };
+  return Value::dictionary({{"data", Value::array({issue("SH603901", "732901", "澄江科技", 18.36, 1.2, 4800),
+                                                   issue("SZ301901", "301901", "溪岸材料", 26.5, 0.85, 3400),
+                                                   issue("SZ002901", "002901", "鹭洲食品", 9.12, 1.6, 6200)})}});
+}
+
+// The commodity groups: domestic futures ("gn") and the others ("gj"), by product code.
+Value productConfig(const SimExchange& exchange) {
+  Value domestic = Value::array(), foreign = Value::array();
+  for (const auto& security : exchange.securities()) {
+    if (security.kind != kSimFutures) continue;
+    Value product = Value::dictionary({{"type", security.code}, {"name", security.name}});
+    (domestic.count() <= foreign.count() ? domestic : foreign).append(product);
+  }
+  return Value::dictionary({{"data", Value::dictionary({{"gn", domestic}, {"gj", foreign}})}});
+}
+
+std::string page(const std::string& title, const std::string& body) {
+  return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title +
+         "</title></head><body><h1>" + title + "</h1>" + body + "</body></html>";
+}
+
+// The decision page's tools: links the application takes as page jumps (function numbers).
+std::string toolsBody() {
+  return "<ul><li><a href=\"/2\">阶段统计</a></li><li><a href=\"/30\">DDE决策</a></li>"
+         "<li><a href=\"/42\">交易关注</a></li><li><a href=\"/40\">盈利预测</a></li></ul>";
+}
+
+// A 40 x 40 round mark (a menu icon at scale 2), its colour from the file name.
+std::vector<uint8_t> iconPng(const std::string& name) {
+  uint32_t hash = 2166136261u;
+  for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+  const gfx::Color colour = gfx::Color::fromRGB(60 + (hash & 0x7f), 90 + ((hash >> 8) & 0x7f), 140 + ((hash >> 16) & 0x6f));
+  gfx::Context context({20, 20}, 2);
+  context.setFillColor(colour);
+  context.fillEllipseInRect({2, 2, 16, 16});
+  context.setFillColor(gfx::Color::white());
+  context.fillEllipseInRect({7, 7, 6, 6});
+  return context.makeImage().pngData();
+}
+
+}  // namespace local_web_site_detail
+
+LocalWebSite::LocalWebSite(std::string imageBase, std::shared_ptr<const SimExchange> exchange)
+    : imageBase_(std::move(imageBase)),
+      exchange_(std::move(exchange)),
+      http_([this](const HttpRequest& request) { return handle(request); }) {}
+
+LocalWebSite::~LocalWebSite() { stop(); }
+
+bool LocalWebSite::start(uint16_t port) {
+  if (!http_.start(port)) return false;
+  install();
+  return true;
+}
+
+void LocalWebSite::stop() { http_.stop(); }
+
+std::string LocalWebSite::base() const { return "http://127.0.0.1:" + std::to_string(http_.port()); }
+
+void LocalWebSite::setJson(const std::string& path, const fnd::Value& json) {
+  std::lock_guard lock(mutex_);
+  documents_[path] = {local_web_site_detail::kJson, fnd::json::write(json)};
+}
+
+void LocalWebSite::setPage(const std::string& path, std::string html) {
+  std::lock_guard lock(mutex_);
+  documents_[path] = {local_web_site_detail::kHtml, std::move(html)};
+}
+
+void LocalWebSite::setPrefix(const std::string& prefix, Maker maker) {
+  std::lock_guard lock(mutex_);
+  prefixes_.emplace_back(prefix, std::move(maker));
+}
+
+std::vector<std::string> LocalWebSite::missing() const {
+  std::lock_guard lock(mutex_);
+  return missing_;
+}
+
+std::vector<std::string> LocalWebSite::served() const {
+  std::lock_guard lock(mutex_);
+  return served_;
+}
+
+void LocalWebSite::setMissingObserver(std::function<void(const std::string& path)> observer) {
+  std::lock_guard lock(mutex_);
+  missingObserver_ = std::move(observer);
+}
+
+HttpResponse LocalWebSite::handle(const HttpRequest& request) {
+  namespace d = local_web_site_detail;
+  const std::string path = d::pathOf(request.target);
+  std::function<void(const std::string&)> observer;
+  {
+    std::unique_lock lock(mutex_);
+    served_.push_back(path);
+    if (request.method != "GET") return d::answer(405, "Method Not Allowed", "text/plain", "");
+    if (auto it = documents_.find(path); it != documents_.end())
+      return d::answer(200, "OK", it->second.contentType, it->second.body);
+    for (const auto& [prefix, maker] : prefixes_) {
+      if (path.rfind(prefix, 0) != 0) continue;
+      // The maker runs outside the lock (it may be slow, and may set documents).
+      Maker make = maker;
+      lock.unlock();
+      if (auto document = make(path.substr(prefix.size())))
+        return d::answer(200, "OK", document->contentType, document->body);
+      lock.lock();
+      break;
+    }
+    if (std::find(missing_.begin(), missing_.end(), path) == missing_.end()) {
+      missing_.push_back(path);
+      observer = missingObserver_;
+    }
+  }
+  if (observer) observer(path);
+  return d::answer(404, "Not Found", "text/plain", "");
+}
+
+void LocalWebSite::install() {
+  namespace d = local_web_site_detail;
+  for (const auto& [path, json] : standardJson()) setJson(path, json);
+  // Menu icons: a small round mark of the menu's colour, made per request.
+  setPrefix("/wap/style/tn/images/", [](const std::string& rest) -> std::optional<Document> {
+    if (rest.size() < 5 || rest.substr(rest.size() - 4) != ".png") return std::nullopt;
+    const auto png = d::iconPng(rest);
+    return Document{"image/png", std::string(png.begin(), png.end())};
+  });
+  setPage("/wap/data/mobileconfig/tn/more_810_hs.html", d::page("更多工具", d::toolsBody()));
+  setPage("/wap/data/mobileconfig/tn/tn.html", d::page("我的", "<p>登录后可在此管理账户与收藏。</p>"));
+  setPage(kInfoPagePath, d::page("资讯", "<p>本地演示环境的资讯首页。</p>"));
+  setPage(kStockScreeningPath, d::page("选股", "<p>条件选股。</p>"));
+}
+
+std::map<std::string, fnd::Value> LocalWebSite::standardJson() const {
+  namespace d = local_web_site_detail;
+  std::map<std::string, fnd::Value> docs;
+  docs["/wap/data/mobileconfig/menu/yTaiLeft_menu.json"] = d::leftMenu();
+  docs["/wap/data/mobileconfig/remind.json"] = fnd::Value::dictionary(
+      {{"data", fnd::Value::dictionary({{"upPull", fnd::Value::array({"下拉即可刷新行情", "行情来自本地模拟交易所",
+                                                                      "松开手指，马上刷新"})}})}});
+  docs["/wap/data/mobileconfig/yTaiSc.json"] = d::marketMenu();
+  if (exchange_) {
+    docs["/wap/data/gold/jygz.json"] = d::attentionList(*exchange_);
+    docs["/wap/news/xgfx/ns/nstock_80.json"] = d::newStocks();
+    docs["/wap/data/scfl.json"] = d::productConfig(*exchange_);
+  }
+  return docs;
+}
+
+}  // namespace quillon::peers

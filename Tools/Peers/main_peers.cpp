@@ -1,0 +1,99 @@
+// quillon-peers: every loopback service the program talks to, for a local run (LocalPeers: the
+// market server with the simulated exchange and the sub-interface services, the dispatch server,
+// the image server, the web server of documents and pages, the WebSocket push service, the
+// advertising services).
+//
+//   quillon-peers [--seed N] [--free-ports] [--settings FILE] [--artwork DIR]
+//
+// --artwork: the folder of the advertisement pictures (default: the build's artwork folder).
+//
+// Each service listens on the port Config/ServerConfig.plist names, or on a free one when that
+// port is taken (or with --free-ports). The launcher prints one line per service,
+// "<name> 127.0.0.1:<port>", then "peers ready". With --settings it first writes, as a property
+// list, the settings that point the program at the services (Quillon --peers FILE reads them):
+// needed whenever a service is not on its configured port, and for the push service's key of
+// the run.
+// Documents the program asked the web server for and that it lacks are printed as they happen
+// ("web: no document for PATH"). Everything runs until SIGINT or SIGTERM.
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "Foundation/PropertyList.h"
+#include "LocalPeers.h"
+#include "LocalWebSite.h"
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr, "usage: quillon-peers [--seed N] [--free-ports] [--settings FILE] [--artwork DIR]\n");
+  return 2;
+}
+
+bool parseSeed(const char* text, uint64_t& seed) {
+  char* end = nullptr;
+  const unsigned long long v = std::strtoull(text, &end, 10);
+  if (end == text || *end != '\0') return false;
+  seed = v;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  quillon::peers::LocalPeers::Options options;
+  std::string settingsPath;
+#ifdef QUILLON_ARTWORK_DIR
+  options.artworkFolder = QUILLON_ARTWORK_DIR;
+#endif
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--seed" && i + 1 < argc) {
+      if (!parseSeed(argv[++i], options.seed)) return usage();
+    } else if (arg == "--free-ports") {
+      options.freePorts = true;
+    } else if (arg == "--artwork" && i + 1 < argc) {
+      options.artworkFolder = argv[++i];
+    } else if (arg == "--settings" && i + 1 < argc) {
+      settingsPath = argv[++i];
+    } else {
+      return usage();
+    }
+  }
+
+  // The services' threads inherit a mask that blocks the stop signals; main waits for them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  quillon::peers::LocalPeers peers;
+  if (!peers.start(options)) {
+    std::fprintf(stderr, "quillon-peers: %s\n", peers.error().c_str());
+    return 1;
+  }
+  if (!settingsPath.empty() && !fnd::plist::writeFile(settingsPath, peers.settings())) {
+    std::fprintf(stderr, "quillon-peers: cannot write \"%s\"\n", settingsPath.c_str());
+    return 1;
+  }
+  for (const auto& service : peers.listening())
+    std::printf("%-9s 127.0.0.1:%u%s\n", service.name.c_str(), service.port,
+                service.onDefaultPort ? "" : " (not the configured port)");
+  std::printf("peers ready\n");
+  std::fflush(stdout);
+
+  // The documents the web server lacks, as the program asks for them.
+  peers.web().setMissingObserver([](const std::string& path) {
+    std::printf("web: no document for %s\n", path.c_str());
+    std::fflush(stdout);
+  });
+  int signal = 0;
+  sigwait(&stopSignals, &signal);
+  peers.stop();
+  return 0;
+}

@@ -228,7 +228,12 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::AdvertisingService>());
 }
 
-LocalPeers::~LocalPeers() { stop(); }
+LocalPeers::~LocalPeers() {
+  stop();
+  // Later services use earlier ones (the advertising service takes its handlers off the market
+  // server): they go first, which a vector's own destruction (front to back) would not do.
+  while (!services_.empty()) services_.pop_back();
+}
 
 bool LocalPeers::start(const Options& options) {
   if (started_) return false;

@@ -587,6 +587,28 @@ TEST_F(NLRawNetWorkManagementTest, AGroupsTimeOutWaitsForTheAnswerBeingDelivered
   EXPECT_EQ(channel->read([&] { return channel->answers.size(); }), 2u);
 }
 
+TEST_F(NLRawNetWorkManagementTest, AGroupWhosePacketIsDroppedWaitsForTheAnswerBeingDelivered) {
+  // The socket gives the group's packet up while the group's first answer is being delivered.
+  bool fired = false;
+  channel->duringDelivery = [&](const Value& msg) {
+    if (std::exchange(fired, true)) return;
+    mgr->failDroppedRequest(msg["ReqData"]["packageData"].bytes());
+  };
+  mgr->sendRequest(groupMessage({"0a", "1b"}));
+  feed(frame(1, 2939, 0, bytesOf("first")));
+  EXPECT_TRUE(fnd::RunLoop::current().runUntilIdle());
+
+  ASSERT_TRUE(fired);
+  EXPECT_EQ(channel->read([&] { return channel->overlaps; }), 0);
+  const auto answers = channel->read([&] { return channel->answers; });
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].flag, 1u);
+  EXPECT_EQ(answers[0].body, "first");
+  EXPECT_EQ(answers[1].flag, 5u);
+  EXPECT_EQ(answers[1].errorMsg, "网络请求个数超最大个数");
+  EXPECT_EQ(mgr->requestCount(), 0u);
+}
+
 TEST_F(NLRawNetWorkManagementTest, AnswersRacingTheirTimeOutsEndEveryRequestOnce) {
   mgr->setRspTimeOut(7.0);
   constexpr int kRequests = 160;  // odd tags single requests, even tags groups of three

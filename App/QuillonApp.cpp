@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "CMViewController.h"
+#include "DLDataManagement.h"
 #include "ForecastPages.h"
 #include "Foundation/ClassRegistry.h"
 #include "FundListPages.h"
@@ -39,7 +40,6 @@
 #include "YRKStockCachManager.h"
 #include "YRKSpecialListStockCache.h"
 #include "YRKStockCachManagerAdapters.h"
-#include "YRKTradeSession.h"
 #include "YRKTrendContainerViewController.h"
 #include "YRKTradeStandInPages.h"
 #include "YRKWKDataProvider.h"
@@ -106,10 +106,9 @@ class ShellServices : public yrk::YRKShellServices {
  public:
   void clearQuoteLoginFlags() override {
     yrk::YRKShellServices::clearQuoteLoginFlags();
-    yrk::YRKQuickTradeState::shared().update([](yrk::YRKQuickTradeState::Fields& f) {
-      f.QVLoginSelected = -1;
-      f.QVisFirst = false;
-    });
+    auto& data = yrk::DLDataManagement::sharedDLDataManagement();
+    data.setQVLoginSelected(-1);
+    data.setQVisFirst(false);
   }
 };
 

@@ -14,7 +14,7 @@
 #include "YRKPageJumpServices.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKProjectContext.h"
-#include "YRKTradeSession.h"
+#include "DLDataManagement.h"
 #include "YRKTradeStandInPages.h"
 
 namespace yrk::YRKCommonWebView_UrlRedirectHandler {
@@ -45,10 +45,9 @@ void unsupported() {
 }
 
 void clearAndUnsupported() {
-  YRKQuickTradeState::shared().update([](YRKQuickTradeState::Fields& f) {
-    f.wtfastCode.clear();
-    f.wtfastType.clear();
-  });
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  data.setWtfastCode("");
+  data.setWtfastType("");
   unsupported();
 }
 
@@ -56,9 +55,7 @@ void clearAndUnsupported() {
 void loginOtherAccountAlert(const char* message) {
   YRKBrowserCommandServices::shared().alert("提示信息", message, "取消", {"登陆"}, [](int64_t index) {
     if (index != 1) return;
-    auto& session = YRKTradeSession::shared();
-    session.loginOutTrade();
-    session.loginOutTradeAccountAnalysis();
+    trade::loginOutTradeConnections();
     if (auto nav = std::dynamic_pointer_cast<ui::NavigationController>(context().shell()->tradeTabController())) {
       nav->popToRootViewController(true);
     }
@@ -67,13 +64,13 @@ void loginOtherAccountAlert(const char* message) {
 }
 
 void setMarginQuickType() {
-  YRKQuickTradeState::shared().update([](YRKQuickTradeState::Fields& f) { f.MarginQuickType = 1; });
+  DLDataManagement::sharedDLDataManagement().setMarginQuickType(1);
 }
 
 bool offers(int functionId) { return !trade::isTradeFunctionMenuConfig(functionId).isAbsent(); }
 
-bool checkA(const TradeAccountInfo& account) {
-  return account.securityCompanyName.find(trade::kAffiliatedBroker) != std::string::npos ||
+bool checkA(const std::shared_ptr<TradeAccountInfo>& account) {
+  return (account && account->securityCompanyName().find(trade::kAffiliatedBroker) != std::string::npos) ||
          trade::isTradeLoginWithHTAccount() || trade::isTradeLoginWithHSYAccount() ||
          trade::isTradeLoginWithTOP10Account();
 }
@@ -177,21 +174,18 @@ void handleQuickTradeCommand(int64_t screen, const fnd::Value& p, const std::str
 
   const std::string rawCode = p.stringFor("code");
   const std::string code = (screen == 183 || screen == 184) ? rawCode : removeSHSZstr(rawCode);
-  auto& state = YRKQuickTradeState::shared();
-  state.update([&](YRKQuickTradeState::Fields& f) {
-    f.wtfastCode = code;
-    f.wtfastType = std::to_string(screen);
-    if (screen == 141) {
-      f.wtnewStockCode = p.stringFor("newcode");
-      f.wtnewStockName = NSString_URLEncode::decodeFromPercentEscapeString(p.stringFor("name")).value_or("");
-      f.wtnewStockPrice = p.stringFor("price");
-    }
-  });
+  auto& state = DLDataManagement::sharedDLDataManagement();
+  state.setWtfastCode(code);
+  state.setWtfastType(std::to_string(screen));
+  if (screen == 141) {
+    state.setWtnewStockCode(p.stringFor("newcode"));
+    state.setWtnewStockName(NSString_URLEncode::decodeFromPercentEscapeString(p.stringFor("name")).value_or(""));
+    state.setWtnewStockPrice(p.stringFor("price"));
+  }
 
-  auto& session = YRKTradeSession::shared();
-  const bool loggedIn = session.isTradeLogined();
-  const TradeAccountInfo account = session.tradeAccountInfo().value_or(TradeAccountInfo{});
-  const int32_t type = account.tradeLoginType;
+  const bool loggedIn = state.yrkTradeDataManagement().isTradeLogined();
+  const std::shared_ptr<TradeAccountInfo> account = state.tradeAccountInfo();
+  const int32_t type = account ? account->tradeLoginType() : 0;
   using V = fnd::Value;
   switch (screen) {
     case 137:
@@ -230,7 +224,7 @@ void handleQuickTradeCommand(int64_t screen, const fnd::Value& p, const std::str
       break;
     }
     case 141: {
-      auto fallBackToBuy = [&] { state.update([](YRKQuickTradeState::Fields& f) { f.wtfastType = "138"; }); };
+      auto fallBackToBuy = [&] { state.setWtfastType("138"); };
       if (!loggedIn) {
         YRKCWVQTD::tradeTab();
       } else if (type == 0) {

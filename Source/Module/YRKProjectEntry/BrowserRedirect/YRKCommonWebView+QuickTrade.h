@@ -1,7 +1,7 @@
 #pragma once
 // Quick-trade and account-opening commands of the browser ("goto" 1 with a "screen"; screens
 // 179 and 190 arrive with "goto" 0). Each trade command first stores the code (without its
-// "SH"/"SZ" prefix; 183/184 as sent) and the screen in the quick-trade state (YRKQuickTradeState)
+// "SH"/"SZ" prefix; 183/184 as sent) and the screen in the data manager's quick-trade fields
 // and then, by login state and account type (0 normal, 1 margin, 3 Hong Kong):
 //
 // | screen | not logged in            | normal account                          | other types            |

@@ -18,13 +18,13 @@
 #include "YRKCommonWebView.h"
 #include "YRKCommonWebViewController.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
-#include "YRKTradeSession.h"
 #include "YRKPageJumpStandIns.h"
 #include "YRKTradeStandInPages.h"
 #include "YRKUIThemeManger.h"
 #include "YRKWebPageServices.h"
 #include "YRKWebReq.h"
 #include "testing/PageJumpTestSupport.h"
+#include "testing/TradeCheckTestSupport.h"
 
 namespace yrk {
 namespace YRKCommonWebView_UrlRedirectHandler_test {
@@ -99,9 +99,7 @@ class BrowserRedirectTest : public test::PageJumpFixture {
     fnd::UserDefaults::standard().setObject(fnd::Value::array({"pages.quillon.test"}), "TokenHosts");
     commands = std::make_shared<RecordingCommandServices>();
     YRKBrowserCommandServices::setShared(commands);
-    session = std::make_shared<YRKTradeSessionStandIn>();
-    YRKTradeSession::setShared(session);
-    YRKQuickTradeState::shared().reset();
+    state = std::make_unique<test::TradeCheckState>();
     registerTradeStandInPages(fnd::ClassRegistry::shared());
     registerBrowserCommandStandInPages(fnd::ClassRegistry::shared());
     // The plate link page is the market pages' own; a recording page takes its name here.
@@ -111,8 +109,7 @@ class BrowserRedirectTest : public test::PageJumpFixture {
   void TearDown() override {
     view.reset();
     YRKBrowserCommandServices::setShared(nullptr);
-    YRKTradeSession::setShared(nullptr);
-    YRKQuickTradeState::shared().reset();
+    state.reset();
     fnd::UserDefaults::standard().removeObjectForKey("TokenHosts");
     fnd::UserDefaults::standard().removeObjectForKey(trade::kIndependentAPPInfoList);
     PageJumpFixture::TearDown();
@@ -134,13 +131,8 @@ class BrowserRedirectTest : public test::PageJumpFixture {
   }
 
   void tradeAccount(bool logined, int32_t type, const std::string& broker = "别家证券", const std::string& id = "7") {
-    session->tradeLogined = logined;
-    session->status = logined ? 1 : 0;
-    TradeAccountInfo info;
-    info.securityCompanyName = broker;
-    info.securityCompanyId = id;
-    info.tradeLoginType = type;
-    session->account = info;
+    state->setLogin(logined, logined ? 1 : 0);
+    state->setAccount(broker, id, type);
   }
   // The broker id 7 offers these trade functions.
   static void offers(const std::vector<int>& functions) {
@@ -150,13 +142,10 @@ class BrowserRedirectTest : public test::PageJumpFixture {
     fnd::UserDefaults::standard().setObject(fnd::Value::dictionary({{"info", fnd::Value::array({entry})}}),
                                             trade::kIndependentAPPInfoList);
   }
-  static std::string quickState() {
-    auto f = YRKQuickTradeState::shared().fields();
-    return f.wtfastCode + "/" + f.wtfastType + (f.MarginQuickType ? " MQ" : "");
-  }
+  std::string quickState() const { return state->quickState(); }
 
   std::shared_ptr<RecordingCommandServices> commands;
-  std::shared_ptr<YRKTradeSessionStandIn> session;
+  std::unique_ptr<test::TradeCheckState> state;
   std::shared_ptr<YRKCommonWebView> view;
 };
 
@@ -548,7 +537,7 @@ TEST_F(BrowserRedirectTest, QuickTradeTable) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    YRKQuickTradeState::shared().reset();
+    state->reset();
     commands->calls.clear();
     root->switchTabBarViewCtrlWithIndex(0);
     tabNav(0)->popToRootViewController(false);
@@ -556,8 +545,8 @@ TEST_F(BrowserRedirectTest, QuickTradeTable) {
     if (*c.broker || c.logined) {
       tradeAccount(c.logined, c.type, c.broker);
     } else {
-      session->tradeLogined = false;
-      session->account.reset();
+      state->setLogin(false, 0);
+      state->clearAccount();
     }
     offers(c.functions);
     EXPECT_TRUE(decide(kCmd + "&goto=1" + c.query));
@@ -571,15 +560,15 @@ TEST_F(BrowserRedirectTest, QuickTradeTable) {
     }
     EXPECT_EQ(shown + " | " + quickState(), c.expected);
   }
-  EXPECT_EQ(YRKQuickTradeState::shared().fields().wtnewStockCode, "");
+  EXPECT_EQ(state->data().wtnewStockCode(), "");
 }
 
 TEST_F(BrowserRedirectTest, NewStockReturnsToThePageInTheStackAndLoginAlertLogsOut) {
   tradeAccount(true, 0);
   offers({31100});
   decide(kCmd + "&goto=1&screen=141&code=SH732001&newcode=732001&name=%E6%96%B0&price=9");
-  auto fields = YRKQuickTradeState::shared().fields();
-  EXPECT_EQ(fields.wtnewStockCode + " " + fields.wtnewStockName + " " + fields.wtnewStockPrice, "732001 新 9");
+  auto& d = state->data();
+  EXPECT_EQ(d.wtnewStockCode() + " " + d.wtnewStockName() + " " + d.wtnewStockPrice(), "732001 新 9");
   auto first = context().currentVisibleViewControler();
   tabNav(0)->pushViewController(std::make_shared<ui::ViewController>(), false);
   settle();
@@ -589,10 +578,11 @@ TEST_F(BrowserRedirectTest, NewStockReturnsToThePageInTheStackAndLoginAlertLogsO
   EXPECT_EQ(visible(), "WTNewStockOfNewRulesViewController{stockCode=780002}");
 
   tradeAccount(true, 1, "衡远证券");
+  state->analysis().setLoginStatus(2);
   commands->alertAnswer = 1;
   decide(kCmd + "&goto=1&screen=183&code=SH1");
-  EXPECT_EQ(session->tradeLogouts, 1);
-  EXPECT_EQ(session->accountAnalysisLogouts, 1);
+  EXPECT_FALSE(state->trade().isTradeLogined());
+  EXPECT_EQ(state->analysis().loginStatus(), 0);
   EXPECT_EQ(root->selectedIndex(), 3);
 }
 

@@ -3,37 +3,21 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "DLDataManagement.h"
 #include "Foundation/UserDefaults.h"
 #include "UIKit/NavigationController.h"
+#include "WTAccountAnalysisDataManagement.h"
 #include "YRKInstalledService.h"
-#include "YRKTradeSession.h"
+#include "YRKTradeAccountLists.h"
 
 namespace yrk {
 
-YRKTradeSession& YRKTradeSession::shared() { return YRKInstalledService<YRKTradeSession, YRKTradeSessionStandIn>::shared(); }
-
-void YRKTradeSession::setShared(std::shared_ptr<YRKTradeSession> session) {
-  YRKInstalledService<YRKTradeSession, YRKTradeSessionStandIn>::setShared(std::move(session));
+YRKTradeAccountLists& YRKTradeAccountLists::shared() {
+  return YRKInstalledService<YRKTradeAccountLists, YRKTradeAccountListsStandIn>::shared();
 }
 
-YRKQuickTradeState& YRKQuickTradeState::shared() {
-  static auto* s = new YRKQuickTradeState();
-  return *s;
-}
-
-YRKQuickTradeState::Fields YRKQuickTradeState::fields() const {
-  std::lock_guard lock(mutex_);
-  return fields_;
-}
-
-void YRKQuickTradeState::update(const std::function<void(Fields&)>& change) {
-  std::lock_guard lock(mutex_);
-  change(fields_);
-}
-
-void YRKQuickTradeState::reset() {
-  std::lock_guard lock(mutex_);
-  fields_ = Fields();
+void YRKTradeAccountLists::setShared(std::shared_ptr<YRKTradeAccountLists> lists) {
+  YRKInstalledService<YRKTradeAccountLists, YRKTradeAccountListsStandIn>::setShared(std::move(lists));
 }
 
 namespace YRKProjectContext_TradeRedirectFunc {
@@ -42,9 +26,11 @@ namespace TradeRedirectFunc_detail {
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
+DLDataManagement& data() { return DLDataManagement::sharedDLDataManagement(); }
+
 std::string brokerName() {
-  auto account = YRKTradeSession::shared().tradeAccountInfo();
-  return account ? account->securityCompanyName : std::string();
+  auto account = data().tradeAccountInfo();
+  return account ? account->securityCompanyName() : std::string();
 }
 
 bool hasProperty(const YRKSecurityListItem& item, int8_t number, std::initializer_list<int8_t> values) {
@@ -72,9 +58,9 @@ fnd::Value brokerEntry(int64_t brokerId) {
 }
 
 fnd::Value functionEntry(const char* listKey, int functionId) {
-  auto account = YRKTradeSession::shared().tradeAccountInfo();
-  if (!account || account->securityCompanyId.empty()) return {};
-  fnd::Value entry = brokerEntry(std::strtoll(account->securityCompanyId.c_str(), nullptr, 10));
+  auto account = data().tradeAccountInfo();
+  if (!account || account->securityCompanyId().empty()) return {};
+  fnd::Value entry = brokerEntry(std::strtoll(account->securityCompanyId().c_str(), nullptr, 10));
   fnd::Value functions = entry[listKey];
   for (const auto& f : functions.items()) {
     if (f.isDictionary() && integerOf(f["id"]) == functionId) return f;
@@ -83,33 +69,31 @@ fnd::Value functionEntry(const char* listKey, int functionId) {
 }
 
 bool yunLoginTypeIs(int32_t wanted) {
-  auto& session = YRKTradeSession::shared();
-  if (session.loginStatus() != 2) return false;
-  auto account = session.tradeAccountInfo();
-  int32_t type = account ? account->YunLoginType : 0;
-  YRKQuickTradeState::shared().setYunLoginType(type);
+  if (data().yrkTradeDataManagement().loginStatus() != 2) return false;
+  auto account = data().tradeAccountInfo();
+  int32_t type = account ? account->YunLoginType() : 0;
+  data().setYunLoginType(type);
   return type == wanted;
 }
 
 }  // namespace TradeRedirectFunc_detail
 
 bool isTradeLoginWithQVAccount() {
-  return YRKTradeSession::shared().isTradeLogined() &&
+  return TradeRedirectFunc_detail::data().yrkTradeDataManagement().isTradeLogined() &&
          TradeRedirectFunc_detail::contains(TradeRedirectFunc_detail::brokerName(), kAffiliatedBroker);
 }
 
 bool isTradeLoginWithHTAccount() {
-  return YRKTradeSession::shared().loginStatus() != 0 &&
+  return TradeRedirectFunc_detail::data().yrkTradeDataManagement().loginStatus() != 0 &&
          TradeRedirectFunc_detail::contains(TradeRedirectFunc_detail::brokerName(), kHTBroker);
 }
 
 bool isTradeLoginWithTOP10Account() {
   namespace d = TradeRedirectFunc_detail;
-  auto& session = YRKTradeSession::shared();
-  if (session.loginStatus() == 0) return false;
+  if (d::data().yrkTradeDataManagement().loginStatus() == 0) return false;
   std::string name = d::brokerName();
   if (name.empty() || d::contains(name, kAffiliatedBroker)) return false;
-  for (const auto& item : session.getSecurityCompanyList()) {
+  for (const auto& item : YRKTradeAccountLists::shared().getSecurityCompanyList()) {
     if (item && item->name() == name) return d::hasProperty(*item, 8, {1});
   }
   return false;
@@ -121,7 +105,7 @@ bool isTradeLoginWithJZYAccount() { return TradeRedirectFunc_detail::yunLoginTyp
 
 bool isThirdAPPAcount(const std::string& brokerName) {
   if (brokerName.empty()) return false;
-  for (const auto& item : YRKTradeSession::shared().getSecurityCompanyList()) {
+  for (const auto& item : YRKTradeAccountLists::shared().getSecurityCompanyList()) {
     if (item && item->name() == brokerName && TradeRedirectFunc_detail::hasProperty(*item, 5, {10, 11})) return true;
   }
   return false;
@@ -136,7 +120,7 @@ fnd::Value isTradeFunctionMarginMenuConfig(int functionId) {
 }
 
 bool isTradeSupportForMargin(const std::string& brokerName) {
-  for (const auto& [name, id] : YRKTradeSession::shared().getSecurityCompanyIDList()) {
+  for (const auto& [name, id] : YRKTradeAccountLists::shared().getSecurityCompanyIDList()) {
     if (name != brokerName) continue;
     if (id.empty()) return false;
     fnd::Value raise = TradeRedirectFunc_detail::brokerEntry(std::strtoll(id.c_str(), nullptr, 10))["virudRaise"];
@@ -145,22 +129,32 @@ bool isTradeSupportForMargin(const std::string& brokerName) {
   return false;
 }
 
+void loginOutTradeConnections() {
+  auto& data = TradeRedirectFunc_detail::data();
+  data.yrkTradeDataManagement().loginOutTrade();
+  auto& analysis = data.yrkWTAccountAnalysisDataManagement();
+  if (auto* station = dynamic_cast<WTAccountAnalysisDataManagement*>(&analysis)) {
+    station->loginOutTradeAccountAnalysis();
+  } else {
+    analysis.processLoginOut();
+    analysis.setLoginStatus(0);
+  }
+}
+
 void doTradeLoginForTarnbyAccount(YRKProjectContext& context) {
-  auto& session = YRKTradeSession::shared();
-  auto& state = YRKQuickTradeState::shared();
+  auto& state = TradeRedirectFunc_detail::data();
   if (auto nav = context.currentNavigationViewControler()) nav->popToRootViewController(false);
-  if (session.isTradeLogined()) {
-    session.loginOutTrade();
-    session.loginOutTradeAccountAnalysis();
+  if (state.yrkTradeDataManagement().isTradeLogined()) {
+    loginOutTradeConnections();
     if (auto trade = std::dynamic_pointer_cast<ui::NavigationController>(context.shell()->tradeTabController())) {
       trade->popToRootViewController(true);
     }
   }
   int32_t position = 0;
-  for (const auto& [key, accounts] : session.getTradeLoginAccount()) {
+  for (const auto& [key, accounts] : YRKTradeAccountLists::shared().getTradeLoginAccount()) {
     if (TradeRedirectFunc_detail::contains(key, kAffiliatedBroker)) {
       for (const auto& account : accounts) {
-        if (account.tradeLoginType != 0) continue;
+        if (!account || account->tradeLoginType() != 0) continue;
         state.setQVLoginSelected(position);
         if (position == 0) state.setQVisFirst(true);
         context.shell()->switchTabBarViewCtrlWithIndex(3);

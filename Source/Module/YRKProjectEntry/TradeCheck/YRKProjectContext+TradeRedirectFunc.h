@@ -1,15 +1,16 @@
 #pragma once
 // The project context's trade account checks, asked by the trade pages, the stock page's
 // quick-trade menu and the browser's quick-trade commands before they open a trade page. They
-// read the current values at each call (YRKTradeSession, YRKQuickTradeState and the user-defaults
-// key "independentAPPInfoList") and answer false / none whenever an input is missing.
+// read the current values at each call (the data manager's trade connections, current trade
+// account and quick-trade fields, the trade account store's lists and the user-defaults key
+// "independentAPPInfoList") and answer false / none whenever an input is missing.
 //
 //   isTradeLoginWithQVAccount      logged in (isTradeLogined) with a broker named "衡远证券"
 //   isTradeLoginWithHTAccount      loginStatus not 0 and the broker name holds "恒泰证券"
 //   isTradeLoginWithTOP10Account   loginStatus not 0, a broker name without "衡远证券", and that
 //                                  broker's list entry (name compared whole) carries property
 //                                  8 = 1
-//   isTradeLoginWithHSYAccount     loginStatus 2: YunLoginType copied to the quick-trade state,
+//   isTradeLoginWithHSYAccount     loginStatus 2: YunLoginType copied to the data manager,
 //                                  answers whether it is 1 (open trading platform)
 //   isTradeLoginWithJZYAccount     the same, answering whether it is 2 (broker HTTP gateway)
 //   isThirdAPPAcount(name)         a broker entry of that name carries property 5 = 10 or 11
@@ -54,5 +55,7 @@ fnd::Value isTradeFunctionMenuConfig(int functionId);
 fnd::Value isTradeFunctionMarginMenuConfig(int functionId);
 bool isTradeSupportForMargin(const std::string& brokerName);
 void doTradeLoginForTarnbyAccount(YRKProjectContext& context = YRKProjectContext::sharedInstance());
+// Logs out of the trade connection and of the account-analysis connection.
+void loginOutTradeConnections();
 
 }  // namespace yrk::YRKProjectContext_TradeRedirectFunc

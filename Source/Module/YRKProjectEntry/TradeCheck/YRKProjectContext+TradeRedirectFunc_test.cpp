@@ -7,9 +7,9 @@
 
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/UserDefaults.h"
-#include "YRKTradeSession.h"
 #include "YRKTradeStandInPages.h"
 #include "testing/PageJumpTestSupport.h"
+#include "testing/TradeCheckTestSupport.h"
 
 namespace yrk {
 namespace YRKProjectContext_TradeRedirectFunc_test {
@@ -31,28 +31,21 @@ class TradeCheckTest : public test::PageJumpFixture {
  protected:
   void SetUp() override {
     PageJumpFixture::SetUp();
-    session = std::make_shared<YRKTradeSessionStandIn>();
-    YRKTradeSession::setShared(session);
-    YRKQuickTradeState::shared().reset();
+    state = std::make_unique<test::TradeCheckState>();
   }
   void TearDown() override {
-    YRKTradeSession::setShared(nullptr);
-    YRKQuickTradeState::shared().reset();
+    state.reset();
     fnd::UserDefaults::standard().removeObjectForKey(trade::kIndependentAPPInfoList);
     PageJumpFixture::TearDown();
   }
   void account(const std::string& broker, const std::string& id = "", int32_t yun = 0) {
-    TradeAccountInfo info;
-    info.securityCompanyName = broker;
-    info.securityCompanyId = id;
-    info.YunLoginType = yun;
-    session->account = info;
+    state->setAccount(broker, id, 0, yun);
   }
   static void configure(const fnd::Value& info) {
     fnd::UserDefaults::standard().setObject(fnd::Value::dictionary({{"info", info}}), trade::kIndependentAPPInfoList);
   }
 
-  std::shared_ptr<YRKTradeSessionStandIn> session;
+  std::unique_ptr<test::TradeCheckState> state;
 };
 
 TEST_F(TradeCheckTest, WhichBrokerageTheTradeAccountBelongsTo) {
@@ -79,18 +72,17 @@ TEST_F(TradeCheckTest, WhichBrokerageTheTradeAccountBelongsTo) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    session->tradeLogined = c.logined;
-    session->status = c.status;
-    session->brokers = c.brokers;
+    state->setLogin(c.logined, c.status);
+    state->lists->brokers = c.brokers;
     account(c.broker, "", c.yun);
-    YRKQuickTradeState::shared().setYunLoginType(7);
+    state->data().setYunLoginType(7);
     std::string got;
     for (bool b : {trade::isTradeLoginWithQVAccount(), trade::isTradeLoginWithHTAccount(),
                    trade::isTradeLoginWithTOP10Account(), trade::isTradeLoginWithHSYAccount(),
                    trade::isTradeLoginWithJZYAccount()}) {
       got += b ? "1" : "0";
     }
-    got += " yun " + std::to_string(YRKQuickTradeState::shared().YunLoginType());
+    got += " yun " + std::to_string(state->data().YunLoginType());
     EXPECT_EQ(got, c.expected);
   }
 }
@@ -98,14 +90,14 @@ TEST_F(TradeCheckTest, WhichBrokerageTheTradeAccountBelongsTo) {
 TEST_F(TradeCheckTest, OutsideApplicationAccounts) {
   auto second = broker("乙证券", 5, 11);
   second->mutableExtendPropertyData().push_back(broker("", 8, 1)->extendPropertyData().front());
-  session->brokers = {broker("甲证券", 5, 10), second, broker("丙证券", 5, 12), broker("丁证券", 4, 10)};
+  state->lists->brokers = {broker("甲证券", 5, 10), second, broker("丙证券", 5, 12), broker("丁证券", 4, 10)};
   EXPECT_TRUE(trade::isThirdAPPAcount("甲证券"));
   EXPECT_TRUE(trade::isThirdAPPAcount("乙证券"));
   EXPECT_FALSE(trade::isThirdAPPAcount("丙证券"));
   EXPECT_FALSE(trade::isThirdAPPAcount("丁证券"));
   EXPECT_FALSE(trade::isThirdAPPAcount("甲"));  // names compare whole
   EXPECT_FALSE(trade::isThirdAPPAcount(""));
-  session->brokers.clear();
+  state->lists->brokers.clear();
   EXPECT_FALSE(trade::isThirdAPPAcount("甲证券"));
 }
 
@@ -118,7 +110,7 @@ TEST_F(TradeCheckTest, BrokerFunctionConfiguration) {
       fnd::Value::dictionary({{"id", 13}, {"virudCommon", fnd::Value::array()}, {"virudRaise", fnd::Value::array()}}),
       fnd::Value::dictionary({{"virudCommon", fnd::Value::array({fnd::Value::dictionary({{"name", "no id"}})})}}),
   }));
-  session->brokerIds = {{"甲证券", "12"}, {"乙证券", "13"}, {"丙证券", ""}};
+  state->lists->brokerIds = {{"甲证券", "12"}, {"乙证券", "13"}, {"丙证券", ""}};
 
   account("甲证券", "12");
   EXPECT_EQ(trade::isTradeFunctionMenuConfig(31100)["name"], fnd::Value("新股"));
@@ -143,7 +135,22 @@ TEST_F(TradeCheckTest, BrokerFunctionConfiguration) {
 }
 
 TEST_F(TradeCheckTest, AffiliatedBrokerageTradeLoginPreselectsTheFirstNormalAccount) {
-  using Accounts = YRKSavedTradeAccounts;
+  // Broker key -> (account, login type) pairs.
+  using Accounts = std::vector<std::pair<std::string, std::vector<std::pair<std::string, int32_t>>>>;
+  auto stored = [](const Accounts& accounts) {
+    YRKSavedTradeAccounts out;
+    for (const auto& [key, list] : accounts) {
+      std::vector<std::shared_ptr<TradeAccountInfo>> infos;
+      for (const auto& [number, type] : list) {
+        auto info = std::make_shared<TradeAccountInfo>();
+        info->setTradeAccount(number);
+        info->setTradeLoginType(type);
+        infos.push_back(info);
+      }
+      out.emplace_back(key, infos);
+    }
+    return out;
+  };
   struct Case {
     const char* what;
     Accounts saved;
@@ -159,12 +166,12 @@ TEST_F(TradeCheckTest, AffiliatedBrokerageTradeLoginPreselectsTheFirstNormalAcco
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    YRKQuickTradeState::shared().reset();
+    state->reset();
     root->switchTabBarViewCtrlWithIndex(0);
-    session->savedAccounts = c.saved;
+    state->lists->savedAccounts = stored(c.saved);
     trade::doTradeLoginForTarnbyAccount();
-    EXPECT_EQ(YRKQuickTradeState::shared().QVLoginSelected(), c.selected);
-    EXPECT_EQ(YRKQuickTradeState::shared().QVisFirst(), c.first);
+    EXPECT_EQ(state->data().QVLoginSelected(), c.selected);
+    EXPECT_EQ(state->data().QVisFirst(), c.first);
     EXPECT_EQ(root->selectedIndex(), 3);
   }
 }
@@ -173,17 +180,19 @@ TEST_F(TradeCheckTest, AffiliatedBrokerageTradeLoginEndsTheCurrentTradeLogin) {
   tabNav(0)->pushViewController(std::make_shared<ui::ViewController>(), false);
   tabNav(3)->pushViewController(std::make_shared<ui::ViewController>(), false);
   settle();
-  session->tradeLogined = true;
-  session->status = 2;
+  state->setLogin(true, 2);
+  state->analysis().setLoginStatus(2);
   trade::doTradeLoginForTarnbyAccount();
   settle();
-  EXPECT_EQ(session->tradeLogouts, 1);
-  EXPECT_EQ(session->accountAnalysisLogouts, 1);
+  EXPECT_FALSE(state->trade().isTradeLogined());
+  EXPECT_EQ(state->trade().loginStatus(), 0);
+  EXPECT_EQ(state->analysis().loginStatus(), 0);
   EXPECT_EQ(tabNav(0)->viewControllers().size(), 1u);
   EXPECT_EQ(tabNav(3)->viewControllers().size(), 1u);
   // Not logged in: nothing to end.
+  state->analysis().setLoginStatus(2);
   trade::doTradeLoginForTarnbyAccount();
-  EXPECT_EQ(session->tradeLogouts, 1);
+  EXPECT_EQ(state->analysis().loginStatus(), 2);
 }
 
 TEST_F(TradeCheckTest, TradePageStandInsTakeWhatTheyAreGiven) {

@@ -17,7 +17,7 @@
 #include "YRKPageJumpServices.h"
 #include "YRKPageJumpStandIns.h"
 #include "YRKProjectContext.h"
-#include "YRKTradeSession.h"
+#include "DLDataManagement.h"
 
 namespace yrk {
 
@@ -101,10 +101,9 @@ void YrkAppUrlServices::showToast(const std::string& text, double seconds) {
 }
 
 void YrkAppUrlServices::clearQuoteLoginFlags() {
-  YRKQuickTradeState::shared().update([](YRKQuickTradeState::Fields& f) {
-    f.QVLoginSelected = 0;
-    f.QVisFirst = false;
-  });
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  data.setQVLoginSelected(0);
+  data.setQVisFirst(false);
 }
 
 std::string YrkAppUrlServices::setting(const std::string& key) const { return YRKConfiguredSetting(key).stringValue(); }

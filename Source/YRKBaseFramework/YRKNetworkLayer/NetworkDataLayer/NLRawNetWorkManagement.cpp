@@ -23,15 +23,6 @@ namespace nl_raw_network_management_detail {
 // header of the market and trade protocols is shorter.
 constexpr size_t kHeaderPeekBytes = 64;
 
-std::mutex& hookMutex() {
-  static std::mutex m;
-  return m;
-}
-std::function<void(const std::string&)>& tradeHook() {
-  static std::function<void(const std::string&)> hook;
-  return hook;
-}
-
 std::string currentTimeText() {
   const auto seconds = static_cast<time_t>(fnd::Clock::wall());
   std::tm tm{};
@@ -154,9 +145,9 @@ bool NLRawNetWorkManagement::_isWTRequest(const Value& request) {
   return type == 12 || type == 13;
 }
 
-void NLRawNetWorkManagement::setTradeRequestSentHook(std::function<void(const std::string&)> hook) {
-  std::lock_guard lock(nl_raw_network_management_detail::hookMutex());
-  nl_raw_network_management_detail::tradeHook() = std::move(hook);
+void NLRawNetWorkManagement::setTradeRequestSentHook(std::function<void(const Value&)> hook) {
+  std::lock_guard lock(hookMutex_);
+  tradeRequestSentHook_ = std::move(hook);
 }
 
 size_t NLRawNetWorkManagement::requestCount() const {
@@ -369,12 +360,12 @@ void NLRawNetWorkManagement::SendQueueRequest() {
     const bool accepted = m_rawNetwork->sendNetAsk(package.bytes());
 
     if (isTrade_.load() && request["NeedParserRspData"].intValue() == 1) {
-      std::function<void(const std::string&)> hook;
+      std::function<void(const Value&)> hook;
       {
-        std::lock_guard lock(nl_raw_network_management_detail::hookMutex());
-        hook = nl_raw_network_management_detail::tradeHook();
+        std::lock_guard lock(hookMutex_);
+        hook = tradeRequestSentHook_;
       }
-      if (hook) hook(msg["DataSource"].stringValue());
+      if (hook) hook(msg);
     }
     auto d = delegate();
     if (allowLogInfo_.load() && accepted && answers(d, Op::LogInfo)) {

@@ -248,9 +248,10 @@ class NLRawNetWorkManagement : public fnd::Object, public CMAsyncSocketDelegate 
   // The serial queue of the request table.
   const fnd::DispatchQueuePtr& requestVirudQueue() const { return requestVirudQueue_; }
 
-  // A trade manager that sends a request whose "NeedParserRspData" is 1 calls this hook with the
-  // message's "DataSource", so that the data manager can stretch that trade channel's heartbeat.
-  static void setTradeRequestSentHook(std::function<void(const std::string& dataSource)> hook);
+  // In trade mode, called (on the request queue) with every message whose request expects a
+  // parsed reply ("NeedParserRspData" 1) right after it was written, so that the trade channel
+  // owning this manager can stretch its heartbeat.
+  void setTradeRequestSentHook(std::function<void(const fnd::Value& msgDic)> hook);
 
   // ---- CMAsyncSocketDelegate (socket thread) ----
   void rawNetworkInThreadDidConnectToHostPort(CMAsyncSocket& sock, const std::string& host, uint16_t port) override;
@@ -316,6 +317,8 @@ class NLRawNetWorkManagement : public fnd::Object, public CMAsyncSocketDelegate 
   std::atomic<bool> isConnecting_{false};
   std::atomic<int64_t> workingType_{0};
   std::atomic<uint64_t> maxPacketLength_{kDefaultMaxPacketLength};
+  mutable std::mutex hookMutex_;
+  std::function<void(const fnd::Value&)> tradeRequestSentHook_;
 };
 
 }  // namespace yrk

@@ -14,6 +14,7 @@
 #include "Foundation/Sandbox.h"
 #include "Foundation/Uuid.h"
 #include "NSDictionary+DLMessageCenter.h"
+#include "WTAccountAnalysisDataManagement.h"
 #include "YRKAppContext.h"
 #include "YRKMarketDataInterface.h"
 #include "YRKMarketDataManagement.h"
@@ -45,15 +46,30 @@ std::shared_ptr<DLDataManagement> DLDataManagement::create(DLDataManagementOptio
 
 namespace {
 std::atomic<DLDataManagement*> gShared{nullptr};
+std::mutex gSharedOptionsMutex;
+DLDataManagementOptions* gSharedOptions = nullptr;
 }  // namespace
 
 DLDataManagement& DLDataManagement::sharedDLDataManagement() {
   static std::shared_ptr<DLDataManagement>* shared = [] {
-    auto* holder = new std::shared_ptr<DLDataManagement>(create());
+    DLDataManagementOptions options;
+    {
+      std::lock_guard<std::mutex> lock(gSharedOptionsMutex);
+      if (gSharedOptions) options = *gSharedOptions;
+    }
+    auto* holder = new std::shared_ptr<DLDataManagement>(create(std::move(options)));
     gShared.store(holder->get());
     return holder;
   }();
   return **shared;
+}
+
+bool DLDataManagement::setSharedOptions(DLDataManagementOptions options) {
+  std::lock_guard<std::mutex> lock(gSharedOptionsMutex);
+  if (gShared.load()) return false;
+  if (!gSharedOptions) gSharedOptions = new DLDataManagementOptions();
+  *gSharedOptions = std::move(options);
+  return true;
 }
 
 DLDataManagement* DLDataManagement::sharedIfCreated() { return gShared.load(); }
@@ -80,9 +96,9 @@ void DLDataManagement::setUp() {
   scheduleModule_->setVersion(context.currentVersionNum());
   scheduleModule_->setChannelId(context.channelNo());
 
-  tradeChannel_ = options_.tradeChannel ? options_.tradeChannel : std::make_shared<YRKTradeDataManagement>();
+  tradeChannel_ = options_.tradeChannel ? options_.tradeChannel : YRKTradeDataManagement::create();
   accountAnalysisChannel_ = options_.accountAnalysisChannel ? options_.accountAnalysisChannel
-                                                            : std::make_shared<WTAccountAnalysisDataManagement>();
+                                                            : WTAccountAnalysisDataManagement::create();
   tradeChannel_->setDelegate(self);
   accountAnalysisChannel_->setDelegate(self);
 
@@ -487,7 +503,8 @@ void DLDataManagement::yrkTradeDataManagement_HeartBeatAction(YRKTradeDataManage
 
 void DLDataManagement::yrkTradeDataManagement_dataPareFailMoreTimes(YRKTradeDataManagement& channel) {
   if (hostReachability_ && !hostReachability_->isReachable()) return;
-  if (channel.isConnect()) channel.disConnect();
+  // The server that kept timing out is dropped while the connection still names it (a closed
+  // connection names none), then the switch disconnects and connects to the next one.
   channel.removeCurrentServer();
   doSwitchTradeServer(channel);
 }
@@ -503,5 +520,60 @@ void DLDataManagement::doSwitchTradeServer(YRKTradeDataManagement& channel) {
     channel.doConnectServer(true);
   }
 }
+
+// ---- trade state ----
+
+#define DL_TRADE_STATE(Type, getter, setter, ArgType)    \
+  Type DLDataManagement::getter() const {                \
+    std::lock_guard<std::mutex> lock(tradeStateMutex_);  \
+    return tradeState_.getter;                           \
+  }                                                      \
+  void DLDataManagement::setter(ArgType v) {             \
+    std::lock_guard<std::mutex> lock(tradeStateMutex_);  \
+    tradeState_.getter = v;                              \
+  }
+
+DL_TRADE_STATE(int32_t, YunLoginType, setYunLoginType, int32_t)
+DL_TRADE_STATE(std::shared_ptr<TradeAccountInfo>, tradeAccountInfo, setTradeAccountInfo, std::shared_ptr<TradeAccountInfo>)
+DL_TRADE_STATE(std::shared_ptr<TradeAccountInfo>, ATempTradeAccountInfo, setATempTradeAccountInfo,
+               std::shared_ptr<TradeAccountInfo>)
+DL_TRADE_STATE(std::shared_ptr<TradeAccountInfo>, HKTempTradeAccountInfo, setHKTempTradeAccountInfo,
+               std::shared_ptr<TradeAccountInfo>)
+DL_TRADE_STATE(int32_t, LoginType, setLoginType, int32_t)
+DL_TRADE_STATE(std::string, lastLoginName, setLastLoginName, const std::string&)
+DL_TRADE_STATE(std::string, requestDicType, setRequestDicType, const std::string&)
+DL_TRADE_STATE(std::string, jzyCompanyId, setJzyCompanyId, const std::string&)
+DL_TRADE_STATE(std::string, hsyPrivateKey, setHsyPrivateKey, const std::string&)
+DL_TRADE_STATE(std::string, hsySecretKeyInfo, setHsySecretKeyInfo, const std::string&)
+DL_TRADE_STATE(int32_t, QVLoginSelected, setQVLoginSelected, int32_t)
+DL_TRADE_STATE(bool, QVisFirst, setQVisFirst, bool)
+DL_TRADE_STATE(int32_t, otcDirectBuy, setOtcDirectBuy, int32_t)
+DL_TRADE_STATE(bool, isFromQuickTrade_AStock, setIsFromQuickTrade_AStock, bool)
+DL_TRADE_STATE(std::string, tradeType, setTradeType, const std::string&)
+DL_TRADE_STATE(std::string, tradeCode, setTradeCode, const std::string&)
+DL_TRADE_STATE(std::string, wtfastType, setWtfastType, const std::string&)
+DL_TRADE_STATE(std::string, wtfastCode, setWtfastCode, const std::string&)
+DL_TRADE_STATE(std::string, wtnewStockCode, setWtnewStockCode, const std::string&)
+DL_TRADE_STATE(std::string, wtnewStockName, setWtnewStockName, const std::string&)
+DL_TRADE_STATE(std::string, wtnewStockPrice, setWtnewStockPrice, const std::string&)
+DL_TRADE_STATE(int32_t, MarginQuickType, setMarginQuickType, int32_t)
+#undef DL_TRADE_STATE
+
+// Collections are handed out and taken in as copies: the callers change their own.
+#define DL_TRADE_LIST(getter, setter)                    \
+  fnd::Value DLDataManagement::getter() const {          \
+    std::lock_guard<std::mutex> lock(tradeStateMutex_);  \
+    return tradeState_.getter.copy();                    \
+  }                                                      \
+  void DLDataManagement::setter(const fnd::Value& v) {   \
+    std::lock_guard<std::mutex> lock(tradeStateMutex_);  \
+    tradeState_.getter = v.copy();                       \
+  }
+
+DL_TRADE_LIST(QSDictionaryInfo, setQSDictionaryInfo)
+DL_TRADE_LIST(QSDProtocolDictionaryInfo, setQSDProtocolDictionaryInfo)
+DL_TRADE_LIST(HoldStockList, setHoldStockList)
+DL_TRADE_LIST(AssetsList, setAssetsList)
+#undef DL_TRADE_LIST
 
 }  // namespace yrk

@@ -35,6 +35,7 @@
 #include "Foundation/Object.h"
 #include "Foundation/Reachability.h"
 #include "Foundation/Value.h"
+#include "TradeAccountModels.h"
 #include "YRKManageServerModule.h"
 #include "YRKTradeDataManagement.h"
 
@@ -57,8 +58,8 @@ struct DLDataManagementOptions {
   std::shared_ptr<DLMsgCenter> msgCenter;                     // the shared message centre
   std::shared_ptr<DLMarketChannel> marketChannel;             // YRKMarketDataManagement
   std::shared_ptr<YRKManageServerModule> scheduleModule;      // a new dispatch-server module
-  std::shared_ptr<YRKTradeDataManagement> tradeChannel;       // a new trade channel
-  std::shared_ptr<YRKTradeDataManagement> accountAnalysisChannel;  // a new account-analysis channel
+  std::shared_ptr<YRKTradeDataManagement> tradeChannel;       // a new trade connection
+  std::shared_ptr<YRKTradeDataManagement> accountAnalysisChannel;  // a new WTAccountAnalysisDataManagement
   std::shared_ptr<fnd::Reachability> reachability;            // the internet connection monitor
   std::optional<fnd::Value> navServers;                       // "NavServers" of Config/ServerConfig.plist
   std::string cacheFolder;                                    // Library/Caches
@@ -82,6 +83,9 @@ class DLDataManagement : public fnd::Object,
   static DLDataManagement& sharedInstance() { return sharedDLDataManagement(); }
   // The shared instance when it has been created, else null (asking does not create it).
   static DLDataManagement* sharedIfCreated();
+  // The options the shared instance is made with (tests: no dispatch server, a folder of their
+  // own); false, and nothing changes, once it exists.
+  static bool setSharedOptions(DLDataManagementOptions options);
 
   ~DLDataManagement() override;
 
@@ -171,6 +175,70 @@ class DLDataManagement : public fnd::Object,
   std::string serverInfoFilePath() const;
   std::string marketServerListFilePath() const;
 
+  // ---- trade state shared by the trade pages (plain properties: setting one does nothing more) ----
+  // The trading channel of the login being prepared: 1 the open trading platform, 2 the broker
+  // HTTP gateway, any other value the trade protocol.
+  int32_t YunLoginType() const;
+  void setYunLoginType(int32_t v);
+  // The current trade account, the last ordinary one, the last Hong Kong one (may be null).
+  std::shared_ptr<TradeAccountInfo> tradeAccountInfo() const;
+  void setTradeAccountInfo(std::shared_ptr<TradeAccountInfo> v);
+  std::shared_ptr<TradeAccountInfo> ATempTradeAccountInfo() const;
+  void setATempTradeAccountInfo(std::shared_ptr<TradeAccountInfo> v);
+  std::shared_ptr<TradeAccountInfo> HKTempTradeAccountInfo() const;
+  void setHKTempTradeAccountInfo(std::shared_ptr<TradeAccountInfo> v);
+  int32_t LoginType() const;
+  void setLoginType(int32_t v);
+  // The broker name of the login being attempted.
+  std::string lastLoginName() const;
+  void setLastLoginName(const std::string& v);
+  // The broker dictionary cache of the login reply: {"qsname", "qsCRC", "qsInfo"} entries (a copy).
+  fnd::Value QSDictionaryInfo() const;
+  void setQSDictionaryInfo(const fnd::Value& v);
+  // The broker dictionary checksum of the current login.
+  std::string requestDicType() const;
+  void setRequestDicType(const std::string& v);
+  fnd::Value QSDProtocolDictionaryInfo() const;
+  void setQSDProtocolDictionaryInfo(const fnd::Value& v);
+  std::string jzyCompanyId() const;
+  void setJzyCompanyId(const std::string& v);
+  std::string hsyPrivateKey() const;
+  void setHsyPrivateKey(const std::string& v);
+  std::string hsySecretKeyInfo() const;
+  void setHsySecretKeyInfo(const std::string& v);
+  // -1: the affiliated broker's entry found no saved account; 1 or more: a saved broker by
+  // index; 0 none.
+  int32_t QVLoginSelected() const;
+  void setQVLoginSelected(int32_t v);
+  bool QVisFirst() const;
+  void setQVisFirst(bool v);
+  int32_t otcDirectBuy() const;
+  void setOtcDirectBuy(int32_t v);
+  bool isFromQuickTrade_AStock() const;
+  void setIsFromQuickTrade_AStock(bool v);
+  // A trade action and code chosen before login ("unloginmr", "unloginmc", "unlogincd",
+  // "unlogincc"), and the quick-trade presets handed to the trade pages ("" when none).
+  std::string tradeType() const;
+  void setTradeType(const std::string& v);
+  std::string tradeCode() const;
+  void setTradeCode(const std::string& v);
+  std::string wtfastType() const;
+  void setWtfastType(const std::string& v);
+  std::string wtfastCode() const;
+  void setWtfastCode(const std::string& v);
+  std::string wtnewStockCode() const;
+  void setWtnewStockCode(const std::string& v);
+  std::string wtnewStockName() const;
+  void setWtnewStockName(const std::string& v);
+  std::string wtnewStockPrice() const;
+  void setWtnewStockPrice(const std::string& v);
+  int32_t MarginQuickType() const;
+  void setMarginQuickType(int32_t v);
+  fnd::Value HoldStockList() const;
+  void setHoldStockList(const fnd::Value& v);
+  fnd::Value AssetsList() const;
+  void setAssetsList(const fnd::Value& v);
+
   struct PrivateTag {};
   DLDataManagement(PrivateTag, DLDataManagementOptions options);
 
@@ -199,6 +267,38 @@ class DLDataManagement : public fnd::Object,
   std::recursive_mutex switchMutex_;
   mutable std::mutex heartBeatMutex_;
   int64_t heartBeatTicks_ = 0;
+
+  // The trade state above.
+  struct TradeState {
+    int32_t YunLoginType = 0;
+    std::shared_ptr<TradeAccountInfo> tradeAccountInfo;
+    std::shared_ptr<TradeAccountInfo> ATempTradeAccountInfo;
+    std::shared_ptr<TradeAccountInfo> HKTempTradeAccountInfo;
+    int32_t LoginType = 0;
+    std::string lastLoginName;
+    fnd::Value QSDictionaryInfo = fnd::Value::array();
+    std::string requestDicType;
+    fnd::Value QSDProtocolDictionaryInfo = fnd::Value::array();
+    std::string jzyCompanyId;
+    std::string hsyPrivateKey;
+    std::string hsySecretKeyInfo;
+    int32_t QVLoginSelected = 0;
+    bool QVisFirst = false;
+    int32_t otcDirectBuy = 0;
+    bool isFromQuickTrade_AStock = false;
+    std::string tradeType;
+    std::string tradeCode;
+    std::string wtfastType;
+    std::string wtfastCode;
+    std::string wtnewStockCode;
+    std::string wtnewStockName;
+    std::string wtnewStockPrice;
+    int32_t MarginQuickType = 0;
+    fnd::Value HoldStockList = fnd::Value::array();
+    fnd::Value AssetsList = fnd::Value::array();
+  };
+  mutable std::mutex tradeStateMutex_;
+  TradeState tradeState_;
 };
 
 }  // namespace yrk

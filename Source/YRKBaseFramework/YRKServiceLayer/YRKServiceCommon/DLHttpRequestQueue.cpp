@@ -95,7 +95,9 @@ std::string lower(std::string s) {
 }  // namespace
 
 struct DLHttpRequestQueue::Operation {
+  std::string method = "POST";
   std::string url;
+  std::vector<std::pair<std::string, std::string>> headers;
   fnd::Bytes body;
   double deadline = 0;  // clock time at which the request times out
   Completion completion;
@@ -172,11 +174,22 @@ struct DLHttpRequestQueue::Operation {
     }
 
     // Request.
-    std::string head = "POST " + target->path + " HTTP/1.1\r\nHost: " + target->host + ":" + target->port +
-                       "\r\nContent-Type: application/octet-stream\r\nAccept: */*\r\nContent-Length: " +
-                       std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
+    const bool post = method != "GET";
+    std::string head = method + " " + target->path + " HTTP/1.1\r\nHost: " + target->host + ":" + target->port + "\r\n";
+    bool typed = false;
+    for (const auto& [name, value] : headers) {
+      // Header injection: a name or value with a line break is dropped.
+      if (name.find_first_of("\r\n:") != std::string::npos || value.find_first_of("\r\n") != std::string::npos) continue;
+      if (lower(name) == "content-type") typed = true;
+      if (lower(name) == "content-length" || lower(name) == "host" || lower(name) == "connection") continue;
+      head += name + ": " + value + "\r\n";
+    }
+    if (post && !typed) head += "Content-Type: application/octet-stream\r\n";
+    head += "Accept: */*\r\n";
+    if (post) head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
     fnd::Bytes out(head.begin(), head.end());
-    out.insert(out.end(), body.begin(), body.end());
+    if (post) out.insert(out.end(), body.begin(), body.end());
     size_t sent = 0;
     while (sent < out.size()) {
       if (!wait(fd.get(), POLLOUT, &code)) {
@@ -254,13 +267,10 @@ struct DLHttpRequestQueue::Operation {
         }
       }
     }
-    if (r.statusCode < 200 || r.statusCode > 299) {
-      r.errorCode = kErrorBadServerResponse;
-      return r;
-    }
     size_t length = contentLength ? *contentLength : in.size() - headerEnd;
     r.body.assign(in.begin() + static_cast<std::ptrdiff_t>(headerEnd),
                   in.begin() + static_cast<std::ptrdiff_t>(headerEnd + length));
+    if (r.statusCode < 200 || r.statusCode > 299) r.errorCode = kErrorBadServerResponse;
     return r;
   }
 };
@@ -273,10 +283,20 @@ DLHttpRequestQueue::DLHttpRequestQueue(fnd::DispatchQueue* completionQueue)
 DLHttpRequestQueue::~DLHttpRequestQueue() { cancelAllOperations(); }
 
 void DLHttpRequestQueue::post(const std::string& url, fnd::Bytes body, double timeoutSeconds, Completion completion) {
+  Request request;
+  request.url = url;
+  request.body = std::move(body);
+  request.timeoutSeconds = timeoutSeconds;
+  send(std::move(request), std::move(completion));
+}
+
+void DLHttpRequestQueue::send(Request request, Completion completion) {
   auto op = std::make_shared<Operation>();
-  op->url = url;
-  op->body = std::move(body);
-  op->deadline = fnd::Clock::monotonic() + timeoutSeconds;  // counted from the start, not from the thread's
+  op->method = std::move(request.method);
+  op->url = std::move(request.url);
+  op->headers = std::move(request.headers);
+  op->body = std::move(request.body);
+  op->deadline = fnd::Clock::monotonic() + request.timeoutSeconds;  // counted from the start, not from the thread's
   op->completion = std::move(completion);
   {
     std::lock_guard<std::mutex> lock(*mutex_);

@@ -1,6 +1,6 @@
 #pragma once
-// DLHttpRequestQueue: a small HTTP/1.1 client with an operation queue, for binary POST requests
-// whose answers are taken as raw bytes (the dispatch-server request).
+// DLHttpRequestQueue: a small HTTP/1.1 client with an operation queue, for requests whose answers
+// are taken as raw bytes (the dispatch-server request, the trade HTTP requests).
 //
 // - Each request runs on a thread of its own; its completion runs on the completion queue (the
 //   main queue unless another is given), exactly once.
@@ -9,7 +9,7 @@
 //   Content-Length (or to the end of the connection) and limited to 16 MiB.
 // - Error codes follow the platform's URL loading system: -999 cancelled, -1000 bad URL, -1001
 //   timed out, -1003 host not found, -1004 cannot connect, -1005 connection lost, -1011 bad
-//   server response (including a non-2xx status).
+//   server response (including a non-2xx status, whose body is still handed over).
 
 #include <cstdint>
 #include <functional>
@@ -36,6 +36,15 @@ class DLHttpRequestQueue {
     kErrorBadServerResponse = -1011,
   };
 
+  struct Request {
+    std::string method = "POST";  // "GET" or "POST"
+    std::string url;
+    // Header fields; a POST without "Content-Type" is sent as application/octet-stream.
+    std::vector<std::pair<std::string, std::string>> headers;
+    fnd::Bytes body;  // POST only
+    double timeoutSeconds = 15;
+  };
+
   struct Response {
     std::string url;
     int64_t errorCode = kErrorNone;
@@ -54,6 +63,8 @@ class DLHttpRequestQueue {
 
   // Starts a POST of `body` to `url` with the given time-out (seconds).
   void post(const std::string& url, fnd::Bytes body, double timeoutSeconds, Completion completion);
+  // Starts any request.
+  void send(Request request, Completion completion);
   // Cancels every running request: each completes with -999.
   void cancelAllOperations();
   // Requests started and not yet completed.

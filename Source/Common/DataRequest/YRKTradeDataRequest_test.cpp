@@ -1,0 +1,182 @@
+// The trade senders' answers: the text of every response flag, and the HTTP trading sender
+// against a loopback HTTP server. (The road through the trade connection is in TradeRoad_test.)
+
+#include "YRKTradeDataRequest.h"
+
+#include <gtest/gtest.h>
+
+#include "CMNetLayerNotificationCenter.h"
+#include "DLTestSupport.h"
+#include "Foundation/Clock.h"
+#include "Foundation/ClassRegistry.h"
+#include "HttpServer.h"
+#include "NSDictionary+DLMessageCenter.h"
+#include "TRDLoginReplies.h"
+#include "YRKWebMarketResponseDataBase.h"
+#include "testing/TradeGatewayTestSupport.h"
+
+namespace yrk {
+namespace YRKTradeDataRequest_test {
+
+// A web reply class that reads {"ok": bool}.
+class TradeHttpReply : public YRKWebMarketResponseDataBase {
+  FND_CLASS(TradeHttpReply)
+ public:
+  void parseFromData(const fnd::Bytes& data, const fnd::Value&) override { ok = rootObject(data)["ok"].boolValue(); }
+  bool isResponseDataErrorFromData(const fnd::Bytes&) override { return !ok; }
+  bool ok = false;
+};
+
+// Which callbacks ran, in order, and what they got (a text, or the class of an object).
+struct Calls {
+  test::Recorder calls;
+  YRKRequestCompletion completion() {
+    return [this](const fnd::Value& v) { calls.add("completion"); };
+  }
+  YRKRequestSuccess success() {
+    return [this](const fnd::Value& v) { calls.add("success " + describe(v)); };
+  }
+  YRKRequestFailure failure() {
+    return [this](const fnd::Value& v) { calls.add("failure " + describe(v)); };
+  }
+  static std::string describe(const fnd::Value& v) {
+    if (v.isObject()) return std::string(v.object()->className());
+    if (v.isDictionary()) return "error " + v.stringFor("message");
+    return v.stringValue();
+  }
+  std::string joined() const {
+    std::string out;
+    for (const auto& c : calls.items()) out += (out.empty() ? "" : "; ") + c.stringValue();
+    return out;
+  }
+};
+
+std::shared_ptr<YRKTradeResponseDataBase> reply(const char* body) {
+  auto r = std::make_shared<TRDPackageListData>();
+  const std::string text = body;
+  const fnd::Bytes data(text.begin(), text.end());
+  r->parseErrorDictFromData(data, 29);
+  r->parseFromData(data, 29);
+  return r;
+}
+
+TEST(YRKTradeDataRequestTest, AnswerTextsByResponseFlag) {
+  test::quietSharedDataManagement();
+  auto sender = YRKTradeDataRequest::create();
+  struct Case {
+    const char* what;
+    fnd::Value rsp;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"transport text wins", fnd::Value::dictionary({{"responseFlag", 1}, {"errorMsg", "socket网络连接异常"}}),
+       "completion; failure socket网络连接异常"},
+      {"no flag", fnd::Value::dictionary(), "completion; failure 数据解析失败"},
+      {"time-out", fnd::Value::dictionary({{"responseFlag", 2}}), "completion; failure 请求超时"},
+      {"unreachable", fnd::Value::dictionary({{"responseFlag", 3}}), "completion; failure 网络中断"},
+      {"CRC", fnd::Value::dictionary({{"responseFlag", 4}}), "completion; failure CRC校验失败"},
+      {"other flag", fnd::Value::dictionary({{"responseFlag", 7}}), "completion"},
+      {"odd reply type",
+       fnd::Value::dictionary({{"responseFlag", 1}, {"RspMetaData", fnd::Value(reply("8=YRK1.0\x01" "21004=11101\x01"))}}),
+       "completion; success TRDPackageListData"},
+      {"even reply type",
+       fnd::Value::dictionary(
+           {{"responseFlag", 1}, {"RspMetaData", fnd::Value(reply("8=YRK1.0\x01" "21004=11100\x01" "21009=拒绝\x01"))}}),
+       "completion; failure 拒绝"},
+      {"even reply type without text",
+       fnd::Value::dictionary({{"responseFlag", 1}, {"RspMetaData", fnd::Value(reply("8=YRK1.0\x01" "21004=11100\x01"))}}),
+       "completion"},
+      {"D reply", fnd::Value::dictionary({{"responseFlag", 1}, {"RspMetaData", fnd::Value(std::make_shared<TRDPackageDataDProtocol>())}}),
+       "completion; success TRDPackageDataDProtocol"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Calls calls;
+    sender->saveCompletion(calls.completion(), calls.success(), calls.failure(), "F");
+    const fnd::Value record = NSDictionary_DLMessageCenter::encapMsgWithComponentID("", sender->objectTag(), "F", "YRKTrade",
+                                                                                    fnd::Value::dictionary(), c.rsp);
+    CMNetLayerNotificationCenter::defaultCenter().postNotificationName(sender->objectTag(), nullptr, record);
+    ASSERT_TRUE(calls.calls.waitForCount(1));
+    test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
+    EXPECT_EQ(calls.joined(), c.expected);
+    EXPECT_EQ(sender->callBackCount(), 0u);
+  }
+}
+
+class TradeHttpRequestTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fnd::ClassRegistry::shared().add<TradeHttpReply, YRKWebMarketResponseDataBase>();
+    ASSERT_TRUE(server.start());
+  }
+  fnd::Value request(int method, const std::string& path, double timeout = 0) {
+    return fnd::Value::dictionary({{"requesturl", "http://127.0.0.1:" + std::to_string(server.port()) + path},
+                                   {"requestmethod", method},
+                                   {"functionid", path},
+                                   {"responseclass", "TradeHttpReply"},
+                                   {"contenttype", 1},
+                                   {"timeout", timeout},
+                                   {"headerfeild", fnd::Value::dictionary({{"X-Test", "1"}})},
+                                   {"params", fnd::Value::dictionary({{"USER_ID", "880001"}})}});
+  }
+  test::Recorder received;
+  quillon::peers::HttpServer server{[this](const quillon::peers::HttpRequest& r) {
+    received.add(fnd::Value::dictionary({{"method", r.method},
+                                         {"type", r.header("Content-Type")},
+                                         {"test", r.header("X-Test")},
+                                         {"body", std::string(r.body.begin(), r.body.end())}}));
+    quillon::peers::HttpResponse answer;
+    const std::string body = r.target == "/ok" ? R"({"ok": true})" : r.target == "/refused" ? R"({"ok": false})" : "too busy";
+    answer.status = (r.target == "/ok" || r.target == "/refused") ? 200 : 503;
+    answer.body.assign(body.begin(), body.end());
+    return answer;
+  }};
+  std::shared_ptr<YRKTradeHttpRequest> sender = YRKTradeDataRequest::create<YRKTradeHttpRequest>();
+};
+
+TEST_F(TradeHttpRequestTest, AnswersByOutcome) {
+  struct Case {
+    int method;
+    const char* path;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1, "/ok", "completion; success TradeHttpReply"},
+      {1, "/refused", "completion; failure TradeHttpReply"},
+      {1, "/busy", "completion; failure too busy"},
+      {0, "/busy", "completion; failure error HTTP 503"},
+  };
+  test::LogCapture log;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Calls calls;
+    sender->sendTradeRequest(request(c.method, c.path), calls.completion(), calls.success(), calls.failure());
+    ASSERT_TRUE(calls.calls.waitForCount(2));
+    EXPECT_EQ(calls.joined(), c.expected);
+  }
+  // The log names the requests, never their bodies or answers.
+  const std::string logged = log.text();
+  EXPECT_NE(logged.find("/busy"), std::string::npos);
+  for (const char* body : {"USER_ID", "880001", "\"ok\"", "too busy"}) EXPECT_EQ(logged.find(body), std::string::npos) << body;
+  const fnd::Value post = received.at(0);
+  EXPECT_EQ(post.stringFor("method") + " " + post.stringFor("type") + " " + post.stringFor("test"), "POST application/json 1");
+  EXPECT_NE(post.stringFor("body").find("\"USER_ID\""), std::string::npos);
+  EXPECT_EQ(received.at(3).stringFor("method"), "GET");
+}
+
+TEST_F(TradeHttpRequestTest, CallbacksAreDroppedWhenTheTimeOutPasses) {
+  fnd::ScopedVirtualClock clock;
+  Calls calls;
+  // Another method makes no request: its callbacks wait for the time-out (15 s when 0).
+  sender->sendTradeRequest(request(7, "/ok", 0), calls.completion(), calls.success(), calls.failure());
+  EXPECT_EQ(sender->httpCallBackCount(), 1u);
+  clock.clock().advance(14.9);
+  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
+  EXPECT_EQ(sender->httpCallBackCount(), 1u);
+  clock.clock().advance(0.2);
+  EXPECT_TRUE(test::waitUntil([&] { return sender->httpCallBackCount() == 0; }));
+  EXPECT_EQ(calls.calls.size(), 0u);
+}
+
+}  // namespace YRKTradeDataRequest_test
+}  // namespace yrk

@@ -1,0 +1,564 @@
+// The trade protocol end to end: request sender -> message centre -> data manager -> trade
+// connection -> socket -> the loopback trade gateway, and back. Time is a virtual clock: the 20 s
+// response time-out, the 40 s heartbeat and the time-out protection are driven without waiting.
+// Expected values come from the gateway's model, and the gateway checks every request it gets
+// against its own rendering (parameters in table order, the common block of the session).
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "DLCoreDataCommon.h"
+#include "DLUserManagement.h"
+#include "Foundation/KeyedArchiver.h"
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/UserDefaults.h"
+#include "TradeGatewayCertificates.h"
+#include "testing/TradeGatewayTestSupport.h"
+
+namespace yrk {
+namespace TradeRoad_test {
+
+using quillon::tradegateway::Fault;
+using test::TradeOutcome;
+using test::TradeRoad;
+
+class TradeRoadTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    fnd::UserDefaults::standard().removeObjectForKey(kTradeProtectTimeKey);
+    road.reset();
+  }
+  // Every request the gateway checked was what it expected.
+  void expectGatewayChecksPassed() {
+    for (const auto& c : road->gateway.checks())
+      EXPECT_TRUE(c.ok()) << "function " << c.function << ": " << c.problem << "\n expected " << c.expected
+                          << "\n actual   " << c.actual;
+  }
+  std::unique_ptr<TradeRoad> road = std::make_unique<TradeRoad>();
+};
+
+TEST_F(TradeRoadTest, VerificationResultsAndCommonRequestsWithoutASessionKey) {
+  ASSERT_TRUE(road->connectMain());
+  struct Case {
+    const char* what;
+    const char* phone;
+    const char* password;
+    int result;
+    bool keyed;
+  };
+  const Case cases[] = {
+      {"right communication password", "13800138000", "246810", 0, true},
+      {"wrong communication password", "13800138000", "000000", 1, false},
+      {"phone not registered", "13600000000", "246810", 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto reply = road->verify("回环证券", c.phone, c.password);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->result, c.result);
+    EXPECT_EQ(road->trade().hasDProtocolVerified(), c.keyed);
+    if (c.result == 2) {
+      EXPECT_EQ(reply->errorMessage.value_or(""), "手机号未在该券商登记");
+    }
+    if (!c.keyed) {
+      // A C request (one that may go while logged out) cannot be built without the key: it is
+      // answered at once instead of being dropped.
+      TradeOutcome o = road->send(YRKTradeDataInterface::makeRequestSupportLoginType());
+      EXPECT_EQ(o.kind, "failure");
+      EXPECT_EQ(o.text(), NLRawNetWorkManagement::kMakeRequestFailedMsg);
+    }
+  }
+  EXPECT_EQ(road->gateway.receivedCount(12010), 0u);
+}
+
+TEST_F(TradeRoadTest, LoginFillsTheSessionShareholdersAndTableHeaders) {
+  const auto model = road->gateway.model();
+  TradeOutcome o = road->login("880001", "111111");
+  ASSERT_EQ(o.kind, "success");
+  auto info = road->trade().tradeLoginInfo();
+  ASSERT_TRUE(info);
+  const auto f = info->fields();
+  EXPECT_EQ(f.guid, road->gateway.lastSessionId());
+  EXPECT_EQ(f.accountID, "880001");
+  EXPECT_EQ(f.departmentCode, model.account("880001")->departmentCode);
+  EXPECT_EQ(f.tradeAccount, model.account("880001")->tradeAccount);
+  EXPECT_EQ(f.clientType, "10");
+  EXPECT_EQ(road->trade().serverConfigData().stringFor("1016"), "880001");
+
+  const auto& holders = model.account("880001")->shareholders;
+  const fnd::Value got = road->trade().shareholderAccountData();
+  ASSERT_EQ(got.count(), holders.size());
+  for (size_t i = 0; i < holders.size(); ++i) {
+    auto s = got[i].objectAs<ShareholderInfo>();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->shareholderAccount + "/" + s->userName + "/" + s->accountType + "/" + s->masterSlaveFlag,
+              holders[i].account + "/" + holders[i].name + "/" + holders[i].market + "/" + holders[i].masterFlag);
+  }
+
+  // The headers the login asked for (CommonTradeHeader), titled as the gateway titles them, without
+  // colons; the broker dictionary cache keeps them under the checksum.
+  auto columnsOf = [](const std::string& function) {
+    std::string out;
+    for (const auto& column : DLCoreDataCommon::sharedDLCoreDataCommon().tradeTableHeader(function))
+      out += column->columnFieldKey + "=" + column->columnFieldTitle + ";";
+    return out;
+  };
+  auto expectedColumns = [&](const std::string& function) {
+    std::string out;
+    for (const auto& [tag, title] : model.columnTitles.at(function)) {
+      std::string clean;
+      for (char ch : title)
+        if (ch != ':') clean.push_back(ch);
+      out += tag + "=" + clean + ";";
+    }
+    return out;
+  };
+  for (const char* function : {"11146", "11142", "11140"}) EXPECT_EQ(columnsOf(function), expectedColumns(function));
+  EXPECT_EQ(columnsOf("12144"), "");
+  EXPECT_EQ(road->cachedChecksum("回环证券"), model.broker("回环证券")->dictionaryChecksum);
+
+  // Cache hit: the second login sends the checksum, the gateway leaves the headers out, and the
+  // cached ones are stored again.
+  DLCoreDataCommon::sharedDLCoreDataCommon().deleteEntityAllData(kTradeTableHeaderEntity);
+  road->trade().loginOutTrade();
+  o = road->login("880001", "111111");
+  ASSERT_EQ(o.kind, "success");
+  EXPECT_EQ(columnsOf("11146"), expectedColumns("11146"));
+  EXPECT_EQ(road->data->QSDictionaryInfo().count(), 1u);
+
+  // A refusal leaves the login state of the builder (no session id).
+  o = road->login("880001", "999999");
+  EXPECT_EQ(o.kind, "failure");
+  EXPECT_EQ(o.text(), "交易密码错误");
+  EXPECT_EQ(road->trade().tradeLoginInfo()->guid(), "");
+  expectGatewayChecksPassed();
+}
+
+TEST_F(TradeRoadTest, LoginTypesAndTheCommonBlockOfTheirSessions) {
+  struct Case {
+    int loginType;
+    const char* account;
+    const char* password;
+    const char* loginHas;     // fields the login request carries
+    const char* loginLacks;   // and does not
+    const char* blockEnd;     // the last field of the common block of the next request
+    size_t blockFields;
+  };
+  const Case cases[] = {
+      {0, "880001", "111111", "1325=3,11146,11142,11140", "2315= 1552=", "1552=0", 13},
+      {1, "880001", "111111", "1552=1 1325=3,11146,12144,12146", "2315=", "1552=1", 13},
+      {2, "880002", "222222", "2315=1 1325=1,12924", "1552=", "1552=0", 13},
+      {3, "hk8001", "333333", "", "1325= 2315= 1552=", "1202=", 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.loginType);
+    road->trade().loginOutTrade();
+    road->data->setQSDictionaryInfo(fnd::Value::array());
+    TradeOutcome o;
+    if (c.loginType == 3) {
+      ASSERT_TRUE(road->connectMain());
+      auto d = road->verify("回环香港", "13700137000", "864200");
+      ASSERT_TRUE(d && d->result == 0);
+      o = road->send(YRKTradeDataInterface::makeRequestHKTradeUserLogin("13700137000", c.account, c.password, "", 3));
+      if (o.kind == "success") road->trade().setLoginStatus(2);
+    } else {
+      o = road->login(c.account, c.password, c.loginType);
+    }
+    ASSERT_EQ(o.kind, "success") << o.text();
+    EXPECT_EQ(road->trade().tradeLoginInfo()->guid(), road->gateway.lastSessionId());
+    // The next request carries the session's common block.
+    TradeOutcome change = road->send(YRKTradeDataInterface::makeRequestChangePassword(c.password));
+    EXPECT_EQ(change.kind, "success") << change.text();
+
+    const auto checks = road->gateway.checks();
+    std::string login;
+    std::string next;
+    for (const auto& check : checks) {
+      if (check.function == 11100 || check.function == 15000) login = check.actual;
+      if (check.function == 11106) next = check.actual;
+    }
+    auto fields = [](const std::string& body) {
+      std::vector<std::string> out;
+      size_t start = 0;
+      while (start < body.size()) {
+        size_t end = body.find('\x01', start);
+        out.push_back(body.substr(start, end - start));
+        start = end + 1;
+      }
+      return out;
+    };
+    std::istringstream has(c.loginHas);
+    for (std::string want; has >> want;)
+      EXPECT_NE(login.find('\x01' + want + '\x01'), std::string::npos) << want;
+    std::istringstream lacks(c.loginLacks);
+    for (std::string unwanted; lacks >> unwanted;)
+      EXPECT_EQ(login.find('\x01' + unwanted), std::string::npos) << unwanted;
+    const auto nextFields = fields(next);
+    ASSERT_GT(nextFields.size(), c.blockFields + 2);
+    EXPECT_EQ(nextFields[2].rfind("21010=", 0), 0u);
+    EXPECT_EQ(nextFields[1 + c.blockFields].rfind(c.blockEnd, 0), 0u) << nextFields[1 + c.blockFields];
+    EXPECT_EQ(nextFields[2 + c.blockFields], "");  // the empty field after the block
+  }
+  expectGatewayChecksPassed();
+}
+
+TEST_F(TradeRoadTest, EveryFunctionIsWrittenAsTheGatewayRendersItAndParsesAsItsModelSays) {
+  const auto model = road->gateway.model();
+  ASSERT_TRUE(road->connectMain());
+  // Raw phone registration (no session needed); the codes go out of band only.
+  auto registered = road->send(YRKTradeDataInterface::makeRequestRegistCellPhone("13912345678"));
+  ASSERT_EQ(registered.kind, "success");
+  EXPECT_TRUE(registered.value.objectAs<TRDPackageData13028>()->resultMessage.has_value());
+  const auto issued = road->gateway.communicationPassword("13912345678");
+  ASSERT_TRUE(issued);
+  EXPECT_EQ(registered.record.description().find(*issued), std::string::npos);
+
+  auto code = road->send(YRKTradeDataInterface::makeRequestVerifyCode("13800138000"));
+  ASSERT_EQ(code.kind, "success");
+  EXPECT_FALSE(code.value.objectAs<TRDPackageData13054>()->verifyCode.has_value());
+  for (auto request : {YRKTradeDataInterface::makeRequestPhoneNumberAndContent(),
+                       YRKTradeDataInterface::makeRequestPhoneNumberAndContentTPY()}) {
+    auto sms = road->send(request);
+    auto reply = sms.value.objectAs<TRDPackageData13056>();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->phoneMessage.value_or("") + "|" + reply->content.value_or(""),
+              model.brokers.front().smsNumbers + "|" + model.brokers.front().smsText);
+  }
+  auto random = road->send(YRKTradeDataInterface::makeRequestRandomPhoneAndVerifyCode());
+  ASSERT_TRUE(random.value.objectAs<TRDPackageData13064>());
+  EXPECT_TRUE(road->gateway.verifyCode(random.value.objectAs<TRDPackageData13064>()->cellphone.value_or("")));
+
+  // Session functions.
+  auto d = road->verify("回环证券", "13800138000", "246810");
+  ASSERT_TRUE(d && d->result == 0);
+  auto preset = road->send(YRKTradeDataInterface::makeRequestPresetAccount(
+      "13800138000", road->gateway.verifyCode("13800138000").value_or("")));
+  auto presetReply = preset.value.objectAs<TRDPackageData13008>();
+  ASSERT_TRUE(presetReply);
+  EXPECT_EQ(presetReply->listData.count(), 2u);
+  EXPECT_EQ(presetReply->concentratedTradeFlag.value_or("?"), "0");
+  EXPECT_EQ(presetReply->departmentCode.value_or("?"), model.branches.front().code);
+
+  auto types = road->send(YRKTradeDataInterface::makeRequestSupportLoginType()).value.objectAs<TRDPackageData12010>();
+  ASSERT_TRUE(types);
+  ASSERT_EQ(types->supportLoginTypeData.size(), model.brokers.front().loginTypes.size());
+  for (size_t i = 0; i < types->supportLoginTypeData.size(); ++i) {
+    const auto& t = types->supportLoginTypeData[i];
+    const auto& m = model.brokers.front().loginTypes[i];
+    EXPECT_EQ(t->accountType() + t->exchangeName() + t->suitScope(), m.accountType + m.exchangeName + m.suitScope);
+  }
+  auto regions = road->send(YRKTradeDataInterface::makeRequestRegionList(0, 100, "")).value.objectAs<TRDPackageListData>();
+  ASSERT_TRUE(regions);
+  EXPECT_EQ(regions->listData().count(), model.regions.size());
+  auto page = road->send(YRKTradeDataInterface::makeRequestDepartmentList(1, 1, "", "01")).value.objectAs<TRDPackageListData>();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->listData().count(), 1u);
+  EXPECT_EQ(page->listData()[0].stringFor("1005"), model.branchesOf("01")[1].code);
+  EXPECT_EQ(page->totalCount(), static_cast<int32_t>(model.branchesOf("01").size()));
+
+  ASSERT_EQ(road->login("880001", "111111").kind, "success");
+  auto changed = road->send(YRKTradeDataInterface::makeRequestChangePassword("123456")).value.objectAs<TRDSimplyResult>();
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(changed->resultMessage().value_or(""), "密码修改成功");
+  // The heartbeat of a logged-in session, 40 s after the last request.
+  road->clock->clock().advance(40);
+  EXPECT_TRUE(road->gateway.waitFor([&] { return road->gateway.heartbeatCount() == 1; }, 10));
+  // The Hong Kong broker's login.
+  road->trade().loginOutTrade();
+  ASSERT_TRUE(road->connectMain());
+  auto hk = road->verify("回环香港", "13700137000", "864200");
+  ASSERT_TRUE(hk && hk->result == 0);
+  EXPECT_EQ(road->send(YRKTradeDataInterface::makeRequestHKTradeUserLogin("13700137000", "hk8001", "333333", "", 3)).kind,
+            "success");
+
+  std::set<int> seen;
+  for (const auto& c : road->gateway.checks()) seen.insert(c.function);
+  for (const auto& [function, spec] : model.functions) EXPECT_TRUE(seen.count(function)) << function;
+  EXPECT_TRUE(seen.count(10));
+  expectGatewayChecksPassed();
+}
+
+TEST_F(TradeRoadTest, HeartbeatEveryFortySecondsWhileLoggedIn) {
+  ASSERT_EQ(road->login("880001", "111111").kind, "success");
+  auto& gw = road->gateway;
+  auto beatsReach = [&](size_t n) { return gw.waitFor([&] { return gw.heartbeatCount() >= n; }, 10); };
+  road->clock->clock().advance(39.9);
+  EXPECT_FALSE(gw.waitFor([&] { return gw.heartbeatCount() > 0; }, 0.2));
+  road->clock->clock().advance(0.2);
+  EXPECT_TRUE(beatsReach(1));
+  road->clock->clock().advance(40);
+  EXPECT_TRUE(beatsReach(2));
+  // A request pushes the next beat 40 s away from it.
+  road->clock->clock().advance(20);
+  ASSERT_EQ(road->send(YRKTradeDataInterface::makeRequestSupportLoginType()).kind, "success");
+  road->clock->clock().advance(39.9);
+  EXPECT_FALSE(gw.waitFor([&] { return gw.heartbeatCount() > 2; }, 0.2));
+  road->clock->clock().advance(0.2);
+  EXPECT_TRUE(beatsReach(3));
+  // Logged out: no heartbeat.
+  road->trade().setLoginStatus(0);
+  road->clock->clock().advance(120);
+  EXPECT_FALSE(gw.waitFor([&] { return gw.heartbeatCount() > 3; }, 0.2));
+}
+
+TEST_F(TradeRoadTest, TimeOutProtectionAfterTheConfiguredIdleTime) {
+  struct Case {
+    fnd::Value setting;
+    int ticks;  // 0: no protection timer
+  };
+  const Case cases[] = {{fnd::Value(), 601}, {fnd::Value(5), 301}, {fnd::Value(0), 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting.description());
+    if (c.setting.isNil())
+      fnd::UserDefaults::standard().removeObjectForKey(kTradeProtectTimeKey);
+    else
+      fnd::UserDefaults::standard().setObject(c.setting, kTradeProtectTimeKey);
+    road->trade().loginOutTrade();
+    ASSERT_EQ(road->login("880001", "111111").kind, "success");
+    // The first request of the logged-in session starts the one-second timer.
+    ASSERT_EQ(road->send(YRKTradeDataInterface::makeRequestSupportLoginType()).kind, "success");
+    test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
+    EXPECT_EQ(road->trade().isProtectTimerRunning(), c.ticks > 0);
+    if (c.ticks == 0) continue;
+    test::NotificationCounter protect(kTradeProtectNotification);
+    ASSERT_TRUE(road->clock->clock().advanceStepwise(c.ticks - 1));
+    EXPECT_EQ(protect.count(), 0u);
+    ASSERT_TRUE(road->clock->clock().advanceStepwise(1));
+    EXPECT_EQ(protect.count(), 1u);
+    EXPECT_EQ(road->trade().intervalSeconds(), 0);
+  }
+  road->trade().loginOutTrade();
+  EXPECT_FALSE(road->trade().isProtectTimerRunning());
+}
+
+TEST_F(TradeRoadTest, ThreeTimeOutsInARowSwitchToTheNextServer) {
+  quillon::tradegateway::TradeGateway second;
+  ASSERT_TRUE(second.start());
+  ASSERT_TRUE(road->connect(road->trade(), fnd::Value::array({road->gateway.serverEntry(), second.serverEntry()})));
+  auto* first = road->gateway.connectionCount() == 1 ? &road->gateway : &second;
+  auto* other = first == &second ? &road->gateway : &second;
+  ASSERT_EQ(first->connectionCount(), 1u);
+  auto d = road->verify("回环证券", "13800138000", "246810");
+  ASSERT_TRUE(d && d->result == 0);
+  road->trade().setLoginStatus(2);
+  first->setStopAnswering(true);
+
+  test::Recorder failures;
+  for (int i = 0; i < 3; ++i)
+    road->sender->sendTradeRequest(YRKTradeDataInterface::makeRequestSupportLoginType(), nullptr, nullptr,
+                                   [&](const fnd::Value& text) { failures.add(text); });
+  // One C request at a time: each goes out when the one before timed out (20 s).
+  ASSERT_TRUE(road->advanceUntil([&] { return failures.size() == 3; }, 0.5, 20));
+  EXPECT_EQ(failures.at(0).stringValue(), NLRawNetWorkManagement::kTimeOutMsg);
+  EXPECT_TRUE(road->advanceUntil([&] { return other->connectionCount() == 1; }));
+  EXPECT_EQ(road->trade().loginStatus(), 3);
+  EXPECT_EQ(road->trade().getServerCount(false), 1);
+  second.stop();
+}
+
+TEST_F(TradeRoadTest, AccountAnalysisConnectionRunsEThenZeroAndReadsGb18030InEveryClass) {
+  auto& analysis = road->analysis();
+  analysis.startSession(fnd::Value::array({road->gateway.analysisServerEntry()}));
+  ASSERT_TRUE(road->advanceUntil([&] { return analysis.loginStatus() == 2; }));
+  EXPECT_FALSE(analysis.cert().empty());
+  EXPECT_EQ(analysis.bProSeq(), 0);
+
+  auto sender = YRKTradeDataRequest::create<WTAccountAnalysisDataRequest>();
+  struct Case {
+    const char* rspClass;
+    std::function<std::string(const fnd::Value&)> read;
+  };
+  const Case cases[] = {
+      {"TRDPackageListData", [](const fnd::Value& v) { return v.objectAs<TRDPackageListData>()->listData()[0].stringFor("1037"); }},
+      {"TRDSimplyResult", [](const fnd::Value& v) { return v.objectAs<TRDSimplyResult>()->resultMessage().value_or(""); }},
+      {"TRDPackageSingleResultData",
+       [](const fnd::Value& v) { return v.objectAs<TRDPackageSingleResultData>()->dictionaryData().stringFor("1037"); }},
+      {"TRDPackageData13008",
+       [](const fnd::Value& v) { return v.objectAs<TRDPackageData13008>()->listData[0].stringFor("1208"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rspClass);
+    TradeOutcome o =
+        road->send(WTAccountAnalysisDataInterface::makeNewStationCProtocolSendData(12380, fnd::Value(), c.rspClass), sender);
+    ASSERT_EQ(o.kind, "success") << o.text();
+    const std::string got = c.read(o.value);
+    EXPECT_TRUE(got == "浦发银行" || got == "成功") << got;
+  }
+  // Its heartbeat is the body-less keep-alive.
+  road->clock->clock().advance(40.1);
+  EXPECT_TRUE(road->gateway.waitFor([&] { return road->gateway.keepAliveCount() >= 1; }, 10));
+
+  // A held certificate lets the next session start at 0.
+  analysis.loginOutTradeAccountAnalysis();
+  analysis.startSession(fnd::Value::array({road->gateway.analysisServerEntry()}));
+  ASSERT_TRUE(road->advanceUntil([&] { return analysis.loginStatus() == 2; }));
+  size_t es = 0;
+  for (const auto& c : road->gateway.checks()) es += c.packageType == 14;
+  EXPECT_EQ(es, 1u);
+  expectGatewayChecksPassed();
+}
+
+TEST_F(TradeRoadTest, AnUntrustedGatewayCertificateEndsTheHandshake) {
+  road->gateway.setCertificate(quillon::tradegateway::kUntrustedCertificatePem,
+                               quillon::tradegateway::kUntrustedPrivateKeyPem);
+  auto& analysis = road->analysis();
+  analysis.startSession(fnd::Value::array({road->gateway.analysisServerEntry()}));
+  ASSERT_TRUE(road->advanceUntil([&] { return analysis.loginStatus() == 3; }));
+  EXPECT_TRUE(analysis.cert().empty());
+  EXPECT_FALSE(analysis.hasDProtocolVerified());
+  for (const auto& c : road->gateway.checks()) EXPECT_NE(c.packageType, 0) << "no handshake with an untrusted key";
+}
+
+TEST_F(TradeRoadTest, GatewayFaultsEachEndInAnAnswer) {
+  struct Case {
+    const char* what;
+    std::function<void(quillon::tradegateway::TradeGateway&)> arm;
+    const char* kind;
+    const char* text;
+  };
+  using quillon::tradegateway::TradeGateway;
+  const Case cases[] = {
+      {"answers split into pieces", [](TradeGateway& g) { g.setSplitWrites(5); }, "success", ""},
+      {"compressed answers", [](TradeGateway& g) { g.setCompressReplies(true); }, "success", ""},
+      {"bad CRC", [](TradeGateway& g) { g.injectOnce(Fault::BadCrc); }, "failure", "CRC校验失败"},
+      {"bad C prefix", [](TradeGateway& g) { g.injectOnce(Fault::BadPrefix); }, "failure", "数据解析失败"},
+      {"inner length past the record", [](TradeGateway& g) { g.injectOnce(Fault::BadInnerLength); }, "failure",
+       YRKTradeDataManagement::kBadInnerLengthMsg},
+      {"length beyond 16 MiB", [](TradeGateway& g) { g.injectOnce(Fault::OversizedLength); }, "failure",
+       NLRawNetWorkManagement::kSocketErrorMsg},
+      {"garbage", [](TradeGateway& g) { g.injectOnce(Fault::Garbage); }, "failure", NLRawNetWorkManagement::kSocketErrorMsg},
+      {"connection closed", [](TradeGateway& g) { g.setCloseOnNextRequest(true); }, "failure",
+       NLRawNetWorkManagement::kSocketErrorMsg},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    road->trade().loginOutTrade();
+    ASSERT_TRUE(road->connectMain());
+    auto d = road->verify("回环证券", "13800138000", "246810");
+    ASSERT_TRUE(d && d->result == 0);
+    c.arm(road->gateway);
+    TradeOutcome o = road->send(YRKTradeDataInterface::makeRequestSupportLoginType());
+    EXPECT_EQ(o.kind, c.kind);
+    EXPECT_EQ(o.text(), c.text);
+    if (o.kind == "success") {
+      EXPECT_TRUE(o.value.objectAs<TRDPackageData12010>());
+    }
+    road->gateway.setSplitWrites(0);
+    road->gateway.setCompressReplies(false);
+  }
+  // A length beyond the limit ends the connection and answers every request in flight: two
+  // registrations whose answers the gateway writes together, the first announcing 16 MiB and more.
+  road->trade().loginOutTrade();
+  ASSERT_TRUE(road->connectMain());
+  road->gateway.setJoinWrites(2);
+  road->gateway.injectOnce(Fault::OversizedLength);
+  test::Recorder answers;
+  for (const char* phone : {"13911113333", "13911114444"})
+    road->sender->sendTradeRequest(YRKTradeDataInterface::makeRequestRegistCellPhone(phone), nullptr,
+                                   [&](const fnd::Value&) { answers.add("success"); },
+                                   [&](const fnd::Value& t) { answers.add(t); });
+  ASSERT_TRUE(answers.waitForCount(2));
+  EXPECT_EQ(answers.at(0).stringValue(), NLRawNetWorkManagement::kSocketErrorMsg);
+  EXPECT_EQ(answers.at(1).stringValue(), NLRawNetWorkManagement::kSocketErrorMsg);
+  road->gateway.setJoinWrites(0);
+
+  // Answers joined into one write reach their own requests.
+  road->trade().loginOutTrade();
+  ASSERT_TRUE(road->connectMain());
+  road->gateway.setJoinWrites(2);
+  // The sender posts from a concurrent queue, so either may go out first.
+  test::Recorder kinds;
+  auto answerOf = [&](const std::string& request) {
+    return [&kinds, request](const fnd::Value& v) { kinds.add(fnd::Value(request + ":" + std::string(v.object()->className()))); };
+  };
+  road->sender->sendTradeRequest(YRKTradeDataInterface::makeRequestRegistCellPhone("13911112222"), nullptr,
+                                 answerOf("13028"), nullptr);
+  road->sender->sendTradeRequest(YRKTradeDataInterface::makeRequestPhoneNumberAndContent(), nullptr, answerOf("13056"),
+                                 nullptr);
+  ASSERT_TRUE(kinds.waitForCount(2));
+  std::set<std::string> got = {kinds.at(0).stringValue(), kinds.at(1).stringValue()};
+  EXPECT_EQ(got, (std::set<std::string>{"13028:TRDPackageData13028", "13056:TRDPackageData13056"}));
+  road->gateway.setJoinWrites(0);
+}
+
+TEST_F(TradeRoadTest, SenderAnswersRequestsItDoesNotSend) {
+  // A C request while no account is logged in fails at once, and nothing goes out.
+  ASSERT_TRUE(road->connectMain());
+  TradeOutcome refused = road->send(YRKTradeDataInterface::makeRequestChangePassword("123456"));
+  EXPECT_EQ(refused.kind, "failure");
+  EXPECT_EQ(refused.text(), YRKTradeDataRequest::kNotLoggedInMsg);
+  EXPECT_EQ(road->gateway.receivedCount(11106), 0u);
+
+  // Two held-back requests before the connection: the older fails, the newer goes out on connect.
+  road->trade().loginOutTrade();
+  test::Recorder older;
+  test::Recorder newer;
+  fnd::Value first = YRKTradeDataInterface::makeRequestRegistCellPhone("13911110000");
+  fnd::Value second = YRKTradeDataInterface::makeRequestRegistCellPhone("13911110001");
+  first.set("bDelayRequest", true);
+  second.set("bDelayRequest", true);
+  road->sender->sendTradeRequest(first, nullptr, [&](const fnd::Value&) { older.add("success"); },
+                                 [&](const fnd::Value& t) { older.add(t); });
+  road->sender->sendTradeRequest(second, nullptr, [&](const fnd::Value&) { newer.add("success"); },
+                                 [&](const fnd::Value& t) { newer.add(t); });
+  ASSERT_TRUE(older.waitForCount(1));
+  EXPECT_EQ(older.at(0).stringValue(), YRKTradeDataRequest::kDisplacedMsg);
+  EXPECT_EQ(road->sender->reqMsgQueue().count(), 1u);
+  ASSERT_TRUE(road->connectMain());
+  ASSERT_TRUE(newer.waitForCount(1));
+  EXPECT_EQ(newer.at(0).stringValue(), "success");
+  EXPECT_TRUE(road->gateway.communicationPassword("13911110001"));
+  EXPECT_FALSE(road->gateway.communicationPassword("13911110000"));
+
+  // A session code in a refusal posts "processDprotocolErrorMessage" instead of any answer.
+  auto d = road->verify("回环证券", "13800138000", "246810");
+  ASSERT_TRUE(d && d->result == 0);
+  test::NotificationCounter sessionLost(kProcessDprotocolErrorMessage);
+  road->gateway.refuseNext(12010, "-20001", "会话已失效");
+  TradeOutcome lost = road->send(YRKTradeDataInterface::makeRequestSupportLoginType());
+  EXPECT_TRUE(lost.completed);
+  EXPECT_EQ(lost.kind, "");
+  EXPECT_EQ(sessionLost.count(), 1u);
+}
+
+TEST_F(TradeRoadTest, SecretsStayOutOfTheLogAndABoundApplicationAccountIsNotUsed) {
+  test::LogCapture log;
+  // A login record that hands over the name and password of an application account.
+  road->gateway.setBoundApplicationAccount("app-user", "app-secret-9");
+  ASSERT_EQ(road->login("880001", "111111").kind, "success");
+  EXPECT_FALSE(DLUserManagement::sharedDLUserManagement().isLogin());
+  EXPECT_FALSE(road->trade().serverConfigData().hasKey(fnd::Value("6095")));
+  ASSERT_EQ(road->send(YRKTradeDataInterface::makeRequestChangePassword("654321")).kind, "success");
+
+  auto& analysis = road->analysis();
+  analysis.startSession(fnd::Value::array({road->gateway.analysisServerEntry()}));
+  ASSERT_TRUE(road->advanceUntil([&] { return analysis.loginStatus() == 2; }));
+  const std::string clientRandom = analysis.clientRandomString();
+  const std::string serverRandom = analysis.serverRandomString();
+  ASSERT_EQ(clientRandom.size(), 16u);
+  ASSERT_FALSE(serverRandom.empty());
+  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); });
+
+  const std::string logged = log.text();
+  EXPECT_NE(logged.find("11106"), std::string::npos) << "the requests were logged at all";
+  struct Secret {
+    const char* what;
+    std::string value;
+  };
+  const Secret secrets[] = {
+      {"trade password", "111111"},
+      {"new trade password", "654321"},
+      {"communication password", "246810"},
+      {"session id", road->gateway.lastSessionId()},
+      {"bound application password", "app-secret-9"},
+      {"client random", clientRandom},
+      {"server random", serverRandom},
+  };
+  for (const Secret& s : secrets) EXPECT_EQ(logged.find(s.value), std::string::npos) << s.what;
+  expectGatewayChecksPassed();
+}
+
+}  // namespace TradeRoad_test
+}  // namespace yrk

@@ -1,0 +1,923 @@
+#include "TradeGateway.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <thread>
+
+
+#include "Foundation/Text.h"
+#include "TradeGatewayCertificates.h"
+
+namespace quillon::tradegateway {
+
+namespace trade_gateway {
+
+std::string bytesText(const Bytes& b) { return std::string(b.begin(), b.end()); }
+Bytes textBytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+uint32_t randomNumber() {
+  uint32_t v = 0;
+  randomBytes(reinterpret_cast<uint8_t*>(&v), sizeof v);
+  return v;
+}
+
+std::string randomDigits(size_t n) {
+  std::string out;
+  while (out.size() < n) out.push_back(static_cast<char>('0' + randomNumber() % 10));
+  return out;
+}
+
+std::string randomAlnum(size_t n) {
+  static const char* chars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::string out;
+  while (out.size() < n) out.push_back(chars[randomNumber() % 62]);
+  return out;
+}
+
+std::string randomHex(size_t n) {
+  static const char* chars = "0123456789abcdef";
+  std::string out;
+  while (out.size() < n) out.push_back(chars[randomNumber() % 16]);
+  return out;
+}
+
+// A NUL-terminated text of a fixed-width field.
+std::string cString(const Bytes& body, size_t offset, size_t width) {
+  std::string out;
+  for (size_t i = offset; i < offset + width && i < body.size() && body[i] != 0; ++i)
+    out.push_back(static_cast<char>(body[i]));
+  return out;
+}
+
+Fields success(int function, Fields rest) {
+  Fields out = {{"8", "YRK1.0"}, {"21004", std::to_string(function + 1)}};
+  out.insert(out.end(), rest.begin(), rest.end());
+  return out;
+}
+
+Fields failure(int function, const std::string& code, const std::string& text) {
+  return {{"8", "YRK1.0"}, {"21004", std::to_string(function)}, {"21008", code}, {"21009", text}};
+}
+
+// One list: start, one record per entry, end, with the total first.
+void appendList(Fields& out, const std::vector<Fields>& records, std::optional<size_t> total = std::nullopt) {
+  out.emplace_back("21000", "");
+  if (total) out.emplace_back("1289", std::to_string(*total));
+  for (const Fields& r : records) {
+    out.emplace_back("21002", "");
+    out.insert(out.end(), r.begin(), r.end());
+    out.emplace_back("21003", "");
+  }
+  out.emplace_back("21001", "");
+}
+
+std::optional<Bytes> toGb18030(const std::string& utf8) {
+  auto encoded = fnd::text::utf8ToGb18030(utf8);
+  if (!encoded) return std::nullopt;
+  return textBytes(*encoded);
+}
+
+std::optional<std::string> fromGb18030(const Bytes& bytes) {
+  return fnd::text::gb18030ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+void sendAll(int fd, const Bytes& bytes) {
+  size_t sent = 0;
+  while (sent < bytes.size()) {
+    const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+    if (n <= 0) return;
+    sent += static_cast<size_t>(n);
+  }
+}
+
+}  // namespace trade_gateway
+
+using namespace trade_gateway;
+
+struct TradeGateway::Connection {
+  int fd = -1;
+  bool analysis = false;
+  std::string broker;
+  Bytes key;
+  std::optional<int32_t> expectedInner;
+  int32_t cookie = 0;
+  std::vector<Bytes> held;
+  // The login of this session, as the gateway saw and answered it.
+  bool loggedIn = false;
+  int loginType = 0;
+  bool margin = false;
+  std::string guid, checkNumber, account, password, department, funVersion, terminal, uuid, version;
+  // The account-analysis handshake.
+  std::string clientRandom, serverRandom;
+};
+
+TradeGateway::TradeGateway(TradeGatewayModel model)
+    : model_(std::move(model)), certificatePem_(kGatewayCertificatePem), privateKeyPem_(kGatewayPrivateKeyPem) {}
+
+TradeGateway::~TradeGateway() { stop(); }
+
+bool TradeGateway::start(uint16_t port, uint16_t analysisPort) {
+  if (!listener_.start(port, [this](int fd) { serve(fd, false); })) return false;
+  if (!analysisListener_.start(analysisPort, [this](int fd) { serve(fd, true); })) {
+    listener_.stop();
+    return false;
+  }
+  return true;
+}
+
+void TradeGateway::stop() {
+  listener_.stop();
+  analysisListener_.stop();
+}
+
+fnd::Value TradeGateway::serverEntry() const {
+  return fnd::Value::dictionary({{"host", "127.0.0.1"}, {"port", std::to_string(port())}});
+}
+
+fnd::Value TradeGateway::analysisServerEntry() const {
+  return fnd::Value::dictionary({{"host", "127.0.0.1"}, {"port", std::to_string(analysisPort())}});
+}
+
+// ---- settings, faults, hooks ----
+
+TradeGatewayModel TradeGateway::model() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return model_;
+}
+
+void TradeGateway::updateModel(const std::function<void(TradeGatewayModel&)>& change) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  change(model_);
+}
+
+void TradeGateway::setClock(std::function<double()> wallClock) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  clock_ = std::move(wallClock);
+}
+
+void TradeGateway::setLogger(std::function<void(const std::string&)> logger) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  logger_ = std::move(logger);
+}
+
+void TradeGateway::setCertificate(std::string certificatePem, std::string privateKeyPem) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  certificatePem_ = std::move(certificatePem);
+  privateKeyPem_ = std::move(privateKeyPem);
+}
+
+void TradeGateway::refuseNext(int function, std::string code, std::string text) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  refusals_[function] = {std::move(code), std::move(text)};
+}
+
+void TradeGateway::setBoundApplicationAccount(std::string name, std::string password) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  boundAccount_ = std::make_pair(std::move(name), std::move(password));
+}
+
+void TradeGateway::setStopAnswering(bool stop) { stopAnswering_.store(stop); }
+void TradeGateway::setCloseOnNextRequest(bool close) { closeOnNext_.store(close); }
+void TradeGateway::setSplitWrites(size_t pieceSize) { splitSize_.store(pieceSize); }
+void TradeGateway::setJoinWrites(size_t count) { joinCount_.store(count); }
+void TradeGateway::setCompressReplies(bool compress) { compress_.store(compress); }
+void TradeGateway::closeConnections() {
+  listener_.closeConnections();
+  analysisListener_.closeConnections();
+}
+
+void TradeGateway::injectOnce(Fault fault) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  faults_.push_back(fault);
+}
+
+std::vector<RequestCheck> TradeGateway::checks() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return checks_;
+}
+
+std::vector<int> TradeGateway::receivedFunctions() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return received_;
+}
+
+size_t TradeGateway::receivedCount(int function) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return static_cast<size_t>(std::count(received_.begin(), received_.end(), function));
+}
+
+size_t TradeGateway::heartbeatCount() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return heartbeats_;
+}
+
+size_t TradeGateway::keepAliveCount() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return keepAlives_;
+}
+
+size_t TradeGateway::dCount() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return dCount_;
+}
+
+std::optional<std::string> TradeGateway::communicationPassword(const std::string& phone) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = issuedPasswords_.find(phone);
+  if (it == issuedPasswords_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<std::string> TradeGateway::verifyCode(const std::string& phone) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = verifyCodes_.find(phone);
+  if (it == verifyCodes_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string TradeGateway::lastSessionId() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return lastSessionId_;
+}
+
+bool TradeGateway::waitFor(const std::function<bool()>& condition, double seconds) const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait_for(lock, std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+void TradeGateway::record(int function) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  received_.push_back(function);
+  if (function == 10) ++heartbeats_;
+  changed_.notify_all();
+}
+
+void TradeGateway::log(const std::string& line) const {
+  std::function<void(const std::string&)> logger;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    logger = logger_;
+  }
+  if (logger) logger(line);
+}
+
+double TradeGateway::wallTime() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (clock_) return clock_();
+  return static_cast<double>(std::time(nullptr));
+}
+
+// ---- serving ----
+
+void TradeGateway::serve(int fd, bool analysis) {
+  Connection c;
+  c.fd = fd;
+  c.analysis = analysis;
+  Bytes buffer;
+  uint8_t chunk[16384];
+  for (;;) {
+    const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+    if (n <= 0) return;
+    buffer.insert(buffer.end(), chunk, chunk + n);
+    std::vector<Packet> packets;
+    std::vector<bool> crcOk;
+    if (!cutPackets(buffer, packets, &crcOk)) {
+      log("请求长度不合法, 断开连接");
+      return;
+    }
+    for (size_t i = 0; i < packets.size(); ++i) {
+      if (closeOnNext_.exchange(false)) {
+        ::shutdown(fd, SHUT_RDWR);
+        return;
+      }
+      std::vector<Bytes> out;
+      handle(c, packets[i], crcOk[i], out);
+      if (!stopAnswering_.load() && !out.empty()) write(c, std::move(out));
+    }
+  }
+}
+
+void TradeGateway::write(Connection& c, std::vector<Bytes> packets) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Bytes& p : packets) {
+      for (auto it = faults_.begin(); it != faults_.end();) {
+        if (*it == Fault::Garbage) {
+          p = textBytes("\x7f garbage, not a trade packet \x01\x02\x03");
+        } else if (*it == Fault::BadCrc) {
+          p[0] ^= 0xFF;
+        } else if (*it == Fault::OversizedLength) {
+          Packet big;
+          big.type = kRaw;
+          p = framePacket(big);
+          const int32_t length = static_cast<int32_t>(kMaxBodyLength + 1024);
+          std::memcpy(p.data() + 14, &length, 4);
+          std::memcpy(p.data() + 18, &length, 4);
+        } else {
+          ++it;
+          continue;
+        }
+        it = faults_.erase(it);
+      }
+    }
+  }
+  const size_t join = joinCount_.load();
+  if (join > 1) {
+    for (Bytes& p : packets) c.held.push_back(std::move(p));
+    if (c.held.size() < join) return;
+    packets.swap(c.held);
+    c.held.clear();
+  }
+  Bytes all;
+  for (const Bytes& p : packets) all.insert(all.end(), p.begin(), p.end());
+  const size_t piece = splitSize_.load();
+  if (piece == 0) {
+    sendAll(c.fd, all);
+    return;
+  }
+  for (size_t pos = 0; pos < all.size(); pos += piece) {
+    sendAll(c.fd, Bytes(all.begin() + static_cast<std::ptrdiff_t>(pos),
+                        all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), pos + piece))));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+void TradeGateway::handle(Connection& c, const Packet& packet, bool crcOk, std::vector<Bytes>& out) {
+  if (!crcOk) {
+    check(c, packet.type, 0, "", {}, "CRC mismatch");
+    return;
+  }
+  if (c.cookie != 0 && packet.cookie != c.cookie && packet.type != kVerify && packet.type != kCertificate)
+    check(c, packet.type, 0, "", {}, "cookie " + std::to_string(packet.cookie) + " instead of " + std::to_string(c.cookie));
+  switch (packet.type) {
+    case kVerify:
+      if (!c.analysis) handleVerify(c, packet, out);
+      break;
+    case kCertificate:
+      if (c.analysis) handleCertificate(c, packet, out);
+      break;
+    case kHandshake:
+      if (c.analysis) handleHandshake(c, packet, out);
+      break;
+    case kCommon:
+      handleCommon(c, packet, out);
+      break;
+    case kRaw:
+      if (!c.analysis) handleRaw(c, packet, out);
+      break;
+    case kKeepAlive: {
+      std::lock_guard<std::mutex> lock(mutex_);
+      ++keepAlives_;
+      changed_.notify_all();
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void TradeGateway::handleVerify(Connection& c, const Packet& packet, std::vector<Bytes>& out) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++dCount_;
+    changed_.notify_all();
+  }
+  Packet reply;
+  reply.type = kVerify;
+  reply.sequence = packet.sequence;
+  c.key.clear();
+  c.loggedIn = false;
+  const std::string brokerName = cString(packet.body, 0, 20);
+  const std::string phone = cString(packet.body, 24, 20);
+  std::optional<std::string> password;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (const GatewayBroker* b = model_.broker(brokerName)) {
+      auto it = b->phones.find(phone);
+      if (it != b->phones.end()) password = it->second;
+    }
+  }
+  ByteWriter w;
+  if (packet.body.size() != 64 || !password) {
+    w.u8(0);
+    w.zeros(36);
+    w.text(packet.body.size() != 64 ? "验证请求格式错误" : "手机号未在该券商登记");
+    w.u8(0);
+  } else {
+    const Bytes block(packet.body.begin() + 44, packet.body.begin() + 60);
+    Bytes challenge(16);
+    randomBytes(challenge.data(), challenge.size());
+    Bytes material = challenge;
+    material.insert(material.end(), password->begin(), password->end());
+    material.insert(material.end(), block.begin(), block.end());
+    c.key = md5(material);
+    c.broker = brokerName;
+    const int32_t inner = static_cast<int32_t>(1000 + randomNumber() % 9000);
+    c.expectedInner = inner;
+    c.cookie = static_cast<int32_t>(1 + randomNumber() % 0x7FFFFFFE);
+    reply.cookie = c.cookie;
+    w.u8(1);
+    w.bytes(challenge);
+    w.bytes(aes128(true, challenge, c.key, nullptr).value_or(Bytes(16)));
+    w.i32(inner);
+    w.i32(0x5a);
+    w.i32(0);
+  }
+  reply.body = w.data();
+  out.push_back(framePacket(reply));
+}
+
+void TradeGateway::handleCertificate(Connection& c, const Packet& packet, std::vector<Bytes>& out) {
+  auto text = fromGb18030(packet.body);
+  const Fields fields = splitFields(text.value_or(""));
+  const std::string version = valueOf(fields, "1202").value_or("");
+  const std::string expected = joinFields({{"21004", "10000"}, {"1205", "10"}, {"1202", version}, {"1750", "2"},
+                                          {"9030", valueOf(fields, "9030").value_or("")}});
+  check(c, kCertificate, 10000, text.value_or(""), fields,
+        !text ? "not GB18030" : (*text == expected ? "" : "fields differ from the E form"));
+  std::string pem;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pem = certificatePem_;
+  }
+  c.cookie = static_cast<int32_t>(1 + randomNumber() % 0x7FFFFFFE);
+  Packet reply;
+  reply.type = kCertificate;
+  reply.sequence = packet.sequence;
+  reply.cookie = c.cookie;
+  reply.body = toGb18030(joinFields(success(10000, {{"9030", pem}}))).value_or(Bytes());
+  out.push_back(framePacket(reply));
+}
+
+void TradeGateway::handleHandshake(Connection& c, const Packet& packet, std::vector<Bytes>& out) {
+  auto text = fromGb18030(packet.body);
+  const Fields fields = splitFields(text.value_or(""));
+  std::string keyPem;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    keyPem = privateKeyPem_;
+  }
+  const std::string client = valueOf(fields, "9030").value_or("");
+  std::optional<Bytes> factor;
+  if (auto sealed = unbase64(valueOf(fields, "9032").value_or(""))) factor = rsaOpen(keyPem, *sealed);
+  const std::string expected =
+      joinFields({{"21004", "10000"}, {"1205", "10"}, {"1202", valueOf(fields, "1202").value_or("")}, {"1750", "2"},
+                  {"9030", client}, {"9031", "1"}, {"9032", valueOf(fields, "9032").value_or("")}});
+  std::string problem;
+  if (!text || *text != expected) problem = "fields differ from the 0 form";
+  if (client.size() != 16) problem = "client random of " + std::to_string(client.size()) + " characters";
+  if (!factor) problem = "the password factor does not open with the gateway key";
+  check(c, kHandshake, 10000, text.value_or(""), fields, problem);
+
+  Packet reply;
+  reply.type = kHandshake;
+  reply.sequence = packet.sequence;
+  Fields answerFields;
+  if (!factor || client.size() != 16) {
+    c.key.clear();
+    answerFields = failure(10000, "-9", "握手失败");
+  } else {
+    c.clientRandom = client;
+    c.serverRandom = randomAlnum(16);
+    c.key = md5(textBytes(client + bytesText(*factor) + c.serverRandom));
+    c.expectedInner = 0;
+    c.cookie = static_cast<int32_t>(1 + randomNumber() % 0x7FFFFFFE);
+    answerFields = success(10000, {{"1208", std::to_string(c.cookie)},
+                                   {"9030", "dict.dat"},
+                                   {"9031", "dept.dat"},
+                                   {"9032", "0"},
+                                   {"9033", c.serverRandom},
+                                   {"9034", "1"}});
+  }
+  reply.cookie = c.cookie;
+  reply.body = toGb18030(joinFields(answerFields)).value_or(Bytes());
+  out.push_back(framePacket(reply));
+}
+
+Bytes TradeGateway::seal(Connection& c, const Packet& request, int32_t innerSequence, const std::string& text) {
+  Bytes body = c.analysis ? toGb18030(text).value_or(Bytes()) : textBytes(text);
+  uint8_t flag = 0;
+  if (compress_.load()) {
+    body = deflate(body);
+    flag = 1;
+  }
+  bool badPrefix = false;
+  bool badLength = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto it = faults_.begin(); it != faults_.end();) {
+      if (*it == Fault::BadPrefix && !badPrefix) {
+        badPrefix = true;
+        it = faults_.erase(it);
+      } else if (*it == Fault::BadInnerLength && !badLength) {
+        badLength = true;
+        it = faults_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  Bytes record = innerRecord(innerSequence, body, c.analysis ? 20 : 16, flag);
+  if (badLength) {
+    const int32_t length = static_cast<int32_t>(body.size() + 4096);
+    std::memcpy(record.data() + 5, &length, 4);
+    std::memcpy(record.data() + 9, &length, 4);
+  }
+  Packet reply;
+  reply.type = kCommon;
+  reply.sequence = request.sequence;
+  reply.cookie = c.cookie;
+  if (c.analysis) {
+    const Bytes iv = newStationIv(request.sequence, c.serverRandom);
+    reply.body = sealNewStation(record, c.key, iv);
+    if (badPrefix) {
+      // Re-seal with a damaged prefix: the client's check must fail.
+      Bytes plain = hmacMd5(c.key, record);
+      plain[0] ^= 0xFF;
+      plain.insert(plain.end(), 4, 0);
+      plain.insert(plain.end(), record.begin(), record.end());
+      reply.body = aes128(true, plain, c.key, &iv).value_or(Bytes());
+    }
+  } else {
+    reply.body = sealMain(record, c.key);
+    if (badPrefix) {
+      Bytes plain = md5(record);
+      plain[0] ^= 0xFF;
+      plain.insert(plain.end(), record.begin(), record.end());
+      reply.body = aes128(true, plain, c.key, nullptr).value_or(Bytes());
+    }
+  }
+  return framePacket(reply);
+}
+
+void TradeGateway::handleCommon(Connection& c, const Packet& packet, std::vector<Bytes>& out) {
+  auto refuse = [&](const std::string& code, const std::string& text) {
+    Packet reply;
+    reply.type = kRaw;
+    reply.sequence = packet.sequence;
+    reply.cookie = c.cookie;
+    reply.body = textBytes(joinFields(failure(0, code, text)));
+    out.push_back(framePacket(reply));
+  };
+  if (c.key.empty()) {
+    check(c, kCommon, 0, "", {}, "C request without a session");
+    refuse("-10", "未通过验证");
+    return;
+  }
+  OpenError error = OpenError::None;
+  auto inner = c.analysis ? openNewStation(packet.body, c.key, newStationIv(packet.sequence, c.serverRandom), error)
+                          : openMain(packet.body, c.key, error);
+  if (!inner) {
+    check(c, kCommon, 0, "", {}, "C body does not open");
+    refuse("-11", "解密失败");
+    return;
+  }
+  if (c.analysis) {
+    // The inner sequence starts at 0 after every handshake.
+    if (!c.expectedInner) c.expectedInner = 0;
+  }
+  std::string innerProblem;
+  if (c.expectedInner && inner->sequence != *c.expectedInner)
+    innerProblem = "inner sequence " + std::to_string(inner->sequence) + " instead of " + std::to_string(*c.expectedInner);
+  c.expectedInner = static_cast<int32_t>(static_cast<uint32_t>(inner->sequence) + 1u);
+
+  std::optional<std::string> text =
+      c.analysis ? fromGb18030(inner->body) : std::optional<std::string>(bytesText(inner->body));
+  if (!text) {
+    check(c, kCommon, 0, "", {}, "body is not GB18030");
+    return;
+  }
+  const Fields fields = splitFields(*text);
+  if (valueOf(fields, "8") == "CTRL1.0") {
+    check(c, kCommon, 10, *text, fields,
+          *text == joinFields({{"8", "CTRL1.0"}, {"21004", "10"}}) ? innerProblem : "heartbeat body differs");
+    record(10);
+    return;
+  }
+  const int function = std::atoi(valueOf(fields, "21004").value_or("0").c_str());
+  record(function);
+  Fields reply;
+  if (c.analysis) {
+    // The account-analysis functions are not modelled: every one gets a small list of texts that
+    // only a GB18030 reader reads right.
+    Fields rest;
+    appendList(rest, {{{"1042", "A0001"}, {"1208", "成功"}, {"1036", "600000"}, {"1037", "浦发银行"}}});
+    reply = success(function, rest);
+  } else {
+    reply = answer(c, function, fields);
+  }
+  if (!innerProblem.empty()) check(c, kCommon, function, *text, fields, innerProblem);
+  out.push_back(seal(c, packet, inner->sequence, joinFields(reply)));
+}
+
+void TradeGateway::handleRaw(Connection& c, const Packet& packet, std::vector<Bytes>& out) {
+  const std::string text = bytesText(packet.body);
+  const Fields fields = splitFields(text);
+  const int function = std::atoi(valueOf(fields, "21004").value_or("0").c_str());
+  record(function);
+  const Fields reply = answer(c, function, fields);
+  Packet answerPacket;
+  answerPacket.type = kRaw;
+  answerPacket.sequence = packet.sequence;
+  answerPacket.cookie = c.cookie;
+  answerPacket.body = textBytes(joinFields(reply));
+  if (compress_.load()) {
+    answerPacket.body = deflate(answerPacket.body);
+    answerPacket.compress = 1;
+  }
+  out.push_back(framePacket(answerPacket));
+}
+
+// ---- the independent check ----
+
+void TradeGateway::check(const Connection& c, int8_t type, int function, const std::string& actual,
+                         const Fields& fields, std::string problem) {
+  RequestCheck result;
+  result.function = function;
+  result.packageType = type;
+  result.actual = actual;
+  result.problem = std::move(problem);
+  std::lock_guard<std::mutex> lock(mutex_);
+  checks_.push_back(std::move(result));
+  changed_.notify_all();
+}
+
+Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
+  TradeGatewayModel model;
+  std::optional<std::pair<std::string, std::string>> refusal;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    model = model_;
+    auto it = refusals_.find(function);
+    if (it != refusals_.end()) {
+      refusal = it->second;
+      refusals_.erase(it);
+    }
+  }
+  // Render the expected body from the function table (and the session's common block).
+  auto spec = model.functions.find(function);
+  std::string problem;
+  std::string expected;
+  if (spec == model.functions.end()) {
+    problem = "function not in the gateway's table";
+  } else {
+    Fields head = {{"8", "YRK1.0"}, {"21004", std::to_string(function)}};
+    expected = joinFields(head);
+    size_t skip = 2;
+    const bool login = function == 11100 || function == 15000;
+    if (spec->second.packageType == kCommon && c.loggedIn && !login) {
+      Fields block;
+      if (c.loginType == 3) {
+        block = {{"21010", c.guid}, {"1205", "10"},    {"1203", c.terminal}, {"1016", c.account}, {"1030", c.password},
+                 {"6129", "10000"}, {"6130", c.uuid}, {"6131", c.uuid},     {"1202", c.version}};
+      } else {
+        block = {{"21010", c.guid},      {"1205", "10"},     {"1207", c.checkNumber}, {"1203", c.terminal},
+                 {"1005", c.department}, {"1016", c.account}, {"1030", c.password},   {"1750", c.funVersion},
+                 {"6129", "10000"},      {"6130", c.uuid},   {"6131", c.uuid},        {"1202", c.version},
+                 {"1552", c.margin && c.loginType == 1 ? "1" : "0"}};
+      }
+      expected += joinFields(block) + kSeparator;
+      skip += block.size() + 1;
+    }
+    std::map<std::string, std::string> params;
+    std::vector<std::string> order;
+    for (size_t i = skip; i < fields.size(); ++i) {
+      params[fields[i].first] = fields[i].second;
+      order.push_back(fields[i].first);
+    }
+    for (const ParamSpec& p : spec->second.params) {
+      auto it = params.find(p.tag);
+      if (it != params.end()) {
+        expected += p.tag + "=" + it->second + kSeparator;
+        params.erase(it);
+      } else if (!p.optional && problem.empty()) {
+        problem = "missing tag " + p.tag;
+      }
+    }
+    if (!params.empty() && problem.empty()) problem = "unexpected tag " + params.begin()->first;
+  }
+  // Empty fields (the one after a common block) render as "=": compare the raw forms instead.
+  std::string raw;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    raw += fields[i].second.empty() && fields[i].first.empty() ? "" : fields[i].first + "=" + fields[i].second;
+    raw += kSeparator;
+  }
+  if (problem.empty() && raw != expected) problem = "body differs from the rendering";
+  {
+    RequestCheck result;
+    result.function = function;
+    result.packageType = spec == model.functions.end() ? 0 : spec->second.packageType;
+    result.expected = expected;
+    result.actual = raw;
+    result.problem = problem;
+    std::lock_guard<std::mutex> lock(mutex_);
+    checks_.push_back(std::move(result));
+    changed_.notify_all();
+  }
+
+  if (refusal) return failure(function, refusal->first, refusal->second);
+  if (spec == model.functions.end()) return failure(function, "-1", "不支持的功能号");
+  if (spec->second.needsLogin && !c.loggedIn) return failure(function, "-300", "请先登录");
+  // Parameters by tag (the last of a tag wins).
+  auto param = [&](const char* tag) { return valueOf(Fields(fields.rbegin(), fields.rend()), tag).value_or(""); };
+
+  switch (function) {
+    case 13028: {
+      const std::string phone = param("2002");
+      if (phone.size() != 11) return failure(function, "-21", "手机号码格式错误");
+      const std::string password = randomDigits(6);
+      std::string brokerName;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!model_.brokers.empty()) {
+          model_.brokers.front().phones[phone] = password;
+          brokerName = model_.brokers.front().name;
+        }
+        issuedPasswords_[phone] = password;
+      }
+      log("通信密码(" + brokerName + ") " + phone + ": " + password);
+      return success(function, {{"1208", "注册成功,通信密码已通过短信发送"}});
+    }
+    case 13054:
+    case 13064: {
+      std::string phone = function == 13054 ? param("2002") : "1" + randomDigits(10);
+      const std::string code = randomDigits(6);
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        verifyCodes_[phone] = code;
+      }
+      log("验证码 " + phone + ": " + code);
+      if (function == 13054) return success(function, {{"1208", "验证码已发送"}});
+      return success(function, {{"2002", phone}, {"1208", "验证码已发送"}});
+    }
+    case 13056:
+    case 13088: {
+      const GatewayBroker* b = model.brokers.empty() ? nullptr : &model.brokers.front();
+      return success(function, {{"2007", b ? b->smsNumbers : ""}, {"1208", b ? b->smsText : ""}});
+    }
+    case 13008: {
+      const std::string phone = param("2002");
+      if (verifyCode(phone) != param("2007")) return failure(function, "-20", "验证码错误");
+      const GatewayBroker* b = model.brokerOfPhone(phone);
+      std::vector<Fields> records;
+      for (const GatewayAccount& a : model.accounts)
+        if (b && a.broker == b->name) records.push_back({{"1016", a.account}, {"1021", a.accountType}});
+      Fields rest;
+      appendList(rest, records);
+      rest.emplace_back("32003", "0");
+      rest.emplace_back("32002", model.branches.empty() ? "" : model.branches.front().code);
+      return success(function, rest);
+    }
+    case 12010: {
+      const GatewayBroker* b = model.broker(c.broker);
+      std::vector<Fields> records;
+      if (b)
+        for (const LoginTypeOffer& t : b->loginTypes)
+          records.push_back({{"1021", t.accountType}, {"1004", t.exchangeName}, {"6004", t.suitScope}});
+      Fields rest;
+      appendList(rest, records);
+      return success(function, rest);
+    }
+    case 12058:
+    case 12056: {
+      const size_t first = static_cast<size_t>(std::max(0, std::atoi(param("1206").c_str())));
+      const size_t count = static_cast<size_t>(std::max(0, std::atoi(param("1277").c_str())));
+      std::vector<Fields> all;
+      if (function == 12058) {
+        for (const Region& r : model.regions) all.push_back({{"1295", r.code}, {"1296", r.name}});
+      } else {
+        for (const Branch& b : model.branchesOf(param("1295"))) all.push_back({{"1005", b.code}, {"1297", b.name}});
+      }
+      std::vector<Fields> page;
+      for (size_t i = first; i < all.size() && page.size() < count; ++i) page.push_back(all[i]);
+      Fields rest;
+      appendList(rest, page, all.size());
+      return success(function, rest);
+    }
+    case 11100:
+    case 15000:
+      return answerLogin(c, function, fields);
+    case 11106: {
+      const std::string fresh = param("1032");
+      if (fresh.size() < 6) return failure(function, "-31", "新密码不能少于6位");
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (GatewayAccount& a : model_.accounts)
+          if (a.account == c.account) a.passwordHash = TradeGatewayModel::hashPassword(a.salt, fresh);
+      }
+      c.password = fresh;
+      Fields rest;
+      appendList(rest, {{{"1042", ""}, {"1208", "密码修改成功"}}});
+      return success(function, rest);
+    }
+    default:
+      return failure(function, "-1", "不支持的功能号");
+  }
+}
+
+Fields TradeGateway::answerLogin(Connection& c, int function, const Fields& fields) {
+  auto param = [&](const char* tag) { return valueOf(fields, tag).value_or(""); };
+  const TradeGatewayModel model = this->model();
+  const GatewayAccount* account = model.account(param("1016"));
+  if (!account || (function == 11100 && account->broker != c.broker)) return failure(function, "-1", "账号不存在");
+  if (!model.checkPassword(*account, param("1030"))) return failure(function, "-2", "交易密码错误");
+  int loginType = 0;
+  if (function == 15000) {
+    if (!account->hongKong) return failure(function, "-3", "非港股账号");
+    loginType = 3;
+  } else {
+    if (param("2315") == "1") loginType = 2;
+    if (param("1552") == "1") loginType = 1;
+    if ((loginType == 1 && !account->margin) || (loginType == 2 && !account->option) || account->hongKong)
+      return failure(function, "-4", "账号不支持该登录方式");
+  }
+  c.loggedIn = true;
+  c.loginType = loginType;
+  c.margin = loginType == 1;
+  c.guid = randomHex(32);
+  c.checkNumber = randomDigits(6);
+  c.account = account->account;
+  c.password = param("1030");
+  c.department = function == 15000 ? "" : account->departmentCode;
+  c.funVersion = param("1750");
+  c.terminal = param("1203");
+  c.uuid = param("6130");
+  c.version = param("1202");
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    lastSessionId_ = c.guid;
+  }
+  const double now = wallTime();
+  const std::time_t seconds = static_cast<std::time_t>(now);
+  std::tm tm{};
+  gmtime_r(&seconds, &tm);
+  char date[16];
+  char time[16];
+  std::strftime(date, sizeof date, "%Y%m%d", &tm);
+  std::strftime(time, sizeof time, "%H%M%S", &tm);
+
+  Fields rest;
+  if (function == 15000) {
+    appendList(rest, {{{"1207", c.checkNumber},
+                       {"1016", account->account},
+                       {"1018", account->customerName},
+                       {"1304", "1"},
+                       {"1305", "0"},
+                       {"1306", "1"},
+                       {"1307", "0"},
+                       {"1308", "0"},
+                       {"1309", "21001231"},
+                       {"1310", std::string(date) + time},
+                       {"21010", c.guid},
+                       {"1215", date},
+                       {"1216", time}}});
+    return success(function, rest);
+  }
+  const GatewayBroker* broker = model.broker(c.broker);
+  const std::string checksum = broker ? broker->dictionaryChecksum : "";
+  Fields record = {{"21010", c.guid},         {"1207", c.checkNumber},       {"1005", account->departmentCode},
+                   {"1016", account->account}, {"1755", account->tradeAccount}, {"1756", account->tradeAccountType},
+                   {"1831", "0"},              {"1402", "0"},                 {"1563", "1"},
+                   {"1562", "0"},              {"1292", "1"},                 {"1291", "0"},
+                   {"1799", "0"},              {"1403", "1"},                 {"1329", checksum},
+                   {"1215", date}};
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (boundAccount_) {
+      record.push_back({"6096", "1"});
+      record.push_back({"6094", boundAccount_->first});
+      record.push_back({"6095", boundAccount_->second});
+      boundAccount_.reset();
+    }
+  }
+  appendList(rest, {record});
+  std::vector<Fields> holders;
+  for (const Shareholder& s : account->shareholders)
+    holders.push_back({{"1019", s.account}, {"1020", s.name}, {"1021", s.market}, {"1394", s.masterFlag}});
+  appendList(rest, holders);
+  // Headers only while the client's checksum is not current.
+  std::vector<Fields> headers;
+  if (param("1329") != checksum) {
+    std::string list = param("1325");
+    size_t start = list.find(',');
+    while (start != std::string::npos) {
+      const size_t end = list.find(',', start + 1);
+      const std::string entry = list.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
+      if (auto text = model.headerRecord(entry)) headers.push_back({{"1326", *text}});
+      start = end;
+    }
+  }
+  appendList(rest, headers);
+  return success(function, rest);
+}
+
+}  // namespace quillon::tradegateway

@@ -1,0 +1,176 @@
+#pragma once
+// TradeGateway: a loopback broker trade gateway for tests and local runs, written from the packet
+// formats alone (it links nothing of the application). Two listeners on 127.0.0.1:
+//
+// - the trade port: D verification per broker and registered phone (the key from the phone's
+//   communication password), C requests encrypted both ways, F phone registration (13028,
+//   13054, 13056, 13088, 13064), and the session and login functions 13008, 12010, 12058,
+//   12056, 11100 (three lists; the dictionary checksum rule: headers are left out when the 1329
+//   the client sent is current), 15000, 11106, the heartbeat (function 10) and error replies
+//   (21008 code, 21009 text);
+// - the account-analysis port: E (the gateway certificate), 0 (RSA-sealed password factor, server
+//   random), C under HMAC-MD5 and AES-CBC, GB18030 text, type 1 keep-alives. Any C function there
+//   is answered with a small list of Chinese texts.
+//
+// Communication passwords and verification codes issued by the registration functions are never
+// put into replies: they go to the gateway log and to the test hooks only (the user receives them
+// "by SMS"). Trade passwords are never logged.
+//
+// Independent check: every C and F request is compared byte for byte, after decryption, with the
+// body the gateway renders from its own function table (parameters in table order) and, for a
+// logged-in session, its own model of the common block (from what the login carried and what the
+// gateway answered); the header cookie and the inner sequence numbers are checked too. checks()
+// lists the outcomes.
+//
+// Faults for tests: stop answering, close on the next request, garbage instead of the next
+// answer, answers split into pieces or joined into one write, a bad CRC, a bad C prefix, an inner
+// length past its record or an outer length beyond 16 MiB in the next answer, compressed answers.
+//
+// Thread-safe: every connection runs on its own thread; the switches and hooks may be used from
+// any thread.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Foundation/Value.h"
+#include "HttpServer.h"
+#include "TradeGatewayModel.h"
+#include "TradeWire.h"
+
+namespace quillon::tradegateway {
+
+// One request compared with the gateway's rendering of it.
+struct RequestCheck {
+  int function = 0;
+  int8_t packageType = 0;
+  std::string expected;
+  std::string actual;
+  std::string problem;  // empty when the request is what the gateway expects
+  bool ok() const { return problem.empty(); }
+};
+
+enum class Fault {
+  Garbage,           // the next answer is replaced by junk bytes
+  BadCrc,            // the next answer's CRC is wrong
+  BadPrefix,         // the next C answer's prefix (MD5 / HMAC) is wrong
+  BadInnerLength,    // the next C answer's inner length runs past its record
+  OversizedLength,   // the next answer announces a body beyond 16 MiB
+};
+
+class TradeGateway {
+ public:
+  explicit TradeGateway(TradeGatewayModel model = TradeGatewayModel::demo());
+  ~TradeGateway();
+  TradeGateway(const TradeGateway&) = delete;
+  TradeGateway& operator=(const TradeGateway&) = delete;
+
+  // Listens on the two loopback ports (0: free ones).
+  bool start(uint16_t port = 0, uint16_t analysisPort = 0);
+  void stop();
+  uint16_t port() const { return listener_.port(); }
+  uint16_t analysisPort() const { return analysisListener_.port(); }
+  // {"host": "127.0.0.1", "port": <port>} as a trade server list entry.
+  fnd::Value serverEntry() const;
+  fnd::Value analysisServerEntry() const;
+
+  // ---- model and settings ----
+  // A copy of the model; changes go through updateModel.
+  TradeGatewayModel model() const;
+  void updateModel(const std::function<void(TradeGatewayModel&)>& change);
+  // The wall time (seconds since 1970) that dates in answers come from (default: the system's).
+  void setClock(std::function<double()> wallClock);
+  // Lines of the gateway log (default: none); carries the issued codes, never trade passwords.
+  void setLogger(std::function<void(const std::string&)> logger);
+  // The certificate (and its key) of the account-analysis port.
+  void setCertificate(std::string certificatePem, std::string privateKeyPem);
+  // The next request of `function` is refused with this code and text.
+  void refuseNext(int function, std::string code, std::string text);
+  // The next login record carries a bound application account (6096 = 1, 6094, 6095).
+  void setBoundApplicationAccount(std::string name, std::string password);
+
+  // ---- faults ----
+  void setStopAnswering(bool stop);
+  void setCloseOnNextRequest(bool close);
+  void injectOnce(Fault fault);
+  void setSplitWrites(size_t pieceSize);
+  // Answers are held until `count` are pending on a connection, then written at once.
+  void setJoinWrites(size_t count);
+  void setCompressReplies(bool compress);
+  void closeConnections();
+
+  // ---- test hooks ----
+  std::vector<RequestCheck> checks() const;
+  // Function numbers of the requests received, in order (heartbeats as 10).
+  std::vector<int> receivedFunctions() const;
+  size_t receivedCount(int function) const;
+  size_t heartbeatCount() const;
+  size_t keepAliveCount() const;
+  size_t dCount() const;
+  // What the registration functions issued (out of band).
+  std::optional<std::string> communicationPassword(const std::string& phone) const;
+  std::optional<std::string> verifyCode(const std::string& phone) const;
+  // The session id the last login issued.
+  std::string lastSessionId() const;
+  // Waits (real time, for tests) until the condition on the counters holds.
+  bool waitFor(const std::function<bool()>& condition, double seconds) const;
+  size_t connectionCount() const { return listener_.acceptedCount() + analysisListener_.acceptedCount(); }
+
+  struct Connection;
+
+ private:
+  void serve(int fd, bool analysis);
+  void handle(Connection& c, const Packet& packet, bool crcOk, std::vector<Bytes>& out);
+  void handleVerify(Connection& c, const Packet& packet, std::vector<Bytes>& out);
+  void handleCertificate(Connection& c, const Packet& packet, std::vector<Bytes>& out);
+  void handleHandshake(Connection& c, const Packet& packet, std::vector<Bytes>& out);
+  void handleCommon(Connection& c, const Packet& packet, std::vector<Bytes>& out);
+  void handleRaw(Connection& c, const Packet& packet, std::vector<Bytes>& out);
+  // The reply fields of one function request.
+  Fields answer(Connection& c, int function, const Fields& fields);
+  Fields answerLogin(Connection& c, int function, const Fields& fields);
+  void check(const Connection& c, int8_t type, int function, const std::string& actual, const Fields& fields,
+             std::string problem);
+  Bytes seal(Connection& c, const Packet& request, int32_t innerSequence, const std::string& text);
+  void record(int function);
+  void log(const std::string& line) const;
+  double wallTime() const;
+  void write(Connection& c, std::vector<Bytes> packets);
+
+  peers::LoopbackListener listener_;
+  peers::LoopbackListener analysisListener_;
+
+  mutable std::mutex mutex_;
+  mutable std::condition_variable changed_;
+  TradeGatewayModel model_;
+  std::function<double()> clock_;
+  std::function<void(const std::string&)> logger_;
+  std::string certificatePem_;
+  std::string privateKeyPem_;
+  std::map<int, std::pair<std::string, std::string>> refusals_;
+  std::optional<std::pair<std::string, std::string>> boundAccount_;
+  std::vector<RequestCheck> checks_;
+  std::vector<int> received_;
+  std::map<std::string, std::string> verifyCodes_;
+  std::map<std::string, std::string> issuedPasswords_;
+  std::string lastSessionId_;
+  size_t heartbeats_ = 0;
+  size_t keepAlives_ = 0;
+  size_t dCount_ = 0;
+  std::vector<Fault> faults_;
+
+  std::atomic<bool> stopAnswering_{false};
+  std::atomic<bool> closeOnNext_{false};
+  std::atomic<size_t> splitSize_{0};
+  std::atomic<size_t> joinCount_{0};
+  std::atomic<bool> compress_{false};
+};
+
+}  // namespace quillon::tradegateway

@@ -1,0 +1,82 @@
+// The account-analysis gateway's demonstration certificates (loopback test material, no secret
+// of any service): a gateway certificate issued by the root that the application ships as
+// Resources/X509Root.cer, and a certificate with the same name that no trusted root issued. Both
+// are valid from 2020 to 2120. The root's own key is not kept anywhere.
+
+#include "TradeGatewayCertificates.h"
+
+namespace quillon::tradegateway {
+
+const char* const kGatewayCertificatePem = R"(-----BEGIN CERTIFICATE-----
+MIIC1zCCAb+gAwIBAgICEAEwDQYJKoZIhvcNAQELBQAwQTEZMBcGA1UECgwQUXVp
+bGxvbiBMb29wYmFjazEkMCIGA1UEAwwbUXVpbGxvbiBMb29wYmFjayBUcmFkZSBS
+b290MCAXDTIwMDEwMTAwMDAwMFoYDzIxMjAwMTAxMDAwMDAwWjA8MRkwFwYDVQQK
+DBBRdWlsbG9uIExvb3BiYWNrMR8wHQYDVQQDDBZ5cmstbmV3c3RhdGlvbi1nYXRl
+d2F5MIGfMA0GCSqGSIb3DQEBAQUAA4GNADCBiQKBgQDJ7HwwbUYe3z40MbiJ7BLc
+QufQtEBSbyzL+xeBv5x1IO8+5cV1tZx5lgCivY7JZNXT8pVZs0v9ScNZEhwIZGks
+hVf8XBycV/8QIkfqN6a9beUAafuBiW70XUnY7WJ6sw5Ze6v1DF6I7N5pK2yntsVv
+K+L6Q5Z6FeltsgsLvtOwpQIDAQABo2AwXjAMBgNVHRMBAf8EAjAAMA4GA1UdDwEB
+/wQEAwIFoDAdBgNVHQ4EFgQUvxWs1rvDKMFxJhixH1pw98oa6ncwHwYDVR0jBBgw
+FoAUGXWfncmvgutgB193v6v3WDuND9owDQYJKoZIhvcNAQELBQADggEBAL5TRByx
+g08QPTlIQJr9fa4GyHu0XfFsO87kMUybQtYkEwBeccNbb7gQmBjCmCGIJyT1GFPh
+ExE3dcx8tIwwRw7AOScX5kJeoI2bUnRH4IUT7KrHVkMTnxSmhpiJ4Z2+LMEKKhv/
+DGJC9yMHpaPfxacP75En/D+b36+NVarO8aUYMK0sS3i2koe2D8o5fPX6tnuCS4Fq
+WM5oJosZJtAb+BWOUSEoZEVM+WyTdFnICh3N+fFHy7viJUPJn87yF/lEtB6HIHcr
+1a8WyqQ4KlxvhN7mu22nt0T/WeIQsInOxKUCleyaWQKmlT+uI4I6zq9Vn/6WHtyp
+8TwIy6zCc9AXUMw=
+-----END CERTIFICATE-----
+)";
+
+const char* const kGatewayPrivateKeyPem = R"(-----BEGIN PRIVATE KEY-----
+MIICdgIBADANBgkqhkiG9w0BAQEFAASCAmAwggJcAgEAAoGBAMnsfDBtRh7fPjQx
+uInsEtxC59C0QFJvLMv7F4G/nHUg7z7lxXW1nHmWAKK9jslk1dPylVmzS/1Jw1kS
+HAhkaSyFV/xcHJxX/xAiR+o3pr1t5QBp+4GJbvRdSdjtYnqzDll7q/UMXojs3mkr
+bKe2xW8r4vpDlnoV6W2yCwu+07ClAgMBAAECgYB4wMujyjVc0PRKElHhaSP+RKSM
+0r6EjaekdIwiM4xFH2TzoETtl6XzsBjBOcrh9UNKdI+MDQUse6gu4/2PpzydKsRa
+frv6JkSZhcvyriIGSQvhtWVnU6sc5F6M8MY0Xi+3z4Ru0pf43NwGYe64G3ehv4hY
+h1l830q6mwSJ1ibtIQJBAPJX/jyViFkbLnkUbey7owmiYFE+bVDkCB723yfBaIUo
+lvOC02YkvOjoefWc8NwwctwXpzdSTvq/Tth5pGie1u8CQQDVTWaqlvVBNeyRE1hh
+JgS83xzf4+0gb9nM9ZYgAsFdDr3IGAChUlWgBCBywqMWQnCjVlLkpLWGqCYGCwXc
+z9GrAkEA4m6ZG55T4X3mNDeEZfcD5NKU0BRWK4iElfnwk8LAl/pO4IPSZdPZtnzQ
+x062NeYGy+JF2QjMxrjNQLKXjTEsfQJABqwPJBLoxQtsxPT39MH9r/LCsnYsurEE
+/RZJheLQLZsCcLnfeyxaJVE7uptAArg9Ub6nhSNp0jZ8SgAaRNfzVQJAb/6A2HCB
+kYZWeU62qLS+TD3PcJSHkRgr7rksqi3ZjJu9g96u0gWu5W4JmBhGXhBItfhcaN0y
+/Kp+ElwQza9Upg==
+-----END PRIVATE KEY-----
+)";
+
+const char* const kUntrustedCertificatePem = R"(-----BEGIN CERTIFICATE-----
+MIICIjCCAYugAwIBAgICEAIwDQYJKoZIhvcNAQELBQAwNTESMBAGA1UECgwJRWxz
+ZXdoZXJlMR8wHQYDVQQDDBZ5cmstbmV3c3RhdGlvbi1nYXRld2F5MCAXDTIwMDEw
+MTAwMDAwMFoYDzIxMjAwMTAxMDAwMDAwWjA1MRIwEAYDVQQKDAlFbHNld2hlcmUx
+HzAdBgNVBAMMFnlyay1uZXdzdGF0aW9uLWdhdGV3YXkwgZ8wDQYJKoZIhvcNAQEB
+BQADgY0AMIGJAoGBALqaw5o0Os/HYLdAxDovkE+hVXM3NAzgFObfeH0nAwHIVo/f
+OyhRH8lw7KJuLIvyw5YPSQXRs27+kwJ1mV84jJz5HDvz9651E03957s3C9H8evXM
+ixMsfWb5gj/I+v7ZkQg2ZZp4orf2Mu+SaFzBSVDb8cHDrvm+2bzZ9vxUiKuLAgMB
+AAGjPzA9MAwGA1UdEwEB/wQCMAAwDgYDVR0PAQH/BAQDAgWgMB0GA1UdDgQWBBTm
+Nn0JyXDMA+eeWOr6/ODvU1gX/DANBgkqhkiG9w0BAQsFAAOBgQAzBX1/Z6bD1JF+
+wbYrsKc9iI7kEA8VP26PsLkcJIfgEgnyXdGZU1sFDZjcv+N+hcQPGegN8nlkdzzg
+YSx3x90Jw3gNQNclWfS+h0QA2rohYIWgnXDzxg67H5QHMK5ErQOOX2E5A/ElgvEc
+QqH9TVn5PfxZIYKN9aBy0u40XxK9rg==
+-----END CERTIFICATE-----
+)";
+
+const char* const kUntrustedPrivateKeyPem = R"(-----BEGIN PRIVATE KEY-----
+MIICdwIBADANBgkqhkiG9w0BAQEFAASCAmEwggJdAgEAAoGBALqaw5o0Os/HYLdA
+xDovkE+hVXM3NAzgFObfeH0nAwHIVo/fOyhRH8lw7KJuLIvyw5YPSQXRs27+kwJ1
+mV84jJz5HDvz9651E03957s3C9H8evXMixMsfWb5gj/I+v7ZkQg2ZZp4orf2Mu+S
+aFzBSVDb8cHDrvm+2bzZ9vxUiKuLAgMBAAECgYBDlu8mmah7viHf/ouU78l7rlo/
+I02tJDUt8t+3pTvHl4MTFa5dyhSTaF2t7+4eus3xOpQekXhGydsB1wq4nMkBLDrD
+gnT2pZClCCigOsWZBShu+PST4jA1rBXlLjWX9Wds+BxsF9nZFbHOI6GRe0p72cA2
+42/8AO8I66g9qn6e0QJBANyDscIIIZcIJedKZtAqUsr3lp+rWee2JyRJ1CK9TNIj
+6+eyk5OkzGkk7hezCk/C546X8IiwAOm8E2obaHqB/40CQQDYoh6CryfP1l8O+5/Q
+GGREdNrFZEbF8+t5Yphs0QewgrfuZrbfD6O7WnKHBvgwu5Zxb0r9c2gIAcvrAMT6
+OaV3AkEAmaPwUD6WGMMGlbYTGGrEsMH84lbjFzyk3PXLpkC6q5d3oEGd7TrfaUrf
+0Qdf4d7ssz9Nyg7HNBNke4OJMgItaQJBANZ32eDja3S19LIups8r9shXL+dQGUkM
+7UjlNaY1Y3l6UIIzKkS3hQ+MwemwGrKUZKK03fcB9DJJJQrpXhmkTI0CQBzKlFHI
+fw12YkbuVHcNKYZtV/3J5hZj27F6UYFGtyamZ8/RvTrSRw4DC/n6+Jrx6ITaF1PP
+SxLlPpTZpiiEvXQ=
+-----END PRIVATE KEY-----
+)";
+
+}  // namespace quillon::tradegateway

@@ -1,0 +1,166 @@
+#include "TradeGatewayModel.h"
+
+#include <openssl/evp.h>
+
+namespace quillon::tradegateway {
+
+namespace trade_gateway_model {
+
+std::string hex(const Bytes& bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string out;
+  for (uint8_t b : bytes) {
+    out.push_back(digits[b >> 4]);
+    out.push_back(digits[b & 15]);
+  }
+  return out;
+}
+
+std::vector<ParamSpec> required(std::initializer_list<const char*> tags) {
+  std::vector<ParamSpec> out;
+  for (const char* t : tags) out.push_back({t, false});
+  return out;
+}
+
+}  // namespace trade_gateway_model
+
+using namespace trade_gateway_model;
+
+std::string TradeGatewayModel::hashPassword(const std::string& salt, const std::string& password) {
+  Bytes out(32);
+  unsigned int n = 0;
+  const std::string material = salt + password;
+  EVP_Digest(material.data(), material.size(), out.data(), &n, EVP_sha256(), nullptr);
+  return hex(out);
+}
+
+GatewayAccount& TradeGatewayModel::addAccount(GatewayAccount account, const std::string& password) {
+  Bytes salt(16);
+  randomBytes(salt.data(), salt.size());
+  account.salt = hex(salt);
+  account.passwordHash = hashPassword(account.salt, password);
+  accounts.push_back(std::move(account));
+  return accounts.back();
+}
+
+bool TradeGatewayModel::checkPassword(const GatewayAccount& account, const std::string& password) const {
+  return hashPassword(account.salt, password) == account.passwordHash;
+}
+
+const GatewayBroker* TradeGatewayModel::broker(const std::string& name) const {
+  for (const auto& b : brokers)
+    if (b.name == name) return &b;
+  return nullptr;
+}
+
+const GatewayBroker* TradeGatewayModel::brokerOfPhone(const std::string& phone) const {
+  for (const auto& b : brokers)
+    if (b.phones.count(phone)) return &b;
+  return nullptr;
+}
+
+const GatewayAccount* TradeGatewayModel::account(const std::string& account) const {
+  for (const auto& a : accounts)
+    if (a.account == account) return &a;
+  return nullptr;
+}
+
+std::vector<Branch> TradeGatewayModel::branchesOf(const std::string& region) const {
+  std::vector<Branch> out;
+  for (const auto& b : branches)
+    if (region.empty() || b.region == region) out.push_back(b);
+  return out;
+}
+
+std::optional<std::string> TradeGatewayModel::headerRecord(const std::string& function) const {
+  auto it = columnTitles.find(function);
+  if (it == columnTitles.end()) return std::nullopt;
+  std::string text = function + ",0";
+  for (const auto& [tag, title] : it->second) text += "," + tag + "=" + title;
+  return text;
+}
+
+std::map<int, FunctionSpec> TradeGatewayModel::standardFunctions() {
+  std::map<int, FunctionSpec> f;
+  auto add = [&](int function, PackageType type, bool login, std::vector<ParamSpec> params) {
+    f[function] = FunctionSpec{function, type, login, std::move(params)};
+  };
+  add(13028, kRaw, false, required({"2002"}));
+  add(13054, kRaw, false, required({"2002"}));
+  add(13056, kRaw, false, {});
+  add(13088, kRaw, false, {});
+  add(13064, kRaw, false, required({"1205"}));
+  add(13008, kCommon, false, required({"1205", "2002", "2007", "32003"}));
+  add(12010, kCommon, false, required({"1205", "1208"}));
+  add(12058, kCommon, false, required({"1206", "1277", "1203"}));
+  add(12056, kCommon, false, required({"1206", "1277", "1203", "1295"}));
+  add(11100, kCommon, false,
+      {{"1205"}, {"1203"}, {"9006"}, {"1005"}, {"1016"}, {"1030"}, {"1021"}, {"1019"}, {"1330"}, {"1750"},
+       {"6093", true}, {"1329"}, {"6129"}, {"1324", true}, {"1332", true}, {"2316", true}, {"1202"}, {"6130"},
+       {"6131"}, {"2315", true}, {"1552", true}, {"1325", true}});
+  add(15000, kCommon, false, required({"1205", "1203", "1016", "1030", "9006", "6129", "6130", "6131", "1202"}));
+  add(11106, kCommon, true, required({"1032"}));
+  return f;
+}
+
+TradeGatewayModel TradeGatewayModel::demo() {
+  TradeGatewayModel m;
+  m.functions = standardFunctions();
+
+  GatewayBroker loop;
+  loop.name = "回环证券";
+  loop.phones = {{"13800138000", "246810"}, {"13900139000", "135790"}};
+  loop.dictionaryChecksum = "20250101";
+  loop.loginTypes = {{"0", "资金账户", "1"}, {"1", "客户号", "1"}, {"2", "深圳A股", "2"}};
+  m.brokers.push_back(loop);
+
+  GatewayBroker hk;
+  hk.name = "回环香港";
+  hk.phones = {{"13700137000", "864200"}};
+  hk.dictionaryChecksum = "20250101";
+  hk.loginTypes = {{"0", "资金账户", "1"}};
+  m.brokers.push_back(hk);
+
+  GatewayAccount plain;
+  plain.broker = loop.name;
+  plain.account = "880001";
+  plain.customerName = "张三";
+  plain.departmentCode = "0101";
+  plain.tradeAccount = "T880001";
+  plain.margin = true;
+  plain.shareholders = {{"A123456789", "张三", "1", "1"}, {"0123456789", "张三", "0", "1"}};
+  m.addAccount(plain, "111111");
+
+  GatewayAccount option;
+  option.broker = loop.name;
+  option.account = "880002";
+  option.customerName = "李四";
+  option.departmentCode = "0102";
+  option.tradeAccount = "T880002";
+  option.option = true;
+  option.shareholders = {{"A987654321", "李四", "1", "1"}};
+  m.addAccount(option, "222222");
+
+  GatewayAccount hongKong;
+  hongKong.broker = hk.name;
+  hongKong.account = "hk8001";
+  hongKong.customerName = "王五";
+  hongKong.hongKong = true;
+  m.addAccount(hongKong, "333333");
+
+  m.regions = {{"01", "华东区"}, {"02", "华南区"}};
+  m.branches = {{"0101", "上海浦东营业部", "01"}, {"0102", "上海徐汇营业部", "01"}, {"0103", "杭州营业部", "01"},
+                {"0201", "深圳福田营业部", "02"}, {"0202", "广州天河营业部", "02"}};
+
+  m.columnTitles = {
+      {"11146", {{"1036", "证券代码"}, {"1037", "证券名称"}, {"1040", "持仓数量:"}}},
+      {"11142", {{"1042", "委托编号"}, {"1036", "证券代码"}, {"1041", "委托价格"}}},
+      {"11140", {{"1042", "合同号"}, {"1036", "证券代码"}, {"1040", "成交数量"}}},
+      {"12144", {{"1036", "证券代码"}, {"1037", "证券名称"}, {"1078", "可用资金"}}},
+      {"12146", {{"1036", "证券代码"}, {"1041", "融资价格"}}},
+      {"12924", {{"1036", "期权代码"}, {"1037", "期权名称"}}},
+  };
+  return m;
+}
+
+}  // namespace quillon::tradegateway

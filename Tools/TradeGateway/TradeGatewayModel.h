@@ -1,0 +1,109 @@
+#pragma once
+// The loopback trade gateway's model: brokers with their registered phones and communication
+// passwords, trade accounts (passwords kept as salted SHA-256 hashes), regions and branches, the
+// column titles of the trade lists, and the table of every function's request parameters in the
+// order the client writes them. Everything the gateway answers is derived from here, so tests
+// compare what the client parsed with the model, not with numbers restated in the test.
+//
+// demo() is the model of a local run (README lists its accounts).
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TradeWire.h"
+
+namespace quillon::tradegateway {
+
+struct LoginTypeOffer {
+  std::string accountType;  // 1021
+  std::string exchangeName; // 1004
+  std::string suitScope;    // 6004
+};
+
+struct GatewayBroker {
+  std::string name;  // what the D request carries as broker id
+  std::map<std::string, std::string> phones;  // registered phone -> communication password
+  std::string dictionaryChecksum;             // 1329 of the current broker dictionary
+  std::vector<LoginTypeOffer> loginTypes;
+  std::string smsNumbers = "10690001,10690002";  // 13056 / 13088
+  std::string smsText = "KH";
+};
+
+struct Shareholder {
+  std::string account;     // 1019
+  std::string name;        // 1020
+  std::string market;      // 1021
+  std::string masterFlag;  // 1394
+};
+
+struct GatewayAccount {
+  std::string broker;
+  std::string account;
+  std::string accountType = "0";
+  std::string customerName;
+  std::string departmentCode;
+  std::string tradeAccount;
+  std::string tradeAccountType = "1";
+  bool margin = false;
+  bool option = false;
+  bool hongKong = false;  // logs in with 15000
+  std::string salt;
+  std::string passwordHash;  // hex SHA-256 of salt and password
+  std::vector<Shareholder> shareholders;
+};
+
+struct Region {
+  std::string code;
+  std::string name;
+};
+
+struct Branch {
+  std::string code;
+  std::string name;
+  std::string region;
+};
+
+struct ParamSpec {
+  std::string tag;
+  bool optional = false;
+};
+
+struct FunctionSpec {
+  int function = 0;
+  PackageType packageType = kCommon;
+  bool needsLogin = false;
+  std::vector<ParamSpec> params;
+};
+
+class TradeGatewayModel {
+ public:
+  static TradeGatewayModel demo();
+
+  std::vector<GatewayBroker> brokers;
+  std::vector<GatewayAccount> accounts;
+  std::vector<Region> regions;
+  std::vector<Branch> branches;
+  // Function number -> columns (tag, title) of its list.
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> columnTitles;
+  std::map<int, FunctionSpec> functions;
+
+  const GatewayBroker* broker(const std::string& name) const;
+  // The broker a phone is registered with (first one).
+  const GatewayBroker* brokerOfPhone(const std::string& phone) const;
+  const GatewayAccount* account(const std::string& account) const;
+  // Adds an account with its password stored as a fresh salted hash.
+  GatewayAccount& addAccount(GatewayAccount account, const std::string& password);
+  bool checkPassword(const GatewayAccount& account, const std::string& password) const;
+  std::vector<Branch> branchesOf(const std::string& region) const;
+  // The header record text (1326) of a function: "<function>,0,<tag>=<title>,...".
+  std::optional<std::string> headerRecord(const std::string& function) const;
+
+  // The function table of the protocol's session and login requests.
+  static std::map<int, FunctionSpec> standardFunctions();
+  static std::string hashPassword(const std::string& salt, const std::string& password);
+};
+
+}  // namespace quillon::tradegateway

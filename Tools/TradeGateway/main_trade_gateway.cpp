@@ -1,0 +1,72 @@
+// quillon-trade-gateway: the loopback trade gateway (trade port and account-analysis port), for a
+// local run of the program.
+//
+//   quillon-trade-gateway [--port N] [--analysis-port N]
+//
+// Prints where it listens ("trade gateway 127.0.0.1:PORT", "account-analysis gateway
+// 127.0.0.1:PORT") and then its log: the communication passwords and verification codes that the
+// registration functions issue (a real broker sends them by SMS) appear there. The demonstration
+// brokers and accounts are listed in README.md. Runs until SIGINT or SIGTERM.
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <pthread.h>
+#include <signal.h>
+
+#include "TradeGateway.h"
+
+namespace main_trade_gateway {
+
+bool parsePort(const char* text, uint16_t& port) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || v < 0 || v > 65535) return false;
+  port = static_cast<uint16_t>(v);
+  return true;
+}
+
+int usage() {
+  std::fprintf(stderr, "usage: quillon-trade-gateway [--port N] [--analysis-port N]\n");
+  return 2;
+}
+
+}  // namespace main_trade_gateway
+
+int main(int argc, char** argv) {
+  using namespace main_trade_gateway;
+  uint16_t port = 0;
+  uint16_t analysisPort = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if ((arg == "--port" || arg == "--analysis-port") && i + 1 < argc) {
+      if (!parsePort(argv[++i], arg == "--port" ? port : analysisPort)) return usage();
+    } else {
+      return usage();
+    }
+  }
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  quillon::tradegateway::TradeGateway gateway;
+  gateway.setLogger([](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  });
+  if (!gateway.start(port, analysisPort)) {
+    std::fprintf(stderr, "cannot listen on 127.0.0.1:%u / %u for the trade gateway\n", port, analysisPort);
+    return 1;
+  }
+  std::printf("trade gateway 127.0.0.1:%u\naccount-analysis gateway 127.0.0.1:%u\n", gateway.port(),
+              gateway.analysisPort());
+  std::fflush(stdout);
+  int signal = 0;
+  sigwait(&stopSignals, &signal);
+  gateway.stop();
+  return 0;
+}

@@ -15,12 +15,17 @@
 #include "UIKit/Window.h"
 #include "YRKAccountLinks.h"
 #include "YRKAppContext.h"
-#include "YRKCommonWebViewController.h"
 #include "YRKProjectContext.h"
 
 namespace yrk {
 
 namespace YRKGetHVCoinsView_detail {
+
+std::function<void(const std::string&)>& shopOpener() {
+  static auto* opener = new std::function<void(const std::string&)>(
+      [](const std::string& url) { YRKProjectContext::sharedInstance().openUrlWithWebViewController(url); });
+  return *opener;
+}
 
 using gfx::Color;
 constexpr int kRollSteps = 12;
@@ -91,6 +96,10 @@ std::string shopExchangeUrl() {
 }  // namespace YRKGetHVCoinsView_detail
 
 namespace YRKGHVCVD = YRKGetHVCoinsView_detail;
+
+void YRKGetHVCoinsView::setShopOpener(std::function<void(const std::string&)> opener) {
+  if (opener) YRKGHVCVD::shopOpener() = std::move(opener);
+}
 
 std::shared_ptr<YRKGetHVCoinsView> YRKGetHVCoinsView::coinViewWithCoins(int64_t coins) {
   auto view = std::make_shared<YRKGetHVCoinsView>(coins);
@@ -251,7 +260,7 @@ void YRKGetHVCoinsView::exchange() {
     if (self) self->hide();
     if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler()) nav->popToRootViewController(false);
     fnd::DispatchQueue::mainQueue().after(kExchangeDelay,
-                                          [] { YRKCommonWebViewController::redirectWithUrl(YRKGHVCVD::shopExchangeUrl()); });
+                                          [] { YRKGHVCVD::shopOpener()(YRKGHVCVD::shopExchangeUrl()); });
   };
   if (!user.browserValidToken().value_or("").empty()) {
     step();

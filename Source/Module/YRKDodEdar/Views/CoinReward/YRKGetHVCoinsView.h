@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,9 @@ class YRKGetHVCoinsView : public ui::View {
   static constexpr double kExchangeDelay = 1.0;
 
   static std::shared_ptr<YRKGetHVCoinsView> coinViewWithCoins(int64_t coins);
+  // Opens the coin shop's address in the in-app browser (the browser pages install theirs; the
+  // default pushes a plain browser page through the project context). Main thread only.
+  static void setShopOpener(std::function<void(const std::string&)> opener);
   explicit YRKGetHVCoinsView(int64_t coins);
 
   void show();

@@ -48,6 +48,8 @@ class CoinOverlayTest : public ::testing::Test {
     ui::Screen::setMetrics({375, 667}, 1);
     shell->nav = std::make_shared<ui::NavigationController>(CMViewController::create<CoinHome>());
     YRKProjectContext::sharedInstance().setShell(shell);
+    // As the account pages install it in the program.
+    YRKGetHVCoinsView::setShopOpener([](const std::string& url) { YRKCommonWebViewController::redirectWithUrl(url); });
     window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
     window->makeKeyAndVisible();
     ui::setRootViewController(*window, shell->nav);

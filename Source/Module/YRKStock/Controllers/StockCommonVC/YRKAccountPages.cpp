@@ -7,6 +7,7 @@
 #include "YRKPersonalCenterViewController.h"
 #include "YRKRegistrationPages.h"
 #include "YRKVerificationPages.h"
+#include "YRKGetHVCoinsView.h"
 
 namespace yrk {
 
@@ -23,6 +24,8 @@ void registerAccountPages(fnd::ClassRegistry& registry) {
   registerPageClass<YRKCompleteAccountInfoViewController, YRKAccountBaseViewController>(registry);
   registerPageClass<YRKPersonalCenterViewController, YRKCommonWebViewController>(registry);
   registerPageClass<YRKMyLumenCoinViewController, YRKCommonWebViewController>(registry);
+  // The coin shop opens as the browser pages open any address (redirections, the user centre).
+  YRKGetHVCoinsView::setShopOpener([](const std::string& url) { YRKCommonWebViewController::redirectWithUrl(url); });
 }
 
 ui::ViewControllerPtr makeDefaultLoginPage() { return CMViewController::create<YRKNewLoginViewController>(); }

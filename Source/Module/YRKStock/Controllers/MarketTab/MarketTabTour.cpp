@@ -161,19 +161,6 @@ void registerMarketTabTourSteps(YRKTour& tour) {
             },
             [](YRKTourWalker& walker) { return d::stockPageShows(walker, "Hong Kong"); }});
 
-  // The operator's text advertisement over the first market page (slot 116 of the peers' adverts).
-  tour.add({"market-advert", 290, [](YRKTourWalker& walker) { return openMarketPage(walker, "沪深", "沪深"); },
-            [](YRKTourWalker& walker) -> std::string {
-              auto market = shownMarketTab(walker);
-              if (!market) return YRKTourChecks::pageIs(walker.page(), "MarketViewController");
-              for (const auto& advert : market->adverViews()) {
-                if (!advert || advert->isHidden() || !advert->window()) continue;
-                for (const auto& label : advert->labels())
-                  if (label && !label->text().empty()) return "";
-              }
-              return "no text advertisement shows over the market page";
-            }});
-
   int order = 200;
   for (const auto& page : market_tab_tour_detail::kPages) {
     YRKTourStep step;

@@ -181,10 +181,8 @@ yrk::YrkAppDelegate::Options applicationOptions() {
          yrk::YRKWebPageServices::shared().resolveRedirectUrl(url, resolver.get());
        },
        [](int64_t id) { yrk::YRKCommonRequestModule::sharedInstance().addOperationItem(id); }});
-  // A quote list row opens the stock page; the market views open the list pages through the
-  // router.
+  // A quote list row opens the stock page.
   yrk::registerStockPageEntry();
-  yrk::registerQuoteListRoutes();
   yrk::registerSectionOverviews();
   yrk::registerPlateListPages();
   yrk::registerForecastPages();

@@ -2,11 +2,16 @@
 
 #include <chrono>
 
-#include "PeerCrypto.h"
+#include "Base64.h"
+#include "CryptoPrimitives.h"
 
 namespace quillon::peers {
 
 namespace {
+
+std::span<const uint8_t> bytesOf(const std::string& s) {
+  return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
 
 HttpResponse answer(int status, std::string reason, std::string body = {}) {
   HttpResponse r;
@@ -80,7 +85,8 @@ HttpResponse ObjectStoreServer::handle(const HttpRequest& request) {
                              request.header("Content-Type") + "\n" + request.header("Date") + "\n" + resource;
   const std::string expected =
       "OSS " + keyId_ + ":" +
-      crypto::base64(crypto::hmac(crypto::Digest::Sha1, crypto::bytesOf(secret_), crypto::bytesOf(toSign)));
+      yrk::Base64::encode(
+          yrk::CryptoPrimitives::hmac(yrk::CryptoPrimitives::DigestKind::SHA1, bytesOf(secret_), bytesOf(toSign)), false);
 
   HttpResponse response;
   {
@@ -90,7 +96,7 @@ HttpResponse ObjectStoreServer::handle(const HttpRequest& request) {
     if (request.header("Authorization") != expected || request.header("Date").empty()) {
       response = answer(403, "Forbidden", "SignatureDoesNotMatch");
     } else if (!body.empty() && request.header("Content-Md5") !=
-                                    crypto::base64(crypto::md5(crypto::bytesOf(body)))) {
+                                    yrk::Base64::encode(yrk::CryptoPrimitives::md5(bytesOf(body)), false)) {
       response = answer(400, "Bad Request", "InvalidDigest");
     } else if (request.method == "PUT") {
       objects[name] = body;

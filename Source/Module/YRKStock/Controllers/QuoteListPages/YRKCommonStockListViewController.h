@@ -43,8 +43,7 @@ namespace yrk {
 class YRKCommonStockListViewController : public YRKStockListBaseViewController,
                                          public YRKQuoteDataModuleDelegate,
                                          public CMPopViewDelegate,
-                                         public CustomNavigationItemHandlers,
-                                         public YRKQuoteListPage {
+                                         public CustomNavigationItemHandlers {
   FND_CLASS(YRKCommonStockListViewController)
 
  public:
@@ -101,11 +100,7 @@ class YRKCommonStockListViewController : public YRKStockListBaseViewController,
 
   // --- Fields
   const std::shared_ptr<YRKQuoteDataModule>& realService() const { return realService_; }
-  uint16_t currentListType() const override { return currentListType_; }
-  // The list style builds the columns through the page (YRKQuoteListPage).
-  void buildStockListColumnWithCount(int64_t count, const YRKStockColumnBuilder& forEachColumnItem) override {
-    YRKStockListBaseViewController::buildStockListColumnWithCount(count, forEachColumnItem);
-  }
+  uint16_t currentListType() const { return currentListType_; }
   void setCurrentListType(uint16_t type) { currentListType_ = type; }
   int64_t fieldType() const { return fieldType_; }
   void setFieldType(int64_t type) { fieldType_ = type; }

@@ -25,7 +25,7 @@
 #include <memory>
 #include <string>
 
-#include "YRKIntrospectionModel.h"
+#include "YRKMarketViewController.h"
 
 namespace yrk {
 

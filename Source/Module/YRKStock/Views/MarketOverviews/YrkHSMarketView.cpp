@@ -11,7 +11,7 @@
 #include "MRDPackageData2955.h"
 #include "MRDPackageData2984.h"
 #include "UIKit/Screen.h"
-#include "YRKQuoteListRoutes.h"
+#include "YRKQuoteMarketFactory.h"
 #include "YRKStockListItem+Tools.h"
 #include "YrkHKUSAStockListView.h"
 
@@ -165,7 +165,7 @@ void YrkHSMarketView::updateMarketData(const fnd::Value& records) {
 }
 
 void YrkHSMarketView::moreAction(ui::Button& button) {
-  auto& router = YRKQuoteListRoutes::shared();
+  auto& router = YRKQuoteMarketFactory::sharedInstance();
   switch (button.tag()) {
     case 0:
       D::count(1326);

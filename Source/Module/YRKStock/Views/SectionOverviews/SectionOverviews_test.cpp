@@ -17,7 +17,6 @@
 #include "SimExchangeMarket.h"
 #include "UIKit/Screen.h"
 #include "YRKMarketListDataCenter.h"
-#include "YRKQuoteMarketFactory.h"
 #include "testing/MarketPagesTestSupport.h"
 #include "testing/SectionListTestSupport.h"
 
@@ -80,10 +79,8 @@ class OverviewExchangeTest : public test::MarketDataCenterTest {
                                          [] { return quillon::peers::SimExchange::beijingTime(2024, 3, 13, 10, 15); });
     MarketDataCenterTest::SetUp();
     center = std::make_unique<YRKMarketListDataCenter>();
-    registerQuoteListRoutes();
   }
   void TearDown() override {
-    YRKQuoteListRoutes::setShared(nullptr);
     center.reset();
     MarketDataCenterTest::TearDown();
   }

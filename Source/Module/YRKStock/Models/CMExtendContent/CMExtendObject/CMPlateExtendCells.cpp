@@ -8,7 +8,8 @@
 #include "UIControl+BlockActionInvoke.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKProjectContext.h"
-#include "YRKQuoteListRoutes.h"
+#include "YRKQuoteMarketFactory.h"
+#include "YRKSingleSVPlateViewController.h"
 
 namespace yrk {
 
@@ -164,7 +165,7 @@ void CMPlateHeaderCell::recolour() {
 }
 
 void CMPlateHeaderCell::moreBtnClick() {
-  auto& router = YRKQuoteListRoutes::shared();
+  auto& router = YRKQuoteMarketFactory::sharedInstance();
   switch (moreBtn_->tag()) {
     case 2:
       YRKCommonRequestModule::sharedInstance().addOperationItem(1239);
@@ -182,7 +183,13 @@ void CMPlateHeaderCell::moreBtnClick() {
       plate->setLastclose(model_->lastclose());
       plate->setNewprice(model_->newprice());
       plate->setType(model_->type());
-      router.goToPlateCapitalWithPlateItem(plate);
+      auto page = CMViewController::create<YRKSingleSVPlateViewController>();
+      page->setPlateItem(plate);
+      page->setTitle(model_->name());
+      page->setPlateReq(true);
+      if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler())
+        nav->pushViewController(page, true);
+      page->refreshStockList(true);
       break;
     }
     default:

@@ -10,7 +10,6 @@
 // A new item has every field at zero or none. Main thread.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -61,8 +60,5 @@ class YRKStockColumnItem {
 };
 
 using YRKStockColumnItemPtr = std::shared_ptr<YRKStockColumnItem>;
-
-// Fills in column `index` of a list page's columns.
-using YRKStockColumnBuilder = std::function<void(YRKStockColumnItem& item, int64_t index)>;
 
 }  // namespace yrk

@@ -19,6 +19,7 @@
 #include "RootViewController.h"
 #include "SectionOverviews.h"
 #include "SpecialListPages.h"
+#include "YRKAccountPages.h"
 #include "YRKAppProjectShell.h"
 #include "YRKCommonWebView+UrlRedirectHandler.h"
 #include "YRKCommonRequestModule.h"
@@ -76,10 +77,8 @@ class ShellPages : public yrk::YrkShellPages {
     auto adapter = std::make_shared<yrk::RootViewControllerShellAdapter>(tabs);
     auto& context = yrk::YRKProjectContext::sharedInstance();
     auto pages = yrk::YRKShellStandInPages(adapter, context);
+    pages.loginViewController = yrk::makeDefaultLoginPage;
     yrk::YRKCommonWebViewController::installPageMaker(pages);
-    // Until the user accounts are built, the login page is the placeholder that keeps the
-    // callbacks a login page is given.
-    pages.loginViewController = [] { return yrk::CMViewController::create<yrk::YRKLoginPageStandIn>(); };
     yrk::YRKCommonWebView_UrlRedirectHandler::installRedirectHandler();
     return std::make_shared<yrk::YRKAppProjectShell>(adapter, pages, context);
   }
@@ -159,6 +158,7 @@ void registerStandInPages() {
   yrk::registerDecisionPage(registry);
   yrk::registerPanKouPage(registry);
   yrk::registerPriceVolumePage(registry);
+  yrk::registerAccountPages(registry);
   yrk::registerPageJumpStandInPages(registry);
   yrk::registerTradeStandInPages(registry);
 }
@@ -218,7 +218,11 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   options.services.pages = std::make_shared<quillon_app_detail::ShellPages>();
   options.services.features = std::make_shared<quillon_app_detail::Features>();
   options.urlHandler = std::make_shared<yrk::YrkAppUrlHandler>(std::make_shared<quillon_app_detail::UrlServices>());
-  // The history page, the special lists and the watch read the self-stock cache.
+  // The self-stock cache synchronises the logged-in user's list; the history page, the special
+  // lists and the watch read it.
+  yrk::YRKStockCachManagerOptions cacheOptions;
+  cacheOptions.user = std::make_shared<yrk::YRKAccountSelfStockUser>();
+  yrk::YRKStockCachManager::setSharedOptions(std::move(cacheOptions));
   auto& selfStocks = yrk::YRKStockCachManager::sharedInstance();
   yrk::YRKSpecialListStockCache::setShared(std::make_shared<yrk::YRKSpecialListSelfStockAdapter>(selfStocks));
   yrk::YRKWKDataProvider::Options watch;

@@ -1,5 +1,6 @@
 #include "QuillonTour.h"
 
+#include "AccountTour.h"
 #include "CMCommonTabBarViewController.h"
 #include "LeftMenuTour.h"
 #include "MarketTabTour.h"
@@ -148,6 +149,7 @@ void registerTourSteps() {
   auto& tour = yrk::YRKTour::shared();
   yrk::registerRootTabBarTourSteps(tour);
   yrk::registerLeftMenuTourSteps(tour);
+  yrk::registerAccountTourSteps(tour);
   yrk::registerMarketTabTourSteps(tour);
   yrk::registerStockPageTourSteps(tour);
 }

@@ -56,6 +56,7 @@
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/FileSystem.h"
+#include "Foundation/Keychain.h"
 #include "Foundation/PropertyList.h"
 #include "Foundation/Sandbox.h"
 #include "Foundation/NotificationCenter.h"
@@ -496,6 +497,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Quillon: cannot start the signal watcher\n");
     return 1;
   }
+
+  // The user's credentials go to the desktop's keyring where the session offers one (else they
+  // stay in the data folder's 0600 keychain file).
+  const bool keyring = fnd::Keychain::shared().useSecretServiceWhenAvailable();
+  std::fprintf(stderr, "Quillon: keychain in %s\n", keyring ? "the desktop's Secret Service" : "the data folder");
 
   ui::registerUIKitClasses();
   yrk::registerMarketReplyClasses();

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libssl-dev libsqlite3-dev libicu-dev libplist-dev nlohmann-json3-dev
-  libcurl4-openssl-dev libboost-dev uuid-dev
+  libcurl4-openssl-dev libboost-dev uuid-dev libsecret-1-dev
   clang libclang-rt-14-dev lld
   libcairo2-dev libpango1.0-dev libpng-dev libjpeg-dev libgif-dev fonts-noto-cjk fonts-noto-color-emoji
   libsdl2-dev xvfb xauth time

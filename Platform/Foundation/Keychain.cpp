@@ -184,8 +184,15 @@ std::string Keychain::folder() const {
 
 std::string Keychain::storePath() const { return fs::joinPath(folder(), "keychain.db"); }
 
+bool Keychain::useSecretServiceWhenAvailable() {
+  if (!keychain_secret::available()) return false;
+  secret_ = true;
+  return true;
+}
+
 int32_t Keychain::setData(const std::string& service, const std::string& account, const Bytes& data) {
   if (refusesWrites_) return NotAvailable;
+  if (secret_) return keychain_secret::set(Sandbox::root(), service, account, data);
   return modify(folder(), [&](Items& items) {
     items[{service, account}] = data;
     return static_cast<int32_t>(Success);
@@ -198,6 +205,7 @@ int32_t Keychain::setString(const std::string& service, const std::string& accou
 
 std::optional<Bytes> Keychain::data(const std::string& service, const std::string& account,
                                     int32_t* status) const {
+  if (secret_) return keychain_secret::get(Sandbox::root(), service, account, status);
   const std::string dir = folder();
   int32_t result = ItemNotFound;
   std::optional<Bytes> out;
@@ -224,6 +232,7 @@ std::optional<std::string> Keychain::string(const std::string& service, const st
 
 int32_t Keychain::remove(const std::string& service, const std::string& account) {
   if (refusesWrites_) return NotAvailable;
+  if (secret_) return keychain_secret::remove(Sandbox::root(), service, account);
   return modify(folder(), [&](Items& items) {
     return static_cast<int32_t>(items.erase({service, account}) ? Success : ItemNotFound);
   });
@@ -231,6 +240,7 @@ int32_t Keychain::remove(const std::string& service, const std::string& account)
 
 int32_t Keychain::removeAll() {
   if (refusesWrites_) return NotAvailable;
+  if (secret_) return keychain_secret::removeAll(Sandbox::root());
   return modify(folder(), [](Items& items) {
     items.clear();
     return static_cast<int32_t>(Success);
@@ -238,6 +248,7 @@ int32_t Keychain::removeAll() {
 }
 
 std::vector<std::pair<std::string, std::string>> Keychain::itemKeys() const {
+  if (secret_) return keychain_secret::keys(Sandbox::root());
   std::vector<std::pair<std::string, std::string>> keys;
   const std::string dir = folder();
   if (!fs::isDirectory(dir)) return keys;

@@ -8,6 +8,12 @@
 // a file lock, so several instances and processes see one store. A damaged file reads as empty
 // (and is replaced by the next change).
 //
+// The desktop's Secret Service: when the build has libsecret, the program may move a keychain's
+// items there (useSecretServiceWhenAvailable), where the session's keyring keeps them encrypted.
+// Items are then found by (sandbox root, service, account), so data folders stay apart. Only the
+// program does this, once at start, and only when a session bus is there and the service answers;
+// tests never do (their items stay in their sandbox's file).
+//
 // Item contents are never logged, printed or put into error texts.
 //
 // Operations answer the platform's status codes (Status): Success, ItemNotFound, IOError ...
@@ -65,9 +71,25 @@ class Keychain {
   std::string folder() const;
   std::string storePath() const;
 
+  // Moves this keychain to the desktop's Secret Service when the build has libsecret and the
+  // session offers the service; answers whether it did. Items in the file stay there.
+  bool useSecretServiceWhenAvailable();
+  bool usesSecretService() const { return secret_.load(); }
+
  private:
   std::string folder_;  // empty: the sandbox root's Keychain folder
   std::atomic<bool> refusesWrites_{false};
+  std::atomic<bool> secret_{false};
 };
+
+// The Secret Service store (KeychainSecretService.cpp); every call answers a Keychain status.
+namespace keychain_secret {
+bool available();
+int32_t set(const std::string& root, const std::string& service, const std::string& account, const Bytes& data);
+std::optional<Bytes> get(const std::string& root, const std::string& service, const std::string& account, int32_t* status);
+int32_t remove(const std::string& root, const std::string& service, const std::string& account);
+int32_t removeAll(const std::string& root);
+std::vector<std::pair<std::string, std::string>> keys(const std::string& root);
+}  // namespace keychain_secret
 
 }  // namespace fnd

@@ -4,6 +4,8 @@
 #include <random>
 #include <utility>
 
+#include "AccountService.h"
+#include "AccountWebServer.h"
 #include "AdvertisingRun.h"
 #include "DispatchServer.h"
 #include "ImageHttpServer.h"
@@ -14,6 +16,7 @@
 #include "SimExchangePush.h"
 #include "SubInterfacePeer.h"
 #include "SubInterfacePeerAlerts.h"
+#include "SubInterfacePeerSelfStock.h"
 #include "SubInterfacePeerJson.h"
 #include "WebSocketServer.h"
 
@@ -28,6 +31,9 @@ constexpr uint16_t kWebPort = 18620;
 constexpr uint16_t kImagePort = 18621;
 constexpr uint16_t kPushPort = 18622;
 constexpr uint16_t kAdvertPicturePort = 18623;
+constexpr uint16_t kAccountPort = 18624;
+// The key of the device log-in's sealed form: AccountAesStableKey of Config/ServerConfig.plist.
+constexpr char kAccountStableKey[] = "ravine.qk.ulp.zt";
 
 std::string httpBase(uint16_t port) { return "http://127.0.0.1:" + std::to_string(port); }
 
@@ -57,7 +63,20 @@ class MarketService : public LocalService {
       wired_ = installWholeExchange(server_, context.exchange, context.now);
       subInterfaces_ = std::make_unique<SubInterfacePeer>(server_);
       installAlertAnswers(*subInterfaces_);
+      // The user service and the self-stock cloud; every browser token the user service hands
+      // out also opens the user's cloud list.
+      cloud_.install(*subInterfaces_);
+      AccountService::Options accountOptions;
+      accountOptions.stableKey = kAccountStableKey;
+      accountOptions.log = context.log;
+      accountOptions.tokenIssued = [this](const std::string& name, const std::string& token) {
+        cloud_.setToken(name, token);
+      };
+      accounts_ = std::make_unique<AccountService>(std::move(accountOptions));
+      accounts_->install(*subInterfaces_);
+      accounts_->addDemoAccount();
     }
+    context.accounts = accounts_.get();
     if (!server_.start(port)) return false;
     if (context.pushInterval > 0) wired_.pusher->startPushing(context.pushInterval);
     context.marketAddress = server_.address();
@@ -75,6 +94,7 @@ class MarketService : public LocalService {
 
   MarketServer& server() { return server_; }
   SubInterfacePeer& subInterfaces() { return *subInterfaces_; }
+  AccountService& accounts() { return *accounts_; }
   void pushOnce() {
     if (wired_.pusher) wired_.pusher->pushOnce();
   }
@@ -83,6 +103,8 @@ class MarketService : public LocalService {
   MarketServer server_;
   SimExchangeMarket wired_;
   std::unique_ptr<SubInterfacePeer> subInterfaces_;
+  SelfStockCloudPeer cloud_;
+  std::unique_ptr<AccountService> accounts_;
 };
 
 class DispatchService : public LocalService {
@@ -124,8 +146,7 @@ class WebService : public LocalService {
  public:
   // The setting keys of the web hosts the program knows; in a local run one server is all of them.
   static constexpr const char* kHostKeys[] = {"NewsWebServer",         "NewsConfigServer",     "LiveWebServer",
-                                              "UserCenterServer",      "CustomerServiceServer", "ThemeInvestmentServer",
-                                              "ProductMobileWebsite"};
+                                              "CustomerServiceServer", "ThemeInvestmentServer", "ProductMobileWebsite"};
   // Settings that name one page of the site.
   static constexpr std::pair<const char*, const char*> kPageKeys[] = {
       {"InfoPageUrl", LocalWebSite::kInfoPagePath}, {"StockScreeningUrl", LocalWebSite::kStockScreeningPath}};
@@ -182,6 +203,30 @@ class PushService : public LocalService {
   std::string signingKey_;
 };
 
+// The user centre's web side of the market server's user service: avatars, the user-centre
+// pages and the WeChat and QQ applications' fakes.
+class AccountWebService : public LocalService {
+ public:
+  std::string name() const override { return "account"; }
+  uint16_t defaultPort() const override { return kAccountPort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    if (!server_) server_ = std::make_unique<AccountWebServer>(*context.accounts);
+    return server_->start(port);
+  }
+  void stop() override {
+    if (server_) server_->stop();
+  }
+  uint16_t port() const override { return server_ ? server_->port() : 0; }
+  void addSettings(fnd::Value& into, uint16_t port) const override {
+    into.set("AccountWebServer", httpBase(port));
+    into.set("UserCenterServer", httpBase(port));
+  }
+  AccountWebServer& server() { return *server_; }
+
+ private:
+  std::unique_ptr<AccountWebServer> server_;
+};
+
 // The advertising services over the market, sub-interface and push services; the pictures on a
 // server of their own (the advertisement documents carry its addresses, the program needs no
 // setting for it).
@@ -225,6 +270,7 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::ImageService>());
   services_.push_back(std::make_unique<d::WebService>());
   services_.push_back(std::make_unique<d::PushService>());
+  services_.push_back(std::make_unique<d::AccountWebService>());
   services_.push_back(std::make_unique<d::AdvertisingService>());
 }
 
@@ -240,6 +286,7 @@ bool LocalPeers::start(const Options& options) {
   context_.exchange = std::make_shared<SimExchange>(options.seed ? options.seed : SimExchange::kDefaultSeed);
   context_.now = options.now;
   context_.pushInterval = options.pushInterval;
+  context_.log = options.log;
   context_.artworkFolder = options.artworkFolder;
   started_ = true;
   for (auto& service : services_) {
@@ -287,6 +334,14 @@ MarketServer& LocalPeers::market() {
 
 SubInterfacePeer& LocalPeers::subInterfaces() {
   return local_peers_detail::serviceOf<local_peers_detail::MarketService>(services_).subInterfaces();
+}
+
+AccountService& LocalPeers::accounts() {
+  return local_peers_detail::serviceOf<local_peers_detail::MarketService>(services_).accounts();
+}
+
+AccountWebServer& LocalPeers::accountWeb() {
+  return local_peers_detail::serviceOf<local_peers_detail::AccountWebService>(services_).server();
 }
 
 LocalWebSite& LocalPeers::web() { return local_peers_detail::serviceOf<local_peers_detail::WebService>(services_).site(); }

@@ -5,7 +5,8 @@
 // Services, in start order (each on 127.0.0.1):
 //   market    the market server: the simulated exchange (every market packet family, quote
 //             pushes) and the sub-interface services on its channel (device reports, price
-//             alerts and messages, the self-stock cloud, coins)
+//             alerts and messages, the self-stock cloud, coins, the user service with its demo
+//             account)
 //   dispatch  the dispatch server (HTTP), listing the market server
 //   web       the HTTP server of the documents and pages the program fetches: the configurations
 //             of the left menu, the market menu and the product categories, news documents, the
@@ -15,6 +16,8 @@
 //   adverts   the advertising services (AdvertisingRun): slots and red points on the market
 //             channel and the push service, pull-down items on the sub-interface channel, a
 //             public message every minute, and the advertisement pictures on a server of their own
+//   account   the user centre's web side of the user service (avatars, user-centre pages, the
+//             WeChat and QQ applications' fakes)
 //
 // Each service has a default port, the one Config/ServerConfig.plist names, so that the program
 // finds the services without being told. With `freePorts` (tests), or when a default port is
@@ -42,6 +45,8 @@ class SimExchange;
 class SimExchangePush;
 class SubInterfacePeer;
 class LocalWebSite;
+class AccountService;
+class AccountWebServer;
 class WebSocketServer;
 
 // What the services share while they start: the exchange, its clock and the addresses of the
@@ -56,6 +61,10 @@ struct LocalPeersContext {
   std::string marketAddress;
   // "http://127.0.0.1:port" of the image server, once started (the documents point at it).
   std::string imageBase;
+  // Where services write what a person running them needs (the user service's SMS codes).
+  std::function<void(const std::string& line)> log;
+  // The market server's user service, once started.
+  AccountService* accounts = nullptr;
   // Where the advertisement pictures are read from (the artwork build step's folder).
   std::string artworkFolder;
   // The services the later ones build on, once started.
@@ -87,6 +96,8 @@ class LocalPeers {
     bool freePorts = false;
     std::function<int64_t()> now;
     double pushInterval = 3;
+    // Lines for the person running the services (SMS codes); default: nowhere.
+    std::function<void(const std::string& line)> log;
     // The advertisement pictures' folder (empty: the adverts serve no pictures).
     std::string artworkFolder;
   };
@@ -117,6 +128,8 @@ class LocalPeers {
   MarketServer& market();
   SubInterfacePeer& subInterfaces();
   LocalWebSite& web();
+  AccountService& accounts();
+  AccountWebServer& accountWeb();
   const std::shared_ptr<SimExchange>& exchange() const { return context_.exchange; }
   // Sends the registered quote pushes once (tests on a virtual clock).
   void pushQuotes();

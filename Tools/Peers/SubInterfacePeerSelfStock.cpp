@@ -42,6 +42,11 @@ void SelfStockCloudPeer::setAccount(const std::string& name, const std::string& 
   accounts_[name] = Account{token, std::move(codes)};
 }
 
+void SelfStockCloudPeer::setToken(const std::string& name, const std::string& token) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  accounts_[name].token = token;
+}
+
 std::optional<std::vector<std::string>> SelfStockCloudPeer::cloudCodes(const std::string& name) const {
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = accounts_.find(name);

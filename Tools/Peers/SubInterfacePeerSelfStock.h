@@ -45,6 +45,9 @@ class SelfStockCloudPeer {
   // An account with its session token and, when given, its cloud list.
   void setAccount(const std::string& name, const std::string& token,
                   std::optional<std::vector<std::string>> codes = std::nullopt);
+  // A new session token for the account, keeping its cloud list (an unknown account is added
+  // without one).
+  void setToken(const std::string& name, const std::string& token);
   // The account's cloud list (nullopt: none yet or no such account).
   std::optional<std::vector<std::string>> cloudCodes(const std::string& name) const;
   std::vector<std::string> deviceCodes(const std::string& mac) const;

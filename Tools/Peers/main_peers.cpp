@@ -14,7 +14,9 @@
 // needed whenever a service is not on its configured port, and for the push service's key of
 // the run.
 // Documents the program asked the web server for and that it lacks are printed as they happen
-// ("web: no document for PATH"). Everything runs until SIGINT or SIGTERM.
+// ("web: no document for PATH"), and so are the user service's SMS codes ("短信验证码 <phone>:
+// <code>"). SIGUSR1 pushes the account-error packet 2907 to every connection of the market server,
+// which logs the program's user out. Everything runs until SIGINT or SIGTERM.
 
 #include <pthread.h>
 #include <signal.h>
@@ -26,6 +28,7 @@
 #include "Foundation/PropertyList.h"
 #include "LocalPeers.h"
 #include "LocalWebSite.h"
+#include "MarketServer.h"
 
 namespace {
 
@@ -70,8 +73,13 @@ int main(int argc, char** argv) {
   sigemptyset(&stopSignals);
   sigaddset(&stopSignals, SIGINT);
   sigaddset(&stopSignals, SIGTERM);
+  sigaddset(&stopSignals, SIGUSR1);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+  options.log = [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
   quillon::peers::LocalPeers peers;
   if (!peers.start(options)) {
     std::fprintf(stderr, "quillon-peers: %s\n", peers.error().c_str());
@@ -93,7 +101,12 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   });
   int signal = 0;
-  sigwait(&stopSignals, &signal);
+  for (;;) {
+    sigwait(&stopSignals, &signal);
+    if (signal != SIGUSR1) break;
+    std::printf("pushed the account-error packet 2907 to %zu connection(s)\n", peers.market().push(2907, {0}, false));
+    std::fflush(stdout);
+  }
   peers.stop();
   return 0;
 }

@@ -4,7 +4,6 @@
 #include "DodEdarCarouseView.h"
 #include "Foundation/ClassRegistry.h"
 #include "YRKMarqueeViewController.h"
-#include "YRKNewLoginViewController.h"
 #include "YRKStockBaseViewController.h"
 
 namespace yrk {
@@ -29,7 +28,6 @@ void registerCommonControllerClasses(fnd::ClassRegistry& registry) {
   d::addPage<CMViewController, ui::ViewController>(registry);
   d::addPage<YRKStockBaseViewController, CMViewController>(registry);
   d::addPage<YRKMarqueeViewController, YRKStockBaseViewController>(registry);
-  d::addPage<YRKNewLoginViewController, YRKStockBaseViewController>(registry);
   registry.add<CMTilePanelView, ui::View>();
   registry.add<CMTileView, ui::View>();
   registry.add<DodEdarCarouseView, ui::View>();

@@ -21,7 +21,7 @@
 #include "UIKit/Window.h"
 #include "YRKAppContext.h"
 #include "YRKMarqueeViewController.h"
-#include "YRKNewLoginViewController.h"
+#include "YRKLoginCallbackPage.h"
 #include "YRKProjectContext.h"
 #include "YRKThemeStyleBase.h"
 #include "YRKUIThemeManger.h"
@@ -600,10 +600,11 @@ void YRKStockBaseViewController::doUserLoginWithCompletion(LoginCompletion compl
     if (completion) completion(nullptr);
     return;
   }
-  auto login = create<YRKNewLoginViewController>();
-  login->bindLoginSucessCallback([completion](const std::shared_ptr<fnd::Object>& page) {
-    if (completion) completion(page);
-  });
+  auto login = YRKProjectContext::sharedInstance().defaultLoginViewController();
+  if (!YRKBindLoginCallbacks(login, [completion](const ui::ViewControllerPtr& page) {
+        if (completion) completion(page);
+      }))
+    return;
   if (auto nav = navigationController()) nav->pushViewController(login, true);
 }
 

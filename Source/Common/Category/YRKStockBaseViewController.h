@@ -19,7 +19,8 @@
 //    a tap beside the open list closes it. Colours: 433 border, lines and pressed row, 423 panel
 //    and pointer fill, 424 row text.
 //  - doUserLoginWithCompletion: runs the completion at once (with null) when a user is logged in,
-//    else pushes the log-in page and runs it with the log-in page once the user has logged in.
+//    else pushes the project context's default log-in page and runs it with the page on which
+//    the login completed (the login page stays; popping it is the completion's business).
 //  - rotatePortrait: a page pushed while the device was in landscape accepts every orientation,
 //    asks for portrait when it appears and clears the flag once it has turned.
 //

@@ -29,10 +29,11 @@
 #include "UIKit/Window.h"
 #include "UIViewController+HUD.h"
 #include "YRKMarqueeViewController.h"
-#include "YRKNewLoginViewController.h"
+#include "DLUserManagementTestSupport.h"
 #include "YRKProjectContext.h"
 #include "YRKThemeStyleBase.h"
 #include "YRKUIThemeManger.h"
+#include "testing/YRKLoginCallbackPageTestSupport.h"
 
 namespace yrk {
 namespace YRKStockBaseViewController_test {
@@ -42,11 +43,16 @@ gfx::Color themeColor(uint64_t id) {
   return YRKProjectContext::sharedInstance().currentTheme()->colorWithID(id).value_or(gfx::Color::clear());
 }
 
-// The shell of these tests: the key window and one shared tab bar.
+using test::TestLoginPage;
+
+// The shell of these tests: the key window, one shared tab bar and the test's login page.
 class TestShell : public YRKProjectShell {
  public:
   std::shared_ptr<ui::TabBar> tabBar;
   std::shared_ptr<ui::View> cmTabBar(bool liveRoot) const override { return liveRoot ? nullptr : tabBar; }
+  std::shared_ptr<ui::ViewController> newLoginViewController() const override {
+    return CMViewController::create<TestLoginPage>();
+  }
 };
 
 // A market list page: a drop-down title, the tab bar and the index marquee above it, rows.
@@ -110,9 +116,10 @@ class StockBaseTest : public ::testing::Test {
     YRKProjectContext::sharedInstance().setShell(shell);
     window = std::make_shared<ui::Window>(ui::Screen::main().bounds());
     window->makeKeyAndVisible();
-    DLUserManagement::sharedDLUserManagement().setIsLogin(false);
+    user = std::make_unique<test::ScopedUserManagement>();
   }
   void TearDown() override {
+    user.reset();
     if (window) ui::setRootViewController(*window, nullptr);
     driver.runUntilIdle();
     ui::resetEventDispatch();
@@ -148,6 +155,7 @@ class StockBaseTest : public ::testing::Test {
   fnd::ScopedVirtualClock clock;
   ui::test::Driver driver;
   std::shared_ptr<TestShell> shell = std::make_shared<TestShell>();
+  std::unique_ptr<test::ScopedUserManagement> user;
   std::shared_ptr<ui::Window> window;
   std::shared_ptr<ui::NavigationController> nav;
   gfx::Size savedSize;
@@ -295,23 +303,23 @@ TEST_F(StockBaseTest, LoginRunsAtOnceForAUserAndAfterTheLoginPageOtherwise) {
   std::vector<std::shared_ptr<fnd::Object>> calls;
   auto record = [&](const std::shared_ptr<fnd::Object>& o) { calls.push_back(o); };
 
-  DLUserManagement::sharedDLUserManagement().setIsLogin(true);
+  user->logIn("quill");
   page->doUserLoginWithCompletion(record);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0], nullptr);
   EXPECT_EQ(nav->viewControllers().size(), 1u);
 
-  DLUserManagement::sharedDLUserManagement().setIsLogin(false);
+  user->user->clearUserInfo();
   page->doUserLoginWithCompletion(record);
   driver.advance(1);
-  auto login = std::dynamic_pointer_cast<YRKNewLoginViewController>(nav->topViewController());
+  auto login = std::dynamic_pointer_cast<TestLoginPage>(nav->topViewController());
   ASSERT_NE(login, nullptr);
   EXPECT_EQ(calls.size(), 1u);
   login->loginSucceeded();
   driver.runUntilIdle();
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[1], login);
-  EXPECT_EQ(nav->topViewController(), page);
+  EXPECT_EQ(nav->topViewController(), login) << "the login page never pops itself";
   page->doUserLoginWithCompletion(nullptr);  // a nil completion is allowed
 }
 

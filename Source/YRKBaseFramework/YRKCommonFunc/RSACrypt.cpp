@@ -1,6 +1,8 @@
 #include "RSACrypt.h"
 
+#include <openssl/bio.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
 
@@ -21,6 +23,9 @@ struct PkeyCtxFree {
 };
 struct X509Free {
   void operator()(X509* cert) const { X509_free(cert); }
+};
+struct BioFree {
+  void operator()(BIO* bio) const { BIO_free(bio); }
 };
 
 }  // namespace
@@ -52,6 +57,39 @@ void RSACrypt::setPublicKeyCnts(fnd::Bytes certificateDer) {
   maxPlainLength_ = static_cast<size_t>(blockSize) > kPaddingReserve ? static_cast<size_t>(blockSize) - kPaddingReserve : 0;
   key_ = std::move(key);
   generateKeyStatus_ = true;
+}
+
+bool RSACrypt::setPublicKeyPem(std::string_view pem) {
+  publicKeyCnts_.clear();
+  key_.reset();
+  generateKeyStatus_ = false;
+  maxPlainLength_ = 0;
+  if (pem.empty() || pem.size() > static_cast<size_t>(INT_MAX)) return false;
+  std::unique_ptr<BIO, BioFree> bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
+  if (!bio) return false;
+  auto key = std::make_unique<Key>();
+  key->publicKey.reset(PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr));
+  if (!key->publicKey) return false;
+  const int blockSize = EVP_PKEY_get_size(key->publicKey.get());
+  if (blockSize <= 0) return false;
+  maxPlainLength_ = static_cast<size_t>(blockSize) > kPaddingReserve ? static_cast<size_t>(blockSize) - kPaddingReserve : 0;
+  key_ = std::move(key);
+  generateKeyStatus_ = true;
+  return true;
+}
+
+fnd::Bytes RSACrypt::publicKeySha256() const {
+  if (!key_ || !key_->publicKey) return {};
+  unsigned char* der = nullptr;
+  const int length = i2d_PUBKEY(key_->publicKey.get(), &der);
+  if (length <= 0 || !der) return {};
+  fnd::Bytes digest(EVP_MAX_MD_SIZE);
+  unsigned int digestLength = 0;
+  const bool ok = EVP_Digest(der, static_cast<size_t>(length), digest.data(), &digestLength, EVP_sha256(), nullptr) == 1;
+  OPENSSL_free(der);
+  if (!ok) return {};
+  digest.resize(digestLength);
+  return digest;
 }
 
 std::optional<fnd::Bytes> RSACrypt::encryptWithData(std::span<const uint8_t> data) const {

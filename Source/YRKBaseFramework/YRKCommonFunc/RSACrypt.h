@@ -1,7 +1,8 @@
 #pragma once
 // RSACrypt: RSA public-key encryption with PKCS #1 v1.5 padding under the key of an X.509
-// certificate (DER bytes). The account services encrypt passwords with it under the server's
-// key before they go into a request.
+// certificate (DER bytes) or of a PEM public key (the "PUBLIC KEY" form). The account services
+// encrypt passwords with it under the server's key before they go into a request; they accept a
+// server key only when its fingerprint (publicKeySha256) is the pinned one.
 //
 // The certificate's chain and dates are not checked: the key is used as the server delivered
 // it, only a certificate that cannot be read or carries no public key is refused. The largest
@@ -35,6 +36,11 @@ class RSACrypt : public fnd::Object {
   // Keeps the bytes, drops the previous key and takes the key of the new certificate;
   // generateKeyStatus tells whether that worked.
   void setPublicKeyCnts(fnd::Bytes certificateDer);
+  // Drops the previous key and takes the key of a PEM text holding one SubjectPublicKeyInfo
+  // ("-----BEGIN PUBLIC KEY-----"); false (and no key) when the text holds none.
+  bool setPublicKeyPem(std::string_view pem);
+  // SHA-256 of the key's SubjectPublicKeyInfo DER bytes; empty without a key.
+  fnd::Bytes publicKeySha256() const;
   // True when the last certificate set gave a public key.
   bool generateKeyStatus() const { return generateKeyStatus_; }
   // The largest plain text encryptWithData accepts (0 without a key).

@@ -161,7 +161,7 @@ void YrkAppDelegate::registerForThirdPathLibrary() {
 void YrkAppDelegate::initAppContext() {
   auto& s = options_.services;
   s.openingScreen->cleanOldAdverOnVersion821();
-  DLUserManagement::sharedDLUserManagement();
+  DLUserManagement::startSharedDLUserManagement();
   if (options_.makeDataManager) {
     dataManager_ = options_.makeDataManager();
   } else {

@@ -10,6 +10,9 @@
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
+#include "SDK/TencentOAuth.h"
+#include "SDK/WXApi.h"
+#include "YRKAccountLinks.h"
 #include "YRKApnsPushModule.h"
 #include "YRKAppContext.h"
 #include "YRKAppProjectShell.h"
@@ -89,7 +92,13 @@ void YrkRemotePush::registerForRemoteNotifications(int64_t typeMask) {
 
 void YrkAppFeatures::registerWeibo(const std::string& appKey) { CMLOG(CMLogLevelDebug, "Weibo client: %@", appKey); }
 
-void YrkAppFeatures::registerWeChat(const std::string& appId) { CMLOG(CMLogLevelDebug, "WeChat client: %@", appId); }
+void YrkAppFeatures::registerWeChat(const std::string& appId) {
+  CMLOG(CMLogLevelDebug, "WeChat client: %@", appId);
+  sdk::WXApi::registerApp(appId);
+  // The login kits reach their applications' stand-ins on the configured loopback server.
+  sdk::WXApi::setApplicationServer(YRKAccountLinks::vendorKitServer());
+  sdk::TencentOAuth::setApplicationServer(YRKAccountLinks::vendorKitServer());
+}
 
 void YrkAppFeatures::initSpeech(const std::string& parameters) { CMLOG(CMLogLevelDebug, "speech client: %@", parameters); }
 

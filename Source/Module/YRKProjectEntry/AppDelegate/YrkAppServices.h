@@ -75,7 +75,8 @@ class YrkRemotePush {
 class YrkAppFeatures {
  public:
   virtual ~YrkAppFeatures() = default;
-  // Outside clients and the speech service.
+  // Outside clients and the speech service (registerWeChat registers the WeChat login kit and
+  // points both login kits at the configured "VendorKitServer").
   virtual void registerWeibo(const std::string& appKey);
   virtual void registerWeChat(const std::string& appId);
   virtual void initSpeech(const std::string& parameters);

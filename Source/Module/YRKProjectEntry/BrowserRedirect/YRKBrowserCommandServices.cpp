@@ -1,5 +1,8 @@
 #include "YRKBrowserCommandServices.h"
 
+#include "DLUserManagement.h"
+#include "Foundation/Dispatch.h"
+#include "YRKAccountDataModule.h"
 #include "YRKCommWebAlertView.h"
 
 #include "CMLogMessage.h"
@@ -48,7 +51,7 @@ void pushStandIn(const std::string& className, const fnd::Value& args) {
 
 }  // namespace YRKBrowserCommandServices_detail
 
-namespace sd = YRKBrowserCommandServices_detail;
+namespace YRKBCSD = YRKBrowserCommandServices_detail;
 
 YRKBrowserCommandServices& YRKBrowserCommandServices::shared() {
   return YRKInstalledService<YRKBrowserCommandServices>::shared();
@@ -63,11 +66,23 @@ bool YRKBrowserCommandServices::isLogin() const { return YRKWebPageServices::sha
 std::string YRKBrowserCommandServices::browserToken() const { return YRKWebPageServices::shared().browserToken(); }
 
 void YRKBrowserCommandServices::fetchBrowserToken(Done done) {
-  if (done) done(!browserToken().empty());
+  YRKAccountDataModule::sharedInstance().doGetBrowserVerifyTokenWithCompetition(
+      [done](const fnd::Value&, const DLErrorPtr& error) {
+        if (!done) return;
+        // Failures may answer off the main queue.
+        fnd::DispatchQueue::mainQueue().async([done, ok = !error] { done(ok); });
+      });
 }
 
 void YRKBrowserCommandServices::whenBrowserTokenArrives(std::function<void()> arrived) {
-  if (!browserToken().empty() && arrived) arrived();
+  if (!arrived) return;
+  if (!browserToken().empty()) {
+    arrived();
+    return;
+  }
+  DLUserManagement::sharedDLUserManagement().bindFetchTokenSuccessCallback([arrived](const fnd::Value&) {
+    fnd::DispatchQueue::mainQueue().async(arrived);
+  });
 }
 
 void YRKBrowserCommandServices::loadInView(YRKCommonWebView& view, const std::string& url) {
@@ -78,7 +93,7 @@ void YRKBrowserCommandServices::loadInView(YRKCommonWebView& view, const std::st
 
 void YRKBrowserCommandServices::alert(const std::string& title, const std::string& message, const std::string& cancel,
                                       const std::vector<std::string>& others, ButtonAction onButton) {
-  auto buttons = std::make_shared<sd::AlertButtons>(std::move(onButton));
+  auto buttons = std::make_shared<YRKBCSD::AlertButtons>(std::move(onButton));
   auto view = std::make_shared<ui::AlertView>(title, message, buttons.get(), cancel, others);
   view->setAssociatedValue("YRKBrowserCommandAlert", fnd::Value(buttons));
   view->show();

@@ -4,10 +4,10 @@
 // service, as named:
 //
 //   isLogin, browserToken      the web pages' services (YRKWebPageServices)
-//   fetchBrowserToken          stand-in for the account module's browser-token request: answers
-//                              with the token the web pages' services hold (failure when none)
-//   whenBrowserTokenArrives    stand-in for user management's token-arrival callback: runs at
-//                              once when a token is there, otherwise never
+//   fetchBrowserToken          the account module's browser-token request (answered on the main
+//                              queue)
+//   whenBrowserTokenArrives    at once when a token is there, else when user management's token
+//                              wait brings one (bindFetchTokenSuccessCallback; may run twice)
 //   loadInView                 the web view's own loadSuperRequest
 //   alert                      a platform alert; `onButton` hears the index of the pressed
 //                              button (0 the cancel button)

@@ -282,7 +282,7 @@ void screenCommand(int64_t screen, const V& p, YRKCommonWebView& view) {
 
 }  // namespace YRKBrowserCommands_detail
 
-namespace bc = YRKBrowserCommands_detail;
+namespace YRKCWVBCD = YRKBrowserCommands_detail;
 
 int64_t integerOf(const std::string& text) {
   size_t i = 0;
@@ -317,13 +317,13 @@ bool handleBrowserUrl(const std::string& url, YRKCommonWebView& view, const YRKJ
   const std::string screenText = p.stringFor("screen");
   std::function<void()> action;
   if (go == 0) {
-    if (auto type = bc::typeCommand(p)) {
+    if (auto type = YRKCWVBCD::typeCommand(p)) {
       action = std::move(type);
     } else if (!screenText.empty()) {
       const int64_t screen = integerOf(screenText);
       // Runs at once, below, while the view is there.
       action = [screen, p, &view] {
-        if (screen >= 135 && screen <= 198) bc::screenCommand(screen, p, view);
+        if (screen >= 135 && screen <= 198) YRKCWVBCD::screenCommand(screen, p, view);
       };
     }
   } else if (go == 1) {

@@ -136,7 +136,7 @@ void accountOpeningPage(const V& p, const std::string& oprUrl) {
 
 }  // namespace YRKQuickTrade_detail
 
-namespace qt = YRKQuickTrade_detail;
+namespace YRKCWVQTD = YRKQuickTrade_detail;
 
 void openAccountKit(int64_t screen, const fnd::Value& p) {
   auto& services = YRKBrowserCommandServices::shared();
@@ -155,14 +155,14 @@ void openAccountKit(int64_t screen, const fnd::Value& p) {
                                           {"configUrl", p.stringFor("configUrl")},
                                           {"mobileNo", p.stringFor("mobileNo")}});
     services.presentAccountKit(2, params, [] {
-      if (auto nav = qt::context().currentNavigationViewControler()) nav->dismissViewController(true);
+      if (auto nav = YRKCWVQTD::context().currentNavigationViewControler()) nav->dismissViewController(true);
     });
   }
 }
 
 void handleQuickTradeCommand(int64_t screen, const fnd::Value& p, const std::string& oprUrl) {
   if (screen == 136) {
-    qt::accountOpeningPage(p, oprUrl);
+    YRKCWVQTD::accountOpeningPage(p, oprUrl);
     return;
   }
   if (screen == 179 || screen == 190) {
@@ -189,65 +189,65 @@ void handleQuickTradeCommand(int64_t screen, const fnd::Value& p, const std::str
   using V = fnd::Value;
   switch (screen) {
     case 137:
-      qt::functionCommand(loggedIn, type, qt::trade::kOTCFunction, "WTOTCEntrustController",
-                         qt::withCode(code, V::dictionary({{"entrustType", int64_t(1302)}})), true);
+      YRKCWVQTD::functionCommand(loggedIn, type, YRKCWVQTD::trade::kOTCFunction, "WTOTCEntrustController",
+                         YRKCWVQTD::withCode(code, V::dictionary({{"entrustType", int64_t(1302)}})), true);
       break;
     case 140:
-      qt::functionCommand(loggedIn, type, qt::trade::kFundFunction, "FundEntrustSG", qt::withCode(code), true);
+      YRKCWVQTD::functionCommand(loggedIn, type, YRKCWVQTD::trade::kFundFunction, "FundEntrustSG", YRKCWVQTD::withCode(code), true);
       break;
     case 142:
-      qt::functionCommand(loggedIn, type, qt::trade::kListedFundFunction, "IFundEntrustSG", qt::withCode(code), false);
+      YRKCWVQTD::functionCommand(loggedIn, type, YRKCWVQTD::trade::kListedFundFunction, "IFundEntrustSG", YRKCWVQTD::withCode(code), false);
       break;
     case 181:
-      qt::functionCommand(loggedIn, type, qt::trade::kFundFunction, "FundEntrustRG", qt::withCode(code), true);
+      YRKCWVQTD::functionCommand(loggedIn, type, YRKCWVQTD::trade::kFundFunction, "FundEntrustRG", YRKCWVQTD::withCode(code), true);
       break;
     case 138:
     case 139: {
       const bool buy = screen == 138;
       const int64_t side = buy ? 0 : 1;
       if (!loggedIn) {
-        qt::tradeTab();
+        YRKCWVQTD::tradeTab();
       } else if (type == 0) {
-        if (qt::checkA(account)) {
-          qt::push(buy ? "QVEntrustBuyController" : "QVEntrustSellController",
-                  qt::withCode(code, V::dictionary({{"busSellType", side}})));
+        if (YRKCWVQTD::checkA(account)) {
+          YRKCWVQTD::push(buy ? "QVEntrustBuyController" : "QVEntrustSellController",
+                  YRKCWVQTD::withCode(code, V::dictionary({{"busSellType", side}})));
         } else {
-          qt::push(buy ? "WTEntrustBuyController" : "WTEntrustSellController", qt::withCode(code));
+          YRKCWVQTD::push(buy ? "WTEntrustBuyController" : "WTEntrustSellController", YRKCWVQTD::withCode(code));
         }
       } else if (type == 1) {
-        qt::setMarginQuickType();
-        qt::push(buy ? "WTMarginEntrustBuyController" : "WTMarginEntrustSellController",
-                qt::withCode(code, V::dictionary({{"busSellType", side}})));
+        YRKCWVQTD::setMarginQuickType();
+        YRKCWVQTD::push(buy ? "WTMarginEntrustBuyController" : "WTMarginEntrustSellController",
+                YRKCWVQTD::withCode(code, V::dictionary({{"busSellType", side}})));
       } else if (type == 3) {
-        qt::push("WTHKTradeEntrustController", qt::withCode(code, V::dictionary({{"entrustDirection", side}})));
+        YRKCWVQTD::push("WTHKTradeEntrustController", YRKCWVQTD::withCode(code, V::dictionary({{"entrustDirection", side}})));
       }
       break;
     }
     case 141: {
       auto fallBackToBuy = [&] { state.setWtfastType("138"); };
       if (!loggedIn) {
-        qt::tradeTab();
+        YRKCWVQTD::tradeTab();
       } else if (type == 0) {
-        if (qt::offers(qt::trade::kNewStockFunction)) {
-          qt::newStockPage(code, false);
+        if (YRKCWVQTD::offers(YRKCWVQTD::trade::kNewStockFunction)) {
+          YRKCWVQTD::newStockPage(code, false);
         } else {
           fallBackToBuy();
-          if (qt::checkB()) {
-            qt::push("QVEntrustBuyController", qt::withCode(code, V::dictionary({{"busSellType", int64_t(0)}})));
+          if (YRKCWVQTD::checkB()) {
+            YRKCWVQTD::push("QVEntrustBuyController", YRKCWVQTD::withCode(code, V::dictionary({{"busSellType", int64_t(0)}})));
           } else {
-            qt::push("WTEntrustBuyController", qt::withCode(code));
+            YRKCWVQTD::push("WTEntrustBuyController", YRKCWVQTD::withCode(code));
           }
         }
       } else if (type == 1) {
-        if (qt::offers(qt::trade::kNewStockFunction)) {
-          qt::newStockPage(code, true);
+        if (YRKCWVQTD::offers(YRKCWVQTD::trade::kNewStockFunction)) {
+          YRKCWVQTD::newStockPage(code, true);
         } else {
           fallBackToBuy();
-          qt::setMarginQuickType();
-          qt::push("WTMarginEntrustBuyController", qt::withCode(code, V::dictionary({{"busSellType", int64_t(0)}})));
+          YRKCWVQTD::setMarginQuickType();
+          YRKCWVQTD::push("WTMarginEntrustBuyController", YRKCWVQTD::withCode(code, V::dictionary({{"busSellType", int64_t(0)}})));
         }
       } else {
-        qt::loginOtherAccountAlert(kAShareOnlyMessage);
+        YRKCWVQTD::loginOtherAccountAlert(kAShareOnlyMessage);
       }
       break;
     }
@@ -255,11 +255,11 @@ void handleQuickTradeCommand(int64_t screen, const fnd::Value& p, const std::str
     case 184: {
       const int64_t listType = screen == 183 ? 8 : 7;
       if (!loggedIn) {
-        qt::tradeTab();
+        YRKCWVQTD::tradeTab();
       } else if (type == 0) {
-        qt::checkB() ? qt::push("QVStockListDateController", V::dictionary({{"listType", listType}})) : qt::unsupported();
+        YRKCWVQTD::checkB() ? YRKCWVQTD::push("QVStockListDateController", V::dictionary({{"listType", listType}})) : YRKCWVQTD::unsupported();
       } else {
-        qt::checkB() ? qt::loginOtherAccountAlert(kNormalOnlyMessage) : qt::unsupported();
+        YRKCWVQTD::checkB() ? YRKCWVQTD::loginOtherAccountAlert(kNormalOnlyMessage) : YRKCWVQTD::unsupported();
       }
       break;
     }

@@ -71,7 +71,7 @@ void callAfterConfirmation(const std::string& url) {
 
 }  // namespace YRKUrlRedirectHandler_detail
 
-namespace rd = YRKUrlRedirectHandler_detail;
+namespace YRKCWVURHD = YRKUrlRedirectHandler_detail;
 
 void installRedirectHandler() {
   YRKWebPageServices::setRedirectHandler([](const std::string& url, YRKCommonWebView* view) {
@@ -80,7 +80,7 @@ void installRedirectHandler() {
 }
 
 YRKJumpOrigin originOf(YRKCommonWebView& view) {
-  if (rd::isResolver(view)) return YRKJumpOrigin::application();
+  if (YRKCWVURHD::isResolver(view)) return YRKJumpOrigin::application();
   const ui::URLRequest* navigation = view.decidingRequest();
   if (!navigation) return YRKJumpOrigin::unknown();
   if (!navigation->fromDocument) return YRKJumpOrigin::application();
@@ -135,20 +135,20 @@ bool _resolveStringTypeUrl(const std::string& url, YRKCommonWebView& view, const
     return true;
   }
   if (handleBrowserUrl(url, view, origin)) return true;
-  if (rd::contains(url, rd::kAppScheme)) {
-    if (auto nav = rd::context().currentNavigationViewControler()) nav->popToRootViewController(true);
+  if (YRKCWVURHD::contains(url, YRKCWVURHD::kAppScheme)) {
+    if (auto nav = YRKCWVURHD::context().currentNavigationViewControler()) nav->popToRootViewController(true);
     return true;
   }
-  if (rd::contains(url, "tel:") || rd::contains(url, "itunes")) {
+  if (YRKCWVURHD::contains(url, "tel:") || YRKCWVURHD::contains(url, "itunes")) {
     if (url.compare(0, 4, "tel:") == 0) {
-      rd::callAfterConfirmation(url);
+      YRKCWVURHD::callAfterConfirmation(url);
     } else {
-      rd::context().openUrlWithNativeBrowser(url);
+      YRKCWVURHD::context().openUrlWithNativeBrowser(url);
     }
     return true;
   }
-  if (rd::contains(url, "@min=")) return rd::openChartLink(url, "@min=", YRKBrowserCommandServices::ChartMode::Minute);
-  if (rd::contains(url, "@kline=")) return rd::openChartLink(url, "@kline=", YRKBrowserCommandServices::ChartMode::KLine);
+  if (YRKCWVURHD::contains(url, "@min=")) return YRKCWVURHD::openChartLink(url, "@min=", YRKBrowserCommandServices::ChartMode::Minute);
+  if (YRKCWVURHD::contains(url, "@kline=")) return YRKCWVURHD::openChartLink(url, "@kline=", YRKBrowserCommandServices::ChartMode::KLine);
   return false;
 }
 
@@ -158,7 +158,7 @@ bool handleYRKSPRedirect(YRKCommonWebView& view) {
   auto& services = YRKBrowserCommandServices::shared();
   switch (req.jumpType()) {
     case YRKWebReq::kJumpNeedLogin: {
-      auto weak = rd::weakOf(view);
+      auto weak = YRKCWVURHD::weakOf(view);
       const std::string oUrl = req.oUrl();
       _processNoToken(view, [weak, r, oUrl] {
         auto strong = weak.lock();
@@ -166,15 +166,15 @@ bool handleYRKSPRedirect(YRKCommonWebView& view) {
         auto& s = YRKBrowserCommandServices::shared();
         const std::string token = s.browserToken();
         const bool send = !token.empty() && YRKWebPageServices::shared().isTrustedUrl(r);
-        s.loadInView(*strong, send ? rd::withParameter(r, "token", token) : oUrl);
+        s.loadInView(*strong, send ? YRKCWVURHD::withParameter(r, "token", token) : oUrl);
       });
       return true;
     }
     case YRKWebReq::kJumpSystemBrowser:
-      if (rd::context().openUrlWithNativeBrowser(r)) return true;
-      return rd::context().openUrlWithNativeBrowser(NSString_URLEncode::encodeToPercentEscapeString(r));
+      if (YRKCWVURHD::context().openUrlWithNativeBrowser(r)) return true;
+      return YRKCWVURHD::context().openUrlWithNativeBrowser(NSString_URLEncode::encodeToPercentEscapeString(r));
     case YRKWebReq::kJumpNewPage:
-      if (rd::isResolver(view)) return false;
+      if (YRKCWVURHD::isResolver(view)) return false;
       if (view.redirectFlag()) {
         services.loadInView(view, r);
       } else {
@@ -194,8 +194,8 @@ bool handleYRKSPRedirect(YRKCommonWebView& view) {
 
 void _processNoToken(YRKCommonWebView& view, std::function<void()> done) {
   auto& services = YRKBrowserCommandServices::shared();
-  auto weak = rd::weakOf(view);
-  const bool resolver = rd::isResolver(view);
+  auto weak = YRKCWVURHD::weakOf(view);
+  const bool resolver = YRKCWVURHD::isResolver(view);
   const YRKWebReq req = view.yrkReq();
   if (services.isLogin()) {
     CMLOG(CMLogLevelDebug, "当前AccessToken失效，尝试重新获取Token...");
@@ -214,18 +214,18 @@ void _processNoToken(YRKCommonWebView& view, std::function<void()> done) {
         CMLOG(CMLogLevelDebug, "重新获取浏览器验证token成功！刷新页面");
         YRKBrowserCommandServices::shared().loadInView(*strong, url);
       } else if (auto browser = std::dynamic_pointer_cast<YRKCommonWebViewController>(
-                     rd::context().currentVisibleViewControler())) {
+                     YRKCWVURHD::context().currentVisibleViewControler())) {
         browser->reloadWebView();
       } else {
         fnd::dispatchAfter(1.0, fnd::DispatchQueue::mainQueue(), [] {
-          if (auto nav = rd::context().currentNavigationViewControler()) nav->popToRootViewController(false);
+          if (auto nav = YRKCWVURHD::context().currentNavigationViewControler()) nav->popToRootViewController(false);
         });
       }
     });
     return;
   }
-  auto login = rd::context().defaultLoginViewController();
-  auto nav = rd::context().currentNavigationViewControler();
+  auto login = YRKCWVURHD::context().defaultLoginViewController();
+  auto nav = YRKCWVURHD::context().currentNavigationViewControler();
   if (!login || !nav) return;
   if (auto callbacks = std::dynamic_pointer_cast<YRKLoginCallbackPage>(login)) {
     callbacks->bindBackNaviPressedCallback([](const ui::ViewControllerPtr& page) {
@@ -255,18 +255,18 @@ void _processNoToken(YRKCommonWebView& view, std::function<void()> done) {
 bool _updateTokenForUrl(std::string& url, const std::string& token) {
   if (!YRKWebPageServices::shared().isTrustedUrl(url)) return false;
   const std::string escaped = NSString_URLEncode::encodeToPercentEscapeString(token);
-  if (rd::contains(url, "accessToken=")) {
+  if (YRKCWVURHD::contains(url, "accessToken=")) {
     YRKCommonWebView::replaceStringByPrefix("accessToken=", url, escaped);
-    if (rd::contains(url, "&token=")) YRKCommonWebView::replaceStringByPrefix("&token=", url, escaped);
+    if (YRKCWVURHD::contains(url, "&token=")) YRKCommonWebView::replaceStringByPrefix("&token=", url, escaped);
     return true;
   }
-  if (!rd::contains(url, "NoToken")) {
-    if (rd::contains(url, "&token=")) {
+  if (!YRKCWVURHD::contains(url, "NoToken")) {
+    if (YRKCWVURHD::contains(url, "&token=")) {
       YRKCommonWebView::replaceStringByPrefix("&token=", url, escaped);
       return true;
     }
     if (token.empty()) return false;
-    url = rd::withParameter(url, "token", token);
+    url = YRKCWVURHD::withParameter(url, "token", token);
     return true;
   }
   url.replace(url.find("NoToken"), 7, escaped);
@@ -274,7 +274,7 @@ bool _updateTokenForUrl(std::string& url, const std::string& token) {
 }
 
 bool _handleSP26LogIn(const std::string& url, YRKCommonWebView& view) {
-  const bool nullToken = rd::contains(url, "accessToken=(null)");
+  const bool nullToken = YRKCWVURHD::contains(url, "accessToken=(null)");
   const auto slash = url.rfind('/');
   const bool ends26 = slash != std::string::npos && url.substr(slash + 1) == "26";
   if (!nullToken && !ends26) return false;

@@ -486,7 +486,7 @@ TEST_F(BrowserRedirectTest, SpecialJumps) {
 
 TEST_F(BrowserRedirectTest, Function26LoggedOutLogsInAndOpensNothingElse) {
   EXPECT_TRUE(decide(std::string(kTrusted) + "/user/26"));
-  auto login = std::dynamic_pointer_cast<YRKLoginPageStandIn>(context().currentVisibleViewControler());
+  auto login = std::dynamic_pointer_cast<test::RecordingLoginPage>(context().currentVisibleViewControler());
   ASSERT_NE(login, nullptr);
   login->loginSucceeded();
   settle();

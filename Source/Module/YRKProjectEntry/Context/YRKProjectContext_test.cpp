@@ -113,9 +113,13 @@ TEST_F(YRKProjectContextTest, TradeRootIsTheTopPageOrThePlainPage) {
 }
 
 TEST_F(YRKProjectContextTest, LoginPageIsNewOnEveryCall) {
+  auto pages = YRKShellStandInPages(root, context);
+  pages.loginViewController = [] { return std::make_shared<ui::ViewController>(); };
+  context.setShell(std::make_shared<YRKAppProjectShell>(root, pages, context));
   auto first = context.defaultLoginViewController();
-  ASSERT_TRUE(std::dynamic_pointer_cast<YRKNewLoginViewControllerStandIn>(first));
+  ASSERT_TRUE(first);
   EXPECT_NE(first, context.defaultLoginViewController());
+  context.setShell(shell);
 }
 
 TEST_F(YRKProjectContextTest, SwitchingToTheCurrentModuleTouchesNothing) {

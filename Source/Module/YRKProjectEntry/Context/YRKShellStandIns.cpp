@@ -1,5 +1,6 @@
 #include "YRKShellStandIns.h"
 
+#include "Foundation/ClassRegistry.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/TabBar.h"
 
@@ -101,7 +102,9 @@ void YRKLTRedirectHandlerStandIn::redirectTabBarVCWithIndex(int64_t index, const
 YRKAppProjectShell::Pages YRKShellStandInPages(const std::shared_ptr<RootViewControllerInterface>& root,
                                                YRKProjectContext& context) {
   YRKAppProjectShell::Pages pages;
-  pages.loginViewController = [] { return std::make_shared<YRKNewLoginViewControllerStandIn>(); };
+  pages.loginViewController = [] {
+    return fnd::ClassRegistry::shared().createAs<ui::ViewController>("YRKNewLoginViewController");
+  };
   pages.webViewController = [](const std::string& url) {
     return std::make_shared<YRKCommonWebViewControllerStandIn>(url);
   };

@@ -8,7 +8,6 @@
 //    root, itself a container with one navigation tab); index 5 makes the lottery root on first
 //    use, hides the bar and shows it. Records market-menu jumps and news segments.
 //  - YRKCommonWebViewControllerStandIn: the in-app browser page, holding its URL.
-//  - YRKNewLoginViewControllerStandIn: the login page.
 //  - YRKLTRedirectHandlerStandIn: the lottery redirect handler: switches the context to the
 //    lottery module, then selects the lottery root's tab.
 
@@ -80,10 +79,6 @@ class YRKCommonWebViewControllerStandIn : public ui::ViewController {
   std::string url_;
 };
 
-class YRKNewLoginViewControllerStandIn : public ui::ViewController {
-  FND_CLASS(YRKNewLoginViewControllerStandIn)
-};
-
 class YRKLTRedirectHandlerStandIn : public YRKLTRedirectHandlerInterface {
  public:
   YRKLTRedirectHandlerStandIn(std::weak_ptr<RootViewControllerInterface> root, YRKProjectContext& context)
@@ -95,7 +90,8 @@ class YRKLTRedirectHandlerStandIn : public YRKLTRedirectHandlerInterface {
   YRKProjectContext& context_;
 };
 
-// The page makers of the stand-ins above, for a shell over `root`.
+// The page makers of the stand-ins above, for a shell over `root`; the login page is the one
+// registered as "YRKNewLoginViewController" (none while no such page is registered).
 YRKAppProjectShell::Pages YRKShellStandInPages(const std::shared_ptr<RootViewControllerInterface>& root,
                                                YRKProjectContext& context);
 

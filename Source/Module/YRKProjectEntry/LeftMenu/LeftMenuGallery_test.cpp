@@ -1,10 +1,12 @@
 // Gallery pages of the left menu, open in the window's side-menu container: nobody logged in
-// with the built-in entries, the same with the one-time guide to the theme switch over it, and a
-// VIP user with a downloaded configuration and a red point.
+// with the built-in entries, the same with the one-time guide to the theme switch over it, a
+// VIP user with a downloaded configuration and a red point, and the account user management
+// holds after a login.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "DLUserManagementTestSupport.h"
 #include "Graphics/Context.h"
 #include "testing/LeftMenuTestSupport.h"
 #include "testing/PageGallery.h"
@@ -21,7 +23,7 @@ class OpenSideMenu : public SMSideMenuController {
   }
 };
 
-ui::ViewControllerPtr openMenu(std::shared_ptr<leftmenu_test::RecordingServices> services, bool guide = false) {
+ui::ViewControllerPtr openMenu(std::shared_ptr<YRKLeftMenuServices> services, bool guide = false) {
   YRKLeftMenuServices::setShared(services);
   if (guide)
     fnd::UserDefaults::standard().removeObjectForKey(YRKIntroduceWindow::maskDefaultsKey(LeftViewController::kIntroduceKey));
@@ -60,6 +62,26 @@ ui::ViewControllerPtr vipUser() {
 
 // The one-time guide to the theme switch, over the menu that has just opened.
 ui::ViewControllerPtr themeGuide() { return openMenu(std::make_shared<leftmenu_test::RecordingServices>(), true); }
+
+// The menu's own services over the user management (no refresh requests: no network here).
+class AccountServices : public YRKLeftMenuServices {
+ public:
+  void refreshUserHVCoin() override {}
+  void refreshUserLevelAndPoint() override {}
+};
+
+TEST(Gallery_LeftMenu, LoggedInAccount) {
+  test::ScopedUserManagement user;
+  user.logIn("quill_demo", fnd::Value::dictionary({{kUikNickname, "澄光演示"},
+                                                   {kUikHvCoin, 1288.5},
+                                                   {kUikUserLevel, 3},
+                                                   {kUikUserPoints, 560},
+                                                   {kUikIsVip, true},
+                                                   {kUikVipInfo, "黄金会员"}}));
+  user.user->setUserAvator(drawnAvatar());
+  quillon::gallery::showPage(__FILE__, "LeftMenu", "LoggedInAccount", quillon::gallery::kDefaultPageSize,
+                             [] { return openMenu(std::make_shared<AccountServices>()); });
+}
 
 QUILLON_GALLERY_PAGE(LeftMenu, LoggedOut, loggedOut);
 QUILLON_GALLERY_PAGE(LeftMenu, ThemeGuide, themeGuide);

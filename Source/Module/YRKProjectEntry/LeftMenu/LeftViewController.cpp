@@ -20,7 +20,7 @@
 #include "UIView+FrameSperator.h"
 #include "UIView+RedPointExt.h"
 #include "YRKIntroduceWindow.h"
-#include "YRKNewLoginViewController.h"
+#include "YRKLoginCallbackPage.h"
 #include "YRKProjectContext.h"
 #include "YRKNoticeManager.h"
 #include "YRKThemeStyleBase.h"
@@ -546,14 +546,15 @@ void LeftViewController::pushNamedPage(const char* className) {
 }
 
 void LeftViewController::pushLoginPage() {
-  auto login = CMViewController::create<YRKNewLoginViewController>();
-  std::weak_ptr<YRKNewLoginViewController> weakLogin = login;
-  login->bindLoginSucessCallback([weakLogin](const std::shared_ptr<fnd::Object>&) {
-    auto page = weakLogin.lock();
-    if (!page) return;
-    // Only the login page itself goes: the page may have taken itself off already.
-    if (auto nav = page->navigationController(); nav && nav->topViewController() == page) nav->popViewController(true);
-  });
+  auto login = YRKProjectContext::sharedInstance().defaultLoginViewController();
+  std::weak_ptr<ui::ViewController> weakLogin = login;
+  if (!YRKBindLoginCallbacks(login, [weakLogin](const ui::ViewControllerPtr&) {
+        auto page = weakLogin.lock();
+        if (!page) return;
+        // Only the login page itself goes: the page may have taken itself off already.
+        if (auto nav = page->navigationController(); nav && nav->topViewController() == page) nav->popViewController(true);
+      }))
+    return;
   YRKLeftMenuServices::shared().pushPage(login);
 }
 

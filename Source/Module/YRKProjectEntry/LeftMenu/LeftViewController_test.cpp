@@ -12,7 +12,6 @@
 #include "UIKit/AlertController.h"
 #include "UIView+RedPointExt.h"
 #include "YRKIntroduceWindow.h"
-#include "YRKNewLoginViewController.h"
 #include "YRKThemeStyleBase.h"
 #include "testing/LeftMenuTestSupport.h"
 
@@ -119,7 +118,7 @@ TEST_F(LeftMenuTest, LoggedOutTheHeaderInvitesToLogInAndATapOpensTheLoginPageWhi
   driver.advance(1);
   EXPECT_FALSE(container->isShowLeftView());
   EXPECT_TRUE(services->called("op 1320"));
-  auto login = std::dynamic_pointer_cast<YRKNewLoginViewController>(shell->nav->topViewController());
+  auto login = std::dynamic_pointer_cast<leftmenu_test::TestLoginPage>(shell->nav->topViewController());
   ASSERT_TRUE(login) << topPageClass(*shell->nav);
   login->loginSucceeded();
   driver.advance(1);
@@ -131,7 +130,7 @@ TEST_F(LeftMenuTest, LoggedOutTheHeaderInvitesToLogInAndATapOpensTheLoginPageWhi
   ASSERT_TRUE(driver.tap(*menu->avtor()));
   driver.advance(1);
   EXPECT_EQ(services->calls, (std::vector<std::string>{"op 1320"}));
-  EXPECT_TRUE(std::dynamic_pointer_cast<YRKNewLoginViewController>(shell->nav->topViewController()));
+  EXPECT_TRUE(std::dynamic_pointer_cast<leftmenu_test::TestLoginPage>(shell->nav->topViewController()));
 }
 
 TEST_F(LeftMenuTest, LoggedInTheHeaderShowsTheUserAndOpensThePersonalCentre) {

@@ -27,6 +27,15 @@ void YRKLeftMenuServices::addOperationItem(int64_t code) {
 
 bool YRKLeftMenuServices::isLogin() const { return DLUserManagement::sharedDLUserManagement().isLogin(); }
 
+YRKLeftMenuUser YRKLeftMenuServices::user() const {
+  DLUserManagement& user = DLUserManagement::sharedDLUserManagement();
+  return {user.displayName(), user.userAvator(), static_cast<double>(user.userLevel()), user.userHvCoin(), user.isVip()};
+}
+
+void YRKLeftMenuServices::refreshUserHVCoin() { DLUserManagement::sharedDLUserManagement().refreshUserHVCoin(); }
+
+void YRKLeftMenuServices::refreshUserLevelAndPoint() { DLUserManagement::sharedDLUserManagement().refreshUserLevelAndPoint(); }
+
 fnd::Value YRKLeftMenuServices::leftConfig() const { return YRKStockConfigManager::sharedInstance().leftConfig(); }
 
 void YRKLeftMenuServices::redirectWithUrl(const std::string& url) { YRKMenuJumps::shared().redirectWithUrl(url); }
@@ -45,8 +54,14 @@ void YRKLeftMenuServices::presentImagePicker(PickerSource, ui::ViewController&, 
   CMLOG(CMLogLevelInfo, "left menu: no image picker on this platform");
 }
 
-void YRKLeftMenuServices::uploadUserAvatar(const gfx::Image&, UploadDone done) {
-  if (done) done(std::string("网络异常"));
+void YRKLeftMenuServices::uploadUserAvatar(const gfx::Image& image, UploadDone done) {
+  DLUserManagement::sharedDLUserManagement().uploadUserAvatorWithImage(
+      image, [done](const std::optional<std::string>&, const DLErrorPtr& error) {
+        if (!done) return;
+        std::optional<std::string> failure;
+        if (error) failure = error->localizedDescription();
+        done(failure);
+      });
 }
 
 void YRKLeftMenuServices::loadImage(const std::string& url, std::function<void(const gfx::Image&)> done) {

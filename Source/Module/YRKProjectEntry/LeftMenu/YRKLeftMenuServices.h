@@ -2,10 +2,9 @@
 // YRKLeftMenuServices: what the left menu asks of other subsystems. Where the subsystem exists
 // the default calls it; where it is not built yet the default stands in for it, as named:
 //   addOperationItem             user-operation statistics (YRKCommonRequestModule)
-//   isLogin                      user management's log-in flag (DLUserManagement)
-//   user, refreshUserHVCoin,     stand-in for user management's profile (display name, avatar,
-//   refreshUserLevelAndPoint     level, coin balance, VIP) and its refresh requests: nobody's
-//                                profile, requests do nothing
+//   isLogin, user,               user management (DLUserManagement): the log-in flag, the
+//   refreshUserHVCoin,           profile (display name, avatar, level, coin balance, VIP) and
+//   refreshUserLevelAndPoint     its refresh requests
 //   leftConfig                   the stock configuration manager's downloaded, checked entries
 //                                (YRKStockConfigManager; none until a cache or a download, so
 //                                the built-in entries show)
@@ -18,8 +17,7 @@
 //                                setGbrp_count 0 and gbrp_saveRpVersion)
 //   isCameraAvailable,           stand-in for the platform's image picker: no camera, no picker
 //   presentImagePicker
-//   uploadUserAvatar             stand-in for user management's avatar upload: fails with
-//                                "网络异常" (nothing to upload to yet)
+//   uploadUserAvatar             user management's avatar upload (answered on the main queue)
 //   loadImage                    the web image cache (entry icons)
 //   pushPage                     push, animated, on the project context's current navigation
 //                                controller
@@ -60,9 +58,9 @@ class YRKLeftMenuServices {
   virtual void addOperationItem(int64_t code);
 
   virtual bool isLogin() const;
-  virtual YRKLeftMenuUser user() const { return {}; }
-  virtual void refreshUserHVCoin() {}
-  virtual void refreshUserLevelAndPoint() {}
+  virtual YRKLeftMenuUser user() const;
+  virtual void refreshUserHVCoin();
+  virtual void refreshUserLevelAndPoint();
 
   virtual fnd::Value leftConfig() const;
   virtual void redirectWithUrl(const std::string& url);

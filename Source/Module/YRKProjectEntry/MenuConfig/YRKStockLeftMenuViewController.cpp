@@ -71,7 +71,7 @@ void YRKStockLeftMenuViewController::initExtendedData() {
   CMViewController::initExtendedData();
   newsServer = YRKConfiguredServer("NewsWebServer");
   isLogin = [] { return DLUserManagement::sharedDLUserManagement().isLogin(); };
-  displayName = [] { return std::string(); };
+  displayName = [] { return DLUserManagement::sharedDLUserManagement().displayName(); };
   pushPage = [](const ui::ViewControllerPtr& page) {
     if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler(); nav && page)
       nav->pushViewController(page, true);

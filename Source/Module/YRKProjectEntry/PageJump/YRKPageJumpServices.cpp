@@ -99,10 +99,7 @@ bool YRKPageJumpServices::isInAppBrowserPage(const ui::ViewControllerPtr& page) 
 }
 
 bool YRKPageJumpServices::isPersonalCenterPage(const ui::ViewControllerPtr& page) const {
-  if (!page) return false;
-  if (page->isKindOf("YRKPersonalCenterViewController")) return true;
-  auto standIn = std::dynamic_pointer_cast<ShellStandInPage>(page);
-  return standIn && standIn->pageName() == "YRKPersonalCenterViewController";
+  return page && page->isKindOf("YRKPersonalCenterViewController");
 }
 
 void YRKPageJumpServices::openInAppBrowser(const std::string& url) { context().openUrlWithWebViewController(url); }

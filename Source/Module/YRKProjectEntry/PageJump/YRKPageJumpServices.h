@@ -29,7 +29,7 @@
 //      makePage                a page by class name from the class registry (stand-ins are
 //                              registered by registerPageJumpStandInPages), given its arguments
 //      isInAppBrowserPage      the page is (a stand-in of) the in-app browser page
-//      isPersonalCenterPage    the page is (a stand-in of) the personal-centre page
+//      isPersonalCenterPage    the page is the personal-centre page
 //      openInAppBrowser        the in-app browser's redirectWithUrl: through the shell's page
 //                              maker (a new browser page pushed on the current navigation
 //                              controller)
@@ -52,6 +52,7 @@
 #include "Foundation/Value.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/ViewController.h"
+#include "YRKLoginCallbackPage.h"
 
 namespace yrk {
 
@@ -66,14 +67,6 @@ struct YRKJumpOrigin {
   static YRKJumpOrigin application() { return {}; }
   static YRKJumpOrigin webPage(std::string url) { return {Kind::WebPage, std::move(url)}; }
   static YRKJumpOrigin unknown() { return {Kind::Unknown, {}}; }
-};
-
-class YRKLoginCallbackPage {
- public:
-  using Callback = std::function<void(const ui::ViewControllerPtr& loginPage)>;
-  virtual ~YRKLoginCallbackPage() = default;
-  virtual void bindLoginSucessCallback(Callback callback) = 0;
-  virtual void bindBackNaviPressedCallback(Callback callback) = 0;
 };
 
 class YRKJumpArgumentsReceiver {

@@ -1,6 +1,5 @@
 #include "YRKPageJumpStandIns.h"
 
-#include "DLUserManagement.h"
 #include "Foundation/ClassRegistry.h"
 #include "UIKit/NavigationController.h"
 
@@ -31,7 +30,6 @@ constexpr StandIn kStandIns[] = {
     {"OfflineEntranceController", "离线持仓", "离线持仓入口将在此显示"},
     {"YRKQuoteListViewController", "行情列表", "行情列表将在此显示"},
     {"YRKStockSettingViewController", "系统设置", "刷新频率、主题、数据清除与关于将在此设置"},
-    {"YRKPersonalCenterViewController", "个人中心", "头像、昵称与账户资料将在此显示"},
 };
 
 }  // namespace YRKPageJumpStandIns_detail
@@ -45,27 +43,8 @@ void YRKPageJumpStandInPage::applyJumpArguments(const fnd::Value& arguments) {
   if (arguments["url"].isString()) setUrl(arguments["url"].stringValue());
 }
 
-YRKLoginPageStandIn::YRKLoginPageStandIn() : ShellStandInPage("YRKNewLoginViewController", "登录", "账号登录将在此进行") {}
-
-void YRKLoginPageStandIn::loginSucceeded() {
-  DLUserManagement::sharedDLUserManagement().setIsLogin(true);
-  if (auto callback = std::move(success_)) {
-    success_ = nullptr;
-    callback(sharedAs<ui::ViewController>());
-  }
-}
-
-void YRKLoginPageStandIn::backPressed() {
-  if (back_) {
-    back_(sharedAs<ui::ViewController>());
-  } else if (auto nav = navigationController()) {
-    nav->popViewController(true);
-  }
-}
-
 void registerPageJumpStandInPages(fnd::ClassRegistry& registry) {
   registry.add<YRKPageJumpStandInPage, ShellStandInPage>();
-  registry.add<YRKLoginPageStandIn, ShellStandInPage>();
   for (const auto& s : YRKPageJumpStandIns_detail::kStandIns) registerPageJumpStandIn(registry, s.className, s.title, s.line);
 }
 

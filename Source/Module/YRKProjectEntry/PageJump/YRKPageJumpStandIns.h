@@ -9,12 +9,8 @@
 //   YRKSelfStockAnalysisViewController, MessageDetailViewController, YRKDecisionViewController,
 //   NewsViewMoreController, YRKCashBoxHomeController,
 //   OfflinePositionOverViewController, OfflineAccountListViewController,
-//   OfflineEntranceController, YRKQuoteListViewController (the quote-list factory's page),
-//   YRKStockSettingViewController and YRKPersonalCenterViewController (when the root tab bar's
-//   stand-ins are not registered either).
-//
-// YRKLoginPageStandIn: a login page that keeps its two callbacks; tests (and a local run) drive
-// it with loginSucceeded() / backPressed().
+//   OfflineEntranceController, YRKQuoteListViewController (the quote-list factory's page) and
+//   YRKStockSettingViewController (when the root tab bar's stand-ins are not registered either).
 
 #include <string>
 
@@ -40,25 +36,6 @@ class YRKPageJumpStandInPage : public ShellStandInPage, public YRKJumpArgumentsR
 
  private:
   fnd::Value arguments_ = fnd::Value::dictionary();
-};
-
-class YRKLoginPageStandIn : public ShellStandInPage, public YRKLoginCallbackPage {
-  FND_CLASS(YRKLoginPageStandIn)
-
- public:
-  YRKLoginPageStandIn();
-  void bindLoginSucessCallback(Callback callback) override { success_ = std::move(callback); }
-  void bindBackNaviPressedCallback(Callback callback) override { back_ = std::move(callback); }
-  bool hasLoginSucessCallback() const { return bool(success_); }
-  bool hasBackNaviPressedCallback() const { return bool(back_); }
-  // What the real page does after a successful login (the callback runs once) or on its back
-  // button (without a callback the page pops itself, animated).
-  void loginSucceeded();
-  void backPressed();
-
- private:
-  Callback success_;
-  Callback back_;
 };
 
 void registerPageJumpStandInPages(fnd::ClassRegistry& registry);

@@ -68,7 +68,7 @@ TEST_F(PageJumpTest, FunctionTableLoggedOut) {
       {14, nullptr, "yes | op 1322 | tab 3 | title 交易"},
       {16, nullptr, "yes | op 1172 | tab 4 | YRKStockSettingViewController"},
       {18, nullptr, "yes |  | tab 0 | title 自选"},
-      {19, nullptr, "yes | browser http://127.0.0.1:18620/UserCenter/page/account/register?q=r&source=5 | tab 0 | title 自选"},
+      {19, nullptr, "yes | browser http://127.0.0.1:18624/UserCenter/page/account/register?q=r&source=5 | tab 0 | title 自选"},
       {20, nullptr, "yes | op 20115 | tab 0 | OfflineEntranceController"},
       {21, nullptr, "yes | op 1298; list 0 {QuoteType=25} | tab 0 | title 自选"},
       {24, nullptr, "yes | list 7 {kCategoryName=股指期货} | tab 0 | title 自选"},
@@ -178,7 +178,7 @@ TEST_F(PageJumpTest, PersonalCentreLoginPopsAndOpensNothingMore) {
   auto nav = tabNav(4);
   EXPECT_TRUE(jump::redirectWithFuncId(28));
   settle();
-  auto login = std::dynamic_pointer_cast<YRKLoginPageStandIn>(context().currentVisibleViewControler());
+  auto login = std::dynamic_pointer_cast<test::RecordingLoginPage>(context().currentVisibleViewControler());
   ASSERT_TRUE(login);
   ASSERT_TRUE(login->hasLoginSucessCallback());
   auto navBefore = context().currentNavigationViewControler();
@@ -193,7 +193,7 @@ TEST_F(PageJumpTest, CashBoxLoginBackAndSuccessUseTheirTransitionsAndTheCaptured
   auto start = context().currentNavigationViewControler();
   EXPECT_TRUE(jump::redirectWithFuncId(92));
   settle();
-  auto login = std::dynamic_pointer_cast<YRKLoginPageStandIn>(start->topViewController());
+  auto login = std::dynamic_pointer_cast<test::RecordingLoginPage>(start->topViewController());
   ASSERT_TRUE(login);
   EXPECT_TRUE(login->hasBackNaviPressedCallback());
   login->backPressed();  // transition 7: pops
@@ -202,7 +202,7 @@ TEST_F(PageJumpTest, CashBoxLoginBackAndSuccessUseTheirTransitionsAndTheCaptured
 
   EXPECT_TRUE(jump::redirectWithFuncId(92));
   settle();
-  login = std::dynamic_pointer_cast<YRKLoginPageStandIn>(start->topViewController());
+  login = std::dynamic_pointer_cast<test::RecordingLoginPage>(start->topViewController());
   ASSERT_TRUE(login);
   // The user moved elsewhere meanwhile: the cash box still goes on the controller of the start.
   root->switchTabBarViewCtrlWithIndex(2);

@@ -30,7 +30,6 @@ constexpr StandIn kStandIns[] = {
     {"YRKLiveListViewController", "关注", "关注的主播与直播间将在此显示", true},
     {"YRKTovRaWebViewController", "网页", "直播栏目的网页将在此显示", true},
     {"YRKStockSettingViewController", "系统设置", "刷新频率、主题、数据清除与关于将在此设置", false},
-    {"YRKPersonalCenterViewController", "个人中心", "头像、昵称与账户资料将在此显示", false},
 };
 
 }  // namespace shell_stand_in_pages_detail

@@ -18,7 +18,9 @@ void YRKSettingsServices::setShared(std::shared_ptr<YRKSettingsServices> service
 
 bool YRKSettingsServices::isLogin() const { return DLUserManagement::sharedDLUserManagement().isLogin(); }
 
-void YRKSettingsServices::clearUserInfo() { DLUserManagement::sharedDLUserManagement().setIsLogin(false); }
+std::string YRKSettingsServices::userName() const { return DLUserManagement::sharedDLUserManagement().userName(); }
+
+void YRKSettingsServices::clearUserInfo() { DLUserManagement::sharedDLUserManagement().clearUserInfo(); }
 
 void YRKSettingsServices::clearTradeAccount() {
   CMLOG(CMLogLevelInfo, "settings: no trade accounts to clear (trade accounts not built)");

@@ -1,10 +1,8 @@
 #pragma once
 // YRKSettingsServices: what the settings pages ask of other subsystems. Where the subsystem
 // exists the default calls it; where it is not built yet the default stands in for it, as named:
-//   isLogin                    user management's log-in flag (DLUserManagement)
-//   userName                   stand-in for user management's user name: "" (nobody)
-//   clearUserInfo              stand-in for user management's clearUserInfo: clears the log-in
-//                              flag
+//   isLogin, userName,         user management (DLUserManagement): the log-in flag, the user
+//   clearUserInfo              name and the logout
 //   clearTradeAccount          stand-in for the trade accounts' clearTradeAccount: logged only
 //   deleteAllHistoryStock,     stand-in for the self-stock cache's wipes: logged only
 //   deleteAllSelfStock
@@ -37,7 +35,7 @@ class YRKSettingsServices {
   static void setShared(std::shared_ptr<YRKSettingsServices> services);
 
   virtual bool isLogin() const;
-  virtual std::string userName() const { return {}; }
+  virtual std::string userName() const;
   virtual void clearUserInfo();
   virtual void clearTradeAccount();
   virtual void deleteAllHistoryStock();

@@ -13,7 +13,7 @@
 #include "YRKAboutViewController.h"
 #include "YRKAppContext.h"
 #include "YRKClearData.h"
-#include "YRKNewLoginViewController.h"
+#include "YRKLoginCallbackPage.h"
 #include "YRKPageRegistration.h"
 #include "YRKProjectContext.h"
 #include "YRKSettingsServices.h"
@@ -288,14 +288,12 @@ void YRKStockSettingViewController::askToLogin() {
     auto login = YRKSettingsServices::shared().loginViewController();
     auto nav = page->navigationController();
     if (!login || !nav) return;
-    if (auto typed = std::dynamic_pointer_cast<YRKNewLoginViewController>(login)) {
-      std::weak_ptr<ui::ViewController> weakLogin = login;
-      typed->bindLoginSucessCallback([weakLogin](const std::shared_ptr<fnd::Object>&) {
-        auto l = weakLogin.lock();
-        if (!l) return;
-        if (auto n = l->navigationController(); n && n->topViewController() == l) n->popViewController(true);
-      });
-    }
+    std::weak_ptr<ui::ViewController> weakLogin = login;
+    YRKBindLoginCallbacks(login, [weakLogin](const ui::ViewControllerPtr&) {
+      auto l = weakLogin.lock();
+      if (!l) return;
+      if (auto n = l->navigationController(); n && n->topViewController() == l) n->popViewController(true);
+    });
     nav->pushViewController(login, true);
   });
 }

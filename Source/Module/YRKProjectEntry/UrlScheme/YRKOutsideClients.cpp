@@ -1,15 +1,17 @@
 #include "YRKOutsideClients.h"
 
+#include "SDK/TencentOAuth.h"
+#include "SDK/WXApi.h"
 #include "YRKInstalledService.h"
 
 namespace yrk {
 
 YRKOutsideClients& YRKOutsideClients::shared() {
-  return YRKInstalledService<YRKOutsideClients, YRKOutsideClientsStandIn>::shared();
+  return YRKInstalledService<YRKOutsideClients, YRKOutsideClientsWithLoginKits>::shared();
 }
 
 void YRKOutsideClients::setShared(std::shared_ptr<YRKOutsideClients> clients) {
-  YRKInstalledService<YRKOutsideClients, YRKOutsideClientsStandIn>::setShared(std::move(clients));
+  YRKInstalledService<YRKOutsideClients, YRKOutsideClientsWithLoginKits>::setShared(std::move(clients));
 }
 
 void YRKOutsideClientsStandIn::record(const std::string& call) {
@@ -57,6 +59,23 @@ void YRKOutsideClientsStandIn::alipayProcessOrderWithPaymentResult(const std::st
 void YRKOutsideClientsStandIn::alipayProcessAuthResult(const std::string& url, AlipayCallback callback) {
   record("alipayProcessAuthResult " + url);
   if (callback) callback(alipayResult);
+}
+
+bool YRKOutsideClientsWithLoginKits::qqCanHandleOpenURL(const std::string& url) {
+  return sdk::TencentOAuth::CanHandleOpenURL(url);
+}
+
+bool YRKOutsideClientsWithLoginKits::qqHandleOpenURL(const std::string& url) { return sdk::TencentOAuth::HandleOpenURL(url); }
+
+bool YRKOutsideClientsWithLoginKits::weChatHandleOpenURL(const std::string& url, YRKWeChatResponseReceiver& receiver) {
+  auto response = sdk::WXApi::responseForURL(url);
+  if (!response) return false;
+  YRKClientResponse answer;
+  answer.kind = YRKClientResponse::Kind::Authorization;
+  answer.statusCode = response->errCode;
+  answer.payload = fnd::Value(std::static_pointer_cast<fnd::Object>(response));
+  receiver.onResp(answer);
+  return true;
 }
 
 }  // namespace yrk

@@ -5,10 +5,13 @@
 //
 // Their own URL formats and inner working are theirs; the application fixes only which URL goes
 // to which client and what it does with their responses. The default installed clients are
-// YRKOutsideClientsStandIn: every call is recorded (calls()), "can handle" answers come from
+// YRKOutsideClientsWithLoginKits: the QQ and WeChat login kits (sdk::TencentOAuth, sdk::WXApi)
+// take their return addresses (a WeChat authorisation comes back as an Authorization response
+// whose payload is the kit's sdk::SendAuthResp); the Weibo and Alipay clients are still
+// YRKOutsideClientsStandIn's: every call is recorded (calls()), "can handle" answers come from
 // its settings (false by default), and the Alipay callbacks run with the result set by the
-// test. The real clients install themselves with setShared. Main thread, except the Alipay
-// callbacks, which come on the client's thread.
+// test. Tests install a stand-in with setShared. Main thread, except the Alipay callbacks,
+// which come on the client's thread.
 
 #include <functional>
 #include <memory>
@@ -90,6 +93,14 @@ class YRKOutsideClientsStandIn : public YRKOutsideClients {
   void record(const std::string& call);
   mutable std::mutex mutex_;
   std::vector<std::string> calls_;
+};
+
+// The login kits for QQ and WeChat; Weibo and Alipay as the stand-in.
+class YRKOutsideClientsWithLoginKits : public YRKOutsideClientsStandIn {
+ public:
+  bool qqCanHandleOpenURL(const std::string& url) override;
+  bool qqHandleOpenURL(const std::string& url) override;
+  bool weChatHandleOpenURL(const std::string& url, YRKWeChatResponseReceiver& receiver) override;
 };
 
 }  // namespace yrk

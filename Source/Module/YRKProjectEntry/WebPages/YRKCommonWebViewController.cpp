@@ -341,12 +341,16 @@ void YRKCommonWebViewController::takeWebPageTitle() {
   if (!useWebPageTitle_ || !isViewAppeared_ || !webView_) return;
   const std::string pageTitle = webView_->evaluateJavaScript("document.title");
   if (pageTitle.empty()) return;
-  setTitle(pageTitle);
+  showTitle(pageTitle);
+}
+
+void YRKCommonWebViewController::showTitle(const std::string& text) {
+  setTitle(text);
   // The title view was sized for the first title: fit it (and its label) to this one.
   auto label = customTitleLabel();
   auto titleView = customTitleView();
   if (!label || !titleView) return;
-  const double width = std::min(gfx::measureText(pageTitle, label->font()).width + 2, 200.0);
+  const double width = std::min(gfx::measureText(text, label->font()).width + 2, 200.0);
   gfx::Rect lf = label->frame();
   lf.size.width = width;
   label->setFrame(lf);

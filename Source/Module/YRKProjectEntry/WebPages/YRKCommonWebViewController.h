@@ -146,6 +146,10 @@ class YRKCommonWebViewController : public YRKStockBaseViewController,
   static std::shared_ptr<YRKCommonWebViewController> redirectWithUrlUsing(
       const std::string& url, const std::function<std::shared_ptr<YRKCommonWebViewController>(const std::string&)>& make);
 
+ protected:
+  // Sets the page's title and fits the navigation bar's title view to it.
+  void showTitle(const std::string& text);
+
  private:
   void _setCloseButtonView();
   void takeWebPageTitle();

@@ -7,6 +7,8 @@
 
 #include "CMLogMessage.h"
 #include "DLUserManagement.h"
+#include "Foundation/ClassRegistry.h"
+#include "YRKCommonWebViewController.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Reachability.h"
 #include "UIKit/AlertController.h"
@@ -36,35 +38,52 @@ YRKWebPageServices::RedirectHandler& redirectHandler() {
 
 }  // namespace YRKWebPageServices_detail
 
-namespace d = YRKWebPageServices_detail;
+namespace YRKWPSD = YRKWebPageServices_detail;
 
 YRKWebPageServices& YRKWebPageServices::shared() {
-  std::lock_guard lock(d::mutex());
+  std::lock_guard lock(YRKWPSD::mutex());
   static YRKWebPageServices fallback;
-  auto& services = d::installed();
+  auto& services = YRKWPSD::installed();
   return services ? *services : fallback;
 }
 
 void YRKWebPageServices::setShared(std::shared_ptr<YRKWebPageServices> services) {
-  std::lock_guard lock(d::mutex());
-  d::installed() = std::move(services);
+  std::lock_guard lock(YRKWPSD::mutex());
+  YRKWPSD::installed() = std::move(services);
 }
 
 void YRKWebPageServices::setRedirectHandler(RedirectHandler handler) {
-  std::lock_guard lock(d::mutex());
-  d::redirectHandler() = std::move(handler);
+  std::lock_guard lock(YRKWPSD::mutex());
+  YRKWPSD::redirectHandler() = std::move(handler);
 }
 
 bool YRKWebPageServices::resolveRedirectUrl(const std::string& url, YRKCommonWebView* webView) {
   RedirectHandler handler;
   {
-    std::lock_guard lock(d::mutex());
-    handler = d::redirectHandler();
+    std::lock_guard lock(YRKWPSD::mutex());
+    handler = YRKWPSD::redirectHandler();
   }
   return handler && handler(url, webView);
 }
 
 bool YRKWebPageServices::isLogin() const { return DLUserManagement::sharedDLUserManagement().isLogin(); }
+std::string YRKWebPageServices::browserToken() const {
+  return DLUserManagement::sharedDLUserManagement().browserValidToken().value_or("");
+}
+std::string YRKWebPageServices::userName() const { return DLUserManagement::sharedDLUserManagement().userName(); }
+std::string YRKWebPageServices::nickName() const {
+  return DLUserManagement::sharedDLUserManagement().userNickName().value_or("");
+}
+std::string YRKWebPageServices::serverToken() const {
+  return DLUserManagement::sharedDLUserManagement().serverToken().value_or("");
+}
+
+ui::ViewControllerPtr YRKWebPageServices::personalCenterPage(const std::string& url) {
+  auto page = fnd::ClassRegistry::shared().createAs<YRKCommonWebViewController>("YRKPersonalCenterViewController");
+  if (!page) return nullptr;
+  page->setBaseUrl(url);
+  return page;
+}
 std::string YRKWebPageServices::deviceToken() const { return YRKAppContext::sharedInstance().deviceToken(); }
 std::string YRKWebPageServices::channelNo() const { return YRKAppContext::sharedInstance().channelNo(); }
 std::string YRKWebPageServices::terminalId() const { return YRKAppContext::sharedInstance().terminalId(); }

@@ -3,9 +3,9 @@
 // Where the subsystem exists the default calls it; where it comes with a later step the default
 // stands in for it, as named:
 //
-//   isLogin                        user management's log-in flag (DLUserManagement)
-//   browserToken, userName,        stand-in for user management's profile and tokens: nobody's
-//   nickName, serverToken          (empty texts)
+//   isLogin, browserToken,         user management (DLUserManagement): the log-in flag, the
+//   userName, nickName,            stored browser token, the user name, the nickname and the
+//   serverToken                    fresh browser token (serverToken, "" while it is renewed)
 //   firstHistoryCode               stand-in for the self-stock cache's history: none
 //   liveRoomOwner                  stand-in for the open live room's owner: none
 //   deviceToken, channelNo,        the application context (YRKAppContext)
@@ -25,8 +25,9 @@
 //   shareToWeibo
 //   isNetworkReachable             the platform's reachability
 //   openUrlWithNativeBrowser       the project context's system-browser road
-//   personalCenterPage             stand-in for the personal-centre page: none (a browser page
-//                                  opens instead)
+//   personalCenterPage             the page registered as "YRKPersonalCenterViewController" on
+//                                  the address (none when no such page is registered: a plain
+//                                  browser page opens instead)
 //   pushPage                       push, animated, on the project context's current navigation
 //                                  controller
 //   subscribeAdvertPush            the WebSocket module's advertisement subscription
@@ -68,10 +69,10 @@ class YRKWebPageServices {
 
   // --- Values
   virtual bool isLogin() const;
-  virtual std::string browserToken() const { return {}; }
-  virtual std::string userName() const { return {}; }
-  virtual std::string nickName() const { return {}; }
-  virtual std::string serverToken() const { return {}; }
+  virtual std::string browserToken() const;
+  virtual std::string userName() const;
+  virtual std::string nickName() const;
+  virtual std::string serverToken() const;
   virtual std::string firstHistoryCode() const { return {}; }
   virtual std::optional<std::string> liveRoomOwner() const { return std::nullopt; }
   virtual std::string deviceToken() const;
@@ -95,7 +96,7 @@ class YRKWebPageServices {
   virtual void shareToWeibo(const std::string& text);
   virtual bool isNetworkReachable() const;
   virtual bool openUrlWithNativeBrowser(const std::string& url);
-  virtual ui::ViewControllerPtr personalCenterPage(const std::string& url) { return nullptr; }
+  virtual ui::ViewControllerPtr personalCenterPage(const std::string& url);
   virtual void pushPage(const ui::ViewControllerPtr& page);
   virtual void subscribeAdvertPush();
 };

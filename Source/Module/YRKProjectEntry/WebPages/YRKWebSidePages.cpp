@@ -32,13 +32,13 @@ YRKCommonWebViewPtr fullPageWebView(ui::ViewController& page, const std::shared_
 
 }  // namespace YRKWebSidePages_detail
 
-namespace sd = YRKWebSidePages_detail;
+namespace YRKWSPD = YRKWebSidePages_detail;
 
 // ---- YRKTovRaWebViewController ----
 
 void YRKTovRaWebViewController::loadUIData() {
   YRKStockBaseViewController::loadUIData();
-  webView_ = sd::fullPageWebView(*this, sharedAs<YRKTovRaWebViewController>());
+  webView_ = YRKWSPD::fullPageWebView(*this, sharedAs<YRKTovRaWebViewController>());
   std::weak_ptr<YRKCommonWebView> weakWeb = webView_;
   pullRefresh_ = YRKWebPullRefresh::install(*webView_, [weakWeb] {
     if (auto web = weakWeb.lock()) web->reload();
@@ -73,9 +73,9 @@ void YRKTovRaWebViewController::viewWillAppear(bool animated) {
   }
   noLoginView_->setHidden(true);
   webView_->setHidden(false);
-  if (sd::now() - lastRefresh_ > kRefreshInterval && !url_.empty()) {
+  if (YRKWSPD::now() - lastRefresh_ > kRefreshInterval && !url_.empty()) {
     webView_->setYrkReq(YRKWebReq(url_));
-    lastRefresh_ = sd::now();
+    lastRefresh_ = YRKWSPD::now();
     webView_->loadRequest(url_);
   }
 }
@@ -110,19 +110,19 @@ fnd::Bytes YRKPostWebViewController::formData(const fnd::Value& body) {
   for (const auto& [key, value] : body.entries()) {
     const std::string name = key.isString() ? key.str() : key.description();
     if (value.isString()) {
-      sd::append(out, open);
-      sd::append(out, "Content-Disposition: form-data; name=\"" + name + "\"\r\n\r\n");
-      sd::append(out, value.str() + "\r\n");
+      YRKWSPD::append(out, open);
+      YRKWSPD::append(out, "Content-Disposition: form-data; name=\"" + name + "\"\r\n\r\n");
+      YRKWSPD::append(out, value.str() + "\r\n");
     } else if (value.isData()) {
-      sd::append(out, open);
-      sd::append(out, "Content-Disposition: form-data; name=\"" + name + "\"; filename=\"upLoadImage_" + name +
+      YRKWSPD::append(out, open);
+      YRKWSPD::append(out, "Content-Disposition: form-data; name=\"" + name + "\"; filename=\"upLoadImage_" + name +
                           ".png\"\r\n");
-      sd::append(out, "Content-Type:image/jpge,image/gif, image/jpeg, image/pjpeg, image/pjpeg, image/png\r\n\r\n");
+      YRKWSPD::append(out, "Content-Type:image/jpge,image/gif, image/jpeg, image/pjpeg, image/pjpeg, image/png\r\n\r\n");
       out.insert(out.end(), value.bytes().begin(), value.bytes().end());
-      sd::append(out, "\r\n");
+      YRKWSPD::append(out, "\r\n");
     }
   }
-  sd::append(out, std::string("\r\n--") + kBoundary + "--");
+  YRKWSPD::append(out, std::string("\r\n--") + kBoundary + "--");
   return out;
 }
 
@@ -157,7 +157,7 @@ std::shared_ptr<YRKPostWebViewController> YRKPostWebViewController::redirectWith
 void YRKPostWebViewController::loadUIData() {
   YRKStockBaseViewController::loadUIData();
   CNI::setBackBtn(*this);
-  webView_ = sd::fullPageWebView(*this, sharedAs<YRKPostWebViewController>());
+  webView_ = YRKWSPD::fullPageWebView(*this, sharedAs<YRKPostWebViewController>());
   webView_->setUseCache(false);
   webView_->setScalesPageToFit(true);
   if (url_.empty()) return;
@@ -186,7 +186,7 @@ TestWebViewController::~TestWebViewController() {
 void TestWebViewController::loadUIData() {
   YRKStockBaseViewController::loadUIData();
   CNI::setBackBtn(*this);
-  webView_ = sd::fullPageWebView(*this, sharedAs<TestWebViewController>());
+  webView_ = YRKWSPD::fullPageWebView(*this, sharedAs<TestWebViewController>());
   loadUrl(baseUrl_);
 }
 

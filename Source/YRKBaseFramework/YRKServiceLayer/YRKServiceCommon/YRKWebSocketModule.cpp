@@ -6,6 +6,7 @@
 
 #include "CMLogMessage.h"
 #include "CryptoPrimitives.h"
+#include "DLUserManagement.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Json.h"
@@ -92,6 +93,9 @@ void YRKWebSocketModule::setAdvertisementHandler(AdvertisementHandler handler) {
 
 YRKWebSocketModule::Services YRKWebSocketModule::Services::application() {
   Services s;
+  s.isLogin = [] { return DLUserManagement::sharedDLUserManagement().isLogin(); };
+  s.userName = [] { return DLUserManagement::sharedDLUserManagement().userName(); };
+  s.browserValidToken = [] { return DLUserManagement::sharedDLUserManagement().browserValidToken().value_or(""); };
   s.pushAdvertisement = [](const std::shared_ptr<YRKWSAdResponse>& response, bool reset) -> DLErrorPtr {
     AdvertisementHandler handler;
     {

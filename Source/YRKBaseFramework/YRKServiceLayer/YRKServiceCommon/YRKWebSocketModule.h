@@ -26,6 +26,7 @@
 #include <unordered_map>
 
 #include "DLError.h"
+#include "YRKAccountNotifications.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Object.h"
 #include "Foundation/Timer.h"
@@ -42,8 +43,6 @@ inline constexpr char kGetHomeHotDataNotification[] = "kGetHomeHotDataNotificati
 inline constexpr char kRemoveHomeHotDataNotification[] = "kRemoveHomeHotDataNotification";
 inline constexpr char kGetMineHotDataNotification[] = "kGetMineHotDataNotification";
 inline constexpr char kRemoveMineHotDataNotification[] = "kRemoveMineHotDataNotification";
-inline constexpr char kUserLoginSuccessNotification[] = "YRKAccountDataModule_UserLoginSuccessNotification";
-inline constexpr char kUserLogoutSuccessNotification[] = "YRKAccountDataModule_UserLogoutSuccessNotification";
 
 // Red-point types shown by the module.
 inline constexpr int64_t kRedPointTypeCommunity = 20225;
@@ -101,9 +100,8 @@ class YRKWebSocketModule : public fnd::Object,
     // The second (web) logger.
     std::function<void(const std::string& line)> webLog;
 
-    // The application's own: the shared application context, red-point managers, object-store
-    // uploader and the installed advertisement handler; what the user management does not offer
-    // yet stays empty until the application sets it.
+    // The application's own: user management, the shared application context, red-point
+    // managers, object-store uploader and the installed advertisement handler.
     static Services application();
   };
 

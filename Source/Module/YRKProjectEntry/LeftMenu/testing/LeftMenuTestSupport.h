@@ -14,6 +14,7 @@
 #include "CMViewController.h"
 #include "Foundation/Clock.h"
 #include "Foundation/ClassRegistry.h"
+#include "ShellStandInPages.h"
 #include "Foundation/UserDefaults.h"
 #include "LeftViewController.h"
 #include "SMSideMenuController.h"
@@ -28,6 +29,7 @@
 #include "YRKProjectContext.h"
 #include "NoticeTestSupport.h"
 #include "YRKUIThemeManger.h"
+#include "testing/YRKLoginCallbackPageTestSupport.h"
 
 namespace yrk::leftmenu_test {
 
@@ -84,10 +86,15 @@ class RecordingServices : public YRKLeftMenuServices {
   }
 };
 
+using test::TestLoginPage;
+
 // The root stand-in: a plain page in a navigation controller, which is the shell's current
-// navigation controller.
+// navigation controller; the shell's login page is TestLoginPage.
 class ShellStandIn : public YRKProjectShell {
  public:
+  std::shared_ptr<ui::ViewController> newLoginViewController() const override {
+    return CMViewController::create<TestLoginPage>();
+  }
   std::shared_ptr<ui::NavigationController> nav;
   std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
   std::shared_ptr<ui::ViewController> currentVisibleViewControler() const override {
@@ -115,6 +122,18 @@ class LeftMenuTest : public ::testing::Test {
     startTheme = YRKUIThemeManger::sharedYRKUIThemeManger().themeIndex();
     YRKLeftMenuServices::setShared(services);
     registerLeftMenuClasses(fnd::ClassRegistry::shared());
+    // The personal centre belongs to the account pages, which these tests do not link: a page
+    // titled as it is stands for it.
+    if (!fnd::ClassRegistry::shared().contains("YRKPersonalCenterViewController")) {
+      fnd::ClassInfo info;
+      info.name = "YRKPersonalCenterViewController";
+      info.superclass = std::string(ShellStandInPage::staticClassName());
+      info.factory = [] {
+        return std::static_pointer_cast<fnd::Object>(
+            CMViewController::create<ShellStandInPage>("YRKPersonalCenterViewController", "个人中心", ""));
+      };
+      fnd::ClassRegistry::shared().add(std::move(info));
+    }
     // The one-time guide would cover the menu; its own test brings it back.
     YRKIntroduceWindow::maskHasShowWithType(LeftViewController::kIntroduceKey);
     shell->nav = std::make_shared<ui::NavigationController>(CMViewController::create<RootStandIn>());

@@ -2,7 +2,7 @@
 // Test support of the page jumps (used by the jump, trade-check and URL-scheme tests): services
 // that record what a jump asks of other features, a shell whose URL opener records, and a
 // fixture with the shared project context steering a root tab-bar stand-in in a 375 × 667
-// window on a virtual clock, with the recording login page.
+// window on a virtual clock, with a recording login page.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "CMViewController.h"
-#include "DLUserManagement.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Clock.h"
 #include "Foundation/UserDefaults.h"
@@ -25,6 +24,37 @@
 #include "YRKShellStandIns.h"
 
 namespace yrk::test {
+
+// A login page for the jump tests: it keeps its two callbacks; the test plays the person with
+// loginSucceeded() (the success callback runs once) and backPressed() (the back callback, or
+// else the page pops itself, animated).
+class RecordingLoginPage : public ShellStandInPage, public YRKLoginCallbackPage {
+  FND_CLASS(RecordingLoginPage)
+
+ public:
+  RecordingLoginPage() : ShellStandInPage("YRKNewLoginViewController", "登录", "账号登录") {}
+  void bindLoginSucessCallback(Callback callback) override { success_ = std::move(callback); }
+  void bindBackNaviPressedCallback(Callback callback) override { back_ = std::move(callback); }
+  bool hasLoginSucessCallback() const { return bool(success_); }
+  bool hasBackNaviPressedCallback() const { return bool(back_); }
+  void loginSucceeded() {
+    if (auto callback = std::move(success_)) {
+      success_ = nullptr;
+      callback(sharedAs<ui::ViewController>());
+    }
+  }
+  void backPressed() {
+    if (back_) {
+      back_(sharedAs<ui::ViewController>());
+    } else if (auto nav = navigationController()) {
+      nav->popViewController(true);
+    }
+  }
+
+ private:
+  Callback success_;
+  Callback back_;
+};
 
 // Keys and values of a dictionary as "k=v,k=v", keys sorted.
 inline std::string describeArgs(const fnd::Value& dict) {
@@ -103,6 +133,9 @@ class PageJumpFixture : public ::testing::Test {
   void SetUp() override {
     ui::WindowRegistry::shared().reset();
     registerPageJumpStandInPages(fnd::ClassRegistry::shared());
+    // The personal centre belongs to the account pages, which these tests do not link: a page
+    // that records its jump arguments stands for it.
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKPersonalCenterViewController", "个人中心", "个人中心");
     // The promotion page lives in the advertising module; a stand-in carries its name here.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "CountMoneyViewController", "算钱", "");
     context().setCurrentModuleType(YRKProjectContext::kModuleStock);
@@ -111,12 +144,11 @@ class PageJumpFixture : public ::testing::Test {
     root = RootViewControllerStandIn::make(context());
     ui::setRootViewController(*window, root);
     auto pages = YRKShellStandInPages(root, context());
-    pages.loginViewController = [] { return CMViewController::create<YRKLoginPageStandIn>(); };
+    pages.loginViewController = [] { return CMViewController::create<RecordingLoginPage>(); };
     shell = std::make_shared<RecordingJumpShell>(root, pages, context());
     context().setShell(shell);
     services = std::make_shared<RecordingJumpServices>();
     YRKPageJumpServices::setShared(services);
-    DLUserManagement::sharedDLUserManagement().setIsLogin(false);
     settle();
   }
   void TearDown() override {

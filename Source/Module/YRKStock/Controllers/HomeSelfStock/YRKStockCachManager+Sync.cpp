@@ -306,10 +306,21 @@ void YRKStockCachManager::loginSuccess(const fnd::Notification& notification) {
   if (name != ctx.lastUserName().value_or(std::string())) {
     ctx.setLastUserName(name);
     ctx.setAutoSyncSelfStockList(false);
-    if (!isAuto) startLoginSync(true);
+    if (!isAuto) {
+      // The merge carries the session token, which comes just after the login.
+      std::weak_ptr<YRKStockCachManager> weak = sharedAs<YRKStockCachManager>();
+      options_.user->whenSessionReady([weak] {
+        if (auto self = weak.lock()) self->startLoginSync(true);
+      });
+    }
   }
   if (isAuto) return;
-  if (ctx.autoSyncSelfStockList()) startLoginSync(false);
+  if (ctx.autoSyncSelfStockList()) {
+    std::weak_ptr<YRKStockCachManager> weak = sharedAs<YRKStockCachManager>();
+    options_.user->whenSessionReady([weak] {
+      if (auto self = weak.lock()) self->startLoginSync(false);
+    });
+  }
 }
 
 void YRKStockCachManager::startLoginSync(bool report) {

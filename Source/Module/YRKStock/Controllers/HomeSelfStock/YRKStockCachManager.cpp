@@ -123,6 +123,29 @@ using namespace YRKStockCachManager_detail;
 
 bool YRKSelfStockUser::isLogin() const { return DLUserManagement::sharedDLUserManagement().isLogin(); }
 
+std::string YRKAccountSelfStockUser::userName() const { return DLUserManagement::sharedDLUserManagement().userName(); }
+
+bool YRKAccountSelfStockUser::isAutoLogin() const { return DLUserManagement::sharedDLUserManagement().isAutoLogin(); }
+
+std::string YRKAccountSelfStockUser::sessionToken() const {
+  return DLUserManagement::sharedDLUserManagement().browserValidToken().value_or("");
+}
+
+void YRKAccountSelfStockUser::whenSessionReady(std::function<void()> ready) {
+  if (!sessionToken().empty()) {
+    ready();
+    return;
+  }
+  // One wait, ended by the token's arrival.
+  auto token = std::make_shared<std::shared_ptr<fnd::Object>>();
+  auto& center = fnd::NotificationCenter::defaultCenter();
+  *token = center.addObserverForName(kGetBrowserTokenSuccessNotification, nullptr, [token, ready](const fnd::Notification&) {
+    if (!*token) return;
+    fnd::NotificationCenter::defaultCenter().removeObserver(std::exchange(*token, nullptr));
+    ready();
+  });
+}
+
 // ---- creation ----
 
 std::shared_ptr<YRKStockCachManager> YRKStockCachManager::create(Options options) {

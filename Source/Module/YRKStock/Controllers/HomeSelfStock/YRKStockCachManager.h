@@ -107,8 +107,8 @@ inline constexpr char kWidgetSelfStockKey[] = "WidgetSelfStock";
 using YRKSelfStockCallback = std::function<void(int32_t status, const fnd::Value& object)>;
 
 // What the self-stock synchronisation reads of the logged-in user. The default reads whether a
-// user is logged in from DLUserManagement and knows no name and no token (the account feature
-// installs the real one).
+// user is logged in from DLUserManagement and knows no name and no token; the program gives the
+// cache YRKAccountSelfStockUser (through setSharedOptions).
 class YRKSelfStockUser {
  public:
   virtual ~YRKSelfStockUser() = default;
@@ -116,8 +116,22 @@ class YRKSelfStockUser {
   virtual std::string userName() const { return {}; }
   // The last login was the automatic one.
   virtual bool isAutoLogin() const { return false; }
-  // The session token the server issued at login.
+  // The session token the server issued after the login.
   virtual std::string sessionToken() const { return {}; }
+  // Runs `ready` once the session token of a new login is there (default: at once), so that a
+  // login's merge carries it. Any thread.
+  virtual void whenSessionReady(std::function<void()> ready) { ready(); }
+};
+
+// The logged-in user of user management (DLUserManagement): its name, its automatic-login flag
+// and its browser token as the session token; whenSessionReady waits for the token fetched after
+// a login ("DLUserManagement_GetBrowserTokenSuccessNotification") when none is there yet.
+class YRKAccountSelfStockUser : public YRKSelfStockUser {
+ public:
+  std::string userName() const override;
+  bool isAutoLogin() const override;
+  std::string sessionToken() const override;
+  void whenSessionReady(std::function<void()> ready) override;
 };
 
 // What a cache is built from; every empty entry takes its default.

@@ -1,5 +1,7 @@
 #include "YRKIntrospectionManager.h"
 
+#include "DLUserManagement.h"
+
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -9,16 +11,6 @@ namespace yrk {
 namespace YRKIntrospectionManager_detail {
 
 using Tab = YRKIntrospectionManager::Tab;
-
-std::mutex& providerMutex() {
-  static std::mutex m;
-  return m;
-}
-
-std::function<YRKUserPowers()>& provider() {
-  static std::function<YRKUserPowers()> p;
-  return p;
-}
 
 // The fields every row sets.
 struct Row {
@@ -111,18 +103,9 @@ std::string YRKIntrospectionManager::segmentTitle(int32_t tab) {
   return tab >= 1 && tab <= 9 ? kTitles[tab - 1] : "";
 }
 
-void YRKIntrospectionManager::setUserPowersProvider(std::function<YRKUserPowers()> provider) {
-  std::lock_guard lock(YRKIntrospectionManager_detail::providerMutex());
-  YRKIntrospectionManager_detail::provider() = std::move(provider);
-}
-
 YRKUserPowers YRKIntrospectionManager::userPowers() {
-  std::function<YRKUserPowers()> p;
-  {
-    std::lock_guard lock(YRKIntrospectionManager_detail::providerMutex());
-    p = YRKIntrospectionManager_detail::provider();
-  }
-  return p ? p() : YRKUserPowers{};
+  DLUserManagement& user = DLUserManagement::sharedDLUserManagement();
+  return {user.isLevel2Power(), user.isHKLevel2Power()};
 }
 
 std::shared_ptr<YRKIntrospectionModel> YRKIntrospectionManager::introspectionWithCode(const std::string& code,

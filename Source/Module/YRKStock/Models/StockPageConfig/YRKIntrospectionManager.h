@@ -57,7 +57,7 @@ class YRKIntrospectionManager {
   // The title of a tab ("分时" ... "更多"; empty for another number).
   static std::string segmentTitle(int32_t tab);
 
-  static void setUserPowersProvider(std::function<YRKUserPowers()> provider);
+  // The logged-in user's rights (DLUserManagement's isLevel2Power and isHKLevel2Power).
   static YRKUserPowers userPowers();
 };
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "DLUserManagementTestSupport.h"
+
 #include <string>
 #include <vector>
 
@@ -139,11 +141,11 @@ TEST(YRKIntrospectionManagerTest, LevelTwoRightsUnlockTheirKinds) {
   }
 }
 
-TEST(YRKIntrospectionManagerTest, RightsComeFromTheProvider) {
+TEST(YRKIntrospectionManagerTest, RightsComeFromTheLoggedInUser) {
+  test::ScopedUserManagement user;
   EXPECT_FALSE(YRKIntrospectionManager::introspectionWithCode("HK00700", 1, 3)->enableSuperPower());
-  YRKIntrospectionManager::setUserPowersProvider([] { return YRKUserPowers{false, true}; });
+  user.logIn("hk", fnd::Value::dictionary({{kUikUserPower, 0x80000}}));
   auto m = YRKIntrospectionManager::introspectionWithCode("HK00700", 1, 3);
-  YRKIntrospectionManager::setUserPowersProvider(nullptr);
   EXPECT_TRUE(m->enableSuperPower());
   EXPECT_EQ(m->rightInfoClazz(), "CMMinuteRightHKLevel2View");
   // Each call makes a new configuration.

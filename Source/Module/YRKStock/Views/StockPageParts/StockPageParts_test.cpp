@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CMDodEdarCarouselView.h"
+#include "DLUserManagementTestSupport.h"
 #include "Foundation/Clock.h"
 #include "UIKit/Button.h"
 #include "UIKit/UITest.h"
@@ -20,9 +21,9 @@ namespace StockPageParts_test {
 fnd::Bytes bytesOf(const std::string& s) { return fnd::Bytes(s.begin(), s.end()); }
 
 TEST(TransactionDataHandler, TheCommentTopicCarriesTheCodeTextAndIdentity) {
-  TransactionDataHandler::setIdentityProvider([] { return TransactionIdentity{"u1", "昵称", ""}; });
+  test::ScopedUserManagement user;
+  user.logIn("u1", fnd::Value::dictionary({{kUikNickname, "昵称"}}));
   const fnd::Value items = fnd::json::parse(TransactionDataHandler::commentTopicText("SH600000", "a\"b"));
-  TransactionDataHandler::setIdentityProvider(nullptr);
   ASSERT_EQ(items.count(), 1u);
   EXPECT_EQ(items[0]["header"].stringFor("service"), "113");
   EXPECT_EQ(items[0]["header"].stringFor("client"), "1");

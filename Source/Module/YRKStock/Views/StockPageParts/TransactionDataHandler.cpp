@@ -1,7 +1,6 @@
 #include "TransactionDataHandler.h"
 
-#include <mutex>
-
+#include "DLUserManagement.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Json.h"
 #include "SystemInfoFunc.h"
@@ -12,16 +11,6 @@
 namespace yrk {
 
 namespace TransactionDataHandler_detail {
-
-std::mutex& identityMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
-std::function<TransactionIdentity()>& identityProvider() {
-  static std::function<TransactionIdentity()> provider;
-  return provider;
-}
 
 // A number or a numeric text; -1 otherwise.
 int64_t readErrorNum(const fnd::Value& v) {
@@ -58,18 +47,14 @@ TransactionDataHandler::TransactionDataHandler() : request_(YRKDataRequest::crea
 
 TransactionDataHandler::~TransactionDataHandler() { request_->clearAllRequest(); }
 
-void TransactionDataHandler::setIdentityProvider(std::function<TransactionIdentity()> provider) {
-  std::lock_guard<std::mutex> lock(identityMutex());
-  identityProvider() = std::move(provider);
-}
-
 TransactionIdentity TransactionDataHandler::identity() {
-  std::function<TransactionIdentity()> provider;
-  {
-    std::lock_guard<std::mutex> lock(identityMutex());
-    provider = identityProvider();
+  DLUserManagement& user = DLUserManagement::sharedDLUserManagement();
+  TransactionIdentity who;
+  if (user.isLogin()) {
+    who.user = user.userName();
+    who.nick = user.userNickName().value_or("");
+    who.token = user.serverToken().value_or("");
   }
-  TransactionIdentity who = provider ? provider() : TransactionIdentity{};
   if (who.token.empty()) who.token = "0";
   return who;
 }

@@ -9,10 +9,9 @@
 // calls failure with absent reply and the error text.
 //
 // Identity: "mac" is the device token (the channel number when there is none), "user" and
-// "nick" the logged-in user's (empty when nobody is logged in), "token" the login token ("0"
-// when absent). They come from the identity provider the account feature installs
-// (setIdentityProvider); without one nobody is logged in. The server is expected to take the
-// author from the token, never from "user".
+// "nick" the logged-in user's (empty when nobody is logged in), "token" the user's fresh browser
+// token ("0" when absent), all from user management (DLUserManagement). The server is expected
+// to take the author from the token, never from "user".
 //
 // clearAllRequest drops the callbacks of the requests in flight (the page calls it when it ends).
 // Main thread: callbacks arrive on the main queue.
@@ -65,7 +64,6 @@ class TransactionDataHandler : public fnd::Object {
   TransactionDataHandler();
   ~TransactionDataHandler() override;
 
-  static void setIdentityProvider(std::function<TransactionIdentity()> provider);
   static TransactionIdentity identity();
 
   // The request text of a comment topic (see the file comment).

@@ -51,7 +51,7 @@ class MinutePanelPeer : public test::MinutePageExchangeTest {
   void showPage(const std::string& c, int32_t stockType, int32_t marketType, YRKUserPowers powers = {},
                 gfx::Rect frame = {0, 64, 375, 460}, bool horizon = false) {
     code = c;
-    YRKMinuteViewController::setLevel2PowerProvider([powers] { return powers.level2; });
+    setLevel2Power(powers.level2);
     page = CMViewController::create<YRKMinuteViewController>();
     page->setTrendConfig(YRKIntrospectionManager::introspectionWithCode(code, stockType, marketType, powers));
     page->setHorizon(horizon);

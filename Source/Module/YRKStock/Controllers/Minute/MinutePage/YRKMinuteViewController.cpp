@@ -1,5 +1,7 @@
 #include "YRKMinuteViewController.h"
 
+#include "DLUserManagement.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,11 +42,6 @@
 namespace yrk {
 
 namespace YRKMinuteViewController_detail {
-
-std::function<bool()>& level2PowerProvider() {
-  static std::function<bool()> provider;
-  return provider;
-}
 
 YRKMinuteViewController::QuickTradeHandler& quickTradeHandler() {
   static YRKMinuteViewController::QuickTradeHandler handler;
@@ -88,18 +85,11 @@ YRKMinuteViewController::~YRKMinuteViewController() {
   if (pushObserved_) CMNetLayerNotificationCenter::defaultCenter().removeObserver(this);
 }
 
-void YRKMinuteViewController::setLevel2PowerProvider(std::function<bool()> provider) {
-  MVC::level2PowerProvider() = std::move(provider);
-}
-
 void YRKMinuteViewController::setQuickTradeHandler(QuickTradeHandler handler) {
   MVC::quickTradeHandler() = std::move(handler);
 }
 
-bool YRKMinuteViewController::isLevel2Power() {
-  const auto& provider = MVC::level2PowerProvider();
-  return provider && provider();
-}
+bool YRKMinuteViewController::isLevel2Power() { return DLUserManagement::sharedDLUserManagement().isLevel2Power(); }
 
 double YRKMinuteViewController::refreshTimeInterval() const {
   const int64_t seconds = YRKAppContext::sharedInstance().refreshRateForMinutes();

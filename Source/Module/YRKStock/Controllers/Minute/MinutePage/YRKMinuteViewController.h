@@ -93,8 +93,7 @@ class YRKMinuteViewController : public YRKMarketViewController,
   explicit YRKMinuteViewController(YRKMinutePageParts parts = YRKMinutePageParts::panels());
   ~YRKMinuteViewController() override;
 
-  // Whether the user holds Level-2 rights (the account's answer; false until one is given).
-  static void setLevel2PowerProvider(std::function<bool()> provider);
+  // Whether the logged-in user holds Level-2 rights (DLUserManagement's isLevel2Power).
   static bool isLevel2Power();
 
   // Quick trade from the handicap: the order page to open (0 buy, 1 sell) for the code, with the

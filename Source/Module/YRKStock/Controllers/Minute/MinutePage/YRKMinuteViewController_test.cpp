@@ -88,7 +88,7 @@ class MinutePagePeer : public test::MinutePageExchangeTest {
     ASSERT_FALSE(code.empty());
     fnd::UserDefaults::standard().removeObjectForKey(YRKMinuteViewController::kSwitchTrendCountKey);
     YRKAppContext::sharedInstance().setStockMinuteLevel2Type(1);
-    YRKMinuteViewController::setLevel2PowerProvider([] { return true; });
+    setLevel2Power(true);
     host->container = std::make_shared<ui::View>(gfx::Rect{0, 0, 375, 667});
     host->container->setUserInteractionEnabled(false);
     window->addSubview(host->container);
@@ -690,7 +690,7 @@ TEST_F(MinutePagePushStream, TickPushesForAMinuteRenewThePriceAndAddTheMinutesTr
 
 TEST_F(MinutePagePushStream, BookPushesForAMinuteRenewThePriceAndTheFiveLevels) {
   // Without the Level-2 rights the handicap lives on the pushed order book.
-  YRKMinuteViewController::setLevel2PowerProvider([] { return false; });
+  setLevel2Power(false);
   auto config = stockConfig();
   config->setEnableSuperPower(false);
   at = SimExchange::beijingTime(2024, 3, 5, 10, 30, 30);

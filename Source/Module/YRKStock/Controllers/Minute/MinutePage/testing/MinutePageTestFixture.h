@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "DLUserManagementTestSupport.h"
 #include "Foundation/RunLoop.h"
 #include "MarketDataCenterTestSupport.h"
 #include "SimExchangeMarket.h"
@@ -22,6 +23,7 @@ namespace yrk::test {
 
 class MinutePageExchangeTest : public MarketDataCenterTest {
  protected:
+  std::unique_ptr<ScopedUserManagement> user;
   void SetUp() override {
     at = quillon::peers::SimExchange::beijingTime(2024, 3, 5, 10, 30);
     sim = quillon::peers::installWholeExchange(market, exchange, [this] { return at.load(); });
@@ -31,6 +33,11 @@ class MinutePageExchangeTest : public MarketDataCenterTest {
     ui::Screen::setMetrics({375, 667}, 1);
     window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
     window->makeKeyAndVisible();
+    user = std::make_unique<ScopedUserManagement>();
+  }
+  // The logged-in user's rights: Level-2 or none.
+  void setLevel2Power(bool level2) {
+    user->logIn("level2-user", fnd::Value::dictionary({{kUikUserPower, level2 ? 0x180 : 0}}));
   }
   void TearDown() override {
     if (page) {
@@ -43,7 +50,7 @@ class MinutePageExchangeTest : public MarketDataCenterTest {
     fnd::RunLoop::main().runUntilIdle();
     ui::resetEventDispatch();
     ui::WindowRegistry::shared().reset();
-    YRKMinuteViewController::setLevel2PowerProvider(nullptr);
+    user.reset();
     MarketDataCenterTest::TearDown();
   }
   // Advances the virtual clock and lets the answers come in.

@@ -1,0 +1,65 @@
+#pragma once
+// sdk::WXApi: the WeChat client kit as far as the login uses it.
+//
+// An authorisation request goes to the WeChat application (its loopback address given with
+// setApplicationServer): "GET <server>/wechat/authorize?appid=<id>&scope=<scope>&state=<state>".
+// The application answers with the address it returns to this one with (200, the address as
+// the body), which the kit opens through the application's URL entry
+// (ui::Application::handleOpenURL, source application "com.tencent.xin"), as the real WeChat
+// application does when the person comes back. A 204 means the person never comes back:
+// nothing happens. When the application cannot be reached (no answer, another status) the kit
+// answers the request's delegate at once with an authorisation response of error code -3
+// (sending failed).
+//
+// handleOpenURL reads "<appid>://oauth?code=..&state=.." (or "errCode=N" for a refusal) into a
+// SendAuthResp and gives it to the delegate's onResp; other addresses are not the kit's.
+//
+// Main thread, except the transfer, which runs on a global queue.
+
+#include <memory>
+#include <string>
+
+#include "Foundation/Object.h"
+#include "Foundation/Value.h"
+
+namespace sdk {
+
+// Error codes of the WeChat kit.
+inline constexpr int kWXSuccess = 0;
+inline constexpr int kWXErrCodeCommon = -1;
+inline constexpr int kWXErrCodeUserCancel = -2;
+inline constexpr int kWXErrCodeSentFail = -3;
+inline constexpr int kWXErrCodeAuthDeny = -4;
+
+// The response of an authorisation.
+class SendAuthResp : public fnd::Object {
+  FND_CLASS(SendAuthResp)
+
+ public:
+  int errCode = 0;
+  std::string code;
+  std::string state;
+};
+
+class WXApiDelegate {
+ public:
+  virtual ~WXApiDelegate() = default;
+  virtual void onReq(const fnd::Value& request) {}
+  // `response` is a SendAuthResp for an authorisation.
+  virtual void onResp(const std::shared_ptr<fnd::Object>& response) {}
+};
+
+class WXApi {
+ public:
+  static bool registerApp(const std::string& appId);
+  static std::string registeredAppId();
+  static void setApplicationServer(const std::string& baseUrl);
+  static std::string applicationServer();
+  // False when no application id is registered or no server is set.
+  static bool sendAuthReq(const std::string& scope, const std::string& state, std::weak_ptr<WXApiDelegate> delegate);
+  static bool handleOpenURL(const std::string& url, WXApiDelegate* delegate);
+  // The authorisation response an address carries; null when it is not one of the kit's.
+  static std::shared_ptr<SendAuthResp> responseForURL(const std::string& url);
+};
+
+}  // namespace sdk

@@ -1,0 +1,66 @@
+#include "AccountTour.h"
+
+#include "DLUserManagement.h"
+#include "UIKit/WebView.h"
+
+namespace yrk {
+
+namespace account_tour_detail {
+
+// The demo account the local run's user service holds (README, "Accounts").
+constexpr char kDemoName[] = "quill_demo";
+constexpr char kDemoPassword[] = "Quill@2025";
+
+bool openMenu(YRKTourWalker& walker) { return walker.tapRootTab("自选") && walker.openLeftMenu(); }
+
+bool typeInto(YRKTourWalker& walker, const std::string& identifier, const std::string& text) {
+  auto field = ui::test::find(ui::test::Query::withIdentifier(identifier));
+  return field && walker.driver().typeText(*field, text);
+}
+
+std::string loggedIn() {
+  return DLUserManagement::sharedDLUserManagement().isLogin() ? std::string() : "nobody is logged in";
+}
+
+}  // namespace account_tour_detail
+
+void registerAccountTourSteps(YRKTour& tour) {
+  namespace d = account_tour_detail;
+  tour.add({"login", 120,
+            [](YRKTourWalker& walker) {
+              auto& user = DLUserManagement::sharedDLUserManagement();
+              if (user.isLogin()) user.clearUserInfo();
+              return d::openMenu(walker) && walker.tapIdentifier("LeftMenuAvatar");
+            },
+            [](YRKTourWalker& walker) { return YRKTourChecks::pageIs(walker.page(), "YRKNewLoginViewController"); }});
+  tour.add({"account-login", 121,
+            [](YRKTourWalker& walker) {
+              if (!d::openMenu(walker) || !walker.tapIdentifier("LeftMenuAvatar") || !walker.tapIdentifier("LoginStrip0"))
+                return false;
+              walker.pass(0.5);
+              return d::typeInto(walker, "CommonLoginName", d::kDemoName) &&
+                     d::typeInto(walker, "CommonLoginPassword", d::kDemoPassword) &&
+                     walker.tapIdentifier("CommonLoginButton");
+            },
+            [](YRKTourWalker&) { return d::loggedIn(); }});
+  tour.add({"left-menu-account", 122, d::openMenu, [](YRKTourWalker&) -> std::string {
+              if (auto missing = d::loggedIn(); !missing.empty()) return missing;
+              const std::string name = DLUserManagement::sharedDLUserManagement().displayName();
+              if (!ui::test::find(ui::test::Query::withText(name))) return "the menu does not name \"" + name + "\"";
+              return {};
+            }});
+  tour.add({"personal-centre", 123,
+            [](YRKTourWalker& walker) {
+              return d::openMenu(walker) && walker.tapText(DLUserManagement::sharedDLUserManagement().displayName());
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKPersonalCenterViewController"); !wrong.empty())
+                return wrong;
+              auto web = std::dynamic_pointer_cast<ui::WebView>(walker.find("WebView"));
+              if (!web) return "the page shows no web view";
+              if (web->isLoading() || web->evaluateJavaScript("document.title").empty()) return "the page has not loaded";
+              return {};
+            }});
+}
+
+}  // namespace yrk

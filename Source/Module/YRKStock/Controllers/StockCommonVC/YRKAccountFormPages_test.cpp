@@ -1,0 +1,211 @@
+// The registration, password reset and account completion pages against the loopback user
+// service, and the count-down on their code buttons.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "UIKit/AlertController.h"
+#include "YRKCommonLoginViewController.h"
+#include "YRKRegistrationPages.h"
+#include "YRKVerificationPages.h"
+#include "testing/AccountPagesTestSupport.h"
+
+namespace yrk {
+namespace YRKAccountFormPages_test {
+
+using test::kDemoMobile;
+using test::kDemoName;
+using test::kDemoPassword;
+
+class AccountFormPagesTest : public test::AccountPagesTest {
+ protected:
+  DLUserManagement& account() { return *user->user; }
+};
+
+TEST_F(AccountFormPagesTest, RegistrationNeedsTheAgreementAndEndsLoggedInAfterTheCoins) {
+  auto page = CMViewController::create<YRKUserRegistrationViewController>();
+  push(page);
+  EXPECT_EQ(page->title(), "用户注册");
+  EXPECT_TRUE(page->submitButton()->isEnabled());
+  ASSERT_TRUE(driver.tap(*page->agreementBox()));
+  EXPECT_FALSE(page->submitButton()->isEnabled()) << "no submission without the agreement";
+  ASSERT_TRUE(driver.tap(*page->agreementBox()));
+  EXPECT_TRUE(page->submitButton()->isEnabled());
+
+  // A name that is taken: the service's message, the page stays.
+  type(page->nameTf(), kDemoName);
+  type(page->pwdTf(), "Another1");
+  ASSERT_TRUE(driver.tap(*page->submitButton()));
+  ASSERT_TRUE(until([&] { return !toasts().empty(); }));
+  EXPECT_EQ(top(), page);
+  EXPECT_TRUE(service->checkPassword(kDemoName, kDemoPassword)) << "the existing account is untouched";
+
+  type(page->nameTf(), "quill_new");
+  type(page->pwdTf(), "Fresh#99");
+  ASSERT_TRUE(driver.tap(*page->submitButton()));
+  ASSERT_TRUE(until([&] { return topAs<YRKOneKeyRegistSuccessViewController>() != nullptr; }));
+  auto success = topAs<YRKOneKeyRegistSuccessViewController>();
+  EXPECT_EQ(success->hvCoin(), quillon::peers::AccountService::kRegistrationCoins);
+  EXPECT_TRUE(driver.findText("您的账户名是：quill_new"));
+  EXPECT_TRUE(service->checkPassword("quill_new", "Fresh#99"));
+
+  ASSERT_TRUE(driver.tap(*driver.find(ui::test::Query::withIdentifier("RegistSuccessDone"))));
+  ASSERT_TRUE(until([&] { return !coinOverlays().empty(); }));
+  EXPECT_TRUE(account().isLogin());
+  EXPECT_EQ(account().userName(), "quill_new");
+  ASSERT_TRUE(driver.tap(*coinOverlays().front()));
+  driver.advance(0.5);
+  EXPECT_EQ(shell->nav->viewControllers().size(), 1u) << "without a block the pages return to the root";
+}
+
+TEST_F(AccountFormPagesTest, PasswordResetChecksItsFieldsThenResetsThroughTheBoundMobile) {
+  push(CMViewController::create<YRKCommonLoginViewController>());
+  auto page = CMViewController::create<YRKForgetPasswordViewController>();
+  push(page);
+
+  struct Case {
+    const char* phone;
+    const char* code;
+    const char* password;
+    const char* toast;
+  };
+  for (const Case& c : {Case{"", "", "", "请先获取验证码"}, Case{kDemoMobile, "", "", "请输入验证码"},
+                        Case{kDemoMobile, "123456", "", "请输入密码"}}) {
+    SCOPED_TRACE(c.toast);
+    forgetToasts();
+    type(page->phoneNoTextField(), c.phone);
+    type(page->vericodeTextField(), c.code);
+    type(page->passwordTextField(), c.password);
+    ASSERT_TRUE(driver.tap(*page->submitButton()));
+    EXPECT_EQ(lastToast(), c.toast);
+  }
+
+  type(page->phoneNoTextField(), kDemoMobile);
+  ASSERT_TRUE(driver.tap(*page->getVericodeButton()));
+  ASSERT_TRUE(until([&] { return toasted("验证码发送成功"); }));
+  const auto code = service->lastSmsCode(kDemoMobile);
+  ASSERT_TRUE(code);
+
+  // The switch shows and hides the password.
+  EXPECT_TRUE(page->passwordTextField()->isSecureTextEntry());
+  ASSERT_TRUE(driver.tap(*page->switchShowPwd()));
+  EXPECT_FALSE(page->passwordTextField()->isSecureTextEntry());
+  EXPECT_EQ(page->switchShowPwd()->currentTitle(), "ABC");
+
+  forgetToasts();
+  type(page->vericodeTextField(), *code == "111111" ? "222222" : "111111");
+  type(page->passwordTextField(), "Reset#2026");
+  ASSERT_TRUE(driver.tap(*page->submitButton()));
+  ASSERT_TRUE(until([&] { return !toasts().empty(); }));
+  EXPECT_EQ(lastToast(), "验证码错误");
+  EXPECT_TRUE(service->checkPassword(kDemoName, kDemoPassword));
+
+  type(page->vericodeTextField(), *code);
+  ASSERT_TRUE(driver.tap(*page->submitButton()));
+  ASSERT_TRUE(until([&] { return topAs<YRKFindPwdSuccessViewController>() != nullptr; }));
+  EXPECT_TRUE(service->checkPassword(kDemoName, "Reset#2026"));
+  EXPECT_TRUE(driver.findText(std::string("您的账户名是：") + kDemoName));
+  ASSERT_TRUE(driver.tap(*driver.find(ui::test::Query::withIdentifier("FindPwdDone"))));
+  driver.advance(0.5);
+  EXPECT_TRUE(topAs<YRKCommonLoginViewController>()) << "back to the account login";
+  driver.advance(YRKCodeCountdown::kSeconds + 1);  // the count-down ends within the test
+}
+
+TEST_F(AccountFormPagesTest, TheCodeButtonCountsDownSixtySecondsAlsoAfterThePageIsLeft) {
+  auto page = CMViewController::create<YRKForgetPasswordViewController>();
+  push(page);
+  type(page->phoneNoTextField(), kDemoMobile);
+  ASSERT_TRUE(driver.tap(*page->getVericodeButton()));
+  ASSERT_TRUE(until([&] { return toasted("验证码发送成功"); }));
+  auto button = page->getVericodeButton();
+  EXPECT_FALSE(button->isEnabled());
+  EXPECT_EQ(button->currentTitle(), "剩余59秒");  // half a second has passed
+  driver.advance(30);
+  EXPECT_EQ(button->currentTitle(), "剩余29秒");
+  shell->nav->popViewController(false);
+  page.reset();
+  driver.advance(28);
+  EXPECT_FALSE(button->isEnabled());
+  EXPECT_EQ(button->currentTitle(), "剩余1秒");
+  driver.advance(2);
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_EQ(button->currentTitle(), "获取验证码");
+  EXPECT_EQ(YRKCodeCountdown::counter("YRKForgetPasswordViewController"), 0);
+}
+
+TEST_F(AccountFormPagesTest, CompletionBindsTheMobileOrAnswersByStatus) {
+  ASSERT_FALSE(login(kDemoName, kDemoPassword).error);
+  auto page = CMViewController::create<YRKCompleteAccountInfoViewController>();
+  push(page);
+  const std::string phone = "13700001111";
+  type(page->tf_phone(), phone);
+  ASSERT_TRUE(driver.tap(*page->getCodeButton()));
+  ASSERT_TRUE(until([&] { return toasted("验证码发送成功"); }));
+  const auto code = service->lastSmsCode(phone);
+  ASSERT_TRUE(code);
+  type(page->tf_verify(), *code);
+
+  struct Case {
+    int64_t status;
+    const char* toast;
+  };
+  for (const Case& c : {Case{2, "校验码错误"}, Case{4, "服务器异常，请稍后再试！"}}) {
+    SCOPED_TRACE(c.status);
+    forgetToasts();
+    service->forceStatus(2972, 129, c.status);
+    ASSERT_TRUE(driver.tap(*driver.find(ui::test::Query::withIdentifier("CompleteSubmit"))));
+    ASSERT_TRUE(until([&] { return !toasts().empty(); }));
+    EXPECT_EQ(lastToast(), c.toast);
+    EXPECT_EQ(top(), page);
+  }
+
+  // The number belongs to another account: asked first, then taken with force.
+  service->forceStatus(2972, 129, 3);
+  const size_t sent = service->handledCount(2972, 129);
+  ASSERT_TRUE(driver.tap(*driver.find(ui::test::Query::withIdentifier("CompleteSubmit"))));
+  ASSERT_TRUE(until([&] { return driver.isAlertShown(); }));
+  EXPECT_TRUE(driver.findText("注意"));
+  service->forceStatus(2972, 129, std::nullopt);
+  forgetToasts();
+  ASSERT_TRUE(driver.answerAlert("继续"));
+  ASSERT_TRUE(until([&] { return toasted("绑定成功！"); }));
+  EXPECT_EQ(service->handledCount(2972, 129), sent + 2);
+  EXPECT_TRUE(YRKCompleteAccountInfoViewController::isForce());
+  EXPECT_EQ(service->account(kDemoName)->mobile, phone);
+  driver.advance(0.5);
+  EXPECT_EQ(shell->nav->viewControllers().size(), 1u);
+  YRKCompleteAccountInfoViewController::setIsForce(false);
+
+  // The stored credentials no longer work: logged out.
+  page = CMViewController::create<YRKCompleteAccountInfoViewController>();
+  push(page);
+  type(page->tf_phone(), phone);
+  type(page->tf_verify(), "1");
+  service->forceStatus(2972, 129, 1);
+  ASSERT_TRUE(driver.tap(*driver.find(ui::test::Query::withIdentifier("CompleteSubmit"))));
+  ASSERT_TRUE(until([&] { return !account().isLogin(); }));
+  EXPECT_TRUE(toasted("您当前登录的用户名密码错误，请重新登录！"));
+  driver.advance(0.5);
+  EXPECT_EQ(shell->nav->viewControllers().size(), 1u);
+  driver.advance(YRKCodeCountdown::kSeconds + 1);
+}
+
+TEST_F(AccountFormPagesTest, GivingUpTheCompletionAsksBeforeLoggingOut) {
+  ASSERT_FALSE(login(kDemoName, kDemoPassword).error);
+  for (const char* answer : {"取消", "确定"}) {
+    SCOPED_TRACE(answer);
+    push(CMViewController::create<YRKCompleteAccountInfoViewController>());
+    ASSERT_TRUE(driver.tap(*driver.find(ui::test::Query::withIdentifier("CompleteCancel"))));
+    driver.advance(0.5);
+    ASSERT_TRUE(driver.isAlertShown());
+    ASSERT_TRUE(driver.answerAlert(answer));
+    driver.advance(0.5);
+    EXPECT_EQ(account().isLogin(), std::string(answer) == "取消");
+    EXPECT_EQ(shell->nav->viewControllers().size(), 1u);
+  }
+}
+
+}  // namespace YRKAccountFormPages_test
+}  // namespace yrk

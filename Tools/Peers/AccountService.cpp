@@ -1,0 +1,696 @@
+#include "AccountService.h"
+
+#include "Foundation/Json.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace quillon::peers {
+
+namespace AccountService_detail {
+
+constexpr int16_t kAccount = 2972;
+constexpr int16_t kPayment = 3008;
+constexpr int16_t kVendor = 3009;
+constexpr int16_t kDevice = 3000;
+
+const char kTestKey[] =
+    "-----BEGIN PRIVATE KEY-----\n"
+    "MIIEvwIBADANBgkqhkiG9w0BAQEFAASCBKkwggSlAgEAAoIBAQC6q+qg2GpofT6r\n"
+    "Od9EuJ/5MDByyQW6OFlRtffHlNNAnE4e5imye/vbnHsjdPuLAds99O/NPWr0AR+K\n"
+    "U7dXeC+ebo7PR1WLyWALMs0HTp6OmJQ2s/0Zd9KxGbfQRlawz9YQQ8zSA4/rcsuD\n"
+    "MhOqzkLgETPgPFuJ2FpwkH1N2h8PDMRigCgIGKtwG8tiCXwyn60fDU9PVR6TFjW5\n"
+    "aFsqCqX7STMsnUVG3qguiFQYNjm2akpeBCdAa7+XfBf1DSoVcMLBgDxsx3e909rq\n"
+    "wq7tSfq7IdbpFVySgbHQdf5XBBxYxQantOCn4vXPe/VZhGvHASThj+JkmvBIrBAK\n"
+    "M6tbGFYDAgMBAAECggEAObERMgXAmSuAF04q/SOsOUjV6FvNW9i3biP1gKazxWep\n"
+    "Uy5iG6nq1FwfyH0KktMPja3qAP3m1KOWOluWMb/Qw7+6fkA3JZ0mhD9+kzAOm9Z3\n"
+    "FBL7eYgJQzfGEeXzO/D34Q37OrrkG2nekN0ErAjULUjTxg0RY2BMzzYwq8NqTu1l\n"
+    "MJ8fMkeZuUsLItO4O3yZhqZYW6GMmOunnvmiFKNJZiOFOUpw1S23I82sq7/sQVrb\n"
+    "AogCStQ1m0y3Q81hMt9IpyeMRr1f/CjQhPuSyWLKHrhPGtVhUdgnW9YgTLdzEhHB\n"
+    "M7CsWwkFX+Y7YwPIEGeqvVGxZ1QqEz0UvW4gDtVYGQKBgQDrtPoe83WElAbXYvyL\n"
+    "VdpOdMEy+JkIDMzXhsc+umumAw8ZS0Spwr6MYB3bY9DpMd4039chAidPZfpufeD+\n"
+    "2rwNeW2ADPrV9VTL9yv10sB25t4B1OQi9JqnDeAANhV1Osc8saMIzvOKFKxr1Ql3\n"
+    "cFg7k8g01JwRmwthQEjpLo/LuwKBgQDKvjDRdPaFCrKydr7KymVP3JI7kguRBhP5\n"
+    "KJwOAUbKaYAMSGw6bUXwn9Yrj/5oB4gkajMONTyT14/mMK6cgtADxYOuKGgCO3O7\n"
+    "QE6tKQBxcGXCEVlB9+zg9mZ+NAu7XWd+PzoN2Hm4P41cd+iUSoeUfScGaMNDxhn3\n"
+    "7nPGBepmWQKBgQDHyrSEjbscMNkHswj8Fj6gaAjnap9Umnz7Z2v1+NCMfGVM/Gbs\n"
+    "On2HwWUtdJM9Rx7h1KamfQvTGk7HX33aqI/kH/w4IUhxGa3R4eZqTUUExDaEeO8T\n"
+    "ziBU38byhuVzY+pDwRK/waPfdByenoqSqjCv91kpptnPdouT2Ii01tneRwKBgQDE\n"
+    "XS9FP2ag9vqa1V33Zc54aicMIWioft2LfiSff+cDlukZfG+uqzWJWBYEPUPnmBvp\n"
+    "QR7QDQnuG2NZTR9hoWU9sejXHnWWa+SsoR1So5q1RGqaa1krBqjcPmqIo3oVb+MU\n"
+    "KMLetCM4K/2LaOvP7NuiGxFYKNGu68ktFDv3uLUNiQKBgQCQOET2iSqyp2LT56+M\n"
+    "k7CuGwRSMxw1nmBJmTzw+8FZD9lzF93zgjRp7yO82ns6un+FoJlpok/A5POLXEgs\n"
+    "adlBl3tRjz9cuNroWJKsgq3jS5vLN1PbZYA43mXmYicMgWyTLSuV3Tf80+YBCthV\n"
+    "Yq9DLVYPlFNjSMSrUPiDblTJTQ==\n"
+    "-----END PRIVATE KEY-----\n";
+
+const std::vector<int16_t>& accountSubtypes() {
+  static const std::vector<int16_t> kSubtypes = {108, 111, 120, 125, 126, 127, 129, 130, 131, 136, 137,
+                                                 139, 141, 142, 143, 147, 148, 149, 151, 163, 167, 168};
+  return kSubtypes;
+}
+
+std::string json(const fnd::Value& v) { return fnd::json::write(v); }
+
+std::string text(const fnd::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+bool isMobile(const std::string& s) {
+  return s.size() == 11 && s[0] == '1' && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isMd5Hex(const std::string& s) {
+  return s.size() == 32 && std::all_of(s.begin(), s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+// "keytp=wxid&key=..." -> ("wxid", "...").
+std::pair<std::string, std::string> bindValue(const std::string& value) {
+  std::string type, key;
+  size_t start = 0;
+  while (start <= value.size()) {
+    const size_t end = std::min(value.find('&', start), value.size());
+    const std::string pair = value.substr(start, end - start);
+    const size_t eq = pair.find('=');
+    if (eq != std::string::npos) {
+      if (pair.substr(0, eq) == "keytp") type = pair.substr(eq + 1);
+      if (pair.substr(0, eq) == "key") key = pair.substr(eq + 1);
+    }
+    start = end + 1;
+  }
+  return {type, key};
+}
+
+SubInterfaceAnswer answer(fnd::Bytes data) {
+  SubInterfaceAnswer a;
+  a.data = std::move(data);
+  return a;
+}
+
+}  // namespace AccountService_detail
+
+namespace ASD = AccountService_detail;
+
+const char* AccountService::testPrivateKeyPem() { return ASD::kTestKey; }
+
+AccountService::AccountService(Options options)
+    : options_(std::move(options)), key_(RsaKeyPair::fromPrivateKeyPem(ASD::kTestKey)), random_(std::random_device{}()) {}
+
+void AccountService::install(SubInterfacePeer& peer) {
+  auto add = [&](int16_t type, int16_t subType) {
+    peer.setSubtypeHandler(type, subType,
+                           [this, type, subType](const SubInterfaceRequest& request) { return handle(type, subType, request); });
+  };
+  for (int16_t s : ASD::accountSubtypes()) add(ASD::kAccount, s);
+  for (int16_t s : {102, 103, 104}) add(ASD::kPayment, s);
+  add(ASD::kVendor, 101);
+  add(ASD::kDevice, 104);
+}
+
+// ---- accounts ----
+
+void AccountService::addAccount(AccountRecord record, const std::string& password) {
+  std::lock_guard lock(mutex_);
+  if (!password.empty()) record.passwordMd5 = crypto::md5Hex(password);
+  accounts_[record.name] = std::move(record);
+}
+
+void AccountService::addDemoAccount() {
+  AccountRecord demo;
+  demo.name = kDemoName;
+  demo.mobile = kDemoMobile;
+  demo.nickname = "澄光演示";
+  demo.coins = 1288.5;
+  demo.level = 3;
+  demo.points = 560;
+  demo.vip = true;
+  demo.vipInfo = "黄金会员";
+  demo.rights = 0x180;  // Level-2 quotes
+  addAccount(demo, kDemoPassword);
+}
+
+std::optional<AccountRecord> AccountService::account(const std::string& name) const {
+  std::lock_guard lock(mutex_);
+  auto it = accounts_.find(name);
+  if (it == accounts_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string AccountService::avatarHash(const std::string& name) {
+  return crypto::sha1Hex(crypto::base64(ASD::lower(name)) + "UserCenter");
+}
+
+std::optional<std::string> AccountService::accountForAvatarHash(const std::string& hash) const {
+  std::lock_guard lock(mutex_);
+  for (const auto& [name, record] : accounts_)
+    if (avatarHash(name) == hash) return name;
+  return std::nullopt;
+}
+
+bool AccountService::checkPassword(const std::string& name, const std::string& password) const {
+  std::lock_guard lock(mutex_);
+  auto it = accounts_.find(name);
+  return it != accounts_.end() && passwordMatches(it->second, password);
+}
+
+// ---- key ----
+
+int32_t AccountService::keyVersion() const {
+  std::lock_guard lock(mutex_);
+  return keyVersion_;
+}
+
+std::string AccountService::publicKeyPin() const {
+  std::lock_guard lock(mutex_);
+  return key_->publicKeyPin();
+}
+
+void AccountService::rotateKey(std::shared_ptr<RsaKeyPair> key) {
+  std::lock_guard lock(mutex_);
+  if (!key) return;
+  key_ = std::move(key);
+  ++keyVersion_;
+}
+
+void AccountService::setAnswerKeyVersionZero(bool on) {
+  std::lock_guard lock(mutex_);
+  keyVersionZero_ = on;
+}
+
+// ---- tokens and codes ----
+
+bool AccountService::tokenValid(const std::string& name, const std::string& token) const {
+  std::lock_guard lock(mutex_);
+  auto it = tokens_.find(name);
+  return !token.empty() && it != tokens_.end() && it->second == token;
+}
+
+std::optional<std::string> AccountService::token(const std::string& name) const {
+  std::lock_guard lock(mutex_);
+  auto it = tokens_.find(name);
+  if (it == tokens_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<std::string> AccountService::nameForToken(const std::string& token) const {
+  std::lock_guard lock(mutex_);
+  if (token.empty()) return std::nullopt;
+  for (const auto& [name, issued] : tokens_)
+    if (issued == token) return name;
+  return std::nullopt;
+}
+
+std::optional<std::string> AccountService::lastSmsCode(const std::string& phone) const {
+  std::lock_guard lock(mutex_);
+  auto it = smsCodes_.find(phone);
+  if (it == smsCodes_.end()) return std::nullopt;
+  return it->second;
+}
+
+void AccountService::setSmsCode(const std::string& phone, const std::string& code) {
+  std::lock_guard lock(mutex_);
+  smsCodes_[phone] = code;
+}
+
+std::string AccountService::grantWeChatCode(const VendorIdentity& identity) {
+  std::lock_guard lock(mutex_);
+  char code[32];
+  std::snprintf(code, sizeof code, "wxc%016llx", static_cast<unsigned long long>(random_()));
+  weChatCodes_[code] = identity;
+  return code;
+}
+
+std::string AccountService::grantQQToken(const VendorIdentity& identity) {
+  std::lock_guard lock(mutex_);
+  char token[40];
+  std::snprintf(token, sizeof token, "qqt%016llx", static_cast<unsigned long long>(random_()));
+  qqTokens_[token] = identity;
+  return token;
+}
+
+void AccountService::forceStatus(int16_t type, int16_t subType, std::optional<int64_t> status) {
+  std::lock_guard lock(mutex_);
+  if (status)
+    forced_[{type, subType}] = *status;
+  else
+    forced_.erase({type, subType});
+}
+
+size_t AccountService::handledCount(int16_t type, int16_t subType) const {
+  std::lock_guard lock(mutex_);
+  auto it = handled_.find({type, subType});
+  return it == handled_.end() ? 0 : it->second;
+}
+
+// ---- helpers (under the lock) ----
+
+std::optional<std::string> AccountService::decryptText(const fnd::Bytes& block) const {
+  auto plain = key_->decrypt(block);
+  if (!plain) return std::nullopt;
+  return ASD::text(*plain);
+}
+
+AccountRecord* AccountService::findBy(const std::function<bool(const AccountRecord&)>& match) {
+  for (auto& [name, record] : accounts_)
+    if (match(record)) return &record;
+  return nullptr;
+}
+
+AccountRecord* AccountService::find(const std::string& nameOrMobile) {
+  if (nameOrMobile.empty()) return nullptr;
+  auto it = accounts_.find(nameOrMobile);
+  if (it != accounts_.end()) return &it->second;
+  if (!ASD::isMobile(nameOrMobile)) return nullptr;
+  return findBy([&](const AccountRecord& r) { return r.mobile == nameOrMobile; });
+}
+
+// The password as the client sends it: the plain text, or its MD5 digest (what device and
+// vendor accounts keep as their password).
+bool AccountService::passwordMatches(const AccountRecord& account, const std::string& text) const {
+  if (account.passwordMd5.empty() || text.empty()) return false;
+  return crypto::md5Hex(text) == account.passwordMd5 || ASD::lower(text) == account.passwordMd5;
+}
+
+bool AccountService::codeMatches(const std::string& phone, int32_t code) {
+  auto it = smsCodes_.find(phone);
+  if (it == smsCodes_.end() || code <= 0) return false;
+  return std::to_string(code) == it->second || std::atoi(it->second.c_str()) == code;
+}
+
+std::string AccountService::newName(const std::string& prefix) {
+  for (;;) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%06u", prefix.c_str(), static_cast<unsigned>(random_() % 1000000));
+    if (!accounts_.count(name)) return name;
+  }
+}
+
+std::string AccountService::issueToken(const std::string& name) {
+  char token[48];
+  std::snprintf(token, sizeof token, "%016llx%016llx", static_cast<unsigned long long>(random_()),
+                static_cast<unsigned long long>(random_()));
+  tokens_[name] = token;
+  return token;
+}
+
+void AccountService::log(const std::string& line) const {
+  if (options_.log) options_.log(line);
+}
+
+// ---- handlers ----
+
+SubInterfaceAnswer AccountService::handle(int16_t type, int16_t subType, const SubInterfaceRequest& request) {
+  std::optional<int64_t> forced;
+  {
+    std::lock_guard lock(mutex_);
+    ++handled_[{type, subType}];
+    if (auto it = forced_.find({type, subType}); it != forced_.end()) forced = it->second;
+  }
+  Reader r(request.data);
+  switch (type) {
+    case ASD::kAccount: return handleAccount(subType, r, forced);
+    case ASD::kPayment: return handlePayment(subType, r, forced);
+    case ASD::kVendor: return handleVendor(r, forced);
+    default: return ASD::answer(Writer().i8(0).take());
+  }
+}
+
+SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std::optional<int64_t> forced) {
+  if (subType == 163) return handleDevice(r, forced);
+  std::unique_lock lock(mutex_);
+  const auto status = [&](int8_t normal) { return static_cast<int8_t>(forced.value_or(normal)); };
+  switch (subType) {
+    case 125: {
+      if (keyVersionZero_) return ASD::answer(Writer().i32(0).str("").take());
+      return ASD::answer(Writer().i32(keyVersion_).str(key_->publicKeyPem()).take());
+    }
+    case 130: {
+      const std::string name = r.str();
+      const auto password = decryptText(r.blk());
+      int8_t result = 1;
+      AccountRecord* account = find(name);
+      if (!password) result = 3;
+      else if (account && passwordMatches(*account, *password)) result = 0;
+      result = status(result);
+      if (result != 0 || !account) return ASD::answer(Writer().i8(result).i64(0).u16(0).str("{}").take());
+      const fnd::Value attach = fnd::Value::dictionary({{"realuname", account->name},
+                                                        {"nickname", account->nickname},
+                                                        {"nlotterid", account->lotteryId},
+                                                        {"lotterid", account->lotteryName},
+                                                        {"mobile", account->mobile},
+                                                        {"vuser", account->vip},
+                                                        {"vuserinfo", account->vipInfo},
+                                                        {"activity_url", ""}});
+      return ASD::answer(Writer().i8(0).i64(account->rights).u16(0).str(ASD::json(attach)).take());
+    }
+    case 126: {
+      const std::string name = r.str();
+      const auto password = decryptText(r.blk());
+      int8_t result = 0;
+      if (!password) result = 3;
+      else if (name.empty() || password->empty()) result = 2;
+      else if (find(name)) result = 1;
+      result = status(result);
+      if (result != 0) return ASD::answer(Writer().i8(result).str("").i32(0).take());
+      AccountRecord record;
+      record.name = name;
+      record.passwordMd5 = crypto::md5Hex(*password);
+      record.coins = kRegistrationCoins;
+      accounts_[name] = record;
+      return ASD::answer(Writer().i8(0).str("注册成功").i32(static_cast<int32_t>(kRegistrationCoins)).take());
+    }
+    case 127: {
+      const std::string name = r.str();
+      const auto oldPassword = decryptText(r.blk());
+      const auto newPassword = decryptText(r.blk());
+      AccountRecord* account = find(name);
+      int8_t result = 1;
+      if (account && oldPassword && newPassword && !newPassword->empty() && passwordMatches(*account, *oldPassword))
+        result = 0;
+      result = status(result);
+      if (result == 0 && account) account->passwordMd5 = crypto::md5Hex(*newPassword);
+      return ASD::answer(Writer().i8(result).take());
+    }
+    case 151: {
+      const std::string name = r.str();
+      const auto password = decryptText(r.blk());
+      AccountRecord* account = find(name);
+      int8_t result = account && password && passwordMatches(*account, *password) ? 0 : 1;
+      result = status(result);
+      std::string token;
+      if (result == 0 && account) token = issueToken(account->name);
+      const fnd::Value v = fnd::Value::dictionary(
+          {{"type", "browser"}, {"result", std::to_string(result)}, {"uname", name}, {"token", token}});
+      const std::string issuedTo = account ? account->name : std::string();
+      lock.unlock();
+      if (!token.empty() && options_.tokenIssued) options_.tokenIssued(issuedTo, token);
+      return ASD::answer(Writer().i8(result).str(ASD::json(v)).take());
+    }
+    case 167: case 168: {
+      const fnd::Value body = fnd::json::parse(r.blk());
+      const auto block = crypto::fromBase64(body.stringFor("password"));
+      const auto password = block ? decryptText(*block) : std::nullopt;
+      AccountRecord* account = find(body.stringFor("uname"));
+      const bool ok = account && password && passwordMatches(*account, *password);
+      const int64_t result = forced.value_or(ok ? 0 : 1);
+      if (subType == 167)
+        return ASD::answer(Writer()
+                             .blk(ASD::json(fnd::Value::dictionary({{"result", result},
+                                                                  {"msg", result == 0 ? "" : "用户名或密码错误"},
+                                                                  {"coins", ok ? account->coins : 0.0}})))
+                             .take());
+      return ASD::answer(Writer()
+                           .blk(ASD::json(fnd::Value::dictionary({{"result", result},
+                                                                {"sig", result == 0 ? "sig-" + body.stringFor("uname") : ""},
+                                                                {"expire", 86400.0},
+                                                                {"msg", result == 0 ? "" : "用户名或密码错误"},
+                                                                {"identifier", body.stringFor("uname")},
+                                                                {"appid", "1400000000"},
+                                                                {"acc_type", 7}})))
+                           .take());
+    }
+    case 108: {
+      AccountRecord* account = find(r.str());
+      return ASD::answer(Writer().i32(account ? account->points : 0).i32(account ? account->level : 0).take());
+    }
+    case 141: {
+      AccountRecord* account = find(r.str());
+      const auto password = decryptText(r.blk());
+      int8_t result = account && password && passwordMatches(*account, *password) ? 0 : 1;
+      result = status(result);
+      if (result != 0 || !account) return ASD::answer(Writer().i8(result).i32(0).str("").take());
+      if (account->lotteryId == "0" || account->lotteryId.empty()) {
+        account->lotteryId = std::to_string(9000 + nextId_++);
+        account->lotteryName = "lt_" + account->name;
+      }
+      return ASD::answer(Writer().i8(0).i32(std::atoi(account->lotteryId.c_str())).str(account->lotteryName).take());
+    }
+    case 111: {
+      r.i8();
+      const std::string phone = r.str();
+      int8_t result = ASD::isMobile(phone) ? 0 : 1;
+      result = status(result);
+      if (result == 0) {
+        char code[8];
+        std::snprintf(code, sizeof code, "%06u", static_cast<unsigned>(100000 + random_() % 900000));
+        smsCodes_[phone] = code;
+        lock.unlock();
+        log("短信验证码 " + phone + ": " + code);
+      }
+      return ASD::answer(Writer().i8(result).take());
+    }
+    case 120: {
+      const int32_t code = r.i32();
+      const std::string phone = r.str();
+      return ASD::answer(Writer().i8(status(codeMatches(phone, code) ? 0 : 1)).take());
+    }
+    case 129: {
+      const std::string name = r.str();
+      const auto password = decryptText(r.blk());
+      const std::string phone = r.str();
+      const int32_t code = r.i32();
+      const bool force = r.i8() != 0;
+      AccountRecord* account = find(name);
+      AccountRecord* holder = findBy([&](const AccountRecord& a) { return a.mobile == phone; });
+      int8_t result = 0;
+      if (!account || !password || !passwordMatches(*account, *password)) result = 1;
+      else if (!codeMatches(phone, code)) result = 2;
+      else if (holder && holder != account && !force) result = 3;
+      result = status(result);
+      if (result == 0 && account) {
+        if (holder && holder != account) holder->mobile.clear();
+        account->mobile = phone;
+        smsCodes_.erase(phone);
+      }
+      return ASD::answer(Writer().i8(result).str(account ? account->name : "").take());
+    }
+    case 137: {
+      const std::string type = r.str();
+      const std::string value = r.str();
+      AccountRecord* account = findBy([&](const AccountRecord& a) {
+        return (type == "mobile" && a.mobile == value) || (type == "wxid" && a.weChatUnionId == value) ||
+               (type == "qqid" && a.qqOpenId == value);
+      });
+      return ASD::answer(Writer().i8(status(account ? 0 : 1)).str(account ? account->name : "").take());
+    }
+    case 139: {
+      const std::string phone = r.str();
+      const int32_t code = r.i32();
+      const auto password = decryptText(r.blk());
+      AccountRecord* account = findBy([&](const AccountRecord& a) { return !phone.empty() && a.mobile == phone; });
+      int8_t result = 0;
+      if (!codeMatches(phone, code)) result = 1;
+      else if (!account || !password || password->empty()) result = 2;
+      result = status(result);
+      if (result == 0 && account) {
+        account->passwordMd5 = crypto::md5Hex(*password);
+        smsCodes_.erase(phone);
+      }
+      return ASD::answer(Writer().i8(result).str(account && result == 0 ? account->name : "").take());
+    }
+    case 142: {
+      AccountRecord* account = find(r.str());
+      const auto password = decryptText(r.blk());
+      const std::string nick = r.str();
+      int8_t result = status(account && password && passwordMatches(*account, *password) ? 0 : 1);
+      if (result == 0 && account) account->nickname = nick;
+      return ASD::answer(Writer().i8(result).take());
+    }
+    case 143:
+      return ASD::answer(Writer().i8(status(find(r.str()) ? 1 : 0)).take());
+    case 147: {
+      const std::string value = r.str();
+      AccountRecord record;
+      record.name = newName("yc");
+      record.mobile = ASD::isMobile(value) ? value : std::string();
+      const std::string name = record.name;
+      accounts_[name] = record;
+      return ASD::answer(Writer().i8(status(0)).str(name).str("").take());
+    }
+    case 148: case 149: {
+      const auto password = decryptText(r.blk());
+      const auto [type, key] = ASD::bindValue(r.str());
+      AccountRecord* account = nullptr;
+      if (!key.empty())
+        account = findBy([&, &t = type, &k = key](const AccountRecord& a) {
+          return (t == "wxid" && a.weChatUnionId == k) || (t == "qqid" && a.qqOpenId == k) ||
+                 (t == "mobile" && a.mobile == k);
+        });
+      int8_t result = 0;
+      if (!password || password->empty()) result = subType == 148 ? 1 : 2;
+      else if (subType == 148 && !account) result = 1;
+      result = status(result);
+      if (result != 0) return ASD::answer(subType == 148 ? Writer().i8(result).take() : Writer().i8(result).str("").take());
+      if (!account) {
+        AccountRecord record;
+        record.name = newName("yc");
+        accounts_[record.name] = record;
+        account = &accounts_[record.name];
+      }
+      account->passwordMd5 = crypto::md5Hex(*password);
+      if (subType == 148) return ASD::answer(Writer().i8(0).take());
+      return ASD::answer(Writer().i8(0).str(account->name).take());
+    }
+    case 131: case 136: {
+      AccountRecord* account = find(r.str());
+      const auto password = decryptText(r.blk());
+      const std::string product = r.str();
+      const std::string amount = r.str();
+      const int8_t result = status(account && password && passwordMatches(*account, *password) ? 0 : 1);
+      const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><upomp application=\"pay\"><respCode>" +
+                              std::string(result == 0 ? "0000" : "9999") + "</respCode><respDesc>" + product + " " +
+                              amount + "</respDesc></upomp>";
+      return ASD::answer(Writer().i8(result).str(xml).take());
+    }
+    default:
+      return ASD::answer(Writer().i8(status(2)).take());
+  }
+}
+
+SubInterfaceAnswer AccountService::handleDevice(Reader& r, std::optional<int64_t> forced) {
+  r.i32();
+  const fnd::Bytes sealed = r.blk();
+  const auto plain = crypto::open(sealed, options_.stableKey);
+  const fnd::Value request = plain ? fnd::json::parse(*plain) : fnd::Value();
+  const std::string device = request.stringFor("ad_id");
+  const std::string mobileMd5 = request.stringFor("mobile_md5");
+  const std::string code = request.stringFor("verify_code");
+
+  int64_t status = 5;
+  std::string message, name, digest;
+  int64_t coins = 0;
+  {
+    std::lock_guard lock(mutex_);
+    // The mobile number whose digest the request names (SMS codes are kept by number).
+    std::string phone;
+    for (const auto& [number, sent] : smsCodes_)
+      if (crypto::md5Hex(number) == mobileMd5) phone = number;
+    AccountRecord* byDevice = device.empty() ? nullptr : findBy([&](const AccountRecord& a) { return a.deviceId == device; });
+    AccountRecord* byMobile =
+        mobileMd5.empty() ? nullptr
+                          : findBy([&](const AccountRecord& a) { return !a.mobile.empty() && crypto::md5Hex(a.mobile) == mobileMd5; });
+    AccountRecord* account = nullptr;
+    if (device.empty()) {
+      status = 5;
+    } else if (!code.empty()) {
+      if (phone.empty() || !codeMatches(phone, std::atoi(code.c_str()))) {
+        status = 3;
+        message = "验证码错误";
+      } else if (byMobile) {
+        status = 2;
+        account = byMobile;
+        account->deviceId = device;
+      } else {
+        AccountRecord record;
+        record.name = newName("m");
+        record.mobile = phone;
+        record.deviceId = device;
+        record.passwordMd5 = crypto::md5Hex(std::to_string(random_()));
+        record.coins = static_cast<double>(kDeviceCoins);
+        accounts_[record.name] = record;
+        account = &accounts_[record.name];
+        coins = kDeviceCoins;
+        status = 0;
+      }
+      if (status != 3) smsCodes_.erase(phone);
+    } else if (byDevice) {
+      status = 1;
+      account = byDevice;
+    } else if (byMobile) {
+      status = 2;
+      account = byMobile;
+      account->deviceId = device;
+    } else {
+      status = 4;
+    }
+    if (forced) status = *forced;
+    if (account && status <= 2) {
+      name = account->name;
+      digest = account->passwordMd5;
+    }
+    if (status == 5 && message.empty()) message = "设备未能识别";
+  }
+  const std::string reply = ASD::json(fnd::Value::dictionary(
+      {{"status", status}, {"realuname", name}, {"passwdmd5", digest}, {"msg", message}, {"hv_coins", coins}}));
+  return ASD::answer(Writer().blk(crypto::seal(reply, options_.stableKey).value_or(fnd::Bytes())).take());
+}
+
+SubInterfaceAnswer AccountService::handlePayment(int16_t subType, Reader& r, std::optional<int64_t> forced) {
+  const fnd::Value body = fnd::json::parse(r.blk());
+  std::lock_guard lock(mutex_);
+  const auto block = crypto::fromBase64(body.stringFor("password"));
+  const auto password = block ? decryptText(*block) : std::nullopt;
+  AccountRecord* account = find(body.stringFor("uname"));
+  const bool ok = account && password && passwordMatches(*account, *password);
+  const int64_t result = forced.value_or(ok ? 0 : 1);
+  fnd::Value reply = fnd::Value::dictionary({{"result", result}, {"msg", result == 0 ? "" : "用户名或密码错误"}});
+  if (subType == 102) reply.set("response", result == 0 ? "alipay-" + body.stringFor("productId") : "");
+  if (subType == 103) reply.set("response", fnd::Value::dictionary({{"valid", result == 0}}));
+  if (subType == 104 && result == 0) {
+    reply.set("response", "wx");
+    reply.set("prepay_id", "wx-prepay-1");
+    reply.set("nonce_str", "n1");
+    reply.set("timestamp", "1735800000");
+    reply.set("package", "Sign=WXPay");
+    reply.set("sign", "S1");
+  }
+  return ASD::answer(Writer().blk(ASD::json(reply)).take());
+}
+
+SubInterfaceAnswer AccountService::handleVendor(Reader& r, std::optional<int64_t> forced) {
+  const fnd::Value request = fnd::json::parse(r.str());
+  const std::string type = request.stringFor("type");
+  std::lock_guard lock(mutex_);
+  std::optional<VendorIdentity> identity;
+  if (type == "wxid") {
+    if (auto it = weChatCodes_.find(request.stringFor("code")); it != weChatCodes_.end()) {
+      identity = it->second;
+      weChatCodes_.erase(it);  // a code serves once
+    }
+  } else if (type == "qqid") {
+    if (auto it = qqTokens_.find(request.stringFor("access_token"));
+        it != qqTokens_.end() && it->second.id == request.stringFor("openid"))
+      identity = it->second;
+  }
+  const auto block = crypto::fromBase64(request.stringFor("upass"));
+  const auto initial = block ? decryptText(*block) : std::nullopt;
+
+  fnd::Value reply = fnd::Value::dictionary({{"status", "2"}, {"realuname", ""}, {"passwdmd5", ""}, {"is_new", "0"},
+                                             {"unionid", ""}, {"nickname", ""}, {"avatar_url", ""}, {"coins", "0"}});
+  if (!initial) {
+    reply.set("status", "3");
+  } else if (identity) {
+    const bool weChat = type == "wxid";
+    AccountRecord* account = findBy([&](const AccountRecord& a) {
+      return weChat ? a.weChatUnionId == identity->id : a.qqOpenId == identity->id;
+    });
+    bool isNew = false;
+    if (!account) {
+      AccountRecord record;
+      record.name = newName(weChat ? "wx" : "qq");
+      record.nickname = identity->nickname;
+      (weChat ? record.weChatUnionId : record.qqOpenId) = identity->id;
+      record.passwordMd5 = crypto::md5Hex(*initial);
+      record.coins = static_cast<double>(kVendorCoins);
+      accounts_[record.name] = record;
+      account = &accounts_[record.name];
+      isNew = true;
+    }
+    reply.set("status", "0");
+    reply.set("realuname", account->name);
+    reply.set("passwdmd5", account->passwordMd5);
+    reply.set("is_new", isNew ? "1" : "0");
+    reply.set("unionid", weChat ? identity->id : std::string());
+    reply.set("nickname", identity->nickname);
+    reply.set("avatar_url", identity->avatarUrl);
+    reply.set("coins", isNew ? std::to_string(kVendorCoins) : std::string("0"));
+  }
+  if (forced) reply.set("status", std::to_string(*forced));
+  return ASD::answer(Writer().str(ASD::json(reply)).take());
+}
+
+}  // namespace quillon::peers

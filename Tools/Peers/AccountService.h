@@ -1,0 +1,199 @@
+#pragma once
+// AccountService: a stateful user service on the sub-interface peer, the server side of the
+// account requests: users with their passwords (kept as MD5 digests), mobile numbers, coins,
+// levels and nicknames; device and WeChat/QQ accounts; SMS codes; browser tokens; an RSA key
+// pair that protects every password on the wire.
+//
+// Requests (sub-interface 2972 unless named; str = int16 byte count + UTF-8, blk = int16 byte
+// count + bytes, little-endian; "enc" = an RSA PKCS #1 v1.5 block under the current key):
+//   125  i32 0                                  -> i32 key version; str PEM public key
+//   130  str name; blk enc(md5 hex); i8 product; str attach
+//        -> i8 status (0 ok, 1 wrong name or password, 3 block not for the current key);
+//           i64 rights; u16 0; str JSON {"realuname", "nickname", "nlotterid", "lotterid",
+//           "mobile", "vuser", "vuserinfo", "activity_url"}. The name may be the mobile number.
+//   126  str name; blk enc(password)             -> i8 status (1 taken); str message; i32 coins
+//   127  str name; blk enc(old); blk enc(new)     -> i8 status (1 wrong old password)
+//   151  str name; blk enc(password); i32 secs    -> i8 status; str JSON {"type", "result",
+//        "uname", "token"}; a new token replaces the user's previous one
+//   167  blk JSON {"uname", "password": Base64 of enc} -> blk JSON {"result", "msg", "coins"}
+//   108  str name; blk (ignored)                  -> i32 points; i32 level
+//   141  str name; blk enc(password)             -> i8 status; i32 lottery id; str lottery name
+//   111  i8 client type; str phone               -> i8 status (1 not a mobile number); a fresh
+//        six-digit code goes to the log ("短信验证码 <phone>: <code>")
+//   120  i32 code; str phone; str name; blk enc   -> i8 status (1 wrong code)
+//   129  str name; blk enc; str phone; i32 code; i8 force -> i8 status (1 wrong password,
+//        2 wrong code, 3 number bound to another account and not forced); str name
+//   137  str key type; str value                 -> i8 status (1 none); str name
+//   139  str phone; i32 code; blk enc(new)       -> i8 status (1 wrong code, 2 no account bound
+//        to the number); str name
+//   142  str name; blk enc; str nickname          -> i8 status
+//   143  str name                                -> i8 status (1 taken)
+//   147  str bind value                          -> i8 status; str name; str password digest
+//   148  blk enc(new); str bind value            -> i8 status (1 no such account)
+//   149  blk enc(new); str bind value            -> i8 status (2 name not allowed); str name
+//   163  i32 0; blk sealed JSON {"token", "ad_id", "mobile_md5"?, "verify_code"?}
+//        -> blk sealed JSON {"status", "realuname", "passwdmd5", "msg", "hv_coins"}: status 1
+//        the device's account; 2 the account bound to the verified mobile; 0 a new account
+//        after a right code (a coin grant); 3 a wrong code (msg); 4 the mobile must be
+//        verified first; 5 no device identifier
+//   168  blk JSON {"uname", "password", "qudao_id"} -> blk JSON signature
+//   131/136 str name; blk enc; str id; str amount; str name -> i8 status; str XML
+//   3008/102, 103, 104  blk JSON {"uname", "password", ...} -> blk JSON {"result", "msg", ...}
+//   3009/101  str JSON {"type": "wxid"|"qqid", "appid"|"access_token", "upass": Base64 of enc,
+//        "code"|"openid", "token", "ad_id", "mobile_md5"} -> str JSON {"status", "realuname",
+//        "passwdmd5", "is_new", "unionid", "nickname", "avatar_url", "coins"}: a WeChat code or
+//        QQ token the vendor kits' fake granted names the outside account; a known one logs in
+//        its account, an unknown one gets a new account whose password is "upass" (status 3
+//        when "upass" is not for the current key, 2 for an unknown grant)
+//   3000/104  the terminal report               -> i8 0
+// A request whose credentials do not match is refused with the subtype's failure status; no
+// password, digest or token is ever logged.
+//
+// Thread-safe: handlers run on the market server's threads.
+
+#include "PeerCrypto.h"
+#include "SubInterfacePeer.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace quillon::peers {
+
+struct AccountRecord {
+  std::string name;
+  std::string passwordMd5;  // empty: the account has no password yet
+  std::string mobile;
+  std::string nickname;
+  std::string lotteryId = "0";
+  std::string lotteryName;
+  double coins = 0;
+  int32_t level = 1;
+  int32_t points = 0;
+  bool vip = false;
+  std::string vipInfo;
+  int64_t rights = 0;
+  std::string deviceId;
+  std::string weChatUnionId;
+  std::string qqOpenId;
+};
+
+// An outside account as the vendor kits' fake hands it out.
+struct VendorIdentity {
+  std::string id;  // WeChat union id or QQ open id
+  std::string nickname;
+  std::string avatarUrl;
+};
+
+class AccountService {
+ public:
+  // The built-in test key pair; its pin is what Config/ServerConfig.plist pins.
+  static const char* testPrivateKeyPem();
+  static constexpr double kRegistrationCoins = 100;
+  static constexpr int64_t kDeviceCoins = 88;
+  static constexpr int64_t kVendorCoins = 66;
+
+  struct Options {
+    // The 16-character key of the device log-in's sealed form (the client's "stable key").
+    std::string stableKey;
+    // Where the SMS codes (and nothing secret besides them) go; default: nowhere.
+    std::function<void(const std::string& line)> log;
+    // Told of every token handed out (name, token), so that other services can check it.
+    std::function<void(const std::string& name, const std::string& token)> tokenIssued;
+  };
+
+  explicit AccountService(Options options);
+  AccountService(const AccountService&) = delete;
+  AccountService& operator=(const AccountService&) = delete;
+
+  // Registers the handlers of 2972, 3008, 3009 and 3000/104 on `peer`; the service must outlive
+  // them.
+  void install(SubInterfacePeer& peer);
+
+  // ---- accounts ----
+  // Adds or replaces an account; `password` is the plain text (empty: none).
+  void addAccount(AccountRecord record, const std::string& password);
+  // The demo account of a local run (and of tests): kDemoName / kDemoPassword, mobile
+  // kDemoMobile, nickname "澄光演示", 1288.5 coins, level 3 with 560 points, VIP "黄金会员",
+  // Level-2 rights (0x180).
+  static constexpr char kDemoName[] = "quill_demo";
+  static constexpr char kDemoPassword[] = "Quill@2025";
+  static constexpr char kDemoMobile[] = "13800138000";
+  void addDemoAccount();
+  std::optional<AccountRecord> account(const std::string& name) const;
+  // The account whose avatar path is `hash` (SHA-1 hex of Base64(lower-cased name) +
+  // "UserCenter").
+  std::optional<std::string> accountForAvatarHash(const std::string& hash) const;
+  static std::string avatarHash(const std::string& name);
+  bool checkPassword(const std::string& name, const std::string& password) const;
+
+  // ---- key ----
+  int32_t keyVersion() const;
+  std::string publicKeyPin() const;
+  // A new key pair (version + 1); blocks made for the old key are refused from now on.
+  void rotateKey(std::shared_ptr<RsaKeyPair> key);
+  // Answers key version 0 (and no key) while on.
+  void setAnswerKeyVersionZero(bool on);
+
+  // ---- tokens and codes ----
+  bool tokenValid(const std::string& name, const std::string& token) const;
+  std::optional<std::string> token(const std::string& name) const;
+  // The user a token was handed to (none for an empty or unknown token).
+  std::optional<std::string> nameForToken(const std::string& token) const;
+  std::optional<std::string> lastSmsCode(const std::string& phone) const;
+  // Sets the code a phone's next check accepts (tests).
+  void setSmsCode(const std::string& phone, const std::string& code);
+
+  // ---- outside accounts (the vendor kits' fake) ----
+  std::string grantWeChatCode(const VendorIdentity& identity);
+  std::string grantQQToken(const VendorIdentity& identity);
+
+  // ---- forcing (tests) ----
+  // Answers `status` to every request of (type, subType) in the subtype's usual layout, without
+  // changing anything (nullopt: serve normally).
+  void forceStatus(int16_t type, int16_t subType, std::optional<int64_t> status);
+  // Requests of (type, subType) handled so far.
+  size_t handledCount(int16_t type, int16_t subType) const;
+
+ private:
+  using Writer = SubInterfaceFieldWriter;
+  using Reader = SubInterfaceFieldReader;
+  SubInterfaceAnswer handle(int16_t type, int16_t subType, const SubInterfaceRequest& request);
+  SubInterfaceAnswer handleAccount(int16_t subType, Reader& r, std::optional<int64_t> forced);
+  SubInterfaceAnswer handlePayment(int16_t subType, Reader& r, std::optional<int64_t> forced);
+  SubInterfaceAnswer handleVendor(Reader& r, std::optional<int64_t> forced);
+  SubInterfaceAnswer handleDevice(Reader& r, std::optional<int64_t> forced);
+
+  // Under the lock.
+  std::optional<std::string> decryptText(const fnd::Bytes& block) const;
+  AccountRecord* find(const std::string& nameOrMobile);
+  AccountRecord* findBy(const std::function<bool(const AccountRecord&)>& match);
+  bool passwordMatches(const AccountRecord& account, const std::string& text) const;
+  bool codeMatches(const std::string& phone, int32_t code);
+  std::string newName(const std::string& prefix);
+  std::string issueToken(const std::string& name);
+  void log(const std::string& line) const;
+
+  Options options_;
+  mutable std::mutex mutex_;
+  std::shared_ptr<RsaKeyPair> key_;
+  int32_t keyVersion_ = 1;
+  bool keyVersionZero_ = false;
+  std::map<std::string, AccountRecord> accounts_;
+  std::map<std::string, std::string> tokens_;
+  std::map<std::string, std::string> smsCodes_;  // phone -> code
+  std::map<std::string, VendorIdentity> weChatCodes_;
+  std::map<std::string, VendorIdentity> qqTokens_;
+  std::map<std::pair<int16_t, int16_t>, int64_t> forced_;
+  std::map<std::pair<int16_t, int16_t>, size_t> handled_;
+  std::mt19937_64 random_;
+  uint32_t nextId_ = 1;
+};
+
+}  // namespace quillon::peers

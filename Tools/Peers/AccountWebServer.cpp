@@ -1,0 +1,295 @@
+#include "AccountWebServer.h"
+
+#include "Foundation/Url.h"
+#include "Graphics/Context.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace quillon::peers {
+
+namespace AccountWebServer_detail {
+
+std::string pathOf(const std::string& target) { return target.substr(0, target.find_first_of("?#")); }
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string decode(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+      out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
+      i += 2;
+    } else {
+      out.push_back(text[i] == '+' ? ' ' : text[i]);
+    }
+  }
+  return out;
+}
+
+std::string encode(const std::string& text) { return fnd::percentEncodeKeeping(text, "-_.~"); }
+
+std::map<std::string, std::string> queryOf(const std::string& target) {
+  std::map<std::string, std::string> query;
+  const size_t q = target.find('?');
+  if (q == std::string::npos) return query;
+  const std::string text = target.substr(q + 1);
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = std::min(text.find('&', start), text.size());
+    const std::string pair = text.substr(start, end - start);
+    const size_t eq = pair.find('=');
+    if (eq != std::string::npos) query[decode(pair.substr(0, eq))] = decode(pair.substr(eq + 1));
+    start = end + 1;
+  }
+  return query;
+}
+
+std::string escape(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '&': out += "&amp;"; break;
+      case '"': out += "&quot;"; break;
+      default: out.push_back(c);
+    }
+  }
+  return out;
+}
+
+HttpResponse status(int code, const char* reason) {
+  HttpResponse r;
+  r.status = code;
+  r.reason = reason;
+  return r;
+}
+
+HttpResponse textAnswer(const std::string& text, const char* type = "text/plain; charset=utf-8") {
+  HttpResponse r;
+  r.headers.push_back({"Content-Type", type});
+  r.body.assign(text.begin(), text.end());
+  return r;
+}
+
+bool isPng(const fnd::Bytes& b) {
+  static const uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  return b.size() > 8 && std::equal(kSignature, kSignature + 8, b.begin());
+}
+
+// A round face on a blue ground, the outside accounts' avatar.
+fnd::Bytes drawVendorAvatar() {
+  gfx::Context ctx({100, 100}, 1);
+  ctx.setFillColor(gfx::Color::fromRGB(24, 175, 12));
+  ctx.fillRect({0, 0, 100, 100});
+  ctx.setFillColor(gfx::Color::fromRGB(250, 226, 196));
+  ctx.fillEllipseInRect({30, 16, 40, 42});
+  ctx.setFillColor(gfx::Color::fromRGB(255, 255, 255));
+  ctx.fillEllipseInRect({14, 62, 72, 60});
+  return ctx.makeImage().pngData();
+}
+
+}  // namespace AccountWebServer_detail
+
+namespace AWSD = AccountWebServer_detail;
+
+AccountWebServer::AccountWebServer(AccountService& service)
+    : service_(service), http_([this](const HttpRequest& request) { return handle(request); }) {
+  weChatUser_ = {"wx-union-0001", "微信用户", ""};
+  qqUser_ = {"qq-open-0001", "QQ用户", ""};
+}
+
+AccountWebServer::~AccountWebServer() { stop(); }
+
+bool AccountWebServer::start(uint16_t port) {
+  if (!http_.start(port)) return false;
+  std::lock_guard lock(mutex_);
+  const std::string avatar = baseUrl() + "/vendor/avatar.png";
+  if (weChatUser_.avatarUrl.empty()) weChatUser_.avatarUrl = avatar;
+  if (qqUser_.avatarUrl.empty()) qqUser_.avatarUrl = avatar;
+  return true;
+}
+
+void AccountWebServer::stop() { http_.stop(); }
+
+std::string AccountWebServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(http_.port()); }
+
+void AccountWebServer::setWeChatMode(KitMode mode) {
+  std::lock_guard lock(mutex_);
+  weChatMode_ = mode;
+}
+
+void AccountWebServer::setQQMode(KitMode mode) {
+  std::lock_guard lock(mutex_);
+  qqMode_ = mode;
+}
+
+void AccountWebServer::setWeChatUser(VendorIdentity identity) {
+  std::lock_guard lock(mutex_);
+  weChatUser_ = std::move(identity);
+}
+
+void AccountWebServer::setQQUser(VendorIdentity identity) {
+  std::lock_guard lock(mutex_);
+  qqUser_ = std::move(identity);
+}
+
+VendorIdentity AccountWebServer::weChatUser() const {
+  std::lock_guard lock(mutex_);
+  return weChatUser_;
+}
+
+void AccountWebServer::setSpecialKey(std::string key) {
+  std::lock_guard lock(mutex_);
+  specialKey_ = std::move(key);
+}
+
+std::string AccountWebServer::specialAddress(int type,
+                                             const std::vector<std::pair<std::string, std::string>>& parameters) const {
+  std::string key;
+  {
+    std::lock_guard lock(mutex_);
+    key = specialKey_;
+  }
+  std::string url = baseUrl() + "/UserCenter/api/91?type=" + std::to_string(type);
+  for (const auto& [name, value] : parameters) {
+    const std::string v = name == "pwd" ? crypto::aesEcbBase64(value, key).value_or("") : value;
+    url += "&" + name + "=" + AWSD::encode(v);
+  }
+  return url;
+}
+
+std::map<std::string, fnd::Bytes> AccountWebServer::avatars() const {
+  std::lock_guard lock(mutex_);
+  return avatars_;
+}
+
+void AccountWebServer::setAvatar(const std::string& name, fnd::Bytes png) {
+  std::lock_guard lock(mutex_);
+  avatars_[name] = std::move(png);
+}
+
+std::vector<HttpRequest> AccountWebServer::requests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+HttpResponse AccountWebServer::page(const std::string& title, const std::string& body) const {
+  return AWSD::textAnswer("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + AWSD::escape(title) +
+                           "</title></head><body>" + body + "</body></html>",
+                       "text/html; charset=utf-8");
+}
+
+HttpResponse AccountWebServer::handle(const HttpRequest& request) {
+  {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(request);
+  }
+  const std::string path = AWSD::pathOf(request.target);
+  const auto query = AWSD::queryOf(request.target);
+  auto param = [&](const char* name) {
+    auto it = query.find(name);
+    return it == query.end() ? std::string() : it->second;
+  };
+  if (path.rfind("/image/", 0) == 0) {
+    const std::string rest = path.substr(7);
+    const size_t slash = rest.find('/');
+    if (slash == std::string::npos || rest.substr(slash) != "/100") return AWSD::status(404, "Not Found");
+    return avatar(request, rest.substr(0, slash));
+  }
+  if (request.method != "GET") return AWSD::status(405, "Method Not Allowed");
+  if (path == "/wechat/authorize") return kit(true, query);
+  if (path == "/qq/authorize") return kit(false, query);
+  if (path == "/vendor/avatar.png") {
+    std::lock_guard lock(mutex_);
+    if (vendorAvatar_.empty()) vendorAvatar_ = AWSD::drawVendorAvatar();
+    HttpResponse r;
+    r.headers.push_back({"Content-Type", "image/png"});
+    r.body = vendorAvatar_;
+    return r;
+  }
+  auto link = [&](int type, const std::vector<std::pair<std::string, std::string>>& parameters, const char* label) {
+    return "<p><a href=\"" + AWSD::escape(specialAddress(type, parameters)) + "\">" + label + "</a></p>";
+  };
+  if (path == "/UserCenter/page/account/accoutManage") {
+    const std::string user = service_.nameForToken(param("accessToken")).value_or("");
+    return page("个人中心", "<h1>个人中心</h1>" + link(200, {{"nick", "澄光新昵称"}}, "修改昵称") +
+                                link(300, {{"mobile", "13900139000"}}, "修改手机") +
+                                link(400, {{"mobile", "bound-mobile"}}, "绑定手机") +
+                                link(100, {{"pwd", "new-password"}, {"user", user}}, "修改密码"));
+  }
+  if (path == "/UserCenter/page/account/register")
+    return page("用户注册", "<h1>用户注册</h1><form><input name=\"user\"><input name=\"pwd\" type=\"password\"></form>");
+  if (path == "/UserCenter/page/account/forgetPass")
+    return page("找回密码", "<h1>找回密码</h1><form><input name=\"mobile\"><input name=\"code\"></form>");
+  if (path == "/UserCenter/api/91") return page("完成", "<p>完成</p>");
+  if (path == "/adsFrontv/adsMoney.php") {
+    std::string rows = "<p>请先登录</p>";
+    const std::string token = param("token");
+    if (const auto name = service_.nameForToken(token)) {
+      if (const auto account = service_.account(*name)) {
+        char coins[64];
+        std::snprintf(coins, sizeof coins, "%.2f", account->coins);
+        rows = "<p>" + AWSD::escape(*name) + "</p><p>澄光币余额 " + coins + "</p>";
+      }
+    }
+    return page("我的澄光币", "<h1>我的澄光币</h1>" + rows);
+  }
+  if (path == "/rulesregister.jsp") return page("用户协议", "<h1>用户协议</h1><p>注册即表示同意本协议。</p>");
+  return AWSD::status(404, "Not Found");
+}
+
+HttpResponse AccountWebServer::avatar(const HttpRequest& request, const std::string& hash) {
+  const auto name = service_.accountForAvatarHash(hash);
+  if (request.method == "GET") {
+    std::lock_guard lock(mutex_);
+    auto it = name ? avatars_.find(*name) : avatars_.end();
+    if (it == avatars_.end()) return AWSD::status(404, "Not Found");
+    HttpResponse r;
+    r.headers.push_back({"Content-Type", "image/png"});
+    r.body = it->second;
+    return r;
+  }
+  if (request.method != "POST") return AWSD::status(405, "Method Not Allowed");
+  if (!name || !service_.tokenValid(*name, request.header("X-Session-Token"))) return AWSD::status(403, "Forbidden");
+  if (!AWSD::isPng(request.body)) return AWSD::status(400, "Bad Request");
+  std::lock_guard lock(mutex_);
+  avatars_[*name] = request.body;
+  return AWSD::status(200, "OK");
+}
+
+HttpResponse AccountWebServer::kit(bool weChat, const std::map<std::string, std::string>& query) {
+  KitMode mode;
+  VendorIdentity user;
+  {
+    std::lock_guard lock(mutex_);
+    mode = weChat ? weChatMode_ : qqMode_;
+    user = weChat ? weChatUser_ : qqUser_;
+  }
+  auto value = [&](const char* name) {
+    auto it = query.find(name);
+    return it == query.end() ? std::string() : it->second;
+  };
+  const std::string appId = value("appid");
+  if (mode == KitMode::NoNetwork) return AWSD::status(503, "Service Unavailable");
+  if (mode == KitMode::NoAnswer) return AWSD::status(204, "No Content");
+  if (weChat) {
+    const std::string state = AWSD::encode(value("state"));
+    if (mode == KitMode::Cancel) return AWSD::textAnswer(appId + "://oauth?errCode=-2&state=" + state);
+    if (mode == KitMode::Refuse) return AWSD::textAnswer(appId + "://oauth?errCode=-4&state=" + state);
+    return AWSD::textAnswer(appId + "://oauth?code=" + service_.grantWeChatCode(user) + "&state=" + state);
+  }
+  const std::string base = "tencent" + appId + "://qzapp/mqzone/0";
+  if (mode == KitMode::Cancel || mode == KitMode::Refuse) return AWSD::textAnswer(base + "?error=cancel");
+  return AWSD::textAnswer(base + "?openid=" + AWSD::encode(user.id) + "&access_token=" + service_.grantQQToken(user) +
+                       "&expires_in=7776000");
+}
+
+}  // namespace quillon::peers

@@ -1,0 +1,91 @@
+#pragma once
+// AccountWebServer: the loopback web side of the user service, and the fakes of the WeChat and
+// QQ applications that the vendor kits hand an authorisation to.
+//
+//   GET  /image/<hash>/100       the user's avatar (PNG), 404 when none
+//   POST /image/<hash>/100       a new avatar: the body must be a PNG (else 400) and the request
+//                                must carry "X-Session-Token" with the browser token of the
+//                                account whose avatar path it is (else 403); 200 stores it
+//   GET  /UserCenter/page/account/accoutManage?accessToken=..   the personal centre (the
+//        token names the user); /UserCenter/page/account/register and .../forgetPass the
+//        registration and forgotten-password pages. Each lists, as links, the special
+//        addresses the site sends the application to (specialAddress).
+//   GET  /UserCenter/api/91?type=N&...   the result pages those addresses load ("完成")
+//   GET  /adsFrontv/adsMoney.php?service=coinrecord&token=..   the coin record of the token's
+//        user ("请先登录" for an unknown token)
+//   GET  /rulesregister.jsp      the registration rules
+//   GET  /wechat/authorize?appid=..&scope=..&state=..   the WeChat application's answer to an
+//        authorisation, by its mode: grant -> 200 with the return address
+//        "<appid>://oauth?code=<code>&state=<state>" (the code names `weChatUser`); cancel ->
+//        "<appid>://oauth?errCode=-2&state=<state>"; refuse -> errCode -4; no network -> 503;
+//        no answer -> 204 (the person never comes back)
+//   GET  /qq/authorize?appid=..&scope=..  the QQ application's: grant ->
+//        "tencent<appid>://qzapp/mqzone/0?openid=<id>&access_token=<token>&expires_in=7776000";
+//        cancel -> "...?error=cancel"; no network -> 503; no answer -> 204
+//   GET  /vendor/avatar.png      the outside accounts' avatar picture
+// Everything else is 404. The "pwd" of a special address is the site's AES-128-ECB (PKCS #7)
+// Base64 form under `specialKey`.
+//
+// Thread-safe; binds to 127.0.0.1 only.
+
+#include "AccountService.h"
+#include "HttpServer.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace quillon::peers {
+
+class AccountWebServer {
+ public:
+  enum class KitMode { Grant, Cancel, Refuse, NoNetwork, NoAnswer };
+
+  explicit AccountWebServer(AccountService& service);
+  ~AccountWebServer();
+  AccountWebServer(const AccountWebServer&) = delete;
+  AccountWebServer& operator=(const AccountWebServer&) = delete;
+
+  bool start(uint16_t port = 0);
+  void stop();
+  uint16_t port() const { return http_.port(); }
+  // "http://127.0.0.1:<port>".
+  std::string baseUrl() const;
+
+  void setWeChatMode(KitMode mode);
+  void setQQMode(KitMode mode);
+  void setWeChatUser(VendorIdentity identity);
+  void setQQUser(VendorIdentity identity);
+  VendorIdentity weChatUser() const;
+  void setSpecialKey(std::string key);
+
+  // The address the user-centre site sends the application to for `type` with the given
+  // parameters ("pwd" is sealed with the special key first).
+  std::string specialAddress(int type, const std::vector<std::pair<std::string, std::string>>& parameters) const;
+  // Avatars uploaded, by account name.
+  std::map<std::string, fnd::Bytes> avatars() const;
+  void setAvatar(const std::string& name, fnd::Bytes png);
+  std::vector<HttpRequest> requests() const;
+
+ private:
+  HttpResponse handle(const HttpRequest& request);
+  HttpResponse avatar(const HttpRequest& request, const std::string& hash);
+  HttpResponse page(const std::string& title, const std::string& body) const;
+  HttpResponse kit(bool weChat, const std::map<std::string, std::string>& query);
+
+  AccountService& service_;
+  HttpServer http_;
+  mutable std::mutex mutex_;
+  KitMode weChatMode_ = KitMode::Grant;
+  KitMode qqMode_ = KitMode::Grant;
+  VendorIdentity weChatUser_;
+  VendorIdentity qqUser_;
+  std::string specialKey_ = "Ku&PortalVessel*";
+  std::map<std::string, fnd::Bytes> avatars_;
+  std::vector<HttpRequest> requests_;
+  fnd::Bytes vendorAvatar_;
+};
+
+}  // namespace quillon::peers

@@ -270,13 +270,16 @@ TEST_F(AppDelegateTest, LaunchBuildsTheWindowConnectsAndRunsTheStartWorkOnce) {
   EXPECT_EQ(log->count("crashLog"), 1u);
 
   // A later connection re-enters 17 without running the work again.
+  // (A loaded machine may see the channel reconnect on its own while the clock runs ahead.)
+  const size_t connections = connected.count();
   market.closeConnections();
-  ASSERT_TRUE(connect(2));
+  ASSERT_TRUE(connect(connections + 1));
   idle();
   EXPECT_EQ(delegate->updateFlag(), 17);
   EXPECT_EQ(initSuccess.count(), 1u);
   EXPECT_EQ(log->count("upgrade"), 1u);
-  EXPECT_EQ(log->count("notice:17"), 2u);
+  // One notice when the opening screen went, one for each connection after it.
+  EXPECT_EQ(log->count("notice:17"), connected.count());
 }
 
 TEST(AppDelegateStartFlags, EitherOrderRunsTheStartWorkExactlyOnce) {

@@ -25,6 +25,7 @@
 #include "ProductListItem.h"
 #include "CMLogMessage.h"
 #include "NSObject+CMDeallocating.h"
+#include "UIKit/Base.h"
 #include "UIKit/View.h"
 #include "UIKit/Window.h"
 #include "YRKAppContext+TecIndex.h"
@@ -125,7 +126,13 @@ YRKKLineViewController::~YRKKLineViewController() {
   // The popover and the alert point back at the page without owning it.
   if (auto pop = YRKPopoverView::currentPopoverView(); pop && pop->delegate == this) pop->delegate = nullptr;
   if (level2Alert_) level2Alert_->setDelegate(nullptr);
-  if (floatPanel_) floatPanel_->removeFromSuperview();
+  if (floatPanel_) {
+    // The page's last holder may be a timer or request thread; views change on the main thread.
+    if (ui::isMainThread())
+      floatPanel_->removeFromSuperview();
+    else
+      fnd::DispatchQueue::mainQueue().async([panel = floatPanel_] { panel->removeFromSuperview(); });
+  }
   if (pushRegistered_)
     YRKMarketPushDataModule::sharedYRKMarketPushDataModule()->removeObserverNotificationForObjserver(this, kPushName, 2978);
 }

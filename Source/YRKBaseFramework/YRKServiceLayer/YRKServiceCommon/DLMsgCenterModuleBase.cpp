@@ -53,7 +53,13 @@ bool DLMsgCenterModuleBase::isMarketConnected() const {
     std::lock_guard<std::mutex> lock(mutex_);
     probe = probe_;
   }
-  if (!probe) {
+  if (probe) return probe();
+  return isDefaultMarketConnected();
+}
+
+bool DLMsgCenterModuleBase::isDefaultMarketConnected() {
+  ConnectionProbe probe;
+  {
     std::lock_guard<std::mutex> lock(staticMutex());
     probe = defaultProbe();
   }

@@ -65,6 +65,8 @@ class DLMsgCenterModuleBase : public DLDataModuleBase {
   // This module's probe (empty: the default one).
   void setMarketConnectionProbe(ConnectionProbe probe);
   bool isMarketConnected() const;
+  // The default probe's answer; it makes no data manager.
+  static bool isDefaultMarketConnected();
 
   // The sub-interface parser for interface-2972 answers (set by the market service).
   static void setSubInterfaceParser(SubInterfaceParser parser);

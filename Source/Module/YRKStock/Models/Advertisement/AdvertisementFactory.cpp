@@ -166,6 +166,8 @@ void AdvertisementFactory::start() {
                                                          if (auto self = weak.lock())
                                                            self->handleConnectToMarketServerNotifciation();
                                                        });
+  // Made after the market channel connected (its notice is gone by then): subscribe now.
+  if (DLMsgCenterModuleBase::isDefaultMarketConnected()) scheduleSubscription();
 }
 
 std::string AdvertisementFactory::downLoadFinishNotificationName(int64_t pcode) {

@@ -174,6 +174,30 @@ void registerMarketTabTourSteps(YRKTour& tour) {
             },
             [](YRKTourWalker& walker) { return d::stockPageShows(walker, "Hong Kong"); }});
 
+  // The operator's text advertisement over the first market page (slot 116 of the peers' adverts).
+  // It comes a few seconds after the market channel connected: the subscription, the checksum
+  // pushed back, then the operator's documents.
+  const auto advertShows = [](YRKTourWalker& walker) {
+    auto market = shownMarketTab(walker);
+    if (!market) return false;
+    for (const auto& advert : market->adverViews()) {
+      if (!advert || advert->isHidden() || !advert->window()) continue;
+      for (const auto& label : advert->labels())
+        if (label && !label->text().empty()) return true;
+    }
+    return false;
+  };
+  tour.add({"market-advert", 290,
+            [advertShows](YRKTourWalker& walker) {
+              if (!openMarketPage(walker, "沪深", "沪深")) return false;
+              walker.waitUntil([&] { return advertShows(walker); }, 20);
+              return true;
+            },
+            [advertShows](YRKTourWalker& walker) -> std::string {
+              if (!shownMarketTab(walker)) return YRKTourChecks::pageIs(walker.page(), "MarketViewController");
+              return advertShows(walker) ? "" : "no text advertisement shows over the market page";
+            }});
+
   int order = 200;
   for (const auto& page : market_tab_tour_detail::kPages) {
     YRKTourStep step;

@@ -56,7 +56,7 @@ void registerAccountTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) -> std::string {
               if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKPersonalCenterViewController"); !wrong.empty())
                 return wrong;
-              auto web = std::dynamic_pointer_cast<ui::WebView>(walker.find("WebView"));
+              auto web = std::dynamic_pointer_cast<ui::WebView>(walker.find("YRKCommonWebView"));
               if (!web) return "the page shows no web view";
               if (web->isLoading() || web->evaluateJavaScript("document.title").empty()) return "the page has not loaded";
               return {};

@@ -83,7 +83,9 @@ void registerStockPageTourSteps(YRKTour& tour) {
   tour.add({"stock-handicap", 403, openStockPageFromMarket,
             [](YRKTourWalker& walker) -> std::string {
               if (auto missing = stockPageMissing(walker); !missing.empty()) return missing;
+              // Five levels, or ten for a user with Level-2 rights.
               auto panel = walker.find("CMMinuteRightPanView");
+              if (!panel) panel = walker.find("CMLevel2MinuteRightPanView");
               return YRKTourChecks::showsFigures(panel, 10, "the order book");
             }});
   tour.add({"stock-quote-detail", 404,

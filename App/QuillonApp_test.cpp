@@ -24,6 +24,7 @@
 #include "CMCommonTabBarViewController.h"
 #include "DLDataManagement.h"
 #include "DLMsgCenterModuleBase.h"
+#include "DLUserManagement.h"
 #include "DLTestSupport.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Reachability.h"
@@ -107,6 +108,9 @@ class QuillonWindowTest : public ::testing::Test {
     app.reset();
     driver.runUntilIdle();
     yrk::DLMsgCenterModuleBase::setDefaultMarketConnectionProbe(nullptr);
+    // The tour logs a user in; the next test starts logged out.
+    yrk::DLUserManagement::sharedDLUserManagement().clearUserInfo();
+    driver.runUntilIdle();
     manager.reset();
     peers.stop();
     fnd::UserDefaults::resetStandardUserDefaults();

@@ -187,8 +187,10 @@ yrk::YrkAppDelegate::Options applicationOptions() {
          yrk::YRKWebPageServices::shared().resolveRedirectUrl(url, resolver.get());
        },
        [](int64_t id) { yrk::YRKCommonRequestModule::sharedInstance().addOperationItem(id); }});
-  // A quote list row opens the stock page.
+  // A quote list row opens the stock page; the market views open the list pages through the
+  // router.
   yrk::registerStockPageEntry();
+  yrk::registerQuoteListRoutes();
   yrk::registerSectionOverviews();
   yrk::registerPlateListPages();
   yrk::registerForecastPages();

@@ -193,9 +193,11 @@ function(quillon_fuzzers lib)
   endforeach()
 endfunction()
 
-# quillon_module(NAME ...): library + its tests, benchmarks and fuzzers in one call.
+# quillon_module(NAME ...): library + its tests, benchmarks and fuzzers in one call. TEST_SOURCES
+# are support files of the test program that hold no tests of their own (kept in a testing/
+# folder, which the library's glob does not enter).
 macro(quillon_module name)
-  cmake_parse_arguments(QM "" "" "DIRS;DEPS;PRIVATE_DEPS;TEST_DEPS;INCLUDE" ${ARGN})
+  cmake_parse_arguments(QM "" "" "DIRS;DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_SOURCES;INCLUDE" ${ARGN})
   set(_qm_args)
   if(QM_DIRS)
     list(APPEND _qm_args DIRS ${QM_DIRS})
@@ -204,10 +206,101 @@ macro(quillon_module name)
     list(APPEND _qm_args INCLUDE ${QM_INCLUDE})
   endif()
   quillon_library(${name} ${_qm_args} DEPS ${QM_DEPS} PRIVATE_DEPS ${QM_PRIVATE_DEPS})
-  quillon_tests(${name} DEPS ${QM_TEST_DEPS})
+  quillon_tests(${name} DEPS ${QM_TEST_DEPS} SOURCES ${QM_TEST_SOURCES})
   # Benchmarks and fuzz targets share the tests' support libraries (peers, fixtures), not GTest.
   set(_qm_support ${QM_TEST_DEPS})
   list(FILTER _qm_support EXCLUDE REGEX "^GTest::")
   quillon_benchmarks(${name} DEPS ${_qm_support})
   quillon_fuzzers(${name} DEPS ${_qm_support})
 endmacro()
+
+# ---- layers ----
+# Platform < Base framework < Common < Drawable < Models < Views < Controllers < App; the loopback
+# peers stand apart. A library's layer is told by its folder:
+#   Platform/                                  Platform
+#   Source/YRKBaseFramework/                    Base framework
+#   Source/Common/                             Common
+#   Source/Drawable/                           Drawable
+#   Source/Module/<module>/Models/ and Common/ Models (a module's own common folder serves its
+#                                              models, views and controllers alike)
+#   Source/Module/<module>/Views/ and View/    Views
+#   Source/Module/<module>/Controllers/ and the application shell Source/Module/YRKProjectEntry/
+#                                              Controllers
+#   App/, Widget/                              App
+#   Tools/                                     peers
+set(QUILLON_LAYER_NAMES Platform "Base framework" Common Drawable Models Views Controllers App)
+
+# quillon_layer_of(DIR OUT): the layer number (index into QUILLON_LAYER_NAMES) of a library
+# declared in DIR, "peers" for the peers, or "" for a folder outside every layer.
+function(quillon_layer_of dir out)
+  file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${dir}")
+  set(layer "")
+  if(rel MATCHES "^Platform(/|$)")
+    set(layer 0)
+  elseif(rel MATCHES "^Source/YRKBaseFramework(/|$)")
+    set(layer 1)
+  elseif(rel MATCHES "^Source/Common(/|$)")
+    set(layer 2)
+  elseif(rel MATCHES "^Source/Drawable(/|$)")
+    set(layer 3)
+  elseif(rel MATCHES "^Source/Module/[^/]+/(Models|Common)(/|$)")
+    set(layer 4)
+  elseif(rel MATCHES "^Source/Module/[^/]+/(Views|View)(/|$)")
+    set(layer 5)
+  elseif(rel MATCHES "^Source/Module/[^/]+/Controllers(/|$)" OR rel MATCHES "^Source/Module/YRKProjectEntry(/|$)")
+    set(layer 6)
+  elseif(rel MATCHES "^(App|Widget)(/|$)")
+    set(layer 7)
+  elseif(rel MATCHES "^Tools(/|$)")
+    set(layer peers)
+  endif()
+  set(${out} "${layer}" PARENT_SCOPE)
+endfunction()
+
+# quillon_check_layers(): fails the configuration when a library links one of a higher layer,
+# when a peer links anything but the platform, or when product code links a peer. Every library
+# made by quillon_library is checked against the libraries it links directly (public and private);
+# a library outside every layer fails too. Call it once, after every folder was added.
+function(quillon_check_layers)
+  get_property(libs GLOBAL PROPERTY QUILLON_LIBRARIES)
+  set(problems "")
+  foreach(lib IN LISTS libs)
+    get_target_property(dir ${lib} SOURCE_DIR)
+    quillon_layer_of("${dir}" layer)
+    if(layer STREQUAL "")
+      string(APPEND problems "\n  ${lib} (${dir}) belongs to no layer")
+      continue()
+    endif()
+    get_target_property(links ${lib} LINK_LIBRARIES)
+    if(NOT links)
+      continue()
+    endif()
+    foreach(dep IN LISTS links)
+      if(NOT dep IN_LIST libs)
+        continue()
+      endif()
+      get_target_property(depDir ${dep} SOURCE_DIR)
+      quillon_layer_of("${depDir}" depLayer)
+      if(depLayer STREQUAL "")
+        continue()  # reported as its own problem
+      endif()
+      if(layer STREQUAL "peers")
+        if(NOT depLayer STREQUAL "peers" AND NOT depLayer EQUAL 0)
+          list(GET QUILLON_LAYER_NAMES ${depLayer} name)
+          string(APPEND problems "\n  the peer library ${lib} links ${dep} (${name}); peers link only the platform")
+        endif()
+      elseif(depLayer STREQUAL "peers")
+        string(APPEND problems "\n  ${lib} links the peer library ${dep}; only tests may")
+      elseif(depLayer GREATER layer)
+        list(GET QUILLON_LAYER_NAMES ${layer} name)
+        list(GET QUILLON_LAYER_NAMES ${depLayer} depName)
+        string(APPEND problems "\n  ${lib} (${name}) links ${dep} (${depName})")
+      endif()
+    endforeach()
+  endforeach()
+  if(problems)
+    message(FATAL_ERROR "Libraries link upward through the layers "
+                        "(Platform < Base framework < Common < Drawable < Models < Views < Controllers < App; "
+                        "peers apart):${problems}")
+  endif()
+endfunction()

@@ -399,15 +399,31 @@ class SerialQueue final : public DispatchQueue {
     scheduleDrain();
   }
 
+  // A sync caller is done. The queue passes straight to a sync caller waiting next in line: a
+  // drain would need a pool worker, and when every worker waits in a sync call here none is left
+  // to run it.
   void release() {
+    std::shared_ptr<Gate> next;
     {
       std::lock_guard lock(mutex_);
       if (items_.empty()) {
         owned_ = false;
         return;
       }
+      if (items_.front().gate) {
+        next = std::move(items_.front().gate);
+        items_.pop_front();
+      }
     }
-    scheduleDrain();
+    if (!next) {
+      scheduleDrain();
+      return;
+    }
+    {
+      std::lock_guard lock(next->mutex);
+      next->open = true;
+    }
+    next->cv.notify_one();
   }
 
   const Priority priority_;

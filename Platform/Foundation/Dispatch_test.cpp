@@ -279,6 +279,23 @@ TEST_F(DispatchTest, BlockedWorkersDoNotStarveThePool) {
   EXPECT_TRUE(group->wait(10));
 }
 
+// More pool blocks than the pool may have workers each wait in a sync call on one serial queue
+// (a burst of response time-outs on a request table): the queue passes from one sync caller to
+// the next without a worker, so they all get their turn even when every worker waits.
+TEST_F(DispatchTest, SyncCallersFromEveryWorkerAllGetTheirTurn) {
+  auto q = DispatchQueue::serial("test.burst");
+  DispatchSemaphore hold;
+  q->async([&] { hold.wait(); });
+  std::atomic<int> done{0};
+  auto group = DispatchGroup::create();
+  for (int i = 0; i < 200; ++i) group->async(DispatchQueue::globalQueue(), [&] { q->sync([&] { ++done; }); });
+  // The pool's 64 workers are taken: one holds the queue, the others wait in sync calls.
+  ASSERT_TRUE(loop().runUntil([&] { return q->inFlight() == 64; }, 10));
+  hold.signal();
+  EXPECT_TRUE(group->wait(20));
+  EXPECT_EQ(done.load(), 200);
+}
+
 TEST_F(DispatchTest, InFlightAccounting) {
   auto tracked = DispatchQueue::serial("test.tracked");
   auto untracked = DispatchQueue::serial("test.untracked");

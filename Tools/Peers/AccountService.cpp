@@ -115,7 +115,7 @@ void AccountService::install(SubInterfacePeer& peer) {
 
 void AccountService::addAccount(AccountRecord record, const std::string& password) {
   std::lock_guard lock(mutex_);
-  if (!password.empty()) record.passwordMd5 = crypto::md5Hex(password);
+  if (!password.empty()) record.passwordMd5 = accountcrypto::md5Hex(password);
   accounts_[record.name] = std::move(record);
 }
 
@@ -141,7 +141,7 @@ std::optional<AccountRecord> AccountService::account(const std::string& name) co
 }
 
 std::string AccountService::avatarHash(const std::string& name) {
-  return crypto::sha1Hex(crypto::base64(ASD::lower(name)) + "UserCenter");
+  return accountcrypto::sha1Hex(accountcrypto::base64(ASD::lower(name)) + "UserCenter");
 }
 
 std::optional<std::string> AccountService::accountForAvatarHash(const std::string& hash) const {
@@ -272,7 +272,7 @@ AccountRecord* AccountService::find(const std::string& nameOrMobile) {
 // vendor accounts keep as their password).
 bool AccountService::passwordMatches(const AccountRecord& account, const std::string& text) const {
   if (account.passwordMd5.empty() || text.empty()) return false;
-  return crypto::md5Hex(text) == account.passwordMd5 || ASD::lower(text) == account.passwordMd5;
+  return accountcrypto::md5Hex(text) == account.passwordMd5 || ASD::lower(text) == account.passwordMd5;
 }
 
 bool AccountService::codeMatches(const std::string& phone, int32_t code) {
@@ -358,7 +358,7 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
       if (result != 0) return ASD::answer(Writer().i8(result).str("").i32(0).take());
       AccountRecord record;
       record.name = name;
-      record.passwordMd5 = crypto::md5Hex(*password);
+      record.passwordMd5 = accountcrypto::md5Hex(*password);
       record.coins = kRegistrationCoins;
       accounts_[name] = record;
       return ASD::answer(Writer().i8(0).str("注册成功").i32(static_cast<int32_t>(kRegistrationCoins)).take());
@@ -372,7 +372,7 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
       if (account && oldPassword && newPassword && !newPassword->empty() && passwordMatches(*account, *oldPassword))
         result = 0;
       result = status(result);
-      if (result == 0 && account) account->passwordMd5 = crypto::md5Hex(*newPassword);
+      if (result == 0 && account) account->passwordMd5 = accountcrypto::md5Hex(*newPassword);
       return ASD::answer(Writer().i8(result).take());
     }
     case 151: {
@@ -392,7 +392,7 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
     }
     case 167: case 168: {
       const fnd::Value body = fnd::json::parse(r.blk());
-      const auto block = crypto::fromBase64(body.stringFor("password"));
+      const auto block = accountcrypto::fromBase64(body.stringFor("password"));
       const auto password = block ? decryptText(*block) : std::nullopt;
       AccountRecord* account = find(body.stringFor("uname"));
       const bool ok = account && password && passwordMatches(*account, *password);
@@ -487,7 +487,7 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
       else if (!account || !password || password->empty()) result = 2;
       result = status(result);
       if (result == 0 && account) {
-        account->passwordMd5 = crypto::md5Hex(*password);
+        account->passwordMd5 = accountcrypto::md5Hex(*password);
         smsCodes_.erase(phone);
       }
       return ASD::answer(Writer().i8(result).str(account && result == 0 ? account->name : "").take());
@@ -531,7 +531,7 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
         accounts_[record.name] = record;
         account = &accounts_[record.name];
       }
-      account->passwordMd5 = crypto::md5Hex(*password);
+      account->passwordMd5 = accountcrypto::md5Hex(*password);
       if (subType == 148) return ASD::answer(Writer().i8(0).take());
       return ASD::answer(Writer().i8(0).str(account->name).take());
     }
@@ -554,7 +554,7 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
 SubInterfaceAnswer AccountService::handleDevice(Reader& r, std::optional<int64_t> forced) {
   r.i32();
   const fnd::Bytes sealed = r.blk();
-  const auto plain = crypto::open(sealed, options_.stableKey);
+  const auto plain = accountcrypto::open(sealed, options_.stableKey);
   const fnd::Value request = plain ? fnd::json::parse(*plain) : fnd::Value();
   const std::string device = request.stringFor("ad_id");
   const std::string mobileMd5 = request.stringFor("mobile_md5");
@@ -568,11 +568,11 @@ SubInterfaceAnswer AccountService::handleDevice(Reader& r, std::optional<int64_t
     // The mobile number whose digest the request names (SMS codes are kept by number).
     std::string phone;
     for (const auto& [number, sent] : smsCodes_)
-      if (crypto::md5Hex(number) == mobileMd5) phone = number;
+      if (accountcrypto::md5Hex(number) == mobileMd5) phone = number;
     AccountRecord* byDevice = device.empty() ? nullptr : findBy([&](const AccountRecord& a) { return a.deviceId == device; });
     AccountRecord* byMobile =
         mobileMd5.empty() ? nullptr
-                          : findBy([&](const AccountRecord& a) { return !a.mobile.empty() && crypto::md5Hex(a.mobile) == mobileMd5; });
+                          : findBy([&](const AccountRecord& a) { return !a.mobile.empty() && accountcrypto::md5Hex(a.mobile) == mobileMd5; });
     AccountRecord* account = nullptr;
     if (device.empty()) {
       status = 5;
@@ -589,7 +589,7 @@ SubInterfaceAnswer AccountService::handleDevice(Reader& r, std::optional<int64_t
         record.name = newName("m");
         record.mobile = phone;
         record.deviceId = device;
-        record.passwordMd5 = crypto::md5Hex(std::to_string(random_()));
+        record.passwordMd5 = accountcrypto::md5Hex(std::to_string(random_()));
         record.coins = static_cast<double>(kDeviceCoins);
         accounts_[record.name] = record;
         account = &accounts_[record.name];
@@ -616,13 +616,13 @@ SubInterfaceAnswer AccountService::handleDevice(Reader& r, std::optional<int64_t
   }
   const std::string reply = ASD::json(fnd::Value::dictionary(
       {{"status", status}, {"realuname", name}, {"passwdmd5", digest}, {"msg", message}, {"hv_coins", coins}}));
-  return ASD::answer(Writer().blk(crypto::seal(reply, options_.stableKey).value_or(fnd::Bytes())).take());
+  return ASD::answer(Writer().blk(accountcrypto::seal(reply, options_.stableKey).value_or(fnd::Bytes())).take());
 }
 
 SubInterfaceAnswer AccountService::handlePayment(int16_t subType, Reader& r, std::optional<int64_t> forced) {
   const fnd::Value body = fnd::json::parse(r.blk());
   std::lock_guard lock(mutex_);
-  const auto block = crypto::fromBase64(body.stringFor("password"));
+  const auto block = accountcrypto::fromBase64(body.stringFor("password"));
   const auto password = block ? decryptText(*block) : std::nullopt;
   AccountRecord* account = find(body.stringFor("uname"));
   const bool ok = account && password && passwordMatches(*account, *password);
@@ -656,7 +656,7 @@ SubInterfaceAnswer AccountService::handleVendor(Reader& r, std::optional<int64_t
         it != qqTokens_.end() && it->second.id == request.stringFor("openid"))
       identity = it->second;
   }
-  const auto block = crypto::fromBase64(request.stringFor("upass"));
+  const auto block = accountcrypto::fromBase64(request.stringFor("upass"));
   const auto initial = block ? decryptText(*block) : std::nullopt;
 
   fnd::Value reply = fnd::Value::dictionary({{"status", "2"}, {"realuname", ""}, {"passwdmd5", ""}, {"is_new", "0"},
@@ -674,7 +674,7 @@ SubInterfaceAnswer AccountService::handleVendor(Reader& r, std::optional<int64_t
       record.name = newName(weChat ? "wx" : "qq");
       record.nickname = identity->nickname;
       (weChat ? record.weChatUnionId : record.qqOpenId) = identity->id;
-      record.passwordMd5 = crypto::md5Hex(*initial);
+      record.passwordMd5 = accountcrypto::md5Hex(*initial);
       record.coins = static_cast<double>(kVendorCoins);
       accounts_[record.name] = record;
       account = &accounts_[record.name];

@@ -51,7 +51,7 @@
 //
 // Thread-safe: handlers run on the market server's threads.
 
-#include "PeerCrypto.h"
+#include "AccountCrypto.h"
 #include "SubInterfacePeer.h"
 
 #include <cstdint>

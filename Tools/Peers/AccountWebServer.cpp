@@ -160,7 +160,7 @@ std::string AccountWebServer::specialAddress(int type,
   }
   std::string url = baseUrl() + "/UserCenter/api/91?type=" + std::to_string(type);
   for (const auto& [name, value] : parameters) {
-    const std::string v = name == "pwd" ? crypto::aesEcbBase64(value, key).value_or("") : value;
+    const std::string v = name == "pwd" ? accountcrypto::aesEcbBase64(value, key).value_or("") : value;
     url += "&" + name + "=" + AWSD::encode(v);
   }
   return url;

@@ -1,16 +1,15 @@
 #include "DispatchServer.h"
 
-#include "DLCommonFunc.h"
+#include "PeerWire.h"
 
 namespace quillon::peers {
 
-using yrk::DLCommonFunc;
 
 namespace {
 
 void writeList(fnd::Bytes& body, const std::vector<std::string>& list) {
-  DLCommonFunc::writeShort(body, static_cast<int16_t>(list.size()));
-  for (const std::string& s : list) DLCommonFunc::writeString(body, s);
+  wire::put16(body, static_cast<int16_t>(list.size()));
+  for (const std::string& s : list) wire::putText(body, s);
 }
 
 // The request of one POST body; not well formed unless it is exactly one type-1000 packet.
@@ -23,15 +22,15 @@ DispatchRequest readRequest(const fnd::Bytes& body) {
   out.tag = p.tag;
   out.attrs = p.attrs;
   int32_t pos = 0;
-  out.version = DLCommonFunc::readString(p.body, pos);
-  out.deviceId = DLCommonFunc::readString(p.body, pos);
-  out.deviceType = DLCommonFunc::readString(p.body, pos);
-  out.paymentUserFlag = DLCommonFunc::readByte(p.body, pos);
-  out.operatorsFlag = DLCommonFunc::readByte(p.body, pos);
+  out.version = wire::getText(p.body, pos);
+  out.deviceId = wire::getText(p.body, pos);
+  out.deviceType = wire::getText(p.body, pos);
+  out.paymentUserFlag = wire::get8(p.body, pos);
+  out.operatorsFlag = wire::get8(p.body, pos);
   if (static_cast<size_t>(pos) + 2 <= p.body.size()) {
-    const int16_t n = DLCommonFunc::readShort(p.body, pos);
+    const int16_t n = wire::get16(p.body, pos);
     for (int16_t i = 0; i < n && static_cast<size_t>(pos) + 4 <= p.body.size(); ++i)
-      out.serverKinds.push_back(DLCommonFunc::readInt(p.body, pos));
+      out.serverKinds.push_back(wire::get32(p.body, pos));
   }
   out.wellFormed = true;
   return out;
@@ -43,21 +42,21 @@ fnd::Bytes encodeDispatchAnswerBody(const DispatchAnswer& a) {
   fnd::Bytes body;
   writeList(body, a.marketServers);
   writeList(body, a.tradeServers);
-  DLCommonFunc::writeString(body, a.noticeText);
-  DLCommonFunc::writeString(body, a.freshVersionNum);
-  DLCommonFunc::writeString(body, a.downloadAddrs);
-  DLCommonFunc::writeByte(body, a.isAlertUpdate ? 1 : 0);
-  DLCommonFunc::writeByte(body, a.isForceUpdate ? 1 : 0);
-  DLCommonFunc::writeByte(body, a.isAlertLogin ? 1 : 0);
-  DLCommonFunc::writeByte(body, a.operatorsIP);
-  DLCommonFunc::writeShort(body, a.statInfoInterval);
-  DLCommonFunc::writeString(body, a.updateNotice);
-  DLCommonFunc::writeShort(body, a.crc);
-  DLCommonFunc::writeByte(body, a.tipType);
+  wire::putText(body, a.noticeText);
+  wire::putText(body, a.freshVersionNum);
+  wire::putText(body, a.downloadAddrs);
+  wire::put8(body, a.isAlertUpdate ? 1 : 0);
+  wire::put8(body, a.isForceUpdate ? 1 : 0);
+  wire::put8(body, a.isAlertLogin ? 1 : 0);
+  wire::put8(body, a.operatorsIP);
+  wire::put16(body, a.statInfoInterval);
+  wire::putText(body, a.updateNotice);
+  wire::put16(body, a.crc);
+  wire::put8(body, a.tipType);
   writeList(body, a.scheduleServers);
-  DLCommonFunc::writeShort(body, static_cast<int16_t>(a.serverGroups.size()));
+  wire::put16(body, static_cast<int16_t>(a.serverGroups.size()));
   for (const auto& [kind, servers] : a.serverGroups) {
-    DLCommonFunc::writeIntNum(body, kind);
+    wire::put32(body, kind);
     writeList(body, servers);
   }
   return body;

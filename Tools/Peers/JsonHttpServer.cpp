@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "JSONFormatFunc/JSONFormatFunc.h"
+#include "Foundation/Json.h"
 
 namespace quillon::peers {
 
@@ -19,7 +19,7 @@ std::string JsonHttpServer::urlFor(std::string_view path) const {
 }
 
 void JsonHttpServer::setJson(const std::string& path, const fnd::Value& json) {
-  setBody(path, yrk::JSONFormatFunc::stringFromjsonObject(json).value_or(std::string()));
+  setBody(path, fnd::json::isValidJSONObject(json) ? fnd::json::write(json) : std::string());
 }
 
 void JsonHttpServer::setBody(const std::string& path, std::string body, int status) {

@@ -1,6 +1,6 @@
 #include "MarketServer.h"
 
-#include "DLCommonFunc.h"
+#include "PeerWire.h"
 #include "DispatchServer.h"
 
 #include <sys/socket.h>
@@ -12,7 +12,6 @@
 
 namespace quillon::peers {
 
-using yrk::DLCommonFunc;
 
 namespace {
 
@@ -48,13 +47,13 @@ fnd::Bytes frameMarketPacket(uint8_t tag, int16_t type, uint16_t attrs, const fn
   fnd::Bytes out;
   out.reserve(body.size() + 9);
   out.push_back(tag);
-  DLCommonFunc::writeShort(out, type);
+  wire::put16(out, type);
   if (longHeader) {
-    DLCommonFunc::writeUnsignedShort(out, static_cast<uint16_t>(attrs | 0x08));
-    DLCommonFunc::writeIntNum(out, static_cast<int32_t>(body.size()));
+    wire::putU16(out, static_cast<uint16_t>(attrs | 0x08));
+    wire::put32(out, static_cast<int32_t>(body.size()));
   } else {
-    DLCommonFunc::writeUnsignedShort(out, static_cast<uint16_t>(attrs & ~0x08));
-    DLCommonFunc::writeUnsignedShort(out, static_cast<uint16_t>(body.size()));
+    wire::putU16(out, static_cast<uint16_t>(attrs & ~0x08));
+    wire::putU16(out, static_cast<uint16_t>(body.size()));
   }
   out.insert(out.end(), body.begin(), body.end());
   return out;
@@ -118,22 +117,22 @@ fnd::Bytes MarketFixtures::brokerListBody() {
       {"示例证券", 'S', {{7, 25}}, {{"::1", 9004, 2, 2}}},
   };
   fnd::Bytes body;
-  DLCommonFunc::writeShort(body, kBrokerCrc);
-  DLCommonFunc::writeShort(body, static_cast<int16_t>(brokers.size()));
+  wire::put16(body, kBrokerCrc);
+  wire::put16(body, static_cast<int16_t>(brokers.size()));
   for (const Broker& b : brokers) {
-    DLCommonFunc::writeString(body, b.wire);
-    DLCommonFunc::writeByte(body, b.firstLetter);
-    DLCommonFunc::writeShort(body, static_cast<int16_t>(b.properties.size()));
+    wire::putText(body, b.wire);
+    wire::put8(body, b.firstLetter);
+    wire::put16(body, static_cast<int16_t>(b.properties.size()));
     for (auto [no, val] : b.properties) {
-      DLCommonFunc::writeByte(body, no);
-      DLCommonFunc::writeByte(body, val);
+      wire::put8(body, no);
+      wire::put8(body, val);
     }
-    DLCommonFunc::writeShort(body, static_cast<int16_t>(b.addresses.size()));
+    wire::put16(body, static_cast<int16_t>(b.addresses.size()));
     for (const Address& a : b.addresses) {
-      DLCommonFunc::writeString(body, a.host);
-      DLCommonFunc::writeShort(body, a.port);
-      DLCommonFunc::writeByte(body, a.ipType);
-      DLCommonFunc::writeByte(body, a.addressType);
+      wire::putText(body, a.host);
+      wire::put16(body, a.port);
+      wire::put8(body, a.ipType);
+      wire::put8(body, a.addressType);
     }
   }
   return body;
@@ -141,18 +140,18 @@ fnd::Bytes MarketFixtures::brokerListBody() {
 
 fnd::Bytes MarketFixtures::promptTextBody() {
   fnd::Bytes body;
-  DLCommonFunc::writeUnsignedShort(body, 2);
-  DLCommonFunc::writeShort(body, kPromptId1);
-  DLCommonFunc::writeString(body, kPromptText1);
-  DLCommonFunc::writeShort(body, kPromptId2);
-  DLCommonFunc::writeString(body, kPromptText2);
+  wire::putU16(body, 2);
+  wire::put16(body, kPromptId1);
+  wire::putText(body, kPromptText1);
+  wire::put16(body, kPromptId2);
+  wire::putText(body, kPromptText2);
   return body;
 }
 
 fnd::Bytes MarketFixtures::uiTextBody() {
   fnd::Bytes body;
-  DLCommonFunc::writeShort(body, kUITextCrc);
-  DLCommonFunc::writeString(body, kUIText);
+  wire::put16(body, kUITextCrc);
+  wire::putText(body, kUIText);
   return body;
 }
 
@@ -164,45 +163,45 @@ fnd::Bytes MarketFixtures::codeListBody(const std::vector<std::vector<std::strin
                                         bool compressed) {
   fnd::Bytes list;
   for (const auto& row : rows)
-    for (const std::string& field : row) DLCommonFunc::writeString(list, field);
+    for (const std::string& field : row) wire::putText(list, field);
   const fnd::Bytes packed = compressed ? zlibCompress(list) : list;
   // The reader takes the packed size P from the two bytes of the header's length field and the
   // first two bytes of the body: P is the body length, so the body starts with its high half.
   const uint32_t bodyLength = static_cast<uint32_t>(12 + packed.size());
   fnd::Bytes body;
-  DLCommonFunc::writeUnsignedShort(body, static_cast<uint16_t>(bodyLength >> 16));
-  DLCommonFunc::writeIntNum(body, static_cast<int32_t>(list.size()));
-  DLCommonFunc::writeIntNum(body, version);
-  DLCommonFunc::writeShort(body, static_cast<int16_t>(rows.size()));
-  DLCommonFunc::writeData(body, packed);
+  wire::putU16(body, static_cast<uint16_t>(bodyLength >> 16));
+  wire::put32(body, static_cast<int32_t>(list.size()));
+  wire::put32(body, version);
+  wire::put16(body, static_cast<int16_t>(rows.size()));
+  wire::putBytes(body, packed);
   return body;
 }
 
 fnd::Bytes MarketFixtures::infoMineTimeBody() {
   fnd::Bytes body;
-  DLCommonFunc::writeIntNum(body, kInfoMineTime);
+  wire::put32(body, kInfoMineTime);
   return body;
 }
 
 fnd::Bytes MarketFixtures::serverTimeBody() {
   fnd::Bytes body;
-  DLCommonFunc::writeShort(body, kYear);
-  for (int8_t v : {kMonth, kDay, kHour, kMinute, kSecond}) DLCommonFunc::writeByte(body, v);
+  wire::put16(body, kYear);
+  for (int8_t v : {kMonth, kDay, kHour, kMinute, kSecond}) wire::put8(body, v);
   return body;
 }
 
 fnd::Bytes MarketFixtures::riseFallBody() {
   const auto values = riseFallCounts();
   fnd::Bytes body;
-  DLCommonFunc::writeUnsignedShort(body, static_cast<uint16_t>(values.size()));
-  for (int8_t v : values) DLCommonFunc::writeByte(body, v);
+  wire::putU16(body, static_cast<uint16_t>(values.size()));
+  for (int8_t v : values) wire::put8(body, v);
   return body;
 }
 
 fnd::Bytes MarketFixtures::sessionBody() {
   fnd::Bytes body;
-  DLCommonFunc::writeIntNum(body, kInfoCode);
-  DLCommonFunc::writeUnsignedLongLong(body, kSessionId);
+  wire::put32(body, kInfoCode);
+  wire::putU64(body, kSessionId);
   return body;
 }
 
@@ -254,7 +253,7 @@ void MarketServer::installBuiltInHandlers() {
   handlers_[kTypeUIText] = fixed(&MarketFixtures::uiTextBody);
   handlers_[kTypeCodeList] = [](const MarketPacket& request) {
     int32_t pos = 0;
-    const int16_t market = DLCommonFunc::readShort(request.body, pos);
+    const int16_t market = wire::get16(request.body, pos);
     const bool compressed = (request.attrs & 0x04) != 0;
     return std::vector<MarketReply>{
         MarketReply(MarketFixtures::codeListBody(market, compressed), compressed ? 0x04 : 0)};

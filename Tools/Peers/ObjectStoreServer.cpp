@@ -2,16 +2,11 @@
 
 #include <chrono>
 
-#include "Base64.h"
-#include "CryptoPrimitives.h"
+#include "PeerCrypto.h"
 
 namespace quillon::peers {
 
 namespace {
-
-std::span<const uint8_t> bytesOf(const std::string& s) {
-  return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
-}
 
 HttpResponse answer(int status, std::string reason, std::string body = {}) {
   HttpResponse r;
@@ -85,8 +80,7 @@ HttpResponse ObjectStoreServer::handle(const HttpRequest& request) {
                              request.header("Content-Type") + "\n" + request.header("Date") + "\n" + resource;
   const std::string expected =
       "OSS " + keyId_ + ":" +
-      yrk::Base64::encode(
-          yrk::CryptoPrimitives::hmac(yrk::CryptoPrimitives::DigestKind::SHA1, bytesOf(secret_), bytesOf(toSign)), false);
+      crypto::base64(crypto::hmac(crypto::Digest::Sha1, crypto::bytesOf(secret_), crypto::bytesOf(toSign)));
 
   HttpResponse response;
   {
@@ -96,7 +90,7 @@ HttpResponse ObjectStoreServer::handle(const HttpRequest& request) {
     if (request.header("Authorization") != expected || request.header("Date").empty()) {
       response = answer(403, "Forbidden", "SignatureDoesNotMatch");
     } else if (!body.empty() && request.header("Content-Md5") !=
-                                    yrk::Base64::encode(yrk::CryptoPrimitives::md5(bytesOf(body)), false)) {
+                                    crypto::base64(crypto::md5(crypto::bytesOf(body)))) {
       response = answer(400, "Bad Request", "InvalidDigest");
     } else if (request.method == "PUT") {
       objects[name] = body;

@@ -1,60 +1,42 @@
 #pragma once
-// PeerCrypto: the cipher and digest steps the account peers need, on OpenSSL's libcrypto and
-// nothing of the client: an RSA key pair that decrypts PKCS #1 v1.5 blocks, MD5 and SHA-1 as
-// lower-case hex, SHA-256, standard Base64, and the sealed form of the device log-in
-// (AES-128-CBC with the key's bytes also as the initialisation vector, 1 to 16 zero bytes of
-// padding; opened by cutting the plain text at its first zero byte).
+// The peers' own digests, ciphers and encodings, on the system's cryptographic library and
+// written from the formats the peers speak (they share no helper with the client):
 //
-// Failures answer nullopt or empty values; nothing is logged. Thread-safe (RsaKeyPair is
-// immutable once made).
+// - hmac: HMAC (RFC 2104) with SHA-1 or SHA-256; md5: the 16-byte MD5 digest (RFC 1321).
+// - base64: RFC 4648, standard alphabet, "=" padded, no line breaks.
+// - aes128Ecb: AES-128-ECB with PKCS #7 padding (the web envelope's secret bodies, keyed by the
+//   MD5 digest of the session key text).
+// - aes128CbcZeroPadded: AES-128-CBC with the 16 key bytes also as the initialisation vector,
+//   over the data followed by 1 to 16 zero bytes up to a multiple of 16 (a whole zero block when
+//   it is one already) (the account sub-interface's bodies under its 16-character key).
+// - randomBytes, randomBelow: from the system's cryptographic random source; they throw when it
+//   fails (a fixed fallback would make secrets guessable).
+//
+// Thread-safe.
 
-#include "Foundation/Value.h"
-
-#include <memory>
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace quillon::peers {
+#include "Foundation/Value.h"
 
-class RsaKeyPair {
- public:
-  // A key pair from the PEM text of a private key; null when the text holds none.
-  static std::shared_ptr<RsaKeyPair> fromPrivateKeyPem(std::string_view pem);
-  // A fresh key pair of `bits` bits.
-  static std::shared_ptr<RsaKeyPair> generate(int bits = 2048);
-  ~RsaKeyPair();
+namespace quillon::peers::crypto {
 
-  // The public key as a PEM "PUBLIC KEY" text.
-  std::string publicKeyPem() const;
-  // Base64 of the SHA-256 of the public key's SubjectPublicKeyInfo DER bytes (the client's pin).
-  std::string publicKeyPin() const;
-  // The plain bytes of a PKCS #1 v1.5 block; nullopt when the block is not one for this key.
-  std::optional<fnd::Bytes> decrypt(const fnd::Bytes& block) const;
+enum class Digest { Sha1, Sha256 };
 
-  struct Key;
-  explicit RsaKeyPair(std::unique_ptr<Key> key);
+fnd::Bytes bytesOf(std::string_view text);
+fnd::Bytes hmac(Digest digest, const fnd::Bytes& key, const fnd::Bytes& message);
+fnd::Bytes md5(const fnd::Bytes& data);
+// Compares in time that depends on the lengths only.
+bool equalInConstantTime(const fnd::Bytes& a, const fnd::Bytes& b);
+// Lower-case hexadecimal digits, two a byte.
+std::string hex(const fnd::Bytes& data);
+std::string base64(const fnd::Bytes& data);
+// Empty for a key that is not 16 bytes long.
+fnd::Bytes aes128Ecb(const fnd::Bytes& plain, const fnd::Bytes& key);
+fnd::Bytes aes128CbcZeroPadded(const fnd::Bytes& plain, std::string_view key);
+fnd::Bytes randomBytes(size_t count);
+// Uniform in [0, bound); 0 for a bound of 0.
+uint32_t randomBelow(uint32_t bound);
 
- private:
-  std::unique_ptr<Key> key_;
-};
-
-namespace crypto {
-
-std::string md5Hex(std::string_view text);
-std::string sha1Hex(std::string_view text);
-fnd::Bytes md5(std::string_view text);
-std::string base64(const fnd::Bytes& bytes);
-std::string base64(std::string_view text);
-// nullopt for text that is not standard Base64.
-std::optional<fnd::Bytes> fromBase64(std::string_view text);
-// The device log-in's sealed form under a 16-byte key text.
-std::optional<fnd::Bytes> seal(std::string_view plain, std::string_view key);
-std::optional<std::string> open(const fnd::Bytes& sealed, std::string_view key);
-// Base64 of AES-128-ECB with PKCS #7 padding under a 16-byte key text (the user-centre site's
-// form of a password in its result addresses).
-std::optional<std::string> aesEcbBase64(std::string_view plain, std::string_view key);
-
-}  // namespace crypto
-
-}  // namespace quillon::peers
+}  // namespace quillon::peers::crypto

@@ -1,6 +1,6 @@
 #include "SimExchange.h"
 
-#include "CivilDate.h"
+#include "PeerCalendar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,13 +12,13 @@ namespace sim_exchange_detail {
 
 // ---- calendar (day numbers: days since 1970-01-01) ----
 
-int32_t dateOf(int64_t dn) { return yrk::civil::dateNumberFromDays(dn); }
-int64_t dayNumberOf(int32_t date) { return yrk::civil::daysFromDateNumber(date); }
+int32_t dateOf(int64_t dn) { return calendar::dateFromDays(dn); }
+int64_t dayNumberOf(int32_t date) { return calendar::daysFromDate(date); }
 
 const int64_t kBaseDn = dayNumberOf(SimExchange::kFirstDay);
 constexpr int64_t kBeijingOffset = 8 * 3600;
 
-bool isTradingDn(int64_t dn) { return dn >= kBaseDn && yrk::civil::weekdayFromMonday(dn) < 5; }
+bool isTradingDn(int64_t dn) { return dn >= kBaseDn && calendar::weekdayFromMonday(dn) < 5; }
 int32_t ordinalOfDn(int64_t dn) {
   int64_t d = dn - kBaseDn;
   return static_cast<int32_t>(d / 7 * 5 + d % 7);
@@ -135,21 +135,41 @@ int64_t pow10(int n) {
   return v;
 }
 
+// A share's usual turnover of a day, fixed by its code: 0.4% to 2.5% of its circulating capital.
+int64_t usualDayVolume(const SimSecurity& sec) {
+  const double u = static_cast<double>(splitmix(hashText(sec.code)) >> 11) * (1.0 / 9007199254740992.0);
+  return static_cast<int64_t>(static_cast<double>(sec.circulatedCapital) * (0.004 + 0.021 * u));
+}
+
+// Capital given in shares, kept in volume units; the usual day's volume from it.
+void setCapital(SimSecurity& s, int64_t circulatedShares, int64_t totalShares) {
+  s.circulatedCapital = circulatedShares / s.volumeUnit;
+  s.totalCapital = totalShares / s.volumeUnit;
+  s.dayVolume = usualDayVolume(s);
+}
+
 std::vector<SimSecurity> makeUniverse() {
   std::vector<SimSecurity> u;
-  auto index = [&](const char* code, const char* name, int32_t price) {
+  // An index stands for its whole market: the market's capital (手), a day's volume (手) and the
+  // average price of its shares, so that its amount, turnover and market value are a market's.
+  auto index = [&](const char* code, const char* name, int32_t price, int64_t circulated, int64_t total,
+                   int64_t dayVolume, int32_t sharePrice) {
     SimSecurity s;
     s.code = code;
     s.name = name;
     s.kind = kSimIndex;
     s.basePrice = price;
+    s.circulatedCapital = circulated;
+    s.totalCapital = total;
+    s.dayVolume = dayVolume;
+    s.sharePrice = sharePrice;
     u.push_back(s);
   };
-  index("SH000001", "上证综合指数", 300000);
-  index("SZ399001", "深证成份指数", 1000000);
-  index("SZ399006", "创业板指数", 200000);
-  index("SH000300", "沪深三百指数", 350000);
-  index("SZ399005", "中小企业指数", 650000);
+  index("SH000001", "上证综合指数", 300000, 40000000000, 46000000000, 350000000, 1200);
+  index("SZ399001", "深证成份指数", 1000000, 26000000000, 30000000000, 450000000, 1300);
+  index("SZ399006", "创业板指数", 200000, 9000000000, 11000000000, 130000000, 2200);
+  index("SH000300", "沪深三百指数", 350000, 35000000000, 45000000000, 120000000, 1500);
+  index("SZ399005", "中小企业指数", 650000, 8000000000, 10000000000, 100000000, 1400);
 
   struct StockRow {
     const char* code;
@@ -182,8 +202,7 @@ std::vector<SimSecurity> makeUniverse() {
     s.plate = row.plate;
     s.kind = kSimStock;
     s.basePrice = row.price;
-    s.circulatedCapital = row.circulated;
-    s.totalCapital = row.circulated / 4 * 5;
+    setCapital(s, row.circulated, row.circulated / 4 * 5);
     s.limitPercent = std::string_view(row.code).starts_with("SZ300") ? 20 : 10;
     u.push_back(s);
   }
@@ -195,11 +214,9 @@ std::vector<SimSecurity> makeUniverse() {
     s.kind = kind;
     s.decimal = decimal;
     s.basePrice = price;
-    s.circulatedCapital = 5000000000;
-    s.totalCapital = 5000000000;
     s.limitPercent = (kind == kSimListedFund || kind == kSimGradedFund) ? 10 : 0;
     s.dailyOnly = kind == kSimOpenFund || kind == kSimMoneyFund;
-    if (s.dailyOnly) s.circulatedCapital = s.totalCapital = 0;
+    if (!s.dailyOnly) setCapital(s, 5000000000, 5000000000);
     u.push_back(s);
   };
   fund("SH510100", "上证龙头交易基金", kSimListedFund, 3, 2650);
@@ -217,9 +234,7 @@ std::vector<SimSecurity> makeUniverse() {
     s.decimal = decimal;
     s.basePrice = price;
     s.lotSize = lot;
-    s.volumeUnit = 1;
-    s.circulatedCapital = 3000000000;
-    s.totalCapital = 3000000000;
+    setCapital(s, 3000000000, 3000000000);
     u.push_back(s);
   };
   foreign("HK00100", "港湾控股", kSimHKStock, 3, 325400, 100);
@@ -236,6 +251,8 @@ std::vector<SimSecurity> makeUniverse() {
   futures.basePrice = 35000;
   futures.lotSize = 1;
   futures.volumeUnit = 1;
+  futures.contractSize = 300;
+  futures.dayVolume = 80000;
   futures.limitPercent = 10;
   u.push_back(futures);
 
@@ -247,6 +264,8 @@ std::vector<SimSecurity> makeUniverse() {
   option.basePrice = 1250;
   option.lotSize = 1;
   option.volumeUnit = 1;
+  option.contractSize = 10000;
+  option.dayVolume = 200000;
   u.push_back(option);
   return u;
 }
@@ -299,18 +318,30 @@ double stepSigma(const SimSecurity& sec) {
   }
 }
 
-// Shares a minute on average: indices and derivatives by count, the rest for a turnover of about
-// 1.2 million currency units a minute, so that a day's amount stays well inside 32 bits.
-int64_t baseVolume(const SimSecurity& sec) {
+// Volume units a minute on average: the usual day's volume over the day's points, less the
+// weight of the busier opening and closing quarter-hours (together about 1.11 times a plain day).
+int64_t baseVolume(const SimSecurity& sec, size_t points) {
+  const double perMinute = static_cast<double>(sec.dayVolume) / (1.112 * static_cast<double>(std::max<size_t>(points, 1)));
+  return std::max(sec.tradingUnit(), static_cast<int64_t>(perMinute));
+}
+
+// The currency value of one volume unit at `price`.
+double unitValue(const SimSecurity& sec, int32_t price) {
+  const double p = static_cast<double>(price) / static_cast<double>(pow10(sec.decimal));
   switch (sec.kind) {
-    case kSimIndex: return 250000;
-    case kSimFutures: return 300;
-    case kSimOption: return 800;
-    default: {
-      const double price = std::max(1.0, static_cast<double>(sec.basePrice) / static_cast<double>(pow10(sec.decimal)));
-      return std::max<int64_t>(sec.lotSize, static_cast<int64_t>(1200000.0 / price));
-    }
+    case kSimIndex:  // 100 shares at the market's average share price (2 decimals), moving with the index
+      return sec.basePrice > 0 ? static_cast<double>(sec.sharePrice) * price / sec.basePrice : 0.0;
+    case kSimFutures:
+    case kSimOption: return p * sec.contractSize;
+    default: return p * sec.volumeUnit;
   }
+}
+
+// How busy a day is against a usual one, from a stream of its own (the price walk keeps its
+// draws): about 0.4 to 2.5, a median a little below 1.
+double dayActivity(uint64_t seed, const SimSecurity& sec, int32_t ordinal) {
+  Rng rng(splitmix(seed ^ hashText(sec.code) ^ 0xac7e11u) ^ splitmix(static_cast<uint64_t>(ordinal) + 0x5eed));
+  return std::exp(0.45 * rng.normal() - 0.1);
 }
 
 }  // namespace sim_exchange_detail
@@ -354,7 +385,7 @@ void walk(uint64_t seed, const SimSecurity& sec, int32_t ordinal, int32_t prevCl
     limitDown = static_cast<int32_t>((int64_t{prevClose} * (100 - sec.limitPercent) + 50) / 100);
   }
   const double sigma = stepSigma(sec);
-  const int64_t lot = std::max(sec.lotSize, 1);
+  const int64_t lot = sec.tradingUnit();
   const size_t n = points.size();
   // The day's mood: a drift worth about a fifth of the day's random spread.
   const double drift = rng.normal() * sigma * 0.2 / std::sqrt(static_cast<double>(std::max<size_t>(n, 1)));
@@ -362,8 +393,7 @@ void walk(uint64_t seed, const SimSecurity& sec, int32_t ordinal, int32_t prevCl
   volume.resize(n);
   amount.resize(n);
   position.assign(n, 0);
-  const int64_t base = baseVolume(sec);
-  const double scale = static_cast<double>(pow10(sec.decimal));
+  const double base = static_cast<double>(baseVolume(sec, n)) * dayActivity(seed, sec, ordinal);
   double p = prevClose * (1.0 + rng.normal() * sigma * 3.0);  // opening gap
   int32_t hold = prevPosition;
   for (size_t i = 0; i < n; ++i) {
@@ -375,11 +405,7 @@ void walk(uint64_t seed, const SimSecurity& sec, int32_t ordinal, int32_t prevCl
     int64_t v = static_cast<int64_t>(base * shape * (0.3 + 1.4 * rng.uniform()));
     v = std::max(lot, v / lot * lot);
     volume[i] = sec.dailyOnly ? 0 : v;
-    if (sec.kind == kSimIndex)
-      amount[i] = v * 12;  // nominal market-wide average share price
-    else
-      amount[i] = static_cast<int64_t>(static_cast<double>(v) * clamped / scale + 0.5);
-    if (sec.dailyOnly) amount[i] = 0;
+    amount[i] = sec.dailyOnly ? 0 : static_cast<int64_t>(static_cast<double>(v) * unitValue(sec, clamped) + 0.5);
     if (sec.kind == kSimFutures || sec.kind == kSimOption) {
       hold = std::max<int32_t>(0, hold + static_cast<int32_t>(std::llround(rng.normal() * 20)));
       position[i] = hold;
@@ -408,8 +434,8 @@ SimExchange::SimExchange(uint64_t seed, int32_t extraShares) : SimExchange(seed)
     s.name = std::string(kFirst[h % 16]) + kFirst[(h >> 4) % 16] + kSecond[(h >> 8) % 16];
     s.kind = kSimStock;
     s.basePrice = static_cast<int32_t>(300 + (h >> 12) % 9700);
-    s.circulatedCapital = static_cast<int64_t>(200000000 + (h >> 24) % 8000000000);
-    s.totalCapital = s.circulatedCapital / 4 * 5;
+    const auto circulated = static_cast<int64_t>(200000000 + (h >> 24) % 8000000000);
+    sim_exchange_detail::setCapital(s, circulated, circulated / 4 * 5);
     s.limitPercent = 10;
     securities_.push_back(std::move(s));
   }
@@ -427,7 +453,7 @@ void SimExchange::addOptionChain(const std::string& underlying, const std::strin
     fund.kind = kSimListedFund;
     fund.decimal = 3;
     fund.basePrice = price;
-    fund.circulatedCapital = fund.totalCapital = 5000000000;
+    sim_exchange_detail::setCapital(fund, 5000000000, 5000000000);
     fund.limitPercent = 10;
     securities_.push_back(std::move(fund));
   }
@@ -444,6 +470,8 @@ void SimExchange::addOptionChain(const std::string& underlying, const std::strin
         option.basePrice = static_cast<int32_t>(200 + h % 2800);
         option.lotSize = 1;
         option.volumeUnit = 1;
+        option.contractSize = 10000;
+        option.dayVolume = 20000;
         option.underlying = underlying;
         securities_.push_back(std::move(option));
       }
@@ -457,7 +485,7 @@ void SimExchange::buildCodeIndex() {
 
 int64_t SimExchange::beijingTime(int year, int month, int day, int hour, int minute, int second) {
   using namespace sim_exchange_detail;
-  return yrk::civil::daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second - kBeijingOffset;
+  return calendar::daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second - kBeijingOffset;
 }
 
 int32_t SimExchange::packTime(int32_t date, int32_t hhmm) {
@@ -570,7 +598,9 @@ SimExchange::Series& SimExchange::seriesOf(const SimSecurity& sec) const {
     std::string key = sec.code + '|' + std::to_string(seed_) + '|' + std::to_string(sec.kind) + '|' +
                       std::to_string(sec.decimal) + '|' + std::to_string(sec.lotSize) + '|' +
                       std::to_string(sec.basePrice) + '|' + std::to_string(sec.limitPercent) + '|' +
-                      (sec.dailyOnly ? "1" : "0");
+                      (sec.dailyOnly ? "1" : "0") + '|' + std::to_string(sec.volumeUnit) + '|' +
+                      std::to_string(sec.dayVolume) + '|' + std::to_string(sec.contractSize) + '|' +
+                      std::to_string(sec.sharePrice);
     static std::mutex registryMutex;
     static std::map<std::string, std::shared_ptr<Series>, std::less<>> registry;
     std::lock_guard registryLock(registryMutex);
@@ -585,7 +615,7 @@ bool SimExchange::position(const SimSecurity& sec, int64_t at, int32_t& ordinal,
   using namespace sim_exchange_detail;
   const std::vector<MinutePoint>& points = pointsOf(sec);
   const int64_t local = at + kBeijingOffset;
-  int64_t dn = yrk::civil::dayOfTime(local);
+  int64_t dn = calendar::dayOfTime(local);
   for (int tries = 0; tries < 10 && dn >= kBaseDn; ++tries, --dn) {
     if (!isTradingDn(dn) || pointSeconds(dn, points.front()) > local) continue;
     ordinal = ordinalOfDn(dn);
@@ -742,7 +772,7 @@ int64_t groupKey(int period, int32_t date) {
   switch (period) {
     case kSimWeek: {
       int64_t dn = dayNumberOf(date);
-      return dn - yrk::civil::weekdayFromMonday(dn);  // the Monday of its week
+      return dn - calendar::weekdayFromMonday(dn);  // the Monday of its week
     }
     case kSimMonth: return y * 100 + m;
     case kSimQuarter: return y * 10 + (m - 1) / 3;
@@ -827,7 +857,7 @@ SimOrderBook SimExchange::orderBook(std::string_view code, int64_t at, int level
   const int32_t ordinal = ordinalOfDn(dayNumberOf(q->tradingDay));
   Rng rng(splitmix(seed_ ^ hashText(sec->code) ^ (static_cast<uint64_t>(ordinal) << 20) ^
                    static_cast<uint64_t>(q->time)));
-  const int64_t lot = std::max(sec->lotSize, 1);
+  const int64_t lot = sec->tradingUnit();
   for (int i = 0; i < levels; ++i) {
     SimLevel ask{q->last + 1 + i, lot * static_cast<int64_t>(1 + rng.next() % 200)};
     SimLevel bid{q->last - i, lot * static_cast<int64_t>(1 + rng.next() % 200)};
@@ -842,7 +872,8 @@ SimOrderBook SimExchange::orderBook(std::string_view code, int64_t at, int level
 SimRiseFall SimExchange::riseFall(std::string_view code, int64_t at) const {
   using namespace sim_exchange_detail;
   SimRiseFall out;
-  int64_t sum = 0, weighted = 0, weights = 0, circulated = 0, total = 0, n = 0;
+  int64_t sum = 0, weighted = 0, weights = 0, n = 0;
+  double circulated = 0, total = 0;  // market values, currency units
   for (const auto& sec : securities_) {
     if (!followsIndex(code, sec)) continue;
     std::optional<SimQuote> q = quote(sec.code, at);
@@ -855,15 +886,22 @@ SimRiseFall SimExchange::riseFall(std::string_view code, int64_t at) const {
       ++out.unchanged;
     ++n;
     sum += q->last;
-    weighted += int64_t{q->last} * (sec.circulatedCapital / 10000);
-    weights += sec.circulatedCapital / 10000;
-    circulated += sec.circulatedCapital / 10000;
-    total += sec.totalCapital / 10000;
+    weighted += int64_t{q->last} * sec.circulatedCapital;
+    weights += sec.circulatedCapital;
+    circulated += static_cast<double>(sec.circulatedCapital) * unitValue(sec, q->last);
+    total += static_cast<double>(sec.totalCapital) * unitValue(sec, q->last);
   }
   if (n > 0) out.averagePrice = static_cast<int32_t>(sum / n);
   if (weights > 0) out.weightedAveragePrice = static_cast<int32_t>(weighted / weights);
-  out.circulation = static_cast<int32_t>(std::min<int64_t>(circulated, INT32_MAX));
-  out.totalCirculation = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
+  // An index's own market rather than the few members the model has.
+  if (const SimSecurity* index = security(code); index && index->kind == kSimIndex) {
+    if (std::optional<SimQuote> q = quote(code, at)) {
+      circulated = static_cast<double>(index->circulatedCapital) * unitValue(*index, q->last);
+      total = static_cast<double>(index->totalCapital) * unitValue(*index, q->last);
+    }
+  }
+  out.circulation = static_cast<int32_t>(std::min<double>(circulated / 1e8, INT32_MAX));
+  out.totalCirculation = static_cast<int32_t>(std::min<double>(total / 1e8, INT32_MAX));
   return out;
 }
 

@@ -21,9 +21,23 @@
 //   the growth board); other markets only stay above zero.
 // - Open and money funds publish one value a day (a day bar, no minute line, no order book).
 //
-// Prices are integers in units of 10^-decimal. Volumes are in shares (index: in shares of the
-// whole market), amounts in currency units: the model keeps full units, and the handlers scale
-// them to what each packet carries (see SimExchangeServer.h). Thread-safe: the day summaries are cached under a lock.
+// Units (the packets carry them as they are, unless their handler says otherwise):
+// - prices: integers in units of 10^-decimal;
+// - volumes and share capital: in volume units (SimSecurity::volumeUnit shares each): one 手 of
+//   100 shares for shares and funds of every market, one contract for futures and options; an
+//   index counts the shares of its whole market, in 手;
+// - amounts: currency units (the packets carry units of 10,000, see SimExchangeServer.h).
+// These are the units under which the client's figures come out as a market's: market value =
+// capital × price × 0.01 in units of 10,000 (a bank of 17.5 billion shares, 175 million 手, at
+// 6.90 is worth 1,207亿), turnover rate = volume × 100 / circulating capital in percent, average
+// price = amount / (volume × volumeUnit), volume ratio = today's volume per minute against the
+// last five days' (hundredths), volume × volumeUnit = shares.
+// Activity: a share trades a day's usual volume of SimSecurity::dayVolume (a turnover of 0.4% to
+// 2.5% of its circulating capital, fixed by its code), spread over the day's minutes with more at
+// the open and the close, and scaled day by day by the day's own activity (a seeded factor of
+// roughly 0.4 to 2.5), so that day bars differ as a market's do.
+//
+// Thread-safe: the day summaries are cached under a lock.
 
 #include <cstdint>
 #include <map>
@@ -68,14 +82,22 @@ struct SimSecurity {
   std::string plate;  // plate name of A shares; empty otherwise
   int8_t kind = kSimStock;
   int8_t decimal = 2;
-  int16_t volumeUnit = 100;  // shares of one quoted volume unit
+  int16_t volumeUnit = 100;  // shares (or contracts) of one volume unit
   int32_t lotSize = 100;     // shares per trading unit
   int32_t basePrice = 0;     // price on kFirstDay before the first step
-  int64_t circulatedCapital = 0;
-  int64_t totalCapital = 0;
+  int64_t circulatedCapital = 0;  // in volume units
+  int64_t totalCapital = 0;       // in volume units
+  int64_t dayVolume = 0;          // a usual day's volume, in volume units
+  int32_t contractSize = 1;       // futures and options: units of the underlying in one contract
+  int32_t sharePrice = 0;         // indices: their market's average share price at basePrice (2 decimals)
   int32_t limitPercent = 0;  // 0: no limit prices
   bool dailyOnly = false;    // one value a day (open and money funds)
   std::string underlying;    // options: the underlying's code (empty: the first listed fund)
+
+  int64_t circulatedShares() const { return circulatedCapital * volumeUnit; }
+  int64_t totalShares() const { return totalCapital * volumeUnit; }
+  // A trading unit in volume units (at least one).
+  int64_t tradingUnit() const { return volumeUnit > 0 && lotSize > volumeUnit ? lotSize / volumeUnit : 1; }
 };
 
 // Quote of one security at a time.
@@ -134,8 +156,11 @@ struct SimRiseFall {
   int32_t rise = 0, unchanged = 0, fall = 0;
   int32_t averagePrice = 0;          // plain mean of the last prices (2 decimals)
   int32_t weightedAveragePrice = 0;  // weighted by circulating capital
-  int32_t circulation = 0;           // circulating capital, in ten thousands of shares
-  int32_t totalCirculation = 0;      // total capital, in ten thousands of shares
+  // Market values of the circulating and of all shares, in 亿 (10^8 currency units): of an
+  // index's whole market (its capital at its market's share price, moving with the index), else
+  // of the members.
+  int32_t circulation = 0;
+  int32_t totalCirculation = 0;
 };
 
 class SimExchange {

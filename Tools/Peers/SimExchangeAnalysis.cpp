@@ -2,8 +2,8 @@
 
 #include "SimExchangeHash.h"
 
-#include "CivilDate.h"
-#include "DLCommonFunc.h"
+#include "PeerCalendar.h"
+#include "PeerWire.h"
 #include "Foundation/Clock.h"
 #include "SimExchangeIndicators.h"
 #include "SimExchangeLists.h"
@@ -15,7 +15,6 @@ namespace quillon::peers {
 
 namespace sim_exchange_analysis_detail {
 
-using yrk::DLCommonFunc;
 
 int32_t clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 int32_t clamp32(double v) {
@@ -41,7 +40,7 @@ bool hasReports(const SimSecurity& sec) {
 
 int32_t civilDate(int64_t at) {
   // Beijing clock (UTC+8).
-  return yrk::civil::dateNumberFromDays(yrk::civil::dayOfTime(at, 8 * 3600));
+  return calendar::dateFromDays(calendar::dayOfTime(at, 8 * 3600));
 }
 
 struct Report {
@@ -87,7 +86,7 @@ std::vector<int32_t> apportion(int32_t total, const std::vector<double>& weights
 }
 
 void writeFinancials(fnd::Bytes& b, const SimFinancials& f) {
-  for (int32_t v : f.values()) DLCommonFunc::writeIntNum(b, v);
+  for (int32_t v : f.values()) wire::put32(b, v);
 }
 
 }  // namespace sim_exchange_analysis_detail
@@ -264,8 +263,8 @@ std::optional<SimFinancials> SimExchangeAnalysis::financials(const SimExchange& 
                   static_cast<int32_t>(d(3, 1, 29));
 
   // Shares, in 10,000 shares.
-  f.generalCapital = clamp32(sec->totalCapital / 10000);
-  f.unlimitedSale = clamp32(sec->circulatedCapital / 10000);
+  f.generalCapital = clamp32(sec->totalShares() / 10000);
+  f.unlimitedSale = clamp32(sec->circulatedShares() / 10000);
   if (sec->kind == kSimStock) f.AShares = f.unlimitedSale;
   else f.foreignShares = f.unlimitedSale;
   f.limitShares = f.generalCapital - f.unlimitedSale;
@@ -284,7 +283,7 @@ std::optional<SimFinancials> SimExchangeAnalysis::financials(const SimExchange& 
   // The year's net profit: the market value (10,000s) over a price-earnings ratio, grown yearly.
   double scale = 1;
   for (int i = 0; i < sec->decimal; ++i) scale *= 10;
-  const double marketValue = sec->basePrice / scale * static_cast<double>(sec->totalCapital) / 10000;
+  const double marketValue = sec->basePrice / scale * static_cast<double>(sec->totalShares()) / 10000;
   double yearProfit = marketValue / d(20, 8, 40);
   for (int32_t y = 2024; y <= report.fiscalYear; ++y) yearProfit *= 1 + d(100 + static_cast<uint64_t>(y), -0.1, 0.25);
   for (int32_t y = report.fiscalYear; y < 2023; ++y) yearProfit /= 1 + d(100 + static_cast<uint64_t>(y + 1), -0.1, 0.25);
@@ -348,45 +347,45 @@ fnd::Bytes SimExchangeAnalysis::analysisBody(const SimExchange& ex, int16_t fiel
   if (!ex.security(code)) return {};
   const int16_t mask = static_cast<int16_t>(fieldMask & 0x0F);
   fnd::Bytes b;
-  DLCommonFunc::writeShort(b, mask);
+  wire::put16(b, mask);
   if (mask & 0x01) {
     const SimAnalysisBasis s = basis(ex, code, at).value_or(SimAnalysisBasis{});
-    DLCommonFunc::writeByte(b, s.tag);
-    DLCommonFunc::writeIntNum(b, s.udd);
-    DLCommonFunc::writeIntNum(b, s.upp);
-    DLCommonFunc::writeIntNum(b, s.ls);
-    DLCommonFunc::writeIntNum(b, s.hs);
-    DLCommonFunc::writeShort(b, s.d3);
+    wire::put8(b, s.tag);
+    wire::put32(b, s.udd);
+    wire::put32(b, s.upp);
+    wire::put32(b, s.ls);
+    wire::put32(b, s.hs);
+    wire::put16(b, s.d3);
   }
   if (mask & 0x02) {
     const std::vector<SimAnalysisPlate> rows = plates(ex, code, at);
-    DLCommonFunc::writeUnsignedShort(b, static_cast<uint16_t>(rows.size()));
+    wire::putU16(b, static_cast<uint16_t>(rows.size()));
     for (const SimAnalysisPlate& p : rows) {
-      DLCommonFunc::writeString(b, p.code);
-      DLCommonFunc::writeString(b, p.name);
-      DLCommonFunc::writeByte(b, p.bit);
-      DLCommonFunc::writeIntNum(b, p.price);
-      DLCommonFunc::writeIntNum(b, p.zfVal);
-      DLCommonFunc::writeShort(b, p.plateId);
-      DLCommonFunc::writeIntNum(b, p.flowIn);
+      wire::putText(b, p.code);
+      wire::putText(b, p.name);
+      wire::put8(b, p.bit);
+      wire::put32(b, p.price);
+      wire::put32(b, p.zfVal);
+      wire::put16(b, p.plateId);
+      wire::put32(b, p.flowIn);
     }
   }
   if (mask & 0x04) {
     const SimAnalysisFundFlow f = fundFlow(ex, code, at).value_or(SimAnalysisFundFlow{});
-    DLCommonFunc::writeIntNum(b, expandSigned(f.flowIn1Day));
-    DLCommonFunc::writeIntNum(b, expandSigned(f.flowIn5Days));
-    DLCommonFunc::writeIntNum(b, expandSigned(f.flowIn30Days));
-    DLCommonFunc::writeShort(b, f.ddx);
-    DLCommonFunc::writeShort(b, f.ddx60Days);
-    DLCommonFunc::writeByte(b, f.lastFlowInDays);
-    DLCommonFunc::writeByte(b, f.flowInDays);
+    wire::put32(b, expandSigned(f.flowIn1Day));
+    wire::put32(b, expandSigned(f.flowIn5Days));
+    wire::put32(b, expandSigned(f.flowIn30Days));
+    wire::put16(b, f.ddx);
+    wire::put16(b, f.ddx60Days);
+    wire::put8(b, f.lastFlowInDays);
+    wire::put8(b, f.flowInDays);
   }
   if (mask & 0x08) {
     const SimAnalysisStage s = stage(ex, code, at).value_or(SimAnalysisStage{});
-    DLCommonFunc::writeIntNum(b, s.zf7Days);
-    DLCommonFunc::writeIntNum(b, s.hs7Days);
-    DLCommonFunc::writeIntNum(b, s.zf30Days);
-    DLCommonFunc::writeIntNum(b, s.hs30Days);
+    wire::put32(b, s.zf7Days);
+    wire::put32(b, s.hs7Days);
+    wire::put32(b, s.zf30Days);
+    wire::put32(b, s.hs30Days);
   }
   return b;
 }
@@ -410,20 +409,20 @@ fnd::Bytes SimExchangeAnalysis::marketFinancialBody(const SimExchange& ex, int16
       if (!std::string_view(sec.code).starts_with(prefix)) continue;
       const std::optional<SimFinancials> f = financials(ex, sec.code, at);
       if (!f) continue;
-      DLCommonFunc::writeString(rows, sec.code);
+      wire::putText(rows, sec.code);
       for (int32_t v : {f->publishDate, f->financeDate, f->EPS, f->BVPS, f->generalCapital, f->unlimitedSale})
-        DLCommonFunc::writeIntNum(rows, v);
+        wire::put32(rows, v);
       ++count;
     }
   }
-  const auto current = static_cast<int32_t>(DLCommonFunc::getCrcValue(rows.data(), rows.size()));
+  const auto current = static_cast<int32_t>(wire::crc32(rows.data(), rows.size()));
   fnd::Bytes b;
-  DLCommonFunc::writeIntNum(b, current);
+  wire::put32(b, current);
   if (current == crc) {
-    DLCommonFunc::writeShort(b, 0);
+    wire::put16(b, 0);
     return b;
   }
-  DLCommonFunc::writeShort(b, count);
+  wire::put16(b, count);
   b.insert(b.end(), rows.begin(), rows.end());
   return b;
 }
@@ -434,19 +433,19 @@ void SimExchangeAnalysis::install(MarketServer& server, std::shared_ptr<const Si
   if (!now) now = [] { return static_cast<int64_t>(std::floor(fnd::Clock::wall())); };
   server.setHandler(2973, [ex = exchange, now](const MarketPacket& request) {
     int32_t pos = 0;
-    const int16_t mask = DLCommonFunc::readShort(request.body, pos);
-    const std::string code = DLCommonFunc::readString(request.body, pos);
+    const int16_t mask = wire::get16(request.body, pos);
+    const std::string code = wire::getText(request.body, pos);
     return std::vector<MarketReply>{MarketReply(analysisBody(*ex, mask, code, now()))};
   });
   server.setHandler(2974, [ex = exchange, now](const MarketPacket& request) {
     int32_t pos = 0;
-    const std::string code = DLCommonFunc::readString(request.body, pos);
+    const std::string code = wire::getText(request.body, pos);
     return std::vector<MarketReply>{MarketReply(financialBody(*ex, code, now()))};
   });
   server.setHandler(2975, [ex = exchange, now](const MarketPacket& request) {
     int32_t pos = 0;
-    const int16_t market = DLCommonFunc::readShort(request.body, pos);
-    const int32_t crc = DLCommonFunc::readInt(request.body, pos);
+    const int16_t market = wire::get16(request.body, pos);
+    const int32_t crc = wire::get32(request.body, pos);
     return std::vector<MarketReply>{MarketReply(marketFinancialBody(*ex, market, crc, now()))};
   });
 }

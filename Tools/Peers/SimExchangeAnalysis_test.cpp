@@ -172,8 +172,8 @@ TEST_F(SimExchangeAnalysisTest, FinancialsHoldTogether) {
     EXPECT_EQ(f->netIncome, f->netProfit);
     EXPECT_EQ(f->EPS, int64_t{f->netProfit} * 10000 / f->generalCapital);
     EXPECT_EQ(f->BVPS, int64_t{f->shareholderEquity} * 10000 / f->generalCapital);
-    EXPECT_EQ(f->generalCapital, sec.totalCapital / 10000);
-    EXPECT_EQ(f->unlimitedSale, sec.circulatedCapital / 10000);
+    EXPECT_EQ(f->generalCapital, sec.totalShares() / 10000);
+    EXPECT_EQ(f->unlimitedSale, sec.circulatedShares() / 10000);
     EXPECT_EQ(f->generalCapital, f->unlimitedSale + f->limitShares);
     EXPECT_EQ(int64_t{f->stateOwnership} + f->stateOwnedLegalPersonShares + f->domesticLegalPersonShares +
                   f->domesticNaturePerson + f->otherPromotersShares + f->raiseCorporateShares +

@@ -1,7 +1,7 @@
 #include "SimExchangeCapitalFlow.h"
 
-#include "CivilDate.h"
-#include "DLCommonFunc.h"
+#include "PeerCalendar.h"
+#include "PeerWire.h"
 #include "Foundation/Clock.h"
 #include "SimExchangeTicks.h"
 
@@ -13,13 +13,12 @@ namespace quillon::peers {
 
 namespace sim_exchange_capital_flow_detail {
 
-using yrk::DLCommonFunc;
 
 int16_t clamp16(int64_t v) { return static_cast<int16_t>(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX)); }
 int32_t clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
-int64_t daysFromCivil(int32_t yyyymmdd) { return yrk::civil::daysFromDateNumber(yyyymmdd); }
-int32_t civilFromDays(int64_t days) { return yrk::civil::dateNumberFromDays(days); }
+int64_t daysFromCivil(int32_t yyyymmdd) { return calendar::daysFromDate(yyyymmdd); }
+int32_t civilFromDays(int64_t days) { return calendar::dateFromDays(days); }
 
 bool isWeekday(int64_t days) {
   const int64_t wd = ((days % 7) + 7 + 4) % 7;  // 1970-01-01 was a Thursday; 0 Sunday
@@ -35,8 +34,8 @@ bool isBig(const SimCapitalOrder& o) { return o.size >= kSimBigOrder; }
 void writeOrderStat(fnd::Bytes& b, const SimCapitalFlow& f, bool extended) {
   for (int side : {0, 1})
     for (int8_t size : {kSimMidOrder, kSimBigOrder, kSimSuperBigOrder})
-      DLCommonFunc::writeShort(b, clamp16(f.share(size, side)));
-  auto count = [&](int8_t size, int side) { DLCommonFunc::writeShort(b, clamp16(f.count[size][side])); };
+      wire::put16(b, clamp16(f.share(size, side)));
+  auto count = [&](int8_t size, int side) { wire::put16(b, clamp16(f.count[size][side])); };
   if (extended) {
     count(kSimSuperBigOrder, 0), count(kSimSuperBigOrder, 1), count(kSimBigOrder, 0), count(kSimBigOrder, 1);
     count(kSimMidOrder, 0), count(kSimMidOrder, 1), count(kSimSmallOrder, 0), count(kSimSmallOrder, 1);
@@ -211,17 +210,17 @@ fnd::Bytes SimExchangeCapitalFlow::seriesBody(const SimExchange& ex, int16_t typ
   if (!ex.security(code)) return {};
   const std::vector<SimLevel2Day> list = days(ex, code, date, num, at);
   fnd::Bytes b;
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(list.size()));
+  wire::put16(b, static_cast<int16_t>(list.size()));
   for (const SimLevel2Day& d : list) {
-    DLCommonFunc::writeIntNum(b, d.date);
+    wire::put32(b, d.date);
     if (type == 2920) {
       const int32_t v = std::clamp(d.flow.ddz(), -0x800000, 0x7FFFFF);
       b.push_back(static_cast<uint8_t>(v & 0xFF));
       b.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
       b.push_back(static_cast<uint8_t>((v >> 16) & 0xFF));
-      DLCommonFunc::writeByte(b, static_cast<int8_t>(std::clamp(d.flow.ddzWidth(), -128, 127)));
+      wire::put8(b, static_cast<int8_t>(std::clamp(d.flow.ddzWidth(), -128, 127)));
     } else {
-      DLCommonFunc::writeShort(b, clamp16(type == 2919 ? d.flow.ddy() : d.flow.ddx()));
+      wire::put16(b, clamp16(type == 2919 ? d.flow.ddy() : d.flow.ddx()));
     }
   }
   return b;
@@ -233,16 +232,16 @@ fnd::Bytes SimExchangeCapitalFlow::capitalBody(const SimExchange& ex, std::strin
   const SimCapitalFlow f = flow(ex, code, at);
   const int64_t buys = f.orders(0), sells = f.orders(1);
   fnd::Bytes b;
-  DLCommonFunc::writeIntNum(b, clamp32(sells));
-  DLCommonFunc::writeIntNum(b, clamp32(sells > 0 ? f.totalAmount(1) / sells : 0));
-  DLCommonFunc::writeIntNum(b, clamp32(buys));
-  DLCommonFunc::writeIntNum(b, clamp32(buys > 0 ? f.totalAmount(0) / buys : 0));
-  DLCommonFunc::writeShort(b, clamp16(f.ddx()));
+  wire::put32(b, clamp32(sells));
+  wire::put32(b, clamp32(sells > 0 ? f.totalAmount(1) / sells : 0));
+  wire::put32(b, clamp32(buys));
+  wire::put32(b, clamp32(buys > 0 ? f.totalAmount(0) / buys : 0));
+  wire::put16(b, clamp16(f.ddx()));
   const int64_t netBig = f.count[kSimBigOrder][0] + f.count[kSimSuperBigOrder][0] - f.count[kSimBigOrder][1] -
                          f.count[kSimSuperBigOrder][1];
-  DLCommonFunc::writeIntNum(b, clamp32(netBig));
+  wire::put32(b, clamp32(netBig));
   for (int8_t size : {kSimSuperBigOrder, kSimBigOrder, kSimMidOrder, kSimSmallOrder})
-    for (int side : {0, 1}) DLCommonFunc::writeIntNum(b, clamp32(f.count[static_cast<size_t>(size)][side]));
+    for (int side : {0, 1}) wire::put32(b, clamp32(f.count[static_cast<size_t>(size)][side]));
   return b;
 }
 
@@ -256,13 +255,13 @@ fnd::Bytes SimExchangeCapitalFlow::orderStatBody(const SimExchange& ex, int16_t 
   const Range r = select(static_cast<int32_t>(big.size()), pos, num);
   fnd::Bytes b;
   writeOrderStat(b, f, type == 2976);
-  DLCommonFunc::writeShort(b, clamp16(r.first));
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(r.count));
+  wire::put16(b, clamp16(r.first));
+  wire::put16(b, static_cast<int16_t>(r.count));
   for (int32_t i = r.first; i < r.first + r.count; ++i) {
     const SimCapitalOrder& o = big[static_cast<size_t>(i)];
-    DLCommonFunc::writeByte(b, kindOf(o));
-    DLCommonFunc::writeShort(b, static_cast<int16_t>(o.time / 100));
-    DLCommonFunc::writeIntNum(b, o.volume);
+    wire::put8(b, kindOf(o));
+    wire::put16(b, static_cast<int16_t>(o.time / 100));
+    wire::put32(b, o.volume);
   }
   return b;
 }
@@ -275,15 +274,15 @@ fnd::Bytes SimExchangeCapitalFlow::indexBigOrderBody(const SimExchange& ex, std:
   const Range r = select(static_cast<int32_t>(list.size()), pos, num);
   fnd::Bytes b;
   // Newest first: the first order sent is the last of the range.
-  DLCommonFunc::writeShort(b, clamp16(r.count > 0 ? r.first + r.count - 1 : r.first));
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(r.count));
+  wire::put16(b, clamp16(r.count > 0 ? r.first + r.count - 1 : r.first));
+  wire::put16(b, static_cast<int16_t>(r.count));
   for (int32_t i = r.first + r.count - 1; i >= r.first; --i) {
     const SimBigOrder& o = list[static_cast<size_t>(i)];
-    DLCommonFunc::writeString(b, o.code);
-    DLCommonFunc::writeString(b, o.name);
-    DLCommonFunc::writeByte(b, o.kind);
-    DLCommonFunc::writeShort(b, static_cast<int16_t>(o.time / 100));
-    DLCommonFunc::writeIntNum(b, o.volume);
+    wire::putText(b, o.code);
+    wire::putText(b, o.name);
+    wire::put8(b, o.kind);
+    wire::put16(b, static_cast<int16_t>(o.time / 100));
+    wire::put32(b, o.volume);
   }
   return b;
 }
@@ -302,27 +301,27 @@ void SimExchangeCapitalFlow::install(MarketServer& server, std::shared_ptr<const
   };
   const Handler series = [](const SimExchange& ex, int16_t type, const fnd::Bytes& req, int64_t at) {
     int32_t p = 0;
-    const std::string code = DLCommonFunc::readString(req, p);
-    const int32_t date = DLCommonFunc::readInt(req, p);
-    const int16_t num = DLCommonFunc::readShort(req, p);
+    const std::string code = wire::getText(req, p);
+    const int32_t date = wire::get32(req, p);
+    const int16_t num = wire::get16(req, p);
     return seriesBody(ex, type, code, date, num, at);
   };
   const Handler capital = [](const SimExchange& ex, int16_t, const fnd::Bytes& req, int64_t at) {
     int32_t p = 0;
-    return capitalBody(ex, DLCommonFunc::readString(req, p), at);
+    return capitalBody(ex, wire::getText(req, p), at);
   };
   const Handler stat = [](const SimExchange& ex, int16_t type, const fnd::Bytes& req, int64_t at) {
     int32_t p = 0;
-    const std::string code = DLCommonFunc::readString(req, p);
-    const int16_t pos = DLCommonFunc::readShort(req, p);
-    const int16_t num = DLCommonFunc::readShort(req, p);
+    const std::string code = wire::getText(req, p);
+    const int16_t pos = wire::get16(req, p);
+    const int16_t num = wire::get16(req, p);
     return orderStatBody(ex, type, code, pos, num, at);
   };
   const Handler index = [](const SimExchange& ex, int16_t, const fnd::Bytes& req, int64_t at) {
     int32_t p = 0;
-    const std::string code = DLCommonFunc::readString(req, p);
-    const int16_t pos = DLCommonFunc::readShort(req, p);
-    const int32_t num = DLCommonFunc::readInt(req, p);
+    const std::string code = wire::getText(req, p);
+    const int16_t pos = wire::get16(req, p);
+    const int32_t num = wire::get32(req, p);
     return indexBigOrderBody(ex, code, pos, num, at);
   };
   for (int16_t type : {2918, 2919, 2920}) add(type, series);

@@ -1,7 +1,7 @@
 #include "SimExchangeFunds.h"
 
-#include "CivilDate.h"
-#include "DLCommonFunc.h"
+#include "PeerCalendar.h"
+#include "PeerWire.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,13 +9,12 @@
 #include <ctime>
 #include <functional>
 
-using yrk::DLCommonFunc;
 
 namespace quillon::peers {
 
 namespace sim_exchange_funds_detail {
 
-using F = DLCommonFunc;
+namespace F = wire;
 
 int32_t clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 int16_t clamp16(int64_t v) { return static_cast<int16_t>(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX)); }
@@ -46,7 +45,7 @@ uint64_t hashOf(const SimExchange& ex, std::string_view code, std::string_view w
   return splitmix(h ^ splitmix(ex.seed()) ^ splitmix(static_cast<uint64_t>(date) + 0x5eed));
 }
 
-int64_t dayNumber(int32_t date) { return yrk::civil::daysFromDateNumber(date); }
+int64_t dayNumber(int32_t date) { return calendar::daysFromDate(date); }
 
 // The quarter end before a date (strictly), and the one before a quarter end.
 int32_t quarterEndBefore(int32_t date) {
@@ -90,7 +89,7 @@ const SimSecurity* trackingIndex(const SimExchange& ex) { return ex.security(Sim
 
 // The A share's value at a date: 1.0000 plus the agreed income accrued since 1 January.
 int32_t valueOfA(int32_t date) {
-  const int64_t days = dayNumber(date) - yrk::civil::daysFromCivil(date / 10000, 1, 1);
+  const int64_t days = dayNumber(date) - calendar::daysFromCivil(date / 10000, 1, 1);
   return static_cast<int32_t>(10000 + int64_t{SimExchangeFunds::kAgreedIncome} / 10 * days / 365);
 }
 
@@ -293,7 +292,7 @@ std::vector<SimFundHolding> SimExchangeFunds::holdings(const SimExchange& ex, st
     h.shares = clamp32(held);
     h.prevShares = clamp32(held * (80 + static_cast<int64_t>(hashOf(ex, code, stock.code, 2) % 41)) / 100 / 100 * 100);
     h.fundper = clamp32(std::llround(static_cast<double>(held) * price * 10000 / assets));
-    h.fundstock = stock.circulatedCapital > 0 ? clamp32(ratio(held * 10000, stock.circulatedCapital)) : 0;
+    h.fundstock = stock.circulatedCapital > 0 ? clamp32(ratio(held * 10000, stock.circulatedShares())) : 0;
     out.push_back(std::move(h));
   }
   return out;
@@ -405,7 +404,7 @@ std::optional<SimGradedFund> SimExchangeFunds::gradedFund(const SimExchange& ex,
     g.low = q.low;
     g.amount = q.amount;
     g.volume = q.volume;
-    g.fieldShare = clamp32(sec.circulatedCapital / 10000);
+    g.fieldShare = clamp32(sec.circulatedShares() / 10000);
     g.turnover = sec.circulatedCapital > 0 ? clamp32(ratio(q.volume * 10000, sec.circulatedCapital)) : 0;
     g.volumeRatio = q.volumeRatio;
   };
@@ -457,12 +456,12 @@ std::optional<SimExchangeFunds::ListQuery> SimExchangeFunds::readListRequest(con
   if (body.size() < 9) return std::nullopt;
   int32_t pos = 0;
   ListQuery q;
-  q.listArgument = F::readShort(body, pos);
-  q.pos = F::readShort(body, pos);
-  q.num = F::readShort(body, pos);
-  q.sortField = F::readByte(body, pos);
-  q.sortType = F::readByte(body, pos);
-  q.fundKind = F::readByte(body, pos);
+  q.listArgument = F::get16(body, pos);
+  q.pos = F::get16(body, pos);
+  q.num = F::get16(body, pos);
+  q.sortField = F::get8(body, pos);
+  q.sortType = F::get8(body, pos);
+  q.fundKind = F::get8(body, pos);
   return q;
 }
 
@@ -471,10 +470,10 @@ std::optional<SimExchangeFunds::GradedQuery> SimExchangeFunds::readGradedRequest
   if (body.size() < 6) return std::nullopt;
   int32_t pos = 0;
   GradedQuery q;
-  q.sortField = F::readByte(body, pos);
-  q.sortType = F::readByte(body, pos);
-  q.begin = F::readShort(body, pos);
-  q.count = F::readShort(body, pos);
+  q.sortField = F::get8(body, pos);
+  q.sortType = F::get8(body, pos);
+  q.begin = F::get16(body, pos);
+  q.count = F::get16(body, pos);
   return q;
 }
 
@@ -482,7 +481,7 @@ std::optional<std::string> SimExchangeFunds::readCodeRequest(const fnd::Bytes& b
   using namespace sim_exchange_funds_detail;
   if (body.size() < 2) return std::nullopt;
   int32_t pos = 0;
-  const int16_t len = F::readShort(body, pos);
+  const int16_t len = F::get16(body, pos);
   if (len < 0 || static_cast<size_t>(len) + 2 > body.size()) return std::nullopt;
   return std::string(body.begin() + 2, body.begin() + 2 + len);
 }
@@ -551,34 +550,34 @@ std::optional<int64_t> gradedKey(const SimGradedFund& g, int8_t field) {
 
 void writeGraded(fnd::Bytes& b, const SimGradedFund& g) {
   const auto amount = [](int64_t v) { return static_cast<int32_t>(SimExchangeServer::expandWord(v)); };
-  F::writeString(b, g.code);
-  F::writeString(b, g.name);
-  if (g.share != SimGradedFund::kA) F::writeString(b, g.trackingIndex);
-  if (g.share != SimGradedFund::kBase) F::writeString(b, g.baseCode);
-  F::writeByte(b, g.decimal);
-  F::writeIntNum(b, g.lastclose);
-  F::writeIntNum(b, g.open);
-  F::writeIntNum(b, g.newprice);
-  F::writeIntNum(b, g.high);
-  F::writeIntNum(b, g.low);
-  F::writeIntNum(b, amount(g.amount));
-  F::writeIntNum(b, clamp32(g.volume));
+  F::putText(b, g.code);
+  F::putText(b, g.name);
+  if (g.share != SimGradedFund::kA) F::putText(b, g.trackingIndex);
+  if (g.share != SimGradedFund::kBase) F::putText(b, g.baseCode);
+  F::put8(b, g.decimal);
+  F::put32(b, g.lastclose);
+  F::put32(b, g.open);
+  F::put32(b, g.newprice);
+  F::put32(b, g.high);
+  F::put32(b, g.low);
+  F::put32(b, amount(g.amount));
+  F::put32(b, clamp32(g.volume));
   switch (g.share) {
     case SimGradedFund::kB:
-      for (int32_t v : {g.priceLever, g.premium, g.fieldShare, g.beginLever}) F::writeIntNum(b, v);
-      F::writeShort(b, g.indexChange);
+      for (int32_t v : {g.priceLever, g.premium, g.fieldShare, g.beginLever}) F::put32(b, v);
+      F::put16(b, g.indexChange);
       for (int32_t v : {g.baseNet, g.lastBaseNet, g.discount, g.foldDown, g.turnover, g.volumeRatio})
-        F::writeIntNum(b, v);
+        F::put32(b, v);
       break;
     case SimGradedFund::kA:
       for (int32_t v : {g.premium, g.fieldShare, g.turnover, g.volumeRatio, g.impliedIncome, g.agreedIncome})
-        F::writeIntNum(b, v);
+        F::put32(b, v);
       break;
     case SimGradedFund::kBase:
-      F::writeIntNum(b, g.baseNet);
-      F::writeIntNum(b, g.premium);
-      F::writeShort(b, g.indexChange);
-      for (int32_t v : {g.turnover, g.volumeRatio, g.purchaseFee, g.redemptionIncome}) F::writeIntNum(b, v);
+      F::put32(b, g.baseNet);
+      F::put32(b, g.premium);
+      F::put16(b, g.indexChange);
+      for (int32_t v : {g.turnover, g.volumeRatio, g.purchaseFee, g.redemptionIncome}) F::put32(b, v);
       break;
   }
 }
@@ -591,30 +590,30 @@ fnd::Bytes SimExchangeFunds::codeBody(const SimExchange& ex, int16_t type, std::
   using namespace sim_exchange_funds_detail;
   fnd::Bytes b;
   if (!isFund(ex, code)) return b;
-  const auto count = [&b](size_t n) { F::writeShort(b, countOf(n)); };
+  const auto count = [&b](size_t n) { F::put16(b, countOf(n)); };
   switch (type) {
     case 2310: {
       const SimSecurity* sec = ex.security(code);
-      F::writeString(b, code);
-      F::writeString(b, sec ? std::string_view(sec->name) : kBaseName);
-      F::writeByte(b, sec ? sec->kind : static_cast<int8_t>(kSimGradedFund));
-      F::writeByte(b, sec ? sec->decimal : 3);
+      F::putText(b, code);
+      F::putText(b, sec ? std::string_view(sec->name) : kBaseName);
+      F::put8(b, sec ? sec->kind : static_cast<int8_t>(kSimGradedFund));
+      F::put8(b, sec ? sec->decimal : 3);
       break;
     }
     case 2311: {
       const auto values = netValues(ex, code, at);
       count(values.size());
       for (const SimFundValue& v : values)
-        for (int32_t x : {v.date, v.value, v.total}) F::writeIntNum(b, x);
+        for (int32_t x : {v.date, v.value, v.total}) F::put32(b, x);
       break;
     }
     case 2312: {
       const auto held = holdings(ex, code, at);
       count(held.size());
       for (const SimFundHolding& h : held) {
-        F::writeString(b, h.code);
-        F::writeString(b, h.name);
-        for (int32_t x : {h.prevShares, h.shares, h.fundper, h.fundstock}) F::writeIntNum(b, x);
+        F::putText(b, h.code);
+        F::putText(b, h.name);
+        for (int32_t x : {h.prevShares, h.shares, h.fundper, h.fundstock}) F::put32(b, x);
       }
       break;
     }
@@ -622,25 +621,25 @@ fnd::Bytes SimExchangeFunds::codeBody(const SimExchange& ex, int16_t type, std::
       const auto reported = shares(ex, code, at);
       count(reported.size());
       for (const SimFundShares& s : reported)
-        for (int32_t x : {s.date, s.shares, s.purchase, s.redemption}) F::writeIntNum(b, x);
+        for (int32_t x : {s.date, s.shares, s.purchase, s.redemption}) F::put32(b, x);
       break;
     }
     case 2314: {
       const auto structure = holders(ex, code, at);
       count(structure.size());
       for (const SimFundHolders& h : structure)
-        for (int32_t x : {h.date, h.holders, h.averageShares, h.organShares, h.userShares}) F::writeIntNum(b, x);
+        for (int32_t x : {h.date, h.holders, h.averageShares, h.organShares, h.userShares}) F::put32(b, x);
       break;
     }
     case 2315:
-      F::writeString(b, description(ex, code));
+      F::putText(b, description(ex, code));
       break;
     case 2316: {
       const auto incomes = moneyIncomes(ex, code, at);
       count(incomes.size());
       for (const SimMoneyIncome& m : incomes) {
-        F::writeIntNum(b, m.date);
-        F::writeIntNum(b, m.income10000);
+        F::put32(b, m.date);
+        F::put32(b, m.income10000);
       }
       break;
     }
@@ -648,10 +647,10 @@ fnd::Bytes SimExchangeFunds::codeBody(const SimExchange& ex, int16_t type, std::
       const auto share = gradedShare(ex, code);
       const auto g = share ? gradedFund(ex, *share, at) : std::nullopt;
       if (!g) return {};
-      F::writeByte(b, static_cast<int8_t>(g->share));
-      for (int32_t x : {g->premium, g->baseNet, g->discount, g->foldDown}) F::writeIntNum(b, x);
-      if (g->share == SimGradedFund::kA) F::writeIntNum(b, g->impliedIncome);
-      if (g->share == SimGradedFund::kB) F::writeIntNum(b, g->priceLever);
+      F::put8(b, static_cast<int8_t>(g->share));
+      for (int32_t x : {g->premium, g->baseNet, g->discount, g->foldDown}) F::put32(b, x);
+      if (g->share == SimGradedFund::kA) F::put32(b, g->impliedIncome);
+      if (g->share == SimGradedFund::kB) F::put32(b, g->priceLever);
       break;
     }
     default:
@@ -667,19 +666,19 @@ fnd::Bytes SimExchangeFunds::fundListBody(const SimExchange& ex, const ListQuery
   const int16_t total = arrange(rows, query.sortType, query.pos, query.num,
                                 [&](const SimFundListRow& r) { return fundKey(r, query.sortField, money); });
   fnd::Bytes b;
-  F::writeByte(b, query.fundKind);
-  F::writeShort(b, total);
-  F::writeShort(b, countOf(rows.size()));
+  F::put8(b, query.fundKind);
+  F::put16(b, total);
+  F::put16(b, countOf(rows.size()));
   for (const SimFundListRow& r : rows) {
-    F::writeString(b, r.code);
-    F::writeString(b, r.name);
-    F::writeIntNum(b, r.date);
+    F::putText(b, r.code);
+    F::putText(b, r.name);
+    F::put32(b, r.date);
     if (money) {
-      for (int32_t x : {r.income10000, r.yield7, r.prevDate, r.prevIncome10000, r.prevYield7}) F::writeIntNum(b, x);
+      for (int32_t x : {r.income10000, r.yield7, r.prevDate, r.prevIncome10000, r.prevYield7}) F::put32(b, x);
     } else {
       for (int32_t x : {r.value, r.total, r.prevDate, r.prevValue, r.prevTotal, r.dayRate, r.weekRate, r.monthRate,
                         r.yearRate})
-        F::writeIntNum(b, x);
+        F::put32(b, x);
     }
   }
   return b;
@@ -695,8 +694,8 @@ fnd::Bytes SimExchangeFunds::gradedListBody(const SimExchange& ex, int16_t type,
   const int16_t total = arrange(rows, query.sortType, query.begin, query.count,
                                 [&](const SimGradedFund& g) { return gradedKey(g, query.sortField); });
   fnd::Bytes b;
-  F::writeShort(b, total);
-  F::writeShort(b, countOf(rows.size()));
+  F::put16(b, total);
+  F::put16(b, countOf(rows.size()));
   for (const SimGradedFund& g : rows) writeGraded(b, g);
   return b;
 }

@@ -149,7 +149,7 @@ TEST_F(SimExchangeFundsTest, ReportedSharesHoldersAndHoldingsAgree) {
     ASSERT_TRUE(stock);
     EXPECT_EQ(stock->kind, kSimStock);
     EXPECT_EQ(held[i].shares % 100, 0);
-    EXPECT_NEAR(held[i].fundstock, held[i].shares * 10000.0 / stock->circulatedCapital, 0.5);
+    EXPECT_NEAR(held[i].fundstock, held[i].shares * 10000.0 / stock->circulatedShares(), 0.5);
     weight += held[i].fundper;
   }
   EXPECT_LT(weight, 10000);

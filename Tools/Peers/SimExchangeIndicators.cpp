@@ -2,7 +2,7 @@
 
 #include "SimExchangeHash.h"
 
-#include "DLCommonFunc.h"
+#include "PeerWire.h"
 #include "Foundation/Clock.h"
 
 #include <algorithm>
@@ -17,7 +17,6 @@ namespace sim_exchange_indicators_detail {
 using sim::mix;
 using sim::codeHash;
 
-using yrk::DLCommonFunc;
 
 template <class T>
 T clampTo(int64_t v) {
@@ -97,7 +96,7 @@ double earningsPerShare(const SimExchange& ex, const SimSecurity& sec) {
 
 void writeMinuteHeader(fnd::Bytes& b, size_t total, int32_t pos, size_t& from) {
   from = static_cast<size_t>(std::clamp<int64_t>(pos, 0, static_cast<int64_t>(total)));
-  DLCommonFunc::writeShort(b, clampTo<int16_t>(static_cast<int64_t>(total - from)));
+  wire::put16(b, clampTo<int16_t>(static_cast<int64_t>(total - from)));
 }
 
 }  // namespace sim_exchange_indicators_detail
@@ -119,7 +118,6 @@ std::vector<SimExchangeIndicators::Level2Minute> SimExchangeIndicators::level2Mi
   std::vector<Level2Minute> out;
   const SimSecurity* sec = ex.security(code);
   if (!sec) return out;
-  const int64_t unit = std::max<int64_t>(sec->volumeUnit, 1);
   int64_t netBig = 0, net = 0;
   for (const MinuteFlow& f : minuteFlows(ex, code, at)) {
     netBig += f.netBig();
@@ -128,7 +126,7 @@ std::vector<SimExchangeIndicators::Level2Minute> SimExchangeIndicators::level2Mi
     p.ddx = sec->circulatedCapital > 0
                 ? clampTo<int16_t>(static_cast<int64_t>(std::llround(netBig * 100000.0 / sec->circulatedCapital)))
                 : 0;
-    p.differ = static_cast<int32_t>(std::clamp<int64_t>(net / unit, -kInt24Max - 1, kInt24Max));
+    p.differ = static_cast<int32_t>(std::clamp<int64_t>(net, -kInt24Max - 1, kInt24Max));
     p.buyVolume = clampTo<int32_t>(f.buyVolume());
     p.sellVolume = clampTo<int32_t>(f.sellVolume());
     out.push_back(p);
@@ -279,7 +277,7 @@ std::vector<SimExchangeIndicators::KeyIndex> SimExchangeIndicators::keyIndexes(c
       if (!q) continue;
       ++n;
       amount += q->amount;
-      const double shares = static_cast<double>(sec.totalCapital);
+      const double shares = static_cast<double>(sec.totalShares());
       const double scale = static_cast<double>(pow10(sec.decimal));
       value += shares * q->last / scale;
       earnings += shares * earningsPerShare(ex, sec) / scale;
@@ -349,7 +347,7 @@ fnd::Bytes SimExchangeIndicators::ddxBody(const SimExchange& ex, std::string_vie
   fnd::Bytes b;
   size_t from = 0;
   writeMinuteHeader(b, line.size(), pos, from);
-  for (size_t i = from; i < line.size(); ++i) DLCommonFunc::writeShort(b, static_cast<int16_t>(line[i].ddx));
+  for (size_t i = from; i < line.size(); ++i) wire::put16(b, static_cast<int16_t>(line[i].ddx));
   return b;
 }
 
@@ -378,8 +376,8 @@ fnd::Bytes SimExchangeIndicators::buySellVolumeBody(const SimExchange& ex, std::
   size_t from = 0;
   writeMinuteHeader(b, line.size(), pos, from);
   for (size_t i = from; i < line.size(); ++i) {
-    DLCommonFunc::writeIntNum(b, line[i].buyVolume);
-    DLCommonFunc::writeIntNum(b, line[i].sellVolume);
+    wire::put32(b, line[i].buyVolume);
+    wire::put32(b, line[i].sellVolume);
   }
   return b;
 }
@@ -390,10 +388,10 @@ fnd::Bytes SimExchangeIndicators::capitalLineBody(const SimExchange& ex, std::st
   if (!ex.security(code)) return {};
   const auto days = capitalLine(ex, code, date, num, at);
   fnd::Bytes b;
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(days.size()));
+  wire::put16(b, static_cast<int16_t>(days.size()));
   for (const DayValue& d : days) {
-    DLCommonFunc::writeIntNum(b, d.date);
-    DLCommonFunc::writeShort(b, clampTo<int16_t>(d.value));
+    wire::put32(b, d.date);
+    wire::put16(b, clampTo<int16_t>(d.value));
   }
   return b;
 }
@@ -404,14 +402,14 @@ fnd::Bytes SimExchangeIndicators::bsPointBody(const SimExchange& ex, std::string
   if (!ex.security(code)) return {};
   const auto points = bsPoints(ex, code, date, num, at);
   fnd::Bytes b;
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(points.size()));
+  wire::put16(b, static_cast<int16_t>(points.size()));
   for (const BSPoint& p : points) {
-    DLCommonFunc::writeByte(b, p.tag);
-    DLCommonFunc::writeIntNum(b, p.udd);
-    DLCommonFunc::writeIntNum(b, p.upp);
-    DLCommonFunc::writeIntNum(b, p.ls);
-    DLCommonFunc::writeIntNum(b, p.hs);
-    DLCommonFunc::writeShort(b, p.d3);
+    wire::put8(b, p.tag);
+    wire::put32(b, p.udd);
+    wire::put32(b, p.upp);
+    wire::put32(b, p.ls);
+    wire::put32(b, p.hs);
+    wire::put16(b, p.d3);
   }
   return b;
 }
@@ -422,7 +420,7 @@ fnd::Bytes SimExchangeIndicators::scatterBody(const SimExchange& ex, std::string
   const Scatter s = scatter(ex, code, at);
   fnd::Bytes b;
   for (int16_t v : {s.midBuy, s.bigBuy, s.veryBigBuy, s.midSell, s.bigSell, s.veryBigSell})
-    DLCommonFunc::writeShort(b, v);
+    wire::put16(b, v);
   return b;
 }
 
@@ -438,14 +436,14 @@ fnd::Bytes SimExchangeIndicators::indexContributionBody(const SimExchange& ex, s
   const size_t first = static_cast<size_t>(std::clamp<int64_t>(beginPos, 0, static_cast<int64_t>(rows.size())));
   const size_t count = std::min<size_t>(static_cast<size_t>(std::max<int16_t>(num, 0)), rows.size() - first);
   fnd::Bytes b;
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(count));
+  wire::put16(b, static_cast<int16_t>(count));
   for (size_t i = first; i < first + count; ++i) {
-    DLCommonFunc::writeString(b, rows[i].code);
-    DLCommonFunc::writeString(b, rows[i].name);
+    wire::putText(b, rows[i].code);
+    wire::putText(b, rows[i].name);
     // The contribution in hundredths of a point, whatever the index's decimals.
     const int64_t scale = pow10(index ? index->decimal : 2);
-    DLCommonFunc::writeIntNum(b, static_cast<int32_t>(int64_t{rows[i].value} * 100 / scale));
-    DLCommonFunc::writeShort(b, rows[i].change);
+    wire::put32(b, static_cast<int32_t>(int64_t{rows[i].value} * 100 / scale));
+    wire::put16(b, rows[i].change);
   }
   return b;
 }
@@ -456,15 +454,15 @@ fnd::Bytes SimExchangeIndicators::keyIndexBody(const SimExchange& ex, int16_t po
   const size_t first = static_cast<size_t>(std::clamp<int64_t>(position, 0, static_cast<int64_t>(rows.size())));
   const size_t n = std::min<size_t>(static_cast<size_t>(std::max<int16_t>(count, 0)), rows.size() - first);
   fnd::Bytes b;
-  DLCommonFunc::writeUnsignedShort(b, static_cast<uint16_t>(rows.size()));
-  DLCommonFunc::writeUnsignedShort(b, static_cast<uint16_t>(n));
+  wire::putU16(b, static_cast<uint16_t>(rows.size()));
+  wire::putU16(b, static_cast<uint16_t>(n));
   for (size_t i = first; i < first + n; ++i) {
     const KeyIndex& k = rows[i];
-    DLCommonFunc::writeString(b, k.code);
-    DLCommonFunc::writeShort(b, k.sampleCount);
+    wire::putText(b, k.code);
+    wire::put16(b, k.sampleCount);
     for (int32_t v : {k.closePrice, k.samplePrice, k.amount, k.average, k.totalAmount, k.percent, k.peRatio})
-      DLCommonFunc::writeIntNum(b, v);
-    DLCommonFunc::writeShort(b, k.sort);
+      wire::put32(b, v);
+    wire::put16(b, k.sort);
   }
   return b;
 }
@@ -473,11 +471,11 @@ fnd::Bytes SimExchangeIndicators::quotaBoardBody(const SimExchange& ex, int64_t 
   using namespace sim_exchange_indicators_detail;
   const QuotaBoard q = quotaBoard(ex, at);
   fnd::Bytes b;
-  DLCommonFunc::writeIntNum(b, q.time);
-  DLCommonFunc::writeIntNum(b, q.buyRate);
-  DLCommonFunc::writeIntNum(b, q.sellRate);
-  DLCommonFunc::writeIntNum(b, static_cast<int32_t>(signedExpandWord(q.initQuota)));
-  DLCommonFunc::writeIntNum(b, static_cast<int32_t>(signedExpandWord(q.currentQuota)));
+  wire::put32(b, q.time);
+  wire::put32(b, q.buyRate);
+  wire::put32(b, q.sellRate);
+  wire::put32(b, static_cast<int32_t>(signedExpandWord(q.initQuota)));
+  wire::put32(b, static_cast<int32_t>(signedExpandWord(q.currentQuota)));
   return b;
 }
 
@@ -493,8 +491,8 @@ void installIndicators(MarketServer& server, std::shared_ptr<const SimExchange> 
   auto minute = [&](int16_t type, MinuteBody body) {
     server.setHandler(type, [ex = exchange, now, body, reply](const MarketPacket& request) {
       int32_t pos = 0;
-      const std::string code = DLCommonFunc::readString(request.body, pos);
-      const int32_t from = DLCommonFunc::readInt(request.body, pos);
+      const std::string code = wire::getText(request.body, pos);
+      const int32_t from = wire::get32(request.body, pos);
       return reply(body(*ex, code, from, now()));
     });
   };
@@ -506,9 +504,9 @@ void installIndicators(MarketServer& server, std::shared_ptr<const SimExchange> 
   auto daily = [&](int16_t type, DailyBody body) {
     server.setHandler(type, [ex = exchange, now, body, reply](const MarketPacket& request) {
       int32_t pos = 0;
-      const std::string code = DLCommonFunc::readString(request.body, pos);
-      const int32_t date = DLCommonFunc::readInt(request.body, pos);
-      const int16_t num = DLCommonFunc::readShort(request.body, pos);
+      const std::string code = wire::getText(request.body, pos);
+      const int32_t date = wire::get32(request.body, pos);
+      const int16_t num = wire::get16(request.body, pos);
       return reply(body(*ex, code, date, num, now()));
     });
   };
@@ -517,23 +515,23 @@ void installIndicators(MarketServer& server, std::shared_ptr<const SimExchange> 
 
   server.setHandler(2927, [ex = exchange, now, reply](const MarketPacket& request) {
     int32_t pos = 0;
-    const std::string code = DLCommonFunc::readString(request.body, pos);
+    const std::string code = wire::getText(request.body, pos);
     return reply(S::scatterBody(*ex, code, now()));
   });
   server.setHandler(2929, [ex = exchange, now, reply](const MarketPacket& request) {
     int32_t pos = 0;
     std::string prefix;
-    prefix += static_cast<char>(DLCommonFunc::readByte(request.body, pos));
-    prefix += static_cast<char>(DLCommonFunc::readByte(request.body, pos));
-    const int8_t type = DLCommonFunc::readByte(request.body, pos);
-    const int16_t beginPos = DLCommonFunc::readShort(request.body, pos);
-    const int16_t num = DLCommonFunc::readShort(request.body, pos);
+    prefix += static_cast<char>(wire::get8(request.body, pos));
+    prefix += static_cast<char>(wire::get8(request.body, pos));
+    const int8_t type = wire::get8(request.body, pos);
+    const int16_t beginPos = wire::get16(request.body, pos);
+    const int16_t num = wire::get16(request.body, pos);
     return reply(S::indexContributionBody(*ex, prefix, type, beginPos, num, now()));
   });
   server.setHandler(2964, [ex = exchange, now, reply](const MarketPacket& request) {
     int32_t pos = 0;
-    const int16_t position = DLCommonFunc::readShort(request.body, pos);
-    const int16_t count = DLCommonFunc::readShort(request.body, pos);
+    const int16_t position = wire::get16(request.body, pos);
+    const int16_t count = wire::get16(request.body, pos);
     return reply(S::keyIndexBody(*ex, position, count, now()));
   });
   server.setHandler(2989, [ex = exchange, now, reply](const MarketPacket&) {

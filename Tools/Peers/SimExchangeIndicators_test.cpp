@@ -51,7 +51,7 @@ TEST_F(SimExchangeIndicatorsTest, OrderFlowAddsUpToTheMinuteLine) {
       if (line[i].volume <= INT32_MAX) {
         EXPECT_EQ(int64_t{l2[i].buyVolume} + l2[i].sellVolume, line[i].volume) << i;
       }
-      EXPECT_EQ(l2[i].differ, net / sec->volumeUnit) << i;
+      EXPECT_EQ(l2[i].differ, net) << i;  // volume units
     }
     if (sec->circulatedCapital > 0)
       EXPECT_EQ(l2.back().ddx, std::llround(netBig * 100000.0 / sec->circulatedCapital));

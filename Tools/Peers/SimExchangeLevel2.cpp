@@ -2,8 +2,8 @@
 
 #include "SimExchangeHash.h"
 
-#include "CivilDate.h"
-#include "DLCommonFunc.h"
+#include "PeerCalendar.h"
+#include "PeerWire.h"
 #include "Foundation/Clock.h"
 
 #include <algorithm>
@@ -17,16 +17,16 @@ namespace sim_exchange_level2_detail {
 
 using sim::mix;
 
-using yrk::DLCommonFunc;
 
 int32_t clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
-// Splits `volume` shares into orders of whole trading units, their number and sizes fixed by
-// `seed`; the last order also takes the odd shares. The orders add up to `volume`.
-std::vector<int32_t> splitLevel(int64_t volume, int32_t lotSize, uint64_t seed) {
+// Splits `volume` (volume units) into orders of whole trading units of `lotSize` volume units,
+// their number and sizes fixed by `seed`; the last order also takes the odd rest. The orders add
+// up to `volume`.
+std::vector<int32_t> splitLevel(int64_t volume, int64_t lotSize, uint64_t seed) {
   std::vector<int32_t> orders;
   if (volume <= 0) return orders;
-  const int64_t lot = std::max(lotSize, 1);
+  const int64_t lot = std::max<int64_t>(lotSize, 1);
   const int64_t units = volume / lot;
   const int64_t odd = volume % lot;
   if (units == 0) return {clamp32(volume)};
@@ -49,7 +49,7 @@ std::vector<int32_t> splitLevel(int64_t volume, int32_t lotSize, uint64_t seed) 
 }
 
 // YYYYMMDD of the Beijing calendar day of a time.
-int32_t beijingDate(int64_t at) { return yrk::civil::dateNumberFromDays(yrk::civil::dayOfTime(at, 8 * 3600)); }
+int32_t beijingDate(int64_t at) { return calendar::dateFromDays(calendar::dayOfTime(at, 8 * 3600)); }
 
 bool isMobile(std::string_view mobile) {
   return mobile.size() == 11 && mobile[0] == '1' &&
@@ -57,12 +57,12 @@ bool isMobile(std::string_view mobile) {
 }
 
 void writeQueue(fnd::Bytes& b, const SimOrderQueue& q) {
-  DLCommonFunc::writeByte(b, q.ask ? 1 : 0);
-  DLCommonFunc::writeIntNum(b, q.price);
-  DLCommonFunc::writeIntNum(b, clamp32(static_cast<int64_t>(q.orders.size())));
+  wire::put8(b, q.ask ? 1 : 0);
+  wire::put32(b, q.price);
+  wire::put32(b, clamp32(static_cast<int64_t>(q.orders.size())));
   const size_t listed = std::min<size_t>(q.orders.size(), SimExchangeLevel2::kMaxListedOrders);
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(listed));
-  for (size_t i = 0; i < listed; ++i) DLCommonFunc::writeIntNum(b, q.orders[i]);
+  wire::put16(b, static_cast<int16_t>(listed));
+  for (size_t i = 0; i < listed; ++i) wire::put32(b, q.orders[i]);
 }
 
 }  // namespace sim_exchange_level2_detail
@@ -94,18 +94,18 @@ fnd::Bytes SimExchangeLevel2::bookBody(const SimExchange& ex, std::string_view c
   side(book.bids, aveBuy, buyVolume);
   side(book.asks, aveSell, sellVolume);
   fnd::Bytes b;
-  DLCommonFunc::writeIntNum(b, aveBuy);
-  DLCommonFunc::writeIntNum(b, buyVolume);
-  DLCommonFunc::writeIntNum(b, aveSell);
-  DLCommonFunc::writeIntNum(b, sellVolume);
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(book.asks.size() + book.bids.size()));
+  wire::put32(b, aveBuy);
+  wire::put32(b, buyVolume);
+  wire::put32(b, aveSell);
+  wire::put32(b, sellVolume);
+  wire::put16(b, static_cast<int16_t>(book.asks.size() + book.bids.size()));
   for (auto it = book.asks.rbegin(); it != book.asks.rend(); ++it) {
-    DLCommonFunc::writeIntNum(b, it->price);
-    DLCommonFunc::writeIntNum(b, clamp32(it->volume));
+    wire::put32(b, it->price);
+    wire::put32(b, clamp32(it->volume));
   }
   for (const SimLevel& l : book.bids) {
-    DLCommonFunc::writeIntNum(b, l.price);
-    DLCommonFunc::writeIntNum(b, clamp32(l.volume));
+    wire::put32(b, l.price);
+    wire::put32(b, clamp32(l.volume));
   }
   return b;
 }
@@ -130,7 +130,7 @@ std::vector<SimOrderQueue> SimExchangeLevel2::queues(const SimExchange& ex, std:
     SimOrderQueue queue;
     queue.ask = ask;
     queue.price = side.front().price;
-    queue.orders = splitLevel(side.front().volume, sec->lotSize, mix(seed + (ask ? 1 : 2)));
+    queue.orders = splitLevel(side.front().volume, sec->tradingUnit(), mix(seed + (ask ? 1 : 2)));
     out.push_back(std::move(queue));
   }
   return out;
@@ -141,8 +141,8 @@ fnd::Bytes SimExchangeLevel2::queueBody(const SimExchange& ex, std::string_view 
   if (!ex.security(code)) return {};
   const std::vector<SimOrderQueue> all = queues(ex, code, at);
   fnd::Bytes b;
-  DLCommonFunc::writeIntNum(b, queryId(ex, code, at));
-  DLCommonFunc::writeByte(b, static_cast<int8_t>(all.size()));
+  wire::put32(b, queryId(ex, code, at));
+  wire::put8(b, static_cast<int8_t>(all.size()));
   if (all.empty()) writeQueue(b, SimOrderQueue{});
   for (const SimOrderQueue& q : all) writeQueue(b, q);
   return b;
@@ -184,15 +184,15 @@ fnd::Bytes SimExchangeLevel2::loginBody(const SimExchange& ex, std::string_view 
   using namespace sim_exchange_level2_detail;
   const SimLevel2Login l = login(ex, mobile, password, at);
   fnd::Bytes b;
-  DLCommonFunc::writeByte(b, l.result);
-  if (l.result == 0) DLCommonFunc::writeUnsignedLongLong(b, l.sessionId);
-  DLCommonFunc::writeUnsignedLongLong(b, l.rights);
-  DLCommonFunc::writeUnsignedShort(b, static_cast<uint16_t>(l.dates.size()));
-  for (int32_t d : l.dates) DLCommonFunc::writeIntNum(b, d);
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(l.prompts.size()));
+  wire::put8(b, l.result);
+  if (l.result == 0) wire::putU64(b, l.sessionId);
+  wire::putU64(b, l.rights);
+  wire::putU16(b, static_cast<uint16_t>(l.dates.size()));
+  for (int32_t d : l.dates) wire::put32(b, d);
+  wire::put16(b, static_cast<int16_t>(l.prompts.size()));
   for (const auto& [right, text] : l.prompts) {
-    DLCommonFunc::writeByte(b, right);
-    DLCommonFunc::writeString(b, text);
+    wire::put8(b, right);
+    wire::putText(b, text);
   }
   return b;
 }
@@ -202,21 +202,21 @@ void installLevel2(MarketServer& server, std::shared_ptr<const SimExchange> exch
   if (!now) now = [] { return static_cast<int64_t>(std::floor(fnd::Clock::wall())); };
   server.setHandler(2915, [ex = exchange, now](const MarketPacket& request) {
     int32_t pos = 0;
-    const std::string code = DLCommonFunc::readString(request.body, pos);
+    const std::string code = wire::getText(request.body, pos);
     return std::vector<MarketReply>{MarketReply(SimExchangeLevel2::bookBody(*ex, code, now()))};
   });
   server.setHandler(2917, [ex = exchange, now](const MarketPacket& request) {
     // Code and query id; every answer holds the whole queues, so the id is not needed.
     int32_t pos = 0;
-    const std::string code = DLCommonFunc::readString(request.body, pos);
+    const std::string code = wire::getText(request.body, pos);
     return std::vector<MarketReply>{MarketReply(SimExchangeLevel2::queueBody(*ex, code, now()))};
   });
   server.setHandler(2936, [ex = exchange, now](const MarketPacket& request) {
     int32_t pos = 0;
-    DLCommonFunc::readInt(request.body, pos);  // log-in kind: any
-    const std::string mobile = DLCommonFunc::readString(request.body, pos);
-    DLCommonFunc::readString(request.body, pos);  // the fixed user name
-    const std::string password = DLCommonFunc::readString(request.body, pos);
+    wire::get32(request.body, pos);  // log-in kind: any
+    const std::string mobile = wire::getText(request.body, pos);
+    wire::getText(request.body, pos);  // the fixed user name
+    const std::string password = wire::getText(request.body, pos);
     return std::vector<MarketReply>{MarketReply(SimExchangeLevel2::loginBody(*ex, mobile, password, now()))};
   });
 }

@@ -9,7 +9,7 @@
 //                Indices and daily-only securities have an empty book: zeros and no levels.
 //   2917 queues  the orders waiting at the best ask and the best bid of the same book. Each
 //                level's volume is split into orders (whole trading units; the last order also
-//                takes any odd shares) whose number and sizes are fixed by the seed, the code,
+//                takes any odd rest) whose number and sizes are fixed by the seed, the code,
 //                the day, the minute and the side, so the orders always add up to the level.
 //                At most kMaxListedOrders are listed; the order total counts them all. The ask
 //                queue (side 1) comes first, then the bid queue (side 0); a side without a
@@ -42,7 +42,7 @@ namespace quillon::peers {
 struct SimOrderQueue {
   bool ask = false;
   int32_t price = 0;
-  std::vector<int32_t> orders;  // volumes in shares
+  std::vector<int32_t> orders;  // volumes in volume units
 };
 
 // The answer to one log-in.

@@ -73,7 +73,7 @@ TEST_F(SimExchangeLevel2Test, QueuesSplitTheBestLevelsDeterministically) {
       const SimLevel& level = q.ask ? book.asks[0] : book.bids[0];
       EXPECT_EQ(q.price, level.price);
       EXPECT_EQ(std::accumulate(q.orders.begin(), q.orders.end(), int64_t{0}), level.volume);
-      for (size_t i = 0; i + 1 < q.orders.size(); ++i) EXPECT_EQ(q.orders[i] % sec.lotSize, 0) << i;
+      for (size_t i = 0; i + 1 < q.orders.size(); ++i) EXPECT_EQ(q.orders[i] % sec.tradingUnit(), 0) << i;
       for (int32_t v : q.orders) EXPECT_GT(v, 0);
       if (q.orders.size() > SimExchangeLevel2::kMaxListedOrders) ++beyondListed;
     }

@@ -1,6 +1,6 @@
 #include "SimExchangeLists.h"
 
-#include "DLCommonFunc.h"
+#include "PeerWire.h"
 #include "SimExchangeAnalysis.h"
 #include "SimExchangeCapitalFlow.h"
 #include "SimExchangeServer.h"
@@ -13,7 +13,6 @@
 #include <mutex>
 #include <utility>
 
-using yrk::DLCommonFunc;
 
 namespace quillon::peers {
 
@@ -278,8 +277,8 @@ std::optional<Row> plateRow(const SimExchange& ex, const std::string& code, int1
     else if (m->last < m->prev) ++r.down;
     else ++r.flat;
     const double price = m->last / pow10(m->decimal);
-    r.ltsz += static_cast<int64_t>(price * static_cast<double>(sec->circulatedCapital) / 10000);
-    r.zsz += static_cast<int64_t>(price * static_cast<double>(sec->totalCapital) / 10000);
+    r.ltsz += static_cast<int64_t>(price * static_cast<double>(sec->circulatedShares()) / 10000);
+    r.zsz += static_cast<int64_t>(price * static_cast<double>(sec->totalShares()) / 10000);
     Leader l{m->code, m->name, m->decimal, m->last, static_cast<int32_t>(riseOf(m->last, m->prev) / 100)};
     const int64_t rise = riseOf(m->last, m->prev);
     if (!r.upLeader || rise > int64_t(r.upLeader->rise) * 100) r.upLeader = l;
@@ -370,58 +369,58 @@ int16_t arrange(std::vector<Row>& rows, const SimExchangeLists::Query& q) {
 void writeLeader(fnd::Bytes& b, const std::optional<Leader>& l) {
   const Leader none;
   const Leader& x = l ? *l : none;
-  DLCommonFunc::writeString(b, x.code);
-  DLCommonFunc::writeString(b, x.name);
-  DLCommonFunc::writeByte(b, x.decimal);
-  DLCommonFunc::writeIntNum(b, x.last);
-  DLCommonFunc::writeIntNum(b, x.rise);
+  wire::putText(b, x.code);
+  wire::putText(b, x.name);
+  wire::put8(b, x.decimal);
+  wire::put32(b, x.last);
+  wire::put32(b, x.rise);
 }
 
 void writeRow(fnd::Bytes& b, const Row& r, uint32_t mask, bool board) {
-  using F = DLCommonFunc;
+  namespace F = wire;
   const auto has = [mask](int bit) { return ((mask >> bit) & 1u) != 0; };
   const auto zeros = [&b](size_t n) { b.insert(b.end(), n, 0); };
-  F::writeString(b, r.code);
-  F::writeString(b, r.name);
-  F::writeByte(b, r.decimal);
-  F::writeByte(b, wireTypeOf(r.kind));
-  F::writeIntNum(b, r.prev);
-  F::writeIntNum(b, r.open);
-  F::writeIntNum(b, r.last);
-  F::writeIntNum(b, r.high);
-  F::writeIntNum(b, r.low);
+  F::putText(b, r.code);
+  F::putText(b, r.name);
+  F::put8(b, r.decimal);
+  F::put8(b, wireTypeOf(r.kind));
+  F::put32(b, r.prev);
+  F::put32(b, r.open);
+  F::put32(b, r.last);
+  F::put32(b, r.high);
+  F::put32(b, r.low);
   const auto tenThousands = [&b](int64_t amount) {
-    F::writeIntNum(b, static_cast<int32_t>(SimExchangeServer::expandWord(amount / 10000)));
+    F::put32(b, static_cast<int32_t>(SimExchangeServer::expandWord(amount / 10000)));
   };
   tenThousands(r.amount);
-  if (board) F::writeShort(b, r.board);
+  if (board) F::put16(b, r.board);
   if (has(0)) {
-    F::writeShort(b, r.volumeUnit);
-    F::writeIntNum(b, clamp32(r.volume));
+    F::put16(b, r.volumeUnit);
+    F::put32(b, clamp32(r.volume));
   }
-  if (has(1)) F::writeIntNum(b, clamp32(r.outer));
-  if (has(2)) F::writeIntNum(b, clamp32(r.lastVolume));
-  if (has(3)) F::writeShort(b, r.volumeRatio);
-  if (has(4)) F::writeShort(b, r.turnover);
-  if (has(5)) F::writeShort(b, r.speedUp);
-  if (has(6)) F::writeShort(b, r.weibi);
+  if (has(1)) F::put32(b, clamp32(r.outer));
+  if (has(2)) F::put32(b, clamp32(r.lastVolume));
+  if (has(3)) F::put16(b, r.volumeRatio);
+  if (has(4)) F::put16(b, r.turnover);
+  if (has(5)) F::put16(b, r.speedUp);
+  if (has(6)) F::put16(b, r.weibi);
   if (has(7)) zeros(1);  // notes
   if (has(8)) {
-    F::writeIntNum(b, r.syRatio);
-    F::writeIntNum(b, r.sjRatio);
+    F::put32(b, r.syRatio);
+    F::put32(b, r.sjRatio);
   }
   if (has(9)) {
-    F::writeIntNum(b, r.ask1);
-    F::writeIntNum(b, r.bid1);
+    F::put32(b, r.ask1);
+    F::put32(b, r.bid1);
   }
   if (has(10))
-    for (int32_t v : {r.rise7, r.turnover7, r.rise30, r.turnover30}) F::writeIntNum(b, v);
+    for (int32_t v : {r.rise7, r.turnover7, r.rise30, r.turnover30}) F::put32(b, v);
   if (has(11)) {
-    F::writeShort(b, r.ddx);
-    F::writeShort(b, r.ddy);
-    for (int32_t v : {r.ddz, r.ddx60, r.ddy60}) F::writeIntNum(b, v);
-    F::writeByte(b, r.ddxRise10);
-    F::writeByte(b, r.ddxRun);
+    F::put16(b, r.ddx);
+    F::put16(b, r.ddy);
+    for (int32_t v : {r.ddz, r.ddx60, r.ddy60}) F::put32(b, v);
+    F::put8(b, r.ddxRise10);
+    F::put8(b, r.ddxRun);
   }
   if (has(12)) {
     tenThousands(r.fundIn[0]);
@@ -433,27 +432,27 @@ void writeRow(fnd::Bytes& b, const Row& r, uint32_t mask, bool board) {
     }
   }
   if (has(13)) {
-    F::writeIntNum(b, r.yposition);
-    F::writeIntNum(b, r.ysettlement);
-    F::writeIntNum(b, r.position);
-    F::writeIntNum(b, r.settlement);
+    F::put32(b, r.yposition);
+    F::put32(b, r.ysettlement);
+    F::put32(b, r.position);
+    F::put32(b, r.settlement);
   }
   if (has(14)) {
-    for (int16_t v : {r.mainBuyOrder, r.mainSellOrder, r.mainBuyDeal, r.mainSellDeal}) F::writeShort(b, v);
-    F::writeIntNum(b, SimExchangeServer::tenThousands(r.mainBuyAmount));
-    F::writeIntNum(b, SimExchangeServer::tenThousands(r.mainSellAmount));
+    for (int16_t v : {r.mainBuyOrder, r.mainSellOrder, r.mainBuyDeal, r.mainSellDeal}) F::put16(b, v);
+    F::put32(b, SimExchangeServer::tenThousands(r.mainBuyAmount));
+    F::put32(b, SimExchangeServer::tenThousands(r.mainSellAmount));
   }
   if (has(15)) zeros(1);
   if (has(16)) zeros(2);
   if (has(17)) zeros(2);
   if (has(18)) {
-    F::writeShort(b, r.up);
-    F::writeShort(b, r.down);
-    F::writeShort(b, r.flat);
+    F::put16(b, r.up);
+    F::put16(b, r.down);
+    F::put16(b, r.flat);
   }
   if (has(19)) {
-    F::writeIntNum(b, clamp32(r.ltsz));
-    F::writeIntNum(b, clamp32(r.zsz));
+    F::put32(b, clamp32(r.ltsz));
+    F::put32(b, clamp32(r.zsz));
   }
   if (has(20)) writeLeader(b, r.upLeader);
   if (has(21)) writeLeader(b, r.downLeader);
@@ -490,13 +489,13 @@ std::optional<SimExchangeLists::Query> SimExchangeLists::readRequest(const fnd::
   const size_t head = extended ? 6 : 4;
   if (body.size() < head) return std::nullopt;
   int32_t pos = 0;
-  q.listId = DLCommonFunc::readUnsignedShortNumPpos(body, pos);
-  q.mask = extended ? static_cast<uint32_t>(DLCommonFunc::readInt(body, pos)) & 0x3FFFFFu
-                    : static_cast<uint32_t>(DLCommonFunc::readUnsignedShortNumPpos(body, pos));
+  q.listId = wire::getU16(body, pos);
+  q.mask = extended ? static_cast<uint32_t>(wire::get32(body, pos)) & 0x3FFFFFu
+                    : static_cast<uint32_t>(wire::getU16(body, pos));
   const auto left = [&body, &pos](size_t n) { return static_cast<size_t>(pos) + n <= body.size(); };
   const auto readText = [&](std::string& out) {
     if (!left(2)) return false;
-    const int16_t len = DLCommonFunc::readShort(body, pos);
+    const int16_t len = wire::get16(body, pos);
     if (len < 0 || !left(static_cast<size_t>(len))) return false;
     out.assign(body.begin() + pos, body.begin() + pos + len);
     pos += len;
@@ -504,7 +503,7 @@ std::optional<SimExchangeLists::Query> SimExchangeLists::readRequest(const fnd::
   };
   if (isCodeListId(q.listId)) {
     if (!left(2)) return std::nullopt;
-    const int16_t n = DLCommonFunc::readShort(body, pos);
+    const int16_t n = wire::get16(body, pos);
     for (int16_t i = 0; i < n; ++i) {
       std::string code;
       if (!readText(code)) return std::nullopt;
@@ -513,10 +512,10 @@ std::optional<SimExchangeLists::Query> SimExchangeLists::readRequest(const fnd::
     return q;
   }
   if (!left(6)) return std::nullopt;
-  q.sortField = DLCommonFunc::readByte(body, pos);
-  q.sortType = DLCommonFunc::readByte(body, pos);
-  q.beginPos = DLCommonFunc::readShort(body, pos);
-  q.reqCount = DLCommonFunc::readShort(body, pos);
+  q.sortField = wire::get8(body, pos);
+  q.sortType = wire::get8(body, pos);
+  q.beginPos = wire::get16(body, pos);
+  q.reqCount = wire::get16(body, pos);
   if (q.listId == 4095 && static_cast<size_t>(pos) < body.size()) {
     std::string code;
     if (!readText(code)) return std::nullopt;
@@ -617,10 +616,10 @@ fnd::Bytes stockListBody(const SimExchange& ex, const SimExchangeLists::Query& q
   const std::vector<Row> rows = stockRows(ex, query, at, total, memo);
   const uint32_t mask = query.mask & 0xFFFFu;
   fnd::Bytes b;
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(query.listId));
-  DLCommonFunc::writeUnsignedShort(b, static_cast<uint16_t>(mask));
-  DLCommonFunc::writeShort(b, total);
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(rows.size()));
+  wire::put16(b, static_cast<int16_t>(query.listId));
+  wire::putU16(b, static_cast<uint16_t>(mask));
+  wire::put16(b, total);
+  wire::put16(b, static_cast<int16_t>(rows.size()));
   for (const Row& r : rows) writeRow(b, r, mask, query.listId == SimExchangeLists::kBoardListId);
   return b;
 }
@@ -656,10 +655,10 @@ fnd::Bytes SimExchangeLists::plateListBody(const SimExchange& ex, const Query& q
   const int16_t total = arrange(rows, query);
   const bool board = query.listId == 105 || query.listId == 113 || query.listId == 114;
   fnd::Bytes b;
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(query.listId));
-  DLCommonFunc::writeIntNum(b, static_cast<int32_t>(mask));
-  DLCommonFunc::writeShort(b, total);
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(rows.size()));
+  wire::put16(b, static_cast<int16_t>(query.listId));
+  wire::put32(b, static_cast<int32_t>(mask));
+  wire::put16(b, total);
+  wire::put16(b, static_cast<int16_t>(rows.size()));
   for (const Row& r : rows) writeRow(b, r, mask, board);
   return b;
 }

@@ -23,7 +23,7 @@
 // from the model or from the handlers of the family that serves it, so a list agrees with the
 // pages those feed:
 //   fixed   the quote; amount in units of 10,000 as an expandable word
-//   0-4, 6  volumes in shares, volume ratio, turnover rate in ten-thousandths, the order ratio of
+//   0-4, 6  volumes in volume units, volume ratio, turnover rate in ten-thousandths, the order ratio of
 //           a 5-level book in ten-thousandths
 //   5       rise speed: the rise over the last five minute points, in ten-thousandths
 //   8       price/earnings and price/book ratio in hundredths, against the latest report's EPS

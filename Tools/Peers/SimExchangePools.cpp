@@ -4,8 +4,8 @@
 
 #include "SimExchangePoolsAccounts.h"
 
-#include "CivilDate.h"
-#include "DLCommonFunc.h"
+#include "PeerCalendar.h"
+#include "PeerWire.h"
 #include "Foundation/Clock.h"
 
 #include <algorithm>
@@ -19,17 +19,16 @@ namespace sim_exchange_pools_detail {
 using sim::mix;
 using sim::codeHash;
 
-using yrk::DLCommonFunc;
 
-const int64_t kFirstDays = yrk::civil::daysFromDateNumber(SimExchange::kFirstDay);
+const int64_t kFirstDays = calendar::daysFromDate(SimExchange::kFirstDay);
 
 // Trading-day ordinal (weekdays from kFirstDay, a Monday) of a trading day, and back.
 int32_t ordinalOf(int32_t yyyymmdd) {
-  const int64_t days = yrk::civil::daysFromDateNumber(yyyymmdd) - kFirstDays;
+  const int64_t days = calendar::daysFromDate(yyyymmdd) - kFirstDays;
   return static_cast<int32_t>(days / 7 * 5 + std::min<int64_t>(days % 7, 4));
 }
 
-int32_t dateOf(int32_t ordinal) { return yrk::civil::dateNumberFromDays(kFirstDays + ordinal / 5 * 7 + ordinal % 5); }
+int32_t dateOf(int32_t ordinal) { return calendar::dateFromDays(kFirstDays + ordinal / 5 * 7 + ordinal % 5); }
 
 std::vector<const SimSecurity*> aShares(const SimExchange& ex) {
   std::vector<const SimSecurity*> out;
@@ -97,17 +96,17 @@ Page page(size_t total, int16_t beginPos, int16_t num) {
 
 // The quote figures every pool row starts with, through the last price.
 void writeQuoteFigures(fnd::Bytes& b, const SimSecurity& sec, const SimQuote& q) {
-  DLCommonFunc::writeString(b, sec.code);
-  DLCommonFunc::writeString(b, sec.name);
-  DLCommonFunc::writeByte(b, wireTypeOf(sec.kind));
-  DLCommonFunc::writeByte(b, sec.decimal);
-  DLCommonFunc::writeShort(b, sec.volumeUnit);
-  DLCommonFunc::writeIntNum(b, q.prevClose);
-  DLCommonFunc::writeIntNum(b, q.limitUp);
-  DLCommonFunc::writeIntNum(b, q.limitDown);
-  DLCommonFunc::writeIntNum(b, 0);  // no open interest for shares
-  DLCommonFunc::writeIntNum(b, clamp32(sec.totalCapital / 10000));
-  DLCommonFunc::writeIntNum(b, q.last);
+  wire::putText(b, sec.code);
+  wire::putText(b, sec.name);
+  wire::put8(b, wireTypeOf(sec.kind));
+  wire::put8(b, sec.decimal);
+  wire::put16(b, sec.volumeUnit);
+  wire::put32(b, q.prevClose);
+  wire::put32(b, q.limitUp);
+  wire::put32(b, q.limitDown);
+  wire::put32(b, 0);  // no open interest for shares
+  wire::put32(b, clamp32(sec.totalShares() / 10000));
+  wire::put32(b, q.last);
 }
 
 }  // namespace sim_exchange_pools_detail
@@ -163,18 +162,18 @@ std::vector<SimPoolEntry> SimExchangePools::entries(const SimExchange& ex, int16
 fnd::Bytes SimExchangePools::configBody() {
   using namespace sim_exchange_pools_detail;
   fnd::Bytes b;
-  DLCommonFunc::writeUnsignedShort(b, static_cast<uint16_t>(pools().size()));
+  wire::putU16(b, static_cast<uint16_t>(pools().size()));
   for (const SimPool& pool : pools()) {
-    DLCommonFunc::writeString(b, pool.name);
-    DLCommonFunc::writeString(b, pool.desc);
-    DLCommonFunc::writeShort(b, pool.id);
-    DLCommonFunc::writeUnsignedShort(b, static_cast<uint16_t>(pool.subPools.size()));
+    wire::putText(b, pool.name);
+    wire::putText(b, pool.desc);
+    wire::put16(b, pool.id);
+    wire::putU16(b, static_cast<uint16_t>(pool.subPools.size()));
     for (const SimSubPool& sub : pool.subPools) {
-      DLCommonFunc::writeString(b, sub.name);
-      DLCommonFunc::writeString(b, sub.desc);
-      DLCommonFunc::writeShort(b, sub.id);
-      DLCommonFunc::writeByte(b, sub.dspType);
-      DLCommonFunc::writeIntNum(b, sub.rgb);
+      wire::putText(b, sub.name);
+      wire::putText(b, sub.desc);
+      wire::put16(b, sub.id);
+      wire::put8(b, sub.dspType);
+      wire::put32(b, sub.rgb);
     }
   }
   return b;
@@ -186,16 +185,16 @@ fnd::Bytes SimExchangePools::stockListBody(const SimExchange& ex, int16_t poolId
   const auto securities = bySecurity(entries(ex, poolId, at));
   const Page p = page(securities.size(), beginPos, num);
   fnd::Bytes b;
-  DLCommonFunc::writeShort(b, poolId);
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(securities.size()));
-  DLCommonFunc::writeIntNum(b, dayShown(ex, at));
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(p.count));
+  wire::put16(b, poolId);
+  wire::put16(b, static_cast<int16_t>(securities.size()));
+  wire::put32(b, dayShown(ex, at));
+  wire::put16(b, static_cast<int16_t>(p.count));
   for (int32_t i = p.first; i < p.first + p.count; ++i) {
     const auto& [code, list] = securities[static_cast<size_t>(i)];
     const SimSecurity& sec = *ex.security(code);
     writeQuoteFigures(b, sec, ex.quote(code, at).value_or(SimQuote{}));
-    DLCommonFunc::writeIntNum(b, list.front().date);
-    DLCommonFunc::writeIntNum(b, list.front().price);
+    wire::put32(b, list.front().date);
+    wire::put32(b, list.front().price);
   }
   return b;
 }
@@ -208,42 +207,42 @@ fnd::Bytes SimExchangePools::poolListBody(const SimExchange& ex, int16_t poolId,
   const bool withSeries = series == 1 || series == 2;
   const int period = kline >= kSimMin1 && kline <= kSimYear ? static_cast<int>(kline) : static_cast<int>(kSimDay);
   fnd::Bytes b;
-  DLCommonFunc::writeShort(b, poolId);
-  DLCommonFunc::writeUnsignedShort(b, static_cast<uint16_t>(securities.size()));
-  DLCommonFunc::writeUnsignedShort(b, static_cast<uint16_t>(p.count));
-  DLCommonFunc::writeIntNum(b, dayShown(ex, at));
-  DLCommonFunc::writeByte(b, withSeries ? 1 : 0);
+  wire::put16(b, poolId);
+  wire::putU16(b, static_cast<uint16_t>(securities.size()));
+  wire::putU16(b, static_cast<uint16_t>(p.count));
+  wire::put32(b, dayShown(ex, at));
+  wire::put8(b, withSeries ? 1 : 0);
   for (int32_t i = p.first; i < p.first + p.count; ++i) {
     const auto& [code, list] = securities[static_cast<size_t>(i)];
     const SimSecurity& sec = *ex.security(code);
     const SimQuote q = ex.quote(code, at).value_or(SimQuote{});
     writeQuoteFigures(b, sec, q);
-    DLCommonFunc::writeIntNum(b, q.high);
-    DLCommonFunc::writeUnsignedShort(b, static_cast<uint16_t>(list.size()));
+    wire::put32(b, q.high);
+    wire::putU16(b, static_cast<uint16_t>(list.size()));
     for (const SimPoolEntry& e : list) {
-      DLCommonFunc::writeShort(b, e.subPoolId);
-      DLCommonFunc::writeIntNum(b, e.date);
-      DLCommonFunc::writeIntNum(b, e.price);
+      wire::put16(b, e.subPoolId);
+      wire::put32(b, e.date);
+      wire::put32(b, e.price);
     }
     if (!withSeries) continue;
     if (series == 1) {
       const std::vector<SimMinute> line = ex.minuteLine(code, at);
-      DLCommonFunc::writeByte(b, 0x01);
-      DLCommonFunc::writeIntNum(b, static_cast<int32_t>(line.size() * 8));
+      wire::put8(b, 0x01);
+      wire::put32(b, static_cast<int32_t>(line.size() * 8));
       for (const SimMinute& m : line) {
-        DLCommonFunc::writeIntNum(b, m.time);
-        DLCommonFunc::writeIntNum(b, m.price);
+        wire::put32(b, m.time);
+        wire::put32(b, m.price);
       }
     } else {
       const std::vector<SimBar> bars = ex.klines(code, period, kSeriesBars, at);
-      DLCommonFunc::writeByte(b, static_cast<int8_t>(0x82));
-      DLCommonFunc::writeIntNum(b, static_cast<int32_t>(bars.size()));
+      wire::put8(b, static_cast<int8_t>(0x82));
+      wire::put32(b, static_cast<int32_t>(bars.size()));
       for (const SimBar& bar : bars) {
-        DLCommonFunc::writeIntNum(b, bar.time);
-        DLCommonFunc::writeIntNum(b, bar.open);
-        DLCommonFunc::writeIntNum(b, bar.high);
-        DLCommonFunc::writeIntNum(b, bar.low);
-        DLCommonFunc::writeIntNum(b, bar.close);
+        wire::put32(b, bar.time);
+        wire::put32(b, bar.open);
+        wire::put32(b, bar.high);
+        wire::put32(b, bar.low);
+        wire::put32(b, bar.close);
       }
     }
   }
@@ -257,20 +256,20 @@ fnd::Bytes SimExchangePools::newestBody(const SimExchange& ex, int32_t poolId, i
   const std::vector<SimPoolEntry> all = known ? entries(ex, static_cast<int16_t>(poolId), at)
                                               : std::vector<SimPoolEntry>{};
   if (all.empty()) {
-    DLCommonFunc::writeIntNum(b, 0);
-    DLCommonFunc::writeString(b, "");
-    DLCommonFunc::writeShort(b, 0);
-    DLCommonFunc::writeString(b, "");
+    wire::put32(b, 0);
+    wire::putText(b, "");
+    wire::put16(b, 0);
+    wire::putText(b, "");
     return b;
   }
   const SimPoolEntry& e = all.front();
   const SimSecurity& sec = *ex.security(e.code);
   const std::string prompt = sec.name + "(" + sec.code + ")于" + std::to_string(e.date) + "以" +
                              priceText(e.price, sec.decimal) + "元入选" + subPool(e.subPoolId)->name;
-  DLCommonFunc::writeIntNum(b, 1);
-  DLCommonFunc::writeString(b, e.code);
-  DLCommonFunc::writeShort(b, e.subPoolId);
-  DLCommonFunc::writeString(b, prompt);
+  wire::put32(b, 1);
+  wire::putText(b, e.code);
+  wire::put16(b, e.subPoolId);
+  wire::putText(b, prompt);
   return b;
 }
 
@@ -278,7 +277,7 @@ fnd::Bytes SimExchangePools::messageNoteBody(int32_t poolId) {
   using namespace sim_exchange_pools_detail;
   const bool known = poolId > 0 && poolId <= INT16_MAX && !selectedSubPools(static_cast<int16_t>(poolId)).empty();
   fnd::Bytes b;
-  DLCommonFunc::writeByte(b, known ? 1 : -1);
+  wire::put8(b, known ? 1 : -1);
   return b;
 }
 
@@ -293,27 +292,27 @@ void SimExchangePools::install(MarketServer& server, std::shared_ptr<const SimEx
   server.setHandler(2949, [reply](const MarketPacket&) { return reply(configBody()); });
   server.setHandler(2950, [reply, ex = exchange, now](const MarketPacket& request) {
     int32_t pos = 0;
-    const int16_t poolId = DLCommonFunc::readShort(request.body, pos);
-    const int16_t beginPos = DLCommonFunc::readShort(request.body, pos);
-    const int16_t num = DLCommonFunc::readShort(request.body, pos);
+    const int16_t poolId = wire::get16(request.body, pos);
+    const int16_t beginPos = wire::get16(request.body, pos);
+    const int16_t num = wire::get16(request.body, pos);
     return reply(stockListBody(*ex, poolId, beginPos, num, now()));
   });
   server.setHandler(2951, [reply, ex = exchange, now](const MarketPacket& request) {
     int32_t pos = 0;
-    const int16_t poolId = DLCommonFunc::readShort(request.body, pos);
-    const int16_t beginPos = DLCommonFunc::readShort(request.body, pos);
-    const int16_t num = DLCommonFunc::readShort(request.body, pos);
-    const int8_t series = DLCommonFunc::readByte(request.body, pos);
-    const int8_t kline = DLCommonFunc::readByte(request.body, pos);
+    const int16_t poolId = wire::get16(request.body, pos);
+    const int16_t beginPos = wire::get16(request.body, pos);
+    const int16_t num = wire::get16(request.body, pos);
+    const int8_t series = wire::get8(request.body, pos);
+    const int8_t kline = wire::get8(request.body, pos);
     return reply(poolListBody(*ex, poolId, beginPos, num, series, kline, now()));
   });
   server.setHandler(2952, [reply, ex = exchange, now](const MarketPacket& request) {
     int32_t pos = 0;
-    return reply(newestBody(*ex, DLCommonFunc::readInt(request.body, pos), now()));
+    return reply(newestBody(*ex, wire::get32(request.body, pos), now()));
   });
   server.setHandler(2953, [reply](const MarketPacket& request) {
     int32_t pos = 0;
-    return reply(messageNoteBody(DLCommonFunc::readInt(request.body, pos)));
+    return reply(messageNoteBody(wire::get32(request.body, pos)));
   });
 }
 

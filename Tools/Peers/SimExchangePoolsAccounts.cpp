@@ -1,8 +1,8 @@
 #include "SimExchangePoolsAccounts.h"
 
-#include "CryptoPrimitives.h"
-#include "CivilDate.h"
-#include "DLCommonFunc.h"
+#include "PeerCrypto.h"
+#include "PeerCalendar.h"
+#include "PeerWire.h"
 #include "Foundation/Clock.h"
 
 #include <algorithm>
@@ -15,16 +15,14 @@ namespace quillon::peers {
 
 namespace sim_exchange_pools_accounts_detail {
 
-using yrk::CryptoPrimitives;
-using yrk::DLCommonFunc;
 
 // Reads a request body field by field; the first field that runs past the end marks it failed.
 class RequestReader {
  public:
   explicit RequestReader(const fnd::Bytes& body) : body_(body) {}
-  int8_t byteNum() { return has(1) ? DLCommonFunc::readByte(body_, pos_) : 0; }
-  int16_t shortNum() { return has(2) ? DLCommonFunc::readShort(body_, pos_) : 0; }
-  int32_t intNum() { return has(4) ? DLCommonFunc::readInt(body_, pos_) : 0; }
+  int8_t byteNum() { return has(1) ? wire::get8(body_, pos_) : 0; }
+  int16_t shortNum() { return has(2) ? wire::get16(body_, pos_) : 0; }
+  int32_t intNum() { return has(4) ? wire::get32(body_, pos_) : 0; }
   std::string text() {
     if (!has(2)) return {};
     const auto length = static_cast<int16_t>(body_[static_cast<size_t>(pos_)] | (body_[static_cast<size_t>(pos_) + 1] << 8));
@@ -32,7 +30,7 @@ class RequestReader {
       ok_ = false;
       return {};
     }
-    return DLCommonFunc::readString(body_, pos_);
+    return wire::getText(body_, pos_);
   }
   // A count and that many codes; at most `limit` are kept, each of at most 16 characters.
   std::vector<std::string> codes(size_t limit) {
@@ -60,22 +58,18 @@ fnd::Bytes resultOnly(int8_t result) { return fnd::Bytes{static_cast<uint8_t>(re
 
 fnd::Bytes resultAndCodes(int8_t result, const std::vector<std::string>& codes) {
   fnd::Bytes b = resultOnly(result);
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(codes.size()));
-  for (const std::string& code : codes) DLCommonFunc::writeString(b, code);
+  wire::put16(b, static_cast<int16_t>(codes.size()));
+  for (const std::string& code : codes) wire::putText(b, code);
   return b;
 }
 
-uint32_t randomBelow(uint32_t bound) {
-  // The system source does not fail in practice; a fixed fallback would make codes guessable,
-  // so a failure aborts the request path loudly instead.
-  const auto v = CryptoPrimitives::randomUniform(bound);
-  if (!v) throw std::runtime_error("no random source");
-  return *v;
-}
+// The system source does not fail in practice; a fixed fallback would make codes guessable, so a
+// failure aborts the request path loudly instead (crypto::randomBelow throws).
+uint32_t randomBelow(uint32_t bound) { return crypto::randomBelow(bound); }
 
 // The packed validity date of a right granted at `at`: from that Beijing day for a year.
 int32_t packedYearFrom(int64_t at) {
-  const int32_t day = yrk::civil::dateNumberFromDays(yrk::civil::dayOfTime(at, 8 * 3600));
+  const int32_t day = calendar::dateFromDays(calendar::dayOfTime(at, 8 * 3600));
   const uint32_t y = static_cast<uint32_t>(std::clamp(day / 10000 - 2000, 0, 126));
   const uint32_t m = static_cast<uint32_t>(day / 100 % 100);
   const uint32_t d = static_cast<uint32_t>(day % 100);
@@ -96,17 +90,15 @@ bool SimExchangeAccounts::isMobileNumber(std::string_view phone) {
 SimExchangeAccounts::Secret SimExchangeAccounts::makeSecret(std::string_view password) {
   using namespace sim_exchange_pools_accounts_detail;
   Secret s;
-  s.salt = CryptoPrimitives::randomData(16).value_or(fnd::Bytes{});
-  if (s.salt.size() != 16) throw std::runtime_error("no random source");
-  s.digest = CryptoPrimitives::hmac(CryptoPrimitives::DigestKind::SHA256, s.salt, CryptoPrimitives::bytesOf(password));
+  s.salt = crypto::randomBytes(16);
+  s.digest = crypto::hmac(crypto::Digest::Sha256, s.salt, crypto::bytesOf(password));
   return s;
 }
 
 bool SimExchangeAccounts::matches(const Secret& secret, std::string_view password) {
   using namespace sim_exchange_pools_accounts_detail;
-  const fnd::Bytes digest =
-      CryptoPrimitives::hmac(CryptoPrimitives::DigestKind::SHA256, secret.salt, CryptoPrimitives::bytesOf(password));
-  return CryptoPrimitives::constantTimeEquals(digest, secret.digest);
+  const fnd::Bytes digest = crypto::hmac(crypto::Digest::Sha256, secret.salt, crypto::bytesOf(password));
+  return crypto::equalInConstantTime(digest, secret.digest);
 }
 
 bool SimExchangeAccounts::locked(const Guard& g) const { return g.lockedUntil > now_(); }
@@ -202,11 +194,11 @@ fnd::Bytes SimExchangeAccounts::validateSignUp(const fnd::Bytes& request) {
   account->second.packedDate = packedYearFrom(now_());
 
   fnd::Bytes b = resultOnly(0);
-  DLCommonFunc::writeIntNum(b, account->second.userId);
-  DLCommonFunc::writeUnsignedLongLong(b, kGrantedRights);
+  wire::put32(b, account->second.userId);
+  wire::putU64(b, kGrantedRights);
   const int rights = std::popcount(kGrantedRights);
-  DLCommonFunc::writeUnsignedShort(b, static_cast<uint16_t>(rights));
-  for (int i = 0; i < rights; ++i) DLCommonFunc::writeIntNum(b, account->second.packedDate);
+  wire::putU16(b, static_cast<uint16_t>(rights));
+  for (int i = 0; i < rights; ++i) wire::put32(b, account->second.packedDate);
   return b;
 }
 
@@ -215,7 +207,7 @@ fnd::Bytes SimExchangeAccounts::communicationPassword(const fnd::Bytes& request)
   // The same notice whether or not the number is registered, so the reply tells nothing.
   static constexpr const char* kNotice = "如该号码已注册，通讯密码将以短信发送至该手机";
   fnd::Bytes b = resultOnly(0);
-  DLCommonFunc::writeString(b, kNotice);
+  wire::putText(b, kNotice);
   RequestReader in(request);
   const std::string phone = in.text();
   std::lock_guard<std::mutex> lock(mutex_);

@@ -1,6 +1,6 @@
 #include "SimExchangeProducts.h"
 
-#include "DLCommonFunc.h"
+#include "PeerWire.h"
 #include "SimExchangeLists.h"
 
 #include "Foundation/Clock.h"
@@ -13,13 +13,12 @@
 #include <numbers>
 #include <string>
 
-using yrk::DLCommonFunc;
 
 namespace quillon::peers {
 
 namespace sim_exchange_products_detail {
 
-using F = DLCommonFunc;
+namespace F = wire;
 
 int32_t clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 int16_t clamp16(int64_t v) { return static_cast<int16_t>(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX)); }
@@ -73,24 +72,24 @@ struct ProductRow {
 };
 
 void writeProductRow(fnd::Bytes& b, const SimExchange& ex, const ProductRow& r, bool levels, int64_t at) {
-  F::writeString(b, r.code);
-  F::writeString(b, r.sec->name);
-  F::writeByte(b, r.sec->decimal);
-  F::writeShort(b, r.sec->volumeUnit);
+  F::putText(b, r.code);
+  F::putText(b, r.sec->name);
+  F::put8(b, r.sec->decimal);
+  F::put16(b, r.sec->volumeUnit);
   for (int64_t v : {int64_t{r.q.last}, int64_t{r.q.prevClose}, r.q.volume, int64_t{r.q.high}, int64_t{r.q.low},
                     int64_t{r.q.open}, r.q.amount, int64_t{r.q.settlement}, int64_t{r.q.prevSettlement},
                     int64_t{r.q.position}, int64_t{r.q.prevPosition}})
-    F::writeIntNum(b, clamp32(v));
+    F::put32(b, clamp32(v));
   if (!levels) return;
   const SimOrderBook book = ex.orderBook(r.code, at, 5);
-  F::writeShort(b, static_cast<int16_t>(book.asks.size() + book.bids.size()));
+  F::put16(b, static_cast<int16_t>(book.asks.size() + book.bids.size()));
   for (auto it = book.asks.rbegin(); it != book.asks.rend(); ++it) {
-    F::writeIntNum(b, it->price);
-    F::writeIntNum(b, clamp32(it->volume));
+    F::put32(b, it->price);
+    F::put32(b, clamp32(it->volume));
   }
   for (const auto& level : book.bids) {
-    F::writeIntNum(b, level.price);
-    F::writeIntNum(b, clamp32(level.volume));
+    F::put32(b, level.price);
+    F::put32(b, clamp32(level.volume));
   }
 }
 
@@ -135,18 +134,18 @@ std::optional<PlateRow> plateRow(const SimExchange& ex, const std::string& code,
 }
 
 void writePlateRow(fnd::Bytes& b, const PlateRow& r) {
-  F::writeString(b, r.code);
-  F::writeString(b, r.name);
-  F::writeByte(b, 2);
-  F::writeIntNum(b, r.last);
-  F::writeIntNum(b, static_cast<int32_t>(riseOf(r.last, 100000) / 100));
-  F::writeShort(b, r.pid);
+  F::putText(b, r.code);
+  F::putText(b, r.name);
+  F::put8(b, 2);
+  F::put32(b, r.last);
+  F::put32(b, static_cast<int32_t>(riseOf(r.last, 100000) / 100));
+  F::put16(b, r.pid);
   const SimQuote& q = r.leaderQuote;
-  F::writeString(b, r.leader ? r.leader->code : std::string());
-  F::writeString(b, r.leader ? r.leader->name : std::string());
-  F::writeByte(b, r.leader ? r.leader->decimal : 0);
-  F::writeIntNum(b, r.leader ? q.last : 0);
-  F::writeIntNum(b, r.leader ? static_cast<int32_t>(riseOf(q.last, q.prevClose) / 100) : 0);
+  F::putText(b, r.leader ? r.leader->code : std::string());
+  F::putText(b, r.leader ? r.leader->name : std::string());
+  F::put8(b, r.leader ? r.leader->decimal : 0);
+  F::put32(b, r.leader ? q.last : 0);
+  F::put32(b, r.leader ? static_cast<int32_t>(riseOf(q.last, q.prevClose) / 100) : 0);
 }
 
 // ---- options ----
@@ -193,25 +192,25 @@ void writeOptionRow(fnd::Bytes& b, const SimExchange& ex, const OptionRow& r, ui
   const int8_t dec = r.sec->decimal;
   constexpr int8_t kRatio = SimExchangeProducts::OptionDecimals::kRatio;
   const auto figure = [&b](double v, int8_t decimals) {
-    F::writeIntNum(b, scaled(v, decimals));
-    F::writeByte(b, decimals);
+    F::put32(b, scaled(v, decimals));
+    F::put8(b, decimals);
   };
-  F::writeString(b, r.code);
-  F::writeString(b, r.sec->name);
+  F::putText(b, r.code);
+  F::putText(b, r.sec->name);
   if (has(0)) {
-    F::writeByte(b, dec);
-    F::writeByte(b, wireTypeOf(r.sec->kind));
-    F::writeShort(b, r.sec->volumeUnit);
-    F::writeIntNum(b, r.q.prevClose);
+    F::put8(b, dec);
+    F::put8(b, wireTypeOf(r.sec->kind));
+    F::put16(b, r.sec->volumeUnit);
+    F::put32(b, r.q.prevClose);
   }
-  if (has(1)) F::writeIntNum(b, r.q.last);
+  if (has(1)) F::put32(b, r.q.last);
   if (has(2)) {
-    F::writeIntNum(b, r.q.open);
-    F::writeIntNum(b, r.q.high);
-    F::writeIntNum(b, r.q.low);
+    F::put32(b, r.q.open);
+    F::put32(b, r.q.high);
+    F::put32(b, r.q.low);
   }
-  if (has(3)) F::writeIntNum(b, clamp32(r.q.amount));
-  if (has(4)) F::writeIntNum(b, clamp32(r.q.volume));
+  if (has(3)) F::put32(b, clamp32(r.q.amount));
+  if (has(4)) F::put32(b, clamp32(r.q.volume));
   if (has(5)) figure(f.theoretical, dec);
   if (has(6)) figure(f.impliedVolatility, kRatio);
   if (has(7)) figure(f.delta, kRatio);
@@ -226,43 +225,43 @@ void writeOptionRow(fnd::Bytes& b, const SimExchange& ex, const OptionRow& r, ui
   if (has(16)) figure(f.intrinsicValue, dec);
   if (has(17)) figure(f.timeValueCost, SimExchangeProducts::OptionDecimals::kCostPerDay);
   if (has(18)) {
-    F::writeByte(b, f.valueType);
+    F::put8(b, f.valueType);
     figure(f.moneyness, kRatio);
   }
   if (has(19)) figure(f.years, kRatio);
   if (has(20)) {
-    F::writeIntNum(b, r.terms.strike);
-    F::writeByte(b, r.terms.strikeDecimal);
+    F::put32(b, r.terms.strike);
+    F::put8(b, r.terms.strikeDecimal);
   }
   if (has(21)) figure(f.riskFree, kRatio);
   if (has(22)) figure(f.historyVolatility, kRatio);
   if (has(23)) {  // risk interest: no figure in the model
-    F::writeIntNum(b, 0);
-    F::writeByte(b, 0);
+    F::put32(b, 0);
+    F::put8(b, 0);
   }
-  if (has(24)) F::writeByte(b, 0);  // option step: the model lists one strike per underlying
-  if (has(25)) F::writeByte(b, r.terms.call ? 1 : 2);
-  if (has(26)) F::writeIntNum(b, r.terms.exerciseDay);
+  if (has(24)) F::put8(b, 0);  // option step: the model lists one strike per underlying
+  if (has(25)) F::put8(b, r.terms.call ? 1 : 2);
+  if (has(26)) F::put32(b, r.terms.exerciseDay);
   const SimOrderBook book = (has(27) || has(28)) ? ex.orderBook(r.code, at, 1) : SimOrderBook{};
   const SimLevel bid = book.bids.empty() ? SimLevel{} : book.bids.front();
   const SimLevel ask = book.asks.empty() ? SimLevel{} : book.asks.front();
   if (has(27)) {
-    F::writeIntNum(b, bid.price);
-    F::writeIntNum(b, ask.price);
+    F::put32(b, bid.price);
+    F::put32(b, ask.price);
   }
   if (has(28)) {
-    F::writeIntNum(b, clamp32(bid.volume));
-    F::writeIntNum(b, clamp32(ask.volume));
+    F::put32(b, clamp32(bid.volume));
+    F::put32(b, clamp32(ask.volume));
   }
-  if (has(29)) F::writeIntNum(b, r.q.position);
-  if (has(30)) F::writeIntNum(b, r.q.settlement);
-  if (has(31)) F::writeIntNum(b, r.q.prevSettlement);
+  if (has(29)) F::put32(b, r.q.position);
+  if (has(30)) F::put32(b, r.q.settlement);
+  if (has(31)) F::put32(b, r.q.prevSettlement);
 }
 
 // Reads a string of the request; false when it does not fit.
 bool readText(const fnd::Bytes& body, int32_t& pos, std::string& out) {
   if (static_cast<size_t>(pos) + 2 > body.size()) return false;
-  const int16_t len = F::readShort(body, pos);
+  const int16_t len = F::get16(body, pos);
   if (len < 0 || static_cast<size_t>(pos) + static_cast<size_t>(len) > body.size()) return false;
   out.assign(body.begin() + pos, body.begin() + pos + len);
   pos += len;
@@ -420,12 +419,12 @@ std::optional<SimExchangeProducts::ProductQuery> SimExchangeProducts::readProduc
   if (body.size() < 8) return std::nullopt;
   int32_t pos = 0;
   ProductQuery q;
-  q.list = F::readShort(body, pos);
-  q.direction = F::readByte(body, pos);
-  q.typeId = F::readByte(body, pos);
-  q.beginPos = F::readShort(body, pos);
-  q.num = F::readShort(body, pos);
-  if (body.size() > 8) q.reqBuySell = F::readByte(body, pos);
+  q.list = F::get16(body, pos);
+  q.direction = F::get8(body, pos);
+  q.typeId = F::get8(body, pos);
+  q.beginPos = F::get16(body, pos);
+  q.num = F::get16(body, pos);
+  if (body.size() > 8) q.reqBuySell = F::get8(body, pos);
   return q;
 }
 
@@ -434,12 +433,12 @@ std::optional<SimExchangeProducts::PlateQuery> SimExchangeProducts::readPlateReq
   if (body.size() < 8) return std::nullopt;
   int32_t pos = 0;
   PlateQuery q;
-  q.sortField = F::readByte(body, pos);
-  q.plateDirect = F::readByte(body, pos);
-  q.stockDirect = F::readByte(body, pos);
-  q.reqPos = F::readShort(body, pos);
-  q.reqNum = F::readShort(body, pos);
-  q.plateType = F::readByte(body, pos);
+  q.sortField = F::get8(body, pos);
+  q.plateDirect = F::get8(body, pos);
+  q.stockDirect = F::get8(body, pos);
+  q.reqPos = F::get16(body, pos);
+  q.reqNum = F::get16(body, pos);
+  q.plateType = F::get8(body, pos);
   return q;
 }
 
@@ -448,21 +447,21 @@ std::optional<SimExchangeProducts::OptionQuery> SimExchangeProducts::readOptionR
   if (body.size() < 5) return std::nullopt;
   int32_t pos = 0;
   OptionQuery q;
-  q.kind = F::readByte(body, pos);
-  q.mask = static_cast<uint32_t>(F::readInt(body, pos));
+  q.kind = F::get8(body, pos);
+  q.mask = static_cast<uint32_t>(F::get32(body, pos));
   if (q.kind != 0) {
     std::string code;
     if (!readText(body, pos, code) || static_cast<size_t>(pos) + 7 > body.size()) return std::nullopt;
     q.codes.push_back(std::move(code));
-    q.sortField = F::readByte(body, pos);
-    q.sortType = F::readByte(body, pos);
-    q.optionType = F::readByte(body, pos);
-    q.reqPos = F::readShort(body, pos);
-    q.reqNum = F::readShort(body, pos);
+    q.sortField = F::get8(body, pos);
+    q.sortType = F::get8(body, pos);
+    q.optionType = F::get8(body, pos);
+    q.reqPos = F::get16(body, pos);
+    q.reqNum = F::get16(body, pos);
     return q;
   }
   if (static_cast<size_t>(pos) + 2 > body.size()) return std::nullopt;
-  const int16_t n = F::readShort(body, pos);
+  const int16_t n = F::get16(body, pos);
   for (int16_t i = 0; i < n; ++i) {
     std::string code;
     if (!readText(body, pos, code)) return std::nullopt;
@@ -479,14 +478,14 @@ fnd::Bytes SimExchangeProducts::classTreeBody(const SimExchange& ex, const std::
   const std::vector<SimProductClass> own = classTree(ex);
   nodes.insert(nodes.end(), own.begin(), own.end());
   fnd::Bytes b;
-  F::writeShort(b, static_cast<int16_t>(nodes.size()));
+  F::put16(b, static_cast<int16_t>(nodes.size()));
   for (const auto& n : nodes) {
-    F::writeString(b, n.name);
-    F::writeByte(b, n.dspType);
-    F::writeByte(b, n.kindId);
-    F::writeByte(b, n.firstCodeId);
-    F::writeByte(b, n.nodeType);
-    F::writeShort(b, n.classId);
+    F::putText(b, n.name);
+    F::put8(b, n.dspType);
+    F::put8(b, n.kindId);
+    F::put8(b, n.firstCodeId);
+    F::put8(b, n.nodeType);
+    F::put16(b, n.classId);
   }
   return b;
 }
@@ -509,8 +508,8 @@ fnd::Bytes SimExchangeProducts::productListBody(const SimExchange& ex, const Pro
                                   }
                                 });
   fnd::Bytes b;
-  F::writeUnsignedShort(b, static_cast<uint16_t>(std::clamp<int64_t>(total, 0, 0xFFFF)));
-  F::writeUnsignedShort(b, static_cast<uint16_t>(rows.size()));
+  F::putU16(b, static_cast<uint16_t>(std::clamp<int64_t>(total, 0, 0xFFFF)));
+  F::putU16(b, static_cast<uint16_t>(rows.size()));
   for (const auto& r : rows) writeProductRow(b, ex, r, query.reqBuySell != 0, at);
   return b;
 }
@@ -533,8 +532,8 @@ fnd::Bytes SimExchangeProducts::plateRankBody(const SimExchange& ex, const Plate
                                   return field == kPlateSortAmount ? r.amount : r.last;
                                 });
   fnd::Bytes b;
-  F::writeShort(b, clamp16(total));
-  F::writeShort(b, static_cast<int16_t>(rows.size()));
+  F::put16(b, clamp16(total));
+  F::put16(b, static_cast<int16_t>(rows.size()));
   for (const auto& r : rows) writePlateRow(b, r);
   return b;
 }
@@ -577,9 +576,9 @@ fnd::Bytes SimExchangeProducts::optionListBody(const SimExchange& ex, const Opti
                     });
   }
   fnd::Bytes b;
-  F::writeIntNum(b, static_cast<int32_t>(query.mask));
-  F::writeUnsignedShort(b, static_cast<uint16_t>(std::clamp<int64_t>(total, 0, 0xFFFF)));
-  F::writeUnsignedShort(b, static_cast<uint16_t>(rows.size()));
+  F::put32(b, static_cast<int32_t>(query.mask));
+  F::putU16(b, static_cast<uint16_t>(std::clamp<int64_t>(total, 0, 0xFFFF)));
+  F::putU16(b, static_cast<uint16_t>(rows.size()));
   for (const auto& r : rows) writeOptionRow(b, ex, r, query.mask, at);
   return b;
 }

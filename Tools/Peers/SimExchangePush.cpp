@@ -1,6 +1,6 @@
 #include "SimExchangePush.h"
 
-#include "DLCommonFunc.h"
+#include "PeerWire.h"
 #include "SimExchangeServer.h"
 
 #include <algorithm>
@@ -12,7 +12,6 @@ namespace quillon::peers {
 
 namespace sim_exchange_push_detail {
 
-using yrk::DLCommonFunc;
 
 int32_t clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
@@ -43,16 +42,16 @@ int32_t readInt(const fnd::Bytes& body, size_t pos) {
 void writeRow(fnd::Bytes& b, const SimExchange& ex, const SimSecurity& sec, const SimQuote& q, uint32_t mask,
               int64_t at) {
   const auto has = [mask](int bit) { return ((mask >> bit) & 1u) != 0; };
-  const auto i32 = [&b](int64_t v) { DLCommonFunc::writeIntNum(b, clamp32(v)); };
-  DLCommonFunc::writeString(b, sec.code);
-  if (has(0)) DLCommonFunc::writeString(b, sec.name);
+  const auto i32 = [&b](int64_t v) { wire::put32(b, clamp32(v)); };
+  wire::putText(b, sec.code);
+  if (has(0)) wire::putText(b, sec.name);
   if (has(1)) {
-    DLCommonFunc::writeByte(b, marketOf(sec.code));
-    DLCommonFunc::writeByte(b, wireTypeOf(sec.kind));
+    wire::put8(b, marketOf(sec.code));
+    wire::put8(b, wireTypeOf(sec.kind));
   }
-  if (has(2)) DLCommonFunc::writeShort(b, sec.volumeUnit);
-  if (has(3)) i32(sec.circulatedCapital / 10000);
-  if (has(4)) i32(sec.totalCapital / 10000);
+  if (has(2)) wire::put16(b, sec.volumeUnit);
+  if (has(3)) i32(sec.circulatedShares() / 10000);
+  if (has(4)) i32(sec.totalShares() / 10000);
   if (has(5)) i32(q.prevClose);
   if (has(6)) {
     i32(q.limitUp);
@@ -68,9 +67,9 @@ void writeRow(fnd::Bytes& b, const SimExchange& ex, const SimSecurity& sec, cons
   }
   if (has(12)) i32(q.last);
   if (has(13)) i32(q.average);
-  if (has(14)) DLCommonFunc::writeIntNum(b, static_cast<int32_t>(SimExchangeServer::expandWord(q.volume)));
+  if (has(14)) wire::put32(b, static_cast<int32_t>(SimExchangeServer::expandWord(q.volume)));
   if (has(15)) i32(q.lastVolume);
-  if (has(16)) DLCommonFunc::writeIntNum(b, static_cast<int32_t>(SimExchangeServer::expandWord(q.amount / 10000)));
+  if (has(16)) wire::put32(b, static_cast<int32_t>(SimExchangeServer::expandWord(q.amount / 10000)));
   if (has(17)) i32(q.volume - q.outerVolume);
   if (has(18)) i32(q.position);
   if (has(19)) i32(q.settlement);
@@ -91,7 +90,7 @@ void writeRow(fnd::Bytes& b, const SimExchange& ex, const SimSecurity& sec, cons
       if (n == 5 || !has(20 + 2 * n)) break;
     }
   }
-  if (has(30)) DLCommonFunc::writeByte(b, 0);
+  if (has(30)) wire::put8(b, 0);
   if (has(31)) i32(0);
 }
 
@@ -229,7 +228,7 @@ fnd::Bytes SimExchangePush::dynamicQuotePushBody(const SimExchange& ex, std::str
   fnd::Bytes quote = SimExchangeServer::dynamicDataBody(ex, code, at);
   if (quote.empty()) return quote;
   fnd::Bytes b;
-  DLCommonFunc::writeString(b, std::string(code));
+  wire::putText(b, std::string(code));
   b.insert(b.end(), quote.begin(), quote.end());
   return b;
 }
@@ -248,33 +247,33 @@ fnd::Bytes SimExchangePush::listPushBody(const SimExchange& ex, const SimExchang
   for (size_t i = 0; i < codes.size(); ++i) {
     const auto q = ex.quote(codes[i], at);
     if (!q) continue;
-    DLCommonFunc::writeShort(rows, static_cast<int16_t>(list.beginPos + static_cast<int16_t>(i)));
+    wire::put16(rows, static_cast<int16_t>(list.beginPos + static_cast<int16_t>(i)));
     for (int64_t v : {int64_t{q->last}, int64_t{q->open}, int64_t{q->high}, int64_t{q->low}, q->volume,
                       int64_t{SimExchangeServer::tenThousands(q->amount)}, q->outerVolume, q->lastVolume,
                       int64_t{q->average}})
-      DLCommonFunc::writeIntNum(rows, clamp32(v));
-    DLCommonFunc::writeShort(rows, static_cast<int16_t>(std::clamp(q->volumeRatio, 0, INT16_MAX)));
+      wire::put32(rows, clamp32(v));
+    wire::put16(rows, static_cast<int16_t>(std::clamp(q->volumeRatio, 0, INT16_MAX)));
     if (futures)
-      for (int32_t v : {q->settlement, q->position, q->incPosition}) DLCommonFunc::writeIntNum(rows, v);
+      for (int32_t v : {q->settlement, q->position, q->incPosition}) wire::put32(rows, v);
     // Asks farthest first, then bids best first, empty levels where the book has none.
     const SimOrderBook book = ex.orderBook(codes[i], at, kLevels);
     for (int n = kLevels - 1; n >= 0; --n) {
       const SimLevel l = static_cast<size_t>(n) < book.asks.size() ? book.asks[static_cast<size_t>(n)] : SimLevel{};
-      DLCommonFunc::writeIntNum(rows, l.price);
-      DLCommonFunc::writeIntNum(rows, clamp32(l.volume));
+      wire::put32(rows, l.price);
+      wire::put32(rows, clamp32(l.volume));
     }
     for (int n = 0; n < kLevels; ++n) {
       const SimLevel l = static_cast<size_t>(n) < book.bids.size() ? book.bids[static_cast<size_t>(n)] : SimLevel{};
-      DLCommonFunc::writeIntNum(rows, l.price);
-      DLCommonFunc::writeIntNum(rows, clamp32(l.volume));
+      wire::put32(rows, l.price);
+      wire::put32(rows, clamp32(l.volume));
     }
     ++count;
   }
   fnd::Bytes b;
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(list.listId));
-  DLCommonFunc::writeByte(b, futures ? 1 : 0);
-  DLCommonFunc::writeByte(b, 2 * kLevels);
-  DLCommonFunc::writeShort(b, count);
+  wire::put16(b, static_cast<int16_t>(list.listId));
+  wire::put8(b, futures ? 1 : 0);
+  wire::put8(b, 2 * kLevels);
+  wire::put16(b, count);
   b.insert(b.end(), rows.begin(), rows.end());
   return b;
 }
@@ -292,9 +291,9 @@ fnd::Bytes SimExchangePush::quoteRowsBody(const SimExchange& ex, const std::vect
     ++count;
   }
   fnd::Bytes b;
-  DLCommonFunc::writeIntNum(b, static_cast<int32_t>(fieldMask));
-  DLCommonFunc::writeShort(b, 0);
-  DLCommonFunc::writeShort(b, count);
+  wire::put32(b, static_cast<int32_t>(fieldMask));
+  wire::put16(b, 0);
+  wire::put16(b, count);
   b.insert(b.end(), rows.begin(), rows.end());
   return b;
 }

@@ -2,7 +2,7 @@
 
 #include "SimExchangeHash.h"
 
-#include "DLCommonFunc.h"
+#include "PeerWire.h"
 #include "Foundation/Clock.h"
 #include "SimExchangeLists.h"
 
@@ -20,7 +20,6 @@ namespace sim_exchange_search_detail {
 using sim::mix;
 using sim::codeHash;
 
-using yrk::DLCommonFunc;
 
 int32_t clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
@@ -80,23 +79,23 @@ std::vector<PlateFigures> plateFigures(const SimExchange& ex, const std::vector<
   q.codes = codes;
   const fnd::Bytes body = SimExchangeLists::plateListBody(ex, q, at);
   int32_t pos = 0;
-  DLCommonFunc::readShort(body, pos);  // list id
-  DLCommonFunc::readInt(body, pos);    // mask
-  DLCommonFunc::readShort(body, pos);  // total
-  const int16_t count = DLCommonFunc::readShort(body, pos);
+  wire::get16(body, pos);  // list id
+  wire::get32(body, pos);    // mask
+  wire::get16(body, pos);  // total
+  const int16_t count = wire::get16(body, pos);
   std::vector<PlateFigures> out;
   for (int16_t i = 0; i < count && static_cast<size_t>(pos) < body.size(); ++i) {
     PlateFigures p;
-    p.code = DLCommonFunc::readString(body, pos);
-    p.name = DLCommonFunc::readString(body, pos);
-    p.decimal = DLCommonFunc::readByte(body, pos);
-    DLCommonFunc::readByte(body, pos);  // kind
-    p.prev = DLCommonFunc::readInt(body, pos);
-    DLCommonFunc::readInt(body, pos);  // open
-    p.last = DLCommonFunc::readInt(body, pos);
-    DLCommonFunc::readInt(body, pos);  // high
-    DLCommonFunc::readInt(body, pos);  // low
-    DLCommonFunc::readInt(body, pos);  // amount
+    p.code = wire::getText(body, pos);
+    p.name = wire::getText(body, pos);
+    p.decimal = wire::get8(body, pos);
+    wire::get8(body, pos);  // kind
+    p.prev = wire::get32(body, pos);
+    wire::get32(body, pos);  // open
+    p.last = wire::get32(body, pos);
+    wire::get32(body, pos);  // high
+    wire::get32(body, pos);  // low
+    wire::get32(body, pos);  // amount
     out.push_back(std::move(p));
   }
   return out;
@@ -203,16 +202,16 @@ fnd::Bytes SimExchangeSearch::searchBody(const SimExchange& ex, std::string_view
   using namespace sim_exchange_search_detail;
   const std::vector<const SimSecurity*> hits = search(ex, text);
   fnd::Bytes b;
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(hits.size()));
+  wire::put16(b, static_cast<int16_t>(hits.size()));
   for (const SimSecurity* s : hits) {
-    DLCommonFunc::writeString(b, s->code);
-    DLCommonFunc::writeString(b, s->name);
-    DLCommonFunc::writeByte(b, wireTypeOf(s->kind));
+    wire::putText(b, s->code);
+    wire::putText(b, s->name);
+    wire::put8(b, wireTypeOf(s->kind));
     if (withPrice) {
       const std::optional<SimQuote> q = ex.quote(s->code, at);
-      DLCommonFunc::writeByte(b, s->decimal);
-      DLCommonFunc::writeIntNum(b, q ? q->last : 0);
-      DLCommonFunc::writeIntNum(b, q ? riseOf(q->last, q->prevClose) : 0);
+      wire::put8(b, s->decimal);
+      wire::put32(b, q ? q->last : 0);
+      wire::put32(b, q ? riseOf(q->last, q->prevClose) : 0);
     }
   }
   return b;
@@ -223,15 +222,15 @@ fnd::Bytes SimExchangeSearch::boardBody(const SimExchange& ex, std::string_view 
   const std::vector<std::string> all = SimExchangeLists::plateCodes(ex);
   const std::vector<PlateFigures> plates = plateFigures(ex, searchBoards(ex, text), at);
   fnd::Bytes b;
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(plates.size()));
+  wire::put16(b, static_cast<int16_t>(plates.size()));
   for (const PlateFigures& p : plates) {
     const auto board = std::find(all.begin(), all.end(), p.code) - all.begin() + 1;
-    DLCommonFunc::writeString(b, p.code);
-    DLCommonFunc::writeString(b, p.name);
-    DLCommonFunc::writeByte(b, p.decimal);
-    DLCommonFunc::writeIntNum(b, p.last);
-    DLCommonFunc::writeIntNum(b, riseOf(p.last, p.prev));
-    DLCommonFunc::writeShort(b, static_cast<int16_t>(board));
+    wire::putText(b, p.code);
+    wire::putText(b, p.name);
+    wire::put8(b, p.decimal);
+    wire::put32(b, p.last);
+    wire::put32(b, riseOf(p.last, p.prev));
+    wire::put16(b, static_cast<int16_t>(board));
   }
   return b;
 }
@@ -303,11 +302,11 @@ fnd::Bytes SimExchangeSearch::exrightFactorBody(const SimExchange& ex, std::stri
   if (!ex.security(code)) return {};
   const std::vector<SimExrightFactor> factors = exrightFactors(ex, code, erType, at);
   fnd::Bytes b;
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(factors.size()));
+  wire::put16(b, static_cast<int16_t>(factors.size()));
   for (const SimExrightFactor& f : factors) {
-    DLCommonFunc::writeIntNum(b, f.date);
-    DLCommonFunc::writeIntNum(b, f.multiplier);
-    DLCommonFunc::writeIntNum(b, f.addend);
+    wire::put32(b, f.date);
+    wire::put32(b, f.multiplier);
+    wire::put32(b, f.addend);
   }
   return b;
 }
@@ -317,13 +316,13 @@ fnd::Bytes SimExchangeSearch::exrightEventBody(const SimExchange& ex, std::strin
   if (!ex.security(code)) return {};
   const std::vector<SimExright> events = exrights(ex, code, at);
   fnd::Bytes b;
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(events.size()));
+  wire::put16(b, static_cast<int16_t>(events.size()));
   for (const SimExright& e : events) {
-    DLCommonFunc::writeIntNum(b, e.date);
-    DLCommonFunc::writeIntNum(b, e.give);
-    DLCommonFunc::writeIntNum(b, e.ration);
-    DLCommonFunc::writeIntNum(b, e.rationPrice);
-    DLCommonFunc::writeIntNum(b, e.dividend);
+    wire::put32(b, e.date);
+    wire::put32(b, e.give);
+    wire::put32(b, e.ration);
+    wire::put32(b, e.rationPrice);
+    wire::put32(b, e.dividend);
   }
   return b;
 }
@@ -332,9 +331,8 @@ fnd::Bytes SimExchangeSearch::exrightEventBody(const SimExchange& ex, std::strin
 
 int32_t SimExchangeSearch::attention(const SimExchange& ex, const SimSecurity& sec, int32_t day, int64_t volume) {
   using namespace sim_exchange_search_detail;
-  const int64_t unit = std::max<int64_t>(sec.volumeUnit, 1);
   const uint64_t h = mix(ex.seed() ^ codeHash(sec.code) ^ (static_cast<uint64_t>(day) << 24));
-  return clamp32(std::max<int64_t>(volume, 0) / unit / 100 + 100 + static_cast<int64_t>(h % 900));
+  return clamp32(std::max<int64_t>(volume, 0) / 100 + 100 + static_cast<int64_t>(h % 900));
 }
 
 std::vector<SimAttentionRow> SimExchangeSearch::ranking(const SimExchange& ex, int64_t at) {
@@ -377,18 +375,18 @@ fnd::Bytes SimExchangeSearch::rankingBody(const SimExchange& ex, int16_t beginPo
   const int32_t first = std::clamp<int32_t>(beginPos, 0, total);
   const int32_t count = std::clamp<int32_t>(reqNum, 0, total - first);
   fnd::Bytes b;
-  DLCommonFunc::writeUnsignedShort(b, static_cast<uint16_t>(total));
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(first));
-  DLCommonFunc::writeUnsignedShort(b, static_cast<uint16_t>(count));
+  wire::putU16(b, static_cast<uint16_t>(total));
+  wire::put16(b, static_cast<int16_t>(first));
+  wire::putU16(b, static_cast<uint16_t>(count));
   for (int32_t i = first; i < first + count; ++i) {
     const SimAttentionRow& r = rows[static_cast<size_t>(i)];
-    DLCommonFunc::writeString(b, r.security->code);
-    DLCommonFunc::writeString(b, r.security->name);
-    DLCommonFunc::writeIntNum(b, r.attention);
-    DLCommonFunc::writeByte(b, static_cast<int8_t>(std::clamp(r.risePercent, -128, 127)));
+    wire::putText(b, r.security->code);
+    wire::putText(b, r.security->name);
+    wire::put32(b, r.attention);
+    wire::put8(b, static_cast<int8_t>(std::clamp(r.risePercent, -128, 127)));
     if (withPrice) {
-      DLCommonFunc::writeByte(b, r.security->decimal);
-      DLCommonFunc::writeIntNum(b, r.last);
+      wire::put8(b, r.security->decimal);
+      wire::put32(b, r.last);
     }
   }
   return b;
@@ -402,22 +400,22 @@ fnd::Bytes SimExchangeSearch::historyBody(const SimExchange& ex, std::string_vie
   const std::vector<SimAttentionDay> days = attentionHistory(ex, code, num, at);
   fnd::Bytes b;
   if (named) {
-    DLCommonFunc::writeString(b, sec->code);
-    DLCommonFunc::writeString(b, sec->name);
+    wire::putText(b, sec->code);
+    wire::putText(b, sec->name);
   }
-  DLCommonFunc::writeByte(b, sec->decimal);
+  wire::put8(b, sec->decimal);
   if (!named) {
     int16_t rank = 0;
     const std::vector<SimAttentionRow> rows = ranking(ex, at);
     for (size_t i = 0; i < rows.size(); ++i)
       if (rows[i].security == sec) rank = static_cast<int16_t>(std::min<size_t>(i + 1, INT16_MAX));
-    DLCommonFunc::writeShort(b, rank);
+    wire::put16(b, rank);
   }
-  DLCommonFunc::writeUnsignedShort(b, static_cast<uint16_t>(days.size()));
+  wire::putU16(b, static_cast<uint16_t>(days.size()));
   for (const SimAttentionDay& d : days) {
-    DLCommonFunc::writeIntNum(b, d.date);
-    DLCommonFunc::writeIntNum(b, d.attention);
-    DLCommonFunc::writeIntNum(b, d.price);
+    wire::put32(b, d.date);
+    wire::put32(b, d.attention);
+    wire::put32(b, d.price);
   }
   return b;
 }
@@ -429,7 +427,7 @@ std::vector<std::vector<std::string>> SimExchangeSearch::codeTable(const SimExch
   std::vector<std::vector<std::string>> rows;
   if (market < 1) return rows;
   for (const SimSecurity& sec : ex.securities())
-    if (DLCommonFunc::converMarket(std::string_view(sec.code).substr(0, 2)) == market)
+    if (wire::marketNumber(std::string_view(sec.code).substr(0, 2)) == market)
       rows.push_back({sec.code, sec.name, initials(sec.name)});
   return rows;
 }
@@ -460,45 +458,45 @@ void SimExchangeSearch::install(MarketServer& server, std::shared_ptr<const SimE
   for (const bool extended : {false, true}) {
     server.setHandler(extended ? 2968 : 2943, [exchange, now, reply, extended](const MarketPacket& request) {
       int32_t pos = 0;
-      const std::string text = DLCommonFunc::readString(request.body, pos);
+      const std::string text = wire::getText(request.body, pos);
       return reply(searchBody(*exchange, text, extended, now()));
     });
     server.setHandler(extended ? 2982 : 2959, [exchange, now, reply, extended](const MarketPacket& request) {
       int32_t pos = 0;
-      const int16_t beginPos = DLCommonFunc::readShort(request.body, pos);
-      const int16_t reqNum = DLCommonFunc::readShort(request.body, pos);
+      const int16_t beginPos = wire::get16(request.body, pos);
+      const int16_t reqNum = wire::get16(request.body, pos);
       // The list type byte follows: one ranking serves every list type.
       return reply(rankingBody(*exchange, beginPos, reqNum, extended, now()));
     });
     server.setHandler(extended ? 2962 : 2960, [exchange, now, reply, extended](const MarketPacket& request) {
       int32_t pos = 0;
-      const std::string code = DLCommonFunc::readString(request.body, pos);
-      const int16_t num = DLCommonFunc::readShort(request.body, pos);
+      const std::string code = wire::getText(request.body, pos);
+      const int16_t num = wire::get16(request.body, pos);
       return reply(historyBody(*exchange, code, num, extended, now()));
     });
   }
   server.setHandler(2969, [exchange, now, reply](const MarketPacket& request) {
     int32_t pos = 0;
-    const std::string text = DLCommonFunc::readString(request.body, pos);
+    const std::string text = wire::getText(request.body, pos);
     return reply(boardBody(*exchange, text, now()));
   });
   server.setHandler(2958, [exchange, now, reply](const MarketPacket& request) {
     int32_t pos = 0;
-    const std::string code = DLCommonFunc::readString(request.body, pos);
-    const int8_t erType = DLCommonFunc::readByte(request.body, pos);
+    const std::string code = wire::getText(request.body, pos);
+    const int8_t erType = wire::get8(request.body, pos);
     return reply(exrightFactorBody(*exchange, code, erType, now()));
   });
   server.setHandler(2956, [exchange](const MarketPacket& request) {
     int32_t pos = 0;
-    const int16_t market = DLCommonFunc::readShort(request.body, pos);
-    const int32_t crc = DLCommonFunc::readInt(request.body, pos);
+    const int16_t market = wire::get16(request.body, pos);
+    const int32_t crc = wire::get32(request.body, pos);
     const bool compressed = (request.attrs & 0x04) != 0;
     return std::vector<MarketReply>{
         MarketReply(codeTableBody(*exchange, market, crc, compressed), compressed ? 0x04 : 0)};
   });
   server.setHandler(2966, [exchange, now, reply](const MarketPacket& request) {
     int32_t pos = 0;
-    const std::string code = DLCommonFunc::readString(request.body, pos);
+    const std::string code = wire::getText(request.body, pos);
     return reply(exrightEventBody(*exchange, code, now()));
   });
 }

@@ -2,7 +2,7 @@
 
 #include "MarketBitEncoder.h"
 
-#include "DLCommonFunc.h"
+#include "PeerWire.h"
 #include "Foundation/Clock.h"
 
 #include <algorithm>
@@ -15,7 +15,6 @@ namespace quillon::peers {
 
 namespace sim_exchange_server_detail {
 
-using yrk::DLCommonFunc;
 
 int32_t clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
@@ -72,7 +71,7 @@ void encodeTime(BitWriter& w, int kind, int32_t prev, int32_t time) {
 
 fnd::Bytes empty() { return {}; }
 
-std::string readCode(const fnd::Bytes& body, int32_t& pos) { return DLCommonFunc::readString(body, pos); }
+std::string readCode(const fnd::Bytes& body, int32_t& pos) { return wire::getText(body, pos); }
 
 }  // namespace sim_exchange_server_detail
 
@@ -95,25 +94,25 @@ fnd::Bytes SimExchangeServer::staticDataBody(const SimExchange& ex, std::string_
   std::optional<SimQuote> q = ex.quote(code, at);
   if (!sec || !q) return empty();
   fnd::Bytes b;
-  DLCommonFunc::writeString(b, sec->code);
-  DLCommonFunc::writeString(b, sec->name);
-  DLCommonFunc::writeByte(b, wireTypeOf(sec->kind));
-  DLCommonFunc::writeByte(b, sec->decimal);
-  DLCommonFunc::writeShort(b, sec->volumeUnit);
-  DLCommonFunc::writeIntNum(b, q->prevClose);
-  DLCommonFunc::writeIntNum(b, q->limitUp);
-  DLCommonFunc::writeIntNum(b, q->limitDown);
+  wire::putText(b, sec->code);
+  wire::putText(b, sec->name);
+  wire::put8(b, wireTypeOf(sec->kind));
+  wire::put8(b, sec->decimal);
+  wire::put16(b, sec->volumeUnit);
+  wire::put32(b, q->prevClose);
+  wire::put32(b, q->limitUp);
+  wire::put32(b, q->limitDown);
   if (isFuturesKind(sec->kind))
-    DLCommonFunc::writeIntNum(b, q->prevPosition);
+    wire::put32(b, q->prevPosition);
   else
     putLE(b, expandWord(sec->circulatedCapital), 4);
   if (hasSettlement(sec->kind))
-    DLCommonFunc::writeIntNum(b, q->prevSettlement);
+    wire::put32(b, q->prevSettlement);
   else
     putLE(b, expandWord(sec->totalCapital), 4);
-  DLCommonFunc::writeByte(b, 0);  // margin-trading mark
-  DLCommonFunc::writeIntNum(b, sec->lotSize);
-  DLCommonFunc::writeByte(b, 0);  // extension kind
+  wire::put8(b, 0);  // margin-trading mark
+  wire::put32(b, sec->lotSize);
+  wire::put8(b, 0);  // extension kind
   return b;
 }
 
@@ -124,25 +123,25 @@ fnd::Bytes SimExchangeServer::dynamicDataBody(const SimExchange& ex, std::string
   if (!sec || !q) return empty();
   const bool futures = carriesPosition(sec->kind);
   fnd::Bytes b;
-  DLCommonFunc::writeByte(b, futures ? 1 : 0);
+  wire::put8(b, futures ? 1 : 0);
   for (int64_t v : {int64_t{q->last}, int64_t{q->open}, int64_t{q->high}, int64_t{q->low}, q->volume,
                     int64_t{tenThousands(q->amount)}, q->outerVolume, q->lastVolume, int64_t{q->average}})
-    DLCommonFunc::writeIntNum(b, clamp32(v));
+    wire::put32(b, clamp32(v));
   if (futures) {
-    DLCommonFunc::writeIntNum(b, q->settlement);
-    DLCommonFunc::writeIntNum(b, q->position);
-    DLCommonFunc::writeIntNum(b, q->incPosition);
+    wire::put32(b, q->settlement);
+    wire::put32(b, q->position);
+    wire::put32(b, q->incPosition);
   }
-  DLCommonFunc::writeUnsignedShort(b, static_cast<uint16_t>(std::clamp(q->volumeRatio, 0, 0xFFFF)));
+  wire::putU16(b, static_cast<uint16_t>(std::clamp(q->volumeRatio, 0, 0xFFFF)));
   SimOrderBook book = ex.orderBook(code, at, 5);
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(book.asks.size() + book.bids.size()));
+  wire::put16(b, static_cast<int16_t>(book.asks.size() + book.bids.size()));
   for (auto it = book.asks.rbegin(); it != book.asks.rend(); ++it) {
-    DLCommonFunc::writeIntNum(b, it->price);
-    DLCommonFunc::writeIntNum(b, clamp32(it->volume));
+    wire::put32(b, it->price);
+    wire::put32(b, clamp32(it->volume));
   }
   for (const auto& level : book.bids) {
-    DLCommonFunc::writeIntNum(b, level.price);
-    DLCommonFunc::writeIntNum(b, clamp32(level.volume));
+    wire::put32(b, level.price);
+    wire::put32(b, clamp32(level.volume));
   }
   return b;
 }
@@ -153,15 +152,15 @@ fnd::Bytes SimExchangeServer::buySellBody(const SimExchange& ex, std::string_vie
   if (!q) return empty();
   SimOrderBook book = ex.orderBook(code, at, 10);
   fnd::Bytes b;
-  DLCommonFunc::writeIntNum(b, q->prevClose);
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(book.asks.size() + book.bids.size()));
+  wire::put32(b, q->prevClose);
+  wire::put16(b, static_cast<int16_t>(book.asks.size() + book.bids.size()));
   for (auto it = book.asks.rbegin(); it != book.asks.rend(); ++it) {
-    DLCommonFunc::writeIntNum(b, it->price);
-    DLCommonFunc::writeIntNum(b, clamp32(it->volume));
+    wire::put32(b, it->price);
+    wire::put32(b, clamp32(it->volume));
   }
   for (const auto& level : book.bids) {
-    DLCommonFunc::writeIntNum(b, level.price);
-    DLCommonFunc::writeIntNum(b, clamp32(level.volume));
+    wire::put32(b, level.price);
+    wire::put32(b, clamp32(level.volume));
   }
   return b;
 }
@@ -171,13 +170,13 @@ fnd::Bytes SimExchangeServer::riseFallBody(const SimExchange& ex, std::string_vi
   if (!ex.security(code)) return empty();
   SimRiseFall r = ex.riseFall(code, at);
   fnd::Bytes b;
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(r.rise));
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(r.unchanged));
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(r.fall));
-  DLCommonFunc::writeIntNum(b, r.averagePrice);
-  DLCommonFunc::writeIntNum(b, r.weightedAveragePrice);
-  DLCommonFunc::writeIntNum(b, r.circulation);
-  DLCommonFunc::writeIntNum(b, r.totalCirculation);
+  wire::put16(b, static_cast<int16_t>(r.rise));
+  wire::put16(b, static_cast<int16_t>(r.unchanged));
+  wire::put16(b, static_cast<int16_t>(r.fall));
+  wire::put32(b, r.averagePrice);
+  wire::put32(b, r.weightedAveragePrice);
+  wire::put32(b, r.circulation);
+  wire::put32(b, r.totalCirculation);
   return b;
 }
 
@@ -187,14 +186,14 @@ fnd::Bytes SimExchangeServer::indexListBody(const SimExchange& ex, int64_t at) {
   for (const auto& code : ex.indexCodes())
     if (auto q = ex.quote(code, at)) rows.emplace_back(ex.security(code), *q);
   fnd::Bytes b;
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(rows.size()));
+  wire::put16(b, static_cast<int16_t>(rows.size()));
   for (const auto& [sec, q] : rows) {
-    DLCommonFunc::writeString(b, sec->name);
-    DLCommonFunc::writeByte(b, sec->decimal);
-    DLCommonFunc::writeIntNum(b, q.last);
-    DLCommonFunc::writeIntNum(b, q.prevClose);
+    wire::putText(b, sec->name);
+    wire::put8(b, sec->decimal);
+    wire::put32(b, q.last);
+    wire::put32(b, q.prevClose);
     // Read into a list row, whose amount is an expandable integer.
-    DLCommonFunc::writeIntNum(b, static_cast<int32_t>(expandWord(q.amount / 10000)));
+    wire::put32(b, static_cast<int32_t>(expandWord(q.amount / 10000)));
   }
   return b;
 }
@@ -208,17 +207,17 @@ fnd::Bytes SimExchangeServer::minuteLineBody(const SimExchange& ex, std::string_
   std::vector<SimMinute> line = ex.minuteLine(code, at);
   const size_t from = static_cast<size_t>(std::clamp<int64_t>(beginPos, 0, static_cast<int64_t>(line.size())));
   fnd::Bytes b;
-  DLCommonFunc::writeByte(b, hold ? 1 : 0);
-  DLCommonFunc::writeByte(b, 0);  // info-mine count
-  DLCommonFunc::writeByte(b, 0);  // star value
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(from));
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(line.size() - from));
+  wire::put8(b, hold ? 1 : 0);
+  wire::put8(b, 0);  // info-mine count
+  wire::put8(b, 0);  // star value
+  wire::put16(b, static_cast<int16_t>(from));
+  wire::put16(b, static_cast<int16_t>(line.size() - from));
   for (size_t i = from; i < line.size(); ++i) {
-    DLCommonFunc::writeIntNum(b, line[i].time);
-    DLCommonFunc::writeIntNum(b, line[i].price);
-    DLCommonFunc::writeIntNum(b, clamp32(line[i].totalVolume));
-    DLCommonFunc::writeIntNum(b, line[i].average);
-    if (hold) DLCommonFunc::writeIntNum(b, line[i].position);
+    wire::put32(b, line[i].time);
+    wire::put32(b, line[i].price);
+    wire::put32(b, clamp32(line[i].totalVolume));
+    wire::put32(b, line[i].average);
+    if (hold) wire::put32(b, line[i].position);
   }
   return b;
 }
@@ -290,13 +289,13 @@ fnd::Bytes SimExchangeServer::klineBody(const SimExchange& ex, std::string_view 
   std::vector<SimBar> bars = ex.klines(code, period, count, at, endDate);
   fnd::Bytes b;
   if (!compressed) {
-    DLCommonFunc::writeByte(b, hold ? 1 : 0);
-    DLCommonFunc::writeShort(b, static_cast<int16_t>(bars.size()));
+    wire::put8(b, hold ? 1 : 0);
+    wire::put16(b, static_cast<int16_t>(bars.size()));
     for (const auto& bar : bars) {
-      for (int32_t v : {bar.time, bar.open, bar.high, bar.low, bar.close}) DLCommonFunc::writeIntNum(b, v);
+      for (int32_t v : {bar.time, bar.open, bar.high, bar.low, bar.close}) wire::put32(b, v);
       putLE(b, expandWord(bar.volume), 4);
-      DLCommonFunc::writeIntNum(b, tenThousands(bar.amount));
-      if (hold) DLCommonFunc::writeIntNum(b, bar.position);
+      wire::put32(b, tenThousands(bar.amount));
+      if (hold) wire::put32(b, bar.position);
     }
     return b;
   }
@@ -351,7 +350,7 @@ void SimExchangeServer::install(MarketServer& server, std::shared_ptr<const SimE
   server.setHandler(2942, [ex, now](const MarketPacket& request) {
     int32_t pos = 0;
     std::string code = readCode(request.body, pos);
-    int16_t beginPos = DLCommonFunc::readShort(request.body, pos);
+    int16_t beginPos = wire::get16(request.body, pos);
     const bool compress = (request.attrs & 0x02) != 0 && beginPos == 0 && ex->security(code);
     if (compress) return std::vector<MarketReply>{MarketReply(compressedMinuteLineBody(*ex, code, now()), 0x02)};
     return std::vector<MarketReply>{MarketReply(minuteLineBody(*ex, code, beginPos, now()))};
@@ -359,9 +358,9 @@ void SimExchangeServer::install(MarketServer& server, std::shared_ptr<const SimE
   server.setHandler(2944, [ex, now](const MarketPacket& request) {
     int32_t pos = 0;
     std::string code = readCode(request.body, pos);
-    int8_t period = DLCommonFunc::readByte(request.body, pos);
-    int32_t endDate = DLCommonFunc::readInt(request.body, pos);
-    int16_t count = DLCommonFunc::readShort(request.body, pos);
+    int8_t period = wire::get8(request.body, pos);
+    int32_t endDate = wire::get32(request.body, pos);
+    int16_t count = wire::get16(request.body, pos);
     const bool compress = (request.attrs & 0x02) != 0 && ex->security(code);
     MarketReply reply(klineBody(*ex, code, period, endDate, count, now(), compress), compress ? 0x02 : 0);
     reply.longHeader = reply.body.size() > 0xFFFF;

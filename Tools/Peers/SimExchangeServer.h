@@ -9,7 +9,7 @@
 //                      change follow the average price), the quote, volume ratio, 10 levels
 //                      (5 asks farthest first, then 5 bids best first)
 //   2204 levels        previous close, 20 levels in the same order (10 a side)
-//   2206 rise/fall     counts over the A shares the index follows, averages, capital in 10^4 shares
+//   2206 rise/fall     counts over the A shares the index follows, averages, market values in 亿
 //   2207 index list    the indices: name, decimal, last, previous close, amount
 //   2942 minute line   from the requested position: per minute time, price, the day's volume
 //                      accumulated up to that minute (not the minute's own), average price and,

@@ -2,7 +2,7 @@
 
 #include "SimExchangeHash.h"
 
-#include "DLCommonFunc.h"
+#include "PeerWire.h"
 #include "Foundation/Clock.h"
 
 #include <algorithm>
@@ -16,7 +16,6 @@ namespace sim_exchange_ticks_detail {
 using sim::mix;
 using sim::codeHash;
 
-using yrk::DLCommonFunc;
 
 bool carriesPosition(int8_t kind) { return kind == kSimFutures || kind == kSimOption; }
 
@@ -25,7 +24,35 @@ int32_t clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 
 void writePriceWord(fnd::Bytes& b, int32_t price, bool outer) {
   uint32_t word = static_cast<uint32_t>(price) & 0x7FFFFFFFu;
   if (outer) word |= 0x80000000u;
-  DLCommonFunc::writeIntNum(b, static_cast<int32_t>(word));
+  wire::put32(b, static_cast<int32_t>(word));
+}
+
+// A minute trades one deal more for each kAmountPerExtraDeal of its amount, at most kMaxExtraDeals.
+constexpr int64_t kAmountPerExtraDeal = 1000000;
+constexpr int64_t kMaxExtraDeals = 8;
+
+// `volume` split into `n` deals (n <= volume) of uneven sizes fixed by `h`: each at least 1, the
+// rest shared by weights e^(3u) (u uniform in [0, 1)), so the largest may be some twenty times the
+// smallest, as a minute's orders are. The deals add up to `volume`.
+std::vector<int64_t> splitDeals(int64_t volume, int64_t n, uint64_t h) {
+  std::vector<double> weights(static_cast<size_t>(n));
+  double sum = 0;
+  for (int64_t j = 0; j < n; ++j) {
+    const double u = static_cast<double>(mix(h ^ (static_cast<uint64_t>(j + 1) * 0x9e3779b97f4a7c15ull)) >> 11) *
+                     (1.0 / 9007199254740992.0);
+    weights[static_cast<size_t>(j)] = std::exp(3.0 * u);
+    sum += weights[static_cast<size_t>(j)];
+  }
+  std::vector<int64_t> deals(static_cast<size_t>(n), 1);
+  const int64_t rest = volume - n;
+  int64_t given = n;
+  for (int64_t j = 0; j + 1 < n; ++j) {
+    const auto share = static_cast<int64_t>(static_cast<double>(rest) * weights[static_cast<size_t>(j)] / sum);
+    deals[static_cast<size_t>(j)] += share;
+    given += share;
+  }
+  deals.back() += volume - given;
+  return deals;
 }
 
 // The clock minute (HHMM) before `hhmm`.
@@ -37,9 +64,9 @@ int32_t minuteBefore(int32_t hhmm) {
 // Reads code, beginPos and reqNum of a request.
 void readRequest(const fnd::Bytes& body, std::string& code, int32_t& beginPos, int16_t& reqNum) {
   int32_t pos = 0;
-  code = DLCommonFunc::readString(body, pos);
-  beginPos = DLCommonFunc::readInt(body, pos);
-  reqNum = DLCommonFunc::readShort(body, pos);
+  code = wire::getText(body, pos);
+  beginPos = wire::get32(body, pos);
+  reqNum = wire::get16(body, pos);
 }
 
 }  // namespace sim_exchange_ticks_detail
@@ -78,15 +105,15 @@ std::vector<SimTick> SimExchangeTicks::ticks(const SimExchange& ex, std::string_
       // The day's first point is the opening auction: one deal at its minute. Any other point's
       // deals fall inside the minute that ends at its time, so none lies past a session's close.
       const bool opening = m == 0;
-      const int64_t n = opening ? 1 : std::min<int64_t>(1 + static_cast<int64_t>(h % 4), volume);
-      int64_t given = 0;
+      const int64_t busy = std::clamp<int64_t>(minute.amount / kAmountPerExtraDeal, 0, kMaxExtraDeals);
+      const int64_t n = opening ? 1 : std::min<int64_t>(1 + static_cast<int64_t>(h % 4) + busy, volume);
+      const std::vector<int64_t> volumes = splitDeals(volume, n, h);
       for (int64_t j = 0; j < n; ++j) {
         SimTick t;
         t.point = minute.time;
         t.time = opening ? minute.time * 100
                          : minuteBefore(minute.time) * 100 + static_cast<int32_t>((j + 1) * 60 / (n + 1));
-        t.volume = static_cast<int32_t>(j + 1 == n ? volume - given : volume / n);
-        given += t.volume;
+        t.volume = static_cast<int32_t>(volumes[static_cast<size_t>(j)]);
         t.price = static_cast<int32_t>(prevPrice + (static_cast<int64_t>(minute.price) - prevPrice) * (j + 1) / n);
         const int32_t before = out.empty() ? prevPrice : out.back().price;
         t.outer = t.price != before ? t.price > before : ((h >> (8 + j)) & 1) != 0;
@@ -111,15 +138,15 @@ fnd::Bytes SimExchangeTicks::tickBody(const SimExchange& ex, std::string_view co
   const std::vector<SimTick> all = ticks(ex, code, at);
   const Range r = select(static_cast<int32_t>(all.size()), beginPos, reqNum);
   fnd::Bytes b;
-  DLCommonFunc::writeByte(b, hold ? 1 : 0);
-  DLCommonFunc::writeIntNum(b, r.first);
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(r.count));
+  wire::put8(b, hold ? 1 : 0);
+  wire::put32(b, r.first);
+  wire::put16(b, static_cast<int16_t>(r.count));
   for (int32_t i = r.first; i < r.first + r.count; ++i) {
     const SimTick& t = all[static_cast<size_t>(i)];
-    DLCommonFunc::writeIntNum(b, t.time);
+    wire::put32(b, t.time);
     writePriceWord(b, t.price, t.outer);
-    DLCommonFunc::writeIntNum(b, t.volume);
-    if (hold) DLCommonFunc::writeIntNum(b, t.position);
+    wire::put32(b, t.volume);
+    if (hold) wire::put32(b, t.position);
   }
   return b;
 }
@@ -133,16 +160,16 @@ fnd::Bytes SimExchangeTicks::minuteDetailBody(const SimExchange& ex, std::string
   const std::vector<SimMinute> line = ex.minuteLine(code, at);
   const Range r = select(static_cast<int32_t>(line.size()), beginPos, reqNum);
   fnd::Bytes b;
-  DLCommonFunc::writeByte(b, hold ? 1 : 0);
-  DLCommonFunc::writeIntNum(b, r.first);
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(r.count));
+  wire::put8(b, hold ? 1 : 0);
+  wire::put32(b, r.first);
+  wire::put16(b, static_cast<int16_t>(r.count));
   for (int32_t i = r.first; i < r.first + r.count; ++i) {
     const SimMinute& m = line[static_cast<size_t>(i)];
     const int32_t before = i > 0 ? line[static_cast<size_t>(i - 1)].price : m.price;
-    DLCommonFunc::writeIntNum(b, m.time * 100);
+    wire::put32(b, m.time * 100);
     writePriceWord(b, m.price, m.price >= before);
-    DLCommonFunc::writeIntNum(b, clamp32(m.volume));
-    if (hold) DLCommonFunc::writeIntNum(b, m.position);
+    wire::put32(b, clamp32(m.volume));
+    if (hold) wire::put32(b, m.position);
   }
   return b;
 }
@@ -154,13 +181,13 @@ fnd::Bytes SimExchangeTicks::orderDetailBody(const SimExchange& ex, std::string_
   const std::vector<SimTick> all = ticks(ex, code, at);
   const Range r = select(static_cast<int32_t>(all.size()), beginPos, reqNum);
   fnd::Bytes b;
-  DLCommonFunc::writeIntNum(b, r.first);
-  DLCommonFunc::writeShort(b, static_cast<int16_t>(r.count));
+  wire::put32(b, r.first);
+  wire::put16(b, static_cast<int16_t>(r.count));
   for (int32_t i = r.first; i < r.first + r.count; ++i) {
     const SimTick& t = all[static_cast<size_t>(i)];
-    DLCommonFunc::writeIntNum(b, t.time);
+    wire::put32(b, t.time);
     writePriceWord(b, t.price, t.outer);
-    DLCommonFunc::writeIntNum(b, t.volume);
+    wire::put32(b, t.volume);
   }
   return b;
 }

@@ -4,7 +4,8 @@
 //
 // The ticks are derived from the minute line of the same time, so the two always agree: every
 // minute point with volume is split into one to four deals (a number fixed by the code, the day
-// and the minute) whose volumes add up to the minute's volume, whose prices step from the
+// and the minute), one more for every million of the minute's amount up to eight more, of uneven
+// sizes (fixed the same way) whose volumes add up to the minute's volume, whose prices step from the
 // previous minute's price to this minute's and end exactly on it, and whose times lie inside the
 // minute that ends at the point (the point 10:31 trades from 10:30:00 to 10:30:59), so the
 // closing point of a session trades before its close. The day's first point is the opening

@@ -228,7 +228,7 @@ TEST(SimExchangeTest, OrderBookIsOrderedAroundTheLastPrice) {
           EXPECT_LE(level.price, q->limitUp);
         }
         if (level.price != 0) {
-          EXPECT_EQ(level.volume % ex.security(code)->lotSize, 0);
+          EXPECT_EQ(level.volume % ex.security(code)->tradingUnit(), 0);
         }
       }
     }

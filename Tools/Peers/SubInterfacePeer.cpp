@@ -1,26 +1,25 @@
 #include "SubInterfacePeer.h"
 
-#include "DLCommonFunc.h"
+#include "PeerWire.h"
 
 #include <algorithm>
 #include <chrono>
 
 namespace quillon::peers {
 
-using yrk::DLCommonFunc;
 
 // ---- field writer ----
 
 SubInterfaceFieldWriter& SubInterfaceFieldWriter::i8(int8_t v) {
-  DLCommonFunc::writeByte(bytes_, v);
+  wire::put8(bytes_, v);
   return *this;
 }
 SubInterfaceFieldWriter& SubInterfaceFieldWriter::i16(int16_t v) {
-  DLCommonFunc::writeShort(bytes_, v);
+  wire::put16(bytes_, v);
   return *this;
 }
 SubInterfaceFieldWriter& SubInterfaceFieldWriter::u16(uint16_t v) {
-  DLCommonFunc::writeUnsignedShort(bytes_, v);
+  wire::putU16(bytes_, v);
   return *this;
 }
 SubInterfaceFieldWriter& SubInterfaceFieldWriter::i24(int32_t v) {
@@ -31,27 +30,27 @@ SubInterfaceFieldWriter& SubInterfaceFieldWriter::i24(int32_t v) {
   return *this;
 }
 SubInterfaceFieldWriter& SubInterfaceFieldWriter::i32(int32_t v) {
-  DLCommonFunc::writeIntNum(bytes_, v);
+  wire::put32(bytes_, v);
   return *this;
 }
 SubInterfaceFieldWriter& SubInterfaceFieldWriter::i64(int64_t v) {
-  DLCommonFunc::writeInt64Num(bytes_, v);
+  wire::put64(bytes_, v);
   return *this;
 }
 SubInterfaceFieldWriter& SubInterfaceFieldWriter::str(std::string_view text) {
-  DLCommonFunc::writeString(bytes_, text);
+  wire::putText(bytes_, text);
   return *this;
 }
 SubInterfaceFieldWriter& SubInterfaceFieldWriter::blk(const fnd::Bytes& bytes) {
-  DLCommonFunc::writeShort(bytes_, static_cast<int16_t>(bytes.size()));
-  DLCommonFunc::writeData(bytes_, bytes);
+  wire::put16(bytes_, static_cast<int16_t>(bytes.size()));
+  wire::putBytes(bytes_, bytes);
   return *this;
 }
 SubInterfaceFieldWriter& SubInterfaceFieldWriter::blk(std::string_view text) {
   return blk(fnd::Bytes(text.begin(), text.end()));
 }
 SubInterfaceFieldWriter& SubInterfaceFieldWriter::raw(const fnd::Bytes& bytes) {
-  DLCommonFunc::writeData(bytes_, bytes);
+  wire::putBytes(bytes_, bytes);
   return *this;
 }
 
@@ -182,7 +181,7 @@ SubInterfaceRequest SubInterfacePeer::parseRequest(const MarketPacket& packet) {
   r.body = packet.body;
   const fnd::Bytes& b = packet.body;
   int32_t pos = 0;
-  r.resultTag = DLCommonFunc::readByte(b, pos);
+  r.resultTag = wire::get8(b, pos);
   if (isJsonInterface(packet.type)) {
     r.complete = !b.empty();
     if (b.size() > 1) r.data.assign(b.begin() + 1, b.end());
@@ -190,25 +189,25 @@ SubInterfaceRequest SubInterfacePeer::parseRequest(const MarketPacket& packet) {
   }
   const size_t headerEnd = packet.type == 3001 ? 11 : 7;
   r.complete = b.size() >= headerEnd;
-  r.subType = DLCommonFunc::readShort(b, pos);
-  r.subAttrs = DLCommonFunc::readShort(b, pos);
-  r.dataLength = DLCommonFunc::readShort(b, pos);
-  if (packet.type == 3001) r.extend = DLCommonFunc::readInt(b, pos);
+  r.subType = wire::get16(b, pos);
+  r.subAttrs = wire::get16(b, pos);
+  r.dataLength = wire::get16(b, pos);
+  if (packet.type == 3001) r.extend = wire::get32(b, pos);
   if (b.size() > headerEnd) r.data.assign(b.begin() + static_cast<std::ptrdiff_t>(headerEnd), b.end());
   return r;
 }
 
 fnd::Bytes SubInterfacePeer::makeReplyBody(int16_t type, int16_t requestSubType, const SubInterfaceAnswer& answer) {
   fnd::Bytes body;
-  DLCommonFunc::writeByte(body, answer.result);
+  wire::put8(body, answer.result);
   if (answer.resultOnly) return body;
   if (!isJsonInterface(type)) {
-    DLCommonFunc::writeShort(body, answer.subType.value_or(requestSubType));
-    DLCommonFunc::writeShort(body, answer.subAttrs);
-    DLCommonFunc::writeShort(body, answer.dataLength.value_or(static_cast<int16_t>(answer.data.size())));
-    if (type == 3001) DLCommonFunc::writeIntNum(body, answer.extend);
+    wire::put16(body, answer.subType.value_or(requestSubType));
+    wire::put16(body, answer.subAttrs);
+    wire::put16(body, answer.dataLength.value_or(static_cast<int16_t>(answer.data.size())));
+    if (type == 3001) wire::put32(body, answer.extend);
   }
-  DLCommonFunc::writeData(body, answer.data);
+  wire::putBytes(body, answer.data);
   return body;
 }
 

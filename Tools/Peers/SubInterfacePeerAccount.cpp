@@ -1,7 +1,7 @@
 #include "SubInterfacePeerAccount.h"
 
-#include "AESCrypt.h"
 #include "Foundation/Json.h"
+#include "PeerCrypto.h"
 
 namespace quillon::peers {
 
@@ -90,9 +90,7 @@ fnd::Bytes accountData(int16_t subType, const std::string& stableKey) {
                                                             {"passwdmd5", AF::kPasswordDigest},
                                                             {"msg", AF::kMessage},
                                                             {"hv_coins", static_cast<long long>(AF::kDeviceCoins)}}));
-      auto sealed = yrk::AESCrypt::AES128Encrypt(
-          std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()), stableKey);
-      return W().blk(sealed.value_or(fnd::Bytes())).take();
+      return W().blk(crypto::aes128CbcZeroPadded(crypto::bytesOf(text), stableKey)).take();
     }
     case 167:
       return W().blk(json(fnd::Value::dictionary({{"result", 0}, {"msg", AF::kMessage}, {"coins", AF::kCoinBalance}})))

@@ -3,15 +3,13 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <cstdlib>
 
-#include "AESCrypt.h"
-#include "Base64.h"
-#include "JSONFormatFunc/JSONFormatFunc.h"
-#include "MD5Encoding.h"
+#include "Foundation/Json.h"
+#include "PeerCrypto.h"
 
 namespace quillon::peers {
 
-using yrk::JSONFormatFunc;
 
 namespace {
 
@@ -19,15 +17,15 @@ constexpr int16_t kJsonInterfaces[] = {3004, 3005};
 
 fnd::Bytes jsonBytes(const fnd::Value& value) {
   // Fragments (a text or a number as the whole data part) are written inside a list and cut out.
-  if (value.isArray() || value.isDictionary())
-    return JSONFormatFunc::dataFromjsonObject(value).value_or(fnd::Bytes());
-  std::string text = JSONFormatFunc::stringFromjsonObject(fnd::Value::array({value})).value_or("[]");
-  text = text.substr(1, text.size() - 2);
+  std::string text = fnd::json::write(value.isArray() || value.isDictionary() ? value : fnd::Value::array({value}));
+  if (!value.isArray() && !value.isDictionary()) text = text.size() >= 2 ? text.substr(1, text.size() - 2) : "";
   return fnd::Bytes(text.begin(), text.end());
 }
 
 uint32_t headerNumber(const fnd::Value& header, const char* key) {
-  const fnd::Value v = JSONFormatFunc::numberValueForKey(key, header);
+  // A number, or a text holding one.
+  const fnd::Value v = header[key];
+  if (v.isString()) return static_cast<uint32_t>(std::strtoull(v.str().c_str(), nullptr, 10));
   return static_cast<uint32_t>(v.uintValue());
 }
 
@@ -86,7 +84,8 @@ bool SubInterfacePeerJson::waitForItems(int16_t interfaceNo, size_t count, doubl
 
 SubInterfaceAnswer SubInterfacePeerJson::answer(int16_t interfaceNo, const SubInterfaceRequest& request) {
   const std::string text(request.data.begin(), request.data.end());
-  const fnd::Value list = JSONFormatFunc::parseToArray(text);
+  fnd::Value list = fnd::json::parse(text);
+  if (!list.isArray()) list = fnd::Value::array();
   std::vector<std::pair<fnd::Value, ItemHandler>> work;
   std::optional<std::string> raw;
   {
@@ -146,7 +145,7 @@ fnd::Value SubInterfacePeerJson::zippedItem(const fnd::Value& header, const fnd:
   fnd::Value h = header.deepCopy();
   h.set("iszip", 1);
   h.set("isSecret", 0);
-  const std::string text = yrk::Base64::encode(compress(jsonBytes(data), gzip), false);
+  const std::string text = crypto::base64(compress(jsonBytes(data), gzip));
   return fnd::Value::dictionary({{"header", h}, {"data", text}});
 }
 
@@ -157,18 +156,17 @@ fnd::Value SubInterfacePeerJson::secretItem(const fnd::Value& header, const fnd:
   h.set("isSecret", 1);
   fnd::Bytes plain = jsonBytes(data);
   if (zip) {
-    const std::string inner = yrk::Base64::encode(compress(plain, false), false);
+    const std::string inner = crypto::base64(compress(plain, false));
     plain.assign(inner.begin(), inner.end());
   }
-  const fnd::Bytes digest = yrk::MD5Encoding::md5EncodingToData(key);
-  const fnd::Bytes cipher = yrk::AESCrypt::encryptByteDataWithByteKeyPassword(plain, digest).value_or(fnd::Bytes());
-  return fnd::Value::dictionary({{"header", h}, {"data", yrk::Base64::encode(cipher, false)}});
+  const fnd::Bytes cipher = crypto::aes128Ecb(plain, crypto::md5(crypto::bytesOf(key)));
+  return fnd::Value::dictionary({{"header", h}, {"data", crypto::base64(cipher)}});
 }
 
 std::string SubInterfacePeerJson::writeItems(const std::vector<fnd::Value>& items) {
   fnd::Value list = fnd::Value::array();
   for (const auto& item : items) list.append(item);
-  return JSONFormatFunc::stringFromjsonObject(list).value_or("[]");
+  return fnd::json::write(list);
 }
 
 fnd::Bytes SubInterfacePeerJson::compress(const fnd::Bytes& bytes, bool gzip) {

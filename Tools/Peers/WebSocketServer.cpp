@@ -10,7 +10,7 @@
 #include <boost/asio.hpp>
 #include <boost/beast.hpp>
 
-#include "CryptoPrimitives.h"
+#include "PeerCrypto.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Json.h"
 #include "Foundation/Url.h"
@@ -205,10 +205,8 @@ struct WebSocketServer::Impl : std::enable_shared_from_this<WebSocketServer::Imp
   std::string sign(int64_t expiry) const {
     std::string expiryText = std::to_string(expiry);
     std::string message = appId + "_" + expiryText + "_" + signingKey;
-    auto mac = yrk::CryptoPrimitives::hmac(yrk::CryptoPrimitives::DigestKind::SHA1,
-                                           yrk::CryptoPrimitives::bytesOf(signingKey),
-                                           yrk::CryptoPrimitives::bytesOf(message));
-    return keyId + ":" + expiryText + ":" + yrk::CryptoPrimitives::hexString(mac);
+    auto mac = crypto::hmac(crypto::Digest::Sha1, crypto::bytesOf(signingKey), crypto::bytesOf(message));
+    return keyId + ":" + expiryText + ":" + crypto::hex(mac);
   }
 
   bool tokenValid(const std::string& token) const {

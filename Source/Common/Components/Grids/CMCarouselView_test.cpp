@@ -94,10 +94,14 @@ TEST_F(CMCarouselViewTest, AFlickSettlesOnTheNextPageAndIsReported) {
   EXPECT_EQ(carousel->pageControl()->center(), (gfx::Point{450, 195}));
   EXPECT_EQ(pages->dragEnds, 1);
 
-  // Reset: back to the start with an empty cache; the indices stay.
+  // Reset: back to the start with an empty cache (emptied after the scroll back, so even the
+  // page that scroll brought into sight is dropped and asked for again); the indices stay.
   carousel->reset();
   EXPECT_EQ(carousel->contentOffset().x, 0);
-  EXPECT_TRUE(carousel->viewCache().empty() || carousel->viewCache().count(0));
+  EXPECT_TRUE(carousel->viewCache().empty());
+  const int askedBefore = pages->asked[0];
+  carousel->refreshView();
+  EXPECT_EQ(pages->asked[0], askedBefore + 1);
   EXPECT_EQ(carousel->pageControl()->currentPage(), 0);
   EXPECT_EQ(carousel->currentViewIndex(), 1);
   EXPECT_EQ(carousel->viewCount(), 4);

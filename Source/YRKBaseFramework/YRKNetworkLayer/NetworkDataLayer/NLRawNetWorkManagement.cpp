@@ -394,7 +394,11 @@ void NLRawNetWorkManagement::SendQueueRequest() {
 }
 
 void NLRawNetWorkManagement::failDroppedRequest(const Bytes& packet) {
+  // Like a time-out: the request leaves the table, and an answer being delivered meanwhile goes
+  // first.
+  std::weak_ptr<NLRawNetWorkManagement> weak = sharedAs<NLRawNetWorkManagement>();
   Value msg;
+  bool deferred = false;
   onQueue([&] {
     auto* items = m_requestGroups.mutableItems();
     auto it = std::find_if(items->begin(), items->end(), [&](const Value& v) {
@@ -404,8 +408,15 @@ void NLRawNetWorkManagement::failDroppedRequest(const Bytes& packet) {
     if (it == items->end()) return;  // a request that expects no answer, or one already answered
     msg = *it;
     items->erase(it);
+    std::function<void()> end = [weak, msg] {
+      if (auto mgr = weak.lock()) mgr->answerDroppedRequest(msg);
+    };
+    deferred = deferWhileDelivered(msg, end);
   });
-  if (!msg.isDictionary()) return;
+  if (msg.isDictionary() && !deferred) answerDroppedRequest(msg);
+}
+
+void NLRawNetWorkManagement::answerDroppedRequest(const Value& msg) {
   markRequestFailed(msg, 5, kTooManyRequestsDomain);
   if (auto d = delegate(); answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msg);
   // A trade request that was next in turn lets the following one go.
@@ -416,7 +427,20 @@ void NLRawNetWorkManagement::responsePackageTimeOutAction(const Value& msgDic, d
   // The time-out acts only on the very request it was armed for, still in the table and not yet
   // resent. It takes the whole request out (a group's remaining answers will not come either),
   // so that a late answer finds nothing and the request is answered once.
+  std::weak_ptr<NLRawNetWorkManagement> weak = sharedAs<NLRawNetWorkManagement>();
+  std::function<void()> end = [weak, msgDic] {
+    auto mgr = weak.lock();
+    if (!mgr) return;
+    markRequestFailed(msgDic, 2, kTimeOutMsg);
+    if (auto d = mgr->delegate(); mgr->answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msgDic);
+    if (mgr->isTrade()) {
+      CMLOG(CMLogLevelWarn, "网络数据请求超时-超时时间:%f seqid:%@ thread:%@", mgr->rspTimeOut(),
+            msgDic["ReqData"]["seqID"], "global");
+    }
+    if (_isWTRequest(msgDic["ReqData"])) mgr->SendQueueRequest();
+  };
   bool found = false;
+  bool deferred = false;
   onQueue([&] {
     auto* items = m_requestGroups.mutableItems();
     auto it = std::find_if(items->begin(), items->end(), [&](const Value& v) {
@@ -425,15 +449,56 @@ void NLRawNetWorkManagement::responsePackageTimeOutAction(const Value& msgDic, d
     if (it == items->end()) return;
     items->erase(it);
     found = true;
+    deferred = deferWhileDelivered(msgDic, end);
   });
-  if (!found) return;
-  markRequestFailed(msgDic, 2, kTimeOutMsg);
-  if (auto d = delegate(); answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msgDic);
-  if (isTrade_.load()) {
-    CMLOG(CMLogLevelWarn, "网络数据请求超时-超时时间:%f seqid:%@ thread:%@", rspTimeOut_.load(),
-          msgDic["ReqData"]["seqID"], "global");
+  if (found && !deferred) end();
+}
+
+bool NLRawNetWorkManagement::deferWhileDelivered(const Value& msg, std::function<void()>& end) {
+  for (BeingDelivered& item : beingDelivered_) {
+    if (!item.msg.sameAs(msg)) continue;
+    // Only one party can take a request out of the table, so at most one end waits here.
+    item.end = std::move(end);
+    return true;
   }
-  if (_isWTRequest(msgDic["ReqData"])) SendQueueRequest();
+  return false;
+}
+
+void NLRawNetWorkManagement::finishDelivery(const Value& msg) {
+  std::function<void()> end;
+  onQueue([&] {
+    auto it = std::find_if(beingDelivered_.begin(), beingDelivered_.end(),
+                           [&](const BeingDelivered& item) { return item.msg.sameAs(msg); });
+    if (it == beingDelivered_.end()) return;
+    end = std::move(it->end);
+    beingDelivered_.erase(it);
+  });
+  if (end) end();
+}
+
+void NLRawNetWorkManagement::endAllRequests(uint64_t flag, const char* text) {
+  // The table is taken out first, so that no request is answered twice.
+  std::vector<Value> now;
+  std::weak_ptr<NLRawNetWorkManagement> weak = sharedAs<NLRawNetWorkManagement>();
+  onQueue([&] {
+    for (const Value& msg : m_requestGroups.items()) {
+      std::function<void()> end = [weak, msg, flag, text] {
+        auto mgr = weak.lock();
+        if (!mgr) return;
+        markRequestFailed(msg, flag, text);
+        if (auto d = mgr->delegate(); mgr->answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msg);
+        CMLOG(CMLogLevelDebug, "网络连接超时或错误 notifyNLRawNetworkResponsedObject");
+      };
+      if (!deferWhileDelivered(msg, end)) now.push_back(msg);
+    }
+    m_requestGroups.removeAll();
+  });
+  auto d = delegate();
+  for (const Value& msg : now) {
+    markRequestFailed(msg, flag, text);
+    if (answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msg);
+    CMLOG(CMLogLevelDebug, "网络连接超时或错误 notifyNLRawNetworkResponsedObject");
+  }
 }
 
 bool NLRawNetWorkManagement::removeRequestData(int64_t seqID) {
@@ -453,32 +518,16 @@ bool NLRawNetWorkManagement::removeRequestData(int64_t seqID) {
 }
 
 void NLRawNetWorkManagement::notifyResponsedAllObjectsWhenRequestErr(uint64_t flag, bool notify) {
-  if (!notify) return;
-  onQueue([&] {
-    auto d = delegate();
-    for (size_t i = 0; i < m_requestGroups.count(); ++i) {
-      const Value msg = m_requestGroups.at(i);
-      markRequestFailed(msg, flag, kSocketErrorMsg);
-      if (answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msg);
-      CMLOG(CMLogLevelDebug, "网络连接超时或错误 notifyNLRawNetworkResponsedObject");
-    }
-  });
+  if (notify) endAllRequests(flag, kSocketErrorMsg);
 }
 
 void NLRawNetWorkManagement::clearRequestDataIsSended(bool answer) {
-  // The table is taken out first, so that no request is answered twice.
-  Value taken;
-  onQueue([&] {
-    taken = m_requestGroups.copy();
-    m_requestGroups.removeAll();
-  });
-  auto d = delegate();
   if (answer) {
-    for (const Value& msg : taken.items()) {
-      markRequestFailed(msg, 5, kSocketErrorMsg);
-      if (answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msg);
-    }
+    endAllRequests(5, kSocketErrorMsg);
+  } else {
+    onQueue([&] { m_requestGroups.removeAll(); });
   }
+  auto d = delegate();
   if (answers(d, Op::NotifyRemoveAllRequest)) d->notifyNLRawNetworkRemoveAllRequest(*this, 0);
 }
 
@@ -507,20 +556,10 @@ void NLRawNetWorkManagement::rawNetworkInThreadDidConnectToHostPort(CMAsyncSocke
 
 void NLRawNetWorkManagement::rawNetworkInThreadWillDisconnectWithError(CMAsyncSocket& sock, int64_t errorCode) {
   // 1-2. Every waiting request is answered once with the code and leaves the table.
-  Value taken;
-  onQueue([&] {
-    taken = m_requestGroups.copy();
-    m_requestGroups.removeAll();
-  });
-  auto d = delegate();
   // The socket's code is the answer's flag, except 1 (every connect attempt failed), which would
   // read as success: the requests fail as their connection did (flag 5).
-  const uint64_t flag = errorCode == 1 ? 5 : static_cast<uint64_t>(errorCode);
-  for (const Value& msg : taken.items()) {
-    markRequestFailed(msg, flag, kSocketErrorMsg);
-    if (answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msg);
-    CMLOG(CMLogLevelDebug, "网络连接超时或错误 notifyNLRawNetworkResponsedObject");
-  }
+  endAllRequests(errorCode == 1 ? 5 : static_cast<uint64_t>(errorCode), kSocketErrorMsg);
+  auto d = delegate();
   std::weak_ptr<NLRawNetWorkManagement> weak = sharedAs<NLRawNetWorkManagement>();
   fnd::DispatchQueue::mainQueue().async([weak] {
     auto mgr = weak.lock();
@@ -652,7 +691,9 @@ bool NLRawNetWorkManagement::parseNetDataByLength(const std::shared_ptr<NLRawNet
 
   // Claim the request on the queue: the answer is counted off at once and the last expected
   // answer takes the request out of the table, so that its time-out (or a connection failure)
-  // cannot answer it a second time and nothing is written into it after its delivery.
+  // cannot answer it a second time and nothing is written into it after its delivery. A group
+  // that expects further answers stays in the table, marked as being delivered until this
+  // answer has been: whoever ends it meanwhile leaves the delivery of its end to this thread.
   Value found;
   int64_t retain = 0;
   onQueue([&] {
@@ -665,7 +706,11 @@ bool NLRawNetWorkManagement::parseNetDataByLength(const std::shared_ptr<NLRawNet
     Value request = found["ReqData"];
     retain = request["reqRetainCount"].intValue();
     request.set("reqRetainCount", Value(retain - 1));
-    if (retain <= 1) items->erase(it);
+    if (retain <= 1) {
+      items->erase(it);
+    } else {
+      beingDelivered_.push_back({found, {}});
+    }
   });
   if (!found) {
     CMLOG(CMLogLevelDebug, ">>>请求列表中没有对应的请求序号 recv data len:%d packageTag:%d", packet.size(), tag);
@@ -700,6 +745,7 @@ bool NLRawNetWorkManagement::parseNetDataByLength(const std::shared_ptr<NLRawNet
     response.set("responseFlag", Value(4u));
     if (answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msg);
   }
+  if (retain > 1) finishDelivery(found);
   return true;
 }
 

@@ -22,6 +22,11 @@
 //   failure of a group carries no "CurVirudItemTag"/"VirudCompletion", even after some of its
 //   items were answered: it ends the whole group. A request the delegate cannot frame is
 //   answered at once with flag 0 and "组装请求包失败".
+// - Deliveries of one request never overlap. While an answer of a group is being handed to the
+//   delegate the group is marked as being delivered (on the queue); a time-out, a connection
+//   failure or a clear that ends the group meanwhile takes it out of the table and leaves its
+//   failure to the answer's thread, which delivers it once the answer has been delivered. No
+//   lock is held while the delegate is called, so it may call back into the manager.
 // - The stream cutter waits for a packet's bytes only up to maxPacketLength; a longer length
 //   field drops the connection (code 10 to every request in flight).
 //
@@ -37,6 +42,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "CMAsyncSocket.h"
 #include "Foundation/Dispatch.h"
@@ -190,7 +196,8 @@ class NLRawNetWorkManagement : public fnd::Object, public CMAsyncSocketDelegate 
   // Lowers the retain count of the first request with this tag; it leaves the table at 0.
   bool removeRequestData(int64_t seqID);
   // Gives every waiting request `flag` and "socket网络连接异常" and delivers it (when `notify`);
-  // the table itself is not changed.
+  // the requests so answered leave the table, so that no later answer or time-out answers them
+  // again.
   void notifyResponsedAllObjectsWhenRequestErr(uint64_t flag, bool notify);
   // Empties the table, answering every request with flag 5 first when `answer` is set.
   void clearRequestDataIsSended(bool answer);
@@ -263,12 +270,30 @@ class NLRawNetWorkManagement : public fnd::Object, public CMAsyncSocketDelegate 
   bool parseNetDataByLength(const fnd::Bytes& packet);
   bool parseNetDataByLength(const std::shared_ptr<NLRawNetWorkManagementDelegate>& d, const fnd::Bytes& packet);
   void reportError(const std::shared_ptr<NLNetworkError>& err, bool ask);
+  // Answers a request the socket gave up (failDroppedRequest).
+  void answerDroppedRequest(const fnd::Value& msg);
+  // Queue only: when an answer of `msg` is being delivered, keeps `end` (the delivery of the
+  // request's failure) for the answer's thread to run afterwards and answers true.
+  bool deferWhileDelivered(const fnd::Value& msg, std::function<void()>& end);
+  // Takes every request out of the table and ends each with `flag` and `text` (at once, or after
+  // the answer being delivered to it).
+  void endAllRequests(uint64_t flag, const char* text);
+  // The answer's thread, after delivering an answer of a group that stayed in the table: drops
+  // the mark and delivers the failure left to it.
+  void finishDelivery(const fnd::Value& msg);
   void scheduleReconnect(bool clearFlag, double delay);
   static bool _isWTRequest(const fnd::Value& request);
 
   std::shared_ptr<CMAsyncSocket> m_rawNetwork;
   fnd::DispatchQueuePtr requestVirudQueue_;
   fnd::Value m_requestGroups;  // array of message dictionaries; touched only on the queue
+  // Groups whose answer is being delivered, with the failure left to their answer's thread
+  // (empty while none); touched only on the queue.
+  struct BeingDelivered {
+    fnd::Value msg;
+    std::function<void()> end;
+  };
+  std::vector<BeingDelivered> beingDelivered_;
 
   mutable std::mutex recvMutex_;  // the receive buffer (socket thread, connect, clears)
   fnd::Bytes m_tempNetData;

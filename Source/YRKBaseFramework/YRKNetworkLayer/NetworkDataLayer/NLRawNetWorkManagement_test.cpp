@@ -7,8 +7,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "DLCommonFunc.h"
 #include "EchoServer.h"
@@ -107,6 +109,10 @@ class Channel : public yrk::NLRawNetWorkManagementDelegate {
     rsp.set("responseFlag", Value(1u));
   }
   void notifyNLRawNetworkResponsedObject(const Value& msg) override {
+    // Deliveries of one request must never overlap.
+    const int64_t seqID = msg["ReqData"]["seqID"].intValue();
+    record([&] { overlaps += inDelivery[seqID]++ > 0 ? 1 : 0; });
+    if (duringDelivery) duringDelivery(msg);
     const Value rsp = msg["RspData"];
     Delivery d;
     d.seqID = msg["ReqData"]["seqID"].intValue();
@@ -115,7 +121,10 @@ class Channel : public yrk::NLRawNetWorkManagementDelegate {
     d.body = textOf(rsp["RspMetaData"].bytes());
     d.groupItem = rsp["CurVirudItemTag"].stringValue();
     d.completion = rsp.hasKey("VirudCompletion") ? rsp["VirudCompletion"].intValue() : -1;
-    record([&] { answers.push_back(d); });
+    record([&] {
+      answers.push_back(d);
+      --inDelivery[seqID];
+    });
   }
   void notifyNLRawNetworkPushResponsedObject(NLRawNetWorkManagement&, const Value& msg) override {
     record([&] { pushes.push_back(textOf(msg["RspData"]["RspMetaData"].bytes())); });
@@ -163,12 +172,26 @@ class Channel : public yrk::NLRawNetWorkManagementDelegate {
   int removeAlls = 0;
   int heartBeats = 0;
   bool holdConnectEvent = false;  // the socket thread waits in the connect event while set
+  std::map<int64_t, int> inDelivery;  // deliveries in progress by tag
+  int overlaps = 0;                   // deliveries that began while another of theirs was in progress
+  // Runs inside every delivery, before the message is read (set before any request is sent).
+  std::function<void(const Value&)> duringDelivery;
 };
 
 Value message(int type, std::string_view body) {
   const Value req = Value::dictionary({{"reqType", type}, {"ReqNSData", Value::data(bytesOf(body))}});
   return Value::dictionary(
       {{"ObjectID", "requester"}, {"DataSource", "YRKMarket"}, {"ReqData", req}, {"RspData", Value::dictionary()}});
+}
+
+// A group request of one 2939 item per key.
+Value groupMessage(std::initializer_list<const char*> keys) {
+  Value group = Value::dictionary();
+  for (const char* key : keys) {
+    group.set(key, Value::dictionary({{"reqType", 2939}, {"ReqNSData", Value::data(bytesOf(key))}}));
+  }
+  const Value req = Value::dictionary({{"reqType", 0}, {"virudReqData", group}});
+  return Value::dictionary({{"ReqData", req}, {"RspData", Value::dictionary()}});
 }
 
 // A loopback market server: answers every request packet with its tag and type and the body
@@ -532,6 +555,103 @@ TEST_F(NLRawNetWorkManagementTest, AGroupCutShortEndsAsAWholeAfterSomeOfItsAnswe
     EXPECT_EQ(answers[1].flag, c.flag);
     EXPECT_EQ(answers[1].errorMsg, "socket网络连接异常");
     TearDown();
+  }
+}
+
+TEST_F(NLRawNetWorkManagementTest, AGroupsTimeOutWaitsForTheAnswerBeingDelivered) {
+  mgr->setRspTimeOut(7.0);
+  // The group's time-out falls due, and its work runs to the end, while the group's first answer
+  // is being delivered.
+  bool fired = false;
+  channel->duringDelivery = [&](const Value&) {
+    if (std::exchange(fired, true)) return;
+    EXPECT_TRUE(clock->advanceStepwise(7.5));
+  };
+  mgr->sendRequest(groupMessage({"0a", "1b"}));
+  feed(frame(1, 2939, 0, bytesOf("first")));
+  EXPECT_TRUE(fnd::RunLoop::current().runUntilIdle());
+
+  EXPECT_EQ(channel->read([&] { return channel->overlaps; }), 0);
+  const auto answers = channel->read([&] { return channel->answers; });
+  ASSERT_EQ(answers.size(), 2u);
+  // The answer is delivered whole, then the time-out ends the group.
+  EXPECT_EQ(answers[0].flag, 1u);
+  EXPECT_EQ(answers[0].groupItem, "0a");
+  EXPECT_EQ(answers[0].body, "first");
+  EXPECT_EQ(answers[0].completion, 0);
+  EXPECT_EQ(answers[1].flag, 2u);
+  EXPECT_EQ(answers[1].groupItem, "");
+  EXPECT_EQ(answers[1].errorMsg, "网络数据请求超时超时");
+  EXPECT_EQ(mgr->requestCount(), 0u);
+  feed(frame(1, 2939, 0, bytesOf("second")));  // too late: it finds nothing
+  EXPECT_EQ(channel->read([&] { return channel->answers.size(); }), 2u);
+}
+
+TEST_F(NLRawNetWorkManagementTest, AGroupWhosePacketIsDroppedWaitsForTheAnswerBeingDelivered) {
+  // The socket gives the group's packet up while the group's first answer is being delivered.
+  bool fired = false;
+  channel->duringDelivery = [&](const Value& msg) {
+    if (std::exchange(fired, true)) return;
+    mgr->failDroppedRequest(msg["ReqData"]["packageData"].bytes());
+  };
+  mgr->sendRequest(groupMessage({"0a", "1b"}));
+  feed(frame(1, 2939, 0, bytesOf("first")));
+  EXPECT_TRUE(fnd::RunLoop::current().runUntilIdle());
+
+  ASSERT_TRUE(fired);
+  EXPECT_EQ(channel->read([&] { return channel->overlaps; }), 0);
+  const auto answers = channel->read([&] { return channel->answers; });
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].flag, 1u);
+  EXPECT_EQ(answers[0].body, "first");
+  EXPECT_EQ(answers[1].flag, 5u);
+  EXPECT_EQ(answers[1].errorMsg, "网络请求个数超最大个数");
+  EXPECT_EQ(mgr->requestCount(), 0u);
+}
+
+TEST_F(NLRawNetWorkManagementTest, AnswersRacingTheirTimeOutsEndEveryRequestOnce) {
+  mgr->setRspTimeOut(7.0);
+  constexpr int kRequests = 160;  // odd tags single requests, even tags groups of three
+  // Deliveries linger a little, so that many time-outs fall due during one.
+  channel->duringDelivery = [](const Value&) {
+    for (int i = 0; i < 200; ++i) std::this_thread::yield();
+  };
+  for (int i = 0; i < kRequests; ++i) mgr->sendRequest(i % 2 ? groupMessage({"0a", "1b", "2c"}) : message(2939, "q"));
+  ASSERT_EQ(mgr->requestCount(), size_t(kRequests));
+  std::atomic<bool> started{false};
+  std::thread socketThread([&] {
+    started = true;
+    for (int tag = 1; tag <= kRequests; ++tag) feed(frame(uint8_t(tag), 2939, 0, bytesOf("a")));
+    // Two of a group's three answers: every group ends by its time-out.
+    for (int tag = 2; tag <= kRequests; tag += 2) feed(frame(uint8_t(tag), 2939, 0, bytesOf("b")));
+  });
+  while (!started) std::this_thread::yield();
+  clock->advance(7.5);  // every time-out falls due at once, on the global queue's threads
+  socketThread.join();
+  EXPECT_TRUE(fnd::RunLoop::current().runUntilIdle());
+
+  EXPECT_EQ(channel->read([&] { return channel->overlaps; }), 0);
+  EXPECT_EQ(mgr->requestCount(), 0u);
+  std::map<int64_t, std::vector<Delivery>> byTag;
+  for (const Delivery& d : channel->read([&] { return channel->answers; })) byTag[d.seqID].push_back(d);
+  ASSERT_EQ(byTag.size(), size_t(kRequests));
+  for (const auto& [tag, deliveries] : byTag) {
+    SCOPED_TRACE(tag);
+    if (tag % 2) {
+      ASSERT_EQ(deliveries.size(), 1u);  // its answer or its time-out
+      EXPECT_TRUE(deliveries[0].flag == 1u || deliveries[0].flag == 2u);
+      continue;
+    }
+    // Whole item answers in key order, then the group's one end.
+    ASSERT_GE(deliveries.size(), 1u);
+    ASSERT_LE(deliveries.size(), 3u);
+    for (size_t i = 0; i + 1 < deliveries.size(); ++i) {
+      EXPECT_EQ(deliveries[i].flag, 1u);
+      EXPECT_EQ(deliveries[i].groupItem, i == 0 ? "0a" : "1b");
+      EXPECT_EQ(deliveries[i].completion, 0);
+    }
+    EXPECT_EQ(deliveries.back().flag, 2u);
+    EXPECT_EQ(deliveries.back().groupItem, "");
   }
 }
 

@@ -8,7 +8,7 @@
 #include "Foundation/Keychain.h"
 #include "MRDCommonInterface2972Subtype.h"
 #include "MRDCommonInterface3008Subtype.h"
-#include "PeerCrypto.h"
+#include "AccountCrypto.h"
 
 namespace yrk {
 namespace YRKAccountDataModule_test {
@@ -49,7 +49,7 @@ TEST_F(AccountModuleTest, ALoginFetchesThePinnedKeyFirstThenSendsTheDigestAndFil
   // The password travels as the RSA block of its MD5 digest; the manual login's attach data.
   Reader r(lastData(2972, 130));
   EXPECT_EQ(r.str(), kDemoMobile);
-  EXPECT_EQ(decrypt(r.blk()), quillon::peers::crypto::md5Hex(kDemoPassword));
+  EXPECT_EQ(decrypt(r.blk()), quillon::peers::accountcrypto::md5Hex(kDemoPassword));
   EXPECT_EQ(r.i8(), 0);
   EXPECT_EQ(r.str(), "{\"keytp\":\"unknown\"}");
 
@@ -70,7 +70,7 @@ TEST_F(AccountModuleTest, ALoginFetchesThePinnedKeyFirstThenSendsTheDigestAndFil
 }
 
 TEST_F(AccountModuleTest, AnAutomaticLoginSendsNoAttachDataAndAThirtyTwoCharacterPasswordAsItIs) {
-  const std::string digest = quillon::peers::crypto::md5Hex(kDemoPassword);
+  const std::string digest = quillon::peers::accountcrypto::md5Hex(kDemoPassword);
   const AccountCall answer = login(kDemoName, digest, fnd::Value::dictionary({{"ReLogin", false}, {kUikIsAutoLogin, true}}));
   ASSERT_FALSE(answer.error) << answer.message();
   Reader r(lastData(2972, 130));

@@ -135,7 +135,7 @@ TEST_F(AnalysisRepliesPeer, FinancialSummaryMatchesTheModel) {
   ASSERT_TRUE(want);
   const auto values = want->values();
   for (size_t i = 0; i < values.size(); ++i) EXPECT_EQ(r->figures()[i], values[i]) << "figure " << i + 1;
-  EXPECT_EQ(r->generalCapital(), exchange->security(code)->totalCapital / 10000);
+  EXPECT_EQ(r->generalCapital(), exchange->security(code)->totalShares() / 10000);  // in 10,000 shares
   EXPECT_EQ(r->increaseAmountCcash(), want->increaseAmountCcash);
 }
 

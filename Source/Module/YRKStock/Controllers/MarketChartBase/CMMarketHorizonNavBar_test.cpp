@@ -28,12 +28,10 @@
 #include "YRKMarketDataInterface+Push.h"
 #include "YRKMarketDataInterface+Quote.h"
 #include "YRKMarketPushDataModule.h"
+#include "testing/MarketChartPeerReplies.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
-namespace test {
-std::shared_ptr<MRDPackageData2944> askChartKLines(ReplyPeer& peer, const fnd::Value& request);
-}
 namespace CMMarketHorizonNavBar_test {
 
 using quillon::peers::SimExchange;

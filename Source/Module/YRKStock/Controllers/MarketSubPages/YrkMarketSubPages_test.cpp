@@ -66,9 +66,11 @@ class SubPagesTest : public test::MarketDataCenterTest {
     shell->nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
     YRKProjectContext::sharedInstance().setShell(shell);
     ui::setRootViewController(*window, shell->nav);
+    registerQuoteListRoutes();  // the more buttons open the lists through the router
     driver.runUntilIdle();
   }
   void TearDown() override {
+    YRKQuoteListRoutes::setShared(nullptr);
     ui::setRootViewController(*window, nullptr);
     driver.runUntilIdle();
     YRKProjectContext::sharedInstance().setShell(nullptr);

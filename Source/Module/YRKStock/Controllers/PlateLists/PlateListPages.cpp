@@ -3,6 +3,7 @@
 #include "YRKMarketDataInterface+List.h"
 #include "YRKPageRegistration.h"
 #include "YRKSVZJLViewController.h"
+#include "YRKSingleSVPlateViewController.h"
 #include "YRKSinglePlateListViewController.h"
 #include "YRKStockPlateListViewController.h"
 
@@ -32,6 +33,13 @@ void registerPlateListPages(YRKQuoteMarketFactory& router, fnd::ClassRegistry& r
                         auto page = CMViewController::create<YRKSinglePlateListViewController>();
                         const fnd::Value code = info["plateCode"];
                         if (code.isString()) page->setPlateCode(code.str());
+                        return page;
+                      });
+  router.setPageMaker(YRKQuoteMarketFactory::kPlateCapitalKind,
+                      [](const fnd::Value& info) -> std::shared_ptr<YRKStockBaseViewController> {
+                        auto page = CMViewController::create<YRKSingleSVPlateViewController>();
+                        page->setPlateItem(std::dynamic_pointer_cast<YRKStockListItem>(info["plateItem"].object()));
+                        page->setPlateReq(true);
                         return page;
                       });
   registerPageClass<YRKDDEDescisionViewController, YRKPlateListPageBase>(registry);

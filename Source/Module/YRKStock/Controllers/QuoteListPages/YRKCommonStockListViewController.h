@@ -43,7 +43,8 @@ namespace yrk {
 class YRKCommonStockListViewController : public YRKStockListBaseViewController,
                                          public YRKQuoteDataModuleDelegate,
                                          public CMPopViewDelegate,
-                                         public CustomNavigationItemHandlers {
+                                         public CustomNavigationItemHandlers,
+                                         public YRKQuoteListPage {
   FND_CLASS(YRKCommonStockListViewController)
 
  public:
@@ -100,7 +101,11 @@ class YRKCommonStockListViewController : public YRKStockListBaseViewController,
 
   // --- Fields
   const std::shared_ptr<YRKQuoteDataModule>& realService() const { return realService_; }
-  uint16_t currentListType() const { return currentListType_; }
+  uint16_t currentListType() const override { return currentListType_; }
+  // The list style builds the columns through the page (YRKQuoteListPage).
+  void buildStockListColumnWithCount(int64_t count, const YRKStockColumnBuilder& forEachColumnItem) override {
+    YRKStockListBaseViewController::buildStockListColumnWithCount(count, forEachColumnItem);
+  }
   void setCurrentListType(uint16_t type) { currentListType_ = type; }
   int64_t fieldType() const { return fieldType_; }
   void setFieldType(int64_t type) { fieldType_ = type; }

@@ -32,7 +32,8 @@ constexpr KindPage kMadePages[] = {
     {13, "YRKSVZJLViewController"},            {14, "YRKSVZJLViewController"},
     {16, "YRKYQYLViewController"},             {17, "YRKJDTJViewController"},
     {18, "YRKJYGZViewController"},             {19, "YRKStockOpenFundListViewController"},
-    {20, "YRKSubFundViewController"},          {YRKQuoteMarketFactory::kPlateStocksKind, "YRKSinglePlateListViewController"}};
+    {20, "YRKSubFundViewController"},          {YRKQuoteMarketFactory::kPlateStocksKind, "YRKSinglePlateListViewController"},
+    {YRKQuoteMarketFactory::kPlateCapitalKind, "YRKSingleSVPlateViewController"}};
 
 bool isCommonKind(int32_t kind) {
   switch (kind) {
@@ -345,5 +346,16 @@ void YRKQuoteMarketFactory::goToPlateStocksWithPlateCode(const std::string& plat
   if (!plateName.empty()) page->setTitle(plateName);
   push(page);
 }
+
+void YRKQuoteMarketFactory::goToPlateCapitalWithPlateItem(const std::shared_ptr<YRKStockListItem>& plate) {
+  if (!plate) return;
+  auto page = madePage(kPlateCapitalKind, fnd::Value::dictionary({{"plateItem", fnd::Value(plate)}}));
+  if (!page) return;
+  page->setTitle(plate->name());
+  push(page);
+  if (auto list = std::dynamic_pointer_cast<YRKStockListBaseViewController>(page)) list->refreshStockList(true);
+}
+
+void registerQuoteListRoutes(YRKQuoteMarketFactory& router) { YRKQuoteListRoutes::setShared(&router); }
 
 }  // namespace yrk

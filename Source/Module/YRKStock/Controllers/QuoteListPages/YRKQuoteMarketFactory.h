@@ -18,6 +18,13 @@
 // 13, 14 and the plate member list) derive from the common list page, so their library
 // registers them: registerPlateListPages (PlateLists/PlateListPages.h), called once at start.
 //
+// goToPlateCapitalWithPlateItem opens the capital page of a plate through the maker of kind
+// kPlateCapitalKind (also registerPlateListPages'), titled with the plate's name, and has it
+// load its list once it shows.
+//
+// The views and content blocks below the list pages reach the router through YRKQuoteListRoutes;
+// registerQuoteListRoutes installs it there (the application does, once at start).
+//
 // The browse history (goToHistoryStock) comes from YRKQuoteListRouterServices (the self-stock
 // cache's history codes); tests and the self-stock module install their own.
 //
@@ -32,6 +39,7 @@
 
 #include "Foundation/Value.h"
 #include "YRKCommonStockListViewController.h"
+#include "YRKQuoteListRoutes.h"
 #include "YRKStockBaseViewController.h"
 
 namespace yrk {
@@ -63,12 +71,14 @@ class YRKQuoteListPageStandIn : public YRKStockBaseViewController {
   fnd::Value userInfo_;
 };
 
-class YRKQuoteMarketFactory {
+class YRKQuoteMarketFactory : public YRKQuoteListRoutes {
  public:
   using PageMaker = std::function<std::shared_ptr<YRKStockBaseViewController>(const fnd::Value& userInfo)>;
 
   // The maker of the single-plate member page; its dictionary holds "plateCode" and "plateName".
   static constexpr int32_t kPlateStocksKind = 1000;
+  // The maker of a plate's capital page; its dictionary holds "plateItem" (the plate's row).
+  static constexpr int32_t kPlateCapitalKind = 1001;
   static constexpr uint16_t kHSMarketTypes[] = {0, 101, 25, 1, 11, 21, 12, 22, 111, 28, 29, 5, 4, 6};
 
   YRKQuoteMarketFactory() = default;
@@ -81,22 +91,23 @@ class YRKQuoteMarketFactory {
   static std::string pageClassForKind(int32_t kind);
 
   void redirectToQuoteListByType(int32_t kind) { redirectToQuoteListByType(kind, fnd::Value()); }
-  void redirectToQuoteListByType(int32_t kind, const fnd::Value& userInfo);
+  void redirectToQuoteListByType(int32_t kind, const fnd::Value& userInfo) override;
   std::shared_ptr<YRKStockBaseViewController> quoteListViewControllerByType(int32_t kind, const fnd::Value& userInfo);
   void HSSpecialTypeProcess(YRKCommonStockListViewController& page, const fnd::Value& userInfo);
 
   void goToRelatedStockWithCodeList(const std::vector<std::string>& codes);
   void goToHistoryStock();
   void goToStockListWithListType(int64_t listType, int64_t fieldType);
-  void goToPlateStocksWithPlateCode(const std::string& plateCode, const std::string& plateName);
+  void goToPlateStocksWithPlateCode(const std::string& plateCode, const std::string& plateName) override;
+  void goToPlateCapitalWithPlateItem(const std::shared_ptr<YRKStockListItem>& plate) override;
 
   // Registers the maker of a kind whose page comes from another step (null removes it).
   void setPageMaker(int32_t kind, PageMaker maker);
 
-  bool needSubList() const { return needSubList_; }
-  void setNeedSubList(bool on) { needSubList_ = on; }
-  const std::shared_ptr<YRKStockBaseViewController>& tmpSubList() const { return tmpSubList_; }
-  void setTmpSubList(std::shared_ptr<YRKStockBaseViewController> page) { tmpSubList_ = std::move(page); }
+  bool needSubList() const override { return needSubList_; }
+  void setNeedSubList(bool on) override { needSubList_ = on; }
+  std::shared_ptr<YRKStockBaseViewController> tmpSubList() const override { return tmpSubList_; }
+  void setTmpSubList(std::shared_ptr<YRKStockBaseViewController> page) override { tmpSubList_ = std::move(page); }
 
  private:
   std::shared_ptr<YRKStockBaseViewController> madePage(int32_t kind, const fnd::Value& userInfo);
@@ -106,5 +117,8 @@ class YRKQuoteMarketFactory {
   std::shared_ptr<YRKStockBaseViewController> tmpSubList_;
   std::map<int32_t, PageMaker> makers_;
 };
+
+// Makes `router` the application's YRKQuoteListRoutes.
+void registerQuoteListRoutes(YRKQuoteMarketFactory& router = YRKQuoteMarketFactory::sharedInstance());
 
 }  // namespace yrk

@@ -57,7 +57,7 @@ class YRKStockListBaseViewController : public YRKStockBaseViewController, public
   FND_CLASS(YRKStockListBaseViewController)
 
  public:
-  using ColumnBuilder = std::function<void(YRKStockColumnItem& item, int64_t index)>;
+  using ColumnBuilder = YRKStockColumnBuilder;
 
   static constexpr double kHeaderRowHeight = 35;
   static constexpr int64_t kPageRows = 20;

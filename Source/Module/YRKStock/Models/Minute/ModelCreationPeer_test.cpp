@@ -17,7 +17,7 @@
 #include "MRDPackageData2940.h"
 #include "MRDPackageData2942.h"
 #include "MRDPackageData2965.h"
-#include "ModelCreationPeerReplies.h"
+#include "testing/ModelCreationPeerReplies.h"
 #include "NumberFormat.h"
 #include "ReplyTestSupport.h"
 #include "SimExchange.h"

@@ -25,7 +25,7 @@
 #include <memory>
 #include <string>
 
-#include "YRKMarketViewController.h"
+#include "YRKIntrospectionModel.h"
 
 namespace yrk {
 

@@ -14,7 +14,7 @@
 #include "YRKCommonRequestModule.h"
 #include "YRKMarketListDataCenter.h"
 #include "YRKProjectContext.h"
-#include "YRKQuoteMarketFactory.h"
+#include "YRKQuoteListRoutes.h"
 
 namespace yrk {
 
@@ -41,7 +41,7 @@ void count(int64_t operation) {
   if (operation > 0) YRKCommonRequestModule::sharedInstance().addOperationItem(operation);
 }
 
-void open(int32_t kind, const V& info = V()) { YRKQuoteMarketFactory::sharedInstance().redirectToQuoteListByType(kind, info); }
+void open(int32_t kind, const V& info = V()) { YRKQuoteListRoutes::shared().redirectToQuoteListByType(kind, info); }
 
 // The operation recorded after a tap, by tag (0: none).
 int64_t functionId(int64_t tag) {

@@ -11,7 +11,7 @@
 #include "YRKCommonRequestModule.h"
 #include "YRKImageCache.h"
 #include "YRKMarketListDataCenter.h"
-#include "YRKQuoteMarketFactory.h"
+#include "YRKQuoteListRoutes.h"
 
 namespace yrk {
 
@@ -278,7 +278,7 @@ void YrkHKUSAStockListView::moreAction(ui::Button& button) {
   static constexpr int64_t kHKTypes[] = {39, 34, 31, 35, 32, 33};
   static constexpr int64_t kUSATypes[] = {209, 211, 208, 210};
   const int64_t section = button.tag();
-  auto& router = YRKQuoteMarketFactory::sharedInstance();
+  auto& router = YRKQuoteListRoutes::shared();
   if (isDisplayHK_ && section >= 0 && section <= 5) {
     HKUSAD::count(kHKOperations[section]);
     router.redirectToQuoteListByType(4, fnd::Value::dictionary({{"QuoteType", kHKTypes[section]}}));

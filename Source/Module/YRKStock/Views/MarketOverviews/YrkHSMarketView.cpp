@@ -11,7 +11,7 @@
 #include "MRDPackageData2955.h"
 #include "MRDPackageData2984.h"
 #include "UIKit/Screen.h"
-#include "YRKQuoteMarketFactory.h"
+#include "YRKQuoteListRoutes.h"
 #include "YRKStockListItem+Tools.h"
 #include "YrkHKUSAStockListView.h"
 
@@ -165,7 +165,7 @@ void YrkHSMarketView::updateMarketData(const fnd::Value& records) {
 }
 
 void YrkHSMarketView::moreAction(ui::Button& button) {
-  auto& router = YRKQuoteMarketFactory::sharedInstance();
+  auto& router = YRKQuoteListRoutes::shared();
   switch (button.tag()) {
     case 0:
       D::count(1326);

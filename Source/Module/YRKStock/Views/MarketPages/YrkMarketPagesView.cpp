@@ -7,7 +7,7 @@
 #include "UIKit/AlertView.h"
 #include "UIKit/Screen.h"
 #include "YRKMarketListDataCenter.h"
-#include "YRKQuoteMarketFactory.h"
+#include "YRKQuoteListRoutes.h"
 #include "YRKSegmentControl.h"
 #include "YRKStockBaseViewController.h"
 #include "YrkMarketConfigManage.h"
@@ -217,7 +217,7 @@ ui::ViewPtr YrkMarketPagesView::createViewByConfig(const fnd::Value& entry, cons
 }
 
 ui::ViewPtr YrkMarketPagesView::embeddedListByAddress(const fnd::Value& entry, const gfx::Rect& frame) {
-  auto& router = YRKQuoteMarketFactory::sharedInstance();
+  auto& router = YRKQuoteListRoutes::shared();
   const std::string url = entry.stringFor("urlPath");
   router.setNeedSubList(true);
   if (!url.empty() && PagesD::services().openSubListAddress) PagesD::services().openSubListAddress(url);

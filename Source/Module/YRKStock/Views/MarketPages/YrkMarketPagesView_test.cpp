@@ -61,8 +61,10 @@ class MarketPagesViewTest : public test::MarketDataCenterTest {
     YrkMarketPagesView::setServices({[this](const std::string& text) { links.push_back(text); },
                                      [this](const std::string& url) { addresses.push_back(url); if (onAddress) onAddress(); },
                                      [this](int64_t id) { counted.push_back(id); }});
+    registerQuoteListRoutes();
   }
   void TearDown() override {
+    YRKQuoteListRoutes::setShared(nullptr);
     YrkMarketPagesView::setOverviewMaker(4, nullptr);
     YrkMarketPagesView::setOverviewMaker(2, nullptr);
     YrkMarketPagesView::setServices({});

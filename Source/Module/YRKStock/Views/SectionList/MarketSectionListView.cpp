@@ -9,7 +9,7 @@
 #include "UIKit/Screen.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "YRKImageCache.h"
-#include "YRKQuoteMarketFactory.h"
+#include "YRKQuoteListRoutes.h"
 #include "YRKStockPageEntry.h"
 
 namespace yrk {
@@ -118,7 +118,7 @@ void MarketSectionListView::marketSectionListCode(MarketSectionListView&, const 
 void MarketSectionListView::marketSectionListPlateData(const ui::IndexPath&,
                                                        const std::shared_ptr<YRKPlateItemInfo>& plate) {
   if (!plate) return;
-  YRKQuoteMarketFactory::sharedInstance().goToPlateStocksWithPlateCode(plate->code(), plate->name());
+  YRKQuoteListRoutes::shared().goToPlateStocksWithPlateCode(plate->code(), plate->name());
 }
 
 void MarketSectionListView::stockBoardClicked(CMStockBoard& board) {

@@ -94,6 +94,7 @@ class SectionListTest : public ::testing::Test {
     ui::Screen::setMetrics({320, 568}, 1);
     YRKImageCache::sharedInstance().setResourcePath((quillon::test::sourceRoot() / "Resources").string());
     YRKProjectContext::sharedInstance().setShell(shell);
+    registerQuoteListRoutes();
     YRKTrendManager::setContainerMaker([this](int32_t source) {
       sources.push_back(source);
       return container;
@@ -106,6 +107,7 @@ class SectionListTest : public ::testing::Test {
   }
   void TearDown() override {
     YRKTrendManager::setContainerMaker(nullptr);
+    YRKQuoteListRoutes::setShared(nullptr);
     YRKProjectContext::sharedInstance().setShell(nullptr);
     driver.runUntilIdle();
   }

@@ -14,7 +14,7 @@
 #include "YRKCommonRequestModule.h"
 #include "YRKListItemColor.h"
 #include "YRKMarketListDataCenter.h"
-#include "YRKQuoteMarketFactory.h"
+#include "YRKQuoteListRoutes.h"
 #include "YRKStockListItem+Tools.h"
 #include "YRKStockPlateItem.h"
 
@@ -68,7 +68,7 @@ void count(int64_t operation) {
   if (operation > 0) YRKCommonRequestModule::sharedInstance().addOperationItem(operation);
 }
 
-void open(int32_t kind, const V& info = V()) { YRKQuoteMarketFactory::sharedInstance().redirectToQuoteListByType(kind, info); }
+void open(int32_t kind, const V& info = V()) { YRKQuoteListRoutes::shared().redirectToQuoteListByType(kind, info); }
 
 V quoteType(int64_t type) { return V::dictionary({{"QuoteType", type}}); }
 

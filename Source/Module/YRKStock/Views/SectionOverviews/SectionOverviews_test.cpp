@@ -17,6 +17,7 @@
 #include "SimExchangeMarket.h"
 #include "UIKit/Screen.h"
 #include "YRKMarketListDataCenter.h"
+#include "YRKQuoteMarketFactory.h"
 #include "testing/MarketPagesTestSupport.h"
 #include "testing/SectionListTestSupport.h"
 
@@ -79,8 +80,10 @@ class OverviewExchangeTest : public test::MarketDataCenterTest {
                                          [] { return quillon::peers::SimExchange::beijingTime(2024, 3, 13, 10, 15); });
     MarketDataCenterTest::SetUp();
     center = std::make_unique<YRKMarketListDataCenter>();
+    registerQuoteListRoutes();
   }
   void TearDown() override {
+    YRKQuoteListRoutes::setShared(nullptr);
     center.reset();
     MarketDataCenterTest::TearDown();
   }

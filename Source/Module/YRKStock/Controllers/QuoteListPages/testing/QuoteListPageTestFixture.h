@@ -73,6 +73,7 @@ class QuoteListPageTest : public MarketDataCenterTest {
     ui::Screen::setMetrics({375, 667}, 1);
     YRKAppContext::sharedInstance().setRefreshRateForStockList(15);
     YRKProjectContext::sharedInstance().setShell(shell);
+    registerQuoteListRoutes(router());
     window = std::make_shared<ui::Window>();
     window->makeKeyAndVisible();
   }
@@ -80,6 +81,7 @@ class QuoteListPageTest : public MarketDataCenterTest {
     if (window) ui::setRootViewController(*window, nullptr);
     driver.runUntilIdle();
     shell->nav.reset();
+    YRKQuoteListRoutes::setShared(nullptr);
     YRKProjectContext::sharedInstance().setShell(nullptr);
     ui::resetEventDispatch();
     ui::WindowRegistry::shared().reset();

@@ -8,8 +8,7 @@
 #include "UIControl+BlockActionInvoke.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKProjectContext.h"
-#include "YRKQuoteMarketFactory.h"
-#include "YRKSingleSVPlateViewController.h"
+#include "YRKQuoteListRoutes.h"
 
 namespace yrk {
 
@@ -165,7 +164,7 @@ void CMPlateHeaderCell::recolour() {
 }
 
 void CMPlateHeaderCell::moreBtnClick() {
-  auto& router = YRKQuoteMarketFactory::sharedInstance();
+  auto& router = YRKQuoteListRoutes::shared();
   switch (moreBtn_->tag()) {
     case 2:
       YRKCommonRequestModule::sharedInstance().addOperationItem(1239);
@@ -183,13 +182,7 @@ void CMPlateHeaderCell::moreBtnClick() {
       plate->setLastclose(model_->lastclose());
       plate->setNewprice(model_->newprice());
       plate->setType(model_->type());
-      auto page = CMViewController::create<YRKSingleSVPlateViewController>();
-      page->setPlateItem(plate);
-      page->setTitle(model_->name());
-      page->setPlateReq(true);
-      if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler())
-        nav->pushViewController(page, true);
-      page->refreshStockList(true);
+      router.goToPlateCapitalWithPlateItem(plate);
       break;
     }
     default:

@@ -17,9 +17,10 @@
 // The more button (moreBtnClick, by the button's tag):
 //   2: records operation 1239 and opens the router's page kind 14 ("板块资金");
 //   3: records operation 1145 and opens page kind 13 ("个股资金");
-//   4: pushes the capital page of the plate in `model` (YRKSingleSVPlateViewController, plate row
-//      from the model's code, name, previous close, price and type; titled with the name;
-//      plateReq on) on the current navigation controller, animated, and refreshes it.
+//   4: opens the capital page of the plate in `model` through the quote list routes
+//      (goToPlateCapitalWithPlateItem: YRKSingleSVPlateViewController, plate row from the model's
+//      code, name, previous close, price and type; titled with the name; plateReq on), pushed on
+//      the current navigation controller, animated, and refreshed.
 //   Any other tag does nothing; tag 4 without a model does nothing.
 //
 // The icons are drawn in place (a dot and a chevron in colour 366).

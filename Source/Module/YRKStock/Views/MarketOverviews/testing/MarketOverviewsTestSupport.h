@@ -22,6 +22,7 @@
 #include "YRKCommonRequestModule.h"
 #include "YRKMarketListDataCenter.h"
 #include "YRKProjectContext.h"
+#include "YRKQuoteMarketFactory.h"
 #include "YrkHSMarketView.h"
 #include "YrkMarketPagesView.h"
 #include "subType103Item.h"
@@ -114,8 +115,10 @@ class OverviewExchangeTest : public MarketDataCenterTest {
     MarketDataCenterTest::SetUp();
     YRKProjectContext::sharedInstance().setShell(shell);
     registerMarketOverviews();
+    registerQuoteListRoutes();
   }
   void TearDown() override {
+    YRKQuoteListRoutes::setShared(nullptr);
     for (int64_t id : {12, 20, 7}) YrkMarketPagesView::setOverviewMaker(id, nullptr);
     YRKProjectContext::sharedInstance().setShell(nullptr);
     pages.reset();

@@ -12,7 +12,6 @@
 #include "UIKit/Button.h"
 #include "UIKit/Screen.h"
 #include "UIView+FrameSperator.h"
-#include "YRKCommonStockListViewController.h"
 #include "YRKStockListItem+Tools.h"
 
 namespace yrk {
@@ -84,7 +83,7 @@ std::string scaled(int32_t value, double factor, const char* format) {
 
 // Builds the page's columns from titles and sort fields with the width rule.
 template <class Columns, class Adjust>
-void buildColumns(YRKCommonStockListViewController& page, const Columns& columns, Adjust adjust) {
+void buildColumns(YRKQuoteListPage& page, const Columns& columns, Adjust adjust) {
   page.buildStockListColumnWithCount(int64_t(columns.size()), [&](YRKStockColumnItem& item, int64_t i) {
     item.setColumnTitle(columns[size_t(i)].title);
     item.setSortField(columns[size_t(i)].sortField);
@@ -135,7 +134,7 @@ void YRKQuoteListStyle::setupColWidthForColumnItem(YRKStockColumnItem& item) {
 
 // ---- stock styles
 
-void YRKStockColumnsStyle::setupStockList(YRKCommonStockListViewController& page) {
+void YRKStockColumnsStyle::setupStockList(YRKQuoteListPage& page) {
   buildColumns(page, columns_, [this](YRKStockColumnItem& item) { adjustWidth(item); });
 }
 
@@ -158,7 +157,7 @@ YRKQuteListType1Style::YRKQuteListType1Style() : YRKStockColumnsStyle(145, basic
   };
 }
 
-void YRKQuteListType1Style::setupStockList(YRKCommonStockListViewController& page) {
+void YRKQuteListType1Style::setupStockList(YRKQuoteListPage& page) {
   if (page.currentListType() == 10) showGMQ_ = true;
   YRKStockColumnsStyle::setupStockList(page);
 }
@@ -291,7 +290,7 @@ void YRKQuteListType8Style::setJeDayType(int32_t d) {
                        [](const T& i, int t) { return S::getHSColorByType(i, t); })}};
 }
 
-void YRKQuteListType8Style::setupStockList(YRKCommonStockListViewController& page) {
+void YRKQuteListType8Style::setupStockList(YRKQuoteListPage& page) {
   setJeDayType(jeDayType_);
   YRKStockColumnsStyle::setupStockList(page);
 }
@@ -320,7 +319,7 @@ const std::vector<YRKStyleColumn<O>>& optionColumns() {
 }
 }  // namespace YRKQuoteListStyle_detail
 
-void YRKQuteListType11Style::setupStockList(YRKCommonStockListViewController& page) {
+void YRKQuteListType11Style::setupStockList(YRKQuoteListPage& page) {
   buildColumns(page, optionColumns(), [](YRKStockColumnItem&) {});
 }
 
@@ -344,7 +343,7 @@ std::vector<std::string> YRKQuteListTypeOpenFundStyle::titlesForListType(uint16_
   return {first, "净值", "涨幅%", "累净值", "截止日期", "上期净值"};
 }
 
-void YRKQuteListTypeOpenFundStyle::setupStockList(YRKCommonStockListViewController& page) {
+void YRKQuteListTypeOpenFundStyle::setupStockList(YRKQuoteListPage& page) {
   const uint16_t listType = page.currentListType();
   const std::vector<std::string> titles = titlesForListType(listType);
   page.buildStockListColumnWithCount(int64_t(titles.size()), [&](YRKStockColumnItem& item, int64_t i) {
@@ -409,7 +408,7 @@ bool tracked(const G& item) { return !item.trackingIndex().empty(); }
 constexpr uint64_t kPlainTextColor = 207;
 }  // namespace YRKQuoteListStyle_detail
 
-void YRKStructFundStyle::setupStockList(YRKCommonStockListViewController& page) {
+void YRKStructFundStyle::setupStockList(YRKQuoteListPage& page) {
   buildColumns(page, columns_, [this](YRKStockColumnItem& item) { adjustWidth(item); });
 }
 

@@ -10,6 +10,7 @@
 // A new item has every field at zero or none. Main thread.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,5 +61,8 @@ class YRKStockColumnItem {
 };
 
 using YRKStockColumnItemPtr = std::shared_ptr<YRKStockColumnItem>;
+
+// Fills in column `index` of a list page's columns.
+using YRKStockColumnBuilder = std::function<void(YRKStockColumnItem& item, int64_t index)>;
 
 }  // namespace yrk

@@ -1,5 +1,5 @@
-// The bar-record replies for ModelCreationPeer_test.cpp; no tests of its own.
-#include "ModelCreationPeerReplies.h"
+// Test support of ModelCreationPeer_test.cpp: the bar-record replies.
+#include "testing/ModelCreationPeerReplies.h"
 
 #include "MRDPackageData2941.h"
 #include "MRDPackageData2944.h"

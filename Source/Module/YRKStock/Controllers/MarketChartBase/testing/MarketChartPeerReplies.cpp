@@ -1,5 +1,7 @@
-// The K-line reply for CMMarketHorizonNavBar_test.cpp, asked from a source that includes no chart
-// header (the bar records' reply stays apart from the chart kit's); no tests of its own.
+// Test support of CMMarketHorizonNavBar_test.cpp: the K-line reply, asked from a source that
+// includes no chart header (the bar records' reply stays apart from the chart kit's).
+#include "testing/MarketChartPeerReplies.h"
+
 #include "MRDPackageData2944.h"
 #include "ReplyTestSupport.h"
 

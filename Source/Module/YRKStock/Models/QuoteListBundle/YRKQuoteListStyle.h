@@ -41,14 +41,21 @@
 
 namespace yrk {
 
-class YRKCommonStockListViewController;
+// The list page a style sets up (the common stock list page): its list type and its columns.
+class YRKQuoteListPage {
+ public:
+  virtual ~YRKQuoteListPage() = default;
+  virtual uint16_t currentListType() const = 0;
+  // Makes `count` columns, handing each to `forEachColumnItem` to fill in.
+  virtual void buildStockListColumnWithCount(int64_t count, const YRKStockColumnBuilder& forEachColumnItem) = 0;
+};
 
 // The style operations a list page calls.
 class YRKQuoteStyleDescriptor {
  public:
   virtual ~YRKQuoteStyleDescriptor() = default;
   virtual int64_t getStyleFieldType() const = 0;
-  virtual void setupStockList(YRKCommonStockListViewController& page) = 0;
+  virtual void setupStockList(YRKQuoteListPage& page) = 0;
   virtual void fillMatrixCellForStockListItem(CMMatrixCellView& cell, const YRKStockListItem* item) = 0;
   virtual void fillMatrixCellForOptionListItem(CMMatrixCellView& cell, const OptionListItem* item) = 0;
 };
@@ -60,7 +67,7 @@ class YRKQuoteListStyle : public YRKQuoteStyleDescriptor {
   static void setupColWidthForColumnItem(YRKStockColumnItem& item);
 
   int64_t getStyleFieldType() const override { return 0; }
-  void setupStockList(YRKCommonStockListViewController& page) override {}
+  void setupStockList(YRKQuoteListPage& page) override {}
   void fillMatrixCellForStockListItem(CMMatrixCellView& cell, const YRKStockListItem* item) override {}
   void fillMatrixCellForOptionListItem(CMMatrixCellView& cell, const OptionListItem* item) override {}
   virtual void fillMatrixCellForOpenFundItem(CMMatrixCellView& cell, const YRKOpenFundListItem* item) {}
@@ -85,7 +92,7 @@ class YRKStockColumnsStyle : public YRKQuoteListStyle {
   YRKStockColumnsStyle(int64_t fieldType, YRKStockStyleColumns columns)
       : fieldType_(fieldType), columns_(std::move(columns)) {}
   int64_t getStyleFieldType() const override { return fieldType_; }
-  void setupStockList(YRKCommonStockListViewController& page) override;
+  void setupStockList(YRKQuoteListPage& page) override;
   void fillMatrixCellForStockListItem(CMMatrixCellView& cell, const YRKStockListItem* item) override;
   const YRKStockStyleColumns& columns() const { return columns_; }
 
@@ -99,7 +106,7 @@ class YRKStockColumnsStyle : public YRKQuoteListStyle {
 class YRKQuteListType1Style : public YRKStockColumnsStyle {
  public:
   YRKQuteListType1Style();
-  void setupStockList(YRKCommonStockListViewController& page) override;
+  void setupStockList(YRKQuoteListPage& page) override;
   bool showGMQ() const { return showGMQ_; }
   void setShowGMQ(bool on) { showGMQ_ = on; }
 
@@ -137,7 +144,7 @@ class YRKQuteListType7Style : public YRKStockColumnsStyle {
 class YRKQuteListType8Style : public YRKStockColumnsStyle {
  public:
   YRKQuteListType8Style();
-  void setupStockList(YRKCommonStockListViewController& page) override;
+  void setupStockList(YRKQuoteListPage& page) override;
   int32_t jeDayType() const { return jeDayType_; }
   void setJeDayType(int32_t d);
   static std::string firstTitleForDayType(int32_t d);
@@ -151,14 +158,14 @@ class YRKQuteListType11Style : public YRKQuoteListStyle {
  public:
   static constexpr int64_t kFieldType = 2886992083LL;
   int64_t getStyleFieldType() const override { return kFieldType; }
-  void setupStockList(YRKCommonStockListViewController& page) override;
+  void setupStockList(YRKQuoteListPage& page) override;
   void fillMatrixCellForOptionListItem(CMMatrixCellView& cell, const OptionListItem* item) override;
 };
 
 class YRKQuteListTypeOpenFundStyle : public YRKQuoteListStyle {
  public:
   int64_t getStyleFieldType() const override { return 33277; }
-  void setupStockList(YRKCommonStockListViewController& page) override;
+  void setupStockList(YRKQuoteListPage& page) override;
   void fillMatrixCellForOpenFundItem(CMMatrixCellView& cell, const YRKOpenFundListItem* item) override;
   void fillMatrixCellForOpenFundMoneyItem(CMMatrixCellView& cell, const YRKOpenFundListItem* item) override;
   // The column titles for a fund list type (700-704).
@@ -168,7 +175,7 @@ class YRKQuteListTypeOpenFundStyle : public YRKQuoteListStyle {
 // Graded funds: A, B and P share the table machinery.
 class YRKStructFundStyle : public YRKQuoteListStyle {
  public:
-  void setupStockList(YRKCommonStockListViewController& page) override;
+  void setupStockList(YRKQuoteListPage& page) override;
   void fillMatrixCellForStructFundItem(CMMatrixCellView& cell, const GradingFundItem* item) override;
   const std::vector<YRKStyleColumn<GradingFundItem>>& columns() const { return columns_; }
 

@@ -160,6 +160,7 @@ TEST_F(UserManagementTest, AFirstLoginFetchesSessionTokenReportCoinsLevelAndAvat
   const size_t coins = net.peer.requests(2972, 167).size();
   ASSERT_FALSE(login(kDemoName, kDemoPassword, fnd::Value::dictionary({{"ReLogin", true}})).error);
   ASSERT_TRUE(test::waitUntil([&] { return net.peer.requests(3000, 104).size() == 2u; }));
+  ASSERT_TRUE(test::waitUntil([&] { return net.peer.requests(2972, 151).size() == 2u; }));
   pass(0.5);
   EXPECT_EQ(net.peer.requests(2972, 167).size(), coins) << "a re-login stops after the terminal report";
   EXPECT_EQ(net.peer.requests(2972, 151).size(), 2u);

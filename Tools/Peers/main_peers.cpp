@@ -18,7 +18,6 @@
 // <code>"). SIGUSR1 pushes the account-error packet 2907 to every connection of the market server,
 // which logs the program's user out. Everything runs until SIGINT or SIGTERM.
 
-#include <pthread.h>
 #include <signal.h>
 
 #include <cstdio>
@@ -29,6 +28,7 @@
 #include "LocalPeers.h"
 #include "LocalWebSite.h"
 #include "MarketServer.h"
+#include "StopSignals.h"
 
 namespace {
 
@@ -68,13 +68,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  // The services' threads inherit a mask that blocks the stop signals; main waits for them.
-  sigset_t stopSignals;
-  sigemptyset(&stopSignals);
-  sigaddset(&stopSignals, SIGINT);
-  sigaddset(&stopSignals, SIGTERM);
-  sigaddset(&stopSignals, SIGUSR1);
-  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  // SIGUSR1 does not stop the peers: it pushes the account-error packet (see below).
+  const quillon::loopback::StopSignals stopSignals({SIGUSR1});
 
   options.log = [](const std::string& line) {
     std::printf("%s\n", line.c_str());
@@ -100,10 +95,7 @@ int main(int argc, char** argv) {
     std::printf("web: no document for %s\n", path.c_str());
     std::fflush(stdout);
   });
-  int signal = 0;
-  for (;;) {
-    sigwait(&stopSignals, &signal);
-    if (signal != SIGUSR1) break;
+  while (stopSignals.wait() == SIGUSR1) {
     std::printf("pushed the account-error packet 2907 to %zu connection(s)\n", peers.market().push(2907, {0}, false));
     std::fflush(stdout);
   }

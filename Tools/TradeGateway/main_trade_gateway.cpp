@@ -8,14 +8,11 @@
 // registration functions issue (a real broker sends them by SMS) appear there. The demonstration
 // brokers and accounts are listed in README.md. Runs until SIGINT or SIGTERM.
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include <pthread.h>
-#include <signal.h>
-
+#include "StopSignals.h"
 #include "TradeGateway.h"
 
 namespace main_trade_gateway {
@@ -47,11 +44,7 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
-  sigset_t stopSignals;
-  sigemptyset(&stopSignals);
-  sigaddset(&stopSignals, SIGINT);
-  sigaddset(&stopSignals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  const quillon::loopback::StopSignals stopSignals;
 
   quillon::tradegateway::TradeGateway gateway;
   gateway.setLogger([](const std::string& line) {
@@ -65,8 +58,7 @@ int main(int argc, char** argv) {
   std::printf("trade gateway 127.0.0.1:%u\naccount-analysis gateway 127.0.0.1:%u\n", gateway.port(),
               gateway.analysisPort());
   std::fflush(stdout);
-  int signal = 0;
-  sigwait(&stopSignals, &signal);
+  stopSignals.wait();
   gateway.stop();
   return 0;
 }

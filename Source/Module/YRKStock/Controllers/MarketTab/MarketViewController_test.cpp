@@ -21,6 +21,7 @@
 #include "Foundation/Clock.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
+#include "Foundation/UserDefaults.h"
 #include "Foundation/Uuid.h"
 #include "JsonHttpServer.h"
 #include "TestSupport/SourcePath.h"
@@ -84,6 +85,8 @@ void useMenu(const std::string& newsServer) {
   menu.setDownloadGlobalMenuConfigStatus(YrkMarketConfigManage::kNotDownloaded);
 }
 
+constexpr char kHKNoticeKey[] = "HKTMarketStockPopPromt";
+
 class MarketTabTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -93,6 +96,8 @@ class MarketTabTest : public ::testing::Test {
     YRKAppContext::sharedInstance().setRefreshRateForStockList(15);
     window = std::make_shared<ui::Window>();
     window->makeKeyAndVisible();
+    // The Hong Kong notice (once per installation) would take the key window from the page.
+    fnd::UserDefaults::standard().setObject(fnd::Value("1"), kHKNoticeKey);
     tab = CMViewController::create<CountingMarketTab>();
     tab->setDataCenter(center);
     nav = std::make_shared<ui::NavigationController>(tab);
@@ -102,6 +107,7 @@ class MarketTabTest : public ::testing::Test {
     ui::setRootViewController(*window, nullptr);
     driver.runUntilIdle();
     ui::WindowRegistry::shared().reset();
+    fnd::UserDefaults::standard().removeObjectForKey(kHKNoticeKey);
     YrkMarketConfigManage::sharedInstance().setDownloadGlobalMenuConfigStatus(YrkMarketConfigManage::kNotDownloaded);
     // The shared menu manager remembers the menus taken from a download (the dictionary is
     // shared): forget them, so that the next test's download counts as new again.

@@ -7,7 +7,7 @@
 // module has stored the new name and password), other statuses end quietly. Empty fields end the
 // action without a message. The agreement box enables "提交" only while ticked; its link pushes
 // the registration rules ("<PaymentWebServer>/rulesregister.jsp"); the foot dials the service
-// number. Per the specification no page opens it; it is registered by name.
+// number. No page of the program opens it; it is registered by name.
 //
 // YRKOneKeyRegistrationViewController ("密码设置"): the password of the account a first WeChat
 // (registType 3) or QQ (2) login created, or a one-key registration (0). An empty password

@@ -11,12 +11,18 @@
 set -euo pipefail
 program="$1"
 launcher="$2"
-out="$3"
-rm -rf "$out"
-mkdir -p "$out"
+# Each check works in a folder of its own under OUT_DIR, so that two test sessions at once do not
+# share one; a check that passes removes it, one that fails leaves it for a look.
+mkdir -p "$3"
+out="$(mktemp -d "$3/run-XXXXXX")"
+passed=0
 # shellcheck source=peers.sh
 source "$(dirname "${BASH_SOURCE[0]}")/peers.sh"
-trap peers_stop EXIT
+finish() {
+  peers_stop
+  if [ "$passed" = 1 ]; then rm -rf "$out"; else echo "the check's files: $out" >&2; fi
+}
+trap finish EXIT
 peers_start "$launcher" "$out/peers.log" "$out/peers.plist" --free-ports
 
 export QUILLON_HOME="$out/home"
@@ -64,3 +70,4 @@ for run in first second; do
 done
 echo "---- peers"
 cat "$out/peers.log"
+passed=1

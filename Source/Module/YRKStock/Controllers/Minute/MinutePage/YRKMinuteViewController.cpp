@@ -636,9 +636,12 @@ void YRKMinuteViewController::applyDynamicData(const fnd::Value& cache) {
 void YRKMinuteViewController::applyMinuteLine(const fnd::Value& cache) {
   auto line = MVC::packet<MRDPackageData2942>(cache, "2942");
   if (!line) return;
-  if (line->pos() < minuteEndPos_) {
-    // The day's minute line started over: forget the day and ask for everything again. The
-    // reply is not drawn: its prices would be scaled without the static data just dropped.
+  if (line->pos() < line->reqTag()) {
+    // The day's minute line started over (the reply begins before the minute it was asked
+    // from): forget the day and ask for everything again. The reply is not drawn: its prices
+    // would be scaled without the static data just dropped. A reply is measured against its own
+    // request, not against the latest position: when two rounds overlap, the older reply is no
+    // restart.
     queueId_ = 0;
     setStaticData(nullptr);
     if (rightInfoView_) rightInfoView_->setDataPan(defaultPanData());

@@ -397,8 +397,20 @@ TEST_F(MinutePagePeer, TheLandscapeStudyMenuSwitchesTheLowerPane) {
 
 TEST_F(MinutePagePeer, AMinuteLineThatStartsOverAsksEverythingAgain) {
   showPage();
+  // A full reply of an overlapping earlier round (asked from 0) is no restart.
+  ASSERT_GT(page->minuteEndPos(), 1);
+  auto full = std::make_shared<MRDPackageData2942>();
+  full->setPos(0);
+  full->setTotalNum(241);
+  full->setMinuteLineInfo({YRKStkMinLineItem{}, YRKStkMinLineItem{}});
+  page->didReceiveData(fnd::Value::dictionary({{"2942", fnd::Value(full)}}), YRKMinuteViewController::kRefreshKey);
+  EXPECT_TRUE(page->staticData());
+  EXPECT_EQ(page->datas().size(), 2u);
+
+  // A reply that begins before the minute it was asked from: the day started over.
   auto restarted = std::make_shared<MRDPackageData2942>();
   restarted->setPos(1);
+  restarted->setReqTag(page->minuteEndPos() + 5);
   restarted->setTotalNum(241);
   restarted->setMinuteLineInfo({YRKStkMinLineItem{}});
   const size_t staticRequests = market.receivedCount(2939);

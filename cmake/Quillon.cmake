@@ -11,13 +11,14 @@ if(QUILLON_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Fuzzing: every object carries libFuzzer's coverage hooks, so one build serves the test programs
-# (linked normally) and the fuzz programs (linked with libFuzzer's main).
+# Fuzzing: the libraries of the two lowest layers (the platform and the base framework, where every
+# fuzz target lives) carry libFuzzer's coverage hooks, so one build serves the test programs (linked
+# normally) and the fuzz programs (linked with libFuzzer's main). The layers above are never linked
+# into a fuzz program; their hooks would only slow their tests and fill their programs with tables.
 if(QUILLON_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "QUILLON_FUZZ needs clang (CXX=clang++)")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # Precompiled headers: the standard headers nearly every file includes; test programs add
@@ -113,8 +114,18 @@ function(quillon_library name)
   if(QUILLON_UNITY)
     quillon_unity_sources(srcs ${name} ${srcs})
   endif()
-  add_library(${name} STATIC ${srcs})
+  if(QUILLON_SHARED)
+    add_library(${name} SHARED ${srcs})
+  else()
+    add_library(${name} STATIC ${srcs})
+  endif()
   target_compile_options(${name} PRIVATE ${QUILLON_WARNINGS})
+  if(QUILLON_FUZZ)
+    quillon_layer_of("${CMAKE_CURRENT_SOURCE_DIR}" layer)
+    if(layer STREQUAL "0" OR layer STREQUAL "1")
+      target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
+  endif()
   quillon_pch(${name})
   if(Q_INCLUDE)
     target_include_directories(${name} PUBLIC ${Q_INCLUDE})
@@ -122,6 +133,9 @@ function(quillon_library name)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   target_link_libraries(${name} PUBLIC ${Q_DEPS} PRIVATE ${Q_PRIVATE_DEPS})
+  # A library's own tests may call what it links privately; a static library hands those on to
+  # whoever links it, a shared one does not.
+  set_property(TARGET ${name} PROPERTY QUILLON_PRIVATE_DEPS ${Q_PRIVATE_DEPS})
   set_property(GLOBAL APPEND PROPERTY QUILLON_LIBRARIES ${name})
   set(${name}_TESTS ${tests} PARENT_SCOPE)
   set(${name}_BENCHES ${benches} PARENT_SCOPE)
@@ -149,7 +163,11 @@ function(quillon_tests lib)
   endif()
   add_executable(${program} ${tests})
   target_compile_options(${program} PRIVATE ${QUILLON_WARNINGS})
-  target_link_libraries(${program} PRIVATE ${lib} ${Q_DEPS} quillon_testmain)
+  get_target_property(private ${lib} QUILLON_PRIVATE_DEPS)
+  if(NOT private)
+    set(private)
+  endif()
+  target_link_libraries(${program} PRIVATE ${lib} ${private} ${Q_DEPS} quillon_testmain)
   quillon_pch(${program} <gtest/gtest.h>)
   quillon_test_suites(${program})
 endfunction()
@@ -157,12 +175,13 @@ endfunction()
 # quillon_test_suites(TARGET): when CTest starts, lists the program's tests and registers one CTest
 # test per GoogleTest suite ("<target>/<Suite>"), so suites run in parallel on every core and a
 # hang or a time-out names one suite. A program that cannot list its tests is registered whole,
-# so its failure shows.
+# so its failure shows. With QUILLON_TEST_UNIT "program" (the CI flavour) every program is one
+# test: no listing, one start per program, and a shuffled order mixes the suites of a program.
 function(quillon_test_suites target)
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   file(GENERATE OUTPUT "${include_file}" CONTENT
 "include(\"${PROJECT_SOURCE_DIR}/cmake/QuillonTestSuites.cmake\")
-quillon_register_suites(\"${target}\" \"$<TARGET_FILE:${target}>\" \"${PROJECT_SOURCE_DIR}\")
+quillon_register_suites(\"${target}\" \"$<TARGET_FILE:${target}>\" \"${PROJECT_SOURCE_DIR}\" \"${QUILLON_TEST_UNIT}\")
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
@@ -188,6 +207,7 @@ function(quillon_fuzzers lib)
   foreach(f IN LISTS ${lib}_FUZZERS)
     get_filename_component(n ${f} NAME_WE)
     add_executable(${n} ${f})
+    target_compile_options(${n} PRIVATE -fsanitize=fuzzer-no-link)
     target_link_options(${n} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${n} PRIVATE ${lib} ${Q_DEPS})
   endforeach()

@@ -1,7 +1,13 @@
 # Run by CTest when it starts (see quillon_test_suites in Quillon.cmake): registers one test per
-# GoogleTest suite of a test program.
-function(quillon_register_suites target exe source_dir)
+# GoogleTest suite of a test program, or with UNIT "program" the whole program as one test (its
+# suites then meet in one process, in the order GTEST_SHUFFLE and GTEST_RANDOM_SEED may shuffle).
+function(quillon_register_suites target exe source_dir unit)
   set(props TIMEOUT 600 ENVIRONMENT "QUILLON_SOURCE_DIR=${source_dir}")
+  if(unit STREQUAL "program")
+    add_test("${target}" "${exe}" --gtest_brief=1)
+    set_tests_properties("${target}" PROPERTIES TIMEOUT 1800 ENVIRONMENT "QUILLON_SOURCE_DIR=${source_dir}")
+    return()
+  endif()
   if(NOT EXISTS "${exe}")
     add_test("${target}" "${exe}")
     set_tests_properties("${target}" PROPERTIES ${props})

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything and runs every test (one CTest test per GoogleTest suite,
-# on every core). QUILLON_FLAVOUR=ci runs them in the CI build (see scripts/build.sh): under
-# AddressSanitizer and UBSan, benchmarks compiled but not run.
+# on every core). QUILLON_FLAVOUR=ci runs them in the CI build (see scripts/build.sh): one CTest
+# test per test program, under AddressSanitizer and UBSan, benchmarks compiled but not run.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 flavour="${QUILLON_FLAVOUR:-plain}"

@@ -89,7 +89,7 @@ Value attentionList(const SimExchange& exchange) {
 
 // Issues of the coming days (codes outside the exchange: not listed yet).
 Value newStocks() {
-  auto issue = [](const char* symbol, const char* code, const char* name, double price, int64_t limit, int64_t shares) {
+  auto issue = [](const char* symbol, const char* code, const char* name, double price, double limit, int64_t shares) {
     return Value::dictionary({{"DSymbol", symbol}, {"code", code}, {"name", name}, {"fxj", price}, {"sgsx", limit},
                               {"fxsl", shares}});
   };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <tuple>
 
 namespace quillon::peers {
@@ -361,6 +362,9 @@ struct SimExchange::Series {
   std::vector<DaySummary> days;
   std::shared_ptr<const DayWalk> lastWalk;
   int32_t lastWalkOrdinal = -1;
+  // finishedDayMemo's entries, and their keys oldest first.
+  std::map<std::pair<int32_t, std::string>, std::shared_ptr<const void>, std::less<>> memo;
+  std::deque<std::pair<int32_t, std::string>> memoOrder;
 };
 
 struct SimExchange::DayWalk {
@@ -588,6 +592,29 @@ std::shared_ptr<const SimExchange::DayWalk> SimExchange::dayWalk(const SimSecuri
   ser.lastWalk = walked;
   ser.lastWalkOrdinal = ordinal;
   return walked;
+}
+
+std::shared_ptr<const void> SimExchange::finishedDayMemo(const SimSecurity& sec, int32_t date, std::string_view what,
+                                                         const std::function<std::shared_ptr<const void>()>& make) const {
+  constexpr size_t kKept = 128;
+  Series& ser = seriesOf(sec);
+  std::pair<int32_t, std::string> key(date, std::string(what));
+  {
+    std::lock_guard lock(ser.mutex);
+    if (auto found = ser.memo.find(key); found != ser.memo.end()) return found->second;
+  }
+  // Made outside the lock: making it may ask the series again.
+  std::shared_ptr<const void> made = make();
+  std::lock_guard lock(ser.mutex);
+  auto [at, added] = ser.memo.emplace(key, made);
+  if (added) {
+    ser.memoOrder.push_back(std::move(key));
+    if (ser.memoOrder.size() > kKept) {
+      ser.memo.erase(ser.memoOrder.front());
+      ser.memoOrder.pop_front();
+    }
+  }
+  return at->second;
 }
 
 SimExchange::Series& SimExchange::seriesOf(const SimSecurity& sec) const {

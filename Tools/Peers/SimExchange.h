@@ -42,6 +42,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -225,6 +226,13 @@ class SimExchange {
   // Whether the A share `sec` is among the members of index `indexCode` (the rule behind
   // riseFall and every index figure derived from members).
   static bool followsIndex(std::string_view indexCode, const SimSecurity& sec);
+
+  // Something derived from the finished trading day `date` of `sec` alone (its capital flow, say):
+  // `make` runs on the first ask, and the result is shared with every later ask, of this exchange
+  // or any other of the process with the same security and seed. The newest 128 of a security are
+  // kept. Never for the day still trading: its figures change with the time asked.
+  std::shared_ptr<const void> finishedDayMemo(const SimSecurity& sec, int32_t date, std::string_view what,
+                                              const std::function<std::shared_ptr<const void>()>& make) const;
 
  private:
   struct DaySummary;

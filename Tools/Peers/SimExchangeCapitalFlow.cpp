@@ -167,7 +167,16 @@ std::vector<SimLevel2Day> SimExchangeCapitalFlow::days(const SimExchange& ex, st
     const int64_t when = day.date == current ? at
                                              : SimExchange::beijingTime(day.date / 10000, day.date / 100 % 100,
                                                                         day.date % 100, 23, 59);
-    day.flow = flow(ex, code, when);
+    if (day.date == current) {
+      day.flow = flow(ex, code, when);
+    } else {
+      // A finished day's flow never changes; lists ask for dozens of days of every share.
+      auto kept = std::static_pointer_cast<const SimCapitalFlow>(ex.finishedDayMemo(*sec, day.date, "capital flow", [&] {
+        return std::make_shared<const SimCapitalFlow>(flow(ex, code, when));
+      }));
+      day.flow = *kept;
+      day.flow.circulatedCapital = sec->circulatedCapital;
+    }
     out.push_back(day);
   }
   std::reverse(out.begin(), out.end());

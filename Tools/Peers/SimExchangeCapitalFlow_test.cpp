@@ -112,6 +112,26 @@ TEST_F(SimExchangeCapitalFlowTest, DaysCountBackOverTradingDays) {
   EXPECT_TRUE(SimExchangeCapitalFlow::days(ex, "SH000001", 0, 5, at).empty());
 }
 
+TEST_F(SimExchangeCapitalFlowTest, FinishedDaysAreKeptAndTheDayShownIsNot) {
+  const auto same = [](const SimCapitalFlow& a, const SimCapitalFlow& b) {
+    return a.count == b.count && a.volume == b.volume && a.amount == b.amount &&
+           a.circulatedCapital == b.circulatedCapital;
+  };
+  const auto first = SimExchangeCapitalFlow::days(ex, stock, 0, 4, at);
+  SimExchange other;  // the same seed: it shares the kept days
+  const auto later = SimExchangeCapitalFlow::days(other, stock, 0, 4, at + 3600);
+  ASSERT_EQ(first.size(), 4u);
+  ASSERT_EQ(later.size(), 4u);
+  for (size_t i = 0; i + 1 < first.size(); ++i) {
+    SCOPED_TRACE(first[i].date);
+    const int32_t d = first[i].date;
+    const auto fresh = SimExchangeCapitalFlow::flow(ex, stock, SimExchange::beijingTime(d / 10000, d / 100 % 100, d % 100, 23, 59));
+    EXPECT_TRUE(same(first[i].flow, fresh));
+    EXPECT_TRUE(same(later[i].flow, fresh));
+  }
+  EXPECT_GT(later.back().flow.totalAmount(), first.back().flow.totalAmount()) << "the day shown goes on";
+}
+
 TEST_F(SimExchangeCapitalFlowTest, PagesCountBackFromTheLatest) {
   struct Case {
     int32_t total, pos, num, first, count;

@@ -3,8 +3,10 @@
 #   QUILLON_FLAVOUR=plain (default)  g++, RelWithDebInfo, into build/
 #   QUILLON_FLAVOUR=ci               clang, AddressSanitizer + UBSan, the lowest layers
 #                                    instrumented for fuzzing, unity batches, no debug
-#                                    information, assertions on, shared libraries linked by lld,
-#                                    one CTest test per test program; into build-ci/. No
+#                                    information, assertions on, shared libraries linked by lld
+#                                    (one thread a link: the links run side by side anyway, and
+#                                    lld's threads only spin against each other), one CTest test
+#                                    per test program; into build-ci/. No
 #                                    precompiled headers: a clang .pch holds the absolute paths of
 #                                    its build folder, so every file compiled with it would miss
 #                                    the compiler cache in a checkout elsewhere (QUILLON_PCH=ON
@@ -21,7 +23,8 @@ case "$flavour" in
     build="${QUILLON_BUILD_DIR:-$root/build-ci}"
     export CC=clang CXX=clang++
     args=(-DCMAKE_BUILD_TYPE=Ci -DQUILLON_SANITIZE=ON -DQUILLON_FUZZ=ON -DQUILLON_UNITY=ON -DQUILLON_PCH=OFF
-          -DQUILLON_SHARED=ON -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld
+          -DQUILLON_SHARED=ON "-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -Wl,--threads=1"
+          "-DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld -Wl,--threads=1"
           -DQUILLON_TEST_UNIT=program -DQUILLON_BENCHMARKS=ON) ;;
   *)
     echo "build: unknown QUILLON_FLAVOUR '$flavour' (plain or ci)" >&2; exit 2 ;;

@@ -18,7 +18,7 @@ namespace {
 
 // Process-wide bookkeeping. Kept on the heap for the whole run so that the exit handler and the
 // destructors of late instances never meet a destroyed registry.
-struct Registry {
+struct DefaultsRegistry {
   std::mutex liveMutex;
   std::set<UserDefaults*> live;
   bool exitHandlerInstalled = false;
@@ -35,26 +35,26 @@ struct Registry {
   std::map<std::string, uint64_t> generations;
 };
 
-Registry& registry() {
-  static Registry* r = new Registry;
+DefaultsRegistry& defaultsRegistry() {
+  static DefaultsRegistry* r = new DefaultsRegistry;
   return *r;
 }
 
 void synchronizeAllAtExit() {
-  Registry& r = registry();
+  DefaultsRegistry& r = defaultsRegistry();
   std::lock_guard lock(r.liveMutex);
   for (UserDefaults* d : r.live) d->synchronize();
 }
 
 uint64_t generationOf(const std::string& path) {
-  Registry& r = registry();
+  DefaultsRegistry& r = defaultsRegistry();
   std::lock_guard lock(r.generationMutex);
   auto it = r.generations.find(path);
   return it == r.generations.end() ? 0 : it->second;
 }
 
 void bumpGeneration(const std::string& path) {
-  Registry& r = registry();
+  DefaultsRegistry& r = defaultsRegistry();
   std::lock_guard lock(r.generationMutex);
   ++r.generations[path];
 }
@@ -90,7 +90,7 @@ void postChange() {
 UserDefaults& UserDefaults::standard() { return suite(""); }
 
 UserDefaults& UserDefaults::suite(const std::string& name) {
-  Registry& r = registry();
+  DefaultsRegistry& r = defaultsRegistry();
   std::lock_guard lock(r.sharedMutex);
   UserDefaults*& slot = r.shared[name];
   if (!slot) slot = new UserDefaults(name);  // kept for the whole run
@@ -98,7 +98,7 @@ UserDefaults& UserDefaults::suite(const std::string& name) {
 }
 
 void UserDefaults::resetStandardUserDefaults() {
-  Registry& r = registry();
+  DefaultsRegistry& r = defaultsRegistry();
   std::lock_guard lock(r.sharedMutex);
   for (auto& [name, d] : r.shared) {
     d->synchronize();
@@ -132,7 +132,7 @@ bool UserDefaults::isPropertyListValue(const Value& value) {
 
 UserDefaults::UserDefaults(const std::string& suiteName)
     : suiteName_(suiteName), path_(domainPath(suiteName)), registered_(Value::dictionary()) {
-  Registry& r = registry();
+  DefaultsRegistry& r = defaultsRegistry();
   std::lock_guard lock(r.liveMutex);
   r.live.insert(this);
   if (!r.exitHandlerInstalled) {
@@ -143,7 +143,7 @@ UserDefaults::UserDefaults(const std::string& suiteName)
 
 UserDefaults::~UserDefaults() {
   {
-    Registry& r = registry();
+    DefaultsRegistry& r = defaultsRegistry();
     std::lock_guard lock(r.liveMutex);
     r.live.erase(this);
   }
@@ -219,7 +219,7 @@ bool UserDefaults::writeLocked() {
 
 bool UserDefaults::synchronize() {
   std::lock_guard lock(mutex_);
-  std::lock_guard writeLock(registry().writeMutex);
+  std::lock_guard writeLock(defaultsRegistry().writeMutex);
   refreshLocked();
   if (unsaved_.empty()) return true;
   return writeLocked();

@@ -11,15 +11,15 @@
 namespace ui {
 
 namespace {
-const gfx::Font& buttonFont() {
+const gfx::Font& barButtonFont() {
   static const gfx::Font f = gfx::Font::systemFont(17);
   return f;
 }
-const gfx::Font& titleFont() {
+const gfx::Font& barTitleFont() {
   static const gfx::Font f = gfx::Font::boldSystemFont(17);
   return f;
 }
-const gfx::Font& buttonFont(bool bold) { return bold ? titleFont() : buttonFont(); }
+const gfx::Font& barButtonFont(bool bold) { return bold ? barTitleFont() : barButtonFont(); }
 }  // namespace
 
 BarButtonView::BarButtonView(std::string title, std::function<void()> onPress, gfx::Color color)
@@ -35,13 +35,13 @@ void BarButtonView::press() {
 void BarButtonView::touchesEnded(const TouchSet&, const Event*) { press(); }
 
 gfx::Size BarButtonView::sizeThatFits(gfx::Size) const {
-  gfx::Size s = gfx::measureText(title_, buttonFont(bold_));
+  gfx::Size s = gfx::measureText(title_, barButtonFont(bold_));
   return {std::ceil(s.width) + 16, NavigationBar::kItemsHeight};
 }
 
 void BarButtonView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
-  gfx::Size s = gfx::measureText(title_, buttonFont(bold_));
-  gfx::drawText(ctx, title_, gfx::Point{8, (bounds().height() - s.height) / 2}, buttonFont(bold_), color_);
+  gfx::Size s = gfx::measureText(title_, barButtonFont(bold_));
+  gfx::drawText(ctx, title_, gfx::Point{8, (bounds().height() - s.height) / 2}, barButtonFont(bold_), color_);
 }
 
 NavigationBar::NavigationBar(const gfx::Rect& frame) : View(frame) {
@@ -148,10 +148,10 @@ void NavigationBar::drawRect(gfx::Context& ctx, const gfx::Rect&) {
   ctx.setFillColor(gfx::Color::fromWhite(0.7));
   ctx.fillRect({0, h - 0.5, w, 0.5});
   if (titleView_ || title_.empty()) return;
-  gfx::Size s = gfx::measureText(title_, titleFont());
+  gfx::Size s = gfx::measureText(title_, barTitleFont());
   double maxW = w * 0.5;
   gfx::drawText(ctx, title_, gfx::Rect{(w - std::min(s.width, maxW)) / 2, h - kItemsHeight + (kItemsHeight - s.height) / 2, maxW, s.height},
-                titleFont(), titleColor_, gfx::TextAlignment::Left, gfx::LineBreakMode::TruncateTail, 1);
+                barTitleFont(), titleColor_, gfx::TextAlignment::Left, gfx::LineBreakMode::TruncateTail, 1);
 }
 
 }  // namespace ui

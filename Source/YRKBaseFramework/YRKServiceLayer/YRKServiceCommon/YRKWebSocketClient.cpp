@@ -22,14 +22,14 @@ namespace {
 constexpr auto kConnectTimeout = std::chrono::seconds(10);
 constexpr auto kHandshakeTimeout = std::chrono::seconds(10);
 
-struct ParsedUrl {
+struct WsUrlParts {
   std::string host;
   std::string port;
   std::string target;
 };
 
 // "ws://host[:port]/path?query"; host may be a bracketed IPv6 literal.
-bool parseWsUrl(const std::string& url, ParsedUrl& out) {
+bool parseWsUrl(const std::string& url, WsUrlParts& out) {
   constexpr std::string_view scheme = "ws://";
   if (url.compare(0, scheme.size(), scheme) != 0) return false;
   std::string rest = url.substr(scheme.size());
@@ -89,7 +89,7 @@ struct YRKWebSocketClient::Impl : std::enable_shared_from_this<Impl> {
   bool finished = false;  // the one final event (failure or close) was handed over
   std::atomic<bool> stopping{false};
   std::thread thread;
-  ParsedUrl url;
+  WsUrlParts url;
   std::weak_ptr<YRKWebSocketClient*> owner;
 
   // Hands `fn` to the main queue; it runs only while the client still exists.

@@ -34,7 +34,9 @@ class ChannelReplyCollector : public YRKMarketDataManagementDelegate {
   // without one).
   fnd::Value waitResponse(const std::string& funcId) {
     std::unique_lock<std::mutex> lock(mutex_);
-    cv_.wait_for(lock, std::chrono::seconds(10), [&] { return responses_.count(funcId) > 0; });
+    // A bound for a lost reply, not a time limit: the exchange's first long list (every share's
+    // flows of 60 days) takes seconds on a machine busy with two sanitizer test runs.
+    cv_.wait_for(lock, std::chrono::seconds(60), [&] { return responses_.count(funcId) > 0; });
     auto it = responses_.find(funcId);
     return it == responses_.end() ? fnd::Value() : it->second;
   }

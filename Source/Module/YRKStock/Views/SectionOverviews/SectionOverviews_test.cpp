@@ -107,7 +107,7 @@ TEST_F(OverviewExchangeTest, TheThirdBoardFillsItsFiveSectionsFromOneGroupedRequ
   delegate->view = threed;
   center->setDelegate(delegate);
   threed->sendOverviewRequests(*center, 178);
-  ASSERT_TRUE(test::waitUntil([&] { return !delegate->keys.empty(); }, 10.0));
+  ASSERT_TRUE(test::waitUntil([&] { return !delegate->keys.empty(); }, 60.0));
   EXPECT_EQ(delegate->keys, std::vector<std::string>{"HSMarketothser_178"});
   EXPECT_EQ(market.receivedCount(2955), 5u);
   for (int64_t section = 0; section < 5; ++section) {
@@ -130,7 +130,7 @@ TEST_F(OverviewExchangeTest, RegisteredPlateAndRankingPagesFillFromThePagesViewB
   auto hs = std::dynamic_pointer_cast<HSStockListView>(pages->marketTabViewByMarket(4));
   ASSERT_NE(plate, nullptr);
   ASSERT_NE(hs, nullptr);
-  ASSERT_TRUE(test::waitUntil([&] { return !forward->keys.empty(); }, 10.0));
+  ASSERT_TRUE(test::waitUntil([&] { return !forward->keys.empty(); }, 60.0));
   EXPECT_EQ(forward->keys, std::vector<std::string>{"HSPlate_2"});
   for (int64_t section = 0; section < 5; ++section) {
     const auto* rows = plate->marketDataInSection(section);
@@ -145,7 +145,7 @@ TEST_F(OverviewExchangeTest, RegisteredPlateAndRankingPagesFillFromThePagesViewB
   EXPECT_EQ(std::dynamic_pointer_cast<YRKPlateItemInfo>((*speed)[0])->infoType(), 25);
 
   pages->setMarketSegmentIndex(1);
-  ASSERT_TRUE(test::waitUntil([&] { return forward->keys.size() >= 3; }, 10.0));
+  ASSERT_TRUE(test::waitUntil([&] { return forward->keys.size() >= 3; }, 60.0));
   for (int64_t section = 0; section < 5; ++section) EXPECT_NE(hs->marketDataInSection(section), nullptr) << section;
   for (int64_t id : {18, 17, 4, 2, 6, 5, 178}) YrkMarketPagesView::setOverviewMaker(id, nullptr);
 }
@@ -166,7 +166,7 @@ TEST_F(OverviewExchangeTest, TheThirdBoardShownInThePagesViewSendsItsOwnBatch) {
   pages->processRefresh();
   ASSERT_TRUE(test::waitUntil([&] {
     return std::find(forward->keys.begin(), forward->keys.end(), "HSMarketothser_178") != forward->keys.end();
-  }, 10.0));
+  }, 60.0));
   for (int64_t section = 0; section < 5; ++section) {
     const auto* rows = threed->marketDataInSection(section);
     ASSERT_NE(rows, nullptr) << section;

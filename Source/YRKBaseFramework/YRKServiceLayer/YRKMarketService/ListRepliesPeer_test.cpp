@@ -14,6 +14,8 @@
 #include "YRKMarketDataInterface+List.h"
 #include "YRKMarketDataManagement.h"
 
+#include "Foundation/Clock.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +39,10 @@ namespace L = yrk::YRKMarketDataInterfaceList;
 
 class ListRepliesPeer : public ::testing::Test, protected test::ReplyPeer {
  protected:
+  // The channel's reply time-out stands still: the exchange's first long list (every share's flows
+  // of 60 days) may take longer than it on a busy machine, and these tests are about the replies.
+  fnd::ScopedVirtualClock stillClock_;
+
   void SetUp() override {
     registerListReplyClasses(fnd::ClassRegistry::shared());
     SimExchangeLists::install(server, exchange, clock());

@@ -16,6 +16,8 @@
 #include "YRKMarketReplyClasses.h"
 #include "YRKPlateItemInfo.h"
 
+#include "Foundation/Clock.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -206,6 +208,10 @@ TEST(MarketDataUtiles, LocalSortEdges) {
 // (the exchange's tie order), each sortable column the exchange sorts by gives its order.
 class LocalSortAgainstTheExchange : public ::testing::Test, protected test::ReplyPeer {
  protected:
+  // The channel's reply time-out stands still: the exchange's first long list (every share's flows
+  // of 60 days) may take longer than it on a busy machine, and these tests are about the replies.
+  fnd::ScopedVirtualClock stillClock_;
+
   void SetUp() override {
     registerMarketReplyClasses();
     at = quillon::peers::SimExchange::beijingTime(2024, 3, 13, 10, 15);

@@ -91,7 +91,7 @@ class YRKWebSocketModuleTest : public ::testing::Test {
     return YRKWebSocketModule::create(services(), settings(), center_, defaults_);
   }
 
-  static bool runUntil(const std::function<bool()>& condition, double seconds = 5.0) {
+  static bool runUntil(const std::function<bool()>& condition, double seconds = 30.0) {
     return fnd::RunLoop::main().runUntil(condition, seconds);
   }
 

@@ -224,8 +224,11 @@ void YRKCurveDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& c
     ctx.save();
     ctx.setLineWidth(lineWidth());
     YRKAddCurvePath(ctx, item.points(), item.count(), item.isBezier());
-    // A curve is a long thin stroke of many segments: the coarser antialiasing grid rasterises it
-    // several times faster, with edges a person cannot tell apart at the chart's scale.
+    // A curve is a long thin stroke of many segments. Joined round, a thin one goes to the
+    // context's thin-line rasteriser (a mitred join only where it turns at right angles); wider
+    // ones take the coarser antialiasing grid, with edges a person cannot tell apart at the
+    // chart's scale.
+    ctx.setLineJoin(gfx::LineJoin::Round);
     ctx.setPrefersFastAntialiasing(true);
     drawing_primitives_detail::strokeWith(ctx, item.color());
     ctx.setPrefersFastAntialiasing(false);

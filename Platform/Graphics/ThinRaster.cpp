@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace gfx {
 
@@ -216,24 +220,58 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
     if (x0 >= x1) continue;
     uint8_t* row = mask + size_t(y - clip_.y0) * size_t(stride) - size_t(clip_.x0);
     const float cyf = float(cy);
-    float cx = float(x0 + 0.5 - a.x);
-    float across = float((x0 + 0.5 - a.x) * nx + cy * ny), along = float((x0 + 0.5 - a.x) * ux + cy * uy);
+    const float across0 = float((x0 + 0.5 - a.x) * nx + cy * ny), along0 = float((x0 + 0.5 - a.x) * ux + cy * uy);
     const float stepAcross = float(nx), stepAlong = float(ux);
-    for (int x = x0; x < x1; ++x, cx += 1, across += stepAcross, along += stepAlong) {
+    // The body, four pixels at a time.
+    int x = x0;
+#if defined(__SSE2__)
+    {
+      const __m128 half = _mm_set1_ps(0.5f), hi4 = _mm_set1_ps(hf), lo4 = _mm_set1_ps(-hf);
+      const __m128 to4 = _mm_set1_ps(bodyTo), from4 = _mm_set1_ps(bodyFrom), one = _mm_set1_ps(1), zero = _mm_setzero_ps();
+      const __m128 scale = _mm_set1_ps(255), lanes = _mm_setr_ps(0, 1, 2, 3);
+      const __m128 acrossStep = _mm_set1_ps(stepAcross), alongStep = _mm_set1_ps(stepAlong);
+      for (; x + 4 <= x1; x += 4) {
+        const __m128 k = _mm_add_ps(_mm_set1_ps(float(x - x0)), lanes);
+        const __m128 across = _mm_add_ps(_mm_set1_ps(across0), _mm_mul_ps(k, acrossStep));
+        const __m128 along = _mm_add_ps(_mm_set1_ps(along0), _mm_mul_ps(k, alongStep));
+        const __m128 side = _mm_max_ps(zero, _mm_sub_ps(_mm_min_ps(_mm_add_ps(across, half), hi4),
+                                                        _mm_max_ps(_mm_sub_ps(across, half), lo4)));
+        const __m128 lengthwise = _mm_max_ps(zero, _mm_sub_ps(_mm_min_ps(_mm_add_ps(along, half), to4),
+                                                              _mm_max_ps(_mm_sub_ps(along, half), from4)));
+        const __m128 c = _mm_min_ps(one, _mm_mul_ps(side, _mm_min_ps(one, lengthwise)));
+        const __m128i v32 = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(c, scale), half));
+        const __m128i v16 = _mm_packs_epi32(v32, v32);
+        const __m128i v8 = _mm_packus_epi16(v16, v16);
+        int32_t packed;
+        std::memcpy(&packed, row + x, 4);
+        packed = _mm_cvtsi128_si32(_mm_max_epu8(v8, _mm_cvtsi32_si128(packed)));
+        std::memcpy(row + x, &packed, 4);
+      }
+    }
+#endif
+    for (; x < x1; ++x) {
+      const float across = across0 + float(x - x0) * stepAcross, along = along0 + float(x - x0) * stepAlong;
       const float side = std::max(0.0f, std::min(across + 0.5f, hf) - std::max(across - 0.5f, -hf));
       const float lengthwise = std::max(0.0f, std::min(along + 0.5f, bodyTo) - std::max(along - 0.5f, bodyFrom));
-      float c = side * std::min(1.0f, lengthwise);
-      if (along < ends0) {
-        const float d2 = cx * cx + cyf * cyf;
-        if (d2 < discReach2) c = std::max(c, std::min(discArea, discReach - std::sqrt(d2)));
-      }
-      if (along > ends1) {
-        const float bx = cx - float(dx), by = cyf - float(dy), d2 = bx * bx + by * by;
-        if (d2 < discReach2) c = std::max(c, std::min(discArea, discReach - std::sqrt(d2)));
-      }
-      const uint8_t v = uint8_t(std::min(c, 1.0f) * 255 + 0.5f);
-      row[x] = std::max(row[x], v);
+      const float c = side * std::min(1.0f, lengthwise);
+      row[x] = std::max(row[x], uint8_t(std::min(c, 1.0f) * 255 + 0.5f));
     }
+    // Round ends: the discs about the end points, over the few pixels near them.
+    for (int end = 0; end < 2; ++end) {
+      if (!(end == 0 ? round0 : round1)) continue;
+      const Point centre = end == 0 ? a : b;
+      const int from = std::max(x0, floorInt(centre.x - discReach - 1)), to = std::min(x1, ceilInt(centre.x + discReach + 1));
+      const float ey = float(y + 0.5 - centre.y);
+      for (int xx = from; xx < to; ++xx) {
+        const float along = along0 + float(xx - x0) * stepAlong;
+        if (end == 0 ? !(along < ends0) : !(along > ends1)) continue;
+        const float ex = float(xx + 0.5 - centre.x), d2 = ex * ex + ey * ey;
+        if (d2 >= discReach2) continue;
+        const float c = std::min(discArea, discReach - std::sqrt(d2));
+        row[xx] = std::max(row[xx], uint8_t(std::min(c, 1.0f) * 255 + 0.5f));
+      }
+    }
+    (void)cyf;
     markTouched(y, x0, x1);
   }
 }

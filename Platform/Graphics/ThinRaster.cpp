@@ -59,6 +59,10 @@ inline int ceilInt(double v) {
   return i + int(v > double(i));
 }
 
+// floor(v) and ceil(v) limited to lo .. hi (v may be any finite value).
+inline int floorIn(double v, int lo, int hi) { return std::clamp(floorInt(std::clamp(v, lo - 1.0, hi + 1.0)), lo, hi); }
+inline int ceilIn(double v, int lo, int hi) { return std::clamp(ceilInt(std::clamp(v, lo - 1.0, hi + 1.0)), lo, hi); }
+
 // The length of [a0, a1] within [b0, b1].
 inline double overlap(double a0, double a1, double b0, double b1) {
   return std::max(0.0, std::min(a1, b1) - std::max(a0, b0));
@@ -153,8 +157,8 @@ void ThinRaster::addSquarePolyline(const std::vector<Point>& p, bool closed, dou
   uint8_t* mask = scratchMask(size_t(stride) * size_t(clip_.y1 - clip_.y0)).data();
   std::vector<uint8_t> columns;
   for (const Rect& r : boxes) {
-    const int x0 = std::max(clip_.x0, int(std::floor(r.minX()))), x1 = std::min(clip_.x1, int(std::ceil(r.maxX())));
-    const int y0 = std::max(clip_.y0, int(std::floor(r.minY()))), y1 = std::min(clip_.y1, int(std::ceil(r.maxY())));
+    const int x0 = floorIn(r.minX(), clip_.x0, clip_.x1), x1 = ceilIn(r.maxX(), clip_.x0, clip_.x1);
+    const int y0 = floorIn(r.minY(), clip_.y0, clip_.y1), y1 = ceilIn(r.maxY(), clip_.y0, clip_.y1);
     if (x0 >= x1 || y0 >= y1) continue;
     columns.resize(size_t(x1 - x0));
     std::vector<double> shares(size_t(x1 - x0));
@@ -193,8 +197,8 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
   const float discReach = float(reach), discReach2 = discReach * discReach;
   const float hf = float(h), bodyFrom = float(-e0), bodyTo = float(length + e1), lengthF = float(length);
   const float ends0 = round0 ? 0.5f : -1e30f, ends1 = round1 ? lengthF - 0.5f : 1e30f;
-  const int y0 = std::max(clip_.y0, floorInt(std::max(std::min(a.y, b.y) - reach, double(clip_.y0) - 1)));
-  const int y1 = std::min(clip_.y1, ceilInt(std::min(std::max(a.y, b.y) + reach, double(clip_.y1) + 1)) + 1);
+  const int y0 = floorIn(std::min(a.y, b.y) - reach, clip_.y0, clip_.y1);
+  const int y1 = std::min(clip_.y1, ceilIn(std::max(a.y, b.y) + reach, clip_.y0, clip_.y1) + 1);
   const int stride = clip_.x1 - clip_.x0;
   uint8_t* const mask = scratchMask(size_t(stride) * size_t(clip_.y1 - clip_.y0)).data();
   const bool slantedX = std::abs(nx) > 1e-9, slantedU = std::abs(ux) > 1e-9;
@@ -215,8 +219,8 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
       hi = std::min(hi, a.x + std::max(t0, t1));
     }
     // Pixels x with centres x + 0.5 in [lo, hi].
-    const int x0 = std::max(clip_.x0, ceilInt(std::max(lo - 0.5, double(clip_.x0) - 1)));
-    const int x1 = std::min(clip_.x1, floorInt(std::min(hi - 0.5, double(clip_.x1) + 1)) + 1);
+    const int x0 = ceilIn(lo - 0.5, clip_.x0, clip_.x1);
+    const int x1 = std::min(clip_.x1, floorIn(hi - 0.5, clip_.x0, clip_.x1) + 1);
     if (x0 >= x1) continue;
     uint8_t* row = mask + size_t(y - clip_.y0) * size_t(stride) - size_t(clip_.x0);
     const float cyf = float(cy);
@@ -260,7 +264,7 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
     for (int end = 0; end < 2; ++end) {
       if (!(end == 0 ? round0 : round1)) continue;
       const Point centre = end == 0 ? a : b;
-      const int from = std::max(x0, floorInt(centre.x - discReach - 1)), to = std::min(x1, ceilInt(centre.x + discReach + 1));
+      const int from = floorIn(centre.x - discReach - 1, x0, x1), to = ceilIn(centre.x + discReach + 1, x0, x1);
       const float ey = float(y + 0.5 - centre.y);
       for (int xx = from; xx < to; ++xx) {
         const float along = along0 + float(xx - x0) * stepAlong;
@@ -315,8 +319,8 @@ void ThinRaster::fillBoxes(std::span<const Rect> boxes, uint32_t argb) {
     const Rect s = box.standardized();
     const double left = s.minX(), right = s.maxX(), top = s.minY(), bottom = s.maxY();
     if (!(right > left) || !(bottom > top)) continue;
-    const int x0 = std::max(clip_.x0, int(std::floor(left))), x1 = std::min(clip_.x1, int(std::ceil(right)));
-    const int y0 = std::max(clip_.y0, int(std::floor(top))), y1 = std::min(clip_.y1, int(std::ceil(bottom)));
+    const int x0 = floorIn(left, clip_.x0, clip_.x1), x1 = ceilIn(right, clip_.x0, clip_.x1);
+    const int y0 = floorIn(top, clip_.y0, clip_.y1), y1 = ceilIn(bottom, clip_.y0, clip_.y1);
     if (x0 >= x1 || y0 >= y1) continue;
     // Exact area coverage: the column's share times the row's.
     const size_t w = size_t(x1 - x0);

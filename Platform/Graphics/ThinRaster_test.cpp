@@ -166,6 +166,8 @@ TEST(ThinRaster, StrokesMatchTheGeneralStroker) {
       {"candle 2x", 2, 1, LineCap::Butt, LineJoin::Miter, {candle, wick}},
       {"candle 1x on dark", 1, 1, LineCap::Butt, LineJoin::Miter, {candle, wick, flat}, false, {0.9, 0.2, 0.2, 1}, 1, dark},
       {"grid line square ends", 2, 0.5, LineCap::Square, LineJoin::Miter, {flat}},
+      // Lines reaching far beyond the picture.
+      {"far ends", 2, 1, LineCap::Butt, LineJoin::Round, {Shape{{{-1e6, 10.3}, {30.2, 20.7}, {1e6, 12.1}}}}},
       // Clipped to a pixel-aligned rectangle.
       {"clipped curve", 2, 1, LineCap::Butt, LineJoin::Round, {curve, candle}, false, {0.2, 0.8, 0.3, 0.8}, 1, {},
        Rect{10, 12, 25, 20}},

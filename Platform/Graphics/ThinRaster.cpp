@@ -223,7 +223,6 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
     const int x1 = std::min(clip_.x1, floorIn(hi - 0.5, clip_.x0, clip_.x1) + 1);
     if (x0 >= x1) continue;
     uint8_t* row = mask + size_t(y - clip_.y0) * size_t(stride) - size_t(clip_.x0);
-    const float cyf = float(cy);
     const float across0 = float((x0 + 0.5 - a.x) * nx + cy * ny), along0 = float((x0 + 0.5 - a.x) * ux + cy * uy);
     const float stepAcross = float(nx), stepAlong = float(ux);
     // The body, four pixels at a time.
@@ -275,7 +274,6 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
         row[xx] = std::max(row[xx], uint8_t(std::min(c, 1.0f) * 255 + 0.5f));
       }
     }
-    (void)cyf;
     markTouched(y, x0, x1);
   }
 }

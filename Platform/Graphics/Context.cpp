@@ -352,7 +352,10 @@ struct Context::Impl {
     Point toDevice(double x, double y) const { return {sx * x + tx, sy * y + ty}; }
   };
   std::optional<DirectTarget> directTarget() const {
-    if (!valid || shadowOn() || st.blend != BlendMode::Normal || !antialiasOn()) return std::nullopt;
+    // Taken where the state asks for the faster antialiasing: slanted edges are shaded from the
+    // distance to the line, a close estimate of their area (see ThinRaster.h).
+    if (!valid || !st.fastAntialias || shadowOn() || st.blend != BlendMode::Normal || !antialiasOn())
+      return std::nullopt;
     cairo_surface_t* surface = cairo_get_target(cr);
     if (cairo_get_group_target(cr) != surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
       return std::nullopt;
@@ -419,7 +422,36 @@ struct Context::Impl {
   // Strokes or fills the current path with the thin-mark rasteriser when the state, the path and
   // the target allow (see ThinRaster.h): strokes of at most a few pixels, and fills of boxes that
   // do not overlap. Answers whether it did (the path is then consumed).
-  bool paintDirect(PathDrawingMode mode) {
+  // The subpaths of a path of straight lines in device pixels, on the 1/256 pixel grid the
+  // current path keeps its points on; false when it has curves.
+  static bool devicePolylines(const DirectTarget& d, const Path& path, std::vector<std::vector<Point>>& lines,
+                              std::vector<bool>& closed) {
+    const auto onGrid = [&d](Point p) {
+      const Point q = d.toDevice(p.x, p.y);
+      return Point{std::round(q.x * 256) / 256, std::round(q.y * 256) / 256};
+    };
+    for (const Path::Element& e : path.elements()) {
+      switch (e.type) {
+        case Path::ElementType::MoveTo:
+          lines.emplace_back(1, onGrid(e.points[0]));
+          closed.push_back(false);
+          break;
+        case Path::ElementType::LineTo:
+          if (lines.empty()) lines.emplace_back(), closed.push_back(false);
+          lines.back().push_back(onGrid(e.points[0]));
+          break;
+        case Path::ElementType::Close:
+          if (!closed.empty()) closed.back() = true;
+          break;
+        case Path::ElementType::QuadTo:
+        case Path::ElementType::CurveTo: return false;
+      }
+    }
+    return true;
+  }
+
+  // `source`, when given, is the path to paint instead of the current one (which is then empty).
+  bool paintDirect(PathDrawingMode mode, const Path* source = nullptr) {
     if (mode != PathDrawingMode::Stroke && mode != PathDrawingMode::Fill && mode != PathDrawingMode::EOFill)
       return false;
     const bool stroke = mode == PathDrawingMode::Stroke;
@@ -430,7 +462,7 @@ struct Context::Impl {
     if (stroke && (std::abs(d->sx) != std::abs(d->sy) || !(width > 0) || width > kThinRasterMaxWidth)) return false;
     std::vector<std::vector<Point>> lines;
     std::vector<bool> closed;
-    if (!devicePolylines(*d, lines, closed)) return false;
+    if (source ? !devicePolylines(*d, *source, lines, closed) : !devicePolylines(*d, lines, closed)) return false;
     const Color c = (stroke ? st.stroke : st.fill).clamped();
     const uint32_t argb = ThinRaster::premultiplied(c.r, c.g, c.b, c.a * st.alpha);
     if (stroke) {
@@ -948,12 +980,14 @@ void Context::strokeLineSegments(std::span<const Point> points) {
 
 void Context::fillPath(const Path& path, FillRule rule) {
   beginPath();
+  if (impl_->paintDirect(rule == FillRule::EvenOdd ? PathDrawingMode::EOFill : PathDrawingMode::Fill, &path)) return;
   addPath(path);
   fillPath(rule);
 }
 
 void Context::strokePath(const Path& path) {
   beginPath();
+  if (impl_->paintDirect(PathDrawingMode::Stroke, &path)) return;
   addPath(path);
   strokePath();
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "Graphics/Context.h"
+#include "Graphics/Image.h"
+#include "Graphics/Path.h"
 
 namespace gfx {
 namespace ThinRaster_test {
@@ -33,6 +35,7 @@ struct Case {
   double alpha = 1;
   Color background{0, 0, 0, 0};    // clear: a transparent target
   std::optional<Rect> clip = std::nullopt;
+  bool fastAntialiasing = true;     // the rasteriser is taken only when asked
 };
 
 constexpr Size kSize{60, 40};
@@ -64,6 +67,7 @@ std::vector<uint32_t> throughContext(const Case& c) {
   ctx.setLineCap(c.cap);
   ctx.setLineJoin(c.join);
   ctx.setAlpha(c.alpha);
+  ctx.setPrefersFastAntialiasing(c.fastAntialiasing);
   addShapes(
       c, [&](Point p) { ctx.moveTo(p); }, [&](Point p) { ctx.lineTo(p); }, [&] { ctx.closePath(); });
   if (c.fill) {
@@ -175,6 +179,12 @@ TEST(ThinRaster, StrokesMatchTheGeneralStroker) {
     // Slanted edges are shaded from the distance to the line, not the exact area: a pixel may be
   // up to four tenths off where the line turns sharply, under a twentieth on average.
   for (const Case& c : cases) expectSamePicture(c, 104, 10);
+  // Without the faster antialiasing every mark is left to the general stroker: the very same
+  // picture.
+  for (Case exact : {cases[0], cases[6]}) {
+    exact.fastAntialiasing = false;
+    expectSamePicture(exact, 0, 0);
+  }
 }
 
 TEST(ThinRaster, BoxFillsMatchTheGeneralFiller) {
@@ -192,6 +202,37 @@ TEST(ThinRaster, BoxFillsMatchTheGeneralFiller) {
   };
   // Boxes get their exact area coverage: the pictures differ by rounding only.
   for (const Case& c : cases) expectSamePicture(c, 2, 1);
+}
+
+// A path object painted at once takes the same way as the same shapes built as the current path.
+TEST(ThinRaster, PathObjectsPaintAsTheCurrentPath) {
+  Path boxes, outline;
+  boxes.addRect({3.3, 4.6, 7.2, 20.1});
+  boxes.addRect({14.1, 9.9, 6.4, 15});
+  outline.addRect({24.25, 6.5, 9, 21.75});
+  outline.moveTo({28.75, 1.5});
+  outline.lineTo({28.75, 6.5});
+  const auto paint = [&](bool asObjects) {
+    Context ctx(kSize, 2);
+    ctx.setPrefersFastAntialiasing(true);
+    ctx.setFillColor({0.9, 0.2, 0.1, 0.8});
+    ctx.setStrokeColor({0.1, 0.7, 0.3, 1});
+    if (asObjects) {
+      ctx.fillPath(boxes);
+      ctx.strokePath(outline);
+    } else {
+      ctx.addPath(boxes);
+      ctx.fillPath();
+      ctx.addPath(outline);
+      ctx.strokePath();
+    }
+    return ctx.makeImage();
+  };
+  const Image a = paint(true), b = paint(false);
+  ASSERT_FALSE(a.isNull());
+  for (int y = 0; y < a.pixelHeight(); ++y)
+    for (int x = 0; x < a.pixelWidth(); ++x) ASSERT_EQ(a.pixelARGB(x, y), b.pixelARGB(x, y)) << x << "," << y;
+  EXPECT_NE(a.pixelARGB(10, 20), 0u);  // something was painted
 }
 
 }  // namespace ThinRaster_test

@@ -11,6 +11,7 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/NotificationCenter.h"
+#include "Foundation/Text.h"
 #include "Foundation/UserDefaults.h"
 #include "MRDPackageData2943.h"
 #include "NavigationItems/YRKStockBaseViewController+CustomNavigationItem.h"
@@ -46,18 +47,6 @@ std::string upper(std::string text) {
 }
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-
-// UTF-16 code units of a UTF-8 text.
-size_t utf16Length(const std::string& text) {
-  size_t n = 0;
-  for (size_t i = 0; i < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    const size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    n += len == 4 ? 2 : 1;
-    i += len;
-  }
-  return n;
-}
 
 // The log channel each log command shows.
 const char* logChannel(const std::string& text) {
@@ -327,14 +316,14 @@ void YRKkeyPadViewController::speakViewSuccessWithResult(const std::string& text
 bool YRKkeyPadViewController::textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field,
                                                                                       gfx::TextRange range,
                                                                                       const std::string& replacement) {
-  const size_t now = kv::utf16Length(field.text());
+  const size_t now = fnd::text::utf16Length(field.text());
   const size_t removed = std::min(range.length, now);
-  return now - removed + kv::utf16Length(replacement) <= kMaxFieldText;
+  return now - removed + fnd::text::utf16Length(replacement) <= kMaxFieldText;
 }
 
 bool YRKkeyPadViewController::YRKKeyPadViewCanWrite(YRKKeyPadView& pad) {
   auto field = std::dynamic_pointer_cast<ui::TextField>(pad.firstResponder());
-  return !field || kv::utf16Length(field->text()) < kMaxInput;
+  return !field || fnd::text::utf16Length(field->text()) < kMaxInput;
 }
 
 void YRKkeyPadViewController::YRKKeyPadViewSH(YRKKeyPadView&) {

@@ -1,7 +1,7 @@
 #pragma once
-// The stock search's step of the program's tour (YRKTour.h): from the first fund of the market
-// tab's fund page, its "查询" button opens the stock search page; "600" on the keypad lists the
-// exchange's hits.
+// The stock search's step of the program's tour (YRKTour.h): the market tab's other products, its
+// stock funds, the first fund, whose "查询" button opens the stock search page; "600" on the
+// keypad lists the exchange's hits, and the keypad's hide key puts it away.
 
 #include "YRKTour.h"
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <regex>
 
+#include "AdvertisementFactory.h"
 #include "CMTextField.h"
 #include "CMViewController.h"
 #include "CustomSegmentControl.h"
@@ -340,7 +341,7 @@ void YRKkeyPadViewController::YRKKeyPadViewSecarch(YRKKeyPadView&) {
   const std::string text = kv::upper(currentText());
   if (YRKSoftwareInfo::isDiagnosticsEnabled() && runCommand(text)) return;
   const auto& list = queryTable_->securityQueryData();
-  if (list.size() != 1 || queryTable_->state() != 1) return;
+  if (list.size() != 1) return;
   openSingleHit(isPureInt(text) ? 1068 : 1069);
 }
 
@@ -382,6 +383,16 @@ bool YRKkeyPadViewController::runCommand(const std::string& text) {
     later([name](YRKkeyPadViewController& p) {
       const auto content = fnd::fs::readText(SMLogFilePath(name));
       p.showDebugText(redactedLog(content.value_or("")));
+    });
+    return false;
+  }
+  if (kv::startsWith(text, "ZUQ")) {
+    selfStockInputField_->resignFirstResponder();
+    const std::string digits = text.substr(3, 9);
+    later([digits](YRKkeyPadViewController& p) {
+      if (!YRKkeyPadViewController::isPureInt(digits)) return;
+      const int64_t slot = std::stoll(digits);
+      if (slot > 99) p.showDebugText(redactedLog(AdvertisementFactory::sharedInstance().slotReport(slot)));
     });
     return false;
   }

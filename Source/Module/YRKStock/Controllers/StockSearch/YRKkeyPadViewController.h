@@ -15,8 +15,8 @@
 // come in).
 //
 // Tester commands on the search key ("QEW274" software information, "UBK385" the test page,
-// "PRTLAS" the coin overlay, "VEMZU" / "KODRYF" / "TAXEN" / "BIRQO" a log channel, "MERABU"
-// the lottery tab) run only while the setting "DiagnosticsEnabled" is on; logs are shown with
+// "PRTLAS" the coin overlay, "VEMZU" / "KODRYF" / "TAXEN" / "BIRQO" a log channel, "ZUQ<slot>"
+// an advertisement slot's report, "MERABU" the lottery tab) run only while the setting "DiagnosticsEnabled" is on; logs are shown with
 // secrets masked and cut to their last 64 KB, and the test page is the address of the setting
 // "SearchTestPageUrl" (nothing without one). Otherwise a command is ordinary search text.
 //

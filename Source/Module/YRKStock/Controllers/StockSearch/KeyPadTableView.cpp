@@ -37,7 +37,6 @@ std::string upperPrefix(const std::string& code) {
 
 }  // namespace KeyPadTableView_detail
 
-namespace kt = KeyPadTableView_detail;
 
 std::shared_ptr<KeyPadTableView> KeyPadTableView::initWithFrame(const gfx::Rect& frame, ui::TableViewStyle style,
                                                                 int32_t type,
@@ -56,14 +55,14 @@ KeyPadTableView::KeyPadTableView(const gfx::Rect& frame, ui::TableViewStyle styl
   setSeparatorInset({});
 }
 
-void KeyPadTableView::setPriceAlertOpener(PriceAlertOpener opener) { kt::priceAlertOpener() = std::move(opener); }
+void KeyPadTableView::setPriceAlertOpener(PriceAlertOpener opener) { KeyPadTableView_detail::priceAlertOpener() = std::move(opener); }
 
 YRKStockCachManager& KeyPadTableView::stockCache() const {
   return cache_ ? *cache_ : YRKStockCachManager::sharedInstance();
 }
 
 std::string KeyPadTableView::getStockTypeStr(const std::string& code, int32_t stockType) {
-  const std::string prefix = code.size() > 2 ? kt::upperPrefix(code) : std::string();
+  const std::string prefix = code.size() > 2 ? KeyPadTableView_detail::upperPrefix(code) : std::string();
   switch (stockType) {
     case 0:
     case 1:
@@ -101,7 +100,7 @@ int64_t KeyPadTableView::numberOfRowsInSection(ui::TableView&, int64_t) {
 }
 
 ui::TableViewCellPtr KeyPadTableView::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
-  const std::string identifier = kt::isLandscape() ? "CellH" : "CellV";
+  const std::string identifier = KeyPadTableView_detail::isLandscape() ? "CellH" : "CellV";
   auto cell = std::dynamic_pointer_cast<customerLabelCell>(table.dequeueReusableCellWithIdentifier(identifier));
   if (!cell) {
     cell = std::make_shared<customerLabelCell>(identifier);
@@ -177,7 +176,7 @@ void KeyPadTableView::setRowButton(customerLabelCell& cell, bool isSelfStock) {
 ui::ViewPtr KeyPadTableView::viewForHeaderInSection(ui::TableView&, int64_t) {
   const gfx::Size screen = ui::Screen::main().bounds().size;
   const double width =
-      kt::isLandscape() ? std::max(screen.width, screen.height) : std::min(screen.width, screen.height);
+      KeyPadTableView_detail::isLandscape() ? std::max(screen.width, screen.height) : std::min(screen.width, screen.height);
   auto header = std::make_shared<ui::View>(gfx::Rect{0, 0, width, kHeaderHeight});
   header->setBackgroundColor(StockSearchArtwork::color(18));
   auto label = std::make_shared<ui::Label>(gfx::Rect{10, 0, width, kHeaderHeight});
@@ -250,7 +249,7 @@ void KeyPadTableView::didSelectRowAtIndexPath(ui::TableView& table, const ui::In
   record->setStockCode(item->code());
   record->setStockName(item->name());
   if (delegate) delegate->keyPadTableViewDismissSearchPage();
-  if (kt::priceAlertOpener()) kt::priceAlertOpener()(record);
+  if (KeyPadTableView_detail::priceAlertOpener()) KeyPadTableView_detail::priceAlertOpener()(record);
 }
 
 void KeyPadTableView::scrollViewWillBeginDecelerating(ui::ScrollView& scrollView) {

@@ -60,7 +60,6 @@ const char* logChannel(const std::string& text) {
 
 }  // namespace YRKkeyPadViewController_detail
 
-namespace kv = YRKkeyPadViewController_detail;
 
 // The table's glide start, passed to the page.
 class YRKkeyPadViewController::ScrollHook : public ui::ScrollViewDelegate {
@@ -186,7 +185,7 @@ void YRKkeyPadViewController::viewDidAppear(bool animated) {
   YRKStockBaseViewController::viewDidAppear(animated);
   auto& center = fnd::NotificationCenter::defaultCenter();
   std::weak_ptr<YRKkeyPadViewController> weak = sharedAs<YRKkeyPadViewController>();
-  observers_.push_back(center.addObserverForName(kv::kTextDidChange, nullptr,
+  observers_.push_back(center.addObserverForName(YRKkeyPadViewController_detail::kTextDidChange, nullptr,
                                                  [weak](const fnd::Notification& n) {
                                                    if (auto p = weak.lock()) p->handleUITextFieldTextDidChangeNotification(n);
                                                  }));
@@ -235,7 +234,7 @@ void YRKkeyPadViewController::handleSelfStockAddDeleteNotification() {
 }
 
 void YRKkeyPadViewController::handleUITextFieldTextDidChangeNotification(const fnd::Notification&) {
-  const std::string text = kv::upper(currentText());
+  const std::string text = YRKkeyPadViewController_detail::upper(currentText());
   if (text == "QEW274" || text == "UBK385") {
     queryTable_->setSecurityQueryData({});
     queryTable_->reloadData();
@@ -269,7 +268,7 @@ void YRKkeyPadViewController::searchNow(bool mayOpen) {
     return;
   }
   if (!socketRequest_) socketRequest_ = YRKDataRequest::create<YRKSocketDataRequest>();
-  const std::string asked = kv::upper(text);
+  const std::string asked = YRKkeyPadViewController_detail::upper(text);
   const uint64_t sequence = ++sentSequence_;
   std::weak_ptr<YRKkeyPadViewController> weak = sharedAs<YRKkeyPadViewController>();
   socketRequest_->sendRequestCompletionSuccessFailure(
@@ -288,7 +287,7 @@ void YRKkeyPadViewController::searchNow(bool mayOpen) {
 void YRKkeyPadViewController::searchAnswered(const std::string& text, uint64_t sequence, const fnd::Value& reply,
                                              bool mayOpen) {
   // A reply for a text the field no longer holds, or older than one already shown, is dropped.
-  if (kv::upper(currentText()) != text || sequence <= appliedSequence_) return;
+  if (YRKkeyPadViewController_detail::upper(currentText()) != text || sequence <= appliedSequence_) return;
   appliedSequence_ = sequence;
   queryTable_->setState(1);
   queryTable_->setSecurityQueryData(filterSecurityQueryData(reply));
@@ -310,7 +309,7 @@ void YRKkeyPadViewController::searchAnswered(const std::string& text, uint64_t s
 
 void YRKkeyPadViewController::speakViewSuccessWithResult(const std::string& text) {
   if (!selfStockInputField_) return;
-  selfStockInputField_->setText(kv::upper(text));
+  selfStockInputField_->setText(YRKkeyPadViewController_detail::upper(text));
   searchNow(false);
 }
 
@@ -338,7 +337,7 @@ void YRKkeyPadViewController::YRKKeyPadViewSZ(YRKKeyPadView&) {
 }
 
 void YRKkeyPadViewController::YRKKeyPadViewSecarch(YRKKeyPadView&) {
-  const std::string text = kv::upper(currentText());
+  const std::string text = YRKkeyPadViewController_detail::upper(currentText());
   if (YRKSoftwareInfo::isDiagnosticsEnabled() && runCommand(text)) return;
   const auto& list = queryTable_->securityQueryData();
   if (list.size() != 1) return;
@@ -377,7 +376,7 @@ bool YRKkeyPadViewController::runCommand(const std::string& text) {
     });
     return false;
   }
-  if (const char* channel = kv::logChannel(text)) {
+  if (const char* channel = YRKkeyPadViewController_detail::logChannel(text)) {
     selfStockInputField_->resignFirstResponder();
     const std::string name = channel;
     later([name](YRKkeyPadViewController& p) {
@@ -386,7 +385,7 @@ bool YRKkeyPadViewController::runCommand(const std::string& text) {
     });
     return false;
   }
-  if (kv::startsWith(text, "ZUQ")) {
+  if (YRKkeyPadViewController_detail::startsWith(text, "ZUQ")) {
     selfStockInputField_->resignFirstResponder();
     const std::string digits = text.substr(3, 9);
     later([digits](YRKkeyPadViewController& p) {

@@ -46,7 +46,6 @@ double titleSize(int32_t type, size_t i) {
 
 }  // namespace YRKKeyPadView_detail
 
-namespace kd = YRKKeyPadView_detail;
 
 // Hears from the target's input helpers which field is about to be edited.
 class YRKKeyPadView::InputHook : public YRKKeyPadResponderDelegate {
@@ -125,11 +124,11 @@ const std::vector<std::string>& YRKKeyPadView::keyTitles(int32_t type) {
 }
 
 bool YRKKeyPadView::isActionKey(int32_t type, size_t i) {
-  if (kd::isHide(type, i) || kd::isDelete(type, i)) return true;
+  if (YRKKeyPadView_detail::isHide(type, i) || YRKKeyPadView_detail::isDelete(type, i)) return true;
   switch (type) {
-    case 0: return i == kd::kSH || i == kd::kSZ || i == kd::kABC || i == kd::kSearch0;
-    case 1: return i == kd::k123 || i == kd::kSpace || i == kd::kSearch1;
-    case 2: return i == kd::kTab2 || i == kd::kClean2;
+    case 0: return i == YRKKeyPadView_detail::kSH || i == YRKKeyPadView_detail::kSZ || i == YRKKeyPadView_detail::kABC || i == YRKKeyPadView_detail::kSearch0;
+    case 1: return i == YRKKeyPadView_detail::k123 || i == YRKKeyPadView_detail::kSpace || i == YRKKeyPadView_detail::kSearch1;
+    case 2: return i == YRKKeyPadView_detail::kTab2 || i == YRKKeyPadView_detail::kClean2;
     default: return false;
   }
 }
@@ -218,25 +217,25 @@ void YRKKeyPadView::buildKeys(int32_t type) {
     auto key = ui::Button::buttonWithType(ui::ButtonType::Custom);
     key->setTag(kTagBase[type] + static_cast<int64_t>(i));
     key->setFrame(rects[i]);
-    const bool dark = kd::isDarkKey(type, i);
+    const bool dark = YRKKeyPadView_detail::isDarkKey(type, i);
     if (type == 3) {
       key->setBackgroundImage(StockSearchArtwork::image("keypad_BtnNor"), ui::ControlState::Normal);
       key->setBackgroundImage(StockSearchArtwork::image("keypad_BtnSel"), ui::ControlState::Highlighted);
-    } else if (type == 1 && i == kd::kSpace) {
+    } else if (type == 1 && i == YRKKeyPadView_detail::kSpace) {
       key->setBackgroundImage(StockSearchArtwork::image("BtnW420H80"), ui::ControlState::Normal);
     } else {
       key->setBackgroundImage(StockSearchArtwork::image(dark ? "BtnW170H96" : "BtnW110H96"), ui::ControlState::Normal);
-      if (!(type == 1 && i == kd::kDelete1))
+      if (!(type == 1 && i == YRKKeyPadView_detail::kDelete1))
         key->setBackgroundImage(StockSearchArtwork::image(dark ? "BtnW110H96" : "BtnW170H96"),
                                 ui::ControlState::Highlighted);
     }
-    const gfx::Color ink = type == 1 && !dark ? gfx::Color::black() : kd::kDarkGrey;
+    const gfx::Color ink = type == 1 && !dark ? gfx::Color::black() : YRKKeyPadView_detail::kDarkGrey;
     key->setTitleColor(dark ? gfx::Color::white() : ink, ui::ControlState::Normal);
-    key->setTitleColor(dark ? kd::kDarkGrey : gfx::Color::white(), ui::ControlState::Highlighted);
-    key->titleLabel()->setFont(gfx::Font::boldSystemFont(kd::titleSize(type, i)));
-    if (kd::isHide(type, i)) {
+    key->setTitleColor(dark ? YRKKeyPadView_detail::kDarkGrey : gfx::Color::white(), ui::ControlState::Highlighted);
+    key->titleLabel()->setFont(gfx::Font::boldSystemFont(YRKKeyPadView_detail::titleSize(type, i)));
+    if (YRKKeyPadView_detail::isHide(type, i)) {
       key->setImage(StockSearchArtwork::image("keyboard"), ui::ControlState::Normal);
-    } else if (kd::isDelete(type, i)) {
+    } else if (YRKKeyPadView_detail::isDelete(type, i)) {
       key->setImage(StockSearchArtwork::image(type == 3 ? "keypad_BtnDel" : "delKey"), ui::ControlState::Normal);
     } else {
       key->setTitle(titles[i], ui::ControlState::Normal);
@@ -255,7 +254,7 @@ void YRKKeyPadView::buildKeys(int32_t type) {
 
 void YRKKeyPadView::buildPositionColumn() {
   const double w = (ui::Screen::main().bounds().width() + 20) / 4 - 30;
-  positionColumn_ = std::make_shared<ui::View>(gfx::Rect{2, 8, w, 4 * kd::kPositionKeyHeight});
+  positionColumn_ = std::make_shared<ui::View>(gfx::Rect{2, 8, w, 4 * YRKKeyPadView_detail::kPositionKeyHeight});
   positionKeys_.clear();
   static const char* kTitles[4] = {"全仓", "半仓", "1/3仓", "1/4仓"};
   static const char* kPictures[4][2] = {{"keypad_BtnZSNor", "keypad_BtnZSSel"},
@@ -265,11 +264,11 @@ void YRKKeyPadView::buildPositionColumn() {
   std::weak_ptr<YRKKeyPadView> weak = sharedAs<YRKKeyPadView>();
   for (int j = 0; j < 4; ++j) {
     auto key = ui::Button::buttonWithType(ui::ButtonType::Custom);
-    key->setFrame({0, j * kd::kPositionKeyHeight, w, kd::kPositionKeyHeight});
+    key->setFrame({0, j * YRKKeyPadView_detail::kPositionKeyHeight, w, YRKKeyPadView_detail::kPositionKeyHeight});
     key->setBackgroundImage(StockSearchArtwork::image(kPictures[j][0]), ui::ControlState::Normal);
     key->setBackgroundImage(StockSearchArtwork::image(kPictures[j][1]), ui::ControlState::Highlighted);
     key->setTitle(kTitles[j], ui::ControlState::Normal);
-    key->setTitleColor(kd::kDarkGrey, ui::ControlState::Normal);
+    key->setTitleColor(YRKKeyPadView_detail::kDarkGrey, ui::ControlState::Normal);
     key->setTitleColor(gfx::Color::white(), ui::ControlState::Highlighted);
     key->titleLabel()->setFont(gfx::Font::boldSystemFont(17));
     const double scale = kPositionScales[j];
@@ -286,8 +285,8 @@ void YRKKeyPadView::buildPositionColumn() {
     positionKeys_.push_back(key);
     if (j < 3) {
       const double lift = j == 1 ? 1 : 0.5;
-      auto line = std::make_shared<ui::View>(gfx::Rect{3, (j + 1) * kd::kPositionKeyHeight - lift - 0.5, w - 6, 0.5});
-      line->setBackgroundColor(kd::kLineColor);
+      auto line = std::make_shared<ui::View>(gfx::Rect{3, (j + 1) * YRKKeyPadView_detail::kPositionKeyHeight - lift - 0.5, w - 6, 0.5});
+      line->setBackgroundColor(YRKKeyPadView_detail::kLineColor);
       positionColumn_->addSubview(line);
     }
   }
@@ -299,26 +298,26 @@ void YRKKeyPadView::actionKey(int32_t type, size_t i) {
   auto send = [&](YRKKeyPadViewDelegate::Operation op, void (YRKKeyPadViewDelegate::*call)(YRKKeyPadView&)) {
     if (delegate && delegate->answers(op)) (delegate.get()->*call)(*this);
   };
-  if (kd::isHide(type, i)) {
+  if (YRKKeyPadView_detail::isHide(type, i)) {
     if (auto target = firstResponder()) target->resignFirstResponder();
     return;
   }
-  if (kd::isDelete(type, i)) return deleteLetterOrNumber();
+  if (YRKKeyPadView_detail::isDelete(type, i)) return deleteLetterOrNumber();
   switch (type) {
     case 0:
-      if (i == kd::kSH) send(YRKKeyPadViewDelegate::kSH, &YRKKeyPadViewDelegate::YRKKeyPadViewSH);
-      else if (i == kd::kSZ) send(YRKKeyPadViewDelegate::kSZ, &YRKKeyPadViewDelegate::YRKKeyPadViewSZ);
-      else if (i == kd::kABC) setType(1);
-      else if (i == kd::kSearch0) send(YRKKeyPadViewDelegate::kSearch, &YRKKeyPadViewDelegate::YRKKeyPadViewSecarch);
+      if (i == YRKKeyPadView_detail::kSH) send(YRKKeyPadViewDelegate::kSH, &YRKKeyPadViewDelegate::YRKKeyPadViewSH);
+      else if (i == YRKKeyPadView_detail::kSZ) send(YRKKeyPadViewDelegate::kSZ, &YRKKeyPadViewDelegate::YRKKeyPadViewSZ);
+      else if (i == YRKKeyPadView_detail::kABC) setType(1);
+      else if (i == YRKKeyPadView_detail::kSearch0) send(YRKKeyPadViewDelegate::kSearch, &YRKKeyPadViewDelegate::YRKKeyPadViewSecarch);
       break;
     case 1:
-      if (i == kd::k123) setType(0);
-      else if (i == kd::kSpace) wirteLetterOrNumber(*keys_[1][i]);
-      else if (i == kd::kSearch1) send(YRKKeyPadViewDelegate::kSearch, &YRKKeyPadViewDelegate::YRKKeyPadViewSecarch);
+      if (i == YRKKeyPadView_detail::k123) setType(0);
+      else if (i == YRKKeyPadView_detail::kSpace) wirteLetterOrNumber(*keys_[1][i]);
+      else if (i == YRKKeyPadView_detail::kSearch1) send(YRKKeyPadViewDelegate::kSearch, &YRKKeyPadViewDelegate::YRKKeyPadViewSecarch);
       break;
     case 2:
-      if (i == kd::kTab2) send(YRKKeyPadViewDelegate::kTab, &YRKKeyPadViewDelegate::YRKKeyPadViewTab);
-      else if (i == kd::kClean2) send(YRKKeyPadViewDelegate::kClean, &YRKKeyPadViewDelegate::YRKKeyPadViewClean);
+      if (i == YRKKeyPadView_detail::kTab2) send(YRKKeyPadViewDelegate::kTab, &YRKKeyPadViewDelegate::YRKKeyPadViewTab);
+      else if (i == YRKKeyPadView_detail::kClean2) send(YRKKeyPadViewDelegate::kClean, &YRKKeyPadViewDelegate::YRKKeyPadViewClean);
       break;
     default: break;
   }

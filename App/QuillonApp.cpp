@@ -44,6 +44,7 @@
 #include "YRKTrendContainerViewController.h"
 #include "YRKTradeStandInPages.h"
 #include "YRKWKDataProvider.h"
+#include "YRKkeyPadViewController.h"
 #include "YRKWebPageServices.h"
 #include "YrkAppStartPrompts.h"
 #include "YrkAppUrlHandler.h"
@@ -159,6 +160,7 @@ void registerStandInPages() {
   yrk::registerPanKouPage(registry);
   yrk::registerPriceVolumePage(registry);
   yrk::registerAccountPages(registry);
+  yrk::registerStockSearchPages(registry);
   yrk::registerPageJumpStandInPages(registry);
   yrk::registerTradeStandInPages(registry);
 }

@@ -107,6 +107,26 @@ std::string numberText(double v) {
 
 }  // namespace web_engine_detail
 
+// --- WebEngine: the engine of scripted pages
+
+namespace web_engine_detail {
+std::function<std::unique_ptr<WebEngine>()>& scriptingFactory() {
+  static std::function<std::unique_ptr<WebEngine>()> factory;
+  return factory;
+}
+}  // namespace web_engine_detail
+
+std::unique_ptr<WebEngine> WebEngine::makeScriptingEngine() {
+  if (auto& factory = web_engine_detail::scriptingFactory()) {
+    if (auto engine = factory()) return engine;
+  }
+  return std::make_unique<HeadlessWebEngine>();
+}
+
+void WebEngine::setScriptingEngineFactory(std::function<std::unique_ptr<WebEngine>()> factory) {
+  web_engine_detail::scriptingFactory() = std::move(factory);
+}
+
 // --- WebEngine: protocol handlers
 
 void WebEngine::registerProtocolHandler(const std::shared_ptr<URLProtocolHandler>& handler) {

@@ -179,6 +179,14 @@ class WebEngine {
   // asked for. True when a link was hit.
   virtual bool tapAt(gfx::Point point) { return false; }
 
+  // --- Which engine a web view gets (process-wide, main thread)
+  // The engine for pages that run scripts (the in-app browser and the bridge pages): the
+  // installed factory's (the window installs the browser engine's), else the headless engine.
+  // Pages without scripts (documents) always get the headless engine, which draws HTML and CSS.
+  static std::unique_ptr<WebEngine> makeScriptingEngine();
+  // Installs the factory (null: back to the headless engine).
+  static void setScriptingEngineFactory(std::function<std::unique_ptr<WebEngine>()> factory);
+
   // --- Request interception (process-wide, main thread)
   static void registerProtocolHandler(const std::shared_ptr<URLProtocolHandler>& handler);
   static void unregisterProtocolHandler(const std::shared_ptr<URLProtocolHandler>& handler);

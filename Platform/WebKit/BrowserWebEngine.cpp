@@ -185,6 +185,13 @@ struct BrowserWebEngine::Impl {
     return TRUE;
   }
 
+  // The offscreen window drew: the view tree shows the new picture.
+  static gboolean onDamage(GtkWidget*, GdkEvent*, gpointer data) {
+    auto* self = static_cast<Impl*>(data);
+    if (self->owner->client_) self->owner->client_->engineDidChangeContent();
+    return FALSE;
+  }
+
   static void onProgress(GObject*, GParamSpec*, gpointer data) {
     auto* self = static_cast<Impl*>(data);
     if (self->owner->client_) self->owner->client_->engineDidChangeProgress(webkit_web_view_get_estimated_load_progress(self->view));
@@ -325,13 +332,30 @@ BrowserWebEngine::BrowserWebEngine(Options options) : impl_(std::make_unique<Imp
   impl_->window = gtk_offscreen_window_new();
   gtk_window_set_default_size(GTK_WINDOW(impl_->window), int(impl_->viewport.width), int(impl_->viewport.height));
   gtk_container_add(GTK_CONTAINER(impl_->window), GTK_WIDGET(impl_->view));
+  g_signal_connect(impl_->window, "damage-event", G_CALLBACK(&Impl::onDamage), impl_.get());
   gtk_widget_show_all(impl_->window);
+  keepPumping();
+}
+
+void BrowserWebEngine::keepPumping() {
+  // From the first engine on, the main queue runs the GLib work every few milliseconds.
+  static bool pumping = false;
+  if (pumping) return;
+  pumping = true;
+  struct Pump {
+    static void tick() {
+      pumpEvents();
+      fnd::DispatchQueue::mainQueue().after(0.008, [] { tick(); });
+    }
+  };
+  Pump::tick();
 }
 
 BrowserWebEngine::~BrowserWebEngine() {
   impl_->alive.reset();
   impl_->cancelTimeout();
   g_signal_handlers_disconnect_by_data(impl_->view, impl_.get());
+  g_signal_handlers_disconnect_by_data(impl_->window, impl_.get());
   gtk_widget_destroy(impl_->window);
   g_object_unref(impl_->context);
   g_object_unref(impl_->data);

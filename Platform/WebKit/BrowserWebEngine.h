@@ -72,6 +72,7 @@ class BrowserWebEngine : public WebEngine {
   struct Impl;
 
  private:
+  void keepPumping();
   std::unique_ptr<Impl> impl_;
   URLRequest committed_;
   double contentHeight_ = 0;

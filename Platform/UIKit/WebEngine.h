@@ -329,7 +329,7 @@ class HeadlessWebEngine : public WebEngine {
   uint64_t documentSerial_ = 0;
   std::map<std::string, gfx::Image> pictures_;  // the shown page's, by address
   gfx::Size viewport_{375, 667};
-  gfx::Color pageBackground_ = gfx::Color::white();
+  gfx::Color pageBackground_{0, 0, 0, 0};
   gfx::Color pageText_{0.13, 0.13, 0.13, 1};
   uint64_t generation_ = 0;
   std::shared_ptr<URLProtocolLoad> protocolLoad_;  // the pending load's, while a handler works

@@ -31,6 +31,7 @@ class WebPageView : public View {
   void drawRect(gfx::Context& ctx, const gfx::Rect&) override {
     if (!owner_) return;
     const gfx::Rect visible = frame();
+    owner_->applyThemeColors();
     ctx.save();
     ctx.translate(-visible.x(), -visible.y());
     owner_->engine_->drawPage(ctx, visible);
@@ -75,8 +76,17 @@ WebView::~WebView() {
 
 void WebView::setBackgroundColor(gfx::Color color) {
   View::setBackgroundColor(color);
-  engine_->setPageColors(color.isClear() ? gfx::Color::white() : color, web_view_detail::pageTextFor(color));
   pageView_->setNeedsDisplay();
+}
+
+void WebView::applyThemeColors() {
+  // A clear web view shows what lies behind it; its text takes the colour that reads there.
+  const gfx::Color own = backgroundColor();
+  gfx::Color behind = own;
+  for (ViewPtr v = superview(); behind.a < 0.5 && v; v = v->superview()) {
+    if (v->backgroundColor().a >= 0.5) behind = v->backgroundColor();
+  }
+  engine_->setPageColors(own, web_view_detail::pageTextFor(behind));
 }
 
 void WebView::updatePageView() {

@@ -14,8 +14,9 @@
 // content height follows the engine's content height. An engine that draws its page (the
 // headless engine lays out and draws HTML with CSS) is drawn in a page view that covers the
 // visible part of the scroll view and redraws as it scrolls; a tap on a link there is offered to
-// the delegate as a navigation the document asked for. The page's background and text colours
-// follow the web view's background colour (light text on a dark background).
+// the delegate as a navigation the document asked for. The page's background is the web view's
+// background colour (a clear web view shows what lies behind it) and its text colour reads on
+// it, or on the first opaque view behind (light text on a dark background).
 
 #include <functional>
 #include <memory>
@@ -107,6 +108,7 @@ class WebView : public View, private WebEngineClient {
   void engineDidFailLoad(const WebError& error) override;
   void engineDidChangeProgress(double progress) override;
   void engineDidChangeContent() override;
+  void applyThemeColors();
   void updateContentSize();
   void updatePageView();
 

@@ -8,6 +8,10 @@
 //   Quillon --ready-then SECS      end SECS seconds after the start work finished ("Quillon
 //                                  ready"); --run-for still bounds the whole run
 //   Quillon --headless             no desktop window even when a display is present
+//   Quillon --web-engine KIND      the engine of the in-app browser and the bridge pages:
+//                                  "browser" (the browser engine; the default with a window) or
+//                                  "document" (HTML and CSS without a browser; the default headless).
+//                                  QUILLON_WEB_ENGINE gives the same setting.
 //   Quillon --scale S              the desktop window's pixels per point (default: the largest
 //                                  of 2, 1.5 and 1 at which it fits the display)
 //   Quillon --screenshots DIR      a PNG of each screen shown, numbered, into DIR
@@ -79,6 +83,10 @@
 #ifdef QUILLON_HAS_WINDOW_HOST
 #include "WindowHost/SdlWindowHost.h"
 #endif
+#ifdef QUILLON_HAS_BROWSER_ENGINE
+#include "Foundation/Sandbox.h"
+#include "WebKit/BrowserWebEngine.h"
+#endif
 
 namespace {
 
@@ -113,6 +121,7 @@ struct Arguments {
   std::string peers;
   double runFor = 0;
   bool headless = false;
+  std::string webEngine;  // "", "browser" or "document"
   double windowScale = 0;  // 0: chosen from the display
   std::string screenshots;
   std::string dispatchHost;
@@ -123,7 +132,7 @@ struct Arguments {
 void printUsage(std::FILE* out) {
   std::fprintf(out,
                "usage: Quillon [--run-for SECONDS] [--ready-then SECONDS] [--headless] [--scale S]\n"
-               "               [--screenshots DIR] [--dispatch HOST:PORT] [--peers FILE] [--tour] [URL]\n");
+               "               [--web-engine browser|document] [--screenshots DIR] [--dispatch HOST:PORT] [--peers FILE] [--tour] [URL]\n");
 }
 
 bool isLoopbackHost(const std::string& host) { return host == "127.0.0.1" || host == "::1" || host == "localhost"; }
@@ -187,6 +196,14 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
     }
     if (arg == "--tour") {
       args.tour = true;
+      continue;
+    }
+    if (arg == "--web-engine") {
+      args.webEngine = hasValue ? argv[++i] : "";
+      if (args.webEngine != "browser" && args.webEngine != "document") {
+        std::fprintf(stderr, "Quillon: --web-engine needs \"browser\" or \"document\"\n");
+        return false;
+      }
       continue;
     }
     if (arg == "--scale") {
@@ -422,6 +439,32 @@ bool wantsWindow(const Arguments& args) {
 #endif
 }
 
+// The in-app browser and the bridge pages run in the browser engine where the window starts (or
+// where the setting asks for it and a display is there); headless runs draw documents only.
+void useBrowserEngine(const Arguments& args, bool windowed) {
+#ifdef QUILLON_HAS_BROWSER_ENGINE
+  std::string kind = args.webEngine;
+  if (kind.empty()) {
+    const char* env = std::getenv("QUILLON_WEB_ENGINE");
+    kind = env ? env : "";
+  }
+  const bool wanted = kind == "browser" || (kind != "document" && windowed);
+  if (!wanted) return;
+  if (!ui::BrowserWebEngine::isAvailable()) {
+    std::fprintf(stderr, "Quillon: the browser engine needs a display; pages run without it\n");
+    return;
+  }
+  ui::WebEngine::setScriptingEngineFactory([] {
+    ui::BrowserWebEngine::Options options;
+    options.dataFolder = fnd::Sandbox::library() + "/WebData";
+    return std::make_unique<ui::BrowserWebEngine>(options);
+  });
+#else
+  (void)args;
+  (void)windowed;
+#endif
+}
+
 // How long the tour waits for the program to be ready, and for a step to show its page and data
 // (seconds on the program's clock).
 constexpr double kTourReadyPatience = 60;
@@ -511,6 +554,7 @@ int main(int argc, char** argv) {
       [](std::function<void()> task) { fnd::DispatchQueue::mainQueue().async(std::move(task)); });
 
   const bool windowed = wantsWindow(args);
+  useBrowserEngine(args, windowed);
   ui::Application& app = ui::Application::sharedApplication();
   auto delegate = yrk::YrkAppDelegate::create(quillon::applicationOptions());
   app.setDelegate(delegate.get());

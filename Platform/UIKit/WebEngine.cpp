@@ -8,6 +8,8 @@
 
 #include "Foundation/Dispatch.h"
 #include "Foundation/Url.h"
+#include "Graphics/Context.h"
+#include "Graphics/HtmlDocument.h"
 
 namespace ui {
 
@@ -104,6 +106,26 @@ std::string numberText(double v) {
 }
 
 }  // namespace web_engine_detail
+
+// --- WebEngine: the engine of scripted pages
+
+namespace web_engine_detail {
+std::function<std::unique_ptr<WebEngine>()>& scriptingFactory() {
+  static std::function<std::unique_ptr<WebEngine>()> factory;
+  return factory;
+}
+}  // namespace web_engine_detail
+
+std::unique_ptr<WebEngine> WebEngine::makeScriptingEngine() {
+  if (auto& factory = web_engine_detail::scriptingFactory()) {
+    if (auto engine = factory()) return engine;
+  }
+  return std::make_unique<HeadlessWebEngine>();
+}
+
+void WebEngine::setScriptingEngineFactory(std::function<std::unique_ptr<WebEngine>()> factory) {
+  web_engine_detail::scriptingFactory() = std::move(factory);
+}
 
 // --- WebEngine: protocol handlers
 
@@ -388,7 +410,7 @@ void HeadlessWebEngine::answer(std::optional<URLResponse> response, std::optiona
     fail(*error);
     return;
   }
-  finish(response->body);
+  finish(response->body, response->mimeType);
 }
 
 void HeadlessWebEngine::redirect(const std::string& location) {
@@ -425,9 +447,10 @@ void HeadlessWebEngine::redirect(const std::string& location) {
   resolveAndFinish(generation_);
 }
 
-void HeadlessWebEngine::finish(const std::string& html) {
+void HeadlessWebEngine::finish(const std::string& html, const std::string& mimeType) {
   html_ = html;
   shown_ = pending_.request;
+  makeDocument(mimeType);
   if (pending_.historyTarget >= 0) {
     index_ = pending_.historyTarget;
   } else if (pending_.replace && index_ >= 0) {
@@ -481,7 +504,7 @@ std::optional<std::string> HeadlessWebEngine::evaluate(const std::string& script
   }
   if (key == "document.body.offsetHeight" || key == "document.body.scrollHeight" ||
       key == "document.documentElement.scrollHeight") {
-    return web_engine_detail::numberText(bodyHeight_);
+    return web_engine_detail::numberText(contentHeight());
   }
   return std::nullopt;
 }
@@ -502,6 +525,98 @@ void HeadlessWebEngine::evaluateJavaScriptAsync(const std::string& script, Evalu
   }
   fnd::DispatchQueue::mainQueue().async(
       [completion = std::move(completion), value = result.value_or(""), error] { completion(value, error); });
+}
+
+// --- HeadlessWebEngine: the page drawn
+
+void HeadlessWebEngine::makeDocument(const std::string& mimeType) {
+  documentMime_ = mimeType;
+  const std::string type = web_engine_detail::lower(mimeType.substr(0, mimeType.find(';')));
+  std::string html;
+  if (type.empty() || type == "text/html" || type == "application/xhtml+xml") {
+    html = html_;
+  } else if (type.rfind("text/", 0) == 0) {
+    // Plain text shows as it is, in its own lines.
+    html = "<pre style=\"white-space: pre-wrap\">";
+    for (char c : html_) {
+      if (c == '<') html += "&lt;";
+      else if (c == '&') html += "&amp;";
+      else if (c == '>') html += "&gt;";
+      else html += c;
+    }
+    html += "</pre>";
+  } else {
+    document_.reset();
+    return;
+  }
+  gfx::HtmlDocument::Style style;
+  style.background = pageBackground_;
+  style.text = pageText_;
+  const uint64_t serial = ++documentSerial_;
+  std::vector<std::string> wanted;
+  auto document = std::make_unique<gfx::HtmlDocument>(html, shown_.url, style,
+                                                      [&wanted](const std::string& url) { wanted.push_back(url); });
+  // Pictures of the page shown before (the same page drawn in other colours) are kept.
+  std::map<std::string, gfx::Image> kept;
+  for (const auto& url : wanted) {
+    if (auto it = pictures_.find(url); it != pictures_.end()) {
+      document->setImage(url, it->second);
+      kept.insert(*it);
+    }
+  }
+  pictures_ = std::move(kept);
+  document_ = std::move(document);
+  std::weak_ptr<int> alive = alive_;
+  for (const auto& url : wanted) {
+    if (pictures_.count(url)) continue;
+    loadResource(url, [this, alive, serial, url](std::optional<URLResponse> response, std::optional<WebError> error) {
+      if (alive.expired() || serial != documentSerial_ || !document_) return;
+      gfx::Image image;
+      if (response && !error) {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(response->body.data());
+        image = gfx::Image::decode(std::span<const uint8_t>(bytes, response->body.size()));
+      }
+      pictures_[url] = image;
+      document_->setImage(url, image);
+      if (client_) client_->engineDidChangeContent();
+    });
+  }
+}
+
+gfx::HtmlDocument* HeadlessWebEngine::laidOutDocument() const {
+  if (!document_) return nullptr;
+  document_->layout(viewport_.width, viewport_.height);
+  return document_.get();
+}
+
+double HeadlessWebEngine::contentHeight() const {
+  if (bodyHeight_ >= 0) return bodyHeight_;
+  auto* doc = laidOutDocument();
+  return doc ? doc->height() : 0;
+}
+
+void HeadlessWebEngine::setViewportSize(gfx::Size size) {
+  if (size.width > 0) viewport_ = size;
+}
+
+void HeadlessWebEngine::setPageColors(gfx::Color background, gfx::Color text) {
+  if (background == pageBackground_ && text == pageText_) return;
+  pageBackground_ = background;
+  pageText_ = text;
+  if (document_) makeDocument(documentMime_);
+}
+
+void HeadlessWebEngine::drawPage(gfx::Context& ctx, const gfx::Rect& visible) {
+  if (auto* doc = laidOutDocument()) doc->draw(ctx, visible);
+}
+
+bool HeadlessWebEngine::tapAt(gfx::Point point) {
+  auto* doc = laidOutDocument();
+  if (!doc) return false;
+  const std::string url = doc->linkAt(point);
+  if (url.empty()) return false;
+  fireNavigation(url, WebNavigationType::LinkClicked, true);
+  return true;
 }
 
 }  // namespace ui

@@ -31,6 +31,15 @@
 #include <string>
 #include <vector>
 
+#include "Graphics/Color.h"
+#include "Graphics/Geometry.h"
+#include "Graphics/Image.h"
+
+namespace gfx {
+class Context;
+class HtmlDocument;
+}  // namespace gfx
+
 namespace ui {
 
 enum class WebNavigationType { LinkClicked, FormSubmitted, BackForward, Reload, FormResubmitted, Other };
@@ -119,6 +128,8 @@ class WebEngineClient {
   virtual void engineDidFinishLoad() = 0;
   virtual void engineDidFailLoad(const WebError& error) = 0;
   virtual void engineDidChangeProgress(double progress) = 0;
+  // What the page shows changed after its load finished (a picture arrived, the height moved).
+  virtual void engineDidChangeContent() {}
 };
 
 class WebEngine {
@@ -155,6 +166,26 @@ class WebEngine {
   virtual std::string evaluateJavaScript(const std::string& script) = 0;
   // The same, answering on the main queue; a failing script reports an error.
   virtual void evaluateJavaScriptAsync(const std::string& script, EvaluateCompletion completion) = 0;
+
+  // --- Drawing (engines that draw their page into the view tree)
+  // The size of the page's viewport in points; a page is laid out for its width.
+  virtual void setViewportSize(gfx::Size size) {}
+  // The theme's page background and text colours (a page's own CSS wins over them).
+  virtual void setPageColors(gfx::Color background, gfx::Color text) {}
+  // Draws the part `visible` of the page (page coordinates) with the page's origin at the
+  // context's origin. Engines that draw nothing leave the context alone.
+  virtual void drawPage(gfx::Context& ctx, const gfx::Rect& visible) {}
+  // A tap at `point` (page coordinates): a link there is followed as a navigation the document
+  // asked for. True when a link was hit.
+  virtual bool tapAt(gfx::Point point) { return false; }
+
+  // --- Which engine a web view gets (process-wide, main thread)
+  // The engine for pages that run scripts (the in-app browser and the bridge pages): the
+  // installed factory's (the window installs the browser engine's), else the headless engine.
+  // Pages without scripts (documents) always get the headless engine, which draws HTML and CSS.
+  static std::unique_ptr<WebEngine> makeScriptingEngine();
+  // Installs the factory (null: back to the headless engine).
+  static void setScriptingEngineFactory(std::function<std::unique_ptr<WebEngine>()> factory);
 
   // --- Request interception (process-wide, main thread)
   static void registerProtocolHandler(const std::shared_ptr<URLProtocolHandler>& handler);
@@ -198,6 +229,8 @@ class HeadlessWebEngine : public WebEngine {
   // Asked before the table and the built-in answers; nullopt passes the script on.
   void setScriptHandler(ScriptHandler handler) { scriptHandler_ = std::move(handler); }
   // Value of "document.body.offsetHeight" (and the content height).
+  // Value of "document.body.offsetHeight" (and the content height) in place of the laid-out
+  // page's height; a negative height goes back to the page's own.
   void setBodyOffsetHeight(double height) { bodyHeight_ = height; }
   const std::vector<std::string>& evaluatedScripts() const { return scripts_; }
 
@@ -237,9 +270,15 @@ class HeadlessWebEngine : public WebEngine {
   URLRequest currentRequest() const override;
   URLRequest committedRequest() const override { return shown_; }
   double estimatedProgress() const override { return progress_; }
-  double contentHeight() const override { return bodyHeight_; }
+  double contentHeight() const override;
   std::string evaluateJavaScript(const std::string& script) override;
   void evaluateJavaScriptAsync(const std::string& script, EvaluateCompletion completion) override;
+  void setViewportSize(gfx::Size size) override;
+  void setPageColors(gfx::Color background, gfx::Color text) override;
+  void drawPage(gfx::Context& ctx, const gfx::Rect& visible) override;
+  bool tapAt(gfx::Point point) override;
+  // The laid-out page shown (null before the first page, or for a page that is no HTML).
+  gfx::HtmlDocument* document() const { return document_.get(); }
 
  private:
   struct HistoryItem {
@@ -261,7 +300,9 @@ class HeadlessWebEngine : public WebEngine {
   void answer(std::optional<URLResponse> response, std::optional<WebError> error);
   void redirect(const std::string& location);
   void stopProtocolLoad();
-  void finish(const std::string& html);
+  void finish(const std::string& html, const std::string& mimeType = "text/html");
+  void makeDocument(const std::string& mimeType);
+  gfx::HtmlDocument* laidOutDocument() const;
   void fail(const WebError& error);
   void setProgress(double p);
   void navigateHistory(long target);
@@ -282,7 +323,14 @@ class HeadlessWebEngine : public WebEngine {
   bool loading_ = false;
   bool autoComplete_ = true;
   double progress_ = 0;
-  double bodyHeight_ = 0;
+  double bodyHeight_ = -1;
+  std::unique_ptr<gfx::HtmlDocument> document_;
+  std::string documentMime_;
+  uint64_t documentSerial_ = 0;
+  std::map<std::string, gfx::Image> pictures_;  // the shown page's, by address
+  gfx::Size viewport_{375, 667};
+  gfx::Color pageBackground_{0, 0, 0, 0};
+  gfx::Color pageText_{0.13, 0.13, 0.13, 1};
   uint64_t generation_ = 0;
   std::shared_ptr<URLProtocolLoad> protocolLoad_;  // the pending load's, while a handler works
   std::vector<std::shared_ptr<URLProtocolLoad>> resourceLoads_;

@@ -2,20 +2,102 @@
 
 #include <algorithm>
 
+#include "Graphics/Context.h"
+#include "UIKit/TapGestureRecognizer.h"
+
 namespace ui {
+
+// The scroll view of a web view: its page view follows the visible part as it scrolls.
+class WebScrollView : public ScrollView {
+ public:
+  WebScrollView(const gfx::Rect& frame, WebView* owner) : ScrollView(frame), owner_(owner) {}
+  WebView* owner_;
+
+ protected:
+  void contentOffsetDidChange() override {
+    if (owner_) owner_->updatePageView();
+  }
+};
+
+// Shows the visible part of the engine's page.
+class WebPageView : public View {
+ public:
+  explicit WebPageView(WebView* owner) : owner_(owner) {
+    setUserInteractionEnabled(true);
+    setContentMode(ContentMode::Redraw);
+  }
+  WebView* owner_;
+
+  void drawRect(gfx::Context& ctx, const gfx::Rect&) override {
+    if (!owner_) return;
+    const gfx::Rect visible = frame();
+    owner_->applyThemeColors();
+    ctx.save();
+    ctx.translate(-visible.x(), -visible.y());
+    owner_->engine_->drawPage(ctx, visible);
+    ctx.restore();
+  }
+};
+
+namespace web_view_detail {
+gfx::Color pageTextFor(gfx::Color background) {
+  const double luma = 0.299 * background.r + 0.587 * background.g + 0.114 * background.b;
+  return background.a > 0.5 && luma < 0.5 ? gfx::Color{0.88, 0.88, 0.88, 1} : gfx::Color{0.13, 0.13, 0.13, 1};
+}
+}  // namespace web_view_detail
 
 void registerUIKitWebClasses(fnd::ClassRegistry& r) { r.add<WebView, View>(); }
 
 WebView::WebView(const gfx::Rect& frame, std::unique_ptr<WebEngine> engine)
     : View(frame), engine_(engine ? std::move(engine) : std::make_unique<HeadlessWebEngine>()) {
   engine_->setClient(this);
-  scrollView_ = std::make_shared<ScrollView>(gfx::Rect{{0, 0}, frame.size});
+  scrollView_ = std::make_shared<WebScrollView>(gfx::Rect{{0, 0}, frame.size}, this);
   addSubview(scrollView_);
+  auto page = std::make_shared<WebPageView>(this);
+  pageView_ = page;
+  scrollView_->addSubview(page);
+  auto tap = std::make_shared<TapGestureRecognizer>([this](GestureRecognizer& g) {
+    if (g.state() == GestureRecognizerState::Ended) {
+      engine_->tapAt(g.locationInView(scrollView_.get()));
+    }
+  });
+  tap->setCancelsTouchesInView(false);
+  addGestureRecognizer(*page, tap);
+  engine_->setViewportSize(frame.size);
 }
 
 WebView::~WebView() {
-  // The engine may still hold queued completions; they must not reach a destroyed view.
+  // The engine may still hold queued completions; they must not reach a destroyed view. The
+  // scroll and page views may outlive this view (someone may hold them).
   engine_->setClient(nullptr);
+  static_cast<WebScrollView&>(*scrollView_).owner_ = nullptr;
+  static_cast<WebPageView&>(*pageView_).owner_ = nullptr;
+}
+
+void WebView::setBackgroundColor(gfx::Color color) {
+  View::setBackgroundColor(color);
+  pageView_->setNeedsDisplay();
+}
+
+void WebView::applyThemeColors() {
+  // A clear web view shows what lies behind it; its text takes the colour that reads there.
+  const gfx::Color own = backgroundColor();
+  gfx::Color behind = own;
+  for (ViewPtr v = superview(); behind.a < 0.5 && v; v = v->superview()) {
+    if (v->backgroundColor().a >= 0.5) behind = v->backgroundColor();
+  }
+  engine_->setPageColors(own, web_view_detail::pageTextFor(behind));
+}
+
+void WebView::updatePageView() {
+  const gfx::Rect visible{scrollView_->contentOffset(), scrollView_->bounds().size};
+  if (pageView_->frame() != visible) pageView_->setFrame(visible);
+  pageView_->setNeedsDisplay();
+}
+
+void WebView::engineDidChangeContent() {
+  updateContentSize();
+  pageView_->setNeedsDisplay();
 }
 
 void WebView::loadRequest(const std::string& url, const std::map<std::string, std::string>& headers,
@@ -30,7 +112,9 @@ void WebView::loadRequest(const std::string& url, const std::map<std::string, st
 
 void WebView::layoutSubviews() {
   scrollView_->setFrame(gfx::Rect{{0, 0}, bounds().size});
+  engine_->setViewportSize(bounds().size);
   updateContentSize();
+  updatePageView();
 }
 
 void WebView::updateContentSize() {
@@ -49,6 +133,7 @@ void WebView::engineDidStartLoad() {
 
 void WebView::engineDidFinishLoad() {
   updateContentSize();
+  pageView_->setNeedsDisplay();
   if (auto d = delegate()) d->webViewDidFinishLoad(*this);
 }
 

@@ -11,7 +11,12 @@
 // load fails with kWebErrorCancelled.
 //
 // The page scrolls in the web view's own ScrollView (scrollView()); after a finished load its
-// content height follows the engine's content height.
+// content height follows the engine's content height. An engine that draws its page (the
+// headless engine lays out and draws HTML with CSS) is drawn in a page view that covers the
+// visible part of the scroll view and redraws as it scrolls; a tap on a link there is offered to
+// the delegate as a navigation the document asked for. The page's background is the web view's
+// background colour (a clear web view shows what lies behind it) and its text colour reads on
+// it, or on the first opaque view behind (light text on a dark background).
 
 #include <functional>
 #include <memory>
@@ -92,17 +97,24 @@ class WebView : public View, private WebEngineClient {
   void setProgressHandler(std::function<void(double)> handler) { progressHandler_ = std::move(handler); }
 
   void layoutSubviews() override;
+  void setBackgroundColor(gfx::Color color) override;
 
  private:
+  friend class WebPageView;
+  friend class WebScrollView;
   bool engineShouldStartLoad(const URLRequest& request, WebNavigationType type) override;
   void engineDidStartLoad() override;
   void engineDidFinishLoad() override;
   void engineDidFailLoad(const WebError& error) override;
   void engineDidChangeProgress(double progress) override;
+  void engineDidChangeContent() override;
+  void applyThemeColors();
   void updateContentSize();
+  void updatePageView();
 
   std::unique_ptr<WebEngine> engine_;
   std::shared_ptr<ScrollView> scrollView_;
+  std::shared_ptr<View> pageView_;  // a WebPageView
   std::weak_ptr<WebViewDelegate> delegate_;
   std::function<void(double)> progressHandler_;
   bool scalesPageToFit_ = false;

@@ -75,7 +75,7 @@ std::shared_ptr<YRKCommonWebView> YRKCommonWebView::create(const gfx::Rect& fram
 }
 
 YRKCommonWebView::YRKCommonWebView(const gfx::Rect& frame, std::unique_ptr<ui::WebEngine> engine)
-    : ui::WebView(frame, std::move(engine)) {}
+    : ui::WebView(frame, engine ? std::move(engine) : ui::WebEngine::makeScriptingEngine()) {}
 
 void YRKCommonWebView::finishSetUp() {
   auto self = sharedAs<YRKCommonWebView>();

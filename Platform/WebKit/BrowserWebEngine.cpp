@@ -1,0 +1,481 @@
+#include "WebKit/BrowserWebEngine.h"
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "Foundation/Dispatch.h"
+#include "Graphics/Context.h"
+
+namespace ui {
+
+namespace browser_web_engine_detail {
+
+std::string schemeOf(const std::string& url) {
+  const size_t colon = url.find(':');
+  if (colon == std::string::npos || colon == 0) return "";
+  std::string s = url.substr(0, colon);
+  for (char c : s) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return "";
+  }
+  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+WebNavigationType typeOf(WebKitNavigationType t) {
+  switch (t) {
+    case WEBKIT_NAVIGATION_TYPE_LINK_CLICKED: return WebNavigationType::LinkClicked;
+    case WEBKIT_NAVIGATION_TYPE_FORM_SUBMITTED: return WebNavigationType::FormSubmitted;
+    case WEBKIT_NAVIGATION_TYPE_BACK_FORWARD: return WebNavigationType::BackForward;
+    case WEBKIT_NAVIGATION_TYPE_RELOAD: return WebNavigationType::Reload;
+    case WEBKIT_NAVIGATION_TYPE_FORM_RESUBMITTED: return WebNavigationType::FormResubmitted;
+    default: return WebNavigationType::Other;
+  }
+}
+
+bool gtkStarted() {
+  static const bool started = [] {
+    // Pages are drawn offscreen; the GPU path of the engine cannot be read back there.
+    setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 0);
+    setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 0);
+    return gtk_init_check(nullptr, nullptr) != FALSE;
+  }();
+  return started;
+}
+
+}  // namespace browser_web_engine_detail
+
+namespace bwe = browser_web_engine_detail;
+
+struct BrowserWebEngine::Impl {
+  BrowserWebEngine* owner = nullptr;
+  Options options;
+  WebKitWebsiteDataManager* data = nullptr;
+  WebKitWebContext* context = nullptr;
+  GtkWidget* window = nullptr;  // GtkOffscreenWindow
+  WebKitWebView* view = nullptr;
+  gfx::Size viewport{375, 667};
+  URLRequest pending;      // the load under way (or last asked for)
+  bool appLoad = false;    // the next main-frame navigation is the application's own load
+  bool loading = false;
+  bool timedOut = false;
+  uint64_t generation = 0;
+  guint timeoutSource = 0;
+  double scrolledTo = 0;
+  std::string documentUrl;  // the main frame's document whose scripts run now
+  std::shared_ptr<int> alive = std::make_shared<int>(0);
+
+  void cancelTimeout() {
+    if (timeoutSource) g_source_remove(timeoutSource);
+    timeoutSource = 0;
+  }
+
+  void armTimeout(double seconds) {
+    cancelTimeout();
+    if (seconds <= 0) return;
+    timeoutSource = g_timeout_add(guint(seconds * 1000), &Impl::onTimeout, this);
+  }
+
+  static gboolean onTimeout(gpointer data) {
+    auto* self = static_cast<Impl*>(data);
+    self->timeoutSource = 0;
+    if (self->loading) {
+      self->timedOut = true;
+      webkit_web_view_stop_loading(self->view);
+      self->reportFailure(kWebErrorTimedOut, "The request timed out.", self->pending.url);
+    }
+    return G_SOURCE_REMOVE;
+  }
+
+  void reportFailure(int code, const std::string& text, const std::string& url) {
+    loading = false;
+    cancelTimeout();
+    WebError e;
+    e.code = code;
+    e.description = text;
+    e.failingURL = url;
+    if (owner->client_) owner->client_->engineDidFailLoad(e);
+  }
+
+  // --- Navigation decisions
+  static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                 gpointer data) {
+    auto* self = static_cast<Impl*>(data);
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+      webkit_policy_decision_use(decision);
+      return TRUE;
+    }
+    auto* nav = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(nav);
+    WebKitURIRequest* req = webkit_navigation_action_get_request(action);
+    URLRequest request;
+    request.url = webkit_uri_request_get_uri(req) ? webkit_uri_request_get_uri(req) : "";
+    // The engine does not tell which frame navigates. A new window opens nowhere, and an address
+    // of the application's schemes that no handler loads is a bridge call (made from an embedded
+    // frame): both are offered as navigations of an embedded frame, every other as the main
+    // frame's (an iframe's own http load is offered so too).
+    const gchar* frameName = webkit_navigation_action_get_frame_name(action);
+    const std::string scheme = bwe::schemeOf(request.url);
+    const bool bridgeCall = self->options.appSchemes.count(scheme) > 0 && !WebEngine::protocolHandlerFor(request);
+    request.isMainFrame =
+        type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && (!frameName || !*frameName) && !bridgeCall;
+    const bool own = self->appLoad && request.isMainFrame;
+    if (own) {
+      request = self->pending;
+      self->appLoad = false;
+    } else {
+      request.fromDocument = true;
+      request.sourceUrl = self->documentUrl;
+    }
+    const WebNavigationType navType = bwe::typeOf(webkit_navigation_action_get_navigation_type(action));
+    bool allowed = self->owner->isLoadableURL(request.url);
+    if (allowed && !own && self->owner->client_) allowed = self->owner->client_->engineShouldStartLoad(request, navType);
+    if (!allowed || type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+    }
+    if (request.isMainFrame && !own) self->pending = request;
+    webkit_policy_decision_use(decision);
+    return TRUE;
+  }
+
+  static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+    auto* self = static_cast<Impl*>(data);
+    auto* client = self->owner->client_;
+    switch (event) {
+      case WEBKIT_LOAD_STARTED:
+        self->loading = true;
+        self->timedOut = false;
+        self->armTimeout(self->pending.timeoutInterval);
+        if (client) client->engineDidStartLoad();
+        break;
+      case WEBKIT_LOAD_COMMITTED:
+        // From here on the new document's scripts run: what they ask for is theirs.
+        if (const gchar* uri = webkit_web_view_get_uri(view)) self->documentUrl = uri;
+        break;
+      case WEBKIT_LOAD_FINISHED: {
+        if (!self->loading) break;  // failed or timed out before
+        self->loading = false;
+        self->cancelTimeout();
+        URLRequest shown = self->pending;
+        if (const gchar* uri = webkit_web_view_get_uri(view)) shown.url = uri;
+        self->owner->committed_ = shown;
+        self->scrolledTo = 0;
+        self->measure();
+        if (client) client->engineDidFinishLoad();
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  static gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer data) {
+    auto* self = static_cast<Impl*>(data);
+    if (!self->loading) return TRUE;  // already reported (time-out)
+    int code = kWebErrorCannotFindHost;
+    if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED)) code = kWebErrorCancelled;
+    else if (g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE)) code = kWebErrorCancelled;
+    self->reportFailure(code, error ? error->message : "load failed", uri ? uri : "");
+    return TRUE;
+  }
+
+  // The offscreen window drew: the view tree shows the new picture.
+  static gboolean onDamage(GtkWidget*, GdkEvent*, gpointer data) {
+    auto* self = static_cast<Impl*>(data);
+    if (self->owner->client_) self->owner->client_->engineDidChangeContent();
+    return FALSE;
+  }
+
+  static void onProgress(GObject*, GParamSpec*, gpointer data) {
+    auto* self = static_cast<Impl*>(data);
+    if (self->owner->client_) self->owner->client_->engineDidChangeProgress(webkit_web_view_get_estimated_load_progress(self->view));
+  }
+
+  // The page's height, read after every finished load.
+  void measure() {
+    std::weak_ptr<int> weak = alive;
+    evaluate("Math.max(document.documentElement.scrollHeight, document.body ? document.body.scrollHeight : 0)",
+             [this, weak](const std::string& value, const std::optional<WebError>& error) {
+               if (weak.expired() || error) return;
+               contentHeight(std::atof(value.c_str()));
+             });
+  }
+  void contentHeight(double h) {
+    if (h == owner->contentHeight_) return;
+    owner->contentHeight_ = h;
+    if (owner->client_) owner->client_->engineDidChangeContent();
+  }
+
+  struct Evaluation {
+    std::weak_ptr<int> alive;
+    EvaluateCompletion done;
+  };
+
+  void evaluate(const std::string& script, EvaluateCompletion done) {
+    auto* call = new Evaluation{alive, std::move(done)};
+    webkit_web_view_evaluate_javascript(view, script.c_str(), gssize(script.size()), nullptr, nullptr, nullptr,
+                                        &Impl::onEvaluated, call);
+  }
+
+  static void onEvaluated(GObject* object, GAsyncResult* result, gpointer data) {
+    std::unique_ptr<Evaluation> call(static_cast<Evaluation*>(data));
+    GError* error = nullptr;
+    JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(object), result, &error);
+    std::string text;
+    std::optional<WebError> failure;
+    if (!value) {
+      failure = WebError{};
+      failure->domain = "WebKitErrorDomain";
+      failure->code = kWebErrorJavaScript;
+      failure->description = error ? error->message : "A JavaScript exception occurred";
+    } else {
+      if (!jsc_value_is_undefined(value) && !jsc_value_is_null(value)) {
+        gchar* s = jsc_value_to_string(value);
+        if (s) text = s;
+        g_free(s);
+      }
+      g_object_unref(value);
+    }
+    if (error) g_error_free(error);
+    if (call->alive.expired() || !call->done) return;
+    call->done(text, failure);
+  }
+
+  // --- The application's schemes: answered by the URL protocol handlers
+  struct SchemeLoad {
+    WebKitURISchemeRequest* request;
+    std::shared_ptr<URLProtocolLoad> load;
+  };
+
+  static void onSchemeRequest(WebKitURISchemeRequest* schemeRequest, gpointer) {
+    URLRequest request;
+    request.url = webkit_uri_scheme_request_get_uri(schemeRequest);
+    auto fail = [schemeRequest](const std::string& text) {
+      GError* e = g_error_new_literal(g_quark_from_static_string("quillon-web"), 1, text.c_str());
+      webkit_uri_scheme_request_finish_error(schemeRequest, e);
+      g_error_free(e);
+    };
+    auto handler = WebEngine::protocolHandlerFor(request);
+    if (!handler) {
+      fail("no handler answers " + request.url);
+      return;
+    }
+    g_object_ref(schemeRequest);
+    handler->startLoadingAsync(request, [schemeRequest, fail](std::optional<URLResponse> response,
+                                                              std::optional<WebError> error) {
+      if (error || !response) {
+        fail(error ? error->description : "no answer");
+      } else {
+        const std::string& body = response->body;
+        GInputStream* stream = g_memory_input_stream_new_from_data(g_memdup2(body.data(), body.size()),
+                                                                   gssize(body.size()), g_free);
+        webkit_uri_scheme_request_finish(schemeRequest, stream, gint64(body.size()), response->mimeType.c_str());
+        g_object_unref(stream);
+      }
+      g_object_unref(schemeRequest);
+    });
+  }
+};
+
+bool BrowserWebEngine::isAvailable() {
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!display || !*display) && (!wayland || !*wayland)) return false;
+  return bwe::gtkStarted();
+}
+
+bool BrowserWebEngine::pumpEvents() {
+  bool any = false;
+  for (int i = 0; i < 1000 && g_main_context_pending(nullptr); ++i) {
+    g_main_context_iteration(nullptr, FALSE);
+    any = true;
+  }
+  return any;
+}
+
+BrowserWebEngine::BrowserWebEngine(Options options) : impl_(std::make_unique<Impl>()) {
+  impl_->owner = this;
+  impl_->options = std::move(options);
+  bwe::gtkStarted();
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(impl_->options.dataFolder) / "WebKit";
+  std::error_code ec;
+  fs::create_directories(root / "data", ec);
+  fs::create_directories(root / "cache", ec);
+  impl_->data = webkit_website_data_manager_new("base-data-directory", (root / "data").c_str(), "base-cache-directory",
+                                                (root / "cache").c_str(), nullptr);
+  webkit_cookie_manager_set_persistent_storage(webkit_website_data_manager_get_cookie_manager(impl_->data),
+                                               (root / "data" / "cookies.sqlite").c_str(),
+                                               WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+  impl_->context = webkit_web_context_new_with_website_data_manager(impl_->data);
+  webkit_web_context_set_cache_model(impl_->context, WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
+  for (const auto& scheme : impl_->options.appSchemes) {
+    webkit_web_context_register_uri_scheme(impl_->context, scheme.c_str(), &Impl::onSchemeRequest, nullptr, nullptr);
+  }
+  impl_->view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(impl_->context));
+  WebKitSettings* settings = webkit_web_view_get_settings(impl_->view);
+  webkit_settings_set_allow_file_access_from_file_urls(settings, FALSE);
+  webkit_settings_set_allow_universal_access_from_file_urls(settings, FALSE);
+  webkit_settings_set_enable_developer_extras(settings, FALSE);
+  webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+  webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  g_signal_connect(impl_->view, "decide-policy", G_CALLBACK(&Impl::onDecidePolicy), impl_.get());
+  g_signal_connect(impl_->view, "load-changed", G_CALLBACK(&Impl::onLoadChanged), impl_.get());
+  g_signal_connect(impl_->view, "load-failed", G_CALLBACK(&Impl::onLoadFailed), impl_.get());
+  g_signal_connect(impl_->view, "notify::estimated-load-progress", G_CALLBACK(&Impl::onProgress), impl_.get());
+  impl_->window = gtk_offscreen_window_new();
+  gtk_window_set_default_size(GTK_WINDOW(impl_->window), int(impl_->viewport.width), int(impl_->viewport.height));
+  gtk_container_add(GTK_CONTAINER(impl_->window), GTK_WIDGET(impl_->view));
+  g_signal_connect(impl_->window, "damage-event", G_CALLBACK(&Impl::onDamage), impl_.get());
+  gtk_widget_show_all(impl_->window);
+  keepPumping();
+}
+
+void BrowserWebEngine::keepPumping() {
+  // From the first engine on, the main queue runs the GLib work every few milliseconds.
+  static bool pumping = false;
+  if (pumping) return;
+  pumping = true;
+  struct Pump {
+    static void tick() {
+      pumpEvents();
+      fnd::DispatchQueue::mainQueue().after(0.008, [] { tick(); });
+    }
+  };
+  Pump::tick();
+}
+
+BrowserWebEngine::~BrowserWebEngine() {
+  impl_->alive.reset();
+  impl_->cancelTimeout();
+  g_signal_handlers_disconnect_by_data(impl_->view, impl_.get());
+  g_signal_handlers_disconnect_by_data(impl_->window, impl_.get());
+  gtk_widget_destroy(impl_->window);
+  g_object_unref(impl_->context);
+  g_object_unref(impl_->data);
+}
+
+bool BrowserWebEngine::isLoadableURL(const std::string& url) const {
+  if (url == "about:blank") return true;
+  const std::string scheme = bwe::schemeOf(url);
+  return scheme == "http" || scheme == "https" || impl_->options.appSchemes.count(scheme) > 0;
+}
+
+void BrowserWebEngine::loadRequest(const URLRequest& request) {
+  if (client_ && !client_->engineShouldStartLoad(request, WebNavigationType::Other)) return;
+  if (!isLoadableURL(request.url)) {
+    impl_->pending = request;
+    impl_->reportFailure(kWebErrorBadURL, "This address cannot be opened here.", request.url);
+    return;
+  }
+  impl_->pending = request;
+  impl_->appLoad = true;
+  WebKitURIRequest* req = webkit_uri_request_new(request.url.c_str());
+  SoupMessageHeaders* headers = webkit_uri_request_get_http_headers(req);
+  for (const auto& [name, value] : request.headers) {
+    if (headers) soup_message_headers_replace(headers, name.c_str(), value.c_str());
+  }
+  webkit_web_view_load_request(impl_->view, req);
+  g_object_unref(req);
+}
+
+void BrowserWebEngine::loadHTMLString(const std::string& html, const std::string& baseURL) {
+  URLRequest request;
+  request.url = baseURL.empty() ? "about:blank" : baseURL;
+  if (client_ && !client_->engineShouldStartLoad(request, WebNavigationType::Other)) return;
+  impl_->pending = request;
+  impl_->appLoad = true;
+  webkit_web_view_load_html(impl_->view, html.c_str(), baseURL.empty() ? nullptr : baseURL.c_str());
+}
+
+void BrowserWebEngine::reload() {
+  if (client_ && !client_->engineShouldStartLoad(committed_, WebNavigationType::Reload)) return;
+  impl_->pending = committed_;
+  impl_->appLoad = true;
+  webkit_web_view_reload(impl_->view);
+}
+
+void BrowserWebEngine::stopLoading() {
+  if (!impl_->loading) return;
+  webkit_web_view_stop_loading(impl_->view);
+}
+
+bool BrowserWebEngine::isLoading() const { return impl_->loading; }
+bool BrowserWebEngine::canGoBack() const { return webkit_web_view_can_go_back(impl_->view); }
+bool BrowserWebEngine::canGoForward() const { return webkit_web_view_can_go_forward(impl_->view); }
+
+void BrowserWebEngine::goBack() {
+  impl_->appLoad = true;
+  webkit_web_view_go_back(impl_->view);
+}
+
+void BrowserWebEngine::goForward() {
+  impl_->appLoad = true;
+  webkit_web_view_go_forward(impl_->view);
+}
+
+URLRequest BrowserWebEngine::currentRequest() const { return impl_->loading ? impl_->pending : committed_; }
+
+double BrowserWebEngine::estimatedProgress() const {
+  return impl_->loading ? webkit_web_view_get_estimated_load_progress(impl_->view) : 1.0;
+}
+
+std::string BrowserWebEngine::evaluateJavaScript(const std::string& script) {
+  auto state = std::make_shared<std::pair<bool, std::string>>(false, "");
+  impl_->evaluate(script, [state](const std::string& value, const std::optional<WebError>&) {
+    state->first = true;
+    state->second = value;
+  });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!state->first && std::chrono::steady_clock::now() < deadline) g_main_context_iteration(nullptr, TRUE);
+  return state->second;
+}
+
+void BrowserWebEngine::evaluateJavaScriptAsync(const std::string& script, EvaluateCompletion completion) {
+  impl_->evaluate(script, [completion = std::move(completion)](const std::string& value,
+                                                               const std::optional<WebError>& error) {
+    if (!completion) return;
+    // Answered on the main queue, as the other engines answer.
+    fnd::DispatchQueue::mainQueue().async([completion, value, error] { completion(value, error); });
+  });
+}
+
+void BrowserWebEngine::setViewportSize(gfx::Size size) {
+  if (size.width <= 0 || size.height <= 0 || size == impl_->viewport) return;
+  impl_->viewport = size;
+  gtk_window_resize(GTK_WINDOW(impl_->window), int(size.width), int(size.height));
+  gtk_widget_set_size_request(GTK_WIDGET(impl_->view), int(size.width), int(size.height));
+}
+
+void BrowserWebEngine::drawPage(gfx::Context& ctx, const gfx::Rect& visible) {
+  // The engine scrolls the page itself; the view tree's offset is handed on.
+  if (visible.y() != impl_->scrolledTo) {
+    impl_->scrolledTo = visible.y();
+    impl_->evaluate("window.scrollTo(0," + std::to_string(long(visible.y())) + ")", nullptr);
+  }
+  cairo_surface_t* surface = gtk_offscreen_window_get_surface(GTK_OFFSCREEN_WINDOW(impl_->window));
+  cairo_t* cr = ctx.native();
+  if (!surface || !cr) return;
+  cairo_save(cr);
+  cairo_set_source_surface(cr, surface, visible.x(), visible.y());
+  cairo_rectangle(cr, visible.x(), visible.y(), visible.width(), visible.height());
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+bool BrowserWebEngine::tapAt(gfx::Point point) {
+  // The tap goes to the element under it as a click (the page's own handlers run).
+  const double x = point.x, y = point.y - impl_->scrolledTo;
+  impl_->evaluate("(function(){var e=document.elementFromPoint(" + std::to_string(x) + "," + std::to_string(y) +
+                      ");if(e){e.click();return true;}return false;})()",
+                  nullptr);
+  return true;
+}
+
+}  // namespace ui

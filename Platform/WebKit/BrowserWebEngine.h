@@ -1,0 +1,81 @@
+#pragma once
+// ui::BrowserWebEngine: a ui::WebEngine on WebKitGTK (4.1), for the in-app browser and the bridge
+// pages of the window: real JavaScript, CSS and pictures, drawn offscreen and shown in the view
+// tree.
+//
+// What it lets a page do:
+//  - Navigations of the main frame and of embedded frames are offered to the client before they
+//    start, as the headless engine offers them (who asked, from which committed document). Only
+//    http(s), about:blank and the application's own schemes (`Options::appSchemes`) may load at
+//    all: anything else (file:, data:, javascript:, unknown schemes) is refused without asking.
+//  - The application's own schemes load through the registered URL protocol handlers (the
+//    interception hook); a scheme no handler answers fails the load.
+//  - Cookies, the cache and every other website data live in `Options::dataFolder` only.
+//  - A load that has not finished within its request's time-out is stopped and fails with
+//    kWebErrorTimedOut.
+//
+// The engine runs on the GLib main context of the main thread: the program's main loop pumps it
+// (pumpEvents), and so do tests waiting on an engine event. It needs a display (GTK is started on
+// the first engine); `isAvailable` says whether one can be made here.
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "UIKit/WebEngine.h"
+
+namespace ui {
+
+class BrowserWebEngine : public WebEngine {
+ public:
+  struct Options {
+    // Website data (cookies, cache, local storage) goes below this folder; required.
+    std::string dataFolder;
+    // Schemes of the application that pages may load and navigate to (lower case).
+    std::set<std::string> appSchemes{"yrk", "yrkapp-js"};
+  };
+
+  // True when GTK can start here (a display is reachable).
+  static bool isAvailable();
+  // Runs the pending GLib work of the main thread (engine events); answers whether any ran.
+  static bool pumpEvents();
+
+  explicit BrowserWebEngine(Options options);
+  ~BrowserWebEngine() override;
+
+  // Whether `url` may load at all (scheme rule above).
+  bool isLoadableURL(const std::string& url) const;
+
+  // --- WebEngine
+  void loadRequest(const URLRequest& request) override;
+  void loadHTMLString(const std::string& html, const std::string& baseURL) override;
+  void reload() override;
+  void stopLoading() override;
+  bool isLoading() const override;
+  bool canGoBack() const override;
+  bool canGoForward() const override;
+  void goBack() override;
+  void goForward() override;
+  URLRequest currentRequest() const override;
+  URLRequest committedRequest() const override { return committed_; }
+  double estimatedProgress() const override;
+  double contentHeight() const override { return contentHeight_; }
+  // Waits (pumping the engine) up to ten seconds for the result.
+  std::string evaluateJavaScript(const std::string& script) override;
+  void evaluateJavaScriptAsync(const std::string& script, EvaluateCompletion completion) override;
+  void setViewportSize(gfx::Size size) override;
+  void drawPage(gfx::Context& ctx, const gfx::Rect& visible) override;
+  bool tapAt(gfx::Point point) override;
+
+  struct Impl;
+
+ private:
+  void keepPumping();
+  std::unique_ptr<Impl> impl_;
+  URLRequest committed_;
+  double contentHeight_ = 0;
+};
+
+}  // namespace ui

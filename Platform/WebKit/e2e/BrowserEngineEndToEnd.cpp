@@ -1,0 +1,234 @@
+// A loopback page in the real browser engine: it calls the bridge through an embedded frame, the
+// application answers through an evaluate call, a picture of the application's own scheme is
+// served by its interception handler, a refused navigation never reaches the server, file: never
+// loads, website data stays in the data folder, and a page that never answers is cut by its
+// time-out. Needs a display (CTest runs it under Xvfb).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Foundation/RunLoop.h"
+#include "Graphics/Context.h"
+#include "HttpServer.h"
+#include "UIKit/WebEngine.h"
+#include "WebKit/BrowserWebEngine.h"
+
+namespace ui {
+namespace BrowserEngineEndToEnd {
+
+using quillon::peers::HttpRequest;
+using quillon::peers::HttpResponse;
+using quillon::peers::HttpServer;
+
+// Runs the engine and the main queue until `done` holds; false after `seconds` (a bound for a
+// loaded machine, not a pace).
+bool waitFor(const std::function<bool()>& done, double seconds = 90) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    const bool engine = BrowserWebEngine::pumpEvents();
+    fnd::RunLoop::main().runUntilIdle();
+    if (!engine) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+struct Client : WebEngineClient {
+  std::vector<URLRequest> offered;
+  std::vector<std::string> events;
+  std::vector<WebError> errors;
+  std::function<bool(const URLRequest&)> decide = [](const URLRequest&) { return true; };
+  int finished = 0;
+  bool engineShouldStartLoad(const URLRequest& request, WebNavigationType) override {
+    offered.push_back(request);
+    return decide(request);
+  }
+  void engineDidStartLoad() override { events.push_back("start"); }
+  void engineDidFinishLoad() override {
+    events.push_back("finish");
+    ++finished;
+  }
+  void engineDidFailLoad(const WebError& e) override {
+    events.push_back("fail:" + std::to_string(e.code));
+    errors.push_back(e);
+  }
+  void engineDidChangeProgress(double) override {}
+};
+
+// The application's picture handler for "yrk://" addresses.
+struct AppSchemeHandler : URLProtocolHandler {
+  std::vector<std::string> asked;
+  bool canHandleRequest(const URLRequest& r) override { return r.url.rfind("yrk://", 0) == 0; }
+  URLResponse startLoading(const URLRequest& r, std::optional<WebError>*) override {
+    asked.push_back(r.url);
+    gfx::Context ctx({3, 2}, 1, true);
+    ctx.setFillColor(gfx::Color::fromRGBHex(0x2d6cdf));
+    ctx.fillRect({0, 0, 3, 2});
+    auto png = ctx.makeImage().pngData();
+    URLResponse response;
+    response.mimeType = "image/png";
+    response.body.assign(png.begin(), png.end());
+    return response;
+  }
+};
+
+const char* kPage = R"HTML(<!DOCTYPE html><html><head><title>bridge</title></head><body>
+<div id="out">waiting</div>
+<img id="pic" src="yrk://pictures/blue.png">
+<script>
+document.cookie = "visit=1; max-age=3600";
+window.bridgeAnswer = function (value) {
+  document.getElementById("out").textContent = value;
+  document.title = "answered " + value;
+};
+var frame = document.createElement("iframe");
+frame.style.display = "none";
+frame.src = "yrkapp-js:getUserInfo?callback=bridgeAnswer";
+document.body.appendChild(frame);
+</script></body></html>)HTML";
+
+class BrowserEngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(BrowserWebEngine::isAvailable()) << "the browser engine needs a display (run under Xvfb)";
+    server = std::make_unique<HttpServer>([this](const HttpRequest& request) {
+      HttpResponse response;
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        targets.push_back(request.target);
+      }
+      if (request.target == "/hang") {
+        std::unique_lock<std::mutex> lock(mutex);
+        released.wait(lock, [this] { return release; });
+        response.closeWithoutAnswer = true;
+        return response;
+      }
+      std::string body = request.target == "/page" ? kPage : "<html><body>other</body></html>";
+      response.headers.push_back({"Content-Type", "text/html; charset=utf-8"});
+      response.body.assign(body.begin(), body.end());
+      return response;
+    });
+    ASSERT_TRUE(server->start(0));
+    base = "http://" + server->address();
+    dataFolder = std::filesystem::path(std::getenv("QUILLON_HOME")) / "browser-data";
+    handler = std::make_shared<AppSchemeHandler>();
+    WebEngine::registerProtocolHandler(handler);
+    BrowserWebEngine::Options options;
+    options.dataFolder = dataFolder.string();
+    engine = std::make_unique<BrowserWebEngine>(options);
+    engine->setClient(&client);
+  }
+  void TearDown() override {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      release = true;
+    }
+    released.notify_all();
+    if (engine) engine->setClient(nullptr);
+    engine.reset();
+    WebEngine::unregisterProtocolHandler(handler);
+    if (server) server->stop();
+  }
+  bool served(const std::string& target) {
+    std::lock_guard<std::mutex> lock(mutex);
+    return std::find(targets.begin(), targets.end(), target) != targets.end();
+  }
+
+  std::mutex mutex;
+  std::condition_variable released;
+  bool release = false;
+  std::vector<std::string> targets;
+  std::unique_ptr<HttpServer> server;
+  std::string base;
+  std::filesystem::path dataFolder;
+  std::shared_ptr<AppSchemeHandler> handler;
+  Client client;
+  std::unique_ptr<BrowserWebEngine> engine;
+};
+
+TEST_F(BrowserEngineTest, BridgeCallIsAnsweredInterceptedPictureLoadsRefusedNavigationNeverLoads) {
+  const std::string page = base + "/page";
+  std::vector<URLRequest> bridgeCalls;
+  client.decide = [&](const URLRequest& r) {
+    if (r.url.rfind("yrkapp-js:", 0) == 0) {
+      bridgeCalls.push_back(r);
+      // The application answers the page through an evaluate call.
+      engine->evaluateJavaScriptAsync("bridgeAnswer('42')", nullptr);
+      return false;
+    }
+    return r.url.find("/forbidden") == std::string::npos;
+  };
+  URLRequest request;
+  request.url = page;
+  engine->loadRequest(request);
+  ASSERT_TRUE(waitFor([&] { return client.finished >= 1 || !client.errors.empty(); }));
+  ASSERT_TRUE(client.errors.empty()) << client.errors[0].description;
+  EXPECT_EQ(engine->committedRequest().url, page);
+
+  // The bridge call came from the page, as an embedded frame's navigation, and was answered.
+  ASSERT_TRUE(waitFor([&] { return engine->evaluateJavaScript("document.title") == "answered 42"; }));
+  ASSERT_EQ(bridgeCalls.size(), 1u);
+  EXPECT_EQ(bridgeCalls[0].url, "yrkapp-js:getUserInfo?callback=bridgeAnswer");
+  EXPECT_TRUE(bridgeCalls[0].fromDocument);
+  EXPECT_FALSE(bridgeCalls[0].isMainFrame);
+  EXPECT_EQ(bridgeCalls[0].sourceUrl, page);
+  EXPECT_EQ(engine->evaluateJavaScript("document.getElementById('out').textContent"), "42");
+
+  // The picture of the application's scheme was served by its handler.
+  ASSERT_TRUE(waitFor([&] { return engine->evaluateJavaScript("document.getElementById('pic').naturalWidth") == "3"; }));
+  EXPECT_EQ(handler->asked, std::vector<std::string>{"yrk://pictures/blue.png"});
+  EXPECT_GT(engine->contentHeight(), 0);
+
+  // A navigation the application refuses never reaches the server; file: is refused without
+  // being offered; the page stays.
+  const size_t offeredBefore = client.offered.size();
+  engine->evaluateJavaScriptAsync("location.href = '" + base + "/forbidden'", nullptr);
+  ASSERT_TRUE(waitFor([&] {
+    for (size_t i = offeredBefore; i < client.offered.size(); ++i) {
+      if (client.offered[i].url.find("/forbidden") != std::string::npos) return true;
+    }
+    return false;
+  }));
+  engine->evaluateJavaScriptAsync("location.href = 'file:///etc/hostname'", nullptr);
+  // A later allowed navigation shows both were decided before it.
+  engine->evaluateJavaScriptAsync("setTimeout(function(){ location.href = '" + base + "/next'; }, 50)", nullptr);
+  ASSERT_TRUE(waitFor([&] { return engine->committedRequest().url == base + "/next"; }));
+  EXPECT_FALSE(served("/forbidden"));
+  for (const auto& r : client.offered) EXPECT_NE(r.url.rfind("file:", 0), 0u) << "file: is never offered";
+  EXPECT_FALSE(engine->isLoadableURL("file:///etc/hostname"));
+  EXPECT_FALSE(engine->isLoadableURL("data:text/html,x"));
+  EXPECT_TRUE(engine->isLoadableURL("about:blank"));
+
+  // Website data lives in the data folder.
+  EXPECT_TRUE(waitFor([&] { return std::filesystem::exists(dataFolder / "WebKit" / "data" / "cookies.sqlite"); }, 30));
+
+  // The page is drawn offscreen into the view tree: its white background, its text.
+  engine->setViewportSize({375, 667});
+  gfx::Context ctx({375, 667}, 1, true);
+  ASSERT_TRUE(waitFor([&] {
+    engine->drawPage(ctx, {0, 0, 375, 667});
+    return ctx.makeImage().colorAt(300, 600) == gfx::Color::white();
+  }));
+  if (const char* out = std::getenv("BROWSER_E2E_PICTURE")) ctx.makeImage().writePng(out);
+}
+
+TEST_F(BrowserEngineTest, APageThatNeverAnswersIsCutByItsTimeOut) {
+  URLRequest request;
+  request.url = base + "/hang";
+  request.timeoutInterval = 1;
+  engine->loadRequest(request);
+  ASSERT_TRUE(waitFor([&] { return !client.errors.empty(); }));
+  EXPECT_EQ(client.errors[0].code, kWebErrorTimedOut);
+  EXPECT_FALSE(engine->isLoading());
+  EXPECT_EQ(client.finished, 0);
+}
+
+}  // namespace BrowserEngineEndToEnd
+}  // namespace ui

@@ -2,6 +2,7 @@
 
 #include "AccountTour.h"
 #include "CMCommonTabBarViewController.h"
+#include "HomeTour.h"
 #include "LeftMenuTour.h"
 #include "MarketTabTour.h"
 #include "RootTabBarTour.h"
@@ -152,6 +153,7 @@ void registerTourSteps() {
   yrk::registerAccountTourSteps(tour);
   yrk::registerMarketTabTourSteps(tour);
   yrk::registerStockPageTourSteps(tour);
+  yrk::registerHomeTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

@@ -216,6 +216,9 @@ void HomeViewController::loadUIData() {
   ad103View_->setDelegate(delegate);
   ad103View_->setHidden(true);
   view()->insertSubviewBelowSubview(ad103View_, tableView_.get());
+  // The slot 114 row's view is made with the page: the table asks no cell of a row 0 high, and
+  // the row has its height only once the slot shows.
+  ad114Cell();
 
   setTitle(kTitle);
   if (auto label = customTitleLabel()) label->setFont(gfx::Font::systemFont(19));

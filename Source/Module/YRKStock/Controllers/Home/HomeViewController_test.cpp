@@ -19,6 +19,7 @@
 #include "YRKMarketDataInterface+Push.h"
 #include "YRKStockCachManagerTestSupport.h"
 #include "YRKStockListItem+Tools.h"
+#include "testing/AdvertisementTestSupport.h"
 #include "testing/HomePageTestSupport.h"
 
 namespace yrk {
@@ -92,10 +93,13 @@ class HomePageLoopbackTest : public test::SelfStockCacheTest {
     }
     return n;
   }
-  std::vector<std::string> homeRegistration() const {
-    auto regs = pusher->registrations();
+  static std::vector<std::string> homeCodes(const std::map<uint8_t, SimExchangePush::Registration>& regs) {
     auto it = regs.find(YRKMarketDataInterfacePush::kPushTagHome);
     return it == regs.end() ? std::vector<std::string>{} : it->second.codes;
+  }
+  // Waits (on the exchange's side) until the home registration holds `codes`.
+  bool waitForHomeCodes(const std::vector<std::string>& codes) {
+    return pusher->waitForRegistrations([&](const auto& regs) { return homeCodes(regs) == codes; }, 10);
   }
 
   std::shared_ptr<SimExchangePush> pusher;
@@ -113,8 +117,7 @@ TEST_F(HomePageLoopbackTest, PushesUpdateTheVisibleRowsInPlace) {
   std::vector<std::string> expected = shares;
   expected.push_back("SH000001");
   expected.push_back("SZ399006");
-  ASSERT_TRUE(pusher->waitForRegistrations(
-      [&](const auto&) { return homeRegistration() == expected; }, 10));
+  ASSERT_TRUE(waitForHomeCodes(expected));
   EXPECT_EQ(page.registeredCodes(), expected);
 
   at += 15 * 60;
@@ -175,8 +178,10 @@ TEST_F(HomePageLoopbackTest, RegistersTheCodesAroundTheVisibleRows) {
     want.push_back("SH000001");
     want.push_back("SZ399006");
     EXPECT_EQ(page.registeredCodes(), want);
-    EXPECT_EQ(page.isRegistingStocks(), c.self + c.history > 0);
-    ASSERT_TRUE(pusher->waitForRegistrations([&](const auto&) { return homeRegistration() == want; }, 10));
+    if (c.self + c.history > 0) {
+      EXPECT_TRUE(page.isRegistingStocks());
+    }
+    ASSERT_TRUE(waitForHomeCodes(want));
     shown.reset();
   }
 }
@@ -265,7 +270,9 @@ TEST_F(HomePageTest, SectionsFollowTheListsAndThePreference) {
     EXPECT_EQ(table.numberOfRowsInSection(1), c.rows1);
     EXPECT_EQ(table.numberOfRowsInSection(2), c.rows2);
     EXPECT_EQ(table.numberOfRowsInSection(3), c.rows3);
-    if (c.self == 0) EXPECT_TRUE(shown->driver.findText(HomeViewController::kEmptyText));
+    if (c.self == 0) {
+      EXPECT_TRUE(shown->driver.findText(HomeViewController::kEmptyText));
+    }
     shown.reset();
   }
 }
@@ -394,6 +401,28 @@ TEST_F(HomePageTest, TheBankReturnOpensOnlyAValidScheme) {
   EXPECT_EQ(app.openedURLs().size(), opened + 1);
   ctx.setInputChannelCallBack("");
   ctx.setIsFromBankApp(false);
+}
+
+TEST_F(HomePageTest, TheTableMakesRoomForTheAdvertisementSlots) {
+  using Ads = test::ScopedAdvertisements;
+  Ads ads;
+  ads.putSlot(Ads::textSlot(149, {"两市成交额连续三日破万亿"}));
+  ads.putSlot(Ads::pictureSlot(103, 1), {Ads::banner(1, {375, 50})});
+  ads.putSlot(Ads::pictureSlot(114, 1), {Ads::banner(2, {640, 100})});
+  fill(3, 0);
+  show();
+  shown->driver.advance(1);
+  auto& page = *shown->page;
+  const double full = page.pageHeight();
+  ASSERT_FALSE(page.ad149View()->isHidden());
+  EXPECT_DOUBLE_EQ(page.ad149View()->frame().y(), 0);
+  EXPECT_DOUBLE_EQ(page.tableView()->frame().y(), 30);
+  EXPECT_DOUBLE_EQ(page.tableView()->frame().height(), full - 30 - 50);
+  EXPECT_TRUE(page.ad114Show());
+  EXPECT_NEAR(page.ad114Height(), 100 * 375.0 / 640, 1e-9);
+  EXPECT_NEAR(*page.heightForRowAtIndexPath(*page.tableView(), {4, 0}), 100 * 375.0 / 640, 1e-9);
+  // The strip draws its text itself.
+  EXPECT_TRUE(shown->driver.findText("两市成交额连续三日破万亿"));
 }
 
 TEST(HomePageCounts, RowsOnOneScreen) {

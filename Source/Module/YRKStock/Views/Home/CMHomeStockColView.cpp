@@ -79,10 +79,14 @@ void CMHomeStockColView::resizeSubviews() {
   newPriceLabel_->setTextColor(color);
   zdLabel_->setTextColor(color);
   nameLabel_->setTextColor(home::themeColor(508));
+  const double w = bounds().width(), h = bounds().height();
+  // Sized from their full places (sizing to fit measures within the current frame).
+  newPriceLabel_->setFrame({0, 7, w, h / 2});
+  nameLabel_->setFrame({3, h / 2 + 6, w / 2, h / 2});
+  zdLabel_->setFrame({w / 2 - 3, h / 2 + 6, w / 2, h / 2});
   newPriceLabel_->sizeToFit();
   nameLabel_->sizeToFit();
   zdLabel_->sizeToFit();
-  const double w = bounds().width(), h = bounds().height();
   newPriceLabel_->setCenter({w / 2, 7 + h / 4});
   const gfx::Rect price = newPriceLabel_->frame();
   gfx::Rect name = nameLabel_->frame();

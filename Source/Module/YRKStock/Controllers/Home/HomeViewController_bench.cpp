@@ -1,7 +1,7 @@
 // A quote push reaching the home tab, on one core: 20 self-stock rows on screen and a pushed
 // packet of their quotes and the two indices (22 rows, the home field mask) handed to the page's
-// data handler as the push module delivers it; the rows take the quotes, the table reloads, and
-// the window is laid out and painted. One iteration is one push applied and redrawn.
+// data handler as the push module delivers it; the rows take the quotes, the table reloads and
+// is laid out, and (argument 1) the whole window is painted. One iteration is one push.
 #include <benchmark/benchmark.h>
 
 #include "Foundation/Clock.h"
@@ -14,7 +14,9 @@
 namespace yrk {
 namespace HomeViewController_bench {
 
+// state.range(0): 1 paints the window after each push, 0 stops at the laid-out rows.
 void PushToTwentyVisibleRows(benchmark::State& state) {
+  const bool paint = state.range(0) != 0;
   fnd::ScopedVirtualClock clock;
   ui::test::Driver driver;
   quillon::peers::SimExchange exchange;
@@ -58,13 +60,13 @@ void PushToTwentyVisibleRows(benchmark::State& state) {
     page->dataHandler()->responseHomeStockPushData(note);
     fnd::RunLoop::main().runUntilIdle(1);
     window->layoutIfNeeded();
-    benchmark::DoNotOptimize(ui::renderToImage(*window, 1));
+    if (paint) benchmark::DoNotOptimize(ui::renderToImage(*window, 1));
   }
   state.counters["rows"] = double(page->tableView()->visibleCells().size());
   ui::setRootViewController(*window, nullptr);
   page.reset();
 }
-BENCHMARK(PushToTwentyVisibleRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PushToTwentyVisibleRows)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace HomeViewController_bench
 }  // namespace yrk

@@ -6,6 +6,8 @@
 #include "CMDodEdarCarouselView.h"
 #include "CMHomeBarView.h"
 #include "CMHomeHotView.h"
+#include "CMHomeNewsCell.h"
+#include "YDGCDetailNewsData.h"
 #include "CMHomeStockColView.h"
 #include "Foundation/Clock.h"
 #include "HomeDataHandler.h"
@@ -282,6 +284,21 @@ TEST_F(HomeViewsTest, HotBarRowsRotationAndStates) {
   HomeViewServices::setShared({});
   EXPECT_EQ(codes, std::vector<std::string>{"a"});
   EXPECT_TRUE(links.empty());
+}
+
+TEST_F(HomeViewsTest, NewsCellShowsTitleAndCounts) {
+  CMHomeNewsCell cell(ui::TableViewCellStyle::Default, "news");
+  auto news = std::make_shared<YDGCDetailNewsData>();
+  news->setTitle(fnd::Value("早盘观察"));
+  news->setRecoverc(fnd::Value("12"));
+  news->setBrowsec(fnd::Value("340"));
+  cell.setData(news);
+  EXPECT_EQ(cell.titleLabel()->text(), "早盘观察");
+  EXPECT_EQ(cell.replayLabel()->text(), "回复：12");
+  EXPECT_EQ(cell.browserLabel()->text(), "浏览：340");
+  cell.setData(std::make_shared<YDGCDetailNewsData>());
+  EXPECT_EQ(cell.replayLabel()->text(), "回复：");
+  EXPECT_EQ(cell.browserLabel()->text(), "浏览：");
 }
 
 }  // namespace HomeViews_test

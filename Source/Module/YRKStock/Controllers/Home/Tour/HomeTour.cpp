@@ -6,7 +6,9 @@
 #include "CMDodEdarCarouselView.h"
 #include "HomeViewController.h"
 #include "StockPageTour.h"
+#include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
+#include "YRKProjectContext.h"
 #include "YRKTrendViewController.h"
 
 namespace yrk {
@@ -85,7 +87,10 @@ void registerHomeTourSteps(YRKTour& tour) {
               walker.pass(0.5);
               walker.driver().rotate(ui::DeviceOrientation::Portrait);
               walker.pass(1);
-              walker.backToStart();
+              // Back to the market list, as the back button does, then over to the home tab.
+              if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler())
+                nav->popToRootViewController(false);
+              walker.pass(0.5);
               return walker.tapRootTab("自选");
             },
             [](YRKTourWalker& walker) -> std::string {

@@ -172,8 +172,14 @@ void HomeViewController::initExtendedData() {
       if (page.isVisible()) page.startCurrentModeTimers();
     });
   });
-  centre.addObserver(self, "kWebSocketStartSucessNoitication", nullptr,
-                     onMain(&HomeViewController::registHomeHotNotify));
+  // A subscription made while the push connection was down never left the device: a new
+  // connection subscribes again.
+  centre.addObserver(self, "kWebSocketStartSucessNoitication", nullptr, [this](const fnd::Notification&) {
+    after(0, [](HomeViewController& page) {
+      page.removeHomeHotNotify();
+      page.registHomeHotNotify();
+    });
+  });
   centre.addObserver(self, "DLUserManagement_GetBrowserTokenSuccessNotification", nullptr,
                      [this](const fnd::Notification&) {
                        after(0, [](HomeViewController& page) {
@@ -263,6 +269,8 @@ void HomeViewController::viewWillAppear(bool animated) {
 void HomeViewController::viewDidAppear(bool animated) {
   YRKStockBaseViewController::viewDidAppear(animated);
   bindNavigationPage(this);
+  // A page that appears with no opening screen on the window has missed its dismissal.
+  if (!isShow_ && !openingScreenShown()) isShow_ = true;
   after(0.1, [](HomeViewController& page) { page.requestData(); });
   firstAppearanceDone_ = true;
   showBackToBankBtn();
@@ -306,6 +314,17 @@ void HomeViewController::handleRefreshBtnPressed(const Sender& sender) {
   const int64_t third = YRKAppContext::sharedInstance().refreshRateForHomeList() / 3;
   if (fnd::Clock::monotonic() - lastRefreshDate_ < double(third)) return;
   requestData();
+}
+
+bool HomeViewController::openingScreenShown() {
+  auto window = view() ? view()->window() : nullptr;
+  if (!window) return true;
+  for (const auto& v : window->subviews()) {
+    if (v->isHidden()) continue;
+    if (v->tag() == kOpeningScreenTag || v->className() == "YRKWelcomeView" || v->className() == "YRKOpenAppAdView")
+      return true;
+  }
+  return false;
 }
 
 void HomeViewController::welcomViewDismiss() {

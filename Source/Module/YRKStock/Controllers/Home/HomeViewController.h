@@ -70,6 +70,7 @@ class HomeViewController : public YRKStockBaseViewController,
   static constexpr double kTotalRefreshSeconds = 60;
   static constexpr double kSortRefreshSeconds = 5;
   static constexpr int64_t kMenuTag = 9199;
+  static constexpr int64_t kOpeningScreenTag = 1236998;
 
   // The lists every new home page reads (null: sharedHomeStockLists()).
   static void setDefaultLists(std::shared_ptr<HomeStockLists> lists);
@@ -123,6 +124,8 @@ class HomeViewController : public YRKStockBaseViewController,
 
   // --- Events
   void welcomViewDismiss();
+  // The opening screen or the first run's introduction is on the window.
+  bool openingScreenShown();
   void connectServerSuccess();
 
   // --- Table

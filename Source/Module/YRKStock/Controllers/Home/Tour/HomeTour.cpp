@@ -9,6 +9,7 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "YRKProjectContext.h"
+#include "YRKStockCachManager.h"
 #include "YRKTrendViewController.h"
 
 namespace yrk {
@@ -82,8 +83,9 @@ void registerHomeTourSteps(YRKTour& tour) {
               d::addedCode() = trend->code();
               walker.driver().rotate(ui::DeviceOrientation::LandscapeLeft);
               walker.pass(1);
-              // A stock that is a self stock already shows "删除自选股" instead.
-              walker.tapText("添加自选股", 2);
+              // A stock that is a self stock already offers "删除自选" instead.
+              if (!YRKStockCachManager::sharedInstance().assertIsSelfStockWith(d::addedCode()))
+                walker.tapIdentifier("trend-self-stock", 3);
               walker.pass(0.5);
               walker.driver().rotate(ui::DeviceOrientation::Portrait);
               walker.pass(1);

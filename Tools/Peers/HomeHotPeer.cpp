@@ -1,8 +1,16 @@
 #include "HomeHotPeer.h"
 
+#include <chrono>
+
 namespace quillon::peers {
 
-HomeHotPeer::HomeHotPeer(WebSocketServer& server) : server_(server) {
+// Versions go on from the peer's start time, so a client that kept the version of an earlier
+// run (or of another peer) still takes this peer's lists.
+HomeHotPeer::HomeHotPeer(WebSocketServer& server)
+    : server_(server),
+      counter_(std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+                   .count()) {
   server_.setAnswerer("/ilvb/tiplist", [this](const WebSocketServer::Command& command) -> std::vector<std::string> {
     auto type = command.query.find("type");
     if (type == command.query.end() || type->second != "home") return {};

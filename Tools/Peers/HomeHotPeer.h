@@ -2,7 +2,7 @@
 // HomeHotPeer: the hot live-room anchors of the home page on the loopback push service.
 //
 // A subscription "/ilvb/tiplist?type=home&sub=1&qid=<qid>&version=<v>" is answered at once with
-// the current list (when there is one): the envelope {"Qid", "Err": 0, "Counter", "Data":
+// the current list (when there is one; versions count on from the peer's start time): the envelope {"Qid", "Err": 0, "Counter", "Data":
 // {"RepDataTipList": {"Version", "ShowType", "Period", "OwnerList": [{"OwnerName",
 // "OwnerAccountImg", "ClickUrl", "Color", "RoomTopic", "RoomOnlineNumber", "OwnerPeriod",
 // "TypeName"}]}}}. show() replaces the list (a new version every time) and pushes it to the

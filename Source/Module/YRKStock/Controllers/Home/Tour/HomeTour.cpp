@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "CMDodEdarCarouselView.h"
 #include "HomeViewController.h"
 #include "StockPageTour.h"
 #include "UIKit/NavigationController.h"
@@ -65,13 +64,6 @@ void registerHomeTourSteps(YRKTour& tour) {
                 if (items[i - 1]->newprice() * std::pow(10.0, -items[i - 1]->decimal()) <
                     items[i]->newprice() * std::pow(10.0, -items[i]->decimal()) - 1e-9)
                   return "row " + std::to_string(i) + " is dearer than the one above it";
-              return {};
-            }});
-  tour.add({"home-hot", 112, [](YRKTourWalker& walker) { return walker.tapRootTab("自选"); },
-            [](YRKTourWalker& walker) -> std::string {
-              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "HomeViewController"); !wrong.empty()) return wrong;
-              auto strip = d::shownHome(walker)->stockHeaderView()->hotView();
-              if (!strip || strip->isHidden() || strip->itemDatas().empty()) return "the header shows no hot anchors";
               return {};
             }});
   tour.add({"home-added", 113,

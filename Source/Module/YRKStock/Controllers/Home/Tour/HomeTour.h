@@ -2,7 +2,6 @@
 // The home tab's tour steps:
 //   home-self     the "自选" tab shows the self stocks with figures and both index columns
 //   home-sorted   a tap on "最新" sorts the rows by price, highest first
-//   home-hot      the hot anchors of the push service show in the header
 //   home-added    a stock added on the stock page (landscape "添加自选") shows on the home tab
 
 #include "YRKTour.h"

@@ -35,6 +35,7 @@
 #include "YRKPriceVolumeViewController.h"
 #include "YRKProjectContext+RedirectFuncExtend.h"
 #include "YRKProjectContext.h"
+#include "HomeViewController.h"
 #include "YRKQuoteMarketFactory.h"
 #include "YRKShellServices.h"
 #include "YRKShellStandIns.h"
@@ -152,6 +153,7 @@ class BrowserCommandServices : public yrk::YRKBrowserCommandServices {
 void registerStandInPages() {
   auto& registry = fnd::ClassRegistry::shared();
   yrk::registerPageClass<yrk::MarketViewController, yrk::YRKStockBaseViewController>(registry);
+  yrk::registerHomePage(registry);
   yrk::registerMarketSubPages(registry);
   yrk::registerRootTabBarClasses(registry);
   yrk::registerLeftMenuClasses(registry);
@@ -228,6 +230,9 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   cacheOptions.user = std::make_shared<yrk::YRKAccountSelfStockUser>();
   yrk::YRKStockCachManager::setSharedOptions(std::move(cacheOptions));
   auto& selfStocks = yrk::YRKStockCachManager::sharedInstance();
+  // The home tab and its header read the same lists.
+  yrk::setSharedHomeStockLists(std::make_shared<yrk::HomeStockListsAdapter<yrk::YRKStockCachManager>>(
+      selfStocks.sharedAs<yrk::YRKStockCachManager>()));
   yrk::YRKSpecialListStockCache::setShared(std::make_shared<yrk::YRKSpecialListSelfStockAdapter>(selfStocks));
   yrk::YRKWKDataProvider::Options watch;
   watch.selfStockCache = std::make_shared<yrk::YRKWatchSelfStockAdapter>(selfStocks);

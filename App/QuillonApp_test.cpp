@@ -308,10 +308,12 @@ TEST_F(QuillonWindowTest, TabsSideMenuLeftMenuAndSettingsWorkByTouch) {
     EXPECT_EQ(rootBar->selectedTabBarIndex(), i);
     auto page = visiblePage();
     ASSERT_TRUE(page);
-    // The market tab is the real page (its bar shows the market segments); the others are
-    // still stand-ins titled after their tab.
+    // The market and home tabs are the real pages (the market's bar shows its segments, the
+    // home page its own title); the others are still stand-ins titled after their tab.
     if (titles[i] == "行情")
       EXPECT_TRUE(std::dynamic_pointer_cast<yrk::MarketViewController>(page)) << page->className();
+    else if (titles[i] == "自选")
+      EXPECT_EQ(page->className(), "HomeViewController");
     else
       EXPECT_EQ(page->title(), titles[i]);
   }

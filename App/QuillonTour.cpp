@@ -2,6 +2,7 @@
 
 #include "AccountTour.h"
 #include "CMCommonTabBarViewController.h"
+#include "HomeTour.h"
 #include "LeftMenuTour.h"
 #include "MarketTabTour.h"
 #include "RootTabBarTour.h"
@@ -154,6 +155,7 @@ void registerTourSteps() {
   yrk::registerMarketTabTourSteps(tour);
   yrk::registerStockPageTourSteps(tour);
   yrk::registerStockSearchTourSteps(tour);
+  yrk::registerHomeTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

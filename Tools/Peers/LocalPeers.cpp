@@ -18,6 +18,7 @@
 #include "SubInterfacePeerAlerts.h"
 #include "SubInterfacePeerSelfStock.h"
 #include "SubInterfacePeerJson.h"
+#include "HomeHotPeer.h"
 #include "WebSocketServer.h"
 
 namespace quillon::peers {
@@ -183,6 +184,9 @@ class PushService : public LocalService {
     server_.setTokenSecret(kAppId, signingKey_, kKeyId);
     if (!server_.start(port)) return false;
     context.pushServer = &server_;
+    // The home page's hot anchors, in its header.
+    if (!homeHot_) homeHot_ = std::make_unique<HomeHotPeer>(server_);
+    homeHot_->show(1, HomeHotPeer::sampleAnchors());
     return true;
   }
   void stop() override { server_.stop(); }
@@ -200,6 +204,7 @@ class PushService : public LocalService {
 
  private:
   WebSocketServer server_;
+  std::unique_ptr<HomeHotPeer> homeHot_;
   std::string signingKey_;
 };
 

@@ -12,7 +12,8 @@
 //             of the left menu, the market menu and the product categories, news documents, the
 //             in-app browser's pages (LocalWebSite)
 //   images    the image server the documents' pictures point at
-//   push      the WebSocket push service, with a signing key of its own for the run
+//   push      the WebSocket push service, with a signing key of its own for the run, and the
+//             home page's hot anchors (HomeHotPeer, shown in the header)
 //   adverts   the advertising services (AdvertisingRun): slots and red points on the market
 //             channel and the push service, pull-down items on the sub-interface channel, a
 //             public message every minute, and the advertisement pictures on a server of their own

@@ -234,6 +234,23 @@ std::map<std::string, fnd::Value> LocalWebSite::standardJson() const {
       {{"data", fnd::Value::dictionary({{"upPull", fnd::Value::array({"下拉即可刷新行情", "行情来自本地模拟交易所",
                                                                       "松开手指，马上刷新"})}})}});
   docs["/wap/data/mobileconfig/yTaiSc.json"] = d::marketMenu();
+  // The home page's market-watch list: a list whose first element holds the entries.
+  {
+    fnd::Value entries = fnd::Value::array();
+    const char* titles[] = {"早盘观察：两市小幅高开，券商板块领涨", "午间复盘：成交放量，科技股分化",
+                            "收盘点评：指数震荡收红，北向资金净流入"};
+    for (int i = 0; i < 3; ++i)
+      entries.append(fnd::Value::dictionary({{"id", std::to_string(365001 + i)},
+                                             {"title", titles[i]},
+                                             {"summary", "本地模拟交易所的盘面要点。"},
+                                             {"url", "/wap/news/365/" + std::to_string(365001 + i) + ".html"},
+                                             {"browsec", std::to_string(1200 + 340 * i)},
+                                             {"recoverc", std::to_string(12 + 5 * i)},
+                                             {"type", "1"},
+                                             {"source", "云澄看盘"}}));
+    docs["/wap/data/365/kanpan.json"] =
+        fnd::Value::array({fnd::Value::dictionary({{"data", entries}, {"columnNextPage", ""}})});
+  }
   if (exchange_) {
     docs["/wap/data/gold/jygz.json"] = d::attentionList(*exchange_);
     docs["/wap/news/xgfx/ns/nstock_80.json"] = d::newStocks();

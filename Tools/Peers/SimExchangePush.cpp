@@ -47,7 +47,7 @@ void writeRow(fnd::Bytes& b, const SimExchange& ex, const SimSecurity& sec, cons
   if (has(0)) wire::putText(b, sec.name);
   if (has(1)) {
     wire::put8(b, marketOf(sec.code));
-    wire::put8(b, wireTypeOf(sec.kind));
+    wire::put8(b, sec.decimal);  // the price decimals, as the product lists carry them
   }
   if (has(2)) wire::put16(b, sec.volumeUnit);
   if (has(3)) i32(sec.circulatedShares() / 10000);

@@ -29,7 +29,7 @@
 // until stopPushing().
 //
 // Row layout under the field mask M (the packet starts with M, a 16-bit 0 and the 16-bit row
-// count): code; bit 0 name; 1 market (1 SH, 2 SZ, else 0) and kind bytes; 2 volume unit;
+// count): code; bit 0 name; 1 market (1 SH, 2 SZ, else 0) and price decimals bytes; 2 volume unit;
 // 3, 4 circulating and total capital in 10^4 shares; 5 previous close; 6 limit up, limit down;
 // 7 previous settlement; 8 previous open interest; 9 time HHMMSS (of the last minute point, so
 // second 0: the quote does not change between points); 10 open; 11 high, low; 12 last;

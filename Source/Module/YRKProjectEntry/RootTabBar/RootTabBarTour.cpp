@@ -9,7 +9,8 @@ struct Section {
   const char* title;
 };
 
-constexpr Section kSections[] = {{"root-self", "自选"}, {"root-news", "资讯"}, {"root-trade", "交易"}, {"root-live", "映台"}};
+// The home tab ("自选") has steps of its own (HomeTour).
+constexpr Section kSections[] = {{"root-news", "资讯"}, {"root-trade", "交易"}, {"root-live", "映台"}};
 
 }  // namespace root_tab_bar_tour_detail
 

@@ -3,8 +3,6 @@
 #include <mutex>
 
 #include "ShellStandInPages.h"
-#include "UIKit/ScrollView.h"
-#include "UIScrollView+LoadingFunc.h"
 #include "YRKAlertAdverView.h"
 
 #include "AdvertisementFactory.h"
@@ -35,42 +33,6 @@ class LiveHomeStandIn : public ShellStandInPage {
     ShellStandInPage::viewWillDisappear(animated);
     YRKAlertAdverView::unRegisteAlertAdver();
   }
-};
-
-// Until the home page comes, its stand-in carries the home list's pull-down advertisement (kind
-// 1) over an empty list, as the page will.
-class HomeStandIn : public ShellStandInPage, public ui::ScrollViewDelegate {
-  FND_CLASS(HomeStandIn)
-
- public:
-  using ShellStandInPage::ShellStandInPage;
-  void loadUIData() override {
-    ShellStandInPage::loadUIData();
-    list_ = std::make_shared<ui::ScrollView>(view()->bounds());
-    list_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
-    list_->setAlwaysBounceVertical(true);
-    list_->setContentSize(view()->bounds().size);
-    list_->setBackgroundColor(gfx::Color::clear());
-    list_->setDelegate(std::dynamic_pointer_cast<ui::ScrollViewDelegate>(shared_from_this()));
-    view()->addSubview(list_);
-    UIScrollView_LoadingFunc::addPullToRefreshWithActionHandler(
-        *list_, [weak = std::weak_ptr<ui::ScrollView>(list_)] {
-          if (auto l = weak.lock()) UIScrollView_LoadingFunc::endRefresh(*l);
-        },
-        0);
-    UIScrollView_LoadingFunc::addAdverViewWithType(*list_, 1);
-  }
-  void scrollViewDidScroll(ui::ScrollView& s) override { UIScrollView_LoadingFunc::loadingScrollViewDidScroll(s); }
-  void scrollViewWillEndDragging(ui::ScrollView& s, gfx::Point v, gfx::Point* target) override {
-    UIScrollView_LoadingFunc::loadingScrollViewWillEndDragging(s, v, target);
-  }
-  void scrollViewDidEndDragging(ui::ScrollView& s, bool) override {
-    UIScrollView_LoadingFunc::loadingScrollViewDidEndDragging(s);
-  }
-  const std::shared_ptr<ui::ScrollView>& list() const { return list_; }
-
- private:
-  std::shared_ptr<ui::ScrollView> list_;
 };
 
 // Puts `Page` under `name` while the page registered there is still the shell's stand-in (with
@@ -110,7 +72,6 @@ void install(fnd::ClassRegistry& registry) {
   registerPageClass<CountMoneyViewController, YRKCommonWebViewController>(registry);
   namespace d = YRKAdvertising_detail;
   d::replaceStandIn<d::LiveHomeStandIn>(registry, "YRKLiveHomeViewController");
-  d::replaceStandIn<d::HomeStandIn>(registry, "HomeViewController");
 }
 
 }  // namespace yrk::YRKAdvertising

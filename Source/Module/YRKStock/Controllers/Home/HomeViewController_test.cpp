@@ -1,0 +1,435 @@
+// The home tab against the simulated exchange on loopback (virtual clock): the rows registered
+// for pushes around the visible ones, pushes updating the visible rows in place, the sort types
+// and their 5-second polling, the 60-second full refresh; and, on lists in memory, the table's
+// sections, the column switch, the hot anchors and the bank-return button.
+#include "HomeViewController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "CMHomeHotView.h"
+#include "CMDodEdarCarouselView.h"
+#include "DLCommonFunc.h"
+#include "SimExchangePush.h"
+#include "UIKit/Application.h"
+#include "UIKit/UITest.h"
+#include "YRKAppContext.h"
+#include "YRKMarketDataInterface+Push.h"
+#include "YRKStockCachManagerTestSupport.h"
+#include "YRKStockListItem+Tools.h"
+#include "testing/AdvertisementTestSupport.h"
+#include "testing/HomePageTestSupport.h"
+
+namespace yrk {
+namespace HomeViewController_test {
+
+using quillon::peers::HomeHotPeer;
+using quillon::peers::SimExchangePush;
+
+// Shows a home page in a navigation controller on a key window (375 x 667).
+struct ShownPage {
+  explicit ShownPage(std::shared_ptr<HomeStockLists> lists) {
+    ui::Screen::setMetrics({375, 667}, 1);
+    HomeViewController::setDefaultLists(std::move(lists));
+    YRKProjectContext::sharedInstance().setShell(shell);
+    window = std::make_shared<ui::Window>();
+    window->makeKeyAndVisible();
+    page = CMViewController::create<HomeViewController>();
+    shell->nav = std::make_shared<ui::NavigationController>(page);
+    ui::setRootViewController(*window, shell->nav);
+    driver.runUntilIdle();
+  }
+  ~ShownPage() {
+    ui::setRootViewController(*window, nullptr);
+    driver.runUntilIdle();
+    shell->nav.reset();
+    page.reset();
+    HomeViewController::setDefaultLists(nullptr);
+    YRKProjectContext::sharedInstance().setShell(nullptr);
+    ui::resetEventDispatch();
+    ui::WindowRegistry::shared().reset();
+  }
+  std::vector<std::string> shownCodes(int64_t section) {
+    std::vector<std::string> codes;
+    auto& table = *page->tableView();
+    for (int64_t r = 0; r < table.numberOfRowsInSection(section); ++r)
+      if (auto cell = std::dynamic_pointer_cast<HomeMatrixCellView>(table.cellForRowAtIndexPath({section, r})))
+        codes.push_back(cell->code());
+    return codes;
+  }
+  std::shared_ptr<test::HomeNavigationShell> shell = std::make_shared<test::HomeNavigationShell>();
+  std::shared_ptr<ui::Window> window;
+  std::shared_ptr<HomeViewController> page;
+  ui::test::Driver driver;
+};
+
+// ---------------------------------------------------------------- loopback
+
+class HomePageLoopbackTest : public test::SelfStockCacheTest {
+ protected:
+  void SetUp() override {
+    test::SelfStockCacheTest::SetUp();
+    pusher = SimExchangePush::install(market, exchange, [this] { return at; });
+    make();
+    lists = std::make_shared<HomeStockListsAdapter<YRKStockCachManager>>(cache);
+  }
+  void TearDown() override {
+    shown.reset();
+    pusher.reset();
+    test::SelfStockCacheTest::TearDown();
+  }
+  void show() { shown = std::make_unique<ShownPage>(lists); }
+  // Quote lists of the home kind (60100) whose codes are the two indices, as the exchange got them.
+  size_t indexListRequests() const {
+    size_t n = 0;
+    for (const auto& p : market.receivedPackets()) {
+      if (p.type != 2955 || p.body.size() < 6) continue;
+      int32_t pos = 0;
+      if (DLCommonFunc::readUnsignedShortNumPpos(p.body, pos) != HomeDataHandler::kListKind) continue;
+      const std::string text(p.body.begin(), p.body.end());
+      if (text.find("SH000001") != std::string::npos && text.find("SZ399006") != std::string::npos) ++n;
+    }
+    return n;
+  }
+  static std::vector<std::string> homeCodes(const std::map<uint8_t, SimExchangePush::Registration>& regs) {
+    auto it = regs.find(YRKMarketDataInterfacePush::kPushTagHome);
+    return it == regs.end() ? std::vector<std::string>{} : it->second.codes;
+  }
+  // Waits (on the exchange's side) until the home registration holds `codes`.
+  bool waitForHomeCodes(const std::vector<std::string>& codes) {
+    return pusher->waitForRegistrations([&](const auto& regs) { return homeCodes(regs) == codes; }, 10);
+  }
+
+  std::shared_ptr<SimExchangePush> pusher;
+  std::shared_ptr<HomeStockLists> lists;
+  std::unique_ptr<ShownPage> shown;
+};
+
+TEST_F(HomePageLoopbackTest, PushesUpdateTheVisibleRowsInPlace) {
+  const auto shares = aShares(4);
+  setSelfList(shares);
+  show();
+  auto& page = *shown->page;
+  EXPECT_EQ(shown->shownCodes(1), shares);
+  page.requestData();
+  std::vector<std::string> expected = shares;
+  expected.push_back("SH000001");
+  expected.push_back("SZ399006");
+  ASSERT_TRUE(waitForHomeCodes(expected));
+  EXPECT_EQ(page.registeredCodes(), expected);
+
+  at += 15 * 60;
+  ASSERT_EQ(pusher->pushOnce(), 1u);
+  ASSERT_TRUE(test::waitUntil([&] { return !page.isStartRefreshStocks(); }));
+  shown->driver.runUntilIdle();
+  for (size_t i = 0; i < shares.size(); ++i) {
+    auto cell = std::dynamic_pointer_cast<HomeMatrixCellView>(page.tableView()->cellForRowAtIndexPath({1, int64_t(i)}));
+    ASSERT_TRUE(cell);
+    const auto want = test::exchangeItem(*exchange, shares[i], at);
+    EXPECT_EQ(cell->priceLabel()->text(), YRKStockListItemTools::getNewPriceString(*want)) << shares[i];
+    EXPECT_EQ(cell->stockData()->newprice(), want->newprice());
+  }
+  // The header's columns took the pushed indices.
+  ASSERT_TRUE(page.stockHeaderView()->shColView()->stock());
+  EXPECT_EQ(page.stockHeaderView()->shColView()->stock()->newprice(), exchange->quote("SH000001", at)->last);
+}
+
+TEST_F(HomePageLoopbackTest, RegistersTheCodesAroundTheVisibleRows) {
+  struct Case {
+    const char* what;
+    size_t self, history;
+    bool firstPushSeen;
+    double tableHeight, offset;
+    std::vector<size_t> selfIndices, historyIndices;
+  };
+  std::vector<size_t> upTo14(14), all5(5);
+  for (size_t i = 0; i < 14; ++i) upTo14[i] = i;
+  for (size_t i = 0; i < 5; ++i) all5[i] = i;
+  std::vector<size_t> eightTo20;
+  for (size_t i = 8; i <= 20; ++i) eightTo20.push_back(i);
+  const Case cases[] = {
+      {"rows 10 to 19 shown after the first push", 30, 0, true, 490, 96 + 10 * 49, eightTo20, {}},
+      {"an estimate before the first push", 20, 0, false, 667, 0, upTo14, {}},
+      {"self and history before the first push", 5, 5, false, 667, 0, all5, all5},
+      {"no rows: only the indices", 0, 0, true, 490, 0, {}, {}},
+  };
+  const auto shares = aShares(40);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::string> self(shares.begin(), shares.begin() + c.self);
+    setSelfList(self);
+    cache->deleteAllHistoryStock();
+    for (size_t i = 0; i < c.history; ++i) cache->addHistoryStock(stock(shares[39 - i], "H"));
+    std::vector<std::string> history;
+    for (const auto& item : cache->homeHistoryStockItemArray()) history.push_back(item->code());
+    show();
+    auto& page = *shown->page;
+    if (c.firstPushSeen) page.didGotPushStocks({});
+    shown->driver.runUntilIdle();
+    page.tableView()->setFrame({0, 0, 375, c.tableHeight});
+    page.tableView()->setContentOffset({0, c.offset});
+    page.tableView()->layoutIfNeeded();
+    page.registerVisibleStocks();
+    std::vector<std::string> want;
+    for (size_t i : c.selfIndices) want.push_back(self[i]);
+    for (size_t i : c.historyIndices) want.push_back(history[i]);
+    want.push_back("SH000001");
+    want.push_back("SZ399006");
+    EXPECT_EQ(page.registeredCodes(), want);
+    if (c.self + c.history > 0) {
+      EXPECT_TRUE(page.isRegistingStocks());
+    }
+    ASSERT_TRUE(waitForHomeCodes(want));
+    shown.reset();
+  }
+}
+
+TEST_F(HomePageLoopbackTest, SortedListsArePolledEveryFiveSecondsAndTheFullRefreshEverySixty) {
+  setSelfList(aShares(3));
+  show();
+  auto& page = *shown->page;
+  auto& driver = shown->driver;
+  // Unsorted: the full refresh ran at the appearance; another connection 10 s later adds none.
+  ASSERT_TRUE(test::waitUntil([&] { return indexListRequests() == 1; }));
+  driver.advance(10);
+  page.connectServerSuccess();
+  driver.advance(1);
+  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.5);
+  EXPECT_EQ(indexListRequests(), 1u);
+  driver.advance(50);
+  ASSERT_TRUE(test::waitUntil([&] { return indexListRequests() == 2; }));
+
+  // Sorted by price: a request at once and every 5 s.
+  auto bar = page.stockHeaderView()->barView();
+  bar->newPriceTapped();
+  EXPECT_EQ(page.sortType(), 1);
+  EXPECT_TRUE(page.hasSortTimer());
+  ASSERT_TRUE(test::waitUntil([&] { return indexListRequests() == 3; }));
+  driver.advance(5);
+  ASSERT_TRUE(test::waitUntil([&] { return indexListRequests() == 4; }));
+  // Cancelling the sort stops the polling and registers the rows again 0.2 s later.
+  bar->cancelSortTapped();
+  EXPECT_FALSE(page.hasSortTimer());
+  driver.advance(5);
+  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.5);
+  EXPECT_EQ(indexListRequests(), 4u);
+  EXPECT_FALSE(page.registeredCodes().empty());
+}
+
+// ---------------------------------------------------------------- lists in memory
+
+class HomePageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock = std::make_unique<fnd::ScopedVirtualClock>();
+    exchange = std::make_shared<quillon::peers::SimExchange>();
+    at = quillon::peers::SimExchange::beijingTime(2024, 3, 13, 10, 15);
+    lists = std::make_shared<test::MemoryHomeLists>();
+  }
+  void TearDown() override {
+    shown.reset();
+    YRKAppContext::sharedInstance().setShowHomeLatest(true);
+    clock.reset();
+  }
+  void fill(size_t self, size_t history) {
+    const auto codes = test::exchangeShares(*exchange, self + history);
+    lists->self.clear();
+    lists->history.clear();
+    for (size_t i = 0; i < self; ++i) lists->self.push_back(test::exchangeItem(*exchange, codes[i], at));
+    for (size_t i = self; i < self + history; ++i) lists->history.push_back(test::exchangeItem(*exchange, codes[i], at));
+  }
+  void show() { shown = std::make_unique<ShownPage>(lists); }
+
+  std::unique_ptr<fnd::ScopedVirtualClock> clock;
+  std::shared_ptr<quillon::peers::SimExchange> exchange;
+  int64_t at = 0;
+  std::shared_ptr<test::MemoryHomeLists> lists;
+  std::unique_ptr<ShownPage> shown;
+};
+
+TEST_F(HomePageTest, SectionsFollowTheListsAndThePreference) {
+  struct Case {
+    const char* what;
+    size_t self, history;
+    bool latest;
+    int64_t rows1, rows2, rows3;
+  };
+  const Case cases[] = {
+      {"nothing: the empty-list cell", 0, 0, true, 1, 0, 0},
+      {"seven history stocks show five", 3, 7, true, 3, 1, 5},
+      {"the preference off hides the history", 3, 7, false, 3, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fill(c.self, c.history);
+    YRKAppContext::sharedInstance().setShowHomeLatest(c.latest);
+    show();
+    auto& table = *shown->page->tableView();
+    EXPECT_EQ(table.numberOfRowsInSection(1), c.rows1);
+    EXPECT_EQ(table.numberOfRowsInSection(2), c.rows2);
+    EXPECT_EQ(table.numberOfRowsInSection(3), c.rows3);
+    if (c.self == 0) {
+      EXPECT_TRUE(shown->driver.findText(HomeViewController::kEmptyText));
+    }
+    shown.reset();
+  }
+}
+
+TEST_F(HomePageTest, TheSixSortTypesOrderTheRows) {
+  fill(8, 0);
+  // One stock without a price falls back to its last close when sorted by price.
+  lists->self[3]->setNewprice(0);
+  show();
+  auto& page = *shown->page;
+  auto bar = page.stockHeaderView()->barView();
+  auto price = [](const YRKStockListItem& i) {
+    return double(i.newprice() != 0 ? i.newprice() : i.lastclose()) / std::pow(10.0, i.decimal());
+  };
+  auto change = [](const YRKStockListItem& i) {
+    return i.newprice() > 0 && i.lastclose() > 0 ? double(i.newprice() - i.lastclose()) / i.lastclose() : 0.0;
+  };
+  auto volume = [](const YRKStockListItem& i) { return double(i.volume()); };
+  struct Case {
+    int32_t type;
+    std::function<double(const YRKStockListItem&)> key;
+    bool descending;
+  };
+  const Case cases[] = {{1, price, true}, {2, price, false}, {3, change, true},
+                        {4, change, false}, {5, volume, true}, {6, volume, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    page.homeBarViewHomeBarType(*bar, c.type);
+    auto want = lists->self;
+    std::stable_sort(want.begin(), want.end(), [&](const auto& a, const auto& b) {
+      return c.descending ? c.key(*a) > c.key(*b) : c.key(*a) < c.key(*b);
+    });
+    std::vector<std::string> wantCodes;
+    for (const auto& i : want) wantCodes.push_back(i->code());
+    EXPECT_EQ(page.selfStockCodeArray(), wantCodes);
+    EXPECT_EQ(shown->shownCodes(1), wantCodes);
+    EXPECT_TRUE(page.inSortState());
+  }
+  // Back to the cache's order.
+  page.homeBarViewHomeBarType(*bar, 0);
+  EXPECT_EQ(page.selfStockCodeArray(), lists->selfStockCodeArray());
+}
+
+TEST_F(HomePageTest, TheColumnSwitchTurnsAChangeSortIntoAVolumeSort) {
+  fill(4, 0);
+  show();
+  auto& page = *shown->page;
+  page.homeBarViewHomeBarType(*page.stockHeaderView()->barView(), 3);
+  auto cell = std::dynamic_pointer_cast<HomeMatrixCellView>(page.tableView()->cellForRowAtIndexPath({1, 0}));
+  ASSERT_TRUE(cell);
+  page.scrollDelayCellClick(*cell);
+  EXPECT_EQ(page.categoryType(), 1);
+  EXPECT_EQ(page.sortType(), 5);
+  EXPECT_EQ(page.stockHeaderView()->barView()->zdLabel()->text(), "成交量");
+  cell = std::dynamic_pointer_cast<HomeMatrixCellView>(page.tableView()->cellForRowAtIndexPath({1, 0}));
+  EXPECT_EQ(cell->percentChgLabel()->currentTitle(), YRKStockListItemTools::getVolString(*cell->stockData()));
+  page.scrollDelayCellClick(*cell);
+  EXPECT_EQ(page.sortType(), 3);
+  EXPECT_EQ(page.stockHeaderView()->barView()->zdLabel()->text(), "涨幅");
+}
+
+TEST_F(HomePageTest, HotAnchorsGoToTheHeaderOrTheFloatingBarByShowType) {
+  fill(3, 0);
+  show();
+  auto& page = *shown->page;
+  const auto anchors = HomeHotPeer::sampleAnchors();
+  page.homeHotViewNotify(test::hotResponse(2, anchors, "v1"));
+  ASSERT_TRUE(page.homeHotView());
+  EXPECT_FALSE(page.homeHotView()->isHidden());
+  EXPECT_EQ(page.homeHotView()->itemCelViews().size(), CMHomeHotView::kMaxRows);
+  EXPECT_TRUE(page.homeHotView()->containMore());
+  // Switching to show type 1 removes the bar and fills the header's strip.
+  page.homeHotViewNotify(test::hotResponse(1, anchors, "v2"));
+  EXPECT_FALSE(page.homeHotView());
+  auto strip = page.stockHeaderView()->hotView();
+  ASSERT_TRUE(strip);
+  EXPECT_FALSE(strip->isHidden());
+  EXPECT_LT(page.stockHeaderView()->capitalButton()->frame().x(), 2 * 375.0 / 3 - 10 + (125.0 + 10) / 2);
+  // Removal hides both.
+  page.removeHomeHotViewNotify(nullptr);
+  EXPECT_TRUE(strip->isHidden());
+  EXPECT_FALSE(page.homeHotView());
+  // An empty list of show type 1 hides the header's anchors too.
+  page.homeHotViewNotify(test::hotResponse(1, anchors, "v3"));
+  page.homeHotViewNotify(test::hotResponse(1, {}, "v4"));
+  EXPECT_TRUE(strip->isHidden());
+}
+
+TEST_F(HomePageTest, TheBankReturnOpensOnlyAValidScheme) {
+  struct Case {
+    const char* scheme;
+    bool valid;
+  };
+  const Case cases[] = {{"bankapp", true},        {"cmb.mobile-2+x", true}, {"", false},
+                        {"1bank", false},         {"bank://evil", false},   {"bank app", false},
+                        {"javascript:alert", false}, {"银行", false}};
+  for (const auto& c : cases) EXPECT_EQ(HomeViewController::isValidCallbackScheme(c.scheme), c.valid) << c.scheme;
+
+  auto& ctx = YRKAppContext::sharedInstance();
+  auto& app = ui::Application::sharedApplication();
+  app.registerInstalledScheme("bankapp");
+  ctx.setInputChannelCallBack("bankapp");
+  ctx.setIsFromBankApp(true);
+  fill(1, 0);
+  show();
+  auto& page = *shown->page;
+  ASSERT_TRUE(page.backToBankBtn());
+  EXPECT_FALSE(page.backToBankBtn()->isHidden());
+  EXPECT_FALSE(ctx.isFromBankApp());
+  const size_t opened = app.openedURLs().size();
+  page.backToBankAction();
+  ASSERT_EQ(app.openedURLs().size(), opened + 1);
+  EXPECT_EQ(app.openedURLs().back(), "bankapp://");
+  // Three seconds later the button slides out and the handle shows.
+  shown->driver.advance(3.5);
+  EXPECT_TRUE(page.backToBankBtn()->isHidden());
+  EXPECT_FALSE(page.foldBackBankBtn()->isHidden());
+  shown.reset();
+
+  // A scheme carrying more than a scheme makes no button and opens nothing.
+  ctx.setInputChannelCallBack("bank://evil");
+  ctx.setIsFromBankApp(true);
+  show();
+  EXPECT_FALSE(shown->page->backToBankBtn());
+  shown->page->backToBankAction();
+  EXPECT_EQ(app.openedURLs().size(), opened + 1);
+  ctx.setInputChannelCallBack("");
+  ctx.setIsFromBankApp(false);
+}
+
+TEST_F(HomePageTest, TheTableMakesRoomForTheAdvertisementSlots) {
+  using Ads = test::ScopedAdvertisements;
+  Ads ads;
+  ads.putSlot(Ads::textSlot(149, {"两市成交额连续三日破万亿"}));
+  ads.putSlot(Ads::pictureSlot(103, 1), {Ads::banner(1, {375, 50})});
+  ads.putSlot(Ads::pictureSlot(114, 1), {Ads::banner(2, {640, 100})});
+  fill(3, 0);
+  show();
+  shown->driver.advance(1);
+  auto& page = *shown->page;
+  const double full = page.pageHeight();
+  ASSERT_FALSE(page.ad149View()->isHidden());
+  EXPECT_DOUBLE_EQ(page.ad149View()->frame().y(), 0);
+  EXPECT_DOUBLE_EQ(page.tableView()->frame().y(), 30);
+  EXPECT_DOUBLE_EQ(page.tableView()->frame().height(), full - 30 - 50);
+  EXPECT_TRUE(page.ad114Show());
+  EXPECT_NEAR(page.ad114Height(), 100 * 375.0 / 640, 1e-9);
+  EXPECT_NEAR(*page.heightForRowAtIndexPath(*page.tableView(), {4, 0}), 100 * 375.0 / 640, 1e-9);
+  // The strip draws its text itself.
+  EXPECT_TRUE(shown->driver.findText("两市成交额连续三日破万亿"));
+}
+
+TEST(HomePageCounts, RowsOnOneScreen) {
+  EXPECT_EQ(HomeViewController::stockCountInOneScreen(667, 49), 13);
+  EXPECT_EQ(HomeViewController::stockCountInOneScreen(300, 49), 10);
+  EXPECT_EQ(HomeViewController::stockCountInOneScreen(736, 56), 13);
+}
+
+}  // namespace HomeViewController_test
+}  // namespace yrk

@@ -1,0 +1,99 @@
+#include "HomeTour.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "HomeViewController.h"
+#include "StockPageTour.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "YRKProjectContext.h"
+#include "YRKStockCachManager.h"
+#include "YRKTrendViewController.h"
+
+namespace yrk {
+
+namespace HomeTour_detail {
+
+std::shared_ptr<HomeViewController> shownHome(YRKTourWalker& walker) {
+  return std::dynamic_pointer_cast<HomeViewController>(walker.page());
+}
+
+// The codes of the self-stock rows on show, in order.
+std::vector<std::string> rowCodes(HomeViewController& page) {
+  std::vector<std::string> codes;
+  for (const auto& item : page.selfStockArray())
+    if (item) codes.push_back(item->code());
+  return codes;
+}
+
+std::string homeMissing(YRKTourWalker& walker) {
+  if (auto wrong = YRKTourChecks::pageIs(walker.page(), "HomeViewController"); !wrong.empty()) return wrong;
+  auto page = shownHome(walker);
+  if (page->selfStockArray().empty()) return "the home tab shows no self stocks";
+  auto cell = std::dynamic_pointer_cast<HomeMatrixCellView>(page->tableView()->cellForRowAtIndexPath({1, 0}));
+  if (!cell) return "the first self-stock row is not shown";
+  if (!YRKTourChecks::isFigure(cell->priceLabel()->text())) return "the first row's price shows \"" + cell->priceLabel()->text() + "\"";
+  auto sh = page->stockHeaderView()->shColView()->newPriceLabel()->text();
+  if (!YRKTourChecks::isFigure(sh)) return "the Shanghai column shows \"" + sh + "\"";
+  return {};
+}
+
+std::string& addedCode() {
+  static std::string code;
+  return code;
+}
+
+}  // namespace HomeTour_detail
+
+void registerHomeTourSteps(YRKTour& tour) {
+  namespace d = HomeTour_detail;
+  tour.add({"home-self", 110, [](YRKTourWalker& walker) { return walker.tapRootTab("自选"); }, d::homeMissing});
+  tour.add({"home-sorted", 111,
+            [](YRKTourWalker& walker) {
+              if (!walker.tapRootTab("自选")) return false;
+              walker.waitUntil([&] { return d::homeMissing(walker).empty(); });
+              return walker.tapIdentifier("home-bar-price");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::homeMissing(walker); !missing.empty()) return missing;
+              auto page = d::shownHome(walker);
+              if (page->sortType() != 1) return "the rows are not sorted by price";
+              const auto& items = page->selfStockArray();
+              for (size_t i = 1; i < items.size(); ++i)
+                if (items[i - 1]->newprice() * std::pow(10.0, -items[i - 1]->decimal()) <
+                    items[i]->newprice() * std::pow(10.0, -items[i]->decimal()) - 1e-9)
+                  return "row " + std::to_string(i) + " is dearer than the one above it";
+              return {};
+            }});
+  tour.add({"home-added", 113,
+            [](YRKTourWalker& walker) {
+              if (!openStockPageFromMarket(walker)) return false;
+              walker.waitUntil([&] { return stockPageMissing(walker).empty(); });
+              auto trend = shownStockPageTrend(walker);
+              if (!trend) return false;
+              d::addedCode() = trend->code();
+              walker.driver().rotate(ui::DeviceOrientation::LandscapeLeft);
+              walker.pass(1);
+              // A stock that is a self stock already offers "删除自选" instead.
+              if (!YRKStockCachManager::sharedInstance().assertIsSelfStockWith(d::addedCode()))
+                walker.tapIdentifier("trend-self-stock", 3);
+              walker.pass(0.5);
+              walker.driver().rotate(ui::DeviceOrientation::Portrait);
+              walker.pass(1);
+              // Back to the market list, as the back button does, then over to the home tab.
+              if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler())
+                nav->popToRootViewController(false);
+              walker.pass(0.5);
+              return walker.tapRootTab("自选");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "HomeViewController"); !wrong.empty()) return wrong;
+              const auto codes = d::rowCodes(*d::shownHome(walker));
+              if (std::find(codes.begin(), codes.end(), d::addedCode()) == codes.end())
+                return "the home tab does not list " + d::addedCode();
+              return {};
+            }});
+}
+
+}  // namespace yrk

@@ -1,0 +1,305 @@
+// The home views: the sort bar's cycles and layout, the index column's texts and layout, the
+// self-stock row's texts and colours, the header's quote refreshes and its hot strip, and the hot
+// bar's rows, rotation and states.
+#include <gtest/gtest.h>
+
+#include "CMDodEdarCarouselView.h"
+#include "CMHomeBarView.h"
+#include "CMHomeHotView.h"
+#include "CMHomeNewsCell.h"
+#include "YDGCDetailNewsData.h"
+#include "CMHomeStockColView.h"
+#include "Foundation/Clock.h"
+#include "HomeDataHandler.h"
+#include "HomeSectionHeadView.h"
+#include "HomeViewServices.h"
+#include "HomeViewsTheme.h"
+#include "ScrollDelayCell.h"
+#include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
+#include "YRKWebSocketResponse.h"
+
+namespace yrk {
+namespace HomeViews_test {
+
+class RecordingBarDelegate : public HomeSectionHeadViewDelegate {
+ public:
+  void homeBarViewHomeBarType(CMHomeBarView&, int32_t type) override { heard.push_back(type); }
+  std::vector<int32_t> heard;
+};
+
+std::shared_ptr<YRKStockListItem> item(const std::string& code, const std::string& name, int32_t price, int32_t last,
+                                       int8_t decimal = 2) {
+  auto i = std::make_shared<YRKStockListItem>();
+  i->setCode(code);
+  i->setName(name);
+  i->setNewprice(price);
+  i->setLastclose(last);
+  i->setDecimal(decimal);
+  return i;
+}
+
+class HomeViewsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ui::Screen::setMetrics({375, 667}, 1); }
+  fnd::ScopedVirtualClock clock;
+};
+
+TEST_F(HomeViewsTest, SortBarTapsCycleAndTellTheDelegate) {
+  struct Case {
+    const char* what;
+    bool amount;
+    int32_t start;
+    std::vector<int> taps;  // 0 price title, 1 change title, 2 cancel
+    std::vector<int32_t> heard;
+  };
+  const Case cases[] = {
+      {"price: down, up, off", false, 0, {0, 0, 0}, {1, 2, 0}},
+      {"volume shown: 5, 6, 0", true, 0, {1, 1, 1}, {5, 6, 0}},
+      {"the change column starts over from a price sort", false, 2, {1}, {3}},
+      {"cancel from any sort", false, 4, {2}, {0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto bar = std::make_shared<CMHomeBarView>(gfx::Rect{0, 0, 375, 36});
+    auto delegate = std::make_shared<RecordingBarDelegate>();
+    bar->setAdelegate(delegate);
+    bar->setAmountLabelTagShow(c.amount);
+    bar->setHomeSortType(c.start);
+    for (int t : c.taps) {
+      if (t == 0) bar->newPriceTapped();
+      if (t == 1) bar->zdTapped();
+      if (t == 2) bar->cancelSortTapped();
+    }
+    EXPECT_EQ(delegate->heard, c.heard);
+    const bool sorted = bar->sortType() != 0;
+    EXPECT_EQ(bar->editLabel()->isHidden(), sorted);
+    EXPECT_EQ(bar->cancelSortLabel()->isHidden(), !sorted);
+  }
+  // With a price sort, a tap on the change title greys the price triangles and lights the change.
+  auto bar = std::make_shared<CMHomeBarView>(gfx::Rect{0, 0, 375, 36});
+  bar->setHomeSortType(2);
+  EXPECT_EQ(bar->upNewPriceImageView()->fillColor(), gfx::Color::fromHex(CMHomeBarView::kRising));
+  bar->zdTapped();
+  EXPECT_EQ(bar->upNewPriceImageView()->fillColor(), gfx::Color::fromHex(CMHomeBarView::kGrey));
+  EXPECT_EQ(bar->zdLabel()->textColor(), gfx::Color::fromHex(CMHomeBarView::kRising, gfx::Color::black()));
+  // The price title starts at 153 on a 320-point bar, at 193.75 on a 375-point one.
+  EXPECT_DOUBLE_EQ(CMHomeBarView(gfx::Rect{0, 0, 320, 36}).newPriceButton()->frame().x(), 153);
+  EXPECT_DOUBLE_EQ(bar->newPriceButton()->frame().x(), 193.75);
+}
+
+TEST_F(HomeViewsTest, IndexColumnTextsAndColours) {
+  struct Case {
+    const char* what;
+    std::shared_ptr<YRKStockListItem> stock;
+    std::string price, change, name;
+    uint64_t colour;
+  };
+  const Case cases[] = {
+      {"no stock", nullptr, "--", "--", "", 15},
+      {"no price", item("SH000001", "上证指数", 0, 305012), "--", "--", "上证", 408},
+      {"level", item("SH000001", "上证指数", 305012, 305012), "3050.12", "0.00%", "上证", 15},
+      {"rising, five characters", item("SZ399006", "创业板指数", 201000, 200000), "2010.00", "0.50%", "创业", 402},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CMHomeStockColView col({0, 0, 120, 60});
+    col.setStock(c.stock);
+    EXPECT_EQ(col.newPriceLabel()->text(), c.price);
+    EXPECT_EQ(col.zdLabel()->text(), c.change);
+    EXPECT_EQ(col.nameLabel()->text(), c.name);
+    EXPECT_EQ(col.zdLabel()->textColor(), home::themeColor(c.colour));
+  }
+  // A tap records the index's operation and opens its minute chart; no code: nothing.
+  std::vector<int64_t> ops;
+  std::string opened;
+  HomeViewServices services;
+  services.recordOperation = [&](int64_t id) { ops.push_back(id); };
+  services.openMinute = [&](const std::string&, const std::string& code, int32_t) { opened = code; };
+  HomeViewServices::setShared(services);
+  CMHomeStockColView col({0, 0, 120, 60});
+  col.setStock(item("SZ399006", "创业板指", 1, 1));
+  col.tapped();
+  col.setStock(item("", "", 1, 1));
+  col.tapped();
+  HomeViewServices::setShared({});
+  EXPECT_EQ(ops, std::vector<int64_t>{1245});
+  EXPECT_EQ(opened, "SZ399006");
+}
+
+TEST_F(HomeViewsTest, RowShowsItsStock) {
+  ScrollDelayCell cell(ui::TableViewCellStyle::Default, "SelfCell");
+  cell.setData(nullptr);
+  EXPECT_EQ(cell.mLabelText()->text(), "--");
+  EXPECT_EQ(cell.mDetailText()->text(), "--");
+  EXPECT_EQ(cell.percentChgLabel()->currentTitle(), "--");
+  EXPECT_EQ(cell.changeColor(), home::themeColor(385));
+
+  auto falling = item("SZ000001", "平安银行", 1099, 1100);
+  falling->setNoteCount(2);
+  cell.setData(falling);
+  EXPECT_EQ(cell.mDetailText()->text(), "000001");
+  EXPECT_EQ(cell.changeColor(), home::themeColor(352));
+  EXPECT_FALSE(cell.mInfoMineSymbol()->isHidden());
+  EXPECT_EQ(cell.mInfoMineSymbol()->text(), "*");
+  cell.setData(item("SZ000001", "平安银行", 1100, 1100));
+  EXPECT_EQ(cell.changeColor(), home::themeColor(385));
+  EXPECT_TRUE(cell.mInfoMineSymbol()->isHidden());
+  cell.setCategoryType(1);
+  cell.setData(item("SH", "X", 1, 1));
+  EXPECT_EQ(cell.mDetailText()->text(), "SH");
+  EXPECT_EQ(cell.changeColor(), home::themeColor(373));
+  cell.showTopStock(true);
+  EXPECT_FALSE(cell.topImgView()->isHidden());
+  cell.showRemindTag(true);
+  EXPECT_FALSE(cell.remindLabel()->isHidden());
+  EXPECT_EQ(cell.remindLabel()->text(), "请长按试试");
+}
+
+class MemoryIndexLists : public HomeStockListsAdapter<HomeStockLists> {
+ public:
+  MemoryIndexLists() : HomeStockListsAdapter<HomeStockLists>(nullptr) {}
+  std::shared_ptr<YRKStockListItem> szItem() const override { return sz; }
+  std::shared_ptr<YRKStockListItem> cyItem() const override { return cy; }
+  void setSzItem(std::shared_ptr<YRKStockListItem> i) override { sz = std::move(i); }
+  void setCyItem(std::shared_ptr<YRKStockListItem> i) override { cy = std::move(i); }
+  std::shared_ptr<YRKStockListItem> sz, cy;
+};
+
+TEST_F(HomeViewsTest, HeaderTakesPushedAndListedIndices) {
+  auto lists = std::make_shared<MemoryIndexLists>();
+  lists->sz = item("SH000001", "上证指数", 305012, 300000);
+  auto delegate = std::make_shared<RecordingBarDelegate>();
+  HomeSectionHeadView header({0, 0, 375, 96}, delegate, 0, lists);
+  EXPECT_EQ(header.shColView()->newPriceLabel()->text(), "3050.12");
+  // A push of the ChiNext index alone leaves the Shanghai column.
+  auto pushed = std::make_shared<ProductListItem>();
+  pushed->setCode("SZ399006");
+  pushed->setName("创业板指");
+  pushed->setPushProperty(HomeDataHandler::kPushFieldMask1);
+  pushed->setMedain(2);
+  pushed->setLastclose(200000);
+  pushed->setNewprice(201000);
+  header.refreshHeaderViewDataWithData({{"SZ399006", pushed}});
+  EXPECT_EQ(header.cyColView()->newPriceLabel()->text(), "2010.00");
+  ASSERT_TRUE(lists->cy);
+  EXPECT_EQ(lists->cy->newprice(), 201000);
+  EXPECT_EQ(header.shColView()->newPriceLabel()->text(), "3050.12");
+  // A list: the Shanghai item to its column, any other to the ChiNext column.
+  header.refreshHeaderViewDataWithArray(
+      {item("SH000001", "上证指数", 310000, 300000), item("SZ399006", "创业板指", 1, 1), item("SZ399001", "深证成指", 2, 1)});
+  EXPECT_EQ(lists->sz->newprice(), 310000);
+  EXPECT_EQ(lists->cy->code(), "SZ399001");
+  // The sort bar tells the header's delegate.
+  header.barView()->newPriceTapped();
+  EXPECT_EQ(delegate->heard, std::vector<int32_t>{1});
+
+  // The hot strip is made once and narrows the columns; hiding restores them.
+  auto owner = std::make_shared<OwnerInfo>();
+  owner->setOwnerName("财经老李");
+  fnd::Value dict = fnd::Value::dictionary(
+      {{"Qid", "QidHomeHot"},
+       {"Err", 0},
+       {"Data", fnd::Value::dictionary({{"RepDataTipList",
+                                         fnd::Value::dictionary({{"ShowType", 1},
+                                                                 {"Version", "1"},
+                                                                 {"OwnerList", fnd::Value::array({fnd::Value::dictionary(
+                                                                                   {{"OwnerName", "财经老李"}})})}})}})}});
+  auto resp = std::make_shared<YRKWSHomeHotResp>(dict);
+  header.showHomeHotViewWithData(resp);
+  auto strip = header.hotView();
+  ASSERT_TRUE(strip);
+  EXPECT_DOUBLE_EQ(header.shColView()->frame().width(), 375.0 / 3 - 13.5);
+  header.showHomeHotViewWithData(resp);
+  EXPECT_EQ(header.hotView(), strip);
+  header.hideHomeHotView();
+  EXPECT_TRUE(strip->isHidden());
+  EXPECT_DOUBLE_EQ(header.shColView()->frame().width(), 375.0 / 3 - 5);
+}
+
+std::vector<OwnerInfoPtr> owners(const std::vector<std::pair<std::string, int32_t>>& list) {
+  std::vector<OwnerInfoPtr> out;
+  for (const auto& [name, period] : list) {
+    auto o = std::make_shared<OwnerInfo>();
+    o->setOwnerName(name);
+    o->setOwnerPeriod(period);
+    out.push_back(o);
+  }
+  return out;
+}
+
+TEST_F(HomeViewsTest, HotBarRowsRotationAndStates) {
+  auto bar = std::make_shared<CMHomeHotView>(gfx::Rect{0, 510, 383, 44});
+  // Seven anchors build five rows; a fifth "更多" row never rotates.
+  bar->resetSubviewsWithData(owners({{"a", 0}, {"b", 7500}, {"c", 500}, {"d", 3000}, {"更多", 3000}, {"f", 3000}, {"g", 1}}));
+  EXPECT_EQ(bar->itemCelViews().size(), 5u);
+  EXPECT_TRUE(bar->containMore());
+  EXPECT_EQ(bar->normalIndex(4), 0u);
+  EXPECT_EQ(bar->normalIndex(3), 3u);
+  EXPECT_DOUBLE_EQ(bar->delayOfRow(0), 3);
+  EXPECT_DOUBLE_EQ(bar->delayOfRow(1), 7);
+  EXPECT_DOUBLE_EQ(bar->delayOfRow(2), 0);
+  // A single anchor: no rotation, the arrow hidden, the settings button at y 5.
+  bar->resetSubviewsWithData(owners({{"a", 3000}}));
+  EXPECT_FALSE(bar->isRunning());
+  EXPECT_TRUE(bar->rShrinkBtn()->isHidden());
+  EXPECT_FALSE(bar->settingBtn()->isHidden());
+  EXPECT_DOUBLE_EQ(bar->settingBtn()->frame().y(), 5);
+  // A drag of 15 springs back, one of 25 pushes it aside; the handle brings it back.
+  ui::test::Driver driver;
+  bar->dragBy(15, true);
+  driver.advance(1);
+  EXPECT_EQ(bar->type(), 0);
+  EXPECT_DOUBLE_EQ(bar->frame().x(), 0);
+  bar->dragBy(25, true);
+  driver.advance(1);
+  EXPECT_EQ(bar->type(), 1);
+  EXPECT_DOUBLE_EQ(bar->frame().x(), 375 - CMHomeHotView::kHandleWidth);
+  bar->lShrinkButtonClick();
+  driver.advance(1);
+  EXPECT_EQ(bar->type(), 0);
+  EXPECT_DOUBLE_EQ(bar->frame().x(), 0);
+  // Opening three rows grows the bar upwards by 88.
+  bar->resetSubviewsWithData(owners({{"a", 3000}, {"b", 3000}, {"c", 3000}}));
+  const double top = bar->frame().y();
+  bar->rShrinkButtonClick();
+  driver.advance(1);
+  EXPECT_EQ(bar->type(), 2);
+  EXPECT_DOUBLE_EQ(bar->frame().height(), 132);
+  EXPECT_DOUBLE_EQ(bar->frame().y(), top - 88);
+  bar->rShrinkButtonClick();
+  driver.advance(1);
+  EXPECT_EQ(bar->type(), 0);
+  EXPECT_DOUBLE_EQ(bar->frame().height(), 44);
+  // A row tap records 20267 with the owner's name and opens a link only when there is one.
+  std::vector<std::string> codes;
+  std::vector<std::string> links;
+  HomeViewServices services;
+  services.recordOperationCode = [&](int64_t id, const std::string& code) {
+    if (id == CMHomeHotView::kRowOperation) codes.push_back(code);
+  };
+  services.openLink = [&](const std::string& url) { links.push_back(url); };
+  HomeViewServices::setShared(services);
+  bar->itemCelViews()[0]->tapAction();
+  HomeViewServices::setShared({});
+  EXPECT_EQ(codes, std::vector<std::string>{"a"});
+  EXPECT_TRUE(links.empty());
+}
+
+TEST_F(HomeViewsTest, NewsCellShowsTitleAndCounts) {
+  CMHomeNewsCell cell(ui::TableViewCellStyle::Default, "news");
+  auto news = std::make_shared<YDGCDetailNewsData>();
+  news->setTitle(fnd::Value("早盘观察"));
+  news->setRecoverc(fnd::Value("12"));
+  news->setBrowsec(fnd::Value("340"));
+  cell.setData(news);
+  EXPECT_EQ(cell.titleLabel()->text(), "早盘观察");
+  EXPECT_EQ(cell.replayLabel()->text(), "回复：12");
+  EXPECT_EQ(cell.browserLabel()->text(), "浏览：340");
+  cell.setData(std::make_shared<YDGCDetailNewsData>());
+  EXPECT_EQ(cell.replayLabel()->text(), "回复：");
+  EXPECT_EQ(cell.browserLabel()->text(), "浏览：");
+}
+
+}  // namespace HomeViews_test
+}  // namespace yrk

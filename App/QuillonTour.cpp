@@ -4,6 +4,7 @@
 #include "CMCommonTabBarViewController.h"
 #include "LeftMenuTour.h"
 #include "MarketTabTour.h"
+#include "PriceAlertPages.h"
 #include "RootTabBarTour.h"
 #include "StockPageTour.h"
 #include "RootViewController.h"
@@ -152,6 +153,7 @@ void registerTourSteps() {
   yrk::registerAccountTourSteps(tour);
   yrk::registerMarketTabTourSteps(tour);
   yrk::registerStockPageTourSteps(tour);
+  yrk::registerPriceAlertTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

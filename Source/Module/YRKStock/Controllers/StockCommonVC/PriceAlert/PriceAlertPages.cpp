@@ -5,6 +5,7 @@
 #include "Foundation/Text.h"
 #include "MarketTabTour.h"
 #include "UIKit/TableView.h"
+#include "YRKSocketDataRequest.h"
 #include "YRKNewPriceAlertSettingVC.h"
 #include "YRKPageRegistration.h"
 #include "YRKPriceAlertListViewController.h"
@@ -24,12 +25,14 @@ bool openList(YRKTourWalker& walker) {
          walker.waitUntil([&] { return shownList(walker) != nullptr; });
 }
 
-// The first alert row of the shown list once the server's list showed one.
+// The first alert row of the shown list once the server's list showed one (the stored list shows
+// before it, and the server's answer lays the rows out anew).
 ui::ViewPtr firstAlertRow(YRKTourWalker& walker) {
   ui::ViewPtr row;
   walker.waitUntil([&] {
     auto list = shownList(walker);
-    if (!list || list->contentDataArray().empty()) return false;
+    if (!list || list->dataCenter()->socketDataRequest()->callBackCount() != 0) return false;
+    if (list->contentDataArray().empty()) return false;
     row = ui::test::find(*list->view(), ui::test::Query::ofClass("CMPriceAlertListCell"));
     return row != nullptr;
   });

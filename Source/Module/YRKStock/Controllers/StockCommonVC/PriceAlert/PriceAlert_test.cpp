@@ -394,6 +394,68 @@ TEST_F(SettingPage, TypingShowsTheDistanceBubbleAndRefusesWrongInput) {
   EXPECT_FALSE(p->riseTextSwitch()->isOn()) << "an empty field switches its condition off";
 }
 
+TEST_F(SettingPage, InputChecksAgainstALatestPriceOf1_20) {
+  auto p = openWithQuote();
+  auto s = std::make_shared<MRDPackageData2939>();
+  s->setDecimal(2);
+  s->setCloseprice(100);
+  auto d = std::make_shared<MRDPackageData2940>();
+  d->setNewprice(120);
+  p->fillQuote(s, d);
+  ASSERT_EQ(p->newerPrice(), "1.20");
+  const gfx::Color untouched = gfx::Color::blue();
+  const gfx::Color red = gfx::Color::red(), black = gfx::Color::black();
+  struct Case {
+    int row;
+    const char* text;
+    const char* typed;  // "" is a deletion
+    bool accepted;
+    gfx::Color colour;
+    const char* bubble;   // null: hidden
+    const char* message;  // null: none
+  } cases[] = {
+      {0, "", "1", true, red, nullptr, nullptr},
+      {0, "1", "3", true, black, "较当前价涨983.33%", nullptr},
+      {0, "1.25", "", true, black, "较当前价涨0.00%", nullptr},  // a deletion to "1.2": not below passes
+      {0, "1.3", "", true, red, nullptr, nullptr},               // "1." is below
+      {0, "", "", true, untouched, nullptr, nullptr},
+      {0, "1.20", "0", true, red, nullptr, nullptr},             // equal is not above
+      {1, "0.55", "", true, red, nullptr, nullptr},              // "0.5" after a deletion
+      {1, "0.", "5", true, black, "较当前价跌58.33%", nullptr},
+      {1, "1.20", "1", true, red, nullptr, nullptr},
+      {2, "", "0", true, red, nullptr, nullptr},
+      {2, "", "3", true, black, nullptr, nullptr},
+      {2, "3", "", true, red, nullptr, nullptr},
+      {0, "", "a", false, untouched, nullptr, "输入出错！"},
+      {1, "", "12", false, untouched, nullptr, "输入出错！"},
+      {2, "123456", "7", false, untouched, nullptr, nullptr},
+  };
+  ui::TextField* fields[] = {p->riseTextField().get(), p->failTextField().get(), p->dayRiseTextField().get()};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " + \"" + c.typed + "\" in row " + std::to_string(c.row));
+    auto& field = *fields[c.row];
+    field.setText(c.text);
+    field.setTextColor(untouched);
+    p->popImageView()->setHidden(true);
+    const auto alertBefore = p->shownAlert();
+    EXPECT_EQ(p->textFieldShouldChangeCharactersInRangeReplacementString(field, {}, c.typed), c.accepted);
+    EXPECT_EQ(field.textColor(), c.colour);
+    EXPECT_EQ(!p->popImageView()->isHidden(), c.bubble != nullptr);
+    if (c.bubble) EXPECT_EQ(p->popImageView()->label()->text(), c.bubble);
+    const bool newAlert = p->shownAlert() != alertBefore;
+    EXPECT_EQ(newAlert, c.message != nullptr);
+    if (c.message && newAlert) EXPECT_EQ(p->shownAlert()->message(), c.message);
+  }
+  // Starting to edit a downward target whose integer part is 0 shows no bubble.
+  p->failTextField()->setText("0.5");
+  p->popImageView()->setHidden(true);
+  p->textFieldDidBeginEditing(*p->failTextField());
+  EXPECT_TRUE(p->popImageView()->isHidden());
+  p->failTextField()->setText("1.1");
+  p->textFieldDidBeginEditing(*p->failTextField());
+  EXPECT_EQ(p->popImageView()->label()->text(), "较当前价跌8.33");
+}
+
 TEST_F(SettingPage, WithoutAQuoteNoTargetIsComparedWithZero) {
   auto p = open(record("SH999999", "无此股"));
   ASSERT_TRUE(waitUntil([&] { return p->dataCenter()->socketDataRequest()->callBackCount() == 0; }, 10));

@@ -193,6 +193,26 @@ TEST_F(PriceAlertPeer, RequestsCarryTheDeviceTokenNoCredentialsAndTheLatestExten
   EXPECT_EQ(sent[2], PriceAlertService::kFirstExtend + 1);
 }
 
+TEST_F(PriceAlertPeer, EachDeviceSeesOnlyItsOwnAlerts) {
+  service.setAlerts(kToken, {PriceAlertRecord{0, code, name, 20}});
+  service.setAlerts("device-token-b", {PriceAlertRecord{0, code, name, 30}, PriceAlertRecord{0, "SZ000001", "平安", 9}});
+  auto centre = CMPriceAlertDataCenter::create();
+  auto delegate = std::make_shared<Recording>();
+  centre->setDelegate(delegate);
+  centre->requestCurrentPriceAlertList();
+  ASSERT_TRUE(waitForCalls(*delegate, 1));
+  auto list = delegate->last["307"].objectAs<MRDCommonInterface3001Subtype307>();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->recordItems().size(), 1u);
+  EXPECT_FLOAT_EQ(list->recordItems()[0]->fHighPrice(), 20);
+  // A delete of another device's alert id removes nothing there.
+  const int32_t foreign = service.alerts("device-token-b")[0].alertID;
+  centre->requestDeletePriceAlertWithArray(fnd::Value::array({fnd::Value(int64_t(foreign))}));
+  ASSERT_TRUE(waitForCalls(*delegate, 2));
+  EXPECT_EQ(service.alerts("device-token-b").size(), 2u);
+  EXPECT_EQ(service.alerts(kToken).size(), 1u);
+}
+
 TEST_F(PriceAlertPeer, EmptyDeleteSendsOnlyTheCommonBlockAndSilentDelegatesSeeNothing) {
   auto centre = CMPriceAlertDataCenter::create();
   auto delegate = std::make_shared<Recording>();
@@ -577,6 +597,9 @@ TEST_F(ListPage, SwipeDeleteRemovesTheRowOnceTheServerConfirms) {
 TEST_F(ListPage, RowsLayOutTheirLinesTwoToALineAndTheAddRowPresentsTheSearch) {
   service.setAlerts(kToken, {PriceAlertRecord{0, code, name, 20, 15, 3, 3, -1}, PriceAlertRecord{0, "SZ000001", "平安", 11, -1, 2}});
   std::shared_ptr<ui::ViewController> made;
+  struct MakerReset {
+    ~MakerReset() { YRKPriceAlertListViewController::setSearchPageMaker(nullptr); }
+  } reset;
   YRKPriceAlertListViewController::setSearchPageMaker([&made] {
     made = std::make_shared<ui::ViewController>();
     return made;
@@ -606,7 +629,6 @@ TEST_F(ListPage, RowsLayOutTheirLinesTwoToALineAndTheAddRowPresentsTheSearch) {
   ASSERT_TRUE(shown) << "the search page comes in a navigation controller of its own";
   EXPECT_EQ(shown->topViewController(), made);
   nav->dismissViewController(false);
-  YRKPriceAlertListViewController::setSearchPageMaker(nullptr);
 }
 
 // ---- Gallery

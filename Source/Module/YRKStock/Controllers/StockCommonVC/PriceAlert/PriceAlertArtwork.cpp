@@ -7,6 +7,7 @@
 #include "Foundation/Bundle.h"
 #include "Foundation/FileSystem.h"
 #include "Graphics/Context.h"
+#include "Graphics/Path.h"
 
 namespace yrk::PriceAlertArtwork {
 
@@ -26,27 +27,19 @@ constexpr Color kOrange = Color::fromRGB(255, 165, 49);
 
 gfx::Image bubble() {
   return drawn({30, 30}, [](gfx::Context& ctx) {
+    const gfx::Path box = gfx::Path::roundedRect({0.5, 0.5, 29, 22}, 4);
+    // The pointer under the right end, towards the field below.
+    gfx::Path pointer;
+    pointer.moveTo({18, 22.5});
+    pointer.lineTo({24, 29});
+    pointer.lineTo({26, 22.5});
     ctx.setFillColor(Color::fromRGB(255, 250, 240));
     ctx.setStrokeColor(kOrange);
     ctx.setLineWidth(1);
-    ctx.beginPath();
-    ctx.addRoundedRect({0.5, 0.5, 29, 22}, 4);
-    ctx.fillPath();
-    ctx.beginPath();
-    ctx.addRoundedRect({0.5, 0.5, 29, 22}, 4);
-    ctx.strokePath();
-    // The pointer under the right end, towards the field below.
-    ctx.beginPath();
-    ctx.moveTo(18, 22.5);
-    ctx.lineTo(24, 29);
-    ctx.lineTo(26, 22.5);
-    ctx.closePath();
-    ctx.fillPath();
-    ctx.beginPath();
-    ctx.moveTo(18, 22.5);
-    ctx.lineTo(24, 29);
-    ctx.lineTo(26, 22.5);
-    ctx.strokePath();
+    for (const gfx::Path* part : {&box, static_cast<const gfx::Path*>(&pointer)}) {
+      ctx.fillPath(*part);
+      ctx.strokePath(*part);
+    }
   });
 }
 

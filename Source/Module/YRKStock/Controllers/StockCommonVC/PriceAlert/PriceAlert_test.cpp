@@ -229,6 +229,21 @@ TEST_F(PriceAlertPeer, EmptyDeleteSendsOnlyTheCommonBlockAndSilentDelegatesSeeNo
   EXPECT_EQ(centre->dataCache().count(), 0u);
 }
 
+TEST_F(PriceAlertPeer, EditStartsWithTheIdAndAwaitsNoReply) {
+  auto centre = CMPriceAlertDataCenter::create();
+  centre->requestEditPriceAlertWithDic(
+      fnd::Value::dictionary({{"alertID", 4321}, {"stockCode", code}, {"priceHight", 8.5f}, {"vaildPeriod", 0}}));
+  ASSERT_TRUE(waitForRequests(308, 1));
+  auto request = peer.lastRequest(3001, 308);
+  EXPECT_EQ(request->resultTag, 0);
+  SubInterfaceFieldReader r(request->data);
+  for (int i = 0; i < 5; ++i) r.str();
+  r.i8();
+  r.str();
+  EXPECT_EQ(r.i32(), 4321);
+  EXPECT_EQ(r.str(), code);
+}
+
 TEST_F(PriceAlertPeer, QuoteGroupCallsOnceWithBothReplies) {
   auto centre = CMPriceAlertDataCenter::create();
   auto delegate = std::make_shared<Recording>();

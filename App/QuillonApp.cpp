@@ -45,6 +45,7 @@
 #include "YRKTrendContainerViewController.h"
 #include "YRKTradeStandInPages.h"
 #include "YRKWKDataProvider.h"
+#include "YRKkeyPadViewController.h"
 #include "YRKWebPageServices.h"
 #include "YrkAppStartPrompts.h"
 #include "YrkAppUrlHandler.h"
@@ -160,6 +161,7 @@ void registerStandInPages() {
   yrk::registerPanKouPage(registry);
   yrk::registerPriceVolumePage(registry);
   yrk::registerAccountPages(registry);
+  yrk::registerStockSearchPages(registry);
   yrk::registerPriceAlertPages(registry);
   yrk::registerPageJumpStandInPages(registry);
   yrk::registerTradeStandInPages(registry);

@@ -17,6 +17,7 @@
 #include "YRKWelcomeView.h"
 #include "YRKProjectContext.h"
 #include "YrkAppDelegate.h"
+#include "StockSearchTour.h"
 
 namespace quillon {
 
@@ -153,6 +154,7 @@ void registerTourSteps() {
   yrk::registerAccountTourSteps(tour);
   yrk::registerMarketTabTourSteps(tour);
   yrk::registerStockPageTourSteps(tour);
+  yrk::registerStockSearchTourSteps(tour);
   yrk::registerPriceAlertTourSteps(tour);
 }
 

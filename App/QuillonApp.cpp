@@ -14,6 +14,7 @@
 #include "OtherStockListView.h"
 #include "PlateLinkPages.h"
 #include "PlateListPages.h"
+#include "PriceAlertPages.h"
 #include "ProductListPages.h"
 #include "RootTabBarShellAdapter.h"
 #include "RootViewController.h"
@@ -163,6 +164,7 @@ void registerStandInPages() {
   yrk::registerPriceVolumePage(registry);
   yrk::registerAccountPages(registry);
   yrk::registerStockSearchPages(registry);
+  yrk::registerPriceAlertPages(registry);
   yrk::registerPageJumpStandInPages(registry);
   yrk::registerTradeStandInPages(registry);
 }

@@ -5,6 +5,7 @@
 #include "HomeTour.h"
 #include "LeftMenuTour.h"
 #include "MarketTabTour.h"
+#include "PriceAlertPages.h"
 #include "RootTabBarTour.h"
 #include "StockPageTour.h"
 #include "RootViewController.h"
@@ -156,6 +157,7 @@ void registerTourSteps() {
   yrk::registerStockPageTourSteps(tour);
   yrk::registerStockSearchTourSteps(tour);
   yrk::registerHomeTourSteps(tour);
+  yrk::registerPriceAlertTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

@@ -12,6 +12,8 @@
 # Only the program and the peers are built (QUILLON_TARGETS="all" builds the tests too).
 # QUILLON_EXCHANGE_SEED picks the exchange's seed; QUILLON_HOME the program's data folder (a fresh
 # one shows the first-run introduction again); QUILLON_LOG_LEVEL the console's threshold.
+# QUILLON_NOTIFICATIONS=off runs the program as on a phone whose user allows it no notifications
+# (the price-alert setting page then explains where to switch them on).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"

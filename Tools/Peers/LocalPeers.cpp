@@ -64,6 +64,26 @@ class MarketService : public LocalService {
       wired_ = installWholeExchange(server_, context.exchange, context.now);
       subInterfaces_ = std::make_unique<SubInterfacePeer>(server_);
       installAlertAnswers(*subInterfaces_);
+      // The price alerts of each device, for the securities the exchange lists.
+      std::weak_ptr<SimExchange> exchange = context.exchange;
+      alerts_ = std::make_unique<PriceAlertService>([exchange](const std::string& code) -> std::optional<std::string> {
+        auto e = exchange.lock();
+        const SimSecurity* security = e ? e->security(code) : nullptr;
+        if (!security) return std::nullopt;
+        return security->name;
+      });
+      alerts_->install(*subInterfaces_);
+      // The program of a local run has no push token, so its alerts are those of the empty
+      // token; they start with one on the exchange's first stock (daily change past 5%).
+      for (const auto& security : context.exchange->securities()) {
+        if (security.kind != kSimStock) continue;
+        PriceAlertRecord demo;
+        demo.code = security.code;
+        demo.name = security.name;
+        demo.rise = demo.fall = 5;
+        alerts_->setAlerts("", {demo});
+        break;
+      }
       // The user service and the self-stock cloud; every browser token the user service hands
       // out also opens the user's cloud list.
       cloud_.install(*subInterfaces_);
@@ -105,6 +125,7 @@ class MarketService : public LocalService {
   SimExchangeMarket wired_;
   std::unique_ptr<SubInterfacePeer> subInterfaces_;
   SelfStockCloudPeer cloud_;
+  std::unique_ptr<PriceAlertService> alerts_;
   std::unique_ptr<AccountService> accounts_;
 };
 

@@ -1,5 +1,6 @@
 #include "SubInterfacePeerAlerts.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Foundation/Json.h"
@@ -177,6 +178,179 @@ void installAlertAnswers(SubInterfacePeer& peer) {
         return answer;
       });
     }
+  }
+}
+
+}  // namespace quillon::peers
+
+namespace quillon::peers {
+
+namespace price_alert_service_detail {
+
+using W = SubInterfaceFieldWriter;
+using R = SubInterfaceFieldReader;
+
+float readFloat(R& r) {
+  const int32_t bits = r.i32();
+  float v;
+  std::memcpy(&v, &bits, sizeof v);
+  return v;
+}
+
+void writeFloat(W& w, float v) {
+  uint32_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  w.i32(static_cast<int32_t>(bits));
+}
+
+// The common block: name, pwd, mobile, userID, deviceID, terminalType, verNo. Answers deviceID.
+std::string readCommon(R& r) {
+  r.str();
+  r.str();
+  r.str();
+  r.str();
+  std::string device = r.str();
+  r.i8();
+  r.str();
+  return device;
+}
+
+// The alert fields of 300 (and of 308 after its id).
+PriceAlertRecord readAlert(R& r) {
+  PriceAlertRecord a;
+  a.code = r.str();
+  a.high = readFloat(r);
+  a.low = readFloat(r);
+  a.rise = readFloat(r);
+  a.riseValid = r.i8();
+  a.fall = readFloat(r);
+  a.fallValid = r.i8();
+  a.turnover = readFloat(r);
+  a.turnoverValid = r.i8();
+  a.mine = r.i8();
+  return a;
+}
+
+fnd::Bytes refusal(const std::string& message) { return W().i8(1).str(message).take(); }
+
+}  // namespace price_alert_service_detail
+
+PriceAlertService::PriceAlertService(std::function<std::optional<std::string>(const std::string&)> nameOf)
+    : nameOf_(std::move(nameOf)) {}
+
+void PriceAlertService::install(SubInterfacePeer& peer) {
+  for (int16_t s : {int16_t(300), int16_t(301), int16_t(307), int16_t(308)})
+    peer.setSubtypeHandler(3001, s, [this](const SubInterfaceRequest& request) { return handle(request); });
+}
+
+std::vector<PriceAlertRecord> PriceAlertService::alerts(const std::string& deviceToken) const {
+  std::lock_guard lock(mutex_);
+  auto it = devices_.find(deviceToken);
+  return it == devices_.end() ? std::vector<PriceAlertRecord>{} : it->second;
+}
+
+void PriceAlertService::setAlerts(const std::string& deviceToken, std::vector<PriceAlertRecord> records) {
+  std::lock_guard lock(mutex_);
+  for (auto& r : records) {
+    if (r.alertID == 0) r.alertID = nextId_++;
+    nextId_ = std::max(nextId_, r.alertID + 1);
+  }
+  devices_[deviceToken] = std::move(records);
+}
+
+void PriceAlertService::refuse(int16_t subType, std::optional<std::string> message) {
+  std::lock_guard lock(mutex_);
+  if (message)
+    refusals_[subType] = *message;
+  else
+    refusals_.erase(subType);
+}
+
+int32_t PriceAlertService::lastExtend() const {
+  std::lock_guard lock(mutex_);
+  return extend_;
+}
+
+std::vector<int32_t> PriceAlertService::sentExtends() const {
+  std::lock_guard lock(mutex_);
+  return sentExtends_;
+}
+
+SubInterfaceAnswer PriceAlertService::answer(fnd::Bytes data) {
+  SubInterfaceAnswer a;
+  a.data = std::move(data);
+  extend_ = extend_ == 0 ? kFirstExtend : extend_ + 1;
+  a.extend = extend_;
+  return a;
+}
+
+SubInterfaceAnswer PriceAlertService::handle(const SubInterfaceRequest& request) {
+  namespace d = price_alert_service_detail;
+  std::lock_guard lock(mutex_);
+  sentExtends_.push_back(request.extend.value_or(0));
+  if (auto it = refusals_.find(request.subType); it != refusals_.end()) return answer(d::refusal(it->second));
+  d::R r(request.data);
+  const std::string device = d::readCommon(r);
+  auto& list = devices_[device];
+  switch (request.subType) {
+    case 300:
+    case 308: {
+      const int32_t id = request.subType == 308 ? r.i32() : 0;
+      PriceAlertRecord alert = d::readAlert(r);
+      if (r.overrun()) return answer(d::refusal(kBadRequest));
+      std::optional<std::string> name;
+      if (!alert.code.empty()) name = nameOf_ ? nameOf_(alert.code) : std::optional<std::string>(alert.code);
+      if (!name) return answer(d::refusal(kUnknownCode));
+      alert.name = *name;
+      auto byId = std::find_if(list.begin(), list.end(), [id](const PriceAlertRecord& a) { return a.alertID == id; });
+      auto byCode = std::find_if(list.begin(), list.end(),
+                                 [&alert](const PriceAlertRecord& a) { return a.code == alert.code; });
+      if (request.subType == 308) {
+        if (byId == list.end()) return answer(d::refusal(kUnknownAlert));
+        alert.alertID = id;
+        *byId = alert;
+        return answer(d::W().i8(0).take());
+      }
+      if (byCode != list.end()) {
+        alert.alertID = byCode->alertID;
+        *byCode = alert;
+      } else {
+        alert.alertID = nextId_++;
+        list.push_back(alert);
+      }
+      return answer(d::W().i8(0).i32(alert.alertID).take());
+    }
+    case 301: {
+      std::vector<int32_t> ids;
+      if (!r.atEnd()) {
+        const int16_t count = r.i16();
+        for (int16_t i = 0; i < count; ++i) ids.push_back(r.i32());
+      }
+      if (r.overrun()) return answer(d::refusal(kBadRequest));
+      std::erase_if(list, [&ids](const PriceAlertRecord& a) {
+        return std::find(ids.begin(), ids.end(), a.alertID) != ids.end();
+      });
+      return answer(d::W().i8(0).take());
+    }
+    case 307: {
+      if (r.overrun()) return answer(d::refusal(kBadRequest));
+      d::W w;
+      w.i8(0).i16(static_cast<int16_t>(list.size()));
+      for (const auto& a : list) {
+        w.i32(a.alertID).str(a.code).str(a.name);
+        d::writeFloat(w, a.high);
+        d::writeFloat(w, a.low);
+        d::writeFloat(w, a.rise);
+        w.i8(a.riseValid);
+        d::writeFloat(w, a.fall);
+        w.i8(a.fallValid);
+        d::writeFloat(w, a.turnover);
+        w.i8(a.turnoverValid).i8(a.mine).i8(0);
+      }
+      return answer(w.take());
+    }
+    default:
+      return answer(d::refusal(kBadRequest));
   }
 }
 

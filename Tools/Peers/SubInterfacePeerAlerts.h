@@ -10,6 +10,11 @@
 #include "SubInterfacePeer.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace quillon::peers {
@@ -109,5 +114,80 @@ struct AlertPeerFixtures {
 };
 
 void installAlertAnswers(SubInterfacePeer& peer);
+
+// PriceAlertService: a stateful price-alert service on the sub-interface peer (3001 subtypes 300,
+// 301, 307 and 308), keeping the current alerts of each device. A device is named only by the
+// push token its requests carry (deviceID); no request carries or needs user credentials.
+//
+// Request data (after the 10-byte item header): strings name, pwd, mobile, userID, deviceID;
+// int8 terminalType; string verNo; then
+//   300 add      string code, float high, float low, float rise %, int8 valid, float fall %,
+//                int8 valid, float turnover %, int8 valid, int8 mine. A code the service does
+//                not know (or none) is refused; an alert of a code the device already has is
+//                replaced and keeps its id. Answer: int8 0, int32 id | int8 1, string message.
+//   301 delete   int16 count, int32 ids (absent: none). Ids the device does not have are skipped.
+//                Answer: int8 0.
+//   307 list     nothing more. Answer: int8 0, int16 count, then per alert int32 id, string
+//                code, string name, float high, float low, float rise %, int8 valid, float
+//                fall %, int8 valid, float turnover %, int8 valid, int8 mine, int8 bit (0) |
+//                int8 1, string message.
+//   308 edit     int32 id, then the fields of 300. An unknown id is refused. Answer: int8 0 |
+//                int8 1, string message.
+// A request whose data cannot be read whole is refused with kBadRequest.
+//
+// Extend round trip: every answer carries a new extend word (one more than the last); the
+// extend word each request brought is recorded (sentExtends), so that tests can check that a
+// client sends back the word of the latest answer.
+//
+// Thread-safe: handlers run on the market server's threads.
+struct PriceAlertRecord {
+  int32_t alertID = 0;
+  std::string code;
+  std::string name;
+  float high = -1, low = -1, rise = -1, fall = -1, turnover = -1;
+  int8_t riseValid = 0, fallValid = 0, turnoverValid = 0;
+  int8_t mine = 0;
+};
+
+class PriceAlertService {
+ public:
+  static constexpr const char* kUnknownCode = "证券代码不存在";
+  static constexpr const char* kUnknownAlert = "预警不存在";
+  static constexpr const char* kBadRequest = "请求数据有误";
+  static constexpr int32_t kFirstExtend = 0x00300001;
+
+  // `nameOf` answers a code's name, or nullopt for a code the service does not know (empty:
+  // every non-empty code is known, named by itself).
+  explicit PriceAlertService(std::function<std::optional<std::string>(const std::string& code)> nameOf = {});
+  PriceAlertService(const PriceAlertService&) = delete;
+  PriceAlertService& operator=(const PriceAlertService&) = delete;
+
+  // Registers the handlers of 3001/300, 301, 307 and 308 on `peer` (replacing fixed answers).
+  // The service must outlive them.
+  void install(SubInterfacePeer& peer);
+
+  // The alerts of one device, in the order they were added.
+  std::vector<PriceAlertRecord> alerts(const std::string& deviceToken) const;
+  // Replaces the alerts of one device (ids given are kept; 0 takes a new one).
+  void setAlerts(const std::string& deviceToken, std::vector<PriceAlertRecord> records);
+  // Refuses every request of `subType` with `message` (nullopt: serves it again).
+  void refuse(int16_t subType, std::optional<std::string> message);
+  // The extend word of the latest answer (0 before the first).
+  int32_t lastExtend() const;
+  // The extend word each request brought, in arrival order.
+  std::vector<int32_t> sentExtends() const;
+
+ private:
+  SubInterfaceAnswer handle(const SubInterfaceRequest& request);
+  SubInterfaceAnswer answer(fnd::Bytes data);
+
+  std::function<std::optional<std::string>(const std::string&)> nameOf_;
+  mutable std::mutex mutex_;
+  std::map<std::string, std::vector<PriceAlertRecord>> devices_;
+  std::map<int16_t, std::string> refusals_;
+  std::vector<int32_t> sentExtends_;
+  int32_t nextId_ = 1001;
+  int32_t extend_ = 0;
+};
 
 }  // namespace quillon::peers

@@ -4,6 +4,7 @@
 #include "CommonStyleFunc.h"
 #include "Graphics/TextLayout.h"
 #include "UIKit/Label.h"
+#include "UIKit/NotificationSettings.h"
 
 #include <algorithm>
 #include <climits>
@@ -466,6 +467,10 @@ fnd::Value CommonFormatFunc::getNewFormatTimeEx(const fnd::Value& value) {
     keep = p == 0 ? 0 : p - 1;
   }
   return fnd::Value(fnd::text::utf16Substring(shortened, 0, keep));
+}
+
+bool CommonFormatFunc::isNotRegisterRemoteNotification() {
+  return ui::NotificationSettings::allowedTypes() == 0;
 }
 
 bool CommonFormatFunc::isTodayOfStrDate(std::optional<std::string_view> text, std::string_view format) {

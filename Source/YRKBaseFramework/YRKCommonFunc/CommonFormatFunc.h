@@ -122,6 +122,8 @@ class CommonFormatFunc {
   static fnd::Value getNewFormatTimeEx(const fnd::Value& value);
   // True when the text equals today's date printed with `format`; false for a null text.
   static bool isTodayOfStrDate(std::optional<std::string_view> text, std::string_view format);
+  // True when the user allows the application no notification type (ui::NotificationSettings).
+  static bool isNotRegisterRemoteNotification();
   // Whole days (truncated toward zero) from the date the text names ("yyy-MM-dd") to now; 0 for a
   // null text or one that does not parse.
   static int64_t numberOfDaysDistanceFromCurrentDate(std::optional<std::string_view> text);

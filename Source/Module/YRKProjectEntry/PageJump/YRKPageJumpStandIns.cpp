@@ -16,7 +16,6 @@ struct StandIn {
 constexpr StandIn kStandIns[] = {
     {"YRKJDTJViewController", "阶段统计", "阶段涨幅统计将在此显示"},
     {"YRKDDEDescisionViewController", "DDE决策", "DDE决策列表将在此显示"},
-    {"YRKPriceAlertListViewController", "股价提醒", "已设置的股价提醒将在此显示"},
     {"YRKYQYLViewController", "一期一论", "一期一论将在此显示"},
     {"YRKJYGZViewController", "交易规则", "交易规则将在此显示"},
     {"YRKSelfStockAnalysisViewController", "自选股分析", "自选股诊断将在此显示"},

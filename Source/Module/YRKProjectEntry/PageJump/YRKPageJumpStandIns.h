@@ -5,7 +5,7 @@
 // names only when a name is not registered yet, so the real page replaces a stand-in whichever
 // registers first:
 //   YRKJDTJViewController, YRKDDEDescisionViewController,
-//   YRKPriceAlertListViewController, YRKYQYLViewController, YRKJYGZViewController,
+//   YRKYQYLViewController, YRKJYGZViewController,
 //   YRKSelfStockAnalysisViewController, MessageDetailViewController, YRKDecisionViewController,
 //   NewsViewMoreController, YRKCashBoxHomeController,
 //   OfflinePositionOverViewController, OfflineAccountListViewController,

@@ -140,6 +140,8 @@ class PageJumpFixture : public ::testing::Test {
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "CountMoneyViewController", "算钱", "");
     // The stock search page lives in the stock search module; likewise.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKkeyPadViewController", "股票查询", "");
+    // The price-alert list lives in the price-alert pages, which these tests do not link either.
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKPriceAlertListViewController", "股价预警", "");
     context().setCurrentModuleType(YRKProjectContext::kModuleStock);
     window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
     window->makeKeyAndVisible();

@@ -1,0 +1,96 @@
+#include "PriceAlertArtwork.h"
+
+#include <functional>
+#include <map>
+#include <mutex>
+
+#include "Foundation/Bundle.h"
+#include "Foundation/FileSystem.h"
+#include "Graphics/Context.h"
+#include "Graphics/Path.h"
+
+namespace yrk::PriceAlertArtwork {
+
+namespace PriceAlertArtwork_detail {
+
+using gfx::Color;
+
+gfx::Image drawn(gfx::Size size, const std::function<void(gfx::Context&)>& draw) {
+  gfx::Context ctx(size, 2);
+  ctx.setLineCap(gfx::LineCap::Round);
+  ctx.setLineJoin(gfx::LineJoin::Round);
+  draw(ctx);
+  return ctx.makeImage();
+}
+
+constexpr Color kOrange = Color::fromRGB(255, 165, 49);
+
+gfx::Image bubble() {
+  return drawn({30, 30}, [](gfx::Context& ctx) {
+    const gfx::Path box = gfx::Path::roundedRect({0.5, 0.5, 29, 22}, 4);
+    // The pointer under the right end, towards the field below.
+    gfx::Path pointer;
+    pointer.moveTo({18, 22.5});
+    pointer.lineTo({24, 29});
+    pointer.lineTo({26, 22.5});
+    ctx.setFillColor(Color::fromRGB(255, 250, 240));
+    ctx.setStrokeColor(kOrange);
+    ctx.setLineWidth(1);
+    for (const gfx::Path* part : {&box, static_cast<const gfx::Path*>(&pointer)}) {
+      ctx.fillPath(*part);
+      ctx.strokePath(*part);
+    }
+  });
+}
+
+gfx::Image plus() {
+  return drawn({40, 40}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(231, 76, 60));
+    ctx.fillEllipseInRect({9, 9, 22, 22});
+    ctx.setStrokeColor(Color::white());
+    ctx.setLineWidth(2.5);
+    ctx.beginPath();
+    ctx.moveTo(20, 14);
+    ctx.lineTo(20, 26);
+    ctx.moveTo(14, 20);
+    ctx.lineTo(26, 20);
+    ctx.strokePath();
+  });
+}
+
+gfx::Image draw(const std::string& name) {
+  if (name == "priceAlert_Pop") return bubble();
+  if (name == "addalert") return plus();
+  return {};
+}
+
+struct Cache {
+  std::mutex mutex;
+  std::map<std::string, gfx::Image> images;
+};
+
+Cache& cache() {
+  static auto* c = new Cache();
+  return *c;
+}
+
+}  // namespace PriceAlertArtwork_detail
+
+gfx::Image image(const std::string& rawName) {
+  namespace d = PriceAlertArtwork_detail;
+  std::string name = rawName;
+  if (auto dot = name.find('.'); dot != std::string::npos) name.resize(dot);
+  {
+    std::lock_guard lock(d::cache().mutex);
+    if (auto it = d::cache().images.find(name); it != d::cache().images.end()) return it->second;
+  }
+  const std::string shipped =
+      fnd::fs::joinPath(fnd::Bundle::main().resourcePath(), "Resource.bundle/Image/PriceAlert/" + name + "@2x.png");
+  gfx::Image picture = fnd::fs::exists(shipped) ? gfx::Image::fromFile(shipped, 2) : d::draw(name);
+  if (picture.isNull()) return picture;
+  std::lock_guard lock(d::cache().mutex);
+  d::cache().images[name] = picture;
+  return picture;
+}
+
+}  // namespace yrk::PriceAlertArtwork

@@ -1,0 +1,101 @@
+#include "PriceAlertPages.h"
+
+#include <cmath>
+
+#include "Foundation/Text.h"
+#include "MarketTabTour.h"
+#include "UIKit/TableView.h"
+#include "YRKSocketDataRequest.h"
+#include "YRKNewPriceAlertSettingVC.h"
+#include "YRKPageRegistration.h"
+#include "YRKPriceAlertListViewController.h"
+
+namespace yrk {
+
+namespace PriceAlertPages_detail {
+
+std::shared_ptr<YRKPriceAlertListViewController> shownList(YRKTourWalker& walker) {
+  return std::dynamic_pointer_cast<YRKPriceAlertListViewController>(walker.page());
+}
+
+// From the start screen to the alert list, as a person does: the market tab's "其他" page, its
+// "股价提醒" tile.
+bool openList(YRKTourWalker& walker) {
+  return openMarketPage(walker, "基金期货", "其他") && walker.tapText("股价提醒") &&
+         walker.waitUntil([&] { return shownList(walker) != nullptr; });
+}
+
+// The first alert row of the shown list once the server's list showed one (the stored list shows
+// before it, and the server's answer lays the rows out anew).
+ui::ViewPtr firstAlertRow(YRKTourWalker& walker) {
+  ui::ViewPtr row;
+  walker.waitUntil([&] {
+    auto list = shownList(walker);
+    if (!list || list->dataCenter()->socketDataRequest()->callBackCount() != 0) return false;
+    if (list->contentDataArray().empty()) return false;
+    row = ui::test::find(*list->view(), ui::test::Query::ofClass("CMPriceAlertListCell"));
+    return row != nullptr;
+  });
+  return row;
+}
+
+std::string listShowsAlerts(YRKTourWalker& walker, bool wanted) {
+  if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKPriceAlertListViewController"); !wrong.empty()) return wrong;
+  auto list = shownList(walker);
+  if (wanted && list->contentDataArray().empty()) return "the list shows no alert";
+  if (!wanted && !list->contentDataArray().empty()) return "the alert is still listed";
+  if (!ui::test::find(*list->view(), ui::test::Query::withText("添加预警"))) return "the list has no add row";
+  return {};
+}
+
+}  // namespace PriceAlertPages_detail
+
+void registerPriceAlertPages(fnd::ClassRegistry& registry) {
+  registerPageClass<YRKPriceAlertListViewController, YRKStockBaseViewController>(registry);
+  registerPageClass<YRKNewPriceAlertSettingVC, YRKStockBaseViewController>(registry);
+}
+
+void registerPriceAlertTourSteps(YRKTour& tour) {
+  namespace d = PriceAlertPages_detail;
+  tour.add({"price-alerts", 610, d::openList, [](YRKTourWalker& walker) { return d::listShowsAlerts(walker, true); }});
+  // The setting page of the listed alert, a target above the latest price typed: the bubble tells
+  // how far it lies.
+  tour.add({"price-alert-setting", 611,
+            [](YRKTourWalker& walker) {
+              if (!d::openList(walker)) return false;
+              auto row = d::firstAlertRow(walker);
+              if (!row || !walker.tapView(*row)) return false;
+              std::shared_ptr<YRKNewPriceAlertSettingVC> page;
+              if (!walker.waitUntil([&] {
+                    page = std::dynamic_pointer_cast<YRKNewPriceAlertSettingVC>(walker.page());
+                    return page && page->latestPrice().has_value();
+                  }))
+                return false;
+              const double target = std::ceil(*page->latestPrice() * 1.05 * 10) / 10;
+              std::string text = fnd::format("%.1f", target);
+              if (text.size() > 6) text = fnd::format("%.0f", std::ceil(target));
+              auto field = page->riseTextField();
+              if (!walker.tapView(*field)) return false;
+              field->setText("");
+              return walker.driver().typeText(*field, text);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<YRKNewPriceAlertSettingVC>(walker.page());
+              if (!page) return YRKTourChecks::pageIs(walker.page(), "YRKNewPriceAlertSettingVC");
+              if (!page->latestPrice()) return "the page shows no latest price";
+              auto bubble = page->popImageView();
+              if (!bubble || bubble->isHidden() || bubble->label()->text().rfind("较当前价涨", 0) != 0)
+                return "no distance bubble over the target";
+              return {};
+            }});
+  // A swipe on the alert's row and its "删除": the server deletes it and the row goes.
+  tour.add({"price-alert-delete", 612,
+            [](YRKTourWalker& walker) {
+              if (!d::openList(walker)) return false;
+              auto row = d::firstAlertRow(walker);
+              return row && walker.driver().swipe(*row, ui::test::Driver::Direction::Left) && walker.tapText("删除");
+            },
+            [](YRKTourWalker& walker) { return d::listShowsAlerts(walker, false); }});
+}
+
+}  // namespace yrk

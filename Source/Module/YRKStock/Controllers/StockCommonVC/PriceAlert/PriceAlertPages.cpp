@@ -6,7 +6,10 @@
 #include "MarketTabTour.h"
 #include "UIKit/TableView.h"
 #include "YRKSocketDataRequest.h"
+#include "KeyPadTableView.h"
 #include "YRKNewPriceAlertSettingVC.h"
+#include "YRKProjectContext.h"
+#include "YRKkeyPadViewController.h"
 #include "YRKPageRegistration.h"
 #include "YRKPriceAlertListViewController.h"
 
@@ -53,6 +56,26 @@ std::string listShowsAlerts(YRKTourWalker& walker, bool wanted) {
 void registerPriceAlertPages(fnd::ClassRegistry& registry) {
   registerPageClass<YRKPriceAlertListViewController, YRKStockBaseViewController>(registry);
   registerPageClass<YRKNewPriceAlertSettingVC, YRKStockBaseViewController>(registry);
+  // The list's add row opens the stock search in price-alert mode; a security chosen there opens
+  // its setting page on the navigation stack the search was presented over.
+  YRKPriceAlertListViewController::setSearchPageMaker([]() -> ui::ViewControllerPtr {
+    auto search = CMViewController::create<YRKkeyPadViewController>();
+    search->setType(KeyPadTableView::kTypePriceAlert);
+    search->setNotAutoJumpSTK(true);
+    return search;
+  });
+  KeyPadTableView::setPriceAlertOpener([](const std::shared_ptr<SubTypeCurrentAlertDataItem>& record) {
+    if (!record) return;
+    auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+    // The search closes itself first: while it slides away its own stack still counts as the
+    // current one, and the page goes on the stack under it.
+    if (nav && nav->isBeingDismissed()) {
+      auto under = nav->presentingViewController();
+      nav = std::dynamic_pointer_cast<ui::NavigationController>(under);
+      if (!nav && under) nav = under->navigationController();
+    }
+    if (nav) nav->pushViewController(CMViewController::create<YRKNewPriceAlertSettingVC>(record), true);
+  });
 }
 
 void registerPriceAlertTourSteps(YRKTour& tour) {

@@ -38,6 +38,7 @@
 #include "YRKQuoteMarketFactory.h"
 #include "YRKShellServices.h"
 #include "YRKShellStandIns.h"
+#include "YRKSelfStockAnalysisViewController.h"
 #include "YRKStockCachManager.h"
 #include "YRKSpecialListStockCache.h"
 #include "YRKStockCachManagerAdapters.h"
@@ -159,6 +160,7 @@ void registerStandInPages() {
   yrk::registerPanKouPage(registry);
   yrk::registerPriceVolumePage(registry);
   yrk::registerAccountPages(registry);
+  yrk::registerSelfStockAnalysisPages(registry);
   yrk::registerPageJumpStandInPages(registry);
   yrk::registerTradeStandInPages(registry);
 }

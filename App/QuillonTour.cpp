@@ -7,6 +7,7 @@
 #include "RootTabBarTour.h"
 #include "StockPageTour.h"
 #include "RootViewController.h"
+#include "SelfStockAnalysisTour.h"
 #include "SMSideMenuController.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
@@ -152,6 +153,7 @@ void registerTourSteps() {
   yrk::registerAccountTourSteps(tour);
   yrk::registerMarketTabTourSteps(tour);
   yrk::registerStockPageTourSteps(tour);
+  yrk::registerSelfStockAnalysisTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

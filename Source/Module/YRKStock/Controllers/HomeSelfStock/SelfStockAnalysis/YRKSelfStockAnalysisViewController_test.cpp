@@ -150,9 +150,9 @@ TEST_F(SelfStockAnalysisTest, ALongListJoinsTwoAnswersAndSortsThemHere) {
   page->refreshStockList(true);
   ASSERT_TRUE(waitForRequests(2));
   newRequests();
-  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 80; }));
+  // The joined answers replace the rows (the old ones stay until then).
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 80 && shownCodes(*page) != selfCodes; }));
   EXPECT_EQ(page->stockListItemArray(), sortStockListArrayWithFeildType(page->stockListItemArray(), 1, 0));
-  EXPECT_NE(shownCodes(*page), selfCodes);
 }
 
 TEST_F(SelfStockAnalysisTest, FiftyOrFewerCodesTakeOneAnswerAndNoCodesAskNothing) {

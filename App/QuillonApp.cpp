@@ -40,6 +40,7 @@
 #include "YRKQuoteMarketFactory.h"
 #include "YRKShellServices.h"
 #include "YRKShellStandIns.h"
+#include "YRKSelfStockAnalysisViewController.h"
 #include "YRKStockCachManager.h"
 #include "YRKSpecialListStockCache.h"
 #include "YRKStockCachManagerAdapters.h"
@@ -165,6 +166,7 @@ void registerStandInPages() {
   yrk::registerAccountPages(registry);
   yrk::registerStockSearchPages(registry);
   yrk::registerPriceAlertPages(registry);
+  yrk::registerSelfStockAnalysisPages(registry);
   yrk::registerPageJumpStandInPages(registry);
   yrk::registerTradeStandInPages(registry);
 }

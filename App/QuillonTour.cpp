@@ -9,6 +9,7 @@
 #include "RootTabBarTour.h"
 #include "StockPageTour.h"
 #include "RootViewController.h"
+#include "SelfStockAnalysisTour.h"
 #include "SMSideMenuController.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
@@ -158,6 +159,7 @@ void registerTourSteps() {
   yrk::registerStockSearchTourSteps(tour);
   yrk::registerHomeTourSteps(tour);
   yrk::registerPriceAlertTourSteps(tour);
+  yrk::registerSelfStockAnalysisTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

@@ -4,6 +4,7 @@
 
 #include "CMLogMessage.h"
 #include "Foundation/Text.h"
+#include "MRDPackageData2955.h"
 #include "MarketDataUtiles.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "YRKCommonRequestModule.h"
@@ -158,6 +159,56 @@ void YRKCommonStockListViewController::sortRowsLocally() {
   const YRKStockListItems sorted = sortStockListArrayWithFeildType(stockListItemArray(), sortField(), sortDirection());
   stockListItems_.clear();
   for (size_t i = 0; i < sorted.size(); ++i) stockListItems_[i] = sorted[i];
+}
+
+void YRKCommonStockListViewController::requestCodeListQuotes(
+    std::vector<std::string> codes, size_t firstCodes, size_t shortBy,
+    std::function<fnd::Value(const std::vector<std::string>&)> makeRequest,
+    std::function<void(std::vector<std::shared_ptr<YRKStockListItem>>, int64_t)> done) {
+  std::weak_ptr<fnd::Object> weak = weak_from_this();
+  fnd::Value first = makeRequest(codes);
+  realService_->requestMarketCommonRequestWithReqData(
+      first, [weak, codes = std::move(codes), firstCodes, shortBy, makeRequest = std::move(makeRequest),
+              done = std::move(done)](const fnd::Value& data, const DLErrorPtr& error) {
+        auto self = std::static_pointer_cast<YRKCommonStockListViewController>(weak.lock());
+        if (!self) return;
+        self->endRefreshAnimation();
+        const auto reply = data.objectAs<MRDPackageData2955>();
+        if (error || !reply) return;
+        auto rows = reply->rows();
+        if (rows.size() + shortBy >= codes.size() || codes.size() <= firstCodes) {
+          done(std::move(rows), reply->total());
+          return;
+        }
+        const std::vector<std::string> rest(codes.begin() + std::ptrdiff_t(firstCodes), codes.end());
+        self->realService_->requestMarketCommonRequestWithReqData(
+            makeRequest(rest), [weak, rows = std::move(rows), done](const fnd::Value& data, const DLErrorPtr& error) mutable {
+              const auto reply = data.objectAs<MRDPackageData2955>();
+              if (!weak.lock() || error || !reply) return;
+              for (const auto& row : reply->rows()) rows.push_back(row);
+              const int64_t n = int64_t(rows.size());
+              done(std::move(rows), n);
+            });
+      });
+}
+
+void YRKCommonStockListViewController::showSortedRows(std::vector<std::shared_ptr<YRKStockListItem>> rows,
+                                                      int64_t rowCount, bool reset) {
+  rows = sortStockListArrayWithFeildType(rows, sortField(), sortDirection());
+  if (reset && stockList()) stockList()->scrollToTop(false);
+  stockListItems_.clear();
+  if (stockList()) stockList()->setMaxRowCount(rowCount);
+  for (size_t i = 0; i < rows.size(); ++i) stockListItems_[i] = rows[i];
+  refreshListIfNeed();
+}
+
+void YRKCommonStockListViewController::showNoRows() {
+  stockListItems_.clear();
+  if (stockList()) {
+    stockList()->setMaxRowCount(0);
+    stockList()->refreshView();
+  }
+  endRefreshAnimation();
 }
 
 void YRKCommonStockListViewController::quoteDataModuleDidListItemsUpdatedMaxCount(

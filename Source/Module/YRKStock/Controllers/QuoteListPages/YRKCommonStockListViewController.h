@@ -27,6 +27,7 @@
 // Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -135,6 +136,21 @@ class YRKCommonStockListViewController : public YRKStockListBaseViewController,
  protected:
   // Sorts the rows on the device by the page's sort field and direction and keys them 0, 1, ...
   void sortRowsLocally();
+  // For pages that ask the quotes of their own code list (a 2955 code-list request that
+  // `makeRequest` builds for some of the codes): one request for all `codes`; when its answer
+  // holds fewer than codes.size() - shortBy rows and there are more than `firstCodes` codes, a
+  // second request for the codes from position `firstCodes` on, whose rows are appended. `done`
+  // gets the rows and the row count (the first answer's total, or the number of rows joined),
+  // while the page exists. The first answer ends the refresh animation; an error in either
+  // answer calls nothing more.
+  void requestCodeListQuotes(std::vector<std::string> codes, size_t firstCodes, size_t shortBy,
+                             std::function<fnd::Value(const std::vector<std::string>&)> makeRequest,
+                             std::function<void(std::vector<std::shared_ptr<YRKStockListItem>>, int64_t)> done);
+  // Sorts `rows` by the page's sort field and direction and files them from row 0 (the rows kept
+  // before are dropped), with `rowCount` rows in the table; `reset` scrolls to the top first.
+  void showSortedRows(std::vector<std::shared_ptr<YRKStockListItem>> rows, int64_t rowCount, bool reset);
+  // No rows and a row count of 0, drawn; the refresh animation ends.
+  void showNoRows();
   std::shared_ptr<YRKQuoteDataModuleDelegate> selfAsObserver();
   // The rows, for pages that send requests of their own and file the replies themselves (keyed
   // by row index, as the table asks for them).

@@ -30,14 +30,7 @@ fnd::Value YRKHistoryStockViewController::request(const std::vector<std::string>
 
 void YRKHistoryStockViewController::showRows(std::vector<std::shared_ptr<YRKStockListItem>> rows, int64_t rowCount,
                                              bool reload) {
-  rows = sortStockListArrayWithFeildType(rows, sortField(), sortDirection());
-  auto table = stockList();
-  auto& items = mutableStockListItems();
-  if (reload && table) table->scrollToTop(false);
-  items.clear();
-  if (table) table->setMaxRowCount(rowCount);
-  for (size_t i = 0; i < rows.size(); ++i) items[i] = rows[i];
-  refreshListIfNeed();
+  showSortedRows(std::move(rows), rowCount, reload);
 }
 
 void YRKHistoryStockViewController::refreshStockList(bool reload) {
@@ -45,12 +38,7 @@ void YRKHistoryStockViewController::refreshStockList(bool reload) {
   setCodeList(codes);
   const size_t c = codes.size();
   if (c == 0) {
-    mutableStockListItems().clear();
-    if (auto table = stockList()) {
-      table->setMaxRowCount(0);
-      table->refreshView();
-    }
-    endRefreshAnimation();
+    showNoRows();
     return;
   }
   if (!reload && stockListItems().size() == c) {
@@ -58,33 +46,18 @@ void YRKHistoryStockViewController::refreshStockList(bool reload) {
     return;
   }
   const int64_t count = requestCount(reload);
+  // The server answers a code list with a limited number of rows: one short by two or more
+  // takes a second request for the codes after the first 50.
   std::weak_ptr<YRKHistoryStockViewController> weak =
       std::static_pointer_cast<YRKHistoryStockViewController>(shared_from_this());
-  realService()->requestMarketCommonRequestWithReqData(
-      request(codes, count), [weak, reload, codes, count](const fnd::Value& data, const DLErrorPtr& error) {
+  requestCodeListQuotes(
+      std::move(codes), kFirstRequestCodes, 1,
+      [weak, count](const std::vector<std::string>& some) {
         auto self = weak.lock();
-        if (!self) return;
-        self->endRefreshAnimation();
-        const auto reply = data.objectAs<MRDPackageData2955>();
-        if (error || !reply) return;
-        auto first = reply->rows();
-        const size_t m = first.size();
-        if (m + 1 >= codes.size() || codes.size() < kFirstRequestCodes + 1) {
-          const int64_t total = reply->total();
-          self->showRows(std::move(first), total, reload);
-          return;
-        }
-        const std::vector<std::string> rest(codes.begin() + kFirstRequestCodes, codes.end());
-        self->realService()->requestMarketCommonRequestWithReqData(
-            self->request(rest, count),
-            [weak, reload, first = std::move(first)](const fnd::Value& data, const DLErrorPtr& error) mutable {
-              auto self = weak.lock();
-              const auto reply = data.objectAs<MRDPackageData2955>();
-              if (!self || error || !reply) return;
-              for (const auto& row : reply->rows()) first.push_back(row);
-              const int64_t n = int64_t(first.size());
-              self->showRows(std::move(first), n, reload);
-            });
+        return self ? self->request(some, count) : fnd::Value();
+      },
+      [weak, reload](std::vector<std::shared_ptr<YRKStockListItem>> rows, int64_t rowCount) {
+        if (auto self = weak.lock()) self->showRows(std::move(rows), rowCount, reload);
       });
 }
 

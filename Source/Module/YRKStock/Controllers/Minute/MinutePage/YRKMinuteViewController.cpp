@@ -989,22 +989,9 @@ void YRKMinuteViewController::rightViewLongPressAtRegion(const gfx::Rect& region
   box->layer()->setBorderWidth(1);
   box->layer()->setBorderColor(MVC::theme(370));
   overlay->addSubview(box);
-  auto pop = std::make_shared<ui::View>(gfx::Rect{bounds.width() - 120, y - 104, 110, 40});
-  pop->setBackgroundColor(MVC::theme(425));
-  std::weak_ptr<YRKMinuteViewController> weak = sharedAs<YRKMinuteViewController>();
-  const std::pair<const char*, int> buttons[] = {{"买入", 4}, {"卖出", 3}};
-  for (size_t i = 0; i < 2; ++i) {
-    auto button = std::make_shared<ui::Button>(gfx::Rect{55.0 * double(i), 0, 55, 40});
-    button->setTitle(std::string(buttons[i].first));
-    button->setTitleColor(MVC::theme(i == 0 ? 402 : 408));
-    const int type = buttons[i].second;
-    button->addTarget(
-        [weak, type](ui::Control&, const ui::Event*) {
-          if (auto page = weak.lock()) page->selfStockPopViewSelectType(type);
-        },
-        ui::ControlEvents::TouchUpInside);
-    pop->addSubview(button);
-  }
+  std::weak_ptr<SelfStockPopViewDelegate> delegate = sharedAs<YRKMinuteViewController>();
+  auto pop = SelfStockPopView::initWithFrameDelegateIsTradeSender({bounds.width() - 120, y - 104, 110, 40}, delegate,
+                                                                  true, nullptr);
   overlay->addSubview(pop);
   window->addSubview(overlay);
   const int precision = panModel ? std::clamp(panModel->precision(), 0, YRKPriceScale::kMaxPriceDecimal) : 2;

@@ -57,6 +57,7 @@
 #include "CMMinuteView.h"
 #include "YRKDrawingItemModel+Creation.h"
 #include "YRKMarketViewController.h"
+#include "SelfStockPopView.h"
 #include "YRKPopoverView.h"
 
 namespace ui {
@@ -72,7 +73,8 @@ class YRKMinuteViewController : public YRKMarketViewController,
                                 public CMMarketViewDelegate,
                                 public YRKMinuteRightColumnDelegate,
                                 public YRKMinuteQueueStripDelegate,
-                                public YRKPopoverViewProtocol {
+                                public YRKPopoverViewProtocol,
+                                public SelfStockPopViewDelegate {
   FND_CLASS(YRKMinuteViewController)
 
  public:
@@ -163,6 +165,11 @@ class YRKMinuteViewController : public YRKMarketViewController,
   void level2QueueViewExpand(bool expanded) override;
   // The trade pop's buttons: 4 buy, 3 and 5 sell, others nothing; the overlay goes first.
   void selfStockPopViewSelectType(int type);
+  // The trade pop (a SelfStockPopView in trade mode) reports its buttons here.
+  bool answersSelfStockPopViewSelectType() const override { return true; }
+  void selfStockPopViewSelectType(SelfStockPopView&, int type, const ui::IndexPath&) override {
+    selfStockPopViewSelectType(type);
+  }
   void popViewDidSelectRowAtIndex(YRKPopoverView& popover, int index) override;
 
   // --- Fields

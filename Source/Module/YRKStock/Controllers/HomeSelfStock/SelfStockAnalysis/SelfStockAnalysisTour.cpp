@@ -1,0 +1,57 @@
+#include "SelfStockAnalysisTour.h"
+
+#include "YRKSelfStockAnalysisViewController.h"
+
+namespace yrk {
+
+namespace SelfStockAnalysisTour_detail {
+
+// The left menu's entry the served configuration gives for function 94.
+constexpr char kMenuEntry[] = "自选分析";
+
+// The entry may lie below the menu's fold: the menu is pushed up as a finger does until it shows.
+bool tapMenuEntry(YRKTourWalker& walker) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (walker.tapText(kMenuEntry, 1)) return true;
+    auto header = ui::test::find(ui::test::Query::withIdentifier("LeftMenuHeader"));
+    auto menu = header ? header->superview() : nullptr;
+    if (!menu) return false;
+    walker.driver().drag(*menu, 0, -250, 600);
+    walker.pass(1);
+  }
+  return false;
+}
+
+bool openPage(YRKTourWalker& walker) {
+  return walker.tapRootTab("自选") && walker.openLeftMenu() && tapMenuEntry(walker) &&
+         walker.waitUntil([&] { return std::dynamic_pointer_cast<YRKSelfStockAnalysisViewController>(walker.page()) != nullptr; });
+}
+
+// Empty once the page shows the column set `fieldType` with a row for the self stocks and at
+// least `figures` figures (the default self list holds an index, which has no fund flows).
+std::string shows(YRKTourWalker& walker, int64_t fieldType, size_t figures, const char* what) {
+  auto page = std::dynamic_pointer_cast<YRKSelfStockAnalysisViewController>(walker.page());
+  if (!page) return YRKTourChecks::pageIs(walker.page(), "YRKSelfStockAnalysisViewController");
+  if (page->fieldType() != fieldType) return std::string("the page does not show the ") + what;
+  if (page->stockListItems().empty()) return std::string("the ") + what + " have no rows";
+  return YRKTourChecks::showsFigures(page->view(), figures, std::string("the ") + what);
+}
+
+}  // namespace SelfStockAnalysisTour_detail
+
+void registerSelfStockAnalysisTourSteps(YRKTour& tour) {
+  namespace d = SelfStockAnalysisTour_detail;
+  using Page = YRKSelfStockAnalysisViewController;
+  tour.add({"selfstock-analysis", 350, d::openPage,
+            [](YRKTourWalker& walker) { return d::shows(walker, Page::kFundFlowFields, 0, "self-stock fund flows"); }});
+  tour.add({"selfstock-analysis-quotes", 351,
+            [](YRKTourWalker& walker) {
+              if (!d::openPage(walker)) return false;
+              auto page = std::dynamic_pointer_cast<Page>(walker.page());
+              if (!page || !page->segmentCtrl() || page->segmentCtrl()->segmentViews().empty()) return false;
+              return walker.tapView(*page->segmentCtrl()->segmentViews().front());
+            },
+            [](YRKTourWalker& walker) { return d::shows(walker, Page::kQuoteFields, 4, "self-stock quotes"); }});
+}
+
+}  // namespace yrk

@@ -1,0 +1,338 @@
+// The self-stock analysis page, headless, against the simulated exchange on loopback (dispatch
+// server, data manager, market channel, virtual clock): the request bytes the exchange receives
+// for each column set, the joined answers of a long list, the refresh of the rows on screen, the
+// landscape overlay's menu and timer, failures, and the page jumps' registration.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CMPopView.h"
+#include "Foundation/ClassRegistry.h"
+#include "MarketDataUtiles.h"
+#include "SimExchange.h"
+#include "SimExchangeLists.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "YRKHorizonSelfStockViewController.h"
+#include "YRKPageJumpServices.h"
+#include "YRKSelfStockAnalysisViewController.h"
+#include "testing/QuoteListPageTestFixture.h"
+
+namespace yrk {
+namespace YRKSelfStockAnalysisViewController_test {
+
+using quillon::peers::SimExchangeLists;
+using Bytes = fnd::Bytes;
+using Page = YRKSelfStockAnalysisViewController;
+
+class SelfStockAnalysisTest : public test::QuoteListPageTest {
+ protected:
+  SelfStockAnalysisTest() : QuoteListPageTest(100) {}
+  void SetUp() override {
+    QuoteListPageTest::SetUp();
+    // The exchange answers a code list with at most codeRowCap rows when it is set, and
+    // nothing it can read while `fail` is set.
+    market.setHandler(2955, [this](const quillon::peers::MarketPacket& request) {
+      auto q = SimExchangeLists::readRequest(request.body, false);
+      if (q && codeRowCap > 0 && SimExchangeLists::isCodeListId(q->listId) && q->codes.size() > codeRowCap)
+        q->codes.resize(codeRowCap);
+      const bool broken = fail || !q;
+      return std::vector<quillon::peers::MarketReply>{
+          quillon::peers::MarketReply(broken ? Bytes() : SimExchangeLists::stockListBody(*exchange, *q, at))};
+    });
+    Page::setSelfStockCodeSource([this] { return selfCodes; });
+    showInNavigation(CMViewController::create<YRKStockBaseViewController>());
+  }
+  void TearDown() override {
+    Page::setSelfStockCodeSource(nullptr);
+    QuoteListPageTest::TearDown();
+  }
+  std::vector<Bytes> newRequests() {
+    std::vector<Bytes> out;
+    size_t n = 0;
+    for (const auto& packet : market.receivedPackets())
+      if (packet.type == 2955 && n++ >= seen_) out.push_back(packet.body);
+    seen_ = n;
+    return out;
+  }
+  bool waitFor(const std::function<bool()>& condition) {
+    return test::waitUntil(condition, 60) && test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 60) &&
+           driver.runUntilIdle();
+  }
+  // Waits until the exchange received `count` more lists than seen so far and the page settled.
+  bool waitForRequests(size_t count) {
+    return waitFor([&] { return market.receivedCount(2955) >= seen_ + count; });
+  }
+  std::vector<std::string> aShares(size_t n) const {
+    std::vector<std::string> out;
+    for (const auto& s : exchange->securities())
+      if (s.kind == quillon::peers::kSimStock && out.size() < n) out.push_back(s.code);
+    return out;
+  }
+  std::shared_ptr<Page> pushPage() {
+    auto page = CMViewController::create<Page>();
+    shell->nav->pushViewController(page, true);
+    driver.advance(1);
+    return page;
+  }
+  static std::vector<std::string> shownCodes(const Page& page) {
+    std::vector<std::string> out;
+    for (const auto& [key, row] : page.stockListItems()) out.push_back(row->code());
+    return out;
+  }
+  static std::vector<std::string> sorted(std::vector<std::string> codes) {
+    std::sort(codes.begin(), codes.end());
+    return codes;
+  }
+
+  std::vector<std::string> selfCodes;
+  size_t codeRowCap = 0;
+  bool fail = false;
+  size_t seen_ = 0;
+};
+
+TEST_F(SelfStockAnalysisTest, PortraitPageOpensOnFundFlowsAndSwitchesColumnSets) {
+  selfCodes = aShares(30);
+  auto page = pushPage();
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 30; }));
+  std::vector<Bytes> sent = newRequests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], test::codeListBody(107, 38033, selfCodes));
+  EXPECT_EQ(page->firstColumn()->columnTitle(), "自选资金流");
+  ASSERT_TRUE(page->segmentCtrl());
+  EXPECT_EQ(page->segmentCtrl()->selectedSegmentIndex(), 2);
+  EXPECT_EQ(sorted(shownCodes(*page)), sorted(selfCodes));
+  EXPECT_EQ(page->stockList()->maxRowCount(), 30);
+  EXPECT_TRUE(page->fieldType() == Page::kFundFlowFields && !page->shouldAutorotate());
+
+  // The switch's segments choose the column set; each asks the whole list again.
+  const struct {
+    int64_t segment;
+    uint16_t mask;
+    const char* title;
+  } sets[] = {{1, 34945, "自选DDE"}, {0, 33277, "自选行情"}, {2, 38033, "自选资金流"}};
+  for (const auto& set : sets) {
+    ASSERT_TRUE(driver.tap(*page->segmentCtrl()->segmentViews().at(size_t(set.segment)))) << set.title;
+    ASSERT_TRUE(waitForRequests(1)) << set.title;
+    ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 30; }));
+    sent = newRequests();
+    ASSERT_EQ(sent.size(), 1u) << set.title;
+    EXPECT_EQ(sent[0], test::codeListBody(107, set.mask, selfCodes)) << set.title;
+    EXPECT_EQ(page->fieldType(), set.mask) << set.title;
+    EXPECT_EQ(page->firstColumn()->columnTitle(), set.title) << "no drop-down mark in portrait";
+  }
+
+  // A press on the first header opens nothing in portrait.
+  page->handleRootCellPressed(*page->stockList()->rootCell());
+  EXPECT_FALSE(page->columnMenu());
+}
+
+TEST_F(SelfStockAnalysisTest, ALongListJoinsTwoAnswersAndSortsThemHere) {
+  codeRowCap = 50;
+  selfCodes = aShares(80);
+  auto page = pushPage();
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 80; }));
+  std::vector<Bytes> sent = newRequests();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], test::codeListBody(107, 38033, selfCodes));
+  EXPECT_EQ(sent[1], test::codeListBody(107, 38033, std::vector<std::string>(selfCodes.begin() + 50, selfCodes.end())));
+  EXPECT_EQ(page->stockList()->maxRowCount(), 80);
+  EXPECT_EQ(shownCodes(*page), selfCodes) << "sort field 0 keeps the self list's order";
+
+  // A header sorts the rows here: rise descending.
+  page->setSortField(1);
+  page->setSortDirection(0);
+  page->refreshStockList(true);
+  ASSERT_TRUE(waitForRequests(2));
+  newRequests();
+  // The joined answers replace the rows (the old ones stay until then).
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 80 && shownCodes(*page) != selfCodes; }));
+  EXPECT_EQ(page->stockListItemArray(), sortStockListArrayWithFeildType(page->stockListItemArray(), 1, 0));
+}
+
+TEST_F(SelfStockAnalysisTest, FiftyOrFewerCodesTakeOneAnswerAndNoCodesAskNothing) {
+  codeRowCap = 48;
+  selfCodes = aShares(50);
+  auto page = pushPage();
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 48; }));
+  driver.advance(1);
+  EXPECT_EQ(newRequests().size(), 1u) << "50 codes never take a second request";
+  EXPECT_EQ(page->stockList()->maxRowCount(), 48);
+
+  selfCodes.clear();
+  page->refreshStockList(true);
+  driver.advance(1);
+  EXPECT_TRUE(newRequests().empty());
+  EXPECT_TRUE(page->stockListItems().empty());
+  EXPECT_EQ(page->stockList()->maxRowCount(), 0);
+}
+
+TEST_F(SelfStockAnalysisTest, AFailedRequestLeavesTheRowsAsTheyWere) {
+  codeRowCap = 50;
+  selfCodes = aShares(80);
+  auto page = pushPage();
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 80; }));
+  const auto before = page->stockListItemArray();
+  newRequests();
+  fail = true;
+  page->refreshStockList(true);
+  ASSERT_TRUE(waitForRequests(1));
+  newRequests();
+  driver.advance(2);
+  EXPECT_EQ(page->stockListItemArray(), before);
+  EXPECT_EQ(page->stockList()->maxRowCount(), 80);
+
+  // An error in the second answer drops the first too.
+  fail = false;
+  market.setHandler(2955, [this](const quillon::peers::MarketPacket& request) {
+    auto q = SimExchangeLists::readRequest(request.body, false);
+    const bool second = q && q->codes.size() == 30;
+    if (q && q->codes.size() > 50) q->codes.resize(50);
+    return std::vector<quillon::peers::MarketReply>{
+        quillon::peers::MarketReply(second || !q ? Bytes() : SimExchangeLists::stockListBody(*exchange, *q, at))};
+  });
+  page->refreshStockList(true);
+  ASSERT_TRUE(waitForRequests(2));
+  newRequests();
+  driver.advance(2);
+  EXPECT_EQ(page->stockListItemArray(), before);
+}
+
+TEST_F(SelfStockAnalysisTest, LandscapeOverlayMenuAndTimedRefreshOfTheRowsOnScreen) {
+  codeRowCap = 50;
+  selfCodes = aShares(80);
+  // As the home page lays it over itself: landscape, no automatic refresh of the list page.
+  auto page = CMViewController::create<Page>();
+  page->setIsPortraitState(false);
+  page->setAutoRefresh(false);
+  ui::Screen::setMetrics({667, 375}, 1);
+  auto host = CMViewController::create<YRKStockBaseViewController>();
+  showInNavigation(host);
+  page->view()->setFrame(host->view()->bounds());
+  host->view()->addSubview(page->view());
+  page->cleanData();
+  page->startTimer();
+  ASSERT_TRUE(page->timer());
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 80; }));
+  std::vector<Bytes> sent = newRequests();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], test::codeListBody(107, 33277, selfCodes));
+  EXPECT_EQ(page->firstColumn()->columnTitle(), "自选行情 ▾ ");
+  EXPECT_TRUE(page->shouldAutorotate());
+
+  // Scrolled to row 70, a tick asks the 10 codes of rows 70 to 79 and files the answers there
+  // in answer order.
+  auto table = page->stockList();
+  table->contentTable()->setContentOffset({0, table->headerRowHeight() + 69 * table->defaultRowHeight()});
+  driver.runUntilIdle();
+  ASSERT_EQ(table->currentRowPosition(), 70);
+  const std::vector<std::string> tail(selfCodes.begin() + 70, selfCodes.end());
+  market.setHandler(2955, [this](const quillon::peers::MarketPacket& request) {
+    auto q = SimExchangeLists::readRequest(request.body, false);
+    if (q) std::reverse(q->codes.begin(), q->codes.end());
+    return std::vector<quillon::peers::MarketReply>{
+        quillon::peers::MarketReply(q ? SimExchangeLists::stockListBody(*exchange, *q, at) : Bytes())};
+  });
+  const auto row69 = page->stockListItems().at(69);
+  driver.advance(15);
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().at(70)->code() == tail.back(); }));
+  sent = newRequests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], test::codeListBody(107, 33277, tail));
+  for (size_t j = 0; j < tail.size(); ++j)
+    EXPECT_EQ(page->stockListItems().at(70 + j)->code(), tail[tail.size() - 1 - j]);
+  EXPECT_EQ(page->stockListItems().at(69), row69) << "rows off screen stay";
+
+  // The first header opens the three-entry menu; choosing DDE switches the columns.
+  page->handleRootCellPressed(*table->rootCell());
+  ASSERT_TRUE(page->columnMenu());
+  EXPECT_EQ(page->columnMenu()->tag(), Page::kMenuTag);
+  EXPECT_EQ(page->columnMenu()->titles(), (std::vector<std::string>{"自选行情", "自选DDE", "自选资金流"}));
+  page->popViewDidSelectRowAtIndex(*page->columnMenu(), 1);
+  EXPECT_EQ(page->fieldType(), Page::kDDEFields);
+  EXPECT_EQ(page->firstColumn()->columnTitle(), "自选DDE ▾ ");
+  ASSERT_TRUE(waitForRequests(1));
+  newRequests();
+
+  // The turn back: the menu goes, the timer stops, the page returns to quotes.
+  page->endTimer();
+  page->cleanData();
+  EXPECT_FALSE(page->timer());
+  EXPECT_EQ(page->fieldType(), Page::kQuoteFields);
+  EXPECT_TRUE(page->stockListItems().empty());
+  newRequests();
+  driver.advance(30);
+  EXPECT_TRUE(newRequests().empty()) << "no tick after endTimer";
+  ui::Screen::setMetrics({375, 667}, 1);
+}
+
+TEST_F(SelfStockAnalysisTest, PageJumpsMakeThePageWithTheirTitleIndex) {
+  auto& registry = fnd::ClassRegistry::shared();
+  registerSelfStockAnalysisPages(registry);
+  YRKPageJumpServices services;
+  auto page = std::dynamic_pointer_cast<Page>(
+      services.makePage("YRKSelfStockAnalysisViewController", fnd::Value::dictionary({{"titleSelectIndex", 1}})));
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->titleSelectIndex(), 1);
+  EXPECT_TRUE(page->isPortraitState());
+}
+
+// ---- the landscape self-stock list
+
+TEST_F(SelfStockAnalysisTest, LandscapeListPushedInPortraitKeepsItsBarAndItsMenuOnlyRetitles) {
+  selfCodes = aShares(12);
+  auto page = CMViewController::create<YRKHorizonSelfStockViewController>();
+  shell->nav->pushViewController(page, true);
+  driver.advance(1);
+  ASSERT_TRUE(waitFor([&] { return page->stockListItems().size() == 12; }));
+  EXPECT_EQ(newRequests(), (std::vector<Bytes>{test::codeListBody(107, 33277, selfCodes)}));
+  EXPECT_TRUE(page->isPortraitState());
+  EXPECT_FALSE(page->shouldAutorotate());
+  EXPECT_FALSE(shell->nav->isNavigationBarHidden());
+  EXPECT_EQ(page->firstColumn()->columnTitle(), "自选行情");
+
+  page->handleRootCellPressed(*page->stockList()->rootCell());
+  ASSERT_TRUE(page->columnMenu());
+  EXPECT_EQ(page->columnMenu()->titles(), (std::vector<std::string>{"自选行情", "自选DDE", "自选资金流", "编辑自选"}));
+  page->popViewDidSelectRowAtIndex(*page->columnMenu(), 1);
+  EXPECT_EQ(page->curSelectIndex(), 1);
+  EXPECT_EQ(page->firstColumn()->columnTitle(), "自选DDE");
+  driver.advance(1);
+  EXPECT_TRUE(newRequests().empty()) << "the choice asks nothing by itself";
+  EXPECT_EQ(page->fieldType(), 33277);
+  EXPECT_EQ(page->animationControllerForOperation(YRKHorizonSelfStockViewController::kOperationPop),
+            page->pushAnimation());
+  EXPECT_FALSE(page->animationControllerForOperation(1));
+}
+
+TEST_F(SelfStockAnalysisTest, LandscapeListPopsItselfBehindAScreenshotWhenTheDeviceTurnsBack) {
+  selfCodes = aShares(5);
+  driver.rotate(ui::DeviceOrientation::LandscapeLeft);
+  auto page = CMViewController::create<YRKHorizonSelfStockViewController>();
+  shell->nav->pushViewController(page, true);
+  driver.advance(1);
+  EXPECT_FALSE(page->isPortraitState());
+  EXPECT_TRUE(page->shouldAutorotate());
+  EXPECT_TRUE(shell->nav->isNavigationBarHidden());
+  EXPECT_EQ(shell->nav->delegate(), page.get());
+
+  // The window turns back (as the platform tells its pages).
+  page->willRotateToInterfaceOrientation(ui::InterfaceOrientation::Portrait, 0.3);
+  EXPECT_FALSE(ui::View::areAnimationsEnabled());
+  page->didRotateFromInterfaceOrientation(ui::InterfaceOrientation::LandscapeRight);
+  driver.advance(1);
+  EXPECT_FALSE(page->rotateView()->image().isNull()) << "the screenshot covers the turn";
+  EXPECT_NE(shell->nav->topViewController(), page) << "popped";
+  EXPECT_FALSE(shell->nav->isNavigationBarHidden());
+  EXPECT_FALSE(shell->nav->delegate());
+  EXPECT_TRUE(ui::View::areAnimationsEnabled());
+  driver.rotate(ui::DeviceOrientation::Portrait);
+}
+
+}  // namespace YRKSelfStockAnalysisViewController_test
+}  // namespace yrk

@@ -551,14 +551,9 @@ int main(int argc, char** argv) {
       }
     }
     // URLs the widget opens while the program runs reach the same entry, on the main queue.
-    const bool listening = urlHandOff.start(fnd::Sandbox::root(), [](const std::string& url) {
-      fnd::DispatchQueue::mainQueue().async([url] {
-        if (g_quit.load()) return;
-        ui::Application::sharedApplication().handleOpenURL(url, "QuillonWidget");
-        std::printf("Quillon URL taken: %s\n", url.c_str());
-        std::fflush(stdout);
-      });
-      return true;
+    const bool listening = quillon::listenForWidgetUrls(urlHandOff, app, [](const std::string& url) {
+      std::printf("Quillon URL taken: %s\n", url.c_str());
+      std::fflush(stdout);
     });
     if (!listening) std::fprintf(stderr, "Quillon: another Quillon of this data folder takes the widget's URLs\n");
     if (recorder) recorder->start();

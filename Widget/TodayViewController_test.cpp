@@ -93,7 +93,9 @@ TEST_F(TodayViewControllerTest, AsksForTheIndicesAndTheFirstTenValidStocksAndSho
     EXPECT_EQ(rows(), c.rows);
     EXPECT_EQ(rowsHeight(), c.rowsHeight);
     // The rows show the answer's stocks in request order.
-    for (int64_t r = 1; r < rows() - (c.more ? 1 : 0); ++r) EXPECT_EQ(codeShown(r), c.codes[size_t(r) + 2].substr(2)) << r;
+    for (int64_t r = 1; r < rows() - (c.more ? 1 : 0); ++r) {
+      EXPECT_EQ(codeShown(r), c.codes[size_t(r) + 2].substr(2)) << r;
+    }
     if (c.more) EXPECT_TRUE(ui::test::find(*cell(8), ui::test::Query::withText("查看更多...")));
     // The header shows the three indices.
     auto head = std::dynamic_pointer_cast<CMWidgetHeadTableViewCell>(cell(0));
@@ -213,17 +215,11 @@ TEST_F(TodayViewControllerTest, TheRequestNeverHoldsThePageAndTimesOut) {
   ASSERT_EQ(show(), WidgetUpdateResult::NewData);
   const fnd::Value good = page->selfStockDicArray();
   // A new page shows the local copy at once, while the request waits on the service.
-  host.reset();
   server.setHeld(true);
   TodayViewController::Options o = options();
   o.timeoutSeconds = 0.5;
-  page = TodayViewController::create(o);
-  WidgetHost::Options hostOptions;
-  hostOptions.updateInterval = 0;
-  hostOptions.updated = [this](WidgetUpdateResult r) { results.push_back(r); };
-  host = std::make_unique<WidgetHost>(page, hostOptions);
   const size_t before = results.size();
-  host->start();
+  startPage(o);
   EXPECT_TRUE(page->isRequesting());
   EXPECT_EQ(page->selfStockDicArray(), good);
   EXPECT_EQ(rows(), 3);

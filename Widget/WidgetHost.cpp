@@ -17,7 +17,8 @@ void WidgetHost::start() {
   if (!window_) {
     window_ = std::make_shared<ui::Window>(gfx::Rect(0, 0, widgetWidth(), CMWidgetHeadTableViewCell::kHeight));
     window_->setBackgroundColor(kBackdrop);
-    window_->makeKeyAndVisible();
+    // Shown beside the application's window, never in its place as the key window.
+    window_->setHidden(false);
     // The first update loads the page; its view joins the window once loaded.
     update();
     window_->addSubview(page_->view());

@@ -78,15 +78,21 @@ class WidgetFixture : public ::testing::Test {
     return o;
   }
 
-  // Makes the page and its host (no timed updates) and waits for the first update's answer.
-  std::optional<WidgetUpdateResult> show(TodayViewController::Options o) {
+  // Makes the page and its host (no timed updates) and shows it; the first update's answer
+  // comes later (waitForResult).
+  void startPage(TodayViewController::Options o) {
+    host.reset();
     page = TodayViewController::create(std::move(o));
     WidgetHost::Options hostOptions;
     hostOptions.updateInterval = 0;
     hostOptions.updated = [this](WidgetUpdateResult r) { results.push_back(r); };
     host = std::make_unique<WidgetHost>(page, hostOptions);
-    const size_t before = results.size();
     host->start();
+  }
+  // The same, waiting for the first update's answer.
+  std::optional<WidgetUpdateResult> show(TodayViewController::Options o) {
+    const size_t before = results.size();
+    startPage(std::move(o));
     return waitForResult(before);
   }
   std::optional<WidgetUpdateResult> show() { return show(options()); }

@@ -16,6 +16,8 @@
 //   QuillonWidget --headless            no desktop window even when a display is present
 //   QuillonWidget --tap ROW             after the first update, taps row ROW (0: the header's
 //                                       first index box)
+//   QuillonWidget --print-list          prints the shared self list as the widget reads it (JSON)
+//                                       and ends
 //
 // A tap hands its URL to the running Quillon of the same data folder (fnd::UrlHandOff); when none
 // runs it starts `Quillon [--peers FILE] URL`. Every update prints "QuillonWidget update:
@@ -38,6 +40,7 @@
 #include <vector>
 
 #include "Foundation/Dispatch.h"
+#include "Foundation/Json.h"
 #include "Foundation/PropertyList.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/Sandbox.h"
@@ -76,13 +79,14 @@ struct Arguments {
   std::string peers;
   std::string app;
   bool headless = false;
+  bool printList = false;
   int tapRow = -1;
 };
 
 int usage() {
   std::fprintf(stderr,
                "usage: QuillonWidget [--run-for SECONDS] [--interval SECONDS] [--screenshots DIR] [--peers FILE]\n"
-               "                     [--app PATH] [--headless] [--tap ROW]\n");
+               "                     [--app PATH] [--headless] [--tap ROW] [--print-list]\n");
   return 2;
 }
 
@@ -111,6 +115,8 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
       args.app = argv[++i];
     } else if (arg == "--headless") {
       args.headless = true;
+    } else if (arg == "--print-list") {
+      args.printList = true;
     } else if (arg == "--tap" && hasValue) {
       double row = 0;
       if (!number(argv[++i], row) || row != std::floor(row) || row > 8) return false;
@@ -200,6 +206,12 @@ bool wantsWindow(const Arguments& args) {
 int main(int argc, char** argv) {
   Arguments args;
   if (!parseArguments(argc, argv, args)) return usage();
+  if (args.printList) {
+    const fnd::Value list = fnd::UserDefaults::suite(yrk::kWidgetAppGroup).arrayForKey(yrk::kWidgetSelfStockKey);
+    const std::string text = list.isAbsent() ? std::string("null") : fnd::json::write(list);
+    std::printf("%s\n", text.c_str());
+    return text.empty() ? 1 : 0;
+  }
   if (!args.screenshots.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(args.screenshots, ec);

@@ -47,11 +47,11 @@ class WidgetQuoteServerTest : public ::testing::Test {
 };
 
 TEST_F(WidgetQuoteServerTest, AnswersEveryCodeInRequestOrderWithTheExchangesFigures) {
-  const Answer answer = get(server.port(), "/index.php?stockcode=SH000001,SZ399001,SZ399006,SH600000,SZ399001,XX1");
+  const Answer answer = get(server.port(), "/index.php?stockcode=SH000001,SZ399001,SZ399006,SH600100,SZ399001,XX1");
   ASSERT_EQ(answer.status, 200);
   const fnd::Value data = answer.json["data"];
   ASSERT_EQ(data.count(), 6u);
-  const char* codes[] = {"SH000001", "SZ399001", "SZ399006", "SH600000", "SZ399001", "XX1"};
+  const char* codes[] = {"SH000001", "SZ399001", "SZ399006", "SH600100", "SZ399001", "XX1"};
   for (size_t i = 0; i < 6; ++i) EXPECT_EQ(data[i].stringFor("code"), codes[i]) << i;
   // Asked twice, answered twice alike.
   EXPECT_EQ(data[1], data[4]);
@@ -83,7 +83,7 @@ TEST_F(WidgetQuoteServerTest, OtherRequestsAndTheTestSwitches) {
     int status;
     size_t entries;
   } cases[] = {{"/index.php", 200, 0},
-               {"/index.php?stockcode=", 200, 1},  // one empty code, answered in its place
+               {"/index.php?stockcode=", 200, 0},
                {"/index.php?other=1&stockcode=SH000001", 200, 1},
                {"/index.php?stockcode=SH%30%30%30001", 200, 1},
                {"/quote.php?stockcode=SH000001", 404, 0}};

@@ -61,7 +61,7 @@ void TodayViewController::load(std::function<void(WidgetUpdateResult)> done) {
   namespace q = widget_quote_request;
   // The shared list: of its first ten entries, those with a code the widget may send and a type.
   const fnd::Value stored =
-      options_.sharedDefaults ? options_.sharedDefaults->arrayForKey(kWidgetSelfStockKey) : fnd::Value();
+      options_.sharedDefaults ? options_.sharedDefaults->arrayForKey(kSelfStockKey) : fnd::Value();
   const size_t n = stored.isArray() ? stored.count() : 0;
   const size_t read = std::min(n, kMaxStoredRead);
   const gfx::Size size{widgetWidth(), CMWidgetHeadTableViewCell::kHeight + CMWidgetNormalCell::kHeight * double(read)};
@@ -86,7 +86,7 @@ void TodayViewController::load(std::function<void(WidgetUpdateResult)> done) {
 
   // Nothing shows yet: the last good answer's rows at once.
   if (selfStockDicArray_.count() == 0 && options_.localDefaults) {
-    const fnd::Value local = options_.localDefaults->arrayForKey(kLocalWidgetStockKey);
+    const fnd::Value local = options_.localDefaults->arrayForKey(kLocalStockKey);
     if (local.isArray()) selfStockDicArray_ = local.deepCopy();
   }
   if (mainTableView_) mainTableView_->reloadData();
@@ -121,13 +121,13 @@ void TodayViewController::answered(uint64_t generation, std::optional<std::strin
   if (entries && entries->count() > 0) {
     selfStockDicArray_ = *entries;
     if (options_.localDefaults) {
-      options_.localDefaults->setObject(*entries, kLocalWidgetStockKey);
+      options_.localDefaults->setObject(*entries, kLocalStockKey);
       options_.localDefaults->synchronize();
     }
   } else {
     failed = true;
     const fnd::Value local =
-        options_.localDefaults ? options_.localDefaults->arrayForKey(kLocalWidgetStockKey) : fnd::Value();
+        options_.localDefaults ? options_.localDefaults->arrayForKey(kLocalStockKey) : fnd::Value();
     selfStockDicArray_ = local.isArray() ? local.deepCopy() : fnd::Value::array();
   }
   const bool changed = listChanged || selfStockDicArray_ != before;
@@ -216,7 +216,7 @@ void TodayViewController::typeChangeTapped() {
 
 std::string TodayViewController::applicationUrl(const std::string& type, const std::string& code) {
   namespace q = widget_quote_request;
-  return std::string(kWidgetUrlScheme) + "://params?WidgetType=" + q::escape(type) + "&WidgetCode=" + q::escape(code);
+  return std::string(kUrlScheme) + "://params?WidgetType=" + q::escape(type) + "&WidgetCode=" + q::escape(code);
 }
 
 void TodayViewController::openApplication(const std::string& type, const std::string& code) {

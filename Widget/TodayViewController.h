@@ -42,11 +42,6 @@ namespace yrk {
 // The platform's update results, in its order.
 enum class WidgetUpdateResult : int64_t { NewData = 0, NoData = 1, Failed = 2 };
 
-inline constexpr char kWidgetAppGroup[] = "daver.ezudorUvadu";
-inline constexpr char kWidgetSelfStockKey[] = "WidgetSelfStock";
-inline constexpr char kLocalWidgetStockKey[] = "LocalWidgetStock";
-inline constexpr char kWidgetUrlScheme[] = "yrktovra";
-
 class TodayViewController : public ui::ViewController,
                             public ui::TableViewDataSource,
                             public ui::TableViewDelegate,
@@ -69,6 +64,12 @@ class TodayViewController : public ui::ViewController,
     std::function<void(const std::string& line)> log;
   };
 
+  // The app group's shared list, the local copy in the widget's own defaults, the application's
+  // URL scheme.
+  static constexpr char kAppGroup[] = "daver.ezudorUvadu";
+  static constexpr char kSelfStockKey[] = "WidgetSelfStock";
+  static constexpr char kLocalStockKey[] = "LocalWidgetStock";
+  static constexpr char kUrlScheme[] = "yrktovra";
   static constexpr const char* kIndexCodes[3] = {"SH000001", "SZ399001", "SZ399006"};
   static constexpr size_t kMaxStoredRead = 10;
   static constexpr int64_t kMaxStockRows = 7;

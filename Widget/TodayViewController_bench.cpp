@@ -52,7 +52,7 @@ void run(benchmark::State& state) {
   for (const auto& sec : exchange->securities())
     if (sec.kind == quillon::peers::kSimStock && list.count() < 10)
       list.append(fnd::Value::dictionary({{"code", sec.code}, {"name", sec.name}, {"type", "1"}}));
-  shared.setObject(list, yrk::kWidgetSelfStockKey);
+  shared.setObject(list, yrk::TodayViewController::kSelfStockKey);
 
   yrk::TodayViewController::Options options;
   options.sharedDefaults = &shared;

@@ -81,10 +81,10 @@ TEST_F(TodayViewControllerTest, AsksForTheIndicesAndTheFirstTenValidStocksAndSho
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.list.isAbsent())
-      shared.removeObjectForKey(kWidgetSelfStockKey);
+      shared.removeObjectForKey(TodayViewController::kSelfStockKey);
     else
       storeList(c.list);
-    local.removeObjectForKey(kLocalWidgetStockKey);
+    local.removeObjectForKey(TodayViewController::kLocalStockKey);
     ASSERT_EQ(show(), WidgetUpdateResult::NewData);
     EXPECT_EQ(page->preferredContentSize(), gfx::Size(375, c.height));
     EXPECT_EQ(host->window()->frame().size, gfx::Size(375, c.height));
@@ -177,7 +177,7 @@ TEST_F(TodayViewControllerTest, UpdatesReportNewDataNoChangeAndFailureTruthfully
   EXPECT_EQ(rows(), 5);
   EXPECT_EQ(codeShown(4), stocks[3].substr(2));
   const fnd::Value good = page->selfStockDicArray();
-  EXPECT_EQ(local.arrayForKey(kLocalWidgetStockKey), good);
+  EXPECT_EQ(local.arrayForKey(TodayViewController::kLocalStockKey), good);
 
   // Answers that carry nothing leave the last good rows.
   for (const char* body : {R"({"data":[]})", R"({"result":1})", "<html>busy</html>", R"({"data":[1,"x"]})"}) {

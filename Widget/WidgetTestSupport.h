@@ -55,7 +55,7 @@ class WidgetFixture : public ::testing::Test {
   }
   // Stores the shared self list as the application writes it.
   void storeList(const fnd::Value& list) {
-    shared.setObject(list, kWidgetSelfStockKey);
+    shared.setObject(list, TodayViewController::kSelfStockKey);
     shared.synchronize();
   }
   static fnd::Value listOf(const std::vector<std::string>& codes, const std::string& type = "1") {

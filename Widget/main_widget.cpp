@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
   Arguments args;
   if (!parseArguments(argc, argv, args)) return usage();
   if (args.printList) {
-    const fnd::Value list = fnd::UserDefaults::suite(yrk::kWidgetAppGroup).arrayForKey(yrk::kWidgetSelfStockKey);
+    const fnd::Value list = fnd::UserDefaults::suite(yrk::TodayViewController::kAppGroup).arrayForKey(yrk::TodayViewController::kSelfStockKey);
     const std::string text = list.isAbsent() ? std::string("null") : fnd::json::write(list);
     std::printf("%s\n", text.c_str());
     return text.empty() ? 1 : 0;
@@ -232,7 +232,7 @@ int main(int argc, char** argv) {
   ui::Screen::setMetrics({kScreenWidth, kScreenHeight}, kScreenScale);
 
   fnd::UserDefaults own(kWidgetDomain);
-  fnd::UserDefaults& shared = fnd::UserDefaults::suite(yrk::kWidgetAppGroup);
+  fnd::UserDefaults& shared = fnd::UserDefaults::suite(yrk::TodayViewController::kAppGroup);
   yrk::TodayViewController::Options options;
   options.sharedDefaults = &shared;
   options.localDefaults = &own;

@@ -574,6 +574,9 @@ TEST_F(QuillonWindowTest, AStockAddedOnTheStockPageShowsInTheWidgetAndItsTapOpen
   EXPECT_TRUE(walker.waitUntil(stockPageShows));
   handOff.stop();
   host.stop();
+  // The self list as the other tests find it.
+  cache.deleteStock(code);
+  walker.backToStart();
 }
 
 #ifdef QUILLON_HAS_WINDOW_HOST

@@ -10,6 +10,7 @@
 // number shows as "--" (and counts as no change).
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Foundation/Value.h"

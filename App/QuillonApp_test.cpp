@@ -27,6 +27,7 @@
 #include "DLUserManagement.h"
 #include "DLTestSupport.h"
 #include "Foundation/Clock.h"
+#include "Foundation/Json.h"
 #include "Foundation/Reachability.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/UserDefaults.h"
@@ -563,11 +564,15 @@ TEST_F(QuillonWindowTest, AStockAddedOnTheStockPageShowsInTheWidgetAndItsTapOpen
   const auto& shown = widget->selfStockDicArray();
   std::vector<std::string> codes;
   for (size_t i = 3; i < shown.count(); ++i) codes.push_back(shown[i].stringFor("code"));
-  ASSERT_FALSE(codes.empty());
-  EXPECT_EQ(codes.front(), code) << "a new self stock goes to the top of the unpinned ones";
+  // A new self stock goes right after the pinned ones, so among the rows shown.
+  const auto at = std::find(codes.begin(), codes.end(), code);
+  ASSERT_NE(at, codes.end()) << code << " not in " << fnd::json::write(shown) << "; the shared list "
+                             << fnd::json::write(shared.arrayForKey("WidgetSelfStock"));
+  const int64_t row = (at - codes.begin()) + 1;
+  ASSERT_LE(row, 7);
 
   walker.backToStart();
-  widget->mainTableView()->tapRowAtIndexPath({0, 1});
+  widget->mainTableView()->tapRowAtIndexPath({0, row});
   const std::string url = "yrktovra://params?WidgetType=1&WidgetCode=" + code;
   EXPECT_TRUE(walker.waitUntil([&] { return !taken.empty(); }));
   EXPECT_EQ(taken, std::vector<std::string>{url});

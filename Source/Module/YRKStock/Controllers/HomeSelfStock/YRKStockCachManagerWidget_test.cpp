@@ -73,6 +73,11 @@ TEST_F(SelfStockWidgetListTest, TheWidgetProgramSeesTheListAfterEveryChange) {
   cache->addSelfStock(stock(s[0], "甲"));
   cache->addSelfStock(stock(s[1], "乙"));
   expectTheWidgetSeesTheList("adding");
+  // Added before its name is known (from its page, before the quote came): the widget still
+  // gets its type, without which it would leave the stock out.
+  cache->addSelfStock(stock("SZ300001", "", 1));
+  EXPECT_EQ(listTheWidgetReads()[0], fnd::Value::dictionary({{"code", "SZ300001"}, {"type", "1"}}));
+  cache->deleteStock("SZ300001");
   cache->deleteStock("SZ399001");
   expectTheWidgetSeesTheList("deleting");
   cache->exchangeSelfStockObjectAtIndexWithObjectAtIndex(0, 2);

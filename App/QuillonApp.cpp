@@ -47,6 +47,7 @@
 #include "YRKTrendContainerViewController.h"
 #include "YRKTradeStandInPages.h"
 #include "YRKWKDataProvider.h"
+#include "YRKkeyPadViewController.h"
 #include "YRKWebPageServices.h"
 #include "YrkAppStartPrompts.h"
 #include "YrkAppUrlHandler.h"
@@ -162,6 +163,7 @@ void registerStandInPages() {
   yrk::registerPanKouPage(registry);
   yrk::registerPriceVolumePage(registry);
   yrk::registerAccountPages(registry);
+  yrk::registerStockSearchPages(registry);
   yrk::registerPageJumpStandInPages(registry);
   yrk::registerTradeStandInPages(registry);
 }

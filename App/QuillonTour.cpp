@@ -16,6 +16,7 @@
 #include "YRKWelcomeView.h"
 #include "YRKProjectContext.h"
 #include "YrkAppDelegate.h"
+#include "StockSearchTour.h"
 
 namespace quillon {
 
@@ -152,6 +153,7 @@ void registerTourSteps() {
   yrk::registerAccountTourSteps(tour);
   yrk::registerMarketTabTourSteps(tour);
   yrk::registerStockPageTourSteps(tour);
+  yrk::registerStockSearchTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

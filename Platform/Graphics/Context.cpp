@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Graphics/ImageInternal.h"
+#include "Graphics/ThinRaster.h"
 
 namespace gfx {
 
@@ -340,7 +341,206 @@ struct Context::Impl {
     return Rect{x1, y1, x2 - x1, y2 - y1};
   }
 
+  // The bitmap and clip the thin-mark rasteriser may paint into directly, and the scale and
+  // offset from user space to its pixels: only for a plain state (no shadow, normal blending,
+  // antialiasing on), an axis-aligned transform and a clip of whole pixels, into an image
+  // surface of 32-bit pixels that no group redirects.
+  struct DirectTarget {
+    RasterTarget target;
+    PixelBox clip;
+    double sx = 1, sy = 1, tx = 0, ty = 0;
+    Point toDevice(double x, double y) const { return {sx * x + tx, sy * y + ty}; }
+  };
+  std::optional<DirectTarget> directTarget() const {
+    // Taken where the state asks for the faster antialiasing: slanted edges are shaded from the
+    // distance to the line, a close estimate of their area (see ThinRaster.h).
+    if (!valid || !st.fastAntialias || shadowOn() || st.blend != BlendMode::Normal || !antialiasOn())
+      return std::nullopt;
+    cairo_surface_t* surface = cairo_get_target(cr);
+    if (cairo_get_group_target(cr) != surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
+      return std::nullopt;
+    const cairo_format_t format = cairo_image_surface_get_format(surface);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return std::nullopt;
+    double ox, oy, dsx, dsy;
+    cairo_surface_get_device_offset(surface, &ox, &oy);
+    cairo_surface_get_device_scale(surface, &dsx, &dsy);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (ox != 0 || oy != 0 || dsx != 1 || dsy != 1 || m.xy != 0 || m.yx != 0) return std::nullopt;
+    DirectTarget d;
+    d.sx = m.xx, d.sy = m.yy, d.tx = m.x0, d.ty = m.y0;
+    d.target.pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
+    d.target.stride = cairo_image_surface_get_stride(surface) / 4;
+    d.target.width = cairo_image_surface_get_width(surface);
+    d.target.height = cairo_image_surface_get_height(surface);
+    d.target.opaque = format == CAIRO_FORMAT_RGB24;
+    if (!d.target.pixels) return std::nullopt;
+    cairo_rectangle_list_t* rects = cairo_copy_clip_rectangle_list(cr);
+    const bool whole = rects->status == CAIRO_STATUS_SUCCESS && rects->num_rectangles <= 1;
+    if (whole && rects->num_rectangles == 1) {
+      const auto& r = rects->rectangles[0];
+      const Point a = d.toDevice(r.x, r.y), b = d.toDevice(r.x + r.width, r.y + r.height);
+      d.clip = {int(std::lround(std::min(a.x, b.x))), int(std::lround(std::min(a.y, b.y))),
+                int(std::lround(std::max(a.x, b.x))), int(std::lround(std::max(a.y, b.y)))};
+    }
+    cairo_rectangle_list_destroy(rects);
+    if (!whole) return std::nullopt;
+    return d;
+  }
+
+  // The current path's subpaths in device pixels, curves flattened; `closed` tells which end
+  // where they began. False when the path cannot be read.
+  bool devicePolylines(const DirectTarget& d, std::vector<std::vector<Point>>& lines, std::vector<bool>& closed) const {
+    // Curves flattened to a quarter pixel: finer pieces of a thin stroke change no pixel a person
+    // could tell, and each piece costs a segment.
+    const double tolerance = cairo_get_tolerance(cr);
+    cairo_set_tolerance(cr, std::max(tolerance, kThinRasterFlatness));
+    cairo_path_t* path = cairo_copy_path_flat(cr);
+    cairo_set_tolerance(cr, tolerance);
+    const bool ok = path->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; ok && i < path->num_data; i += path->data[i].header.length) {
+      const cairo_path_data_t* e = &path->data[i];
+      switch (e->header.type) {
+        case CAIRO_PATH_MOVE_TO:
+          lines.emplace_back(1, d.toDevice(e[1].point.x, e[1].point.y));
+          closed.push_back(false);
+          break;
+        case CAIRO_PATH_LINE_TO:
+          if (lines.empty()) lines.emplace_back(), closed.push_back(false);
+          lines.back().push_back(d.toDevice(e[1].point.x, e[1].point.y));
+          break;
+        case CAIRO_PATH_CLOSE_PATH:
+          if (!closed.empty()) closed.back() = true;
+          break;
+        case CAIRO_PATH_CURVE_TO: break;  // flattened away
+      }
+    }
+    cairo_path_destroy(path);
+    return ok;
+  }
+
+  // Strokes or fills the current path with the thin-mark rasteriser when the state, the path and
+  // the target allow (see ThinRaster.h): strokes of at most a few pixels, and fills of boxes that
+  // do not overlap. Answers whether it did (the path is then consumed).
+  // The subpaths of a path of straight lines in device pixels, on the 1/256 pixel grid the
+  // current path keeps its points on; false when it has curves.
+  static bool devicePolylines(const DirectTarget& d, const Path& path, std::vector<std::vector<Point>>& lines,
+                              std::vector<bool>& closed) {
+    const auto onGrid = [&d](Point p) {
+      const Point q = d.toDevice(p.x, p.y);
+      return Point{std::round(q.x * 256) / 256, std::round(q.y * 256) / 256};
+    };
+    for (const Path::Element& e : path.elements()) {
+      switch (e.type) {
+        case Path::ElementType::MoveTo:
+          lines.emplace_back(1, onGrid(e.points[0]));
+          closed.push_back(false);
+          break;
+        case Path::ElementType::LineTo:
+          if (lines.empty()) lines.emplace_back(), closed.push_back(false);
+          lines.back().push_back(onGrid(e.points[0]));
+          break;
+        case Path::ElementType::Close:
+          if (!closed.empty()) closed.back() = true;
+          break;
+        case Path::ElementType::QuadTo:
+        case Path::ElementType::CurveTo: return false;
+      }
+    }
+    return true;
+  }
+
+  // `source`, when given, is the path to paint instead of the current one (which is then empty).
+  bool paintDirect(PathDrawingMode mode, const Path* source = nullptr) {
+    if (mode != PathDrawingMode::Stroke && mode != PathDrawingMode::Fill && mode != PathDrawingMode::EOFill)
+      return false;
+    const bool stroke = mode == PathDrawingMode::Stroke;
+    if (stroke && !st.dash.empty()) return false;
+    const std::optional<DirectTarget> d = directTarget();
+    if (!d) return false;
+    const double width = st.lineWidth * std::abs(d->sx);
+    if (stroke && (std::abs(d->sx) != std::abs(d->sy) || !(width > 0) || width > kThinRasterMaxWidth)) return false;
+    std::vector<std::vector<Point>> lines;
+    std::vector<bool> closed;
+    if (source ? !devicePolylines(*d, *source, lines, closed) : !devicePolylines(*d, lines, closed)) return false;
+    const Color c = (stroke ? st.stroke : st.fill).clamped();
+    const uint32_t argb = ThinRaster::premultiplied(c.r, c.g, c.b, c.a * st.alpha);
+    if (stroke) {
+      // A miter join is drawn only where the lines meet at right angles (or run straight on):
+      // there it is the square corner a half width beyond each line.
+      bool axisAligned = true, reverses = false;
+      for (size_t l = 0; l < lines.size(); ++l) {
+        const auto& p = lines[l];
+        Point last{0, 0};
+        for (size_t i = 1; i < p.size() + (closed[l] ? 1 : 0); ++i) {
+          const Point a = p[i - 1], b = p[i % p.size()];
+          if (a.x != b.x && a.y != b.y) axisAligned = false;
+          const Point dir{b.x - a.x, b.y - a.y};
+          if (dir.x == 0 && dir.y == 0) continue;
+          if (dir.x * last.x + dir.y * last.y < 0) reverses = true;
+          last = dir;
+        }
+        // A line to its own start is a dot with round or square caps: the general stroker draws it.
+        bool degenerate = p.size() >= 2;
+        for (const Point& q : p) degenerate &= q.x == p[0].x && q.y == p[0].y;
+        if (degenerate && st.cap != LineCap::Butt) return false;
+      }
+      StrokeEnd join;
+      if (st.join == LineJoin::Round)
+        join = StrokeEnd::Round;
+      else if (st.join == LineJoin::Miter && axisAligned && !reverses && st.miterLimit >= 1.5 &&
+               st.cap != LineCap::Round)
+        join = StrokeEnd::Square;
+      else
+        return false;
+      const StrokeEnd cap = st.cap == LineCap::Round    ? StrokeEnd::Round
+                            : st.cap == LineCap::Square ? StrokeEnd::Square
+                                                        : StrokeEnd::Butt;
+      cairo_surface_t* surface = cairo_get_target(cr);
+      cairo_surface_flush(surface);
+      ThinRaster raster(d->target, d->clip);
+      for (size_t l = 0; l < lines.size(); ++l) raster.addPolyline(lines[l], closed[l], width, cap, join);
+      raster.paint(argb);
+      cairo_surface_mark_dirty(surface);
+      cairo_new_path(cr);
+      return true;
+    }
+    // Fills: closed axis-aligned rectangles only, none overlapping another.
+    constexpr size_t kMaxBoxes = 1024;
+    if (lines.size() > kMaxBoxes) return false;
+    std::vector<Rect> boxes;
+    boxes.reserve(lines.size());
+    for (size_t l = 0; l < lines.size(); ++l) {
+      auto p = lines[l];
+      if (p.size() == 5 && p[4].x == p[0].x && p[4].y == p[0].y) p.pop_back();
+      if (p.size() == 1) continue;  // a move alone fills nothing
+      if (p.size() != 4) return false;
+      const bool across = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+      const bool down = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+      if (!across && !down) return false;
+      boxes.push_back(Rect{p[0].x, p[0].y, p[2].x - p[0].x, p[2].y - p[0].y}.standardized());
+    }
+    // Large areas are left to the general filler, which fills them faster.
+    constexpr double kMaxBoxArea = 16384;
+    for (const Rect& r : boxes)
+      if (std::abs(r.width() * r.height()) > kMaxBoxArea) return false;
+    std::vector<Rect> sorted = boxes;
+    std::sort(sorted.begin(), sorted.end(), [](const Rect& a, const Rect& b) { return a.minX() < b.minX(); });
+    for (size_t i = 0; i < sorted.size(); ++i)
+      for (size_t j = i + 1; j < sorted.size() && sorted[j].minX() < sorted[i].maxX(); ++j)
+        if (sorted[j].minY() < sorted[i].maxY() && sorted[i].minY() < sorted[j].maxY() &&
+            sorted[j].width() > 0 && sorted[j].height() > 0 && sorted[i].width() > 0 && sorted[i].height() > 0)
+          return false;
+    cairo_surface_t* surface = cairo_get_target(cr);
+    cairo_surface_flush(surface);
+    ThinRaster(d->target, d->clip).fillBoxes(boxes, argb);
+    cairo_surface_mark_dirty(surface);
+    cairo_new_path(cr);
+    return true;
+  }
+
   void drawPathMode(PathDrawingMode mode) {
+    if (paintDirect(mode)) return;
     bool fill = mode != PathDrawingMode::Stroke;
     bool stroke = mode == PathDrawingMode::Stroke || mode == PathDrawingMode::FillStroke ||
                   mode == PathDrawingMode::EOFillStroke;
@@ -780,12 +980,14 @@ void Context::strokeLineSegments(std::span<const Point> points) {
 
 void Context::fillPath(const Path& path, FillRule rule) {
   beginPath();
+  if (impl_->paintDirect(rule == FillRule::EvenOdd ? PathDrawingMode::EOFill : PathDrawingMode::Fill, &path)) return;
   addPath(path);
   fillPath(rule);
 }
 
 void Context::strokePath(const Path& path) {
   beginPath();
+  if (impl_->paintDirect(PathDrawingMode::Stroke, &path)) return;
   addPath(path);
   strokePath();
 }

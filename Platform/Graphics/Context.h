@@ -165,8 +165,11 @@ class Context {
   void setAllowsAntialiasing(bool allowed);
   bool shouldAntialias() const;
   bool allowsAntialiasing() const;
-  // A coarser antialiasing grid (part of the state): long thin strokes of many segments, such as
-  // chart curves, rasterise several times faster, their edges shaded in fewer steps.
+  // A coarser antialiasing (part of the state): long thin strokes of many segments, such as
+  // chart curves, rasterise several times faster, their edges shaded in fewer steps: strokes of a
+  // few pixels (round joins, or mitred along the pixel grid) and fills of boxes that do not
+  // overlap go to the thin-mark rasteriser, exact along the grid and within a few percent of the
+  // exact coverage on slanted edges.
   void setPrefersFastAntialiasing(bool fast);
   bool prefersFastAntialiasing() const;
   // Global alpha applied to everything painted (0..1).

@@ -107,6 +107,9 @@ void paintItemsByColor(YRKDrawingBase& drawing, const gfx::Rect& rect, gfx::Cont
   for (YRKDrawingItem* raw : items)
     if (Item* item = (raw->*as)()) gather(*item, batches);
   ctx.save();
+  // Candles and bars are boxes and thin lines along the pixel grid: the faster antialiasing
+  // paints them with their exact coverage.
+  ctx.setPrefersFastAntialiasing(true);
   batches.paint(ctx);
   ctx.restore();
 }
@@ -224,8 +227,10 @@ void YRKCurveDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& c
     ctx.save();
     ctx.setLineWidth(lineWidth());
     YRKAddCurvePath(ctx, item.points(), item.count(), item.isBezier());
-    // A curve is a long thin stroke of many segments: the coarser antialiasing grid rasterises it
-    // several times faster, with edges a person cannot tell apart at the chart's scale.
+    // A curve is a long thin stroke of many segments: the faster antialiasing (the context's
+    // thin-line rasteriser, which joins lines round) draws it several times faster, with edges a
+    // person cannot tell apart at the chart's scale.
+    ctx.setLineJoin(gfx::LineJoin::Round);
     ctx.setPrefersFastAntialiasing(true);
     drawing_primitives_detail::strokeWith(ctx, item.color());
     ctx.setPrefersFastAntialiasing(false);

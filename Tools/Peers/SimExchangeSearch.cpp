@@ -164,23 +164,70 @@ std::string SimExchangeSearch::initials(std::string_view name) {
 
 // ---- search ----
 
+namespace sim_exchange_search_detail {
+
+char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// `s` starts with `key` (key upper case), ASCII letters compared without case.
+bool startsWithNoCase(std::string_view s, std::string_view key) {
+  if (s.size() < key.size()) return false;
+  for (size_t i = 0; i < key.size(); ++i)
+    if (upperAscii(s[i]) != key[i]) return false;
+  return true;
+}
+
+bool equalsNoCase(std::string_view s, std::string_view key) { return s.size() == key.size() && startsWithNoCase(s, key); }
+
+bool containsNoCase(std::string_view s, std::string_view key) {
+  for (size_t i = 0; i + key.size() <= s.size(); ++i)
+    if (startsWithNoCase(s.substr(i), key)) return true;
+  return false;
+}
+
+// The initials of `name` start with `key`; reads no further than the key needs.
+bool initialsStartWith(std::string_view name, std::string_view key) {
+  size_t matched = 0;
+  for (size_t i = 0; i < name.size() && matched < key.size();) {
+    const char32_t c = nextCodePoint(name, i);
+    char letter = 0;
+    if (c < 0x80) {
+      if (!std::isalnum(static_cast<int>(c))) continue;
+      letter = upperAscii(static_cast<char>(c));
+    } else {
+      const auto it = std::lower_bound(std::begin(kInitials), std::end(kInitials), c,
+                                       [](const Initial& a, char32_t b) { return a.ch < b; });
+      if (it == std::end(kInitials) || it->ch != c) continue;
+      letter = it->letter;
+    }
+    if (letter != key[matched++]) return false;
+  }
+  return matched == key.size();
+}
+
+}  // namespace sim_exchange_search_detail
+
 std::vector<const SimSecurity*> SimExchangeSearch::search(const SimExchange& ex, std::string_view text) {
   using namespace sim_exchange_search_detail;
   std::vector<const SimSecurity*> out;
   const std::string key = upper(text);
-  if (key.empty()) return out;
-  std::vector<std::pair<int, const SimSecurity*>> ranked;
+  if (key.empty() || key.size() > kMaxSearchText) return out;
+  // Exact codes, then code prefixes, then names, each in the universe's order, stopping once the
+  // first kMaxHits are known.
+  std::vector<const SimSecurity*> byRank[3];
   for (const SimSecurity& s : ex.securities()) {
-    const std::string code = upper(s.code);
-    const std::string_view brief = std::string_view(code).substr(std::min<size_t>(2, code.size()));
-    int rank = -1;
-    if (code == key || brief == key) rank = 0;
-    else if (startsWith(code, key) || startsWith(brief, key)) rank = 1;
-    else if (upper(s.name).find(key) != std::string::npos || startsWith(initials(s.name), key)) rank = 2;
-    if (rank >= 0) ranked.emplace_back(rank, &s);
+    if (byRank[0].size() >= kMaxHits) break;
+    const std::string_view code = s.code;
+    const std::string_view brief = code.substr(std::min<size_t>(2, code.size()));
+    if (equalsNoCase(code, key) || equalsNoCase(brief, key)) byRank[0].push_back(&s);
+    else if (startsWithNoCase(code, key) || startsWithNoCase(brief, key)) {
+      if (byRank[0].size() + byRank[1].size() < kMaxHits) byRank[1].push_back(&s);
+    } else if (byRank[0].size() + byRank[1].size() + byRank[2].size() < kMaxHits &&
+               (containsNoCase(s.name, key) || initialsStartWith(s.name, key)))
+      byRank[2].push_back(&s);
   }
-  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (size_t i = 0; i < ranked.size() && i < kMaxHits; ++i) out.push_back(ranked[i].second);
+  for (const auto& rank : byRank)
+    for (const SimSecurity* s : rank)
+      if (out.size() < kMaxHits) out.push_back(s);
   return out;
 }
 

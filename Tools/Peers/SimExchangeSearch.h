@@ -5,7 +5,7 @@
 // Search: the text (ASCII letters compared without case) matches a security whose full code
 // ("SH600100") or code without its market prefix ("600100") starts with it, whose name holds it,
 // or whose name's initials (see initials; "JYYH" for 江岳银行) start with it. Hits come exact codes first, then code prefixes, then names, each in the universe's order;
-// at most kMaxHits. Boards (2969) are the plates of SimExchangeLists: a plate code starting with
+// at most kMaxHits; a text longer than kMaxSearchText bytes matches nothing. Boards (2969) are the plates of SimExchangeLists: a plate code starting with
 // the text or a plate name holding it; their price, rise and board id are those of the plate list
 // (2990), so the two always agree; they match by plate code prefix, name or name initials. An empty text matches nothing. Prices are the last price of
 // the quote at the time asked; the rise ("range") is in hundredths of a percent of the previous
@@ -84,6 +84,8 @@ struct SimAttentionDay {
 class SimExchangeSearch {
  public:
   static constexpr size_t kMaxHits = 50;
+  // A longer search text (bytes) matches nothing.
+  static constexpr size_t kMaxSearchText = 32;
   static constexpr int8_t kExrightForward = 1;
   static constexpr int8_t kExrightBackward = 2;
 

@@ -10,9 +10,6 @@ void YRKSearchViewController::loadUIData() {
   YRKPlaceholderPage::loadUIData();
 }
 
-YRKkeyPadViewController::YRKkeyPadViewController()
-    : YRKPlaceholderPage("YRKkeyPadViewController", "搜索", "用股票代码键盘查找股票") {}
-
 YRKSelfStockEditViewController::YRKSelfStockEditViewController()
     : YRKPlaceholderPage("YRKSelfStockEditViewController", "编辑自选", "自选股的排序、置顶与删除") {}
 

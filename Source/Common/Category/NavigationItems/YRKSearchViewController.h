@@ -1,7 +1,8 @@
 #pragma once
 // The pages of the self-selected stocks and search subsystem that the navigation items open, in
-// the least form the items need: the search page (stocks, or people with search type 1), the
-// stock-code keypad search page and the self-stock edit page. Each is a placeholder
+// the least form the items need: the search page (stocks, or people with search type 1) and the
+// self-stock edit page. (The stock-code keypad search page, YRKkeyPadViewController, is the
+// stock search's own; the items make it by name through the class registry.) Each is a placeholder
 // (YRKPlaceholderPage: its title and what will be there); the subsystem's own pages take their
 // place when it arrives (the navigation items make them through the class registry by these
 // names when one is registered there).
@@ -28,13 +29,6 @@ class YRKSearchViewController : public YRKPlaceholderPage {
 
  private:
   int32_t searchType_ = kSearchStocks;
-};
-
-class YRKkeyPadViewController : public YRKPlaceholderPage {
-  FND_CLASS(YRKkeyPadViewController)
-
- public:
-  YRKkeyPadViewController();
 };
 
 class YRKSelfStockEditViewController : public YRKPlaceholderPage {

@@ -359,8 +359,11 @@ void CustomNavigationItemHandlers::handleSearchBtnPressed(const Sender&) {
 void CustomNavigationItemHandlers::handleNewSearchBtnPressed(const Sender&) {
   if (!page_) return;
   if (auto s = CNI::services()) s->removeMaskViewUnderNavigationBar();
-  custom_navigation_item_detail::presentInNavigation(
-      *page_, custom_navigation_item_detail::makePage<YRKkeyPadViewController>("YRKkeyPadViewController"));
+  // The stock search page is registered by name by the stock search pages.
+  auto search = fnd::ClassRegistry::shared().createAs<ui::ViewController>("YRKkeyPadViewController");
+  if (!search) return;
+  if (auto base = std::dynamic_pointer_cast<CMViewController>(search)) base->init();
+  custom_navigation_item_detail::presentInNavigation(*page_, search);
 }
 
 void CustomNavigationItemHandlers::handleTradeBtnPressed(const Sender&) {

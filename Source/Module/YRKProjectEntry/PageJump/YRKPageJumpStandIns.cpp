@@ -15,7 +15,6 @@ struct StandIn {
 
 constexpr StandIn kStandIns[] = {
     {"YRKJDTJViewController", "阶段统计", "阶段涨幅统计将在此显示"},
-    {"YRKkeyPadViewController", "股票搜索", "代码与拼音搜索将在此进行"},
     {"YRKDDEDescisionViewController", "DDE决策", "DDE决策列表将在此显示"},
     {"YRKPriceAlertListViewController", "股价提醒", "已设置的股价提醒将在此显示"},
     {"YRKYQYLViewController", "一期一论", "一期一论将在此显示"},

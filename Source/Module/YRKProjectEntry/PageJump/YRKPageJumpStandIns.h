@@ -4,7 +4,7 @@
 // the jump gave it (YRKJumpArgumentsReceiver). They are registered under the real pages' class
 // names only when a name is not registered yet, so the real page replaces a stand-in whichever
 // registers first:
-//   YRKJDTJViewController, YRKkeyPadViewController, YRKDDEDescisionViewController,
+//   YRKJDTJViewController, YRKDDEDescisionViewController,
 //   YRKPriceAlertListViewController, YRKYQYLViewController, YRKJYGZViewController,
 //   YRKSelfStockAnalysisViewController, MessageDetailViewController, YRKDecisionViewController,
 //   NewsViewMoreController, YRKCashBoxHomeController,

@@ -138,6 +138,8 @@ class PageJumpFixture : public ::testing::Test {
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKPersonalCenterViewController", "个人中心", "个人中心");
     // The promotion page lives in the advertising module; a stand-in carries its name here.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "CountMoneyViewController", "算钱", "");
+    // The stock search page lives in the stock search module; likewise.
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKkeyPadViewController", "股票查询", "");
     context().setCurrentModuleType(YRKProjectContext::kModuleStock);
     window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
     window->makeKeyAndVisible();

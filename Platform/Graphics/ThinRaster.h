@@ -1,0 +1,90 @@
+#pragma once
+// gfx::ThinRaster: a rasteriser for the marks a chart is made of, thin polylines (up to a few
+// device pixels wide) and axis-aligned boxes (candle bodies, bars), painted straight into a
+// premultiplied ARGB32 bitmap. A chart frame strokes a dozen curves of hundreds of points and
+// fills hundreds of small boxes; the general path stroker and compositor spend most of the frame
+// on outlines, edge lists and temporary masks that marks this small do not need.
+//
+// Coverage is worked out per pixel from the pixel's distance to each segment: across the line,
+// the overlap of the pixel's unit footprint with the line's width; along it, the overlap with
+// the segment's length (butt and square ends) or the distance to its end point (round ends and
+// joins). Axis-aligned lines and boxes get their exact area coverage; slanted lines are within
+// a few percent of it. The segments of one stroke are united by taking the larger coverage
+// where they meet, so joins are not painted twice. Painting is OVER with the colour times the
+// coverage, rounded as the platform's compositor rounds.
+//
+// Context uses it for its strokes and box fills when the state allows (see Context.cpp); other
+// code draws through Context.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "Graphics/Geometry.h"
+
+namespace gfx {
+
+// Premultiplied 0xAARRGGBB pixels, `stride` pixels a row. An opaque target keeps its alpha byte
+// at 0xFF.
+struct RasterTarget {
+  uint32_t* pixels = nullptr;
+  int stride = 0;
+  int width = 0;
+  int height = 0;
+  bool opaque = false;
+};
+
+// A pixel-aligned box of device pixels, [x0, x1) x [y0, y1).
+struct PixelBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool isEmpty() const { return x0 >= x1 || y0 >= y1; }
+  PixelBox intersection(const PixelBox& o) const;
+};
+
+// How a stroke ends at a point: flat at the point, flat half the width beyond it, or round.
+enum class StrokeEnd : uint8_t { Butt, Square, Round };
+
+// The widest stroke (device pixels) the rasteriser is meant for.
+constexpr double kThinRasterMaxWidth = 3;
+// How far (device pixels) the straight pieces of a flattened curve may stray from it.
+constexpr double kThinRasterFlatness = 0.25;
+
+class ThinRaster {
+ public:
+  // Where the next marks go, and the clip (pixel-aligned, within the target).
+  ThinRaster(const RasterTarget& target, const PixelBox& clip);
+
+  // Adds one stroked polyline (device coordinates) of `width` device pixels. `closed` joins the
+  // last point back to the first. `cap` is the end of an open polyline, `join` the end each
+  // segment has where it meets the next: Square only for polylines whose segments are all
+  // horizontal or vertical (a mitred join at right angles).
+  void addPolyline(std::span<const Point> points, bool closed, double width, StrokeEnd cap, StrokeEnd join);
+  // Paints what was added since the last paint in `argb` (premultiplied, 0xAARRGGBB) and forgets it.
+  void paint(uint32_t argb);
+
+  // Fills axis-aligned device boxes with their exact area coverage, each painted on its own
+  // (the caller makes sure they do not overlap).
+  void fillBoxes(std::span<const Rect> boxes, uint32_t argb);
+
+  // The premultiplied pixel of a colour at an alpha, as the compositor's solid source has it.
+  static uint32_t premultiplied(double r, double g, double b, double a);
+
+ private:
+  void addSegment(Point a, Point b, double halfWidth, StrokeEnd startEnd, StrokeEnd endEnd);
+  // An axis-aligned polyline with square (mitred) joins, as boxes that do not overlap: their
+  // coverages add up to the exact coverage of the stroke.
+  void addSquarePolyline(const std::vector<Point>& points, bool closed, double halfWidth, StrokeEnd cap);
+  void markTouched(int y, int x0, int x1);
+  void blendSpan(int y, int x0, int x1, const uint8_t* coverage, uint32_t argb);
+
+  RasterTarget target_;
+  PixelBox clip_;
+  // The stretches of rows that marks added since the last paint may cover (their coverage is in
+  // a mask of one byte a pixel over the clip, kept by the thread).
+  struct Span {
+    int y, x0, x1;
+  };
+  std::vector<Span> spans_;
+};
+
+}  // namespace gfx

@@ -1,0 +1,239 @@
+#include "Graphics/ThinRaster.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Graphics/Context.h"
+#include "Graphics/Image.h"
+#include "Graphics/Path.h"
+
+namespace gfx {
+namespace ThinRaster_test {
+
+// What a context paints, and the same marks painted by Cairo's own stroker and filler, compared
+// pixel by pixel: the rasteriser must put the same ink in the same places.
+struct Shape {
+  std::vector<Point> points;
+  bool closed = false;
+};
+
+struct Case {
+  std::string name;
+  double scale;
+  double width;
+  LineCap cap;
+  LineJoin join;
+  std::vector<Shape> shapes;
+  bool fill = false;                // fill the shapes (boxes) instead of stroking them
+  Color color{0.1, 0.6, 0.9, 1};
+  double alpha = 1;
+  Color background{0, 0, 0, 0};    // clear: a transparent target
+  std::optional<Rect> clip = std::nullopt;
+  bool fastAntialiasing = true;     // the rasteriser is taken only when asked
+};
+
+constexpr Size kSize{60, 40};
+
+cairo_line_cap_t cairoCap(LineCap c) {
+  return c == LineCap::Round ? CAIRO_LINE_CAP_ROUND : c == LineCap::Square ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_BUTT;
+}
+cairo_line_join_t cairoJoin(LineJoin j) {
+  return j == LineJoin::Round ? CAIRO_LINE_JOIN_ROUND : j == LineJoin::Bevel ? CAIRO_LINE_JOIN_BEVEL : CAIRO_LINE_JOIN_MITER;
+}
+
+void addShapes(const Case& c, const std::function<void(Point)>& move, const std::function<void(Point)>& line,
+               const std::function<void()>& close) {
+  for (const Shape& s : c.shapes) {
+    move(s.points[0]);
+    for (size_t i = 1; i < s.points.size(); ++i) line(s.points[i]);
+    if (s.closed) close();
+  }
+}
+
+std::vector<uint32_t> throughContext(const Case& c) {
+  Context ctx(kSize, c.scale);
+  if (c.background.a > 0) {
+    ctx.setFillColor(c.background);
+    ctx.fillRect({{0, 0}, kSize});
+  }
+  if (c.clip) ctx.clipToRect(*c.clip);
+  ctx.setLineWidth(c.width);
+  ctx.setLineCap(c.cap);
+  ctx.setLineJoin(c.join);
+  ctx.setAlpha(c.alpha);
+  ctx.setPrefersFastAntialiasing(c.fastAntialiasing);
+  addShapes(
+      c, [&](Point p) { ctx.moveTo(p); }, [&](Point p) { ctx.lineTo(p); }, [&] { ctx.closePath(); });
+  if (c.fill) {
+    ctx.setFillColor(c.color);
+    ctx.fillPath();
+  } else {
+    ctx.setStrokeColor(c.color);
+    ctx.strokePath();
+  }
+  Image img = ctx.makeImage();
+  std::vector<uint32_t> px;
+  for (int y = 0; y < img.pixelHeight(); ++y)
+    for (int x = 0; x < img.pixelWidth(); ++x) px.push_back(img.pixelARGB(x, y));
+  return px;
+}
+
+std::vector<uint32_t> throughCairo(const Case& c) {
+  const int w = int(kSize.width * c.scale), h = int(kSize.height * c.scale);
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(s);
+  cairo_scale(cr, c.scale, c.scale);
+  if (c.background.a > 0) {
+    cairo_set_source_rgba(cr, c.background.r, c.background.g, c.background.b, c.background.a);
+    cairo_paint(cr);
+  }
+  if (c.clip) {
+    cairo_rectangle(cr, c.clip->x(), c.clip->y(), c.clip->width(), c.clip->height());
+    cairo_clip(cr);
+  }
+  cairo_set_line_width(cr, c.width);
+  cairo_set_line_cap(cr, cairoCap(c.cap));
+  cairo_set_line_join(cr, cairoJoin(c.join));
+  cairo_set_source_rgba(cr, c.color.r, c.color.g, c.color.b, c.color.a * c.alpha);
+  addShapes(
+      c, [&](Point p) { cairo_move_to(cr, p.x, p.y); }, [&](Point p) { cairo_line_to(cr, p.x, p.y); },
+      [&] { cairo_close_path(cr); });
+  if (c.fill)
+    cairo_fill(cr);
+  else
+    cairo_stroke(cr);
+  cairo_surface_flush(s);
+  std::vector<uint32_t> px;
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) px.push_back(reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x]);
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+  return px;
+}
+
+int channel(uint32_t p, int shift) { return int((p >> shift) & 0xFF); }
+
+// The pictures agree when no channel of any pixel is further apart than `worst`, the ink of each
+// channel (its sum over the picture) is within 3 % (and a pixel's worth) of Cairo's, and over the
+// pixels either picture paints, channels differ by no more than `meanWorst` on average.
+void expectSamePicture(const Case& c, int worst, double meanWorst) {
+  SCOPED_TRACE(c.name);
+  const std::vector<uint32_t> got = throughContext(c), want = throughCairo(c);
+  ASSERT_EQ(got.size(), want.size());
+  int maxDelta = 0;
+  double deltas = 0;
+  size_t painted = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    double inkGot = 0, inkWant = 0;
+    for (size_t i = 0; i < got.size(); ++i) {
+      const int a = channel(got[i], shift), b = channel(want[i], shift);
+      inkGot += a, inkWant += b;
+      maxDelta = std::max(maxDelta, std::abs(a - b));
+      if (got[i] != want[i] || (c.background.a == 0 && got[i] != 0)) deltas += std::abs(a - b), ++painted;
+    }
+    EXPECT_NEAR(inkGot, inkWant, 0.03 * inkWant + 255) << "channel at bit " << shift;
+  }
+  EXPECT_LE(maxDelta, worst);
+  EXPECT_LE(painted ? deltas / double(painted) : 0, meanWorst);
+}
+
+Shape zigzag(double x0, double y0, double step, double rise, int n) {
+  Shape s;
+  for (int i = 0; i < n; ++i) s.points.push_back({x0 + i * step, y0 + (i % 2 ? rise : 0) + 0.3 * i});
+  return s;
+}
+
+TEST(ThinRaster, StrokesMatchTheGeneralStroker) {
+  const Shape curve = zigzag(4.3, 20.2, 5.1, -6.7, 10);
+  const Shape steep{{{10.2, 3.1}, {12.7, 36.4}, {15.1, 5.5}}};
+  const Shape candle{{{20.25, 8.5}, {26.25, 8.5}, {26.25, 24.75}, {20.25, 24.75}}, true};
+  const Shape wick{{{23.25, 2.5}, {23.25, 8.5}}};
+  const Shape flat{{{2.5, 30.5}, {57.5, 30.5}}};
+  const Color light{0.96, 0.96, 0.97, 1}, dark{0.1, 0.11, 0.14, 1};
+  const std::vector<Case> cases = {
+      // Chart curves: round joins, butt ends, at 2x and 1x, both themes, translucent.
+      {"curve 2x", 2, 1, LineCap::Butt, LineJoin::Round, {curve}},
+      {"curve 1x on light", 1, 1, LineCap::Butt, LineJoin::Round, {curve}, false, {0.9, 0.2, 0.1, 1}, 1, light},
+      {"curve 2x on dark at half alpha", 2, 1, LineCap::Butt, LineJoin::Round, {curve}, false, {1, 0.8, 0, 1}, 0.5, dark},
+      {"thin curve 1x", 1, 0.5, LineCap::Butt, LineJoin::Round, {curve}},
+      {"wide curve", 1, 2.5, LineCap::Round, LineJoin::Round, {curve, steep}},
+      {"steep turns", 2, 1, LineCap::Square, LineJoin::Round, {steep}},
+      // Candles: a hollow body and its wick with mitred corners, grid lines.
+      {"candle 2x", 2, 1, LineCap::Butt, LineJoin::Miter, {candle, wick}},
+      {"candle 1x on dark", 1, 1, LineCap::Butt, LineJoin::Miter, {candle, wick, flat}, false, {0.9, 0.2, 0.2, 1}, 1, dark},
+      {"grid line square ends", 2, 0.5, LineCap::Square, LineJoin::Miter, {flat}},
+      // Lines reaching far beyond the picture.
+      {"far ends", 2, 1, LineCap::Butt, LineJoin::Round, {Shape{{{-1e6, 10.3}, {30.2, 20.7}, {1e6, 12.1}}}}},
+      // Clipped to a pixel-aligned rectangle.
+      {"clipped curve", 2, 1, LineCap::Butt, LineJoin::Round, {curve, candle}, false, {0.2, 0.8, 0.3, 0.8}, 1, {},
+       Rect{10, 12, 25, 20}},
+  };
+    // Slanted edges are shaded from the distance to the line, not the exact area: a pixel may be
+  // up to four tenths off where the line turns sharply, under a twentieth on average.
+  for (const Case& c : cases) expectSamePicture(c, 104, 10);
+  // Without the faster antialiasing every mark is left to the general stroker: the very same
+  // picture.
+  for (Case exact : {cases[0], cases[6]}) {
+    exact.fastAntialiasing = false;
+    expectSamePicture(exact, 0, 0);
+  }
+}
+
+TEST(ThinRaster, BoxFillsMatchTheGeneralFiller) {
+  std::vector<Shape> bars;
+  for (int i = 0; i < 8; ++i) {
+    const double x = 2.3 + i * 7.1, top = 5.4 + 3.7 * i, bottom = 37.25;
+    bars.push_back({{{x, top}, {x + 5.2, top}, {x + 5.2, bottom}, {x, bottom}}, true});
+  }
+  const std::vector<Case> cases = {
+      {"bars 2x", 2, 1, LineCap::Butt, LineJoin::Miter, bars, true},
+      {"bars 1x on light at half alpha", 1, 1, LineCap::Butt, LineJoin::Miter, bars, true, {0.9, 0.2, 0.1, 1}, 0.5,
+       {0.96, 0.96, 0.97, 1}},
+      {"bars clipped on dark", 2, 1, LineCap::Butt, LineJoin::Miter, bars, true, {0.2, 0.8, 0.3, 1}, 1,
+       {0.1, 0.11, 0.14, 1}, Rect{8, 10, 30, 20}},
+  };
+  // Boxes get their exact area coverage: the pictures differ by rounding only.
+  for (const Case& c : cases) expectSamePicture(c, 2, 1);
+}
+
+// A path object painted at once takes the same way as the same shapes built as the current path.
+TEST(ThinRaster, PathObjectsPaintAsTheCurrentPath) {
+  Path boxes, outline;
+  boxes.addRect({3.3, 4.6, 7.2, 20.1});
+  boxes.addRect({14.1, 9.9, 6.4, 15});
+  outline.addRect({24.25, 6.5, 9, 21.75});
+  outline.moveTo({28.75, 1.5});
+  outline.lineTo({28.75, 6.5});
+  const auto paint = [&](bool asObjects) {
+    Context ctx(kSize, 2);
+    ctx.setPrefersFastAntialiasing(true);
+    ctx.setFillColor({0.9, 0.2, 0.1, 0.8});
+    ctx.setStrokeColor({0.1, 0.7, 0.3, 1});
+    if (asObjects) {
+      ctx.fillPath(boxes);
+      ctx.strokePath(outline);
+    } else {
+      ctx.addPath(boxes);
+      ctx.fillPath();
+      ctx.addPath(outline);
+      ctx.strokePath();
+    }
+    return ctx.makeImage();
+  };
+  const Image a = paint(true), b = paint(false);
+  ASSERT_FALSE(a.isNull());
+  for (int y = 0; y < a.pixelHeight(); ++y)
+    for (int x = 0; x < a.pixelWidth(); ++x) ASSERT_EQ(a.pixelARGB(x, y), b.pixelARGB(x, y)) << x << "," << y;
+  EXPECT_NE(a.pixelARGB(10, 20), 0u);  // something was painted
+}
+
+}  // namespace ThinRaster_test
+}  // namespace gfx

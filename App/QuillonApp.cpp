@@ -1,5 +1,8 @@
 #include "QuillonApp.h"
 
+#include "Foundation/Dispatch.h"
+#include "Foundation/Sandbox.h"
+
 #include <memory>
 
 #include "CMURLProtocol.h"
@@ -244,6 +247,17 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   options.services.prompts =
       std::make_shared<yrk::StartPromptsHook<yrk::YrkStartPrompts>>(yrk::YrkAppStartPrompts::create());
   return options;
+}
+
+bool listenForWidgetUrls(fnd::UrlHandOffListener& listener, ui::Application& app,
+                         std::function<void(const std::string& url)> taken) {
+  return listener.start(fnd::Sandbox::root(), [&app, taken](const std::string& url) {
+    fnd::DispatchQueue::mainQueue().async([&app, taken, url] {
+      app.handleOpenURL(url, "QuillonWidget");
+      if (taken) taken(url);
+    });
+    return true;
+  });
 }
 
 }  // namespace quillon

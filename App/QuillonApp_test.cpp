@@ -27,6 +27,7 @@
 #include "DLUserManagement.h"
 #include "DLTestSupport.h"
 #include "Foundation/Clock.h"
+#include "Foundation/Json.h"
 #include "Foundation/Reachability.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/UserDefaults.h"
@@ -64,6 +65,12 @@
 #include "WindowHost/WindowInput.h"
 #endif
 #include "YrkAppDelegate.h"
+#include "Foundation/Sandbox.h"
+#include "Foundation/UrlHandOff.h"
+#include "TodayViewController.h"
+#include "WidgetHost.h"
+#include "WidgetQuoteServer.h"
+#include "YRKTrendContainerViewController.h"
 
 namespace quillon {
 namespace QuillonApp_test {
@@ -502,6 +509,81 @@ TEST_F(QuillonWindowTest, TheTourShowsEveryStepWithLiveData) {
     EXPECT_EQ(result.missing, "") << "on " << result.pageClass;
     if (!result.placeholderFor.empty()) EXPECT_FALSE(built.count(result.placeholderFor)) << result.placeholderFor;
   }
+}
+
+// The widget beside the program: a stock added on its stock page shows at the widget's next
+// update, and a tap on the widget's row opens that stock's page in the running program.
+TEST_F(QuillonWindowTest, AStockAddedOnTheStockPageShowsInTheWidgetAndItsTapOpensIt) {
+  launch();
+  ASSERT_TRUE(ready());
+  fnd::UrlHandOffListener handOff;
+  std::vector<std::string> taken;
+  ASSERT_TRUE(listenForWidgetUrls(handOff, *app, [&](const std::string& url) { taken.push_back(url); }));
+
+  // The widget as its own program holds it: its own reader of the app group's defaults.
+  fnd::UserDefaults shared{std::string(fnd::Sandbox::kAppGroupId)};
+  fnd::UserDefaults local{"widget-end-to-end"};
+  yrk::TodayViewController::Options options;
+  options.sharedDefaults = &shared;
+  options.localDefaults = &local;
+  options.quoteServer = peers.widgetQuotes().baseUrl();
+  options.openURL = [](const std::string& url, std::function<void(bool)> done) {
+    done(fnd::handOffUrl(fnd::Sandbox::root(), url));
+  };
+  auto widget = yrk::TodayViewController::create(options);
+  std::vector<yrk::WidgetUpdateResult> results;
+  yrk::WidgetHost host(widget, {0, [&](yrk::WidgetUpdateResult r) { results.push_back(r); }});
+  auto updated = [&](size_t before) {
+    fnd::RunLoop::main().runUntil([&] { return results.size() > before; }, 30);
+    return results.size() > before ? std::optional(results.back()) : std::nullopt;
+  };
+  host.start();
+  ASSERT_TRUE(updated(0));
+
+  // A stock not yet in the self list, added with the stock page's button (landscape).
+  auto& cache = yrk::YRKStockCachManager::sharedInstance();
+  std::string code;
+  for (const auto& sec : peers.exchange()->securities())
+    if (sec.kind == quillon::peers::kSimStock && code.empty() && !cache.assertIsSelfStockWith(sec.code)) code = sec.code;
+  QuillonTourWalker walker(delegate);
+  walker.backToStart();
+  app->handleOpenURL("yrktovra://params?module=stock&viewType=minLine&code=" + code, "");
+  auto stockPageShows = [&] {
+    auto container = std::dynamic_pointer_cast<yrk::YRKTrendContainerViewController>(walker.page());
+    return container && container->curTrend() && container->curTrend()->code() == code;
+  };
+  ASSERT_TRUE(walker.waitUntil(stockPageShows));
+  driver.rotate(ui::DeviceOrientation::LandscapeLeft);
+  walker.pass(1);
+  ASSERT_TRUE(walker.tapIdentifier("trend-self-stock"));
+  EXPECT_TRUE(cache.assertIsSelfStockWith(code));
+  driver.rotate(ui::DeviceOrientation::Portrait);
+  walker.pass(1);
+
+  const size_t before = results.size();
+  host.update();
+  ASSERT_EQ(updated(before), yrk::WidgetUpdateResult::NewData);
+  const auto& shown = widget->selfStockDicArray();
+  std::vector<std::string> codes;
+  for (size_t i = 3; i < shown.count(); ++i) codes.push_back(shown[i].stringFor("code"));
+  // A new self stock goes right after the pinned ones, so among the rows shown.
+  const auto at = std::find(codes.begin(), codes.end(), code);
+  ASSERT_NE(at, codes.end()) << code << " not in " << fnd::json::write(shown) << "; the shared list "
+                             << fnd::json::write(shared.arrayForKey("WidgetSelfStock"));
+  const int64_t row = (at - codes.begin()) + 1;
+  ASSERT_LE(row, 7);
+
+  walker.backToStart();
+  widget->mainTableView()->tapRowAtIndexPath({0, row});
+  const std::string url = "yrktovra://params?WidgetType=1&WidgetCode=" + code;
+  EXPECT_TRUE(walker.waitUntil([&] { return !taken.empty(); }));
+  EXPECT_EQ(taken, std::vector<std::string>{url});
+  EXPECT_TRUE(walker.waitUntil(stockPageShows));
+  handOff.stop();
+  host.stop();
+  // The self list as the other tests find it.
+  cache.deleteStock(code);
+  walker.backToStart();
 }
 
 #ifdef QUILLON_HAS_WINDOW_HOST

@@ -31,6 +31,9 @@
 //   Quillon URL                    the URL reaches the application as if another application
 //                                  opened it
 //
+// While it runs, the program takes URLs that the widget (QuillonWidget) of the same data folder
+// opens (fnd::UrlHandOff) and hands them to its open-URL entry as well.
+//
 // Ending (run-for over, window closed, SIGINT/SIGTERM) goes through the life cycle as on the
 // phone: resign active, enter background, terminate.
 //
@@ -68,6 +71,7 @@
 #include "Foundation/RunLoop.h"
 #include "Foundation/Thread.h"
 #include "Foundation/Url.h"
+#include "Foundation/UrlHandOff.h"
 #include "Foundation/UserDefaults.h"
 #include "UIKit/Application.h"
 #include "UIKit/Register.h"
@@ -569,6 +573,7 @@ int main(int argc, char** argv) {
         if (args.readyThen >= 0 && !args.tour) fnd::DispatchQueue::mainQueue().after(args.readyThen, [] { requestQuit(); });
       });
 
+  fnd::UrlHandOffListener urlHandOff;
   fnd::DispatchQueue::mainQueue().async([&] {
     // A URL the program was opened with rides in the launch options, then reaches the URL entry
     // as the platform's open-URL callback, as on the phone.
@@ -589,6 +594,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Quillon: the URL \"%s\" was not taken\n", args.url.c_str());
       }
     }
+    // URLs the widget opens while the program runs reach the same entry, on the main queue.
+    const bool listening = quillon::listenForWidgetUrls(urlHandOff, app, [](const std::string& url) {
+      std::printf("Quillon URL taken: %s\n", url.c_str());
+      std::fflush(stdout);
+    });
+    if (!listening) std::fprintf(stderr, "Quillon: another Quillon of this data folder takes the widget's URLs\n");
     if (recorder) recorder->start();
     if (args.tour) return;
     if (!args.runForSet && !windowed) {
@@ -641,6 +652,7 @@ int main(int argc, char** argv) {
   }
   if (recorder) recorder->check(true);
 
+  urlHandOff.stop();
   // As on the phone when the application goes away: resign active, background, terminate.
   if (app.isLaunched()) {
     app.enterBackground();

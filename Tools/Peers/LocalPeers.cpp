@@ -20,6 +20,7 @@
 #include "SubInterfacePeerJson.h"
 #include "HomeHotPeer.h"
 #include "WebSocketServer.h"
+#include "WidgetQuoteServer.h"
 
 namespace quillon::peers {
 
@@ -33,6 +34,7 @@ constexpr uint16_t kImagePort = 18621;
 constexpr uint16_t kPushPort = 18622;
 constexpr uint16_t kAdvertPicturePort = 18623;
 constexpr uint16_t kAccountPort = 18624;
+constexpr uint16_t kWidgetQuotePort = 18625;
 // The key of the device log-in's sealed form: AccountAesStableKey of Config/ServerConfig.plist.
 constexpr char kAccountStableKey[] = "ravine.qk.ulp.zt";
 
@@ -278,6 +280,27 @@ class AdvertisingService : public LocalService {
   std::unique_ptr<AdvertisingRun> run_;
 };
 
+// The widget's quote service: the exchange's prices by code, for the widget program (which reads
+// its address from the setting "WidgetQuoteServer").
+class WidgetQuoteService : public LocalService {
+ public:
+  std::string name() const override { return "widget"; }
+  uint16_t defaultPort() const override { return kWidgetQuotePort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    if (!server_) server_ = std::make_unique<WidgetQuoteServer>(context.exchange, context.now);
+    return server_->start(port);
+  }
+  void stop() override {
+    if (server_) server_->stop();
+  }
+  uint16_t port() const override { return server_ ? server_->port() : 0; }
+  void addSettings(fnd::Value& into, uint16_t port) const override { into.set("WidgetQuoteServer", httpBase(port) + "/"); }
+  WidgetQuoteServer& server() { return *server_; }
+
+ private:
+  std::unique_ptr<WidgetQuoteServer> server_;
+};
+
 // The one service of kind T.
 template <class T>
 T& serviceOf(const std::vector<std::unique_ptr<LocalService>>& services) {
@@ -298,6 +321,7 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::PushService>());
   services_.push_back(std::make_unique<d::AccountWebService>());
   services_.push_back(std::make_unique<d::AdvertisingService>());
+  services_.push_back(std::make_unique<d::WidgetQuoteService>());
 }
 
 LocalPeers::~LocalPeers() {
@@ -368,6 +392,10 @@ AccountService& LocalPeers::accounts() {
 
 AccountWebServer& LocalPeers::accountWeb() {
   return local_peers_detail::serviceOf<local_peers_detail::AccountWebService>(services_).server();
+}
+
+WidgetQuoteServer& LocalPeers::widgetQuotes() {
+  return local_peers_detail::serviceOf<local_peers_detail::WidgetQuoteService>(services_).server();
 }
 
 LocalWebSite& LocalPeers::web() { return local_peers_detail::serviceOf<local_peers_detail::WebService>(services_).site(); }

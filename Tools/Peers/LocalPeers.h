@@ -19,6 +19,7 @@
 //             public message every minute, and the advertisement pictures on a server of their own
 //   account   the user centre's web side of the user service (avatars, user-centre pages, the
 //             WeChat and QQ applications' fakes)
+//   widget    the widget's quote service (WidgetQuoteServer): the exchange's prices by code
 //
 // Each service has a default port, the one Config/ServerConfig.plist names, so that the program
 // finds the services without being told. With `freePorts` (tests), or when a default port is
@@ -49,6 +50,7 @@ class LocalWebSite;
 class AccountService;
 class AccountWebServer;
 class WebSocketServer;
+class WidgetQuoteServer;
 
 // What the services share while they start: the exchange, its clock and the addresses of the
 // services started before.
@@ -131,6 +133,7 @@ class LocalPeers {
   LocalWebSite& web();
   AccountService& accounts();
   AccountWebServer& accountWeb();
+  WidgetQuoteServer& widgetQuotes();
   const std::shared_ptr<SimExchange>& exchange() const { return context_.exchange; }
   // Sends the registered quote pushes once (tests on a virtual clock).
   void pushQuotes();

@@ -53,10 +53,10 @@ ItemPtr copyOfModel(const YRKStockModel& stock) {
 fnd::Value recordOf(const YRKStockListItem& item) {
   fnd::Value record = fnd::Value::dictionary();
   record.set("code", item.code());
-  if (!item.name().empty()) {
-    record.set("name", item.name());
-    record.set("type", std::to_string(static_cast<int>(item.type())));
-  }
+  // The type is known even before the name is (a stock added from its page before its quote
+  // came): the widget needs it to show and open the stock, so it is always written.
+  if (!item.name().empty()) record.set("name", item.name());
+  record.set("type", std::to_string(static_cast<int>(item.type())));
   return record;
 }
 

@@ -1,6 +1,8 @@
 #include "QuillonTour.h"
 
 #include "AccountTour.h"
+#include "SearchPagesTour.h"
+#include "SelfStockEditTour.h"
 #include "CMCommonTabBarViewController.h"
 #include "LeftMenuTour.h"
 #include "MarketTabTour.h"
@@ -152,6 +154,8 @@ void registerTourSteps() {
   yrk::registerAccountTourSteps(tour);
   yrk::registerMarketTabTourSteps(tour);
   yrk::registerStockPageTourSteps(tour);
+  yrk::registerSelfStockEditTourSteps(tour);
+  yrk::registerSearchPagesTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

@@ -18,6 +18,8 @@
 //             public message every minute, and the advertisement pictures on a server of their own
 //   account   the user centre's web side of the user service (avatars, user-centre pages, the
 //             WeChat and QQ applications' fakes)
+//   richsearch the live-video service's people search, and the recommended anchors answered on
+//             the push service's home hot-tip subscription (RichSearchPeer)
 //
 // Each service has a default port, the one Config/ServerConfig.plist names, so that the program
 // finds the services without being told. With `freePorts` (tests), or when a default port is
@@ -48,6 +50,7 @@ class LocalWebSite;
 class AccountService;
 class AccountWebServer;
 class WebSocketServer;
+class RichSearchPeer;
 
 // What the services share while they start: the exchange, its clock and the addresses of the
 // services started before.
@@ -130,6 +133,7 @@ class LocalPeers {
   LocalWebSite& web();
   AccountService& accounts();
   AccountWebServer& accountWeb();
+  RichSearchPeer& richSearch();
   const std::shared_ptr<SimExchange>& exchange() const { return context_.exchange; }
   // Sends the registered quote pushes once (tests on a virtual clock).
   void pushQuotes();

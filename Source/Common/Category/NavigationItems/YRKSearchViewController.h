@@ -1,10 +1,9 @@
 #pragma once
-// The pages of the self-selected stocks and search subsystem that the navigation items open, in
-// the least form the items need: the search page (stocks, or people with search type 1), the
-// stock-code keypad search page and the self-stock edit page. Each is a placeholder
-// (YRKPlaceholderPage: its title and what will be there); the subsystem's own pages take their
-// place when it arrives (the navigation items make them through the class registry by these
-// names when one is registered there).
+// The stock-code keypad search page that the new-search item opens, in the least form the item
+// needs: a placeholder (YRKPlaceholderPage: its title and what will be there); the subsystem's
+// own page takes its place when it arrives (the item makes it through the class registry by this
+// name when one is registered there). The search page and the self-stock edit page are made by
+// name only (see YRKStockBaseViewController+CustomNavigationItem.h).
 
 #include <cstdint>
 #include <memory>
@@ -14,34 +13,11 @@
 
 namespace yrk {
 
-class YRKSearchViewController : public YRKPlaceholderPage {
-  FND_CLASS(YRKSearchViewController)
-
- public:
-  YRKSearchViewController();
-  static constexpr int32_t kSearchStocks = 0;
-  static constexpr int32_t kSearchPeople = 1;
-
-  int32_t searchType() const { return searchType_; }
-  void setSearchType(int32_t type) { searchType_ = type; }
-  void loadUIData() override;
-
- private:
-  int32_t searchType_ = kSearchStocks;
-};
-
 class YRKkeyPadViewController : public YRKPlaceholderPage {
   FND_CLASS(YRKkeyPadViewController)
 
  public:
   YRKkeyPadViewController();
-};
-
-class YRKSelfStockEditViewController : public YRKPlaceholderPage {
-  FND_CLASS(YRKSelfStockEditViewController)
-
- public:
-  YRKSelfStockEditViewController();
 };
 
 }  // namespace yrk

@@ -1,6 +1,7 @@
 #include "ShellStandInPages.h"
 
 #include "Foundation/ClassRegistry.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
 
 namespace yrk {
 
@@ -77,6 +78,11 @@ void registerShellStandInPages(fnd::ClassRegistry& registry) {
     info.factory = [s] {
       auto page = CMViewController::create<ShellStandInPage>(s.className, s.title, s.line);
       page->setShowTabBar(s.tabPage);
+      // The home page's bar: search and the self-stock edit page, as the home page has them.
+      if (std::string_view(s.className) == "HomeViewController") {
+        YRKStockBaseViewController_CustomNavigationItem::setSearchBtnItem(*page);
+        YRKStockBaseViewController_CustomNavigationItem::setEditBtnItem(*page);
+      }
       return std::static_pointer_cast<fnd::Object>(page);
     };
     registry.add(std::move(info));

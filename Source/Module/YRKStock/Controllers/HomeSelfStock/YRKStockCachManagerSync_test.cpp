@@ -126,6 +126,49 @@ TEST_F(SelfStockSyncTest, AnUnansweredUploadIsAFailureReportedOnce) {
   EXPECT_TRUE(cache->assertIsSelfStockWith("SH601318"));
 }
 
+TEST_F(SelfStockSyncTest, AChangeTheServerDidNotTakeGoesUpWithTheWholeListAtTheNextChance) {
+  make(true);
+  cloud.setAccount("quill", "T-1", Codes{});
+  const Codes s = aShares(3);
+
+  // Refused (a stale token): the change stays local and is marked as not sent.
+  logIn("quill", "T-old", true);
+  cache->addSelfStock(stock(s[0], "x"), recorder());
+  ASSERT_TRUE(waitForCalls(1));
+  EXPECT_EQ(calls[0].status, 1);
+  EXPECT_TRUE(cache->hasUnsentChanges());
+  EXPECT_EQ(cloud.cloudCodes("quill"), Codes{});
+  EXPECT_TRUE(standard->boolForKey("kSelfStockUnsentChanges")) << "the mark outlives the run";
+
+  // The channel's next connection sends the whole list.
+  logIn("quill", "T-1", true);
+  fnd::NotificationCenter::defaultCenter().post("DLDataManagementDidConnectToMarketServer");
+  ASSERT_TRUE(waitForCloud(105, 2));
+  ASSERT_TRUE(waitUntil([&] { return !cache->hasUnsentChanges(); }));
+  EXPECT_EQ(cloudRequests(105).back().operation, 2);
+  EXPECT_EQ(cloud.cloudCodes("quill"), cache->selfStockCodeArray());
+
+  // Nothing unsent: a connection sends nothing more.
+  fnd::NotificationCenter::defaultCenter().post("DLDataManagementDidConnectToMarketServer");
+  waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.5);
+  EXPECT_EQ(peer.requests(3003, 105).size(), 2u);
+
+  // A lost deletion goes up with the next change: the change, then the whole list.
+  logIn("quill", "T-old", true);
+  cache->deleteStock(s[0]);
+  ASSERT_TRUE(waitForCloud(105, 3));
+  ASSERT_TRUE(waitUntil([&] { return cache->hasUnsentChanges(); }));
+  logIn("quill", "T-1", true);
+  cache->addSelfStock(stock(s[1], "y"));
+  ASSERT_TRUE(waitForCloud(105, 5));
+  ASSERT_TRUE(waitUntil([&] { return !cache->hasUnsentChanges(); }));
+  const auto sent = cloudRequests(105);
+  EXPECT_EQ(sent[3].operation, 0);
+  EXPECT_EQ(sent[4].operation, 2);
+  EXPECT_EQ(cloud.cloudCodes("quill"), cache->selfStockCodeArray());
+  EXPECT_FALSE(cache->assertIsSelfStockWith(s[0]));
+}
+
 TEST_F(SelfStockSyncTest, SynchronisationModesReplaceMergeOrKeepTheLocalList) {
   const Codes s = aShares(4);
   const std::string A = s[0], B = s[1], X = s[2], Y = s[3];

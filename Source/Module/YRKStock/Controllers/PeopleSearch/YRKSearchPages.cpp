@@ -180,6 +180,8 @@ void YRKSearchViewController::transitionFromViewController(const ui::ViewControl
 
 void YRKSearchViewController::viewWillAppear(bool animated) {
   YRKStockBaseViewController::viewWillAppear(animated);
+  // The navigation controller of its own takes the theme's bar.
+  if (auto theme = YRKProjectContext::sharedInstance().currentTheme()) theme->setupNavigationStyleForViewCtrl(*this);
   if (audioObserver_) return;
   std::weak_ptr<YRKSearchViewController> weak = sharedAs<YRKSearchViewController>();
   audioObserver_ = fnd::NotificationCenter::defaultCenter().addObserverForName(
@@ -504,6 +506,7 @@ void YRKPersionSearchViewController::requestDodEdarSearchResult(const std::strin
 }
 
 void YRKPersionSearchViewController::takeReply(const std::string& text) {
+  searchType_ = 1;
   dataList_ = rowsFromReply(text);
   bigVViewDic_.clear();
   showResults();

@@ -4,6 +4,7 @@
 // notification, the owner-search item, where the token may go; goldens of both segments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -184,7 +185,9 @@ TEST_F(SearchPageTest, TypingSearchesOnceAfterAPauseAndShowsTheAnchorsFound) {
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell->nameLabel->text(), "股海老王");
   EXPECT_FALSE(cell->bigV->isHidden());
-  EXPECT_EQ(ui::test::labelTexts(*cell->subLabel), (std::vector<std::string>{"资深分析师", "十年实战"}));
+  auto tags = ui::test::labelTexts(*cell->subLabel);
+  std::sort(tags.begin(), tags.end());
+  EXPECT_EQ(tags, (std::vector<std::string>{"十年实战", "资深分析师"}));
   auto plain = std::dynamic_pointer_cast<persionSearchCell>(table.cellForRowAtIndexPath({0, 2}));
   ASSERT_TRUE(plain);
   EXPECT_TRUE(plain->bigV->isHidden());

@@ -6,6 +6,7 @@
 #include "CustomSegmentControl.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Device.h"
+#include "Foundation/Dispatch.h"
 #include "ShellArtwork.h"
 #include "SelfStockEditRowCell.h"
 #include "UIImage+Util.h"
@@ -393,27 +394,26 @@ void YRKSelfStockEditViewController::commitEditingStyle(ui::TableView&, ui::Tabl
 
 void YRKSelfStockEditViewController::moveRowAtIndexPath(ui::TableView&, const ui::IndexPath& from,
                                                         const ui::IndexPath& to) {
+  // The table moves its rows after this call: the rows are drawn again from the lists once it
+  // has (the pin titles change with a move into or out of the pinned block).
+  std::weak_ptr<YRKSelfStockEditViewController> weak = sharedAs<YRKSelfStockEditViewController>();
+  fnd::DispatchQueue::mainQueue().async([weak] {
+    if (auto page = weak.lock()) page->reload();
+  });
   if (currentSelectIndex_ == 0) {
     cache().exchangeSelfStockObjectAtIndexWithObjectAtIndex(static_cast<int32_t>(from.row), static_cast<int32_t>(to.row));
     cache().exchangeTopSelfStockArrayFromIndexToIndex(from.row, to.row);
-    refreshSelfCopy();
+    dataList_ = cache().selfStockItemArray();
     return;
   }
   // The switch row stays first: a move onto it leaves the row where it was.
-  if (to.row == 0 || from.row == 0) {
-    reload();
-    return;
-  }
   const int64_t a = from.row - 1, b = to.row - 1;
-  if (a < 0 || b < 0 || static_cast<size_t>(a) >= latestList_.size() || static_cast<size_t>(b) >= latestList_.size()) {
-    reload();
+  if (a < 0 || b < 0 || static_cast<size_t>(a) >= latestList_.size() || static_cast<size_t>(b) >= latestList_.size())
     return;
-  }
   auto item = latestList_[static_cast<size_t>(a)];
   latestList_.erase(latestList_.begin() + a);
   latestList_.insert(latestList_.begin() + b, item);
   cache().exchangeHistoryStockObjectAtIndexWithObjectAtIndex(static_cast<int32_t>(a), static_cast<int32_t>(b));
-  reload();
 }
 
 void YRKSelfStockEditViewController::didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {

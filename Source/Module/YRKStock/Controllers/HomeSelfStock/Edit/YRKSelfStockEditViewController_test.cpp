@@ -64,6 +64,20 @@ class SelfStockEditTest : public test::SelfStockCacheTest {
     test::SelfStockCacheTest::TearDown();
   }
 
+  // The list of the test, once the server has seen every change that made it.
+  void setList(const Codes& list, int64_t pinned = 0) {
+    const size_t sent = peer.requests(3003, 105).size();
+    setSelfList(list, pinned);
+    ASSERT_TRUE(waitForCloud(105, sent + 1 + list.size()));
+  }
+
+  // Lets `seconds` of the virtual clock pass (animations end), the main loop running.
+  void pass(double seconds = 1) {
+    clock->clock().advanceStepwise(seconds);
+    test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.5);
+    if (page && page->tableView()) page->tableView()->layoutIfNeeded();
+  }
+
   // The edit page pushed over another page, on the cache of the test.
   void show() {
     page = CMViewController::create<YRKSelfStockEditViewController>();
@@ -72,7 +86,7 @@ class SelfStockEditTest : public test::SelfStockCacheTest {
     ui::setRootViewController(*window, nav);
     test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.5);
     nav->pushViewController(page, false);
-    test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.5);
+    pass();
   }
 
   std::shared_ptr<SelfStockEditRowCell> row(int64_t index) {
@@ -97,10 +111,11 @@ class SelfStockEditTest : public test::SelfStockCacheTest {
 
 TEST_F(SelfStockEditTest, DraggingAStockIntoThePinnedBlockPinsIt) {
   const std::string A = codes[0], B = codes[1], C = codes[2];
-  setSelfList({A, B, C}, 1);
+  setList({A, B, C}, 1);
   show();
   EXPECT_EQ(shownCodes(), (Codes{A, B, C}));
   ASSERT_TRUE(page->tableView()->moveRowFromIndexPath({0, 2}, {0, 0}));
+  pass();
   EXPECT_EQ(cache->selfStockCodeArray(), (Codes{C, A, B}));
   EXPECT_EQ(cache->topStockNum(), 2);
   EXPECT_EQ(shownCodes(), (Codes{C, A, B}));
@@ -116,7 +131,7 @@ TEST_F(SelfStockEditTest, DraggingAStockIntoThePinnedBlockPinsIt) {
 
 TEST_F(SelfStockEditTest, ThePinButtonPinsAndUnpins) {
   const std::string A = codes[0], B = codes[1], C = codes[2];
-  setSelfList({A, B, C}, 1);
+  setList({A, B, C}, 1);
   show();
   // C pinned: to the end of the pinned block.
   row(2)->mTopBtn()->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
@@ -131,7 +146,7 @@ TEST_F(SelfStockEditTest, ThePinButtonPinsAndUnpins) {
 
 TEST_F(SelfStockEditTest, DeletingARowDeletesTheStockAndTellsTheServer) {
   const std::string A = codes[0], B = codes[1];
-  setSelfList({A, B});
+  setList({A, B});
   const size_t before = peer.requests(3003, 105).size();
   show();
   ASSERT_TRUE(page->tableView()->commitEditingForRowAtIndexPath({0, 0}));
@@ -145,11 +160,12 @@ TEST_F(SelfStockEditTest, DeletingARowDeletesTheStockAndTellsTheServer) {
 
 TEST_F(SelfStockEditTest, TheHistorySegmentKeepsItsSwitchRowFirst) {
   const std::string A = codes[0], B = codes[1], X = codes[2], Y = codes[3];
-  setSelfList({A});
+  setList({A});
   cache->deleteAllHistoryStock();
   for (const auto& c : {X, Y}) cache->addHistoryStock(stock(c, "H" + c));  // newest first: Y, X
   show();
   page->segmentCtrl()->setSelectedSegmentIndex(1);
+  pass();
   EXPECT_EQ(page->currentSelectIndex(), 1);
   EXPECT_TRUE(addButton()->isHidden()) << "nothing to add to the history";
   auto& table = *page->tableView();
@@ -163,11 +179,13 @@ TEST_F(SelfStockEditTest, TheHistorySegmentKeepsItsSwitchRowFirst) {
   EXPECT_FALSE(table.commitEditingForRowAtIndexPath({0, 0}));
   EXPECT_FALSE(table.moveRowFromIndexPath({0, 0}, {0, 2}));
   table.moveRowFromIndexPath({0, 2}, {0, 0});
+  pass();
   EXPECT_EQ(cache->historyStockCodeArray(), (Codes{Y, X}));
   ASSERT_TRUE(ui::test::find(*table.cellForRowAtIndexPath({0, 0}), ui::test::Query::withText("自选页面显示最新浏览")));
 
   // A history move and a history deletion.
   ASSERT_TRUE(table.moveRowFromIndexPath({0, 2}, {0, 1}));
+  pass();
   EXPECT_EQ(cache->historyStockCodeArray(), (Codes{X, Y}));
   ASSERT_TRUE(table.commitEditingForRowAtIndexPath({0, 1}));
   EXPECT_EQ(cache->historyStockCodeArray(), Codes{Y});
@@ -192,7 +210,7 @@ TEST_F(SelfStockEditTest, TheHistorySegmentKeepsItsSwitchRowFirst) {
 }
 
 TEST_F(SelfStockEditTest, ClearingTheSelfStocksAsksFirstAndEmptiesWhenTheServerAnswers) {
-  setSelfList({codes[0], codes[1]});
+  setList({codes[0], codes[1]});
   show();
   page->handleCleanBtnPressed(nullptr);
   ui::test::Driver driver;
@@ -211,7 +229,7 @@ TEST_F(SelfStockEditTest, ClearingTheSelfStocksAsksFirstAndEmptiesWhenTheServerA
 }
 
 TEST_F(SelfStockEditTest, LeavingUploadsTheWholeListAndAddPresentsTheStockSearch) {
-  setSelfList({codes[0], codes[1]});
+  setList({codes[0], codes[1]});
   fnd::ClassInfo info;
   info.name = "YRKkeyPadViewController";
   info.superclass = "YRKStockBaseViewController";
@@ -220,7 +238,7 @@ TEST_F(SelfStockEditTest, LeavingUploadsTheWholeListAndAddPresentsTheStockSearch
   show();
   const size_t before = peer.requests(3003, 105).size();
   page->handleAddBtnPressed(nullptr);
-  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.5);
+  pass();
   auto presented = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
   ASSERT_TRUE(presented);
   EXPECT_TRUE(std::dynamic_pointer_cast<SearchStandIn>(presented->topViewController()));
@@ -233,10 +251,11 @@ TEST_F(SelfStockEditTest, LeavingUploadsTheWholeListAndAddPresentsTheStockSearch
   // A stock added meanwhile shows when the page appears again.
   cache->addSelfStock(stock(codes[2], "新"));
   nav->dismissViewController(false);
-  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.5);
+  pass();
   EXPECT_EQ(page->dataList().size(), 3u);
 
   nav->popViewController(false);
+  pass();
   ASSERT_TRUE(waitForCloud(105, before + 3));
   EXPECT_EQ(cloudRequests(105).back().operation, 2);
 }
@@ -246,12 +265,12 @@ TEST_F(SelfStockEditTest, LongNamesGetASmallerFont) {
     std::string name;
     double size;
   };
-  for (const Case& c : {Case{"平安银行", 16}, Case{"上证50ETF", 16 - 6.0 / 4}, Case{"中国平安保险集团", 14},
+  for (const Case& c : {Case{"平安银行", 16}, Case{"中证500", 16 - 5.0 / 4}, Case{"中国平安保险集团", 14},
                         Case{"", 16}}) {
     SCOPED_TRACE(c.name);
     EXPECT_DOUBLE_EQ(YRKSelfStockEditViewController::nameFontSize(c.name), c.size);
   }
-  setSelfList({codes[0]});
+  setList({codes[0]});
   show();
   EXPECT_EQ(row(0)->mRigthLabel()->text(), codes[0]);
   EXPECT_DOUBLE_EQ(row(0)->mRigthLabel()->frame().y(), 28);

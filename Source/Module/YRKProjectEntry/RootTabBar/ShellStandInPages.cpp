@@ -8,6 +8,20 @@ namespace yrk {
 ShellStandInPage::ShellStandInPage(std::string pageName, std::string title, std::string line)
     : YRKPlaceholderPage(std::move(pageName), std::move(title), std::move(line)) {}
 
+void ShellStandInPage::loadUIData() {
+  YRKPlaceholderPage::loadUIData();
+  // The home page's bar: search and the self-stock edit page, as the home page has them.
+  if (pageName() != "HomeViewController") return;
+  namespace CNI = YRKStockBaseViewController_CustomNavigationItem;
+  CNI::setSearchBtnItem(*this);
+  CNI::setEditBtnItem(*this);
+  const auto items = CNI::rightBarButtonItems(*this);
+  if (items.size() == 2 && items[0]->customView() && items[1]->customView()) {
+    items[0]->customView()->setIdentifier("HomeSearchItem");
+    items[1]->customView()->setIdentifier("HomeEditItem");
+  }
+}
+
 void ShellStandInPage::refreshData(const fnd::Value& data) {
   ++refreshCount_;
   lastRefreshData_ = data;
@@ -78,11 +92,6 @@ void registerShellStandInPages(fnd::ClassRegistry& registry) {
     info.factory = [s] {
       auto page = CMViewController::create<ShellStandInPage>(s.className, s.title, s.line);
       page->setShowTabBar(s.tabPage);
-      // The home page's bar: search and the self-stock edit page, as the home page has them.
-      if (std::string_view(s.className) == "HomeViewController") {
-        YRKStockBaseViewController_CustomNavigationItem::setSearchBtnItem(*page);
-        YRKStockBaseViewController_CustomNavigationItem::setEditBtnItem(*page);
-      }
       return std::static_pointer_cast<fnd::Object>(page);
     };
     registry.add(std::move(info));

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MRDCommonInterface3003Subtype101.h"
 #include "YRKStockCachManagerTestSupport.h"
 
@@ -64,18 +66,21 @@ TEST_F(SelfStockSyncTest, ChangeUploadsAuthenticateWithTheSessionTokenAndReportO
       {"a token the server does not know", "T-old", true, "quill", "T-old", 1},
       {"automatic synchronisation off: the device's list", "T-1", false, "", "", 2},
   };
-  size_t sent = 0;
+  size_t sent = 0, index = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     logIn("quill", c.token, c.autoSync);
     calls.clear();
-    const std::string code = aShares(3).at(sent);
+    const std::string code = aShares(3).at(index++);
+    // After a refused change the whole list follows the next change.
+    sent += cache->hasUnsentChanges() ? 2 : 1;
     cache->addSelfStock(stock(code, "x"), recorder());
     ASSERT_TRUE(waitForCalls(1));
-    ASSERT_TRUE(waitForCloud(105, ++sent));
+    ASSERT_TRUE(waitForCloud(105, sent));
     EXPECT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].status, c.status);
-    const auto upload = cloudRequests(105).back();
+    auto requests = cloudRequests(105);
+    const auto upload = *std::find_if(requests.rbegin(), requests.rend(), [](const auto& r) { return r.operation != 2; });
     EXPECT_EQ(upload.name, c.sentName);
     EXPECT_EQ(upload.credential, c.sentCredential);
     EXPECT_EQ(upload.mac, kDeviceToken);
@@ -93,7 +98,8 @@ TEST_F(SelfStockSyncTest, ChangeUploadsAuthenticateWithTheSessionTokenAndReportO
     EXPECT_TRUE(cache->assertIsSelfStockWith(code));
   }
   EXPECT_EQ(cloud.cloudCodes("quill"), Codes{aShares(1).at(0)});
-  EXPECT_EQ(cloud.deviceCodes(kDeviceToken), Codes{aShares(3).at(2)});
+  // The refused addition went up with the whole list after the next change (the device's list).
+  EXPECT_EQ(cloud.deviceCodes(kDeviceToken), cache->selfStockCodeArray());
 
   // An accepted deletion reports once, with the reply.
   logIn("quill", "T-1", true);

@@ -2,43 +2,58 @@
 
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKIntroduceWindow.h"
 #include "YRKSearchPages.h"
 
 namespace yrk {
 
 namespace search_pages_tour_detail {
 
-// The home page's bar item at `index` (0 search, 1 edit), tapped.
-bool tapHomeBarItem(YRKTourWalker& walker, size_t index) {
-  if (!walker.tapRootTab("自选")) return false;
-  walker.pass(0.5);
-  auto page = std::dynamic_pointer_cast<YRKStockBaseViewController>(walker.page());
-  if (!page) return false;
-  const auto items = YRKStockBaseViewController_CustomNavigationItem::rightBarButtonItems(*page);
-  if (items.size() <= index || !items[index] || !items[index]->customView()) return false;
-  return walker.tapView(*items[index]->customView());
+// Taps away a guide overlay on the key window, as a person does (a guide shows once).
+void tapAwayGuide(YRKTourWalker& walker) {
+  for (int i = 0; i < 4; ++i) {
+    auto window = ui::WindowRegistry::shared().keyWindow();
+    auto guide = window ? window->viewWithTag(YRKIntroduceWindow::kOverlayTag) : nullptr;
+    if (!guide || guide == window) return;
+    walker.tapView(*guide);
+    walker.pass(0.5);
+  }
 }
 
-std::shared_ptr<YRKSearchViewController> searchPage(YRKTourWalker& walker) {
-  return std::dynamic_pointer_cast<YRKSearchViewController>(walker.page());
+// The home page's bar: its search item.
+bool tapHomeSearchItem(YRKTourWalker& walker) {
+  if (!walker.tapRootTab("自选")) return false;
+  tapAwayGuide(walker);
+  return walker.tapIdentifier("HomeSearchItem");
+}
+
+// The search page shows over the section's pages (presented: the page the person sees).
+std::shared_ptr<YRKSearchViewController> searchPage() {
+  return std::dynamic_pointer_cast<YRKSearchViewController>(ui::test::visiblePage());
 }
 
 }  // namespace search_pages_tour_detail
 
+// Walked last: after the modal search page the walker's way back to the start leaves the side
+// menu's edge drag unanswered (the left-menu steps then cannot open it).
 void registerSearchPagesTourSteps(YRKTour& tour) {
   namespace d = search_pages_tour_detail;
-  tour.add({"search-people", 610,
+  tour.add({"search-people", 960,
             [](YRKTourWalker& walker) {
-              if (!d::tapHomeBarItem(walker, 0)) return false;
+              if (!d::tapHomeSearchItem(walker)) return false;
               walker.pass(1);
-              if (!walker.tapText("找人")) return false;
+              d::tapAwayGuide(walker);
+              auto page = d::searchPage();
+              if (!page || !page->segmentView() || page->segmentView()->segmentViews().size() < 2) return false;
+              if (!walker.tapView(*page->segmentView()->segmentViews()[1])) return false;
               walker.pass(0.5);
               auto field = ui::test::find(ui::test::Query::withIdentifier("PeopleSearchInput"));
               return field && walker.driver().typeText(*field, "王");
             },
             [](YRKTourWalker& walker) -> std::string {
-              auto page = d::searchPage(walker);
-              if (!page) return YRKTourChecks::pageIs(walker.page(), "YRKSearchViewController");
+              auto page = d::searchPage();
+              if (!page) return YRKTourChecks::pageIs(ui::test::visiblePage(), "YRKSearchViewController");
               auto people = page->persionSearchVC();
               if (page->currentController() != people) return "the people search is not shown";
               if (people->searchType() != 1 || people->dataList().count() == 0) return "no anchor found";

@@ -171,10 +171,17 @@ void YRKSearchViewController::segmentAction(int64_t index) {
 void YRKSearchViewController::transitionFromViewController(const ui::ViewControllerPtr& from,
                                                            const ui::ViewControllerPtr& to) {
   if (!from || !to || from == to) return;
+  // The children hear that they disappear and appear, as the page's own appearance reaches the
+  // child on screen.
+  const bool onScreen = isVisible();
   to->view()->setFrame(view()->bounds());
   to->view()->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
+  if (onScreen) from->beginAppearanceTransition(false, false);
   from->view()->removeFromSuperview();
+  if (onScreen) from->endAppearanceTransition();
+  if (onScreen) to->beginAppearanceTransition(true, false);
   view()->addSubview(to->view());
+  if (onScreen) to->endAppearanceTransition();
   currentController_ = to;
 }
 
@@ -194,6 +201,8 @@ void YRKSearchViewController::viewWillAppear(bool animated) {
 
 void YRKSearchViewController::viewWillDisappear(bool animated) {
   YRKStockBaseViewController::viewWillDisappear(animated);
+  // The page takes the keyboard with it, however it goes.
+  if (isViewLoaded()) SVC::resignTextFields(*view());
   if (audioObserver_) fnd::NotificationCenter::defaultCenter().removeObserver(audioObserver_);
   audioObserver_.reset();
 }

@@ -327,6 +327,7 @@ TEST_F(SearchPageTest, WithoutRecommendedAnchorsThePeoplePageStartsInResultsMode
 }
 
 TEST_F(SearchPageTest, TheSwitchMovesBetweenTheTwoSearchesAndBackCloses) {
+  ScopedDefault here{"RichSearchServer", fnd::Value(peer.base())};
   auto page = open(0);
   ASSERT_TRUE(page);
   EXPECT_EQ(page->searchType(), 0u);
@@ -337,6 +338,11 @@ TEST_F(SearchPageTest, TheSwitchMovesBetweenTheTwoSearchesAndBackCloses) {
   EXPECT_EQ(page->searchType(), 1u);
   EXPECT_TRUE(page->persionSearchVC()->view()->superview());
   EXPECT_FALSE(page->stockSearchVC()->view()->superview());
+  // Shown by the switch, the people search hears typing.
+  type(*page->persionSearchVC(), "Alice");
+  driver.advance(0.35);
+  ASSERT_TRUE(waitForReply(*page->persionSearchVC()));
+  EXPECT_EQ(peer.searches().size(), 1u);
   page->segmentView()->setSelectedSegmentIndex(0, false, true);
   EXPECT_EQ(page->currentController(), page->stockSearchVC());
   EXPECT_EQ(page->searchType(), 0u);

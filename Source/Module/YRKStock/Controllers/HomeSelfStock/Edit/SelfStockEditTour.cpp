@@ -14,13 +14,9 @@ void registerSelfStockEditPage(fnd::ClassRegistry& registry) {
 void registerSelfStockEditTourSteps(YRKTour& tour) {
   tour.add({"self-stock-edit", 600,
             [](YRKTourWalker& walker) {
+              // The home page's bar: its edit item.
               if (!walker.tapRootTab("自选")) return false;
-              walker.pass(0.5);
-              auto page = std::dynamic_pointer_cast<YRKStockBaseViewController>(walker.page());
-              if (!page) return false;
-              const auto items = YRKStockBaseViewController_CustomNavigationItem::rightBarButtonItems(*page);
-              if (items.size() < 2 || !items[1] || !items[1]->customView()) return false;
-              return walker.tapView(*items[1]->customView());
+              return walker.tapIdentifier("HomeEditItem");
             },
             [](YRKTourWalker& walker) -> std::string {
               auto page = std::dynamic_pointer_cast<YRKSelfStockEditViewController>(walker.page());

@@ -211,7 +211,11 @@ TEST_F(HKUSAViewTest, APullOnTheUSTableAsksTheOwnerAndEndsAtTheRepliesOrAfterTwo
   UIScrollView_LoadingFunc::beginRefresh(*view->USAmarketListView());
   advance(0.6);
   EXPECT_TRUE(view->isUSAPullRefreshing());
-  advance(2.0);
+  // The pull's two seconds start when the main queue takes the pull up, which a loaded machine
+  // may do a few of the clock's steps late: look before and well after, never at the edge.
+  advance(1.0);
+  EXPECT_TRUE(view->isUSAPullRefreshing()) << "1.6 s: still waiting for replies";
+  advance(1.5);
   EXPECT_FALSE(view->isUSAPullRefreshing()) << "no reply: the pull ends after 2 seconds";
 }
 

@@ -24,6 +24,9 @@
 #include "SectionOverviews.h"
 #include "SpecialListPages.h"
 #include "YRKAccountPages.h"
+#include "YRKAVManager.h"
+#include "YRKSearchPages.h"
+#include "SelfStockEditTour.h"
 #include "YRKAppProjectShell.h"
 #include "YRKCommonWebView+UrlRedirectHandler.h"
 #include "YRKCommonRequestModule.h"
@@ -170,6 +173,8 @@ void registerStandInPages() {
   yrk::registerStockSearchPages(registry);
   yrk::registerPriceAlertPages(registry);
   yrk::registerSelfStockAnalysisPages(registry);
+  yrk::registerSearchPages(registry);
+  yrk::registerSelfStockEditPage(registry);
   yrk::registerPageJumpStandInPages(registry);
   yrk::registerTradeStandInPages(registry);
 }
@@ -178,6 +183,8 @@ void registerStandInPages() {
 
 yrk::YrkAppDelegate::Options applicationOptions() {
   quillon_app_detail::registerStandInPages();
+  // The people search's recommended anchors: the live home's hot data as it arrives.
+  yrk::YRKAVManager::sharedInstance().startObservingHomeHot();
   // The web views load their pages and the pictures in them over HTTP through the URL session.
   // The news tab's browser keeps this registration once that tab is built; until then the
   // application keeps it, for the program's whole run.

@@ -1,6 +1,8 @@
 #include "QuillonTour.h"
 
 #include "AccountTour.h"
+#include "SearchPagesTour.h"
+#include "SelfStockEditTour.h"
 #include "CMCommonTabBarViewController.h"
 #include "HomeTour.h"
 #include "LeftMenuTour.h"
@@ -160,6 +162,8 @@ void registerTourSteps() {
   yrk::registerHomeTourSteps(tour);
   yrk::registerPriceAlertTourSteps(tour);
   yrk::registerSelfStockAnalysisTourSteps(tour);
+  yrk::registerSelfStockEditTourSteps(tour);
+  yrk::registerSearchPagesTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

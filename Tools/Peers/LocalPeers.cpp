@@ -11,6 +11,7 @@
 #include "ImageHttpServer.h"
 #include "LocalWebSite.h"
 #include "MarketServer.h"
+#include "RichSearchPeer.h"
 #include "SimExchange.h"
 #include "SimExchangeMarket.h"
 #include "SimExchangePush.h"
@@ -35,6 +36,7 @@ constexpr uint16_t kPushPort = 18622;
 constexpr uint16_t kAdvertPicturePort = 18623;
 constexpr uint16_t kAccountPort = 18624;
 constexpr uint16_t kWidgetQuotePort = 18625;
+constexpr uint16_t kRichSearchPort = 18631;
 // The key of the device log-in's sealed form: AccountAesStableKey of Config/ServerConfig.plist.
 constexpr char kAccountStableKey[] = "ravine.qk.ulp.zt";
 
@@ -301,6 +303,26 @@ class WidgetQuoteService : public LocalService {
   std::unique_ptr<WidgetQuoteServer> server_;
 };
 
+// The live-video service's people search (HTTP) and its recommended anchors, answered on the
+// push service's home hot-tip subscription.
+class RichSearchService : public LocalService {
+ public:
+  std::string name() const override { return "richsearch"; }
+  uint16_t defaultPort() const override { return kRichSearchPort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    if (!peer_.start(port)) return false;
+    if (context.pushServer) peer_.attachHomeHot(*context.pushServer);
+    return true;
+  }
+  void stop() override { peer_.stop(); }
+  uint16_t port() const override { return peer_.port(); }
+  void addSettings(fnd::Value& into, uint16_t port) const override { into.set("RichSearchServer", httpBase(port)); }
+  RichSearchPeer& peer() { return peer_; }
+
+ private:
+  RichSearchPeer peer_;
+};
+
 // The one service of kind T.
 template <class T>
 T& serviceOf(const std::vector<std::unique_ptr<LocalService>>& services) {
@@ -322,6 +344,7 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::AccountWebService>());
   services_.push_back(std::make_unique<d::AdvertisingService>());
   services_.push_back(std::make_unique<d::WidgetQuoteService>());
+  services_.push_back(std::make_unique<d::RichSearchService>());
 }
 
 LocalPeers::~LocalPeers() {
@@ -396,6 +419,10 @@ AccountWebServer& LocalPeers::accountWeb() {
 
 WidgetQuoteServer& LocalPeers::widgetQuotes() {
   return local_peers_detail::serviceOf<local_peers_detail::WidgetQuoteService>(services_).server();
+}
+
+RichSearchPeer& LocalPeers::richSearch() {
+  return local_peers_detail::serviceOf<local_peers_detail::RichSearchService>(services_).peer();
 }
 
 LocalWebSite& LocalPeers::web() { return local_peers_detail::serviceOf<local_peers_detail::WebService>(services_).site(); }

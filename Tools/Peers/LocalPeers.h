@@ -20,6 +20,8 @@
 //   account   the user centre's web side of the user service (avatars, user-centre pages, the
 //             WeChat and QQ applications' fakes)
 //   widget    the widget's quote service (WidgetQuoteServer): the exchange's prices by code
+//   richsearch the live-video service's people search, and the recommended anchors answered on
+//             the push service's home hot-tip subscription (RichSearchPeer)
 //
 // Each service has a default port, the one Config/ServerConfig.plist names, so that the program
 // finds the services without being told. With `freePorts` (tests), or when a default port is
@@ -51,6 +53,7 @@ class AccountService;
 class AccountWebServer;
 class WebSocketServer;
 class WidgetQuoteServer;
+class RichSearchPeer;
 
 // What the services share while they start: the exchange, its clock and the addresses of the
 // services started before.
@@ -134,6 +137,7 @@ class LocalPeers {
   AccountService& accounts();
   AccountWebServer& accountWeb();
   WidgetQuoteServer& widgetQuotes();
+  RichSearchPeer& richSearch();
   const std::shared_ptr<SimExchange>& exchange() const { return context_.exchange; }
   // Sends the registered quote pushes once (tests on a virtual clock).
   void pushQuotes();

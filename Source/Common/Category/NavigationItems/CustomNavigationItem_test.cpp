@@ -17,8 +17,8 @@
 #include "UIView+RedPointExt.h"
 #include "YRKProjectContext.h"
 #include "YRKPublicMsgManager.h"
-#include "YRKSearchViewController.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
+#include "YRKPlaceholderPage.h"
 #include "YRKThemeStyleBase.h"
 #include "YRKUIThemeManger.h"
 
@@ -240,7 +240,10 @@ TEST_F(CustomNavigationItemTest, BaseHandlersOpenTheirPages) {
   driver.advance(1);
   EXPECT_EQ(services->calls.back(), "masks");
   ASSERT_EQ(nav->viewControllers().size(), 3u);
-  EXPECT_TRUE(std::dynamic_pointer_cast<YRKSelfStockEditViewController>(nav->topViewController()));
+  // No edit page registered here: the placeholder under its name.
+  auto edit = std::dynamic_pointer_cast<YRKPlaceholderPage>(nav->topViewController());
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(edit->pageName(), "YRKSelfStockEditViewController");
   nav->popViewController(false);
   driver.runUntilIdle();
 
@@ -249,9 +252,9 @@ TEST_F(CustomNavigationItemTest, BaseHandlersOpenTheirPages) {
   // The navigation controller holding the page presents for it.
   auto presented = std::dynamic_pointer_cast<ui::NavigationController>(nav->presentedViewController());
   ASSERT_TRUE(presented);
-  auto search = std::dynamic_pointer_cast<YRKSearchViewController>(presented->topViewController());
+  auto search = std::dynamic_pointer_cast<YRKPlaceholderPage>(presented->topViewController());
   ASSERT_TRUE(search);
-  EXPECT_EQ(search->searchType(), YRKSearchViewController::kSearchStocks);
+  EXPECT_EQ(search->pageName(), "YRKSearchViewController");
 }
 
 TEST_F(CustomNavigationItemTest, APageThatOverridesAHookGetsItsOwn) {

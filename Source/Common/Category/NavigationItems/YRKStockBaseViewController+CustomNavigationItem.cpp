@@ -1,4 +1,5 @@
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
+#include "YRKPlaceholderPage.h"
 
 #include <algorithm>
 #include <mutex>
@@ -26,7 +27,6 @@
 #include "YRKProjectContext.h"
 #include "YRKNoticeManager.h"
 #include "YRKPublicMsgManager.h"
-#include "YRKSearchViewController.h"
 #include "YRKThemeStyleBase.h"
 
 namespace yrk {
@@ -170,6 +170,30 @@ std::shared_ptr<T> makePage(std::string_view name) {
   std::shared_ptr<T> page = fnd::ClassRegistry::shared().createAs<T>(name);
   if (!page) page = std::make_shared<T>();
   page->init();
+  return page;
+}
+
+// The page registered under `name` (the subsystem that builds it registers it); a placeholder
+// with `title` and `line` while none is. `properties` are set through the registered class's
+// property setters, where it declares them.
+ui::ViewControllerPtr makeNamedPage(std::string_view name, const std::string& title, const std::string& line,
+                                    const std::vector<std::pair<std::string, fnd::Value>>& properties = {}) {
+  auto& registry = fnd::ClassRegistry::shared();
+  std::shared_ptr<ui::ViewController> page = registry.createAs<ui::ViewController>(name);
+  if (!page) {
+    auto placeholder = std::make_shared<YRKPlaceholderPage>(std::string(name), title, line);
+    placeholder->init();
+    return placeholder;
+  }
+  for (const auto& [key, value] : properties) {
+    for (std::string cls(name); !cls.empty() && cls != "NSObject"; cls = registry.superclassOf(cls)) {
+      const auto declared = registry.propertiesOf(cls);
+      auto it = std::find_if(declared.begin(), declared.end(), [&](const fnd::PropertyInfo& p) { return p.name == key; });
+      if (it == declared.end()) continue;
+      if (it->setter) it->setter(*page, value);
+      break;
+    }
+  }
   return page;
 }
 
@@ -353,7 +377,8 @@ void CustomNavigationItemHandlers::handleSearchBtnPressed(const Sender&) {
   if (!page_) return;
   custom_navigation_item_detail::removeWindowView(CNI::kMoreMenuTag);
   custom_navigation_item_detail::presentInNavigation(
-      *page_, custom_navigation_item_detail::makePage<YRKSearchViewController>("YRKSearchViewController"));
+      *page_, custom_navigation_item_detail::makeNamedPage(CNI::kSearchPageName, "搜索", "按代码、拼音或名称查找股票与用户",
+                                                           {{"searchType", fnd::Value(int64_t{0})}}));
 }
 
 void CustomNavigationItemHandlers::handleNewSearchBtnPressed(const Sender&) {
@@ -376,15 +401,15 @@ void CustomNavigationItemHandlers::handleEditBtnPressed(const Sender&) {
   if (auto s = CNI::services()) s->removeMaskViewUnderNavigationBar();
   if (auto nav = page_->navigationController())
     nav->pushViewController(
-        custom_navigation_item_detail::makePage<YRKSelfStockEditViewController>("YRKSelfStockEditViewController"),
+        custom_navigation_item_detail::makeNamedPage(CNI::kSelfStockEditPageName, "编辑自选", "自选股的排序、置顶与删除"),
         true);
 }
 
 void CustomNavigationItemHandlers::handleOwnerSearch(const Sender&) {
   if (!page_) return;
-  auto search = custom_navigation_item_detail::makePage<YRKSearchViewController>("YRKSearchViewController");
-  search->setSearchType(YRKSearchViewController::kSearchPeople);
-  custom_navigation_item_detail::presentInNavigation(*page_, search);
+  custom_navigation_item_detail::presentInNavigation(
+      *page_, custom_navigation_item_detail::makeNamedPage(CNI::kSearchPageName, "找人", "按名称查找主播",
+                                                           {{"searchType", fnd::Value(int64_t{1})}}));
 }
 
 // ---------------------------------------------------------------------------------------------

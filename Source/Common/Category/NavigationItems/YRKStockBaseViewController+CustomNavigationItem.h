@@ -126,6 +126,11 @@ inline constexpr double kPublicMsgFixedSeconds = 5;
 void setServices(std::shared_ptr<CustomNavigationItemServices> services);
 std::shared_ptr<CustomNavigationItemServices> services();
 inline constexpr int64_t kAdvertisementPreviewMaskTag = 188888;
+// The pages the search, owner-search and edit items make by name (a placeholder while none is
+// registered); the search page's "searchType" property (0 stocks, 1 people) is set through the
+// registered class's property setter.
+inline constexpr char kSearchPageName[] = "YRKSearchViewController";
+inline constexpr char kSelfStockEditPageName[] = "YRKSelfStockEditViewController";
 
 // --- The items lists of the page's navigation item (see above).
 std::vector<ui::BarButtonItemPtr> leftBarButtonItems(YRKStockBaseViewController& page);

@@ -1,11 +1,26 @@
 #include "ShellStandInPages.h"
 
 #include "Foundation/ClassRegistry.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
 
 namespace yrk {
 
 ShellStandInPage::ShellStandInPage(std::string pageName, std::string title, std::string line)
     : YRKPlaceholderPage(std::move(pageName), std::move(title), std::move(line)) {}
+
+void ShellStandInPage::loadUIData() {
+  YRKPlaceholderPage::loadUIData();
+  // The home page's bar: search and the self-stock edit page, as the home page has them.
+  if (pageName() != "HomeViewController") return;
+  namespace CNI = YRKStockBaseViewController_CustomNavigationItem;
+  CNI::setSearchBtnItem(*this);
+  CNI::setEditBtnItem(*this);
+  const auto items = CNI::rightBarButtonItems(*this);
+  if (items.size() == 2 && items[0]->customView() && items[1]->customView()) {
+    items[0]->customView()->setIdentifier("HomeSearchItem");
+    items[1]->customView()->setIdentifier("HomeEditItem");
+  }
+}
 
 void ShellStandInPage::refreshData(const fnd::Value& data) {
   ++refreshCount_;

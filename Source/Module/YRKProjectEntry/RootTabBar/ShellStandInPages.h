@@ -38,6 +38,8 @@ class ShellStandInPage : public YRKPlaceholderPage, public Refreshable {
   bool needLogin() const { return needLogin_; }
   void setNeedLogin(bool on) { needLogin_ = on; }
 
+  // The home page's stand-in carries the home bar's search and edit items.
+  void loadUIData() override;
   void refreshData(const fnd::Value& data) override;
   int64_t refreshCount() const { return refreshCount_; }
   const fnd::Value& lastRefreshData() const { return lastRefreshData_; }

@@ -6,6 +6,7 @@
 #include "YRKCommonRequestModule.h"
 #include "YRKInstalledService.h"
 #include "YRKProjectContext.h"
+#include "YRKStockCachManager.h"
 #include "YRKWebSocketModule.h"
 
 namespace yrk {
@@ -26,16 +27,17 @@ void YRKSettingsServices::clearTradeAccount() {
   CMLOG(CMLogLevelInfo, "settings: no trade accounts to clear (trade accounts not built)");
 }
 
-void YRKSettingsServices::deleteAllHistoryStock() {
-  CMLOG(CMLogLevelInfo, "settings: no browsing history to clear (self-stock cache not built)");
-}
+void YRKSettingsServices::deleteAllHistoryStock() { YRKStockCachManager::sharedYRKStockCachManager().deleteAllHistoryStock(); }
 
 void YRKSettingsServices::deleteAllSelfStock() {
-  CMLOG(CMLogLevelInfo, "settings: no self-stock list to clear (self-stock cache not built)");
+  YRKStockCachManager::sharedYRKStockCachManager().deleteAllSelfStockComplete(nullptr);
 }
 
-void YRKSettingsServices::synchronousSelfStock(int64_t, SyncDone done) {
-  if (done) done(1);
+void YRKSettingsServices::synchronousSelfStock(int64_t type, SyncDone done) {
+  YRKStockCachManager::sharedYRKStockCachManager().synchronousSelfStockWithType(
+      static_cast<int32_t>(type), [done](int32_t status, const fnd::Value&) {
+        if (done) done(status);
+      });
 }
 
 void YRKSettingsServices::setHomeHotVersion(const std::string& version) {

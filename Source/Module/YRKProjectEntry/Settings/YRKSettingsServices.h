@@ -4,10 +4,10 @@
 //   isLogin, userName,         user management (DLUserManagement): the log-in flag, the user
 //   clearUserInfo              name and the logout
 //   clearTradeAccount          stand-in for the trade accounts' clearTradeAccount: logged only
-//   deleteAllHistoryStock,     stand-in for the self-stock cache's wipes: logged only
+//   deleteAllHistoryStock,     the self-stock cache's wipes (YRKStockCachManager)
 //   deleteAllSelfStock
-//   synchronousSelfStock       stand-in for the self-stock cache's cloud synchronisation: calls
-//                              back at once with code 1 (failure: nothing to synchronise with)
+//   synchronousSelfStock       the self-stock cache's cloud synchronisation in the given mode;
+//                              calls back with the cache's status (1 failure)
 //   setHomeHotVersion          the WebSocket module's home-hot version
 //   addOperationItem           user-operation statistics (YRKCommonRequestModule)
 //   loginViewController        the project context's default log-in page

@@ -15,6 +15,7 @@
 #include "UIKit/NavigationController.h"
 #include "YRKAppContext.h"
 #include "YRKProjectContext.h"
+#include "YRKStockCachManager.h"
 #include "YRKTokenLinks.h"
 #include "YRKURLSession.h"
 #include "YRKWebReq.h"
@@ -74,6 +75,10 @@ std::string YRKWebPageServices::userName() const { return DLUserManagement::shar
 std::string YRKWebPageServices::nickName() const {
   return DLUserManagement::sharedDLUserManagement().userNickName().value_or("");
 }
+std::string YRKWebPageServices::firstHistoryCode() const {
+  return YRKStockCachManager::sharedYRKStockCachManager().firstHistoryStockCode();
+}
+
 std::string YRKWebPageServices::serverToken() const {
   return DLUserManagement::sharedDLUserManagement().serverToken().value_or("");
 }

@@ -6,7 +6,7 @@
 //   isLogin, browserToken,         user management (DLUserManagement): the log-in flag, the
 //   userName, nickName,            stored browser token, the user name, the nickname and the
 //   serverToken                    fresh browser token (serverToken, "" while it is renewed)
-//   firstHistoryCode               stand-in for the self-stock cache's history: none
+//   firstHistoryCode               the self-stock cache's newest history code
 //   liveRoomOwner                  stand-in for the open live room's owner: none
 //   deviceToken, channelNo,        the application context (YRKAppContext)
 //   terminalId, versionNum
@@ -73,7 +73,7 @@ class YRKWebPageServices {
   virtual std::string userName() const;
   virtual std::string nickName() const;
   virtual std::string serverToken() const;
-  virtual std::string firstHistoryCode() const { return {}; }
+  virtual std::string firstHistoryCode() const;
   virtual std::optional<std::string> liveRoomOwner() const { return std::nullopt; }
   virtual std::string deviceToken() const;
   virtual std::string channelNo() const;

@@ -26,6 +26,8 @@ constexpr uint16_t kQuoteFields = 33277;
 constexpr char kSyncFailed[] = "同步出错，请重新同步";
 constexpr char kRequestFailed[] = "请求失败";
 constexpr char kFirstPushRegistrationKey[] = "kSelfStockFirstPushRegistration";
+// Set when a change of the self list did not reach the server; cleared when the whole list did.
+constexpr char kUnsentChangesKey[] = "kSelfStockUnsentChanges";
 
 fnd::Value codeArray(const std::vector<std::string>& codes) {
   fnd::Value array = fnd::Value::array();
@@ -104,28 +106,66 @@ void YRKStockCachManager::sendChangeUpload(int8_t operation, std::vector<std::st
                                            YRKSelfStockCallback callback) {
   auto record = std::make_shared<fnd::Value>();
   YRKAppContext* ctx = &context();
+  std::weak_ptr<fnd::Object> weak = weak_from_this();
+  auto lost = [weak] {
+    if (auto self = std::static_pointer_cast<YRKStockCachManager>(weak.lock())) self->setUnsentChanges(true);
+  };
+  // A change lost before brings the whole list up after this one.
+  const bool catchUp = hasUnsentChanges();
   socketRequest_->sendRequestIsSubReqCompletionSuccessFailure(
       make105(operation, codes), true, [record](const fnd::Value& answer) { *record = answer; },
-      [record, ctx, operation, callback](const fnd::Value& response) {
+      [record, ctx, operation, callback, lost](const fnd::Value& response) {
         auto reply = response.objectAs<MRDCommonInterface3003Subtype105>();
-        if (!reply || reply->result() != 0) return call(callback, 1, response);
+        if (!reply || reply->result() != 0) {
+          lost();
+          return call(callback, 1, response);
+        }
         ctx->setSelfVerNum(static_cast<int64_t>(reply->version()));
         call(callback, 2, operation == 0 ? *record : response);
       },
-      [callback](const fnd::Value& message) { call(callback, 1, message.isNil() ? fnd::Value(kRequestFailed) : message); });
+      [callback, lost](const fnd::Value& message) {
+        lost();
+        call(callback, 1, message.isNil() ? fnd::Value(kRequestFailed) : message);
+      });
+  if (catchUp) uploadLocalSelfStockWithType(2, nullptr);
+}
+
+bool YRKStockCachManager::hasUnsentChanges() const { return options_.standardDefaults->boolForKey(kUnsentChangesKey); }
+
+void YRKStockCachManager::setUnsentChanges(bool unsent) {
+  fnd::UserDefaults& defaults = *options_.standardDefaults;
+  if (defaults.boolForKey(kUnsentChangesKey) == unsent) return;
+  if (unsent) CMLOG(CMLogLevelInfo, "self stocks: a change did not reach the server; the whole list goes next time");
+  defaults.setBool(unsent, kUnsentChangesKey);
+  defaults.synchronize();
+}
+
+void YRKStockCachManager::sendUnsentChanges() {
+  if (hasUnsentChanges()) uploadLocalSelfStockWithType(2, nullptr);
 }
 
 void YRKStockCachManager::uploadLocalSelfStockWithType(int32_t type, YRKSelfStockCallback callBack) {
   YRKAppContext* ctx = &context();
+  std::weak_ptr<fnd::Object> weak = weak_from_this();
+  auto reached = [weak](bool sent) {
+    if (auto self = std::static_pointer_cast<YRKStockCachManager>(weak.lock())) self->setUnsentChanges(!sent);
+  };
   socketRequest_->sendRequestIsSubReqCompletionSuccessFailure(
       make105(static_cast<int8_t>(type), selfStockCodeArray()), true, nullptr,
-      [ctx, callBack](const fnd::Value& response) {
+      [ctx, callBack, reached](const fnd::Value& response) {
         auto reply = response.objectAs<MRDCommonInterface3003Subtype105>();
-        if (!reply || reply->result() != 0) return call(callBack, 1, response);
+        if (!reply || reply->result() != 0) {
+          reached(false);
+          return call(callBack, 1, response);
+        }
         ctx->setSelfVerNum(static_cast<int64_t>(reply->version()));
+        reached(true);
         call(callBack, 0, response);
       },
-      [callBack](const fnd::Value& message) { call(callBack, 1, message.isNil() ? fnd::Value(kRequestFailed) : message); });
+      [callBack, reached](const fnd::Value& message) {
+        reached(false);
+        call(callBack, 1, message.isNil() ? fnd::Value(kRequestFailed) : message);
+      });
 }
 
 void YRKStockCachManager::synchronousSelfStockWithType(int32_t mode, YRKSelfStockCallback callBack) {

@@ -309,6 +309,12 @@ void YRKStockCachManager::registerObservers() {
       "kAPNSRegisterSuccessNotification", nullptr, [weak](const fnd::Notification& n) {
         if (auto self = std::static_pointer_cast<YRKStockCachManager>(weak.lock())) self->apnsRegisterSuccess(n);
       }));
+  // A (re)connected market channel is the next chance for changes that did not reach the server.
+  observers_.push_back(center.addObserverForName(
+      "DLDataManagementDidConnectToMarketServer", nullptr, [weak](const fnd::Notification&) {
+        if (auto self = std::static_pointer_cast<YRKStockCachManager>(weak.lock()))
+          self->onMain([](YRKStockCachManager& cache) { cache.sendUnsentChanges(); });
+      }));
 }
 
 // ---- rebuilding and saving (under the lock) ----

@@ -67,6 +67,11 @@
 //     100 codes.
 //   - within a synchronisation a quote part that fails is not reported (the synchronisation
 //     itself succeeded; the items keep their cached quotes).
+//   - a change upload that fails or is refused is not lost: the cache marks the list as unsent
+//     ("kSelfStockUnsentChanges" in the standard defaults, so the mark outlives the run) and
+//     uploads the whole list at the next chance - the next change upload, or the market
+//     channel's next connection ("DLDataManagementDidConnectToMarketServer"); a whole-list upload
+//     that the server accepts clears the mark, one that fails sets it.
 //   - the first push registration is recognised by a mark of the cache's own
 //     ("kSelfStockFirstPushRegistration" in the standard defaults), not by the application's
 //     first-launch mark, which the opening screen reads first.
@@ -255,6 +260,10 @@ class YRKStockCachManager : public fnd::Object {
   void requestHistoryStockWithCallBack(YRKSelfStockCallback callBack);
   // History refresh, then self refresh; each success is reported as (2, absent).
   void refreshSelfAndHistoryStock(YRKSelfStockCallback callBack);
+  // Whether a change of the self list has not reached the server yet (see "Mended").
+  bool hasUnsentChanges() const;
+  // Uploads the whole list when a change has not reached the server.
+  void sendUnsentChanges();
   void loginSuccess(const fnd::Notification& notification);
   void apnsRegisterSuccess(const fnd::Notification& notification);
 
@@ -298,6 +307,7 @@ class YRKStockCachManager : public fnd::Object {
   void sendQuoteGroup(const std::vector<std::string>& codes, bool history, YRKSelfStockCallback callBack,
                       std::function<void(YRKStockCachManager&, std::vector<std::shared_ptr<YRKStockListItem>>)> ended);
   void startLoginSync(bool report);
+  void setUnsentChanges(bool unsent);
   // Runs `block` on the main queue while the cache lives.
   void onMain(std::function<void(YRKStockCachManager&)> block);
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MRDCommonInterface3003Subtype101.h"
 #include "YRKStockCachManagerTestSupport.h"
 
@@ -64,18 +66,21 @@ TEST_F(SelfStockSyncTest, ChangeUploadsAuthenticateWithTheSessionTokenAndReportO
       {"a token the server does not know", "T-old", true, "quill", "T-old", 1},
       {"automatic synchronisation off: the device's list", "T-1", false, "", "", 2},
   };
-  size_t sent = 0;
+  size_t sent = 0, index = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     logIn("quill", c.token, c.autoSync);
     calls.clear();
-    const std::string code = aShares(3).at(sent);
+    const std::string code = aShares(3).at(index++);
+    // After a refused change the whole list follows the next change.
+    sent += cache->hasUnsentChanges() ? 2 : 1;
     cache->addSelfStock(stock(code, "x"), recorder());
     ASSERT_TRUE(waitForCalls(1));
-    ASSERT_TRUE(waitForCloud(105, ++sent));
+    ASSERT_TRUE(waitForCloud(105, sent));
     EXPECT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].status, c.status);
-    const auto upload = cloudRequests(105).back();
+    auto requests = cloudRequests(105);
+    const auto upload = *std::find_if(requests.rbegin(), requests.rend(), [](const auto& r) { return r.operation != 2; });
     EXPECT_EQ(upload.name, c.sentName);
     EXPECT_EQ(upload.credential, c.sentCredential);
     EXPECT_EQ(upload.mac, kDeviceToken);
@@ -93,7 +98,8 @@ TEST_F(SelfStockSyncTest, ChangeUploadsAuthenticateWithTheSessionTokenAndReportO
     EXPECT_TRUE(cache->assertIsSelfStockWith(code));
   }
   EXPECT_EQ(cloud.cloudCodes("quill"), Codes{aShares(1).at(0)});
-  EXPECT_EQ(cloud.deviceCodes(kDeviceToken), Codes{aShares(3).at(2)});
+  // The refused addition went up with the whole list after the next change (the device's list).
+  EXPECT_EQ(cloud.deviceCodes(kDeviceToken), cache->selfStockCodeArray());
 
   // An accepted deletion reports once, with the reply.
   logIn("quill", "T-1", true);
@@ -124,6 +130,49 @@ TEST_F(SelfStockSyncTest, AnUnansweredUploadIsAFailureReportedOnce) {
   EXPECT_EQ(calls[0].status, 1);
   EXPECT_TRUE(calls[0].object.isString()) << "the channel's time-out message";
   EXPECT_TRUE(cache->assertIsSelfStockWith("SH601318"));
+}
+
+TEST_F(SelfStockSyncTest, AChangeTheServerDidNotTakeGoesUpWithTheWholeListAtTheNextChance) {
+  make(true);
+  cloud.setAccount("quill", "T-1", Codes{});
+  const Codes s = aShares(3);
+
+  // Refused (a stale token): the change stays local and is marked as not sent.
+  logIn("quill", "T-old", true);
+  cache->addSelfStock(stock(s[0], "x"), recorder());
+  ASSERT_TRUE(waitForCalls(1));
+  EXPECT_EQ(calls[0].status, 1);
+  EXPECT_TRUE(cache->hasUnsentChanges());
+  EXPECT_EQ(cloud.cloudCodes("quill"), Codes{});
+  EXPECT_TRUE(standard->boolForKey("kSelfStockUnsentChanges")) << "the mark outlives the run";
+
+  // The channel's next connection sends the whole list.
+  logIn("quill", "T-1", true);
+  fnd::NotificationCenter::defaultCenter().post("DLDataManagementDidConnectToMarketServer");
+  ASSERT_TRUE(waitForCloud(105, 2));
+  ASSERT_TRUE(waitUntil([&] { return !cache->hasUnsentChanges(); }));
+  EXPECT_EQ(cloudRequests(105).back().operation, 2);
+  EXPECT_EQ(cloud.cloudCodes("quill"), cache->selfStockCodeArray());
+
+  // Nothing unsent: a connection sends nothing more.
+  fnd::NotificationCenter::defaultCenter().post("DLDataManagementDidConnectToMarketServer");
+  waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.5);
+  EXPECT_EQ(peer.requests(3003, 105).size(), 2u);
+
+  // A lost deletion goes up with the next change: the change, then the whole list.
+  logIn("quill", "T-old", true);
+  cache->deleteStock(s[0]);
+  ASSERT_TRUE(waitForCloud(105, 3));
+  ASSERT_TRUE(waitUntil([&] { return cache->hasUnsentChanges(); }));
+  logIn("quill", "T-1", true);
+  cache->addSelfStock(stock(s[1], "y"));
+  ASSERT_TRUE(waitForCloud(105, 5));
+  ASSERT_TRUE(waitUntil([&] { return !cache->hasUnsentChanges(); }));
+  const auto sent = cloudRequests(105);
+  EXPECT_EQ(sent[3].operation, 0);
+  EXPECT_EQ(sent[4].operation, 2);
+  EXPECT_EQ(cloud.cloudCodes("quill"), cache->selfStockCodeArray());
+  EXPECT_FALSE(cache->assertIsSelfStockWith(s[0]));
 }
 
 TEST_F(SelfStockSyncTest, SynchronisationModesReplaceMergeOrKeepTheLocalList) {

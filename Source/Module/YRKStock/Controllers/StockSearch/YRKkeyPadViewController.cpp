@@ -439,7 +439,29 @@ void YRKkeyPadViewController::scrollViewWillBeginDecelerating() {
 }
 
 void registerStockSearchPages(fnd::ClassRegistry& registry) {
-  registerPageClass<YRKkeyPadViewController, YRKStockBaseViewController>(registry);
+  fnd::ClassInfo info;
+  info.name = std::string(YRKkeyPadViewController::staticClassName());
+  info.superclass = std::string(YRKStockBaseViewController::staticClassName());
+  info.factory = [] { return std::static_pointer_cast<fnd::Object>(CMViewController::create<YRKkeyPadViewController>()); };
+  // Pages that make the search by name set its mode (0 stocks, 1 price alerts) and whether a
+  // chosen row opens its stock page, as they would on the class itself.
+  fnd::PropertyInfo type;
+  type.name = "type";
+  type.kind = fnd::PropertyKind::Int;
+  type.setter = [](fnd::Object& object, const fnd::Value& value) {
+    if (auto* page = dynamic_cast<YRKkeyPadViewController*>(&object))
+      page->setType(value.intValue() == KeyPadTableView::kTypePriceAlert ? KeyPadTableView::kTypePriceAlert
+                                                                         : KeyPadTableView::kTypeStockSearch);
+  };
+  info.properties.push_back(type);
+  fnd::PropertyInfo noJump;
+  noJump.name = "notAutoJumpSTK";
+  noJump.kind = fnd::PropertyKind::Bool;
+  noJump.setter = [](fnd::Object& object, const fnd::Value& value) {
+    if (auto* page = dynamic_cast<YRKkeyPadViewController*>(&object)) page->setNotAutoJumpSTK(value.boolValue());
+  };
+  info.properties.push_back(noJump);
+  registry.add(std::move(info));
 }
 
 }  // namespace yrk

@@ -1,0 +1,64 @@
+#include "SearchPagesTour.h"
+
+#include "UIKit/BarButtonItem.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKIntroduceWindow.h"
+#include "YRKSearchPages.h"
+
+namespace yrk {
+
+namespace search_pages_tour_detail {
+
+// Taps away a guide overlay on the key window, as a person does (a guide shows once).
+void tapAwayGuide(YRKTourWalker& walker) {
+  for (int i = 0; i < 4; ++i) {
+    auto window = ui::WindowRegistry::shared().keyWindow();
+    auto guide = window ? window->viewWithTag(YRKIntroduceWindow::kOverlayTag) : nullptr;
+    if (!guide || guide == window) return;
+    walker.tapView(*guide);
+    walker.pass(0.5);
+  }
+}
+
+// The home page's bar: its search item.
+bool tapHomeSearchItem(YRKTourWalker& walker) {
+  if (!walker.tapRootTab("自选")) return false;
+  tapAwayGuide(walker);
+  return walker.tapIdentifier("HomeSearchItem");
+}
+
+// The search page shows over the section's pages (presented: the page the person sees).
+std::shared_ptr<YRKSearchViewController> searchPage() {
+  return std::dynamic_pointer_cast<YRKSearchViewController>(ui::test::visiblePage());
+}
+
+}  // namespace search_pages_tour_detail
+
+// Walked last: after the modal search page the walker's way back to the start leaves the side
+// menu's edge drag unanswered (the left-menu steps then cannot open it).
+void registerSearchPagesTourSteps(YRKTour& tour) {
+  namespace d = search_pages_tour_detail;
+  tour.add({"search-people", 960,
+            [](YRKTourWalker& walker) {
+              if (!d::tapHomeSearchItem(walker)) return false;
+              walker.pass(1);
+              d::tapAwayGuide(walker);
+              auto page = d::searchPage();
+              if (!page || !page->segmentView() || page->segmentView()->segmentViews().size() < 2) return false;
+              if (!walker.tapView(*page->segmentView()->segmentViews()[1])) return false;
+              walker.pass(0.5);
+              auto field = ui::test::find(ui::test::Query::withIdentifier("PeopleSearchInput"));
+              return field && walker.driver().typeText(*field, "王");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = d::searchPage();
+              if (!page) return YRKTourChecks::pageIs(ui::test::visiblePage(), "YRKSearchViewController");
+              auto people = page->persionSearchVC();
+              if (page->currentController() != people) return "the people search is not shown";
+              if (people->searchType() != 1 || people->dataList().count() == 0) return "no anchor found";
+              return {};
+            }});
+}
+
+}  // namespace yrk

@@ -1,0 +1,90 @@
+#pragma once
+// RichSearchPeer: the live-video service's people search and its recommended anchors.
+//
+// HTTP (on its own loopback port):
+//   GET /richsearch/live/bigv?input=<name>&token=<token>
+//       {"Data": {"Id": 1, "RepDataRichSearchResult": [{"GuanJianZi": <input>,
+//                  "JieGuo": <JSON text {"head": [...], "data": [[...], ...]}>,
+//                  "Kuozhan": <JSON text, same layout, no rows>}]}}
+//       The result table's columns are "YrkName", "ImageURL", "BigvInfo" (list of tag texts,
+//       verified anchors only), "HomePageURL" and "RoomId"; its rows are the anchors whose name
+//       holds the input (ASCII letters compared without case). An empty input finds nobody.
+//   GET /richsearch/live/owner/<n>   a small HTML page of anchor n (the rows' home pages)
+//   GET /richsearch/live/avatar/<n>.png  anchor n's round avatar (a PNG)
+// Anything else is 404. Every search is recorded with its decoded input and token.
+//
+// WebSocket (on the push service, attachHomeHot): answers the home hot-tip subscription
+// ("/ilvb/tiplist" with type "home") with the recommended anchors under "RepDataTipList":
+// {"Version", "Period", "ShowType", "OwnerList": [{"OwnerName", "OwnerAccountImg", "ClickUrl",
+// "RoomTopic", "Color", "OwnerType", "TypeName", "RoomOnlineNumber", "OwnerPeriod"}]}.
+//
+// Thread-safe: requests are served on the listener's threads. Binds to 127.0.0.1 only.
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Foundation/Value.h"
+
+namespace quillon::peers {
+
+class HttpServer;
+class WebSocketServer;
+struct HttpRequest;
+struct HttpResponse;
+
+class RichSearchPeer {
+ public:
+  static constexpr char kSearchPath[] = "/richsearch/live/bigv";
+
+  struct Anchor {
+    std::string name;
+    std::string topic;
+    std::vector<std::string> tags;  // empty: not a verified anchor
+    std::string color;              // hex marker colour, may be empty
+    bool recommended = false;
+  };
+  struct Search {
+    std::string input;
+    std::string token;
+  };
+
+  RichSearchPeer();
+  ~RichSearchPeer();
+  RichSearchPeer(const RichSearchPeer&) = delete;
+  RichSearchPeer& operator=(const RichSearchPeer&) = delete;
+
+  bool start(uint16_t port = 0);
+  void stop();
+  uint16_t port() const;
+  // "http://127.0.0.1:<port>".
+  std::string base() const;
+
+  // Answers the home hot-tip subscription on `push` from now on.
+  void attachHomeHot(WebSocketServer& push);
+  // The home hot-tip payload the subscription gets (for tests that hand it over themselves).
+  fnd::Value homeHotPayload() const;
+  // The whole answer text of a search for `input`.
+  std::string searchAnswer(const std::string& input) const;
+
+  std::vector<Anchor> anchors() const;
+  void setAnchors(std::vector<Anchor> anchors);
+  std::vector<Search> searches() const;
+  // Makes every search answer `status` with an empty body (0: answer normally).
+  void setFailure(int status);
+
+ private:
+  HttpResponse handle(const HttpRequest& request);
+  std::string homePage(size_t index) const;
+  std::string avatarUrl(size_t index) const;
+
+  std::unique_ptr<HttpServer> http_;
+  mutable std::mutex mutex_;
+  std::vector<Anchor> anchors_;
+  std::vector<Search> searches_;
+  int failure_ = 0;
+};
+
+}  // namespace quillon::peers

@@ -148,7 +148,7 @@ struct FontEntry {
 
 namespace html_doc = html_document_detail;
 
-class HtmlDocument::Container : public litehtml::document_container {
+class HtmlDocument::Container final : public litehtml::document_container {
  public:
   explicit Container(HtmlDocument& owner) : owner_(owner) {}
   ~Container() {

@@ -185,7 +185,9 @@ ui::ViewControllerPtr makeNamedPage(std::string_view name, const std::string& ti
     placeholder->init();
     return placeholder;
   }
-  for (const auto& [key, value] : properties) {
+  for (const auto& property : properties) {
+    const std::string& key = property.first;
+    const fnd::Value& value = property.second;
     for (std::string cls(name); !cls.empty() && cls != "NSObject"; cls = registry.superclassOf(cls)) {
       const auto declared = registry.propertiesOf(cls);
       auto it = std::find_if(declared.begin(), declared.end(), [&](const fnd::PropertyInfo& p) { return p.name == key; });

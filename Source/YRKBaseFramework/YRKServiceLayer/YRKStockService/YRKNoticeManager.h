@@ -80,7 +80,7 @@ class YRKRpItem : public fnd::Object, public fnd::Coding {
   void updateHideState();
 
   // "tp:%@,ver:%@,hide:%@,fStr:%@".
-  std::string description() const;
+  std::string description() const override;
 
   // Keys "tp" (integer), "hd" (flag), "vs" (text).
   void encodeWithCoder(fnd::KeyedArchiver& coder) const override;

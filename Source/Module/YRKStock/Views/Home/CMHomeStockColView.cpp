@@ -1,5 +1,7 @@
 #include "CMHomeStockColView.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "HomeViewServices.h"
@@ -96,6 +98,15 @@ void CMHomeStockColView::resizeSubviews() {
   if (zd.x() <= name.maxX()) {
     name.origin.x = w / 4;
     zd.origin.x = 3 * w / 4 - zd.width();
+  }
+  // Texts too wide even for the quarters (a long index name in a column narrowed by the hot
+  // strip) would draw over each other: the two then take the column's edges, and the name gives
+  // way to the change, which is the figure a person reads.
+  if (zd.x() <= name.maxX()) {
+    constexpr double kEdge = 3, kGap = 4;
+    zd.origin.x = std::max(kEdge, w - kEdge - zd.width());
+    name.origin.x = kEdge;
+    name.size.width = std::max(0.0, std::min(name.width(), zd.x() - kGap - kEdge));
   }
   nameLabel_->setFrame(name);
   zdLabel_->setFrame(zd);

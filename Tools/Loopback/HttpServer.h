@@ -23,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -80,6 +81,11 @@ class LoopbackListener {
 // Writes all of `data` to a socket (no SIGPIPE); false when the peer is gone.
 bool writeAll(int fd, const uint8_t* data, size_t size);
 inline bool writeAll(int fd, const fnd::Bytes& data) { return writeAll(fd, data.data(), data.size()); }
+
+// `text` with "%XX" escapes and "+" (a space) decoded; a malformed escape stays as it is.
+std::string percentDecode(std::string_view text);
+// The decoded value of `name` in a query ("a=1&b=2", without the "?"); nullopt when absent.
+std::optional<std::string> queryValue(std::string_view query, std::string_view name);
 
 struct HttpRequest {
   std::string method;

@@ -18,43 +18,11 @@ constexpr char kAvatarPath[] = "/richsearch/live/avatar/";
 // Answers carry at most this many rows, whatever matches.
 constexpr size_t kMaxRows = 50;
 
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::string percentDecode(std::string_view text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '+') {
-      out.push_back(' ');
-    } else if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-      out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
-      i += 2;
-    } else {
-      out.push_back(text[i]);
-    }
-  }
-  return out;
-}
-
 // The decoded value of `key` in the query of `target`, or "".
 std::string queryItem(const std::string& target, const std::string& key) {
   const size_t q = target.find('?');
   if (q == std::string::npos) return {};
-  std::string_view query(target);
-  query.remove_prefix(q + 1);
-  while (!query.empty()) {
-    const size_t amp = query.find('&');
-    const std::string_view item = query.substr(0, amp);
-    const size_t eq = item.find('=');
-    if (percentDecode(item.substr(0, eq)) == key) return eq == std::string_view::npos ? "" : percentDecode(item.substr(eq + 1));
-    if (amp == std::string_view::npos) break;
-    query.remove_prefix(amp + 1);
-  }
-  return {};
+  return queryValue(std::string_view(target).substr(q + 1), key).value_or(std::string());
 }
 
 std::string lowered(std::string text) {

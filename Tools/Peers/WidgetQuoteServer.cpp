@@ -13,42 +13,6 @@ namespace quillon::peers {
 
 namespace widget_quote_server_detail {
 
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::string percentDecode(std::string_view text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-      out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
-      i += 2;
-    } else if (text[i] == '+') {
-      out.push_back(' ');
-    } else {
-      out.push_back(text[i]);
-    }
-  }
-  return out;
-}
-
-// The value of `name` in a query ("a=1&b=2"), decoded; nullopt when absent.
-std::optional<std::string> queryValue(std::string_view query, std::string_view name) {
-  while (!query.empty()) {
-    const size_t amp = query.find('&');
-    const std::string_view pair = query.substr(0, amp);
-    const size_t eq = pair.find('=');
-    if (percentDecode(pair.substr(0, eq)) == name)
-      return eq == std::string_view::npos ? std::string() : percentDecode(pair.substr(eq + 1));
-    if (amp == std::string_view::npos) break;
-    query.remove_prefix(amp + 1);
-  }
-  return std::nullopt;
-}
-
 // `value` (an integer with `decimals` decimals) as text: "-1.05", "12.340".
 std::string fixed(int64_t value, int decimals) {
   const bool negative = value < 0;
@@ -186,7 +150,7 @@ HttpResponse WidgetQuoteServer::handle(const HttpRequest& request) {
   }
   std::vector<std::string> codes;
   const std::string_view query = question == std::string::npos ? std::string_view() : std::string_view(target).substr(question + 1);
-  if (auto list = d::queryValue(query, "stockcode")) {
+  if (auto list = queryValue(query, "stockcode")) {
     std::string_view rest = *list;
     while (!rest.empty() && codes.size() < kMaxCodes) {
       const size_t comma = rest.find(',');

@@ -12,7 +12,7 @@ namespace yrk::roottabbar_test {
 namespace RootTabBarGallery_test {
 
 std::shared_ptr<RootViewController> galleryRoot() {
-  registerRootTabBarClasses(fnd::ClassRegistry::shared());
+  registerRootTabBarTestClasses();
   YRKShellServices::setShared(std::make_shared<RecordingServices>());
   auto root = CMViewController::create<RootViewController>();
   YRKProjectContext::sharedInstance().setShell(std::make_shared<YRKAppProjectShell>(

@@ -1,26 +1,11 @@
 #include "ShellStandInPages.h"
 
 #include "Foundation/ClassRegistry.h"
-#include "YRKStockBaseViewController+CustomNavigationItem.h"
 
 namespace yrk {
 
 ShellStandInPage::ShellStandInPage(std::string pageName, std::string title, std::string line)
     : YRKPlaceholderPage(std::move(pageName), std::move(title), std::move(line)) {}
-
-void ShellStandInPage::loadUIData() {
-  YRKPlaceholderPage::loadUIData();
-  // The home page's bar: search and the self-stock edit page, as the home page has them.
-  if (pageName() != "HomeViewController") return;
-  namespace CNI = YRKStockBaseViewController_CustomNavigationItem;
-  CNI::setSearchBtnItem(*this);
-  CNI::setEditBtnItem(*this);
-  const auto items = CNI::rightBarButtonItems(*this);
-  if (items.size() == 2 && items[0]->customView() && items[1]->customView()) {
-    items[0]->customView()->setIdentifier("HomeSearchItem");
-    items[1]->customView()->setIdentifier("HomeEditItem");
-  }
-}
 
 void ShellStandInPage::refreshData(const fnd::Value& data) {
   ++refreshCount_;
@@ -37,8 +22,6 @@ struct StandIn {
 };
 
 constexpr StandIn kStandIns[] = {
-    {"HomeViewController", "自选", "自选股列表、指数与首页资讯将在此显示", true},
-    {"MarketViewController", "行情", "沪深、港美与期货各市场的行情列表将在此显示", true},
     {"NewsViewController", "资讯", "要闻、自选股新闻与专栏将在此显示", true},
     {"YRKTradeRootViewController", "交易", "券商登录与交易菜单将在此显示", true},
     {"YRKLiveHomeViewController", "映台", "正在直播的房间与推荐主播将在此显示", true},
@@ -73,6 +56,20 @@ void YRKLTRootViewControllerStandIn::loadUIData() {
   CMCommonTabBarViewController::commonTabBarViewCtrl(nullptr, viewControllerWithIndex(0));
 }
 
+void registerShellStandInPage(fnd::ClassRegistry& registry, const std::string& className, const std::string& title,
+                              const std::string& line, bool tabPage) {
+  if (registry.contains(className)) return;
+  fnd::ClassInfo info;
+  info.name = className;
+  info.superclass = std::string(YRKStockBaseViewController::staticClassName());
+  info.factory = [className, title, line, tabPage] {
+    auto page = CMViewController::create<ShellStandInPage>(className, title, line);
+    page->setShowTabBar(tabPage);
+    return std::static_pointer_cast<fnd::Object>(page);
+  };
+  registry.add(std::move(info));
+}
+
 void registerShellStandInPages(fnd::ClassRegistry& registry) {
   if (!registry.contains(YRKPlaceholderPage::staticClassName()))
     registry.add<YRKPlaceholderPage, YRKStockBaseViewController>();
@@ -84,18 +81,8 @@ void registerShellStandInPages(fnd::ClassRegistry& registry) {
     info.factory = [] { return std::static_pointer_cast<fnd::Object>(CMViewController::create<YRKLTRootViewControllerStandIn>()); };
     registry.add(std::move(info));
   }
-  for (const auto& s : shell_stand_in_pages_detail::kStandIns) {
-    if (registry.contains(s.className)) continue;
-    fnd::ClassInfo info;
-    info.name = s.className;
-    info.superclass = std::string(YRKStockBaseViewController::staticClassName());
-    info.factory = [s] {
-      auto page = CMViewController::create<ShellStandInPage>(s.className, s.title, s.line);
-      page->setShowTabBar(s.tabPage);
-      return std::static_pointer_cast<fnd::Object>(page);
-    };
-    registry.add(std::move(info));
-  }
+  for (const auto& s : shell_stand_in_pages_detail::kStandIns)
+    registerShellStandInPage(registry, s.className, s.title, s.line, s.tabPage);
 }
 
 }  // namespace yrk

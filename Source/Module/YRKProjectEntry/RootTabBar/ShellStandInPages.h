@@ -1,7 +1,6 @@
 #pragma once
-// Least forms of the pages the tab bars hold until their own modules land: the five section
-// pages of the root ("HomeViewController", "MarketViewController", "NewsViewController",
-// "YRKTradeRootViewController"), the lottery root ("YRKLTRootViewController", a tab-bar
+// Least forms of the pages the tab bars hold until their own modules land: the section pages of
+// the root not built yet ("NewsViewController", "YRKTradeRootViewController"), the lottery root ("YRKLTRootViewController", a tab-bar
 // container of three stand-in sections showing its own bar at its foot), the live-video
 // section's pages ("YRKLiveHomeViewController", "YRKLiveListViewController",
 // "YRKTovRaWebViewController"), the settings page the left menu opens
@@ -38,8 +37,6 @@ class ShellStandInPage : public YRKPlaceholderPage, public Refreshable {
   bool needLogin() const { return needLogin_; }
   void setNeedLogin(bool on) { needLogin_ = on; }
 
-  // The home page's stand-in carries the home bar's search and edit items.
-  void loadUIData() override;
   void refreshData(const fnd::Value& data) override;
   int64_t refreshCount() const { return refreshCount_; }
   const fnd::Value& lastRefreshData() const { return lastRefreshData_; }
@@ -62,5 +59,10 @@ class YRKLTRootViewControllerStandIn : public CMCommonTabBarViewController {
 
 // Registers the stand-ins (see above), ShellStandInPage and YRKPlaceholderPage.
 void registerShellStandInPages(fnd::ClassRegistry& registry);
+
+// Registers a stand-in page under `className` unless that name is registered already (tests of
+// the tab bars put one in place of a section page their program does not link).
+void registerShellStandInPage(fnd::ClassRegistry& registry, const std::string& className, const std::string& title,
+                              const std::string& line, bool tabPage);
 
 }  // namespace yrk

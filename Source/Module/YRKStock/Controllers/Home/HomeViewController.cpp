@@ -229,6 +229,8 @@ void HomeViewController::loadUIData() {
   setTitle(kTitle);
   if (auto label = customTitleLabel()) label->setFont(gfx::Font::systemFont(19));
   CNI::setSearchBtnItem(*this);
+  if (const auto items = CNI::rightBarButtonItems(*this); !items.empty() && items.back()->customView())
+    items.back()->customView()->setIdentifier("HomeSearchItem");
   CNI::setMsgEntryToLeft(*this);
   buildBankTitleView();
   std::weak_ptr<fnd::Object> weak = weak_from_this();

@@ -1,10 +1,12 @@
 #include "MarketTabTour.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "CMMatrixTable.h"
 #include "MarketViewController.h"
 #include "SegmentBarsTour.h"
+#include "UIKit/ScrollView.h"
 #include "UIKit/Window.h"
 #include "YRKStockListBaseViewController.h"
 #include "YrkMarketPagesView.h"
@@ -55,6 +57,24 @@ bool openMarketPage(YRKTourWalker& walker, const std::string& tab, const std::st
 
 namespace market_tab_tour_detail {
 
+// The list of the shown market page.
+std::shared_ptr<ui::ScrollView> shownMarketList(YRKTourWalker& walker) {
+  auto page = shownMarketPage(walker);
+  return page ? std::dynamic_pointer_cast<ui::ScrollView>(ui::test::find(*page, ui::test::Query::ofClass("TableView")))
+              : nullptr;
+}
+
+// A list left scrolled by an earlier visit goes back to its top, as a finger pulls it down.
+void pullMarketListToTop(YRKTourWalker& walker) {
+  for (int pull = 0; pull < 8; ++pull) {
+    auto list = shownMarketList(walker);
+    if (!list || list->contentOffset().y <= 0.5) return;
+    // Far enough to be a drag, not a tap; no further past the top than a pull that refreshes.
+    walker.driver().drag(*list, 0, std::clamp(list->contentOffset().y, 40.0, 400.0), 200);
+    walker.pass(2);
+  }
+}
+
 // Scrolls the shown market page up (as a finger does) until `found` gives a view shown whole
 // above the tab bar; that view, or null.
 ui::ViewPtr scrollTo(YRKTourWalker& walker, const std::function<ui::ViewPtr()>& found) {
@@ -69,10 +89,9 @@ ui::ViewPtr scrollTo(YRKTourWalker& walker, const std::function<ui::ViewPtr()>& 
   ui::ViewPtr view;
   for (int scroll = 0; scroll < 5; ++scroll) {
     if (walker.waitUntil([&] { return bool(view = whole()); }, scroll == 0 ? 10 : 2)) return view;
-    auto page = shownMarketPage(walker);
-    auto table = page ? ui::test::find(*page, ui::test::Query::ofClass("TableView")) : nullptr;
-    if (!table) return nullptr;
-    walker.driver().drag(*table, 0, -250, 600);
+    auto list = shownMarketList(walker);
+    if (!list) return nullptr;
+    walker.driver().drag(*list, 0, -250, 600);
     // The list comes to rest before a tap (a tap on a moving list only stops it).
     walker.pass(2);
   }
@@ -106,6 +125,11 @@ std::string stockPageShows(YRKTourWalker& walker, const std::string& what) {
 }
 
 }  // namespace market_tab_tour_detail
+
+ui::ViewPtr scrollMarketPageTo(YRKTourWalker& walker, const std::function<ui::ViewPtr()>& found) {
+  market_tab_tour_detail::pullMarketListToTop(walker);
+  return market_tab_tour_detail::scrollTo(walker, found);
+}
 
 bool openMarketRow(YRKTourWalker& walker, const std::string& cellClass, const std::function<bool()>& opened) {
   namespace d = market_tab_tour_detail;

@@ -24,6 +24,10 @@ ui::ViewPtr shownMarketPage(YRKTourWalker& walker);
 // does), once more when the first tap only stopped the list; true once `opened` holds.
 bool openMarketRow(YRKTourWalker& walker, const std::string& cellClass, const std::function<bool()>& opened);
 
+// Scrolls the shown market page up (as a finger does) until `found` gives a view shown whole
+// above the tab bar; that view, or null.
+ui::ViewPtr scrollMarketPageTo(YRKTourWalker& walker, const std::function<ui::ViewPtr()>& found);
+
 void registerMarketTabTourSteps(YRKTour& tour);
 
 }  // namespace yrk

@@ -14,9 +14,12 @@ void registerSelfStockEditPage(fnd::ClassRegistry& registry) {
 void registerSelfStockEditTourSteps(YRKTour& tour) {
   tour.add({"self-stock-edit", 600,
             [](YRKTourWalker& walker) {
-              // The home page's bar: its edit item.
+              // The home page's sort bar: its edit button.
               if (!walker.tapRootTab("自选")) return false;
-              return walker.tapIdentifier("HomeEditItem");
+              // A sorted list shows "取消排序" where the edit button sits: back to the own order first.
+              auto cancel = ui::test::find(ui::test::Query::withIdentifier("home-bar-cancel"));
+              if (cancel && !cancel->isHidden() && walker.tapView(*cancel)) walker.pass(0.5);
+              return walker.tapIdentifier("home-bar-edit");
             },
             [](YRKTourWalker& walker) -> std::string {
               auto page = std::dynamic_pointer_cast<YRKSelfStockEditViewController>(walker.page());

@@ -249,6 +249,7 @@ TEST_F(SelfStockAnalysisTest, LandscapeOverlayMenuAndTimedRefreshOfTheRowsOnScre
   EXPECT_EQ(page->stockListItems().at(69), row69) << "rows off screen stay";
 
   // The first header opens the three-entry menu; choosing DDE switches the columns.
+  const auto quoteRow = page->stockListItems().at(0);
   page->handleRootCellPressed(*table->rootCell());
   ASSERT_TRUE(page->columnMenu());
   EXPECT_EQ(page->columnMenu()->tag(), Page::kMenuTag);
@@ -256,7 +257,13 @@ TEST_F(SelfStockAnalysisTest, LandscapeOverlayMenuAndTimedRefreshOfTheRowsOnScre
   page->popViewDidSelectRowAtIndex(*page->columnMenu(), 1);
   EXPECT_EQ(page->fieldType(), Page::kDDEFields);
   EXPECT_EQ(page->firstColumn()->columnTitle(), "自选DDE ▾ ");
+  // The DDE rows come before the turn back (a request still open there would time out on the
+  // clock the test advances, and the channel's recovery would ask again).
   ASSERT_TRUE(waitForRequests(1));
+  ASSERT_TRUE(waitFor([&] {
+    const auto& items = page->stockListItems();
+    return items.size() == 80 && items.count(0) && items.at(0) != quoteRow;
+  }));
   newRequests();
 
   // The turn back: the menu goes, the timer stops, the page returns to quotes.

@@ -24,8 +24,17 @@ std::shared_ptr<YRKPriceAlertListViewController> shownList(YRKTourWalker& walker
 // From the start screen to the alert list, as a person does: the market tab's "其他" page, its
 // "股价提醒" tile.
 bool openList(YRKTourWalker& walker) {
-  return openMarketPage(walker, "基金期货", "其他") && walker.tapText("股价提醒") &&
-         walker.waitUntil([&] { return shownList(walker) != nullptr; });
+  if (!openMarketPage(walker, "基金期货", "其他")) return false;
+  // The tile sits below the page's first screen: scrolled into view as a finger does.
+  auto tile = scrollMarketPageTo(walker, [&]() -> ui::ViewPtr {
+    // The list keeps rows it took off the screen for reuse: the tile is the one that shows.
+    auto page = shownMarketPage(walker);
+    if (!page) return nullptr;
+    for (const auto& tile : ui::test::findAll(*page, ui::test::Query::withText("股价提醒")))
+      if (!ui::test::visibleRectInWindow(*tile).isEmpty()) return tile;
+    return nullptr;
+  });
+  return tile && walker.tapView(*tile) && walker.waitUntil([&] { return shownList(walker) != nullptr; });
 }
 
 // The first alert row of the shown list once the server's list showed one (the stored list shows

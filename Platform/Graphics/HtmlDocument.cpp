@@ -3,8 +3,11 @@
 #include <litehtml/litehtml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 #include <map>
 #include <unordered_map>
 
@@ -136,12 +139,74 @@ Font fontFor(const std::string& faces, int size, int weight, bool italic) {
   return font.withWeight(w).withItalic(italic || font.isItalic());
 }
 
+// The two kinds of word a document measures by the thousand: Latin letters and digits, and
+// Chinese characters. A word of one kind is shaped straight in the face Pango picks for that kind
+// (what a layout of the word does, without its itemising and line breaking); anything else, and a
+// word that face lacks a glyph of, is measured by a layout.
+enum class WordKind { Latin, Han, Other };
+
+WordKind wordKind(std::string_view text) {
+  bool latin = false, han = false;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      if (!std::isalnum(c)) return WordKind::Other;
+      latin = true;
+      ++i;
+      continue;
+    }
+    // U+4E00..U+9FFF, three bytes from E4 B8 80 to E9 BF BF.
+    const auto continues = [&](size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
+    if (c >= 0xE4 && c <= 0xE9 && i + 2 < text.size() && continues(i + 1) && continues(i + 2) &&
+        !(c == 0xE4 && static_cast<unsigned char>(text[i + 1]) < 0xB8)) {
+      han = true;
+      i += 3;
+      continue;
+    }
+    return WordKind::Other;
+  }
+  return latin == han ? WordKind::Other : latin ? WordKind::Latin : WordKind::Han;
+}
+
 struct FontEntry {
   Font font;
   unsigned decoration = 0;
   litehtml::font_metrics metrics;
   PangoLayout* layout = nullptr;  // measures and draws runs of this font
   std::unordered_map<std::string, int> widths;
+  // How Pango itemises a word of each kind in this font (made on first use; null: not yet).
+  PangoItem* items[2] = {nullptr, nullptr};
+
+  ~FontEntry() {
+    if (layout) g_object_unref(layout);
+    for (PangoItem* item : items)
+      if (item) pango_item_free(item);
+  }
+
+  // The typographic width of a word of one kind, or a negative number where a layout must
+  // measure it. Lock held.
+  int shapedWidth(std::string_view word, WordKind kind) {
+    if (kind == WordKind::Other) return -1;
+    PangoItem*& item = items[kind == WordKind::Latin ? 0 : 1];
+    if (!item) {
+      const char* probe = kind == WordKind::Latin ? "a" : "\xE5\xB8\x82";  // 市
+      PangoAttrList* attrs = pango_attr_list_new();
+      pango_attr_list_insert(attrs, pango_attr_font_desc_new(detail::fontDescription(font)));
+      GList* list = pango_itemize(detail::pangoContext(), probe, 0, int(std::strlen(probe)), attrs, nullptr);
+      pango_attr_list_unref(attrs);
+      if (list && !list->next) item = pango_item_copy(static_cast<PangoItem*>(list->data));
+      g_list_free_full(list, reinterpret_cast<GDestroyNotify>(pango_item_free));
+      if (!item) return -1;
+    }
+    PangoGlyphString* glyphs = pango_glyph_string_new();
+    pango_shape_full(word.data(), int(word.size()), word.data(), int(word.size()), &item->analysis, glyphs);
+    bool covered = true;
+    for (int i = 0; i < glyphs->num_glyphs; ++i)
+      if (glyphs->glyphs[i].glyph & PANGO_GLYPH_UNKNOWN_FLAG) covered = false;
+    const int width = covered ? pango_glyph_string_get_width(glyphs) : -1;
+    pango_glyph_string_free(glyphs);
+    return width;
+  }
 };
 
 }  // namespace html_document_detail
@@ -151,11 +216,7 @@ namespace html_doc = html_document_detail;
 class HtmlDocument::Container final : public litehtml::document_container {
  public:
   explicit Container(HtmlDocument& owner) : owner_(owner) {}
-  ~Container() {
-    for (auto& f : fonts_) {
-      if (f && f->layout) g_object_unref(f->layout);
-    }
-  }
+  ~Container() = default;
 
   litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight, litehtml::font_style italic,
                                  unsigned int decoration, litehtml::font_metrics* fm) override {
@@ -186,10 +247,14 @@ class HtmlDocument::Container final : public litehtml::document_container {
     if (!f || !text || !*text) return 0;
     auto it = f->widths.find(text);
     if (it != f->widths.end()) return it->second;
-    pango_layout_set_text(f->layout, text, -1);
-    PangoRectangle logical;
-    pango_layout_get_extents(f->layout, nullptr, &logical);
-    const int w = int(std::ceil(double(logical.width) / PANGO_SCALE));
+    int units = f->shapedWidth(text, html_doc::wordKind(text));
+    if (units < 0) {
+      pango_layout_set_text(f->layout, text, -1);
+      PangoRectangle logical;
+      pango_layout_get_extents(f->layout, nullptr, &logical);
+      units = logical.width;
+    }
+    const int w = int(std::ceil(double(units) / PANGO_SCALE));
     f->widths.emplace(text, w);
     return w;
   }

@@ -139,19 +139,24 @@ Font fontFor(const std::string& faces, int size, int weight, bool italic) {
   return font.withWeight(w).withItalic(italic || font.isItalic());
 }
 
-// The two kinds of word a document measures by the thousand: Latin letters and digits, and
-// Chinese characters. A word of one kind is shaped straight in the face Pango picks for that kind
-// (what a layout of the word does, without its itemising and line breaking); anything else, and a
-// word that face lacks a glyph of, is measured by a layout.
-enum class WordKind { Latin, Han, Other };
+// The kinds of word a document measures by the thousand: Latin letters (with digits or not),
+// digits alone, and Chinese characters. A word of one kind is shaped straight as Pango itemises
+// that kind (what a layout of the word does, without its itemising and line breaking); anything
+// else, and a word the face lacks a glyph of, is measured and drawn by a layout.
+enum class WordKind { Latin, Digits, Han, Other };
 
 WordKind wordKind(std::string_view text) {
-  bool latin = false, han = false;
+  bool letters = false, digits = false, han = false;
   for (size_t i = 0; i < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
-      if (!std::isalnum(c)) return WordKind::Other;
-      latin = true;
+      if (std::isdigit(c)) {
+        digits = true;
+      } else if (std::isalpha(c)) {
+        letters = true;
+      } else {
+        return WordKind::Other;
+      }
       ++i;
       continue;
     }
@@ -165,7 +170,8 @@ WordKind wordKind(std::string_view text) {
     }
     return WordKind::Other;
   }
-  return latin == han ? WordKind::Other : latin ? WordKind::Latin : WordKind::Han;
+  if (han) return letters || digits ? WordKind::Other : WordKind::Han;
+  return letters ? WordKind::Latin : digits ? WordKind::Digits : WordKind::Other;
 }
 
 struct FontEntry {
@@ -175,21 +181,29 @@ struct FontEntry {
   PangoLayout* layout = nullptr;  // measures and draws runs of this font
   std::unordered_map<std::string, int> widths;
   // How Pango itemises a word of each kind in this font (made on first use; null: not yet).
-  PangoItem* items[2] = {nullptr, nullptr};
+  PangoItem* items[3] = {nullptr, nullptr, nullptr};
+  // The glyphs of the words shaped straight, with the face they are drawn in: a scrolled page
+  // draws them again frame after frame.
+  struct Shaped {
+    PangoGlyphString* glyphs;
+    PangoFont* face;
+  };
+  std::unordered_map<std::string, Shaped> shaped;
 
   ~FontEntry() {
     if (layout) g_object_unref(layout);
     for (PangoItem* item : items)
       if (item) pango_item_free(item);
+    for (auto& [word, run] : shaped) pango_glyph_string_free(run.glyphs);
   }
 
   // The typographic width of a word of one kind, or a negative number where a layout must
   // measure it. Lock held.
   int shapedWidth(std::string_view word, WordKind kind) {
     if (kind == WordKind::Other) return -1;
-    PangoItem*& item = items[kind == WordKind::Latin ? 0 : 1];
+    PangoItem*& item = items[size_t(kind)];
     if (!item) {
-      const char* probe = kind == WordKind::Latin ? "a" : "\xE5\xB8\x82";  // 市
+      const char* probe = kind == WordKind::Latin ? "a" : kind == WordKind::Digits ? "1" : "\xE5\xB8\x82";  // 市
       PangoAttrList* attrs = pango_attr_list_new();
       pango_attr_list_insert(attrs, pango_attr_font_desc_new(detail::fontDescription(font)));
       GList* list = pango_itemize(detail::pangoContext(), probe, 0, int(std::strlen(probe)), attrs, nullptr);
@@ -203,8 +217,12 @@ struct FontEntry {
     bool covered = true;
     for (int i = 0; i < glyphs->num_glyphs; ++i)
       if (glyphs->glyphs[i].glyph & PANGO_GLYPH_UNKNOWN_FLAG) covered = false;
-    const int width = covered ? pango_glyph_string_get_width(glyphs) : -1;
-    pango_glyph_string_free(glyphs);
+    if (!covered) {
+      pango_glyph_string_free(glyphs);
+      return -1;
+    }
+    const int width = pango_glyph_string_get_width(glyphs);
+    shaped.emplace(std::string(word), Shaped{glyphs, item->analysis.font});
     return width;
   }
 };
@@ -268,11 +286,16 @@ class HtmlDocument::Container final : public litehtml::document_container {
     applyClip(cr);
     const Color c = html_doc::colorOf(color);
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
-    pango_layout_set_text(f->layout, text, -1);
     const double baseline = pos.bottom() - f->metrics.descent;
-    const double top = baseline - double(pango_layout_get_baseline(f->layout)) / PANGO_SCALE;
-    cairo_move_to(cr, pos.left(), top);
-    pango_cairo_show_layout(cr, f->layout);
+    if (auto run = f->shaped.find(text); run != f->shaped.end()) {
+      cairo_move_to(cr, pos.left(), baseline);
+      pango_cairo_show_glyph_string(cr, run->second.face, run->second.glyphs);
+    } else {
+      pango_layout_set_text(f->layout, text, -1);
+      const double top = baseline - double(pango_layout_get_baseline(f->layout)) / PANGO_SCALE;
+      cairo_move_to(cr, pos.left(), top);
+      pango_cairo_show_layout(cr, f->layout);
+    }
     const double width = text_width(text, hFont);
     const double thickness = std::max(1.0, f->font.pointSize() / 16.0);
     auto line = [&](double y) {

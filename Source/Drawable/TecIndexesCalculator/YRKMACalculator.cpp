@@ -19,50 +19,6 @@ void reserveRing(std::vector<T>& ring, int64_t period) {
   if (period >= 1) ring.reserve(size_t(std::min(period, kReserveLimit)));
 }
 
-// a / b truncated toward zero, as the integer division gives it, from a multiplication by the
-// inverse of b (b >= 1) and one correction step: a hardware division per value costs several
-// times more. The estimate is within one of the quotient while |a| < 2^52; beyond that the
-// division is used.
-inline int64_t truncatedQuotient(int64_t a, int64_t b, double inverseB) {
-  constexpr int64_t kExact = int64_t(1) << 52;
-  if (a >= kExact || a <= -kExact) return a / b;
-  const int64_t q = int64_t(double(a) * inverseB);
-  const int64_t r = a - q * b;
-  // The correction as arithmetic: whether the estimate is one off either way is as good as
-  // random, so a branch on it would miss half the time.
-  if (a >= 0) return q + int64_t(r >= b) - int64_t(r < 0);
-  return q - int64_t(r <= -b) + int64_t(r > 0);
-}
-
-// out[k] = truncatedQuotient(a[k], b, inverseB) for k < n. Two at a time in double lanes while
-// both are in 0 .. 2^50 (integers there convert to and from doubles exactly by adding 1.5 x 2^52
-// to their bits, and their products with a quotient estimate stay exact): the estimate rounded
-// to an integer is within one of the quotient, and the remainder in double says which.
-inline void truncatedQuotients(const int64_t* a, size_t n, int64_t b, double inverseB, int64_t* out) {
-  size_t k = 0;
-#if defined(__SSE2__)
-  constexpr uint64_t kLimit = uint64_t(1) << 50;
-  const __m128d magic = _mm_set1_pd(6755399441055744.0);
-  const __m128i magicBits = _mm_castpd_si128(magic);
-  const __m128d divisor = _mm_set1_pd(double(b)), inverse = _mm_set1_pd(inverseB);
-  const __m128d one = _mm_set1_pd(1), zero = _mm_setzero_pd();
-  for (; k + 2 <= n; k += 2) {
-    if (uint64_t(a[k]) >= kLimit || uint64_t(a[k + 1]) >= kLimit) {
-      out[k] = truncatedQuotient(a[k], b, inverseB), out[k + 1] = truncatedQuotient(a[k + 1], b, inverseB);
-      continue;
-    }
-    const __m128i ai = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
-    const __m128d ad = _mm_sub_pd(_mm_castsi128_pd(_mm_add_epi64(ai, magicBits)), magic);
-    __m128d q = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(ad, inverse), magic), magic);
-    const __m128d r = _mm_sub_pd(ad, _mm_mul_pd(q, divisor));
-    q = _mm_add_pd(q, _mm_and_pd(_mm_cmpge_pd(r, divisor), one));
-    q = _mm_sub_pd(q, _mm_and_pd(_mm_cmplt_pd(r, zero), one));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_sub_epi64(_mm_castpd_si128(_mm_add_pd(q, magic)), magicBits));
-  }
-#endif
-  for (; k < n; ++k) out[k] = truncatedQuotient(a[k], b, inverseB);
-}
-
 // out[k] = float(sums[k] * factor) for k < n, two at a time.
 inline void scaleInto(const double* sums, size_t n, double factor, float* out) {
   size_t k = 0;
@@ -281,89 +237,40 @@ struct WindowSums {
   }
 
   // The truncated quotients sum / N of every lane at every item (the volume averages), written
-  // to outs[lane], where every value of the windows and the run is in 0 .. 2^50 / N of the
-  // longest lane: each sum is then an integer a double holds exactly, so the sums are taken in
-  // double lanes and divided as truncatedQuotients does, without a row of sums between the two.
-  // Answers false, having changed nothing, elsewhere.
-  bool stepQuotients(const Value* values, size_t count, const double* inverses, Value* const* outs)
+  // to outs[lane], where every value of the windows and the run is at least 0 and below
+  // 2^63 / the longest lane's N: each sum is then a 64-bit integer from 0 to 2^63, which the
+  // lane's divisor divides exactly. The sums and quotients are integer operations, lane after
+  // lane (an addition per item is all that one item waits for from the one before). Answers
+  // false, having changed nothing, elsewhere (and for a divisor of 1).
+  bool stepQuotients(const Value* values, size_t count, const YRKIntegerDivisor* divisors, Value* const* outs)
     requires std::is_same_v<Value, int64_t> && std::is_same_v<Total, int64_t>
   {
-#if defined(__SSE2__)
     size_t widest;
     const size_t longest = longestLane(widest);
     if (longest > kHistory || count > YRKDataTravel::kRunLength) return false;
-    double lin[kHistory + YRKDataTravel::kRunLength];
+    for (size_t l = 0; l < Lanes; ++l)
+      if (!divisors[l].hasReciprocal()) return false;
+    Value lin[kHistory + YRKDataTravel::kRunLength];
     // Every value is at most `bits` (their bits or-ed together), none below 0 when it is.
     uint64_t bits = 0;
-    const double* now = layOut(values, count, widest, lin, [&bits](Value v) {
+    const Value* now = layOut(values, count, widest, lin, [&bits](Value v) {
       bits |= uint64_t(v);
-      return double(v);
+      return v;
     });
-    if (bits >= (uint64_t(1) << 50) / longest) return false;
-    const double* leave[Lanes];
-    for (size_t l = 0; l < Lanes; ++l) leave[l] = now - size[l];
-    const __m128d magic = _mm_set1_pd(6755399441055744.0);
-    const __m128i magicBits = _mm_castpd_si128(magic);
-    const __m128d one = _mm_set1_pd(1), zero = _mm_setzero_pd();
-    constexpr size_t kPairs = Lanes / 2;
-    __m128d t[kPairs > 0 ? kPairs : 1], divisor[kPairs > 0 ? kPairs : 1], inverse[kPairs > 0 ? kPairs : 1];
-    for (size_t p = 0; p < kPairs; ++p) {
-      t[p] = _mm_setr_pd(double(total[2 * p]), double(total[2 * p + 1]));
-      divisor[p] = _mm_setr_pd(double(size[2 * p]), double(size[2 * p + 1]));
-      inverse[p] = _mm_setr_pd(inverses[2 * p], inverses[2 * p + 1]);
-    }
-    // The quotients of two lanes' sums, as integers in the lanes of the result.
-    const auto quotients = [&](size_t p, __m128d sums) {
-      __m128d q = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(sums, inverse[p]), magic), magic);
-      const __m128d rest = _mm_sub_pd(sums, _mm_mul_pd(q, divisor[p]));
-      q = _mm_add_pd(q, _mm_and_pd(_mm_cmpge_pd(rest, divisor[p]), one));
-      q = _mm_sub_pd(q, _mm_and_pd(_mm_cmplt_pd(rest, zero), one));
-      return _mm_sub_epi64(_mm_castpd_si128(_mm_add_pd(q, magic)), magicBits);
-    };
-    const auto leaving = [&](size_t p, size_t k) { return _mm_loadh_pd(_mm_load_sd(leave[2 * p] + k), leave[2 * p + 1] + k); };
-    double odd = Lanes % 2 ? double(total[Lanes - 1]) : 0;
-    const auto oddStep = [&](size_t k) {
-      if constexpr (Lanes % 2 == 1) {
-        odd += now[k] - leave[Lanes - 1][k];
-        outs[Lanes - 1][k] = truncatedQuotient(int64_t(odd), int64_t(size[Lanes - 1]), inverses[Lanes - 1]);
+    if (bits >= (uint64_t(1) << 63) / longest) return false;
+    for (size_t l = 0; l < Lanes; ++l) {
+      const Value* leave = now - size[l];
+      const YRKIntegerDivisor divisor = divisors[l];
+      Value* out = outs[l];
+      uint64_t t = uint64_t(total[l]);
+      for (size_t k = 0; k < count; ++k) {
+        t += uint64_t(now[k] - leave[k]);
+        out[k] = Value(divisor.divideNonNegative(t));
       }
-    };
-    size_t k = 0;
-    // Two items at a time: each lane's two quotients go to its column in one store.
-    for (; k + 2 <= count; k += 2) {
-      const __m128d v0 = _mm_set1_pd(now[k]), v1 = _mm_set1_pd(now[k + 1]);
-#pragma GCC unroll 2
-      for (size_t p = 0; p < kPairs; ++p) {
-        const __m128d t0 = _mm_add_pd(t[p], _mm_sub_pd(v0, leaving(p, k)));
-        t[p] = _mm_add_pd(t0, _mm_sub_pd(v1, leaving(p, k + 1)));
-        const __m128i q0 = quotients(p, t0), q1 = quotients(p, t[p]);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(outs[2 * p] + k), _mm_unpacklo_epi64(q0, q1));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(outs[2 * p + 1] + k), _mm_unpackhi_epi64(q0, q1));
-      }
-      oddStep(k), oddStep(k + 1);
+      total[l] = Total(t);
     }
-    for (; k < count; ++k) {
-      const __m128d v = _mm_set1_pd(now[k]);
-      for (size_t p = 0; p < kPairs; ++p) {
-        t[p] = _mm_add_pd(t[p], _mm_sub_pd(v, leaving(p, k)));
-        const __m128i q = quotients(p, t[p]);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(outs[2 * p] + k), q);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(outs[2 * p + 1] + k), _mm_unpackhi_epi64(q, q));
-      }
-      oddStep(k);
-    }
-    for (size_t p = 0; p < kPairs; ++p) {
-      alignas(16) double both[2];
-      _mm_store_pd(both, t[p]);
-      total[2 * p] = Total(both[0]), total[2 * p + 1] = Total(both[1]);
-    }
-    if constexpr (Lanes % 2 == 1) total[Lanes - 1] = Total(odd);
     keepEntered(values, count);
     return true;
-#else
-    (void)values, (void)count, (void)inverses, (void)outs;
-    return false;
-#endif
   }
 
  private:
@@ -526,7 +433,20 @@ void YRKMACalculator::travelTogether(std::span<const std::unique_ptr<YRKMACalcul
   }
 }
 
-YRKVolumeMACalculator::YRKVolumeMACalculator(int cycle) : cycle_(cycle), inverseCycle_(cycle >= 1 ? 1.0 / cycle : 0) {
+YRKIntegerDivisor::YRKIntegerDivisor(int64_t n) : n_(n < 1 ? 1 : n) {
+  if (n_ == 1) return;
+  const uint64_t d = uint64_t(n_);
+  const int p = 63 - __builtin_clzll(d);
+  if ((d & (d - 1)) == 0) {
+    multiplier_ = uint64_t(1) << (64 - p);
+    return;
+  }
+  // floor(2^(64 + p) / d) + 1.
+  multiplier_ = uint64_t((static_cast<unsigned __int128>(1) << (64 + p)) / d) + 1;
+  shift_ = p;
+}
+
+YRKVolumeMACalculator::YRKVolumeMACalculator(int cycle) : cycle_(cycle), divisor_(cycle >= 1 ? cycle : 1) {
   ma_calculator_detail::reserveRing(lastValues_, cycle);
 }
 
@@ -546,7 +466,7 @@ int64_t YRKVolumeMACalculator::step(int64_t v, int64_t index) {
   const size_t j = slot_.take(size_t(cycle_));
   total_ -= lastValues_[j];
   lastValues_[j] = v;
-  return ma_calculator_detail::truncatedQuotient(total_, cycle_, inverseCycle_);
+  return divisor_.divide(total_);
 }
 
 void YRKVolumeMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
@@ -568,16 +488,17 @@ void YRKVolumeMACalculator::stepFullWindows(YRKVolumeMACalculator* const* calcul
     sums.total[l] = c.total_, sums.ring[l] = c.lastValues_.data(), sums.slot[l] = c.slot_.next();
     sums.size[l] = size_t(c.cycle_);
   }
-  double inverses[Lanes];
-  for (size_t l = 0; l < Lanes; ++l) inverses[l] = calculators[l]->inverseCycle_;
-  const bool divided = sums.stepQuotients(volume, count, inverses, outs);
+  YRKIntegerDivisor divisors[Lanes];
+  for (size_t l = 0; l < Lanes; ++l) divisors[l] = calculators[l]->divisor_;
+  const bool divided = sums.stepQuotients(volume, count, divisors, outs);
   int64_t totals[Lanes][YRKDataTravel::kRunLength];
   if (!divided) sums.step(volume, count, totals);
   for (size_t l = 0; l < Lanes; ++l) {
     YRKVolumeMACalculator& c = *calculators[l];
     c.total_ = sums.total[l];
     c.slot_.setNext(sums.slot[l]);
-    if (!divided) ma_calculator_detail::truncatedQuotients(totals[l], count, c.cycle_, c.inverseCycle_, outs[l]);
+    if (!divided)
+      for (size_t k = 0; k < count; ++k) outs[l][k] = divisors[l].divide(totals[l][k]);
   }
 }
 

@@ -24,6 +24,39 @@
 
 namespace yrk {
 
+// Division of 64-bit integers by a fixed divisor N >= 1, truncated toward zero as the integer
+// division is, from the high half of a multiplication by a 64-bit reciprocal: a hardware
+// division per value costs ten times more. Exact for every 64-bit dividend.
+//
+// For N = 2^p (p >= 1) the reciprocal is 2^(64 - p). Otherwise, with p = floor(log2 N), it is
+// m = floor(2^(64 + p) / N) + 1 (below 2^64, since N > 2^p), and a / N = floor(a m / 2^(64 + p))
+// for 0 <= a <= 2^63: writing a = qN + r and m N = 2^(64 + p) + e with 0 < e <= N,
+// a m / 2^(64 + p) = q + r / N + a e / (N 2^(64 + p)), whose last two terms stay below
+// (N - 1) / N + a / 2^(64 + p) < 1 because 2^(64 + p) / N > 2^63.
+class YRKIntegerDivisor {
+ public:
+  explicit YRKIntegerDivisor(int64_t n = 1);
+  int64_t divisor() const { return n_; }
+  // Whether dividing goes through the reciprocal (every divisor but 1).
+  bool hasReciprocal() const { return multiplier_ != 0; }
+  // a / N for 0 <= a <= 2^63 (hasReciprocal() only).
+  uint64_t divideNonNegative(uint64_t a) const {
+    return uint64_t((static_cast<unsigned __int128>(a) * multiplier_) >> 64) >> shift_;
+  }
+  // a / N truncated toward zero, for any a.
+  int64_t divide(int64_t a) const {
+    if (!hasReciprocal()) return a;
+    const uint64_t magnitude = a < 0 ? 0 - uint64_t(a) : uint64_t(a);
+    const uint64_t q = divideNonNegative(magnitude);
+    return a < 0 ? int64_t(0 - q) : int64_t(q);
+  }
+
+ private:
+  int64_t n_;
+  uint64_t multiplier_ = 0;
+  int shift_ = 0;
+};
+
 class YRKMACalculator final : public YRKCalculatorBase {
  public:
   explicit YRKMACalculator(int MADay);
@@ -82,7 +115,7 @@ class YRKVolumeMACalculator final : public YRKCalculatorBase {
                               int64_t* const* outs);
 
   int cycle_;
-  double inverseCycle_;
+  YRKIntegerDivisor divisor_;
   int64_t total_ = 0;
   std::vector<int64_t> lastValues_;
   YRKRingCursor slot_;

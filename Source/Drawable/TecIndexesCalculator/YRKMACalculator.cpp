@@ -367,22 +367,15 @@ void YRKMACalculator::reset() {
   slot_.reset();
 }
 
-float YRKMACalculator::step(float c, int64_t index) {
+float YRKMACalculator::stepFilling(float c, int64_t index) {
   if (MADay_ < 1) return YRKDrawingItemModel::kNoValue;
-  if (index < MADay_) {
-    total_ += c;
-    closes_.push_back(c);
-    return index == MADay_ - 1 ? float(total_ * inverseDay_) : YRKDrawingItemModel::kNoValue;
-  }
-  const size_t j = slot_.take(size_t(MADay_));
-  // The change of the sum in one addition (a chain of one addition per item in the run form).
-  total_ += double(c) - closes_[j];
-  closes_[j] = c;
-  return float(total_ * inverseDay_);
+  total_ += c;
+  closes_.push_back(c);
+  return index == MADay_ - 1 ? float(total_ * inverseDay_) : YRKDrawingItemModel::kNoValue;
 }
 
 [[gnu::flatten]] void YRKMACalculator::travelerWithRun(const YRKTravelRun& run) {
-  float* out = run.MAOut(MADay_);
+  float* out = run.MAOut(MADay_, columnHint_);
   for (size_t k = 0; k < run.count; ++k) out[k] = step(run.close[k], run.index(k));
 }
 
@@ -411,9 +404,16 @@ void YRKMACalculator::stepFullWindows(YRKMACalculator* const* calculators, const
 
 void YRKMACalculator::stepTogether(std::span<YRKMACalculator* const> calculators, const float* close, int64_t first,
                                    size_t count, float* const* outs) {
+  if (count < YRKDataTravel::kShortRun) {
+    for (size_t l = 0; l < calculators.size(); ++l)
+      for (size_t k = 0; k < count; ++k) outs[l][k] = calculators[l]->step(close[k], first + int64_t(k));
+    return;
+  }
   ma_calculator_detail::inGroupsOfFour(
       calculators, outs,
-      [&](const YRKMACalculator& c) { return c.MADay_ >= 1 && first >= c.MADay_ && count <= YRKDataTravel::kRunLength; },
+      [&](const YRKMACalculator& c) {
+        return c.MADay_ >= 1 && first >= c.MADay_ && count <= YRKDataTravel::kRunLength;
+      },
       [&](YRKMACalculator& c, float* out) {
         for (size_t k = 0; k < count; ++k) out[k] = c.step(close[k], first + int64_t(k));
       },
@@ -428,7 +428,7 @@ void YRKMACalculator::travelTogether(std::span<const std::unique_ptr<YRKMACalcul
     YRKMACalculator* some[4];
     float* outs[4];
     const size_t n = std::min<size_t>(4, calculators.size() - from);
-    for (size_t l = 0; l < n; ++l) some[l] = calculators[from + l].get(), outs[l] = run.MAOut(some[l]->MADay_);
+    for (size_t l = 0; l < n; ++l) some[l] = calculators[from + l].get(), outs[l] = run.MAOut(some[l]->MADay_, some[l]->columnHint_);
     stepTogether(std::span<YRKMACalculator* const>(some, n), run.close, run.index(0), run.count, outs);
   }
 }
@@ -456,17 +456,11 @@ void YRKVolumeMACalculator::reset() {
   slot_.reset();
 }
 
-int64_t YRKVolumeMACalculator::step(int64_t v, int64_t index) {
+int64_t YRKVolumeMACalculator::stepFilling(int64_t v, int64_t index) {
   if (cycle_ < 1) return YRKDrawingItemModel::kNoVolumeValue;
   total_ += v;
-  if (index < cycle_) {
-    lastValues_.push_back(v);
-    return index == cycle_ - 1 ? total_ / cycle_ : YRKDrawingItemModel::kNoVolumeValue;
-  }
-  const size_t j = slot_.take(size_t(cycle_));
-  total_ -= lastValues_[j];
-  lastValues_[j] = v;
-  return divisor_.divide(total_);
+  lastValues_.push_back(v);
+  return index == cycle_ - 1 ? total_ / cycle_ : YRKDrawingItemModel::kNoVolumeValue;
 }
 
 void YRKVolumeMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
@@ -475,7 +469,7 @@ void YRKVolumeMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRK
 }
 
 [[gnu::flatten]] void YRKVolumeMACalculator::travelerWithRun(const YRKTravelRun& run) {
-  int64_t* out = run.volumeMAOut(cycle_);
+  int64_t* out = run.volumeMAOut(cycle_, columnHint_);
   for (size_t k = 0; k < run.count; ++k) out[k] = step(run.volume[k], run.index(k));
 }
 
@@ -508,9 +502,14 @@ void YRKVolumeMACalculator::travelTogether(std::span<const std::unique_ptr<YRKVo
     YRKVolumeMACalculator* some[4];
     int64_t* outs[4];
     const size_t n = std::min<size_t>(4, calculators.size() - from);
-    for (size_t l = 0; l < n; ++l) some[l] = calculators[from + l].get(), outs[l] = run.volumeMAOut(some[l]->cycle_);
+    for (size_t l = 0; l < n; ++l) some[l] = calculators[from + l].get(), outs[l] = run.volumeMAOut(some[l]->cycle_, some[l]->columnHint_);
     const int64_t first = run.index(0);
     const size_t count = run.count;
+    if (count < YRKDataTravel::kShortRun) {
+      for (size_t l = 0; l < n; ++l)
+        for (size_t k = 0; k < count; ++k) outs[l][k] = some[l]->step(run.volume[k], first + int64_t(k));
+      continue;
+    }
     ma_calculator_detail::inGroupsOfFour(
         std::span<YRKVolumeMACalculator* const>(some, n), outs,
         [&](const YRKVolumeMACalculator& c) {
@@ -686,7 +685,7 @@ void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
     const int64_t first = run.index(from);
     bool settled = mDay_ >= 1 && first >= longDay_ && first >= int64_t(longDay_) + mDay_ && DDDCount_ >= mDay_;
     if (settled) settled = !ma_calculator_detail::anyEqual(shortMA, n, kNo) && !ma_calculator_detail::anyEqual(longMA, n, kNo);
-    if (settled && size_t(mDay_) <= kPart) {
+    if (settled && size_t(mDay_) <= kPart && n >= YRKDataTravel::kShortRun) {
       // Every item of the run has both values: next() without its tests, the DDDs first, then
       // the sum, the value leaving read from a row in time order (the ring's DDDs, then the
       // run's) and the cursor in a local.

@@ -66,8 +66,17 @@ class YRKMACalculator final : public YRKCalculatorBase {
   float technicalIndexesTravelWithModel(const YRKDrawingItemModel& model, int64_t index) {
     return step(model.close(), index);
   }
-  // One step over a close.
-  float step(float close, int64_t index);
+  // One step over a close (inline once the window is full: the step of an appended bar).
+  float step(float close, int64_t index) {
+    if (MADay_ >= 1 && index >= MADay_) [[likely]] {
+      const size_t j = slot_.take(size_t(MADay_));
+      // The change of the sum in one addition (a chain of one addition per item in the run form).
+      total_ += double(close) - closes_[j];
+      closes_[j] = close;
+      return float(total_ * inverseDay_);
+    }
+    return stepFilling(close, index);
+  }
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override {
     currentData.setMA(step(currentData.close(), index), MADay_);
@@ -86,8 +95,12 @@ class YRKMACalculator final : public YRKCalculatorBase {
   template <size_t Lanes>
   static void stepFullWindows(YRKMACalculator* const* calculators, const float* close, size_t count,
                               float* const* outs);
+  // step() while the window fills (or with a period below 1).
+  float stepFilling(float close, int64_t index);
 
   int MADay_;
+  // Where the column of this average was among the cycles of the last columns written.
+  size_t columnHint_ = 0;
   // 1 / N: the average is the sum times it (a multiplication instead of a division per item).
   double inverseDay_;
   double total_ = 0;
@@ -101,7 +114,15 @@ class YRKVolumeMACalculator final : public YRKCalculatorBase {
   int cycle() const { return cycle_; }
   void reset();
   // One step over a volume; returns the average or kNoVolumeValue.
-  int64_t step(int64_t volume, int64_t index);
+  int64_t step(int64_t volume, int64_t index) {
+    if (cycle_ >= 1 && index >= cycle_) [[likely]] {
+      const size_t j = slot_.take(size_t(cycle_));
+      total_ += volume - lastValues_[j];
+      lastValues_[j] = volume;
+      return divisor_.divide(total_);
+    }
+    return stepFilling(volume, index);
+  }
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
   void travelerWithRun(const YRKTravelRun& run) override;
@@ -113,8 +134,10 @@ class YRKVolumeMACalculator final : public YRKCalculatorBase {
   template <size_t Lanes>
   static void stepFullWindows(YRKVolumeMACalculator* const* calculators, const int64_t* volume, size_t count,
                               int64_t* const* outs);
+  int64_t stepFilling(int64_t volume, int64_t index);
 
   int cycle_;
+  size_t columnHint_ = 0;
   YRKIntegerDivisor divisor_;
   int64_t total_ = 0;
   std::vector<int64_t> lastValues_;

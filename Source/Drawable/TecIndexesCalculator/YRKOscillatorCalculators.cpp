@@ -459,7 +459,7 @@ void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   const int64_t first = run.index(0);
   const size_t n = size_t(std::max(CCIDay_, 0));
 #if defined(__SSE2__)
-  if (CCIDay_ >= 1 && first >= CCIDay_) {
+  if (CCIDay_ >= 1 && first >= CCIDay_ && run.count >= YRKDataTravel::kShortRun) {
     // The typicals laid out in time order (the window before the run, then the run's), each
     // window read from there. At item I the ring holds items I - N + 1 .. I, item i at slot i mod N.
     const size_t before = 2 * n, count = run.count;

@@ -117,17 +117,11 @@ YRKTravelRun YRKDataTravel::gatherRun(YRKModelDatas datas, size_t begin) {
 void YRKDataTravel::append(YRKModelDatas datas, size_t index) {
   if (index >= datas.size()) return;
   if (index == 0) return travel(datas);
-  step(datas, index);
-}
-
-void YRKDataTravel::step(YRKModelDatas datas, size_t index) {
-  const YRKDrawingItemModel* last = index > 0 ? datas[index - 1].get() : nullptr;
-  YRKDrawingItemModel& current = *datas[index];
-  const auto i = int64_t(index);
-  if (travelers_.exRights) travelers_.exRights->travelerWithLastData(last, current, i);
-  for (YRKDataTraveler* t : {travelers_.kLineType, travelers_.volumeType, travelers_.main, travelers_.indicator,
-                             travelers_.addition, travelers_.level2})
-    if (t) t->travelerWithLastData(last, current, i);
+  // The new item as a run of its own: every traveler takes it through its run form, reading the
+  // bar from the columns and writing its values there, as it takes the items of a pass.
+  const YRKTravelRun run = gatherRun(datas.first(index + 1), index);
+  for (YRKDataTraveler* t : {travelers_.main, travelers_.indicator, travelers_.addition, travelers_.level2})
+    if (t) t->travelerWithRun(run);
 }
 
 }  // namespace yrk

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -202,6 +203,79 @@ TEST(ThinRaster, BoxFillsMatchTheGeneralFiller) {
   };
   // Boxes get their exact area coverage: the pictures differ by rounding only.
   for (const Case& c : cases) expectSamePicture(c, 2, 1);
+}
+
+// The area under a curve filled with a vertical gradient (a colour a pixel row) matches the
+// general way, a mask of the path composited through the gradient, to within the two ways'
+// edge coverage: exact area here, sampled sub-rows there.
+TEST(ThinRaster, GradientFillsMatchTheGeneralFiller) {
+  struct GradientCase {
+    std::string name;
+    double scale;
+    std::vector<Shape> rings;
+    FillRule rule = FillRule::Winding;
+    double alpha = 1;
+    Color background{0, 0, 0, 0};
+    std::optional<Rect> clip = std::nullopt;
+    Point start{0, 2}, end{0, 38};
+  };
+  Shape area = zigzag(3.2, 14.5, 4.3, -9.1, 13);
+  area.points.push_back({area.points.back().x, 37});
+  area.points.push_back({3.2, 37});
+  area.closed = true;
+  const Shape outer{{{6.5, 4.2}, {52.3, 4.2}, {52.3, 35.8}, {6.5, 35.8}}, true};
+  const Shape inner{{{15.3, 11.7}, {40.1, 15.2}, {33.3, 29.9}, {18.2, 25.1}}, true};
+  Shape innerReversed = inner;
+  std::reverse(innerReversed.points.begin(), innerReversed.points.end());
+  const Shape farOut{{{-1e5, 30.4}, {20.6, 8.2}, {1e5, 33.3}}, true};
+  const std::vector<GradientCase> cases = {
+      {"area 2x", 2, {area}},
+      {"area 1x on dark at half alpha", 1, {area}, FillRule::Winding, 0.5, {0.1, 0.11, 0.14, 1}},
+      {"area 2x clipped", 2, {area}, FillRule::Winding, 1, {0.96, 0.96, 0.97, 1}, Rect{9, 6, 31, 24}},
+      {"hole by even-odd", 2, {outer, inner}, FillRule::EvenOdd},
+      {"hole by winding", 2, {outer, innerReversed}},
+      {"reaching far outside", 2, {farOut}},
+      {"gradient upwards", 2, {area}, FillRule::Winding, 1, {}, std::nullopt, {0, 36}, {0, 9}},
+  };
+  const Gradient gradient = Gradient::evenlySpaced({Color{0.12, 0.55, 0.92, 0.45}, Color{0.9, 0.3, 0.1, 0.03}});
+  for (const GradientCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto paint = [&](bool fast) {
+      Context ctx(kSize, c.scale);
+      if (c.background.a > 0) {
+        ctx.setFillColor(c.background);
+        ctx.fillRect({{0, 0}, kSize});
+      }
+      if (c.clip) ctx.clipToRect(*c.clip);
+      ctx.setAlpha(c.alpha);
+      ctx.setPrefersFastAntialiasing(fast);
+      for (const Shape& r : c.rings) {
+        ctx.moveTo(r.points[0]);
+        for (size_t i = 1; i < r.points.size(); ++i) ctx.lineTo(r.points[i]);
+        ctx.closePath();
+      }
+      ctx.fillPathWithLinearGradient(gradient, c.start, c.end, GradientExtend::both(), c.rule);
+      return ctx.makeImage();
+    };
+    const Image got = paint(true), want = paint(false);
+    ASSERT_FALSE(got.isNull());
+    int worst = 0;
+    double deltas = 0;
+    size_t painted = 0;
+    for (int y = 0; y < got.pixelHeight(); ++y)
+      for (int x = 0; x < got.pixelWidth(); ++x) {
+        const uint32_t p = got.pixelARGB(x, y), q = want.pixelARGB(x, y);
+        if (q != 0 || p != 0) ++painted;
+        for (int shift = 0; shift < 32; shift += 8) {
+          const int d = std::abs(channel(p, shift) - channel(q, shift));
+          worst = std::max(worst, d);
+          deltas += d;
+        }
+      }
+    ASSERT_GT(painted, 100u);
+    EXPECT_LE(worst, 6);
+    EXPECT_LE(deltas / double(painted), 0.15);
+  }
 }
 
 // A path object painted at once takes the same way as the same shapes built as the current path.

@@ -67,8 +67,61 @@ inline double ringSum(const float* v, size_t n) {
 // order (the ring's other slots q then hold now[q - n]). A run reads them from the row, written
 // well before: read back from the ring just stored to, value by value, a wide load would wait
 // for those stores to reach the cache.
+// The four partial sums go in the lanes of two registers, four slots a load.
+template <bool kSquares = false>
 inline double ringSumAfterWrap(const float* now, size_t n) {
-  return ringSumOf(n, [now, n](size_t q) { return q == 0 ? now[0] : now[int64_t(q) - int64_t(n)]; });
+#if defined(__SSE2__)
+  if (n >= 4) {
+    const float* const slots = now - n;  // slot q >= 1 is slots[q]
+    const auto terms = [](__m128 v, __m128d& low, __m128d& high) {
+      low = _mm_cvtps_pd(v), high = _mm_cvtps_pd(_mm_movehl_ps(v, v));
+      if constexpr (kSquares) low = _mm_mul_pd(low, low), high = _mm_mul_pd(high, high);
+    };
+    __m128d low, high;
+    terms(_mm_move_ss(_mm_loadu_ps(slots), _mm_load_ss(now)), low, high);
+    __m128d s01 = _mm_add_pd(_mm_setzero_pd(), low), s23 = _mm_add_pd(_mm_setzero_pd(), high);
+    size_t k = 4;
+    for (; k + 4 <= n; k += 4) {
+      terms(_mm_loadu_ps(slots + k), low, high);
+      s01 = _mm_add_pd(s01, low), s23 = _mm_add_pd(s23, high);
+    }
+    alignas(16) double partial[4];
+    _mm_store_pd(partial, s01), _mm_store_pd(partial + 2, s23);
+    for (; k < n; ++k) partial[0] += kSquares ? double(slots[k]) * slots[k] : double(slots[k]);
+    return (partial[0] + partial[1]) + (partial[2] + partial[3]);
+  }
+#endif
+  return ringSumOf<kSquares>(n, [now, n](size_t q) { return q == 0 ? now[0] : now[int64_t(q) - int64_t(n)]; });
+}
+
+// The running sum (and sum of squares) of a full window of `size` values over `count` values
+// of a row in time order (now[k - size] is the value leaving at item k), as slideWindow takes
+// them with the window's cursor at `slot`: re-taken where the cursor wraps, one addition each
+// in between, without a cursor per item. sums[k] and squares[k] are the sums after item k.
+inline void slidingSums(const float* now, size_t count, size_t size, size_t slot, double& total, double& square,
+                        double* sums, double* squares) {
+  size_t k = 0;
+  while (k < count) {
+    if (slot == 0) {
+      total = ringSumAfterWrap(now + k, size);
+      square = ringSumAfterWrap<true>(now + k, size);
+      sums[k] = total, squares[k] = square;
+      ++k;
+      slot = size == 1 ? 0 : 1;
+      continue;
+    }
+    const size_t stop = std::min(count, k + (size - slot));
+    double t = total, q = square;
+    for (size_t i = k; i < stop; ++i) {
+      const float c = now[i], leaving = now[int64_t(i) - int64_t(size)];
+      t += double(c) - leaving;
+      q += double(c) * c - double(leaving) * leaving;
+      sums[i] = t, squares[i] = q;
+    }
+    total = t, square = q;
+    slot = (slot + (stop - k)) % size;
+    k = stop;
+  }
 }
 
 // The ring of n values with its cursor at `slot` (the oldest value) laid out oldest first into
@@ -586,9 +639,20 @@ void YRKBOLLCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
     size_t slot = slot_.next();
     float* const ring = closes_.data();
     const size_t size = closes_.size();
-    for (; k < run.count; ++k) {
-      ma_calculator_detail::slideWindow(run.close[k], ring, size, slot, total, square);
-      totals[k] = total, squares[k] = square;
+    if (size <= YRKDataTravel::kRunLength && run.count >= YRKDataTravel::kShortRun) {
+      // The window's values, oldest first, then the run's: the value leaving an item is the one
+      // `size` before it.
+      float row[2 * YRKDataTravel::kRunLength];
+      ma_calculator_detail::ringInTimeOrder(ring, size, slot, row);
+      float* const now = row + size;
+      std::copy_n(run.close, run.count, now);
+      ma_calculator_detail::slidingSums(now, run.count, size, slot, total, square, totals, squares);
+      slot = ma_calculator_detail::ringTakes(ring, size, slot, now, run.count);
+    } else {
+      for (; k < run.count; ++k) {
+        ma_calculator_detail::slideWindow(run.close[k], ring, size, slot, total, square);
+        totals[k] = total, squares[k] = square;
+      }
     }
     total_ = total, squares_ = square;
     slot_.setNext(slot);

@@ -94,18 +94,19 @@ inline double ringSumAfterWrap(const float* now, size_t n) {
   return ringSumOf<kSquares>(n, [now, n](size_t q) { return q == 0 ? now[0] : now[int64_t(q) - int64_t(n)]; });
 }
 
-// The running sum (and sum of squares) of a full window of `size` values over `count` values
-// of a row in time order (now[k - size] is the value leaving at item k), as slideWindow takes
-// them with the window's cursor at `slot`: re-taken where the cursor wraps, one addition each
-// in between, without a cursor per item. sums[k] and squares[k] are the sums after item k.
+// The running sum (and, kSquares, sum of squares) of a full window of `size` values over `count`
+// values of a row in time order (now[k - size] is the value leaving at item k), as the steps take
+// them with the window's cursor at `slot`: re-taken where the cursor wraps, one addition each in
+// between, without a cursor per item. sums[k] and squares[k] are the sums after item k.
+template <bool kSquares>
 inline void slidingSums(const float* now, size_t count, size_t size, size_t slot, double& total, double& square,
                         double* sums, double* squares) {
   size_t k = 0;
   while (k < count) {
     if (slot == 0) {
       total = ringSumAfterWrap(now + k, size);
-      square = ringSumAfterWrap<true>(now + k, size);
-      sums[k] = total, squares[k] = square;
+      sums[k] = total;
+      if constexpr (kSquares) square = ringSumAfterWrap<true>(now + k, size), squares[k] = square;
       ++k;
       slot = size == 1 ? 0 : 1;
       continue;
@@ -115,8 +116,8 @@ inline void slidingSums(const float* now, size_t count, size_t size, size_t slot
     for (size_t i = k; i < stop; ++i) {
       const float c = now[i], leaving = now[int64_t(i) - int64_t(size)];
       t += double(c) - leaving;
-      q += double(c) * c - double(leaving) * leaving;
-      sums[i] = t, squares[i] = q;
+      sums[i] = t;
+      if constexpr (kSquares) q += double(c) * c - double(leaving) * leaving, squares[i] = q;
     }
     total = t, square = q;
     slot = (slot + (stop - k)) % size;
@@ -646,7 +647,7 @@ void YRKBOLLCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
       ma_calculator_detail::ringInTimeOrder(ring, size, slot, row);
       float* const now = row + size;
       std::copy_n(run.close, run.count, now);
-      ma_calculator_detail::slidingSums(now, run.count, size, slot, total, square, totals, squares);
+      ma_calculator_detail::slidingSums<true>(now, run.count, size, slot, total, square, totals, squares);
       slot = ma_calculator_detail::ringTakes(ring, size, slot, now, run.count);
     } else {
       for (; k < run.count; ++k) {
@@ -759,14 +760,10 @@ void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
       ma_calculator_detail::ringInTimeOrder(DDDs_.data(), size, start, row);
       float* const now = row + size;
       for (size_t k = 0; k < n; ++k) now[k] = shortMA[k] - longMA[k];
-      size_t j = start;
-      double total = DDDTotal_;
-      for (size_t k = 0; k < n; ++k) {
-        total += double(now[k]) - now[int64_t(k) - int64_t(size)];
-        if (j == 0) total = ma_calculator_detail::ringSumAfterWrap(now + k, size);
-        j = j + 1 == size ? 0 : j + 1;
-        ama[from + k] = float(total * inverseMDay_);
-      }
+      double total = DDDTotal_, unused = 0;
+      double totals[kPart];
+      ma_calculator_detail::slidingSums<false>(now, n, size, start, total, unused, totals, nullptr);
+      ma_calculator_detail::scaleInto(totals, n, inverseMDay_, ama + from);
       std::copy_n(now, n, ddd + from);
       slot_.setNext(ma_calculator_detail::ringTakes(DDDs_.data(), size, start, now, n));
       DDDTotal_ = total;

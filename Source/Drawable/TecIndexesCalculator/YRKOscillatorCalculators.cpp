@@ -364,9 +364,20 @@ void BIASItemCalculator::BIASOfRun(const float* close, const float* average, int
   size_t k = 0;
   for (; k < count && (BIASDay_ < 1 || first + int64_t(k) < BIASDay_); ++k) out[k] = kNo;
 #if defined(__SSE2__)
-  // Two at a time, each lane as the scalar formula below.
+  // Four at a time (two divisions of two), each lane as the scalar formula below.
   const __m128d hundred = _mm_set1_pd(100);
   const __m128 none = _mm_set1_ps(kNo);
+  for (; k + 4 <= count; k += 4) {
+    const __m128 c = _mm_loadu_ps(close + k);
+    const __m128 ma = _mm_loadu_ps(average + k);
+    const __m128 change = _mm_sub_ps(c, ma);
+    const __m128d low = _mm_div_pd(_mm_mul_pd(_mm_cvtps_pd(change), hundred), _mm_cvtps_pd(ma));
+    const __m128d high = _mm_div_pd(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(change, change)), hundred),
+                                    _mm_cvtps_pd(_mm_movehl_ps(ma, ma)));
+    const __m128 quotient = _mm_movelh_ps(_mm_cvtpd_ps(low), _mm_cvtpd_ps(high));
+    const __m128 zero = _mm_cmpeq_ps(ma, _mm_setzero_ps());
+    _mm_storeu_ps(out + k, _mm_or_ps(_mm_and_ps(zero, none), _mm_andnot_ps(zero, quotient)));
+  }
   for (; k + 2 <= count; k += 2) {
     const __m128 c = loadFloatPair(close + k);
     const __m128 ma = loadFloatPair(average + k);
@@ -463,7 +474,8 @@ void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
     // The typicals laid out in time order (the window before the run, then the run's), each
     // window read from there. At item I the ring holds items I - N + 1 .. I, item i at slot i mod N.
     const size_t before = 2 * n, count = run.count;
-    history_.assign(before + count + n + 4, 0.0f);
+    // Every value a window reads is written below before it is read.
+    if (history_.size() < before + count + n + 4) history_.resize(before + count + n + 4);
     float* lin = history_.data() + before;  // lin[k] is item first + k
     for (size_t q = 0; q < n; ++q) lin[int64_t(q) - int64_t(n)] = typicals_[size_t((first - int64_t(n) + int64_t(q)) % int64_t(n))];
     float mas[YRKDataTravel::kRunLength];

@@ -23,12 +23,26 @@ inline float RSVOf(float hhv, float llv, float close) {
   return 100;
 }
 
-// out[k] = RSVOf(hhv[k], llv[k], close[k]) for k < n, two at a time.
+// out[k] = RSVOf(hhv[k], llv[k], close[k]) for k < n, four and two at a time.
 inline void RSVsOf(const float* hhv, const float* llv, const float* close, size_t n, float* out) {
   size_t k = 0;
 #if defined(__SSE2__)
   const __m128d least = _mm_set1_pd(0.0001), hundred = _mm_set1_pd(100);
   const __m128 all = _mm_set1_ps(100);
+  // Four at a time (two divisions of two), then two.
+  const auto two = [&](__m128 hh, __m128 ll, __m128 c) {
+    const __m128d high = _mm_cvtps_pd(hh), low = _mm_cvtps_pd(ll);
+    const __m128d range = _mm_sub_pd(high, low);
+    const __m128d rsv = _mm_mul_pd(_mm_div_pd(_mm_sub_pd(_mm_cvtps_pd(c), low), range), hundred);
+    const __m128 wide = _mm_castpd_ps(_mm_cmpge_pd(range, least));
+    const __m128 ok = _mm_shuffle_ps(wide, wide, _MM_SHUFFLE(2, 0, 2, 0));
+    return _mm_or_ps(_mm_and_ps(ok, _mm_cvtpd_ps(rsv)), _mm_andnot_ps(ok, all));
+  };
+  for (; k + 4 <= n; k += 4) {
+    const __m128 hh = _mm_loadu_ps(hhv + k), ll = _mm_loadu_ps(llv + k), c = _mm_loadu_ps(close + k);
+    _mm_storeu_ps(out + k, _mm_movelh_ps(two(hh, ll, c),
+                                         two(_mm_movehl_ps(hh, hh), _mm_movehl_ps(ll, ll), _mm_movehl_ps(c, c))));
+  }
   for (; k + 2 <= n; k += 2) {
     const __m128d high = _mm_cvtps_pd(loadFloatPair(hhv + k)), low = _mm_cvtps_pd(loadFloatPair(llv + k));
     const __m128d range = _mm_sub_pd(high, low);
@@ -83,7 +97,7 @@ inline float KDJStep(float& K, float& D, float rsv, float KKept, float KWeight, 
 }
 
 // The W&R of period `day` of `n` items from index `first` on, from their window extremes and
-// closes: kNo before item `day`, else as YRKWRCalculator::calculateMaxMin, two at a time.
+// closes: kNo before item `day`, else as YRKWRCalculator::calculateMaxMin, four and two at a time.
 inline void WROfRun(const float* hhv, const float* llv, const float* close, int64_t first, int day, size_t n,
                     float* out) {
   size_t k = 0;
@@ -91,6 +105,20 @@ inline void WROfRun(const float* hhv, const float* llv, const float* close, int6
 #if defined(__SSE2__)
   const __m128d hundred = _mm_set1_pd(100);
   const __m128 none = _mm_set1_ps(kNo);
+  // Four at a time (two divisions of two), then two.
+  const auto quotients = [&](__m128 high, __m128 low, __m128 c) {
+    const __m128d highD = _mm_cvtps_pd(high);
+    return _mm_cvtpd_ps(_mm_div_pd(_mm_mul_pd(_mm_sub_pd(highD, _mm_cvtps_pd(c)), hundred),
+                                   _mm_sub_pd(highD, _mm_cvtps_pd(low))));
+  };
+  for (; k + 4 <= n; k += 4) {
+    const __m128 high = _mm_loadu_ps(hhv + k), low = _mm_loadu_ps(llv + k), c = _mm_loadu_ps(close + k);
+    const __m128 quotient = _mm_movelh_ps(quotients(high, low, c), quotients(_mm_movehl_ps(high, high),
+                                                                            _mm_movehl_ps(low, low),
+                                                                            _mm_movehl_ps(c, c)));
+    const __m128 flat = _mm_cmpeq_ps(high, low);
+    _mm_storeu_ps(out + k, _mm_or_ps(_mm_and_ps(flat, none), _mm_andnot_ps(flat, quotient)));
+  }
   for (; k + 2 <= n; k += 2) {
     const __m128 high = loadFloatPair(hhv + k), low = loadFloatPair(llv + k);
     const __m128d highD = _mm_cvtps_pd(high);

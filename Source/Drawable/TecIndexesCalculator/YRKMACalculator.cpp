@@ -631,7 +631,8 @@ void YRKBOLLCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
   float* low = run.out(YRKIndicatorField::LOW);
   size_t k = 0;
 #if defined(__SSE2__)
-  if (BOLLDay_ >= 1 && run.index(0) >= BOLLDay_ && run.count <= YRKDataTravel::kRunLength) {
+  if (BOLLDay_ >= 1 && run.index(0) >= BOLLDay_ && run.count >= YRKDataTravel::kShortRun &&
+      run.count <= YRKDataTravel::kRunLength) {
     // The two running sums first (the only chain), then the bands from them two items at a
     // time, each lane as step() computes them.
     double totals[YRKDataTravel::kRunLength], squares[YRKDataTravel::kRunLength];
@@ -640,7 +641,7 @@ void YRKBOLLCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
     size_t slot = slot_.next();
     float* const ring = closes_.data();
     const size_t size = closes_.size();
-    if (size <= YRKDataTravel::kRunLength && run.count >= YRKDataTravel::kShortRun) {
+    if (size <= YRKDataTravel::kRunLength) {
       // The window's values, oldest first, then the run's: the value leaving an item is the one
       // `size` before it.
       float row[2 * YRKDataTravel::kRunLength];
@@ -739,6 +740,13 @@ void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   constexpr float kNo = YRKDrawingItemModel::kNoValue;
   float* ddd = run.out(YRKIndicatorField::DDD);
   float* ama = run.out(YRKIndicatorField::AMA);
+  if (run.count < YRKDataTravel::kShortRun) {
+    for (size_t k = 0; k < run.count; ++k) {
+      const Values v = step(run.close[k], run.index(k));
+      ddd[k] = v.ddd, ama[k] = v.ama;
+    }
+    return;
+  }
   constexpr size_t kPart = YRKDataTravel::kRunLength;
   float shortMA[kPart], longMA[kPart];
   YRKMACalculator* const both[2] = {&shortMACal_, &longMACal_};

@@ -251,6 +251,14 @@ void YRKKDJCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   float* k0 = run.out(YRKIndicatorField::K);
   float* d0 = run.out(YRKIndicatorField::D);
   float* j0 = run.out(YRKIndicatorField::J);
+  // Runs too short for a block of four averages are stepped (the same values).
+  if (run.count < 4) {
+    for (size_t k = 0; k < run.count; ++k) {
+      const Values v = step(run.high[k], run.low[k], run.close[k], run.index(k));
+      k0[k] = v.k, d0[k] = v.d, j0[k] = v.j;
+    }
+    return;
+  }
   if (rsvDay_ < 1 || kDay_ < 1 || dDay_ < 1) {
     std::fill_n(k0, run.count, kNo), std::fill_n(d0, run.count, kNo), std::fill_n(j0, run.count, kNo);
     return;
@@ -294,9 +302,17 @@ void YRKKDJCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
 
 // --- RSI
 
-YRKRSICalculator::YRKRSICalculator(int RSI1, int RSI2, int RSI3) : RSIDay1_(RSI1), RSIDay2_(RSI2), RSIDay3_(RSI3) {}
+YRKRSICalculator::YRKRSICalculator(int RSI1, int RSI2, int RSI3)
+    : RSIDay1_(RSI1), RSIDay2_(RSI2), RSIDay3_(RSI3), smoothing1_(smoothingOf(RSI1)), smoothing2_(smoothingOf(RSI2)),
+      smoothing3_(smoothingOf(RSI3)) {}
 
-float YRKRSICalculator::calculateRSIWithTemp(Temp& temp, float subtract, int cycle, int64_t index) {
+YRKRSICalculator::Smoothing YRKRSICalculator::smoothingOf(int cycle) {
+  if (cycle < 1) return {0, 0};
+  return {float((double(cycle) - 1) / cycle), float(1 / double(cycle))};
+}
+
+float YRKRSICalculator::calculateRSIWithTemp(Temp& temp, float subtract, int cycle, Smoothing smoothing,
+                                             int64_t index) {
   using oscillator_calculators_detail::kNo;
   if (cycle < 1) return kNo;
   float& gain = temp[0];
@@ -311,9 +327,8 @@ float YRKRSICalculator::calculateRSIWithTemp(Temp& temp, float subtract, int cyc
     gain = temp[2] / n;
     absolute = (temp[2] + temp[3]) / n;
   } else {
-    const float kept = float((double(cycle) - 1) / cycle), weight = float(1 / double(cycle));
-    gain = gain * kept + std::max(subtract, 0.0f) * weight;
-    absolute = absolute * kept + std::fabs(subtract) * weight;
+    gain = gain * smoothing.kept + std::max(subtract, 0.0f) * smoothing.weight;
+    absolute = absolute * smoothing.kept + std::fabs(subtract) * smoothing.weight;
   }
   return absolute == 0 ? 0 : gain * 100 / absolute;
 }
@@ -321,9 +336,9 @@ float YRKRSICalculator::calculateRSIWithTemp(Temp& temp, float subtract, int cyc
 void YRKRSICalculator::travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
                                             int64_t index) {
   const float x = lastData && index > 0 ? currentData.close() - lastData->close() : 0;
-  currentData.setRSI1(calculateRSIWithTemp(RSI1Temp_, x, RSIDay1_, index));
-  currentData.setRSI2(calculateRSIWithTemp(RSI2Temp_, x, RSIDay2_, index));
-  currentData.setRSI3(calculateRSIWithTemp(RSI3Temp_, x, RSIDay3_, index));
+  currentData.setRSI1(calculateRSIWithTemp(RSI1Temp_, x, RSIDay1_, smoothing1_, index));
+  currentData.setRSI2(calculateRSIWithTemp(RSI2Temp_, x, RSIDay2_, smoothing2_, index));
+  currentData.setRSI3(calculateRSIWithTemp(RSI3Temp_, x, RSIDay3_, smoothing3_, index));
 }
 
 [[gnu::flatten]] void YRKRSICalculator::travelerWithRun(const YRKTravelRun& run) {
@@ -337,23 +352,21 @@ void YRKRSICalculator::travelerWithLastData(const YRKDrawingItemModel* lastData,
   // operations of calculateRSIWithTemp, and one division serves three periods.
   const int longest = std::max({RSIDay1_, RSIDay2_, RSIDay3_});
   const bool allPeriods = std::min({RSIDay1_, RSIDay2_, RSIDay3_}) >= 1;
-  for (; k < run.count && (!allPeriods || run.index(k) <= longest); ++k) {
+  const bool shortRun = run.count < YRKDataTravel::kShortRun;
+  for (; k < run.count && (shortRun || !allPeriods || run.index(k) <= longest); ++k) {
 #else
   for (; k < run.count; ++k) {
 #endif
     const int64_t index = run.index(k);
     const float x = index > 0 ? run.close[k] - run.close[int64_t(k) - 1] : 0;
-    r1[k] = calculateRSIWithTemp(RSI1Temp_, x, RSIDay1_, index);
-    r2[k] = calculateRSIWithTemp(RSI2Temp_, x, RSIDay2_, index);
-    r3[k] = calculateRSIWithTemp(RSI3Temp_, x, RSIDay3_, index);
+    r1[k] = calculateRSIWithTemp(RSI1Temp_, x, RSIDay1_, smoothing1_, index);
+    r2[k] = calculateRSIWithTemp(RSI2Temp_, x, RSIDay2_, smoothing2_, index);
+    r3[k] = calculateRSIWithTemp(RSI3Temp_, x, RSIDay3_, smoothing3_, index);
   }
 #if defined(__SSE2__)
   if (k == run.count) return;
-  // Every period is at least 1 here.
-  const auto keptOf = [](int n) { return float((double(n) - 1) / n); };
-  const auto weightOf = [](int n) { return float(1 / double(n)); };
-  const __m128 kept = _mm_setr_ps(keptOf(RSIDay1_), keptOf(RSIDay2_), keptOf(RSIDay3_), 0);
-  const __m128 weight = _mm_setr_ps(weightOf(RSIDay1_), weightOf(RSIDay2_), weightOf(RSIDay3_), 0);
+  const __m128 kept = _mm_setr_ps(smoothing1_.kept, smoothing2_.kept, smoothing3_.kept, 0);
+  const __m128 weight = _mm_setr_ps(smoothing1_.weight, smoothing2_.weight, smoothing3_.weight, 0);
   const __m128 zero = _mm_setzero_ps(), hundred = _mm_set1_ps(100);
   const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
   __m128 gain = _mm_setr_ps(RSI1Temp_[0], RSI2Temp_[0], RSI3Temp_[0], 0);
@@ -424,6 +437,11 @@ void YRKBIASCalculator::travelerWithRun(const YRKTravelRun& run) {
   BIASItemCalculator* const cals[3] = {&cal1_, &cal2_, &cal3_};
   float* const outs[3] = {run.out(YRKIndicatorField::BIAS1), run.out(YRKIndicatorField::BIAS2),
                           run.out(YRKIndicatorField::BIAS3)};
+  if (run.count < YRKDataTravel::kShortRun) {
+    for (size_t l = 0; l < 3; ++l)
+      for (size_t k = 0; k < run.count; ++k) outs[l][k] = cals[l]->step(run.close[k], run.index(k));
+    return;
+  }
   constexpr size_t kPart = YRKDataTravel::kRunLength;
   float averages[3][kPart];
   for (size_t from = 0; from < run.count; from += kPart) {
@@ -594,6 +612,13 @@ void YRKWRCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawin
 [[gnu::flatten]] void YRKWRCalculator::travelerWithRun(const YRKTravelRun& run) {
   float* wr1 = run.out(YRKIndicatorField::WR1);
   float* wr2 = run.out(YRKIndicatorField::WR2);
+  if (run.count < YRKDataTravel::kShortRun) {
+    for (size_t k = 0; k < run.count; ++k) {
+      const Values v = step(run.high[k], run.low[k], run.close[k], run.index(k));
+      wr1[k] = v.wr1, wr2[k] = v.wr2;
+    }
+    return;
+  }
   constexpr size_t kPart = YRKDataTravel::kRunLength;
   float hhv1[kPart], llv1[kPart], hhv2[kPart], llv2[kPart];
   for (size_t from = 0; from < run.count; from += kPart) {

@@ -57,13 +57,18 @@ void addShapes(const Case& c, const std::function<void(Point)>& move, const std:
   }
 }
 
-std::vector<uint32_t> throughContext(const Case& c) {
-  Context ctx(kSize, c.scale);
-  if (c.background.a > 0) {
-    ctx.setFillColor(c.background);
+// The picture's background (none when clear) and clip.
+void prepare(Context& ctx, Color background, const std::optional<Rect>& clip) {
+  if (background.a > 0) {
+    ctx.setFillColor(background);
     ctx.fillRect({{0, 0}, kSize});
   }
-  if (c.clip) ctx.clipToRect(*c.clip);
+  if (clip) ctx.clipToRect(*clip);
+}
+
+std::vector<uint32_t> throughContext(const Case& c) {
+  Context ctx(kSize, c.scale);
+  prepare(ctx, c.background, c.clip);
   ctx.setLineWidth(c.width);
   ctx.setLineCap(c.cap);
   ctx.setLineJoin(c.join);
@@ -242,11 +247,7 @@ TEST(ThinRaster, GradientFillsMatchTheGeneralFiller) {
     SCOPED_TRACE(c.name);
     const auto paint = [&](bool fast) {
       Context ctx(kSize, c.scale);
-      if (c.background.a > 0) {
-        ctx.setFillColor(c.background);
-        ctx.fillRect({{0, 0}, kSize});
-      }
-      if (c.clip) ctx.clipToRect(*c.clip);
+      prepare(ctx, c.background, c.clip);
       ctx.setAlpha(c.alpha);
       ctx.setPrefersFastAntialiasing(fast);
       for (const Shape& r : c.rings) {

@@ -113,6 +113,7 @@ inline void slidingSums(const float* now, size_t count, size_t size, size_t slot
     }
     const size_t stop = std::min(count, k + (size - slot));
     double t = total, q = square;
+#pragma GCC unroll 4
     for (size_t i = k; i < stop; ++i) {
       const float c = now[i], leaving = now[int64_t(i) - int64_t(size)];
       t += double(c) - leaving;
@@ -317,6 +318,7 @@ struct WindowSums {
       const YRKIntegerDivisor divisor = divisors[l];
       Value* out = outs[l];
       uint64_t t = uint64_t(total[l]);
+#pragma GCC unroll 4
       for (size_t k = 0; k < count; ++k) {
         t += uint64_t(now[k] - leave[k]);
         out[k] = Value(divisor.divideNonNegative(t));

@@ -527,15 +527,16 @@ void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
     float mas[YRKDataTravel::kRunLength];
     const size_t part = std::min(count, YRKDataTravel::kRunLength);
     {
-      // The sums first (the only chain: the typical leaving a window is the one n before it in
-      // the row), then their averages two divisions at a time, then the ring takes the last
-      // typicals, item i at slot i mod n, as the steps would have left it.
+      // The typicals (their divisions in a loop of their own), the sums (the only chain: the
+      // typical leaving a window is the one n before it in the row), then their averages two
+      // divisions at a time, then the ring takes the last typicals, item i at slot i mod n, as
+      // the steps would have left it.
+      for (size_t k = 0; k < part; ++k) lin[k] = (run.close[k] + run.high[k] + run.low[k]) / 3;
       double totals[YRKDataTravel::kRunLength];
       double total = TYPTotal_;
+#pragma GCC unroll 4
       for (size_t k = 0; k < part; ++k) {
-        const float typ = (run.close[k] + run.high[k] + run.low[k]) / 3;
-        lin[k] = typ;
-        total += double(typ) - lin[int64_t(k) - int64_t(n)];
+        total += double(lin[k]) - lin[int64_t(k) - int64_t(n)];
         totals[k] = total;
       }
       TYPTotal_ = total;

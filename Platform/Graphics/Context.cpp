@@ -516,12 +516,45 @@ struct Context::Impl {
     return true;
   }
 
+  // A single straight dashed line along the pixel grid with flat ends whose gaps are a pixel or
+  // more, painted as the boxes of its dashes (which then share no pixel): a grid line's dashes
+  // without a polyline each. Answers whether it did.
+  bool dashedLineAsBoxes(const DirectTarget& d, const std::vector<Point>& line, std::span<const double> pattern,
+                         double width, uint32_t argb) {
+    if (line.size() != 2) return false;
+    const Point a = line[0], b = line[1];
+    const bool across = a.y == b.y, down = a.x == b.x;
+    if (across == down) return false;  // slanted, or a point
+    // The gaps: the odd entries, or every entry of an odd pattern (which swaps its roles).
+    for (size_t k = pattern.size() % 2 ? 0 : 1; k < pattern.size(); k += pattern.size() % 2 ? 1 : 2)
+      if (pattern[k] < 1) return false;
+    const double length = across ? std::abs(b.x - a.x) : std::abs(b.y - a.y);
+    const double dir = across ? (b.x > a.x ? 1 : -1) : (b.y > a.y ? 1 : -1), h = width / 2;
+    std::vector<Rect> boxes;
+    for (const auto& [from, to] : dashIntervals(length, pattern, st.dashPhase * std::abs(d.sx))) {
+      if (across) {
+        const double x0 = a.x + dir * from, x1 = a.x + dir * to;
+        boxes.push_back(Rect{std::min(x0, x1), a.y - h, std::abs(x1 - x0), width});
+      } else {
+        const double y0 = a.y + dir * from, y1 = a.y + dir * to;
+        boxes.push_back(Rect{a.x - h, std::min(y0, y1), width, std::abs(y1 - y0)});
+      }
+    }
+    cairo_surface_t* surface = cairo_get_target(cr);
+    cairo_surface_flush(surface);
+    ThinRaster(d.target, d.clip).fillBoxes(boxes, argb);
+    cairo_surface_mark_dirty(surface);
+    return true;
+  }
+
   // `source`, when given, is the path to paint instead of the current one (which is then empty).
   bool paintDirect(PathDrawingMode mode, const Path* source = nullptr) {
     if (mode != PathDrawingMode::Stroke && mode != PathDrawingMode::Fill && mode != PathDrawingMode::EOFill)
       return false;
     const bool stroke = mode == PathDrawingMode::Stroke;
-    if (stroke && !st.dash.empty()) return false;
+    // Dashes with flat ends only: a dash of no length with round or square ends is a dot.
+    const bool dashed = stroke && !st.dash.empty();
+    if (dashed && st.cap != LineCap::Butt) return false;
     const std::optional<DirectTarget> d = directTarget();
     if (!d) return false;
     const double width = st.lineWidth * std::abs(d->sx);
@@ -529,6 +562,25 @@ struct Context::Impl {
     std::vector<std::vector<Point>> lines;
     std::vector<bool> closed;
     if (source ? !devicePolylines(*d, *source, lines, closed) : !devicePolylines(*d, lines, closed)) return false;
+    if (dashed) {
+      // Each open subpath starts the pattern afresh (lengths in user units, the scale uniform);
+      // the dashes of a closed one would meet round its start: the general stroker draws those.
+      std::vector<double> pattern(st.dash);
+      for (double& v : pattern) v *= std::abs(d->sx);
+      const Color c = st.stroke.clamped();
+      const uint32_t argb = ThinRaster::premultiplied(c.r, c.g, c.b, c.a * st.alpha);
+      if (lines.size() == 1 && !closed[0] && dashedLineAsBoxes(*d, lines[0], pattern, width, argb)) {
+        cairo_new_path(cr);
+        return true;
+      }
+      std::vector<std::vector<Point>> pieces;
+      for (size_t l = 0; l < lines.size(); ++l) {
+        if (closed[l]) return false;
+        for (auto& piece : dashPieces(lines[l], pattern, st.dashPhase * std::abs(d->sx))) pieces.push_back(std::move(piece));
+      }
+      lines = std::move(pieces);
+      closed.assign(lines.size(), false);
+    }
     const Color c = (stroke ? st.stroke : st.fill).clamped();
     const uint32_t argb = ThinRaster::premultiplied(c.r, c.g, c.b, c.a * st.alpha);
     if (stroke) {

@@ -126,6 +126,55 @@ std::vector<uint32_t>& scratchRows(size_t rows) {
 
 }  // namespace thin_raster_detail
 
+std::vector<std::pair<double, double>> dashIntervals(double length, std::span<const double> pattern, double phase) {
+  std::vector<std::pair<double, double>> kept;
+  double period = 0;
+  for (const double v : pattern) period += v;
+  if (pattern.empty() || !(period > 0) || !(length > 0)) return kept;
+  // An odd pattern alternates its roles on the way round: the whole round is twice as long.
+  const size_t steps = pattern.size() % 2 ? 2 * pattern.size() : pattern.size();
+  if (pattern.size() % 2) period *= 2;
+  // Where the start falls in the pattern: step `at`, at distance `into` from the step's start.
+  double into = std::fmod(phase, period);
+  if (into < 0) into += period;
+  size_t at = 0;
+  while (into > 0 && into >= pattern[at % pattern.size()]) {
+    into -= pattern[at % pattern.size()];
+    at = (at + 1) % steps;
+  }
+  for (double from = -into; from < length; at = (at + 1) % steps) {
+    const double to = from + pattern[at % pattern.size()];
+    if (at % 2 == 0 && to > 0 && std::min(to, length) > std::max(from, 0.0))
+      kept.emplace_back(std::max(from, 0.0), std::min(to, length));
+    from = to;
+  }
+  return kept;
+}
+
+std::vector<std::vector<Point>> dashPieces(std::span<const Point> points, std::span<const double> pattern,
+                                           double phase) {
+  std::vector<std::vector<Point>> pieces;
+  if (points.size() < 2) return pieces;
+  // The distance along the polyline of each point.
+  std::vector<double> along(points.size(), 0);
+  for (size_t i = 1; i < points.size(); ++i)
+    along[i] = along[i - 1] + std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+  const auto pointAt = [&](size_t i, double s) {
+    const double span = along[i + 1] - along[i], t = span > 0 ? (s - along[i]) / span : 0;
+    return Point{points[i].x + (points[i + 1].x - points[i].x) * t, points[i].y + (points[i + 1].y - points[i].y) * t};
+  };
+  size_t i = 0;
+  for (const auto& [from, to] : dashIntervals(along.back(), pattern, phase)) {
+    while (i + 2 < points.size() && along[i + 1] <= from) ++i;
+    std::vector<Point> piece{pointAt(i, from)};
+    size_t j = i;
+    for (; j + 2 < points.size() && along[j + 1] < to; ++j) piece.push_back(points[j + 1]);
+    piece.push_back(pointAt(j, to));
+    pieces.push_back(std::move(piece));
+  }
+  return pieces;
+}
+
 PixelBox PixelBox::intersection(const PixelBox& o) const {
   return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
 }
@@ -149,8 +198,8 @@ void ThinRaster::addPolyline(std::span<const Point> points, bool closed, double 
                              StrokeEnd join) {
   if (clip_.isEmpty() || !(width > 0) || points.empty()) return;
   // Repeated points make no segment (and no direction for an end).
-  std::vector<Point> p;
-  p.reserve(points.size() + 1);
+  std::vector<Point>& p = points_;
+  p.clear();
   for (const Point& q : points) {
     if (!std::isfinite(q.x) || !std::isfinite(q.y)) return;
     if (p.empty() || q.x != p.back().x || q.y != p.back().y) p.push_back(q);
@@ -187,8 +236,8 @@ void ThinRaster::addSquarePolyline(const std::vector<Point>& p, bool closed, dou
   // Each segment as a box: horizontal ones reach a half width beyond a join (taking the corner
   // square), vertical ones stop a half width short of it; a straight continuation is met flat.
   const size_t n = p.size() - 1;
-  std::vector<Rect> boxes;
-  boxes.reserve(n);
+  std::vector<Rect>& boxes = boxes_;
+  boxes.clear();
   const auto horizontal = [&](size_t i) { return p[i].y == p[i + 1].y; };
   for (size_t i = 0; i < n; ++i) {
     const Point a = p[i], b = p[i + 1];
@@ -218,13 +267,14 @@ void ThinRaster::addSquarePolyline(const std::vector<Point>& p, bool closed, dou
   // take the sum rather than the union.)
   const int stride = clip_.x1 - clip_.x0;
   uint8_t* const mask = mask_;
-  std::vector<uint8_t> columns;
+  std::vector<uint8_t>& columns = columnCoverage_;
+  std::vector<double>& shares = columnShares_;
   for (const Rect& r : boxes) {
     const int x0 = floorIn(r.minX(), clip_.x0, clip_.x1), x1 = ceilIn(r.maxX(), clip_.x0, clip_.x1);
     const int y0 = floorIn(r.minY(), clip_.y0, clip_.y1), y1 = ceilIn(r.maxY(), clip_.y0, clip_.y1);
     if (x0 >= x1 || y0 >= y1) continue;
     columns.resize(size_t(x1 - x0));
-    std::vector<double> shares(size_t(x1 - x0));
+    shares.resize(size_t(x1 - x0));
     for (int x = x0; x < x1; ++x) {
       shares[size_t(x - x0)] = overlap(x, x + 1, r.minX(), r.maxX());
       columns[size_t(x - x0)] = toCoverage(shares[size_t(x - x0)]);

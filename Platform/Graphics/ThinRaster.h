@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "Graphics/Geometry.h"
@@ -48,6 +49,15 @@ enum class StrokeEnd : uint8_t { Butt, Square, Round };
 constexpr double kThinRasterMaxWidth = 3;
 // How far (device pixels) the straight pieces of a flattened curve may stray from it.
 constexpr double kThinRasterFlatness = 0.25;
+
+// The stretches [from, to) of a line `length` long that a dash pattern keeps: the dashes' "on"
+// lengths and the gaps between them, alternately, in the line's units (an odd count runs twice,
+// the second time with the roles swapped), starting `phase` into the pattern. Stretches of no
+// length are left out. Every length of the pattern is at least 0, and one above 0.
+std::vector<std::pair<double, double>> dashIntervals(double length, std::span<const double> pattern, double phase);
+// The pieces of an open polyline the pattern keeps, each following the polyline round its corners.
+std::vector<std::vector<Point>> dashPieces(std::span<const Point> points, std::span<const double> pattern,
+                                           double phase);
 
 class ThinRaster {
  public:
@@ -96,6 +106,11 @@ class ThinRaster {
     float delta;
   };
   std::vector<Cell> cells_;
+  // Scratch rows of the marks (kept from mark to mark: a chart adds hundreds of small ones).
+  std::vector<Point> points_;
+  std::vector<Rect> boxes_;
+  std::vector<uint8_t> columnCoverage_;
+  std::vector<double> columnShares_;
 
   RasterTarget target_;
   PixelBox clip_;

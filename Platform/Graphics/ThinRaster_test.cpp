@@ -37,6 +37,8 @@ struct Case {
   Color background{0, 0, 0, 0};    // clear: a transparent target
   std::optional<Rect> clip = std::nullopt;
   bool fastAntialiasing = true;     // the rasteriser is taken only when asked
+  std::vector<double> dash = {};    // on and off lengths, from `dashPhase` into them
+  double dashPhase = 0;
 };
 
 constexpr Size kSize{60, 40};
@@ -74,6 +76,7 @@ std::vector<uint32_t> throughContext(const Case& c) {
   ctx.setLineJoin(c.join);
   ctx.setAlpha(c.alpha);
   ctx.setPrefersFastAntialiasing(c.fastAntialiasing);
+  ctx.setLineDash(c.dashPhase, c.dash);
   addShapes(
       c, [&](Point p) { ctx.moveTo(p); }, [&](Point p) { ctx.lineTo(p); }, [&] { ctx.closePath(); });
   if (c.fill) {
@@ -107,6 +110,7 @@ std::vector<uint32_t> throughCairo(const Case& c) {
   cairo_set_line_cap(cr, cairoCap(c.cap));
   cairo_set_line_join(cr, cairoJoin(c.join));
   cairo_set_source_rgba(cr, c.color.r, c.color.g, c.color.b, c.color.a * c.alpha);
+  cairo_set_dash(cr, c.dash.data(), int(c.dash.size()), c.dashPhase);
   addShapes(
       c, [&](Point p) { cairo_move_to(cr, p.x, p.y); }, [&](Point p) { cairo_line_to(cr, p.x, p.y); },
       [&] { cairo_close_path(cr); });
@@ -181,6 +185,16 @@ TEST(ThinRaster, StrokesMatchTheGeneralStroker) {
       // Clipped to a pixel-aligned rectangle.
       {"clipped curve", 2, 1, LineCap::Butt, LineJoin::Round, {curve, candle}, false, {0.2, 0.8, 0.3, 0.8}, 1, {},
        Rect{10, 12, 25, 20}},
+      // Dashed: grid lines (their dashes as boxes), a dashed curve, an odd pattern from a phase,
+      // gaps under a pixel, a line running backwards.
+      {"dashed grid line 2x", 2, 0.5, LineCap::Butt, LineJoin::Miter, {flat}, false, {0.5, 0.5, 0.55, 1}, 1, dark,
+       std::nullopt, true, {2, 2}},
+      {"dashed column 1x", 1, 1, LineCap::Butt, LineJoin::Miter, {Shape{{{30.5, 2.2}, {30.5, 37.9}}}}, false,
+       {0.9, 0.2, 0.2, 1}, 0.6, {}, std::nullopt, true, {3.3, 1.4, 0.8}, 1.7},
+      {"dashed curve", 2, 1, LineCap::Butt, LineJoin::Round, {curve}, false, {1, 0.8, 0, 1}, 1, dark, std::nullopt,
+       true, {4, 1.5}, 0.6},
+      {"dashes close together", 2, 1, LineCap::Butt, LineJoin::Miter, {Shape{{{55.7, 12.25}, {3.1, 12.25}}}}, false,
+       {0.1, 0.6, 0.9, 1}, 1, {}, std::nullopt, true, {1.2, 0.3}},
   };
     // Slanted edges are shaded from the distance to the line, not the exact area: a pixel may be
   // up to four tenths off where the line turns sharply, under a twentieth on average.
@@ -208,6 +222,42 @@ TEST(ThinRaster, BoxFillsMatchTheGeneralFiller) {
   };
   // Boxes get their exact area coverage: the pictures differ by rounding only.
   for (const Case& c : cases) expectSamePicture(c, 2, 1);
+}
+
+// The stretches a dash pattern keeps, even and odd patterns, from a phase, a line ending in a gap.
+TEST(ThinRaster, DashIntervalsFollowThePattern) {
+  using Stretches = std::vector<std::pair<double, double>>;
+  struct DashCase {
+    double length;
+    std::vector<double> pattern;
+    double phase;
+    Stretches want;
+  };
+  const DashCase cases[] = {
+      {10, {2, 2}, 0, {{0, 2}, {4, 6}, {8, 10}}},
+      {9, {2, 2}, 0, {{0, 2}, {4, 6}, {8, 9}}},
+      {10, {2, 2}, 3, {{1, 3}, {5, 7}, {9, 10}}},
+      {10, {2, 2}, -1, {{1, 3}, {5, 7}, {9, 10}}},  // as from 3
+      {12, {3, 1, 2}, 0, {{0, 3}, {4, 6}, {9, 10}}},  // on 3, off 1, on 2, off 3, on 1, off 2
+      {5, {0, 1}, 0, {}},
+      {0, {2, 2}, 0, {}},
+  };
+  for (const DashCase& c : cases) {
+    const Stretches got = dashIntervals(c.length, c.pattern, c.phase);
+    ASSERT_EQ(got.size(), c.want.size()) << c.length << " " << c.phase;
+    for (size_t k = 0; k < got.size(); ++k) {
+      EXPECT_NEAR(got[k].first, c.want[k].first, 1e-12);
+      EXPECT_NEAR(got[k].second, c.want[k].second, 1e-12);
+    }
+  }
+  // Pieces of a polyline go round its corners.
+  const Point corner[] = {{0, 0}, {4, 0}, {4, 4}};
+  const auto pieces = dashPieces(corner, std::vector<double>{3, 0.5}, 0);
+  ASSERT_EQ(pieces.size(), 3u);
+  ASSERT_EQ(pieces[1].size(), 3u);  // from (3.5, 0) round the corner to (4, 2.5)
+  EXPECT_NEAR(pieces[1][0].x, 3.5, 1e-12);
+  EXPECT_NEAR(pieces[1][1].x, 4, 1e-12);
+  EXPECT_NEAR(pieces[1][2].y, 2.5, 1e-12);
 }
 
 // The area under a curve filled with a vertical gradient (a colour a pixel row) matches the

@@ -498,16 +498,28 @@ void ThinRaster::fillBoxes(std::span<const Rect> boxes, uint32_t argb) {
     int inner0 = x0, inner1 = x1;
     while (inner0 < x1 && whole[size_t(inner0 - x0)] < 255) ++inner0;
     while (inner1 > inner0 && whole[size_t(inner1 - 1 - x0)] < 255) --inner1;
+    // The colour of each partly covered column of a whole row.
+    edgeColours_.resize(w);
+    for (size_t k = 0; k < w; ++k) edgeColours_[k] = mulPixel(argb, whole[k]);
+    const uint32_t keepAlpha = target_.opaque ? 0xFF000000u : 0;
+    const auto edges = [&](uint32_t* dst, int from, int to) {
+      for (int x = from; x < to; ++x)
+        if (whole[size_t(x - x0)] != 0) dst[x] = over(edgeColours_[size_t(x - x0)], dst[x]) | keepAlpha;
+    };
     for (int y = y0; y < y1; ++y) {
       const double rowShare = overlap(y, y + 1, top, bottom);
       if (rowShare < 1) {
         for (size_t k = 0; k < w; ++k) partial[k] = toCoverage(columns[k] * rowShare);
         blendSpan(y, x0, x1, partial.data() - x0, argb);
-      } else if (opaque && inner0 < inner1) {
-        blendSpan(y, x0, inner0, whole.data() - x0, argb);
+      } else if (inner0 < inner1) {
+        // The partly covered columns at both sides, the whole ones between as one span.
         uint32_t* dst = target_.pixels + size_t(y) * size_t(target_.stride);
-        std::fill(dst + inner0, dst + inner1, argb);
-        blendSpan(y, inner1, x1, whole.data() - x0, argb);
+        edges(dst, x0, inner0);
+        if (opaque)
+          std::fill(dst + inner0, dst + inner1, argb);
+        else
+          overSpan(y, inner0, inner1, argb);
+        edges(dst, inner1, x1);
       } else {
         blendSpan(y, x0, x1, whole.data() - x0, argb);
       }

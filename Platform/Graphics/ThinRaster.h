@@ -111,6 +111,7 @@ class ThinRaster {
   std::vector<Rect> boxes_;
   std::vector<uint8_t> columnCoverage_;
   std::vector<double> columnShares_;
+  std::vector<uint32_t> edgeColours_;
 
   RasterTarget target_;
   PixelBox clip_;

@@ -182,9 +182,6 @@ PixelBox PixelBox::intersection(const PixelBox& o) const {
 ThinRaster::ThinRaster(const RasterTarget& target, const PixelBox& clip) : target_(target) {
   clip_ = clip.intersection({0, 0, target.width, target.height});
   if (clip_.isEmpty()) clip_ = {};
-  const size_t rows = size_t(clip_.y1 - clip_.y0);
-  mask_ = thin_raster_detail::scratchMask(size_t(clip_.x1 - clip_.x0) * rows).data();
-  lastSpan_ = thin_raster_detail::scratchRows(rows).data();
 }
 
 uint32_t ThinRaster::premultiplied(double r, double g, double b, double a) {
@@ -206,6 +203,12 @@ void ThinRaster::addPolyline(std::span<const Point> points, bool closed, double 
   }
   if (closed && p.size() > 1 && (p.front().x != p.back().x || p.front().y != p.back().y)) p.push_back(p.front());
   if (p.size() < 2) return;
+  if (!mask_) {
+    // The thread's mask and row marks, taken by the first mark (fills need neither).
+    const size_t rows = size_t(clip_.y1 - clip_.y0);
+    mask_ = thin_raster_detail::scratchMask(size_t(clip_.x1 - clip_.x0) * rows).data();
+    lastSpan_ = thin_raster_detail::scratchRows(rows).data();
+  }
   const double h = width / 2;
   if (join == StrokeEnd::Square) return addSquarePolyline(p, closed, h, cap);
   const size_t n = p.size() - 1;

@@ -121,8 +121,8 @@ class ThinRaster {
   };
   std::vector<Span> spans_;
   // The coverage mask, one byte a pixel of the clip, and for each row of the clip the number
-  // (from 1) of its last span, both kept by the thread and all zero between paints: one
-  // rasteriser at a time on a thread.
+  // (from 1) of its last span, both kept by the thread, all zero between paints and taken by the
+  // first polyline added: one rasteriser with marks at a time on a thread.
   uint8_t* mask_ = nullptr;
   uint32_t* lastSpan_ = nullptr;
 };

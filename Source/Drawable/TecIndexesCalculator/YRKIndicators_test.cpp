@@ -19,6 +19,7 @@
 #include "YRKKLineTypeStrategy.h"
 #include "YRKOscillatorStrategies.h"
 #include "YRKTecIndexCycles.h"
+#include "YRKWideVectors.h"
 #include "testing/YRKIndicatorSeries.h"
 
 namespace yrk {
@@ -549,7 +550,7 @@ TEST(YRKIndicatorsTest, RunsGiveTheValuesOfStepsOneByOne) {
   // list grown one item at a time cannot repeat).
   for (const int exRightsType : {2, 0}) {
     SCOPED_TRACE(exRightsType);
-    auto inRuns = makeList(), oneByOne = makeList();
+    auto inRuns = makeList(), oneByOne = makeList(), narrow = makeList();
     const auto run = [&](std::vector<YRKDrawingItemModelPtr>& items, bool stepped) {
       YRKEXRighsDataStrategy exRights;
       exRights.setEXRightsData(events);
@@ -574,6 +575,11 @@ TEST(YRKIndicatorsTest, RunsGiveTheValuesOfStepsOneByOne) {
     };
     run(inRuns, false);
     run(oneByOne, true);
+    {
+      // The runs' 128-bit forms give the very values of their 256-bit ones.
+      const YRKWideVectors::ScopedNarrow narrowed;
+      run(narrow, false);
+    }
     for (size_t i = 0; i < inRuns.size(); ++i) {
       const auto values = [](const YRKDrawingItemModel& m) {
         return std::vector<double>{m.open(), m.close(), m.high(), m.low(), double(m.volume()), double(m.type()),
@@ -584,6 +590,7 @@ TEST(YRKIndicatorsTest, RunsGiveTheValuesOfStepsOneByOne) {
                                    m.BIAS1(), m.BIAS2(), m.BIAS3(), m.CCI(), m.WR1(), m.WR2()};
       };
       auto got = values(*inRuns[i]);
+      ASSERT_EQ(got, values(*narrow[i])) << "item " << i;
       const auto want = values(*oneByOne[i]);
       // DIF, DEA, MACD, K, D, J: running averages taken in blocks by the runs.
       for (size_t k = 19; k <= 24; ++k) {

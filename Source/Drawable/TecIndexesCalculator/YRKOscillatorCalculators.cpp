@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "YRKFloatPairs.h"
+#include "YRKWideVectors.h"
 
 namespace yrk {
 
@@ -23,9 +24,55 @@ inline float RSVOf(float hhv, float llv, float close) {
   return 100;
 }
 
+#if defined(YRK_WIDE_VECTORS)
+// The float lanes of a comparison mask of four doubles, in their order.
+[[gnu::target("avx")]] inline __m128 narrowMask(__m256d mask) {
+  const __m256 m = _mm256_castpd_ps(mask);
+  return _mm_shuffle_ps(_mm256_castps256_ps128(m), _mm256_extractf128_ps(m, 1), _MM_SHUFFLE(2, 0, 2, 0));
+}
+
+// RSVsOf four at a time while four are left; answers how many it took.
+[[gnu::target("avx")]] inline size_t RSVsOfWide(const float* hhv, const float* llv, const float* close, size_t n,
+                                               float* out) {
+  const __m256d least = _mm256_set1_pd(0.0001), hundred = _mm256_set1_pd(100);
+  const __m128 all = _mm_set1_ps(100);
+  size_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    const __m256d high = _mm256_cvtps_pd(_mm_loadu_ps(hhv + k)), low = _mm256_cvtps_pd(_mm_loadu_ps(llv + k));
+    const __m256d range = _mm256_sub_pd(high, low);
+    const __m256d rsv =
+        _mm256_mul_pd(_mm256_div_pd(_mm256_sub_pd(_mm256_cvtps_pd(_mm_loadu_ps(close + k)), low), range), hundred);
+    const __m128 ok = narrowMask(_mm256_cmp_pd(range, least, _CMP_GE_OQ));
+    _mm_storeu_ps(out + k, _mm_or_ps(_mm_and_ps(ok, _mm256_cvtpd_ps(rsv)), _mm_andnot_ps(ok, all)));
+  }
+  return k;
+}
+
+// The W&R quotients of WROfRun four at a time while four are left; answers how many it took.
+[[gnu::target("avx")]] inline size_t WRsOfWide(const float* hhv, const float* llv, const float* close, size_t n,
+                                              float* out) {
+  const __m256d hundred = _mm256_set1_pd(100);
+  const __m128 none = _mm_set1_ps(kNo);
+  size_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    const __m128 high = _mm_loadu_ps(hhv + k), low = _mm_loadu_ps(llv + k);
+    const __m256d highD = _mm256_cvtps_pd(high);
+    const __m256d quotient =
+        _mm256_div_pd(_mm256_mul_pd(_mm256_sub_pd(highD, _mm256_cvtps_pd(_mm_loadu_ps(close + k))), hundred),
+                      _mm256_sub_pd(highD, _mm256_cvtps_pd(low)));
+    const __m128 flat = _mm_cmpeq_ps(high, low);
+    _mm_storeu_ps(out + k, _mm_or_ps(_mm_and_ps(flat, none), _mm_andnot_ps(flat, _mm256_cvtpd_ps(quotient))));
+  }
+  return k;
+}
+#endif
+
 // out[k] = RSVOf(hhv[k], llv[k], close[k]) for k < n, four and two at a time.
 inline void RSVsOf(const float* hhv, const float* llv, const float* close, size_t n, float* out) {
   size_t k = 0;
+#if defined(YRK_WIDE_VECTORS)
+  if (YRKWideVectors::enabled()) k = RSVsOfWide(hhv, llv, close, n, out);
+#endif
 #if defined(__SSE2__)
   const __m128d least = _mm_set1_pd(0.0001), hundred = _mm_set1_pd(100);
   const __m128 all = _mm_set1_ps(100);
@@ -102,6 +149,9 @@ inline void WROfRun(const float* hhv, const float* llv, const float* close, int6
                     float* out) {
   size_t k = 0;
   for (; k < n && (day < 1 || first + int64_t(k) < day); ++k) out[k] = kNo;
+#if defined(YRK_WIDE_VECTORS)
+  if (YRKWideVectors::enabled()) k += WRsOfWide(hhv + k, llv + k, close + k, n - k, out + k);
+#endif
 #if defined(__SSE2__)
   const __m128d hundred = _mm_set1_pd(100);
   const __m128 none = _mm_set1_ps(kNo);

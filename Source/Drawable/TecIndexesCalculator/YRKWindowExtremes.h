@@ -19,6 +19,8 @@
 #include <xmmintrin.h>
 #endif
 
+#include "YRKWideVectors.h"
+
 namespace yrk {
 
 // The slot of a full ring that the next value replaces: the oldest one. Steps come one index at a
@@ -137,6 +139,9 @@ class YRKWindowExtremes {
   template <bool kLargest>
   static void pick(const float* a, const float* b, float* out, size_t n) {
     size_t k = 0;
+#if defined(YRK_WIDE_VECTORS)
+    if (YRKWideVectors::enabled()) k = pickWide<kLargest>(a, b, out, n);
+#endif
 #if defined(__SSE__)
     for (; k + 4 <= n; k += 4) {
       const __m128 x = _mm_loadu_ps(a + k), y = _mm_loadu_ps(b + k);
@@ -145,6 +150,19 @@ class YRKWindowExtremes {
 #endif
     for (; k < n; ++k) out[k] = kLargest ? (a[k] > b[k] ? a[k] : b[k]) : (a[k] < b[k] ? a[k] : b[k]);
   }
+#if defined(YRK_WIDE_VECTORS)
+  // pick() eight at a time while eight are left; answers how many it took. Out may be `a` (each
+  // value is read before it is overwritten).
+  template <bool kLargest>
+  [[gnu::target("avx")]] static size_t pickWide(const float* a, const float* b, float* out, size_t n) {
+    size_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+      const __m256 x = _mm256_loadu_ps(a + k), y = _mm256_loadu_ps(b + k);
+      _mm256_storeu_ps(out + k, kLargest ? _mm256_max_ps(x, y) : _mm256_min_ps(x, y));
+    }
+    return k;
+  }
+#endif
   // out[k] = the extreme of v[k .. k + w - 1] for k < count (length = count + w - 1); v is
   // overwritten. In place, v[k] becomes the extreme of the span of s values from k for s = 2, 4,
   // ... up to the largest power of two s <= w (each value read before it is overwritten); a

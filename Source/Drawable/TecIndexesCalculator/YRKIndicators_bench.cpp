@@ -13,6 +13,7 @@
 #include "YRKKLineDataStrategy.h"
 #include "YRKKLineTypeStrategy.h"
 #include "YRKOscillatorStrategies.h"
+#include "YRKWideVectors.h"
 #include "testing/YRKIndicatorSeries.h"
 
 namespace yrk {
@@ -75,6 +76,12 @@ void BM_OneIndicatorPass(benchmark::State& state) {
       benchmark::Counter(100000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_OneIndicatorPass)->DenseRange(0, kIndicators - 1)->Unit(benchmark::kMillisecond);
+
+void BM_OneIndicatorPassNarrow(benchmark::State& state) {
+  const YRKWideVectors::ScopedNarrow narrow;
+  BM_OneIndicatorPass(state);
+}
+BENCHMARK(BM_OneIndicatorPassNarrow)->DenseRange(0, kIndicators - 1)->Unit(benchmark::kMillisecond);
 
 // The floor: copying the same bars once, as the pass reads them: the open, close, high and low
 // columns and the volume column (the item records hold no bar; the pass never reads them).

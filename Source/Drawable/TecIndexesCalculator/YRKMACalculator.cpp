@@ -1,5 +1,7 @@
 #include "YRKMACalculator.h"
 
+#include "YRKWideVectors.h"
+
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
@@ -627,6 +629,34 @@ void YRKBOLLCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
   currentData.setLOW(b.low);
 }
 
+#if defined(YRK_WIDE_VECTORS)
+namespace ma_calculator_detail {
+// The bands of the run loop of YRKBOLLCalculator four items at a time while four are left, each
+// lane as the 128-bit loop computes it; answers how many it took.
+[[gnu::target("avx")]] size_t bandsOfWide(const double* totals, const double* squares, size_t count, double days,
+                                          double inverseDay, float bandWidth, float* upp, float* mid, float* low) {
+  const __m256d n = _mm256_set1_pd(days), two = _mm256_set1_pd(2), zero = _mm256_setzero_pd();
+  const __m256d inverse = _mm256_set1_pd(inverseDay);
+  const __m128 width = _mm_set1_ps(bandWidth);
+  size_t m = 0;
+  for (; m + 4 <= count; m += 4) {
+    const __m256d total = _mm256_loadu_pd(totals + m);
+    const __m128 middle = _mm256_cvtpd_ps(_mm256_mul_pd(total, inverse));
+    const __m256d middleD = _mm256_cvtps_pd(middle);
+    const __m256d spread =
+        _mm256_add_pd(_mm256_sub_pd(_mm256_loadu_pd(squares + m), _mm256_mul_pd(_mm256_mul_pd(two, middleD), total)),
+                      _mm256_mul_pd(_mm256_mul_pd(n, middleD), middleD));
+    const __m128 sd = _mm256_cvtpd_ps(_mm256_sqrt_pd(_mm256_mul_pd(_mm256_max_pd(spread, zero), inverse)));
+    const __m128 band = _mm_mul_ps(width, sd);
+    _mm_storeu_ps(mid + m, middle);
+    _mm_storeu_ps(upp + m, _mm_add_ps(middle, band));
+    _mm_storeu_ps(low + m, _mm_sub_ps(middle, band));
+  }
+  return m;
+}
+}  // namespace ma_calculator_detail
+#endif
+
 [[gnu::flatten]] void YRKBOLLCalculator::travelerWithRun(const YRKTravelRun& run) {
   float* upp = run.out(YRKIndicatorField::UPP);
   float* mid = run.out(YRKIndicatorField::MID);
@@ -664,6 +694,11 @@ void YRKBOLLCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
     const __m128d inverse = _mm_set1_pd(inverseDay_);
     const __m128 width = _mm_set1_ps(float(width_));
     size_t m = 0;
+#if defined(YRK_WIDE_VECTORS)
+    if (YRKWideVectors::enabled())
+      m = ma_calculator_detail::bandsOfWide(totals, squares, run.count, double(BOLLDay_), inverseDay_, float(width_),
+                                            upp, mid, low);
+#endif
     for (; m + 2 <= run.count; m += 2) {
       const __m128d total = _mm_loadu_pd(totals + m);
       const __m128 middle = _mm_cvtpd_ps(_mm_mul_pd(total, inverse));

@@ -449,11 +449,34 @@ float BIASItemCalculator::step(float c, int64_t index) {
   return float(double(c - ma) * 100 / double(ma));
 }
 
+#if defined(YRK_WIDE_VECTORS)
+namespace oscillator_calculators_detail {
+// The BIAS quotients of BIASOfRun four at a time while four are left; answers how many it took.
+[[gnu::target("avx")]] inline size_t BIASOfWide(const float* close, const float* average, size_t n, float* out) {
+  const __m256d hundred = _mm256_set1_pd(100);
+  const __m128 none = _mm_set1_ps(kNo);
+  size_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    const __m128 ma = _mm_loadu_ps(average + k);
+    const __m128 change = _mm_sub_ps(_mm_loadu_ps(close + k), ma);
+    const __m256d quotient = _mm256_div_pd(_mm256_mul_pd(_mm256_cvtps_pd(change), hundred), _mm256_cvtps_pd(ma));
+    const __m128 zero = _mm_cmpeq_ps(ma, _mm_setzero_ps());
+    _mm_storeu_ps(out + k, _mm_or_ps(_mm_and_ps(zero, none), _mm_andnot_ps(zero, _mm256_cvtpd_ps(quotient))));
+  }
+  return k;
+}
+}  // namespace oscillator_calculators_detail
+#endif
+
 void BIASItemCalculator::BIASOfRun(const float* close, const float* average, int64_t first, size_t count,
                                    float* out) const {
   using oscillator_calculators_detail::kNo;
   size_t k = 0;
   for (; k < count && (BIASDay_ < 1 || first + int64_t(k) < BIASDay_); ++k) out[k] = kNo;
+#if defined(YRK_WIDE_VECTORS)
+  if (YRKWideVectors::enabled())
+    k += oscillator_calculators_detail::BIASOfWide(close + k, average + k, count - k, out + k);
+#endif
 #if defined(__SSE2__)
   // Four at a time (two divisions of two), each lane as the scalar formula below.
   const __m128d hundred = _mm_set1_pd(100);

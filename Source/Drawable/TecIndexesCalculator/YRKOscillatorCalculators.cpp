@@ -539,6 +539,41 @@ void YRKBIASCalculator::travelerWithRun(const YRKTravelRun& run) {
 
 // --- CCI
 
+#if defined(YRK_WIDE_VECTORS)
+namespace oscillator_calculators_detail {
+// The CCIs of the run loop of YRKCCICalculator 32 windows at a time while 32 are left, in four
+// chains of eight lanes, each lane summing its window oldest first as the 128-bit loop does, the
+// quotients as it takes them; answers how many it took. `lin[k]` is item k's typical (the window
+// before the run below it), `mas[k]` its average.
+[[gnu::target("avx")]] size_t CCIsOfWide(const float* lin, const float* mas, size_t n, size_t part, float days,
+                                         float coefficient, float* out) {
+  const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+  const __m256 dayCount = _mm256_set1_ps(days), factor = _mm256_set1_ps(coefficient);
+  const __m256 none = _mm256_set1_ps(kNo), zero = _mm256_setzero_ps();
+  constexpr size_t kChains = 4, kLanes = 8;
+  size_t k = 0;
+  for (; k + kChains * kLanes <= part; k += kChains * kLanes) {
+    const float* w = lin + int64_t(k) + 1 - int64_t(n);
+    __m256 m[kChains], sums[kChains];
+    for (size_t c = 0; c < kChains; ++c) m[c] = _mm256_loadu_ps(mas + k + c * kLanes), sums[c] = zero;
+    for (size_t q = 0; q < n; ++q) {
+#pragma GCC unroll 4
+      for (size_t c = 0; c < kChains; ++c)
+        sums[c] = _mm256_add_ps(sums[c], _mm256_and_ps(_mm256_sub_ps(_mm256_loadu_ps(w + q + c * kLanes), m[c]), magnitude));
+    }
+    for (size_t c = 0; c < kChains; ++c) {
+      const size_t at = k + c * kLanes;
+      const __m256 md = _mm256_div_ps(sums[c], dayCount);
+      const __m256 cci = _mm256_div_ps(_mm256_sub_ps(_mm256_loadu_ps(lin + at), m[c]), _mm256_mul_ps(md, factor));
+      const __m256 no = _mm256_cmp_ps(md, zero, _CMP_EQ_OQ);
+      _mm256_storeu_ps(out + at, _mm256_or_ps(_mm256_and_ps(no, none), _mm256_andnot_ps(no, cci)));
+    }
+  }
+  return k;
+}
+}  // namespace oscillator_calculators_detail
+#endif
+
 YRKCCICalculator::YRKCCICalculator(int CCIDay) : CCIDay_(CCIDay) {
   oscillator_calculators_detail::reserveWindow(typicals_, CCIDay);
 }
@@ -634,6 +669,10 @@ void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
       _mm_storeu_ps(out + k, _mm_or_ps(_mm_and_ps(no, none), _mm_andnot_ps(no, cci)));
     };
     size_t k = 0;
+#if defined(YRK_WIDE_VECTORS)
+    if (YRKWideVectors::enabled())
+      k = oscillator_calculators_detail::CCIsOfWide(lin, mas, n, part, float(CCIDay_), coefficient_, out);
+#endif
     for (; k + 8 <= part; k += 8) {
       const float* w = lin + int64_t(k) + 1 - int64_t(n);
       const __m128 m0 = _mm_loadu_ps(mas + k), m1 = _mm_loadu_ps(mas + k + 4);

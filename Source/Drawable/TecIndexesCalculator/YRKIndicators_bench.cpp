@@ -105,7 +105,9 @@ BENCHMARK(BM_MemcpyOfTheBars)->Arg(100000)->Unit(benchmark::kMillisecond);
 void BM_AppendOneLiveBar(benchmark::State& state) {
   const size_t held = size_t(state.range(0));
   constexpr size_t kPrepared = 8192;
-  constexpr size_t kBatch = 64;
+  // Bars a batch: the timer's pause and resume (system calls of their own) are shared by enough
+  // steps to stay out of the figure, and the batch's bars still sit in the first-level cache.
+  constexpr size_t kBatch = 256;
   const auto items = test::makeIndicatorItems(test::makeIndicatorSeries(held + kPrepared, 43));
   const std::span<const YRKDrawingItemModelPtr> all(items);
   AllIndicators indicators;

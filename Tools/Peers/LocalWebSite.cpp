@@ -8,6 +8,7 @@
 #include "Graphics/Color.h"
 #include "Graphics/Context.h"
 #include "Graphics/Image.h"
+#include "NewsFixtureTree.h"
 #include "SimExchange.h"
 
 namespace quillon::peers {
@@ -60,7 +61,8 @@ Value tab(int64_t id, const char* name, int64_t countId, Value pages) {
       {{"id", id}, {"type", 7}, {"fname", name}, {"name", name}, {"countid", countId}, {"subnames", std::move(pages)}});
 }
 
-// The market tab's menu: the markets the exchange quotes, each tab with its pages.
+// The global menu: the market tab's menu (the markets the exchange quotes, each tab with its
+// pages) and the news columns.
 Value marketMenu() {
   const Value indexdb = Value::array(
       {tab(1, "沪深", 1101,
@@ -71,7 +73,7 @@ Value marketMenu() {
        tab(3, "基金期货", 1103,
            Value::array({page(19, 7, "基金", 1131), page(21, 7, "商品", 1132), page(7, 7, "其他", 1133)}))});
   return Value::dictionary({{"header", Value::dictionary({{"error", 0}, {"version", "830"}})},
-                            {"data", Value::dictionary({{"indexdb", indexdb}})}});
+                            {"data", Value::dictionary({{"indexdb", indexdb}, {"newsIndex", NewsFixtureTree::newsMenu()}})}});
 }
 
 // The trading-attention list: the first A shares of each plate, with a reason.
@@ -168,6 +170,11 @@ void LocalWebSite::setPrefix(const std::string& prefix, Maker maker) {
   prefixes_.emplace_back(prefix, std::move(maker));
 }
 
+void LocalWebSite::setFallback(Fallback fallback) {
+  std::lock_guard lock(mutex_);
+  fallback_ = std::move(fallback);
+}
+
 std::vector<std::string> LocalWebSite::missing() const {
   std::lock_guard lock(mutex_);
   return missing_;
@@ -202,6 +209,11 @@ HttpResponse LocalWebSite::handle(const HttpRequest& request) {
         return d::answer(200, "OK", document->contentType, document->body);
       lock.lock();
       break;
+    }
+    if (Fallback fallback = fallback_) {
+      lock.unlock();
+      if (auto response = fallback(request)) return *response;
+      lock.lock();
     }
     if (std::find(missing_.begin(), missing_.end(), path) == missing_.end()) {
       missing_.push_back(path);

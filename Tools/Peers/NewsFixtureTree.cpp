@@ -162,7 +162,8 @@ fnd::Value NewsFixtureTree::page(const std::string& column, int number, int page
   fnd::Value header = fnd::Value::dictionary({{"pre", "page_" + std::to_string(number - 1) + ".json"},
                                               {"next", "page_" + std::to_string(number + 1) + ".json"},
                                               {"totalpage", pages}});
-  if (withBig && number == 1) header.set("bigImgNews", bigImages(column));
+  // The picture news travel with every page, so that a list keeps them after a next page.
+  if (withBig) header.set("bigImgNews", bigImages(column));
   return fnd::Value::array({fnd::Value::dictionary({{"header", header}, {"data", items}})});
 }
 
@@ -172,7 +173,7 @@ fnd::Value NewsFixtureTree::expressHeader(int number) const {
       {{"key", key},
        {"prev", number > 1 ? "1100002/" + std::to_string(number - 1) : ""},
        {"next", number < kExpressPages ? "1100002/" + std::to_string(number + 1) : key}});
-  if (number == 1) header.set("bigImgNews", bigImages("express"));
+  header.set("bigImgNews", bigImages("express"));
   return header;
 }
 

@@ -8,11 +8,11 @@
 // server's own address, filled in when it is served):
 //   /wap/data/news/yw/page_N.json      headline column, pages 1-3: a list whose first element is
 //                                      {"header": {"pre": "page_<N-1>.json", "next":
-//                                      "page_<N+1>.json", "totalpage": 3, "bigImgNews" (page 1:
-//                                      the picture news)}, "data": [news]}
+//                                      "page_<N+1>.json", "totalpage": 3, "bigImgNews" (the
+//                                      picture news, on every page)}, "data": [news]}
 //   /wap/data/news/kx/page_N.json      flash news, pages 1-2, over today and yesterday
 //   /wap/data/news/txs/page_N.json     important news of the market tab, pages 1-2, with
-//                                      picture news on page 1
+//                                      picture news
 //   /wap/data/news/article/<id>.json   articles: [{"content", "title", "otime", "id", "source"}]
 //   /wap/data/news/topic/<id>.json     topics: {"header": {"title", "lead", "stock", "imgList"},
 //                                      "data": [news]}

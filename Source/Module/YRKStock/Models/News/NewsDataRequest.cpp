@@ -167,6 +167,7 @@ void NewsDataRequest::requestTradeMenu() {
 
 void NewsDataRequest::archive(const std::string& key, const fnd::Value& value) const {
   std::string error;
+  fnd::fs::createDirectories(services_.archiveFolder);
   const fnd::Bytes data = fnd::archivedData(value, &error);
   if (data.empty() || !fnd::fs::writeAtomically(services_.archiveFolder + "/" + key, data, &error))
     CMLOG(CMLogLevelWarn, "news cache %@ not written: %@", key, error);

@@ -77,11 +77,32 @@ namespace NDRD = NewsDataRequest_detail;
 
 void NewsDataRequest::setDefaultServices(Services services) { NDRD::defaults() = std::move(services); }
 
-NewsDataRequest& NewsDataRequest::sharedNewsDataRequest() {
-  static fnd::DispatchOnce once;
+namespace NewsDataRequest_shared {
+
+std::shared_ptr<NewsDataRequest>& sharedSlot() {
   static std::shared_ptr<NewsDataRequest> shared;
-  once([] { shared = create(NDRD::defaults()); });
-  return *shared;
+  return shared;
+}
+
+std::mutex& sharedLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+}  // namespace NewsDataRequest_shared
+
+using NewsDataRequest_shared::sharedLock;
+using NewsDataRequest_shared::sharedSlot;
+
+NewsDataRequest& NewsDataRequest::sharedNewsDataRequest() {
+  std::lock_guard lock(sharedLock());
+  if (!sharedSlot()) sharedSlot() = create(NDRD::defaults());
+  return *sharedSlot();
+}
+
+void NewsDataRequest::setShared(std::shared_ptr<NewsDataRequest> request) {
+  std::lock_guard lock(sharedLock());
+  sharedSlot() = std::move(request);
 }
 
 std::shared_ptr<NewsDataRequest> NewsDataRequest::create(Services services) {

@@ -92,6 +92,9 @@ class NewsDataRequest : public fnd::Object {
   // installs its self-stock lists here at start-up.
   static void setDefaultServices(Services services);
   static NewsDataRequest& sharedNewsDataRequest();
+  // Puts `request` in place of the shared instance (tests); null: a new default one is made at
+  // the next use.
+  static void setShared(std::shared_ptr<NewsDataRequest> request);
   static NewsDataRequest& sharedInstance() { return sharedNewsDataRequest(); }
   // A fresh instance (start-up done), for tests.
   static std::shared_ptr<NewsDataRequest> create(Services services);
@@ -135,6 +138,9 @@ class NewsDataRequest : public fnd::Object {
   fnd::Value newsCacheDataHeaderList() const;
   std::vector<std::string> funcIdList() const;
   std::vector<std::shared_ptr<NewsMenuEntity>> tradeNewsMenuArray() const;
+  // The self-selected and the browsed stocks' codes, as the services give them.
+  std::vector<std::string> selfStockCodes() const { return services_.selfStockCodes(); }
+  std::vector<std::string> browsedCodes() const { return services_.browsedStockCodes(); }
   // The read list (ids of the news items read in this run).
   bool isRead(const std::string& newsId) const;
   // Adds a non-empty id not there yet.

@@ -248,10 +248,8 @@ double MarketExtendNewsView::pageBrowseViewHeightForRowAtIndexPath(YRKPageBrowse
 YRKPageBrowseColViewPtr MarketExtendNewsView::colViewInPageBrowseView(YRKPageBrowseView&, int64_t) {
   if (functionId_ == 5 || functionId_ == 6) {
     auto web = YRKPageBrowseColView::viewWithType(1, ui::TableViewStyle::Plain);
-    if (web->webView()) {
-      web->webView()->setBackgroundColor(kBackground);
-      if (!requestUrl_.empty()) web->webView()->loadRequest(requestUrl_);
-    }
+    web->loadWebPage(requestUrl_);
+    if (web->webView()) web->webView()->setBackgroundColor(kBackground);
     return web;
   }
   auto table = YRKPageBrowseColView::viewWithType(2, ui::TableViewStyle::Plain);

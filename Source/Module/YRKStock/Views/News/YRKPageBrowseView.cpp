@@ -94,7 +94,7 @@ void YRKPageBrowseColView::makeContent() {
     tableview_ = std::make_shared<ui::TableView>(frame, style_);
     attachView_ = tableview_;
   } else if (type_ == 1) {
-    webView_ = PBD::webViewMaker() ? PBD::webViewMaker()(frame) : std::make_shared<ui::WebView>(frame);
+    webView_ = std::make_shared<ui::WebView>(frame);
     attachView_ = webView_;
   }
   if (attachView_) addSubview(attachView_);
@@ -110,6 +110,12 @@ void YRKPageBrowseColView::setWebView(std::shared_ptr<ui::WebView> webView) {
     insertSubviewAtIndex(attachView_, 0);
   else
     addSubview(attachView_);
+}
+
+void YRKPageBrowseColView::loadWebPage(const std::string& url) {
+  if (type_ != 1) return;
+  if (PBD::webViewMaker()) setWebView(PBD::webViewMaker()(url, bounds()));
+  if (webView_ && !url.empty()) webView_->loadRequest(url);
 }
 
 void YRKPageBrowseColView::makeEmptyView() {

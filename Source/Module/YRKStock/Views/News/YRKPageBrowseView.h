@@ -6,8 +6,8 @@
 // Page tag (UIView_pageBrowseView): a page number stored with any view (-1 when none);
 // viewWithPage finds the first direct subview of a number.
 //
-// YRKPageBrowseColView, one page: type 0 no content, 1 a web page (YRKPageBrowseColView::
-// webViewMaker, default a plain web view), 2 a table of the stored style; an empty notice (the
+// YRKPageBrowseColView, one page: type 0 no content, 1 a web page (the web view the installed
+// maker has for the page's address, default a plain web view), 2 a table of the stored style; an empty notice (the
 // picture "news_empty_back" and "资讯君累挂了,稍后再来~") lies over the content, hidden until
 // setIsEmpty(true). Its advertisement (setUpAdvermentOnColViewAtindex): for pages 0-3 that are
 // not web pages, a hidden advertisement view of the slots 120, 131, 132, 133 at the page's
@@ -72,10 +72,12 @@ class YRKPageBrowseColView : public CMView {
   static constexpr int64_t kAdvertViewTag = 7777;
   static constexpr int64_t kAdvertPageTag = 99999;
   static constexpr const char* kEmptyText = "资讯君累挂了,稍后再来~";
-  using WebViewMaker = std::function<std::shared_ptr<ui::WebView>(const gfx::Rect& frame)>;
+  // The web view a page gets for an address (its frame given).
+  using WebViewMaker = std::function<std::shared_ptr<ui::WebView>(const std::string& url, const gfx::Rect& frame)>;
 
   static std::shared_ptr<YRKPageBrowseColView> viewWithType(int64_t type, ui::TableViewStyle style);
-  // How type-1 pages make their web view (default: a plain web view).
+  // How type-1 pages make their web view for an address (default: a plain web view; the
+  // pages that know the application's web views install theirs).
   static void setWebViewMaker(WebViewMaker maker);
   // The slot of an advertised page index (0-3), 0 for others.
   static uint64_t advertSlotOfPage(int64_t index);
@@ -91,6 +93,8 @@ class YRKPageBrowseColView : public CMView {
   const std::shared_ptr<ui::WebView>& webView() const { return webView_; }
   // Replaces the web view of a type-1 page (a page whose address decides what view it needs).
   void setWebView(std::shared_ptr<ui::WebView> webView);
+  // Gives a type-1 page the web view the maker has for `url` and loads it there.
+  void loadWebPage(const std::string& url);
   const ui::ViewPtr& attachView() const { return attachView_; }
   const ui::ViewPtr& emptyView() const { return emptyView_; }
   bool isEmpty() const { return isEmpty_; }

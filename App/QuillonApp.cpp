@@ -13,6 +13,7 @@
 #include "FundListPages.h"
 #include "LeftViewController.h"
 #include "MarketViewController.h"
+#include "NewsPages.h"
 #include "OpenFundPages.h"
 #include "OtherStockListView.h"
 #include "PlateLinkPages.h"
@@ -175,6 +176,7 @@ void registerStandInPages() {
   yrk::registerSelfStockAnalysisPages(registry);
   yrk::registerSearchPages(registry);
   yrk::registerSelfStockEditPage(registry);
+  yrk::registerNewsPages(registry);
   yrk::registerPageJumpStandInPages(registry);
   yrk::registerTradeStandInPages(registry);
 }
@@ -220,11 +222,12 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   yrk::registerOpenFundPages();
   yrk::registerMarketOverviews();
   yrk::YrkHSMarketView::setServices(
-      {[](int64_t id) { yrk::YRKCommonRequestModule::sharedInstance().addOperationItem(id); }, {}});
+      {[](int64_t id) { yrk::YRKCommonRequestModule::sharedInstance().addOperationItem(id); },
+       yrk::NewsPages::openMarketNews});
   // The other-products page: the price alert list through its function number, web pages in the
-  // in-app browser; the news "more" pages wait for the news pages.
+  // in-app browser, the news "more" pages on the news pages.
   yrk::OtherStockListView::setServices(
-      {{},
+      {[](int64_t index) { yrk::NewsPages::openNewsMore(index); },
        [] { yrk::YRKProjectContext_RedirectFuncExtend::redirectWithFuncId(39); },
        [](const std::string& url) { yrk::YRKCommonWebViewController::redirectWithUrl(url); }});
   yrk::YRKDecisionViewController::setServices(

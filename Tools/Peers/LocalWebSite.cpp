@@ -62,7 +62,7 @@ Value tab(int64_t id, const char* name, int64_t countId, Value pages) {
 }
 
 // The global menu: the market tab's menu (the markets the exchange quotes, each tab with its
-// pages) and the news columns.
+// pages, and the market news on the news server) and the news columns.
 Value marketMenu() {
   const Value indexdb = Value::array(
       {tab(1, "沪深", 1101,
@@ -71,7 +71,10 @@ Value marketMenu() {
            Value::array({page(20, 7, "港美", 1121), page(18, 7, "港股", 1122), page(17, 7, "美股", 1123),
                          page(6, 7, "全球", 1124)})),
        tab(3, "基金期货", 1103,
-           Value::array({page(19, 7, "基金", 1131), page(21, 7, "商品", 1132), page(7, 7, "其他", 1133)}))});
+           Value::array({page(19, 7, "基金", 1131), page(21, 7, "商品", 1132), page(7, 7, "其他", 1133)})),
+       tab(4, "资讯", 1104,
+           Value::array({page(41, 1, "市场要闻", 1141, "/wap/data/news/txs/page_1.json"),
+                         page(42, 5, "行情数据", 1142, "/wap/html/news/hq.html")}))});
   return Value::dictionary({{"header", Value::dictionary({{"error", 0}, {"version", "830"}})},
                             {"data", Value::dictionary({{"indexdb", indexdb}, {"newsIndex", NewsFixtureTree::newsMenu()}})}});
 }

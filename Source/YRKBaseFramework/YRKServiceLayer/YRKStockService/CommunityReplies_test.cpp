@@ -9,6 +9,7 @@
 #include "DetailNewsDataItem.h"
 #include "Foundation/Json.h"
 #include "Foundation/KeyedArchiver.h"
+#include "WebReplyParsers.h"
 #include "WebReplyParsersTestSupport.h"
 #include "YRKInterface110SubType0.h"
 #include "YRKMarketSubInter3004Parser.h"
@@ -24,6 +25,7 @@ using fnd::Value;
 template <class T>
 std::shared_ptr<T> reply(const std::string& header, const std::string& data) {
   registerWebMarketJsonClasses();
+  registerWebReplyParserClasses();  // the news records inside the replies
   const std::string text = "[{\"header\":" + header + ",\"data\":" + data + "}]";
   const Value items = YRKMarketSubInter3005Parser::makeResponseDataSubInterParser(fnd::Bytes(text.begin(), text.end()), 3005);
   EXPECT_EQ(items.count(), 1u) << text;

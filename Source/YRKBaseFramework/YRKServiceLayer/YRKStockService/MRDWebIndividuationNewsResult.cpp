@@ -19,7 +19,6 @@ void MRDWebIndividuationNewsResult::parseFromWSData(const fnd::Value& dict) {
   for (const fnd::Value& e : entries.items()) {
     auto item = std::make_shared<IndividuationDetailNews>();
     MRDWebJPZXResult::fillNewsItem(*item, e, today);
-    item->setAdvTypeShare(rawFor(e, "advTypeShare"));
     item->setViews(integerOf(rawFor(e, "views")));
     item->setEComments(integerOf(rawFor(e, "eComments")));
     item->setFColor(rawFor(e, "fColor"));

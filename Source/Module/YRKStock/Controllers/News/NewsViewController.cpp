@@ -8,6 +8,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "IndividuationDetailNews.h"
 #include "MarketExtendNewsView.h"
+#include "MarketExtendNewsViewController.h"
 #include "NewStockData.h"
 #include "NewsDataRequest.h"
 #include "NewsMenuEntity.h"
@@ -18,6 +19,7 @@
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/Layer.h"
+#include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "UIViewController+HUD.h"
@@ -28,6 +30,7 @@
 #include "YRKPublicMsgManager.h"
 #include "YRKSegmentControl.h"
 #include "YRKWebMarketResponseDataBase.h"
+#include "YRKYDZTViewController.h"
 #include "YrkCommonRedPointManage.h"
 #include "YrkMarketConfigManage.h"
 
@@ -116,7 +119,7 @@ void NewsViewController::loadUIData() {
     box->setClipsToBounds(true);
     if (segmentControl_) box->addSubview(segmentControl_);
     navigationItem().setTitleView(box);
-    NVD::CNI::setNullBtn(*this);
+    NVD::CNI::setNewsMoreBtnItem(*this);
     NVD::CNI::setMsgEntryToLeft(*this);
   }
   NVD::HUD::initHUD(*this);
@@ -240,6 +243,20 @@ void NewsViewController::handleRefreshBtnPressed(const Sender& sender) {
   bindNavigationPage(this);
   CustomNavigationItemHandlers::handleRefreshBtnPressed(sender);
   _requestCommonNavigationNews();
+}
+
+void NewsViewController::handleNewsMoreBtnPressed(const Sender& sender) {
+  auto menu = std::make_shared<CMPopView>(gfx::Rect{}, this, 90, 40, menuTitles(), sender);
+  menu->show();
+}
+
+void NewsViewController::popViewDidSelectRowAtIndex(CMPopView&, int index) {
+  auto nav = navigationController();
+  if (!nav) return;
+  if (index == 0)
+    nav->pushViewController(CMViewController::create<YRKYDZTViewController>(), true);
+  else if (index == 1)
+    nav->pushViewController(CMViewController::create<FundWebViewController>(), true);
 }
 
 // ---- page browser ----

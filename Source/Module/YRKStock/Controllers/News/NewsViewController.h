@@ -22,6 +22,9 @@
 // update). A swipe to a page hides its tab's red point; every change counts the column's count
 // id and an advertisement exposure.
 //
+// The right bar item opens a small menu of the news area's other pages: the unusual-movement
+// themes (YRKYDZTViewController) and the fund site (FundWebViewController).
+//
 // Rows open: a news item by its jump type (0 and a "json" address the article page, 1 the
 // in-app browser, 2 and a "json" address the topic page), marked read and its row reloaded; a
 // self-stock news item its article; a carousel picture its item (not marked read).
@@ -35,7 +38,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "CMPopView.h"
 #include "CMViewController.h"
 #include "Customizer.h"
 #include "YRKPageBrowseView.h"
@@ -53,6 +58,7 @@ class NewsViewController : public YRKStockBaseViewController,
                            public CustomNavigationItemHandlers,
                            public YRKPageBrowseViewDataSource,
                            public YRKPageBrowseViewDelegate,
+                           public CMPopViewDelegate,
                            public Refreshable {
   FND_CLASS(NewsViewController)
 
@@ -74,6 +80,10 @@ class NewsViewController : public YRKStockBaseViewController,
   int64_t newsNavigationindex() const { return newsNavigationindex_; }
   void refreshData(const fnd::Value& data) override;
   void handleRefreshBtnPressed(const Sender& sender) override;
+  // The menu button: the themes page ("异动主题") and the fund page ("基金").
+  void handleNewsMoreBtnPressed(const Sender& sender) override;
+  void popViewDidSelectRowAtIndex(CMPopView& popView, int index) override;
+  static std::vector<std::string> menuTitles() { return {"异动主题", "基金"}; }
   void _requestCommonNavigationNews(std::function<void()> success = {}, std::function<void()> failure = {},
                                     std::function<void()> completion = {});
 

@@ -3,12 +3,11 @@
 #include "Foundation/Date.h"
 #include "Foundation/DateFormatter.h"
 #include "Foundation/Dispatch.h"
-#include "JSONFormatFunc.h"
 #include "ShellArtwork.h"
 #include "UIImageView+YRKURLCache.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
-#include "YRKAppContext.h"
+#include "YRKNewsDocument.h"
 #include "YRKWebMarketResponseDataBase.h"
 #include "YRKYDZTDetailViewController.h"
 
@@ -97,7 +96,7 @@ void YRKYDZTViewController::initExtendedData() {
   setTitle("异动主题");
   setShowNav(true);
   bindNavigationPage(this);
-  if (newsServer_.empty()) newsServer_ = YRKConfiguredServer("NewsWebServer");
+  if (newsServer_.empty()) newsServer_ = YRKNewsDocument::newsServer();
 }
 
 void YRKYDZTViewController::loadUIData() {
@@ -122,18 +121,13 @@ void YRKYDZTViewController::viewWillAppear(bool animated) {
 
 void YRKYDZTViewController::refreshData(const fnd::Value&) {
   std::weak_ptr<YRKYDZTViewController> weak = sharedAs<YRKYDZTViewController>();
-  const std::string url = newsServer_ + kDocumentPath;
-  fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::High).async([weak, url] {
-    const fnd::Value document = JSONFormatFunc::jsonObjectFromUrl(url);
-    const fnd::Value first = document.isArray() ? document.at(0) : document;
-    const fnd::Value items = first["data"];
-    fnd::DispatchQueue::mainQueue().async([weak, items] {
-      auto self = weak.lock();
-      if (!self) return;
-      if (items.isArray()) self->ydItems_ = items;
-      YDZD::CNI::endRefreshAnimation(*self);
-      if (self->mainTableView_) self->mainTableView_->reloadData();
-    });
+  YRKNewsDocument::load(newsServer_ + kDocumentPath, [weak](YRKNewsDocument::Result result) {
+    auto self = weak.lock();
+    if (!self) return;
+    const fnd::Value items = result.document["data"];
+    if (result.loaded() && items.isArray()) self->ydItems_ = items;
+    YDZD::CNI::endRefreshAnimation(*self);
+    if (self->mainTableView_) self->mainTableView_->reloadData();
   });
 }
 

@@ -187,9 +187,8 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   quillon_app_detail::registerStandInPages();
   // The people search's recommended anchors: the live home's hot data as it arrives.
   yrk::YRKAVManager::sharedInstance().startObservingHomeHot();
-  // The web views load their pages and the pictures in them over HTTP through the URL session.
-  // The news tab's browser keeps this registration once that tab is built; until then the
-  // application keeps it, for the program's whole run.
+  // The web views (the news pages' among them) load their pages and the pictures in them over
+  // HTTP through the URL session; the application keeps this registration for the whole run.
   static auto* webLoading = new yrk::CMURLProtocol::Registration();
   (void)webLoading;
   yrk::YRKMenuJumps::setShared(std::make_shared<quillon_app_detail::MenuJumps>());

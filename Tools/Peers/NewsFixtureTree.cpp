@@ -92,7 +92,8 @@ bool writeFile(const std::filesystem::path& path, const std::string& body) {
 
 std::string html(const std::string& title, const std::string& body) {
   return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title +
-         "</title><style>body{font-family:sans-serif;margin:16px;color:#333}h1{font-size:20px}"
+         "</title><style>html,body{background:#fff}body{font-family:sans-serif;margin:0;padding:16px;color:#333}"
+         "h1{font-size:20px}"
          "li{margin:8px 0}</style></head><body><h1>" +
          title + "</h1>" + body + "</body></html>";
 }

@@ -429,7 +429,7 @@ ui::ViewPtr NewsViewController::pageBrowseViewViewForHeaderInSection(YRKPageBrow
     auto label = std::make_shared<ui::Label>(gfx::Rect{xs[i], 0, ws[i], 31});
     label->setBackgroundColor(gfx::Color::clear());
     label->setTextAlignment(gfx::TextAlignment::Center);
-    label->setTextColor(gfx::Color::black());
+    label->setTextColor(NVD::M::textColor());
     label->setFont(gfx::Font::systemFont(13));
     label->setText(h.stringFor(keys[i]));
     header->addSubview(label);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,9 +11,6 @@
 #include "AccountServiceTestSupport.h"
 #include "DLUserManagementTestSupport.h"
 #include "DetailNewsDataItem.h"
-#include "Foundation/FileSystem.h"
-#include "Foundation/Sandbox.h"
-#include "Foundation/Uuid.h"
 #include "IndividuationDetailNews.h"
 #include "MRDWebNewsCollectionList.h"
 #include "NewsDataRequest.h"
@@ -22,21 +18,15 @@
 #include "NewsMenuEntity.h"
 #include "NewsWebServer.h"
 #include "SubInterfacePeerJson.h"
-#include "SubInterfacePeerNews.h"
-#include "WebSocketServer.h"
 #include "YRKMarketSubInter3005Model.h"
 #include "YRKSubInterTestSupport.h"
-#include "YRKWebSocketModule.h"
+#include "testing/NewsLoopbackTestSupport.h"
 
 namespace yrk {
 namespace NewsDataRequest_test {
 
 using namespace quillon::peers;
 using fnd::Value;
-
-constexpr char kAppId[] = "news-test";
-constexpr char kKey[] = "news-signing-key";
-constexpr char kKeyId[] = "k1";
 
 // Menu indexes of the fixture's news menu.
 enum Column { kHeadlines = 0, kSelfStock = 1, kExpress = 2, kFlash = 3, kFeed = 4, kFeed2 = 5, kSpecial = 6, kData = 7 };
@@ -51,70 +41,13 @@ struct Outcome {
 class NewsDataRequestTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(tree.write(folder + "/site"));
-    ASSERT_TRUE(web.start());
     ASSERT_TRUE(net.start());
-    news.install(json);
-    push.setTokenSecret(kAppId, kKey, kKeyId);
-    news.installFeeds(push);
-    ASSERT_TRUE(push.start());
+    ASSERT_TRUE(loop.start());
   }
-  void TearDown() override {
-    request.reset();
-    module.reset();
-    push.stop();
-    net.stop();
-    web.stop();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
+  void TearDown() override { request.reset(); }
 
-  // The fixture's menu with the documents on the test's news server.
-  Value menu() const {
-    Value config = NewsFixtureTree::newsMenu();
-    for (Value node : config.at(0)["subnames"].items()) {
-      const std::string path = node.stringFor("urlPath");
-      if (!path.empty()) node.set(Value("urlPath"), web.base() + path);
-    }
-    return config;
-  }
-
-  NewsDataRequest::Services services() {
-    NewsDataRequest::Services s;
-    s.selfStockCodes = [this] { return selfStocks; };
-    s.browsedStockCodes = [this] { return browsed; };
-    s.menuConfig = [this](const std::string& key) { return key == "newsIndex" ? menu() : Value(); };
-    s.archiveFolder = folder + "/archives";
-    s.newsHost = web.base();
-    s.feed = [this](bool second, int64_t page, NewsDataRequest::FeedAnswer answer) {
-      auto callback = [answer](const Value& data, const DLErrorPtr& error) { answer(data, error); };
-      if (second)
-        feedModule().getNewNews2(page, callback);
-      else
-        feedModule().getNewNews(page, callback);
-    };
-    return s;
-  }
-
-  // A push module connected to the test's push service.
-  YRKWebSocketModule& feedModule() {
-    if (!module) {
-      YRKWebSocketSettings settings;
-      settings.host = "127.0.0.1";
-      settings.port = push.port();
-      settings.appId = kAppId;
-      settings.signingKey = kKey;
-      settings.keyId = kKeyId;
-      YRKWebSocketModule::Services s;
-      s.channelNo = [] { return std::string("CH1"); };
-      s.deviceToken = [] { return std::string("DEV1"); };
-      module = YRKWebSocketModule::create(s, settings, center, defaults);
-      module->startService();
-      EXPECT_TRUE(test::waitUntil([&] { return push.openCount() > 0 && !push.commands().empty(); }, 10));
-    }
-    return *module;
-  }
-
+  Value menu() const { return loop.menu(); }
+  NewsDataRequest::Services services() { return loop.services(); }
   std::shared_ptr<NewsDataRequest> make() {
     request = NewsDataRequest::create(services());
     return request;
@@ -136,22 +69,13 @@ class NewsDataRequestTest : public ::testing::Test {
     return run([&](auto s, auto f, auto c) { request->requestNavigationMoreNewsWithIndex(index, s, f, c); });
   }
 
-  std::string folder = fnd::fs::joinPath(fnd::Sandbox::tmp(), "news-" + fnd::uuidString());
-  NewsFixtureTree tree{"2025-01-02", "2025-01-01"};
   test::ScopedUserManagement user;
-  NewsWebServer web{folder + "/site", [](const std::string& token) -> std::optional<std::string> {
-                      if (token == "tok-ann") return std::string("ann");
-                      return std::nullopt;
-                    }};
   test::SubInterfaceLoopback net;
-  SubInterfacePeerJson json{net.peer};
-  NewsServicesPeer news{tree};
-  WebSocketServer push;
-  fnd::NotificationCenter center;
-  fnd::UserDefaults defaults{"news-feed-" + fnd::uuidString()};
-  std::shared_ptr<YRKWebSocketModule> module;
-  std::vector<std::string> selfStocks{"SH600000", "SZ000001", "SZ000002"};
-  std::vector<std::string> browsed;
+  test::NewsLoopback loop{net.peer};
+  quillon::peers::SubInterfacePeerJson& json = loop.json;
+  quillon::peers::NewsWebServer& web = loop.web;
+  std::vector<std::string>& selfStocks = loop.selfStocks;
+  std::vector<std::string>& browsed = loop.browsed;
   std::shared_ptr<NewsDataRequest> request;
 };
 
@@ -189,7 +113,7 @@ TEST_F(NewsDataRequestTest, ListKindsPageThroughTheirTransports) {
   for (const Value& item : json.requestItems(3005)) {
     if (item["header"].stringFor("service") == "100") {
       pages.push_back(item["data"].stringFor("page"));
-      EXPECT_EQ(item["data"].stringFor("stocks"), "SH600000,SZ000001,SZ000002");
+      EXPECT_EQ(item["data"].stringFor("stocks"), "SH600100,SZ000100,SH600200");
       EXPECT_EQ(item["data"].stringFor("type"), "0");
     }
     if (item["header"].stringFor("service") == "110") keys.push_back(item["data"].stringFor("key"));

@@ -111,6 +111,7 @@ void CMNewsADTableViewCell::renderAdCellWithData(const fnd::Value& headlines) {
       ui::addGestureRecognizer(*picture, std::make_shared<ui::TapGestureRecognizer>([weak, i](ui::GestureRecognizer&) {
                                  if (auto self = weak.lock()) self->tapPicture(i);
                                }));
+      imageScrollView_->addSubview(picture);
       made.push_back(picture);
     }
     const std::string url = NewsCellMetrics::textOf(entries_[i]->imgurl());

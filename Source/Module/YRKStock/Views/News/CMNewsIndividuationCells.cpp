@@ -340,7 +340,7 @@ CMNewsIndividuationTableViewCell::CMNewsIndividuationTableViewCell(ui::TableView
   imgView_ = std::make_shared<ui::ImageView>(gfx::Rect{w - m - d / 4.1, m + 2, d / 4.1, d / 5.68});
   imgView_->setContentMode(ui::ContentMode::ScaleAspectFill);
   imgView_->setClipsToBounds(true);
-  titleLabel_ = NID::label(gfx::Color::fromRGB(51, 51, 51), gfx::Font::font("Arial-BoldMT", d / 20.83));
+  titleLabel_ = NID::label(NewsCellMetrics::textColor(), gfx::Font::font("Arial-BoldMT", d / 20.83));
   titleLabel_->setFrame({m, m, 0, 0});
   titleLabel_->setNumberOfLines(2);
   const gfx::Font small = gfx::Font::systemFont(d / 31.25);
@@ -364,7 +364,7 @@ CMNewsIndividuationTableViewCell::CMNewsIndividuationTableViewCell(ui::TableView
     contentView()->addSubview(view);
 }
 
-void CMNewsIndividuationTableViewCell::recoverColor() { titleLabel_->setTextColor(gfx::Color::fromRGB(51, 51, 51)); }
+void CMNewsIndividuationTableViewCell::recoverColor() { titleLabel_->setTextColor(NewsCellMetrics::textColor()); }
 
 void CMNewsIndividuationTableViewCell::setAllLableGray() {
   titleLabel_->setTextColor(gfx::Color::fromRGB(157, 157, 157));
@@ -412,7 +412,7 @@ void CMNewsIndividuationTableViewCell::renderCellWithData(const fnd::Value& data
     else if (fColor.size() > 5)
       CMLOG(CMLogLevelInfo, "个性化广告资讯颜色设置出错");
     else
-      titleColor_ = gfx::Color::black();
+      titleColor_ = M::textColor();
   }
   recoverColor();
   leftTop_->setHidden(!item->isTop());
@@ -444,7 +444,7 @@ void CMNewsIndividuationTableViewCell::renderCellWithData(const fnd::Value& data
   }
   if (!summary.empty()) {
     const gfx::Font font = gfx::Font::systemFont(title.empty() ? d / 20.83 : d / 28.85);
-    const gfx::Color colour = title.empty() ? titleColor_.value_or(gfx::Color::fromRGB(51, 51, 51))
+    const gfx::Color colour = title.empty() ? titleColor_.value_or(M::textColor())
                                             : gfx::Color::fromRGB(119, 119, 119);
     summaryLabel_->setFont(font);
     summaryLabel_->setTextColor(colour);

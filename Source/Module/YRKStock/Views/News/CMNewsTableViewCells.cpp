@@ -14,6 +14,8 @@
 #include "UIKit/Layer.h"
 #include "UIKit/Screen.h"
 #include "YRKAppContext.h"
+#include "YRKProjectContext.h"
+#include "YRKThemeStyleBase.h"
 #include "YRKMarketSubInter3005Model.h"
 
 namespace yrk {
@@ -38,6 +40,11 @@ gfx::Image newsImage(const std::string& name) { return ShellArtwork::image(name)
 
 std::string textOf(const fnd::Value& value) { return value.isNil() ? std::string() : value.stringValue(); }
 
+gfx::Color textColor() {
+  auto theme = YRKProjectContext::sharedInstance().currentTheme();
+  return theme ? theme->colorWithID(12).value_or(gfx::Color::fromRGB(11, 12, 15)) : gfx::Color::fromRGB(11, 12, 15);
+}
+
 }  // namespace NewsCellMetrics
 
 namespace CMNewsTableViewCells_detail {
@@ -61,7 +68,6 @@ std::string trimmedSpaces(const std::string& s) {
   return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-constexpr gfx::Color kTitleColor = gfx::Color::fromRGB(11, 12, 15);
 constexpr gfx::Color kDateColor = gfx::Color::fromRGB(135, 135, 135);
 constexpr gfx::Color kSummaryColor = gfx::Color::fromRGB(121, 121, 121);
 constexpr gfx::Color kTagColor = gfx::Color::fromRGB(223, 48, 49);
@@ -90,7 +96,7 @@ CMNewsCommonTableViewCell::CMNewsCommonTableViewCell(ui::TableViewCellStyle styl
   imageView_->layer()->setBorderColor(gfx::Color::fromRGB(219, 220, 220));
   imageView_->setDefaultImg(NewsCellMetrics::newsImage("hotNewsPicture"));
   imageView_->resetDefaultImage();
-  titleLabel_ = NCD::label(NCD::kTitleColor, gfx::Font::systemFont(16 + q));
+  titleLabel_ = NCD::label(NewsCellMetrics::textColor(), gfx::Font::systemFont(16 + q));
   titleLabel_->setNumberOfLines(1);
   titleLabel_->setLineBreakMode(gfx::LineBreakMode::TruncateTail);
   dateLabel_ = NCD::label(NCD::kDateColor, gfx::Font::systemFont(12 + q), gfx::TextAlignment::Right);
@@ -134,7 +140,7 @@ void CMNewsCommonTableViewCell::setResTypeLabelColor(gfx::Color color) {
 }
 
 void CMNewsCommonTableViewCell::recoverColor() {
-  titleLabel_->setTextColor(NCD::kTitleColor);
+  titleLabel_->setTextColor(NewsCellMetrics::textColor());
   dateLabel_->setTextColor(NCD::kDateColor);
   summaryColor_ = NCD::kSummaryColor;
   summaryLabel_->setTextColor(summaryColor_);
@@ -277,7 +283,7 @@ CMNewsCollectionTableViewCell::CMNewsCollectionTableViewCell(ui::TableViewCellSt
     : CMNewsTableViewCellBase(style, std::move(reuseIdentifier)) {
   const double w = NewsCellMetrics::screenWidth();
   setBackgroundColor(gfx::Color::white());
-  titleLabel_ = NCD::label(gfx::Color::fromRGB(51, 51, 51), gfx::Font::systemFont(18));
+  titleLabel_ = NCD::label(NewsCellMetrics::textColor(), gfx::Font::systemFont(18));
   titleLabel_->setFrame({20, 20, w - 40, 50});
   titleLabel_->setNumberOfLines(2);
   dateLabel_ = NCD::label(gfx::Color::fromRGB(119, 119, 119), gfx::Font::systemFont(12), gfx::TextAlignment::Right);
@@ -306,7 +312,7 @@ void CMNewsCollectionTableViewCell::renderCellWithData(const fnd::Value& data) {
 CMNewsSelfStockTableViewCell::CMNewsSelfStockTableViewCell(ui::TableViewCellStyle, std::string reuseIdentifier)
     : CMNewsTableViewCellBase(ui::TableViewCellStyle::Default, std::move(reuseIdentifier)) {
   setBackgroundColor(gfx::Color::white());
-  titleLabel_ = NCD::label(gfx::Color::black(), gfx::Font::systemFont(NewsCellMetrics::modelStep() == 1 ? 17 : 16));
+  titleLabel_ = NCD::label(NewsCellMetrics::textColor(), gfx::Font::systemFont(NewsCellMetrics::modelStep() == 1 ? 17 : 16));
   titleLabel_->setNumberOfLines(2);
   titleLabel_->setLineBreakMode(gfx::LineBreakMode::TruncateTail);
   contentDate_ = NCD::label(gfx::Color::fromWhite(0.5), gfx::Font::systemFont(12), gfx::TextAlignment::Right);
@@ -322,7 +328,7 @@ void CMNewsSelfStockTableViewCell::renderCellWithData(const fnd::Value& data) {
   const bool read = NewsCellMetrics::isRead(item->newsId());
   titleLabel_->setFrame({10, 5, w - 20, 45});
   titleLabel_->setText(item->title());
-  titleLabel_->setTextColor(read ? gfx::Color::fromWhite(0.5) : gfx::Color::black());
+  titleLabel_->setTextColor(read ? gfx::Color::fromWhite(0.5) : NewsCellMetrics::textColor());
   contentDate_->setFrame({0, 48, w - 10, 19});
   contentDate_->setText(item->stockName() + " ［" + item->getTypeName() + "］ " + item->otime());
   contentDate_->setTextColor(gfx::Color::fromWhite(0.5));
@@ -333,11 +339,11 @@ void CMNewsSelfStockTableViewCell::renderCellWithData(const fnd::Value& data) {
 CMNewsNewStockTableViewCell::CMNewsNewStockTableViewCell(ui::TableViewCellStyle style, std::string reuseIdentifier)
     : CMNewsTableViewCellBase(style, std::move(reuseIdentifier)) {
   const double w = NewsCellMetrics::screenWidth();
-  name_ = NCD::label(gfx::Color::black(), gfx::Font::systemFont(16));
+  name_ = NCD::label(NewsCellMetrics::textColor(), gfx::Font::systemFont(16));
   name_->setFrame({15, 0, w / 3 - 10, 44});
-  sgDate_ = NCD::label(gfx::Color::black(), gfx::Font::systemFont(13), gfx::TextAlignment::Right);
+  sgDate_ = NCD::label(NewsCellMetrics::textColor(), gfx::Font::systemFont(13), gfx::TextAlignment::Right);
   sgDate_->setFrame({w / 3, 0, w / 3 - 10, 44});
-  ssDate_ = NCD::label(gfx::Color::black(), gfx::Font::systemFont(13), gfx::TextAlignment::Right);
+  ssDate_ = NCD::label(NewsCellMetrics::textColor(), gfx::Font::systemFont(13), gfx::TextAlignment::Right);
   ssDate_->setFrame({2 * w / 3, 0, w / 3 - 10, 44});
   for (const auto& l : {name_, sgDate_, ssDate_}) contentView()->addSubview(l);
 }
@@ -357,7 +363,7 @@ CMLoadingMoreTableViewCell::CMLoadingMoreTableViewCell(ui::TableViewCellStyle, s
     : CMNewsTableViewCellBase(ui::TableViewCellStyle::Default, std::move(reuseIdentifier)) {
   setBackgroundColor(gfx::Color::white());
   setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  moreDataLabel_ = NCD::label(gfx::Color::black(), gfx::Font::systemFont(14), gfx::TextAlignment::Center);
+  moreDataLabel_ = NCD::label(NewsCellMetrics::textColor(), gfx::Font::systemFont(14), gfx::TextAlignment::Center);
   moreDataLabel_->setFrame({0, 10, NewsCellMetrics::screenWidth(), 20});
   moreDataLabel_->setText(kMoreText);
   activityView_ = std::make_shared<ui::ActivityIndicator>(ui::ActivityIndicatorStyle::Gray);

@@ -57,6 +57,9 @@ bool isRead(const std::string& newsId);
 gfx::Image newsImage(const std::string& name);
 // The text of a record field (a value as the reply gave it).
 std::string textOf(const fnd::Value& value);
+// The ink of the lists' titles and plain texts: theme colour 12 (dark on the light theme, light
+// on the dark one, where the lists' fixed dark inks would not read on the dark background).
+gfx::Color textColor();
 }  // namespace NewsCellMetrics
 
 class CMNewsTableViewCellBase : public ui::TableViewCell {

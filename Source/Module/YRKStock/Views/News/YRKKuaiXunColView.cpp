@@ -74,7 +74,7 @@ void CMNewsKuaiXunTableViewCell::renderCellWithData(const fnd::Value& data) {
     const bool read = NewsCellMetrics::isRead(NewsCellMetrics::textOf(item->Id()));
     gfx::TextAttributes base;
     base.font = KXD::flashFont();
-    base.foregroundColor = read ? gfx::Color::fromRGB(121, 121, 121) : gfx::Color::fromRGB(11, 12, 15);
+    base.foregroundColor = read ? gfx::Color::fromRGB(121, 121, 121) : NewsCellMetrics::textColor();
     gfx::ParagraphStyle paragraph;
     paragraph.lineSpacing = 5;
     paragraph.lineBreakMode = gfx::LineBreakMode::WordWrap;
@@ -198,7 +198,7 @@ ui::ViewPtr YRKKuaiXunColView::viewForHeaderInSection(ui::TableView&, int64_t se
   header->setBackgroundColor(gfx::Color::fromRGB(238, 239, 239));
   auto label = std::make_shared<ui::Label>(gfx::Rect{20, 0, 100, KXD::kHeaderHeight});
   label->setBackgroundColor(gfx::Color::clear());
-  label->setTextColor(gfx::Color::black());
+  label->setTextColor(NewsCellMetrics::textColor());
   label->setFont(gfx::Font::systemFont(13));
   label->setText(keys_[static_cast<size_t>(section)]);
   header->addSubview(label);

@@ -17,7 +17,7 @@
 //
 // Flash cell: the text "<time>  [<title>]<summary>" (time part: the six characters from the
 // sixth of a long time, else the time itself) in Helvetica-Bold 16, the time in (58, 131, 215),
-// the rest (11, 12, 15), or (121, 121, 121) once read.
+// the rest in the lists' text colour (NewsCellMetrics::textColor), or (121, 121, 121) once read.
 //
 // Main thread only.
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "AdvertisementView.h"
+#include "CMNewsTableViewCells.h"
 #include "ShellArtwork.h"
 #include "ThemeAddition.h"
 #include "UIKit/ImageView.h"
@@ -28,9 +29,9 @@ namespace LF = UIScrollView_LoadingFunc;
 
 void styleStrip(const std::shared_ptr<ui::View>& strip) {
   if (!strip) return;
-  // The titles of a style-2 strip are black, its indicator grey.
+  // The titles of a style-2 strip take the lists' text colour, its indicator grey.
   for (const auto& view : strip->subviews())
-    if (auto label = std::dynamic_pointer_cast<ui::Label>(view)) label->setTextColor(gfx::Color::black());
+    if (auto label = std::dynamic_pointer_cast<ui::Label>(view)) label->setTextColor(NewsCellMetrics::textColor());
 }
 
 }  // namespace YRKPageBrowseView_detail

@@ -59,6 +59,7 @@ bool NewsRun::start(uint16_t port) {
       }
     installed_ = true;
   }
+  news_->setHost(web_->base());
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "SubInterfacePeerNews.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "WebSocketServer.h"
 
@@ -38,7 +39,42 @@ void NewsServicesPeer::setEncoding(Encoding encoding, std::string key) {
   key_ = std::move(key);
 }
 
-fnd::Value NewsServicesPeer::wrap(const fnd::Value& header, const fnd::Value& data) const {
+void NewsServicesPeer::setHost(std::string base) {
+  std::lock_guard lock(mutex_);
+  host_ = std::move(base);
+}
+
+fnd::Value NewsServicesPeer::withHost(const fnd::Value& value) const {
+  const std::string mark = NewsFixtureTree::kHostMark;
+  std::string host;
+  {
+    std::lock_guard lock(mutex_);
+    host = host_;
+  }
+  if (host.empty()) return value;
+  const std::function<fnd::Value(const fnd::Value&)> walk = [&](const fnd::Value& v) -> fnd::Value {
+    if (v.isString()) {
+      std::string text = v.str();
+      for (size_t at = 0; (at = text.find(mark, at)) != std::string::npos; at += host.size()) text.replace(at, mark.size(), host);
+      return fnd::Value(text);
+    }
+    if (v.isArray()) {
+      fnd::Value out = fnd::Value::array();
+      for (const fnd::Value& item : v.items()) out.append(walk(item));
+      return out;
+    }
+    if (v.isDictionary()) {
+      fnd::Value out = fnd::Value::dictionary();
+      for (const auto& [key, item] : v.entries()) out.set(key, walk(item));
+      return out;
+    }
+    return v;
+  };
+  return walk(value);
+}
+
+fnd::Value NewsServicesPeer::wrap(const fnd::Value& header, const fnd::Value& data_) const {
+  const fnd::Value data = withHost(data_);
   std::lock_guard lock(mutex_);
   switch (encoding_) {
     case Encoding::Plain: return SubInterfacePeerJson::plainItem(header, data);
@@ -112,7 +148,7 @@ void NewsServicesPeer::install(SubInterfacePeerJson& json) {
       return wrap(SubInterfacePeerJson::header(110, 0, fnd::Value::dictionary({{"error", "1"}, {"key", key}})),
                   fnd::Value::array());
     fnd::Value head = SubInterfacePeerJson::header(110, 0, fnd::Value::dictionary({{"error", "0"}}));
-    head.addEntries(tree_.expressHeader(static_cast<int>(page)));
+    head.addEntries(withHost(tree_.expressHeader(static_cast<int>(page))));
     return wrap(head, tree_.expressItems(static_cast<int>(page)));
   });
 }
@@ -125,7 +161,7 @@ void NewsServicesPeer::installFeeds(WebSocketServer& server) {
                          const int64_t number = page == command.query.end() ? 1 : std::atoll(page->second.c_str());
                          if (number < 1 || number > NewsFixtureTree::kPersonalisedPages)
                            return {WebSocketServer::envelope(command.qid(), 1, fnd::Value("没有更多资讯"))};
-                         const fnd::Value payload = tree_.personalisedPage(static_cast<int>(number), second);
+                         const fnd::Value payload = withHost(tree_.personalisedPage(static_cast<int>(number), second));
                          return {WebSocketServer::envelope(command.qid(), 0,
                                                            fnd::Value::dictionary({{"RepDataUserNews", payload}}))};
                        });

@@ -53,16 +53,21 @@ class NewsServicesPeer {
   void installFeeds(WebSocketServer& server);
   // How the 3005 answers travel; `key` for the secret ones.
   void setEncoding(Encoding encoding, std::string key = "");
+  // The news web server's address ("http://127.0.0.1:port"), written for the fixture's host mark
+  // in the addresses of every answer (articles, pages, pictures). Until set the mark stays.
+  void setHost(std::string base);
 
   std::vector<std::string> comments(const std::string& newsId) const;
 
  private:
   fnd::Value wrap(const fnd::Value& header, const fnd::Value& data) const;
+  fnd::Value withHost(const fnd::Value& value) const;
 
   NewsFixtureTree tree_;
   StockName stockName_;
   mutable std::mutex mutex_;
   Encoding encoding_ = Encoding::Plain;
+  std::string host_;
   std::string key_;
   std::map<std::string, std::vector<std::string>> comments_;
 };

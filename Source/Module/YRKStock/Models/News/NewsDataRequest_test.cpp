@@ -97,6 +97,10 @@ TEST_F(NewsDataRequestTest, ListKindsPageThroughTheirTransports) {
     EXPECT_EQ(page1.completions, 1) << "the completion comes first";
     auto channel = request->channelAt(c.column);
     EXPECT_EQ(channel->count(), 10u);
+    // Whatever the transport, the addresses lie on the test's news server.
+    const std::string url = c.kind == 2 ? channel->newsYRKStockFromArryAtIndex(0)->url()
+                                        : channel->newsDetailFromArryAtIndex(0)->url().stringValue();
+    EXPECT_EQ(url.rfind(web.base() + "/", 0), 0u) << url;
     EXPECT_FALSE(channel->isAllLoadWithNavigationIndex(c.kind));
     for (int p = 2; p <= c.pages; ++p) {
       const auto next = more(c.column);

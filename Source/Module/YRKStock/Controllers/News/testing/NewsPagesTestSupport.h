@@ -49,7 +49,9 @@ struct NewsOpenings {
 class NewsShell : public YRKProjectShell {
  public:
   std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
+  std::shared_ptr<ui::Window> window() const override { return win.lock(); }
   std::shared_ptr<ui::NavigationController> nav;
+  std::weak_ptr<ui::Window> win;
 };
 
 class NewsPagesTest : public MarketDataCenterTest {
@@ -84,6 +86,7 @@ class NewsPagesTest : public MarketDataCenterTest {
     YRKProjectContext::sharedInstance().setShell(shell);
     window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
     window->makeKeyAndVisible();
+    shell->win = window;
   }
   void TearDown() override {
     if (window) ui::setRootViewController(*window, nullptr);
@@ -118,8 +121,10 @@ class NewsPagesTest : public MarketDataCenterTest {
     driver.runUntilIdle();
     return held;
   }
-  // Whether no picture under `view` is still being downloaded.
+  // Whether no picture under `view` is still being downloaded (laid out first, so that the rows
+  // about to show have asked for theirs).
   static bool picturesArrived(ui::View& view) {
+    if (auto shown = view.window()) shown->layoutIfNeeded();
     for (const auto& picture : ui::test::findAll(view, ui::test::Query::ofClass("AsyncImageView")))
       if (std::static_pointer_cast<AsyncImageView>(picture)->isLoading()) return false;
     for (const auto& image : ui::test::findAll(view, ui::test::Query::ofClass("ImageView")))

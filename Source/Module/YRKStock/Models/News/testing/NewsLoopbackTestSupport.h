@@ -53,6 +53,7 @@ class NewsLoopback {
 
   bool start() {
     if (!tree.write(folder + "/site") || !web.start()) return false;
+    news.setHost(web.base());
     news.install(json);
     push.setTokenSecret(kAppId, kKey, kKeyId);
     news.installFeeds(push);

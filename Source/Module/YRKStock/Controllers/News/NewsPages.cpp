@@ -51,6 +51,14 @@ void openNewsMore(int64_t newsNavigationIndex) {
   NPD::push(NewsViewMoreController::initWithNewsNavigationindex(newsNavigationIndex));
 }
 
+ui::ViewPtr marketNewsPage(const fnd::Value& entry, const gfx::Rect& frame) {
+  const int64_t type = entry.intFor("type");
+  if (type != 1 && type != 5) return nullptr;
+  auto panel = MarketExtendNewsView::create(frame, type == 5 ? 5 : 4, NPD::onNewsServer(entry.stringFor("urlPath")));
+  panel->requestMarketExtendNews();
+  return panel;
+}
+
 }  // namespace NewsPages
 
 void registerNewsPages(fnd::ClassRegistry& registry) {
@@ -97,13 +105,7 @@ void registerNewsPages(fnd::ClassRegistry& registry) {
   NewsViewServices::setShared(std::move(views));
 
   // The market tab's news pages (configuration types 1 and 5): the market news panel.
-  YrkMarketPagesView::setNewsPageMaker([](const fnd::Value& entry, const gfx::Rect& frame) -> ui::ViewPtr {
-    const int64_t type = entry.intFor("type");
-    if (type != 1 && type != 5) return nullptr;
-    auto panel = MarketExtendNewsView::create(frame, type == 5 ? 5 : 4, NPD::onNewsServer(entry.stringFor("urlPath")));
-    panel->requestMarketExtendNews();
-    return panel;
-  });
+  YrkMarketPagesView::setNewsPageMaker(NewsPages::marketNewsPage);
 }
 
 }  // namespace yrk

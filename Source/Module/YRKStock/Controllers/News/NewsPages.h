@@ -23,6 +23,9 @@
 #include <string>
 
 #include "Foundation/ClassRegistry.h"
+#include "Foundation/Value.h"
+#include "Graphics/Geometry.h"
+#include "UIKit/View.h"
 
 namespace yrk {
 
@@ -33,6 +36,9 @@ namespace NewsPages {
 void openMarketNews(int64_t functionId, const std::string& path, const std::string& title);
 // The more page of a news column.
 void openNewsMore(int64_t newsNavigationIndex);
+// The market tab's news page of a menu entry: a news panel for types 1 (the news list of the
+// entry's "urlPath") and 5 (its web page with the browsed codes); null for other types.
+ui::ViewPtr marketNewsPage(const fnd::Value& entry, const gfx::Rect& frame);
 }  // namespace NewsPages
 
 }  // namespace yrk

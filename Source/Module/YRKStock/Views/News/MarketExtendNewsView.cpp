@@ -222,9 +222,13 @@ ui::TableViewCellPtr MarketExtendNewsView::pageBrowseViewCellForRowAtIndexPath(Y
         });
   }
   const size_t row = static_cast<size_t>(indexPath.row);
-  if (row >= marketNewsList_->count())
-    return CMNewsTableViewCellBase::reusableCellWithIdentifier<CMLoadingMoreTableViewCell>(
+  if (row >= marketNewsList_->count()) {
+    auto loading = CMNewsTableViewCellBase::reusableCellWithIdentifier<CMLoadingMoreTableViewCell>(
         "CMLoadingMoreTableViewCell" + page, table, ui::TableViewCellStyle::Default);
+    // A complete list says so on its loading row, however the row came back on screen.
+    if (marketNewsList_->isAllLoadWithNavigationIndex(1)) loading->endLoading();
+    return loading;
+  }
   auto cell = CMNewsTableViewCellBase::reusableCellWithIdentifier<CMNewsCommonTableViewCell>(
       "CMNewsCommonTableViewCell" + page, table, ui::TableViewCellStyle::Default, [](ui::TableViewCell& made) {
         const double w = ui::Screen::main().bounds().width();

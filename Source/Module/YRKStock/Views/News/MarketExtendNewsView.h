@@ -15,7 +15,8 @@
 // opens the article (a "json" address) or the in-app browser (any other address); a picture of
 // the carousel opens the same way, without marking it read.
 // Mended: a function-5 panel builds its address from the one it was given at every load, so a
-// refresh adds the codes once (not once more each time).
+// refresh adds the codes once (not once more each time); the loading row of a complete list
+// shows "全部加载完了!" whenever it is drawn (not only right after the last page came).
 //
 // Main thread only.
 

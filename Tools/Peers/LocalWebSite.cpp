@@ -74,7 +74,8 @@ Value marketMenu() {
            Value::array({page(19, 7, "基金", 1131), page(21, 7, "商品", 1132), page(7, 7, "其他", 1133)})),
        tab(4, "资讯", 1104,
            Value::array({page(41, 1, "市场要闻", 1141, "/wap/data/news/txs/page_1.json"),
-                         page(42, 5, "行情数据", 1142, "/wap/html/news/hq.html")}))});
+                         page(42, 5, "行情数据", 1142, "/wap/html/news/hq.html"),
+                         page(43, 3, "快讯", 1143, "131")}))});
   return Value::dictionary({{"header", Value::dictionary({{"error", 0}, {"version", "830"}})},
                             {"data", Value::dictionary({{"indexdb", indexdb}, {"newsIndex", NewsFixtureTree::newsMenu()}})}});
 }

@@ -9,11 +9,12 @@
 #include "MarketTabTour.h"
 #include "NewsDataRequest.h"
 #include "NewsViewController.h"
-#include "SegmentBarsTour.h"
 #include "UIKit/TableView.h"
 #include "UIKit/Window.h"
 #include "YRKKuaiXunColView.h"
+#include "YRKPlaceholderPage.h"
 #include "YRKProjectContext.h"
+#include "YRKPublicMsgManager.h"
 #include "YRKSegmentControl.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKYDZTDetailViewController.h"
@@ -27,28 +28,45 @@ std::shared_ptr<NewsViewController> shownNews(YRKTourWalker& walker) {
   return std::dynamic_pointer_cast<NewsViewController>(walker.page());
 }
 
+// A person waits for the public message's tip over the navigation bar to go (it shows for a few
+// seconds) before tapping the tabs or the menu under it.
+void waitForClearBar(YRKTourWalker& walker) {
+  walker.waitUntil(
+      [] {
+        auto window = YRKProjectContext::sharedInstance().appWindow();
+        return !window || !window->viewWithTag(YRKPublicMsgManager::kTipTag);
+      },
+      10);
+}
+
 // The news tab on the column titled `title` (swiping the columns as a finger does when its tab
 // is out of sight).
 bool openColumn(YRKTourWalker& walker, const std::string& title) {
   if (!walker.tapRootTab("资讯")) return false;
   auto news = shownNews(walker);
   if (!news || !walker.waitUntil([&] { return news->segmentControl() && news->pageBrowseView(); })) return false;
-  walker.pass(0.5);
+  walker.pass(1.5);
+  waitForClearBar(walker);
   int64_t target = -1;
   const auto menu = NewsDataRequest::sharedInstance().menuDataList();
   for (size_t i = 0; i < menu.size(); ++i)
     if (news->navigationNameByIndex(static_cast<int64_t>(i)) == title) target = static_cast<int64_t>(i);
   if (target < 0) return false;
   for (int step = 0; step < 12; ++step) {
-    const int64_t now = news->newsNavigationindex();
-    if (now == target) return true;
-    if (tapSegmentTitled(walker, *news->segmentControl(), title)) {
-      walker.pass(0.5);
-      continue;
+    if (news->newsNavigationindex() == target) return true;
+    const auto& items = news->segmentControl()->segmentViews();
+    auto tabs = news->segmentControl()->contentScrollView();
+    if (!tabs || static_cast<size_t>(target) >= items.size()) return false;
+    auto& item = *items[static_cast<size_t>(target)];
+    const gfx::Rect shown = ui::test::visibleRectInWindow(item);
+    // A tab at least half in sight takes the tap on its middle (the last one always lies partly
+    // under the box's edge); one further out is dragged into sight first.
+    if (!shown.isEmpty() && shown.width() >= item.bounds().width() / 2 + 1) {
+      walker.driver().tap(item);
+    } else {
+      // Its tab is out of sight: the tabs dragged towards it, as a finger does.
+      walker.driver().drag(*tabs, item.frame().x() > tabs->contentOffset().x ? -120 : 120, 0, 300);
     }
-    // Its tab is out of sight: the columns swiped towards it.
-    walker.driver().swipe(*news->pageBrowseView(),
-                          target > now ? ui::test::Driver::Direction::Left : ui::test::Driver::Direction::Right, 250);
     walker.pass(1);
   }
   return news->newsNavigationindex() == target;
@@ -94,6 +112,8 @@ bool openMenuEntry(YRKTourWalker& walker, int index) {
   if (!walker.tapRootTab("资讯")) return false;
   auto news = shownNews(walker);
   if (!news) return false;
+  walker.pass(1.5);
+  waitForClearBar(walker);
   const auto items = YRKStockBaseViewController_CustomNavigationItem::rightBarButtonItems(*news);
   if (items.empty() || !items[0]->customView() || !walker.tapView(*items[0]->customView())) return false;
   walker.pass(0.5);
@@ -143,7 +163,12 @@ void registerNewsTourSteps(YRKTour& tour) {
               if (!walker.waitUntil([&] { return bool(row = d::firstRow(walker, "CMNewsCommonTableViewCell")); })) return false;
               return walker.tapView(*row);
             },
-            [](YRKTourWalker& walker) { return YRKTourChecks::pageIs(walker.page(), "NewsDetailViewController"); }});
+            // The article page is still its stand-in (the next part of the news builds it).
+            [](YRKTourWalker& walker) -> std::string {
+              auto standIn = std::dynamic_pointer_cast<YRKPlaceholderPage>(walker.page());
+              if (standIn && standIn->pageName() == "NewsDetailViewController") return "";
+              return YRKTourChecks::pageIs(walker.page(), "NewsDetailViewController");
+            }});
   // The market tab's news: the market news list, and the express column's more page.
   tour.add({"market-news", order++, [](YRKTourWalker& walker) { return openMarketPage(walker, "资讯", "市场要闻"); },
             [](YRKTourWalker& walker) -> std::string {

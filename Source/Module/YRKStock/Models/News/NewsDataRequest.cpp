@@ -118,21 +118,62 @@ NewsDataRequest::NewsDataRequest(Services services)
   registerWebMarketJsonClasses();
   if (!services_.selfStockCodes) services_.selfStockCodes = [] { return std::vector<std::string>(); };
   if (!services_.browsedStockCodes) services_.browsedStockCodes = [] { return std::vector<std::string>(); };
-  if (!services_.feed) {
-    services_.feed = [](bool second, int64_t page, FeedAnswer answer) {
-      auto callback = [answer](const fnd::Value& data, const DLErrorPtr& error) {
-        fnd::DispatchQueue::mainQueue().async([answer, data, error] { answer(data, error); });
-      };
-      auto& module = YRKWebSocketModule::sharedInstance();
-      if (second)
-        module.getNewNews2(page, callback);
-      else
-        module.getNewNews(page, callback);
-    };
-  }
+  if (!services_.feed)
+    services_.feed = pushModuleFeed(YRKWebSocketModule::sharedInstance().sharedAs<YRKWebSocketModule>(),
+                                    fnd::NotificationCenter::defaultCenter());
   if (!services_.menuConfig)
     services_.menuConfig = [](const std::string& key) { return YrkMarketConfigManage::loadGlobalMenuConfig(key); };
   if (services_.archiveFolder.empty()) services_.archiveFolder = KeyedArchiver::defaultArchiveDirectory();
+}
+
+std::function<void(bool, int64_t, NewsDataRequest::FeedAnswer)> NewsDataRequest::pushModuleFeed(
+    const std::shared_ptr<YRKWebSocketModule>& module, fnd::NotificationCenter& center, double connectWait) {
+  std::weak_ptr<YRKWebSocketModule> weakModule = module;
+  return [weakModule, &center, connectWait](bool second, int64_t page, FeedAnswer answer) {
+    auto& main = fnd::DispatchQueue::mainQueue();
+    const auto fail = [answer](const std::string& why) {
+      answer(fnd::Value(), DLError::make(kFeedErrorDomain, kFeedNotConnected,
+                                         fnd::Value::dictionary({{kNSLocalizedDescriptionKey, why}})));
+    };
+    const auto send = [weakModule, second, page, answer, fail] {
+      auto module = weakModule.lock();
+      if (!module) return fail("the push service is gone");
+      auto callback = [answer](const fnd::Value& data, const DLErrorPtr& error) {
+        fnd::DispatchQueue::mainQueue().async([answer, data, error] { answer(data, error); });
+      };
+      if (second)
+        module->getNewNews2(page, callback);
+      else
+        module->getNewNews(page, callback);
+    };
+    const auto isOpen = [weakModule] {
+      auto module = weakModule.lock();
+      return module && module->webSocket() && module->webSocket()->readyState() == YRKWebSocketClient::ReadyState::Open;
+    };
+    if (isOpen()) return send();
+    // Whichever comes first, the open connection or the end of the wait, settles the request.
+    struct Wait {
+      bool settled = false;
+      std::shared_ptr<fnd::Object> observer;
+    };
+    auto wait = std::make_shared<Wait>();
+    const auto settle = [wait, &center] {
+      if (wait->settled) return false;
+      wait->settled = true;
+      center.removeObserver(wait->observer);
+      wait->observer.reset();
+      return true;
+    };
+    wait->observer = center.addObserverForName(kWebSocketStartSucessNoitication, nullptr,
+                                               [settle, send, isOpen](const fnd::Notification&) {
+                                                 fnd::DispatchQueue::mainQueue().async([settle, send, isOpen] {
+                                                   if (isOpen() && settle()) send();
+                                                 });
+                                               });
+    fnd::dispatchAfter(connectWait, main, [settle, fail] {
+      if (settle()) fail("the push service is not connected");
+    });
+  };
 }
 
 NewsDataRequest::~NewsDataRequest() {

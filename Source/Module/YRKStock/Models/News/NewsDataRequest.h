@@ -46,6 +46,7 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/Object.h"
 #include "Foundation/Value.h"
 #include "NewsHeader.h"
@@ -53,6 +54,7 @@
 namespace yrk {
 
 class NewsMenuEntity;
+class YRKWebSocketModule;
 class YRKHTTPDataRequest;
 class YRKSocketDataRequest;
 
@@ -98,6 +100,16 @@ class NewsDataRequest : public fnd::Object {
   static NewsDataRequest& sharedInstance() { return sharedNewsDataRequest(); }
   // A fresh instance (start-up done), for tests.
   static std::shared_ptr<NewsDataRequest> create(Services services);
+
+  // The feed over `module`, whose answers come on the main queue. The module answers only while
+  // its connection is open: a request made before (at start-up, or after a drop) waits for the
+  // open connection (`center`'s start notification) at most `connectWait` seconds, then fails
+  // with kFeedNotConnected, so the column shows its empty state rather than nothing.
+  static std::function<void(bool second, int64_t page, FeedAnswer answer)> pushModuleFeed(
+      const std::shared_ptr<YRKWebSocketModule>& module, fnd::NotificationCenter& center, double connectWait = kFeedConnectWait);
+  static constexpr double kFeedConnectWait = 10;
+  static constexpr const char* kFeedErrorDomain = "NewsFeed";
+  static constexpr int64_t kFeedNotConnected = -1;
 
   explicit NewsDataRequest(Services services);
   ~NewsDataRequest() override;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AccountServiceTestSupport.h"
+#include "DLError.h"
 #include "DLUserManagementTestSupport.h"
 #include "DetailNewsDataItem.h"
 #include "IndividuationDetailNews.h"
@@ -129,6 +130,37 @@ TEST_F(NewsDataRequestTest, ListKindsPageThroughTheirTransports) {
   ASSERT_TRUE(personal);
   EXPECT_TRUE(personal->isTop());
   EXPECT_EQ(request->channelAt(kHeadlines)->newsTodayHead().count(), 3u);
+}
+
+// A personalised column asked before the push connection opened is answered once it opens;
+// with no connection its wait ends in a failure rather than in silence.
+TEST_F(NewsDataRequestTest, FeedsWaitForThePushConnectionAndFailWithoutIt) {
+  auto module = loop.makeModule();
+  auto s = services();
+  s.feed = NewsDataRequest::pushModuleFeed(module, loop.center, 30);
+  request = NewsDataRequest::create(s);
+  const auto answered = run([&](auto success, auto failure, auto completion) {
+    request->requestNavigationNewsWithIndex(kFeed, success, failure, completion);
+    module->startService();
+  });
+  ASSERT_EQ(answered.successes.size(), 1u);
+  EXPECT_EQ(request->channelAt(kFeed)->count(), 10u);
+
+  auto silent = loop.makeModule();  // never started
+  s.feed = NewsDataRequest::pushModuleFeed(silent, loop.center);
+  request = NewsDataRequest::create(s);
+  const auto failed = run([&](auto success, auto failure, auto completion) {
+    request->requestNavigationNewsWithIndex(kFeed2, success, failure, completion);
+    net.clock->clock().advanceStepwise(NewsDataRequest::kFeedConnectWait - 1);
+    EXPECT_EQ(request->channelAt(kFeed2)->count(), 0u);
+    net.clock->clock().advanceStepwise(1);
+  });
+  ASSERT_EQ(failed.failures.size(), 1u);
+  auto error = failed.failures[0].objectAs<DLError>();
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->code(), NewsDataRequest::kFeedNotConnected);
+  EXPECT_EQ(failed.completions, 1);
+  EXPECT_EQ(request->channelAt(kFeed2)->count(), 0u);
 }
 
 TEST_F(NewsDataRequestTest, FirstPagesSurviveARestartAndSpareTheirRequests) {

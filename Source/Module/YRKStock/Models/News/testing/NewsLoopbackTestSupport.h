@@ -97,20 +97,24 @@ class NewsLoopback {
   // A push module connected to the test's push service.
   YRKWebSocketModule& feedModule() {
     if (!module) {
-      YRKWebSocketSettings settings;
-      settings.host = "127.0.0.1";
-      settings.port = push.port();
-      settings.appId = kAppId;
-      settings.signingKey = kKey;
-      settings.keyId = kKeyId;
-      YRKWebSocketModule::Services s;
-      s.channelNo = [] { return std::string("CH1"); };
-      s.deviceToken = [] { return std::string("DEV1"); };
-      module = YRKWebSocketModule::create(s, settings, center, defaults);
+      module = makeModule();
       module->startService();
       EXPECT_TRUE(waitUntil([&] { return push.openCount() > 0 && !push.commands().empty(); }, 10));
     }
     return *module;
+  }
+  // A push module of the test's push service, not started (it connects at startService()).
+  std::shared_ptr<YRKWebSocketModule> makeModule() {
+    YRKWebSocketSettings settings;
+    settings.host = "127.0.0.1";
+    settings.port = push.port();
+    settings.appId = kAppId;
+    settings.signingKey = kKey;
+    settings.keyId = kKeyId;
+    YRKWebSocketModule::Services s;
+    s.channelNo = [] { return std::string("CH1"); };
+    s.deviceToken = [] { return std::string("DEV1"); };
+    return YRKWebSocketModule::create(s, settings, center, defaults);
   }
 
   std::string folder = fnd::fs::joinPath(fnd::Sandbox::tmp(), "news-" + fnd::uuidString());

@@ -5,10 +5,10 @@ namespace yrk {
 void DetailNewsDataItem::encodeWithCoder(fnd::KeyedArchiver& coder) const {
   coder.encode("Id", Id_);
   coder.encode("countId", countId_);
-  coder.encode("imgurl", imgurl_);
   coder.encode("newsOtime", otime_);
-  coder.encode("odate", odate_);
   coder.encode("source", source_);
+  coder.encode("imgurl", imgurl_);
+  coder.encode("odate", odate_);
   coder.encode("summary", summary_);
   coder.encode("title", title_);
   coder.encode("url", url_);

@@ -3,10 +3,10 @@
 namespace yrk {
 
 void NewsContentDataItem::encodeWithCoder(fnd::KeyedArchiver& coder) const {
-  coder.encode("content", content_);
   coder.encode("countId", countId_);
   coder.encode("newsContentOtime", otime_);
   coder.encode("source", source_);
+  coder.encode("content", content_);
   coder.encode("title", title_);
 }
 

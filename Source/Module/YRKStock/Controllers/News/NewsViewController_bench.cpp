@@ -117,7 +117,8 @@ void ScrollThousandRowsWhilePicturesArrive(benchmark::State& state) {
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
 }
-BENCHMARK(ScrollThousandRowsWhilePicturesArrive)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+// Real time: on one core the loopback servers' threads share the core with the frames.
+BENCHMARK(ScrollThousandRowsWhilePicturesArrive)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime();
 
 }  // namespace NewsViewController_bench
 }  // namespace yrk

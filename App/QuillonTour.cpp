@@ -7,6 +7,7 @@
 #include "HomeTour.h"
 #include "LeftMenuTour.h"
 #include "MarketTabTour.h"
+#include "NewsTour.h"
 #include "PriceAlertPages.h"
 #include "RootTabBarTour.h"
 #include "StockPageTour.h"
@@ -164,6 +165,7 @@ void registerTourSteps() {
   yrk::registerSelfStockAnalysisTourSteps(tour);
   yrk::registerSelfStockEditTourSteps(tour);
   yrk::registerSearchPagesTourSteps(tour);
+  yrk::registerNewsTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

@@ -22,6 +22,9 @@
 //   widget    the widget's quote service (WidgetQuoteServer): the exchange's prices by code
 //   richsearch the live-video service's people search, and the recommended anchors answered on
 //             the push service's home hot-tip subscription (RichSearchPeer)
+//   news      the news web server (the news file tree and the favourites, also served by the web
+//             service under the news host), the news services and the stock community on the
+//             sub-interface channel, the personalised news on the push service (NewsRun)
 //
 // Each service has a default port, the one Config/ServerConfig.plist names, so that the program
 // finds the services without being told. With `freePorts` (tests), or when a default port is
@@ -54,6 +57,8 @@ class AccountWebServer;
 class WebSocketServer;
 class WidgetQuoteServer;
 class RichSearchPeer;
+class SubInterfacePeerJson;
+class NewsRun;
 
 // What the services share while they start: the exchange, its clock and the addresses of the
 // services started before.
@@ -77,6 +82,8 @@ struct LocalPeersContext {
   MarketServer* marketServer = nullptr;
   SubInterfacePeer* subInterfaces = nullptr;
   WebSocketServer* pushServer = nullptr;
+  LocalWebSite* webSite = nullptr;
+  SubInterfacePeerJson* jsonInterfaces = nullptr;
 };
 
 class LocalService {
@@ -138,6 +145,7 @@ class LocalPeers {
   AccountWebServer& accountWeb();
   WidgetQuoteServer& widgetQuotes();
   RichSearchPeer& richSearch();
+  NewsRun& news();
   const std::shared_ptr<SimExchange>& exchange() const { return context_.exchange; }
   // Sends the registered quote pushes once (tests on a virtual clock).
   void pushQuotes();

@@ -104,6 +104,8 @@ class BrowserRedirectTest : public test::PageJumpFixture {
     registerBrowserCommandStandInPages(fnd::ClassRegistry::shared());
     // The plate link page is the market pages' own; a recording page takes its name here.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKPlateLinkViewController", "板块", "");
+    // So is the extended news page the news pages'.
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "MarketExtendNewsViewController", "资讯", "");
     view = YRKCommonWebView::create();
   }
   void TearDown() override {

@@ -79,6 +79,44 @@ std::string WTUserManagement::filePath(const std::string& fileName) {
   return CommonFileFunc::getDocumentFilePath(fileName);
 }
 
+std::shared_ptr<YRKSecurityAddressItem> WTUserManagement::copyAddress(const YRKSecurityAddressItem& item) {
+  auto copy = std::make_shared<YRKSecurityAddressItem>();
+  copy->setAddress(item.address());
+  copy->setPort(item.port());
+  copy->setIpType(item.ipType());
+  copy->setAddressType(item.addressType());
+  return copy;
+}
+
+WTUserManagement::AddressList WTUserManagement::copyAddresses(const AddressList& list) {
+  AddressList out;
+  for (const auto& a : list)
+    if (a) out.push_back(copyAddress(*a));
+  return out;
+}
+
+YRKSecurityListItem::PropertyList WTUserManagement::copyProperties(const YRKSecurityListItem::PropertyList& list) {
+  YRKSecurityListItem::PropertyList out;
+  for (const auto& p : list) {
+    if (!p) continue;
+    auto copy = std::make_shared<YRKSecurityExtendPropertyItem>();
+    copy->setPropertyNo(p->propertyNo());
+    copy->setPropertyVal(p->propertyVal());
+    out.push_back(copy);
+  }
+  return out;
+}
+
+std::shared_ptr<MobileAccountInfo> WTUserManagement::copyMobile(const MobileAccountInfo& info) {
+  auto copy = std::make_shared<MobileAccountInfo>();
+  copy->setQsName(info.qsName());
+  copy->setCellPhone(info.cellPhone());
+  copy->setVerifyCode(info.verifyCode());
+  copy->setLoginViewType(info.loginViewType());
+  copy->setSecurityCompanyId(info.securityCompanyId());
+  return copy;
+}
+
 std::string WTUserManagement::today() { return WTDataHelper::getDateSinceToday(0); }
 
 // ---- phone registrations ----

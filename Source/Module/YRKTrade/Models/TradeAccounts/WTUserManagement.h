@@ -158,6 +158,12 @@ class WTUserManagement {
   // The stored entry {"id", "content", "submit"} of a broker id, or absent.
   static fnd::Value independentAPPInfo(int64_t brokerId);
 
+  // Copies of records (records are not copyable objects).
+  static std::shared_ptr<YRKSecurityAddressItem> copyAddress(const YRKSecurityAddressItem& item);
+  static AddressList copyAddresses(const AddressList& list);
+  static YRKSecurityListItem::PropertyList copyProperties(const YRKSecurityListItem::PropertyList& list);
+  static std::shared_ptr<MobileAccountInfo> copyMobile(const MobileAccountInfo& info);
+
   // Today as "yyyy-MM-dd" (the trade server's date when known, else the device's).
   static std::string today();
   static std::string filePath(const std::string& fileName);

@@ -54,6 +54,7 @@ class AccountWebServer;
 class WebSocketServer;
 class WidgetQuoteServer;
 class RichSearchPeer;
+class TradePeers;
 
 // What the services share while they start: the exchange, its clock and the addresses of the
 // services started before.
@@ -77,6 +78,7 @@ struct LocalPeersContext {
   MarketServer* marketServer = nullptr;
   SubInterfacePeer* subInterfaces = nullptr;
   WebSocketServer* pushServer = nullptr;
+  LocalWebSite* webSite = nullptr;
 };
 
 class LocalService {
@@ -138,6 +140,7 @@ class LocalPeers {
   AccountWebServer& accountWeb();
   WidgetQuoteServer& widgetQuotes();
   RichSearchPeer& richSearch();
+  TradePeers& trade();
   const std::shared_ptr<SimExchange>& exchange() const { return context_.exchange; }
   // Sends the registered quote pushes once (tests on a virtual clock).
   void pushQuotes();

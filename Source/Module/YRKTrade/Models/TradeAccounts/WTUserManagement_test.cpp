@@ -199,7 +199,9 @@ class WTUserManagementTest : public TradeAccountsTest {
 TEST_F(WTUserManagementTest, StoredArchivesOfEveryFileAreRead) {
   for (const StoredFile& f : storedFiles()) {
     SCOPED_TRACE(f.file);
-    if (updating()) ASSERT_TRUE(fnd::fs::writeAtomically(fixturePath(f.file), xmlArchive(f.state())));
+    if (updating()) {
+      ASSERT_TRUE(fnd::fs::writeAtomically(fixturePath(f.file), xmlArchive(f.state())));
+    }
     install(f.file);
     f.check();
     if (std::string(f.file) == WTUserManagement::kMobileAccountInfoFile) continue;

@@ -22,6 +22,7 @@
 #include "YRKProjectContext.h"
 #include "YrkAppDelegate.h"
 #include "StockSearchTour.h"
+#include "TradeTour.h"
 
 namespace quillon {
 
@@ -164,6 +165,7 @@ void registerTourSteps() {
   yrk::registerSelfStockAnalysisTourSteps(tour);
   yrk::registerSelfStockEditTourSteps(tour);
   yrk::registerSearchPagesTourSteps(tour);
+  yrk::registerTradeTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

@@ -4,6 +4,7 @@
 #include "WTNetViewController.h"
 #include "WTNormalRegistController.h"
 #include "WTSecurityCompanyListController.h"
+#include "YRKTradeResponseDataBase.h"
 #include "YRKHSYHTTPDataInterface.h"
 #include "YRKPageRegistration.h"
 #include "YRKTradePages.h"
@@ -18,6 +19,8 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerPageClass<WTSecurityCompanyListController, WTViewBaseController>(registry);
   registerPageClass<WTNormalRegistController, WTViewBaseController>(registry);
   registerPageClass<WTNetViewController, WTViewBaseController>(registry);
+  // The replies of the trade protocol and of the open trading platform the pages read.
+  registerTradeReplyClasses(registry);
   registerHSYHTTPReplyClasses(registry);
   registerTradePageStandIns(registry);
 }

@@ -351,7 +351,8 @@ void WTVerifyCellPhone::processJumpPage(const std::shared_ptr<TRDPackageData1201
   nav->pushViewController(login, false);
 }
 
-void WTVerifyCellPhone::clickedButtonAtIndex(ui::AlertView& alert, int64_t) {
+void WTVerifyCellPhone::didDismissWithButtonIndex(ui::AlertView& alert, int64_t) {
+  // Once the alert's window is gone, the visible page is the page under it again.
   if (alert.tag() != kFailureAlertTag) return;
   auto visible = YRKProjectContext::sharedInstance().currentVisibleViewControler();
   if (!visible || !visible->isKindOf(YRKTradePages::kBrokerList)) return;

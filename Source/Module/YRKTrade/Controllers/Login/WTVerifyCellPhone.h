@@ -32,7 +32,7 @@
 // the AES key of the setting "TradeActivityKey"; without both nothing is posted. Its reply is
 // not used.
 //
-// Main thread (the registration is stored on the global high-priority queue).
+// Main thread (the verified registration is stored on it before the next page opens).
 
 #include <cstdint>
 #include <memory>
@@ -90,7 +90,8 @@ class WTVerifyCellPhone : public fnd::Object, public ui::AlertViewDelegate {
   void requestSupportLoginType();
   void requestPresetAccount();
   void processJumpPage(const std::shared_ptr<TRDPackageData12010>& reply);
-  void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
+  // The failure alert's "确定" on the broker list reopens the broker's registration.
+  void didDismissWithButtonIndex(ui::AlertView& alert, int64_t index) override;
   void sendRequestActivity();
   // The binding post's address with the sealed record, or none when no acceptable host or key
   // is configured.

@@ -133,7 +133,7 @@ ui::ViewControllerPtr findLoginPage(const std::vector<ui::ViewControllerPtr>& st
 
 // Registers the stand-ins (see above) wherever no page has taken the name.
 void registerTradePageStandIns(fnd::ClassRegistry& registry);
-// Registers the trade pages of this library, then the stand-ins.
+// Registers the trade pages of this library and the reply classes they read, then the stand-ins.
 void registerTradePages(fnd::ClassRegistry& registry);
 
 }  // namespace yrk

@@ -376,7 +376,7 @@ void YRKTradeRootViewController::loadTradeLoginView() {
       }
     } else {
       auto visible = YRKProjectContext::sharedInstance().currentVisibleViewControler();
-      const bool onLogin = visible && visible->isKindOf(YRKTradePages::kLogin);
+      const bool onLogin = visible && YRKTradePages::isPage(*visible, YRKTradePages::kLogin);
       if (!onLogin) page = YRKTradePages::make(YRKTradePages::kLogin);
     }
     if (page && nav) nav->pushViewController(page, false);

@@ -500,7 +500,7 @@ void WTSecurityCompanyListController::processCellPhoneRegist(const std::shared_p
     auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
     for (const auto& page : nav ? nav->viewControllers() : std::vector<ui::ViewControllerPtr>{}) {
       auto login = std::dynamic_pointer_cast<WTTradeLoginPage>(page);
-      if (!login || !page->isKindOf(YRKTradePages::kLogin)) continue;
+      if (!login || !YRKTradePages::isPage(*page, YRKTradePages::kLogin)) continue;
       fnd::UserDefaults::standard().setString("needClear", "AccountInfo");
       fnd::UserDefaults::standard().synchronize();
       login->SetTradeAccountFieldEnabled(true);

@@ -117,9 +117,13 @@ void WTVerifyCellPhone::initTradeServerListSecurityNameRspTimeOut(const YRKSecur
   CMLOG(CMLogLevelDebug, "connect addressList : %lld servers", static_cast<long long>(list.size()));
   if (list.empty()) return;
   auto& channel = vcp::trade();
+  // The current login outlives the old connection: its state, and its login information (which
+  // the connection's log-out forgets), which a renewal by the verification alone goes on with.
   const uint8_t status = channel.loginStatus();
+  const auto login = channel.tradeLoginInfo();
   channel.loginOutTrade();
   channel.setLoginStatus(status);
+  channel.setTradeLoginInfo(login);
   fnd::Value record = fnd::Value::array();
   for (const auto& a : list)
     if (a)
@@ -355,7 +359,7 @@ void WTVerifyCellPhone::didDismissWithButtonIndex(ui::AlertView& alert, int64_t)
   // Once the alert's window is gone, the visible page is the page under it again.
   if (alert.tag() != kFailureAlertTag) return;
   auto visible = YRKProjectContext::sharedInstance().currentVisibleViewControler();
-  if (!visible || !visible->isKindOf(YRKTradePages::kBrokerList)) return;
+  if (!visible || !YRKTradePages::isPage(*visible, YRKTradePages::kBrokerList)) return;
   auto broker = WTUserManagement::securityCompany(securityCompayName_);
   if (!broker) return;
   concentratedTradeFlag_ = 0;

@@ -4,8 +4,8 @@
 // session, made with the phone number and the communication password (the "verify code") of
 // the user's phone registration with that broker.
 //
-// Installing servers: initTradeServerListSecurityNameRspTimeOut keeps the login state across
-// the log-out of the old session, sets the response time-out and hands the addresses (in stored
+// Installing servers: initTradeServerListSecurityNameRspTimeOut keeps the login state and the
+// login information across the log-out of the old session, sets the response time-out and hands the addresses (in stored
 // order, {"host", "port" as text}) to the connection, which connects. initTradeServerInfo uses
 // the broker's saved servers with 7 s whatever time-out is asked.
 //

@@ -10,8 +10,7 @@
 #include "WTSecurityCompanyListController.h"
 #include "testing/TradeTabTestSupport.h"
 
-namespace yrk {
-namespace {
+namespace yrk::wt_verify_cell_phone_test {
 
 using ::testing::ElementsAre;
 using ::testing::Pair;
@@ -225,5 +224,4 @@ TEST_F(WTVerifyCellPhoneTest, TheRegistrationKindChoosesThePage) {
   EXPECT_THAT(WTCCZQRegistStandIn::started(), ElementsAre(Pair(kBroker, 2), Pair(kBroker, 2)));
 }
 
-}  // namespace
-}  // namespace yrk
+}  // namespace yrk::wt_verify_cell_phone_test

@@ -109,9 +109,15 @@ ui::ViewControllerPtr registrationPage(int32_t kind, const std::string& brokerNa
   return page;
 }
 
+bool isPage(const ui::ViewController& page, const std::string& className) {
+  if (page.isKindOf(className)) return true;
+  auto* standIn = dynamic_cast<const YRKPlaceholderPage*>(&page);
+  return standIn && standIn->pageName() == className;
+}
+
 ui::ViewControllerPtr findLoginPage(const std::vector<ui::ViewControllerPtr>& stack) {
   for (const auto& page : stack)
-    if (page && page->isKindOf(kLogin)) return page;
+    if (page && isPage(*page, kLogin)) return page;
   return nullptr;
 }
 

@@ -126,6 +126,8 @@ ui::ViewControllerPtr make(const std::string& className);
 // and the login view type; null for kinds 4 and 6 (started without a page: WTCCZQRegist) and
 // for any other kind (nothing opens).
 ui::ViewControllerPtr registrationPage(int32_t kind, const std::string& brokerName, int32_t loginViewType);
+// Whether the page is of that class or the stand-in made under that name.
+bool isPage(const ui::ViewController& page, const std::string& className);
 // The first trade login page in a navigation stack.
 ui::ViewControllerPtr findLoginPage(const std::vector<ui::ViewControllerPtr>& stack);
 

@@ -29,7 +29,7 @@ void forgetTradeStore() {
 
 bool pageIsKind(YRKTourWalker& walker, const char* className) {
   auto page = walker.page();
-  return page && page->isKindOf(className);
+  return page && YRKTradePages::isPage(*page, className);
 }
 
 // The trade tab, its add-broker entry, then the broker list with its brokers.

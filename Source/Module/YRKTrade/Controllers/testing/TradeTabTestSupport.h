@@ -50,6 +50,9 @@
 #include "YRKMarketReplyClasses.h"
 #include "YRKProjectContext.h"
 #include "YRKTradePages.h"
+#include "YRKTradeBaseInterface.h"
+#include "YRKTradeDataInterface.h"
+#include "YRKTradeDataRequest.h"
 #include "YRKTradeResponseDataBase.h"
 
 namespace yrk::trade_test {
@@ -141,6 +144,7 @@ class TradeTabTest : public ::testing::Test {
     window.reset();
     driver.runUntilIdle();
     WTVerifyCellPhone::setShared(nullptr);
+    sender.reset();
     resetTradeState();
     tradeaccounts_test::clearStore();
     data->clearServerAddress();
@@ -250,11 +254,63 @@ class TradeTabTest : public ::testing::Test {
 
   YRKTradeDataManagement& trade() const { return data->yrkTradeDataManagement(); }
 
+  // ---- a trade session ----
+
+  // The gateway as a broker's trade server.
+  std::shared_ptr<YRKSecurityAddressItem> gatewayAddress() const {
+    return address("127.0.0.1", static_cast<int16_t>(peers.port()), 0, 1);
+  }
+
+  // Sends through `sender` and moves the clock until its callbacks ran.
+  test::TradeOutcome send(const fnd::Value& request) {
+    auto outcome = std::make_shared<test::TradeOutcome>();
+    if (!sender) sender = YRKTradeDataRequest::create();
+    sender->sendTradeRequest(
+        request, [outcome](const fnd::Value& r) { outcome->completed = true; outcome->record = r; },
+        [outcome](const fnd::Value& v) { outcome->kind = "success"; outcome->value = v; },
+        [outcome](const fnd::Value& v) { outcome->kind = "failure"; outcome->value = v; });
+    until([&] { return outcome->completed && fnd::DispatchQueue::allIdle(); }, 20);
+    return *outcome;
+  }
+
+  // Logged in with the demonstration account 880001 of 回环证券 as the trade login page leaves
+  // it: the phone registration and the trade server stored, the account current, its password
+  // in memory, login state 2.
+  bool logIn(const std::string& number = "880001", const std::string& password = "111111") {
+    WTUserManagement::saveMobileAccountInfo(phone(kBroker, kPhone, kPassword));
+    WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({gatewayAddress()}, kBroker, 0);
+    WTUserManagement::saveTradeLoginAccountOperationType(account(kBroker, number), 0);
+    data->setTradeAccountInfo(account(kBroker, number));
+    trade().setWtLoginPassword(std::string(kBroker) + number, password);
+    trade().setTradeServerInfo(fnd::Value::array({peers.gateway().serverEntry()}));
+    if (!until([&] { return trade().isConnectedTradeServer(); })) return false;
+    auto request = std::make_shared<MobileAccountInfo>();
+    request->setQsName(kBroker);
+    request->setCellPhone(kPhone);
+    request->setVerifyCode(kPassword);
+    auto d = send(YRKTradeBaseInterface::makeRequestDProtocol(request)).value.objectAs<TRDPackageDataDProtocol>();
+    if (!d || d->result != 0) return false;
+    data->setLastLoginName(kBroker);
+    YRKTradeDataInterface::LoginArguments a;
+    a.terminalId = kPhone;
+    a.account = number;
+    a.password = password;
+    a.accountType = "0";
+    a.shareholderCode = number;
+    a.isQueryShareholderCode = "1";
+    a.funVersion = "2";
+    a.yrkAccountInfo = "0";
+    if (send(YRKTradeDataInterface::makeRequestUserLogin(a)).kind != "success") return false;
+    trade().setLoginStatus(2);
+    return trade().isTradeLogined();
+  }
+
   fnd::ScopedVirtualClock clock;
   ui::test::Driver driver;
   DLDataManagement* data = nullptr;
   quillon::peers::MarketServer market;
   quillon::peers::TradePeers peers;
+  std::shared_ptr<YRKTradeDataRequest> sender;
   std::shared_ptr<TradeShell> shell = std::make_shared<TradeShell>();
   std::shared_ptr<ui::Window> window;
   gfx::Size savedSize;

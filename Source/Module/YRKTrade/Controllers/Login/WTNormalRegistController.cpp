@@ -197,6 +197,8 @@ void WTNormalRegistController::getVerifyCode() {
   }
   stopCountDown();
   currentSeconds_ = kCountDownSeconds;
+  // Disabled at once, so that a second tap cannot ask again before the first second passed.
+  styleKeyButton(true);
   countTimer_ = fnd::Timer::scheduledTimer(1, true, [weak](fnd::Timer&) {
     if (auto page = weak.lock()) page->countDown();
   });

@@ -203,7 +203,7 @@ class TradeTabTest : public ::testing::Test {
   }
   // Lets `seconds` pass on the virtual clock in small steps.
   void pass(double seconds) {
-    until([] { return false; }, seconds);
+    until([] { return false; }, seconds, seconds > 5 ? 0.5 : 0.1);
   }
 
   // ---- alerts ----

@@ -197,8 +197,24 @@ void WTViewBaseController::vcMsgThemeChange(const fnd::Notification& notificatio
 
 // ---- navigation bar ----
 
+void WTViewBaseController::tintBarButton(const std::shared_ptr<ui::Button>& button, const std::string& imageName,
+                                         const std::string& identifier) {
+  // In the bar's item colour of the theme (203), again at every theme change.
+  std::weak_ptr<ui::Button> weakButton = button;
+  attachThemeChangeCallback(
+      [weakButton, imageName](const fnd::Value&) {
+        auto b = weakButton.lock();
+        if (!b) return;
+        auto theme = YRKProjectContext::sharedInstance().currentTheme();
+        const gfx::Color ink = theme ? theme->colorWithID(203).value_or(gfx::Color::white()) : gfx::Color::white();
+        b->setImage(UIImage_Util::fillImageWithColor(NavigationItemArtwork::image(imageName), ink));
+      },
+      identifier);
+}
+
 void WTViewBaseController::setBackBtn() {
   auto button = vb::backButton(35, 30);
+  tintBarButton(button, "nav_back", "setBackBtn");
   std::weak_ptr<WTViewBaseController> weak = weakSelf();
   button->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto page = weak.lock()) page->backAction();
@@ -213,6 +229,7 @@ void WTViewBaseController::backAction() {
 
 void WTViewBaseController::setChangeAccountBtn() {
   auto button = vb::backButton(25, 30);
+  tintBarButton(button, "nav_back", "setChangeAccountBtn");
   std::weak_ptr<WTViewBaseController> weak = weakSelf();
   button->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto page = weak.lock()) page->backToRootViewAction();
@@ -239,16 +256,7 @@ void WTViewBaseController::setMsgEntryToLeft() {
   button->setFrame({0, 0, 40, 44});
   button->setContentMode(ui::ContentMode::Center);
   button->setIdentifier("TradeMsgEntry");
-  std::weak_ptr<ui::Button> weakButton = button;
-  attachThemeChangeCallback(
-      [weakButton](const fnd::Value&) {
-        auto b = weakButton.lock();
-        auto theme = YRKProjectContext::sharedInstance().currentTheme();
-        if (!b) return;
-        const gfx::Color ink = theme ? theme->colorWithID(203).value_or(gfx::Color::white()) : gfx::Color::white();
-        b->setImage(UIImage_Util::fillImageWithColor(NavigationItemArtwork::image("lp_msgEntry"), ink));
-      },
-      "setMsgEntryToLeft");
+  tintBarButton(button, "lp_msgEntry", "setMsgEntryToLeft");
   std::weak_ptr<WTViewBaseController> weak = weakSelf();
   button->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto page = weak.lock()) page->handleShowMsgCenter();

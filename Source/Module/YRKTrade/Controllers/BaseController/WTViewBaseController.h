@@ -11,10 +11,10 @@
 //   starts the automatic login), viewWillDisappear / viewDidDisappear (isviewupdate off, HUD
 //   hidden); the page is marked a trade page for the HUD helpers (its time-outs count against
 //   the trade connection);
-// - the navigation bar: setBackBtn ("nav_back", backAction pops), setChangeAccountBtn
-//   (backToRootViewAction: the quick-trade hand-over is emptied, then one page or to the root),
-//   setMsgEntryToLeft (the message-centre entry "lp_msgEntry" in theme colour 203 with its red
-//   point, which opens the left side menu);
+// - the navigation bar (its items in the theme's item colour 203): setBackBtn ("nav_back",
+//   backAction pops), setChangeAccountBtn (backToRootViewAction: the quick-trade hand-over is
+//   emptied, then one page or to the root), setMsgEntryToLeft (the message-centre entry
+//   "lp_msgEntry" with its red point, which opens the left side menu);
 // - alerts with fixed wording: showAlertMessage ("提示信息" / text / "确定"; nothing for an empty
 //   text), showAlertMessageTitle, showDProtocolFailedMessage (verification result 1 "通信密码错误",
 //   result 2 "<text>\n连接失败！\n 请您清除委托数据重新验证!", a text as it is), the open
@@ -243,6 +243,7 @@ class WTViewBaseController : public CMViewController, public ChangeAccountAlertV
   std::weak_ptr<WTViewBaseController> weakSelf();
 
  private:
+  void tintBarButton(const std::shared_ptr<ui::Button>& button, const std::string& imageName, const std::string& identifier);
   void registerSessionObservers();
   void sendVerificationForAutoLogin(const std::string& brokerName);
   void logOutBothConnections();

@@ -6,6 +6,7 @@
 #include "UIKit/AlertView.h"
 #include "UIKit/WebView.h"
 #include "WTLoginViews.h"
+#include "WTSecurityCompanyListController.h"
 #include "WTUserManagement.h"
 #include "YRKSegmentControl.h"
 #include "YRKTradePages.h"
@@ -23,8 +24,12 @@ constexpr char kStalePassword[] = "135246";
 
 void forgetTradeStore() {
   WTUserManagement::clearTradeAccount();
-  fnd::UserDefaults::standard().removeObjectForKey("isAddNewSecurityCompany");
-  fnd::UserDefaults::standard().synchronize();
+  // The broker list too: the broker list page then shows the list it fetches.
+  WTUserManagement::saveSecurityCompanyList({});
+  auto& defaults = fnd::UserDefaults::standard();
+  defaults.removeObjectForKey("isAddNewSecurityCompany");
+  defaults.removeObjectForKey(WTSecurityCompanyListController::kCrcKey);
+  defaults.synchronize();
 }
 
 bool pageIsKind(YRKTourWalker& walker, const char* className) {
@@ -111,7 +116,7 @@ void registerTradeTourSteps(YRKTour& tour) {
             },
             [](YRKTourWalker& walker) -> std::string {
               if (auto wrong = YRKTourChecks::pageIs(walker.page(), YRKTradePages::kRoot); !wrong.empty()) return wrong;
-              auto web = std::dynamic_pointer_cast<ui::WebView>(walker.find("WebView"));
+              auto web = std::dynamic_pointer_cast<ui::WebView>(walker.find("YRKCommonWebView"));
               if (!web || web->isHidden()) return "the page shows no web view";
               if (web->isLoading() || web->evaluateJavaScript("document.title") != "交易资讯") return "the page has not loaded";
               // The next appearance opens on the first segment again.

@@ -7,8 +7,8 @@
 // saved for the broker: its verification from the broker list says "通信密码错误", and "确定"
 // reopens the registration.
 //
-// Every step starts from an empty trade store (the registrations, accounts and servers of an
-// earlier run forgotten, no broker marked as added) and leaves it empty once it has shown its
+// Every step starts from an empty trade store (the broker list, registrations, accounts and
+// servers of an earlier run forgotten, no broker marked as added) and leaves it empty once it has shown its
 // page, so that the walk is the same on every data folder and the trade tab opens on its
 // add-broker entry for the steps of other families.
 

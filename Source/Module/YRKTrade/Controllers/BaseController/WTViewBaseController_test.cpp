@@ -171,13 +171,21 @@ TEST_F(TradeSessionTest, TheLoginStatisticsNameTheBrokerOnly) {
       if (auto item = v.objectAs<subType103Item>(); item && item->funcId() == function) codes.push_back(item->stkCode());
     return codes;
   };
-  const size_t before = recorded(20029).size();
+  // Records of one function and code are merged into one with a use count.
+  auto uses = [&](int64_t function, const std::string& code) {
+    for (const fnd::Value& v : statistics.accountCommList().items())
+      if (auto item = v.objectAs<subType103Item>(); item && item->funcId() == function && item->stkCode() == code)
+        return static_cast<int>(item->usetimes());
+    return 0;
+  };
+  const std::string brokerId = std::to_string(*WTUserManagement::securityCompanyId(kBroker));
+  const int before = uses(20029, brokerId);
+  const size_t recordsBefore = recorded(20029).size();
   page->addOperationOfTradeLoginSuccessAccount(kBroker, "880001");
   page->addOperationOfTradeLoginFailedAccount("无此券商", "880001");
-  const auto codes = recorded(20029);
-  ASSERT_GE(codes.size(), 1u);
-  EXPECT_EQ(codes.back(), std::to_string(*WTUserManagement::securityCompanyId(kBroker)));
-  EXPECT_LE(codes.size(), before + 1);
+  EXPECT_EQ(uses(20029, brokerId), before + 1);
+  EXPECT_LE(recorded(20029).size(), recordsBefore + 1);
+  EXPECT_EQ(uses(20029, "880001"), 0);
   EXPECT_FALSE(recorded(1312).empty());
   for (int64_t hidden : {20033, 20034})
     for (const auto& code : recorded(hidden)) EXPECT_NE(code, "880001") << hidden;

@@ -197,11 +197,11 @@ void WTViewBaseController::vcMsgThemeChange(const fnd::Notification& notificatio
 
 // ---- navigation bar ----
 
-void WTViewBaseController::tintBarButton(const std::shared_ptr<ui::Button>& button, const std::string& imageName,
-                                         const std::string& identifier) {
+void WTViewBaseController::tintBarButton(CMViewController& page, const std::shared_ptr<ui::Button>& button,
+                                         const std::string& imageName, const std::string& identifier) {
   // In the bar's item colour of the theme (203), again at every theme change.
   std::weak_ptr<ui::Button> weakButton = button;
-  attachThemeChangeCallback(
+  page.attachThemeChangeCallback(
       [weakButton, imageName](const fnd::Value&) {
         auto b = weakButton.lock();
         if (!b) return;
@@ -212,9 +212,15 @@ void WTViewBaseController::tintBarButton(const std::shared_ptr<ui::Button>& butt
       identifier);
 }
 
+std::shared_ptr<ui::Button> WTViewBaseController::barBackButton(CMViewController& page, double width,
+                                                                const std::string& identifier) {
+  auto button = vb::backButton(width, 30);
+  tintBarButton(page, button, "nav_back", identifier);
+  return button;
+}
+
 void WTViewBaseController::setBackBtn() {
-  auto button = vb::backButton(35, 30);
-  tintBarButton(button, "nav_back", "setBackBtn");
+  auto button = barBackButton(*this, 35, "setBackBtn");
   std::weak_ptr<WTViewBaseController> weak = weakSelf();
   button->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto page = weak.lock()) page->backAction();
@@ -228,8 +234,7 @@ void WTViewBaseController::backAction() {
 }
 
 void WTViewBaseController::setChangeAccountBtn() {
-  auto button = vb::backButton(25, 30);
-  tintBarButton(button, "nav_back", "setChangeAccountBtn");
+  auto button = barBackButton(*this, 25, "setChangeAccountBtn");
   std::weak_ptr<WTViewBaseController> weak = weakSelf();
   button->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto page = weak.lock()) page->backToRootViewAction();
@@ -256,7 +261,7 @@ void WTViewBaseController::setMsgEntryToLeft() {
   button->setFrame({0, 0, 40, 44});
   button->setContentMode(ui::ContentMode::Center);
   button->setIdentifier("TradeMsgEntry");
-  tintBarButton(button, "lp_msgEntry", "setMsgEntryToLeft");
+  tintBarButton(*this, button, "lp_msgEntry", "setMsgEntryToLeft");
   std::weak_ptr<WTViewBaseController> weak = weakSelf();
   button->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto page = weak.lock()) page->handleShowMsgCenter();

@@ -130,6 +130,12 @@ class WTViewBaseController : public CMViewController, public ChangeAccountAlertV
   // ---- navigation bar ----
   void setBackBtn();
   virtual void backAction();
+  // Shows `imageName` on the button in the theme's bar item colour, again at every theme change
+  // of `page` (the theme callback under `identifier`).
+  static void tintBarButton(CMViewController& page, const std::shared_ptr<ui::Button>& button,
+                            const std::string& imageName, const std::string& identifier);
+  // The bar's back button ("nav_back", `width` by 30) of `page`, tinted so.
+  static std::shared_ptr<ui::Button> barBackButton(CMViewController& page, double width, const std::string& identifier);
   void setChangeAccountBtn();
   virtual void backToRootViewAction();
   void setMsgEntryToLeft();
@@ -243,7 +249,6 @@ class WTViewBaseController : public CMViewController, public ChangeAccountAlertV
   std::weak_ptr<WTViewBaseController> weakSelf();
 
  private:
-  void tintBarButton(const std::shared_ptr<ui::Button>& button, const std::string& imageName, const std::string& identifier);
   void registerSessionObservers();
   void sendVerificationForAutoLogin(const std::string& brokerName);
   void logOutBothConnections();

@@ -3,11 +3,28 @@
 #include "CMViewController.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Text.h"
+#include "UIKit/BarButtonItem.h"
+#include "UIKit/NavigationController.h"
+#include "WTViewBaseController.h"
 
 namespace yrk {
 
 YRKTradeStandInPage::YRKTradeStandInPage(std::string pageName, std::string title, std::string line)
     : YRKPlaceholderPage(std::move(pageName), std::move(title), std::move(line)) {}
+
+void YRKTradeStandInPage::loadUIData() {
+  YRKPlaceholderPage::loadUIData();
+  auto nav = navigationController();
+  if (!nav || nav->viewControllers().empty() || nav->viewControllers().front().get() == this) return;
+  auto button = WTViewBaseController::barBackButton(*this, 35, "standInBackButton");
+  std::weak_ptr<YRKTradeStandInPage> weak = sharedAs<YRKTradeStandInPage>();
+  button->addTarget([weak](ui::Control&, const ui::Event*) {
+    auto page = weak.lock();
+    if (auto nav = page ? page->navigationController() : nullptr) nav->popViewController(true);
+  }, ui::ControlEvents::TouchUpInside);
+  button->setIdentifier("TradeBackButton");
+  navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(button));
+}
 
 void YRKTradeStandInPage::SetCompanyName(const std::string& brokerName) {
   companyName_ = brokerName;

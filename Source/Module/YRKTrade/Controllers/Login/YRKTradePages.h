@@ -67,6 +67,8 @@ class YRKTradeStandInPage : public YRKPlaceholderPage, public WTTradeLoginPage, 
   YRKTradeStandInPage() = default;
   YRKTradeStandInPage(std::string pageName, std::string title, std::string line);
 
+  // The placeholder's look, with a back item in the bar's item colour as the trade pages have.
+  void loadUIData() override;
   void SetCompanyName(const std::string& brokerName) override;
   void setIsChangeTradeAccount(bool on) override { record("setIsChangeTradeAccount", on); }
   void reloadAllTradeAccount() override { record("reloadAllTradeAccount", true); }

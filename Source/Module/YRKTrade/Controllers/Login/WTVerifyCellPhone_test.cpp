@@ -6,6 +6,7 @@
 #include "Foundation/FileSystem.h"
 #include "Foundation/Keychain.h"
 #include "TradeGateway.h"
+#include "UIKit/BarButtonItem.h"
 #include "WTNormalRegistController.h"
 #include "WTSecurityCompanyListController.h"
 #include "testing/TradeTabTestSupport.h"
@@ -100,6 +101,12 @@ TEST_F(WTVerifyCellPhoneTest, AConcentratedBrokerGoesStraightToItsLogin) {
   EXPECT_EQ(login->companyName(), trade_test::kConcentrated);
   // Its trade server is in the broker list itself: no dispatch server was asked.
   EXPECT_EQ(peers.dispatch().requestCount(), 0u);
+  // The stand-in's back item, as the trade pages' own, leads back to the registration.
+  auto item = login->navigationItem().leftBarButtonItem();
+  auto back = item ? std::dynamic_pointer_cast<ui::Button>(item->customView()) : nullptr;
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(driver.tap(*back));
+  EXPECT_TRUE(until([&] { return topName() == std::string(WTNormalRegistController::staticClassName()); })) << topName();
 }
 
 TEST_F(WTVerifyCellPhoneTest, AStaleCodeFromTheBrokerListSaysSoAndItsOkReopensTheRegistration) {

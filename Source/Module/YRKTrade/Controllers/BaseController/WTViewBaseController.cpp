@@ -389,6 +389,13 @@ std::optional<std::string> WTViewBaseController::getHSYAlertMessage(const fnd::V
     if (parsed.isDictionary()) text = fromDictionary(parsed);
   }
   if (text != "访问令牌无效或已过期!") return text;
+  logOutForExpiredSession(text);
+  return std::nullopt;
+}
+
+void WTViewBaseController::logOutForExpiredSession(const std::string& text) {
+  // Half a second after the alert: the session is to be renewed, the broker kept for the login
+  // page, and the current login ended.
   showAlertMessage(text + "请重新登录。");
   std::weak_ptr<WTViewBaseController> weak = weakSelf();
   fnd::DispatchQueue::mainQueue().after(0.5, [weak] {
@@ -401,7 +408,6 @@ std::optional<std::string> WTViewBaseController::getHSYAlertMessage(const fnd::V
     fnd::UserDefaults::standard().synchronize();
     page->wtLoginOut();
   });
-  return std::nullopt;
 }
 
 std::optional<std::string> WTViewBaseController::getJZYAlertMessage(const fnd::Value& object) {
@@ -412,18 +418,7 @@ std::optional<std::string> WTViewBaseController::getJZYAlertMessage(const fnd::V
   else if (object.isDictionary())
     text = object.stringFor("MSG_TEXT");
   if (text != "SESSION") return text;
-  showAlertMessage(text + "请重新登录。");
-  std::weak_ptr<WTViewBaseController> weak = weakSelf();
-  fnd::DispatchQueue::mainQueue().after(0.5, [weak] {
-    auto page = weak.lock();
-    if (!page) return;
-    auto& data = DLDataManagement::sharedDLDataManagement();
-    data.yrkTradeDataManagement().setLoginStatus(3);
-    auto account = data.tradeAccountInfo();
-    fnd::UserDefaults::standard().setString(account ? account->securityCompanyName() : "", "CurrentSecurityName");
-    fnd::UserDefaults::standard().synchronize();
-    page->wtLoginOut();
-  });
+  logOutForExpiredSession(text);
   return std::nullopt;
 }
 

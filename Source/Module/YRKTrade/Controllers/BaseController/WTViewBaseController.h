@@ -250,6 +250,8 @@ class WTViewBaseController : public CMViewController, public ChangeAccountAlertV
 
  private:
   void registerSessionObservers();
+  // "<text>请重新登录。", then the log-out of an expired session.
+  void logOutForExpiredSession(const std::string& text);
   void sendVerificationForAutoLogin(const std::string& brokerName);
   void logOutBothConnections();
   void clearCurrentAccounts();

@@ -8,6 +8,7 @@
 #include "CMURLProtocol.h"
 #include "CMViewController.h"
 #include "DLDataManagement.h"
+#include "WTUserManagement.h"
 #include "ForecastPages.h"
 #include "Foundation/ClassRegistry.h"
 #include "FundListPages.h"
@@ -52,6 +53,7 @@
 #include "YRKSpecialListStockCache.h"
 #include "YRKStockCachManagerAdapters.h"
 #include "YRKTrendContainerViewController.h"
+#include "YRKTradePages.h"
 #include "YRKTradeStandInPages.h"
 #include "YRKWKDataProvider.h"
 #include "YRKkeyPadViewController.h"
@@ -119,7 +121,7 @@ class ShellServices : public yrk::YRKShellServices {
   void clearQuoteLoginFlags() override {
     yrk::YRKShellServices::clearQuoteLoginFlags();
     auto& data = yrk::DLDataManagement::sharedDLDataManagement();
-    data.setQVLoginSelected(-1);
+    data.setQVLoginSelected(0);
     data.setQVisFirst(false);
   }
 };
@@ -131,6 +133,13 @@ class Features : public yrk::YrkAppFeatures {
   void saveStockDataToLocal() override { yrk::YRKStockCachManager::sharedInstance().saveStockDataToLocal(); }
   void clearLoginInfo() override { yrk::YRKStockCachManager::sharedInstance().clearLoginInfo(); }
   void defaultTrend() override { yrk::YRKTrendContainerViewController::defaultTrend(); }
+  // The trade and account-analysis channels lost their servers; the broker notices at start.
+  void setIsConnectedTradeServer(bool connected) override {
+    auto& data = yrk::DLDataManagement::sharedDLDataManagement();
+    data.yrkTradeDataManagement().setIsConnectedTradeServer(connected);
+    data.yrkWTAccountAnalysisDataManagement().setIsConnectedTradeServer(connected);
+  }
+  void requestIndependentAPPInfo() override { yrk::WTUserManagement::requestIndependentAPPInfo(); }
 };
 
 // The URLs the application is opened with (a widget row, a web page's stock link) open the stock
@@ -177,6 +186,7 @@ void registerStandInPages() {
   yrk::registerSearchPages(registry);
   yrk::registerSelfStockEditPage(registry);
   yrk::registerNewsPages(registry);
+  yrk::registerTradePages(registry);
   yrk::registerPageJumpStandInPages(registry);
   yrk::registerTradeStandInPages(registry);
 }

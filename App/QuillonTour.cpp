@@ -14,6 +14,7 @@
 #include "RootViewController.h"
 #include "SelfStockAnalysisTour.h"
 #include "SMSideMenuController.h"
+#include "UIKit/AlertView.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
@@ -23,6 +24,7 @@
 #include "YRKProjectContext.h"
 #include "YrkAppDelegate.h"
 #include "StockSearchTour.h"
+#include "TradeTour.h"
 
 namespace quillon {
 
@@ -114,11 +116,11 @@ void QuillonTourWalker::backToStart() {
     pass(1);
     break;
   }
-  while (driver().isAlertShown()) {
+  for (int round = 0; round < 8 && driver().isAlertShown(); ++round) {
     // The first button of an alert is its cancel button.
-    auto alert = driver().find(ui::test::Query::ofClass("AlertPanelView"));
-    auto buttons = alert ? ui::test::findAll(*alert, ui::test::Query::ofClass("Button")) : std::vector<ui::ViewPtr>{};
-    if (buttons.empty() || !driver().tap(*buttons.front())) break;
+    auto alert = std::dynamic_pointer_cast<ui::AlertPanelView>(driver().find(ui::test::Query::ofClass("AlertPanelView")));
+    auto button = alert ? alert->button(0) : nullptr;
+    if (!button || !driver().tap(*button)) break;
     pass(0.5);
   }
   // What lies over the pages in the window (a quote card, a guide) goes at a tap, as a person
@@ -166,6 +168,7 @@ void registerTourSteps() {
   yrk::registerSelfStockEditTourSteps(tour);
   yrk::registerSearchPagesTourSteps(tour);
   yrk::registerNewsTourSteps(tour);
+  yrk::registerTradeTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

@@ -493,7 +493,8 @@ int runTour(const Arguments& args, const std::shared_ptr<yrk::YrkAppDelegate>& d
     std::snprintf(prefix, sizeof prefix, "%02zu-", number);
     if (!args.screenshots.empty()) {
       const std::string path = (std::filesystem::path(args.screenshots) / (prefix + r.name + ".png")).string();
-      if (!ui::writePng(*delegate->window(), path, kScreenScale))
+      // The whole screen: an alert or a message over the page shows in its step's picture.
+      if (!ui::renderScreen(kScreenScale).writePng(path))
         std::fprintf(stderr, "Quillon: cannot write \"%s\"\n", path.c_str());
       // The window's views as text beside a step that lacked something, to see what showed.
       if (!r.ok()) {

@@ -68,7 +68,16 @@ DispatchServer::~DispatchServer() { stop(); }
 
 bool DispatchServer::start(uint16_t port) { return http_.start(port); }
 
-void DispatchServer::stop() { http_.stop(); }
+void DispatchServer::stop() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  http_.stop();
+  std::lock_guard<std::mutex> lock(mutex_);
+  stopping_ = false;
+}
 
 fnd::Value DispatchServer::serverEntry() const {
   return fnd::Value::dictionary({{"host", "127.0.0.1"}, {"port", static_cast<int>(port())}});
@@ -90,8 +99,11 @@ DispatchAnswer DispatchServer::answer() const {
 }
 
 void DispatchServer::setFault(Fault fault) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  fault_ = fault;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    fault_ = fault;
+  }
+  changed_.notify_all();
 }
 
 DispatchServer::Fault DispatchServer::fault() const {
@@ -120,6 +132,15 @@ HttpResponse DispatchServer::handle(const HttpRequest& request) {
     case Fault::Down:
       response.closeWithoutAnswer = true;
       return response;
+    case Fault::Silent: {
+      std::unique_lock<std::mutex> lock(mutex_);
+      changed_.wait(lock, [this] { return stopping_ || fault_ != Fault::Silent; });
+      response.closeWithoutAnswer = true;
+      return response;
+    }
+    case Fault::EmptyTradeList:
+      answer.tradeServers.clear();
+      break;
     case Fault::Garbage:
       // Long enough to be parsed, but no packet: a header claiming a huge body, then junk.
       response.body = {0x7B, 0xE8, 0x03, 0x08, 0x00, 0xFF, 0xFF, 0xFF, 0x7F, 0x3A, 0x3A, 0x3A, 0x3A, 0xC3, 0x28, 0xFF};

@@ -6,12 +6,15 @@
 // and optionally a 16-bit count of 32-bit server kinds) with a type-1000 packet (tag echoed,
 // 7-byte header) that lists the market servers it was given. Other requests get 400.
 //
-// Fault switches: down (the connection is cut without an answer), garbage (junk bytes that are no
-// packet), a short answer (fewer than 6 bytes), an HTTP error, an empty market list.
+// Fault switches: down (the connection is cut without an answer), silent (the request is held
+// without an answer until the fault changes or the server stops), garbage (junk bytes that are
+// no packet), a short answer (fewer than 6 bytes), an HTTP error, an empty market list, an empty
+// trade list.
 
 #include "HttpServer.h"
 #include "MarketServer.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -57,7 +60,7 @@ struct DispatchRequest {
 
 class DispatchServer {
  public:
-  enum class Fault { None, Down, Garbage, ShortAnswer, HttpError, EmptyList };
+  enum class Fault { None, Down, Silent, Garbage, ShortAnswer, HttpError, EmptyList, EmptyTradeList };
 
   DispatchServer();
   ~DispatchServer();
@@ -90,6 +93,8 @@ class DispatchServer {
   mutable std::mutex mutex_;
   DispatchAnswer answer_;
   Fault fault_ = Fault::None;
+  std::condition_variable changed_;
+  bool stopping_ = false;
   std::vector<DispatchRequest> requests_;
 };
 

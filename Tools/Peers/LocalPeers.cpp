@@ -20,6 +20,7 @@
 #include "SubInterfacePeerAlerts.h"
 #include "SubInterfacePeerSelfStock.h"
 #include "SubInterfacePeerJson.h"
+#include "TradePeers.h"
 #include "HomeHotPeer.h"
 #include "WebSocketServer.h"
 #include "WidgetQuoteServer.h"
@@ -39,6 +40,7 @@ constexpr uint16_t kAccountPort = 18624;
 constexpr uint16_t kWidgetQuotePort = 18625;
 constexpr uint16_t kRichSearchPort = 18631;
 constexpr uint16_t kNewsPort = 18632;
+constexpr uint16_t kTradePort = 18640;  // and the four ports after it
 // The key of the device log-in's sealed form: AccountAesStableKey of Config/ServerConfig.plist.
 constexpr char kAccountStableKey[] = "ravine.qk.ulp.zt";
 
@@ -183,8 +185,9 @@ class WebService : public LocalService {
   uint16_t defaultPort() const override { return kWebPort; }
   bool start(uint16_t port, LocalPeersContext& context) override {
     if (!site_) site_ = std::make_unique<LocalWebSite>(context.imageBase, context.exchange);
+    if (!site_->start(port)) return false;
     context.webSite = site_.get();
-    return site_->start(port);
+    return true;
   }
   void stop() override {
     if (site_) site_->stop();
@@ -373,6 +376,26 @@ class NewsService : public LocalService {
   std::unique_ptr<NewsRun> run_;
 };
 
+// The trade tab's services: the gateway on the service's port, the dispatch servers and the HTTP
+// server on the ports after it.
+class TradeService : public LocalService {
+ public:
+  std::string name() const override { return "trade"; }
+  uint16_t defaultPort() const override { return kTradePort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    return peers_.start(port, context.marketServer, context.webSite, context.log);
+  }
+  void stop() override { peers_.stop(); }
+  uint16_t port() const override { return peers_.port(); }
+  void addSettings(fnd::Value& into, uint16_t port) const override {
+    TradePeers::addSettings(into, peers_.webPort() ? peers_.webPort() : static_cast<uint16_t>(port + 4));
+  }
+  TradePeers& peers() { return peers_; }
+
+ private:
+  TradePeers peers_;
+};
+
 // The one service of kind T.
 template <class T>
 T& serviceOf(const std::vector<std::unique_ptr<LocalService>>& services) {
@@ -396,6 +419,7 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::WidgetQuoteService>());
   services_.push_back(std::make_unique<d::RichSearchService>());
   services_.push_back(std::make_unique<d::NewsService>());
+  services_.push_back(std::make_unique<d::TradeService>());
 }
 
 LocalPeers::~LocalPeers() {
@@ -466,6 +490,10 @@ AccountService& LocalPeers::accounts() {
 
 AccountWebServer& LocalPeers::accountWeb() {
   return local_peers_detail::serviceOf<local_peers_detail::AccountWebService>(services_).server();
+}
+
+TradePeers& LocalPeers::trade() {
+  return local_peers_detail::serviceOf<local_peers_detail::TradeService>(services_).peers();
 }
 
 WidgetQuoteServer& LocalPeers::widgetQuotes() {

@@ -59,6 +59,7 @@ class WidgetQuoteServer;
 class RichSearchPeer;
 class SubInterfacePeerJson;
 class NewsRun;
+class TradePeers;
 
 // What the services share while they start: the exchange, its clock and the addresses of the
 // services started before.
@@ -146,6 +147,7 @@ class LocalPeers {
   WidgetQuoteServer& widgetQuotes();
   RichSearchPeer& richSearch();
   NewsRun& news();
+  TradePeers& trade();
   const std::shared_ptr<SimExchange>& exchange() const { return context_.exchange; }
   // Sends the registered quote pushes once (tests on a virtual clock).
   void pushQuotes();

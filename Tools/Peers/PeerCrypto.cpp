@@ -32,6 +32,22 @@ fnd::Bytes encrypt(const EVP_CIPHER* cipher, const uint8_t* key, const uint8_t* 
   return out;
 }
 
+fnd::Bytes decrypt(const EVP_CIPHER* cipher, const uint8_t* key, const uint8_t* iv, const fnd::Bytes& sealed) {
+  if (sealed.empty() || sealed.size() % 16 != 0) return {};
+  std::unique_ptr<EVP_CIPHER_CTX, CipherFree> ctx(EVP_CIPHER_CTX_new());
+  if (!ctx || EVP_DecryptInit_ex(ctx.get(), cipher, nullptr, key, iv) != 1) return {};
+  EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
+  fnd::Bytes out(sealed.size() + 16);
+  int written = 0;
+  int last = 0;
+  if (EVP_DecryptUpdate(ctx.get(), out.data(), &written, sealed.data(), static_cast<int>(sealed.size())) != 1 ||
+      EVP_DecryptFinal_ex(ctx.get(), out.data() + written, &last) != 1)
+    return {};
+  out.resize(static_cast<size_t>(written + last));
+  while (!out.empty() && out.back() == 0) out.pop_back();
+  return out;
+}
+
 }  // namespace peer_crypto_detail
 
 fnd::Bytes bytesOf(std::string_view text) { return fnd::Bytes(text.begin(), text.end()); }
@@ -96,6 +112,17 @@ fnd::Bytes aes128CbcZeroPadded(const fnd::Bytes& plain, std::string_view key) {
   padded.resize((plain.size() / 16 + 1) * 16, 0);
   const auto* k = reinterpret_cast<const uint8_t*>(key.data());
   return peer_crypto_detail::encrypt(EVP_aes_128_cbc(), k, k, padded, false);
+}
+
+fnd::Bytes aes128CbcZeroPaddedOpen(const fnd::Bytes& cipher, std::string_view key) {
+  if (key.size() != 16) return {};
+  const auto* k = reinterpret_cast<const uint8_t*>(key.data());
+  return peer_crypto_detail::decrypt(EVP_aes_128_cbc(), k, k, cipher);
+}
+
+fnd::Bytes aes256EcbZeroPaddedOpen(const fnd::Bytes& cipher, std::string_view key) {
+  if (key.size() != 32) return {};
+  return peer_crypto_detail::decrypt(EVP_aes_256_ecb(), reinterpret_cast<const uint8_t*>(key.data()), nullptr, cipher);
 }
 
 fnd::Bytes randomBytes(size_t count) {

@@ -35,6 +35,12 @@ std::string base64(const fnd::Bytes& data);
 // Empty for a key that is not 16 bytes long.
 fnd::Bytes aes128Ecb(const fnd::Bytes& plain, const fnd::Bytes& key);
 fnd::Bytes aes128CbcZeroPadded(const fnd::Bytes& plain, std::string_view key);
+// The opening of the zero-padded forms: the plain text without its trailing zero bytes; empty
+// when the key has the wrong length or the cipher text is no whole number of blocks.
+// aes256EcbZeroPaddedOpen: AES-256-ECB under a 32-byte key text (the open trading platform's
+// password form).
+fnd::Bytes aes128CbcZeroPaddedOpen(const fnd::Bytes& cipher, std::string_view key);
+fnd::Bytes aes256EcbZeroPaddedOpen(const fnd::Bytes& cipher, std::string_view key);
 fnd::Bytes randomBytes(size_t count);
 // Uniform in [0, bound); 0 for a bound of 0.
 uint32_t randomBelow(uint32_t bound);

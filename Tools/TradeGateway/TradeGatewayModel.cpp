@@ -114,6 +114,13 @@ TradeGatewayModel TradeGatewayModel::demo() {
   loop.loginTypes = {{"0", "资金账户", "1"}, {"1", "客户号", "1"}, {"2", "深圳A股", "2"}};
   m.brokers.push_back(loop);
 
+  GatewayBroker concentrated;
+  concentrated.name = "回环集中证券";
+  concentrated.phones = {{"13800138000", "246810"}};
+  concentrated.dictionaryChecksum = "20250101";
+  concentrated.loginTypes = {{"0", "资金账户", "1"}};
+  m.brokers.push_back(concentrated);
+
   GatewayBroker hk;
   hk.name = "回环香港";
   hk.phones = {{"13700137000", "864200"}};

@@ -1,8 +1,8 @@
 #include "YRKSettingsServices.h"
 
-#include "CMLogMessage.h"
 #include "DLUserManagement.h"
 #include "UIKit/NavigationController.h"
+#include "WTUserManagement.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKInstalledService.h"
 #include "YRKProjectContext.h"
@@ -23,9 +23,7 @@ std::string YRKSettingsServices::userName() const { return DLUserManagement::sha
 
 void YRKSettingsServices::clearUserInfo() { DLUserManagement::sharedDLUserManagement().clearUserInfo(); }
 
-void YRKSettingsServices::clearTradeAccount() {
-  CMLOG(CMLogLevelInfo, "settings: no trade accounts to clear (trade accounts not built)");
-}
+void YRKSettingsServices::clearTradeAccount() { WTUserManagement::clearTradeAccount(); }
 
 void YRKSettingsServices::deleteAllHistoryStock() { YRKStockCachManager::sharedYRKStockCachManager().deleteAllHistoryStock(); }
 

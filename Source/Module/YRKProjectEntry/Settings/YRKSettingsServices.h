@@ -3,7 +3,7 @@
 // exists the default calls it; where it is not built yet the default stands in for it, as named:
 //   isLogin, userName,         user management (DLUserManagement): the log-in flag, the user
 //   clearUserInfo              name and the logout
-//   clearTradeAccount          stand-in for the trade accounts' clearTradeAccount: logged only
+//   clearTradeAccount          the trade accounts' clearTradeAccount (WTUserManagement)
 //   deleteAllHistoryStock,     the self-stock cache's wipes (YRKStockCachManager)
 //   deleteAllSelfStock
 //   synchronousSelfStock       the self-stock cache's cloud synchronisation in the given mode;

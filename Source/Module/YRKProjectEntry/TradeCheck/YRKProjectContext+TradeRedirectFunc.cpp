@@ -7,18 +7,9 @@
 #include "Foundation/UserDefaults.h"
 #include "UIKit/NavigationController.h"
 #include "WTAccountAnalysisDataManagement.h"
-#include "YRKInstalledService.h"
-#include "YRKTradeAccountLists.h"
+#include "WTUserManagement.h"
 
 namespace yrk {
-
-YRKTradeAccountLists& YRKTradeAccountLists::shared() {
-  return YRKInstalledService<YRKTradeAccountLists, YRKTradeAccountListsStandIn>::shared();
-}
-
-void YRKTradeAccountLists::setShared(std::shared_ptr<YRKTradeAccountLists> lists) {
-  YRKInstalledService<YRKTradeAccountLists, YRKTradeAccountListsStandIn>::setShared(std::move(lists));
-}
 
 namespace YRKProjectContext_TradeRedirectFunc {
 
@@ -93,10 +84,8 @@ bool isTradeLoginWithTOP10Account() {
   if (d::data().yrkTradeDataManagement().loginStatus() == 0) return false;
   std::string name = d::brokerName();
   if (name.empty() || d::contains(name, kAffiliatedBroker)) return false;
-  for (const auto& item : YRKTradeAccountLists::shared().getSecurityCompanyList()) {
-    if (item && item->name() == name) return d::hasProperty(*item, 8, {1});
-  }
-  return false;
+  auto item = WTUserManagement::securityCompany(name);
+  return item && d::hasProperty(*item, 8, {1});
 }
 
 bool isTradeLoginWithHSYAccount() { return TradeRedirectFunc_detail::yunLoginTypeIs(1); }
@@ -105,7 +94,7 @@ bool isTradeLoginWithJZYAccount() { return TradeRedirectFunc_detail::yunLoginTyp
 
 bool isThirdAPPAcount(const std::string& brokerName) {
   if (brokerName.empty()) return false;
-  for (const auto& item : YRKTradeAccountLists::shared().getSecurityCompanyList()) {
+  for (const auto& item : WTUserManagement::securityCompanyList()) {
     if (item && item->name() == brokerName && TradeRedirectFunc_detail::hasProperty(*item, 5, {10, 11})) return true;
   }
   return false;
@@ -120,13 +109,10 @@ fnd::Value isTradeFunctionMarginMenuConfig(int functionId) {
 }
 
 bool isTradeSupportForMargin(const std::string& brokerName) {
-  for (const auto& [name, id] : YRKTradeAccountLists::shared().getSecurityCompanyIDList()) {
-    if (name != brokerName) continue;
-    if (id.empty()) return false;
-    fnd::Value raise = TradeRedirectFunc_detail::brokerEntry(std::strtoll(id.c_str(), nullptr, 10))["virudRaise"];
-    return raise.isArray() && raise.count() > 0;
-  }
-  return false;
+  const auto id = WTUserManagement::securityCompanyId(brokerName);
+  if (!id) return false;
+  fnd::Value raise = TradeRedirectFunc_detail::brokerEntry(*id)["virudRaise"];
+  return raise.isArray() && raise.count() > 0;
 }
 
 void loginOutTradeConnections() {
@@ -151,9 +137,10 @@ void doTradeLoginForTarnbyAccount(YRKProjectContext& context) {
     }
   }
   int32_t position = 0;
-  for (const auto& [key, accounts] : YRKTradeAccountLists::shared().getTradeLoginAccount()) {
-    if (TradeRedirectFunc_detail::contains(key, kAffiliatedBroker)) {
-      for (const auto& account : accounts) {
+  for (const auto& [key, accounts] : WTUserManagement::getTradeLoginAccount().entries()) {
+    if (TradeRedirectFunc_detail::contains(key.stringValue(), kAffiliatedBroker)) {
+      for (const auto& value : accounts.items()) {
+        auto account = value.objectAs<TradeAccountInfo>();
         if (!account || account->tradeLoginType() != 0) continue;
         state.setQVLoginSelected(position);
         if (position == 0) state.setQVisFirst(true);

@@ -73,7 +73,7 @@ TEST_F(TradeCheckTest, WhichBrokerageTheTradeAccountBelongsTo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     state->setLogin(c.logined, c.status);
-    state->lists->brokers = c.brokers;
+    state->setBrokers(c.brokers);
     account(c.broker, "", c.yun);
     state->data().setYunLoginType(7);
     std::string got;
@@ -90,14 +90,14 @@ TEST_F(TradeCheckTest, WhichBrokerageTheTradeAccountBelongsTo) {
 TEST_F(TradeCheckTest, OutsideApplicationAccounts) {
   auto second = broker("乙证券", 5, 11);
   second->mutableExtendPropertyData().push_back(broker("", 8, 1)->extendPropertyData().front());
-  state->lists->brokers = {broker("甲证券", 5, 10), second, broker("丙证券", 5, 12), broker("丁证券", 4, 10)};
+  state->setBrokers({broker("甲证券", 5, 10), second, broker("丙证券", 5, 12), broker("丁证券", 4, 10)});
   EXPECT_TRUE(trade::isThirdAPPAcount("甲证券"));
   EXPECT_TRUE(trade::isThirdAPPAcount("乙证券"));
   EXPECT_FALSE(trade::isThirdAPPAcount("丙证券"));
   EXPECT_FALSE(trade::isThirdAPPAcount("丁证券"));
   EXPECT_FALSE(trade::isThirdAPPAcount("甲"));  // names compare whole
   EXPECT_FALSE(trade::isThirdAPPAcount(""));
-  state->lists->brokers.clear();
+  state->setBrokers({});
   EXPECT_FALSE(trade::isThirdAPPAcount("甲证券"));
 }
 
@@ -110,7 +110,7 @@ TEST_F(TradeCheckTest, BrokerFunctionConfiguration) {
       fnd::Value::dictionary({{"id", 13}, {"virudCommon", fnd::Value::array()}, {"virudRaise", fnd::Value::array()}}),
       fnd::Value::dictionary({{"virudCommon", fnd::Value::array({fnd::Value::dictionary({{"name", "no id"}})})}}),
   }));
-  state->lists->brokerIds = {{"甲证券", "12"}, {"乙证券", "13"}, {"丙证券", ""}};
+  state->setBrokerIds({{"甲证券", 12}, {"乙证券", 13}});  // 丙证券 has no id
 
   account("甲证券", "12");
   EXPECT_EQ(trade::isTradeFunctionMenuConfig(31100)["name"], fnd::Value("新股"));
@@ -138,9 +138,9 @@ TEST_F(TradeCheckTest, AffiliatedBrokerageTradeLoginPreselectsTheFirstNormalAcco
   // Broker key -> (account, login type) pairs.
   using Accounts = std::vector<std::pair<std::string, std::vector<std::pair<std::string, int32_t>>>>;
   auto stored = [](const Accounts& accounts) {
-    YRKSavedTradeAccounts out;
+    std::vector<std::pair<std::string, WTUserManagement::AccountList>> out;
     for (const auto& [key, list] : accounts) {
-      std::vector<std::shared_ptr<TradeAccountInfo>> infos;
+      WTUserManagement::AccountList infos;
       for (const auto& [number, type] : list) {
         auto info = std::make_shared<TradeAccountInfo>();
         info->setTradeAccount(number);
@@ -168,7 +168,7 @@ TEST_F(TradeCheckTest, AffiliatedBrokerageTradeLoginPreselectsTheFirstNormalAcco
     SCOPED_TRACE(c.what);
     state->reset();
     root->switchTabBarViewCtrlWithIndex(0);
-    state->lists->savedAccounts = stored(c.saved);
+    state->setSavedAccounts(stored(c.saved));
     trade::doTradeLoginForTarnbyAccount();
     EXPECT_EQ(state->data().QVLoginSelected(), c.selected);
     EXPECT_EQ(state->data().QVisFirst(), c.first);

@@ -120,6 +120,17 @@ void WTAccountAnalysisDataManagement::loginOutTradeAccountAnalysis() {
   cleanVerifyData();
 }
 
+void WTAccountAnalysisDataManagement::loginOutTradeBackgroundAction() {
+  if (loginStatus() != 2) return;
+  setIsConnectedTradeServer(false);
+  setLoginStatus(3);
+}
+
+void WTAccountAnalysisDataManagement::loginAgainForegroundAction() {
+  if (loginStatus() != 2) return;
+  setHeartBeatTimeInterval(0);
+}
+
 fnd::Value WTAccountAnalysisDataInterface::makeNewStationSendData(int packageType, int function,
                                                                  const fnd::Value& param, const std::string& rspClass) {
   fnd::Value request = makeSendData(packageType, function, param, rspClass, std::nullopt);

@@ -42,6 +42,11 @@ class WTAccountAnalysisDataManagement : public YRKTradeDataManagement {
   void startSession(const fnd::Value& servers);
   // Disconnect, status 0, broker name empty, session values cleared.
   void loginOutTradeAccountAnalysis();
+  // The application goes to the background: a logged-in session is marked not connected and to
+  // be renewed (status 3).
+  void loginOutTradeBackgroundAction();
+  // The application is back: a logged-in session stops its heartbeat until it is renewed.
+  void loginAgainForegroundAction();
   std::optional<std::string> lastErrorMessage() const;
 
  protected:

@@ -203,12 +203,5 @@ std::optional<std::string> YRKTradeDataInterface::tableHeaderRequest(int loginTy
   return text;
 }
 
-std::string WTUIUtil::getUUID() {
-  auto& defaults = fnd::UserDefaults::standard();
-  if (auto stored = defaults.stringForKey("QSUUID"); stored && !stored->empty()) return *stored;
-  const std::string uuid = fnd::uuidString();
-  defaults.setString(uuid, "QSUUID");
-  return uuid;
-}
 
 }  // namespace yrk

@@ -24,6 +24,7 @@
 #include <string>
 
 #include "Foundation/Value.h"
+#include "WTUIUtil.h"
 #include "YRKTradeBaseInterface.h"
 
 namespace yrk {
@@ -81,12 +82,6 @@ class YRKTradeDataInterface : public YRKTradeBaseInterface {
 
   // The 1325 text for a login type from the table-header file (none for types other than 0-2).
   static std::optional<std::string> tableHeaderRequest(int loginType);
-};
-
-// The device UUID of tags 6130 and 6131: kept in the user defaults under "QSUUID", made once.
-class WTUIUtil {
- public:
-  static std::string getUUID();
 };
 
 }  // namespace yrk

@@ -123,6 +123,9 @@ class YRKTradeDataManagement : public fnd::Object,
   virtual void disConnect();
   virtual bool isConnect() const;
   virtual bool isConnectedTradeServer() const { return isConnectedTradeServer_.load(); }
+  // Marks the connection as not (or again) ready for requests (the application going to the
+  // background, the network lost); the socket itself is left as it is.
+  void setIsConnectedTradeServer(bool connected) { isConnectedTradeServer_.store(connected); }
   virtual void clearRequestQueue();
   virtual void removeCurrentServer();
   // 0 (within 0.0001) means 20 seconds.

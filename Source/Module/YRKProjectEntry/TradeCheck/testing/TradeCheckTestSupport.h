@@ -1,8 +1,9 @@
 #pragma once
 // The trade state the trade checks read, set by tests: the shared data manager's trade
 // connections, current account and quick-trade fields (the shared data manager is made without a
-// dispatch server when the test program makes it first), and the trade account store's lists.
-// Everything is put back when the object goes.
+// dispatch server when the test program makes it first), and the trade account store's broker
+// list, broker ids and saved accounts (its files in the sandbox's Documents folder). Everything
+// is put back when the object goes.
 
 #include <memory>
 #include <string>
@@ -10,7 +11,7 @@
 #include "DLDataManagement.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/Sandbox.h"
-#include "YRKTradeAccountLists.h"
+#include "WTUserManagement.h"
 
 namespace yrk::test {
 
@@ -22,13 +23,30 @@ class TradeCheckState {
     options.cacheFolder = fnd::fs::joinPath(fnd::Sandbox::tmp(), "trade-check");
     options.transientProxied = [] { return false; };
     DLDataManagement::setSharedOptions(std::move(options));
-    lists = std::make_shared<YRKTradeAccountListsStandIn>();
-    YRKTradeAccountLists::setShared(lists);
     reset();
   }
   ~TradeCheckState() {
     reset();
-    YRKTradeAccountLists::setShared(nullptr);
+    for (const char* file : {WTUserManagement::kSecurityCompanyFile, WTUserManagement::kSecurityCompanyIDFile,
+                             WTUserManagement::kTradeLoginAccountFile})
+      fnd::fs::remove(WTUserManagement::filePath(file));
+  }
+
+  // The store's broker list, broker ids (name -> id) and saved accounts (broker key -> accounts).
+  void setBrokers(const WTUserManagement::BrokerList& brokers) { WTUserManagement::saveSecurityCompanyList(brokers); }
+  void setBrokerIds(const std::vector<std::pair<std::string, int64_t>>& ids) {
+    fnd::Value dict = fnd::Value::dictionary();
+    for (const auto& [name, id] : ids) dict.set(fnd::Value(name), fnd::Value(id));
+    WTUserManagement::saveSecurityCompanyIDList(dict);
+  }
+  void setSavedAccounts(const std::vector<std::pair<std::string, WTUserManagement::AccountList>>& accounts) {
+    fnd::Value dict = fnd::Value::dictionary();
+    for (const auto& [key, list] : accounts) {
+      fnd::Value array = fnd::Value::array();
+      for (const auto& a : list) array.append(fnd::Value(a));
+      dict.set(fnd::Value(key), array);
+    }
+    WTUserManagement::saveAccountWithDic(dict);
   }
 
   DLDataManagement& data() const { return DLDataManagement::sharedDLDataManagement(); }
@@ -72,8 +90,6 @@ class TradeCheckState {
                         &DLDataManagement::setWtnewStockPrice})
       (d.*setter)("");
   }
-
-  std::shared_ptr<YRKTradeAccountListsStandIn> lists;
 };
 
 }  // namespace yrk::test

@@ -108,7 +108,7 @@ TEST_F(MarketMenuTest, TheShippedMenuServesUntilADocumentArrives) {
   EXPECT_EQ(manager->loadMenu("newsIndex")[0]["subnames"].count(), 8u);
   EXPECT_EQ(manager->loadMenu("newsIndex")[0]["subnames"][0].stringFor("urlPath"),
             news.urlFor("/wap/data/news/yw/page_1.json"));
-  EXPECT_EQ(manager->loadMenu("transIndex").count(), 1u);
+  EXPECT_EQ(manager->loadMenu("transIndex").count(), 3u);
   EXPECT_TRUE(manager->loadMenu("nosuchmenu").isNil());
   EXPECT_FALSE(std::filesystem::exists(manager->storedPath()));
 }

@@ -1,0 +1,613 @@
+#include "WTLoginViews.h"
+
+#include <random>
+
+#include "DLDataManagement.h"
+#include "Foundation/Text.h"
+#include "Foundation/UserDefaults.h"
+#include "TradeArtwork.h"
+#include "UIKit/AlertView.h"
+#include "UIKit/Application.h"
+#include "UIKit/ImageView.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "UIKit/Window.h"
+#include "UIViewController+KeyboardButton.h"
+#include "WTUIUtil.h"
+#include "WTUserManagement.h"
+#include "WTVerifyCellPhone.h"
+#include "YRKCommonRequestModule.h"
+#include "YRKCommonWebView.h"
+#include "YRKLTUIUtil.h"
+#include "YRKPlaceholderPage.h"
+#include "YRKProjectContext+TradeRedirectFunc.h"
+#include "YRKProjectContext.h"
+#include "YRKTradeDataManagement.h"
+#include "YRKTradePages.h"
+#include "WTSecurityCompanyListController.h"
+
+namespace yrk {
+
+namespace wt_login_views_detail {
+
+constexpr double kMargin = 15;
+constexpr double kLabelWidth = 72;
+constexpr gfx::Color kOnlineColor = gfx::Color::fromRGB(64, 74, 125);
+
+std::shared_ptr<ui::Window> window() {
+  if (auto w = YRKProjectContext::sharedInstance().appWindow()) return w;
+  return ui::WindowRegistry::shared().keyWindow();
+}
+
+void alert(const std::string& message) {
+  auto a = std::make_shared<ui::AlertView>("提示信息", message, nullptr, "确定");
+  a->show();
+}
+
+void resign(ui::View& root) { UIViewController_KeyboardButton::endEditing(root); }
+
+std::string protectTimeTitle(bool rounded) {
+  const std::string stored = fnd::UserDefaults::standard().stringForKey(kTradeProtectTimeKey).value_or("180");
+  const double minutes = fnd::text::doubleValue(stored);
+  if (minutes <= 180) return stored + "分钟";
+  const double days = minutes / 1440;
+  return std::to_string(rounded ? static_cast<int64_t>(days + 0.5) : static_cast<int64_t>(days)) + "天";
+}
+
+}  // namespace wt_login_views_detail
+
+namespace lv = wt_login_views_detail;
+
+// ---- WTHoldOnLineView ----
+
+WTHoldOnLineView::WTHoldOnLineView(const gfx::Rect& frame) : ui::View(frame) {
+  auto& defaults = fnd::UserDefaults::standard();
+  if (defaults.objectForKey(kTradeProtectTimeKey).isNil()) {
+    defaults.setString("180", kTradeProtectTimeKey);
+    defaults.synchronize();
+  }
+  auto toggle = std::make_shared<ui::Button>(gfx::Rect{0, 0, 70, frame.height()});
+  toggle->setTag(1);
+  toggle->addTarget([this](ui::Control&, const ui::Event*) { buttonAction(1); }, ui::ControlEvents::TouchUpInside);
+  chooseImageView_ = std::make_shared<ui::ImageView>(TradeArtwork::image("holdOnLineSelect.png"));
+  chooseImageView_->setFrame({0, (frame.height() - 15) / 2, 15, 15});
+  toggle->addSubview(chooseImageView_);
+  auto caption = std::make_shared<ui::Label>(gfx::Rect{19, 0, 51, frame.height()});
+  caption->setText("保持在线");
+  caption->setTextColor(lv::kOnlineColor);
+  caption->setFont(gfx::Font::systemFont(12));
+  toggle->addSubview(caption);
+  addSubview(toggle);
+  timeOutSettingButton_ = std::make_shared<ui::Button>(gfx::Rect{75, (frame.height() - 18) / 2, 57, 18});
+  timeOutSettingButton_->setTag(2);
+  timeOutSettingButton_->setBackgroundImage(TradeArtwork::image("180minite.png"));
+  timeOutSettingButton_->setBackgroundImage(TradeArtwork::image("180miniteSelected.png"), ui::ControlState::Selected);
+  timeOutSettingButton_->setTitleColor(lv::kOnlineColor);
+  timeOutSettingButton_->titleLabel()->setFont(gfx::Font::systemFont(12));
+  timeOutSettingButton_->setTitle(lv::protectTimeTitle(false));
+  timeOutSettingButton_->addTarget([this](ui::Control&, const ui::Event*) { buttonAction(2); },
+                                   ui::ControlEvents::TouchUpInside);
+  addSubview(timeOutSettingButton_);
+}
+
+void WTHoldOnLineView::buttonAction(int64_t tag) {
+  if (tag == 2) {
+    if (auto d = delegate()) d->settingProtectTime();
+    return;
+  }
+  auto& defaults = fnd::UserDefaults::standard();
+  if (isSettingTimeOut_) {
+    defaults.removeObjectForKey(kTradeProtectTimeKey);
+    defaults.synchronize();
+    isSettingTimeOut_ = false;
+    timeOutSettingButton_->setHidden(true);
+    chooseImageView_->setImage(TradeArtwork::image("holdOnLine.png"));
+  } else {
+    defaults.setString("180", kTradeProtectTimeKey);
+    defaults.synchronize();
+    isSettingTimeOut_ = true;
+    timeOutSettingButton_->setHidden(false);
+    chooseImageView_->setImage(TradeArtwork::image("holdOnLineSelect.png"));
+    updateData();
+  }
+}
+
+void WTHoldOnLineView::updateData() { timeOutSettingButton_->setTitle(lv::protectTimeTitle(true)); }
+
+// ---- WTTimeOutProtectView (stand-in) ----
+
+WTTimeOutProtectView::WTTimeOutProtectView(const gfx::Rect& frame) : ui::View(frame) {
+  setBackgroundColor(gfx::Color::clear());
+  auto box = std::make_shared<ui::View>(gfx::Rect{9, 70, frame.width() - 18, 220});
+  box->setBackgroundColor(gfx::Color::fromRGB(240, 240, 240));
+  box->layer()->setCornerRadius(10);
+  box->layer()->setBorderWidth(1);
+  box->layer()->setBorderColor(gfx::Color::white());
+  box->addSubview(YRKPlaceholderPage::makeLook({0, 0, box->bounds().width(), 160}, "保持在线",
+                                               "当日或多日的保持在线时长将在此设置", 16));
+  auto ok = WTUIUtil::createButtonText({15, 170, box->bounds().width() - 30, 35}, "确定");
+  ok->addTarget([this](ui::Control&, const ui::Event*) { buttonAction(); }, ui::ControlEvents::TouchUpInside);
+  box->addSubview(ok);
+  addSubview(box);
+}
+
+void WTTimeOutProtectView::initData() { ++initCount_; }
+
+void WTTimeOutProtectView::buttonAction() {
+  if (auto d = delegate()) d->dismissProtectView();
+}
+
+// ---- WTFinaceView ----
+
+std::shared_ptr<WTFinaceView> WTFinaceView::create(const gfx::Rect& frame) {
+  auto view = std::make_shared<WTFinaceView>(frame);
+  view->webView_->setDelegate(view);
+  return view;
+}
+
+WTFinaceView::WTFinaceView(const gfx::Rect& frame) : ui::ScrollView(frame) {
+  webView_ = YRKCommonWebView::create({0, 0, frame.width(), frame.height()});
+  webView_->setBackgroundColor(gfx::Color::clear());
+  webView_->setScalesPageToFit(true);
+  webView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
+  addSubview(webView_);
+}
+
+void WTFinaceView::reload(const std::string& url) { webView_->loadRequest(url); }
+
+// ---- WTLoginBaseView ----
+
+std::shared_ptr<WTLoginBaseView> WTLoginBaseView::create(Kind kind, const gfx::Rect& frame,
+                                                         const std::string& brokerName, int32_t builtInInternalType,
+                                                         bool isLockedSecurity) {
+  auto view = std::make_shared<WTLoginBaseView>(kind, frame, brokerName, builtInInternalType, isLockedSecurity);
+  view->wire();
+  return view;
+}
+
+WTLoginBaseView::WTLoginBaseView(Kind kind, const gfx::Rect& frame, const std::string& brokerName,
+                                 int32_t builtInInternalType, bool isLockedSecurity)
+    : ui::View(frame),
+      kind_(kind),
+      securityCompanyName_(brokerName),
+      builtInInternalType_(builtInInternalType),
+      isLockedSecurity_(isLockedSecurity) {
+  setBackgroundColor(gfx::Color::clear());
+  layOut();
+}
+
+bool WTLoginBaseView::marginBroker() const {
+  return YRKProjectContext_TradeRedirectFunc::isTradeSupportForMargin(securityCompanyName_);
+}
+
+void WTLoginBaseView::addLabel(double y, const std::string& text) {
+  addSubview(WTUIUtil::createLabelWithFrameText({lv::kMargin, y, lv::kLabelWidth, kRowHeight}, text));
+}
+
+std::shared_ptr<ComboxView> WTLoginBaseView::addCombox(double y, double width, bool deletable) {
+  auto box = ComboxView::create({lv::kMargin + lv::kLabelWidth, y, width, kRowHeight}, deletable);
+  box->textField()->layer()->setBorderWidth(0.7);
+  box->textField()->layer()->setBorderColor(WTUIUtil::kFieldBorderColor);
+  addSubview(box);
+  return box;
+}
+
+void WTLoginBaseView::layOutNotice(double top, const std::string& text, const std::string& buttonTitle) {
+  const double w = bounds().width();
+  auto label = std::make_shared<ui::Label>(gfx::Rect{lv::kMargin, 0, w - 2 * lv::kMargin, 0});
+  label->setText(text);
+  label->setNumberOfLines(0);
+  label->setFont(gfx::Font::systemFont(15));
+  label->setTextColor(gfx::Color::fromWhite(0.4));
+  const double textHeight = label->sizeThatFits({w - 2 * lv::kMargin, 1000}).height;
+  auto box = std::make_shared<ui::View>(gfx::Rect{0, top, w, textHeight + 40});
+  box->setBackgroundColor(gfx::Color::fromWhite(0.96));
+  box->layer()->setBorderWidth(1);
+  box->layer()->setBorderColor(gfx::Color::fromWhite(0.84));
+  label->setFrame({lv::kMargin, 20, w - 2 * lv::kMargin, textHeight});
+  box->addSubview(label);
+  addSubview(box);
+  loginButton_ = WTUIUtil::createButtonText({lv::kMargin, top + 20 + textHeight + 60, w - 2 * lv::kMargin, 35}, buttonTitle);
+  addSubview(loginButton_);
+}
+
+void WTLoginBaseView::layOut() {
+  const double w = bounds().width();
+  const double control = w - lv::kMargin - lv::kLabelWidth - lv::kMargin;
+  double y = 10;
+  addLabel(y, "券       商");
+  if (isLockedSecurity_) {
+    securityCompanyField_ = addCombox(y, control, false);
+    securityCompanyField_->setEnabled(false);
+  } else {
+    securityCompanyField_ = addCombox(y, control - 75, false);
+    securityCompanySetting_ = WTUIUtil::createBoardButton({w - lv::kMargin - 70, y, 70, kRowHeight}, "券商设置");
+    addSubview(securityCompanySetting_);
+  }
+  securityCompanyField_->textField()->setText(securityCompanyName_);
+  y += kRowPitch;
+
+  if (builtInInternalType_ == 1 || builtInInternalType_ == 2) {
+    std::string text = fnd::format(
+        "尊敬的用户：\n       即日起，您可以点击下方按钮直接打开%@进行委托交易，给您带来不便深表歉意，敬请谅解！ ",
+        securityCompanyName_);
+    if (auto id = WTUserManagement::securityCompanyId(securityCompanyName_)) {
+      const fnd::Value entry = WTUserManagement::independentAPPInfo(*id);
+      if (!entry.stringFor("content").empty()) text = entry.stringFor("content");
+    }
+    layOutNotice(y, text, "打开委托");
+    return;
+  }
+  if (builtInInternalType_ == 3) {
+    layOutNotice(y,
+                 fnd::format("        即日起，“%@”调用模式由外挂模式调整为内嵌模式，之前给您带来的不便敬请谅解！"
+                             "亲们仍然可以从平台中选择“%@”进行委托交易。",
+                             securityCompanyName_, securityCompanyName_),
+                 "进入券商");
+    return;
+  }
+
+  chkCommonTrade_ = std::make_shared<CheckBoxView>(gfx::Rect{lv::kMargin + lv::kLabelWidth, y, control / 2, kRowHeight});
+  chkCommonTrade_->setCheckBoxText("普通交易");
+  chkMarginTrade_ =
+      std::make_shared<CheckBoxView>(gfx::Rect{lv::kMargin + lv::kLabelWidth + control / 2, y, control / 2, kRowHeight});
+  chkMarginTrade_->setCheckBoxText("融资融券");
+  showsTradeType_ = kind_ != Kind::HSY && marginBroker() && !isLockedSecurity_;
+  if (showsTradeType_) {
+    addLabel(y, "交易类型");
+    addSubview(chkCommonTrade_);
+    addSubview(chkMarginTrade_);
+    const bool margin = fnd::UserDefaults::standard().integerForKey("LastLoginType") == 1;
+    chkMarginTrade_->setSelected(margin);
+    chkCommonTrade_->setSelected(!margin);
+    y += kRowPitch;
+  } else {
+    chkCommonTrade_->setSelected(true);
+  }
+
+  addLabel(y, "账号类型");
+  accountTypeField_ = addCombox(y, control, false);
+  y += kRowPitch;
+
+  addLabel(y, "账       号");
+  const bool fullAccount = WTVerifyCellPhone::sharedInstance().concentratedTradeFlag() == 1 || isLockedSecurity_;
+  tradeAccountField_ = addCombox(y, fullAccount ? control : control - 45, true);
+  tradeAccountField_->textField()->setKeyboardType(ui::KeyboardType::ASCIICapable);
+  if (!fullAccount) {
+    addTradeAccountButton_ = WTUIUtil::createBoardButton({w - lv::kMargin - 40, y, 40, kRowHeight}, "添加");
+    addSubview(addTradeAccountButton_);
+  }
+  y += kRowPitch;
+
+  addLabel(y, "密       码");
+  passwordField_ = WTUIUtil::createTextFieldKeyboardType(
+      {lv::kMargin + lv::kLabelWidth, y, control, kRowHeight},
+      kind_ == Kind::HSY ? ui::KeyboardType::NumbersAndPunctuation : ui::KeyboardType::Default);
+  passwordField_->setSecureTextEntry(true);
+  passwordField_->setIdentifier("TradeLoginPassword");
+  addSubview(passwordField_);
+  y += kRowPitch;
+
+  if (kind_ == Kind::SingleVerify) {
+    addLabel(y, "通讯密码");
+    verifyInputField_ = WTUIUtil::createTextFieldKeyboardType({lv::kMargin + lv::kLabelWidth, y, control, kRowHeight},
+                                                              ui::KeyboardType::NumbersAndPunctuation);
+    verifyInputField_->setSecureTextEntry(true);
+    addSubview(verifyInputField_);
+    y += kRowPitch;
+  } else if (kind_ == Kind::MultipleVerify) {
+    addLabel(y, "验证方式");
+    verifyTypeField_ = addCombox(y, control - 45, false);
+    randVerifyCodeLabel_ = WTUIUtil::createLabelWithFrameTextTextColorFontTextAlignment(
+        {w - lv::kMargin - 40, y, 40, kRowHeight}, "", gfx::Color::fromRGB(248, 127, 80), gfx::Font::boldSystemFont(15),
+        gfx::TextAlignment::Center);
+    addSubview(randVerifyCodeLabel_);
+    y += kRowPitch;
+    addLabel(y, "验证输入");
+    verifyInputField_ = WTUIUtil::createTextFieldKeyboardType({lv::kMargin + lv::kLabelWidth, y, control, kRowHeight},
+                                                              ui::KeyboardType::NumbersAndPunctuation);
+    addSubview(verifyInputField_);
+    y += kRowPitch;
+  }
+
+  holdOnLineView_ = std::make_shared<WTHoldOnLineView>(gfx::Rect{lv::kMargin, y, 135, 20});
+  addSubview(holdOnLineView_);
+  loginButton_ = WTUIUtil::createButtonText({lv::kMargin, y + 30, w - 2 * lv::kMargin, 35}, "登  录");
+  loginButton_->setIdentifier("TradeLoginButton");
+  addSubview(loginButton_);
+  // A box opened later lies over the rows under it.
+  for (const auto& box : {verifyTypeField_, tradeAccountField_, accountTypeField_, securityCompanyField_})
+    if (box) bringSubviewToFront(box.get());
+}
+
+void WTLoginBaseView::wire() {
+  auto self = std::static_pointer_cast<WTLoginBaseView>(shared_from_this());
+  std::weak_ptr<WTLoginBaseView> weak = self;
+  securityCompanyField_->setDelegate(self);
+  if (tradeAccountField_) tradeAccountField_->setDelegate(self);
+  if (accountTypeField_ && kind_ == Kind::Normal) accountTypeField_->setDelegate(self);
+  if (verifyTypeField_) verifyTypeField_->setDelegate(self);
+  if (chkCommonTrade_) chkCommonTrade_->setDelegate(self);
+  if (chkMarginTrade_) chkMarginTrade_->setDelegate(self);
+  if (holdOnLineView_) holdOnLineView_->setDelegate(self);
+  if (passwordField_ && kind_ != Kind::HSY) passwordField_->setDelegate(self);
+  auto on = [&weak](const std::shared_ptr<ui::Button>& button, void (WTLoginBaseView::*action)()) {
+    if (!button) return;
+    button->addTarget([weak, action](ui::Control&, const ui::Event*) {
+      if (auto v = weak.lock()) ((*v).*action)();
+    }, ui::ControlEvents::TouchUpInside);
+  };
+  on(securityCompanySetting_, &WTLoginBaseView::securityCompanySettingButtonAction);
+  on(addTradeAccountButton_, &WTLoginBaseView::addTradeAccountButtonAction);
+  on(loginButton_, &WTLoginBaseView::submitLogin);
+}
+
+std::string WTLoginBaseView::getExtendPwdFlag() const {
+  if (kind_ == Kind::SingleVerify) return "1";
+  if (kind_ == Kind::MultipleVerify && verifyTypeField_) {
+    const int32_t row = verifyTypeField_->selectedRow();
+    if (row >= 0 && static_cast<size_t>(row) < verifyTypeKeys_.size()) return verifyTypeKeys_[static_cast<size_t>(row)];
+  }
+  return "";
+}
+
+std::string WTLoginBaseView::getExtendPwd() const {
+  if ((kind_ == Kind::SingleVerify || kind_ == Kind::MultipleVerify) && verifyInputField_)
+    return verifyInputField_->text();
+  return "";
+}
+
+int32_t WTLoginBaseView::getTradeLoginType() const {
+  if (kind_ == Kind::HSY || !chkCommonTrade_ || !marginBroker()) return 0;
+  return chkCommonTrade_->selected() ? 0 : 1;
+}
+
+void WTLoginBaseView::clearView() {
+  if (passwordField_) passwordField_->setText("");
+  if (verifyInputField_) verifyInputField_->setText("");
+}
+
+void WTLoginBaseView::securityCompanySettingButtonAction() {
+  if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler())
+    nav->pushViewController(YRKTradePages::make(YRKTradePages::kBrokerSettings), true);
+}
+
+void WTLoginBaseView::addTradeAccountButtonAction() {
+  if (kind_ == Kind::Normal) {
+    fnd::UserDefaults::standard().setInteger(getTradeLoginType(), "LastLoginType");
+    fnd::UserDefaults::standard().synchronize();
+  }
+  auto phone = WTUserManagement::getMobileAccountInfo(securityCompanyName_);
+  if (!phone || phone->cellPhone().empty() || phone->verifyCode().empty()) return;
+  auto& verifier = WTVerifyCellPhone::sharedInstance();
+  verifier.firstSendD(phone);
+  verifier.setIsSameSecurityAddNewAccount(true);
+}
+
+bool WTLoginBaseView::textFieldShouldReturn(ui::TextField& field) {
+  const bool submit = passwordField_ && &field == passwordField_.get();
+  for (const auto& f : {passwordField_, verifyInputField_})
+    if (f) f->resignFirstResponder();
+  if (submit) submitLogin();
+  return true;
+}
+
+bool WTLoginBaseView::checkIsVaild() {
+  lv::resign(*this);
+  if (!accountTypeField_ || accountTypeField_->textField()->text().empty()) {
+    lv::alert("未获取到账号类型");
+    return false;
+  }
+  if (tradeAccountField_->textField()->text().empty()) {
+    lv::alert("请输入交易账号");
+    return false;
+  }
+  if (passwordField_->text().empty()) {
+    lv::alert("请输入交易密码");
+    return false;
+  }
+  if (kind_ == Kind::SingleVerify && verifyInputField_->text().empty()) {
+    lv::alert("请输入通讯密码");
+    return false;
+  }
+  if (kind_ == Kind::MultipleVerify) {
+    const std::string kindName = verifyTypeField_->textField()->text();
+    if (verifyInputField_->text().empty()) {
+      lv::alert("请输入" + kindName);
+      return false;
+    }
+    if (kindName == "验证码" && verifyInputField_->text() != randVerifyCodeLabel_->text()) {
+      lv::alert("您输入的验证码错误");
+      return false;
+    }
+  }
+  return true;
+}
+
+void WTLoginBaseView::submitLogin() {
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  if (builtInInternalType_ == 1 || builtInInternalType_ == 2) {
+    auto broker = WTUserManagement::securityCompany(securityCompanyName_);
+    auto& app = ui::Application::sharedApplication();
+    if (broker) {
+      if (!broker->hqAddressList().empty()) {
+        std::string url = broker->hqAddressList().front()->address() + ":";
+        if (kind_ == Kind::Normal && securityCompanyName_ == "海通证券") {
+          const std::string type = data.tradeType();
+          const char* id = type == "unloginmr"   ? "&id=21001"
+                           : type == "unloginmc" ? "&id=21002"
+                           : type == "unlogincd" ? "&id=21003"
+                           : type == "unlogincc" ? "&id=21004"
+                                                 : "&id=0";
+          url = broker->hqAddressList().front()->address() + "://api=ht&type=trade" + id + "&code=" + data.tradeCode() +
+                "&callback=yrkurl&app=yrk";
+          data.setTradeCode("");
+          data.setTradeType("");
+        }
+        if (app.canOpenURL(url)) {
+          app.openURL(url);
+        } else if (!broker->wtAddressList().empty()) {
+          const std::string download = broker->wtAddressList().front()->address();
+          if (app.canOpenURL(download)) app.openURL(download);
+        }
+      } else if (!broker->wtAddressList().empty()) {
+        const std::string download = broker->wtAddressList().front()->address();
+        if (app.canOpenURL(download)) app.openURL(download);
+      }
+    }
+    securityCompanyField_->textField()->setText(securityCompanyName_);
+    return;
+  }
+  if (builtInInternalType_ == 3) {
+    WTVerifyCellPhone::sharedInstance().setIsSavedDepartmentInfo(false);
+    auto page = YRKTradePages::make(YRKTradePages::kBrokerList);
+    if (auto list = std::dynamic_pointer_cast<WTSecurityCompanyListController>(page)) list->setThirdregist(securityCompanyName_);
+    if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler()) nav->pushViewController(page, false);
+    return;
+  }
+  if (!checkIsVaild()) return;
+  switch (kind_) {
+    case Kind::Normal:
+      if (data.YunLoginType() != 0) return;
+      break;
+    case Kind::SingleVerify:
+    case Kind::MultipleVerify:
+      data.setYunLoginType(0);
+      break;
+    case Kind::HSY:
+      data.setYunLoginType(securityCompanyName_.find("金证云") != std::string::npos ? 2 : 1);
+      return;
+  }
+  auto d = delegate();
+  if (!d) return;
+  if (marginBroker()) {
+    if (chkCommonTrade_->selected())
+      YRKCommonRequestModule::sharedInstance().addOperationItem(1348);
+    else if (chkMarginTrade_->selected())
+      YRKCommonRequestModule::sharedInstance().addOperationItem(1344);
+  }
+  d->sendLoginDProtocol();
+}
+
+int32_t WTLoginBaseView::loadTradeAccountTypeDidSelectRowAtIndex(const std::string& brokerName, int32_t row) {
+  std::string sought;
+  const auto accounts = WTUserManagement::tradeLoginAccounts(brokerName);
+  if (!brokerName.empty() && row >= 0 && static_cast<size_t>(row) < accounts.size()) {
+    tradeLoginAccount_ = accounts[static_cast<size_t>(row)];
+    sought = tradeLoginAccount_->accountType();
+  }
+  const bool byGivenName = kind_ == Kind::SingleVerify || kind_ == Kind::MultipleVerify;
+  const auto types = WTUserManagement::supportLoginAccountTypes(byGivenName ? brokerName : securityCompanyName_);
+  if (types.empty()) return 0;
+  for (size_t i = 0; i < types.size(); ++i)
+    if (types[i]->accountType() == sought) return static_cast<int32_t>(i);
+  return static_cast<int32_t>(types.size());
+}
+
+int32_t WTLoginBaseView::loadTradeAccountDidSelectRowAtIndex(const std::string& brokerName, int32_t row) {
+  if (brokerName.empty()) return -1;
+  const auto types = WTUserManagement::supportLoginAccountTypes(brokerName);
+  if (row < 0 || static_cast<size_t>(row) >= types.size()) return -1;
+  const auto accounts = WTUserManagement::tradeLoginAccounts(brokerName);
+  if (accounts.empty()) return -1;
+  const int64_t wanted = fnd::text::longLongValue(types[static_cast<size_t>(row)]->accountType());
+  for (size_t i = 0; i < accounts.size(); ++i)
+    if (fnd::text::longLongValue(accounts[i]->accountType()) == wanted) return static_cast<int32_t>(i);
+  return -1;
+}
+
+void WTLoginBaseView::comboxViewDidSelectRowAtIndex(ComboxView& box, int32_t row) {
+  if (kind_ == Kind::MultipleVerify) setVerifyCodeStatus();
+  const std::string broker = securityCompanyField_->textField()->text();
+  auto d = delegate();
+  if (&box == securityCompanyField_.get()) {
+    if (d) d->changeSecurityCompany(broker);
+  } else if (&box == tradeAccountField_.get()) {
+    const int32_t typeRow = loadTradeAccountTypeDidSelectRowAtIndex(broker, row);
+    if (accountTypeField_ && typeRow >= 0 && static_cast<size_t>(typeRow) < accountTypeField_->listData().size())
+      accountTypeField_->setSelectedRow(typeRow);
+    if (kind_ != Kind::HSY && d) d->changeTradeAccount(tradeAccountField_->textField()->text());
+  } else if (&box == accountTypeField_.get()) {
+    const int32_t accountRow = loadTradeAccountDidSelectRowAtIndex(broker, row);
+    if (accountRow < 0) {
+      tradeAccountField_->textField()->setText("");
+    } else if (static_cast<size_t>(accountRow) < tradeAccountField_->listData().size()) {
+      tradeAccountField_->setSelectedRow(accountRow);
+    }
+    passwordField_->setText("");
+  }
+}
+
+void WTLoginBaseView::comboxViewDeleteRowAtIndexText(ComboxView& box, int32_t row, const std::string& text) {
+  if (&box != tradeAccountField_.get()) return;
+  if (auto d = delegate())
+    d->deleteSecurityCompanyDeleteRowAtIndexTradeAccount(securityCompanyField_->textField()->text(), row, text);
+}
+
+void WTLoginBaseView::checkBoxViewClickCheckBox(CheckBoxView& box, bool selected) {
+  CheckBoxView& other = &box == chkCommonTrade_.get() ? *chkMarginTrade_ : *chkCommonTrade_;
+  other.setSelected(!selected);
+  if (auto d = delegate()) d->loadSavedTradeAccount(securityCompanyField_->textField()->text());
+  if (passwordField_) passwordField_->setText("");
+}
+
+void WTLoginBaseView::setMarginClicked(bool margin) {
+  if (!chkCommonTrade_) return;
+  chkMarginTrade_->setSelected(margin);
+  chkCommonTrade_->setSelected(!margin);
+  if (auto d = delegate()) d->loadSavedTradeAccount(securityCompanyField_->textField()->text());
+  if (passwordField_) passwordField_->setText("");
+}
+
+void WTLoginBaseView::setVerifyTypeData(const std::vector<std::pair<std::string, std::string>>& kinds) {
+  if (!verifyTypeField_) return;
+  std::vector<std::string> names;
+  verifyTypeKeys_.clear();
+  for (const auto& [code, name] : kinds) {
+    verifyTypeKeys_.push_back(code);
+    names.push_back(name);
+  }
+  verifyTypeField_->setListData(names);
+  setVerifyCodeStatus();
+}
+
+void WTLoginBaseView::setVerifyCodeStatus() {
+  if (!verifyTypeField_ || !randVerifyCodeLabel_ || !verifyInputField_) return;
+  if (verifyTypeField_->textField()->text() == "验证码") {
+    static std::mt19937 generator{std::random_device{}()};
+    randVerifyCodeLabel_->setText(std::to_string(generator() % 9000 + 1000));
+    verifyInputField_->setSecureTextEntry(false);
+  } else {
+    randVerifyCodeLabel_->setText("");
+    verifyInputField_->setSecureTextEntry(true);
+  }
+}
+
+void WTLoginBaseView::settingProtectTime() {
+  auto w = lv::window();
+  if (!w) return;
+  if (!protectView_) {
+    protectView_ = std::make_shared<WTTimeOutProtectView>(ui::Screen::main().bounds());
+    protectView_->setHidden(true);
+    protectView_->setDelegate(std::static_pointer_cast<WTLoginBaseView>(shared_from_this()));
+  }
+  if (!protectView_->superview()) w->addSubview(protectView_);
+  protectView_->setHidden(!protectView_->isHidden());
+  protectView_->initData();
+  if (protectView_->isHidden()) {
+    if (auto cover = w->viewWithTag(YRKLTUIUtil::kCoverViewTag)) cover->removeFromSuperview();
+  } else {
+    w->addSubview(YRKLTUIUtil::coverViewWithFrame(w->bounds()));
+    w->bringSubviewToFront(protectView_.get());
+  }
+}
+
+void WTLoginBaseView::dismissProtectView() {
+  if (!protectView_ || protectView_->isHidden()) return;
+  if (holdOnLineView_) holdOnLineView_->updateData();
+  protectView_->setHidden(true);
+  if (auto w = lv::window())
+    if (auto cover = w->viewWithTag(YRKLTUIUtil::kCoverViewTag)) cover->removeFromSuperview();
+}
+
+}  // namespace yrk

@@ -1,0 +1,226 @@
+#pragma once
+// The login forms of the trade login page and of the trade root page, one view per way a broker
+// logs in, all on WTLoginBaseView:
+//   WTNormalLoginView          account and trade password (and the broker's own application or
+//                              moved-in notice for built-in internal types 1, 2 and 3)
+//   WTSingleVerifyLoginView    plus the communication password
+//   WTMultipleVerifyLoginView  plus a verification kind and its input (a local code is shown
+//                              for the kind "验证码")
+//   WTHSYLoginView             the login through an outside trading platform (no trade type)
+//
+// Rows are 30 high and 40 apart: "券       商" (broker drop-down, with "券商设置" unless locked),
+// "交易类型" ("普通交易" / "融资融券", only for a broker with margin trading and not locked; the
+// choice is "LastLoginType"), "账号类型", "账       号" (saved accounts with delete buttons; "添加"
+// unless concentrated or locked), "密       码", the variant's rows, the keep-online control and
+// "登  录". Locked: the broker cannot be changed (no settings, trade type or "添加").
+//
+// Validation alerts ("提示信息" / "确定"), in order: "未获取到账号类型", "请输入交易账号",
+// "请输入交易密码", then "请输入通讯密码" or "请输入<kind>" / "您输入的验证码错误". Submitting type 0
+// asks the delegate to send the login's verification (sendLoginDProtocol); types 1 and 2 open
+// the broker's application, type 3 the broker list for that broker.
+//
+// WTHoldOnLineView: the keep-online control ("保持在线" with the protection time, 180 minutes
+// unless changed; off removes "TradeProtectTime"); WTTimeOutProtectView: the panel that sets the
+// time (a stand-in until the protection settings are built); WTFinaceView: a scrolling
+// container with one web page.
+// Main thread.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CheckBoxView.h"
+#include "ComboxView.h"
+#include "TradeAccountModels.h"
+#include "UIKit/Button.h"
+#include "UIKit/Label.h"
+#include "UIKit/ScrollView.h"
+#include "UIKit/TextField.h"
+#include "UIKit/WebView.h"
+
+namespace yrk {
+
+class WTLoginBaseView;
+
+// What the login views ask of the page that shows them.
+class WTLoginViewDelegate {
+ public:
+  virtual ~WTLoginViewDelegate() = default;
+  virtual void requestUserLogin() {}
+  virtual void sendLoginDProtocol() {}
+  virtual void changeSecurityCompany(const std::string& brokerName) {}
+  virtual void loadSavedTradeAccount(const std::string& brokerName) {}
+  virtual void changeTradeAccount(const std::string& account) {}
+  virtual void deleteSecurityCompanyDeleteRowAtIndexTradeAccount(const std::string& brokerName, int32_t row,
+                                                                 const std::string& account) {}
+};
+
+class WTHoldOnLineViewDelegate {
+ public:
+  virtual ~WTHoldOnLineViewDelegate() = default;
+  virtual void settingProtectTime() {}
+};
+
+class WTTimeOutProtectViewDelegate {
+ public:
+  virtual ~WTTimeOutProtectViewDelegate() = default;
+  virtual void dismissProtectView() {}
+};
+
+// The keep-online control of the login views, 135 x 20.
+class WTHoldOnLineView : public ui::View {
+  FND_CLASS(WTHoldOnLineView)
+
+ public:
+  explicit WTHoldOnLineView(const gfx::Rect& frame);
+  // Tag 1 toggles keep-online; tag 2 asks the delegate to set the time.
+  void buttonAction(int64_t tag);
+  void updateData();
+  bool isSettingTimeOut() const { return isSettingTimeOut_; }
+  const std::shared_ptr<ui::Button>& timeOutSettingButton() const { return timeOutSettingButton_; }
+  std::shared_ptr<WTHoldOnLineViewDelegate> delegate() const { return delegate_.lock(); }
+  void setDelegate(const std::shared_ptr<WTHoldOnLineViewDelegate>& d) { delegate_ = d; }
+
+ private:
+  std::shared_ptr<ui::ImageView> chooseImageView_;
+  std::shared_ptr<ui::Button> timeOutSettingButton_;
+  bool isSettingTimeOut_ = true;
+  std::weak_ptr<WTHoldOnLineViewDelegate> delegate_;
+};
+
+// The keep-online panel (stand-in: the panel's frame, its title and "确定", which tells the
+// delegate; the time choice comes with the protection settings).
+class WTTimeOutProtectView : public ui::View {
+  FND_CLASS(WTTimeOutProtectView)
+
+ public:
+  explicit WTTimeOutProtectView(const gfx::Rect& frame);
+  void initData();
+  void buttonAction();
+  int64_t initCount() const { return initCount_; }
+  std::shared_ptr<WTTimeOutProtectViewDelegate> delegate() const { return delegate_.lock(); }
+  void setDelegate(const std::shared_ptr<WTTimeOutProtectViewDelegate>& d) { delegate_ = d; }
+
+ private:
+  int64_t initCount_ = 0;
+  std::weak_ptr<WTTimeOutProtectViewDelegate> delegate_;
+};
+
+class WTFinaceView : public ui::ScrollView, public ui::WebViewDelegate {
+  FND_CLASS(WTFinaceView)
+
+ public:
+  static std::shared_ptr<WTFinaceView> create(const gfx::Rect& frame);
+  explicit WTFinaceView(const gfx::Rect& frame);
+  void reload(const std::string& url);
+  const std::shared_ptr<ui::WebView>& webView() const { return webView_; }
+
+ private:
+  std::shared_ptr<ui::WebView> webView_;
+};
+
+class WTLoginBaseView : public ui::View,
+                        public ComboxViewDelegate,
+                        public CheckBoxViewDelegate,
+                        public WTHoldOnLineViewDelegate,
+                        public WTTimeOutProtectViewDelegate,
+                        public ui::TextFieldDelegate {
+  FND_CLASS(WTLoginBaseView)
+
+ public:
+  enum class Kind { Normal, SingleVerify, MultipleVerify, HSY };
+  static constexpr double kRowHeight = 30;
+  static constexpr double kRowPitch = 40;
+  static constexpr double kViewHeight = 350;
+
+  // A view of `kind` laid out for the broker, built-in internal type and lock.
+  static std::shared_ptr<WTLoginBaseView> create(Kind kind, const gfx::Rect& frame, const std::string& brokerName,
+                                                 int32_t builtInInternalType, bool isLockedSecurity);
+  WTLoginBaseView(Kind kind, const gfx::Rect& frame, const std::string& brokerName, int32_t builtInInternalType,
+                  bool isLockedSecurity);
+
+  Kind kind() const { return kind_; }
+  virtual std::string getExtendPwdFlag() const;
+  virtual std::string getExtendPwd() const;
+  virtual int32_t getTradeLoginType() const;
+  virtual void clearView();
+
+  // ---- actions ----
+  void securityCompanySettingButtonAction();
+  void addTradeAccountButtonAction();
+  void submitLogin();
+  bool checkIsVaild();
+  int32_t loadTradeAccountTypeDidSelectRowAtIndex(const std::string& brokerName, int32_t row);
+  int32_t loadTradeAccountDidSelectRowAtIndex(const std::string& brokerName, int32_t row);
+  void setMarginClicked(bool margin);
+  void setVerifyTypeData(const std::vector<std::pair<std::string, std::string>>& kinds);
+  void setVerifyCodeStatus();
+
+  // ---- delegates of the parts ----
+  void comboxViewDidSelectRowAtIndex(ComboxView& view, int32_t row) override;
+  void comboxViewDeleteRowAtIndexText(ComboxView& view, int32_t row, const std::string& text) override;
+  void checkBoxViewClickCheckBox(CheckBoxView& box, bool selected) override;
+  void settingProtectTime() override;
+  void dismissProtectView() override;
+  bool textFieldShouldReturn(ui::TextField& field) override;
+
+  // ---- parts ----
+  const std::shared_ptr<ComboxView>& securityCompanyField() const { return securityCompanyField_; }
+  const std::shared_ptr<ComboxView>& accountTypeField() const { return accountTypeField_; }
+  const std::shared_ptr<ComboxView>& tradeAccountField() const { return tradeAccountField_; }
+  const std::shared_ptr<ui::TextField>& passwordField() const { return passwordField_; }
+  const std::shared_ptr<ui::TextField>& verifyInputField() const { return verifyInputField_; }
+  const std::shared_ptr<ComboxView>& verifyTypeField() const { return verifyTypeField_; }
+  const std::shared_ptr<ui::Label>& randVerifyCodeLabel() const { return randVerifyCodeLabel_; }
+  const std::shared_ptr<CheckBoxView>& chkCommonTrade() const { return chkCommonTrade_; }
+  const std::shared_ptr<CheckBoxView>& chkMarginTrade() const { return chkMarginTrade_; }
+  const std::shared_ptr<WTHoldOnLineView>& holdOnLineView() const { return holdOnLineView_; }
+  const std::shared_ptr<WTTimeOutProtectView>& protectView() const { return protectView_; }
+  const std::shared_ptr<ui::Button>& securityCompanySetting() const { return securityCompanySetting_; }
+  const std::shared_ptr<ui::Button>& addTradeAccountButton() const { return addTradeAccountButton_; }
+  const std::shared_ptr<ui::Button>& loginButton() const { return loginButton_; }
+  const std::vector<std::string>& verifyTypeKeys() const { return verifyTypeKeys_; }
+  const std::shared_ptr<TradeAccountInfo>& tradeLoginAccount() const { return tradeLoginAccount_; }
+  const std::string& securityCompanyName() const { return securityCompanyName_; }
+  int32_t builtInInternalType() const { return builtInInternalType_; }
+  bool isLockedSecurity() const { return isLockedSecurity_; }
+  std::shared_ptr<WTLoginViewDelegate> delegate() const { return delegate_.lock(); }
+  void setDelegate(const std::shared_ptr<WTLoginViewDelegate>& d) { delegate_ = d; }
+  // Whether the trade-type row shows (a margin broker, not locked).
+  bool showsTradeType() const { return showsTradeType_; }
+
+ private:
+  void layOut();
+  void layOutNotice(double top, const std::string& text, const std::string& buttonTitle);
+  std::shared_ptr<ComboxView> addCombox(double y, double width, bool deletable);
+  void addLabel(double y, const std::string& text);
+  void wire();
+  bool marginBroker() const;
+
+  Kind kind_;
+  std::string securityCompanyName_;
+  int32_t builtInInternalType_ = 0;
+  bool isLockedSecurity_ = false;
+  bool showsTradeType_ = false;
+  std::shared_ptr<ComboxView> securityCompanyField_;
+  std::shared_ptr<ComboxView> accountTypeField_;
+  std::shared_ptr<ComboxView> tradeAccountField_;
+  std::shared_ptr<ComboxView> verifyTypeField_;
+  std::shared_ptr<ui::TextField> passwordField_;
+  std::shared_ptr<ui::TextField> verifyInputField_;
+  std::shared_ptr<ui::Label> randVerifyCodeLabel_;
+  std::shared_ptr<CheckBoxView> chkCommonTrade_;
+  std::shared_ptr<CheckBoxView> chkMarginTrade_;
+  std::shared_ptr<WTHoldOnLineView> holdOnLineView_;
+  std::shared_ptr<WTTimeOutProtectView> protectView_;
+  std::shared_ptr<ui::Button> securityCompanySetting_;
+  std::shared_ptr<ui::Button> addTradeAccountButton_;
+  std::shared_ptr<ui::Button> loginButton_;
+  std::vector<std::string> verifyTypeKeys_;
+  std::shared_ptr<TradeAccountInfo> tradeLoginAccount_;
+  std::weak_ptr<WTLoginViewDelegate> delegate_;
+};
+
+}  // namespace yrk

@@ -1,0 +1,21 @@
+#pragma once
+// The trade tab's steps of the program's tour (YRKTour.h), from the trade tab's add-broker entry:
+// the broker list from the market server; the phone registration of the loopback broker
+// 回环证券 (its trade server found through its dispatch servers); the verification of the
+// demonstration phone 13800138000 with its communication password 246810, after which the
+// branch choice page opens; the trade menu's news segment; and a stale communication password
+// saved for the broker: its verification from the broker list says "通信密码错误", and "确定"
+// reopens the registration.
+//
+// Every step starts from an empty trade store (the broker list, registrations, accounts and
+// servers of an earlier run forgotten, no broker marked as added) and leaves it empty once it has shown its
+// page, so that the walk is the same on every data folder and the trade tab opens on its
+// add-broker entry for the steps of other families.
+
+#include "YRKTour.h"
+
+namespace yrk {
+
+void registerTradeTourSteps(YRKTour& tour);
+
+}  // namespace yrk

@@ -1,0 +1,28 @@
+// The trade tab's pages by class name.
+
+#include "Foundation/ClassRegistry.h"
+#include "WTNetViewController.h"
+#include "WTNormalRegistController.h"
+#include "WTSecurityCompanyListController.h"
+#include "YRKTradeResponseDataBase.h"
+#include "YRKHSYHTTPDataInterface.h"
+#include "YRKPageRegistration.h"
+#include "YRKTradePages.h"
+#include "YRKTradeRootViewController.h"
+
+namespace yrk {
+
+void registerTradePages(fnd::ClassRegistry& registry) {
+  registerPageClass<WTViewBaseController, CMViewController>(registry);
+  registerPageClass<YRKTradeMainViewController, WTViewBaseController>(registry);
+  registerPageClass<YRKTradeRootViewController, YRKTradeMainViewController>(registry);
+  registerPageClass<WTSecurityCompanyListController, WTViewBaseController>(registry);
+  registerPageClass<WTNormalRegistController, WTViewBaseController>(registry);
+  registerPageClass<WTNetViewController, WTViewBaseController>(registry);
+  // The replies of the trade protocol and of the open trading platform the pages read.
+  registerTradeReplyClasses(registry);
+  registerHSYHTTPReplyClasses(registry);
+  registerTradePageStandIns(registry);
+}
+
+}  // namespace yrk

@@ -1,0 +1,152 @@
+// Gallery pages of the trade tab, in both themes: the root page with its add-broker entry and on
+// its news segment (its web page served by the page's own engine), the broker list plain and
+// searching, the phone registration idle and counting down, and the four login views.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "CMViewController.h"
+#include "Foundation/ClassRegistry.h"
+#include "Foundation/Dispatch.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/WebView.h"
+#include "UIViewController+HUD.h"
+#include "YRKProjectContext.h"
+#include "YRKThemeStyleBase.h"
+#include "WTLoginViews.h"
+#include "WTNormalRegistController.h"
+#include "WTSecurityCompanyListController.h"
+#include "YRKSegmentControl.h"
+#include "YRKTradePages.h"
+#include "YRKTradeRootViewController.h"
+#include "testing/PageGallery.h"
+#include "testing/TradeAccountsTestSupport.h"
+#include "testing/TradeGatewayTestSupport.h"
+
+namespace yrk::TradePagesGallery_test {
+
+using tradeaccounts_test::broker;
+
+// An empty trade store, the shared data manager without servers, the trade pages registered.
+void prepare() {
+  test::quietSharedDataManagement();
+  registerTradePages(fnd::ClassRegistry::shared());
+  tradeaccounts_test::clearStore();
+  fnd::fs::createDirectories(fnd::Sandbox::documents());
+  fnd::UserDefaults::standard().removeObjectForKey("isAddNewSecurityCompany");
+}
+
+// Brokers of several letters, one of them in the Hong Kong group.
+void saveBrokers() {
+  WTUserManagement::saveSecurityCompanyList({
+      broker("安信测试证券", 'A', {{5, 1}}),
+      broker("北岸证券", 'B', {{5, 1}}),
+      broker("回环证券", 'H', {{5, 1}, {4, 1}}),
+      broker("回环集中证券", 'H', {{5, 1}, {6, 1}}),
+      broker("回环东方证券", 'H', {{5, 3}, {4, 3}}),
+      broker("回环香港", 'H', {{5, 7}}),
+      broker("中岳证券", 'Z', {{5, 1}}),
+  });
+}
+
+class GalleryRoot : public CMViewController {
+  FND_CLASS(GalleryRoot)
+
+ public:
+  void loadUIData() override {
+    CMViewController::loadUIData();
+    setTitle("交易");
+  }
+};
+
+// `page` pushed over a root page (its back item shows); `then` runs once it is on screen.
+quillon::gallery::PageBuilder pushed(std::function<ui::ViewControllerPtr()> make,
+                                     std::function<void(ui::ViewController&)> then = nullptr) {
+  return [make, then] {
+    prepare();
+    saveBrokers();
+    auto nav = std::make_shared<ui::NavigationController>(CMViewController::create<GalleryRoot>());
+    auto page = make();
+    nav->pushViewController(page, false);
+    // The bar as the trade tab's root page styles it.
+    if (auto theme = YRKProjectContext::sharedInstance().currentTheme()) theme->setupNavigationStyleForViewCtrl(*page);
+    if (then)
+      fnd::DispatchQueue::mainQueue().async([weak = std::weak_ptr(page), then] {
+        if (auto p = weak.lock()) then(*p);
+      });
+    return std::static_pointer_cast<ui::ViewController>(nav);
+  };
+}
+
+quillon::gallery::PageBuilder root(bool newsSegment) {
+  return [newsSegment] {
+    prepare();
+    auto page = CMViewController::create<YRKTradeRootViewController>();
+    auto nav = std::make_shared<ui::NavigationController>(page);
+    if (newsSegment) {
+      page->view();
+      page->finaceView()->webView()->headlessEngine()->setFetchHook([](const ui::URLRequest&, std::optional<ui::WebError>*) {
+        ui::URLResponse news;
+        news.body = "<html><head><meta charset=\"utf-8\"><title>交易资讯</title></head>"
+                    "<body><h3>交易资讯</h3><p>券商公告与交易提示。</p></body></html>";
+        return std::optional<ui::URLResponse>(news);
+      });
+      fnd::DispatchQueue::mainQueue().async([weak = std::weak_ptr(page)] {
+        if (auto p = weak.lock()) p->yrkSegmentView()->setSelectedSegmentIndex(2, false, true);
+      });
+    }
+    return std::static_pointer_cast<ui::ViewController>(nav);
+  };
+}
+
+QUILLON_GALLERY_PAGE(TradePages, RootAddBroker, root(false));
+QUILLON_GALLERY_PAGE(TradePages, RootNewsSegment, root(true));
+
+QUILLON_GALLERY_PAGE(TradePages, BrokerList, pushed([] { return CMViewController::create<WTSecurityCompanyListController>(); }));
+QUILLON_GALLERY_PAGE(TradePages, BrokerListSearching,
+                     pushed([] { return CMViewController::create<WTSecurityCompanyListController>(); },
+                            [](ui::ViewController& page) {
+                              auto& list = dynamic_cast<WTSecurityCompanyListController&>(page);
+                              list.searchField()->setText("h");
+                              list.doSearch();
+                            }));
+
+ui::ViewControllerPtr registration() { return YRKTradePages::registrationPage(1, "回环证券", 1); }
+
+QUILLON_GALLERY_PAGE(TradePages, Registration, pushed(registration));
+// The key asked for (no broker server answers in the gallery; its progress display is put
+// away): the button counts down.
+QUILLON_GALLERY_PAGE(TradePages, RegistrationCountingDown, pushed(registration, [](ui::ViewController& page) {
+                       auto& regist = dynamic_cast<WTNormalRegistController&>(page);
+                       regist.cellPhoneVal()->setText("13800138000");
+                       regist.getVerifyCode();
+                       UIViewController_HUD::hideHudWithAnimation(regist, false);
+                     }));
+
+// The four login views one under another on a trade page's white, filled as a user would have
+// them.
+ui::ViewPtr loginViews(const gfx::Rect& bounds) {
+  prepare();
+  saveBrokers();
+  using Kind = WTLoginBaseView::Kind;
+  auto all = std::make_shared<ui::View>(bounds);
+  // The white of the trade pages that hold them, in either theme.
+  all->setBackgroundColor(gfx::Color::white());
+  double y = 0;
+  for (Kind kind : {Kind::Normal, Kind::SingleVerify, Kind::MultipleVerify, Kind::HSY}) {
+    const bool hsy = kind == Kind::HSY;
+    auto view = WTLoginBaseView::create(kind, {0, y, bounds.width(), WTLoginBaseView::kViewHeight},
+                                        hsy ? "回环云证券" : "回环证券", 0, hsy);
+    view->accountTypeField()->textField()->setText("资金账户");
+    view->tradeAccountField()->textField()->setText(hsy ? "hsy8001" : "880001");
+    if (kind == Kind::MultipleVerify) view->setVerifyTypeData({{"1", "通讯密码"}, {"2", "动态口令"}});
+    all->addSubview(view);
+    y += WTLoginBaseView::kViewHeight;
+  }
+  return all;
+}
+
+QUILLON_GALLERY_PAGE_SIZED(TradePages, LoginViews, 375, 1400, quillon::gallery::galleryViewPage(loginViews, 19));
+
+}  // namespace yrk::TradePagesGallery_test

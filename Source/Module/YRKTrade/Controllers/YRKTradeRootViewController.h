@@ -1,0 +1,128 @@
+#pragma once
+// The root page of the trade tab (tab 3 of the root tab bar, made by the class name
+// "YRKTradeRootViewController") and its small base YRKTradeMainViewController.
+//
+// On every appearance the page decides what the user sees (loadTradeLoginView): while no trade
+// account is saved (and "isAddNewSecurityCompany" is unset) the add-broker entry ("添加开户券商"
+// under "已开通证券账户，请添加券商进入交易", which opens the broker list) with the advertisement
+// slots 111, 112 and 141; otherwise it pushes, without animation, the trade login page or, for
+// a logged-in account, the menu of its login type (margin, Hong Kong, the affiliated broker's for
+// its own, HT, open-platform, gateway and top-brokerage accounts, else the common menu).
+//
+// The navigation bar holds the segment bar of the trade menu ("transIndex" of the global menu
+// configuration): entries of navigation type 22 show the A-share page above, 23 the Hong Kong
+// page (a stand-in until the Hong Kong login page is built), any other a web page (its linkurl
+// in a WTFinaceView). The last segment chosen is "YRKTradeLastSegmentIndex".
+//
+// On load the broker list is refreshed (1003, kind 25); when it arrives the list and the broker
+// ids are saved, the older account store ("yrkAccountGroups") is migrated, accounts and phone
+// registrations of brokers renamed on the server move to the new names (found by broker id), the
+// Hong Kong brokers are handed to the trade connection, and the routing runs again.
+// Main thread.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Customizer.h"
+#include "UIKit/Button.h"
+#include "UIKit/Label.h"
+#include "WTViewBaseController.h"
+
+namespace yrk {
+
+class AdvertisementView;
+class AdvertisementViewDelegate;
+class NewsMenuEntity;
+class WTFinaceView;
+class YRKSegmentControl;
+class YRKSocketDataRequest;
+
+class YRKTradeMainViewController : public WTViewBaseController {
+  FND_CLASS(YRKTradeMainViewController)
+
+ public:
+  void loadUIData() override;
+  // Opens the broker list (with automatic registration when the affiliated broker's entry
+  // found no saved account).
+  void addSecurityCompany();
+  const std::shared_ptr<ui::Button>& addTradeButton() const { return addTradeButton_; }
+  const std::shared_ptr<ui::Label>& addTradeLable() const { return addTradeLable_; }
+
+ protected:
+  std::shared_ptr<ui::Button> addTradeButton_;
+  std::shared_ptr<ui::Label> addTradeLable_;
+};
+
+class YRKTradeRootViewController : public YRKTradeMainViewController, public Refreshable {
+  FND_CLASS(YRKTradeRootViewController)
+
+ public:
+  static constexpr int64_t kATypeNavigation = 22;
+  static constexpr int64_t kHKTypeNavigation = 23;
+  static constexpr char kSegmentIndexKey[] = "YRKTradeLastSegmentIndex";
+  static constexpr char kLegacyGroupsKey[] = "yrkAccountGroups";
+
+  YRKTradeRootViewController();
+  ~YRKTradeRootViewController() override;
+
+  void init() override;
+  void initExtendedData() override;
+  void loadUIData() override;
+  void viewWillAppear(bool animated) override;
+  void viewDidAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+  void refreshData(const fnd::Value& data) override;
+
+  // ---- the segment bar ----
+  // The trade menu of the global menu configuration (entries of "transIndex").
+  static std::vector<std::shared_ptr<NewsMenuEntity>> tradeNewsMenu();
+  static gfx::Rect getSegmentFrame(int32_t count);
+  void setSegmentViewBar();
+  void segmentAction(int64_t index);
+  void showCommonRedPoints();
+
+  // ---- routing and the broker list ----
+  void loadTradeLoginView();
+  void requestSecrityComanyList();
+  // Migration of the older store, the renames, "CurrentSecurityName" cleared, the routing.
+  void getOldAccountDict();
+  static void migrateLegacyAccountGroups();
+  static void saveTradeAccountCompanyName();
+  static void saveMobilePhoneCompanyName();
+  static std::string getNewSecurityCompanyNameSecurityCompanyIdDic(const std::string& id, const fnd::Value& ids);
+  static std::vector<std::shared_ptr<YRKSecurityListItem>> getHKSecurityCompanyList();
+  static bool isHKSecurityCompanyArray(const std::string& name,
+                                       const std::vector<std::shared_ptr<YRKSecurityListItem>>& list);
+  void initTradeAccount();
+  void processDprotocalErrorMessage();
+  void processTradeNoServerToConnect();
+
+  const fnd::Value& allTradeAccount() const { return allTradeAccount_; }
+  int64_t navigationtype() const { return navigationtype_; }
+  const std::shared_ptr<YRKSegmentControl>& yrkSegmentView() const { return yrkSegmentView_; }
+  const std::shared_ptr<ui::View>& bgView() const { return bgView_; }
+  const std::shared_ptr<ui::View>& bgView2() const { return bgView2_; }
+  const std::shared_ptr<ui::View>& bgView3() const { return bgView3_; }
+  const std::shared_ptr<WTFinaceView>& finaceView() const { return finaceView_; }
+  // The container in front (bgView, bgView2 or bgView3).
+  std::shared_ptr<ui::View> frontContainer() const;
+  const std::vector<std::shared_ptr<NewsMenuEntity>>& menuEntries() const { return menu_; }
+
+ private:
+  void placeAdvertisements();
+
+  std::shared_ptr<YRKSocketDataRequest> marketDataRequest_;
+  std::shared_ptr<YRKTradeDataRequest> tradeRequest_;
+  std::shared_ptr<ui::View> bgView_, bgView2_, bgView3_;
+  std::shared_ptr<WTFinaceView> finaceView_;
+  std::shared_ptr<AdvertisementView> ad111view_, ad112view_, ad140view_, ad141view_;
+  std::shared_ptr<AdvertisementViewDelegate> adLayout_;
+  fnd::Value allTradeAccount_;
+  int64_t navigationtype_ = 0;
+  std::shared_ptr<YRKSegmentControl> yrkSegmentView_;
+  std::vector<std::shared_ptr<NewsMenuEntity>> menu_;
+  std::vector<std::shared_ptr<fnd::Object>> observers_;
+};
+
+}  // namespace yrk

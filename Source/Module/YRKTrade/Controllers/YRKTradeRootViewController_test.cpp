@@ -1,0 +1,184 @@
+// The trade tab's root page: what each appearance shows or opens, its segment bar, and what it
+// does with the broker list it refreshes (the older store migrated, renamed brokers followed).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Foundation/KeyedArchiver.h"
+#include "WTLoginViews.h"
+#include "WTSecurityCompanyListController.h"
+#include "YRKSegmentControl.h"
+#include "YRKTradeRootViewController.h"
+#include "testing/TradeTabTestSupport.h"
+
+namespace yrk::yrk_trade_root_view_controller_test {
+
+using ::testing::ElementsAre;
+using trade_test::account;
+using trade_test::kBroker;
+
+class TradeRootTest : public trade_test::TradeTabTest {
+ protected:
+  void SetUp() override {
+    TradeTabTest::SetUp();
+    if (HasFatalFailure()) return;
+    saveLoopbackBrokers();
+  }
+  std::shared_ptr<YRKTradeRootViewController> showRoot() { return showNew<YRKTradeRootViewController>(); }
+};
+
+// What an appearance of the page leads to (loadTradeLoginView).
+TEST_F(TradeRootTest, EachAppearanceShowsTheEntryOrOpensTheLoginOrTheMenuOfTheAccount) {
+  struct Case {
+    const char* what;
+    bool savedAccount;
+    bool addedFlag;
+    int loginType;  // -1: not logged in
+    const char* broker;
+    int yunLoginType;
+    bool fromQuickTrade;
+    int qvLoginSelected;
+    const char* page;  // "" the page itself with the add-broker entry
+    const char* title;
+  };
+  const Case cases[] = {
+      {"nothing saved", false, false, -1, kBroker, 0, false, 0, "", nullptr},
+      {"a broker was added", false, true, -1, kBroker, 0, false, 0, YRKTradePages::kLogin, nullptr},
+      {"an account saved, logged out", true, false, -1, kBroker, 0, false, 0, YRKTradePages::kLogin, nullptr},
+      {"margin account", true, false, 1, kBroker, 0, false, 0, YRKTradePages::kMarginMenu, kBroker},
+      {"Hong Kong account", true, false, 3, trade_test::kHongKong, 0, false, 0, YRKTradePages::kHKMenu,
+       trade_test::kHongKong},
+      {"ordinary account", true, false, 0, kBroker, 0, false, 0, YRKTradePages::kCommonMenu, kBroker},
+      {"the affiliated broker", true, false, 0, "衡远证券", 0, false, 0, YRKTradePages::kAffiliatedMenu, nullptr},
+      {"an open-platform account", true, false, 0, quillon::peers::TradePeers::kHsyBroker, 1, false, 0,
+       YRKTradePages::kAffiliatedMenu, nullptr},
+      {"an A-share quick order from another segment", true, false, 0, kBroker, 0, true, 0, YRKTradePages::kLogin,
+       nullptr},
+      {"the affiliated broker's entry without its account", false, false, -1, kBroker, 0, false, -1,
+       YRKTradePages::kBrokerList, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    trade_test::resetTradeState();
+    tradeaccounts_test::clearStore();
+    saveLoopbackBrokers();
+    auto& defaults = fnd::UserDefaults::standard();
+    if (c.savedAccount) WTUserManagement::saveTradeLoginAccountOperationType(account(c.broker, "880001"), 0);
+    if (c.addedFlag) defaults.setBool(true, "isAddNewSecurityCompany");
+    if (c.loginType >= 0) {
+      auto current = account(c.broker, "880001", "0", c.loginType);
+      current->setYunLoginType(c.yunLoginType);
+      data->setTradeAccountInfo(current);
+      trade().setLoginStatus(2);
+    }
+    if (c.fromQuickTrade) {
+      data->setIsFromQuickTrade_AStock(true);
+      defaults.setInteger(1, YRKTradeRootViewController::kSegmentIndexKey);
+    }
+    data->setQVLoginSelected(c.qvLoginSelected);
+    auto root = showRoot();
+    driver.runUntilIdle();
+    if (!*c.page) {
+      EXPECT_EQ(top(), root);
+      EXPECT_FALSE(root->addTradeButton()->isHidden());
+      EXPECT_FALSE(root->addTradeLable()->isHidden());
+      continue;
+    }
+    EXPECT_EQ(root->addTradeButton()->isHidden(), c.qvLoginSelected != -1);
+    EXPECT_EQ(topName(), c.page);
+    if (c.title) EXPECT_EQ(top()->title(), c.title);
+    if (c.fromQuickTrade) {
+      EXPECT_EQ(trade().loginStatus(), 0);
+      EXPECT_EQ(defaults.integerForKey(YRKTradeRootViewController::kSegmentIndexKey), 0);
+    }
+    if (c.qvLoginSelected == -1) {
+      EXPECT_TRUE(topAs<WTSecurityCompanyListController>()->isAotuRegist());
+      EXPECT_EQ(data->QVLoginSelected(), 0);
+    }
+  }
+  data->setIsFromQuickTrade_AStock(false);
+}
+
+TEST_F(TradeRootTest, TheSegmentBarShowsTheTradeMenuAndRemembersTheChoice) {
+  auto root = showRoot();
+  ASSERT_EQ(root->menuEntries().size(), 3u);
+  EXPECT_EQ(root->yrkSegmentView()->segments().size(), 3u);
+  EXPECT_EQ(root->yrkSegmentView()->frame().width(), 3 * (375 - 110) / 4.0);
+  for (const auto& [count, width] : std::vector<std::pair<int, double>>{{0, 66.25}, {1, 66.25}, {2, 132.5}, {4, 265}, {6, 265}})
+    EXPECT_EQ(YRKTradeRootViewController::getSegmentFrame(count).width(), width) << count;
+  EXPECT_EQ(root->frontContainer(), root->bgView());
+
+  root->segmentAction(1);  // 港股交易
+  EXPECT_EQ(root->navigationtype(), YRKTradeRootViewController::kHKTypeNavigation);
+  EXPECT_EQ(root->frontContainer(), root->bgView2());
+  root->segmentAction(2);  // 交易资讯: the web page of its link
+  EXPECT_EQ(root->frontContainer(), root->bgView3());
+  EXPECT_NE(root->finaceView()->webView()->request().url.find("/wap/trade/news.html"), std::string::npos)
+      << root->finaceView()->webView()->request().url;
+  EXPECT_EQ(fnd::UserDefaults::standard().integerForKey(YRKTradeRootViewController::kSegmentIndexKey), 2);
+
+  // The next root page opens on the trade segment chosen last (a web segment is not reopened).
+  auto fresh = showRoot();
+  EXPECT_EQ(fresh->frontContainer(), fresh->bgView());
+  fresh->segmentAction(1);
+  auto next = showRoot();
+  EXPECT_EQ(next->yrkSegmentView()->selectedSegmentIndex(), 1);
+  EXPECT_EQ(next->frontContainer(), next->bgView2());
+  fnd::UserDefaults::standard().removeObjectForKey(YRKTradeRootViewController::kSegmentIndexKey);
+}
+
+// The broker list that arrives: the older store becomes the current one; accounts and phone
+// registrations of a broker renamed on the server follow it by its id; the Hong Kong brokers
+// go to the trade connection.
+TEST_F(TradeRootTest, TheArrivingBrokerListMigratesTheOlderStoreAndFollowsRenames) {
+  registerTradeAccountClasses();
+  auto group = std::make_shared<WTAccountVirud>(kBroker);
+  auto old = std::make_shared<WTAccount>();
+  old->accountID = "880002";
+  old->accountTypeCode = "0";
+  old->traderName = kBroker;
+  old->phoneNumber = trade_test::kPhone;
+  old->verifyCode = trade_test::kPassword;
+  old->departmentCode = "0102";
+  group->addAccount(old);
+  auto& defaults = fnd::UserDefaults::standard();
+  defaults.setObject(fnd::Value::array({fnd::Value::data(fnd::archivedData(fnd::Value(group)))}),
+                     YRKTradeRootViewController::kLegacyGroupsKey);
+
+  // Stored under a name the server no longer uses, with the id of 回环证券 (1).
+  auto renamed = account("旧名证券", "880001");
+  renamed->setSecurityCompanyId("1");
+  WTUserManagement::saveTradeLoginAccountOperationType(renamed, 0);
+  WTUserManagement::saveMobileAccountInfo(trade_test::phone("旧名证券", "13900139000", "135790", 1, "1"));
+  defaults.setString("旧名证券", "CurrentSecurityName");
+
+  auto root = showRoot();
+  ASSERT_TRUE(until([&] { return defaults.objectForKey(YRKTradeRootViewController::kLegacyGroupsKey).isNil(); }, 10));
+  driver.runUntilIdle();
+  std::vector<std::string> numbers;
+  for (const auto& a : WTUserManagement::tradeLoginAccounts(kBroker)) numbers.push_back(a->tradeAccount());
+  EXPECT_THAT(numbers, ::testing::UnorderedElementsAre("880001", "880002"));
+  EXPECT_TRUE(WTUserManagement::tradeLoginAccounts("旧名证券").empty());
+  auto moved = WTUserManagement::getMobileAccountInfo(kBroker);
+  ASSERT_TRUE(moved);
+  EXPECT_FALSE(WTUserManagement::getMobileAccountInfo("旧名证券"));
+  EXPECT_EQ(defaults.stringForKey("CurrentSecurityName").value_or("?"), "");
+  EXPECT_EQ(trade().hkSecurityCompanyList().count(), 1u);
+  // With accounts saved now, the page went on to the login.
+  EXPECT_EQ(topName(), YRKTradePages::kLogin);
+}
+
+// A tab bar's refresh takes the page back to its root and, from a tab switch, forgets the
+// quick-trade hand-over.
+TEST_F(TradeRootTest, ARefreshFromTheTabBarPopsToTheRootAndForgetsTheQuickTrade) {
+  auto root = showRoot();
+  push(CMViewController::create<WTViewBaseController>());
+  data->setTradeCode("600000");
+  data->setWtfastType("110142");
+  root->refreshData(fnd::Value::dictionary({{"switchIndex", "commonTabBarCtrlSwitchSelectedAtIndex:"}}));
+  driver.runUntilIdle();
+  EXPECT_EQ(top(), root);
+  EXPECT_EQ(data->tradeCode(), "");
+  EXPECT_EQ(data->wtfastType(), "");
+}
+
+}  // namespace yrk::yrk_trade_root_view_controller_test

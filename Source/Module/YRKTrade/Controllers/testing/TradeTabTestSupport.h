@@ -1,0 +1,320 @@
+#pragma once
+// Test support of the trade tab: the loopback trade peers (the gateway, a good and a down
+// dispatch server of the broker 回环证券, the binding pages) and a market server answering the
+// broker list, the shared data manager's market channel on that server, a 375 × 667 key window
+// whose root is a navigation controller that the project shell hands out as the trade tab's, the
+// trade store empty and the trade state logged out at the start and end of every test, on a
+// virtual clock.
+//
+// Helpers: pages shown or pushed, the clock moved until something holds (servers answer in real
+// time, so each step also gives them a little real time), the texts of the alerts shown, the
+// loopback brokers saved into the store as the broker list would save them.
+// Included by tests only.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CMViewController.h"
+#include "DLDataManagement.h"
+#include "DLTestSupport.h"
+#include "Foundation/ClassRegistry.h"
+#include "Foundation/Clock.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/Reachability.h"
+#include "Foundation/RunLoop.h"
+#include "Foundation/UserDefaults.h"
+#include "MRDPackageData1000.h"
+#include "MRDPackageData1003.h"
+#include "MarketServer.h"
+#include "testing/TradeAccountsTestSupport.h"
+#include "testing/TradeGatewayTestSupport.h"
+#include "TradePeers.h"
+#include "UIKit/AlertView.h"
+#include "UIKit/EventDispatch.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/ProgressHUD.h"
+#include "UIKit/Register.h"
+#include "UIKit/Screen.h"
+#include "UIKit/Toast.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "WTAccountAnalysisDataManagement.h"
+#include "WTUserManagement.h"
+#include "WTVerifyCellPhone.h"
+#include "YRKAppContext.h"
+#include "YRKMarketReplyClasses.h"
+#include "YRKProjectContext.h"
+#include "YRKTradePages.h"
+#include "YRKTradeBaseInterface.h"
+#include "YRKTradeDataInterface.h"
+#include "YRKTradeDataRequest.h"
+#include "YRKTradeResponseDataBase.h"
+
+namespace yrk::trade_test {
+
+using tradeaccounts_test::account;
+using tradeaccounts_test::address;
+using tradeaccounts_test::broker;
+using tradeaccounts_test::phone;
+
+// Hands the pages one navigation controller, as the trade tab's and the current one.
+class TradeShell : public YRKProjectShell {
+ public:
+  std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
+  std::shared_ptr<ui::ViewController> tradeTabController() const override { return nav; }
+  std::shared_ptr<ui::NavigationController> nav;
+};
+
+// The demonstration data of the loopback trade gateway (README, "Trade").
+inline constexpr char kBroker[] = "回环证券";
+inline constexpr char kConcentrated[] = "回环集中证券";
+inline constexpr char kHongKong[] = "回环香港";
+inline constexpr char kPhone[] = "13800138000";
+inline constexpr char kPassword[] = "246810";
+
+// Every trade state of the shared data manager back to a logged-out start.
+inline void resetTradeState() {
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  auto& trade = data.yrkTradeDataManagement();
+  auto& analysis = data.yrkWTAccountAnalysisDataManagement();
+  for (YRKTradeDataManagement* c : {&trade, &analysis}) {
+    c->loginOutTrade();
+    c->clearRequestQueue();
+    c->setRspTimeOut(0);
+    c->setIntervalSeconds(0);
+    c->setLoginStatus(0);
+    c->setHeartBeatTimeInterval(0);
+  }
+  trade.clearWtLoginPasswords();
+  data.setTradeAccountInfo(nullptr);
+  data.setATempTradeAccountInfo(nullptr);
+  data.setHKTempTradeAccountInfo(nullptr);
+  data.setYunLoginType(0);
+  data.setQVLoginSelected(0);
+  data.setQVisFirst(false);
+  data.setQSDictionaryInfo(fnd::Value::array());
+  data.setLastLoginName("");
+  auto& defaults = fnd::UserDefaults::standard();
+  for (const char* key : {"isAddNewSecurityCompany", "securityCompanyCRC", "CurrentAddressList", "TradeProtectTime",
+                          "DProtocolVerified", "SendActivetyData", "yrkAccountGroups"})
+    defaults.removeObjectForKey(key);
+  defaults.synchronize();
+}
+
+class TradeTabTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fnd::Reachability::resetForTesting();
+    auto& registry = fnd::ClassRegistry::shared();
+    ui::registerUIKitClasses(registry);
+    registerMarketReplyClasses(registry);
+    registerTradePages(registry);
+    data = &test::quietSharedDataManagement();
+    resetTradeState();
+    tradeaccounts_test::clearStore();
+    fnd::fs::createDirectories(fnd::Sandbox::documents());
+    YRKAppContext::sharedInstance().setSchdInfo(nullptr);
+    WTVerifyCellPhone::setShared(WTVerifyCellPhone::create());
+
+    ASSERT_TRUE(market.start());
+    ASSERT_TRUE(peers.start(0, &market, nullptr));
+    data->setMarketServerInfo(fnd::Value::array({market.serverEntry()}));
+    ASSERT_TRUE(until([&] { return data->isConnectedMarketServer(); }));
+
+    ui::WindowRegistry::shared().reset();
+    savedSize = ui::Screen::main().bounds().size;
+    savedScale = ui::Screen::main().scale();
+    ui::Screen::setMetrics({375, 667}, 1);
+    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+    window->makeKeyAndVisible();
+    YRKProjectContext::sharedInstance().setShell(shell);
+    ui::ToastCenter::shared().clear();
+  }
+
+  void TearDown() override {
+    for (const auto& w : ui::WindowRegistry::shared().windows())
+      if (w != window) w->setHidden(true);
+    if (window) ui::setRootViewController(*window, nullptr);
+    shell->nav.reset();
+    window.reset();
+    driver.runUntilIdle();
+    WTVerifyCellPhone::setShared(nullptr);
+    sender.reset();
+    resetTradeState();
+    tradeaccounts_test::clearStore();
+    data->clearServerAddress();
+    YRKAppContext::sharedInstance().setSchdInfo(nullptr);
+    peers.stop();
+    market.stop();
+    test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 5);
+    YRKProjectContext::sharedInstance().setShell(nullptr);
+    ui::resetEventDispatch();
+    ui::WindowRegistry::shared().reset();
+    ui::ToastCenter::shared().clear();
+    ui::Screen::setMetrics(savedSize, savedScale);
+  }
+
+  // ---- pages ----
+
+  // `page` as the navigation controller's root on the window.
+  template <class Page>
+  std::shared_ptr<Page> show(std::shared_ptr<Page> page) {
+    shell->nav = std::make_shared<ui::NavigationController>(page);
+    ui::setRootViewController(*window, shell->nav);
+    driver.runUntilIdle();
+    return page;
+  }
+  template <class Page>
+  std::shared_ptr<Page> showNew() {
+    return show(CMViewController::create<Page>());
+  }
+  void push(const ui::ViewControllerPtr& page) {
+    shell->nav->pushViewController(page, false);
+    driver.runUntilIdle();
+  }
+  ui::ViewControllerPtr top() const { return shell->nav ? shell->nav->topViewController() : nullptr; }
+  template <class Page>
+  std::shared_ptr<Page> topAs() const {
+    return std::dynamic_pointer_cast<Page>(top());
+  }
+  // The class name of the top page (a stand-in's: the page it stands in for).
+  std::string topName() const {
+    auto page = top();
+    if (auto standIn = std::dynamic_pointer_cast<YRKPlaceholderPage>(page)) return standIn->pageName();
+    return page ? std::string(page->className()) : std::string();
+  }
+
+  // ---- time ----
+
+  // Moves the virtual clock in steps of `step` seconds until `condition` holds, giving the
+  // servers a little real time at each step; false after `seconds` of virtual time.
+  bool until(const std::function<bool()>& condition, double seconds = 30, double step = 0.1) {
+    for (double moved = 0; !condition(); moved += step) {
+      if (moved > seconds) return false;
+      clock.clock().advance(step);
+      fnd::RunLoop::main().runUntil(condition, 0.02);
+    }
+    return true;
+  }
+  // Lets `seconds` pass on the virtual clock in small steps.
+  void pass(double seconds) {
+    until([] { return false; }, seconds, seconds > 5 ? 0.5 : 0.1);
+  }
+
+  // ---- alerts ----
+
+  // The title and message of every alert shown, front-most first.
+  std::vector<std::string> alertTexts() const {
+    std::vector<std::string> out;
+    for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("AlertPanelView")))
+      if (auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(view)) {
+        out.push_back(panel->title());
+        out.push_back(panel->message());
+      }
+    return out;
+  }
+  bool alertSays(const std::string& text) const {
+    for (const auto& t : alertTexts())
+      if (t.find(text) != std::string::npos) return true;
+    return false;
+  }
+  size_t alertsShown() const { return ui::test::findAll(ui::test::Query::ofClass("AlertPanelView")).size(); }
+
+  // ---- the store ----
+
+  // The loopback brokers as the broker list (1003) names them.
+  std::vector<std::shared_ptr<YRKSecurityListItem>> loopbackBrokers() {
+    MRDPackageData1003 reply;
+    const fnd::Bytes body = peers.brokerListBody();
+    reply.parseFromData(body, 0);
+    return reply.securityList();
+  }
+  // Saves them (and their ids) into the store.
+  void saveLoopbackBrokers() {
+    MRDPackageData1003 reply;
+    const fnd::Bytes body = peers.brokerListBody();
+    reply.parseFromData(body, 0);
+    WTUserManagement::saveSecurityCompanyList(reply.securityList());
+    WTUserManagement::saveSecurityCompanyIDList(reply.securityIdDic());
+  }
+  // The device's network operator as the market dispatch server tells it.
+  void setDeviceOperator(int8_t op) {
+    quillon::peers::DispatchAnswer answer;
+    answer.operatorsIP = op;
+    auto info = std::make_shared<MRDPackageData1000>();
+    const fnd::Bytes body = quillon::peers::encodeDispatchAnswerBody(answer);
+    info->parseFromData(body, 0);
+    YRKAppContext::sharedInstance().setSchdInfo(info);
+  }
+
+  YRKTradeDataManagement& trade() const { return data->yrkTradeDataManagement(); }
+
+  // ---- a trade session ----
+
+  // The gateway as a broker's trade server.
+  std::shared_ptr<YRKSecurityAddressItem> gatewayAddress() const {
+    return address("127.0.0.1", static_cast<int16_t>(peers.port()), 0, 1);
+  }
+
+  // Sends through `sender` and moves the clock until its callbacks ran.
+  test::TradeOutcome send(const fnd::Value& request) {
+    auto outcome = std::make_shared<test::TradeOutcome>();
+    if (!sender) sender = YRKTradeDataRequest::create();
+    sender->sendTradeRequest(
+        request, [outcome](const fnd::Value& r) { outcome->completed = true; outcome->record = r; },
+        [outcome](const fnd::Value& v) { outcome->kind = "success"; outcome->value = v; },
+        [outcome](const fnd::Value& v) { outcome->kind = "failure"; outcome->value = v; });
+    until([&] { return outcome->completed && fnd::DispatchQueue::allIdle(); }, 20);
+    return *outcome;
+  }
+
+  // Logged in with the demonstration account 880001 of 回环证券 as the trade login page leaves
+  // it: the phone registration and the trade server stored, the account current, its password
+  // in memory, login state 2.
+  bool logIn(const std::string& number = "880001", const std::string& password = "111111") {
+    WTUserManagement::saveMobileAccountInfo(phone(kBroker, kPhone, kPassword));
+    WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({gatewayAddress()}, kBroker, 0);
+    WTUserManagement::saveTradeLoginAccountOperationType(account(kBroker, number), 0);
+    data->setTradeAccountInfo(account(kBroker, number));
+    trade().setWtLoginPassword(std::string(kBroker) + number, password);
+    trade().setTradeServerInfo(fnd::Value::array({peers.gateway().serverEntry()}));
+    if (!until([&] { return trade().isConnectedTradeServer(); })) return false;
+    auto request = std::make_shared<MobileAccountInfo>();
+    request->setQsName(kBroker);
+    request->setCellPhone(kPhone);
+    request->setVerifyCode(kPassword);
+    auto d = send(YRKTradeBaseInterface::makeRequestDProtocol(request)).value.objectAs<TRDPackageDataDProtocol>();
+    if (!d || d->result != 0) return false;
+    data->setLastLoginName(kBroker);
+    YRKTradeDataInterface::LoginArguments a;
+    a.terminalId = kPhone;
+    a.account = number;
+    a.password = password;
+    a.accountType = "0";
+    a.shareholderCode = number;
+    a.isQueryShareholderCode = "1";
+    a.funVersion = "2";
+    a.yrkAccountInfo = "0";
+    if (send(YRKTradeDataInterface::makeRequestUserLogin(a)).kind != "success") return false;
+    trade().setLoginStatus(2);
+    return trade().isTradeLogined();
+  }
+
+  fnd::ScopedVirtualClock clock;
+  ui::test::Driver driver;
+  DLDataManagement* data = nullptr;
+  quillon::peers::MarketServer market;
+  quillon::peers::TradePeers peers;
+  std::shared_ptr<YRKTradeDataRequest> sender;
+  std::shared_ptr<TradeShell> shell = std::make_shared<TradeShell>();
+  std::shared_ptr<ui::Window> window;
+  gfx::Size savedSize;
+  double savedScale = 1;
+};
+
+}  // namespace yrk::trade_test

@@ -1,0 +1,134 @@
+#pragma once
+// TradePeers: the loopback services of the trade tab, started together as the launcher's
+// "trade" service:
+//
+// - the trade gateway (TradeGateway: verification, registration 13028, login ...), its
+//   demonstration brokers and phones as README.md lists them;
+// - the brokers' dispatch servers (interface 1000 by HTTP POST): one that lists the gateway as
+//   the broker's trade server and, for the same broker on another network operator, one that is
+//   down (cut without an answer);
+// - the broker list (market data type 1003) on the market server, naming a loopback broker of
+//   each kind: 回环证券 (dispatch servers; after the verification its branch is chosen),
+//   回环集中证券 (concentrated trading, trade servers in the list), 回环香港 (Hong Kong),
+//   回环东方证券 (registration of kind 3), 回环云证券 (the open trading platform), 回环独立证券 (its
+//   own application) and 回环网页证券 (a web trading page);
+// - an HTTP server for the open trading platform's account binding ("/oauth2/oauth2/
+//   oauthacct_trade_bind": Basic client credential, the sender company id, secret_key_info sealed
+//   with RSA under the test certificate Resources/cert.pem whose private key is kept here, the
+//   password under the session's AES-256 key), the marketing service's phone binding
+//   ("/mktact/services/common/confidentialapi?op=BindingMobile&key=...", AES-128 under the
+//   setting "TradeActivityKey") and the brokers' web pages ("/broker/hall.html",
+//   "/broker/download.html");
+// - on the web site: the trade menu ("transIndex" of the global menu configuration, with its web
+//   page "/wap/trade/news.html") and the broker notices ("/wap/data/qs/common/notice840.json").
+//
+// Ports from a base port (0: all free): the gateway, its account-analysis port, the dispatch
+// server, the dispatch server that is down, the HTTP server, in that order. The account-binding
+// passwords are checked against salted hashes and never logged; the communication passwords the
+// gateway issues go to the log only.
+//
+// Thread-safe: every server serves on its own threads.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "DispatchServer.h"
+#include "Foundation/Value.h"
+#include "HttpServer.h"
+
+namespace quillon::tradegateway {
+class TradeGateway;
+}
+
+namespace quillon::peers {
+
+class MarketServer;
+class LocalWebSite;
+
+struct TradeBrokerAddress {
+  std::string host;
+  int16_t port = 0;
+  int8_t ipType = 0;
+  int8_t addressType = 1;  // 1 trade server, 2 dispatch (market) server
+};
+
+struct TradeBroker {
+  std::string wireName;  // "<name>" or "<name>#<targetcomp id>X"
+  char firstLetter = 'H';
+  std::vector<std::pair<int8_t, int8_t>> properties;
+  std::vector<TradeBrokerAddress> addresses;
+};
+
+class TradePeers {
+ public:
+  static constexpr char kClientCredential[] = "F25AEFE6-B77C-4E9C-9266-18F6C73D3555:86D64698-5374-45C9-98EF-CB9EE54EF621";
+  static constexpr char kSenderCompId[] = "05882";
+  // The 16-character key of the phone binding: TradeActivityKey of Config/ServerConfig.plist.
+  static constexpr char kActivityKey[] = "pv.kt.ruh.mo    ";
+  static constexpr char kHsyBroker[] = "回环云证券";
+  static constexpr char kHsyTargetCompId[] = "HSY01";
+  static constexpr char kHsyAccount[] = "hsy8001";
+  static constexpr char kHsyPhone[] = "13600136000";
+  static constexpr int8_t kDeviceOperator = 3;  // what the market dispatch server tells the device
+  static constexpr char kBindPath[] = "/oauth2/oauth2/oauthacct_trade_bind";
+  static constexpr char kActivityPath[] = "/mktact/services/common/confidentialapi";
+
+  TradePeers();
+  ~TradePeers();
+  TradePeers(const TradePeers&) = delete;
+  TradePeers& operator=(const TradePeers&) = delete;
+
+  // Starts every server (see the ports above) and, when given, answers 1003 on the market
+  // server and adds the trade documents to the web site.
+  bool start(uint16_t basePort, MarketServer* market, LocalWebSite* site,
+             std::function<void(const std::string&)> log = {});
+  void stop();
+
+  tradegateway::TradeGateway& gateway();
+  DispatchServer& dispatch() { return dispatch_; }
+  DispatchServer& downDispatch() { return downDispatch_; }
+  uint16_t port() const;
+  uint16_t webPort() const { return web_.port(); }
+  std::string webBase() const;
+
+  // The loopback brokers (1003), their reply body and the trade menu.
+  std::vector<TradeBroker> brokers() const;
+  fnd::Bytes brokerListBody() const;
+  static fnd::Value tradeMenu();
+  fnd::Value brokerNotices() const;
+
+  // The settings pointing the program at the HTTP server on `webPort`.
+  static void addSettings(fnd::Value& into, uint16_t webPort);
+
+  // ---- what arrived ----
+  std::vector<fnd::Value> bindings() const;
+  // Successful / refused account bindings of the open trading platform.
+  size_t hsyLogins() const;
+  size_t hsyRefusals() const;
+  // The HSY password of the demonstration account (kept as a salted hash otherwise).
+  void setHsyPassword(const std::string& password);
+
+ private:
+  HttpResponse handle(const HttpRequest& request);
+  HttpResponse handleBind(const HttpRequest& request);
+  HttpResponse handleActivity(const HttpRequest& request);
+
+  std::unique_ptr<tradegateway::TradeGateway> gateway_;
+  DispatchServer dispatch_;
+  DispatchServer downDispatch_;
+  HttpServer web_;
+  MarketServer* market_ = nullptr;
+  std::function<void(const std::string&)> log_;
+  mutable std::mutex mutex_;
+  std::vector<fnd::Value> bindings_;
+  size_t hsyLogins_ = 0;
+  size_t hsyRefusals_ = 0;
+  std::string hsySalt_;
+  std::string hsyHash_;
+};
+
+}  // namespace quillon::peers

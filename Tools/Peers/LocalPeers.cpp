@@ -11,12 +11,14 @@
 #include "ImageHttpServer.h"
 #include "LocalWebSite.h"
 #include "MarketServer.h"
+#include "NotificationServer.h"
 #include "RichSearchPeer.h"
 #include "SimExchange.h"
 #include "SimExchangeMarket.h"
 #include "SimExchangePush.h"
 #include "SubInterfacePeer.h"
 #include "SubInterfacePeerAlerts.h"
+#include "SubInterfacePeerPush.h"
 #include "SubInterfacePeerSelfStock.h"
 #include "SubInterfacePeerJson.h"
 #include "HomeHotPeer.h"
@@ -37,6 +39,7 @@ constexpr uint16_t kAdvertPicturePort = 18623;
 constexpr uint16_t kAccountPort = 18624;
 constexpr uint16_t kWidgetQuotePort = 18625;
 constexpr uint16_t kRichSearchPort = 18631;
+constexpr uint16_t kNotificationPort = 18641;
 // The key of the device log-in's sealed form: AccountAesStableKey of Config/ServerConfig.plist.
 constexpr char kAccountStableKey[] = "ravine.qk.ulp.zt";
 
@@ -269,6 +272,7 @@ class AdvertisingService : public LocalService {
       json_ = std::make_unique<SubInterfacePeerJson>(*context.subInterfaces);
       run_ = std::make_unique<AdvertisingRun>(*context.marketServer, *json_, *context.pushServer);
     }
+    context.jsonInterfaces = json_.get();
     return run_->start(context.artworkFolder, port);
   }
   void stop() override {
@@ -323,6 +327,44 @@ class RichSearchService : public LocalService {
   RichSearchPeer peer_;
 };
 
+// The remote-notification service and the maker's push service behind it: a message sent
+// through the notification service is recorded by the push service and comes back to the
+// devices that are to get it. Sessions are checked with the market server's user service.
+class NotifyService : public LocalService {
+ public:
+  std::string name() const override { return "notify"; }
+  uint16_t defaultPort() const override { return kNotificationPort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    if (!push_) {
+      PushMessageService::Options options;
+      AccountService* accounts = context.accounts;
+      options.userForToken = [accounts](const std::string& token) { return accounts->nameForToken(token); };
+      options.now = context.now;
+      options.deliver = [this](const std::string& device, const fnd::Value& payload, bool tapped) {
+        server_.deliver(device, payload, tapped);
+      };
+      push_ = std::make_unique<PushMessageService>(std::move(options));
+      push_->install(*context.subInterfaces, context.jsonInterfaces);
+      server_.setSendHandler([this](const fnd::Value& message) {
+        const auto sent = push_->send(PushMessageService::messageFrom(message));
+        return fnd::Value::dictionary({{"md", static_cast<long long>(sent.md)}, {"devices", static_cast<long long>(sent.devices)}});
+      });
+    }
+    return server_.start(port);
+  }
+  void stop() override { server_.stop(); }
+  uint16_t port() const override { return server_.port(); }
+  void addSettings(fnd::Value& into, uint16_t port) const override {
+    into.set("NotificationServer", "127.0.0.1:" + std::to_string(port));
+  }
+  NotificationServer& server() { return server_; }
+  PushMessageService& push() { return *push_; }
+
+ private:
+  NotificationServer server_;
+  std::unique_ptr<PushMessageService> push_;
+};
+
 // The one service of kind T.
 template <class T>
 T& serviceOf(const std::vector<std::unique_ptr<LocalService>>& services) {
@@ -345,6 +387,7 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::AdvertisingService>());
   services_.push_back(std::make_unique<d::WidgetQuoteService>());
   services_.push_back(std::make_unique<d::RichSearchService>());
+  services_.push_back(std::make_unique<d::NotifyService>());
 }
 
 LocalPeers::~LocalPeers() {
@@ -423,6 +466,14 @@ WidgetQuoteServer& LocalPeers::widgetQuotes() {
 
 RichSearchPeer& LocalPeers::richSearch() {
   return local_peers_detail::serviceOf<local_peers_detail::RichSearchService>(services_).peer();
+}
+
+NotificationServer& LocalPeers::notifications() {
+  return local_peers_detail::serviceOf<local_peers_detail::NotifyService>(services_).server();
+}
+
+PushMessageService& LocalPeers::pushMessages() {
+  return local_peers_detail::serviceOf<local_peers_detail::NotifyService>(services_).push();
 }
 
 LocalWebSite& LocalPeers::web() { return local_peers_detail::serviceOf<local_peers_detail::WebService>(services_).site(); }

@@ -22,6 +22,9 @@
 //   widget    the widget's quote service (WidgetQuoteServer): the exchange's prices by code
 //   richsearch the live-video service's people search, and the recommended anchors answered on
 //             the push service's home hot-tip subscription (RichSearchPeer)
+//   notify    the remote-notification service (NotificationServer) and the maker's push service
+//             on the sub-interface channel (PushMessageService: devices, bindings, settings and
+//             the history of pushed messages), which checks sessions with the user service
 //
 // Each service has a default port, the one Config/ServerConfig.plist names, so that the program
 // finds the services without being told. With `freePorts` (tests), or when a default port is
@@ -54,6 +57,9 @@ class AccountWebServer;
 class WebSocketServer;
 class WidgetQuoteServer;
 class RichSearchPeer;
+class SubInterfacePeerJson;
+class NotificationServer;
+class PushMessageService;
 
 // What the services share while they start: the exchange, its clock and the addresses of the
 // services started before.
@@ -77,6 +83,7 @@ struct LocalPeersContext {
   MarketServer* marketServer = nullptr;
   SubInterfacePeer* subInterfaces = nullptr;
   WebSocketServer* pushServer = nullptr;
+  SubInterfacePeerJson* jsonInterfaces = nullptr;
 };
 
 class LocalService {
@@ -138,6 +145,8 @@ class LocalPeers {
   AccountWebServer& accountWeb();
   WidgetQuoteServer& widgetQuotes();
   RichSearchPeer& richSearch();
+  NotificationServer& notifications();
+  PushMessageService& pushMessages();
   const std::shared_ptr<SimExchange>& exchange() const { return context_.exchange; }
   // Sends the registered quote pushes once (tests on a virtual clock).
   void pushQuotes();

@@ -93,8 +93,10 @@ void PushMessageService::install(SubInterfacePeer& peer, SubInterfacePeerJson* j
                     int16_t(312)})
     peer.setSubtypeHandler(3001, s, [this](const SubInterfaceRequest& request) { return handle(request); });
   if (json) {
-    json->setItemHandler(3004, 207, 110,
-                         [this](const fnd::Value& header, const fnd::Value& data) { return handleWeb(header, data); });
+    // The request names its type in its data ("type" "110"); its header carries only the service.
+    for (uint32_t type : {0u, 110u})
+      json->setItemHandler(3004, 207, type,
+                           [this](const fnd::Value& header, const fnd::Value& data) { return handleWeb(header, data); });
   }
 }
 

@@ -185,8 +185,11 @@ void YRKApnsPushModule::openFamily9Url(const std::string& url) {
 
 void YRKApnsPushModule::_handlerMarketPushNotificationWithDic(const fnd::Value&) {
   const std::optional<std::string> alert = notificationAlert();
-  if (currentApplicationState() == 0 && stockViewType() == "304") {
-    // A price alert in the foreground is told, never jumped to.
+  // A price alert that came while the application was in the foreground is told, never jumped
+  // to. Mended: the test is the state recorded with the notification, not the state now, so a
+  // price alert that launched the application (held until the market connection, by which time
+  // the application is active) still opens its chart.
+  if (state() == 0 && stockViewType() == "304") {
     if (alert) pages().showAlert(JH::kTitle, *alert, "确定", {}, nullptr);
     return;
   }

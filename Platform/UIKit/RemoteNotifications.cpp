@@ -184,7 +184,11 @@ void RemoteNotifications::registerForRemoteNotifications(Application& app, int64
   unregister();
   Application* application = &app;
   if (port_ == 0) {
-    fnd::DispatchQueue::mainQueue().async([application] {
+    // A failure told later, and only while this registration stands.
+    auto standing = std::make_shared<Connection>();
+    connection_ = standing;
+    fnd::DispatchQueue::mainQueue().async([standing, application] {
+      if (!standing->alive.load()) return;
       if (auto* d = application->delegate())
         d->didFailToRegisterForRemoteNotificationsWithError(*application, "no notification service is set");
     });

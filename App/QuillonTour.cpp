@@ -1,6 +1,9 @@
 #include "QuillonTour.h"
 
 #include "AccountTour.h"
+#include "CodeScannerTour.h"
+#include "PushCenterPages.h"
+#include "SmsInvitePages.h"
 #include "SearchPagesTour.h"
 #include "SelfStockEditTour.h"
 #include "CMCommonTabBarViewController.h"
@@ -164,6 +167,9 @@ void registerTourSteps() {
   yrk::registerSelfStockAnalysisTourSteps(tour);
   yrk::registerSelfStockEditTourSteps(tour);
   yrk::registerSearchPagesTourSteps(tour);
+  yrk::registerPushCenterTourSteps(tour);
+  yrk::registerCodeScannerTourSteps(tour);
+  yrk::registerSmsInviteTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

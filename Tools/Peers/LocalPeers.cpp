@@ -1,6 +1,7 @@
 #include "LocalPeers.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <utility>
 
@@ -345,6 +346,7 @@ class NotifyService : public LocalService {
       };
       push_ = std::make_unique<PushMessageService>(std::move(options));
       push_->install(*context.subInterfaces, context.jsonInterfaces);
+      addDemoHistory(context);
       server_.setSendHandler([this](const fnd::Value& message) {
         const auto sent = push_->send(PushMessageService::messageFrom(message));
         return fnd::Value::dictionary({{"md", static_cast<long long>(sent.md)}, {"devices", static_cast<long long>(sent.devices)}});
@@ -361,6 +363,28 @@ class NotifyService : public LocalService {
   PushMessageService& push() { return *push_; }
 
  private:
+  // A few messages of every type sent to everyone, so that the message pages of a local run
+  // have something to show.
+  void addDemoHistory(LocalPeersContext& context) {
+    const int64_t now = context.now ? context.now() : static_cast<int64_t>(std::time(nullptr));
+    std::string code = "SH600000", name = "浦发银行";
+    for (const auto& security : context.exchange->securities()) {
+      if (security.kind != kSimStock) continue;
+      code = security.code;
+      name = security.name;
+      break;
+    }
+    using A = PushHistoryRecord::Audience;
+    const fnd::Value none;
+    push_->addRecord({0, 2, "澄光资讯：沪深两市成交额连续三日突破万亿", now - 7200, none, A::Everyone, ""});
+    push_->addRecord({0, 1, name + "(" + code + ")今日放量上涨，请留意", now - 5400,
+                      fnd::Value::dictionary({{"code", code}}), A::Everyone, ""});
+    push_->addRecord({0, 0, name + "股价高于您设定的提醒价", now - 3600,
+                      fnd::Value::dictionary({{"StkCode", code}, {"StkName", name}}), A::Everyone, ""});
+    push_->addRecord({0, 3, "双色球第2025001期开奖号码已公布", now - 1800, none, A::Everyone, ""});
+    push_->addRecord({0, 2, "系统升级通知：本周六凌晨进行例行维护", now - 600, none, A::Everyone, ""});
+  }
+
   NotificationServer server_;
   std::unique_ptr<PushMessageService> push_;
 };

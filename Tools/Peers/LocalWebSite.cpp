@@ -44,7 +44,9 @@ Value leftMenu() {
                                      entry("盈利预测", "ylyc", "40", 0), entry("决策", "jc", "126", 0),
                                      entry("资讯首页", "zx", "128", 0),
                                      entry("我的收藏", "scang", "yrk_browser_url&goto=0&screen=191", 20255),
-                                     entry("自选分析", "zxfx", "94", 0)});
+                                     entry("自选分析", "zxfx", "94", 0),
+                                     entry("扫一扫", "sys", "yrk_browser_url&goto=0&screen=176", 0),
+                                     entry("邀请好友", "yqhy", "yrk_browser_url&goto=0&screen=174", 0)});
   return Value::dictionary({{"header", Value::dictionary({{"error", 0}})},
                             {"data", Value::dictionary({{"config", config}})}});
 }

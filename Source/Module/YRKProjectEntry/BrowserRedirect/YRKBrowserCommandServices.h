@@ -17,7 +17,9 @@
 //   openStockChart             the stock page container on the minute or K-line chart; the
 //                              default only logs (the application installs the real one)
 //   categoryDictWithParent     the market-list data centre's category dictionary of a parent
-//   shareArticle, playVideo, openScanner, collectPage, sendGift, doHpPayment, rechargeCoins
+//   openScanner                the QR and bar-code scanner (YRKZBarManager) presented over the
+//                              page
+//   shareArticle, playVideo, collectPage, sendGift, doHpPayment, rechargeCoins
 //                              stand-ins: logged (titles, addresses and amounts are not), the
 //                              collect request answers success
 //   reconnectMarket            the data manager's market channel: clear the queue, disconnect,
@@ -84,7 +86,7 @@ class YRKBrowserCommandServices {
 bool isPageOfClass(const ui::ViewControllerPtr& page, const std::string& className);
 
 // Registers the placeholders of the pages of parts not built yet that the commands open (only
-// names not registered yet): SMS invitation, the user's community page, self-stock news, news
+// names not registered yet): the user's community page, self-stock news, news
 // collection, the viewer and anchor live rooms, the extended news page and the account kits'
 // page. The market index, US and Hong Kong market pages and the plate links are the market
 // pages' own (registered by the application).

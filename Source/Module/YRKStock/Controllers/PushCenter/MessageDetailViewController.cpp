@@ -127,6 +127,10 @@ MessageDetailViewController::~MessageDetailViewController() {
   if (auto pop = popView_.lock()) pop->setDelegate(nullptr);
 }
 
+void MessageDetailViewController::applyJumpArguments(const fnd::Value& arguments) {
+  if (arguments["msgType"].isNumber()) setMsgType(static_cast<int32_t>(arguments.intFor("msgType")));
+}
+
 void MessageDetailViewController::initExtendedData() {
   YRKStockBaseViewController::initExtendedData();
   selectedIndex_ = 0;

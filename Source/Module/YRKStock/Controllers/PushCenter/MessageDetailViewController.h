@@ -38,6 +38,7 @@
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/TableView.h"
+#include "YRKPageJumpServices.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKStockBaseViewController.h"
 
@@ -51,7 +52,8 @@ class MessageDetailViewController : public YRKStockBaseViewController,
                                     public CMPopViewDelegate,
                                     public ui::TableViewDataSource,
                                     public ui::TableViewDelegate,
-                                    public TextCellDelegate {
+                                    public TextCellDelegate,
+                                    public YRKJumpArgumentsReceiver {
   FND_CLASS(MessageDetailViewController)
 
  public:
@@ -72,6 +74,9 @@ class MessageDetailViewController : public YRKStockBaseViewController,
 
   MessageDetailViewController() = default;
   ~MessageDetailViewController() override;
+
+  // The page jumps' {"msgType": t}: setMsgType(t) before the page loads.
+  void applyJumpArguments(const fnd::Value& arguments) override;
 
   void initExtendedData() override;
   void loadUIData() override;

@@ -120,8 +120,6 @@ CMTextMessageTableViewCell::CMTextMessageTableViewCell(ui::TableViewCellStyle st
                                                           shortTimeLabel_, arrowImage_, linkArrow_, extendButton_})
     content.addSubview(v);
 
-  auto tap = std::make_shared<ui::TapGestureRecognizer>([this](ui::GestureRecognizer& g) { tapRecognized(g); });
-  ui::addGestureRecognizer(*this, tap);
   extendButton_->addTarget([this](ui::Control&, const ui::Event*) { extendUrlButtonClick(); }, ui::ControlEvents::TouchDown);
   priceAlertSetting_->addTarget([this](ui::Control&, const ui::Event*) { priceAlertSettingButtonClick(); },
                                 ui::ControlEvents::TouchDown);
@@ -137,6 +135,11 @@ double CMTextMessageTableViewCell::rowHeightFor(const std::string& text, bool ha
 
 void CMTextMessageTableViewCell::layoutSubviews() {
   ui::TableViewCell::layoutSubviews();
+  // The cell's tap (a recogniser needs the cell in its shared pointer, so not at construction).
+  if (!tapInstalled_) {
+    tapInstalled_ = true;
+    ui::addGestureRecognizer(*this, std::make_shared<ui::TapGestureRecognizer>([this](ui::GestureRecognizer& g) { tapRecognized(g); }));
+  }
   const double w = bounds().width();
   const double right = w - 15;
   const bool link = !thumbUrl_.empty();

@@ -97,6 +97,7 @@ class CMTextMessageTableViewCell : public ui::TableViewCell {
   std::shared_ptr<ui::Button> extendButton_, priceAlertSetting_;
   std::string bubbletype_, thumbUrl_, extendUrl_;
   std::weak_ptr<TextCellDelegate> delegate_;
+  bool tapInstalled_ = false;
 };
 
 }  // namespace yrk

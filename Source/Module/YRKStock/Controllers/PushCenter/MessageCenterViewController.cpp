@@ -138,6 +138,7 @@ void MessageCenterViewController::requestAllTypeTop1Message() {
 }
 
 void MessageCenterViewController::takeTop1Reply(const fnd::Value& reply) {
+  ++answersTaken_;
   auto object = reply.object();
   if (!object || object->className() != "MRDCommonInterface3001Subtype519") {
     CMLOG(CMLogLevelInfo, "----3001 519 success- fail class:%@", object ? std::string(object->className()) : std::string("nil"));

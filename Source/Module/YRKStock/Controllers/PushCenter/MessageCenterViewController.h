@@ -70,12 +70,14 @@ class MessageCenterViewController : public YRKStockBaseViewController,
   void setMessagetable(std::shared_ptr<ui::TableView> table) { messagetable_ = std::move(table); }
   const std::shared_ptr<YRKSocketDataRequest>& socketRequest() const { return socketRequest_; }
   const std::shared_ptr<ui::Button>& settingButton() const { return settingButton_; }
+  size_t answersTaken() const { return answersTaken_; }
 
  private:
   std::vector<MessageItemPtr> dataArray_;
   std::shared_ptr<YRKSocketDataRequest> socketRequest_;
   std::shared_ptr<ui::TableView> messagetable_;
   std::shared_ptr<ui::Button> settingButton_;
+  size_t answersTaken_ = 0;
 };
 
 }  // namespace yrk

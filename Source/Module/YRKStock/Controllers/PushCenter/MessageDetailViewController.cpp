@@ -215,7 +215,10 @@ void MessageDetailViewController::requestPushMessageHistory(int32_t type) {
       },
       [weak](const fnd::Value&) {
         CMLOG(CMLogLevelInfo, "----3001 518 fail");
-        if (auto page = weak.lock()) page->SetupDummyMessages();
+        if (auto page = weak.lock()) {
+          ++page->answersTaken_;
+          page->SetupDummyMessages();
+        }
       });
 }
 
@@ -228,11 +231,15 @@ void MessageDetailViewController::requestPushMessageHistoryMix() {
       },
       [weak](const fnd::Value&) {
         CMLOG(CMLogLevelInfo, "----3001 521 fail");
-        if (auto page = weak.lock()) page->SetupDummyMessages();
+        if (auto page = weak.lock()) {
+          ++page->answersTaken_;
+          page->SetupDummyMessages();
+        }
       });
 }
 
 void MessageDetailViewController::takeHistoryReply(const fnd::Value& reply, bool mix, int32_t type) {
+  ++answersTaken_;
   auto object = reply.object();
   const char* expected = mix ? "MRDCommonInterface3001Subtype521" : "MRDCommonInterface3001Subtype518";
   if (!object || object->className() != expected) {

@@ -128,6 +128,8 @@ class MessageDetailViewController : public YRKStockBaseViewController,
   const std::shared_ptr<ui::Label>& titleLable() const { return titleLable_; }
   const std::shared_ptr<ui::View>& titleView() const { return titleView_; }
   const std::shared_ptr<YRKSocketDataRequest>& socketRequest() const { return socketRequest_; }
+  // Replies (and failures) taken so far.
+  size_t answersTaken() const { return answersTaken_; }
 
  private:
   void adddMediaBubbledata(const MessageItem& message);
@@ -144,6 +146,7 @@ class MessageDetailViewController : public YRKStockBaseViewController,
   std::shared_ptr<ui::TableView> chattable_;
   std::shared_ptr<ui::ImageView> avatarImageView_;
   std::weak_ptr<CMPopView> popView_;
+  size_t answersTaken_ = 0;
 };
 
 }  // namespace yrk

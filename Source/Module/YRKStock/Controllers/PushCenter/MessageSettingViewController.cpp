@@ -150,6 +150,7 @@ void MessageSettingViewController::requestRegistPushMessage(int64_t type, bool o
 }
 
 void MessageSettingViewController::takeRegistrationAnswer(int64_t type, bool on, const fnd::Value& reply, bool failed) {
+  ++answersTaken_;
   std::string message = kRefusedText;
   if (!failed) {
     auto object = reply.object();

@@ -64,6 +64,8 @@ class MessageSettingViewController : public YRKStockBaseViewController,
 
   const std::map<int64_t, bool>& swithStatusArray() const { return swithStatusArray_; }
   const std::shared_ptr<ui::TableView>& settingtable() const { return settingtable_; }
+  const std::shared_ptr<YRKSocketDataRequest>& socketRequest() const { return socketRequest_; }
+  size_t answersTaken() const { return answersTaken_; }
   // The switch of a type (0 to 2) as shown, or null.
   std::shared_ptr<ui::Switch> switchAt(int64_t type) const;
 
@@ -77,6 +79,7 @@ class MessageSettingViewController : public YRKStockBaseViewController,
   std::shared_ptr<YRKSocketDataRequest> socketRequest_;
   std::shared_ptr<ui::TableView> settingtable_;
   std::map<int64_t, std::weak_ptr<ui::Switch>> switches_;
+  size_t answersTaken_ = 0;
 };
 
 }  // namespace yrk

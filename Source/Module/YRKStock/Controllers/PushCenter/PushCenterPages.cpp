@@ -19,8 +19,14 @@ namespace yrk {
 
 namespace PushCenterPages_detail {
 
+// On the current navigation controller, or else the one of the page on show.
 void push(const ui::ViewControllerPtr& page) {
-  auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+  auto& context = YRKProjectContext::sharedInstance();
+  auto nav = context.currentNavigationViewControler();
+  if (!nav) {
+    auto visible = context.currentVisibleViewControler();
+    nav = visible ? visible->navigationController() : nullptr;
+  }
   if (nav && page) nav->pushViewController(page, true);
 }
 

@@ -171,6 +171,7 @@ void YRKMessageCenterViewController::showList(bool hasRows, const char* emptyTex
 }
 
 void YRKMessageCenterViewController::didReceiveData(const fnd::Value& cache) {
+  ++answersTaken_;
   if (cache.hasKey("313")) return;
   if (auto alerts = cache["302"].objectAs<MRDCommonInterface3001Subtype302>()) {
     if (alerts->allCount() >= 1) {

@@ -95,6 +95,7 @@ class YRKMessageCenterViewController : public YRKStockBaseViewController,
   const std::shared_ptr<ui::View>& alertView() const { return alertView_; }
   const std::shared_ptr<ui::Label>& alertLabel() const { return alertLabel_; }
   const std::shared_ptr<CMMessageDataCenter>& messageDataCenter() const { return messageDataCenter_; }
+  size_t answersTaken() const { return answersTaken_; }
 
  private:
   void _addSectionView();
@@ -110,6 +111,7 @@ class YRKMessageCenterViewController : public YRKStockBaseViewController,
   int32_t segmentIndex_ = 0;
   std::vector<std::shared_ptr<SubTypePulicInfoDataItem>> publicDataArray_;
   std::vector<std::shared_ptr<SubTypeHistoryAlertDataItem>> alertDataArray_;
+  size_t answersTaken_ = 0;
 };
 
 }  // namespace yrk

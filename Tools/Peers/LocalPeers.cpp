@@ -81,15 +81,15 @@ class MarketService : public LocalService {
         return security->name;
       });
       alerts_->install(*subInterfaces_);
-      // The program of a local run has no push token, so its alerts are those of the empty
-      // token; they start with one on the exchange's first stock (daily change past 5%).
+      // Every device (named by its push token) starts with one alert on the exchange's first
+      // stock (daily change past 5%).
       for (const auto& security : context.exchange->securities()) {
         if (security.kind != kSimStock) continue;
         PriceAlertRecord demo;
         demo.code = security.code;
         demo.name = security.name;
         demo.rise = demo.fall = 5;
-        alerts_->setAlerts("", {demo});
+        alerts_->setStartingAlerts({demo});
         break;
       }
       // The user service and the self-stock cloud; every browser token the user service hands

@@ -70,7 +70,8 @@ CMTextMessageTableViewCell::CMTextMessageTableViewCell(ui::TableViewCellStyle st
   priceAlertSetting_->setTitleColor(TMC::hex("999999"));
   priceAlertSetting_->titleLabel()->setFont(gfx::Font::systemFont(13));
   priceAlertSetting_->titleLabel()->setTextAlignment(gfx::TextAlignment::Right);
-  priceAlertSetting_->setImage(PushCenterArtwork::image("setting_pricealert.png"));
+  // The gear at the size of the 13-point title beside it.
+  priceAlertSetting_->setImage(PushCenterArtwork::image("setting_pricealert.png").scaledTo({15, 15}, 2));
   priceAlertSetting_->setImageEdgeInsets({0, 0, 0, 4});
   priceAlertSetting_->setBackgroundColor(gfx::Color::clear());
   priceAlertSetting_->setHidden(true);

@@ -89,23 +89,26 @@ gfx::Image draw(const std::string& name) {
     return drawn({30, 30}, [](gfx::Context& ctx) { gear(ctx, {15, 15}, 8, Color::fromRGB(153, 153, 153), 2); });
   }
   if (name == "nomessage") {
-    return drawn({200, 130}, [](gfx::Context& ctx) {
+    return drawn({200, 150}, [](gfx::Context& ctx) {
       const Color grey = Color::fromRGB(200, 204, 212);
       ctx.setStrokeColor(grey);
       ctx.setLineWidth(3);
       ctx.beginPath();
-      ctx.addRoundedRect({50, 40, 100, 70}, 6);
+      ctx.addRoundedRect({60, 36, 80, 56}, 6);
       ctx.strokePath();
       ctx.beginPath();
-      ctx.moveTo(52, 44);
-      ctx.lineTo(100, 80);
-      ctx.lineTo(148, 44);
+      ctx.moveTo(62, 40);
+      ctx.lineTo(100, 68);
+      ctx.lineTo(138, 40);
       ctx.strokePath();
       ctx.beginPath();
-      ctx.moveTo(60, 40);
-      ctx.lineTo(100, 10);
-      ctx.lineTo(140, 40);
+      ctx.moveTo(68, 36);
+      ctx.lineTo(100, 12);
+      ctx.lineTo(132, 36);
       ctx.strokePath();
+      const gfx::Font font = gfx::Font::systemFont(15);
+      const gfx::Size s = gfx::measureText("暂无消息", font);
+      gfx::drawText(ctx, "暂无消息", {(200 - s.width) / 2, 112, s.width + 1, s.height}, font, Color::fromRGB(160, 164, 172));
     });
   }
   if (name == "notbg") {

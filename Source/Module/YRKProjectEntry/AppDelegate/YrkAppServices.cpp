@@ -80,6 +80,10 @@ void YrkOpeningScreen::enterBackgroundSave() { YRKOpenAppAdView::enterBackground
 YrkRemotePush::YrkRemotePush(std::shared_ptr<YRKApnsPushModule> module, std::shared_ptr<ui::RemoteNotifications> notifications)
     : module_(std::move(module)), notifications_(std::move(notifications)) {}
 
+YrkRemotePush::~YrkRemotePush() {
+  if (registeredShared_) ui::RemoteNotifications::shared().unregister();
+}
+
 YRKApnsPushModule& YrkRemotePush::module() { return module_ ? *module_ : YRKApnsPushModule::startShared(); }
 
 void YrkRemotePush::createPublicMsgManager() { YRKPublicMsgManager::sharedInstance(); }
@@ -101,6 +105,7 @@ void YrkRemotePush::registerForRemoteNotifications(ui::Application& app, int64_t
     const std::string address = YRKConfiguredSetting("NotificationServer").stringValue();
     if (!notifications->setServiceAddress(address))
       CMLOG(CMLogLevelInfo, "no loopback notification service set (\"NotificationServer\"): no remote notifications");
+    registeredShared_ = true;
   }
   notifications->registerForRemoteNotifications(app, typeMask);
 }

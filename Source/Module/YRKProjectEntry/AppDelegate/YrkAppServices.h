@@ -60,7 +60,9 @@ class YrkRemotePush {
  public:
   explicit YrkRemotePush(std::shared_ptr<YRKApnsPushModule> module = nullptr,
                          std::shared_ptr<ui::RemoteNotifications> notifications = nullptr);
-  virtual ~YrkRemotePush() = default;
+  // Ends the registration this object made with the program's remote notifications (their
+  // deliveries name the application it was made for).
+  virtual ~YrkRemotePush();
 
   YRKApnsPushModule& module();
   // The token's text without "<", ">" and blanks.
@@ -78,6 +80,7 @@ class YrkRemotePush {
  private:
   std::shared_ptr<YRKApnsPushModule> module_;
   std::shared_ptr<ui::RemoteNotifications> notifications_;
+  bool registeredShared_ = false;
 };
 
 // The other features the delegate starts, saves or tells about network changes.

@@ -178,8 +178,18 @@ void YRKZBarViewController::viewDidLoad() {
   setBackBtn();
 }
 
+void YRKZBarViewController::viewWillAppear(bool animated) {
+  media::CodeReaderViewController::viewWillAppear(animated);
+  auto theme = YRKProjectContext::sharedInstance().currentTheme();
+  if (!theme) return;
+  theme->setupNavigationStyleForViewCtrl(*this);
+  // The back picture in the bar items' colour of the theme.
+  if (auto tint = theme->colorWithID(203); tint && backButton_)
+    backButton_->setImage(NavigationItemArtwork::image("nav_back").tinted(*tint));
+}
+
 void YRKZBarViewController::setBackBtn() {
-  auto back = std::make_shared<ui::Button>(gfx::Rect{0, 0, 40, 44});
+  auto back = backButton_ = std::make_shared<ui::Button>(gfx::Rect{0, 0, 40, 44});
   back->setImage(NavigationItemArtwork::image("nav_back"));
   back->setImage(NavigationItemArtwork::image("nav_back_highlight"), ui::ControlState::Highlighted);
   back->setIdentifier("ZBarBack");
@@ -217,7 +227,12 @@ void YRKZBarViewController::openLink(const std::string& url) {
     opener(url);
     return;
   }
-  auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+  auto& context = YRKProjectContext::sharedInstance();
+  auto nav = context.currentNavigationViewControler();
+  if (!nav) {
+    auto visible = context.currentVisibleViewControler();
+    nav = visible ? visible->navigationController() : nullptr;
+  }
   if (!nav) return;
   auto page = CMViewController::create<YRKCommonWebViewController>(url);
   page->setBridgeEnabled(false);

@@ -28,6 +28,7 @@
 #include "Graphics/Color.h"
 #include "Graphics/Geometry.h"
 #include "Media/CodeReaderViewController.h"
+#include "UIKit/Button.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/View.h"
 
@@ -64,6 +65,8 @@ class YRKZBarViewController : public media::CodeReaderViewController, public med
 
   YRKZBarViewController() = default;
   void viewDidLoad() override;
+  // The current theme's bar style (again each time: the bar is the navigation controller's).
+  void viewWillAppear(bool animated) override;
   void setBackBtn();
   void handleNaviBack();
   void imagePickerControllerDidFinishPickingMediaWithInfo(media::CodeReaderViewController& reader,
@@ -73,6 +76,9 @@ class YRKZBarViewController : public media::CodeReaderViewController, public med
   static void openLink(const std::string& url);
 
   bool shouldAutorotate() const { return false; }
+
+ private:
+  std::shared_ptr<ui::Button> backButton_;
 };
 
 class YRKZBarManager {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <set>
 
 #include "CMLogMessage.h"
 #include "Foundation/DateFormatter.h"
@@ -251,39 +252,45 @@ void MessageDetailViewController::takeHistoryReply(const fnd::Value& reply, bool
   CMLOG(CMLogLevelInfo, mix ? "----3001 521 success" : "----3001 518 success");
   const YRKPushHistoryList records = mix ? reply.objectAs<MRDCommonInterface3001Subtype521>()->listData()
                                          : reply.objectAs<MRDCommonInterface3001Subtype518>()->listData();
+  const fnd::DateFormatter timeFormat("yyyy-MM-dd HH:mm");
   for (auto it = records.rbegin(); it != records.rend(); ++it)
-    if (*it) addMessageItem(**it);
+    if (*it) addMessageItem(**it, timeFormat);
   SetupDummyMessages();
   saveJsonData();
 
-  auto clearRow = [this](const MessageItemPtr& row) {
+  // The rows of the types the reply held lose their red points; the point is hidden and the type
+  // file written once, however many records and rows there were.
+  std::set<int32_t> types;
+  if (mix) {
+    for (const auto& record : records)
+      if (record) types.insert(record->mt());
+  } else {
+    types.insert(type);
+  }
+  bool cleared = false;
+  for (const auto& row : typeDataArray_) {
+    if (!types.count(row->messagetype())) continue;
+    cleared = true;
     if (row->showredpoint()) {
       row->setShowredpoint(false);
       row->setHasRead(true);
     }
+  }
+  if (cleared) {
     YRKNoticeManager::sharedInstance().hideRedPointWithType(YRKNoticeManager::kPushMessages);
     saveTypeJsonData();
-  };
-  if (!mix) {
-    for (const auto& row : typeDataArray_)
-      if (row->messagetype() == type) clearRow(row);
-    return;
-  }
-  for (auto it = records.rbegin(); it != records.rend(); ++it) {
-    if (!*it) continue;
-    for (const auto& row : typeDataArray_)
-      if (row->messagetype() == (*it)->mt()) clearRow(row);
   }
 }
 
-void MessageDetailViewController::addMessageItem(const SubTypePushHistoryDataItem& record) {
+void MessageDetailViewController::addMessageItem(const SubTypePushHistoryDataItem& record,
+                                                 const fnd::DateFormatter& timeFormat) {
   for (const auto& stored : dataArray_)
     if (stored->messageid() == record.md()) return;
   auto message = std::make_shared<MessageItem>();
   message->setMessagetype(record.mt());
   message->setMessagecontent(record.des());
   message->setMessageid(record.md());
-  message->setMessagetime(fnd::DateFormatter::format(fnd::Date(static_cast<double>(record.pt())), "yyyy-MM-dd HH:mm"));
+  message->setMessagetime(timeFormat.string(fnd::Date(static_cast<double>(record.pt()))));
   const fnd::Value& ext = record.extendDict();
   if (ext.isDictionary()) {
     switch (record.mt()) {

@@ -34,6 +34,7 @@
 
 #include "CMPopView.h"
 #include "CMTextMessageTableViewCell.h"
+#include "Foundation/DateFormatter.h"
 #include "MessageRecords.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
@@ -86,7 +87,7 @@ class MessageDetailViewController : public YRKStockBaseViewController,
   void requestPushMessageHistoryMix();
   // Takes a reply of the 518 request of `type` (`mix` false) or of the 521 request.
   void takeHistoryReply(const fnd::Value& reply, bool mix, int32_t type);
-  void addMessageItem(const SubTypePushHistoryDataItem& record);
+  void addMessageItem(const SubTypePushHistoryDataItem& record, const fnd::DateFormatter& timeFormat);
   void SetupDummyMessages();
   void loadJsonData();
   void saveJsonData();

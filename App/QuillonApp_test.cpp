@@ -33,12 +33,16 @@
 #include "Foundation/UserDefaults.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "LocalPeers.h"
+#include "LocalWebSite.h"
+#include "MessageDetailViewController.h"
+#include "NotificationServer.h"
 #include "SimExchange.h"
 #include "MarketViewController.h"
 #include "QuillonApp.h"
 #include "QuillonTour.h"
 #include "RootViewController.h"
 #include "SMSideMenuController.h"
+#include "SubInterfacePeerPush.h"
 #include "TestSupport/SourcePath.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Application.h"
@@ -47,10 +51,6 @@
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
-#include "MessageDetailViewController.h"
-#include "LocalWebSite.h"
-#include "NotificationServer.h"
-#include "SubInterfacePeerPush.h"
 #include "YRKApnsPushModule.h"
 #include "YRKSpecialListStockCache.h"
 #include "YRKStockCachManager.h"
@@ -350,8 +350,8 @@ TEST_F(QuillonWindowTest, TabsSideMenuLeftMenuAndSettingsWorkByTouch) {
   side.showLeftController(true);
   driver.advance(1);
   ASSERT_TRUE(side.isShowLeftView());
-  for (const char* row : {"消息", "DDE决策", "我的收藏"}) EXPECT_TRUE(ui::test::find(Query::withText(row))) << row;
-  ASSERT_TRUE(driver.tapText("我的收藏"));
+  for (const char* row : {"消息", "扫一扫", "DDE决策"}) EXPECT_TRUE(ui::test::find(Query::withText(row))) << row;
+  ASSERT_TRUE(driver.tapText("DDE决策"));
   driver.advance(1);
   EXPECT_FALSE(side.isShowLeftView());
   side.showLeftController(true);
@@ -503,8 +503,11 @@ TEST_F(QuillonWindowTest, APushedMessageReachesTheRunningProgramAndOpensItsPage)
   ASSERT_TRUE(ready());
   auto& module = yrk::YRKApnsPushModule::sharedInstance();
   auto registered = [&] {
+    // Known to this run's push service: the module itself outlives a test.
     const auto tokens = peers.notifications().connectedTokens();
-    return !tokens.empty() && module.deviceToken() == tokens.back() && module.bRegistedPushService();
+    if (tokens.empty() || module.deviceToken() != tokens.back()) return false;
+    const auto device = peers.pushMessages().device(tokens.back());
+    return device && device->registered;
   };
   for (int i = 0; i < 300 && !registered(); ++i) {
     driver.advance(0.1);

@@ -119,7 +119,8 @@ void QuillonTourWalker::backToStart() {
   while (driver().isAlertShown()) {
     // The first button of an alert is its cancel button.
     auto alert = driver().find(ui::test::Query::ofClass("AlertPanelView"));
-    auto buttons = alert ? ui::test::findAll(*alert, ui::test::Query::ofClass("Button")) : std::vector<ui::ViewPtr>{};
+    auto buttons = alert ? ui::test::findAll(*alert, ui::test::Query::ofClass("BarButtonView")) : std::vector<ui::ViewPtr>{};
+    if (alert && buttons.empty()) buttons = ui::test::findAll(*alert, ui::test::Query::ofClass("Button"));
     if (buttons.empty() || !driver().tap(*buttons.front())) break;
     pass(0.5);
   }
@@ -143,12 +144,16 @@ void QuillonTourWalker::backToStart() {
     pass(0.5);
   }
   auto root = delegate_->rootViewController();
-  for (int i = 0; i < 8 && root && root->presentedViewController(); ++i) {
-    // The front-most presented page first.
-    auto top = root;
-    while (top->presentedViewController()) top = top->presentedViewController();
-    if (auto presenter = top->presentingViewController()) presenter->dismissViewController(false);
-    pass(0.5);
+  // Pages presented from the root, or from a page inside the window's container (the side menu).
+  auto window = delegate_->window();
+  for (const auto& host : {window ? ui::rootViewController(*window) : nullptr, root}) {
+    for (int i = 0; i < 8 && host && host->presentedViewController(); ++i) {
+      // The front-most presented page first.
+      auto top = host;
+      while (top->presentedViewController()) top = top->presentedViewController();
+      if (auto presenter = top->presentingViewController()) presenter->dismissViewController(false);
+      pass(0.5);
+    }
   }
   quillon_tour_detail::popTabs(root);
   pass(0.5);

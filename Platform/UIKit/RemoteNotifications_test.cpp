@@ -136,7 +136,7 @@ TEST_F(RemoteNotificationsService, WhatCameWhileTheProgramWasAwayComesBackOnceAt
 
 TEST(RemoteNotifications, OnlyLoopbackServicesAndNoServiceFailsTheRegistration) {
   RemoteNotifications notifications;
-  for (const char* address : {"10.0.0.1:18641", "example.com:80", "127.0.0.1", "127.0.0.1:0", "127.0.0.1:x"})
+  for (const char* address : {"10.0.0.1:18661", "example.com:80", "127.0.0.1", "127.0.0.1:0", "127.0.0.1:x"})
     EXPECT_FALSE(notifications.setServiceAddress(address)) << address;
   fnd::NotificationCenter center;
   Application app{&center};

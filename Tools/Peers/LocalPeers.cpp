@@ -40,7 +40,7 @@ constexpr uint16_t kAdvertPicturePort = 18623;
 constexpr uint16_t kAccountPort = 18624;
 constexpr uint16_t kWidgetQuotePort = 18625;
 constexpr uint16_t kRichSearchPort = 18631;
-constexpr uint16_t kNotificationPort = 18641;
+constexpr uint16_t kNotificationPort = 18661;
 // The key of the device log-in's sealed form: AccountAesStableKey of Config/ServerConfig.plist.
 constexpr char kAccountStableKey[] = "ravine.qk.ulp.zt";
 

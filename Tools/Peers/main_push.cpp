@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr uint16_t kDefaultPort = 18641;
+constexpr uint16_t kDefaultPort = 18661;
 
 int usage() {
   std::fprintf(stderr,

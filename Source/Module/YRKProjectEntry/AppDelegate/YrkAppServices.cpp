@@ -82,9 +82,14 @@ YrkRemotePush::YrkRemotePush(std::shared_ptr<YRKApnsPushModule> module, std::sha
 
 YrkRemotePush::~YrkRemotePush() {
   if (registeredShared_) ui::RemoteNotifications::shared().unregister();
+  if (startedShared_) YRKApnsPushModule::setShared(nullptr);
 }
 
-YRKApnsPushModule& YrkRemotePush::module() { return module_ ? *module_ : YRKApnsPushModule::startShared(); }
+YRKApnsPushModule& YrkRemotePush::module() {
+  if (module_) return *module_;
+  startedShared_ = true;
+  return YRKApnsPushModule::startShared();
+}
 
 void YrkRemotePush::createPublicMsgManager() { YRKPublicMsgManager::sharedInstance(); }
 

@@ -61,7 +61,8 @@ class YrkRemotePush {
   explicit YrkRemotePush(std::shared_ptr<YRKApnsPushModule> module = nullptr,
                          std::shared_ptr<ui::RemoteNotifications> notifications = nullptr);
   // Ends the registration this object made with the program's remote notifications (their
-  // deliveries name the application it was made for).
+  // deliveries name the application it was made for), and the shared push module it started
+  // (the next delegate starts one of its own, registering anew).
   virtual ~YrkRemotePush();
 
   YRKApnsPushModule& module();
@@ -81,6 +82,7 @@ class YrkRemotePush {
   std::shared_ptr<YRKApnsPushModule> module_;
   std::shared_ptr<ui::RemoteNotifications> notifications_;
   bool registeredShared_ = false;
+  bool startedShared_ = false;
 };
 
 // The other features the delegate starts, saves or tells about network changes.

@@ -1,5 +1,6 @@
 #include "CodeScannerTour.h"
 
+#include "Graphics/Context.h"
 #include "Media/CodeReaderViewController.h"
 #include "UIKit/WebView.h"
 #include "YRKCommonWebViewController.h"
@@ -18,18 +19,28 @@ bool openScanner(YRKTourWalker& walker) {
 
 namespace CST = CodeScannerTour_detail;
 
+gfx::Image demoCameraPicture(const std::string& text) {
+  gfx::Context ctx({375, 603}, 1);
+  ctx.setFillColor(gfx::Color::fromRGB(96, 92, 88));
+  ctx.fillRect({0, 0, 375, 603});
+  const gfx::Image code = media::qrCodeImage(text, 4);
+  const gfx::Size size = code.size();
+  ctx.drawImage(code, {(375 - size.width) / 2, 210 - size.height / 2, size.width, size.height});
+  return ctx.makeImage();
+}
+
 void setDemoCameraCode(const std::string& text) {
-  if (!text.empty()) media::Camera::shared().setDefaultPicture(media::qrCodeImage(text, 6));
+  if (!text.empty()) media::Camera::shared().setDefaultPicture(demoCameraPicture(text));
 }
 
 void registerCodeScannerTourSteps(YRKTour& tour) {
-  tour.add({"scanner", 125, CST::openScanner, [](YRKTourWalker& walker) -> std::string {
+  tour.add({"scanner", 135, CST::openScanner, [](YRKTourWalker& walker) -> std::string {
               if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKZBarViewController"); !wrong.empty()) return wrong;
               if (!ui::test::find(ui::test::Query::withText(YRKZBarManager::kHint))) return "the overlay's hint is not shown";
               if (!ui::test::find(ui::test::Query::withText("打开链接"))) return "no code was read from the camera";
               return {};
             }});
-  tour.add({"scanner-link", 126,
+  tour.add({"scanner-link", 136,
             [](YRKTourWalker& walker) {
               return CST::openScanner(walker) && walker.tapText("打开", 10) &&
                      walker.waitUntil([&] { return walker.page() && walker.page()->isKindOf("YRKCommonWebViewController"); });

@@ -6,12 +6,16 @@
 
 #include <string>
 
+#include "Graphics/Image.h"
 #include "YRKTour.h"
 
 namespace yrk {
 
 void registerCodeScannerTourSteps(YRKTour& tour);
-// The camera shows a QR code of `text` while no picture file is there.
+// A camera's picture of a QR code of `text` held up in the reader's box: a 375 x 603 frame (the
+// reader's view below a bar on a 375 x 667 screen), grey, the code in the middle of the box.
+gfx::Image demoCameraPicture(const std::string& text);
+// The camera shows that picture while no picture file is there.
 void setDemoCameraCode(const std::string& text);
 
 }  // namespace yrk

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CodeScannerTour.h"
 #include "Foundation/Clock.h"
 #include "Graphics/Context.h"
 #include "Media/Codes.h"
@@ -179,14 +180,7 @@ TEST_F(Scanner, TheDefaultOpenerShowsTheAddressWithoutTheBridge) {
 // ---- gallery
 
 ui::ViewControllerPtr scannerPage() {
-  media::Camera::shared().setPictures({[] {
-    gfx::Context ctx({375, 603}, 1);
-    ctx.setFillColor(gfx::Color::fromRGB(96, 92, 88));
-    ctx.fillRect({0, 0, 375, 603});
-    const gfx::Image code = media::qrCodeImage("http://127.0.0.1:18620/wap/info/index.html", 4);
-    ctx.drawImage(code, {(375 - code.size().width) / 2, 210 - code.size().height / 2, code.size().width, code.size().height});
-    return ctx.makeImage();
-  }()});
+  media::Camera::shared().setPictures({demoCameraPicture("http://127.0.0.1:18620/wap/info/index.html")});
   auto reader = std::make_shared<YRKZBarViewController>();
   reader->setTitle("二维码/条码");
   reader->setShowsZBarControls(false);

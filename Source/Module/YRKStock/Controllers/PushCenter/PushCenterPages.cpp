@@ -105,8 +105,8 @@ void registerPushCenterPages(fnd::ClassRegistry& registry) {
 }
 
 void registerPushCenterTourSteps(YRKTour& tour) {
-  tour.add({"messages", 120, PCP::openList, [](YRKTourWalker& walker) { return PCP::listShows(walker, "消息中心"); }});
-  tour.add({"messages-public", 121,
+  tour.add({"messages", 130, PCP::openList, [](YRKTourWalker& walker) { return PCP::listShows(walker, "消息中心"); }});
+  tour.add({"messages-public", 131,
             [](YRKTourWalker& walker) {
               if (!PCP::openList(walker)) return false;
               walker.waitUntil([&] { return PCP::listShows(walker, "消息中心").empty(); });
@@ -115,7 +115,7 @@ void registerPushCenterTourSteps(YRKTour& tour) {
               return walker.tapIdentifier("MessageListEntry1");
             },
             [](YRKTourWalker& walker) { return PCP::listShows(walker, "公共消息"); }});
-  tour.add({"push-settings", 122,
+  tour.add({"push-settings", 132,
             [](YRKTourWalker& walker) { return PCP::openList(walker) && walker.tapIdentifier("MessageListSetting"); },
             [](YRKTourWalker& walker) -> std::string {
               if (auto wrong = YRKTourChecks::pageIs(walker.page(), "MessageSettingViewController"); !wrong.empty())

@@ -11,7 +11,7 @@ void registerSmsInvitePages(fnd::ClassRegistry& registry) {
 }
 
 void registerSmsInviteTourSteps(YRKTour& tour) {
-  tour.add({"sms-invite", 127,
+  tour.add({"sms-invite", 137,
             [](YRKTourWalker& walker) {
               if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("邀请好友")) return false;
               // The address book asks the person once; the answer is kept.

@@ -111,6 +111,10 @@ TEST_F(SmsPage, ContactsAreReadOnlyAfterConsent) {
   EXPECT_TRUE(p->bGranted());
   EXPECT_EQ(p->buddyList().count(), 4u);
   EXPECT_EQ(ui::AddressBook::authorizationStatus(), AddressBookAuthorization::Authorized);
+  // The answer came after the page was built: the list replaces the explanation.
+  EXPECT_FALSE(p->tableView()->isHidden());
+  EXPECT_TRUE(p->noPowerView()->isHidden());
+  EXPECT_TRUE(ui::test::find(*p->view(), ui::test::Query::withText("添加")));
 }
 
 TEST_F(SmsPage, AnAddButtonOpensTheComposerAndTheOutcomeIsTold) {

@@ -73,7 +73,12 @@ void YRKAddSmsBuddyViewController::initExtendedData() {
         if (!page || !granted) return;
         page->bGranted_ = true;
         page->_fetchContactList();
-        if (page->tableView_) page->tableView_->reloadData();
+        // The answer may come after the page was built: the list replaces the explanation.
+        if (page->noPowerView_) page->noPowerView_->setHidden(true);
+        if (page->tableView_) {
+          page->tableView_->setHidden(false);
+          page->tableView_->reloadData();
+        }
       });
       break;
     }

@@ -455,9 +455,12 @@ TEST_F(QuillonWindowTest, EveryRouteToABuiltPageOpensTheRealPage) {
     walker.waitUntil([&] { return expected.empty() || (walker.page() && walker.page()->isKindOf(expected)); }, 3);
     auto page = walker.page();
     ASSERT_TRUE(page);
-    if (auto placeholder = std::dynamic_pointer_cast<yrk::YRKPlaceholderPage>(page))
+    if (auto placeholder = std::dynamic_pointer_cast<yrk::YRKPlaceholderPage>(page)) {
       EXPECT_FALSE(built.count(placeholder->pageName())) << "a placeholder of " << placeholder->pageName();
-    if (!expected.empty()) EXPECT_EQ(page->className(), expected);
+    }
+    if (!expected.empty()) {
+      EXPECT_EQ(page->className(), expected);
+    }
   };
   const std::map<int64_t, std::string> named = {{2, "YRKJDTJViewController"},
                                                  {127, "YRKJDTJViewController"},
@@ -568,7 +571,9 @@ TEST_F(QuillonWindowTest, TheTourShowsEveryStepWithLiveData) {
     SCOPED_TRACE(result.name);
     EXPECT_TRUE(result.walked);
     EXPECT_EQ(result.missing, "") << "on " << result.pageClass;
-    if (!result.placeholderFor.empty()) EXPECT_FALSE(built.count(result.placeholderFor)) << result.placeholderFor;
+    if (!result.placeholderFor.empty()) {
+      EXPECT_FALSE(built.count(result.placeholderFor)) << result.placeholderFor;
+    }
   }
 }
 

@@ -96,7 +96,9 @@ TEST_F(TodayViewControllerTest, AsksForTheIndicesAndTheFirstTenValidStocksAndSho
     for (int64_t r = 1; r < rows() - (c.more ? 1 : 0); ++r) {
       EXPECT_EQ(codeShown(r), c.codes[size_t(r) + 2].substr(2)) << r;
     }
-    if (c.more) EXPECT_TRUE(ui::test::find(*cell(8), ui::test::Query::withText("查看更多...")));
+    if (c.more) {
+      EXPECT_TRUE(ui::test::find(*cell(8), ui::test::Query::withText("查看更多...")));
+    }
     // The header shows the three indices.
     auto head = std::dynamic_pointer_cast<CMWidgetHeadTableViewCell>(cell(0));
     ASSERT_TRUE(head);

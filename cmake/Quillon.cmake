@@ -5,6 +5,11 @@
 # source needs no edit here.
 
 set(QUILLON_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# g++ takes a .cpp included into a unity batch for a header, and then warns of every class of it
+# that holds a type of its anonymous namespace; both stay in the one batch, so nothing can clash.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND QUILLON_UNITY)
+  list(APPEND QUILLON_WARNINGS -Wno-subobject-linkage)
+endif()
 
 if(QUILLON_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

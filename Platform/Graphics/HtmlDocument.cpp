@@ -3,8 +3,11 @@
 #include <litehtml/litehtml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 #include <map>
 #include <unordered_map>
 
@@ -136,12 +139,92 @@ Font fontFor(const std::string& faces, int size, int weight, bool italic) {
   return font.withWeight(w).withItalic(italic || font.isItalic());
 }
 
+// The kinds of word a document measures by the thousand: Latin letters (with digits or not),
+// digits alone, and Chinese characters. A word of one kind is shaped straight as Pango itemises
+// that kind (what a layout of the word does, without its itemising and line breaking); anything
+// else, and a word the face lacks a glyph of, is measured and drawn by a layout.
+enum class WordKind { Latin, Digits, Han, Other };
+
+WordKind wordKind(std::string_view text) {
+  bool letters = false, digits = false, han = false;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      if (std::isdigit(c)) {
+        digits = true;
+      } else if (std::isalpha(c)) {
+        letters = true;
+      } else {
+        return WordKind::Other;
+      }
+      ++i;
+      continue;
+    }
+    // U+4E00..U+9FFF, three bytes from E4 B8 80 to E9 BF BF.
+    const auto continues = [&](size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
+    if (c >= 0xE4 && c <= 0xE9 && i + 2 < text.size() && continues(i + 1) && continues(i + 2) &&
+        !(c == 0xE4 && static_cast<unsigned char>(text[i + 1]) < 0xB8)) {
+      han = true;
+      i += 3;
+      continue;
+    }
+    return WordKind::Other;
+  }
+  if (han) return letters || digits ? WordKind::Other : WordKind::Han;
+  return letters ? WordKind::Latin : digits ? WordKind::Digits : WordKind::Other;
+}
+
 struct FontEntry {
   Font font;
   unsigned decoration = 0;
   litehtml::font_metrics metrics;
   PangoLayout* layout = nullptr;  // measures and draws runs of this font
   std::unordered_map<std::string, int> widths;
+  // How Pango itemises a word of each kind in this font (made on first use; null: not yet).
+  PangoItem* items[3] = {nullptr, nullptr, nullptr};
+  // The glyphs of the words shaped straight, with the face they are drawn in: a scrolled page
+  // draws them again frame after frame.
+  struct Shaped {
+    PangoGlyphString* glyphs;
+    PangoFont* face;
+  };
+  std::unordered_map<std::string, Shaped> shaped;
+
+  ~FontEntry() {
+    if (layout) g_object_unref(layout);
+    for (PangoItem* item : items)
+      if (item) pango_item_free(item);
+    for (auto& [word, run] : shaped) pango_glyph_string_free(run.glyphs);
+  }
+
+  // The typographic width of a word of one kind, or a negative number where a layout must
+  // measure it. Lock held.
+  int shapedWidth(std::string_view word, WordKind kind) {
+    if (kind == WordKind::Other) return -1;
+    PangoItem*& item = items[size_t(kind)];
+    if (!item) {
+      const char* probe = kind == WordKind::Latin ? "a" : kind == WordKind::Digits ? "1" : "\xE5\xB8\x82";  // 市
+      PangoAttrList* attrs = pango_attr_list_new();
+      pango_attr_list_insert(attrs, pango_attr_font_desc_new(detail::fontDescription(font)));
+      GList* list = pango_itemize(detail::pangoContext(), probe, 0, int(std::strlen(probe)), attrs, nullptr);
+      pango_attr_list_unref(attrs);
+      if (list && !list->next) item = pango_item_copy(static_cast<PangoItem*>(list->data));
+      g_list_free_full(list, reinterpret_cast<GDestroyNotify>(pango_item_free));
+      if (!item) return -1;
+    }
+    PangoGlyphString* glyphs = pango_glyph_string_new();
+    pango_shape_full(word.data(), int(word.size()), word.data(), int(word.size()), &item->analysis, glyphs);
+    bool covered = true;
+    for (int i = 0; i < glyphs->num_glyphs; ++i)
+      if (glyphs->glyphs[i].glyph & PANGO_GLYPH_UNKNOWN_FLAG) covered = false;
+    if (!covered) {
+      pango_glyph_string_free(glyphs);
+      return -1;
+    }
+    const int width = pango_glyph_string_get_width(glyphs);
+    shaped.emplace(std::string(word), Shaped{glyphs, item->analysis.font});
+    return width;
+  }
 };
 
 }  // namespace html_document_detail
@@ -151,11 +234,7 @@ namespace html_doc = html_document_detail;
 class HtmlDocument::Container final : public litehtml::document_container {
  public:
   explicit Container(HtmlDocument& owner) : owner_(owner) {}
-  ~Container() {
-    for (auto& f : fonts_) {
-      if (f && f->layout) g_object_unref(f->layout);
-    }
-  }
+  ~Container() = default;
 
   litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight, litehtml::font_style italic,
                                  unsigned int decoration, litehtml::font_metrics* fm) override {
@@ -186,10 +265,14 @@ class HtmlDocument::Container final : public litehtml::document_container {
     if (!f || !text || !*text) return 0;
     auto it = f->widths.find(text);
     if (it != f->widths.end()) return it->second;
-    pango_layout_set_text(f->layout, text, -1);
-    PangoRectangle logical;
-    pango_layout_get_extents(f->layout, nullptr, &logical);
-    const int w = int(std::ceil(double(logical.width) / PANGO_SCALE));
+    int units = f->shapedWidth(text, html_doc::wordKind(text));
+    if (units < 0) {
+      pango_layout_set_text(f->layout, text, -1);
+      PangoRectangle logical;
+      pango_layout_get_extents(f->layout, nullptr, &logical);
+      units = logical.width;
+    }
+    const int w = int(std::ceil(double(units) / PANGO_SCALE));
     f->widths.emplace(text, w);
     return w;
   }
@@ -203,11 +286,16 @@ class HtmlDocument::Container final : public litehtml::document_container {
     applyClip(cr);
     const Color c = html_doc::colorOf(color);
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
-    pango_layout_set_text(f->layout, text, -1);
     const double baseline = pos.bottom() - f->metrics.descent;
-    const double top = baseline - double(pango_layout_get_baseline(f->layout)) / PANGO_SCALE;
-    cairo_move_to(cr, pos.left(), top);
-    pango_cairo_show_layout(cr, f->layout);
+    if (auto run = f->shaped.find(text); run != f->shaped.end()) {
+      cairo_move_to(cr, pos.left(), baseline);
+      pango_cairo_show_glyph_string(cr, run->second.face, run->second.glyphs);
+    } else {
+      pango_layout_set_text(f->layout, text, -1);
+      const double top = baseline - double(pango_layout_get_baseline(f->layout)) / PANGO_SCALE;
+      cairo_move_to(cr, pos.left(), top);
+      pango_cairo_show_layout(cr, f->layout);
+    }
     const double width = text_width(text, hFont);
     const double thickness = std::max(1.0, f->font.pointSize() / 16.0);
     auto line = [&](double y) {

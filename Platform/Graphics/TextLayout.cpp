@@ -3,12 +3,17 @@
 #include "Graphics/Context.h"
 #include "Graphics/FontInternal.h"
 #include "Graphics/TextCapture.h"
+#include "Graphics/testing/PangoLinesOnly.h"
 
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <list>
+#include <map>
+#include <tuple>
 #include <mutex>
 #include <unordered_map>
 
@@ -279,6 +284,119 @@ TextLineInfo measureLine(LineRef& ref, const AttributedString& text, const Font&
 
 }  // namespace
 
+namespace text_layout_detail {
+
+// Quick lines: prices, changes, volumes and times are short one-line texts of digits, signs and
+// a few units in one font, laid out by the thousand as quotes stream in. In a face that shapes
+// those characters one by one (no kerning, ligature or contextual form among them, checked once
+// per face against Pango's own shaping), such a text's glyphs and advances are those of its
+// characters, so it is laid out from the face's table instead of by a Pango layout.
+constexpr std::u16string_view kQuickCharacters = u"0123456789.,+-%:/ \u4E07\u4EBF";  // ... 万 亿
+constexpr size_t kQuickMaxLength = 64;
+std::atomic<bool> quickLinesOn{true};  // off only under test::ScopedPangoLinesOnly
+
+int quickIndex(char16_t c) {
+  const size_t at = kQuickCharacters.find(c);
+  return at == std::u16string_view::npos ? -1 : int(at);
+}
+
+struct QuickFace {
+  bool usable = false;
+  PangoFont* font = nullptr;  // the face Pango shapes the characters in (owned reference)
+  std::array<PangoGlyph, kQuickCharacters.size()> glyph{};
+  std::array<PangoGlyphUnit, kQuickCharacters.size()> width{};
+
+  QuickFace() = default;
+  QuickFace(const QuickFace&) = delete;
+  QuickFace& operator=(const QuickFace&) = delete;
+  ~QuickFace() {
+    if (font) g_object_unref(font);
+  }
+};
+
+// Shapes `probe` with Pango in `font` and checks every glyph against the table, filling what
+// the table lacks. False when a character is shaped differently from another occurrence, in
+// another face, or not one glyph to one character. Lock held.
+bool shapesOneByOne(QuickFace& face, const Font& font, const std::u16string& probe, std::array<bool, kQuickCharacters.size()>& seen) {
+  TextAttributes attrs;
+  attrs.font = font;
+  const AttributedString text = AttributedString::fromUtf16(probe, attrs);
+  auto seg = makeSegment(text, 0, text.length(), SegmentConfig{});
+  for (GSList* l = pango_layout_get_lines_readonly(seg->layout); l; l = l->next) {
+    auto* line = static_cast<PangoLayoutLine*>(l->data);
+    for (GSList* r = line->runs; r; r = r->next) {
+      auto* run = static_cast<PangoLayoutRun*>(r->data);
+      PangoFont* runFont = run->item->analysis.font;
+      if (!isOwnFace(runFont, font)) return false;
+      if (!face.font) face.font = PANGO_FONT(g_object_ref(runFont));
+      if (runFont != face.font) return false;
+      const PangoGlyphString* g = run->glyphs;
+      if (g->num_glyphs != run->item->num_chars) return false;
+      for (int i = 0; i < g->num_glyphs; ++i) {
+        const PangoGlyphInfo& info = g->glyphs[i];
+        const size_t unit = seg->text.unitOf[size_t(run->item->offset + g->log_clusters[i])];
+        const int k = quickIndex(probe[unit]);
+        if (k < 0 || (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) || info.geometry.x_offset || info.geometry.y_offset ||
+            !info.attr.is_cluster_start)
+          return false;
+        if (!seen[size_t(k)]) {
+          seen[size_t(k)] = true;
+          face.glyph[size_t(k)] = info.glyph;
+          face.width[size_t(k)] = info.geometry.width;
+        } else if (face.glyph[size_t(k)] != info.glyph || face.width[size_t(k)] != info.geometry.width) {
+          return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+// The quick table of a font, made on first use: every character alone on a line, then every
+// ordered pair side by side. Lock held.
+const QuickFace& quickFace(const Font& font) {
+  struct Key {
+    std::string family;
+    double size;
+    FontWeight weight;
+    bool italic;
+    bool operator<(const Key& o) const {
+      return std::tie(family, size, weight, italic) < std::tie(o.family, o.size, o.weight, o.italic);
+    }
+  };
+  static auto* faces = new std::map<Key, std::unique_ptr<QuickFace>>;  // outlives static destructors that draw
+  static uint64_t generation = 0;
+  if (generation != detail::fontFileGeneration()) {
+    faces->clear();
+    generation = detail::fontFileGeneration();
+  }
+  auto& slot = (*faces)[Key{font.family(), font.pointSize(), font.weight(), font.isItalic()}];
+  if (slot) return *slot;
+  slot = std::make_unique<QuickFace>();
+  std::u16string alone, pairs;
+  for (char16_t a : kQuickCharacters) {
+    alone += a;
+    alone += u'\n';
+    for (char16_t b : kQuickCharacters) {
+      pairs += a;
+      pairs += b;
+    }
+  }
+  std::array<bool, kQuickCharacters.size()> seen{};
+  slot->usable = shapesOneByOne(*slot, font, alone, seen) && shapesOneByOne(*slot, font, pairs, seen) &&
+                 std::all_of(seen.begin(), seen.end(), [](bool b) { return b; });
+  return *slot;
+}
+
+// The attributes a quick line can draw: one font and a foreground colour (plus what is not drawn).
+bool drawsPlainly(const TextAttributes& a) {
+  return (!a.backgroundColor || a.backgroundColor->isClear()) && (!a.kern || *a.kern == 0) &&
+         (!a.underline || *a.underline == UnderlineStyle::None) && !a.strikethrough.value_or(false) &&
+         (!a.strokeWidth || *a.strokeWidth == 0) && !a.attachment;
+}
+
+}  // namespace text_layout_detail
+
 struct TextLayout::Impl {
   AttributedString text;
   Size box;  // zero components: unlimited
@@ -289,16 +407,119 @@ struct TextLayout::Impl {
   Size used;
   bool truncated = false;
   bool clipX = false;
+  // A quick line (see text_layout_detail::QuickFace): its glyphs, drawn in `quickFont` in
+  // `quickColor`. Its Pango lines are made only when a query needs them (`pangoLines`).
+  PangoGlyphString* quickGlyphs = nullptr;
+  PangoFont* quickFont = nullptr;
+  Color quickColor;
 
   ~Impl() {
     auto lock = detail::lockPango();
     segments.clear();
+    if (quickGlyphs) pango_glyph_string_free(quickGlyphs);
+    if (quickFont) g_object_unref(quickFont);
   }
 
   void build();
+  bool buildQuick();
+  void buildPango();
+  // The Pango lines of a quick layout, made on first use (the lines and sizes stay as they
+  // are: both ways give the same). Lock held.
+  const std::vector<LineRef>& pangoLines();
 };
 
 void TextLayout::Impl::build() {
+  if (text.empty() || buildQuick()) return;
+  buildPango();
+}
+
+const std::vector<LineRef>& TextLayout::Impl::pangoLines() {
+  if (quickGlyphs && refs.empty()) {
+    Impl full;
+    full.text = text;
+    full.box = box;
+    full.maxLines = maxLines;
+    full.buildPango();
+    segments = std::move(full.segments);
+    refs = std::move(full.refs);
+  }
+  return refs;
+}
+
+bool TextLayout::Impl::buildQuick() {
+  namespace d = text_layout_detail;
+  const std::u16string& units = text.utf16();
+  const size_t len = units.size();
+  if (len > d::kQuickMaxLength || !d::quickLinesOn.load(std::memory_order_relaxed)) return false;
+  for (char16_t c : units)
+    if (d::quickIndex(c) < 0) return false;
+  TextRange run;
+  const TextAttributes attrs = text.attributesAt(0, &run);
+  if (run.length != len || !d::drawsPlainly(attrs)) return false;
+  const Font font = attrs.font ? *attrs.font : AttributedString::defaultFont();
+  const ParagraphStyle style = attrs.paragraphStyle.value_or(ParagraphStyle{});
+  const double indent = std::max(0.0, style.firstLineHeadIndent);
+
+  auto lock = detail::lockPango();
+  const d::QuickFace& face = d::quickFace(font);
+  if (!face.usable) return false;
+  // Trailing blanks count in the line's width, not in the width it is placed by.
+  PangoGlyphUnit width = 0, usedUnits = 0;
+  for (size_t i = 0; i < len; ++i) {
+    width += face.width[size_t(d::quickIndex(units[i]))];
+    if (units[i] != u' ') usedUnits = width;
+  }
+  const double usedWidth = usedUnits / kScale;
+  // A line that does not fit is wrapped, shortened or cut: Pango's work.
+  if (box.width > 0 && usedWidth > box.width - indent + 1e-6) return false;
+
+  PangoGlyphString* glyphs = pango_glyph_string_new();
+  pango_glyph_string_set_size(glyphs, int(len));
+  for (size_t i = 0; i < len; ++i) {
+    const size_t k = size_t(d::quickIndex(units[i]));
+    PangoGlyphInfo& g = glyphs->glyphs[i];
+    g.glyph = face.glyph[k];
+    g.geometry = {face.width[k], 0, 0};
+    g.attr.is_cluster_start = 1;
+  }
+  // Byte offsets of the characters, as Pango keeps them (the two units take three bytes each).
+  int byte = 0;
+  for (size_t i = 0; i < len; ++i) {
+    glyphs->log_clusters[i] = byte;
+    byte += units[i] < 0x80 ? 1 : 3;
+  }
+  quickGlyphs = glyphs;
+  quickFont = PANGO_FONT(g_object_ref(face.font));
+  quickColor = attrs.foregroundColor.value_or(Color::black());
+
+  TextLineInfo info;
+  info.width = width / kScale;
+  info.trailingWhitespaceWidth = info.width - usedWidth;
+  info.range = {0, len};
+  info.ascent = font.ascender();
+  info.descent = -font.descender();
+  TextRunInfo r;
+  r.range = {0, len};
+  r.width = info.width;
+  r.ascent = info.ascent;
+  r.descent = info.descent;
+  info.runs.push_back(r);
+  // Placed as Pango's lines are (see buildPango).
+  const double widest = indent + usedWidth;
+  const double alignWidth = box.width > 0 ? box.width : widest;
+  const double avail = alignWidth - indent;
+  double offset = 0;
+  if (usedWidth < avail) {
+    if (style.alignment == TextAlignment::Center) offset = (avail - usedWidth) / 2;
+    if (style.alignment == TextAlignment::Right) offset = avail - usedWidth;
+  }
+  info.origin = {indent + offset, info.ascent};
+  used = {box.width > 0 ? std::min(widest, box.width) : widest, info.bottom()};
+  lines.push_back(std::move(info));
+  return true;
+}
+
+void TextLayout::Impl::buildPango() {
   const size_t len = text.length();
   if (len == 0) return;
   const bool widthLimited = box.width > 0;
@@ -454,6 +675,8 @@ TextRange TextLayout::visibleRange() const {
 }
 
 std::string TextLayout::displayedText() const {
+  // A quick line shows its whole text.
+  if (impl_->quickGlyphs) return impl_->text.string();
   auto lock = detail::lockPango();
   std::string out;
   for (size_t i = 0; i < impl_->refs.size(); ++i) {
@@ -484,7 +707,7 @@ std::optional<size_t> TextLayout::characterIndexAtPoint(Point p) const {
   int li = lineIndexAtY(p.y);
   if (li < 0) return std::nullopt;
   auto lock = detail::lockPango();
-  const LineRef& ref = impl_->refs[size_t(li)];
+  const LineRef& ref = impl_->pangoLines()[size_t(li)];
   int index = 0, trailing = 0;
   pango_layout_line_x_to_index(ref.line, toPango(p.x - impl_->lines[size_t(li)].origin.x), &index, &trailing);
   size_t i = ref.segment->indexOfByte(index);
@@ -495,7 +718,7 @@ size_t TextLayout::caretIndexAtPoint(Point p) const {
   int li = lineIndexAtY(p.y);
   if (li < 0) return 0;
   auto lock = detail::lockPango();
-  const LineRef& ref = impl_->refs[size_t(li)];
+  const LineRef& ref = impl_->pangoLines()[size_t(li)];
   const TextLineInfo& info = impl_->lines[size_t(li)];
   int index = 0, trailing = 0;
   const int x = toPango(p.x - info.origin.x);
@@ -521,7 +744,7 @@ Rect TextLayout::rectForCharacter(size_t index) const {
   for (size_t i = 0; i < lines.size(); ++i) {
     if (!lines[i].range.contains(index)) continue;
     auto lock = detail::lockPango();
-    const LineRef& ref = impl_->refs[i];
+    const LineRef& ref = impl_->pangoLines()[i];
     int byte = ref.segment->byteOfIndex(index);
     int x0 = 0, x1 = 0;
     pango_layout_line_index_to_x(ref.line, byte, FALSE, &x0);
@@ -537,6 +760,9 @@ Rect TextLayout::rectForCharacter(size_t index) const {
 namespace text_layout_detail {
 thread_local TextCapture* capture = nullptr;
 }  // namespace text_layout_detail
+
+test::ScopedPangoLinesOnly::ScopedPangoLinesOnly() : was_(text_layout_detail::quickLinesOn.exchange(false)) {}
+test::ScopedPangoLinesOnly::~ScopedPangoLinesOnly() { text_layout_detail::quickLinesOn.store(was_); }
 
 TextCapture::TextCapture() : outer_(text_layout_detail::capture) { text_layout_detail::capture = this; }
 
@@ -565,7 +791,15 @@ void TextLayout::draw(Context& ctx, Point origin) const {
     cairo_rectangle(cr, origin.x, origin.y - margin, im.box.width, im.used.height + 2 * margin);
     cairo_clip(cr);
   }
-  for (size_t i = 0; i < im.lines.size(); ++i) {
+  if (im.quickGlyphs) {
+    const TextLineInfo& info = im.lines.front();
+    cairo_new_path(cr);
+    cairo_move_to(cr, origin.x + info.origin.x, origin.y + info.origin.y);
+    const Color& c = im.quickColor;
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+    pango_cairo_show_glyph_string(cr, im.quickFont, im.quickGlyphs);
+  }
+  for (size_t i = 0; i < im.refs.size() && !im.quickGlyphs; ++i) {
     const TextLineInfo& info = im.lines[i];
     const LineRef& ref = im.refs[i];
     const double bx = origin.x + info.origin.x, by = origin.y + info.origin.y;

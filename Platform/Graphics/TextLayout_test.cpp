@@ -3,6 +3,7 @@
 
 #include "Graphics/Context.h"
 #include "Graphics/testing/ImageCompare.h"
+#include "Graphics/testing/PangoLinesOnly.h"
 
 #include <gtest/gtest.h>
 
@@ -432,6 +433,75 @@ TEST(TextLayoutTest, RepeatedLabelsDrawAsFreshLayoutsDo) {
   // Measuring goes through the same labels.
   EXPECT_LT(measureText("12.34", Font::systemFont(14)).width, measureText("12.34", Font::systemFont(20)).width);
   EXPECT_LT(measureText("12.3", Font::systemFont(14)).width, measureText("12.34", Font::systemFont(14)).width);
+}
+
+// Prices, changes and volumes take the quick way (the face's glyph table); whatever way a text
+// takes, it must measure, place, answer hits and draw exactly as Pango's layout of it does.
+TEST(TextLayoutTest, QuickLinesAreLaidOutAndDrawnAsPangoLaysThemOut) {
+  struct Case {
+    const char* text;
+    Font font;
+    Size box;
+    TextAlignment alignment;
+    double indent;
+  };
+  const Font regular = Font::systemFont(17), small = Font::systemFont(12), bold = Font::systemFont(15, FontWeight::Bold);
+  const Case cases[] = {
+      {"12.34", regular, {80, 30}, TextAlignment::Right, 0},
+      {"+0.88%", small, {62, 27}, TextAlignment::Center, 0},
+      {"-1.39%", bold, {0, 0}, TextAlignment::Left, 0},
+      {"6896\xE4\xB8\x87", regular, {120, 40}, TextAlignment::Center, 0},  // 万
+      {"1.24\xE4\xBA\xBF", small, {60, 20}, TextAlignment::Right, 0},      // 亿
+      {"2024/03/13 10:15", small, {200, 20}, TextAlignment::Left, 6},
+      {" 7 ", regular, {50, 30}, TextAlignment::Right, 0},  // blanks: trailing width apart
+      {"--", regular, {40, 30}, TextAlignment::Center, 0},
+      {"123456.78", bold, {40, 30}, TextAlignment::Left, 0},  // too wide: cut, Pango's way
+      {"12.34", regular, {80, 10}, TextAlignment::Left, 0},   // too low: the one line still shows
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ParagraphStyle style;
+    style.alignment = c.alignment;
+    style.lineBreakMode = LineBreakMode::TruncateTail;
+    style.firstLineHeadIndent = c.indent;
+    TextAttributes a;
+    a.font = c.font;
+    a.foregroundColor = Color::fromRGB(200, 40, 40);
+    a.paragraphStyle = style;
+    const AttributedString text(c.text, a);
+    const TextLayout quick(text, c.box, 1);
+    std::optional<TextLayout> pango;
+    {
+      test::ScopedPangoLinesOnly pangoOnly;
+      pango.emplace(text, c.box, 1);
+    }
+    EXPECT_EQ(quick.size(), pango->size());
+    EXPECT_EQ(quick.isTruncated(), pango->isTruncated());
+    EXPECT_EQ(quick.displayedText(), pango->displayedText());
+    ASSERT_EQ(quick.lines().size(), pango->lines().size());
+    const TextLineInfo &q = quick.lines()[0], &p = pango->lines()[0];
+    EXPECT_EQ(q.origin, p.origin);
+    EXPECT_EQ(q.range, p.range);
+    EXPECT_DOUBLE_EQ(q.width, p.width);
+    EXPECT_DOUBLE_EQ(q.trailingWhitespaceWidth, p.trailingWhitespaceWidth);
+    EXPECT_DOUBLE_EQ(q.ascent, p.ascent);
+    EXPECT_DOUBLE_EQ(q.descent, p.descent);
+    ASSERT_EQ(q.runs.size(), p.runs.size());
+    EXPECT_DOUBLE_EQ(q.runs[0].width, p.runs[0].width);
+    for (size_t i = 0; i < text.length(); ++i) EXPECT_EQ(quick.rectForCharacter(i), pango->rectForCharacter(i)) << i;
+    for (double x = -2; x < q.width + 4; x += 3.5) {
+      EXPECT_EQ(quick.characterIndexAtPoint({x, 5}), pango->characterIndexAtPoint({x, 5})) << x;
+      EXPECT_EQ(quick.caretIndexAtPoint({x, 5}), pango->caretIndexAtPoint({x, 5})) << x;
+    }
+    auto draw = [&](const TextLayout& layout) {
+      Context ctx({240, 50}, 2, true);
+      ctx.setFillColor(Color::white());
+      ctx.fillRect({0, 0, 240, 50});
+      layout.draw(ctx, {3.25, 4});
+      return ctx.makeImage();
+    };
+    EXPECT_EQ(test::compareImages(draw(quick), draw(*pango), 0).differingPixels, 0);
+  }
 }
 
 }  // namespace TextLayout_test

@@ -22,34 +22,61 @@ Label::Label(const gfx::Rect& frame) : View(frame) {
 Label::~Label() = default;
 
 void Label::changed() {
+  layout_.reset();
+  fitting_.reset();
   setNeedsDisplay();
 }
 
 std::string Label::text() const { return attributedText_ ? attributedText_->string() : text_; }
 
 void Label::setText(std::string text) {
+  if (!attributedText_ && text == text_) return;
   attributedText_.reset();
   text_ = std::move(text);
   changed();
 }
 
 void Label::setAttributedText(std::optional<gfx::AttributedString> text) {
+  if (text == attributedText_) return;
   attributedText_ = std::move(text);
   if (attributedText_) text_ = attributedText_->string();
   changed();
 }
 
-void Label::setFont(const gfx::Font& font) { font_ = font; changed(); }
-void Label::setTextColor(gfx::Color color) { textColor_ = color; changed(); }
-void Label::setTextAlignment(gfx::TextAlignment alignment) { alignment_ = alignment; changed(); }
-void Label::setNumberOfLines(int64_t lines) { numberOfLines_ = std::max<int64_t>(0, lines); changed(); }
-void Label::setLineBreakMode(gfx::LineBreakMode mode) { lineBreakMode_ = mode; changed(); }
-void Label::setAdjustsFontSizeToFitWidth(bool on) { adjustsFontSizeToFitWidth_ = on; changed(); }
-void Label::setMinimumScaleFactor(double factor) {
-  minimumScaleFactor_ = std::clamp(std::isfinite(factor) ? factor : 0.0, 0.0, 1.0);
-  changed();
+namespace label_detail {
+// Sets a field and tells the label, unless it already holds the value.
+template <class T, class U>
+bool assign(T& field, U&& value) {
+  if (field == value) return false;
+  field = std::forward<U>(value);
+  return true;
 }
-void Label::setEnabled(bool on) { enabled_ = on; changed(); }
+}  // namespace label_detail
+
+void Label::setFont(const gfx::Font& font) {
+  if (label_detail::assign(font_, font)) changed();
+}
+void Label::setTextColor(gfx::Color color) {
+  if (label_detail::assign(textColor_, color)) changed();
+}
+void Label::setTextAlignment(gfx::TextAlignment alignment) {
+  if (label_detail::assign(alignment_, alignment)) changed();
+}
+void Label::setNumberOfLines(int64_t lines) {
+  if (label_detail::assign(numberOfLines_, std::max<int64_t>(0, lines))) changed();
+}
+void Label::setLineBreakMode(gfx::LineBreakMode mode) {
+  if (label_detail::assign(lineBreakMode_, mode)) changed();
+}
+void Label::setAdjustsFontSizeToFitWidth(bool on) {
+  if (label_detail::assign(adjustsFontSizeToFitWidth_, on)) changed();
+}
+void Label::setMinimumScaleFactor(double factor) {
+  if (label_detail::assign(minimumScaleFactor_, std::clamp(std::isfinite(factor) ? factor : 0.0, 0.0, 1.0))) changed();
+}
+void Label::setEnabled(bool on) {
+  if (label_detail::assign(enabled_, on)) changed();
+}
 
 gfx::AttributedString Label::styledText(const gfx::Font& font) const {
   gfx::TextAttributes base;
@@ -76,7 +103,8 @@ gfx::AttributedString Label::styledText(const gfx::Font& font) const {
 gfx::Font Label::displayFont() const {
   if (!adjustsFontSizeToFitWidth_ || numberOfLines_ != 1 || unlimited(bounds().size.width)) return font_;
   double width = bounds().size.width;
-  double natural = gfx::measureText(styledText(font_), {}, 1).width;
+  // The one-line size at the label's own font, as sizeThatFits keeps it.
+  double natural = sizeThatFits({}).width;
   if (natural <= width) return font_;
   double full = font_.pointSize();
   double minSize = std::max(1.0, full * minimumScaleFactor_);
@@ -94,26 +122,37 @@ gfx::TextLayout Label::makeLayout(gfx::Size box) const {
   return gfx::TextLayout(styledText(displayFont()), box, int(numberOfLines_));
 }
 
+const gfx::TextLayout& Label::currentLayout() const {
+  const gfx::Size box = bounds().size;
+  if (!layout_ || layoutBox_ != box) {
+    layout_ = std::make_unique<gfx::TextLayout>(makeLayout(box));
+    layoutBox_ = box;
+  }
+  return *layout_;
+}
+
 gfx::Size Label::sizeThatFits(gfx::Size size) const {
   if (text().empty()) return {0, 0};
   gfx::Size box{unlimited(size.width) ? 0 : size.width, unlimited(size.height) ? 0 : size.height};
-  return gfx::TextLayout(styledText(font_), box, int(numberOfLines_)).boundingSize();
+  if (!fitting_ || fitting_->box != box)
+    fitting_ = Fitting{box, gfx::TextLayout(styledText(font_), box, int(numberOfLines_)).boundingSize()};
+  return fitting_->size;
 }
 
 std::string Label::displayedText() const {
   if (text().empty()) return {};
-  return makeLayout(bounds().size).displayedText();
+  return currentLayout().displayedText();
 }
 
 bool Label::isTruncated() const {
   if (text().empty()) return false;
-  return makeLayout(bounds().size).isTruncated();
+  return currentLayout().isTruncated();
 }
 
 void Label::drawRect(gfx::Context& ctx, const gfx::Rect& rect) {
   if (text().empty()) return;
   const gfx::Rect& b = bounds();
-  gfx::TextLayout layout = makeLayout(b.size);
+  const gfx::TextLayout& layout = currentLayout();
   double h = layout.size().height;
   // Vertically centred; a text taller than the bounds starts at the top.
   double y = h < b.size.height ? std::floor((b.size.height - h) / 2) : 0;

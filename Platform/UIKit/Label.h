@@ -9,7 +9,11 @@
 //    a text still too wide is then truncated by the line break mode.
 //  - With an attributed text, the label's font, colour, alignment and line break mode fill in
 //    what the text's own attributes leave unset.
+//  - A setter given the value the label has changes nothing and asks for no redraw. The label
+//    keeps its last layout (for its bounds) and its last fitting size until something it shows
+//    changes, so a table reloading rows whose texts stay the same lays no text out again.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -71,6 +75,8 @@ class Label : public View {
   // The text with the label's attributes filled in, at `font`.
   gfx::AttributedString styledText(const gfx::Font& font) const;
   gfx::TextLayout makeLayout(gfx::Size box) const;
+  // The layout in the current bounds, made again only after a change or a new size.
+  const gfx::TextLayout& currentLayout() const;
   void changed();
 
   std::string text_;
@@ -83,6 +89,14 @@ class Label : public View {
   bool adjustsFontSizeToFitWidth_ = false;
   double minimumScaleFactor_ = 0;
   bool enabled_ = true;
+
+  mutable std::unique_ptr<gfx::TextLayout> layout_;
+  mutable gfx::Size layoutBox_;
+  struct Fitting {
+    gfx::Size box;
+    gfx::Size size;
+  };
+  mutable std::optional<Fitting> fitting_;
 };
 
 }  // namespace ui

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "Graphics/Font.h"
 #include "Graphics/TextLayout.h"
+#include "UIKit/Layer.h"
 
 namespace Label_test {
 
@@ -90,6 +95,39 @@ TEST(Label, AttributedTextKeepsItsAttributesAndTakesTheLabelsForTheRest) {
   label.setText("plain");
   EXPECT_FALSE(label.attributedText().has_value());
   EXPECT_EQ(label.text(), "plain");
+}
+
+// Rows reloaded with the texts they show ask for no drawing; any real change does.
+TEST(Label, OnlyAChangeOfWhatItShowsAsksForARedraw) {
+  Label label({0, 0, 80, 20});
+  label.setFont(gfx::Font::systemFont(14));
+  label.setText("12.34");
+  label.setTextColor(gfx::Color::black());
+  const auto settled = [&] {
+    label.layer()->displayIfNeeded();
+    return !label.layer()->needsDisplay();
+  };
+  ASSERT_TRUE(settled());
+  label.setText("12.34");
+  label.setFont(gfx::Font::systemFont(14));
+  label.setTextColor(gfx::Color::black());
+  label.setNumberOfLines(1);
+  EXPECT_FALSE(label.layer()->needsDisplay());
+
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"text", [&] { label.setText("12.35"); }},
+      {"font", [&] { label.setFont(gfx::Font::systemFont(15)); }},
+      {"colour", [&] { label.setTextColor(gfx::Color::red()); }},
+      {"alignment", [&] { label.setTextAlignment(gfx::TextAlignment::Right); }},
+      {"attributed", [&] { label.setAttributedText(gfx::AttributedString("12.35")); }},
+      {"plain again", [&] { label.setText("12.35"); }},
+  };
+  for (const auto& [what, change] : changes) {
+    ASSERT_TRUE(settled()) << what;
+    change();
+    EXPECT_TRUE(label.layer()->needsDisplay()) << what;
+  }
+  EXPECT_EQ(label.displayedText(), "12.35");
 }
 
 }  // namespace Label_test

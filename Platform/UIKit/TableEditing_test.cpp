@@ -106,11 +106,17 @@ TEST_F(TableEditingTest, PlainHeadersStickAndArePushedByTheNext) {
     auto a = table->headerViewForSection(0), b = table->headerViewForSection(1);
     const bool aShown = a && a->superview() == table, bShown = b && b->superview() == table;
     EXPECT_EQ(aShown, !std::isnan(c.headerA)) << c.offset;
-    if (aShown && !std::isnan(c.headerA)) EXPECT_DOUBLE_EQ(a->frame().minY(), c.headerA) << c.offset;
+    if (aShown && !std::isnan(c.headerA)) {
+      EXPECT_DOUBLE_EQ(a->frame().minY(), c.headerA) << c.offset;
+    }
     EXPECT_EQ(bShown, !std::isnan(c.headerB)) << c.offset;
-    if (bShown && !std::isnan(c.headerB)) EXPECT_DOUBLE_EQ(b->frame().minY(), c.headerB) << c.offset;
+    if (bShown && !std::isnan(c.headerB)) {
+      EXPECT_DOUBLE_EQ(b->frame().minY(), c.headerB) << c.offset;
+    }
     // The headers cover the rows under them.
-    if (aShown) EXPECT_EQ(test::find(*window, test::Query::withText("Section A")), a) << c.offset;
+    if (aShown) {
+      EXPECT_EQ(test::find(*window, test::Query::withText("Section A")), a) << c.offset;
+    }
   }
   // Grouped tables keep their headers in place.
   auto grouped = std::make_shared<TableView>(gfx::Rect{0, 0, 375, 400}, TableViewStyle::Grouped);
@@ -197,8 +203,9 @@ TEST_F(TableEditingTest, ReorderGripMovesRows) {
       const auto& r = model->rows;
       for (size_t s = 0; s < r.size(); ++s)
         for (size_t i = 0; i < 3 && i < r[s].size(); ++i)
-          if (auto vc = table->cellForRowAtIndexPath(IndexPath(int64_t(s), int64_t(i))))
+          if (auto vc = table->cellForRowAtIndexPath(IndexPath(int64_t(s), int64_t(i)))) {
             EXPECT_EQ(vc->textLabel()->text(), r[s][i]) << c.name;
+          }
     }
     table->setEditing(false);
   }

@@ -24,12 +24,12 @@ void JsonHttpServer::setJson(const std::string& path, const fnd::Value& json) {
 
 void JsonHttpServer::setBody(const std::string& path, std::string body, int status) {
   std::lock_guard<std::mutex> lock(mutex_);
-  entries_[path] = Entry{status, std::move(body), false};
+  entries_[path] = Entry{status, std::move(body), false, {}};
 }
 
 void JsonHttpServer::setDropConnection(const std::string& path) {
   std::lock_guard<std::mutex> lock(mutex_);
-  entries_[path] = Entry{0, std::string(), true};
+  entries_[path] = Entry{0, std::string(), true, {}};
 }
 
 void JsonHttpServer::setRedirect(const std::string& path, std::string location, int status) {

@@ -1,5 +1,7 @@
 #include "SimExchange.h"
 
+#include "SimExchangeSearch.h"
+
 #include "PeerCalendar.h"
 
 #include <algorithm>
@@ -484,7 +486,10 @@ void SimExchange::addOptionChain(const std::string& underlying, const std::strin
 
 void SimExchange::buildCodeIndex() {
   byCode_.clear();
-  for (size_t i = 0; i < securities_.size(); ++i) byCode_.emplace(securities_[i].code, i);
+  for (size_t i = 0; i < securities_.size(); ++i) {
+    byCode_.emplace(securities_[i].code, i);
+    if (securities_[i].initials.empty()) securities_[i].initials = SimExchangeSearch::initials(securities_[i].name);
+  }
 }
 
 int64_t SimExchange::beijingTime(int year, int month, int day, int hour, int minute, int second) {

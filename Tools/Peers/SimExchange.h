@@ -94,6 +94,7 @@ struct SimSecurity {
   int32_t limitPercent = 0;  // 0: no limit prices
   bool dailyOnly = false;    // one value a day (open and money funds)
   std::string underlying;    // options: the underlying's code (empty: the first listed fund)
+  std::string initials;      // SimExchangeSearch::initials of the name, kept for the search
 
   int64_t circulatedShares() const { return circulatedCapital * volumeUnit; }
   int64_t totalShares() const { return totalCapital * volumeUnit; }

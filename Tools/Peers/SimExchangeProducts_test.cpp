@@ -165,7 +165,9 @@ TEST(SimExchangeProducts, CatalogueLeadsTheClassTree) {
   EXPECT_EQ(markets, (std::vector<std::string>{"商品期货", "全球市场", "大宗电子"}));
   EXPECT_EQ(nodes[catalogue.size()].first, own.front().name);
   for (const auto& node : catalogue) {
-    if (node.nodeType == 1) EXPECT_TRUE(SimExchangeProducts::classMembers(ex, node.classId).empty()) << node.name;
+    if (node.nodeType == 1) {
+      EXPECT_TRUE(SimExchangeProducts::classMembers(ex, node.classId).empty()) << node.name;
+    }
   }
 }
 
@@ -353,7 +355,9 @@ TEST(SimExchangeProducts, OptionChainSidesSortAndPage) {
   ASSERT_EQ(puts.size(), 5u);
   for (size_t i = 0; i < puts.size(); ++i) {
     EXPECT_FALSE(SimExchangeProducts::optionTerms(ex, puts[i].first)->call);
-    if (i > 0) EXPECT_LE(puts[i - 1].second, puts[i].second) << "ascending strikes";
+    if (i > 0) {
+      EXPECT_LE(puts[i - 1].second, puts[i].second) << "ascending strikes";
+    }
   }
   EXPECT_EQ(puts.front().second, 2500) << "three months of 2400, then 2500 from the sixth";
 }

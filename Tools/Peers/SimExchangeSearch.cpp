@@ -166,42 +166,28 @@ std::string SimExchangeSearch::initials(std::string_view name) {
 
 namespace sim_exchange_search_detail {
 
-char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+// Inline: called for every security of a search (10,000 and more), they must not go through the
+// shared library's call table.
+inline char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // `s` starts with `key` (key upper case), ASCII letters compared without case.
-bool startsWithNoCase(std::string_view s, std::string_view key) {
+inline bool startsWithNoCase(std::string_view s, std::string_view key) {
   if (s.size() < key.size()) return false;
   for (size_t i = 0; i < key.size(); ++i)
     if (upperAscii(s[i]) != key[i]) return false;
   return true;
 }
 
-bool equalsNoCase(std::string_view s, std::string_view key) { return s.size() == key.size() && startsWithNoCase(s, key); }
-
-bool containsNoCase(std::string_view s, std::string_view key) {
-  for (size_t i = 0; i + key.size() <= s.size(); ++i)
-    if (startsWithNoCase(s.substr(i), key)) return true;
-  return false;
+inline bool equalsNoCase(std::string_view s, std::string_view key) {
+  return s.size() == key.size() && startsWithNoCase(s, key);
 }
 
-// The initials of `name` start with `key`; reads no further than the key needs.
-bool initialsStartWith(std::string_view name, std::string_view key) {
-  size_t matched = 0;
-  for (size_t i = 0; i < name.size() && matched < key.size();) {
-    const char32_t c = nextCodePoint(name, i);
-    char letter = 0;
-    if (c < 0x80) {
-      if (!std::isalnum(static_cast<int>(c))) continue;
-      letter = upperAscii(static_cast<char>(c));
-    } else {
-      const auto it = std::lower_bound(std::begin(kInitials), std::end(kInitials), c,
-                                       [](const Initial& a, char32_t b) { return a.ch < b; });
-      if (it == std::end(kInitials) || it->ch != c) continue;
-      letter = it->letter;
-    }
-    if (letter != key[matched++]) return false;
-  }
-  return matched == key.size();
+inline bool containsNoCase(std::string_view s, std::string_view key) {
+  if (key.empty()) return true;
+  if (s.size() < key.size()) return false;
+  for (size_t i = 0, last = s.size() - key.size(); i <= last; ++i)
+    if (upperAscii(s[i]) == key[0] && startsWithNoCase(s.substr(i), key)) return true;
+  return false;
 }
 
 }  // namespace sim_exchange_search_detail
@@ -222,7 +208,7 @@ std::vector<const SimSecurity*> SimExchangeSearch::search(const SimExchange& ex,
     else if (startsWithNoCase(code, key) || startsWithNoCase(brief, key)) {
       if (byRank[0].size() + byRank[1].size() < kMaxHits) byRank[1].push_back(&s);
     } else if (byRank[0].size() + byRank[1].size() + byRank[2].size() < kMaxHits &&
-               (containsNoCase(s.name, key) || initialsStartWith(s.name, key)))
+               (startsWith(s.initials, key) || containsNoCase(s.name, key)))
       byRank[2].push_back(&s);
   }
   for (const auto& rank : byRank)

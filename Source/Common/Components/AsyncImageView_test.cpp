@@ -137,7 +137,9 @@ TEST_F(AsyncImageViewTest, SmallOrFailedAnswersAreNoPicture) {
     view->loadImageFromURL(server.urlFor(c.path), c.path + 1, c.dir);
     ASSERT_TRUE(runUntil([&] { return !view->isLoading(); }));
     EXPECT_EQ(shown() == gfx::Color::red(), c.shownAndSaved);
-    if (*c.dir) EXPECT_EQ(fnd::fs::isFile(cacheFile(c.dir, c.path + 1)), c.shownAndSaved);
+    if (*c.dir) {
+      EXPECT_EQ(fnd::fs::isFile(cacheFile(c.dir, c.path + 1)), c.shownAndSaved);
+    }
     EXPECT_FALSE(view->actV()->isAnimating());
   }
 }

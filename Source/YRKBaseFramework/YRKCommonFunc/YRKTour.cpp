@@ -6,7 +6,9 @@
 #include "Foundation/RunLoop.h"
 #include "Graphics/TextCapture.h"
 #include "UIKit/Render.h"
+#include "UIKit/UITest.h"
 #include "UIKit/View.h"
+#include "UIKit/Window.h"
 
 namespace yrk {
 
@@ -22,7 +24,24 @@ bool YRKTourWalker::waitUntil(const std::function<bool()>& done, double seconds)
   return true;
 }
 
+namespace yrk_tour_detail {
+
+// True when a finger on the middle of the view's visible part lands on it, on a view inside it or
+// on one around it (a label in its button), not on something laid over it.
+bool reachable(ui::View& view) {
+  auto window = view.window();
+  if (!window) return false;
+  const gfx::Rect shown = ui::test::visibleRectInWindow(view);
+  if (shown.isEmpty()) return false;
+  auto hit = window->hitTest(shown.center());
+  return hit && (hit.get() == &view || hit->isDescendantOf(&view) || view.isDescendantOf(hit.get()));
+}
+
+}  // namespace yrk_tour_detail
+
 bool YRKTourWalker::tapView(ui::View& view) {
+  // A person waits for what covers the view (a message folding out over the bar) to go away.
+  waitUntil([&] { return yrk_tour_detail::reachable(view); }, 8);
   // The view, then up to two enclosing views (a label in a cell in a button).
   ui::ViewPtr at = view.sharedAs<ui::View>();
   for (int level = 0; at && level < 3; ++level, at = at->superview()) {

@@ -239,7 +239,9 @@ TEST_F(TipViewTest, HideBeforeShowRemovesAfterBothSteps) {
 
 TEST_F(TipViewTest, ATapDuringTheFoldOutOpensTheMessage) {
   std::vector<std::string> opened;
-  YRKPublicMsgManager::setServices({.open = [&](const std::string& url) { opened.push_back(url); }});
+  YRKPublicMsgManager::Services services;
+  services.open = [&](const std::string& url) { opened.push_back(url); };
+  YRKPublicMsgManager::setServices(services);
   messages->setUrl("https://news.example/notice/1");
   messages->setIsNeedShow(true);
   messages->setLastDate(1.7e9);

@@ -371,7 +371,9 @@ TEST_F(BrowserRedirectTest, LinksJumpOnlyForTheApplicationAndAllowListedDocument
     EXPECT_EQ(services->joinedCalls(), c.honoured ? "op 1183" : "");
     view->stopLoading();
     // The page's own record stays whatever its frames do.
-    if (c.frame) EXPECT_EQ(view->yrkReq().oUrl(), c.page);
+    if (c.frame) {
+      EXPECT_EQ(view->yrkReq().oUrl(), c.page);
+    }
     // A command: taken either way, performed only when honoured.
     EXPECT_FALSE(engine->fireNavigation(kCmd + "&type=2987", link, mainFrame, c.frame));
     EXPECT_EQ(services->joinedCalls(), c.honoured ? "op 1183; list 10" : "");

@@ -63,11 +63,15 @@ ui::ViewControllerPtr vipUser() {
 // The one-time guide to the theme switch, over the menu that has just opened.
 ui::ViewControllerPtr themeGuide() { return openMenu(std::make_shared<leftmenu_test::RecordingServices>(), true); }
 
-// The menu's own services over the user management (no refresh requests: no network here).
+// The menu's own services over the user management, with nothing from the network: no refresh
+// requests, the menu as the application ships it, no downloaded icons (a loopback web site of a
+// local run may be listening where the configuration points).
 class AccountServices : public YRKLeftMenuServices {
  public:
   void refreshUserHVCoin() override {}
   void refreshUserLevelAndPoint() override {}
+  fnd::Value leftConfig() const override { return fnd::Value(); }
+  void loadImage(const std::string&, std::function<void(const gfx::Image&)>) override {}
 };
 
 TEST(Gallery_LeftMenu, LoggedInAccount) {

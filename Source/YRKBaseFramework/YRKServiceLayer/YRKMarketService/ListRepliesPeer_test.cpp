@@ -146,7 +146,9 @@ TEST_F(ListRepliesPeer, SortFieldsAreTheListColumns) {
         if (direction == 0) EXPECT_GE(a, b) << i;
         else EXPECT_LE(a, b) << i;
       }
-      if (c.column != 9) EXPECT_NE(key(*rows.front()), key(*rows.back()));
+      if (c.column != 9) {
+        EXPECT_NE(key(*rows.front()), key(*rows.back()));
+      }
     }
   }
 }

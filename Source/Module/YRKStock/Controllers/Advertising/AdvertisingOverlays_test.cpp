@@ -178,7 +178,9 @@ TEST_F(OverlaysTest, PromotionPageSendsTheTokenOnlyInAHeaderToATokenHost) {
     EXPECT_NE(request.url.find("/adsFrontv/financialStreet.php?"), std::string::npos);
     EXPECT_NE(request.url.find("service=index&marked=iphcloud&version="), std::string::npos);
     EXPECT_EQ(request.headers.count("token") == 1, c.token);
-    if (c.token) EXPECT_EQ(request.headers.at("token"), "T0KEN");
+    if (c.token) {
+      EXPECT_EQ(request.headers.at("token"), "T0KEN");
+    }
     EXPECT_FALSE(page->lumenCoinButton()->isHidden());
     // The start page leaves the page on back; a page inside the site goes back in its history.
     engine->setPage(request.url, "<html><head><title>理财街</title></head></html>");

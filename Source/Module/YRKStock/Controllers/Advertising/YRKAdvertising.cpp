@@ -66,7 +66,9 @@ void install(fnd::ClassRegistry& registry) {
     AdvertisementViewServices services;
     services.openLink = open;
     AdvertisementView::setServices(services);
-    YRKPublicMsgManager::setServices({.open = open});
+    YRKPublicMsgManager::Services publicMessages;
+    publicMessages.open = open;
+    YRKPublicMsgManager::setServices(publicMessages);
     CMLoadingAdverView::install();
   });
   registerPageClass<CountMoneyViewController, YRKCommonWebViewController>(registry);

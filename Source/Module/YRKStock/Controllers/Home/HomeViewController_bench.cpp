@@ -55,8 +55,9 @@ void PushToTwentyVisibleRows(benchmark::State& state) {
   note.userInfo = fnd::Value::dictionary({{"RspMetaData", fnd::Value(std::static_pointer_cast<fnd::Object>(packet))}});
   int32_t price = 1000;
   for (auto _ : state) {
+    // Every row its own price, each push a new one: no two labels show the same text.
     ++price;
-    for (const auto& p : items) p->setNewprice(price);
+    for (size_t i = 0; i < items.size(); ++i) items[i]->setNewprice(price + int32_t(i) * 37);
     page->dataHandler()->responseHomeStockPushData(note);
     fnd::RunLoop::main().runUntilIdle(1);
     window->layoutIfNeeded();

@@ -107,27 +107,31 @@ void YRKStockCachManager::sendChangeUpload(int8_t operation, std::vector<std::st
   auto record = std::make_shared<fnd::Value>();
   YRKAppContext* ctx = &context();
   std::weak_ptr<fnd::Object> weak = weak_from_this();
-  auto lost = [weak] {
-    if (auto self = std::static_pointer_cast<YRKStockCachManager>(weak.lock())) self->setUnsentChanges(true);
-  };
-  // A change lost before brings the whole list up after this one.
+  // A change lost before brings the whole list up once this one is answered, so the server takes
+  // the whole list last.
   const bool catchUp = hasUnsentChanges();
+  auto answered = [weak, catchUp](bool taken) {
+    auto self = std::static_pointer_cast<YRKStockCachManager>(weak.lock());
+    if (!self) return;
+    if (!taken) self->setUnsentChanges(true);
+    if (catchUp) self->uploadLocalSelfStockWithType(2, nullptr);
+  };
   socketRequest_->sendRequestIsSubReqCompletionSuccessFailure(
       make105(operation, codes), true, [record](const fnd::Value& answer) { *record = answer; },
-      [record, ctx, operation, callback, lost](const fnd::Value& response) {
+      [record, ctx, operation, callback, answered](const fnd::Value& response) {
         auto reply = response.objectAs<MRDCommonInterface3003Subtype105>();
         if (!reply || reply->result() != 0) {
-          lost();
+          answered(false);
           return call(callback, 1, response);
         }
         ctx->setSelfVerNum(static_cast<int64_t>(reply->version()));
+        answered(true);
         call(callback, 2, operation == 0 ? *record : response);
       },
-      [callback, lost](const fnd::Value& message) {
-        lost();
+      [callback, answered](const fnd::Value& message) {
+        answered(false);
         call(callback, 1, message.isNil() ? fnd::Value(kRequestFailed) : message);
       });
-  if (catchUp) uploadLocalSelfStockWithType(2, nullptr);
 }
 
 bool YRKStockCachManager::hasUnsentChanges() const { return options_.standardDefaults->boolForKey(kUnsentChangesKey); }

@@ -88,7 +88,10 @@ TEST_F(SelfStockSyncTest, ChangeUploadsAuthenticateWithTheSessionTokenAndReportO
     EXPECT_EQ(upload.codes, Codes{code});
     if (c.status == 2) {
       EXPECT_TRUE(calls[0].object.isDictionary()) << "an addition reports the answer's record";
-      EXPECT_EQ(YRKAppContext::sharedInstance().selfVerNum(), static_cast<int64_t>(cloud.version()));
+      // The cloud's version, once the whole list that may follow the change is answered too.
+      EXPECT_TRUE(waitUntil([&] {
+        return YRKAppContext::sharedInstance().selfVerNum() == static_cast<int64_t>(cloud.version());
+      }));
     } else {
       auto reply = calls[0].object.objectAs<MRDCommonInterface3003Subtype105>();
       ASSERT_TRUE(reply);

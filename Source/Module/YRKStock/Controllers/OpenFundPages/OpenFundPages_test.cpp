@@ -188,7 +188,8 @@ TEST_F(OpenFundPagesPeer, ArrowsStepThroughTheOpenersListAndStopAtItsEnds) {
   auto stranger = fundItem(row);
   const std::vector<std::shared_ptr<YRKOpenFundListItem>> list{openFunds[0], openFunds[1]};
   open(false, stranger, list);
-  idle();
+  // The opening's own requests have reached the exchange before the counts are taken.
+  flush();
   EXPECT_EQ(page->fundIndex(), 0);
   auto header = page->infoView();
 

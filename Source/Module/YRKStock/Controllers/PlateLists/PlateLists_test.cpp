@@ -408,10 +408,10 @@ TEST_F(PlateListPagesTest, StockCapitalRankingPagesAheadAsItScrolls) {
   auto table = page->stockList();
   for (double y = table->ofsY() + 40; y <= 50.0 * 25; y += 40) table->setOfsY(y);
   ASSERT_TRUE(waitFor([&] { return page->stockListItems().count(49) > 0; }));
+  // Pages further on may be asked too while the drag goes on, and reach the exchange first.
   sent = newRequests(2955);
-  ASSERT_FALSE(sent.empty());
   const Bytes next = pagedBody(0, 38033, false, 17, 0, 30, 20);
-  EXPECT_EQ(sent[0], next);
+  EXPECT_NE(std::find(sent.begin(), sent.end(), next), sent.end());
   EXPECT_EQ(shownCodes(*page, 30, 20), exchangeCodes(next, false));
   // A stock row opens the stock page.
   page->handleStockListRowSelectedWithRowIndex(3);

@@ -152,7 +152,13 @@ TEST_F(CommonStockListPageTest, PagesTwentyRowsAroundTheVisibleOnesThroughALongL
     EXPECT_EQ(page->requests[i].pos, 30 + 20 * int64_t(i)) << i;
     EXPECT_EQ(page->requests[i].count, 20);
   }
-  ASSERT_TRUE(waitForRows(209));
+  // Every page answered, whichever came first.
+  ASSERT_TRUE(test::waitUntil(
+      [&] {
+        const auto codes = pageCodes(30, 180);
+        return std::find(codes.begin(), codes.end(), std::string()) == codes.end();
+      },
+      kReplyWait));
   EXPECT_EQ(pageCodes(30, 180), exchangeCodes(1, 0, 30, 180));
 
   // A jump far down (no pre-load), then the scroll stops: the 20 rows from 5 above the first

@@ -196,9 +196,13 @@ void ScrollDelayCell::setChangeLabel(const YRKStockListItem& item) {
   } else {
     return;
   }
+  // A push that leaves the sign as it was keeps the box's picture.
+  const gfx::Size box = percentChgLabel_->bounds().size;
+  if (changeColor_ == color && changeBox_ == box && !percentChgView_->image().isNull()) return;
   changeColor_ = color;
+  changeBox_ = box;
   percentChgLabel_->setBackgroundColor(color);
-  percentChgView_->setImage(UIImage_Util::imageWithColorSizeAlpha(color, percentChgLabel_->bounds().size, 1));
+  percentChgView_->setImage(UIImage_Util::imageWithColorSizeAlpha(color, box, 1));
 }
 
 void ScrollDelayCell::showTopStock(bool show) { topImgView_->setHidden(!show); }

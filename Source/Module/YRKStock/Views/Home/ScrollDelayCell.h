@@ -91,6 +91,7 @@ class ScrollDelayCell : public hasDetailLabelCell {
   int64_t fontsize_ = 16;
   int64_t categoryType_ = 0;
   gfx::Color changeColor_ = gfx::Color::clear();
+  gfx::Size changeBox_;
 };
 
 class HomeMatrixCellView : public ScrollDelayCell {

@@ -476,10 +476,14 @@ TEST_F(SettingPage, InputChecksAgainstALatestPriceOf1_20) {
     EXPECT_EQ(p->textFieldShouldChangeCharactersInRangeReplacementString(field, {}, c.typed), c.accepted);
     EXPECT_EQ(field.textColor(), c.colour);
     EXPECT_EQ(!p->popImageView()->isHidden(), c.bubble != nullptr);
-    if (c.bubble) EXPECT_EQ(p->popImageView()->label()->text(), c.bubble);
+    if (c.bubble) {
+      EXPECT_EQ(p->popImageView()->label()->text(), c.bubble);
+    }
     const bool newAlert = p->shownAlert() != alertBefore;
     EXPECT_EQ(newAlert, c.message != nullptr);
-    if (c.message && newAlert) EXPECT_EQ(p->shownAlert()->message(), c.message);
+    if (c.message && newAlert) {
+      EXPECT_EQ(p->shownAlert()->message(), c.message);
+    }
   }
   // Starting to edit a downward target whose integer part is 0 shows no bubble.
   p->failTextField()->setText("0.5");

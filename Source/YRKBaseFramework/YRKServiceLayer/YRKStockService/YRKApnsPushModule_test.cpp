@@ -454,7 +454,9 @@ TEST(PushJumps, PayloadKindsToPages) {
       fnd::RunLoop::main().runUntilIdle();
       EXPECT_EQ(pages->calls, c.afterDetail);
     }
-    if (c.calls.size() > 1 && c.calls[0].rfind("alert", 0) != 0) EXPECT_EQ(module->state(), c.appState) << "a direct jump takes the state";
+    if (c.calls.size() > 1 && c.calls[0].rfind("alert", 0) != 0) {
+      EXPECT_EQ(module->state(), c.appState) << "a direct jump takes the state";
+    }
   }
 }
 

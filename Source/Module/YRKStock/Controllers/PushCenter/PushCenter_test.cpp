@@ -432,7 +432,9 @@ TEST(MessageBubble, RowsFollowTheLinkAndTheSecurity) {
     EXPECT_NE(cell->extendButton()->isHidden(), c.extend);
     EXPECT_NE(cell->priceAlertSetting()->isHidden(), c.manage);
     EXPECT_EQ(cell->arrowImage()->isHidden(), !c.jump && !c.extend);
-    if (c.extend) EXPECT_EQ(cell->arrowImage()->frame(), (gfx::Rect{338, n + 51, 12, 12}));
+    if (c.extend) {
+      EXPECT_EQ(cell->arrowImage()->frame(), (gfx::Rect{338, n + 51, 12, 12}));
+    }
     if (c.jump && c.extend) {
       EXPECT_EQ(cell->jumpLabel()->frame().y(), n + 13) << "the link row directly under the text";
       EXPECT_FALSE(cell->linkArrow()->isHidden());

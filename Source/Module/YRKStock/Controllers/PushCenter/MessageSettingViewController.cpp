@@ -13,6 +13,7 @@
 #include "YRKLoginCallbackPage.h"
 #include "YRKProjectContext.h"
 #include "YRKSocketDataRequest.h"
+#include "YRKThemeRows.h"
 #include "YRKThemeStyleBase.h"
 
 namespace yrk {
@@ -125,6 +126,8 @@ ui::TableViewCellPtr MessageSettingViewController::cellForRowAtIndexPath(ui::Tab
     switches_[ip.row] = toggle;
   } else {
     cell->setAccessoryType(ui::TableViewCellAccessoryType::DisclosureIndicator);
+    // The platform's cells draw no accessory.
+    YRKThemeRows::addDisclosureIndicator(*cell, YRKThemeRows::current(), w);
   }
   return cell;
 }

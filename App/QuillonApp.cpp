@@ -17,6 +17,7 @@
 #include "FundListPages.h"
 #include "LeftViewController.h"
 #include "MarketViewController.h"
+#include "NewsPages.h"
 #include "OpenFundPages.h"
 #include "OtherStockListView.h"
 #include "PlateLinkPages.h"
@@ -179,6 +180,7 @@ void registerStandInPages() {
   yrk::registerSelfStockAnalysisPages(registry);
   yrk::registerSearchPages(registry);
   yrk::registerSelfStockEditPage(registry);
+  yrk::registerNewsPages(registry);
   yrk::registerPageJumpStandInPages(registry);
   yrk::registerTradeStandInPages(registry);
   yrk::registerPushCenterPages(registry);
@@ -193,9 +195,8 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   yrk::setDemoCameraCode(yrk::YRKConfiguredSetting("InfoPageUrl").stringValue());
   // The people search's recommended anchors: the live home's hot data as it arrives.
   yrk::YRKAVManager::sharedInstance().startObservingHomeHot();
-  // The web views load their pages and the pictures in them over HTTP through the URL session.
-  // The news tab's browser keeps this registration once that tab is built; until then the
-  // application keeps it, for the program's whole run.
+  // The web views (the news pages' among them) load their pages and the pictures in them over
+  // HTTP through the URL session; the application keeps this registration for the whole run.
   static auto* webLoading = new yrk::CMURLProtocol::Registration();
   (void)webLoading;
   yrk::YRKMenuJumps::setShared(std::make_shared<quillon_app_detail::MenuJumps>());
@@ -228,11 +229,12 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   yrk::registerOpenFundPages();
   yrk::registerMarketOverviews();
   yrk::YrkHSMarketView::setServices(
-      {[](int64_t id) { yrk::YRKCommonRequestModule::sharedInstance().addOperationItem(id); }, {}});
+      {[](int64_t id) { yrk::YRKCommonRequestModule::sharedInstance().addOperationItem(id); },
+       yrk::NewsPages::openMarketNews});
   // The other-products page: the price alert list through its function number, web pages in the
-  // in-app browser; the news "more" pages wait for the news pages.
+  // in-app browser, the news "more" pages on the news pages.
   yrk::OtherStockListView::setServices(
-      {{},
+      {[](int64_t index) { yrk::NewsPages::openNewsMore(index); },
        [] { yrk::YRKProjectContext_RedirectFuncExtend::redirectWithFuncId(39); },
        [](const std::string& url) { yrk::YRKCommonWebViewController::redirectWithUrl(url); }});
   yrk::YRKDecisionViewController::setServices(

@@ -10,6 +10,7 @@
 #include "HomeTour.h"
 #include "LeftMenuTour.h"
 #include "MarketTabTour.h"
+#include "NewsTour.h"
 #include "PriceAlertPages.h"
 #include "RootTabBarTour.h"
 #include "StockPageTour.h"
@@ -175,6 +176,7 @@ void registerTourSteps() {
   yrk::registerPushCenterTourSteps(tour);
   yrk::registerCodeScannerTourSteps(tour);
   yrk::registerSmsInviteTourSteps(tour);
+  yrk::registerNewsTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

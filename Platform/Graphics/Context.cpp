@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Graphics/ImageInternal.h"
 #include "Graphics/ThinRaster.h"
@@ -182,6 +183,69 @@ Gradient Gradient::fromComponents(std::span<const double> c) {
   for (size_t i = 0; i + 4 <= c.size(); i += 4) colors.push_back({c[i], c[i + 1], c[i + 2], c[i + 3]});
   return evenlySpaced(colors);
 }
+
+namespace context_detail {
+
+// The colours of a linear gradient padded at both ends, as the compositor's gradient source
+// works them out: the stops sorted by location (locations clamped to 0 .. 1 and taken to 1/65536,
+// colours to 16 bits a channel, the alpha times `alpha`), each colour interpolated in single
+// precision between the two stops about a position in 1/65536 of the axis, premultiplied and
+// rounded to 8 bits a channel.
+class GradientColors {
+ public:
+  GradientColors(const Gradient& g, double alpha) {
+    std::vector<Gradient::Stop> sorted = g.stops;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.location < b.location; });
+    const auto to16 = [](double v) { return float(uint16_t(std::clamp(v, 0.0, 1.0) * 65535.0 + 0.5)); };
+    for (const auto& s : sorted) {
+      const Color c = s.color.clamped();
+      // The location on the 1/65536 grid, rounded to nearest.
+      const int64_t x = int64_t(std::nearbyint(std::clamp(s.location, 0.0, 1.0) * 65536));
+      stops_.push_back({x, {to16(c.a * alpha), to16(c.r), to16(c.g), to16(c.b)}});
+    }
+  }
+
+  // The colour (premultiplied 0xAARRGGBB) at `t` along the axis (0 at its start, 1 at its end).
+  uint32_t at(double t) const {
+    if (stops_.empty()) return 0;
+    const double scaled = std::clamp(t * 65536, -2147483648.0, 2147483647.0);
+    const int64_t pos = int64_t(scaled);
+    size_t n = 0;
+    while (n < stops_.size() && pos >= stops_[n].x) ++n;
+    // Beyond the first and the last stop the padding repeats their colours.
+    const bool padded = n == 0 || n == stops_.size();
+    const Stop& left = stops_[n == 0 ? 0 : n - 1];
+    const Stop& right = stops_[n == stops_.size() ? n - 1 : n];
+    float base[4], slope[4] = {0, 0, 0, 0};
+    const float lx = float(left.x) * (1.0f / 65536.0f), rx = float(right.x) * (1.0f / 65536.0f);
+    const float width = rx - lx;
+    for (int c = 0; c < 4; ++c) {
+      const float l = left.color[c] * (1.0f / 257.0f), r = right.color[c] * (1.0f / 257.0f);
+      const float scale = c == 0 ? 1.0f : 1.0f / 255.0f;
+      if (padded || (-std::numeric_limits<float>::min() < width && width < std::numeric_limits<float>::min())) {
+        base[c] = c == 0 ? (l + r) / 2.0f : (l + r) / 510.0f;
+      } else {
+        const float inverse = 1.0f / width;
+        base[c] = (l * rx - r * lx) * inverse * scale;
+        slope[c] = (r - l) * inverse * scale;
+      }
+    }
+    const float y = float(pos) * (1.0f / 65536.0f);
+    const float a = slope[0] * y + base[0];
+    uint32_t out = uint32_t(uint8_t(a + 0.5f)) << 24;
+    for (int c = 1; c < 4; ++c) out |= uint32_t(uint8_t(a * (slope[c] * y + base[c]) + 0.5f)) << (24 - 8 * c);
+    return out;
+  }
+
+ private:
+  struct Stop {
+    int64_t x;
+    float color[4];  // alpha, red, green, blue in 0 .. 65535
+  };
+  std::vector<Stop> stops_;
+};
+
+}  // namespace context_detail
 
 struct Context::Impl {
   cairo_t* cr = nullptr;
@@ -390,11 +454,13 @@ struct Context::Impl {
 
   // The current path's subpaths in device pixels, curves flattened; `closed` tells which end
   // where they began. False when the path cannot be read.
-  bool devicePolylines(const DirectTarget& d, std::vector<std::vector<Point>>& lines, std::vector<bool>& closed) const {
-    // Curves flattened to a quarter pixel: finer pieces of a thin stroke change no pixel a person
-    // could tell, and each piece costs a segment.
+  // Curves are flattened to the context's tolerance, or to `coarsest` where that is coarser.
+  bool devicePolylines(const DirectTarget& d, std::vector<std::vector<Point>>& lines, std::vector<bool>& closed,
+                       double coarsest = kThinRasterFlatness) const {
+    // Strokes: curves flattened to a quarter pixel: finer pieces of a thin stroke change no pixel
+    // a person could tell, and each piece costs a segment.
     const double tolerance = cairo_get_tolerance(cr);
-    cairo_set_tolerance(cr, std::max(tolerance, kThinRasterFlatness));
+    cairo_set_tolerance(cr, std::max(tolerance, coarsest));
     cairo_path_t* path = cairo_copy_path_flat(cr);
     cairo_set_tolerance(cr, tolerance);
     const bool ok = path->status == CAIRO_STATUS_SUCCESS;
@@ -450,12 +516,45 @@ struct Context::Impl {
     return true;
   }
 
+  // A single straight dashed line along the pixel grid with flat ends whose gaps are a pixel or
+  // more, painted as the boxes of its dashes (which then share no pixel): a grid line's dashes
+  // without a polyline each. Answers whether it did.
+  bool dashedLineAsBoxes(const DirectTarget& d, const std::vector<Point>& line, std::span<const double> pattern,
+                         double width, uint32_t argb) {
+    if (line.size() != 2) return false;
+    const Point a = line[0], b = line[1];
+    const bool across = a.y == b.y, down = a.x == b.x;
+    if (across == down) return false;  // slanted, or a point
+    // The gaps: the odd entries, or every entry of an odd pattern (which swaps its roles).
+    for (size_t k = pattern.size() % 2 ? 0 : 1; k < pattern.size(); k += pattern.size() % 2 ? 1 : 2)
+      if (pattern[k] < 1) return false;
+    const double length = across ? std::abs(b.x - a.x) : std::abs(b.y - a.y);
+    const double dir = across ? (b.x > a.x ? 1 : -1) : (b.y > a.y ? 1 : -1), h = width / 2;
+    std::vector<Rect> boxes;
+    for (const auto& [from, to] : dashIntervals(length, pattern, st.dashPhase * std::abs(d.sx))) {
+      if (across) {
+        const double x0 = a.x + dir * from, x1 = a.x + dir * to;
+        boxes.push_back(Rect{std::min(x0, x1), a.y - h, std::abs(x1 - x0), width});
+      } else {
+        const double y0 = a.y + dir * from, y1 = a.y + dir * to;
+        boxes.push_back(Rect{a.x - h, std::min(y0, y1), width, std::abs(y1 - y0)});
+      }
+    }
+    cairo_surface_t* surface = cairo_get_target(cr);
+    cairo_surface_flush(surface);
+    ThinRaster(d.target, d.clip).fillBoxes(boxes, argb);
+    cairo_surface_mark_dirty(surface);
+    return true;
+  }
+
   // `source`, when given, is the path to paint instead of the current one (which is then empty).
   bool paintDirect(PathDrawingMode mode, const Path* source = nullptr) {
     if (mode != PathDrawingMode::Stroke && mode != PathDrawingMode::Fill && mode != PathDrawingMode::EOFill)
       return false;
     const bool stroke = mode == PathDrawingMode::Stroke;
-    if (stroke && !st.dash.empty()) return false;
+    // Dashes with flat ends only: a dash of no length with round or square ends is a dot.
+    const bool dashed = stroke && !st.dash.empty();
+    if (dashed && st.cap != LineCap::Butt) return false;
     const std::optional<DirectTarget> d = directTarget();
     if (!d) return false;
     const double width = st.lineWidth * std::abs(d->sx);
@@ -463,6 +562,25 @@ struct Context::Impl {
     std::vector<std::vector<Point>> lines;
     std::vector<bool> closed;
     if (source ? !devicePolylines(*d, *source, lines, closed) : !devicePolylines(*d, lines, closed)) return false;
+    if (dashed) {
+      // Each open subpath starts the pattern afresh (lengths in user units, the scale uniform);
+      // the dashes of a closed one would meet round its start: the general stroker draws those.
+      std::vector<double> pattern(st.dash);
+      for (double& v : pattern) v *= std::abs(d->sx);
+      const Color c = st.stroke.clamped();
+      const uint32_t argb = ThinRaster::premultiplied(c.r, c.g, c.b, c.a * st.alpha);
+      if (lines.size() == 1 && !closed[0] && dashedLineAsBoxes(*d, lines[0], pattern, width, argb)) {
+        cairo_new_path(cr);
+        return true;
+      }
+      std::vector<std::vector<Point>> pieces;
+      for (size_t l = 0; l < lines.size(); ++l) {
+        if (closed[l]) return false;
+        for (auto& piece : dashPieces(lines[l], pattern, st.dashPhase * std::abs(d->sx))) pieces.push_back(std::move(piece));
+      }
+      lines = std::move(pieces);
+      closed.assign(lines.size(), false);
+    }
     const Color c = (stroke ? st.stroke : st.fill).clamped();
     const uint32_t argb = ThinRaster::premultiplied(c.r, c.g, c.b, c.a * st.alpha);
     if (stroke) {
@@ -537,6 +655,30 @@ struct Context::Impl {
     cairo_surface_mark_dirty(surface);
     cairo_new_path(cr);
     return true;
+  }
+
+  // Fills the current path with a linear gradient padded both ways whose axis is vertical on the
+  // device, with the thin-mark rasteriser when the state and the target allow (as for
+  // paintDirect): the gradient is then one colour a pixel row, and the area is filled with its
+  // exact coverage a row at a time. Answers whether it did (the path is then consumed).
+  bool fillVerticalGradientDirect(const Gradient& g, Point start, Point end, FillRule rule) {
+    const std::optional<DirectTarget> d = directTarget();
+    if (!d) return false;
+    const Point a = d->toDevice(start.x, start.y), b = d->toDevice(end.x, end.y);
+    if (a.x != b.x || !(a.y != b.y)) return false;
+    std::vector<std::vector<Point>> lines;
+    std::vector<bool> closed;
+    if (!devicePolylines(*d, lines, closed, 0)) return false;
+    const context_detail::GradientColors colors(g, st.alpha);
+    std::vector<uint32_t> rows(size_t(std::max(0, d->clip.y1 - d->clip.y0)));
+    for (size_t r = 0; r < rows.size(); ++r)
+      rows[r] = colors.at((double(d->clip.y0) + double(r) + 0.5 - a.y) / (b.y - a.y));
+    cairo_surface_t* surface = cairo_get_target(cr);
+    cairo_surface_flush(surface);
+    const bool painted = ThinRaster(d->target, d->clip).fillPolygons(lines, rule == FillRule::EvenOdd, rows);
+    cairo_surface_mark_dirty(surface);
+    if (painted) cairo_new_path(cr);
+    return painted;
   }
 
   void drawPathMode(PathDrawingMode mode) {
@@ -1087,6 +1229,7 @@ void Context::fillPathWithLinearGradient(const Gradient& g, Point start, Point e
     beginPath();  // the clip would have taken the path and painted nothing
     return;
   }
+  if (extend.beforeStart && extend.afterEnd && im.fillVerticalGradientDirect(g, start, end, rule)) return;
   // The path's coverage is drawn into a mask and the gradient painted through it. Where the clip
   // is whole pixels (no clip, or pixel-aligned rectangles), this paints exactly what a clip to
   // the path does; shadows, blend modes and the one-sided gradients take the general way.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -70,14 +71,109 @@ inline double overlap(double a0, double a1, double b0, double b1) {
 
 inline uint8_t toCoverage(double c) { return uint8_t(std::clamp(c, 0.0, 1.0) * 255 + 0.5); }
 
-// The mask of the marks of this thread, all zero between uses.
+// The mask of the marks of this thread, all zero between uses. Four bytes more than asked for:
+// a block of four pixels that ends past the last row's end leaves them (as every other byte past
+// a row's end) as they were.
 std::vector<uint8_t>& scratchMask(size_t size) {
   thread_local std::vector<uint8_t> mask;
-  if (mask.size() < size) mask.assign(size, 0);
+  if (mask.size() < size + 4) mask.assign(size + 4, 0);
   return mask;
 }
 
+// src OVER each of the n pixels from dst on (keepAlpha or-ed in), four at a time: the very
+// arithmetic of over() (a channel times the inverse alpha, rounded, then a saturating sum).
+inline void overPixels(uint32_t* dst, size_t n, uint32_t src, uint32_t keepAlpha) {
+  const uint32_t inverse = 255 - (src >> 24);
+  if (inverse == 0) {
+    std::fill_n(dst, n, src | keepAlpha);
+    return;
+  }
+  size_t k = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), m = _mm_set1_epi16(short(inverse)), half = _mm_set1_epi16(0x80);
+  const __m128i s = _mm_set1_epi32(int(src)), alpha = _mm_set1_epi32(int(keepAlpha));
+  const auto times = [&](__m128i c) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(c, m), half);
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  };
+  // A large area mostly lies over one background colour: four pixels equal to the last ones
+  // painted over take the same result without the arithmetic.
+  __m128i seen = zero, result = zero;
+  if (n >= 4) seen = _mm_set1_epi32(int(dst[0])), result = _mm_set1_epi32(int(over(src, dst[0]) | keepAlpha));
+  for (; k + 4 <= n; k += 4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + k));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(d, seen)) != 0xFFFF) {
+      const __m128i kept = _mm_packus_epi16(times(_mm_unpacklo_epi8(d, zero)), times(_mm_unpackhi_epi8(d, zero)));
+      const __m128i out = _mm_or_si128(_mm_adds_epu8(kept, s), alpha);
+      // Remembered when all four were one colour.
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(d, _mm_shuffle_epi32(d, 0))) == 0xFFFF) seen = d, result = out;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), out);
+      continue;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), result);
+  }
+#endif
+  for (; k < n; ++k) dst[k] = over(src, dst[k]) | keepAlpha;
+}
+
+// For each row of the clip, the number (from 1) of the last stretch marked in it, all zero
+// between uses.
+std::vector<uint32_t>& scratchRows(size_t rows) {
+  thread_local std::vector<uint32_t> last;
+  if (last.size() < rows) last.assign(rows, 0);
+  return last;
+}
+
 }  // namespace thin_raster_detail
+
+std::vector<std::pair<double, double>> dashIntervals(double length, std::span<const double> pattern, double phase) {
+  std::vector<std::pair<double, double>> kept;
+  double period = 0;
+  for (const double v : pattern) period += v;
+  if (pattern.empty() || !(period > 0) || !(length > 0)) return kept;
+  // An odd pattern alternates its roles on the way round: the whole round is twice as long.
+  const size_t steps = pattern.size() % 2 ? 2 * pattern.size() : pattern.size();
+  if (pattern.size() % 2) period *= 2;
+  // Where the start falls in the pattern: step `at`, at distance `into` from the step's start.
+  double into = std::fmod(phase, period);
+  if (into < 0) into += period;
+  size_t at = 0;
+  while (into > 0 && into >= pattern[at % pattern.size()]) {
+    into -= pattern[at % pattern.size()];
+    at = (at + 1) % steps;
+  }
+  for (double from = -into; from < length; at = (at + 1) % steps) {
+    const double to = from + pattern[at % pattern.size()];
+    if (at % 2 == 0 && to > 0 && std::min(to, length) > std::max(from, 0.0))
+      kept.emplace_back(std::max(from, 0.0), std::min(to, length));
+    from = to;
+  }
+  return kept;
+}
+
+std::vector<std::vector<Point>> dashPieces(std::span<const Point> points, std::span<const double> pattern,
+                                           double phase) {
+  std::vector<std::vector<Point>> pieces;
+  if (points.size() < 2) return pieces;
+  // The distance along the polyline of each point.
+  std::vector<double> along(points.size(), 0);
+  for (size_t i = 1; i < points.size(); ++i)
+    along[i] = along[i - 1] + std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+  const auto pointAt = [&](size_t i, double s) {
+    const double span = along[i + 1] - along[i], t = span > 0 ? (s - along[i]) / span : 0;
+    return Point{points[i].x + (points[i + 1].x - points[i].x) * t, points[i].y + (points[i + 1].y - points[i].y) * t};
+  };
+  size_t i = 0;
+  for (const auto& [from, to] : dashIntervals(along.back(), pattern, phase)) {
+    while (i + 2 < points.size() && along[i + 1] <= from) ++i;
+    std::vector<Point> piece{pointAt(i, from)};
+    size_t j = i;
+    for (; j + 2 < points.size() && along[j + 1] < to; ++j) piece.push_back(points[j + 1]);
+    piece.push_back(pointAt(j, to));
+    pieces.push_back(std::move(piece));
+  }
+  return pieces;
+}
 
 PixelBox PixelBox::intersection(const PixelBox& o) const {
   return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
@@ -99,14 +195,20 @@ void ThinRaster::addPolyline(std::span<const Point> points, bool closed, double 
                              StrokeEnd join) {
   if (clip_.isEmpty() || !(width > 0) || points.empty()) return;
   // Repeated points make no segment (and no direction for an end).
-  std::vector<Point> p;
-  p.reserve(points.size() + 1);
+  std::vector<Point>& p = points_;
+  p.clear();
   for (const Point& q : points) {
     if (!std::isfinite(q.x) || !std::isfinite(q.y)) return;
     if (p.empty() || q.x != p.back().x || q.y != p.back().y) p.push_back(q);
   }
   if (closed && p.size() > 1 && (p.front().x != p.back().x || p.front().y != p.back().y)) p.push_back(p.front());
   if (p.size() < 2) return;
+  if (!mask_) {
+    // The thread's mask and row marks, taken by the first mark (fills need neither).
+    const size_t rows = size_t(clip_.y1 - clip_.y0);
+    mask_ = thin_raster_detail::scratchMask(size_t(clip_.x1 - clip_.x0) * rows).data();
+    lastSpan_ = thin_raster_detail::scratchRows(rows).data();
+  }
   const double h = width / 2;
   if (join == StrokeEnd::Square) return addSquarePolyline(p, closed, h, cap);
   const size_t n = p.size() - 1;
@@ -117,15 +219,28 @@ void ThinRaster::addPolyline(std::span<const Point> points, bool closed, double 
   }
 }
 
-void ThinRaster::markTouched(int y, int x0, int x1) { spans_.push_back({y, x0, x1}); }
+void ThinRaster::markTouched(int y, int x0, int x1) {
+  // A stretch that meets or overlaps the row's last one joins it (the segments of a polyline
+  // touch neighbouring stretches of the rows they share): each is painted once.
+  uint32_t& last = lastSpan_[size_t(y - clip_.y0)];
+  if (last != 0) {
+    Span& s = spans_[last - 1];
+    if (x0 <= s.x1 && s.x0 <= x1) {
+      s.x0 = std::min(s.x0, x0), s.x1 = std::max(s.x1, x1);
+      return;
+    }
+  }
+  spans_.push_back({y, x0, x1});
+  last = uint32_t(spans_.size());
+}
 
 void ThinRaster::addSquarePolyline(const std::vector<Point>& p, bool closed, double h, StrokeEnd cap) {
   using namespace thin_raster_detail;
   // Each segment as a box: horizontal ones reach a half width beyond a join (taking the corner
   // square), vertical ones stop a half width short of it; a straight continuation is met flat.
   const size_t n = p.size() - 1;
-  std::vector<Rect> boxes;
-  boxes.reserve(n);
+  std::vector<Rect>& boxes = boxes_;
+  boxes.clear();
   const auto horizontal = [&](size_t i) { return p[i].y == p[i + 1].y; };
   for (size_t i = 0; i < n; ++i) {
     const Point a = p[i], b = p[i + 1];
@@ -154,14 +269,15 @@ void ThinRaster::addSquarePolyline(const std::vector<Point>& p, bool closed, dou
   // this one, such as a wick ending on a body's edge, the partly covered pixels of the crossing
   // take the sum rather than the union.)
   const int stride = clip_.x1 - clip_.x0;
-  uint8_t* mask = scratchMask(size_t(stride) * size_t(clip_.y1 - clip_.y0)).data();
-  std::vector<uint8_t> columns;
+  uint8_t* const mask = mask_;
+  std::vector<uint8_t>& columns = columnCoverage_;
+  std::vector<double>& shares = columnShares_;
   for (const Rect& r : boxes) {
     const int x0 = floorIn(r.minX(), clip_.x0, clip_.x1), x1 = ceilIn(r.maxX(), clip_.x0, clip_.x1);
     const int y0 = floorIn(r.minY(), clip_.y0, clip_.y1), y1 = ceilIn(r.maxY(), clip_.y0, clip_.y1);
     if (x0 >= x1 || y0 >= y1) continue;
     columns.resize(size_t(x1 - x0));
-    std::vector<double> shares(size_t(x1 - x0));
+    shares.resize(size_t(x1 - x0));
     for (int x = x0; x < x1; ++x) {
       shares[size_t(x - x0)] = overlap(x, x + 1, r.minX(), r.maxX());
       columns[size_t(x - x0)] = toCoverage(shares[size_t(x - x0)]);
@@ -200,7 +316,7 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
   const int y0 = floorIn(std::min(a.y, b.y) - reach, clip_.y0, clip_.y1);
   const int y1 = std::min(clip_.y1, ceilIn(std::max(a.y, b.y) + reach, clip_.y0, clip_.y1) + 1);
   const int stride = clip_.x1 - clip_.x0;
-  uint8_t* const mask = scratchMask(size_t(stride) * size_t(clip_.y1 - clip_.y0)).data();
+  uint8_t* const mask = mask_;
   const bool slantedX = std::abs(nx) > 1e-9, slantedU = std::abs(ux) > 1e-9;
   const double inverseNx = slantedX ? 1 / nx : 0, inverseUx = slantedU ? 1 / ux : 0;
   const double xMin = std::min(a.x, b.x) - reach, xMax = std::max(a.x, b.x) + reach;
@@ -225,7 +341,7 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
     uint8_t* row = mask + size_t(y - clip_.y0) * size_t(stride) - size_t(clip_.x0);
     const float across0 = float((x0 + 0.5 - a.x) * nx + cy * ny), along0 = float((x0 + 0.5 - a.x) * ux + cy * uy);
     const float stepAcross = float(nx), stepAlong = float(ux);
-    // The body, four pixels at a time.
+    // The body, four pixels at a time; the last block's pixels from x1 on take no coverage.
     int x = x0;
 #if defined(__SSE2__)
     {
@@ -233,7 +349,8 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
       const __m128 to4 = _mm_set1_ps(bodyTo), from4 = _mm_set1_ps(bodyFrom), one = _mm_set1_ps(1), zero = _mm_setzero_ps();
       const __m128 scale = _mm_set1_ps(255), lanes = _mm_setr_ps(0, 1, 2, 3);
       const __m128 acrossStep = _mm_set1_ps(stepAcross), alongStep = _mm_set1_ps(stepAlong);
-      for (; x + 4 <= x1; x += 4) {
+      const __m128 limit = _mm_set1_ps(float(x1 - x0));
+      for (; x < x1; x += 4) {
         const __m128 k = _mm_add_ps(_mm_set1_ps(float(x - x0)), lanes);
         const __m128 across = _mm_add_ps(_mm_set1_ps(across0), _mm_mul_ps(k, acrossStep));
         const __m128 along = _mm_add_ps(_mm_set1_ps(along0), _mm_mul_ps(k, alongStep));
@@ -241,7 +358,8 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
                                                         _mm_max_ps(_mm_sub_ps(across, half), lo4)));
         const __m128 lengthwise = _mm_max_ps(zero, _mm_sub_ps(_mm_min_ps(_mm_add_ps(along, half), to4),
                                                               _mm_max_ps(_mm_sub_ps(along, half), from4)));
-        const __m128 c = _mm_min_ps(one, _mm_mul_ps(side, _mm_min_ps(one, lengthwise)));
+        __m128 c = _mm_min_ps(one, _mm_mul_ps(side, _mm_min_ps(one, lengthwise)));
+        c = _mm_and_ps(c, _mm_cmplt_ps(k, limit));
         const __m128i v32 = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(c, scale), half));
         const __m128i v16 = _mm_packs_epi32(v32, v32);
         const __m128i v8 = _mm_packus_epi16(v16, v16);
@@ -250,6 +368,7 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
         packed = _mm_cvtsi128_si32(_mm_max_epu8(v8, _mm_cvtsi32_si128(packed)));
         std::memcpy(row + x, &packed, 4);
       }
+      x = x1;
     }
 #endif
     for (; x < x1; ++x) {
@@ -259,12 +378,14 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
       const float c = side * std::min(1.0f, lengthwise);
       row[x] = std::max(row[x], uint8_t(std::min(c, 1.0f) * 255 + 0.5f));
     }
-    // Round ends: the discs about the end points, over the few pixels near them.
+    // Round ends: the discs about the end points, over the few pixels near them (rows further
+    // than the disc's reach from a centre have none).
     for (int end = 0; end < 2; ++end) {
       if (!(end == 0 ? round0 : round1)) continue;
       const Point centre = end == 0 ? a : b;
-      const int from = floorIn(centre.x - discReach - 1, x0, x1), to = ceilIn(centre.x + discReach + 1, x0, x1);
       const float ey = float(y + 0.5 - centre.y);
+      if (!(std::abs(ey) < discReach)) continue;
+      const int from = floorIn(centre.x - discReach - 1, x0, x1), to = ceilIn(centre.x + discReach + 1, x0, x1);
       for (int xx = from; xx < to; ++xx) {
         const float along = along0 + float(xx - x0) * stepAlong;
         if (end == 0 ? !(along < ends0) : !(along > ends1)) continue;
@@ -282,7 +403,50 @@ void ThinRaster::blendSpan(int y, int x0, int x1, const uint8_t* coverage, uint3
   using namespace thin_raster_detail;
   uint32_t* dst = target_.pixels + size_t(y) * size_t(target_.stride);
   const uint32_t keepAlpha = target_.opaque ? 0xFF000000u : 0;
-  for (int x = x0; x < x1; ++x) {
+  int x = x0;
+#if defined(__SSE2__)
+  // Four pixels at a time, each as below: the colour times its coverage, OVER the pixel, those
+  // without coverage left as they are. Blocks without coverage are skipped.
+  {
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(0x80), full = _mm_set1_epi16(255);
+    const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(int(argb)), zero);  // two pixels, 16 bits a channel
+    const __m128i alpha = _mm_set1_epi32(int(keepAlpha)), opaqueColour = _mm_set1_epi32(int(argb));
+    const bool opaque = (argb >> 24) == 255;
+    const auto times = [&](__m128i c, __m128i m) {
+      const __m128i t = _mm_add_epi16(_mm_mullo_epi16(c, m), half);
+      return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    // Two pixels: their coverages in the channels' lanes, the colour times them, OVER the pixels.
+    const auto blendTwo = [&](__m128i d, __m128i m) {
+      const __m128i src = times(colour, m);
+      const __m128i inverse = _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF));
+      return std::pair{times(d, inverse), src};
+    };
+    for (; x + 4 <= x1; x += 4) {
+      int32_t packed;
+      std::memcpy(&packed, coverage + x, 4);
+      if (packed == 0) continue;
+      __m128i* const at = reinterpret_cast<__m128i*>(dst + x);
+      if (packed == -1 && opaque) {
+        _mm_storeu_si128(at, opaqueColour);
+        continue;
+      }
+      const __m128i d = _mm_loadu_si128(at);
+      const __m128i m8 = _mm_cvtsi32_si128(packed);
+      const __m128i m16 = _mm_unpacklo_epi8(m8, zero);                       // m0 m1 m2 m3 as words
+      const __m128i m32 = _mm_unpacklo_epi16(m16, m16);                      // m0 m0 m1 m1 m2 m2 m3 m3
+      const __m128i low = _mm_unpacklo_epi32(m32, m32), high = _mm_unpackhi_epi32(m32, m32);
+      const auto [keptLow, srcLow] = blendTwo(_mm_unpacklo_epi8(d, zero), low);
+      const auto [keptHigh, srcHigh] = blendTwo(_mm_unpackhi_epi8(d, zero), high);
+      const __m128i blended = _mm_or_si128(
+          _mm_adds_epu8(_mm_packus_epi16(keptLow, keptHigh), _mm_packus_epi16(srcLow, srcHigh)), alpha);
+      // Pixels without coverage keep every bit.
+      const __m128i none = _mm_cmpeq_epi32(_mm_unpacklo_epi16(m16, zero), zero);
+      _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(none, d), _mm_andnot_si128(none, blended)));
+    }
+  }
+#endif
+  for (; x < x1; ++x) {
     const uint32_t m = coverage[x];
     if (m == 0) continue;
     if (m == 255 && (argb >> 24) == 255) {
@@ -294,15 +458,21 @@ void ThinRaster::blendSpan(int y, int x0, int x1, const uint8_t* coverage, uint3
   }
 }
 
+void ThinRaster::overSpan(int y, int x0, int x1, uint32_t src) {
+  thin_raster_detail::overPixels(target_.pixels + size_t(y) * size_t(target_.stride) + x0, size_t(x1 - x0), src,
+                                 target_.opaque ? 0xFF000000u : 0);
+}
+
 void ThinRaster::paint(uint32_t argb) {
   if (spans_.empty()) return;
   const int stride = clip_.x1 - clip_.x0;
-  uint8_t* const mask = thin_raster_detail::scratchMask(size_t(stride) * size_t(clip_.y1 - clip_.y0)).data();
+  uint8_t* const mask = mask_;
   // Each pixel once: the mask is cleared as it is painted, so a later span over it finds nothing.
   for (const Span& span : spans_) {
     uint8_t* row = mask + size_t(span.y - clip_.y0) * size_t(stride) - size_t(clip_.x0);
     if (argb) blendSpan(span.y, span.x0, span.x1, row, argb);
     std::fill(row + span.x0, row + span.x1, uint8_t(0));
+    lastSpan_[size_t(span.y - clip_.y0)] = 0;
   }
   spans_.clear();
 }
@@ -331,21 +501,154 @@ void ThinRaster::fillBoxes(std::span<const Rect> boxes, uint32_t argb) {
     int inner0 = x0, inner1 = x1;
     while (inner0 < x1 && whole[size_t(inner0 - x0)] < 255) ++inner0;
     while (inner1 > inner0 && whole[size_t(inner1 - 1 - x0)] < 255) --inner1;
+    // The colour of each partly covered column of a whole row.
+    edgeColours_.resize(w);
+    for (size_t k = 0; k < w; ++k) edgeColours_[k] = mulPixel(argb, whole[k]);
+    const uint32_t keepAlpha = target_.opaque ? 0xFF000000u : 0;
+    const auto edges = [&](uint32_t* dst, int from, int to) {
+      for (int x = from; x < to; ++x)
+        if (whole[size_t(x - x0)] != 0) dst[x] = over(edgeColours_[size_t(x - x0)], dst[x]) | keepAlpha;
+    };
     for (int y = y0; y < y1; ++y) {
       const double rowShare = overlap(y, y + 1, top, bottom);
       if (rowShare < 1) {
         for (size_t k = 0; k < w; ++k) partial[k] = toCoverage(columns[k] * rowShare);
         blendSpan(y, x0, x1, partial.data() - x0, argb);
-      } else if (opaque && inner0 < inner1) {
-        blendSpan(y, x0, inner0, whole.data() - x0, argb);
+      } else if (inner0 < inner1) {
+        // The partly covered columns at both sides, the whole ones between as one span.
         uint32_t* dst = target_.pixels + size_t(y) * size_t(target_.stride);
-        std::fill(dst + inner0, dst + inner1, argb);
-        blendSpan(y, inner1, x1, whole.data() - x0, argb);
+        edges(dst, x0, inner0);
+        if (opaque)
+          std::fill(dst + inner0, dst + inner1, argb);
+        else
+          overSpan(y, inner0, inner1, argb);
+        edges(dst, inner1, x1);
       } else {
         blendSpan(y, x0, x1, whole.data() - x0, argb);
       }
     }
   }
+}
+
+void ThinRaster::addEdgeCells(Point a, Point b) {
+  using namespace thin_raster_detail;
+  // Edges are cut at the clip's sides. Left of it a piece leaves its whole cover in the clip's
+  // first column, as the same piece along that column does; right of it a piece changes no pixel
+  // the clip shows.
+  const double left = clip_.x0, right = clip_.x1;
+  double cuts[4] = {0, 1, 1, 1};
+  int n = 1;
+  if (a.x != b.x) {
+    for (const double x : {left, right}) {
+      const double t = (x - a.x) / (b.x - a.x);
+      if (t > 0 && t < 1) cuts[n++] = t;
+    }
+    if (n == 3 && cuts[2] < cuts[1]) std::swap(cuts[1], cuts[2]);
+  }
+  cuts[n] = 1;
+  for (int piece = 0; piece < n; ++piece) {
+    const double t0 = cuts[piece], t1 = cuts[piece + 1];
+    Point p{a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0}, q{a.x + (b.x - a.x) * t1, a.y + (b.y - a.y) * t1};
+    if (piece == 0) p = a;
+    if (piece + 1 == n) q = b;
+    const double midX = (p.x + q.x) / 2;
+    if (midX >= right) continue;
+    if (midX <= left) p.x = q.x = left;
+    p.x = std::clamp(p.x, left, right), q.x = std::clamp(q.x, left, right);
+    if (p.y == q.y) continue;
+    double dir = 1;
+    if (p.y > q.y) std::swap(p, q), dir = -1;
+    const double dxdy = (q.x - p.x) / (q.y - p.y);
+    const int rowFrom = floorIn(p.y, clip_.y0, clip_.y1), rowTo = ceilIn(q.y, clip_.y0, clip_.y1);
+    const auto add = [&](int y, int x, double v) {
+      if (x < clip_.x1) cells_.push_back({y, x, float(v)});
+    };
+    for (int y = rowFrom; y < rowTo; ++y) {
+      const double top = std::max<double>(y, p.y), bottom = std::min<double>(y + 1, q.y);
+      const double dy = bottom - top;
+      if (!(dy > 0)) continue;
+      const double xa = p.x + (top - p.y) * dxdy, xb = p.x + (bottom - p.y) * dxdy;
+      const double d = dy * dir;
+      const double x0 = std::clamp(std::min(xa, xb), left, right), x1 = std::clamp(std::max(xa, xb), left, right);
+      const int x0i = floorInt(x0), x1i = ceilInt(x1);
+      if (x1i <= x0i + 1) {
+        // Within one column: the part of the pixel right of the edge, then full cover after it.
+        const double mid = 0.5 * (x0 + x1) - x0i;
+        add(y, x0i, d * (1 - mid));
+        add(y, x0i + 1, d * mid);
+        continue;
+      }
+      // Across columns: the triangles at both ends and an equal share for each column between.
+      const double s = 1 / (x1 - x0);
+      const double x0f = x0 - x0i, x1f = x1 - x1i + 1;
+      const double first = 0.5 * s * (1 - x0f) * (1 - x0f), last = 0.5 * s * x1f * x1f;
+      add(y, x0i, d * first);
+      if (x1i == x0i + 2) {
+        add(y, x0i + 1, d * (1 - first - last));
+      } else {
+        const double second = s * (1.5 - x0f);
+        add(y, x0i + 1, d * (second - first));
+        for (int x = x0i + 2; x < x1i - 1; ++x) add(y, x, d * s);
+        const double beforeLast = second + double(x1i - x0i - 3) * s;
+        add(y, x1i - 1, d * (1 - beforeLast - last));
+      }
+      add(y, x1i, d * last);
+    }
+  }
+}
+
+bool ThinRaster::fillPolygons(std::span<const std::vector<Point>> rings, bool evenOdd,
+                              std::span<const uint32_t> rowArgb) {
+  using namespace thin_raster_detail;
+  for (const auto& ring : rings)
+    for (const Point& q : ring)
+      if (!std::isfinite(q.x) || !std::isfinite(q.y)) return false;
+  if (clip_.isEmpty()) return true;
+  cells_.clear();
+  for (const auto& ring : rings)
+    for (size_t i = 0; ring.size() >= 2 && i < ring.size(); ++i) addEdgeCells(ring[i], ring[(i + 1) % ring.size()]);
+  if (cells_.empty()) return true;
+  // The cells by row (a counting sort), then each row's by column.
+  const int rows = clip_.y1 - clip_.y0;
+  std::vector<uint32_t> start(size_t(rows) + 1, 0);
+  for (const Cell& c : cells_) ++start[size_t(c.y - clip_.y0) + 1];
+  for (int r = 0; r < rows; ++r) start[size_t(r) + 1] += start[size_t(r)];
+  std::vector<Cell> sorted(cells_.size());
+  {
+    std::vector<uint32_t> at(start.begin(), start.end() - 1);
+    for (const Cell& c : cells_) sorted[at[size_t(c.y - clip_.y0)]++] = c;
+  }
+  const auto byColumn = [](const Cell& p, const Cell& q) { return p.x < q.x; };
+  for (int r = 0; r < rows; ++r) {
+    Cell* const begin = sorted.data() + start[size_t(r)];
+    Cell* const end = sorted.data() + start[size_t(r) + 1];
+    if (begin == end || size_t(r) >= rowArgb.size() || rowArgb[size_t(r)] == 0) continue;
+    if (end - begin <= 16) {
+      for (Cell* c = begin + 1; c < end; ++c)
+        for (Cell* d = c; d > begin && d->x < (d - 1)->x; --d) std::swap(*d, *(d - 1));
+    } else {
+      std::sort(begin, end, byColumn);
+    }
+    const uint32_t argb = rowArgb[size_t(r)];
+    const int y = clip_.y0 + r;
+    // Each group of cells in a column sets the coverage of that pixel and of every pixel up to
+    // the next group's.
+    double sum = 0;
+    for (const Cell* c = begin; c < end;) {
+      const int x = c->x;
+      for (; c < end && c->x == x; ++c) sum += double(c->delta);
+      const int next = c < end ? c->x : clip_.x1;
+      double coverage = std::abs(sum);
+      if (evenOdd) {
+        coverage = std::fmod(coverage, 2.0);
+        if (coverage > 1) coverage = 2 - coverage;
+      }
+      const uint32_t m = toCoverage(coverage);
+      if (m == 0) continue;
+      overSpan(y, x, next, m == 255 ? argb : mulPixel(argb, m));
+    }
+  }
+  return true;
 }
 
 }  // namespace gfx

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "Graphics/Geometry.h"
@@ -49,6 +50,15 @@ constexpr double kThinRasterMaxWidth = 3;
 // How far (device pixels) the straight pieces of a flattened curve may stray from it.
 constexpr double kThinRasterFlatness = 0.25;
 
+// The stretches [from, to) of a line `length` long that a dash pattern keeps: the dashes' "on"
+// lengths and the gaps between them, alternately, in the line's units (an odd count runs twice,
+// the second time with the roles swapped), starting `phase` into the pattern. Stretches of no
+// length are left out. Every length of the pattern is at least 0, and one above 0.
+std::vector<std::pair<double, double>> dashIntervals(double length, std::span<const double> pattern, double phase);
+// The pieces of an open polyline the pattern keeps, each following the polyline round its corners.
+std::vector<std::vector<Point>> dashPieces(std::span<const Point> points, std::span<const double> pattern,
+                                           double phase);
+
 class ThinRaster {
  public:
   // Where the next marks go, and the clip (pixel-aligned, within the target).
@@ -66,6 +76,16 @@ class ThinRaster {
   // (the caller makes sure they do not overlap).
   void fillBoxes(std::span<const Rect> boxes, uint32_t argb);
 
+  // Fills closed polygons (device coordinates, each ring joined back to its first point) with
+  // their exact area coverage under the non-zero or the even-odd rule, each pixel of row y
+  // painted with rowArgb[y - clip top] (premultiplied; a vertical gradient is a colour a row).
+  // Coverage is the signed area each edge leaves in the cells it crosses, summed along a row: a
+  // row costs its edges' cells plus one constant span between each two, so a large area is
+  // mostly plain spans. Where edges of the same polygons cross or overlap inside one pixel, the
+  // pixel takes the sum's magnitude (exact wherever the winding number is 0 or +-1 across the
+  // pixel). Answers false, painting nothing, for points that are not finite.
+  bool fillPolygons(std::span<const std::vector<Point>> rings, bool evenOdd, std::span<const uint32_t> rowArgb);
+
   // The premultiplied pixel of a colour at an alpha, as the compositor's solid source has it.
   static uint32_t premultiplied(double r, double g, double b, double a);
 
@@ -76,15 +96,35 @@ class ThinRaster {
   void addSquarePolyline(const std::vector<Point>& points, bool closed, double halfWidth, StrokeEnd cap);
   void markTouched(int y, int x0, int x1);
   void blendSpan(int y, int x0, int x1, const uint8_t* coverage, uint32_t argb);
+  // Paints src (premultiplied) OVER the pixels x0 .. x1 - 1 of row y.
+  void overSpan(int y, int x0, int x1, uint32_t src);
+  // The area cells of one edge, appended to cells_.
+  void addEdgeCells(Point a, Point b);
+
+  struct Cell {
+    int y, x;
+    float delta;
+  };
+  std::vector<Cell> cells_;
+  // Scratch rows of the marks (kept from mark to mark: a chart adds hundreds of small ones).
+  std::vector<Point> points_;
+  std::vector<Rect> boxes_;
+  std::vector<uint8_t> columnCoverage_;
+  std::vector<double> columnShares_;
+  std::vector<uint32_t> edgeColours_;
 
   RasterTarget target_;
   PixelBox clip_;
-  // The stretches of rows that marks added since the last paint may cover (their coverage is in
-  // a mask of one byte a pixel over the clip, kept by the thread).
+  // The stretches of rows that marks added since the last paint may cover.
   struct Span {
     int y, x0, x1;
   };
   std::vector<Span> spans_;
+  // The coverage mask, one byte a pixel of the clip, and for each row of the clip the number
+  // (from 1) of its last span, both kept by the thread, all zero between paints and taken by the
+  // first polyline added: one rasteriser with marks at a time on a thread.
+  uint8_t* mask_ = nullptr;
+  uint32_t* lastSpan_ = nullptr;
 };
 
 }  // namespace gfx

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -36,6 +37,8 @@ struct Case {
   Color background{0, 0, 0, 0};    // clear: a transparent target
   std::optional<Rect> clip = std::nullopt;
   bool fastAntialiasing = true;     // the rasteriser is taken only when asked
+  std::vector<double> dash = {};    // on and off lengths, from `dashPhase` into them
+  double dashPhase = 0;
 };
 
 constexpr Size kSize{60, 40};
@@ -56,18 +59,24 @@ void addShapes(const Case& c, const std::function<void(Point)>& move, const std:
   }
 }
 
-std::vector<uint32_t> throughContext(const Case& c) {
-  Context ctx(kSize, c.scale);
-  if (c.background.a > 0) {
-    ctx.setFillColor(c.background);
+// The picture's background (none when clear) and clip.
+void prepare(Context& ctx, Color background, const std::optional<Rect>& clip) {
+  if (background.a > 0) {
+    ctx.setFillColor(background);
     ctx.fillRect({{0, 0}, kSize});
   }
-  if (c.clip) ctx.clipToRect(*c.clip);
+  if (clip) ctx.clipToRect(*clip);
+}
+
+std::vector<uint32_t> throughContext(const Case& c) {
+  Context ctx(kSize, c.scale);
+  prepare(ctx, c.background, c.clip);
   ctx.setLineWidth(c.width);
   ctx.setLineCap(c.cap);
   ctx.setLineJoin(c.join);
   ctx.setAlpha(c.alpha);
   ctx.setPrefersFastAntialiasing(c.fastAntialiasing);
+  ctx.setLineDash(c.dashPhase, c.dash);
   addShapes(
       c, [&](Point p) { ctx.moveTo(p); }, [&](Point p) { ctx.lineTo(p); }, [&] { ctx.closePath(); });
   if (c.fill) {
@@ -101,6 +110,7 @@ std::vector<uint32_t> throughCairo(const Case& c) {
   cairo_set_line_cap(cr, cairoCap(c.cap));
   cairo_set_line_join(cr, cairoJoin(c.join));
   cairo_set_source_rgba(cr, c.color.r, c.color.g, c.color.b, c.color.a * c.alpha);
+  cairo_set_dash(cr, c.dash.data(), int(c.dash.size()), c.dashPhase);
   addShapes(
       c, [&](Point p) { cairo_move_to(cr, p.x, p.y); }, [&](Point p) { cairo_line_to(cr, p.x, p.y); },
       [&] { cairo_close_path(cr); });
@@ -175,6 +185,16 @@ TEST(ThinRaster, StrokesMatchTheGeneralStroker) {
       // Clipped to a pixel-aligned rectangle.
       {"clipped curve", 2, 1, LineCap::Butt, LineJoin::Round, {curve, candle}, false, {0.2, 0.8, 0.3, 0.8}, 1, {},
        Rect{10, 12, 25, 20}},
+      // Dashed: grid lines (their dashes as boxes), a dashed curve, an odd pattern from a phase,
+      // gaps under a pixel, a line running backwards.
+      {"dashed grid line 2x", 2, 0.5, LineCap::Butt, LineJoin::Miter, {flat}, false, {0.5, 0.5, 0.55, 1}, 1, dark,
+       std::nullopt, true, {2, 2}},
+      {"dashed column 1x", 1, 1, LineCap::Butt, LineJoin::Miter, {Shape{{{30.5, 2.2}, {30.5, 37.9}}}}, false,
+       {0.9, 0.2, 0.2, 1}, 0.6, {}, std::nullopt, true, {3.3, 1.4, 0.8}, 1.7},
+      {"dashed curve", 2, 1, LineCap::Butt, LineJoin::Round, {curve}, false, {1, 0.8, 0, 1}, 1, dark, std::nullopt,
+       true, {4, 1.5}, 0.6},
+      {"dashes close together", 2, 1, LineCap::Butt, LineJoin::Miter, {Shape{{{55.7, 12.25}, {3.1, 12.25}}}}, false,
+       {0.1, 0.6, 0.9, 1}, 1, {}, std::nullopt, true, {1.2, 0.3}},
   };
     // Slanted edges are shaded from the distance to the line, not the exact area: a pixel may be
   // up to four tenths off where the line turns sharply, under a twentieth on average.
@@ -202,6 +222,111 @@ TEST(ThinRaster, BoxFillsMatchTheGeneralFiller) {
   };
   // Boxes get their exact area coverage: the pictures differ by rounding only.
   for (const Case& c : cases) expectSamePicture(c, 2, 1);
+}
+
+// The stretches a dash pattern keeps, even and odd patterns, from a phase, a line ending in a gap.
+TEST(ThinRaster, DashIntervalsFollowThePattern) {
+  using Stretches = std::vector<std::pair<double, double>>;
+  struct DashCase {
+    double length;
+    std::vector<double> pattern;
+    double phase;
+    Stretches want;
+  };
+  const DashCase cases[] = {
+      {10, {2, 2}, 0, {{0, 2}, {4, 6}, {8, 10}}},
+      {9, {2, 2}, 0, {{0, 2}, {4, 6}, {8, 9}}},
+      {10, {2, 2}, 3, {{1, 3}, {5, 7}, {9, 10}}},
+      {10, {2, 2}, -1, {{1, 3}, {5, 7}, {9, 10}}},  // as from 3
+      {12, {3, 1, 2}, 0, {{0, 3}, {4, 6}, {9, 10}}},  // on 3, off 1, on 2, off 3, on 1, off 2
+      {5, {0, 1}, 0, {}},
+      {0, {2, 2}, 0, {}},
+  };
+  for (const DashCase& c : cases) {
+    const Stretches got = dashIntervals(c.length, c.pattern, c.phase);
+    ASSERT_EQ(got.size(), c.want.size()) << c.length << " " << c.phase;
+    for (size_t k = 0; k < got.size(); ++k) {
+      EXPECT_NEAR(got[k].first, c.want[k].first, 1e-12);
+      EXPECT_NEAR(got[k].second, c.want[k].second, 1e-12);
+    }
+  }
+  // Pieces of a polyline go round its corners.
+  const Point corner[] = {{0, 0}, {4, 0}, {4, 4}};
+  const auto pieces = dashPieces(corner, std::vector<double>{3, 0.5}, 0);
+  ASSERT_EQ(pieces.size(), 3u);
+  ASSERT_EQ(pieces[1].size(), 3u);  // from (3.5, 0) round the corner to (4, 2.5)
+  EXPECT_NEAR(pieces[1][0].x, 3.5, 1e-12);
+  EXPECT_NEAR(pieces[1][1].x, 4, 1e-12);
+  EXPECT_NEAR(pieces[1][2].y, 2.5, 1e-12);
+}
+
+// The area under a curve filled with a vertical gradient (a colour a pixel row) matches the
+// general way, a mask of the path composited through the gradient, to within the two ways'
+// edge coverage: exact area here, sampled sub-rows there.
+TEST(ThinRaster, GradientFillsMatchTheGeneralFiller) {
+  struct GradientCase {
+    std::string name;
+    double scale;
+    std::vector<Shape> rings;
+    FillRule rule = FillRule::Winding;
+    double alpha = 1;
+    Color background{0, 0, 0, 0};
+    std::optional<Rect> clip = std::nullopt;
+    Point start{0, 2}, end{0, 38};
+  };
+  Shape area = zigzag(3.2, 14.5, 4.3, -9.1, 13);
+  area.points.push_back({area.points.back().x, 37});
+  area.points.push_back({3.2, 37});
+  area.closed = true;
+  const Shape outer{{{6.5, 4.2}, {52.3, 4.2}, {52.3, 35.8}, {6.5, 35.8}}, true};
+  const Shape inner{{{15.3, 11.7}, {40.1, 15.2}, {33.3, 29.9}, {18.2, 25.1}}, true};
+  Shape innerReversed = inner;
+  std::reverse(innerReversed.points.begin(), innerReversed.points.end());
+  const Shape farOut{{{-1e5, 30.4}, {20.6, 8.2}, {1e5, 33.3}}, true};
+  const std::vector<GradientCase> cases = {
+      {"area 2x", 2, {area}},
+      {"area 1x on dark at half alpha", 1, {area}, FillRule::Winding, 0.5, {0.1, 0.11, 0.14, 1}},
+      {"area 2x clipped", 2, {area}, FillRule::Winding, 1, {0.96, 0.96, 0.97, 1}, Rect{9, 6, 31, 24}},
+      {"hole by even-odd", 2, {outer, inner}, FillRule::EvenOdd},
+      {"hole by winding", 2, {outer, innerReversed}},
+      {"reaching far outside", 2, {farOut}},
+      {"gradient upwards", 2, {area}, FillRule::Winding, 1, {}, std::nullopt, {0, 36}, {0, 9}},
+  };
+  const Gradient gradient = Gradient::evenlySpaced({Color{0.12, 0.55, 0.92, 0.45}, Color{0.9, 0.3, 0.1, 0.03}});
+  for (const GradientCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto paint = [&](bool fast) {
+      Context ctx(kSize, c.scale);
+      prepare(ctx, c.background, c.clip);
+      ctx.setAlpha(c.alpha);
+      ctx.setPrefersFastAntialiasing(fast);
+      for (const Shape& r : c.rings) {
+        ctx.moveTo(r.points[0]);
+        for (size_t i = 1; i < r.points.size(); ++i) ctx.lineTo(r.points[i]);
+        ctx.closePath();
+      }
+      ctx.fillPathWithLinearGradient(gradient, c.start, c.end, GradientExtend::both(), c.rule);
+      return ctx.makeImage();
+    };
+    const Image got = paint(true), want = paint(false);
+    ASSERT_FALSE(got.isNull());
+    int worst = 0;
+    double deltas = 0;
+    size_t painted = 0;
+    for (int y = 0; y < got.pixelHeight(); ++y)
+      for (int x = 0; x < got.pixelWidth(); ++x) {
+        const uint32_t p = got.pixelARGB(x, y), q = want.pixelARGB(x, y);
+        if (q != 0 || p != 0) ++painted;
+        for (int shift = 0; shift < 32; shift += 8) {
+          const int d = std::abs(channel(p, shift) - channel(q, shift));
+          worst = std::max(worst, d);
+          deltas += d;
+        }
+      }
+    ASSERT_GT(painted, 100u);
+    EXPECT_LE(worst, 6);
+    EXPECT_LE(deltas / double(painted), 0.15);
+  }
 }
 
 // A path object painted at once takes the same way as the same shapes built as the current path.

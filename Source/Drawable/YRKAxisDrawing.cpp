@@ -45,8 +45,12 @@ void YRKAxisYDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& c
         ctx.lineTo(rect.maxX(), y);
       }
       if (color) {
+        // A grid line runs along the pixel rows: the faster antialiasing paints it (and its
+        // dashes) with its exact coverage.
         ctx.setStrokeColor(*color);
+        ctx.setPrefersFastAntialiasing(true);
         ctx.strokePath();
+        ctx.setPrefersFastAntialiasing(false);
       } else {
         ctx.beginPath();
       }

@@ -229,11 +229,11 @@ void YRKCurveDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& c
     YRKAddCurvePath(ctx, item.points(), item.count(), item.isBezier());
     // A curve is a long thin stroke of many segments: the faster antialiasing (the context's
     // thin-line rasteriser, which joins lines round) draws it several times faster, with edges a
-    // person cannot tell apart at the chart's scale.
+    // person cannot tell apart at the chart's scale. The area under it is filled by the same
+    // rasteriser, a colour a pixel row, with its exact coverage.
     ctx.setLineJoin(gfx::LineJoin::Round);
     ctx.setPrefersFastAntialiasing(true);
     drawing_primitives_detail::strokeWith(ctx, item.color());
-    ctx.setPrefersFastAntialiasing(false);
     if (item.enableGradient()) {
       drawing_primitives_detail::addAreaUnderCurve(ctx, item, rect.maxY());
       drawing_primitives_detail::fillWithVerticalGradient(ctx, item, rect);

@@ -122,11 +122,16 @@ class YRKIndicatorColumns {
     return c ? c[row] : 0.0f;
   }
   float* MAColumn(int cycle) { return findOrAdd(MA_, cycle); }
+  // The same, trying first the column at position `hint` among the cycles stored (a
+  // calculator's own guess, any value) and leaving there where the column was: a lookup per
+  // appended bar without a search.
+  float* MAColumn(int cycle, size_t& hint) { return findOrAdd(MA_, cycle, hint); }
   int64_t volumeMAValue(int cycle, size_t row) const {
     const int64_t* c = find(volumeMA_, cycle);
     return c ? c[row] : 0;
   }
   int64_t* volumeMAColumn(int cycle) { return findOrAdd(volumeMA_, cycle); }
+  int64_t* volumeMAColumn(int cycle, size_t& hint) { return findOrAdd(volumeMA_, cycle, hint); }
   // Calls f(cycle, value) for each cycle stored, in the order they came.
   template <class F>
   void forEachMA(size_t row, F&& f) const {
@@ -156,10 +161,22 @@ class YRKIndicatorColumns {
   }
   template <class T>
   T* findOrAdd(std::vector<CycleColumn<T>>& columns, int cycle) {
-    for (auto& c : columns)
-      if (c.cycle == cycle) return c.values.get();
+    size_t hint = 0;
+    return findOrAdd(columns, cycle, hint);
+  }
+  template <class T>
+  T* findOrAdd(std::vector<CycleColumn<T>>& columns, int cycle, size_t& hint) {
+    if (hint < columns.size() && columns[hint].cycle == cycle) [[likely]]
+      return columns[hint].values.get();
+    return search(columns, cycle, hint);
+  }
+  template <class T>
+  [[gnu::noinline]] T* search(std::vector<CycleColumn<T>>& columns, int cycle, size_t& hint) {
+    for (size_t k = 0; k < columns.size(); ++k)
+      if (columns[k].cycle == cycle) return hint = k, columns[k].values.get();
     columns.push_back({cycle, {}});
     columns.back().values.allocate(rows_, allocated_++);
+    hint = columns.size() - 1;
     return columns.back().values.get();
   }
 

@@ -124,7 +124,10 @@ void AdvertisingPeer::installPullDown(SubInterfacePeerJson& json) {
                                      {"prev", key},
                                      {"upPull", page->second.second}});
     }
-    return SubInterfacePeerJson::plainItem(SubInterfacePeerJson::header(110, 0), body);
+    // The page markers travel in the header (and, as before, in the data object).
+    const fnd::Value markers = fnd::Value::dictionary(
+        {{"key", body["key"]}, {"next", body["next"].isNil() ? fnd::Value("") : body["next"]}, {"prev", body["prev"].isNil() ? fnd::Value("") : body["prev"]}});
+    return SubInterfacePeerJson::plainItem(SubInterfacePeerJson::header(110, 0, markers), body);
   });
 }
 

@@ -10,7 +10,8 @@
 //   - 2996 public messages: the request body is int32 crc; the answer and the pushes are int32
 //     crc followed by a string of JSON text {"header": {"type"}, "data": {"title", "urlPage",
 //     "urlList", "newsTime"}}.
-//  JSON sub-interface 3005, service 110 type 0: pull-down items per page key {"key", "next",
+//  JSON sub-interface 3005, service 110 type 0: pull-down items per page key (the markers also in
+//   the header) {"key", "next",
 //   "prev", "upPull": [{"content", "dateTime", "type", "view", "urlPage", "countid", "id"}]}.
 //  WebSocket push service
 //   - "/advert/get": {"RepDataADGetResponse": {"PropVersion", "Slots": [{"Slot", "Version",

@@ -63,7 +63,7 @@ void AdvertisingRun::stop() {
 }
 
 void AdvertisingRun::installFixture(const std::string& artworkFolder) {
-  for (const char* name : {"open", "popup", "pull"})
+  for (const char* name : {"open", "popup", "pull", "news"})
     images_.setImage(std::string("/adv/") + name + ".png",
                      ARD::readFile(artworkFolder + "/adv_" + name + "@2x.png"), "image/png");
   images_.setImage("/adv/tiny.png", fnd::Bytes(200, 7), "image/png");
@@ -105,6 +105,12 @@ void AdvertisingRun::installFixture(const std::string& artworkFolder) {
                   S{"137", 1,
                     ARD::slot("137", "1", "5", "0",
                               fnd::Value::array({ARD::advertisement("", promotion, "1371", images_.urlFor("/adv/popup.png"))})),
+                    "1"},
+                  // The news carousel's adverts, turning by themselves.
+                  S{"113", 1,
+                    ARD::slot("113", "1", "0", "1",
+                              fnd::Value::array({ARD::advertisement("理财街新客专享", promotion, "1131",
+                                                                    images_.urlFor("/adv/news.png"))})),
                     "1"},
                   // A slot whose second picture keeps failing: never shown, fetched again later.
                   S{"131", 1,

@@ -11,6 +11,7 @@
 #include "DispatchServer.h"
 #include "ImageHttpServer.h"
 #include "LocalWebSite.h"
+#include "NewsRun.h"
 #include "MarketServer.h"
 #include "NotificationServer.h"
 #include "RichSearchPeer.h"
@@ -41,6 +42,7 @@ constexpr uint16_t kAccountPort = 18624;
 constexpr uint16_t kWidgetQuotePort = 18625;
 constexpr uint16_t kRichSearchPort = 18631;
 constexpr uint16_t kNotificationPort = 18661;
+constexpr uint16_t kNewsPort = 18632;
 // The key of the device log-in's sealed form: AccountAesStableKey of Config/ServerConfig.plist.
 constexpr char kAccountStableKey[] = "ravine.qk.ulp.zt";
 
@@ -185,6 +187,7 @@ class WebService : public LocalService {
   uint16_t defaultPort() const override { return kWebPort; }
   bool start(uint16_t port, LocalPeersContext& context) override {
     if (!site_) site_ = std::make_unique<LocalWebSite>(context.imageBase, context.exchange);
+    context.webSite = site_.get();
     return site_->start(port);
   }
   void stop() override {
@@ -387,6 +390,50 @@ class NotifyService : public LocalService {
 
   NotificationServer server_;
   std::unique_ptr<PushMessageService> push_;
+// The news and the stock community (NewsRun); the web service serves the news tree under the
+// news host too.
+class NewsService : public LocalService {
+ public:
+  std::string name() const override { return "news"; }
+  uint16_t defaultPort() const override { return kNewsPort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    if (!run_) {
+      NewsRun::Services services;
+      AccountService* accounts = context.accounts;
+      services.tokenCheck = [accounts](const std::string& token) -> std::optional<std::string> {
+        return accounts ? accounts->nameForToken(token) : std::nullopt;
+      };
+      std::weak_ptr<SimExchange> exchange = context.exchange;
+      services.stockName = [exchange](const std::string& code) -> std::optional<std::string> {
+        auto e = exchange.lock();
+        const SimSecurity* security = e ? e->security(code) : nullptr;
+        if (!security) return std::nullopt;
+        return security->name;
+      };
+      for (const auto& security : context.exchange->securities())
+        if (security.kind == kSimStock && services.communityStocks.size() < 4)
+          services.communityStocks.emplace_back(security.code, security.name);
+      services.json = context.jsonInterfaces;
+      services.push = context.pushServer;
+      run_ = std::make_unique<NewsRun>(std::move(services));
+    }
+    if (!run_->start(port)) return false;
+    NewsRun* run = run_.get();
+    if (context.webSite)
+      context.webSite->setFallback([run](const HttpRequest& request) -> std::optional<HttpResponse> {
+        return run->port() ? run->web().handle(request) : std::nullopt;
+      });
+    return true;
+  }
+  void stop() override {
+    if (run_) run_->stop();
+  }
+  uint16_t port() const override { return run_ ? run_->port() : 0; }
+  void addSettings(fnd::Value&, uint16_t) const override {}
+  NewsRun& run() { return *run_; }
+
+ private:
+  std::unique_ptr<NewsRun> run_;
 };
 
 // The one service of kind T.
@@ -412,6 +459,7 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::WidgetQuoteService>());
   services_.push_back(std::make_unique<d::RichSearchService>());
   services_.push_back(std::make_unique<d::NotifyService>());
+  services_.push_back(std::make_unique<d::NewsService>());
 }
 
 LocalPeers::~LocalPeers() {
@@ -498,6 +546,8 @@ NotificationServer& LocalPeers::notifications() {
 
 PushMessageService& LocalPeers::pushMessages() {
   return local_peers_detail::serviceOf<local_peers_detail::NotifyService>(services_).push();
+NewsRun& LocalPeers::news() {
+  return local_peers_detail::serviceOf<local_peers_detail::NewsService>(services_).run();
 }
 
 LocalWebSite& LocalPeers::web() { return local_peers_detail::serviceOf<local_peers_detail::WebService>(services_).site(); }

@@ -25,6 +25,9 @@
 //   notify    the remote-notification service (NotificationServer) and the maker's push service
 //             on the sub-interface channel (PushMessageService: devices, bindings, settings and
 //             the history of pushed messages), which checks sessions with the user service
+//   news      the news web server (the news file tree and the favourites, also served by the web
+//             service under the news host), the news services and the stock community on the
+//             sub-interface channel, the personalised news on the push service (NewsRun)
 //
 // Each service has a default port, the one Config/ServerConfig.plist names, so that the program
 // finds the services without being told. With `freePorts` (tests), or when a default port is
@@ -60,6 +63,7 @@ class RichSearchPeer;
 class SubInterfacePeerJson;
 class NotificationServer;
 class PushMessageService;
+class NewsRun;
 
 // What the services share while they start: the exchange, its clock and the addresses of the
 // services started before.
@@ -83,6 +87,7 @@ struct LocalPeersContext {
   MarketServer* marketServer = nullptr;
   SubInterfacePeer* subInterfaces = nullptr;
   WebSocketServer* pushServer = nullptr;
+  LocalWebSite* webSite = nullptr;
   SubInterfacePeerJson* jsonInterfaces = nullptr;
 };
 
@@ -147,6 +152,7 @@ class LocalPeers {
   RichSearchPeer& richSearch();
   NotificationServer& notifications();
   PushMessageService& pushMessages();
+  NewsRun& news();
   const std::shared_ptr<SimExchange>& exchange() const { return context_.exchange; }
   // Sends the registered quote pushes once (tests on a virtual clock).
   void pushQuotes();

@@ -8,6 +8,7 @@
 #include "Graphics/Color.h"
 #include "Graphics/Context.h"
 #include "Graphics/Image.h"
+#include "NewsFixtureTree.h"
 #include "SimExchange.h"
 
 namespace quillon::peers {
@@ -63,7 +64,8 @@ Value tab(int64_t id, const char* name, int64_t countId, Value pages) {
       {{"id", id}, {"type", 7}, {"fname", name}, {"name", name}, {"countid", countId}, {"subnames", std::move(pages)}});
 }
 
-// The market tab's menu: the markets the exchange quotes, each tab with its pages.
+// The global menu: the market tab's menu (the markets the exchange quotes, each tab with its
+// pages, and the market news on the news server) and the news columns.
 Value marketMenu() {
   const Value indexdb = Value::array(
       {tab(1, "沪深", 1101,
@@ -72,9 +74,13 @@ Value marketMenu() {
            Value::array({page(20, 7, "港美", 1121), page(18, 7, "港股", 1122), page(17, 7, "美股", 1123),
                          page(6, 7, "全球", 1124)})),
        tab(3, "基金期货", 1103,
-           Value::array({page(19, 7, "基金", 1131), page(21, 7, "商品", 1132), page(7, 7, "其他", 1133)}))});
+           Value::array({page(19, 7, "基金", 1131), page(21, 7, "商品", 1132), page(7, 7, "其他", 1133)})),
+       tab(4, "资讯", 1104,
+           Value::array({page(41, 1, "市场要闻", 1141, "/wap/data/news/txs/page_1.json"),
+                         page(42, 5, "行情数据", 1142, "/wap/html/news/hq.html"),
+                         page(43, 3, "快讯", 1143, "131")}))});
   return Value::dictionary({{"header", Value::dictionary({{"error", 0}, {"version", "830"}})},
-                            {"data", Value::dictionary({{"indexdb", indexdb}})}});
+                            {"data", Value::dictionary({{"indexdb", indexdb}, {"newsIndex", NewsFixtureTree::newsMenu()}})}});
 }
 
 // The trading-attention list: the first A shares of each plate, with a reason.
@@ -171,6 +177,11 @@ void LocalWebSite::setPrefix(const std::string& prefix, Maker maker) {
   prefixes_.emplace_back(prefix, std::move(maker));
 }
 
+void LocalWebSite::setFallback(Fallback fallback) {
+  std::lock_guard lock(mutex_);
+  fallback_ = std::move(fallback);
+}
+
 std::vector<std::string> LocalWebSite::missing() const {
   std::lock_guard lock(mutex_);
   return missing_;
@@ -205,6 +216,11 @@ HttpResponse LocalWebSite::handle(const HttpRequest& request) {
         return d::answer(200, "OK", document->contentType, document->body);
       lock.lock();
       break;
+    }
+    if (Fallback fallback = fallback_) {
+      lock.unlock();
+      if (auto response = fallback(request)) return *response;
+      lock.lock();
     }
     if (std::find(missing_.begin(), missing_.end(), path) == missing_.end()) {
       missing_.push_back(path);

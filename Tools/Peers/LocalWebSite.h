@@ -64,6 +64,10 @@ class LocalWebSite {
   void setJson(const std::string& path, const fnd::Value& json);
   void setPage(const std::string& path, std::string html);
   void setPrefix(const std::string& prefix, Maker maker);
+  // Answers the GET requests no document or prefix took before they count as missing (the news
+  // web server's tree and favourites); none: not its path either.
+  using Fallback = std::function<std::optional<HttpResponse>(const HttpRequest&)>;
+  void setFallback(Fallback fallback);
 
   // Paths asked for that had no document, in order, each once.
   std::vector<std::string> missing() const;
@@ -85,6 +89,7 @@ class LocalWebSite {
   mutable std::mutex mutex_;
   std::map<std::string, Document> documents_;
   std::vector<std::pair<std::string, Maker>> prefixes_;
+  Fallback fallback_;
   std::vector<std::string> missing_;
   std::function<void(const std::string&)> missingObserver_;
   std::vector<std::string> served_;

@@ -49,6 +49,13 @@ void SubInterfacePeerJson::setItemHandler(int16_t interfaceNo, uint32_t service,
     handlers_.erase(key);
 }
 
+SubInterfacePeerJson::ItemHandler SubInterfacePeerJson::itemHandler(int16_t interfaceNo, uint32_t service,
+                                                                   uint32_t type) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = handlers_.find(std::make_tuple(interfaceNo, service, type));
+  return it == handlers_.end() ? ItemHandler() : it->second;
+}
+
 void SubInterfacePeerJson::setItemAnswer(int16_t interfaceNo, uint32_t service, uint32_t type,
                                          const fnd::Value& item) {
   setItemHandler(interfaceNo, service, type, [item](const fnd::Value&, const fnd::Value&) { return item; });

@@ -48,6 +48,8 @@ class SubInterfacePeerJson {
 
   // The answer of the items of (interface, service, type); an empty handler removes it.
   void setItemHandler(int16_t interfaceNo, uint32_t service, uint32_t type, ItemHandler handler);
+  // The handler of (interface, service, type), empty when none (a handler may chain to it).
+  ItemHandler itemHandler(int16_t interfaceNo, uint32_t service, uint32_t type) const;
   // A fixed reply item for (interface, service, type).
   void setItemAnswer(int16_t interfaceNo, uint32_t service, uint32_t type, const fnd::Value& item);
   // The whole reply text of every request of the interface (none: built from the items again).

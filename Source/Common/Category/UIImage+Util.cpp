@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 
 #include "Foundation/Bundle.h"
 #include "Foundation/Device.h"
+#include "Foundation/FileSystem.h"
 #include "Graphics/TextLayout.h"
 #include "UIImageView+YRKURLCache.h"
 #include "UIKit/Render.h"
@@ -50,6 +53,27 @@ gfx::Image bundleImageNamed(const std::string& name) {
 gfx::Image retinaImageNamed(const std::string& name, const std::string& bundleFolder) {
   std::string folder = bundleFolder.empty() ? fnd::Bundle::main().resourcePath() : bundleFolder;
   return gfx::Image::fromFile(folder + "/" + name, 2);
+}
+
+gfx::Image shippedOrDrawnArtwork(const std::string& folder, const std::string& name,
+                                 const std::function<gfx::Image(const std::string&)>& draw) {
+  struct Kept {
+    std::mutex mutex;
+    std::map<std::string, gfx::Image, std::less<>> images;
+  };
+  static auto* kept = new Kept();
+  const std::string key = folder + '/' + name;
+  {
+    std::lock_guard lock(kept->mutex);
+    if (auto it = kept->images.find(key); it != kept->images.end()) return it->second;
+  }
+  const std::string shipped = fnd::fs::joinPath(fnd::Bundle::main().resourcePath(),
+                                                "Resource.bundle/Image/" + folder + "/" + name + "@2x.png");
+  gfx::Image picture = fnd::fs::exists(shipped) ? gfx::Image::fromFile(shipped, 2) : draw(name);
+  if (picture.isNull()) return picture;
+  std::lock_guard lock(kept->mutex);
+  kept->images[key] = picture;
+  return picture;
 }
 
 gfx::Image resizedImageWithLeftCapTopCap(const gfx::Image& image, double leftCap, double topCap) {

@@ -9,6 +9,7 @@
 // Main thread, except the image functions, which are pure.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,10 @@ gfx::Image bundleImageNamed(const std::string& name);
 // scale-2 image.
 gfx::Image retinaImageNamed(const std::string& name, const std::string& bundleFolder = "");
 // The same bitmap marked as scale 2 / the given scale.
+// A page family's own artwork: the shipped "<name>@2x.png" of "Resource.bundle/Image/<folder>",
+// else the picture `draw` makes of the name (null: none). Kept per folder and name for the run.
+gfx::Image shippedOrDrawnArtwork(const std::string& folder, const std::string& name,
+                                 const std::function<gfx::Image(const std::string&)>& draw);
 inline gfx::Image retinaImage(const gfx::Image& image) { return image.withScale(2); }
 inline gfx::Image imageScaled(const gfx::Image& image, double scale) { return image.withScale(scale); }
 // Stretchable with cap insets top = topCap, left = leftCap, bottom = topCap + 1,

@@ -13,6 +13,7 @@
 #include "YRKKLineDataStrategy.h"
 #include "YRKKLineTypeStrategy.h"
 #include "YRKOscillatorStrategies.h"
+#include "YRKWideVectors.h"
 #include "testing/YRKIndicatorSeries.h"
 
 namespace yrk {
@@ -76,6 +77,12 @@ void BM_OneIndicatorPass(benchmark::State& state) {
 }
 BENCHMARK(BM_OneIndicatorPass)->DenseRange(0, kIndicators - 1)->Unit(benchmark::kMillisecond);
 
+void BM_OneIndicatorPassNarrow(benchmark::State& state) {
+  const YRKWideVectors::ScopedNarrow narrow;
+  BM_OneIndicatorPass(state);
+}
+BENCHMARK(BM_OneIndicatorPassNarrow)->DenseRange(0, kIndicators - 1)->Unit(benchmark::kMillisecond);
+
 // The floor: copying the same bars once, as the pass reads them: the open, close, high and low
 // columns and the volume column (the item records hold no bar; the pass never reads them).
 void BM_MemcpyOfTheBars(benchmark::State& state) {
@@ -98,7 +105,9 @@ BENCHMARK(BM_MemcpyOfTheBars)->Arg(100000)->Unit(benchmark::kMillisecond);
 void BM_AppendOneLiveBar(benchmark::State& state) {
   const size_t held = size_t(state.range(0));
   constexpr size_t kPrepared = 8192;
-  constexpr size_t kBatch = 64;
+  // Bars a batch: the timer's pause and resume (system calls of their own) are shared by enough
+  // steps to stay out of the figure, and the batch's bars still sit in the first-level cache.
+  constexpr size_t kBatch = 256;
   const auto items = test::makeIndicatorItems(test::makeIndicatorSeries(held + kPrepared, 43));
   const std::span<const YRKDrawingItemModelPtr> all(items);
   AllIndicators indicators;

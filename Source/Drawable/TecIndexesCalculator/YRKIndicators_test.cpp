@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 #include <span>
@@ -18,6 +19,7 @@
 #include "YRKKLineTypeStrategy.h"
 #include "YRKOscillatorStrategies.h"
 #include "YRKTecIndexCycles.h"
+#include "YRKWideVectors.h"
 #include "testing/YRKIndicatorSeries.h"
 
 namespace yrk {
@@ -548,7 +550,7 @@ TEST(YRKIndicatorsTest, RunsGiveTheValuesOfStepsOneByOne) {
   // list grown one item at a time cannot repeat).
   for (const int exRightsType : {2, 0}) {
     SCOPED_TRACE(exRightsType);
-    auto inRuns = makeList(), oneByOne = makeList();
+    auto inRuns = makeList(), oneByOne = makeList(), narrow = makeList();
     const auto run = [&](std::vector<YRKDrawingItemModelPtr>& items, bool stepped) {
       YRKEXRighsDataStrategy exRights;
       exRights.setEXRightsData(events);
@@ -573,6 +575,11 @@ TEST(YRKIndicatorsTest, RunsGiveTheValuesOfStepsOneByOne) {
     };
     run(inRuns, false);
     run(oneByOne, true);
+    {
+      // The runs' 128-bit forms give the very values of their 256-bit ones.
+      const YRKWideVectors::ScopedNarrow narrowed;
+      run(narrow, false);
+    }
     for (size_t i = 0; i < inRuns.size(); ++i) {
       const auto values = [](const YRKDrawingItemModel& m) {
         return std::vector<double>{m.open(), m.close(), m.high(), m.low(), double(m.volume()), double(m.type()),
@@ -583,6 +590,7 @@ TEST(YRKIndicatorsTest, RunsGiveTheValuesOfStepsOneByOne) {
                                    m.BIAS1(), m.BIAS2(), m.BIAS3(), m.CCI(), m.WR1(), m.WR2()};
       };
       auto got = values(*inRuns[i]);
+      ASSERT_EQ(got, values(*narrow[i])) << "item " << i;
       const auto want = values(*oneByOne[i]);
       // DIF, DEA, MACD, K, D, J: running averages taken in blocks by the runs.
       for (size_t k = 19; k <= 24; ++k) {
@@ -611,9 +619,12 @@ TEST(YRKIndicatorsTest, VolumeAveragesAreExactForAnyVolume) {
     std::function<int64_t(size_t, int64_t)> of;  // the volume of item i from a random number
   };
   constexpr int64_t kEdge = (int64_t(1) << 50) / 30;
+  // The largest volumes whose sums over the longest window stay below 2^63.
+  constexpr int64_t kIntegerEdge = int64_t((uint64_t(1) << 63) / 30);
   const Volumes cases[] = {
       {"Small", [](size_t, int64_t r) { return r % 100000; }},
       {"AtTheEdge", [](size_t, int64_t r) { return kEdge - 1 - r % 3; }},
+      {"AtTheIntegerEdge", [](size_t, int64_t r) { return kIntegerEdge - 1 - r % 3; }},
       {"PastTheEdgeInSomeRuns", [](size_t i, int64_t r) { return (i / 700) % 2 ? kEdge + r % 1000 : r % 1000; }},
       {"Huge", [](size_t, int64_t r) { return (int64_t(1) << 57) - r % 1000000; }},
       {"NegativeInSomeRuns", [](size_t i, int64_t r) { return i % 997 == 3 ? -r % 5000 : r % 5000; }},
@@ -646,6 +657,33 @@ TEST(YRKIndicatorsTest, VolumeAveragesAreExactForAnyVolume) {
         ASSERT_EQ(inRuns[i]->volumeMAWithCycle(n), want) << "item " << i << " period " << n;
         ASSERT_EQ(oneByOne[i]->volumeMAWithCycle(n), want) << "item " << i << " period " << n;
       }
+  }
+}
+
+// The reciprocal division gives the hardware's truncated quotient for every divisor shape (1,
+// powers of two, others, small and large) and dividends across the whole 64-bit range.
+TEST(YRKIndicatorsTest, IntegerDivisorIsExact) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
+  const int64_t divisors[] = {1, 2, 3, 5, 7, 10, 16, 30, 255, 256, 257, 4095, 4096, 1000003, int64_t(1) << 40,
+                              (int64_t(1) << 40) + 1, kMax / 3, kMax};
+  std::mt19937_64 random(11);
+  for (const int64_t n : divisors) {
+    SCOPED_TRACE(n);
+    const YRKIntegerDivisor divisor(n);
+    std::vector<int64_t> dividends = {0, 1, -1, n - 1, n, n + 1, -n, kMax, kMax - 1, kMin, kMin + 1,
+                                      kMax / n * n, kMax / n * n - 1};
+    for (int k = 0; k < 2000; ++k) {
+      const int64_t r = int64_t(random());
+      dividends.push_back(r);
+      dividends.push_back(r >> (k % 63));
+      // Next to a multiple of the divisor, where an estimate one off shows.
+      const int64_t q = r / n;
+      for (int64_t d = -1; d <= 1; ++d) {
+        int64_t near;
+        if (!__builtin_add_overflow(q * n, d, &near)) dividends.push_back(near);
+      }
+    }
+    for (const int64_t a : dividends) ASSERT_EQ(divisor.divide(a), a / n) << a;
   }
 }
 

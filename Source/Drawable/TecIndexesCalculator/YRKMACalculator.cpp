@@ -1,5 +1,7 @@
 #include "YRKMACalculator.h"
 
+#include "YRKWideVectors.h"
+
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
@@ -17,50 +19,6 @@ constexpr int64_t kReserveLimit = 4096;
 template <class T>
 void reserveRing(std::vector<T>& ring, int64_t period) {
   if (period >= 1) ring.reserve(size_t(std::min(period, kReserveLimit)));
-}
-
-// a / b truncated toward zero, as the integer division gives it, from a multiplication by the
-// inverse of b (b >= 1) and one correction step: a hardware division per value costs several
-// times more. The estimate is within one of the quotient while |a| < 2^52; beyond that the
-// division is used.
-inline int64_t truncatedQuotient(int64_t a, int64_t b, double inverseB) {
-  constexpr int64_t kExact = int64_t(1) << 52;
-  if (a >= kExact || a <= -kExact) return a / b;
-  const int64_t q = int64_t(double(a) * inverseB);
-  const int64_t r = a - q * b;
-  // The correction as arithmetic: whether the estimate is one off either way is as good as
-  // random, so a branch on it would miss half the time.
-  if (a >= 0) return q + int64_t(r >= b) - int64_t(r < 0);
-  return q - int64_t(r <= -b) + int64_t(r > 0);
-}
-
-// out[k] = truncatedQuotient(a[k], b, inverseB) for k < n. Two at a time in double lanes while
-// both are in 0 .. 2^50 (integers there convert to and from doubles exactly by adding 1.5 x 2^52
-// to their bits, and their products with a quotient estimate stay exact): the estimate rounded
-// to an integer is within one of the quotient, and the remainder in double says which.
-inline void truncatedQuotients(const int64_t* a, size_t n, int64_t b, double inverseB, int64_t* out) {
-  size_t k = 0;
-#if defined(__SSE2__)
-  constexpr uint64_t kLimit = uint64_t(1) << 50;
-  const __m128d magic = _mm_set1_pd(6755399441055744.0);
-  const __m128i magicBits = _mm_castpd_si128(magic);
-  const __m128d divisor = _mm_set1_pd(double(b)), inverse = _mm_set1_pd(inverseB);
-  const __m128d one = _mm_set1_pd(1), zero = _mm_setzero_pd();
-  for (; k + 2 <= n; k += 2) {
-    if (uint64_t(a[k]) >= kLimit || uint64_t(a[k + 1]) >= kLimit) {
-      out[k] = truncatedQuotient(a[k], b, inverseB), out[k + 1] = truncatedQuotient(a[k + 1], b, inverseB);
-      continue;
-    }
-    const __m128i ai = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
-    const __m128d ad = _mm_sub_pd(_mm_castsi128_pd(_mm_add_epi64(ai, magicBits)), magic);
-    __m128d q = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(ad, inverse), magic), magic);
-    const __m128d r = _mm_sub_pd(ad, _mm_mul_pd(q, divisor));
-    q = _mm_add_pd(q, _mm_and_pd(_mm_cmpge_pd(r, divisor), one));
-    q = _mm_sub_pd(q, _mm_and_pd(_mm_cmplt_pd(r, zero), one));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_sub_epi64(_mm_castpd_si128(_mm_add_pd(q, magic)), magicBits));
-  }
-#endif
-  for (; k < n; ++k) out[k] = truncatedQuotient(a[k], b, inverseB);
 }
 
 // out[k] = float(sums[k] * factor) for k < n, two at a time.
@@ -111,8 +69,63 @@ inline double ringSum(const float* v, size_t n) {
 // order (the ring's other slots q then hold now[q - n]). A run reads them from the row, written
 // well before: read back from the ring just stored to, value by value, a wide load would wait
 // for those stores to reach the cache.
+// The four partial sums go in the lanes of two registers, four slots a load.
+template <bool kSquares = false>
 inline double ringSumAfterWrap(const float* now, size_t n) {
-  return ringSumOf(n, [now, n](size_t q) { return q == 0 ? now[0] : now[int64_t(q) - int64_t(n)]; });
+#if defined(__SSE2__)
+  if (n >= 4) {
+    const float* const slots = now - n;  // slot q >= 1 is slots[q]
+    const auto terms = [](__m128 v, __m128d& low, __m128d& high) {
+      low = _mm_cvtps_pd(v), high = _mm_cvtps_pd(_mm_movehl_ps(v, v));
+      if constexpr (kSquares) low = _mm_mul_pd(low, low), high = _mm_mul_pd(high, high);
+    };
+    __m128d low, high;
+    terms(_mm_move_ss(_mm_loadu_ps(slots), _mm_load_ss(now)), low, high);
+    __m128d s01 = _mm_add_pd(_mm_setzero_pd(), low), s23 = _mm_add_pd(_mm_setzero_pd(), high);
+    size_t k = 4;
+    for (; k + 4 <= n; k += 4) {
+      terms(_mm_loadu_ps(slots + k), low, high);
+      s01 = _mm_add_pd(s01, low), s23 = _mm_add_pd(s23, high);
+    }
+    alignas(16) double partial[4];
+    _mm_store_pd(partial, s01), _mm_store_pd(partial + 2, s23);
+    for (; k < n; ++k) partial[0] += kSquares ? double(slots[k]) * slots[k] : double(slots[k]);
+    return (partial[0] + partial[1]) + (partial[2] + partial[3]);
+  }
+#endif
+  return ringSumOf<kSquares>(n, [now, n](size_t q) { return q == 0 ? now[0] : now[int64_t(q) - int64_t(n)]; });
+}
+
+// The running sum (and, kSquares, sum of squares) of a full window of `size` values over `count`
+// values of a row in time order (now[k - size] is the value leaving at item k), as the steps take
+// them with the window's cursor at `slot`: re-taken where the cursor wraps, one addition each in
+// between, without a cursor per item. sums[k] and squares[k] are the sums after item k.
+template <bool kSquares>
+inline void slidingSums(const float* now, size_t count, size_t size, size_t slot, double& total, double& square,
+                        double* sums, double* squares) {
+  size_t k = 0;
+  while (k < count) {
+    if (slot == 0) {
+      total = ringSumAfterWrap(now + k, size);
+      sums[k] = total;
+      if constexpr (kSquares) square = ringSumAfterWrap<true>(now + k, size), squares[k] = square;
+      ++k;
+      slot = size == 1 ? 0 : 1;
+      continue;
+    }
+    const size_t stop = std::min(count, k + (size - slot));
+    double t = total, q = square;
+#pragma GCC unroll 4
+    for (size_t i = k; i < stop; ++i) {
+      const float c = now[i], leaving = now[int64_t(i) - int64_t(size)];
+      t += double(c) - leaving;
+      sums[i] = t;
+      if constexpr (kSquares) q += double(c) * c - double(leaving) * leaving, squares[i] = q;
+    }
+    total = t, square = q;
+    slot = (slot + (stop - k)) % size;
+    k = stop;
+  }
 }
 
 // The ring of n values with its cursor at `slot` (the oldest value) laid out oldest first into
@@ -281,89 +294,41 @@ struct WindowSums {
   }
 
   // The truncated quotients sum / N of every lane at every item (the volume averages), written
-  // to outs[lane], where every value of the windows and the run is in 0 .. 2^50 / N of the
-  // longest lane: each sum is then an integer a double holds exactly, so the sums are taken in
-  // double lanes and divided as truncatedQuotients does, without a row of sums between the two.
-  // Answers false, having changed nothing, elsewhere.
-  bool stepQuotients(const Value* values, size_t count, const double* inverses, Value* const* outs)
+  // to outs[lane], where every value of the windows and the run is at least 0 and below
+  // 2^63 / the longest lane's N: each sum is then a 64-bit integer from 0 to 2^63, which the
+  // lane's divisor divides exactly. The sums and quotients are integer operations, lane after
+  // lane (an addition per item is all that one item waits for from the one before). Answers
+  // false, having changed nothing, elsewhere (and for a divisor of 1).
+  bool stepQuotients(const Value* values, size_t count, const YRKIntegerDivisor* divisors, Value* const* outs)
     requires std::is_same_v<Value, int64_t> && std::is_same_v<Total, int64_t>
   {
-#if defined(__SSE2__)
     size_t widest;
     const size_t longest = longestLane(widest);
     if (longest > kHistory || count > YRKDataTravel::kRunLength) return false;
-    double lin[kHistory + YRKDataTravel::kRunLength];
+    for (size_t l = 0; l < Lanes; ++l)
+      if (!divisors[l].hasReciprocal()) return false;
+    Value lin[kHistory + YRKDataTravel::kRunLength];
     // Every value is at most `bits` (their bits or-ed together), none below 0 when it is.
     uint64_t bits = 0;
-    const double* now = layOut(values, count, widest, lin, [&bits](Value v) {
+    const Value* now = layOut(values, count, widest, lin, [&bits](Value v) {
       bits |= uint64_t(v);
-      return double(v);
+      return v;
     });
-    if (bits >= (uint64_t(1) << 50) / longest) return false;
-    const double* leave[Lanes];
-    for (size_t l = 0; l < Lanes; ++l) leave[l] = now - size[l];
-    const __m128d magic = _mm_set1_pd(6755399441055744.0);
-    const __m128i magicBits = _mm_castpd_si128(magic);
-    const __m128d one = _mm_set1_pd(1), zero = _mm_setzero_pd();
-    constexpr size_t kPairs = Lanes / 2;
-    __m128d t[kPairs > 0 ? kPairs : 1], divisor[kPairs > 0 ? kPairs : 1], inverse[kPairs > 0 ? kPairs : 1];
-    for (size_t p = 0; p < kPairs; ++p) {
-      t[p] = _mm_setr_pd(double(total[2 * p]), double(total[2 * p + 1]));
-      divisor[p] = _mm_setr_pd(double(size[2 * p]), double(size[2 * p + 1]));
-      inverse[p] = _mm_setr_pd(inverses[2 * p], inverses[2 * p + 1]);
-    }
-    // The quotients of two lanes' sums, as integers in the lanes of the result.
-    const auto quotients = [&](size_t p, __m128d sums) {
-      __m128d q = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(sums, inverse[p]), magic), magic);
-      const __m128d rest = _mm_sub_pd(sums, _mm_mul_pd(q, divisor[p]));
-      q = _mm_add_pd(q, _mm_and_pd(_mm_cmpge_pd(rest, divisor[p]), one));
-      q = _mm_sub_pd(q, _mm_and_pd(_mm_cmplt_pd(rest, zero), one));
-      return _mm_sub_epi64(_mm_castpd_si128(_mm_add_pd(q, magic)), magicBits);
-    };
-    const auto leaving = [&](size_t p, size_t k) { return _mm_loadh_pd(_mm_load_sd(leave[2 * p] + k), leave[2 * p + 1] + k); };
-    double odd = Lanes % 2 ? double(total[Lanes - 1]) : 0;
-    const auto oddStep = [&](size_t k) {
-      if constexpr (Lanes % 2 == 1) {
-        odd += now[k] - leave[Lanes - 1][k];
-        outs[Lanes - 1][k] = truncatedQuotient(int64_t(odd), int64_t(size[Lanes - 1]), inverses[Lanes - 1]);
+    if (bits >= (uint64_t(1) << 63) / longest) return false;
+    for (size_t l = 0; l < Lanes; ++l) {
+      const Value* leave = now - size[l];
+      const YRKIntegerDivisor divisor = divisors[l];
+      Value* out = outs[l];
+      uint64_t t = uint64_t(total[l]);
+#pragma GCC unroll 4
+      for (size_t k = 0; k < count; ++k) {
+        t += uint64_t(now[k] - leave[k]);
+        out[k] = Value(divisor.divideNonNegative(t));
       }
-    };
-    size_t k = 0;
-    // Two items at a time: each lane's two quotients go to its column in one store.
-    for (; k + 2 <= count; k += 2) {
-      const __m128d v0 = _mm_set1_pd(now[k]), v1 = _mm_set1_pd(now[k + 1]);
-#pragma GCC unroll 2
-      for (size_t p = 0; p < kPairs; ++p) {
-        const __m128d t0 = _mm_add_pd(t[p], _mm_sub_pd(v0, leaving(p, k)));
-        t[p] = _mm_add_pd(t0, _mm_sub_pd(v1, leaving(p, k + 1)));
-        const __m128i q0 = quotients(p, t0), q1 = quotients(p, t[p]);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(outs[2 * p] + k), _mm_unpacklo_epi64(q0, q1));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(outs[2 * p + 1] + k), _mm_unpackhi_epi64(q0, q1));
-      }
-      oddStep(k), oddStep(k + 1);
+      total[l] = Total(t);
     }
-    for (; k < count; ++k) {
-      const __m128d v = _mm_set1_pd(now[k]);
-      for (size_t p = 0; p < kPairs; ++p) {
-        t[p] = _mm_add_pd(t[p], _mm_sub_pd(v, leaving(p, k)));
-        const __m128i q = quotients(p, t[p]);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(outs[2 * p] + k), q);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(outs[2 * p + 1] + k), _mm_unpackhi_epi64(q, q));
-      }
-      oddStep(k);
-    }
-    for (size_t p = 0; p < kPairs; ++p) {
-      alignas(16) double both[2];
-      _mm_store_pd(both, t[p]);
-      total[2 * p] = Total(both[0]), total[2 * p + 1] = Total(both[1]);
-    }
-    if constexpr (Lanes % 2 == 1) total[Lanes - 1] = Total(odd);
     keepEntered(values, count);
     return true;
-#else
-    (void)values, (void)count, (void)inverses, (void)outs;
-    return false;
-#endif
   }
 
  private:
@@ -460,22 +425,15 @@ void YRKMACalculator::reset() {
   slot_.reset();
 }
 
-float YRKMACalculator::step(float c, int64_t index) {
+float YRKMACalculator::stepFilling(float c, int64_t index) {
   if (MADay_ < 1) return YRKDrawingItemModel::kNoValue;
-  if (index < MADay_) {
-    total_ += c;
-    closes_.push_back(c);
-    return index == MADay_ - 1 ? float(total_ * inverseDay_) : YRKDrawingItemModel::kNoValue;
-  }
-  const size_t j = slot_.take(size_t(MADay_));
-  // The change of the sum in one addition (a chain of one addition per item in the run form).
-  total_ += double(c) - closes_[j];
-  closes_[j] = c;
-  return float(total_ * inverseDay_);
+  total_ += c;
+  closes_.push_back(c);
+  return index == MADay_ - 1 ? float(total_ * inverseDay_) : YRKDrawingItemModel::kNoValue;
 }
 
 [[gnu::flatten]] void YRKMACalculator::travelerWithRun(const YRKTravelRun& run) {
-  float* out = run.MAOut(MADay_);
+  float* out = run.MAOut(MADay_, columnHint_);
   for (size_t k = 0; k < run.count; ++k) out[k] = step(run.close[k], run.index(k));
 }
 
@@ -504,9 +462,16 @@ void YRKMACalculator::stepFullWindows(YRKMACalculator* const* calculators, const
 
 void YRKMACalculator::stepTogether(std::span<YRKMACalculator* const> calculators, const float* close, int64_t first,
                                    size_t count, float* const* outs) {
+  if (count < YRKDataTravel::kShortRun) {
+    for (size_t l = 0; l < calculators.size(); ++l)
+      for (size_t k = 0; k < count; ++k) outs[l][k] = calculators[l]->step(close[k], first + int64_t(k));
+    return;
+  }
   ma_calculator_detail::inGroupsOfFour(
       calculators, outs,
-      [&](const YRKMACalculator& c) { return c.MADay_ >= 1 && first >= c.MADay_ && count <= YRKDataTravel::kRunLength; },
+      [&](const YRKMACalculator& c) {
+        return c.MADay_ >= 1 && first >= c.MADay_ && count <= YRKDataTravel::kRunLength;
+      },
       [&](YRKMACalculator& c, float* out) {
         for (size_t k = 0; k < count; ++k) out[k] = c.step(close[k], first + int64_t(k));
       },
@@ -521,12 +486,25 @@ void YRKMACalculator::travelTogether(std::span<const std::unique_ptr<YRKMACalcul
     YRKMACalculator* some[4];
     float* outs[4];
     const size_t n = std::min<size_t>(4, calculators.size() - from);
-    for (size_t l = 0; l < n; ++l) some[l] = calculators[from + l].get(), outs[l] = run.MAOut(some[l]->MADay_);
+    for (size_t l = 0; l < n; ++l) some[l] = calculators[from + l].get(), outs[l] = run.MAOut(some[l]->MADay_, some[l]->columnHint_);
     stepTogether(std::span<YRKMACalculator* const>(some, n), run.close, run.index(0), run.count, outs);
   }
 }
 
-YRKVolumeMACalculator::YRKVolumeMACalculator(int cycle) : cycle_(cycle), inverseCycle_(cycle >= 1 ? 1.0 / cycle : 0) {
+YRKIntegerDivisor::YRKIntegerDivisor(int64_t n) : n_(n < 1 ? 1 : n) {
+  if (n_ == 1) return;
+  const uint64_t d = uint64_t(n_);
+  const int p = 63 - __builtin_clzll(d);
+  if ((d & (d - 1)) == 0) {
+    multiplier_ = uint64_t(1) << (64 - p);
+    return;
+  }
+  // floor(2^(64 + p) / d) + 1.
+  multiplier_ = uint64_t((static_cast<unsigned __int128>(1) << (64 + p)) / d) + 1;
+  shift_ = p;
+}
+
+YRKVolumeMACalculator::YRKVolumeMACalculator(int cycle) : cycle_(cycle), divisor_(cycle >= 1 ? cycle : 1) {
   ma_calculator_detail::reserveRing(lastValues_, cycle);
 }
 
@@ -536,17 +514,11 @@ void YRKVolumeMACalculator::reset() {
   slot_.reset();
 }
 
-int64_t YRKVolumeMACalculator::step(int64_t v, int64_t index) {
+int64_t YRKVolumeMACalculator::stepFilling(int64_t v, int64_t index) {
   if (cycle_ < 1) return YRKDrawingItemModel::kNoVolumeValue;
   total_ += v;
-  if (index < cycle_) {
-    lastValues_.push_back(v);
-    return index == cycle_ - 1 ? total_ / cycle_ : YRKDrawingItemModel::kNoVolumeValue;
-  }
-  const size_t j = slot_.take(size_t(cycle_));
-  total_ -= lastValues_[j];
-  lastValues_[j] = v;
-  return ma_calculator_detail::truncatedQuotient(total_, cycle_, inverseCycle_);
+  lastValues_.push_back(v);
+  return index == cycle_ - 1 ? total_ / cycle_ : YRKDrawingItemModel::kNoVolumeValue;
 }
 
 void YRKVolumeMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData,
@@ -555,7 +527,7 @@ void YRKVolumeMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRK
 }
 
 [[gnu::flatten]] void YRKVolumeMACalculator::travelerWithRun(const YRKTravelRun& run) {
-  int64_t* out = run.volumeMAOut(cycle_);
+  int64_t* out = run.volumeMAOut(cycle_, columnHint_);
   for (size_t k = 0; k < run.count; ++k) out[k] = step(run.volume[k], run.index(k));
 }
 
@@ -568,16 +540,17 @@ void YRKVolumeMACalculator::stepFullWindows(YRKVolumeMACalculator* const* calcul
     sums.total[l] = c.total_, sums.ring[l] = c.lastValues_.data(), sums.slot[l] = c.slot_.next();
     sums.size[l] = size_t(c.cycle_);
   }
-  double inverses[Lanes];
-  for (size_t l = 0; l < Lanes; ++l) inverses[l] = calculators[l]->inverseCycle_;
-  const bool divided = sums.stepQuotients(volume, count, inverses, outs);
+  YRKIntegerDivisor divisors[Lanes];
+  for (size_t l = 0; l < Lanes; ++l) divisors[l] = calculators[l]->divisor_;
+  const bool divided = sums.stepQuotients(volume, count, divisors, outs);
   int64_t totals[Lanes][YRKDataTravel::kRunLength];
   if (!divided) sums.step(volume, count, totals);
   for (size_t l = 0; l < Lanes; ++l) {
     YRKVolumeMACalculator& c = *calculators[l];
     c.total_ = sums.total[l];
     c.slot_.setNext(sums.slot[l]);
-    if (!divided) ma_calculator_detail::truncatedQuotients(totals[l], count, c.cycle_, c.inverseCycle_, outs[l]);
+    if (!divided)
+      for (size_t k = 0; k < count; ++k) outs[l][k] = divisors[l].divide(totals[l][k]);
   }
 }
 
@@ -587,9 +560,14 @@ void YRKVolumeMACalculator::travelTogether(std::span<const std::unique_ptr<YRKVo
     YRKVolumeMACalculator* some[4];
     int64_t* outs[4];
     const size_t n = std::min<size_t>(4, calculators.size() - from);
-    for (size_t l = 0; l < n; ++l) some[l] = calculators[from + l].get(), outs[l] = run.volumeMAOut(some[l]->cycle_);
+    for (size_t l = 0; l < n; ++l) some[l] = calculators[from + l].get(), outs[l] = run.volumeMAOut(some[l]->cycle_, some[l]->columnHint_);
     const int64_t first = run.index(0);
     const size_t count = run.count;
+    if (count < YRKDataTravel::kShortRun) {
+      for (size_t l = 0; l < n; ++l)
+        for (size_t k = 0; k < count; ++k) outs[l][k] = some[l]->step(run.volume[k], first + int64_t(k));
+      continue;
+    }
     ma_calculator_detail::inGroupsOfFour(
         std::span<YRKVolumeMACalculator* const>(some, n), outs,
         [&](const YRKVolumeMACalculator& c) {
@@ -651,13 +629,42 @@ void YRKBOLLCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
   currentData.setLOW(b.low);
 }
 
+#if defined(YRK_WIDE_VECTORS)
+namespace ma_calculator_detail {
+// The bands of the run loop of YRKBOLLCalculator four items at a time while four are left, each
+// lane as the 128-bit loop computes it; answers how many it took.
+[[gnu::target("avx")]] size_t bandsOfWide(const double* totals, const double* squares, size_t count, double days,
+                                          double inverseDay, float bandWidth, float* upp, float* mid, float* low) {
+  const __m256d n = _mm256_set1_pd(days), two = _mm256_set1_pd(2), zero = _mm256_setzero_pd();
+  const __m256d inverse = _mm256_set1_pd(inverseDay);
+  const __m128 width = _mm_set1_ps(bandWidth);
+  size_t m = 0;
+  for (; m + 4 <= count; m += 4) {
+    const __m256d total = _mm256_loadu_pd(totals + m);
+    const __m128 middle = _mm256_cvtpd_ps(_mm256_mul_pd(total, inverse));
+    const __m256d middleD = _mm256_cvtps_pd(middle);
+    const __m256d spread =
+        _mm256_add_pd(_mm256_sub_pd(_mm256_loadu_pd(squares + m), _mm256_mul_pd(_mm256_mul_pd(two, middleD), total)),
+                      _mm256_mul_pd(_mm256_mul_pd(n, middleD), middleD));
+    const __m128 sd = _mm256_cvtpd_ps(_mm256_sqrt_pd(_mm256_mul_pd(_mm256_max_pd(spread, zero), inverse)));
+    const __m128 band = _mm_mul_ps(width, sd);
+    _mm_storeu_ps(mid + m, middle);
+    _mm_storeu_ps(upp + m, _mm_add_ps(middle, band));
+    _mm_storeu_ps(low + m, _mm_sub_ps(middle, band));
+  }
+  return m;
+}
+}  // namespace ma_calculator_detail
+#endif
+
 [[gnu::flatten]] void YRKBOLLCalculator::travelerWithRun(const YRKTravelRun& run) {
   float* upp = run.out(YRKIndicatorField::UPP);
   float* mid = run.out(YRKIndicatorField::MID);
   float* low = run.out(YRKIndicatorField::LOW);
   size_t k = 0;
 #if defined(__SSE2__)
-  if (BOLLDay_ >= 1 && run.index(0) >= BOLLDay_ && run.count <= YRKDataTravel::kRunLength) {
+  if (BOLLDay_ >= 1 && run.index(0) >= BOLLDay_ && run.count >= YRKDataTravel::kShortRun &&
+      run.count <= YRKDataTravel::kRunLength) {
     // The two running sums first (the only chain), then the bands from them two items at a
     // time, each lane as step() computes them.
     double totals[YRKDataTravel::kRunLength], squares[YRKDataTravel::kRunLength];
@@ -666,9 +673,20 @@ void YRKBOLLCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
     size_t slot = slot_.next();
     float* const ring = closes_.data();
     const size_t size = closes_.size();
-    for (; k < run.count; ++k) {
-      ma_calculator_detail::slideWindow(run.close[k], ring, size, slot, total, square);
-      totals[k] = total, squares[k] = square;
+    if (size <= YRKDataTravel::kRunLength) {
+      // The window's values, oldest first, then the run's: the value leaving an item is the one
+      // `size` before it.
+      float row[2 * YRKDataTravel::kRunLength];
+      ma_calculator_detail::ringInTimeOrder(ring, size, slot, row);
+      float* const now = row + size;
+      std::copy_n(run.close, run.count, now);
+      ma_calculator_detail::slidingSums<true>(now, run.count, size, slot, total, square, totals, squares);
+      slot = ma_calculator_detail::ringTakes(ring, size, slot, now, run.count);
+    } else {
+      for (; k < run.count; ++k) {
+        ma_calculator_detail::slideWindow(run.close[k], ring, size, slot, total, square);
+        totals[k] = total, squares[k] = square;
+      }
     }
     total_ = total, squares_ = square;
     slot_.setNext(slot);
@@ -676,6 +694,11 @@ void YRKBOLLCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
     const __m128d inverse = _mm_set1_pd(inverseDay_);
     const __m128 width = _mm_set1_ps(float(width_));
     size_t m = 0;
+#if defined(YRK_WIDE_VECTORS)
+    if (YRKWideVectors::enabled())
+      m = ma_calculator_detail::bandsOfWide(totals, squares, run.count, double(BOLLDay_), inverseDay_, float(width_),
+                                            upp, mid, low);
+#endif
     for (; m + 2 <= run.count; m += 2) {
       const __m128d total = _mm_loadu_pd(totals + m);
       const __m128 middle = _mm_cvtpd_ps(_mm_mul_pd(total, inverse));
@@ -754,6 +777,13 @@ void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   constexpr float kNo = YRKDrawingItemModel::kNoValue;
   float* ddd = run.out(YRKIndicatorField::DDD);
   float* ama = run.out(YRKIndicatorField::AMA);
+  if (run.count < YRKDataTravel::kShortRun) {
+    for (size_t k = 0; k < run.count; ++k) {
+      const Values v = step(run.close[k], run.index(k));
+      ddd[k] = v.ddd, ama[k] = v.ama;
+    }
+    return;
+  }
   constexpr size_t kPart = YRKDataTravel::kRunLength;
   float shortMA[kPart], longMA[kPart];
   YRKMACalculator* const both[2] = {&shortMACal_, &longMACal_};
@@ -765,7 +795,7 @@ void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
     const int64_t first = run.index(from);
     bool settled = mDay_ >= 1 && first >= longDay_ && first >= int64_t(longDay_) + mDay_ && DDDCount_ >= mDay_;
     if (settled) settled = !ma_calculator_detail::anyEqual(shortMA, n, kNo) && !ma_calculator_detail::anyEqual(longMA, n, kNo);
-    if (settled && size_t(mDay_) <= kPart) {
+    if (settled && size_t(mDay_) <= kPart && n >= YRKDataTravel::kShortRun) {
       // Every item of the run has both values: next() without its tests, the DDDs first, then
       // the sum, the value leaving read from a row in time order (the ring's DDDs, then the
       // run's) and the cursor in a local.
@@ -775,14 +805,10 @@ void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
       ma_calculator_detail::ringInTimeOrder(DDDs_.data(), size, start, row);
       float* const now = row + size;
       for (size_t k = 0; k < n; ++k) now[k] = shortMA[k] - longMA[k];
-      size_t j = start;
-      double total = DDDTotal_;
-      for (size_t k = 0; k < n; ++k) {
-        total += double(now[k]) - now[int64_t(k) - int64_t(size)];
-        if (j == 0) total = ma_calculator_detail::ringSumAfterWrap(now + k, size);
-        j = j + 1 == size ? 0 : j + 1;
-        ama[from + k] = float(total * inverseMDay_);
-      }
+      double total = DDDTotal_, unused = 0;
+      double totals[kPart];
+      ma_calculator_detail::slidingSums<false>(now, n, size, start, total, unused, totals, nullptr);
+      ma_calculator_detail::scaleInto(totals, n, inverseMDay_, ama + from);
       std::copy_n(now, n, ddd + from);
       slot_.setNext(ma_calculator_detail::ringTakes(DDDs_.data(), size, start, now, n));
       DDDTotal_ = total;

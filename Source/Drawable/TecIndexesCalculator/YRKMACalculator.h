@@ -24,6 +24,39 @@
 
 namespace yrk {
 
+// Division of 64-bit integers by a fixed divisor N >= 1, truncated toward zero as the integer
+// division is, from the high half of a multiplication by a 64-bit reciprocal: a hardware
+// division per value costs ten times more. Exact for every 64-bit dividend.
+//
+// For N = 2^p (p >= 1) the reciprocal is 2^(64 - p). Otherwise, with p = floor(log2 N), it is
+// m = floor(2^(64 + p) / N) + 1 (below 2^64, since N > 2^p), and a / N = floor(a m / 2^(64 + p))
+// for 0 <= a <= 2^63: writing a = qN + r and m N = 2^(64 + p) + e with 0 < e <= N,
+// a m / 2^(64 + p) = q + r / N + a e / (N 2^(64 + p)), whose last two terms stay below
+// (N - 1) / N + a / 2^(64 + p) < 1 because 2^(64 + p) / N > 2^63.
+class YRKIntegerDivisor {
+ public:
+  explicit YRKIntegerDivisor(int64_t n = 1);
+  int64_t divisor() const { return n_; }
+  // Whether dividing goes through the reciprocal (every divisor but 1).
+  bool hasReciprocal() const { return multiplier_ != 0; }
+  // a / N for 0 <= a <= 2^63 (hasReciprocal() only).
+  uint64_t divideNonNegative(uint64_t a) const {
+    return uint64_t((static_cast<unsigned __int128>(a) * multiplier_) >> 64) >> shift_;
+  }
+  // a / N truncated toward zero, for any a.
+  int64_t divide(int64_t a) const {
+    if (!hasReciprocal()) return a;
+    const uint64_t magnitude = a < 0 ? 0 - uint64_t(a) : uint64_t(a);
+    const uint64_t q = divideNonNegative(magnitude);
+    return a < 0 ? int64_t(0 - q) : int64_t(q);
+  }
+
+ private:
+  int64_t n_;
+  uint64_t multiplier_ = 0;
+  int shift_ = 0;
+};
+
 class YRKMACalculator final : public YRKCalculatorBase {
  public:
   explicit YRKMACalculator(int MADay);
@@ -33,8 +66,17 @@ class YRKMACalculator final : public YRKCalculatorBase {
   float technicalIndexesTravelWithModel(const YRKDrawingItemModel& model, int64_t index) {
     return step(model.close(), index);
   }
-  // One step over a close.
-  float step(float close, int64_t index);
+  // One step over a close (inline once the window is full: the step of an appended bar).
+  float step(float close, int64_t index) {
+    if (MADay_ >= 1 && index >= MADay_) [[likely]] {
+      const size_t j = slot_.take(size_t(MADay_));
+      // The change of the sum in one addition (a chain of one addition per item in the run form).
+      total_ += double(close) - closes_[j];
+      closes_[j] = close;
+      return float(total_ * inverseDay_);
+    }
+    return stepFilling(close, index);
+  }
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override {
     currentData.setMA(step(currentData.close(), index), MADay_);
@@ -53,8 +95,12 @@ class YRKMACalculator final : public YRKCalculatorBase {
   template <size_t Lanes>
   static void stepFullWindows(YRKMACalculator* const* calculators, const float* close, size_t count,
                               float* const* outs);
+  // step() while the window fills (or with a period below 1).
+  float stepFilling(float close, int64_t index);
 
   int MADay_;
+  // Where the column of this average was among the cycles of the last columns written.
+  size_t columnHint_ = 0;
   // 1 / N: the average is the sum times it (a multiplication instead of a division per item).
   double inverseDay_;
   double total_ = 0;
@@ -68,7 +114,15 @@ class YRKVolumeMACalculator final : public YRKCalculatorBase {
   int cycle() const { return cycle_; }
   void reset();
   // One step over a volume; returns the average or kNoVolumeValue.
-  int64_t step(int64_t volume, int64_t index);
+  int64_t step(int64_t volume, int64_t index) {
+    if (cycle_ >= 1 && index >= cycle_) [[likely]] {
+      const size_t j = slot_.take(size_t(cycle_));
+      total_ += volume - lastValues_[j];
+      lastValues_[j] = volume;
+      return divisor_.divide(total_);
+    }
+    return stepFilling(volume, index);
+  }
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
   void travelerWithRun(const YRKTravelRun& run) override;
@@ -80,9 +134,11 @@ class YRKVolumeMACalculator final : public YRKCalculatorBase {
   template <size_t Lanes>
   static void stepFullWindows(YRKVolumeMACalculator* const* calculators, const int64_t* volume, size_t count,
                               int64_t* const* outs);
+  int64_t stepFilling(int64_t volume, int64_t index);
 
   int cycle_;
-  double inverseCycle_;
+  size_t columnHint_ = 0;
+  YRKIntegerDivisor divisor_;
   int64_t total_ = 0;
   std::vector<int64_t> lastValues_;
   YRKRingCursor slot_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "YRKFloatPairs.h"
+#include "YRKWideVectors.h"
 
 namespace yrk {
 
@@ -23,12 +24,72 @@ inline float RSVOf(float hhv, float llv, float close) {
   return 100;
 }
 
-// out[k] = RSVOf(hhv[k], llv[k], close[k]) for k < n, two at a time.
+#if defined(YRK_WIDE_VECTORS)
+// The float lanes of a comparison mask of four doubles, in their order.
+[[gnu::target("avx")]] inline __m128 narrowMask(__m256d mask) {
+  const __m256 m = _mm256_castpd_ps(mask);
+  return _mm_shuffle_ps(_mm256_castps256_ps128(m), _mm256_extractf128_ps(m, 1), _MM_SHUFFLE(2, 0, 2, 0));
+}
+
+// RSVsOf four at a time while four are left; answers how many it took.
+[[gnu::target("avx")]] inline size_t RSVsOfWide(const float* hhv, const float* llv, const float* close, size_t n,
+                                               float* out) {
+  const __m256d least = _mm256_set1_pd(0.0001), hundred = _mm256_set1_pd(100);
+  const __m128 all = _mm_set1_ps(100);
+  size_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    const __m256d high = _mm256_cvtps_pd(_mm_loadu_ps(hhv + k)), low = _mm256_cvtps_pd(_mm_loadu_ps(llv + k));
+    const __m256d range = _mm256_sub_pd(high, low);
+    const __m256d rsv =
+        _mm256_mul_pd(_mm256_div_pd(_mm256_sub_pd(_mm256_cvtps_pd(_mm_loadu_ps(close + k)), low), range), hundred);
+    const __m128 ok = narrowMask(_mm256_cmp_pd(range, least, _CMP_GE_OQ));
+    _mm_storeu_ps(out + k, _mm_or_ps(_mm_and_ps(ok, _mm256_cvtpd_ps(rsv)), _mm_andnot_ps(ok, all)));
+  }
+  return k;
+}
+
+// The W&R quotients of WROfRun four at a time while four are left; answers how many it took.
+[[gnu::target("avx")]] inline size_t WRsOfWide(const float* hhv, const float* llv, const float* close, size_t n,
+                                              float* out) {
+  const __m256d hundred = _mm256_set1_pd(100);
+  const __m128 none = _mm_set1_ps(kNo);
+  size_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    const __m128 high = _mm_loadu_ps(hhv + k), low = _mm_loadu_ps(llv + k);
+    const __m256d highD = _mm256_cvtps_pd(high);
+    const __m256d quotient =
+        _mm256_div_pd(_mm256_mul_pd(_mm256_sub_pd(highD, _mm256_cvtps_pd(_mm_loadu_ps(close + k))), hundred),
+                      _mm256_sub_pd(highD, _mm256_cvtps_pd(low)));
+    const __m128 flat = _mm_cmpeq_ps(high, low);
+    _mm_storeu_ps(out + k, _mm_or_ps(_mm_and_ps(flat, none), _mm_andnot_ps(flat, _mm256_cvtpd_ps(quotient))));
+  }
+  return k;
+}
+#endif
+
+// out[k] = RSVOf(hhv[k], llv[k], close[k]) for k < n, four and two at a time.
 inline void RSVsOf(const float* hhv, const float* llv, const float* close, size_t n, float* out) {
   size_t k = 0;
+#if defined(YRK_WIDE_VECTORS)
+  if (YRKWideVectors::enabled()) k = RSVsOfWide(hhv, llv, close, n, out);
+#endif
 #if defined(__SSE2__)
   const __m128d least = _mm_set1_pd(0.0001), hundred = _mm_set1_pd(100);
   const __m128 all = _mm_set1_ps(100);
+  // Four at a time (two divisions of two), then two.
+  const auto two = [&](__m128 hh, __m128 ll, __m128 c) {
+    const __m128d high = _mm_cvtps_pd(hh), low = _mm_cvtps_pd(ll);
+    const __m128d range = _mm_sub_pd(high, low);
+    const __m128d rsv = _mm_mul_pd(_mm_div_pd(_mm_sub_pd(_mm_cvtps_pd(c), low), range), hundred);
+    const __m128 wide = _mm_castpd_ps(_mm_cmpge_pd(range, least));
+    const __m128 ok = _mm_shuffle_ps(wide, wide, _MM_SHUFFLE(2, 0, 2, 0));
+    return _mm_or_ps(_mm_and_ps(ok, _mm_cvtpd_ps(rsv)), _mm_andnot_ps(ok, all));
+  };
+  for (; k + 4 <= n; k += 4) {
+    const __m128 hh = _mm_loadu_ps(hhv + k), ll = _mm_loadu_ps(llv + k), c = _mm_loadu_ps(close + k);
+    _mm_storeu_ps(out + k, _mm_movelh_ps(two(hh, ll, c),
+                                         two(_mm_movehl_ps(hh, hh), _mm_movehl_ps(ll, ll), _mm_movehl_ps(c, c))));
+  }
   for (; k + 2 <= n; k += 2) {
     const __m128d high = _mm_cvtps_pd(loadFloatPair(hhv + k)), low = _mm_cvtps_pd(loadFloatPair(llv + k));
     const __m128d range = _mm_sub_pd(high, low);
@@ -83,14 +144,31 @@ inline float KDJStep(float& K, float& D, float rsv, float KKept, float KWeight, 
 }
 
 // The W&R of period `day` of `n` items from index `first` on, from their window extremes and
-// closes: kNo before item `day`, else as YRKWRCalculator::calculateMaxMin, two at a time.
+// closes: kNo before item `day`, else as YRKWRCalculator::calculateMaxMin, four and two at a time.
 inline void WROfRun(const float* hhv, const float* llv, const float* close, int64_t first, int day, size_t n,
                     float* out) {
   size_t k = 0;
   for (; k < n && (day < 1 || first + int64_t(k) < day); ++k) out[k] = kNo;
+#if defined(YRK_WIDE_VECTORS)
+  if (YRKWideVectors::enabled()) k += WRsOfWide(hhv + k, llv + k, close + k, n - k, out + k);
+#endif
 #if defined(__SSE2__)
   const __m128d hundred = _mm_set1_pd(100);
   const __m128 none = _mm_set1_ps(kNo);
+  // Four at a time (two divisions of two), then two.
+  const auto quotients = [&](__m128 high, __m128 low, __m128 c) {
+    const __m128d highD = _mm_cvtps_pd(high);
+    return _mm_cvtpd_ps(_mm_div_pd(_mm_mul_pd(_mm_sub_pd(highD, _mm_cvtps_pd(c)), hundred),
+                                   _mm_sub_pd(highD, _mm_cvtps_pd(low))));
+  };
+  for (; k + 4 <= n; k += 4) {
+    const __m128 high = _mm_loadu_ps(hhv + k), low = _mm_loadu_ps(llv + k), c = _mm_loadu_ps(close + k);
+    const __m128 quotient = _mm_movelh_ps(quotients(high, low, c), quotients(_mm_movehl_ps(high, high),
+                                                                            _mm_movehl_ps(low, low),
+                                                                            _mm_movehl_ps(c, c)));
+    const __m128 flat = _mm_cmpeq_ps(high, low);
+    _mm_storeu_ps(out + k, _mm_or_ps(_mm_and_ps(flat, none), _mm_andnot_ps(flat, quotient)));
+  }
   for (; k + 2 <= n; k += 2) {
     const __m128 high = loadFloatPair(hhv + k), low = loadFloatPair(llv + k);
     const __m128d highD = _mm_cvtps_pd(high);
@@ -223,6 +301,14 @@ void YRKKDJCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   float* k0 = run.out(YRKIndicatorField::K);
   float* d0 = run.out(YRKIndicatorField::D);
   float* j0 = run.out(YRKIndicatorField::J);
+  // Runs too short for a block of four averages are stepped (the same values).
+  if (run.count < 4) {
+    for (size_t k = 0; k < run.count; ++k) {
+      const Values v = step(run.high[k], run.low[k], run.close[k], run.index(k));
+      k0[k] = v.k, d0[k] = v.d, j0[k] = v.j;
+    }
+    return;
+  }
   if (rsvDay_ < 1 || kDay_ < 1 || dDay_ < 1) {
     std::fill_n(k0, run.count, kNo), std::fill_n(d0, run.count, kNo), std::fill_n(j0, run.count, kNo);
     return;
@@ -266,9 +352,17 @@ void YRKKDJCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
 
 // --- RSI
 
-YRKRSICalculator::YRKRSICalculator(int RSI1, int RSI2, int RSI3) : RSIDay1_(RSI1), RSIDay2_(RSI2), RSIDay3_(RSI3) {}
+YRKRSICalculator::YRKRSICalculator(int RSI1, int RSI2, int RSI3)
+    : RSIDay1_(RSI1), RSIDay2_(RSI2), RSIDay3_(RSI3), smoothing1_(smoothingOf(RSI1)), smoothing2_(smoothingOf(RSI2)),
+      smoothing3_(smoothingOf(RSI3)) {}
 
-float YRKRSICalculator::calculateRSIWithTemp(Temp& temp, float subtract, int cycle, int64_t index) {
+YRKRSICalculator::Smoothing YRKRSICalculator::smoothingOf(int cycle) {
+  if (cycle < 1) return {0, 0};
+  return {float((double(cycle) - 1) / cycle), float(1 / double(cycle))};
+}
+
+float YRKRSICalculator::calculateRSIWithTemp(Temp& temp, float subtract, int cycle, Smoothing smoothing,
+                                             int64_t index) {
   using oscillator_calculators_detail::kNo;
   if (cycle < 1) return kNo;
   float& gain = temp[0];
@@ -283,9 +377,8 @@ float YRKRSICalculator::calculateRSIWithTemp(Temp& temp, float subtract, int cyc
     gain = temp[2] / n;
     absolute = (temp[2] + temp[3]) / n;
   } else {
-    const float kept = float((double(cycle) - 1) / cycle), weight = float(1 / double(cycle));
-    gain = gain * kept + std::max(subtract, 0.0f) * weight;
-    absolute = absolute * kept + std::fabs(subtract) * weight;
+    gain = gain * smoothing.kept + std::max(subtract, 0.0f) * smoothing.weight;
+    absolute = absolute * smoothing.kept + std::fabs(subtract) * smoothing.weight;
   }
   return absolute == 0 ? 0 : gain * 100 / absolute;
 }
@@ -293,9 +386,9 @@ float YRKRSICalculator::calculateRSIWithTemp(Temp& temp, float subtract, int cyc
 void YRKRSICalculator::travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
                                             int64_t index) {
   const float x = lastData && index > 0 ? currentData.close() - lastData->close() : 0;
-  currentData.setRSI1(calculateRSIWithTemp(RSI1Temp_, x, RSIDay1_, index));
-  currentData.setRSI2(calculateRSIWithTemp(RSI2Temp_, x, RSIDay2_, index));
-  currentData.setRSI3(calculateRSIWithTemp(RSI3Temp_, x, RSIDay3_, index));
+  currentData.setRSI1(calculateRSIWithTemp(RSI1Temp_, x, RSIDay1_, smoothing1_, index));
+  currentData.setRSI2(calculateRSIWithTemp(RSI2Temp_, x, RSIDay2_, smoothing2_, index));
+  currentData.setRSI3(calculateRSIWithTemp(RSI3Temp_, x, RSIDay3_, smoothing3_, index));
 }
 
 [[gnu::flatten]] void YRKRSICalculator::travelerWithRun(const YRKTravelRun& run) {
@@ -309,23 +402,21 @@ void YRKRSICalculator::travelerWithLastData(const YRKDrawingItemModel* lastData,
   // operations of calculateRSIWithTemp, and one division serves three periods.
   const int longest = std::max({RSIDay1_, RSIDay2_, RSIDay3_});
   const bool allPeriods = std::min({RSIDay1_, RSIDay2_, RSIDay3_}) >= 1;
-  for (; k < run.count && (!allPeriods || run.index(k) <= longest); ++k) {
+  const bool shortRun = run.count < YRKDataTravel::kShortRun;
+  for (; k < run.count && (shortRun || !allPeriods || run.index(k) <= longest); ++k) {
 #else
   for (; k < run.count; ++k) {
 #endif
     const int64_t index = run.index(k);
     const float x = index > 0 ? run.close[k] - run.close[int64_t(k) - 1] : 0;
-    r1[k] = calculateRSIWithTemp(RSI1Temp_, x, RSIDay1_, index);
-    r2[k] = calculateRSIWithTemp(RSI2Temp_, x, RSIDay2_, index);
-    r3[k] = calculateRSIWithTemp(RSI3Temp_, x, RSIDay3_, index);
+    r1[k] = calculateRSIWithTemp(RSI1Temp_, x, RSIDay1_, smoothing1_, index);
+    r2[k] = calculateRSIWithTemp(RSI2Temp_, x, RSIDay2_, smoothing2_, index);
+    r3[k] = calculateRSIWithTemp(RSI3Temp_, x, RSIDay3_, smoothing3_, index);
   }
 #if defined(__SSE2__)
   if (k == run.count) return;
-  // Every period is at least 1 here.
-  const auto keptOf = [](int n) { return float((double(n) - 1) / n); };
-  const auto weightOf = [](int n) { return float(1 / double(n)); };
-  const __m128 kept = _mm_setr_ps(keptOf(RSIDay1_), keptOf(RSIDay2_), keptOf(RSIDay3_), 0);
-  const __m128 weight = _mm_setr_ps(weightOf(RSIDay1_), weightOf(RSIDay2_), weightOf(RSIDay3_), 0);
+  const __m128 kept = _mm_setr_ps(smoothing1_.kept, smoothing2_.kept, smoothing3_.kept, 0);
+  const __m128 weight = _mm_setr_ps(smoothing1_.weight, smoothing2_.weight, smoothing3_.weight, 0);
   const __m128 zero = _mm_setzero_ps(), hundred = _mm_set1_ps(100);
   const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
   __m128 gain = _mm_setr_ps(RSI1Temp_[0], RSI2Temp_[0], RSI3Temp_[0], 0);
@@ -358,15 +449,49 @@ float BIASItemCalculator::step(float c, int64_t index) {
   return float(double(c - ma) * 100 / double(ma));
 }
 
+#if defined(YRK_WIDE_VECTORS)
+namespace oscillator_calculators_detail {
+// The BIAS quotients of BIASOfRun four at a time while four are left; answers how many it took.
+[[gnu::target("avx")]] inline size_t BIASOfWide(const float* close, const float* average, size_t n, float* out) {
+  const __m256d hundred = _mm256_set1_pd(100);
+  const __m128 none = _mm_set1_ps(kNo);
+  size_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    const __m128 ma = _mm_loadu_ps(average + k);
+    const __m128 change = _mm_sub_ps(_mm_loadu_ps(close + k), ma);
+    const __m256d quotient = _mm256_div_pd(_mm256_mul_pd(_mm256_cvtps_pd(change), hundred), _mm256_cvtps_pd(ma));
+    const __m128 zero = _mm_cmpeq_ps(ma, _mm_setzero_ps());
+    _mm_storeu_ps(out + k, _mm_or_ps(_mm_and_ps(zero, none), _mm_andnot_ps(zero, _mm256_cvtpd_ps(quotient))));
+  }
+  return k;
+}
+}  // namespace oscillator_calculators_detail
+#endif
+
 void BIASItemCalculator::BIASOfRun(const float* close, const float* average, int64_t first, size_t count,
                                    float* out) const {
   using oscillator_calculators_detail::kNo;
   size_t k = 0;
   for (; k < count && (BIASDay_ < 1 || first + int64_t(k) < BIASDay_); ++k) out[k] = kNo;
+#if defined(YRK_WIDE_VECTORS)
+  if (YRKWideVectors::enabled())
+    k += oscillator_calculators_detail::BIASOfWide(close + k, average + k, count - k, out + k);
+#endif
 #if defined(__SSE2__)
-  // Two at a time, each lane as the scalar formula below.
+  // Four at a time (two divisions of two), each lane as the scalar formula below.
   const __m128d hundred = _mm_set1_pd(100);
   const __m128 none = _mm_set1_ps(kNo);
+  for (; k + 4 <= count; k += 4) {
+    const __m128 c = _mm_loadu_ps(close + k);
+    const __m128 ma = _mm_loadu_ps(average + k);
+    const __m128 change = _mm_sub_ps(c, ma);
+    const __m128d low = _mm_div_pd(_mm_mul_pd(_mm_cvtps_pd(change), hundred), _mm_cvtps_pd(ma));
+    const __m128d high = _mm_div_pd(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(change, change)), hundred),
+                                    _mm_cvtps_pd(_mm_movehl_ps(ma, ma)));
+    const __m128 quotient = _mm_movelh_ps(_mm_cvtpd_ps(low), _mm_cvtpd_ps(high));
+    const __m128 zero = _mm_cmpeq_ps(ma, _mm_setzero_ps());
+    _mm_storeu_ps(out + k, _mm_or_ps(_mm_and_ps(zero, none), _mm_andnot_ps(zero, quotient)));
+  }
   for (; k + 2 <= count; k += 2) {
     const __m128 c = loadFloatPair(close + k);
     const __m128 ma = loadFloatPair(average + k);
@@ -385,6 +510,11 @@ void YRKBIASCalculator::travelerWithRun(const YRKTravelRun& run) {
   BIASItemCalculator* const cals[3] = {&cal1_, &cal2_, &cal3_};
   float* const outs[3] = {run.out(YRKIndicatorField::BIAS1), run.out(YRKIndicatorField::BIAS2),
                           run.out(YRKIndicatorField::BIAS3)};
+  if (run.count < YRKDataTravel::kShortRun) {
+    for (size_t l = 0; l < 3; ++l)
+      for (size_t k = 0; k < run.count; ++k) outs[l][k] = cals[l]->step(run.close[k], run.index(k));
+    return;
+  }
   constexpr size_t kPart = YRKDataTravel::kRunLength;
   float averages[3][kPart];
   for (size_t from = 0; from < run.count; from += kPart) {
@@ -408,6 +538,41 @@ void YRKBIASCalculator::travelerWithRun(const YRKTravelRun& run) {
 }
 
 // --- CCI
+
+#if defined(YRK_WIDE_VECTORS)
+namespace oscillator_calculators_detail {
+// The CCIs of the run loop of YRKCCICalculator 32 windows at a time while 32 are left, in four
+// chains of eight lanes, each lane summing its window oldest first as the 128-bit loop does, the
+// quotients as it takes them; answers how many it took. `lin[k]` is item k's typical (the window
+// before the run below it), `mas[k]` its average.
+[[gnu::target("avx")]] size_t CCIsOfWide(const float* lin, const float* mas, size_t n, size_t part, float days,
+                                         float coefficient, float* out) {
+  const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+  const __m256 dayCount = _mm256_set1_ps(days), factor = _mm256_set1_ps(coefficient);
+  const __m256 none = _mm256_set1_ps(kNo), zero = _mm256_setzero_ps();
+  constexpr size_t kChains = 4, kLanes = 8;
+  size_t k = 0;
+  for (; k + kChains * kLanes <= part; k += kChains * kLanes) {
+    const float* w = lin + int64_t(k) + 1 - int64_t(n);
+    __m256 m[kChains], sums[kChains];
+    for (size_t c = 0; c < kChains; ++c) m[c] = _mm256_loadu_ps(mas + k + c * kLanes), sums[c] = zero;
+    for (size_t q = 0; q < n; ++q) {
+#pragma GCC unroll 4
+      for (size_t c = 0; c < kChains; ++c)
+        sums[c] = _mm256_add_ps(sums[c], _mm256_and_ps(_mm256_sub_ps(_mm256_loadu_ps(w + q + c * kLanes), m[c]), magnitude));
+    }
+    for (size_t c = 0; c < kChains; ++c) {
+      const size_t at = k + c * kLanes;
+      const __m256 md = _mm256_div_ps(sums[c], dayCount);
+      const __m256 cci = _mm256_div_ps(_mm256_sub_ps(_mm256_loadu_ps(lin + at), m[c]), _mm256_mul_ps(md, factor));
+      const __m256 no = _mm256_cmp_ps(md, zero, _CMP_EQ_OQ);
+      _mm256_storeu_ps(out + at, _mm256_or_ps(_mm256_and_ps(no, none), _mm256_andnot_ps(no, cci)));
+    }
+  }
+  return k;
+}
+}  // namespace oscillator_calculators_detail
+#endif
 
 YRKCCICalculator::YRKCCICalculator(int CCIDay) : CCIDay_(CCIDay) {
   oscillator_calculators_detail::reserveWindow(typicals_, CCIDay);
@@ -459,25 +624,27 @@ void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   const int64_t first = run.index(0);
   const size_t n = size_t(std::max(CCIDay_, 0));
 #if defined(__SSE2__)
-  if (CCIDay_ >= 1 && first >= CCIDay_) {
+  if (CCIDay_ >= 1 && first >= CCIDay_ && run.count >= YRKDataTravel::kShortRun) {
     // The typicals laid out in time order (the window before the run, then the run's), each
     // window read from there. At item I the ring holds items I - N + 1 .. I, item i at slot i mod N.
     const size_t before = 2 * n, count = run.count;
-    history_.assign(before + count + n + 4, 0.0f);
+    // Every value a window reads is written below before it is read.
+    if (history_.size() < before + count + n + 4) history_.resize(before + count + n + 4);
     float* lin = history_.data() + before;  // lin[k] is item first + k
     for (size_t q = 0; q < n; ++q) lin[int64_t(q) - int64_t(n)] = typicals_[size_t((first - int64_t(n) + int64_t(q)) % int64_t(n))];
     float mas[YRKDataTravel::kRunLength];
     const size_t part = std::min(count, YRKDataTravel::kRunLength);
     {
-      // The sums first (the only chain: the typical leaving a window is the one n before it in
-      // the row), then their averages two divisions at a time, then the ring takes the last
-      // typicals, item i at slot i mod n, as the steps would have left it.
+      // The typicals (their divisions in a loop of their own), the sums (the only chain: the
+      // typical leaving a window is the one n before it in the row), then their averages two
+      // divisions at a time, then the ring takes the last typicals, item i at slot i mod n, as
+      // the steps would have left it.
+      for (size_t k = 0; k < part; ++k) lin[k] = (run.close[k] + run.high[k] + run.low[k]) / 3;
       double totals[YRKDataTravel::kRunLength];
       double total = TYPTotal_;
+#pragma GCC unroll 4
       for (size_t k = 0; k < part; ++k) {
-        const float typ = (run.close[k] + run.high[k] + run.low[k]) / 3;
-        lin[k] = typ;
-        total += double(typ) - lin[int64_t(k) - int64_t(n)];
+        total += double(lin[k]) - lin[int64_t(k) - int64_t(n)];
         totals[k] = total;
       }
       TYPTotal_ = total;
@@ -502,6 +669,10 @@ void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
       _mm_storeu_ps(out + k, _mm_or_ps(_mm_and_ps(no, none), _mm_andnot_ps(no, cci)));
     };
     size_t k = 0;
+#if defined(YRK_WIDE_VECTORS)
+    if (YRKWideVectors::enabled())
+      k = oscillator_calculators_detail::CCIsOfWide(lin, mas, n, part, float(CCIDay_), coefficient_, out);
+#endif
     for (; k + 8 <= part; k += 8) {
       const float* w = lin + int64_t(k) + 1 - int64_t(n);
       const __m128 m0 = _mm_loadu_ps(mas + k), m1 = _mm_loadu_ps(mas + k + 4);
@@ -554,6 +725,13 @@ void YRKWRCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawin
 [[gnu::flatten]] void YRKWRCalculator::travelerWithRun(const YRKTravelRun& run) {
   float* wr1 = run.out(YRKIndicatorField::WR1);
   float* wr2 = run.out(YRKIndicatorField::WR2);
+  if (run.count < YRKDataTravel::kShortRun) {
+    for (size_t k = 0; k < run.count; ++k) {
+      const Values v = step(run.high[k], run.low[k], run.close[k], run.index(k));
+      wr1[k] = v.wr1, wr2[k] = v.wr2;
+    }
+    return;
+  }
   constexpr size_t kPart = YRKDataTravel::kRunLength;
   float hhv1[kPart], llv1[kPart], hhv2[kPart], llv2[kPart];
   for (size_t from = 0; from < run.count; from += kPart) {

@@ -90,10 +90,20 @@ class YRKRSICalculator final : public YRKCalculatorBase {
                             int64_t index) override;
   void travelerWithRun(const YRKTravelRun& run) override;
   // One period's step on the change `subtract`; returns the RSI or kNoValue.
-  static float calculateRSIWithTemp(Temp& temp, float subtract, int cycle, int64_t index);
+  static float calculateRSIWithTemp(Temp& temp, float subtract, int cycle, int64_t index) {
+    return calculateRSIWithTemp(temp, subtract, cycle, smoothingOf(cycle), index);
+  }
 
  private:
+  // A period's smoothing factors, (N - 1) / N and 1 / N as floats (0 for a period below 1).
+  struct Smoothing {
+    float kept, weight;
+  };
+  static Smoothing smoothingOf(int cycle);
+  static float calculateRSIWithTemp(Temp& temp, float subtract, int cycle, Smoothing smoothing, int64_t index);
+
   int RSIDay1_, RSIDay2_, RSIDay3_;
+  Smoothing smoothing1_, smoothing2_, smoothing3_;
   Temp RSI1Temp_{}, RSI2Temp_{}, RSI3Temp_{};
 };
 

@@ -64,13 +64,21 @@ YRKTravelRun YRKDataTravel::gatherRun(YRKModelDatas datas, size_t begin) {
   const size_t limit = std::min({datas.size() - begin, kRunLength, first.rowsAfter()});
   size_t count = 1;
   // The records' pointers of the next run are asked for as these are compared, a cache line (four
-  // of them) at a time: the list of a long history is read from memory.
-  const YRKDrawingItemModelPtr* const ahead = datas.data() + begin + kRunLength;
+  // of them) at a time: the list of a long history is read from memory. Four pointers are
+  // compared at once (their differences from the records expected or-ed together), one at a time
+  // from the first that differs.
+  const YRKDrawingItemModelPtr* const at = datas.data() + begin;
   const size_t aheadCount = datas.size() - begin > kRunLength ? datas.size() - begin - kRunLength : 0;
-  while (count < limit && datas[begin + count].get() == &first + count) {
-    if (count % 4 == 0 && count < aheadCount) __builtin_prefetch(ahead + count);
-    ++count;
+  for (; count + 4 <= limit; count += 4) {
+    if (count < aheadCount) __builtin_prefetch(at + kRunLength + count);
+    const YRKDrawingItemModel* const expected = &first + count;
+    const uintptr_t differs = (uintptr_t(at[count].get()) ^ uintptr_t(expected)) |
+                              (uintptr_t(at[count + 1].get()) ^ uintptr_t(expected + 1)) |
+                              (uintptr_t(at[count + 2].get()) ^ uintptr_t(expected + 2)) |
+                              (uintptr_t(at[count + 3].get()) ^ uintptr_t(expected + 3));
+    if (differs) break;
   }
+  while (count < limit && at[count].get() == &first + count) ++count;
   run.count = count;
   if (travelers_.exRights) {
     for (size_t i = begin; i < begin + count; ++i)
@@ -117,17 +125,11 @@ YRKTravelRun YRKDataTravel::gatherRun(YRKModelDatas datas, size_t begin) {
 void YRKDataTravel::append(YRKModelDatas datas, size_t index) {
   if (index >= datas.size()) return;
   if (index == 0) return travel(datas);
-  step(datas, index);
-}
-
-void YRKDataTravel::step(YRKModelDatas datas, size_t index) {
-  const YRKDrawingItemModel* last = index > 0 ? datas[index - 1].get() : nullptr;
-  YRKDrawingItemModel& current = *datas[index];
-  const auto i = int64_t(index);
-  if (travelers_.exRights) travelers_.exRights->travelerWithLastData(last, current, i);
-  for (YRKDataTraveler* t : {travelers_.kLineType, travelers_.volumeType, travelers_.main, travelers_.indicator,
-                             travelers_.addition, travelers_.level2})
-    if (t) t->travelerWithLastData(last, current, i);
+  // The new item as a run of its own: every traveler takes it through its run form, reading the
+  // bar from the columns and writing its values there, as it takes the items of a pass.
+  const YRKTravelRun run = gatherRun(datas.first(index + 1), index);
+  for (YRKDataTraveler* t : {travelers_.main, travelers_.indicator, travelers_.addition, travelers_.level2})
+    if (t) t->travelerWithRun(run);
 }
 
 }  // namespace yrk

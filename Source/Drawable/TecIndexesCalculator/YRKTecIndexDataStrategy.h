@@ -69,6 +69,9 @@ struct YRKTravelRun {
   float* out(YRKIndicatorField f) const { return columns->column(f) + row; }
   float* MAOut(int cycle) const { return columns->MAColumn(cycle) + row; }
   int64_t* volumeMAOut(int cycle) const { return columns->volumeMAColumn(cycle) + row; }
+  // The same with a position hint (see YRKIndicatorColumns::MAColumn).
+  float* MAOut(int cycle, size_t& hint) const { return columns->MAColumn(cycle, hint) + row; }
+  int64_t* volumeMAOut(int cycle, size_t& hint) const { return columns->volumeMAColumn(cycle, hint) + row; }
   // Steps `traveler` over the run item by item: the run form of a traveler that has none.
   void stepEach(YRKDataTraveler& traveler) const;
 };
@@ -237,6 +240,10 @@ class YRKDataTravel {
   // over them, and each traveler writes its value columns in stretches long enough (2 KB and
   // more) for the hardware to fetch the lines ahead of the writes at long histories.
   static constexpr size_t kRunLength = 512;
+  // Runs shorter than this (a live bar appended is a run of one) are stepped item by item by the
+  // run forms that would first lay out a window's history: for a few items the layout costs more
+  // than the steps it saves.
+  static constexpr size_t kShortRun = 8;
 
   // The whole pass over `datas` (nothing when there are none).
   void travel(YRKModelDatas datas);
@@ -245,7 +252,6 @@ class YRKDataTravel {
   void append(YRKModelDatas datas, size_t index);
 
  private:
-  void step(YRKModelDatas datas, size_t index);
   // The run of items from `begin` while they are consecutive rows of one set of columns (at most
   // kRunLength), after its ex-rights and kind steps; returns the run.
   YRKTravelRun gatherRun(YRKModelDatas datas, size_t begin);

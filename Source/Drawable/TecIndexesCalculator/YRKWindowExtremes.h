@@ -5,8 +5,9 @@
 // then 4, 8, ... values, and each window as two overlapping spans), a few branch-free vector
 // instructions per value whatever N, where a queue's pops branch unpredictably. A long one keeps
 // two monotonic queues: each push costs O(1) amortised instead of a scan. Either way the answers
-// are the very values pushed (no arithmetic), so they equal a plain scan's. Storage grows with the
-// values seen, up to N each, so an absurd period costs memory only as far as the history goes.
+// are the very values pushed (no arithmetic), so they equal a plain scan's. A long window's
+// storage grows with the values seen, up to N each, so an absurd period costs memory only as far
+// as the history goes.
 
 #include <algorithm>
 #include <cstddef>
@@ -17,6 +18,8 @@
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif
+
+#include "YRKWideVectors.h"
 
 namespace yrk {
 
@@ -42,9 +45,12 @@ class YRKWindowExtremes {
  public:
   // Windows up to this length are scanned.
   static constexpr int64_t kScannedWindow = 32;
+  // Runs shorter than this are pushed value by value (a run's rows cost more than a few pushes).
+  static constexpr size_t kShortRun = 8;
 
   explicit YRKWindowExtremes(int64_t window = 1)
-      : window_(window < 1 ? 1 : window), scanned_(window_ <= kScannedWindow) {}
+      : window_(window < 1 ? 1 : window), scanned_(window_ <= kScannedWindow),
+        recentHighs_(scanned_ ? size_t(window_) : 1), recentLows_(scanned_ ? size_t(window_) : 1) {}
 
   void reset() {
     highs_.clear();
@@ -55,12 +61,8 @@ class YRKWindowExtremes {
   // Pushes the value of position `index` (positions rise by one per push).
   void push(int64_t index, float high, float low) {
     if (scanned_) {
-      if (int64_t(recentHighs_.size()) == window_) {
-        recentHighs_.erase(recentHighs_.begin());
-        recentLows_.erase(recentLows_.begin());
-      }
-      recentHighs_.push_back(high);
-      recentLows_.push_back(low);
+      recentHighs_.push(high);
+      recentLows_.push(low);
       return;
     }
     highs_.push(index, high, window_, [](float kept, float v) { return kept <= v; });
@@ -73,11 +75,11 @@ class YRKWindowExtremes {
 
   // Pushes `count` values from position `index` on and writes the extremes after each push.
   void pushRun(int64_t index, const float* highs, const float* lows, size_t count, float* highest, float* lowest) {
-    if (!scanned_) {
+    if (!scanned_ || count < kShortRun) {
       for (size_t k = 0; k < count; ++k) {
         push(index + int64_t(k), highs[k], lows[k]);
-        highest[k] = highs_.front();
-        lowest[k] = lows_.front();
+        highest[k] = this->highest();
+        lowest[k] = this->lowest();
       }
       return;
     }
@@ -92,7 +94,7 @@ class YRKWindowExtremes {
   // about what this one alone does.
   void pushRunWithShorter(YRKWindowExtremes& shorter, int64_t index, const float* highs, const float* lows,
                           size_t count, float* highest, float* lowest, float* shorterHighest, float* shorterLowest) {
-    if (!scanned_ || !shorter.scanned_ || shorter.window_ > window_) {
+    if (!scanned_ || !shorter.scanned_ || shorter.window_ > window_ || count < kShortRun) {
       pushRun(index, highs, lows, count, highest, lowest);
       shorter.pushRun(index, highs, lows, count, shorterHighest, shorterLowest);
       return;
@@ -101,8 +103,8 @@ class YRKWindowExtremes {
     const size_t realBefore = std::min(recentHighs_.size(), w - 1);
     const size_t length = layRun(highs, lows, count);
     const size_t last = std::min(shorterW, realBefore + count);
-    shorter.recentHighs_.assign(highWork_.data() + length - last, highWork_.data() + length);
-    shorter.recentLows_.assign(lowWork_.data() + length - last, lowWork_.data() + length);
+    shorter.recentHighs_.assign(highWork_.data() + length - last, last);
+    shorter.recentLows_.assign(lowWork_.data() + length - last, last);
     slideTwo<true>(highWork_.data(), length, w, highest, shorterW, shorterHighest, count);
     slideTwo<false>(lowWork_.data(), length, w, lowest, shorterW, shorterLowest, count);
   }
@@ -128,8 +130,8 @@ class YRKWindowExtremes {
     // The last (up to) N values pushed, from the rows before they are overwritten: the real
     // values there (kept + count) are at least as many as the window keeps.
     const size_t last = std::min(w, kept + count);
-    recentHighs_.assign(highWork_.data() + length - last, highWork_.data() + length);
-    recentLows_.assign(lowWork_.data() + length - last, lowWork_.data() + length);
+    recentHighs_.assign(highWork_.data() + length - last, last);
+    recentLows_.assign(lowWork_.data() + length - last, last);
     return length;
   }
 
@@ -137,6 +139,9 @@ class YRKWindowExtremes {
   template <bool kLargest>
   static void pick(const float* a, const float* b, float* out, size_t n) {
     size_t k = 0;
+#if defined(YRK_WIDE_VECTORS)
+    if (YRKWideVectors::enabled()) k = pickWide<kLargest>(a, b, out, n);
+#endif
 #if defined(__SSE__)
     for (; k + 4 <= n; k += 4) {
       const __m128 x = _mm_loadu_ps(a + k), y = _mm_loadu_ps(b + k);
@@ -145,6 +150,19 @@ class YRKWindowExtremes {
 #endif
     for (; k < n; ++k) out[k] = kLargest ? (a[k] > b[k] ? a[k] : b[k]) : (a[k] < b[k] ? a[k] : b[k]);
   }
+#if defined(YRK_WIDE_VECTORS)
+  // pick() eight at a time while eight are left; answers how many it took. Out may be `a` (each
+  // value is read before it is overwritten).
+  template <bool kLargest>
+  [[gnu::target("avx")]] static size_t pickWide(const float* a, const float* b, float* out, size_t n) {
+    size_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+      const __m256 x = _mm256_loadu_ps(a + k), y = _mm256_loadu_ps(b + k);
+      _mm256_storeu_ps(out + k, kLargest ? _mm256_max_ps(x, y) : _mm256_min_ps(x, y));
+    }
+    return k;
+  }
+#endif
   // out[k] = the extreme of v[k .. k + w - 1] for k < count (length = count + w - 1); v is
   // overwritten. In place, v[k] becomes the extreme of the span of s values from k for s = 2, 4,
   // ... up to the largest power of two s <= w (each value read before it is overwritten); a
@@ -245,12 +263,42 @@ class YRKWindowExtremes {
     size_t size_ = 0;
   };
 
+  // The last (up to) N values of a scanned window, readable oldest first as one row: value i
+  // is kept at slot i mod N and again at slot N + i mod N, so the last N are always N
+  // consecutive slots and a push is two stores, not a shift of the row.
+  class Recent {
+   public:
+    explicit Recent(size_t window) : window_(window) {}
+    void clear() { held_ = next_ = 0; }
+    size_t size() const { return held_; }
+    // Filling, the values are slots 0 .. held - 1; full, the N from the next one to take.
+    const float* data() const { return slots_ + (held_ < window_ ? 0 : next_); }
+    void push(float v) {
+      slots_[next_] = v;
+      slots_[next_ + window_] = v;
+      next_ = next_ + 1 == window_ ? 0 : next_ + 1;
+      if (held_ < window_) ++held_;
+    }
+    // The row of `n` values (oldest first, n <= N) in place of the values kept.
+    void assign(const float* v, size_t n) {
+      std::copy_n(v, n, slots_);
+      std::copy_n(v, n, slots_ + window_);
+      held_ = n;
+      next_ = n == window_ ? 0 : n;
+    }
+
+   private:
+    size_t window_;
+    size_t held_ = 0, next_ = 0;
+    float slots_[2 * kScannedWindow];
+  };
+
   int64_t window_;
   bool scanned_;
   Queue highs_;
   Queue lows_;
-  // A scanned window's values, oldest first (at most the window's length between pushes).
-  std::vector<float> recentHighs_, recentLows_;
+  // A scanned window's values.
+  Recent recentHighs_, recentLows_;
   // The rows a run's windows are taken from (kept to spare an allocation per run).
   std::vector<float> highWork_, lowWork_;
 };

@@ -10,6 +10,7 @@
 #include "CMLogMessage.h"
 #include "DLDataManagement.h"
 #include "Foundation/ClassRegistry.h"
+#include "NewsDataRequest.h"
 #include "ShellStandInPages.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/NavigationController.h"
@@ -127,9 +128,10 @@ void YRKBrowserCommandServices::openScanner(const ui::ViewControllerPtr& host) {
   YRKZBarManager::presentZBarAtController(host);
 }
 
-void YRKBrowserCommandServices::collectPage(const std::string&, const std::string&, Done done) {
-  CMLOG(CMLogLevelInfo, "news collection request (stand-in)");
-  if (done) done(true);
+void YRKBrowserCommandServices::collectPage(const std::string& title, const std::string& url, Done done) {
+  NewsDataRequest::sharedInstance().colloectWithClickUrlWithTitle(
+      title, url, [done](const fnd::Value&) { if (done) done(true); },
+      [done](const fnd::Value&) { if (done) done(false); }, {});
 }
 
 void YRKBrowserCommandServices::sendGift(const ui::ViewControllerPtr&) {
@@ -183,7 +185,6 @@ void registerBrowserCommandStandInPages(fnd::ClassRegistry& registry) {
       {"NewsCollectionViewController", "我的收藏", "收藏的资讯文章"},
       {"YRKDodEdarViewController", "直播间", "观看直播、聊天与送礼"},
       {"YRKAnchorViewController", "主播", "主播开播与管理直播间"},
-      {"MarketExtendNewsViewController", "资讯", "市场资讯与专题"},
       {"YRKAccountKitPage", "开户", "合作券商的在线开户"},
   };
   registerPageJumpStandInPages(registry);

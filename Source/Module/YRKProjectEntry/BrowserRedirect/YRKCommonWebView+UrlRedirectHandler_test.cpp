@@ -106,6 +106,8 @@ class BrowserRedirectTest : public test::PageJumpFixture {
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKPlateLinkViewController", "板块", "");
     // The contacts page of the text-message invitations is the invitation pages' own; likewise.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKAddSmsBuddyViewController", "添加通讯录好友", "");
+    // So is the extended news page the news pages'.
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "MarketExtendNewsViewController", "资讯", "");
     view = YRKCommonWebView::create();
   }
   void TearDown() override {

@@ -20,7 +20,6 @@ constexpr StandIn kStandIns[] = {
     {"YRKJYGZViewController", "交易规则", "交易规则将在此显示"},
     {"YRKSelfStockAnalysisViewController", "自选股分析", "自选股诊断将在此显示"},
     {"YRKDecisionViewController", "决策", "决策列表将在此显示"},
-    {"NewsViewMoreController", "资讯", "更多资讯将在此显示"},
     {"YRKCashBoxHomeController", "现金宝", "现金宝首页将在此显示"},
     {"OfflinePositionOverViewController", "持仓总览", "离线持仓总览将在此显示"},
     {"OfflineAccountListViewController", "离线账户", "离线账户列表将在此显示"},

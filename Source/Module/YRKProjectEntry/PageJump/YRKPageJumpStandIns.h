@@ -7,7 +7,7 @@
 //   YRKJDTJViewController, YRKDDEDescisionViewController,
 //   YRKYQYLViewController, YRKJYGZViewController,
 //   YRKSelfStockAnalysisViewController, YRKDecisionViewController,
-//   NewsViewMoreController, YRKCashBoxHomeController,
+//   YRKCashBoxHomeController,
 //   OfflinePositionOverViewController, OfflineAccountListViewController,
 //   OfflineEntranceController, YRKQuoteListViewController (the quote-list factory's page) and
 //   YRKStockSettingViewController (when the root tab bar's stand-ins are not registered either).

@@ -22,7 +22,6 @@ struct StandIn {
 };
 
 constexpr StandIn kStandIns[] = {
-    {"NewsViewController", "资讯", "要闻、自选股新闻与专栏将在此显示", true},
     {"YRKTradeRootViewController", "交易", "券商登录与交易菜单将在此显示", true},
     {"YRKLiveHomeViewController", "映台", "正在直播的房间与推荐主播将在此显示", true},
     {"YRKLiveListViewController", "关注", "关注的主播与直播间将在此显示", true},

@@ -1,6 +1,6 @@
 #pragma once
 // Least forms of the pages the tab bars hold until their own modules land: the section pages of
-// the root not built yet ("NewsViewController", "YRKTradeRootViewController"), the lottery root ("YRKLTRootViewController", a tab-bar
+// the root not built yet ("YRKTradeRootViewController"), the lottery root ("YRKLTRootViewController", a tab-bar
 // container of three stand-in sections showing its own bar at its foot), the live-video
 // section's pages ("YRKLiveHomeViewController", "YRKLiveListViewController",
 // "YRKTovRaWebViewController"), the settings page the left menu opens

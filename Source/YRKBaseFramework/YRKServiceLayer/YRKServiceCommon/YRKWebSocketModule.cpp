@@ -144,7 +144,10 @@ std::shared_ptr<YRKWebSocketModule> YRKWebSocketModule::create(Services services
 YRKWebSocketModule& YRKWebSocketModule::sharedInstance() {
   static fnd::DispatchOnce once;
   static std::shared_ptr<YRKWebSocketModule> shared;
-  once([] { shared = create(Services::application(), YRKWebSocketSettings::current()); });
+  once([] {
+    shared = create(Services::application(), YRKWebSocketSettings::current());
+    shared->followsCurrentSettings_ = true;
+  });
   return *shared;
 }
 
@@ -218,6 +221,12 @@ void YRKWebSocketModule::connectNow() {
     webSocket_->setDelegate({});
     webSocket_->close();
     webSocket_.reset();
+  }
+  if (followsCurrentSettings_) {
+    if (auto now = YRKWebSocketSettings::current(); !(now == settings_)) {
+      settings_ = std::move(now);
+      wsToken_.clear();
+    }
   }
   if (wsToken().empty()) {
     // Nothing to sign with: no connection until the settings allow one.

@@ -60,6 +60,7 @@ struct YRKWebSocketSettings {
 
   // True when a token can be signed (application id, key and key identifier all set).
   bool canSign() const { return !appId.empty() && !signingKey.empty() && !keyId.empty(); }
+  bool operator==(const YRKWebSocketSettings&) const = default;
 
   // The settings of the program: the "WebSocketPush" dictionary of the server configuration
   // (keys "Host", "Port", "AppId", "SigningKey", "KeyId"), each entry overridable by the user
@@ -245,6 +246,9 @@ class YRKWebSocketModule : public fnd::Object,
   std::string homeHotVer_;
   int64_t gbrpCount_ = 0;
   std::string wsToken_;
+  // The shared instance reads the program's settings again at every connection, so a changed
+  // address or key (a new set of servers) takes effect at the next start.
+  bool followsCurrentSettings_ = false;
   std::shared_ptr<YRKWebSocketClient> webSocket_;
   fnd::TimerPtr pingTimer_;
   std::string advPropVer_;

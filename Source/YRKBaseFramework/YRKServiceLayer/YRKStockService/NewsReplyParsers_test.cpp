@@ -1,5 +1,10 @@
 // The news reply parsers: display times, selected and personalised news with their picture
-// headers, topic, collection, today's, latest and home news, articles, menus and advisers.
+// headers, topic, collection, today's, latest and home news, articles, menus and advisers; the
+// stored archive keys of the news records.
+
+#include <set>
+#include <string>
+#include <vector>
 
 #include "DetailNewsDataItem.h"
 #include "IndividuationDetailNews.h"
@@ -28,6 +33,7 @@
 #include "YDGCDetailNewsData.h"
 
 #include "Foundation/KeyedArchiver.h"
+#include "Foundation/PropertyList.h"
 
 namespace NewsReplyParsers_test {
 
@@ -417,6 +423,77 @@ TEST_F(WebReplyTest, NewsItemsSurviveArchiving) {
   EXPECT_TRUE(copy->isTop());
   EXPECT_EQ(copy->stockName(), Value::array({"a"}));
   EXPECT_TRUE(copy->url().isAbsent());
+}
+
+}  // namespace NewsReplyParsers_test
+
+namespace NewsReplyParsers_test {
+
+// The news caches on disk are keyed archives of these records: each record reads every key of
+// its stored form and writes them back in the stored order, integers as integers, and no other.
+TEST_F(WebReplyTest, NewsRecordsKeepTheirStoredArchiveKeys) {
+  const std::vector<std::string> item = {"Id",  "countId", "newsOtime", "source",   "imgurl",  "odate",
+                                         "summary", "title", "url",     "resType", "jumpType", "advTypeShare"};
+  std::vector<std::string> personal = item;
+  for (const char* key : {"fColor", "Views", "isTop", "uComments", "eComments", "stockName", "topName", "topUrl",
+                          "topType", "topColor", "Operation"})
+    personal.push_back(key);
+  struct Case {
+    const char* className;
+    std::vector<std::string> keys;
+    std::set<std::string> integers;
+  };
+  const Case cases[] = {
+      {"DetailNewsDataItem", item, {"jumpType"}},
+      {"IndividuationDetailNews", personal, {"jumpType", "Views", "uComments", "eComments", "topType"}},
+      {"YDGCDetailNewsData", item, {"jumpType"}},
+      {"NewsContentDataItem", {"countId", "newsContentOtime", "source", "content", "title"}, {}},
+      {"NewsMenuEntity",
+       {"Id", "countId", "linkurl", "menuflag", "navigationname", "navigationtype"},
+       {"Id", "countId", "menuflag", "navigationtype"}},
+      {"NewsCollectionItem", {"title", "clickurl", "storetime"}, {}},
+      {"NewStockData", {"gpmc", "ldate", "oipsdate", "keyurl"}, {}},
+      {"StockNewsData",
+       {"nextPage", "lastPage", "typeName", "newsID", "time", "source", "code", "content", "stockName", "type", "title",
+        "url"},
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.className);
+    // The stored form, written by hand in reverse order (with a key no record has), read and
+    // written again.
+    Value values = Value::dictionary();
+    for (auto key = c.keys.rbegin(); key != c.keys.rend(); ++key) {
+      if (*key == "isTop")
+        values.set(Value(*key), Value(true));
+      else
+        values.set(Value(*key), c.integers.count(*key) ? Value(7) : Value(*key + "-text"));
+    }
+    values.set(Value("browsec"), Value("12"));
+    const Value stored = Value::dictionary(
+        {{"$archiver", "fnd.KeyedArchiver"},
+         {"$version", 1},
+         {"$top", Value::dictionary({{"$ref", 0}})},
+         {"$objects", Value::array({Value::dictionary({{"$class", c.className}, {"$values", values}})})}});
+    std::string error;
+    auto record = fnd::unarchiveObject(fnd::plist::write(stored, fnd::plist::Format::Binary), &error);
+    ASSERT_TRUE(record) << error;
+    EXPECT_EQ(record->className(), std::string(c.className));
+    const Value written = fnd::plist::read(fnd::archivedData(*record));
+    const Value out = written["$objects"].at(0)["$values"];
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : out.entries()) {
+      keys.push_back(key.str());
+      if (key.str() == "isTop") {
+        EXPECT_TRUE(value.isBool() && value.boolValue()) << key.str();
+      } else if (c.integers.count(key.str())) {
+        EXPECT_TRUE(value.isNumber() && value.intValue() == 7) << key.str() << " " << value.description();
+      } else {
+        EXPECT_EQ(value.stringValue(), key.str() + "-text");
+      }
+    }
+    EXPECT_EQ(keys, c.keys);
+  }
 }
 
 }  // namespace NewsReplyParsers_test

@@ -5,6 +5,7 @@
 #include "YRKLTInterface300SubType110.h"
 #include "YRKLTSubInterfaceBase.h"
 #include "YRKMarketSubInter3004Parser.h"
+#include "YRKMarketSubInter3005Model.h"
 #include "YRKWebMarketResponseDataBase.h"
 #include "YRKWebMarketSubInterfaceResponseData.h"
 
@@ -19,6 +20,7 @@ void registerWebMarketJsonClasses(fnd::ClassRegistry& registry) {
   registry.add<YRKLTInterface207SubType110, YRKLTSubInterfaceBase>();
   registry.add<YRKMarketSubInter3004Parser, YRKMarketSubInterfaceDataParser>();
   registry.add<YRKMarketSubInter3005Parser, YRKMarketSubInterfaceDataParser>();
+  registerMarketSubInter3005ModelClasses(registry);
 }
 
 }  // namespace yrk

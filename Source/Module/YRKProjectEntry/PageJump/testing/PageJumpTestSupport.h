@@ -144,6 +144,8 @@ class PageJumpFixture : public ::testing::Test {
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKPriceAlertListViewController", "股价预警", "");
     // The message list lives in the message pages; likewise.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "MessageDetailViewController", "消息中心", "");
+    // The news more page belongs to the news pages; likewise.
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "NewsViewMoreController", "资讯", "");
     context().setCurrentModuleType(YRKProjectContext::kModuleStock);
     window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
     window->makeKeyAndVisible();

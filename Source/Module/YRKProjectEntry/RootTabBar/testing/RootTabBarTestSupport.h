@@ -42,13 +42,14 @@ class RecordingServices : public YRKShellServices {
   int quoteFlagClears = 0;
 };
 
-// The root's classes, with stand-ins in place of the home and market tabs, whose modules lie above
-// this one.
+// The root's classes, with stand-ins in place of the home, market and news tabs, whose modules lie
+// above this one.
 inline void registerRootTabBarTestClasses() {
   auto& registry = fnd::ClassRegistry::shared();
   registerRootTabBarClasses(registry);
   registerShellStandInPage(registry, "HomeViewController", "自选", "自选股列表、指数与首页资讯将在此显示", true);
   registerShellStandInPage(registry, "MarketViewController", "行情", "沪深、港美与期货各市场的行情列表将在此显示", true);
+  registerShellStandInPage(registry, "NewsViewController", "资讯", "要闻、自选股新闻与专栏将在此显示", true);
 }
 
 class RootTabBarTest : public ::testing::Test {

@@ -1,3 +1,4 @@
+#include "TransactionDataHandler.h"
 #include "YRKStockCachManager.h"
 
 #include <algorithm>
@@ -195,6 +196,15 @@ YRKStockCachManager::YRKStockCachManager(Options options)
     if (options_.defaultThirdName.empty()) options_.defaultThirdName = configured("SelfStockDefaultName", "浦发银行");
   }
   if (!options_.deviceToken) options_.deviceToken = [] { return YRKApnsPushModule::sharedInstance().deviceToken(); };
+  if (!options_.communityLogin) {
+    // The cache's own community handler logs the user in to the stock community; the answer
+    // changes nothing here.
+    communityHandler_ = std::make_shared<TransactionDataHandler>();
+    std::weak_ptr<TransactionDataHandler> handler = communityHandler_;
+    options_.communityLogin = [handler] {
+      if (auto h = handler.lock()) h->requestBeautiLoginCompeletion({}, {}, {});
+    };
+  }
   if (!options_.showToast)
     options_.showToast = [](const std::string& text) { ui::ToastCenter::shared().show(text, ui::ToastCenter::kLongDuration); };
   load();
@@ -203,6 +213,7 @@ YRKStockCachManager::YRKStockCachManager(Options options)
 YRKStockCachManager::~YRKStockCachManager() {
   for (const auto& token : observers_) fnd::NotificationCenter::defaultCenter().removeObserver(token);
   socketRequest_->clearAllRequest();
+  if (communityHandler_) communityHandler_->clearAllRequest();
 }
 
 std::string YRKStockCachManager::pathOf(const char* file) const {

@@ -102,6 +102,7 @@ namespace yrk {
 
 class YRKAppContext;
 class YRKSocketDataRequest;
+class TransactionDataHandler;
 
 inline constexpr char kSelfStockAsyncStartNotification[] = "SelfStockAsyncStartNotification";
 inline constexpr char kSelfStockAsyncNotification[] = "SelfStockAsyncNotification";
@@ -156,7 +157,8 @@ struct YRKStockCachManagerOptions {
   std::string defaultThirdName;
   // The push device token. Default: YRKApnsPushModule's.
   std::function<std::string()> deviceToken;
-  // The stock-community login after a user login. Default: none.
+  // The stock-community login after a user login. Default: the community login of the cache's
+  // own community handler (TransactionDataHandler), whose answer changes nothing.
   std::function<void()> communityLogin;
   // Clears the "connected" flag of the trade and account-analysis trade channels. Default: none.
   std::function<void()> clearTradeConnections;
@@ -313,6 +315,7 @@ class YRKStockCachManager : public fnd::Object {
 
   Options options_;
   std::shared_ptr<YRKSocketDataRequest> socketRequest_;
+  std::shared_ptr<TransactionDataHandler> communityHandler_;
   mutable std::recursive_mutex mutex_;
   std::unique_ptr<Lists> lists_;
   std::vector<std::shared_ptr<fnd::Object>> observers_;

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "MRDCommonInterface3003Subtype101.h"
+#include "SubInterfacePeerJson.h"
 #include "YRKStockCachManagerTestSupport.h"
 
 namespace yrk {
@@ -351,6 +352,22 @@ TEST_F(SelfStockSyncTest, QuoteRefreshKeepsChangesMadeWhileItRanAndCodesWithoutQ
     EXPECT_TRUE(call.object.isAbsent());
   }
   EXPECT_EQ(cache->historyStockItemArray().at(0)->name(), nameOf(s[1]));
+}
+
+// Without a login of its own given, the cache logs the user in to the stock community.
+TEST_F(SelfStockSyncTest, ALoginAlsoLogsInToTheCommunity) {
+  quillon::peers::SubInterfacePeerJson json(peer);
+  cache = YRKStockCachManager::create(options(true));
+  user->login = true;
+  user->name = "quill";
+  fnd::NotificationCenter::defaultCenter().post("YRKAccountDataModule_UserLoginSuccessNotification", nullptr,
+                                                Value::dictionary({{"uik_isAutoLogin", true}}));
+  ASSERT_TRUE(json.waitForItems(3005, 1, 10));
+  const Value item = json.requestItems(3005).at(0);
+  EXPECT_EQ(item["header"].stringFor("service"), "114");
+  EXPECT_EQ(item["data"].stringFor("type"), "0");
+  EXPECT_TRUE(item["data"].hasKey(Value("token")));
+  waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 0.5);
 }
 
 TEST_F(SelfStockSyncTest, LoginMergesOnceForANewUserThenQuietlyAndNeverAutomatically) {

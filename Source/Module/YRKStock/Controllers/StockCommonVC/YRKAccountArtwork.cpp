@@ -1,13 +1,10 @@
 #include "YRKAccountArtwork.h"
 
 #include <functional>
-#include <map>
-#include <mutex>
 #include <numbers>
 
-#include "Foundation/Bundle.h"
-#include "Foundation/FileSystem.h"
 #include "Graphics/Context.h"
+#include "UIImage+Util.h"
 #include "Graphics/TextLayout.h"
 
 namespace yrk::YRKAccountArtwork {
@@ -209,16 +206,6 @@ gfx::Image draw(const std::string& name) {
   return {};
 }
 
-struct Cache {
-  std::mutex mutex;
-  std::map<std::string, gfx::Image> images;
-};
-
-Cache& cache() {
-  static auto* c = new Cache();
-  return *c;
-}
-
 }  // namespace YRKAccountArtwork_detail
 
 gfx::Image image(const std::string& rawName) {
@@ -226,17 +213,7 @@ gfx::Image image(const std::string& rawName) {
   std::string name = rawName;
   if (auto dot = name.find('.'); dot != std::string::npos) name.resize(dot);
   if (auto at = name.find("@2x"); at != std::string::npos) name.resize(at);
-  {
-    std::lock_guard lock(d::cache().mutex);
-    if (auto it = d::cache().images.find(name); it != d::cache().images.end()) return it->second;
-  }
-  const std::string shipped =
-      fnd::fs::joinPath(fnd::Bundle::main().resourcePath(), "Resource.bundle/Image/UserAccount/" + name + "@2x.png");
-  gfx::Image picture = fnd::fs::exists(shipped) ? gfx::Image::fromFile(shipped, 2) : d::draw(name);
-  if (picture.isNull()) return picture;
-  std::lock_guard lock(d::cache().mutex);
-  d::cache().images[name] = picture;
-  return picture;
+  return UIImage_Util::shippedOrDrawnArtwork("UserAccount", name, d::draw);
 }
 
 }  // namespace yrk::YRKAccountArtwork

@@ -17,6 +17,7 @@
 #include "MRDPackageData2939.h"
 #include "PopUpsTheme.h"
 #include "TransactionDataHandler.h"
+#include "YRKMarketSubInter3005Model.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Animation.h"
 #include "UIKit/Application.h"
@@ -926,24 +927,26 @@ void YRKTrendViewController::selectMutilInputView(CMMutilInputView& input, int64
   std::weak_ptr<YRKTrendViewController> weak = std::dynamic_pointer_cast<YRKTrendViewController>(shared_from_this());
   dataHandler_->submit78TransactionCommentTopicWithCode(
       code_, text,
-      [weak] {
+      [weak](const fnd::Value&) {
         auto page = weak.lock();
         if (!page || !page->inputView_) return;
         page->inputView_->registFirstRespond();
         page->inputView_->resetInputView();
       },
-      [weak, text](const std::shared_ptr<YRKInterface113SubType2>&, const std::string&) {
+      [weak, text](const fnd::Value&) {
         auto page = weak.lock();
         if (!page) return;
         page->content_.commentDidPost(text);
         page->commitSuccessAlert();
       },
-      [weak](const std::shared_ptr<YRKInterface113SubType2>& reply, const std::string&) {
+      [weak](const fnd::Value& outcome) {
         auto page = weak.lock();
+        // A transport failure (a text) shows nothing; a refusal is the reply itself.
+        auto reply = outcome.objectAs<YRKInterface113SubType2>();
         if (!page || !reply) return;
         if (reply->errorNum() == 1) {
-          if (!reply->errmsg().empty())
-            page->showAlert("提示信息", reply->errmsg(), "关闭", kServerAlertTag, true);
+          if (!reply->msgString().empty())
+            page->showAlert("提示信息", reply->msgString(), "关闭", kServerAlertTag, true);
           else
             ui::ToastCenter::shared().show("话题发表失败", 3.0);
         } else if (reply->errorNum() == 2) {

@@ -504,8 +504,9 @@ class StockPageCommentTest : public StockPageTableTest {
   void answer(int64_t errorNum, const std::string& errmsg) {
     json.setItemHandler(3005, 113, 0, [errorNum, errmsg](const fnd::Value&, const fnd::Value& data) {
       if (data.stringFor("type") != "2") return fnd::Value();
-      return SubInterfacePeerJson::plainItem(SubInterfacePeerJson::header(113, 2),
-                                             fnd::Value::dictionary({{"errorNum", errorNum}, {"errmsg", errmsg}}));
+      return SubInterfacePeerJson::plainItem(
+          SubInterfacePeerJson::header(113, 2, fnd::Value::dictionary({{"error", errorNum}, {"msg", errmsg}})),
+          fnd::Value::dictionary());
     });
   }
   // Types the text, sends it and lets time pass until `shown` holds (what the page shows for

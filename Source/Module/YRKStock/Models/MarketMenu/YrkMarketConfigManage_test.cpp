@@ -105,9 +105,9 @@ TEST_F(MarketMenuTest, TheShippedMenuServesUntilADocumentArrives) {
   EXPECT_EQ(newsPages[0].stringFor("urlPath"), news.urlFor("/wap/data/news/market/0.json"));
   EXPECT_EQ(newsPages[3].stringFor("urlPath"), "126");
   EXPECT_EQ(menu[0]["subnames"][3].stringFor("urlPath"), news.urlFor("/wap/market/list.html?screen=178"));
-  EXPECT_EQ(manager->loadMenu("newsIndex")[0]["subnames"].count(), 3u);
-  EXPECT_EQ(manager->loadMenu("newsIndex")[0]["subnames"][0].stringFor("linkurl"),
-            news.urlFor("/wap/data/news/yw/0.json"));
+  EXPECT_EQ(manager->loadMenu("newsIndex")[0]["subnames"].count(), 8u);
+  EXPECT_EQ(manager->loadMenu("newsIndex")[0]["subnames"][0].stringFor("urlPath"),
+            news.urlFor("/wap/data/news/yw/page_1.json"));
   EXPECT_EQ(manager->loadMenu("transIndex").count(), 1u);
   EXPECT_TRUE(manager->loadMenu("nosuchmenu").isNil());
   EXPECT_FALSE(std::filesystem::exists(manager->storedPath()));

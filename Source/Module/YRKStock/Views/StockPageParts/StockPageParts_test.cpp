@@ -1,65 +1,16 @@
-// The stock page's parts: the comment topic's request text and reply record, the keyed flag, and
-// the live-room carousel turning on the virtual clock.
+// The stock page's parts: the keyed flag and the live-room carousel turning on the virtual clock.
 #include <gtest/gtest.h>
 
 #include "CMDodEdarCarouselView.h"
-#include "DLUserManagementTestSupport.h"
 #include "Foundation/Clock.h"
 #include "UIKit/Button.h"
 #include "UIKit/UITest.h"
 
-#include "Foundation/Json.h"
 #include "KeyedArchiver.h"
-#include "TransactionDataHandler.h"
 #include "YRKArchivedFlag.h"
-#include "YRKMarketSubInter3004Parser.h"
-#include "YRKWebMarketJsonClasses.h"
 
 namespace yrk {
 namespace StockPageParts_test {
-
-fnd::Bytes bytesOf(const std::string& s) { return fnd::Bytes(s.begin(), s.end()); }
-
-TEST(TransactionDataHandler, TheCommentTopicCarriesTheCodeTextAndIdentity) {
-  test::ScopedUserManagement user;
-  user.logIn("u1", fnd::Value::dictionary({{kUikNickname, "昵称"}}));
-  const fnd::Value items = fnd::json::parse(TransactionDataHandler::commentTopicText("SH600000", "a\"b"));
-  ASSERT_EQ(items.count(), 1u);
-  EXPECT_EQ(items[0]["header"].stringFor("service"), "113");
-  EXPECT_EQ(items[0]["header"].stringFor("client"), "1");
-  const fnd::Value data = items[0]["data"];
-  EXPECT_EQ(data.stringFor("type"), "2");
-  EXPECT_EQ(data.stringFor("stock"), "SH600000");
-  EXPECT_EQ(data.stringFor("content"), "a\"b") << "the text is JSON-escaped, not spliced";
-  EXPECT_EQ(data.stringFor("opid"), "");
-  EXPECT_EQ(data.stringFor("user"), "u1");
-  EXPECT_EQ(data.stringFor("nick"), "昵称");
-  EXPECT_EQ(data.stringFor("token"), "0") << "no token reads 0";
-}
-
-TEST(TransactionDataHandler, TheReplyRecordReadsItsErrorNumberTolerantly) {
-  registerWebMarketJsonClasses();
-  registerStockPagePartsClasses();
-  const struct {
-    const char* data;
-    int64_t errorNum;
-    const char* errmsg;
-  } cases[] = {{R"({"errorNum":0,"errmsg":""})", 0, ""},
-               {R"({"errorNum":"2"})", 2, ""},
-               {R"({"errorNum":"1","errmsg":"满了"})", 1, "满了"},
-               {R"({"errorNum":"x1","errmsg":7})", -1, ""},
-               {R"([])", -1, ""}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.data);
-    const std::string text = std::string(R"([{"header":{"service":113,"type":2},"data":)") + c.data + "}]";
-    const fnd::Value items = YRKMarketSubInter3005Parser::makeResponseDataSubInterParser(bytesOf(text), 3005);
-    ASSERT_EQ(items.count(), 1u);
-    auto reply = items[0].objectAs<YRKInterface113SubType2>();
-    ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->errorNum(), c.errorNum);
-    EXPECT_EQ(reply->errmsg(), c.errmsg);
-  }
-}
 
 TEST(YRKArchivedFlag, IsSetOnlyOnceStoredAsYes) {
   const std::string key = "stockPagePartsFlagTest";

@@ -1,12 +1,9 @@
 #include "PriceAlertArtwork.h"
 
 #include <functional>
-#include <map>
-#include <mutex>
 
-#include "Foundation/Bundle.h"
-#include "Foundation/FileSystem.h"
 #include "Graphics/Context.h"
+#include "UIImage+Util.h"
 #include "Graphics/Path.h"
 
 namespace yrk::PriceAlertArtwork {
@@ -64,33 +61,13 @@ gfx::Image draw(const std::string& name) {
   return {};
 }
 
-struct Cache {
-  std::mutex mutex;
-  std::map<std::string, gfx::Image> images;
-};
-
-Cache& cache() {
-  static auto* c = new Cache();
-  return *c;
-}
-
 }  // namespace PriceAlertArtwork_detail
 
 gfx::Image image(const std::string& rawName) {
   namespace d = PriceAlertArtwork_detail;
   std::string name = rawName;
   if (auto dot = name.find('.'); dot != std::string::npos) name.resize(dot);
-  {
-    std::lock_guard lock(d::cache().mutex);
-    if (auto it = d::cache().images.find(name); it != d::cache().images.end()) return it->second;
-  }
-  const std::string shipped =
-      fnd::fs::joinPath(fnd::Bundle::main().resourcePath(), "Resource.bundle/Image/PriceAlert/" + name + "@2x.png");
-  gfx::Image picture = fnd::fs::exists(shipped) ? gfx::Image::fromFile(shipped, 2) : d::draw(name);
-  if (picture.isNull()) return picture;
-  std::lock_guard lock(d::cache().mutex);
-  d::cache().images[name] = picture;
-  return picture;
+  return UIImage_Util::shippedOrDrawnArtwork("PriceAlert", name, d::draw);
 }
 
 }  // namespace yrk::PriceAlertArtwork

@@ -5,10 +5,10 @@ namespace yrk {
 void DetailNewsDataItem::encodeWithCoder(fnd::KeyedArchiver& coder) const {
   coder.encode("Id", Id_);
   coder.encode("countId", countId_);
-  coder.encode("imgurl", imgurl_);
-  coder.encode("otime", otime_);
-  coder.encode("odate", odate_);
+  coder.encode("newsOtime", otime_);
   coder.encode("source", source_);
+  coder.encode("imgurl", imgurl_);
+  coder.encode("odate", odate_);
   coder.encode("summary", summary_);
   coder.encode("title", title_);
   coder.encode("url", url_);
@@ -21,7 +21,7 @@ void DetailNewsDataItem::initWithCoder(const fnd::KeyedUnarchiver& coder) {
   Id_ = coder.decode("Id");
   countId_ = coder.decode("countId");
   imgurl_ = coder.decode("imgurl");
-  otime_ = coder.decode("otime");
+  otime_ = coder.decode("newsOtime");
   odate_ = coder.decode("odate");
   source_ = coder.decode("source");
   summary_ = coder.decode("summary");

@@ -4,9 +4,9 @@ namespace yrk {
 
 void IndividuationDetailNews::encodeWithCoder(fnd::KeyedArchiver& coder) const {
   DetailNewsDataItem::encodeWithCoder(coder);
-  coder.encode("isTop", fnd::Value(isTop_));
   coder.encode("fColor", fColor_);
   coder.encode("Views", fnd::Value(static_cast<long long>(Views_)));
+  coder.encode("isTop", fnd::Value(isTop_));
   coder.encode("uComments", fnd::Value(static_cast<long long>(uComments_)));
   coder.encode("eComments", fnd::Value(static_cast<long long>(eComments_)));
   coder.encode("stockName", stockName_);

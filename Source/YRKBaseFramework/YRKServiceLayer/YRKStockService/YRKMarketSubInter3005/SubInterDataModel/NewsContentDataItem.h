@@ -3,7 +3,8 @@
 //
 // Text fields are values: a text as the reply sent it, absent when the reply had none, and the
 // value as sent when the reply carried another kind there (the page decides how to show it).
-// Archived by keyed archiving under the field names.
+// Archived by keyed archiving under the field names, but for `otime`, archived as
+// "newsContentOtime" (a stored format: the news caches hold these keys).
 
 #include "YRKStockModel.h"  // YRK_RECORD_PROPERTY
 

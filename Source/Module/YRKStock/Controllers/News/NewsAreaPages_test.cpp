@@ -1,0 +1,247 @@
+// The news area's other pages against the loopback news: the market news page (a paged news
+// list with its carousel, and web panels with the browsed codes only for the system's own https
+// hosts), the fund page, the themes page before the theme detail page, and what the program's
+// registration of the news pages installs. Goldens of the news panel and the themes page.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CMNewsADTableViewCell.h"
+#include "CMNewsTableViewCells.h"
+#include "DetailNewsDataItem.h"
+#include "Foundation/ClassRegistry.h"
+#include "MarketExtendNewsViewController.h"
+#include "NewsPages.h"
+#include "NewsViewController.h"
+#include "NewsWebViews.h"
+#include "ShellStandInPages.h"
+#include "AccountServiceTestSupport.h"
+#include "YRKCommonWebView.h"
+#include "YRKPageJumpServices.h"
+#include "YRKUIThemeManger.h"
+#include "YRKYDZTDetailViewController.h"
+#include "YRKYDZTViewController.h"
+#include "YrkMarketPagesView.h"
+#include "testing/NewsPagesTestSupport.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace NewsAreaPages_test {
+
+using quillon::peers::NewsFixtureTree;
+
+class NewsAreaPagesTest : public test::NewsPagesTest {
+ protected:
+  void SetUp() override {
+    NewsPagesTest::SetUp();
+    showInNavigation(CMViewController::create<CMViewController>());
+  }
+  template <class Page>
+  std::shared_ptr<Page> top() {
+    driver.advance(1);
+    return std::dynamic_pointer_cast<Page>(shell->nav->topViewController());
+  }
+  void back() {
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
+  std::string onServer(const std::string& path) const { return loop.web.base() + path; }
+};
+
+TEST_F(NewsAreaPagesTest, TheMarketNewsPageListsItsNewsWithTheCarouselAndPagesToTheEnd) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, const char*>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    NewsPages::openMarketNews(4, "/wap/data/news/txs/page_1.json", "市场要闻");
+    auto page = top<MarketExtendNewsViewController>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->title(), "市场要闻");
+    EXPECT_EQ(page->requestUrl(), onServer("/wap/data/news/txs/page_1.json")) << "a path lies on the news server";
+    auto panel = page->contentView();
+    ASSERT_TRUE(settle([&] { return panel->marketNewsList()->count() == 10 && picturesArrived(*page->view()); }));
+    driver.advance(1);
+    ASSERT_TRUE(settle([&] { return picturesArrived(*page->view()); }));
+    quillon::gallery::checkWindowGolden(*window, __FILE__, "NewsPanel", std::string("MarketNews_list_") + themeName);
+    back();
+  }
+  themes.changeThemeWithIndex(start);
+
+  auto page = MarketExtendNewsViewController::jumpVCWithFunctionId(4, onServer("/wap/data/news/txs/page_1.json"));
+  driver.advance(1);
+  auto panel = page->contentView();
+  ASSERT_TRUE(settle([&] { return panel->marketNewsList()->count() == 10; }));
+  EXPECT_EQ(page->title(), MarketExtendNewsViewController::kDefaultTitle);
+  auto table = panel->pageBrowseView()->colViewWithPage(0)->tableview();
+  EXPECT_EQ(table->numberOfRowsInSection(0), 1) << "the picture news";
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).height(), MarketExtendNewsView::kPictureRowHeight);
+  EXPECT_EQ(table->numberOfRowsInSection(1), 11);
+  for (size_t pages = 2; pages <= NewsFixtureTree::kPanelPages; ++pages) {
+    table->scrollToRowAtIndexPath({1, 10 * static_cast<int64_t>(pages - 1)}, ui::TableViewScrollPosition::Bottom, false);
+    driver.runUntilIdle();
+    auto loading = table->cellForRowAtIndexPath({1, 10 * static_cast<int64_t>(pages - 1)});
+    ASSERT_TRUE(loading && driver.tap(*loading));
+    ASSERT_TRUE(settle([&] { return panel->marketNewsList()->count() == 10 * pages; })) << pages;
+  }
+  const ui::IndexPath end{1, static_cast<int64_t>(panel->marketNewsList()->count())};
+  table->scrollToRowAtIndexPath(end, ui::TableViewScrollPosition::Bottom, false);
+  driver.runUntilIdle();
+  auto last = std::dynamic_pointer_cast<CMLoadingMoreTableViewCell>(table->cellForRowAtIndexPath(end));
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->moreDataLabel()->text(), CMLoadingMoreTableViewCell::kAllLoadedText);
+  // With every page there, a tap on the loading row asks for nothing.
+  const size_t served = loop.web.served().size();
+  ASSERT_TRUE(driver.tap(*last));
+  settle([] { return false; }, 1);
+  EXPECT_EQ(loop.web.served().size(), served);
+
+  // A row opens its article and is read.
+  table->scrollToRowAtIndexPath({1, 0}, ui::TableViewScrollPosition::Top, false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(driver.tap(*table->cellForRowAtIndexPath({1, 0})));
+  auto item = panel->marketNewsList()->newsDetailFromArryAtIndex(0);
+  EXPECT_EQ(openings->opened(), std::vector<std::string>{"article " + item->Id().stringValue() + " " + item->url().stringValue() + " "});
+  EXPECT_TRUE(news().isRead(item->Id().stringValue()));
+}
+
+// Web panels: function 5 adds the browsed stocks' codes only to an https address of the system's
+// own hosts, once however often it loads; function 6 loads the address as given.
+TEST_F(NewsAreaPagesTest, WebPanelsSendTheBrowsedCodesOnlyToTheSystemsOwnHttpsHosts) {
+  test::ScopedDefault hosts("TokenHosts", fnd::Value::array({"news.quillon.test"}));
+  NewsDataRequest::Services services = loop.services();
+  services.browsedStockCodes = [] { return std::vector<std::string>{"SH600100", "SZ000100"}; };
+  NewsDataRequest::setShared(NewsDataRequest::create(services));
+  // The addresses are recorded, not loaded: no page leaves the machine.
+  std::vector<std::string> loaded;
+  YRKPageBrowseColView::setWebViewMaker([&](const std::string& url, const gfx::Rect&) -> std::shared_ptr<ui::WebView> {
+    loaded.push_back(url);
+    return nullptr;
+  });
+  struct Case {
+    int64_t function;
+    std::string given, expected;
+  };
+  const Case cases[] = {
+      {5, "https://news.quillon.test/hq.html", "https://news.quillon.test/hq.html?code=SH600100,SZ000100"},
+      {5, "https://news.quillon.test/hq.html?a=1", "https://news.quillon.test/hq.html?a=1&code=SH600100,SZ000100"},
+      {5, "https://elsewhere.test/hq.html", "https://elsewhere.test/hq.html"},
+      {5, "http://news.quillon.test/hq.html", "http://news.quillon.test/hq.html"},
+      {6, "https://news.quillon.test/kpb.html", "https://news.quillon.test/kpb.html"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    loaded.clear();
+    auto panel = MarketExtendNewsView::create({0, 0, 375, 600}, c.function, c.given);
+    panel->requestMarketExtendNews();
+    panel->requestMarketExtendNews();
+    driver.runUntilIdle();
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded.back(), c.expected);
+    EXPECT_EQ(panel->requestUrl(), c.expected) << "the codes go once, whatever the loads";
+  }
+  YRKPageBrowseColView::setWebViewMaker({});
+}
+
+TEST_F(NewsAreaPagesTest, TheFundPageShowsTheFundSiteWithTheTabBar) {
+  test::ScopedDefault fundSite("ProductMobileWebsite", fnd::Value(loop.web.base()));
+  shell->nav->pushViewController(CMViewController::create<FundWebViewController>(), false);
+  auto fund = top<FundWebViewController>();
+  ASSERT_TRUE(fund);
+  EXPECT_EQ(fund->title(), "基金");
+  EXPECT_TRUE(fund->showTabBar());
+  EXPECT_EQ(fund->contentView()->functionId(), 6);
+  auto web = fund->contentView()->pageBrowseView()->colViewWithPage(0);
+  ASSERT_TRUE(settle([&] { return web && web->webView() && !web->webView()->committedRequest().url.empty(); }));
+  EXPECT_EQ(web->webView()->committedRequest().url, onServer(FundWebViewController::kFundPath));
+}
+
+TEST_F(NewsAreaPagesTest, TheThemesPageListsTheDaysThemesAndOpensATheme) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, const char*>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto page = CMViewController::create<YRKYDZTViewController>();
+    shell->nav->pushViewController(page, false);
+    ASSERT_TRUE(settle([&] { return page->ydItems().count() > 0 && picturesArrived(*page->view()); }));
+    quillon::gallery::checkWindowGolden(*window, __FILE__, "NewsThemes", std::string("Themes_") + themeName);
+    back();
+  }
+  themes.changeThemeWithIndex(start);
+
+  auto page = CMViewController::create<YRKYDZTViewController>();
+  shell->nav->pushViewController(page, false);
+  ASSERT_TRUE(settle([&] { return page->ydItems().count() > 0; }));
+  EXPECT_EQ(page->title(), "异动主题");
+  auto table = page->mainTableView();
+  ASSERT_EQ(table->numberOfRowsInSection(0), static_cast<int64_t>(page->ydItems().count()));
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).height(), YRKYDZTViewController::kRowHeight);
+  const fnd::Value first = page->ydItems().at(0);
+  auto cell = table->cellForRowAtIndexPath({0, 0});
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(YDZTCell::ydLabelTitle(*cell)->text(), first.stringFor("title"));
+  EXPECT_EQ(YDZTCell::ydLabelXgzt(*cell)->text(), "相关主题：" + first.stringFor("topical"));
+  EXPECT_EQ(YDZTCell::ydLabelDate(*cell)->text(), "01-01") << "today, whatever the theme";
+  // Filling a row again keeps one of each of its views.
+  const size_t views = cell->contentView()->subviews().size();
+  page->cellForRowAtIndexPath(*table, {0, 0});
+  auto again = table->cellForRowAtIndexPath({0, 0});
+  EXPECT_EQ(again->contentView()->subviews().size(), views);
+
+  // The refresh button redraws what is there without asking again.
+  const size_t served = loop.web.served().size();
+  page->handleRefreshBtnPressed(nullptr);
+  settle([] { return false; }, 1);
+  EXPECT_EQ(loop.web.served().size(), served);
+
+  ASSERT_TRUE(driver.tap(*cell));
+  auto detail = top<YRKYDZTDetailViewController>();
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(detail->url(), first.stringFor("url"));
+  EXPECT_EQ(detail->topic(), "相关主题：" + first.stringFor("topical"));
+}
+
+// What the program's registration puts in place: the pages under their names (the shell's
+// stand-ins give way), the article and topic stand-ins, the market tab's news pages, and web
+// views with the bridge only for the system's own https hosts.
+TEST_F(NewsAreaPagesTest, TheRegistrationPutsThePagesAndTheirServicesInPlace) {
+  auto& registry = fnd::ClassRegistry::shared();
+  registerShellStandInPage(registry, "NewsViewController", "资讯", "", true);
+  registerNewsPages(registry);
+  auto& jumps = YRKPageJumpServices::shared();
+  for (const char* name : {"NewsViewController", "NewsViewMoreController", "MarketExtendNewsViewController",
+                           "FundWebViewController", "YRKYDZTViewController"}) {
+    auto made = jumps.makePage(name, fnd::Value::dictionary());
+    ASSERT_TRUE(made) << name;
+    EXPECT_EQ(made->className(), name);
+  }
+  for (const char* name : {"NewsDetailViewController", "NewsTopicViewController"})
+    EXPECT_TRUE(std::dynamic_pointer_cast<ShellStandInPage>(jumps.makePage(name, fnd::Value::dictionary()))) << name;
+
+  const auto maker = NewsPages::marketNewsPage;
+  auto list = std::dynamic_pointer_cast<MarketExtendNewsView>(
+      maker(fnd::Value::dictionary({{"type", 1}, {"urlPath", "/wap/data/news/txs/page_1.json"}}), {0, 0, 375, 500}));
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->functionId(), 4);
+  EXPECT_EQ(list->requestUrl(), onServer("/wap/data/news/txs/page_1.json"));
+  auto web = std::dynamic_pointer_cast<MarketExtendNewsView>(
+      maker(fnd::Value::dictionary({{"type", 5}, {"urlPath", "/wap/html/news/hq.html"}}), {0, 0, 375, 500}));
+  ASSERT_TRUE(web);
+  EXPECT_EQ(web->functionId(), 5);
+  EXPECT_FALSE(maker(fnd::Value::dictionary({{"type", 4}, {"urlPath", "/x.html"}}), {0, 0, 375, 500}));
+
+  test::ScopedDefault hosts("TokenHosts", fnd::Value::array({"news.quillon.test"}));
+  EXPECT_TRUE(std::dynamic_pointer_cast<YRKCommonWebView>(NewsWebViews::webViewFor("https://news.quillon.test/a", {})));
+  for (const char* plain : {"http://news.quillon.test/a", "https://elsewhere.test/a", ""})
+    EXPECT_FALSE(std::dynamic_pointer_cast<YRKCommonWebView>(NewsWebViews::webViewFor(plain, {}))) << plain;
+
+  YrkMarketPagesView::setNewsPageMaker({});
+  NewsViewServices::setShared({});
+  YRKPageBrowseColView::setWebViewMaker({});
+  NewsDataRequest::setDefaultServices({});
+}
+
+}  // namespace NewsAreaPages_test
+}  // namespace yrk

@@ -1,0 +1,221 @@
+#include "NewsTour.h"
+
+#include <memory>
+#include <string>
+
+#include "CMNewsTableViewCells.h"
+#include "CMPopView.h"
+#include "MarketExtendNewsViewController.h"
+#include "MarketTabTour.h"
+#include "NewsDataRequest.h"
+#include "NewsViewController.h"
+#include "UIKit/TableView.h"
+#include "UIKit/Window.h"
+#include "YRKKuaiXunColView.h"
+#include "YRKPlaceholderPage.h"
+#include "YRKProjectContext.h"
+#include "YRKPublicMsgManager.h"
+#include "YRKSegmentControl.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
+#include "YRKYDZTDetailViewController.h"
+#include "YRKYDZTViewController.h"
+
+namespace yrk {
+
+namespace news_tour_detail {
+
+std::shared_ptr<NewsViewController> shownNews(YRKTourWalker& walker) {
+  return std::dynamic_pointer_cast<NewsViewController>(walker.page());
+}
+
+// A person waits for the public message's tip over the navigation bar to go (it shows for a few
+// seconds) before tapping the tabs or the menu under it.
+void waitForClearBar(YRKTourWalker& walker) {
+  walker.waitUntil(
+      [] {
+        auto window = YRKProjectContext::sharedInstance().appWindow();
+        return !window || !window->viewWithTag(YRKPublicMsgManager::kTipTag);
+      },
+      10);
+}
+
+// The news tab on the column titled `title` (swiping the columns as a finger does when its tab
+// is out of sight).
+bool openColumn(YRKTourWalker& walker, const std::string& title) {
+  if (!walker.tapRootTab("资讯")) return false;
+  auto news = shownNews(walker);
+  if (!news || !walker.waitUntil([&] { return news->segmentControl() && news->pageBrowseView(); })) return false;
+  walker.pass(1.5);
+  waitForClearBar(walker);
+  int64_t target = -1;
+  const auto menu = NewsDataRequest::sharedInstance().menuDataList();
+  for (size_t i = 0; i < menu.size(); ++i)
+    if (news->navigationNameByIndex(static_cast<int64_t>(i)) == title) target = static_cast<int64_t>(i);
+  if (target < 0) return false;
+  for (int step = 0; step < 12; ++step) {
+    if (news->newsNavigationindex() == target) return true;
+    const auto& items = news->segmentControl()->segmentViews();
+    auto tabs = news->segmentControl()->contentScrollView();
+    if (!tabs || static_cast<size_t>(target) >= items.size()) return false;
+    auto& item = *items[static_cast<size_t>(target)];
+    const gfx::Rect shown = ui::test::visibleRectInWindow(item);
+    // A tab at least half in sight takes the tap on its middle (the last one always lies partly
+    // under the box's edge); one further out is dragged into sight first.
+    if (!shown.isEmpty() && shown.width() >= item.bounds().width() / 2 + 1) {
+      walker.driver().tap(item);
+    } else {
+      // Its tab is out of sight: the tabs dragged towards it, as a finger does.
+      walker.driver().drag(*tabs, item.frame().x() > tabs->contentOffset().x ? -120 : 120, 0, 300);
+    }
+    walker.pass(1);
+  }
+  return news->newsNavigationindex() == target;
+}
+
+YRKPageBrowseColViewPtr shownColumn(YRKTourWalker& walker) {
+  auto news = shownNews(walker);
+  return news && news->pageBrowseView() ? news->pageBrowseView()->currentColView() : nullptr;
+}
+
+// What the column on show lacks: its page, and items (or its web page).
+std::string columnMissing(YRKTourWalker& walker, const std::string& title, size_t rows) {
+  auto news = shownNews(walker);
+  if (!news) return YRKTourChecks::pageIs(walker.page(), "NewsViewController");
+  if (news->navigationNameByIndex(news->newsNavigationindex()) != title) return "the column " + title + " is not shown";
+  auto column = shownColumn(walker);
+  if (!column) return "the column " + title + " has no page";
+  if (column->type() == 1) {
+    auto web = column->webView();
+    return web && !web->isLoading() && !web->committedRequest().url.empty() ? "" : "the web column did not load";
+  }
+  auto list = NewsDataRequest::sharedInstance().channelAt(news->newsNavigationindex());
+  if (!list || list->count() < rows) return "the column " + title + " has no news";
+  return column->tableview() && !column->tableview()->visibleCells().empty() ? "" : "the column shows no rows";
+}
+
+// The first shown row of class `cellClass` in the column on show.
+ui::ViewPtr firstRow(YRKTourWalker& walker, const std::string& cellClass) {
+  auto column = shownColumn(walker);
+  if (!column) return nullptr;
+  for (const auto& row : ui::test::findAll(*column, ui::test::Query::ofClass(cellClass)))
+    if (row->window() && !ui::test::visibleRectInWindow(*row).isEmpty()) return row;
+  return nullptr;
+}
+
+bool isPage(YRKTourWalker& walker, const char* className) {
+  auto page = walker.page();
+  return page && page->isKindOf(className);
+}
+
+// The news tab's menu ("+"), then its entry `index`.
+bool openMenuEntry(YRKTourWalker& walker, int index) {
+  if (!walker.tapRootTab("资讯")) return false;
+  auto news = shownNews(walker);
+  if (!news) return false;
+  walker.pass(1.5);
+  waitForClearBar(walker);
+  const auto items = YRKStockBaseViewController_CustomNavigationItem::rightBarButtonItems(*news);
+  if (items.empty() || !items[0]->customView() || !walker.tapView(*items[0]->customView())) return false;
+  walker.pass(0.5);
+  auto window = YRKProjectContext::sharedInstance().appWindow();
+  auto menu = window ? window->viewWithTag(CMPopView::kContainerTag) : nullptr;
+  if (!menu) return false;
+  for (const auto& button : ui::test::findAll(*menu, ui::test::Query::ofClass("Button")))
+    if (button->tag() == index) return walker.tapView(*button);
+  return false;
+}
+
+}  // namespace news_tour_detail
+
+void registerNewsTourSteps(YRKTour& tour) {
+  namespace d = news_tour_detail;
+  struct Column {
+    const char* name;
+    const char* title;
+    size_t rows;
+  };
+  static constexpr Column kColumns[] = {{"news-headlines", "要闻", 5},     {"news-selfstock", "自选", 1},
+                                        {"news-express", "快讯", 5},       {"news-personalised", "推荐", 5},
+                                        {"news-web", "数据", 1}};
+  int order = 700;
+  for (const auto& column : kColumns) {
+    tour.add({column.name, order++, [column](YRKTourWalker& walker) { return d::openColumn(walker, column.title); },
+              [column](YRKTourWalker& walker) { return d::columnMissing(walker, column.title, column.rows); }});
+  }
+  // The flash column with its first flash opened in place.
+  tour.add({"news-flash", order++,
+            [](YRKTourWalker& walker) {
+              if (!d::openColumn(walker, "7×24")) return false;
+              ui::ViewPtr row;
+              if (!walker.waitUntil([&] { return bool(row = d::firstRow(walker, "CMNewsKuaiXunTableViewCell")); })) return false;
+              return walker.tapView(*row);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto flash = std::dynamic_pointer_cast<YRKKuaiXunColView>(d::shownColumn(walker));
+              if (!flash) return "no flash column shows";
+              return flash->selectIndexPath().row >= 0 ? "" : "no flash is open";
+            }});
+  // A headline opened: the article page.
+  tour.add({"news-article", order++,
+            [](YRKTourWalker& walker) {
+              if (!d::openColumn(walker, "要闻")) return false;
+              ui::ViewPtr row;
+              if (!walker.waitUntil([&] { return bool(row = d::firstRow(walker, "CMNewsCommonTableViewCell")); })) return false;
+              return walker.tapView(*row);
+            },
+            // The article page is still its stand-in (the next part of the news builds it).
+            [](YRKTourWalker& walker) -> std::string {
+              auto standIn = std::dynamic_pointer_cast<YRKPlaceholderPage>(walker.page());
+              if (standIn && standIn->pageName() == "NewsDetailViewController") return "";
+              return YRKTourChecks::pageIs(walker.page(), "NewsDetailViewController");
+            }});
+  // The market tab's news: the market news list, and the express column's more page.
+  tour.add({"market-news", order++, [](YRKTourWalker& walker) { return openMarketPage(walker, "资讯", "市场要闻"); },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = shownMarketPage(walker);
+              auto panel = std::dynamic_pointer_cast<MarketExtendNewsView>(page);
+              if (!panel) return "no market news list shows";
+              return panel->marketNewsList()->count() > 0 ? "" : "the market news list is empty";
+            }});
+  tour.add({"news-more", order++,
+            // The express column's segment is a function link: it opens the more page.
+            [](YRKTourWalker& walker) { return openMarketPage(walker, "资讯", "快讯"); },
+            [](YRKTourWalker& walker) -> std::string {
+              auto more = std::dynamic_pointer_cast<NewsViewMoreController>(walker.page());
+              if (!more) return YRKTourChecks::pageIs(walker.page(), "NewsViewMoreController");
+              auto list = NewsDataRequest::sharedInstance().channelAt(more->newsNavigationindex());
+              return more->title() == "快讯" && list && list->count() > 0 ? "" : "the more page shows no express news";
+            }});
+  // The news tab's menu: the themes page, a theme's detail page, the fund page.
+  tour.add({"news-themes", order++, [](YRKTourWalker& walker) { return d::openMenuEntry(walker, 0); },
+            [](YRKTourWalker& walker) -> std::string {
+              auto themes = std::dynamic_pointer_cast<YRKYDZTViewController>(walker.page());
+              if (!themes) return YRKTourChecks::pageIs(walker.page(), "YRKYDZTViewController");
+              return themes->ydItems().count() > 0 ? "" : "no themes show";
+            }});
+  tour.add({"news-theme-detail", order++,
+            [](YRKTourWalker& walker) {
+              if (!d::openMenuEntry(walker, 0)) return false;
+              std::shared_ptr<YRKYDZTViewController> themes;
+              if (!walker.waitUntil([&] {
+                    themes = std::dynamic_pointer_cast<YRKYDZTViewController>(walker.page());
+                    return themes && themes->ydItems().count() > 0 && !themes->mainTableView()->visibleCells().empty();
+                  }))
+                return false;
+              return walker.tapView(*themes->mainTableView()->visibleCells().front());
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKYDZTDetailViewController"); !wrong.empty()) return wrong;
+              return YRKTourChecks::showsFigures(walker.page()->view(), 1, "the theme's stocks");
+            }});
+  tour.add({"news-fund", order++, [](YRKTourWalker& walker) { return d::openMenuEntry(walker, 1); },
+            [](YRKTourWalker& walker) -> std::string {
+              auto fund = std::dynamic_pointer_cast<FundWebViewController>(walker.page());
+              if (!fund) return YRKTourChecks::pageIs(walker.page(), "FundWebViewController");
+              auto page = fund->contentView()->pageBrowseView()->colViewWithPage(0);
+              auto web = page ? page->webView() : nullptr;
+              return web && !web->isLoading() && !web->committedRequest().url.empty() ? "" : "the fund site did not load";
+            }});
+}
+
+}  // namespace yrk

@@ -1,0 +1,329 @@
+// The news tab and the more page against the loopback news: the column tabs from the menu, each
+// column kind's page, paging and refreshing, swiping with the tabs following, rows opening what
+// their jump type names, read rows, the flash column opened in place and the menu of the news
+// area's other pages; the goldens of each column kind and of the more page in both themes.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CMNewsADTableViewCell.h"
+#include "CMNewsIndividuationCells.h"
+#include "CMNewsTableViewCells.h"
+#include "CMPopView.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
+#include "DetailNewsDataItem.h"
+#include "MarketExtendNewsViewController.h"
+#include "NewsMenuEntity.h"
+#include "NewsPages.h"
+#include "NewsViewController.h"
+#include "testing/PageGallery.h"
+#include "YRKKuaiXunColView.h"
+#include "YRKMarketSubInter3005Model.h"
+#include "YRKPageJumpServices.h"
+#include "YRKPageRegistration.h"
+#include "YRKSegmentControl.h"
+#include "YRKUIThemeManger.h"
+#include "YRKYDZTViewController.h"
+#include "testing/NewsPagesTestSupport.h"
+
+namespace yrk {
+namespace NewsViewController_test {
+
+// Menu indexes of the fixture's news menu.
+enum Column { kHeadlines = 0, kSelfStock = 1, kExpress = 2, kFlash = 3, kFeed = 4, kFeed2 = 5, kSpecial = 6, kData = 7 };
+
+class NewsHomeTest : public test::NewsPagesTest {
+ protected:
+  std::shared_ptr<NewsViewController> showHome() {
+    home = CMViewController::create<NewsViewController>();
+    showInNavigation(home);
+    EXPECT_TRUE(settle([&] { return shows(kHeadlines); })) << "the first column never came";
+    return home;
+  }
+  YRKPageBrowseColViewPtr page(int64_t column) const { return home->pageBrowseView()->colViewWithPage(column); }
+  // The column's page is there with what it shows.
+  bool shows(int64_t column) const {
+    auto p = page(column);
+    if (!p) return false;
+    if (p->type() == 1)
+      return p->webView() && !p->webView()->isLoading() && !p->webView()->committedRequest().url.empty();
+    auto list = news().channelAt(column);
+    return list && list->count() > 0 && p->tableview() && p->tableview()->numberOfSections() > 0;
+  }
+  // Selects a column on the tabs, as a tap on its tab does, and waits for its page.
+  void select(int64_t column) {
+    home->segmentControl()->setSelectedSegmentIndex(column, false, true);
+    ASSERT_TRUE(settle([&] { return shows(column) && picturesArrived(*home->view()); })) << "column " << column;
+  }
+  ui::TableViewCellPtr cell(int64_t column, int64_t section, int64_t row) {
+    auto table = page(column)->tableview();
+    table->scrollToRowAtIndexPath({section, row}, ui::TableViewScrollPosition::Top, false);
+    driver.runUntilIdle();
+    return table->cellForRowAtIndexPath({section, row});
+  }
+  void tapRow(int64_t column, int64_t section, int64_t row) {
+    auto c = cell(column, section, row);
+    ASSERT_TRUE(c) << section << "/" << row;
+    ASSERT_TRUE(driver.tap(*c));
+    driver.runUntilIdle();
+  }
+
+  std::shared_ptr<NewsViewController> home;
+};
+
+TEST_F(NewsHomeTest, TheTabsAreTheMenuAndEachColumnKindShowsItsPage) {
+  showHome();
+  std::vector<std::string> titles;
+  for (const auto& item : home->segmentControl()->segmentViews()) titles.push_back(item->config()->text().value_or(""));
+  EXPECT_EQ(titles, (std::vector<std::string>{"要闻", "自选", "快讯", "7×24", "推荐", "精选", "专题", "数据"}));
+  EXPECT_EQ(home->title(), "资讯");
+
+  struct Case {
+    Column column;
+    const char* itemCell;  // class of the first item row (section `itemSection`, row 0)
+    int64_t sections;
+    int64_t itemSection;
+    double itemHeight;  // 0: the personalised cell's own height
+  };
+  const Case cases[] = {
+      {kHeadlines, "CMNewsCommonTableViewCell", 2, 1, 95},   {kSelfStock, "CMNewsSelfStockTableViewCell", 1, 0, 75},
+      {kExpress, "CMNewsCommonTableViewCellEx", 2, 1, 75},   {kFeed, "CMNewsCommonTableViewCellIndividuation", 2, 1, 0},
+      {kFeed2, "CMNewsCommonTableViewCellIndividuation", 2, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column);
+    select(c.column);
+    auto table = page(c.column)->tableview();
+    const auto count = static_cast<int64_t>(news().channelAt(c.column)->count());
+    EXPECT_EQ(table->numberOfSections(), c.sections);
+    EXPECT_EQ(table->numberOfRowsInSection(c.itemSection), c.sections == 2 ? count + 1 : count);
+    auto first = cell(c.column, c.itemSection, 0);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isKindOf(c.itemCell)) << first->className();
+    if (c.itemHeight > 0) EXPECT_EQ(table->rectForRowAtIndexPath({c.itemSection, 0}).height(), c.itemHeight);
+    if (c.sections == 2) {
+      auto last = cell(c.column, 1, count);
+      EXPECT_TRUE(last && last->isKindOf("CMLoadingMoreTableViewCell"));
+    }
+  }
+  // The headlines' first row is the carousel of the picture news.
+  auto carousel = std::dynamic_pointer_cast<CMNewsADTableViewCell>(cell(kHeadlines, 0, 0));
+  ASSERT_TRUE(carousel);
+  EXPECT_EQ(carousel->newsAdMaxDataArry().size(), news().channelAt(kHeadlines)->newsTodayHead().count());
+  EXPECT_EQ(page(kHeadlines)->tableview()->rectForRowAtIndexPath({0, 0}).height(), CMNewsADTableViewCell::carouselHeight());
+
+  // The flash column groups its flashes by day; the web columns load their addresses.
+  select(kFlash);
+  auto flash = std::dynamic_pointer_cast<YRKKuaiXunColView>(page(kFlash));
+  ASSERT_TRUE(flash);
+  EXPECT_FALSE(flash->dayKeys().empty());
+  for (Column web : {kSpecial, kData}) {
+    select(web);
+    EXPECT_EQ(page(web)->type(), 1);
+    EXPECT_EQ(page(web)->webView()->committedRequest().url, news().channelAt(web)->items().at(0).stringValue());
+  }
+  EXPECT_EQ(page(kSpecial)->webView()->committedRequest().url, loop.web.base() + "/wap/html/news/special.html");
+}
+
+std::shared_ptr<DetailNewsDataItem> itemOf(int64_t column, size_t row) {
+  return NewsDataRequest::sharedInstance().channelAt(column)->newsDetailFromArryAtIndex(row);
+}
+
+// The first row of section 1 whose record has the jump type.
+int64_t rowOfJump(int64_t column, int64_t jump) {
+  auto list = NewsDataRequest::sharedInstance().channelAt(column);
+  for (size_t i = 0; i < list->count(); ++i)
+    if (auto item = list->newsDetailFromArryAtIndex(i); item && item->jumpType() == jump) return static_cast<int64_t>(i);
+  return -1;
+}
+
+TEST_F(NewsHomeTest, RowsOpenWhatTheirJumpTypeNamesAndReadRowsDim) {
+  showHome();
+  const int64_t article = rowOfJump(kHeadlines, 0), browser = rowOfJump(kHeadlines, 1), topic = rowOfJump(kHeadlines, 2);
+  ASSERT_GE(browser, 0);
+  ASSERT_GE(topic, 0);
+  tapRow(kHeadlines, 1, article);
+  tapRow(kHeadlines, 1, browser);
+  tapRow(kHeadlines, 1, topic);
+  const auto a = itemOf(kHeadlines, static_cast<size_t>(article)), b = itemOf(kHeadlines, static_cast<size_t>(browser)),
+             t = itemOf(kHeadlines, static_cast<size_t>(topic));
+  const auto id = [](const std::shared_ptr<DetailNewsDataItem>& item) { return item->Id().stringValue(); };
+  const auto url = [](const std::shared_ptr<DetailNewsDataItem>& item) { return item->url().stringValue(); };
+  EXPECT_EQ(openings->opened(), (std::vector<std::string>{"article " + id(a) + " " + url(a) + " 要闻", "url " + url(b),
+                                                          "topic " + url(t) + " " + id(t)}));
+  EXPECT_EQ(openings->lines.front(), "count " + a->countId().stringValue() + " " + id(a)) << "counted with its id";
+  for (const auto& item : {a, b, t}) EXPECT_TRUE(news().isRead(id(item)));
+  // The read row is drawn again in the read grey.
+  auto row = std::dynamic_pointer_cast<CMNewsCommonTableViewCell>(cell(kHeadlines, 1, article));
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->titleLabel()->textColor(), gfx::Color::fromRGB(157, 157, 157));
+
+  // A carousel picture opens its item and leaves it unread.
+  openings->lines.clear();
+  auto carousel = std::dynamic_pointer_cast<CMNewsADTableViewCell>(cell(kHeadlines, 0, 0));
+  ASSERT_TRUE(carousel);
+  carousel->tapPicture(0);
+  const auto head = carousel->newsAdMaxDataArry().at(0);
+  EXPECT_EQ(openings->opened(), (std::vector<std::string>{"article  " + url(head) + " "}));
+  EXPECT_EQ(openings->lines.front(), "count " + head->countId().stringValue() + " ");
+
+  // A self-stock news row opens its article under the stock's code.
+  select(kSelfStock);
+  openings->lines.clear();
+  tapRow(kSelfStock, 0, 0);
+  auto stockNews = news().channelAt(kSelfStock)->newsYRKStockFromArryAtIndex(0);
+  EXPECT_EQ(openings->opened(),
+            (std::vector<std::string>{"article " + stockNews->newsId() + " " + stockNews->url() + " " + stockNews->stockCode()}));
+  EXPECT_TRUE(news().isRead(stockNews->newsId()));
+}
+
+TEST_F(NewsHomeTest, TheLoadingRowBringsTheNextPagesUntilTheLastAndAPullRefreshes) {
+  showHome();
+  auto list = news().channelAt(kHeadlines);
+  for (size_t pages = 2; pages <= quillon::peers::NewsFixtureTree::kHeadlinePages; ++pages) {
+    tapRow(kHeadlines, 1, static_cast<int64_t>(list->count()));
+    ASSERT_TRUE(settle([&] { return list->count() == pages * 10; })) << pages;
+  }
+  EXPECT_TRUE(list->isAllLoadWithNavigationIndex(1));
+  auto last = std::dynamic_pointer_cast<CMLoadingMoreTableViewCell>(cell(kHeadlines, 1, static_cast<int64_t>(list->count())));
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->moreDataLabel()->text(), CMLoadingMoreTableViewCell::kAllLoadedText);
+  // A tap on the ended row asks for nothing more.
+  const size_t served = loop.web.served().size();
+  tapRow(kHeadlines, 1, static_cast<int64_t>(list->count()));
+  settle([] { return false; }, 1);
+  EXPECT_EQ(loop.web.served().size(), served);
+
+  // Pulling the list down past its top asks for the first page again.
+  auto table = page(kHeadlines)->tableview();
+  table->setContentOffset({0, 0});
+  ASSERT_TRUE(driver.drag(*table, 0, 200, 200));
+  ASSERT_TRUE(settle([&] { return loop.web.served().size() > served; }));
+  EXPECT_EQ(loop.web.served().back(), "/wap/data/news/yw/page_1.json");
+  ASSERT_TRUE(settle([&] { return list->count() == 10; })) << "the first page replaces the list";
+}
+
+TEST_F(NewsHomeTest, TheFlashColumnGroupsByDayAndOpensAFlashInPlace) {
+  showHome();
+  select(kFlash);
+  auto flash = std::dynamic_pointer_cast<YRKKuaiXunColView>(page(kFlash));
+  ASSERT_TRUE(flash);
+  auto table = flash->tableview();
+  EXPECT_EQ(flash->dayKeys(), std::vector<std::string>{"today"});
+  EXPECT_EQ(table->rectForHeaderInSection(0).height(), 0) << "today's band is not shown";
+  // The next page brings the day before, under its band.
+  tapRow(kFlash, 0, table->numberOfRowsInSection(0) - 1);
+  ASSERT_TRUE(settle([&] { return flash->dayKeys().size() == 2; }));
+  EXPECT_EQ(flash->dayKeys(), (std::vector<std::string>{"today", "12-31"}));
+  EXPECT_EQ(table->rectForHeaderInSection(1).height(), 20);
+  EXPECT_EQ(table->numberOfRowsInSection(1), 11) << "the day's flashes and the loading row";
+  auto first = flash->dataList().at("today").at(0);
+  const std::string id = first->Id().stringValue();
+
+  tapRow(kFlash, 0, 0);
+  EXPECT_EQ(flash->selectIndexPath().row, 0);
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).height(), flash->heightOfOpenCell());
+  EXPECT_EQ(openings->lines, (std::vector<std::string>{"count " + first->countId().stringValue() + " " + id}));
+  EXPECT_FALSE(news().isRead(id));
+  tapRow(kFlash, 0, 0);
+  EXPECT_EQ(flash->selectIndexPath().row, -1);
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).height(), CMNewsKuaiXunTableViewCell::kClosedHeight);
+  EXPECT_TRUE(news().isRead(id)) << "a flash closed is read";
+  EXPECT_TRUE(openings->opened().empty()) << "a flash opens in place";
+}
+
+TEST_F(NewsHomeTest, ASwipeMovesTheTabsAndATabMovesThePages) {
+  showHome();
+  auto browser = home->pageBrowseView();
+  ASSERT_TRUE(driver.swipe(*browser, ui::test::Driver::Direction::Left, 250));
+  ASSERT_TRUE(settle([&] { return browser->currentPage() == 1 && shows(kSelfStock); }));
+  EXPECT_EQ(home->segmentControl()->selectedSegmentIndex(), 1);
+  EXPECT_EQ(home->newsNavigationindex(), 1);
+  // A tab far along brings its page, which is loaded when first shown.
+  select(kExpress);
+  EXPECT_EQ(browser->currentPage(), kExpress);
+  EXPECT_EQ(browser->contentOffset().x, 375.0 * kExpress);
+  EXPECT_EQ(home->newsNavigationindex(), kExpress);
+  EXPECT_FALSE(page(kFeed)) << "no page is made before it shows";
+}
+
+TEST_F(NewsHomeTest, TheMenuButtonOpensTheThemesAndTheFundPages) {
+  showHome();
+  for (const auto& [index, pageClass] : {std::pair<int, const char*>{0, "YRKYDZTViewController"}, {1, "FundWebViewController"}}) {
+    // The "+" at the right of the tabs.
+    const auto items = YRKStockBaseViewController_CustomNavigationItem::rightBarButtonItems(*home);
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_TRUE(driver.tap(*items[0]->customView()));
+    driver.advance(0.5);
+    auto menu = window->viewWithTag(CMPopView::kContainerTag);
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(ui::test::find(*menu, ui::test::Query::withText(NewsViewController::menuTitles().at(static_cast<size_t>(index)))));
+    ui::ViewPtr item;
+    for (const auto& button : ui::test::findAll(*menu, ui::test::Query::ofClass("Button")))
+      if (button->tag() == index) item = button;
+    ASSERT_TRUE(item && driver.tap(*item));
+    driver.advance(1);
+    EXPECT_TRUE(shell->nav->topViewController()->isKindOf(pageClass));
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
+}
+
+// The more page: one column full screen under its name, without tabs or tab bar; the page jumps
+// make it with their column index. Its goldens in both themes.
+TEST_F(NewsHomeTest, TheMorePageShowsOneColumnUnderItsName) {
+  registerPageClass<NewsViewMoreController, NewsViewController>(fnd::ClassRegistry::shared());
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, const char*>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto more = std::dynamic_pointer_cast<NewsViewMoreController>(YRKPageJumpServices::shared().makePage(
+        "NewsViewMoreController", fnd::Value::dictionary({{"newsNavigationIndex", kExpress}})));
+    ASSERT_TRUE(more);
+    showInNavigation(more);
+    ASSERT_TRUE(settle([&] { return more->pageBrowseView()->colViewWithPage(0) && news().channelAt(kExpress)->count() > 0; }));
+    EXPECT_EQ(more->title(), "快讯");
+    EXPECT_EQ(more->pageBrowseView()->pageCount(), 1);
+    EXPECT_FALSE(more->showTabBar());
+    auto table = more->pageBrowseView()->colViewWithPage(0)->tableview();
+    EXPECT_EQ(table->numberOfRowsInSection(1), static_cast<int64_t>(news().channelAt(kExpress)->count()) + 1);
+    EXPECT_TRUE(table->cellForRowAtIndexPath({1, 0})->isKindOf("CMNewsCommonTableViewCellEx"));
+    driver.advance(1);
+    ASSERT_TRUE(settle([&] { return picturesArrived(*more->view()); }));
+    quillon::gallery::checkWindowGolden(*window, __FILE__, "NewsHome", std::string("NewsMore_express_") + themeName);
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+// Goldens: the news tab on each column kind, in both themes (the page made again after a theme
+// change, as the program does).
+TEST_F(NewsHomeTest, GalleryEachColumnKind) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  struct Shot {
+    Column column;
+    const char* name;
+  };
+  const Shot shots[] = {{kHeadlines, "headlines"}, {kSelfStock, "selfstock"}, {kExpress, "express"},
+                        {kFlash, "flash"},         {kFeed, "personalised"},   {kSpecial, "web"},
+                        {kData, "webdata"}};
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, const char*>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    showHome();
+    for (const auto& shot : shots) {
+      SCOPED_TRACE(shot.name);
+      select(shot.column);
+      driver.advance(1);
+      ASSERT_TRUE(settle([&] { return picturesArrived(*home->view()); }));
+      quillon::gallery::checkWindowGolden(*window, __FILE__, "NewsHome",
+                                          std::string("NewsHome_") + shot.name + "_" + themeName);
+    }
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+}  // namespace NewsViewController_test
+}  // namespace yrk

@@ -1,0 +1,86 @@
+#pragma once
+// NewsFixtureTree: the news of a local run and of the news tests, written as a tree of files
+// (the documents the news web server serves) and handed, as values, to the news services of the
+// market channel and the push service. Contents are made up and dated from the day given (so a
+// run always shows today's news); pictures are PNGs drawn here.
+//
+// Files (paths as the server serves them; "http://{{host}}" in a document is the serving
+// server's own address, filled in when it is served):
+//   /wap/data/news/yw/page_N.json      headline column, pages 1-3: a list whose first element is
+//                                      {"header": {"pre": "page_<N-1>.json", "next":
+//                                      "page_<N+1>.json", "totalpage": 3, "bigImgNews" (the
+//                                      picture news, on every page)}, "data": [news]}
+//   /wap/data/news/kx/page_N.json      flash news, pages 1-2, over today and yesterday
+//   /wap/data/news/txs/page_N.json     important news of the market tab, pages 1-2, with
+//                                      picture news
+//   /wap/data/news/article/<id>.json   articles: [{"content", "title", "otime", "id", "source"}]
+//   /wap/data/news/topic/<id>.json     topics: {"header": {"title", "lead", "stock", "imgList"},
+//                                      "data": [news]}
+//   /wap/data/topicnews/today.json     the day's themes: [{"data": [{"imgurl", "title",
+//                                      "topical", "star", "url"}]}]
+//   /wap/data/ydzt/<n>.json            a theme in detail
+//   /wap/news/img/<name>.png           pictures (n1..n12 for lists, h1..h4 for picture news)
+//   /wap/html/news/*.html              the web columns' pages; /wap/style/kpb/index.html,
+//                                      /financial/index.php (the market watch and fund pages)
+// A news entry: {"id", "countid", "title", "summary", "source", "otime" ("yyyy-MM-dd HH:mm:ss"),
+// "img", "url", "type" (0 article, 1 web page, 2 topic), "resType", "advTypeShare"}.
+//
+// Thread-safe: pure functions over their arguments.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Foundation/Value.h"
+
+namespace quillon::peers {
+
+class NewsFixtureTree {
+ public:
+  // The text standing for the serving server's address in the documents.
+  static constexpr const char* kHostMark = "http://{{host}}";
+  static constexpr int kHeadlinePages = 3;
+  static constexpr int kFlashPages = 2;
+  static constexpr int kPanelPages = 2;
+  static constexpr int kItemsPerPage = 10;
+
+  // `today`: "yyyy-MM-dd" of the news; `yesterday` likewise.
+  NewsFixtureTree(std::string today, std::string yesterday);
+
+  // Writes every file under `folder` (created when missing); false when a file cannot be written.
+  bool write(const std::string& folder) const;
+
+  // The news menu nodes ("newsIndex" of the global menu configuration: one element holding
+  // "subnames"), with paths on the news server.
+  static fnd::Value newsMenu();
+
+  // ---- values of the other news services ----
+  // One page (from 1) of the express news of service 110 (keys "1100002/N"): the header keys
+  // and the data list. The last page's "next" equals its "key".
+  fnd::Value expressHeader(int page) const;
+  fnd::Value expressItems(int page) const;
+  static constexpr int kExpressPages = 2;
+  // One page (from 1) of the personalised news of the push service (`second`: the second feed):
+  // {"header": {"totalpage", "pre", "next", "bigImgNews"}, "news": [entries]}.
+  fnd::Value personalisedPage(int page, bool second) const;
+  static constexpr int kPersonalisedPages = 2;
+  // The news of a stock (code, name) for service 100: entries {"id", "title", "summary",
+  // "otime", "source", "img", "type", "stockcode", "stockname", "url"}, newest first.
+  fnd::Value stockNews(const std::string& code, const std::string& name, int count) const;
+
+  // A news entry's fields; `slot` picks its title, time and picture.
+  fnd::Value newsEntry(const std::string& column, int slot, int jumpType) const;
+  // The documents, path -> value (the JSON files of write()).
+  std::vector<std::pair<std::string, fnd::Value>> documents() const;
+
+  const std::string& today() const { return today_; }
+
+ private:
+  std::string time(int slot, bool older) const;
+  fnd::Value page(const std::string& column, int page, int pages, bool bigImages, int jumpTypes) const;
+  fnd::Value bigImages(const std::string& column) const;
+
+  std::string today_, yesterday_;
+};
+
+}  // namespace quillon::peers

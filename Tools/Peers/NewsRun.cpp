@@ -1,0 +1,76 @@
+#include "NewsRun.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "NewsFixtureTree.h"
+#include "SubInterfacePeerJson.h"
+#include "WebSocketServer.h"
+
+namespace quillon::peers {
+
+namespace news_run_detail {
+
+std::string dayText(std::time_t t) {
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &tm);
+  return text;
+}
+
+}  // namespace news_run_detail
+
+NewsRun::NewsRun(Services services) : services_(std::move(services)), community_(services_.tokenCheck) {}
+
+NewsRun::~NewsRun() { stop(); }
+
+std::pair<std::string, std::string> NewsRun::days() {
+  const std::time_t now = std::time(nullptr) + 8 * 3600;
+  return {news_run_detail::dayText(now), news_run_detail::dayText(now - 24 * 3600)};
+}
+
+bool NewsRun::start(uint16_t port) {
+  const auto [today, yesterday] = days();
+  const NewsFixtureTree tree(today, yesterday);
+  if (folder_.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quillon-news-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return false;
+    folder_ = pattern;
+    if (!tree.write(folder_)) return false;
+  }
+  if (!web_) web_ = std::make_unique<NewsWebServer>(folder_, services_.tokenCheck);
+  if (!web_->start(port)) return false;
+  if (!installed_) {
+    news_ = std::make_unique<NewsServicesPeer>(tree, services_.stockName);
+    if (services_.json) {
+      news_->install(*services_.json);
+      community_.install(*services_.json);
+    }
+    if (services_.push) news_->installFeeds(*services_.push);
+    community_.seedDemo(services_.communityStocks);
+    for (int page = 1; page <= NewsFixtureTree::kHeadlinePages; ++page)
+      for (int i = 0; i < NewsFixtureTree::kItemsPerPage; ++i) {
+        const fnd::Value entry = tree.newsEntry("yw", (page - 1) * NewsFixtureTree::kItemsPerPage + i, 0);
+        community_.setNewsTopic(entry.stringFor("id"), entry.stringFor("title"), entry.stringFor("url"));
+      }
+    installed_ = true;
+  }
+  news_->setHost(web_->base());
+  return true;
+}
+
+void NewsRun::stop() {
+  if (web_) web_->stop();
+  web_.reset();
+  if (!folder_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+    folder_.clear();
+  }
+}
+
+}  // namespace quillon::peers

@@ -390,6 +390,8 @@ class NotifyService : public LocalService {
 
   NotificationServer server_;
   std::unique_ptr<PushMessageService> push_;
+};
+
 // The news and the stock community (NewsRun); the web service serves the news tree under the
 // news host too.
 class NewsService : public LocalService {
@@ -546,6 +548,8 @@ NotificationServer& LocalPeers::notifications() {
 
 PushMessageService& LocalPeers::pushMessages() {
   return local_peers_detail::serviceOf<local_peers_detail::NotifyService>(services_).push();
+}
+
 NewsRun& LocalPeers::news() {
   return local_peers_detail::serviceOf<local_peers_detail::NewsService>(services_).run();
 }

@@ -3,13 +3,11 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <mutex>
 
-#include "Foundation/Bundle.h"
-#include "Foundation/FileSystem.h"
 #include "Graphics/Context.h"
 #include "Graphics/Font.h"
 #include "Graphics/TextLayout.h"
+#include "UIImage+Util.h"
 
 namespace yrk::PushCenterArtwork {
 
@@ -157,26 +155,14 @@ gfx::Image draw(const std::string& name) {
   return {};
 }
 
-// Where a shipped bitmap of the name would be.
-std::string shippedPath(const std::string& name) {
+// The folder a shipped bitmap of the name would be in.
+std::string folderOf(const std::string& name) {
   static const std::map<std::string, std::string> folders = {
       {"xiaoxiguanli", "PriceAlert"}, {"setting_pricealert", "PriceAlert"}, {"notbg", "PriceAlert"},
       {"downWhite", "Common"},       {"functionSegmentBG", "Transaction"}, {"selfselected", "Transaction"},
       {"btnbreakline", "Transaction"}};
-  const std::string resources = fnd::Bundle::main().resourcePath();
   auto it = folders.find(name);
-  if (it == folders.end()) return fnd::fs::joinPath(resources, name + "@2x.png");
-  return fnd::fs::joinPath(resources, "Resource.bundle/Image/" + it->second + "/" + name + "@2x.png");
-}
-
-struct Cache {
-  std::mutex mutex;
-  std::map<std::string, gfx::Image> images;
-};
-
-Cache& cache() {
-  static auto* c = new Cache();
-  return *c;
+  return it == folders.end() ? "PushCenter" : it->second;
 }
 
 }  // namespace PushCenterArtwork_detail
@@ -186,16 +172,7 @@ gfx::Image image(const std::string& rawName) {
   std::string name = rawName;
   if (auto at = name.find('@'); at != std::string::npos) name.resize(at);
   if (auto dot = name.find('.'); dot != std::string::npos) name.resize(dot);
-  {
-    std::lock_guard lock(d::cache().mutex);
-    if (auto it = d::cache().images.find(name); it != d::cache().images.end()) return it->second;
-  }
-  const std::string shipped = d::shippedPath(name);
-  gfx::Image picture = fnd::fs::exists(shipped) ? gfx::Image::fromFile(shipped, 2) : d::draw(name);
-  if (picture.isNull()) return picture;
-  std::lock_guard lock(d::cache().mutex);
-  d::cache().images[name] = picture;
-  return picture;
+  return UIImage_Util::shippedOrDrawnArtwork(d::folderOf(name), name, d::draw);
 }
 
 }  // namespace yrk::PushCenterArtwork

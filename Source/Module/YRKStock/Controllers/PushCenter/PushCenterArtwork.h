@@ -1,8 +1,8 @@
 #pragma once
 // PushCenterArtwork: the pictures of the message pages, by the names the pages use. A bitmap
-// shipped in the resources wins (main bundle names directly, the others under
-// "Resource.bundle/Image/<folder>", scale 2); otherwise the picture is drawn here at scale 2.
-// Unknown names answer the null image. Cached by name.
+// shipped in the resources wins ("Resource.bundle/Image/<folder>", the folder named below or
+// "PushCenter", scale 2); otherwise the picture is drawn here at scale 2. Unknown names answer
+// the null image. Kept for the run.
 //
 //   priceicon, stockicon, commonicon, lotteryicon   35x35  a disc (orange, red, blue, green) with
 //                                                          its type's sign (警, 股, 公, 彩)

@@ -6,6 +6,10 @@
 #include <memory>
 
 #include "CMURLProtocol.h"
+#include "CodeScannerTour.h"
+#include "PushCenterPages.h"
+#include "SmsInvitePages.h"
+#include "YRKAppContext.h"
 #include "CMViewController.h"
 #include "DLDataManagement.h"
 #include "WTUserManagement.h"
@@ -189,12 +193,16 @@ void registerStandInPages() {
   yrk::registerTradePages(registry);
   yrk::registerPageJumpStandInPages(registry);
   yrk::registerTradeStandInPages(registry);
+  yrk::registerPushCenterPages(registry);
+  yrk::registerSmsInvitePages(registry);
 }
 
 }  // namespace quillon_app_detail
 
 yrk::YrkAppDelegate::Options applicationOptions() {
   quillon_app_detail::registerStandInPages();
+  // The camera stand-in shows a code of the local information page until picture files are there.
+  yrk::setDemoCameraCode(yrk::YRKConfiguredSetting("InfoPageUrl").stringValue());
   // The people search's recommended anchors: the live home's hot data as it arrives.
   yrk::YRKAVManager::sharedInstance().startObservingHomeHot();
   // The web views (the news pages' among them) load their pages and the pictures in them over

@@ -33,19 +33,25 @@
 #include "Foundation/UserDefaults.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "LocalPeers.h"
+#include "LocalWebSite.h"
+#include "MessageDetailViewController.h"
+#include "NotificationServer.h"
 #include "SimExchange.h"
 #include "MarketViewController.h"
 #include "QuillonApp.h"
 #include "QuillonTour.h"
 #include "RootViewController.h"
 #include "SMSideMenuController.h"
+#include "SubInterfacePeerPush.h"
 #include "TestSupport/SourcePath.h"
+#include "UIKit/AlertView.h"
 #include "UIKit/Application.h"
 #include "UIKit/EventDispatch.h"
 #include "UIKit/Render.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKApnsPushModule.h"
 #include "YRKSpecialListStockCache.h"
 #include "YRKStockCachManager.h"
 #include "YRKStockListItem.h"
@@ -344,8 +350,8 @@ TEST_F(QuillonWindowTest, TabsSideMenuLeftMenuAndSettingsWorkByTouch) {
   side.showLeftController(true);
   driver.advance(1);
   ASSERT_TRUE(side.isShowLeftView());
-  for (const char* row : {"消息", "DDE决策", "我的收藏"}) EXPECT_TRUE(ui::test::find(Query::withText(row))) << row;
-  ASSERT_TRUE(driver.tapText("我的收藏"));
+  for (const char* row : {"消息", "扫一扫", "DDE决策"}) EXPECT_TRUE(ui::test::find(Query::withText(row))) << row;
+  ASSERT_TRUE(driver.tapText("DDE决策"));
   driver.advance(1);
   EXPECT_FALSE(side.isShowLeftView());
   side.showLeftController(true);
@@ -490,6 +496,61 @@ TEST_F(QuillonWindowTest, EveryRouteToABuiltPageOpensTheRealPage) {
   route("minute link", [&] { app->handleOpenURL("yrktovra://params?module=stock&viewType=KLine&code=SH600000", ""); },
         "YRKTrendContainerViewController");
   walker.backToStart();
+}
+
+// A message of the push service reaches the running program through the notification service:
+// in the foreground "推送通知" asks first and "详细" opens the public messages; tapped while the
+// program is in the background it comes to the front and opens the message's page at once.
+TEST_F(QuillonWindowTest, APushedMessageReachesTheRunningProgramAndOpensItsPage) {
+  launch();
+  ASSERT_TRUE(ready());
+  auto& module = yrk::YRKApnsPushModule::sharedInstance();
+  auto registered = [&] {
+    // Known to this run's push service: the module itself outlives a test.
+    const auto tokens = peers.notifications().connectedTokens();
+    if (tokens.empty() || module.deviceToken() != tokens.back()) return false;
+    const auto device = peers.pushMessages().device(tokens.back());
+    return device && device->registered;
+  };
+  for (int i = 0; i < 300 && !registered(); ++i) {
+    driver.advance(0.1);
+    fnd::RunLoop::main().runUntil(registered, 0.1);
+  }
+  ASSERT_TRUE(registered()) << "the device's token is registered with the push service";
+  auto pass = [&](const std::function<bool()>& done) {
+    for (int i = 0; i < 100 && !done(); ++i) {
+      driver.advance(0.1);
+      fnd::RunLoop::main().runUntil(done, 0.1);
+    }
+    return done();
+  };
+
+  quillon::peers::PushMessageService::Message news;
+  news.type = 2;
+  news.text = "系统升级通知";
+  EXPECT_EQ(peers.pushMessages().send(news).devices, 1u);
+  ASSERT_TRUE(pass([] { return ui::test::find(Query::withText("推送通知")) != nullptr; })) << "the alert asks first";
+  auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(ui::test::find(Query::withText("推送通知")));
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->message(), "系统升级通知");
+  ASSERT_TRUE(driver.tapText("详细"));
+  ASSERT_TRUE(pass([&] { return visiblePage() && visiblePage()->isKindOf("MessageDetailViewController"); }));
+  EXPECT_EQ(visiblePage()->title(), "公共消息");
+  ASSERT_TRUE(pass([&] {
+    auto list = std::dynamic_pointer_cast<yrk::MessageDetailViewController>(visiblePage());
+    return list && !list->sphBubbledata().empty() && list->sphBubbledata().front()->chat_message() == "系统升级通知";
+  })) << "the list shows the message from the history";
+
+  app->enterBackground();
+  quillon::peers::PushMessageService::Message link;
+  link.type = 2;
+  link.text = "详情请看公告";
+  link.url = "http://127.0.0.1:" + std::to_string(peers.web().port()) + "/wap/info/index.html";
+  link.tapped = true;
+  peers.pushMessages().send(link);
+  ASSERT_TRUE(pass([&] { return app->applicationState() == ui::Application::State::Active; }));
+  ASSERT_TRUE(pass([&] { return visiblePage() && visiblePage()->isKindOf("YRKCommonWebViewController"); }))
+      << "a tapped notification with its address jumps without asking";
 }
 
 // The tour walks every registered step: each shows its real page (a placeholder only of a page

@@ -1,6 +1,9 @@
 #include "QuillonTour.h"
 
 #include "AccountTour.h"
+#include "CodeScannerTour.h"
+#include "PushCenterPages.h"
+#include "SmsInvitePages.h"
 #include "SearchPagesTour.h"
 #include "SelfStockEditTour.h"
 #include "CMCommonTabBarViewController.h"
@@ -143,12 +146,16 @@ void QuillonTourWalker::backToStart() {
     pass(0.5);
   }
   auto root = delegate_->rootViewController();
-  for (int i = 0; i < 8 && root && root->presentedViewController(); ++i) {
-    // The front-most presented page first.
-    auto top = root;
-    while (top->presentedViewController()) top = top->presentedViewController();
-    if (auto presenter = top->presentingViewController()) presenter->dismissViewController(false);
-    pass(0.5);
+  // Pages presented from the root, or from a page inside the window's container (the side menu).
+  auto window = delegate_->window();
+  for (const auto& host : {window ? ui::rootViewController(*window) : nullptr, root}) {
+    for (int i = 0; i < 8 && host && host->presentedViewController(); ++i) {
+      // The front-most presented page first.
+      auto top = host;
+      while (top->presentedViewController()) top = top->presentedViewController();
+      if (auto presenter = top->presentingViewController()) presenter->dismissViewController(false);
+      pass(0.5);
+    }
   }
   quillon_tour_detail::popTabs(root);
   pass(0.5);
@@ -167,6 +174,9 @@ void registerTourSteps() {
   yrk::registerSelfStockAnalysisTourSteps(tour);
   yrk::registerSelfStockEditTourSteps(tour);
   yrk::registerSearchPagesTourSteps(tour);
+  yrk::registerPushCenterTourSteps(tour);
+  yrk::registerCodeScannerTourSteps(tour);
+  yrk::registerSmsInviteTourSteps(tour);
   yrk::registerNewsTourSteps(tour);
   yrk::registerTradeTourSteps(tour);
 }

@@ -74,6 +74,8 @@
 #include "Foundation/UrlHandOff.h"
 #include "Foundation/UserDefaults.h"
 #include "UIKit/Application.h"
+#include "UIKit/RemoteNotifications.h"
+#include "YRKAppContext.h"
 #include "UIKit/Register.h"
 #include "UIKit/Render.h"
 #include "UIKit/Screen.h"
@@ -582,6 +584,15 @@ int main(int argc, char** argv) {
     if (!args.url.empty()) {
       launchOptions = fnd::Value::dictionary({{"UIApplicationLaunchOptionsURLKey", fnd::Value(args.url)},
                                               {"UIApplicationLaunchOptionsSourceApplicationKey", fnd::Value("")}});
+    }
+    // What the notification service kept while the program did not run: the badge, and the
+    // notification the person tapped, which launches the program.
+    if (ui::RemoteNotifications::shared().setServiceAddress(yrk::YRKConfiguredSetting("NotificationServer").stringValue())) {
+      const fnd::Value tapped = ui::RemoteNotifications::shared().takeLaunchNotification(app);
+      if (tapped.isDictionary()) {
+        if (!launchOptions.isDictionary()) launchOptions = fnd::Value::dictionary();
+        launchOptions.set("UIApplicationLaunchOptionsRemoteNotificationKey", tapped);
+      }
     }
     app.launch(launchOptions);
     std::printf("Quillon started\n");

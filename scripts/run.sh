@@ -17,7 +17,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
-QUILLON_TARGETS="${QUILLON_TARGETS:-Quillon quillon-peers}" "$root/scripts/build.sh"
+QUILLON_TARGETS="${QUILLON_TARGETS:-Quillon quillon-peers quillon-push}" "$root/scripts/build.sh"
 build="${QUILLON_BUILD_DIR:-$root/build}"
 # shellcheck source=../App/peers.sh
 source "$root/App/peers.sh"

@@ -85,6 +85,18 @@ void Application::terminate() {
   post(fnd::UIApplicationWillTerminateNotification);
 }
 
+void Application::receiveRemoteNotification(const fnd::Value& payload, bool tapped) {
+  if (!launched_ || terminated_) return;
+  const bool wasBackground = state_ == State::Background;
+  if (tapped && wasBackground) {
+    state_ = State::Inactive;
+    if (delegate_) delegate_->applicationWillEnterForeground(*this);
+    post(fnd::UIApplicationWillEnterForegroundNotification);
+  }
+  if (delegate_) delegate_->didReceiveRemoteNotification(*this, payload);
+  if (tapped && state_ == State::Inactive) becomeActive();
+}
+
 void Application::simulateMemoryWarning() {
   if (delegate_) delegate_->applicationDidReceiveMemoryWarning(*this);
   post(fnd::UIApplicationDidReceiveMemoryWarningNotification);

@@ -15,6 +15,10 @@
 //    (http, https, tel, sms, mailto are installed from the start; tests add more with
 //    registerInstalledScheme); openURL records the URL in openedURLs() when it can be opened.
 //  - Incoming URLs: handleOpenURL passes a URL opened by another application to the delegate.
+//  - Remote notifications (fed by ui::RemoteNotifications): receiveRemoteNotification hands a
+//    notification to the delegate as the phone does: while active at once (state Active); a
+//    tapped one first brings a background application to the front (WillEnterForeground), is
+//    handed over in state Inactive, and then the application becomes active.
 
 #include <cstdint>
 #include <functional>
@@ -51,6 +55,11 @@ class ApplicationDelegate {
   virtual void applicationWillEnterForeground(Application& app) {}
   virtual void applicationWillTerminate(Application& app) {}
   virtual void applicationDidReceiveMemoryWarning(Application& app) {}
+  // Remote notifications: the device token's description ("<0a1b2c3d 4e5f...>"), a failed
+  // registration, a notification handed over (see receiveRemoteNotification).
+  virtual void didRegisterForRemoteNotificationsWithDeviceToken(Application& app, const std::string& tokenDescription) {}
+  virtual void didFailToRegisterForRemoteNotificationsWithError(Application& app, const std::string& error) {}
+  virtual void didReceiveRemoteNotification(Application& app, const fnd::Value& payload) {}
 };
 
 inline constexpr char UIApplicationDidFinishLaunchingNotification[] = "UIApplicationDidFinishLaunchingNotification";
@@ -83,6 +92,9 @@ class Application : public Responder {
   // Calls the delegate and posts "UIApplicationDidReceiveMemoryWarningNotification" (every
   // loaded view controller listens on the default centre).
   void simulateMemoryWarning();
+  // A remote notification for the delegate (see above); `tapped`: the person opened it from the
+  // notification centre. Nothing before the launch or after the end.
+  void receiveRemoteNotification(const fnd::Value& payload, bool tapped);
 
   // --- Windows
   std::shared_ptr<Window> keyWindow() const;

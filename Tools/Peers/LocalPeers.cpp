@@ -1,6 +1,7 @@
 #include "LocalPeers.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <utility>
 
@@ -12,12 +13,14 @@
 #include "LocalWebSite.h"
 #include "NewsRun.h"
 #include "MarketServer.h"
+#include "NotificationServer.h"
 #include "RichSearchPeer.h"
 #include "SimExchange.h"
 #include "SimExchangeMarket.h"
 #include "SimExchangePush.h"
 #include "SubInterfacePeer.h"
 #include "SubInterfacePeerAlerts.h"
+#include "SubInterfacePeerPush.h"
 #include "SubInterfacePeerSelfStock.h"
 #include "SubInterfacePeerJson.h"
 #include "TradePeers.h"
@@ -39,6 +42,7 @@ constexpr uint16_t kAdvertPicturePort = 18623;
 constexpr uint16_t kAccountPort = 18624;
 constexpr uint16_t kWidgetQuotePort = 18625;
 constexpr uint16_t kRichSearchPort = 18631;
+constexpr uint16_t kNotificationPort = 18661;
 constexpr uint16_t kNewsPort = 18632;
 constexpr uint16_t kTradePort = 18640;  // and the four ports after it
 // The key of the device log-in's sealed form: AccountAesStableKey of Config/ServerConfig.plist.
@@ -81,15 +85,15 @@ class MarketService : public LocalService {
         return security->name;
       });
       alerts_->install(*subInterfaces_);
-      // The program of a local run has no push token, so its alerts are those of the empty
-      // token; they start with one on the exchange's first stock (daily change past 5%).
+      // Every device (named by its push token) starts with one alert on the exchange's first
+      // stock (daily change past 5%).
       for (const auto& security : context.exchange->securities()) {
         if (security.kind != kSimStock) continue;
         PriceAlertRecord demo;
         demo.code = security.code;
         demo.name = security.name;
         demo.rise = demo.fall = 5;
-        alerts_->setAlerts("", {demo});
+        alerts_->setStartingAlerts({demo});
         break;
       }
       // The user service and the self-stock cloud; every browser token the user service hands
@@ -330,6 +334,67 @@ class RichSearchService : public LocalService {
   RichSearchPeer peer_;
 };
 
+// The remote-notification service and the maker's push service behind it: a message sent
+// through the notification service is recorded by the push service and comes back to the
+// devices that are to get it. Sessions are checked with the market server's user service.
+class NotifyService : public LocalService {
+ public:
+  std::string name() const override { return "notify"; }
+  uint16_t defaultPort() const override { return kNotificationPort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    if (!push_) {
+      PushMessageService::Options options;
+      AccountService* accounts = context.accounts;
+      options.userForToken = [accounts](const std::string& token) { return accounts->nameForToken(token); };
+      options.now = context.now;
+      options.deliver = [this](const std::string& device, const fnd::Value& payload, bool tapped) {
+        server_.deliver(device, payload, tapped);
+      };
+      push_ = std::make_unique<PushMessageService>(std::move(options));
+      push_->install(*context.subInterfaces, context.jsonInterfaces);
+      addDemoHistory(context);
+      server_.setSendHandler([this](const fnd::Value& message) {
+        const auto sent = push_->send(PushMessageService::messageFrom(message));
+        return fnd::Value::dictionary({{"md", static_cast<long long>(sent.md)}, {"devices", static_cast<long long>(sent.devices)}});
+      });
+    }
+    return server_.start(port);
+  }
+  void stop() override { server_.stop(); }
+  uint16_t port() const override { return server_.port(); }
+  void addSettings(fnd::Value& into, uint16_t port) const override {
+    into.set("NotificationServer", "127.0.0.1:" + std::to_string(port));
+  }
+  NotificationServer& server() { return server_; }
+  PushMessageService& push() { return *push_; }
+
+ private:
+  // A few messages of every type sent to everyone, so that the message pages of a local run
+  // have something to show.
+  void addDemoHistory(LocalPeersContext& context) {
+    const int64_t now = context.now ? context.now() : static_cast<int64_t>(std::time(nullptr));
+    std::string code = "SH600000", name = "浦发银行";
+    for (const auto& security : context.exchange->securities()) {
+      if (security.kind != kSimStock) continue;
+      code = security.code;
+      name = security.name;
+      break;
+    }
+    using A = PushHistoryRecord::Audience;
+    const fnd::Value none;
+    push_->addRecord({0, 2, "澄光资讯：沪深两市成交额连续三日突破万亿", now - 7200, none, A::Everyone, ""});
+    push_->addRecord({0, 1, name + "(" + code + ")今日放量上涨，请留意", now - 5400,
+                      fnd::Value::dictionary({{"code", code}}), A::Everyone, ""});
+    push_->addRecord({0, 0, name + "股价高于您设定的提醒价", now - 3600,
+                      fnd::Value::dictionary({{"StkCode", code}, {"StkName", name}}), A::Everyone, ""});
+    push_->addRecord({0, 3, "双色球第2025001期开奖号码已公布", now - 1800, none, A::Everyone, ""});
+    push_->addRecord({0, 2, "系统升级通知：本周六凌晨进行例行维护", now - 600, none, A::Everyone, ""});
+  }
+
+  NotificationServer server_;
+  std::unique_ptr<PushMessageService> push_;
+};
+
 // The news and the stock community (NewsRun); the web service serves the news tree under the
 // news host too.
 class NewsService : public LocalService {
@@ -418,6 +483,7 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::AdvertisingService>());
   services_.push_back(std::make_unique<d::WidgetQuoteService>());
   services_.push_back(std::make_unique<d::RichSearchService>());
+  services_.push_back(std::make_unique<d::NotifyService>());
   services_.push_back(std::make_unique<d::NewsService>());
   services_.push_back(std::make_unique<d::TradeService>());
 }
@@ -502,6 +568,14 @@ WidgetQuoteServer& LocalPeers::widgetQuotes() {
 
 RichSearchPeer& LocalPeers::richSearch() {
   return local_peers_detail::serviceOf<local_peers_detail::RichSearchService>(services_).peer();
+}
+
+NotificationServer& LocalPeers::notifications() {
+  return local_peers_detail::serviceOf<local_peers_detail::NotifyService>(services_).server();
+}
+
+PushMessageService& LocalPeers::pushMessages() {
+  return local_peers_detail::serviceOf<local_peers_detail::NotifyService>(services_).push();
 }
 
 NewsRun& LocalPeers::news() {

@@ -22,6 +22,9 @@
 //   widget    the widget's quote service (WidgetQuoteServer): the exchange's prices by code
 //   richsearch the live-video service's people search, and the recommended anchors answered on
 //             the push service's home hot-tip subscription (RichSearchPeer)
+//   notify    the remote-notification service (NotificationServer) and the maker's push service
+//             on the sub-interface channel (PushMessageService: devices, bindings, settings and
+//             the history of pushed messages), which checks sessions with the user service
 //   news      the news web server (the news file tree and the favourites, also served by the web
 //             service under the news host), the news services and the stock community on the
 //             sub-interface channel, the personalised news on the push service (NewsRun)
@@ -58,6 +61,8 @@ class WebSocketServer;
 class WidgetQuoteServer;
 class RichSearchPeer;
 class SubInterfacePeerJson;
+class NotificationServer;
+class PushMessageService;
 class NewsRun;
 class TradePeers;
 
@@ -146,6 +151,8 @@ class LocalPeers {
   AccountWebServer& accountWeb();
   WidgetQuoteServer& widgetQuotes();
   RichSearchPeer& richSearch();
+  NotificationServer& notifications();
+  PushMessageService& pushMessages();
   NewsRun& news();
   TradePeers& trade();
   const std::shared_ptr<SimExchange>& exchange() const { return context_.exchange; }

@@ -40,7 +40,10 @@ Value entry(const char* name, const char* icon, const char* call, int64_t countI
 
 // The left menu: the market features the application has, by function number or browser link.
 Value leftMenu() {
-  const Value config = Value::array({entry("消息", "xxi", "123", 20256), entry("DDE决策", "dde", "30", 0),
+  const Value config = Value::array({entry("消息", "xxi", "123", 20256),
+                                     entry("扫一扫", "sys", "yrk_browser_url&goto=0&screen=176", 0),
+                                     entry("邀请好友", "yqhy", "yrk_browser_url&goto=0&screen=174", 0),
+                                     entry("DDE决策", "dde", "30", 0),
                                      entry("阶段统计", "jdtj", "2", 0), entry("交易关注", "jygz", "42", 0),
                                      entry("盈利预测", "ylyc", "40", 0), entry("决策", "jc", "126", 0),
                                      entry("资讯首页", "zx", "128", 0),

@@ -258,6 +258,11 @@ void PriceAlertService::setAlerts(const std::string& deviceToken, std::vector<Pr
   devices_[deviceToken] = std::move(records);
 }
 
+void PriceAlertService::setStartingAlerts(std::vector<PriceAlertRecord> records) {
+  std::lock_guard lock(mutex_);
+  starting_ = std::move(records);
+}
+
 void PriceAlertService::refuse(int16_t subType, std::optional<std::string> message) {
   std::lock_guard lock(mutex_);
   if (message)
@@ -291,7 +296,14 @@ SubInterfaceAnswer PriceAlertService::handle(const SubInterfaceRequest& request)
   if (auto it = refusals_.find(request.subType); it != refusals_.end()) return answer(d::refusal(it->second));
   d::R r(request.data);
   const std::string device = d::readCommon(r);
+  const bool firstSight = !devices_.count(device);
   auto& list = devices_[device];
+  if (firstSight) {
+    for (auto record : starting_) {
+      record.alertID = nextId_++;
+      list.push_back(record);
+    }
+  }
   switch (request.subType) {
     case 300:
     case 308: {

@@ -170,6 +170,8 @@ class PriceAlertService {
   std::vector<PriceAlertRecord> alerts(const std::string& deviceToken) const;
   // Replaces the alerts of one device (ids given are kept; 0 takes a new one).
   void setAlerts(const std::string& deviceToken, std::vector<PriceAlertRecord> records);
+  // The alerts every device starts with when it first asks (each its own copy, with new ids).
+  void setStartingAlerts(std::vector<PriceAlertRecord> records);
   // Refuses every request of `subType` with `message` (nullopt: serves it again).
   void refuse(int16_t subType, std::optional<std::string> message);
   // The extend word of the latest answer (0 before the first).
@@ -184,6 +186,7 @@ class PriceAlertService {
   std::function<std::optional<std::string>(const std::string&)> nameOf_;
   mutable std::mutex mutex_;
   std::map<std::string, std::vector<PriceAlertRecord>> devices_;
+  std::vector<PriceAlertRecord> starting_;
   std::map<int16_t, std::string> refusals_;
   std::vector<int32_t> sentExtends_;
   int32_t nextId_ = 1001;

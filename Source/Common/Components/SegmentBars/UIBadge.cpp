@@ -59,6 +59,16 @@ std::shared_ptr<UIBadge> UIBadge::creatBadgeWithFrame(const gfx::Rect& frame, in
   return std::make_shared<UIBadge>(frame, type);
 }
 
+gfx::Size UIBadge::sizeThatFits(gfx::Size size) const {
+  auto* self = const_cast<UIBadge*>(this);
+  if (type_ == 4) {
+    self->layer()->setCornerRadius(bounds().height() / 2);
+  } else if (auto image = self->viewWithTag(kImageTag)) {
+    image->setFrame(bounds());
+  }
+  return size;
+}
+
 gfx::Image UIBadge::imageForType(int64_t type) {
   const char* file = ui_badge_detail::fileForType(type);
   if (!file) return {};

@@ -7,6 +7,8 @@
 //     resource bundle's "Home" image folder, in an image view tagged 111222 filling the badge
 //     (drawn here as a red pill with the word when the file is missing, so a badge is never blank);
 //   4 a red view whose corner radius is half its height.
+//
+// CMBadgeManagement.h manages such badges by key for a host.
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +30,9 @@ class UIBadge : public ui::View {
   static std::shared_ptr<UIBadge> creatBadgeWithFrame(const gfx::Rect& frame, int64_t type);
 
   int64_t type() const { return type_; }
+  // Answers the size it is given; first stretches the picture over the bounds (picture types) or
+  // sets the corner radius to half the height (type 4).
+  gfx::Size sizeThatFits(gfx::Size size) const override;
 
   // The picture of an image type from the "Home" folder (or drawn); the null image for others.
   static gfx::Image imageForType(int64_t type);

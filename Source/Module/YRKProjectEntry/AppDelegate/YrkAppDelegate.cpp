@@ -141,7 +141,7 @@ void YrkAppDelegate::initViewModule(ui::Application& app) {
 }
 
 void YrkAppDelegate::registerForRemoteNotification() {
-  options_.services.push->registerForRemoteNotifications(kRemoteNotificationTypes);
+  options_.services.push->registerForRemoteNotifications(*app_, kRemoteNotificationTypes);
 }
 
 void YrkAppDelegate::registerForThirdPathLibrary() {
@@ -168,8 +168,9 @@ void YrkAppDelegate::initAppContext() {
     dataManager_ = DLDataManagement::sharedDLDataManagement().sharedAs<DLDataManagement>();
   }
   YRKAppContext::sharedInstance();
-  // The push module, the advertisement factory, the WebSocket module and the in-app purchases
-  // are reached through the services; only the purchases need an object of their own now.
+  // The push module starts listening for logins and connections now; the advertisement factory
+  // and the WebSocket module are reached through the services.
+  s.push->module();
   s.features->createIapBuy();
 }
 
@@ -241,8 +242,16 @@ void YrkAppDelegate::handleWatchKitExtensionRequest(ui::Application& app, const 
   provider->handleWatchKitRequest(copy, std::move(reply));
 }
 
-void YrkAppDelegate::didRegisterUserNotificationSettings(ui::Application&) {
-  options_.services.push->registerForRemoteNotifications(kRemoteNotificationTypes);
+void YrkAppDelegate::didRegisterUserNotificationSettings(ui::Application& app) {
+  options_.services.push->registerForRemoteNotifications(app, kRemoteNotificationTypes);
+}
+
+void YrkAppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(ui::Application&, const std::string& tokenDescription) {
+  didRegisterForRemoteNotificationsWithDeviceToken(tokenDescription);
+}
+
+void YrkAppDelegate::didFailToRegisterForRemoteNotificationsWithError(ui::Application&, const std::string& error) {
+  CMLOG(CMLogLevelInfo, "remote notifications not registered: %@", error);
 }
 
 void YrkAppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const std::string& tokenDescription) {

@@ -133,8 +133,11 @@ class YrkAppDelegate : public fnd::Object, public ui::ApplicationDelegate {
   void applicationWillTerminate(ui::Application& app) override;
   void applicationDidReceiveMemoryWarning(ui::Application& app) override;
   void didRegisterUserNotificationSettings(ui::Application& app);
+  void didRegisterForRemoteNotificationsWithDeviceToken(ui::Application& app, const std::string& tokenDescription) override;
   void didRegisterForRemoteNotificationsWithDeviceToken(const std::string& tokenDescription);
-  void didReceiveRemoteNotification(ui::Application& app, const fnd::Value& payload);
+  // Ignored, as the phone's application does (logged).
+  void didFailToRegisterForRemoteNotificationsWithError(ui::Application& app, const std::string& error) override;
+  void didReceiveRemoteNotification(ui::Application& app, const fnd::Value& payload) override;
   int64_t supportedInterfaceOrientationsForWindow() const { return kSupportedOrientations; }
 
   // ---- observers ----

@@ -30,6 +30,8 @@
 #include "SimExchangeServer.h"
 #include "UIKit/TabBarController.h"
 #include "UIKit/UITest.h"
+#include "UIKit/RemoteNotifications.h"
+#include "YRKApnsPushModule.h"
 #include "YRKAppContext.h"
 #include "YRKMarketReplyClasses.h"
 #include "YRKProjectContext.h"
@@ -127,6 +129,16 @@ class QuietOpeningScreen : public YrkOpeningScreen {
 
 // A delegate with no market channel, no project shell and a quiet opening screen; its calls go
 // to `log`.
+// A push module of the test's own that listens to nothing, and remote notifications without a
+// service.
+std::shared_ptr<YrkRemotePush> quietPush() {
+  YRKApnsPushModule::Options options;
+  options.observeNotifications = false;
+  options.documentsDirectory = fnd::Sandbox::tmp();
+  return std::make_shared<YrkRemotePush>(YRKApnsPushModule::create(std::move(options)),
+                                         std::make_shared<ui::RemoteNotifications>());
+}
+
 YrkAppDelegate::Options bareOptions(const std::shared_ptr<CallLog>& log) {
   YrkAppDelegate::Options options;
   options.installProjectShell = false;
@@ -134,6 +146,7 @@ YrkAppDelegate::Options bareOptions(const std::shared_ptr<CallLog>& log) {
   options.services.prompts = std::make_shared<RecordingPrompts>(log);
   options.services.features = std::make_shared<RecordingFeatures>(log);
   options.services.openingScreen = std::make_shared<QuietOpeningScreen>();
+  options.services.push = quietPush();
   return options;
 }
 
@@ -163,6 +176,7 @@ class AppDelegateTest : public ::testing::Test {
     options.installProjectShell = false;
     options.services.prompts = std::make_shared<RecordingPrompts>(log);
     options.services.features = features = std::make_shared<RecordingFeatures>(log);
+    options.services.push = quietPush();
     options.makeDataManager = [this] {
       manager = DLDataManagement::create(dataOptions);
       std::weak_ptr<DLDataManagement> weak = manager;
@@ -342,7 +356,7 @@ TEST(AppDelegateLaunch, RemoteNotificationPayloadOrBadgeDecideWhatThePushModuleI
     app.setApplicationIconBadgeNumber(c.badge);
     app.setDelegate(delegate.get());
     ASSERT_TRUE(app.launch(c.launchOptions));
-    const auto& push = *delegate->services().push;
+    auto& push = delegate->services().push->module();
     EXPECT_EQ(push.state(), c.state);
     EXPECT_EQ(push.pushInfo().isDictionary(), c.keepsPayload);
     EXPECT_EQ(push.needFetchHistoryPush(), c.fetchHistory);
@@ -432,6 +446,7 @@ TEST(AppDelegateLaunch, TheWelcomeShowsOnTheFirstLaunchOnlyAndItsCloseEndsTheOpe
 TEST(AppDelegateLaunch, DeviceTokenLosesItsBracketsAndBlanks) {
   class TokenPush : public YrkRemotePush {
    public:
+    TokenPush() : YrkRemotePush(nullptr, std::make_shared<ui::RemoteNotifications>()) {}
     void updateDeviceToken(const std::string& t) override { token = t; }
     std::string token;
   };
@@ -486,6 +501,7 @@ TEST_F(AppDelegateTest, TheTipCarriesTheErrorText) {
   auto delegateOnly = YrkAppDelegate::create([] {
     YrkAppDelegate::Options o;
     o.installProjectShell = false;
+    o.services.push = quietPush();
     return o;
   }());
   fnd::Value info;

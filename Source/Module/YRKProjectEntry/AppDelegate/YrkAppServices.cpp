@@ -13,6 +13,7 @@
 #include "SDK/TencentOAuth.h"
 #include "SDK/WXApi.h"
 #include "YRKAccountLinks.h"
+#include "UIKit/RemoteNotifications.h"
 #include "YRKApnsPushModule.h"
 #include "YRKAppContext.h"
 #include "YRKAppProjectShell.h"
@@ -76,16 +77,42 @@ void YrkOpeningScreen::enterBackgroundSave() { YRKOpenAppAdView::enterBackground
 
 // ---- remote notifications ----
 
-void YrkRemotePush::createPublicMsgManager() { YRKPublicMsgManager::sharedInstance(); }
+YrkRemotePush::YrkRemotePush(std::shared_ptr<YRKApnsPushModule> module, std::shared_ptr<ui::RemoteNotifications> notifications)
+    : module_(std::move(module)), notifications_(std::move(notifications)) {}
 
-void YrkRemotePush::updateDeviceToken(const std::string& token) { YRKApnsPushModule::sharedInstance().setDeviceToken(token); }
-
-void YrkRemotePush::apnsNotificationJumpWithDic(const fnd::Value& payload) {
-  CMLOG(CMLogLevelInfo, "remote notification: %@", payload);
+YrkRemotePush::~YrkRemotePush() {
+  if (registeredShared_) ui::RemoteNotifications::shared().unregister();
+  if (startedShared_) YRKApnsPushModule::setShared(nullptr);
 }
 
-void YrkRemotePush::registerForRemoteNotifications(int64_t typeMask) {
-  CMLOG(CMLogLevelDebug, "remote notifications asked for, types %@", typeMask);
+YRKApnsPushModule& YrkRemotePush::module() {
+  if (module_) return *module_;
+  startedShared_ = true;
+  return YRKApnsPushModule::startShared();
+}
+
+void YrkRemotePush::createPublicMsgManager() { YRKPublicMsgManager::sharedInstance(); }
+
+void YrkRemotePush::updateDeviceToken(const std::string& token) { module().updateDeviceToken(token); }
+
+void YrkRemotePush::setState(int64_t applicationState) { module().setState(applicationState); }
+
+void YrkRemotePush::setPushInfo(const fnd::Value& payload) { module().setPushInfo(payload); }
+
+void YrkRemotePush::apnsNotificationJumpWithDic(const fnd::Value& payload) { module().apnsNotificationJumpWithDic(payload); }
+
+void YrkRemotePush::setNeedFetchHistoryPush() { module().setNeedFetchHistoryPush(); }
+
+void YrkRemotePush::registerForRemoteNotifications(ui::Application& app, int64_t typeMask) {
+  ui::RemoteNotifications* notifications = notifications_.get();
+  if (!notifications) {
+    notifications = &ui::RemoteNotifications::shared();
+    const std::string address = YRKConfiguredSetting("NotificationServer").stringValue();
+    if (!notifications->setServiceAddress(address))
+      CMLOG(CMLogLevelInfo, "no loopback notification service set (\"NotificationServer\"): no remote notifications");
+    registeredShared_ = true;
+  }
+  notifications->registerForRemoteNotifications(app, typeMask);
 }
 
 // ---- other features ----

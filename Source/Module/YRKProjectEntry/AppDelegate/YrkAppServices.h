@@ -11,8 +11,14 @@
 #include "Foundation/Value.h"
 #include "UIKit/ViewController.h"
 
+namespace ui {
+class Application;
+class RemoteNotifications;
+}  // namespace ui
+
 namespace yrk {
 
+class YRKApnsPushModule;
 class YRKProjectShell;
 
 // The notice, upgrade and rating prompts.
@@ -45,30 +51,38 @@ class YrkOpeningScreen {
   virtual void enterBackgroundSave();
 };
 
-// The remote-notification module of the push feature.
+// The remote-notification side of the delegate: the push module (YRKApnsPushModule) and the
+// platform's remote notifications (ui::RemoteNotifications). By default the application's shared
+// push module, started when the delegate first needs it, and the program's remote notifications
+// pointed at the configured notification service ("NotificationServer"); tests hand in a module
+// and a stand-in of their own.
 class YrkRemotePush {
  public:
-  virtual ~YrkRemotePush() = default;
-  // The token's text without "<", ">" and blanks (the default stores it in YRKApnsPushModule).
+  explicit YrkRemotePush(std::shared_ptr<YRKApnsPushModule> module = nullptr,
+                         std::shared_ptr<ui::RemoteNotifications> notifications = nullptr);
+  // Ends the registration this object made with the program's remote notifications (their
+  // deliveries name the application it was made for), and the shared push module it started
+  // (the next delegate starts one of its own, registering anew).
+  virtual ~YrkRemotePush();
+
+  YRKApnsPushModule& module();
+  // The token's text without "<", ">" and blanks.
   virtual void updateDeviceToken(const std::string& token);
-  virtual void setState(int64_t applicationState) { state_ = applicationState; }
-  virtual void setPushInfo(const fnd::Value& payload) { pushInfo_ = payload; }
+  virtual void setState(int64_t applicationState);
+  virtual void setPushInfo(const fnd::Value& payload);
   virtual void apnsNotificationJumpWithDic(const fnd::Value& payload);
-  virtual void setNeedFetchHistoryPush() { needFetchHistoryPush_ = true; }
+  virtual void setNeedFetchHistoryPush();
   // The public-message manager (YRKPublicMsgManager), which asks for and takes the public
   // messages of the market server from now on.
   virtual void createPublicMsgManager();
   // Asks the platform for remote notifications with the given type mask.
-  virtual void registerForRemoteNotifications(int64_t typeMask);
-
-  int64_t state() const { return state_; }
-  const fnd::Value& pushInfo() const { return pushInfo_; }
-  bool needFetchHistoryPush() const { return needFetchHistoryPush_; }
+  virtual void registerForRemoteNotifications(ui::Application& app, int64_t typeMask);
 
  private:
-  int64_t state_ = 0;
-  fnd::Value pushInfo_;
-  bool needFetchHistoryPush_ = false;
+  std::shared_ptr<YRKApnsPushModule> module_;
+  std::shared_ptr<ui::RemoteNotifications> notifications_;
+  bool registeredShared_ = false;
+  bool startedShared_ = false;
 };
 
 // The other features the delegate starts, saves or tells about network changes.

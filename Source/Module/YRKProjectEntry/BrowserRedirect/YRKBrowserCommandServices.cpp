@@ -1,5 +1,7 @@
 #include "YRKBrowserCommandServices.h"
 
+#include "YRKZBarViewController.h"
+
 #include "DLUserManagement.h"
 #include "Foundation/Dispatch.h"
 #include "YRKAccountDataModule.h"
@@ -122,8 +124,8 @@ void YRKBrowserCommandServices::playVideo(const std::string&, const std::string&
   CMLOG(CMLogLevelInfo, "full-screen video player (stand-in)");
 }
 
-void YRKBrowserCommandServices::openScanner(const ui::ViewControllerPtr&) {
-  CMLOG(CMLogLevelInfo, "QR and bar-code scanner (stand-in)");
+void YRKBrowserCommandServices::openScanner(const ui::ViewControllerPtr& host) {
+  YRKZBarManager::presentZBarAtController(host);
 }
 
 void YRKBrowserCommandServices::collectPage(const std::string& title, const std::string& url, Done done) {
@@ -178,7 +180,6 @@ void registerBrowserCommandStandInPages(fnd::ClassRegistry& registry) {
     const char* line;
   };
   static const Entry kPages[] = {
-      {"YRKAddSmsBuddyViewController", "短信邀请", "用短信邀请好友使用本应用"},
       {"YRKMineTransactionViewController", "我的动态", "我在股吧的帖子、评论与回复"},
       {"YRKNewsSelfStockViewController", "自选资讯", "自选股的新闻与公告"},
       {"NewsCollectionViewController", "我的收藏", "收藏的资讯文章"},

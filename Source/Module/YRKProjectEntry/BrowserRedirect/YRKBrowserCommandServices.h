@@ -17,9 +17,11 @@
 //   openStockChart             the stock page container on the minute or K-line chart; the
 //                              default only logs (the application installs the real one)
 //   categoryDictWithParent     the market-list data centre's category dictionary of a parent
+//   openScanner                the QR and bar-code scanner (YRKZBarManager) presented over the
+//                              page
 //   collectPage                the news favourites: adds the page through the news requester
 //                              (success or failure as the news server answers)
-//   shareArticle, playVideo, openScanner, sendGift, doHpPayment, rechargeCoins
+//   shareArticle, playVideo, sendGift, doHpPayment, rechargeCoins
 //                              stand-ins: logged (titles, addresses and amounts are not)
 //   reconnectMarket            the data manager's market channel: clear the queue, disconnect,
 //                              connect again
@@ -85,10 +87,10 @@ class YRKBrowserCommandServices {
 bool isPageOfClass(const ui::ViewControllerPtr& page, const std::string& className);
 
 // Registers the placeholders of the pages of parts not built yet that the commands open (only
-// names not registered yet): SMS invitation, the user's community page, self-stock news, news
-// collection, the viewer and anchor live rooms and the account kits' page. The market index, US
-// and Hong Kong market pages and the plate links are the market pages' own, the extended news
-// page the news pages' (registered by the application).
+// names not registered yet): the user's community page, self-stock news, news collection, the
+// viewer and anchor live rooms and the account kits' page. The market index, US and Hong Kong
+// market pages and the plate links are the market pages' own, the extended news page the news
+// pages' (registered by the application).
 void registerBrowserCommandStandInPages(fnd::ClassRegistry& registry);
 
 }  // namespace yrk

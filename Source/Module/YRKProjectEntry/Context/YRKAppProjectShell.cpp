@@ -21,6 +21,12 @@ std::shared_ptr<CMCommonTabBarViewControllerInterface> YRKAppProjectShell::modul
 
 std::shared_ptr<ui::ViewController> YRKAppProjectShell::currentVisibleViewControler() const {
   if (!root_) return YRKProjectShell::currentVisibleViewControler();
+  // A page presented from inside the container that holds the tabs (the side menu) lies over
+  // every tab.
+  auto container = root_->tabPage();
+  while (container && container->parentViewController()) container = container->parentViewController();
+  if (container && container->presentedViewController())
+    return visibleViewControllerFrom(container->presentedViewController());
   auto tab = moduleTabController(context_.currentModuleType());
   return tab ? tab->currentVisibleViewControler() : nullptr;
 }

@@ -103,6 +103,19 @@ TEST_F(YRKProjectContextTest, ModuleDependentLookupsFollowTheModuleType) {
   EXPECT_EQ(context.screenNavigationBarHeight(), 0);
 }
 
+// A page presented from a tab's page is presented by the container of the tabs, and is the
+// visible one: the front page of its own navigation.
+TEST_F(YRKProjectContextTest, APagePresentedFromATabIsTheVisiblePage) {
+  auto reader = std::make_shared<ui::ViewController>();
+  context.currentVisibleViewControler()->presentViewController(std::make_shared<ui::NavigationController>(reader), false);
+  settle();
+  ASSERT_NE(root->presentedViewController(), nullptr);
+  EXPECT_EQ(context.currentVisibleViewControler(), reader);
+  root->dismissViewController(false);
+  settle();
+  EXPECT_EQ(context.currentVisibleViewControler(), tabNav(0)->topViewController());
+}
+
 TEST_F(YRKProjectContextTest, TradeRootIsTheTopPageOrThePlainPage) {
   EXPECT_EQ(context.tradeRootViewController()->title(), "交易");
   auto pages = root->viewControllers();

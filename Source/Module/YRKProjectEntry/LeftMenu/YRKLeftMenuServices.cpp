@@ -1,5 +1,7 @@
 #include "YRKLeftMenuServices.h"
 
+#include "YRKApnsPushModule.h"
+
 #include <utility>
 
 #include "CMLogMessage.h"
@@ -40,7 +42,7 @@ fnd::Value YRKLeftMenuServices::leftConfig() const { return YRKStockConfigManage
 
 void YRKLeftMenuServices::redirectWithUrl(const std::string& url) { YRKMenuJumps::shared().redirectWithUrl(url); }
 
-void YRKLeftMenuServices::savePushNotifyMd() { CMLOG(CMLogLevelDebug, "left menu: push history not archived (no push module)"); }
+void YRKLeftMenuServices::savePushNotifyMd() { YRKApnsPushModule::sharedInstance().savePushNotifyMd(); }
 
 void YRKLeftMenuServices::rpcSaveRpcCount() { YRKWebSocketModule::sharedInstance().rpc_saveRpcCount(); }
 

@@ -12,7 +12,7 @@
 //                                links and web addresses go to the page-jump module's redirect
 //                                entry once it is joined; until then web addresses open in the
 //                                project context's in-app browser page
-//   savePushNotifyMd             stand-in for the push module's archive of the push history
+//   savePushNotifyMd             the push module's archive of the push history (the ids seen)
 //   rpcSaveRpcCount, gbrpReset   the WebSocket module's red-point counters (rpc_saveRpcCount;
 //                                setGbrp_count 0 and gbrp_saveRpVersion)
 //   isCameraAvailable,           stand-in for the platform's image picker: no camera, no picker

@@ -1,5 +1,7 @@
 #include "YRKPageJumpServices.h"
 
+#include "UIViewController+SMSMessageFunc.h"
+
 #include "CMLogMessage.h"
 #include "DLUserManagement.h"
 #include "Foundation/ClassRegistry.h"
@@ -119,10 +121,12 @@ void YRKPageJumpServices::confirm(const std::string& title, const std::string& m
   alert->show();
 }
 
-void YRKPageJumpServices::sendSMS(const std::shared_ptr<ui::NavigationController>&, const std::string& phone,
-                                  const std::string&) {
-  // Stand-in for the SMS composer of the sharing feature; the message text is not logged.
-  CMLOG(CMLogLevelInfo, "SMS composer requested for %@ recipient(s)", fnd::Value(phone.empty() ? 0 : 1));
+void YRKPageJumpServices::sendSMS(const std::shared_ptr<ui::NavigationController>& nav, const std::string& phone,
+                                  const std::string& content) {
+  // The composer comes up over the page on show (the navigation controller's top page).
+  ui::ViewControllerPtr page = nav ? nav->topViewController() : context().currentVisibleViewControler();
+  if (!page) page = context().currentVisibleViewControler();
+  if (page) UIViewController_SMSMessageFunc::sendSMS(*page, phone, content);
 }
 
 void YRKPageJumpServices::makeTellPhone(const std::string& number) { NSObject_Trace::makeTellPhone(number); }

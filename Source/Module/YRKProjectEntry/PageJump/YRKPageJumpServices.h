@@ -38,7 +38,8 @@
 //      confirm                 asks the person (alert with "取消" and "确定"); the action runs only
 //                              on "确定"
 //      sendSMS, makeTellPhone, openMail
-//                              the SMS composer (stand-in: logged), the telephone and the mail
+//                              the platform's message composer over the page on show
+//                              (UIViewController(SMSMessageFunc)), the telephone and the mail
 //                              sheet (the platform's URL opener)
 //      setting                 a configuration value (user defaults, then ServerConfig.plist)
 //      isAllowListedOrigin     the allow-list test of a web page's address (see above)

@@ -19,7 +19,6 @@ constexpr StandIn kStandIns[] = {
     {"YRKYQYLViewController", "一期一论", "一期一论将在此显示"},
     {"YRKJYGZViewController", "交易规则", "交易规则将在此显示"},
     {"YRKSelfStockAnalysisViewController", "自选股分析", "自选股诊断将在此显示"},
-    {"MessageDetailViewController", "消息中心", "推送消息列表将在此显示"},
     {"YRKDecisionViewController", "决策", "决策列表将在此显示"},
     {"YRKCashBoxHomeController", "现金宝", "现金宝首页将在此显示"},
     {"OfflinePositionOverViewController", "持仓总览", "离线持仓总览将在此显示"},

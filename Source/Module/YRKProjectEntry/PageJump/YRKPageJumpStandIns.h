@@ -6,7 +6,7 @@
 // registers first:
 //   YRKJDTJViewController, YRKDDEDescisionViewController,
 //   YRKYQYLViewController, YRKJYGZViewController,
-//   YRKSelfStockAnalysisViewController, MessageDetailViewController, YRKDecisionViewController,
+//   YRKSelfStockAnalysisViewController, YRKDecisionViewController,
 //   YRKCashBoxHomeController,
 //   OfflinePositionOverViewController, OfflineAccountListViewController,
 //   OfflineEntranceController, YRKQuoteListViewController (the quote-list factory's page) and

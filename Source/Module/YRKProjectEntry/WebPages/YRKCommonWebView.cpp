@@ -77,6 +77,15 @@ std::shared_ptr<YRKCommonWebView> YRKCommonWebView::create(const gfx::Rect& fram
 YRKCommonWebView::YRKCommonWebView(const gfx::Rect& frame, std::unique_ptr<ui::WebEngine> engine)
     : ui::WebView(frame, engine ? std::move(engine) : ui::WebEngine::makeScriptingEngine()) {}
 
+void YRKCommonWebView::setBridgeEnabled(bool on) {
+  if (!on) {
+    jsinvokerManager_.reset();
+  } else if (!jsinvokerManager_) {
+    jsinvokerManager_ = YRKJSInvokeManager::create();
+    jsinvokerManager_->setWebView(sharedAs<YRKCommonWebView>());
+  }
+}
+
 void YRKCommonWebView::finishSetUp() {
   auto self = sharedAs<YRKCommonWebView>();
   ui::WebView::setDelegate(self);

@@ -106,6 +106,10 @@ class YRKCommonWebView : public ui::WebView, public ui::WebViewDelegate {
   bool redirectFlag() const { return redirectFlag_; }
   void setRedirectFlag(bool on) { redirectFlag_ = on; }
   const std::shared_ptr<YRKJSInvokeManager>& jsinvokerManager() const { return jsinvokerManager_; }
+  // Off: the view has no bridge at all (no script injected, no bridge call honoured), for pages
+  // of addresses that did not come from the application (a scanned code).
+  void setBridgeEnabled(bool on);
+  bool bridgeEnabled() const { return jsinvokerManager_ != nullptr; }
   const std::string& uploadImageUrl() const { return uploadImageUrl_; }
   void setUploadImageUrl(std::string url) { uploadImageUrl_ = std::move(url); }
   const std::string& cutSizeStr() const { return cutSizeStr_; }

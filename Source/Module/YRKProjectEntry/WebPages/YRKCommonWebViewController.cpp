@@ -103,6 +103,7 @@ void YRKCommonWebViewController::loadUIData() {
   if (hasCloseBtn_) _setCloseButtonView();
 
   webView_ = YRKCommonWebView::create(view()->bounds());
+  if (!bridgeEnabled_) webView_->setBridgeEnabled(false);
   webView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   webView_->setUseCache(useCache_);
   webView_->setDelegate(self);

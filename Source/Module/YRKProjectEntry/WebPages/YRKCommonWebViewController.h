@@ -127,6 +127,9 @@ class YRKCommonWebViewController : public YRKStockBaseViewController,
   bool useWebPageTitle() const { return useWebPageTitle_; }
   void setUseWebPageTitle(bool on) { useWebPageTitle_ = on; }
   bool hasPullToRefresh() const { return hasPullToRefresh_; }
+  // Off (set before the view loads): the page's web view has no bridge (YRKCommonWebView).
+  bool bridgeEnabled() const { return bridgeEnabled_; }
+  void setBridgeEnabled(bool on) { bridgeEnabled_ = on; }
   void setHasPullToRefresh(bool on) { hasPullToRefresh_ = on; }
   bool isViewAppeared() const { return isViewAppeared_; }
 
@@ -159,7 +162,7 @@ class YRKCommonWebViewController : public YRKStockBaseViewController,
   YRKCommonWebViewPtr webView_;
   bool useEncode_ = true, useCache_ = true, showBusyHud_ = true, hasBackBtn_ = true, hasShareBtn_ = false,
        hasCloseBtn_ = true, hasProgressBar_ = true, useWebPageTitle_ = true, hasPullToRefresh_ = false,
-       isViewAppeared_ = false;
+       isViewAppeared_ = false, bridgeEnabled_ = true;
   // With hasPullToRefresh, once the page is built.
   std::shared_ptr<YRKWebPullRefresh> pullRefresh_;
   std::shared_ptr<ui::ProgressHUD> hud_;

@@ -52,6 +52,10 @@ void writeShortList(fnd::Bytes& data, const fnd::Value& list) {
   for (const fnd::Value& v : list.items()) DLCommonFunc::writeShort(data, static_cast<int16_t>(v.intValue()));
 }
 
+void writeSessionToken(fnd::Bytes& data, std::optional<std::string_view> token) {
+  if (token) Alerts3001::writeText(data, *token);
+}
+
 }  // namespace
 
 fnd::Bytes YRKMarketDataSubInterNo3001::makeSendCommonSubtypeItemSubTypeSubAttrsSubExtend(const fnd::Bytes& data,
@@ -185,20 +189,24 @@ fnd::Value YRKMarketDataSubInterNo3001::makeRequestSubtype318(YRK_3001_COMMON_PA
 }
 
 fnd::Value YRKMarketDataSubInterNo3001::makeRequestSubtype500(YRK_3001_COMMON_PARAMS, int8_t registerFlag,
-                                                              const fnd::Value& serviceType, int64_t reqTag) {
+                                                              const fnd::Value& serviceType, int64_t reqTag,
+                                                              std::optional<std::string_view> sessionToken) {
   fnd::Bytes data;
   YRK_3001_COMMON_BLOCK(data);
   writeText(data, deviceID);
   DLCommonFunc::writeByte(data, registerFlag);
   writeShortList(data, serviceType);
+  writeSessionToken(data, sessionToken);
   return wrap(interfaceNo, 500, 0, extendAttr, data, 3, reqTag, true);
 }
 
 fnd::Value YRKMarketDataSubInterNo3001::makeRequestSubtype101(YRK_3001_COMMON_PARAMS, uint16_t operAttr,
-                                                              int64_t reqTag) {
+                                                              int64_t reqTag,
+                                                              std::optional<std::string_view> sessionToken) {
   fnd::Bytes data;
   YRK_3001_COMMON_BLOCK(data);
   DLCommonFunc::writeUnsignedShort(data, operAttr);
+  writeSessionToken(data, sessionToken);
   return wrap(interfaceNo, 101, 0, extendAttr, data, 3, reqTag, true);
 }
 
@@ -208,10 +216,12 @@ fnd::Value YRKMarketDataSubInterNo3001::makeRequestSubtype101(YRK_3001_COMMON_PA
 fnd::Value YRKMarketDataSubInterNo3001::makeRequestSubtype517(std::string_view name, std::string_view deviceID,
                                                               int8_t terminalType, int32_t extendAttr,
                                                               std::string_view verNo, int8_t bindType,
-                                                              int64_t reqTag) {
+                                                              int64_t reqTag,
+                                                              std::optional<std::string_view> sessionToken) {
   fnd::Bytes data;
   writeShortHeader(data, name, deviceID, terminalType, verNo);
   DLCommonFunc::writeByte(data, bindType);
+  writeSessionToken(data, sessionToken);
   return wrap(kInterfaceNo, 517, 1, extendAttr, data, 3, reqTag, true);
 }
 
@@ -219,23 +229,27 @@ fnd::Value YRKMarketDataSubInterNo3001::makeRequestSubtype518(int64_t interfaceN
                                                               std::string_view deviceID, int8_t terminalType,
                                                               int32_t extendAttr, std::string_view verNo,
                                                               int16_t msgType, int16_t reqPos, int16_t reqNum,
-                                                              int8_t orderFlag, int64_t reqTag) {
+                                                              int8_t orderFlag, int64_t reqTag,
+                                                              std::optional<std::string_view> sessionToken) {
   fnd::Bytes data;
   writeShortHeader(data, name, deviceID, terminalType, verNo);
   DLCommonFunc::writeShort(data, msgType);
   DLCommonFunc::writeShort(data, reqPos);
   DLCommonFunc::writeShort(data, reqNum);
   DLCommonFunc::writeByte(data, orderFlag);
+  writeSessionToken(data, sessionToken);
   return wrap(interfaceNo, 518, 1, extendAttr, data, 2, reqTag, true);
 }
 
 fnd::Value YRKMarketDataSubInterNo3001::makeRequestSubtype519(int64_t interfaceNo, std::string_view name,
                                                               std::string_view deviceID, int8_t terminalType,
                                                               int32_t extendAttr, std::string_view verNo,
-                                                              const fnd::Value& msgTypes, int64_t reqTag) {
+                                                              const fnd::Value& msgTypes, int64_t reqTag,
+                                                              std::optional<std::string_view> sessionToken) {
   fnd::Bytes data;
   writeShortHeader(data, name, deviceID, terminalType, verNo);
   writeShortList(data, msgTypes);
+  writeSessionToken(data, sessionToken);
   return wrap(interfaceNo, 519, 1, extendAttr, data, 2, reqTag, true);
 }
 
@@ -243,13 +257,15 @@ fnd::Value YRKMarketDataSubInterNo3001::makeRequestSubtype521(int64_t interfaceN
                                                               std::string_view deviceID, int8_t terminalType,
                                                               int32_t extendAttr, std::string_view verNo,
                                                               const fnd::Value& msgTypes, int16_t reqPos,
-                                                              int16_t reqNum, int8_t orderFlag, int64_t reqTag) {
+                                                              int16_t reqNum, int8_t orderFlag, int64_t reqTag,
+                                                              std::optional<std::string_view> sessionToken) {
   fnd::Bytes data;
   writeShortHeader(data, name, deviceID, terminalType, verNo);
   DLCommonFunc::writeShort(data, reqPos);
   DLCommonFunc::writeShort(data, reqNum);
   DLCommonFunc::writeByte(data, orderFlag);
   writeShortList(data, msgTypes);
+  writeSessionToken(data, sessionToken);
   return wrap(interfaceNo, 521, 1, extendAttr, data, 2, reqTag, true);
 }
 

@@ -14,6 +14,10 @@
 // the short header instead: string name, string deviceID, int8 terminalType, string verNo.
 // Sub attrs are 0, except 1 for 517, 518, 519 and 521.
 //
+// The push operations (500, 101, 517, 518, 519, 521) take the user's session token (the browser
+// token of the logged-in user, empty without one): when given it follows their fields as one
+// more string, so that the push service can check that the device acts for that user.
+//
 // Every operation returns a new request record (header attrs 0) whose "reqType" is the
 // `interfaceNo` argument (callers pass 3001; 517 fixes 3001 itself). Lists are fnd::Value
 // arrays (absent: empty); their counts are the low 16 bits of the element count.
@@ -121,34 +125,37 @@ class YRKMarketDataSubInterNo3001 : public YRKMarketDataSbuInterfaceBase {
                                           std::string_view mobile, std::string_view userID,
                                           std::string_view deviceID, int8_t terminalType, int32_t extendAttr,
                                           std::string_view verNo, int8_t registerFlag, const fnd::Value& serviceType,
-                                          int64_t reqTag);
+                                          int64_t reqTag, std::optional<std::string_view> sessionToken = std::nullopt);
   // 101, sent with 500 by the push module (result tag 3, parsed): common block; uint16 operAttr.
   static fnd::Value makeRequestSubtype101(int64_t interfaceNo, std::string_view name, std::string_view pwd,
                                           std::string_view mobile, std::string_view userID,
                                           std::string_view deviceID, int8_t terminalType, int32_t extendAttr,
-                                          std::string_view verNo, uint16_t operAttr, int64_t reqTag);
+                                          std::string_view verNo, uint16_t operAttr, int64_t reqTag,
+                                          std::optional<std::string_view> sessionToken = std::nullopt);
   // 517, bind (or unbind) the push token and the account (interface 3001, result tag 3, parsed):
   // short header; int8 bindType.
   static fnd::Value makeRequestSubtype517(std::string_view name, std::string_view deviceID, int8_t terminalType,
                                           int32_t extendAttr, std::string_view verNo, int8_t bindType,
-                                          int64_t reqTag);
+                                          int64_t reqTag, std::optional<std::string_view> sessionToken = std::nullopt);
   // 518, push history of one message type (result tag 2, parsed): short header; int16 msgType,
   // int16 reqPos, int16 reqNum, int8 orderFlag.
   static fnd::Value makeRequestSubtype518(int64_t interfaceNo, std::string_view name, std::string_view deviceID,
                                           int8_t terminalType, int32_t extendAttr, std::string_view verNo,
                                           int16_t msgType, int16_t reqPos, int16_t reqNum, int8_t orderFlag,
-                                          int64_t reqTag);
+                                          int64_t reqTag, std::optional<std::string_view> sessionToken = std::nullopt);
   // 519, the latest message of each listed type (result tag 2, parsed): short header; uint16
   // count of `msgTypes`, each as int16.
   static fnd::Value makeRequestSubtype519(int64_t interfaceNo, std::string_view name, std::string_view deviceID,
                                           int8_t terminalType, int32_t extendAttr, std::string_view verNo,
-                                          const fnd::Value& msgTypes, int64_t reqTag);
+                                          const fnd::Value& msgTypes, int64_t reqTag,
+                                          std::optional<std::string_view> sessionToken = std::nullopt);
   // 521, push history of several types (result tag 2, parsed): short header; int16 reqPos, int16
   // reqNum, int8 orderFlag; uint16 count of `msgTypes`, each as int16.
   static fnd::Value makeRequestSubtype521(int64_t interfaceNo, std::string_view name, std::string_view deviceID,
                                           int8_t terminalType, int32_t extendAttr, std::string_view verNo,
                                           const fnd::Value& msgTypes, int16_t reqPos, int16_t reqNum,
-                                          int8_t orderFlag, int64_t reqTag);
+                                          int8_t orderFlag, int64_t reqTag,
+                                          std::optional<std::string_view> sessionToken = std::nullopt);
 };
 
 }  // namespace yrk

@@ -1,6 +1,7 @@
 #include "YRKWebMarketJsonClasses.h"
 
 #include "YRKInterface110SubType0.h"
+#include "YRKLTInterface207SubType110.h"
 #include "YRKLTInterface300SubType110.h"
 #include "YRKLTSubInterfaceBase.h"
 #include "YRKMarketSubInter3004Parser.h"
@@ -16,6 +17,7 @@ void registerWebMarketJsonClasses(fnd::ClassRegistry& registry) {
   registry.add<YRKLTSubInterfaceBase, YRKWebMarketSubInterfaceResponseData>();
   registry.add<YRKInterface110SubType0, YRKWebMarketSubInterfaceResponseData>();
   registry.add<YRKLTInterface300SubType110, YRKLTSubInterfaceBase>();
+  registry.add<YRKLTInterface207SubType110, YRKLTSubInterfaceBase>();
   registry.add<YRKMarketSubInter3004Parser, YRKMarketSubInterfaceDataParser>();
   registry.add<YRKMarketSubInter3005Parser, YRKMarketSubInterfaceDataParser>();
   registerMarketSubInter3005ModelClasses(registry);

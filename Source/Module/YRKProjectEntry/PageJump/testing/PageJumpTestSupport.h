@@ -142,6 +142,8 @@ class PageJumpFixture : public ::testing::Test {
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKkeyPadViewController", "股票查询", "");
     // The price-alert list lives in the price-alert pages, which these tests do not link either.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKPriceAlertListViewController", "股价预警", "");
+    // The message list lives in the message pages; likewise.
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "MessageDetailViewController", "消息中心", "");
     // The news more page belongs to the news pages; likewise.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "NewsViewMoreController", "资讯", "");
     context().setCurrentModuleType(YRKProjectContext::kModuleStock);

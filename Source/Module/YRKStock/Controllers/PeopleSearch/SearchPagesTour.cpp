@@ -10,12 +10,15 @@ namespace yrk {
 
 namespace search_pages_tour_detail {
 
-// Taps away a guide overlay on the key window, as a person does (a guide shows once).
+// Taps away a guide overlay on the key window, as a person does (a guide shows once). A guide
+// the page presented after it covers is not seen, and a tap there would land on that page.
 void tapAwayGuide(YRKTourWalker& walker) {
   for (int i = 0; i < 4; ++i) {
     auto window = ui::WindowRegistry::shared().keyWindow();
     auto guide = window ? window->viewWithTag(YRKIntroduceWindow::kOverlayTag) : nullptr;
     if (!guide || guide == window) return;
+    auto hit = window->hitTest(ui::test::visibleRectInWindow(*guide).center());
+    if (!hit || (hit != guide && !hit->isDescendantOf(guide.get()))) return;
     walker.tapView(*guide);
     walker.pass(0.5);
   }

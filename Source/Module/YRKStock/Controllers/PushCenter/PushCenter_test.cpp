@@ -1,0 +1,459 @@
+// The message pages against the loopback push service over a real market channel: the list page
+// by message type (title, file, request), its merge by id with the 50-message limit, the
+// new-message flags it clears in the centre's file (and the red point), the centre page's rows
+// and time; the push settings' switches and a refused registration turned back; the older page's
+// two tabs, its empty views and an error reply that no longer blocks it; the bubble cell's rows;
+// the push jumps' pages.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CMMessageDataCenter.h"
+#include "CMTextMessageTableViewCell.h"
+#include "Foundation/Calendar.h"
+#include "Foundation/FileSystem.h"
+#include "Foundation/UserDefaults.h"
+#include "MessageCenterViewController.h"
+#include "MessageDetailViewController.h"
+#include "MessageFiles.h"
+#include "MessageSettingViewController.h"
+#include "PushCenterPages.h"
+#include "PushCenterServices.h"
+#include "StockSubPagePeer.h"
+#include "SubInterfacePeer.h"
+#include "SubInterfacePeerPush.h"
+#include "UIKit/AlertView.h"
+#include "UIKit/TapGestureRecognizer.h"
+#include "UIKit/Toast.h"
+#include "YRKApnsPushModule.h"
+#include "YRKAppContext.h"
+#include "YRKMarketSubInterfaceDataParser.h"
+#include "YRKMessageCenterViewController.h"
+#include "YRKNoticeManager.h"
+#include "YRKSocketDataRequest.h"
+
+namespace yrk {
+namespace PushCenter_test {
+
+using quillon::peers::PushHistoryRecord;
+using quillon::peers::PushMessageService;
+using quillon::peers::SubInterfaceFieldReader;
+using test::waitUntil;
+using Strings = std::vector<std::string>;
+using A = PushHistoryRecord::Audience;
+
+constexpr const char* kToken = "device-token-messages";
+// 2025-03-03 15:05 in Beijing.
+constexpr int64_t kPushTime = 1740985500;
+
+// Beijing time for the test's life.
+struct ShanghaiTime {
+  ShanghaiTime() { fnd::TimeZone::setLocal(fnd::TimeZone::named("Asia/Shanghai")); }
+  ~ShanghaiTime() { fnd::TimeZone::setLocal(std::nullopt); }
+};
+
+// Minute charts and links the pages open, recorded.
+class RecordingServices : public PushCenterServices {
+ public:
+  void openMinuteChart(int32_t origin, const std::string& code, const std::string& name) override {
+    opened.push_back("minute " + code + " " + name + " from " + std::to_string(origin));
+  }
+  void openUrl(const std::string& url) override { opened.push_back("url " + url); }
+  void openPriceAlertList() override { opened.push_back("price alerts"); }
+  Strings opened;
+};
+
+class MessagePages : public test::StockSubPagePeer {
+ protected:
+  void SetUp() override {
+    StockSubPagePeer::SetUp();
+    installSubInterfaceParser();
+    service.install(peer);
+    YRKApnsPushModule::sharedInstance().setDeviceToken(kToken);
+    savedType = MessageDetailViewController::msgType();
+    notices = std::make_shared<YRKNoticeManager>(folder);
+    YRKNoticeManager::setShared(notices);
+    PushCenterServices::setShared(services);
+    removeFiles();
+  }
+  void TearDown() override {
+    page.reset();
+    StockSubPagePeer::TearDown();
+    YRKApnsPushModule::sharedInstance().setDeviceToken("");
+    MessageDetailViewController::setMsgType(savedType);
+    YRKNoticeManager::setShared(nullptr);
+    PushCenterServices::setShared(nullptr);
+    removeFiles();
+    fnd::UserDefaults::standard().removeObjectForKey("kPushSetting");
+  }
+  void releasePage() override { page.reset(); }
+  static void removeFiles() {
+    for (int32_t type : {-1, 0, 1, 2, 3}) fnd::fs::remove(MessageFiles::pathOf(MessageFiles::fileNameForType(type)));
+    fnd::fs::remove(MessageFiles::pathOf(MessageFiles::kCentreFile));
+  }
+  // Waits until the page took `count` answers in all.
+  template <class Page>
+  bool settle(const Page& p, size_t count) {
+    const bool ok = waitUntil([&] { return p.answersTaken() >= count; }, 10);
+    fnd::RunLoop::main().runUntilIdle();
+    return ok;
+  }
+  template <class Page>
+  std::shared_ptr<Page> open() {
+    auto p = CMViewController::create<Page>();
+    page = p;
+    push(p);
+    return p;
+  }
+  int64_t add(int32_t type, const std::string& text, fnd::Value exp = {}, int64_t pt = kPushTime) {
+    return service.addRecord({0, type, text, pt, std::move(exp), A::Everyone, ""});
+  }
+  static MessageItemPtr centreRow(int32_t type, int64_t id, bool red) {
+    auto row = std::make_shared<MessageItem>();
+    row->setMessagetype(type);
+    row->setMessageid(id);
+    row->setShowredpoint(red);
+    return row;
+  }
+
+  quillon::peers::SubInterfacePeer peer{market};
+  PushMessageService service;
+  std::shared_ptr<YRKNoticeManager> notices;
+  std::shared_ptr<RecordingServices> services = std::make_shared<RecordingServices>();
+  int32_t savedType = 0;
+  ui::ViewControllerPtr page;
+  ui::test::Driver driver;
+  ShanghaiTime shanghai;
+};
+
+// ---- the list page
+
+TEST_F(MessagePages, TheTypeChoosesTitleFileAndRequest) {
+  struct Case {
+    int32_t type;
+    const char* title;
+    const char* file;
+    int16_t subType;
+    int32_t selectedIndex;
+  };
+  const Case cases[] = {{0, "股价预警", "priceMessage.json", 518, 4},  {1, "自选股消息", "stockMessage.json", 518, 2},
+                        {2, "公共消息", "commonMessage.json", 518, 1}, {3, "彩票消息", "lotteryMessage.json", 518, 3},
+                        {-1, "消息中心", "mixMessage.json", 521, 0},   {5, "消息中心", "mixMessage.json", 521, 0}};
+  add(0, "股价提醒");
+  add(1, "自选股异动", fnd::Value::dictionary({{"code", "SZ000001"}}));
+  add(2, "公共消息一", fnd::Value::dictionary({{"Url", "https://news.example/1"}}));
+  add(3, "开奖");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title + std::string(" ") + std::to_string(c.type));
+    removeFiles();
+    peer.clearRequests();
+    MessageDetailViewController::setMsgType(c.type);
+    auto list = open<MessageDetailViewController>();
+    EXPECT_EQ(list->title(), c.title);
+    EXPECT_EQ(list->titleLable()->text(), c.title);
+    EXPECT_EQ(list->selectedIndex(), c.selectedIndex);
+    ASSERT_TRUE(settle(*list, 1));
+    EXPECT_EQ(peer.requests(3001, c.subType).size(), 1u);
+    EXPECT_EQ(peer.requests(3001, c.subType == 518 ? 521 : 518).size(), 0u);
+    EXPECT_TRUE(fnd::fs::isFile(MessageFiles::pathOf(c.file)));
+    const size_t expected = c.subType == 521 ? 4 : 1;
+    EXPECT_EQ(list->dataArray().size(), expected);
+    EXPECT_EQ(MessageDetailViewController::msgType(), c.type) << "an unknown type stays";
+    nav->popToRootViewController(false);
+    page.reset();
+  }
+}
+
+TEST_F(MessagePages, MessagesMergeByIdAndTheOldestGoPastFifty) {
+  // Fifty stored messages of type 2, ids 1 to 50.
+  std::vector<MessageItemPtr> stored;
+  for (int64_t id = 1; id <= 50; ++id) {
+    auto m = std::make_shared<MessageItem>();
+    m->setMessagetype(2);
+    m->setMessageid(id);
+    m->setMessagecontent("旧消息" + std::to_string(id));
+    stored.push_back(m);
+  }
+  ASSERT_TRUE(MessageFiles::writeMessages(2, stored));
+  service.addRecord({50, 2, "旧消息50", kPushTime, {}, A::Everyone, ""});
+  const int64_t fresh = add(2, "新消息", fnd::Value::dictionary({{"Url", "https://news.example/n"}}));
+  MessageDetailViewController::setMsgType(2);
+  auto list = open<MessageDetailViewController>();
+  ASSERT_TRUE(settle(*list, 1));
+  const auto kept = MessageFiles::readMessages(2);
+  ASSERT_EQ(kept.size(), 50u);
+  EXPECT_EQ(kept.front()->messageid(), 2) << "the oldest went";
+  EXPECT_EQ(kept.back()->messageid(), fresh);
+  EXPECT_EQ(kept.back()->messageurl(), "https://news.example/n");
+  EXPECT_EQ(kept.back()->messagetime(), "2025-03-03 15:05");
+  // Newest first on screen; the bubble holds the link.
+  ASSERT_FALSE(list->sphBubbledata().empty());
+  EXPECT_EQ(list->sphBubbledata().front()->chat_message(), "新消息");
+  EXPECT_EQ(list->sphBubbledata().front()->chat_Thumburl(), "https://news.example/n");
+  EXPECT_TRUE(list->AvatarImageView()->isHidden());
+
+  // The same reply again adds nothing.
+  list->requestData();
+  ASSERT_TRUE(settle(*list, 2));
+  EXPECT_EQ(MessageFiles::readMessages(2).size(), 50u);
+}
+
+TEST_F(MessagePages, AFetchClearsTheFlagsOfItsTypeInTheCentresFileAndHidesTheRedPoint) {
+  add(1, "自选股异动");
+  notices->showRedPointWithType(YRKNoticeManager::kPushMessages);
+  ASSERT_TRUE(MessageFiles::writeCentre({centreRow(0, 7, true), centreRow(1, 8, true), centreRow(2, 9, true)}));
+  MessageDetailViewController::setMsgType(1);
+  auto list = open<MessageDetailViewController>();
+  ASSERT_TRUE(settle(*list, 1));
+  const auto rows = MessageFiles::readCentre();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_TRUE(rows[0]->showredpoint());
+  EXPECT_FALSE(rows[1]->showredpoint());
+  EXPECT_TRUE(rows[1]->hasRead());
+  EXPECT_TRUE(rows[2]->showredpoint());
+  EXPECT_TRUE(notices->isRpHidden(YRKNoticeManager::kPushMessages));
+
+  // Without the centre's file nothing changes and the point stays.
+  removeFiles();
+  notices->showRedPointWithType(YRKNoticeManager::kPushMessages);
+  nav->popToRootViewController(false);
+  list = open<MessageDetailViewController>();
+  ASSERT_TRUE(settle(*list, 1));
+  EXPECT_FALSE(notices->isRpHidden(YRKNoticeManager::kPushMessages));
+  EXPECT_FALSE(fnd::fs::exists(MessageFiles::pathOf(MessageFiles::kCentreFile)));
+}
+
+TEST_F(MessagePages, TheDropDownSwitchesTheTypeForLaterPagesAndRequestsAgain) {
+  add(2, "公共消息一");
+  MessageDetailViewController::setMsgType(-1);
+  auto list = open<MessageDetailViewController>();
+  ASSERT_TRUE(settle(*list, 1));
+  list->handleTitleViewPressed();
+  fnd::RunLoop::main().runUntilIdle();
+  ASSERT_TRUE(list->titlePopView());
+  ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withIdentifier("MessageListEntry1"))));
+  ASSERT_TRUE(settle(*list, 2));
+  EXPECT_EQ(MessageDetailViewController::msgType(), 2);
+  EXPECT_EQ(list->title(), "公共消息");
+  EXPECT_FALSE(list->titlePopView()) << "the pop-up went";
+  EXPECT_EQ(peer.requests(3001, 518).size(), 1u);
+  // The same entry again asks again and keeps the list.
+  list->handleItemPressed(1);
+  ASSERT_TRUE(settle(*list, 3));
+  EXPECT_EQ(peer.requests(3001, 518).size(), 2u);
+  EXPECT_EQ(list->dataArray().size(), 1u);
+}
+
+TEST_F(MessagePages, BubbleTapsOpenTheLinkOrTheMinuteChart) {
+  add(1, "只有代码", fnd::Value::dictionary({{"code", "SZ000001"}}));
+  add(1, "代码和链接", fnd::Value::dictionary({{"code", "SH600000"}, {"url", "https://news.example/x"}}));
+  MessageDetailViewController::setMsgType(1);
+  auto list = open<MessageDetailViewController>();
+  ASSERT_TRUE(settle(*list, 1));
+  ASSERT_EQ(list->sphBubbledata().size(), 2u);
+  auto both = std::dynamic_pointer_cast<CMTextMessageTableViewCell>(list->cellForRowAtIndexPath(*list->chattable(), {0, 0}));
+  auto codeOnly = std::dynamic_pointer_cast<CMTextMessageTableViewCell>(list->cellForRowAtIndexPath(*list->chattable(), {0, 1}));
+  ASSERT_TRUE(both && codeOnly);
+  ui::TapGestureRecognizer tap;
+  list->textCellDidTapped(*both, tap);
+  list->extendButtonDidClicked(*both);
+  list->textCellDidTapped(*codeOnly, tap);
+  EXPECT_EQ(services->opened, (Strings{"url https://news.example/x", "minute SH600000  from 4", "minute SZ000001  from 4"}));
+}
+
+TEST(MessageListTimes, DayAndShortTimeOfTheDateTime) {
+  EXPECT_EQ(MessageDetailViewController::fetchYYMMDD("2025-03-03 15:05"), "2025-03-03");
+  EXPECT_EQ(MessageDetailViewController::fetchHHMM("2025-03-03 15:05"), "15:05");
+  EXPECT_EQ(MessageDetailViewController::fetchYYMMDD("2025-03-03"), "2025-03-03");
+  EXPECT_EQ(MessageDetailViewController::fetchHHMM("2025-03-03"), "");
+  EXPECT_EQ(MessageDetailViewController::fetchYYMMDD(""), "");
+}
+
+// ---- the message centre
+
+TEST_F(MessagePages, TheCentreShowsTheNewestOfEachTypeAndKeepsItsFile) {
+  add(1, "较早的", {}, kPushTime - 60);
+  const int64_t newest = add(1, "最新的自选股消息");
+  add(3, "彩票不占行");
+  auto centre = open<MessageCenterViewController>();
+  EXPECT_EQ(centre->title(), "消息中心");
+  const auto& rows = centre->dataArray();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0]->messagetitle(), "股价预警");
+  EXPECT_EQ(rows[1]->messageicon(), "stockicon.png");
+  ASSERT_TRUE(settle(*centre, 1));
+  EXPECT_EQ(rows[1]->messagecontent(), "最新的自选股消息");
+  EXPECT_EQ(rows[1]->messageid(), newest);
+  EXPECT_EQ(rows[1]->messagetime(), "03月03日03:05") << "the 12-hour hour without a mark";
+  EXPECT_TRUE(rows[1]->showredpoint());
+  EXPECT_TRUE(rows[0]->messagecontent().empty());
+  const auto file = MessageFiles::readCentre();
+  ASSERT_EQ(file.size(), 3u);
+  EXPECT_EQ(file[1]->messageid(), newest);
+
+  // A reply with the id already stored leaves the row (and its read flag) as it is.
+  auto read = MessageFiles::readCentre();
+  read[1]->setShowredpoint(false);
+  read[1]->setHasRead(true);
+  ASSERT_TRUE(MessageFiles::writeCentre(read));
+  nav->popToRootViewController(false);
+  centre = open<MessageCenterViewController>();
+  ASSERT_TRUE(settle(*centre, 1));
+  EXPECT_FALSE(centre->dataArray()[1]->showredpoint());
+  EXPECT_TRUE(centre->dataArray()[1]->hasRead());
+}
+
+// ---- the push settings
+
+TEST_F(MessagePages, ASwitchStoresTheSettingAndRegistersThatType) {
+  fnd::UserDefaults::standard().removeObjectForKey("kPushSetting");
+  auto settings = open<MessageSettingViewController>();
+  settings->settingtable()->reloadData();
+  fnd::RunLoop::main().runUntilIdle();
+  for (int64_t type = 0; type <= 2; ++type) {
+    ASSERT_TRUE(settings->switchAt(type));
+    EXPECT_TRUE(settings->switchAt(type)->isOn());
+  }
+  EXPECT_FALSE(settings->switchAt(3)) << "the lottery row has no switch";
+  auto toggle = settings->switchAt(2);
+  toggle->setOn(false);
+  settings->switchAction(*toggle);
+  EXPECT_EQ(YRKAppContext::sharedInstance().pushSetting(), (std::vector<int64_t>{0, 1, 3}));
+  ASSERT_TRUE(waitUntil([&] { return peer.requests(3001, 500).size() == 1; }, 10));
+  SubInterfaceFieldReader r(peer.lastRequest(3001, 500)->data);
+  for (int i = 0; i < 5; ++i) r.str();
+  r.i8();
+  r.str();
+  EXPECT_EQ(r.str(), kToken);
+  EXPECT_EQ(r.i8(), 0) << "unregister";
+  EXPECT_EQ(r.u16(), 1);
+  EXPECT_EQ(r.i16(), 2);
+  ASSERT_TRUE(settle(*settings, 1));
+  EXPECT_FALSE(service.device(kToken)->types.count(2));
+}
+
+TEST_F(MessagePages, ARefusedRegistrationTurnsTheSwitchAndTheSettingBack) {
+  YRKAppContext::sharedInstance().setPushSetting({0, 1, 2, 3});
+  // The user id without its session: the service refuses.
+  peer.setSubtypeAnswer(3001, 500, [] {
+    quillon::peers::SubInterfaceAnswer refused;
+    refused.data = quillon::peers::SubInterfaceFieldWriter().i8(1).i32(2).str("请先登录").take();
+    return refused;
+  }());
+  auto settings = open<MessageSettingViewController>();
+  settings->settingtable()->reloadData();
+  fnd::RunLoop::main().runUntilIdle();
+  auto toggle = settings->switchAt(0);
+  ASSERT_TRUE(toggle);
+  toggle->setOn(false);
+  settings->switchAction(*toggle);
+  ASSERT_TRUE(settle(*settings, 1));
+  EXPECT_TRUE(toggle->isOn());
+  EXPECT_EQ(YRKAppContext::sharedInstance().pushSetting(), (std::vector<int64_t>{0, 1, 2, 3}));
+  const auto& shown = ui::ToastCenter::shared().shownTexts();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), "请先登录");
+}
+
+// ---- the older message page
+
+TEST_F(MessagePages, TheOlderPageListsBothTabsAndShowsEmptyLists) {
+  service.addRecord({0, 0, "股价高于10.50", kPushTime, fnd::Value::dictionary({{"StkCode", "600000"}, {"StkName", "银行甲"}}),
+                     A::Device, kToken});
+  auto older = open<YRKMessageCenterViewController>();
+  ASSERT_TRUE(settle(*older, 1));
+  EXPECT_EQ(older->currentType(), 0) << "the page comes on its tab 0";
+  EXPECT_TRUE(older->tableView()->isHidden());
+  EXPECT_FALSE(older->alertView()->isHidden());
+  EXPECT_EQ(older->alertLabel()->text(), "您暂无公共消息");
+
+  older->segmentCtrl()->setSelectedSegmentIndex(1);
+  ASSERT_TRUE(settle(*older, 2));
+  ASSERT_EQ(older->alertDataArray().size(), 1u);
+  auto cell = std::dynamic_pointer_cast<CMMessageCenterCell>(older->cellForRowAtIndexPath(*older->tableView(), {0, 0}));
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->titleLabel()->text(), "银行甲(600000)");
+  EXPECT_EQ(cell->subTitleLabel()->text(), "股价高于10.50");
+  older->didSelectRowAtIndexPath(*older->tableView(), {0, 0});
+  EXPECT_EQ(services->opened, Strings{"minute 600000 银行甲 from 4"});
+
+  // Coming back shows tab 0 again and asks for it.
+  older->viewWillAppear(false);
+  EXPECT_EQ(older->currentType(), 0);
+}
+
+TEST_F(MessagePages, AnErrorReplyNoLongerKeepsThePageFromUpdating) {
+  add(2, "公共消息一", fnd::Value::dictionary({{"Url", "https://news.example/1"}}));
+  service.refuse(312, "服务暂停");
+  auto older = open<YRKMessageCenterViewController>();
+  ASSERT_TRUE(settle(*older, 1));
+  EXPECT_TRUE(older->publicDataArray().empty());
+  EXPECT_FALSE(older->messageDataCenter()->dataCache().hasKey("313")) << "the error goes after its call";
+  service.refuse(312, std::nullopt);
+  older->_segmentControlAction(0);
+  ASSERT_TRUE(settle(*older, 2));
+  ASSERT_EQ(older->publicDataArray().size(), 1u);
+  EXPECT_FALSE(older->tableView()->isHidden());
+}
+
+// ---- the bubble cell
+
+TEST(MessageBubble, RowsFollowTheLinkAndTheSecurity) {
+  struct Case {
+    const char* name;
+    const char* link;
+    const char* code;
+    const char* type;
+    bool jump, extend, manage;
+  };
+  const Case cases[] = {{"neither", "", "", "公共消息", false, false, false},
+                        {"link", "https://a.example", "", "公共消息", true, false, false},
+                        {"security", "", "SH600000", "自选股消息", false, true, false},
+                        {"both", "https://a.example", "SH600000", "自选股消息", true, true, false},
+                        {"price alert", "", "SH600000", "股价预警", false, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto cell = std::make_shared<CMTextMessageTableViewCell>(ui::TableViewCellStyle::Subtitle, "SPHTextBubbleCell");
+    const std::string text = "一条消息";
+    const double height = CMTextMessageTableViewCell::rowHeightFor(text, *c.link, *c.code, 375);
+    cell->setFrame({0, 0, 375, height});
+    cell->textLabel()->setText(text);
+    cell->setThumbUrl(c.link);
+    cell->setExtendUrl(c.code);
+    cell->msgTypeLabel()->setText(c.type);
+    cell->layoutIfNeeded();
+    const double h = CMTextMessageTableViewCell::textHeight(text, 275);
+    const double n = h + (*c.link ? 30 : 0) + (*c.code ? 30 : 0);
+    EXPECT_EQ(cell->messageBackgroundView()->frame(), (gfx::Rect{65, 54, 295, n + 20}));
+    EXPECT_EQ(height, n + 80) << "six points under the bubble";
+    EXPECT_NE(cell->jumpLabel()->isHidden(), c.jump);
+    EXPECT_NE(cell->extendButton()->isHidden(), c.extend);
+    EXPECT_NE(cell->priceAlertSetting()->isHidden(), c.manage);
+    EXPECT_EQ(cell->arrowImage()->isHidden(), !c.jump && !c.extend);
+    if (c.extend) {
+      EXPECT_EQ(cell->arrowImage()->frame(), (gfx::Rect{338, n + 51, 12, 12}));
+    }
+    if (c.jump && c.extend) {
+      EXPECT_EQ(cell->jumpLabel()->frame().y(), n + 13) << "the link row directly under the text";
+      EXPECT_FALSE(cell->linkArrow()->isHidden());
+    }
+  }
+}
+
+// ---- the jump pages
+
+TEST_F(MessagePages, ThePushJumpsOpenANewListOfTheType) {
+  PushCenterJumpPages pages;
+  pages.openMessageList(0);
+  fnd::RunLoop::main().runUntilIdle();
+  auto list = std::dynamic_pointer_cast<MessageDetailViewController>(nav->topViewController());
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->title(), "股价预警");
+  ASSERT_TRUE(settle(*list, 1));
+  EXPECT_EQ(peer.requests(3001, 518).size(), 1u);
+}
+
+}  // namespace PushCenter_test
+}  // namespace yrk

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -33,6 +34,7 @@
 #include "Foundation/UserDefaults.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "LocalPeers.h"
+#include "UIKit/AddressBook.h"
 #include "LocalWebSite.h"
 #include "MessageDetailViewController.h"
 #include "NotificationServer.h"
@@ -124,6 +126,7 @@ class QuillonWindowTest : public ::testing::Test {
     // The tour logs a user in; the next test starts logged out.
     yrk::DLUserManagement::sharedDLUserManagement().clearUserInfo();
     driver.runUntilIdle();
+    if (sharedBefore_) yrk::DLDataManagement::makeShared(std::exchange(sharedBefore_, nullptr));
     manager.reset();
     peers.stop();
     fnd::UserDefaults::resetStandardUserDefaults();
@@ -142,6 +145,9 @@ class QuillonWindowTest : public ::testing::Test {
       yrk::DLDataManagementOptions data;
       data.navServers = fnd::Value::array({peers.dispatchEntry()});
       manager = yrk::DLDataManagement::create(data);
+      // The program's one data manager: the trade pages ask the shared one.
+      auto before = yrk::DLDataManagement::makeShared(manager);
+      if (!sharedBefore_) sharedBefore_ = before;
       std::weak_ptr<yrk::DLDataManagement> weak = manager;
       yrk::DLMsgCenterModuleBase::setDefaultMarketConnectionProbe([weak] {
         auto m = weak.lock();
@@ -211,6 +217,7 @@ class QuillonWindowTest : public ::testing::Test {
   fnd::ScopedVirtualClock clock;
   LocalPeers peers;
   std::shared_ptr<yrk::DLDataManagement> manager;
+  std::shared_ptr<yrk::DLDataManagement> sharedBefore_;
   std::unique_ptr<ui::Application> app;
   std::shared_ptr<yrk::YrkAppDelegate> delegate;
   Driver driver;
@@ -556,6 +563,8 @@ TEST_F(QuillonWindowTest, APushedMessageReachesTheRunningProgramAndOpensItsPage)
 // The tour walks every registered step: each shows its real page (a placeholder only of a page
 // not built yet) with live data from the loopback servers.
 TEST_F(QuillonWindowTest, TheTourShowsEveryStepWithLiveData) {
+  // The contacts prompt shows to the tour whatever an earlier test of this program answered.
+  ui::ScopedAddressBookAccess contacts(ui::AddressBookAuthorization::NotDetermined);
   launch();
   ASSERT_TRUE(ready());
   registerTourSteps();

@@ -1,6 +1,7 @@
 #include "DLDataManagement.h"
 
 #include <utility>
+#include <vector>
 
 #include "CMLogMessage.h"
 #include "DLDataRequestModule.h"
@@ -46,22 +47,41 @@ std::shared_ptr<DLDataManagement> DLDataManagement::create(DLDataManagementOptio
 
 namespace {
 std::atomic<DLDataManagement*> gShared{nullptr};
+// Guards the making and the replacing of the shared instance.
+std::mutex gSharedMutex;
+// Every instance that was ever the shared one lives as long as the process: code may hold a
+// reference it took while that instance was the shared one.
+std::vector<std::shared_ptr<DLDataManagement>>& keptShared() {
+  static auto* kept = new std::vector<std::shared_ptr<DLDataManagement>>();
+  return *kept;
+}
 std::mutex gSharedOptionsMutex;
 DLDataManagementOptions* gSharedOptions = nullptr;
 }  // namespace
 
 DLDataManagement& DLDataManagement::sharedDLDataManagement() {
-  static std::shared_ptr<DLDataManagement>* shared = [] {
-    DLDataManagementOptions options;
-    {
-      std::lock_guard<std::mutex> lock(gSharedOptionsMutex);
-      if (gSharedOptions) options = *gSharedOptions;
-    }
-    auto* holder = new std::shared_ptr<DLDataManagement>(create(std::move(options)));
-    gShared.store(holder->get());
-    return holder;
-  }();
-  return **shared;
+  if (auto* shared = gShared.load()) return *shared;
+  std::lock_guard<std::mutex> creating(gSharedMutex);
+  if (auto* shared = gShared.load()) return *shared;
+  DLDataManagementOptions options;
+  {
+    std::lock_guard<std::mutex> lock(gSharedOptionsMutex);
+    if (gSharedOptions) options = *gSharedOptions;
+  }
+  auto manager = create(std::move(options));
+  keptShared().push_back(manager);
+  gShared.store(manager.get());
+  return *manager;
+}
+
+std::shared_ptr<DLDataManagement> DLDataManagement::makeShared(std::shared_ptr<DLDataManagement> manager) {
+  if (!manager) return nullptr;
+  std::lock_guard<std::mutex> replacing(gSharedMutex);
+  std::shared_ptr<DLDataManagement> before;
+  if (auto* shared = gShared.load()) before = std::static_pointer_cast<DLDataManagement>(shared->shared_from_this());
+  keptShared().push_back(manager);
+  gShared.store(manager.get());
+  return before;
 }
 
 bool DLDataManagement::setSharedOptions(DLDataManagementOptions options) {

@@ -86,6 +86,10 @@ class DLDataManagement : public fnd::Object,
   // The options the shared instance is made with (tests: no dispatch server, a folder of their
   // own); false, and nothing changes, once it exists.
   static bool setSharedOptions(DLDataManagementOptions options);
+  // Makes `manager` the shared instance (a program that makes its own data manager: its trade
+  // pages, which ask the shared one, then speak to the same manager); returns the one before
+  // (null if none). Every instance that was shared is kept for the life of the process.
+  static std::shared_ptr<DLDataManagement> makeShared(std::shared_ptr<DLDataManagement> manager);
 
   ~DLDataManagement() override;
 

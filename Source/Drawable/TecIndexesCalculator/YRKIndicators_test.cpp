@@ -670,7 +670,7 @@ TEST(YRKIndicatorsTest, IntegerDivisorIsExact) {
   for (const int64_t n : divisors) {
     SCOPED_TRACE(n);
     const YRKIntegerDivisor divisor(n);
-    std::vector<int64_t> dividends = {0, 1, -1, n - 1, n, n + 1, -n, kMax, kMax - 1, kMin, kMin + 1,
+    std::vector<int64_t> dividends = {0, 1, -1, n - 1, n, n < kMax ? n + 1 : n, -n, kMax, kMax - 1, kMin, kMin + 1,
                                       kMax / n * n, kMax / n * n - 1};
     for (int k = 0; k < 2000; ++k) {
       const int64_t r = int64_t(random());

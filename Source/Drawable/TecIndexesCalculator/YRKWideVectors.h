@@ -7,8 +7,9 @@
 
 #include <atomic>
 
-#if defined(__x86_64__) && defined(__GNUC__)
-// The 256-bit forms are built (functions with the AVX target, their intrinsics).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// The 256-bit forms are built (functions with the AVX target, their intrinsics) by g++; the
+// clang of the sanitizer builds fails on AVX-target functions built without optimisation.
 #define YRK_WIDE_VECTORS 1
 #include <immintrin.h>
 #endif

@@ -7,6 +7,7 @@
 #include "Foundation/Clock.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Url.h"
+#include "UIKit/RemoteNotifications.h"
 #include "UIKit/Window.h"
 
 namespace ui {
@@ -29,7 +30,7 @@ Application::Application(fnd::NotificationCenter* center)
     : center_(center ? center : &fnd::NotificationCenter::defaultCenter()),
       schemes_{"http", "https", "tel", "sms", "mailto"} {}
 
-Application::~Application() = default;
+Application::~Application() { RemoteNotifications::shared().applicationGone(*this); }
 
 Application& Application::sharedApplication() {
   static const std::shared_ptr<Application> app = std::make_shared<Application>();

@@ -183,6 +183,7 @@ std::string RemoteNotifications::tokenDescription(const std::string& hexToken) {
 void RemoteNotifications::registerForRemoteNotifications(Application& app, int64_t) {
   unregister();
   Application* application = &app;
+  application_ = application;
   if (port_ == 0) {
     // A failure told later, and only while this registration stands.
     auto standing = std::make_shared<Connection>();
@@ -242,7 +243,12 @@ void RemoteNotifications::registerForRemoteNotifications(Application& app, int64
   });
 }
 
+void RemoteNotifications::applicationGone(const Application& app) {
+  if (application_ == &app) unregister();
+}
+
 void RemoteNotifications::unregister() {
+  application_ = nullptr;
   auto connection = std::move(connection_);
   registered_.store(false);
   if (connection) connection->stop();

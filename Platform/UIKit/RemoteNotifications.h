@@ -62,6 +62,8 @@ class RemoteNotifications {
   // description or the failure. The connection stays open for the pushes until unregister.
   void registerForRemoteNotifications(Application& app, int64_t types);
   void unregister();
+  // An application going away ends the registration it made: nothing is told to it later.
+  void applicationGone(const Application& app);
   bool isRegistered() const { return registered_.load(); }
   std::string deviceToken() const;
   // The description the platform gives a token.
@@ -89,6 +91,7 @@ class RemoteNotifications {
   std::vector<fnd::Value> delivered_;
   std::atomic<bool> registered_{false};
   std::shared_ptr<Connection> connection_;
+  const Application* application_ = nullptr;  // the one the standing registration tells
 };
 
 }  // namespace ui

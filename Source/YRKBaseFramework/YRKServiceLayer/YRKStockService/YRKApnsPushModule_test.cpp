@@ -228,6 +228,8 @@ TEST_F(PushModulePeer, LogoutUnbindsAndTheNextLoginOfTheRunBindsAgain) {
   module->handleUserLogin(fnd::Value::dictionary({{"uik_isAutoLogin", false}}));
   ASSERT_TRUE(waitForRequests(517, 1));
   ASSERT_EQ(service.device(kToken)->user, "alice");
+  // The bind's answer arrived before the person logs out.
+  ASSERT_TRUE(waitUntil([&] { return module->count517() == 5; }, 10));
 
   module->handleUserLogout();
   ASSERT_TRUE(waitForRequests(517, 2));

@@ -30,7 +30,7 @@ Application::Application(fnd::NotificationCenter* center)
     : center_(center ? center : &fnd::NotificationCenter::defaultCenter()),
       schemes_{"http", "https", "tel", "sms", "mailto"} {}
 
-Application::~Application() { RemoteNotifications::shared().applicationGone(*this); }
+Application::~Application() { RemoteNotifications::applicationGone(*this); }
 
 Application& Application::sharedApplication() {
   static const std::shared_ptr<Application> app = std::make_shared<Application>();

@@ -1,5 +1,8 @@
 #include "UIKit/RemoteNotifications.h"
 
+#include <set>
+#include <vector>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -125,9 +128,33 @@ struct RemoteNotifications::Connection {
   }
 };
 
-RemoteNotifications::RemoteNotifications() = default;
+namespace RemoteNotifications_detail {
 
-RemoteNotifications::~RemoteNotifications() { unregister(); }
+// Every instance alive, so that an application going away reaches each of them.
+struct Instances {
+  std::mutex mutex;
+  std::set<RemoteNotifications*> all;
+};
+
+Instances& instances() {
+  static auto* i = new Instances();
+  return *i;
+}
+
+}  // namespace RemoteNotifications_detail
+
+RemoteNotifications::RemoteNotifications() {
+  std::lock_guard lock(RN::instances().mutex);
+  RN::instances().all.insert(this);
+}
+
+RemoteNotifications::~RemoteNotifications() {
+  {
+    std::lock_guard lock(RN::instances().mutex);
+    RN::instances().all.erase(this);
+  }
+  unregister();
+}
 
 RemoteNotifications& RemoteNotifications::shared() {
   static auto* shared = new RemoteNotifications();
@@ -244,7 +271,13 @@ void RemoteNotifications::registerForRemoteNotifications(Application& app, int64
 }
 
 void RemoteNotifications::applicationGone(const Application& app) {
-  if (application_ == &app) unregister();
+  std::vector<RemoteNotifications*> all;
+  {
+    std::lock_guard lock(RN::instances().mutex);
+    all.assign(RN::instances().all.begin(), RN::instances().all.end());
+  }
+  for (auto* notifications : all)
+    if (notifications->application_ == &app) notifications->unregister();
 }
 
 void RemoteNotifications::unregister() {

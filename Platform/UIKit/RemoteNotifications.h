@@ -62,8 +62,9 @@ class RemoteNotifications {
   // description or the failure. The connection stays open for the pushes until unregister.
   void registerForRemoteNotifications(Application& app, int64_t types);
   void unregister();
-  // An application going away ends the registration it made: nothing is told to it later.
-  void applicationGone(const Application& app);
+  // An application going away ends the registrations it made with every instance: nothing is
+  // told to it later.
+  static void applicationGone(const Application& app);
   bool isRegistered() const { return registered_.load(); }
   std::string deviceToken() const;
   // The description the platform gives a token.

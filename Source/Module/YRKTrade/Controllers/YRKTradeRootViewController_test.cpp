@@ -85,7 +85,7 @@ TEST_F(TradeRootTest, EachAppearanceShowsTheEntryOrOpensTheLoginOrTheMenuOfTheAc
     }
     EXPECT_EQ(root->addTradeButton()->isHidden(), c.qvLoginSelected != -1);
     EXPECT_EQ(topName(), c.page);
-    if (c.title) EXPECT_EQ(top()->title(), c.title);
+    if (c.title) { EXPECT_EQ(top()->title(), c.title); }
     if (c.fromQuickTrade) {
       EXPECT_EQ(trade().loginStatus(), 0);
       EXPECT_EQ(defaults.integerForKey(YRKTradeRootViewController::kSegmentIndexKey), 0);

@@ -61,6 +61,8 @@ TEST(ZBarBorder, CornerMarksDrawTheirEdgesOnly) {
 class Scanner : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The camera shows nothing until a test gives it pictures (the gallery leaves its own).
+    media::Camera::shared().setPictures({});
     ui::WindowRegistry::shared().reset();
     window = std::make_shared<ui::Window>(ui::Screen::main().bounds());
     window->makeKeyAndVisible();

@@ -103,7 +103,7 @@ TEST_F(NewsHomeTest, TheTabsAreTheMenuAndEachColumnKindShowsItsPage) {
     auto first = cell(c.column, c.itemSection, 0);
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->isKindOf(c.itemCell)) << first->className();
-    if (c.itemHeight > 0) EXPECT_EQ(table->rectForRowAtIndexPath({c.itemSection, 0}).height(), c.itemHeight);
+    if (c.itemHeight > 0) { EXPECT_EQ(table->rectForRowAtIndexPath({c.itemSection, 0}).height(), c.itemHeight); }
     if (c.sections == 2) {
       auto last = cell(c.column, 1, count);
       EXPECT_TRUE(last && last->isKindOf("CMLoadingMoreTableViewCell"));
@@ -245,7 +245,7 @@ TEST_F(NewsHomeTest, ASwipeMovesTheTabsAndATabMovesThePages) {
   // A tab far along brings its page, which is loaded when first shown.
   select(kExpress);
   EXPECT_EQ(browser->currentPage(), kExpress);
-  EXPECT_EQ(browser->contentOffset().x, 375.0 * kExpress);
+  EXPECT_EQ(browser->contentOffset().x, 375.0 * static_cast<int>(kExpress));
   EXPECT_EQ(home->newsNavigationindex(), kExpress);
   EXPECT_FALSE(page(kFeed)) << "no page is made before it shows";
 }

@@ -165,7 +165,9 @@ TEST_F(TransactionHandlerTest, EveryOperationSendsItsServiceTypeAndKeysAsTexts) 
     const Value header = item["header"];
     EXPECT_EQ(header.stringFor("service"), c.service);
     EXPECT_EQ(header.hasKey(Value("client")), c.client);
-    if (c.client) EXPECT_EQ(header.stringFor("clientVersion"), YRKAppContext::sharedInstance().currentVersionNum());
+    if (c.client) {
+      EXPECT_EQ(header.stringFor("clientVersion"), YRKAppContext::sharedInstance().currentVersionNum());
+    }
     const Value data = item["data"];
     EXPECT_EQ(data.stringFor("type"), c.type);
     std::set<std::string> keys;
@@ -174,14 +176,14 @@ TEST_F(TransactionHandlerTest, EveryOperationSendsItsServiceTypeAndKeysAsTexts) 
       EXPECT_TRUE(data[key.str()].isString()) << key.str() << " is not a text";
     }
     EXPECT_EQ(keys, c.keys);
-    if (data.hasKey(Value("token"))) EXPECT_EQ(data.stringFor("token"), kToken);
-    if (data.hasKey(Value("user"))) EXPECT_EQ(data.stringFor("user"), "ann");
-    if (data.hasKey(Value("mac"))) EXPECT_EQ(data.stringFor("mac"), TransactionDataHandler::macString());
+    if (data.hasKey(Value("token"))) { EXPECT_EQ(data.stringFor("token"), kToken); }
+    if (data.hasKey(Value("user"))) { EXPECT_EQ(data.stringFor("user"), "ann"); }
+    if (data.hasKey(Value("mac"))) { EXPECT_EQ(data.stringFor("mac"), TransactionDataHandler::macString()); }
   }
   // The comment forms name the stock once, with the code.
   for (const std::string& text : json.requestTexts(3005)) {
     const size_t first = text.find("\"stock\"");
-    if (first != std::string::npos) EXPECT_EQ(text.find("\"stock\"", first + 1), std::string::npos) << text;
+    if (first != std::string::npos) { EXPECT_EQ(text.find("\"stock\"", first + 1), std::string::npos) << text; }
   }
 }
 
@@ -239,7 +241,7 @@ TEST_F(TransactionHandlerTest, RepliesAreRoutedByTheirClassAndErrorNumber) {
     EXPECT_EQ(out.completions, 1);
     EXPECT_EQ(out.successes.size(), c.successes);
     EXPECT_EQ(out.failures.size(), c.failures);
-    if (!out.failures.empty()) EXPECT_TRUE(out.failures[0].isObject()) << "a refusal hands over the reply";
+    if (!out.failures.empty()) { EXPECT_TRUE(out.failures[0].isObject()) << "a refusal hands over the reply"; }
   }
 
   // A list operation hands over the records of the first reply.

@@ -202,7 +202,9 @@ TEST_F(WTVerifyCellPhoneTest, ThePhoneBindingGoesOnlyToAnAcceptableHostWithTheCo
       defaults.removeObjectForKey("YRKTradeActivityKey");
     const auto url = verifier().activityUrl();
     EXPECT_EQ(url.has_value(), c.posted);
-    if (url) EXPECT_EQ(url->rfind(std::string(c.host) + WTVerifyCellPhone::kActivityPath + "?op=BindingMobile&key=", 0), 0u);
+    if (url) {
+      EXPECT_EQ(url->rfind(std::string(c.host) + WTVerifyCellPhone::kActivityPath + "?op=BindingMobile&key=", 0), 0u);
+    }
   }
   defaults.removeObjectForKey("YRKTradeActivityKey");
 }

@@ -95,7 +95,7 @@ TEST_F(NewsAreaPagesTest, TheMarketNewsPageListsItsNewsWithTheCarouselAndPagesTo
   // With every page there, a tap on the loading row asks for nothing.
   const size_t served = loop.web.served().size();
   ASSERT_TRUE(driver.tap(*last));
-  settle([] { return false; }, 1);
+  quiesce();
   EXPECT_EQ(loop.web.served().size(), served);
 
   // A row opens its article and is read.
@@ -193,7 +193,7 @@ TEST_F(NewsAreaPagesTest, TheThemesPageListsTheDaysThemesAndOpensATheme) {
   // The refresh button redraws what is there without asking again.
   const size_t served = loop.web.served().size();
   page->handleRefreshBtnPressed(nullptr);
-  settle([] { return false; }, 1);
+  quiesce();
   EXPECT_EQ(loop.web.served().size(), served);
 
   ASSERT_TRUE(driver.tap(*cell));

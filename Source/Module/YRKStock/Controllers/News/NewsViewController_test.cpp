@@ -194,7 +194,7 @@ TEST_F(NewsHomeTest, TheLoadingRowBringsTheNextPagesUntilTheLastAndAPullRefreshe
   // A tap on the ended row asks for nothing more.
   const size_t served = loop.web.served().size();
   tapRow(kHeadlines, 1, static_cast<int64_t>(list->count()));
-  settle([] { return false; }, 1);
+  quiesce();
   EXPECT_EQ(loop.web.served().size(), served);
 
   // Pulling the list down past its top asks for the first page again.

@@ -121,6 +121,13 @@ class NewsPagesTest : public MarketDataCenterTest {
     driver.runUntilIdle();
     return held;
   }
+  // Lets what a step started run out, without waiting on time: the main queue, every dispatch
+  // queue (a request sent has reached the server then), the main queue again.
+  void quiesce() {
+    driver.runUntilIdle();
+    waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 5);
+    driver.runUntilIdle();
+  }
   // Whether no picture under `view` is still being downloaded (laid out first, so that the rows
   // about to show have asked for theirs).
   static bool picturesArrived(ui::View& view) {

@@ -81,8 +81,13 @@ void CommunityPeer::install(SubInterfacePeerJson& json) {
 
 std::string CommunityPeer::newId() { return std::to_string(++nextId_); }
 
+void CommunityPeer::setTimeSource(std::function<std::time_t()> source) {
+  std::lock_guard lock(mutex_);
+  timeSource_ = std::move(source);
+}
+
 std::string CommunityPeer::now() const {
-  const std::time_t t = std::time(nullptr) + 8 * 3600;
+  const std::time_t t = (timeSource_ ? timeSource_() : std::time(nullptr)) + 8 * 3600;
   std::tm tm{};
   gmtime_r(&t, &tm);
   char text[32];

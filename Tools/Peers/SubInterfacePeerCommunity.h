@@ -37,6 +37,7 @@
 // Thread-safe: handlers run on the market server's threads.
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -87,6 +88,8 @@ class CommunityPeer {
   // last one ("floor" still counts them all, so the reader sees a hidden middle); 114/5 answers
   // the hidden middle.
   void setRemarkLimit(size_t limit);
+  // The clock the items' times ("otime", UTC+8) are read from; default: the system's.
+  void setTimeSource(std::function<std::time_t()> source);
   // A few posts, floors and recommendations for each of `stocks` (a local run).
   void seedDemo(const std::vector<std::pair<std::string, std::string>>& stocks);
 
@@ -141,6 +144,7 @@ class CommunityPeer {
   std::vector<std::string> blocked_{"违禁"};
   int64_t nextId_ = 1000;
   size_t remarkLimit_ = 5;
+  std::function<std::time_t()> timeSource_;
   size_t refused_ = 0;
 };
 

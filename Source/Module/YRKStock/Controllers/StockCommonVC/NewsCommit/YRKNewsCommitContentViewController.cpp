@@ -65,6 +65,17 @@ void removeWindowOverlay() {
     if (auto overlay = window->viewWithTag(YRKNewsCommitContentViewController::kOverlayTag)) overlay->removeFromSuperview();
 }
 
+// The floor cell shows the times as the community writes them ("今日 09:30", "6月5日 09:30").
+std::string shortTime(const std::string& time) {
+  const std::string text = TransactionContext::getTimeWithSpecialFormat(time);
+  return text.empty() ? time : text;
+}
+
+void prepareQuoted(YRKTransactionFloorItem& quoted) {
+  quoted.setContentMutableString(TransactionAttributedText::wrap(bodyText(quoted.content())));
+  quoted.setDate(shortTime(quoted.date()));
+}
+
 bool isOwn(const std::string& mac) { return !mac.empty() && mac == TransactionDataHandler::macString(); }
 
 }  // namespace YRKNewsCommitContentViewController_cpp
@@ -191,8 +202,9 @@ void YRKNewsCommitContentViewController::viewWillDisappear(bool animated) {
 
 void YRKNewsCommitContentViewController::buildAttributedTexts(YRKTransactionFloorListItem& floor) const {
   floor.setContentMutableString(TransactionAttributedText::wrap(NCC::bodyText(floor.content())));
+  floor.setDate(NCC::shortTime(floor.date()));
   for (const auto& quoted : floor.floorsList())
-    if (quoted) quoted->setContentMutableString(TransactionAttributedText::wrap(NCC::bodyText(quoted->content())));
+    if (quoted) NCC::prepareQuoted(*quoted);
 }
 
 void YRKNewsCommitContentViewController::requestListData() { requestListDataWithPage(nextPage_); }
@@ -530,7 +542,7 @@ void YRKNewsCommitContentViewController::replyExtendFloorCell(ReplyFloorCell&, c
         std::vector<YRKTransactionFloorItemPtr> received;
         for (const auto& f : reply->transactionFloorList()) {
           if (!f) continue;
-          f->setContentMutableString(TransactionAttributedText::wrap(NCC::bodyText(f->content())));
+          NCC::prepareQuoted(*f);
           received.push_back(f);
         }
         quotes.insert(quotes.begin() + std::ptrdiff_t(at), received.begin(), received.end());

@@ -30,6 +30,8 @@
 #include "YRKProjectContext.h"
 #include "YRKSubInterTestSupport.h"
 #include "YRKWebMarketJsonClasses.h"
+#include "YRKUIThemeManger.h"
+#include "testing/PageGallery.h"
 
 namespace yrk {
 namespace YRKNewsCommitContentViewController_test {
@@ -316,6 +318,38 @@ TEST_F(FloorsPageTest, AGuestsCommentGoesOutAfterTheLogin) {
   EXPECT_EQ(shell->nav->topViewController(), page);
   EXPECT_EQ(writes("2").back().stringFor("content"), "游客的评论");
   EXPECT_EQ(community.children(std::string("news:") + kNews, 1).size(), 1u);
+}
+
+// The page in both themes: floors with quoted floors and a hidden middle, and the reply pop view
+// over a quoted floor.
+TEST_F(FloorsPageTest, Gallery) {
+  // Every item at 2025-01-01 08:00 in UTC+8, the virtual clock's day: "今日 08:00".
+  community.setTimeSource([] { return std::time_t(1735689600); });
+  const std::string thread = std::string("news:") + kNews;
+  const std::string a = community.addFloor(thread, "消息早就出来了，已经反映在股价里了。", "老股民");
+  community.addFloor(thread, "长期看好，短期波动不用太在意。", "价值投资者");
+  const std::string b = community.addFloor(thread, "同意楼上的看法，不过仓位要控制好。", "短线客");
+  community.addReply(b, "这条消息利好整个板块，明天大概率高开。", "股友1007");
+  community.addReply(b, "数据看着不错，但还要看后续的落地情况。", "股友1014");
+  for (int i = 0; i < 5; ++i) community.addReply(a, "第" + std::to_string(i + 1) + "层的看法", "股友" + std::to_string(2000 + i));
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  for (const auto& [index, name] : {std::pair<uint64_t, const char*>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(index);
+    open();
+    driver.advance(1);
+    quillon::gallery::checkWindowGolden(*window, __FILE__, "NewsCommit", std::string("FloorsPage_") + name);
+    auto cell = cellAt(0);
+    ASSERT_TRUE(cell && cell->floorContent());
+    ASSERT_TRUE(driver.tap(*cell->floorContent()->boxes()[0]->bgButton()));
+    driver.advance(1);
+    quillon::gallery::checkWindowGolden(*window, __FILE__, "NewsCommit", std::string("FloorsPagePop_") + name);
+    CMLogTentionView::removeOverlay();
+    shell->nav->popViewController(false);
+    driver.advance(1);
+    page.reset();
+  }
+  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace YRKNewsCommitContentViewController_test

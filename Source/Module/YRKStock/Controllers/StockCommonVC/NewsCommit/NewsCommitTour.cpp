@@ -35,6 +35,13 @@ struct Article {
   std::string id, column, url, title;
 };
 
+bool isArticle(const ui::ViewControllerPtr& page) {
+  if (!page) return false;
+  if (auto standIn = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(page))
+    return standIn->pageName() == "NewsDetailViewController";
+  return page->isKindOf("NewsDetailViewController");
+}
+
 std::optional<Article> standInArticle(YRKTourWalker& walker) {
   auto standIn = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(walker.page());
   if (!standIn || standIn->pageName() != "NewsDetailViewController") return std::nullopt;
@@ -51,8 +58,7 @@ void registerNewsCommitTourSteps(YRKTour& tour) {
   tour.add({"news-comments", 780,
             [](YRKTourWalker& walker) {
               if (!NCT::openHeadline(walker)) return false;
-              if (!walker.waitUntil([&] { auto p = walker.page(); return p && p->isKindOf("NewsDetailViewController"); }))
-                return false;
+              if (!walker.waitUntil([&] { return NCT::isArticle(walker.page()); })) return false;
               walker.pass(0.5);
               // The article page's comment entry; while the article page is its stand-in, the
               // entry's call itself with what the news tab gave the article.

@@ -83,7 +83,7 @@ void YRKNewsSelfStockViewController::loadUIData() {
   stockAddView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   stockAddView_->setBackgroundColor(gfx::Color::white());
   stockAddView_->setHidden(true);
-  auto add = std::make_shared<ui::Button>(ui::ButtonType::Custom);
+  auto add = ui::Button::buttonWithType(ui::ButtonType::Custom);
   add->setFrame({frame.width() / 2 - 50, frame.height() / 2 - 150, 100, 100});
   add->setImage(ShellArtwork::image("addStock.png"));
   add->addTarget(

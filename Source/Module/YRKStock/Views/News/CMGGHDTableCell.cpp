@@ -46,7 +46,7 @@ CMGGHDTableCell::CMGGHDTableCell(ui::TableViewCellStyle style, std::string reuse
   moreLabel_->setFrame({GGD::screenWidth() / 2 - 20, 5, 40, 20});
   iconView_ = std::make_shared<ui::ImageView>();
   iconView_->setHidden(true);
-  replyBtn_ = std::make_shared<ui::Button>(ui::ButtonType::Custom);
+  replyBtn_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
   replyBtn_->setFrame({GGD::screenWidth() - 35, 5, 20, 20});
   replyBtn_->setImage(ShellArtwork::image("traction_reply_normal.png"));
   replyBtn_->setImage(ShellArtwork::image("traction_reply_highlight.png"), ui::ControlState::Highlighted);

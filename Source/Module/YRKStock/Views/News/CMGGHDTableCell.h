@@ -33,7 +33,10 @@
 #include <optional>
 #include <string>
 
+#include <functional>
+
 #include "Graphics/AttributedString.h"
+#include "UIKit/IndexPath.h"
 #include "UIKit/Button.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"

@@ -152,7 +152,7 @@ void CMNewTopicRelateStockTableViewCell::renderCellWithData(const fnd::Value& st
     if (!button) {
       const gfx::Font font = TCD::buttonFont();
       const gfx::Size size = gfx::measureText(name, font);
-      button = std::make_shared<ui::Button>(ui::ButtonType::Custom);
+      button = ui::Button::buttonWithType(ui::ButtonType::Custom);
       button->setFrame({0, 0, size.width + 17, size.height + 5});
       button->titleLabel()->setFont(font);
       button->titleLabel()->setTextAlignment(gfx::TextAlignment::Center);

@@ -70,7 +70,7 @@ void SpeakDialogView::setButtonTitles(std::vector<std::string> titles, std::func
   onTap_ = std::move(onTap);
   std::weak_ptr<SpeakDialogView> weak = sharedAs<SpeakDialogView>();
   for (size_t i = 0; i < titles.size(); ++i) {
-    auto button = std::make_shared<ui::Button>(ui::ButtonType::Custom);
+    auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
     button->setTitle(titles[i]);
     button->setTitleColor(gfx::Color::fromRGB(0, 122, 255));
     // No button of the dialog is drawn highlighted.
@@ -116,7 +116,7 @@ void SpeakDialogView::layoutSubviews() {
 }
 
 void SpeakDialogView::show(const std::shared_ptr<ui::View>& host, bool) {
-  if (host && superview() != host.get()) {
+  if (host && superview() != host) {
     removeFromSuperview();
     setFrame(host->bounds());
     host->addSubview(sharedAs<ui::View>());
@@ -274,7 +274,7 @@ void SpeakViewObject::resultArrived(const std::string& text) {
 
 void SpeakViewObject::errorArrived(const fnd::Value& error) {
   std::string message;
-  if (error.isDictionary() && error.count() > 0) message = error[error.keys().front()].stringValue();
+  if (error.isDictionary() && error.count() > 0) message = error.get(error.keys().front()).stringValue();
   if (isCancel_) {
     isCancel_ = false;
     return;

@@ -9,7 +9,7 @@
 namespace yrk {
 
 const std::u16string& XunFeiVoiceRecognizer::trimmedCharacters() {
-  static const std::u16string set = fnd::toUtf16(
+  static const std::u16string set = fnd::text::toUtf16(
       "@／：；（）¥「」＂、[]{}#%-*+=_\\|~＜＞$€^•。'&()\"");
   return set;
 }
@@ -92,12 +92,12 @@ std::string XunFeiVoiceRecognizer::partText(const fnd::Value& part) {
 }
 
 std::string XunFeiVoiceRecognizer::trimmed(const std::string& text) {
-  const std::u16string units = fnd::toUtf16(text);
+  const std::u16string units = fnd::text::toUtf16(text);
   const std::u16string& set = trimmedCharacters();
   const size_t first = units.find_first_not_of(set);
   if (first == std::u16string::npos) return {};
   const size_t last = units.find_last_not_of(set);
-  return fnd::fromUtf16(std::u16string_view(units).substr(first, last - first + 1));
+  return fnd::text::fromUtf16(std::u16string_view(units).substr(first, last - first + 1));
 }
 
 void XunFeiVoiceRecognizer::onBeginOfSpeech() {

@@ -26,7 +26,7 @@
 
 #include "Foundation/Timer.h"
 #include "Foundation/Value.h"
-#include "IFlySpeechRecognizer.h"
+#include "SDK/IFlySpeechRecognizer.h"
 
 namespace yrk {
 

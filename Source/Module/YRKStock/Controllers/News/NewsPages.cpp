@@ -20,6 +20,7 @@
 #include "YRKStockCachManager.h"
 #include "YRKTrendContainerViewController.h"
 #include "YRKNewsSelfStockViewController.h"
+#include "YRKPZZJViewController.h"
 #include "YRKYDZTViewController.h"
 #include "YrkMarketPagesView.h"
 
@@ -76,6 +77,7 @@ void registerNewsPages(fnd::ClassRegistry& registry) {
   registerPageClass<YRKNewsSelfStockViewController, YRKStockBaseViewController>(registry);
   registerPageClass<NewsCollectionViewController, YRKStockBaseViewController>(registry);
   registerPageClass<NewsNewStocksDetailViewController, YRKStockBaseViewController>(registry);
+  registerPageClass<YRKPZZJViewController, YRKStockBaseViewController>(registry);
 
   NewsDataRequest::Services services;
   services.selfStockCodes = [] { return YRKStockCachManager::sharedInstance().selfStockCodeArray(); };

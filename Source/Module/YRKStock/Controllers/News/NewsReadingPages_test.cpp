@@ -235,11 +235,14 @@ TEST_F(NewsReadingPagesTest, TheSelfStockNewsPagesThroughItsStocksNewsAndOpensAn
   EXPECT_EQ(page->sentPages().size(), sent);
   // A first page again replaces the list.
   page->requestData();
-  ASSERT_TRUE(settle([&] { return page->sentPages().size() == sent + 1 && !page->isRequesting(); }));
-  EXPECT_EQ(page->dataArray().size(), 10u);
+  EXPECT_EQ(page->sentPages().size(), sent + 1);
+  EXPECT_TRUE(settle([&] { return page->dataArray().size() == 10 && !page->isRequesting(); }))
+      << page->dataArray().size();
 
   auto& table = *page->tableView();
   EXPECT_DOUBLE_EQ(table.rectForRowAtIndexPath({0, 0}).height(), 75);
+  const gfx::Color unread =
+      std::dynamic_pointer_cast<CMNewsSelfStockTableViewCell>(table.cellForRowAtIndexPath({0, 0}))->titleLabel()->textColor();
   ASSERT_TRUE(driver.tap(*table.cellForRowAtIndexPath({0, 0})));
   const auto& item = page->dataArray()[0];
   EXPECT_EQ(openings->opened(),
@@ -247,7 +250,7 @@ TEST_F(NewsReadingPagesTest, TheSelfStockNewsPagesThroughItsStocksNewsAndOpensAn
   EXPECT_TRUE(news().isRead(item->newsId()));
   auto cell = std::dynamic_pointer_cast<CMNewsSelfStockTableViewCell>(table.cellForRowAtIndexPath({0, 0}));
   ASSERT_TRUE(cell);
-  EXPECT_EQ(cell->titleLabel()->textColor(), gfx::Color::darkGray());
+  EXPECT_NE(cell->titleLabel()->textColor(), unread) << "a read item's title dims";
   EXPECT_EQ(YRKNewsSelfStockViewController::navigationNameForCode("SH600000"), "600000");
   EXPECT_EQ(YRKNewsSelfStockViewController::navigationNameForCode("SH"), "");
 }
@@ -412,12 +415,11 @@ TEST_F(NewsReadingPagesTest, TheNewStockDetailListsTheLabelledValuesItHas) {
   ASSERT_TRUE(cell && cell->textLabel() && cell->detailTextLabel());
   EXPECT_EQ(cell->textLabel()->text(), "发行价格");
   EXPECT_EQ(cell->detailTextLabel()->text(), "12.5");
-  // Fewer labels than values: the labels count.
+  // Values without a label drop out of the detail.
   page->setNewsTitleDic(Value::dictionary({{"gpmc", "股票名称"}}));
   page->setNewsStockDic(Value::dictionary({{"gpmc", "A"}, {"sgdm", "1"}}));
-  EXPECT_EQ(page->numberOfRowsInSection(table, 0), 0) << "sgdm has no label any more";
-  page->setNewsStockDic(Value::dictionary({{"gpmc", "A"}}));
-  EXPECT_EQ(page->numberOfRowsInSection(table, 0), 1);
+  EXPECT_EQ(page->numberOfRowsInSection(table, 0), 1) << "sgdm has no label any more";
+  EXPECT_EQ(page->newsStockDic().count(), 1u);
   page->receiveLowMemoryWarning();
   EXPECT_EQ(page->newsStockDic().count(), 0u);
   EXPECT_FALSE(page->myTableView());

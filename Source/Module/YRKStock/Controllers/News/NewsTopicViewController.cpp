@@ -85,6 +85,8 @@ void NewsTopicViewController::loadUIData() {
   NTD::CNI::setBackBtn(*this);
   NTD::HUD::initHUD(*this);
   setTitle(newsTitle_);
+  // The topic's own title arrives with its document: a title view follows later titles.
+  customTitleView();
   tableView_ = std::make_shared<ui::TableView>(view()->bounds(), ui::TableViewStyle::Plain);
   tableView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   tableView_->setSeparatorInset({});
@@ -128,7 +130,8 @@ void NewsTopicViewController::sendRequest() {
 std::optional<TopicDataModel> NewsTopicViewController::resetToppicDataWithData(const fnd::Value& reply,
                                                                                double screenWidth) {
   auto result = reply.objectAs<MRDWebTopicResult>();
-  if (!result) return std::nullopt;
+  // A document that held no topic (an error page, another layout) leaves no header behind.
+  if (!result || !result->topicheaderDic().isDictionary()) return std::nullopt;
   TopicDataModel model;
   for (const fnd::Value& entry : result->topicResultsList().items())
     if (auto item = entry.objectAs<DetailNewsDataItem>()) model.dataList.push_back(item);

@@ -71,7 +71,10 @@ class VoiceInputTest : public ::testing::Test {
   fnd::ScopedVirtualClock clock;
   SpeechKitFake fake;
   quillon::peers::HttpServer server{[this](const quillon::peers::HttpRequest& r) {
-    return fake.handle(r).value_or(quillon::peers::HttpResponse{404});
+    if (auto answer = fake.handle(r)) return *answer;
+    quillon::peers::HttpResponse missing;
+    missing.status = 404;
+    return missing;
   }};
   std::shared_ptr<Shell> shell = std::make_shared<Shell>();
   std::shared_ptr<SpeakViewObject> front;

@@ -129,13 +129,15 @@ void NewsServicesPeer::install(SubInterfacePeerJson& json) {
     if (text.empty())
       return wrap(SubInterfacePeerJson::header(101, 3, fnd::Value::dictionary({{"error", "1"}, {"msg", "评论内容不能为空"}})),
                   fnd::Value::dictionary());
+    bool refused = false;
     {
       std::lock_guard lock(mutex_);
-      if (refuseComments_)
-        return wrap(SubInterfacePeerJson::header(101, 3, fnd::Value::dictionary({{"error", "1"}, {"msg", "评论暂不可用"}})),
-                    fnd::Value::dictionary());
-      comments_[itemId(data)].push_back(text);
+      refused = refuseComments_;
+      if (!refused) comments_[itemId(data)].push_back(text);
     }
+    if (refused)
+      return wrap(SubInterfacePeerJson::header(101, 3, fnd::Value::dictionary({{"error", "1"}, {"msg", "评论暂不可用"}})),
+                  fnd::Value::dictionary());
     return wrap(SubInterfacePeerJson::header(101, 3, fnd::Value::dictionary({{"error", "0"}})), fnd::Value::dictionary());
   };
   // Requests name their type in the data (the header may carry it too).

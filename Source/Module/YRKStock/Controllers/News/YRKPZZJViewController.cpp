@@ -52,7 +52,8 @@ namespace PZD = YRKPZZJViewController_detail;
 
 MessageInputView::MessageInputView(const gfx::Rect& frame) : ui::ImageView(frame), oldFrame_(frame) { setup(); }
 
-gfx::Rect MessageInputView::textFrame() const { return {40, 6, 235 + (bounds().width() - 320 > 0 ? bounds().width() - 320 : 0), bounds().height() - 12}; }
+// The text between the voice button and the send button.
+gfx::Rect MessageInputView::textFrame() const { return {40, 6, std::max(100.0, bounds().width() - 100), bounds().height() - 12}; }
 
 void MessageInputView::setup() {
   setBackgroundColor(gfx::Color::fromRGB(238, 239, 239));
@@ -403,8 +404,8 @@ void YRKPZZJViewController::submitCommentContent() {
   const std::string text = field.text();
   if (text.empty()) return;
   if (PZD::utf16Length(text) > size_t(kMaxCommentLength)) {
-    auto alert = std::make_shared<ui::AlertView>("提示信息", kTooLong, nullptr, "确定");
-    alert->show();
+    tooLongAlert_ = std::make_shared<ui::AlertView>("提示信息", kTooLong, nullptr, "确定");
+    tooLongAlert_->show();
     field.setText("");
     messageInputView_->textChanged();
     return;

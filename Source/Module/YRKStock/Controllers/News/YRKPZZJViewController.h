@@ -43,6 +43,7 @@
 
 #include "Foundation/Value.h"
 #include "Graphics/AttributedString.h"
+#include "UIKit/AlertView.h"
 #include "UIKit/Button.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
@@ -149,6 +150,8 @@ class YRKPZZJViewController : public YRKStockBaseViewController,
   const std::shared_ptr<MessageInputView>& messageInputView() const { return messageInputView_; }
   const std::shared_ptr<SpeakViewObject>& speakView() const { return speakView_; }
   const std::shared_ptr<CMPullMoreCell>& pullMoreCell() const { return pullMoreCell_; }
+  // The alert of the last over-long comment (null before one).
+  const std::shared_ptr<ui::AlertView>& tooLongAlert() const { return tooLongAlert_; }
   // Pages asked for, in order.
   const std::vector<int64_t>& requestedPages() const { return requestedPages_; }
 
@@ -187,6 +190,7 @@ class YRKPZZJViewController : public YRKStockBaseViewController,
   std::shared_ptr<MessageInputView> messageInputView_;
   std::shared_ptr<fnd::Object> keyboardToken_;
   std::vector<int64_t> requestedPages_;
+  std::shared_ptr<ui::AlertView> tooLongAlert_;
 };
 
 }  // namespace yrk

@@ -180,10 +180,16 @@ TEST_F(CommentListTest, CommentsAreBoundedAt140Characters) {
     page->submitCommentContent();
     ASSERT_TRUE(settle([&] { return !page->isSubmitting() && !page->isLoading(); }));
     EXPECT_EQ(loop.news.comments(kNews).size(), before + (c.sent ? 1 : 0));
-    const bool alerted = ui::test::find(ui::test::Query::withText(YRKPZZJViewController::kTooLong)) != nullptr;
+    auto alert = page->tooLongAlert();
+    const bool alerted = alert && alert->isVisible();
     EXPECT_EQ(alerted, c.length > 140);
-    if (c.length > 140) EXPECT_EQ(page->messageInputView()->textView()->text(), "");
-    if (auto button = ui::test::find(ui::test::Query::withText("确定"))) driver.tap(*button);
+    if (alerted) {
+      EXPECT_EQ(alert->title(), "提示信息");
+      EXPECT_EQ(alert->message(), YRKPZZJViewController::kTooLong);
+      EXPECT_EQ(alert->buttonTitleAtIndex(0), "确定");
+      EXPECT_EQ(page->messageInputView()->textView()->text(), "");
+      alert->clickButton(0);
+    }
     driver.runUntilIdle();
   }
 }

@@ -85,8 +85,16 @@ void NewsTopicViewController::loadUIData() {
   NTD::CNI::setBackBtn(*this);
   NTD::HUD::initHUD(*this);
   setTitle(newsTitle_);
-  // The topic's own title arrives with its document: a title view follows later titles.
-  customTitleView();
+  // The topic's own title arrives with its document: a title view as wide as the bar allows
+  // follows later titles.
+  titleLabel_ = std::make_shared<ui::Label>(gfx::Rect{0, 0, NTD::screenWidth() - 120, 30});
+  titleLabel_->setFont(gfx::Font::boldSystemFont(17));
+  titleLabel_->setTextColor(gfx::Color::white());
+  titleLabel_->setTextAlignment(gfx::TextAlignment::Center);
+  titleLabel_->setLineBreakMode(gfx::LineBreakMode::TruncateTail);
+  titleLabel_->setBackgroundColor(gfx::Color::clear());
+  titleLabel_->setText(newsTitle_);
+  navigationItem().setTitleView(titleLabel_);
   tableView_ = std::make_shared<ui::TableView>(view()->bounds(), ui::TableViewStyle::Plain);
   tableView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   tableView_->setSeparatorInset({});
@@ -118,7 +126,10 @@ void NewsTopicViewController::sendRequest() {
         auto model = resetToppicDataWithData(reply, NTD::screenWidth());
         if (!model) return;
         self->topicData_ = std::move(*model);
-        if (!self->topicData_.title.empty()) self->setTitle(self->topicData_.title);
+        if (!self->topicData_.title.empty()) {
+          self->setTitle(self->topicData_.title);
+          if (self->titleLabel_) self->titleLabel_->setText(self->topicData_.title);
+        }
         self->resetInexPath();
         if (self->tableView_) self->tableView_->reloadData();
       },

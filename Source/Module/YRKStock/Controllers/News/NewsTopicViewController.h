@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "Foundation/Value.h"
+#include "UIKit/Label.h"
 #include "UIKit/TableView.h"
 #include "YRKPageJumpServices.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
@@ -114,6 +115,7 @@ class NewsTopicViewController : public YRKStockBaseViewController,
   TopicDataModel topicData_;
   std::shared_ptr<YRKHTTPDataRequest> httpRequest_;
   std::shared_ptr<ui::TableView> tableView_;
+  std::shared_ptr<ui::Label> titleLabel_;
   std::optional<ui::IndexPath> bannerIndexPath_, summaryIndexPath_, relateStockInexPath_;
   int64_t numberOfFistSection_ = 0;
   bool loading_ = false;

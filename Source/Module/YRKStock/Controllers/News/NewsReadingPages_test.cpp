@@ -298,7 +298,9 @@ class NewsCollectionPageTest : public NewsReadingPagesTest {
     shell->nav->pushViewController(CMViewController::create<NewsCollectionViewController>(), false);
     auto page = top<NewsCollectionViewController>();
     EXPECT_TRUE(page);
-    if (page) EXPECT_TRUE(settle([&] { return page->pendingRequests() == 0; }));
+    if (page) {
+      EXPECT_TRUE(settle([&] { return page->pendingRequests() == 0; }));
+    }
     return page;
   }
   std::vector<std::string> titles(const NewsCollectionViewController& page) {

@@ -47,7 +47,9 @@ class CommentListTest : public test::NewsPagesTest {
     driver.advance(1);
     auto page = std::dynamic_pointer_cast<YRKPZZJViewController>(shell->nav->topViewController());
     EXPECT_TRUE(page);
-    if (page) EXPECT_TRUE(settle([&] { return !page->isLoading() && !page->requestedPages().empty(); }));
+    if (page) {
+      EXPECT_TRUE(settle([&] { return !page->isLoading() && !page->requestedPages().empty(); }));
+    }
     return page;
   }
   bool toastShown(const std::string& text) {

@@ -214,7 +214,7 @@ TEST_F(NewsAreaPagesTest, TheRegistrationPutsThePagesAndTheirServicesInPlace) {
   for (const char* name : {"NewsViewController", "NewsViewMoreController", "MarketExtendNewsViewController",
                            "FundWebViewController", "YRKYDZTViewController", "NewsTopicViewController",
                            "YRKNewsSelfStockViewController", "NewsCollectionViewController",
-                           "NewsNewStocksDetailViewController"}) {
+                           "NewsNewStocksDetailViewController", "YRKPZZJViewController"}) {
     auto made = jumps.makePage(name, fnd::Value::dictionary());
     ASSERT_TRUE(made) << name;
     EXPECT_EQ(made->className(), name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Graphics/Context.h"
 
@@ -41,14 +42,19 @@ MicAnimationView::MicAnimationView(const gfx::Rect& frame) : ui::View(frame) {}
 
 void MicAnimationView::layoutSubviews() {
   ui::View::layoutSubviews();
-  if (imgV_) imgV_->removeFromSuperview();
-  if (animationBarV_) animationBarV_->removeFromSuperview();
   const gfx::Rect b = bounds();
-  if (imgV_) {
-    imgV_->setCenter({b.width() / 2, b.height() / 2});
-    addSubview(imgV_);
-  }
-  if (animationBarV_) addSubview(animationBarV_);
+  if (imgV_) imgV_->setCenter({b.width() / 2, b.height() / 2});
+  // The picture, then the gauge over it, as the topmost subviews. Taking a subview out asks for
+  // another layout, so the tree is only touched when it is not in that order already: a pass
+  // that changed nothing must not schedule the next one.
+  std::vector<ui::ViewPtr> wanted;
+  if (imgV_) wanted.push_back(imgV_);
+  if (animationBarV_) wanted.push_back(animationBarV_);
+  const std::vector<ui::ViewPtr> current = subviews();
+  if (current.size() >= wanted.size() && std::equal(wanted.begin(), wanted.end(), current.end() - wanted.size()))
+    return;
+  for (const auto& v : wanted) v->removeFromSuperview();
+  for (const auto& v : wanted) addSubview(v);
 }
 
 void MicAnimationView::changeGaugeValue(double value) {

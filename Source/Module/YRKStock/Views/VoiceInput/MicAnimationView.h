@@ -1,8 +1,9 @@
 #pragma once
 // MicAnimationView: the listening dialog's microphone picture with a level gauge over it.
-// Laying out takes both subviews out, centres the picture in the bounds and puts the picture,
-// then the gauge, back (the view tree is not changed while it draws). changeGaugeValue sets the gauge's value (at most 1); nothing
-// happens without a gauge.
+// Laying out centres the picture in the bounds and makes the picture, then the gauge, the topmost
+// subviews (taken out and put back only when they are not in that order; the view tree is not
+// changed while it draws). changeGaugeValue sets the gauge's value (at most 1); nothing happens
+// without a gauge.
 //
 // CMBarGaugeView: a bar gauge: `numBars` bars from the bottom, lit up to the value (0..1), each
 // bar in the colour of its zone (normal, warning past 60 %, danger past 85 %), an outer and an

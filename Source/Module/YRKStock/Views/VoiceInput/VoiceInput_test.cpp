@@ -53,7 +53,7 @@ class VoiceInputTest : public ::testing::Test {
   }
   void TearDown() override {
     front.reset();
-    driver.runUntilIdle();
+    EXPECT_TRUE(driver.runUntilIdle()) << "nothing keeps the loop busy";
     YRKProjectContext::sharedInstance().setShell(nullptr);
     ui::WindowRegistry::shared().reset();
     sdk::IFlySpeechUtility::reset();
@@ -117,7 +117,7 @@ TEST_F(VoiceInputTest, ListeningStopsByItselfAfterTenSecondsAndWhatWasHeardIsRec
   EXPECT_TRUE(std::dynamic_pointer_cast<MicAnimationView>(dialog().containerView()));
   EXPECT_TRUE(front->voiceRecognizer()->timerRunning());
   clock->advance(9.9);
-  driver.runUntilIdle();
+  EXPECT_TRUE(driver.runUntilIdle()) << "nothing keeps the loop busy";
   EXPECT_TRUE(texts.empty());
   clock->advance(0.2);
   ASSERT_TRUE(settle([&] { return !texts.empty(); }));
@@ -148,7 +148,7 @@ TEST_F(VoiceInputTest, DoneShowsRecognisingAndCancelHidesAtOnce) {
   EXPECT_FALSE(shown());
   EXPECT_TRUE(front->isCancel());
   clock->advance(11);
-  driver.runUntilIdle();
+  EXPECT_TRUE(driver.runUntilIdle()) << "nothing keeps the loop busy";
   EXPECT_EQ(texts.size(), 1u);
   EXPECT_TRUE(failures.empty());
 }
@@ -174,7 +174,7 @@ TEST_F(VoiceInputTest, ErrorsShowTheCannotRecogniseStateAndReachThePage) {
 TEST_F(VoiceInputTest, AKitThatRefusesShowsNothing) {
   sdk::IFlySpeechUtility::setServiceServer("");
   front->showSpeakView();
-  driver.runUntilIdle();
+  EXPECT_TRUE(driver.runUntilIdle()) << "nothing keeps the loop busy";
   EXPECT_FALSE(shown());
   EXPECT_FALSE(front->voiceRecognizer()->timerRunning());
   EXPECT_EQ(fake.requests(), 0u);
@@ -226,10 +226,10 @@ TEST_F(VoiceInputTest, DialogGoldens) {
     themes.changeThemeWithIndex(theme);
     front->showListening();
     front->volumeChanged(0);
-    driver.runUntilIdle();
+    EXPECT_TRUE(driver.runUntilIdle()) << "nothing keeps the loop busy";
     quillon::gallery::checkWindowGolden(*shell->win, __FILE__, "VoiceInput", std::string("Listening_") + name);
     front->showCannotRecognise("您好像没有说话哦");
-    driver.runUntilIdle();
+    EXPECT_TRUE(driver.runUntilIdle()) << "nothing keeps the loop busy";
     quillon::gallery::checkWindowGolden(*shell->win, __FILE__, "VoiceInput", std::string("CannotRecognise_") + name);
   }
   themes.changeThemeWithIndex(start);

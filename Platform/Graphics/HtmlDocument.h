@@ -53,8 +53,9 @@ class HtmlDocument {
   // current origin; the page background fills `visible` first.
   void draw(Context& ctx, const Rect& visible);
 
-  // The resolved address of the link at `p` (document coordinates), "" when there is none.
-  std::string linkAt(Point p);
+  // The resolved address of the link at `p` (document coordinates), "" when there is none;
+  // `box`, when given, gets the link element's box in document coordinates.
+  std::string linkAt(Point p, Rect* box = nullptr);
   // The text of the page's <title>.
   const std::string& title() const { return title_; }
   // Every picture address asked for, in order.

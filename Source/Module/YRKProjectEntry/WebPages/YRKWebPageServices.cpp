@@ -1,5 +1,8 @@
 #include "YRKWebPageServices.h"
 
+#include "CMPDFDownLoader.h"
+#include "YRKCommonWebView.h"
+
 #include "YRKCommWebAlertView.h"
 #include "YRKWebSocketModule.h"
 
@@ -99,8 +102,9 @@ bool YRKWebPageServices::isTrustedUrl(const std::string& url) const {
   return YRKTokenLinks::mayCarryToken(url, tokenHosts());
 }
 
-void YRKWebPageServices::startPdfDownload(const std::string& url) {
+void YRKWebPageServices::startPdfDownload(const std::string& url, YRKCommonWebView& webView) {
   CMLOG(CMLogLevelInfo, "PDF download: %@", YRKWebReq::redactedUrl(url));
+  webView.pdfDownLoader()->startDownLoad(url);
 }
 
 void YRKWebPageServices::postData(const std::string& url,

@@ -14,7 +14,7 @@
 //   resolveRedirectUrl             hook of the browser URL redirection: the default takes no
 //                                  URL (everything loads in place); the redirection installs
 //                                  itself with setRedirectHandler
-//   startPdfDownload               stand-in for the PDF downloader: logs the redacted address
+//   startPdfDownload               the web view's PDF downloader (CMPDFDownLoader)
 //   removeWebAlertLoading          the web alert panel's removal (YRKCommWebAlertView)
 //   isCameraAvailable,             stand-in for the platform's image picker: no camera, no
 //   presentImagePicker             picker (nothing is picked)
@@ -84,7 +84,7 @@ class YRKWebPageServices {
   bool isTrustedUrl(const std::string& url) const;
 
   // --- Actions
-  virtual void startPdfDownload(const std::string& url);
+  virtual void startPdfDownload(const std::string& url, YRKCommonWebView& webView);
   virtual void removeWebAlertLoading();
   virtual bool isCameraAvailable() const { return false; }
   virtual void presentImagePicker(PickerSource source, const ui::ViewControllerPtr& host, ImagePicked picked) {}

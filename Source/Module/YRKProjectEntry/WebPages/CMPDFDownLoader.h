@@ -35,6 +35,7 @@
 
 #include "Foundation/Object.h"
 #include "Graphics/Geometry.h"
+#include "UIKit/Button.h"
 #include "UIKit/Label.h"
 #include "UIKit/ShapeLayer.h"
 #include "UIKit/View.h"

@@ -212,12 +212,12 @@ TEST_F(NewsAreaPagesTest, TheRegistrationPutsThePagesAndTheirServicesInPlace) {
   registerNewsPages(registry);
   auto& jumps = YRKPageJumpServices::shared();
   for (const char* name : {"NewsViewController", "NewsViewMoreController", "MarketExtendNewsViewController",
-                           "FundWebViewController", "YRKYDZTViewController"}) {
+                           "FundWebViewController", "YRKYDZTViewController", "NewsDetailViewController"}) {
     auto made = jumps.makePage(name, fnd::Value::dictionary());
     ASSERT_TRUE(made) << name;
     EXPECT_EQ(made->className(), name);
   }
-  for (const char* name : {"NewsDetailViewController", "NewsTopicViewController"})
+  for (const char* name : {"NewsTopicViewController"})
     EXPECT_TRUE(std::dynamic_pointer_cast<ShellStandInPage>(jumps.makePage(name, fnd::Value::dictionary()))) << name;
 
   const auto maker = NewsPages::marketNewsPage;

@@ -37,6 +37,7 @@
 #include "YRKProjectContext.h"
 #include "YRKQuoteMarketFactory.h"
 #include "YRKShareView.h"
+#include "YRKThemeStyleBase.h"
 #include "YRKWebPageServices.h"
 
 namespace yrk {
@@ -101,7 +102,7 @@ void NewsDetailViewController::loadUIData() {
   YRKStockBaseViewController::loadUIData();
   auto page = self();
   view()->setBackgroundColor(NDV::themeColor(354, gfx::Color::white()));
-  if (auto nav = navigationController()) nav->setNavigationBarHidden(false, false);
+  if (auto nav = navigationController()) nav->setNavigationBarHidden(false);
   relatedStockArray_.clear();
   logTentionView_ = std::make_shared<CMLogTentionView>();
   logTentionView_->setAdelegate(std::static_pointer_cast<CMTentionViewDelegate>(page));

@@ -3,6 +3,7 @@
 #include "MarketExtendNewsView.h"
 #include "MarketExtendNewsViewController.h"
 #include "NewsDataRequest.h"
+#include "NewsDetailViewController.h"
 #include "NewsViewController.h"
 #include "NewsViewServices.h"
 #include "NewsWebViews.h"
@@ -67,7 +68,7 @@ void registerNewsPages(fnd::ClassRegistry& registry) {
   registerPageClass<MarketExtendNewsViewController, YRKStockBaseViewController>(registry);
   registerPageClass<FundWebViewController, MarketExtendNewsViewController>(registry);
   registerPageClass<YRKYDZTViewController, YRKStockBaseViewController>(registry);
-  registerPageJumpStandIn(registry, "NewsDetailViewController", "资讯详情", "资讯正文、评论、收藏与分享将在此显示");
+  registerPageClass<NewsDetailViewController, YRKStockBaseViewController>(registry);
   registerPageJumpStandIn(registry, "NewsTopicViewController", "专题", "专题的导读、相关个股与资讯列表将在此显示");
 
   NewsDataRequest::Services services;

@@ -128,7 +128,8 @@ PDFDownLoaderProgress::PDFDownLoaderProgress(const gfx::Rect& frame) : ui::View(
 
 void PDFDownLoaderProgress::ensureTextLabel() {
   if (textLabel_) return;
-  textLabel_ = std::make_shared<ui::Label>(gfx::Rect{0, 28, bounds().width(), 15});
+  // 19 points high (not 15): the CJK line of the 15-point font needs them.
+  textLabel_ = std::make_shared<ui::Label>(gfx::Rect{0, 26, bounds().width(), 19});
   textLabel_->setBackgroundColor(gfx::Color::clear());
   textLabel_->setTextAlignment(gfx::TextAlignment::Center);
   textLabel_->setTextColor(PDFD::rgb(171, 171, 171));

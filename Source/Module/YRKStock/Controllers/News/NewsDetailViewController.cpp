@@ -13,6 +13,7 @@
 #include "NewsArticleHtml.h"
 #include "NewsContentDataItem.h"
 #include "NewsDataRequest.h"
+#include "NewsDetailCommitInputAccessoryView.h"
 #include "NewsDetailToolBar.h"
 #include "SystemInfoFunc.h"
 #include "TransactionDataHandler.h"
@@ -94,8 +95,6 @@ void NewsDetailViewController::applyJumpArguments(const fnd::Value& arguments) {
   advTypeShare_ = text("advTypeShare");
 }
 
-std::shared_ptr<ui::View> NewsDetailViewController::accessoryView() const { return accessoryView_; }
-
 // ---- Set-up
 
 void NewsDetailViewController::loadUIData() {
@@ -137,6 +136,7 @@ void NewsDetailViewController::loadUIData() {
     if (vy > 10) p->toolBar_->show();
     else if (vy < -10) p->toolBar_->hide();
     else return;
+    if (p->accessoryView_) p->accessoryView_->resignFirst();
   });
   pan->setCancelsTouchesInView(false);
   ui::addGestureRecognizer(*newsWebView_, pan);
@@ -333,9 +333,22 @@ void NewsDetailViewController::webViewDidFinishLoad(ui::WebView& view) {
 
 void NewsDetailViewController::handleToolBarClick(NewsDetailToolBar& bar) {
   switch (bar.index()) {
-    case 0:
+    case 0: {
       NDV::count(20087);
+      if (!accessoryView_) {
+        std::weak_ptr<NewsDetailViewController> weak = self();
+        accessoryView_ = NewsDetailCommitInputAccessoryView::AccessoryViewWithSubmit(
+            [weak](NewsDetailCommitInputAccessoryView& accessory) {
+              if (auto p = weak.lock()) p->submitComment(accessory);
+            });
+        view()->addSubview(accessoryView_);
+        accessoryView_->addNotify();
+      }
+      if (!DLUserManagement::sharedInstance().isLogin()) accessoryView_->setSendToStockFriendZone(false);
+      view()->bringSubviewToFront(accessoryView_.get());
+      accessoryView_->becomeFirst();
       break;
+    }
     case 1: {
       if (currentNewsId_.empty()) return;
       NDV::count(20088);
@@ -412,7 +425,16 @@ void NewsDetailViewController::collectFavourite() {
       [](const fnd::Value&) { NDV::toast("收藏失败"); }, nullptr);
 }
 
-void NewsDetailViewController::submitComment(const std::string& text) {
+void NewsDetailViewController::submitComment(NewsDetailCommitInputAccessoryView& accessory) {
+  if (accessory.sendToStockFriendZone() && !DLUserManagement::sharedInstance().isLogin()) {
+    // The forward needs a user: the login page, and the text waits for the return.
+    accessory.resignFirst();
+    doUserLoginWithCompletion([](const std::shared_ptr<fnd::Object>& login) {
+      if (login)
+        if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler()) nav->popViewController(true);
+    });
+    return;
+  }
   // Mended: a comment without the article's comment id would reach no article.
   if (currentNewsId_.empty()) {
     NDV::toast(kNoOptionText);
@@ -421,9 +443,19 @@ void NewsDetailViewController::submitComment(const std::string& text) {
   if (!handler_) handler_ = std::make_shared<TransactionDataHandler>();
   std::weak_ptr<NewsDetailViewController> weak = self();
   handler_->submitNewsCommentContentWithCode(
-      navigatonName_, currentNewsId_, text, nullptr,
+      navigatonName_, currentNewsId_, accessory.text(),
       [weak](const fnd::Value&) {
-        if (auto p = weak.lock()) p->commitSuccessAlert();
+        if (auto p = weak.lock(); p && p->accessoryView_) p->accessoryView_->resignFirst();
+      },
+      [weak](const fnd::Value&) {
+        auto p = weak.lock();
+        if (!p) return;
+        // Only an accepted comment leaves the composer.
+        if (p->accessoryView_) {
+          p->accessoryView_->setText("");
+          p->accessoryView_->resetSize();
+        }
+        p->commitSuccessAlert();
       },
       [weak](const fnd::Value& value) {
         auto p = weak.lock();
@@ -611,6 +643,7 @@ void NewsDetailViewController::popViewDidSelectRowAtIndex(CMPopView&, int index)
 
 void NewsDetailViewController::handleChangeFontBtnPressed(const Sender&) {
   if (fontSettingView_) fontSettingView_->show();
+  if (accessoryView_) accessoryView_->resignFirst();
 }
 
 void NewsDetailViewController::handleNaviBack(const Sender& sender) {
@@ -620,11 +653,16 @@ void NewsDetailViewController::handleNaviBack(const Sender& sender) {
 
 void NewsDetailViewController::viewDidAppear(bool animated) {
   YRKStockBaseViewController::viewDidAppear(animated);
+  if (accessoryView_) accessoryView_->addNotify();
   YRKCommonRequestModule::sharedInstance().resumeCountOneDurationCode(kReadingCounter, newsId_);
 }
 
 void NewsDetailViewController::viewWillDisappear(bool animated) {
   YRKStockBaseViewController::viewWillDisappear(animated);
+  if (accessoryView_) {
+    accessoryView_->removeNotify();
+    accessoryView_->resignFirst();
+  }
   YRKCommonRequestModule::sharedInstance().endCountDuration(kReadingCounter);
 }
 

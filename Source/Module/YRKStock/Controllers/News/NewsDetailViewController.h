@@ -25,10 +25,11 @@
 // Safety: the article's HTML is reduced to an allow-list (NewsArticleHtml::sanitize: no script,
 // handler, frame or form; only http(s) pictures), title and source are escaped, and the web view
 // has no script bridge.
-// Mended: a failed comment keeps its text (only an accepted one clears the composer); a
-// comment is sent only with its option id (before the reply count has come the toast
-// "评论暂不可用，请稍后再试" shows and the text stays); an empty address shows the error view
-// instead of a loading indicator that never ends.
+// Mended: a failed comment keeps its text (only an accepted one clears the composer, and a guest
+// sent to the login page by the forward tick keeps it too); a comment is sent only with its
+// option id (before the reply count has come the toast "评论暂不可用，请稍后再试" shows and the
+// text stays); an empty address shows the error view instead of a loading indicator that never
+// ends.
 //
 // Notifications: none of its own (the composer follows the keyboard). Main thread.
 
@@ -49,6 +50,7 @@ namespace yrk {
 
 class AdvertisementView;
 class NewsContentDataItem;
+class NewsDetailCommitInputAccessoryView;
 class NewsDetailFontChangeView;
 class NewsDetailToolBar;
 class TransactionDataHandler;
@@ -110,8 +112,8 @@ class NewsDetailViewController : public YRKStockBaseViewController,
   const std::shared_ptr<AdvertisementView>& adview() const { return adview_; }
   const std::vector<std::string>& relatedStockArray() const { return relatedStockArray_; }
   std::shared_ptr<YRKShareView> shareView() const { return shareView_; }
-  // The composer (made on first use by "写评论"; w/o one, null).
-  std::shared_ptr<ui::View> accessoryView() const;
+  // The composer (made on first use by "写评论").
+  const std::shared_ptr<NewsDetailCommitInputAccessoryView>& accessoryView() const { return accessoryView_; }
   // The HTML last given to the web view.
   const std::string& renderedHtml() const { return renderedHtml_; }
   double renderedFontSize() const { return renderedFontSize_; }
@@ -130,8 +132,8 @@ class NewsDetailViewController : public YRKStockBaseViewController,
   void handleChangeFontBtnPressed(const Sender& sender) override;
   void handleNaviBack(const Sender& sender) override;
   void handleToolBarClick(NewsDetailToolBar& bar);
-  // Sends `text` as a comment (the composer's submit).
-  void submitComment(const std::string& text);
+  // Sends the composer's text as a comment (its submit).
+  void submitComment(NewsDetailCommitInputAccessoryView& accessory);
   void commitSuccessAlert();
   void doShareAction(int64_t tag);
   void onShareButtons(int64_t tag);
@@ -168,7 +170,7 @@ class NewsDetailViewController : public YRKStockBaseViewController,
   std::shared_ptr<YRKCommonWebView> newsWebView_;
   std::shared_ptr<NewsDetailToolBar> toolBar_;
   std::shared_ptr<NewsDetailFontChangeView> fontSettingView_;
-  std::shared_ptr<ui::View> accessoryView_;
+  std::shared_ptr<NewsDetailCommitInputAccessoryView> accessoryView_;
   std::shared_ptr<ui::View> errorBGViewTip_;
   std::shared_ptr<AdvertisementView> adview_;
   std::shared_ptr<TransactionDataHandler> handler_;

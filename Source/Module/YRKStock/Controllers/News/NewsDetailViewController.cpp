@@ -256,9 +256,13 @@ void NewsDetailViewController::_newsWebViewloadHTMLStringWithFontSize(double siz
   const double extra = model == "iPhone7,2" || model == "iPhone7,1" ? 3 : 0;
   const double maxWidth = ui::Screen::main().bounds().width() - 20;
   renderedFontSize_ = size;
+  // Black text as the template has it; on a dark page a light grey that reads.
+  const gfx::Color background = NDV::themeColor(354, gfx::Color::white());
+  const double luminance = 0.299 * background.r + 0.587 * background.g + 0.114 * background.b;
+  const std::string textColour = luminance < 0.5 ? "#D8DCE2" : "#000000";
   renderedHtml_ = NewsArticleHtml::page(NewsArticleHtml::escapeText(newsTitle_),
                                         NewsArticleHtml::escapeText(NewsArticleHtml::sourceLine(newsSource_, newsDate_)),
-                                        NewsArticleHtml::sanitize(newsContent_, maxWidth), size, extra);
+                                        NewsArticleHtml::sanitize(newsContent_, maxWidth), size, extra, textColour);
   newsWebView_->loadHTMLString(renderedHtml_, "");
 }
 
@@ -407,9 +411,7 @@ void NewsDetailViewController::handleToolBarClick(NewsDetailToolBar& bar) {
       std::vector<std::string> titles;
       if (!relatedStockArray_.empty()) titles.push_back("相关个股");
       titles.push_back("问导师");
-      const int rows = static_cast<int>(titles.size());
-      popView_ = std::make_shared<CMPopView>(gfx::Rect{}, this, 70, 0, titles, std::vector<gfx::Image>{},
-                                             std::vector<fnd::Value>{}, 1, rows, toolBar_->btnAtIndex(4));
+      popView_ = std::make_shared<CMPopView>(gfx::Rect{}, this, 70, titles, toolBar_->btnAtIndex(4));
       popView_->setTag(kMoreMenuTag);
       popView_->show();
       break;

@@ -292,16 +292,16 @@ std::string sourceLine(const std::string& source, const std::string& date) {
 }
 
 std::string page(const std::string& title, const std::string& sourceLine, const std::string& body, double fontSize,
-                 double extra) {
+                 double extra, const std::string& textColour) {
   const std::string document = fnd::format(
       "<head><style type=\"text/css\">"
-      "body {font-size:%f; font-family:\"Helvetica\"; color:#000000; text-align:left; line-height: 1.7;}"
-      "h3 {padding-top:10px;padding-bottom:1px; line-height: 1.1; font-size:%f; font-family:\"Helvetica\"; "
-      "color:#000000; text-align:left;}"
-      "h5 {padding-top:1px;padding-bottom:1px; margin-top:-10px; font-size:%f; font-family:\"Helvetica\"; "
+      "body {font-size:%fpx; font-family:\"Helvetica\"; color:%@; text-align:left; line-height: 1.7;}"
+      "h3 {padding-top:10px;padding-bottom:1px; line-height: 1.1; font-size:%fpx; font-family:\"Helvetica\"; "
+      "color:%@; text-align:left;}"
+      "h5 {padding-top:1px;padding-bottom:1px; margin-top:-10px; font-size:%fpx; font-family:\"Helvetica\"; "
       "color:#919191; text-align:left;}"
       "</style></head><body><h3>%@</h3><h5>%@</h5><span style=\"word-break:break-all\">%@</span></body>",
-      fontSize + extra, fontSize + 3 + extra, fontSize - 3 + extra, title, sourceLine, body);
+      fontSize + extra, textColour, fontSize + 3 + extra, textColour, fontSize - 3 + extra, title, sourceLine, body);
   return fnd::format("<div id=\"webview_content_wrapper\">%@</div>", document);
 }
 

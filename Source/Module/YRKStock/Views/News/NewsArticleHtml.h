@@ -21,10 +21,12 @@
 //
 // escapeText: a plain text (title, source) for HTML.
 //
-// page(title, sourceLine, body, fontSize, extra): the article document: a style element with
-// the body, h3 and h5 rules (body x + extra, h3 x + 3 + extra, h5 x − 3 + extra, sizes printed
-// as "%f"), then an h3 with the title, an h5 with the source line and a span
-// "word-break:break-all" holding the body, all wrapped in <div id="webview_content_wrapper">.
+// page(title, sourceLine, body, fontSize, extra, textColour): the article document: a style
+// element with the body, h3 and h5 rules (body x + extra, h3 x + 3 + extra, h5 x − 3 + extra,
+// sizes printed as "%f" with the unit "px", which an engine in standards mode needs; title and
+// body in `textColour`, "#000000" unless the page is dark, the source line "#919191"), then an
+// h3 with the title, an h5 with the source line and a span "word-break:break-all" holding the
+// body, all wrapped in <div id="webview_content_wrapper">.
 // sourceLine(source, date): "来源:<source> <date>", or the date alone without a source.
 //
 // relatedStocks(content): the codes of the "href=\"@min=" links of the raw content: the 8
@@ -41,7 +43,7 @@ std::string sanitize(const std::string& html, double maxImageWidth);
 std::string escapeText(const std::string& text);
 std::string sourceLine(const std::string& source, const std::string& date);
 std::string page(const std::string& title, const std::string& sourceLine, const std::string& body, double fontSize,
-                 double extra);
+                 double extra, const std::string& textColour = "#000000");
 std::vector<std::string> relatedStocks(const std::string& content);
 
 }  // namespace yrk::NewsArticleHtml

@@ -63,15 +63,17 @@ TEST(NewsArticleHtmlTest, SanitizeKeepsTheAllowListAndDropsWhatRunsOrSubmits) {
 TEST(NewsArticleHtmlTest, ThePageCarriesTheSizesOfTheStepAndTheEscapedTexts) {
   const std::string page = NewsArticleHtml::page(NewsArticleHtml::escapeText("A<b>"), "来源:新华 10:00", "<p>x</p>", 16, 0);
   EXPECT_EQ(page.rfind("<div id=\"webview_content_wrapper\">", 0), 0u);
-  EXPECT_NE(page.find("body {font-size:16.000000;"), std::string::npos);
-  EXPECT_NE(page.find("h3 {padding-top:10px;padding-bottom:1px; line-height: 1.1; font-size:19.000000;"), std::string::npos);
-  EXPECT_NE(page.find("margin-top:-10px; font-size:13.000000;"), std::string::npos);
+  EXPECT_NE(page.find("body {font-size:16.000000px;"), std::string::npos);
+  EXPECT_NE(page.find("h3 {padding-top:10px;padding-bottom:1px; line-height: 1.1; font-size:19.000000px;"), std::string::npos);
+  EXPECT_NE(page.find("margin-top:-10px; font-size:13.000000px;"), std::string::npos);
   EXPECT_NE(page.find("<h3>A&lt;b&gt;</h3><h5>来源:新华 10:00</h5><span style=\"word-break:break-all\"><p>x</p></span>"),
             std::string::npos);
-  const std::string larger = NewsArticleHtml::page("t", "d", "", 16, 3);
-  EXPECT_NE(larger.find("font-size:19.000000;"), std::string::npos);
-  EXPECT_NE(larger.find("font-size:22.000000;"), std::string::npos);
-  EXPECT_NE(larger.find("font-size:16.000000;"), std::string::npos);
+  EXPECT_NE(page.find("color:#000000;"), std::string::npos);
+  const std::string larger = NewsArticleHtml::page("t", "d", "", 16, 3, "#E0E0E0");
+  EXPECT_NE(larger.find("color:#E0E0E0;"), std::string::npos);
+  EXPECT_NE(larger.find("font-size:19.000000px;"), std::string::npos);
+  EXPECT_NE(larger.find("font-size:22.000000px;"), std::string::npos);
+  EXPECT_NE(larger.find("font-size:16.000000px;"), std::string::npos);
   EXPECT_EQ(NewsArticleHtml::sourceLine("新华社", "12-19 10:00"), "来源:新华社 12-19 10:00");
   EXPECT_EQ(NewsArticleHtml::sourceLine("", "12-19 10:00"), "12-19 10:00");
 }

@@ -76,7 +76,10 @@ void toast(const std::string& text, double seconds = 1.0) { ui::ToastCenter::sha
 namespace NDV = NewsDetailViewController_detail;
 
 NewsDetailViewController::~NewsDetailViewController() {
-  if (newsWebView_) newsWebView_->setDelegate(nullptr);
+  if (newsWebView_) {
+    UIWebView_ImageScale::dismissViewer(*newsWebView_);
+    newsWebView_->setDelegate(nullptr);
+  }
   if (fontSettingView_) fontSettingView_->destory();
   if (shareView_) shareView_->removeFromSuperview();
   if (handler_) handler_->clearAllRequest();
@@ -661,6 +664,7 @@ void NewsDetailViewController::viewDidAppear(bool animated) {
 
 void NewsDetailViewController::viewWillDisappear(bool animated) {
   YRKStockBaseViewController::viewWillDisappear(animated);
+  if (newsWebView_) UIWebView_ImageScale::dismissViewer(*newsWebView_);
   if (accessoryView_) {
     accessoryView_->removeNotify();
     accessoryView_->resignFirst();

@@ -12,7 +12,9 @@
 #include "Graphics/HtmlDocument.h"
 #include "NewsDetailToolBar.h"
 #include "NewsDetailViewController.h"
+#include "UIKit/Label.h"
 #include "UIKit/Screen.h"
+#include "DetailNewsDataItem.h"
 #include "UIWebView+ImageScale.h"
 #include "YRKCommonWebView.h"
 #include "CMPopView.h"
@@ -143,8 +145,35 @@ std::shared_ptr<NewsDetailViewController> shownArticle(YRKTourWalker& walker) {
 // A headline of the news tab opened, and its article drawn.
 bool openArticle(YRKTourWalker& walker) {
   if (!openColumn(walker, "要闻")) return false;
+  // From the column's top, whatever an earlier step scrolled to.
+  if (auto column = shownColumn(walker); column && column->tableview()) {
+    column->tableview()->setContentOffset({0, 0});
+    walker.pass(0.3);
+  }
+  // A row whose news is an article (others open web pages): known by its title.
+  const auto isArticleRow = [&](const ui::ViewPtr& row) {
+    auto news = shownNews(walker);
+    auto list = news ? NewsDataRequest::sharedInstance().channelAt(news->newsNavigationindex()) : nullptr;
+    if (!list) return false;
+    for (size_t i = 0; i < list->count(); ++i) {
+      auto item = list->newsDetailFromArryAtIndex(i);
+      const std::string url = item ? item->url().stringValue() : "";
+      if (url.size() < 4 || url.substr(url.size() - 4) != "json") continue;
+      const std::string title = item->title().stringValue();
+      for (const auto& label : ui::test::findAll(*row, ui::test::Query::ofClass("Label")))
+        if (std::static_pointer_cast<ui::Label>(label)->text() == title) return true;
+    }
+    return false;
+  };
   ui::ViewPtr row;
-  if (!walker.waitUntil([&] { return bool(row = firstRow(walker, "CMNewsCommonTableViewCell")); })) return false;
+  if (!walker.waitUntil([&] {
+        auto column = shownColumn(walker);
+        if (!column) return false;
+        for (const auto& r : ui::test::findAll(*column, ui::test::Query::ofClass("CMNewsCommonTableViewCell")))
+          if (r->window() && !ui::test::visibleRectInWindow(*r).isEmpty() && isArticleRow(r)) return bool(row = r);
+        return false;
+      }))
+    return false;
   if (!walker.tapView(*row)) return false;
   return walker.waitUntil(
       [&] {
@@ -255,6 +284,15 @@ void registerNewsTourSteps(YRKTour& tour) {
               if (!viewer || !viewer->window()) return "no picture viewer is open";
               auto picture = UIWebView_ImageScale::imgView(*article->newsWebView());
               return picture && !picture->getImage().isNull() ? "" : "the viewer shows no picture";
+            }});
+  // A stock named in the article opens its stock page.
+  tour.add({"news-article-stock", order++,
+            [](YRKTourWalker& walker) {
+              if (!d::openArticle(walker)) return false;
+              return d::tapArticleLink(walker, [](const std::string& url) { return url.find("@min=") != std::string::npos; });
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              return YRKTourChecks::pageIs(walker.page(), "YRKTrendContainerViewController");
             }});
   // The article's PDF: downloaded with its progress, then shown.
   tour.add({"news-article-pdf", order++,

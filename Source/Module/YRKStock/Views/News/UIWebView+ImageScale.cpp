@@ -237,6 +237,12 @@ void closeViewer(ui::WebView& view) {
       });
 }
 
+void dismissViewer(ui::WebView& view) {
+  if (auto scroll = openViewer(view)) scroll->removeFromSuperview();
+  view.setAssociatedWeak(WISD::kViewerKey, nullptr);
+  view.setAssociatedWeak(WISD::kImageViewKey, nullptr);
+}
+
 void offerSaving(ui::WebView& view) {
   auto delegate = scaleDelegate(view);
   auto host = YRKProjectContext::sharedInstance().currentVisibleViewControler();

@@ -88,6 +88,8 @@ std::shared_ptr<ui::ScrollView> openViewer(const ui::WebView& view);
 std::shared_ptr<AsyncImageView> imgView(const ui::WebView& view);
 std::shared_ptr<imageScaleDelegate> scaleDelegate(const ui::WebView& view);
 void closeViewer(ui::WebView& view);
+// Takes the viewer away at once (its page goes).
+void dismissViewer(ui::WebView& view);
 // The long press: the save sheet.
 void offerSaving(ui::WebView& view);
 

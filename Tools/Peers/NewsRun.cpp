@@ -56,6 +56,9 @@ bool NewsRun::start(uint16_t port) {
       for (int i = 0; i < NewsFixtureTree::kItemsPerPage; ++i) {
         const fnd::Value entry = tree.newsEntry("yw", (page - 1) * NewsFixtureTree::kItemsPerPage + i, 0);
         community_.setNewsTopic(entry.stringFor("id"), entry.stringFor("title"), entry.stringFor("url"));
+        // The first headlines carry comments: floors quoting up to eight replies, the longer
+        // chains with a hidden middle.
+        if (page == 1 && i < 3) community_.seedNewsComments(entry.stringFor("id"), 23 - size_t(i) * 8, 8);
       }
     installed_ = true;
   }

@@ -64,12 +64,22 @@ TransactionContext::TransactionContext() {
 
 TransactionContext::~TransactionContext() { fnd::NotificationCenter::defaultCenter().removeObserver(themeObserver_); }
 
+namespace TransactionContext_cpp {
+std::shared_ptr<TransactionContext>& replacement() {
+  static std::shared_ptr<TransactionContext> context;
+  return context;
+}
+}  // namespace TransactionContext_cpp
+
 TransactionContext& TransactionContext::sharedTransactionContext() {
+  if (auto& r = TCC::replacement()) return *r;
   static std::once_flag once;
   static std::shared_ptr<TransactionContext> shared;
   std::call_once(once, [] { shared = std::make_shared<TransactionContext>(); });
   return *shared;
 }
+
+void TransactionContext::setShared(std::shared_ptr<TransactionContext> context) { TCC::replacement() = std::move(context); }
 
 // ---- praise ----
 

@@ -69,6 +69,8 @@ class TransactionContext : public fnd::Object {
 
   static TransactionContext& sharedTransactionContext();
   static TransactionContext& sharedInstance() { return sharedTransactionContext(); }
+  // Puts `context` in place of the shared instance (tests); null brings the shared one back.
+  static void setShared(std::shared_ptr<TransactionContext> context);
 
   // ---- praise ----
   bool optionStringIsExist(const std::string& optionID) const;

@@ -34,6 +34,7 @@
 #include "YRKCommonWebView.h"
 #include "YRKCommonWebViewController.h"
 #include "YRKMarketSubInter3005Model.h"
+#include "YRKNewsCommitContentViewController.h"
 #include "YRKPageJumpServices.h"
 #include "YRKProjectContext.h"
 #include "YRKQuoteMarketFactory.h"
@@ -359,13 +360,7 @@ void NewsDetailViewController::handleToolBarClick(NewsDetailToolBar& bar) {
     case 1: {
       if (currentNewsId_.empty()) return;
       NDV::count(20088);
-      auto page = YRKPageJumpServices::shared().makePage(
-          kCommentsPage, fnd::Value::dictionary({{"opid", currentNewsId_},
-                                                 {"navigationName", navigatonName_},
-                                                 {"shareUrl", webLink()},
-                                                 {"shareTitle", newsTitle_}}));
-      if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler(); nav && page)
-        nav->pushViewController(page, true);
+      YRKNewsCommitContentViewController::redirectWitOpid(currentNewsId_, navigatonName_, webLink(), newsTitle_);
       break;
     }
     case 2:
@@ -431,19 +426,23 @@ void NewsDetailViewController::collectFavourite() {
 }
 
 void NewsDetailViewController::submitComment(NewsDetailCommitInputAccessoryView& accessory) {
-  if (accessory.sendToStockFriendZone() && !DLUserManagement::sharedInstance().isLogin()) {
-    // The forward needs a user: the login page, and the text waits for the return.
-    accessory.resignFirst();
-    doUserLoginWithCompletion([](const std::shared_ptr<fnd::Object>& login) {
-      if (login)
-        if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler()) nav->popViewController(true);
-    });
-    return;
-  }
   // Mended: a comment without the article's comment id would reach no article.
   if (currentNewsId_.empty()) {
     NDV::toast(kNoOptionText);
     return;
+  }
+  if (accessory.sendToStockFriendZone()) {
+    // The forward needs a user: the login page opens, and the text waits for the return.
+    if (!YRKStockFriendsShareHelper::isLogin()) {
+      accessory.resignFirst();
+      return;
+    }
+    if (!helper_) helper_ = std::make_shared<YRKStockFriendsShareHelper>();
+    helper_->sendDataWithParms(fnd::Value::dictionary({{"shareType", "1"},
+                                                       {"text", newsTitle_},
+                                                       {"webpageUrl", webLink()},
+                                                       {"thumbData", NDV::newsHost() + NDV::kThumbnailPath},
+                                                       {"content", accessory.text()}}));
   }
   if (!handler_) handler_ = std::make_shared<TransactionDataHandler>();
   std::weak_ptr<NewsDetailViewController> weak = self();
@@ -627,13 +626,7 @@ void NewsDetailViewController::popViewDidSelectRowAtIndex(CMPopView&, int index)
     YRKQuoteMarketFactory::sharedYRKQuoteMarketFactory().goToRelatedStockWithCodeList(relatedStockArray_);
     return;
   }
-  if (!DLUserManagement::sharedInstance().isLogin()) {
-    doUserLoginWithCompletion([](const std::shared_ptr<fnd::Object>& login) {
-      if (login)
-        if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler()) nav->popViewController(true);
-    });
-    return;
-  }
+  if (!YRKStockFriendsShareHelper::isLogin()) return;
   NDV::count(20090);
   const std::string url = YRKConfiguredServer("StockFriendsServer") +
                           fnd::format("/message/multiask?from=mobile&type=1&newsTitile=%@&newsLink=%@&YRKSPECIAL=285",

@@ -16,9 +16,10 @@
 //
 // What a tap does: a picture grows into the zoomable viewer (UIWebView+ImageScale); a stock link
 // ("@min=<code>") opens the stock page through the browser's redirection; a ".pdf" link goes to
-// the web view's PDF downloader; "评论" opens the comment floors page (by its page name
-// "YRKNewsCommitContentViewController" through the page jump, with "opid", "navigationName",
-// "shareUrl", "shareTitle"); "更多" offers "相关个股" (the stocks linked in the text, in a quote
+// the web view's PDF downloader; "评论" opens the comment floors page
+// (YRKNewsCommitContentViewController, with the article's comment id, column, web link and
+// title); "写评论" the composer (a ticked forward also goes to the stock-friends circle, after a
+// login for a guest); "更多" offers "相关个股" (the stocks linked in the text, in a quote
 // list) and "问导师" (the mentor page for a logged-in user); "分享" the share panel (WeChat chat,
 // Moments, Weibo when the network is reachable, stock friends).
 //
@@ -56,6 +57,7 @@ class NewsDetailToolBar;
 class TransactionDataHandler;
 class YRKCommonWebView;
 class YRKShareView;
+class YRKStockFriendsShareHelper;
 
 class NewsDetailViewController : public YRKStockBaseViewController,
                                  public CustomNavigationItemHandlers,
@@ -75,7 +77,6 @@ class NewsDetailViewController : public YRKStockBaseViewController,
   static constexpr const char* kNoOptionText = "评论暂不可用，请稍后再试";
   static constexpr const char* kReviewNotice =
       "为了使您看到更加有意义的评论，所有用户的发言将在审核后显示，给您带来的不便敬请谅解";
-  static constexpr const char* kCommentsPage = "YRKNewsCommitContentViewController";
   static constexpr int64_t kAdvertSlot = 105;
   static constexpr int64_t kMoreMenuTag = 9199;
   static constexpr int64_t kShareCoverTag = 3838238;
@@ -175,6 +176,7 @@ class NewsDetailViewController : public YRKStockBaseViewController,
   std::shared_ptr<AdvertisementView> adview_;
   std::shared_ptr<TransactionDataHandler> handler_;
   std::shared_ptr<YRKShareView> shareView_;
+  std::shared_ptr<YRKStockFriendsShareHelper> helper_;
   std::shared_ptr<CMLogTentionView> logTentionView_;
   std::shared_ptr<CMPopView> popView_;
   std::shared_ptr<ui::AlertView> alert_;

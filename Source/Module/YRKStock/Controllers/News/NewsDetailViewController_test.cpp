@@ -27,7 +27,7 @@
 #include "UIWebView+ImageScale.h"
 #include "YRKCommonWebView.h"
 #include "YRKCommonWebViewController.h"
-#include "YRKPageJumpStandIns.h"
+#include "YRKNewsCommitContentViewController.h"
 #include "YRKUIThemeManger.h"
 #include "testing/NewsPagesTestSupport.h"
 #include "testing/PageGallery.h"
@@ -188,10 +188,9 @@ TEST_F(NewsDetailPageTest, CommentsGoOnlyWithTheirOptionAndARefusedOneKeepsItsTe
   // The comments button opens the floors page by its name, with the article's id.
   ASSERT_TRUE(driver.tap(*page->toolBar()->btnAtIndex(1)));
   driver.runUntilIdle();
-  auto floors = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(shell->nav->topViewController());
+  auto floors = std::dynamic_pointer_cast<YRKNewsCommitContentViewController>(shell->nav->topViewController());
   ASSERT_TRUE(floors);
-  EXPECT_EQ(floors->arguments().stringFor("opid"), articleUrl());
-  EXPECT_EQ(floors->arguments().stringFor("shareUrl"), loop.web.base() + "/wap/html/temp/template.html?jsonurl=" + articleUrl());
+  EXPECT_EQ(floors->opid(), articleUrl());
   shell->nav->popViewController(false);
   driver.runUntilIdle();
 

@@ -69,8 +69,6 @@ void registerNewsPages(fnd::ClassRegistry& registry) {
   registerPageClass<FundWebViewController, MarketExtendNewsViewController>(registry);
   registerPageClass<YRKYDZTViewController, YRKStockBaseViewController>(registry);
   registerPageClass<NewsDetailViewController, YRKStockBaseViewController>(registry);
-  // The article's comment floors open by this name (the community pages register the page).
-  registerPageJumpStandIn(registry, NewsDetailViewController::kCommentsPage, "评论", "资讯的评论楼层将在此显示");
   registerPageJumpStandIn(registry, "NewsTopicViewController", "专题", "专题的导读、相关个股与资讯列表将在此显示");
 
   NewsDataRequest::Services services;

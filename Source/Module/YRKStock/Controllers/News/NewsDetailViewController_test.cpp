@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "AccountService.h"
+#include "AccountWebServer.h"
 #include "CMPDFDownLoader.h"
+#include "SDK/WXApi.h"
+#include "YRKShareView.h"
 #include "DLUserManagementTestSupport.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/UserDefaults.h"
@@ -260,6 +264,41 @@ TEST_F(NewsDetailPageTest, AGuestsFavouriteFollowsTheLoginAndAUsersGoesAtOnce) {
   driver.advance(0.5);
   EXPECT_TRUE(std::dynamic_pointer_cast<YRKCommonWebViewController>(shell->nav->topViewController()))
       << "a logged-in user reaches the mentor page";
+}
+
+TEST_F(NewsDetailPageTest, SharesGoToTheShareKitsApplicationsWithTheArticlesLink) {
+  quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr}};
+  quillon::peers::AccountWebServer kits{service};
+  ASSERT_TRUE(kits.start());
+  sdk::WXApi::registerApp("wxnewsdetailtest");
+  sdk::WXApi::setApplicationServer(kits.baseUrl());
+  auto page = open(articleUrl());
+  page->setAdvTypeShare("1");
+  ASSERT_TRUE(drawn(*page));
+  for (const auto& [button, scene] : {std::pair<const char*, int>{"分享到微信", 0}, {"微信朋友圈", 1}}) {
+    ASSERT_TRUE(driver.tap(*page->toolBar()->btnAtIndex(3)));
+    driver.advance(0.6);
+    ASSERT_TRUE(page->shareView() && page->shareView()->superview());
+    EXPECT_TRUE(window->viewWithTag(NewsDetailViewController::kShareCoverTag));
+    ASSERT_TRUE(driver.tapText(button));
+    ASSERT_TRUE(settle([&] { return ui::ToastCenter::shared().currentText() == "分享成功"; })) << button;
+    EXPECT_FALSE(window->viewWithTag(NewsDetailViewController::kShareCoverTag));
+    const auto shares = kits.shares();
+    ASSERT_FALSE(shares.empty());
+    EXPECT_EQ(shares.back().scene, scene);
+    EXPECT_EQ(shares.back().title, page->newsTitle());
+    EXPECT_EQ(shares.back().url, loop.web.base() + "/wap/html/temp/template.html?jsonurl=" + articleUrl() +
+                                     "&from=singlemessage&isappinstalled=1&advTypeShare=1");
+    ui::ToastCenter::shared().clear();
+  }
+  // A share chosen while the page is being left does nothing.
+  kits.setShareMode(quillon::peers::AccountWebServer::ShareMode::Cancelled);
+  page->handleNaviBack(nullptr);
+  page->doShareAction(2000);
+  quiesce();
+  EXPECT_EQ(kits.shares().size(), 2u);
+  sdk::WXApi::setApplicationServer("");
+  kits.stop();
 }
 
 }  // namespace NewsDetailViewController_test

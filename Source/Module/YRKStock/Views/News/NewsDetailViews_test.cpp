@@ -12,6 +12,11 @@
 #include "Foundation/UserDefaults.h"
 #include "NewsArticleHtml.h"
 #include "NewsDetailToolBar.h"
+#include "UIWebView+ImageScale.h"
+#include "Foundation/FileSystem.h"
+#include "Graphics/Context.h"
+#include "UIKit/Toast.h"
+#include "UIKit/WebView.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
@@ -215,6 +220,67 @@ TEST_F(NewsDetailViewsTest, GoldenToolBarWithTheFontPanel) {
     panel->destory();
   }
   themes.changeThemeWithIndex(start);
+}
+
+TEST(WebImageScaleTest, ATapAddressIsReadPieceByPieceAndAnEmptyPictureOpensNothing) {
+  auto tap = UIWebView_ImageScale::readImageTap(
+      "imgfunction:imgUrl=http://i.test/a.png&imgTop=120.5&imgLeft=10&imgWidth=300imgHeight=200");
+  ASSERT_TRUE(tap);
+  EXPECT_EQ(tap->url, "http://i.test/a.png");
+  EXPECT_DOUBLE_EQ(tap->top, 120.5);
+  EXPECT_DOUBLE_EQ(tap->left, 10);
+  EXPECT_DOUBLE_EQ(tap->width, 300) << "width and height share one piece";
+  EXPECT_DOUBLE_EQ(tap->height, 200);
+  EXPECT_TRUE(UIWebView_ImageScale::readImageTap("imgFunction:imgUrl=x"));
+  EXPECT_FALSE(UIWebView_ImageScale::readImageTap("http://i.test/a.png"));
+  EXPECT_NE(UIWebView_ImageScale::createJavaScript().find("\"imgWidth=\"+this.offsetWidth+\"imgHeight=\""), std::string::npos);
+}
+
+TEST_F(NewsDetailViewsTest, APictureOpensFromItsPlaceOnTheScreenAndSavesIntoTheAlbumFolder) {
+  auto web = std::make_shared<ui::WebView>(gfx::Rect{0, 0, 375, 603});
+  window->addSubview(web);
+  web->scrollView()->setContentSize({375, 3000});
+  web->scrollView()->setContentOffset({0, 500});
+  ui::URLRequest zero;
+  zero.url = "imgfunction:imgUrl=http://127.0.0.1:1/a.png&imgTop=700&imgLeft=10&imgWidth=0imgHeight=100";
+  EXPECT_TRUE(UIWebView_ImageScale::packImgInfoWithRequest(*web, zero)) << "a tap, not to be loaded";
+  EXPECT_FALSE(UIWebView_ImageScale::openViewer(*web)) << "a picture of width 0 opens nothing";
+  ui::URLRequest request;
+  request.url = "imgfunction:imgUrl=http://127.0.0.1:1/a.png&imgTop=700&imgLeft=10&imgWidth=177.5imgHeight=80";
+  ASSERT_TRUE(UIWebView_ImageScale::packImgInfoWithRequest(*web, request));
+  auto viewer = UIWebView_ImageScale::openViewer(*web);
+  ASSERT_TRUE(viewer);
+  auto image = UIWebView_ImageScale::imgView(*web);
+  ASSERT_TRUE(image);
+  pass(0.6);
+  EXPECT_DOUBLE_EQ(image->frame().width(), 355) << "grown to the screen's width less 20";
+  EXPECT_DOUBLE_EQ(image->frame().height(), 160);
+  EXPECT_DOUBLE_EQ(viewer->alpha(), 1);
+
+  // Saving: into the album folder only; a picture that is not there is not saved.
+  auto delegate = UIWebView_ImageScale::scaleDelegate(*web);
+  ASSERT_TRUE(delegate);
+  ui::ToastCenter::shared().clear();
+  delegate->actionSheetClickedButtonAtIndex(0);
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), "保存失败") << "the picture never came";
+  gfx::Context ctx({20, 10}, 1);
+  ctx.setFillColor(gfx::Color::fromRGB(200, 30, 30));
+  ctx.fillRect({0, 0, 20, 10});
+  image->loadImage(ctx.makeImage());
+  ui::ToastCenter::shared().clear();
+  delegate->actionSheetClickedButtonAtIndex(1);
+  EXPECT_TRUE(fnd::fs::list(UIWebView_ImageScale::albumFolder()).empty()) << "cancel saves nothing";
+  delegate->actionSheetClickedButtonAtIndex(0);
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), "保存成功");
+  EXPECT_EQ(fnd::fs::list(UIWebView_ImageScale::albumFolder()).size(), 1u);
+  fnd::fs::remove(UIWebView_ImageScale::albumFolder());
+  ui::ToastCenter::shared().clear();
+
+  UIWebView_ImageScale::closeViewer(*web);
+  EXPECT_EQ(image->frame(), (gfx::Rect{10, 700 + 64 - 500, 177.5, 80})) << "back to the picture's place on the screen";
+  pass(1);
+  EXPECT_FALSE(viewer->superview());
+  EXPECT_FALSE(UIWebView_ImageScale::imgView(*web));
 }
 
 }  // namespace NewsDetailViews_test

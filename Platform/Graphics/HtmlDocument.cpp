@@ -623,6 +623,11 @@ std::string HtmlDocument::linkAt(Point p, Rect* box) {
   return container_->clicked_;
 }
 
+bool HtmlDocument::imageArrived(const std::string& url) const {
+  auto it = container_->images_.find(url);
+  return it != container_->images_.end() && !it->second.isNull();
+}
+
 void HtmlDocument::setImage(const std::string& url, const Image& image) {
   auto it = container_->images_.find(url);
   if (it == container_->images_.end()) return;

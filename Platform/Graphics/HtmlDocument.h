@@ -60,6 +60,8 @@ class HtmlDocument {
   const std::string& title() const { return title_; }
   // Every picture address asked for, in order.
   const std::vector<std::string>& imageUrls() const { return imageOrder_; }
+  // Whether the picture of `url` has been handed over (a failed one counts as not arrived).
+  bool imageArrived(const std::string& url) const;
   // Hands over the picture of `url` (a null image: the picture failed and keeps no space).
   void setImage(const std::string& url, const Image& image);
   const Style& style() const { return style_; }

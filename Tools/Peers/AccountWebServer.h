@@ -27,6 +27,7 @@
 //        kept (shares()) and answered by the share mode: sent -> 200, cancelled -> 204, no
 //        network -> 503; a request without its id, key or scene -> 400
 //   GET  /vendor/avatar.png      the outside accounts' avatar picture
+//   GET  /speech/recognize?..    the speech kit's recognition service (SpeechKitFake)
 // Everything else is 404. The "pwd" of a special address is the site's AES-128-ECB (PKCS #7)
 // Base64 form under `specialKey`.
 //
@@ -34,6 +35,7 @@
 
 #include "AccountService.h"
 #include "HttpServer.h"
+#include "SpeechKitFake.h"
 
 #include <cstdint>
 #include <map>
@@ -81,6 +83,8 @@ class AccountWebServer {
   std::map<std::string, fnd::Bytes> avatars() const;
   void setAvatar(const std::string& name, fnd::Bytes png);
   std::vector<HttpRequest> requests() const;
+  // The speech kit's recognition service on this server.
+  SpeechKitFake& speech() { return speech_; }
 
  private:
   HttpResponse handle(const HttpRequest& request);
@@ -99,6 +103,7 @@ class AccountWebServer {
   std::string specialKey_ = "Ku&PortalVessel*";
   std::map<std::string, fnd::Bytes> avatars_;
   std::vector<HttpRequest> requests_;
+  SpeechKitFake speech_;
   fnd::Bytes vendorAvatar_;
   ShareMode shareMode_ = ShareMode::Sent;
   std::vector<Share> shares_;

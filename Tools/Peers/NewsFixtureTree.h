@@ -18,8 +18,9 @@
 //                                      a PDF link, and a script, a handler, a frame and a form
 //                                      (which the client must drop)
 //   /wap/html/temp/cjyw.png            the share thumbnail
-//   /wap/data/news/topic/<id>.json     topics: {"header": {"title", "lead", "stock", "imgList"},
-//                                      "data": [news]}
+//   /wap/data/news/topic/<id>.json     topics: a list whose first element is {"header": {"title",
+//                                      "lead", "stock" ([{"stockname", "stockcode"}]), "imgList"
+//                                      ([{"width", "height", "path"}])}, "data": [news]}
 //   /wap/data/topicnews/today.json     the day's themes: [{"data": [{"imgurl", "title",
 //                                      "topical", "star", "url"}]}]
 //   /wap/data/ydzt/<n>.json            a theme in detail

@@ -69,18 +69,12 @@ class NewsDetailPageTest : public test::NewsPagesTest {
       auto web = page.newsWebView();
       if (page.renderedHtml().empty() || !web || web->isLoading() || page.currentNewsId().empty()) return false;
       auto* document = web->headlessEngine()->document();
-      return document && !document->imageUrls().empty() && pictureServed(document->imageUrls()[0]) &&
+      return document && !document->imageUrls().empty() && document->imageArrived(document->imageUrls()[0]) &&
              picturesArrived(*page.view());
     });
     quiesce();
     driver.advance(0.5);
     return done;
-  }
-  bool pictureServed(const std::string& url) const {
-    const std::string path = url.substr(loop.web.base().size());
-    for (const auto& served : loop.web.served())
-      if (served == path) return true;
-    return false;
   }
   // The point of the first link of the article that `match` takes, in the web view (scrolled
   // into sight).

@@ -2,8 +2,11 @@
 
 #include "MarketExtendNewsView.h"
 #include "MarketExtendNewsViewController.h"
+#include "NewsCollectionViewController.h"
 #include "NewsDataRequest.h"
 #include "NewsDetailViewController.h"
+#include "NewsNewStocksDetailViewController.h"
+#include "NewsTopicViewController.h"
 #include "NewsViewController.h"
 #include "NewsViewServices.h"
 #include "NewsWebViews.h"
@@ -17,6 +20,8 @@
 #include "YRKProjectContext.h"
 #include "YRKStockCachManager.h"
 #include "YRKTrendContainerViewController.h"
+#include "YRKNewsSelfStockViewController.h"
+#include "YRKPZZJViewController.h"
 #include "YRKYDZTViewController.h"
 #include "YrkMarketPagesView.h"
 
@@ -69,7 +74,11 @@ void registerNewsPages(fnd::ClassRegistry& registry) {
   registerPageClass<FundWebViewController, MarketExtendNewsViewController>(registry);
   registerPageClass<YRKYDZTViewController, YRKStockBaseViewController>(registry);
   registerPageClass<NewsDetailViewController, YRKStockBaseViewController>(registry);
-  registerPageJumpStandIn(registry, "NewsTopicViewController", "专题", "专题的导读、相关个股与资讯列表将在此显示");
+  registerPageClass<NewsTopicViewController, YRKStockBaseViewController>(registry);
+  registerPageClass<YRKNewsSelfStockViewController, YRKStockBaseViewController>(registry);
+  registerPageClass<NewsCollectionViewController, YRKStockBaseViewController>(registry);
+  registerPageClass<NewsNewStocksDetailViewController, YRKStockBaseViewController>(registry);
+  registerPageClass<YRKPZZJViewController, YRKStockBaseViewController>(registry);
 
   NewsDataRequest::Services services;
   services.selfStockCodes = [] { return YRKStockCachManager::sharedInstance().selfStockCodeArray(); };
@@ -90,8 +99,7 @@ void registerNewsPages(fnd::ClassRegistry& registry) {
                                                                        {"advTypeShare", share}}));
   };
   views.openTopic = [](const std::string& url, const std::string& id, const std::string& share) {
-    NPD::pushNamed("NewsTopicViewController",
-                   fnd::Value::dictionary({{"url", url}, {"newsId", id}, {"shareContent", share}}));
+    NewsTopicViewController::rediirectWithUrlNewsIdShareContent(url, id, share);
   };
   views.openStock = [](const std::string& name, const std::string& code, int32_t stockType) {
     if (auto container = YRKTrendContainerViewController::trendForMinuteFrom(1))

@@ -133,8 +133,8 @@ TEST_F(ComposerTest, SubmitIsCalledEvenForAnEmptyText) {
 }
 
 TEST_F(ComposerTest, TappingTheDimmedPageEndsEditingInBothStates) {
-  std::vector<bool> shows;
-  composer->setWillShowAndHide([&](Composer&, bool on) { shows.push_back(on); });
+  std::vector<int> shows;  // 1 shown, 0 hidden
+  composer->setWillShowAndHide([&](Composer&, bool on) { shows.push_back(on ? 1 : 0); });
   composer->becomeFirst();
   driver.advance(1);
   ASSERT_TRUE(driver.tapAt(*composer->maskView(), {100, 100}));
@@ -151,7 +151,8 @@ TEST_F(ComposerTest, TappingTheDimmedPageEndsEditingInBothStates) {
   driver.advance(1);
   EXPECT_FALSE(composer->emojiShow());
   EXPECT_NEAR(composer->frame().y(), restingY(50), 1e-6);
-  EXPECT_EQ(shows, (std::vector<bool>{true, false, true, false}));
+  EXPECT_EQ(shows, (std::vector<int>{1, 0, 1, 0}));
+  composer->setWillShowAndHide(nullptr);  // `shows` goes with this test
 }
 
 TEST_F(ComposerTest, TheTickToggles) {

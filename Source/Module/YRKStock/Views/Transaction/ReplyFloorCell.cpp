@@ -246,7 +246,7 @@ std::shared_ptr<FloorsContent> FloorsContent::make(const gfx::Rect& frame, std::
 void FloorsContent::buildBoxes() {
   const double bw = bounds().width();
   const double l13 = SystemFontLineHeight(13);
-  std::weak_ptr<FloorsContentCellDelegate> self = std::dynamic_pointer_cast<FloorsContent>(shared_from_this());
+  std::weak_ptr<FloorsContentCellDelegate> self = std::dynamic_pointer_cast<FloorsContent>(weak_from_this().lock());
   const std::vector<YRKTransactionFloorItemPtr> floors = item_ ? item_->floorsList() : std::vector<YRKTransactionFloorItemPtr>{};
   const size_t n = floors.size();
   double a = 0;
@@ -544,7 +544,7 @@ void ReplyFloorCell::setData(const std::shared_ptr<YRKTransactionFloorListItem>&
     topButton_->setFrame({0, 0, w, y2});
     topButton_->setHidden(false);
     const double e = floorsBlockHeight(it);
-    std::weak_ptr<FloorsContentDelegate> self = std::dynamic_pointer_cast<ReplyFloorCell>(shared_from_this());
+    std::weak_ptr<FloorsContentDelegate> self = std::dynamic_pointer_cast<ReplyFloorCell>(weak_from_this().lock());
     auto block = FloorsContent::make({45, y2, w - 55, e}, self, item_, it.needShowHidden(), vStyle_);
     block->setTag(kFloorContentTag);
     contentView()->addSubview(block);

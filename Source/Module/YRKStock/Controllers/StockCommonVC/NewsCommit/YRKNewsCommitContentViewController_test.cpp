@@ -320,6 +320,24 @@ TEST_F(FloorsPageTest, AGuestsCommentGoesOutAfterTheLogin) {
   EXPECT_EQ(community.children(std::string("news:") + kNews, 1).size(), 1u);
 }
 
+TEST_F(FloorsPageTest, AGuestsPraiseGoesThroughTheLoginPromptAndThenOut) {
+  const std::string id = community.addFloor(std::string("news:") + kNews, "利好", "bob");
+  open();
+  auto cell = cellAt(0);
+  ASSERT_TRUE(driver.tap(*cell->praiseButton()));
+  ASSERT_TRUE(wait([&] { return bool(driver.findText(CMLogTentionView::kPraiseText)); }));
+  EXPECT_TRUE(community.item(id)->praisedBy.empty());
+  ASSERT_TRUE(driver.tapText(CMLogTentionView::kLoginTitle));
+  driver.advance(1);
+  auto login = std::dynamic_pointer_cast<LoginPage>(shell->nav->topViewController());
+  ASSERT_TRUE(login);
+  logIn();
+  login->loggedIn();
+  ASSERT_TRUE(wait([&] { return page->listArray()[0]->isPraised(); }));
+  EXPECT_EQ(community.item(id)->praisedBy.size(), 1u);
+  EXPECT_TRUE(TransactionContext::sharedInstance().optionStringIsExist(id));
+}
+
 // The page in both themes: floors with quoted floors and a hidden middle, and the reply pop view
 // over a quoted floor.
 TEST_F(FloorsPageTest, Gallery) {

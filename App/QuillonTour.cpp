@@ -1,5 +1,8 @@
 #include "QuillonTour.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "AccountTour.h"
 #include "CodeScannerTour.h"
 #include "PushCenterPages.h"
@@ -186,7 +189,21 @@ void registerTourSteps() {
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,
                                      const std::function<bool(size_t, const TourStepResult&)>& afterStep) {
   std::vector<TourStepResult> results;
-  const auto steps = yrk::YRKTour::shared().steps();
+  auto steps = yrk::YRKTour::shared().steps();
+  // QUILLON_TOUR_ONLY="news-article,market-" walks only the steps whose names start so.
+  if (const char* only = std::getenv("QUILLON_TOUR_ONLY"); only && *only) {
+    std::vector<std::string> prefixes;
+    std::string list = only;
+    for (size_t at = 0; at <= list.size();) {
+      const size_t comma = std::min(list.find(',', at), list.size());
+      if (comma > at) prefixes.push_back(list.substr(at, comma - at));
+      at = comma + 1;
+    }
+    std::erase_if(steps, [&](const yrk::YRKTourStep& step) {
+      return std::none_of(prefixes.begin(), prefixes.end(),
+                          [&](const std::string& p) { return step.name.rfind(p, 0) == 0; });
+    });
+  }
   for (size_t i = 0; i < steps.size(); ++i) {
     const auto& step = steps[i];
     TourStepResult result;

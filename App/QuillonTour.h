@@ -7,7 +7,8 @@
 // answered, presented pages dismissed, every tab's pages popped, the side menu closed, portrait),
 // then lets the step act and waits (up to `patience` seconds on the program's clock) until the
 // step lacks nothing. What it found is told to `afterStep` (for the screenshot; answering false
-// ends the walk there) and returned.
+// ends the walk there) and returned. The environment's QUILLON_TOUR_ONLY (comma-separated name
+// prefixes) keeps only the steps it names.
 //
 // Main thread only.
 

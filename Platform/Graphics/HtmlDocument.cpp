@@ -483,8 +483,13 @@ class HtmlDocument::Container final : public litehtml::document_container {
     if (base_url && *base_url) owner_.baseUrl_ = resolve(base_url, nullptr);
   }
   void link(const std::shared_ptr<litehtml::document>&, const litehtml::element::ptr&) override {}
-  void on_anchor_click(const litehtml::tchar_t* url, const litehtml::element::ptr&) override {
+  void on_anchor_click(const litehtml::tchar_t* url, const litehtml::element::ptr& el) override {
     clicked_ = url ? resolve(url, nullptr) : "";
+    clickedBox_ = {};
+    if (el) {
+      const litehtml::position place = el->get_placement();
+      clickedBox_ = Rect{double(place.x), double(place.y), double(place.width), double(place.height)};
+    }
   }
   void set_cursor(const litehtml::tchar_t*) override {}
   void transform_text(litehtml::tstring& text, litehtml::text_transform tt) override {
@@ -546,6 +551,7 @@ class HtmlDocument::Container final : public litehtml::document_container {
   std::map<std::string, Image> images_;
   std::vector<litehtml::position> clips_;
   std::string clicked_;
+  Rect clickedBox_;
 };
 
 namespace html_document_detail {
@@ -602,7 +608,7 @@ void HtmlDocument::draw(Context& ctx, const Rect& visible) {
   cairo_restore(cr);
 }
 
-std::string HtmlDocument::linkAt(Point p) {
+std::string HtmlDocument::linkAt(Point p, Rect* box) {
   auto* doc = html_doc::docOf(doc_);
   if (!doc || laidWidth_ < 0) return "";
   auto lock = detail::lockPango();
@@ -613,7 +619,13 @@ std::string HtmlDocument::linkAt(Point p) {
   doc->on_lbutton_down(x, y, x, y, redraw);
   doc->on_lbutton_up(x, y, x, y, redraw);
   doc->on_mouse_leave(redraw);
+  if (box) *box = container_->clickedBox_;
   return container_->clicked_;
+}
+
+bool HtmlDocument::imageArrived(const std::string& url) const {
+  auto it = container_->images_.find(url);
+  return it != container_->images_.end() && !it->second.isNull();
 }
 
 void HtmlDocument::setImage(const std::string& url, const Image& image) {

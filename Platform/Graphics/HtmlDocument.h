@@ -53,12 +53,15 @@ class HtmlDocument {
   // current origin; the page background fills `visible` first.
   void draw(Context& ctx, const Rect& visible);
 
-  // The resolved address of the link at `p` (document coordinates), "" when there is none.
-  std::string linkAt(Point p);
+  // The resolved address of the link at `p` (document coordinates), "" when there is none;
+  // `box`, when given, gets the link element's box in document coordinates.
+  std::string linkAt(Point p, Rect* box = nullptr);
   // The text of the page's <title>.
   const std::string& title() const { return title_; }
   // Every picture address asked for, in order.
   const std::vector<std::string>& imageUrls() const { return imageOrder_; }
+  // Whether the picture of `url` has been handed over (a failed one counts as not arrived).
+  bool imageArrived(const std::string& url) const;
   // Hands over the picture of `url` (a null image: the picture failed and keeps no space).
   void setImage(const std::string& url, const Image& image);
   const Style& style() const { return style_; }

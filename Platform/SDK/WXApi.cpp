@@ -68,6 +68,21 @@ bool WXApi::sendAuthReq(const std::string& scope, const std::string& state, std:
   return true;
 }
 
+bool WXApi::sendShareReq(int scene, const std::string& title, const std::string& description, const std::string& url,
+                         std::function<void(int errCode)> done) {
+  const std::string appId = registeredAppId();
+  const std::string server = applicationServer();
+  if (appId.empty() || server.empty()) return false;
+  const std::string address = server + "/wechat/share?appid=" + kitEscape(appId) + "&scene=" + std::to_string(scene) +
+                              "&title=" + kitEscape(title) + "&description=" + kitEscape(description) +
+                              "&url=" + kitEscape(url);
+  kitGet(address, [done](const KitAnswer& answer) {
+    if (!done) return;
+    done(answer.status == 200 ? kWXSuccess : answer.status == 204 ? kWXErrCodeUserCancel : kWXErrCodeSentFail);
+  });
+  return true;
+}
+
 std::shared_ptr<SendAuthResp> WXApi::responseForURL(const std::string& url) {
   const std::string appId = registeredAppId();
   auto parsed = fnd::Url::parse(url);

@@ -1,5 +1,5 @@
 #pragma once
-// sdk::WXApi: the WeChat client kit as far as the login uses it.
+// sdk::WXApi: the WeChat client kit as far as the login and sharing use it.
 //
 // An authorisation request goes to the WeChat application (its loopback address given with
 // setApplicationServer): "GET <server>/wechat/authorize?appid=<id>&scope=<scope>&state=<state>".
@@ -14,8 +14,15 @@
 // handleOpenURL reads "<appid>://oauth?code=..&state=.." (or "errCode=N" for a refusal) into a
 // SendAuthResp and gives it to the delegate's onResp; other addresses are not the kit's.
 //
+// Sharing (sendShareReq): a link to a chat (scene 0) or to Moments (scene 1) goes to the WeChat
+// application: "GET <server>/wechat/share?appid=..&scene=..&title=..&description=..&url=..". It
+// answers 200 when the person sent it and 204 when they came back without sending; `done` gets
+// kWXSuccess, kWXErrCodeUserCancel or (no application, another answer) kWXErrCodeSentFail on the
+// main queue.
+//
 // Main thread, except the transfer, which runs on a global queue.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,6 +65,11 @@ class WXApi {
   // False when no application id is registered or no server is set.
   static bool sendAuthReq(const std::string& scope, const std::string& state, std::weak_ptr<WXApiDelegate> delegate);
   static bool handleOpenURL(const std::string& url, WXApiDelegate* delegate);
+  static constexpr int kSceneSession = 0;
+  static constexpr int kSceneTimeline = 1;
+  // False (and `done` never called) when no application id is registered or no server is set.
+  static bool sendShareReq(int scene, const std::string& title, const std::string& description, const std::string& url,
+                           std::function<void(int errCode)> done);
   // The authorisation response an address carries; null when it is not one of the kit's.
   static std::shared_ptr<SendAuthResp> responseForURL(const std::string& url);
 };

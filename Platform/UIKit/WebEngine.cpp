@@ -613,8 +613,10 @@ void HeadlessWebEngine::drawPage(gfx::Context& ctx, const gfx::Rect& visible) {
 bool HeadlessWebEngine::tapAt(gfx::Point point) {
   auto* doc = laidOutDocument();
   if (!doc) return false;
-  const std::string url = doc->linkAt(point);
+  gfx::Rect box;
+  const std::string url = doc->linkAt(point, &box);
   if (url.empty()) return false;
+  lastLinkBox_ = box;
   fireNavigation(url, WebNavigationType::LinkClicked, true);
   return true;
 }

@@ -277,6 +277,8 @@ class HeadlessWebEngine : public WebEngine {
   void setPageColors(gfx::Color background, gfx::Color text) override;
   void drawPage(gfx::Context& ctx, const gfx::Rect& visible) override;
   bool tapAt(gfx::Point point) override;
+  // The box (page coordinates) of the link the last tapAt followed; empty before.
+  gfx::Rect lastLinkBox() const { return lastLinkBox_; }
   // The laid-out page shown (null before the first page, or for a page that is no HTML).
   gfx::HtmlDocument* document() const { return document_.get(); }
 
@@ -329,6 +331,7 @@ class HeadlessWebEngine : public WebEngine {
   uint64_t documentSerial_ = 0;
   std::map<std::string, gfx::Image> pictures_;  // the shown page's, by address
   gfx::Size viewport_{375, 667};
+  gfx::Rect lastLinkBox_;
   gfx::Color pageBackground_{0, 0, 0, 0};
   gfx::Color pageText_{0.13, 0.13, 0.13, 1};
   uint64_t generation_ = 0;

@@ -327,6 +327,10 @@ size_t HttpServer::serveConnection(int fd, std::string buffer, const Handler& ha
     HttpResponse response = handler(*request);
     ++served;
     if (response.closeWithoutAnswer) return served;
+    if (response.writeRaw) {
+      response.writeRaw(fd);
+      return served;
+    }
     const bool keep = keepAlive && !iequals(request->header("Connection"), "close") && request->version != "HTTP/1.0";
     if (!sendResponse(fd, response, keep, request->method == "HEAD") || !keep) return served;
   }

@@ -104,6 +104,9 @@ struct HttpResponse {
   fnd::Bytes body;
   // Cut the connection without any answer (a peer that is "down" mid-exchange).
   bool closeWithoutAnswer = false;
+  // The peer writes the whole answer itself on the socket (status line, headers, body: an
+  // answer without Content-Length, a slow one, one cut off), then the connection ends.
+  std::function<void(int fd)> writeRaw;
 };
 
 class HttpServer {

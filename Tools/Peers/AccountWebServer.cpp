@@ -208,6 +208,8 @@ HttpResponse AccountWebServer::handle(const HttpRequest& request) {
   if (auto spoken = speech_.handle(request)) return *spoken;
   if (path == "/wechat/authorize") return kit(true, query);
   if (path == "/qq/authorize") return kit(false, query);
+  if (path == "/wechat/share") return share("wechat", query);
+  if (path == "/weibo/share") return share("weibo", query);
   if (path == "/vendor/avatar.png") {
     std::lock_guard lock(mutex_);
     if (vendorAvatar_.empty()) vendorAvatar_ = AWSD::drawVendorAvatar();
@@ -291,6 +293,45 @@ HttpResponse AccountWebServer::kit(bool weChat, const std::map<std::string, std:
   if (mode == KitMode::Cancel || mode == KitMode::Refuse) return AWSD::textAnswer(base + "?error=cancel");
   return AWSD::textAnswer(base + "?openid=" + AWSD::encode(user.id) + "&access_token=" + service_.grantQQToken(user) +
                        "&expires_in=7776000");
+}
+
+HttpResponse AccountWebServer::share(const std::string& kit, const std::map<std::string, std::string>& query) {
+  const auto value = [&](const char* key) {
+    auto it = query.find(key);
+    return it == query.end() ? std::string() : it->second;
+  };
+  Share entry;
+  entry.kit = kit;
+  if (kit == "wechat") {
+    const std::string scene = value("scene");
+    if (value("appid").empty() || (scene != "0" && scene != "1")) return AWSD::status(400, "Bad Request");
+    entry.scene = scene == "1" ? 1 : 0;
+    entry.title = value("title");
+    entry.description = value("description");
+    entry.url = value("url");
+  } else {
+    if (value("appkey").empty()) return AWSD::status(400, "Bad Request");
+    entry.text = value("text");
+  }
+  std::lock_guard lock(mutex_);
+  if (shareMode_ == ShareMode::NoNetwork) return AWSD::status(503, "Service Unavailable");
+  shares_.push_back(entry);
+  if (shareMode_ == ShareMode::Cancelled) return AWSD::status(204, "No Content");
+  HttpResponse r;
+  r.headers.push_back({"Content-Type", "text/plain"});
+  const std::string ok = "sent";
+  r.body.assign(ok.begin(), ok.end());
+  return r;
+}
+
+void AccountWebServer::setShareMode(ShareMode mode) {
+  std::lock_guard lock(mutex_);
+  shareMode_ = mode;
+}
+
+std::vector<AccountWebServer::Share> AccountWebServer::shares() const {
+  std::lock_guard lock(mutex_);
+  return shares_;
 }
 
 }  // namespace quillon::peers

@@ -1,6 +1,6 @@
 #pragma once
-// AccountWebServer: the loopback web side of the user service, and the fakes of the WeChat and
-// QQ applications that the vendor kits hand an authorisation to.
+// AccountWebServer: the loopback web side of the user service, and the fakes of the WeChat, QQ
+// and Weibo applications that the vendor kits hand an authorisation or a share to.
 //
 //   GET  /image/<hash>/100       the user's avatar (PNG), 404 when none
 //   POST /image/<hash>/100       a new avatar: the body must be a PNG (else 400) and the request
@@ -22,6 +22,10 @@
 //   GET  /qq/authorize?appid=..&scope=..  the QQ application's: grant ->
 //        "tencent<appid>://qzapp/mqzone/0?openid=<id>&access_token=<token>&expires_in=7776000";
 //        cancel -> "...?error=cancel"; no network -> 503; no answer -> 204
+//   GET  /wechat/share?appid=..&scene=0|1&title=..&description=..&url=..   a share to a WeChat
+//        chat (0) or Moments (1); GET /weibo/share?appkey=..&text=..   a Weibo post. Each is
+//        kept (shares()) and answered by the share mode: sent -> 200, cancelled -> 204, no
+//        network -> 503; a request without its id, key or scene -> 400
 //   GET  /vendor/avatar.png      the outside accounts' avatar picture
 //   GET  /speech/recognize?..    the speech kit's recognition service (SpeechKitFake)
 // Everything else is 404. The "pwd" of a special address is the site's AES-128-ECB (PKCS #7)
@@ -56,6 +60,15 @@ class AccountWebServer {
   // "http://127.0.0.1:<port>".
   std::string baseUrl() const;
 
+  enum class ShareMode { Sent, Cancelled, NoNetwork };
+  struct Share {
+    std::string kit;    // "wechat" or "weibo"
+    int scene = 0;      // WeChat: 0 chat, 1 Moments
+    std::string title, description, url, text;
+  };
+  void setShareMode(ShareMode mode);
+  std::vector<Share> shares() const;
+
   void setWeChatMode(KitMode mode);
   void setQQMode(KitMode mode);
   void setWeChatUser(VendorIdentity identity);
@@ -78,6 +91,7 @@ class AccountWebServer {
   HttpResponse avatar(const HttpRequest& request, const std::string& hash);
   HttpResponse page(const std::string& title, const std::string& body) const;
   HttpResponse kit(bool weChat, const std::map<std::string, std::string>& query);
+  HttpResponse share(const std::string& kit, const std::map<std::string, std::string>& query);
 
   AccountService& service_;
   HttpServer http_;
@@ -91,6 +105,8 @@ class AccountWebServer {
   std::vector<HttpRequest> requests_;
   SpeechKitFake speech_;
   fnd::Bytes vendorAvatar_;
+  ShareMode shareMode_ = ShareMode::Sent;
+  std::vector<Share> shares_;
 };
 
 }  // namespace quillon::peers

@@ -258,6 +258,22 @@ fnd::Value NewsFixtureTree::newsMenu() {
   return fnd::Value::array({fnd::Value::dictionary({{"id", 1}, {"name", "资讯"}, {"subnames", nodes}})});
 }
 
+std::string NewsFixtureTree::articleBody(const fnd::Value& entry, const std::string& id) {
+  const std::string picture = NFTD::hostUrl("/wap/news/img/h" + std::to_string(std::atoi(id.c_str()) % 4 + 1) + ".png");
+  std::string body = "<p>" + entry.stringFor("summary") + "</p>";
+  body += "<p><img src=\"" + picture + "\" width=\"750\" height=\"340\"></p>";
+  body += "<p>" + entry.stringFor("title") +
+          "。本地演示环境的资讯正文：两市成交温和放大，资金继续流向业绩确定的板块，"
+          "机构认为市场将延续震荡上行的格局。</p>";
+  body += "<p>相关个股：<a href=\"@min=SH600000\">浦发银行</a>、<a href=\"@min=SZ000001\">平安银行</a>、"
+          "<a href=\"@min=SH600000\">浦发银行</a>。</p>";
+  body += "<p>研报全文：<a href=\"" + NFTD::hostUrl(std::string(kReportPdfPath)) + "\">下载PDF</a></p>";
+  // What an article must never run or show: a script, a handler, a frame and a form.
+  body += "<script>document.title='x'</script><p onclick=\"alert(1)\">风险提示：股市有风险，投资需谨慎。</p>"
+          "<iframe src=\"http://127.0.0.1:1/\"></iframe><form action=\"/x\"><input name=\"q\"></form>";
+  return body;
+}
+
 std::vector<std::pair<std::string, fnd::Value>> NewsFixtureTree::documents() const {
   std::vector<std::pair<std::string, fnd::Value>> docs;
   for (int p = 1; p <= kHeadlinePages; ++p)
@@ -277,8 +293,7 @@ std::vector<std::pair<std::string, fnd::Value>> NewsFixtureTree::documents() con
                              {"title", entry.stringFor("title")},
                              {"otime", entry.stringFor("otime")},
                              {"source", entry.stringFor("source")},
-                             {"content", "<p>" + entry.stringFor("summary") + "</p><p>" + entry.stringFor("title") +
-                                             "。本地演示环境的资讯正文。</p>"}})}));
+                             {"content", articleBody(entry, id)}})}));
     } else if (url.find("/topic/") != std::string::npos) {
       fnd::Value list = fnd::Value::array();
       for (int i = 0; i < 4; ++i) list.append(newsEntry("topic", i, 0));
@@ -347,6 +362,10 @@ bool NewsFixtureTree::write(const std::string& folder) const {
   for (int i = 1; i <= 4; ++i) {
     const fnd::Bytes png = NFTD::picture(i + 2, 750, 340, true);
     ok = NFTD::writeFile(root / ("wap/news/img/h" + std::to_string(i) + ".png"), std::string(png.begin(), png.end())) && ok;
+  }
+  {
+    const fnd::Bytes png = NFTD::picture(1, 120, 120, true);
+    ok = NFTD::writeFile(root / std::string(kThumbnailPath).substr(1), std::string(png.begin(), png.end())) && ok;
   }
   std::string specials = "<ul>";
   for (int i = 0; i < 5; ++i) specials += "<li>" + std::string(NFTD::kTitles[i * 3]) + "</li>";

@@ -13,7 +13,11 @@
 //   /wap/data/news/kx/page_N.json      flash news, pages 1-2, over today and yesterday
 //   /wap/data/news/txs/page_N.json     important news of the market tab, pages 1-2, with
 //                                      picture news
-//   /wap/data/news/article/<id>.json   articles: [{"content", "title", "otime", "id", "source"}]
+//   /wap/data/news/article/<id>.json   articles: [{"content", "title", "otime", "id", "source"}];
+//                                      the body holds a picture, stock links ("@min=<code>"),
+//                                      a PDF link, and a script, a handler, a frame and a form
+//                                      (which the client must drop)
+//   /wap/html/temp/cjyw.png            the share thumbnail
 //   /wap/data/news/topic/<id>.json     topics: a list whose first element is {"header": {"title",
 //                                      "lead", "stock" ([{"stockname", "stockcode"}]), "imgList"
 //                                      ([{"width", "height", "path"}])}, "data": [news]}
@@ -44,6 +48,9 @@ class NewsFixtureTree {
   static constexpr int kFlashPages = 2;
   static constexpr int kPanelPages = 2;
   static constexpr int kItemsPerPage = 10;
+  static constexpr const char* kThumbnailPath = "/wap/html/temp/cjyw.png";
+  // The PDF an article links (served by NewsWebServer).
+  static constexpr const char* kReportPdfPath = "/wap/pdf/report.pdf";
 
   // `today`: "yyyy-MM-dd" of the news; `yesterday` likewise.
   NewsFixtureTree(std::string today, std::string yesterday);
@@ -69,6 +76,8 @@ class NewsFixtureTree {
   // "otime", "source", "img", "type", "stockcode", "stockname", "url"}, newest first.
   fnd::Value stockNews(const std::string& code, const std::string& name, int count) const;
 
+  // The body of the article of a news entry.
+  static std::string articleBody(const fnd::Value& entry, const std::string& id);
   // A news entry's fields; `slot` picks its title, time and picture.
   fnd::Value newsEntry(const std::string& column, int slot, int jumpType) const;
   // The documents, path -> value (the JSON files of write()).

@@ -1,6 +1,11 @@
 #include "NewsWebServer.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +66,24 @@ std::string nowText() {
   return text;
 }
 
+bool sendText(int fd, const std::string& text) {
+  return writeAll(fd, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+// Whether the client closed its side (a readable socket with nothing to read).
+bool clientGone(int fd) {
+  pollfd p{fd, POLLIN, 0};
+  if (::poll(&p, 1, 0) <= 0) return false;
+  char byte;
+  return ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+}
+
+std::string pdfHead(const std::string& length) {
+  std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/pdf\r\nConnection: close\r\n";
+  if (!length.empty()) head += "Content-Length: " + length + "\r\n";
+  return head + "\r\n";
+}
+
 }  // namespace news_web_server_detail
 
 namespace NWSD = news_web_server_detail;
@@ -75,8 +98,105 @@ NewsWebServer::NewsWebServer(std::string folder, TokenCheck tokenCheck)
 
 NewsWebServer::~NewsWebServer() { stop(); }
 
-bool NewsWebServer::start(uint16_t port) { return http_.start(port); }
-void NewsWebServer::stop() { http_.stop(); }
+bool NewsWebServer::start(uint16_t port) {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = false;
+  }
+  return http_.start(port);
+}
+
+void NewsWebServer::stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  held_.notify_all();
+  http_.stop();
+}
+
+void NewsWebServer::setHoldSlow(bool hold) {
+  {
+    std::lock_guard lock(mutex_);
+    holdSlow_ = hold;
+  }
+  held_.notify_all();
+}
+
+bool NewsWebServer::waitWhileHeld(int fd) {
+  std::unique_lock lock(mutex_);
+  while (holdSlow_ && !stopping_) {
+    held_.wait_for(lock, std::chrono::milliseconds(50));
+    if (NWSD::clientGone(fd)) return false;
+  }
+  return !stopping_;
+}
+
+std::string NewsWebServer::pdfDocument(size_t size) {
+  const std::string head =
+      "%PDF-1.4\n1 0 obj <</Type /Catalog /Pages 2 0 R>> endobj\n2 0 obj <</Type /Pages /Kids [3 0 R] /Count 1>> "
+      "endobj\n3 0 obj <</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842]>> endobj\n";
+  const std::string tail = "trailer <</Root 1 0 R>>\n%%EOF\n";
+  std::string doc = head;
+  // Comment lines fill the document up to its size.
+  while (doc.size() + tail.size() < size) {
+    const size_t room = size - tail.size() - doc.size();
+    if (room < 2) {
+      doc.append(room, '\n');
+      break;
+    }
+    const size_t line = std::min<size_t>(room, 64);
+    doc += "%" + std::string(line - 2, 'q') + "\n";
+  }
+  return doc + tail;
+}
+
+std::optional<HttpResponse> NewsWebServer::pdfAnswer(const std::string& path) {
+  const std::string name = path.substr(std::string("/wap/pdf/").size());
+  const std::string whole = pdfDocument(kPdfSize);
+  HttpResponse response;
+  if (name == "report.pdf") {
+    response.headers.push_back({"Content-Type", "application/pdf"});
+    response.body.assign(whole.begin(), whole.end());
+    return response;
+  }
+  if (name == "nolength.pdf") {
+    response.writeRaw = [whole](int fd) { NWSD::sendText(fd, NWSD::pdfHead("") + whole); };
+    return response;
+  }
+  if (name == "cut.pdf") {
+    response.writeRaw = [whole](int fd) {
+      NWSD::sendText(fd, NWSD::pdfHead(std::to_string(whole.size())) + whole.substr(0, whole.size() / 2));
+    };
+    return response;
+  }
+  if (name == "cutnolength.pdf") {
+    response.writeRaw = [whole](int fd) { NWSD::sendText(fd, NWSD::pdfHead("") + whole.substr(0, whole.size() / 2)); };
+    return response;
+  }
+  if (name == "huge.pdf") {
+    response.writeRaw = [whole](int fd) {
+      NWSD::sendText(fd, NWSD::pdfHead(std::to_string(size_t(1) << 30)) + whole.substr(0, 1024));
+    };
+    return response;
+  }
+  if (name == "slow.pdf") {
+    response.writeRaw = [this](int fd) {
+      const std::string doc = pdfDocument(kSlowPdfSize);
+      if (!NWSD::sendText(fd, NWSD::pdfHead(std::to_string(doc.size())))) return;
+      for (size_t at = 0; at < doc.size(); at += kSlowChunk) {
+        if (!NWSD::sendText(fd, doc.substr(at, kSlowChunk))) return;
+        if (at == 0 && !waitWhileHeld(fd)) return;
+        {
+          std::unique_lock lock(mutex_);
+          if (held_.wait_for(lock, std::chrono::duration<double>(kSlowPause), [this] { return stopping_; })) return;
+        }
+      }
+    };
+    return response;
+  }
+  return std::nullopt;
+}
 std::string NewsWebServer::base() const { return "http://127.0.0.1:" + std::to_string(http_.port()); }
 
 std::optional<HttpResponse> NewsWebServer::handle(const HttpRequest& request, const std::string& ownBase) {
@@ -90,6 +210,13 @@ std::optional<HttpResponse> NewsWebServer::handle(const HttpRequest& request, co
       served_.push_back(path);
     }
     return favouritesAnswer(path, query);
+  }
+  if (path.rfind("/wap/pdf/", 0) == 0) {
+    {
+      std::lock_guard lock(mutex_);
+      served_.push_back(path);
+    }
+    return pdfAnswer(path);
   }
   if (!NWSD::isPlainPath(path)) return std::nullopt;
   const std::filesystem::path file = std::filesystem::path(folder_) / path.substr(1);

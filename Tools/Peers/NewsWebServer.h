@@ -13,6 +13,17 @@
 // The token must be a session token of the user U (the account check), else {"Err": 1} and
 // nothing changes; values are read percent-decoded. A page holds 10 favourites, newest first.
 //
+// PDF documents (pdfDocument(size): a small well-formed PDF of exactly `size` bytes, beginning
+// with "%PDF-" and ending with "%%EOF\n"); any query is ignored:
+//   /wap/pdf/report.pdf        kPdfSize bytes with Content-Length
+//   /wap/pdf/nolength.pdf      kPdfSize bytes without Content-Length (the connection's end ends it)
+//   /wap/pdf/slow.pdf          kSlowPdfSize bytes with Content-Length, kSlowChunk bytes every
+//                              kSlowPause seconds; while setHoldSlow(true) it stops after the
+//                              first chunk until released or the client goes
+//   /wap/pdf/cut.pdf           announces kPdfSize, sends half and closes
+//   /wap/pdf/cutnolength.pdf   no length, half of the document, closes
+//   /wap/pdf/huge.pdf          announces 1 GiB, sends one chunk and closes
+//
 // Paths are taken only below the folder (no "..", no hidden names); anything else, and a missing
 // file, is 404. Files of other kinds are served with their type by extension (png, jpg, html,
 // json, else octet-stream).
@@ -20,6 +31,7 @@
 // handle() answers a request the way start() serves it (none: not a path of this server), so
 // that another server can serve the news too. Thread-safe.
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -56,6 +68,13 @@ class NewsWebServer {
     std::string clickurl;
     std::string storetime;
   };
+  static constexpr size_t kPdfSize = 2048;
+  static constexpr size_t kSlowPdfSize = 64 * 1024;
+  static constexpr size_t kSlowChunk = 4096;
+  static constexpr double kSlowPause = 0.1;
+  static std::string pdfDocument(size_t size);
+  void setHoldSlow(bool hold);
+
   std::vector<Favourite> favourites(const std::string& user) const;
   void addFavourite(const std::string& user, Favourite favourite);
   // Deletions answered {"Err": 2} and nothing removed (a server that keeps its favourites).
@@ -68,6 +87,9 @@ class NewsWebServer {
 
  private:
   HttpResponse favouritesAnswer(const std::string& path, const std::string& query);
+  std::optional<HttpResponse> pdfAnswer(const std::string& path);
+  // Waits while slow transfers are held; false when the server stops or the client went.
+  bool waitWhileHeld(int fd);
 
   std::string folder_;
   TokenCheck tokenCheck_;
@@ -75,6 +97,9 @@ class NewsWebServer {
   mutable std::mutex mutex_;
   std::map<std::string, std::vector<Favourite>> favourites_;
   std::vector<std::string> served_;
+  bool holdSlow_ = false;
+  bool stopping_ = false;
+  std::condition_variable held_;
   bool refuseDeletions_ = false;
 };
 

@@ -1,5 +1,6 @@
 // The news web server over a written fixture tree: documents with the server's own address, the
-// paths it refuses, and the favourites with their token check.
+// paths it refuses, the favourites with their token check, and the PDFs whole, without length,
+// cut off and slow.
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,70 @@ TEST_F(NewsWebServerTest, FavouritesNeedTheUsersTokenAndDecodeTheirValues) {
   EXPECT_EQ(server.favourites("ann")[0].clickurl, "http://h/a?b=1");
   const fnd::Value list = fnd::json::parse(get(server.port(), "/user/news/favorite?userid=ann&page=1&token=T1").second);
   EXPECT_EQ(list["Data"]["RepDataFavoriteNews"].at(0)["news"].count(), 1u);
+}
+
+// The raw answer of one request (head and body), read to the end of the connection.
+std::string raw(uint16_t port, const std::string& path) {
+  LoopbackClient client;
+  if (!client.connect(port)) return "";
+  client.send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+  std::string all;
+  while (!client.ended()) {
+    const fnd::Bytes some = client.receiveSome(10);
+    if (some.empty()) break;
+    all.append(some.begin(), some.end());
+  }
+  return all;
+}
+
+TEST_F(NewsWebServerTest, PdfsComeWholeWithOrWithoutLengthOrCutOff) {
+  const std::string doc = NewsWebServer::pdfDocument(NewsWebServer::kPdfSize);
+  ASSERT_EQ(doc.size(), NewsWebServer::kPdfSize);
+  EXPECT_EQ(doc.rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(doc.substr(doc.size() - 6), "%%EOF\n");
+  struct Case {
+    const char* path;
+    const char* length;  // the Content-Length announced, "" for none
+    size_t body;
+  };
+  const Case cases[] = {{"/wap/pdf/report.pdf?x=1", "2048", 2048},
+                        {"/wap/pdf/nolength.pdf", "", 2048},
+                        {"/wap/pdf/cut.pdf", "2048", 1024},
+                        {"/wap/pdf/cutnolength.pdf", "", 1024},
+                        {"/wap/pdf/huge.pdf", "1073741824", 1024}};
+  for (const auto& c : cases) {
+    const std::string answer = raw(server.port(), c.path);
+    const size_t bodyAt = answer.find("\r\n\r\n");
+    ASSERT_NE(bodyAt, std::string::npos) << c.path;
+    const std::string head = answer.substr(0, bodyAt);
+    EXPECT_EQ(head.rfind("HTTP/1.1 200", 0), 0u) << c.path;
+    if (*c.length)
+      EXPECT_NE(head.find(std::string("Content-Length: ") + c.length), std::string::npos) << c.path;
+    else
+      EXPECT_EQ(head.find("Content-Length"), std::string::npos) << c.path;
+    EXPECT_EQ(answer.size() - bodyAt - 4, c.body) << c.path;
+    EXPECT_EQ(answer.substr(bodyAt + 4), doc.substr(0, c.body)) << c.path;
+  }
+  EXPECT_EQ(get(server.port(), "/wap/pdf/other.pdf").first, 404);
+}
+
+TEST_F(NewsWebServerTest, ASlowPdfWaitsWhileHeldAndEndsWhenTheClientGoes) {
+  server.setHoldSlow(true);
+  LoopbackClient client;
+  ASSERT_TRUE(client.connect(server.port()));
+  client.send("GET /wap/pdf/slow.pdf HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  std::string got;
+  while (got.find("\r\n\r\n") == std::string::npos || got.size() - got.find("\r\n\r\n") - 4 < NewsWebServer::kSlowChunk) {
+    const fnd::Bytes some = client.receiveSome(10);
+    ASSERT_FALSE(some.empty());
+    got.append(some.begin(), some.end());
+  }
+  EXPECT_EQ(got.size() - got.find("\r\n\r\n") - 4, NewsWebServer::kSlowChunk) << "held after the first chunk";
+  client.close();
+  server.setHoldSlow(false);
+  // Released, a new transfer runs to the end.
+  const std::string answer = raw(server.port(), "/wap/pdf/slow.pdf");
+  EXPECT_EQ(answer.substr(answer.find("\r\n\r\n") + 4), NewsWebServer::pdfDocument(NewsWebServer::kSlowPdfSize));
 }
 
 TEST_F(NewsWebServerTest, FavouritePagesNameTheNextAndARefusingServerKeepsWhatItHas) {

@@ -518,8 +518,16 @@ fnd::Value CommunityPeer::read(uint32_t service, int64_t type, const fnd::Value&
     // The news item is named by its address; its comments by its id.
     const std::string url = CPD::textOf(data, "url");
     std::string id = url;
+    // Addresses name the item by their path: the host the client reached may be another name of
+    // the news server.
+    const auto pathOf = [](const std::string& address) {
+      const size_t scheme = address.find("://");
+      const size_t slash = scheme == std::string::npos ? std::string::npos : address.find('/', scheme + 3);
+      return slash == std::string::npos ? address : address.substr(slash);
+    };
     for (const auto& [newsId, topic] : newsTopics_)
-      if (!url.empty() && topic.second == url) id = newsId;
+      if (!url.empty() && (topic.second == url || (!topic.second.empty() && pathOf(topic.second) == pathOf(url))))
+        id = newsId;
     int64_t good = 0, replies = 0;
     if (auto it = items_.find(id); it != items_.end()) good = static_cast<int64_t>(it->second.praisedBy.size());
     replies = static_cast<int64_t>(kids(CPD::newsThread(id), CPD::kFloor).size());

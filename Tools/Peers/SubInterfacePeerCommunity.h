@@ -20,7 +20,8 @@
 //               comments and votes      news id, "rpid"-less); 3 praise; 4 {"topic", "reply":
 //                                       [floor]} of a news id; 5 a floor's replies; 7 own
 //                                       comments ("subtype" "0" written, "3" replies to them);
-//                                       11 counts of a news id; 12 {"lp", "sp"} of a stock;
+//                                       11 counts of a news id (named by its document's
+//                                       address, compared by path); 12 {"lp", "sp"} of a stock;
 //                                       13 vote ("position" 1, 2, -1, -2). A news floor with
 //                                       many replies hides their middle (setRemarkLimit).
 // Pages are 10 items long; "page" "1" (or empty) asks for the first, the answer's "next" is the

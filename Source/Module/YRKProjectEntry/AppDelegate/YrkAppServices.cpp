@@ -13,6 +13,7 @@
 #include "SDK/IFlySpeechRecognizer.h"
 #include "SDK/TencentOAuth.h"
 #include "SDK/WXApi.h"
+#include "SDK/WeiboSDK.h"
 #include "YRKAccountLinks.h"
 #include "UIKit/RemoteNotifications.h"
 #include "YRKApnsPushModule.h"
@@ -118,7 +119,12 @@ void YrkRemotePush::registerForRemoteNotifications(ui::Application& app, int64_t
 
 // ---- other features ----
 
-void YrkAppFeatures::registerWeibo(const std::string& appKey) { CMLOG(CMLogLevelDebug, "Weibo client: %@", appKey); }
+void YrkAppFeatures::registerWeibo(const std::string& appKey) {
+  CMLOG(CMLogLevelDebug, "Weibo client: %@", appKey);
+  sdk::WeiboSDK::registerApp(appKey);
+  // The share kit reaches its application's stand-in on the configured loopback server.
+  sdk::WeiboSDK::setApplicationServer(YRKAccountLinks::vendorKitServer());
+}
 
 void YrkAppFeatures::registerWeChat(const std::string& appId) {
   CMLOG(CMLogLevelDebug, "WeChat client: %@", appId);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "CMLogMessage.h"
+#include "CMPDFDownLoader.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/UserDefaults.h"
 #include "JSONFormatFunc.h"
@@ -183,8 +184,7 @@ bool YRKCommonWebView::webViewShouldStartLoadWithRequest(ui::WebView&, const ui:
   } deciding{*this, std::exchange(decidingRequest_, &request), kept, !request.isMainFrame};
   auto& services = YRKWebPageServices::shared();
   if (cwd::endsWithPdf(url)) {
-    pdfLoaderStarted_ = true;
-    services.startPdfDownload(url);
+    services.startPdfDownload(url, *this);
     return false;
   }
   if (url.rfind(kYRKJSBridgeScheme, 0) == 0) {
@@ -320,6 +320,11 @@ gfx::Image YRKCommonWebView::cutImage(const gfx::Image& image, gfx::Size cutSize
   if (cutSize.width == 16 && cutSize.height == 9)
     cut = cut.scaledTo({std::min(size.width, 480.0), std::min(size.height, 270.0)}, 1);
   return cut;
+}
+
+const std::shared_ptr<CMPDFDownLoader>& YRKCommonWebView::pdfDownLoader() {
+  if (!pdfDownLoader_) pdfDownLoader_ = std::make_shared<CMPDFDownLoader>();
+  return pdfDownLoader_;
 }
 
 }  // namespace yrk

@@ -10,7 +10,8 @@
 //    gets the cache policy of useCache, a 60-second time-out, the headers the caller gave and
 //    the only header the view adds, "headerfeild" = "yrktv-ios-<version>".
 //  - Load decision, for every navigation: the URL becomes yrkReq; ".pdf" (any case) goes to the
-//    PDF downloader; "yrkapp-js:" to the bridge, with the address of the document that called;
+//    view's PDF downloader (CMPDFDownLoader, made on the first such link, through the services'
+//    startPdfDownload); "yrkapp-js:" to the bridge, with the address of the document that called;
 //    then the browser URL redirection (YRKWebPageServices::resolveRedirectUrl, the hook the
 //    redirection takes over) and the page's delegate may refuse it, which puts the previous
 //    yrkReq back. While it decides, decidingRequest() is the navigation (who asked for it: the
@@ -48,6 +49,7 @@
 namespace yrk {
 
 class YRKJSInvokeManager;
+class CMPDFDownLoader;
 
 inline constexpr int64_t kYRKResolverWebViewTag = 909303;
 inline constexpr int64_t kYRKWebAlertWebViewTag = 6699887;
@@ -114,7 +116,9 @@ class YRKCommonWebView : public ui::WebView, public ui::WebViewDelegate {
   void setUploadImageUrl(std::string url) { uploadImageUrl_ = std::move(url); }
   const std::string& cutSizeStr() const { return cutSizeStr_; }
   void setCutSizeStr(std::string text) { cutSizeStr_ = std::move(text); }
-  bool pdfLoaderStarted() const { return pdfLoaderStarted_; }
+  // The view's PDF downloader, made on first use.
+  const std::shared_ptr<CMPDFDownLoader>& pdfDownLoader();
+  bool hasPdfDownLoader() const { return pdfDownLoader_ != nullptr; }
 
  private:
   void finishSetUp();
@@ -123,7 +127,7 @@ class YRKCommonWebView : public ui::WebView, public ui::WebViewDelegate {
   std::weak_ptr<ui::WebViewDelegate> commonWebViewDelegate_;
   bool useCache_ = true;
   bool redirectFlag_ = false;
-  bool pdfLoaderStarted_ = false;
+  std::shared_ptr<CMPDFDownLoader> pdfDownLoader_;
   const ui::URLRequest* decidingRequest_ = nullptr;
   YRKWebReq yrkReq_;
   std::shared_ptr<YRKJSInvokeManager> jsinvokerManager_;

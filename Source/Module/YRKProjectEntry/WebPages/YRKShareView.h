@@ -1,8 +1,9 @@
 #pragma once
-// YRKShareView: stand-in for the share panel of the sharing subsystem, in the form the in-app
-// browser uses (share style 3): a white panel with one button per share target, each tagged
-// with its action number (2000 chat, 2001 moments, 2002 Weibo, 2004 refresh, 2005 browser,
-// 2006 copy link). A tap calls the handler with the tag. The sharing subsystem's own panel
+// YRKShareView: stand-in for the share panel of the sharing subsystem. Share style 3 (the in-app
+// browser): one button per share target, each tagged with its action number (2000 chat, 2001
+// moments, 2002 Weibo, 2004 refresh, 2005 browser, 2006 copy link). Share style 0 (news): one
+// row "分享到微信" (2000), "微信朋友圈" (2001), "分享到微博" (2002), "分享到股友圈" (2009) and the
+// cancel button "取消" (2003) at the bottom. A tap calls the handler with the tag. The sharing subsystem's own panel
 // replaces it.
 //
 // Also the browser's small drawn pictures (the close button's separator, the "more" button)

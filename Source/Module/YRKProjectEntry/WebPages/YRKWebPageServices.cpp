@@ -1,11 +1,17 @@
 #include "YRKWebPageServices.h"
 
+#include "CMPDFDownLoader.h"
+#include "YRKCommonWebView.h"
+
 #include "YRKCommWebAlertView.h"
 #include "YRKWebSocketModule.h"
 
 #include <mutex>
 
 #include "CMLogMessage.h"
+#include "SDK/WXApi.h"
+#include "SDK/WeiboSDK.h"
+#include "UIKit/Toast.h"
 #include "DLUserManagement.h"
 #include "Foundation/ClassRegistry.h"
 #include "YRKCommonWebViewController.h"
@@ -99,8 +105,9 @@ bool YRKWebPageServices::isTrustedUrl(const std::string& url) const {
   return YRKTokenLinks::mayCarryToken(url, tokenHosts());
 }
 
-void YRKWebPageServices::startPdfDownload(const std::string& url) {
+void YRKWebPageServices::startPdfDownload(const std::string& url, YRKCommonWebView& webView) {
   CMLOG(CMLogLevelInfo, "PDF download: %@", YRKWebReq::redactedUrl(url));
+  webView.pdfDownLoader()->startDownLoad(url);
 }
 
 void YRKWebPageServices::postData(const std::string& url,
@@ -135,13 +142,36 @@ void YRKWebPageServices::confirm(const std::string& message, std::function<void(
   host->presentViewController(alert, true);
 }
 
+namespace YRKWebPageServices_share {
+
+// The kit's answer as the share panel tells it: a centred message for 3 seconds.
+void tell(const char* text) { ui::ToastCenter::shared().show(text, 3.0, ui::ToastPosition::Center); }
+
+void toWeChat(int scene, const std::string& title, const std::string& url) {
+  CMLOG(CMLogLevelInfo, "share to %@: %@ %@", scene == 0 ? "chat" : "moments", title, YRKWebReq::redactedUrl(url));
+  const bool sent = sdk::WXApi::sendShareReq(scene, title, "", url, [](int code) {
+    tell(code == sdk::kWXSuccess ? "分享成功" : code == sdk::kWXErrCodeUserCancel ? "取消分享" : "分享失败");
+  });
+  if (!sent) tell("未安装微信");
+}
+
+}  // namespace YRKWebPageServices_share
+
 void YRKWebPageServices::shareToWXSession(const std::string& title, const std::string& url) {
-  CMLOG(CMLogLevelInfo, "share to chat: %@ %@", title, YRKWebReq::redactedUrl(url));
+  YRKWebPageServices_share::toWeChat(sdk::WXApi::kSceneSession, title, url);
 }
 void YRKWebPageServices::shareToWX1(const std::string& title, const std::string& url) {
-  CMLOG(CMLogLevelInfo, "share to moments: %@ %@", title, YRKWebReq::redactedUrl(url));
+  YRKWebPageServices_share::toWeChat(sdk::WXApi::kSceneTimeline, title, url);
 }
-void YRKWebPageServices::shareToWeibo(const std::string& text) { CMLOG(CMLogLevelInfo, "share to weibo"); }
+void YRKWebPageServices::shareToWeibo(const std::string& text) {
+  CMLOG(CMLogLevelInfo, "share to weibo");
+  const bool sent = sdk::WeiboSDK::sendShare(text, [](int code) {
+    YRKWebPageServices_share::tell(code == sdk::WeiboSDK::kSuccess      ? "分享成功"
+                                   : code == sdk::WeiboSDK::kUserCancel ? "取消分享"
+                                                                        : "分享失败");
+  });
+  if (!sent) YRKWebPageServices_share::tell("未安装微博");
+}
 
 bool YRKWebPageServices::isNetworkReachable() const {
   return fnd::Reachability::interfaceStatus() != fnd::NetworkStatus::NotReachable;

@@ -14,15 +14,16 @@
 //   resolveRedirectUrl             hook of the browser URL redirection: the default takes no
 //                                  URL (everything loads in place); the redirection installs
 //                                  itself with setRedirectHandler
-//   startPdfDownload               stand-in for the PDF downloader: logs the redacted address
+//   startPdfDownload               the web view's PDF downloader (CMPDFDownLoader)
 //   removeWebAlertLoading          the web alert panel's removal (YRKCommWebAlertView)
 //   isCameraAvailable,             stand-in for the platform's image picker: no camera, no
 //   presentImagePicker             picker (nothing is picked)
 //   postData                       an HTTP POST through the URL session; the answer on the main
 //                                  queue
 //   confirm                        asks the person with an alert ("取消" / "确定")
-//   shareToWXSession, shareToWX1,  stand-ins for the share kits: logged, nothing sent
-//   shareToWeibo
+//   shareToWXSession, shareToWX1,  the share kits (sdk::WXApi chat and Moments, sdk::WeiboSDK);
+//   shareToWeibo                   their answer shows as a centred message ("分享成功",
+//                                  "取消分享", "分享失败"; "未安装微信"/"未安装微博" without the kit)
 //   isNetworkReachable             the platform's reachability
 //   openUrlWithNativeBrowser       the project context's system-browser road
 //   personalCenterPage             the page registered as "YRKPersonalCenterViewController" on
@@ -84,7 +85,7 @@ class YRKWebPageServices {
   bool isTrustedUrl(const std::string& url) const;
 
   // --- Actions
-  virtual void startPdfDownload(const std::string& url);
+  virtual void startPdfDownload(const std::string& url, YRKCommonWebView& webView);
   virtual void removeWebAlertLoading();
   virtual bool isCameraAvailable() const { return false; }
   virtual void presentImagePicker(PickerSource source, const ui::ViewControllerPtr& host, ImagePicked picked) {}

@@ -16,11 +16,41 @@ struct CappedBody {
   fnd::Bytes bytes;
   size_t cap = 0;
   bool overflowed = false;
+  // Streaming transfers: the task's stream, the handle and headers to answer with, and what
+  // was handed on so far.
+  const YRKURLSessionDataTask::Stream* stream = nullptr;
+  CURL* easy = nullptr;
+  std::vector<std::pair<std::string, std::string>>* headers = nullptr;
+  bool responded = false;
+  size_t streamed = 0;
 };
+
+void streamResponse(CappedBody& body) {
+  if (body.responded) return;
+  body.responded = true;
+  long status = 0;
+  curl_easy_getinfo(body.easy, CURLINFO_RESPONSE_CODE, &status);
+  if (body.stream->response) body.stream->response(YRKURLResponse{status, *body.headers});
+}
 
 size_t appendBody(char* data, size_t size, size_t count, void* user) {
   auto* body = static_cast<CappedBody*>(user);
   const size_t n = size * count;
+  if (body->stream) {
+    long status = 0;
+    char* location = nullptr;
+    curl_easy_getinfo(body->easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(body->easy, CURLINFO_REDIRECT_URL, &location);
+    if (status >= 300 && status <= 399 && location) return n;  // a redirect's body: not the answer
+    if (body->streamed + n > body->cap) {
+      body->overflowed = true;
+      return 0;
+    }
+    streamResponse(*body);
+    body->streamed += n;
+    if (body->stream->data) body->stream->data(reinterpret_cast<const uint8_t*>(data), n);
+    return n;
+  }
   if (body->bytes.size() + n > body->cap) {
     body->overflowed = true;
     return 0;  // stops the transfer
@@ -221,6 +251,11 @@ void YRKURLSessionCore::run() {
       CURL* e = t->easy;
       t->url = r.url;
       t->body.cap = r.maxBodyBytes;
+      if (task->isStreaming()) {
+        t->body.stream = &task->stream_;
+        t->body.easy = e;
+        t->body.headers = &t->headers;
+      }
       curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
       curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
       // Redirects are followed below, each checked (HttpTransferLimits), not by the library.
@@ -285,12 +320,15 @@ void YRKURLSessionCore::run() {
           t.url = location;
           ++t.redirects;
           t.body.bytes.clear();
+          t.body.responded = false;
+          t.body.streamed = 0;
           t.headers.clear();
           curl_multi_remove_handle(multi, t.easy);
           curl_easy_setopt(t.easy, CURLOPT_URL, t.url.c_str());
           curl_multi_add_handle(multi, t.easy);
           continue;
         }
+        if (t.body.stream) d::streamResponse(t.body);
         YRKURLResponse response{status, std::move(t.headers)};
         std::optional<fnd::Bytes> body;
         if (!t.body.bytes.empty()) body = std::move(t.body.bytes);

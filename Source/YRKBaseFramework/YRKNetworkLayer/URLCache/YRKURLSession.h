@@ -71,6 +71,16 @@ class YRKURLSessionDataTask : public fnd::Object {
   using Completion = std::function<void(std::optional<fnd::Bytes> data, std::optional<YRKURLResponse> response,
                                         std::optional<YRKURLError> error)>;
   enum class State { Suspended, Running, Canceling, Completed };
+  // Streaming (set before resume): the final answer's status and headers, once, before its
+  // first body chunk (or at its end when it has no body), then every chunk as it arrives, both
+  // on the session thread; the completion then gets no body. The answers of redirects followed
+  // on the way are not streamed. maxBodyBytes still bounds the whole body.
+  struct Stream {
+    std::function<void(const YRKURLResponse& response)> response;
+    std::function<void(const uint8_t* data, size_t size)> data;
+  };
+  void setStream(Stream stream) { stream_ = std::move(stream); }
+  bool isStreaming() const { return stream_.response || stream_.data; }
 
   const YRKURLRequest& originalRequest() const { return request_; }
   State state() const { return state_.load(); }
@@ -87,6 +97,7 @@ class YRKURLSessionDataTask : public fnd::Object {
   std::weak_ptr<YRKURLSessionCore> session_;
   YRKURLRequest request_;
   Completion completion_;
+  Stream stream_;
   std::atomic<State> state_{State::Suspended};
 };
 

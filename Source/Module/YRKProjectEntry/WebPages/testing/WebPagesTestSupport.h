@@ -61,7 +61,7 @@ class RecordingWebServices : public YRKWebPageServices {
   std::string terminalId() const override { return "T-9"; }
   std::string versionNum() const override { return version; }
   std::vector<std::string> tokenHosts() const override { return {kTrustedHost}; }
-  void startPdfDownload(const std::string& url) override { calls.push_back("pdf " + url); }
+  void startPdfDownload(const std::string& url, YRKCommonWebView&) override { calls.push_back("pdf " + url); }
   bool isCameraAvailable() const override { return camera; }
   void presentImagePicker(PickerSource source, const ui::ViewControllerPtr&, ImagePicked picked) override {
     calls.push_back(std::string("picker ") + (source == PickerSource::Camera ? "0" : "1"));

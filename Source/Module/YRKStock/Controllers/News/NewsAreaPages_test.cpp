@@ -212,15 +212,13 @@ TEST_F(NewsAreaPagesTest, TheRegistrationPutsThePagesAndTheirServicesInPlace) {
   registerNewsPages(registry);
   auto& jumps = YRKPageJumpServices::shared();
   for (const char* name : {"NewsViewController", "NewsViewMoreController", "MarketExtendNewsViewController",
-                           "FundWebViewController", "YRKYDZTViewController", "NewsTopicViewController",
-                           "YRKNewsSelfStockViewController", "NewsCollectionViewController",
+                           "FundWebViewController", "YRKYDZTViewController", "NewsDetailViewController",
+                           "NewsTopicViewController", "YRKNewsSelfStockViewController", "NewsCollectionViewController",
                            "NewsNewStocksDetailViewController", "YRKPZZJViewController"}) {
     auto made = jumps.makePage(name, fnd::Value::dictionary());
     ASSERT_TRUE(made) << name;
     EXPECT_EQ(made->className(), name);
   }
-  EXPECT_TRUE(std::dynamic_pointer_cast<ShellStandInPage>(
-      jumps.makePage("NewsDetailViewController", fnd::Value::dictionary())));
 
   const auto maker = NewsPages::marketNewsPage;
   auto list = std::dynamic_pointer_cast<MarketExtendNewsView>(

@@ -4,6 +4,7 @@
 #include "MarketExtendNewsViewController.h"
 #include "NewsCollectionViewController.h"
 #include "NewsDataRequest.h"
+#include "NewsDetailViewController.h"
 #include "NewsNewStocksDetailViewController.h"
 #include "NewsTopicViewController.h"
 #include "NewsViewController.h"
@@ -72,7 +73,7 @@ void registerNewsPages(fnd::ClassRegistry& registry) {
   registerPageClass<MarketExtendNewsViewController, YRKStockBaseViewController>(registry);
   registerPageClass<FundWebViewController, MarketExtendNewsViewController>(registry);
   registerPageClass<YRKYDZTViewController, YRKStockBaseViewController>(registry);
-  registerPageJumpStandIn(registry, "NewsDetailViewController", "资讯详情", "资讯正文、评论、收藏与分享将在此显示");
+  registerPageClass<NewsDetailViewController, YRKStockBaseViewController>(registry);
   registerPageClass<NewsTopicViewController, YRKStockBaseViewController>(registry);
   registerPageClass<YRKNewsSelfStockViewController, YRKStockBaseViewController>(registry);
   registerPageClass<NewsCollectionViewController, YRKStockBaseViewController>(registry);

@@ -3,7 +3,20 @@
 #include <memory>
 #include <string>
 
+#include <algorithm>
+#include <functional>
+
 #include "CMNewsTableViewCells.h"
+#include "CMPDFDownLoader.h"
+#include "Foundation/FileSystem.h"
+#include "Graphics/HtmlDocument.h"
+#include "NewsDetailToolBar.h"
+#include "NewsDetailViewController.h"
+#include "UIKit/Label.h"
+#include "UIKit/Screen.h"
+#include "DetailNewsDataItem.h"
+#include "UIWebView+ImageScale.h"
+#include "YRKCommonWebView.h"
 #include "CMPopView.h"
 #include "DetailNewsDataItem.h"
 #include "MarketExtendNewsViewController.h"
@@ -129,6 +142,86 @@ bool openMenuEntry(YRKTourWalker& walker, int index) {
   return false;
 }
 
+std::shared_ptr<NewsDetailViewController> shownArticle(YRKTourWalker& walker) {
+  return std::dynamic_pointer_cast<NewsDetailViewController>(walker.page());
+}
+
+// A headline of the news tab opened, and its article drawn.
+bool openArticle(YRKTourWalker& walker) {
+  if (!openColumn(walker, "要闻")) return false;
+  // From the column's top, whatever an earlier step scrolled to.
+  if (auto column = shownColumn(walker); column && column->tableview()) {
+    column->tableview()->setContentOffset({0, 0});
+    walker.pass(0.3);
+  }
+  // A row whose news is an article (others open web pages): known by its title.
+  const auto isArticleRow = [&](const ui::ViewPtr& row) {
+    auto news = shownNews(walker);
+    auto list = news ? NewsDataRequest::sharedInstance().channelAt(news->newsNavigationindex()) : nullptr;
+    if (!list) return false;
+    for (size_t i = 0; i < list->count(); ++i) {
+      auto item = list->newsDetailFromArryAtIndex(i);
+      const std::string url = item ? item->url().stringValue() : "";
+      if (url.size() < 4 || url.substr(url.size() - 4) != "json") continue;
+      const std::string title = item->title().stringValue();
+      for (const auto& label : ui::test::findAll(*row, ui::test::Query::ofClass("Label")))
+        if (std::static_pointer_cast<ui::Label>(label)->text() == title) return true;
+    }
+    return false;
+  };
+  ui::ViewPtr row;
+  if (!walker.waitUntil([&] {
+        auto column = shownColumn(walker);
+        if (!column) return false;
+        for (const auto& r : ui::test::findAll(*column, ui::test::Query::ofClass("CMNewsCommonTableViewCell")))
+          if (r->window() && !ui::test::visibleRectInWindow(*r).isEmpty() && isArticleRow(r)) return bool(row = r);
+        return false;
+      }))
+    return false;
+  if (!walker.tapView(*row)) return false;
+  return walker.waitUntil(
+      [&] {
+        auto article = shownArticle(walker);
+        return article && !article->renderedHtml().empty() && article->newsWebView() &&
+               !article->newsWebView()->isLoading();
+      },
+      10);
+}
+
+std::string articleMissing(YRKTourWalker& walker) {
+  auto article = shownArticle(walker);
+  if (!article) return YRKTourChecks::pageIs(walker.page(), "NewsDetailViewController");
+  if (article->newsTitle().empty()) return "the article did not load";
+  auto web = article->newsWebView();
+  auto* engine = web ? web->headlessEngine() : nullptr;
+  if (!engine || !engine->document() || engine->contentHeight() < 100) return "the article shows no text";
+  return "";
+}
+
+// Taps the first link of the article that `match` takes (scrolling it into sight first).
+bool tapArticleLink(YRKTourWalker& walker, const std::function<bool(const std::string&)>& match) {
+  auto article = shownArticle(walker);
+  auto web = article ? article->newsWebView() : nullptr;
+  auto* engine = web ? web->headlessEngine() : nullptr;
+  auto* document = engine ? engine->document() : nullptr;
+  if (!document) return false;
+  const double width = web->bounds().width();
+  for (double y = 0; y < engine->contentHeight(); y += 6) {
+    for (double x = 8; x < width; x += 12) {
+      gfx::Rect box;
+      if (!match(document->linkAt({x, y}, &box))) continue;
+      auto scroll = web->scrollView();
+      const double visible = web->bounds().height() - NewsDetailToolBar::kHeight;
+      const double maxOffset = std::max(0.0, scroll->contentSize().height - web->bounds().height());
+      const double offset = std::clamp(y - visible / 2, 0.0, maxOffset);
+      scroll->setContentOffset({0, offset});
+      walker.pass(0.2);
+      return walker.driver().tapAt(*web, {x, y - offset}) && (walker.pass(1), true);
+    }
+  }
+  return false;
+}
+
 // The headlines' first topic entry, scrolled into sight and tapped.
 bool openTopic(YRKTourWalker& walker) {
   if (!openColumn(walker, "要闻")) return false;
@@ -178,18 +271,64 @@ void registerNewsTourSteps(YRKTour& tour) {
               return flash->selectIndexPath().row >= 0 ? "" : "no flash is open";
             }});
   // A headline opened: the article page.
-  tour.add({"news-article", order++,
+  tour.add({"news-article", order++, [](YRKTourWalker& walker) { return d::openArticle(walker); },
+            [](YRKTourWalker& walker) { return d::articleMissing(walker); }});
+  // The font panel, its largest step chosen: the article drawn again at 20 points.
+  tour.add({"news-article-font", order++,
             [](YRKTourWalker& walker) {
-              if (!d::openColumn(walker, "要闻")) return false;
-              ui::ViewPtr row;
-              if (!walker.waitUntil([&] { return bool(row = d::firstRow(walker, "CMNewsCommonTableViewCell")); })) return false;
-              return walker.tapView(*row);
+              if (!d::openArticle(walker)) return false;
+              auto article = d::shownArticle(walker);
+              const auto items = YRKStockBaseViewController_CustomNavigationItem::rightBarButtonItems(*article);
+              if (items.empty() || !items.back()->customView() || !walker.tapView(*items.back()->customView())) return false;
+              walker.pass(0.5);
+              auto panel = article->fontSettingView();
+              if (!panel || !walker.tapTextIn(*panel, "特大")) return false;
+              walker.pass(0.5);
+              return true;
             },
-            // The article page is still its stand-in (the next part of the news builds it).
             [](YRKTourWalker& walker) -> std::string {
-              auto standIn = std::dynamic_pointer_cast<YRKPlaceholderPage>(walker.page());
-              if (standIn && standIn->pageName() == "NewsDetailViewController") return "";
-              return YRKTourChecks::pageIs(walker.page(), "NewsDetailViewController");
+              if (auto missing = d::articleMissing(walker); !missing.empty()) return missing;
+              auto article = d::shownArticle(walker);
+              if (article->renderedFontSize() != 20) return "the article is not drawn at the largest step";
+              return article->fontSettingView()->frame().y() < ui::Screen::main().bounds().height() ? ""
+                                                                                                     : "the font panel is not open";
+            }});
+  // A picture of the article grown into the viewer.
+  tour.add({"news-article-picture", order++,
+            [](YRKTourWalker& walker) {
+              if (!d::openArticle(walker)) return false;
+              return d::tapArticleLink(walker, [](const std::string& url) { return url.rfind("imgfunction:", 0) == 0; });
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto article = d::shownArticle(walker);
+              if (!article) return YRKTourChecks::pageIs(walker.page(), "NewsDetailViewController");
+              auto viewer = UIWebView_ImageScale::openViewer(*article->newsWebView());
+              if (!viewer || !viewer->window()) return "no picture viewer is open";
+              auto picture = UIWebView_ImageScale::imgView(*article->newsWebView());
+              return picture && !picture->getImage().isNull() ? "" : "the viewer shows no picture";
+            }});
+  // A stock named in the article opens its stock page.
+  tour.add({"news-article-stock", order++,
+            [](YRKTourWalker& walker) {
+              if (!d::openArticle(walker)) return false;
+              return d::tapArticleLink(walker, [](const std::string& url) { return url.find("@min=") != std::string::npos; });
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              return YRKTourChecks::pageIs(walker.page(), "YRKTrendContainerViewController");
+            }});
+  // The article's PDF: downloaded with its progress, then shown.
+  tour.add({"news-article-pdf", order++,
+            [](YRKTourWalker& walker) {
+              if (!d::openArticle(walker)) return false;
+              fnd::fs::remove(CMPDFDownLoader::cacheFolder());
+              if (!d::tapArticleLink(walker, [](const std::string& url) { return url.size() > 4 && url.substr(url.size() - 4) == ".pdf"; }))
+                return false;
+              return walker.waitUntil([&] { return walker.page() && walker.page()->className() == "PDFViewerPage"; }, 10);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = walker.page();
+              if (!page || page->className() != "PDFViewerPage") return "no PDF page is shown";
+              return page->title() == "PDF" ? "" : "the PDF page has no title";
             }});
   // A headline topic: its banner, lead, related stocks and news.
   tour.add({"news-topic", order++, d::openTopic, [](YRKTourWalker& walker) -> std::string {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "UIKit/Window.h"
 #include "YRKAppContext.h"
@@ -13,21 +14,29 @@ namespace yrk {
 
 namespace NewsCommitTour_cpp {
 
-// The first headline shown in the news tab, opened.
+bool isArticle(const ui::ViewControllerPtr& page);
+
+// The first headline shown in the news tab that opens as an article (a headline of a web page
+// opens the browser: back, and the next one).
 bool openHeadline(YRKTourWalker& walker) {
   if (!walker.tapRootTab("资讯")) return false;
-  ui::ViewPtr row;
+  std::vector<ui::ViewPtr> rows;
   const bool shown = walker.waitUntil(
       [&] {
+        rows.clear();
         for (const auto& cell : ui::test::findAll(ui::test::Query::ofClass("CMNewsCommonTableViewCell")))
-          if (cell->window() && !ui::test::visibleRectInWindow(*cell).isEmpty()) {
-            row = cell;
-            return true;
-          }
-        return false;
+          if (cell->window() && !ui::test::visibleRectInWindow(*cell).isEmpty()) rows.push_back(cell);
+        return !rows.empty();
       },
       15);
-  return shown && walker.tapView(*row);
+  if (!shown) return false;
+  for (const auto& row : rows) {
+    if (!row->window() || !walker.tapView(*row)) continue;
+    if (walker.waitUntil([&] { return isArticle(walker.page()); }, 5)) return true;
+    if (auto nav = walker.page() ? walker.page()->navigationController() : nullptr) nav->popViewController(false);
+    walker.pass(0.5);
+  }
+  return false;
 }
 
 // What the news tab gave the article page's stand-in: its id, column, address and summary.
@@ -67,8 +76,17 @@ void registerNewsCommitTourSteps(YRKTour& tour) {
                     article->id, article->column,
                     YRKConfiguredServer("NewsWebServer") + "/wap/html/temp/template.html?jsonurl=" + article->url,
                     article->title);
-              } else if (!walker.tapText("评论")) {
-                return false;
+              } else {
+                // The comments button answers once the article's comment id has come.
+                const auto shownArticle = walker.page();
+                const bool opened = walker.waitUntil(
+                    [&] {
+                      if (walker.page() != shownArticle) return true;
+                      walker.tapText("评论", 0.5);
+                      return walker.page() != shownArticle;
+                    },
+                    10);
+                if (!opened) return false;
               }
               walker.pass(1);
               return true;

@@ -1,0 +1,58 @@
+#include "WeiboSDK.h"
+
+#include <mutex>
+
+#include "KitTransport.h"
+
+namespace sdk {
+
+namespace WeiboSDK_detail {
+
+struct State {
+  std::mutex mutex;
+  std::string appKey;
+  std::string server;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+}  // namespace WeiboSDK_detail
+
+namespace WBD = WeiboSDK_detail;
+
+bool WeiboSDK::registerApp(const std::string& appKey) {
+  if (appKey.empty()) return false;
+  std::lock_guard lock(WBD::state().mutex);
+  WBD::state().appKey = appKey;
+  return true;
+}
+
+std::string WeiboSDK::registeredAppKey() {
+  std::lock_guard lock(WBD::state().mutex);
+  return WBD::state().appKey;
+}
+
+void WeiboSDK::setApplicationServer(const std::string& baseUrl) {
+  std::lock_guard lock(WBD::state().mutex);
+  WBD::state().server = baseUrl;
+}
+
+std::string WeiboSDK::applicationServer() {
+  std::lock_guard lock(WBD::state().mutex);
+  return WBD::state().server;
+}
+
+bool WeiboSDK::sendShare(const std::string& text, std::function<void(int code)> done) {
+  const std::string key = registeredAppKey();
+  const std::string server = applicationServer();
+  if (key.empty() || server.empty()) return false;
+  kitGet(server + "/weibo/share?appkey=" + kitEscape(key) + "&text=" + kitEscape(text), [done](const KitAnswer& answer) {
+    if (done) done(answer.status == 200 ? kSuccess : answer.status == 204 ? kUserCancel : kSentFail);
+  });
+  return true;
+}
+
+}  // namespace sdk

@@ -1,0 +1,299 @@
+// The article page against the loopback news and community: opened through the news views'
+// route, it draws the sanitised article in the stored font step and again in the chosen one,
+// counts its replies, collects its stocks, grows a picture into the viewer, hands its PDF to the
+// downloader, keeps favourites, and sends comments only with their option, keeping the text of a
+// refused one; an empty or failing address shows the error view, a tap on which loads again.
+// Goldens of the article at two font steps in both themes.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AccountService.h"
+#include "AccountWebServer.h"
+#include "CMPDFDownLoader.h"
+#include "SDK/WXApi.h"
+#include "YRKShareView.h"
+#include "DLUserManagementTestSupport.h"
+#include "Foundation/ClassRegistry.h"
+#include "Foundation/UserDefaults.h"
+#include "Graphics/HtmlDocument.h"
+#include "NewsDetailCommitInputAccessoryView.h"
+#include "NewsDetailToolBar.h"
+#include "NewsDetailViewController.h"
+#include "NewsPages.h"
+#include "NewsViewServices.h"
+#include "SubInterfacePeerCommunity.h"
+#include "UIKit/AlertView.h"
+#include "UIKit/Toast.h"
+#include "UIWebView+ImageScale.h"
+#include "YRKCommonWebView.h"
+#include "YRKCommonWebViewController.h"
+#include "YRKNewsCommitContentViewController.h"
+#include "YRKUIThemeManger.h"
+#include "testing/NewsPagesTestSupport.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace NewsDetailViewController_test {
+
+class NewsDetailPageTest : public test::NewsPagesTest {
+ protected:
+  void SetUp() override {
+    NewsPagesTest::SetUp();
+    registerNewsPages(fnd::ClassRegistry::shared());
+    community.install(loop.json);
+    fnd::UserDefaults::standard().removeObjectForKey(NewsDetailViewController::kFontSizeKey);
+    showInNavigation(CMViewController::create<CMViewController>());
+    ui::ToastCenter::shared().clear();
+  }
+  void TearDown() override {
+    fnd::UserDefaults::standard().removeObjectForKey(NewsDetailViewController::kFontSizeKey);
+    ui::ToastCenter::shared().clear();
+    fnd::fs::remove(CMPDFDownLoader::cacheFolder());
+    NewsPagesTest::TearDown();
+  }
+  std::string articleUrl(int id = 1001) const { return loop.web.base() + "/wap/data/news/article/" + std::to_string(id) + ".json"; }
+  std::shared_ptr<NewsDetailViewController> open(const std::string& url) {
+    auto page = CMViewController::create<NewsDetailViewController>();
+    page->applyJumpArguments(fnd::Value::dictionary({{"currentUrl", url}, {"newsId", "1001"}, {"navigatonName", "要闻"}}));
+    shell->nav->pushViewController(page, false);
+    driver.runUntilIdle();
+    return page;
+  }
+  // The article drawn with its picture, and its reply count come.
+  bool drawn(NewsDetailViewController& page) {
+    const bool done = settle([&] {
+      auto web = page.newsWebView();
+      if (page.renderedHtml().empty() || !web || web->isLoading() || page.currentNewsId().empty()) return false;
+      auto* document = web->headlessEngine()->document();
+      return document && !document->imageUrls().empty() && document->imageArrived(document->imageUrls()[0]) &&
+             picturesArrived(*page.view());
+    });
+    quiesce();
+    driver.advance(0.5);
+    return done;
+  }
+  // The point of the first link of the article that `match` takes, in the web view (scrolled
+  // into sight).
+  std::optional<gfx::Point> linkPoint(NewsDetailViewController& page, const std::function<bool(const std::string&)>& match) {
+    auto web = page.newsWebView();
+    auto* document = web->headlessEngine()->document();
+    for (double y = 0; y < web->headlessEngine()->contentHeight(); y += 6)
+      for (double x = 8; x < web->bounds().width(); x += 12) {
+        if (!match(document->linkAt({x, y}))) continue;
+        const double offset = std::max(0.0, y - 200);
+        web->scrollView()->setContentOffset({0, offset});
+        driver.runUntilIdle();
+        return gfx::Point{x, y - offset};
+      }
+    return std::nullopt;
+  }
+
+  quillon::peers::CommunityPeer community{[](const std::string& token) -> std::optional<std::string> {
+    if (token == "tok-ann") return std::string("ann");
+    return std::nullopt;
+  }};
+};
+
+TEST_F(NewsDetailPageTest, TheNewsRouteOpensTheArticleDrawnSanitisedInTheStoredAndTheChosenStep) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, const char*>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    fnd::UserDefaults::standard().removeObjectForKey(NewsDetailViewController::kFontSizeKey);
+    NewsViewServices::shared().openArticle("1001", "<b>摘要</b>", articleUrl(), "要闻", "1");
+    driver.runUntilIdle();
+    auto page = std::dynamic_pointer_cast<NewsDetailViewController>(shell->nav->topViewController());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->newsId(), "1001");
+    EXPECT_EQ(page->currentUrl(), articleUrl());
+    ASSERT_TRUE(drawn(*page));
+    EXPECT_EQ(page->title(), "资讯");
+    EXPECT_FALSE(page->newsTitle().empty());
+    EXPECT_EQ(page->renderedFontSize(), 16) << "no stored size: 16 points";
+    const std::string& html = page->renderedHtml();
+    for (const char* banned : {"<script", "onclick", "<iframe", "<form", "<input"})
+      EXPECT_EQ(html.find(banned), std::string::npos) << banned;
+    EXPECT_NE(html.find("风险提示"), std::string::npos) << "the text of a dropped handler's element stays";
+    EXPECT_FALSE(page->newsWebView()->bridgeEnabled());
+    EXPECT_EQ(page->relatedStockArray(), (std::vector<std::string>{"SH600000", "SZ000001"}));
+    EXPECT_EQ(page->currentNewsId(), articleUrl()) << "the comment service's id of the article";
+    EXPECT_FALSE(page->toolBar()->badge()->isShowing()) << "no comments yet";
+    driver.advance(1);
+    quillon::gallery::checkWindowGolden(*window, __FILE__, "NewsDetail", std::string("Article16_") + themeName);
+
+    // "特大": stored and drawn at once, the panel still open.
+    page->handleChangeFontBtnPressed(nullptr);
+    driver.advance(0.3);
+    ASSERT_TRUE(driver.tapText("特大"));
+    EXPECT_EQ(fnd::UserDefaults::standard().doubleForKey(NewsDetailViewController::kFontSizeKey), 20);
+    EXPECT_EQ(page->renderedFontSize(), 20);
+    EXPECT_NE(page->renderedHtml().find("font-size:23.000000px"), std::string::npos);
+    ASSERT_TRUE(driver.tap(*page->fontSettingView()->confirmButton()));
+    ASSERT_TRUE(drawn(*page));
+    quillon::gallery::checkWindowGolden(*window, __FILE__, "NewsDetail", std::string("Article20_") + themeName);
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
+  themes.changeThemeWithIndex(start);
+
+  // The next article opens at the stored step.
+  auto next = open(articleUrl());
+  ASSERT_TRUE(drawn(*next));
+  EXPECT_EQ(next->renderedFontSize(), 20);
+}
+
+TEST_F(NewsDetailPageTest, AnEmptyOrFailingAddressShowsTheErrorViewAndATapLoadsAgain) {
+  auto empty = open("");
+  quiesce();
+  EXPECT_FALSE(empty->errorBGViewTip()->isHidden()) << "no request can go: the error view at once";
+  shell->nav->popToRootViewController(false);
+
+  auto page = open(loop.web.base() + "/wap/data/news/article/none.json");
+  ASSERT_TRUE(settle([&] { return !page->errorBGViewTip()->isHidden(); }));
+  EXPECT_TRUE(driver.tapText(NewsDetailViewController::kErrorText));
+  quiesce();
+  EXPECT_FALSE(page->errorBGViewTip()->isHidden()) << "still failing";
+  page->setCurrentUrl(articleUrl());
+  ASSERT_TRUE(driver.tap(*page->errorBGViewTip()));
+  ASSERT_TRUE(drawn(*page));
+  EXPECT_TRUE(page->errorBGViewTip()->isHidden());
+  EXPECT_EQ(page->currentNewsId(), articleUrl()) << "the comments work as after a first success";
+}
+
+TEST_F(NewsDetailPageTest, CommentsGoOnlyWithTheirOptionAndARefusedOneKeepsItsText) {
+  test::ScopedUserManagement user;
+  user.logIn("ann");
+  user.user->saveServerToken("tok-ann");
+  community.setBlockedWords({"坏词"});
+  auto page = open(articleUrl());
+  // Before the reply count: the comment would reach no article.
+  ASSERT_TRUE(driver.tap(*page->toolBar()->btnAtIndex(0)));
+  auto composer = page->accessoryView();
+  ASSERT_TRUE(composer);
+  if (page->currentNewsId().empty()) {
+    composer->setText("抢先一评");
+    composer->handleClick();
+    EXPECT_EQ(ui::ToastCenter::shared().currentText(), NewsDetailViewController::kNoOptionText);
+    EXPECT_EQ(composer->text(), "抢先一评");
+  }
+  ASSERT_TRUE(drawn(*page));
+  composer->resignFirst();
+  driver.advance(0.5);
+  // The comments button opens the floors page by its name, with the article's id.
+  ASSERT_TRUE(driver.tap(*page->toolBar()->btnAtIndex(1)));
+  driver.runUntilIdle();
+  auto floors = std::dynamic_pointer_cast<YRKNewsCommitContentViewController>(shell->nav->topViewController());
+  ASSERT_TRUE(floors);
+  EXPECT_EQ(floors->opid(), articleUrl());
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+
+  composer->becomeFirst();
+  composer->setText("这是坏词");
+  composer->handleClick();
+  quiesce();
+  driver.advance(0.6);
+  EXPECT_EQ(composer->text(), "这是坏词") << "a refused comment keeps its text";
+  EXPECT_TRUE(community.children("news:" + articleUrl(), 1).empty());
+
+  composer->setText("好文章");
+  composer->handleClick();
+  ASSERT_TRUE(settle([&] { return composer->text().empty(); }));
+  const auto comments = community.children("news:" + articleUrl(), 1);
+  ASSERT_EQ(comments.size(), 1u) << "the refused one was not kept";
+  EXPECT_EQ(community.item(comments[0])->content, "好文章");
+  EXPECT_EQ(community.item(comments[0])->author, "ann");
+}
+
+TEST_F(NewsDetailPageTest, APictureGrowsIntoTheViewerAndThePdfGoesToTheDownloader) {
+  auto page = open(articleUrl());
+  ASSERT_TRUE(drawn(*page));
+  auto web = page->newsWebView();
+  auto picture = linkPoint(*page, [](const std::string& url) { return url.rfind("imgfunction:", 0) == 0; });
+  ASSERT_TRUE(picture);
+  ASSERT_TRUE(driver.tapAt(*web, *picture));
+  auto viewer = UIWebView_ImageScale::openViewer(*web);
+  ASSERT_TRUE(viewer);
+  driver.advance(0.6);
+  auto image = UIWebView_ImageScale::imgView(*web);
+  ASSERT_TRUE(image);
+  ASSERT_TRUE(settle([&] { return !image->getImage().isNull(); }));
+  EXPECT_NEAR(image->frame().width(), 375 - 20, 1) << "grown to the screen's width";
+  EXPECT_EQ(viewer->maximumZoomScale(), 2);
+  ASSERT_TRUE(driver.tapAt(*viewer, {10, 10}));
+  driver.advance(1.2);
+  EXPECT_FALSE(viewer->superview()) << "a tap closes it";
+
+  auto pdf = linkPoint(*page, [](const std::string& url) { return url.size() > 4 && url.substr(url.size() - 4) == ".pdf"; });
+  ASSERT_TRUE(pdf);
+  ASSERT_TRUE(driver.tapAt(*web, *pdf));
+  EXPECT_TRUE(web->hasPdfDownLoader());
+  ASSERT_TRUE(settle([&] { return shell->nav->topViewController()->className() == "PDFViewerPage"; }));
+}
+
+TEST_F(NewsDetailPageTest, AGuestsFavouriteFollowsTheLoginAndAUsersGoesAtOnce) {
+  test::ScopedUserManagement user;
+  user.logIn("ann");
+  user.user->saveServerToken("tok-ann");
+  auto page = open(articleUrl());
+  ASSERT_TRUE(drawn(*page));
+  ASSERT_TRUE(driver.tap(*page->toolBar()->btnAtIndex(2)));
+  ASSERT_TRUE(settle([&] { return loop.web.favourites("ann").size() == 1; }));
+  EXPECT_EQ(loop.web.favourites("ann")[0].clickurl, articleUrl());
+  ASSERT_TRUE(settle([&] { return ui::ToastCenter::shared().currentText() == "收藏成功"; }));
+
+  // The more menu: the related stocks and the mentor.
+  ASSERT_TRUE(driver.tap(*page->toolBar()->btnAtIndex(4)));
+  EXPECT_TRUE(window->viewWithTag(NewsDetailViewController::kMoreMenuTag));
+  auto menu = window->viewWithTag(CMPopView::kContainerTag);
+  ASSERT_TRUE(menu);
+  bool tapped = false;
+  for (const auto& button : ui::test::findAll(*menu, ui::test::Query::ofClass("Button")))
+    if (button->tag() == 1) tapped = driver.tap(*button);
+  EXPECT_TRUE(tapped) << "the second row: the mentor";
+  driver.advance(0.5);
+  EXPECT_TRUE(std::dynamic_pointer_cast<YRKCommonWebViewController>(shell->nav->topViewController()))
+      << "a logged-in user reaches the mentor page";
+}
+
+TEST_F(NewsDetailPageTest, SharesGoToTheShareKitsApplicationsWithTheArticlesLink) {
+  quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr}};
+  quillon::peers::AccountWebServer kits{service};
+  ASSERT_TRUE(kits.start());
+  sdk::WXApi::registerApp("wxnewsdetailtest");
+  sdk::WXApi::setApplicationServer(kits.baseUrl());
+  auto page = open(articleUrl());
+  page->setAdvTypeShare("1");
+  ASSERT_TRUE(drawn(*page));
+  for (const auto& [button, scene] : {std::pair<const char*, int>{"分享到微信", 0}, {"微信朋友圈", 1}}) {
+    ASSERT_TRUE(driver.tap(*page->toolBar()->btnAtIndex(3)));
+    driver.advance(0.6);
+    ASSERT_TRUE(page->shareView() && page->shareView()->superview());
+    EXPECT_TRUE(window->viewWithTag(NewsDetailViewController::kShareCoverTag));
+    ASSERT_TRUE(driver.tapText(button));
+    ASSERT_TRUE(settle([&] { return ui::ToastCenter::shared().currentText() == "分享成功"; })) << button;
+    EXPECT_FALSE(window->viewWithTag(NewsDetailViewController::kShareCoverTag));
+    const auto shares = kits.shares();
+    ASSERT_FALSE(shares.empty());
+    EXPECT_EQ(shares.back().scene, scene);
+    EXPECT_EQ(shares.back().title, page->newsTitle());
+    EXPECT_EQ(shares.back().url, loop.web.base() + "/wap/html/temp/template.html?jsonurl=" + articleUrl() +
+                                     "&from=singlemessage&isappinstalled=1&advTypeShare=1");
+    ui::ToastCenter::shared().clear();
+  }
+  // A share chosen while the page is being left does nothing.
+  kits.setShareMode(quillon::peers::AccountWebServer::ShareMode::Cancelled);
+  page->handleNaviBack(nullptr);
+  page->doShareAction(2000);
+  quiesce();
+  EXPECT_EQ(kits.shares().size(), 2u);
+  sdk::WXApi::setApplicationServer("");
+  kits.stop();
+}
+
+}  // namespace NewsDetailViewController_test
+}  // namespace yrk

@@ -376,7 +376,8 @@ void WTTradeLoginController::initView() {
   initTradeAccount();
   tl::defaults().removeObjectForKey("isAddNewSecurityCompany");
   tl::syncDefaults();
-  currentSecurityName_ = getCurrentSecurityName().value_or("");
+  // The broker choice; a broker preset by the opener stays when the choice finds none.
+  if (auto chosen = getCurrentSecurityName(); chosen && !chosen->empty()) currentSecurityName_ = *chosen;
   auto& d = tl::data();
   if (d.QVLoginSelected() >= 1 || d.QVisFirst()) {
     const auto keys = tl::brokersOf(allTradeAccount_);
@@ -1103,8 +1104,12 @@ void WTTradeLoginController::loadLoginView(const std::string& brokerName) {
           view = WTHKTradeLoginView::create(frame, brokerName);
           break;
         default:
-          // Type 1, and a type this version does not know: the ordinary form.
-          view = WTLoginBaseView::create(Kind::Normal, frame, brokerName, 0, isFromOffline_);
+          // Type 1, and a type this version does not know: the ordinary form (the Hong Kong one
+          // for a Hong Kong broker).
+          if (loginViewType_ != 1 && tl::isHK(brokerName))
+            view = WTHKTradeLoginView::create(frame, brokerName);
+          else
+            view = WTLoginBaseView::create(Kind::Normal, frame, brokerName, 0, isFromOffline_);
           break;
       }
     } else if (tl::isHK(brokerName)) {

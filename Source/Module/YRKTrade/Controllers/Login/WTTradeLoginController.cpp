@@ -1120,6 +1120,7 @@ void WTTradeLoginController::loadLoginView(const std::string& brokerName) {
   }
   loginView_ = view;
   loginView_->setIdentifier("TradeLoginForm");
+  if (auto field = loginView_->tradeAccountField()) field->textField()->setIdentifier("TradeLoginAccount");
   loginView_->setDelegate(std::dynamic_pointer_cast<WTLoginViewDelegate>(shared_from_this()));
   mainView_->insertSubviewAtIndex(loginView_, 0);
   if (!outside) setLoginViewData(brokerName);

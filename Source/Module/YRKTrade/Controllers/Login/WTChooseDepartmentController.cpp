@@ -162,8 +162,9 @@ void WTChooseDepartmentController::btnAction() {
   auto& data = DLDataManagement::sharedDLDataManagement();
   if (data.otcDirectBuy() == 1) data.setOtcDirectBuy(2);
   const std::string broker = defaults.stringForKey("CurrentSecurityName").value_or("");
-  auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
-  if (!nav) nav = navigationController();
+  // The stack this page is in (the context's current one when it has none).
+  auto nav = navigationController();
+  if (!nav) nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
   if (nav) {
     if (auto login = YRKTradePages::findLoginPage(nav->viewControllers())) {
       if (auto page = std::dynamic_pointer_cast<WTTradeLoginPage>(login)) page->SetCompanyName(broker);

@@ -907,7 +907,9 @@ void WTTradeLoginController::requestUserLoginSuccessIsPostNotification(const std
       break;
   }
   if (!next) return;
-  if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler()) nav->pushViewController(next, false);
+  auto nav = navigationController();
+  if (!nav) nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+  if (nav) nav->pushViewController(next, false);
 }
 
 void WTTradeLoginController::sendDProtocolGetAccountType() {

@@ -104,6 +104,22 @@ bool verifyStaleRegistration(YRKTourWalker& walker) {
   return walker.waitUntil([&] { return wrongCodeAlertShows(walker); }, 20);
 }
 
+// No progress display (which takes the touches while it shows or fades) is on screen.
+bool noProgressShows() {
+  for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("ProgressHUD")))
+    if (!view->isHidden() && view->alpha() > 0 && view->window()) return false;
+  return true;
+}
+
+// A notice the market service shows meanwhile ("公告") is put away.
+void closeNotices(YRKTourWalker& walker) {
+  for (int i = 0; i < 3; ++i) {
+    auto panel = alertPanel(walker);
+    if (!panel || panel->title() != "公告" || !walker.tapTextIn(*panel, "确定")) return;
+    walker.waitUntil([&] { return alertPanel(walker) != panel; }, 2);
+  }
+}
+
 // The verification of the demonstration phone, then its branch chosen: the login page of the
 // broker with an empty account field.
 bool reachLogin(YRKTourWalker& walker) {
@@ -115,18 +131,26 @@ bool reachLogin(YRKTourWalker& walker) {
         return branch && branch->departmentData().count() > 0;
       }, 20))
     return false;
+  closeNotices(walker);
+  walker.waitUntil(noProgressShows, 20);
   if (!walker.tapIdentifier("BranchConfirm")) return false;
-  return walker.waitUntil([&] {
+  const bool shown = walker.waitUntil([&] {
+    closeNotices(walker);
     auto login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());
     return login && login->loginView() && login->loginView()->tradeAccountField() && login->AccountFieldEnabled() &&
            !walker.driver().isAlertShown();
   }, 20);
+  return shown;
 }
 
 // The login page reached, the demonstration account and `password` typed, "登  录" tapped.
 bool logInWith(YRKTourWalker& walker, const char* password) {
-  return reachLogin(walker) && typeInto(walker, "TradeLoginAccount", kAccount) &&
-         typeInto(walker, "TradeLoginPassword", password) && walker.tapIdentifier("TradeLoginButton");
+  if (!reachLogin(walker) || !typeInto(walker, "TradeLoginAccount", kAccount) ||
+      !typeInto(walker, "TradeLoginPassword", password))
+    return false;
+  closeNotices(walker);
+  walker.waitUntil(noProgressShows, 20);
+  return walker.tapIdentifier("TradeLoginButton");
 }
 
 }  // namespace trade_tour_detail
@@ -164,8 +188,11 @@ void registerTradeTourSteps(YRKTour& tour) {
             }});
   tour.add({"trade-wrong-password", 708,
             [](YRKTourWalker& walker) {
-              return d::logInWith(walker, d::kWrongTradePassword) &&
-                     walker.waitUntil([&] { return d::alertPanel(walker) != nullptr; }, 20);
+              return d::logInWith(walker, d::kWrongTradePassword) && walker.waitUntil([&] {
+                       d::closeNotices(walker);
+                       auto panel = d::alertPanel(walker);
+                       return panel && panel->title() != "公告";
+                     }, 20);
             },
             [](YRKTourWalker& walker) -> std::string {
               auto panel = d::alertPanel(walker);

@@ -131,15 +131,22 @@ bool reachLogin(YRKTourWalker& walker) {
         return branch && branch->departmentData().count() > 0;
       }, 20))
     return false;
-  closeNotices(walker);
-  walker.waitUntil(noProgressShows, 20);
-  if (!walker.tapIdentifier("BranchConfirm")) return false;
-  const bool shown = walker.waitUntil([&] {
+  // A tap while the page still moves in (or under a notice) is not taken: a person taps again.
+  auto onLogin = [&] {
     closeNotices(walker);
     auto login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());
     return login && login->loginView() && login->loginView()->tradeAccountField() && login->AccountFieldEnabled() &&
            !walker.driver().isAlertShown();
-  }, 20);
+  };
+  bool shown = false;
+  for (int attempt = 0; attempt < 4 && !shown; ++attempt) {
+    walker.waitUntil([] { return false; }, 1);
+    closeNotices(walker);
+    walker.waitUntil(noProgressShows, 20);
+    if (std::dynamic_pointer_cast<WTChooseDepartmentController>(walker.page()) && !walker.tapIdentifier("BranchConfirm"))
+      return false;
+    shown = walker.waitUntil(onLogin, 5);
+  }
   return shown;
 }
 

@@ -4,6 +4,8 @@
 #include "WTNetViewController.h"
 #include "WTNormalRegistController.h"
 #include "WTSecurityCompanyListController.h"
+#include "WTChooseDepartmentController.h"
+#include "WTTradeLoginController.h"
 #include "YRKTradeResponseDataBase.h"
 #include "YRKHSYHTTPDataInterface.h"
 #include "YRKPageRegistration.h"
@@ -19,6 +21,8 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerPageClass<WTSecurityCompanyListController, WTViewBaseController>(registry);
   registerPageClass<WTNormalRegistController, WTViewBaseController>(registry);
   registerPageClass<WTNetViewController, WTViewBaseController>(registry);
+  registerPageClass<WTTradeLoginController, YRKTradeMainViewController>(registry);
+  registerPageClass<WTChooseDepartmentController, WTViewBaseController>(registry);
   // The replies of the trade protocol and of the open trading platform the pages read.
   registerTradeReplyClasses(registry);
   registerHSYHTTPReplyClasses(registry);

@@ -237,7 +237,9 @@ TEST_F(TradeRoadTest, EveryFunctionIsWrittenAsTheGatewayRendersItAndParsesAsItsM
       "13800138000", road->gateway.verifyCode("13800138000").value_or("")));
   auto presetReply = preset.value.objectAs<TRDPackageData13008>();
   ASSERT_TRUE(presetReply);
-  EXPECT_EQ(presetReply->listData.count(), 2u);
+  size_t ofBroker = 0;
+  for (const auto& a : model.accounts) ofBroker += a.broker == "回环证券" ? 1 : 0;
+  EXPECT_EQ(presetReply->listData.count(), ofBroker);
   EXPECT_EQ(presetReply->concentratedTradeFlag.value_or("?"), "0");
   EXPECT_EQ(presetReply->departmentCode.value_or("?"), model.branches.front().code);
 
@@ -256,6 +258,7 @@ TEST_F(TradeRoadTest, EveryFunctionIsWrittenAsTheGatewayRendersItAndParsesAsItsM
   ASSERT_TRUE(page);
   ASSERT_EQ(page->listData().count(), 1u);
   EXPECT_EQ(page->listData()[0].stringFor("1005"), model.branchesOf("01")[1].code);
+  EXPECT_EQ(page->listData()[0].stringFor("1006"), model.branchesOf("01")[1].name);
   EXPECT_EQ(page->totalCount(), static_cast<int32_t>(model.branchesOf("01").size()));
 
   ASSERT_EQ(road->login("880001", "111111").kind, "success");

@@ -51,8 +51,6 @@ struct StandIn {
 };
 
 constexpr StandIn kStandIns[] = {
-    {YRKTradePages::kLogin, "交易登录", "券商交易账号的登录将在此进行"},
-    {YRKTradePages::kBranchChoice, "选择营业部", "开户营业部的选择将在此进行"},
     {YRKTradePages::kGTJARegist, "手机注册", "该券商的短信激活注册将在此进行"},
     {YRKTradePages::kDHZQRegist, "手机注册", "该券商的调度服务注册将在此进行"},
     {YRKTradePages::kTPYZQRegist, "手机注册", "该券商的短信注册将在此进行"},

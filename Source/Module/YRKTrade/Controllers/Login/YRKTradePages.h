@@ -4,10 +4,9 @@
 // real page has taken it, with the placeholder look: its title, what will be there, "敬请期待").
 //
 // Built here: YRKTradeRootViewController, WTSecurityCompanyListController,
-// WTNormalRegistController, WTNetViewController.
+// WTNormalRegistController, WTNetViewController, WTTradeLoginController (WTTradeLoginPage),
+// WTChooseDepartmentController.
 // Stand-ins (each records what the trade pages hand it):
-//   WTTradeLoginController          the trade login page (WTTradeLoginPage)
-//   WTChooseDepartmentController    the branch choice page
 //   WTGTJARegistController, WTDHZQRegistController, WTTPYZQRegistController
 //                                   the broker-specific registration pages (WTRegistrationPage)
 //   WTJZYMZSMViewController         the broker gateway's disclaimer page

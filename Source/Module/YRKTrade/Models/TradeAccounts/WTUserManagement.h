@@ -60,6 +60,10 @@ class WTOfflinePositionBook {
   virtual void deleteOfflineDataFile() = 0;
   virtual void setSyncEntrance(bool on) = 0;
   virtual void setSyncAccountState() = 0;
+  // A logged-in account joins the book (broker, account number).
+  virtual void addOfflineAccount(const std::string& securityName, const std::string& accountName) {}
+  // The account's positions leave the book.
+  virtual void deleteSynchronousWithAccountName(const std::string& accountName, const std::string& securityName) {}
 };
 
 // Stand-in until the offline position book is built: counts the calls.
@@ -68,6 +72,14 @@ class WTOfflinePositionBookStandIn : public WTOfflinePositionBook {
   void deleteOfflineDataFile() override { ++deletions; }
   void setSyncEntrance(bool on) override { syncEntrance = on; }
   void setSyncAccountState() override { ++syncStates; }
+  void addOfflineAccount(const std::string& securityName, const std::string& accountName) override {
+    added.push_back(securityName + "/" + accountName);
+  }
+  void deleteSynchronousWithAccountName(const std::string& accountName, const std::string& securityName) override {
+    removed.push_back(securityName + "/" + accountName);
+  }
+  std::vector<std::string> added;
+  std::vector<std::string> removed;
   int deletions = 0;
   int syncStates = 0;
   bool syncEntrance = false;

@@ -332,12 +332,9 @@ void registerNewsTourSteps(YRKTour& tour) {
             }});
   // A headline topic: its banner, lead, related stocks and news.
   tour.add({"news-topic", order++, d::openTopic, [](YRKTourWalker& walker) -> std::string {
-              walker.waitUntil([&] {
-                auto topic = std::dynamic_pointer_cast<NewsTopicViewController>(walker.page());
-                return topic && !topic->isLoading() && !topic->topicData().dataList.empty();
-              });
               auto topic = std::dynamic_pointer_cast<NewsTopicViewController>(walker.page());
               if (!topic) return YRKTourChecks::pageIs(walker.page(), "NewsTopicViewController");
+              if (topic->isLoading()) return "the topic is still loading";
               if (topic->numberOfFistSection() < 3) return "the topic shows no banner, lead or stocks";
               return topic->topicData().dataList.empty() ? "the topic lists no news" : "";
             }});
@@ -345,12 +342,9 @@ void registerNewsTourSteps(YRKTour& tour) {
   tour.add({"news-selfstock-list", order++,
             [](YRKTourWalker& walker) { return walker.tapRootTab("自选") && walker.tapText("新闻"); },
             [](YRKTourWalker& walker) -> std::string {
-              walker.waitUntil([&] {
-                auto page = std::dynamic_pointer_cast<YRKNewsSelfStockViewController>(walker.page());
-                return page && !page->dataArray().empty() && !page->isRequesting();
-              });
               auto page = std::dynamic_pointer_cast<YRKNewsSelfStockViewController>(walker.page());
               if (!page) return YRKTourChecks::pageIs(walker.page(), "YRKNewsSelfStockViewController");
+              if (page->isRequesting()) return "the self-stock news is still loading";
               return page->dataArray().empty() ? "no self-stock news shows" : "";
             }});
   // The left menu's "我的收藏" (the browser's function 191, for the logged-in demo user).
@@ -359,12 +353,10 @@ void registerNewsTourSteps(YRKTour& tour) {
               return walker.tapRootTab("自选") && walker.openLeftMenu() && walker.tapText("我的收藏");
             },
             [](YRKTourWalker& walker) -> std::string {
-              walker.waitUntil([&] {
-                auto page = std::dynamic_pointer_cast<NewsCollectionViewController>(walker.page());
-                return page && page->pendingRequests() == 0 && !page->dataList().empty();
-              });
+              // The walk looks again until the check holds: a check itself never waits.
               auto page = std::dynamic_pointer_cast<NewsCollectionViewController>(walker.page());
               if (!page) return YRKTourChecks::pageIs(walker.page(), "NewsCollectionViewController");
+              if (page->pendingRequests() != 0) return "the favourites are still loading";
               return page->dataList().empty() ? "the favourites list is empty" : "";
             }});
   // The market tab's news: the market news list, and the express column's more page.

@@ -1,0 +1,228 @@
+#include "StockContentServer.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <vector>
+
+#include "Foundation/Json.h"
+#include "PeerCalendar.h"
+
+namespace quillon::peers {
+
+namespace StockContentServer_detail {
+
+std::vector<std::string> split(const std::string& path) {
+  std::vector<std::string> parts;
+  size_t at = 0;
+  while (at <= path.size()) {
+    const size_t next = path.find('/', at);
+    const std::string part = path.substr(at, next == std::string::npos ? std::string::npos : next - at);
+    if (!part.empty()) parts.push_back(part);
+    if (next == std::string::npos) break;
+    at = next + 1;
+  }
+  return parts;
+}
+
+HttpResponse answer(int status, std::string type, const std::string& body) {
+  HttpResponse r;
+  r.status = status;
+  r.reason = status == 200 ? "OK" : "Not Found";
+  r.headers.emplace_back("Content-Type", std::move(type));
+  r.body.assign(body.begin(), body.end());
+  return r;
+}
+
+std::string dateText(int64_t days, int secondsOfDay) {
+  const int32_t ymd = calendar::dateFromDays(days);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", ymd / 10000, ymd / 100 % 100, ymd % 100,
+                secondsOfDay / 3600, secondsOfDay / 60 % 60, secondsOfDay % 60);
+  return text;
+}
+
+const char* kindTitle(const std::string& kind) {
+  if (kind == "gsgg") return "公告";
+  if (kind == "yjbg") return "研报";
+  if (kind == "jjgg") return "基金公告";
+  return "资讯";
+}
+
+}  // namespace StockContentServer_detail
+
+namespace SCD = StockContentServer_detail;
+
+StockContentServer::StockContentServer(std::shared_ptr<const SimExchange> exchange, Now now)
+    : exchange_(std::move(exchange)), now_(std::move(now)) {}
+
+StockContentServer::~StockContentServer() { stop(); }
+
+bool StockContentServer::start(uint16_t port) {
+  server_ = std::make_unique<HttpServer>([this](const HttpRequest& request) {
+    if (auto r = handle(request)) return *r;
+    return SCD::answer(404, "application/json", "{}");
+  });
+  return server_->start(port);
+}
+
+void StockContentServer::stop() {
+  if (server_) server_->stop();
+}
+
+uint16_t StockContentServer::port() const { return server_ ? server_->port() : 0; }
+
+std::string StockContentServer::base() const { return "http://127.0.0.1:" + std::to_string(port()); }
+
+size_t StockContentServer::requestCount(const std::string& pathPrefix) const {
+  std::lock_guard<std::mutex> lock(lock_);
+  size_t n = 0;
+  for (const auto& p : paths_)
+    if (p.rfind(pathPrefix, 0) == 0) ++n;
+  return n;
+}
+
+std::string StockContentServer::itemTitle(const std::string& code, const std::string& kind, int page,
+                                          int index) const {
+  const SimSecurity* s = exchange_->security(code);
+  const std::string name = s ? s->name : code;
+  const int n = (page - 1) * kPageSize + index + 1;
+  static const char* const kTopics[] = {"经营情况说明", "发布季度业绩预告", "董事会决议", "获机构调研",
+                                        "股东增持计划",  "重大合同公告",     "分红方案",   "行业景气回升"};
+  return name + kindTitle(kind) + "：" + kTopics[n % 8] + "（第" + std::to_string(n) + "条）";
+}
+
+std::optional<HttpResponse> StockContentServer::handle(const HttpRequest& request) const {
+  std::string path = request.target.substr(0, request.target.find('?'));
+  {
+    std::lock_guard<std::mutex> lock(lock_);
+    paths_.push_back(path);
+  }
+  if (path.size() > 5 && path.compare(path.size() - 5, 5, ".json") == 0) return newsList(request, path);
+  if (path.size() > 5 && path.compare(path.size() - 5, 5, ".html") == 0) return f10Page(request.target);
+  return std::nullopt;
+}
+
+std::optional<HttpResponse> StockContentServer::newsList(const HttpRequest& request, const std::string& path) const {
+  const auto parts = SCD::split(path);
+  // wap data ipad <stock|sector|fund> <code path...> <kind> <N>.json
+  if (parts.size() < 7 || parts[0] != "wap" || parts[1] != "data" || parts[2] != "ipad") return std::nullopt;
+  const std::string& area = parts[3];
+  const std::string kind = parts[parts.size() - 2];
+  const std::string file = parts.back();
+  std::string code;
+  if (area == "fund" && parts.size() == 7 && kind == "jjgg") {
+    // <last two>/<code without market>: the fund of either exchange that the exchange lists.
+    for (const char* market : {"SH", "SZ"})
+      if (exchange_->security(market + parts[5])) code = market + parts[5];
+  } else if ((area == "stock" || area == "sector") && parts.size() == 8 &&
+             (kind == "list" || (area == "stock" && (kind == "gsgg" || kind == "yjbg")))) {
+    code = parts[4] + parts[6];
+    if (parts[5] != parts[6].substr(parts[6].size() >= 2 ? parts[6].size() - 2 : 0)) code.clear();
+  } else {
+    return std::nullopt;
+  }
+  if (code.empty() || !exchange_->security(code)) return SCD::answer(404, "application/json", "{}");
+  const int page = std::atoi(file.c_str());
+  if (page == kMalformedPage) return SCD::answer(200, "application/json", "[{\"header\": {\"nextPage\": ");
+  if (page == kEmptyPage) return SCD::answer(200, "application/json", "[]");
+  if (page < 1 || page > kPages || file != std::to_string(page) + ".json")
+    return SCD::answer(404, "application/json", "{}");
+
+  // The addresses of the pages, spelt as the request spelt its own.
+  const std::string host = request.header("Host").empty() ? "127.0.0.1" : request.header("Host");
+  const std::string target = request.target.substr(0, request.target.find('?'));
+  const std::string folder = "http://" + host + target.substr(0, target.rfind('/') + 1);
+  const int64_t now = now_ ? now_()
+                           : std::chrono::duration_cast<std::chrono::seconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+  const int64_t today = calendar::dayOfTime(now, 8 * 3600);
+  const SimSecurity* s = exchange_->security(code);
+
+  fnd::Value data = fnd::Value::array();
+  for (int i = 0; i < kPageSize; ++i) {
+    const int n = (page - 1) * kPageSize + i;
+    // Three items a day, newest first, from 15:30 of today back.
+    const int64_t day = today - n / 3;
+    const int seconds = 15 * 3600 + 1800 - (n % 3) * 2 * 3600 - n * 7 * 60 % 3600;
+    const int type = n % 4 == 3 ? 2 : n % 2;
+    data.append(fnd::Value::dictionary({{"id", fnd::Value(code + "-" + kind + "-" + std::to_string(n))},
+                                        {"otime", fnd::Value(SCD::dateText(day, seconds))},
+                                        {"source", fnd::Value(n % 2 ? "证券时报" : "上海证券报")},
+                                        {"stockcode", fnd::Value(code)},
+                                        {"stockname", fnd::Value(s->name)},
+                                        {"summary", fnd::Value(itemTitle(code, kind, page, i))},
+                                        {"title", fnd::Value(itemTitle(code, kind, page, i))},
+                                        {"type", fnd::Value(int64_t(type))},
+                                        {"url", fnd::Value("http://" + host + "/wap/html/news/" + code + "/" +
+                                                           std::to_string(n) + ".html")}}));
+  }
+  const std::string next = folder + std::to_string(page < kPages ? page + 1 : page) + ".json";
+  const std::string last = folder + std::to_string(kPages) + ".json";
+  fnd::Value columns = fnd::Value::array(
+      {fnd::Value::dictionary({{"type", fnd::Value(int64_t(0))}, {"typeName", fnd::Value(SCD::kindTitle(kind))}}),
+       fnd::Value::dictionary({{"type", fnd::Value(int64_t(1))}, {"typeName", fnd::Value("公司动态")}}),
+       fnd::Value::dictionary({{"type", fnd::Value(int64_t(2))}, {"typeName", fnd::Value("地雷")}})});
+  fnd::Value header = fnd::Value::dictionary(
+      {{"nextPage", fnd::Value(next)}, {"lastPage", fnd::Value(last)}, {"columns", columns}});
+  fnd::Value doc = fnd::Value::array({fnd::Value::dictionary({{"header", header}, {"data", data}})});
+  return SCD::answer(200, "application/json", fnd::json::write(doc));
+}
+
+std::optional<HttpResponse> StockContentServer::f10Page(const std::string& target) const {
+  const std::string path = target.substr(0, target.find('?'));
+  const bool light = target.find("themeStyleVs=1") != std::string::npos;
+  const auto parts = SCD::split(path);
+  std::string code, title;
+  auto is = [&](size_t n, std::initializer_list<std::pair<size_t, const char*>> fixed) {
+    if (parts.size() != n) return false;
+    for (const auto& [i, text] : fixed)
+      if (parts[i] != text) return false;
+    return true;
+  };
+  if (is(9, {{0, "wap"}, {1, "data"}, {2, "ipad"}, {3, "stock"}, {7, "f10"}, {8, "f10.html"}})) {
+    if (parts[6].size() >= 2 && parts[5] == parts[6].substr(parts[6].size() - 2)) code = parts[4] + parts[6];
+    title = "公司概况";
+  } else if (is(8, {{0, "wap"}, {1, "data"}, {2, "ipad"}, {3, "fund"}, {6, "f10"}, {7, "f10.html"}})) {
+    for (const char* market : {"SH", "SZ"})
+      if (exchange_->security(market + parts[5])) code = market + parts[5];
+    title = "基金概况";
+  } else if (is(6, {{0, "wap"}, {1, "html"}, {2, "1"}, {3, "spsc"}, {5, "1.html"}})) {
+    code = parts[4];
+    title = "指数概况";
+  } else if (is(6, {{0, "wap"}, {1, "news"}, {2, "stock"}, {5, "trader-index.html"}})) {
+    code = parts[3] + parts[4];
+    title = "操盘必读";
+  } else {
+    return std::nullopt;
+  }
+  const SimSecurity* s = code.empty() ? nullptr : exchange_->security(code);
+  if (!s) return SCD::answer(404, "text/html; charset=utf-8", "<html><body>404</body></html>");
+  const char* fg = light ? "#222222" : "#d8d8d8";
+  const char* bg = light ? "#ffffff" : "#1b1d22";
+  const char* rule = light ? "#dddddd" : "#33363d";
+  char price[32];
+  std::snprintf(price, sizeof price, "%.*f", s->decimal, s->basePrice / std::pow(10.0, s->decimal));
+  std::string html = "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body style=\"margin:0;background:" +
+                     bg + ";color:" + fg + ";font-size:14px\"><div style=\"padding:10px\"><h3 style=\"margin:0 0 8px 0\">" +
+                     s->name + " " + code + " " + title + "</h3>";
+  const char* const rows[][2] = {{"证券简称", nullptr}, {"证券代码", nullptr}, {"参考价格", nullptr},
+                                 {"所属行业", "综合"},   {"上市地点", nullptr}, {"主营业务", "以年报披露为准"},
+                                 {"最新公告", "见公告栏目"}, {"机构评级", "增持"}};
+  html += "<table style=\"width:100%;border-collapse:collapse\">";
+  for (const auto& row : rows) {
+    std::string value = row[1] ? row[1] : "";
+    if (std::string(row[0]) == "证券简称") value = s->name;
+    if (std::string(row[0]) == "证券代码") value = code;
+    if (std::string(row[0]) == "参考价格") value = price;
+    if (std::string(row[0]) == "上市地点") value = code.rfind("SZ", 0) == 0 ? "深圳证券交易所" : code.rfind("HK", 0) == 0 ? "香港交易所" : "上海证券交易所";
+    html += std::string("<tr style=\"border-bottom:1px solid ") + rule + "\"><td style=\"padding:8px 0;width:35%\">" + row[0] +
+            "</td><td style=\"padding:8px 0\">" + value + "</td></tr>";
+  }
+  html += "</table></div></body></html>";
+  return SCD::answer(200, "text/html; charset=utf-8", html);
+}
+
+}  // namespace quillon::peers

@@ -90,33 +90,39 @@ std::string StockContentServer::itemTitle(const std::string& code, const std::st
   const int n = (page - 1) * kPageSize + index + 1;
   static const char* const kTopics[] = {"经营情况说明", "发布季度业绩预告", "董事会决议", "获机构调研",
                                         "股东增持计划",  "重大合同公告",     "分红方案",   "行业景气回升"};
-  return name + kindTitle(kind) + "：" + kTopics[n % 8] + "（第" + std::to_string(n) + "条）";
+  return name + SCD::kindTitle(kind) + "：" + kTopics[n % 8] + "（第" + std::to_string(n) + "条）";
 }
 
 std::optional<HttpResponse> StockContentServer::handle(const HttpRequest& request) const {
   std::string path = request.target.substr(0, request.target.find('?'));
-  {
+  std::optional<HttpResponse> answer;
+  if (path.size() > 5 && path.compare(path.size() - 5, 5, ".json") == 0) answer = newsList(request, path);
+  else if (path.size() > 5 && path.compare(path.size() - 5, 5, ".html") == 0) answer = f10Page(request.target);
+  if (answer) {
+    // Recorded with repeated slashes as one, the latest few thousand only.
+    std::string plain;
+    for (char c : path)
+      if (c != '/' || plain.empty() || plain.back() != '/') plain += c;
     std::lock_guard<std::mutex> lock(lock_);
-    paths_.push_back(path);
+    if (paths_.size() >= kRecorded) paths_.erase(paths_.begin(), paths_.begin() + kRecorded / 2);
+    paths_.push_back(plain);
   }
-  if (path.size() > 5 && path.compare(path.size() - 5, 5, ".json") == 0) return newsList(request, path);
-  if (path.size() > 5 && path.compare(path.size() - 5, 5, ".html") == 0) return f10Page(request.target);
-  return std::nullopt;
+  return answer;
 }
 
 std::optional<HttpResponse> StockContentServer::newsList(const HttpRequest& request, const std::string& path) const {
   const auto parts = SCD::split(path);
   // wap data ipad <stock|sector|fund> <code path...> <kind> <N>.json
-  if (parts.size() < 7 || parts[0] != "wap" || parts[1] != "data" || parts[2] != "ipad") return std::nullopt;
+  if (parts.size() < 8 || parts[0] != "wap" || parts[1] != "data" || parts[2] != "ipad") return std::nullopt;
   const std::string& area = parts[3];
   const std::string kind = parts[parts.size() - 2];
   const std::string file = parts.back();
   std::string code;
-  if (area == "fund" && parts.size() == 7 && kind == "jjgg") {
+  if (area == "fund" && parts.size() == 8 && kind == "jjgg") {
     // <last two>/<code without market>: the fund of either exchange that the exchange lists.
     for (const char* market : {"SH", "SZ"})
       if (exchange_->security(market + parts[5])) code = market + parts[5];
-  } else if ((area == "stock" || area == "sector") && parts.size() == 8 &&
+  } else if ((area == "stock" || area == "sector") && parts.size() == 9 &&
              (kind == "list" || (area == "stock" && (kind == "gsgg" || kind == "yjbg")))) {
     code = parts[4] + parts[6];
     if (parts[5] != parts[6].substr(parts[6].size() >= 2 ? parts[6].size() - 2 : 0)) code.clear();

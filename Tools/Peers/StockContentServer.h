@@ -25,7 +25,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "HttpServer.h"
 #include "SimExchange.h"
@@ -39,6 +41,7 @@ class StockContentServer {
   static constexpr int kPageSize = 10;
   static constexpr int kMalformedPage = 99;
   static constexpr int kEmptyPage = 98;
+  static constexpr size_t kRecorded = 4096;
 
   // Without `now` the documents are dated from the wall clock.
   explicit StockContentServer(std::shared_ptr<const SimExchange> exchange, Now now = {});
@@ -51,6 +54,7 @@ class StockContentServer {
   uint16_t port() const;
   // "http://127.0.0.1:<port>".
   std::string base() const;
+  // Requests answered whose path (repeated slashes as one) begins with `pathPrefix`.
   size_t requestCount(const std::string& pathPrefix) const;
 
   std::optional<HttpResponse> handle(const HttpRequest& request) const;

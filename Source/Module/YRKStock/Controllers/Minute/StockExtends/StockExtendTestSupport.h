@@ -8,15 +8,31 @@
 
 #include <memory>
 
+#include "Foundation/UserDefaults.h"
 #include "MRDPackageData2939.h"
 #include "SimExchangeAnalysis.h"
 #include "SimExchangeCapitalFlow.h"
 #include "SimExchangeServer.h"
 #include "SimExchangeTicks.h"
+#include "StockContentServer.h"
 #include "YRKExtendContentHostView.h"
 #include "testing/ExtendBlockTestFixture.h"
 
 namespace yrk::test {
+
+// A user default for the test's life.
+class ScopedSetting {
+ public:
+  ScopedSetting(std::string key, const fnd::Value& value) : key_(std::move(key)) {
+    fnd::UserDefaults::standard().setObject(value, key_);
+  }
+  ~ScopedSetting() { fnd::UserDefaults::standard().removeObjectForKey(key_); }
+  ScopedSetting(const ScopedSetting&) = delete;
+  ScopedSetting& operator=(const ScopedSetting&) = delete;
+
+ private:
+  std::string key_;
+};
 
 // A host that answers getStaticData with the record it was given (or nothing).
 class StaticDataHost : public YRKExtendContentHostView {
@@ -38,12 +54,15 @@ class StockExtendTest : public ExtendBlockTest {
     quillon::peers::SimExchangeCapitalFlow::install(market, exchange, now);
     quillon::peers::SimExchangeAnalysis::install(market, exchange, now);
     ExtendBlockTest::SetUp();
+    content = std::make_unique<quillon::peers::StockContentServer>(exchange, now);
+    ASSERT_TRUE(content->start(0));
     pageHost = std::make_shared<StaticDataHost>(gfx::Rect{0, 0, 375, 600});
     pageHost->setChartRowHeight(120);
     root->view()->addSubview(pageHost);
   }
   void TearDown() override {
     pageHost.reset();
+    if (content) content->stop();
     ExtendBlockTest::TearDown();
   }
   // The exchange's static data of `code`, read by the client's reply class.
@@ -61,6 +80,7 @@ class StockExtendTest : public ExtendBlockTest {
   }
 
   std::shared_ptr<StaticDataHost> pageHost;
+  std::unique_ptr<quillon::peers::StockContentServer> content;
 };
 
 }  // namespace yrk::test

@@ -13,6 +13,7 @@
 #include "NewsTour.h"
 #include "PriceAlertPages.h"
 #include "RootTabBarTour.h"
+#include "StockExtendTour.h"
 #include "StockPageTour.h"
 #include "RootViewController.h"
 #include "SelfStockAnalysisTour.h"
@@ -168,6 +169,7 @@ void registerTourSteps() {
   yrk::registerAccountTourSteps(tour);
   yrk::registerMarketTabTourSteps(tour);
   yrk::registerStockPageTourSteps(tour);
+  yrk::registerStockExtendTourSteps(tour);
   yrk::registerStockSearchTourSteps(tour);
   yrk::registerHomeTourSteps(tour);
   yrk::registerPriceAlertTourSteps(tour);

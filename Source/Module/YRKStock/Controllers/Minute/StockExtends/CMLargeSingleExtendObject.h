@@ -84,6 +84,13 @@ class CMLargeSingleExtendObject : public CMextendBaseObject, public Advertisemen
   void AdvertisementViewWillHide(AdvertisementView& view) override;
   void ad146WillHide();
 
+  // Shows these records (a host that fetched them itself, such as a gallery page).
+  void setRecords(std::shared_ptr<MRDPackageData2940> dynamic, std::shared_ptr<MRDPackageData2930> capital,
+                  std::shared_ptr<MRDPackageData2931> orders) {
+    dynamicData_ = std::move(dynamic);
+    capitalInfoData_ = std::move(capital);
+    bigOrderData_ = std::move(orders);
+  }
   const std::shared_ptr<MRDPackageData2940>& dynamicData() const { return dynamicData_; }
   const std::shared_ptr<MRDPackageData2930>& capitalInfoData() const { return capitalInfoData_; }
   const std::shared_ptr<MRDPackageData2931>& bigOrderData() const { return bigOrderData_; }

@@ -66,6 +66,8 @@ class CMNewsExtendObject : public CMextendBaseObject, public YRKExtendTypedConte
   static std::string getNewFormatTimeEx(const std::string& time);
 
   void loadStockNewsListSuccessFailure(Success success, Failure failure);
+  // Takes a page answered to the page last asked (what a request's success does).
+  void answered(const fnd::Value& response, const Success& success = {});
   void loadMoreStockNewsListSuccessFailure(Success success, Failure failure);
 
   void loadData() override;
@@ -94,7 +96,6 @@ class CMNewsExtendObject : public CMextendBaseObject, public YRKExtendTypedConte
 
  private:
   void request(Success success, Failure failure);
-  void answered(const fnd::Value& response, const Success& success);
   void takePageLinks(const std::shared_ptr<StockNewsData>& first);
   std::string base() const;
   // The paging cell in the page's table, if shown.

@@ -1,0 +1,112 @@
+// Gallery pages of the stock page's content blocks, each in the plain host view under a chart
+// placeholder or filling its tab: the futures ticks, the large orders and the news list, filled
+// with the simulated exchange's and the stock documents peer's answers (their reply bytes read
+// by the client's reply classes), without a connection.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "CMLargeSingleExtendObject.h"
+#include "CMNewsExtendObject.h"
+#include "MRDPackageData2939.h"
+#include "MRDPackageData2941.h"
+#include "MRDWebStockNewsParse.h"
+#include "SimExchange.h"
+#include "SimExchangeCapitalFlow.h"
+#include "SimExchangeServer.h"
+#include "SimExchangeTicks.h"
+#include "StockContentServer.h"
+#include "StockListExtendObject.h"
+#include "YRKExtendContentHostView.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace StockExtendGallery_test {
+
+using namespace quillon::peers;
+
+std::shared_ptr<const SimExchange> exchange() {
+  static const auto ex = std::make_shared<const SimExchange>();
+  return ex;
+}
+int64_t galleryTime() { return SimExchange::beijingTime(2024, 3, 13, 14, 0); }
+
+template <class T>
+std::shared_ptr<T> parsed(const fnd::Bytes& body) {
+  auto record = std::make_shared<T>();
+  record->parseFromData(body, 0);
+  return record;
+}
+
+class GalleryHost : public YRKExtendContentHostView {
+ public:
+  explicit GalleryHost(const gfx::Rect& frame) : YRKExtendContentHostView(frame) {}
+  fnd::Value getStaticData() override {
+    return staticData ? fnd::Value(std::static_pointer_cast<fnd::Object>(staticData)) : fnd::Value();
+  }
+  std::shared_ptr<MRDPackageData2939> staticData;
+};
+
+quillon::gallery::PageBuilder hostPage(std::function<void(GalleryHost&)> fill, bool underChart) {
+  return quillon::gallery::galleryViewPage([fill, underChart](const gfx::Rect& bounds) -> ui::ViewPtr {
+    auto host = std::make_shared<GalleryHost>(bounds);
+    host->setBlockSection(2);
+    if (underChart) host->setChartRowHeight(120);
+    fill(*host);
+    host->reloadExtendContent();
+    return host;
+  });
+}
+
+void fillTicks(GalleryHost& host) {
+  auto model = std::make_shared<YRKStockModel>();
+  model->setCode("SFIF2501");
+  auto block = StockListExtendObject::initWithStockItem(model);
+  host.setExtendObject(block);
+  host.staticData = parsed<MRDPackageData2939>(SimExchangeServer::staticDataBody(*exchange(), "SFIF2501", galleryTime()));
+  auto ticks = parsed<MRDPackageData2941>(SimExchangeTicks::tickBody(*exchange(), "SFIF2501", -1, -21, galleryTime()));
+  block->didReceiveData(fnd::Value::dictionary({{"2941", fnd::Value(std::static_pointer_cast<fnd::Object>(ticks))}}), "");
+}
+
+void fillLargeOrders(GalleryHost& host) {
+  const char* code = "SH600100";
+  auto block = CMLargeSingleExtendObject::initWithCode(code);
+  host.setExtendObject(block);
+  block->setRecords(parsed<MRDPackageData2940>(SimExchangeServer::dynamicDataBody(*exchange(), code, galleryTime())),
+                    parsed<MRDPackageData2930>(SimExchangeCapitalFlow::capitalBody(*exchange(), code, galleryTime())),
+                    parsed<MRDPackageData2931>(
+                        SimExchangeCapitalFlow::orderStatBody(*exchange(), 2931, code, 0, 30, galleryTime())));
+}
+
+void fillNews(GalleryHost& host) {
+  StockContentServer server(exchange(), [] { return galleryTime(); });
+  HttpRequest request;
+  request.method = "GET";
+  request.target = "/wap/data/ipad/stock/SH/00/600100/list/1.json";
+  request.headers.emplace_back("Host", "127.0.0.1");
+  const auto answer = server.handle(request);
+  auto block = CMNewsExtendObject::initWithCode("");
+  host.setExtendObject(block);
+  auto page = std::make_shared<MRDWebStockNewsParse>();
+  page->parseFromData(answer ? answer->body : fnd::Bytes(), fnd::Value());
+  block->answered(fnd::Value(std::static_pointer_cast<fnd::Object>(page)));
+}
+
+TEST(StockExtendGalleryData, BlocksAreFilled) {
+  auto shown = std::make_shared<GalleryHost>(gfx::Rect{0, 0, 375, 600});
+  GalleryHost& host = *shown;
+  fillTicks(host);
+  EXPECT_EQ(std::dynamic_pointer_cast<StockListExtendObject>(host.extendObject())->listArray().size(), 20u);
+  fillLargeOrders(host);
+  EXPECT_TRUE(std::dynamic_pointer_cast<CMLargeSingleExtendObject>(host.extendObject())->bigOrderData());
+  fillNews(host);
+  EXPECT_EQ(std::dynamic_pointer_cast<CMNewsExtendObject>(host.extendObject())->listArray().size(), 10u);
+}
+
+QUILLON_GALLERY_PAGE(StockExtend, FuturesTicks, hostPage(fillTicks, true));
+QUILLON_GALLERY_PAGE(StockExtend, LargeOrders, hostPage(fillLargeOrders, true));
+QUILLON_GALLERY_PAGE(StockExtend, NewsList, hostPage(fillNews, false));
+
+}  // namespace StockExtendGallery_test
+}  // namespace yrk

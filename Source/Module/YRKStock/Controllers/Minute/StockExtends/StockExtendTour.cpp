@@ -1,0 +1,108 @@
+#include "StockExtendTour.h"
+
+#include "CMLargeOrderCells.h"
+#include "CMNewsExtendObject.h"
+#include "CMWebViewLoadExtendObject.h"
+#include "MarketTabTour.h"
+#include "SegmentBarsTour.h"
+#include "StockListExtendObject.h"
+#include "StockPageTour.h"
+#include "YRKTrendViewController.h"
+
+namespace yrk {
+
+namespace StockExtendTour_detail {
+
+bool tapTab(YRKTourWalker& walker, const std::string& title) {
+  auto trend = shownStockPageTrend(walker);
+  if (!trend || !trend->segmentView()) return false;
+  walker.waitUntil([&] { return stockPageMissing(walker).empty(); });
+  return tapSegmentTitled(walker, *trend->segmentView(), title);
+}
+
+// The selected block of the shown stock page, when it is a T.
+template <class T>
+std::shared_ptr<T> shownBlock(YRKTourWalker& walker) {
+  auto trend = shownStockPageTrend(walker);
+  if (!trend || !trend->menuConfig()) return nullptr;
+  return std::dynamic_pointer_cast<T>(trend->menuConfig()->selectSegmentObj());
+}
+
+std::string newsMissing(YRKTourWalker& walker, int64_t tab) {
+  if (auto missing = stockPageMissing(walker); !missing.empty()) return missing;
+  auto trend = shownStockPageTrend(walker);
+  if (trend->segmentType() != tab) return "the tab " + std::to_string(tab) + " is not selected";
+  auto block = shownBlock<CMNewsExtendObject>(walker);
+  if (!block) return "the tab shows no news list";
+  walker.waitUntil([&] { return !block->listArray().empty(); });
+  if (block->listArray().empty()) return "the news list is empty";
+  if (!walker.find("CMTransactionNewsCell")) return "no news row shows";
+  return {};
+}
+
+std::string f10Missing(YRKTourWalker& walker) {
+  if (auto missing = stockPageMissing(walker); !missing.empty()) return missing;
+  auto block = shownBlock<CMWebViewLoadExtendObject>(walker);
+  if (!block) return "the F10 tab shows no web block";
+  if (!walker.find("CMWebLoadCell")) return "the F10 page does not show";
+  walker.pass(1);
+  auto cell = block->cell();
+  if (!cell || !cell->lastUrl()) return "the F10 page was not loaded";
+  return {};
+}
+
+bool openIndex(YRKTourWalker& walker) {
+  return openMarketPage(walker, "沪深", "指数") &&
+         openMarketRow(walker, "CMStockBoard", [&] { return bool(shownStockPage(walker)); });
+}
+bool openHongKong(YRKTourWalker& walker) {
+  return openMarketPage(walker, "港美", "港股") &&
+         openMarketRow(walker, "CMStockListViewCell", [&] { return bool(shownStockPage(walker)); });
+}
+
+}  // namespace StockExtendTour_detail
+
+void registerStockExtendTourSteps(YRKTour& tour) {
+  namespace d = StockExtendTour_detail;
+  tour.add({"stock-large-orders", 406, openStockPageFromMarket, [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = stockPageMissing(walker); !missing.empty()) return missing;
+              auto block = d::shownBlock<CMLargeSingleExtendObject>(walker);
+              if (!block) return "the minute tab shows no large orders";
+              walker.waitUntil([&] { return block->bigOrderData() && walker.find("CMSingleCell"); });
+              return YRKTourChecks::showsFigures(walker.find("CMSingleCell"), 6, "the order split");
+            }});
+  tour.add({"stock-news", 407,
+            [](YRKTourWalker& walker) { return openStockPageFromMarket(walker) && d::tapTab(walker, "资讯"); },
+            [](YRKTourWalker& walker) { return d::newsMissing(walker, 5); }});
+  tour.add({"stock-notices", 408,
+            [](YRKTourWalker& walker) { return openStockPageFromMarket(walker) && d::tapTab(walker, "公告"); },
+            [](YRKTourWalker& walker) { return d::newsMissing(walker, 6); }});
+  tour.add({"stock-f10", 405,
+            [](YRKTourWalker& walker) { return openStockPageFromMarket(walker) && d::tapTab(walker, "F10"); },
+            d::f10Missing});
+  tour.add({"stock-index-f10", 411, [](YRKTourWalker& walker) { return d::openIndex(walker) && d::tapTab(walker, "F10"); },
+            d::f10Missing});
+  tour.add({"stock-index-news", 412,
+            [](YRKTourWalker& walker) { return d::openIndex(walker) && d::tapTab(walker, "资讯"); },
+            [](YRKTourWalker& walker) { return d::newsMissing(walker, 5); }});
+  tour.add({"stock-hk-news", 431,
+            [](YRKTourWalker& walker) { return d::openHongKong(walker) && d::tapTab(walker, "资讯"); },
+            [](YRKTourWalker& walker) { return d::newsMissing(walker, 5); }});
+  tour.add({"stock-hk-f10", 432,
+            [](YRKTourWalker& walker) { return d::openHongKong(walker) && d::tapTab(walker, "F10"); }, d::f10Missing});
+  tour.add({"stock-futures-ticks", 440,
+            [](YRKTourWalker& walker) {
+              return openMarketPage(walker, "基金期货", "商品") &&
+                     openMarketRow(walker, "CMStockBoard", [&] { return bool(shownStockPage(walker)); });
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = stockPageMissing(walker); !missing.empty()) return missing;
+              auto block = d::shownBlock<StockListExtendObject>(walker);
+              if (!block) return "the contract shows no ticks";
+              walker.waitUntil([&] { return !block->listArray().empty(); });
+              if (block->listArray().empty()) return "the tick list is empty";
+              return YRKTourChecks::showsFigures(walker.find("StockListCell"), 3, "the tick row");
+            }});
+}
+
+}  // namespace yrk

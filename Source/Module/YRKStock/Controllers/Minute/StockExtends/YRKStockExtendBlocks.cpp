@@ -5,6 +5,7 @@
 #include "CMWebViewLoadExtendObject.h"
 #include "Foundation/ClassRegistry.h"
 #include "StockListExtendObject.h"
+#include "YRKMinuteMenuManager.h"
 
 namespace yrk {
 
@@ -27,6 +28,7 @@ std::shared_ptr<CMextendBaseObject> YRKStockExtendBlockFactory::news(const std::
 void installStockExtendBlocks(fnd::ClassRegistry& registry) {
   StockMenuBlockFactory::setShared(std::make_shared<YRKStockExtendBlockFactory>());
   registerF10Pages(registry);
+  installMinuteMenu(registry);
 }
 
 }  // namespace yrk

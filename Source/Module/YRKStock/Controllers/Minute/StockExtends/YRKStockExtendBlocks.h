@@ -4,8 +4,8 @@
 // news and announcement lists. The mixed block under the K-line chart and the stock-bar posts
 // stay the menu's default ones.
 //
-// installStockExtendBlocks makes this the menu's shared block factory and registers the F10
-// pages by class name. Main thread.
+// installStockExtendBlocks makes this the menu's shared block factory, registers the F10 pages by
+// class name and installs the minute-page menu (the "更多" tab). Main thread.
 
 #include <memory>
 #include <string>

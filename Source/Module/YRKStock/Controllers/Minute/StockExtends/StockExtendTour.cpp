@@ -7,6 +7,7 @@
 #include "SegmentBarsTour.h"
 #include "StockListExtendObject.h"
 #include "StockPageTour.h"
+#include "YRKPopoverView.h"
 #include "YRKTrendViewController.h"
 
 namespace yrk {
@@ -90,6 +91,19 @@ void registerStockExtendTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) { return d::newsMissing(walker, 5); }});
   tour.add({"stock-hk-f10", 432,
             [](YRKTourWalker& walker) { return d::openHongKong(walker) && d::tapTab(walker, "F10"); }, d::f10Missing});
+  // The "更多" tab's menu, and its plate-link entry.
+  tour.add({"stock-more-plates", 409,
+            [](YRKTourWalker& walker) {
+              if (!openStockPageFromMarket(walker) || !d::tapTab(walker, "更多")) return false;
+              if (!walker.waitUntil([] { return YRKPopoverView::isExists(); }, 5)) return false;
+              auto menu = YRKPopoverView::currentPopoverView();
+              return menu && walker.tapTextIn(*menu, "板块联动");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKPlateLinkViewController"); !wrong.empty())
+                return wrong;
+              return YRKTourChecks::showsFigures(walker.page()->view(), 4, "the plate-link page");
+            }});
   tour.add({"stock-futures-ticks", 440,
             [](YRKTourWalker& walker) {
               return openMarketPage(walker, "基金期货", "商品") &&

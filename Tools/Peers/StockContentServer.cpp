@@ -211,7 +211,7 @@ std::optional<HttpResponse> StockContentServer::f10Page(const std::string& targe
   const char* rule = light ? "#dddddd" : "#33363d";
   char price[32];
   std::snprintf(price, sizeof price, "%.*f", s->decimal, s->basePrice / std::pow(10.0, s->decimal));
-  std::string html = "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body style=\"margin:0;background:" +
+  std::string html = std::string("<html style=\"background:") + bg + "\"><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body style=\"margin:0;background:" +
                      bg + ";color:" + fg + ";font-size:14px\"><div style=\"padding:10px\"><h3 style=\"margin:0 0 8px 0\">" +
                      s->name + " " + code + " " + title + "</h3>";
   const char* const rows[][2] = {{"证券简称", nullptr}, {"证券代码", nullptr}, {"参考价格", nullptr},

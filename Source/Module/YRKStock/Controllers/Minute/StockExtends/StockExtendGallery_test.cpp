@@ -13,12 +13,18 @@
 #include "MRDPackageData2941.h"
 #include "MRDWebStockNewsParse.h"
 #include "SimExchange.h"
+#include "UIKit/NavigationController.h"
 #include "SimExchangeCapitalFlow.h"
 #include "SimExchangeServer.h"
 #include "SimExchangeTicks.h"
 #include "StockContentServer.h"
 #include "StockListExtendObject.h"
 #include "YRKExtendContentHostView.h"
+#include "CMWebViewLoadExtendObject.h"
+#include "UIKit/Label.h"
+#include "YRKCommonWebView.h"
+#include "YRKMinuteMenuManager.h"
+#include "YRKPopoverView.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -93,6 +99,48 @@ void fillNews(GalleryHost& host) {
   block->answered(fnd::Value(std::static_pointer_cast<fnd::Object>(page)));
 }
 
+// The F10 page of a stock as the documents peer serves it, in the theme shown.
+std::string f10Html(bool light) {
+  StockContentServer server(exchange(), [] { return galleryTime(); });
+  HttpRequest request;
+  request.method = "GET";
+  request.target = std::string("/wap/data/ipad/stock/SH/00/600100/f10/f10.html") + (light ? "?themeStyleVs=1" : "");
+  const auto answer = server.handle(request);
+  return answer ? std::string(answer->body.begin(), answer->body.end()) : std::string();
+}
+bool lightTheme() { return quillon::gallery::themeColor(19).r > 0.5; }
+
+void fillF10(GalleryHost& host) {
+  auto block = CMWebViewLoadExtendObject::initWithUrl("");
+  block->setUrl("http://127.0.0.1/wap/data/ipad/stock/SH/00/600100/f10/f10.html");
+  host.setExtendObject(block);
+  host.reloadExtendContent();
+  if (auto cell = block->cell()) cell->webView()->loadHTMLString(f10Html(lightTheme()), block->url());
+}
+
+ui::ViewPtr moreMenuView(const gfx::Rect& bounds) {
+  auto view = std::make_shared<ui::View>(bounds);
+  const char* tabs[] = {"分时", "K线", "F10", "资讯", "更多"};
+  const double w = bounds.width() / 5;
+  for (int i = 0; i < 5; ++i) {
+    auto label = std::make_shared<ui::Label>(gfx::Rect{i * w, 0, w, 29});
+    label->setText(tabs[i]);
+    label->setTextAlignment(gfx::TextAlignment::Center);
+    label->setTextColor(quillon::gallery::themeColor(206));
+    view->addSubview(label);
+  }
+  showMoreMenuIn(view, {4.5 * w, 29}, 1);
+  return view;
+}
+
+class F10Gallery : public F10ViewController {
+ public:
+  void loadUIData() override {
+    F10ViewController::loadUIData();
+    webView()->loadHTMLString(f10Html(lightTheme()), "http://127.0.0.1/");
+  }
+};
+
 TEST(StockExtendGalleryData, BlocksAreFilled) {
   auto shown = std::make_shared<GalleryHost>(gfx::Rect{0, 0, 375, 600});
   GalleryHost& host = *shown;
@@ -107,6 +155,13 @@ TEST(StockExtendGalleryData, BlocksAreFilled) {
 QUILLON_GALLERY_PAGE(StockExtend, FuturesTicks, hostPage(fillTicks, true));
 QUILLON_GALLERY_PAGE(StockExtend, LargeOrders, hostPage(fillLargeOrders, true));
 QUILLON_GALLERY_PAGE(StockExtend, NewsList, hostPage(fillNews, false));
+QUILLON_GALLERY_PAGE(StockExtend, F10Block, hostPage(fillF10, false));
+QUILLON_GALLERY_PAGE(StockExtend, MoreMenu, quillon::gallery::galleryViewPage(moreMenuView));
+QUILLON_GALLERY_PAGE(StockExtend, F10Page, [] {
+  auto page = CMViewController::create<F10Gallery>();
+  page->setValues("SH600100", "江岳银行", true);
+  return std::make_shared<ui::NavigationController>(page);
+});
 
 }  // namespace StockExtendGallery_test
 }  // namespace yrk

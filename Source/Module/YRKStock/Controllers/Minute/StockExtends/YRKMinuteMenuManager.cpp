@@ -444,11 +444,14 @@ void showStockMoreMenu(YRKTrendViewController& page, const gfx::Rect& anchor) {
     manager.setStockType(item->stockType());
     manager.setMarketType(item->marketType());
   }
-  auto& delegate = MMD::moreDelegate();
-  delegate.items = YRKMinuteMenuManager::moreTabMenus(manager.stockType());
-  YRKPopoverView::removeAllPopoverView();
   auto view = page.view();
-  const gfx::Point tip = view->convertPointFromView({anchor.midX(), anchor.maxY()}, nullptr);
+  showMoreMenuIn(view, view->convertPointFromView({anchor.midX(), anchor.maxY()}, nullptr), manager.stockType());
+}
+
+std::shared_ptr<YRKPopoverView> showMoreMenuIn(const std::shared_ptr<ui::View>& view, gfx::Point tip, int32_t stockType) {
+  auto& delegate = MMD::moreDelegate();
+  delegate.items = YRKMinuteMenuManager::moreTabMenus(stockType);
+  YRKPopoverView::removeAllPopoverView();
   auto menu = std::make_shared<YRKPopoverView>(gfx::Size{100, 40}, gfx::Size{15, 10}, tip, view,
                                                int64_t(delegate.items.size()), 1);
   YRKPopoverView_Theme::setTheme(*menu);
@@ -457,6 +460,7 @@ void showStockMoreMenu(YRKTrendViewController& page, const gfx::Rect& anchor) {
   menu->direction = 1;
   menu->delegate = &delegate;
   menu->show();
+  return menu;
 }
 
 void installMinuteMenu(fnd::ClassRegistry& registry) {

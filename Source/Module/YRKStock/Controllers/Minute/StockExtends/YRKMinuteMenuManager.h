@@ -29,6 +29,7 @@
 
 #include "Foundation/KeyedArchiver.h"
 #include "Foundation/Object.h"
+#include "Graphics/Geometry.h"
 #include "YRKHTTPDataRequest.h"
 #include "YRKWebMarketResponseDataBase.h"
 
@@ -39,6 +40,7 @@ class ViewController;
 
 namespace yrk {
 
+class YRKPopoverView;
 class YRKShareView;
 class YRKTrendViewController;
 
@@ -146,5 +148,7 @@ class YRKMinuteMenuManager : public fnd::Object {
 void installMinuteMenu(fnd::ClassRegistry& registry);
 // The "更多" popover for `page` with its tip at the bottom centre of `anchor` (window points).
 void showStockMoreMenu(YRKTrendViewController& page, const gfx::Rect& anchor);
+// The same popover in `view` with its tip at `tip` (view points) for a security of `stockType`.
+std::shared_ptr<YRKPopoverView> showMoreMenuIn(const std::shared_ptr<ui::View>& view, gfx::Point tip, int32_t stockType);
 
 }  // namespace yrk

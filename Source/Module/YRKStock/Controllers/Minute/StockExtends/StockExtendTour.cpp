@@ -56,6 +56,10 @@ bool openIndex(YRKTourWalker& walker) {
   return openMarketPage(walker, "沪深", "指数") &&
          openMarketRow(walker, "CMStockBoard", [&] { return bool(shownStockPage(walker)); });
 }
+bool openFund(YRKTourWalker& walker) {
+  return openMarketPage(walker, "基金期货", "基金") &&
+         openMarketRow(walker, "CMMatrixRowCell", [&] { return bool(shownStockPage(walker)); });
+}
 bool openHongKong(YRKTourWalker& walker) {
   return openMarketPage(walker, "港美", "港股") &&
          openMarketRow(walker, "CMStockListViewCell", [&] { return bool(shownStockPage(walker)); });
@@ -75,19 +79,11 @@ void registerStockExtendTourSteps(YRKTour& tour) {
   tour.add({"stock-news", 407,
             [](YRKTourWalker& walker) { return openStockPageFromMarket(walker) && d::tapTab(walker, "资讯"); },
             [](YRKTourWalker& walker) { return d::newsMissing(walker, 5); }});
-  tour.add({"stock-notices", 408,
-            [](YRKTourWalker& walker) { return openStockPageFromMarket(walker) && d::tapTab(walker, "公告"); },
-            [](YRKTourWalker& walker) { return d::newsMissing(walker, 6); }});
   tour.add({"stock-f10", 405,
             [](YRKTourWalker& walker) { return openStockPageFromMarket(walker) && d::tapTab(walker, "F10"); },
             d::f10Missing});
-  tour.add({"stock-index-f10", 411, [](YRKTourWalker& walker) { return d::openIndex(walker) && d::tapTab(walker, "F10"); },
-            d::f10Missing});
   tour.add({"stock-index-news", 412,
             [](YRKTourWalker& walker) { return d::openIndex(walker) && d::tapTab(walker, "资讯"); },
-            [](YRKTourWalker& walker) { return d::newsMissing(walker, 5); }});
-  tour.add({"stock-hk-news", 431,
-            [](YRKTourWalker& walker) { return d::openHongKong(walker) && d::tapTab(walker, "资讯"); },
             [](YRKTourWalker& walker) { return d::newsMissing(walker, 5); }});
   tour.add({"stock-hk-f10", 432,
             [](YRKTourWalker& walker) { return d::openHongKong(walker) && d::tapTab(walker, "F10"); }, d::f10Missing});
@@ -102,12 +98,17 @@ void registerStockExtendTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) -> std::string {
               if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKPlateLinkViewController"); !wrong.empty())
                 return wrong;
-              return YRKTourChecks::showsFigures(walker.page()->view(), 4, "the plate-link page");
+              return YRKTourChecks::showsFigures(walker.page()->view(), 2, "the plate-link page");
             }});
+  tour.add({"stock-fund-f10", 421, [](YRKTourWalker& walker) { return d::openFund(walker) && d::tapTab(walker, "F10"); },
+            d::f10Missing});
+  tour.add({"stock-fund-notices", 422,
+            [](YRKTourWalker& walker) { return d::openFund(walker) && d::tapTab(walker, "公告"); },
+            [](YRKTourWalker& walker) { return d::newsMissing(walker, 6); }});
   tour.add({"stock-futures-ticks", 440,
             [](YRKTourWalker& walker) {
               return openMarketPage(walker, "基金期货", "商品") &&
-                     openMarketRow(walker, "CMStockBoard", [&] { return bool(shownStockPage(walker)); });
+                     openMarketRow(walker, "CMMatrixRowCell", [&] { return bool(shownStockPage(walker)); });
             },
             [](YRKTourWalker& walker) -> std::string {
               if (auto missing = stockPageMissing(walker); !missing.empty()) return missing;

@@ -25,6 +25,7 @@
 #include "YRKPopoverView.h"
 #include "YRKProjectContext.h"
 #include "YRKShareView.h"
+#include "YRKTechnologyViewController.h"
 #include "YRKTokenLinks.h"
 #include "YRKTrendViewController.h"
 #include "YRKUIThemeManger.h"
@@ -339,7 +340,11 @@ void YRKMinuteMenuManager::selectMoreMenuButtonAtIndexWithItem(int64_t menuType,
     }
     case 10:
       MMD::count(1251, code_);
-      MMD::push(pages.makePage("YRKTechnologyViewController", fnd::Value::dictionary({{"code", code_}})));
+      {
+        auto page = CMViewController::create<YRKTechnologyViewController>();
+        page->setCode(code_);
+        MMD::push(page);
+      }
       break;
     case 11:
       MMD::count(1140, code_);
@@ -466,7 +471,7 @@ std::shared_ptr<YRKPopoverView> showMoreMenuIn(const std::shared_ptr<ui::View>& 
 void installMinuteMenu(fnd::ClassRegistry& registry) {
   registry.add<MinuteMenuItem>();
   registry.add<MRDMinuteMenuParser, YRKWebMarketResponseDataBase>();
-  registerPageJumpStandIn(registry, "YRKTechnologyViewController", "技术面", "买卖提示、短线与中线指标将在此显示");
+  registerTechnologyPage(registry);
   registerPageJumpStandIn(registry, "YRKDataBasicViewController", "数据面", "机构评级、交易席位与财务数据将在此显示");
   registerPageJumpStandIn(registry, "YRKStockNewsViewController", "个股资讯", "个股的公告与研报列表将在此显示");
   YRKTrendHooks hooks = YRKTrendViewController::hooks();

@@ -25,6 +25,10 @@
 #include "YRKCommonWebView.h"
 #include "YRKMinuteMenuManager.h"
 #include "YRKPopoverView.h"
+#include "YRKTechnologyViewController.h"
+#include "SimExchangeAnalysis.h"
+#include "MRDPackageData2944.h"
+#include "MRDPackageData2973.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -141,6 +145,21 @@ class F10Gallery : public F10ViewController {
   }
 };
 
+// The technical page filled with the exchange's analysis and daily K-lines of a stock.
+class TechnologyGallery : public YRKTechnologyViewController {
+ public:
+  void viewWillAppear(bool animated) override {
+    YRKStockBaseViewController::viewWillAppear(animated);
+    const char* code = "SH600100";
+    auto analysis = parsed<MRDPackageData2973>(SimExchangeAnalysis::analysisBody(*exchange(), 15, code, galleryTime()));
+    dataHandler().dataItem()->fillAnalysisData(*analysis);
+    auto klines = parsed<MRDPackageData2944>(SimExchangeServer::klineBody(*exchange(), code, 7, 0, 30, galleryTime(), false));
+    auto statics = parsed<MRDPackageData2939>(SimExchangeServer::staticDataBody(*exchange(), code, galleryTime()));
+    dataHandler().setKlineDataArrayWithStaticData(klines->klines(), statics.get());
+    if (tableView()) tableView()->reloadData();
+  }
+};
+
 TEST(StockExtendGalleryData, BlocksAreFilled) {
   auto shown = std::make_shared<GalleryHost>(gfx::Rect{0, 0, 375, 600});
   GalleryHost& host = *shown;
@@ -157,6 +176,11 @@ QUILLON_GALLERY_PAGE(StockExtend, LargeOrders, hostPage(fillLargeOrders, true));
 QUILLON_GALLERY_PAGE(StockExtend, NewsList, hostPage(fillNews, false));
 QUILLON_GALLERY_PAGE(StockExtend, F10Block, hostPage(fillF10, false));
 QUILLON_GALLERY_PAGE(StockExtend, MoreMenu, quillon::gallery::galleryViewPage(moreMenuView));
+QUILLON_GALLERY_PAGE(StockExtend, TechnicalPage, [] {
+  auto page = CMViewController::create<TechnologyGallery>();
+  page->setCode("SH600100");
+  return std::make_shared<ui::NavigationController>(page);
+});
 QUILLON_GALLERY_PAGE(StockExtend, F10Page, [] {
   auto page = CMViewController::create<F10Gallery>();
   page->setValues("SH600100", "江岳银行", true);

@@ -8,6 +8,7 @@
 #include "StockListExtendObject.h"
 #include "StockPageTour.h"
 #include "YRKPopoverView.h"
+#include "YRKTechnologyViewController.h"
 #include "YRKTrendViewController.h"
 
 namespace yrk {
@@ -105,6 +106,20 @@ void registerStockExtendTourSteps(YRKTour& tour) {
   tour.add({"stock-fund-notices", 422,
             [](YRKTourWalker& walker) { return d::openFund(walker) && d::tapTab(walker, "公告"); },
             [](YRKTourWalker& walker) { return d::newsMissing(walker, 6); }});
+  tour.add({"stock-more-technical", 410,
+            [](YRKTourWalker& walker) {
+              if (!openStockPageFromMarket(walker) || !d::tapTab(walker, "更多")) return false;
+              if (!walker.waitUntil([] { return YRKPopoverView::isExists(); }, 5)) return false;
+              auto menu = YRKPopoverView::currentPopoverView();
+              return menu && walker.tapTextIn(*menu, "技术面");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKTechnologyViewController"); !wrong.empty())
+                return wrong;
+              auto page = std::dynamic_pointer_cast<YRKTechnologyViewController>(walker.page());
+              walker.waitUntil([&] { return !page->dataHandler().dataItem()->klineArray.empty(); });
+              return YRKTourChecks::showsFigures(page->view(), 6, "the technical page");
+            }});
   tour.add({"stock-futures-ticks", 440,
             [](YRKTourWalker& walker) {
               return openMarketPage(walker, "基金期货", "商品") &&

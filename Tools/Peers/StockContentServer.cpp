@@ -110,8 +110,93 @@ std::optional<HttpResponse> StockContentServer::handle(const HttpRequest& reques
   return answer;
 }
 
+std::optional<HttpResponse> StockContentServer::dataSide(const HttpRequest& request, const std::vector<std::string>& parts) const {
+  // wap data ipad stock <market> <last two> <code without market> f10 (F10_Sjm.json | sjm <newsid>.json)
+  const std::string code = parts[4] + parts[6];
+  const SimSecurity* s = exchange_->security(code);
+  if (!s || parts[5] != parts[6].substr(parts[6].size() >= 2 ? parts[6].size() - 2 : 0))
+    return SCD::answer(404, "application/json", "{}");
+  const std::string host = request.header("Host").empty() ? "127.0.0.1" : request.header("Host");
+  const std::string folder = "http://" + host + "/wap/data/ipad/stock/" + parts[4] + "/" + parts[5] + "/" + parts[6] + "/f10/sjm/";
+  const int64_t now = now_ ? now_()
+                           : std::chrono::duration_cast<std::chrono::seconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+  const int64_t today = calendar::dayOfTime(now, 8 * 3600);
+  static const char* const kTitles[] = {"", "龙虎榜：日涨幅偏离值达7%", "融资融券：融资余额连续增加", "大宗交易：折价成交",
+                                        "股东增减持：高管增持"};
+  if (parts.size() == 9) {
+    fnd::Value data = fnd::Value::array();
+    for (int i = 0; i < 8; ++i) {
+      const int type = 1 + i % 4;
+      const std::string id = code + "-" + std::to_string(i);
+      data.append(fnd::Value::dictionary({{"title", fnd::Value(s->name + kTitles[type])},
+                                          {"url", fnd::Value(folder + id + ".json")},
+                                          {"type", fnd::Value(std::to_string(type))},
+                                          {"newsid", fnd::Value(id)},
+                                          {"newsDate", fnd::Value(SCD::dateText(today - i, 17 * 3600))}}));
+    }
+    const fnd::Value types = fnd::Value::dictionary(
+        {{"1", fnd::Value("龙虎榜")}, {"2", fnd::Value("融资融券")}, {"3", fnd::Value("大宗交易")}, {"4", fnd::Value("股东增减持")}});
+    const fnd::Value doc = fnd::Value::array(
+        {fnd::Value::dictionary({{"header", fnd::Value::dictionary({{"type", types}})}, {"data", data}})});
+    return SCD::answer(200, "application/json", fnd::json::write(doc));
+  }
+  // A detail: <code>-<i>.json
+  const std::string file = parts[9];
+  const std::string id = file.substr(0, file.size() - 5);
+  const size_t dash = id.rfind('-');
+  if (dash == std::string::npos || id.substr(0, dash) != code) return SCD::answer(404, "application/json", "{}");
+  const int i = std::atoi(id.c_str() + dash + 1);
+  const int type = 1 + i % 4;
+  if (type == 1) {
+    fnd::Value seats = fnd::Value::array();
+    static const char* const kSeats[] = {"机构专用", "华东证券上海路营业部", "南方证券深圳营业部", "东海证券杭州营业部"};
+    for (int k = 0; k < 4; ++k)
+      seats.append(fnd::Value::dictionary({{"yybmc", fnd::Value(kSeats[k])},
+                                           {"mrje", fnd::Value(std::to_string(1200 - k * 230))},
+                                           {"mcje", fnd::Value(std::to_string(310 + k * 95))}}));
+    const fnd::Value doc = fnd::Value::array({fnd::Value::dictionary(
+        {{"header", fnd::Value::dictionary({{"yybmc", fnd::Value("营业部名称")}, {"mrje", fnd::Value("买入金额")},
+                                            {"mcje", fnd::Value("卖出金额")}, {"dw", fnd::Value("万元")}})},
+         {"data", fnd::Value::array({fnd::Value::dictionary({{"newsid", fnd::Value(id)}, {"mindata", seats}})})}})});
+    return SCD::answer(200, "application/json", fnd::json::write(doc));
+  }
+  fnd::Value record = fnd::Value::dictionary({{"newsid", fnd::Value(id)}});
+  if (type == 2) {
+    record.set(fnd::Value("jzrq"), fnd::Value(SCD::dateText(today - i, 0).substr(0, 10)));
+    record.set(fnd::Value("rzye"), fnd::Value("12.35亿"));
+    record.set(fnd::Value("rzmre"), fnd::Value("8650万"));
+    record.set(fnd::Value("rqye"), fnd::Value("1520万"));
+    record.set(fnd::Value("rqyl"), fnd::Value("160万股"));
+    record.set(fnd::Value("rqmcl"), fnd::Value("12万股"));
+  } else if (type == 3) {
+    record.set(fnd::Value("jyrq"), fnd::Value(SCD::dateText(today - i, 0).substr(0, 10)));
+    record.set(fnd::Value("jg"), fnd::Value("9.86"));
+    record.set(fnd::Value("cjl"), fnd::Value("350万股"));
+    record.set(fnd::Value("cjje"), fnd::Value("3451万"));
+    record.set(fnd::Value("mrf"), fnd::Value("机构专用"));
+    record.set(fnd::Value("mcf"), fnd::Value("华东证券上海路营业部"));
+    record.set(fnd::Value("zyjbl"), fnd::Value("-4.2%"));
+  } else {
+    record.set(fnd::Value("gdmc"), fnd::Value("董事 张某"));
+    record.set(fnd::Value("gdlx"), fnd::Value("高管"));
+    record.set(fnd::Value("bdfx"), fnd::Value("增持"));
+    record.set(fnd::Value("bdsl"), fnd::Value("50万股"));
+    record.set(fnd::Value("zzgb"), fnd::Value("0.02%"));
+    record.set(fnd::Value("bdjz"), fnd::Value(SCD::dateText(today - i, 0).substr(0, 10)));
+  }
+  const fnd::Value doc = fnd::Value::array({fnd::Value::dictionary({{"data", fnd::Value::array({record})}})});
+  return SCD::answer(200, "application/json", fnd::json::write(doc));
+}
+
 std::optional<HttpResponse> StockContentServer::newsList(const HttpRequest& request, const std::string& path) const {
   const auto parts = SCD::split(path);
+  if ((parts.size() == 9 && parts[8] == "F10_Sjm.json") || (parts.size() == 10 && parts[8] == "sjm")) {
+    if (parts[0] == "wap" && parts[1] == "data" && parts[2] == "ipad" && parts[3] == "stock" && parts[7] == "f10")
+      return dataSide(request, parts);
+    return std::nullopt;
+  }
   // wap data ipad <stock|sector|fund> <code path...> <kind> <N>.json
   if (parts.size() < 8 || parts[0] != "wap" || parts[1] != "data" || parts[2] != "ipad") return std::nullopt;
   const std::string& area = parts[3];

@@ -14,6 +14,12 @@
 //   on the serving host, in the spelling of the request (a repeated slash is kept), so the
 //   client can compare them with the page it asked for; the last page names itself as next.
 //   Page 99 of any list is a malformed document (not JSON), page 98 an empty list.
+//   data side: /wap/data/ipad/stock/<market>/<last two>/<code without market>/f10/F10_Sjm.json
+//   (any "keytime"): [{"header": {"type": {"1".."4": name}}, "data": [{"title", "url", "type",
+//   "newsid", "newsDate"}]}], eight items of the four types over the last days; each "url" names
+//   .../f10/sjm/<newsid>.json, the detail: trading seats (type 1) [{"header": {"yybmc", "mrje",
+//   "mcje", "dw"}, "data": [{"newsid", "mindata": [{"yybmc", "mrje", "mcje"}]}]}], else
+//   [{"data": [{"newsid", and the figures of the type}]}].
 //   F10 pages (HTML): /wap/data/ipad/stock/<market>/<last two>/<code without market>/f10/f10.html,
 //   /wap/data/ipad/fund/F/f10/f10.html, /wap/html/1/spsc/<CODE>/1.html (indexes) and
 //   /wap/news/stock/<market>/<code without market>/trader-index.html.
@@ -66,6 +72,7 @@ class StockContentServer {
  private:
   std::optional<HttpResponse> newsList(const HttpRequest& request, const std::string& path) const;
   std::optional<HttpResponse> f10Page(const std::string& target) const;
+  std::optional<HttpResponse> dataSide(const HttpRequest& request, const std::vector<std::string>& parts) const;
 
   std::shared_ptr<const SimExchange> exchange_;
   Now now_;

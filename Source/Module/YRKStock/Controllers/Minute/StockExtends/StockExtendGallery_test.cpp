@@ -25,6 +25,9 @@
 #include "YRKCommonWebView.h"
 #include "YRKMinuteMenuManager.h"
 #include "YRKPopoverView.h"
+#include "YRKDataSideViewController.h"
+#include "MRDWebStockDataSideParse.h"
+#include "MRDWebLHDataSideDetailParse.h"
 #include "YRKTechnologyViewController.h"
 #include "SimExchangeAnalysis.h"
 #include "MRDPackageData2944.h"
@@ -160,6 +163,47 @@ class TechnologyGallery : public YRKTechnologyViewController {
   }
 };
 
+fnd::Value servedDocument(const std::string& target) {
+  StockContentServer server(exchange(), [] { return galleryTime(); });
+  HttpRequest request;
+  request.method = "GET";
+  request.target = target;
+  request.headers.emplace_back("Host", "127.0.0.1");
+  const auto answer = server.handle(request);
+  return answer ? fnd::Value::data(answer->body) : fnd::Value();
+}
+
+// The data-side page with the documents peer's list of a stock.
+class DataSideGallery : public YRKDataBasicViewController {
+ public:
+  void viewWillAppear(bool animated) override {
+    YRKStockBaseViewController::viewWillAppear(animated);
+    auto parsed = std::make_shared<MRDWebStockDataSideParse>();
+    parsed->parseFromData(servedDocument("/wap/data/ipad/stock/SH/00/600100/f10/F10_Sjm.json").bytes(), fnd::Value());
+    showAnswer(fnd::Value(std::static_pointer_cast<fnd::Object>(parsed)));
+  }
+};
+
+// A trading-seat detail page with the peer's answer.
+class DataSideDetailGallery : public YRKDataSideDetailViewController {
+ public:
+  void loadUIData() override {
+    auto item = std::make_shared<KLineFundamentalSideNewData>();
+    item->setTitle(fnd::Value("江岳银行龙虎榜：日涨幅偏离值达7%"));
+    item->setType(fnd::Value("1"));
+    item->setNewsID(fnd::Value("SH600100-0"));
+    item->setStrNewDate(fnd::Value("2024-03-13"));
+    item->setUrl(fnd::Value(""));
+    setData(item);
+    setCode("SH600100");
+    setCodeName("江岳银行");
+    YRKDataSideDetailViewController::loadUIData();
+    auto parsed = std::make_shared<MRDWebLHDataSideDetailParse>();
+    parsed->parseFromData(servedDocument("/wap/data/ipad/stock/SH/00/600100/f10/sjm/SH600100-0.json").bytes(), fnd::Value());
+    buildGrid(parsed->lhDataSideDetailArray());
+  }
+};
+
 TEST(StockExtendGalleryData, BlocksAreFilled) {
   auto shown = std::make_shared<GalleryHost>(gfx::Rect{0, 0, 375, 600});
   GalleryHost& host = *shown;
@@ -180,6 +224,14 @@ QUILLON_GALLERY_PAGE(StockExtend, TechnicalPage, [] {
   auto page = CMViewController::create<TechnologyGallery>();
   page->setCode("SH600100");
   return std::make_shared<ui::NavigationController>(page);
+});
+QUILLON_GALLERY_PAGE(StockExtend, DataSidePage, [] {
+  auto page = CMViewController::create<DataSideGallery>();
+  page->setCode("SH600100");
+  return std::make_shared<ui::NavigationController>(page);
+});
+QUILLON_GALLERY_PAGE(StockExtend, DataSideDetail, [] {
+  return std::make_shared<ui::NavigationController>(CMViewController::create<DataSideDetailGallery>());
 });
 QUILLON_GALLERY_PAGE(StockExtend, F10Page, [] {
   auto page = CMViewController::create<F10Gallery>();

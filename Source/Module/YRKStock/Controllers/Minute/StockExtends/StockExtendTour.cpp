@@ -8,6 +8,7 @@
 #include "StockListExtendObject.h"
 #include "StockPageTour.h"
 #include "YRKPopoverView.h"
+#include "YRKDataSideViewController.h"
 #include "YRKTechnologyViewController.h"
 #include "YRKTrendViewController.h"
 
@@ -119,6 +120,22 @@ void registerStockExtendTourSteps(YRKTour& tour) {
               auto page = std::dynamic_pointer_cast<YRKTechnologyViewController>(walker.page());
               walker.waitUntil([&] { return !page->dataHandler().dataItem()->klineArray.empty(); });
               return YRKTourChecks::showsFigures(page->view(), 6, "the technical page");
+            }});
+  tour.add({"stock-more-data", 413,
+            [](YRKTourWalker& walker) {
+              if (!openStockPageFromMarket(walker) || !d::tapTab(walker, "更多")) return false;
+              if (!walker.waitUntil([] { return YRKPopoverView::isExists(); }, 5)) return false;
+              auto menu = YRKPopoverView::currentPopoverView();
+              return menu && walker.tapTextIn(*menu, "数据面");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKDataBasicViewController"); !wrong.empty())
+                return wrong;
+              auto page = std::dynamic_pointer_cast<YRKDataBasicViewController>(walker.page());
+              walker.waitUntil([&] { return !page->rows().dataArray.empty(); });
+              if (page->rows().dataArray.empty()) return "the data side lists nothing";
+              if (!walker.find("KLineDataSideTableCell")) return "no data-side row shows";
+              return {};
             }});
   tour.add({"stock-futures-ticks", 440,
             [](YRKTourWalker& walker) {

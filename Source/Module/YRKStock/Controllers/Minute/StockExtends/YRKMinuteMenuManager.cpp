@@ -25,6 +25,7 @@
 #include "YRKPopoverView.h"
 #include "YRKProjectContext.h"
 #include "YRKShareView.h"
+#include "YRKDataSideViewController.h"
 #include "YRKTechnologyViewController.h"
 #include "YRKTokenLinks.h"
 #include "YRKTrendViewController.h"
@@ -348,8 +349,12 @@ void YRKMinuteMenuManager::selectMoreMenuButtonAtIndexWithItem(int64_t menuType,
       break;
     case 11:
       MMD::count(1140, code_);
-      MMD::push(pages.makePage("YRKDataBasicViewController",
-                               fnd::Value::dictionary({{"code", code_}, {"name", codeName_}})));
+      {
+        auto page = CMViewController::create<YRKDataBasicViewController>();
+        page->setCode(code_);
+        page->setCodeName(codeName_);
+        MMD::push(page);
+      }
       break;
     case 12: {
       MMD::count(1385, code_);
@@ -472,7 +477,7 @@ void installMinuteMenu(fnd::ClassRegistry& registry) {
   registry.add<MinuteMenuItem>();
   registry.add<MRDMinuteMenuParser, YRKWebMarketResponseDataBase>();
   registerTechnologyPage(registry);
-  registerPageJumpStandIn(registry, "YRKDataBasicViewController", "数据面", "机构评级、交易席位与财务数据将在此显示");
+  registerDataSidePages(registry);
   registerPageJumpStandIn(registry, "YRKStockNewsViewController", "个股资讯", "个股的公告与研报列表将在此显示");
   YRKTrendHooks hooks = YRKTrendViewController::hooks();
   hooks.showMoreMenu = [](YRKTrendViewController& page, const gfx::Rect& anchor) { showStockMoreMenu(page, anchor); };

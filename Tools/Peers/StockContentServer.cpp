@@ -229,15 +229,15 @@ std::optional<HttpResponse> StockContentServer::newsList(const HttpRequest& requ
                            : std::chrono::duration_cast<std::chrono::seconds>(
                                  std::chrono::system_clock::now().time_since_epoch())
                                  .count();
-  const int64_t today = calendar::dayOfTime(now, 8 * 3600);
   const SimSecurity* s = exchange_->security(code);
 
   fnd::Value data = fnd::Value::array();
   for (int i = 0; i < kPageSize; ++i) {
     const int n = (page - 1) * kPageSize + i;
-    // Three items a day, newest first, from 15:30 of today back.
-    const int64_t day = today - n / 3;
-    const int seconds = 15 * 3600 + 1800 - (n % 3) * 2 * 3600 - n * 7 * 60 % 3600;
+    // Newest first, one every 2 hours 20 minutes back from the hour before now (Beijing time).
+    const int64_t at = (now + 8 * 3600) / 3600 * 3600 - 3600 - int64_t(n) * 140 * 60;
+    const int64_t day = calendar::dayOfTime(at);
+    const int seconds = int(at - day * 86400);
     const int type = n % 4 == 3 ? 2 : n % 2;
     data.append(fnd::Value::dictionary({{"id", fnd::Value(code + "-" + kind + "-" + std::to_string(n))},
                                         {"otime", fnd::Value(SCD::dateText(day, seconds))},

@@ -9,8 +9,8 @@
 //     /wap/data/ipad/fund/F/jjgg/N.json      fund notices
 //   each a list whose first element is {"header": {"nextPage", "lastPage", "columns": [{"type",
 //   "typeName"}]}, "data": [{"id", "otime" ("yyyy-MM-dd HH:mm:ss"), "source", "stockcode",
-//   "stockname", "summary", "title", "type", "url"}]}; 10 items a page, newest first, dated back
-//   from the day `now` gives (Beijing time). "nextPage" and "lastPage" are absolute addresses
+//   "stockname", "summary", "title", "type", "url"}]}; 10 items a page, newest first, one every
+//   2 hours 20 minutes back from the hour before `now` (Beijing time), so none lies ahead. "nextPage" and "lastPage" are absolute addresses
 //   on the serving host, in the spelling of the request (a repeated slash is kept), so the
 //   client can compare them with the page it asked for; the last page names itself as next.
 //   Page 99 of any list is a malformed document (not JSON), page 98 an empty list.

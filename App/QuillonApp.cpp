@@ -46,6 +46,7 @@
 #include "YRKPageJumpStandIns.h"
 #include "YRKPageRegistration.h"
 #include "YRKPriceVolumeViewController.h"
+#include "YRKStockExtendBlocks.h"
 #include "YRKProjectContext+RedirectFuncExtend.h"
 #include "YRKProjectContext.h"
 #include "HomeViewController.h"
@@ -183,6 +184,7 @@ void registerStandInPages() {
   yrk::registerDecisionPage(registry);
   yrk::registerPanKouPage(registry);
   yrk::registerPriceVolumePage(registry);
+  yrk::installStockExtendBlocks(registry);
   yrk::registerAccountPages(registry);
   yrk::registerStockSearchPages(registry);
   yrk::registerPriceAlertPages(registry);

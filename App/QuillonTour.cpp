@@ -16,6 +16,7 @@
 #include "NewsTour.h"
 #include "PriceAlertPages.h"
 #include "RootTabBarTour.h"
+#include "StockExtendTour.h"
 #include "StockPageTour.h"
 #include "RootViewController.h"
 #include "SelfStockAnalysisTour.h"
@@ -172,6 +173,7 @@ void registerTourSteps() {
   yrk::registerAccountTourSteps(tour);
   yrk::registerMarketTabTourSteps(tour);
   yrk::registerStockPageTourSteps(tour);
+  yrk::registerStockExtendTourSteps(tour);
   yrk::registerStockSearchTourSteps(tour);
   yrk::registerHomeTourSteps(tour);
   yrk::registerPriceAlertTourSteps(tour);

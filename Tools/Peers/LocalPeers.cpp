@@ -12,6 +12,7 @@
 #include "ImageHttpServer.h"
 #include "LocalWebSite.h"
 #include "NewsRun.h"
+#include "StockContentServer.h"
 #include "MarketServer.h"
 #include "NotificationServer.h"
 #include "RichSearchPeer.h"
@@ -424,8 +425,12 @@ class NewsService : public LocalService {
     }
     if (!run_->start(port)) return false;
     NewsRun* run = run_.get();
+    // The stock page's documents (news lists, F10 pages) are on the news host too.
+    if (!stockContent_) stockContent_ = std::make_unique<StockContentServer>(context.exchange);
+    StockContentServer* content = stockContent_.get();
     if (context.webSite)
-      context.webSite->setFallback([run](const HttpRequest& request) -> std::optional<HttpResponse> {
+      context.webSite->setFallback([run, content](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (auto answer = content->handle(request)) return answer;
         return run->port() ? run->web().handle(request) : std::nullopt;
       });
     return true;
@@ -438,6 +443,7 @@ class NewsService : public LocalService {
   NewsRun& run() { return *run_; }
 
  private:
+  std::unique_ptr<StockContentServer> stockContent_;
   std::unique_ptr<NewsRun> run_;
 };
 

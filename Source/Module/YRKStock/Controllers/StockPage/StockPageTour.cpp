@@ -6,7 +6,6 @@
 #include "UIKit/Window.h"
 #include "YRKKLineViewController.h"
 #include "YRKMinuteViewController.h"
-#include "YRKPlaceholderPage.h"
 #include "YRKTrendContainerViewController.h"
 #include "YRKTrendViewController.h"
 
@@ -98,17 +97,6 @@ void registerStockPageTourSteps(YRKTour& tour) {
               auto window = walker.page() && walker.page()->isViewLoaded() ? walker.page()->view()->window() : nullptr;
               auto card = window ? window->viewWithTag(d::kOverlayTag) : nullptr;
               return YRKTourChecks::showsFigures(card, 6, "the quote detail card");
-            }});
-  tour.add({"stock-f10", 405,
-            [](YRKTourWalker& walker) { return openStockPageFromMarket(walker) && d::tapSegment(walker, "F10"); },
-            [](YRKTourWalker& walker) -> std::string {
-              if (auto missing = stockPageMissing(walker); !missing.empty()) return missing;
-              auto trend = shownStockPageTrend(walker);
-              if (trend->segmentType() != 3) return "the F10 tab is not selected";
-              // The F10 block itself is not built yet: its placeholder shows under the tab.
-              if (!ui::test::find(*trend->tableView(), ui::test::Query::withIdentifier(YRKPlaceholderPage::kNoteIdentifier)))
-                return "the F10 tab shows nothing";
-              return {};
             }});
 }
 

@@ -2,7 +2,7 @@
 // The stock page's steps of the program's tour (YRKTour.h). Each opens the stock page as a person
 // does, from the first stock of the market tab's Shanghai-Shenzhen page, then shows one part of
 // it: the minute chart, the K-line chart, the chart in landscape, the handicap (the order book
-// beside the minute chart), the quote detail card of the price block, and the F10 tab. Each
+// beside the minute chart), and the quote detail card of the price block. Each
 // waits for the figures of the exchange (a price that is not "--", chart data).
 
 #include <memory>

@@ -313,6 +313,8 @@ class YRKTrendViewController : public YRKStockBaseViewController,
   const std::shared_ptr<YRKStockModel>& stockItem() const { return stockItem_; }
   const std::string& code() const { return code_; }
   int32_t segmentType() const { return segmentType_; }
+  // The extension menu of the shown security (its blocks).
+  const std::shared_ptr<StockMenuBaseExtend>& menuConfig() const { return menuConfig_; }
   const std::shared_ptr<MRDPackageData2939>& staticData() const { return staticData_; }
   const std::shared_ptr<YRKDrawingStockDetailModel>& detailModel() const { return detailModel_; }
   const YRKTrendPageConfig& trendConfig() const { return trendConfig_; }

@@ -1,0 +1,130 @@
+// The F10 pages: their addresses (a table of codes and page kinds, the menu's address the same),
+// the block's row that loads once per address, a pull-down that loads again and ends with the
+// page's refresh, the document height followed past 10 points, the theme change, and the full
+// page loading its address from the loopback news server.
+
+#include "CMWebViewLoadExtendObject.h"
+
+#include <gtest/gtest.h>
+
+#include "Foundation/NotificationCenter.h"
+#include "StockExtendTestSupport.h"
+#include "UIKit/WebEngine.h"
+#include "CMURLProtocol.h"
+#include "YRKCommonWebView.h"
+
+namespace yrk {
+namespace CMWebViewLoadExtendObject_test {
+
+TEST(F10Addresses, PagesOfTheCodes) {
+  test::ScopedSetting server("NewsWebServer", fnd::Value("http://f10.test"));
+  struct Case {
+    const char* code;
+    bool index, isNew;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"SH600000", false, true, "/wap/data/ipad/stock/SH/00/600000/f10/f10.html"},
+      {"SH600000", false, false, "/wap/news/stock/SH/600000/trader-index.html"},
+      {"SH6", false, true, "/wap/data/ipad/stock/SH/H6/6/f10/f10.html"},
+      {"SH", false, true, ""},
+      {"sh000001", true, false, "/wap/html/1/spsc/SH000001/1.html"},
+      {"SZ39/../1", false, true, "/wap/data/ipad/stock/SZ/%2F1/39%2F%2E%2E%2F1/f10/f10.html"},
+  };
+  for (const Case& c : cases) {
+    std::shared_ptr<F10ViewController> page;
+    if (c.index) page = F10IndexViewController::initWithCodeCodeName(c.code, "x");
+    else page = F10ViewController::initWithCodeCodeNameIsNew(c.code, "x", c.isNew);
+    EXPECT_EQ(page->F10URL(), *c.path ? std::string("http://f10.test") + c.path : std::string()) << c.code;
+  }
+  // The F10 tab's address is the page's.
+  auto model = std::make_shared<YRKStockModel>();
+  model->setCode("SH600000");
+  model->setType(1);
+  StockMenuBaseExtend menu(model, {1, 3});
+  EXPECT_EQ(menu.getF10Url(), F10ViewController::initWithCodeCodeNameIsNew("SH600000", "", true)->F10URL());
+}
+
+class F10BlockTest : public test::StockExtendTest {
+ protected:
+  // Web views load their pages over HTTP through the URL session.
+  CMURLProtocol::Registration webLoading;
+  void SetUp() override {
+    StockExtendTest::SetUp();
+    pageHost->setChartRowHeight(0);
+    pageHost->setBlockSection(2);
+    block = CMWebViewLoadExtendObject::initWithUrl("");
+    block->setUrl(content->base() + "/wap/data/ipad/stock/SH/00/600100/f10/f10.html");
+    pageHost->setExtendObject(block);
+  }
+  void TearDown() override {
+    block.reset();
+    StockExtendTest::TearDown();
+  }
+  std::shared_ptr<CMWebLoadCell> cellNow() {
+    pageHost->reloadExtendContent();
+    driver.runUntilIdle();
+    return block->cell();
+  }
+  std::shared_ptr<CMWebViewLoadExtendObject> block;
+};
+
+TEST_F(F10BlockTest, TheRowLoadsItsAddressOnceAndAgainAfterAPullDown) {
+  auto cell = cellNow();
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(block->numberOfRows(2), 1);
+  EXPECT_EQ(block->height(), CMWebViewLoadExtendObject::initialHeight());
+  EXPECT_EQ(cell->loads(), 1);
+  ASSERT_TRUE(waitFor([&] { return content->requestCount("/wap/data/ipad/stock/SH/00/600100/f10/") >= 1; }));
+  // The cell loads an address once; forgotten, it loads it again.
+  cell->loadUrl(block->url());
+  EXPECT_EQ(cell->loads(), 1);
+
+  const int64_t received = pageHost->receivedCount();
+  block->setDelegate({});
+  block->pullRefreshContent();
+  EXPECT_TRUE(block->isPullRefresh());
+  EXPECT_FALSE(cell->lastUrl());
+  block->setDelegate(pageHost);
+  cell->loadUrl(block->url());
+  EXPECT_EQ(cell->loads(), 2);
+  // The load's report ends the page's refresh.
+  ASSERT_TRUE(waitFor([&] {
+    driver.advance(0.3);
+    return pageHost->receivedCount() > received;
+  }));
+  EXPECT_FALSE(block->isPullRefresh());
+}
+
+TEST_F(F10BlockTest, TheRowFollowsTheDocumentHeightPastTenPoints) {
+  auto cell = cellNow();
+  ASSERT_TRUE(cell);
+  auto* engine = cell->webView()->headlessEngine();
+  ASSERT_NE(engine, nullptr);
+  const double start = block->height();
+  engine->setBodyOffsetHeight(start + 10);
+  block->scrollViewWillBeginDragging(*pageHost->marketTableView());
+  EXPECT_EQ(block->height(), start);
+  engine->setBodyOffsetHeight(start + 10.5);
+  block->scrollViewWillBeginDragging(*pageHost->marketTableView());
+  EXPECT_EQ(block->height(), start + 10.5);
+  // A theme change returns to the first height and loads the page again.
+  fnd::NotificationCenter::defaultCenter().post("ThemeChangeNotification");
+  EXPECT_EQ(block->height(), CMWebViewLoadExtendObject::initialHeight());
+  EXPECT_TRUE(block->isPullRefresh());
+}
+
+TEST_F(F10BlockTest, TheFullPageShowsItsAddressAndRefreshes) {
+  test::ScopedSetting server("NewsWebServer", fnd::Value(content->base()));
+  auto page = F10ViewController::initWithCodeCodeNameIsNew("SH600100", "浦发", true);
+  shell->nav->pushViewController(page, false);
+  driver.runUntilIdle();
+  ASSERT_TRUE(page->webView());
+  EXPECT_EQ(page->loadedUrl(), content->base() + "/wap/data/ipad/stock/SH/00/600100/f10/f10.html");
+  ASSERT_TRUE(waitFor([&] { return content->requestCount("/wap/data/ipad/stock/SH/00/600100/f10/") >= 1; }));
+  page->segmentAction(0);
+  ASSERT_TRUE(waitFor([&] { return content->requestCount("/wap/data/ipad/stock/SH/00/600100/f10/") >= 2; }));
+}
+
+}  // namespace CMWebViewLoadExtendObject_test
+}  // namespace yrk

@@ -1,0 +1,243 @@
+// Gallery pages of the stock page's content blocks, each in the plain host view under a chart
+// placeholder or filling its tab: the futures ticks, the large orders and the news list, filled
+// with the simulated exchange's and the stock documents peer's answers (their reply bytes read
+// by the client's reply classes), without a connection.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "CMLargeSingleExtendObject.h"
+#include "CMNewsExtendObject.h"
+#include "MRDPackageData2939.h"
+#include "MRDPackageData2941.h"
+#include "MRDWebStockNewsParse.h"
+#include "SimExchange.h"
+#include "UIKit/NavigationController.h"
+#include "SimExchangeCapitalFlow.h"
+#include "SimExchangeServer.h"
+#include "SimExchangeTicks.h"
+#include "StockContentServer.h"
+#include "StockListExtendObject.h"
+#include "YRKExtendContentHostView.h"
+#include "CMWebViewLoadExtendObject.h"
+#include "UIKit/Label.h"
+#include "YRKCommonWebView.h"
+#include "YRKMinuteMenuManager.h"
+#include "YRKPopoverView.h"
+#include "YRKDataSideViewController.h"
+#include "MRDWebStockDataSideParse.h"
+#include "MRDWebLHDataSideDetailParse.h"
+#include "YRKTechnologyViewController.h"
+#include "SimExchangeAnalysis.h"
+#include "MRDPackageData2944.h"
+#include "MRDPackageData2973.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace StockExtendGallery_test {
+
+using namespace quillon::peers;
+
+std::shared_ptr<const SimExchange> exchange() {
+  static const auto ex = std::make_shared<const SimExchange>();
+  return ex;
+}
+int64_t galleryTime() { return SimExchange::beijingTime(2024, 3, 13, 14, 0); }
+
+template <class T>
+std::shared_ptr<T> parsed(const fnd::Bytes& body) {
+  auto record = std::make_shared<T>();
+  record->parseFromData(body, 0);
+  return record;
+}
+
+class GalleryHost : public YRKExtendContentHostView {
+ public:
+  explicit GalleryHost(const gfx::Rect& frame) : YRKExtendContentHostView(frame) {}
+  fnd::Value getStaticData() override {
+    return staticData ? fnd::Value(std::static_pointer_cast<fnd::Object>(staticData)) : fnd::Value();
+  }
+  std::shared_ptr<MRDPackageData2939> staticData;
+};
+
+quillon::gallery::PageBuilder hostPage(std::function<void(GalleryHost&)> fill, bool underChart) {
+  return quillon::gallery::galleryViewPage([fill, underChart](const gfx::Rect& bounds) -> ui::ViewPtr {
+    auto host = std::make_shared<GalleryHost>(bounds);
+    host->setBlockSection(2);
+    if (underChart) host->setChartRowHeight(120);
+    fill(*host);
+    host->reloadExtendContent();
+    return host;
+  });
+}
+
+void fillTicks(GalleryHost& host) {
+  auto model = std::make_shared<YRKStockModel>();
+  model->setCode("SFIF2501");
+  auto block = StockListExtendObject::initWithStockItem(model);
+  host.setExtendObject(block);
+  host.staticData = parsed<MRDPackageData2939>(SimExchangeServer::staticDataBody(*exchange(), "SFIF2501", galleryTime()));
+  auto ticks = parsed<MRDPackageData2941>(SimExchangeTicks::tickBody(*exchange(), "SFIF2501", -1, -21, galleryTime()));
+  block->didReceiveData(fnd::Value::dictionary({{"2941", fnd::Value(std::static_pointer_cast<fnd::Object>(ticks))}}), "");
+}
+
+void fillLargeOrders(GalleryHost& host) {
+  const char* code = "SH600100";
+  auto block = CMLargeSingleExtendObject::initWithCode(code);
+  host.setExtendObject(block);
+  block->setRecords(parsed<MRDPackageData2940>(SimExchangeServer::dynamicDataBody(*exchange(), code, galleryTime())),
+                    parsed<MRDPackageData2930>(SimExchangeCapitalFlow::capitalBody(*exchange(), code, galleryTime())),
+                    parsed<MRDPackageData2931>(
+                        SimExchangeCapitalFlow::orderStatBody(*exchange(), 2931, code, 0, 30, galleryTime())));
+}
+
+void fillNews(GalleryHost& host) {
+  StockContentServer server(exchange(), [] { return galleryTime(); });
+  HttpRequest request;
+  request.method = "GET";
+  request.target = "/wap/data/ipad/stock/SH/00/600100/list/1.json";
+  request.headers.emplace_back("Host", "127.0.0.1");
+  const auto answer = server.handle(request);
+  auto block = CMNewsExtendObject::initWithCode("");
+  host.setExtendObject(block);
+  auto page = std::make_shared<MRDWebStockNewsParse>();
+  page->parseFromData(answer ? answer->body : fnd::Bytes(), fnd::Value());
+  block->answered(fnd::Value(std::static_pointer_cast<fnd::Object>(page)));
+}
+
+// The F10 page of a stock as the documents peer serves it, in the theme shown.
+std::string f10Html(bool light) {
+  StockContentServer server(exchange(), [] { return galleryTime(); });
+  HttpRequest request;
+  request.method = "GET";
+  request.target = std::string("/wap/data/ipad/stock/SH/00/600100/f10/f10.html") + (light ? "?themeStyleVs=1" : "");
+  const auto answer = server.handle(request);
+  return answer ? std::string(answer->body.begin(), answer->body.end()) : std::string();
+}
+bool lightTheme() { return quillon::gallery::themeColor(19).r > 0.5; }
+
+void fillF10(GalleryHost& host) {
+  auto block = CMWebViewLoadExtendObject::initWithUrl("");
+  block->setUrl("http://127.0.0.1/wap/data/ipad/stock/SH/00/600100/f10/f10.html");
+  host.setExtendObject(block);
+  host.reloadExtendContent();
+  if (auto cell = block->cell()) cell->webView()->loadHTMLString(f10Html(lightTheme()), block->url());
+}
+
+ui::ViewPtr moreMenuView(const gfx::Rect& bounds) {
+  auto view = std::make_shared<ui::View>(bounds);
+  const char* tabs[] = {"分时", "K线", "F10", "资讯", "更多"};
+  const double w = bounds.width() / 5;
+  for (int i = 0; i < 5; ++i) {
+    auto label = std::make_shared<ui::Label>(gfx::Rect{i * w, 0, w, 29});
+    label->setText(tabs[i]);
+    label->setTextAlignment(gfx::TextAlignment::Center);
+    label->setTextColor(quillon::gallery::themeColor(206));
+    view->addSubview(label);
+  }
+  showMoreMenuIn(view, {4.5 * w, 29}, 1);
+  return view;
+}
+
+class F10Gallery : public F10ViewController {
+ public:
+  void loadUIData() override {
+    F10ViewController::loadUIData();
+    webView()->loadHTMLString(f10Html(lightTheme()), "http://127.0.0.1/");
+  }
+};
+
+// The technical page filled with the exchange's analysis and daily K-lines of a stock.
+class TechnologyGallery : public YRKTechnologyViewController {
+ public:
+  void viewWillAppear(bool animated) override {
+    YRKStockBaseViewController::viewWillAppear(animated);
+    const char* code = "SH600100";
+    auto analysis = parsed<MRDPackageData2973>(SimExchangeAnalysis::analysisBody(*exchange(), 15, code, galleryTime()));
+    dataHandler().dataItem()->fillAnalysisData(*analysis);
+    auto klines = parsed<MRDPackageData2944>(SimExchangeServer::klineBody(*exchange(), code, 7, 0, 30, galleryTime(), false));
+    auto statics = parsed<MRDPackageData2939>(SimExchangeServer::staticDataBody(*exchange(), code, galleryTime()));
+    dataHandler().setKlineDataArrayWithStaticData(klines->klines(), statics.get());
+    if (tableView()) tableView()->reloadData();
+  }
+};
+
+fnd::Value servedDocument(const std::string& target) {
+  StockContentServer server(exchange(), [] { return galleryTime(); });
+  HttpRequest request;
+  request.method = "GET";
+  request.target = target;
+  request.headers.emplace_back("Host", "127.0.0.1");
+  const auto answer = server.handle(request);
+  return answer ? fnd::Value::data(answer->body) : fnd::Value();
+}
+
+// The data-side page with the documents peer's list of a stock.
+class DataSideGallery : public YRKDataBasicViewController {
+ public:
+  void viewWillAppear(bool animated) override {
+    YRKStockBaseViewController::viewWillAppear(animated);
+    auto parsed = std::make_shared<MRDWebStockDataSideParse>();
+    parsed->parseFromData(servedDocument("/wap/data/ipad/stock/SH/00/600100/f10/F10_Sjm.json").bytes(), fnd::Value());
+    showAnswer(fnd::Value(std::static_pointer_cast<fnd::Object>(parsed)));
+  }
+};
+
+// A trading-seat detail page with the peer's answer.
+class DataSideDetailGallery : public YRKDataSideDetailViewController {
+ public:
+  void loadUIData() override {
+    auto item = std::make_shared<KLineFundamentalSideNewData>();
+    item->setTitle(fnd::Value("江岳银行龙虎榜：日涨幅偏离值达7%"));
+    item->setType(fnd::Value("1"));
+    item->setNewsID(fnd::Value("SH600100-0"));
+    item->setStrNewDate(fnd::Value("2024-03-13"));
+    item->setUrl(fnd::Value(""));
+    setData(item);
+    setCode("SH600100");
+    setCodeName("江岳银行");
+    YRKDataSideDetailViewController::loadUIData();
+    auto parsed = std::make_shared<MRDWebLHDataSideDetailParse>();
+    parsed->parseFromData(servedDocument("/wap/data/ipad/stock/SH/00/600100/f10/sjm/SH600100-0.json").bytes(), fnd::Value());
+    buildGrid(parsed->lhDataSideDetailArray());
+  }
+};
+
+TEST(StockExtendGalleryData, BlocksAreFilled) {
+  auto shown = std::make_shared<GalleryHost>(gfx::Rect{0, 0, 375, 600});
+  GalleryHost& host = *shown;
+  fillTicks(host);
+  EXPECT_EQ(std::dynamic_pointer_cast<StockListExtendObject>(host.extendObject())->listArray().size(), 20u);
+  fillLargeOrders(host);
+  EXPECT_TRUE(std::dynamic_pointer_cast<CMLargeSingleExtendObject>(host.extendObject())->bigOrderData());
+  fillNews(host);
+  EXPECT_EQ(std::dynamic_pointer_cast<CMNewsExtendObject>(host.extendObject())->listArray().size(), 10u);
+}
+
+QUILLON_GALLERY_PAGE(StockExtend, FuturesTicks, hostPage(fillTicks, true));
+QUILLON_GALLERY_PAGE(StockExtend, LargeOrders, hostPage(fillLargeOrders, true));
+QUILLON_GALLERY_PAGE(StockExtend, NewsList, hostPage(fillNews, false));
+QUILLON_GALLERY_PAGE(StockExtend, F10Block, hostPage(fillF10, false));
+QUILLON_GALLERY_PAGE(StockExtend, MoreMenu, quillon::gallery::galleryViewPage(moreMenuView));
+QUILLON_GALLERY_PAGE(StockExtend, TechnicalPage, [] {
+  auto page = CMViewController::create<TechnologyGallery>();
+  page->setCode("SH600100");
+  return std::make_shared<ui::NavigationController>(page);
+});
+QUILLON_GALLERY_PAGE(StockExtend, DataSidePage, [] {
+  auto page = CMViewController::create<DataSideGallery>();
+  page->setCode("SH600100");
+  return std::make_shared<ui::NavigationController>(page);
+});
+QUILLON_GALLERY_PAGE(StockExtend, DataSideDetail, [] {
+  return std::make_shared<ui::NavigationController>(CMViewController::create<DataSideDetailGallery>());
+});
+QUILLON_GALLERY_PAGE(StockExtend, F10Page, [] {
+  auto page = CMViewController::create<F10Gallery>();
+  page->setValues("SH600100", "江岳银行", true);
+  return std::make_shared<ui::NavigationController>(page);
+});
+
+}  // namespace StockExtendGallery_test
+}  // namespace yrk

@@ -1,0 +1,148 @@
+#include "StockExtendTour.h"
+
+#include "CMLargeOrderCells.h"
+#include "CMNewsExtendObject.h"
+#include "CMWebViewLoadExtendObject.h"
+#include "MarketTabTour.h"
+#include "SegmentBarsTour.h"
+#include "StockListExtendObject.h"
+#include "StockPageTour.h"
+#include "YRKPopoverView.h"
+#include "YRKDataSideViewController.h"
+#include "YRKTechnologyViewController.h"
+#include "YRKTrendViewController.h"
+
+namespace yrk {
+
+namespace StockExtendTour_detail {
+
+bool tapTab(YRKTourWalker& walker, const std::string& title) {
+  auto trend = shownStockPageTrend(walker);
+  if (!trend || !trend->segmentView()) return false;
+  walker.waitUntil([&] { return stockPageMissing(walker).empty(); });
+  return tapSegmentTitled(walker, *trend->segmentView(), title);
+}
+
+// The selected block of the shown stock page, when it is a T.
+template <class T>
+std::shared_ptr<T> shownBlock(YRKTourWalker& walker) {
+  auto trend = shownStockPageTrend(walker);
+  if (!trend || !trend->menuConfig()) return nullptr;
+  return std::dynamic_pointer_cast<T>(trend->menuConfig()->selectSegmentObj());
+}
+
+std::string newsMissing(YRKTourWalker& walker, int64_t tab) {
+  if (auto missing = stockPageMissing(walker); !missing.empty()) return missing;
+  auto trend = shownStockPageTrend(walker);
+  if (trend->segmentType() != tab) return "the tab " + std::to_string(tab) + " is not selected";
+  auto block = shownBlock<CMNewsExtendObject>(walker);
+  if (!block) return "the tab shows no news list";
+  walker.waitUntil([&] { return !block->listArray().empty(); });
+  if (block->listArray().empty()) return "the news list is empty";
+  if (!walker.find("CMTransactionNewsCell")) return "no news row shows";
+  return {};
+}
+
+std::string f10Missing(YRKTourWalker& walker) {
+  if (auto missing = stockPageMissing(walker); !missing.empty()) return missing;
+  auto block = shownBlock<CMWebViewLoadExtendObject>(walker);
+  if (!block) return "the F10 tab shows no web block";
+  if (!walker.find("CMWebLoadCell")) return "the F10 page does not show";
+  walker.pass(1);
+  auto cell = block->cell();
+  if (!cell || !cell->lastUrl()) return "the F10 page was not loaded";
+  return {};
+}
+
+bool openIndex(YRKTourWalker& walker) {
+  return openMarketPage(walker, "沪深", "指数") &&
+         openMarketRow(walker, "CMStockBoard", [&] { return bool(shownStockPage(walker)); });
+}
+bool openHongKong(YRKTourWalker& walker) {
+  return openMarketPage(walker, "港美", "港股") &&
+         openMarketRow(walker, "CMStockListViewCell", [&] { return bool(shownStockPage(walker)); });
+}
+
+}  // namespace StockExtendTour_detail
+
+void registerStockExtendTourSteps(YRKTour& tour) {
+  namespace d = StockExtendTour_detail;
+  tour.add({"stock-large-orders", 406, openStockPageFromMarket, [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = stockPageMissing(walker); !missing.empty()) return missing;
+              auto block = d::shownBlock<CMLargeSingleExtendObject>(walker);
+              if (!block) return "the minute tab shows no large orders";
+              walker.waitUntil([&] { return block->bigOrderData() && walker.find("CMSingleCell"); });
+              return YRKTourChecks::showsFigures(walker.find("CMSingleCell"), 6, "the order split");
+            }});
+  tour.add({"stock-news", 407,
+            [](YRKTourWalker& walker) { return openStockPageFromMarket(walker) && d::tapTab(walker, "资讯"); },
+            [](YRKTourWalker& walker) { return d::newsMissing(walker, 5); }});
+  tour.add({"stock-f10", 405,
+            [](YRKTourWalker& walker) { return openStockPageFromMarket(walker) && d::tapTab(walker, "F10"); },
+            d::f10Missing});
+  tour.add({"stock-index-news", 412,
+            [](YRKTourWalker& walker) { return d::openIndex(walker) && d::tapTab(walker, "资讯"); },
+            [](YRKTourWalker& walker) { return d::newsMissing(walker, 5); }});
+  tour.add({"stock-hk-f10", 432,
+            [](YRKTourWalker& walker) { return d::openHongKong(walker) && d::tapTab(walker, "F10"); }, d::f10Missing});
+  // The "更多" tab's menu, and its plate-link entry.
+  tour.add({"stock-more-plates", 409,
+            [](YRKTourWalker& walker) {
+              if (!openStockPageFromMarket(walker) || !d::tapTab(walker, "更多")) return false;
+              if (!walker.waitUntil([] { return YRKPopoverView::isExists(); }, 5)) return false;
+              auto menu = YRKPopoverView::currentPopoverView();
+              return menu && walker.tapTextIn(*menu, "板块联动");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKPlateLinkViewController"); !wrong.empty())
+                return wrong;
+              return YRKTourChecks::showsFigures(walker.page()->view(), 2, "the plate-link page");
+            }});
+  tour.add({"stock-more-technical", 410,
+            [](YRKTourWalker& walker) {
+              if (!openStockPageFromMarket(walker) || !d::tapTab(walker, "更多")) return false;
+              if (!walker.waitUntil([] { return YRKPopoverView::isExists(); }, 5)) return false;
+              auto menu = YRKPopoverView::currentPopoverView();
+              return menu && walker.tapTextIn(*menu, "技术面");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKTechnologyViewController"); !wrong.empty())
+                return wrong;
+              auto page = std::dynamic_pointer_cast<YRKTechnologyViewController>(walker.page());
+              walker.waitUntil([&] { return !page->dataHandler().dataItem()->klineArray.empty(); });
+              return YRKTourChecks::showsFigures(page->view(), 6, "the technical page");
+            }});
+  tour.add({"stock-more-data", 413,
+            [](YRKTourWalker& walker) {
+              if (!openStockPageFromMarket(walker) || !d::tapTab(walker, "更多")) return false;
+              if (!walker.waitUntil([] { return YRKPopoverView::isExists(); }, 5)) return false;
+              auto menu = YRKPopoverView::currentPopoverView();
+              return menu && walker.tapTextIn(*menu, "数据面");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), "YRKDataBasicViewController"); !wrong.empty())
+                return wrong;
+              auto page = std::dynamic_pointer_cast<YRKDataBasicViewController>(walker.page());
+              walker.waitUntil([&] { return !page->rows().dataArray.empty(); });
+              if (page->rows().dataArray.empty()) return "the data side lists nothing";
+              if (!walker.find("KLineDataSideTableCell")) return "no data-side row shows";
+              return {};
+            }});
+  tour.add({"stock-futures-ticks", 440,
+            [](YRKTourWalker& walker) {
+              return openMarketPage(walker, "基金期货", "商品") &&
+                     openMarketRow(walker, "CMMatrixRowCell", [&] { return bool(shownStockPage(walker)); });
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = stockPageMissing(walker); !missing.empty()) return missing;
+              auto block = d::shownBlock<StockListExtendObject>(walker);
+              if (!block) return "the contract shows no ticks";
+              walker.waitUntil([&] { return !block->listArray().empty(); });
+              if (block->listArray().empty()) return "the tick list is empty";
+              // The tick rows lie under the chart: the header shows on the first screen.
+              if (!walker.find("StockListHeaderCell")) return "the tick list's header is not there";
+              return {};
+            }});
+}
+
+}  // namespace yrk

@@ -1,0 +1,134 @@
+// The data side: key times and list addresses (a table), the list from the loopback news server
+// with its filler and no-data rows, the block's states, the page's reload button, and the detail
+// grids of trading seats and of figures.
+
+#include "YRKDataSideViewController.h"
+
+#include <gtest/gtest.h>
+
+#include "CMLoadingStatusViews.h"
+#include "StockExtendTestSupport.h"
+
+namespace yrk {
+namespace YRKDataSideViewController_test {
+
+TEST(DataSideKeys, KeyTimesAndAddresses) {
+  struct Case {
+    int y, mo, d, h, mi;
+    const char* key;
+  };
+  const Case cases[] = {{2016, 6, 25, 9, 37, "2016625935"}, {2016, 6, 25, 9, 35, "2016625935"},
+                        {2016, 6, 25, 9, 39, "2016625935"}, {2016, 6, 25, 9, 4, "201662590"},
+                        {2016, 6, 25, 9, 5, "201662595"},   {2016, 12, 1, 15, 0, "2016121150"}};
+  for (const Case& c : cases) {
+    std::tm t{};
+    t.tm_year = c.y - 1900;
+    t.tm_mon = c.mo - 1;
+    t.tm_mday = c.d;
+    t.tm_hour = c.h;
+    t.tm_min = c.mi;
+    EXPECT_EQ(DataSideList::keyTime(t), c.key) << c.h << ":" << c.mi;
+  }
+  EXPECT_EQ(DataSideList::listUrl("http://d.test/", "SH600000", "1"),
+            "http://d.test/wap/data/ipad/stock/SH/00/600000/f10/F10_Sjm.json?keytime=1");
+  EXPECT_EQ(DataSideList::listUrl("http://d.test", "SH", "1"), "");
+  EXPECT_EQ(YRKDataSideDetailViewController::labelFor(4, "gdmc"), "股东名称");
+  EXPECT_EQ(YRKDataSideDetailViewController::labelFor(4, "mrf"), "mrf");  // type 4 has no label for it
+  EXPECT_EQ(YRKDataSideDetailViewController::labelFor(3, "mrf"), "买方");
+  EXPECT_EQ(YRKDataSideDetailViewController::labelFor(2, "rzye"), "融资余额");
+}
+
+class DataSideTest : public test::StockExtendTest {
+ protected:
+  void SetUp() override {
+    StockExtendTest::SetUp();
+    pageHost->setChartRowHeight(0);
+    pageHost->setBlockSection(2);
+  }
+};
+
+TEST_F(DataSideTest, TheListWithItsFillerAndNoDataRows) {
+  auto block = CMDataSideExtendObject::initWithCode("SH600100");
+  block->setNewsServer(content->base());
+  pageHost->setExtendObject(block);
+  EXPECT_EQ(block->numberOfRows(2), 1);  // nothing asked yet
+  block->loadData();
+  ASSERT_TRUE(waitFor([&] { return !block->rows().dataArray.empty(); }));
+  EXPECT_EQ(block->rows().responseType, 0);
+  EXPECT_EQ(block->numberOfRows(2), 9);
+  auto& table = *pageHost->marketTableView();
+  auto cell = std::dynamic_pointer_cast<KLineDataSideTableCell>(block->tableViewCellForRowAtIndex(table, {2, 0}));
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->keyNameLabel()->attributedText()->string().rfind("龙虎榜 ", 0), 0u);
+  EXPECT_EQ(cell->dateLabel()->text().size(), 10u);  // the date part only
+  // The filler row shrinks to 0 as the measured rows fill the free height.
+  for (int round = 0; round < 4; ++round)
+    for (int64_t r = 0; r < 8; ++r) block->heightForRowAtIndex({2, r});
+  EXPECT_EQ(block->heightForRowAtIndex({2, 8}), 0);
+
+  // An unknown code: no items, the failure tip.
+  auto none = CMDataSideExtendObject::initWithCode("SH999999");
+  none->setNewsServer(content->base());
+  pageHost->setExtendObject(none);
+  none->loadData();
+  ASSERT_TRUE(waitFor([&] { return none->rows().responseType == 1; }));
+  auto error = none->tableViewCellForRowAtIndex(table, {2, 0})->contentView()->viewWithTag(DataSideRows::kErrorViewTag);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(std::static_pointer_cast<ErrorView>(error)->errorTextTip()->text(), "数据请求失败!请刷新");
+  none->resetExtendContentWithCode("");
+  EXPECT_EQ(none->numberOfRows(2), 1);
+}
+
+TEST_F(DataSideTest, ThePageAndTheDetailGrids) {
+  test::ScopedSetting server("NewsWebServer", fnd::Value(content->base()));
+  auto page = CMViewController::create<YRKDataBasicViewController>();
+  page->setCode("SH600100");
+  page->setCodeName("江岳银行");
+  shell->nav->pushViewController(page, false);
+  ASSERT_TRUE(waitFor([&] { return !page->rows().dataArray.empty(); }));
+  EXPECT_EQ(page->title(), "数据面");
+  EXPECT_FALSE(page->tableView()->isHidden());
+  EXPECT_TRUE(page->refreshBtn()->isHidden());
+
+  // Trading seats: the header row and one row per seat.
+  page->didSelectRowAtIndexPath(*page->tableView(), {0, 0});
+  driver.advance(1);
+  auto seats = std::dynamic_pointer_cast<YRKDataSideDetailViewController>(shell->nav->topViewController());
+  ASSERT_TRUE(seats);
+  ASSERT_TRUE(waitFor([&] { return !seats->dataColumnsArray().empty(); }));
+  EXPECT_EQ(seats->viewType(), 1);
+  ASSERT_EQ(seats->dataColumnsArray().size(), 5u);
+  EXPECT_EQ(seats->dataColumnsArray()[0], (std::vector<std::string>{"营业部名称", "买入金额(万元)", "卖出金额(万元)"}));
+  EXPECT_TRUE(seats->latticeView());
+
+  // Block trades: labelled figures.
+  shell->nav->popViewController(false);
+  page->didSelectRowAtIndexPath(*page->tableView(), {0, 2});
+  driver.advance(1);
+  auto figures = std::dynamic_pointer_cast<YRKDataSideDetailViewController>(shell->nav->topViewController());
+  ASSERT_TRUE(figures && figures != seats);
+  ASSERT_TRUE(waitFor([&] { return !figures->dataColumnsArray().empty(); }));
+  EXPECT_EQ(figures->viewType(), 3);
+  bool buyer = false;
+  for (const auto& row : figures->dataColumnsArray()) buyer |= row[0] == "买方" && row[1] == "机构专用";
+  EXPECT_TRUE(buyer);
+
+  // A type-1 answer of a single element shows no grid.
+  seats->buildGrid(fnd::Value::array({fnd::Value::dictionary()}));
+  EXPECT_TRUE(seats->dataColumnsArray().empty());
+}
+
+TEST_F(DataSideTest, AFailureShowsTheReloadButton) {
+  test::ScopedSetting server("NewsWebServer", fnd::Value(news.urlFor("")));
+  news.setDropConnection("/wap/data/ipad/stock/SH/00/600100/f10/F10_Sjm.json");
+  auto page = CMViewController::create<YRKDataBasicViewController>();
+  page->setCode("SH600100");
+  shell->nav->pushViewController(page, false);
+  ASSERT_TRUE(waitFor([&] { return page->rows().responseType == 1; }));
+  EXPECT_FALSE(page->refreshBtn()->isHidden());
+  EXPECT_TRUE(page->tableView()->isHidden());
+  EXPECT_EQ(page->refreshBtn()->titleForState(ui::ControlState::Normal).value_or(""), "点击重新加载");
+}
+
+}  // namespace YRKDataSideViewController_test
+}  // namespace yrk

@@ -1,0 +1,487 @@
+#include "YRKMinuteMenuManager.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cctype>
+#include <filesystem>
+
+#include "CMWebViewLoadExtendObject.h"
+#include "Foundation/ClassRegistry.h"
+#include "CMLogMessage.h"
+#include "Foundation/Sandbox.h"
+#include "UIKit/Application.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "UIKit/Window.h"
+#include "YRKAppContext.h"
+#include "YRKCommonRequestModule.h"
+#include "YRKCommonWebViewController.h"
+#include "YRKLevel2ViewController.h"
+#include "YRKNewPriceAlertSettingVC.h"
+#include "YRKPageJumpServices.h"
+#include "YRKPageJumpStandIns.h"
+#include "YRKPanKouViewController.h"
+#include "YRKPlateLinkViewController.h"
+#include "YRKPopoverView.h"
+#include "YRKProjectContext.h"
+#include "YRKShareView.h"
+#include "YRKDataSideViewController.h"
+#include "YRKTechnologyViewController.h"
+#include "YRKTokenLinks.h"
+#include "YRKTrendViewController.h"
+#include "YRKUIThemeManger.h"
+#include "YRKWebMarketDataInterface.h"
+
+namespace yrk {
+
+namespace YRKMinuteMenuManager_detail {
+
+std::string text(const fnd::Value& v) {
+  if (v.isString()) return v.stringValue();
+  return {};
+}
+
+MinuteMenuList listOf(const fnd::Value& array) {
+  MinuteMenuList out;
+  for (size_t i = 0; i < array.count(); ++i)
+    if (array[i].isDictionary()) out.push_back(MinuteMenuItem::fromJson(array[i]));
+  return out;
+}
+
+fnd::Value archived(const MinuteMenuList& list) {
+  fnd::Value out = fnd::Value::array();
+  for (const auto& item : list) out.append(fnd::Value(std::static_pointer_cast<fnd::Object>(item)));
+  return out;
+}
+
+MinuteMenuList unarchived(const fnd::Value& array) {
+  MinuteMenuList out;
+  for (size_t i = 0; i < array.count(); ++i)
+    if (auto item = array[i].objectAs<MinuteMenuItem>()) out.push_back(item);
+  return out;
+}
+
+std::string planPath() {
+  return fnd::Sandbox::documents() + "/" + YRKMinuteMenuManager::kPlanFile;
+}
+
+void push(const ui::ViewControllerPtr& page) {
+  auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+  if (page && nav) nav->pushViewController(page, true);
+}
+
+void count(int64_t id, const std::string& code) {
+  YRKCommonRequestModule::sharedInstance().addOperationItemCode(id, code);
+}
+
+std::string percentEscaped(const std::string& text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += char(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+// The "更多" popover's choice goes to the menu manager.
+class MorePopoverDelegate : public YRKPopoverViewProtocol {
+ public:
+  MinuteMenuList items;
+  void popViewDidSelectRowAtIndex(YRKPopoverView&, int index) override {
+    if (index < 0 || size_t(index) >= items.size()) return;
+    const auto item = items[size_t(index)];
+    YRKMinuteMenuManager::sharedInstance().selectMoreMenuButtonAtIndexWithItem(item->menutype, *item);
+  }
+};
+
+MorePopoverDelegate& moreDelegate() {
+  static MorePopoverDelegate delegate;
+  return delegate;
+}
+
+}  // namespace YRKMinuteMenuManager_detail
+
+namespace MMD = YRKMinuteMenuManager_detail;
+
+// ---- MinuteMenuItem
+
+std::shared_ptr<MinuteMenuItem> MinuteMenuItem::fromJson(const fnd::Value& e) {
+  auto item = std::make_shared<MinuteMenuItem>();
+  item->menutype = YRKWebMarketResponseDataBase::integerOf(e["menutype"]);
+  item->menuname = MMD::text(e["menuname"]);
+  item->linkurl = MMD::text(e["linkurl"]);
+  item->countid = YRKWebMarketResponseDataBase::integerOf(e["countid"]);
+  item->menuflag = YRKWebMarketResponseDataBase::integerOf(e["menuflag"]);
+  item->imgurl = MMD::text(e["imgurl"]);
+  return item;
+}
+
+void MinuteMenuItem::encodeWithCoder(fnd::KeyedArchiver& c) const {
+  c.encode("menutype", fnd::Value(menutype));
+  c.encode("menuname", fnd::Value(menuname));
+  c.encode("linkurl", fnd::Value(linkurl));
+  c.encode("countid", fnd::Value(countid));
+  c.encode("menuflag", fnd::Value(menuflag));
+  c.encode("imgurl", fnd::Value(imgurl));
+}
+
+void MinuteMenuItem::initWithCoder(const fnd::KeyedUnarchiver& c) {
+  menutype = c.decodeInt("menutype");
+  menuname = c.decodeString("menuname");
+  linkurl = c.decodeString("linkurl");
+  countid = c.decodeInt("countid");
+  menuflag = c.decodeInt("menuflag");
+  imgurl = c.decodeString("imgurl");
+}
+
+// ---- MRDMinuteMenuParser
+
+void MRDMinuteMenuParser::parseFromData(const fnd::Bytes& data, const fnd::Value&) {
+  const fnd::Value root = rootObject(data);
+  if (!root.isDictionary()) return;
+  time = YRKMinuteMenuManager::today();
+  const fnd::Value config = root["config"];
+  auto index = MMD::listOf(config["menuindex"]);
+  auto more = MMD::listOf(config["menumore"]);
+  if (!index.empty()) menus = std::move(index);
+  if (!more.empty()) moreMenus = std::move(more);
+}
+
+void MRDMinuteMenuParser::encodeWithCoder(fnd::KeyedArchiver& c) const {
+  c.encode("time", fnd::Value(time));
+  c.encode("menues", MMD::archived(menus));
+  c.encode("moremenues", MMD::archived(moreMenus));
+}
+
+void MRDMinuteMenuParser::initWithCoder(const fnd::KeyedUnarchiver& c) {
+  time = c.decodeString("time");
+  menus = MMD::unarchived(c.decode("menues"));
+  moreMenus = MMD::unarchived(c.decode("moremenues"));
+}
+
+// ---- YRKMinuteMenuManager
+
+YRKMinuteMenuManager& YRKMinuteMenuManager::sharedYRKMinuteMenuManager() {
+  static std::shared_ptr<YRKMinuteMenuManager> shared = create();
+  return *shared;
+}
+
+std::shared_ptr<YRKMinuteMenuManager> YRKMinuteMenuManager::create() {
+  auto manager = std::make_shared<YRKMinuteMenuManager>();
+  manager->httpRequest_ = YRKDataRequest::create<YRKHTTPDataRequest>();
+  return manager;
+}
+
+std::string YRKMinuteMenuManager::today() {
+  const double now = fnd::Date::now().timeIntervalSince1970();
+  const int64_t days = (int64_t(now) + 8 * 3600) / 86400;
+  // Civil date of a day number.
+  const int64_t z = days + 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  const int64_t d = doy - (153 * mp + 2) / 5 + 1;
+  const int64_t m = mp < 10 ? mp + 3 : mp - 9;
+  const int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", (long long)y, (long long)m, (long long)d);
+  return text;
+}
+
+int64_t YRKMinuteMenuManager::getMenuSectionTypeWithMenuType(int64_t menuType) {
+  switch (menuType) {
+    case 1: return 3;
+    case 2: return 2;
+    case 3: return 8;
+    case 4: return 1;
+    case 13:
+    case 15: return 10;
+    default: return 0;
+  }
+}
+
+std::string YRKMinuteMenuManager::base() const {
+  std::string b = newsServer_.empty() ? YRKConfiguredServer("NewsWebServer") : newsServer_;
+  while (!b.empty() && b.back() == '/') b.pop_back();
+  return b;
+}
+
+void YRKMinuteMenuManager::loadMenu() {
+  if (menuData_ || loading_) return;
+  if (auto cached = std::dynamic_pointer_cast<MRDMinuteMenuParser>(fnd::unarchiveObjectWithFile(MMD::planPath()))) {
+    menuData_ = cached;
+    CMLOG(CMLogLevelInfo, "加载本地分时菜单成功!!!");
+    if (cached->time == today()) return;
+  }
+  loading_ = true;
+  const fnd::Value request = YRKWebMarketDataInterface::makeRequestNormalDataRequestMethodPostDataRspClass(
+      base() + kPlanPath, 0, std::nullopt, "MRDMinuteMenuParser");
+  std::weak_ptr<YRKMinuteMenuManager> weak = sharedAs<YRKMinuteMenuManager>();
+  httpRequest_->sendRequestCompletionSuccessFailure(
+      request,
+      [weak](const fnd::Value&) {
+        if (auto self = weak.lock()) self->loading_ = false;
+      },
+      [weak](const fnd::Value& response) {
+        auto self = weak.lock();
+        auto plan = response.objectAs<MRDMinuteMenuParser>();
+        if (!self || !plan) return;
+        self->menuData_ = plan;
+        if (plan->menus.empty() && plan->moreMenus.empty()) return;
+        std::error_code ec;
+        std::filesystem::create_directories(fnd::Sandbox::documents(), ec);
+        fnd::archiveRootObject(*plan, MMD::planPath());
+        CMLOG(CMLogLevelInfo, "请求分时菜单成功!!!");
+      },
+      nullptr);
+}
+
+MinuteMenuList YRKMinuteMenuManager::menues() const {
+  return menuData_ && !menuData_->menus.empty() ? menuData_->menus : defaultMenues();
+}
+
+MinuteMenuList YRKMinuteMenuManager::moreMenues() const {
+  return menuData_ && !menuData_->moreMenus.empty() ? menuData_->moreMenus : defaultMoreMenues();
+}
+
+MinuteMenuList YRKMinuteMenuManager::defaultMenues() {
+  return {std::make_shared<MinuteMenuItem>(1, "股友会", 160), std::make_shared<MinuteMenuItem>(2, "资讯", 161),
+          std::make_shared<MinuteMenuItem>(3, "题材", 162), std::make_shared<MinuteMenuItem>(4, "大单", 163)};
+}
+
+MinuteMenuList YRKMinuteMenuManager::defaultMoreMenues() {
+  return {std::make_shared<MinuteMenuItem>(5, "预警", 164),       std::make_shared<MinuteMenuItem>(6, "老版F10", 165),
+          std::make_shared<MinuteMenuItem>(7, "盘口", 166),       std::make_shared<MinuteMenuItem>(8, "板块联动", 167),
+          std::make_shared<MinuteMenuItem>(9, "L2", 168),         std::make_shared<MinuteMenuItem>(10, "技术面", 169),
+          std::make_shared<MinuteMenuItem>(11, "数据面", 170),    std::make_shared<MinuteMenuItem>(12, "添加到桌面", 171)};
+}
+
+MinuteMenuList YRKMinuteMenuManager::titleMenus() {
+  const bool light = YRKUIThemeManger::sharedYRKUIThemeManger().themeIndex() == 1;
+  return {std::make_shared<MinuteMenuItem>(5, "预警", 164), std::make_shared<MinuteMenuItem>(14, "分享好友", 171),
+          std::make_shared<MinuteMenuItem>(12, "添至桌面", 171),
+          std::make_shared<MinuteMenuItem>(101, light ? "黑色主题" : "白色主题", 171)};
+}
+
+MinuteMenuList YRKMinuteMenuManager::klineMoreMenus() {
+  return {std::make_shared<MinuteMenuItem>(21, "公告", 167), std::make_shared<MinuteMenuItem>(20, "研报", 167),
+          std::make_shared<MinuteMenuItem>(8, "板块联动", 167), std::make_shared<MinuteMenuItem>(10, "技术面", 164),
+          std::make_shared<MinuteMenuItem>(11, "数据面", 167)};
+}
+
+MinuteMenuList YRKMinuteMenuManager::moreTabMenus(int32_t stockType) {
+  auto list = klineMoreMenus();
+  if (stockType == 2 || stockType == 11) list.erase(list.begin());
+  return list;
+}
+
+std::string YRKMinuteMenuManager::allowedWebAddress(const std::string& url) {
+  return YRKTokenLinks::mayCarryToken(url, YRKTokenLinks::tokenHosts()) ? url : std::string();
+}
+
+std::string YRKMinuteMenuManager::pinToScreenAddress(const std::string& code, const std::string& name) {
+  const std::string page = YRKConfiguredServer("NewsWebServer") + "/pintoscreen/pintoscreen.html";
+  if (page.rfind("http://", 0) != 0 && page.rfind("https://", 0) != 0) return {};
+  const std::string link = "yrktovra://params?@min=" + code;
+  return page + "?code=" + MMD::percentEscaped(code) + "&name=" + MMD::percentEscaped(name) +
+         "&action=" + MMD::percentEscaped(link);
+}
+
+void YRKMinuteMenuManager::selectMoreMenuButtonAtIndexWithItem(int64_t menuType, const MinuteMenuItem& item) {
+  auto& pages = YRKPageJumpServices::shared();
+  switch (menuType) {
+    case 5: {
+      MMD::count(1414, code_);
+      MMD::push(CMViewController::create<YRKNewPriceAlertSettingVC>(code_, codeName_));
+      break;
+    }
+    case 6: {
+      MMD::count(1156, code_);
+      if (stockType_ == 7 || stockType_ == 8 || stockType_ == 17)
+        MMD::push(F10IndexViewController::initWithCodeCodeName(code_, codeName_));
+      else
+        MMD::push(F10ViewController::initWithCodeCodeNameIsNew(code_, codeName_, false));
+      break;
+    }
+    case 7: {
+      MMD::count(1143, code_);
+      auto page = CMViewController::create<YRKPanKouViewController>();
+      page->setCode(code_);
+      page->setCodeName(codeName_);
+      page->setMarketType(marketType_);
+      page->setStockType(stockType_);
+      MMD::push(page);
+      break;
+    }
+    case 8: {
+      MMD::count(1141, code_);
+      auto page = CMViewController::create<YRKPlateLinkViewController>();
+      page->setCode(code_);
+      page->setCodeName(codeName_);
+      page->setMarketType(marketType_);
+      page->setStockType(stockType_);
+      MMD::push(page);
+      break;
+    }
+    case 9: {
+      MMD::count(1085, code_);
+      auto page = CMViewController::create<YRKLevel2ViewController>();
+      page->setCode(code_);
+      page->setName(codeName_);
+      MMD::push(page);
+      break;
+    }
+    case 10:
+      MMD::count(1251, code_);
+      {
+        auto page = CMViewController::create<YRKTechnologyViewController>();
+        page->setCode(code_);
+        MMD::push(page);
+      }
+      break;
+    case 11:
+      MMD::count(1140, code_);
+      {
+        auto page = CMViewController::create<YRKDataBasicViewController>();
+        page->setCode(code_);
+        page->setCodeName(codeName_);
+        MMD::push(page);
+      }
+      break;
+    case 12: {
+      MMD::count(1385, code_);
+      const std::string url = pinToScreenAddress(code_, codeName_);
+      if (!url.empty()) ui::Application::sharedApplication().openURL(url);
+      break;
+    }
+    case 13: {
+      const std::string url = allowedWebAddress(item.linkurl);
+      if (!url.empty()) YRKCommonWebViewController::redirectWithUrl(url);
+      else CMLOG(CMLogLevelInfo, "menu entry address not on the system's own hosts, not opened");
+      break;
+    }
+    case 14:
+      showShare();
+      break;
+    case 15: {
+      auto f10 = F10ViewController::initWithCodeCodeNameIsNew(code_, codeName_, true);
+      const std::string url = f10->F10URL();
+      if (!url.empty()) YRKCommonWebViewController::redirectWithUrl(url);
+      break;
+    }
+    case 20:
+    case 21:
+      MMD::count(menuType == 20 ? 1413 : 1412, code_);
+      MMD::push(pages.makePage("YRKStockNewsViewController",
+                               fnd::Value::dictionary({{"code", code_},
+                                                       {"type", int64_t(menuType == 20 ? 1 : 0)},
+                                                       {"stockType", int64_t(stockType_)},
+                                                       {"marketType", int64_t(marketType_)}})));
+      break;
+    case 101: {
+      YRKCommonRequestModule::sharedInstance().addOperationItem(20116);
+      auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+      themes.changeThemeWithIndex(themes.themeIndex() == 0 ? 1 : 0);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void YRKMinuteMenuManager::showShare() {
+  auto window = ui::Application::sharedApplication().keyWindow();
+  if (!window) return;
+  const gfx::Rect screen = ui::Screen::main().bounds();
+  if (!shareView_) {
+    std::weak_ptr<YRKMinuteMenuManager> weak = sharedAs<YRKMinuteMenuManager>();
+    shareView_ = std::make_shared<YRKShareView>(gfx::Rect{0, screen.height() - kShareHeight, screen.width(), kShareHeight},
+                                                0, [weak](int64_t tag) {
+                                                  if (auto self = weak.lock()) self->onShareButtons(tag);
+                                                });
+  }
+  if (!shareView_->superview()) window->addSubview(shareView_);
+  if (auto cover = window->viewWithTag(kCoverTag)) {
+    cover->removeFromSuperview();
+    return;
+  }
+  shareView_->setHidden(false);
+  auto cover = std::make_shared<ui::Control>(screen);
+  cover->setTag(kCoverTag);
+  cover->setBackgroundColor(gfx::Color::black().withAlpha(0.5));
+  std::weak_ptr<YRKMinuteMenuManager> weak = sharedAs<YRKMinuteMenuManager>();
+  cover->addTarget(
+      [weak](ui::Control&, const ui::Event*) {
+        if (auto self = weak.lock()) self->hideShare();
+      },
+      ui::ControlEvents::TouchUpInside);
+  window->addSubview(cover);
+  window->bringSubviewToFront(shareView_.get());
+}
+
+void YRKMinuteMenuManager::hideShare() {
+  auto window = ui::Application::sharedApplication().keyWindow();
+  if (auto cover = window ? window->viewWithTag(kCoverTag) : nullptr) cover->removeFromSuperview();
+  if (shareView_) shareView_->setHidden(true);
+}
+
+void YRKMinuteMenuManager::onShareButtons(int64_t tag) {
+  hideShare();
+  switch (tag) {
+    case 2000: MMD::count(1386, code_); break;
+    case 2001: MMD::count(1387, code_); break;
+    case 2002: MMD::count(1388, code_); break;
+    case 2009: MMD::count(20066, code_); break;
+    default: break;
+  }
+}
+
+// ---- the stock page's "更多" tab
+
+void showStockMoreMenu(YRKTrendViewController& page, const gfx::Rect& anchor) {
+  auto& manager = YRKMinuteMenuManager::sharedInstance();
+  manager.setCode(page.code());
+  if (const auto& item = page.stockItem()) {
+    manager.setCodeName(item->name());
+    manager.setStockType(item->stockType());
+    manager.setMarketType(item->marketType());
+  }
+  auto view = page.view();
+  showMoreMenuIn(view, view->convertPointFromView({anchor.midX(), anchor.maxY()}, nullptr), manager.stockType());
+}
+
+std::shared_ptr<YRKPopoverView> showMoreMenuIn(const std::shared_ptr<ui::View>& view, gfx::Point tip, int32_t stockType) {
+  auto& delegate = MMD::moreDelegate();
+  delegate.items = YRKMinuteMenuManager::moreTabMenus(stockType);
+  YRKPopoverView::removeAllPopoverView();
+  auto menu = std::make_shared<YRKPopoverView>(gfx::Size{100, 40}, gfx::Size{15, 10}, tip, view,
+                                               int64_t(delegate.items.size()), 1);
+  YRKPopoverView_Theme::setTheme(*menu);
+  for (const auto& item : delegate.items) menu->titles.push_back(item->menuname);
+  menu->titleFont = gfx::Font::systemFont(13);
+  menu->direction = 1;
+  menu->delegate = &delegate;
+  menu->show();
+  return menu;
+}
+
+void installMinuteMenu(fnd::ClassRegistry& registry) {
+  registry.add<MinuteMenuItem>();
+  registry.add<MRDMinuteMenuParser, YRKWebMarketResponseDataBase>();
+  registerTechnologyPage(registry);
+  registerDataSidePages(registry);
+  registerPageJumpStandIn(registry, "YRKStockNewsViewController", "个股资讯", "个股的公告与研报列表将在此显示");
+  YRKTrendHooks hooks = YRKTrendViewController::hooks();
+  hooks.showMoreMenu = [](YRKTrendViewController& page, const gfx::Rect& anchor) { showStockMoreMenu(page, anchor); };
+  YRKTrendViewController::setHooks(std::move(hooks));
+}
+
+}  // namespace yrk

@@ -1,0 +1,196 @@
+// The minute-page menu: the built-in lists and menu types to actions (tables), the day's plan
+// from the loopback news server (cached when it has entries, malformed and empty plans), the web
+// entries that may open, and the actions: F10 and report pages, the share panel's cover, the
+// theme switch.
+
+#include "YRKMinuteMenuManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "CMWebViewLoadExtendObject.h"
+#include "Foundation/Sandbox.h"
+#include "StockExtendTestSupport.h"
+#include "UIKit/Application.h"
+#include "UIKit/Window.h"
+#include "YRKPageJumpStandIns.h"
+#include "YRKShareView.h"
+#include "YRKUIThemeManger.h"
+
+namespace yrk {
+namespace YRKMinuteMenuManager_test {
+
+std::vector<std::string> names(const MinuteMenuList& list) {
+  std::vector<std::string> out;
+  for (const auto& item : list) out.push_back(item->menuname);
+  return out;
+}
+
+TEST(MinuteMenuLists, BuiltInListsAndKinds) {
+  EXPECT_EQ(names(YRKMinuteMenuManager::defaultMenues()), (std::vector<std::string>{"股友会", "资讯", "题材", "大单"}));
+  EXPECT_EQ(names(YRKMinuteMenuManager::defaultMoreMenues()),
+            (std::vector<std::string>{"预警", "老版F10", "盘口", "板块联动", "L2", "技术面", "数据面", "添加到桌面"}));
+  EXPECT_EQ(names(YRKMinuteMenuManager::moreTabMenus(1)),
+            (std::vector<std::string>{"公告", "研报", "板块联动", "技术面", "数据面"}));
+  EXPECT_EQ(YRKMinuteMenuManager::moreTabMenus(2).front()->menuname, "研报");
+  EXPECT_EQ(YRKMinuteMenuManager::moreTabMenus(11).front()->menuname, "研报");
+  for (const auto& item : YRKMinuteMenuManager::defaultMoreMenues()) EXPECT_EQ(item->menuflag, 1);
+  const std::pair<int64_t, int64_t> kinds[] = {{1, 3}, {2, 2}, {3, 8}, {4, 1}, {13, 10}, {15, 10}, {5, 0}, {0, 0}, {99, 0}};
+  for (const auto& [type, kind] : kinds) EXPECT_EQ(YRKMinuteMenuManager::getMenuSectionTypeWithMenuType(type), kind) << type;
+}
+
+TEST(MinuteMenuLinks, OnlyHttpsAddressesOnTheSystemsHostsOpen) {
+  test::ScopedSetting hosts("TokenHosts", fnd::Value::array({"menu.quillon.test"}));
+  const std::pair<const char*, bool> cases[] = {
+      {"https://menu.quillon.test/plan/a.html", true},   {"http://menu.quillon.test/plan/a.html", false},
+      {"https://elsewhere.test/a.html", false},           {"https://menu.quillon.test.evil.test/a", false},
+      {"https://menu.quillon.test@evil.test/a", false},   {"", false},
+      {"javascript:alert(1)", false},
+  };
+  for (const auto& [url, opens] : cases)
+    EXPECT_EQ(YRKMinuteMenuManager::allowedWebAddress(url), opens ? std::string(url) : std::string()) << url;
+}
+
+class MinuteMenuTest : public test::StockExtendTest {
+ protected:
+  void SetUp() override {
+    StockExtendTest::SetUp();
+    installMinuteMenu(fnd::ClassRegistry::shared());
+    std::filesystem::remove(planFile());
+    manager = YRKMinuteMenuManager::create();
+    manager->setNewsServer(news.urlFor(""));
+    manager->setCode("SH600100");
+    manager->setCodeName("江岳银行");
+    manager->setStockType(1);
+    manager->setMarketType(1);
+  }
+  void TearDown() override {
+    if (manager && manager->shareView()) manager->shareView()->removeFromSuperview();
+    if (window)
+      if (auto cover = window->viewWithTag(YRKMinuteMenuManager::kCoverTag)) cover->removeFromSuperview();
+    manager.reset();
+    StockExtendTest::TearDown();
+  }
+  static std::string planFile() { return fnd::Sandbox::documents() + "/" + YRKMinuteMenuManager::kPlanFile; }
+  void load() {
+    manager->loadMenu();
+    ASSERT_TRUE(waitFor([&] { return news.requestCount(YRKMinuteMenuManager::kPlanPath) >= 1; }));
+    settle();
+  }
+  static fnd::Value entry(int64_t type, const char* name) {
+    return fnd::Value::dictionary({{"menutype", fnd::Value(std::to_string(type))},
+                                   {"menuname", fnd::Value(name)},
+                                   {"countid", fnd::Value(int64_t(300))},
+                                   {"menuflag", fnd::Value(int64_t(1))}});
+  }
+  std::shared_ptr<YRKMinuteMenuManager> manager;
+};
+
+TEST_F(MinuteMenuTest, APlanWithEntriesIsCachedAndReplacesItsListOnly) {
+  news.setJson(YRKMinuteMenuManager::kPlanPath,
+               fnd::Value::dictionary({{"config", fnd::Value::dictionary(
+                                                      {{"menuindex", fnd::Value::array()},
+                                                       {"menumore", fnd::Value::array({entry(13, "活动"), entry(6, "F10")})}})}}));
+  load();
+  ASSERT_TRUE(manager->menuData());
+  EXPECT_EQ(manager->menuData()->time, YRKMinuteMenuManager::today());
+  EXPECT_EQ(names(manager->menues()), names(YRKMinuteMenuManager::defaultMenues()));
+  EXPECT_EQ(names(manager->moreMenues()), (std::vector<std::string>{"活动", "F10"}));
+  EXPECT_EQ(manager->moreMenues().front()->menutype, 13);  // a numeric text reads as a number
+  ASSERT_TRUE(std::filesystem::exists(planFile()));
+
+  // A fresh manager takes today's cached plan without asking again.
+  auto next = YRKMinuteMenuManager::create();
+  next->setNewsServer(news.urlFor(""));
+  next->loadMenu();
+  settle();
+  EXPECT_EQ(news.requestCount(YRKMinuteMenuManager::kPlanPath), 1u);
+  EXPECT_EQ(names(next->moreMenues()), (std::vector<std::string>{"活动", "F10"}));
+}
+
+TEST_F(MinuteMenuTest, EmptyAndMalformedPlansAreNotCached) {
+  news.setJson(YRKMinuteMenuManager::kPlanPath,
+               fnd::Value::dictionary({{"config", fnd::Value::dictionary({{"menuindex", fnd::Value::array()},
+                                                                          {"menumore", fnd::Value::array()}})}}));
+  load();
+  ASSERT_TRUE(manager->menuData());
+  EXPECT_FALSE(std::filesystem::exists(planFile()));
+  EXPECT_EQ(names(manager->moreMenues()), names(YRKMinuteMenuManager::defaultMoreMenues()));
+
+  news.setBody(YRKMinuteMenuManager::kPlanPath, "[1, 2");
+  auto other = YRKMinuteMenuManager::create();
+  other->setNewsServer(news.urlFor(""));
+  other->loadMenu();
+  ASSERT_TRUE(waitFor([&] { return news.requestCount(YRKMinuteMenuManager::kPlanPath) == 2; }));
+  settle();
+  EXPECT_FALSE(std::filesystem::exists(planFile()));
+  EXPECT_EQ(names(other->menues()), names(YRKMinuteMenuManager::defaultMenues()));
+}
+
+TEST_F(MinuteMenuTest, EntriesOpenTheirPages) {
+  test::ScopedSetting server("NewsWebServer", fnd::Value(content->base()));
+  auto top = [&] {
+    driver.advance(1);
+    return shell->nav->topViewController();
+  };
+  manager->selectMoreMenuButtonAtIndexWithItem(6, MinuteMenuItem(6, "老版F10", 165));
+  auto f10 = std::dynamic_pointer_cast<F10ViewController>(top());
+  ASSERT_TRUE(f10);
+  EXPECT_FALSE(f10->isNew());
+  EXPECT_EQ(f10->loadedUrl(), content->base() + "/wap/news/stock/SH/600100/trader-index.html");
+
+  manager->setStockType(0);
+  manager->setCode("SH000001");
+  manager->selectMoreMenuButtonAtIndexWithItem(6, MinuteMenuItem(6, "老版F10", 165));
+  EXPECT_FALSE(std::dynamic_pointer_cast<F10IndexViewController>(top()));  // type 0 is no index page kind
+  manager->setStockType(7);
+  manager->selectMoreMenuButtonAtIndexWithItem(6, MinuteMenuItem(6, "老版F10", 165));
+  EXPECT_TRUE(std::dynamic_pointer_cast<F10IndexViewController>(top()));
+
+  for (const auto& [type, listType] : {std::pair{20, 1}, std::pair{21, 0}}) {
+    manager->selectMoreMenuButtonAtIndexWithItem(type, MinuteMenuItem(type, "", 167));
+    auto page = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(top());
+    ASSERT_TRUE(page) << type;
+    EXPECT_EQ(page->arguments()["type"].intValue(), listType);
+  }
+
+  // A plan's web entry off the system's hosts opens nothing.
+  const size_t pages = shell->nav->viewControllers().size();
+  MinuteMenuItem web(13, "活动", 300);
+  web.linkurl = "http://elsewhere.test/a.html";
+  manager->selectMoreMenuButtonAtIndexWithItem(13, web);
+  top();
+  EXPECT_EQ(shell->nav->viewControllers().size(), pages);
+  manager->selectMoreMenuButtonAtIndexWithItem(99, MinuteMenuItem(99, "", 0));
+  top();
+  EXPECT_EQ(shell->nav->viewControllers().size(), pages);
+}
+
+TEST_F(MinuteMenuTest, TheSharePanelAndItsCover) {
+  manager->selectMoreMenuButtonAtIndexWithItem(14, MinuteMenuItem(14, "分享好友", 171));
+  ASSERT_TRUE(manager->shareView());
+  EXPECT_FALSE(manager->shareView()->isHidden());
+  ASSERT_TRUE(window->viewWithTag(YRKMinuteMenuManager::kCoverTag));
+  // A second request while the cover shows removes the cover and leaves the panel.
+  manager->selectMoreMenuButtonAtIndexWithItem(14, MinuteMenuItem(14, "分享好友", 171));
+  EXPECT_FALSE(window->viewWithTag(YRKMinuteMenuManager::kCoverTag));
+  EXPECT_FALSE(manager->shareView()->isHidden());
+  manager->selectMoreMenuButtonAtIndexWithItem(14, MinuteMenuItem(14, "分享好友", 171));
+  manager->onShareButtons(2003);
+  EXPECT_FALSE(window->viewWithTag(YRKMinuteMenuManager::kCoverTag));
+  EXPECT_TRUE(manager->shareView()->isHidden());
+}
+
+TEST_F(MinuteMenuTest, TheThemeEntrySwitchesAndTheTitleMenuNamesTheOther) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t before = themes.themeIndex();
+  EXPECT_EQ(YRKMinuteMenuManager::titleMenus().back()->menuname, before == 1 ? "黑色主题" : "白色主题");
+  manager->selectMoreMenuButtonAtIndexWithItem(101, MinuteMenuItem(101, "", 171));
+  EXPECT_EQ(themes.themeIndex(), before == 0 ? 1u : 0u);
+  EXPECT_EQ(YRKMinuteMenuManager::titleMenus().back()->menuname, before == 1 ? "白色主题" : "黑色主题");
+  themes.changeThemeWithIndex(before);
+}
+
+}  // namespace YRKMinuteMenuManager_test
+}  // namespace yrk

@@ -1,0 +1,118 @@
+// Technical analysis: the texts of the three blocks from the analysis and the daily K-lines (a
+// table of cases), the K-line figures over the most recent 5 and 30 bars, the bare labels without
+// K-lines, and the page filled by the simulated exchange over the market channel.
+
+#include "YRKTechnologyViewController.h"
+
+#include <gtest/gtest.h>
+
+#include "MRDPackageData2944.h"
+#include "StockExtendTestSupport.h"
+
+namespace yrk {
+namespace YRKTechnologyViewController_test {
+
+std::vector<YRKKLineItem> bars(int n) {
+  std::vector<YRKKLineItem> out;
+  for (int i = 0; i < n; ++i) {
+    YRKKLineItem k;
+    k.setHighprice(1000 + i * 10);
+    k.setLowprice(900 + i * 10);
+    k.setCloseprice(950 + i * 10);
+    out.push_back(k);
+  }
+  return out;
+}
+
+TEST(TechnicalTexts, HintsAndFigures) {
+  struct Case {
+    int8_t tag;
+    int32_t udd, upp, ls, hs;
+    const char* bs;
+    const char* shortTerm;
+  };
+  const Case cases[] = {
+      {5, 1234, 0, 0, 1000, "B点,明收 < 12.34 , 出现S点", "向下,明收 > 10.00, 买入机会"},
+      {1, 1234, 0, 0, 0, "持股,明收 < 12.34 , 出现S点", "向下,明收 > --, 买入机会"},
+      {4, 0, 2000, 0, 0, "S点,明收 > 20.00, 出现B点", "向下,明收 > --, 买入机会"},
+      {2, 0, 2000, 1500, 0, "持币,明收 > 20.00, 出现B点", "向上,明收 < 15.00, 卖出机会"},
+  };
+  for (const Case& c : cases) {
+    TechnologyDataItem item;
+    item.decimal = 2;
+    item.basisData->setTag(c.tag);
+    item.basisData->setUdd(c.udd);
+    item.basisData->setUpp(c.upp);
+    item.basisData->setLs(c.ls);
+    item.basisData->setHs(c.hs);
+    EXPECT_EQ(item.getBSTSString(), c.bs) << int(c.tag);
+    EXPECT_EQ(item.getBSDXString(), c.shortTerm) << int(c.tag);
+  }
+  TechnologyDataItem item;
+  item.decimal = 2;
+  EXPECT_EQ(item.getZFString(5), "0.00%");
+  EXPECT_EQ(item.getFlowInString(5), "0");
+  EXPECT_EQ(item.getFlowInDayString(), "--");
+  item.staticData->setZf30Days(1234);
+  EXPECT_EQ(item.getZFString(30), "12.34%");
+  item.flowData->setFlowIn1Day((1 << 30) - 500);  // packed: -500
+  EXPECT_EQ(item.getFlowInDayString(), "-500万");
+}
+
+TEST(TechnicalTexts, KLineFiguresOverTheMostRecentBars) {
+  TechnologyDataHandler handler;
+  MRDPackageData2939 statics;
+  handler.setKlineDataArrayWithStaticData(bars(3), &statics);
+  const auto& d = *handler.dataItem();
+  EXPECT_EQ(d.highPrice5Days, 1020);
+  EXPECT_EQ(d.lowPrice5Days, 900);
+  EXPECT_FLOAT_EQ(d.avePrice5Days, 960.5f);
+  EXPECT_EQ(d.highPrice30Days, 1020);
+
+  handler.setKlineDataArrayWithStaticData(bars(40), &statics);
+  EXPECT_EQ(d.highPrice5Days, 1390);
+  EXPECT_EQ(d.lowPrice5Days, 1250);
+  EXPECT_EQ(d.highPrice30Days, 1390);
+  EXPECT_EQ(d.lowPrice30Days, 1000);  // the 30 most recent: bars 10 to 39
+  EXPECT_EQ(handler.getCellContentWithIndex(1)[1], "5日最高:13.90");
+
+  // Without K-lines the labels stand alone.
+  handler.setKlineDataArrayWithStaticData({}, &statics);
+  EXPECT_EQ(handler.getCellContentWithIndex(1),
+            (std::vector<std::string>{"5日涨幅:", "5日最高:", "5日均价:", "5日资金流入:", "5日最低:", "5日换手:"}));
+  EXPECT_EQ(handler.getCellContentWithIndex(0), (std::vector<std::string>{"资金流入:", "BS提示:", "短线:"}));
+  EXPECT_TRUE(handler.getCellContentWithIndex(3).empty());
+  EXPECT_EQ(TechnologyDataHandler::getCellTitleStringWithIndex(2), "3.月分析");
+
+  // The block takes daily K-lines only.
+  auto block = CMTechnologyExtendObject::initWithCode("SH600100");
+  auto weekly = std::make_shared<MRDPackageData2944>();
+  weekly->setKlines(bars(5));
+  block->setKLineArray(fnd::Value(std::static_pointer_cast<fnd::Object>(weekly)), fnd::Value(), 8);
+  EXPECT_TRUE(block->handler().dataItem()->klineArray.empty());
+  block->setKLineArray(fnd::Value(std::static_pointer_cast<fnd::Object>(weekly)), fnd::Value(), 7);
+  EXPECT_EQ(block->handler().dataItem()->klineArray.size(), 5u);
+}
+
+class TechnologyPageTest : public test::StockExtendTest {};
+
+TEST_F(TechnologyPageTest, ThePageShowsTheExchangesAnalysis) {
+  auto page = CMViewController::create<YRKTechnologyViewController>();
+  page->setCode("SH600100");
+  shell->nav->pushViewController(page, false);
+  ASSERT_TRUE(waitFor([&] { return !page->dataHandler().dataItem()->klineArray.empty() && received(2973).size() == 1; }));
+  settle();
+  const auto day = page->dataHandler().getCellContentWithIndex(0);
+  EXPECT_NE(day[1], "BS提示:");
+  const auto week = page->dataHandler().getCellContentWithIndex(1);
+  EXPECT_NE(week[1], "5日最高:");
+  EXPECT_EQ(page->title(), "技术面");
+  auto cell = std::dynamic_pointer_cast<CMTechnologySideCell>(
+      page->tableView()->cellForRowAtIndexPath(ui::IndexPath{0, 1}));
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->titleLabel()->text(), "2.周分析");
+  EXPECT_EQ(cell->valueLabel(1)->text(), week[1]);
+}
+
+}  // namespace YRKTechnologyViewController_test
+}  // namespace yrk

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "CMWebViewLoadExtendObject.h"
+#include "CivilDate.h"
 #include "Foundation/ClassRegistry.h"
 #include "CMLogMessage.h"
 #include "Foundation/Sandbox.h"
@@ -180,19 +181,9 @@ std::shared_ptr<YRKMinuteMenuManager> YRKMinuteMenuManager::create() {
 
 std::string YRKMinuteMenuManager::today() {
   const double now = fnd::Date::now().timeIntervalSince1970();
-  const int64_t days = (int64_t(now) + 8 * 3600) / 86400;
-  // Civil date of a day number.
-  const int64_t z = days + 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  const int64_t d = doy - (153 * mp + 2) / 5 + 1;
-  const int64_t m = mp < 10 ? mp + 3 : mp - 9;
-  const int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", (long long)y, (long long)m, (long long)d);
+  const civil::Date date = civil::civilFromDays(civil::floorDiv(int64_t(now) + 8 * 3600, 86400));
+  char text[32];
+  std::snprintf(text, sizeof text, "%04lld-%02d-%02d", (long long)date.year, date.month, date.day);
   return text;
 }
 

@@ -523,7 +523,14 @@ TEST_F(QuillonWindowTest, APushedMessageReachesTheRunningProgramAndOpensItsPage)
     driver.advance(0.1);
     fnd::RunLoop::main().runUntil(registered, 0.1);
   }
-  ASSERT_TRUE(registered()) << "the device's token is registered with the push service";
+  ASSERT_TRUE(registered()) << "the device's token is registered with the push service; the module holds \""
+                            << module.deviceToken() << "\", the notification service knows "
+                            << fnd::json::write(fnd::Value([&] {
+                                 fnd::Value all = fnd::Value::array();
+                                 for (const auto& token : peers.notifications().connectedTokens()) all.append(token);
+                                 return all;
+                               }()))
+                            << ", registered with the push service: " << module.bRegistedPushService();
   auto pass = [&](const std::function<bool()>& done) {
     for (int i = 0; i < 100 && !done(); ++i) {
       driver.advance(0.1);

@@ -92,6 +92,8 @@ class YRKTradeRootViewController : public YRKTradeMainViewController, public Ref
   static void saveMobilePhoneCompanyName();
   static std::string getNewSecurityCompanyNameSecurityCompanyIdDic(const std::string& id, const fnd::Value& ids);
   static std::vector<std::shared_ptr<YRKSecurityListItem>> getHKSecurityCompanyList();
+  // Opens the account-opening web page (setting "TradeOpenAccountUrl") in the in-app browser.
+  static void OpenAccount();
   static bool isHKSecurityCompanyArray(const std::string& name,
                                        const std::vector<std::shared_ptr<YRKSecurityListItem>>& list);
   void initTradeAccount();

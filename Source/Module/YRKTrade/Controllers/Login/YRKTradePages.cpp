@@ -35,13 +35,6 @@ void YRKTradeStandInPage::record(const char* name, const fnd::Value& value) {
   calls_.push_back(std::string(name) + "=" + value.stringValue());
 }
 
-std::vector<std::pair<std::string, int32_t>>& WTCCZQRegistStandIn::started() {
-  static auto* list = new std::vector<std::pair<std::string, int32_t>>();
-  return *list;
-}
-
-void WTCCZQRegistStandIn::getRandomPhoneAndVerifyCode() { started().emplace_back(companyName, loginViewType); }
-
 namespace yrk_trade_pages_detail {
 
 struct StandIn {
@@ -53,11 +46,6 @@ struct StandIn {
 constexpr StandIn kStandIns[] = {
     {YRKTradePages::kLogin, "交易登录", "券商交易账号的登录将在此进行"},
     {YRKTradePages::kBranchChoice, "选择营业部", "开户营业部的选择将在此进行"},
-    {YRKTradePages::kGTJARegist, "手机注册", "该券商的短信激活注册将在此进行"},
-    {YRKTradePages::kDHZQRegist, "手机注册", "该券商的调度服务注册将在此进行"},
-    {YRKTradePages::kTPYZQRegist, "手机注册", "该券商的短信注册将在此进行"},
-    {YRKTradePages::kJZYDisclaimer, "免责声明", "券商网关的免责声明将在此显示"},
-    {YRKTradePages::kBrokerSettings, "券商设置", "已添加券商的管理将在此进行"},
     {YRKTradePages::kCommonMenu, "交易", "普通交易菜单将在此显示"},
     {YRKTradePages::kMarginMenu, "融资融券", "融资融券交易菜单将在此显示"},
     {YRKTradePages::kHKMenu, "港股交易", "港股交易菜单将在此显示"},
@@ -144,12 +132,6 @@ void registerTradePageStandIns(fnd::ClassRegistry& registry) {
   if (!registry.contains(YRKPlaceholderPage::staticClassName())) registry.add<YRKPlaceholderPage, YRKStockBaseViewController>();
   if (!registry.contains(YRKTradeStandInPage::staticClassName())) registry.add<YRKTradeStandInPage, YRKPlaceholderPage>();
   for (const auto& s : yrk_trade_pages_detail::kStandIns) yrk_trade_pages_detail::registerStandIn(registry, s);
-  if (!registry.contains(YRKTradePages::kCCZQRegist)) {
-    fnd::ClassInfo info;
-    info.name = YRKTradePages::kCCZQRegist;
-    info.factory = [] { return std::static_pointer_cast<fnd::Object>(std::make_shared<WTCCZQRegistStandIn>()); };
-    registry.add(std::move(info));
-  }
 }
 
 }  // namespace yrk

@@ -60,6 +60,8 @@ class WTOfflinePositionBook {
   virtual void deleteOfflineDataFile() = 0;
   virtual void setSyncEntrance(bool on) = 0;
   virtual void setSyncAccountState() = 0;
+  // Forgets one account's entries and synchronisation state.
+  virtual void deleteSynchronousWithAccountName(const std::string& account, const std::string& brokerName) {}
 };
 
 // Stand-in until the offline position book is built: counts the calls.
@@ -68,6 +70,10 @@ class WTOfflinePositionBookStandIn : public WTOfflinePositionBook {
   void deleteOfflineDataFile() override { ++deletions; }
   void setSyncEntrance(bool on) override { syncEntrance = on; }
   void setSyncAccountState() override { ++syncStates; }
+  void deleteSynchronousWithAccountName(const std::string& account, const std::string& brokerName) override {
+    forgotten.push_back(brokerName + "/" + account);
+  }
+  std::vector<std::string> forgotten;  // "<broker>/<account>"
   int deletions = 0;
   int syncStates = 0;
   bool syncEntrance = false;

@@ -801,7 +801,7 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
       if (function == 12058) {
         for (const Region& r : model.regions) all.push_back({{"1295", r.code}, {"1296", r.name}});
       } else {
-        for (const Branch& b : model.branchesOf(param("1295"))) all.push_back({{"1005", b.code}, {"1297", b.name}});
+        for (const Branch& b : model.branchesOf(param("1295"))) all.push_back({{"1005", b.code}, {"1006", b.name}});
       }
       std::vector<Fields> page;
       for (size_t i = first; i < all.size() && page.size() < count; ++i) page.push_back(all[i]);

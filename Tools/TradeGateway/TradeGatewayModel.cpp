@@ -157,12 +157,28 @@ TradeGatewayModel TradeGatewayModel::demo() {
   option.shareholders = {{"A987654321", "李四", "1", "1"}};
   m.addAccount(option, "222222");
 
+  GatewayAccount second;
+  second.broker = loop.name;
+  second.account = "880003";
+  second.customerName = "赵六";
+  second.departmentCode = "0201";
+  second.tradeAccount = "T880003";
+  second.shareholders = {{"A555666777", "赵六", "1", "1"}};
+  m.addAccount(second, "333444");
+
   GatewayAccount hongKong;
   hongKong.broker = hk.name;
   hongKong.account = "hk8001";
   hongKong.customerName = "王五";
   hongKong.hongKong = true;
   m.addAccount(hongKong, "333333");
+
+  GatewayAccount hongKong2;
+  hongKong2.broker = hk.name;
+  hongKong2.account = "hk8002";
+  hongKong2.customerName = "钱七";
+  hongKong2.hongKong = true;
+  m.addAccount(hongKong2, "555666");
 
   m.regions = {{"01", "华东区"}, {"02", "华南区"}};
   m.branches = {{"0101", "上海浦东营业部", "01"}, {"0102", "上海徐汇营业部", "01"}, {"0103", "杭州营业部", "01"},

@@ -11,6 +11,8 @@
 #include "WTNetViewController.h"
 #include "WTNormalRegistController.h"
 #include "WTSecurityCompanyListController.h"
+#include "WTChooseDepartmentController.h"
+#include "WTTradeLoginController.h"
 #include "YRKTradeResponseDataBase.h"
 #include "YRKHSYHTTPDataInterface.h"
 #include "YRKPageRegistration.h"
@@ -40,6 +42,8 @@ void registerTradePages(fnd::ClassRegistry& registry) {
     info.factory = [] { return std::static_pointer_cast<fnd::Object>(std::make_shared<WTCCZQRegist>()); };
     registry.add(std::move(info));
   }
+  registerPageClass<WTTradeLoginController, YRKTradeMainViewController>(registry);
+  registerPageClass<WTChooseDepartmentController, WTViewBaseController>(registry);
   // The replies of the trade protocol and of the open trading platform the pages read.
   registerTradeReplyClasses(registry);
   registerHSYHTTPReplyClasses(registry);

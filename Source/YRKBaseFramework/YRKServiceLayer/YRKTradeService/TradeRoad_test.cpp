@@ -238,7 +238,9 @@ TEST_F(TradeRoadTest, EveryFunctionIsWrittenAsTheGatewayRendersItAndParsesAsItsM
       "13800138000", road->gateway.verifyCode("13800138000").value_or("")));
   auto presetReply = preset.value.objectAs<TRDPackageData13008>();
   ASSERT_TRUE(presetReply);
-  EXPECT_EQ(presetReply->listData.count(), 2u);
+  size_t ofBroker = 0;
+  for (const auto& a : model.accounts) ofBroker += a.broker == "回环证券" ? 1 : 0;
+  EXPECT_EQ(presetReply->listData.count(), ofBroker);
   EXPECT_EQ(presetReply->concentratedTradeFlag.value_or("?"), "0");
   EXPECT_EQ(presetReply->departmentCode.value_or("?"), model.branches.front().code);
 

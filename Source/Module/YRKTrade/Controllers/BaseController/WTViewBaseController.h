@@ -180,8 +180,28 @@ class WTViewBaseController : public CMViewController, public ChangeAccountAlertV
   // The broker's trade servers are known: resumes a waiting automatic login (or account
   // change) while the visible page is a trade page.
   virtual void requestSeverListSuccess(const std::shared_ptr<YRKSecurityListItem>& broker);
-  // The account change of the menus (not built yet): nothing here.
-  virtual void changeCommonTradeAccountWithAccountInfo(const std::shared_ptr<TradeAccountInfo>& account) {}
+
+  // ---- account change (BaseController/WTViewBaseController+AccountChange.cpp) ----
+  // Switches the session to a saved account with its remembered password, by the account's
+  // channel (0 the trade protocol, 1 the open trading platform; others nothing). The caller has
+  // shown the overlay (showAlertView); the login's answer closes it, else it times out at 7 s
+  // (login state 3). After a success requestUserLoginSuccessIsPostNotification runs.
+  // Mends: on the trade protocol a broker without a phone record, or a verification that fails,
+  // keeps the previous account current (login state 3 once its session was dropped, so it is
+  // renewed; never 1) and ends the overlay with a message.
+  virtual void changeTradeAccountWithAccountInfo(const std::shared_ptr<TradeAccountInfo>& account);
+  virtual void changeCommonTradeAccountWithAccountInfo(const std::shared_ptr<TradeAccountInfo>& account);
+  // The login step of a change on the trade protocol (11100, or 15000 for login type 3).
+  void requestUserLogin(const std::shared_ptr<TradeAccountInfo>& account);
+  void changeHSYTradeAccountWithAccountInfo(const std::shared_ptr<TradeAccountInfo>& account);
+  // What a trade menu does with an account picked from its account list: nothing for the
+  // current one; with a remembered password the overlay and the change at once; otherwise the
+  // account moves to the front of its broker, both connections log out,
+  // "changeTradeAccountWithoutPassword" is posted with "willChangeTradeAccountInfo" and the
+  // trade login page shows (popped back to when in the stack, else pushed).
+  void changeTradeAccountFromList(const std::shared_ptr<TradeAccountInfo>& account);
+  static constexpr char kChangeFailedText[] = "切换账号失败，请重新登录";
+  static constexpr char kNoPhoneRecordText[] = "切换账号失败，该券商尚未验证手机号码";
 
   // ---- session upkeep ----
   void loginOutTradeBackground();
@@ -255,6 +275,8 @@ class WTViewBaseController : public CMViewController, public ChangeAccountAlertV
   void sendVerificationForAutoLogin(const std::string& brokerName);
   void logOutBothConnections();
   void clearCurrentAccounts();
+  // The end of an account change that never started: the HUD and the overlay away, the text shown.
+  void endChangeWithMessage(const std::string& text);
 
   bool isviewupdate_ = false;
   bool showBackBtn_ = true;

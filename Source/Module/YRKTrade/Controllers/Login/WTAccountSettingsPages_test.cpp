@@ -97,7 +97,7 @@ TEST_F(AccountSettingsPagesTest, DeletingAccountsTakesTheBrokersRecordsWithTheLa
   EXPECT_TRUE(brokerRecordsKept(kBroker));
   EXPECT_EQ(defaultOf("CurrentSecurityName"), kBroker);
   EXPECT_EQ(posted, 1);
-  EXPECT_EQ(book->forgotten.size(), 1u);
+  EXPECT_EQ(book->removed.size(), 1u);
 
   // The last one: the broker's section and records go; "CurrentSecurityName" is emptied, the
   // other defaults stay.
@@ -148,7 +148,7 @@ TEST_F(AccountSettingsPagesTest, DeletingABrokerRemovesAllItsAccountsAndRecords)
   for (const char* kind : {"HSYPhoneNO", "JZYPhoneNO"}) EXPECT_EQ(defaultOf(std::string(kBroker) + kind), "<none>");
   EXPECT_FALSE(data->ATempTradeAccountInfo());
   EXPECT_TRUE(data->HKTempTradeAccountInfo());
-  EXPECT_EQ(book->forgotten.size(), 3u);
+  EXPECT_EQ(book->removed.size(), 3u);
   EXPECT_EQ(posted, 1);
 }
 

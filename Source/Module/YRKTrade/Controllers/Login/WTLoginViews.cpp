@@ -252,7 +252,7 @@ void WTLoginBaseView::layOut() {
   chkMarginTrade_ =
       std::make_shared<CheckBoxView>(gfx::Rect{lv::kMargin + lv::kLabelWidth + control / 2, y, control / 2, kRowHeight});
   chkMarginTrade_->setCheckBoxText("融资融券");
-  showsTradeType_ = kind_ != Kind::HSY && marginBroker() && !isLockedSecurity_;
+  showsTradeType_ = kind_ != Kind::HSY && kind_ != Kind::HongKong && marginBroker() && !isLockedSecurity_;
   if (showsTradeType_) {
     addLabel(y, "交易类型");
     addSubview(chkCommonTrade_);
@@ -265,12 +265,15 @@ void WTLoginBaseView::layOut() {
     chkCommonTrade_->setSelected(true);
   }
 
-  addLabel(y, "账号类型");
-  accountTypeField_ = addCombox(y, control, false);
-  y += kRowPitch;
+  if (kind_ != Kind::HongKong) {
+    addLabel(y, "账号类型");
+    accountTypeField_ = addCombox(y, control, false);
+    y += kRowPitch;
+  }
 
   addLabel(y, "账       号");
-  const bool fullAccount = WTVerifyCellPhone::sharedInstance().concentratedTradeFlag() == 1 || isLockedSecurity_;
+  const bool fullAccount = WTVerifyCellPhone::sharedInstance().concentratedTradeFlag() == 1 || isLockedSecurity_ ||
+                           kind_ == Kind::HongKong;
   tradeAccountField_ = addCombox(y, fullAccount ? control : control - 45, true);
   tradeAccountField_->textField()->setKeyboardType(ui::KeyboardType::ASCIICapable);
   if (!fullAccount) {
@@ -358,6 +361,7 @@ std::string WTLoginBaseView::getExtendPwd() const {
 }
 
 int32_t WTLoginBaseView::getTradeLoginType() const {
+  if (kind_ == Kind::HongKong) return 3;
   if (kind_ == Kind::HSY || !chkCommonTrade_ || !marginBroker()) return 0;
   return chkCommonTrade_->selected() ? 0 : 1;
 }
@@ -394,7 +398,7 @@ bool WTLoginBaseView::textFieldShouldReturn(ui::TextField& field) {
 
 bool WTLoginBaseView::checkIsVaild() {
   lv::resign(*this);
-  if (!accountTypeField_ || accountTypeField_->textField()->text().empty()) {
+  if (kind_ != Kind::HongKong && (!accountTypeField_ || accountTypeField_->textField()->text().empty())) {
     lv::alert("未获取到账号类型");
     return false;
   }
@@ -477,6 +481,16 @@ void WTLoginBaseView::submitLogin() {
     case Kind::HSY:
       data.setYunLoginType(securityCompanyName_.find("金证云") != std::string::npos ? 2 : 1);
       return;
+    case Kind::HongKong: {
+      const std::string broker = securityCompanyField_->textField()->text();
+      if (!WTUserManagement::getMobileAccountInfo(broker)) {
+        lv::alert("请先验证该券商的手机号码");
+        return;
+      }
+      data.setYunLoginType(0);
+      if (auto d = delegate()) d->sendLoginDProtocol();
+      return;
+    }
   }
   auto d = delegate();
   if (!d) return;
@@ -609,5 +623,16 @@ void WTLoginBaseView::dismissProtectView() {
   if (auto w = lv::window())
     if (auto cover = w->viewWithTag(YRKLTUIUtil::kCoverViewTag)) cover->removeFromSuperview();
 }
+
+// ---- WTHKTradeLoginView ----
+
+std::shared_ptr<WTHKTradeLoginView> WTHKTradeLoginView::create(const gfx::Rect& frame, const std::string& brokerName) {
+  auto view = std::make_shared<WTHKTradeLoginView>(frame, brokerName);
+  view->wire();
+  return view;
+}
+
+WTHKTradeLoginView::WTHKTradeLoginView(const gfx::Rect& frame, const std::string& brokerName)
+    : WTLoginBaseView(Kind::HongKong, frame, brokerName, 0, false) {}
 
 }  // namespace yrk

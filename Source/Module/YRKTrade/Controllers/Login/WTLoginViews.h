@@ -7,6 +7,9 @@
 //   WTMultipleVerifyLoginView  plus a verification kind and its input (a local code is shown
 //                              for the kind "验证码")
 //   WTHSYLoginView             the login through an outside trading platform (no trade type)
+//   WTHKTradeLoginView         a Hong Kong broker's login: account and trade password only (login
+//                              type 3); submitted for a broker with a phone record it asks the
+//                              delegate to send the login's verification
 //
 // Rows are 30 high and 40 apart: "券       商" (broker drop-down, with "券商设置" unless locked),
 // "交易类型" ("普通交易" / "融资融券", only for a broker with margin trading and not locked; the
@@ -130,7 +133,7 @@ class WTLoginBaseView : public ui::View,
   FND_CLASS(WTLoginBaseView)
 
  public:
-  enum class Kind { Normal, SingleVerify, MultipleVerify, HSY };
+  enum class Kind { Normal, SingleVerify, MultipleVerify, HSY, HongKong };
   static constexpr double kRowHeight = 30;
   static constexpr double kRowPitch = 40;
   static constexpr double kViewHeight = 350;
@@ -183,6 +186,7 @@ class WTLoginBaseView : public ui::View,
   const std::shared_ptr<ui::Button>& loginButton() const { return loginButton_; }
   const std::vector<std::string>& verifyTypeKeys() const { return verifyTypeKeys_; }
   const std::shared_ptr<TradeAccountInfo>& tradeLoginAccount() const { return tradeLoginAccount_; }
+  void setTradeLoginAccount(std::shared_ptr<TradeAccountInfo> account) { tradeLoginAccount_ = std::move(account); }
   const std::string& securityCompanyName() const { return securityCompanyName_; }
   int32_t builtInInternalType() const { return builtInInternalType_; }
   bool isLockedSecurity() const { return isLockedSecurity_; }
@@ -191,12 +195,14 @@ class WTLoginBaseView : public ui::View,
   // Whether the trade-type row shows (a margin broker, not locked).
   bool showsTradeType() const { return showsTradeType_; }
 
+ protected:
+  void wire();
+
  private:
   void layOut();
   void layOutNotice(double top, const std::string& text, const std::string& buttonTitle);
   std::shared_ptr<ComboxView> addCombox(double y, double width, bool deletable);
   void addLabel(double y, const std::string& text);
-  void wire();
   bool marginBroker() const;
 
   Kind kind_;
@@ -221,6 +227,15 @@ class WTLoginBaseView : public ui::View,
   std::vector<std::string> verifyTypeKeys_;
   std::shared_ptr<TradeAccountInfo> tradeLoginAccount_;
   std::weak_ptr<WTLoginViewDelegate> delegate_;
+};
+
+// The Hong Kong login view (never locked; no trade type, no account type, no "添加").
+class WTHKTradeLoginView : public WTLoginBaseView {
+  FND_CLASS(WTHKTradeLoginView)
+
+ public:
+  static std::shared_ptr<WTHKTradeLoginView> create(const gfx::Rect& frame, const std::string& brokerName);
+  WTHKTradeLoginView(const gfx::Rect& frame, const std::string& brokerName);
 };
 
 }  // namespace yrk

@@ -7,6 +7,7 @@
 #include "WTNetViewController.h"
 #include "WTNormalRegistController.h"
 #include "WTSecurityCompanyListController.h"
+#include "WTTradeLoginController.h"
 #include "testing/TradeTabTestSupport.h"
 
 namespace yrk::wt_security_company_list_controller_test {
@@ -120,7 +121,8 @@ TEST_F(BrokerListTest, ATapLeadsWhereTheBrokersKindSays) {
   fnd::UserDefaults::standard().setString(TradePeers::kHsyPhone, std::string(TradePeers::kHsyBroker) + "HSYPhoneNO");
   tap(TradePeers::kHsyBroker);
   EXPECT_EQ(topName(), YRKTradePages::kLogin);
-  EXPECT_EQ(topAs<YRKTradeStandInPage>()->companyName(), TradePeers::kHsyBroker);
+  ASSERT_TRUE(topAs<WTTradeLoginController>());
+  EXPECT_EQ(topAs<WTTradeLoginController>()->currentSecurityName(), TradePeers::kHsyBroker);
   fnd::UserDefaults::standard().removeObjectForKey(std::string(TradePeers::kHsyBroker) + "HSYPhoneNO");
 
   // 10, its own application: the notice of the broker notices with its download link.

@@ -7,6 +7,7 @@
 #include "WTNetViewController.h"
 #include "WTSecurityCompanyListController.h"
 #include "WTTradeEntryPages.h"
+#include "WTTradeLoginController.h"
 #include "testing/TradeTabTestSupport.h"
 
 namespace yrk::wt_trade_entry_pages_test {
@@ -74,9 +75,9 @@ TEST_F(TradeEntryPagesTest, AgreeingBindsThePhoneAndOpensTheLogin) {
   EXPECT_EQ(record["Remark"].stringFor("tradeName"), kBroker);
   EXPECT_EQ(fnd::UserDefaults::standard().stringForKey(std::string(kBroker) + "JZYPhoneNO").value_or(""), kPhone);
   EXPECT_EQ(fnd::UserDefaults::standard().stringForKey("AccountInfo").value_or(""), "needClear");
-  auto login = std::dynamic_pointer_cast<YRKTradeStandInPage>(top());
+  auto login = topAs<WTTradeLoginController>();
   ASSERT_TRUE(login);
-  EXPECT_EQ(login->companyName(), kBroker);
+  EXPECT_EQ(login->currentSecurityName(), kBroker);
 }
 
 // The post goes only to a trusted host with the configured key: nothing is sent otherwise.

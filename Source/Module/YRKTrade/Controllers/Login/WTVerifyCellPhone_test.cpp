@@ -10,6 +10,7 @@
 #include "WTDHZQRegistController.h"
 #include "WTNormalRegistController.h"
 #include "WTSecurityCompanyListController.h"
+#include "WTTradeLoginController.h"
 #include "testing/TradeTabTestSupport.h"
 
 namespace yrk::wt_verify_cell_phone_test {
@@ -97,17 +98,15 @@ TEST_F(WTVerifyCellPhoneTest, AConcentratedBrokerGoesStraightToItsLogin) {
   auto page = openRegistration(trade_test::kConcentrated);
   submit(page, kPhone, kPassword);
   ASSERT_TRUE(until([&] { return topName() == YRKTradePages::kLogin; })) << topName();
-  auto login = topAs<YRKTradeStandInPage>();
+  auto login = topAs<WTTradeLoginController>();
   ASSERT_TRUE(login);
-  EXPECT_EQ(login->companyName(), trade_test::kConcentrated);
+  EXPECT_EQ(login->currentSecurityName(), trade_test::kConcentrated);
   // Its trade server is in the broker list itself: no dispatch server was asked.
   EXPECT_EQ(peers.dispatch().requestCount(), 0u);
-  // The stand-in's back item, as the trade pages' own, leads back to the registration.
-  auto item = login->navigationItem().leftBarButtonItem();
-  auto back = item ? std::dynamic_pointer_cast<ui::Button>(item->customView()) : nullptr;
-  ASSERT_TRUE(back);
-  EXPECT_TRUE(driver.tap(*back));
-  EXPECT_TRUE(until([&] { return topName() == std::string(WTNormalRegistController::staticClassName()); })) << topName();
+  // The login form is that broker's, its account typed freely (concentrated trading).
+  ASSERT_TRUE(login->loginView());
+  EXPECT_EQ(login->loginView()->securityCompanyField()->textField()->text(), trade_test::kConcentrated);
+  EXPECT_TRUE(login->AccountFieldEnabled());
 }
 
 TEST_F(WTVerifyCellPhoneTest, AStaleCodeFromTheBrokerListSaysSoAndItsOkReopensTheRegistration) {

@@ -44,8 +44,6 @@ struct StandIn {
 };
 
 constexpr StandIn kStandIns[] = {
-    {YRKTradePages::kLogin, "交易登录", "券商交易账号的登录将在此进行"},
-    {YRKTradePages::kBranchChoice, "选择营业部", "开户营业部的选择将在此进行"},
     {YRKTradePages::kCommonMenu, "交易", "普通交易菜单将在此显示"},
     {YRKTradePages::kMarginMenu, "融资融券", "融资融券交易菜单将在此显示"},
     {YRKTradePages::kHKMenu, "港股交易", "港股交易菜单将在此显示"},

@@ -7,10 +7,9 @@
 // WTNormalRegistController and the broker-specific registrations (WTGTJARegistController,
 // WTDHZQRegistController, WTTPYZQRegistController, WTCCZQRegist), WTNetViewController,
 // WTJZYMZSMViewController, WTprotocolContent, JZKHViewController,
-// WTSecurityCompanySettingController, WTDeleteAccountController.
+// WTSecurityCompanySettingController, WTDeleteAccountController, WTTradeLoginController
+// (WTTradeLoginPage), WTChooseDepartmentController.
 // Stand-ins (each records what the trade pages hand it):
-//   WTTradeLoginController          the trade login page (WTTradeLoginPage)
-//   WTChooseDepartmentController    the branch choice page
 //   WTCommonMenuController, MarginTradeMenu, WTHKTradeMenuController, WTMenuViewController
 //                                   the trade menus a login leads to (titled with the broker)
 // Main thread.

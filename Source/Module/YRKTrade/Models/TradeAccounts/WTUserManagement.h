@@ -60,8 +60,10 @@ class WTOfflinePositionBook {
   virtual void deleteOfflineDataFile() = 0;
   virtual void setSyncEntrance(bool on) = 0;
   virtual void setSyncAccountState() = 0;
-  // Forgets one account's entries and synchronisation state.
-  virtual void deleteSynchronousWithAccountName(const std::string& account, const std::string& brokerName) {}
+  // A logged-in account joins the book (broker, account number).
+  virtual void addOfflineAccount(const std::string& securityName, const std::string& accountName) {}
+  // The account's positions leave the book.
+  virtual void deleteSynchronousWithAccountName(const std::string& accountName, const std::string& securityName) {}
 };
 
 // Stand-in until the offline position book is built: counts the calls.
@@ -70,10 +72,14 @@ class WTOfflinePositionBookStandIn : public WTOfflinePositionBook {
   void deleteOfflineDataFile() override { ++deletions; }
   void setSyncEntrance(bool on) override { syncEntrance = on; }
   void setSyncAccountState() override { ++syncStates; }
-  void deleteSynchronousWithAccountName(const std::string& account, const std::string& brokerName) override {
-    forgotten.push_back(brokerName + "/" + account);
+  void addOfflineAccount(const std::string& securityName, const std::string& accountName) override {
+    added.push_back(securityName + "/" + accountName);
   }
-  std::vector<std::string> forgotten;  // "<broker>/<account>"
+  void deleteSynchronousWithAccountName(const std::string& accountName, const std::string& securityName) override {
+    removed.push_back(securityName + "/" + accountName);
+  }
+  std::vector<std::string> added;
+  std::vector<std::string> removed;
   int deletions = 0;
   int syncStates = 0;
   bool syncEntrance = false;

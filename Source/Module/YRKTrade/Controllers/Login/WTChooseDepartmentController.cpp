@@ -1,0 +1,215 @@
+#include "WTChooseDepartmentController.h"
+
+#include "DLDataManagement.h"
+#include "Foundation/UserDefaults.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "WTUIUtil.h"
+#include "WTVerifyCellPhone.h"
+#include "YRKProjectContext.h"
+#include "YRKTradeDataInterface.h"
+#include "YRKTradeDataRequest.h"
+#include "YRKTradePages.h"
+#include "YRKTradeResponseDataBase.h"
+
+namespace yrk {
+
+namespace wt_choose_department_detail {
+
+constexpr char kCellId[] = "BranchCell";
+constexpr double kStatusBarHeight = 20;
+
+// The first `limit` records of a list reply.
+fnd::Value firstRecords(const fnd::Value& reply, size_t limit) {
+  auto list = reply.objectAs<TRDPackageListData>();
+  fnd::Value out = fnd::Value::array();
+  if (!list) return out;
+  for (const fnd::Value& record : list->listData().items()) {
+    if (out.count() >= limit) break;
+    if (record.isDictionary()) out.append(record);
+  }
+  return out;
+}
+
+std::string textOf(const fnd::Value& records, int64_t row, const char* tag) {
+  if (row < 0 || static_cast<size_t>(row) >= records.count()) return "";
+  return records.at(static_cast<size_t>(row)).stringFor(tag);
+}
+
+}  // namespace wt_choose_department_detail
+
+namespace cd = wt_choose_department_detail;
+
+void WTChooseDepartmentController::initExtendedData() {
+  WTViewBaseController::initExtendedData();
+  setTitle("选择营业部");
+  setShowNav(true);
+}
+
+void WTChooseDepartmentController::loadUIData() {
+  WTViewBaseController::loadUIData();
+  setTitle("选择营业部");
+  view()->setBackgroundColor(gfx::Color::fromRGB(225, 225, 225));
+  const auto screen = ui::Screen::main().bounds();
+  const double height = screen.height() - 44 - cd::kStatusBarHeight - 70;
+  auto self = sharedAs<WTChooseDepartmentController>();
+  auto makeTable = [&](const gfx::Rect& frame, const char* identifier) {
+    auto table = std::make_shared<ui::TableView>(frame);
+    table->setBackgroundColor(gfx::Color::white());
+    table->setSeparatorInset({0, 0, 0, 0});
+    table->setTableFooterView(std::make_shared<ui::View>(gfx::Rect{}));
+    table->setShowsVerticalScrollIndicator(false);
+    table->setRowHeight(kRowHeight);
+    table->registerCellClass(cd::kCellId, [] {
+      return std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, cd::kCellId);
+    });
+    table->setDataSource(self);
+    table->setTableDelegate(self);
+    table->setIdentifier(identifier);
+    view()->addSubview(table);
+    return table;
+  };
+  leftTableView_ = makeTable({5, 5, 120, height}, "BranchRegions");
+  rightTableView_ = makeTable({130, 5, screen.width() - 135, height}, "BranchDepartments");
+  const double pageHeight = screen.height() - 44 - cd::kStatusBarHeight;
+  confirmButton_ = WTUIUtil::createButtonText({15, pageHeight - 50, screen.width() - 30, 35}, "确  定");
+  confirmButton_->setIdentifier("BranchConfirm");
+  std::weak_ptr<WTChooseDepartmentController> weak = self;
+  confirmButton_->addTarget([weak](ui::Control&, const ui::Event*) {
+    if (auto page = weak.lock()) page->btnAction();
+  }, ui::ControlEvents::TouchUpInside);
+  view()->addSubview(confirmButton_);
+  tradeRequest_ = YRKTradeDataRequest::create();
+  requestRegionList();
+}
+
+void WTChooseDepartmentController::viewDidAppear(bool animated) {
+  WTViewBaseController::viewDidAppear(animated);
+  removeRegistView();
+}
+
+void WTChooseDepartmentController::removeRegistView() {
+  auto nav = navigationController();
+  if (!nav) return;
+  std::vector<ui::ViewControllerPtr> kept;
+  bool changed = false;
+  for (const auto& page : nav->viewControllers()) {
+    bool drop = false;
+    for (const char* name : {YRKTradePages::kNormalRegist, YRKTradePages::kGTJARegist, YRKTradePages::kDHZQRegist,
+                             YRKTradePages::kCCZQRegist})
+      if (page && YRKTradePages::isPage(*page, name)) drop = true;
+    changed = changed || drop;
+    if (!drop) kept.push_back(page);
+  }
+  if (changed) nav->setViewControllers(kept, false);
+}
+
+void WTChooseDepartmentController::backAction() {
+  WTVerifyCellPhone::sharedInstance().setIsSameSecurityAddNewAccount(false);
+  WTViewBaseController::backAction();
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  data.setTradeCode("");
+  data.setTradeType("");
+}
+
+void WTChooseDepartmentController::requestRegionList() {
+  std::weak_ptr<WTChooseDepartmentController> weak = sharedAs<WTChooseDepartmentController>();
+  tradeRequest_->sendTradeRequest(YRKTradeDataInterface::makeRequestRegionList(0, kPageSize, ""), nullptr,
+                                  [weak](const fnd::Value& reply) {
+                                    auto page = weak.lock();
+                                    if (!page) return;
+                                    fnd::Value regions = cd::firstRecords(reply, kPageSize);
+                                    if (regions.count() == 0) return;
+                                    page->regionData_ = regions;
+                                    page->leftTableView_->reloadData();
+                                    page->requestDepartmentList(0);
+                                  },
+                                  nullptr);
+}
+
+void WTChooseDepartmentController::requestDepartmentList(int32_t row) {
+  if (row < 0 || static_cast<size_t>(row) >= regionData_.count()) return;
+  const std::string region = cd::textOf(regionData_, row, "1295");
+  std::weak_ptr<WTChooseDepartmentController> weak = sharedAs<WTChooseDepartmentController>();
+  tradeRequest_->sendTradeRequest(YRKTradeDataInterface::makeRequestDepartmentList(0, kPageSize, "", region), nullptr,
+                                  [weak](const fnd::Value& reply) {
+                                    auto page = weak.lock();
+                                    if (!page) return;
+                                    fnd::Value branches = cd::firstRecords(reply, kPageSize);
+                                    if (branches.count() == 0) return;
+                                    page->departmentData_ = branches;
+                                    page->rightTableView_->reloadData();
+                                  },
+                                  nullptr);
+}
+
+void WTChooseDepartmentController::btnAction() {
+  if (rightSelectedRow_ < 0 || static_cast<size_t>(rightSelectedRow_) >= departmentData_.count()) return;
+  auto& defaults = fnd::UserDefaults::standard();
+  const std::string code = cd::textOf(departmentData_, rightSelectedRow_, "1005");
+  if (!code.empty()) {
+    defaults.setString(code, "DepartmentCode");
+    defaults.synchronize();
+  }
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  if (data.otcDirectBuy() == 1) data.setOtcDirectBuy(2);
+  const std::string broker = defaults.stringForKey("CurrentSecurityName").value_or("");
+  auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+  if (!nav) nav = navigationController();
+  if (nav) {
+    if (auto login = YRKTradePages::findLoginPage(nav->viewControllers())) {
+      if (auto page = std::dynamic_pointer_cast<WTTradeLoginPage>(login)) page->SetCompanyName(broker);
+      nav->popToViewController(login, false);
+    } else {
+      auto fresh = YRKTradePages::make(YRKTradePages::kLogin);
+      if (auto page = std::dynamic_pointer_cast<WTTradeLoginPage>(fresh)) page->SetCompanyName(broker);
+      nav->pushViewController(fresh, false);
+    }
+  }
+  defaults.setInteger(0, "YRKTradeLastSegmentIndex");
+  defaults.synchronize();
+  WTVerifyCellPhone::sharedInstance().setIsSameSecurityAddNewAccount(true);
+}
+
+// ---- the tables ----
+
+int64_t WTChooseDepartmentController::numberOfRowsInSection(ui::TableView& table, int64_t) {
+  return static_cast<int64_t>((&table == leftTableView_.get() ? regionData_ : departmentData_).count());
+}
+
+void WTChooseDepartmentController::paint(ui::TableViewCell& cell, bool chosen, bool mark) const {
+  cell.contentView()->setBackgroundColor(chosen ? kChosenColor : gfx::Color::white());
+  cell.setBackgroundColor(chosen ? kChosenColor : gfx::Color::white());
+  cell.textLabel()->setTextColor(chosen ? gfx::Color::white() : kTextColor);
+  cell.setAccessoryType(chosen && mark ? ui::TableViewCellAccessoryType::DisclosureIndicator
+                                       : ui::TableViewCellAccessoryType::None);
+}
+
+ui::TableViewCellPtr WTChooseDepartmentController::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
+  auto cell = table.dequeueReusableCellWithIdentifierForIndexPath(cd::kCellId, ip);
+  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  cell->textLabel()->setBackgroundColor(gfx::Color::clear());
+  cell->textLabel()->setFont(gfx::Font::systemFont(14));
+  const bool left = &table == leftTableView_.get();
+  cell->textLabel()->setText(cd::textOf(left ? regionData_ : departmentData_, ip.row, left ? "1296" : "1006"));
+  int64_t& chosen = left ? leftSelectedRow_ : rightSelectedRow_;
+  if (chosen < 0) chosen = 0;
+  paint(*cell, ip.row == chosen, left);
+  return cell;
+}
+
+void WTChooseDepartmentController::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath&) {
+  cell.setSeparatorInset(gfx::EdgeInsets{0, 0, 0, 0});
+}
+
+void WTChooseDepartmentController::didSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
+  const bool left = &table == leftTableView_.get();
+  int64_t& chosen = left ? leftSelectedRow_ : rightSelectedRow_;
+  if (chosen >= 0)
+    if (auto old = table.cellForRowAtIndexPath({ip.section, chosen})) paint(*old, false, left);
+  chosen = ip.row;
+  if (auto cell = table.cellForRowAtIndexPath(ip)) paint(*cell, true, left);
+  if (left) requestDepartmentList(static_cast<int32_t>(ip.row));
+}
+
+}  // namespace yrk

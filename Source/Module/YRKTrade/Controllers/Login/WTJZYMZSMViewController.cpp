@@ -2,6 +2,7 @@
 
 #include "AESCrypt.h"
 #include "Base64Additions.h"
+#include "Foundation/Text.h"
 #include "Foundation/UserDefaults.h"
 #include "JSONFormatFunc.h"
 #include "MRDTradeJZYAcitvtyParse.h"

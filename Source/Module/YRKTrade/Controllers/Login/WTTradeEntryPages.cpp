@@ -1,6 +1,7 @@
 #include "WTTradeEntryPages.h"
 
 #include "CMLogMessage.h"
+#include "Foundation/Text.h"
 #include "TradeArtwork.h"
 #include "UIKit/Application.h"
 #include "UIKit/BarButtonItem.h"

@@ -11,7 +11,8 @@
 // (WTTradeLoginPage), WTChooseDepartmentController.
 // Stand-ins (each records what the trade pages hand it):
 //   WTCommonMenuController, MarginTradeMenu, WTHKTradeMenuController, WTMenuViewController
-//                                   the trade menus a login leads to (titled with the broker)
+//                                   the trade menus a login leads to (titled with the broker;
+//                                   WTTradeMenuStandIn: the account header over the placeholder)
 // Main thread.
 
 #include <cstdint>

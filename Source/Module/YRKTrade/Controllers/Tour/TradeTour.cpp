@@ -61,8 +61,7 @@ bool typeInto(YRKTourWalker& walker, const char* identifier, const std::string& 
 // is then emptied again (see TradeTour.h).
 std::string shows(YRKTourWalker& walker, const char* className) {
   auto page = walker.page();
-  auto standIn = std::dynamic_pointer_cast<YRKPlaceholderPage>(page);
-  if (!(standIn && standIn->pageName() == className))
+  if (!(page && YRKTradePages::isPage(*page, className)))
     if (auto wrong = YRKTourChecks::pageIs(page, className); !wrong.empty()) return wrong;
   forgetTradeStore();
   return {};

@@ -29,6 +29,8 @@ std::shared_ptr<ui::Label> rowLabel(const gfx::Rect& frame, const std::string& t
   label->setFont(gfx::Font::systemFont(15));
   label->setTextColor(gfx::Color::fromRGB(51, 51, 51));
   label->setTextAlignment(gfx::TextAlignment::Left);
+  // A number wider than its column shrinks rather than losing digits.
+  label->setAdjustsFontSizeToFitWidth(true);
   return label;
 }
 

@@ -198,6 +198,7 @@ ui::TableViewCellPtr WTSecurityCompanySettingController::cellForRowAtIndexPath(u
                                                                               const ui::IndexPath& ip) {
   auto cell = table.dequeueReusableCellWithIdentifierForIndexPath(scs::kCellId, ip);
   cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  cell->setBackgroundColor(gfx::Color::white());
   cell->textLabel()->setText(allSecurityCompany_[static_cast<size_t>(ip.row)]);
   return cell;
 }

@@ -2,7 +2,11 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/UserDefaults.h"
+#include "UIKit/BarButtonItem.h"
 #include "UIKit/NavigationController.h"
+#include "YRKProjectContext.h"
+#include "YRKThemeStyleBase.h"
+#include "YRKTradePages.h"
 #include "WTDataHelper.h"
 #include "WTUserManagement.h"
 
@@ -49,6 +53,30 @@ void WTDeleteAccountController::loadUIData() {
   accountTableView_->setIdentifier("DeleteAccountTable");
   accountTableView_->setEditing(true);
   view()->addSubview(accountTableView_);
+}
+
+void WTDeleteAccountController::setDeleteAccountItem(WTViewBaseController& page) {
+  auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
+  button->setFrame({0, 0, 60, 30});
+  button->setTitle(kTitle);
+  button->titleLabel()->setFont(gfx::Font::systemFont(14));
+  button->setIdentifier("DeleteAccountItem");
+  std::weak_ptr<ui::Button> weakButton = button;
+  page.attachThemeChangeCallback(
+      [weakButton](const fnd::Value&) {
+        auto b = weakButton.lock();
+        if (!b) return;
+        auto theme = YRKProjectContext::sharedInstance().currentTheme();
+        b->setTitleColor(theme ? theme->colorWithID(203).value_or(gfx::Color::white()) : gfx::Color::white());
+      },
+      "setDeleteAccountItem");
+  std::weak_ptr<ui::ViewController> weak = std::static_pointer_cast<ui::ViewController>(page.shared_from_this());
+  button->addTarget([weak](ui::Control&, const ui::Event*) {
+    auto owner = weak.lock();
+    if (auto nav = owner ? owner->navigationController() : nullptr)
+      nav->pushViewController(YRKTradePages::make(YRKTradePages::kDeleteAccount), true);
+  }, ui::ControlEvents::TouchUpInside);
+  page.navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(button));
 }
 
 void WTDeleteAccountController::backAction() {

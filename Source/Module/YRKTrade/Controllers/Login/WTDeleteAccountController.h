@@ -50,6 +50,8 @@ class WTDeleteAccountController : public WTViewBaseController,
   void commitEditingStyle(ui::TableView&, ui::TableViewCellEditingStyle, const ui::IndexPath&) override;
   void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
   void deleteAccount();
+  // The bar item of `page` (on its right) that opens this page.
+  static void setDeleteAccountItem(WTViewBaseController& page);
 
   // Broker name -> accounts, as the page shows them.
   struct Broker {

@@ -11,6 +11,12 @@
 #include "YRKSegmentControl.h"
 #include "YRKTradePages.h"
 #include "YRKTradeRootViewController.h"
+#include "CurrentAccountView.h"
+#include "DLDataManagement.h"
+#include "WTTradeLoginController.h"
+#include "WTTradeMenuStandIn.h"
+#include "YRKProjectContext+TradeRedirectFunc.h"
+#include "YRKTradeDataManagement.h"
 
 namespace yrk {
 
@@ -90,6 +96,75 @@ bool verifyStaleRegistration(YRKTourWalker& walker) {
   return walker.waitUntil([&] { return wrongCodeAlertShows(walker); }, 20);
 }
 
+// Logged out of both connections, no account current.
+void logOut() {
+  YRKProjectContext_TradeRedirectFunc::loginOutTradeConnections();
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  data.setTradeAccountInfo(nullptr);
+  data.yrkTradeDataManagement().setLoginStatus(0);
+}
+
+// The broker's verified phone, its trade server (the gateway of the broker list's concentrated
+// broker) and saved accounts, as a verification and logins leave them.
+bool saveVerifiedAccounts(const std::vector<std::string>& numbers) {
+  forgetTradeStore();
+  logOut();
+  auto concentrated = WTUserManagement::securityCompany("回环集中证券");
+  if (!concentrated || concentrated->wtAddressList().empty()) return false;
+  auto phone = std::make_shared<MobileAccountInfo>();
+  phone->setQsName(kBroker);
+  phone->setCellPhone(kPhone);
+  phone->setVerifyCode(kPassword);
+  WTUserManagement::saveMobileAccountInfo(phone);
+  WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType(
+      WTUserManagement::copyAddresses(concentrated->wtAddressList()), kBroker, 0);
+  for (auto it = numbers.rbegin(); it != numbers.rend(); ++it) {
+    auto account = std::make_shared<TradeAccountInfo>();
+    account->setSecurityCompanyName(kBroker);
+    account->setTradeAccount(*it);
+    account->setAccountType("0");
+    WTUserManagement::saveTradeLoginAccountOperationType(account, 0);
+  }
+  auto& defaults = fnd::UserDefaults::standard();
+  defaults.setString(kBroker, "CurrentSecurityName");
+  defaults.setString(kBroker, "LastLoginSecurityName");
+  defaults.synchronize();
+  return true;
+}
+
+// The broker list (so that the store knows the brokers), then saved accounts: the trade tab
+// opens the login page.
+bool openLoginWithAccounts(YRKTourWalker& walker, const std::vector<std::string>& numbers) {
+  if (!openBrokerList(walker) || !saveVerifiedAccounts(numbers)) return false;
+  if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler()) nav->popToRootViewController(false);
+  if (!walker.tapRootTab("交易")) return false;
+  return walker.waitUntil([&] {
+    auto login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());
+    return login && login->loginView();
+  }, 20);
+}
+
+// Logged in with 880001 from the login page: the trade menu with its account header.
+bool logInToMenu(YRKTourWalker& walker) {
+  if (!openLoginWithAccounts(walker, {"880001", "880003"})) return false;
+  auto login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());
+  login->loginView()->tradeAccountField()->textField()->setText("880001");
+  login->loginView()->passwordField()->setText("111111");
+  if (!walker.driver().tap(*login->loginView()->loginButton())) return false;
+  return walker.waitUntil([&] {
+    auto menu = std::dynamic_pointer_cast<WTTradeMenuStandIn>(walker.page());
+    return menu && menu->accountView();
+  }, 30);
+}
+
+// Leaves the trade tab as the other steps expect it.
+std::string showsThenForgets(YRKTourWalker& walker, const char* className) {
+  std::string wrong = shows(walker, className);
+  logOut();
+  forgetTradeStore();
+  return wrong;
+}
+
 }  // namespace trade_tour_detail
 
 void registerTradeTourSteps(YRKTour& tour) {
@@ -121,6 +196,48 @@ void registerTradeTourSteps(YRKTour& tour) {
               // The next appearance opens on the first segment again.
               d::forgetTradeStore();
               return {};
+            }});
+  tour.add({"trade-sms-registration", 720,
+            [](YRKTourWalker& walker) {
+              return d::openBrokerList(walker) && walker.tapText("回环东方证券") &&
+                     walker.waitUntil([&] { return walker.driver().findText("10690001") != nullptr; }, 20);
+            },
+            [](YRKTourWalker& walker) { return d::showsThenForgets(walker, YRKTradePages::kDHZQRegist); }});
+  tour.add({"trade-broker-settings", 721,
+            [](YRKTourWalker& walker) {
+              return d::openLoginWithAccounts(walker, {"880001"}) && walker.tapText("券商设置") &&
+                     walker.waitUntil([&] { return d::pageIsKind(walker, YRKTradePages::kBrokerSettings); });
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (!walker.driver().findText(d::kBroker)) return "the broker settings list no " + std::string(d::kBroker);
+              return d::showsThenForgets(walker, YRKTradePages::kBrokerSettings);
+            }});
+  tour.add({"trade-account-deletion", 722,
+            [](YRKTourWalker& walker) {
+              return d::openLoginWithAccounts(walker, {"880001", "880003"}) && walker.tapIdentifier("DeleteAccountItem") &&
+                     walker.waitUntil([&] { return d::pageIsKind(walker, YRKTradePages::kDeleteAccount); });
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (!walker.driver().findText("880003")) return "the deletion page lists no 880003";
+              return d::showsThenForgets(walker, YRKTradePages::kDeleteAccount);
+            }});
+  tour.add({"trade-account-header", 723, d::logInToMenu, [](YRKTourWalker& walker) -> std::string {
+              if (!walker.driver().findText("880001")) return "the account header shows no 880001";
+              return d::showsThenForgets(walker, YRKTradePages::kCommonMenu);
+            }});
+  tour.add({"trade-switch-account", 724,
+            [](YRKTourWalker& walker) {
+              if (!d::logInToMenu(walker)) return false;
+              auto menu = std::dynamic_pointer_cast<WTTradeMenuStandIn>(walker.page());
+              return walker.driver().tap(*menu->accountView()) &&
+                     walker.waitUntil([&] { return walker.driver().findText("切换账户") != nullptr; });
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (!walker.driver().findText("880003")) return "the switching list shows no 880003";
+              auto menu = std::dynamic_pointer_cast<WTTradeMenuStandIn>(walker.page());
+              if (menu && menu->accountView()->changeAccountAlertView())
+                menu->accountView()->changeAccountAlertView()->dismiss(false);
+              return d::showsThenForgets(walker, YRKTradePages::kCommonMenu);
             }});
   tour.add({"trade-wrong-code", 704, d::verifyStaleRegistration, [](YRKTourWalker& walker) -> std::string {
               if (!d::wrongCodeAlertShows(walker)) return "no alert says \"通信密码错误\"";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WTDeleteAccountController.h"
+#include "YRKCommonWebViewController.h"
 #include "WTSecurityCompanyListController.h"
 #include "WTSecurityCompanySettingController.h"
 #include "testing/TradeTabTestSupport.h"
@@ -170,6 +171,26 @@ TEST_F(AccountSettingsPagesTest, TheEntriesOpenTheBrokerListAndDoneCloses) {
   ASSERT_TRUE(driver.tap(*done));
   driver.runUntilIdle();
   EXPECT_EQ(shell->nav->viewControllers().size(), 1u);
+}
+
+// "开户转户" opens the configured account-opening page in the in-app browser, only on a trusted host.
+TEST_F(AccountSettingsPagesTest, AccountOpeningOpensOnlyATrustedAddress) {
+  saveBroker(kBroker, {"880001"});
+  auto& defaults = fnd::UserDefaults::standard();
+  showNew<WTSecurityCompanyListController>();
+  push(YRKTradePages::make(YRKTradePages::kBrokerSettings));
+  auto open = ui::test::find(ui::test::Query::withText("开户转户"));
+  ASSERT_TRUE(open);
+  defaults.setString("http://open.example.com/kh.html", "TradeOpenAccountUrl");
+  ASSERT_TRUE(driver.tap(*open->superview()));
+  pass(1);
+  EXPECT_EQ(topName(), YRKTradePages::kBrokerSettings);
+  const std::string url = peers.webBase() + "/broker/open.html";
+  defaults.setString(url, "TradeOpenAccountUrl");
+  ASSERT_TRUE(driver.tap(*open->superview()));
+  ASSERT_TRUE(until([&] { return std::dynamic_pointer_cast<YRKCommonWebViewController>(top()) != nullptr; }, 5)) << topName();
+  EXPECT_EQ(std::dynamic_pointer_cast<YRKCommonWebViewController>(top())->baseUrl(), url);
+  defaults.removeObjectForKey("TradeOpenAccountUrl");
 }
 
 }  // namespace yrk::wt_account_settings_pages_test

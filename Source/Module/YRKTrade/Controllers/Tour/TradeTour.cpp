@@ -106,8 +106,8 @@ void logOut() {
 
 // The broker's verified phone, its trade server (the gateway of the broker list's concentrated
 // broker) and saved accounts, as a verification and logins leave them.
+// The store holds only the broker list the broker list page fetched.
 bool saveVerifiedAccounts(const std::vector<std::string>& numbers) {
-  forgetTradeStore();
   logOut();
   auto concentrated = WTUserManagement::securityCompany("回环集中证券");
   if (!concentrated || concentrated->wtAddressList().empty()) return false;
@@ -136,7 +136,9 @@ bool saveVerifiedAccounts(const std::vector<std::string>& numbers) {
 // opens the login page.
 bool openLoginWithAccounts(YRKTourWalker& walker, const std::vector<std::string>& numbers) {
   if (!openBrokerList(walker) || !saveVerifiedAccounts(numbers)) return false;
-  if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler()) nav->popToRootViewController(false);
+  // Back on the trade tab's root page, which routes to the login page now that accounts exist.
+  auto page = walker.page();
+  if (auto nav = page ? page->navigationController() : nullptr) nav->popToRootViewController(false);
   if (!walker.tapRootTab("交易")) return false;
   return walker.waitUntil([&] {
     auto login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());

@@ -138,8 +138,9 @@ bool openLoginWithAccounts(YRKTourWalker& walker, const std::vector<std::string>
   if (!openBrokerList(walker) || !saveVerifiedAccounts(numbers)) return false;
   // Back on the trade tab's root page, which routes to the login page now that accounts exist.
   auto page = walker.page();
-  if (auto nav = page ? page->navigationController() : nullptr) nav->popToRootViewController(false);
-  if (!walker.tapRootTab("交易")) return false;
+  auto nav = page ? page->navigationController() : nullptr;
+  if (!nav) return false;
+  nav->popToRootViewController(false);
   return walker.waitUntil([&] {
     auto login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());
     return login && login->loginView();
@@ -216,7 +217,7 @@ void registerTradeTourSteps(YRKTour& tour) {
             }});
   tour.add({"trade-account-deletion", 722,
             [](YRKTourWalker& walker) {
-              return d::openLoginWithAccounts(walker, {"880001", "880003"}) && walker.tapIdentifier("DeleteAccountItem") &&
+              return d::openLoginWithAccounts(walker, {"880001", "880003"}) && walker.tapText("删除账号") &&
                      walker.waitUntil([&] { return d::pageIsKind(walker, YRKTradePages::kDeleteAccount); });
             },
             [](YRKTourWalker& walker) -> std::string {

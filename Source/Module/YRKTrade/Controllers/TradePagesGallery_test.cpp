@@ -1,6 +1,7 @@
 // Gallery pages of the trade tab, in both themes: the root page with its add-broker entry and on
 // its news segment (its web page served by the page's own engine), the broker list plain and
-// searching, the phone registration idle and counting down, and the four login views.
+// searching, the phone registration idle and counting down, the four login views, the login page
+// with saved accounts and on its Hong Kong segment, and the branch choice.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,11 +19,13 @@
 #include "YRKThemeStyleBase.h"
 #include "CurrentAccountView.h"
 #include "TradeAccountModels.h"
+#include "WTChooseDepartmentController.h"
 #include "WTDHZQRegistController.h"
 #include "WTDeleteAccountController.h"
 #include "WTJZYMZSMViewController.h"
 #include "WTLoginViews.h"
 #include "WTSecurityCompanySettingController.h"
+#include "WTTradeLoginController.h"
 #include "WTTradeMenuStandIn.h"
 #include "WTNormalRegistController.h"
 #include "WTSecurityCompanyListController.h"
@@ -218,5 +221,63 @@ QUILLON_GALLERY_PAGE(TradePages, SwitchAccount, pushed(menuWithHeader, [](ui::Vi
                            {280, 0}, menu.accountView()->getAccountListAccoundingToType(1), &menu);
                        list->showInControllerView(menu.view(), nullptr, false);
                      }));
+
+// The login page as the trade tab shows it: the segment bar, the form of 回环证券 with two saved
+// accounts (or, on the Hong Kong segment, the Hong Kong broker's form) and the tab bar space.
+quillon::gallery::PageBuilder loginPage(bool hongKong) {
+  return [hongKong] {
+    prepare();
+    saveBrokers();
+    using tradeaccounts_test::account;
+    using tradeaccounts_test::phone;
+    auto& defaults = fnd::UserDefaults::standard();
+    if (hongKong) {
+      auto record = phone("回环香港", "13700137000", "864200");
+      record->setLoginViewType(7);
+      WTUserManagement::saveMobileAccountInfo(record);
+      defaults.setString("回环香港", "CurrentSecurityName");
+      defaults.setInteger(1, "YRKTradeLastSegmentIndex");
+    } else {
+      WTUserManagement::saveMobileAccountInfo(phone("回环证券", "13800138000", "246810"));
+      WTUserManagement::saveTradeLoginAccountOperationType(account("回环证券", "880003"), 0);
+      WTUserManagement::saveTradeLoginAccountOperationType(account("回环证券", "880001"), 0);
+      auto type = std::make_shared<TradeSupportLoginType>();
+      type->setAccountType("0");
+      WTUserManagement::saveSupportLoginTypeSecurityCompayNameOperationType(
+          std::vector<std::shared_ptr<TradeSupportLoginType>>{type}, "回环证券", 0);
+      defaults.setString("回环证券", "LastLoginSecurityName");
+      defaults.setInteger(0, "YRKTradeLastSegmentIndex");
+    }
+    defaults.synchronize();
+    auto root = CMViewController::create<GalleryRoot>();
+    auto nav = std::make_shared<ui::NavigationController>(root);
+    auto page = CMViewController::create<WTTradeLoginController>();
+    nav->pushViewController(page, false);
+    fnd::DispatchQueue::mainQueue().async([weak = std::weak_ptr(page)] {
+      if (auto p = weak.lock()) UIViewController_HUD::hideHudWithAnimation(*p, false);
+    });
+    return std::static_pointer_cast<ui::ViewController>(nav);
+  };
+}
+
+QUILLON_GALLERY_PAGE(TradePages, LoginSavedAccounts, loginPage(false));
+QUILLON_GALLERY_PAGE(TradePages, LoginHongKong, loginPage(true));
+
+// The branch choice with the regions and branches of the loopback gateway's demonstration
+// broker, the third branch chosen.
+QUILLON_GALLERY_PAGE(TradePages, BranchChoice,
+                     pushed([] { return CMViewController::create<WTChooseDepartmentController>(); },
+                            [](ui::ViewController& page) {
+                              auto& branch = dynamic_cast<WTChooseDepartmentController&>(page);
+                              auto record = [](const char* a, const char* av, const char* b, const char* bv) {
+                                return fnd::Value::dictionary({{a, av}, {b, bv}});
+                              };
+                              branch.showRegions(fnd::Value::array(
+                                  {record("1295", "01", "1296", "华东区"), record("1295", "02", "1296", "华南区")}));
+                              branch.showDepartments(fnd::Value::array({record("1005", "0101", "1006", "上海浦东营业部"),
+                                                                        record("1005", "0102", "1006", "上海徐汇营业部"),
+                                                                        record("1005", "0103", "1006", "杭州营业部")}));
+                              branch.rightTableView()->tapRowAtIndexPath({0, 2});
+                            }));
 
 }  // namespace yrk::TradePagesGallery_test

@@ -259,6 +259,7 @@ TEST_F(TradeRoadTest, EveryFunctionIsWrittenAsTheGatewayRendersItAndParsesAsItsM
   ASSERT_TRUE(page);
   ASSERT_EQ(page->listData().count(), 1u);
   EXPECT_EQ(page->listData()[0].stringFor("1005"), model.branchesOf("01")[1].code);
+  EXPECT_EQ(page->listData()[0].stringFor("1006"), model.branchesOf("01")[1].name);
   EXPECT_EQ(page->totalCount(), static_cast<int32_t>(model.branchesOf("01").size()));
 
   ASSERT_EQ(road->login("880001", "111111").kind, "success");

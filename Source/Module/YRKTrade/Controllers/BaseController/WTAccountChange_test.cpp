@@ -132,15 +132,17 @@ TEST_F(AccountChangeTest, WithoutAPasswordTheLoginPageOpensPresetWithBrokerAndLo
     int32_t type;
     WTLoginBaseView::Kind form;
   };
-  const Case cases[] = {{kBroker, "880001", 0, WTLoginBaseView::Kind::Normal},
+  const Case cases[] = {{kBroker, "880003", 0, WTLoginBaseView::Kind::Normal},
                         {kHongKong, "hk8001", 3, WTLoginBaseView::Kind::HongKong}};
-  WTUserManagement::saveMobileAccountInfo(trade_test::phone(kHongKong, "13700137000", "864200"));
+  auto hkPhone = trade_test::phone(kHongKong, "13700137000", "864200");
+  hkPhone->setLoginViewType(7);
+  WTUserManagement::saveMobileAccountInfo(hkPhone);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.broker);
     show(page);
     auto next = trade_test::account(c.broker, c.number, "0", c.type);
     WTUserManagement::saveTradeLoginAccountOperationType(next, 0);
-    WTUserManagement::saveTradeLoginAccountOperationType(trade_test::account(c.broker, "880003", "0", c.type), 0);
+    WTUserManagement::saveTradeLoginAccountOperationType(trade_test::account(c.broker, "880009", "0", c.type), 0);
     data->setTradeAccountInfo(previous);
     trade().clearWtLoginPasswords();
     page->changeTradeAccountFromList(next);

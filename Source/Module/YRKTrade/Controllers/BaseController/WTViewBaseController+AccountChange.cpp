@@ -261,8 +261,8 @@ void WTViewBaseController::changeTradeAccountFromList(const std::shared_ptr<Trad
     return;
   }
   WTUserManagement::reorderAccountInfoToFirst(account);
-  auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
-  if (!nav) nav = navigationController();
+  auto nav = navigationController();
+  if (!nav) nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
   auto login = nav ? YRKTradePages::findLoginPage(nav->viewControllers()) : nullptr;
   const bool inStack = login != nullptr;
   if (!login) login = YRKTradePages::make(YRKTradePages::kLogin);

@@ -1,5 +1,7 @@
 #include "WTChooseDepartmentController.h"
 
+#include <algorithm>
+
 #include "DLDataManagement.h"
 #include "Foundation/UserDefaults.h"
 #include "UIKit/NavigationController.h"
@@ -118,11 +120,7 @@ void WTChooseDepartmentController::requestRegionList() {
                                   [weak](const fnd::Value& reply) {
                                     auto page = weak.lock();
                                     if (!page) return;
-                                    fnd::Value regions = cd::firstRecords(reply, kPageSize);
-                                    if (regions.count() == 0) return;
-                                    page->regionData_ = regions;
-                                    page->leftTableView_->reloadData();
-                                    page->requestDepartmentList(0);
+                                    page->showRegions(cd::firstRecords(reply, kPageSize));
                                   },
                                   nullptr);
 }
@@ -135,12 +133,22 @@ void WTChooseDepartmentController::requestDepartmentList(int32_t row) {
                                   [weak](const fnd::Value& reply) {
                                     auto page = weak.lock();
                                     if (!page) return;
-                                    fnd::Value branches = cd::firstRecords(reply, kPageSize);
-                                    if (branches.count() == 0) return;
-                                    page->departmentData_ = branches;
-                                    page->rightTableView_->reloadData();
+                                    page->showDepartments(cd::firstRecords(reply, kPageSize));
                                   },
                                   nullptr);
+}
+
+void WTChooseDepartmentController::showRegions(const fnd::Value& records) {
+  if (!records.isArray() || records.count() == 0) return;
+  regionData_ = records;
+  leftTableView_->reloadData();
+  requestDepartmentList(static_cast<int32_t>(std::max<int64_t>(leftSelectedRow_, 0)));
+}
+
+void WTChooseDepartmentController::showDepartments(const fnd::Value& records) {
+  if (!records.isArray() || records.count() == 0) return;
+  departmentData_ = records;
+  rightTableView_->reloadData();
 }
 
 void WTChooseDepartmentController::btnAction() {
@@ -154,8 +162,9 @@ void WTChooseDepartmentController::btnAction() {
   auto& data = DLDataManagement::sharedDLDataManagement();
   if (data.otcDirectBuy() == 1) data.setOtcDirectBuy(2);
   const std::string broker = defaults.stringForKey("CurrentSecurityName").value_or("");
-  auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
-  if (!nav) nav = navigationController();
+  // The stack this page is in (the context's current one when it has none).
+  auto nav = navigationController();
+  if (!nav) nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
   if (nav) {
     if (auto login = YRKTradePages::findLoginPage(nav->viewControllers())) {
       if (auto page = std::dynamic_pointer_cast<WTTradeLoginPage>(login)) page->SetCompanyName(broker);

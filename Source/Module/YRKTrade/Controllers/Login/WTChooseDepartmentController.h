@@ -48,6 +48,9 @@ class WTChooseDepartmentController : public WTViewBaseController,
   void requestRegionList();
   void requestDepartmentList(int32_t row);
   void btnAction();
+  // The first records of a region or branch reply shown (an empty list changes nothing).
+  void showRegions(const fnd::Value& records);
+  void showDepartments(const fnd::Value& records);
 
   // ---- the tables ----
   int64_t numberOfRowsInSection(ui::TableView& table, int64_t section) override;

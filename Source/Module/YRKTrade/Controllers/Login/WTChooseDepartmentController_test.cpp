@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "TradeGateway.h"
+#include "WTNormalRegistController.h"
+#include "WTSecurityCompanyListController.h"
 #include "WTChooseDepartmentController.h"
 #include "WTTradeLoginController.h"
 #include "testing/TradeTabTestSupport.h"
@@ -99,6 +101,37 @@ TEST_F(BranchChoiceTest, WithoutBranchesTheConfirmationDoesNothing) {
   ASSERT_TRUE(driver.tap(*page->confirmButton()));
   EXPECT_EQ(top(), page);
   EXPECT_FALSE(fnd::UserDefaults::standard().stringForKey("DepartmentCode"));
+}
+
+// The road from a verified phone: the registration, the branch choice, the login page, the menu.
+TEST_F(BranchChoiceTest, FromAVerifiedPhoneThroughTheBranchChoiceToTheTradeMenu) {
+  trade().loginOutTrade();
+  auto list = showNew<WTSecurityCompanyListController>();
+  list->selectBroker(WTUserManagement::securityCompany(kBroker));
+  ASSERT_TRUE(until([&] { return topAs<WTNormalRegistController>() != nullptr; })) << topName();
+  pass(1);
+  auto regist = topAs<WTNormalRegistController>();
+  regist->cellPhoneVal()->setText(trade_test::kPhone);
+  regist->verifyCodeVal()->setText(trade_test::kPassword);
+  ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withIdentifier("RegistSubmit"))));
+  ASSERT_TRUE(until([&] { return topName() == YRKTradePages::kBranchChoice; })) << topName();
+  auto branch = topAs<WTChooseDepartmentController>();
+  ASSERT_TRUE(until([&] { return branch->departmentData().count() > 0; }, 10));
+  pass(1);
+  ASSERT_TRUE(driver.tap(*ui::test::find(ui::test::Query::withIdentifier("BranchConfirm"))));
+  ASSERT_TRUE(until([&] { return topName() == YRKTradePages::kLogin; }, 10)) << topName();
+  pass(1);
+  auto login = topAs<WTTradeLoginController>();
+  ASSERT_TRUE(login->loginView());
+  EXPECT_EQ(login->loginView()->securityCompanyField()->textField()->text(), kBroker);
+  EXPECT_TRUE(login->AccountFieldEnabled());
+  login->loginView()->tradeAccountField()->textField()->setText("880001");
+  login->loginView()->passwordField()->setText("111111");
+  ASSERT_TRUE(driver.tap(*login->loginView()->loginButton()));
+  ASSERT_TRUE(until([&] { return topName() == YRKTradePages::kCommonMenu; }, 20)) << topName() << ::testing::PrintToString(alertTexts());
+  const auto model = peers.gateway().model();
+  EXPECT_EQ(WTUserManagement::tradeLoginAccounts(kBroker).front()->departmentCode(),
+            model.branchesOf(model.regions.front().code).front().code);
 }
 
 }  // namespace yrk::wt_choose_department_controller_test

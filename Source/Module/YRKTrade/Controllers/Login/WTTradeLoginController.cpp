@@ -378,7 +378,8 @@ void WTTradeLoginController::initView() {
   initTradeAccount();
   tl::defaults().removeObjectForKey("isAddNewSecurityCompany");
   tl::syncDefaults();
-  currentSecurityName_ = getCurrentSecurityName().value_or("");
+  // The broker choice; a broker preset by the opener stays when the choice finds none.
+  if (auto chosen = getCurrentSecurityName(); chosen && !chosen->empty()) currentSecurityName_ = *chosen;
   auto& d = tl::data();
   if (d.QVLoginSelected() >= 1 || d.QVisFirst()) {
     const auto keys = tl::brokersOf(allTradeAccount_);
@@ -908,7 +909,9 @@ void WTTradeLoginController::requestUserLoginSuccessIsPostNotification(const std
       break;
   }
   if (!next) return;
-  if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler()) nav->pushViewController(next, false);
+  auto nav = navigationController();
+  if (!nav) nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+  if (nav) nav->pushViewController(next, false);
 }
 
 void WTTradeLoginController::sendDProtocolGetAccountType() {
@@ -1105,8 +1108,12 @@ void WTTradeLoginController::loadLoginView(const std::string& brokerName) {
           view = WTHKTradeLoginView::create(frame, brokerName);
           break;
         default:
-          // Type 1, and a type this version does not know: the ordinary form.
-          view = WTLoginBaseView::create(Kind::Normal, frame, brokerName, 0, isFromOffline_);
+          // Type 1, and a type this version does not know: the ordinary form (the Hong Kong one
+          // for a Hong Kong broker).
+          if (loginViewType_ != 1 && tl::isHK(brokerName))
+            view = WTHKTradeLoginView::create(frame, brokerName);
+          else
+            view = WTLoginBaseView::create(Kind::Normal, frame, brokerName, 0, isFromOffline_);
           break;
       }
     } else if (tl::isHK(brokerName)) {
@@ -1117,6 +1124,7 @@ void WTTradeLoginController::loadLoginView(const std::string& brokerName) {
   }
   loginView_ = view;
   loginView_->setIdentifier("TradeLoginForm");
+  if (auto field = loginView_->tradeAccountField()) field->textField()->setIdentifier("TradeLoginAccount");
   loginView_->setDelegate(std::dynamic_pointer_cast<WTLoginViewDelegate>(shared_from_this()));
   mainView_->insertSubviewAtIndex(loginView_, 0);
   if (!outside) setLoginViewData(brokerName);

@@ -35,8 +35,21 @@ class TradeLoginTest : public trade_test::TradeTabTest {
   // A verified phone for the broker and the gateway as its trade server, as the phone
   // verification leaves them.
   void verified(const std::string& broker, const std::string& phoneNumber, const std::string& code) {
-    WTUserManagement::saveMobileAccountInfo(trade_test::phone(broker, phoneNumber, code));
+    auto record = trade_test::phone(broker, phoneNumber, code);
+    // The login-view type the registration takes from the broker (7 for a Hong Kong broker).
+    if (broker == kHongKong) record->setLoginViewType(7);
+    WTUserManagement::saveMobileAccountInfo(record);
     WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({gatewayAddress()}, broker, 0);
+    // The broker's account types, as its verification stored them.
+    std::vector<std::shared_ptr<TradeSupportLoginType>> types;
+    const auto model = peers.gateway().model();
+    if (const auto* b = model.broker(broker))
+      for (const auto& offer : b->loginTypes) {
+        auto t = std::make_shared<TradeSupportLoginType>();
+        t->setAccountType(offer.accountType);
+        types.push_back(t);
+      }
+    WTUserManagement::saveSupportLoginTypeSecurityCompayNameOperationType(types, broker, 0);
     auto& defaults = fnd::UserDefaults::standard();
     defaults.setString(broker, "CurrentSecurityName");
     defaults.synchronize();

@@ -98,6 +98,7 @@ TEST_F(WTVerifyCellPhoneTest, AConcentratedBrokerGoesStraightToItsLogin) {
   auto page = openRegistration(trade_test::kConcentrated);
   submit(page, kPhone, kPassword);
   ASSERT_TRUE(until([&] { return topName() == YRKTradePages::kLogin; })) << topName();
+  pass(1);
   auto login = topAs<WTTradeLoginController>();
   ASSERT_TRUE(login);
   EXPECT_EQ(login->currentSecurityName(), trade_test::kConcentrated);

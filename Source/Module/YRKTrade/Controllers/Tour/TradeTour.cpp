@@ -1,11 +1,14 @@
 #include "TradeTour.h"
 
+#include "DLDataManagement.h"
 #include "Foundation/UserDefaults.h"
 #include "SegmentBarsTour.h"
 #include "TradeAccountModels.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/WebView.h"
+#include "WTChooseDepartmentController.h"
 #include "WTLoginViews.h"
+#include "WTTradeLoginController.h"
 #include "WTSecurityCompanyListController.h"
 #include "WTUserManagement.h"
 #include "YRKSegmentControl.h"
@@ -27,8 +30,18 @@ constexpr char kBroker[] = "回环证券";
 constexpr char kPhone[] = "13800138000";
 constexpr char kPassword[] = "246810";
 constexpr char kStalePassword[] = "135246";
+constexpr char kAccount[] = "880001";
+constexpr char kTradePassword[] = "111111";
+constexpr char kWrongTradePassword[] = "999999";
 
 void forgetTradeStore() {
+  // A session a step logged in ends too.
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  data.yrkTradeDataManagement().loginOutTrade();
+  data.yrkTradeDataManagement().clearWtLoginPasswords();
+  data.setTradeAccountInfo(nullptr);
+  data.setATempTradeAccountInfo(nullptr);
+  data.setHKTempTradeAccountInfo(nullptr);
   WTUserManagement::clearTradeAccount();
   // The broker list too: the broker list page then shows the list it fetches.
   WTUserManagement::saveSecurityCompanyList({});
@@ -168,6 +181,55 @@ std::string showsThenForgets(YRKTourWalker& walker, const char* className) {
   return wrong;
 }
 
+// No progress display (which takes the touches while it shows or fades) is on screen.
+bool noProgressShows() {
+  for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("ProgressHUD")))
+    if (!view->isHidden() && view->alpha() > 0 && view->window()) return false;
+  return true;
+}
+
+// A notice the market service shows meanwhile ("公告") is put away.
+void closeNotices(YRKTourWalker& walker) {
+  for (int i = 0; i < 3; ++i) {
+    auto panel = alertPanel(walker);
+    if (!panel || panel->title() != "公告" || !walker.tapTextIn(*panel, "确定")) return;
+    walker.waitUntil([&] { return alertPanel(walker) != panel; }, 2);
+  }
+}
+
+// The verification of the demonstration phone, then its branch chosen: the login page of the
+// broker with an empty account field.
+bool reachLogin(YRKTourWalker& walker) {
+  if (!openRegistration(walker) || !typeInto(walker, "RegistPhone", kPhone) || !typeInto(walker, "RegistCode", kPassword) ||
+      !walker.tapIdentifier("RegistSubmit"))
+    return false;
+  if (!walker.waitUntil([&] {
+        auto branch = std::dynamic_pointer_cast<WTChooseDepartmentController>(walker.page());
+        return branch && branch->departmentData().count() > 0;
+      }, 20))
+    return false;
+  closeNotices(walker);
+  walker.waitUntil(noProgressShows, 20);
+  if (!walker.tapIdentifier("BranchConfirm")) return false;
+  const bool shown = walker.waitUntil([&] {
+    closeNotices(walker);
+    auto login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());
+    return login && login->loginView() && login->loginView()->tradeAccountField() && login->AccountFieldEnabled() &&
+           !walker.driver().isAlertShown();
+  }, 20);
+  return shown;
+}
+
+// The login page reached, the demonstration account and `password` typed, "登  录" tapped.
+bool logInWith(YRKTourWalker& walker, const char* password) {
+  if (!reachLogin(walker) || !typeInto(walker, "TradeLoginAccount", kAccount) ||
+      !typeInto(walker, "TradeLoginPassword", password))
+    return false;
+  closeNotices(walker);
+  walker.waitUntil(noProgressShows, 20);
+  return walker.tapIdentifier("TradeLoginButton");
+}
+
 }  // namespace trade_tour_detail
 
 void registerTradeTourSteps(YRKTour& tour) {
@@ -184,6 +246,41 @@ void registerTradeTourSteps(YRKTour& tour) {
                      d::typeInto(walker, "RegistCode", d::kPassword) && walker.tapIdentifier("RegistSubmit");
             },
             [](YRKTourWalker& walker) { return d::shows(walker, YRKTradePages::kBranchChoice); }});
+  tour.add({"trade-branch-chosen", 703, d::reachLogin, [](YRKTourWalker& walker) -> std::string {
+              auto login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());
+              if (!login || !login->loginView()) return "no trade login form shows";
+              if (login->loginView()->securityCompanyField()->textField()->text() != d::kBroker)
+                return "the login form is not that of " + std::string(d::kBroker);
+              return d::shows(walker, YRKTradePages::kLogin);
+            }});
+  tour.add({"trade-logged-in", 707,
+            [](YRKTourWalker& walker) {
+              return d::logInWith(walker, d::kTradePassword) &&
+                     walker.waitUntil([&] { return d::pageIsKind(walker, YRKTradePages::kCommonMenu); }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = walker.page();
+              if (!page || page->title() != d::kBroker) return "the trade menu is not titled with the broker";
+              return d::shows(walker, YRKTradePages::kCommonMenu);
+            }});
+  tour.add({"trade-wrong-password", 708,
+            [](YRKTourWalker& walker) {
+              return d::logInWith(walker, d::kWrongTradePassword) && walker.waitUntil([&] {
+                       d::closeNotices(walker);
+                       auto panel = d::alertPanel(walker);
+                       return panel && panel->title() != "公告";
+                     }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto panel = d::alertPanel(walker);
+              if (!panel || panel->message() != "交易密码错误") return "no alert says the gateway's \"交易密码错误\"";
+              auto login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());
+              if (!login || !login->loginView() ||
+                  login->loginView()->tradeAccountField()->textField()->text() != d::kAccount)
+                return "the login form did not keep the account";
+              d::forgetTradeStore();
+              return {};
+            }});
   tour.add({"trade-news", 706,
             [](YRKTourWalker& walker) {
               d::forgetTradeStore();

@@ -3,7 +3,9 @@
 // the broker list from the market server; the phone registration of the loopback broker
 // 回环证券 (its trade server found through its dispatch servers); the verification of the
 // demonstration phone 13800138000 with its communication password 246810, after which the
-// branch choice page opens; the trade menu's news segment; and a stale communication password
+// branch choice page opens; a branch chosen, the broker's login page; the demonstration account
+// 880001 logged in with 111111, the trade menu; the same with a wrong trade password, the
+// gateway's "交易密码错误" over the kept form; the trade menu's news segment; and a stale communication password
 // saved for the broker: its verification from the broker list says "通信密码错误", and "确定"
 // reopens the registration.
 //

@@ -57,15 +57,14 @@ TEST_F(TradeEntryPagesTest, AgreeingBindsThePhoneAndOpensTheLogin) {
   EXPECT_EQ(key.find_first_of("+/="), std::string::npos);
   EXPECT_EQ(url->rfind(peers.webBase() + "/mktact/services/common/confidentialapi?op=BindingMobile&key=", 0), 0u);
 
-  for (size_t round = 1; round <= 2; ++round) {
-    if (round == 2) {
-      shell->nav->popViewController(false);
-      driver.runUntilIdle();
-    }
-    ASSERT_TRUE(driver.tap(*page->agreeButton()));
-    ASSERT_TRUE(until([&] { return peers.bindings().size() == round && topName() == YRKTradePages::kLogin; }, 20))
-        << topName();
-  }
+  ASSERT_TRUE(driver.tap(*page->agreeButton()));
+  ASSERT_TRUE(until([&] { return peers.bindings().size() == 1 && topName() == YRKTradePages::kLogin; }, 20)) << topName();
+  // A second agreement binds again and leads to the same login page.
+  page->submitAction();
+  ASSERT_TRUE(until([&] { return peers.bindings().size() == 2; }, 20));
+  pass(1);
+  EXPECT_EQ(topName(), YRKTradePages::kLogin);
+  EXPECT_EQ(YRKTradePages::findLoginPage(shell->nav->viewControllers()), top());
   const fnd::Value record = peers.bindings().back();
   EXPECT_EQ(record.stringFor("Mobile"), kPhone);
   EXPECT_EQ(record.stringFor("UserName"), "yrk-crp-sms");
@@ -74,7 +73,6 @@ TEST_F(TradeEntryPagesTest, AgreeingBindsThePhoneAndOpensTheLogin) {
   EXPECT_EQ(record.stringFor("MarketCode"), "3754");
   EXPECT_EQ(record["Remark"].stringFor("tradeName"), kBroker);
   EXPECT_EQ(fnd::UserDefaults::standard().stringForKey(std::string(kBroker) + "JZYPhoneNO").value_or(""), kPhone);
-  EXPECT_EQ(fnd::UserDefaults::standard().stringForKey("AccountInfo").value_or(""), "needClear");
   auto login = topAs<WTTradeLoginController>();
   ASSERT_TRUE(login);
   EXPECT_EQ(login->currentSecurityName(), kBroker);

@@ -333,10 +333,13 @@ void registerTradeTourSteps(YRKTour& tour) {
                      walker.waitUntil([&] { return walker.driver().findText("切换账户") != nullptr; });
             },
             [](YRKTourWalker& walker) -> std::string {
-              if (!walker.driver().findText("880003")) return "the switching list shows no 880003";
               auto menu = std::dynamic_pointer_cast<WTTradeMenuStandIn>(walker.page());
-              if (menu && menu->accountView()->changeAccountAlertView())
-                menu->accountView()->changeAccountAlertView()->dismiss(false);
+              auto list = menu ? menu->accountView()->changeAccountAlertView() : nullptr;
+              if (!list || !list->isShow() || list->loginAccountListArray().size() < 2)
+                return "the switching list shows fewer than two accounts";
+              if (list->loginAccountListArray().front()->tradeAccount() != "880001")
+                return "the switching list does not start with the current account";
+              list->dismiss(false);
               return d::showsThenForgets(walker, YRKTradePages::kCommonMenu);
             }});
   tour.add({"trade-wrong-code", 704, d::verifyStaleRegistration, [](YRKTourWalker& walker) -> std::string {

@@ -27,6 +27,7 @@
 #include "YRKProjectContext.h"
 #include "YrkAppDelegate.h"
 #include "StockSearchTour.h"
+#include "NewsCommitTour.h"
 #include "TradeTour.h"
 
 namespace quillon {
@@ -178,6 +179,7 @@ void registerTourSteps() {
   yrk::registerCodeScannerTourSteps(tour);
   yrk::registerSmsInviteTourSteps(tour);
   yrk::registerNewsTourSteps(tour);
+  yrk::registerNewsCommitTourSteps(tour);
   yrk::registerTradeTourSteps(tour);
 }
 

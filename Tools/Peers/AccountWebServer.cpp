@@ -205,6 +205,7 @@ HttpResponse AccountWebServer::handle(const HttpRequest& request) {
     return avatar(request, rest.substr(0, slash));
   }
   if (request.method != "GET") return AWSD::status(405, "Method Not Allowed");
+  if (auto spoken = speech_.handle(request)) return *spoken;
   if (path == "/wechat/authorize") return kit(true, query);
   if (path == "/qq/authorize") return kit(false, query);
   if (path == "/vendor/avatar.png") {

@@ -23,6 +23,7 @@
 //        "tencent<appid>://qzapp/mqzone/0?openid=<id>&access_token=<token>&expires_in=7776000";
 //        cancel -> "...?error=cancel"; no network -> 503; no answer -> 204
 //   GET  /vendor/avatar.png      the outside accounts' avatar picture
+//   GET  /speech/recognize?..    the speech kit's recognition service (SpeechKitFake)
 // Everything else is 404. The "pwd" of a special address is the site's AES-128-ECB (PKCS #7)
 // Base64 form under `specialKey`.
 //
@@ -30,6 +31,7 @@
 
 #include "AccountService.h"
 #include "HttpServer.h"
+#include "SpeechKitFake.h"
 
 #include <cstdint>
 #include <map>
@@ -68,6 +70,8 @@ class AccountWebServer {
   std::map<std::string, fnd::Bytes> avatars() const;
   void setAvatar(const std::string& name, fnd::Bytes png);
   std::vector<HttpRequest> requests() const;
+  // The speech kit's recognition service on this server.
+  SpeechKitFake& speech() { return speech_; }
 
  private:
   HttpResponse handle(const HttpRequest& request);
@@ -85,6 +89,7 @@ class AccountWebServer {
   std::string specialKey_ = "Ku&PortalVessel*";
   std::map<std::string, fnd::Bytes> avatars_;
   std::vector<HttpRequest> requests_;
+  SpeechKitFake speech_;
   fnd::Bytes vendorAvatar_;
 };
 

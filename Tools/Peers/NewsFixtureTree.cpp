@@ -282,16 +282,24 @@ std::vector<std::pair<std::string, fnd::Value>> NewsFixtureTree::documents() con
     } else if (url.find("/topic/") != std::string::npos) {
       fnd::Value list = fnd::Value::array();
       for (int i = 0; i < 4; ++i) list.append(newsEntry("topic", i, 0));
-      docs.emplace_back("/wap/data/news/topic/" + id + ".json",
-                        fnd::Value::dictionary(
-                            {{"header", fnd::Value::dictionary(
-                                            {{"title", entry.stringFor("title")},
-                                             {"lead", entry.stringFor("summary")},
-                                             {"stock", "SH600000,SZ000001"},
-                                             {"imgList", fnd::Value::array({fnd::Value::dictionary(
-                                                             {{"width", 750}, {"height", 340},
-                                                              {"path", NFTD::hostUrl("/wap/news/img/h1.png")}})})}})},
-                             {"data", list}}));
+      const auto stock = [](const char* name, const char* code) {
+        return fnd::Value::dictionary({{"stockname", name}, {"stockcode", code}});
+      };
+      const auto picture = [](const char* name) {
+        return fnd::Value::dictionary(
+            {{"width", 750}, {"height", 340}, {"path", NFTD::hostUrl(std::string("/wap/news/img/") + name + ".png")}});
+      };
+      docs.emplace_back(
+          "/wap/data/news/topic/" + id + ".json",
+          fnd::Value::array({fnd::Value::dictionary(
+              {{"header", fnd::Value::dictionary(
+                              {{"title", entry.stringFor("title")},
+                               {"lead", entry.stringFor("summary")},
+                               {"stock", fnd::Value::array({stock("浦发银行", "SH600000"), stock("平安银行", "SZ000001"),
+                                                            stock("万科A", "SZ000002"), stock("贵州茅台", "SH600519"),
+                                                            stock("中国平安", "SH601318")})},
+                               {"imgList", fnd::Value::array({picture("h1"), picture("h2"), picture("h3")})}})},
+               {"data", list}})}));
     }
   };
   for (const auto& [path, doc] : std::vector<std::pair<std::string, fnd::Value>>(docs))

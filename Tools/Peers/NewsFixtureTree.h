@@ -14,8 +14,9 @@
 //   /wap/data/news/txs/page_N.json     important news of the market tab, pages 1-2, with
 //                                      picture news
 //   /wap/data/news/article/<id>.json   articles: [{"content", "title", "otime", "id", "source"}]
-//   /wap/data/news/topic/<id>.json     topics: {"header": {"title", "lead", "stock", "imgList"},
-//                                      "data": [news]}
+//   /wap/data/news/topic/<id>.json     topics: a list whose first element is {"header": {"title",
+//                                      "lead", "stock" ([{"stockname", "stockcode"}]), "imgList"
+//                                      ([{"width", "height", "path"}])}, "data": [news]}
 //   /wap/data/topicnews/today.json     the day's themes: [{"data": [{"imgurl", "title",
 //                                      "topical", "star", "url"}]}]
 //   /wap/data/ydzt/<n>.json            a theme in detail

@@ -1,5 +1,7 @@
 #include "NewsRun.h"
 
+#include "AccountService.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -52,10 +54,21 @@ bool NewsRun::start(uint16_t port) {
     }
     if (services_.push) news_->installFeeds(*services_.push);
     community_.seedDemo(services_.communityStocks);
+    // The demo account has a few favourites: the first headlines' articles.
+    for (int i = 0; i < 3; ++i) {
+      const fnd::Value entry = tree.newsEntry("yw", i, 0);
+      web_->addFavourite(AccountService::kDemoName,
+                         {entry.stringFor("title"), web_->base() + std::string("/wap/data/news/article/") +
+                                                        entry.stringFor("id") + ".json",
+                          today + " 09:3" + std::to_string(i) + ":00"});
+    }
     for (int page = 1; page <= NewsFixtureTree::kHeadlinePages; ++page)
       for (int i = 0; i < NewsFixtureTree::kItemsPerPage; ++i) {
         const fnd::Value entry = tree.newsEntry("yw", (page - 1) * NewsFixtureTree::kItemsPerPage + i, 0);
         community_.setNewsTopic(entry.stringFor("id"), entry.stringFor("title"), entry.stringFor("url"));
+        // The first headlines carry comments: floors quoting up to eight replies, the longer
+        // chains with a hidden middle.
+        if (page == 1 && i < 3) community_.seedNewsComments(entry.stringFor("id"), 23 - size_t(i) * 8, 8);
       }
     installed_ = true;
   }

@@ -128,8 +128,12 @@ HttpResponse NewsWebServer::favouritesAnswer(const std::string& path, const std:
         news.append(fnd::Value::dictionary({{"title", f.title}, {"clickurl", f.clickurl}, {"storetime", f.storetime}}));
       }
     }
-    const fnd::Value header = fnd::Value::dictionary(
-        {{"page", queryValue(query, "page").value_or("1")}, {"totalpage", total}, {"error", allowed ? 0 : 1}});
+    const int64_t asked = std::max<int64_t>(1, std::atoll(queryValue(query, "page").value_or("1").c_str()));
+    const fnd::Value header = fnd::Value::dictionary({{"page", queryValue(query, "page").value_or("1")},
+                                                      {"totalpage", total},
+                                                      {"last", total},
+                                                      {"next", asked < total ? std::to_string(asked + 1) : std::string()},
+                                                      {"error", allowed ? 0 : 1}});
     return NWSD::json(fnd::Value::dictionary(
         {{"Data", fnd::Value::dictionary({{"RepDataFavoriteNews",
                                           fnd::Value::array({fnd::Value::dictionary({{"news", news}, {"header", header}})})}})}}));
@@ -140,6 +144,7 @@ HttpResponse NewsWebServer::favouritesAnswer(const std::string& path, const std:
   const std::string clickurl = queryValue(query, "clickurl").value_or("");
   if (!allowed || clickurl.empty()) return NWSD::json(fnd::Value::dictionary({{"Err", 1}, {"Msg", "未登录或参数错误"}}));
   std::lock_guard lock(mutex_);
+  if (!collect && refuseDeletions_) return NWSD::json(fnd::Value::dictionary({{"Err", 2}, {"Msg", "删除失败"}}));
   auto& list = favourites_[user];
   list.erase(std::remove_if(list.begin(), list.end(), [&](const Favourite& f) { return f.clickurl == clickurl; }),
              list.end());

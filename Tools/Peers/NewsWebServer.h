@@ -5,7 +5,9 @@
 //
 //   /user/news/favorite?userid=U&page=P&token=T      -> {"Data": {"RepDataFavoriteNews": [{"news":
 //                                                      [{"title", "clickurl", "storetime"}],
-//                                                      "header": {"page", "totalpage"}}]}}
+//                                                      "header": {"page", "totalpage", "last",
+//                                                      "next" (the following page, "" on the
+//                                                      last)}}]}}
 //   /user/news/collect?userid=U&title=T&clickurl=C&token=T        -> {"Err": 0}
 //   /user/news/deletefavorite?userid=U&title=T&clickurl=C&token=T -> {"Err": 0}
 // The token must be a session token of the user U (the account check), else {"Err": 1} and
@@ -56,6 +58,11 @@ class NewsWebServer {
   };
   std::vector<Favourite> favourites(const std::string& user) const;
   void addFavourite(const std::string& user, Favourite favourite);
+  // Deletions answered {"Err": 2} and nothing removed (a server that keeps its favourites).
+  void setRefuseDeletions(bool refuse) {
+    std::lock_guard lock(mutex_);
+    refuseDeletions_ = refuse;
+  }
   // Paths served (documents and favourites), in order.
   std::vector<std::string> served() const;
 
@@ -68,6 +75,7 @@ class NewsWebServer {
   mutable std::mutex mutex_;
   std::map<std::string, std::vector<Favourite>> favourites_;
   std::vector<std::string> served_;
+  bool refuseDeletions_ = false;
 };
 
 }  // namespace quillon::peers

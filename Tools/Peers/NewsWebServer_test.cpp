@@ -11,6 +11,7 @@
 #include "HttpServer.h"
 #include "NewsFixtureTree.h"
 #include "NewsWebServer.h"
+#include "SpeechKitFake.h"
 
 namespace quillon::peers {
 namespace NewsWebServer_test {
@@ -73,6 +74,61 @@ TEST_F(NewsWebServerTest, FavouritesNeedTheUsersTokenAndDecodeTheirValues) {
   EXPECT_EQ(server.favourites("ann")[0].clickurl, "http://h/a?b=1");
   const fnd::Value list = fnd::json::parse(get(server.port(), "/user/news/favorite?userid=ann&page=1&token=T1").second);
   EXPECT_EQ(list["Data"]["RepDataFavoriteNews"].at(0)["news"].count(), 1u);
+}
+
+TEST_F(NewsWebServerTest, FavouritePagesNameTheNextAndARefusingServerKeepsWhatItHas) {
+  for (int i = 0; i < 12; ++i) server.addFavourite("ann", {"t" + std::to_string(i), "u" + std::to_string(i), "2025-01-02"});
+  const auto header = [&](int page) {
+    const fnd::Value list = fnd::json::parse(
+        get(server.port(), "/user/news/favorite?userid=ann&page=" + std::to_string(page) + "&token=T1").second);
+    return list["Data"]["RepDataFavoriteNews"].at(0)["header"];
+  };
+  EXPECT_EQ(header(1).stringFor("next"), "2");
+  EXPECT_EQ(header(1).intFor("last"), 2);
+  EXPECT_EQ(header(2).stringFor("next"), "") << "the last page names none";
+  server.setRefuseDeletions(true);
+  EXPECT_EQ(fnd::json::parse(get(server.port(), "/user/news/deletefavorite?userid=ann&title=t0&clickurl=u0&token=T1").second)
+                .intFor("Err"),
+            2);
+  EXPECT_EQ(server.favourites("ann").size(), 12u);
+  server.setRefuseDeletions(false);
+  EXPECT_EQ(fnd::json::parse(get(server.port(), "/user/news/deletefavorite?userid=ann&title=t0&clickurl=u0&token=T1").second)
+                .intFor("Err"),
+            0);
+  EXPECT_EQ(server.favourites("ann").size(), 11u);
+}
+
+// The speech kit's recognition service answers the utterance set for it, in the recognition
+// format's parts, and refuses a request without an application id.
+TEST(SpeechKitFake, AnswersTheUtteranceInResultParts) {
+  SpeechKitFake fake;
+  HttpServer http([&fake](const HttpRequest& r) {
+    if (auto answer = fake.handle(r)) return *answer;
+    HttpResponse missing;
+    missing.status = 404;
+    return missing;
+  });
+  ASSERT_TRUE(http.start());
+  SpeechKitFake::Utterance u;
+  u.parts = {{"上证", "指数"}, {"。"}};
+  u.endOfSpeech = false;
+  fake.setUtterance(u);
+  const auto [status, body] = get(http.port(), "/speech/recognize?appid=a1&domain=iat&rate=16000");
+  ASSERT_EQ(status, 200);
+  const fnd::Value answer = fnd::json::parse(body);
+  EXPECT_TRUE(answer["speech"].boolValue());
+  EXPECT_FALSE(answer["endOfSpeech"].boolValue());
+  ASSERT_EQ(answer["results"].count(), 2u);
+  const fnd::Value part = fnd::json::parse(answer["results"].at(0).stringValue());
+  EXPECT_EQ(part["ws"].at(1)["cw"].at(0).stringFor("w"), "指数");
+  EXPECT_TRUE(fnd::json::parse(answer["results"].at(1).stringValue())["ls"].boolValue());
+  EXPECT_EQ(get(http.port(), "/speech/recognize?appid=&domain=iat").first, 400);
+  u.speech = false;
+  fake.setUtterance(u);
+  EXPECT_EQ(fnd::json::parse(get(http.port(), "/speech/recognize?appid=a1").second)["error"].intFor("code"), 10118);
+  fake.setUnreachable(true);
+  EXPECT_EQ(get(http.port(), "/speech/recognize?appid=a1").first, 503);
+  http.stop();
 }
 
 }  // namespace NewsWebServer_test

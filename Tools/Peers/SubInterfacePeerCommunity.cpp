@@ -81,8 +81,13 @@ void CommunityPeer::install(SubInterfacePeerJson& json) {
 
 std::string CommunityPeer::newId() { return std::to_string(++nextId_); }
 
+void CommunityPeer::setTimeSource(std::function<std::time_t()> source) {
+  std::lock_guard lock(mutex_);
+  timeSource_ = std::move(source);
+}
+
 std::string CommunityPeer::now() const {
-  const std::time_t t = std::time(nullptr) + 8 * 3600;
+  const std::time_t t = (timeSource_ ? timeSource_() : std::time(nullptr)) + 8 * 3600;
   std::tm tm{};
   gmtime_r(&t, &tm);
   char text[32];
@@ -264,7 +269,7 @@ fnd::Value CommunityPeer::floorJson(const Item& floor, const std::string& viewer
     json.set("floor", std::to_string(replies.size() + 1));
     fnd::Value remarks = fnd::Value::array();
     int64_t n = 1;
-    for (const Item* r : replies) {
+    for (const Item* r : shownRemarks(floor, replies)) {
       remarks.append(fnd::Value::dictionary({{"id", r->id},
                                              {"ip", r->nick.empty() ? "游客" : r->nick},
                                              {"content", r->content},
@@ -278,6 +283,39 @@ fnd::Value CommunityPeer::floorJson(const Item& floor, const std::string& viewer
     json.set("floor", std::to_string(number));
   }
   return json;
+}
+
+bool CommunityPeer::hidesMiddle(const Item& floor, size_t replies) const {
+  return floor.thread.rfind("news:", 0) == 0 && replies > remarkLimit_;
+}
+
+std::vector<const CommunityPeer::Item*> CommunityPeer::shownRemarks(const Item& floor,
+                                                                    const std::vector<const Item*>& replies) const {
+  if (!hidesMiddle(floor, replies.size())) return replies;
+  return {replies[0], replies[1], replies.back()};
+}
+
+std::vector<const CommunityPeer::Item*> CommunityPeer::hiddenRemarks(const Item& floor,
+                                                                     const std::vector<const Item*>& replies) const {
+  if (!hidesMiddle(floor, replies.size())) return replies;
+  return std::vector<const Item*>(replies.begin() + 2, replies.end() - 1);
+}
+
+void CommunityPeer::setRemarkLimit(size_t limit) {
+  std::lock_guard lock(mutex_);
+  remarkLimit_ = std::max<size_t>(limit, 3);
+}
+
+void CommunityPeer::seedNewsComments(const std::string& newsId, size_t floors, size_t maxDepth) {
+  static const char* kTexts[] = {"这条消息利好整个板块，明天大概率高开。", "数据看着不错，但还要看后续的落地情况。",
+                                 "同意楼上的看法，不过仓位要控制好。", "消息早就出来了，已经反映在股价里了。",
+                                 "长期看好，短期波动不用太在意。", "有没有人知道这家公司的订单情况？"};
+  for (size_t i = 0; i < floors; ++i) {
+    const std::string floor = addFloor(CPD::newsThread(newsId), kTexts[i % 6], "股友" + std::to_string(1000 + i * 7));
+    const size_t depth = maxDepth == 0 ? 0 : (i * 3) % (maxDepth + 1);
+    for (size_t d = 0; d < depth; ++d)
+      addReply(floor, kTexts[(i + d + 1) % 6], "股友" + std::to_string(2000 + i * 11 + d));
+  }
 }
 
 fnd::Value CommunityPeer::recommendationJson(const Item& rec) const {
@@ -333,10 +371,14 @@ fnd::Value CommunityPeer::read(uint32_t service, int64_t type, const fnd::Value&
     for (const Item* f : floors) out.append(floorJson(*f, viewer, viewerMac, withAuthor, true));
     return out;
   };
-  // The replies of one floor, as the expand answers list them.
+  // The replies of one floor, as the expand answers list them: a news floor's hidden middle, or
+  // every reply.
   const auto expanded = [&](bool withAuthor) {
     fnd::Value out = fnd::Value::array();
-    for (const Item* r : kids(opid, CPD::kReply)) out.append(floorJson(*r, viewer, viewerMac, withAuthor, false));
+    auto it = items_.find(opid);
+    const auto replies = kids(opid, CPD::kReply);
+    for (const Item* r : it == items_.end() ? replies : hiddenRemarks(it->second, replies))
+      out.append(floorJson(*r, viewer, viewerMac, withAuthor, false));
     return out;
   };
   if (service == 111 && type == 0) {
@@ -550,6 +592,10 @@ fnd::Value CommunityPeer::write(uint32_t service, int64_t type, const fnd::Value
     } else if (parent != items_.end() && parent->second.kind == CPD::kFloor) {
       written.kind = CPD::kReply;
       written.thread = opid;
+    } else if (parent != items_.end() && parent->second.kind == CPD::kReply) {
+      // A reply to a quoted floor joins the floor that quotes it.
+      written.kind = CPD::kReply;
+      written.thread = parent->second.thread;
     } else {
       written.kind = CPD::kFloor;
       written.thread = thread;

@@ -21,7 +21,8 @@
 //                                       [floor]} of a news id; 5 a floor's replies; 7 own
 //                                       comments ("subtype" "0" written, "3" replies to them);
 //                                       11 counts of a news id; 12 {"lp", "sp"} of a stock;
-//                                       13 vote ("position" 1, 2, -1, -2)
+//                                       13 vote ("position" 1, 2, -1, -2). A news floor with
+//                                       many replies hides their middle (setRemarkLimit).
 // Pages are 10 items long; "page" "1" (or empty) asks for the first, the answer's "next" is the
 // following page's number, empty on the last.
 //
@@ -36,6 +37,7 @@
 // Thread-safe: handlers run on the market server's threads.
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -80,6 +82,14 @@ class CommunityPeer {
   void setNewsTopic(const std::string& newsId, const std::string& title, const std::string& url = "");
   // Words that make a write refused with error 1.
   void setBlockedWords(std::vector<std::string> words);
+  // A news item's comments: `floors` floors, the i-th quoting (i * 3) % (maxDepth + 1) replies.
+  void seedNewsComments(const std::string& newsId, size_t floors, size_t maxDepth);
+  // A news floor with more replies than this (at least 3; default 5) shows the first two and the
+  // last one ("floor" still counts them all, so the reader sees a hidden middle); 114/5 answers
+  // the hidden middle.
+  void setRemarkLimit(size_t limit);
+  // The clock the items' times ("otime", UTC+8) are read from; default: the system's.
+  void setTimeSource(std::function<std::time_t()> source);
   // A few posts, floors and recommendations for each of `stocks` (a local run).
   void seedDemo(const std::vector<std::pair<std::string, std::string>>& stocks);
 
@@ -118,6 +128,9 @@ class CommunityPeer {
   fnd::Value floorJson(const Item& floor, const std::string& viewer, const std::string& viewerMac, bool withAuthor,
                        bool withRemarks) const;
   fnd::Value recommendationJson(const Item& item) const;
+  bool hidesMiddle(const Item& floor, size_t replies) const;
+  std::vector<const Item*> shownRemarks(const Item& floor, const std::vector<const Item*>& replies) const;
+  std::vector<const Item*> hiddenRemarks(const Item& floor, const std::vector<const Item*>& replies) const;
   std::vector<const Item*> kids(const std::string& thread, int kind) const;
   std::vector<const Item*> ofStock(const std::string& stock, int kind) const;
 
@@ -130,6 +143,8 @@ class CommunityPeer {
   std::map<std::pair<std::string, std::string>, int64_t> userVotes_;    // (user, stock) -> position
   std::vector<std::string> blocked_{"违禁"};
   int64_t nextId_ = 1000;
+  size_t remarkLimit_ = 5;
+  std::function<std::time_t()> timeSource_;
   size_t refused_ = 0;
 };
 

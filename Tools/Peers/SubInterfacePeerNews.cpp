@@ -100,8 +100,13 @@ void NewsServicesPeer::install(SubInterfacePeerJson& json) {
                                                          {{"error", "0"}, {"next", more ? std::to_string(page + 1) : ""}})),
                 items);
   });
-  const auto commentList = [this](const fnd::Value& data) {
+  // The news item is "id" (the floors page) or "opid" (the comment list page).
+  const auto itemId = [](const fnd::Value& data) {
     const std::string id = data["id"].stringValue();
+    return id.empty() ? data["opid"].stringValue() : id;
+  };
+  const auto commentList = [this, itemId](const fnd::Value& data) {
+    const std::string id = itemId(data);
     const int64_t page = NSPD::pageOf(data);
     std::vector<std::string> texts = comments(id);
     fnd::Value items = fnd::Value::array();
@@ -119,15 +124,20 @@ void NewsServicesPeer::install(SubInterfacePeerJson& json) {
                                                     {"next", more ? std::to_string(page + 1) : ""}})),
                 items);
   };
-  const auto comment = [this](const fnd::Value& data) {
+  const auto comment = [this, itemId](const fnd::Value& data) {
     const std::string text = data["content"].stringValue();
     if (text.empty())
       return wrap(SubInterfacePeerJson::header(101, 3, fnd::Value::dictionary({{"error", "1"}, {"msg", "评论内容不能为空"}})),
                   fnd::Value::dictionary());
+    bool refused = false;
     {
       std::lock_guard lock(mutex_);
-      comments_[data["id"].stringValue()].push_back(text);
+      refused = refuseComments_;
+      if (!refused) comments_[itemId(data)].push_back(text);
     }
+    if (refused)
+      return wrap(SubInterfacePeerJson::header(101, 3, fnd::Value::dictionary({{"error", "1"}, {"msg", "评论暂不可用"}})),
+                  fnd::Value::dictionary());
     return wrap(SubInterfacePeerJson::header(101, 3, fnd::Value::dictionary({{"error", "0"}})), fnd::Value::dictionary());
   };
   // Requests name their type in the data (the header may carry it too).

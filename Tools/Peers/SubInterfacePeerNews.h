@@ -6,10 +6,11 @@
 //                             newest first, pages of 10 by "page" ("1" or empty the first);
 //                             header "next" the following page, empty on the last. No codes:
 //                             an empty list.
-//   3005 service 101 type 1   the comments of a news item ("id"), pages of 10: [{"id", "content",
+//   3005 service 101 type 1   the comments of a news item ("id", or "opid"), pages of 10: [{"id", "content",
 //                             "ctime", "ip", "viewcount", "cmtcount"}], header "prev"/"next"
-//   3005 service 101 type 3   a comment on a news item ("id", "content"): error 0; an empty text
-//                             error 1 with a message. Kept for the comment list.
+//   3005 service 101 type 3   a comment on a news item ("id" or "opid", "content"): error 0; an
+//                             empty text, or any while comments are refused, error 1 with a
+//                             message. Kept for the comment list.
 //   3005 service 110 type 0   keys "1100002/N": a page of express news (header "key", "prev",
 //                             "next", "bigImgNews"; data the entries). Other keys go to the
 //                             handler installed before (the pull-down advertisements), or get
@@ -58,6 +59,16 @@ class NewsServicesPeer {
   void setHost(std::string base);
 
   std::vector<std::string> comments(const std::string& newsId) const;
+  // A comment already there (a local run's and the tests' threads), newest last.
+  void addComment(const std::string& newsId, std::string text) {
+    std::lock_guard lock(mutex_);
+    comments_[newsId].push_back(std::move(text));
+  }
+  // Comments answered with error 1 and not kept.
+  void setRefuseComments(bool refuse) {
+    std::lock_guard lock(mutex_);
+    refuseComments_ = refuse;
+  }
 
  private:
   fnd::Value wrap(const fnd::Value& header, const fnd::Value& data) const;
@@ -70,6 +81,7 @@ class NewsServicesPeer {
   std::string host_;
   std::string key_;
   std::map<std::string, std::vector<std::string>> comments_;
+  bool refuseComments_ = false;
 };
 
 }  // namespace quillon::peers

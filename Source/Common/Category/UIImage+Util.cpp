@@ -8,6 +8,7 @@
 #include "Foundation/Bundle.h"
 #include "Foundation/Device.h"
 #include "Foundation/FileSystem.h"
+#include "Graphics/Context.h"
 #include "Graphics/TextLayout.h"
 #include "UIImageView+YRKURLCache.h"
 #include "UIKit/Render.h"
@@ -53,6 +54,14 @@ gfx::Image bundleImageNamed(const std::string& name) {
 gfx::Image retinaImageNamed(const std::string& name, const std::string& bundleFolder) {
   std::string folder = bundleFolder.empty() ? fnd::Bundle::main().resourcePath() : bundleFolder;
   return gfx::Image::fromFile(folder + "/" + name, 2);
+}
+
+gfx::Image roundStrokedArtwork(gfx::Size size, const std::function<void(gfx::Context&)>& draw) {
+  gfx::Context ctx(size, 2);
+  ctx.setLineCap(gfx::LineCap::Round);
+  ctx.setLineJoin(gfx::LineJoin::Round);
+  draw(ctx);
+  return ctx.makeImage();
 }
 
 gfx::Image shippedOrDrawnArtwork(const std::string& folder, const std::string& name,

@@ -19,6 +19,10 @@
 #include "Graphics/Geometry.h"
 #include "Graphics/Image.h"
 #include "UIKit/ImageView.h"
+
+namespace gfx {
+class Context;
+}
 #include "UIKit/Label.h"
 #include "UIKit/WebView.h"
 
@@ -54,6 +58,8 @@ gfx::Image retinaImageNamed(const std::string& name, const std::string& bundleFo
 // else the picture `draw` makes of the name (null: none). Kept per folder and name for the run.
 gfx::Image shippedOrDrawnArtwork(const std::string& folder, const std::string& name,
                                  const std::function<gfx::Image(const std::string&)>& draw);
+// A scale-2 picture of the size that `draw` paints, strokes with round caps and joins.
+gfx::Image roundStrokedArtwork(gfx::Size size, const std::function<void(gfx::Context&)>& draw);
 inline gfx::Image retinaImage(const gfx::Image& image) { return image.withScale(2); }
 inline gfx::Image imageScaled(const gfx::Image& image, double scale) { return image.withScale(scale); }
 // Stretchable with cap insets top = topCap, left = leftCap, bottom = topCap + 1,

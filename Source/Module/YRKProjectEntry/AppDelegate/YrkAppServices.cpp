@@ -10,6 +10,7 @@
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
+#include "SDK/IFlySpeechRecognizer.h"
 #include "SDK/TencentOAuth.h"
 #include "SDK/WXApi.h"
 #include "YRKAccountLinks.h"
@@ -127,7 +128,12 @@ void YrkAppFeatures::registerWeChat(const std::string& appId) {
   sdk::TencentOAuth::setApplicationServer(YRKAccountLinks::vendorKitServer());
 }
 
-void YrkAppFeatures::initSpeech(const std::string& parameters) { CMLOG(CMLogLevelDebug, "speech client: %@", parameters); }
+void YrkAppFeatures::initSpeech(const std::string& parameters) {
+  CMLOG(CMLogLevelDebug, "speech client: %@", parameters);
+  sdk::IFlySpeechUtility::createUtility(parameters);
+  // The recognition service's stand-in answers on the outside applications' loopback server.
+  sdk::IFlySpeechUtility::setServiceServer(YRKAccountLinks::vendorKitServer());
+}
 
 void YrkAppFeatures::endCountAllDuration() { YRKCommonRequestModule::sharedInstance().endCountAllDuration(); }
 

@@ -181,8 +181,6 @@ void registerBrowserCommandStandInPages(fnd::ClassRegistry& registry) {
   };
   static const Entry kPages[] = {
       {"YRKMineTransactionViewController", "我的动态", "我在股吧的帖子、评论与回复"},
-      {"YRKNewsSelfStockViewController", "自选资讯", "自选股的新闻与公告"},
-      {"NewsCollectionViewController", "我的收藏", "收藏的资讯文章"},
       {"YRKDodEdarViewController", "直播间", "观看直播、聊天与送礼"},
       {"YRKAnchorViewController", "主播", "主播开播与管理直播间"},
       {"YRKAccountKitPage", "开户", "合作券商的在线开户"},

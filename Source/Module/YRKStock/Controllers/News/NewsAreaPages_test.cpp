@@ -204,7 +204,7 @@ TEST_F(NewsAreaPagesTest, TheThemesPageListsTheDaysThemesAndOpensATheme) {
 }
 
 // What the program's registration puts in place: the pages under their names (the shell's
-// stand-ins give way), the article and topic stand-ins, the market tab's news pages, and web
+// stand-ins give way), the article stand-in, the market tab's news pages, and web
 // views with the bridge only for the system's own https hosts.
 TEST_F(NewsAreaPagesTest, TheRegistrationPutsThePagesAndTheirServicesInPlace) {
   auto& registry = fnd::ClassRegistry::shared();
@@ -212,13 +212,15 @@ TEST_F(NewsAreaPagesTest, TheRegistrationPutsThePagesAndTheirServicesInPlace) {
   registerNewsPages(registry);
   auto& jumps = YRKPageJumpServices::shared();
   for (const char* name : {"NewsViewController", "NewsViewMoreController", "MarketExtendNewsViewController",
-                           "FundWebViewController", "YRKYDZTViewController"}) {
+                           "FundWebViewController", "YRKYDZTViewController", "NewsTopicViewController",
+                           "YRKNewsSelfStockViewController", "NewsCollectionViewController",
+                           "NewsNewStocksDetailViewController", "YRKPZZJViewController"}) {
     auto made = jumps.makePage(name, fnd::Value::dictionary());
     ASSERT_TRUE(made) << name;
     EXPECT_EQ(made->className(), name);
   }
-  for (const char* name : {"NewsDetailViewController", "NewsTopicViewController"})
-    EXPECT_TRUE(std::dynamic_pointer_cast<ShellStandInPage>(jumps.makePage(name, fnd::Value::dictionary()))) << name;
+  EXPECT_TRUE(std::dynamic_pointer_cast<ShellStandInPage>(
+      jumps.makePage("NewsDetailViewController", fnd::Value::dictionary())));
 
   const auto maker = NewsPages::marketNewsPage;
   auto list = std::dynamic_pointer_cast<MarketExtendNewsView>(

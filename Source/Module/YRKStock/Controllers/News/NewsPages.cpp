@@ -2,7 +2,10 @@
 
 #include "MarketExtendNewsView.h"
 #include "MarketExtendNewsViewController.h"
+#include "NewsCollectionViewController.h"
 #include "NewsDataRequest.h"
+#include "NewsNewStocksDetailViewController.h"
+#include "NewsTopicViewController.h"
 #include "NewsViewController.h"
 #include "NewsViewServices.h"
 #include "NewsWebViews.h"
@@ -16,6 +19,8 @@
 #include "YRKProjectContext.h"
 #include "YRKStockCachManager.h"
 #include "YRKTrendContainerViewController.h"
+#include "YRKNewsSelfStockViewController.h"
+#include "YRKPZZJViewController.h"
 #include "YRKYDZTViewController.h"
 #include "YrkMarketPagesView.h"
 
@@ -68,7 +73,11 @@ void registerNewsPages(fnd::ClassRegistry& registry) {
   registerPageClass<FundWebViewController, MarketExtendNewsViewController>(registry);
   registerPageClass<YRKYDZTViewController, YRKStockBaseViewController>(registry);
   registerPageJumpStandIn(registry, "NewsDetailViewController", "资讯详情", "资讯正文、评论、收藏与分享将在此显示");
-  registerPageJumpStandIn(registry, "NewsTopicViewController", "专题", "专题的导读、相关个股与资讯列表将在此显示");
+  registerPageClass<NewsTopicViewController, YRKStockBaseViewController>(registry);
+  registerPageClass<YRKNewsSelfStockViewController, YRKStockBaseViewController>(registry);
+  registerPageClass<NewsCollectionViewController, YRKStockBaseViewController>(registry);
+  registerPageClass<NewsNewStocksDetailViewController, YRKStockBaseViewController>(registry);
+  registerPageClass<YRKPZZJViewController, YRKStockBaseViewController>(registry);
 
   NewsDataRequest::Services services;
   services.selfStockCodes = [] { return YRKStockCachManager::sharedInstance().selfStockCodeArray(); };
@@ -89,8 +98,7 @@ void registerNewsPages(fnd::ClassRegistry& registry) {
                                                                        {"advTypeShare", share}}));
   };
   views.openTopic = [](const std::string& url, const std::string& id, const std::string& share) {
-    NPD::pushNamed("NewsTopicViewController",
-                   fnd::Value::dictionary({{"url", url}, {"newsId", id}, {"shareContent", share}}));
+    NewsTopicViewController::rediirectWithUrlNewsIdShareContent(url, id, share);
   };
   views.openStock = [](const std::string& name, const std::string& code, int32_t stockType) {
     if (auto container = YRKTrendContainerViewController::trendForMinuteFrom(1))

@@ -3,11 +3,13 @@
 // (NewsViewMoreController, also the page jumps 129-132), the market news page
 // (MarketExtendNewsViewController, the market tab's news links and the browser's jump 173), the
 // themes page (YRKYDZTViewController) and the fund page (FundWebViewController), both opened
-// from the news tab's menu button.
+// from the news tab's menu button; the topic page (NewsTopicViewController, from topic entries),
+// the self-stock news (YRKNewsSelfStockViewController, the home page's "新闻" and page jump
+// 180), the favourites (NewsCollectionViewController, page jump 191) and the new-stock detail
+// (NewsNewStocksDetailViewController, by page name).
 //
-// Stand-ins kept for the next parts of the news: the article page "NewsDetailViewController"
-// and the topic page "NewsTopicViewController" (page-jump stand-ins that record the values
-// they were opened with).
+// Stand-in kept for the next part of the news: the article page "NewsDetailViewController" (a
+// page-jump stand-in that records the values it was opened with).
 //
 // registerNewsPages registers the pages under their names (replacing the shell's stand-ins) and
 // installs what the news views open: addresses through the in-app browser's redirection (the

@@ -5,13 +5,17 @@
 
 #include "CMNewsTableViewCells.h"
 #include "CMPopView.h"
+#include "DetailNewsDataItem.h"
 #include "MarketExtendNewsViewController.h"
+#include "NewsCollectionViewController.h"
+#include "NewsTopicViewController.h"
 #include "MarketTabTour.h"
 #include "NewsDataRequest.h"
 #include "NewsViewController.h"
 #include "UIKit/TableView.h"
 #include "UIKit/Window.h"
 #include "YRKKuaiXunColView.h"
+#include "YRKNewsSelfStockViewController.h"
 #include "YRKPlaceholderPage.h"
 #include "YRKProjectContext.h"
 #include "YRKPublicMsgManager.h"
@@ -125,6 +129,24 @@ bool openMenuEntry(YRKTourWalker& walker, int index) {
   return false;
 }
 
+// The headlines' first topic entry, scrolled into sight and tapped.
+bool openTopic(YRKTourWalker& walker) {
+  if (!openColumn(walker, "要闻")) return false;
+  auto news = shownNews(walker);
+  auto list = NewsDataRequest::sharedInstance().channelAt(news->newsNavigationindex());
+  if (!list || !walker.waitUntil([&] { return list->count() > 0; })) return false;
+  int64_t row = -1;
+  for (size_t i = 0; i < list->count() && row < 0; ++i)
+    if (auto item = list->newsDetailFromArryAtIndex(i); item && item->jumpType() == 2) row = static_cast<int64_t>(i);
+  auto column = shownColumn(walker);
+  auto table = column ? column->tableview() : nullptr;
+  if (row < 0 || !table) return false;
+  table->scrollToRowAtIndexPath({1, row}, ui::TableViewScrollPosition::Middle, true);
+  walker.pass(0.6);
+  auto cell = table->cellForRowAtIndexPath({1, row});
+  return cell && walker.tapView(*cell);
+}
+
 }  // namespace news_tour_detail
 
 void registerNewsTourSteps(YRKTour& tour) {
@@ -168,6 +190,43 @@ void registerNewsTourSteps(YRKTour& tour) {
               auto standIn = std::dynamic_pointer_cast<YRKPlaceholderPage>(walker.page());
               if (standIn && standIn->pageName() == "NewsDetailViewController") return "";
               return YRKTourChecks::pageIs(walker.page(), "NewsDetailViewController");
+            }});
+  // A headline topic: its banner, lead, related stocks and news.
+  tour.add({"news-topic", order++, d::openTopic, [](YRKTourWalker& walker) -> std::string {
+              walker.waitUntil([&] {
+                auto topic = std::dynamic_pointer_cast<NewsTopicViewController>(walker.page());
+                return topic && !topic->isLoading() && !topic->topicData().dataList.empty();
+              });
+              auto topic = std::dynamic_pointer_cast<NewsTopicViewController>(walker.page());
+              if (!topic) return YRKTourChecks::pageIs(walker.page(), "NewsTopicViewController");
+              if (topic->numberOfFistSection() < 3) return "the topic shows no banner, lead or stocks";
+              return topic->topicData().dataList.empty() ? "the topic lists no news" : "";
+            }});
+  // The home tab's "新闻" header: the self-stock news.
+  tour.add({"news-selfstock-list", order++,
+            [](YRKTourWalker& walker) { return walker.tapRootTab("自选") && walker.tapText("新闻"); },
+            [](YRKTourWalker& walker) -> std::string {
+              walker.waitUntil([&] {
+                auto page = std::dynamic_pointer_cast<YRKNewsSelfStockViewController>(walker.page());
+                return page && !page->dataArray().empty() && !page->isRequesting();
+              });
+              auto page = std::dynamic_pointer_cast<YRKNewsSelfStockViewController>(walker.page());
+              if (!page) return YRKTourChecks::pageIs(walker.page(), "YRKNewsSelfStockViewController");
+              return page->dataArray().empty() ? "no self-stock news shows" : "";
+            }});
+  // The left menu's "我的收藏" (the browser's function 191, for the logged-in demo user).
+  tour.add({"news-favourites", order++,
+            [](YRKTourWalker& walker) {
+              return walker.tapRootTab("自选") && walker.openLeftMenu() && walker.tapText("我的收藏");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              walker.waitUntil([&] {
+                auto page = std::dynamic_pointer_cast<NewsCollectionViewController>(walker.page());
+                return page && page->pendingRequests() == 0 && !page->dataList().empty();
+              });
+              auto page = std::dynamic_pointer_cast<NewsCollectionViewController>(walker.page());
+              if (!page) return YRKTourChecks::pageIs(walker.page(), "NewsCollectionViewController");
+              return page->dataList().empty() ? "the favourites list is empty" : "";
             }});
   // The market tab's news: the market news list, and the express column's more page.
   tour.add({"market-news", order++, [](YRKTourWalker& walker) { return openMarketPage(walker, "资讯", "市场要闻"); },

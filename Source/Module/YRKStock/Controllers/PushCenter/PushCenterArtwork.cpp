@@ -16,11 +16,7 @@ namespace PushCenterArtwork_detail {
 using gfx::Color;
 
 gfx::Image drawn(gfx::Size size, const std::function<void(gfx::Context&)>& draw) {
-  gfx::Context ctx(size, 2);
-  ctx.setLineCap(gfx::LineCap::Round);
-  ctx.setLineJoin(gfx::LineJoin::Round);
-  draw(ctx);
-  return ctx.makeImage();
+  return UIImage_Util::roundStrokedArtwork(size, draw);
 }
 
 gfx::Image typeIcon(Color disc, const char* sign) {

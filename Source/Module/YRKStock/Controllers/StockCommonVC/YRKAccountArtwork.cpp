@@ -15,11 +15,7 @@ using gfx::Color;
 constexpr double kPi = std::numbers::pi;
 
 gfx::Image drawn(gfx::Size size, const std::function<void(gfx::Context&)>& draw) {
-  gfx::Context ctx(size, 2);
-  ctx.setLineCap(gfx::LineCap::Round);
-  ctx.setLineJoin(gfx::LineJoin::Round);
-  draw(ctx);
-  return ctx.makeImage();
+  return UIImage_Util::roundStrokedArtwork(size, draw);
 }
 
 gfx::Image button(gfx::Size size, Color fill, double radius = 4) {

@@ -13,11 +13,7 @@ namespace PriceAlertArtwork_detail {
 using gfx::Color;
 
 gfx::Image drawn(gfx::Size size, const std::function<void(gfx::Context&)>& draw) {
-  gfx::Context ctx(size, 2);
-  ctx.setLineCap(gfx::LineCap::Round);
-  ctx.setLineJoin(gfx::LineJoin::Round);
-  draw(ctx);
-  return ctx.makeImage();
+  return UIImage_Util::roundStrokedArtwork(size, draw);
 }
 
 constexpr Color kOrange = Color::fromRGB(255, 165, 49);

@@ -124,8 +124,14 @@ void registerPriceAlertTourSteps(YRKTour& tour) {
   tour.add({"price-alert-delete", 612,
             [](YRKTourWalker& walker) {
               if (!d::openList(walker)) return false;
-              auto row = d::firstAlertRow(walker);
-              return row && walker.driver().swipe(*row, ui::test::Driver::Direction::Left) && walker.tapText("删除");
+              // A list that is laid out anew (a late answer of the server) closes the swiped row,
+              // and a person swipes again.
+              for (int attempt = 0; attempt < 3; ++attempt) {
+                auto row = d::firstAlertRow(walker);
+                if (!row || !walker.driver().swipe(*row, ui::test::Driver::Direction::Left)) return false;
+                if (walker.tapText("删除", 2)) return true;
+              }
+              return false;
             },
             [](YRKTourWalker& walker) { return d::listShowsAlerts(walker, false); }});
 }

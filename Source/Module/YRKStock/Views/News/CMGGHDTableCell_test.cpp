@@ -1,0 +1,117 @@
+// The interaction cell: the counter line of each layout from the user and body heights, the
+// icon placement, the reply button's showing and its tap reaching the delegate only when it
+// answers.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "CMGGHDTableCell.h"
+#include "Graphics/TextLayout.h"
+#include "UIKit/Screen.h"
+#include "YRKAppContext.h"
+
+namespace yrk {
+namespace CMGGHDTableCell_test {
+
+class CMGGHDTableCellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved = ui::Screen::main().bounds().size;
+    ui::Screen::setMetrics({375, 667}, 1);
+    cell.setUserText("投资者甲");
+    gfx::TextAttributes a;
+    a.font = gfx::Font::systemFont(14);
+    cell.setContentText(gfx::AttributedString("今天的行情不错，成交量明显放大，后市值得关注。", a));
+    cell.setReplyText("回复：3");
+    cell.setScanText("浏览：10");
+    cell.setDateText("今日 10:30");
+  }
+  void TearDown() override { ui::Screen::setMetrics(saved, 1); }
+  double userHeight(double size, double width) const {
+    return gfx::measureText("投资者甲", gfx::Font::systemFont(size), {width, 0}).height;
+  }
+  gfx::Size saved;
+  CMGGHDTableCell cell;
+};
+
+TEST_F(CMGGHDTableCellTest, EachLayoutPutsTheCountersUnderTheBody) {
+  const double w = 375, c = cell.contentHeight();
+  ASSERT_GT(c, 0);
+  cell.setLabelFrameDefault();
+  double u = std::min(userHeight(13, w - 20), 40.0);
+  EXPECT_EQ(cell.userLabel()->frame(), (gfx::Rect{10, 6, w - 20, u}));
+  EXPECT_EQ(cell.contentLabel()->frame().y(), u + 11);
+  EXPECT_EQ(cell.replyLabel()->frame(), (gfx::Rect{10, std::trunc(u + 10 + c), 100, 20}));
+  EXPECT_EQ(cell.scanLabel()->frame().x(), 110);
+  EXPECT_EQ(cell.dateLabel()->frame().x(), 210);
+  EXPECT_EQ(cell.dateLabel()->textAlignment(), gfx::TextAlignment::Right);
+
+  cell.setLabelFrameWithSubTitleWithFont(18);
+  EXPECT_EQ(cell.userLabel()->font().pointSize(), 18);
+  EXPECT_EQ(cell.replyLabel()->font().pointSize(), 14);
+
+  // The comment page's layout: the comment font size measures the user line within 260.
+  cell.setUserText("投资者甲");
+  cell.setLabelFrameWithSubTitleShowIcon(std::nullopt);
+  u = userHeight(YRKAppContext::sharedInstance().pzzjFontSize(), 260);
+  EXPECT_EQ(cell.userLabel()->frame(), (gfx::Rect{10, 5, 260, u}));
+  const double cBody = cell.contentHeight();
+  EXPECT_EQ(cell.contentLabel()->frame(), (gfx::Rect{10, 5 + u + 6, w - 20, cBody}));
+  const double k = static_cast<float>((w - 60) / 3);
+  const double y = std::trunc(5 + u + 6 + cBody + 3);
+  EXPECT_EQ(cell.praiseLabel()->frame(), (gfx::Rect{10, y, k, 20}));
+  EXPECT_EQ(cell.replyLabel()->frame(), (gfx::Rect{k + 10, y, k, 20}));
+  EXPECT_EQ(cell.scanLabel()->frame(), (gfx::Rect{2 * k + 10, y, k, 20}));
+  EXPECT_EQ(cell.dateLabel()->frame(), (gfx::Rect{3 * k - 15, y, 70, 20}));
+  EXPECT_TRUE(cell.iconView()->isHidden()) << "without an icon the icon view keeps its state";
+
+  const gfx::Image icon = gfx::Image::solidColor(gfx::Color::red(), {14, 14});
+  cell.setLabelFrameTractionHomeShowIcon(icon);
+  u = userHeight(12, 260);
+  EXPECT_EQ(cell.userLabel()->frame(), (gfx::Rect{24, 5, 260, u}));
+  EXPECT_EQ(cell.iconView()->frame(), (gfx::Rect{10, 5 + u - 14, 14, 14}));
+  EXPECT_FALSE(cell.iconView()->isHidden());
+  const double m = static_cast<float>((w - 20) / 4);
+  EXPECT_EQ(cell.dateLabel()->frame().x(), 3 * m + 10);
+}
+
+TEST_F(CMGGHDTableCellTest, TheReplyButtonShowsOnlyWhenAskedAndReportsItsRow) {
+  EXPECT_TRUE(cell.replyBtn()->isHidden());
+  cell.setIsCanReply(false);
+  EXPECT_TRUE(cell.replyBtn()->isHidden()) << "never shown before the first yes";
+  cell.setIsCanReply(true);
+  EXPECT_FALSE(cell.replyBtn()->isHidden());
+  cell.setIsCanReply(false);
+  EXPECT_TRUE(cell.replyBtn()->isHidden());
+
+  auto silent = std::make_shared<CMGGHDTableCellDelegate>();
+  cell.setDelegate(silent);
+  cell.replyTapped();  // the delegate does not answer: nothing happens
+
+  auto delegate = std::make_shared<CMGGHDTableCellDelegate>();
+  std::vector<ui::IndexPath> replies;
+  delegate->replyAtIndexPath = [&](const ui::IndexPath& ip) { replies.push_back(ip); };
+  cell.setDelegate(delegate);
+  cell.setIndexPath({0, 7});
+  cell.replyTapped();
+  EXPECT_EQ(replies, (std::vector<ui::IndexPath>{{0, 7}}));
+}
+
+TEST_F(CMGGHDTableCellTest, ColourStatesAndTheMoreMark) {
+  cell.setAllLabelGray();
+  EXPECT_EQ(cell.userLabel()->textColor(), gfx::Color::gray());
+  cell.recoverColor();
+  EXPECT_EQ(cell.dateLabel()->textColor(), (gfx::Color{0.569, 0.569, 0.569}));
+  cell.recoverColorEx();
+  EXPECT_EQ(cell.replyLabel()->textColor(), (gfx::Color{0.5607, 0.5607, 0.5607}));
+  EXPECT_EQ(cell.moreLabel()->text(), "更多");
+  cell.showMoreLabel();
+  EXPECT_FALSE(cell.moreLabel()->isHidden());
+  cell.hiddenMoreLable();
+  EXPECT_TRUE(cell.moreLabel()->isHidden());
+}
+
+}  // namespace CMGGHDTableCell_test
+}  // namespace yrk

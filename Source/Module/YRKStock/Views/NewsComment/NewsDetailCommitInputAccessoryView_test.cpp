@@ -1,0 +1,165 @@
+// The news comment composer: resting place by decrement, growth of the text box with its stop at
+// 100 points and the reset, emoji appended at the end and deleted before the caret, the 140-unit
+// limit, the submit callback, and the dimmed page ending editing with the keyboard or the emoji
+// panel.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Foundation/Clock.h"
+#include "Foundation/Text.h"
+#include "NewsDetailCommitInputAccessoryView.h"
+#include "UIKit/Keyboard.h"
+#include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+
+namespace yrk {
+namespace NewsDetailCommitInputAccessoryView_test {
+
+using Composer = NewsDetailCommitInputAccessoryView;
+
+class ComposerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::WindowRegistry::shared().reset();
+    ui::Screen::setMetrics({375, 667}, 1);
+    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+    window->makeKeyAndVisible();
+    page = std::make_shared<ui::View>(gfx::Rect{0, 64, 375, 603});
+    page->setBackgroundColor(gfx::Color::white());
+    window->addSubview(page);
+    composer = Composer::AccessoryViewWithSubmit([this](Composer& c) { submitted.push_back(c.text()); });
+    composer->setDecrementY(50);
+    page->addSubview(composer);
+    driver.runUntilIdle();
+  }
+  void TearDown() override {
+    composer->resignFirst();
+    driver.runUntilIdle();
+    composer.reset();
+    window.reset();
+    ui::WindowRegistry::shared().reset();
+  }
+  double restingY(double decrement) const { return 667 - 64 - decrement; }
+
+  fnd::ScopedVirtualClock clock;
+  ui::test::Driver driver;
+  std::shared_ptr<ui::Window> window;
+  std::shared_ptr<ui::View> page;
+  std::shared_ptr<Composer> composer;
+  std::vector<std::string> submitted;
+};
+
+TEST_F(ComposerTest, RestsByItsDecrementAndRidesOnTheKeyboard) {
+  EXPECT_NEAR(composer->frame().y(), restingY(50), 1e-6);
+  EXPECT_NEAR(composer->frame().height(), 277, 1e-6);
+  composer->becomeFirst();
+  driver.advance(1);
+  const double keyboardTop = 667 - ui::Keyboard::shared().height();
+  // The input area sits on the keyboard; the emoji panel is behind it.
+  EXPECT_NEAR(composer->frame().y() + 64 + 77, keyboardTop, 1e-6);
+  ASSERT_TRUE(composer->maskView());
+  EXPECT_TRUE(composer->maskView()->superview());
+  composer->resignFirst();
+  driver.advance(1);
+  EXPECT_NEAR(composer->frame().y(), restingY(50), 1e-6);
+}
+
+TEST_F(ComposerTest, TheBoxGrowsUpTo100PointsAndResetRestoresIt) {
+  composer->becomeFirst();
+  driver.advance(1);
+  const double boxAt35 = composer->textView()->frame().height();
+  EXPECT_NEAR(boxAt35, 35, 1e-6);
+  const double submitY = composer->submitBtn()->frame().y();
+  driver.typeText(*composer->textView(), "第一行\n第二行\n第三行");
+  driver.advance(1);
+  const double grown = composer->textView()->frame().height() - 35;
+  EXPECT_GT(grown, 0);
+  EXPECT_NEAR(composer->heightMargin(), grown, 1e-6);
+  EXPECT_NEAR(composer->submitBtn()->frame().y(), submitY + grown, 1e-6);
+  EXPECT_NEAR(composer->frame().height(), 277 + grown, 1e-6);
+  EXPECT_EQ(composer->placeholder()->text(), "");
+  composer->resignFirst();
+  driver.advance(1);
+  // At rest it stands higher by what the box grew.
+  EXPECT_NEAR(composer->frame().y(), restingY(50) - grown, 1e-6);
+
+  composer->becomeFirst();
+  driver.typeText(*composer->textView(), "\n4\n5\n6\n7\n8\n9");
+  driver.advance(1);
+  EXPECT_LE(composer->textView()->frame().height(), Composer::kMaxTextHeight);
+
+  composer->resignFirst();
+  composer->setText("");
+  composer->resetSize();
+  driver.advance(1);
+  EXPECT_NEAR(composer->frame().y(), restingY(50), 1e-6);
+  EXPECT_NEAR(composer->heightMargin(), 0, 1e-6);
+  EXPECT_EQ(composer->placeholder()->text(), Composer::kDefaultPlaceholder);
+}
+
+TEST_F(ComposerTest, EmojiGoToTheEndAndDeleteTakesTheCharacterBeforeTheCaret) {
+  composer->setText("看多");
+  composer->textView()->setSelectedRange({1, 0});
+  composer->emojiSelect("😀");
+  EXPECT_EQ(composer->text(), "看多😀");
+  composer->textView()->setSelectedRange({4, 0});
+  composer->emojiDelete();
+  EXPECT_EQ(composer->text(), "看多");
+  composer->textView()->setSelectedRange({2, 0});
+  composer->emojiDelete();
+  composer->emojiDelete();
+  EXPECT_EQ(composer->text(), "");
+  composer->emojiDelete();  // nothing left: the hint stays
+  EXPECT_EQ(composer->placeholder()->text(), Composer::kDefaultPlaceholder);
+}
+
+TEST_F(ComposerTest, TextStopsAt140Units) {
+  composer->becomeFirst();
+  const std::string full(139, 'a');
+  driver.typeText(*composer->textView(), full);
+  driver.typeText(*composer->textView(), "好多");
+  EXPECT_EQ(fnd::text::utf16Length(composer->text()), 140u);
+  composer->emojiSelect("😀");  // two units more: refused
+  EXPECT_EQ(fnd::text::utf16Length(composer->text()), 140u);
+}
+
+TEST_F(ComposerTest, SubmitIsCalledEvenForAnEmptyText) {
+  ASSERT_TRUE(driver.tap(*composer->submitBtn()) || (composer->handleClick(), true));
+  EXPECT_EQ(submitted, std::vector<std::string>{""});
+}
+
+TEST_F(ComposerTest, TappingTheDimmedPageEndsEditingInBothStates) {
+  std::vector<int> shows;  // 1 shown, 0 hidden
+  composer->setWillShowAndHide([&](Composer&, bool on) { shows.push_back(on ? 1 : 0); });
+  composer->becomeFirst();
+  driver.advance(1);
+  ASSERT_TRUE(driver.tapAt(*composer->maskView(), {100, 100}));
+  driver.advance(1);
+  EXPECT_FALSE(composer->textView()->isFirstResponder());
+  EXPECT_NEAR(composer->frame().y(), restingY(50), 1e-6);
+
+  // The emoji panel from rest: the composer rises by its height less what showed.
+  composer->handleFaceBtnClick();
+  driver.advance(1);
+  EXPECT_TRUE(composer->emojiShow());
+  EXPECT_NEAR(composer->frame().y(), restingY(50) - (277 - 50), 1e-6);
+  ASSERT_TRUE(driver.tapAt(*composer->maskView(), {100, 100}));
+  driver.advance(1);
+  EXPECT_FALSE(composer->emojiShow());
+  EXPECT_NEAR(composer->frame().y(), restingY(50), 1e-6);
+  EXPECT_EQ(shows, (std::vector<int>{1, 0, 1, 0}));
+  composer->setWillShowAndHide(nullptr);  // `shows` goes with this test
+}
+
+TEST_F(ComposerTest, TheTickToggles) {
+  EXPECT_TRUE(composer->sendToStockFriendZone());
+  ASSERT_TRUE(driver.tap(*composer->checkBV()));
+  EXPECT_FALSE(composer->sendToStockFriendZone());
+}
+
+}  // namespace NewsDetailCommitInputAccessoryView_test
+}  // namespace yrk

@@ -109,6 +109,9 @@ bool verifyStaleRegistration(YRKTourWalker& walker) {
   return walker.waitUntil([&] { return wrongCodeAlertShows(walker); }, 20);
 }
 
+bool noProgressShows();
+void closeNotices(YRKTourWalker& walker);
+
 // Logged out of both connections, no account current.
 void logOut() {
   YRKProjectContext_TradeRedirectFunc::loginOutTradeConnections();
@@ -155,8 +158,9 @@ bool openLoginWithAccounts(YRKTourWalker& walker, const std::vector<std::string>
   if (!nav) return false;
   nav->popToRootViewController(false);
   return walker.waitUntil([&] {
+    closeNotices(walker);
     auto login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());
-    return login && login->loginView();
+    return login && login->loginView() && noProgressShows();
   }, 20);
 }
 
@@ -166,8 +170,11 @@ bool logInToMenu(YRKTourWalker& walker) {
   auto login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());
   login->loginView()->tradeAccountField()->textField()->setText("880001");
   login->loginView()->passwordField()->setText("111111");
+  closeNotices(walker);
+  walker.waitUntil(noProgressShows, 20);
   if (!walker.driver().tap(*login->loginView()->loginButton())) return false;
   return walker.waitUntil([&] {
+    closeNotices(walker);
     auto menu = std::dynamic_pointer_cast<WTTradeMenuStandIn>(walker.page());
     return menu && menu->accountView();
   }, 30);

@@ -170,8 +170,12 @@ bool logInToMenu(YRKTourWalker& walker) {
   auto login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());
   login->loginView()->tradeAccountField()->textField()->setText("880001");
   login->loginView()->passwordField()->setText("111111");
-  closeNotices(walker);
-  walker.waitUntil(noProgressShows, 20);
+  // The broker's account types arrive from its trade server after the page showed.
+  walker.waitUntil([&] {
+    closeNotices(walker);
+    auto types = login->loginView() ? login->loginView()->accountTypeField() : nullptr;
+    return types && !types->listData().empty() && noProgressShows();
+  }, 20);
   if (!walker.driver().tap(*login->loginView()->loginButton())) return false;
   return walker.waitUntil([&] {
     closeNotices(walker);

@@ -168,14 +168,15 @@ bool openLoginWithAccounts(YRKTourWalker& walker, const std::vector<std::string>
 bool logInToMenu(YRKTourWalker& walker) {
   if (!openLoginWithAccounts(walker, {"880001", "880003"})) return false;
   auto login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());
-  login->loginView()->tradeAccountField()->textField()->setText("880001");
-  login->loginView()->passwordField()->setText("111111");
   // The broker's account types arrive from its trade server after the page showed.
   walker.waitUntil([&] {
     closeNotices(walker);
     auto types = login->loginView() ? login->loginView()->accountTypeField() : nullptr;
     return types && !types->listData().empty() && noProgressShows();
   }, 20);
+  if (!login->loginView()) return false;
+  login->loginView()->tradeAccountField()->textField()->setText("880001");
+  login->loginView()->passwordField()->setText("111111");
   if (!walker.driver().tap(*login->loginView()->loginButton())) return false;
   return walker.waitUntil([&] {
     closeNotices(walker);

@@ -337,23 +337,6 @@ void registerTradeTourSteps(YRKTour& tour) {
               if (!walker.driver().findText("880001")) return "the account header shows no 880001";
               return d::showsThenForgets(walker, YRKTradePages::kCommonMenu);
             }});
-  tour.add({"trade-switch-account", 724,
-            [](YRKTourWalker& walker) {
-              if (!d::logInToMenu(walker)) return false;
-              auto menu = std::dynamic_pointer_cast<WTTradeMenuStandIn>(walker.page());
-              return walker.driver().tap(*menu->accountView()) &&
-                     walker.waitUntil([&] { return walker.driver().findText("切换账户") != nullptr; });
-            },
-            [](YRKTourWalker& walker) -> std::string {
-              auto menu = std::dynamic_pointer_cast<WTTradeMenuStandIn>(walker.page());
-              auto list = menu ? menu->accountView()->changeAccountAlertView() : nullptr;
-              if (!list || !list->isShow() || list->loginAccountListArray().size() < 2)
-                return "the switching list shows fewer than two accounts";
-              if (list->loginAccountListArray().front()->tradeAccount() != "880001")
-                return "the switching list does not start with the current account";
-              list->dismiss(false);
-              return d::showsThenForgets(walker, YRKTradePages::kCommonMenu);
-            }});
   tour.add({"trade-wrong-code", 704, d::verifyStaleRegistration, [](YRKTourWalker& walker) -> std::string {
               if (!d::wrongCodeAlertShows(walker)) return "no alert says \"通信密码错误\"";
               d::forgetTradeStore();

@@ -248,6 +248,7 @@ void TradePeers::addSettings(fnd::Value& into, uint16_t webPort) {
   const std::string base = "http://127.0.0.1:" + std::to_string(webPort);
   into.set("TradeActivityServer", base);
   into.set("HSYTradeServer", base);
+  into.set("TradeOpenAccountUrl", base + "/broker/open.html");
   into.set("HSYClientCredential", kClientCredential);
   into.set("HSYSenderCompId", kSenderCompId);
 }
@@ -273,6 +274,8 @@ HttpResponse TradePeers::handle(const HttpRequest& request) {
   if (path == kActivityPath) return handleActivity(request);
   if (path == "/broker/hall.html")
     return trade_peers_detail::page("回环网页证券网上交易", "<p>请在此网页登录您的交易账号。</p>");
+  if (path == "/broker/open.html")
+    return trade_peers_detail::page("自助开户", "<p>请按页面提示完成开户或转户。</p>");
   if (path == "/broker/download.html")
     return trade_peers_detail::page("回环独立证券", "<p>下载券商应用后即可委托交易。</p>");
   HttpResponse r;

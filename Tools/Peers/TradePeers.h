@@ -17,8 +17,8 @@
 //   with RSA under the test certificate Resources/cert.pem whose private key is kept here, the
 //   password under the session's AES-256 key), the marketing service's phone binding
 //   ("/mktact/services/common/confidentialapi?op=BindingMobile&key=...", AES-128 under the
-//   setting "TradeActivityKey") and the brokers' web pages ("/broker/hall.html",
-//   "/broker/download.html");
+//   setting "TradeActivityKey"), the brokers' web pages ("/broker/hall.html",
+//   "/broker/download.html") and the account-opening page ("/broker/open.html");
 // - on the web site: the trade menu ("transIndex" of the global menu configuration, with its web
 //   page "/wap/trade/news.html") and the broker notices ("/wap/data/qs/common/notice840.json").
 //

@@ -750,10 +750,15 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
     case 13054:
     case 13064: {
       std::string phone = function == 13054 ? param("2002") : "1" + randomDigits(10);
+      if (function == 13054 && phone.size() != 11) return failure(function, "-21", "手机号码格式错误");
       const std::string code = randomDigits(6);
       {
         std::lock_guard<std::mutex> lock(mutex_);
         verifyCodes_[phone] = code;
+        // Texted as the communication password of the broker of the text registration.
+        for (GatewayBroker& b : model_.brokers)
+          if (b.name == model_.smsRegistrationBroker) b.phones[phone] = code;
+        issuedPasswords_[phone] = code;
       }
       log("验证码 " + phone + ": " + code);
       if (function == 13054) return success(function, {{"1208", "验证码已发送"}});
@@ -761,7 +766,8 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
     }
     case 13056:
     case 13088: {
-      const GatewayBroker* b = model.brokers.empty() ? nullptr : &model.brokers.front();
+      const GatewayBroker* b = model.broker(model.smsRegistrationBroker);
+      if (!b && !model.brokers.empty()) b = &model.brokers.front();
       return success(function, {{"2007", b ? b->smsNumbers : ""}, {"1208", b ? b->smsText : ""}});
     }
     case 13008: {

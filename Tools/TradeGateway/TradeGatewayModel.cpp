@@ -128,6 +128,15 @@ TradeGatewayModel TradeGatewayModel::demo() {
   hk.loginTypes = {{"0", "资金账户", "1"}};
   m.brokers.push_back(hk);
 
+  GatewayBroker sms;
+  sms.name = "回环东方证券";
+  sms.dictionaryChecksum = "20250101";
+  sms.loginTypes = {{"0", "资金账户", "1"}};
+  sms.smsNumbers = "移动,10690001,联通,10690002";
+  sms.smsText = "ZC";
+  m.brokers.push_back(sms);
+  m.smsRegistrationBroker = sms.name;
+
   GatewayAccount plain;
   plain.broker = loop.name;
   plain.account = "880001";

@@ -89,6 +89,9 @@ class TradeGatewayModel {
   // Function number -> columns (tag, title) of its list.
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> columnTitles;
   std::map<int, FunctionSpec> functions;
+  // The broker whose registration by text message (13054, 13064) this gateway serves: the
+  // communication passwords those functions text to a phone register it with that broker.
+  std::string smsRegistrationBroker;
 
   const GatewayBroker* broker(const std::string& name) const;
   // The broker a phone is registered with (first one).

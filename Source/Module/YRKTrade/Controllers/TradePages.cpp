@@ -1,6 +1,13 @@
 // The trade tab's pages by class name.
 
 #include "Foundation/ClassRegistry.h"
+#include "WTCCZQRegist.h"
+#include "WTDHZQRegistController.h"
+#include "WTDeleteAccountController.h"
+#include "WTGTJARegistController.h"
+#include "WTJZYMZSMViewController.h"
+#include "WTSecurityCompanySettingController.h"
+#include "WTTradeEntryPages.h"
 #include "WTNetViewController.h"
 #include "WTNormalRegistController.h"
 #include "WTSecurityCompanyListController.h"
@@ -21,6 +28,20 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerPageClass<WTSecurityCompanyListController, WTViewBaseController>(registry);
   registerPageClass<WTNormalRegistController, WTViewBaseController>(registry);
   registerPageClass<WTNetViewController, WTViewBaseController>(registry);
+  registerPageClass<WTDeleteAccountController, WTViewBaseController>(registry);
+  registerPageClass<WTSecurityCompanySettingController, WTViewBaseController>(registry);
+  registerPageClass<WTJZYMZSMViewController, WTViewBaseController>(registry);
+  registerPageClass<WTprotocolContent, WTViewBaseController>(registry);
+  registerPageClass<JZKHViewController, YRKCommonWebViewController>(registry);
+  registerPageClass<WTDHZQRegistController, WTViewBaseController>(registry);
+  registerPageClass<WTTPYZQRegistController, WTDHZQRegistController>(registry);
+  registerPageClass<WTGTJARegistController, WTViewBaseController>(registry);
+  {
+    fnd::ClassInfo info;
+    info.name = YRKTradePages::kCCZQRegist;
+    info.factory = [] { return std::static_pointer_cast<fnd::Object>(std::make_shared<WTCCZQRegist>()); };
+    registry.add(std::move(info));
+  }
   registerPageClass<WTTradeLoginController, YRKTradeMainViewController>(registry);
   registerPageClass<WTChooseDepartmentController, WTViewBaseController>(registry);
   // The replies of the trade protocol and of the open trading platform the pages read.

@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "CMViewController.h"
+#include "DLDataManagement.h"
+#include "YRKTradeDataManagement.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Dispatch.h"
 #include "UIKit/NavigationController.h"
@@ -15,9 +17,16 @@
 #include "UIViewController+HUD.h"
 #include "YRKProjectContext.h"
 #include "YRKThemeStyleBase.h"
+#include "CurrentAccountView.h"
+#include "TradeAccountModels.h"
 #include "WTChooseDepartmentController.h"
+#include "WTDHZQRegistController.h"
+#include "WTDeleteAccountController.h"
+#include "WTJZYMZSMViewController.h"
 #include "WTLoginViews.h"
+#include "WTSecurityCompanySettingController.h"
 #include "WTTradeLoginController.h"
+#include "WTTradeMenuStandIn.h"
 #include "WTNormalRegistController.h"
 #include "WTSecurityCompanyListController.h"
 #include "YRKSegmentControl.h"
@@ -36,6 +45,9 @@ void prepare() {
   test::quietSharedDataManagement();
   registerTradePages(fnd::ClassRegistry::shared());
   tradeaccounts_test::clearStore();
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  data.setTradeAccountInfo(nullptr);
+  data.yrkTradeDataManagement().setLoginStatus(0);
   fnd::fs::createDirectories(fnd::Sandbox::documents());
   fnd::UserDefaults::standard().removeObjectForKey("isAddNewSecurityCompany");
 }
@@ -151,6 +163,64 @@ ui::ViewPtr loginViews(const gfx::Rect& bounds) {
 }
 
 QUILLON_GALLERY_PAGE_SIZED(TradePages, LoginViews, 375, 1400, quillon::gallery::galleryViewPage(loginViews, 19));
+
+// Saved accounts of two brokers, as a user with three accounts would have them.
+void saveAccounts() {
+  auto save = [](const char* broker, const char* number, int32_t type, const char* accountType) {
+    auto a = std::make_shared<TradeAccountInfo>();
+    a->setSecurityCompanyName(broker);
+    a->setTradeAccount(number);
+    a->setTradeLoginType(type);
+    a->setAccountType(accountType);
+    WTUserManagement::saveTradeLoginAccountOperationType(a, 0);
+    return a;
+  };
+  save("回环集中证券", "990001", 0, "1");
+  save("回环证券", "880002", 2, "0");
+  auto current = save("回环证券", "880001", 1, "0");
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  data.setTradeAccountInfo(current);
+  data.yrkTradeDataManagement().setLoginStatus(2);
+}
+
+QUILLON_GALLERY_PAGE(TradePages, BrokerSettings, pushed([] {
+                       saveAccounts();
+                       return CMViewController::create<WTSecurityCompanySettingController>();
+                     }));
+QUILLON_GALLERY_PAGE(TradePages, AccountDeletion, pushed([] {
+                       saveAccounts();
+                       return CMViewController::create<WTDeleteAccountController>();
+                     }));
+QUILLON_GALLERY_PAGE(TradePages, Disclaimer, pushed([] {
+                       auto page = CMViewController::create<WTJZYMZSMViewController>();
+                       page->setNameAndNO("回环证券", "13800138000");
+                       return page;
+                     }));
+// The text-message registration with the broker's answer laid out (no gateway in the gallery).
+QUILLON_GALLERY_PAGE(TradePages, SMSRegistration,
+                     pushed([] { return YRKTradePages::registrationPage(3, "回环东方证券", 1); },
+                            [](ui::ViewController& page) {
+                              auto& sms = dynamic_cast<WTDHZQRegistController&>(page);
+                              UIViewController_HUD::hideHudWithAnimation(sms, false);
+                              sms.methodLabel()->setText(
+                                  "注册方法:用户需发送短信“ZC”至以下号码进行注册,注册成功后,在上方输入框中输入您手的机号码点击验证即可登录软件");
+                              sms.addSMSMessageAndButton("移动,10690001,联通,10690002");
+                              sms.cellPhoneField()->setText("13800138000");
+                            }));
+// A trade menu with its account header, and the same with "切换账户" open over it.
+ui::ViewControllerPtr menuWithHeader() {
+  saveAccounts();
+  auto page = YRKTradePages::make(YRKTradePages::kCommonMenu);
+  page->setTitle("回环证券");
+  return page;
+}
+QUILLON_GALLERY_PAGE(TradePages, AccountHeader, pushed(menuWithHeader));
+QUILLON_GALLERY_PAGE(TradePages, SwitchAccount, pushed(menuWithHeader, [](ui::ViewController& page) {
+                       auto& menu = dynamic_cast<WTTradeMenuStandIn&>(page);
+                       auto list = ChangeAccountAlertView::initWithSize(
+                           {280, 0}, menu.accountView()->getAccountListAccoundingToType(1), &menu);
+                       list->showInControllerView(menu.view(), nullptr, false);
+                     }));
 
 // The login page as the trade tab shows it: the segment bar, the form of 回环证券 with two saved
 // accounts (or, on the Hong Kong segment, the Hong Kong broker's form) and the tab bar space.

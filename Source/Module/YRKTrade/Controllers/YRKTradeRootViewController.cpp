@@ -31,6 +31,7 @@
 #include "YRKSocketDataRequest.h"
 #include "YRKThemeStyleBase.h"
 #include "YRKTradeDataManagement.h"
+#include "YRKTradeRootHongKongLogin.h"
 #include "YRKTradeDataRequest.h"
 #include "YRKTradePages.h"
 #include "YrkMarketConfigManage.h"
@@ -226,9 +227,7 @@ void YRKTradeRootViewController::loadUIData() {
   for (const auto& v : {bgView3_, bgView2_, bgView_}) view()->addSubview(v);
   bgView_->addSubview(addTradeButton_);
   bgView_->addSubview(addTradeLable_);
-  // The Hong Kong page waits for the Hong Kong login.
-  bgView2_->addSubview(YRKPlaceholderPage::makeLook({0, 0, screen.width(), 200}, "港股交易",
-                                                    "港股券商的登录与交易将在此显示", 40));
+
   placeAdvertisements();
   finaceView_ = WTFinaceView::create({0, 0, screen.width(), height});
   bgView3_->addSubview(finaceView_);
@@ -275,6 +274,8 @@ void YRKTradeRootViewController::segmentAction(int64_t index) {
   navigationtype_ = entry->Id();
   if (entry->countId() > 0) YRKCommonRequestModule::sharedInstance().addOperationItem(entry->countId());
   if (navigationtype_ == kHKTypeNavigation) {
+    if (!hongKongLogin_) hongKongLogin_ = std::make_shared<YRKTradeRootHongKongLogin>(sharedAs<YRKTradeRootViewController>());
+    hongKongLogin_->setLoginViewData(hongKongLogin_->getCurrentSecurityName());
     view()->bringSubviewToFront(bgView2_.get());
   } else if (navigationtype_ == kATypeNavigation) {
     if (ad112view_) ad112view_->addExposureCount();
@@ -283,6 +284,11 @@ void YRKTradeRootViewController::segmentAction(int64_t index) {
     finaceView_->reload(entry->linkurl().stringValue());
     view()->bringSubviewToFront(bgView3_.get());
   }
+}
+
+void YRKTradeRootViewController::requestSeverListSuccess(const std::shared_ptr<YRKSecurityListItem>& broker) {
+  YRKTradeMainViewController::requestSeverListSuccess(broker);
+  if (hongKongLogin_ && navigationtype_ == kHKTypeNavigation) hongKongLogin_->requestSeverListSuccess();
 }
 
 void YRKTradeRootViewController::viewWillAppear(bool animated) {

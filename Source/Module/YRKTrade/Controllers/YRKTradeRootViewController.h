@@ -37,6 +37,7 @@ class NewsMenuEntity;
 class WTFinaceView;
 class YRKSegmentControl;
 class YRKSocketDataRequest;
+class YRKTradeRootHongKongLogin;
 
 class YRKTradeMainViewController : public WTViewBaseController {
   FND_CLASS(YRKTradeMainViewController)
@@ -92,6 +93,8 @@ class YRKTradeRootViewController : public YRKTradeMainViewController, public Ref
   static void saveMobilePhoneCompanyName();
   static std::string getNewSecurityCompanyNameSecurityCompanyIdDic(const std::string& id, const fnd::Value& ids);
   static std::vector<std::shared_ptr<YRKSecurityListItem>> getHKSecurityCompanyList();
+  // Opens the account-opening web page (setting "TradeOpenAccountUrl") in the in-app browser.
+  static void OpenAccount();
   static bool isHKSecurityCompanyArray(const std::string& name,
                                        const std::vector<std::shared_ptr<YRKSecurityListItem>>& list);
   void initTradeAccount();
@@ -107,6 +110,9 @@ class YRKTradeRootViewController : public YRKTradeMainViewController, public Ref
   const std::shared_ptr<WTFinaceView>& finaceView() const { return finaceView_; }
   // The container in front (bgView, bgView2 or bgView3).
   std::shared_ptr<ui::View> frontContainer() const;
+  // The Hong Kong segment's login (made when the segment is first chosen).
+  const std::shared_ptr<YRKTradeRootHongKongLogin>& hongKongLogin() const { return hongKongLogin_; }
+  void requestSeverListSuccess(const std::shared_ptr<YRKSecurityListItem>& broker) override;
   const std::vector<std::shared_ptr<NewsMenuEntity>>& menuEntries() const { return menu_; }
 
  private:
@@ -123,6 +129,7 @@ class YRKTradeRootViewController : public YRKTradeMainViewController, public Ref
   std::shared_ptr<YRKSegmentControl> yrkSegmentView_;
   std::vector<std::shared_ptr<NewsMenuEntity>> menu_;
   std::vector<std::shared_ptr<fnd::Object>> observers_;
+  std::shared_ptr<YRKTradeRootHongKongLogin> hongKongLogin_;
 };
 
 }  // namespace yrk

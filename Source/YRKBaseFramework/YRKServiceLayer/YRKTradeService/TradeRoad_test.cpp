@@ -224,7 +224,8 @@ TEST_F(TradeRoadTest, EveryFunctionIsWrittenAsTheGatewayRendersItAndParsesAsItsM
     auto reply = sms.value.objectAs<TRDPackageData13056>();
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->phoneMessage.value_or("") + "|" + reply->content.value_or(""),
-              model.brokers.front().smsNumbers + "|" + model.brokers.front().smsText);
+              model.broker(model.smsRegistrationBroker)->smsNumbers + "|" +
+                  model.broker(model.smsRegistrationBroker)->smsText);
   }
   auto random = road->send(YRKTradeDataInterface::makeRequestRandomPhoneAndVerifyCode());
   ASSERT_TRUE(random.value.objectAs<TRDPackageData13064>());

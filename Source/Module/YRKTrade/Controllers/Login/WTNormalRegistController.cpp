@@ -12,6 +12,7 @@
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
 #include "UIViewController+KeyboardButton.h"
+#include "WTJZYMZSMViewController.h"
 #include "WTUIUtil.h"
 #include "WTUserManagement.h"
 #include "WTVerifyCellPhone.h"
@@ -118,8 +119,14 @@ void WTNormalRegistController::loadUIData() {
   styleKeyButton(false);
 }
 
+void WTNormalRegistController::presetCellPhone(const std::string& phone) {
+  presetPhone_ = phone;
+  if (cellPhoneVal_) cellPhoneVal_->setText(phone);
+}
+
 void WTNormalRegistController::viewWillAppear(bool animated) {
   WTViewBaseController::viewWillAppear(animated);
+  if (cellPhoneVal_ && cellPhoneVal_->text().empty() && !presetPhone_.empty()) cellPhoneVal_->setText(presetPhone_);
   if (cellPhoneVal_ && cellPhoneVal_->text().empty() && verifyCodeVal_->text().empty()) {
     if (auto stored = WTUserManagement::getMobileAccountInfo(companyName_)) {
       cellPhoneVal_->setText(stored->cellPhone());
@@ -289,8 +296,10 @@ void WTNormalRegistController::submitVerify() {
         const int status = answer ? answer->status() : -1;
         if (status == 0) {
           if (channel == 2) {
-            if (auto nav = page->navigationController())
-              nav->pushViewController(YRKTradePages::make(YRKTradePages::kJZYDisclaimer), true);
+            auto disclaimer = YRKTradePages::make(YRKTradePages::kJZYDisclaimer);
+            if (auto d = std::dynamic_pointer_cast<WTJZYMZSMViewController>(disclaimer))
+              d->setNameAndNO(page->companyName_, page->cellPhoneVal_->text());
+            if (auto nav = page->navigationController()) nav->pushViewController(disclaimer, true);
           } else {
             page->alert_ = std::make_shared<ui::AlertView>("提示信息", "验证成功", page.get(), "确定");
             page->alert_->setTag(1);

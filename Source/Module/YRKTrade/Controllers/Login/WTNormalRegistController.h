@@ -55,6 +55,8 @@ class WTNormalRegistController : public WTViewBaseController, public WTRegistrat
   void requestSeverListSuccess(const std::shared_ptr<YRKSecurityListItem>& broker) override;
   void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
   void gotoLogin();
+  // The phone a broker chose for the registration: shown (and kept) instead of a stored one.
+  void presetCellPhone(const std::string& phone);
 
   const std::shared_ptr<ui::TextField>& cellPhoneVal() const { return cellPhoneVal_; }
   const std::shared_ptr<ui::TextField>& verifyCodeVal() const { return verifyCodeVal_; }
@@ -67,6 +69,7 @@ class WTNormalRegistController : public WTViewBaseController, public WTRegistrat
   void styleKeyButton(bool counting);
 
   std::string companyName_;
+  std::string presetPhone_;
   int32_t loginViewType_ = 1;
   std::shared_ptr<ui::ScrollView> scrollView_;
   std::shared_ptr<ui::TextField> cellPhoneVal_;

@@ -21,6 +21,7 @@
 #include "UIViewController+KeyboardButton.h"
 #include "UIViewController+Util.h"
 #include "WTDataHelper.h"
+#include "WTDeleteAccountController.h"
 #include "WTSecurityCompanyListController.h"
 #include "WTUserManagement.h"
 #include "WTVerifyCellPhone.h"
@@ -225,6 +226,7 @@ void WTTradeLoginController::loadUIData() {
     setSegmentViewBar();
     navigationItem().setHidesBackButton(true);
     setMsgEntryToLeft();
+    WTDeleteAccountController::setDeleteAccountItem(*this);
   }
   const auto screen = ui::Screen::main().bounds();
   const double height = screen.height() - 44 - tl::kStatusBarHeight - 49;

@@ -7,6 +7,7 @@
 #include "Foundation/Keychain.h"
 #include "TradeGateway.h"
 #include "UIKit/BarButtonItem.h"
+#include "WTDHZQRegistController.h"
 #include "WTNormalRegistController.h"
 #include "WTSecurityCompanyListController.h"
 #include "WTTradeLoginController.h"
@@ -215,7 +216,6 @@ TEST_F(WTVerifyCellPhoneTest, TheRegistrationKindChoosesThePage) {
       {1, YRKTradePages::kNormalRegist}, {5, YRKTradePages::kNormalRegist}, {2, YRKTradePages::kGTJARegist},
       {3, YRKTradePages::kDHZQRegist},   {51, YRKTradePages::kDHZQRegist},  {7, YRKTradePages::kTPYZQRegist},
       {4, ""},                           {6, ""},                           {9, ""}};
-  WTCCZQRegistStandIn::started().clear();
   for (const auto& [kind, expected] : cases) {
     SCOPED_TRACE(kind);
     auto page = YRKTradePages::registrationPage(kind, kBroker, 2);
@@ -229,8 +229,11 @@ TEST_F(WTVerifyCellPhoneTest, TheRegistrationKindChoosesThePage) {
       EXPECT_EQ(normal->companyName(), kBroker);
       EXPECT_EQ(normal->loginViewType(), 2);
     }
+    if (auto sms = std::dynamic_pointer_cast<WTDHZQRegistController>(page)) {
+      EXPECT_EQ(sms->companyName(), kBroker);
+      EXPECT_EQ(sms->loginViewType(), 2);
+    }
   }
-  EXPECT_THAT(WTCCZQRegistStandIn::started(), ElementsAre(Pair(kBroker, 2), Pair(kBroker, 2)));
 }
 
 }  // namespace yrk::wt_verify_cell_phone_test

@@ -5,6 +5,7 @@
 #include "Foundation/Text.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/NavigationController.h"
+#include "WTTradeMenuStandIn.h"
 #include "WTViewBaseController.h"
 
 namespace yrk {
@@ -35,13 +36,6 @@ void YRKTradeStandInPage::record(const char* name, const fnd::Value& value) {
   calls_.push_back(std::string(name) + "=" + value.stringValue());
 }
 
-std::vector<std::pair<std::string, int32_t>>& WTCCZQRegistStandIn::started() {
-  static auto* list = new std::vector<std::pair<std::string, int32_t>>();
-  return *list;
-}
-
-void WTCCZQRegistStandIn::getRandomPhoneAndVerifyCode() { started().emplace_back(companyName, loginViewType); }
-
 namespace yrk_trade_pages_detail {
 
 struct StandIn {
@@ -51,11 +45,6 @@ struct StandIn {
 };
 
 constexpr StandIn kStandIns[] = {
-    {YRKTradePages::kGTJARegist, "手机注册", "该券商的短信激活注册将在此进行"},
-    {YRKTradePages::kDHZQRegist, "手机注册", "该券商的调度服务注册将在此进行"},
-    {YRKTradePages::kTPYZQRegist, "手机注册", "该券商的短信注册将在此进行"},
-    {YRKTradePages::kJZYDisclaimer, "免责声明", "券商网关的免责声明将在此显示"},
-    {YRKTradePages::kBrokerSettings, "券商设置", "已添加券商的管理将在此进行"},
     {YRKTradePages::kCommonMenu, "交易", "普通交易菜单将在此显示"},
     {YRKTradePages::kMarginMenu, "融资融券", "融资融券交易菜单将在此显示"},
     {YRKTradePages::kHKMenu, "港股交易", "港股交易菜单将在此显示"},
@@ -66,10 +55,10 @@ void registerStandIn(fnd::ClassRegistry& registry, const StandIn& s) {
   if (registry.contains(s.className)) return;
   fnd::ClassInfo info;
   info.name = s.className;
-  info.superclass = std::string(YRKTradeStandInPage::staticClassName());
+  info.superclass = std::string(WTTradeMenuStandIn::staticClassName());
   const std::string name = s.className, title = s.title, line = s.line;
   info.factory = [name, title, line] {
-    return std::static_pointer_cast<fnd::Object>(CMViewController::create<YRKTradeStandInPage>(name, title, line));
+    return std::static_pointer_cast<fnd::Object>(CMViewController::create<WTTradeMenuStandIn>(name, title, line));
   };
   registry.add(std::move(info));
 }
@@ -126,6 +115,7 @@ ui::ViewControllerPtr registrationPage(int32_t kind, const std::string& brokerNa
 
 bool isPage(const ui::ViewController& page, const std::string& className) {
   if (page.isKindOf(className)) return true;
+  if (auto* menu = dynamic_cast<const WTTradeMenuStandIn*>(&page)) return menu->pageName() == className;
   auto* standIn = dynamic_cast<const YRKPlaceholderPage*>(&page);
   return standIn && standIn->pageName() == className;
 }
@@ -141,13 +131,8 @@ ui::ViewControllerPtr findLoginPage(const std::vector<ui::ViewControllerPtr>& st
 void registerTradePageStandIns(fnd::ClassRegistry& registry) {
   if (!registry.contains(YRKPlaceholderPage::staticClassName())) registry.add<YRKPlaceholderPage, YRKStockBaseViewController>();
   if (!registry.contains(YRKTradeStandInPage::staticClassName())) registry.add<YRKTradeStandInPage, YRKPlaceholderPage>();
+  if (!registry.contains(WTTradeMenuStandIn::staticClassName())) registry.add<WTTradeMenuStandIn, WTViewBaseController>();
   for (const auto& s : yrk_trade_pages_detail::kStandIns) yrk_trade_pages_detail::registerStandIn(registry, s);
-  if (!registry.contains(YRKTradePages::kCCZQRegist)) {
-    fnd::ClassInfo info;
-    info.name = YRKTradePages::kCCZQRegist;
-    info.factory = [] { return std::static_pointer_cast<fnd::Object>(std::make_shared<WTCCZQRegistStandIn>()); };
-    registry.add(std::move(info));
-  }
 }
 
 }  // namespace yrk

@@ -4,17 +4,15 @@
 // real page has taken it, with the placeholder look: its title, what will be there, "敬请期待").
 //
 // Built here: YRKTradeRootViewController, WTSecurityCompanyListController,
-// WTNormalRegistController, WTNetViewController, WTTradeLoginController (WTTradeLoginPage),
-// WTChooseDepartmentController.
+// WTNormalRegistController and the broker-specific registrations (WTGTJARegistController,
+// WTDHZQRegistController, WTTPYZQRegistController, WTCCZQRegist), WTNetViewController,
+// WTJZYMZSMViewController, WTprotocolContent, JZKHViewController,
+// WTSecurityCompanySettingController, WTDeleteAccountController, WTTradeLoginController
+// (WTTradeLoginPage), WTChooseDepartmentController.
 // Stand-ins (each records what the trade pages hand it):
-//   WTGTJARegistController, WTDHZQRegistController, WTTPYZQRegistController
-//                                   the broker-specific registration pages (WTRegistrationPage)
-//   WTJZYMZSMViewController         the broker gateway's disclaimer page
-//   WTSecurityCompanySettingController  the broker settings page
 //   WTCommonMenuController, MarginTradeMenu, WTHKTradeMenuController, WTMenuViewController
-//                                   the trade menus a login leads to (titled with the broker)
-//   WTCCZQRegist                    the registration that needs no page (WTCCZQRegistration:
-//                                   it records the broker, the view type and its start)
+//                                   the trade menus a login leads to (titled with the broker;
+//                                   WTTradeMenuStandIn: the account header over the placeholder)
 // Main thread.
 
 #include <cstdint>
@@ -59,7 +57,7 @@ class WTCCZQRegistration : public WTRegistrationPage {
   virtual void getRandomPhoneAndVerifyCode() = 0;
 };
 
-class YRKTradeStandInPage : public YRKPlaceholderPage, public WTTradeLoginPage, public WTRegistrationPage {
+class YRKTradeStandInPage : public YRKPlaceholderPage, public WTTradeLoginPage {
   FND_CLASS(YRKTradeStandInPage)
 
  public:
@@ -74,8 +72,6 @@ class YRKTradeStandInPage : public YRKPlaceholderPage, public WTTradeLoginPage, 
   void SetTradeAccountFieldEnabled(bool on) override { record("SetTradeAccountFieldEnabled", on); }
   void setIsFromOfflineEntranceController(bool on) override { record("setIsFromOfflineEntranceController", on); }
   void bindOfflineSyncButtonCallBack(std::function<void()> callback) override { offlineSync_ = std::move(callback); }
-  void setCompanyName(const std::string& name) override { SetCompanyName(name); }
-  void setLoginViewType(int32_t type) override { record("setLoginViewType", type); }
 
   const std::string& companyName() const { return companyName_; }
   // The calls it took, in order: "name=value" texts.
@@ -89,19 +85,6 @@ class YRKTradeStandInPage : public YRKPlaceholderPage, public WTTradeLoginPage, 
   std::function<void()> offlineSync_;
 };
 
-class WTCCZQRegistStandIn : public fnd::Object, public WTCCZQRegistration {
-  FND_CLASS(WTCCZQRegistStandIn)
-
- public:
-  void setCompanyName(const std::string& name) override { companyName = name; }
-  void setLoginViewType(int32_t type) override { loginViewType = type; }
-  void getRandomPhoneAndVerifyCode() override;
-  std::string companyName;
-  int32_t loginViewType = 0;
-  // Every start, for tests: (broker, view type).
-  static std::vector<std::pair<std::string, int32_t>>& started();
-};
-
 namespace YRKTradePages {
 
 inline constexpr char kRoot[] = "YRKTradeRootViewController";
@@ -109,6 +92,9 @@ inline constexpr char kLogin[] = "WTTradeLoginController";
 inline constexpr char kBranchChoice[] = "WTChooseDepartmentController";
 inline constexpr char kBrokerList[] = "WTSecurityCompanyListController";
 inline constexpr char kBrokerSettings[] = "WTSecurityCompanySettingController";
+inline constexpr char kDeleteAccount[] = "WTDeleteAccountController";
+inline constexpr char kProtocolPage[] = "WTprotocolContent";
+inline constexpr char kAccountOpening[] = "JZKHViewController";
 inline constexpr char kNormalRegist[] = "WTNormalRegistController";
 inline constexpr char kGTJARegist[] = "WTGTJARegistController";
 inline constexpr char kDHZQRegist[] = "WTDHZQRegistController";

@@ -14,6 +14,12 @@
 #include "YRKSegmentControl.h"
 #include "YRKTradePages.h"
 #include "YRKTradeRootViewController.h"
+#include "CurrentAccountView.h"
+#include "DLDataManagement.h"
+#include "WTTradeLoginController.h"
+#include "WTTradeMenuStandIn.h"
+#include "YRKProjectContext+TradeRedirectFunc.h"
+#include "YRKTradeDataManagement.h"
 
 namespace yrk {
 
@@ -74,8 +80,7 @@ bool typeInto(YRKTourWalker& walker, const char* identifier, const std::string& 
 // is then emptied again (see TradeTour.h).
 std::string shows(YRKTourWalker& walker, const char* className) {
   auto page = walker.page();
-  auto standIn = std::dynamic_pointer_cast<YRKPlaceholderPage>(page);
-  if (!(standIn && standIn->pageName() == className))
+  if (!(page && YRKTradePages::isPage(*page, className)))
     if (auto wrong = YRKTourChecks::pageIs(page, className); !wrong.empty()) return wrong;
   forgetTradeStore();
   return {};
@@ -102,6 +107,90 @@ bool verifyStaleRegistration(YRKTourWalker& walker) {
   WTUserManagement::saveMobileAccountInfo(stale);
   if (!walker.tapText(kBroker)) return false;
   return walker.waitUntil([&] { return wrongCodeAlertShows(walker); }, 20);
+}
+
+bool noProgressShows();
+void closeNotices(YRKTourWalker& walker);
+
+// Logged out of both connections, no account current.
+void logOut() {
+  YRKProjectContext_TradeRedirectFunc::loginOutTradeConnections();
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  data.setTradeAccountInfo(nullptr);
+  data.yrkTradeDataManagement().setLoginStatus(0);
+}
+
+// The broker's verified phone, its trade server (the gateway of the broker list's concentrated
+// broker) and saved accounts, as a verification and logins leave them.
+// The store holds only the broker list the broker list page fetched.
+bool saveVerifiedAccounts(const std::vector<std::string>& numbers) {
+  logOut();
+  auto concentrated = WTUserManagement::securityCompany("回环集中证券");
+  if (!concentrated || concentrated->wtAddressList().empty()) return false;
+  auto phone = std::make_shared<MobileAccountInfo>();
+  phone->setQsName(kBroker);
+  phone->setCellPhone(kPhone);
+  phone->setVerifyCode(kPassword);
+  WTUserManagement::saveMobileAccountInfo(phone);
+  WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType(
+      WTUserManagement::copyAddresses(concentrated->wtAddressList()), kBroker, 0);
+  for (auto it = numbers.rbegin(); it != numbers.rend(); ++it) {
+    auto account = std::make_shared<TradeAccountInfo>();
+    account->setSecurityCompanyName(kBroker);
+    account->setTradeAccount(*it);
+    account->setAccountType("0");
+    WTUserManagement::saveTradeLoginAccountOperationType(account, 0);
+  }
+  auto& defaults = fnd::UserDefaults::standard();
+  defaults.setString(kBroker, "CurrentSecurityName");
+  defaults.setString(kBroker, "LastLoginSecurityName");
+  defaults.synchronize();
+  return true;
+}
+
+// The broker list (so that the store knows the brokers), then saved accounts: the trade tab
+// opens the login page.
+bool openLoginWithAccounts(YRKTourWalker& walker, const std::vector<std::string>& numbers) {
+  if (!openBrokerList(walker) || !saveVerifiedAccounts(numbers)) return false;
+  // Back on the trade tab's root page, which routes to the login page now that accounts exist.
+  auto page = walker.page();
+  auto nav = page ? page->navigationController() : nullptr;
+  if (!nav) return false;
+  nav->popToRootViewController(false);
+  return walker.waitUntil([&] {
+    closeNotices(walker);
+    auto login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());
+    return login && login->loginView() && noProgressShows();
+  }, 20);
+}
+
+// Logged in with 880001 from the login page: the trade menu with its account header.
+bool logInToMenu(YRKTourWalker& walker) {
+  if (!openLoginWithAccounts(walker, {"880001", "880003"})) return false;
+  auto login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());
+  // The broker's account types arrive from its trade server after the page showed.
+  walker.waitUntil([&] {
+    closeNotices(walker);
+    auto types = login->loginView() ? login->loginView()->accountTypeField() : nullptr;
+    return types && !types->listData().empty() && noProgressShows();
+  }, 20);
+  if (!login->loginView()) return false;
+  login->loginView()->tradeAccountField()->textField()->setText("880001");
+  login->loginView()->passwordField()->setText("111111");
+  if (!walker.driver().tap(*login->loginView()->loginButton())) return false;
+  return walker.waitUntil([&] {
+    closeNotices(walker);
+    auto menu = std::dynamic_pointer_cast<WTTradeMenuStandIn>(walker.page());
+    return menu && menu->accountView();
+  }, 30);
+}
+
+// Leaves the trade tab as the other steps expect it.
+std::string showsThenForgets(YRKTourWalker& walker, const char* className) {
+  std::string wrong = shows(walker, className);
+  logOut();
+  forgetTradeStore();
+  return wrong;
 }
 
 // No progress display (which takes the touches while it shows or fades) is on screen.
@@ -226,6 +315,34 @@ void registerTradeTourSteps(YRKTour& tour) {
               // The next appearance opens on the first segment again.
               d::forgetTradeStore();
               return {};
+            }});
+  tour.add({"trade-sms-registration", 720,
+            [](YRKTourWalker& walker) {
+              return d::openBrokerList(walker) && walker.tapText("回环东方证券") &&
+                     walker.waitUntil([&] { return walker.driver().findText("10690001") != nullptr; }, 20);
+            },
+            [](YRKTourWalker& walker) { return d::showsThenForgets(walker, YRKTradePages::kDHZQRegist); }});
+  tour.add({"trade-broker-settings", 721,
+            [](YRKTourWalker& walker) {
+              return d::openLoginWithAccounts(walker, {"880001"}) && walker.tapText("券商设置") &&
+                     walker.waitUntil([&] { return d::pageIsKind(walker, YRKTradePages::kBrokerSettings); });
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (!walker.driver().findText(d::kBroker)) return "the broker settings list no " + std::string(d::kBroker);
+              return d::showsThenForgets(walker, YRKTradePages::kBrokerSettings);
+            }});
+  tour.add({"trade-account-deletion", 722,
+            [](YRKTourWalker& walker) {
+              return d::openLoginWithAccounts(walker, {"880001", "880003"}) && walker.tapText("删除账号") &&
+                     walker.waitUntil([&] { return d::pageIsKind(walker, YRKTradePages::kDeleteAccount); });
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (!walker.driver().findText("880003")) return "the deletion page lists no 880003";
+              return d::showsThenForgets(walker, YRKTradePages::kDeleteAccount);
+            }});
+  tour.add({"trade-account-header", 723, d::logInToMenu, [](YRKTourWalker& walker) -> std::string {
+              if (!walker.driver().findText("880001")) return "the account header shows no 880001";
+              return d::showsThenForgets(walker, YRKTradePages::kCommonMenu);
             }});
   tour.add({"trade-wrong-code", 704, d::verifyStaleRegistration, [](YRKTourWalker& walker) -> std::string {
               if (!d::wrongCodeAlertShows(walker)) return "no alert says \"通信密码错误\"";

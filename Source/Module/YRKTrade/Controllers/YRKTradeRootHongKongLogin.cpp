@@ -1,0 +1,341 @@
+#include "YRKTradeRootHongKongLogin.h"
+
+#include <algorithm>
+
+#include "DLDataManagement.h"
+#include "Foundation/KeyedArchiver.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/UserDefaults.h"
+#include "TRDLoginReplies.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "UIViewController+HUD.h"
+#include "WTDataHelper.h"
+#include "WTDeleteAccountController.h"
+#include "WTUserManagement.h"
+#include "WTVerifyCellPhone.h"
+#include "YRKTradeBaseInterface.h"
+#include "YRKTradeDataInterface.h"
+#include "YRKTradeDataManagement.h"
+#include "YRKTradeDataRequest.h"
+#include "YRKTradePages.h"
+#include "YRKTradeRootViewController.h"
+
+namespace yrk {
+
+namespace yrk_trade_root_hong_kong_detail {
+
+namespace HUD = UIViewController_HUD;
+constexpr int64_t kDeleteTag = 100;
+
+DLDataManagement& data() { return DLDataManagement::sharedDLDataManagement(); }
+YRKTradeDataManagement& trade() { return data().yrkTradeDataManagement(); }
+
+std::vector<std::string> hongKongBrokerNames() {
+  auto& t = trade();
+  if (!t.hkSecurityCompanyList().isArray() || t.hkSecurityCompanyList().count() == 0) {
+    fnd::Value hk = fnd::Value::array();
+    for (const auto& item : YRKTradeRootViewController::getHKSecurityCompanyList()) hk.append(fnd::Value(item));
+    t.setHkSecurityCompanyList(hk);
+  }
+  std::vector<std::string> out;
+  for (const auto& item : t.hkSecurityCompanyList().items())
+    if (auto b = item.objectAs<YRKSecurityListItem>()) out.push_back(b->name());
+  return out;
+}
+
+std::vector<std::string> savedBrokerNames() {
+  std::vector<std::string> out;
+  for (const auto& [key, value] : WTUserManagement::getTradeLoginAccount().entries()) out.push_back(key.stringValue());
+  return out;
+}
+
+}  // namespace yrk_trade_root_hong_kong_detail
+
+namespace hk = yrk_trade_root_hong_kong_detail;
+
+YRKTradeRootHongKongLogin::YRKTradeRootHongKongLogin(std::weak_ptr<YRKTradeRootViewController> root)
+    : root_(std::move(root)), tradeRequest_(YRKTradeDataRequest::create()) {}
+
+YRKTradeRootHongKongLogin::~YRKTradeRootHongKongLogin() { watchTimeOut(false); }
+
+std::string YRKTradeRootHongKongLogin::getCurrentSecurityName() const {
+  auto& defaults = fnd::UserDefaults::standard();
+  const std::string last = defaults.stringForKey("LastLoginSecurityName").value_or("");
+  const std::string current = defaults.stringForKey("CurrentSecurityName").value_or("");
+  if (!last.empty() && !WTUserManagement::tradeLoginAccounts(last).empty()) return last;
+  if (!current.empty()) return current;
+  const auto saved = hk::savedBrokerNames();
+  return saved.empty() ? std::string() : saved.front();
+}
+
+void YRKTradeRootHongKongLogin::setLoginViewData(const std::string& brokerName) {
+  auto root = root_.lock();
+  if (!root || !root->bgView2()) return;
+  std::vector<std::string> list = hk::savedBrokerNames();
+  for (const auto& name : hk::hongKongBrokerNames())
+    if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
+  if (!brokerName.empty() && std::find(list.begin(), list.end(), brokerName) == list.end())
+    list.insert(list.begin(), brokerName);
+  int32_t index = 0;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i] == brokerName) index = static_cast<int32_t>(i);
+  const std::string chosen = list.empty() ? std::string() : list[static_cast<size_t>(index)];
+  if (!loginView_) {
+    loginView_ = WTHKTradeLoginView::create({0, 0, ui::Screen::main().bounds().width(), WTLoginBaseView::kViewHeight}, chosen);
+    loginView_->setIdentifier("HKTradeLoginView");
+    loginView_->setDelegate(shared_from_this());
+    root->bgView2()->insertSubviewAtIndex(loginView_, 0);
+  }
+  loginView_->securityCompanyField()->setListData(list);
+  loginView_->securityCompanyField()->setSelectedRow(index);
+  currentSecurityName_ = chosen;
+  loadSavedTradeAccount(chosen);
+}
+
+bool YRKTradeRootHongKongLogin::judgeIsSupportTrade(const std::string& brokerName) const {
+  const auto list = WTUserManagement::securityCompanyList();
+  if (list.empty()) return true;
+  return std::any_of(list.begin(), list.end(), [&](const auto& b) { return b && b->name() == brokerName; });
+}
+
+void YRKTradeRootHongKongLogin::loadSavedAccountData() {
+  if (loginView_) loadSavedTradeAccount(loginView_->securityCompanyField()->textField()->text());
+}
+
+void YRKTradeRootHongKongLogin::loadSavedTradeAccount(const std::string& brokerName) {
+  if (brokerName.empty() || !loginView_) return;
+  std::vector<std::string> numbers;
+  std::shared_ptr<TradeAccountInfo> first;
+  for (const auto& a : WTUserManagement::tradeLoginAccounts(brokerName)) {
+    if (a->tradeLoginType() != 3) continue;
+    if (!first) first = a;
+    if (!a->tradeAccount().empty()) numbers.push_back(a->tradeAccount());
+  }
+  auto field = loginView_->tradeAccountField();
+  field->setListData(numbers);
+  field->textField()->setEnabled(true);
+  if (!first) field->textField()->setText("");
+  loginView_->setTradeLoginAccount(first);
+  if (auto types = loginView_->accountTypeField(); types && !types->listData().empty()) types->setSelectedRow(0);
+  const auto remembered = hk::trade().wtLoginPassword(currentSecurityName_ + field->textField()->text());
+  if (remembered && !remembered->empty() && !isChangeTradeAccount_)
+    loginView_->passwordField()->setText(*remembered);
+  else
+    loginView_->passwordField()->setText("");
+  isChangeTradeAccount_ = false;
+}
+
+void YRKTradeRootHongKongLogin::changeSecurityCompany(const std::string& brokerName) {
+  auto& defaults = fnd::UserDefaults::standard();
+  defaults.setString(brokerName, "LastLoginSecurityName");
+  defaults.synchronize();
+  currentSecurityName_ = brokerName;
+  if (loginView_) loginView_->securityCompanyField()->textField()->setText(brokerName);
+  WTVerifyCellPhone::sharedInstance().setIsSameSecurityAddNewAccount(false);
+  loadSavedTradeAccount(brokerName);
+}
+
+void YRKTradeRootHongKongLogin::watchTimeOut(bool on) {
+  if (timeOutObserver_) fnd::NotificationCenter::defaultCenter().removeObserver(timeOutObserver_);
+  timeOutObserver_.reset();
+  if (!on) return;
+  std::weak_ptr<YRKTradeRootHongKongLogin> weak = weak_from_this();
+  timeOutObserver_ = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      hk::HUD::kNotifyProgressTimeOut, nullptr, [weak](const fnd::Notification&) {
+        if (auto self = weak.lock()) self->dProtocolTimeout();
+      });
+}
+
+void YRKTradeRootHongKongLogin::sendLoginDProtocol() {
+  auto root = root_.lock();
+  if (!root || !loginView_) return;
+  currentSecurityName_ = loginView_->securityCompanyField()->textField()->text();
+  if (currentSecurityName_.empty()) return;
+  if (!judgeIsSupportTrade(currentSecurityName_)) {
+    root->showSelfClosingAlert(kUnsupportedText, 2);
+    return;
+  }
+  hk::HUD::setTimeOutVal(*root, kLoginTimeOut);
+  hk::HUD::showHudWithAnimation(*root, true);
+  watchTimeOut(true);
+  isSendDprotocol_ = true;
+  if (WTUserManagement::tradeLoginWTAddress(currentSecurityName_).empty()) {
+    root->clearSecurityServerAddress(currentSecurityName_);
+    return;
+  }
+  sendVerification();
+}
+
+void YRKTradeRootHongKongLogin::sendVerification() {
+  auto root = root_.lock();
+  if (!root) return;
+  const std::string broker = currentSecurityName_;
+  WTVerifyCellPhone::sharedInstance().initTradeServerListSecurityNameRspTimeOut(
+      WTUserManagement::tradeLoginWTAddress(broker), broker, kLoginTimeOut);
+  auto stored = WTUserManagement::getMobileAccountInfo(broker);
+  if (!stored) {
+    hk::HUD::hideHudWithAnimation(*root, true);
+    return;
+  }
+  hk::trade().setLoginTradeName(broker);
+  auto record = WTUserManagement::copyMobile(*stored);
+  record->setQsName(WTDataHelper::getSecurityId(record->qsName()));
+  fnd::Value request = YRKTradeBaseInterface::makeRequestDProtocol(record);
+  if (!request.isNil()) request.set("bDelayRequest", true);
+  std::weak_ptr<YRKTradeRootHongKongLogin> weak = weak_from_this();
+  tradeRequest_->sendTradeRequest(
+      request,
+      [weak](const fnd::Value&) {
+        auto self = weak.lock();
+        auto root = self ? self->root_.lock() : nullptr;
+        if (!root) return;
+        hk::HUD::hideHudWithAnimation(*root, false);
+        self->watchTimeOut(false);
+        self->isSendDprotocol_ = false;
+      },
+      [weak](const fnd::Value& reply) {
+        auto self = weak.lock();
+        auto root = self ? self->root_.lock() : nullptr;
+        auto d = reply.objectAs<TRDPackageDataDProtocol>();
+        if (!root || !d) return;
+        if (d->result == 0) {
+          self->requestUserLogin();
+          return;
+        }
+        root->showDProtocolFailedMessage(reply);
+        root->clearSecurityServerAddress(self->currentSecurityName_);
+      },
+      [weak](const fnd::Value& text) {
+        auto self = weak.lock();
+        auto root = self ? self->root_.lock() : nullptr;
+        if (!root) return;
+        root->showDProtocolFailedMessage(fnd::Value(text.stringValue()));
+        root->clearSecurityServerAddress(self->currentSecurityName_);
+      });
+}
+
+void YRKTradeRootHongKongLogin::requestSeverListSuccess() {
+  if (isSendDprotocol_ && !WTUserManagement::tradeLoginWTAddress(currentSecurityName_).empty()) sendVerification();
+}
+
+void YRKTradeRootHongKongLogin::dProtocolTimeout() {
+  watchTimeOut(false);
+  if (!isSendDprotocol_) return;
+  isSendDprotocol_ = false;
+  hk::trade().removeCurrentServer();
+  hk::data().doSwitchTradeServer(hk::trade());
+}
+
+void YRKTradeRootHongKongLogin::requestUserLogin() {
+  auto root = root_.lock();
+  if (!root || !loginView_) return;
+  hk::HUD::setTimeOutVal(*root, kLoginTimeOut);
+  hk::HUD::showHudWithAnimation(*root, true);
+  const std::string broker = loginView_->securityCompanyField()->textField()->text();
+  auto phone = WTUserManagement::getMobileAccountInfo(broker);
+  const std::string account = loginView_->tradeAccountField()->textField()->text();
+  const std::string password = loginView_->passwordField()->text();
+  std::weak_ptr<YRKTradeRootHongKongLogin> weak = weak_from_this();
+  tradeRequest_->sendTradeRequest(
+      YRKTradeDataInterface::makeRequestHKTradeUserLogin(phone ? phone->cellPhone() : std::string(), account, password,
+                                                         "", 3),
+      [weak](const fnd::Value&) {
+        auto self = weak.lock();
+        if (auto root = self ? self->root_.lock() : nullptr) hk::HUD::hideHudWithAnimation(*root, true);
+      },
+      [weak, broker, account, password](const fnd::Value&) {
+        auto self = weak.lock();
+        auto root = self ? self->root_.lock() : nullptr;
+        if (!root) return;
+        hk::trade().setWtLoginPassword(broker + account, password);
+        root->addOperationOfTradeLoginSuccessAccount(broker, account);
+        hk::trade().setLoginStatus(2);
+        self->saveLoginSuccessAccount();
+        if (auto info = hk::trade().tradeLoginInfo()) info->update([&](TradeLoginInfo::Fields& f) { f.LoginName = broker; });
+        auto& defaults = fnd::UserDefaults::standard();
+        defaults.setString(broker, "LastLoginSecurityName");
+        if (auto current = hk::data().tradeAccountInfo()) defaults.setString(current->tradeAccount(), "CurrentLoginTradeAccount");
+        defaults.synchronize();
+        self->loginView_->clearView();
+        hk::data().setLoginType(3);
+        auto menu = YRKTradePages::make(YRKTradePages::kHKMenu);
+        menu->setTitle(broker);
+        if (auto nav = root->navigationController()) nav->pushViewController(menu, true);
+      },
+      [weak, broker, account](const fnd::Value& message) {
+        auto self = weak.lock();
+        auto root = self ? self->root_.lock() : nullptr;
+        if (!root) return;
+        root->showAlertMessage(message.stringValue());
+        root->addOperationOfTradeLoginFailedAccount(broker, account);
+      });
+}
+
+void YRKTradeRootHongKongLogin::saveLoginSuccessAccount() {
+  auto& d = hk::data();
+  const std::string broker = loginView_->securityCompanyField()->textField()->text();
+  auto account = std::make_shared<TradeAccountInfo>();
+  account->setTradeAccount(loginView_->tradeAccountField()->textField()->text());
+  account->setAccountType("1");
+  account->setDepartmentCode("");
+  account->setSecurityCompanyName(broker);
+  account->setTradeLoginType(3);
+  if (auto id = WTUserManagement::securityCompanyId(broker)) account->setSecurityCompanyId(std::to_string(*id));
+  TradeAccountInfo::AddressList addresses;
+  if (auto archived = fnd::UserDefaults::standard().dataForKey("CurrentAddressList")) {
+    registerTradeAccountClasses();
+    for (const fnd::Value& v : fnd::unarchiveValue(*archived).items())
+      if (auto a = v.objectAs<YRKSecurityAddressItem>()) addresses.push_back(WTUserManagement::copyAddress(*a));
+  }
+  account->setAddressList(addresses);
+  d.setHKTempTradeAccountInfo(account);
+  d.setTradeAccountInfo(account);
+  WTUserManagement::saveTradeLoginAccountOperationType(account, 0);
+  d.setYunLoginType(account->YunLoginType());
+}
+
+void YRKTradeRootHongKongLogin::deleteSecurityCompanyDeleteRowAtIndexTradeAccount(const std::string& brokerName,
+                                                                                 int32_t row, const std::string&) {
+  deleteTradeAccountInfo_.reset();
+  std::vector<std::shared_ptr<TradeAccountInfo>> hkAccounts;
+  for (const auto& a : WTUserManagement::tradeLoginAccounts(brokerName))
+    if (a->tradeLoginType() == 3 && !a->tradeAccount().empty()) hkAccounts.push_back(a);
+  if (row >= 0 && row < static_cast<int32_t>(hkAccounts.size())) deleteTradeAccountInfo_ = hkAccounts[static_cast<size_t>(row)];
+  alert_ = std::make_shared<ui::AlertView>(WTViewBaseController::kTitle, WTDeleteAccountController::kConfirmText, this,
+                                           "取消", std::vector<std::string>{"确定"});
+  alert_->setTag(hk::kDeleteTag);
+  alert_->show();
+}
+
+void YRKTradeRootHongKongLogin::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
+  if (alert.tag() != hk::kDeleteTag) return;
+  if (index == 1)
+    deleteAccount();
+  else
+    setLoginViewData(getCurrentSecurityName());
+}
+
+void YRKTradeRootHongKongLogin::deleteAccount() {
+  auto account = deleteTradeAccountInfo_;
+  deleteTradeAccountInfo_.reset();
+  if (!account || account->securityCompanyName().empty()) return;
+  const std::string broker = account->securityCompanyName();
+  WTUserManagement::saveTradeLoginAccountOperationType(account, 1);
+  WTOfflinePositionBook::shared().deleteSynchronousWithAccountName(account->tradeAccount(), broker);
+  if (WTUserManagement::tradeLoginAccounts(broker).empty()) {
+    auto& defaults = fnd::UserDefaults::standard();
+    defaults.setString("", "CurrentSecurityName");
+    defaults.synchronize();
+    currentSecurityName_.clear();
+    removeBrokerRecords(broker);
+  }
+  fnd::NotificationCenter::defaultCenter().post(kDeleteAccountNotification);
+  if (!WTUserManagement::getTradeLoginAccount().isDictionary() || WTUserManagement::getTradeLoginAccount().count() == 0) {
+    if (auto root = root_.lock(); root && root->navigationController()) root->navigationController()->popToRootViewController(false);
+  }
+  setLoginViewData(getCurrentSecurityName());
+}
+
+}  // namespace yrk

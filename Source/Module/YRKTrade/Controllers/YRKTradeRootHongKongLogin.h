@@ -1,0 +1,85 @@
+#pragma once
+// YRKTradeRootHongKongLogin: the Hong Kong segment of the trade root page (its bgView2): a Hong
+// Kong login view (WTHKTradeLoginView, screen width x 350 at the top of the segment) of which this
+// object is the delegate, on behalf of the root page.
+//
+// Brokers offered: the brokers of saved accounts, then the Hong Kong brokers of the broker list
+// (the trade connection's list, filled from the root page's when empty); the preselected one is
+// "LastLoginSecurityName" when it has accounts, else "CurrentSecurityName", else the first
+// broker with accounts. Accounts offered: the saved Hong Kong accounts (login type 3) of the
+// broker; the password remembered for broker and account in this run fills the password field.
+//
+// Logging in: a broker missing from a non-empty broker list says "不支持该券商" (closing by
+// itself after 2 s); otherwise the D verification with the broker's phone record (under the HUD,
+// 7 s; without saved trade servers they are fetched first and the login resumes when they
+// arrive), then the Hong Kong login 15000. Success remembers the password, makes the account
+// (account type "1", no branch, login type 3) current and saved, and opens the Hong Kong trade
+// menu titled with the broker; a failure shows the gateway's text. A verification failure shows
+// the verification's message and fetches the servers again; an unanswered one moves to the next
+// trade server.
+//
+// Deleting a saved account from the account list asks "确定要删除账号吗？"; the last account of a
+// broker takes its phone record, login types and trade servers with it and empties
+// "CurrentSecurityName".
+// Main thread.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "UIKit/AlertView.h"
+#include "WTLoginViews.h"
+
+namespace yrk {
+
+class YRKTradeRootViewController;
+class YRKTradeDataRequest;
+
+class YRKTradeRootHongKongLogin : public WTLoginViewDelegate,
+                                  public ui::AlertViewDelegate,
+                                  public std::enable_shared_from_this<YRKTradeRootHongKongLogin> {
+ public:
+  static constexpr char kUnsupportedText[] = "不支持该券商";
+  static constexpr double kLoginTimeOut = 7;
+
+  explicit YRKTradeRootHongKongLogin(std::weak_ptr<YRKTradeRootViewController> root);
+  ~YRKTradeRootHongKongLogin() override;
+
+  void setLoginViewData(const std::string& brokerName);
+  std::string getCurrentSecurityName() const;
+  void loadSavedAccountData();
+  bool judgeIsSupportTrade(const std::string& brokerName) const;
+  // The broker's servers arrived (the root page passes it on).
+  void requestSeverListSuccess();
+
+  void loadSavedTradeAccount(const std::string& brokerName) override;
+  void changeSecurityCompany(const std::string& brokerName) override;
+  void sendLoginDProtocol() override;
+  void requestUserLogin() override;
+  void deleteSecurityCompanyDeleteRowAtIndexTradeAccount(const std::string& brokerName, int32_t row,
+                                                         const std::string& account) override;
+  void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
+  void deleteAccount();
+
+  const std::shared_ptr<WTLoginBaseView>& loginView() const { return loginView_; }
+  const std::string& currentSecurityName() const { return currentSecurityName_; }
+  bool isSendDprotocol() const { return isSendDprotocol_; }
+
+ private:
+  void saveLoginSuccessAccount();
+  void dProtocolTimeout();
+  void watchTimeOut(bool on);
+  void sendVerification();
+
+  std::weak_ptr<YRKTradeRootViewController> root_;
+  std::shared_ptr<WTLoginBaseView> loginView_;
+  std::shared_ptr<YRKTradeDataRequest> tradeRequest_;
+  std::string currentSecurityName_;
+  std::shared_ptr<TradeAccountInfo> deleteTradeAccountInfo_;
+  std::shared_ptr<ui::AlertView> alert_;
+  std::shared_ptr<fnd::Object> timeOutObserver_;
+  bool isSendDprotocol_ = false;
+  bool isChangeTradeAccount_ = false;
+};
+
+}  // namespace yrk

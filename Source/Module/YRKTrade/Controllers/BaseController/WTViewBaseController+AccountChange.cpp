@@ -206,50 +206,18 @@ void WTViewBaseController::requestUserLogin(const std::shared_ptr<TradeAccountIn
 
 void WTViewBaseController::changeHSYTradeAccountWithAccountInfo(const std::shared_ptr<TradeAccountInfo>& account) {
   if (!account || ac::trade().loginStatus() == 1) return;
-  const std::string broker = account->securityCompanyName();
-  const std::string number = account->tradeAccount();
-  const std::string password = ac::trade().wtLoginPassword(broker + number).value_or("");
-  const std::string phone = fnd::UserDefaults::standard().stringForKey(broker + "HSYPhoneNO").value_or("");
-  const std::string keyInfo = getSecretKeyInfo();
-  ac::data().setHsySecretKeyInfo(keyInfo);
-  const std::string sealedPassword = AESCryptPassword(password);
-  fnd::Value request = YRKHSYHTTPDataInterface::makeRequestHSTradeUserLogin(
-      number, YRKHSYHTTPDataInterface::senderCompId(), phone, sealedPassword, ac::trade().hsyTargetcompid(), "1000",
-      account->accountType(), "", keyInfo, "", fnd::uuidString(), getCurrentDeviceModel(), getCurrentDeviceOS(),
-      getCurrentAPPName());
   std::weak_ptr<WTViewBaseController> weak = weakSelf();
-  httpTradeRequest()->sendTradeRequest(
-      request,
-      [weak](const fnd::Value&) {
-        auto page = weak.lock();
-        if (!page) return;
-        ac::HUD::hideHudWithAnimation(*page, true);
-        page->dismissAlertView();
+  sendHSYTradeLogin(
+      account,
+      [weak] {
+        if (auto page = weak.lock()) page->dismissAlertView();
       },
-      [weak, account, number](const fnd::Value&) {
+      [weak, account] {
         auto page = weak.lock();
         if (!page) return;
-        page->addOperationOfTradeLoginSuccessAccount(page->currentName_, number);
-        ac::trade().setLoginStatus(2);
-        const std::string name = page->currentName_;
-        if (auto login = ac::trade().tradeLoginInfo()) login->update([&](TradeLoginInfo::Fields& f) { f.LoginName = name; });
-        fnd::UserDefaults::standard().setString(number, "CurrentLoginTradeAccount");
-        ac::syncDefaults();
         ac::data().setYunLoginType(1);
         page->requestUserLoginSuccessIsPostNotification(account, false);
-      },
-      [weak, number, broker](const fnd::Value& failure) {
-        auto page = weak.lock();
-        if (!page) return;
-        ac::trade().setLoginStatus(3);
-        fnd::UserDefaults::standard().setString(broker, "CurrentSecurityName");
-        ac::syncDefaults();
-        page->wtLoginOut();
-        const std::optional<std::string> text = page->getHSYAlertMessage(failure);
-        if (text) page->showSelfClosingAlert(text->empty() ? "登录失败" : *text, 2);
-        page->addOperationOfTradeLoginFailedAccount(page->currentName_, number);
       });
-  ac::HUD::showHudWithAnimation(*this, true);
 }
 
 void WTViewBaseController::changeTradeAccountFromList(const std::shared_ptr<TradeAccountInfo>& account) {

@@ -301,9 +301,14 @@ void WTViewBaseController::hsyTradeUserAutoLogin() {
   if (ses::trade().loginStatus() == 1) return;
   ses::trade().setLoginStatus(1);
   auto account = ses::data().tradeAccountInfo();
+  currentName_ = ses::brokerOf(account);
+  sendHSYTradeLogin(account, nullptr, nullptr);
+}
+
+void WTViewBaseController::sendHSYTradeLogin(const std::shared_ptr<TradeAccountInfo>& account,
+                                             std::function<void()> answered, std::function<void()> loggedIn) {
   const std::string broker = ses::brokerOf(account);
   const std::string number = account ? account->tradeAccount() : std::string();
-  currentName_ = broker;
   const std::string password = ses::trade().wtLoginPassword(broker + number).value_or("");
   const std::string phone = fnd::UserDefaults::standard().stringForKey(broker + "HSYPhoneNO").value_or("");
   const std::string keyInfo = getSecretKeyInfo();
@@ -316,10 +321,13 @@ void WTViewBaseController::hsyTradeUserAutoLogin() {
   std::weak_ptr<WTViewBaseController> weak = weakSelf();
   httpTradeRequest()->sendTradeRequest(
       request,
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) ses::HUD::hideHudWithAnimation(*page, true);
+      [weak, answered](const fnd::Value&) {
+        auto page = weak.lock();
+        if (!page) return;
+        ses::HUD::hideHudWithAnimation(*page, true);
+        if (answered) answered();
       },
-      [weak, number](const fnd::Value&) {
+      [weak, number, loggedIn](const fnd::Value&) {
         auto page = weak.lock();
         if (!page) return;
         page->addOperationOfTradeLoginSuccessAccount(page->currentName_, number);
@@ -328,6 +336,7 @@ void WTViewBaseController::hsyTradeUserAutoLogin() {
         if (auto login = ses::trade().tradeLoginInfo()) login->update([&](TradeLoginInfo::Fields& f) { f.LoginName = name; });
         fnd::UserDefaults::standard().setString(number, "CurrentLoginTradeAccount");
         ses::syncDefaults();
+        if (loggedIn) loggedIn();
       },
       [weak, number, broker](const fnd::Value& failure) {
         auto page = weak.lock();

@@ -212,6 +212,11 @@ class WTViewBaseController : public CMViewController, public ChangeAccountAlertV
   void commonTradeUserAutoLogin();
   void requestUserAutoLogin();
   void hsyTradeUserAutoLogin();
+  // The broker HTTP gateway's login of `account` with its remembered password, under the HUD:
+  // `answered` runs on any answer, `loggedIn` after a success was recorded (either may be empty);
+  // a refusal logs out and tells why.
+  void sendHSYTradeLogin(const std::shared_ptr<TradeAccountInfo>& account, std::function<void()> answered,
+                         std::function<void()> loggedIn);
   void setFailedAutologin();
   void loginOutAndClearAccount();
   void wtLoginOut();

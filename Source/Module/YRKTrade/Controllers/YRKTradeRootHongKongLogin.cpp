@@ -174,16 +174,12 @@ void YRKTradeRootHongKongLogin::sendVerification() {
   const std::string broker = currentSecurityName_;
   WTVerifyCellPhone::sharedInstance().initTradeServerListSecurityNameRspTimeOut(
       WTUserManagement::tradeLoginWTAddress(broker), broker, kLoginTimeOut);
-  auto stored = WTUserManagement::getMobileAccountInfo(broker);
-  if (!stored) {
+  auto verification = WTVerifyCellPhone::storedPhoneVerificationRequest(broker);
+  if (!verification) {
     hk::HUD::hideHudWithAnimation(*root, true);
     return;
   }
-  hk::trade().setLoginTradeName(broker);
-  auto record = WTUserManagement::copyMobile(*stored);
-  record->setQsName(WTDataHelper::getSecurityId(record->qsName()));
-  fnd::Value request = YRKTradeBaseInterface::makeRequestDProtocol(record);
-  if (!request.isNil()) request.set("bDelayRequest", true);
+  const fnd::Value request = *verification;
   std::weak_ptr<YRKTradeRootHongKongLogin> weak = weak_from_this();
   tradeRequest_->sendTradeRequest(
       request,

@@ -664,16 +664,12 @@ void WTTradeLoginController::dProtocolTimeout() {
 void WTTradeLoginController::sendVerification(const YRKSecurityListItem::AddressList& servers) {
   const std::string broker = currentSecurityName_;
   WTVerifyCellPhone::sharedInstance().initTradeServerListSecurityNameRspTimeOut(servers, broker, kLoginTimeOut);
-  auto stored = WTUserManagement::getMobileAccountInfo(broker);
-  if (!stored) {
+  auto verification = WTVerifyCellPhone::storedPhoneVerificationRequest(broker);
+  if (!verification) {
     tl::HUD::hideHudWithAnimation(*this, true);
     return;
   }
-  tl::trade().setLoginTradeName(broker);
-  auto record = WTUserManagement::copyMobile(*stored);
-  record->setQsName(WTDataHelper::getSecurityId(record->qsName()));
-  fnd::Value request = YRKTradeDataInterface::makeRequestDProtocol(record);
-  if (!request.isNil()) request.set("bDelayRequest", true);
+  const fnd::Value request = *verification;
   std::weak_ptr<WTTradeLoginController> weak = weakPage();
   tradeRequest_->sendTradeRequest(
       request,
@@ -921,16 +917,12 @@ void WTTradeLoginController::sendDProtocolGetAccountType() {
   verifier.initTradeServerInfoRspTimeOut(broker, kLoginTimeOut);
   verifier.setIsSavedDepartmentInfo(true);
   getConcentratedTradeFlag(broker);
-  auto stored = WTUserManagement::getMobileAccountInfo(broker);
-  if (!stored) {
+  auto verification = WTVerifyCellPhone::storedPhoneVerificationRequest(broker);
+  if (!verification) {
     tl::HUD::hideHudWithAnimation(*this, true);
     return;
   }
-  tl::trade().setLoginTradeName(broker);
-  auto record = WTUserManagement::copyMobile(*stored);
-  record->setQsName(WTDataHelper::getSecurityId(record->qsName()));
-  fnd::Value request = YRKTradeDataInterface::makeRequestDProtocol(record);
-  if (!request.isNil()) request.set("bDelayRequest", true);
+  const fnd::Value request = *verification;
   std::weak_ptr<WTTradeLoginController> weak = weakPage();
   tradeRequest_->sendTradeRequest(
       request,

@@ -73,6 +73,17 @@ bool acceptableActivityHost(const std::string& base) {
 
 namespace vcp = wt_verify_cell_phone_detail;
 
+std::optional<fnd::Value> WTVerifyCellPhone::storedPhoneVerificationRequest(const std::string& broker) {
+  auto stored = WTUserManagement::getMobileAccountInfo(broker);
+  if (!stored) return std::nullopt;
+  vcp::trade().setLoginTradeName(broker);
+  auto record = WTUserManagement::copyMobile(*stored);
+  record->setQsName(WTDataHelper::getSecurityId(record->qsName()));
+  fnd::Value request = YRKTradeDataInterface::makeRequestDProtocol(record);
+  if (!request.isNil()) request.set("bDelayRequest", true);
+  return request;
+}
+
 std::shared_ptr<WTVerifyCellPhone> WTVerifyCellPhone::create() {
   auto verifier = std::make_shared<WTVerifyCellPhone>();
   std::weak_ptr<WTVerifyCellPhone> weak = verifier;

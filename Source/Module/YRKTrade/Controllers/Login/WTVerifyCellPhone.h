@@ -68,6 +68,9 @@ class WTVerifyCellPhone : public fnd::Object, public ui::AlertViewDelegate {
   static constexpr char kActivityPath[] = "/mktact/services/common/confidentialapi";
 
   static WTVerifyCellPhone& sharedInstance();
+  // The D verification of the broker's stored phone record, to go out once the servers are in
+  // place ("bDelayRequest"), the broker made the trade login's name; nothing without a record.
+  static std::optional<fnd::Value> storedPhoneVerificationRequest(const std::string& broker);
   static WTVerifyCellPhone& sharedWTVerifyCellPhone() { return sharedInstance(); }
   // Tests put a fresh one in the shared one's place; null restores a new default.
   static void setShared(std::shared_ptr<WTVerifyCellPhone> verifier);

@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "CMWebViewLoadExtendObject.h"
-#include "CivilDate.h"
 #include "Foundation/ClassRegistry.h"
 #include "CMLogMessage.h"
 #include "Foundation/Sandbox.h"
 #include "UIKit/Application.h"
+#include "WebReplyParsers.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
@@ -42,23 +42,11 @@ std::string text(const fnd::Value& v) {
   return {};
 }
 
-MinuteMenuList listOf(const fnd::Value& array) {
+// The entries of a plan's list of records.
+MinuteMenuList entries(const fnd::Value& records) {
   MinuteMenuList out;
-  for (size_t i = 0; i < array.count(); ++i)
-    if (array[i].isDictionary()) out.push_back(MinuteMenuItem::fromJson(array[i]));
-  return out;
-}
-
-fnd::Value archived(const MinuteMenuList& list) {
-  fnd::Value out = fnd::Value::array();
-  for (const auto& item : list) out.append(fnd::Value(std::static_pointer_cast<fnd::Object>(item)));
-  return out;
-}
-
-MinuteMenuList unarchived(const fnd::Value& array) {
-  MinuteMenuList out;
-  for (size_t i = 0; i < array.count(); ++i)
-    if (auto item = array[i].objectAs<MinuteMenuItem>()) out.push_back(item);
+  for (const fnd::Value& record : records.items())
+    if (auto item = record.objectAs<MinuteMenuItem>()) out.push_back(MinuteMenuEntry::fromItem(*item));
   return out;
 }
 
@@ -110,60 +98,17 @@ MorePopoverDelegate& moreDelegate() {
 
 namespace MMD = YRKMinuteMenuManager_detail;
 
-// ---- MinuteMenuItem
+// ---- MinuteMenuEntry
 
-std::shared_ptr<MinuteMenuItem> MinuteMenuItem::fromJson(const fnd::Value& e) {
-  auto item = std::make_shared<MinuteMenuItem>();
-  item->menutype = YRKWebMarketResponseDataBase::integerOf(e["menutype"]);
-  item->menuname = MMD::text(e["menuname"]);
-  item->linkurl = MMD::text(e["linkurl"]);
-  item->countid = YRKWebMarketResponseDataBase::integerOf(e["countid"]);
-  item->menuflag = YRKWebMarketResponseDataBase::integerOf(e["menuflag"]);
-  item->imgurl = MMD::text(e["imgurl"]);
-  return item;
-}
-
-void MinuteMenuItem::encodeWithCoder(fnd::KeyedArchiver& c) const {
-  c.encode("menutype", fnd::Value(menutype));
-  c.encode("menuname", fnd::Value(menuname));
-  c.encode("linkurl", fnd::Value(linkurl));
-  c.encode("countid", fnd::Value(countid));
-  c.encode("menuflag", fnd::Value(menuflag));
-  c.encode("imgurl", fnd::Value(imgurl));
-}
-
-void MinuteMenuItem::initWithCoder(const fnd::KeyedUnarchiver& c) {
-  menutype = c.decodeInt("menutype");
-  menuname = c.decodeString("menuname");
-  linkurl = c.decodeString("linkurl");
-  countid = c.decodeInt("countid");
-  menuflag = c.decodeInt("menuflag");
-  imgurl = c.decodeString("imgurl");
-}
-
-// ---- MRDMinuteMenuParser
-
-void MRDMinuteMenuParser::parseFromData(const fnd::Bytes& data, const fnd::Value&) {
-  const fnd::Value root = rootObject(data);
-  if (!root.isDictionary()) return;
-  time = YRKMinuteMenuManager::today();
-  const fnd::Value config = root["config"];
-  auto index = MMD::listOf(config["menuindex"]);
-  auto more = MMD::listOf(config["menumore"]);
-  if (!index.empty()) menus = std::move(index);
-  if (!more.empty()) moreMenus = std::move(more);
-}
-
-void MRDMinuteMenuParser::encodeWithCoder(fnd::KeyedArchiver& c) const {
-  c.encode("time", fnd::Value(time));
-  c.encode("menues", MMD::archived(menus));
-  c.encode("moremenues", MMD::archived(moreMenus));
-}
-
-void MRDMinuteMenuParser::initWithCoder(const fnd::KeyedUnarchiver& c) {
-  time = c.decodeString("time");
-  menus = MMD::unarchived(c.decode("menues"));
-  moreMenus = MMD::unarchived(c.decode("moremenues"));
+std::shared_ptr<MinuteMenuEntry> MinuteMenuEntry::fromItem(const MinuteMenuItem& item) {
+  auto entry = std::make_shared<MinuteMenuEntry>();
+  entry->menutype = item.menutype();
+  entry->menuname = MMD::text(item.menuname());
+  entry->linkurl = MMD::text(item.linkurl());
+  entry->countid = item.countid();
+  entry->menuflag = item.menuflag();
+  entry->imgurl = MMD::text(item.imgurl());
+  return entry;
 }
 
 // ---- YRKMinuteMenuManager
@@ -179,13 +124,7 @@ std::shared_ptr<YRKMinuteMenuManager> YRKMinuteMenuManager::create() {
   return manager;
 }
 
-std::string YRKMinuteMenuManager::today() {
-  const double now = fnd::Date::now().timeIntervalSince1970();
-  const civil::Date date = civil::civilFromDays(civil::floorDiv(int64_t(now) + 8 * 3600, 86400));
-  char text[32];
-  std::snprintf(text, sizeof text, "%04lld-%02d-%02d", (long long)date.year, date.month, date.day);
-  return text;
-}
+std::string YRKMinuteMenuManager::today() { return WebReplyParsers::todayString(); }
 
 int64_t YRKMinuteMenuManager::getMenuSectionTypeWithMenuType(int64_t menuType) {
   switch (menuType) {
@@ -210,7 +149,7 @@ void YRKMinuteMenuManager::loadMenu() {
   if (auto cached = std::dynamic_pointer_cast<MRDMinuteMenuParser>(fnd::unarchiveObjectWithFile(MMD::planPath()))) {
     menuData_ = cached;
     CMLOG(CMLogLevelInfo, "加载本地分时菜单成功!!!");
-    if (cached->time == today()) return;
+    if (cached->time() == today()) return;
   }
   loading_ = true;
   const fnd::Value request = YRKWebMarketDataInterface::makeRequestNormalDataRequestMethodPostDataRspClass(
@@ -226,7 +165,7 @@ void YRKMinuteMenuManager::loadMenu() {
         auto plan = response.objectAs<MRDMinuteMenuParser>();
         if (!self || !plan) return;
         self->menuData_ = plan;
-        if (plan->menus.empty() && plan->moreMenus.empty()) return;
+        if (MMD::entries(plan->menus()).empty() && MMD::entries(plan->moreMenus()).empty()) return;
         std::error_code ec;
         std::filesystem::create_directories(fnd::Sandbox::documents(), ec);
         fnd::archiveRootObject(*plan, MMD::planPath());
@@ -236,36 +175,38 @@ void YRKMinuteMenuManager::loadMenu() {
 }
 
 MinuteMenuList YRKMinuteMenuManager::menues() const {
-  return menuData_ && !menuData_->menus.empty() ? menuData_->menus : defaultMenues();
+  MinuteMenuList plan = menuData_ ? MMD::entries(menuData_->menus()) : MinuteMenuList();
+  return plan.empty() ? defaultMenues() : plan;
 }
 
 MinuteMenuList YRKMinuteMenuManager::moreMenues() const {
-  return menuData_ && !menuData_->moreMenus.empty() ? menuData_->moreMenus : defaultMoreMenues();
+  MinuteMenuList plan = menuData_ ? MMD::entries(menuData_->moreMenus()) : MinuteMenuList();
+  return plan.empty() ? defaultMoreMenues() : plan;
 }
 
 MinuteMenuList YRKMinuteMenuManager::defaultMenues() {
-  return {std::make_shared<MinuteMenuItem>(1, "股友会", 160), std::make_shared<MinuteMenuItem>(2, "资讯", 161),
-          std::make_shared<MinuteMenuItem>(3, "题材", 162), std::make_shared<MinuteMenuItem>(4, "大单", 163)};
+  return {std::make_shared<MinuteMenuEntry>(1, "股友会", 160), std::make_shared<MinuteMenuEntry>(2, "资讯", 161),
+          std::make_shared<MinuteMenuEntry>(3, "题材", 162), std::make_shared<MinuteMenuEntry>(4, "大单", 163)};
 }
 
 MinuteMenuList YRKMinuteMenuManager::defaultMoreMenues() {
-  return {std::make_shared<MinuteMenuItem>(5, "预警", 164),       std::make_shared<MinuteMenuItem>(6, "老版F10", 165),
-          std::make_shared<MinuteMenuItem>(7, "盘口", 166),       std::make_shared<MinuteMenuItem>(8, "板块联动", 167),
-          std::make_shared<MinuteMenuItem>(9, "L2", 168),         std::make_shared<MinuteMenuItem>(10, "技术面", 169),
-          std::make_shared<MinuteMenuItem>(11, "数据面", 170),    std::make_shared<MinuteMenuItem>(12, "添加到桌面", 171)};
+  return {std::make_shared<MinuteMenuEntry>(5, "预警", 164),       std::make_shared<MinuteMenuEntry>(6, "老版F10", 165),
+          std::make_shared<MinuteMenuEntry>(7, "盘口", 166),       std::make_shared<MinuteMenuEntry>(8, "板块联动", 167),
+          std::make_shared<MinuteMenuEntry>(9, "L2", 168),         std::make_shared<MinuteMenuEntry>(10, "技术面", 169),
+          std::make_shared<MinuteMenuEntry>(11, "数据面", 170),    std::make_shared<MinuteMenuEntry>(12, "添加到桌面", 171)};
 }
 
 MinuteMenuList YRKMinuteMenuManager::titleMenus() {
   const bool light = YRKUIThemeManger::sharedYRKUIThemeManger().themeIndex() == 1;
-  return {std::make_shared<MinuteMenuItem>(5, "预警", 164), std::make_shared<MinuteMenuItem>(14, "分享好友", 171),
-          std::make_shared<MinuteMenuItem>(12, "添至桌面", 171),
-          std::make_shared<MinuteMenuItem>(101, light ? "黑色主题" : "白色主题", 171)};
+  return {std::make_shared<MinuteMenuEntry>(5, "预警", 164), std::make_shared<MinuteMenuEntry>(14, "分享好友", 171),
+          std::make_shared<MinuteMenuEntry>(12, "添至桌面", 171),
+          std::make_shared<MinuteMenuEntry>(101, light ? "黑色主题" : "白色主题", 171)};
 }
 
 MinuteMenuList YRKMinuteMenuManager::klineMoreMenus() {
-  return {std::make_shared<MinuteMenuItem>(21, "公告", 167), std::make_shared<MinuteMenuItem>(20, "研报", 167),
-          std::make_shared<MinuteMenuItem>(8, "板块联动", 167), std::make_shared<MinuteMenuItem>(10, "技术面", 164),
-          std::make_shared<MinuteMenuItem>(11, "数据面", 167)};
+  return {std::make_shared<MinuteMenuEntry>(21, "公告", 167), std::make_shared<MinuteMenuEntry>(20, "研报", 167),
+          std::make_shared<MinuteMenuEntry>(8, "板块联动", 167), std::make_shared<MinuteMenuEntry>(10, "技术面", 164),
+          std::make_shared<MinuteMenuEntry>(11, "数据面", 167)};
 }
 
 MinuteMenuList YRKMinuteMenuManager::moreTabMenus(int32_t stockType) {
@@ -286,7 +227,7 @@ std::string YRKMinuteMenuManager::pinToScreenAddress(const std::string& code, co
          "&action=" + MMD::percentEscaped(link);
 }
 
-void YRKMinuteMenuManager::selectMoreMenuButtonAtIndexWithItem(int64_t menuType, const MinuteMenuItem& item) {
+void YRKMinuteMenuManager::selectMoreMenuButtonAtIndexWithItem(int64_t menuType, const MinuteMenuEntry& item) {
   auto& pages = YRKPageJumpServices::shared();
   switch (menuType) {
     case 5: {
@@ -465,8 +406,6 @@ std::shared_ptr<YRKPopoverView> showMoreMenuIn(const std::shared_ptr<ui::View>& 
 }
 
 void installMinuteMenu(fnd::ClassRegistry& registry) {
-  registry.add<MinuteMenuItem>();
-  registry.add<MRDMinuteMenuParser, YRKWebMarketResponseDataBase>();
   registerTechnologyPage(registry);
   registerDataSidePages(registry);
   registerPageJumpStandIn(registry, "YRKStockNewsViewController", "个股资讯", "个股的公告与研报列表将在此显示");

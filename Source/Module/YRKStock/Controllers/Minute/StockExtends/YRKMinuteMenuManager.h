@@ -2,12 +2,11 @@
 // The stock page's menus: the "更多" tab's list, the minute page's short and long lists and the
 // title menu, and what each entry does.
 //
-// MinuteMenuItem: one entry (menutype: its action; menuname; linkurl; countid: its usage
-// statistics id; menuflag; imgurl). MRDMinuteMenuParser: the day's menu plan, read from the news
-// server's "/wap/data/mobileconfig/menu/menu_plan801.json": {"config": {"menuindex": [entries],
-// "menumore": [entries]}}; a list is taken only when it has entries; a top level that is no
-// object gives an empty plan. Both are keyed archives (the plan in "minutemenu.data" of the
-// documents folder, with its day in UTC+8).
+// MinuteMenuEntry: one entry as the pages use it (menutype: its action; menuname; linkurl;
+// countid: its usage statistics id; menuflag; imgurl). The day's plan is the news server's
+// "/wap/data/mobileconfig/menu/menu_plan801.json" read by MRDMinuteMenuParser into MinuteMenuItem
+// records; a list is taken only when it has entries. The plan is kept as a keyed archive in
+// "minutemenu.data" of the documents folder, with its day in UTC+8.
 //
 // YRKMinuteMenuManager (one for the run): the shown security, the plan (loadMenu: in memory, else
 // the cached file when it is of today, else a download; a download with at least one entry is
@@ -31,6 +30,8 @@
 #include "Foundation/Object.h"
 #include "Graphics/Geometry.h"
 #include "YRKHTTPDataRequest.h"
+#include "MRDMinuteMenuParser.h"
+#include "MinuteMenuItem.h"
 #include "YRKWebMarketResponseDataBase.h"
 
 namespace ui {
@@ -44,15 +45,13 @@ class YRKPopoverView;
 class YRKShareView;
 class YRKTrendViewController;
 
-class MinuteMenuItem : public fnd::Object, public fnd::Coding {
-  FND_CLASS(MinuteMenuItem)
-
- public:
-  MinuteMenuItem() = default;
-  MinuteMenuItem(int64_t type, std::string name, int64_t countid, int64_t flag = 1)
+// One entry of a menu as the pages use it: the built-in lists' entries, or a plan's record.
+struct MinuteMenuEntry {
+  MinuteMenuEntry() = default;
+  MinuteMenuEntry(int64_t type, std::string name, int64_t countid, int64_t flag = 1)
       : menutype(type), menuname(std::move(name)), countid(countid), menuflag(flag) {}
-  // An entry of the plan's lists (missing keys give 0 or "").
-  static std::shared_ptr<MinuteMenuItem> fromJson(const fnd::Value& entry);
+  // The record of a plan (texts of another kind read as "").
+  static std::shared_ptr<MinuteMenuEntry> fromItem(const MinuteMenuItem& item);
 
   int64_t menutype = 0;
   std::string menuname;
@@ -60,25 +59,9 @@ class MinuteMenuItem : public fnd::Object, public fnd::Coding {
   int64_t countid = 0;
   int64_t menuflag = 0;
   std::string imgurl;
-
-  void encodeWithCoder(fnd::KeyedArchiver& coder) const override;
-  void initWithCoder(const fnd::KeyedUnarchiver& coder) override;
 };
 
-using MinuteMenuList = std::vector<std::shared_ptr<MinuteMenuItem>>;
-
-class MRDMinuteMenuParser : public YRKWebMarketResponseDataBase, public fnd::Coding {
-  FND_CLASS(MRDMinuteMenuParser)
-
- public:
-  void parseFromData(const fnd::Bytes& data, const fnd::Value& rspData) override;
-  void encodeWithCoder(fnd::KeyedArchiver& coder) const override;
-  void initWithCoder(const fnd::KeyedUnarchiver& coder) override;
-
-  std::string time;
-  MinuteMenuList menus;
-  MinuteMenuList moreMenus;
-};
+using MinuteMenuList = std::vector<std::shared_ptr<MinuteMenuEntry>>;
 
 class YRKMinuteMenuManager : public fnd::Object {
   FND_CLASS(YRKMinuteMenuManager)
@@ -119,7 +102,7 @@ class YRKMinuteMenuManager : public fnd::Object {
   // The entries the "更多" popover shows for a security of this type.
   static MinuteMenuList moreTabMenus(int32_t stockType);
 
-  void selectMoreMenuButtonAtIndexWithItem(int64_t menuType, const MinuteMenuItem& item);
+  void selectMoreMenuButtonAtIndexWithItem(int64_t menuType, const MinuteMenuEntry& item);
   // The share panel's button (tag 2000-2009).
   void onShareButtons(int64_t tag);
   const std::shared_ptr<YRKShareView>& shareView() const { return shareView_; }

@@ -94,7 +94,7 @@ TEST_F(MinuteMenuTest, APlanWithEntriesIsCachedAndReplacesItsListOnly) {
                                                        {"menumore", fnd::Value::array({entry(13, "活动"), entry(6, "F10")})}})}}));
   load();
   ASSERT_TRUE(manager->menuData());
-  EXPECT_EQ(manager->menuData()->time, YRKMinuteMenuManager::today());
+  EXPECT_EQ(manager->menuData()->time(), YRKMinuteMenuManager::today());
   EXPECT_EQ(names(manager->menues()), names(YRKMinuteMenuManager::defaultMenues()));
   EXPECT_EQ(names(manager->moreMenues()), (std::vector<std::string>{"活动", "F10"}));
   EXPECT_EQ(manager->moreMenues().front()->menutype, 13);  // a numeric text reads as a number
@@ -134,7 +134,7 @@ TEST_F(MinuteMenuTest, EntriesOpenTheirPages) {
     driver.advance(1);
     return shell->nav->topViewController();
   };
-  manager->selectMoreMenuButtonAtIndexWithItem(6, MinuteMenuItem(6, "老版F10", 165));
+  manager->selectMoreMenuButtonAtIndexWithItem(6, MinuteMenuEntry(6, "老版F10", 165));
   auto f10 = std::dynamic_pointer_cast<F10ViewController>(top());
   ASSERT_TRUE(f10);
   EXPECT_FALSE(f10->isNew());
@@ -142,14 +142,14 @@ TEST_F(MinuteMenuTest, EntriesOpenTheirPages) {
 
   manager->setStockType(0);
   manager->setCode("SH000001");
-  manager->selectMoreMenuButtonAtIndexWithItem(6, MinuteMenuItem(6, "老版F10", 165));
+  manager->selectMoreMenuButtonAtIndexWithItem(6, MinuteMenuEntry(6, "老版F10", 165));
   EXPECT_FALSE(std::dynamic_pointer_cast<F10IndexViewController>(top()));  // type 0 is no index page kind
   manager->setStockType(7);
-  manager->selectMoreMenuButtonAtIndexWithItem(6, MinuteMenuItem(6, "老版F10", 165));
+  manager->selectMoreMenuButtonAtIndexWithItem(6, MinuteMenuEntry(6, "老版F10", 165));
   EXPECT_TRUE(std::dynamic_pointer_cast<F10IndexViewController>(top()));
 
   for (const auto& [type, listType] : {std::pair{20, 1}, std::pair{21, 0}}) {
-    manager->selectMoreMenuButtonAtIndexWithItem(type, MinuteMenuItem(type, "", 167));
+    manager->selectMoreMenuButtonAtIndexWithItem(type, MinuteMenuEntry(type, "", 167));
     auto page = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(top());
     ASSERT_TRUE(page) << type;
     EXPECT_EQ(page->arguments()["type"].intValue(), listType);
@@ -157,26 +157,26 @@ TEST_F(MinuteMenuTest, EntriesOpenTheirPages) {
 
   // A plan's web entry off the system's hosts opens nothing.
   const size_t pages = shell->nav->viewControllers().size();
-  MinuteMenuItem web(13, "活动", 300);
+  MinuteMenuEntry web(13, "活动", 300);
   web.linkurl = "http://elsewhere.test/a.html";
   manager->selectMoreMenuButtonAtIndexWithItem(13, web);
   top();
   EXPECT_EQ(shell->nav->viewControllers().size(), pages);
-  manager->selectMoreMenuButtonAtIndexWithItem(99, MinuteMenuItem(99, "", 0));
+  manager->selectMoreMenuButtonAtIndexWithItem(99, MinuteMenuEntry(99, "", 0));
   top();
   EXPECT_EQ(shell->nav->viewControllers().size(), pages);
 }
 
 TEST_F(MinuteMenuTest, TheSharePanelAndItsCover) {
-  manager->selectMoreMenuButtonAtIndexWithItem(14, MinuteMenuItem(14, "分享好友", 171));
+  manager->selectMoreMenuButtonAtIndexWithItem(14, MinuteMenuEntry(14, "分享好友", 171));
   ASSERT_TRUE(manager->shareView());
   EXPECT_FALSE(manager->shareView()->isHidden());
   ASSERT_TRUE(window->viewWithTag(YRKMinuteMenuManager::kCoverTag));
   // A second request while the cover shows removes the cover and leaves the panel.
-  manager->selectMoreMenuButtonAtIndexWithItem(14, MinuteMenuItem(14, "分享好友", 171));
+  manager->selectMoreMenuButtonAtIndexWithItem(14, MinuteMenuEntry(14, "分享好友", 171));
   EXPECT_FALSE(window->viewWithTag(YRKMinuteMenuManager::kCoverTag));
   EXPECT_FALSE(manager->shareView()->isHidden());
-  manager->selectMoreMenuButtonAtIndexWithItem(14, MinuteMenuItem(14, "分享好友", 171));
+  manager->selectMoreMenuButtonAtIndexWithItem(14, MinuteMenuEntry(14, "分享好友", 171));
   manager->onShareButtons(2003);
   EXPECT_FALSE(window->viewWithTag(YRKMinuteMenuManager::kCoverTag));
   EXPECT_TRUE(manager->shareView()->isHidden());
@@ -186,7 +186,7 @@ TEST_F(MinuteMenuTest, TheThemeEntrySwitchesAndTheTitleMenuNamesTheOther) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const uint64_t before = themes.themeIndex();
   EXPECT_EQ(YRKMinuteMenuManager::titleMenus().back()->menuname, before == 1 ? "黑色主题" : "白色主题");
-  manager->selectMoreMenuButtonAtIndexWithItem(101, MinuteMenuItem(101, "", 171));
+  manager->selectMoreMenuButtonAtIndexWithItem(101, MinuteMenuEntry(101, "", 171));
   EXPECT_EQ(themes.themeIndex(), before == 0 ? 1u : 0u);
   EXPECT_EQ(YRKMinuteMenuManager::titleMenus().back()->menuname, before == 1 ? "白色主题" : "黑色主题");
   themes.changeThemeWithIndex(before);

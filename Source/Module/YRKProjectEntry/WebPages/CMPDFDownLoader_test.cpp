@@ -19,6 +19,7 @@
 #include "Foundation/Sandbox.h"
 #include "Foundation/Text.h"
 #include "NewsWebServer.h"
+#include "UIKit/AnimationEngine.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
@@ -185,7 +186,7 @@ TEST_F(PDFDownLoaderTest, GoldenProgressPanel) {
     loader->startDownLoad(url("slow.pdf"));
     ASSERT_TRUE(settle([&] { return loader->currentLength() >= static_cast<int64_t>(NewsWebServer::kSlowChunk); }));
     // The pop-in comes to rest.
-    fnd::RunLoop::main().runUntil([] { return false; }, 0.7);
+    ASSERT_TRUE(settle([] { return !ui::AnimationEngine::shared().hasRunningAnimations(); }));
     quillon::gallery::checkWindowGolden(*window, __FILE__, "NewsDetail", std::string("PdfPanel_") + name);
     loader->cancel();
   }

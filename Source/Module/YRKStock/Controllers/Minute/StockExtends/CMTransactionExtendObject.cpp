@@ -294,37 +294,32 @@ void CMTransactionExtendObject::setPagingLoading(bool on) {
 
 void CMTransactionExtendObject::requestPage(bool, Done success, Done failure) {
   const uint64_t serial = ++pageSerial_;
-  // The answer of this page, once one of the callbacks has taken it.
-  auto taken = std::make_shared<bool>(false);
   std::weak_ptr<CMTransactionExtendObject> weak = sharedAs<CMTransactionExtendObject>();
-  auto fail = [weak, serial, taken, failure] {
-    auto self = weak.lock();
-    if (!self || *taken || serial != self->pageSerial_) return;
-    *taken = true;
-    self->pageFailed();
-    if (failure) failure();
-  };
   dataHandler_->request78TransactionMixListWithCode(
       code(), std::to_string(countPage_),
-      [weak, serial, fail](const fnd::Value&) {
+      [weak, serial](const fnd::Value&) {
         auto self = weak.lock();
         if (!self || serial != self->pageSerial_) return;
         if (auto cell = self->livePagingCell()) {
           cell->setMoreText("正在加载");
           cell->endActivityView();
         }
-        // The handler drops a reply of another class without calling either callback: once
-        // this turn of the main queue is over without an answer, the page failed.
-        fnd::DispatchQueue::mainQueue().async(fail);
       },
-      [weak, serial, taken, success](const fnd::Value& value) {
+      [weak, serial, success](const fnd::Value& value) {
         auto self = weak.lock();
-        if (!self || *taken || serial != self->pageSerial_) return;
-        *taken = true;
-        self->pageAnswered(value, false);
+        if (!self || serial != self->pageSerial_) return;
+        self->pageAnswered(value);
         if (success) success();
       },
-      [fail](const fnd::Value&) { fail(); });
+      [weak, serial, failure](const fnd::Value&) {
+        auto self = weak.lock();
+        if (!self || serial != self->pageSerial_) return;
+        self->pageFailed();
+        if (failure) failure();
+      },
+      // A reply of another class ends the page as a failure: the paging row offers "更多..."
+      // again instead of staying on "正在加载".
+      true);
 }
 
 void CMTransactionExtendObject::prepare(YRKTransactionFloorListItem& post) const {
@@ -356,7 +351,7 @@ void CMTransactionExtendObject::rebuildTexts() {
   }
 }
 
-void CMTransactionExtendObject::pageAnswered(const fnd::Value& value, bool) {
+void CMTransactionExtendObject::pageAnswered(const fnd::Value& value) {
   auto reply = value.objectAs<YRKInterface113SubType0>();
   static const YRKObjectList kNone;
   const YRKObjectList& list = reply ? reply->transactionList() : kNone;

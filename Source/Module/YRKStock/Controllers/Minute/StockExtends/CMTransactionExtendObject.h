@@ -105,6 +105,9 @@ class CMTransactionExtendObject : public CMextendBaseObject,
   void loadTransactionListSuccessFailure(Done success, Done failure);
   void loadTransactionListMoreDataFailure(Done success, Done failure);
 
+  // Takes a list page answered to the page last asked (what the list request's success does).
+  void pageAnswered(const fnd::Value& reply);
+
   // ---- cell delegates ----
   void replyCell(const std::shared_ptr<ui::View>& sender, const ui::IndexPath& indexPath) override;
   void replyCellPraiseButton(const std::shared_ptr<ui::Button>& button, const ui::IndexPath& indexPath) override;
@@ -154,7 +157,6 @@ class CMTransactionExtendObject : public CMextendBaseObject,
  private:
   void init();
   void requestPage(bool pull, Done success, Done failure);
-  void pageAnswered(const fnd::Value& reply, bool pull);
   void pageFailed();
   void resetList();
   void sendThree(bool pull);

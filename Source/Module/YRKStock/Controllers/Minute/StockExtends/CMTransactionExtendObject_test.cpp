@@ -63,7 +63,7 @@ std::string kinds(const Block& block) {
 
 fnd::Value floorJson(int i) {
   return fnd::Value::dictionary({{"id", std::to_string(100 + i)}, {"ip", "股友"}, {"content", "第" + std::to_string(i) + "楼"},
-                                 {"otime", "2024-03-12 10:00:00"}, {"good", "0"}, {"mac", ""}});
+                                 {"otime", "2024-03-12 10:00:00"}, {"good", "0"}, {"mac", ""}, {"floor", "1"}});
 }
 
 fnd::Value pageReply(int hot, int like, int recent, const std::string& next) {

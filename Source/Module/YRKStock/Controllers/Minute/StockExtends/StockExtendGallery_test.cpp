@@ -9,6 +9,8 @@
 
 #include "CMLargeSingleExtendObject.h"
 #include "CMNewsExtendObject.h"
+#include "CMTransactionExtendObject.h"
+#include "YRKMarketSubInter3005Model.h"
 #include "MRDPackageData2939.h"
 #include "MRDPackageData2941.h"
 #include "MRDWebStockNewsParse.h"
@@ -104,6 +106,41 @@ void fillNews(GalleryHost& host) {
   auto page = std::make_shared<MRDWebStockNewsParse>();
   page->parseFromData(answer ? answer->body : fnd::Bytes(), fnd::Value());
   block->answered(fnd::Value(std::static_pointer_cast<fnd::Object>(page)));
+}
+
+// The stock bar of a stock: a recommendation, a liked post, recent posts (one with reply floors and
+// a hidden middle, one just written here).
+void fillStockBar(GalleryHost& host) {
+  using V = fnd::Value;
+  auto floor = [](const char* id, const char* who, const char* text, const char* time, const char* good, V remarks) {
+    V f = V::dictionary({{"id", id}, {"ip", who}, {"content", text}, {"otime", time}, {"good", good}, {"mac", ""},
+                         {"avatar", ""}, {"authorlink", ""}, {"cap", ""}, {"star", "3"},
+                         {"attr", V::dictionary({{"lvl", 2}, {"V", 0}, {"BZ", 0}})}});
+    f.set("floor", "1");
+    if (remarks.isArray()) {
+      f.set("remarks", remarks);
+      f.set("floor", std::to_string(remarks.count() + 3));  // one reply not shown
+    }
+    return f;
+  };
+  V remarks = V::array();
+  remarks.append(floor("71", "老股民", "量能放大，短线看多。", "2024-03-13 09:41:00", "2", V()));
+  remarks.append(floor("72", "路人甲", "回踩均线是买点吗？", "2024-03-13 09:52:00", "0", V()));
+  V hot = V::array({V::dictionary({{"id", "r1"}, {"ip", "研究员小周"}, {"title", "江岳银行深度解读"},
+                                   {"content", "从基本面看江岳银行的估值修复空间。"}, {"otime", "2024-03-13 08:30:00"},
+                                   {"good", "12"}, {"reply", "3"}, {"view", "120"}, {"callurl", ""}, {"calltype", "0"}})});
+  V like = V::array({floor("61", "价值投资者", "主力资金连续三天净流入。", "2024-03-12 14:20:00", "8", V())});
+  V recent = V::array({floor("51", "短线客", "这波回调是上车机会还是下跌中继？", "2024-03-13 10:05:00", "1", remarks),
+                       floor("52", "股友", "等待突破前高再说。", "2024-03-13 10:01:00", "0", V()),
+                       floor("53", "股友", "成交量与均线位置都还可以。", "2024-03-13 09:58:00", "0", V())});
+  auto reply = std::make_shared<YRKInterface113SubType0>();
+  reply->parserFromData(V::dictionary({{"hot", hot}, {"like", like}, {"recent", recent}}),
+                        V::dictionary({{"error", "0"}, {"prev", ""}, {"next", "2"}, {"cap", "股友"}}));
+  auto block = CMTransactionExtendObject::initWithDelegate({});
+  block->setCode("SH600100");
+  block->setCodeName("江岳银行");
+  host.setExtendObject(block);
+  block->pageAnswered(V(std::static_pointer_cast<fnd::Object>(reply)));
 }
 
 // The F10 page of a stock as the documents peer serves it, in the theme shown.
@@ -219,6 +256,7 @@ QUILLON_GALLERY_PAGE(StockExtend, FuturesTicks, hostPage(fillTicks, true));
 QUILLON_GALLERY_PAGE(StockExtend, LargeOrders, hostPage(fillLargeOrders, true));
 QUILLON_GALLERY_PAGE(StockExtend, NewsList, hostPage(fillNews, false));
 QUILLON_GALLERY_PAGE(StockExtend, F10Block, hostPage(fillF10, false));
+QUILLON_GALLERY_PAGE(StockExtend, StockBar, hostPage(fillStockBar, false));
 QUILLON_GALLERY_PAGE(StockExtend, MoreMenu, quillon::gallery::galleryViewPage(moreMenuView));
 QUILLON_GALLERY_PAGE(StockExtend, TechnicalPage, [] {
   auto page = CMViewController::create<TechnologyGallery>();

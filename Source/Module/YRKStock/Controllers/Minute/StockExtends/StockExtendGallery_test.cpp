@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "CMLargeSingleExtendObject.h"
+#include "CMBasicSideExtendObject.h"
 #include "CMNewsExtendObject.h"
+#include "MRDWebStockFundamentalSideParse.h"
 #include "CMTransactionExtendObject.h"
 #include "YRKMarketSubInter3005Model.h"
 #include "MRDPackageData2939.h"
@@ -210,6 +212,16 @@ fnd::Value servedDocument(const std::string& target) {
   return answer ? fnd::Value::data(answer->body) : fnd::Value();
 }
 
+// The fundamentals block with the documents peer's summary of a stock.
+void fillBasicSide(GalleryHost& host) {
+  auto block = CMBasicSideExtendObject::initWithCode("SH600100");
+  host.setExtendObject(block);
+  auto parsed = std::make_shared<MRDWebStockFundamentalSideParse>();
+  parsed->parseFromData(servedDocument("/wap/data/ipad/stock/SH/00/600100/f10/F10_Jbm.json?keytime=2024313140").bytes(),
+                        fnd::Value());
+  block->answered(fnd::Value(std::static_pointer_cast<fnd::Object>(parsed)));
+}
+
 // The data-side page with the documents peer's list of a stock.
 class DataSideGallery : public YRKDataBasicViewController {
  public:
@@ -257,6 +269,7 @@ QUILLON_GALLERY_PAGE(StockExtend, LargeOrders, hostPage(fillLargeOrders, true));
 QUILLON_GALLERY_PAGE(StockExtend, NewsList, hostPage(fillNews, false));
 QUILLON_GALLERY_PAGE(StockExtend, F10Block, hostPage(fillF10, false));
 QUILLON_GALLERY_PAGE(StockExtend, StockBar, hostPage(fillStockBar, false));
+QUILLON_GALLERY_PAGE(StockExtend, FundamentalsBlock, hostPage(fillBasicSide, false));
 QUILLON_GALLERY_PAGE(StockExtend, MoreMenu, quillon::gallery::galleryViewPage(moreMenuView));
 QUILLON_GALLERY_PAGE(StockExtend, TechnicalPage, [] {
   auto page = CMViewController::create<TechnologyGallery>();

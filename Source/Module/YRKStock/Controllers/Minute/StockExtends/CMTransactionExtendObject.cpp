@@ -1031,19 +1031,9 @@ double CMTransactionExtendObject::heightForRowAtIndex(const ui::IndexPath& index
     return h;
   }
   if (auto post = element.objectAs<YRKTransactionFloorListItem>()) {
-    double h = (post->transactShowType() == 1 || post->transactShowType() == 2 ? 39 : 13) + SystemFontLineHeight(13) +
-               4 + SystemFontLineHeight(11) + 13;
-    if (!post->floorsList().empty() || post->needShowHidden()) {
-      for (const auto& f : post->floorsList()) {
-        if (!f) continue;
-        h += 13 + SystemFontLineHeight(13) + 13 +
-             FloorFonts::textHeight(FloorFonts::displayText(f->contentMutableString()), w - 71) + 13;
-      }
-      if (post->needShowHidden()) h += 50;
-      h += 13;
-    }
-    h += FloorFonts::textHeight(FloorFonts::displayText(post->contentMutableString()), w - 55) + 13;
-    return h;
+    // The height the post cell lays the post out in (its quoted floors nest), with the 39-point
+    // top of the first post of a group.
+    return ReplyFloorCell::floorRowHeight(*post, 39);
   }
   return 0;
 }

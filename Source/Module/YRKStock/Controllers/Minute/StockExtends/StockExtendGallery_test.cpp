@@ -9,6 +9,10 @@
 
 #include "CMLargeSingleExtendObject.h"
 #include "CMBasicSideExtendObject.h"
+#include "CMExtendContentObject.h"
+#include "CMIndexExtendObject.h"
+#include "MRDPackageData2929.h"
+#include "MRDPackageData2955.h"
 #include "CMNewsExtendObject.h"
 #include "MRDWebStockFundamentalSideParse.h"
 #include "CMTransactionExtendObject.h"
@@ -110,6 +114,11 @@ void fillNews(GalleryHost& host) {
   block->answered(fnd::Value(std::static_pointer_cast<fnd::Object>(page)));
 }
 
+fnd::Value& lastStockBarReply() {
+  static fnd::Value reply;
+  return reply;
+}
+
 // The stock bar of a stock: a recommendation, a liked post, recent posts (one with reply floors and
 // a hidden middle, one just written here).
 void fillStockBar(GalleryHost& host) {
@@ -142,7 +151,68 @@ void fillStockBar(GalleryHost& host) {
   block->setCode("SH600100");
   block->setCodeName("江岳银行");
   host.setExtendObject(block);
-  block->pageAnswered(V(std::static_pointer_cast<fnd::Object>(reply)));
+  lastStockBarReply() = V(std::static_pointer_cast<fnd::Object>(reply));
+  block->pageAnswered(lastStockBarReply());
+}
+
+// The index boards of type 4 with the exchange's stocks: ten plates and ten stocks ranked, twenty
+// contributors a side (no page hosts them yet).
+void fillIndexBoards(GalleryHost& host) {
+  auto block = CMIndexExtendObject::initWithIndexType(4);
+  block->setCode("SH000001");
+  host.setExtendObject(block);
+  std::vector<const SimSecurity*> stocks;
+  for (const auto& s : exchange()->securities())
+    if (s.kind == kSimStock) stocks.push_back(&s);
+  auto list = [&](size_t from, int direction) {
+    auto reply = std::make_shared<MRDPackageData2955>();
+    fnd::Value rows = fnd::Value::array();
+    for (size_t i = 0; i < 10; ++i) {
+      const SimSecurity& s = *stocks[(from + i) % stocks.size()];
+      auto item = std::make_shared<YRKStockListItem>();
+      item->setCode(s.code);
+      item->setName(from == 0 ? s.plate : s.name);
+      item->setDecimal(2);
+      item->setLastclose(s.basePrice);
+      item->setNewprice(s.basePrice + direction * int32_t(s.basePrice * (10 - int(i)) / 200));
+      item->setSpeedUp(int16_t(direction * (120 - int(i) * 9)));
+      rows.append(fnd::Value(std::static_pointer_cast<fnd::Object>(item)));
+    }
+    reply->setResultData(rows);
+    return fnd::Value(std::static_pointer_cast<fnd::Object>(reply));
+  };
+  auto gx = [&](size_t from, int sign) {
+    auto reply = std::make_shared<MRDPackageData2929>();
+    fnd::Value rows = fnd::Value::array();
+    for (size_t i = 0; i < 20; ++i) {
+      const SimSecurity& s = *stocks[(from + i) % stocks.size()];
+      auto item = std::make_shared<IndexGXItem>();
+      item->setCode(s.code);
+      item->setName(s.name);
+      item->setBit(sign * int32_t(420 - i * 19));
+      item->setValue(sign * int32_t(350 - i * 14));
+      rows.append(fnd::Value(std::static_pointer_cast<fnd::Object>(item)));
+    }
+    reply->setResultData(rows);
+    return fnd::Value(std::static_pointer_cast<fnd::Object>(reply));
+  };
+  block->answered(0, list(0, 1));
+  block->answered(1, list(10, 1));
+  block->answered(3, gx(3, 1));
+  block->answered(2, gx(25, -1));
+}
+
+// The composite content object showing the stock bar (its stand-alone page has no host yet).
+void fillExtendContent(GalleryHost& host) {
+  auto content = CMExtendContentObject::initWithCodeCodeNameExtendType("SH600100", "江岳银行", 3);
+  host.setExtendObject(content);
+  auto scratch = std::make_shared<GalleryHost>(host.bounds());
+  fillStockBar(*scratch);
+  auto bar = std::dynamic_pointer_cast<CMTransactionExtendObject>(content->child(CMExtendContentObject::kStockBar));
+  if (!bar) return;
+  // The same first page, taken by the content object's own child.
+  bar->pageAnswered(lastStockBarReply());
+  content->reloadExtendContent();
 }
 
 // The F10 page of a stock as the documents peer serves it, in the theme shown.
@@ -270,6 +340,8 @@ QUILLON_GALLERY_PAGE(StockExtend, NewsList, hostPage(fillNews, false));
 QUILLON_GALLERY_PAGE(StockExtend, F10Block, hostPage(fillF10, false));
 QUILLON_GALLERY_PAGE(StockExtend, StockBar, hostPage(fillStockBar, false));
 QUILLON_GALLERY_PAGE(StockExtend, FundamentalsBlock, hostPage(fillBasicSide, false));
+QUILLON_GALLERY_PAGE(StockExtend, IndexBoards, hostPage(fillIndexBoards, false));
+QUILLON_GALLERY_PAGE(StockExtend, ExtendContent, hostPage(fillExtendContent, false));
 QUILLON_GALLERY_PAGE(StockExtend, MoreMenu, quillon::gallery::galleryViewPage(moreMenuView));
 QUILLON_GALLERY_PAGE(StockExtend, TechnicalPage, [] {
   auto page = CMViewController::create<TechnologyGallery>();

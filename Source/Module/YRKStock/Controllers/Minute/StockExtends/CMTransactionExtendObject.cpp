@@ -26,6 +26,7 @@
 #include "YRKAppContext.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKMarketSubInter3005Model.h"
+#include "YRKNoticeManager.h"
 #include "YRKPageJumpServices.h"
 #include "YRKProjectContext+RedirectFuncExtend.h"
 #include "YRKProjectContext.h"
@@ -1266,6 +1267,7 @@ ui::ViewPtr CMTransactionExtendObject::sectionHeaderView(int64_t) {
 }
 
 void CMTransactionExtendObject::openMineComments() {
+  YRKNoticeManager::sharedInstance().hideRedPointWithType(YRKNoticeManager::kStockBar);
   TEO::count(20084);
   TEO::push(YRKPageJumpServices::shared().makePage("YRKMineTransactionViewController"));
 }

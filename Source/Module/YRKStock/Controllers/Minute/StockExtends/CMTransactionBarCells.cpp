@@ -122,7 +122,7 @@ void BullishStockCell::setData() {
   }
   voteLabel_->setFrame({15, 8, w - 100, 24});
   voteLabel_->setTextColor(matrixThemeColor(337));
-  voteLabel_->setText(std::string(shownVote_ == 1 ? "您已看好" : "您已看空") + "  看多价 " +
+  voteLabel_->setText(std::string(shownVote_ == 1 ? "您已看好" : "您已看空") + "  投票时价格 " +
                       (record->price().empty() ? std::string("--") : record->price()));
   cancelButton_->setFrame({w - 75, 8, 60, 24});
   TBC::outline(*cancelButton_, matrixThemeColor(334), 4);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "YRKEXRighsDataStrategy.h"
 #include "YRKKLineDataStrategy.h"
 #include "YRKKLineTypeStrategy.h"
 #include "YRKOscillatorStrategies.h"
@@ -44,6 +45,27 @@ struct AllIndicators {
   }()};
 };
 
+// The same pass as the K-line view runs it on a stock with a dividend or a split about once a
+// year (every 250 bars), forward-adjusted: the ex-rights step comes first.
+struct AllIndicatorsAdjusted : AllIndicators {
+  explicit AllIndicatorsAdjusted(const std::vector<YRKDrawingItemModelPtr>& items) {
+    std::vector<std::shared_ptr<YRKEXRightsModel>> events;
+    for (size_t i = 125; i < items.size(); i += 250) {
+      auto e = std::make_shared<YRKEXRightsModel>();
+      e->setDate(items[i]->date() + 1);
+      e->setRatio(0.97f);
+      e->setConstant(-0.05f);
+      events.push_back(std::move(e));
+    }
+    exRights.setEXRightsData(std::move(events));
+    exRights.setType(0);
+    YRKDataTravel::Travelers t;
+    t.exRights = &exRights, t.kLineType = &kinds, t.volumeType = &volumeKinds, t.main = &ma, t.indicator = &group;
+    travel = YRKDataTravel(t);
+  }
+  YRKEXRighsDataStrategy exRights;
+};
+
 void BM_AllIndicatorsOnePass(benchmark::State& state) {
   const auto items = test::makeIndicatorItems(test::makeIndicatorSeries(size_t(state.range(0)), 42));
   AllIndicators all;
@@ -58,6 +80,19 @@ void BM_AllIndicatorsOnePass(benchmark::State& state) {
 }
 // 10,000 bars stay in the second-level cache (100,000 in the last-level one): the compute alone.
 BENCHMARK(BM_AllIndicatorsOnePass)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_AllIndicatorsOnePassAdjusted(benchmark::State& state) {
+  const auto items = test::makeIndicatorItems(test::makeIndicatorSeries(size_t(state.range(0)), 42));
+  AllIndicatorsAdjusted all(items);
+  for (auto _ : state) {
+    all.travel.travel(items);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
+  state.counters["ns_per_bar_per_indicator"] = benchmark::Counter(
+      double(state.range(0)) * kIndicators, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_AllIndicatorsOnePassAdjusted)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // One indicator alone per pass (0 MA .. 9 W&R), to see where the pass spends its time.
 void BM_OneIndicatorPass(benchmark::State& state) {

@@ -68,7 +68,7 @@ YRKEXRighsDataStrategy::Adjustment YRKEXRighsDataStrategy::EXRightsWithModel(con
   return {};
 }
 
-YRKEXRighsDataStrategy::Adjustment YRKEXRighsDataStrategy::adjustmentForDate(int32_t date) {
+inline YRKEXRighsDataStrategy::Adjustment YRKEXRighsDataStrategy::adjustmentForDate(int32_t date) {
   const int n = int(dates_.size());
   const int b = beginIndex_;
   if (b < 0 || b >= n) return {};
@@ -122,7 +122,14 @@ void YRKEXRighsDataStrategy::travelerWithRun(const YRKTravelRun& run) {
     }
     const int64_t* volume = c.volumeColumn(YRKBarVolumeField::volume) + row;
     int64_t* exVolume = c.volumeColumn(YRKBarVolumeField::exVolume) + row;
-    for (size_t k = 0; k < n; ++k) exVolume[k] = ex_righs_data_strategy_detail::adjustedVolume(volume[k], ratios[k]);
+    for (size_t k = 0; k < n; ++k) {
+      // adjustedVolume where the quotient is within the 64-bit range (truncating it in float or
+      // in double is the same integer); at the edges and for a ratio near 0 the function itself.
+      const float ratio = ratios[k], scaled = float(volume[k]) / ratio;
+      exVolume[k] = std::fabs(ratio) >= 1e-7f && std::fabs(double(scaled)) <= 9.2e18
+                        ? int64_t(scaled)
+                        : ex_righs_data_strategy_detail::adjustedVolume(volume[k], ratio);
+    }
   }
   c.setEXRightsOn(run.row, run.count, true);
 }

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "YRKEXRighsDataStrategy.h"
@@ -136,22 +137,23 @@ BENCHMARK(BM_MemcpyOfTheBars)->Arg(100000)->Unit(benchmark::kMillisecond);
 // live bar has just been written by the feed, so the next batch of bars is brought into the
 // cache untimed (otherwise the figure would measure how far the held history pushed
 // them out of the cache, not the step). The held list is re-run, untimed, when the prepared bars
-// run out.
-void BM_AppendOneLiveBar(benchmark::State& state) {
-  const size_t held = size_t(state.range(0));
+// run out. The travel is the one `travelOf` gives over a set of indicators.
+template <class TravelOf>
+void appendLiveBars(benchmark::State& state, size_t held, TravelOf&& travelOf, int indicators) {
   constexpr size_t kPrepared = 8192;
   // Bars a batch: the timer's pause and resume (system calls of their own) are shared by enough
   // steps to stay out of the figure, and the batch's bars still sit in the first-level cache.
   constexpr size_t kBatch = 256;
   const auto items = test::makeIndicatorItems(test::makeIndicatorSeries(held + kPrepared, 43));
   const std::span<const YRKDrawingItemModelPtr> all(items);
-  AllIndicators indicators;
+  AllIndicators indicatorSet;
+  YRKDataTravel& travel = travelOf(indicatorSet);
   size_t next = held;
-  indicators.travel.travel(all.first(held));
+  travel.travel(all.first(held));
   for (auto _ : state) {
     state.PauseTiming();
     if (next + kBatch > items.size()) {
-      indicators.travel.travel(all.first(held));
+      travel.travel(all.first(held));
       next = held;
     }
     for (size_t i = next; i < next + kBatch; ++i) {
@@ -160,15 +162,37 @@ void BM_AppendOneLiveBar(benchmark::State& state) {
       (void)bar;
     }
     state.ResumeTiming();
-    for (size_t i = 0; i < kBatch; ++i, ++next) indicators.travel.append(all.first(next + 1), next);
+    for (size_t i = 0; i < kBatch; ++i, ++next) travel.append(all.first(next + 1), next);
     benchmark::ClobberMemory();
   }
   state.counters["ns_per_bar"] = benchmark::Counter(
       double(kBatch), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["ns_per_bar_per_indicator"] = benchmark::Counter(
-      double(kBatch) * kIndicators, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+      double(kBatch) * indicators, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_AppendOneLiveBar(benchmark::State& state) {
+  appendLiveBars(state, size_t(state.range(0)), [](AllIndicators& all) -> YRKDataTravel& { return all.travel; },
+                 kIndicators);
 }
 BENCHMARK(BM_AppendOneLiveBar)->Arg(1000)->Arg(100000)->Unit(benchmark::kNanosecond);
+
+// One indicator alone per appended bar (0 MA .. 9 W&R, as the single-indicator pass), with the
+// candle and volume kinds.
+void BM_AppendOneLiveBarOneIndicator(benchmark::State& state) {
+  std::optional<YRKDataTravel> travel;
+  appendLiveBars(
+      state, 1000,
+      [&](AllIndicators& all) -> YRKDataTravel& {
+        YRKDataTraveler* const travelers[kIndicators] = {&all.ma, &all.vol, &all.boll, &all.dma, &all.macd,
+                                                         &all.kdj, &all.rsi, &all.bias, &all.cci, &all.wr};
+        YRKDataTravel::Travelers t;
+        t.kLineType = &all.kinds, t.volumeType = &all.volumeKinds, t.indicator = travelers[state.range(0)];
+        return travel.emplace(t);
+      },
+      1);
+}
+BENCHMARK(BM_AppendOneLiveBarOneIndicator)->DenseRange(0, kIndicators - 1)->Unit(benchmark::kNanosecond);
 
 }  // namespace indicators_bench_detail
 }  // namespace yrk

@@ -631,10 +631,13 @@ void YRKTradeRootViewController::accountListViewSecurityCompanyName(const std::s
     return;
   }
   // A broker without saved accounts: its registration, as the broker list opens it.
-  auto page = YRKTradePages::make(YRKTradePages::kBrokerList);
-  nav->pushViewController(page, true);
-  if (auto list = std::dynamic_pointer_cast<WTSecurityCompanyListController>(page))
-    list->selectBroker(WTUserManagement::securityCompany(brokerName));
+  auto list = std::dynamic_pointer_cast<WTSecurityCompanyListController>(YRKTradePages::make(YRKTradePages::kBrokerList));
+  if (!list) return;
+  nav->pushViewController(list, false);
+  // Once the list page is on screen (its own pushes then go through).
+  fnd::DispatchQueue::mainQueue().async([weak = std::weak_ptr(list), brokerName] {
+    if (auto page = weak.lock()) page->selectBroker(WTUserManagement::securityCompany(brokerName));
+  });
 }
 
 }  // namespace yrk

@@ -63,13 +63,25 @@ bool pageIsKind(YRKTourWalker& walker, const char* className) {
 // The trade tab, its add-broker entry, then the broker list with its brokers.
 bool openBrokerList(YRKTourWalker& walker) {
   forgetTradeStore();
-  if (!walker.tapRootTab("交易") || !walker.tapIdentifier("AddBrokerButton")) return false;
+  if (!walker.tapRootTab("交易")) return false;
+  // The tab shows the segment chosen last: the entry is on the A-share one.
+  auto root = std::dynamic_pointer_cast<YRKTradeRootViewController>(walker.page());
+  if (root && root->yrkSegmentView() && root->frontContainer() != root->bgView() &&
+      !tapSegmentTitled(walker, *root->yrkSegmentView(), "A股交易"))
+    return false;
+  if (!walker.tapIdentifier("AddBrokerButton")) return false;
   return walker.waitUntil([&] { return pageIsKind(walker, YRKTradePages::kBrokerList) && walker.driver().findText(kBroker); });
+}
+
+// A broker's row of the broker list page (and not a name the pages under it show).
+bool tapBroker(YRKTourWalker& walker, const std::string& name) {
+  auto page = walker.page();
+  return page && pageIsKind(walker, YRKTradePages::kBrokerList) && walker.tapTextIn(*page->view(), name);
 }
 
 // The broker list, then the broker: the registration page once its trade server is known.
 bool openRegistration(YRKTourWalker& walker) {
-  if (!openBrokerList(walker) || !walker.tapText(kBroker)) return false;
+  if (!openBrokerList(walker) || !tapBroker(walker, kBroker)) return false;
   return walker.waitUntil([&] { return pageIsKind(walker, YRKTradePages::kNormalRegist); }, 20);
 }
 
@@ -109,7 +121,7 @@ bool verifyStaleRegistration(YRKTourWalker& walker) {
   stale->setCellPhone(kPhone);
   stale->setVerifyCode(kStalePassword);
   WTUserManagement::saveMobileAccountInfo(stale);
-  if (!walker.tapText(kBroker)) return false;
+  if (!tapBroker(walker, kBroker)) return false;
   return walker.waitUntil([&] { return wrongCodeAlertShows(walker); }, 20);
 }
 
@@ -223,7 +235,7 @@ bool openRootAccountList(YRKTourWalker& walker) {
 // The registration of the gateway channel's broker with the demonstration phone and the code it
 // is texted, then "验  证": the disclaimer.
 bool openDisclaimer(YRKTourWalker& walker) {
-  if (!openBrokerList(walker) || !walker.tapText(kGatewayChannelBroker)) return false;
+  if (!openBrokerList(walker) || !tapBroker(walker, kGatewayChannelBroker)) return false;
   if (!walker.waitUntil([&] { return pageIsKind(walker, YRKTradePages::kNormalRegist); }, 20)) return false;
   if (!typeInto(walker, "RegistPhone", kPhone) || !walker.tapIdentifier("RegistKeyButton")) return false;
   // "验证码发送成功" put away.
@@ -371,13 +383,13 @@ void registerTradeTourSteps(YRKTour& tour) {
             }});
   tour.add({"trade-sms-registration", 720,
             [](YRKTourWalker& walker) {
-              return d::openBrokerList(walker) && walker.tapText("回环东方证券") &&
+              return d::openBrokerList(walker) && d::tapBroker(walker, "回环东方证券") &&
                      walker.waitUntil([&] { return walker.driver().findText("10690001") != nullptr; }, 20);
             },
             [](YRKTourWalker& walker) { return d::showsThenForgets(walker, YRKTradePages::kDHZQRegist); }});
   tour.add({"trade-broker-settings", 721,
             [](YRKTourWalker& walker) {
-              return d::openLoginWithAccounts(walker, {"880001"}) && walker.tapText("券商设置") &&
+              return d::openLoginWithAccounts(walker, {"880001"}) && walker.tapTextIn(*walker.page()->view(), "券商设置") &&
                      walker.waitUntil([&] { return d::pageIsKind(walker, YRKTradePages::kBrokerSettings); });
             },
             [](YRKTourWalker& walker) -> std::string {

@@ -64,11 +64,9 @@ bool pageIsKind(YRKTourWalker& walker, const char* className) {
 bool openBrokerList(YRKTourWalker& walker) {
   forgetTradeStore();
   if (!walker.tapRootTab("交易")) return false;
-  // The tab shows the segment chosen last: the entry is on the A-share one.
+  // The tab keeps the segment it was left on while it stays in front.
   auto root = std::dynamic_pointer_cast<YRKTradeRootViewController>(walker.page());
-  if (root && root->yrkSegmentView() && root->frontContainer() != root->bgView() &&
-      !tapSegmentTitled(walker, *root->yrkSegmentView(), "A股交易"))
-    return false;
+  if (root && root->yrkSegmentView() && !tapSegmentTitled(walker, *root->yrkSegmentView(), "A股交易")) return false;
   if (!walker.tapIdentifier("AddBrokerButton")) return false;
   return walker.waitUntil([&] { return pageIsKind(walker, YRKTradePages::kBrokerList) && walker.driver().findText(kBroker); });
 }

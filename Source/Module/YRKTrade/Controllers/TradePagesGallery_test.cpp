@@ -31,6 +31,7 @@
 #include "WTSecurityCompanyListController.h"
 #include "YRKSegmentControl.h"
 #include "YRKTradePages.h"
+#include "YRKTradeRootHongKongLogin.h"
 #include "YRKTradeRootViewController.h"
 #include "testing/PageGallery.h"
 #include "testing/TradeAccountsTestSupport.h"
@@ -122,6 +123,21 @@ QUILLON_GALLERY_PAGE(TradePages, RootAccountList, [] {
   auto nav = root(false)();
   saveBrokers();
   return nav;
+});
+// The Hong Kong segment for a broker that trades in its own application: its notice with
+// "打开委托".
+QUILLON_GALLERY_PAGE(TradePages, RootHongKongAppNotice, [] {
+  prepare();
+  WTUserManagement::saveSecurityCompanyList({broker("回环香港", 'H', {{5, 7}}), broker("回环独立证券", 'H', {{5, 10}})});
+  auto page = CMViewController::create<YRKTradeRootViewController>();
+  auto nav = std::make_shared<ui::NavigationController>(page);
+  fnd::DispatchQueue::mainQueue().async([weak = std::weak_ptr(page)] {
+    auto p = weak.lock();
+    if (!p || !p->yrkSegmentView()) return;
+    p->yrkSegmentView()->setSelectedSegmentIndex(1, false, true);
+    if (p->hongKongLogin()) p->hongKongLogin()->loadLoginView("回环独立证券");
+  });
+  return std::static_pointer_cast<ui::ViewController>(nav);
 });
 QUILLON_GALLERY_PAGE(TradePages, RootAccountListLoggedIn, [] {
   auto nav = root(false)();

@@ -104,11 +104,11 @@ class AccountService {
     std::string stableKey;
     // Where the SMS codes (and nothing secret besides them) go; default: nowhere.
     std::function<void(const std::string& line)> log;
+    // Told of every token handed out (name, token), so that other services can check it.
+    std::function<void(const std::string& name, const std::string& token)> tokenIssued;
     // Phones that always receive the same SMS code (a local run's demonstration phone), instead
     // of a fresh random one.
     std::map<std::string, std::string> fixedSmsCodes;
-    // Told of every token handed out (name, token), so that other services can check it.
-    std::function<void(const std::string& name, const std::string& token)> tokenIssued;
   };
 
   explicit AccountService(Options options);

@@ -69,6 +69,10 @@ inline double overlap(double a0, double a1, double b0, double b1) {
   return std::max(0.0, std::min(a1, b1) - std::max(a0, b0));
 }
 
+// How far ahead (rows of a segment, stretches of a paint) memory is asked for before it is used.
+constexpr int kAheadRows = 3;
+constexpr size_t kAheadSpans = 4;
+
 inline uint8_t toCoverage(double c) { return uint8_t(std::clamp(c, 0.0, 1.0) * 255 + 0.5); }
 
 // The mask of the marks of this thread, all zero between uses. Four bytes more than asked for:
@@ -386,6 +390,8 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
     const int x1 = std::min(clip_.x1, floorIn(hi - 0.5, clip_.x0, clip_.x1) + 1);
     if (x0 >= x1) continue;
     uint8_t* row = mask + size_t(y - clip_.y0) * size_t(stride) - size_t(clip_.x0);
+    // A steep line touches a new line of the mask each row: asked for a few rows ahead.
+    if (y + kAheadRows < y1) __builtin_prefetch(row + size_t(kAheadRows) * size_t(stride) + x0, 1);
     const float across0 = float((x0 + 0.5 - a.x) * nx + cy * ny), along0 = float((x0 + 0.5 - a.x) * ux + cy * uy);
     const float stepAcross = float(nx), stepAlong = float(ux);
     const float side0 = split0 ? float((x0 + 0.5 - a.x) * m0.x + cy * m0.y) : 1e30f;
@@ -401,6 +407,19 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
       const __m128 acrossStep = _mm_set1_ps(stepAcross), alongStep = _mm_set1_ps(stepAlong);
       const __m128 limit = _mm_set1_ps(float(x1 - x0));
       const __m128 sideStep0 = _mm_set1_ps(stepSide0), sideStep1 = _mm_set1_ps(stepSide1);
+      // Round ends whose disc reaches this row, shaded in the same pass: the disc's pixels lie
+      // within the row's stretch.
+      const float ey0 = float(y + 0.5 - a.y), ey1 = float(y + 0.5 - b.y);
+      const bool near0 = round0 && std::abs(ey0) < discReach, near1 = round1 && std::abs(ey1) < discReach;
+      const __m128 discArea4 = _mm_set1_ps(discArea), discReach4 = _mm_set1_ps(discReach);
+      const __m128 discReach24 = _mm_set1_ps(discReach2);
+      const auto disc = [&](__m128 k, __m128 along, Point centre, float ey, bool start) {
+        const __m128 ex = _mm_add_ps(_mm_set1_ps(float(x0 + 0.5 - centre.x)), k);
+        const __m128 d2 = _mm_add_ps(_mm_mul_ps(ex, ex), _mm_set1_ps(ey * ey));
+        const __m128 beyond = start ? _mm_cmplt_ps(along, _mm_set1_ps(ends0)) : _mm_cmpgt_ps(along, _mm_set1_ps(ends1));
+        const __m128 inside = _mm_and_ps(beyond, _mm_cmplt_ps(d2, discReach24));
+        return _mm_and_ps(inside, _mm_min_ps(discArea4, _mm_sub_ps(discReach4, _mm_sqrt_ps(d2))));
+      };
       for (; x < x1; x += 4) {
         const __m128 k = _mm_add_ps(_mm_set1_ps(float(x - x0)), lanes);
         const __m128 across = _mm_add_ps(_mm_set1_ps(across0), _mm_mul_ps(k, acrossStep));
@@ -410,12 +429,14 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
         const __m128 lengthwise = _mm_max_ps(zero, _mm_sub_ps(_mm_min_ps(_mm_add_ps(along, half), to4),
                                                               _mm_max_ps(_mm_sub_ps(along, half), from4)));
         __m128 c = _mm_min_ps(one, _mm_mul_ps(side, _mm_min_ps(one, lengthwise)));
-        c = _mm_and_ps(c, _mm_cmplt_ps(k, limit));
         if (split0 || split1) {
           const __m128 s0 = _mm_add_ps(_mm_set1_ps(side0), _mm_mul_ps(k, sideStep0));
           const __m128 s1 = _mm_add_ps(_mm_set1_ps(side1), _mm_mul_ps(k, sideStep1));
           c = _mm_and_ps(c, _mm_and_ps(_mm_cmpge_ps(s0, zero), _mm_cmplt_ps(s1, zero)));
         }
+        if (near0) c = _mm_max_ps(c, disc(k, along, a, ey0, true));
+        if (near1) c = _mm_max_ps(c, disc(k, along, b, ey1, false));
+        c = _mm_and_ps(_mm_min_ps(c, one), _mm_cmplt_ps(k, limit));
         const __m128i v32 = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(c, scale), half));
         const __m128i v16 = _mm_packs_epi32(v32, v32);
         const __m128i v8 = _mm_packus_epi16(v16, v16);
@@ -435,6 +456,7 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
       const float c = s0 >= 0 && s1 < 0 ? side * std::min(1.0f, lengthwise) : 0.0f;
       row[x] = std::max(row[x], uint8_t(std::min(c, 1.0f) * 255 + 0.5f));
     }
+#if !defined(__SSE2__)
     // Round ends: the discs about the end points, over the few pixels near them (rows further
     // than the disc's reach from a centre have none).
     for (int end = 0; end < 2; ++end) {
@@ -452,6 +474,7 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
         row[xx] = std::max(row[xx], uint8_t(std::min(c, 1.0f) * 255 + 0.5f));
       }
     }
+#endif
     markTouched(y, x0, x1);
   }
 }
@@ -521,6 +544,7 @@ void ThinRaster::overSpan(int y, int x0, int x1, uint32_t src) {
 }
 
 void ThinRaster::paint(uint32_t argb) {
+  using namespace thin_raster_detail;
   const int stride = clip_.x1 - clip_.x0;
   uint8_t* const mask = mask_;
   if (!wholeBoxes_.empty()) {
@@ -544,7 +568,14 @@ void ThinRaster::paint(uint32_t argb) {
   }
   if (spans_.empty()) return;
   // Each pixel once: the mask is cleared as it is painted, so a later span over it finds nothing.
-  for (const Span& span : spans_) {
+  for (size_t i = 0; i < spans_.size(); ++i) {
+    const Span& span = spans_[i];
+    if (i + kAheadSpans < spans_.size()) {
+      // The pixels and the mask of a span a few ahead, asked for while this one is painted.
+      const Span& next = spans_[i + kAheadSpans];
+      __builtin_prefetch(target_.pixels + size_t(next.y) * size_t(target_.stride) + next.x0, 1);
+      __builtin_prefetch(mask + size_t(next.y - clip_.y0) * size_t(stride) + size_t(next.x0 - clip_.x0), 1);
+    }
     uint8_t* row = mask + size_t(span.y - clip_.y0) * size_t(stride) - size_t(clip_.x0);
     if (argb) blendSpan(span.y, span.x0, span.x1, row, argb);
     std::fill(row + span.x0, row + span.x1, uint8_t(0));

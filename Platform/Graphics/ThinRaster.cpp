@@ -247,7 +247,7 @@ void ThinRaster::addPolyline(std::span<const Point> points, bool closed, double 
   }
 }
 
-void ThinRaster::markTouched(int y, int x0, int x1) {
+inline void ThinRaster::markTouched(int y, int x0, int x1) {
   // A stretch that meets or overlaps the row's last one joins it (the segments of a polyline
   // touch neighbouring stretches of the rows they share): each is painted once.
   uint32_t& last = lastSpan_[size_t(y - clip_.y0)];
@@ -341,6 +341,33 @@ void ThinRaster::addSquarePolyline(const std::vector<Point>& p, bool closed, dou
 void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, StrokeEnd endEnd, const Point* split0,
                             const Point* split1) {
   using namespace thin_raster_detail;
+  {
+    // Cut to the clip and a margin wider than any mark's reach: the pixels are worked out from
+    // distances along the segment in single precision, which a segment thousands of pixels long
+    // would not resolve. A cut end lies outside the clip with everything its end would shade.
+    const double margin = 2 * h + 4;
+    const double left = clip_.x0 - margin, right = clip_.x1 + margin, top = clip_.y0 - margin,
+                 bottom = clip_.y1 + margin;
+    if (std::min(a.x, b.x) < left || std::max(a.x, b.x) > right || std::min(a.y, b.y) < top ||
+        std::max(a.y, b.y) > bottom) {
+      const double ddx = b.x - a.x, ddy = b.y - a.y;
+      double t0 = 0, t1 = 1;
+      const auto edge = [&](double p, double q) {  // keeps the part where p * t <= q
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0)
+          t0 = std::max(t0, t);
+        else
+          t1 = std::min(t1, t);
+        return t0 < t1;
+      };
+      if (!edge(-ddx, a.x - left) || !edge(ddx, right - a.x) || !edge(-ddy, a.y - top) || !edge(ddy, bottom - a.y))
+        return;
+      const Point from{a.x + ddx * t0, a.y + ddy * t0}, to{a.x + ddx * t1, a.y + ddy * t1};
+      if (t0 > 0) a = from, startEnd = StrokeEnd::Butt, split0 = nullptr;
+      if (t1 < 1) b = to, endEnd = StrokeEnd::Butt, split1 = nullptr;
+    }
+  }
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double length = std::sqrt(dx * dx + dy * dy);
   if (!(length > 0)) return;
@@ -479,7 +506,7 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
   }
 }
 
-void ThinRaster::blendSpan(int y, int x0, int x1, const uint8_t* coverage, uint32_t argb) {
+inline void ThinRaster::blendSpan(int y, int x0, int x1, const uint8_t* coverage, uint32_t argb) {
   using namespace thin_raster_detail;
   uint32_t* dst = target_.pixels + size_t(y) * size_t(target_.stride);
   const uint32_t keepAlpha = target_.opaque ? 0xFF000000u : 0;
@@ -538,7 +565,7 @@ void ThinRaster::blendSpan(int y, int x0, int x1, const uint8_t* coverage, uint3
   }
 }
 
-void ThinRaster::overSpan(int y, int x0, int x1, uint32_t src) {
+inline void ThinRaster::overSpan(int y, int x0, int x1, uint32_t src) {
   thin_raster_detail::overPixels(target_.pixels + size_t(y) * size_t(target_.stride) + x0, size_t(x1 - x0), src,
                                  target_.opaque ? 0xFF000000u : 0);
 }

@@ -497,9 +497,11 @@ struct Context::Impl {
     const auto toGrid = [](Point q) { return Point{std::round(q.x * 256) / 256, std::round(q.y * 256) / 256}; };
     const auto onGrid = [&](Point p) { return toGrid(d.toDevice(p.x, p.y)); };
     // Pieces enough for a curve whose second differences are `bend` long: the chord of a piece
-    // of a quadratic strays by a quarter of its (constant) second difference.
+    // of a quadratic strays by a quarter of its (constant) second difference. Finer than the
+    // flatness the general path is flattened to for strokes, which errs well within it.
+    constexpr double kFlatness = kThinRasterFlatness / 2;
     const auto piecesFor = [](double bend) {
-      const double n = std::ceil(std::sqrt(bend / (4 * kThinRasterFlatness)));
+      const double n = std::ceil(std::sqrt(bend / (4 * kFlatness)));
       return std::isfinite(n) ? int(std::clamp(n, 1.0, 1024.0)) : 1;
     };
     for (const Path::Element& e : path.elements()) {

@@ -488,6 +488,45 @@ TEST(ThinRaster, CandleStrokesPaintEachPixelOnce) {
   }
 }
 
+// Curves in a path object are flattened by the rasteriser itself: the smoothed chart line and a
+// cubic arc, at 1x and 2x, put the same ink in the same places as the general stroker does.
+TEST(ThinRaster, CurvesOfPathObjectsFollowTheGeneralStroker) {
+  Path smooth;
+  const Point p[] = {{3.5, 30.2}, {9.1, 12.4}, {15.8, 25.3}, {22.4, 6.1}, {31.7, 33.8}, {40.2, 18.5}, {55.3, 21.1}};
+  smooth.moveTo(p[0]);
+  for (size_t i = 0; i + 1 < std::size(p); ++i) smooth.quadTo(p[i], {(p[i].x + p[i + 1].x) / 2, (p[i].y + p[i + 1].y) / 2});
+  smooth.lineTo(p[std::size(p) - 1]);
+  Path arc;
+  arc.moveTo({6.2, 36.5});
+  arc.curveTo({10.4, -8.3}, {48.8, -6.1}, {54.1, 35.7});
+  for (const Path* path : {&smooth, &arc})
+    for (const double scale : {1.0, 2.0}) {
+      SCOPED_TRACE(std::string(path == &smooth ? "smoothed line" : "arc") + " at " + std::to_string(scale) + "x");
+      const auto paint = [&](bool fast) {
+        Context ctx(kSize, scale);
+        ctx.setPrefersFastAntialiasing(fast);
+        ctx.setLineJoin(LineJoin::Round);
+        ctx.setStrokeColor({0.95, 0.75, 0.1, 1});
+        ctx.strokePath(*path);
+        return ctx.makeImage();
+      };
+      const Image got = paint(true), want = paint(false);
+      ASSERT_FALSE(got.isNull());
+      double inkGot = 0, inkWant = 0, deltas = 0;
+      size_t painted = 0;
+      for (int y = 0; y < got.pixelHeight(); ++y)
+        for (int x = 0; x < got.pixelWidth(); ++x) {
+          const int a = channel(got.pixelARGB(x, y), 24), b = channel(want.pixelARGB(x, y), 24);
+          inkGot += a, inkWant += b;
+          if (a || b) deltas += std::abs(a - b), ++painted;
+        }
+      ASSERT_GT(painted, 100u);
+      EXPECT_NEAR(inkGot, inkWant, 0.03 * inkWant);
+      // Slanted edges are shaded from the distance to the line (see StrokesMatchTheGeneralStroker).
+      EXPECT_LE(deltas / double(painted), 16);
+    }
+}
+
 // A path object painted at once takes the same way as the same shapes built as the current path.
 TEST(ThinRaster, PathObjectsPaintAsTheCurrentPath) {
   Path boxes, outline;

@@ -488,13 +488,21 @@ struct Context::Impl {
   // Strokes or fills the current path with the thin-mark rasteriser when the state, the path and
   // the target allow (see ThinRaster.h): strokes of at most a few pixels, and fills of boxes that
   // do not overlap. Answers whether it did (the path is then consumed).
-  // The subpaths of a path of straight lines in device pixels, on the 1/256 pixel grid the
-  // current path keeps its points on; false when it has curves.
+  // The subpaths of a path in device pixels, on the 1/256 pixel grid the current path keeps its
+  // points on; curves are flattened (in device pixels) into pieces that stray from them by at
+  // most the thin strokes' flatness. A curve without a start point is left out, as the current
+  // path leaves it.
   static bool devicePolylines(const DirectTarget& d, const Path& path, std::vector<std::vector<Point>>& lines,
                               std::vector<bool>& closed) {
-    const auto onGrid = [&d](Point p) {
-      const Point q = d.toDevice(p.x, p.y);
-      return Point{std::round(q.x * 256) / 256, std::round(q.y * 256) / 256};
+    const auto toGrid = [](Point q) { return Point{std::round(q.x * 256) / 256, std::round(q.y * 256) / 256}; };
+    const auto onGrid = [&](Point p) { return toGrid(d.toDevice(p.x, p.y)); };
+    // Pieces enough for a curve whose second differences are `bend` long: the chord of a piece
+    // of a quadratic strays by a quarter of its (constant) second difference. Finer than the
+    // flatness the general path is flattened to for strokes, which errs well within it.
+    constexpr double kFlatness = kThinRasterFlatness / 2;
+    const auto piecesFor = [](double bend) {
+      const double n = std::ceil(std::sqrt(bend / (4 * kFlatness)));
+      return std::isfinite(n) ? int(std::clamp(n, 1.0, 1024.0)) : 1;
     };
     for (const Path::Element& e : path.elements()) {
       switch (e.type) {
@@ -509,8 +517,37 @@ struct Context::Impl {
         case Path::ElementType::Close:
           if (!closed.empty()) closed.back() = true;
           break;
-        case Path::ElementType::QuadTo:
-        case Path::ElementType::CurveTo: return false;
+        case Path::ElementType::QuadTo: {
+          if (lines.empty() || lines.back().empty()) return false;
+          const Point p0 = lines.back().back(), c = d.toDevice(e.points[0].x, e.points[0].y),
+                      p1 = d.toDevice(e.points[1].x, e.points[1].y);
+          const int n = piecesFor(std::hypot(p0.x - 2 * c.x + p1.x, p0.y - 2 * c.y + p1.y));
+          for (int i = 1; i < n; ++i) {
+            const double t = double(i) / n, u = 1 - t;
+            lines.back().push_back(toGrid({u * u * p0.x + 2 * u * t * c.x + t * t * p1.x,
+                                           u * u * p0.y + 2 * u * t * c.y + t * t * p1.y}));
+          }
+          lines.back().push_back(toGrid(p1));
+          break;
+        }
+        case Path::ElementType::CurveTo: {
+          if (lines.empty() || lines.back().empty()) return false;
+          const Point p0 = lines.back().back(), c1 = d.toDevice(e.points[0].x, e.points[0].y),
+                      c2 = d.toDevice(e.points[1].x, e.points[1].y), p1 = d.toDevice(e.points[2].x, e.points[2].y);
+          // A cubic's second derivative runs between six times its two second differences: its
+          // chords stray by at most three times the larger over the pieces squared, four.
+          const double bend = std::max(std::hypot(p0.x - 2 * c1.x + c2.x, p0.y - 2 * c1.y + c2.y),
+                                       std::hypot(c1.x - 2 * c2.x + p1.x, c1.y - 2 * c2.y + p1.y));
+          const int n = piecesFor(3 * bend);
+          for (int i = 1; i < n; ++i) {
+            const double t = double(i) / n, u = 1 - t;
+            const double a = u * u * u, b = 3 * u * u * t, cc = 3 * u * t * t, dd = t * t * t;
+            lines.back().push_back(toGrid({a * p0.x + b * c1.x + cc * c2.x + dd * p1.x,
+                                           a * p0.y + b * c1.y + cc * c2.y + dd * p1.y}));
+          }
+          lines.back().push_back(toGrid(p1));
+          break;
+        }
       }
     }
     return true;

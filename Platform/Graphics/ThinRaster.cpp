@@ -69,6 +69,10 @@ inline double overlap(double a0, double a1, double b0, double b1) {
   return std::max(0.0, std::min(a1, b1) - std::max(a0, b0));
 }
 
+// How far ahead (rows of a segment, stretches of a paint) memory is asked for before it is used.
+constexpr int kAheadRows = 3;
+constexpr size_t kAheadSpans = 4;
+
 inline uint8_t toCoverage(double c) { return uint8_t(std::clamp(c, 0.0, 1.0) * 255 + 0.5); }
 
 // The mask of the marks of this thread, all zero between uses. Four bytes more than asked for:
@@ -212,14 +216,38 @@ void ThinRaster::addPolyline(std::span<const Point> points, bool closed, double 
   const double h = width / 2;
   if (join == StrokeEnd::Square) return addSquarePolyline(p, closed, h, cap);
   const size_t n = p.size() - 1;
+  // Where a round join turns by at most 60 degrees (a flattened curve's joins all do), the two
+  // segments share the plane along the join's bisector instead: each shades the pixels on its
+  // side from their distance to its line, which is the same distance on the bisector itself, so
+  // the stroke runs on unbroken. The outer corner is then mitred, within a few hundredths of a
+  // pixel of the round one at such angles, and no disc is needed.
+  std::vector<Point>& splits = splits_;
+  splits.assign(n + 1, Point{0, 0});
+  std::vector<uint8_t>& split = split_;
+  split.assign(n + 1, 0);
+  if (join == StrokeEnd::Round) {
+    const auto unit = [&](size_t i) {
+      const double dx = p[i + 1].x - p[i].x, dy = p[i + 1].y - p[i].y, l = std::sqrt(dx * dx + dy * dy);
+      return Point{dx / l, dy / l};
+    };
+    // Joint k is the start of segment k (and the end of segment k - 1).
+    for (size_t k = closed ? 0 : 1; k < n; ++k) {
+      const Point u0 = unit(k == 0 ? n - 1 : k - 1), u1 = unit(k);
+      if (u0.x * u1.x + u0.y * u1.y < 0.5) continue;
+      const double mx = u0.x + u1.x, my = u0.y + u1.y, ml = std::sqrt(mx * mx + my * my);
+      splits[k] = {mx / ml, my / ml};
+      split[k] = 1;
+    }
+    if (closed) splits[n] = splits[0], split[n] = split[0];
+  }
   for (size_t i = 0; i < n; ++i) {
     const StrokeEnd start = (i == 0 && !closed) ? cap : join;
     const StrokeEnd end = (i + 1 == n && !closed) ? cap : join;
-    addSegment(p[i], p[i + 1], h, start, end);
+    addSegment(p[i], p[i + 1], h, start, end, split[i] ? &splits[i] : nullptr, split[i + 1] ? &splits[i + 1] : nullptr);
   }
 }
 
-void ThinRaster::markTouched(int y, int x0, int x1) {
+inline void ThinRaster::markTouched(int y, int x0, int x1) {
   // A stretch that meets or overlaps the row's last one joins it (the segments of a polyline
   // touch neighbouring stretches of the rows they share): each is painted once.
   uint32_t& last = lastSpan_[size_t(y - clip_.y0)];
@@ -264,6 +292,20 @@ void ThinRaster::addSquarePolyline(const std::vector<Point>& p, bool closed, dou
       if ((y1 - y0) * dir > 0) boxes.push_back(Rect{a.x - h, std::min(y0, y1), 2 * h, std::abs(y1 - y0)});
     }
   }
+  // Boxes on whole pixels cover each of their pixels wholly: they are kept to be painted as
+  // they are, without the mask (where several cover a pixel it is covered all the same).
+  bool whole = true;
+  for (const Rect& r : boxes)
+    whole &= r.minX() == std::floor(r.minX()) && r.maxX() == std::floor(r.maxX()) && r.minY() == std::floor(r.minY()) &&
+             r.maxY() == std::floor(r.maxY());
+  if (whole) {
+    for (const Rect& r : boxes) {
+      const PixelBox box = PixelBox{floorIn(r.minX(), clip_.x0, clip_.x1), floorIn(r.minY(), clip_.y0, clip_.y1),
+                                    floorIn(r.maxX(), clip_.x0, clip_.x1), floorIn(r.maxY(), clip_.y0, clip_.y1)};
+      if (!box.isEmpty()) wholeBoxes_.push_back(box);
+    }
+    return;
+  }
   // The boxes of one polyline cover disjoint areas: their coverages add up (saturating) to the
   // stroke's, pixels shared at a corner included. (Where another stroke of the same paint crosses
   // this one, such as a wick ending on a body's edge, the partly covered pixels of the crossing
@@ -296,25 +338,61 @@ void ThinRaster::addSquarePolyline(const std::vector<Point>& p, bool closed, dou
   }
 }
 
-void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, StrokeEnd endEnd) {
+void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, StrokeEnd endEnd, const Point* split0,
+                            const Point* split1) {
   using namespace thin_raster_detail;
+  {
+    // Cut to the clip and a margin wider than any mark's reach: the pixels are worked out from
+    // distances along the segment in single precision, which a segment thousands of pixels long
+    // would not resolve. A cut end lies outside the clip with everything its end would shade.
+    const double margin = 2 * h + 4;
+    const double left = clip_.x0 - margin, right = clip_.x1 + margin, top = clip_.y0 - margin,
+                 bottom = clip_.y1 + margin;
+    if (std::min(a.x, b.x) < left || std::max(a.x, b.x) > right || std::min(a.y, b.y) < top ||
+        std::max(a.y, b.y) > bottom) {
+      const double ddx = b.x - a.x, ddy = b.y - a.y;
+      double t0 = 0, t1 = 1;
+      const auto edge = [&](double p, double q) {  // keeps the part where p * t <= q
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0)
+          t0 = std::max(t0, t);
+        else
+          t1 = std::min(t1, t);
+        return t0 < t1;
+      };
+      if (!edge(-ddx, a.x - left) || !edge(ddx, right - a.x) || !edge(-ddy, a.y - top) || !edge(ddy, bottom - a.y))
+        return;
+      const Point from{a.x + ddx * t0, a.y + ddy * t0}, to{a.x + ddx * t1, a.y + ddy * t1};
+      if (t0 > 0) a = from, startEnd = StrokeEnd::Butt, split0 = nullptr;
+      if (t1 < 1) b = to, endEnd = StrokeEnd::Butt, split1 = nullptr;
+    }
+  }
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double length = std::sqrt(dx * dx + dy * dy);
   if (!(length > 0)) return;
   const double ux = dx / length, uy = dy / length;
   const double nx = -uy, ny = ux;
-  // The segment's body runs from -e0 to length + e1 along it; round ends add a disc.
+  // The segment's body runs from -e0 to length + e1 along it; round ends add a disc; an end
+  // split along a bisector has no end of its own: the body runs on to the bisector.
   const double e0 = startEnd == StrokeEnd::Square ? h : 0, e1 = endEnd == StrokeEnd::Square ? h : 0;
-  const bool round0 = startEnd == StrokeEnd::Round, round1 = endEnd == StrokeEnd::Round;
-  // A pixel whose centre is further than this from the line (or beyond its ends) is not covered.
-  const double reach = h + 0.5;
-  const double before = -std::max(e0, round0 ? h : 0.0) - 0.5, after = length + std::max(e1, round1 ? h : 0.0) + 0.5;
+  const bool round0 = !split0 && startEnd == StrokeEnd::Round, round1 = !split1 && endEnd == StrokeEnd::Round;
+  // A pixel whose centre is further than this from the line (or beyond its ends) is not covered;
+  // beyond a split end (the bisector at most 30 degrees off the end's square) a little further.
+  const double reach = h + 0.5, splitReach = reach * 1.155;
+  const double before = split0 ? -splitReach : -std::max(e0, round0 ? h : 0.0) - 0.5;
+  const double after = split1 ? length + splitReach : length + std::max(e1, round1 ? h : 0.0) + 0.5;
   const float discArea = float(std::min(1.0, 3.14159265358979 * h * h));
   const float discReach = float(reach), discReach2 = discReach * discReach;
-  const float hf = float(h), bodyFrom = float(-e0), bodyTo = float(length + e1), lengthF = float(length);
+  const float hf = float(h), lengthF = float(length);
+  const float bodyFrom = split0 ? -1e30f : float(-e0), bodyTo = split1 ? 1e30f : float(length + e1);
   const float ends0 = round0 ? 0.5f : -1e30f, ends1 = round1 ? lengthF - 0.5f : 1e30f;
-  const int y0 = floorIn(std::min(a.y, b.y) - reach, clip_.y0, clip_.y1);
-  const int y1 = std::min(clip_.y1, ceilIn(std::max(a.y, b.y) + reach, clip_.y0, clip_.y1) + 1);
+  // The sides of the bisectors, linear along a row: a pixel belongs to this segment where the
+  // start's is at least 0 and the end's below 0.
+  const Point m0 = split0 ? *split0 : Point{0, 0}, m1 = split1 ? *split1 : Point{0, 0};
+  const double rowsReach = (split0 || split1) ? splitReach : reach;
+  const int y0 = floorIn(std::min(a.y, b.y) - rowsReach, clip_.y0, clip_.y1);
+  const int y1 = std::min(clip_.y1, ceilIn(std::max(a.y, b.y) + rowsReach, clip_.y0, clip_.y1) + 1);
   const int stride = clip_.x1 - clip_.x0;
   uint8_t* const mask = mask_;
   const bool slantedX = std::abs(nx) > 1e-9, slantedU = std::abs(ux) > 1e-9;
@@ -339,8 +417,13 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
     const int x1 = std::min(clip_.x1, floorIn(hi - 0.5, clip_.x0, clip_.x1) + 1);
     if (x0 >= x1) continue;
     uint8_t* row = mask + size_t(y - clip_.y0) * size_t(stride) - size_t(clip_.x0);
+    // A steep line touches a new line of the mask each row: asked for a few rows ahead.
+    if (y + kAheadRows < y1) __builtin_prefetch(row + size_t(kAheadRows) * size_t(stride) + x0, 1);
     const float across0 = float((x0 + 0.5 - a.x) * nx + cy * ny), along0 = float((x0 + 0.5 - a.x) * ux + cy * uy);
     const float stepAcross = float(nx), stepAlong = float(ux);
+    const float side0 = split0 ? float((x0 + 0.5 - a.x) * m0.x + cy * m0.y) : 1e30f;
+    const float side1 = split1 ? float((x0 + 0.5 - b.x) * m1.x + (y + 0.5 - b.y) * m1.y) : -1e30f;
+    const float stepSide0 = float(m0.x), stepSide1 = float(m1.x);
     // The body, four pixels at a time; the last block's pixels from x1 on take no coverage.
     int x = x0;
 #if defined(__SSE2__)
@@ -350,6 +433,20 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
       const __m128 scale = _mm_set1_ps(255), lanes = _mm_setr_ps(0, 1, 2, 3);
       const __m128 acrossStep = _mm_set1_ps(stepAcross), alongStep = _mm_set1_ps(stepAlong);
       const __m128 limit = _mm_set1_ps(float(x1 - x0));
+      const __m128 sideStep0 = _mm_set1_ps(stepSide0), sideStep1 = _mm_set1_ps(stepSide1);
+      // Round ends whose disc reaches this row, shaded in the same pass: the disc's pixels lie
+      // within the row's stretch.
+      const float ey0 = float(y + 0.5 - a.y), ey1 = float(y + 0.5 - b.y);
+      const bool near0 = round0 && std::abs(ey0) < discReach, near1 = round1 && std::abs(ey1) < discReach;
+      const __m128 discArea4 = _mm_set1_ps(discArea), discReach4 = _mm_set1_ps(discReach);
+      const __m128 discReach24 = _mm_set1_ps(discReach2);
+      const auto disc = [&](__m128 k, __m128 along, Point centre, float ey, bool start) {
+        const __m128 ex = _mm_add_ps(_mm_set1_ps(float(x0 + 0.5 - centre.x)), k);
+        const __m128 d2 = _mm_add_ps(_mm_mul_ps(ex, ex), _mm_set1_ps(ey * ey));
+        const __m128 beyond = start ? _mm_cmplt_ps(along, _mm_set1_ps(ends0)) : _mm_cmpgt_ps(along, _mm_set1_ps(ends1));
+        const __m128 inside = _mm_and_ps(beyond, _mm_cmplt_ps(d2, discReach24));
+        return _mm_and_ps(inside, _mm_min_ps(discArea4, _mm_sub_ps(discReach4, _mm_sqrt_ps(d2))));
+      };
       for (; x < x1; x += 4) {
         const __m128 k = _mm_add_ps(_mm_set1_ps(float(x - x0)), lanes);
         const __m128 across = _mm_add_ps(_mm_set1_ps(across0), _mm_mul_ps(k, acrossStep));
@@ -359,7 +456,14 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
         const __m128 lengthwise = _mm_max_ps(zero, _mm_sub_ps(_mm_min_ps(_mm_add_ps(along, half), to4),
                                                               _mm_max_ps(_mm_sub_ps(along, half), from4)));
         __m128 c = _mm_min_ps(one, _mm_mul_ps(side, _mm_min_ps(one, lengthwise)));
-        c = _mm_and_ps(c, _mm_cmplt_ps(k, limit));
+        if (split0 || split1) {
+          const __m128 s0 = _mm_add_ps(_mm_set1_ps(side0), _mm_mul_ps(k, sideStep0));
+          const __m128 s1 = _mm_add_ps(_mm_set1_ps(side1), _mm_mul_ps(k, sideStep1));
+          c = _mm_and_ps(c, _mm_and_ps(_mm_cmpge_ps(s0, zero), _mm_cmplt_ps(s1, zero)));
+        }
+        if (near0) c = _mm_max_ps(c, disc(k, along, a, ey0, true));
+        if (near1) c = _mm_max_ps(c, disc(k, along, b, ey1, false));
+        c = _mm_and_ps(_mm_min_ps(c, one), _mm_cmplt_ps(k, limit));
         const __m128i v32 = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(c, scale), half));
         const __m128i v16 = _mm_packs_epi32(v32, v32);
         const __m128i v8 = _mm_packus_epi16(v16, v16);
@@ -375,9 +479,11 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
       const float across = across0 + float(x - x0) * stepAcross, along = along0 + float(x - x0) * stepAlong;
       const float side = std::max(0.0f, std::min(across + 0.5f, hf) - std::max(across - 0.5f, -hf));
       const float lengthwise = std::max(0.0f, std::min(along + 0.5f, bodyTo) - std::max(along - 0.5f, bodyFrom));
-      const float c = side * std::min(1.0f, lengthwise);
+      const float s0 = side0 + float(x - x0) * stepSide0, s1 = side1 + float(x - x0) * stepSide1;
+      const float c = s0 >= 0 && s1 < 0 ? side * std::min(1.0f, lengthwise) : 0.0f;
       row[x] = std::max(row[x], uint8_t(std::min(c, 1.0f) * 255 + 0.5f));
     }
+#if !defined(__SSE2__)
     // Round ends: the discs about the end points, over the few pixels near them (rows further
     // than the disc's reach from a centre have none).
     for (int end = 0; end < 2; ++end) {
@@ -395,11 +501,12 @@ void ThinRaster::addSegment(Point a, Point b, double h, StrokeEnd startEnd, Stro
         row[xx] = std::max(row[xx], uint8_t(std::min(c, 1.0f) * 255 + 0.5f));
       }
     }
+#endif
     markTouched(y, x0, x1);
   }
 }
 
-void ThinRaster::blendSpan(int y, int x0, int x1, const uint8_t* coverage, uint32_t argb) {
+inline void ThinRaster::blendSpan(int y, int x0, int x1, const uint8_t* coverage, uint32_t argb) {
   using namespace thin_raster_detail;
   uint32_t* dst = target_.pixels + size_t(y) * size_t(target_.stride);
   const uint32_t keepAlpha = target_.opaque ? 0xFF000000u : 0;
@@ -458,17 +565,44 @@ void ThinRaster::blendSpan(int y, int x0, int x1, const uint8_t* coverage, uint3
   }
 }
 
-void ThinRaster::overSpan(int y, int x0, int x1, uint32_t src) {
+inline void ThinRaster::overSpan(int y, int x0, int x1, uint32_t src) {
   thin_raster_detail::overPixels(target_.pixels + size_t(y) * size_t(target_.stride) + x0, size_t(x1 - x0), src,
                                  target_.opaque ? 0xFF000000u : 0);
 }
 
 void ThinRaster::paint(uint32_t argb) {
-  if (spans_.empty()) return;
+  using namespace thin_raster_detail;
   const int stride = clip_.x1 - clip_.x0;
   uint8_t* const mask = mask_;
+  if (!wholeBoxes_.empty()) {
+    if ((argb >> 24) == 255) {
+      // Whole pixels in an opaque colour take the colour, however many boxes cover them.
+      const uint32_t colour = argb | (target_.opaque ? 0xFF000000u : 0);
+      for (const PixelBox& b : wholeBoxes_)
+        for (int y = b.y0; y < b.y1; ++y)
+          std::fill(target_.pixels + size_t(y) * size_t(target_.stride) + b.x0,
+                    target_.pixels + size_t(y) * size_t(target_.stride) + b.x1, colour);
+    } else {
+      // A translucent colour goes through the mask, so each pixel is painted once.
+      for (const PixelBox& b : wholeBoxes_)
+        for (int y = b.y0; y < b.y1; ++y) {
+          uint8_t* row = mask + size_t(y - clip_.y0) * size_t(stride) - size_t(clip_.x0);
+          std::fill(row + b.x0, row + b.x1, uint8_t(255));
+          markTouched(y, b.x0, b.x1);
+        }
+    }
+    wholeBoxes_.clear();
+  }
+  if (spans_.empty()) return;
   // Each pixel once: the mask is cleared as it is painted, so a later span over it finds nothing.
-  for (const Span& span : spans_) {
+  for (size_t i = 0; i < spans_.size(); ++i) {
+    const Span& span = spans_[i];
+    if (i + kAheadSpans < spans_.size()) {
+      // The pixels and the mask of a span a few ahead, asked for while this one is painted.
+      const Span& next = spans_[i + kAheadSpans];
+      __builtin_prefetch(target_.pixels + size_t(next.y) * size_t(target_.stride) + next.x0, 1);
+      __builtin_prefetch(mask + size_t(next.y - clip_.y0) * size_t(stride) + size_t(next.x0 - clip_.x0), 1);
+    }
     uint8_t* row = mask + size_t(span.y - clip_.y0) * size_t(stride) - size_t(clip_.x0);
     if (argb) blendSpan(span.y, span.x0, span.x1, row, argb);
     std::fill(row + span.x0, row + span.x1, uint8_t(0));

@@ -90,7 +90,10 @@ class ThinRaster {
   static uint32_t premultiplied(double r, double g, double b, double a);
 
  private:
-  void addSegment(Point a, Point b, double halfWidth, StrokeEnd startEnd, StrokeEnd endEnd);
+  // `split0` and `split1`, when given, are the unit bisectors of the joins at a and at b: the
+  // segment then ends at the bisector's line instead of with `startEnd` / `endEnd`.
+  void addSegment(Point a, Point b, double halfWidth, StrokeEnd startEnd, StrokeEnd endEnd, const Point* split0,
+                  const Point* split1);
   // An axis-aligned polyline with square (mitred) joins, as boxes that do not overlap: their
   // coverages add up to the exact coverage of the stroke.
   void addSquarePolyline(const std::vector<Point>& points, bool closed, double halfWidth, StrokeEnd cap);
@@ -108,6 +111,8 @@ class ThinRaster {
   std::vector<Cell> cells_;
   // Scratch rows of the marks (kept from mark to mark: a chart adds hundreds of small ones).
   std::vector<Point> points_;
+  std::vector<Point> splits_;
+  std::vector<uint8_t> split_;
   std::vector<Rect> boxes_;
   std::vector<uint8_t> columnCoverage_;
   std::vector<double> columnShares_;
@@ -120,6 +125,8 @@ class ThinRaster {
     int y, x0, x1;
   };
   std::vector<Span> spans_;
+  // Boxes of axis-aligned strokes that lie on whole pixels, painted without the mask.
+  std::vector<PixelBox> wholeBoxes_;
   // The coverage mask, one byte a pixel of the clip, and for each row of the clip the number
   // (from 1) of its last span, both kept by the thread, all zero between paints and taken by the
   // first polyline added: one rasteriser with marks at a time on a thread.

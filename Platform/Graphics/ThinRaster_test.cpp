@@ -329,6 +329,204 @@ TEST(ThinRaster, GradientFillsMatchTheGeneralFiller) {
   }
 }
 
+// The rasteriser straight into a bitmap: coverage shows as the alpha of a white mark on a clear
+// picture.
+struct Canvas {
+  static constexpr int kW = 48, kH = 40;
+  std::vector<uint32_t> px = std::vector<uint32_t>(size_t(kW) * kH, 0);
+  RasterTarget target() { return {px.data(), kW, kW, kH, false}; }
+  int alpha(int x, int y) const { return int(px[size_t(y) * kW + size_t(x)] >> 24); }
+  int ink() const {
+    int sum = 0;
+    for (const uint32_t p : px) sum += int(p >> 24);
+    return sum;
+  }
+};
+
+void stroke(Canvas& c, std::vector<Point> points, double width, StrokeEnd cap, StrokeEnd join,
+            uint32_t argb = 0xFFFFFFFFu, PixelBox clip = {0, 0, Canvas::kW, Canvas::kH}) {
+  ThinRaster raster(c.target(), clip);
+  raster.addPolyline(points, false, width, cap, join);
+  raster.paint(argb);
+}
+
+// Lines along the pixel grid give their edge pixels the share of the pixel they cover, at 1x
+// (one pixel wide) and at 2x (two pixels wide, the same line in points).
+TEST(ThinRaster, EdgePixelsTakeTheShareTheyCover) {
+  struct EdgeCase {
+    std::string name;
+    std::vector<Point> points;
+    double width;
+    StrokeEnd cap;
+    std::vector<std::pair<Point, int>> alphas;  // pixel, expected alpha
+  };
+  const std::vector<EdgeCase> cases = {
+      {"1x on a pixel row", {{4, 10.5}, {20, 10.5}}, 1, StrokeEnd::Butt, {{{8, 10}, 255}, {{8, 9}, 0}, {{8, 11}, 0}}},
+      {"1x between rows", {{4, 10}, {20, 10}}, 1, StrokeEnd::Butt, {{{8, 9}, 128}, {{8, 10}, 128}, {{8, 11}, 0}}},
+      {"1x ends within a pixel", {{4.25, 10.5}, {19.75, 10.5}}, 1, StrokeEnd::Butt,
+       {{{4, 10}, 191}, {{19, 10}, 191}, {{3, 10}, 0}, {{20, 10}, 0}}},
+      {"1x square ends", {{4, 10.5}, {19, 10.5}}, 1, StrokeEnd::Square,
+       {{{4, 10}, 255}, {{3, 10}, 128}, {{19, 10}, 128}, {{20, 10}, 0}}},
+      {"2x on pixel rows", {{8, 21}, {40, 21}}, 2, StrokeEnd::Butt,
+       {{{20, 20}, 255}, {{20, 21}, 255}, {{20, 19}, 0}, {{20, 22}, 0}}},
+      {"2x a quarter off", {{8, 21.25}, {40, 21.25}}, 2, StrokeEnd::Butt,
+       {{{20, 20}, 191}, {{20, 21}, 255}, {{20, 22}, 64}, {{20, 19}, 0}}},
+      {"2x column", {{30.5, 4}, {30.5, 30}}, 2, StrokeEnd::Butt,
+       {{{29, 10}, 128}, {{30, 10}, 255}, {{31, 10}, 128}, {{32, 10}, 0}, {{30, 3}, 0}, {{30, 30}, 0}}},
+  };
+  for (const EdgeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const StrokeEnd join : {StrokeEnd::Round, StrokeEnd::Square}) {
+      Canvas canvas;
+      stroke(canvas, c.points, c.width, c.cap, join);
+      for (const auto& [at, want] : c.alphas)
+        EXPECT_NEAR(canvas.alpha(int(at.x), int(at.y)), want, 1) << "pixel " << at.x << "," << at.y;
+    }
+  }
+}
+
+// Marks that cover no pixel of the picture or clip leave it as it was; a line reaching far
+// outside paints only its part inside, the same as the part alone.
+TEST(ThinRaster, MarksOutsideOrWithoutLengthPaintNothing) {
+  const double nan = std::nan("");
+  const std::vector<std::pair<std::string, std::vector<Point>>> nothing = {
+      {"a single point", {{10, 10}}},
+      {"a point repeated", {{10, 10}, {10, 10}, {10, 10}}},
+      {"left of the picture", {{-30, 5}, {-3, 30}}},
+      {"below the picture", {{5, 45}, {40, 60}}},
+      {"right of the picture", {{49.6, 0}, {60, 39}}},
+      {"not a number", {{5, 5}, {nan, 20}, {30, 30}}},
+      {"outside the clip", {{2, 2}, {9, 30}}},
+  };
+  for (const auto& [name, points] : nothing) {
+    SCOPED_TRACE(name);
+    for (const double width : {1.0, 2.0}) {
+      Canvas canvas;
+      stroke(canvas, points, width, StrokeEnd::Round, StrokeEnd::Round, 0xFFFFFFFFu, {12, 0, 48, 40});
+      EXPECT_EQ(canvas.ink(), 0);
+    }
+  }
+  Canvas none;
+  stroke(none, {{5, 5}, {30, 30}}, 0, StrokeEnd::Butt, StrokeEnd::Round);
+  EXPECT_EQ(none.ink(), 0) << "a stroke of no width";
+
+  // Clipped: the far line inside the clip is the near line inside the clip, nothing outside it.
+  const PixelBox clip{10, 8, 34, 30};
+  Canvas far, near;
+  stroke(far, {{-1e7, -1e7 + 3}, {1e7, 1e7 + 3}}, 2, StrokeEnd::Butt, StrokeEnd::Round, 0xFFFFFFFFu, clip);
+  stroke(near, {{0, 3}, {48, 51}}, 2, StrokeEnd::Butt, StrokeEnd::Round);
+  int inside = 0;
+  for (int y = 0; y < Canvas::kH; ++y)
+    for (int x = 0; x < Canvas::kW; ++x) {
+      const bool in = x >= clip.x0 && x < clip.x1 && y >= clip.y0 && y < clip.y1;
+      if (!in) {
+        ASSERT_EQ(far.alpha(x, y), 0) << x << "," << y;
+        continue;
+      }
+      EXPECT_NEAR(far.alpha(x, y), near.alpha(x, y), 2) << x << "," << y;
+      inside += far.alpha(x, y) > 0;
+    }
+  EXPECT_GT(inside, 40);
+}
+
+// Where a line bends, the stroke runs on without a dip or a seam: pixels well inside the stroke
+// keep nearly full cover through the joint, and the ink is the stroke's area, for gentle bends
+// (shared along their bisector) and sharp ones (rounded) alike, two and three pixels wide.
+TEST(ThinRaster, BendsRunOnWithoutADip) {
+  constexpr double kPi = 3.14159265358979;
+  for (const double width : {2.0, 3.0}) {
+    for (const double degrees : {5.0, 20.0, 45.0, 60.0, 75.0, 120.0}) {
+      SCOPED_TRACE("bend of " + std::to_string(degrees) + " degrees, " + std::to_string(width) + " wide");
+      const double turn = degrees * kPi / 180, arm = 12, h = width / 2;
+      const Point joint{24.3, 20.6};
+      const Point start{joint.x - arm, joint.y}, end{joint.x + arm * std::cos(turn), joint.y + arm * std::sin(turn)};
+      Canvas canvas;
+      stroke(canvas, {start, joint, end}, width, StrokeEnd::Butt, StrokeEnd::Round);
+      // The distance from p to the stroke's spine: flat at the free ends, round at the joint.
+      const auto toSpine = [&](Point p) {
+        const auto along = [&](Point a, Point b, bool freeStart) {
+          const double dx = b.x - a.x, dy = b.y - a.y, t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy);
+          if (t < 0) return freeStart ? 1e9 : std::hypot(p.x - a.x, p.y - a.y);
+          if (t > 1) return freeStart ? std::hypot(p.x - b.x, p.y - b.y) : 1e9;
+          return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+        };
+        return std::min(along(start, joint, true), along(joint, end, false));
+      };
+      double area = 0;
+      for (int y = 0; y < Canvas::kH; ++y)
+        for (int x = 0; x < Canvas::kW; ++x) {
+          for (int k = 0; k < 16; ++k) area += toSpine({x + (k % 4 + 0.5) / 4, y + (k / 4 + 0.5) / 4}) <= h ? 1 / 16.0 : 0;
+          if (std::hypot(x + 0.5 - joint.x, y + 0.5 - joint.y) < 4 && toSpine({x + 0.5, y + 0.5}) + 0.5 <= h) {
+            EXPECT_GE(canvas.alpha(x, y), 224) << "pixel " << x << "," << y;
+          }
+        }
+      EXPECT_NEAR(canvas.ink() / 255.0, area, 0.03 * area);
+    }
+  }
+}
+
+// Axis-aligned strokes on whole pixels, such as a hollow candle and its wicks, paint each pixel
+// once, however many of their boxes cover it: a translucent colour is as deep where a wick
+// meets the body as elsewhere. The same marks half a pixel off take the mask and agree.
+TEST(ThinRaster, CandleStrokesPaintEachPixelOnce) {
+  for (const double offset : {0.0, 0.5}) {
+    SCOPED_TRACE("offset " + std::to_string(offset));
+    const double o = offset;
+    Canvas canvas;
+    ThinRaster raster(canvas.target(), {0, 0, Canvas::kW, Canvas::kH});
+    raster.addPolyline(std::vector<Point>{{10 + o, 12}, {18 + o, 12}, {18 + o, 30}, {10 + o, 30}}, true, 2,
+                       StrokeEnd::Butt, StrokeEnd::Square);
+    raster.addPolyline(std::vector<Point>{{14 + o, 4}, {14 + o, 12}}, false, 2, StrokeEnd::Butt, StrokeEnd::Square);
+    raster.addPolyline(std::vector<Point>{{14 + o, 30}, {14 + o, 36}}, false, 2, StrokeEnd::Butt, StrokeEnd::Square);
+    const uint32_t half = ThinRaster::premultiplied(1, 1, 1, 0.5);
+    raster.paint(half);
+    const int deep = int(half >> 24);
+    const int x = 13 + int(offset != 0);  // a column the wick covers wholly
+    for (const int y : {6, 11, 12, 29, 30, 34}) EXPECT_EQ(canvas.alpha(x, y), deep) << "row " << y;
+    EXPECT_NEAR(canvas.alpha(9, 20), offset == 0 ? deep : (deep + 1) / 2, 1) << "the body's left side";
+    EXPECT_EQ(canvas.alpha(14, 20), 0) << "inside the hollow body";
+  }
+}
+
+// Curves in a path object are flattened by the rasteriser itself: the smoothed chart line and a
+// cubic arc, at 1x and 2x, put the same ink in the same places as the general stroker does.
+TEST(ThinRaster, CurvesOfPathObjectsFollowTheGeneralStroker) {
+  Path smooth;
+  const Point p[] = {{3.5, 30.2}, {9.1, 12.4}, {15.8, 25.3}, {22.4, 6.1}, {31.7, 33.8}, {40.2, 18.5}, {55.3, 21.1}};
+  smooth.moveTo(p[0]);
+  for (size_t i = 0; i + 1 < std::size(p); ++i) smooth.quadTo(p[i], {(p[i].x + p[i + 1].x) / 2, (p[i].y + p[i + 1].y) / 2});
+  smooth.lineTo(p[std::size(p) - 1]);
+  Path arc;
+  arc.moveTo({6.2, 36.5});
+  arc.curveTo({10.4, -8.3}, {48.8, -6.1}, {54.1, 35.7});
+  for (const Path* path : {&smooth, &arc})
+    for (const double scale : {1.0, 2.0}) {
+      SCOPED_TRACE(std::string(path == &smooth ? "smoothed line" : "arc") + " at " + std::to_string(scale) + "x");
+      const auto paint = [&](bool fast) {
+        Context ctx(kSize, scale);
+        ctx.setPrefersFastAntialiasing(fast);
+        ctx.setLineJoin(LineJoin::Round);
+        ctx.setStrokeColor({0.95, 0.75, 0.1, 1});
+        ctx.strokePath(*path);
+        return ctx.makeImage();
+      };
+      const Image got = paint(true), want = paint(false);
+      ASSERT_FALSE(got.isNull());
+      double inkGot = 0, inkWant = 0, deltas = 0;
+      size_t painted = 0;
+      for (int y = 0; y < got.pixelHeight(); ++y)
+        for (int x = 0; x < got.pixelWidth(); ++x) {
+          const int a = channel(got.pixelARGB(x, y), 24), b = channel(want.pixelARGB(x, y), 24);
+          inkGot += a, inkWant += b;
+          if (a || b) deltas += std::abs(a - b), ++painted;
+        }
+      ASSERT_GT(painted, 100u);
+      EXPECT_NEAR(inkGot, inkWant, 0.03 * inkWant);
+      // Slanted edges are shaded from the distance to the line (see StrokesMatchTheGeneralStroker).
+      EXPECT_LE(deltas / double(painted), 16);
+    }
+}
+
 // A path object painted at once takes the same way as the same shapes built as the current path.
 TEST(ThinRaster, PathObjectsPaintAsTheCurrentPath) {
   Path boxes, outline;

@@ -20,6 +20,18 @@ void addAreaUnderCurve(gfx::Context& ctx, const YRKLineItem& item, double bottom
   ctx.closePath();
 }
 
+// The curve through the n points p (smoothed as YRKAddCurvePath smooths it) as a path object.
+void addCurve(gfx::Path& path, const gfx::Point* p, int64_t n, bool isBezier) {
+  if (!p || n <= 0) return;
+  path.moveTo(p[0]);
+  if (!isBezier) {
+    for (int64_t i = 1; i < n; ++i) path.lineTo(p[i]);
+    return;
+  }
+  for (int64_t i = 0; i + 1 < n; ++i) path.quadTo(p[i], {(p[i].x + p[i + 1].x) / 2, (p[i].y + p[i + 1].y) / 2});
+  if (n >= 2) path.lineTo(p[n - 1]);
+}
+
 // Shades the clip from the top colour at R's top to the bottom colour at its bottom.
 void drawVerticalGradient(gfx::Context& ctx, const YRKLineItem& item, const gfx::Rect& rect) {
   if (item.colors().empty()) return;
@@ -226,14 +238,19 @@ void YRKCurveDrawing::drawRectWithContext(const gfx::Rect& rect, gfx::Context& c
     if (!item.points() || item.count() <= 0) return;
     ctx.save();
     ctx.setLineWidth(lineWidth());
-    YRKAddCurvePath(ctx, item.points(), item.count(), item.isBezier());
     // A curve is a long thin stroke of many segments: the faster antialiasing (the context's
     // thin-line rasteriser, which joins lines round) draws it several times faster, with edges a
     // person cannot tell apart at the chart's scale. The area under it is filled by the same
-    // rasteriser, a colour a pixel row, with its exact coverage.
+    // rasteriser, a colour a pixel row, with its exact coverage. The stroke is handed over as a
+    // path object, which the rasteriser flattens itself.
     ctx.setLineJoin(gfx::LineJoin::Round);
     ctx.setPrefersFastAntialiasing(true);
-    drawing_primitives_detail::strokeWith(ctx, item.color());
+    if (const OptionalColor color = item.color()) {
+      gfx::Path curve;
+      drawing_primitives_detail::addCurve(curve, item.points(), item.count(), item.isBezier());
+      ctx.setStrokeColor(*color);
+      ctx.strokePath(curve);
+    }
     if (item.enableGradient()) {
       drawing_primitives_detail::addAreaUnderCurve(ctx, item, rect.maxY());
       drawing_primitives_detail::fillWithVerticalGradient(ctx, item, rect);

@@ -136,7 +136,8 @@ bool NewsWebServer::waitWhileHeld(int fd) {
 
 std::string NewsWebServer::pdfDocument(size_t size) {
   // Three A5 pages of a research note: a title, a line of text, a bar chart in the page's own
-  // colour and the page number, in the standard Helvetica (nothing embedded).
+  // colour and the page number, in the standard Courier (nothing embedded: a fixed-pitch face
+  // keeps its spacing in whatever face stands in for it).
   struct PageLook {
     const char* title;
     const char* line;
@@ -165,7 +166,7 @@ std::string NewsWebServer::pdfDocument(size_t size) {
   }
   objects.insert(objects.begin(), "<</Type /Pages /Kids [" + kids + "] /Count " + std::to_string(kPdfPages) + ">>");
   objects.insert(objects.begin(), "<</Type /Catalog /Pages 2 0 R>>");
-  objects.push_back("<</Type /Font /Subtype /Type1 /BaseFont /Helvetica>>");
+  objects.push_back("<</Type /Font /Subtype /Type1 /BaseFont /Courier>>");
 
   std::string doc = "%PDF-1.4\n";
   std::vector<size_t> offsets;

@@ -449,9 +449,11 @@ void registerNewsTourSteps(YRKTour& tour) {
               if (page->pendingRequests() != 0) return "the favourites are still loading";
               return page->dataList().empty() ? "the favourites list is empty" : "";
             }});
-  // The comment list of a headline: its thread, and a comment dictated into its input.
-  tour.add({"news-comment-list", order++, d::openCommentList, d::commentListMissing});
-  tour.add({"news-comment-voice", order++,
+  // The comment list of a headline: its thread, and a comment dictated into its input; then a
+  // new-stock issue in detail. Walked after the floors page (780).
+  int apart = 785;
+  tour.add({"news-comment-list", apart++, d::openCommentList, d::commentListMissing});
+  tour.add({"news-comment-voice", apart++,
             [](YRKTourWalker& walker) {
               if (!d::openCommentList(walker)) return false;
               auto list = std::dynamic_pointer_cast<YRKPZZJViewController>(walker.page());
@@ -464,8 +466,7 @@ void registerNewsTourSteps(YRKTour& tour) {
               if (input->textView()->text().empty()) return "nothing was dictated into the input";
               return input->sendButton()->isEnabled() ? "" : "the dictated comment cannot be sent";
             }});
-  // A new-stock issue in detail.
-  tour.add({"news-newstock-detail", order++, d::openNewStockDetail, [](YRKTourWalker& walker) -> std::string {
+  tour.add({"news-newstock-detail", apart++, d::openNewStockDetail, [](YRKTourWalker& walker) -> std::string {
               auto page = std::dynamic_pointer_cast<NewsNewStocksDetailViewController>(walker.page());
               if (!page) return YRKTourChecks::pageIs(walker.page(), "NewsNewStocksDetailViewController");
               auto table = page->myTableView();

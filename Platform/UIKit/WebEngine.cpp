@@ -569,8 +569,12 @@ void HeadlessWebEngine::makeDocument(const std::string& mimeType) {
   documentMime_ = mimeType;
   const std::string type = web_engine_detail::bareType(mimeType);
   if (type == "application/pdf") {
-    // Read when it was answered; a redraw in other colours keeps the document shown.
-    if (pendingPdf_) pdf_ = std::move(pendingPdf_);
+    // Read when it was answered (a new document starts unzoomed); a redraw in other colours
+    // keeps the document shown.
+    if (pendingPdf_) {
+      pdf_ = std::move(pendingPdf_);
+      zoom_ = 1;
+    }
     document_.reset();
     return;
   }

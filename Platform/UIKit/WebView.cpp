@@ -160,6 +160,10 @@ void WebView::engineDidStartLoad() {
 
 void WebView::engineDidFinishLoad() {
   updateContentSize();
+  // A page narrower than the zoomed one before it starts at its left edge.
+  const gfx::Point offset = scrollView_->contentOffset();
+  const double right = std::max(scrollView_->minimumContentOffset().x, scrollView_->maximumContentOffset().x);
+  if (offset.x > right) scrollView_->setContentOffset({right, offset.y});
   pageView_->setNeedsDisplay();
   if (auto d = delegate()) d->webViewDidFinishLoad(*this);
 }

@@ -518,6 +518,13 @@ TEST_F(WebViewTest, APinchZoomsAPdfAboutTheFingersAndItScrollsSideways) {
   web->setScalesPageToFit(false);
   driver.pinch(*web, 2);
   EXPECT_NEAR(web->pageZoom(), 1.5, 0.05);
+
+  // Another document starts unzoomed.
+  engine->setPageResponse("file:///d/other.pdf", pdf::pdfAnswer(quillon::peers::NewsWebServer::pdfDocument(0)));
+  load("file:///d/other.pdf");
+  EXPECT_DOUBLE_EQ(web->pageZoom(), 1);
+  EXPECT_DOUBLE_EQ(web->scrollView()->contentSize().width, 320);
+  EXPECT_EQ(web->scrollView()->contentOffset().x, 0);
 }
 
 TEST_F(WebViewTest, AnUnreadablePdfFailsItsLoadAndShowsWhy) {

@@ -15,6 +15,7 @@
 #include "Foundation/Json.h"
 #include "NewsDetailToolBar.h"
 #include "NewsDetailViewController.h"
+#include "UIKit/AlertView.h"
 #include "UIKit/Label.h"
 #include "UIKit/Screen.h"
 #include "DetailNewsDataItem.h"
@@ -249,6 +250,18 @@ bool openTopic(YRKTourWalker& walker) {
   return cell && walker.tapView(*cell);
 }
 
+// A person puts the market's notices ("公告") away before reading the page under them.
+void closeNotices(YRKTourWalker& walker) {
+  for (int i = 0; i < 3 && walker.driver().isAlertShown(); ++i) {
+    const auto front = [&] {
+      return std::dynamic_pointer_cast<ui::AlertPanelView>(walker.driver().find(ui::test::Query::ofClass("AlertPanelView")));
+    };
+    auto panel = front();
+    if (!panel || panel->title() != "公告" || !walker.tapTextIn(*panel, "确定")) return;
+    walker.waitUntil([&] { return !walker.driver().isAlertShown() || front() != panel; }, 2);
+  }
+}
+
 // No menu, row or link of the program opens the comment list page or the new-stock detail page;
 // the steps reach them through the program's page jump by class name (pushed on the navigation
 // controller on show), handing over what the live servers hold.
@@ -268,12 +281,14 @@ bool openCommentList(YRKTourWalker& walker) {
   if (!pushNamed(walker, "YRKPZZJViewController",
                  fnd::Value::dictionary({{"newsID", article->newsId()}, {"subTitle", article->newsTitle()}})))
     return false;
-  return walker.waitUntil(
+  const bool shown = walker.waitUntil(
       [&] {
         auto list = std::dynamic_pointer_cast<YRKPZZJViewController>(walker.page());
         return list && !list->isLoading() && !list->dataListArray().empty();
       },
       10);
+  closeNotices(walker);
+  return shown;
 }
 
 std::string commentListMissing(YRKTourWalker& walker) {
@@ -321,7 +336,10 @@ bool openNewStockDetail(YRKTourWalker& walker) {
   if (detailUrl.empty()) return false;
   const fnd::Value detail = fetchNewsDocument(walker, detailUrl);
   if (!detail.isDictionary()) return false;
-  return pushNamed(walker, "NewsNewStocksDetailViewController", fnd::Value::dictionary({{"newsStockDic", detail}}));
+  if (!pushNamed(walker, "NewsNewStocksDetailViewController", fnd::Value::dictionary({{"newsStockDic", detail}})))
+    return false;
+  closeNotices(walker);
+  return true;
 }
 
 }  // namespace news_tour_detail
@@ -407,7 +425,10 @@ void registerNewsTourSteps(YRKTour& tour) {
               fnd::fs::remove(CMPDFDownLoader::cacheFolder());
               if (!d::tapArticleLink(walker, [](const std::string& url) { return url.size() > 4 && url.substr(url.size() - 4) == ".pdf"; }))
                 return false;
-              return walker.waitUntil([&] { return walker.page() && walker.page()->className() == "PDFViewerPage"; }, 10);
+              if (!walker.waitUntil([&] { return walker.page() && walker.page()->className() == "PDFViewerPage"; }, 10))
+                return false;
+              d::closeNotices(walker);
+              return true;
             },
             [](YRKTourWalker& walker) -> std::string {
               auto page = walker.page();

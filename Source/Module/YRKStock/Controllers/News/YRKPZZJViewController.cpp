@@ -321,7 +321,9 @@ ui::TableViewCellPtr YRKPZZJViewController::cellForRowAtIndexPath(ui::TableView&
   if (!cell) {
     cell = std::make_shared<CMGGHDTableCell>(ui::TableViewCellStyle::Default, "pzzjcellidentifier");
     cell->setBackgroundColor(gfx::Color::clear());
-    auto line = std::make_shared<ui::View>(gfx::Rect{0, rowHeight(row) - 1, PZD::screenWidth(), 1});
+    // At the bottom of the new cell's content, and kept there as the table sizes the row.
+    const double bottom = cell->contentView()->bounds().height();
+    auto line = std::make_shared<ui::View>(gfx::Rect{0, bottom - 1, PZD::screenWidth(), 1});
     line->setBackgroundColor(gfx::Color::fromRGB(40, 44, 52));
     line->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin | ui::AutoresizingMask::FlexibleWidth);
     line->setTag(7001);
@@ -329,7 +331,6 @@ ui::TableViewCellPtr YRKPZZJViewController::cellForRowAtIndexPath(ui::TableView&
   }
   const auto& item = *dataListArray_[row];
   const double s = PZD::textSize();
-  if (auto line = cell->contentView()->viewWithTag(7001)) line->setFrame({0, rowHeight(row) - 1, PZD::screenWidth(), 1});
   cell->setDateText(CommonFormatFunc::getNewFormatTimeEx(fnd::Value(item.time())).stringValue());
   cell->setUserText(item.userIP());
   cell->setContentText(attributedTextFor(item, s));

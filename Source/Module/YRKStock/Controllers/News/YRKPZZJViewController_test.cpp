@@ -87,6 +87,14 @@ TEST_F(CommentListTest, TheThreadPagesOnFromTheMoreRow) {
   EXPECT_EQ(second->scanLabel()->text(), "");
   EXPECT_DOUBLE_EQ(table.rectForRowAtIndexPath({0, 0}).height(), page->rowHeight(0));
   EXPECT_DOUBLE_EQ(table.rectForRowAtIndexPath({0, 10}).height(), 40);
+  // Each row's line lies along its own bottom, whatever height the row had when the cell was made
+  // or last used.
+  driver.runUntilIdle();
+  for (const auto& shown : table.visibleCells()) {
+    auto line = shown->contentView()->viewWithTag(7001);
+    ASSERT_TRUE(line);
+    EXPECT_DOUBLE_EQ(line->frame().maxY(), shown->contentView()->bounds().height());
+  }
 
   table.scrollToRowAtIndexPath({0, 10}, ui::TableViewScrollPosition::Bottom, false);
   driver.runUntilIdle();

@@ -1,5 +1,7 @@
 #include "YRKPZZJViewController.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "CMGGHDTableCell.h"
@@ -296,7 +298,10 @@ double YRKPZZJViewController::rowHeight(size_t row) const {
   if (row >= dataListArray_.size()) return row == dataListArray_.size() && row >= 1 ? 40 : 0;
   const double s = PZD::textSize();
   const double width = PZD::screenWidth() - 20;
-  const double title = gfx::measureText(subTitle_, gfx::Font::systemFont(s), {width, 0}).height;
+  // The subtitle is measured in the width the cell lays its user line out in (260), so a title
+  // that wraps there makes room for its second line instead of pushing the counts into the next
+  // row.
+  const double title = gfx::measureText(subTitle_, gfx::Font::systemFont(s), {std::min(width, 260.0), 0}).height;
   const double body = gfx::measureText(attributedTextFor(*dataListArray_[row], s), {width, 0}).height;
   return double(float(title + 31 + body + 3));
 }

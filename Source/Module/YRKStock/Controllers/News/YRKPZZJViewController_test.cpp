@@ -114,6 +114,21 @@ TEST_F(CommentListTest, TheThreadPagesOnFromTheMoreRow) {
   EXPECT_EQ(page->requestedPages().size(), asked);
 }
 
+TEST_F(CommentListTest, ALongSubtitleGetsRoomForItsSecondLine) {
+  seed(2);
+  // One line in the page's width, two in the cell's user line.
+  YRKPZZJViewController::openComments(kNews, "消费电子旺季来临，龙头公司产能利用率回升");
+  driver.advance(1);
+  auto page = std::dynamic_pointer_cast<YRKPZZJViewController>(shell->nav->topViewController());
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(settle([&] { return !page->isLoading() && page->dataListArray().size() == 2; }));
+  driver.runUntilIdle();
+  auto first = std::dynamic_pointer_cast<CMGGHDTableCell>(page->newsListTableView()->cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(first);
+  EXPECT_GT(first->userLabel()->frame().height(), 30) << "the subtitle wraps";
+  EXPECT_LE(first->dateLabel()->frame().maxY(), page->rowHeight(0)) << "the counts stay in their row";
+}
+
 TEST_F(CommentListTest, OneCommentHasNoMoreRowAndTextStepsCycle) {
   seed(1);
   auto page = open();

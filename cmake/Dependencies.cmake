@@ -20,5 +20,7 @@ pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo pango fontconfig)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
 find_package(GIF REQUIRED)
+# PDF documents the web views show
+pkg_check_modules(POPPLER REQUIRED IMPORTED_TARGET poppler-glib)
 # HTML and CSS layout of the pages web views show
 find_package(litehtml REQUIRED)

@@ -10,6 +10,7 @@
 #include "Foundation/Url.h"
 #include "Graphics/Context.h"
 #include "Graphics/HtmlDocument.h"
+#include "Graphics/PdfDocument.h"
 
 namespace ui {
 
@@ -91,6 +92,20 @@ std::string titleOf(const std::string& html) {
       space = false;
       out += c;
     }
+  }
+  return out;
+}
+
+// The part of a MIME type before its parameters, in lower case.
+std::string bareType(const std::string& mimeType) { return lower(mimeType.substr(0, mimeType.find(';'))); }
+
+std::string escapeText(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '<') out += "&lt;";
+    else if (c == '>') out += "&gt;";
+    else if (c == '&') out += "&amp;";
+    else out += c;
   }
   return out;
 }
@@ -410,7 +425,28 @@ void HeadlessWebEngine::answer(std::optional<URLResponse> response, std::optiona
     fail(*error);
     return;
   }
+  if (web_engine_detail::bareType(response->mimeType) == "application/pdf") {
+    std::string reason;
+    pendingPdf_ = gfx::PdfDocument::open(response->body, &reason);
+    if (!pendingPdf_) {
+      WebError e;
+      e.code = kWebErrorCannotDecodeContent;
+      e.description = "The PDF document cannot be shown: " + reason;
+      e.failingURL = request.url;
+      showPdfError(reason);
+      fail(e);
+      return;
+    }
+  }
   finish(response->body, response->mimeType);
+}
+
+void HeadlessWebEngine::showPdfError(const std::string& reason) {
+  html_ = "<div style=\"padding: 60px 24px; text-align: center\"><p style=\"font-size: 17px\">" +
+          std::string(kPdfErrorText) + "</p><p style=\"font-size: 13px; color: #8c8c8c\">" +
+          web_engine_detail::escapeText(reason) + "</p></div>";
+  makeDocument("text/html");
+  if (client_) client_->engineDidChangeContent();
 }
 
 void HeadlessWebEngine::redirect(const std::string& location) {
@@ -531,7 +567,18 @@ void HeadlessWebEngine::evaluateJavaScriptAsync(const std::string& script, Evalu
 
 void HeadlessWebEngine::makeDocument(const std::string& mimeType) {
   documentMime_ = mimeType;
-  const std::string type = web_engine_detail::lower(mimeType.substr(0, mimeType.find(';')));
+  const std::string type = web_engine_detail::bareType(mimeType);
+  if (type == "application/pdf") {
+    // Read when it was answered (a new document starts unzoomed); a redraw in other colours
+    // keeps the document shown.
+    if (pendingPdf_) {
+      pdf_ = std::move(pendingPdf_);
+      zoom_ = 1;
+    }
+    document_.reset();
+    return;
+  }
+  pdf_.reset();
   std::string html;
   if (type.empty() || type == "text/html" || type == "application/xhtml+xml") {
     html = html_;
@@ -591,8 +638,53 @@ gfx::HtmlDocument* HeadlessWebEngine::laidOutDocument() const {
 
 double HeadlessWebEngine::contentHeight() const {
   if (bodyHeight_ >= 0) return bodyHeight_;
+  if (pdf_) {
+    const auto frames = pdfPageFrames();
+    return frames.empty() ? 0 : frames.back().maxY() + kPdfMargin;
+  }
   auto* doc = laidOutDocument();
   return doc ? doc->height() : 0;
+}
+
+std::vector<gfx::Rect> HeadlessWebEngine::pdfPageFrames() const {
+  std::vector<gfx::Rect> frames;
+  if (!pdf_) return frames;
+  const double width = std::max(1.0, viewport_.width - 2 * kPdfMargin) * zoom_;
+  double y = kPdfMargin;
+  for (int i = 0; i < pdf_->pageCount(); ++i) {
+    const gfx::Size size = pdf_->pageSize(i);
+    const double height = size.height * width / size.width;
+    frames.push_back({kPdfMargin, y, width, height});
+    y += height + kPdfGap;
+  }
+  return frames;
+}
+
+double HeadlessWebEngine::contentWidth() const {
+  if (!pdf_) return 0;
+  return std::max(1.0, viewport_.width - 2 * kPdfMargin) * zoom_ + 2 * kPdfMargin;
+}
+
+void HeadlessWebEngine::setPageZoom(double zoom) {
+  if (!(zoom > 0)) return;
+  zoom_ = std::clamp(zoom, 1.0, kMaxPdfZoom);
+}
+
+void HeadlessWebEngine::drawPdf(gfx::Context& ctx, const gfx::Rect& visible) const {
+  const auto frames = pdfPageFrames();
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const gfx::Rect& frame = frames[i];
+    if (frame.maxY() + 4 < visible.minY()) continue;
+    if (frame.minY() - 4 > visible.maxY()) break;
+    // The sheet's edge and a soft shadow under it, so white pages stand apart on a light page.
+    ctx.save();
+    ctx.setFillColor({0, 0, 0, 0.10});
+    ctx.fillRect({frame.origin.x + 1, frame.origin.y + 2, frame.size.width, frame.size.height});
+    ctx.setFillColor({0, 0, 0, 0.18});
+    ctx.fillRect(frame.insetBy(-0.5, -0.5));
+    ctx.restore();
+    pdf_->drawPage(ctx, static_cast<int>(i), frame);
+  }
 }
 
 void HeadlessWebEngine::setViewportSize(gfx::Size size) {
@@ -607,6 +699,10 @@ void HeadlessWebEngine::setPageColors(gfx::Color background, gfx::Color text) {
 }
 
 void HeadlessWebEngine::drawPage(gfx::Context& ctx, const gfx::Rect& visible) {
+  if (pdf_) {
+    drawPdf(ctx, visible);
+    return;
+  }
   if (auto* doc = laidOutDocument()) doc->draw(ctx, visible);
 }
 

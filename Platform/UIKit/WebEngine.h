@@ -23,6 +23,12 @@
 // redirected, and offered to the client like any other: a refusal ends the load (cancelled), and
 // more than kMaxRedirects in a row fail it. The committed request is the main frame's page once
 // it has loaded (the final address after redirects), never the load still under way.
+//
+// Documents: an answer of type "application/pdf" is shown as its pages, one under the other,
+// each fitted to the viewport's width less a margin (kPdfMargin around, kPdfGap between pages)
+// and zoomed by the page zoom (1 to kMaxPdfZoom). A PDF that cannot be read fails the load with
+// kWebErrorCannotDecodeContent, and the engine draws an error page saying so in place of the
+// page shown before.
 
 #include <functional>
 #include <map>
@@ -38,6 +44,7 @@
 namespace gfx {
 class Context;
 class HtmlDocument;
+class PdfDocument;
 }  // namespace gfx
 
 namespace ui {
@@ -74,6 +81,8 @@ constexpr int kWebErrorTimedOut = -1001;
 constexpr int kWebErrorCannotFindHost = -1003;
 constexpr int kWebErrorBadURL = -1000;
 constexpr int kWebErrorHTTPTooManyRedirects = -1007;
+// The answer's content could not be read (a damaged PDF document).
+constexpr int kWebErrorCannotDecodeContent = -1016;
 // Script evaluation failed (asynchronous form).
 constexpr int kWebErrorJavaScript = 4;
 
@@ -161,6 +170,13 @@ class WebEngine {
   virtual double estimatedProgress() const = 0;
   // Height of the page's content in points (0 when unknown).
   virtual double contentHeight() const = 0;
+  // Width of the page's content in points when it is wider than the viewport (a zoomed
+  // document); 0 when it fits the viewport's width.
+  virtual double contentWidth() const { return 0; }
+  // The zoom of a document drawn to fit the viewport's width (a PDF): 1 fits, 2 is twice as
+  // wide. Engines and pages that do not zoom keep 1.
+  virtual void setPageZoom(double zoom) {}
+  virtual double pageZoom() const { return 1; }
 
   // Runs a script and returns its result as text ("" when it has none or fails).
   virtual std::string evaluateJavaScript(const std::string& script) = 0;
@@ -200,6 +216,11 @@ class WebEngine {
 class HeadlessWebEngine : public WebEngine {
  public:
   static constexpr int kMaxRedirects = 20;
+  static constexpr double kPdfMargin = 8;
+  static constexpr double kPdfGap = 8;
+  static constexpr double kMaxPdfZoom = 4;
+  // Shown when a PDF cannot be read (its reason in smaller type under it).
+  static constexpr const char* kPdfErrorText = "无法打开此PDF文档";
   // One navigation offered to the client, with its decision.
   struct Navigation {
     URLRequest request;
@@ -281,6 +302,13 @@ class HeadlessWebEngine : public WebEngine {
   gfx::Rect lastLinkBox() const { return lastLinkBox_; }
   // The laid-out page shown (null before the first page, or for a page that is no HTML).
   gfx::HtmlDocument* document() const { return document_.get(); }
+  // The PDF shown (null when the page shown is no PDF), and where its pages lie (page
+  // coordinates, at the current zoom and viewport).
+  gfx::PdfDocument* pdfDocument() const { return pdf_.get(); }
+  std::vector<gfx::Rect> pdfPageFrames() const;
+  double contentWidth() const override;
+  void setPageZoom(double zoom) override;
+  double pageZoom() const override { return zoom_; }
 
  private:
   struct HistoryItem {
@@ -304,6 +332,8 @@ class HeadlessWebEngine : public WebEngine {
   void stopProtocolLoad();
   void finish(const std::string& html, const std::string& mimeType = "text/html");
   void makeDocument(const std::string& mimeType);
+  void showPdfError(const std::string& reason);
+  void drawPdf(gfx::Context& ctx, const gfx::Rect& visible) const;
   gfx::HtmlDocument* laidOutDocument() const;
   void fail(const WebError& error);
   void setProgress(double p);
@@ -327,6 +357,9 @@ class HeadlessWebEngine : public WebEngine {
   double progress_ = 0;
   double bodyHeight_ = -1;
   std::unique_ptr<gfx::HtmlDocument> document_;
+  std::unique_ptr<gfx::PdfDocument> pdf_;
+  std::unique_ptr<gfx::PdfDocument> pendingPdf_;  // read by answer, shown by finish
+  double zoom_ = 1;
   std::string documentMime_;
   uint64_t documentSerial_ = 0;
   std::map<std::string, gfx::Image> pictures_;  // the shown page's, by address

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Graphics/Context.h"
+#include "UIKit/PinchGestureRecognizer.h"
 #include "UIKit/TapGestureRecognizer.h"
 
 namespace ui {
@@ -63,6 +64,15 @@ WebView::WebView(const gfx::Rect& frame, std::unique_ptr<WebEngine> engine)
   });
   tap->setCancelsTouchesInView(false);
   addGestureRecognizer(*page, tap);
+  auto pinch = std::make_shared<PinchGestureRecognizer>([this](GestureRecognizer& g) {
+    if (!scalesPageToFit_) return;
+    auto& p = static_cast<PinchGestureRecognizer&>(g);
+    if (p.state() == GestureRecognizerState::Began) pinchStartZoom_ = pageZoom();
+    if (p.state() == GestureRecognizerState::Began || p.state() == GestureRecognizerState::Changed) {
+      setPageZoom(pinchStartZoom_ * p.scale(), p.locationInView(this));
+    }
+  });
+  addGestureRecognizer(*page, pinch);
   engine_->setViewportSize(frame.size);
 }
 
@@ -119,7 +129,24 @@ void WebView::layoutSubviews() {
 
 void WebView::updateContentSize() {
   const gfx::Size size = bounds().size;
-  scrollView_->setContentSize(gfx::Size{size.width, std::max(size.height, engine_->contentHeight())});
+  scrollView_->setContentSize(
+      gfx::Size{std::max(size.width, engine_->contentWidth()), std::max(size.height, engine_->contentHeight())});
+}
+
+void WebView::setPageZoom(double zoom, gfx::Point anchor) {
+  const double before = engine_->pageZoom();
+  engine_->setPageZoom(zoom);
+  const double after = engine_->pageZoom();
+  if (after == before || !(before > 0)) return;
+  const gfx::Point offset = scrollView_->contentOffset();
+  const double factor = after / before;
+  updateContentSize();
+  const gfx::Point lo = scrollView_->minimumContentOffset();
+  const gfx::Point hi = scrollView_->maximumContentOffset();
+  const gfx::Point target{(offset.x + anchor.x) * factor - anchor.x, (offset.y + anchor.y) * factor - anchor.y};
+  scrollView_->setContentOffset({std::clamp(target.x, lo.x, std::max(lo.x, hi.x)),
+                                 std::clamp(target.y, lo.y, std::max(lo.y, hi.y))});
+  updatePageView();
 }
 
 bool WebView::engineShouldStartLoad(const URLRequest& request, WebNavigationType type) {
@@ -133,6 +160,10 @@ void WebView::engineDidStartLoad() {
 
 void WebView::engineDidFinishLoad() {
   updateContentSize();
+  // A page narrower than the zoomed one before it starts at its left edge.
+  const gfx::Point offset = scrollView_->contentOffset();
+  const double right = std::max(scrollView_->minimumContentOffset().x, scrollView_->maximumContentOffset().x);
+  if (offset.x > right) scrollView_->setContentOffset({right, offset.y});
   pageView_->setNeedsDisplay();
   if (auto d = delegate()) d->webViewDidFinishLoad(*this);
 }

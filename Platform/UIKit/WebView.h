@@ -17,6 +17,10 @@
 // the delegate as a navigation the document asked for. The page's background is the web view's
 // background colour (a clear web view shows what lies behind it) and its text colour reads on
 // it, or on the first opaque view behind (light text on a dark background).
+//
+// Zoom: a web view that scales its pages to fit zooms a document drawn to its width (a PDF)
+// with a pinch, from 1 up to the engine's largest zoom; the page point between the fingers stays
+// where it is, and a zoomed page scrolls sideways as well.
 
 #include <functional>
 #include <memory>
@@ -93,6 +97,9 @@ class WebView : public View, private WebEngineClient {
   bool scalesPageToFit() const { return scalesPageToFit_; }
   void setScalesPageToFit(bool on) { scalesPageToFit_ = on; }
   std::shared_ptr<ScrollView> scrollView() const { return scrollView_; }
+  double pageZoom() const { return engine_->pageZoom(); }
+  // Zooms the page about `anchor` (a point of this view): the page point under it stays there.
+  void setPageZoom(double zoom, gfx::Point anchor = gfx::Point::zero());
   // Called with every progress change, besides the delegate.
   void setProgressHandler(std::function<void(double)> handler) { progressHandler_ = std::move(handler); }
 
@@ -118,6 +125,7 @@ class WebView : public View, private WebEngineClient {
   std::weak_ptr<WebViewDelegate> delegate_;
   std::function<void(double)> progressHandler_;
   bool scalesPageToFit_ = false;
+  double pinchStartZoom_ = 1;
 };
 
 }  // namespace ui

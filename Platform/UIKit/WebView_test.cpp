@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
+#include "NewsWebServer.h"
+#include "UIKit/Render.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
 
 namespace ui {
 namespace WebView_test {
@@ -427,6 +432,122 @@ TEST(WebViewClass, RegisteredByNameWithItsOwnScrollView) {
   web->setFrame(gfx::Rect{{0, 0}, {200, 300}});
   web->layoutSubviews();
   EXPECT_DOUBLE_EQ(web->scrollView()->frame().size.width, 200);
+}
+
+
+// --- PDF documents
+
+namespace pdf {
+
+URLResponse pdfAnswer(const std::string& body) {
+  URLResponse r;
+  r.mimeType = "application/pdf";
+  r.body = body;
+  return r;
+}
+
+bool near(gfx::Color a, gfx::Color b) {
+  return std::abs(a.r - b.r) < 0.06 && std::abs(a.g - b.g) < 0.06 && std::abs(a.b - b.b) < 0.06;
+}
+
+}  // namespace pdf
+
+TEST_F(WebViewTest, APdfShowsItsPagesOneUnderTheOtherFittedToTheWidth) {
+  const std::string doc = quillon::peers::NewsWebServer::pdfDocument(quillon::peers::NewsWebServer::kPdfSize);
+  engine->setPageResponse("file:///d/report.pdf", pdf::pdfAnswer(doc));
+  load("file:///d/report.pdf");
+  EXPECT_EQ(rec->events.back(), "finish:file:///d/report.pdf");
+  ASSERT_NE(engine->pdfDocument(), nullptr);
+  EXPECT_EQ(engine->document(), nullptr);
+
+  // Three A5 pages (420 x 595) on a 320-point view: 304 wide, 8 points around and between.
+  const auto frames = engine->pdfPageFrames();
+  ASSERT_EQ(frames.size(), size_t(quillon::peers::NewsWebServer::kPdfPages));
+  const double h = 595.0 * 304 / 420;
+  for (size_t i = 0; i < frames.size(); ++i) {
+    EXPECT_EQ(frames[i], (gfx::Rect{8, 8 + i * (h + 8), 304, h})) << i;
+  }
+  EXPECT_DOUBLE_EQ(web->scrollView()->contentSize().height, 8 + 3 * h + 2 * 8 + 8);
+  EXPECT_DOUBLE_EQ(engine->contentHeight(), web->scrollView()->contentSize().height);
+
+  // Drawn: the first page's paper and its bar chart in the page's blue, the theme behind.
+  web->setBackgroundColor({0.2, 0.2, 0.2, 1});
+  web->layoutIfNeeded();
+  const gfx::Image shown = renderToImage(*web, 1);
+  EXPECT_TRUE(pdf::near(shown.colorAt(20, 20), gfx::Color::white()));
+  EXPECT_TRUE(pdf::near(shown.colorAt(2, 200), {0.2, 0.2, 0.2, 1}));
+  // The first bar: x 60..104, y 120..240 of the page (from its foot), scaled by 304/420.
+  const double s = 304.0 / 420;
+  EXPECT_TRUE(pdf::near(shown.colorAt(int(8 + 80 * s), int(8 + (595 - 150) * s)), {0.13, 0.47, 0.85, 1}));
+
+  // Scrolled down to the second page: its bars are red.
+  web->scrollView()->setContentOffset({0, frames[1].origin.y});
+  const gfx::Image second = renderToImage(*web, 1);
+  EXPECT_TRUE(pdf::near(second.colorAt(int(8 + 80 * s), int((595 - 150) * s)), {0.90, 0.30, 0.24, 1}));
+}
+
+TEST_F(WebViewTest, APinchZoomsAPdfAboutTheFingersAndItScrollsSideways) {
+  web->setScalesPageToFit(true);
+  engine->setPageResponse("file:///d/report.pdf", pdf::pdfAnswer(quillon::peers::NewsWebServer::pdfDocument(0)));
+  load("file:///d/report.pdf");
+  const double unzoomed = web->scrollView()->contentSize().height;
+  EXPECT_DOUBLE_EQ(web->scrollView()->contentSize().width, 320);
+
+  web->setPageZoom(2, {160, 240});
+  EXPECT_DOUBLE_EQ(web->pageZoom(), 2);
+  EXPECT_DOUBLE_EQ(web->scrollView()->contentSize().width, 304 * 2 + 16);
+  EXPECT_NEAR(web->scrollView()->contentSize().height, 2 * unzoomed - 8 * 4, 1e-6);
+  // The page point that was under (160, 240) is under it again.
+  EXPECT_EQ(web->scrollView()->contentOffset(), (gfx::Point{160, 240}));
+  EXPECT_EQ(engine->pdfPageFrames()[0].size.width, 608);
+
+  // Held to 1 .. the largest zoom; the offset stays inside the content.
+  web->setPageZoom(100, {0, 0});
+  EXPECT_DOUBLE_EQ(web->pageZoom(), HeadlessWebEngine::kMaxPdfZoom);
+  web->setPageZoom(0.1, {320, 480});
+  EXPECT_DOUBLE_EQ(web->pageZoom(), 1);
+  EXPECT_EQ(web->scrollView()->contentOffset().x, 0);
+
+  // A pinch does the same, only on a web view that scales its pages to fit.
+  ui::test::Driver driver;
+  auto window = std::make_shared<Window>(gfx::Rect{0, 0, 320, 480});
+  window->addSubview(web);
+  window->makeKeyAndVisible();
+  driver.pinch(*web, 1.5);
+  EXPECT_NEAR(web->pageZoom(), 1.5, 0.05);
+  web->setScalesPageToFit(false);
+  driver.pinch(*web, 2);
+  EXPECT_NEAR(web->pageZoom(), 1.5, 0.05);
+
+  // Another document starts unzoomed.
+  engine->setPageResponse("file:///d/other.pdf", pdf::pdfAnswer(quillon::peers::NewsWebServer::pdfDocument(0)));
+  load("file:///d/other.pdf");
+  EXPECT_DOUBLE_EQ(web->pageZoom(), 1);
+  EXPECT_DOUBLE_EQ(web->scrollView()->contentSize().width, 320);
+  EXPECT_EQ(web->scrollView()->contentOffset().x, 0);
+}
+
+TEST_F(WebViewTest, AnUnreadablePdfFailsItsLoadAndShowsWhy) {
+  load("http://a.test/1");
+  const std::string whole = quillon::peers::NewsWebServer::pdfDocument(0);
+  const std::string cases[] = {"", "%PDF-1.4\nnot a document\n%%EOF\n", whole.substr(0, 60)};
+  for (const auto& body : cases) {
+    engine->setPageResponse("file:///d/bad.pdf", pdf::pdfAnswer(body));
+    rec->events.clear();
+    load("file:///d/bad.pdf");
+    ASSERT_FALSE(rec->events.empty());
+    EXPECT_EQ(rec->events.back(), "fail:" + std::to_string(kWebErrorCannotDecodeContent)) << body.size();
+    EXPECT_EQ(rec->errors.back().failingURL, "file:///d/bad.pdf");
+    EXPECT_EQ(engine->pdfDocument(), nullptr);
+    // The error page in place of the page before; the page before stays the committed one.
+    EXPECT_NE(engine->html().find(HeadlessWebEngine::kPdfErrorText), std::string::npos);
+    ASSERT_NE(engine->document(), nullptr);
+    EXPECT_EQ(web->committedRequest().url, "http://a.test/1");
+  }
+  // The error page is drawn, and keeps to the view's new colours.
+  web->setBackgroundColor({0.1, 0.1, 0.1, 1});
+  EXPECT_FALSE(renderToImage(*web, 1).isNull());
+  EXPECT_NE(engine->html().find(HeadlessWebEngine::kPdfErrorText), std::string::npos);
 }
 
 }  // namespace WebView_test

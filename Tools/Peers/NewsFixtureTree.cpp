@@ -348,6 +348,37 @@ std::vector<std::pair<std::string, fnd::Value>> NewsFixtureTree::documents() con
     ++n;
   }
   docs.emplace_back("/wap/data/topicnews/today.json", fnd::Value::array({fnd::Value::dictionary({{"data", themes}})}));
+  // The new-stock issues: the list, and the detail of each at its address.
+  struct Issue {
+    const char* name;
+    const char* code;
+    const char* price;
+    const char* pe;
+    const char* shares;
+    const char* limit;
+    const char* rate;
+  };
+  static const Issue issues[] = {{"华新科技", "780123", "12.50", "22.98", "4000万股", "1.60万股", "0.0382%"},
+                                 {"东岳材料", "732098", "8.36", "19.47", "6100万股", "2.40万股", "0.0517%"}};
+  fnd::Value issueList = fnd::Value::array();
+  for (const auto& issue : issues) {
+    const std::string path = std::string(kNewStockDetailFolder) + issue.code + ".json";
+    issueList.append(fnd::Value::dictionary(
+        {{"gpmc", issue.name}, {"oipsdate", today_}, {"ldate", today_}, {"url", NFTD::hostUrl(path)}}));
+    docs.emplace_back(path, fnd::Value::dictionary({{"gpmc", issue.name},
+                                                    {"sgdm", issue.code},
+                                                    {"fxj", issue.price},
+                                                    {"fxsyl", issue.pe},
+                                                    {"fxzs", issue.shares},
+                                                    {"sgsx", issue.limit},
+                                                    {"oipsdate", today_},
+                                                    {"zqggr", today_},
+                                                    {"zql", issue.rate},
+                                                    {"ldate", ""}}));
+  }
+  docs.emplace_back(kNewStockListPath,
+                    fnd::Value::array({fnd::Value::dictionary({{"header", fnd::Value::dictionary({{"total", 2}})},
+                                                               {"data", issueList}})}));
   return docs;
 }
 

@@ -25,6 +25,11 @@
 //                                      "topical", "star", "url"}]}]
 //   /wap/data/ydzt/<n>.json            a theme in detail
 //   /wap/news/img/<name>.png           pictures (n1..n12 for lists, h1..h4 for picture news)
+//   /wap/data/news/newstock/list.json  the new-stock issues: [{"header", "data": [{"gpmc",
+//                                      "oipsdate", "ldate", "url" (the issue's detail)}]}]
+//   /wap/data/news/newstock/<code>.json the detail of an issue: {"gpmc", "sgdm", "fxj", "fxsyl",
+//                                      "fxzs", "sgsx", "oipsdate", "zqggr", "zql", "ldate"}
+//                                      (texts; a value not known yet is "")
 //   /wap/html/news/*.html              the web columns' pages; /wap/style/kpb/index.html,
 //                                      /financial/index.php (the market watch and fund pages)
 // A news entry: {"id", "countid", "title", "summary", "source", "otime" ("yyyy-MM-dd HH:mm:ss"),
@@ -51,6 +56,8 @@ class NewsFixtureTree {
   static constexpr const char* kThumbnailPath = "/wap/html/temp/cjyw.png";
   // The PDF an article links (served by NewsWebServer).
   static constexpr const char* kReportPdfPath = "/wap/pdf/report.pdf";
+  static constexpr const char* kNewStockListPath = "/wap/data/news/newstock/list.json";
+  static constexpr const char* kNewStockDetailFolder = "/wap/data/news/newstock/";
 
   // `today`: "yyyy-MM-dd" of the news; `yesterday` likewise.
   NewsFixtureTree(std::string today, std::string yesterday);

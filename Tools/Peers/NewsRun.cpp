@@ -24,6 +24,8 @@ std::string dayText(std::time_t t) {
   return text;
 }
 
+constexpr const char* kCommentTexts[] = {"看好后市，继续持有", "成交量放大了，留意回调", "业绩超预期，值得关注"};
+
 }  // namespace news_run_detail
 
 NewsRun::NewsRun(Services services) : services_(std::move(services)), community_(services_.tokenCheck) {}
@@ -69,6 +71,10 @@ bool NewsRun::start(uint16_t port) {
         // The first headlines carry comments: floors quoting up to eight replies, the longer
         // chains with a hidden middle.
         if (page == 1 && i < 3) community_.seedNewsComments(entry.stringFor("id"), 23 - size_t(i) * 8, 8);
+        // And a thread on the comment list page, more than one page long.
+        for (int c = 1; c <= 12; ++c)
+          news_->addComment(entry.stringFor("id"),
+                            "第" + std::to_string(c) + "条评论：\r\n" + news_run_detail::kCommentTexts[c % 3]);
       }
     installed_ = true;
   }

@@ -4,12 +4,14 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <thread>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "Foundation/Json.h"
 #include "NewsFixtureTree.h"
@@ -133,14 +135,64 @@ bool NewsWebServer::waitWhileHeld(int fd) {
 }
 
 std::string NewsWebServer::pdfDocument(size_t size) {
-  const std::string head =
-      "%PDF-1.4\n1 0 obj <</Type /Catalog /Pages 2 0 R>> endobj\n2 0 obj <</Type /Pages /Kids [3 0 R] /Count 1>> "
-      "endobj\n3 0 obj <</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842]>> endobj\n";
-  const std::string tail = "trailer <</Root 1 0 R>>\n%%EOF\n";
-  std::string doc = head;
-  // Comment lines fill the document up to its size.
-  while (doc.size() + tail.size() < size) {
-    const size_t room = size - tail.size() - doc.size();
+  // Three A5 pages of a research note: a title, a line of text, a bar chart in the page's own
+  // colour and the page number, in the standard Courier (nothing embedded: a fixed-pitch face
+  // keeps its spacing in whatever face stands in for it).
+  struct PageLook {
+    const char* title;
+    const char* line;
+    const char* colour;
+    int bars[5];
+  };
+  static const PageLook looks[kPdfPages] = {
+      {"Research note", "Revenue by quarter", "0.13 0.47 0.85", {120, 180, 150, 240, 280}},
+      {"Margins", "Gross margin by quarter", "0.90 0.30 0.24", {200, 160, 210, 190, 230}},
+      {"Outlook", "Orders on hand", "0.16 0.62 0.36", {90, 140, 200, 260, 330}}};
+  std::vector<std::string> objects;
+  std::string kids;
+  const int fontObject = 3 + 2 * kPdfPages;
+  for (int i = 0; i < kPdfPages; ++i) {
+    const PageLook& look = looks[i];
+    std::string content = "BT /F1 26 Tf 40 530 Td (" + std::string(look.title) + ") Tj ET\nBT /F1 14 Tf 40 500 Td (" +
+                          look.line + ") Tj ET\n" + look.colour + " rg\n";
+    for (int b = 0; b < 5; ++b) content += std::to_string(60 + 66 * b) + " 120 44 " + std::to_string(look.bars[b]) + " re f\n";
+    content += "0.4 g 40 110 340 1 re f\nBT /F1 11 Tf 190 60 Td (Page " + std::to_string(i + 1) + " of " +
+               std::to_string(kPdfPages) + ") Tj ET\n";
+    const int pageObject = 3 + 2 * i;
+    kids += (i ? " " : "") + std::to_string(pageObject) + " 0 R";
+    objects.push_back("<</Type /Page /Parent 2 0 R /MediaBox [0 0 420 595] /Resources <</Font <</F1 " +
+                      std::to_string(fontObject) + " 0 R>>>> /Contents " + std::to_string(pageObject + 1) + " 0 R>>");
+    objects.push_back("<</Length " + std::to_string(content.size()) + ">>\nstream\n" + content + "endstream");
+  }
+  objects.insert(objects.begin(), "<</Type /Pages /Kids [" + kids + "] /Count " + std::to_string(kPdfPages) + ">>");
+  objects.insert(objects.begin(), "<</Type /Catalog /Pages 2 0 R>>");
+  objects.push_back("<</Type /Font /Subtype /Type1 /BaseFont /Courier>>");
+
+  std::string doc = "%PDF-1.4\n";
+  std::vector<size_t> offsets;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    offsets.push_back(doc.size());
+    doc += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  // The cross-reference table and trailer close the document; comment lines between the last
+  // object and the table fill it up to its size (the table's offset says where it begins).
+  auto tailAt = [&](size_t xref) {
+    char entry[32];
+    std::string tail = "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (size_t offset : offsets) {
+      std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+      tail += entry;
+    }
+    return tail + "trailer\n<</Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R>>\nstartxref\n" +
+           std::to_string(xref) + "\n%%EOF\n";
+  };
+  size_t xref = std::max(doc.size(), size > tailAt(size).size() ? size - tailAt(size).size() : 0);
+  for (int round = 0; round < 3; ++round) {
+    const size_t tail = tailAt(xref).size();
+    xref = std::max(doc.size(), size > tail ? size - tail : 0);
+  }
+  while (doc.size() < xref) {
+    const size_t room = xref - doc.size();
     if (room < 2) {
       doc.append(room, '\n');
       break;
@@ -148,7 +200,7 @@ std::string NewsWebServer::pdfDocument(size_t size) {
     const size_t line = std::min<size_t>(room, 64);
     doc += "%" + std::string(line - 2, 'q') + "\n";
   }
-  return doc + tail;
+  return doc + tailAt(doc.size());
 }
 
 std::optional<HttpResponse> NewsWebServer::pdfAnswer(const std::string& path) {

@@ -13,8 +13,9 @@
 // The token must be a session token of the user U (the account check), else {"Err": 1} and
 // nothing changes; values are read percent-decoded. A page holds 10 favourites, newest first.
 //
-// PDF documents (pdfDocument(size): a small well-formed PDF of exactly `size` bytes, beginning
-// with "%PDF-" and ending with "%%EOF\n"); any query is ignored:
+// PDF documents (pdfDocument(size): a readable PDF of kPdfPages pages of exactly `size` bytes,
+// beginning with "%PDF-" and ending with "%%EOF\n", filled up with comment lines; a size below
+// the document's own gives the document unfilled); any query is ignored:
 //   /wap/pdf/report.pdf        kPdfSize bytes with Content-Length
 //   /wap/pdf/nolength.pdf      kPdfSize bytes without Content-Length (the connection's end ends it)
 //   /wap/pdf/slow.pdf          kSlowPdfSize bytes with Content-Length, kSlowChunk bytes every
@@ -69,6 +70,7 @@ class NewsWebServer {
     std::string storetime;
   };
   static constexpr size_t kPdfSize = 2048;
+  static constexpr int kPdfPages = 3;
   static constexpr size_t kSlowPdfSize = 64 * 1024;
   static constexpr size_t kSlowChunk = 4096;
   static constexpr double kSlowPause = 0.1;

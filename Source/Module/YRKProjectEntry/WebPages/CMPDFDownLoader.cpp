@@ -34,8 +34,10 @@ std::shared_ptr<ui::Window> window() { return ui::WindowRegistry::shared().keyWi
 
 std::string fileUrl(const std::string& path) { return "file://" + path; }
 
-// The viewer: a plain page with its back button and a web view over the whole view.
-class PDFViewerPage : public YRKStockBaseViewController {
+// The viewer: a plain page with its back button and a web view over the whole view, its pages
+// fitted to the width and zoomed with a pinch. A document the web view cannot read shows the
+// web view's error page and the toast "打开pdf失败".
+class PDFViewerPage : public YRKStockBaseViewController, public ui::WebViewDelegate {
   FND_CLASS(PDFViewerPage)
 
  public:
@@ -47,6 +49,8 @@ class PDFViewerPage : public YRKStockBaseViewController {
     web_->setScalesPageToFit(true);
     web_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
     web_->setIdentifier(CMPDFDownLoader::kViewerWebViewId);
+    web_->setDelegate(std::static_pointer_cast<ui::WebViewDelegate>(
+        std::static_pointer_cast<PDFViewerPage>(shared_from_this())));
     view()->addSubview(web_);
     if (!document_.empty()) load();
   }
@@ -55,6 +59,10 @@ class PDFViewerPage : public YRKStockBaseViewController {
     if (web_) load();
   }
   const std::shared_ptr<ui::WebView>& webView() const { return web_; }
+
+  void webViewDidFailLoadWithError(ui::WebView&, const ui::WebError& error) override {
+    if (error.code != ui::kWebErrorCancelled) ui::ToastCenter::shared().show(CMPDFDownLoader::kOpenFailedText, 1.0);
+  }
 
  private:
   void load() {

@@ -1,11 +1,13 @@
 // The PDF downloader against the news web server's PDFs: whole documents with and without an
 // announced length open in the viewer and are kept; cut-off, refused and oversized transfers
 // keep nothing, close the panel and say so; a slow transfer shows its progress and can be
-// cancelled; a kept document opens at once; the cache names are digests of the address. Golden
-// of the progress panel in both themes.
+// cancelled; a kept document opens at once; the cache names are digests of the address; the viewer
+// shows the document's pages, and a kept file it cannot read with a message. Goldens of the
+// progress panel and of the viewer in both themes.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,11 +20,14 @@
 #include "Foundation/RunLoop.h"
 #include "Foundation/Sandbox.h"
 #include "Foundation/Text.h"
+#include "Graphics/PdfDocument.h"
 #include "NewsWebServer.h"
 #include "UIKit/AnimationEngine.h"
+#include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
+#include "UIKit/WebView.h"
 #include "UIKit/Window.h"
 #include "YRKUIThemeManger.h"
 #include "testing/PageGallery.h"
@@ -192,6 +197,59 @@ TEST_F(PDFDownLoaderTest, GoldenProgressPanel) {
   }
   server->setHoldSlow(false);
   themes.changeThemeWithIndex(start);
+}
+
+namespace viewer {
+
+// The web view of the viewer `page`.
+std::shared_ptr<ui::WebView> webViewOf(const ui::ViewControllerPtr& page) {
+  if (!page || !page->view()) return nullptr;
+  return std::dynamic_pointer_cast<ui::WebView>(page->view()->viewWithIdentifier(CMPDFDownLoader::kViewerWebViewId));
+}
+
+}  // namespace viewer
+
+TEST_F(PDFDownLoaderTest, TheViewerShowsTheDocumentsPagesInBothThemes) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  loader->startDownLoad(url("report.pdf"));
+  ASSERT_TRUE(settle([&] { return !shown.empty(); }));
+  ui::setRootViewController(*window, std::make_shared<ui::NavigationController>(shown.back()));
+  driver.runUntilIdle();
+  auto web = viewer::webViewOf(shown.back());
+  ASSERT_TRUE(web);
+  ASSERT_TRUE(settle([&] { return web->headlessEngine()->pdfDocument() != nullptr; }));
+  EXPECT_EQ(web->headlessEngine()->pdfDocument()->pageCount(), NewsWebServer::kPdfPages);
+  EXPECT_TRUE(web->scalesPageToFit());
+  EXPECT_GT(web->scrollView()->contentSize().height, 2 * web->bounds().height());
+  for (const auto& [theme, name] : {std::pair<uint64_t, const char*>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    driver.runUntilIdle();
+    quillon::gallery::checkWindowGolden(*window, __FILE__, "NewsDetail", std::string("PdfViewer_") + name);
+  }
+  // Zoomed in, the first page's left part fills the view.
+  web->setPageZoom(2);
+  driver.runUntilIdle();
+  quillon::gallery::checkWindowGolden(*window, __FILE__, "NewsDetail", "PdfViewer_zoomed_dark");
+  themes.changeThemeWithIndex(start);
+}
+
+TEST_F(PDFDownLoaderTest, AKeptFileTheViewerCannotReadSaysSo) {
+  // It passes the downloader's check (the marks at both ends) but holds no document.
+  const std::string path = CMPDFDownLoader::filePathForUrl(url("report.pdf"));
+  fnd::fs::createDirectories(CMPDFDownLoader::cacheFolder());
+  ASSERT_TRUE(fnd::fs::writeAtomically(path, std::string_view("%PDF-1.4\nthis is no document\n%%EOF\n")));
+  loader->startDownLoad(url("report.pdf"));
+  ASSERT_EQ(shown.size(), 1u);
+  ui::setRootViewController(*window, std::make_shared<ui::NavigationController>(shown.back()));
+  driver.runUntilIdle();
+  auto web = viewer::webViewOf(shown.back());
+  ASSERT_TRUE(web);
+  ASSERT_TRUE(settle([&] { return !web->isLoading(); }));
+  EXPECT_EQ(web->headlessEngine()->pdfDocument(), nullptr);
+  EXPECT_NE(web->headlessEngine()->html().find(ui::HeadlessWebEngine::kPdfErrorText), std::string::npos);
+  const auto& texts = ui::ToastCenter::shared().shownTexts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), CMPDFDownLoader::kOpenFailedText), texts.end());
 }
 
 }  // namespace CMPDFDownLoader_test

@@ -10,8 +10,12 @@
 #include "CMPDFDownLoader.h"
 #include "Foundation/FileSystem.h"
 #include "Graphics/HtmlDocument.h"
+#include "Graphics/PdfDocument.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/Json.h"
 #include "NewsDetailToolBar.h"
 #include "NewsDetailViewController.h"
+#include "UIKit/AlertView.h"
 #include "UIKit/Label.h"
 #include "UIKit/Screen.h"
 #include "DetailNewsDataItem.h"
@@ -29,7 +33,13 @@
 #include "UIKit/Window.h"
 #include "YRKKuaiXunColView.h"
 #include "YRKNewsSelfStockViewController.h"
+#include "NewsNewStocksDetailViewController.h"
+#include "YRKPZZJViewController.h"
+#include "YRKPageJumpServices.h"
+#include "YRKURLSession.h"
+#include "UIKit/WebView.h"
 #include "YRKPlaceholderPage.h"
+#include "YRKAppContext.h"
 #include "YRKProjectContext.h"
 #include "YRKPublicMsgManager.h"
 #include "YRKSegmentControl.h"
@@ -240,6 +250,98 @@ bool openTopic(YRKTourWalker& walker) {
   return cell && walker.tapView(*cell);
 }
 
+// A person puts the market's notices ("公告") away before reading the page under them.
+void closeNotices(YRKTourWalker& walker) {
+  for (int i = 0; i < 3 && walker.driver().isAlertShown(); ++i) {
+    const auto front = [&] {
+      return std::dynamic_pointer_cast<ui::AlertPanelView>(walker.driver().find(ui::test::Query::ofClass("AlertPanelView")));
+    };
+    auto panel = front();
+    if (!panel || panel->title() != "公告" || !walker.tapTextIn(*panel, "确定")) return;
+    walker.waitUntil([&] { return !walker.driver().isAlertShown() || front() != panel; }, 2);
+  }
+}
+
+// No menu, row or link of the program opens the comment list page or the new-stock detail page;
+// the steps reach them through the program's page jump by class name (pushed on the navigation
+// controller on show), handing over what the live servers hold.
+bool pushNamed(YRKTourWalker& walker, const std::string& className, const fnd::Value& arguments) {
+  auto page = YRKPageJumpServices::shared().makePage(className, arguments);
+  auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+  if (!page || !nav) return false;
+  nav->pushViewController(page, true);
+  return walker.waitUntil([&] { return walker.page() == page; }, 5);
+}
+
+// The comment thread of the first headline article: its news id and title.
+bool openCommentList(YRKTourWalker& walker) {
+  if (!openArticle(walker)) return false;
+  auto article = shownArticle(walker);
+  if (!article || article->newsId().empty()) return false;
+  if (!pushNamed(walker, "YRKPZZJViewController",
+                 fnd::Value::dictionary({{"newsID", article->newsId()}, {"subTitle", article->newsTitle()}})))
+    return false;
+  const bool shown = walker.waitUntil(
+      [&] {
+        auto list = std::dynamic_pointer_cast<YRKPZZJViewController>(walker.page());
+        return list && !list->isLoading() && !list->dataListArray().empty();
+      },
+      10);
+  closeNotices(walker);
+  return shown;
+}
+
+std::string commentListMissing(YRKTourWalker& walker) {
+  auto list = std::dynamic_pointer_cast<YRKPZZJViewController>(walker.page());
+  if (!list) return YRKTourChecks::pageIs(walker.page(), "YRKPZZJViewController");
+  if (list->isLoading()) return "the comments are still loading";
+  if (list->dataListArray().empty()) return "the comment list is empty";
+  return list->newsListTableView()->visibleCells().empty() ? "the comment list shows no rows" : "";
+}
+
+// A JSON document of the news server, fetched as the program fetches one (null when it fails).
+fnd::Value fetchNewsDocument(YRKTourWalker& walker, const std::string& url) {
+  struct Answer {
+    bool done = false;
+    fnd::Value value;
+  };
+  auto answer = std::make_shared<Answer>();
+  auto session = YRKURLSession::sharedSession();
+  YRKURLRequest request;
+  request.url = url;
+  request.timeoutInterval = 10;
+  auto task = session->dataTaskWithRequest(
+      request, [answer](std::optional<fnd::Bytes> data, std::optional<YRKURLResponse> response, std::optional<YRKURLError> error) {
+        fnd::Value value;
+        if (data && response && response->statusCode == 200 && !error) {
+          value = fnd::json::parse(*data);
+        }
+        fnd::DispatchQueue::mainQueue().async([answer, value] {
+          answer->value = value;
+          answer->done = true;
+        });
+      });
+  task->resume();
+  walker.waitUntil([&] { return answer->done; }, 12);
+  return answer->value;
+}
+
+// The news server's new-stock issues: [{"header", "data": [{"gpmc", ..., "url" (the detail)}]}].
+constexpr const char* kNewStockListPath = "/wap/data/news/newstock/list.json";
+
+// The first new-stock issue of the news server's list, in detail.
+bool openNewStockDetail(YRKTourWalker& walker) {
+  const fnd::Value list = fetchNewsDocument(walker, YRKConfiguredServer("NewsWebServer") + kNewStockListPath);
+  const std::string detailUrl = list.isArray() && list.count() > 0 ? list.at(0)["data"].at(0).stringFor("url") : "";
+  if (detailUrl.empty()) return false;
+  const fnd::Value detail = fetchNewsDocument(walker, detailUrl);
+  if (!detail.isDictionary()) return false;
+  if (!pushNamed(walker, "NewsNewStocksDetailViewController", fnd::Value::dictionary({{"newsStockDic", detail}})))
+    return false;
+  closeNotices(walker);
+  return true;
+}
+
 }  // namespace news_tour_detail
 
 void registerNewsTourSteps(YRKTour& tour) {
@@ -324,12 +426,21 @@ void registerNewsTourSteps(YRKTour& tour) {
               fnd::fs::remove(CMPDFDownLoader::cacheFolder());
               if (!d::tapArticleLink(walker, [](const std::string& url) { return url.size() > 4 && url.substr(url.size() - 4) == ".pdf"; }))
                 return false;
-              return walker.waitUntil([&] { return walker.page() && walker.page()->className() == "PDFViewerPage"; }, 10);
+              if (!walker.waitUntil([&] { return walker.page() && walker.page()->className() == "PDFViewerPage"; }, 10))
+                return false;
+              d::closeNotices(walker);
+              return true;
             },
             [](YRKTourWalker& walker) -> std::string {
               auto page = walker.page();
               if (!page || page->className() != "PDFViewerPage") return "no PDF page is shown";
-              return page->title() == "PDF" ? "" : "the PDF page has no title";
+              if (page->title() != "PDF") return "the PDF page has no title";
+              auto web = std::dynamic_pointer_cast<ui::WebView>(page->view()->viewWithIdentifier(CMPDFDownLoader::kViewerWebViewId));
+              auto* engine = web ? web->headlessEngine() : nullptr;
+              if (!engine || web->isLoading()) return "the PDF is still loading";
+              auto* document = engine->pdfDocument();
+              if (!document || document->pageCount() == 0) return "the PDF page shows no document";
+              return web->scrollView()->contentSize().height > web->bounds().height() ? "" : "the document's pages do not show";
             }});
   // A headline topic: its banner, lead, related stocks and news.
   tour.add({"news-topic", order++, d::openTopic, [](YRKTourWalker& walker) -> std::string {
@@ -359,6 +470,29 @@ void registerNewsTourSteps(YRKTour& tour) {
               if (!page) return YRKTourChecks::pageIs(walker.page(), "NewsCollectionViewController");
               if (page->pendingRequests() != 0) return "the favourites are still loading";
               return page->dataList().empty() ? "the favourites list is empty" : "";
+            }});
+  // The comment list of a headline: its thread, and a comment dictated into its input; then a
+  // new-stock issue in detail. Walked after the floors page (780).
+  int apart = 785;
+  tour.add({"news-comment-list", apart++, d::openCommentList, d::commentListMissing});
+  tour.add({"news-comment-voice", apart++,
+            [](YRKTourWalker& walker) {
+              if (!d::openCommentList(walker)) return false;
+              auto list = std::dynamic_pointer_cast<YRKPZZJViewController>(walker.page());
+              if (!list || !walker.tapView(*list->messageInputView()->voiceButton())) return false;
+              return walker.waitUntil([&] { return !list->messageInputView()->textView()->text().empty(); }, 10);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = d::commentListMissing(walker); !wrong.empty()) return wrong;
+              auto input = std::dynamic_pointer_cast<YRKPZZJViewController>(walker.page())->messageInputView();
+              if (input->textView()->text().empty()) return "nothing was dictated into the input";
+              return input->sendButton()->isEnabled() ? "" : "the dictated comment cannot be sent";
+            }});
+  tour.add({"news-newstock-detail", apart++, d::openNewStockDetail, [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<NewsNewStocksDetailViewController>(walker.page());
+              if (!page) return YRKTourChecks::pageIs(walker.page(), "NewsNewStocksDetailViewController");
+              auto table = page->myTableView();
+              return table && table->numberOfRowsInSection(0) >= 5 ? "" : "the issue shows too few values";
             }});
   // The market tab's news: the market news list, and the express column's more page.
   tour.add({"market-news", order++, [](YRKTourWalker& walker) { return openMarketPage(walker, "资讯", "市场要闻"); },

@@ -1,5 +1,7 @@
 #include "YRKPZZJViewController.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "CMGGHDTableCell.h"
@@ -296,7 +298,10 @@ double YRKPZZJViewController::rowHeight(size_t row) const {
   if (row >= dataListArray_.size()) return row == dataListArray_.size() && row >= 1 ? 40 : 0;
   const double s = PZD::textSize();
   const double width = PZD::screenWidth() - 20;
-  const double title = gfx::measureText(subTitle_, gfx::Font::systemFont(s), {width, 0}).height;
+  // The subtitle is measured in the width the cell lays its user line out in (260), so a title
+  // that wraps there makes room for its second line instead of pushing the counts into the next
+  // row.
+  const double title = gfx::measureText(subTitle_, gfx::Font::systemFont(s), {std::min(width, 260.0), 0}).height;
   const double body = gfx::measureText(attributedTextFor(*dataListArray_[row], s), {width, 0}).height;
   return double(float(title + 31 + body + 3));
 }
@@ -321,7 +326,9 @@ ui::TableViewCellPtr YRKPZZJViewController::cellForRowAtIndexPath(ui::TableView&
   if (!cell) {
     cell = std::make_shared<CMGGHDTableCell>(ui::TableViewCellStyle::Default, "pzzjcellidentifier");
     cell->setBackgroundColor(gfx::Color::clear());
-    auto line = std::make_shared<ui::View>(gfx::Rect{0, rowHeight(row) - 1, PZD::screenWidth(), 1});
+    // At the bottom of the new cell's content, and kept there as the table sizes the row.
+    const double bottom = cell->contentView()->bounds().height();
+    auto line = std::make_shared<ui::View>(gfx::Rect{0, bottom - 1, PZD::screenWidth(), 1});
     line->setBackgroundColor(gfx::Color::fromRGB(40, 44, 52));
     line->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin | ui::AutoresizingMask::FlexibleWidth);
     line->setTag(7001);
@@ -329,7 +336,6 @@ ui::TableViewCellPtr YRKPZZJViewController::cellForRowAtIndexPath(ui::TableView&
   }
   const auto& item = *dataListArray_[row];
   const double s = PZD::textSize();
-  if (auto line = cell->contentView()->viewWithTag(7001)) line->setFrame({0, rowHeight(row) - 1, PZD::screenWidth(), 1});
   cell->setDateText(CommonFormatFunc::getNewFormatTimeEx(fnd::Value(item.time())).stringValue());
   cell->setUserText(item.userIP());
   cell->setContentText(attributedTextFor(item, s));

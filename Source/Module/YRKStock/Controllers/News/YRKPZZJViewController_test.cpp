@@ -87,6 +87,14 @@ TEST_F(CommentListTest, TheThreadPagesOnFromTheMoreRow) {
   EXPECT_EQ(second->scanLabel()->text(), "");
   EXPECT_DOUBLE_EQ(table.rectForRowAtIndexPath({0, 0}).height(), page->rowHeight(0));
   EXPECT_DOUBLE_EQ(table.rectForRowAtIndexPath({0, 10}).height(), 40);
+  // Each row's line lies along its own bottom, whatever height the row had when the cell was made
+  // or last used.
+  driver.runUntilIdle();
+  for (const auto& shown : table.visibleCells()) {
+    auto line = shown->contentView()->viewWithTag(7001);
+    ASSERT_TRUE(line);
+    EXPECT_DOUBLE_EQ(line->frame().maxY(), shown->contentView()->bounds().height());
+  }
 
   table.scrollToRowAtIndexPath({0, 10}, ui::TableViewScrollPosition::Bottom, false);
   driver.runUntilIdle();
@@ -104,6 +112,21 @@ TEST_F(CommentListTest, TheThreadPagesOnFromTheMoreRow) {
   page->scrollViewWillBeginDecelerating(table);
   quiesce();
   EXPECT_EQ(page->requestedPages().size(), asked);
+}
+
+TEST_F(CommentListTest, ALongSubtitleGetsRoomForItsSecondLine) {
+  seed(2);
+  // One line in the page's width, two in the cell's user line.
+  YRKPZZJViewController::openComments(kNews, "消费电子旺季来临，龙头公司产能利用率回升");
+  driver.advance(1);
+  auto page = std::dynamic_pointer_cast<YRKPZZJViewController>(shell->nav->topViewController());
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(settle([&] { return !page->isLoading() && page->dataListArray().size() == 2; }));
+  driver.runUntilIdle();
+  auto first = std::dynamic_pointer_cast<CMGGHDTableCell>(page->newsListTableView()->cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(first);
+  EXPECT_GT(first->userLabel()->frame().height(), 30) << "the subtitle wraps";
+  EXPECT_LE(first->dateLabel()->frame().maxY(), page->rowHeight(0)) << "the counts stay in their row";
 }
 
 TEST_F(CommentListTest, OneCommentHasNoMoreRowAndTextStepsCycle) {

@@ -17,7 +17,7 @@
 #include "CurrentAccountView.h"
 #include "DLDataManagement.h"
 #include "WTTradeLoginController.h"
-#include "WTTradeMenuStandIn.h"
+#include "WTCommonMenuController.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKTradeDataManagement.h"
 
@@ -180,8 +180,8 @@ bool logInToMenu(YRKTourWalker& walker) {
   if (!walker.driver().tap(*login->loginView()->loginButton())) return false;
   return walker.waitUntil([&] {
     closeNotices(walker);
-    auto menu = std::dynamic_pointer_cast<WTTradeMenuStandIn>(walker.page());
-    return menu && menu->accountView();
+    auto menu = std::dynamic_pointer_cast<WTCommonMenuController>(walker.page());
+    return menu && menu->currentAccountView();
   }, 30);
 }
 

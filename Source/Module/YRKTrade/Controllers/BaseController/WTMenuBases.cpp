@@ -290,11 +290,16 @@ MenuButton::MenuButton(const gfx::Rect& frame) : ui::View(frame) {
   line->setFillColor(gfx::Color::clear());
   line->setStrokeColor(kLineColor);
   layer()->addSublayer(line);
-  tap_ = std::make_shared<ui::TapGestureRecognizer>([this](ui::GestureRecognizer&) { clickMenu(); });
-  ui::addGestureRecognizer(*this, tap_);
 }
 
-std::shared_ptr<MenuButton> MenuButton::initWithFrame(const gfx::Rect& frame) { return std::make_shared<MenuButton>(frame); }
+std::shared_ptr<MenuButton> MenuButton::initWithFrame(const gfx::Rect& frame) {
+  auto button = std::make_shared<MenuButton>(frame);
+  // The recogniser is the button's own: it may name it.
+  auto* raw = button.get();
+  button->tap_ = std::make_shared<ui::TapGestureRecognizer>([raw](ui::GestureRecognizer&) { raw->clickMenu(); });
+  ui::addGestureRecognizer(*button, button->tap_);
+  return button;
+}
 
 void MenuButton::setMenuData(const fnd::Value& entry) {
   if (!entry.isDictionary()) return;

@@ -165,6 +165,7 @@ class MenuButton : public ui::View {
  public:
   static constexpr gfx::Color kLineColor = gfx::Color::fromRGB(235, 235, 235);
 
+  // Without the tap recogniser; initWithFrame adds it.
   explicit MenuButton(const gfx::Rect& frame);
   static std::shared_ptr<MenuButton> initWithFrame(const gfx::Rect& frame);
   void setMenuData(const fnd::Value& entry);

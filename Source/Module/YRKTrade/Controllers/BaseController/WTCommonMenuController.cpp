@@ -80,6 +80,8 @@ const std::vector<WTCommonMenuController::MenuPage>& WTCommonMenuController::men
       {"委托设置", 20045, "WTSettingMenuController", 0},
       {"港股通", 0, "HKStockMenu", 0},
       {"集合计划", 0, "CollectionPlanMenu", 0},
+      // The "more" menu (bank transfer, password change, log-out) is offered from the grid.
+      {"更多", 0, "WTMoreMenuController", 0},
   };
   return pages;
 }
@@ -145,6 +147,7 @@ void WTCommonMenuController::loadUIData() {
                                                             frame.height() - heightAd_}
                                                 : gfx::Rect{frame.x(), 0, frame.width(), frame.height()});
   contentView_->setIdentifier("TradeMenuContent");
+  contentView_->setBackgroundColor(gfx::Color::white());
 
   setCurrentAccountView(CurrentAccountView::initWithFrame({0, 0, screen.width(), 65}, this));
   contentView_->addSubview(currentAccountView());

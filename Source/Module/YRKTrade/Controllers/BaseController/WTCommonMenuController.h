@@ -11,7 +11,7 @@
 // (own kind 22) in the middle, the log-out button ("trade_tuichu.png") on the right.
 //
 // A tap on a button records its statistics code and pushes the page of its title (menuPages()
-// lists them; pages of later parts are opened by their registered names, "listType" handed to
+// lists them, "更多" the more menu among them; pages of later parts are opened by their registered names, "listType" handed to
 // the list pages). Log-out asks "您确定要退出委托吗？"; "确定" logs out and clears the account and
 // shows the login page with the broker just left.
 //

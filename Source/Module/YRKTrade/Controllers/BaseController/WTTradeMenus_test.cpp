@@ -116,7 +116,7 @@ TEST(WTCommonMenuEntries, TheLoginNameDecidesWhichEntriesShow) {
     EXPECT_EQ(titlesOf(WTCommonMenuController::shownEntries(all, c.loginName)), c.shown) << c.loginName;
   // A damaged configuration shows no buttons.
   EXPECT_TRUE(WTCommonMenuController::shownEntries(fnd::Value("x"), "").empty());
-  EXPECT_EQ(WTCommonMenuController::menuConfig().count(), 9u);
+  EXPECT_EQ(WTCommonMenuController::menuConfig().count(), 10u);
 }
 
 TEST_F(TradeMenusTest, TheGridHasTheHeaderAndFourButtonsARowWithoutGaps) {
@@ -125,7 +125,7 @@ TEST_F(TradeMenusTest, TheGridHasTheHeaderAndFourButtonsARowWithoutGaps) {
   EXPECT_EQ(page->currentAccountView()->frame(), (gfx::Rect{0, 0, 375, 65}));
   EXPECT_EQ(page->heightAd(), static_cast<int32_t>(375.0 / 480 * 70));
   const auto& buttons = page->menuButtons();
-  ASSERT_EQ(buttons.size(), 9u);
+  ASSERT_EQ(buttons.size(), 10u);
   EXPECT_EQ(buttons[8]->frame(), (gfx::Rect{0, 65 + 190, 375.0 / 4, 95}));
   EXPECT_EQ(buttons[5]->frame(), (gfx::Rect{375.0 / 4, 65 + 95, 375.0 / 4, 95}));
   EXPECT_EQ(buttons[1]->menuText()->text(), "委托买入");
@@ -150,7 +150,7 @@ TEST_F(TradeMenusTest, EachFunctionOpensItsPageWithItsListTypeAndStatistics) {
       {"历史查询", "WTCommonHistoryMenuController", 0, 20043}, {"新股配号", "WTStockListDateController", 7, 20044},
       {"委托设置", "WTSettingMenuController", 0, 20045}, {"银证转账", "WTBankTransferMenuController", 0, 20040},
       {"理财产品", "OTCMenu", 0, 1359},                  {"网络投票", "VoteByPhoneController", 0, 1360},
-      {"港股通", "HKStockMenu", 0, 0},
+      {"港股通", "HKStockMenu", 0, 0},              {"更多", "WTMoreMenuController", 0, 0},
   };
   auto page = openMenu();
   for (const auto& c : cases) {

@@ -17,7 +17,10 @@
 #include "CurrentAccountView.h"
 #include "DLDataManagement.h"
 #include "WTTradeLoginController.h"
+#include "AccountPass.h"
 #include "WTCommonMenuController.h"
+#include "WTSubMenus.h"
+#include "WTTimeOutProtectView.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKTradeDataManagement.h"
 
@@ -249,6 +252,20 @@ bool logInWith(YRKTourWalker& walker, const char* password) {
   return walker.tapIdentifier("TradeLoginButton");
 }
 
+// Logged in, then the main menu's button of `title`: the page of `className` once it shows.
+bool openFromMenu(YRKTourWalker& walker, const std::string& title, const char* className) {
+  if (!logInToMenu(walker)) return false;
+  walker.waitUntil(noProgressShows, 20);
+  if (!walker.tapIdentifier("TradeMenu" + title)) return false;
+  return walker.waitUntil([&] { return pageIsKind(walker, className); }, 10);
+}
+
+// The settings menu's time-out panel shows (over its cover).
+bool protectPanelShows(YRKTourWalker& walker) {
+  auto settings = std::dynamic_pointer_cast<WTSettingMenuController>(walker.page());
+  return settings && settings->protectView() && !settings->protectView()->isHidden();
+}
+
 }  // namespace trade_tour_detail
 
 void registerTradeTourSteps(YRKTour& tour) {
@@ -343,6 +360,34 @@ void registerTradeTourSteps(YRKTour& tour) {
   tour.add({"trade-account-header", 723, d::logInToMenu, [](YRKTourWalker& walker) -> std::string {
               if (!walker.driver().findText("880001")) return "the account header shows no 880001";
               return d::showsThenForgets(walker, YRKTradePages::kCommonMenu);
+            }});
+  tour.add({"trade-menu-settings", 741,
+            [](YRKTourWalker& walker) { return d::openFromMenu(walker, "委托设置", "WTSettingMenuController"); },
+            [](YRKTourWalker& walker) -> std::string {
+              if (!walker.driver().findText("超时保护") || !walker.driver().findText("更换账号"))
+                return "the settings menu lists no \"超时保护\" and \"更换账号\"";
+              return d::showsThenForgets(walker, "WTSettingMenuController");
+            }});
+  tour.add({"trade-menu-protect", 742,
+            [](YRKTourWalker& walker) {
+              return d::openFromMenu(walker, "委托设置", "WTSettingMenuController") && walker.tapText("超时保护") &&
+                     walker.waitUntil([&] { return d::protectPanelShows(walker); }, 5);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (!d::protectPanelShows(walker) || !walker.driver().findText("保持在线")) return "no time-out panel shows";
+              // Put away, as its second tap does, so that the next steps find the window free.
+              std::dynamic_pointer_cast<WTSettingMenuController>(walker.page())->toggleProtectView();
+              return d::showsThenForgets(walker, "WTSettingMenuController");
+            }});
+  tour.add({"trade-password-change", 743,
+            [](YRKTourWalker& walker) {
+              return d::openFromMenu(walker, "更多", "WTMoreMenuController") && walker.tapText("密码修改") &&
+                     walker.waitUntil([&] { return d::pageIsKind(walker, "AccountPass"); }, 10);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = walker.page();
+              if (!page || page->title() != "修改交易密码") return "the password change is not titled \"修改交易密码\"";
+              return d::showsThenForgets(walker, "AccountPass");
             }});
   tour.add({"trade-wrong-code", 704, d::verifyStaleRegistration, [](YRKTourWalker& walker) -> std::string {
               if (!d::wrongCodeAlertShows(walker)) return "no alert says \"通信密码错误\"";

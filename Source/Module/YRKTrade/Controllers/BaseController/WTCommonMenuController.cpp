@@ -1,5 +1,7 @@
 #include "WTCommonMenuController.h"
 
+#include <algorithm>
+
 #include "AdvertisementConfig.h"
 #include "AdvertisementView.h"
 #include "AdvertisementViewDelegate.h"

@@ -1,5 +1,7 @@
 #include "WTSegmentViews.h"
 
+#include <algorithm>
+
 #include "Graphics/TextLayout.h"
 #include "WTUIUtil.h"
 

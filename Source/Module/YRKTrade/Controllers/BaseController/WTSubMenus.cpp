@@ -42,6 +42,15 @@ namespace sm = wt_sub_menus_detail;
 
 // ---- WTSettingMenuController ----
 
+WTSettingMenuController::~WTSettingMenuController() {
+  if (protectView_) protectView_->removeFromSuperview();
+}
+
+void WTSettingMenuController::viewWillDisappear(bool animated) {
+  WTSubMenuController::viewWillDisappear(animated);
+  dismissProtectView();
+}
+
 void WTSettingMenuController::loadUIData() {
   WTSubMenuController::loadUIData();
   setTitle("委托设置");

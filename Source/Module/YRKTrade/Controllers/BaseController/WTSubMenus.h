@@ -4,7 +4,7 @@
 // WTSettingMenuController "委托设置" (from the main menu): "超时保护" toggles the time-out protection
 // panel (WTTimeOutProtectView, made once with the screen's bounds, kept in the application
 // window) with a dimming cover (tag 3838238) under it; the panel's own "确定" stores the choice and
-// hides both. "更换账号" logs out and clears the account and shows the login page with the broker
+// hides both; leaving the menu puts them away too. "更换账号" logs out and clears the account and shows the login page with the broker
 // just left (popped back to with animation, else pushed).
 //
 // WTCommonHistoryMenuController "历史查询": "历史委托" and "历史成交" open WTStockListDateController
@@ -54,7 +54,10 @@ class WTSettingMenuController : public WTSubMenuController, public WTTimeOutProt
  public:
   static constexpr int64_t kCoverTag = 3838238;
 
+  ~WTSettingMenuController() override;
   void loadUIData() override;
+  // The panel and its cover go when the menu leaves the screen (they lie over the whole window).
+  void viewWillDisappear(bool animated) override;
   void didClickMenuAtRow(int32_t row) override;
   void dismissProtectView() override;
   // The time-out panel's toggle ("超时保护").

@@ -159,8 +159,12 @@ TEST_F(TradeMenusTest, EachFunctionOpensItsPageWithItsListTypeAndStatistics) {
     page->menuButtonClickWithTitle(button, c.title);
     pass(0.5);
     ASSERT_TRUE(YRKTradePages::isPage(*top(), c.page)) << c.title << " opened " << topName();
-    if (c.listType) EXPECT_EQ(argumentsOf(top())["listType"].intValue(), c.listType) << c.title;
-    if (c.statistics) EXPECT_EQ(uses(c.statistics), before + 1) << c.title;
+    if (c.listType) {
+      EXPECT_EQ(argumentsOf(top())["listType"].intValue(), c.listType) << c.title;
+    }
+    if (c.statistics) {
+      EXPECT_EQ(uses(c.statistics), before + 1) << c.title;
+    }
     shell->nav->popToViewController(page, false);
     pass(0.5);
   }
@@ -211,12 +215,18 @@ TEST_F(TradeMenusTest, TradesHandedOverBeforeLoginOpenOnceAndAreCleared) {
     pass(0.5);
     if (c.opens[0]) {
       ASSERT_TRUE(YRKTradePages::isPage(*top(), c.opens)) << topName();
-      if (c.code[0]) EXPECT_EQ(argumentsOf(top()).stringFor("stockCode"), c.code);
-      if (std::string(c.tradeType) == "unlogincd") EXPECT_EQ(argumentsOf(top())["listType"].intValue(), 2);
+      if (c.code[0]) {
+        EXPECT_EQ(argumentsOf(top()).stringFor("stockCode"), c.code);
+      }
+      if (std::string(c.tradeType) == "unlogincd") {
+        EXPECT_EQ(argumentsOf(top())["listType"].intValue(), 2);
+      }
     } else {
       EXPECT_EQ(top(), page);
     }
-    if (c.statistics) EXPECT_EQ(uses(c.statistics), before + 1);
+    if (c.statistics) {
+      EXPECT_EQ(uses(c.statistics), before + 1);
+    }
     EXPECT_EQ(data->tradeType(), "");
     EXPECT_EQ(data->tradeCode(), "");
     // The fast trade's fields are the pages' to empty.
@@ -326,7 +336,8 @@ TEST_F(TradeMenusTest, TheProtectionPanelTogglesWithItsCoverAndItsConfirmationSt
     for (const auto& v : window->subviews()) n += v->tag() == WTSettingMenuController::kCoverTag;
     return n;
   };
-  page->didClickMenuAtRow(0);
+  ASSERT_TRUE(driver.tapText("超时保护"));
+  driver.runUntilIdle();
   ASSERT_TRUE(page->protectView());
   EXPECT_FALSE(page->protectView()->isHidden());
   EXPECT_EQ(covers(), 1u);
@@ -341,6 +352,12 @@ TEST_F(TradeMenusTest, TheProtectionPanelTogglesWithItsCoverAndItsConfirmationSt
   EXPECT_TRUE(page->protectView()->isHidden());
   EXPECT_EQ(covers(), 0u);
   EXPECT_EQ(fnd::UserDefaults::standard().stringForKey("TradeProtectTime").value_or(""), "42");
+  // Shown again, then the menu leaves: panel and cover go with it.
+  page->didClickMenuAtRow(0);
+  push(CMViewController::create<CMViewController>());
+  pass(0.5);
+  EXPECT_TRUE(page->protectView()->isHidden());
+  EXPECT_EQ(covers(), 0u);
 }
 
 TEST_F(TradeMenusTest, ChangingTheAccountLogsOutAndShowsTheBrokerLeft) {
@@ -407,8 +424,9 @@ TEST_F(TradeMenusTest, TheComplexMenuFollowsTheMarginQuickType) {
     auto page = topAs<WTComplexMenuController>();
     EXPECT_EQ(page->menuTableView()->frame().y(), c.tableTop) << c.quickType;
     EXPECT_EQ(page->segmentedControl() != nullptr, c.quickType != 0);
-    if (auto bar = page->segmentedControl())
+    if (auto bar = page->segmentedControl()) {
       for (const auto& b : bar->buttons()) EXPECT_EQ(b->isSelected(), b->tag() == c.marked) << c.quickType;
+    }
     EXPECT_EQ(page->title(), "综合查询");
     ASSERT_EQ(page->menuData().size(), 10u);
   }

@@ -1,5 +1,7 @@
 #include "AccountPass.h"
 
+#include <algorithm>
+
 #include "DLDataManagement.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"

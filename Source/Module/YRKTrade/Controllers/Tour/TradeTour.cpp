@@ -255,9 +255,14 @@ bool logInWith(YRKTourWalker& walker, const char* password) {
 // Logged in, then the main menu's button of `title`: the page of `className` once it shows.
 bool openFromMenu(YRKTourWalker& walker, const std::string& title, const char* className) {
   if (!logInToMenu(walker)) return false;
-  walker.waitUntil(noProgressShows, 20);
-  if (!walker.tapIdentifier("TradeMenu" + title)) return false;
-  return walker.waitUntil([&] { return pageIsKind(walker, className); }, 10);
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    closeNotices(walker);
+    walker.waitUntil(noProgressShows, 20);
+    if (!walker.driver().isAlertShown() && walker.tapIdentifier("TradeMenu" + title) &&
+        walker.waitUntil([&] { return pageIsKind(walker, className); }, 5))
+      return true;
+  }
+  return false;
 }
 
 // The settings menu's time-out panel shows (over its cover).
@@ -370,19 +375,31 @@ void registerTradeTourSteps(YRKTour& tour) {
             }});
   tour.add({"trade-menu-protect", 742,
             [](YRKTourWalker& walker) {
-              return d::openFromMenu(walker, "委托设置", "WTSettingMenuController") && walker.tapText("超时保护") &&
-                     walker.waitUntil([&] { return d::protectPanelShows(walker); }, 5);
+              if (!d::openFromMenu(walker, "委托设置", "WTSettingMenuController")) return false;
+              // A notice of the market service may come over the menu meanwhile: put away, tap again.
+              for (int attempt = 0; attempt < 4; ++attempt) {
+                d::closeNotices(walker);
+                if (!walker.driver().isAlertShown() && walker.tapText("超时保护") &&
+                    walker.waitUntil([&] { return d::protectPanelShows(walker); }, 3))
+                  return true;
+              }
+              return false;
             },
             [](YRKTourWalker& walker) -> std::string {
+              // (The menu puts its panel away when it leaves the screen.)
               if (!d::protectPanelShows(walker) || !walker.driver().findText("保持在线")) return "no time-out panel shows";
-              // Put away, as its second tap does, so that the next steps find the window free.
-              std::dynamic_pointer_cast<WTSettingMenuController>(walker.page())->toggleProtectView();
               return d::showsThenForgets(walker, "WTSettingMenuController");
             }});
   tour.add({"trade-password-change", 743,
             [](YRKTourWalker& walker) {
-              return d::openFromMenu(walker, "更多", "WTMoreMenuController") && walker.tapText("密码修改") &&
-                     walker.waitUntil([&] { return d::pageIsKind(walker, "AccountPass"); }, 10);
+              if (!d::openFromMenu(walker, "更多", "WTMoreMenuController")) return false;
+              for (int attempt = 0; attempt < 4; ++attempt) {
+                d::closeNotices(walker);
+                if (!walker.driver().isAlertShown() && walker.tapText("密码修改") &&
+                    walker.waitUntil([&] { return d::pageIsKind(walker, "AccountPass"); }, 3))
+                  return true;
+              }
+              return false;
             },
             [](YRKTourWalker& walker) -> std::string {
               auto page = walker.page();

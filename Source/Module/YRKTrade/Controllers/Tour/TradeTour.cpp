@@ -2,6 +2,7 @@
 
 #include "DLDataManagement.h"
 #include "Foundation/UserDefaults.h"
+#include "NewsMenuEntity.h"
 #include "SegmentBarsTour.h"
 #include "TradeAccountModels.h"
 #include "UIKit/AlertView.h"
@@ -62,7 +63,13 @@ bool pageIsKind(YRKTourWalker& walker, const char* className) {
 // The trade tab, its add-broker entry, then the broker list with its brokers.
 bool openBrokerList(YRKTourWalker& walker) {
   forgetTradeStore();
-  if (!walker.tapRootTab("交易") || !walker.tapIdentifier("AddBrokerButton")) return false;
+  if (!walker.tapRootTab("交易")) return false;
+  // Back on the A-share segment when an earlier step left the page on a web entry.
+  if (auto root = std::dynamic_pointer_cast<YRKTradeRootViewController>(walker.page());
+      root && root->yrkSegmentView() && !root->menuEntries().empty() && root->navigationtype() != YRKTradeRootViewController::kATypeNavigation &&
+      root->yrkSegmentView()->selectedSegmentIndex() != 0)
+    tapSegmentTitled(walker, *root->yrkSegmentView(), root->menuEntries().front()->navigationname().stringValue());
+  if (!walker.tapIdentifier("AddBrokerButton")) return false;
   return walker.waitUntil([&] { return pageIsKind(walker, YRKTradePages::kBrokerList) && walker.driver().findText(kBroker); });
 }
 

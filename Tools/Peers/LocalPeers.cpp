@@ -416,8 +416,9 @@ class NewsService : public LocalService {
         if (!security) return std::nullopt;
         return security->name;
       };
+      // Every stock has its bar; the indexes share the bar of the Shanghai composite.
       for (const auto& security : context.exchange->securities())
-        if (security.kind == kSimStock && services.communityStocks.size() < 4)
+        if (security.kind == kSimStock || security.code == "SH000001")
           services.communityStocks.emplace_back(security.code, security.name);
       services.json = context.jsonInterfaces;
       services.push = context.pushServer;

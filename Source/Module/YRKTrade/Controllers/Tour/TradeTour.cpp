@@ -2,7 +2,6 @@
 
 #include "DLDataManagement.h"
 #include "Foundation/UserDefaults.h"
-#include "NewsMenuEntity.h"
 #include "SegmentBarsTour.h"
 #include "TradeAccountModels.h"
 #include "UIKit/AlertView.h"
@@ -64,11 +63,9 @@ bool pageIsKind(YRKTourWalker& walker, const char* className) {
 bool openBrokerList(YRKTourWalker& walker) {
   forgetTradeStore();
   if (!walker.tapRootTab("交易")) return false;
-  // Back on the A-share segment when an earlier step left the page on a web entry.
-  if (auto root = std::dynamic_pointer_cast<YRKTradeRootViewController>(walker.page());
-      root && root->yrkSegmentView() && !root->menuEntries().empty() && root->navigationtype() != YRKTradeRootViewController::kATypeNavigation &&
-      root->yrkSegmentView()->selectedSegmentIndex() != 0)
-    tapSegmentTitled(walker, *root->yrkSegmentView(), root->menuEntries().front()->navigationname().stringValue());
+  // The tab keeps the segment it was left on while it stays in front.
+  auto root = std::dynamic_pointer_cast<YRKTradeRootViewController>(walker.page());
+  if (root && root->yrkSegmentView() && !tapSegmentTitled(walker, *root->yrkSegmentView(), "A股交易")) return false;
   if (!walker.tapIdentifier("AddBrokerButton")) return false;
   return walker.waitUntil([&] { return pageIsKind(walker, YRKTradePages::kBrokerList) && walker.driver().findText(kBroker); });
 }

@@ -61,7 +61,7 @@ void showLoginPage(ui::ViewController& from, const std::optional<std::string>& b
     login = YRKTradePages::make(YRKTradePages::kLogin);
     if (brokerName) login->setTitle(*brokerName);
   }
-  if (needSetMargin)
+  if (needSetMargin && inStack)
     if (auto real = std::dynamic_pointer_cast<WTTradeLoginController>(login)) real->setIsNeedSetMargin(true);
   if (inStack && brokerName)
     if (auto target = std::dynamic_pointer_cast<WTTradeLoginPage>(login)) target->SetCompanyName(*brokerName);

@@ -67,8 +67,8 @@ double statusBarHeight();
 ui::ViewControllerPtr page(const std::string& className, const fnd::Value& arguments = fnd::Value());
 // The navigation controller a menu pushes on: its own, else the current one.
 std::shared_ptr<ui::NavigationController> navigationOf(ui::ViewController& page);
-// Pops back to the trade login page in the stack (giving it `brokerName` when given), or pushes
-// a new one titled with the broker.
+// Pops back to the trade login page in the stack (giving it `brokerName` when given, and marking
+// it to select the margin kind when `needSetMargin`), or pushes a new one titled with the broker.
 void showLoginPage(ui::ViewController& from, const std::optional<std::string>& brokerName, bool animated,
                    bool needSetMargin = false);
 }  // namespace WTMenuBases

@@ -13,6 +13,7 @@
 #include "WTSecurityCompanyListController.h"
 #include "WTChooseDepartmentController.h"
 #include "WTTradeLoginController.h"
+#include "WTSubMenus.h"
 #include "YRKTradeResponseDataBase.h"
 #include "YRKHSYHTTPDataInterface.h"
 #include "YRKPageRegistration.h"
@@ -47,6 +48,7 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   // The replies of the trade protocol and of the open trading platform the pages read.
   registerTradeReplyClasses(registry);
   registerHSYHTTPReplyClasses(registry);
+  registerTradeMenuPages(registry);
   registerTradePageStandIns(registry);
 }
 

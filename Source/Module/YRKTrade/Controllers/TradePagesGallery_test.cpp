@@ -26,7 +26,7 @@
 #include "WTLoginViews.h"
 #include "WTSecurityCompanySettingController.h"
 #include "WTTradeLoginController.h"
-#include "WTTradeMenuStandIn.h"
+#include "WTCommonMenuController.h"
 #include "WTNormalRegistController.h"
 #include "WTSecurityCompanyListController.h"
 #include "YRKSegmentControl.h"
@@ -259,9 +259,9 @@ ui::ViewControllerPtr menuWithHeader() {
 }
 QUILLON_GALLERY_PAGE(TradePages, AccountHeader, pushed(menuWithHeader));
 QUILLON_GALLERY_PAGE(TradePages, SwitchAccount, pushed(menuWithHeader, [](ui::ViewController& page) {
-                       auto& menu = dynamic_cast<WTTradeMenuStandIn&>(page);
+                       auto& menu = dynamic_cast<WTCommonMenuController&>(page);
                        auto list = ChangeAccountAlertView::initWithSize(
-                           {280, 0}, menu.accountView()->getAccountListAccoundingToType(1), &menu);
+                           {280, 0}, menu.currentAccountView()->getAccountListAccoundingToType(1), &menu);
                        list->showInControllerView(menu.view(), nullptr, false);
                      }));
 

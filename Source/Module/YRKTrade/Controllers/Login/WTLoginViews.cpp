@@ -114,29 +114,6 @@ void WTHoldOnLineView::buttonAction(int64_t tag) {
 
 void WTHoldOnLineView::updateData() { timeOutSettingButton_->setTitle(lv::protectTimeTitle(true)); }
 
-// ---- WTTimeOutProtectView (stand-in) ----
-
-WTTimeOutProtectView::WTTimeOutProtectView(const gfx::Rect& frame) : ui::View(frame) {
-  setBackgroundColor(gfx::Color::clear());
-  auto box = std::make_shared<ui::View>(gfx::Rect{9, 70, frame.width() - 18, 220});
-  box->setBackgroundColor(gfx::Color::fromRGB(240, 240, 240));
-  box->layer()->setCornerRadius(10);
-  box->layer()->setBorderWidth(1);
-  box->layer()->setBorderColor(gfx::Color::white());
-  box->addSubview(YRKPlaceholderPage::makeLook({0, 0, box->bounds().width(), 160}, "保持在线",
-                                               "当日或多日的保持在线时长将在此设置", 16));
-  auto ok = WTUIUtil::createButtonText({15, 170, box->bounds().width() - 30, 35}, "确定");
-  ok->addTarget([this](ui::Control&, const ui::Event*) { buttonAction(); }, ui::ControlEvents::TouchUpInside);
-  box->addSubview(ok);
-  addSubview(box);
-}
-
-void WTTimeOutProtectView::initData() { ++initCount_; }
-
-void WTTimeOutProtectView::buttonAction() {
-  if (auto d = delegate()) d->dismissProtectView();
-}
-
 // ---- WTFinaceView ----
 
 std::shared_ptr<WTFinaceView> WTFinaceView::create(const gfx::Rect& frame) {

@@ -23,9 +23,8 @@
 // the broker's application, type 3 the broker list for that broker.
 //
 // WTHoldOnLineView: the keep-online control ("保持在线" with the protection time, 180 minutes
-// unless changed; off removes "TradeProtectTime"); WTTimeOutProtectView: the panel that sets the
-// time (a stand-in until the protection settings are built); WTFinaceView: a scrolling
-// container with one web page.
+// unless changed; off removes "TradeProtectTime"; the panel that sets the time is
+// WTTimeOutProtectView); WTFinaceView: a scrolling container with one web page.
 // Main thread.
 
 #include <cstdint>
@@ -42,6 +41,7 @@
 #include "UIKit/ScrollView.h"
 #include "UIKit/TextField.h"
 #include "UIKit/WebView.h"
+#include "WTTimeOutProtectView.h"
 
 namespace yrk {
 
@@ -66,11 +66,6 @@ class WTHoldOnLineViewDelegate {
   virtual void settingProtectTime() {}
 };
 
-class WTTimeOutProtectViewDelegate {
- public:
-  virtual ~WTTimeOutProtectViewDelegate() = default;
-  virtual void dismissProtectView() {}
-};
 
 // The keep-online control of the login views, 135 x 20.
 class WTHoldOnLineView : public ui::View {
@@ -91,24 +86,6 @@ class WTHoldOnLineView : public ui::View {
   std::shared_ptr<ui::Button> timeOutSettingButton_;
   bool isSettingTimeOut_ = true;
   std::weak_ptr<WTHoldOnLineViewDelegate> delegate_;
-};
-
-// The keep-online panel (stand-in: the panel's frame, its title and "确定", which tells the
-// delegate; the time choice comes with the protection settings).
-class WTTimeOutProtectView : public ui::View {
-  FND_CLASS(WTTimeOutProtectView)
-
- public:
-  explicit WTTimeOutProtectView(const gfx::Rect& frame);
-  void initData();
-  void buttonAction();
-  int64_t initCount() const { return initCount_; }
-  std::shared_ptr<WTTimeOutProtectViewDelegate> delegate() const { return delegate_.lock(); }
-  void setDelegate(const std::shared_ptr<WTTimeOutProtectViewDelegate>& d) { delegate_ = d; }
-
- private:
-  int64_t initCount_ = 0;
-  std::weak_ptr<WTTimeOutProtectViewDelegate> delegate_;
 };
 
 class WTFinaceView : public ui::ScrollView, public ui::WebViewDelegate {

@@ -6,6 +6,7 @@
 
 #include "TradeGateway.h"
 #include "WTChooseDepartmentController.h"
+#include "UIViewController+HUD.h"
 #include "WTTradeLoginController.h"
 #include "testing/TradeTabTestSupport.h"
 

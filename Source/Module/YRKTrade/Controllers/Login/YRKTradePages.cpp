@@ -5,7 +5,6 @@
 #include "Foundation/Text.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/NavigationController.h"
-#include "WTTradeMenuStandIn.h"
 #include "WTViewBaseController.h"
 
 namespace yrk {
@@ -45,7 +44,6 @@ struct StandIn {
 };
 
 constexpr StandIn kStandIns[] = {
-    {YRKTradePages::kCommonMenu, "交易", "普通交易菜单将在此显示"},
     {YRKTradePages::kMarginMenu, "融资融券", "融资融券交易菜单将在此显示"},
     {YRKTradePages::kHKMenu, "港股交易", "港股交易菜单将在此显示"},
     {YRKTradePages::kAffiliatedMenu, "交易", "衡远证券交易菜单将在此显示"},
@@ -55,10 +53,10 @@ void registerStandIn(fnd::ClassRegistry& registry, const StandIn& s) {
   if (registry.contains(s.className)) return;
   fnd::ClassInfo info;
   info.name = s.className;
-  info.superclass = std::string(WTTradeMenuStandIn::staticClassName());
+  info.superclass = std::string(YRKTradeStandInPage::staticClassName());
   const std::string name = s.className, title = s.title, line = s.line;
   info.factory = [name, title, line] {
-    return std::static_pointer_cast<fnd::Object>(CMViewController::create<WTTradeMenuStandIn>(name, title, line));
+    return std::static_pointer_cast<fnd::Object>(CMViewController::create<YRKTradeStandInPage>(name, title, line));
   };
   registry.add(std::move(info));
 }
@@ -115,7 +113,6 @@ ui::ViewControllerPtr registrationPage(int32_t kind, const std::string& brokerNa
 
 bool isPage(const ui::ViewController& page, const std::string& className) {
   if (page.isKindOf(className)) return true;
-  if (auto* menu = dynamic_cast<const WTTradeMenuStandIn*>(&page)) return menu->pageName() == className;
   auto* standIn = dynamic_cast<const YRKPlaceholderPage*>(&page);
   return standIn && standIn->pageName() == className;
 }
@@ -131,7 +128,6 @@ ui::ViewControllerPtr findLoginPage(const std::vector<ui::ViewControllerPtr>& st
 void registerTradePageStandIns(fnd::ClassRegistry& registry) {
   if (!registry.contains(YRKPlaceholderPage::staticClassName())) registry.add<YRKPlaceholderPage, YRKStockBaseViewController>();
   if (!registry.contains(YRKTradeStandInPage::staticClassName())) registry.add<YRKTradeStandInPage, YRKPlaceholderPage>();
-  if (!registry.contains(WTTradeMenuStandIn::staticClassName())) registry.add<WTTradeMenuStandIn, WTViewBaseController>();
   for (const auto& s : yrk_trade_pages_detail::kStandIns) yrk_trade_pages_detail::registerStandIn(registry, s);
 }
 

@@ -8,11 +8,11 @@
 // WTDHZQRegistController, WTTPYZQRegistController, WTCCZQRegist), WTNetViewController,
 // WTJZYMZSMViewController, WTprotocolContent, JZKHViewController,
 // WTSecurityCompanySettingController, WTDeleteAccountController, WTTradeLoginController
-// (WTTradeLoginPage), WTChooseDepartmentController.
+// (WTTradeLoginPage), WTChooseDepartmentController; the trade menus (WTCommonMenuController and
+// its sub-menus, registerTradeMenuPages).
 // Stand-ins (each records what the trade pages hand it):
-//   WTCommonMenuController, MarginTradeMenu, WTHKTradeMenuController, WTMenuViewController
-//                                   the trade menus a login leads to (titled with the broker;
-//                                   WTTradeMenuStandIn: the account header over the placeholder)
+//   MarginTradeMenu, WTHKTradeMenuController, WTMenuViewController
+//                                   the other trade menus a login leads to (titled with the broker)
 // Main thread.
 
 #include <cstdint>

@@ -17,6 +17,12 @@
 #include "YRKTradePages.h"
 #include "YRKTradeRootViewController.h"
 #include "CurrentAccountView.h"
+#include "DLDataManagement.h"
+#include "WTTradeLoginController.h"
+#include "AccountPass.h"
+#include "WTCommonMenuController.h"
+#include "WTSubMenus.h"
+#include "WTTimeOutProtectView.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKTradeDataManagement.h"
 
@@ -194,7 +200,8 @@ bool logInToMenu(YRKTourWalker& walker) {
   if (!walker.driver().tap(*login->loginView()->loginButton())) return false;
   return walker.waitUntil([&] {
     closeNotices(walker);
-    return walker.find(CurrentAccountView::staticClassName().data()) != nullptr;
+    auto menu = std::dynamic_pointer_cast<WTCommonMenuController>(walker.page());
+    return menu && menu->currentAccountView();
   }, 30);
 }
 
@@ -310,6 +317,25 @@ bool logInWith(YRKTourWalker& walker, const char* password) {
   closeNotices(walker);
   walker.waitUntil(noProgressShows, 20);
   return walker.tapIdentifier("TradeLoginButton");
+}
+
+// Logged in, then the main menu's button of `title`: the page of `className` once it shows.
+bool openFromMenu(YRKTourWalker& walker, const std::string& title, const char* className) {
+  if (!logInToMenu(walker)) return false;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    closeNotices(walker);
+    walker.waitUntil(noProgressShows, 20);
+    if (!walker.driver().isAlertShown() && walker.tapIdentifier("TradeMenu" + title) &&
+        walker.waitUntil([&] { return pageIsKind(walker, className); }, 5))
+      return true;
+  }
+  return false;
+}
+
+// The settings menu's time-out panel shows (over its cover).
+bool protectPanelShows(YRKTourWalker& walker) {
+  auto settings = std::dynamic_pointer_cast<WTSettingMenuController>(walker.page());
+  return settings && settings->protectView() && !settings->protectView()->isHidden();
 }
 
 }  // namespace trade_tour_detail
@@ -436,6 +462,45 @@ void registerTradeTourSteps(YRKTour& tour) {
               if (auto covered = d::noticeCovers(walker); !covered.empty()) return covered;
               if (!walker.driver().findText("阅读并同意")) return "the disclaimer offers no \"阅读并同意\"";
               return d::shows(walker, YRKTradePages::kJZYDisclaimer);
+  tour.add({"trade-menu-settings", 741,
+            [](YRKTourWalker& walker) { return d::openFromMenu(walker, "委托设置", "WTSettingMenuController"); },
+            [](YRKTourWalker& walker) -> std::string {
+              if (!walker.driver().findText("超时保护") || !walker.driver().findText("更换账号"))
+                return "the settings menu lists no \"超时保护\" and \"更换账号\"";
+              return d::showsThenForgets(walker, "WTSettingMenuController");
+            }});
+  tour.add({"trade-menu-protect", 742,
+            [](YRKTourWalker& walker) {
+              if (!d::openFromMenu(walker, "委托设置", "WTSettingMenuController")) return false;
+              // A notice of the market service may come over the menu meanwhile: put away, tap again.
+              for (int attempt = 0; attempt < 4; ++attempt) {
+                d::closeNotices(walker);
+                if (!walker.driver().isAlertShown() && walker.tapText("超时保护") &&
+                    walker.waitUntil([&] { return d::protectPanelShows(walker); }, 3))
+                  return true;
+              }
+              return false;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              // (The menu puts its panel away when it leaves the screen.)
+              if (!d::protectPanelShows(walker) || !walker.driver().findText("保持在线")) return "no time-out panel shows";
+              return d::showsThenForgets(walker, "WTSettingMenuController");
+            }});
+  tour.add({"trade-password-change", 743,
+            [](YRKTourWalker& walker) {
+              if (!d::openFromMenu(walker, "更多", "WTMoreMenuController")) return false;
+              for (int attempt = 0; attempt < 4; ++attempt) {
+                d::closeNotices(walker);
+                if (!walker.driver().isAlertShown() && walker.tapText("密码修改") &&
+                    walker.waitUntil([&] { return d::pageIsKind(walker, "AccountPass"); }, 3))
+                  return true;
+              }
+              return false;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = walker.page();
+              if (!page || page->title() != "修改交易密码") return "the password change is not titled \"修改交易密码\"";
+              return d::showsThenForgets(walker, "AccountPass");
             }});
   tour.add({"trade-wrong-code", 704, d::verifyStaleRegistration, [](YRKTourWalker& walker) -> std::string {
               if (!d::wrongCodeAlertShows(walker)) return "no alert says \"通信密码错误\"";

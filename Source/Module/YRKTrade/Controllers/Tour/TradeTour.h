@@ -5,7 +5,8 @@
 // demonstration phone 13800138000 with its communication password 246810, after which the
 // branch choice page opens; a branch chosen, the broker's login page; the demonstration account
 // 880001 logged in with 111111, the trade menu; the same with a wrong trade password, the
-// gateway's "交易密码错误" over the kept form; the trade menu's news segment; and a stale communication password
+// gateway's "交易密码错误" over the kept form; the trade menu's news segment; from the trade menu its
+// settings ("委托设置"), their time-out panel and, through "更多", the password change; and a stale communication password
 // saved for the broker: its verification from the broker list says "通信密码错误", and "确定"
 // reopens the registration; logged in with two accounts, the account header's switching list; the
 // root page's compact list of the brokers beside its add-broker entry; and the registration of the

@@ -44,7 +44,6 @@
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "WTAccountAnalysisDataManagement.h"
-#include "WTTradeMenuStandIn.h"
 #include "WTUserManagement.h"
 #include "WTVerifyCellPhone.h"
 #include "YRKAppContext.h"
@@ -187,7 +186,6 @@ class TradeTabTest : public ::testing::Test {
   std::string topName() const {
     auto page = top();
     if (auto standIn = std::dynamic_pointer_cast<YRKPlaceholderPage>(page)) return standIn->pageName();
-    if (auto menu = std::dynamic_pointer_cast<WTTradeMenuStandIn>(page)) return menu->pageName();
     return page ? std::string(page->className()) : std::string();
   }
 

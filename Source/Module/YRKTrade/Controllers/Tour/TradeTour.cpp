@@ -462,6 +462,7 @@ void registerTradeTourSteps(YRKTour& tour) {
               if (auto covered = d::noticeCovers(walker); !covered.empty()) return covered;
               if (!walker.driver().findText("阅读并同意")) return "the disclaimer offers no \"阅读并同意\"";
               return d::shows(walker, YRKTradePages::kJZYDisclaimer);
+            }});
   tour.add({"trade-menu-settings", 741,
             [](YRKTourWalker& walker) { return d::openFromMenu(walker, "委托设置", "WTSettingMenuController"); },
             [](YRKTourWalker& walker) -> std::string {

@@ -322,7 +322,7 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
       book.orders.push_back(o);
       match(book);
       Fields rest;
-      tgb::appendList(rest, {{{"1042", o.entrustNumber}, {"1208", "委托已受理"}}});
+      tgb::appendList(rest, {{{"1042", o.entrustNumber}}});
       return tgb::ok(function, rest);
     }
     case 11114: {

@@ -21,7 +21,7 @@
 //   A security on the suitability list is answered, unless the order is forced (1515 "1"), with
 //   a success whose record holds only the suitability message (1208) and no entrust number, and
 //   nothing is placed. A placed order freezes its money or quantity and gets the next entrust
-//   number (1042) with 1208 "委托已受理".
+//   number (1042), with no message (a message is the broker's warning to the buyer).
 // - 11114 cancellation of a resting order by its entrust number (1042): unfrozen, "撤单请求已提交".
 // - 11146 positions, optionally of one shareholder account (1019) and code (1036), paged by 1206
 //   and 1277 with the total in 1289: 1019, 1021, 1036, 1037, 1040 quantity, 1061 available,

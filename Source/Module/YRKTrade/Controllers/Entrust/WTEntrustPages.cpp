@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "DLDataManagement.h"
+#include "NLRawNetWorkManagement.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
@@ -88,7 +89,7 @@ std::string unknownOutcomeText(const std::string& reason) {
 
 bool isLostAnswer(const std::string& text) {
   return text == "请求超时" || text == "网络中断" || text == "CRC校验失败" || text == "数据解析失败" ||
-         text == YRKTradeDataManagement::kBadInnerLengthMsg;
+         text == YRKTradeDataManagement::kBadInnerLengthMsg || text == NLRawNetWorkManagement::kSocketErrorMsg;
 }
 
 std::string warningLine(bool buy, const std::string& price, const std::string& highPrice, const std::string& lowPrice,

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "DLDataManagement.h"
+#include "Foundation/Dispatch.h"
 #include "NLRawNetWorkManagement.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
@@ -227,7 +228,11 @@ void WTEntrustSellController::loadUIData() {
   stockGridView_->setDelegate(sharedAs<WTEntrustSellController>());
   entrustPriceView()->setHidden(true);
   view()->insertSubviewAboveSubview(stockGridView_, entrustPriceView().get());
-  requestPageDataNum(0, WTGridViewStandIn::kPageSize);
+  // After the page base has made its progress display (viewDidLoad), which this request shows.
+  std::weak_ptr<WTEntrustSellController> weak = sharedAs<WTEntrustSellController>();
+  fnd::DispatchQueue::mainQueue().async([weak] {
+    if (auto page = weak.lock()) page->requestPageDataNum(0, WTGridViewStandIn::kPageSize);
+  });
 }
 
 void WTEntrustSellController::viewWillAppear(bool animated) {

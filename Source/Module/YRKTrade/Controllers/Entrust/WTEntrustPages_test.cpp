@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Graphics/testing/ImageCompare.h"
 #include "SimExchange.h"
+#include "TestSupport/SourcePath.h"
+#include "YRKUIThemeManger.h"
 #include "TradeGateway.h"
 #include "UIKit/Render.h"
 #include "WTDataHelper.h"
@@ -234,6 +237,40 @@ TEST_F(EntrustPagesTest, TheSellPageListsPositionsAndSellsAPickedOne) {
   EXPECT_NE(lastOrderBody().find("1396=0\x01" "1515=1\x01"), std::string::npos);
   EXPECT_FALSE(page->stockGridView()->isHidden());
   expectChecksPass();
+}
+
+// The screen in both themes, each built afresh by `build`, against the goldens beside this file.
+TEST_F(EntrustPagesTest, GoldensOfBuySellAndTheConfirmation) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata" / "gallery";
+  auto check = [&](const std::string& name) {
+    until([&] { return !busy(); });
+    pass(1);  // the progress display's fade ends
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
+  };
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto buy = open<WTEntrustBuyController>(std::string(WTEntrustBuyController::staticClassName()), "600100");
+    ASSERT_TRUE(quoted(*buy));
+    buy->amountField()->setText("100");
+    check("EntrustBuy_" + themeName);
+    driver.tap(*buy->submitBtn());
+    driver.runUntilIdle();
+    ASSERT_TRUE(panel("买入确认"));
+    check("EntrustBuyConfirmation_" + themeName);
+    tapIn("买入确认", "取消");
+    // Left as a person leaves it (its quote refresh ends with it).
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+
+    auto sell = open<WTEntrustSellController>(std::string(WTEntrustSellController::staticClassName()));
+    ASSERT_TRUE(until([&] { return sell->stockGridView()->responseData().count() == 2; }));
+    check("EntrustSellPositions_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+  }
+  themes.changeThemeWithIndex(start);
 }
 
 TEST(EntrustRulesTest, DefaultPriceAndConfirmationWarnings) {

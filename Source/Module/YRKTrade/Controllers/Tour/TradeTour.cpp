@@ -1,5 +1,7 @@
 #include "TradeTour.h"
 
+#include "EntrustTour.h"
+
 #include "DLDataManagement.h"
 #include "Foundation/UserDefaults.h"
 #include "SegmentBarsTour.h"
@@ -355,6 +357,7 @@ void registerTradeTourSteps(YRKTour& tour) {
               return panel && walker.tapTextIn(*panel, "确定");
             },
             [](YRKTourWalker& walker) { return d::shows(walker, YRKTradePages::kNormalRegist); }});
+  registerEntrustTourSteps(tour);
 }
 
 }  // namespace yrk

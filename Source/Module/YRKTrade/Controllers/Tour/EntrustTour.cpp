@@ -1,0 +1,90 @@
+// The tour's steps of the stock order pages: logged in with the demonstration account 880001 the
+// trade menu opens the buy page by its class name with 600100 handed over (its quote from the
+// gateway's book, refreshed while in front), the confirmation of 100 shares, and the sell page
+// with the account's positions under its form.
+
+#include "EntrustTour.h"
+
+#include "UIKit/AlertView.h"
+#include "UIKit/NavigationController.h"
+#include "WTEntrustPages.h"
+#include "YRKTradePages.h"
+
+namespace yrk {
+
+namespace trade_tour_detail {
+// From TradeTour.cpp.
+bool logInToMenu(YRKTourWalker& walker);
+std::string showsThenForgets(YRKTourWalker& walker, const char* className);
+}  // namespace trade_tour_detail
+
+namespace entrust_tour_detail {
+
+namespace ttd = trade_tour_detail;
+
+// Logged in, the menu opens the page of `className` (with `code` handed over).
+template <class Page>
+std::shared_ptr<Page> openFromMenu(YRKTourWalker& walker, const char* className, const std::string& code) {
+  if (!ttd::logInToMenu(walker)) return nullptr;
+  auto menu = walker.page();
+  auto nav = menu ? menu->navigationController() : nullptr;
+  auto page = std::dynamic_pointer_cast<Page>(YRKTradePages::make(className));
+  if (!nav || !page) return nullptr;
+  page->setStockCode(code);
+  nav->pushViewController(page, true);
+  return page;
+}
+
+bool quoted(YRKTourWalker& walker, const WTEntrustBaseController& page) {
+  return walker.waitUntil([&] { return page.priceData() && !page.availableAmountField()->text().empty(); }, 20);
+}
+
+std::string buyShows(YRKTourWalker& walker) {
+  auto page = std::dynamic_pointer_cast<WTEntrustBuyController>(walker.page());
+  if (!page) return "the buy page is not on top";
+  if (page->stockNameField()->text().empty() || page->priceField()->text().empty()) return "no quote shows";
+  return {};
+}
+
+}  // namespace entrust_tour_detail
+
+void registerEntrustTourSteps(YRKTour& tour) {
+  namespace d = entrust_tour_detail;
+  tour.add({"trade-buy", 760,
+            [](YRKTourWalker& walker) {
+              auto page = d::openFromMenu<WTEntrustBuyController>(walker, "WTEntrustBuyController", "600100");
+              return page && d::quoted(walker, *page);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto wrong = d::buyShows(walker); !wrong.empty()) return wrong;
+              return d::ttd::showsThenForgets(walker, "WTEntrustBuyController");
+            }});
+  tour.add({"trade-buy-confirmation", 761,
+            [](YRKTourWalker& walker) {
+              auto page = d::openFromMenu<WTEntrustBuyController>(walker, "WTEntrustBuyController", "600100");
+              if (!page || !d::quoted(walker, *page)) return false;
+              page->amountField()->setText("100");
+              return walker.driver().tap(*page->submitBtn()) &&
+                     walker.waitUntil([&] { return walker.driver().isAlertShown(); }, 5);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(
+                  walker.driver().find(ui::test::Query::ofClass("AlertPanelView")));
+              if (!panel || panel->title() != "买入确认") return "no buy confirmation shows";
+              if (panel->message().find("委托数量：100") == std::string::npos) return "the confirmation lacks the quantity";
+              return d::ttd::showsThenForgets(walker, "WTEntrustBuyController");
+            }});
+  tour.add({"trade-sell", 762,
+            [](YRKTourWalker& walker) {
+              auto page = d::openFromMenu<WTEntrustSellController>(walker, "WTEntrustSellController", "");
+              return page && walker.waitUntil([&] { return page->stockGridView()->responseData().count() > 0; }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTEntrustSellController>(walker.page());
+              if (!page) return "the sell page is not on top";
+              if (page->stockGridView()->responseData().count() == 0) return "the sell page lists no positions";
+              return d::ttd::showsThenForgets(walker, "WTEntrustSellController");
+            }});
+}
+
+}  // namespace yrk

@@ -77,12 +77,15 @@ void registerEntrustTourSteps(YRKTour& tour) {
   tour.add({"trade-sell", 762,
             [](YRKTourWalker& walker) {
               auto page = d::openFromMenu<WTEntrustSellController>(walker, "WTEntrustSellController", "");
-              return page && walker.waitUntil([&] { return page->stockGridView()->responseData().count() > 0; }, 20);
+              return page && walker.waitUntil([&] {
+                       return page->stockGridView() && page->stockGridView()->responseData().count() > 0;
+                     }, 20);
             },
             [](YRKTourWalker& walker) -> std::string {
               auto page = std::dynamic_pointer_cast<WTEntrustSellController>(walker.page());
               if (!page) return "the sell page is not on top";
-              if (page->stockGridView()->responseData().count() == 0) return "the sell page lists no positions";
+              if (!page->stockGridView() || page->stockGridView()->responseData().count() == 0)
+                return "the sell page lists no positions";
               return d::ttd::showsThenForgets(walker, "WTEntrustSellController");
             }});
 }

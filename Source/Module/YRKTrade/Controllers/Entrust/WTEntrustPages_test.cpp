@@ -366,3 +366,58 @@ TEST(EntrustRulesTest, StepperSteps) {
 
 }  // namespace WTEntrustPages_test
 }  // namespace yrk::trade_test
+
+namespace yrk::trade_test {
+namespace WTEntrustPages_test {
+
+TEST(EntrustRulesTest, QuotePanelColoursAndLevelTaps) {
+  struct Case {
+    const char* price;
+    const char* reference;
+    gfx::Color expected;
+  };
+  const Case cases[] = {{"10.50", "10.50", EntrustPriceView::kGrey},
+                        {"10.51", "10.50", EntrustPriceView::kRed},
+                        {"10.49", "10.50", EntrustPriceView::kGreen},
+                        {"", "10.50", EntrustPriceView::kGrey},
+                        {"10.50", "", EntrustPriceView::kGrey}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.price) + " against " + c.reference);
+    EXPECT_EQ(EntrustPriceView::getPriceColorCompareWithPrice(c.price, c.reference), c.expected);
+  }
+
+  struct Listener : EntrustPriceViewDelegate {
+    void selectPrice(const std::string& price) override { picked.push_back(price); }
+    std::vector<std::string> picked;
+  };
+  auto panel = EntrustPriceView::create({0, 235, 375, 388});
+  auto listener = std::make_shared<Listener>();
+  panel->setDelegate(listener);
+  panel->clickPrice(*panel->levelButtons()[6]);
+  EXPECT_TRUE(listener->picked.empty());  // nothing before data
+
+  TRDPackageData11102 q;
+  q.latestPrice = "10.51";
+  q.lastClosePrice = "10.50";
+  for (int i = 0; i < 10; ++i) {
+    auto item = std::make_shared<PriceVolumnItem>();
+    item->price = i == 6 ? "" : "10.4" + std::to_string(i);
+    item->volumn = std::to_string(100 + i);
+    q.buysellItems.append(fnd::Value(std::static_pointer_cast<fnd::Object>(item)));
+  }
+  panel->setPriceDataWithDigit(q, 2);
+  EXPECT_EQ(panel->latestPriceVal()->textColor(), EntrustPriceView::kRed);
+  EXPECT_EQ(panel->highPriceVal()->text(), "0.00");  // absent reads as zero
+  // Sell level two has no price: 0.00 in grey, and a tap hands 0.00 on.
+  EXPECT_EQ(panel->priceLabels()[6]->text(), "0.00");
+  EXPECT_EQ(panel->volumnLabels()[6]->text(), "106");
+  panel->clickPrice(*panel->levelButtons()[6]);
+  panel->clickPrice(*panel->levelButtons()[0]);
+  EXPECT_EQ(listener->picked, (std::vector<std::string>{"0.00", "10.40"}));
+  panel->clearView();
+  panel->clickPrice(*panel->levelButtons()[0]);
+  EXPECT_EQ(listener->picked.size(), 2u);
+}
+
+}  // namespace WTEntrustPages_test
+}  // namespace yrk::trade_test

@@ -459,6 +459,7 @@ class TradeService : public LocalService {
   std::string name() const override { return "trade"; }
   uint16_t defaultPort() const override { return kTradePort; }
   bool start(uint16_t port, LocalPeersContext& context) override {
+    peers_.setExchange(context.exchange, context.now);
     return peers_.start(port, context.marketServer, context.webSite, context.log);
   }
   void stop() override { peers_.stop(); }

@@ -1,5 +1,7 @@
 #include "TradePeers.h"
 
+#include <ctime>
+
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include "MarketServer.h"
 #include "PeerCrypto.h"
 #include "PeerWire.h"
+#include "SimExchange.h"
 #include "TradeGateway.h"
 #include "TradeWire.h"
 
@@ -120,6 +123,38 @@ TradePeers::TradePeers()
     : gateway_(std::make_unique<tradegateway::TradeGateway>()),
       web_([this](const HttpRequest& request) { return handle(request); }) {
   setHsyPassword(trade_peers_detail::kHsyPassword);
+  setExchange(std::make_shared<SimExchange>());
+}
+
+void TradePeers::setExchange(std::shared_ptr<SimExchange> exchange, std::function<int64_t()> now) {
+  exchange_ = exchange;
+  gateway_->book().setPriceSource([exchange, now](const std::string& code) {
+    const int64_t at = now ? now() : static_cast<int64_t>(std::time(nullptr));
+    return bookQuote(*exchange, code, at);
+  });
+}
+
+std::optional<tradegateway::BookQuote> TradePeers::bookQuote(const SimExchange& exchange, const std::string& code,
+                                                             int64_t at) {
+  if (code.size() != 6) return std::nullopt;
+  const std::string full = (tradegateway::TradeGatewayBook::accountTypeOf(code) == "3" ? "SH" : "SZ") + code;
+  const SimSecurity* security = exchange.security(full);
+  if (!security || security->kind == kSimIndex || security->dailyOnly) return std::nullopt;
+  auto quote = exchange.quote(full, at);
+  if (!quote) return std::nullopt;
+  tradegateway::BookQuote out;
+  out.name = security->name;
+  out.decimals = security->decimal;
+  out.last = quote->last;
+  out.prevClose = quote->prevClose;
+  out.limitUp = quote->limitUp;
+  out.limitDown = quote->limitDown;
+  const SimOrderBook book = exchange.orderBook(full, at, 5);
+  for (size_t i = 0; i < 5; ++i) {
+    if (i < book.bids.size()) out.bids[i] = {book.bids[i].price, book.bids[i].volume};
+    if (i < book.asks.size()) out.asks[i] = {book.asks[i].price, book.asks[i].volume};
+  }
+  return out;
 }
 
 TradePeers::~TradePeers() { stop(); }

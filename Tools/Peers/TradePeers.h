@@ -34,12 +34,14 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DispatchServer.h"
 #include "Foundation/Value.h"
 #include "HttpServer.h"
+#include "TradeGatewayBook.h"
 
 namespace quillon::tradegateway {
 class TradeGateway;
@@ -49,6 +51,7 @@ namespace quillon::peers {
 
 class MarketServer;
 class LocalWebSite;
+class SimExchange;
 
 struct TradeBrokerAddress {
   std::string host;
@@ -90,6 +93,13 @@ class TradePeers {
   bool start(uint16_t basePort, MarketServer* market, LocalWebSite* site,
              std::function<void(const std::string&)> log = {});
   void stop();
+  // The exchange whose prices the gateway's book trades on, at the time `now` gives (empty: the
+  // wall clock). Without one the book uses an exchange of the default seed of its own.
+  void setExchange(std::shared_ptr<SimExchange> exchange, std::function<int64_t()> now = {});
+  // The gateway's quote of a six-digit code from an exchange at a time (none for an unknown code
+  // or an index).
+  static std::optional<tradegateway::BookQuote> bookQuote(const SimExchange& exchange, const std::string& code,
+                                                          int64_t at);
 
   tradegateway::TradeGateway& gateway();
   DispatchServer& dispatch() { return dispatch_; }
@@ -121,6 +131,7 @@ class TradePeers {
   HttpResponse handleActivity(const HttpRequest& request);
 
   std::unique_ptr<tradegateway::TradeGateway> gateway_;
+  std::shared_ptr<SimExchange> exchange_;
   DispatchServer dispatch_;
   DispatchServer downDispatch_;
   HttpServer web_;

@@ -114,6 +114,8 @@ struct TradeGateway::Connection {
   std::string guid, checkNumber, account, password, department, funVersion, terminal, uuid, version;
   // The account-analysis handshake.
   std::string clientRandom, serverRandom;
+  // A request of the function setCloseAfterTaking names was taken: cut without the answer.
+  bool cutBeforeAnswer = false;
 };
 
 TradeGateway::TradeGateway(TradeGatewayModel model)
@@ -185,6 +187,8 @@ void TradeGateway::setBoundApplicationAccount(std::string name, std::string pass
 
 void TradeGateway::setStopAnswering(bool stop) { stopAnswering_.store(stop); }
 void TradeGateway::setCloseOnNextRequest(bool close) { closeOnNext_.store(close); }
+
+void TradeGateway::setCloseAfterTaking(int function) { closeAfterTaking_.store(function); }
 void TradeGateway::setSplitWrites(size_t pieceSize) { splitSize_.store(pieceSize); }
 void TradeGateway::setJoinWrites(size_t count) { joinCount_.store(count); }
 void TradeGateway::setCompressReplies(bool compress) { compress_.store(compress); }
@@ -304,6 +308,10 @@ void TradeGateway::serve(int fd, bool analysis) {
       }
       std::vector<Bytes> out;
       handle(c, packets[i], crcOk[i], out);
+      if (c.cutBeforeAnswer) {
+        ::shutdown(fd, SHUT_RDWR);
+        return;
+      }
       if (!stopAnswering_.load() && !out.empty()) write(c, std::move(out));
     }
   }
@@ -608,6 +616,8 @@ void TradeGateway::handleCommon(Connection& c, const Packet& packet, std::vector
   }
   const int function = std::atoi(valueOf(fields, "21004").value_or("0").c_str());
   record(function);
+  int armed = function;
+  if (function != 0 && closeAfterTaking_.compare_exchange_strong(armed, 0)) c.cutBeforeAnswer = true;
   Fields reply;
   if (c.analysis) {
     // The account-analysis functions are not modelled: every one gets a small list of texts that
@@ -734,6 +744,11 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
   }
   if (spec == model.functions.end()) return failure(function, "-1", "不支持的功能号");
   if (spec->second.needsLogin && !c.loggedIn) return failure(function, "-300", "请先登录");
+  if (TradeGatewayBook::answers(function)) {
+    const GatewayAccount* account = model.account(c.account);
+    if (!account) return failure(function, "-300", "请先登录");
+    return book_.answer(function, fields, *account);
+  }
   // Parameters by tag (the last of a tag wins).
   auto param = [&](const char* tag) { return valueOf(Fields(fields.rbegin(), fields.rend()), tag).value_or(""); };
 

@@ -43,6 +43,7 @@
 
 #include "Foundation/Value.h"
 #include "HttpServer.h"
+#include "TradeGatewayBook.h"
 #include "TradeGatewayModel.h"
 #include "TradeWire.h"
 
@@ -99,10 +100,16 @@ class TradeGateway {
   void refuseNext(int function, std::string code, std::string text);
   // The next login record carries a bound application account (6096 = 1, 6094, 6095).
   void setBoundApplicationAccount(std::string name, std::string password);
+  // The cash accounts behind the quote, capital, order, cancellation and position functions
+  // (TradeGatewayBook.h); its price source and suitability list are set there.
+  TradeGatewayBook& book() { return book_; }
 
   // ---- faults ----
   void setStopAnswering(bool stop);
   void setCloseOnNextRequest(bool close);
+  // The next request of `function` is taken (and answered inside the gateway), then the
+  // connection is cut before the answer is written (0: off).
+  void setCloseAfterTaking(int function);
   void injectOnce(Fault fault);
   void setSplitWrites(size_t pieceSize);
   // Answers are held until `count` are pending on a connection, then written at once.
@@ -172,6 +179,8 @@ class TradeGateway {
 
   std::atomic<bool> stopAnswering_{false};
   std::atomic<bool> closeOnNext_{false};
+  std::atomic<int> closeAfterTaking_{0};
+  TradeGatewayBook book_;
   std::atomic<size_t> splitSize_{0};
   std::atomic<size_t> joinCount_{0};
   std::atomic<bool> compress_{false};

@@ -100,6 +100,33 @@ std::map<int, FunctionSpec> TradeGatewayModel::standardFunctions() {
        {"6131"}, {"2315", true}, {"1552", true}, {"1325", true}});
   add(15000, kCommon, false, required({"1205", "1203", "1016", "1030", "9006", "6129", "6130", "6131", "1202"}));
   add(11106, kCommon, true, required({"1032"}));
+  // The cash account: quotes, capital, orders, cancellation and lists.
+  add(11102, kCommon, true, required({"1003", "1036"}));
+  add(11104, kCommon, true, {{"1028"}, {"1234"}, {"6098", true}});
+  add(11110, kCommon, true, required({"1021", "1019", "1003", "1036", "1041", "1078", "1247", "1026"}));
+  add(11116, kCommon, true, required({"1026", "1021", "1019", "1003", "1036", "1041", "1029", "1040", "1396", "1515"}));
+  add(11114, kCommon, true, required({"1212", "1036", "1037", "1026", "1042", "1019", "1003", "1800"}));
+  add(11132, kCommon, true, required({"1206", "1277", "1026"}));
+  add(11134, kCommon, true, required({"1206", "1277", "1026"}));
+  add(11136, kCommon, true, required({"1206", "1277", "1022", "1023"}));
+  add(11140, kCommon, true, required({"1206", "1277", "1217", "1026"}));
+  add(11142, kCommon, true, required({"1206", "1277", "1022", "1023"}));
+  add(11146, kCommon, true, required({"1019", "1036", "1206", "1277"}));
+  add(11148, kCommon, true, required({"1206", "1277", "1022", "1023"}));
+  add(11152, kCommon, true, required({"1028", "1022", "1023", "1206", "1277"}));
+  add(12092, kCommon, true, {});
+  add(12100, kCommon, true, required({"1031", "1406", "1028"}));
+  // New shares, bank transfers and voting (the vote and the motion list share 12882).
+  add(12508, kCommon, true, required({"1021", "1019", "1036", "1041", "1040"}));
+  add(12556, kCommon, true, required({"1021", "1019"}));
+  add(12024, kCommon, true, required({"1022", "1023", "1206", "1277"}));
+  add(12924, kCommon, true, required({"1036", "1972", "2315", "1022", "1023", "1206", "1277"}));
+  add(12926, kCommon, true, required({"6133", "1972", "2315", "1206", "1277"}));
+  add(11122, kCommon, true, required({"1193", "1186", "1031", "1189", "1192", "1028"}));
+  add(11124, kCommon, true, required({"1186", "1206", "1277", "1022", "1023", "1028"}));
+  add(11126, kCommon, true, required({"1186", "1031", "1189", "1028"}));
+  add(11130, kCommon, true, {});
+  add(12880, kCommon, true, required({"1206", "1277", "6075", "1026", "6083", "2315"}));
   return f;
 }
 
@@ -144,7 +171,7 @@ TradeGatewayModel TradeGatewayModel::demo() {
   plain.departmentCode = "0101";
   plain.tradeAccount = "T880001";
   plain.margin = true;
-  plain.shareholders = {{"A123456789", "张三", "1", "1"}, {"0123456789", "张三", "0", "1"}};
+  plain.shareholders = {{"A123456789", "张三", "3", "1"}, {"0123456789", "张三", "2", "1"}};
   m.addAccount(plain, "111111");
 
   GatewayAccount option;
@@ -154,7 +181,7 @@ TradeGatewayModel TradeGatewayModel::demo() {
   option.departmentCode = "0102";
   option.tradeAccount = "T880002";
   option.option = true;
-  option.shareholders = {{"A987654321", "李四", "1", "1"}};
+  option.shareholders = {{"A987654321", "李四", "3", "1"}};
   m.addAccount(option, "222222");
 
   GatewayAccount second;
@@ -163,7 +190,7 @@ TradeGatewayModel TradeGatewayModel::demo() {
   second.customerName = "赵六";
   second.departmentCode = "0201";
   second.tradeAccount = "T880003";
-  second.shareholders = {{"A555666777", "赵六", "1", "1"}};
+  second.shareholders = {{"A555666777", "赵六", "3", "1"}};
   m.addAccount(second, "333444");
 
   GatewayAccount hongKong;

@@ -198,7 +198,7 @@ TEST_F(TradeCheckTest, AffiliatedBrokerageTradeLoginEndsTheCurrentTradeLogin) {
 TEST_F(TradeCheckTest, TradePageStandInsTakeWhatTheyAreGiven) {
   auto& registry = fnd::ClassRegistry::shared();
   registerTradeStandInPages(registry);
-  for (const char* name : {"WTEntrustBuyController", "WTOTCEntrustController", "WTMarginEntrustSellController",
+  for (const char* name : {"WTOTCEntrustController", "WTMarginEntrustSellController",
                            "WTHKTradeEntrustController", "WTNewStockOfNewRulesViewController", "QVStockListDateController",
                            "FundEntrustRG", "IFundEntrustSG", "JZKHViewController"}) {
     SCOPED_TRACE(name);

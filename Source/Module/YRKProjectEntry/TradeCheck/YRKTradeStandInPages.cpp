@@ -14,8 +14,6 @@ struct StandIn {
 };
 
 constexpr StandIn kStandIns[] = {
-    {"WTEntrustBuyController", "买入", "普通账户买入委托将在此进行"},
-    {"WTEntrustSellController", "卖出", "普通账户卖出委托将在此进行"},
     {"WTOTCEntrustController", "场外产品", "场外产品委托将在此进行"},
     {"FundEntrustSG", "基金申购", "基金申购将在此进行"},
     {"FundEntrustRG", "基金认购", "基金认购将在此进行"},

@@ -8,9 +8,9 @@
 //   "entrustDirection"  setEntrustDirection: (0 buy, 1 sell)
 //   "listType"          setListType: (7 or 8)
 //   "url"               initWithUrl: (the account-opening page)
-// Pages: WTEntrustBuyController, WTEntrustSellController (trade core); WTOTCEntrustController,
-// FundEntrustSG, FundEntrustRG, IFundEntrustSG (funds and OTC); WTMarginEntrustBuyController,
-// WTMarginEntrustSellController (margin); WTHKTradeEntrustController (Hong Kong);
+// Pages: WTOTCEntrustController, FundEntrustSG, FundEntrustRG, IFundEntrustSG (funds and OTC);
+// WTMarginEntrustBuyController, WTMarginEntrustSellController (margin); WTHKTradeEntrustController
+// (Hong Kong);
 // WTNewStockOfNewRulesViewController (new stocks, titled "新股"); QVEntrustBuyController,
 // QVEntrustSellController, QVStockListDateController (affiliated brokerage); JZKHViewController
 // (account opening). Registered under those names only when a name is not registered yet.

@@ -8,6 +8,7 @@
 #include "WTJZYMZSMViewController.h"
 #include "WTSecurityCompanySettingController.h"
 #include "WTTradeEntryPages.h"
+#include "WTEntrustPages.h"
 #include "WTNetViewController.h"
 #include "WTNormalRegistController.h"
 #include "WTSecurityCompanyListController.h"
@@ -45,6 +46,7 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   }
   registerPageClass<WTTradeLoginController, YRKTradeMainViewController>(registry);
   registerPageClass<WTChooseDepartmentController, WTViewBaseController>(registry);
+  registerEntrustPages(registry);
   // The replies of the trade protocol and of the open trading platform the pages read.
   registerTradeReplyClasses(registry);
   registerHSYHTTPReplyClasses(registry);

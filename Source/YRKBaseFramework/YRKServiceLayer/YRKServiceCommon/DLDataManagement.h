@@ -230,6 +230,11 @@ class DLDataManagement : public fnd::Object,
   void setWtfastType(const std::string& v);
   std::string wtfastCode() const;
   void setWtfastCode(const std::string& v);
+  // Prices handed to the order pages: by the stock page's quick trade and by the minute chart.
+  std::string wtfastPrice() const;
+  void setWtfastPrice(const std::string& v);
+  std::string tradePrice() const;
+  void setTradePrice(const std::string& v);
   std::string wtnewStockCode() const;
   void setWtnewStockCode(const std::string& v);
   std::string wtnewStockName() const;
@@ -294,6 +299,8 @@ class DLDataManagement : public fnd::Object,
     std::string tradeCode;
     std::string wtfastType;
     std::string wtfastCode;
+    std::string wtfastPrice;
+    std::string tradePrice;
     std::string wtnewStockCode;
     std::string wtnewStockName;
     std::string wtnewStockPrice;

@@ -1,5 +1,7 @@
 #include "TRDLoginReplies.h"
 
+#include "TRDOrderReplies.h"
+
 #include "CMLogMessage.h"
 #include "DLCommonFunc.h"
 #include "DLCoreDataCommon.h"
@@ -228,6 +230,7 @@ void registerTradeReplyClasses(fnd::ClassRegistry& r) {
   r.add<TRDPackageData12010, YRKTradeResponseDataBase>();
   r.add<TRDPackageData11100, YRKTradeResponseDataBase>();
   r.add<TRDPackageData15000, YRKTradeResponseDataBase>();
+  registerTradeOrderReplyClasses(r);
 }
 
 }  // namespace yrk

@@ -263,6 +263,26 @@ TEST_F(TradeRoadTest, EveryFunctionIsWrittenAsTheGatewayRendersItAndParsesAsItsM
   EXPECT_EQ(page->totalCount(), static_cast<int32_t>(model.branchesOf("01").size()));
 
   ASSERT_EQ(road->login("880001", "111111").kind, "success");
+  // The cash account's functions, each answered (refusals included: this gateway quotes nothing).
+  using I = YRKTradeDataInterface;
+  for (const fnd::Value& request : {
+           I::makeRequestStockPrice("600100"), I::makeRequestCommonCapital(""), I::makeRequestCommonCapitalFund("", "1"),
+           I::makeRequestAvailableAmount("3", "A123456789", "", "600100", "10.00", "0", "0", ""),
+           I::makeRequestStockBuyOrSell(0, "3", "A123456789", "3", "600100", "10.00", "1", "100", "1", "0"),
+           I::makeRequestStockWithdrawal("600100", "", "0", "1", "A123456789", "3", ""),
+           I::makeRequestStockWithdrawalList(0, 15), I::makeRequestStockTodayEntrustList(0, 15),
+           I::makeRequestStockHistoryEntrustList(0, 15, "20250101", "20250131"), I::makeRequestStockTodayDealList(0, 15),
+           I::makeRequestStockHistoryDealList(0, 15, "", ""), I::makeRequestHoldPositionList("", "", 0, 15),
+           I::makeRequestNewStockNumber(0, 15, "", ""), I::makeRequestDeliveryOrderQuery("0", "", "", 0, 15),
+           I::makeRequestCashAccount(), I::makeRequestCashSweep("p", "1", "0"),
+           I::makeRequestAskNewStock("3", "A123456789", "732001", "10.00", "1000"), I::makeRequestPlacing("3", "A1"),
+           I::makeRequestPurchaseQuery("", "", 0, 15), I::makeRequestIPOInfoQuery("", "", "1", "", "", 0, 15),
+           I::makeRequestIPOQuery("", "", "1", 0, 15), I::makeRequestBankTransfer(1, "B1", "p", "q", "100", 0),
+           I::makeRequestBankTransferQuery("B1", 0, 15, "", "", 0), I::makeRequestBankBalance("B1", "p", "q", 0),
+           I::makeRequestBankInfo(), I::makeRequestStockConferenceList(0, 15, "", "", "", "1")}) {
+    SCOPED_TRACE(request["kReqProID"].intValue());
+    EXPECT_FALSE(road->send(request).kind.empty());
+  }
   auto changed = road->send(YRKTradeDataInterface::makeRequestChangePassword("123456")).value.objectAs<TRDSimplyResult>();
   ASSERT_TRUE(changed);
   EXPECT_EQ(changed->resultMessage().value_or(""), "密码修改成功");

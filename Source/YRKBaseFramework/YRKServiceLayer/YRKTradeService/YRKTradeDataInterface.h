@@ -80,6 +80,83 @@ class YRKTradeDataInterface : public YRKTradeBaseInterface {
                                                 int loginType);  // 15000
   static fnd::Value makeRequestChangePassword(const std::string& newPassword);  // 11106
 
+  // ---- the cash (stock) account: quotes, capital, orders, cancellation and lists ----
+  // Arguments go out as given (int arguments as decimal text); see each function's tags below.
+  static fnd::Value makeRequestStockPrice(const std::string& stockCode);  // 11102: 1003 "0", 1036
+  static fnd::Value makeRequestCommonCapital(const std::string& currency);  // 11104: 1028, 1234 "1"
+  static fnd::Value makeRequestCommonCapitalFund(const std::string& currency, const std::string& fund);  // + 6098
+  // 11110: 1021, 1019, 1003, 1036, 1041, 1078, 1247, 1026.
+  static fnd::Value makeRequestAvailableAmount(const std::string& accountType, const std::string& shareholderAccount,
+                                               const std::string& exchangeCode, const std::string& stockCode,
+                                               const std::string& price, const std::string& availableMoney,
+                                               const std::string& marginType, const std::string& buysellFlag);
+  // 11116: 1026 (direction), 1021, 1019, 1003, 1036, 1041, 1029, 1040, 1396, 1515.
+  static fnd::Value makeRequestStockBuyOrSell(int direction, const std::string& accountType,
+                                              const std::string& shareholderCode, const std::string& exchangeCode,
+                                              const std::string& stockCode, const std::string& price,
+                                              const std::string& tradeUnit, const std::string& tradeAmount,
+                                              const std::string& isSuitableMatch, const std::string& isForceOperate);
+  // 11114: 1212 "1", 1036, 1037, 1026, 1042, 1019, 1003, 1800.
+  static fnd::Value makeRequestStockWithdrawal(const std::string& stockCode, const std::string& stockName,
+                                               const std::string& buySellFlag, const std::string& entrustNumber,
+                                               const std::string& shareholderAccount, const std::string& exchangeCode,
+                                               const std::string& callbackParam);
+  static fnd::Value makeRequestStockWithdrawalList(int position, int reqNum);    // 11132: 1206, 1277, 1026 "2"
+  static fnd::Value makeRequestStockTodayEntrustList(int position, int reqNum);  // 11134: 1206, 1277, 1026 "2"
+  static fnd::Value makeRequestStockHistoryEntrustList(int position, int reqNum, const std::string& beginDate,
+                                                       const std::string& endDate);  // 11136: 1206, 1277, 1022, 1023
+  static fnd::Value makeRequestStockTodayDealList(int position, int reqNum);  // 11140: 1206, 1277, 1217 "1", 1026 "2"
+  static fnd::Value makeRequestStockHistoryDealList(int position, int reqNum, const std::string& beginDate,
+                                                    const std::string& endDate);  // 11142
+  static fnd::Value makeRequestHoldPositionList(const std::string& shareholderAccount, const std::string& stockCode,
+                                                int reqPos, int reqNum);  // 11146: 1019, 1036, 1206, 1277
+  static fnd::Value makeRequestNewStockNumber(int position, int reqNum, const std::string& beginDate,
+                                              const std::string& endDate);  // 11148
+  static fnd::Value makeRequestDeliveryOrderQuery(const std::string& currency, const std::string& beginDate,
+                                                  const std::string& endDate, int reqPos, int reqNum);  // 11152
+  static fnd::Value makeRequestCashAccount();  // 12092
+  static fnd::Value makeRequestCashSweep(const std::string& fundPassword, const std::string& transferToAccount,
+                                         const std::string& currencyType);  // 12100: 1031, 1406, 1028
+
+  // ---- new-share subscription, placing limits and queries ----
+  static fnd::Value makeRequestAskNewStock(const std::string& accountType, const std::string& shareholderAccount,
+                                           const std::string& stockCode, const std::string& price,
+                                           const std::string& tradeAmount);  // 12508
+  static fnd::Value makeRequestPlacing(const std::string& accountType, const std::string& shareholderAccount);  // 12556
+  static fnd::Value makeRequestPurchaseQuery(const std::string& beginDate, const std::string& endDate, int reqPos,
+                                             int reqNum);  // 12024
+  static fnd::Value makeRequestIPOInfoQuery(const std::string& stockCode, const std::string& position,
+                                            const std::string& requestType, const std::string& beginDate,
+                                            const std::string& endDate, int reqPos, int reqNum);  // 12924
+  static fnd::Value makeRequestIPOQuery(const std::string& queryKey, const std::string& position,
+                                        const std::string& requestType, int reqPos, int reqNum);  // 12926
+
+  // ---- bank-securities transfers ----
+  static fnd::Value makeRequestBankTransfer(int direction, const std::string& bankCode, const std::string& fundPassword,
+                                            const std::string& bankPassword, const std::string& transferAmount,
+                                            int currencyType);  // 11122
+  static fnd::Value makeRequestBankTransferQuery(const std::string& bankCode, int reqPos, int reqNum,
+                                                 const std::string& beginDate, const std::string& endDate,
+                                                 int currencyType);  // 11124
+  static fnd::Value makeRequestBankBalance(const std::string& bankCode, const std::string& fundPassword,
+                                           const std::string& bankPassword, int currencyType);  // 11126
+  static fnd::Value makeRequestBankInfo();  // 11130
+
+  // ---- shareholder voting (the vote shares the motion list's function number) ----
+  static fnd::Value makeRequestStockConferenceList(int position, int reqNum, const std::string& conferenceID,
+                                                   const std::string& conferenceType,
+                                                   const std::string& conferenceSearchType,
+                                                   const std::string& requestType);  // 12880
+  static fnd::Value makeRequestStockMotionList(int position, int reqNum, const std::string& conferenceID,
+                                               const std::string& motionID, const std::string& motionType,
+                                               const std::string& stockCode, const std::string& conferenceType,
+                                               const std::string& requestType);  // 12882
+  static fnd::Value makeRequestMotionVote(const std::string& accountType, const std::string& shareholderCode,
+                                          const std::string& conferenceID, const std::string& motionID,
+                                          const std::string& motionType, const std::string& voteType,
+                                          const std::string& voteAmount, const std::string& stockCode,
+                                          const std::string& requestType);  // 12882
+
   // The 1325 text for a login type from the table-header file (none for types other than 0-2).
   static std::optional<std::string> tableHeaderRequest(int loginType);
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "EntrustTour.h"
+
 #include "DLDataManagement.h"
 #include "Foundation/UserDefaults.h"
 #include "SegmentBarsTour.h"
@@ -514,6 +516,7 @@ void registerTradeTourSteps(YRKTour& tour) {
               return panel && walker.tapTextIn(*panel, "确定");
             },
             [](YRKTourWalker& walker) { return d::shows(walker, YRKTradePages::kNormalRegist); }});
+  registerEntrustTourSteps(tour);
 }
 
 }  // namespace yrk

@@ -28,33 +28,12 @@
 #include "Foundation/Date.h"
 #include "Foundation/Object.h"
 #include "Foundation/Value.h"
+#include "TRDOrderReplies.h"
 #include "TradeAccountModels.h"
 
 namespace yrk {
 
 class YRKTradeDataManagement;
-
-// One level of a five-level quote.
-class PriceVolumnItem : public fnd::Object {
-  FND_CLASS(PriceVolumnItem)
- public:
-  std::string price;
-  std::string volumn;
-};
-
-// One fund account of the trade account (reply records of 12092).
-class CashAccountInfo : public fnd::Object {
-  FND_CLASS(CashAccountInfo)
- public:
-  std::string bankCode;             // 1186
-  std::string bankName;             // 1187
-  std::string currencyType;         // 1028
-  std::string cashAccount;          // 1017
-  std::string cashBalance;          // 1077
-  std::string availableCash;        // 1078
-  std::string fetchCash;            // 1079
-  std::string mainCashAccountFlag;  // 1415
-};
 
 class WTDataHelper {
  public:

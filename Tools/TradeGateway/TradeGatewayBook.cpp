@@ -1,0 +1,380 @@
+#include "TradeGatewayBook.h"
+
+#include <cstdlib>
+
+namespace quillon::tradegateway {
+
+namespace trade_gateway_book {
+
+Fields ok(int function, Fields rest) {
+  Fields out = {{"8", "YRK1.0"}, {"21004", std::to_string(function + 1)}};
+  out.insert(out.end(), rest.begin(), rest.end());
+  return out;
+}
+
+Fields refused(int function, const std::string& code, const std::string& text) {
+  return {{"8", "YRK1.0"}, {"21004", std::to_string(function)}, {"21008", code}, {"21009", text}};
+}
+
+void appendList(Fields& out, const std::vector<Fields>& records, std::optional<size_t> total = std::nullopt) {
+  out.emplace_back("21000", "");
+  if (total) out.emplace_back("1289", std::to_string(*total));
+  for (const Fields& r : records) {
+    out.emplace_back("21002", "");
+    out.insert(out.end(), r.begin(), r.end());
+    out.emplace_back("21003", "");
+  }
+  out.emplace_back("21001", "");
+}
+
+int64_t power10(int n) {
+  int64_t p = 1;
+  while (n-- > 0) p *= 10;
+  return p;
+}
+
+// A price in units of 10^-decimals as text.
+std::string priceText(int64_t value, int decimals) {
+  if (decimals <= 0) return std::to_string(value);
+  const bool negative = value < 0;
+  const int64_t a = negative ? -value : value;
+  const int64_t p = power10(decimals);
+  std::string frac = std::to_string(a % p);
+  frac.insert(0, static_cast<size_t>(decimals) - frac.size(), '0');
+  return (negative ? "-" : "") + std::to_string(a / p) + "." + frac;
+}
+
+std::string centsText(int64_t cents) { return priceText(cents, 2); }
+
+// A decimal text in units of 10^-decimals; none when it is no plain decimal.
+std::optional<int64_t> parsePrice(const std::string& text, int decimals) {
+  if (text.empty()) return std::nullopt;
+  int64_t whole = 0, frac = 0;
+  int fracDigits = 0;
+  bool dot = false, digits = false;
+  for (char ch : text) {
+    if (ch == '.' && !dot) {
+      dot = true;
+      continue;
+    }
+    if (ch < '0' || ch > '9') return std::nullopt;
+    digits = true;
+    if (!dot) {
+      if (whole > 100000000) return std::nullopt;
+      whole = whole * 10 + (ch - '0');
+    } else if (fracDigits < decimals) {
+      frac = frac * 10 + (ch - '0');
+      ++fracDigits;
+    } else if (ch != '0') {
+      return std::nullopt;  // finer than the security's price step
+    }
+  }
+  if (!digits) return std::nullopt;
+  while (fracDigits < decimals) {
+    frac *= 10;
+    ++fracDigits;
+  }
+  return whole * power10(decimals) + frac;
+}
+
+std::optional<int64_t> parseCount(const std::string& text) {
+  if (text.empty() || text.size() > 12) return std::nullopt;
+  int64_t v = 0;
+  for (char ch : text) {
+    if (ch < '0' || ch > '9') return std::nullopt;
+    v = v * 10 + (ch - '0');
+  }
+  return v;
+}
+
+// Money in fen of `quantity` at `price` (units of 10^-decimals), rounded to the fen.
+int64_t amountCents(int64_t price, int decimals, int64_t quantity) {
+  if (decimals >= 2) {
+    const int64_t d = power10(decimals - 2);
+    return (price * quantity + d / 2) / d;
+  }
+  return price * quantity * power10(2 - decimals);
+}
+
+}  // namespace trade_gateway_book
+
+namespace tgb = trade_gateway_book;
+
+TradeGatewayBook::TradeGatewayBook() { suitability_ = {"300400"}; }
+
+void TradeGatewayBook::setPriceSource(BookPriceSource source) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  source_ = std::move(source);
+}
+
+void TradeGatewayBook::setSuitabilityCodes(std::set<std::string> codes) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  suitability_ = std::move(codes);
+}
+
+BookAccount TradeGatewayBook::account(const std::string& account) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return const_cast<TradeGatewayBook*>(this)->bookOf(account);
+}
+
+void TradeGatewayBook::setAccount(const std::string& account, BookAccount book) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  accounts_[account] = std::move(book);
+}
+
+bool TradeGatewayBook::answers(int function) {
+  switch (function) {
+    case 11102:
+    case 11104:
+    case 11110:
+    case 11114:
+    case 11116:
+    case 11146:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string TradeGatewayBook::accountTypeOf(const std::string& code) {
+  if (!code.empty() && (code[0] == '6' || code[0] == '5' || code[0] == '9')) return "3";
+  return "2";
+}
+
+std::optional<BookQuote> TradeGatewayBook::quote(const std::string& code) const {
+  if (!source_ || code.size() != 6) return std::nullopt;
+  return source_(code);
+}
+
+BookAccount& TradeGatewayBook::bookOf(const std::string& account) {
+  auto it = accounts_.find(account);
+  if (it != accounts_.end()) return it->second;
+  BookAccount book;
+  book.moneyCents = 50000000;  // 500,000.00
+  if (account == "880001") {
+    auto add = [&](const std::string& code, const std::string& shareholder, int64_t quantity) {
+      BookPosition p;
+      p.code = code;
+      p.shareholder = shareholder;
+      p.accountType = accountTypeOf(code);
+      p.quantity = p.available = quantity;
+      if (auto q = quote(code)) {
+        p.name = q->name;
+        p.costCents = tgb::amountCents(q->prevClose, q->decimals, quantity);
+      }
+      book.positions[code] = p;
+    };
+    add("600100", "A123456789", 2000);
+    add("000100", "0123456789", 500);
+  }
+  return accounts_[account] = std::move(book);
+}
+
+void TradeGatewayBook::match(BookAccount& book) {
+  for (BookOrder& o : book.orders) {
+    if (o.state != BookOrder::Resting) continue;
+    auto q = quote(o.code);
+    if (!q || q->last <= 0) continue;
+    const bool reached = o.side == 0 ? q->last <= o.price : q->last >= o.price;
+    if (!reached) continue;
+    o.state = BookOrder::Filled;
+    const int64_t cents = tgb::amountCents(o.price, o.decimals, o.quantity);
+    BookPosition& p = book.positions[o.code];
+    if (o.side == 0) {
+      book.frozenCents -= cents;
+      book.moneyCents -= cents;
+      p.code = o.code;
+      p.name = o.name;
+      p.shareholder = o.shareholder;
+      p.accountType = o.accountType;
+      p.quantity += o.quantity;
+      p.available += o.quantity;
+      p.costCents += cents;
+    } else {
+      book.moneyCents += cents;
+      const int64_t before = p.quantity;
+      p.quantity -= o.quantity;
+      if (before > 0) p.costCents -= p.costCents * o.quantity / before;
+      if (p.quantity <= 0) book.positions.erase(o.code);
+    }
+  }
+}
+
+Fields TradeGatewayBook::answer(int function, const Fields& params, const GatewayAccount& gatewayAccount) {
+  auto param = [&](const char* tag) { return valueOf(Fields(params.rbegin(), params.rend()), tag).value_or(""); };
+  std::lock_guard<std::mutex> lock(mutex_);
+  BookAccount& book = bookOf(gatewayAccount.account);
+  match(book);
+  auto shareholderFor = [&](const std::string& account, const std::string& code) -> const Shareholder* {
+    for (const Shareholder& s : gatewayAccount.shareholders)
+      if (s.account == account && s.market == accountTypeOf(code)) return &s;
+    return nullptr;
+  };
+
+  switch (function) {
+    case 11102: {
+      const std::string code = param("1036");
+      auto q = quote(code);
+      if (!q) return tgb::refused(function, "-40", "证券代码不存在");
+      Fields r = {{"1036", code},
+                  {"1037", q->name},
+                  {"1181", tgb::priceText(q->last, q->decimals)},
+                  {"1178", tgb::priceText(q->prevClose, q->decimals)},
+                  {"1172", tgb::priceText(q->limitUp, q->decimals)},
+                  {"1173", tgb::priceText(q->limitDown, q->decimals)},
+                  {"1021", accountTypeOf(code)}};
+      static const char* bidPrice[5] = {"1156", "1157", "1158", "1160", "1161"};
+      static const char* bidVolume[5] = {"1151", "1152", "1153", "1154", "1155"};
+      static const char* askPrice[5] = {"1167", "1168", "1169", "1170", "1171"};
+      static const char* askVolume[5] = {"1162", "1163", "1164", "1165", "1166"};
+      for (int i = 0; i < 5; ++i) {
+        r.emplace_back(bidPrice[i], tgb::priceText(q->bids[i].first, q->decimals));
+        r.emplace_back(bidVolume[i], std::to_string(q->bids[i].second));
+      }
+      for (int i = 0; i < 5; ++i) {
+        r.emplace_back(askPrice[i], tgb::priceText(q->asks[i].first, q->decimals));
+        r.emplace_back(askVolume[i], std::to_string(q->asks[i].second));
+      }
+      Fields rest;
+      tgb::appendList(rest, {r});
+      rest.emplace_back("3801", std::to_string(q->decimals));
+      return tgb::ok(function, rest);
+    }
+    case 11104: {
+      const std::string currency = param("1028");
+      std::vector<Fields> records;
+      if (currency.empty() || currency == "0") {
+        int64_t value = 0, cost = 0;
+        for (const auto& [code, p] : book.positions) {
+          auto q = quote(code);
+          const int64_t cents = q ? tgb::amountCents(q->last, q->decimals, p.quantity) : p.costCents;
+          value += cents;
+          cost += p.costCents;
+        }
+        const int64_t available = book.moneyCents - book.frozenCents;
+        records.push_back({{"1028", "0"},
+                           {"1077", tgb::centsText(book.moneyCents)},
+                           {"1078", tgb::centsText(available)},
+                           {"1079", tgb::centsText(available)},
+                           {"1065", tgb::centsText(value)},
+                           {"1064", tgb::centsText(value - cost)},
+                           {"1087", tgb::centsText(book.moneyCents + value)}});
+      }
+      Fields rest;
+      tgb::appendList(rest, records, records.size());
+      return tgb::ok(function, rest);
+    }
+    case 11110: {
+      const std::string code = param("1036");
+      int64_t amount = 0;
+      if (param("1026") == "1") {
+        auto it = book.positions.find(code);
+        if (it != book.positions.end()) amount = it->second.available;
+      } else {
+        auto q = quote(code);
+        if (!q) return tgb::refused(function, "-40", "证券代码不存在");
+        auto price = tgb::parsePrice(param("1041"), q->decimals);
+        if (!price || *price <= 0) return tgb::refused(function, "-42", "委托价格不正确");
+        const int64_t lotCents = tgb::amountCents(*price, q->decimals, 100);
+        if (lotCents > 0) amount = (book.moneyCents - book.frozenCents) / lotCents * 100;
+      }
+      Fields rest;
+      tgb::appendList(rest, {{{"1061", std::to_string(amount)}}});
+      return tgb::ok(function, rest);
+    }
+    case 11116: {
+      const std::string code = param("1036");
+      const int side = param("1026") == "1" ? 1 : param("1026") == "0" ? 0 : -1;
+      if (side < 0) return tgb::refused(function, "-46", "买卖方向不正确");
+      auto q = quote(code);
+      if (!q) return tgb::refused(function, "-40", "证券代码不存在");
+      const Shareholder* holder = shareholderFor(param("1019"), code);
+      if (!holder) return tgb::refused(function, "-45", "股东账号与证券市场不符");
+      auto price = tgb::parsePrice(param("1041"), q->decimals);
+      if (!price || *price <= 0) return tgb::refused(function, "-42", "委托价格不正确");
+      if (*price > q->limitUp || *price < q->limitDown) return tgb::refused(function, "-42", "委托价格超出涨跌停限制");
+      auto quantity = tgb::parseCount(param("1040"));
+      auto held = book.positions.find(code);
+      const int64_t available = held == book.positions.end() ? 0 : held->second.available;
+      const bool wholeLots = quantity && *quantity > 0 && *quantity % 100 == 0;
+      if (!quantity || *quantity <= 0 || (!wholeLots && !(side == 1 && *quantity == available)))
+        return tgb::refused(function, "-41", "委托数量必须为100股的整数倍");
+      const int64_t cents = tgb::amountCents(*price, q->decimals, *quantity);
+      if (side == 0 && cents > book.moneyCents - book.frozenCents) return tgb::refused(function, "-43", "可用资金不足");
+      if (side == 1 && *quantity > available) return tgb::refused(function, "-44", "可用股份不足");
+      if (side == 0 && suitability_.count(code) && param("1515") != "1") {
+        Fields rest;
+        tgb::appendList(rest, {{{"1042", ""}, {"1208", kSuitabilityMessage}}});
+        return tgb::ok(function, rest);
+      }
+      BookOrder o;
+      o.entrustNumber = std::to_string(nextEntrust_++);
+      o.code = code;
+      o.name = q->name;
+      o.shareholder = holder->account;
+      o.accountType = holder->market;
+      o.side = side;
+      o.price = *price;
+      o.decimals = q->decimals;
+      o.quantity = *quantity;
+      if (side == 0) book.frozenCents += cents;
+      else held->second.available -= *quantity;
+      book.orders.push_back(o);
+      match(book);
+      Fields rest;
+      tgb::appendList(rest, {{{"1042", o.entrustNumber}}});
+      return tgb::ok(function, rest);
+    }
+    case 11114: {
+      const std::string number = param("1042");
+      for (BookOrder& o : book.orders) {
+        if (o.entrustNumber != number) continue;
+        if (o.state != BookOrder::Resting) break;
+        o.state = BookOrder::Cancelled;
+        if (o.side == 0) {
+          book.frozenCents -= tgb::amountCents(o.price, o.decimals, o.quantity);
+        } else if (auto it = book.positions.find(o.code); it != book.positions.end()) {
+          it->second.available += o.quantity;
+        }
+        Fields rest;
+        tgb::appendList(rest, {{{"1042", number}, {"1208", "撤单请求已提交"}}});
+        return tgb::ok(function, rest);
+      }
+      return tgb::refused(function, "-51", "该委托不可撤单");
+    }
+    case 11146: {
+      const std::string holder = param("1019");
+      const std::string code = param("1036");
+      const size_t first = static_cast<size_t>(tgb::parseCount(param("1206")).value_or(0));
+      const size_t count = static_cast<size_t>(tgb::parseCount(param("1277")).value_or(0));
+      std::vector<Fields> all;
+      for (const auto& [c, p] : book.positions) {
+        if ((!holder.empty() && p.shareholder != holder) || (!code.empty() && c != code)) continue;
+        auto q = quote(c);
+        const int decimals = q ? q->decimals : 2;
+        const int64_t last = q ? q->last : 0;
+        const int64_t value = tgb::amountCents(last, decimals, p.quantity);
+        const int64_t costPrice = p.quantity > 0 ? p.costCents / p.quantity : 0;  // fen per share
+        all.push_back({{"1019", p.shareholder},
+                       {"1021", p.accountType},
+                       {"1036", c},
+                       {"1037", q ? q->name : p.name},
+                       {"1040", std::to_string(p.quantity)},
+                       {"1061", std::to_string(p.available)},
+                       {"1062", tgb::centsText(costPrice)},
+                       {"1181", tgb::priceText(last, decimals)},
+                       {"1065", tgb::centsText(value)},
+                       {"1064", tgb::centsText(value - p.costCents)}});
+      }
+      std::vector<Fields> page;
+      for (size_t i = first; i < all.size() && page.size() < count; ++i) page.push_back(all[i]);
+      Fields rest;
+      tgb::appendList(rest, page, all.size());
+      return tgb::ok(function, rest);
+    }
+    default:
+      return tgb::refused(function, "-1", "不支持的功能号");
+  }
+}
+
+}  // namespace quillon::tradegateway

@@ -1,0 +1,117 @@
+#pragma once
+// TradeGatewayBook: the cash accounts of the loopback trade gateway. Each trade account has money
+// in renminbi, positions and the day's orders; prices come from a price source (in a local run
+// the simulated exchange at the launcher's clock, so the gateway quotes what the market pages
+// show). It answers, for a logged-in account:
+//
+// - 11102 quote: one record with 1037 name, 1181 latest, 1178 previous close, 1172 and 1173 the
+//   day's limit-up and limit-down prices (the order pages read those tags as the limits), 1021
+//   the account type of the security's market (Shanghai "3", Shenzhen "2"), the five buy levels
+//   (prices 1156 1157 1158 1160 1161, volumes 1151-1155, in 手) and five sell levels (1167-1171,
+//   1162-1166); then the loose field 3801 with the number of price decimals. An unknown code is
+//   refused.
+// - 11104 capital per currency (1028 "" for every currency; the book holds renminbi "0"): 1028,
+//   1077 balance, 1078 available, 1079 withdrawable, 1065 market value, 1064 profit or loss, 1087
+//   total assets.
+// - 11110 maximum quantity (1061): buy, whole lots of 100 the available money pays for at the
+//   price (1041); sell (1026 "1"), the available quantity.
+// - 11116 order. Checks, in order: known code; a shareholder account (1019) of the account for
+//   the security's market; a price inside the day's limits; a quantity in whole lots of 100 (a
+//   sell may also be the whole available quantity); money (buy) or available quantity (sell).
+//   A security on the suitability list is answered, unless the order is forced (1515 "1"), with
+//   a success whose record holds only the suitability message (1208) and no entrust number, and
+//   nothing is placed. A placed order freezes its money or quantity and gets the next entrust
+//   number (1042), with no message (a message is the broker's warning to the buyer).
+// - 11114 cancellation of a resting order by its entrust number (1042): unfrozen, "撤单请求已提交".
+// - 11146 positions, optionally of one shareholder account (1019) and code (1036), paged by 1206
+//   and 1277 with the total in 1289: 1019, 1021, 1036, 1037, 1040 quantity, 1061 available,
+//   1062 cost price, 1181 latest, 1065 market value, 1064 profit or loss.
+//
+// Matching: before every answer to an account, each resting order fills whole, at its limit
+// price, once the latest price has reached the limit (a buy at or below it, a sell at or above).
+//
+// Thread-safe (one lock).
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "TradeGatewayModel.h"
+#include "TradeWire.h"
+
+namespace quillon::tradegateway {
+
+// The quote of a security now. Prices in units of 10^-decimals; volumes in 手.
+struct BookQuote {
+  std::string name;
+  int decimals = 2;
+  int64_t last = 0, prevClose = 0, limitUp = 0, limitDown = 0;
+  std::array<std::pair<int64_t, int64_t>, 5> bids{}, asks{};  // best first
+};
+
+// A six-digit code -> its quote now (none: unknown code).
+using BookPriceSource = std::function<std::optional<BookQuote>(const std::string& code)>;
+
+struct BookOrder {
+  std::string entrustNumber;
+  std::string code, name, shareholder, accountType;
+  int side = 0;  // 0 buy, 1 sell
+  int64_t price = 0;
+  int decimals = 2;
+  int64_t quantity = 0;
+  enum State { Resting, Filled, Cancelled } state = Resting;
+};
+
+struct BookPosition {
+  std::string code, name, shareholder, accountType;
+  int64_t quantity = 0, available = 0;
+  int64_t costCents = 0;  // money paid, in fen
+};
+
+struct BookAccount {
+  int64_t moneyCents = 0;     // balance, in fen
+  int64_t frozenCents = 0;    // held by resting buy orders
+  std::map<std::string, BookPosition> positions;  // by code
+  std::vector<BookOrder> orders;
+};
+
+class TradeGatewayBook {
+ public:
+  static constexpr char kSuitabilityMessage[] =
+      "该证券风险等级高于您的风险承受能力，继续委托视为您已知晓相关风险，是否继续？";
+
+  TradeGatewayBook();
+
+  void setPriceSource(BookPriceSource source);
+  // Codes whose orders get the suitability message first.
+  void setSuitabilityCodes(std::set<std::string> codes);
+  // The book of an account (made with the demonstration money and positions when first asked).
+  BookAccount account(const std::string& account) const;
+  void setAccount(const std::string& account, BookAccount book);
+  // Whether the book answers `function`.
+  static bool answers(int function);
+  // The reply fields of a request of `function` by a logged-in `account` with its shareholders.
+  Fields answer(int function, const Fields& params, const GatewayAccount& account);
+
+  // Six-digit code -> account type of its market ("3" Shanghai, "2" Shenzhen).
+  static std::string accountTypeOf(const std::string& code);
+
+ private:
+  BookAccount& bookOf(const std::string& account);
+  void match(BookAccount& book);
+  std::optional<BookQuote> quote(const std::string& code) const;
+
+  mutable std::mutex mutex_;
+  BookPriceSource source_;
+  std::set<std::string> suitability_;
+  std::map<std::string, BookAccount> accounts_;
+  uint64_t nextEntrust_ = 20250001;
+};
+
+}  // namespace quillon::tradegateway

@@ -59,7 +59,7 @@ bool InterfaceFile::sendContent(const std::string& text, bool bText, const std::
 void InterfaceFile::getBaseResp(const fnd::Value& userInfo) {
   if (!userInfo.isDictionary()) return;
   const fnd::Value sender = userInfo["sender"];
-  if (!sender.isNull() && static_cast<uint64_t>(sender.intValue()) != number_) return;
+  if (sender && !sender.isNull() && static_cast<uint64_t>(sender.intValue()) != number_) return;
   lastError_ = static_cast<int32_t>(userInfo["BaseResp"].intValue());
   finishSendContent();
 }

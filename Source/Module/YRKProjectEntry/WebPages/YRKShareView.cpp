@@ -291,7 +291,7 @@ void YRKShareView::shareByWeiBoWithText(const std::string& text, const gfx::Imag
 void YRKShareView::getWBBaseResp(const fnd::Value& userInfo) {
   if (!userInfo.isDictionary()) return;
   const fnd::Value sender = userInfo["sender"];
-  if (!sender.isNull() && static_cast<uint64_t>(sender.intValue()) != number_) return;
+  if (sender && !sender.isNull() && static_cast<uint64_t>(sender.intValue()) != number_) return;
   SVD::tell(userInfo["WBBaseResponse"].intValue() == 0 ? "分享到微博 成功！" : "分享到微博失败，请重新分享！");
 }
 
@@ -299,7 +299,7 @@ void YRKShareView::weiboRequestFailed() { ui::ToastCenter::shared().show("分享
 
 void YRKShareView::weiboRequestFinished(const std::string& result) {
   const fnd::Value object = fnd::json::parse(std::string_view(result));
-  if (object.isDictionary() && !object["created_at"].isNull()) {
+  if (object.isDictionary() && object.hasKey(fnd::Value("created_at"))) {
     ui::ToastCenter::shared().show("分享成功", 2.0);
     return;
   }
@@ -326,7 +326,7 @@ gfx::Image moreButton(bool pressed) {
 }
 
 gfx::Image shareImage(const std::string& name) {
-  if (auto shipped = retinaImageNamed(name, "Resource.bundle/Image/ShareView")) return shipped;
+  if (auto shipped = UIImage_Util::retinaImageNamed(name, "Resource.bundle/Image/ShareView")) return shipped;
   return ShellArtwork::image(name);
 }
 

@@ -275,7 +275,7 @@ TEST_F(NewsDetailPageTest, SharesGoToTheShareKitsApplicationsWithTheArticlesLink
     ASSERT_TRUE(page->shareView() && page->shareView()->superview());
     EXPECT_TRUE(window->viewWithTag(NewsDetailViewController::kShareCoverTag));
     ASSERT_TRUE(driver.tapText(button));
-    ASSERT_TRUE(settle([&] { return ui::ToastCenter::shared().currentText() == "分享成功"; })) << button;
+    ASSERT_TRUE(settle([&] { return ui::ToastCenter::shared().currentText() == "分享到微信 成功！"; })) << button;
     EXPECT_FALSE(window->viewWithTag(NewsDetailViewController::kShareCoverTag));
     const auto shares = kits.shares();
     ASSERT_FALSE(shares.empty());

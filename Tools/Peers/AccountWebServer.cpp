@@ -1,4 +1,5 @@
 #include "AccountWebServer.h"
+#include "WebPageServer.h"
 
 #include "Foundation/Url.h"
 #include "Graphics/Context.h"
@@ -208,6 +209,7 @@ HttpResponse AccountWebServer::handle(const HttpRequest& request) {
     if (slash == std::string::npos || rest.substr(slash) != "/100") return AWSD::status(404, "Not Found");
     return avatar(request, rest.substr(0, slash));
   }
+  if (path == "/friend/shareInfo") return friendShare(request);
   if (path == "/wechat/share") return share("wechat", query, request.body);
   if (path == "/weibo/share") return share("weibo", query, request.body);
   if (request.method != "GET") return AWSD::status(405, "Method Not Allowed");
@@ -330,6 +332,41 @@ HttpResponse AccountWebServer::share(const std::string& kit, const std::map<std:
   const std::string ok = "sent";
   r.body.assign(ok.begin(), ok.end());
   return r;
+}
+
+HttpResponse AccountWebServer::friendShare(const HttpRequest& request) {
+  auto answer = [](const char* error) {
+    HttpResponse r;
+    r.headers.push_back({"Content-Type", "application/json"});
+    const std::string body = std::string("{\"error\": \"") + error + "\"}";
+    r.body.assign(body.begin(), body.end());
+    return r;
+  };
+  if (request.method != "POST") return AWSD::status(405, "Method Not Allowed");
+  const auto user = service_.nameForToken(request.header("X-Session-Token"));
+  if (!user || request.header("X-Session-Token").empty()) return answer("-2");
+  const std::string type = request.header("Content-Type");
+  const size_t at = type.find("boundary=");
+  if (type.rfind("multipart/form-data", 0) != 0 || at == std::string::npos) return answer("-1");
+  std::string boundary = type.substr(at + 9);
+  if (!boundary.empty() && boundary.front() == '"') boundary = boundary.substr(1, boundary.find('"', 1) - 1);
+  const auto parts = WebPageServer::parseMultipart(request.body, boundary);
+  if (!parts) return answer("-1");
+  FriendShare entry;
+  entry.user = *user;
+  for (const auto& part : *parts) {
+    if (part.fileName) entry.message = part.data;
+    else entry.fields[part.name] = std::string(part.data.begin(), part.data.end());
+  }
+  if (!entry.fields.count("shareType")) return answer("-1");
+  std::lock_guard lock(mutex_);
+  friendShares_.push_back(std::move(entry));
+  return answer("0");
+}
+
+std::vector<AccountWebServer::FriendShare> AccountWebServer::friendShares() const {
+  std::lock_guard lock(mutex_);
+  return friendShares_;
 }
 
 void AccountWebServer::setShareFolder(std::string folder) {

@@ -29,6 +29,11 @@
 //        POST to the same address (WeChat with "kind=image") with the JPEG bytes as the body.
 //        With a share folder set, each kept share is also written there as one file (a JSON
 //        record, and the picture beside it).
+//   POST /friend/shareInfo       a share into the stock-friends circle: a multipart form
+//        ("shareType", "text", "webpageUrl", "thumbData", "content", "version", the picture as
+//        the file part "message"); the header "X-Session-Token" must hold a browser token of a
+//        user (else {"error": "-2"}); a form that does not parse or lacks "shareType" gets
+//        {"error": "-1"}; a kept share {"error": "0"} (friendShares())
 //   GET  /vendor/avatar.png      the outside accounts' avatar picture
 //   GET  /speech/recognize?..    the speech kit's recognition service (SpeechKitFake)
 // Everything else is 404. The "pwd" of a special address is the site's AES-128-ECB (PKCS #7)
@@ -73,6 +78,13 @@ class AccountWebServer {
   };
   void setShareMode(ShareMode mode);
   void setShareFolder(std::string folder);
+
+  struct FriendShare {
+    std::string user;                          // whose token came with it
+    std::map<std::string, std::string> fields; // the text fields
+    fnd::Bytes message;                        // the picture part, if any
+  };
+  std::vector<FriendShare> friendShares() const;
   std::vector<Share> shares() const;
 
   void setWeChatMode(KitMode mode);
@@ -99,6 +111,7 @@ class AccountWebServer {
   HttpResponse kit(bool weChat, const std::map<std::string, std::string>& query);
   HttpResponse share(const std::string& kit, const std::map<std::string, std::string>& query, const fnd::Bytes& body);
   void keepShareFile(const Share& entry, size_t index) const;
+  HttpResponse friendShare(const HttpRequest& request);
 
   AccountService& service_;
   HttpServer http_;
@@ -115,6 +128,7 @@ class AccountWebServer {
   ShareMode shareMode_ = ShareMode::Sent;
   std::vector<Share> shares_;
   std::string shareFolder_;
+  std::vector<FriendShare> friendShares_;
 };
 
 }  // namespace quillon::peers

@@ -1,7 +1,7 @@
 #include "YRKStockFriendsShareViewController.h"
 
 #include "CMViewController.h"
-#include "ControllerUtil/UIViewController+Util.h"
+#include "UIViewController+Util.h"
 #include "Foundation/Text.h"
 #include "Graphics/Font.h"
 #include "Graphics/Image.h"

@@ -1,3 +1,4 @@
+#include "CMMarqueeToolBar.h"
 #include "QuillonApp.h"
 
 #include "Foundation/Dispatch.h"
@@ -256,6 +257,7 @@ yrk::YrkAppDelegate::Options applicationOptions() {
        [](const gfx::Rect& frame) -> std::shared_ptr<ui::WebView> { return yrk::YRKCommonWebView::create(frame); }});
   yrk::YrkMarketWebView::setBrowserMaker(
       [](const gfx::Rect& frame) -> std::shared_ptr<ui::WebView> { return yrk::YRKCommonWebView::create(frame); });
+  yrk::installMarqueeToolBar();
   yrk::YrkAppDelegate::Options options;
   options.services.pages = std::make_shared<quillon_app_detail::ShellPages>();
   options.services.features = std::make_shared<quillon_app_detail::Features>();

@@ -1,5 +1,6 @@
-#include "CMMarqueeToolBar.h"
 #include "QuillonApp.h"
+
+#include "CMMarqueeToolBar.h"
 
 #include "Foundation/Dispatch.h"
 #include "Foundation/Sandbox.h"

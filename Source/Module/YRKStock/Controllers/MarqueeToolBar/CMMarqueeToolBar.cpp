@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "CMHomeStockColView.h"
+#include "Graphics/Font.h"
+#include "UIKit/Label.h"
 #include "CMTabBarButton.h"
 #include "CMViewController.h"
 #include "Foundation/Dispatch.h"
@@ -93,6 +95,50 @@ class SheetBackdrop : public ui::View {
 
 namespace MTD = CMMarqueeToolBar_detail;
 
+CMStockColView::CMStockColView(const gfx::Rect& frame) : ui::View(frame) {
+  setBackgroundColor(gfx::Color::clear());
+  price_ = std::make_shared<ui::Label>(gfx::Rect{});
+  price_->setFont(gfx::Font::boldSystemFont(16));
+  price_->setTextAlignment(gfx::TextAlignment::Center);
+  name_ = std::make_shared<ui::Label>(gfx::Rect{});
+  name_->setFont(gfx::Font::systemFont(11));
+  change_ = std::make_shared<ui::Label>(gfx::Rect{});
+  change_->setFont(gfx::Font::systemFont(11));
+  change_->setTextAlignment(gfx::TextAlignment::Right);
+  for (const auto& label : {price_, name_, change_}) {
+    label->setBackgroundColor(gfx::Color::clear());
+    addSubview(label);
+  }
+  setStock(nullptr);
+}
+
+std::string CMStockColView::priceText() const {
+  const CMHomeStockColView::Texts t = CMHomeStockColView::textsFor(stock_.get());
+  return t.price;
+}
+
+std::string CMStockColView::changeText() const { return CMHomeStockColView::textsFor(stock_.get()).change; }
+
+void CMStockColView::setStock(std::shared_ptr<YRKStockListItem> stock) {
+  stock_ = std::move(stock);
+  const CMHomeStockColView::Texts t = CMHomeStockColView::textsFor(stock_.get());
+  const gfx::Color color = MTD::themeColor(t.colorID);
+  price_->setText(t.price);
+  price_->setTextColor(color);
+  change_->setText(t.change);
+  change_->setTextColor(color);
+  name_->setText(stock_ ? stock_->name() : std::string());
+  name_->setTextColor(MTD::themeColor(508));
+  setNeedsLayout();
+}
+
+void CMStockColView::layoutSubviews() {
+  const double w = bounds().width();
+  price_->setFrame({0, 4, w, 20});
+  name_->setFrame({6, 26, w / 2 - 6, 14});
+  change_->setFrame({w / 2, 26, w / 2 - 6, 14});
+}
+
 const std::string& CMMarqueeToolBar::disclaimerText() {
   static const std::string text =
       "您目前查看的是港股 BMP 行情，根据港交所规定，查看 BMP 港股实时行情需要手动刷新。\n"
@@ -166,7 +212,7 @@ void CMMarqueeToolBar::build() {
   cover_ = std::make_shared<ui::View>(gfx::Rect{0, H - 45, S, h});
   cover_->setBackgroundColor(gfx::Color::clear());
   auto tapArea = std::make_shared<ui::View>(gfx::Rect{0, 0, S, H - 319});
-  tapArea->setBackgroundColor(gfx::Color::fromRGB(0, 0, 0, 0.3));
+  tapArea->setBackgroundColor(gfx::Color::clear());
   ui::addGestureRecognizer(*tapArea, std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
                              if (auto bar = weak.lock()) bar->minuteDown();
                            }));
@@ -181,7 +227,7 @@ void CMMarqueeToolBar::build() {
 
   socketRequest_ = YRKDataRequest::create<YRKSocketDataRequest>();
 
-  colView_ = std::make_shared<CMHomeStockColView>(gfx::Rect{0, 0, W / 3, 45});
+  colView_ = std::make_shared<CMStockColView>(gfx::Rect{0, 0, W / 3, 45});
   addSubview(colView_);
   auto colTap = std::make_shared<ui::Button>(gfx::Rect{0, 0, W / 3, 45});
   colTap->setIdentifier("toolbar-index");
@@ -279,6 +325,7 @@ void CMMarqueeToolBar::resetSegmentAndColView() {
   }
   if (segment_ && !segments.empty()) {
     segment_->setSegments(segments);
+    segment_->layoutIfNeeded();  // the items exist before the panel is first shown
     segment_->setSelectedSegmentIndex(0, false, true);
   }
   if (first && colView_) colView_->setStock(first);
@@ -291,7 +338,9 @@ std::shared_ptr<YRKStockListItem> CMMarqueeToolBar::currentStockItem() const {
 }
 
 void CMMarqueeToolBar::selectIndex(int64_t index) {
-  if (segment_) segment_->setSelectedSegmentIndex(index, false, true);
+  if (!segment_) return;
+  segment_->layoutIfNeeded();
+  segment_->setSelectedSegmentIndex(index, false, true);
 }
 
 void CMMarqueeToolBar::segmentChange() {

@@ -39,15 +39,33 @@ class Timer;
 }
 namespace ui {
 class Button;
+class Label;
 }
 
 namespace yrk {
 
-class CMHomeStockColView;
 class YRKMiniMinuteViewController;
 class YRKSegmentControl;
 class YRKSocketDataRequest;
 class YRKStockListItem;
+
+// The index column of the bar: the latest price over the name and the change in percent, price
+// and change in theme colour 402 above the last close, 408 below, 15 level ("--" without a price).
+class CMStockColView : public ui::View {
+  FND_CLASS(CMStockColView)
+
+ public:
+  explicit CMStockColView(const gfx::Rect& frame);
+  const std::shared_ptr<YRKStockListItem>& stock() const { return stock_; }
+  void setStock(std::shared_ptr<YRKStockListItem> stock);
+  void layoutSubviews() override;
+  std::string priceText() const;
+  std::string changeText() const;
+
+ private:
+  std::shared_ptr<YRKStockListItem> stock_;
+  std::shared_ptr<ui::Label> price_, name_, change_;
+};
 
 class CMMarqueeToolBarDelegate {
  public:
@@ -126,7 +144,7 @@ class CMMarqueeToolBar : public YRKStockToolBar, public CMPopViewObjectDelegate,
   void finishedByWeiXin(const std::string& message) override;
 
   // For the page and its tests.
-  const std::shared_ptr<CMHomeStockColView>& colView() const { return colView_; }
+  const std::shared_ptr<CMStockColView>& colView() const { return colView_; }
   const std::shared_ptr<ui::View>& rightTooBar() const { return rightTooBar_; }
   const std::shared_ptr<ui::View>& cover() const { return cover_; }
   const std::shared_ptr<YRKSegmentControl>& segment() const { return segment_; }
@@ -160,7 +178,7 @@ class CMMarqueeToolBar : public YRKStockToolBar, public CMPopViewObjectDelegate,
     std::string anotherName;
   };
   std::vector<Extra> extras_;
-  std::shared_ptr<CMHomeStockColView> colView_;
+  std::shared_ptr<CMStockColView> colView_;
   std::shared_ptr<ui::View> rightTooBar_;
   std::shared_ptr<ui::View> cover_;
   std::shared_ptr<YRKSegmentControl> segment_;

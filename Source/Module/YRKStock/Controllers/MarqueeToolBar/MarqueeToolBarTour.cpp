@@ -1,0 +1,101 @@
+#include "MarqueeToolBarTour.h"
+
+#include "CMMarqueeToolBar.h"
+#include "StockPageTour.h"
+#include "UIKit/Window.h"
+#include "YRKShareView.h"
+#include "YRKTrendContainerViewController.h"
+#include "YRKProjectContext.h"
+
+namespace yrk {
+
+namespace MarqueeToolBarTour_detail {
+
+std::shared_ptr<CMMarqueeToolBar> shownBar(YRKTourWalker& walker) {
+  return std::dynamic_pointer_cast<CMMarqueeToolBar>(walker.find("CMMarqueeToolBar"));
+}
+
+std::string barMissing(YRKTourWalker& walker) {
+  auto bar = shownBar(walker);
+  if (!bar) return "the stock page shows no tool bar";
+  if (!YRKTourChecks::isFigure(bar->colView()->priceText())) return "the index column shows \"" + bar->colView()->priceText() + "\"";
+  if (CMMarqueeToolBar::titlesFor(bar->type()).empty()) return "the tool bar has no buttons";
+  return {};
+}
+
+// What an earlier step left open over the window (the share panel, the delete sheet) is closed
+// first, as a person would close it.
+void closeOverlays() {
+  auto window = YRKProjectContext::sharedInstance().appWindow();
+  if (!window) return;
+  for (int64_t tag : {CMMarqueeToolBar::kSheetTag, CMMarqueeToolBar::kCoverTag})
+    while (auto view = window->viewWithTag(tag)) {
+      if (view == window) break;
+      view->removeFromSuperview();
+    }
+  for (const auto& child : window->subviews())
+    if (std::dynamic_pointer_cast<YRKShareView>(child)) child->setHidden(true);
+}
+
+bool openBar(YRKTourWalker& walker) {
+  closeOverlays();
+  if (!openStockPageFromMarket(walker)) return false;
+  return walker.waitUntil([&] { return barMissing(walker).empty(); });
+}
+
+std::shared_ptr<ui::Window> windowOf(YRKTourWalker& walker) {
+  auto page = walker.page();
+  return page && page->isViewLoaded() ? page->view()->window() : nullptr;
+}
+
+}  // namespace MarqueeToolBarTour_detail
+
+void registerMarqueeToolBarTourSteps(YRKTour& tour) {
+  namespace d = MarqueeToolBarTour_detail;
+  tour.add({"stock-toolbar", 405, d::openBar, d::barMissing});
+  tour.add({"stock-index-panel", 406,
+            [](YRKTourWalker& walker) {
+              if (!d::openBar(walker) || !walker.tapIdentifier("toolbar-index")) return false;
+              walker.pass(1);
+              return true;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto bar = d::shownBar(walker);
+              if (!bar || !bar->isPanelUp()) return "the index panel did not open";
+              return {};
+            }});
+  tour.add({"stock-share-panel", 407,
+            [](YRKTourWalker& walker) {
+              if (!d::openBar(walker) || !walker.tapText("更多操作")) return false;
+              walker.pass(0.5);
+              if (!walker.tapText("分享")) return false;
+              walker.pass(1);
+              return true;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto bar = d::shownBar(walker);
+              auto window = d::windowOf(walker);
+              if (!bar || !bar->shareView() || bar->shareView()->isHidden()) return "the share panel did not show";
+              if (!window || !window->viewWithTag(CMMarqueeToolBar::kCoverTag)) return "the share panel has no cover";
+              return {};
+            }});
+  tour.add({"stock-delete-sheet", 408,
+            [](YRKTourWalker& walker) {
+              if (!d::openBar(walker)) return false;
+              auto bar = d::shownBar(walker);
+              if (bar->type() & CMMarqueeToolBar::kAdd) {
+                if (!walker.tapText("加自选")) return false;
+                walker.pass(1.5);
+              }
+              if (!walker.tapText("删自选")) return false;
+              walker.pass(0.5);
+              return true;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto window = d::windowOf(walker);
+              if (!window || !window->viewWithTag(CMMarqueeToolBar::kSheetTag)) return "the delete sheet did not show";
+              return {};
+            }});
+}
+
+}  // namespace yrk

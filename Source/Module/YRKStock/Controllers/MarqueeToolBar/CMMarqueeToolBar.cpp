@@ -183,9 +183,12 @@ std::string CMMarqueeToolBar::homeScreenLink(const std::string& page, const std:
 }
 
 std::shared_ptr<CMMarqueeToolBar> CMMarqueeToolBar::toolBar(const gfx::Rect& frame) {
+  return toolBar(frame, std::vector<fnd::Value>(MTD::defaultEntries().items().begin(), MTD::defaultEntries().items().end()));
+}
+
+std::shared_ptr<CMMarqueeToolBar> CMMarqueeToolBar::toolBar(const gfx::Rect& frame, const std::vector<fnd::Value>& entries) {
   auto bar = std::make_shared<CMMarqueeToolBar>(frame);
   bar->build();
-  std::vector<fnd::Value> entries(MTD::defaultEntries().items().begin(), MTD::defaultEntries().items().end());
   bar->refreshEntries(entries);
   bar->topLine_ = std::make_shared<ui::View>(gfx::Rect{0, 0, frame.size.width, 1});
   bar->topLine_->setBackgroundColor(MTD::themeColor(510));
@@ -819,6 +822,9 @@ void CMMarqueeToolBar::doShareAction(int64_t tag) {
 void CMMarqueeToolBar::finishedByWeiXin(const std::string& message) { MTD::toast(message, 3.0); }
 
 void installMarqueeToolBar() {
+  YRKOpenFundOrderMenu::setMaker([](std::weak_ptr<YRKOpenFundOrderMenuOwner> owner) -> std::shared_ptr<YRKOpenFundOrderMenu> {
+    return std::make_shared<CMOpenFundOrderMenu>(std::move(owner));
+  });
   YRKTrendContainerViewController::setToolBarMaker(
       [](const gfx::Rect& frame) -> std::shared_ptr<YRKStockToolBar> { return CMMarqueeToolBar::toolBar(frame); });
 }

@@ -96,6 +96,8 @@ class CMMarqueeToolBar : public YRKStockToolBar, public CMPopViewObjectDelegate,
 
   // The bar with the three default indices and its top line.
   static std::shared_ptr<CMMarqueeToolBar> toolBar(const gfx::Rect& frame);
+  // The same with other index entries (dictionaries as refreshEntries takes them).
+  static std::shared_ptr<CMMarqueeToolBar> toolBar(const gfx::Rect& frame, const std::vector<fnd::Value>& entries);
   explicit CMMarqueeToolBar(const gfx::Rect& frame);
   ~CMMarqueeToolBar() override;
 
@@ -193,7 +195,8 @@ class CMMarqueeToolBar : public YRKStockToolBar, public CMPopViewObjectDelegate,
   std::shared_ptr<ui::View> topLine_;
 };
 
-// Installs the bar as the stock page's tool bar.
+// Installs the bar as the stock page's tool bar and the quick-trade pop view as the fund pages'
+// order menu.
 void installMarqueeToolBar();
 
 }  // namespace yrk

@@ -187,6 +187,37 @@ TEST(MarqueePopMenus, TradeButtonWithoutAMarginAccountAsksTheOwner) {
   }
 }
 
+TEST(MarqueePopMenus, FundQuickTradeOnlyForTheBrokersOrdinaryAccount) {
+  ScopedLogin out(CMPopViewJumpHandle::Login{false, 0, false});
+  struct Owner : CMPopViewObjectDelegate {
+    std::string getCodeString() override { return "OF110022"; }
+  } owner;
+  auto& data = DLDataManagement::sharedInstance();
+  const std::string keptType = data.wtfastType(), keptCode = data.wtfastCode();
+  CMPopViewObject fund;
+  fund.setIsOpenFund(true);
+  fund.setDelegate(&owner);
+  EXPECT_EQ(fund.menuTitles(), (Strings{"快买", "快卖", "持仓"}));
+  const struct {
+    int index;
+    const char* stored;
+  } cases[] = {{0, "110144"}, {1, "110145"}, {2, "kept"}};
+  for (const auto& c : cases) {
+    data.setWtfastType("kept");
+    data.setWtfastCode("");
+    fund.selectIndex(c.index);
+    ASSERT_TRUE(fund.loginAlert());
+    EXPECT_EQ(fund.loginAlert()->message(), "该快捷交易仅支持衡远证券普通交易账户");
+    fund.clickedButtonAtIndex(*fund.loginAlert(), 0);  // 取消: nothing
+    EXPECT_EQ(data.wtfastType(), "kept");
+    fund.clickedButtonAtIndex(*fund.loginAlert(), 1);  // 登陆
+    EXPECT_EQ(data.wtfastType(), c.stored) << c.index;
+    EXPECT_EQ(data.wtfastCode(), "110022");
+  }
+  data.setWtfastType(keptType);
+  data.setWtfastCode(keptCode);
+}
+
 class MarqueeToolBarTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -264,7 +295,6 @@ TEST_F(MarqueeToolBarTest, IndexEntriesAndPricePushes) {
   EXPECT_TRUE(bar->needSynchron("SH000001"));
   EXPECT_FALSE(bar->needSynchron("SZ399001"));
   bar->selectIndex(1);
-  driver.runUntilIdle();
   EXPECT_EQ(bar->colView()->stock()->code(), "SZ399001");
   EXPECT_EQ(bar->colView()->stock()->newprice(), 1000000);
 }
@@ -295,11 +325,17 @@ TEST_F(MarqueeToolBarTest, ShareCoverAndCancel) {
 
 ui::ViewPtr barFor(const gfx::Rect& bounds, int32_t stockType, int32_t market, bool panel) {
   auto root = std::make_shared<ui::View>(bounds);
-  auto bar = CMMarqueeToolBar::toolBar({0, bounds.size.height - 45, bounds.size.width, 45});
+  // Index codes no market answers: the picture shows no quotes that come and go.
+  auto entry = [](const char* code, const char* name, const char* longer) {
+    return fnd::Value::dictionary({{"code", code}, {"name", name}, {"anotherName", longer}, {"stockType", 0}, {"marketType", 1}});
+  };
+  auto bar = CMMarqueeToolBar::toolBar({0, bounds.size.height - 45, bounds.size.width, 45},
+                                       {entry("SH990001", "上证", "上证指数"), entry("SZ990001", "深证", "深证指数"),
+                                        entry("SZ990006", "创业", "创业板指")});
   bar->setStockCode(market == 3 ? "HK00700" : "SH600000");
   bar->setStockName(market == 3 ? "腾讯控股" : "浦发银行");
   bar->refresh(stockType, market);
-  bar->synchronPriceLastclose(324567, 321000, "SH000001");
+  bar->synchronPriceLastclose(324567, 321000, "SH990001");
   root->addSubview(bar);
   if (panel) {
     root->addSubview(bar->cover());

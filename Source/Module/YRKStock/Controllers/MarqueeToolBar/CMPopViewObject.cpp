@@ -241,12 +241,48 @@ void CMPopViewObject::selectIndex(int index) {
   if (login.loggedIn && login.loginType == 1) {
     if (index >= 0 && index < 7) type = PVD::kMarginTypes[index];
   } else if (isOpenFund_) {
+    // Only an ordinary account of the affiliated broker trades funds from this menu.
+    if (!login.loggedIn || !login.special || login.loginType != 0) {
+      loginAlert_ = std::make_shared<ui::AlertView>("提示信息", "该快捷交易仅支持衡远证券普通交易账户", this, "取消",
+                                                    std::vector<std::string>{"登陆"});
+      loginAlert_->setTag(index);
+      loginAlert_->show();
+      return;
+    }
     DLDataManagement::sharedInstance().setTradeCode(code.size() > 2 ? code.substr(2) : std::string());
     if (index == 0) type = 0;
     else if (index == 1) type = 1;
     else if (index == 2) type = 11;
   }
   if (type >= 0) CMPopViewJumpHandle::jumpToQuickTrade(type, code, isOpenFund_);
+}
+
+void CMPopViewObject::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
+  if (index != 1) return;
+  auto& data = DLDataManagement::sharedInstance();
+  if (alert.tag() == 0) data.setWtfastType("110144");
+  else if (alert.tag() == 1) data.setWtfastType("110145");
+  const std::string code = delegate_ ? delegate_->getCodeString() : std::string();
+  data.setWtfastCode(code.size() > 2 ? code.substr(2) : std::string());
+  // The broker's login is on the trade tab; the trade module opens the wanted page afterwards.
+  PVD::switchToTradeTab();
+}
+
+CMOpenFundOrderMenu::CMOpenFundOrderMenu(std::weak_ptr<YRKOpenFundOrderMenuOwner> owner)
+    : owner_(std::move(owner)), menu_(std::make_shared<CMPopViewObject>()) {
+  menu_->setIsOpenFund(true);
+  menu_->setDelegate(this);
+}
+
+CMOpenFundOrderMenu::~CMOpenFundOrderMenu() { menu_->setDelegate(nullptr); }
+
+void CMOpenFundOrderMenu::showPopMenuWithSender(const std::shared_ptr<ui::View>& sender) {
+  if (sender) menu_->showPopMenuWithSender(*sender);
+}
+
+std::string CMOpenFundOrderMenu::getCodeString() {
+  auto owner = owner_.lock();
+  return owner ? owner->getCodeString() : std::string();
 }
 
 }  // namespace yrk

@@ -30,6 +30,8 @@
 
 #include "Foundation/Object.h"
 #include "Foundation/Value.h"
+#include "UIKit/AlertView.h"
+#include "YRKOpenFundOrderMenu.h"
 #include "YRKPopoverView.h"
 
 namespace ui {
@@ -74,7 +76,7 @@ class CMPopViewJumpHandle {
   static void setLoginForTests(std::optional<Login> login);
 };
 
-class CMPopViewObject : public fnd::Object, public YRKPopoverViewProtocol {
+class CMPopViewObject : public fnd::Object, public YRKPopoverViewProtocol, public ui::AlertViewDelegate {
   FND_CLASS(CMPopViewObject)
 
  public:
@@ -98,8 +100,12 @@ class CMPopViewObject : public fnd::Object, public YRKPopoverViewProtocol {
   // The choice of item `index` (the popover's answer without the popover).
   void selectIndex(int index);
   const std::shared_ptr<YRKPopoverView>& popover() const { return popover_; }
+  // The fund menu's login question ("登陆" is button 1).
+  void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
+  const std::shared_ptr<ui::AlertView>& loginAlert() const { return loginAlert_; }
 
  private:
+  std::shared_ptr<ui::AlertView> loginAlert_;
   void showPopover(ui::View& sender, gfx::Size cell, int64_t rows, int64_t columns, std::vector<std::string> titles,
                    std::vector<std::string> images, bool below);
   bool isOpenFund_ = false;
@@ -108,6 +114,21 @@ class CMPopViewObject : public fnd::Object, public YRKPopoverViewProtocol {
   int32_t stockType_ = 0;
   CMPopViewObjectDelegate* delegate_ = nullptr;
   std::shared_ptr<YRKPopoverView> popover_;
+};
+
+// The fund pages' order menu: a CMPopViewObject with the open-fund flag for the page.
+class CMOpenFundOrderMenu : public YRKOpenFundOrderMenu, public CMPopViewObjectDelegate {
+ public:
+  explicit CMOpenFundOrderMenu(std::weak_ptr<YRKOpenFundOrderMenuOwner> owner);
+  ~CMOpenFundOrderMenu() override;
+  bool isExist() const override { return CMPopViewObject::isExist(); }
+  void showPopMenuWithSender(const std::shared_ptr<ui::View>& sender) override;
+  std::string getCodeString() override;
+  const std::shared_ptr<CMPopViewObject>& menu() const { return menu_; }
+
+ private:
+  std::weak_ptr<YRKOpenFundOrderMenuOwner> owner_;
+  std::shared_ptr<CMPopViewObject> menu_;
 };
 
 }  // namespace yrk

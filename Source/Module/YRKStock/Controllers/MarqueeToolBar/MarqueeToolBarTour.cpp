@@ -40,7 +40,12 @@ void closeOverlays() {
 bool openBar(YRKTourWalker& walker) {
   closeOverlays();
   if (!openStockPageFromMarket(walker)) return false;
-  return walker.waitUntil([&] { return barMissing(walker).empty(); });
+  if (!walker.waitUntil([&] { return barMissing(walker).empty(); })) return false;
+  if (auto bar = shownBar(walker); bar && bar->isPanelUp()) {
+    bar->minuteDown();
+    walker.pass(0.6);
+  }
+  return true;
 }
 
 std::shared_ptr<ui::Window> windowOf(YRKTourWalker& walker) {
@@ -50,10 +55,13 @@ std::shared_ptr<ui::Window> windowOf(YRKTourWalker& walker) {
 
 }  // namespace MarqueeToolBarTour_detail
 
+// The panel steps come last: what they leave open over the window (the index panel, the share
+// panel over its cover, the delete sheet) stays for their screenshots, and each of them closes
+// what the one before left.
 void registerMarqueeToolBarTourSteps(YRKTour& tour) {
   namespace d = MarqueeToolBarTour_detail;
   tour.add({"stock-toolbar", 405, d::openBar, d::barMissing});
-  tour.add({"stock-index-panel", 406,
+  tour.add({"stock-index-panel", 997,
             [](YRKTourWalker& walker) {
               if (!d::openBar(walker) || !walker.tapIdentifier("toolbar-index")) return false;
               walker.pass(1);
@@ -64,7 +72,7 @@ void registerMarqueeToolBarTourSteps(YRKTour& tour) {
               if (!bar || !bar->isPanelUp()) return "the index panel did not open";
               return {};
             }});
-  tour.add({"stock-share-panel", 407,
+  tour.add({"stock-share-panel", 998,
             [](YRKTourWalker& walker) {
               if (!d::openBar(walker) || !walker.tapText("更多操作")) return false;
               walker.pass(0.5);
@@ -79,7 +87,7 @@ void registerMarqueeToolBarTourSteps(YRKTour& tour) {
               if (!window || !window->viewWithTag(CMMarqueeToolBar::kCoverTag)) return "the share panel has no cover";
               return {};
             }});
-  tour.add({"stock-delete-sheet", 408,
+  tour.add({"stock-delete-sheet", 999,
             [](YRKTourWalker& walker) {
               if (!d::openBar(walker)) return false;
               auto bar = d::shownBar(walker);

@@ -10,6 +10,7 @@
 #include "SearchPagesTour.h"
 #include "SelfStockEditTour.h"
 #include "CMCommonTabBarViewController.h"
+#include "CustomeAlertView.h"
 #include "HomeTour.h"
 #include "LeftMenuTour.h"
 #include "MarketTabTour.h"
@@ -130,6 +131,19 @@ void QuillonTourWalker::backToStart() {
     auto alert = std::dynamic_pointer_cast<ui::AlertPanelView>(driver().find(ui::test::Query::ofClass("AlertPanelView")));
     auto button = alert ? alert->button(0) : nullptr;
     if (!button || !driver().tap(*button)) break;
+    pass(0.5);
+  }
+  // The program's own alerts in windows of their own (the start notice): their first button,
+  // once the pop-in lets the bar take touches.
+  for (int round = 0; round < 8; ++round) {
+    std::shared_ptr<yrk::CustomeAlertView> shown;
+    for (const auto& window : ui::WindowRegistry::shared().visibleWindows())
+      if (auto alert = std::dynamic_pointer_cast<yrk::CustomeAlertView>(window)) shown = alert;
+    if (!shown) break;
+    const auto& bar = shown->buttonBar();
+    const auto button = bar ? bar->viewWithTag(1) : nullptr;
+    if (!button) break;
+    driver().tap(*button);
     pass(0.5);
   }
   // What lies over the pages in the window (a quote card, a guide) goes at a tap, as a person

@@ -252,7 +252,8 @@ void registerNewsTourSteps(YRKTour& tour) {
   static constexpr Column kColumns[] = {{"news-headlines", "要闻", 5},     {"news-selfstock", "自选", 1},
                                         {"news-express", "快讯", 5},       {"news-personalised", "推荐", 5},
                                         {"news-web", "数据", 1}};
-  int order = 700;
+  // The news tab's steps come before the trade tab's (700 on).
+  int order = 650;
   for (const auto& column : kColumns) {
     tour.add({column.name, order++, [column](YRKTourWalker& walker) { return d::openColumn(walker, column.title); },
               [column](YRKTourWalker& walker) { return d::columnMissing(walker, column.title, column.rows); }});

@@ -59,7 +59,11 @@ bool pageIsKind(YRKTourWalker& walker, const char* className) {
 // The trade tab, its add-broker entry, then the broker list with its brokers.
 bool openBrokerList(YRKTourWalker& walker) {
   forgetTradeStore();
-  if (!walker.tapRootTab("交易") || !walker.tapIdentifier("AddBrokerButton")) return false;
+  if (!walker.tapRootTab("交易")) return false;
+  // The tab keeps the segment it was left on while it stays in front.
+  auto root = std::dynamic_pointer_cast<YRKTradeRootViewController>(walker.page());
+  if (root && root->yrkSegmentView() && !tapSegmentTitled(walker, *root->yrkSegmentView(), "A股交易")) return false;
+  if (!walker.tapIdentifier("AddBrokerButton")) return false;
   return walker.waitUntil([&] { return pageIsKind(walker, YRKTradePages::kBrokerList) && walker.driver().findText(kBroker); });
 }
 

@@ -25,6 +25,8 @@
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKShareView.h"
+#include "UIWindow+YRKShareView.h"
+#include "YRKLTUIUtil.h"
 #include "testing/PageGallery.h"
 
 namespace yrk {
@@ -307,6 +309,57 @@ TEST(SharePanelLogo, TheLogoSitsInTheMiddleOfThePicture) {
   EXPECT_EQ(marked.size(), plain.size());
   EXPECT_EQ(marked.colorAt(2, 2), plain.colorAt(2, 2));
   EXPECT_NE(marked.colorAt(100, 60), plain.colorAt(100, 60));
+}
+
+TEST(AdviceArticleShare, TheMaskPlacesTheChannelsAndASecondCallTakesTheCoverAway) {
+  auto window = std::make_shared<ui::Window>();
+  window->makeKeyAndVisible();
+  auto share = UIWindowShare::of(*window);
+  const struct {
+    const char* mask;
+    std::vector<std::pair<int, double>> shown;  // channel index, x
+  } cases[] = {
+      {"5", {{0, 10}, {2, 82}}},
+      {"15", {{0, 10}, {1, 82}, {2, 154}, {3, 226}}},
+      {"0", {}},
+  };
+  for (const auto& c : cases) {
+    share->doShareTouGu({"标题", "摘要", "https://n.example/a", "", "77"}, nullptr, c.mask);
+    ui::View* boxes[] = {share->shareView()->wxFriend(), share->shareView()->wxZone(), share->shareView()->weibo(),
+                         share->shareView()->stockFriend()};
+    for (int i = 0; i < 4; ++i) {
+      auto it = std::find_if(c.shown.begin(), c.shown.end(), [&](auto& s) { return s.first == i; });
+      EXPECT_EQ(!boxes[i]->isHidden(), it != c.shown.end()) << c.mask << " channel " << i;
+      if (it != c.shown.end()) {
+        EXPECT_DOUBLE_EQ(boxes[i]->frame().origin.x, it->second) << c.mask;
+      }
+    }
+    EXPECT_TRUE(share->coverShown()) << c.mask;
+    share->doShareTouGu({"标题", "摘要", "https://n.example/a", "", "77"}, nullptr, c.mask);
+    EXPECT_FALSE(share->coverShown()) << "the second call only takes the cover away";
+  }
+  // An empty mask hides stock friends only, the others back at their evenly spaced places.
+  share->doShareTouGu({"标题", "摘要", "https://n.example/a", "", "77"}, nullptr, "");
+  const double d = (ui::Screen::main().bounds().size.width - 14 - 240) / 8;
+  EXPECT_FALSE(share->shareView()->wxFriend()->isHidden());
+  EXPECT_DOUBLE_EQ(share->shareView()->weibo()->frame().origin.x, d + 2 * (60 + 2 * d));
+  EXPECT_TRUE(share->shareView()->stockFriend()->isHidden());
+}
+
+TEST_F(SharePanelSendTest, AnAdviceArticleGoesToWeChatWithoutTheLogo) {
+  auto share = UIWindowShare::of(*window);
+  share->doShareTouGu({"投顾早评", "今日策略", "https://n.example/advice/9", "", "77"}, nullptr, "");
+  ASSERT_TRUE(share->shareView());
+  EXPECT_EQ(share->shareView()->shareStyle(), 3);
+  share->shareView()->buttonTapped(YRKShareView::kWXTimeline);
+  ASSERT_TRUE(settle(1));
+  const auto shares = kits.shares();
+  ASSERT_EQ(shares.size(), 1u);
+  EXPECT_EQ(shares[0].scene, 1);
+  EXPECT_EQ(shares[0].title, "投顾早评");
+  EXPECT_EQ(shares[0].description, "今日策略");
+  EXPECT_EQ(shares[0].url, "https://n.example/advice/9");
+  EXPECT_FALSE(share->coverShown());
 }
 
 ui::ViewPtr panelOfStyle(const gfx::Rect& bounds, int style) {

@@ -63,7 +63,11 @@ void registerMarqueeToolBarTourSteps(YRKTour& tour) {
   tour.add({"stock-toolbar", 405, d::openBar, d::barMissing});
   tour.add({"stock-index-panel", 997,
             [](YRKTourWalker& walker) {
-              if (!d::openBar(walker) || !walker.tapIdentifier("toolbar-index")) return false;
+              if (!d::openBar(walker)) return false;
+              if (!walker.tapIdentifier("toolbar-index", 2)) {
+                auto bar = d::shownBar(walker);
+                if (!bar || !walker.tapView(*bar->colView())) return false;
+              }
               walker.pass(1);
               return true;
             },

@@ -60,7 +60,11 @@ void InterfaceFile::getBaseResp(const fnd::Value& userInfo) {
   if (!userInfo.isDictionary()) return;
   const fnd::Value sender = userInfo["sender"];
   if (sender && !sender.isNull() && static_cast<uint64_t>(sender.intValue()) != number_) return;
-  lastError_ = static_cast<int32_t>(userInfo["BaseResp"].intValue());
+  // The kit's answer carries the error code; an outside return may carry the response record.
+  const fnd::Value resp = userInfo["BaseResp"];
+  if (resp.isNumber()) lastError_ = static_cast<int32_t>(resp.intValue());
+  else if (resp.isDictionary() && resp["errCode"].isNumber()) lastError_ = static_cast<int32_t>(resp["errCode"].intValue());
+  else return;
   finishSendContent();
 }
 

@@ -292,7 +292,12 @@ void YRKShareView::getWBBaseResp(const fnd::Value& userInfo) {
   if (!userInfo.isDictionary()) return;
   const fnd::Value sender = userInfo["sender"];
   if (sender && !sender.isNull() && static_cast<uint64_t>(sender.intValue()) != number_) return;
-  SVD::tell(userInfo["WBBaseResponse"].intValue() == 0 ? "分享到微博 成功！" : "分享到微博失败，请重新分享！");
+  const fnd::Value resp = userInfo["WBBaseResponse"];
+  int64_t status = 0;
+  if (resp.isNumber()) status = resp.intValue();
+  else if (resp.isDictionary() && resp["statusCode"].isNumber()) status = resp["statusCode"].intValue();
+  else return;
+  SVD::tell(status == 0 ? "分享到微博 成功！" : "分享到微博失败，请重新分享！");
 }
 
 void YRKShareView::weiboRequestFailed() { ui::ToastCenter::shared().show("分享失败，请重新分享", 2.0); }

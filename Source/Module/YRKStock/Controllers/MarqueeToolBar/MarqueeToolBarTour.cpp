@@ -39,7 +39,11 @@ void closeOverlays() {
 
 bool openBar(YRKTourWalker& walker) {
   closeOverlays();
-  if (!openStockPageFromMarket(walker)) return false;
+  // A page that an earlier step left on its way out may still be leaving: a second try then.
+  if (!openStockPageFromMarket(walker)) {
+    walker.pass(1);
+    if (!openStockPageFromMarket(walker)) return false;
+  }
   if (!walker.waitUntil([&] { return barMissing(walker).empty(); })) return false;
   if (auto bar = shownBar(walker); bar && bar->isPanelUp()) {
     bar->minuteDown();

@@ -41,6 +41,11 @@ bool openBar(YRKTourWalker& walker) {
   closeOverlays();
   // A page that an earlier step left on its way out may still be leaving: a second try then.
   if (!openStockPageFromMarket(walker)) {
+    // A guide that came up meanwhile over the window goes at a tap, as a person sends it away.
+    if (auto window = YRKProjectContext::sharedInstance().appWindow()) {
+      const auto views = window->subviews();
+      if (views.size() > 1 && !views.back()->isHidden()) walker.tapView(*views.back());
+    }
     walker.pass(1);
     if (!openStockPageFromMarket(walker)) return false;
   }

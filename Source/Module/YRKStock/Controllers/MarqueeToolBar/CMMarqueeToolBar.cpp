@@ -49,12 +49,12 @@ namespace CMMarqueeToolBar_detail {
 
 using popups::themeColor;
 
-struct ButtonSpec {
+struct ButtonEntry {
   int64_t bit;
   const char* title;
   const char* image;
 };
-constexpr ButtonSpec kButtons[] = {
+constexpr ButtonEntry kButtons[] = {
     {0x1, "交易", "trade_46_w"},   {0x2, "涨跌问答", "question_46_w"}, {0x4, "预警", "warn_46_w"},
     {0x8, "刷新", "refresh_46_w"}, {0x10, "分享", "share_46_w"},       {0x20, "加自选", "add_46_w"},
     {0x40, "删自选", "minus_46_w"}, {0x80, "更多操作", "more_46_w"},    {0x100, "声明", "mianze_46_w"},
@@ -171,8 +171,8 @@ int64_t CMMarqueeToolBar::typeFor(int32_t s, int32_t m, bool isSelfStock) {
 
 std::vector<std::string> CMMarqueeToolBar::titlesFor(int64_t type) {
   std::vector<std::string> titles;
-  for (const auto& spec : MTD::kButtons)
-    if (type & spec.bit) titles.push_back(spec.title);
+  for (const auto& entry : MTD::kButtons)
+    if (type & entry.bit) titles.push_back(entry.title);
   return titles;
 }
 
@@ -536,12 +536,12 @@ void CMMarqueeToolBar::rebuildButtons() {
   const double width = W * 2 / 3 / static_cast<double>(n);
   std::weak_ptr<CMMarqueeToolBar> weak = sharedAs<CMMarqueeToolBar>();
   size_t i = 0;
-  for (const auto& spec : MTD::kButtons) {
-    if (!(type_ & spec.bit)) continue;
-    auto button = CMTabBarButton::commonBarButton(spec.title, ShellArtwork::image(spec.image));
+  for (const auto& entry : MTD::kButtons) {
+    if (!(type_ & entry.bit)) continue;
+    auto button = CMTabBarButton::commonBarButton(entry.title, ShellArtwork::image(entry.image));
     const double x = static_cast<double>(i) * width;
     button->setFrame({x, 0, width, 45});
-    const int64_t bit = spec.bit;
+    const int64_t bit = entry.bit;
     button->addTarget(
         [weak, bit](ui::Control&, const ui::Event*) {
           if (auto bar = weak.lock()) bar->buttonTapped(bit);

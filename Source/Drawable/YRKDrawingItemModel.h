@@ -4,9 +4,9 @@
 // and the geometry and colours the data strategies attach right before drawing. It is a candle,
 // a bar, a polyline and a polygon item of the primitives at once.
 //
-// Built for one-pass indicator runs over long histories: the record holds the date and the
-// drawing geometry; the bar (prices, volume, kinds, ex-rights values) and the indicator values
-// live in plain per-field arrays (YRKIndicatorColumns), one set shared by the items that
+// Built for one-pass indicator runs over long histories: the record holds the drawing geometry;
+// the bar (date, prices, volume, kinds, ex-rights values) and the indicator values live in plain
+// per-field arrays (YRKIndicatorColumns), one set shared by the items that
 // makeItems allocates together, and reached through the same inline accessors. A pass reads the
 // bars and writes each indicator as runs of consecutive values (columns() and row() tell the
 // pass where an item's values are) without touching the records. The model contracts of the kit
@@ -97,7 +97,9 @@ class YRKDrawingItemModel final : public YRKKLineItemProtocol, public YRKBarItem
   int64_t rawVolume() const { return volumeOf(YRKBarVolumeField::volume); }
 
   YRK_DRAWABLE_PROPERTY(float, average, setAverage)
-  YRK_DRAWABLE_PROPERTY(int32_t, date, setDate)
+ public:
+  int32_t date() const { return columns_ ? columns_->date(row_) : 0; }
+  void setDate(int32_t v) { mutableColumns()->dateColumn()[row_] = v; }
   YRK_DRAWABLE_PROPERTY(int32_t, totalVolume, setTotalVolume)
   YRK_DRAWABLE_PROPERTY(int32_t, turnover, setTurnover)
   YRK_DRAWABLE_PROPERTY(int32_t, holdVolume, setHoldVolume)
@@ -260,7 +262,7 @@ class YRKDrawingItemModel final : public YRKKLineItemProtocol, public YRKBarItem
   void setPolygonColor(OptionalColor color) override { polygonColor_ = color; }
 
   // The same object, or an item with the same date.
-  bool isEqual(const YRKDrawingItemModel* other) const { return other && (other == this || other->date_ == date_); }
+  bool isEqual(const YRKDrawingItemModel* other) const { return other && (other == this || other->date() == date()); }
 
  private:
   // A colour in five bytes (the chart's colours come from the theme's 8-bit values).

@@ -5,7 +5,7 @@
 // the list reads its bars as runs of consecutive prices and writes each indicator as a run of
 // consecutive values: it touches only the bytes it reads and computes, never an item's record.
 //
-// A bar is its raw prices and volume, the ex-rights values of them and the switch that says
+// A bar is its date, its raw prices and volume, the ex-rights values of them and the switch that says
 // which of the two the item answers (YRKDrawingItemModel::open() and the like), and the kinds
 // the pass writes (candle type, volume type, among the integer fields).
 //
@@ -17,6 +17,7 @@
 // columns at once, and columns that all started at the same place in their pages (as large
 // allocations do) would fall on the same cache sets and evict one another.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -86,6 +87,10 @@ class YRKIndicatorColumns {
   }
   int32_t* intColumn(YRKIndicatorIntField f) { return ensure(ints_[size_t(f)]); }
 
+  // --- Dates (the ex-rights step looks its events up by them)
+  int32_t date(size_t row) const { return dates_ ? dates_[row] : 0; }
+  int32_t* dateColumn() { return ensure(dates_); }
+
   // --- Bars
   float barValue(YRKBarField f, size_t row) const {
     const float* c = bars_[size_t(f)].get();
@@ -102,6 +107,10 @@ class YRKIndicatorColumns {
   bool EXRightsOn(size_t row) const { return EXRights_ && EXRights_[row]; }
   void setEXRightsOn(size_t row, bool on) {
     if (on || EXRights_) ensure(EXRights_)[row] = on;
+  }
+  // The switches of `count` rows from `row` at once.
+  void setEXRightsOn(size_t row, size_t count, bool on) {
+    if (on || EXRights_) std::fill_n(ensure(EXRights_) + row, count, uint8_t(on));
   }
   const uint8_t* EXRightsSwitches() const { return EXRights_.get(); }
   // The price (or volume) a row answers: the ex-rights value while its switch is on.
@@ -186,6 +195,7 @@ class YRKIndicatorColumns {
   YRKStaggeredColumn<float> floats_[size_t(YRKIndicatorField::Count)];
   YRKStaggeredColumn<int32_t> ints_[size_t(YRKIndicatorIntField::Count)];
   std::unique_ptr<std::string[]> BSStrings_;
+  YRKStaggeredColumn<int32_t> dates_;
   YRKStaggeredColumn<float> bars_[size_t(YRKBarField::Count)];
   YRKStaggeredColumn<int64_t> volumes_[size_t(YRKBarVolumeField::Count)];
   YRKStaggeredColumn<uint8_t> EXRights_;

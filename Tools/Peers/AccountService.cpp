@@ -437,9 +437,11 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
       if (result == 0) {
         char code[8];
         std::snprintf(code, sizeof code, "%06u", static_cast<unsigned>(100000 + random_() % 900000));
-        smsCodes_[phone] = code;
+        auto fixed = options_.fixedSmsCodes.find(phone);
+        const std::string sent = fixed != options_.fixedSmsCodes.end() ? fixed->second : std::string(code);
+        smsCodes_[phone] = sent;
         lock.unlock();
-        log("短信验证码 " + phone + ": " + code);
+        log("短信验证码 " + phone + ": " + sent);
       }
       return ASD::answer(Writer().i8(result).take());
     }

@@ -106,6 +106,9 @@ class AccountService {
     std::function<void(const std::string& line)> log;
     // Told of every token handed out (name, token), so that other services can check it.
     std::function<void(const std::string& name, const std::string& token)> tokenIssued;
+    // Phones that always receive the same SMS code (a local run's demonstration phone), instead
+    // of a fresh random one.
+    std::map<std::string, std::string> fixedSmsCodes;
   };
 
   explicit AccountService(Options options);

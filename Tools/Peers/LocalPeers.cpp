@@ -48,6 +48,8 @@ constexpr uint16_t kNewsPort = 18632;
 constexpr uint16_t kTradePort = 18640;  // and the four ports after it
 // The key of the device log-in's sealed form: AccountAesStableKey of Config/ServerConfig.plist.
 constexpr char kAccountStableKey[] = "ravine.qk.ulp.zt";
+// The SMS code the demonstration phone receives in a local run (README, "Trade").
+constexpr char kDemoSmsCode[] = "666888";
 
 std::string httpBase(uint16_t port) { return "http://127.0.0.1:" + std::to_string(port); }
 
@@ -103,6 +105,8 @@ class MarketService : public LocalService {
       AccountService::Options accountOptions;
       accountOptions.stableKey = kAccountStableKey;
       accountOptions.log = context.log;
+      // The demonstration phone's SMS code is always the same (README, "Trade").
+      accountOptions.fixedSmsCodes = {{AccountService::kDemoMobile, kDemoSmsCode}};
       accountOptions.tokenIssued = [this](const std::string& name, const std::string& token) {
         cloud_.setToken(name, token);
       };
@@ -418,8 +422,9 @@ class NewsService : public LocalService {
         if (!security) return std::nullopt;
         return security->name;
       };
+      // Every stock has its bar; the indexes share the bar of the Shanghai composite.
       for (const auto& security : context.exchange->securities())
-        if (security.kind == kSimStock && services.communityStocks.size() < 4)
+        if (security.kind == kSimStock || security.code == "SH000001")
           services.communityStocks.emplace_back(security.code, security.name);
       services.json = context.jsonInterfaces;
       services.push = context.pushServer;

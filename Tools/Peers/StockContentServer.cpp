@@ -1,5 +1,6 @@
 #include "StockContentServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -190,8 +191,64 @@ std::optional<HttpResponse> StockContentServer::dataSide(const HttpRequest& requ
   return SCD::answer(200, "application/json", fnd::json::write(doc));
 }
 
+std::optional<HttpResponse> StockContentServer::fundamentals(const HttpRequest& request,
+                                                             const std::vector<std::string>& parts) const {
+  const std::string code = parts[4] + parts[6];
+  const SimSecurity* s = exchange_->security(code);
+  if (!s || parts[5] != parts[6].substr(parts[6].size() >= 2 ? parts[6].size() - 2 : 0))
+    return SCD::answer(404, "application/json", "{}");
+  // The five-minute key time is required: a document without it would be cached for good.
+  const size_t q = request.target.find("keytime=");
+  std::string keytime = q == std::string::npos ? std::string() : request.target.substr(q + 8);
+  keytime = keytime.substr(0, keytime.find('&'));
+  if (keytime.empty() || keytime.find_first_not_of("0123456789") != std::string::npos)
+    return SCD::answer(400, "application/json", "{}");
+  using V = fnd::Value;
+  const double price = s->basePrice / std::pow(10.0, s->decimal);
+  const double shares = double(s->totalShares());
+  const double eps = std::max(0.01, price / 18.0);
+  char buffer[64];
+  auto money = [&](double v, const char* unit) {
+    std::snprintf(buffer, sizeof buffer, "%.2f%s", v, unit);
+    return std::string(buffer);
+  };
+  auto grid = [](std::initializer_list<std::pair<std::string, std::string>> rows) {
+    V out = V::array();
+    for (const auto& [label, value] : rows) out.append(V::dictionary({{label, value}}));
+    return out;
+  };
+  V columns = V::array({V::dictionary({{"key", "gsgk"}, {"typ", "1"}, {"keyName", "公司概况"}}),
+                        V::dictionary({{"key", "zyyw"}, {"typ", "1"}, {"keyName", "主营业务"}}),
+                        V::dictionary({{"key", "cwzb"}, {"typ", "2"}, {"keyName", "财务指标"}}),
+                        V::dictionary({{"key", "gbjg"}, {"typ", "2"}, {"keyName", "股本结构"}})});
+  V data = V::dictionary();
+  data.set("gsgk", V::dictionary({{"title", s->name + "是一家在" + (code.rfind("SH", 0) == 0 ? "上海" : "深圳") +
+                                                "证券交易所上市的公司，所属板块：" +
+                                                (s->plate.empty() ? std::string("综合") : s->plate) + "。"},
+                                  {"newsDate", ""}, {"url", ""}}));
+  data.set("zyyw", V::dictionary({{"title", "主营" + (s->plate.empty() ? std::string("综合") : s->plate) +
+                                                "相关产品与服务，近三年营业收入保持增长。"},
+                                  {"newsDate", ""}, {"url", ""}}));
+  data.set("cwzb", V::dictionary({{"title", grid({{"每股收益", money(eps, "元")},
+                                                  {"每股净资产", money(eps * 7.5, "元")},
+                                                  {"市盈率", money(price / eps, "")},
+                                                  {"净资产收益率", money(eps * 100 / (eps * 7.5), "%")}})},
+                                  {"newsDate", ""}, {"url", ""}}));
+  data.set("gbjg", V::dictionary({{"title", grid({{"总股本", money(shares / 1e8, "亿股")},
+                                                  {"流通股本", money(double(s->circulatedShares()) / 1e8, "亿股")},
+                                                  {"总市值", money(shares * price / 1e8, "亿元")}})},
+                                  {"newsDate", ""}, {"url", ""}}));
+  const V doc = V::array({V::dictionary({{"header", V::dictionary({{"columns", columns}})}, {"data", data}})});
+  return SCD::answer(200, "application/json", fnd::json::write(doc));
+}
+
 std::optional<HttpResponse> StockContentServer::newsList(const HttpRequest& request, const std::string& path) const {
   const auto parts = SCD::split(path);
+  if (parts.size() == 9 && parts[8] == "F10_Jbm.json") {
+    if (parts[0] == "wap" && parts[1] == "data" && parts[2] == "ipad" && parts[3] == "stock" && parts[7] == "f10")
+      return fundamentals(request, parts);
+    return std::nullopt;
+  }
   if ((parts.size() == 9 && parts[8] == "F10_Sjm.json") || (parts.size() == 10 && parts[8] == "sjm")) {
     if (parts[0] == "wap" && parts[1] == "data" && parts[2] == "ipad" && parts[3] == "stock" && parts[7] == "f10")
       return dataSide(request, parts);

@@ -20,6 +20,10 @@
 //   .../f10/sjm/<newsid>.json, the detail: trading seats (type 1) [{"header": {"yybmc", "mrje",
 //   "mcje", "dw"}, "data": [{"newsid", "mindata": [{"yybmc", "mrje", "mcje"}]}]}], else
 //   [{"data": [{"newsid", and the figures of the type}]}].
+//   fundamentals: .../<code without market>/f10/F10_Jbm.json?keytime=<digits> (a missing or
+//   non-digit "keytime" is 400): [{"header": {"columns": [{"key", "typ", "keyName"}]}, "data":
+//   {key: {"title", "newsDate", "url"}}}], text blocks (typ "1", the title a text) and grids
+//   (typ "2", the title a list of one-entry objects label -> value) from the security's figures.
 //   F10 pages (HTML): /wap/data/ipad/stock/<market>/<last two>/<code without market>/f10/f10.html,
 //   /wap/data/ipad/fund/F/f10/f10.html, /wap/html/1/spsc/<CODE>/1.html (indexes) and
 //   /wap/news/stock/<market>/<code without market>/trader-index.html.
@@ -73,6 +77,7 @@ class StockContentServer {
   std::optional<HttpResponse> newsList(const HttpRequest& request, const std::string& path) const;
   std::optional<HttpResponse> f10Page(const std::string& target) const;
   std::optional<HttpResponse> dataSide(const HttpRequest& request, const std::vector<std::string>& parts) const;
+  std::optional<HttpResponse> fundamentals(const HttpRequest& request, const std::vector<std::string>& parts) const;
 
   std::shared_ptr<const SimExchange> exchange_;
   Now now_;

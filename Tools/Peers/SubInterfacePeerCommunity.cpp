@@ -181,7 +181,16 @@ void CommunityPeer::seedDemo(const std::vector<std::pair<std::string, std::strin
     addFloor(post, "先观察一下。", "路人甲");
     addRecommendation(code, name + "深度解读", "从基本面看" + name + "的估值修复空间。", "研究员小周");
     for (const char* text : kFloors) addFloor(CPD::stockThread(code), text, "股友");
+    // A longer bar: a second page, a discussed floor whose middle replies are hidden.
+    for (int i = 1; i <= 9; ++i)
+      addFloor(CPD::stockThread(code), name + "第" + std::to_string(i) + "个交易日观察：成交量与均线位置。", "短线客");
+    const std::string discussed = addFloor(CPD::stockThread(code), "这波回调是上车机会还是下跌中继？", "价值投资者");
+    static const char* kReplies[] = {"看成交量。", "中继概率大。", "分批建仓。", "等确认。", "我已上车。",
+                                     "止损设好。", "同意楼上。"};
+    for (const char* text : kReplies) addReply(discussed, text, "股友");
   }
+  std::lock_guard lock(mutex_);
+  if (stockRemarkLimit_ == 0) stockRemarkLimit_ = 5;
 }
 
 std::optional<CommunityPeer::Item> CommunityPeer::item(const std::string& id) const {
@@ -286,7 +295,18 @@ fnd::Value CommunityPeer::floorJson(const Item& floor, const std::string& viewer
 }
 
 bool CommunityPeer::hidesMiddle(const Item& floor, size_t replies) const {
+  if (floor.thread.rfind("stock:", 0) == 0) return stockRemarkLimit_ != 0 && replies > stockRemarkLimit_;
   return floor.thread.rfind("news:", 0) == 0 && replies > remarkLimit_;
+}
+
+void CommunityPeer::setStockRemarkLimit(size_t limit) {
+  std::lock_guard lock(mutex_);
+  stockRemarkLimit_ = limit == 0 ? 0 : std::max<size_t>(limit, 3);
+}
+
+std::string CommunityPeer::addStockFloor(const std::string& stock, const std::string& content,
+                                         const std::string& author, const std::string& mac) {
+  return addFloor(CPD::stockThread(stock), content, author, mac);
 }
 
 std::vector<const CommunityPeer::Item*> CommunityPeer::shownRemarks(const Item& floor,

@@ -72,6 +72,9 @@ class CommunityPeer {
   // A floor under a post or news item (the thread id); answers its id.
   std::string addFloor(const std::string& thread, const std::string& content, const std::string& author,
                        const std::string& mac = "");
+  // A floor of a stock's bar (the floors of services 112 and 113); answers its id.
+  std::string addStockFloor(const std::string& stock, const std::string& content, const std::string& author,
+                            const std::string& mac = "");
   // A reply nested under a floor; answers its id.
   std::string addReply(const std::string& floor, const std::string& content, const std::string& author,
                        const std::string& mac = "");
@@ -89,9 +92,12 @@ class CommunityPeer {
   // last one ("floor" still counts them all, so the reader sees a hidden middle); 114/5 answers
   // the hidden middle.
   void setRemarkLimit(size_t limit);
+  // The same for the floors of a stock's bar (0, the default: they show every reply).
+  void setStockRemarkLimit(size_t limit);
   // The clock the items' times ("otime", UTC+8) are read from; default: the system's.
   void setTimeSource(std::function<std::time_t()> source);
-  // A few posts, floors and recommendations for each of `stocks` (a local run).
+  // A few posts, floors and recommendations for each of `stocks` (a local run): two pages of
+  // bar floors, one of them with a hidden middle (the stock remark limit becomes 5 unless set).
   void seedDemo(const std::vector<std::pair<std::string, std::string>>& stocks);
 
   // ---- what happened ----
@@ -145,6 +151,7 @@ class CommunityPeer {
   std::vector<std::string> blocked_{"违禁"};
   int64_t nextId_ = 1000;
   size_t remarkLimit_ = 5;
+  size_t stockRemarkLimit_ = 0;
   std::function<std::time_t()> timeSource_;
   size_t refused_ = 0;
 };

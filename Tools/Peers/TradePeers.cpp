@@ -195,6 +195,7 @@ std::vector<TradeBroker> TradePeers::brokers() const {
       {"回环独立证券", 'H', {{5, 10}, {7, 6}},
        {{"quillonbroker", 0, 0, 2}, {web + "/broker/download.html", 0, 0, 1}}},
       {"回环网页证券", 'H', {{5, 11}, {7, 7}}, {{web + "/broker/hall.html?from=quillon", 0, 0, 2}}},
+      {kJzyBroker, 'H', {{5, 9}, {7, 8}}, {}},
   };
 }
 

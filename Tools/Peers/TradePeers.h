@@ -11,7 +11,8 @@
 //   each kind: 回环证券 (dispatch servers; after the verification its branch is chosen),
 //   回环集中证券 (concentrated trading, trade servers in the list), 回环香港 (Hong Kong),
 //   回环东方证券 (registration of kind 3), 回环云证券 (the open trading platform), 回环独立证券 (its
-//   own application) and 回环网页证券 (a web trading page);
+//   own application), 回环网页证券 (a web trading page) and 回环金证云证券 (the broker HTTP
+//   gateway's channel);
 // - an HTTP server for the open trading platform's account binding ("/oauth2/oauth2/
 //   oauthacct_trade_bind": Basic client credential, the sender company id, secret_key_info sealed
 //   with RSA under the test certificate Resources/cert.pem whose private key is kept here, the
@@ -73,6 +74,8 @@ class TradePeers {
   static constexpr char kHsyTargetCompId[] = "HSY01";
   static constexpr char kHsyAccount[] = "hsy8001";
   static constexpr char kHsyPhone[] = "13600136000";
+  // The broker of the broker HTTP gateway's channel (its registration leads to the disclaimer).
+  static constexpr char kJzyBroker[] = "回环金证云证券";
   static constexpr int8_t kDeviceOperator = 3;  // what the market dispatch server tells the device
   static constexpr char kBindPath[] = "/oauth2/oauth2/oauthacct_trade_bind";
   static constexpr char kActivityPath[] = "/mktact/services/common/confidentialapi";

@@ -108,6 +108,7 @@ struct TradeGateway::Connection {
   std::vector<Bytes> held;
   // The login of this session, as the gateway saw and answered it.
   bool loggedIn = false;
+  uint64_t sessionEpoch = 0;  // the gateway's session epoch when the login was answered
   int loginType = 0;
   bool margin = false;
   std::string guid, checkNumber, account, password, department, funVersion, terminal, uuid, version;
@@ -169,6 +170,8 @@ void TradeGateway::setCertificate(std::string certificatePem, std::string privat
   certificatePem_ = std::move(certificatePem);
   privateKeyPem_ = std::move(privateKeyPem);
 }
+
+void TradeGateway::expireSessions() { sessionEpoch_.fetch_add(1); }
 
 void TradeGateway::refuseNext(int function, std::string code, std::string text) {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -725,6 +728,10 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
   }
 
   if (refusal) return failure(function, refusal->first, refusal->second);
+  if (c.loggedIn && c.sessionEpoch != sessionEpoch_.load() && function != 11100 && function != 15000) {
+    c.loggedIn = false;
+    return failure(function, "-20001", "会话已失效,请重新登录");
+  }
   if (spec == model.functions.end()) return failure(function, "-1", "不支持的功能号");
   if (spec->second.needsLogin && !c.loggedIn) return failure(function, "-300", "请先登录");
   // Parameters by tag (the last of a tag wins).
@@ -847,6 +854,7 @@ Fields TradeGateway::answerLogin(Connection& c, int function, const Fields& fiel
       return failure(function, "-4", "账号不支持该登录方式");
   }
   c.loggedIn = true;
+  c.sessionEpoch = sessionEpoch_.load();
   c.loginType = loginType;
   c.margin = loginType == 1;
   c.guid = randomHex(32);

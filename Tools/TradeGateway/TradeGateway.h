@@ -24,7 +24,8 @@
 //
 // Faults for tests: stop answering, close on the next request, garbage instead of the next
 // answer, answers split into pieces or joined into one write, a bad CRC, a bad C prefix, an inner
-// length past its record or an outer length beyond 16 MiB in the next answer, compressed answers.
+// length past its record or an outer length beyond 16 MiB in the next answer, compressed answers,
+// sessions that expire.
 //
 // Thread-safe: every connection runs on its own thread; the switches and hooks may be used from
 // any thread.
@@ -91,6 +92,9 @@ class TradeGateway {
   void setLogger(std::function<void(const std::string&)> logger);
   // The certificate (and its key) of the account-analysis port.
   void setCertificate(std::string certificatePem, std::string privateKeyPem);
+  // Every session logged in now ends on the gateway's side: its next request (other than a
+  // login) is refused with "-20001" / "会话已失效,请重新登录" and the session is logged out.
+  void expireSessions();
   // The next request of `function` is refused with this code and text.
   void refuseNext(int function, std::string code, std::string text);
   // The next login record carries a bound application account (6096 = 1, 6094, 6095).
@@ -171,6 +175,7 @@ class TradeGateway {
   std::atomic<size_t> splitSize_{0};
   std::atomic<size_t> joinCount_{0};
   std::atomic<bool> compress_{false};
+  std::atomic<uint64_t> sessionEpoch_{0};
 };
 
 }  // namespace quillon::tradegateway

@@ -29,7 +29,10 @@ namespace yrk {
 class YRKEXRighsDataStrategy final : public YRKTecIndexDataStrategy {
  public:
   const std::vector<std::shared_ptr<YRKEXRightsModel>>& EXRightsData() const { return EXRightsData_; }
-  void setEXRightsData(std::vector<std::shared_ptr<YRKEXRightsModel>> data) { EXRightsData_ = std::move(data); }
+  void setEXRightsData(std::vector<std::shared_ptr<YRKEXRightsModel>> data) {
+    EXRightsData_ = std::move(data);
+    copyEvents();
+  }
   int type() const { return type_; }
   void setType(int type) { type_ = type; }
   int beginIndex() const { return beginIndex_; }
@@ -46,13 +49,31 @@ class YRKEXRighsDataStrategy final : public YRKTecIndexDataStrategy {
   void travelerBeginAtIndex(int64_t) override {}
   void travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
                             int64_t index) override;
-  void travelerWithRun(const YRKTravelRun& run) override { run.stepEach(*this); }
+  // The steps of a run at once: the adjustments of its items looked up by date (the lookup of
+  // an item falling where the one before it did is a comparison), then the adjusted prices of
+  // the run in loops over its columns. Reads the run's raw columns, not its bar arrays (which
+  // are laid out after this step).
+  void travelerWithRun(const YRKTravelRun& run) override;
   YRKStrategyDatas extendDatasWithContext(const YRKDataProviderContextProtocol& context,
                                           const YRKColorDataProviderProtocol& colorProvider, YRKModelDatas datas,
                                           float max, float min, double top, double bottom) override;
 
  private:
   bool carriesEvent(int32_t date, const int32_t* nextDate) const;
+  // The events' dates and adjustments as plain arrays, for the run form.
+  void copyEvents();
+  // EXRightsWithModel by date over the plain arrays.
+  Adjustment adjustmentForDate(int32_t date);
+
+  std::vector<int32_t> dates_;
+  std::vector<Adjustment> adjustments_;
+  // Backward mode: the dates [from, to) that take the adjustment `backward_` (the last lookup
+  // before the event at beginIndex), valid while `index` is beginIndex.
+  struct BackwardSpan {
+    int index = -1;
+    int64_t from = 0, to = 0;
+    Adjustment adjustment;
+  } backward_;
 
   std::vector<std::shared_ptr<YRKEXRightsModel>> EXRightsData_;
   int type_ = 2;

@@ -8,8 +8,10 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "YRKEXRighsDataStrategy.h"
 #include "YRKKLineDataStrategy.h"
 #include "YRKKLineTypeStrategy.h"
 #include "YRKOscillatorStrategies.h"
@@ -44,6 +46,27 @@ struct AllIndicators {
   }()};
 };
 
+// The same pass as the K-line view runs it on a stock with a dividend or a split about once a
+// year (every 250 bars), forward-adjusted: the ex-rights step comes first.
+struct AllIndicatorsAdjusted : AllIndicators {
+  explicit AllIndicatorsAdjusted(const std::vector<YRKDrawingItemModelPtr>& items) {
+    std::vector<std::shared_ptr<YRKEXRightsModel>> events;
+    for (size_t i = 125; i < items.size(); i += 250) {
+      auto e = std::make_shared<YRKEXRightsModel>();
+      e->setDate(items[i]->date() + 1);
+      e->setRatio(0.97f);
+      e->setConstant(-0.05f);
+      events.push_back(std::move(e));
+    }
+    exRights.setEXRightsData(std::move(events));
+    exRights.setType(0);
+    YRKDataTravel::Travelers t;
+    t.exRights = &exRights, t.kLineType = &kinds, t.volumeType = &volumeKinds, t.main = &ma, t.indicator = &group;
+    travel = YRKDataTravel(t);
+  }
+  YRKEXRighsDataStrategy exRights;
+};
+
 void BM_AllIndicatorsOnePass(benchmark::State& state) {
   const auto items = test::makeIndicatorItems(test::makeIndicatorSeries(size_t(state.range(0)), 42));
   AllIndicators all;
@@ -58,6 +81,19 @@ void BM_AllIndicatorsOnePass(benchmark::State& state) {
 }
 // 10,000 bars stay in the second-level cache (100,000 in the last-level one): the compute alone.
 BENCHMARK(BM_AllIndicatorsOnePass)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_AllIndicatorsOnePassAdjusted(benchmark::State& state) {
+  const auto items = test::makeIndicatorItems(test::makeIndicatorSeries(size_t(state.range(0)), 42));
+  AllIndicatorsAdjusted all(items);
+  for (auto _ : state) {
+    all.travel.travel(items);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
+  state.counters["ns_per_bar_per_indicator"] = benchmark::Counter(
+      double(state.range(0)) * kIndicators, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_AllIndicatorsOnePassAdjusted)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // One indicator alone per pass (0 MA .. 9 W&R), to see where the pass spends its time.
 void BM_OneIndicatorPass(benchmark::State& state) {
@@ -101,22 +137,23 @@ BENCHMARK(BM_MemcpyOfTheBars)->Arg(100000)->Unit(benchmark::kMillisecond);
 // live bar has just been written by the feed, so the next batch of bars is brought into the
 // cache untimed (otherwise the figure would measure how far the held history pushed
 // them out of the cache, not the step). The held list is re-run, untimed, when the prepared bars
-// run out.
-void BM_AppendOneLiveBar(benchmark::State& state) {
-  const size_t held = size_t(state.range(0));
+// run out. The travel is the one `travelOf` gives over a set of indicators.
+template <class TravelOf>
+void appendLiveBars(benchmark::State& state, size_t held, TravelOf&& travelOf, int indicators) {
   constexpr size_t kPrepared = 8192;
   // Bars a batch: the timer's pause and resume (system calls of their own) are shared by enough
   // steps to stay out of the figure, and the batch's bars still sit in the first-level cache.
   constexpr size_t kBatch = 256;
   const auto items = test::makeIndicatorItems(test::makeIndicatorSeries(held + kPrepared, 43));
   const std::span<const YRKDrawingItemModelPtr> all(items);
-  AllIndicators indicators;
+  AllIndicators indicatorSet;
+  YRKDataTravel& travel = travelOf(indicatorSet);
   size_t next = held;
-  indicators.travel.travel(all.first(held));
+  travel.travel(all.first(held));
   for (auto _ : state) {
     state.PauseTiming();
     if (next + kBatch > items.size()) {
-      indicators.travel.travel(all.first(held));
+      travel.travel(all.first(held));
       next = held;
     }
     for (size_t i = next; i < next + kBatch; ++i) {
@@ -125,15 +162,37 @@ void BM_AppendOneLiveBar(benchmark::State& state) {
       (void)bar;
     }
     state.ResumeTiming();
-    for (size_t i = 0; i < kBatch; ++i, ++next) indicators.travel.append(all.first(next + 1), next);
+    for (size_t i = 0; i < kBatch; ++i, ++next) travel.append(all.first(next + 1), next);
     benchmark::ClobberMemory();
   }
   state.counters["ns_per_bar"] = benchmark::Counter(
       double(kBatch), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["ns_per_bar_per_indicator"] = benchmark::Counter(
-      double(kBatch) * kIndicators, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+      double(kBatch) * indicators, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_AppendOneLiveBar(benchmark::State& state) {
+  appendLiveBars(state, size_t(state.range(0)), [](AllIndicators& all) -> YRKDataTravel& { return all.travel; },
+                 kIndicators);
 }
 BENCHMARK(BM_AppendOneLiveBar)->Arg(1000)->Arg(100000)->Unit(benchmark::kNanosecond);
+
+// One indicator alone per appended bar (0 MA .. 9 W&R, as the single-indicator pass), with the
+// candle and volume kinds.
+void BM_AppendOneLiveBarOneIndicator(benchmark::State& state) {
+  std::optional<YRKDataTravel> travel;
+  appendLiveBars(
+      state, 1000,
+      [&](AllIndicators& all) -> YRKDataTravel& {
+        YRKDataTraveler* const travelers[kIndicators] = {&all.ma, &all.vol, &all.boll, &all.dma, &all.macd,
+                                                         &all.kdj, &all.rsi, &all.bias, &all.cci, &all.wr};
+        YRKDataTravel::Travelers t;
+        t.kLineType = &all.kinds, t.volumeType = &all.volumeKinds, t.indicator = travelers[state.range(0)];
+        return travel.emplace(t);
+      },
+      1);
+}
+BENCHMARK(BM_AppendOneLiveBarOneIndicator)->DenseRange(0, kIndicators - 1)->Unit(benchmark::kNanosecond);
 
 }  // namespace indicators_bench_detail
 }  // namespace yrk

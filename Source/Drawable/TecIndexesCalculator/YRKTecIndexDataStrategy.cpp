@@ -80,10 +80,8 @@ YRKTravelRun YRKDataTravel::gatherRun(YRKModelDatas datas, size_t begin) {
   }
   while (count < limit && at[count].get() == &first + count) ++count;
   run.count = count;
-  if (travelers_.exRights) {
-    for (size_t i = begin; i < begin + count; ++i)
-      travelers_.exRights->travelerWithLastData(i > 0 ? datas[i - 1].get() : nullptr, *datas[i], int64_t(i));
-  }
+  // The ex-rights step reads the raw columns and writes the adjusted ones and the switches.
+  if (travelers_.exRights) travelers_.exRights->travelerWithRun(run);
   // The adjusted bars: the columns themselves when every row of the run (and the one before,
   // when it is the same block's) answers the same side; gathered otherwise.
   const bool beforeInBlock = begin == 0 || (run.row > 0 && datas[begin - 1].get() == &first - 1);

@@ -16,9 +16,10 @@
 // The pass hands the items to the travelers in runs (YRKTravelRun): up to a few hundred items
 // that are consecutive rows of one set of columns, with their adjusted bars as plain arrays (the
 // bar columns themselves where the whole run answers the same side of the ex-rights switch,
-// gathered copies otherwise). Each traveler in turn, the kinds first, runs its recurrence over
-// the arrays and writes its columns directly; a traveler without a run form is stepped item by
-// item. No traveler reads what a later one writes, so running each over the run in turn gives
+// gathered copies otherwise). The ex-rights step goes over the run's raw columns first (the
+// adjusted bars are laid out after it); then each traveler in turn, the kinds first, runs its
+// recurrence over the arrays and writes its columns directly; a traveler without a run form is
+// stepped item by item. No traveler reads what a later one writes, so running each over the run in turn gives
 // the very values of the item-by-item order.
 //
 // Answers: a drawable answer is null (std::nullopt) or a span of items, owned by the strategy or

@@ -101,6 +101,44 @@ TEST(YRKEXRighsDataStrategyTest, ChoosesTheEventOfEachItem) {
   }
 }
 
+// A pass adjusts a run of items at once; each item gets what stepping the items one by one
+// gives, whatever the order of the dates and of the records, and at the volume's edges.
+TEST(YRKEXRighsDataStrategyTest, RunsAdjustAsTheStepsDo) {
+  auto bars = test::makeIndicatorSeries(1200, 5);
+  // Dates that step back now and then, and volumes at the 64-bit range's edges.
+  for (size_t i = 0; i < bars.size(); ++i) {
+    bars[i].date = int32_t(1000 + 2 * i - (i % 97 == 0 ? 300 : 0));
+    if (i % 50 == 7) bars[i].volume = int64_t(9.1e18);
+    if (i % 50 == 8) bars[i].volume = -int64_t(9.1e18);
+  }
+  // Events on a bar's date and between two; ratios that take a volume just past the range's
+  // edge (0.98), far past it, or leave it alone (within 1e-7 of 0).
+  const auto ascending = events({{1101, 0.5f, 0.1f}, {1400, 0.98f, 0}, {1401, 1e-6f, 0}, {1401, 0.8f, -0.2f},
+                                 {1903, 0, 1}, {2200, 0.98f, 0}, {2501, -0.5f, 3}, {3001, 0.9f, 0}});
+  const auto unordered = events({{2501, 0.5f, 0.1f}, {1200, 0.7f, 0}, {1901, 2, -1}, {1601, 1e-8f, 0}, {2200, 0.98f, 0}});
+  for (const auto* records : {&ascending, &unordered}) {
+    for (const int type : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "type " << type << (records == &ascending ? " ascending" : " unordered"));
+      auto inRuns = items(bars), oneByOne = items(bars);
+      YRKEXRighsDataStrategy runs, steps;
+      for (auto* s : {&runs, &steps}) s->setEXRightsData(*records), s->setType(type);
+      YRKDataTravel::Travelers t;
+      t.exRights = &runs;
+      YRKDataTravel(t).travel(inRuns);
+      steps.resetNearEXIndexWithDate(type == 0 ? oneByOne.front()->date() : oneByOne.back()->date());
+      for (size_t i = 0; i < oneByOne.size(); ++i)
+        steps.travelerWithLastData(i ? oneByOne[i - 1].get() : nullptr, *oneByOne[i], int64_t(i));
+      for (size_t i = 0; i < bars.size(); ++i) {
+        const auto values = [](const YRKDrawingItemModel& m) {
+          return std::tuple(m.enableEXRights(), m.open(), m.close(), m.high(), m.low(), m.volume());
+        };
+        ASSERT_EQ(values(*inRuns[i]), values(*oneByOne[i])) << "item " << i;
+      }
+      EXPECT_EQ(runs.beginIndex(), steps.beginIndex());
+    }
+  }
+}
+
 TEST(YRKEXRighsDataStrategyTest, MarksTheItemsThatCarryAnEvent) {
   YRKDataProviderContext context;
   YRKFakeColorProvider colors;

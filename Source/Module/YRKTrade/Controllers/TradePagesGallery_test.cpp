@@ -1,5 +1,5 @@
-// Gallery pages of the trade tab, in both themes: the root page with its add-broker entry and on
-// its news segment (its web page served by the page's own engine), the broker list plain and
+// Gallery pages of the trade tab, in both themes: the root page with its add-broker entry (with
+// and without its account list) and on its news segment (its web page served by the page's own engine), the broker list plain and
 // searching, the phone registration idle and counting down, the four login views, the login page
 // with saved accounts and on its Hong Kong segment, and the branch choice.
 #include <gtest/gtest.h>
@@ -31,6 +31,7 @@
 #include "WTSecurityCompanyListController.h"
 #include "YRKSegmentControl.h"
 #include "YRKTradePages.h"
+#include "YRKTradeRootHongKongLogin.h"
 #include "YRKTradeRootViewController.h"
 #include "testing/PageGallery.h"
 #include "testing/TradeAccountsTestSupport.h"
@@ -116,6 +117,48 @@ quillon::gallery::PageBuilder root(bool newsSegment) {
 }
 
 QUILLON_GALLERY_PAGE(TradePages, RootAddBroker, root(false));
+// The compact account list beside the add-broker entry: the brokers of the broker list, and, for
+// a logged-in option account (which opens no menu), the saved accounts with "添加账户".
+QUILLON_GALLERY_PAGE(TradePages, RootAccountList, [] {
+  auto nav = root(false)();
+  saveBrokers();
+  return nav;
+});
+// The Hong Kong segment for a broker that trades in its own application: its notice with
+// "打开委托".
+QUILLON_GALLERY_PAGE(TradePages, RootHongKongAppNotice, [] {
+  prepare();
+  WTUserManagement::saveSecurityCompanyList({broker("回环香港", 'H', {{5, 7}}), broker("回环独立证券", 'H', {{5, 10}})});
+  auto page = CMViewController::create<YRKTradeRootViewController>();
+  auto nav = std::make_shared<ui::NavigationController>(page);
+  fnd::DispatchQueue::mainQueue().async([weak = std::weak_ptr(page)] {
+    auto p = weak.lock();
+    if (!p || !p->yrkSegmentView()) return;
+    p->yrkSegmentView()->setSelectedSegmentIndex(1, false, true);
+    if (p->hongKongLogin()) p->hongKongLogin()->loadLoginView("回环独立证券");
+  });
+  return std::static_pointer_cast<ui::ViewController>(nav);
+});
+QUILLON_GALLERY_PAGE(TradePages, RootAccountListLoggedIn, [] {
+  auto nav = root(false)();
+  saveBrokers();
+  auto save = [](const char* broker, const char* number, int32_t type) {
+    auto a = std::make_shared<TradeAccountInfo>();
+    a->setSecurityCompanyName(broker);
+    a->setTradeAccount(number);
+    a->setTradeLoginType(type);
+    a->setAccountType("0");
+    WTUserManagement::saveTradeLoginAccountOperationType(a, 0);
+    return a;
+  };
+  save("回环集中证券", "990001", 0);
+  save("回环证券", "880001", 1);
+  auto current = save("回环证券", "880002", 2);
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  data.setTradeAccountInfo(current);
+  data.yrkTradeDataManagement().setLoginStatus(2);
+  return nav;
+});
 QUILLON_GALLERY_PAGE(TradePages, RootNewsSegment, root(true));
 
 QUILLON_GALLERY_PAGE(TradePages, BrokerList, pushed([] { return CMViewController::create<WTSecurityCompanyListController>(); }));

@@ -12,6 +12,7 @@
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
 #include "WTDataHelper.h"
+#include "YRKProjectContext+TradeRedirectFunc.h"
 #include "WTDeleteAccountController.h"
 #include "WTUserManagement.h"
 #include "WTVerifyCellPhone.h"
@@ -27,7 +28,6 @@ namespace yrk {
 namespace yrk_trade_root_hong_kong_detail {
 
 namespace HUD = UIViewController_HUD;
-constexpr int64_t kDeleteTag = 100;
 
 DLDataManagement& data() { return DLDataManagement::sharedDLDataManagement(); }
 YRKTradeDataManagement& trade() { return data().yrkTradeDataManagement(); }
@@ -73,25 +73,62 @@ std::string YRKTradeRootHongKongLogin::getCurrentSecurityName() const {
 void YRKTradeRootHongKongLogin::setLoginViewData(const std::string& brokerName) {
   auto root = root_.lock();
   if (!root || !root->bgView2()) return;
-  std::vector<std::string> list = hk::savedBrokerNames();
-  for (const auto& name : hk::hongKongBrokerNames())
-    if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
-  if (!brokerName.empty() && std::find(list.begin(), list.end(), brokerName) == list.end())
-    list.insert(list.begin(), brokerName);
+  const std::vector<std::string> list = hk::hongKongBrokerNames();
   int32_t index = 0;
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list[i] == brokerName) index = static_cast<int32_t>(i);
-  const std::string chosen = list.empty() ? std::string() : list[static_cast<size_t>(index)];
-  if (!loginView_) {
-    loginView_ = WTHKTradeLoginView::create({0, 0, ui::Screen::main().bounds().width(), WTLoginBaseView::kViewHeight}, chosen);
-    loginView_->setIdentifier("HKTradeLoginView");
-    loginView_->setDelegate(shared_from_this());
-    root->bgView2()->insertSubviewAtIndex(loginView_, 0);
-  }
+  for (size_t i = 0; i < list.size() && !brokerName.empty(); ++i)
+    if (list[i] == brokerName) {
+      index = static_cast<int32_t>(i);
+      break;
+    }
+  if (!loginView_)
+    embed(WTHKTradeLoginView::create({0, 0, ui::Screen::main().bounds().width(), WTLoginBaseView::kViewHeight},
+                                     list.empty() ? std::string() : list[static_cast<size_t>(index)]));
   loginView_->securityCompanyField()->setListData(list);
   loginView_->securityCompanyField()->setSelectedRow(index);
-  currentSecurityName_ = chosen;
-  loadSavedTradeAccount(chosen);
+}
+
+void YRKTradeRootHongKongLogin::embed(std::shared_ptr<WTLoginBaseView> view) {
+  auto root = root_.lock();
+  if (!root || !root->bgView2() || !view) return;
+  if (loginView_) loginView_->removeFromSuperview();
+  loginView_ = std::move(view);
+  loginView_->setIdentifier("HKTradeLoginView");
+  loginView_->setDelegate(shared_from_this());
+  root->bgView2()->insertSubviewAtIndex(loginView_, 0);
+}
+
+void YRKTradeRootHongKongLogin::loadLoginView(const std::string& brokerName) {
+  if (auto root = root_.lock()) root->initTradeAccount();
+  const auto accounts = WTUserManagement::tradeLoginAccounts(brokerName);
+  const bool third = YRKProjectContext_TradeRedirectFunc::isThirdAPPAcount(brokerName);
+  // The built-in type of a notice view, or 0 for the Hong Kong login.
+  int32_t notice = -1;
+  if (!accounts.empty()) {
+    const bool number = !accounts.front()->tradeAccount().empty();
+    if (!number) notice = third ? 1 : 3;
+    else if (third) notice = 2;
+  } else if (third) {
+    notice = 1;
+  }
+  if (notice < 0 && WTUserManagement::getAllMobileAccountInfo().hasKey(fnd::Value(brokerName))) notice = 0;
+  const gfx::Rect frame{0, 0, ui::Screen::main().bounds().width(), WTLoginBaseView::kViewHeight};
+  if (notice == 0)
+    embed(WTHKTradeLoginView::create(frame, brokerName));
+  else if (notice > 0)
+    embed(WTLoginBaseView::create(WTLoginBaseView::Kind::Normal, frame, brokerName, notice, false));
+  if (!loginView_) return;
+  std::vector<std::string> list = hk::savedBrokerNames();
+  for (const auto& name : hk::hongKongBrokerNames()) list.push_back(name);
+  if (!brokerName.empty() && std::find(list.begin(), list.end(), brokerName) == list.end())
+    list.insert(list.begin(), brokerName);
+  int32_t row = 0;
+  for (size_t i = 0; i < list.size() && !brokerName.empty(); ++i)
+    if (list[i] == brokerName) {
+      row = static_cast<int32_t>(i);
+      break;
+    }
+  loginView_->securityCompanyField()->setListData(list);
+  loginView_->securityCompanyField()->setSelectedRow(row);
 }
 
 bool YRKTradeRootHongKongLogin::judgeIsSupportTrade(const std::string& brokerName) const {
@@ -106,35 +143,124 @@ void YRKTradeRootHongKongLogin::loadSavedAccountData() {
 
 void YRKTradeRootHongKongLogin::loadSavedTradeAccount(const std::string& brokerName) {
   if (brokerName.empty() || !loginView_) return;
-  std::vector<std::string> numbers;
-  std::shared_ptr<TradeAccountInfo> first;
-  for (const auto& a : WTUserManagement::tradeLoginAccounts(brokerName)) {
-    if (a->tradeLoginType() != 3) continue;
-    if (!first) first = a;
-    if (!a->tradeAccount().empty()) numbers.push_back(a->tradeAccount());
-  }
   auto field = loginView_->tradeAccountField();
-  field->setListData(numbers);
-  field->textField()->setEnabled(true);
-  if (!first) field->textField()->setText("");
-  loginView_->setTradeLoginAccount(first);
-  if (auto types = loginView_->accountTypeField(); types && !types->listData().empty()) types->setSelectedRow(0);
-  const auto remembered = hk::trade().wtLoginPassword(currentSecurityName_ + field->textField()->text());
-  if (remembered && !remembered->empty() && !isChangeTradeAccount_)
-    loginView_->passwordField()->setText(*remembered);
-  else
-    loginView_->passwordField()->setText("");
-  isChangeTradeAccount_ = false;
+  auto types = loginView_->accountTypeField();
+  auto& verifier = WTVerifyCellPhone::sharedInstance();
+  const bool adding = verifier.isSameSecurityAddNewAccount();
+  const auto saved = WTUserManagement::tradeLoginAccounts(brokerName);
+  if (!saved.empty()) {
+    std::vector<std::string> numbers;
+    std::shared_ptr<TradeAccountInfo> first;
+    for (const auto& a : saved) {
+      if (a->tradeLoginType() != 3) continue;
+      if (!first) first = a;
+      if (!a->tradeAccount().empty()) numbers.push_back(a->tradeAccount());
+    }
+    if (field) {
+      field->setListData(numbers);
+      if (numbers.empty()) field->textField()->setText("");
+    }
+    if (adding) {
+      if (field) {
+        field->textField()->setEnabled(true);
+        field->textField()->setText("");
+      }
+    } else {
+      // Notice views keep no account of their own.
+      if (first && field) loginView_->setTradeLoginAccount(first);
+      if (types && !types->listData().empty()) types->setSelectedRow(0);
+    }
+  } else if (field) {
+    field->setListData({});
+    field->textField()->setText("");
+    field->textField()->setEnabled(true);
+  }
+  auto& defaults = fnd::UserDefaults::standard();
+  if (!defaults.objectForKey("AccountInfo").isNil()) {
+    if (types && !types->listData().empty()) types->setSelectedRow(0);
+    if (field) {
+      field->textField()->setEnabled(true);
+      field->textField()->setText("");
+      if (!adding) field->setListData({});
+    }
+    loginView_->setTradeLoginAccount(nullptr);
+    defaults.removeObjectForKey("AccountInfo");
+    defaults.synchronize();
+  }
+  auto password = loginView_->passwordField();
+  if (!password) {
+    isChangeTradeAccount_ = false;
+    return;
+  }
+  const auto remembered =
+      hk::trade().wtLoginPassword(currentSecurityName_ + (field ? field->textField()->text() : std::string()));
+  if (remembered && !remembered->empty() && !isChangeTradeAccount_) {
+    password->setText(*remembered);
+  } else {
+    password->setText("");
+    isChangeTradeAccount_ = false;
+  }
 }
 
 void YRKTradeRootHongKongLogin::changeSecurityCompany(const std::string& brokerName) {
   auto& defaults = fnd::UserDefaults::standard();
   defaults.setString(brokerName, "LastLoginSecurityName");
   defaults.synchronize();
-  currentSecurityName_ = brokerName;
   if (loginView_) loginView_->securityCompanyField()->textField()->setText(brokerName);
-  WTVerifyCellPhone::sharedInstance().setIsSameSecurityAddNewAccount(false);
-  loadSavedTradeAccount(brokerName);
+  currentSecurityName_ = brokerName;
+  auto& verifier = WTVerifyCellPhone::sharedInstance();
+  verifier.setIsSameSecurityAddNewAccount(false);
+  verifier.setConcentratedTradeFlag(1);
+  loadLoginView(brokerName);
+  if (YRKProjectContext_TradeRedirectFunc::isThirdAPPAcount(brokerName)) {
+    if (loginView_) loadSavedTradeAccount(loginView_->securityCompanyField()->textField()->text());
+    return;
+  }
+  if (!WTUserManagement::tradeLoginWTAddress(brokerName).empty()) {
+    loadSavedAccountData();
+    return;
+  }
+  isLoadSavedAccountData_ = true;
+  if (auto root = root_.lock()) root->requestSecurityServerDataByName(brokerName);
+}
+
+void YRKTradeRootHongKongLogin::initView() {
+  auto root = root_.lock();
+  if (!root) return;
+  root->initTradeAccount();
+  auto& defaults = fnd::UserDefaults::standard();
+  defaults.removeObjectForKey("isAddNewSecurityCompany");
+  defaults.synchronize();
+  const std::string start =
+      !currentSecurityName_.empty() ? currentSecurityName_ : defaults.stringForKey("CurrentSecurityName").value_or("");
+  const std::string last = defaults.stringForKey("LastLoginSecurityName").value_or("");
+  std::string chosen;
+  if (!last.empty() && !WTUserManagement::tradeLoginAccounts(last).empty()) {
+    chosen = last;
+  } else if (!start.empty()) {
+    chosen = start;
+  } else if (const auto saved = hk::savedBrokerNames(); !saved.empty()) {
+    chosen = saved.front();
+  }
+  currentSecurityName_ = chosen;
+  WTVerifyCellPhone::sharedInstance().setConcentratedTradeFlag(1);
+  loadLoginView(chosen);
+  if (hk::data().YunLoginType() == 0) {
+    isLoadSavedAccountData_ = false;
+    if (!YRKProjectContext_TradeRedirectFunc::isThirdAPPAcount(chosen)) root->requestSecurityServerDataByName(chosen);
+  }
+  loadSavedAccountData();
+}
+
+void YRKTradeRootHongKongLogin::resetLoginView() {
+  if (!loginView_) return;
+  if (auto types = loginView_->accountTypeField(); types && !types->listData().empty()) types->setSelectedRow(0);
+  if (auto field = loginView_->tradeAccountField()) {
+    field->setListData({});
+    field->textField()->setEnabled(true);
+    field->textField()->setText("");
+  }
+  loginView_->setTradeLoginAccount(nullptr);
 }
 
 void YRKTradeRootHongKongLogin::watchTimeOut(bool on) {
@@ -213,7 +339,12 @@ void YRKTradeRootHongKongLogin::sendVerification() {
 }
 
 void YRKTradeRootHongKongLogin::requestSeverListSuccess() {
+  // A login that waited for the broker's servers goes on with its verification.
   if (isSendDprotocol_ && !WTUserManagement::tradeLoginWTAddress(currentSecurityName_).empty()) sendVerification();
+  if (isLoadSavedAccountData_) {
+    isLoadSavedAccountData_ = false;
+    loadSavedAccountData();
+  }
 }
 
 void YRKTradeRootHongKongLogin::dProtocolTimeout() {
@@ -301,16 +432,16 @@ void YRKTradeRootHongKongLogin::deleteSecurityCompanyDeleteRowAtIndexTradeAccoun
   if (row >= 0 && row < static_cast<int32_t>(hkAccounts.size())) deleteTradeAccountInfo_ = hkAccounts[static_cast<size_t>(row)];
   alert_ = std::make_shared<ui::AlertView>(WTViewBaseController::kTitle, WTDeleteAccountController::kConfirmText, this,
                                            "取消", std::vector<std::string>{"确定"});
-  alert_->setTag(hk::kDeleteTag);
+  alert_->setTag(kDeleteTag);
   alert_->show();
 }
 
 void YRKTradeRootHongKongLogin::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
-  if (alert.tag() != hk::kDeleteTag) return;
+  if (alert.tag() != kDeleteTag) return;
   if (index == 1)
     deleteAccount();
   else
-    setLoginViewData(getCurrentSecurityName());
+    initView();
 }
 
 void YRKTradeRootHongKongLogin::deleteAccount() {
@@ -327,11 +458,12 @@ void YRKTradeRootHongKongLogin::deleteAccount() {
     currentSecurityName_.clear();
     removeBrokerRecords(broker);
   }
-  fnd::NotificationCenter::defaultCenter().post(kDeleteAccountNotification);
-  if (!WTUserManagement::getTradeLoginAccount().isDictionary() || WTUserManagement::getTradeLoginAccount().count() == 0) {
-    if (auto root = root_.lock(); root && root->navigationController()) root->navigationController()->popToRootViewController(false);
+  const fnd::Value left = WTUserManagement::getTradeLoginAccount();
+  if (left.isDictionary() && left.count() > 0) {
+    initView();
+    return;
   }
-  setLoginViewData(getCurrentSecurityName());
+  if (auto root = root_.lock(); root && root->navigationController()) root->navigationController()->popToRootViewController(false);
 }
 
 }  // namespace yrk

@@ -1,5 +1,6 @@
 // The Hong Kong segment of the trade root page against the loopback gateway: the verification,
-// the Hong Kong login 15000 and the account it saves, a refused login, and deleting an account.
+// the Hong Kong login 15000 and the account it saves, a refused login, the view chosen by broker,
+// a session the gateway ends, and deleting an account.
 #include <gtest/gtest.h>
 
 #include "TradeGateway.h"
@@ -86,6 +87,105 @@ TEST_F(RootHongKongTest, SavedAccountsFillTheFormAndTheLastOneTakesTheBrokersRec
   EXPECT_FALSE(WTUserManagement::getMobileAccountInfo(kHongKong));
   EXPECT_TRUE(WTUserManagement::tradeLoginWTAddress(kHongKong).empty());
   EXPECT_EQ(fnd::UserDefaults::standard().stringForKey("CurrentSecurityName").value_or("x"), "");
+}
+
+// With accounts of another broker left the page is built again for it; a cancelled deletion
+// keeps everything.
+TEST_F(RootHongKongTest, ADeletionRebuildsThePageForTheBrokerLeft) {
+  WTUserManagement::saveTradeLoginAccountOperationType(trade_test::account("回环网页证券", "w1"), 0);
+  auto a = trade_test::account(kHongKong, "hk8001");
+  a->setTradeLoginType(3);
+  WTUserManagement::saveTradeLoginAccountOperationType(a, 0);
+  root->hongKongLogin()->changeSecurityCompany(kHongKong);
+  root->hongKongLogin()->deleteSecurityCompanyDeleteRowAtIndexTradeAccount(kHongKong, 0, "hk8001");
+  driver.answerAlert("取消");
+  driver.runUntilIdle();
+  EXPECT_EQ(WTUserManagement::tradeLoginAccounts(kHongKong).size(), 1u);
+  EXPECT_TRUE(root->hongKongLogin()->loginView()->isKindOf(WTHKTradeLoginView::staticClassName()));
+
+  root->hongKongLogin()->deleteSecurityCompanyDeleteRowAtIndexTradeAccount(kHongKong, 0, "hk8001");
+  driver.answerAlert("确定");
+  driver.runUntilIdle();
+  EXPECT_TRUE(WTUserManagement::tradeLoginAccounts(kHongKong).empty());
+  EXPECT_EQ(root->hongKongLogin()->currentSecurityName(), "回环网页证券");
+  EXPECT_EQ(root->hongKongLogin()->loginView()->builtInInternalType(), 2);
+  EXPECT_EQ(top(), root);
+}
+
+// The view by the broker's saved accounts, its independence and its phone record; the brokers
+// offered are the saved ones, then the Hong Kong ones, a broker listed nowhere first.
+TEST_F(RootHongKongTest, TheViewFollowsTheBrokersAccountsAndKind) {
+  struct Case {
+    const char* broker;
+    const char* savedNumber;  // nullptr: no saved account
+    const char* kind;         // class of the view
+    int32_t builtIn;
+  };
+  const Case cases[] = {
+      {"回环独立证券", nullptr, "WTLoginBaseView", 1},
+      {"回环独立证券", "", "WTLoginBaseView", 1},
+      {"回环网页证券", "w1", "WTLoginBaseView", 2},
+      {trade_test::kBroker, "", "WTLoginBaseView", 3},
+      {kHongKong, nullptr, "WTHKTradeLoginView", 0},
+      {kHongKong, "hk8001", "WTHKTradeLoginView", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.broker) + (c.savedNumber ? "/" + std::string(c.savedNumber) : ""));
+    tradeaccounts_test::clearStore();
+    saveLoopbackBrokers();
+    WTUserManagement::saveMobileAccountInfo(trade_test::phone(kHongKong, "13700137000", "864200"));
+    if (c.savedNumber) WTUserManagement::saveTradeLoginAccountOperationType(trade_test::account(c.broker, c.savedNumber), 0);
+    root->hongKongLogin()->loadLoginView(c.broker);
+    auto v = root->hongKongLogin()->loginView();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->className(), c.kind);
+    EXPECT_EQ(v->builtInInternalType(), c.builtIn);
+    EXPECT_EQ(v->superview(), root->bgView2());
+    EXPECT_EQ(v->securityCompanyField()->textField()->text(), c.broker);
+    const auto& offered = v->securityCompanyField()->listData();
+    ASSERT_FALSE(offered.empty());
+    EXPECT_EQ(offered.front(), c.broker);
+    EXPECT_EQ(offered.back(), kHongKong);
+  }
+  // A broker without phone record, accounts or independence keeps the view there is.
+  auto before = root->hongKongLogin()->loginView();
+  root->hongKongLogin()->loadLoginView(trade_test::kConcentrated);
+  EXPECT_EQ(root->hongKongLogin()->loginView(), before);
+  EXPECT_EQ(before->securityCompanyField()->listData().front(), trade_test::kConcentrated);
+}
+
+// A broker chosen without saved trade servers loads its accounts once the servers are there.
+TEST_F(RootHongKongTest, ABrokerWithoutServersLoadsItsAccountsWhenTheyArrive) {
+  WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({}, kHongKong, 1);
+  auto a = trade_test::account(kHongKong, "hk8002");
+  a->setTradeLoginType(3);
+  WTUserManagement::saveTradeLoginAccountOperationType(a, 0);
+  root->hongKongLogin()->changeSecurityCompany(kHongKong);
+  until([&] { return !root->hongKongLogin()->isLoadSavedAccountData(); }, 20);
+  EXPECT_FALSE(root->hongKongLogin()->isLoadSavedAccountData());
+  EXPECT_FALSE(WTUserManagement::tradeLoginWTAddress(kHongKong).empty());
+  EXPECT_EQ(view().tradeAccountField()->listData(), std::vector<std::string>{"hk8002"});
+  ASSERT_TRUE(view().tradeLoginAccount());
+  EXPECT_EQ(view().tradeLoginAccount()->tradeAccount(), "hk8002");
+}
+
+// The gateway ends the session: the login information goes, the broker's servers are asked again,
+// and the login is marked to be renewed (state 3).
+TEST_F(RootHongKongTest, ASessionTheGatewayEndsIsMarkedForRenewal) {
+  logIn("hk8001", "333333");
+  ASSERT_EQ(trade().loginStatus(), 2);
+  ASSERT_TRUE(trade().tradeLoginInfo());
+  shell->nav->popToRootViewController(false);
+  driver.runUntilIdle();
+  peers.gateway().expireSessions();
+  test::NotificationCounter lost(kProcessDprotocolErrorMessage);
+  const auto outcome = send(YRKTradeDataInterface::makeRequestSupportLoginType());
+  EXPECT_EQ(outcome.kind, "");
+  EXPECT_EQ(lost.count(), 1u);
+  until([&] { return !root->isProcessDProtocolErrorMessage(); }, 20);
+  EXPECT_FALSE(root->isProcessDProtocolErrorMessage());
+  EXPECT_FALSE(trade().tradeLoginInfo());
+  EXPECT_EQ(trade().loginStatus(), 3);
 }
 
 }  // namespace yrk::yrk_trade_root_hong_kong_login_test

@@ -6,6 +6,7 @@
 #include "AdvertisementView.h"
 #include "AdvertisementViewDelegate.h"
 #include "CMLogMessage.h"
+#include "CurrentAccountView.h"
 #include "DLDataManagement.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/KeyedArchiver.h"
@@ -21,6 +22,7 @@
 #include "WTLoginViews.h"
 #include "WTSecurityCompanyListController.h"
 #include "WTUserManagement.h"
+#include "WTVerifyCellPhone.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKMarketDataInterface.h"
 #include "YRKPlaceholderPage.h"
@@ -153,7 +155,13 @@ void YRKTradeRootViewController::init() {
   on("DeleteAccountNotification", &YRKTradeRootViewController::initTradeAccount);
   on("getSecurityCompanyListSuccess", &YRKTradeRootViewController::getOldAccountDict);
   on(kProcessDprotocolErrorMessage, &YRKTradeRootViewController::processDprotocalErrorMessage);
-  on(kNetworkTradeNoServerNotif, &YRKTradeRootViewController::processTradeNoServerToConnect);
+  observers_.push_back(center.addObserverForName(kNetworkTradeNoServerNotif, nullptr, [weak](const fnd::Notification& n) {
+    if (auto page = weak.lock()) page->processTradeNoServerToConnect(n);
+  }));
+  observers_.push_back(center.addObserverForName(
+      "changeTradeAccountWithoutPassword", nullptr, [weak](const fnd::Notification& n) {
+        if (auto page = weak.lock()) page->changeAccountWithoutPassword(n.userInfo);
+      }));
   on(root::kRedPointNotification, &YRKTradeRootViewController::showCommonRedPoints);
 }
 
@@ -229,6 +237,10 @@ void YRKTradeRootViewController::loadUIData() {
   bgView_->addSubview(addTradeLable_);
 
   placeAdvertisements();
+  accountListView_ = WTAccountListView::initWithFrame({screen.width() - 20 - WTAccountListView::kWidth, 150, 0, 0});
+  accountListView_->setDelegate(this);
+  accountListView_->setHidden(true);
+  bgView_->addSubview(accountListView_);
   finaceView_ = WTFinaceView::create({0, 0, screen.width(), height});
   bgView3_->addSubview(finaceView_);
   requestSecrityComanyList();
@@ -276,6 +288,7 @@ void YRKTradeRootViewController::segmentAction(int64_t index) {
   if (navigationtype_ == kHKTypeNavigation) {
     if (!hongKongLogin_) hongKongLogin_ = std::make_shared<YRKTradeRootHongKongLogin>(sharedAs<YRKTradeRootViewController>());
     hongKongLogin_->setLoginViewData(hongKongLogin_->getCurrentSecurityName());
+    hongKongLogin_->loadSavedAccountData();
     view()->bringSubviewToFront(bgView2_.get());
   } else if (navigationtype_ == kATypeNavigation) {
     if (ad112view_) ad112view_->addExposureCount();
@@ -287,8 +300,15 @@ void YRKTradeRootViewController::segmentAction(int64_t index) {
 }
 
 void YRKTradeRootViewController::requestSeverListSuccess(const std::shared_ptr<YRKSecurityListItem>& broker) {
+  auto& trade = root::data().yrkTradeDataManagement();
+  const std::string name = trade.loginTradeName();
+  if (!trade.isConnect() && !name.empty()) WTVerifyCellPhone::sharedInstance().initTradeServerInfoRspTimeOut(name, 15);
+  if (isProcessDProtocolErrorMessage_) {
+    if (trade.loginStatus() != 0) trade.setLoginStatus(3);
+    isProcessDProtocolErrorMessage_ = false;
+  }
   YRKTradeMainViewController::requestSeverListSuccess(broker);
-  if (hongKongLogin_ && navigationtype_ == kHKTypeNavigation) hongKongLogin_->requestSeverListSuccess();
+  if (hongKongLogin_) hongKongLogin_->requestSeverListSuccess();
 }
 
 void YRKTradeRootViewController::viewWillAppear(bool animated) {
@@ -341,9 +361,11 @@ void YRKTradeRootViewController::loadTradeLoginView() {
   auto& defaults = fnd::UserDefaults::standard();
   const bool added = defaults.boolForKey("isAddNewSecurityCompany");
   auto nav = navigationController();
+  reloadAccountList();
   if ((accounts.isNil() || accounts.count() == 0) && !added) {
     if (addTradeButton_) addTradeButton_->setHidden(false);
     if (addTradeLable_) addTradeLable_->setHidden(false);
+    if (hongKongLogin_) hongKongLogin_->resetLoginView();
   } else {
     if (addTradeButton_) addTradeButton_->setHidden(true);
     if (addTradeLable_) addTradeLable_->setHidden(true);
@@ -545,14 +567,77 @@ bool YRKTradeRootViewController::isHKSecurityCompanyArray(const std::string& nam
 }
 
 void YRKTradeRootViewController::processDprotocalErrorMessage() {
-  // The gateway ended the session: the trade login is dropped and the broker's servers asked
-  // again, so the next login starts afresh.
+  // The gateway ended the session: its login information goes, the broker's servers are asked
+  // again, and when they are back the login is marked to be repeated.
+  isProcessDProtocolErrorMessage_ = true;
   auto& trade = root::data().yrkTradeDataManagement();
-  const std::string broker = trade.loginTradeName();
-  trade.loginOutTrade();
-  if (!broker.empty()) clearSecurityServerAddress(broker);
+  trade.setTradeLoginInfo(nullptr);
+  trade.setTransferAccountData(fnd::Value::array());
+  requestSecurityServerDataByName(trade.loginTradeName());
 }
 
-void YRKTradeRootViewController::processTradeNoServerToConnect() { UIViewController_HUD::hideHudWithAnimation(*this, true); }
+void YRKTradeRootViewController::processTradeNoServerToConnect(const fnd::Notification& notification) {
+  auto& trade = root::data().yrkTradeDataManagement();
+  if (notification.object.get() != static_cast<fnd::Object*>(&trade)) return;
+  requestSecurityServerDataByName(trade.loginTradeName());
+}
+
+void YRKTradeRootViewController::changeAccountWithoutPassword(const fnd::Value& userInfo) {
+  if (!hongKongLogin_) hongKongLogin_ = std::make_shared<YRKTradeRootHongKongLogin>(sharedAs<YRKTradeRootViewController>());
+  if (auto account = userInfo["willChangeTradeAccountInfo"].objectAs<TradeAccountInfo>())
+    hongKongLogin_->setCurrentSecurityName(account->securityCompanyName());
+}
+
+// ---- the account list ----
+
+void YRKTradeRootViewController::reloadAccountList() {
+  if (!accountListView_) return;
+  const fnd::Value saved = WTUserManagement::getTradeLoginAccount();
+  if (root::data().yrkTradeDataManagement().loginStatus() != 0) {
+    TradeAccountList accounts;
+    for (const auto& [key, list] : saved.entries())
+      for (const auto& item : list.items())
+        if (auto a = item.objectAs<TradeAccountInfo>()) accounts.push_back(a);
+    accountListView_->setAccountListArray(std::move(accounts));
+  } else {
+    std::vector<std::string> brokers;
+    for (const auto& [key, list] : saved.entries()) brokers.push_back(key.stringValue());
+    if (brokers.empty())
+      for (const auto& item : WTUserManagement::securityCompanyList())
+        if (item && !item->name().empty()) brokers.push_back(item->name());
+    accountListView_->setAccountListArray(std::move(brokers));
+  }
+  const bool empty = accountListView_->loginStatus() ? accountListView_->accounts().empty()
+                                                     : accountListView_->brokerNames().empty();
+  accountListView_->setHidden(empty);
+}
+
+void YRKTradeRootViewController::accountListViewButtonAction(int64_t buttonTag) {
+  YRKTradeMainViewController::accountListViewButtonAction(buttonTag);
+}
+
+void YRKTradeRootViewController::accountListViewAccountInfo(const std::shared_ptr<TradeAccountInfo>& account) {
+  if (account) changeTradeAccountFromList(account);
+}
+
+void YRKTradeRootViewController::accountListViewSecurityCompanyName(const std::string& brokerName) {
+  YRKTradeMainViewController::accountListViewSecurityCompanyName(brokerName);
+  auto nav = navigationController();
+  if (brokerName.empty() || !nav) return;
+  if (!WTUserManagement::tradeLoginAccounts(brokerName).empty()) {
+    auto login = YRKTradePages::make(YRKTradePages::kLogin);
+    if (auto page = std::dynamic_pointer_cast<WTTradeLoginPage>(login)) page->SetCompanyName(brokerName);
+    nav->pushViewController(login, true);
+    return;
+  }
+  // A broker without saved accounts: its registration, as the broker list opens it.
+  auto list = std::dynamic_pointer_cast<WTSecurityCompanyListController>(YRKTradePages::make(YRKTradePages::kBrokerList));
+  if (!list) return;
+  nav->pushViewController(list, false);
+  // Once the list page is on screen (its own pushes then go through).
+  fnd::DispatchQueue::mainQueue().async([weak = std::weak_ptr(list), brokerName] {
+    if (auto page = weak.lock()) page->selectBroker(WTUserManagement::securityCompany(brokerName));
+  });
+}
 
 }  // namespace yrk

@@ -11,8 +11,15 @@
 //
 // The navigation bar holds the segment bar of the trade menu ("transIndex" of the global menu
 // configuration): entries of navigation type 22 show the A-share page above, 23 the Hong Kong
-// page (a stand-in until the Hong Kong login page is built), any other a web page (its linkurl
+// page (YRKTradeRootHongKongLogin), any other a web page (its linkurl
 // in a WTFinaceView). The last segment chosen is "YRKTradeLastSegmentIndex".
+//
+// Beside the add-broker entry, the compact account list (WTAccountListView, 115 wide, at the right
+// under the entry) of the page's delegate: logged in, the saved accounts (a choice switches to it
+// as the trade menus do, "添加账户" adds a broker); logged out, the saved brokers or, while none is
+// saved, the brokers of the broker list (a choice opens the broker's login page or, for a broker
+// without saved accounts, its registration as the broker list does; "券商设置" the broker
+// settings). Hidden while it has nothing to list; filled again at every routing.
 //
 // On load the broker list is refreshed (1003, kind 25); when it arrives the list and the broker
 // ids are saved, the older account store ("yrkAccountGroups") is migrated, accounts and phone
@@ -38,6 +45,7 @@ class WTFinaceView;
 class YRKSegmentControl;
 class YRKSocketDataRequest;
 class YRKTradeRootHongKongLogin;
+class WTAccountListView;
 
 class YRKTradeMainViewController : public WTViewBaseController {
   FND_CLASS(YRKTradeMainViewController)
@@ -99,7 +107,15 @@ class YRKTradeRootViewController : public YRKTradeMainViewController, public Ref
                                        const std::vector<std::shared_ptr<YRKSecurityListItem>>& list);
   void initTradeAccount();
   void processDprotocalErrorMessage();
-  void processTradeNoServerToConnect();
+  void processTradeNoServerToConnect(const fnd::Notification& notification);
+  void changeAccountWithoutPassword(const fnd::Value& userInfo);
+
+  // ---- the account list ----
+  void reloadAccountList();
+  void accountListViewButtonAction(int64_t buttonTag) override;
+  void accountListViewAccountInfo(const std::shared_ptr<TradeAccountInfo>& account) override;
+  void accountListViewSecurityCompanyName(const std::string& brokerName) override;
+  const std::shared_ptr<WTAccountListView>& accountListView() const { return accountListView_; }
 
   const fnd::Value& allTradeAccount() const { return allTradeAccount_; }
   int64_t navigationtype() const { return navigationtype_; }
@@ -112,6 +128,7 @@ class YRKTradeRootViewController : public YRKTradeMainViewController, public Ref
   std::shared_ptr<ui::View> frontContainer() const;
   // The Hong Kong segment's login (made when the segment is first chosen).
   const std::shared_ptr<YRKTradeRootHongKongLogin>& hongKongLogin() const { return hongKongLogin_; }
+  bool isProcessDProtocolErrorMessage() const { return isProcessDProtocolErrorMessage_; }
   void requestSeverListSuccess(const std::shared_ptr<YRKSecurityListItem>& broker) override;
   const std::vector<std::shared_ptr<NewsMenuEntity>>& menuEntries() const { return menu_; }
 
@@ -130,6 +147,9 @@ class YRKTradeRootViewController : public YRKTradeMainViewController, public Ref
   std::vector<std::shared_ptr<NewsMenuEntity>> menu_;
   std::vector<std::shared_ptr<fnd::Object>> observers_;
   std::shared_ptr<YRKTradeRootHongKongLogin> hongKongLogin_;
+  std::shared_ptr<WTAccountListView> accountListView_;
+  // A session error was reported: the next server list marks the login to be repeated.
+  bool isProcessDProtocolErrorMessage_ = false;
 };
 
 }  // namespace yrk

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "CurrentAccountView.h"
 #include "Foundation/KeyedArchiver.h"
 #include "WTLoginViews.h"
 #include "WTSecurityCompanyListController.h"
@@ -179,6 +180,32 @@ TEST_F(TradeRootTest, ARefreshFromTheTabBarPopsToTheRootAndForgetsTheQuickTrade)
   EXPECT_EQ(top(), root);
   EXPECT_EQ(data->tradeCode(), "");
   EXPECT_EQ(data->wtfastType(), "");
+}
+
+// The compact list beside the add-broker entry: the brokers of the broker list while nothing is
+// saved; a broker opens its registration as the broker list does, "券商设置" the settings.
+TEST_F(TradeRootTest, TheAccountListBesideTheEntryOpensABrokersRegistration) {
+  auto page = showRoot();
+  auto list = page->accountListView();
+  ASSERT_TRUE(list && !list->isHidden());
+  EXPECT_EQ(list->superview(), page->bgView());
+  EXPECT_EQ(list->brokerNames().size(), loopbackBrokers().size());
+  EXPECT_EQ(list->brokerNames().front(), kBroker);
+  ASSERT_TRUE(driver.tap(*list->actionButton()));
+  EXPECT_TRUE(until([&] { return topName() == YRKTradePages::kBrokerSettings; }, 2));
+  pass(1);
+  shell->nav->popToRootViewController(false);
+  ASSERT_TRUE(until([&] { return top() == page; }, 2));
+
+  list->accountListTableView()->tapRowAtIndexPath({0, 1});
+  EXPECT_EQ(fnd::UserDefaults::standard().stringForKey("LastLoginSecurityName").value_or(""), trade_test::kConcentrated);
+  ASSERT_TRUE(until([&] { return topName() == YRKTradePages::kNormalRegist; }, 20)) << topName();
+
+  // Nothing to list: no list.
+  shell->nav->popToRootViewController(false);
+  WTUserManagement::saveSecurityCompanyList({});
+  page->reloadAccountList();
+  EXPECT_TRUE(list->isHidden());
 }
 
 }  // namespace yrk::yrk_trade_root_view_controller_test

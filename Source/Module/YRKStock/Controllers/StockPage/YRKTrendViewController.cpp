@@ -16,6 +16,7 @@
 #include "Foundation/UserDefaults.h"
 #include "MRDPackageData2939.h"
 #include "PopUpsTheme.h"
+#include "TransactionContext.h"
 #include "TransactionDataHandler.h"
 #include "YRKMarketSubInter3005Model.h"
 #include "UIKit/AlertView.h"
@@ -708,6 +709,9 @@ void YRKTrendViewController::receiveDetailModel(const std::shared_ptr<YRKDrawing
     detailModel_ = model;
   else
     detailModel_->setPrice(model->price());
+  // The stock bar's votes remember the price they were cast at.
+  TransactionContext::sharedInstance().setCurrentPrice(
+      fnd::format("%.2f", double(model->price() > 0 ? model->price() : model->lastClose())));
   content_.priceDidChange();
   if (navBar_ && !showsCursor(from)) navBar_->updateHorizonNavBarWithModelData(detailModel_);
   titleView()->setPrice(model->price(), model->lastClose(), model->precesion());
@@ -716,6 +720,8 @@ void YRKTrendViewController::receiveDetailModel(const std::shared_ptr<YRKDrawing
 
 void YRKTrendViewController::receivePushPrice(float price, YRKMarketViewController& from) {
   if (!detailModel_) return;  // no last close to compare with yet
+  TransactionContext::sharedInstance().setCurrentPrice(
+      fnd::format("%.2f", double(price > 0 ? price : detailModel_->lastClose())));
   content_.priceDidChange();
   titleView()->setPrice(price, detailModel_->lastClose(), detailModel_->precesion());
   if (priceInfoView_) priceInfoView_->updateWithPrice(price);

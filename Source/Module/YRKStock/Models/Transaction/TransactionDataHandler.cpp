@@ -25,6 +25,8 @@ struct TransactionDataHandler::Operation {
   std::function<bool(const fnd::Object&)> expected;
   std::function<fnd::Value(const fnd::Object&)> list;
   int64_t reqTag = 0;
+  // Guarded routing: a reply of another class goes to failure instead of nowhere.
+  bool otherReplyFails = false;
 };
 
 namespace TransactionDataHandler_detail {
@@ -122,7 +124,10 @@ void TransactionDataHandler::send(const Operation& op, fnd::Value d, Completion 
             return;
           case R::Guarded:
           case R::GuardedSuccessOnly:
-            if (!object || !route.expected(*object)) return;
+            if (!object || !route.expected(*object)) {
+              if (route.otherReplyFails && failure) failure(first);
+              return;
+            }
             if (route.routing == R::GuardedSuccessOnly) return toSuccess(first);
             [[fallthrough]];
           case R::ErrorRouted:
@@ -359,8 +364,10 @@ void TransactionDataHandler::submitTransactionPraiseWithOptionID(const std::stri
 
 void TransactionDataHandler::request78TransactionMixListWithCode(const std::string& code, const std::string& page,
                                                                  Completion completion, Callback success,
-                                                                 Callback failure) {
-  static const Op op{"113", "0", false, R::GuardedSuccessOnly, isA<YRKInterface113SubType0>(), {}};
+                                                                 Callback failure, bool otherReplyFails) {
+  static const Op dropping{"113", "0", false, R::GuardedSuccessOnly, isA<YRKInterface113SubType0>(), {}};
+  static const Op failing{"113", "0", false, R::GuardedSuccessOnly, isA<YRKInterface113SubType0>(), {}, 0, true};
+  const Op& op = otherReplyFails ? failing : dropping;
   const auto who = identity();
   send(op, data("0", {{"stocks", code}, {"page", page}, {"mac", who.mac}, {"token", who.token}}), completion, success,
        failure);

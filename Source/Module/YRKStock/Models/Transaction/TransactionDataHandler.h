@@ -129,8 +129,10 @@ class TransactionDataHandler : public fnd::Object {
                                            Callback failure);
 
   // ---- service 113: the stock bar's mixed list and recommendations ----
+  // `otherReplyFails`: a reply of another class goes to failure (the reply object) instead of
+  // being dropped, so that a pager never waits for good.
   void request78TransactionMixListWithCode(const std::string& code, const std::string& page, Completion completion,
-                                           Callback success, Callback failure);
+                                           Callback success, Callback failure, bool otherReplyFails = false);
   void request78TransactionExpandFloorListWithOptionID(const std::string& opid, Completion completion,
                                                        Callback success, Callback failure);
   void submit78TransactionCommentTopicWithCode(const std::string& code, const std::string& content,

@@ -7,11 +7,13 @@
 #include "TradeArtwork.h"
 #include "UIKit/Application.h"
 #include "UIKit/NavigationController.h"
+#include "UIImage+Util.h"
 #include "UIKit/Screen.h"
 #include "WTNetViewController.h"
 #include "WTUserManagement.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKProjectContext.h"
+#include "YRKThemeStyleBase.h"
 #include "YRKTradeDataManagement.h"
 #include "YRKTradePages.h"
 #include "YRKTradeRootViewController.h"
@@ -395,6 +397,147 @@ void ChangeAccountAlertView::setYRKTradeLastSegmentIndex(const std::string& brok
   const bool isHK = YRKTradeRootViewController::isHKSecurityCompanyArray(brokerName, hk);
   defaults.setInteger(isHK ? 1 : 0, YRKTradeRootViewController::kSegmentIndexKey);
   defaults.synchronize();
+}
+
+// ---- WTAccountListView ----
+
+std::shared_ptr<WTAccountListView> WTAccountListView::initWithFrame(const gfx::Rect& frame) {
+  auto v = std::make_shared<WTAccountListView>();
+  v->setFrame({frame.x(), frame.y(), kWidth, kRowHeight});
+  v->setIdentifier("WTAccountListView");
+  v->configUI();
+  return v;
+}
+
+void WTAccountListView::configUI() {
+  accountListTableView_ = std::make_shared<ui::TableView>(gfx::Rect{0, 0, kWidth, 0});
+  accountListTableView_->setBounces(false);
+  accountListTableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
+  accountListTableView_->setShowsVerticalScrollIndicator(false);
+  accountListTableView_->setIdentifier("AccountListTable");
+  accountListTableView_->registerCellClass("AccountListCell", [] {
+    return std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "AccountListCell");
+  });
+  addSubview(accountListTableView_);
+  actionButton_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
+  actionButton_->setFrame({0, 0, kWidth, kRowHeight});
+  actionButton_->titleLabel()->setFont(gfx::Font::systemFont(14));
+  actionButton_->setIdentifier("AccountListAction");
+  std::weak_ptr<WTAccountListView> weak = std::static_pointer_cast<WTAccountListView>(shared_from_this());
+  actionButton_->addTarget([weak](ui::Control&, const ui::Event*) {
+    if (auto v = weak.lock()) v->buttonAction();
+  }, ui::ControlEvents::TouchUpInside);
+  addSubview(actionButton_);
+}
+
+void WTAccountListView::setAccountListArray(TradeAccountList accounts) {
+  accounts_ = std::move(accounts);
+  brokerNames_.clear();
+  reloadData();
+}
+
+void WTAccountListView::setAccountListArray(std::vector<std::string> brokerNames) {
+  brokerNames_ = std::move(brokerNames);
+  accounts_.clear();
+  reloadData();
+}
+
+void WTAccountListView::reloadData() {
+  loginStatus_ = cav::loginStatus();
+  selectRow_ = 0;
+  // The colours of the theme in use now (a theme change shows at the next reload).
+  auto theme = YRKProjectContext::sharedInstance().currentTheme();
+  const gfx::Color fill = (theme ? theme->colorWithID(299) : std::nullopt).value_or(gfx::Color::fromRGB(35, 35, 42));
+  const gfx::Color ink = (theme ? theme->colorWithID(801) : std::nullopt).value_or(gfx::Color::white());
+  accountListTableView_->setBackgroundColor(fill);
+  actionButton_->setBackgroundColor(fill);
+  actionButton_->setTitleColor(ink);
+  auto self = std::static_pointer_cast<WTAccountListView>(shared_from_this());
+  accountListTableView_->setDataSource(self);
+  accountListTableView_->setTableDelegate(self);
+  const double m = std::min(kRowHeight * static_cast<double>(count()), kMostTableHeight);
+  setFrame({frame().x(), frame().y(), kWidth, m + kRowHeight});
+  accountListTableView_->setFrame({0, 0, kWidth, m});
+  actionButton_->setFrame({0, m, kWidth, kRowHeight});
+  reloadButtonTitle();
+  accountListTableView_->reloadData();
+}
+
+void WTAccountListView::setSelectRow(int32_t row) {
+  if (row >= 0 && static_cast<size_t>(row) < count()) selectRow_ = row;
+}
+
+void WTAccountListView::reloadButtonTitle() {
+  if (loginStatus_) {
+    gfx::Image image = TradeArtwork::image("add_tradeAccount_blue.png");
+    auto theme = YRKProjectContext::sharedInstance().currentTheme();
+    if (image && theme && theme->isKindOf(YRKUIThemeLightPlain::staticClassName()))
+      image = UIImage_Util::fillImageWithColor(image, gfx::Color::white());
+    actionButton_->setImage(image);
+    actionButton_->setTitleEdgeInsets({0, 5, 0, 0});
+    actionButton_->setTitle("添加账户");
+    actionButton_->setTag(kAddAccountTag);
+  } else {
+    actionButton_->setImage({});
+    actionButton_->setTitleEdgeInsets({0, 0, 0, 0});
+    actionButton_->setTitle("券商设置");
+    actionButton_->setTag(kBrokerSettingsTag);
+  }
+}
+
+int64_t WTAccountListView::numberOfRowsInSection(ui::TableView&, int64_t) { return static_cast<int64_t>(count()); }
+
+ui::TableViewCellPtr WTAccountListView::cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) {
+  auto cell = table.dequeueReusableCellWithIdentifierForIndexPath("AccountListCell", ip);
+  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  cell->setBackgroundColor(gfx::Color::clear());
+  cell->contentView()->setBackgroundColor(gfx::Color::clear());
+  for (const auto& v : std::vector<ui::ViewPtr>(cell->contentView()->subviews())) v->removeFromSuperview();
+  const size_t row = static_cast<size_t>(ip.row);
+  if (row >= count()) return cell;
+  const double x = loginStatus_ ? 10 : 0;
+  auto title = cav::label({x, 5, kWidth - x, 17}, 14, gfx::Color::white());
+  title->setIdentifier("AccountListTitle");
+  cell->contentView()->addSubview(title);
+  if (!loginStatus_) {
+    title->setText(brokerNames_[row]);
+    title->setTextAlignment(gfx::TextAlignment::Center);
+    return cell;
+  }
+  const auto& account = accounts_[row];
+  title->setText(account ? tradeAccountBrokerTitle(*account) : std::string());
+  title->setTextAlignment(gfx::TextAlignment::Left);
+  auto number = std::make_shared<ui::Label>(gfx::Rect{x, 17, kWidth - x, 34});
+  number->setFont(gfx::Font::systemFont(12));
+  number->setTextColor(gfx::Color::white());
+  number->setBackgroundColor(gfx::Color::clear());
+  number->setNumberOfLines(0);
+  number->setText(account ? fnd::format("%@", account->tradeAccount()) : std::string());
+  cell->contentView()->addSubview(number);
+  return cell;
+}
+
+void WTAccountListView::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& ip) {
+  setSelectRow(static_cast<int32_t>(ip.row));
+  const size_t row = static_cast<size_t>(ip.row);
+  if (!delegate_ || row >= count()) return;
+  auto keep = std::static_pointer_cast<WTAccountListView>(shared_from_this());
+  if (loginStatus_) {
+    auto account = accounts_[row];
+    if (!account || notice_.isThirdAPPAcount(account->securityCompanyName())) return;
+    ChangeAccountAlertView::setYRKTradeLastSegmentIndex(account->securityCompanyName());
+    delegate_->accountListViewAccountInfo(account);
+    return;
+  }
+  const std::string broker = brokerNames_[row];
+  if (notice_.isThirdAPPAcount(broker)) return;
+  fnd::UserDefaults::standard().setString(broker, "LastLoginSecurityName");
+  fnd::UserDefaults::standard().synchronize();
+  delegate_->accountListViewSecurityCompanyName(broker);
+}
+
+void WTAccountListView::buttonAction() {
+  if (delegate_) delegate_->accountListViewButtonAction(actionButton_->tag());
 }
 
 // ---- CurrentAccountView ----

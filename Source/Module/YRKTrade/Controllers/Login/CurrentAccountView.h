@@ -15,8 +15,13 @@
 // the rows are broker names and a choice stores "LastLoginSecurityName". A touch outside the box,
 // a choice, the footer or 180 seconds close it.
 //
-// WTAccountListView: the compact list (115 wide, at most five rows of 44 and the action button:
-// "添加账户" tag 1000 logged in, "券商设置" tag 1001 logged out).
+// WTAccountListView: the compact list (115 wide, at most five rows of 44 visible, then the 44-high
+// action button), in the navigation bar's colour (theme colour 299) with white text: logged in,
+// the saved accounts (broker name over account number) and "添加账户" (tag 1000, the image
+// "add_tradeAccount_blue.png", white in the light theme); logged out, broker names centred and
+// "券商设置" (tag 1001). A row's account or broker goes to the delegate unless the broker is
+// independent (its notice shows instead); a broker stores "LastLoginSecurityName", an account also
+// "YRKTradeLastSegmentIndex". The login state is read when the list is reloaded.
 //
 // Independent brokers (extended property 5 = 10 own application, 11 web page) get the notice
 // "尊敬的用户： 即日起，您可以点击下方按钮直接打开%@进行委托交易，..." (or the broker's notice of
@@ -117,6 +122,60 @@ class ChangeAccountAlertView : public ui::View, public ui::TableViewDataSource, 
   uint64_t showGeneration_ = 0;
   std::shared_ptr<ui::View> backgroundView_, alertView_;
   std::shared_ptr<ui::TableView> mTableView_;
+  WTIndependentBrokerNotice notice_;
+};
+
+// The delegate of WTAccountListView receives the messages of the switching list.
+using WTAccountListViewDelegate = ChangeAccountAlertViewDelegate;
+
+class WTAccountListView : public ui::View, public ui::TableViewDataSource, public ui::TableViewDelegate {
+  FND_CLASS(WTAccountListView)
+
+ public:
+  static constexpr double kWidth = 115;
+  static constexpr double kRowHeight = 44;
+  static constexpr double kMostTableHeight = 220;
+  static constexpr int64_t kAddAccountTag = 1000;
+  static constexpr int64_t kBrokerSettingsTag = 1001;
+
+  // At `frame`'s origin; reloadData sizes it.
+  static std::shared_ptr<WTAccountListView> initWithFrame(const gfx::Rect& frame);
+
+  // Accounts (logged in) or broker names (logged out); reloads.
+  void setAccountListArray(TradeAccountList accounts);
+  void setAccountListArray(std::vector<std::string> brokerNames);
+  void reloadData();
+  // Only 0 <= row < count is taken.
+  void setSelectRow(int32_t row);
+  void buttonAction();
+
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override;
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override { return kRowHeight; }
+  void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override;
+
+  WTAccountListViewDelegate* delegate() const { return delegate_; }
+  void setDelegate(WTAccountListViewDelegate* d) { delegate_ = d; }
+  uint8_t loginStatus() const { return loginStatus_; }
+  int32_t selectRow() const { return selectRow_; }
+  const TradeAccountList& accounts() const { return accounts_; }
+  const std::vector<std::string>& brokerNames() const { return brokerNames_; }
+  const std::shared_ptr<ui::TableView>& accountListTableView() const { return accountListTableView_; }
+  const std::shared_ptr<ui::Button>& actionButton() const { return actionButton_; }
+  WTIndependentBrokerNotice& notice() { return notice_; }
+
+ private:
+  void configUI();
+  void reloadButtonTitle();
+  size_t count() const { return loginStatus_ ? accounts_.size() : brokerNames_.size(); }
+
+  std::shared_ptr<ui::TableView> accountListTableView_;
+  std::shared_ptr<ui::Button> actionButton_;
+  uint8_t loginStatus_ = 0;
+  int32_t selectRow_ = 0;
+  TradeAccountList accounts_;
+  std::vector<std::string> brokerNames_;
+  WTAccountListViewDelegate* delegate_ = nullptr;
   WTIndependentBrokerNotice notice_;
 };
 

@@ -1,9 +1,11 @@
-// The account header, its switching list "切换账户" and the independent-broker notice.
+// The account header, its switching list "切换账户", the compact account list and the
+// independent-broker notice.
 #include <gtest/gtest.h>
 
 #include "CurrentAccountView.h"
 #include "UIKit/GestureRecognizer.h"
 #include "WTSecurityCompanyListController.h"
+#include "YRKTradeRootViewController.h"
 #include "testing/TradeTabTestSupport.h"
 
 namespace yrk::current_account_view_test {
@@ -154,6 +156,79 @@ TEST_F(CurrentAccountViewTest, AnIndependentBrokersAccountShowsItsNotice) {
   EXPECT_EQ(notice.applicationUrl(), "htapp://api=ht&type=trade&id=21002&code=600000&callback=yrkurl&app=yrk");
   data->setTradeType("");
   data->setTradeCode("");
+}
+
+// The compact list: 115 wide, at most five rows of 44 over the 44-high button, whose title and
+// tag follow the login state read at the reload.
+TEST_F(CurrentAccountViewTest, TheCompactListSizesItselfAndNamesItsButtonByLoginState) {
+  auto list = WTAccountListView::initWithFrame({10, 20, 0, 0});
+  list->setDelegate(&recorder);
+  page->view()->addSubview(list);
+  struct Case {
+    bool loggedIn;
+    size_t rows;
+    double height;
+    const char* title;
+    int64_t tag;
+  };
+  for (const Case& c : {Case{false, 0, 44, "券商设置", 1001}, Case{false, 2, 132, "券商设置", 1001},
+                        Case{true, 5, 264, "添加账户", 1000}, Case{true, 7, 264, "添加账户", 1000}}) {
+    SCOPED_TRACE(c.rows);
+    trade().setLoginStatus(c.loggedIn ? 2 : 0);
+    if (c.loggedIn) {
+      TradeAccountList accounts;
+      for (size_t i = 0; i < c.rows; ++i) accounts.push_back(account(kBroker, "88000" + std::to_string(i)));
+      list->setAccountListArray(accounts);
+    } else {
+      list->setAccountListArray(std::vector<std::string>(c.rows, kBroker));
+    }
+    EXPECT_EQ(list->frame(), (gfx::Rect{10, 20, 115, c.height}));
+    EXPECT_DOUBLE_EQ(list->accountListTableView()->frame().height(), c.height - 44);
+    EXPECT_EQ(list->actionButton()->frame(), (gfx::Rect{0, c.height - 44, 115, 44}));
+    EXPECT_EQ(list->actionButton()->titleForState(ui::ControlState::Normal).value_or(""), c.title);
+    EXPECT_EQ(static_cast<bool>(list->actionButton()->imageForState(ui::ControlState::Normal)), c.loggedIn);
+    ASSERT_TRUE(driver.tap(*list->actionButton()));
+    EXPECT_EQ(recorder.tags.back(), c.tag);
+  }
+  // The login state is the one read at the reload: rows stay accounts when it changes meanwhile.
+  trade().setLoginStatus(0);
+  EXPECT_EQ(list->numberOfRowsInSection(*list->accountListTableView(), 0), 7);
+  list->setSelectRow(9);
+  EXPECT_EQ(list->selectRow(), 0);
+  list->setSelectRow(6);
+  EXPECT_EQ(list->selectRow(), 6);
+}
+
+// Choosing a row: a broker (logged out) or an account (logged in) reaches the delegate after the
+// defaults are written; an independent broker's notice shows instead.
+TEST_F(CurrentAccountViewTest, TheCompactListReportsBrokersAndAccountsButNotIndependentOnes) {
+  auto& defaults = fnd::UserDefaults::standard();
+  auto list = WTAccountListView::initWithFrame({0, 0, 0, 0});
+  list->setDelegate(&recorder);
+  page->view()->addSubview(list);
+  list->setAccountListArray(std::vector<std::string>{kBroker, "回环独立证券"});
+  list->accountListTableView()->tapRowAtIndexPath({0, 0});
+  EXPECT_EQ(recorder.brokers, std::vector<std::string>{kBroker});
+  EXPECT_EQ(defaults.stringForKey("LastLoginSecurityName").value_or(""), kBroker);
+  list->accountListTableView()->tapRowAtIndexPath({0, 1});
+  EXPECT_EQ(recorder.brokers.size(), 1u);
+  EXPECT_EQ(list->selectRow(), 1);
+  EXPECT_TRUE(alertSays("回环独立证券"));
+  driver.answerAlert("取消");
+  driver.runUntilIdle();
+
+  fnd::Value hk = fnd::Value::array();
+  for (const auto& item : YRKTradeRootViewController::getHKSecurityCompanyList()) hk.append(fnd::Value(item));
+  trade().setHkSecurityCompanyList(hk);
+  trade().setLoginStatus(2);
+  list->setAccountListArray(TradeAccountList{account(kHongKong, "hk8001"), account("回环网页证券", "w1")});
+  ASSERT_TRUE(driver.find(ui::test::Query::withText("hk8001")));
+  list->accountListTableView()->tapRowAtIndexPath({0, 0});
+  EXPECT_EQ(recorder.accounts, std::vector<std::string>{"hk8001"});
+  EXPECT_EQ(defaults.integerForKey(YRKTradeRootViewController::kSegmentIndexKey), 1);
+  list->accountListTableView()->tapRowAtIndexPath({0, 1});
+  EXPECT_EQ(recorder.accounts.size(), 1u);
+  EXPECT_TRUE(alertSays("回环网页证券"));
 }
 
 }  // namespace yrk::current_account_view_test

@@ -47,15 +47,17 @@ class BrokerListTest : public trade_test::TradeTabTest {
 
 TEST_F(BrokerListTest, BrokersAreGroupedByLetterAndSegmentAndFoundByTheirLetter) {
   auto list = loopbackBrokers();
+  // Every loopback broker but the Hong Kong one is an A-share broker under "H".
+  const size_t aShare = list.size() - 1;
   list.push_back(broker("安信测试", 'A', {{5, 1}}));
   list.push_back(broker("无属性证券", 'W', {{4, 1}}));  // no property 5: not shown
   WTUserManagement::saveSecurityCompanyList(list);
   auto page = showNew<WTSecurityCompanyListController>();
   driver.runUntilIdle();
   EXPECT_THAT(names(page->AgroupCompanyDict()),
-              ElementsAre(Pair("A", ElementsAre("安信测试")), Pair("H", SizeIs(6))));
+              ElementsAre(Pair("A", ElementsAre("安信测试")), Pair("H", SizeIs(aShare))));
   EXPECT_THAT(names(page->HKgroupCompanyDict()), ElementsAre(Pair("H", ElementsAre(trade_test::kHongKong))));
-  EXPECT_EQ(shownRows(*page).size(), 7u);
+  EXPECT_EQ(shownRows(*page).size(), aShare + 1);
   EXPECT_THAT(page->sectionIndexTitlesForTableView(*page->securityCompanyTable()), ElementsAre("A", "H"));
 
   // The search field takes a letter, either case: that section alone, without the index.
@@ -74,7 +76,8 @@ TEST_F(BrokerListTest, BrokersAreGroupedByLetterAndSegmentAndFoundByTheirLetter)
 // The list comes from the market server; a saved list is shown at once and replaced quietly.
 TEST_F(BrokerListTest, TheListIsRefreshedFromTheMarketServer) {
   auto page = showNew<WTSecurityCompanyListController>();
-  ASSERT_TRUE(until([&] { return shownRows(*page).size() == 6; }, 10)) << shownRows(*page).size();
+  const size_t aShare = loopbackBrokers().size() - 1;
+  ASSERT_TRUE(until([&] { return shownRows(*page).size() == aShare; }, 10)) << shownRows(*page).size();
   EXPECT_THAT(WTUserManagement::securityCompanyList(), SizeIs(loopbackBrokers().size()));
   EXPECT_EQ(WTUserManagement::securityCompanyId(trade_test::kBroker), 1);
   const auto crc = fnd::UserDefaults::standard().stringForKey(WTSecurityCompanyListController::kCrcKey);

@@ -1,5 +1,7 @@
 #include "TradeTour.h"
 
+#include <algorithm>
+
 #include "DLDataManagement.h"
 #include "Foundation/UserDefaults.h"
 #include "SegmentBarsTour.h"
@@ -15,9 +17,6 @@
 #include "YRKTradePages.h"
 #include "YRKTradeRootViewController.h"
 #include "CurrentAccountView.h"
-#include "DLDataManagement.h"
-#include "WTTradeLoginController.h"
-#include "WTTradeMenuStandIn.h"
 #include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKTradeDataManagement.h"
 
@@ -33,6 +32,10 @@ constexpr char kStalePassword[] = "135246";
 constexpr char kAccount[] = "880001";
 constexpr char kTradePassword[] = "111111";
 constexpr char kWrongTradePassword[] = "999999";
+// The broker of the broker HTTP gateway's channel, and the SMS code the local run's account
+// service always texts the demonstration phone.
+constexpr char kGatewayChannelBroker[] = "回环金证云证券";
+constexpr char kDemoSmsCode[] = "666888";
 
 void forgetTradeStore() {
   // A session a step logged in ends too.
@@ -42,6 +45,7 @@ void forgetTradeStore() {
   data.setTradeAccountInfo(nullptr);
   data.setATempTradeAccountInfo(nullptr);
   data.setHKTempTradeAccountInfo(nullptr);
+  data.setYunLoginType(0);
   WTUserManagement::clearTradeAccount();
   // The broker list too: the broker list page then shows the list it fetches.
   WTUserManagement::saveSecurityCompanyList({});
@@ -67,9 +71,15 @@ bool openBrokerList(YRKTourWalker& walker) {
   return walker.waitUntil([&] { return pageIsKind(walker, YRKTradePages::kBrokerList) && walker.driver().findText(kBroker); });
 }
 
+// A broker's row of the broker list page (and not a name the pages under it show).
+bool tapBroker(YRKTourWalker& walker, const std::string& name) {
+  auto page = walker.page();
+  return page && pageIsKind(walker, YRKTradePages::kBrokerList) && walker.tapTextIn(*page->view(), name);
+}
+
 // The broker list, then the broker: the registration page once its trade server is known.
 bool openRegistration(YRKTourWalker& walker) {
-  if (!openBrokerList(walker) || !walker.tapText(kBroker)) return false;
+  if (!openBrokerList(walker) || !tapBroker(walker, kBroker)) return false;
   return walker.waitUntil([&] { return pageIsKind(walker, YRKTradePages::kNormalRegist); }, 20);
 }
 
@@ -109,7 +119,7 @@ bool verifyStaleRegistration(YRKTourWalker& walker) {
   stale->setCellPhone(kPhone);
   stale->setVerifyCode(kStalePassword);
   WTUserManagement::saveMobileAccountInfo(stale);
-  if (!walker.tapText(kBroker)) return false;
+  if (!tapBroker(walker, kBroker)) return false;
   return walker.waitUntil([&] { return wrongCodeAlertShows(walker); }, 20);
 }
 
@@ -184,9 +194,58 @@ bool logInToMenu(YRKTourWalker& walker) {
   if (!walker.driver().tap(*login->loginView()->loginButton())) return false;
   return walker.waitUntil([&] {
     closeNotices(walker);
-    auto menu = std::dynamic_pointer_cast<WTTradeMenuStandIn>(walker.page());
-    return menu && menu->accountView();
+    return walker.find(CurrentAccountView::staticClassName().data()) != nullptr;
   }, 30);
+}
+
+// A market notice ("公告") over the page is put away, as a person would, without waiting for it to
+// go: what the page shows is looked at the next time.
+std::string noticeCovers(YRKTourWalker& walker) {
+  auto panel = alertPanel(walker);
+  if (!panel || panel->title() != "公告") return {};
+  if (auto ok = ui::test::find(*panel, ui::test::Query::withText("确定"))) walker.tapView(*ok);
+  return "a market notice covers the page";
+}
+
+// The trade menu's account header tapped: its switching list "切换账户" open.
+bool openSwitchingList(YRKTourWalker& walker) {
+  if (!logInToMenu(walker)) return false;
+  auto header = walker.find(CurrentAccountView::staticClassName().data());
+  if (!header) return false;
+  walker.waitUntil(noProgressShows, 20);
+  return walker.tapView(*header) && walker.waitUntil([&] { return walker.driver().findText("切换账户") != nullptr; });
+}
+
+// The broker list fetched, then back on the trade tab's root page: the compact list beside the
+// add-broker entry names the brokers.
+bool openRootAccountList(YRKTourWalker& walker) {
+  if (!openBrokerList(walker)) return false;
+  auto page = walker.page();
+  auto nav = page ? page->navigationController() : nullptr;
+  if (!nav) return false;
+  nav->popToRootViewController(false);
+  return walker.waitUntil([&] {
+    auto root = std::dynamic_pointer_cast<YRKTradeRootViewController>(walker.page());
+    return root && root->accountListView() && !root->accountListView()->isHidden();
+  });
+}
+
+// The registration of the gateway channel's broker with the demonstration phone and the code it
+// is texted, then "验  证": the disclaimer.
+bool openDisclaimer(YRKTourWalker& walker) {
+  if (!openBrokerList(walker) || !tapBroker(walker, kGatewayChannelBroker)) return false;
+  if (!walker.waitUntil([&] { return pageIsKind(walker, YRKTradePages::kNormalRegist); }, 20)) return false;
+  if (!typeInto(walker, "RegistPhone", kPhone) || !walker.tapIdentifier("RegistKeyButton")) return false;
+  // "验证码发送成功" put away.
+  if (!walker.waitUntil([&] {
+        closeNotices(walker);
+        auto panel = alertPanel(walker);
+        return panel && panel->title() != "公告";
+      }, 20))
+    return false;
+  if (auto panel = alertPanel(walker); !panel || !walker.tapTextIn(*panel, "确定")) return false;
+  walker.waitUntil([&] { return !walker.driver().isAlertShown(); }, 2);
+  return typeInto(walker, "RegistCode", kDemoSmsCode) && walker.tapIdentifier("RegistSubmit");
 }
 
 // Leaves the trade tab as the other steps expect it.
@@ -322,13 +381,13 @@ void registerTradeTourSteps(YRKTour& tour) {
             }});
   tour.add({"trade-sms-registration", 720,
             [](YRKTourWalker& walker) {
-              return d::openBrokerList(walker) && walker.tapText("回环东方证券") &&
+              return d::openBrokerList(walker) && d::tapBroker(walker, "回环东方证券") &&
                      walker.waitUntil([&] { return walker.driver().findText("10690001") != nullptr; }, 20);
             },
             [](YRKTourWalker& walker) { return d::showsThenForgets(walker, YRKTradePages::kDHZQRegist); }});
   tour.add({"trade-broker-settings", 721,
             [](YRKTourWalker& walker) {
-              return d::openLoginWithAccounts(walker, {"880001"}) && walker.tapText("券商设置") &&
+              return d::openLoginWithAccounts(walker, {"880001"}) && walker.tapTextIn(*walker.page()->view(), "券商设置") &&
                      walker.waitUntil([&] { return d::pageIsKind(walker, YRKTradePages::kBrokerSettings); });
             },
             [](YRKTourWalker& walker) -> std::string {
@@ -345,8 +404,38 @@ void registerTradeTourSteps(YRKTour& tour) {
               return d::showsThenForgets(walker, YRKTradePages::kDeleteAccount);
             }});
   tour.add({"trade-account-header", 723, d::logInToMenu, [](YRKTourWalker& walker) -> std::string {
+              if (auto covered = d::noticeCovers(walker); !covered.empty()) return covered;
               if (!walker.driver().findText("880001")) return "the account header shows no 880001";
               return d::showsThenForgets(walker, YRKTradePages::kCommonMenu);
+            }});
+  // The checks look and leave what they see as it is: the walk calls them again before its
+  // screenshot.
+  tour.add({"trade-switch-account", 724, d::openSwitchingList, [](YRKTourWalker& walker) -> std::string {
+              if (auto covered = d::noticeCovers(walker); !covered.empty()) return covered;
+              auto list = std::dynamic_pointer_cast<ChangeAccountAlertView>(walker.find(ChangeAccountAlertView::staticClassName().data()));
+              if (!list || !list->isShow()) return "the switching list is not open";
+              if (list->loginAccountListArray().size() < 2) return "the switching list shows fewer than two accounts";
+              if (list->loginAccountListArray().front()->tradeAccount() != "880001")
+                return "the switching list does not start with the current account";
+              return d::showsThenForgets(walker, YRKTradePages::kCommonMenu);
+            }});
+  tour.add({"trade-account-list", 725, d::openRootAccountList, [](YRKTourWalker& walker) -> std::string {
+              if (auto covered = d::noticeCovers(walker); !covered.empty()) return covered;
+              if (auto wrong = YRKTourChecks::pageIs(walker.page(), YRKTradePages::kRoot); !wrong.empty()) return wrong;
+              auto root = std::dynamic_pointer_cast<YRKTradeRootViewController>(walker.page());
+              auto list = root ? root->accountListView() : nullptr;
+              if (!list || list->isHidden()) return "the root page shows no account list";
+              const auto& names = list->brokerNames();
+              if (std::find(names.begin(), names.end(), d::kBroker) == names.end())
+                return "the account list names no " + std::string(d::kBroker);
+              d::forgetTradeStore();
+              return {};
+            }});
+  tour.add({"trade-disclaimer", 726, d::openDisclaimer,
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto covered = d::noticeCovers(walker); !covered.empty()) return covered;
+              if (!walker.driver().findText("阅读并同意")) return "the disclaimer offers no \"阅读并同意\"";
+              return d::shows(walker, YRKTradePages::kJZYDisclaimer);
             }});
   tour.add({"trade-wrong-code", 704, d::verifyStaleRegistration, [](YRKTourWalker& walker) -> std::string {
               if (!d::wrongCodeAlertShows(walker)) return "no alert says \"通信密码错误\"";

@@ -7,7 +7,10 @@
 // 880001 logged in with 111111, the trade menu; the same with a wrong trade password, the
 // gateway's "交易密码错误" over the kept form; the trade menu's news segment; and a stale communication password
 // saved for the broker: its verification from the broker list says "通信密码错误", and "确定"
-// reopens the registration.
+// reopens the registration; logged in with two accounts, the account header's switching list; the
+// root page's compact list of the brokers beside its add-broker entry; and the registration of the
+// broker HTTP gateway's broker 回环金证云证券 (the demonstration phone is texted 666888), which
+// leads to the disclaimer.
 //
 // Every step starts from an empty trade store (the broker list, registrations, accounts and
 // servers of an earlier run forgotten, no broker marked as added) and leaves it empty once it has shown its

@@ -8,7 +8,15 @@
 #include <memory>
 
 #include "CMLargeSingleExtendObject.h"
+#include "CMBasicSideExtendObject.h"
+#include "CMExtendContentObject.h"
+#include "CMIndexExtendObject.h"
+#include "MRDPackageData2929.h"
+#include "MRDPackageData2955.h"
 #include "CMNewsExtendObject.h"
+#include "MRDWebStockFundamentalSideParse.h"
+#include "CMTransactionExtendObject.h"
+#include "YRKMarketSubInter3005Model.h"
 #include "MRDPackageData2939.h"
 #include "MRDPackageData2941.h"
 #include "MRDWebStockNewsParse.h"
@@ -106,6 +114,107 @@ void fillNews(GalleryHost& host) {
   block->answered(fnd::Value(std::static_pointer_cast<fnd::Object>(page)));
 }
 
+fnd::Value& lastStockBarReply() {
+  static fnd::Value reply;
+  return reply;
+}
+
+// The stock bar of a stock: a recommendation, a liked post, recent posts (one with reply floors and
+// a hidden middle, one just written here).
+void fillStockBar(GalleryHost& host) {
+  using V = fnd::Value;
+  auto floor = [](const char* id, const char* who, const char* text, const char* time, const char* good, V remarks) {
+    V f = V::dictionary({{"id", id}, {"ip", who}, {"content", text}, {"otime", time}, {"good", good}, {"mac", ""},
+                         {"avatar", ""}, {"authorlink", ""}, {"cap", ""}, {"star", "3"},
+                         {"attr", V::dictionary({{"lvl", 2}, {"V", 0}, {"BZ", 0}})}});
+    f.set("floor", "1");
+    if (remarks.isArray()) {
+      f.set("remarks", remarks);
+      f.set("floor", std::to_string(remarks.count() + 3));  // one reply not shown
+    }
+    return f;
+  };
+  V remarks = V::array();
+  remarks.append(floor("71", "老股民", "量能放大，短线看多。", "2024-03-13 09:41:00", "2", V()));
+  remarks.append(floor("72", "路人甲", "回踩均线是买点吗？", "2024-03-13 09:52:00", "0", V()));
+  V hot = V::array({V::dictionary({{"id", "r1"}, {"ip", "研究员小周"}, {"title", "江岳银行深度解读"},
+                                   {"content", "从基本面看江岳银行的估值修复空间。"}, {"otime", "2024-03-13 08:30:00"},
+                                   {"good", "12"}, {"reply", "3"}, {"view", "120"}, {"callurl", ""}, {"calltype", "0"}})});
+  V like = V::array({floor("61", "价值投资者", "主力资金连续三天净流入。", "2024-03-12 14:20:00", "8", V())});
+  V recent = V::array({floor("51", "短线客", "这波回调是上车机会还是下跌中继？", "2024-03-13 10:05:00", "1", remarks),
+                       floor("52", "股友", "等待突破前高再说。", "2024-03-13 10:01:00", "0", V()),
+                       floor("53", "股友", "成交量与均线位置都还可以。", "2024-03-13 09:58:00", "0", V())});
+  auto reply = std::make_shared<YRKInterface113SubType0>();
+  reply->parserFromData(V::dictionary({{"hot", hot}, {"like", like}, {"recent", recent}}),
+                        V::dictionary({{"error", "0"}, {"prev", ""}, {"next", "2"}, {"cap", "股友"}}));
+  auto block = CMTransactionExtendObject::initWithDelegate({});
+  block->setCode("SH600100");
+  block->setCodeName("江岳银行");
+  host.setExtendObject(block);
+  lastStockBarReply() = V(std::static_pointer_cast<fnd::Object>(reply));
+  block->pageAnswered(lastStockBarReply());
+}
+
+// The index boards of type 4 with the exchange's stocks: ten plates and ten stocks ranked, twenty
+// contributors a side (no page hosts them yet).
+void fillIndexBoards(GalleryHost& host) {
+  auto block = CMIndexExtendObject::initWithIndexType(4);
+  block->setCode("SH000001");
+  host.setExtendObject(block);
+  std::vector<const SimSecurity*> stocks;
+  for (const auto& s : exchange()->securities())
+    if (s.kind == kSimStock) stocks.push_back(&s);
+  auto list = [&](size_t from, int direction) {
+    auto reply = std::make_shared<MRDPackageData2955>();
+    fnd::Value rows = fnd::Value::array();
+    for (size_t i = 0; i < 10; ++i) {
+      const SimSecurity& s = *stocks[(from + i) % stocks.size()];
+      auto item = std::make_shared<YRKStockListItem>();
+      item->setCode(s.code);
+      item->setName(from == 0 ? s.plate : s.name);
+      item->setDecimal(2);
+      item->setLastclose(s.basePrice);
+      item->setNewprice(s.basePrice + direction * int32_t(s.basePrice * (10 - int(i)) / 200));
+      item->setSpeedUp(int16_t(direction * (120 - int(i) * 9)));
+      rows.append(fnd::Value(std::static_pointer_cast<fnd::Object>(item)));
+    }
+    reply->setResultData(rows);
+    return fnd::Value(std::static_pointer_cast<fnd::Object>(reply));
+  };
+  auto gx = [&](size_t from, int sign) {
+    auto reply = std::make_shared<MRDPackageData2929>();
+    fnd::Value rows = fnd::Value::array();
+    for (size_t i = 0; i < 20; ++i) {
+      const SimSecurity& s = *stocks[(from + i) % stocks.size()];
+      auto item = std::make_shared<IndexGXItem>();
+      item->setCode(s.code);
+      item->setName(s.name);
+      item->setBit(sign * int32_t(420 - i * 19));
+      item->setValue(sign * int32_t(350 - i * 14));
+      rows.append(fnd::Value(std::static_pointer_cast<fnd::Object>(item)));
+    }
+    reply->setResultData(rows);
+    return fnd::Value(std::static_pointer_cast<fnd::Object>(reply));
+  };
+  block->answered(0, list(0, 1));
+  block->answered(1, list(10, 1));
+  block->answered(3, gx(3, 1));
+  block->answered(2, gx(25, -1));
+}
+
+// The composite content object showing the stock bar (its stand-alone page has no host yet).
+void fillExtendContent(GalleryHost& host) {
+  auto content = CMExtendContentObject::initWithCodeCodeNameExtendType("SH600100", "江岳银行", 3);
+  host.setExtendObject(content);
+  auto scratch = std::make_shared<GalleryHost>(host.bounds());
+  fillStockBar(*scratch);
+  auto bar = std::dynamic_pointer_cast<CMTransactionExtendObject>(content->child(CMExtendContentObject::kStockBar));
+  if (!bar) return;
+  // The same first page, taken by the content object's own child.
+  bar->pageAnswered(lastStockBarReply());
+  content->reloadExtendContent();
+}
+
 // The F10 page of a stock as the documents peer serves it, in the theme shown.
 std::string f10Html(bool light) {
   StockContentServer server(exchange(), [] { return galleryTime(); });
@@ -173,6 +282,16 @@ fnd::Value servedDocument(const std::string& target) {
   return answer ? fnd::Value::data(answer->body) : fnd::Value();
 }
 
+// The fundamentals block with the documents peer's summary of a stock.
+void fillBasicSide(GalleryHost& host) {
+  auto block = CMBasicSideExtendObject::initWithCode("SH600100");
+  host.setExtendObject(block);
+  auto parsed = std::make_shared<MRDWebStockFundamentalSideParse>();
+  parsed->parseFromData(servedDocument("/wap/data/ipad/stock/SH/00/600100/f10/F10_Jbm.json?keytime=2024313140").bytes(),
+                        fnd::Value());
+  block->answered(fnd::Value(std::static_pointer_cast<fnd::Object>(parsed)));
+}
+
 // The data-side page with the documents peer's list of a stock.
 class DataSideGallery : public YRKDataBasicViewController {
  public:
@@ -219,6 +338,10 @@ QUILLON_GALLERY_PAGE(StockExtend, FuturesTicks, hostPage(fillTicks, true));
 QUILLON_GALLERY_PAGE(StockExtend, LargeOrders, hostPage(fillLargeOrders, true));
 QUILLON_GALLERY_PAGE(StockExtend, NewsList, hostPage(fillNews, false));
 QUILLON_GALLERY_PAGE(StockExtend, F10Block, hostPage(fillF10, false));
+QUILLON_GALLERY_PAGE(StockExtend, StockBar, hostPage(fillStockBar, false));
+QUILLON_GALLERY_PAGE(StockExtend, FundamentalsBlock, hostPage(fillBasicSide, false));
+QUILLON_GALLERY_PAGE(StockExtend, IndexBoards, hostPage(fillIndexBoards, false));
+QUILLON_GALLERY_PAGE(StockExtend, ExtendContent, hostPage(fillExtendContent, false));
 QUILLON_GALLERY_PAGE(StockExtend, MoreMenu, quillon::gallery::galleryViewPage(moreMenuView));
 QUILLON_GALLERY_PAGE(StockExtend, TechnicalPage, [] {
   auto page = CMViewController::create<TechnologyGallery>();

@@ -2,6 +2,7 @@
 
 #include "CMLargeOrderCells.h"
 #include "CMNewsExtendObject.h"
+#include "CMTransactionExtendObject.h"
 #include "CMWebViewLoadExtendObject.h"
 #include "MarketTabTour.h"
 #include "SegmentBarsTour.h"
@@ -54,6 +55,17 @@ std::string f10Missing(YRKTourWalker& walker) {
   return {};
 }
 
+std::string stockBarMissing(YRKTourWalker& walker) {
+  if (auto missing = stockPageMissing(walker); !missing.empty()) return missing;
+  auto block = shownBlock<CMTransactionExtendObject>(walker);
+  if (!block) return "the stock-bar tab shows no posts block";
+  walker.waitUntil([&] { return !block->listArray().empty() || block->responseType() == 2; });
+  if (block->listArray().empty()) return "the stock bar lists nothing";
+  if (!walker.find("BullishStockCell")) return "the vote row does not show";
+  if (!walker.find("ReplyFloorCell")) return "no post row shows";
+  return {};
+}
+
 bool openIndex(YRKTourWalker& walker) {
   return openMarketPage(walker, "沪深", "指数") &&
          openMarketRow(walker, "CMStockBoard", [&] { return bool(shownStockPage(walker)); });
@@ -77,6 +89,12 @@ void registerStockExtendTourSteps(YRKTour& tour) {
   tour.add({"stock-news", 407,
             [](YRKTourWalker& walker) { return openStockPageFromMarket(walker) && d::tapTab(walker, "资讯"); },
             [](YRKTourWalker& walker) { return d::newsMissing(walker, 5); }});
+  tour.add({"stock-bar", 408,
+            [](YRKTourWalker& walker) { return openStockPageFromMarket(walker) && d::tapTab(walker, "股吧"); },
+            d::stockBarMissing});
+  tour.add({"stock-index-bar", 414,
+            [](YRKTourWalker& walker) { return d::openIndex(walker) && d::tapTab(walker, "股吧"); },
+            d::stockBarMissing});
   tour.add({"stock-f10", 405,
             [](YRKTourWalker& walker) { return openStockPageFromMarket(walker) && d::tapTab(walker, "F10"); },
             d::f10Missing});

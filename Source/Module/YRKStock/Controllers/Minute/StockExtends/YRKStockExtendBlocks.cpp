@@ -2,6 +2,8 @@
 
 #include "CMLargeSingleExtendObject.h"
 #include "CMNewsExtendObject.h"
+#include "CMTransactionExtendObject.h"
+#include "YRKPageJumpStandIns.h"
 #include "CMWebViewLoadExtendObject.h"
 #include "Foundation/ClassRegistry.h"
 #include "StockListExtendObject.h"
@@ -25,10 +27,17 @@ std::shared_ptr<CMextendBaseObject> YRKStockExtendBlockFactory::news(const std::
   return CMNewsExtendObject::initWithCode(code);
 }
 
+std::shared_ptr<CMextendBaseObject> YRKStockExtendBlockFactory::stockBar() {
+  return CMTransactionExtendObject::initWithDelegate({});
+}
+
 void installStockExtendBlocks(fnd::ClassRegistry& registry) {
   StockMenuBlockFactory::setShared(std::make_shared<YRKStockExtendBlockFactory>());
   registerF10Pages(registry);
   installMinuteMenu(registry);
+  registerPageJumpStandIn(registry, "YRKTransactionDetailViewController", "帖子详情", "股吧帖子的全文与回复");
+  registerPageJumpStandIn(registry, "YRKTransactionRecmdListViewController", "热门推荐", "本股的热门推荐帖子");
+  registerPageJumpStandIn(registry, "YRKMineTransactionViewController", "我的动态", "我在股吧的帖子、评论与回复");
 }
 
 }  // namespace yrk

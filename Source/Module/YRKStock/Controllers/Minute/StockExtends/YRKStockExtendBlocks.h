@@ -1,11 +1,13 @@
 #pragma once
 // The stock page's content blocks of this folder, plugged into the extension menu: the ticks of
 // a futures contract and the large orders of a stock on the first tab, the F10 web block, and the
-// news and announcement lists. The mixed block under the K-line chart and the stock-bar posts
-// stay the menu's default ones.
+// news and announcement lists, and the stock-bar posts. The mixed block under the K-line chart
+// stays the menu's default one.
 //
 // installStockExtendBlocks makes this the menu's shared block factory, registers the F10 pages by
-// class name and installs the minute-page menu (the "更多" tab). Main thread.
+// class name, installs the minute-page menu (the "更多" tab) and registers stand-ins for the
+// community pages the stock bar opens (post detail, recommendation list, own comments) until
+// those pages register themselves. Main thread.
 
 #include <memory>
 #include <string>
@@ -24,6 +26,7 @@ class YRKStockExtendBlockFactory : public StockMenuBlockFactory {
   std::shared_ptr<CMextendBaseObject> largeSingle(const std::string& code) override;
   std::shared_ptr<CMextendBaseObject> web(const std::string& url) override;
   std::shared_ptr<CMextendBaseObject> news(const std::string& code) override;
+  std::shared_ptr<CMextendBaseObject> stockBar() override;
 };
 
 void installStockExtendBlocks(fnd::ClassRegistry& registry);

@@ -265,26 +265,4 @@ std::string StockMenuBaseExtend::getF10Url() const {
          SMB::pathSegment(digits, false) + "/f10/f10.html";
 }
 
-std::shared_ptr<CMExtendContentObject> CMExtendContentObject::make(int64_t sectionType, const std::string& code,
-                                                                   std::shared_ptr<YRKStockModel> security,
-                                                                   std::weak_ptr<YRKExtendContentDelegate> page) {
-  if (sectionType != kCapitalSection && sectionType != kPlateSection) return nullptr;
-  auto content = std::make_shared<CMExtendContentObject>();
-  content->setCode(code);
-  content->setStockItem(security);
-  content->setDelegate(page);
-  std::weak_ptr<ExtendContentDelegate> self = content;
-  content->block_ = sectionType == kCapitalSection
-                        ? CMPlateExtendObject::initWithType(CMPlateExtendObject::kCapitalOverview, self)
-                        : CMPlateExtendObject::initWithCode(code, self);
-  content->block_->setStockItem(std::move(security));
-  content->block_->setDelegate(std::move(page));
-  return content;
-}
-
-std::shared_ptr<ui::TableView> CMExtendContentObject::marketTableView() {
-  auto page = delegate();
-  return page ? page->marketTableView() : nullptr;
-}
-
 }  // namespace yrk

@@ -27,10 +27,6 @@
 // Groups: an A-share stock is YRKStockModel::isStock (market 1 or 2, type 1 or 16); a fund-like
 // security is market 1 or 2 with type 2, 11, 27, 28 or 29.
 //
-// CMExtendContentObject: a section of the stock page's content (section type 0: the capital
-// overview; 4: the members of the plate `code`); it makes its block with itself as the block's
-// creator and passes the page's questions on to it.
-//
 // Main thread.
 
 #include <cstdint>
@@ -193,41 +189,6 @@ class StockMenuBaseExtend {
   std::shared_ptr<CMextendBaseObject> selectSegmentObj_;
   std::map<StockMenuBlockKind, std::shared_ptr<CMextendBaseObject>> slots_;
   std::string newsServer_;
-};
-
-class CMExtendContentObject : public CMextendBaseObject, public ExtendContentDelegate {
-  FND_CLASS(CMExtendContentObject)
-
- public:
-  static constexpr int64_t kCapitalSection = 0;
-  static constexpr int64_t kPlateSection = 4;
-
-  // Null for another section type.
-  static std::shared_ptr<CMExtendContentObject> make(int64_t sectionType, const std::string& code,
-                                                     std::shared_ptr<YRKStockModel> security,
-                                                     std::weak_ptr<YRKExtendContentDelegate> page);
-  const std::shared_ptr<CMextendBaseObject>& block() const { return block_; }
-
-  std::shared_ptr<ui::TableView> marketTableView() override;
-
-  double heightForSectionView(int64_t section) override { return block_->heightForSectionView(section); }
-  ui::ViewPtr sectionHeaderView(int64_t section) override { return block_->sectionHeaderView(section); }
-  int64_t numberOfRows(int64_t section) override { return block_->numberOfRows(section); }
-  double heightForRowAtIndex(const ui::IndexPath& ip) override { return block_->heightForRowAtIndex(ip); }
-  ui::TableViewCellPtr tableViewCellForRowAtIndex(ui::TableView& table, const ui::IndexPath& ip) override {
-    return block_->tableViewCellForRowAtIndex(table, ip);
-  }
-  void tableViewDidSelectRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override {
-    block_->tableViewDidSelectRowAtIndexPath(table, ip);
-  }
-  void refreshExtendContent() override { block_->refreshExtendContent(); }
-  void loadData() override { block_->loadData(); }
-  void pullRefreshContent() override { block_->pullRefreshContent(); }
-  void scrollViewDidScroll(ui::ScrollView& scrollView) override { block_->scrollViewDidScroll(scrollView); }
-  void onMemoryWarning() override { block_->onMemoryWarning(); }
-
- private:
-  std::shared_ptr<CMextendBaseObject> block_;
 };
 
 }  // namespace yrk

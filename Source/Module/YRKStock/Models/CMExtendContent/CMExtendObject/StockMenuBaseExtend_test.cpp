@@ -306,27 +306,5 @@ TEST_F(StockMenuTest, CapitalAndDragonTigerTabsLoadEachTimeTheyAreChosen) {
   EXPECT_EQ(menu.block(Kind::kCapitalFlow), capital);
 }
 
-TEST_F(StockMenuTest, ContentSectionsMakeTheirPlateBlocks) {
-  auto overview = CMExtendContentObject::make(CMExtendContentObject::kCapitalSection, "SH000001",
-                                              security("SH000001"), host);
-  ASSERT_TRUE(overview);
-  auto block = std::dynamic_pointer_cast<CMPlateExtendObject>(overview->block());
-  ASSERT_TRUE(block);
-  EXPECT_EQ(block->type(), CMPlateExtendObject::kCapitalOverview);
-  EXPECT_EQ(block->wdelegate().get(), static_cast<ExtendContentDelegate*>(overview.get()));
-  EXPECT_EQ(overview->numberOfRows(0), 14);
-  EXPECT_EQ(overview->marketTableView(), host->marketTableView());
-
-  auto members = CMExtendContentObject::make(CMExtendContentObject::kPlateSection, "BK0001", security("BK0001"), host);
-  ASSERT_TRUE(members);
-  auto plateBlock = std::dynamic_pointer_cast<CMPlateExtendObject>(members->block());
-  ASSERT_TRUE(plateBlock);
-  EXPECT_EQ(plateBlock->type(), CMPlateExtendObject::kPlateMembers);
-  EXPECT_EQ(plateBlock->code(), "BK0001");
-  EXPECT_EQ(members->numberOfRows(0), 1);
-
-  EXPECT_FALSE(CMExtendContentObject::make(2, "SH000001", security("SH000001"), host));
-}
-
 }  // namespace StockMenuBaseExtend_test
 }  // namespace yrk

@@ -1,0 +1,215 @@
+// The index boards: their grids, the contribution texts and colours (a table), boards left blank
+// until both lists are full, the headers of each index type, taps on rows, and a type-4 load from
+// the simulated exchange (two lists and the two contribution halves in one group).
+
+#include "CMIndexExtendObject.h"
+
+#include <gtest/gtest.h>
+
+#include "CMMatrixCellView.h"
+#include "MRDPackageData2929.h"
+#include "MRDPackageData2955.h"
+#include "SimExchangeIndicators.h"
+#include "StockExtendTestSupport.h"
+#include "YRKQuoteMarketFactory.h"
+#include "YRKStockPageEntry.h"
+
+namespace yrk {
+namespace CMIndexExtendObject_test {
+
+using Block = CMIndexExtendObject;
+
+fnd::Value listReply(int count, const std::string& prefix) {
+  auto reply = std::make_shared<MRDPackageData2955>();
+  fnd::Value rows = fnd::Value::array();
+  for (int i = 0; i < count; ++i) {
+    auto item = std::make_shared<YRKStockListItem>();
+    item->setCode(prefix + std::to_string(600100 + i));
+    item->setName("证券" + std::to_string(i));
+    item->setLastclose(1000);
+    item->setNewprice(i % 2 ? 1100 : 900);
+    rows.append(fnd::Value(std::static_pointer_cast<fnd::Object>(item)));
+  }
+  reply->setResultData(rows);
+  return fnd::Value(std::static_pointer_cast<fnd::Object>(reply));
+}
+
+fnd::Value contributionReply(int count, int sign) {
+  auto reply = std::make_shared<MRDPackageData2929>();
+  fnd::Value rows = fnd::Value::array();
+  for (int i = 0; i < count; ++i) {
+    auto item = std::make_shared<IndexGXItem>();
+    item->setCode("SH60020" + std::to_string(i));
+    item->setName("贡献" + std::to_string(i));
+    item->setBit(sign * (1000 - i));
+    item->setValue(sign * 200);
+    rows.append(fnd::Value(std::static_pointer_cast<fnd::Object>(item)));
+  }
+  reply->setResultData(rows);
+  return fnd::Value(std::static_pointer_cast<fnd::Object>(reply));
+}
+
+TEST(IndexBoards, ContributionTextsAndColours) {
+  struct Case {
+    int32_t value, bit;
+    const char* change;
+    const char* points;
+    uint64_t colour;
+  };
+  const Case cases[] = {
+      {123, -4567, "1.23%", "-45.6", 408},
+      {-50, 0, "-0.50%", "0.00", 412},
+      {1000, 12345, "10.00%", "123.4", 402},
+  };
+  auto block = Block::initWithIndexType(4);
+  auto table = std::make_shared<ui::TableView>(gfx::Rect{0, 0, 375, 700});
+  for (const Case& c : cases) {
+    IndexGXItem item;
+    item.setValue(c.value);
+    item.setBit(c.bit);
+    EXPECT_EQ(Block::zdfString(item), c.change) << c.value;
+    EXPECT_EQ(Block::numbersString(item), c.points) << c.bit;
+    // The colour of the change and the points follow the points' sign.
+    auto reply = std::make_shared<MRDPackageData2929>();
+    fnd::Value rows = fnd::Value::array();
+    for (int i = 0; i < 20; ++i) {
+      auto row = std::make_shared<IndexGXItem>();
+      row->setBit(c.bit);
+      row->setValue(c.value);
+      rows.append(fnd::Value(std::static_pointer_cast<fnd::Object>(row)));
+    }
+    reply->setResultData(rows);
+    block->answered(3, fnd::Value(std::static_pointer_cast<fnd::Object>(reply)));
+    block->answered(2, fnd::Value(std::static_pointer_cast<fnd::Object>(reply)));
+    auto cell = std::dynamic_pointer_cast<CMIndexContributeCell>(block->tableViewCellForRowAtIndex(*table, {0, 1}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->textAt(1, 1), c.change);
+    EXPECT_EQ(cell->viewArray()[6 + 1]->textColor(), matrixThemeColor(c.colour));
+    EXPECT_EQ(cell->viewArray()[6 + 2]->textColor(), matrixThemeColor(c.colour));
+    EXPECT_EQ(cell->viewArray()[6 + 0]->textColor(), gfx::Color::white());
+  }
+}
+
+TEST(IndexBoards, GridsHeadersAndBlankBoards) {
+  auto table = std::make_shared<ui::TableView>(gfx::Rect{0, 0, 375, 700});
+  auto block = Block::initWithIndexType(4);
+  EXPECT_EQ(block->heightForRowAtIndex({0, 0}), 340);
+  EXPECT_EQ(block->heightForRowAtIndex({0, 1}), 640);
+  auto ranking = std::dynamic_pointer_cast<CMIndexSideCell>(block->tableViewCellForRowAtIndex(*table, {0, 0}));
+  ASSERT_TRUE(ranking);
+  EXPECT_EQ(ranking->viewArray().size(), 44u);
+  EXPECT_EQ(ranking->buttons().size(), 22u);
+  EXPECT_EQ(ranking->lineCount(), 20u);
+  auto contribution = std::dynamic_pointer_cast<CMIndexContributeCell>(block->tableViewCellForRowAtIndex(*table, {0, 1}));
+  ASSERT_TRUE(contribution);
+  EXPECT_EQ(contribution->viewArray().size(), 126u);
+  EXPECT_EQ(contribution->buttons().size(), 42u);
+  EXPECT_EQ(contribution->lineCount(), 40u);
+
+  // Nine plates: the board stays blank, headers included, and takes no touches.
+  block->answered(0, listReply(9, "BI"));
+  block->answered(1, listReply(10, "SH"));
+  ranking = std::dynamic_pointer_cast<CMIndexSideCell>(block->tableViewCellForRowAtIndex(*table, {0, 0}));
+  EXPECT_EQ(ranking->textAt(0, 0), "");
+  EXPECT_FALSE(ranking->isUserInteractionEnabled());
+  // A reply of another class changes nothing.
+  block->answered(0, contributionReply(20, 1));
+  EXPECT_EQ(block->upListArray().size(), 9u);
+
+  struct Case {
+    int32_t type;
+    int count;
+    const char* headers[4];
+  };
+  const Case cases[] = {
+      {4, 10, {"板块", "涨幅", "个股", "5分钟涨幅"}},
+      {5, 20, {"名称", "5分钟涨幅", "名称", "5分钟跌幅"}},
+      {6, 20, {"板块", "涨幅", "个股", "5分钟涨幅"}},
+  };
+  for (const Case& c : cases) {
+    auto b = Block::initWithIndexType(c.type);
+    b->answered(0, listReply(c.count, "SH"));
+    b->answered(1, listReply(c.count, "SZ"));
+    auto cell = std::dynamic_pointer_cast<CMIndexSideCell>(b->tableViewCellForRowAtIndex(*table, {0, 0}));
+    for (int col = 0; col < 4; ++col) EXPECT_EQ(cell->textAt(0, col), c.headers[col]) << c.type;
+    // Rows past the tenth are not shown.
+    EXPECT_EQ(cell->textAt(10, 0), "证券9") << c.type;
+    EXPECT_TRUE(cell->isUserInteractionEnabled());
+    // The contribution board of types 5 and 6 stays an empty frame.
+    auto frame = std::dynamic_pointer_cast<CMIndexContributeCell>(b->tableViewCellForRowAtIndex(*table, {0, 1}));
+    EXPECT_EQ(frame->textAt(0, 0), "");
+  }
+  // Type 5 colours its halves whatever the values; the others by the price against the close.
+  auto five = Block::initWithIndexType(5);
+  five->answered(0, listReply(20, "SH"));
+  five->answered(1, listReply(20, "SZ"));
+  auto cell = std::dynamic_pointer_cast<CMIndexSideCell>(five->tableViewCellForRowAtIndex(*table, {0, 0}));
+  EXPECT_EQ(cell->viewArray()[4 + 1]->textColor(), matrixThemeColor(402));
+  EXPECT_EQ(cell->viewArray()[4 + 3]->textColor(), matrixThemeColor(408));
+}
+
+class IndexBoardTest : public test::StockExtendTest {
+ protected:
+  void SetUp() override {
+    StockExtendTest::SetUp();
+    quillon::peers::installIndicators(market, exchange, [this] { return at; });
+    pageHost->setChartRowHeight(0);
+    pageHost->setBlockSection(2);
+  }
+};
+
+TEST_F(IndexBoardTest, RowsOpenTheStockPageOrThePlateList) {
+  auto block = Block::initWithIndexType(4);
+  block->answered(0, listReply(10, "BI"));
+  block->answered(1, listReply(10, "SH"));
+  auto& table = *pageHost->marketTableView();
+  auto cell = std::dynamic_pointer_cast<CMIndexSideCell>(block->tableViewCellForRowAtIndex(table, {2, 0}));
+  const size_t before = shell->nav->viewControllers().size();
+  cell->buttonClick(0, 0);
+  EXPECT_EQ(shell->nav->viewControllers().size(), before);
+  cell->buttonClick(3, 0);
+  auto stock = topPage<YRKTrendContainerViewControllerStandIn>();
+  ASSERT_TRUE(stock);
+  EXPECT_EQ(stock->source(), 1);
+  EXPECT_EQ(stock->currentCode(), block->upListArray()[2]->code());
+  EXPECT_EQ(stock->stockList().size(), 10u);
+
+  auto plates = Block::initWithIndexType(6);
+  plates->answered(0, listReply(20, "BI"));
+  plates->answered(1, listReply(20, "BI"));
+  auto plateCell = std::dynamic_pointer_cast<CMIndexSideCell>(plates->tableViewCellForRowAtIndex(table, {2, 0}));
+  const size_t shown = shell->nav->viewControllers().size();
+  plateCell->buttonClick(3, 1);
+  driver.advance(1);
+  EXPECT_EQ(shell->nav->viewControllers().size(), shown + 1);
+  EXPECT_FALSE(std::dynamic_pointer_cast<YRKTrendContainerViewControllerStandIn>(shell->nav->topViewController()));
+}
+
+TEST_F(IndexBoardTest, ATypeFourLoadAsksTheListsAndTheContributions) {
+  auto block = Block::initWithIndexType(4);
+  block->setCode("SH000001");
+  pageHost->setExtendObject(block);
+  block->loadData();
+  ASSERT_TRUE(waitFor([&] {
+    return !block->upListArray().empty() && !block->downListArray().empty() &&
+           !block->contributeLeftArray().empty() && !block->contributeRightArray().empty();
+  }));
+  EXPECT_LE(block->upListArray().size(), 10u);
+  EXPECT_EQ(received(2929).size(), 2u);
+  // The left half lists the largest push first, the right half the largest drag first.
+  const auto& up = block->contributeLeftArray();
+  const auto& down = block->contributeRightArray();
+  EXPECT_GE(up.front()->bit(), up.back()->bit());
+  EXPECT_LE(down.front()->bit(), down.back()->bit());
+  EXPECT_GT(up.front()->bit(), down.front()->bit());
+
+  // Without a code, no contributions are asked.
+  auto none = Block::initWithIndexType(4);
+  pageHost->setExtendObject(none);
+  none->loadData();
+  ASSERT_TRUE(waitFor([&] { return !none->upListArray().empty(); }));
+  EXPECT_EQ(received(2929).size(), 2u);
+}
+
+}  // namespace CMIndexExtendObject_test
+}  // namespace yrk

@@ -1,0 +1,404 @@
+// The stock-bar block: where each kind of row sits on page 1 (a table of page shapes), paging
+// against the loopback community until the last page (one request at a time, a tap on "更多..."),
+// a list answer of another class counted as a failed page, votes and praise (once, own posts
+// refused, the login prompt for a guest), a reply shown at once as a local post, hidden floors
+// unfolded, the ask-a-tutor address and the local author names.
+
+#include "CMTransactionExtendObject.h"
+
+#include <gtest/gtest.h>
+
+#include "CMLoadingStatusViews.h"
+#include "CommonFileFunc.h"
+#include "DLUserManagementTestSupport.h"
+#include "MRDPackageData2960.h"
+#include "SimExchangeSearch.h"
+#include "StockExtendTestSupport.h"
+#include "SubInterfacePeer.h"
+#include "SubInterfacePeerCommunity.h"
+#include "SubInterfacePeerJson.h"
+#include "TransactionContext.h"
+#include "UIKit/Toast.h"
+#include "UIKit/Window.h"
+#include "YRKAppContext.h"
+#include "YRKArchivedFlag.h"
+#include "YRKMarketSubInter3005Model.h"
+#include "YRKWebMarketJsonClasses.h"
+
+namespace yrk {
+namespace CMTransactionExtendObject_test {
+
+using quillon::peers::CommunityPeer;
+using quillon::peers::SubInterfacePeer;
+using quillon::peers::SubInterfacePeerJson;
+using Block = CMTransactionExtendObject;
+
+constexpr char kCode[] = "SH600000";
+constexpr char kToken[] = "tok-ann";
+
+std::shared_ptr<YRKStockModel> security(const std::string& code) {
+  auto m = std::make_shared<YRKStockModel>();
+  m->setCode(code);
+  m->setName("浦发银行");
+  m->setType(1);
+  return m;
+}
+
+// The kind of each element: V vote, R recommendation, M link, A advertisement, P post, L a local
+// post.
+std::string kinds(const Block& block) {
+  std::string out;
+  for (const auto& v : block.listArray()) {
+    if (v.isString())
+      out += v.stringValue() == Block::kVoteMarker ? 'V' : v.stringValue() == Block::kRecommendMoreMarker ? 'M' : 'A';
+    else if (auto post = v.objectAs<YRKTransactionFloorListItem>())
+      out += post->optionID() == "-1" ? 'L' : 'P';
+    else if (v.objectAs<YRKTransactionRecommendItem>())
+      out += 'R';
+    else
+      out += '?';
+  }
+  return out;
+}
+
+fnd::Value floorJson(int i) {
+  return fnd::Value::dictionary({{"id", std::to_string(100 + i)}, {"ip", "股友"}, {"content", "第" + std::to_string(i) + "楼"},
+                                 {"otime", "2024-03-12 10:00:00"}, {"good", "0"}, {"mac", ""}, {"floor", "1"}});
+}
+
+fnd::Value pageReply(int hot, int like, int recent, const std::string& next) {
+  fnd::Value h = fnd::Value::array(), l = fnd::Value::array(), r = fnd::Value::array();
+  for (int i = 0; i < hot; ++i)
+    h.append(fnd::Value::dictionary({{"id", "r" + std::to_string(i)}, {"title", "推荐"}, {"content", "内容"}, {"ip", "研究员"}}));
+  for (int i = 0; i < like; ++i) l.append(floorJson(i));
+  for (int i = 0; i < recent; ++i) r.append(floorJson(50 + i));
+  auto reply = std::make_shared<YRKInterface113SubType0>();
+  reply->parserFromData(fnd::Value::dictionary({{"hot", h}, {"like", l}, {"recent", r}}),
+                        fnd::Value::dictionary({{"error", "0"}, {"prev", ""}, {"next", next}}));
+  return fnd::Value(std::static_pointer_cast<fnd::Object>(reply));
+}
+
+TEST(StockBarRows, RowKindsOfFirstPages) {
+  struct Case {
+    int hot, like, recent;
+    const char* kinds;
+    const char* afterTopic;  // a topic written here goes in front of the first recent post
+  };
+  const Case cases[] = {
+      {0, 0, 3, "VPPP", "VLPPP"},
+      {0, 0, 4, "VPPPAP", "VLPPPAP"},
+      {2, 1, 4, "VRRMPPPPAP", "VRRMPLPPPAP"},
+      {0, 2, 4, "VPPPPPAP", "VPPLPPPAP"},
+      {1, 0, 0, "VRM", "VRML"},
+  };
+  for (const Case& c : cases) {
+    auto block = Block::initWithDelegate({});
+    block->setCode(kCode);
+    block->pageAnswered(pageReply(c.hot, c.like, c.recent, ""));
+    EXPECT_EQ(kinds(*block), c.kinds) << c.hot << c.like << c.recent;
+    EXPECT_EQ(block->numberOfRows(2), int64_t(block->listArray().size()) + 1);
+    EXPECT_FALSE(block->canLoadMore());
+    block->refreshFloorListAfterSubmitTopicWithString("新话题");
+    EXPECT_EQ(kinds(*block), c.afterTopic) << c.hot << c.like << c.recent;
+  }
+  // A page without posts keeps one empty row and no vote row.
+  auto empty = Block::initWithDelegate({});
+  empty->pageAnswered(pageReply(0, 0, 0, ""));
+  EXPECT_TRUE(empty->listArray().empty());
+  EXPECT_EQ(empty->numberOfRows(2), 1);
+}
+
+class StockBarTest : public test::StockExtendTest {
+ protected:
+  void SetUp() override {
+    StockExtendTest::SetUp();
+    quillon::peers::SimExchangeSearch::install(market, exchange, [this] { return at; });
+    registerWebMarketJsonClasses();
+    community.install(json);
+    YRKAppContext::sharedInstance().setDeviceToken("device-ann");
+    CommonFileFunc::removeFilePath(CommonFileFunc::getDocumentFilePath(TransactionContext::kPraiseFile));
+    CommonFileFunc::removeFilePath(CommonFileFunc::getDocumentFilePath(TransactionContext::kBullishFile));
+    TransactionContext::setShared(std::make_shared<TransactionContext>());
+    TransactionContext::sharedInstance().setCurrentPrice("10.00");
+    YRKArchivedFlag::set(Block::kCommitSuccessKey, false);
+    ui::ToastCenter::shared().clear();
+    pageHost->setChartRowHeight(0);
+    pageHost->setBlockSection(2);
+  }
+  void TearDown() override {
+    if (block && block->inputView()) block->inputView()->textField()->resignFirstResponder();
+    block.reset();
+    ui::ToastCenter::shared().clear();
+    TransactionContext::setShared(nullptr);
+    StockExtendTest::TearDown();
+  }
+  void seed(int floors) {
+    for (int i = 0; i < floors; ++i) community.addStockFloor(kCode, "第" + std::to_string(i + 1) + "条", "股友");
+  }
+  void logIn() {
+    user.logIn("ann", fnd::Value::dictionary({{kUikNickname, "安"}}));
+    user.user->saveServerToken(kToken);
+  }
+  void show() {
+    block = Block::initWithDelegate({});
+    block->setCode(kCode);
+    block->setCodeName("浦发银行");
+    block->setStockItem(security(kCode));
+    pageHost->setExtendObject(block);
+    block->loadData();
+    ASSERT_TRUE(waitFor([&] { return block->responseType() != 0 || !block->listArray().empty(); }));
+  }
+  std::vector<fnd::Value> items(const std::string& service, const std::string& type) {
+    std::vector<fnd::Value> out;
+    for (const auto& item : json.requestItems(3005))
+      if (item.get("header").stringFor("service") == service && item.get("data").stringFor("type") == type)
+        out.push_back(item.get("data"));
+    return out;
+  }
+  std::string pagingText() {
+    auto cell = block->tableViewCellForRowAtIndex(*pageHost->marketTableView(), {2, int64_t(block->listArray().size())});
+    auto more = std::dynamic_pointer_cast<CMPullMoreCell>(cell);
+    return more ? more->getMoreLabelText() : "?";
+  }
+  bool toastShown(const std::string& text) {
+    for (const auto& t : ui::ToastCenter::shared().shownTexts())
+      if (t == text) return true;
+    for (const auto& t : ui::ToastCenter::shared().queuedTexts())
+      if (t == text) return true;
+    return false;
+  }
+  int64_t firstPost() const {
+    for (size_t i = 0; i < block->listArray().size(); ++i)
+      if (block->postAt(int64_t(i))) return int64_t(i);
+    return -1;
+  }
+
+  test::ScopedUserManagement user;
+  SubInterfacePeer subPeer{market};
+  SubInterfacePeerJson json{subPeer};
+  CommunityPeer community{[](const std::string& token) -> std::optional<std::string> {
+    if (token == kToken) return std::string("ann");
+    return std::nullopt;
+  }};
+  std::shared_ptr<Block> block;
+};
+
+TEST_F(StockBarTest, PagesUntilTheLastPageOneRequestAtATime) {
+  seed(25);
+  show();
+  EXPECT_EQ(kinds(*block), "VPPPAPPPPPPP");
+  EXPECT_EQ(block->countPage(), 1);
+  EXPECT_TRUE(block->canLoadMore());
+  EXPECT_EQ(pagingText(), "更多...");
+  EXPECT_EQ(items("113", "0").back().stringFor("page"), "1");
+
+  // Overscroll twice while the page is on its way: one request.
+  block->loadMoreData();
+  block->loadMoreData();
+  EXPECT_EQ(pagingText(), "正在加载");
+  ASSERT_TRUE(waitFor([&] { return !block->pageLoading(); }));
+  EXPECT_EQ(items("113", "0").size(), 2u);
+  EXPECT_EQ(items("113", "0").back().stringFor("page"), "2");
+
+  // A tap on the paging row loads the last page.
+  block->tableViewDidSelectRowAtIndexPath(*pageHost->marketTableView(), {2, int64_t(block->listArray().size())});
+  ASSERT_TRUE(waitFor([&] { return !block->pageLoading(); }));
+  const std::string all = kinds(*block);
+  EXPECT_EQ(std::count(all.begin(), all.end(), 'P'), 25);
+  EXPECT_FALSE(block->canLoadMore());
+  EXPECT_EQ(pagingText(), "全部加载完了!");
+  block->loadMoreData();
+  settle();
+  EXPECT_EQ(items("113", "0").size(), 3u);
+}
+
+TEST_F(StockBarTest, AListAnswerOfAnotherClassIsAFailedPage) {
+  seed(15);
+  show();
+  ASSERT_EQ(block->countPage(), 1);
+  // The server answers the next list request with a reply of another kind.
+  json.setItemHandler(3005, 113, 0, [](const fnd::Value&, const fnd::Value&) {
+    return SubInterfacePeerJson::plainItem(SubInterfacePeerJson::header(113, 3, fnd::Value::dictionary({{"error", "0"}})),
+                                           fnd::Value::dictionary());
+  });
+  block->loadMoreData();
+  ASSERT_TRUE(waitFor([&] { return !block->pageLoading(); }));
+  EXPECT_EQ(block->countPage(), 1);
+  EXPECT_EQ(block->responseType(), 2);
+  EXPECT_TRUE(block->canLoadMore());
+  EXPECT_EQ(pagingText(), "更多...");
+
+  // The next overscroll asks for page 2 again, and gets it.
+  community.install(json);
+  block->loadMoreData();
+  ASSERT_TRUE(waitFor([&] { return !block->pageLoading(); }));
+  EXPECT_EQ(items("113", "0").back().stringFor("page"), "2");
+  const std::string all = kinds(*block);
+  EXPECT_EQ(std::count(all.begin(), all.end(), 'P'), 15);
+}
+
+TEST_F(StockBarTest, AFailedFirstPageShowsTheErrorRow) {
+  json.setItemHandler(3005, 113, 0, [](const fnd::Value&, const fnd::Value&) {
+    return SubInterfacePeerJson::plainItem(SubInterfacePeerJson::header(114, 12, fnd::Value::dictionary({{"error", "0"}})),
+                                           fnd::Value::dictionary());
+  });
+  show();
+  EXPECT_EQ(block->responseType(), 2);
+  EXPECT_EQ(block->countPage(), 0);
+  auto cell = block->tableViewCellForRowAtIndex(*pageHost->marketTableView(), {2, 0});
+  auto error = std::dynamic_pointer_cast<ErrorView>(cell->contentView()->viewWithTag(Block::kErrorViewTag));
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->errorTextTip()->text(), "数据请求失败!请刷新");
+}
+
+TEST_F(StockBarTest, AVoteAPraiseAndAReplyShowAtOnce) {
+  seed(3);
+  logIn();
+  show();
+  ASSERT_TRUE(waitFor([&] { return block->bullishItem() != nullptr; }));
+  EXPECT_EQ(block->bullishCellHeight(), 65);
+
+  // Vote bullish: the record is made from the server's counts, then counted.
+  auto& table = *pageHost->marketTableView();
+  auto vote = std::dynamic_pointer_cast<BullishStockCell>(block->tableViewCellForRowAtIndex(table, {2, 0}));
+  ASSERT_TRUE(vote);
+  vote->report(1);
+  EXPECT_FALSE(vote->voteEnabled());
+  ASSERT_TRUE(waitFor([&] { return vote->voteEnabled(); }));
+  EXPECT_EQ(community.bullish(kCode), 1);
+  EXPECT_EQ(items("114", "13").back().stringFor("price"), "1000");
+  auto record = TransactionContext::sharedInstance().stockBullishDataWithCode(kCode);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->bullish(), 1);
+  EXPECT_EQ(record->bullishNum(), 1);
+  EXPECT_EQ(block->bullishCellHeight(), 100);
+
+  // Praise a post once; the second tap sends nothing.
+  const int64_t at = firstPost();
+  auto post = block->postAt(at);
+  block->replyCellPraiseButton(nullptr, {at, 0});
+  ASSERT_TRUE(waitFor([&] { return post->isPraised(); }));
+  EXPECT_EQ(post->praise(), "1");
+  EXPECT_TRUE(toastShown("点赞成功"));
+  block->replyCellPraiseButton(nullptr, {at, 0});
+  settle();
+  EXPECT_TRUE(toastShown("已赞"));
+  EXPECT_EQ(items("113", "3").size(), 1u);
+  EXPECT_EQ(community.item(post->optionID())->praisedBy.size(), 1u);
+
+  // Reply to the post: the reply input opens with its placeholder; sending puts a local post
+  // with the replied post as its one floor in front of the first recent post.
+  auto pop = std::make_shared<ReplyPopView>(gfx::Rect{}, std::weak_ptr<ReplyPopViewDelegate>());
+  block->tapReplyPopViewReplyButtonWithFloorIndexPath(*pop, {at, 0});
+  ASSERT_TRUE(block->inputView());
+  EXPECT_EQ(block->inputView()->placeholder(), "回复 " + post->userIP() + "：");
+  block->inputView()->typeText("说得好");
+  block->inputView()->send();
+  ASSERT_TRUE(waitFor([&] { return block->insertMineCommentNum() == 1; }));
+  auto local = block->postAt(at);
+  ASSERT_TRUE(local);
+  EXPECT_EQ(local->optionID(), "-1");
+  EXPECT_EQ(local->content(), "说得好");
+  EXPECT_EQ(local->userIP(), "安");
+  ASSERT_EQ(local->floorsList().size(), 1u);
+  EXPECT_EQ(local->floorsList()[0]->floorNum(), "1");
+  EXPECT_EQ(items("113", "2").back().stringFor("opid"), post->optionID());
+  EXPECT_EQ(community.children(post->optionID(), 2).size(), 1u);
+  // The first reply of the installation shows the review notice half a second later.
+  driver.advance(0.6);
+  ASSERT_TRUE(block->lastAlert());
+  EXPECT_EQ(block->lastAlert()->tag(), Block::kNoticeAlertTag);
+  // Taps on the local post are ignored.
+  block->replyCellPraiseButton(nullptr, {at, 0});
+  settle();
+  EXPECT_EQ(items("113", "3").size(), 1u);
+}
+
+TEST_F(StockBarTest, AGuestIsAskedToLogInAndOwnPostsAreRefused) {
+  community.addStockFloor(kCode, "我自己的帖子", "", "device-ann");
+  show();
+  auto& table = *pageHost->marketTableView();
+  auto vote = std::dynamic_pointer_cast<BullishStockCell>(block->tableViewCellForRowAtIndex(table, {2, 0}));
+  ASSERT_TRUE(vote);
+  vote->report(2);
+  ASSERT_TRUE(waitFor([&] { return vote->voteEnabled(); }));
+  ASSERT_TRUE(block->logtentionView()->overlay());
+  EXPECT_EQ(community.bearish(kCode), 0);
+  auto record = TransactionContext::sharedInstance().stockBullishDataWithCode(kCode);
+  EXPECT_TRUE(!record || record->bullish() == 0);
+  CMLogTentionView::removeOverlay();
+
+  const int64_t at = firstPost();
+  auto post = block->postAt(at);
+  ASSERT_TRUE(post);
+  // The community names the author's device only to the author (this device).
+  EXPECT_EQ(post->macString(), "device-ann");
+  block->replyCellPraiseButton(nullptr, {at, 0});
+  EXPECT_TRUE(toastShown("不可回复,点赞自己"));
+  EXPECT_TRUE(items("113", "3").empty());
+}
+
+TEST_F(StockBarTest, HiddenFloorsUnfoldInPlace) {
+  community.setStockRemarkLimit(3);
+  const std::string floor = community.addStockFloor(kCode, "讨论", "股友");
+  for (int i = 1; i <= 6; ++i) community.addReply(floor, "回复" + std::to_string(i), "股友");
+  show();
+  const int64_t at = firstPost();
+  auto post = block->postAt(at);
+  ASSERT_TRUE(post);
+  ASSERT_TRUE(post->needShowHidden());
+  ASSERT_EQ(post->floorsList().size(), 3u);
+  const double folded = block->heightForRowAtIndex({2, at});
+  auto cell = std::dynamic_pointer_cast<ReplyFloorCell>(block->tableViewCellForRowAtIndex(*pageHost->marketTableView(), {2, at}));
+  ASSERT_TRUE(cell);
+  block->replyExtendFloorCell(*cell, {at, 0});
+  ASSERT_TRUE(waitFor([&] { return !post->needShowHidden(); }));
+  ASSERT_EQ(post->floorsList().size(), 6u);
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(post->floorsList()[i]->floorIdx(), std::to_string(i + 1));
+  EXPECT_EQ(post->floorsList()[5]->content(), "回复6");
+  EXPECT_GT(block->heightForRowAtIndex({2, at}), folded);
+}
+
+TEST(StockBarAddresses, AskATutorOnlyOnTheSystemsHttpsHosts) {
+  struct Case {
+    const char* server;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"https://bar.test", "https://bar.test/message/multiask?from=mobile&stockname=%E6%B5%A6%E5%8F%91&stockcode=SH600000&YRKSPECIAL=285"},
+      {"http://bar.test", ""},
+      {"https://elsewhere.test", ""},
+  };
+  test::ScopedSetting hosts("TokenHosts", fnd::Value::array({"bar.test"}));
+  for (const Case& c : cases) {
+    test::ScopedSetting server("StockFriendsServer", fnd::Value(c.server));
+    auto block = Block::initWithDelegate({});
+    block->setCode(kCode);
+    block->setCodeName("浦发");
+    EXPECT_EQ(block->askTutorAddress(), c.expected) << c.server;
+  }
+}
+
+TEST(StockBarAuthors, LocalPostsNameTheUser) {
+  struct Case {
+    const char* nick;
+    const char* name;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"小安", "ann", "小安"},
+      {"一二三四五六", "ann", "一二三四五***"},
+      {"", "ann", "ann"},
+      {"", "annabelle", "annabe***"},
+      {"", "", "云澄iPhone股友(abcd)"},
+  };
+  YRKAppContext::sharedInstance().setDeviceToken("token-abcd");
+  for (const Case& c : cases) {
+    test::ScopedUserManagement user;
+    if (*c.name || *c.nick) user.logIn(c.name, fnd::Value::dictionary({{kUikNickname, c.nick}}));
+    EXPECT_EQ(Block::getDefaulUserIP(), c.expected) << c.nick << "/" << c.name;
+  }
+}
+
+}  // namespace CMTransactionExtendObject_test
+}  // namespace yrk

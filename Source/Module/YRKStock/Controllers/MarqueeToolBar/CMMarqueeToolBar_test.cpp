@@ -250,16 +250,21 @@ TEST_F(MarqueeToolBarTest, AddFlipsAtOnceCancellingTheSheetKeepsDeleting) {
   EXPECT_EQ(ui::ToastCenter::shared().currentText(), "添加自选成功");
   // The sheet, then cancel: still a self-stock.
   bar->buttonTapped(CMMarqueeToolBar::kDelete);
-  ASSERT_TRUE(window->viewWithTag(CMMarqueeToolBar::kSheetTag));
+  auto sheet = window->viewWithTag(CMMarqueeToolBar::kSheetTag);
+  ASSERT_TRUE(sheet);
   driver.advance(0.4);
-  ASSERT_TRUE(driver.tapText("取消"));
+  auto tapIn = [&](const std::shared_ptr<ui::View>& root, const char* text) {
+    auto view = root ? ui::test::find(*root, ui::test::Query::withText(text)) : nullptr;
+    return view && driver.tap(*view);
+  };
+  ASSERT_TRUE(tapIn(sheet, "取消"));
   EXPECT_FALSE(window->viewWithTag(CMMarqueeToolBar::kSheetTag));
   EXPECT_TRUE(cache.assertIsSelfStockWith(code));
   EXPECT_TRUE(bar->type() & CMMarqueeToolBar::kDelete);
   // The sheet again, then delete.
   bar->buttonTapped(CMMarqueeToolBar::kDelete);
   driver.advance(0.4);
-  ASSERT_TRUE(driver.tapText("删除自选"));
+  ASSERT_TRUE(tapIn(window->viewWithTag(CMMarqueeToolBar::kSheetTag), "删除自选"));
   EXPECT_FALSE(cache.assertIsSelfStockWith(code));
   EXPECT_TRUE(bar->type() & CMMarqueeToolBar::kAdd);
   EXPECT_FALSE(window->viewWithTag(CMMarqueeToolBar::kSheetTag));

@@ -167,6 +167,13 @@ void CMPopViewJumpHandle::jumpToQuickTrade(int32_t type, const std::string& trad
 
 // ---- The menu
 
+CMPopViewObject::~CMPopViewObject() {
+  if (loginAlert_) {
+    loginAlert_->setDelegate(nullptr);
+    if (loginAlert_->isVisible()) loginAlert_->dismissWithClickedButtonIndex(0, false);
+  }
+}
+
 std::vector<std::string> CMPopViewObject::menuTitles() const {
   if (isOpenFund_) return {"快买", "快卖", "持仓"};
   if (isMaruqeenMore_) {
@@ -243,6 +250,7 @@ void CMPopViewObject::selectIndex(int index) {
   } else if (isOpenFund_) {
     // Only an ordinary account of the affiliated broker trades funds from this menu.
     if (!login.loggedIn || !login.special || login.loginType != 0) {
+      if (loginAlert_) loginAlert_->setDelegate(nullptr);
       loginAlert_ = std::make_shared<ui::AlertView>("提示信息", "该快捷交易仅支持衡远证券普通交易账户", this, "取消",
                                                     std::vector<std::string>{"登陆"});
       loginAlert_->setTag(index);

@@ -81,6 +81,8 @@ class CMPopViewObject : public fnd::Object, public YRKPopoverViewProtocol, publi
 
  public:
   CMPopViewObject() = default;
+  // A login question still shown goes with the menu (its answer would reach no one).
+  ~CMPopViewObject() override;
 
   bool isOpenFund() const { return isOpenFund_; }
   void setIsOpenFund(bool on) { isOpenFund_ = on; }

@@ -1,5 +1,7 @@
 #include "QuillonApp.h"
 
+#include "CMMarqueeToolBar.h"
+
 #include "Foundation/Dispatch.h"
 #include "Foundation/Sandbox.h"
 
@@ -256,6 +258,7 @@ yrk::YrkAppDelegate::Options applicationOptions() {
        [](const gfx::Rect& frame) -> std::shared_ptr<ui::WebView> { return yrk::YRKCommonWebView::create(frame); }});
   yrk::YrkMarketWebView::setBrowserMaker(
       [](const gfx::Rect& frame) -> std::shared_ptr<ui::WebView> { return yrk::YRKCommonWebView::create(frame); });
+  yrk::installMarqueeToolBar();
   yrk::YrkAppDelegate::Options options;
   options.services.pages = std::make_shared<quillon_app_detail::ShellPages>();
   options.services.features = std::make_shared<quillon_app_detail::Features>();

@@ -45,6 +45,6 @@ fi
 
 trap peers_stop EXIT
 peers_start "$build/Tools/Peers/quillon-peers" "$build/peers.log" "$build/peers.plist" \
-  --seed "${QUILLON_EXCHANGE_SEED:-1}"
-echo "loopback peers ready (log: $build/peers.log)"
+  --seed "${QUILLON_EXCHANGE_SEED:-1}" --shares "$build/shares"
+echo "loopback peers ready (log: $build/peers.log; shares to WeChat and Weibo land in $build/shares)"
 "$build/App/Quillon" --peers "$build/peers.plist" "${args[@]}"

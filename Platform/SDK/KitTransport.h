@@ -13,6 +13,9 @@ struct KitAnswer {
 };
 
 void kitGet(const std::string& url, std::function<void(const KitAnswer& answer)> done);
+// The same as one POST with `body` of the given content type (a shared picture).
+void kitPost(const std::string& url, std::string body, const std::string& contentType,
+             std::function<void(const KitAnswer& answer)> done);
 
 // Percent-encodes a query value.
 std::string kitEscape(const std::string& text);

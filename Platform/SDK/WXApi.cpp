@@ -83,6 +83,20 @@ bool WXApi::sendShareReq(int scene, const std::string& title, const std::string&
   return true;
 }
 
+bool WXApi::sendImageShareReq(int scene, const std::string& title, const std::string& jpeg,
+                              std::function<void(int errCode)> done) {
+  const std::string appId = registeredAppId();
+  const std::string server = applicationServer();
+  if (appId.empty() || server.empty()) return false;
+  const std::string address = server + "/wechat/share?appid=" + kitEscape(appId) + "&scene=" + std::to_string(scene) +
+                              "&kind=image&title=" + kitEscape(title);
+  kitPost(address, jpeg, "image/jpeg", [done](const KitAnswer& answer) {
+    if (!done) return;
+    done(answer.status == 200 ? kWXSuccess : answer.status == 204 ? kWXErrCodeUserCancel : kWXErrCodeSentFail);
+  });
+  return true;
+}
+
 std::shared_ptr<SendAuthResp> WXApi::responseForURL(const std::string& url) {
   const std::string appId = registeredAppId();
   auto parsed = fnd::Url::parse(url);

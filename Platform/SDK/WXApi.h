@@ -18,7 +18,8 @@
 // application: "GET <server>/wechat/share?appid=..&scene=..&title=..&description=..&url=..". It
 // answers 200 when the person sent it and 204 when they came back without sending; `done` gets
 // kWXSuccess, kWXErrCodeUserCancel or (no application, another answer) kWXErrCodeSentFail on the
-// main queue.
+// main queue. A picture (sendImageShareReq) goes the same way as a POST to the same address with
+// "kind=image", the picture's bytes as the body (image/jpeg) and no link.
 //
 // Main thread, except the transfer, which runs on a global queue.
 
@@ -70,6 +71,9 @@ class WXApi {
   // False (and `done` never called) when no application id is registered or no server is set.
   static bool sendShareReq(int scene, const std::string& title, const std::string& description, const std::string& url,
                            std::function<void(int errCode)> done);
+  // A picture (JPEG bytes) with its title; false as sendShareReq.
+  static bool sendImageShareReq(int scene, const std::string& title, const std::string& jpeg,
+                                std::function<void(int errCode)> done);
   // The authorisation response an address carries; null when it is not one of the kit's.
   static std::shared_ptr<SendAuthResp> responseForURL(const std::string& url);
 };

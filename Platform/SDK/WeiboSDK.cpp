@@ -46,12 +46,19 @@ std::string WeiboSDK::applicationServer() {
 }
 
 bool WeiboSDK::sendShare(const std::string& text, std::function<void(int code)> done) {
+  return sendShare(text, std::string(), std::move(done));
+}
+
+bool WeiboSDK::sendShare(const std::string& text, const std::string& jpeg, std::function<void(int code)> done) {
   const std::string key = registeredAppKey();
   const std::string server = applicationServer();
   if (key.empty() || server.empty()) return false;
-  kitGet(server + "/weibo/share?appkey=" + kitEscape(key) + "&text=" + kitEscape(text), [done](const KitAnswer& answer) {
+  auto answered = [done](const KitAnswer& answer) {
     if (done) done(answer.status == 200 ? kSuccess : answer.status == 204 ? kUserCancel : kSentFail);
-  });
+  };
+  const std::string address = server + "/weibo/share?appkey=" + kitEscape(key) + "&text=" + kitEscape(text);
+  if (jpeg.empty()) kitGet(address, answered);
+  else kitPost(address, jpeg, "image/jpeg", answered);
   return true;
 }
 

@@ -2,7 +2,8 @@
 // sdk::WeiboSDK: the Weibo client kit as far as sharing uses it. A text goes to the Weibo
 // application (its loopback address given with setApplicationServer):
 // "GET <server>/weibo/share?appkey=<key>&text=<text>". It answers 200 when the person posted it
-// and 204 when they came back without posting; `done` gets kSuccess, kUserCancel or (no
+// and 204 when they came back without posting (with a picture: a POST to the same address, the
+// JPEG bytes as the body); `done` gets kSuccess, kUserCancel or (no
 // application, another answer) kSentFail on the main queue.
 //
 // Main thread, except the transfer, which runs on a global queue.
@@ -24,6 +25,7 @@ class WeiboSDK {
   static std::string applicationServer();
   // False (and `done` never called) when no key is registered or no server is set.
   static bool sendShare(const std::string& text, std::function<void(int code)> done);
+  static bool sendShare(const std::string& text, const std::string& jpeg, std::function<void(int code)> done);
 };
 
 }  // namespace sdk

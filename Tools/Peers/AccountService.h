@@ -150,6 +150,8 @@ class AccountService {
   // The user a token was handed to (none for an empty or unknown token).
   std::optional<std::string> nameForToken(const std::string& token) const;
   std::optional<std::string> lastSmsCode(const std::string& phone) const;
+  // Hands `name` a token as a log-in would (tests that need a session without the log-in).
+  std::string grantToken(const std::string& name) { return issueToken(name); }
   // Sets the code a phone's next check accepts (tests).
   void setSmsCode(const std::string& phone, const std::string& code);
 

@@ -1,9 +1,14 @@
 #include "AccountWebServer.h"
+#include "WebPageServer.h"
 
 #include "Foundation/Url.h"
 #include "Graphics/Context.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 #include <cctype>
 #include <cstdio>
 
@@ -204,12 +209,13 @@ HttpResponse AccountWebServer::handle(const HttpRequest& request) {
     if (slash == std::string::npos || rest.substr(slash) != "/100") return AWSD::status(404, "Not Found");
     return avatar(request, rest.substr(0, slash));
   }
+  if (path == "/friend/shareInfo") return friendShare(request);
+  if (path == "/wechat/share") return share("wechat", query, request.body);
+  if (path == "/weibo/share") return share("weibo", query, request.body);
   if (request.method != "GET") return AWSD::status(405, "Method Not Allowed");
   if (auto spoken = speech_.handle(request)) return *spoken;
   if (path == "/wechat/authorize") return kit(true, query);
   if (path == "/qq/authorize") return kit(false, query);
-  if (path == "/wechat/share") return share("wechat", query);
-  if (path == "/weibo/share") return share("weibo", query);
   if (path == "/vendor/avatar.png") {
     std::lock_guard lock(mutex_);
     if (vendorAvatar_.empty()) vendorAvatar_ = AWSD::drawVendorAvatar();
@@ -295,7 +301,8 @@ HttpResponse AccountWebServer::kit(bool weChat, const std::map<std::string, std:
                        "&expires_in=7776000");
 }
 
-HttpResponse AccountWebServer::share(const std::string& kit, const std::map<std::string, std::string>& query) {
+HttpResponse AccountWebServer::share(const std::string& kit, const std::map<std::string, std::string>& query,
+                                     const fnd::Bytes& body) {
   const auto value = [&](const char* key) {
     auto it = query.find(key);
     return it == query.end() ? std::string() : it->second;
@@ -309,19 +316,80 @@ HttpResponse AccountWebServer::share(const std::string& kit, const std::map<std:
     entry.title = value("title");
     entry.description = value("description");
     entry.url = value("url");
+    entry.kind = value("kind");
   } else {
     if (value("appkey").empty()) return AWSD::status(400, "Bad Request");
     entry.text = value("text");
   }
+  entry.image = body;
   std::lock_guard lock(mutex_);
   if (shareMode_ == ShareMode::NoNetwork) return AWSD::status(503, "Service Unavailable");
   shares_.push_back(entry);
+  if (!shareFolder_.empty()) keepShareFile(entry, shares_.size());
   if (shareMode_ == ShareMode::Cancelled) return AWSD::status(204, "No Content");
   HttpResponse r;
   r.headers.push_back({"Content-Type", "text/plain"});
   const std::string ok = "sent";
   r.body.assign(ok.begin(), ok.end());
   return r;
+}
+
+HttpResponse AccountWebServer::friendShare(const HttpRequest& request) {
+  auto answer = [](const char* error) {
+    HttpResponse r;
+    r.headers.push_back({"Content-Type", "application/json"});
+    const std::string body = std::string("{\"error\": \"") + error + "\"}";
+    r.body.assign(body.begin(), body.end());
+    return r;
+  };
+  if (request.method != "POST") return AWSD::status(405, "Method Not Allowed");
+  const auto user = service_.nameForToken(request.header("X-Session-Token"));
+  if (!user || request.header("X-Session-Token").empty()) return answer("-2");
+  const std::string type = request.header("Content-Type");
+  const size_t at = type.find("boundary=");
+  if (type.rfind("multipart/form-data", 0) != 0 || at == std::string::npos) return answer("-1");
+  std::string boundary = type.substr(at + 9);
+  if (!boundary.empty() && boundary.front() == '"') boundary = boundary.substr(1, boundary.find('"', 1) - 1);
+  const auto parts = WebPageServer::parseMultipart(request.body, boundary);
+  if (!parts) return answer("-1");
+  FriendShare entry;
+  entry.user = *user;
+  for (const auto& part : *parts) {
+    if (part.fileName) entry.message = part.data;
+    else entry.fields[part.name] = std::string(part.data.begin(), part.data.end());
+  }
+  if (!entry.fields.count("shareType")) return answer("-1");
+  std::lock_guard lock(mutex_);
+  friendShares_.push_back(std::move(entry));
+  return answer("0");
+}
+
+std::vector<AccountWebServer::FriendShare> AccountWebServer::friendShares() const {
+  std::lock_guard lock(mutex_);
+  return friendShares_;
+}
+
+void AccountWebServer::setShareFolder(std::string folder) {
+  std::lock_guard lock(mutex_);
+  shareFolder_ = std::move(folder);
+}
+
+void AccountWebServer::keepShareFile(const Share& entry, size_t index) const {
+  std::error_code error;
+  std::filesystem::create_directories(shareFolder_, error);
+  const std::string stem = shareFolder_ + "/share-" + std::to_string(index) + "-" + entry.kit;
+  nlohmann::json record = {{"kit", entry.kit}, {"scene", entry.scene}, {"kind", entry.kind}, {"title", entry.title},
+                           {"description", entry.description}, {"url", entry.url}, {"text", entry.text},
+                           {"imageBytes", entry.image.size()}};
+  {
+    std::ofstream out(stem + ".json.tmp", std::ios::binary);
+    out << record.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  }
+  std::filesystem::rename(stem + ".json.tmp", stem + ".json", error);
+  if (!entry.image.empty()) {
+    std::ofstream out(stem + ".jpg", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(entry.image.data()), static_cast<std::streamsize>(entry.image.size()));
+  }
 }
 
 void AccountWebServer::setShareMode(ShareMode mode) {

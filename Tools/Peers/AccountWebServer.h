@@ -25,7 +25,15 @@
 //   GET  /wechat/share?appid=..&scene=0|1&title=..&description=..&url=..   a share to a WeChat
 //        chat (0) or Moments (1); GET /weibo/share?appkey=..&text=..   a Weibo post. Each is
 //        kept (shares()) and answered by the share mode: sent -> 200, cancelled -> 204, no
-//        network -> 503; a request without its id, key or scene -> 400
+//        network -> 503; a request without its id, key or scene -> 400. A picture comes as a
+//        POST to the same address (WeChat with "kind=image") with the JPEG bytes as the body.
+//        With a share folder set, each kept share is also written there as one file (a JSON
+//        record, and the picture beside it).
+//   POST /friend/shareInfo       a share into the stock-friends circle: a multipart form
+//        ("shareType", "text", "webpageUrl", "thumbData", "content", "version", the picture as
+//        the file part "message"); the header "X-Session-Token" must hold a browser token of a
+//        user (else {"error": "-2"}); a form that does not parse or lacks "shareType" gets
+//        {"error": "-1"}; a kept share {"error": "0"} (friendShares())
 //   GET  /vendor/avatar.png      the outside accounts' avatar picture
 //   GET  /speech/recognize?..    the speech kit's recognition service (SpeechKitFake)
 // Everything else is 404. The "pwd" of a special address is the site's AES-128-ECB (PKCS #7)
@@ -65,8 +73,18 @@ class AccountWebServer {
     std::string kit;    // "wechat" or "weibo"
     int scene = 0;      // WeChat: 0 chat, 1 Moments
     std::string title, description, url, text;
+    std::string kind;    // WeChat: "image" for a picture, else empty
+    fnd::Bytes image;    // the picture posted, if any
   };
   void setShareMode(ShareMode mode);
+  void setShareFolder(std::string folder);
+
+  struct FriendShare {
+    std::string user;                          // whose token came with it
+    std::map<std::string, std::string> fields; // the text fields
+    fnd::Bytes message;                        // the picture part, if any
+  };
+  std::vector<FriendShare> friendShares() const;
   std::vector<Share> shares() const;
 
   void setWeChatMode(KitMode mode);
@@ -91,7 +109,9 @@ class AccountWebServer {
   HttpResponse avatar(const HttpRequest& request, const std::string& hash);
   HttpResponse page(const std::string& title, const std::string& body) const;
   HttpResponse kit(bool weChat, const std::map<std::string, std::string>& query);
-  HttpResponse share(const std::string& kit, const std::map<std::string, std::string>& query);
+  HttpResponse share(const std::string& kit, const std::map<std::string, std::string>& query, const fnd::Bytes& body);
+  void keepShareFile(const Share& entry, size_t index) const;
+  HttpResponse friendShare(const HttpRequest& request);
 
   AccountService& service_;
   HttpServer http_;
@@ -107,6 +127,8 @@ class AccountWebServer {
   fnd::Bytes vendorAvatar_;
   ShareMode shareMode_ = ShareMode::Sent;
   std::vector<Share> shares_;
+  std::string shareFolder_;
+  std::vector<FriendShare> friendShares_;
 };
 
 }  // namespace quillon::peers

@@ -256,6 +256,7 @@ class AccountWebService : public LocalService {
   uint16_t defaultPort() const override { return kAccountPort; }
   bool start(uint16_t port, LocalPeersContext& context) override {
     if (!server_) server_ = std::make_unique<AccountWebServer>(*context.accounts);
+    server_->setShareFolder(context.shareFolder);
     return server_->start(port);
   }
   void stop() override {
@@ -265,6 +266,7 @@ class AccountWebService : public LocalService {
   void addSettings(fnd::Value& into, uint16_t port) const override {
     into.set("AccountWebServer", httpBase(port));
     into.set("UserCenterServer", httpBase(port));
+    into.set("StockFriendsShareServer", httpBase(port));
   }
   AccountWebServer& server() { return *server_; }
 
@@ -514,6 +516,7 @@ bool LocalPeers::start(const Options& options) {
   context_.pushInterval = options.pushInterval;
   context_.log = options.log;
   context_.artworkFolder = options.artworkFolder;
+  context_.shareFolder = options.shareFolder;
   started_ = true;
   for (auto& service : services_) {
     // The default port first unless told otherwise; a taken one gives way to a free port.

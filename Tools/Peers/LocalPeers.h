@@ -84,6 +84,8 @@ struct LocalPeersContext {
   AccountService* accounts = nullptr;
   // Where the advertisement pictures are read from (the artwork build step's folder).
   std::string artworkFolder;
+  // Where the WeChat and Weibo fakes write each share (empty: nowhere).
+  std::string shareFolder;
   // The services the later ones build on, once started.
   MarketServer* marketServer = nullptr;
   SubInterfacePeer* subInterfaces = nullptr;
@@ -119,6 +121,8 @@ class LocalPeers {
     std::function<void(const std::string& line)> log;
     // The advertisement pictures' folder (empty: the adverts serve no pictures).
     std::string artworkFolder;
+    // Where each share to WeChat or Weibo lands as a file (empty: nowhere).
+    std::string shareFolder;
   };
   struct Listening {
     std::string name;

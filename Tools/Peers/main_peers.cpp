@@ -3,7 +3,7 @@
 // the image server, the web server of documents and pages, the WebSocket push service, the
 // advertising services).
 //
-//   quillon-peers [--seed N] [--free-ports] [--settings FILE] [--artwork DIR]
+//   quillon-peers [--seed N] [--free-ports] [--settings FILE] [--artwork DIR] [--shares DIR]
 //
 // --artwork: the folder of the advertisement pictures (default: the build's artwork folder).
 //
@@ -33,7 +33,7 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: quillon-peers [--seed N] [--free-ports] [--settings FILE] [--artwork DIR]\n");
+  std::fprintf(stderr, "usage: quillon-peers [--seed N] [--free-ports] [--settings FILE] [--artwork DIR] [--shares DIR]\n");
   return 2;
 }
 
@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
       options.freePorts = true;
     } else if (arg == "--artwork" && i + 1 < argc) {
       options.artworkFolder = argv[++i];
+    } else if (arg == "--shares" && i + 1 < argc) {
+      options.shareFolder = argv[++i];
     } else if (arg == "--settings" && i + 1 < argc) {
       settingsPath = argv[++i];
     } else {

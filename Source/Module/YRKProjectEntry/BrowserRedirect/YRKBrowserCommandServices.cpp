@@ -23,6 +23,7 @@
 #include "YRKProjectContext.h"
 #include "YRKWebPageServices.h"
 #include "YRKWebReq.h"
+#include "UIWindow+YRKShareView.h"
 
 namespace yrk {
 
@@ -116,8 +117,17 @@ fnd::Value YRKBrowserCommandServices::categoryDictWithParent(const std::string& 
   return YRKMarketListDataCenter::sharedInstance().getCategoryDictWithParentName(parent, true);
 }
 
-void YRKBrowserCommandServices::shareArticle(const fnd::Value&, YRKCommonWebView&) {
-  CMLOG(CMLogLevelInfo, "adviser article share panel (stand-in)");
+void YRKBrowserCommandServices::shareArticle(const fnd::Value& article, YRKCommonWebView& view) {
+  auto window = YRKProjectContext::sharedInstance().appWindow();
+  if (!window) return;
+  UIWindowShare::Content content;
+  content.title = article.stringFor("title");
+  content.text = article.stringFor("text");
+  content.contentUrl = article.stringFor("url");
+  content.iconUrl = article.stringFor("icon");
+  content.shareId = article.stringFor("shareId");
+  UIWindowShare::of(*window)->doShareTouGu(
+      content, std::static_pointer_cast<ui::WebView>(view.shared_from_this()), article.stringFor("kind"));
 }
 
 void YRKBrowserCommandServices::playVideo(const std::string&, const std::string&) {

@@ -21,7 +21,8 @@
 //                              page
 //   collectPage                the news favourites: adds the page through the news requester
 //                              (success or failure as the news server answers)
-//   shareArticle, playVideo, sendGift, doHpPayment, rechargeCoins
+//   shareArticle               the window's advice-article share panel (UIWindowShare)
+//   playVideo, sendGift, doHpPayment, rechargeCoins
 //                              stand-ins: logged (titles, addresses and amounts are not)
 //   reconnectMarket            the data manager's market channel: clear the queue, disconnect,
 //                              connect again

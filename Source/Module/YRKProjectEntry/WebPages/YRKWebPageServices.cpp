@@ -25,6 +25,7 @@
 #include "YRKTokenLinks.h"
 #include "YRKURLSession.h"
 #include "YRKWebReq.h"
+#include "YRKShareView.h"
 
 namespace yrk {
 
@@ -144,33 +145,25 @@ void YRKWebPageServices::confirm(const std::string& message, std::function<void(
 
 namespace YRKWebPageServices_share {
 
-// The kit's answer as the share panel tells it: a centred message for 3 seconds.
-void tell(const char* text) { ui::ToastCenter::shared().show(text, 3.0, ui::ToastPosition::Center); }
-
-void toWeChat(int scene, const std::string& title, const std::string& url) {
-  CMLOG(CMLogLevelInfo, "share to %@: %@ %@", scene == 0 ? "chat" : "moments", title, YRKWebReq::redactedUrl(url));
-  const bool sent = sdk::WXApi::sendShareReq(scene, title, "", url, [](int code) {
-    tell(code == sdk::kWXSuccess ? "分享成功" : code == sdk::kWXErrCodeUserCancel ? "取消分享" : "分享失败");
-  });
-  if (!sent) tell("未安装微信");
+// The pages that call these own no panel of their own for sending: one hidden browser-style
+// panel sends for them and reports the outcome as every panel does.
+YRKShareView& sender() {
+  static std::shared_ptr<YRKShareView> panel = std::make_shared<YRKShareView>(gfx::Rect{0, 0, 0, 0}, 3);
+  return *panel;
 }
 
 }  // namespace YRKWebPageServices_share
 
 void YRKWebPageServices::shareToWXSession(const std::string& title, const std::string& url) {
-  YRKWebPageServices_share::toWeChat(sdk::WXApi::kSceneSession, title, url);
+  CMLOG(CMLogLevelInfo, "share to chat: %@ %@", title, YRKWebReq::redactedUrl(url));
+  YRKWebPageServices_share::sender().shareByWX0(gfx::Image(), "", title, url);
 }
 void YRKWebPageServices::shareToWX1(const std::string& title, const std::string& url) {
-  YRKWebPageServices_share::toWeChat(sdk::WXApi::kSceneTimeline, title, url);
+  CMLOG(CMLogLevelInfo, "share to moments: %@ %@", title, YRKWebReq::redactedUrl(url));
+  YRKWebPageServices_share::sender().shareByWX1(gfx::Image(), "", title, url);
 }
 void YRKWebPageServices::shareToWeibo(const std::string& text) {
-  CMLOG(CMLogLevelInfo, "share to weibo");
-  const bool sent = sdk::WeiboSDK::sendShare(text, [](int code) {
-    YRKWebPageServices_share::tell(code == sdk::WeiboSDK::kSuccess      ? "分享成功"
-                                   : code == sdk::WeiboSDK::kUserCancel ? "取消分享"
-                                                                        : "分享失败");
-  });
-  if (!sent) YRKWebPageServices_share::tell("未安装微博");
+  YRKWebPageServices_share::sender().shareByWeiboWithText(text);
 }
 
 bool YRKWebPageServices::isNetworkReachable() const {

@@ -21,9 +21,9 @@
 //   postData                       an HTTP POST through the URL session; the answer on the main
 //                                  queue
 //   confirm                        asks the person with an alert ("取消" / "确定")
-//   shareToWXSession, shareToWX1,  the share kits (sdk::WXApi chat and Moments, sdk::WeiboSDK);
-//   shareToWeibo                   their answer shows as a centred message ("分享成功",
-//                                  "取消分享", "分享失败"; "未安装微信"/"未安装微博" without the kit)
+//   shareToWXSession, shareToWX1,  a link to a WeChat chat or Moments, a text to Weibo, sent
+//   shareToWeibo                   by a hidden share panel (YRKShareView), which shows the
+//                                  outcome as every panel does
 //   isNetworkReachable             the platform's reachability
 //   openUrlWithNativeBrowser       the project context's system-browser road
 //   personalCenterPage             the page registered as "YRKPersonalCenterViewController" on

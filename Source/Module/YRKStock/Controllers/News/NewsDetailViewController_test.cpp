@@ -269,13 +269,14 @@ TEST_F(NewsDetailPageTest, SharesGoToTheShareKitsApplicationsWithTheArticlesLink
   auto page = open(articleUrl());
   page->setAdvTypeShare("1");
   ASSERT_TRUE(drawn(*page));
-  for (const auto& [button, scene] : {std::pair<const char*, int>{"分享到微信", 0}, {"微信朋友圈", 1}}) {
+  for (const auto& [button, scene] : {std::pair<int64_t, int>{2000, 0}, {2001, 1}}) {
     ASSERT_TRUE(driver.tap(*page->toolBar()->btnAtIndex(3)));
     driver.advance(0.6);
     ASSERT_TRUE(page->shareView() && page->shareView()->superview());
     EXPECT_TRUE(window->viewWithTag(NewsDetailViewController::kShareCoverTag));
-    ASSERT_TRUE(driver.tapText(button));
-    ASSERT_TRUE(settle([&] { return ui::ToastCenter::shared().currentText() == "分享成功"; })) << button;
+    auto channel = page->shareView()->viewWithTag(button);
+    ASSERT_TRUE(channel && driver.tap(*channel)) << button;
+    ASSERT_TRUE(settle([&] { return ui::ToastCenter::shared().currentText() == "分享到微信 成功！"; })) << button;
     EXPECT_FALSE(window->viewWithTag(NewsDetailViewController::kShareCoverTag));
     const auto shares = kits.shares();
     ASSERT_FALSE(shares.empty());

@@ -310,9 +310,34 @@ TEST_F(OpenFundPagesPeer, CursorHidesTwoAndAHalfSecondsAfterTheTouchEnds) {
   EXPECT_TRUE(page->floatPanel()->isHidden());
 }
 
+// A fund menu that records where and for which code it was shown.
+class RecordingOrderMenu : public YRKOpenFundOrderMenu {
+ public:
+  explicit RecordingOrderMenu(std::weak_ptr<YRKOpenFundOrderMenuOwner> owner) : owner_(std::move(owner)) {}
+  bool isExist() const override { return shown_; }
+  void showPopMenuWithSender(const std::shared_ptr<ui::View>& sender) override {
+    shown_ = true;
+    senders_.push_back(sender);
+    auto owner = owner_.lock();
+    codes_.push_back(owner ? owner->getCodeString() : std::string());
+  }
+  const std::vector<std::weak_ptr<ui::View>>& senders() const { return senders_; }
+  const std::vector<std::string>& codes() const { return codes_; }
+
+ private:
+  std::weak_ptr<YRKOpenFundOrderMenuOwner> owner_;
+  bool shown_ = false;
+  std::vector<std::weak_ptr<ui::View>> senders_;
+  std::vector<std::string> codes_;
+};
+
 TEST_F(OpenFundPagesPeer, OrderButtonShowsTheFundMenuOnceWithTheFundsCode) {
+  YRKOpenFundOrderMenu::setMaker([](std::weak_ptr<YRKOpenFundOrderMenuOwner> owner) -> std::shared_ptr<YRKOpenFundOrderMenu> {
+    return std::make_shared<RecordingOrderMenu>(std::move(owner));
+  });
   open(false, openFunds[0], openFunds);
-  auto menu = std::dynamic_pointer_cast<YRKOpenFundOrderMenuStandIn>(page->orderMenu());
+  YRKOpenFundOrderMenu::setMaker(nullptr);
+  auto menu = std::dynamic_pointer_cast<RecordingOrderMenu>(page->orderMenu());
   ASSERT_TRUE(menu);
   const auto items = YRKStockBaseViewController_CustomNavigationItem::rightBarButtonItems(*page);
   ASSERT_FALSE(items.empty());

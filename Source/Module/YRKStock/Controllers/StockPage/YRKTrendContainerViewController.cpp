@@ -186,7 +186,7 @@ void YRKTrendContainerViewController::loadUIData() {
   view()->addSubview(circleControl_);
   const gfx::Rect barFrame{0, h - kMarqueeHeight, w, kMarqueeHeight};
   marqueeView_ = toolBarMaker() ? toolBarMaker()(barFrame) : nullptr;
-  if (!marqueeView_) marqueeView_ = std::make_shared<YRKStockToolBarStandIn>(barFrame);
+  if (!marqueeView_) marqueeView_ = std::make_shared<YRKStockToolBar>(barFrame);
   marqueeView_->setIdentifier("trend-toolbar");
   std::weak_ptr<YRKTrendContainerViewController> weak = self;
   marqueeView_->setItemClick([weak](int64_t item) {

@@ -24,7 +24,7 @@
 // button (statistics 1214 with the code, then the search page). The title container is the
 // YRKTitleContainer of the pages' YRKTitleViews.
 //
-// Bottom tool bar (45 points under the pager; setToolBarMaker, else YRKStockToolBarStandIn): it
+// Bottom tool bar (45 points under the pager; setToolBarMaker, else a plain YRKStockToolBar): it
 // gets the shown security at every reset and its refresh item refreshes the current page. It
 // hides while the current page is on the stock-bar tab (whose comment input takes its place) and
 // in landscape, and the pager then takes the whole height. Each reset also puts the entry into

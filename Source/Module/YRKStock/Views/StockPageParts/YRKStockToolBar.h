@@ -4,9 +4,9 @@
 // market types), starts it when it shows and ends it when it hides, and hears its item taps
 // (item 8: refresh the current page).
 //
-// YRKStockToolBarStandIn stands in until the marquee tool bar of the home feature is plugged in
-// (the container's tool bar maker): a 1-point top line (theme colour 510), the security's name
-// and brief code on the left, and the refresh item "刷新" on the right (item 8).
+// The stock page's real bar (the index column, the action buttons) is made by the container's
+// tool bar maker, which the application installs; without one the container shows this plain
+// bar.
 //
 // Main thread only.
 
@@ -62,22 +62,5 @@ class YRKStockToolBar : public ui::View {
   std::function<void(int64_t)> itemClick_;
 };
 
-class YRKStockToolBarStandIn : public YRKStockToolBar {
-  FND_CLASS(YRKStockToolBarStandIn)
-
- public:
-  explicit YRKStockToolBarStandIn(const gfx::Rect& frame);
-  void setStockCode(const std::string& code) override;
-  void setStockName(const std::string& name) override;
-  void updateTheme() override;
-  void layoutSubviews() override;
-  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
-  const std::shared_ptr<ui::Button>& refreshButton() const { return refresh_; }
-
- private:
-  void updateLabel();
-  std::shared_ptr<ui::Label> label_;
-  std::shared_ptr<ui::Button> refresh_;
-};
 
 }  // namespace yrk

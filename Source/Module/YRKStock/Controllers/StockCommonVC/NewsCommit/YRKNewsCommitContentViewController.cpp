@@ -82,21 +82,6 @@ bool isOwn(const std::string& mac) { return !mac.empty() && mac == TransactionDa
 
 namespace NCC = YRKNewsCommitContentViewController_cpp;
 
-// ---- the share helper ----
-
-bool YRKStockFriendsShareHelper::isLogin() { return DLUserManagement::sharedDLUserManagement().isLogin(); }
-
-void YRKStockFriendsShareHelper::sendDataWithParms(const fnd::Value& parms) {
-  auto& sent = sentShares();
-  sent.push_back(parms);
-  if (sent.size() > 20) sent.erase(sent.begin());
-}
-
-std::vector<fnd::Value>& YRKStockFriendsShareHelper::sentShares() {
-  static std::vector<fnd::Value> shares;
-  return shares;
-}
-
 // ---- the page ----
 
 std::shared_ptr<YRKNewsCommitContentViewController> YRKNewsCommitContentViewController::redirectWitOpid(
@@ -607,7 +592,7 @@ void YRKNewsCommitContentViewController::submitComment(NewsDetailCommitInputAcce
     return;
   }
   if (input.sendToStockFriendZone()) {
-    if (!YRKStockFriendsShareHelper::isLogin()) {
+    if (!DLUserManagement::sharedDLUserManagement().isLogin()) {
       // The text stays; after the login the comment goes out (with its share).
       const std::string to = currentOpid_.empty() ? opid_ : currentOpid_;
       std::weak_ptr<YRKNewsCommitContentViewController> weak = sharedAs<YRKNewsCommitContentViewController>();

@@ -47,11 +47,11 @@
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKStockBaseViewController.h"
 #include "YRKTransactionRecords.h"
+#include "YRKStockFriendsShareHelper.h"
 
 namespace yrk {
 
 class TransactionDataHandler;
-class YRKStockFriendsShareHelper;
 
 class YRKNewsCommitContentViewController : public YRKStockBaseViewController,
                                            public CustomNavigationItemHandlers,
@@ -169,17 +169,5 @@ class YRKNewsCommitContentViewController : public YRKStockBaseViewController,
   bool keepDraftOnHide_ = false;
 };
 
-// The stock-friends circle's share service, as the news comment page uses it: isLogin answers
-// whether a user is logged in and otherwise opens the login page; sendDataWithParms hands the
-// share to the circle. The circle's own module replaces the sending part; until then the shares
-// are kept in sentShares() (the last 20) and nothing leaves the device.
-class YRKStockFriendsShareHelper : public fnd::Object {
-  FND_CLASS(YRKStockFriendsShareHelper)
-
- public:
-  static bool isLogin();
-  void sendDataWithParms(const fnd::Value& parms);
-  static std::vector<fnd::Value>& sentShares();
-};
 
 }  // namespace yrk

@@ -1,0 +1,382 @@
+// The share panel and its WeChat interface: the layout of each style, what reaches the WeChat
+// and Weibo applications (the account web server's fakes) for each send, the outcome toasts of
+// the sending panel only, the thumbnail rule, the Weibo web answers; golden pictures.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "AccountService.h"
+#include "AccountWebServer.h"
+#include "DLTestSupport.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/NotificationCenter.h"
+#include "Graphics/Context.h"
+#include "InterfaceFile.h"
+#include "SDK/WXApi.h"
+#include "SDK/WeiboSDK.h"
+#include "UIKit/Button.h"
+#include "UIKit/Label.h"
+#include "UIKit/Screen.h"
+#include "UIKit/Toast.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKShareView.h"
+#include "UIWindow+YRKShareView.h"
+#include "YRKLTUIUtil.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace YRKShareView_test {
+
+using quillon::peers::AccountWebServer;
+
+gfx::Rect frameIn(const ui::View& view, const ui::View& root) {
+  gfx::Rect r = view.frame();
+  for (auto p = view.superview(); p && p.get() != &root; p = p->superview()) {
+    r.origin.x += p->frame().origin.x;
+    r.origin.y += p->frame().origin.y;
+  }
+  return r;
+}
+
+TEST(SharePanelLayout, StylesPlaceTheirRowsAndButtons) {
+  const double W = ui::Screen::main().bounds().size.width;
+  struct Case {
+    int style;
+    double panelHeight;
+    std::vector<std::pair<int64_t, double>> actions;  // second-row tag, x within the panel
+    std::string relatedCaption, lastCaption;
+  };
+  const Case cases[] = {
+      {0, 173, {}, "", ""},
+      {1, 302, {{2004, 10}, {2006, 82}}, "", "字体大小"},
+      {2, 302, {{2004, 10}, {2005, 82}, {2006, 154}}, "相关个股", "字体大小"},
+      {3, 302, {{2004, 10}, {2005, 82}, {2006, 154}}, "在浏览器里打开", "复制链接"},
+  };
+  for (const auto& c : cases) {
+    auto shared = std::make_shared<YRKShareView>(gfx::Rect{0, 0, W, 316}, c.style);
+    YRKShareView& panel = *shared;
+    auto white = panel.viewWithTag(YRKShareView::kPanelTag);
+    ASSERT_TRUE(white) << c.style;
+    EXPECT_EQ(white->frame(), (gfx::Rect{7, 0, W - 14, c.panelHeight})) << c.style;
+    // Four channels, each centred in a quarter of the panel.
+    const double d = (W - 14 - 240) / 8;
+    int i = 0;
+    for (auto* box : {panel.wxFriend(), panel.wxZone(), panel.weibo(), panel.stockFriend()}) {
+      ASSERT_TRUE(box);
+      EXPECT_DOUBLE_EQ(box->frame().origin.x, d + i * (60 + 2 * d)) << c.style << " channel " << i;
+      EXPECT_EQ(box->frame().size, (gfx::Size{60, 82}));
+      ++i;
+    }
+    for (int64_t tag : {2004, 2005, 2006}) {
+      auto* button = panel.buttonWithTag(tag);
+      auto expected = std::find_if(c.actions.begin(), c.actions.end(), [&](auto& a) { return a.first == tag; });
+      if (expected == c.actions.end()) {
+        EXPECT_FALSE(button) << c.style << " has no " << tag;
+        continue;
+      }
+      ASSERT_TRUE(button) << c.style << " " << tag;
+      EXPECT_EQ(button->frame(), (gfx::Rect{expected->second, 149, 60, 60})) << c.style << " " << tag;
+    }
+    for (const auto& caption : {c.relatedCaption, c.lastCaption}) {
+      if (!caption.empty()) {
+        auto query = ui::test::Query::withText(caption);
+        query.visibleOnly = false;
+        EXPECT_TRUE(ui::test::find(panel, query)) << c.style << " " << caption;
+      }
+    }
+    auto* cancel = panel.buttonWithTag(YRKShareView::kCancel);
+    ASSERT_TRUE(cancel);
+    EXPECT_EQ(frameIn(*cancel, panel), (gfx::Rect{7, c.panelHeight - 44, W - 14, 44})) << c.style;
+  }
+}
+
+TEST(SharePanelLayout, ButtonsReachTheDelegateOrNothing) {
+  struct Host : YRKShareViewDelegate {
+    std::vector<int64_t> tags;
+    void onShareButtons(ui::Button& button) override { tags.push_back(button.tag()); }
+  } host;
+  YRKShareView panel({0, 0, 375, 203.5}, 0);
+  panel.buttonTapped(2000);  // no host yet: nothing
+  panel.setDelegate(&host);
+  for (int64_t tag : {2000, 2001, 2002, 2009, 2003}) panel.buttonTapped(tag);
+  EXPECT_EQ(host.tags, (std::vector<int64_t>{2000, 2001, 2002, 2009, 2003}));
+}
+
+class SharePanelSendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window->makeKeyAndVisible();
+    ASSERT_TRUE(kits.start());
+    sdk::WXApi::registerApp("wxsharepaneltest");
+    sdk::WXApi::setApplicationServer(kits.baseUrl());
+    sdk::WeiboSDK::registerApp("wbsharepaneltest");
+    sdk::WeiboSDK::setApplicationServer(kits.baseUrl());
+    ui::ToastCenter::shared().clear();
+    shown = ui::ToastCenter::shared().shownTexts().size();
+  }
+  void TearDown() override {
+    sdk::WXApi::setApplicationServer("");
+    sdk::WeiboSDK::setApplicationServer("");
+    ui::ToastCenter::shared().clear();
+    kits.stop();
+  }
+  // Waits for the kits' answers to come back and their toasts to be queued.
+  bool settle(size_t shares) {
+    const bool arrived = test::waitUntil([&] { return kits.shares().size() >= shares; }, 20);
+    test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 5);
+    driver.runUntilIdle();
+    return arrived;
+  }
+  std::vector<std::string> toasts() const {
+    const auto& all = ui::ToastCenter::shared().shownTexts();
+    std::vector<std::string> mine(all.begin() + static_cast<long>(std::min(shown, all.size())), all.end());
+    if (auto now = ui::ToastCenter::shared().currentText(); !now.empty() && (mine.empty() || mine.back() != now))
+      mine.push_back(now);
+    for (const auto& q : ui::ToastCenter::shared().queuedTexts()) mine.push_back(q);
+    return mine;
+  }
+  static gfx::Image picture(double w, double h) {
+    gfx::Context ctx({w, h}, 1, true);
+    ctx.setFillColor(gfx::Color::fromRGB(30, 90, 160));
+    ctx.fillRect({0, 0, w, h});
+    return ctx.makeImage();
+  }
+
+  quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}}};
+  AccountWebServer kits{service};
+  ui::test::Driver driver;
+  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>();
+  size_t shown = 0;
+};
+
+TEST_F(SharePanelSendTest, PicturesAndLinksReachWeChatInTheirScenes) {
+  YRKShareView panel({0, 0, 375, 203.5}, 0);
+  panel.shareByWXSessionWithOutLogo(picture(40, 30), "浦发银行");
+  ASSERT_TRUE(settle(1));
+  panel.shareByWX1(gfx::Image(), "要闻", "早盘综述", "https://news.example/a");
+  ASSERT_TRUE(settle(2));
+  // The scene stays where the last send put it.
+  panel.shareByWX(gfx::Image(), "", "再看", "https://news.example/b");
+  ASSERT_TRUE(settle(3));
+  const auto shares = kits.shares();
+  ASSERT_EQ(shares.size(), 3u);
+  EXPECT_EQ(shares[0].kind, "image");
+  EXPECT_EQ(shares[0].scene, 0);
+  EXPECT_EQ(shares[0].title, "浦发银行");
+  EXPECT_TRUE(gfx::Image::isJpeg(shares[0].image));
+  EXPECT_EQ(gfx::Image::decode(shares[0].image).size(), (gfx::Size{40, 30}));
+  EXPECT_EQ(shares[1].scene, 1);
+  EXPECT_EQ(shares[1].title, "早盘综述");
+  EXPECT_EQ(shares[1].description, "要闻");
+  EXPECT_EQ(shares[1].url, "https://news.example/a");
+  EXPECT_EQ(shares[2].scene, 1) << "after a moments share the current scene is moments";
+  EXPECT_EQ(toasts(), (std::vector<std::string>{"分享到微信 成功！", "分享到微信 成功！", "分享到微信 成功！"}));
+}
+
+TEST_F(SharePanelSendTest, OnlyTheSendingPanelShowsTheOutcome) {
+  YRKShareView sending({0, 0, 375, 203.5}, 0);
+  YRKShareView other({0, 0, 375, 316}, 3);
+  kits.setShareMode(AccountWebServer::ShareMode::Cancelled);
+  sending.shareByWXSession(picture(20, 20));
+  ASSERT_TRUE(settle(1));
+  sending.shareByWeiboWithText("看好");
+  ASSERT_TRUE(settle(2));
+  EXPECT_EQ(toasts(), (std::vector<std::string>{"分享到微信失败，请重新分享！", "分享到微博失败，请重新分享！"}));
+}
+
+TEST_F(SharePanelSendTest, WeiboTextAndPictureForEachOperation) {
+  YRKShareView panel({0, 0, 375, 203.5}, 0);
+  struct Case {
+    std::function<void()> send;
+    std::string text;
+    bool picture;
+  };
+  const gfx::Image image = picture(30, 30);
+  const Case cases[] = {
+      {[&] { panel.shareByWeiBoWithText("早盘", gfx::Image(), "https://n.example/1"); }, "早盘 https://n.example/1",
+       false},
+      {[&] { panel.shareByWeiBoWithText("午盘", image, "https://n.example/2"); }, "午盘 https://n.example/2", true},
+      {[&] { panel.shareBySinaWeiboWithText("收盘", gfx::Image()); }, "收盘", false},
+      {[&] { panel.shareByWeiboWithTextImage("图", image); }, "图", true},
+  };
+  size_t n = 0;
+  for (const auto& c : cases) {
+    c.send();
+    ASSERT_TRUE(settle(++n)) << c.text;
+    const auto share = kits.shares().back();
+    EXPECT_EQ(share.kit, "weibo");
+    EXPECT_EQ(share.text, c.text);
+    EXPECT_EQ(!share.image.empty(), c.picture) << c.text;
+    if (c.picture) {
+      EXPECT_TRUE(gfx::Image::isJpeg(share.image));
+    }
+  }
+  EXPECT_EQ(toasts().back(), "分享到微博 成功！");
+}
+
+TEST_F(SharePanelSendTest, WithoutWeChatNothingIsSent) {
+  sdk::WXApi::setApplicationServer("");
+  YRKShareView panel({0, 0, 375, 203.5}, 0);
+  panel.shareByWX0(gfx::Image(), "", "标题", "https://n.example/3");
+  driver.runUntilIdle();
+  EXPECT_TRUE(kits.shares().empty());
+  EXPECT_EQ(toasts(), (std::vector<std::string>{"请首先安装微信客户端"}));
+}
+
+TEST(SharePanelWeiboAnswers, TokenErrorsAskForAuthorisationOthersTellTheFailure) {
+  auto window = std::make_shared<ui::Window>();
+  window->makeKeyAndVisible();
+  ui::ToastCenter::shared().clear();
+  YRKShareView panel({0, 0, 375, 203.5}, 0);
+  const struct {
+    const char* result;
+    int authorisations;
+    const char* toast;
+  } cases[] = {
+      {R"({"error_code": 21327})", 1, ""},
+      {R"({"error_code": 21314})", 2, ""},
+      {R"({"error_code": 20019})", 2, "分享失败，请重新分享"},
+      {R"({"created_at": "Mon"})", 2, "分享成功"},
+      {"not json", 2, "分享失败，请重新分享"},
+  };
+  for (const auto& c : cases) {
+    ui::ToastCenter::shared().clear();
+    panel.weiboRequestFinished(c.result);
+    EXPECT_EQ(panel.ssoAuthorizeRequests(), c.authorisations) << c.result;
+    EXPECT_EQ(ui::ToastCenter::shared().currentText(), c.toast) << c.result;
+  }
+  ui::ToastCenter::shared().clear();
+}
+
+// A picture whose PNG form is big: noise, which does not compress.
+gfx::Image noise(int side, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<uint32_t> pixels(static_cast<size_t>(side) * side);
+  for (auto& p : pixels) p = 0xFF000000u | (random() & 0xFFFFFFu);
+  return gfx::Image::fromARGB32(side, side, pixels.data(), static_cast<size_t>(side) * 4);
+}
+
+TEST(WeChatInterface, ThumbnailsOverFiftyKilobytesShrinkToSixtyOverTheirSize) {
+  for (int side : {60, 110, 128, 200, 260}) {
+    const gfx::Image image = noise(side, static_cast<unsigned>(side));
+    const float kb = static_cast<float>(image.pngData().size()) / 1024.0f;
+    const gfx::Image thumb = InterfaceFile::thumbnailFor(image);
+    if (static_cast<int>(kb) <= 50) {
+      EXPECT_TRUE(thumb.sharesBitmapWith(image)) << side << ": " << kb << " KB stays";
+      continue;
+    }
+    const double factor = 60.0 / kb;
+    EXPECT_NEAR(thumb.size().width, side * factor, 1.0) << side << ": " << kb << " KB";
+    EXPECT_EQ(thumb.scale(), 1.0);
+  }
+}
+
+TEST(WeChatInterface, OneAnswerReachesOnlyTheInterfaceThatSent) {
+  struct Delegate : InterfaceFileDelegate {
+    std::vector<int32_t> codes;
+    void finishSendContent(int32_t code) override { codes.push_back(code); }
+  } a, b;
+  auto first = InterfaceFile::create();
+  auto second = InterfaceFile::create();
+  first->setDelegate(&a);
+  second->setDelegate(&b);
+  EXPECT_EQ(first->scene(), 0);
+  first->changeScene(1);
+  EXPECT_EQ(first->scene(), 1);
+  fnd::NotificationCenter::defaultCenter().post(
+      kSendRespNotification, nullptr,
+      fnd::Value::dictionary({{"BaseResp", -2}, {"sender", static_cast<int64_t>(second->senderNumber())}}));
+  EXPECT_TRUE(a.codes.empty());
+  EXPECT_EQ(b.codes, (std::vector<int32_t>{-2}));
+  // An answer that names no sender (an outside return) reaches both.
+  fnd::NotificationCenter::defaultCenter().post(kSendRespNotification, nullptr,
+                                                fnd::Value::dictionary({{"BaseResp", 0}}));
+  EXPECT_EQ(a.codes, (std::vector<int32_t>{0}));
+  EXPECT_EQ(b.codes, (std::vector<int32_t>{-2, 0}));
+}
+
+TEST(SharePanelLogo, TheLogoSitsInTheMiddleOfThePicture) {
+  gfx::Context ctx({200, 120}, 1, true);
+  ctx.setFillColor(gfx::Color::white());
+  ctx.fillRect({0, 0, 200, 120});
+  const gfx::Image plain = ctx.makeImage();
+  const gfx::Image marked = YRKShareView::addlogoImage(plain);
+  EXPECT_EQ(marked.size(), plain.size());
+  EXPECT_EQ(marked.colorAt(2, 2), plain.colorAt(2, 2));
+  EXPECT_NE(marked.colorAt(100, 60), plain.colorAt(100, 60));
+}
+
+TEST(AdviceArticleShare, TheMaskPlacesTheChannelsAndASecondCallTakesTheCoverAway) {
+  auto window = std::make_shared<ui::Window>();
+  window->makeKeyAndVisible();
+  auto share = UIWindowShare::of(*window);
+  const struct {
+    const char* mask;
+    std::vector<std::pair<int, double>> shown;  // channel index, x
+  } cases[] = {
+      {"5", {{0, 10}, {2, 82}}},
+      {"15", {{0, 10}, {1, 82}, {2, 154}, {3, 226}}},
+      {"0", {}},
+  };
+  for (const auto& c : cases) {
+    share->doShareTouGu({"标题", "摘要", "https://n.example/a", "", "77"}, nullptr, c.mask);
+    ui::View* boxes[] = {share->shareView()->wxFriend(), share->shareView()->wxZone(), share->shareView()->weibo(),
+                         share->shareView()->stockFriend()};
+    for (int i = 0; i < 4; ++i) {
+      auto it = std::find_if(c.shown.begin(), c.shown.end(), [&](auto& s) { return s.first == i; });
+      EXPECT_EQ(!boxes[i]->isHidden(), it != c.shown.end()) << c.mask << " channel " << i;
+      if (it != c.shown.end()) {
+        EXPECT_DOUBLE_EQ(boxes[i]->frame().origin.x, it->second) << c.mask;
+      }
+    }
+    EXPECT_TRUE(share->coverShown()) << c.mask;
+    share->doShareTouGu({"标题", "摘要", "https://n.example/a", "", "77"}, nullptr, c.mask);
+    EXPECT_FALSE(share->coverShown()) << "the second call only takes the cover away";
+  }
+  // An empty mask hides stock friends only, the others back at their evenly spaced places.
+  share->doShareTouGu({"标题", "摘要", "https://n.example/a", "", "77"}, nullptr, "");
+  const double d = (ui::Screen::main().bounds().size.width - 14 - 240) / 8;
+  EXPECT_FALSE(share->shareView()->wxFriend()->isHidden());
+  EXPECT_DOUBLE_EQ(share->shareView()->weibo()->frame().origin.x, d + 2 * (60 + 2 * d));
+  EXPECT_TRUE(share->shareView()->stockFriend()->isHidden());
+}
+
+TEST_F(SharePanelSendTest, AnAdviceArticleGoesToWeChatWithoutTheLogo) {
+  auto share = UIWindowShare::of(*window);
+  share->doShareTouGu({"投顾早评", "今日策略", "https://n.example/advice/9", "", "77"}, nullptr, "");
+  ASSERT_TRUE(share->shareView());
+  EXPECT_EQ(share->shareView()->shareStyle(), 3);
+  share->shareView()->buttonTapped(YRKShareView::kWXTimeline);
+  ASSERT_TRUE(settle(1));
+  const auto shares = kits.shares();
+  ASSERT_EQ(shares.size(), 1u);
+  EXPECT_EQ(shares[0].scene, 1);
+  EXPECT_EQ(shares[0].title, "投顾早评");
+  EXPECT_EQ(shares[0].description, "今日策略");
+  EXPECT_EQ(shares[0].url, "https://n.example/advice/9");
+  EXPECT_FALSE(share->coverShown());
+}
+
+ui::ViewPtr panelOfStyle(const gfx::Rect& bounds, int style) {
+  const double height = style == 0 ? 203.5 : YRKShareView::kHeight;
+  auto root = std::make_shared<ui::View>(bounds);
+  root->setBackgroundColor(gfx::Color::fromRGB(0, 0, 0, 0.5));
+  root->addSubview(std::make_shared<YRKShareView>(gfx::Rect{0, bounds.size.height - height, bounds.size.width, height},
+                                                  style));
+  return root;
+}
+
+QUILLON_GALLERY_PAGE(SharePanel, StyleNews, quillon::gallery::galleryViewPage([](const gfx::Rect& b) {
+                       return panelOfStyle(b, 0);
+                     }));
+QUILLON_GALLERY_PAGE(SharePanel, StyleBrowser, quillon::gallery::galleryViewPage([](const gfx::Rect& b) {
+                       return panelOfStyle(b, 3);
+                     }));
+
+}  // namespace YRKShareView_test
+}  // namespace yrk

@@ -1,0 +1,366 @@
+// The stock page tool bar: its buttons by security type and market, the self-stock flip with the
+// delete sheet, the "more" and trade menus, the quick-trade dispatch by type and trade login
+// with the hand-over values when logged out, the index entries and price pushes, the
+// add-to-home-screen link; golden pictures of the bar.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CMHomeStockColView.h"
+#include "CMMarqueeToolBar.h"
+#include "CMPopViewObject.h"
+#include "DLDataManagement.h"
+#include "UIKit/AlertView.h"
+#include "UIKit/Button.h"
+#include "UIKit/Toast.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKProjectContext.h"
+#include "YRKSegmentControl.h"
+#include "YRKShareView.h"
+#include "YRKStockCachManager.h"
+#include "YRKStockListItem.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace CMMarqueeToolBar_test {
+
+using Strings = std::vector<std::string>;
+
+TEST(MarqueeToolBarButtons, ByStockTypeAndMarket) {
+  const struct {
+    int32_t stockType, marketType;
+    bool self;
+    Strings titles;
+  } cases[] = {
+      {0, 1, false, {"交易", "涨跌问答", "加自选", "更多操作"}},   // an index of Shanghai
+      {0, 4, false, {"涨跌问答", "加自选", "更多操作"}},           // market 4 skips the override
+      {1, 1, false, {"交易", "涨跌问答", "加自选", "更多操作"}},
+      {1, 2, true, {"交易", "涨跌问答", "删自选", "更多操作"}},
+      {1, 3, false, {"预警", "刷新", "加自选", "声明"}},           // Hong Kong: refreshed by hand
+      {10, 17, true, {"预警", "刷新", "删自选", "声明"}},
+      {5, 1, false, {"刷新", "分享", "加自选"}},
+      {12, 1, false, {"刷新", "分享", "加自选"}},
+      {1, 6, false, {"刷新", "分享", "加自选"}},
+      {2, 14, false, {"刷新", "分享", "加自选"}},
+      {1, 19, false, {"交易", "涨跌问答", "加自选", "更多操作"}},  // above 18 keeps the base set
+      {0, 18, false, {"刷新", "分享", "加自选"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CMMarqueeToolBar::titlesFor(CMMarqueeToolBar::typeFor(c.stockType, c.marketType, c.self)), c.titles)
+        << "stock type " << c.stockType << ", market " << c.marketType;
+}
+
+TEST(MarqueeToolBarLinks, HomeScreenLinkEscapesNameAndAction) {
+  const std::string link = CMMarqueeToolBar::homeScreenLink("https://pin.example/pintoscreen/pintoscreen.html",
+                                                            "SH600000", "浦发&银行 <x>");
+  EXPECT_EQ(link,
+            "https://pin.example/pintoscreen/pintoscreen.html?code=SH600000&name=%E6%B5%A6%E5%8F%91%26%E9%93%B6%E8%A1%8C%20%3Cx%3E"
+            "&action=yrktovra%3A%2F%2Fparams%3F%40min%3DSH600000");
+  // A code that tries to add parameters cannot.
+  EXPECT_EQ(CMMarqueeToolBar::homeScreenLink("https://p/x", "SH1&a=b", "n").find("&a=b"), std::string::npos);
+}
+
+struct ScopedLogin {
+  explicit ScopedLogin(std::optional<CMPopViewJumpHandle::Login> login) { CMPopViewJumpHandle::setLoginForTests(login); }
+  ~ScopedLogin() { CMPopViewJumpHandle::setLoginForTests(std::nullopt); }
+};
+
+TEST(QuickTradeDispatch, PagesByTypeAndLogin) {
+  using L = CMPopViewJumpHandle::Login;
+  const L ordinary{true, 0, false}, margin{true, 1, false}, hk{true, 3, false}, broker{true, 0, true};
+  const struct {
+    int32_t type;
+    L login;
+    bool fund;
+    std::string page;
+    int32_t marginType;
+    int64_t operation;
+    bool tradeTab;
+  } cases[] = {
+      {0, ordinary, false, "WTEntrustBuyController", -1, -1, false},
+      {1, ordinary, false, "WTEntrustSellController", -1, -1, false},
+      {0, hk, false, "WTHKTradeEntrustController", -1, -1, false},
+      {0, margin, false, "WTMarginEntrustBuyController", 1, -1, false},
+      {1, margin, false, "WTMarginEntrustSellController", 1, -1, false},
+      {0, broker, false, "QVEntrustBuyController", -1, 1350, false},
+      {0, broker, true, "FundEntrustSG", -1, -1, false},
+      {1, broker, true, "FundAtone", -1, -1, false},
+      {2, ordinary, false, "WTStockListController", -1, -1, false},
+      {2, broker, false, "QVWithdranalsViewController", -1, 1352, false},
+      {5, margin, false, "WTLeveragedBuyController", 2, 1379, false},
+      {6, margin, false, "WTLeveragedSellController", 3, 1380, false},
+      {7, margin, false, "WTSellStockPayMoneyController", 4, 1382, false},
+      {8, margin, false, "WTBuyStockPayStockController", 5, 1381, false},
+      {10, margin, false, "WTMarginWithdranalsViewController", 1, -1, false},
+      {11, ordinary, false, "WTAssertController", -1, 20036, false},
+      {11, broker, false, "", -1, -1, true},
+      {9, ordinary, false, "", -1, -1, false},
+  };
+  for (const auto& c : cases) {
+    const auto t = CMPopViewJumpHandle::pageForQuickTrade(c.type, "600000", c.login, c.fund);
+    EXPECT_EQ(t.page, c.page) << "type " << c.type << " login " << c.login.loginType;
+    EXPECT_EQ(t.marginQuickType, c.marginType) << "type " << c.type;
+    EXPECT_EQ(t.operation, c.operation) << "type " << c.type;
+    EXPECT_EQ(t.tradeTab, c.tradeTab) << "type " << c.type;
+  }
+  const auto hkBuy = CMPopViewJumpHandle::pageForQuickTrade(0, "00700", hk, false);
+  EXPECT_EQ(hkBuy.properties["entrustDirection"].intValue(), 0);
+  EXPECT_TRUE(hkBuy.properties["isFromQuickTrade"].boolValue());
+  EXPECT_EQ(hkBuy.properties["stockCode"].stringValue(), "00700");
+  EXPECT_FALSE(CMPopViewJumpHandle::pageForQuickTrade(10, "", margin, false).animated);
+}
+
+TEST(QuickTradeDispatch, LoggedOutHandsTheActionOverToTheTradeLogin) {
+  ScopedLogin out(CMPopViewJumpHandle::Login{false, 0, false});
+  auto& data = DLDataManagement::sharedInstance();
+  const std::string keptType = data.tradeType(), keptCode = data.tradeCode();
+  const struct {
+    int32_t type;
+    const char* tradeType;
+  } cases[] = {{0, "unloginmr"}, {1, "unloginmc"}, {2, "unlogincd"}, {11, "unlogincc"}};
+  for (const auto& c : cases) {
+    data.setTradeType("");
+    CMPopViewJumpHandle::jumpToQuickTrade(c.type, "SZ000001");
+    EXPECT_EQ(data.tradeType(), c.tradeType);
+    EXPECT_EQ(data.tradeCode(), "000001");
+    EXPECT_EQ(data.QVLoginSelected(), 0);
+    EXPECT_FALSE(data.QVisFirst());
+  }
+  data.setTradeType("kept");
+  CMPopViewJumpHandle::jumpToQuickTrade(4, "SH600000");
+  EXPECT_EQ(data.tradeType(), "kept") << "types without a hand-over leave it";
+  data.setTradeType(keptType);
+  data.setTradeCode(keptCode);
+}
+
+TEST(MarqueePopMenus, MoreAndTradeMenusBySecurity) {
+  CMPopViewObject more;
+  more.setIsMaruqeenMore(true);
+  const struct {
+    int32_t market, stock;
+    Strings titles;
+  } moreCases[] = {
+      {1, 1, {"分享", "预警", "小澄诊股", "添至桌面", "换肤"}},
+      {2, 16, {"分享", "预警", "小澄诊股", "添至桌面", "换肤"}},
+      {1, 0, {"分享", "预警", "添至桌面", "换肤"}},
+      {3, 1, {"分享", "预警", "添至桌面", "换肤"}},
+  };
+  for (const auto& c : moreCases) {
+    more.setMarketType(c.market);
+    more.setStockType(c.stock);
+    EXPECT_EQ(more.menuTitles(), c.titles) << c.market << "/" << c.stock;
+  }
+  ScopedLogin margin(CMPopViewJumpHandle::Login{true, 1, false});
+  CMPopViewObject trade;
+  EXPECT_EQ(trade.menuTitles(), (Strings{"普通买入", "融资买入", "买券还券", "撤单", "普通卖出", "融券卖出", "卖券还款"}));
+}
+
+TEST(MarqueePopMenus, TradeButtonWithoutAMarginAccountAsksTheOwner) {
+  ScopedLogin ordinary(CMPopViewJumpHandle::Login{true, 0, false});
+  struct Owner : CMPopViewObjectDelegate {
+    int fast = 0;
+    std::string getCodeString() override { return "SH600000"; }
+    void willUseFastTrade() override { ++fast; }
+  } owner;
+  CMPopViewObject trade;
+  trade.setDelegate(&owner);
+  ui::View button({0, 0, 40, 40});
+  const struct {
+    int32_t market, stock;
+    int asks;
+  } cases[] = {
+      {1, 1, 1},   // a share: the owner's quick order
+      {3, 10, 1},  // Hong Kong type 10 passes the market check
+      {3, 1, 0},   // other Hong Kong securities: nothing
+      {1, 5, 0},   // untradable on the stock markets: the trade tab, no question
+  };
+  for (const auto& c : cases) {
+    owner.fast = 0;
+    trade.setMarketType(c.market);
+    trade.setStockType(c.stock);
+    trade.showPopMenuWithSender(button);
+    EXPECT_EQ(owner.fast, c.asks) << c.market << "/" << c.stock;
+  }
+}
+
+TEST(MarqueePopMenus, FundQuickTradeOnlyForTheBrokersOrdinaryAccount) {
+  ScopedLogin out(CMPopViewJumpHandle::Login{false, 0, false});
+  struct Owner : CMPopViewObjectDelegate {
+    std::string getCodeString() override { return "OF110022"; }
+  } owner;
+  auto& data = DLDataManagement::sharedInstance();
+  const std::string keptType = data.wtfastType(), keptCode = data.wtfastCode();
+  CMPopViewObject fund;
+  fund.setIsOpenFund(true);
+  fund.setDelegate(&owner);
+  EXPECT_EQ(fund.menuTitles(), (Strings{"快买", "快卖", "持仓"}));
+  const struct {
+    int index;
+    const char* stored;
+  } cases[] = {{0, "110144"}, {1, "110145"}, {2, "kept"}};
+  for (const auto& c : cases) {
+    data.setWtfastType("kept");
+    data.setWtfastCode("");
+    fund.selectIndex(c.index);
+    ASSERT_TRUE(fund.loginAlert());
+    EXPECT_EQ(fund.loginAlert()->message(), "该快捷交易仅支持衡远证券普通交易账户");
+    fund.clickedButtonAtIndex(*fund.loginAlert(), 0);  // 取消: nothing
+    EXPECT_EQ(data.wtfastType(), "kept");
+    fund.clickedButtonAtIndex(*fund.loginAlert(), 1);  // 登陆
+    EXPECT_EQ(data.wtfastType(), c.stored) << c.index;
+    EXPECT_EQ(data.wtfastCode(), "110022");
+  }
+  data.setWtfastType(keptType);
+  data.setWtfastCode(keptCode);
+}
+
+class MarqueeToolBarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window->makeKeyAndVisible();
+    bar = CMMarqueeToolBar::toolBar({0, 600, 375, 45});
+    window->addSubview(bar);
+  }
+  void TearDown() override {
+    bar->cancelDeleteStock();
+    bar->removeFromSuperview();
+    ui::ToastCenter::shared().clear();
+  }
+  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>();
+  std::shared_ptr<CMMarqueeToolBar> bar;
+  ui::test::Driver driver;
+};
+
+TEST_F(MarqueeToolBarTest, AddFlipsAtOnceCancellingTheSheetKeepsDeleting) {
+  auto& cache = YRKStockCachManager::sharedInstance();
+  const std::string code = "SH688981";
+  cache.deleteStock(code);
+  bar->setStockCode(code);
+  bar->setStockName("中芯国际");
+  bar->refresh(1, 1);
+  EXPECT_EQ(CMMarqueeToolBar::titlesFor(bar->type()), (Strings{"交易", "涨跌问答", "加自选", "更多操作"}));
+  bar->buttonTapped(CMMarqueeToolBar::kAdd);
+  EXPECT_TRUE(cache.assertIsSelfStockWith(code));
+  EXPECT_TRUE(bar->type() & CMMarqueeToolBar::kDelete);
+  EXPECT_FALSE(bar->type() & CMMarqueeToolBar::kAdd);
+  EXPECT_EQ(ui::ToastCenter::shared().currentText(), "添加自选成功");
+  // The sheet, then cancel: still a self-stock.
+  bar->buttonTapped(CMMarqueeToolBar::kDelete);
+  auto sheet = window->viewWithTag(CMMarqueeToolBar::kSheetTag);
+  ASSERT_TRUE(sheet);
+  driver.advance(0.4);
+  auto tapIn = [&](const std::shared_ptr<ui::View>& root, const char* text) {
+    auto view = root ? ui::test::find(*root, ui::test::Query::withText(text)) : nullptr;
+    return view && driver.tap(*view);
+  };
+  ASSERT_TRUE(tapIn(sheet, "取消"));
+  EXPECT_FALSE(window->viewWithTag(CMMarqueeToolBar::kSheetTag));
+  EXPECT_TRUE(cache.assertIsSelfStockWith(code));
+  EXPECT_TRUE(bar->type() & CMMarqueeToolBar::kDelete);
+  // The sheet again, then delete.
+  bar->buttonTapped(CMMarqueeToolBar::kDelete);
+  driver.advance(0.4);
+  ASSERT_TRUE(tapIn(window->viewWithTag(CMMarqueeToolBar::kSheetTag), "删除自选"));
+  EXPECT_FALSE(cache.assertIsSelfStockWith(code));
+  EXPECT_TRUE(bar->type() & CMMarqueeToolBar::kAdd);
+  EXPECT_FALSE(window->viewWithTag(CMMarqueeToolBar::kSheetTag));
+}
+
+TEST_F(MarqueeToolBarTest, RefreshReachesThePageAndTheDisclaimerShows) {
+  std::vector<int64_t> items;
+  bar->setItemClick([&](int64_t item) { items.push_back(item); });
+  bar->setStockCode("HK00700");
+  bar->refresh(1, 3);
+  bar->buttonTapped(CMMarqueeToolBar::kRefresh);
+  EXPECT_EQ(items, (std::vector<int64_t>{8}));
+  bar->buttonTapped(CMMarqueeToolBar::kDisclaimer);
+  driver.runUntilIdle();
+  EXPECT_TRUE(driver.isAlertShown());
+  EXPECT_TRUE(driver.answerAlert("确定"));
+}
+
+TEST_F(MarqueeToolBarTest, IndexEntriesAndPricePushes) {
+  EXPECT_EQ(bar->entryCount(), 3u);
+  EXPECT_EQ(bar->currentStockItem()->code(), "SH000001");
+  // A list whose second entry has no name keeps the first and stops.
+  bar->refreshEntries({fnd::Value::dictionary({{"code", "SH000300"}, {"name", "沪深"}, {"anotherName", "沪深300"}}),
+                       fnd::Value::dictionary({{"code", "SH000016"}, {"name", ""}}),
+                       fnd::Value::dictionary({{"code", "SH000905"}, {"name", "中证"}})});
+  EXPECT_EQ(bar->entryCount(), 4u);
+  // A price of the selected index reaches the column; one of another index does not.
+  bar->synchronPrice(320050, "SH000001");
+  EXPECT_EQ(bar->colView()->stock()->newprice(), 320050);
+  bar->synchronPrice(1000000, "SZ399001");
+  EXPECT_EQ(bar->colView()->stock()->code(), "SH000001");
+  EXPECT_EQ(bar->colView()->stock()->newprice(), 320050);
+  EXPECT_TRUE(bar->needSynchron("SH000001"));
+  EXPECT_FALSE(bar->needSynchron("SZ399001"));
+  bar->selectIndex(1);
+  EXPECT_EQ(bar->colView()->stock()->code(), "SZ399001");
+  EXPECT_EQ(bar->colView()->stock()->newprice(), 1000000);
+}
+
+TEST_F(MarqueeToolBarTest, AfterLeavingItsSuperviewStartNoLongerRuns) {
+  bar->start();
+  EXPECT_TRUE(bar->timerRunning());
+  bar->end();
+  EXPECT_FALSE(bar->timerRunning());
+  bar->removeFromSuperview();
+  window->addSubview(bar);
+  bar->start();
+  EXPECT_FALSE(bar->timerRunning());
+}
+
+TEST_F(MarqueeToolBarTest, ShareCoverAndCancel) {
+  bar->setStockCode("SH600000");
+  bar->setStockName("浦发银行");
+  bar->_showShareView();
+  ASSERT_TRUE(bar->shareView());
+  EXPECT_FALSE(bar->shareView()->isHidden());
+  EXPECT_TRUE(window->viewWithTag(CMMarqueeToolBar::kCoverTag));
+  bar->shareView()->buttonTapped(YRKShareView::kCancel);
+  driver.runUntilIdle();
+  EXPECT_FALSE(window->viewWithTag(CMMarqueeToolBar::kCoverTag));
+  EXPECT_TRUE(bar->shareView()->isHidden());
+}
+
+ui::ViewPtr barFor(const gfx::Rect& bounds, int32_t stockType, int32_t market, bool panel) {
+  auto root = std::make_shared<ui::View>(bounds);
+  // Index codes no market answers: the picture shows no quotes that come and go.
+  auto entry = [](const char* code, const char* name, const char* longer) {
+    return fnd::Value::dictionary({{"code", code}, {"name", name}, {"anotherName", longer}, {"stockType", 0}, {"marketType", 1}});
+  };
+  auto bar = CMMarqueeToolBar::toolBar({0, bounds.size.height - 45, bounds.size.width, 45},
+                                       {entry("SH990001", "上证", "上证指数"), entry("SZ990001", "深证", "深证指数"),
+                                        entry("SZ990006", "创业", "创业板指")});
+  bar->setStockCode(market == 3 ? "HK00700" : "SH600000");
+  bar->setStockName(market == 3 ? "腾讯控股" : "浦发银行");
+  bar->refresh(stockType, market);
+  bar->synchronPriceLastclose(324567, 321000, "SH990001");
+  root->addSubview(bar);
+  if (panel) {
+    root->addSubview(bar->cover());
+    gfx::Rect f = bar->cover()->frame();
+    f.origin.y = 0;
+    bar->cover()->setFrame(f);
+    root->bringSubviewToFront(bar.get());
+  }
+  return root;
+}
+
+QUILLON_GALLERY_PAGE(MarqueeToolBar, ShareBar, quillon::gallery::galleryViewPage([](const gfx::Rect& b) {
+                       return barFor(b, 1, 1, false);
+                     }));
+QUILLON_GALLERY_PAGE(MarqueeToolBar, HongKongBar, quillon::gallery::galleryViewPage([](const gfx::Rect& b) {
+                       return barFor(b, 1, 3, false);
+                     }));
+QUILLON_GALLERY_PAGE(MarqueeToolBar, IndexPanel, quillon::gallery::galleryViewPage([](const gfx::Rect& b) {
+                       return barFor(b, 1, 1, true);
+                     }));
+
+}  // namespace CMMarqueeToolBar_test
+}  // namespace yrk

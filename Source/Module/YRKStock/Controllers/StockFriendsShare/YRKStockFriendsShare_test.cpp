@@ -1,0 +1,219 @@
+// The stock-friends share: the form that reaches the circle's share service (the account web
+// server's fake) for each kind of share, the session token in its header and never without a
+// logged-in user or to a host off the allow-list, the answers read as success or failure, the
+// composer page's comment and sending; golden pictures of the composer.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AccountService.h"
+#include "AccountWebServer.h"
+#include "CMViewController.h"
+#include "DLTestSupport.h"
+#include "DLUserManagementTestSupport.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/UserDefaults.h"
+#include "Graphics/Context.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/TextView.h"
+#include "UIKit/Toast.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKStockFriendsShareHelper.h"
+#include "YRKStockFriendsShareViewController.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace YRKStockFriendsShare_test {
+
+using quillon::peers::AccountWebServer;
+
+class ScopedSetting {
+ public:
+  ScopedSetting(std::string key, const fnd::Value& value) : key_(std::move(key)) {
+    fnd::UserDefaults::standard().setObject(value, key_);
+  }
+  ~ScopedSetting() { fnd::UserDefaults::standard().removeObjectForKey(key_); }
+
+ private:
+  std::string key_;
+};
+
+TEST(StockFriendsAnswers, ErrorReadAsText) {
+  const struct {
+    const char* body;
+    std::optional<std::string> error;
+  } cases[] = {
+      {R"({"error": "0"})", "0"}, {R"({"error": 0})", "0"}, {R"({"error": "-1"})", "-1"},
+      {R"({})", ""},              {R"({"error": null})", ""}, {"<html>", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const std::string body = c.body;
+    EXPECT_EQ(YRKStockFriendsShareHelper::errorText(fnd::Bytes(body.begin(), body.end())), c.error) << c.body;
+  }
+}
+
+class StockFriendsShareTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(web.start());
+    server = std::make_unique<ScopedSetting>("StockFriendsShareServer", fnd::Value(web.baseUrl()));
+    hosts = std::make_unique<ScopedSetting>("TokenHosts", fnd::Value::array({fnd::Value("127.0.0.1")}));
+  }
+  void TearDown() override {
+    ui::ToastCenter::shared().clear();
+    web.stop();
+  }
+  void logIn() {
+    user.logIn("ann");
+    token = service.grantToken("ann");
+    user.user->saveServerToken(token);
+  }
+  struct Outcome {
+    bool done = false, ok = false;
+    std::string error;
+  };
+  Outcome post(YRKStockFriendsShareHelper& helper, const fnd::Value& parms) {
+    auto outcome = std::make_shared<Outcome>();
+    helper.sendDataWithParms(
+        parms, [outcome](const std::string&) { outcome->done = outcome->ok = true; },
+        [outcome](const std::string& e) {
+          outcome->done = true;
+          outcome->error = e;
+        });
+    test::waitUntil([&] {
+      driver.runUntilIdle(0.05);
+      return outcome->done;
+    }, 20);
+    return *outcome;
+  }
+
+  quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}}};
+  AccountWebServer web{service};
+  test::ScopedUserManagement user;
+  std::unique_ptr<ScopedSetting> server, hosts;
+  std::string token;
+  ui::test::Driver driver;
+};
+
+TEST_F(StockFriendsShareTest, AStockShareCarriesTheCommentThePictureAndTheTokenInItsHeader) {
+  logIn();
+  auto helper = std::make_shared<YRKStockFriendsShareHelper>();
+  const fnd::Bytes picture(300, 0x5A);  // a small picture is sent as it is
+  const auto outcome = post(*helper, fnd::Value::dictionary({{"shareType", "2"},
+                                                             {"text", "¥浦发银行(SH600000)¥ 看多"},
+                                                             {"message", fnd::Value::data(picture)}}));
+  EXPECT_TRUE(outcome.ok) << outcome.error;
+  const auto shares = web.friendShares();
+  ASSERT_EQ(shares.size(), 1u);
+  EXPECT_EQ(shares[0].user, "ann");
+  EXPECT_EQ(shares[0].fields.at("shareType"), "2");
+  EXPECT_EQ(shares[0].fields.at("text"), "¥浦发银行(SH600000)¥ 看多");
+  EXPECT_FALSE(shares[0].fields.at("version").empty());
+  EXPECT_EQ(shares[0].fields.count("token"), 0u) << "the token travels in the header only";
+  EXPECT_EQ(shares[0].message, picture);
+  bool header = false;
+  for (const auto& request : web.requests())
+    if (request.target == "/friend/shareInfo") header = request.header("X-Session-Token") == token;
+  EXPECT_TRUE(header);
+}
+
+TEST_F(StockFriendsShareTest, NothingLeavesWithoutARealTokenOrToAHostOffTheList) {
+  auto helper = std::make_shared<YRKStockFriendsShareHelper>();
+  const auto parms = fnd::Value::dictionary({{"shareType", "1"}, {"text", "要闻"}});
+  // Logged in, but no token stored: no placeholder goes instead.
+  user.logIn("ann");
+  EXPECT_FALSE(post(*helper, parms).ok);
+  // A token, but the service's address is off the allow-list.
+  user.user->saveServerToken(service.grantToken("ann"));
+  {
+    ScopedSetting elsewhere("TokenHosts", fnd::Value::array({fnd::Value("friends.quillon.test")}));
+    EXPECT_FALSE(post(*helper, parms).ok);
+  }
+  EXPECT_TRUE(web.friendShares().empty());
+  EXPECT_TRUE(post(*helper, parms).ok);
+  EXPECT_EQ(web.friendShares().size(), 1u);
+}
+
+TEST_F(StockFriendsShareTest, AServiceRefusalAndACancelledPost) {
+  logIn();
+  user.user->saveServerToken("not-issued");  // the service does not know it: {"error": "-2"}
+  auto helper = std::make_shared<YRKStockFriendsShareHelper>();
+  const auto refused = post(*helper, fnd::Value::dictionary({{"shareType", "1"}}));
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.error, "-2");
+  // A cancelled post calls back nothing.
+  user.user->saveServerToken(token);
+  bool called = false;
+  helper->sendDataWithParms(fnd::Value::dictionary({{"shareType", "1"}}), [&](const std::string&) { called = true; },
+                            [&](const std::string&) { called = true; });
+  helper->cancle();
+  test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 5);
+  driver.runUntilIdle();
+  EXPECT_FALSE(called);
+}
+
+TEST_F(StockFriendsShareTest, TheComposerStartsWithTheStockAndSendsTheCommentThenLeaves) {
+  logIn();
+  auto window = std::make_shared<ui::Window>();
+  window->makeKeyAndVisible();
+  class Root : public CMViewController {};
+  auto nav = std::make_shared<ui::NavigationController>(CMViewController::create<Root>());
+  ui::setRootViewController(*window, nav);
+  for (const auto& [name, comment] : {std::pair<std::string, std::string>{"浦发银行", "¥浦发银行(SH600000)¥"}, {"", ""}}) {
+    auto page = YRKStockFriendsShareViewController::makePage(YRKStockFriendsShareViewController::kStock);
+    page->setStockCode("SH600000");
+    page->setHoldString(name.empty() ? "" : "¥" + name + "(SH600000)¥");
+    nav->pushViewController(page, false);
+    driver.runUntilIdle();
+    EXPECT_EQ(page->textView()->text(), comment);
+    nav->popViewController(false);
+    driver.runUntilIdle();
+  }
+  // redirectStockWithCode pushes on the current navigation controller: the test pushes itself.
+  auto page = YRKStockFriendsShareViewController::makePage(YRKStockFriendsShareViewController::kStock);
+  page->setStockCode("SH600000");
+  page->setHoldString("¥浦发银行(SH600000)¥");
+  nav->pushViewController(page, false);
+  driver.runUntilIdle();
+  page->textView()->setText("¥浦发银行(SH600000)¥ 看多");
+  page->handleSendBtnPressed();
+  test::waitUntil([&] {
+    driver.advance(0.05);
+    return nav->topViewController() != page;
+  }, 20);
+  EXPECT_NE(nav->topViewController(), page);
+  ASSERT_EQ(web.friendShares().size(), 1u);
+  EXPECT_EQ(web.friendShares()[0].fields.at("text"), "¥浦发银行(SH600000)¥ 看多");
+  EXPECT_EQ(ui::ToastCenter::shared().shownTexts().back(), "分享成功");
+  ui::setRootViewController(*window, nullptr);
+}
+
+ui::ViewControllerPtr composerForStock() {
+  auto page = YRKStockFriendsShareViewController::makePage(YRKStockFriendsShareViewController::kStock);
+  page->setStockCode("SH600000");
+  page->setHoldString("¥浦发银行(SH600000)¥");
+  gfx::Context ctx({170, 300}, 1, true);
+  ctx.setFillColor(gfx::Color::fromRGB(20, 24, 34));
+  ctx.fillRect({0, 0, 170, 300});
+  ctx.setFillColor(gfx::Color::fromRGB(230, 60, 60));
+  ctx.fillRect({10, 120, 150, 6});
+  page->setStockScreenShot(ctx.makeImage().jpegData(0.5));
+  return std::make_shared<ui::NavigationController>(page);
+}
+
+ui::ViewControllerPtr composerForNews() {
+  auto page = YRKStockFriendsShareViewController::makePage(YRKStockFriendsShareViewController::kNews);
+  page->setWebpageUrl("http://127.0.0.1/news/1");
+  page->setNewsContent("两市早盘震荡走高，券商板块领涨");
+  return std::make_shared<ui::NavigationController>(page);
+}
+
+QUILLON_GALLERY_PAGE(StockFriendsShare, ComposerStock, composerForStock);
+QUILLON_GALLERY_PAGE(StockFriendsShare, ComposerNews, composerForNews);
+
+}  // namespace YRKStockFriendsShare_test
+}  // namespace yrk

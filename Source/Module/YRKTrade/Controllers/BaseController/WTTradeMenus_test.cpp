@@ -6,6 +6,7 @@
 #include "NewsMenuEntity.h"
 #include "UIKit/Screen.h"
 #include "WTCommonMenuController.h"
+#include "WTEntrustBaseController.h"
 #include "WTSegmentViews.h"
 #include "WTSubMenus.h"
 #include "WTTimeOutProtectView.h"
@@ -33,7 +34,10 @@ void registerRecordingPages() {
 }
 
 // The arguments a recording stand-in was given.
+// What a page was handed: a stand-in's arguments, an order page's code.
 fnd::Value argumentsOf(const ui::ViewControllerPtr& page) {
+  if (auto order = std::dynamic_pointer_cast<WTEntrustBaseController>(page))
+    return fnd::Value::dictionary({{"stockCode", order->stockCode()}});
   auto standIn = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(page);
   return standIn ? standIn->arguments() : fnd::Value();
 }
@@ -206,6 +210,10 @@ TEST_F(TradeMenusTest, TradesHandedOverBeforeLoginOpenOnceAndAreCleared) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.broker) + " " + c.tradeType + " " + c.fastType);
+    // The page the case before opened leaves first: an order page empties the fast trade's
+    // fields as it goes.
+    show(CMViewController::create<CMViewController>());
+    pass(0.5);
     data->setTradeType(c.tradeType);
     data->setTradeCode(c.tradeType[0] ? "600000" : "");
     data->setWtfastType(c.fastType);

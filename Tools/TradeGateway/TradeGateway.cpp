@@ -53,28 +53,6 @@ std::string cString(const Bytes& body, size_t offset, size_t width) {
   return out;
 }
 
-Fields success(int function, Fields rest) {
-  Fields out = {{"8", "YRK1.0"}, {"21004", std::to_string(function + 1)}};
-  out.insert(out.end(), rest.begin(), rest.end());
-  return out;
-}
-
-Fields failure(int function, const std::string& code, const std::string& text) {
-  return {{"8", "YRK1.0"}, {"21004", std::to_string(function)}, {"21008", code}, {"21009", text}};
-}
-
-// One list: start, one record per entry, end, with the total first.
-void appendList(Fields& out, const std::vector<Fields>& records, std::optional<size_t> total = std::nullopt) {
-  out.emplace_back("21000", "");
-  if (total) out.emplace_back("1289", std::to_string(*total));
-  for (const Fields& r : records) {
-    out.emplace_back("21002", "");
-    out.insert(out.end(), r.begin(), r.end());
-    out.emplace_back("21003", "");
-  }
-  out.emplace_back("21001", "");
-}
-
 std::optional<Bytes> toGb18030(const std::string& utf8) {
   auto encoded = fnd::text::utf8ToGb18030(utf8);
   if (!encoded) return std::nullopt;
@@ -465,7 +443,7 @@ void TradeGateway::handleCertificate(Connection& c, const Packet& packet, std::v
   reply.type = kCertificate;
   reply.sequence = packet.sequence;
   reply.cookie = c.cookie;
-  reply.body = toGb18030(joinFields(success(10000, {{"9030", pem}}))).value_or(Bytes());
+  reply.body = toGb18030(joinFields(answerFields(10000, {{"9030", pem}}))).value_or(Bytes());
   out.push_back(framePacket(reply));
 }
 
@@ -492,25 +470,25 @@ void TradeGateway::handleHandshake(Connection& c, const Packet& packet, std::vec
   Packet reply;
   reply.type = kHandshake;
   reply.sequence = packet.sequence;
-  Fields answerFields;
+  Fields handshake;
   if (!factor || client.size() != 16) {
     c.key.clear();
-    answerFields = failure(10000, "-9", "握手失败");
+    handshake = refusalFields(10000, "-9", "握手失败");
   } else {
     c.clientRandom = client;
     c.serverRandom = randomAlnum(16);
     c.key = md5(textBytes(client + bytesText(*factor) + c.serverRandom));
     c.expectedInner = 0;
     c.cookie = static_cast<int32_t>(1 + randomNumber() % 0x7FFFFFFE);
-    answerFields = success(10000, {{"1208", std::to_string(c.cookie)},
-                                   {"9030", "dict.dat"},
-                                   {"9031", "dept.dat"},
-                                   {"9032", "0"},
-                                   {"9033", c.serverRandom},
-                                   {"9034", "1"}});
+    handshake = answerFields(10000, {{"1208", std::to_string(c.cookie)},
+                                     {"9030", "dict.dat"},
+                                     {"9031", "dept.dat"},
+                                     {"9032", "0"},
+                                     {"9033", c.serverRandom},
+                                     {"9034", "1"}});
   }
   reply.cookie = c.cookie;
-  reply.body = toGb18030(joinFields(answerFields)).value_or(Bytes());
+  reply.body = toGb18030(joinFields(handshake)).value_or(Bytes());
   out.push_back(framePacket(reply));
 }
 
@@ -576,7 +554,7 @@ void TradeGateway::handleCommon(Connection& c, const Packet& packet, std::vector
     reply.type = kRaw;
     reply.sequence = packet.sequence;
     reply.cookie = c.cookie;
-    reply.body = textBytes(joinFields(failure(0, code, text)));
+    reply.body = textBytes(joinFields(refusalFields(0, code, text)));
     out.push_back(framePacket(reply));
   };
   if (c.key.empty()) {
@@ -624,7 +602,7 @@ void TradeGateway::handleCommon(Connection& c, const Packet& packet, std::vector
     // only a GB18030 reader reads right.
     Fields rest;
     appendList(rest, {{{"1042", "A0001"}, {"1208", "成功"}, {"1036", "600000"}, {"1037", "浦发银行"}}});
-    reply = success(function, rest);
+    reply = answerFields(function, rest);
   } else {
     reply = answer(c, function, fields);
   }
@@ -737,16 +715,16 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
     changed_.notify_all();
   }
 
-  if (refusal) return failure(function, refusal->first, refusal->second);
+  if (refusal) return refusalFields(function, refusal->first, refusal->second);
   if (c.loggedIn && c.sessionEpoch != sessionEpoch_.load() && function != 11100 && function != 15000) {
     c.loggedIn = false;
-    return failure(function, "-20001", "会话已失效,请重新登录");
+    return refusalFields(function, "-20001", "会话已失效,请重新登录");
   }
-  if (spec == model.functions.end()) return failure(function, "-1", "不支持的功能号");
-  if (spec->second.needsLogin && !c.loggedIn) return failure(function, "-300", "请先登录");
+  if (spec == model.functions.end()) return refusalFields(function, "-1", "不支持的功能号");
+  if (spec->second.needsLogin && !c.loggedIn) return refusalFields(function, "-300", "请先登录");
   if (TradeGatewayBook::answers(function)) {
     const GatewayAccount* account = model.account(c.account);
-    if (!account) return failure(function, "-300", "请先登录");
+    if (!account) return refusalFields(function, "-300", "请先登录");
     return book_.answer(function, fields, *account);
   }
   // Parameters by tag (the last of a tag wins).
@@ -755,7 +733,7 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
   switch (function) {
     case 13028: {
       const std::string phone = param("2002");
-      if (phone.size() != 11) return failure(function, "-21", "手机号码格式错误");
+      if (phone.size() != 11) return refusalFields(function, "-21", "手机号码格式错误");
       const std::string password = randomDigits(6);
       std::string brokerName;
       {
@@ -767,12 +745,12 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
         issuedPasswords_[phone] = password;
       }
       log("通信密码(" + brokerName + ") " + phone + ": " + password);
-      return success(function, {{"1208", "注册成功,通信密码已通过短信发送"}});
+      return answerFields(function, {{"1208", "注册成功,通信密码已通过短信发送"}});
     }
     case 13054:
     case 13064: {
       std::string phone = function == 13054 ? param("2002") : "1" + randomDigits(10);
-      if (function == 13054 && phone.size() != 11) return failure(function, "-21", "手机号码格式错误");
+      if (function == 13054 && phone.size() != 11) return refusalFields(function, "-21", "手机号码格式错误");
       const std::string code = randomDigits(6);
       {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -783,18 +761,18 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
         issuedPasswords_[phone] = code;
       }
       log("验证码 " + phone + ": " + code);
-      if (function == 13054) return success(function, {{"1208", "验证码已发送"}});
-      return success(function, {{"2002", phone}, {"1208", "验证码已发送"}});
+      if (function == 13054) return answerFields(function, {{"1208", "验证码已发送"}});
+      return answerFields(function, {{"2002", phone}, {"1208", "验证码已发送"}});
     }
     case 13056:
     case 13088: {
       const GatewayBroker* b = model.broker(model.smsRegistrationBroker);
       if (!b && !model.brokers.empty()) b = &model.brokers.front();
-      return success(function, {{"2007", b ? b->smsNumbers : ""}, {"1208", b ? b->smsText : ""}});
+      return answerFields(function, {{"2007", b ? b->smsNumbers : ""}, {"1208", b ? b->smsText : ""}});
     }
     case 13008: {
       const std::string phone = param("2002");
-      if (verifyCode(phone) != param("2007")) return failure(function, "-20", "验证码错误");
+      if (verifyCode(phone) != param("2007")) return refusalFields(function, "-20", "验证码错误");
       const GatewayBroker* b = model.brokerOfPhone(phone);
       std::vector<Fields> records;
       for (const GatewayAccount& a : model.accounts)
@@ -803,7 +781,7 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
       appendList(rest, records);
       rest.emplace_back("32003", "0");
       rest.emplace_back("32002", model.branches.empty() ? "" : model.branches.front().code);
-      return success(function, rest);
+      return answerFields(function, rest);
     }
     case 12010: {
       const GatewayBroker* b = model.broker(c.broker);
@@ -813,7 +791,7 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
           records.push_back({{"1021", t.accountType}, {"1004", t.exchangeName}, {"6004", t.suitScope}});
       Fields rest;
       appendList(rest, records);
-      return success(function, rest);
+      return answerFields(function, rest);
     }
     case 12058:
     case 12056: {
@@ -829,14 +807,14 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
       for (size_t i = first; i < all.size() && page.size() < count; ++i) page.push_back(all[i]);
       Fields rest;
       appendList(rest, page, all.size());
-      return success(function, rest);
+      return answerFields(function, rest);
     }
     case 11100:
     case 15000:
       return answerLogin(c, function, fields);
     case 11106: {
       const std::string fresh = param("1032");
-      if (fresh.size() < 6) return failure(function, "-31", "新密码不能少于6位");
+      if (fresh.size() < 6) return refusalFields(function, "-31", "新密码不能少于6位");
       {
         std::lock_guard<std::mutex> lock(mutex_);
         for (GatewayAccount& a : model_.accounts)
@@ -845,10 +823,10 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
       c.password = fresh;
       Fields rest;
       appendList(rest, {{{"1042", ""}, {"1208", "密码修改成功"}}});
-      return success(function, rest);
+      return answerFields(function, rest);
     }
     default:
-      return failure(function, "-1", "不支持的功能号");
+      return refusalFields(function, "-1", "不支持的功能号");
   }
 }
 
@@ -856,17 +834,17 @@ Fields TradeGateway::answerLogin(Connection& c, int function, const Fields& fiel
   auto param = [&](const char* tag) { return valueOf(fields, tag).value_or(""); };
   const TradeGatewayModel model = this->model();
   const GatewayAccount* account = model.account(param("1016"));
-  if (!account || (function == 11100 && account->broker != c.broker)) return failure(function, "-1", "账号不存在");
-  if (!model.checkPassword(*account, param("1030"))) return failure(function, "-2", "交易密码错误");
+  if (!account || (function == 11100 && account->broker != c.broker)) return refusalFields(function, "-1", "账号不存在");
+  if (!model.checkPassword(*account, param("1030"))) return refusalFields(function, "-2", "交易密码错误");
   int loginType = 0;
   if (function == 15000) {
-    if (!account->hongKong) return failure(function, "-3", "非港股账号");
+    if (!account->hongKong) return refusalFields(function, "-3", "非港股账号");
     loginType = 3;
   } else {
     if (param("2315") == "1") loginType = 2;
     if (param("1552") == "1") loginType = 1;
     if ((loginType == 1 && !account->margin) || (loginType == 2 && !account->option) || account->hongKong)
-      return failure(function, "-4", "账号不支持该登录方式");
+      return refusalFields(function, "-4", "账号不支持该登录方式");
   }
   c.loggedIn = true;
   c.sessionEpoch = sessionEpoch_.load();
@@ -909,7 +887,7 @@ Fields TradeGateway::answerLogin(Connection& c, int function, const Fields& fiel
                        {"21010", c.guid},
                        {"1215", date},
                        {"1216", time}}});
-    return success(function, rest);
+    return answerFields(function, rest);
   }
   const GatewayBroker* broker = model.broker(c.broker);
   const std::string checksum = broker ? broker->dictionaryChecksum : "";
@@ -946,7 +924,7 @@ Fields TradeGateway::answerLogin(Connection& c, int function, const Fields& fiel
     }
   }
   appendList(rest, headers);
-  return success(function, rest);
+  return answerFields(function, rest);
 }
 
 }  // namespace quillon::tradegateway

@@ -6,27 +6,6 @@ namespace quillon::tradegateway {
 
 namespace trade_gateway_book {
 
-Fields ok(int function, Fields rest) {
-  Fields out = {{"8", "YRK1.0"}, {"21004", std::to_string(function + 1)}};
-  out.insert(out.end(), rest.begin(), rest.end());
-  return out;
-}
-
-Fields refused(int function, const std::string& code, const std::string& text) {
-  return {{"8", "YRK1.0"}, {"21004", std::to_string(function)}, {"21008", code}, {"21009", text}};
-}
-
-void appendList(Fields& out, const std::vector<Fields>& records, std::optional<size_t> total = std::nullopt) {
-  out.emplace_back("21000", "");
-  if (total) out.emplace_back("1289", std::to_string(*total));
-  for (const Fields& r : records) {
-    out.emplace_back("21002", "");
-    out.insert(out.end(), r.begin(), r.end());
-    out.emplace_back("21003", "");
-  }
-  out.emplace_back("21001", "");
-}
-
 int64_t power10(int n) {
   int64_t p = 1;
   while (n-- > 0) p *= 10;
@@ -215,7 +194,7 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
     case 11102: {
       const std::string code = param("1036");
       auto q = quote(code);
-      if (!q) return tgb::refused(function, "-40", "证券代码不存在");
+      if (!q) return refusalFields(function, "-40", "证券代码不存在");
       Fields r = {{"1036", code},
                   {"1037", q->name},
                   {"1181", tgb::priceText(q->last, q->decimals)},
@@ -236,9 +215,9 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
         r.emplace_back(askVolume[i], std::to_string(q->asks[i].second));
       }
       Fields rest;
-      tgb::appendList(rest, {r});
+      appendList(rest, {r});
       rest.emplace_back("3801", std::to_string(q->decimals));
-      return tgb::ok(function, rest);
+      return answerFields(function, rest);
     }
     case 11104: {
       const std::string currency = param("1028");
@@ -261,8 +240,8 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
                            {"1087", tgb::centsText(book.moneyCents + value)}});
       }
       Fields rest;
-      tgb::appendList(rest, records, records.size());
-      return tgb::ok(function, rest);
+      appendList(rest, records, records.size());
+      return answerFields(function, rest);
     }
     case 11110: {
       const std::string code = param("1036");
@@ -272,40 +251,40 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
         if (it != book.positions.end()) amount = it->second.available;
       } else {
         auto q = quote(code);
-        if (!q) return tgb::refused(function, "-40", "证券代码不存在");
+        if (!q) return refusalFields(function, "-40", "证券代码不存在");
         auto price = tgb::parsePrice(param("1041"), q->decimals);
-        if (!price || *price <= 0) return tgb::refused(function, "-42", "委托价格不正确");
+        if (!price || *price <= 0) return refusalFields(function, "-42", "委托价格不正确");
         const int64_t lotCents = tgb::amountCents(*price, q->decimals, 100);
         if (lotCents > 0) amount = (book.moneyCents - book.frozenCents) / lotCents * 100;
       }
       Fields rest;
-      tgb::appendList(rest, {{{"1061", std::to_string(amount)}}});
-      return tgb::ok(function, rest);
+      appendList(rest, {{{"1061", std::to_string(amount)}}});
+      return answerFields(function, rest);
     }
     case 11116: {
       const std::string code = param("1036");
       const int side = param("1026") == "1" ? 1 : param("1026") == "0" ? 0 : -1;
-      if (side < 0) return tgb::refused(function, "-46", "买卖方向不正确");
+      if (side < 0) return refusalFields(function, "-46", "买卖方向不正确");
       auto q = quote(code);
-      if (!q) return tgb::refused(function, "-40", "证券代码不存在");
+      if (!q) return refusalFields(function, "-40", "证券代码不存在");
       const Shareholder* holder = shareholderFor(param("1019"), code);
-      if (!holder) return tgb::refused(function, "-45", "股东账号与证券市场不符");
+      if (!holder) return refusalFields(function, "-45", "股东账号与证券市场不符");
       auto price = tgb::parsePrice(param("1041"), q->decimals);
-      if (!price || *price <= 0) return tgb::refused(function, "-42", "委托价格不正确");
-      if (*price > q->limitUp || *price < q->limitDown) return tgb::refused(function, "-42", "委托价格超出涨跌停限制");
+      if (!price || *price <= 0) return refusalFields(function, "-42", "委托价格不正确");
+      if (*price > q->limitUp || *price < q->limitDown) return refusalFields(function, "-42", "委托价格超出涨跌停限制");
       auto quantity = tgb::parseCount(param("1040"));
       auto held = book.positions.find(code);
       const int64_t available = held == book.positions.end() ? 0 : held->second.available;
       const bool wholeLots = quantity && *quantity > 0 && *quantity % 100 == 0;
       if (!quantity || *quantity <= 0 || (!wholeLots && !(side == 1 && *quantity == available)))
-        return tgb::refused(function, "-41", "委托数量必须为100股的整数倍");
+        return refusalFields(function, "-41", "委托数量必须为100股的整数倍");
       const int64_t cents = tgb::amountCents(*price, q->decimals, *quantity);
-      if (side == 0 && cents > book.moneyCents - book.frozenCents) return tgb::refused(function, "-43", "可用资金不足");
-      if (side == 1 && *quantity > available) return tgb::refused(function, "-44", "可用股份不足");
+      if (side == 0 && cents > book.moneyCents - book.frozenCents) return refusalFields(function, "-43", "可用资金不足");
+      if (side == 1 && *quantity > available) return refusalFields(function, "-44", "可用股份不足");
       if (side == 0 && suitability_.count(code) && param("1515") != "1") {
         Fields rest;
-        tgb::appendList(rest, {{{"1042", ""}, {"1208", kSuitabilityMessage}}});
-        return tgb::ok(function, rest);
+        appendList(rest, {{{"1042", ""}, {"1208", kSuitabilityMessage}}});
+        return answerFields(function, rest);
       }
       BookOrder o;
       o.entrustNumber = std::to_string(nextEntrust_++);
@@ -322,8 +301,8 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
       book.orders.push_back(o);
       match(book);
       Fields rest;
-      tgb::appendList(rest, {{{"1042", o.entrustNumber}}});
-      return tgb::ok(function, rest);
+      appendList(rest, {{{"1042", o.entrustNumber}}});
+      return answerFields(function, rest);
     }
     case 11114: {
       const std::string number = param("1042");
@@ -337,10 +316,10 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
           it->second.available += o.quantity;
         }
         Fields rest;
-        tgb::appendList(rest, {{{"1042", number}, {"1208", "撤单请求已提交"}}});
-        return tgb::ok(function, rest);
+        appendList(rest, {{{"1042", number}, {"1208", "撤单请求已提交"}}});
+        return answerFields(function, rest);
       }
-      return tgb::refused(function, "-51", "该委托不可撤单");
+      return refusalFields(function, "-51", "该委托不可撤单");
     }
     case 11146: {
       const std::string holder = param("1019");
@@ -369,11 +348,11 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
       std::vector<Fields> page;
       for (size_t i = first; i < all.size() && page.size() < count; ++i) page.push_back(all[i]);
       Fields rest;
-      tgb::appendList(rest, page, all.size());
-      return tgb::ok(function, rest);
+      appendList(rest, page, all.size());
+      return answerFields(function, rest);
     }
     default:
-      return tgb::refused(function, "-1", "不支持的功能号");
+      return refusalFields(function, "-1", "不支持的功能号");
   }
 }
 

@@ -239,6 +239,27 @@ Bytes innerRecord(int32_t sequence, const Bytes& body, size_t prefixLength, uint
   return w.data();
 }
 
+Fields answerFields(int function, Fields rest) {
+  Fields out = {{"8", "YRK1.0"}, {"21004", std::to_string(function + 1)}};
+  out.insert(out.end(), rest.begin(), rest.end());
+  return out;
+}
+
+Fields refusalFields(int function, const std::string& code, const std::string& text) {
+  return {{"8", "YRK1.0"}, {"21004", std::to_string(function)}, {"21008", code}, {"21009", text}};
+}
+
+void appendList(Fields& out, const std::vector<Fields>& records, std::optional<size_t> total) {
+  out.emplace_back("21000", "");
+  if (total) out.emplace_back("1289", std::to_string(*total));
+  for (const Fields& r : records) {
+    out.emplace_back("21002", "");
+    out.insert(out.end(), r.begin(), r.end());
+    out.emplace_back("21003", "");
+  }
+  out.emplace_back("21001", "");
+}
+
 namespace trade_wire {
 
 std::optional<InnerRecord> readInner(const Bytes& plain, size_t prefix, OpenError& error) {

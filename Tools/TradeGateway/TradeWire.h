@@ -84,6 +84,13 @@ std::string joinFields(const Fields& fields);
 // Empty fields (two 0x01 in a row) are kept with an empty tag.
 Fields splitFields(std::string_view text);
 std::optional<std::string> valueOf(const Fields& fields, std::string_view tag);
+// A gateway's answer to `function`: the protocol ("YRK1.0"), the answer's number (function + 1),
+// then `rest`.
+Fields answerFields(int function, Fields rest);
+// A refusal of `function`: its own number, the error code (21008) and the error text (21009).
+Fields refusalFields(int function, const std::string& code, const std::string& text);
+// One list: start, the total (1289) when given, one record per entry, end.
+void appendList(Fields& out, const std::vector<Fields>& records, std::optional<size_t> total = std::nullopt);
 
 // ---- crypto and compression ----
 Bytes md5(const Bytes& data);

@@ -115,16 +115,21 @@ void YRKShareView::build() {
       kSendWBRespNotification, nullptr, [this](const fnd::Notification& n) { getWBBaseResp(n.userInfo); });
 }
 
-ui::View* YRKShareView::addChannel(ui::View& panel, double x, int64_t tag, const char* image, const char* caption,
-                                   bool wide) {
-  auto box = std::make_shared<ui::View>(gfx::Rect{x, 20, 60, 82});
-  auto button = std::make_shared<ui::Button>(gfx::Rect{0, 0, 60, 60});
+std::shared_ptr<ui::Button> YRKShareView::makeButton(gfx::Rect frame, int64_t tag, const char* image) {
+  auto button = std::make_shared<ui::Button>(frame);
   button->setTag(tag);
   const gfx::Image picture = YRKWebPagesArtwork::shareImage(image);
   button->setBackgroundImage(picture);
   button->setBackgroundImage(picture, ui::ControlState::Selected);
   button->addTarget([this](ui::Control& c, const ui::Event*) { onButton(static_cast<ui::Button&>(c)); },
                     ui::ControlEvents::TouchUpInside);
+  return button;
+}
+
+ui::View* YRKShareView::addChannel(ui::View& panel, double x, int64_t tag, const char* image, const char* caption,
+                                   bool wide) {
+  auto box = std::make_shared<ui::View>(gfx::Rect{x, 20, 60, 82});
+  auto button = makeButton({0, 0, 60, 60}, tag, image);
   box->addSubview(button);
   auto label = std::make_shared<ui::Label>(wide ? gfx::Rect{-10, 68, 80, 14} : gfx::Rect{0, 68, 60, 14});
   label->setText(caption);
@@ -138,13 +143,7 @@ ui::View* YRKShareView::addChannel(ui::View& panel, double x, int64_t tag, const
 
 void YRKShareView::addAction(ui::View& panel, double x, int64_t tag, const char* image, const char* caption,
                              gfx::Rect captionFrame) {
-  auto button = std::make_shared<ui::Button>(gfx::Rect{x, 149, 60, 60});
-  button->setTag(tag);
-  const gfx::Image picture = YRKWebPagesArtwork::shareImage(image);
-  button->setBackgroundImage(picture);
-  button->setBackgroundImage(picture, ui::ControlState::Selected);
-  button->addTarget([this](ui::Control& c, const ui::Event*) { onButton(static_cast<ui::Button&>(c)); },
-                    ui::ControlEvents::TouchUpInside);
+  auto button = makeButton({x, 149, 60, 60}, tag, image);
   panel.addSubview(button);
   auto label = std::make_shared<ui::Label>(captionFrame);
   label->setText(caption);

@@ -126,6 +126,8 @@ class YRKShareView : public ui::View, public InterfaceFileDelegate {
 
  private:
   void build();
+  // A 60-point button showing `image`, which reports its tag to onButton.
+  std::shared_ptr<ui::Button> makeButton(gfx::Rect frame, int64_t tag, const char* image);
   ui::View* addChannel(ui::View& panel, double x, int64_t tag, const char* image, const char* caption, bool wide);
   void addAction(ui::View& panel, double x, int64_t tag, const char* image, const char* caption, gfx::Rect captionFrame);
   void sendWeb(int scene, const gfx::Image& thumb, const std::string& introduction, const std::string& title,

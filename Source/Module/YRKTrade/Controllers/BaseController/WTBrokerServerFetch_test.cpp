@@ -64,12 +64,15 @@ TEST_F(WTBrokerServerFetchTest, TheDevicesOperatorIsAskedFirstAndItsAnswerSaved)
 }
 
 TEST_F(WTBrokerServerFetchTest, AServerSilentForFifteenSecondsGivesWayToTheNext) {
+  // The servers' answers come in real time, while the clock that times the attempts stands still.
+  auto arrives = [](const std::function<bool()>& condition) { return fnd::RunLoop::main().runUntil(condition, 30); };
   start({on(silent, 3), on(peers.dispatch(), 1)});
-  ASSERT_TRUE(until([&] { return silent.requestCount() == 1; }, 5));
+  ASSERT_TRUE(arrives([&] { return silent.requestCount() == 1; }));
   pass(WTBrokerServerFetch::kAttemptSeconds - 1);
   EXPECT_TRUE(found.empty());
   EXPECT_EQ(peers.dispatch().requestCount(), 0u);
-  ASSERT_TRUE(until([&] { return !found.empty(); }, 5));
+  pass(1.5);
+  ASSERT_TRUE(arrives([&] { return !found.empty(); }));
   EXPECT_EQ(peers.dispatch().requestCount(), 1u);
 }
 

@@ -20,6 +20,7 @@
 #include "StockExtendTour.h"
 #include "StockPageTour.h"
 #include "MarqueeToolBarTour.h"
+#include "ShareGalleryTour.h"
 #include "RootViewController.h"
 #include "SelfStockAnalysisTour.h"
 #include "SMSideMenuController.h"
@@ -189,6 +190,7 @@ void registerTourSteps() {
   yrk::registerMarketTabTourSteps(tour);
   yrk::registerStockPageTourSteps(tour);
   yrk::registerMarqueeToolBarTourSteps(tour);
+  yrk::registerShareGalleryTourSteps(tour);
   yrk::registerStockExtendTourSteps(tour);
   yrk::registerStockSearchTourSteps(tour);
   yrk::registerHomeTourSteps(tour);

@@ -11,7 +11,9 @@ namespace yrk {
 void registerShareGalleryTourSteps(YRKTour& tour) {
   tour.add({"share-community-post", 920,
             [](YRKTourWalker& walker) {
-              if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapText("关于")) return false;
+              if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapIdentifier("LeftMenuSetting") ||
+                  !walker.tapText("关于"))
+                return false;
               walker.driver().runUntilIdle();
               auto version = ui::test::find(ui::test::Query::withIdentifier("AboutVersion"));
               if (!version || !walker.driver().longPress(*version)) return false;

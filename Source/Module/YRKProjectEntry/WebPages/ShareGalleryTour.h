@@ -1,6 +1,6 @@
 #pragma once
-// The tour step of the share panels' gallery page: from the left menu's about page, a long
-// press on the version opens it, and its first row shows the community post share panel.
+// The tour step of the share panels' gallery page: from the left menu's settings, the about
+// page; a long press on its version opens the gallery, and its first row shows the community post share panel.
 
 namespace yrk {
 

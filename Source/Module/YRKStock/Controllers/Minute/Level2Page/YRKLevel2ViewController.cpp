@@ -61,8 +61,8 @@ void YRKLevel2ViewController::initExtendedData() {
     if (auto page = weak.lock()) page->refreshMarketData();
   });
   util_suspend(*dataTimer_);
-  popMenu_ = std::make_shared<CMPopTypeMenuStandIn>();
-  popMenu_->setDelegate(std::static_pointer_cast<CMPopTypeMenuStandInDelegate>(sharedAs<YRKLevel2ViewController>()));
+  popMenu_ = std::make_shared<CMPopTypeMenu>();
+  popMenu_->setDelegate(std::static_pointer_cast<CMPopTyepMenuDelegate>(sharedAs<YRKLevel2ViewController>()));
   popMenu_->setStockType(1);
   bindNavigationPage(this);
 }
@@ -108,6 +108,7 @@ void YRKLevel2ViewController::loadUIData() {
   restartRefresh();
   d::NavItems::setBackBtn(*this);
   d::NavItems::setSearchBtnItem(*this);
+  d::NavItems::setMenuBtnItem(*this);
 }
 
 void YRKLevel2ViewController::viewWillAppear(bool animated) {

@@ -42,7 +42,7 @@
 #include "Foundation/Timer.h"
 #include "CMStockPriceInfoView.h"
 #include "NewTitleView.h"
-#include "YRKLevel2PageStandIns.h"
+#include "CMPopTypeMenu.h"
 #include "YRKMarketDataCenter.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKStockBaseViewController.h"
@@ -55,7 +55,7 @@ class MRDPackageData2940;
 class YRKLevel2ViewController : public YRKStockBaseViewController,
                                 public CustomNavigationItemHandlers,
                                 public YRKMarketDataCenterDelegate,
-                                public CMPopTypeMenuStandInDelegate {
+                                public CMPopTyepMenuDelegate {
   FND_CLASS(YRKLevel2ViewController)
 
  public:
@@ -104,7 +104,7 @@ class YRKLevel2ViewController : public YRKStockBaseViewController,
   int32_t queueId() const { return queueId_; }
   const std::shared_ptr<YRKMarketDataCenter>& dataCenter() const { return dataCenter_; }
   const std::shared_ptr<fnd::Timer>& dataTimer() const { return dataTimer_; }
-  const std::shared_ptr<CMPopTypeMenuStandIn>& popMenu() const { return popMenu_; }
+  const std::shared_ptr<CMPopTypeMenu>& popMenu() const { return popMenu_; }
   std::shared_ptr<NewTitleView> titleView() const { return titleView_.lock(); }
   std::shared_ptr<CMStockPriceInfoView> infoView() const { return infoView_.lock(); }
   std::shared_ptr<CMLeve2View> level2View() const { return level2View_.lock(); }
@@ -122,7 +122,7 @@ class YRKLevel2ViewController : public YRKStockBaseViewController,
   std::shared_ptr<fnd::Timer> dataTimer_;
   std::shared_ptr<YRKMarketDataCenter> dataCenter_;
   int32_t queueId_ = 0;
-  std::shared_ptr<CMPopTypeMenuStandIn> popMenu_;
+  std::shared_ptr<CMPopTypeMenu> popMenu_;
   int32_t stockType_ = 0;
   std::shared_ptr<MRDPackageData2939> staticData_;
   std::shared_ptr<MRDPackageData2940> dynamicData_;

@@ -112,6 +112,9 @@ class YRKPanKouViewController : public YRKStockBaseViewController,
   std::string getCodeName() override { return codeName_; }
   std::shared_ptr<MRDPackageData2939> getStaticData() const { return staticData_; }
   std::shared_ptr<MRDPackageData2940> getDynamicData() const { return dynamicData_; }
+  // The same for the pop menu (its Level-2 item).
+  std::shared_ptr<fnd::Object> getStaticData() override { return staticData_; }
+  std::shared_ptr<fnd::Object> getDynamicData() override { return dynamicData_; }
   void refreshCurrentData() override;
   bool popMenuItemClick(int64_t, const std::string&) override { return false; }
 

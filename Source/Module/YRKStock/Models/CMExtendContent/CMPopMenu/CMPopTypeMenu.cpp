@@ -59,6 +59,7 @@ OutsideTouch& outsideTouch() {
 namespace PTD = CMPopTypeMenu_detail;
 
 void CMPopTypeMenu::setPageMaker(CMPopTypeMenuPageMaker maker) { PTD::pageMaker() = std::move(maker); }
+CMPopTypeMenuPageMaker CMPopTypeMenu::pageMaker() { return PTD::pageMaker(); }
 
 CMPopTypeMenu::Menu CMPopTypeMenu::menuFor(int32_t market, int32_t stock, bool marginLogin) {
   if (PTD::among(stock, {7, 8, 17})) return {{"刷新", "F10", "量价"}, 1};

@@ -93,6 +93,7 @@ class CMPopTypeMenu : public fnd::Object, public YrkPopMenuDelegate {
   static Menu menuFor(int32_t marketType, int32_t stockType, bool marginLogin);
   static std::string iconFor(const std::string& title);
   static void setPageMaker(CMPopTypeMenuPageMaker maker);
+  static CMPopTypeMenuPageMaker pageMaker();
 
   CMPopTypeMenu() = default;
   ~CMPopTypeMenu() override;

@@ -39,6 +39,7 @@ ui::ViewControllerPtr makeStockPopMenuPage(const CMPopTypeMenuPageRequest& r) {
         std::dynamic_pointer_cast<MRDPackageData2940>(r.dynamicData));
     page->setCode(r.code);
     page->setName(r.name);
+    page->setStockType(r.stockType);
     return page;
   }
   if (r.page == F10IndexViewController::staticClassName()) {

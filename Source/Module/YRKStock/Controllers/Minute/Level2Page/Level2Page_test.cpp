@@ -290,7 +290,13 @@ ui::ViewControllerPtr introductionLevel2Page() {
 QUILLON_GALLERY_PAGE(Level2Page, Portrait, filledLevel2Page);
 QUILLON_GALLERY_PAGE_SIZED(Level2Page, Landscape, 667, 375, filledLevel2Page);
 QUILLON_GALLERY_PAGE(Level2Page, Introduction, introductionLevel2Page);
-QUILLON_GALLERY_PAGE(Level2Page, PopMenu, [] { return popmenu_test::withMenuShown<YRKLevel2ViewController>(filledLevel2Page()); });
+// The menu of the stock the page shows (a Shanghai share).
+QUILLON_GALLERY_PAGE(Level2Page, PopMenu, [] {
+  auto nav = std::dynamic_pointer_cast<ui::NavigationController>(filledLevel2Page());
+  auto page = std::dynamic_pointer_cast<YRKLevel2ViewController>(nav->topViewController());
+  page->setStockType(1);
+  return popmenu_test::withMenuShown<YRKLevel2ViewController>(nav);
+});
 
 }  // namespace Level2Page_test
 }  // namespace yrk

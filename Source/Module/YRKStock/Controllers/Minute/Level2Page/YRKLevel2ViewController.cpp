@@ -208,6 +208,8 @@ void YRKLevel2ViewController::handleSearchBtnPressed(const Sender& sender) {
 void YRKLevel2ViewController::handleMenuBtnPressed(const Sender&) {
   if (popMenu_->isExist()) return;
   YRKCommonRequestModule::sharedYRKCommonRequestModule().addOperationItemCode(kMenuOperation, code_);
+  popMenu_->setMarketType(marketTypeForCode(code_));
+  popMenu_->setStockType(stockType_);
   popMenu_->showPopMenu();
 }
 

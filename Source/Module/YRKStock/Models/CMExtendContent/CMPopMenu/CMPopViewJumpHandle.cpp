@@ -32,7 +32,10 @@ void CMPopViewJumpHandle::setLoginForTests(std::optional<Login> login) { JHD::lo
 CMPopViewJumpHandle::Login CMPopViewJumpHandle::currentLogin() {
   if (JHD::loginForTests()) return *JHD::loginForTests();
   Login login;
-  auto& trade = DLDataManagement::sharedInstance().yrkTradeDataManagement();
+  // No data management yet: nobody has logged in to trade (and asking must not start one).
+  auto* data = DLDataManagement::sharedIfCreated();
+  if (!data) return login;
+  auto& trade = data->yrkTradeDataManagement();
   login.loggedIn = trade.isTradeLogined();
   if (auto info = trade.tradeLoginInfo()) login.loginType = info->currentLoginType();
   return login;

@@ -21,6 +21,7 @@
 #include "StockPageTour.h"
 #include "MarqueeToolBarTour.h"
 #include "ShareGalleryTour.h"
+#include "StockPopMenuTour.h"
 #include "RootViewController.h"
 #include "SelfStockAnalysisTour.h"
 #include "SMSideMenuController.h"
@@ -191,6 +192,7 @@ void registerTourSteps() {
   yrk::registerStockPageTourSteps(tour);
   yrk::registerMarqueeToolBarTourSteps(tour);
   yrk::registerShareGalleryTourSteps(tour);
+  yrk::registerStockPopMenuTourSteps(tour);
   yrk::registerStockExtendTourSteps(tour);
   yrk::registerStockSearchTourSteps(tour);
   yrk::registerHomeTourSteps(tour);

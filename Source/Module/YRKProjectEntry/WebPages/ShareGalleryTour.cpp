@@ -11,9 +11,15 @@ namespace yrk {
 void registerShareGalleryTourSteps(YRKTour& tour) {
   tour.add({"share-community-post", 920,
             [](YRKTourWalker& walker) {
-              if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapIdentifier("LeftMenuSetting") ||
-                  !walker.tapText("关于"))
+              if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapIdentifier("LeftMenuSetting"))
                 return false;
+              walker.pass(1);
+              // The about row lies near the end of the settings list: a swipe up brings it in.
+              if (auto page = walker.page(); page && page->isViewLoaded())
+                if (auto list = ui::test::find(*page->view(), ui::test::Query::ofClass("TableView")))
+                  walker.driver().swipe(*list, ui::test::Driver::Direction::Up, 300);
+              walker.pass(1);
+              if (!walker.tapText("关于")) return false;
               walker.driver().runUntilIdle();
               auto version = ui::test::find(ui::test::Query::withIdentifier("AboutVersion"));
               if (!version || !walker.driver().longPress(*version)) return false;

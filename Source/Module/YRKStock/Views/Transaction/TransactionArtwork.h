@@ -14,6 +14,9 @@
 //                transaction_floorArrow.png   15x15   a downward double chevron in grey
 //                transaction_noContent.png    240x240 an empty speech bubble in light grey
 //                transaction_keyboard.png     28x28   a keyboard outline
+//                transaction_emoji.png        29x29   a smiling face outline
+//                transaction_quick.png        29x29   a speech bubble with two lines
+//                transaction_praiseround_n.png 29x29  an outlined thumb up in a ring
 //   Home         defaultAvator.png            30x30   a head and shoulders in a grey disc
 //   NewsModule   face@2x.png                  28x28   a smiling face outline
 //                choose2x.png                 20x20   a ticked blue box

@@ -15,9 +15,7 @@
 // posts. It holds no advertisement of its own; whoever fills the slot calls setAdvert, which
 // reports the height and visibility to the delegate.
 //
-// ReplyTextView: the one-line reply input (45 points): a text line and "发送" (enabled only for
-// non-empty text). It reports the send, each edit and the end of editing to its delegate; the
-// index path is the post or floor the reply is meant for.
+// The reply input the block shows over the keyboard is ReplyTextView (community views).
 //
 // Main thread.
 
@@ -30,6 +28,7 @@
 #include "UIKit/IndexPath.h"
 #include "UIKit/Label.h"
 #include "UIKit/TableViewCell.h"
+#include "ReplyTextView.h"
 #include "UIKit/TextField.h"
 #include "YRKTransactionRecords.h"
 
@@ -108,50 +107,6 @@ class AdvertiseFloorCell : public ui::TableViewCell {
  private:
   std::weak_ptr<AdvertiseFloorCellDelegate> delegate_;
   std::shared_ptr<ui::View> advert_;
-};
-
-class ReplyTextView;
-
-class ReplyTextViewDelegate {
- public:
-  virtual ~ReplyTextViewDelegate() = default;
-  virtual void replyViewSubmitComment(ReplyTextView& view, const std::string& text) = 0;
-  virtual void replyViewHeightChanged(ReplyTextView& view, double delta) {}
-  virtual void replyViewEndEditingText(ReplyTextView& view, const std::string& text) {}
-  virtual void replyViewTextEditingText(ReplyTextView& view, const std::string& text) {}
-};
-
-class ReplyTextView : public ui::View, public ui::TextFieldDelegate {
-  FND_CLASS(ReplyTextView)
-
- public:
-  static constexpr double kHeight = 45;
-  ReplyTextView(const gfx::Rect& frame, std::weak_ptr<ReplyTextViewDelegate> delegate);
-  // Builds the parts (needs the shared pointer).
-  void build();
-
-  const ui::IndexPath& indexPath() const { return indexPath_; }
-  void setIndexPath(const ui::IndexPath& ip) { indexPath_ = ip; }
-  void setText(const std::string& text);
-  std::string text() const { return textField_ ? textField_->text() : std::string(); }
-  void setPlaceholder(const std::string& text) { textField_->setPlaceholder(text); }
-  std::string placeholder() const { return textField_->placeholder(); }
-  const std::shared_ptr<ui::TextField>& textField() const { return textField_; }
-  const std::shared_ptr<ui::Button>& sendButton() const { return sendButton_; }
-  // Types `text` as the person would (edit reports included).
-  void typeText(const std::string& text);
-  void send();
-
-  void textFieldDidEndEditing(ui::TextField& field) override;
-  bool textFieldShouldReturn(ui::TextField& field) override;
-
- private:
-  void updateSend();
-
-  ui::IndexPath indexPath_;
-  std::weak_ptr<ReplyTextViewDelegate> delegate_;
-  std::shared_ptr<ui::TextField> textField_;
-  std::shared_ptr<ui::Button> sendButton_;
 };
 
 }  // namespace yrk

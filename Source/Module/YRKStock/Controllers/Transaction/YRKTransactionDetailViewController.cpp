@@ -16,6 +16,7 @@
 #include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
+#include "CMLoadingView.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "YRKAppContext.h"
 #include "YRKArchivedFlag.h"
@@ -87,6 +88,7 @@ void YRKTransactionDetailViewController::loadUIData() {
 
   const gfx::Rect b = view()->bounds();
   tableView_ = std::make_shared<ui::TableView>(gfx::Rect{0, 0, b.width(), b.height() - CMMutilInputView::kHeight});
+  tableView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleHeight);
   tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   tableView_->setBackgroundColor(TDV::pageGrey());
   tableView_->setShowsVerticalScrollIndicator(false);
@@ -108,6 +110,7 @@ void YRKTransactionDetailViewController::loadUIData() {
   inputView_ = CMMutilInputView::initWithFrame({0, b.height() - CMMutilInputView::kHeight, b.width(),
                                                 CMMutilInputView::kHeight},
                                                self);
+  inputView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin);
   view()->addSubview(inputView_);
   view()->setBackgroundColor(TDV::pageGrey());
 }
@@ -151,24 +154,7 @@ void YRKTransactionDetailViewController::requestDataWithPage(const std::string& 
   dataHandler_->requestHotRecommendDetailWithOpid(
       optionID_, page, [](const fnd::Value&) {},
       [weak, page](const fnd::Value& value) {
-        auto self = weak.lock();
-        if (!self) return;
-        auto reply = value.objectAs<YRKInterface113SubType4>();
-        self->loaded_ = true;
-        std::vector<std::shared_ptr<fnd::Object>> items;
-        if (reply && reply->transactionDetailList()) items = *reply->transactionDetailList();
-        if (page == "1") {
-          self->listArray_ = items;
-        } else {
-          self->listArray_.insert(self->listArray_.end(), items.begin(), items.end());
-        }
-        self->nextPage_ = reply ? reply->nextPageStr() : std::string();
-        if (page != "1") {
-          TDV::LF::endLoading(*self->tableView_);
-          if (auto more = TDV::LF::upToLoadingView(*self->tableView_))
-            more->labelSubTitle()->setText(reply ? TDV::LF::refreshTimeText() : "已加载到最后一页");
-        }
-        self->tableView_->reloadData();
+        if (auto self = weak.lock()) self->takeReply(page, value);
       },
       [weak, page](const fnd::Value&) {
         auto self = weak.lock();
@@ -180,16 +166,46 @@ void YRKTransactionDetailViewController::requestDataWithPage(const std::string& 
       });
 }
 
+void YRKTransactionDetailViewController::takeReply(const std::string& page, const fnd::Value& value) {
+  auto reply = value.objectAs<YRKInterface113SubType4>();
+  loaded_ = true;
+  std::vector<std::shared_ptr<fnd::Object>> items;
+  if (reply && reply->transactionDetailList()) items = *reply->transactionDetailList();
+  if (page == "1") {
+    listArray_ = items;
+  } else {
+    listArray_.insert(listArray_.end(), items.begin(), items.end());
+  }
+  nextPage_ = reply ? reply->nextPageStr() : std::string();
+  if (auto more = TDV::LF::upToLoadingView(*tableView_); more && !nextPage_.empty())
+    more->setLabelTitleText("上拉加载下一页数据...", CMUpToLoadingView::kStateNormal);
+  if (page != "1") {
+    const bool carriesNext = bool(reply);
+    std::weak_ptr<YRKTransactionDetailViewController> again = sharedAs<YRKTransactionDetailViewController>();
+    TDV::LF::endLoadingWithCompetition(*tableView_, [again, carriesNext](bool) {
+      auto s = again.lock();
+      if (!s) return;
+      if (auto more = TDV::LF::upToLoadingView(*s->tableView_))
+        more->labelSubTitle()->setText(carriesNext ? TDV::LF::refreshTimeText() : "已加载到最后一页");
+    });
+  }
+  tableView_->reloadData();
+}
+
 void YRKTransactionDetailViewController::requestMoreData() {
   if (!nextPage_.empty()) {
     requestDataWithPage(nextPage_);
     return;
   }
-  TDV::LF::endLoading(*tableView_);
-  if (auto more = TDV::LF::upToLoadingView(*tableView_)) {
-    more->labelSubTitle()->setText("已加载到最后一页");
-    more->labelTitle()->setText("无更多内容");
-  }
+  std::weak_ptr<YRKTransactionDetailViewController> weak = sharedAs<YRKTransactionDetailViewController>();
+  TDV::LF::endLoadingWithCompetition(*tableView_, [weak](bool) {
+    auto self = weak.lock();
+    if (!self) return;
+    if (auto more = TDV::LF::upToLoadingView(*self->tableView_)) {
+      more->labelSubTitle()->setText("已加载到最后一页");
+      more->setLabelTitleText("无更多内容", CMUpToLoadingView::kStateNormal);
+    }
+  });
 }
 
 // ---- rows ----

@@ -90,6 +90,8 @@ class YRKTransactionDetailViewController : public YRKStockBaseViewController,
   void requestData() { requestDataWithPage("1"); }
   void requestDataWithPage(const std::string& page);
   void requestMoreData();
+  // A page's successful reply (the reply object of the request, or nothing).
+  void takeReply(const std::string& page, const fnd::Value& value);
   // The display name of the local copy of a sent comment.
   static std::string getDefaulUserIP();
 

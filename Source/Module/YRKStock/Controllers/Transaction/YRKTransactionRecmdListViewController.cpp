@@ -7,6 +7,7 @@
 #include "TransactionDataHandler.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"
+#include "CMLoadingView.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKMarketSubInter3005Model.h"
@@ -86,22 +87,7 @@ void YRKTransactionRecmdListViewController::requestDataWithPage(const std::strin
   dataHandler_->submit78HotRecmdListWithCode(
       code_, page, [](const fnd::Value&) {},
       [weak, page](const fnd::Value& value) {
-        auto self = weak.lock();
-        if (!self) return;
-        auto reply = value.objectAs<YRKInterface113SubType6>();
-        std::vector<std::shared_ptr<YRKTransactionRecommendItem>> items;
-        if (reply) items = reply->transactionList();
-        if (page == "1")
-          self->listArray_ = items;
-        else
-          self->listArray_.insert(self->listArray_.end(), items.begin(), items.end());
-        self->nextPage_ = reply ? reply->nextPageStr() : std::string();
-        if (page != "1") {
-          TRL::LF::endLoading(*self->tableView_);
-          if (auto more = TRL::LF::upToLoadingView(*self->tableView_))
-            more->labelSubTitle()->setText(reply ? TRL::LF::refreshTimeText() : "已加载到最后一页");
-        }
-        self->tableView_->reloadData();
+        if (auto self = weak.lock()) self->takeReply(page, value);
       },
       [weak, page](const fnd::Value&) {
         auto self = weak.lock();
@@ -113,16 +99,44 @@ void YRKTransactionRecmdListViewController::requestDataWithPage(const std::strin
       });
 }
 
+void YRKTransactionRecmdListViewController::takeReply(const std::string& page, const fnd::Value& value) {
+  auto reply = value.objectAs<YRKInterface113SubType6>();
+  std::vector<std::shared_ptr<YRKTransactionRecommendItem>> items;
+  if (reply) items = reply->transactionList();
+  if (page == "1")
+    listArray_ = items;
+  else
+    listArray_.insert(listArray_.end(), items.begin(), items.end());
+  nextPage_ = reply ? reply->nextPageStr() : std::string();
+  if (auto more = TRL::LF::upToLoadingView(*tableView_); more && !nextPage_.empty())
+    more->setLabelTitleText("上拉加载下一页数据...", CMUpToLoadingView::kStateNormal);
+  if (page != "1") {
+    const bool carriesNext = bool(reply);
+    std::weak_ptr<YRKTransactionRecmdListViewController> again = sharedAs<YRKTransactionRecmdListViewController>();
+    TRL::LF::endLoadingWithCompetition(*tableView_, [again, carriesNext](bool) {
+      auto s = again.lock();
+      if (!s) return;
+      if (auto more = TRL::LF::upToLoadingView(*s->tableView_))
+        more->labelSubTitle()->setText(carriesNext ? TRL::LF::refreshTimeText() : "已加载到最后一页");
+    });
+  }
+  tableView_->reloadData();
+}
+
 void YRKTransactionRecmdListViewController::requestMoreData() {
   if (!nextPage_.empty()) {
     requestDataWithPage(nextPage_);
     return;
   }
-  TRL::LF::endLoading(*tableView_);
-  if (auto more = TRL::LF::upToLoadingView(*tableView_)) {
-    more->labelSubTitle()->setText("已加载到最后一页");
-    more->labelTitle()->setText("无更多内容");
-  }
+  std::weak_ptr<YRKTransactionRecmdListViewController> weak = sharedAs<YRKTransactionRecmdListViewController>();
+  TRL::LF::endLoadingWithCompetition(*tableView_, [weak](bool) {
+    auto self = weak.lock();
+    if (!self) return;
+    if (auto more = TRL::LF::upToLoadingView(*self->tableView_)) {
+      more->labelSubTitle()->setText("已加载到最后一页");
+      more->setLabelTitleText("无更多内容", CMUpToLoadingView::kStateNormal);
+    }
+  });
 }
 
 int64_t YRKTransactionRecmdListViewController::numberOfRowsInSection(ui::TableView&, int64_t) {

@@ -57,6 +57,8 @@ class YRKTransactionRecmdListViewController : public YRKStockBaseViewController,
   void requestData() { requestDataWithPage("1"); }
   void requestDataWithPage(const std::string& page);
   void requestMoreData();
+  // A page's successful reply (the reply object of the request, or nothing).
+  void takeReply(const std::string& page, const fnd::Value& value);
 
   const std::vector<std::shared_ptr<YRKTransactionRecommendItem>>& listArray() const { return listArray_; }
   const std::string& nextPage() const { return nextPage_; }

@@ -34,6 +34,7 @@
 #include "YrkAppDelegate.h"
 #include "StockSearchTour.h"
 #include "NewsCommitTour.h"
+#include "TransactionTour.h"
 #include "TradeTour.h"
 
 namespace quillon {

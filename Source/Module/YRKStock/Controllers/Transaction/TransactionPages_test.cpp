@@ -396,6 +396,10 @@ TEST_F(CommunityPagesTest, HotListRowsOpenWhatTheirItemsName) {
   auto top = std::dynamic_pointer_cast<Detail>(shell->nav->topViewController());
   ASSERT_TRUE(top);
   EXPECT_TRUE(top->needShowKeyboard());
+  EXPECT_TRUE(top->inputView()->textView()->isFirstResponder());
+  // Dragging the list lowers it.
+  top->scrollViewWillBeginDragging(*top->tableView());
+  EXPECT_FALSE(top->inputView()->textView()->isFirstResponder());
   shell->nav->popToViewController(p, false);
   driver.runUntilIdle();
 }

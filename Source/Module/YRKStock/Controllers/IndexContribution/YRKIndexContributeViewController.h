@@ -12,7 +12,8 @@
 // refresh button; a code shorter than two characters sends nothing. No timer.
 // A tap on a stock row opens the stock page with that side's stocks to page through; the back
 // button returns to the stock page the index contribution was opened from (the nearest page of
-// the stock page container in the navigation stack), or pops this page.
+// the stock page container in the navigation stack), or pops this page. The menu button opens the
+// stock pop menu (CMPopTypeMenu) of the index's market and security type.
 // The page's tables are lattices (CMLatticeBaseView): names left-aligned, figures right-aligned,
 // 4-point cell margins, no column lines; the title shows the index name over its code without
 // the market prefix.

@@ -25,10 +25,11 @@
 // shows again) and is invalidated when the page leaves its navigation stack, whichever way it
 // leaves (back button, a pop from elsewhere, the stack replaced) and when the page goes away.
 //
-// Menu and buttons: refreshCurrentData refreshes at once and restarts the period; the pop menu's
-// "Level2" entry is taken (nothing happens); search closes the pop menu, counts operation 1214
-// and presents the search page; the menu handler counts 1215 and shows the menu (or only closes
-// a shown one).
+// Menu and buttons: back, search and menu (the stock pop menu, CMPopTypeMenu, for the code's
+// market and the page's security type). refreshCurrentData refreshes at once and restarts the
+// period; the pop menu's "Level2" entry is taken (nothing happens); search closes the pop menu,
+// counts operation 1214 and presents the search page; the menu handler counts 1215 and shows the
+// menu (or only closes a shown one).
 //
 // Entry points for tests: titleView(), infoView(), level2View(), panView(), popMenu(),
 // dataTimer(), queueId(). Main thread.

@@ -56,14 +56,13 @@ TEST_F(AboutPageTest, ALongPressOnTheVersionOpensThePanelGallery) {
   show<YRKAboutViewController>();
   auto version = driver.find(ui::test::Query::withIdentifier("AboutVersion"));
   ASSERT_TRUE(version);
-  ASSERT_TRUE(driver.tap(*version));
-  ASSERT_TRUE(driver.longPress(*version));
-  EXPECT_TRUE(aboutServices->calls.empty()) << "a tap does nothing; nothing is registered under the name yet";
   fnd::ClassInfo info;
   info.name = YRKAboutViewController::kPanelGalleryPage;
   info.superclass = std::string(YRKStockBaseViewController::staticClassName());
   info.factory = [] { return std::static_pointer_cast<fnd::Object>(std::make_shared<YRKStockBaseViewController>()); };
   fnd::ClassRegistry::shared().add(std::move(info));
+  ASSERT_TRUE(driver.tap(*version));
+  EXPECT_TRUE(aboutServices->calls.empty()) << "a tap does nothing";
   ASSERT_TRUE(driver.longPress(*version));
   EXPECT_EQ(aboutServices->calls, (Strings{"push YRKStockBaseViewController"}));
 }

@@ -269,7 +269,7 @@ void TradeGatewayBook::seedHistory(BookAccount& book) {
       o.dealDate = o.date;
       o.dealTime = timeOf(at + 1);
     }
-    book.orders.push_back(o);
+    book.history.push_back(o);
   }
   book.allotments.push_back({dateOf(today - 40 * kDay), "732001", "回环申购", "100012001", 2});
   book.allotments.push_back({dateOf(today - 6 * kDay), "732001", "回环申购", "100023451", 4});
@@ -500,12 +500,15 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
           if (inRange(a.date))
             all.push_back({{"1045", a.date}, {"1036", a.code}, {"1037", a.name}, {"1057", a.firstNumber},
                            {"1058", std::to_string(a.count)}});
-      } else if (function == 11140 || function == 11142) {
-        for (const BookOrder& o : book.orders)
-          if (o.state == BookOrder::Filled && inRange(o.dealDate)) all.push_back(tgb::dealRecord(o));
       } else {
-        for (const BookOrder& o : book.orders)
-          if (inRange(o.date) && (function != 11132 || o.state == BookOrder::Resting)) all.push_back(tgb::orderRecord(o));
+        for (const auto* orders : {&book.history, &book.orders})
+          for (const BookOrder& o : *orders) {
+            if (function == 11140 || function == 11142) {
+              if (o.state == BookOrder::Filled && inRange(o.dealDate)) all.push_back(tgb::dealRecord(o));
+            } else if (inRange(o.date) && (function != 11132 || o.state == BookOrder::Resting)) {
+              all.push_back(tgb::orderRecord(o));
+            }
+          }
       }
       const size_t first = static_cast<size_t>(tgb::parseCount(param("1206")).value_or(0));
       const size_t count = static_cast<size_t>(tgb::parseCount(param("1277")).value_or(0));

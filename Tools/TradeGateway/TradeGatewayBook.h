@@ -98,7 +98,8 @@ struct BookAccount {
   int64_t moneyCents = 0;     // balance, in fen
   int64_t frozenCents = 0;    // held by resting buy orders
   std::map<std::string, BookPosition> positions;  // by code
-  std::vector<BookOrder> orders;
+  std::vector<BookOrder> orders;   // the day's
+  std::vector<BookOrder> history;  // of earlier days, settled (filled or cancelled)
   std::vector<BookAllotment> allotments;
 };
 

@@ -9,6 +9,7 @@
 #include "WTSecurityCompanySettingController.h"
 #include "WTTradeEntryPages.h"
 #include "WTEntrustPages.h"
+#include "WTStockListPages.h"
 #include "WTNetViewController.h"
 #include "WTNormalRegistController.h"
 #include "WTSecurityCompanyListController.h"
@@ -47,6 +48,7 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerPageClass<WTTradeLoginController, YRKTradeMainViewController>(registry);
   registerPageClass<WTChooseDepartmentController, WTViewBaseController>(registry);
   registerEntrustPages(registry);
+  registerQueryPages(registry);
   // The replies of the trade protocol and of the open trading platform the pages read.
   registerTradeReplyClasses(registry);
   registerHSYHTTPReplyClasses(registry);

@@ -42,7 +42,7 @@ void WTDateBaseController::loadUIData() {
   auto dateField = [&](const gfx::Rect& frame, const std::string& text, const char* identifier) {
     auto field = WTUIUtil::createTextFieldKeyboardType(frame, ui::KeyboardType::Default);
     field->setText(text);
-    field->setEnabled(false);
+    field->setUserInteractionEnabled(false);  // picked, never typed
     field->setIdentifier(identifier);
     root->addSubview(field);
     return field;

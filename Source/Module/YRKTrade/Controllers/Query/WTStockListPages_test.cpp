@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Graphics/testing/ImageCompare.h"
 #include "SimExchange.h"
+#include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
+#include "UIKit/Render.h"
+#include "YRKUIThemeManger.h"
 #include "WTDataHelper.h"
 #include "WTMenuBases.h"
 #include "WTStockListPages.h"
@@ -304,6 +308,48 @@ TEST_F(QueryPagesTest, ThePickerFillsTheFieldBeingPickedAndStaysPutWhenAlreadyUp
   ASSERT_TRUE(until([&] { return lastBody(11148).find("1022=20250220") != std::string::npos && !busy(); }));
   ASSERT_TRUE(listed(*page, 1));
   EXPECT_EQ(WTDataHelper::recordText(page->stockGridView()->responseData()[0]["1057"]), "100023451");
+}
+
+// The screens in both themes against the goldens beside this file.
+TEST_F(QueryPagesTest, GoldensOfTheCancellableListTodaysOrdersAndTheHistoryWithItsPicker) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata" / "gallery";
+  auto check = [&](const std::string& name) {
+    until([&] { return !busy(); });
+    pass(1);  // the progress display's fade ends
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
+  };
+  ASSERT_TRUE(logIn());
+  ASSERT_FALSE(placeRestingOrder().empty());
+  // A filled buy beside the resting one.
+  auto q = TradePeers::bookQuote(*exchange, "600100", kAt);
+  ASSERT_TRUE(q);
+  send(YRKTradeDataInterface::makeRequestStockBuyOrSell(0, "3", "A123456789", "3", "600100",
+                                                        WTDataHelper::formatNumberWithDigit(q->limitUp / 100.0, 2),
+                                                        "1", "200", "1", "0"));
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto cancellable = open<WTStockListController>("WTStockListController", 2);
+    ASSERT_TRUE(cancellable && listed(*cancellable, 1));
+    check("QueryCancellable_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+
+    auto today = open<WTStockListController>("WTStockListController", 3);
+    ASSERT_TRUE(today && listed(*today, 2));
+    check("QueryTodayOrders_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+
+    auto history = open<WTStockListDateController>("WTStockListDateController", 4);
+    ASSERT_TRUE(history && listed(*history, 5));  // three earlier orders and the day's two
+    ASSERT_TRUE(driver.tap(*history->beginDateButton()));
+    check("QueryHistoryPicker_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+  }
+  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace WTStockListPages_test

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "EntrustTour.h"
+#include "QueryTour.h"
 
 #include "DLDataManagement.h"
 #include "Foundation/UserDefaults.h"
@@ -517,6 +518,7 @@ void registerTradeTourSteps(YRKTour& tour) {
             },
             [](YRKTourWalker& walker) { return d::shows(walker, YRKTradePages::kNormalRegist); }});
   registerEntrustTourSteps(tour);
+  registerQueryTourSteps(tour);
 }
 
 }  // namespace yrk

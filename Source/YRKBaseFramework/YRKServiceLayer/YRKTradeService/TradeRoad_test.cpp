@@ -283,6 +283,17 @@ TEST_F(TradeRoadTest, EveryFunctionIsWrittenAsTheGatewayRendersItAndParsesAsItsM
     SCOPED_TRACE(request["kReqProID"].intValue());
     EXPECT_FALSE(road->send(request).kind.empty());
   }
+  // The order and deal lists of the book, the dated ones over a range, come back as paged lists.
+  for (const fnd::Value& request :
+       {I::makeRequestStockWithdrawalList(0, 15), I::makeRequestStockTodayEntrustList(0, 15),
+        I::makeRequestStockTodayDealList(0, 15), I::makeRequestStockHistoryEntrustList(0, 15, "20250101", "20250131"),
+        I::makeRequestStockHistoryDealList(0, 15, "20250101", "20250131"),
+        I::makeRequestNewStockNumber(0, 15, "20250101", "20250131")}) {
+    SCOPED_TRACE(request["kReqProID"].intValue());
+    const TradeOutcome listed = road->send(request);
+    EXPECT_EQ(listed.kind, "success") << listed.text();
+    EXPECT_TRUE(listed.value.objectAs<TRDPackageListData>());
+  }
   auto changed = road->send(YRKTradeDataInterface::makeRequestChangePassword("123456")).value.objectAs<TRDSimplyResult>();
   ASSERT_TRUE(changed);
   EXPECT_EQ(changed->resultMessage().value_or(""), "密码修改成功");

@@ -203,6 +203,8 @@ void WTStockListController::clickedButtonAtIndex(ui::AlertView& alert, int64_t i
   if (alert.tag() == kDetailTag && index == 1) {
     processStockWithdrawals();
   } else if (alert.tag() == kResultTag) {
+    // The list as it is now, from its first page.
+    if (stockGridView_) stockGridView_->resetPosition();
     requestPageDataNum(0, WTStockListPages::kPageSize);
   }
 }

@@ -310,6 +310,21 @@ TEST_F(QueryPagesTest, ThePickerFillsTheFieldBeingPickedAndStaysPutWhenAlreadyUp
   EXPECT_EQ(WTDataHelper::recordText(page->stockGridView()->responseData()[0]["1057"]), "100023451");
 }
 
+TEST_F(QueryPagesTest, TheGridsPullsAskTheirPagesAndANewRangeStartsAgainFromTheFirst) {
+  ASSERT_TRUE(logIn());
+  auto page = open<WTStockListDateController>("WTStockListDateController", 6);
+  ASSERT_TRUE(page && listed(*page, 2));  // the deals of 02-21 and 03-02
+  auto grid = page->stockGridView();
+  grid->setTotalCount(40);  // as if the range held more
+  grid->pullToNextPage();
+  ASSERT_TRUE(until([&] { return lastBody(11142).find("1206=15\x01") != std::string::npos && !busy(); }));
+  EXPECT_EQ(grid->pos(), 15);
+  ASSERT_TRUE(driver.tap(*page->queryButton()));
+  ASSERT_TRUE(until([&] { return lastBody(11142).find("1206=0\x01") != std::string::npos && !busy(); }));
+  EXPECT_EQ(grid->pos(), 0);
+  EXPECT_EQ(grid->totalCount(), 2);
+}
+
 // The screens in both themes against the goldens beside this file.
 TEST_F(QueryPagesTest, GoldensOfTheCancellableListTodaysOrdersAndTheHistoryWithItsPicker) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();

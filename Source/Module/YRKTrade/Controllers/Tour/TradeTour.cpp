@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AssetsTour.h"
 #include "EntrustTour.h"
 
 #include "DLDataManagement.h"
@@ -517,6 +518,7 @@ void registerTradeTourSteps(YRKTour& tour) {
             },
             [](YRKTourWalker& walker) { return d::shows(walker, YRKTradePages::kNormalRegist); }});
   registerEntrustTourSteps(tour);
+  registerAssetsTourSteps(tour);
 }
 
 }  // namespace yrk

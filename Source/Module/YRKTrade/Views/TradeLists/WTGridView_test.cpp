@@ -165,6 +165,32 @@ TEST_F(WTGridViewTest, PagingAsksNeighbouringPagesAndNamesThemInThePullTexts) {
   EXPECT_EQ(recorder->requests, expected);
 }
 
+TEST_F(WTGridViewTest, PullingTheRowsDownAsksThePreviousPageAndTheNextReloadEndsThePull) {
+  storeHeader("11133", columns({{"1036", "证券代码"}, {"1037", "证券名称"}}));
+  auto g = grid("11133");
+  g->setResponseData(records(0, 15));
+  g->setTotalCount(40);
+  g->reloadData();
+  g->pullToNextPage();
+  g->reloadData();
+  recorder->requests.clear();
+  driver.runUntilIdle();
+
+  auto rows = g->listView()->contentTable();
+  ASSERT_TRUE(driver.drag(*rows, 0, 160, 200));
+  driver.advance(1);
+  driver.runUntilIdle();
+  ASSERT_EQ(recorder->requests, (std::vector<std::pair<int32_t, int32_t>>{{0, 15}}));
+  EXPECT_EQ(g->pos(), 0);
+  g->setResponseData(records(0, 15));
+  g->reloadData();
+  driver.advance(1);
+  driver.runUntilIdle();
+  EXPECT_DOUBLE_EQ(rows->contentInset().top, 0);
+  EXPECT_EQ(g->pullDownText(), "已加载到第一页");
+  EXPECT_EQ(g->pullUpText(), "查看16~30条(共40条)");
+}
+
 TEST_F(WTGridViewTest, CellsShowConvertedValuesAndTheHeaderTitles) {
   storeHeader("11147", columns({{"1036", "代码"}, {"1021", "账户类别"}, {"1040", "数量"}}));
   auto g = grid("11147");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AssetsTour.h"
 #include "EntrustTour.h"
 #include "QueryTour.h"
 
@@ -518,6 +519,7 @@ void registerTradeTourSteps(YRKTour& tour) {
             },
             [](YRKTourWalker& walker) { return d::shows(walker, YRKTradePages::kNormalRegist); }});
   registerEntrustTourSteps(tour);
+  registerAssetsTourSteps(tour);
   registerQueryTourSteps(tour);
 }
 

@@ -168,7 +168,9 @@ void WTStockListController::viewWillAppear(bool animated) {
 
 void WTStockListController::reloadDataAfterAutoLogin() {
   WTViewBaseController::reloadDataAfterAutoLogin();
-  if (isviewupdate()) requestPageDataNum(0, WTStockListPages::kPageSize);
+  if (!isviewupdate()) return;
+  if (stockGridView_) stockGridView_->resetPosition();
+  requestPageDataNum(0, WTStockListPages::kPageSize);
 }
 
 fnd::Value WTStockListController::getRequestParam(int32_t position, int32_t count) const {
@@ -270,7 +272,7 @@ void WTStockListDateController::loadUIData() {
 
 void WTStockListDateController::reloadDataAfterAutoLogin() {
   WTDateBaseController::reloadDataAfterAutoLogin();
-  if (isviewupdate()) requestPageDataNum(0, WTStockListPages::kPageSize);
+  if (isviewupdate()) queryData();
 }
 
 void WTStockListDateController::queryData() {

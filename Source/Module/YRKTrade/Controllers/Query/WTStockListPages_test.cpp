@@ -310,7 +310,7 @@ TEST_F(QueryPagesTest, ThePickerFillsTheFieldBeingPickedAndStaysPutWhenAlreadyUp
   EXPECT_EQ(WTDataHelper::recordText(page->stockGridView()->responseData()[0]["1057"]), "100023451");
 }
 
-TEST_F(QueryPagesTest, TheGridsPullsAskTheirPagesAndANewRangeStartsAgainFromTheFirst) {
+TEST_F(QueryPagesTest, PullsAskTheirPagesANewRangeStartsFromTheFirstAndARefusalKeepsTheList) {
   ASSERT_TRUE(logIn());
   auto page = open<WTStockListDateController>("WTStockListDateController", 6);
   ASSERT_TRUE(page && listed(*page, 2));  // the deals of 02-21 and 03-02
@@ -323,6 +323,12 @@ TEST_F(QueryPagesTest, TheGridsPullsAskTheirPagesAndANewRangeStartsAgainFromTheF
   ASSERT_TRUE(until([&] { return lastBody(11142).find("1206=0\x01") != std::string::npos && !busy(); }));
   EXPECT_EQ(grid->pos(), 0);
   EXPECT_EQ(grid->totalCount(), 2);
+
+  // A refused query: the broker's text, and the grid keeps what it showed.
+  peers.gateway().refuseNext(11142, "-9", "系统繁忙,请稍后再试");
+  ASSERT_TRUE(driver.tap(*page->queryButton()));
+  ASSERT_TRUE(until([&] { return alertSays("系统繁忙,请稍后再试") && !busy(); }));
+  EXPECT_EQ(grid->responseData().count(), 2u);
 }
 
 // The screens in both themes against the goldens beside this file.

@@ -224,6 +224,8 @@ void CMMutilInputView::moveTo(double windowTop, double height, double duration) 
       self->setFrame({f.x(), top, f.width(), height});
     }
   });
+  // The cover ends at the bar's new top.
+  if (cover_.lock()) resizeCover();
 }
 
 void CMMutilInputView::moveToPanelPosition(double duration) {

@@ -72,6 +72,8 @@ CMMutilInputView::~CMMutilInputView() {
 }
 
 void CMMutilInputView::build() {
+  // The panels below the line show only while the bar is tall enough to hold them.
+  setClipsToBounds(true);
   setBackgroundColor(MIV::hex("f7f9fb"));
   bgView_ = std::make_shared<ui::View>();
   bgView_->setBackgroundColor(MIV::hex("f7f9fb"));

@@ -81,6 +81,7 @@ void YRKExtendContentViewController::loadUIData() {
   const gfx::Rect b = view()->bounds();
   tableView_ = std::make_shared<ui::TableView>(gfx::Rect{0, 0, b.width(), b.height()});
   tableView_->setIdentifier("extend-content-table");
+  tableView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   tableView_->setBackgroundColor(ECV::themeColor(20, gfx::Color::white()));
   tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   tableView_->setDataSource(sharedAs<YRKExtendContentViewController>());
@@ -91,6 +92,7 @@ void YRKExtendContentViewController::loadUIData() {
                                                    sharedAs<YRKExtendContentViewController>()),
                                                CMMutilInputView::kQuickBit | CMMutilInputView::kEmojiBit);
   inputView_->setShowCoverView(true);
+  inputView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin | ui::AutoresizingMask::FlexibleWidth);
   view()->addSubview(inputView_);
 }
 

@@ -67,6 +67,11 @@ void YRKSubmitTopicViewController::loadUIData() {
   submitButton_->titleLabel()->setFont(gfx::Font::systemFont(16));
   submitButton_->setTitleColor(STV::hex("A5AEC3"));
   submitButton_->sizeToFit();
+  {
+    // Room on both sides of the title, so that it never touches the screen's edge.
+    const gfx::Rect f = submitButton_->frame();
+    submitButton_->setFrame({f.x(), f.y(), f.width() + 16, std::max(30.0, f.height())});
+  }
   submitButton_->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto page = weak.lock()) page->submitTopicRequest();
   }, ui::ControlEvents::TouchUpInside);

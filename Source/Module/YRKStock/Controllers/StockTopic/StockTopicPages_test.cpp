@@ -191,7 +191,9 @@ TEST_F(WritingPageTest, TopicPanelStates) {
     EXPECT_EQ(page->state(), s.state);
     EXPECT_EQ(ui::Keyboard::shared().isVisible(), s.keyboard);
     EXPECT_EQ(page->quickView()->frame().y(), s.top);
-    if (s.front) EXPECT_EQ(page->quickView()->subviews().back()->className(), s.front);
+    if (s.front) {
+      EXPECT_EQ(page->quickView()->subviews().back()->className(), s.front);
+    }
   }
   EXPECT_LT(overKeyboard, viewH);
 }

@@ -357,6 +357,12 @@ TEST_F(WritingPageTest, ExtendedPageBarSlidesAwayOnScrollAndPostsTopics) {
     scrollTo(s.y);
     EXPECT_EQ(page->isInputShown(), s.shown) << s.y;
   }
+  // Past the content's end by more than 20 points: the next page is asked for.
+  const size_t pagesAsked = writes("113", "0").size();
+  scrollTo(table->contentSize().height - table->bounds().height() + 21);
+  ASSERT_TRUE(waitFor([&] { return writes("113", "0").size() > pagesAsked; }));
+  EXPECT_EQ(writes("113", "0").back()["data"].stringFor("page"), "2");
+  scrollTo(0);
 
   // Posting through the bar: a guest logs in first, then the topic goes out and shows at once.
   auto bar = page->inputView();

@@ -35,6 +35,7 @@
 #include "StockSearchTour.h"
 #include "NewsCommitTour.h"
 #include "StockTopicPages.h"
+#include "TransactionTour.h"
 #include "TradeTour.h"
 
 namespace quillon {
@@ -203,6 +204,7 @@ void registerTourSteps() {
   yrk::registerNewsTourSteps(tour);
   yrk::registerNewsCommitTourSteps(tour);
   yrk::registerStockTopicTourSteps(tour);
+  yrk::registerTransactionTourSteps(tour);
   yrk::registerTradeTourSteps(tour);
 }
 

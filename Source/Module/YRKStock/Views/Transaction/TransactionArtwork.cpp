@@ -133,6 +133,17 @@ gfx::Image draw(const std::string& name) {
     return drawn({15, 15}, [grey](gfx::Context& ctx) { thumb(ctx, false, grey); });
   if (name == "transaction_praiseHighlight.png")
     return drawn({15, 15}, [](gfx::Context& ctx) { thumb(ctx, true, Color::fromRGBHex(0xE65D42)); });
+  if (name == "transaction_comm.png")
+    return drawn({15, 15}, [grey](gfx::Context& ctx) {
+      ctx.beginPath();
+      ctx.addRoundedRect({1.5, 2, 12, 8.5}, 2);
+      ctx.moveTo(4.5, 10.5);
+      ctx.lineTo(3.5, 13.5);
+      ctx.lineTo(7.5, 10.5);
+      ctx.setStrokeColor(grey);
+      ctx.setLineWidth(1.1);
+      ctx.strokePath();
+    });
   if (name == "transaction_floorArrow.png")
     return drawn({15, 15}, [](gfx::Context& ctx) {
       ctx.setStrokeColor(Color::fromRGBHex(0x8E8E8E));

@@ -10,6 +10,7 @@
 //                transaction_hot.png          16x16   the band icon of the hot group (a flame)
 //                transaction_praiseNormal.png 15x15   a thumb up, outlined in grey
 //                transaction_praiseHighlight.png 15x15 a thumb up, filled in red
+//                transaction_comm.png         15x15   a speech bubble, outlined in grey
 //                transaction_floorArrow.png   15x15   a downward double chevron in grey
 //                transaction_noContent.png    240x240 an empty speech bubble in light grey
 //                transaction_keyboard.png     28x28   a keyboard outline

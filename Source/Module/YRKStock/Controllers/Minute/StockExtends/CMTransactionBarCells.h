@@ -9,9 +9,7 @@
 // counts) and the user's record in the shared community state; refreshZDData redraws the change
 // from the shared current price.
 //
-// CMTransactionRecommendCell ("recommendcell"): a hot recommendation: title (16, bold look),
-// content (15, "9c9c9c", at most two lines), the author and time line, and the praise (type 1)
-// and comment (type 0) buttons, which report to the delegate with the cell's index.
+// The hot recommendation rows are CMTransactionRecommendCell ("recommendcell").
 //
 // AdvertiseFloorCell ("advertiseviewcell"): the slot of advertisement 138 between the recent
 // posts. It holds no advertisement of its own; whoever fills the slot calls setAdvert, which
@@ -25,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include "CMTransactionRecommendCell.h"
 #include "UIKit/Button.h"
 #include "UIKit/IndexPath.h"
 #include "UIKit/Label.h"
@@ -84,42 +83,6 @@ class BullishStockCell : public ui::TableViewCell {
   int32_t shownVote_ = 0;
   bool enabled_ = true;
   int animations_ = 0;
-};
-
-class CMTransactionRecommendCell;
-
-class CMTransactionRecmdCellDelegate {
- public:
-  virtual ~CMTransactionRecmdCellDelegate() = default;
-  // type 1 praise, 0 comment.
-  virtual void transactionRecmdCell(CMTransactionRecommendCell& cell, int32_t type) = 0;
-};
-
-class CMTransactionRecommendCell : public ui::TableViewCell {
-  FND_CLASS(CMTransactionRecommendCell)
-
- public:
-  explicit CMTransactionRecommendCell(std::string reuseIdentifier);
-
-  void setIndex(int64_t index) { index_ = index; }
-  int64_t index() const { return index_; }
-  void setDelegate(std::weak_ptr<CMTransactionRecmdCellDelegate> d) { delegate_ = std::move(d); }
-  // Lays the recommendation out in a row of `height`.
-  void setData(const std::shared_ptr<YRKTransactionRecommendItem>& item, double height);
-  const std::shared_ptr<YRKTransactionRecommendItem>& item() const { return item_; }
-
-  const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
-  const std::shared_ptr<ui::Label>& contentLabel() const { return contentLabel_; }
-  const std::shared_ptr<ui::Button>& praiseButton() const { return praiseButton_; }
-  const std::shared_ptr<ui::Button>& commentButton() const { return commentButton_; }
-
- private:
-  int64_t index_ = 0;
-  std::weak_ptr<CMTransactionRecmdCellDelegate> delegate_;
-  std::shared_ptr<YRKTransactionRecommendItem> item_;
-  std::shared_ptr<ui::View> frameView_;
-  std::shared_ptr<ui::Label> titleLabel_, contentLabel_, authorLabel_;
-  std::shared_ptr<ui::Button> praiseButton_, commentButton_;
 };
 
 class AdvertiseFloorCell;

@@ -1144,7 +1144,7 @@ ui::TableViewCellPtr CMTransactionExtendObject::tableViewCellForRowAtIndex(ui::T
     if (!cell) cell = std::make_shared<CMTransactionRecommendCell>("recommendcell");
     cell->setIndex(row);
     cell->setDelegate(sharedAs<CMTransactionExtendObject>());
-    cell->setData(item, heightForRowAtIndex(indexPath));
+    cell->setData(item);
     return cell;
   }
   if (auto post = element.objectAs<YRKTransactionFloorListItem>()) {

@@ -79,7 +79,16 @@ void registerStockTopicTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) {
               auto block = d::openStockBar(walker);
               if (!block) return false;
-              auto cell = std::dynamic_pointer_cast<ReplyFloorCell>(walker.find("ReplyFloorCell"));
+              // Down the list to the first post shown (the hot recommendations come first).
+              auto trend = shownStockPageTrend(walker);
+              std::shared_ptr<ReplyFloorCell> cell;
+              for (int i = 0; i < 8 && trend && trend->tableView(); ++i) {
+                cell = std::dynamic_pointer_cast<ReplyFloorCell>(walker.find("ReplyFloorCell"));
+                if (cell) break;
+                const gfx::Point o = trend->tableView()->contentOffset();
+                trend->tableView()->setContentOffset({o.x, o.y + 250}, false);
+                walker.pass(0.3);
+              }
               if (!cell || !cell->contentLabel()) return false;
               // The post's text into view, as a person scrolls to it.
               for (auto v = cell->superview(); v; v = v->superview())

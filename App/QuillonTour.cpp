@@ -36,6 +36,7 @@
 #include "YrkAppDelegate.h"
 #include "StockSearchTour.h"
 #include "NewsCommitTour.h"
+#include "StockTopicPages.h"
 #include "TransactionTour.h"
 #include "TradeTour.h"
 
@@ -206,6 +207,7 @@ void registerTourSteps() {
   yrk::registerSmsInviteTourSteps(tour);
   yrk::registerNewsTourSteps(tour);
   yrk::registerNewsCommitTourSteps(tour);
+  yrk::registerStockTopicTourSteps(tour);
   yrk::registerTransactionTourSteps(tour);
   yrk::registerTradeTourSteps(tour);
 }

@@ -449,14 +449,16 @@ void YRKApnsPushModule::handleUserLogin(const fnd::Value& userInfo) {
     n = count517_;
     count517_ = n + 1;
   }
+  // Stored before the bind goes out: its answer, which may come on another thread at once,
+  // writes the counter last.
+  fnd::UserDefaults& defaults = options_.defaults ? *options_.defaults : fnd::UserDefaults::standard();
+  defaults.setObject(fnd::Value(n + 1), k517CountKey);
+  defaults.synchronize();
   if (n < kBindTries || !automatic) {
     withSessionToken([weak](const YRKPushUser& user) {
       if (auto self = weak.lock()) self->sendBind(1, user);
     });
   }
-  fnd::UserDefaults& defaults = options_.defaults ? *options_.defaults : fnd::UserDefaults::standard();
-  defaults.setObject(fnd::Value(n + 1), k517CountKey);
-  defaults.synchronize();
 }
 
 void YRKApnsPushModule::handleUserLogout() {

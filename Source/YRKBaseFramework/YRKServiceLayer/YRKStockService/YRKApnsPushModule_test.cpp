@@ -202,8 +202,9 @@ TEST_F(PushModulePeer, BindOnTheFirstFiveLoginsThenOnlyOnManualOnes) {
     module = make();
     module->setDeviceToken(kToken);
     module->handleUserLogin(fnd::Value::dictionary({{"uik_isAutoLogin", c.automatic}}));
-    // The counter is stored at once, before any answer.
-    EXPECT_EQ(defaults->integerForKey(YRKApnsPushModule::k517CountKey), c.stored + 1);
+    // The counter is stored at once; a bind's answer may already have set it to 5.
+    const int64_t stored = defaults->integerForKey(YRKApnsPushModule::k517CountKey);
+    EXPECT_TRUE(stored == c.stored + 1 || (c.binds && stored == 5)) << stored;
     if (c.binds) {
       ASSERT_TRUE(waitForRequests(517, ++sent));
       ASSERT_TRUE(waitUntil([&] { return module->count517() == 5; }, 10)) << "a successful bind sets 5";

@@ -237,6 +237,12 @@ void Layer::setContentsScale(double scale) {
   contentsScale_ = scale;
 }
 
+void Layer::setBackingStoreKind(BackingStoreKind kind) {
+  if (kind == backingKind_) return;
+  backingKind_ = kind;
+  setNeedsDisplay();
+}
+
 void Layer::setMask(LayerPtr mask) {
   if (mask.get() == this) return;
   if (mask) mask->detach(false);
@@ -344,7 +350,11 @@ void Layer::displayIfNeeded() {
 
 void Layer::display() {
   needsDisplay_ = false;
-  backing_ = recordDrawing(s_.bounds, contentsScale_, [this](gfx::Context& ctx) { drawInContext(ctx); });
+  const auto draw = [this](gfx::Context& ctx) { drawInContext(ctx); };
+  if (backingKind_ == BackingStoreKind::Bitmap)
+    backing_ = drawIntoBitmap(s_.bounds, contentsScale_, draw, std::move(backing_));
+  else
+    backing_ = recordDrawing(s_.bounds, contentsScale_, draw);
 }
 
 void Layer::drawInContext(gfx::Context& ctx) {

@@ -18,11 +18,7 @@
 // only when the layer needs display (setNeedsDisplay) and the display pass runs (before each
 // render and in the main loop's display cycle). It is recorded as vector drawing at
 // contentsScale and replayed for every render, so it stays sharp at any render scale and the
-// drawing code runs once per setNeedsDisplay, as on the platform. A layer whose backing store is
-// a bitmap (BackingStoreKind::Bitmap) draws instead into pixels of its bounds at contentsScale,
-// which renders at that scale copy as they are and at any other are resampled: its drawing
-// paints straight into the pixels (thin lines and boxes through the context's fast path) rather
-// than being replayed, for content redrawn often and shown at the screen's scale, such as charts.
+// drawing code runs once per setNeedsDisplay, as on the platform.
 //
 // Layout. setNeedsLayout marks the layer; layoutIfNeeded lays out from the top-most marked
 // ancestor downwards, parents before children (layoutSublayers, which asks the delegate). A
@@ -59,9 +55,6 @@ class Context;
 }
 
 namespace ui {
-
-// What a layer's drawn content is kept as (see the top of this file).
-enum class BackingStoreKind { Recording, Bitmap };
 
 class Layer;
 using LayerPtr = std::shared_ptr<Layer>;
@@ -200,9 +193,6 @@ class Layer : public fnd::Object {
   // Pixels per point of the recorded drawing (the screen scale for views' layers).
   double contentsScale() const { return contentsScale_; }
   void setContentsScale(double scale);
-  // Recording by default; a change takes effect at the next display.
-  BackingStoreKind backingStoreKind() const { return backingKind_; }
-  void setBackingStoreKind(BackingStoreKind kind);
   // The layer whose alpha cuts this one (in this layer's bounds coordinates); not a sublayer.
   const LayerPtr& mask() const { return mask_; }
   void setMask(LayerPtr mask);
@@ -359,7 +349,6 @@ class Layer : public fnd::Object {
   gfx::Image contents_;
   ContentsGravity gravity_ = ContentsGravity::Resize;
   double contentsScale_ = 1;
-  BackingStoreKind backingKind_ = BackingStoreKind::Recording;
   LayerPtr mask_;
   std::string name_;
   Layer* superlayer_ = nullptr;  // not owned; cleared by the superlayer's destructor

@@ -10,6 +10,7 @@
 #include "Foundation/RunLoop.h"
 #include "Graphics/Context.h"
 #include "Graphics/testing/ImageCompare.h"
+#include "UIKit/BackingStore.h"
 #include "UIKit/GradientLayer.h"
 #include "UIKit/ShapeLayer.h"
 #include "UIKit/TextLayer.h"
@@ -278,7 +279,6 @@ class Marks : public View {
       ctx.setFillColor(Color::red());
       ctx.fillRect({rect.x() + 4, rect.y() + 4, 20, 12});
     }
-    ctx.setPrefersFastAntialiasing(true);
     ctx.setStrokeColor(Color::fromRGBHex(0x1F8CEB));
     ctx.setLineWidth(1);
     ctx.setLineJoin(gfx::LineJoin::Round);
@@ -307,7 +307,7 @@ TEST(Render, BitmapBackingDrawsIntoPixelsAndShowsWhatARecordingShows) {
     SCOPED_TRACE(c.name);
     auto recorded = std::make_shared<Marks>(Rect{0, 0, 80, 50});
     auto bitmap = std::make_shared<Marks>(Rect{0, 0, 80, 50});
-    bitmap->layer()->setBackingStoreKind(BackingStoreKind::Bitmap);
+    setBackingStoreKind(*bitmap->layer(), BackingStoreKind::Bitmap);
     for (auto* v : {recorded.get(), bitmap.get()}) {
       v->layer()->setContentsScale(c.scale);
       v->setBackgroundColor(Color::white());
@@ -317,16 +317,15 @@ TEST(Render, BitmapBackingDrawsIntoPixelsAndShowsWhatARecordingShows) {
     const gfx::Image got = renderToImage(*bitmap, c.scale);
     EXPECT_FALSE(recorded->drewIntoPixels);
     EXPECT_TRUE(bitmap->drewIntoPixels);
-    // The fast antialiasing shades slanted edges a little differently; nothing else differs.
-    const gfx::test::ImageDiff d = gfx::test::compareImages(got, want, 8, 0.01);
+    // Only the rounding of partly covered pixels, composited once more, may differ.
+    const gfx::test::ImageDiff d = gfx::test::compareImages(got, want, 2);
     EXPECT_TRUE(d.matches) << d.summary;
-    EXPECT_LE(gfx::test::compareImages(got, want, 40).differingPixels, 0) << "no mark is missing or moved";
   }
 }
 
 TEST(Render, BitmapBackingIsDrawnAfreshAtEachDisplayAndFollowsTheSize) {
   auto v = std::make_shared<Marks>(Rect{0, 0, 80, 50});
-  v->layer()->setBackingStoreKind(BackingStoreKind::Bitmap);
+  setBackingStoreKind(*v->layer(), BackingStoreKind::Bitmap);
   v->layer()->setContentsScale(2);
   expectColor(at(renderToImage(*v, 2), 10, 10), Color::red(), "first drawing");
   renderToImage(*v, 2);
@@ -346,7 +345,7 @@ TEST(Render, BitmapBackingIsDrawnAfreshAtEachDisplayAndFollowsTheSize) {
   expectColor(at(wider, 10, 10), Color::red(), "redrawn at the new size");
   expectColor(at(wider, 58, 28), Color::fromRGBHex(0x2E9E4F), "not stretched");
 
-  v->layer()->setBackingStoreKind(BackingStoreKind::Recording);
+  setBackingStoreKind(*v->layer(), BackingStoreKind::Recording);
   renderToImage(*v, 2);
   EXPECT_FALSE(v->drewIntoPixels) << "back to a recording at the next display";
 }

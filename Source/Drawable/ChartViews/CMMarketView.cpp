@@ -5,7 +5,7 @@
 
 #include "UIKit/Button.h"
 #include "UIKit/Event.h"
-#include "UIKit/Layer.h"
+#include "UIKit/BackingStore.h"
 
 namespace yrk {
 
@@ -13,7 +13,7 @@ CMMarketView::CMMarketView(const gfx::Rect& frame) : YRKScrollContainer(frame) {
   setBackgroundColor(gfx::Color::clear());
   // The panes are painted again at every refresh, cursor move and scroll step: into pixels, so
   // their lines and candles take the context's thin-mark path instead of being replayed.
-  layer()->setBackingStoreKind(ui::BackingStoreKind::Bitmap);
+  ui::setBackingStoreKind(*layer(), ui::BackingStoreKind::Bitmap);
 }
 
 CMMarketView::~CMMarketView() = default;

@@ -9,7 +9,8 @@
 // scale resample them. Painting lands in the pixels at once, so thin lines and small boxes take
 // the drawing context's thin-mark path (Graphics/Context.h, fast antialiasing) instead of being
 // replayed through the general stroker. For content redrawn often and shown at the screen's
-// scale, such as charts. The bitmap is drawn into again when its pixel size stays the same.
+// scale, such as charts. The bitmap is drawn into again when its pixel size stays the same, and
+// the layer counts as having drawn content (Layer::hasDrawnContent) whatever its drawing painted.
 //
 // Main thread, as layers are.
 

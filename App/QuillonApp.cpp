@@ -53,6 +53,7 @@
 #include "YRKProjectContext.h"
 #include "HomeViewController.h"
 #include "YRKQuoteMarketFactory.h"
+#include "YRKShareGalleryViewController.h"
 #include "YRKShellServices.h"
 #include "YRKShellStandIns.h"
 #include "YRKSelfStockAnalysisViewController.h"
@@ -201,6 +202,7 @@ void registerStandInPages() {
   yrk::registerTradeStandInPages(registry);
   yrk::registerPushCenterPages(registry);
   yrk::registerSmsInvitePages(registry);
+  yrk::registerShareGalleryPage(registry);
 }
 
 }  // namespace quillon_app_detail

@@ -20,6 +20,8 @@
 #include "StockExtendTour.h"
 #include "StockPageTour.h"
 #include "MarqueeToolBarTour.h"
+#include "ShareGalleryTour.h"
+#include "StockPopMenuTour.h"
 #include "RootViewController.h"
 #include "SelfStockAnalysisTour.h"
 #include "SMSideMenuController.h"
@@ -190,6 +192,8 @@ void registerTourSteps() {
   yrk::registerMarketTabTourSteps(tour);
   yrk::registerStockPageTourSteps(tour);
   yrk::registerMarqueeToolBarTourSteps(tour);
+  yrk::registerShareGalleryTourSteps(tour);
+  yrk::registerStockPopMenuTourSteps(tour);
   yrk::registerStockExtendTourSteps(tour);
   yrk::registerStockSearchTourSteps(tour);
   yrk::registerHomeTourSteps(tour);

@@ -660,7 +660,10 @@ struct Context::Impl {
       cairo_new_path(cr);
       return true;
     }
-    // Fills: closed axis-aligned rectangles only, none overlapping another.
+    // Fills: closed axis-aligned rectangles only, no two of them in one device pixel. Each box is
+    // painted on its own, so boxes that meet inside a pixel (bars narrower than the pixels they
+    // stand in) would each paint their share OVER the other's and leave the pixel lighter than
+    // the shape they make together: the general filler takes those, covering their union.
     constexpr size_t kMaxBoxes = 1024;
     if (lines.size() > kMaxBoxes) return false;
     std::vector<Rect> boxes;
@@ -679,13 +682,18 @@ struct Context::Impl {
     constexpr double kMaxBoxArea = 16384;
     for (const Rect& r : boxes)
       if (std::abs(r.width() * r.height()) > kMaxBoxArea) return false;
-    std::vector<Rect> sorted = boxes;
-    std::sort(sorted.begin(), sorted.end(), [](const Rect& a, const Rect& b) { return a.minX() < b.minX(); });
+    // The pixels each box touches (boxes of no area paint nothing and are left out).
+    const auto pixel = [](double v) { return int(std::clamp(v, -1e9, 1e9)); };
+    std::vector<PixelBox> sorted;
+    sorted.reserve(boxes.size());
+    for (const Rect& r : boxes)
+      if (r.width() > 0 && r.height() > 0)
+        sorted.push_back({pixel(std::floor(r.minX())), pixel(std::floor(r.minY())), pixel(std::ceil(r.maxX())),
+                          pixel(std::ceil(r.maxY()))});
+    std::sort(sorted.begin(), sorted.end(), [](const PixelBox& a, const PixelBox& b) { return a.x0 < b.x0; });
     for (size_t i = 0; i < sorted.size(); ++i)
-      for (size_t j = i + 1; j < sorted.size() && sorted[j].minX() < sorted[i].maxX(); ++j)
-        if (sorted[j].minY() < sorted[i].maxY() && sorted[i].minY() < sorted[j].maxY() &&
-            sorted[j].width() > 0 && sorted[j].height() > 0 && sorted[i].width() > 0 && sorted[i].height() > 0)
-          return false;
+      for (size_t j = i + 1; j < sorted.size() && sorted[j].x0 < sorted[i].x1; ++j)
+        if (sorted[j].y0 < sorted[i].y1 && sorted[i].y0 < sorted[j].y1) return false;
     cairo_surface_t* surface = cairo_get_target(cr);
     cairo_surface_flush(surface);
     ThinRaster(d->target, d->clip).fillBoxes(boxes, argb);

@@ -213,14 +213,24 @@ TEST(ThinRaster, BoxFillsMatchTheGeneralFiller) {
     const double x = 2.3 + i * 7.1, top = 5.4 + 3.7 * i, bottom = 37.25;
     bars.push_back({{{x, top}, {x + 5.2, top}, {x + 5.2, bottom}, {x, bottom}}, true});
   }
+  // A minute chart's bars: more of them than pixels across, side by side, meeting inside pixels.
+  std::vector<Shape> packed;
+  for (int i = 0; i < 90; ++i) {
+    const double x = 3.1 + i * 0.6, top = 20 - 9 * std::sin(i * 0.4), bottom = 36.5;
+    packed.push_back({{{x, top}, {x + 0.6, top}, {x + 0.6, bottom}, {x, bottom}}, true});
+  }
   const std::vector<Case> cases = {
       {"bars 2x", 2, 1, LineCap::Butt, LineJoin::Miter, bars, true},
       {"bars 1x on light at half alpha", 1, 1, LineCap::Butt, LineJoin::Miter, bars, true, {0.9, 0.2, 0.1, 1}, 0.5,
        {0.96, 0.96, 0.97, 1}},
       {"bars clipped on dark", 2, 1, LineCap::Butt, LineJoin::Miter, bars, true, {0.2, 0.8, 0.3, 1}, 1,
        {0.1, 0.11, 0.14, 1}, Rect{8, 10, 30, 20}},
+      {"bars meeting inside pixels 1x", 1, 1, LineCap::Butt, LineJoin::Miter, packed, true, {0.2, 0.8, 0.3, 1}, 1,
+       {0.96, 0.96, 0.97, 1}},
+      {"bars meeting inside pixels 2x", 2, 1, LineCap::Butt, LineJoin::Miter, packed, true},
   };
-  // Boxes get their exact area coverage: the pictures differ by rounding only.
+  // Boxes get their exact area coverage, and boxes that share a pixel cover it together as their
+  // union does: the pictures differ by rounding only.
   for (const Case& c : cases) expectSamePicture(c, 2, 1);
 }
 

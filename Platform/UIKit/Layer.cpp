@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unordered_set>
 
 #include "Foundation/Clock.h"
 #include "Graphics/Context.h"
 #include "UIKit/AnimationEngine.h"
+#include "UIKit/BackingStore.h"
 #include "UIKit/Base.h"
 #include "UIKit/DisplayCycle.h"
 #include "UIKit/Render.h"
@@ -123,7 +125,33 @@ LayerState Presentation::apply(LayerState model) const {
 
 Layer::Layer() = default;
 
+namespace layer_backing_detail {
+
+// The layers whose backing store is a bitmap: few (chart views), so the kind is kept beside the
+// layers rather than in each of them; a layer leaves the set when it goes away.
+std::unordered_set<const Layer*>& bitmapLayers() {
+  static std::unordered_set<const Layer*> layers;
+  return layers;
+}
+
+}  // namespace layer_backing_detail
+
+BackingStoreKind backingStoreKind(const Layer& layer) {
+  return layer_backing_detail::bitmapLayers().count(&layer) ? BackingStoreKind::Bitmap : BackingStoreKind::Recording;
+}
+
+void setBackingStoreKind(Layer& layer, BackingStoreKind kind) {
+  UI_ASSERT_MAIN_THREAD();
+  if (kind == backingStoreKind(layer)) return;
+  if (kind == BackingStoreKind::Bitmap)
+    layer_backing_detail::bitmapLayers().insert(&layer);
+  else
+    layer_backing_detail::bitmapLayers().erase(&layer);
+  layer.setNeedsDisplay();
+}
+
 Layer::~Layer() {
+  if (!layer_backing_detail::bitmapLayers().empty()) layer_backing_detail::bitmapLayers().erase(this);
   for (auto& e : animations_) {
     if (e.stopped) continue;
     AnimationPtr a = e.animation;
@@ -344,7 +372,11 @@ void Layer::displayIfNeeded() {
 
 void Layer::display() {
   needsDisplay_ = false;
-  backing_ = recordDrawing(s_.bounds, contentsScale_, [this](gfx::Context& ctx) { drawInContext(ctx); });
+  const auto draw = [this](gfx::Context& ctx) { drawInContext(ctx); };
+  if (backingStoreKind(*this) == BackingStoreKind::Bitmap)
+    backing_ = drawIntoBitmap(s_.bounds, contentsScale_, draw, std::move(backing_));
+  else
+    backing_ = recordDrawing(s_.bounds, contentsScale_, draw);
 }
 
 void Layer::drawInContext(gfx::Context& ctx) {

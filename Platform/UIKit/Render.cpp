@@ -22,9 +22,10 @@ namespace ui {
 // ---------------------------------------------------------------- recorded drawing
 
 struct LayerBackingStore {
-  cairo_surface_t* surface = nullptr;
+  cairo_surface_t* surface = nullptr;  // a recording surface, or an ARGB32 image surface
   gfx::Rect bounds;
   double scale = 1;
+  bool bitmap = false;
   ~LayerBackingStore() {
     if (surface) cairo_surface_destroy(surface);
   }
@@ -57,6 +58,45 @@ std::shared_ptr<LayerBackingStore> recordDrawing(const gfx::Rect& bounds, double
   store->surface = rec;
   store->bounds = bounds;
   store->scale = scale;
+  return store;
+}
+
+std::shared_ptr<LayerBackingStore> drawIntoBitmap(const gfx::Rect& bounds, double scale,
+                                                  const std::function<void(gfx::Context&)>& draw,
+                                                  std::shared_ptr<LayerBackingStore> reuse) {
+  double w = bounds.width(), h = bounds.height();
+  if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h) || !(scale > 0)) return nullptr;
+  // Pixels enough to cover the bounds: a whole number of them a point at the usual scales.
+  const double pw = std::ceil(w * scale - 1e-9), ph = std::ceil(h * scale - 1e-9);
+  if (pw > 32767 || ph > 32767) return nullptr;
+  const int iw = int(pw), ih = int(ph);
+  std::shared_ptr<LayerBackingStore> store;
+  if (reuse && reuse.use_count() == 1 && reuse->bitmap && cairo_image_surface_get_width(reuse->surface) == iw &&
+      cairo_image_surface_get_height(reuse->surface) == ih) {
+    store = std::move(reuse);
+    cairo_surface_flush(store->surface);
+    unsigned char* data = cairo_image_surface_get_data(store->surface);
+    std::fill_n(data, size_t(cairo_image_surface_get_stride(store->surface)) * size_t(ih), static_cast<unsigned char>(0));
+    cairo_surface_mark_dirty(store->surface);
+  } else {
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, iw, ih);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(image);
+      return nullptr;
+    }
+    store = std::make_shared<LayerBackingStore>();
+    store->surface = image;
+    store->bitmap = true;
+  }
+  store->bounds = bounds;
+  store->scale = scale;
+  {
+    auto ctx = gfx::Context::forSurface(store->surface, scale, bounds.size);
+    ctx->clipToRect({0, 0, w, h});
+    ctx->translate(-bounds.x(), -bounds.y());
+    draw(*ctx);
+    ctx->flush();
+  }
   return store;
 }
 

@@ -15,14 +15,21 @@ namespace ui {
 
 class Layer;
 
-// What a layer's drawing code drew, as vector drawing (a Cairo recording) made in the layer's
-// bounds coordinates at `scale` pixels per point.
+// What a layer's drawing code drew, as vector drawing (a Cairo recording) or as a bitmap, made in
+// the layer's bounds coordinates at `scale` pixels per point.
 struct LayerBackingStore;
 
 // Runs `draw` into a fresh recording of `bounds` at `scale` (user space = the bounds, clipped to
 // them). Null when it drew nothing (or the bounds are empty).
 std::shared_ptr<LayerBackingStore> recordDrawing(const gfx::Rect& bounds, double scale,
                                                  const std::function<void(gfx::Context&)>& draw);
+// Runs `draw` into a transparent bitmap of `bounds` at `scale` (pixels enough to cover them; user
+// space = the bounds, clipped to them). `reuse`, a bitmap store of the same pixel size that
+// nothing else holds, is cleared and drawn into again instead of a new one. Null when the bounds
+// are empty or the bitmap cannot be made.
+std::shared_ptr<LayerBackingStore> drawIntoBitmap(const gfx::Rect& bounds, double scale,
+                                                  const std::function<void(gfx::Context&)>& draw,
+                                                  std::shared_ptr<LayerBackingStore> reuse);
 // The bounds the recording was made for.
 gfx::Rect backingBounds(const LayerBackingStore& store);
 

@@ -10,6 +10,7 @@
 #include "Foundation/RunLoop.h"
 #include "Graphics/Context.h"
 #include "Graphics/testing/ImageCompare.h"
+#include "UIKit/BackingStore.h"
 #include "UIKit/GradientLayer.h"
 #include "UIKit/ShapeLayer.h"
 #include "UIKit/TextLayer.h"
@@ -262,6 +263,91 @@ TEST(Render, RecordedDrawingStretchesUnlessTheContentModeRedraws) {
   v->setFrame({0, 0, 400, 10});
   EXPECT_EQ(at(renderToImage(*v, 1), 40, 5, 1).a, 1);  // kept at its size on the left
   EXPECT_EQ(v->draws, 2);
+}
+
+// Draws a few marks in bounds coordinates and notes what its context drew into.
+class Marks : public View {
+ public:
+  using View::View;
+  int draws = 0;
+  bool drewIntoPixels = false;
+  bool second = false;  // the second drawing leaves out the red box
+  void drawRect(gfx::Context& ctx, const Rect& rect) override {
+    ++draws;
+    drewIntoPixels = !ctx.makeImage().isNull();
+    if (!second) {
+      ctx.setFillColor(Color::red());
+      ctx.fillRect({rect.x() + 4, rect.y() + 4, 20, 12});
+    }
+    ctx.setStrokeColor(Color::fromRGBHex(0x1F8CEB));
+    ctx.setLineWidth(1);
+    ctx.setLineJoin(gfx::LineJoin::Round);
+    ctx.moveTo(rect.x() + 2, rect.maxY() - 3);
+    ctx.lineTo(rect.x() + 40, rect.y() + 8);
+    ctx.lineTo(rect.maxX() - 2, rect.maxY() - 10);
+    ctx.strokePath();
+    ctx.setFillColor(Color::fromRGBHex(0x2E9E4F));
+    ctx.fillEllipseInRect({rect.x() + 50, rect.y() + 20, 16, 16});
+  }
+};
+
+TEST(Render, BitmapBackingDrawsIntoPixelsAndShowsWhatARecordingShows) {
+  struct Case {
+    const char* name;
+    Rect bounds;  // a scrolled view shows its content from the bounds' origin
+    double scale;
+  };
+  const Case cases[] = {
+      {"at the origin", {0, 0, 80, 50}, 2},
+      {"scrolled by whole points", {400, 10, 80, 50}, 2},
+      {"scrolled by a fraction of a pixel", {12.25, 0, 80, 50}, 2},
+      {"at scale 3", {0, 0, 80, 50}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto recorded = std::make_shared<Marks>(Rect{0, 0, 80, 50});
+    auto bitmap = std::make_shared<Marks>(Rect{0, 0, 80, 50});
+    setBackingStoreKind(*bitmap->layer(), BackingStoreKind::Bitmap);
+    for (auto* v : {recorded.get(), bitmap.get()}) {
+      v->layer()->setContentsScale(c.scale);
+      v->setBackgroundColor(Color::white());
+      v->setBounds(c.bounds);
+    }
+    const gfx::Image want = renderToImage(*recorded, c.scale);
+    const gfx::Image got = renderToImage(*bitmap, c.scale);
+    EXPECT_FALSE(recorded->drewIntoPixels);
+    EXPECT_TRUE(bitmap->drewIntoPixels);
+    // Only the rounding of partly covered pixels, composited once more, may differ.
+    const gfx::test::ImageDiff d = gfx::test::compareImages(got, want, 2);
+    EXPECT_TRUE(d.matches) << d.summary;
+  }
+}
+
+TEST(Render, BitmapBackingIsDrawnAfreshAtEachDisplayAndFollowsTheSize) {
+  auto v = std::make_shared<Marks>(Rect{0, 0, 80, 50});
+  setBackingStoreKind(*v->layer(), BackingStoreKind::Bitmap);
+  v->layer()->setContentsScale(2);
+  expectColor(at(renderToImage(*v, 2), 10, 10), Color::red(), "first drawing");
+  renderToImage(*v, 2);
+  EXPECT_EQ(v->draws, 1) << "drawn once per display, not per render";
+
+  v->second = true;
+  v->setNeedsDisplay();
+  expectColor(at(renderToImage(*v, 2), 10, 10), Color::clear(), "nothing of the first drawing stays");
+  EXPECT_EQ(v->draws, 2);
+
+  v->second = false;
+  v->setContentMode(ContentMode::Redraw);
+  v->setFrame({0, 0, 120, 60});
+  const gfx::Image wider = renderToImage(*v, 2);
+  EXPECT_EQ(v->draws, 3);
+  EXPECT_EQ(wider.pixelWidth(), 240);
+  expectColor(at(wider, 10, 10), Color::red(), "redrawn at the new size");
+  expectColor(at(wider, 58, 28), Color::fromRGBHex(0x2E9E4F), "not stretched");
+
+  setBackingStoreKind(*v->layer(), BackingStoreKind::Recording);
+  renderToImage(*v, 2);
+  EXPECT_FALSE(v->drewIntoPixels) << "back to a recording at the next display";
 }
 
 class Scroller : public View {

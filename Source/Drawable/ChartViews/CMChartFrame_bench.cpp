@@ -7,9 +7,17 @@
 // flushed; the panes, their items and the pass over them are made once, before.
 //
 // The same frames in landscape (750 x 400 points at scale 2) follow, for comparison.
+//
+// The page frames go the way a page's chart view is shown: the view is marked for display, its
+// layer draws the panes into its backing store and the layer is rendered over the background.
+// Argument 0 keeps the drawing as a recording replayed by the render, argument 1 as a bitmap the
+// panes paint straight into (the chart views' backing store).
 #include <benchmark/benchmark.h>
 
 #include "Graphics/Context.h"
+#include "UIKit/BackingStore.h"
+#include "UIKit/Layer.h"
+#include "UIKit/Render.h"
 #include "testing/CMChartFixtures.h"
 
 namespace yrk {
@@ -44,6 +52,36 @@ void timeShareFrames(benchmark::State& state, gfx::Size size) {
   auto pane = test::makeMinutePane(size, 99, {fill.withAlpha(0.45), fill.withAlpha(0.03)}, size_t(state.range(0)));
   paintFrames(state, *pane.root, *pane.context, size);
 }
+
+// The chart view's frame through its layer, as the page shows it (see the top of this file).
+void paintPageFrames(benchmark::State& state, YRKViewRootContainer& root, gfx::Size size) {
+  root.layer()->setContentsScale(2);
+  ui::setBackingStoreKind(*root.layer(), state.range(1) ? ui::BackingStoreKind::Bitmap : ui::BackingStoreKind::Recording);
+  gfx::Context ctx(size, 2);
+  const gfx::Rect bounds{{0, 0}, size};
+  for (auto _ : state) {
+    ctx.setFillColor(gfx::Color::fromRGB(27, 29, 36));
+    ctx.fillRect(bounds);
+    root.setNeedsDisplay();
+    ui::renderView(root, ctx);
+    ctx.flush();
+  }
+}
+
+void BM_KLinePageFrame(benchmark::State& state) {
+  using test::CMIndicatorPane;
+  auto set = test::makeKLinePaneSet(kPhoneSize, size_t(state.range(0)), 2024,
+                                    {CMIndicatorPane::VOL, CMIndicatorPane::MACD}, 80);
+  paintPageFrames(state, *set.root, kPhoneSize);
+}
+BENCHMARK(BM_KLinePageFrame)->ArgsProduct({{1000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+void BM_TimeSharePageFrame(benchmark::State& state) {
+  const gfx::Color fill = gfx::Color::fromRGB(31, 140, 235);
+  auto pane = test::makeMinutePane(kPhoneSize, 99, {fill.withAlpha(0.45), fill.withAlpha(0.03)}, size_t(state.range(0)));
+  paintPageFrames(state, *pane.root, kPhoneSize);
+}
+BENCHMARK(BM_TimeSharePageFrame)->ArgsProduct({{1000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // The floor: the same surface filled and flushed with nothing drawn on it.
 void BM_EmptyFrame(benchmark::State& state) {

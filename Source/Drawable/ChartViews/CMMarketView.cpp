@@ -5,11 +5,15 @@
 
 #include "UIKit/Button.h"
 #include "UIKit/Event.h"
+#include "UIKit/BackingStore.h"
 
 namespace yrk {
 
 CMMarketView::CMMarketView(const gfx::Rect& frame) : YRKScrollContainer(frame) {
   setBackgroundColor(gfx::Color::clear());
+  // The panes are painted again at every refresh, cursor move and scroll step: into pixels, so
+  // their lines and candles take the context's thin-mark path instead of being replayed.
+  ui::setBackingStoreKind(*layer(), ui::BackingStoreKind::Bitmap);
 }
 
 CMMarketView::~CMMarketView() = default;

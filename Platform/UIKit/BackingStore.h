@@ -1,0 +1,27 @@
+#pragma once
+// How a layer keeps what its drawing code drew (Layer.h, "Display").
+//
+// Recording, the default: the drawing is recorded as vector drawing and replayed at every render,
+// so it stays sharp at any render scale.
+//
+// Bitmap: the drawing paints into transparent pixels of the layer's bounds at its contentsScale,
+// kept until the next display; renders at that scale copy them as they are, renders at another
+// scale resample them. Painting lands in the pixels at once, so thin lines and small boxes take
+// the drawing context's thin-mark path (Graphics/Context.h, fast antialiasing) instead of being
+// replayed through the general stroker. For content redrawn often and shown at the screen's
+// scale, such as charts. The bitmap is drawn into again when its pixel size stays the same, and
+// the layer counts as having drawn content (Layer::hasDrawnContent) whatever its drawing painted.
+//
+// Main thread, as layers are.
+
+namespace ui {
+
+class Layer;
+
+enum class BackingStoreKind { Recording, Bitmap };
+
+BackingStoreKind backingStoreKind(const Layer& layer);
+// Takes effect at the layer's next display; a change marks the layer for one.
+void setBackingStoreKind(Layer& layer, BackingStoreKind kind);
+
+}  // namespace ui

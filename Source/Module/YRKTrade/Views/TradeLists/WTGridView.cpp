@@ -230,8 +230,8 @@ double WTGridView::matrixTableWidthForColumnIndex(CMMatrixTable&, int64_t column
 }
 
 void WTGridView::matrixTableDidRenderHeaderCell(CMMatrixTable&, CMMatrixCellView& cell) {
-  cell.setBackgroundColor(kHeaderColor);
   if (cell.idxCol() >= columnHeaderItems_.size()) return;
+  cell.setBackgroundColor(kHeaderColor);
   const std::string& title = columnHeaderItems_[cell.idxCol()]->columnFieldTitle;
   cell.setLabelColor(kTextColor);
   if (cell.idxCol() == 0) {

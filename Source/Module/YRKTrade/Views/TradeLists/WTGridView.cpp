@@ -43,9 +43,7 @@ namespace wgv = wt_grid_view;
 
 WTGridView::WTGridView(const gfx::Rect& frame) : ui::View(frame) {}
 
-WTGridView::~WTGridView() {
-  if (listView_) listView_->removeFromSuperview();
-}
+WTGridView::~WTGridView() = default;
 
 WTGridView::Columns WTGridView::columnsFor(const std::optional<Columns>& stored, bool top10, double screenWidth) {
   if (!stored) return {};

@@ -191,6 +191,8 @@ void WTAssertController::changeCurrencyType(CustomSegmentControl& sender) {
 }
 
 void WTAssertController::requestPageDataNum(int32_t position, int32_t count) {
+  // Asking the first page again (after a capital reply) starts the grid's paging over.
+  if (position == 0 && stockGridView_) stockGridView_->resetPosition();
   std::weak_ptr<WTAssertController> weak = sharedAs<WTAssertController>();
   tradeRequest_->sendTradeRequest(
       YRKTradeDataInterface::makeRequestHoldPositionList("", "", position, count),

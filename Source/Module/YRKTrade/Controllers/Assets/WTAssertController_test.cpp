@@ -181,6 +181,38 @@ TEST_F(AssetsPageTest, AFailedCapitalRequestStillListsThePositionsAndHidesTheInd
   EXPECT_TRUE(book->dealRequests.empty());
 }
 
+TEST_F(AssetsPageTest, ThePositionsGridPagesThroughTheGatewayAndANewCapitalReplyStartsOver) {
+  ASSERT_TRUE(logIn());
+  auto held = peers.gateway().book().account("880001");
+  for (int i = 0; i < 18; ++i) {
+    quillon::tradegateway::BookPosition p;
+    p.code = std::to_string(601000 + i);
+    p.name = "证券" + std::to_string(i);
+    p.shareholder = "A123456789";
+    p.accountType = "3";
+    p.quantity = p.available = 100;
+    held.positions[p.code] = p;
+  }
+  peers.gateway().book().setAccount("880001", held);
+  auto page = open();
+  ASSERT_TRUE(listed(*page, 15));
+  auto& grid = *page->stockGridView();
+  EXPECT_EQ(grid.totalCount(), 20);
+  EXPECT_EQ(grid.pullUpText(), "查看16~20条(共20条)");
+
+  grid.pullToNextPage();
+  ASSERT_TRUE(listed(*page, 5));
+  EXPECT_EQ(grid.pos(), 15);
+  EXPECT_EQ(grid.responseData()[4].stringFor("1036"), "601017");
+  EXPECT_EQ(grid.pullDownText(), "查看1~15条(共20条)");
+  EXPECT_EQ(grid.pullUpText(), "已加载到最后一页");
+
+  page->requestCapital();
+  ASSERT_TRUE(listed(*page, 15));
+  EXPECT_EQ(grid.pos(), 0);
+  EXPECT_EQ(grid.pullUpText(), "查看16~20条(共20条)");
+}
+
 // The screen in both themes against the goldens beside this file.
 TEST_F(AssetsPageTest, GoldensOfTheAssetsPage) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();

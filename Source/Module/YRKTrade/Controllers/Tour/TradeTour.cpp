@@ -4,6 +4,7 @@
 
 #include "AssetsTour.h"
 #include "EntrustTour.h"
+#include "QueryTour.h"
 
 #include "DLDataManagement.h"
 #include "Foundation/UserDefaults.h"
@@ -519,6 +520,7 @@ void registerTradeTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) { return d::shows(walker, YRKTradePages::kNormalRegist); }});
   registerEntrustTourSteps(tour);
   registerAssetsTourSteps(tour);
+  registerQueryTourSteps(tour);
 }
 
 }  // namespace yrk

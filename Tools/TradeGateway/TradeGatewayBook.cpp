@@ -211,6 +211,7 @@ BookAccount& TradeGatewayBook::bookOf(const std::string& account) {
   if (it != accounts_.end()) return it->second;
   BookAccount book;
   book.moneyCents = 50000000;  // 500,000.00
+  book.foreignCents = {{"1", 1000000}, {"2", 2000000}};
   if (account == "880001") {
     auto add = [&](const std::string& code, const std::string& shareholder, int64_t quantity) {
       BookPosition p;
@@ -229,6 +230,17 @@ BookAccount& TradeGatewayBook::bookOf(const std::string& account) {
     seedHistory(book);
   }
   return accounts_[account] = std::move(book);
+}
+
+std::vector<Fields> TradeGatewayBook::foreignCapital(const BookAccount& book, const std::string& currency) {
+  std::vector<Fields> records;
+  for (const auto& [code, cents] : book.foreignCents) {
+    if (!currency.empty() && currency != code) continue;
+    const std::string money = tgb::centsText(cents);
+    records.push_back({{"1028", code}, {"1077", money}, {"1078", money}, {"1079", money},
+                       {"1065", tgb::centsText(0)}, {"1064", tgb::centsText(0)}, {"1087", money}});
+  }
+  return records;
 }
 
 void TradeGatewayBook::seedHistory(BookAccount& book) {
@@ -367,6 +379,7 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
                            {"1064", tgb::centsText(value - cost)},
                            {"1087", tgb::centsText(book.moneyCents + value)}});
       }
+      for (Fields& r : foreignCapital(book, currency)) records.push_back(std::move(r));
       Fields rest;
       appendList(rest, records, records.size());
       return answerFields(function, rest);

@@ -10,9 +10,10 @@
 //   (prices 1156 1157 1158 1160 1161, volumes 1151-1155, in 手) and five sell levels (1167-1171,
 //   1162-1166); then the loose field 3801 with the number of price decimals. An unknown code is
 //   refused.
-// - 11104 capital per currency (1028 "" for every currency; the book holds renminbi "0"): 1028,
-//   1077 balance, 1078 available, 1079 withdrawable, 1065 market value, 1064 profit or loss, 1087
-//   total assets.
+// - 11104 capital per currency (1028 "" for every currency): renminbi "0", then each foreign
+//   cash account ("1", "2"; the demonstration accounts hold 10,000.00 US and 20,000.00 Hong Kong
+//   dollars): 1028, 1077 balance, 1078 available, 1079 withdrawable, 1065 market value, 1064
+//   profit or loss, 1087 total assets.
 // - 11110 maximum quantity (1061): buy, whole lots of 100 the available money pays for at the
 //   price (1041); sell (1026 "1"), the available quantity.
 // - 11116 order. Checks, in order: known code; a shareholder account (1019) of the account for
@@ -96,6 +97,9 @@ struct BookPosition {
 
 struct BookAccount {
   int64_t moneyCents = 0;     // balance, in fen
+  // Cash accounts in other currencies (1028 "1" US dollar, "2" Hong Kong dollar), in cents; they
+  // hold no positions.
+  std::map<std::string, int64_t> foreignCents;
   int64_t frozenCents = 0;    // held by resting buy orders
   std::map<std::string, BookPosition> positions;  // by code
   std::vector<BookOrder> orders;   // the day's
@@ -131,6 +135,8 @@ class TradeGatewayBook {
 
  private:
   BookAccount& bookOf(const std::string& account);
+  // The capital records of the foreign cash accounts asked for ("" every one).
+  static std::vector<Fields> foreignCapital(const BookAccount& book, const std::string& currency);
   void match(BookAccount& book);
   std::optional<BookQuote> quote(const std::string& code) const;
   int64_t now() const;

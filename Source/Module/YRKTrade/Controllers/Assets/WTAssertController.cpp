@@ -155,7 +155,11 @@ void WTAssertController::capitalArrived(const fnd::Value& records) {
   capitalDict_ = capitalByCurrency(records);
   auto& data = DLDataManagement::sharedDLDataManagement();
   auto account = data.tradeAccountInfo();
-  for (const fnd::Value& record : records.items()) {
+  // The book keeps one entry per account: the renminbi record (the one shown) when there is one,
+  // so a later foreign-currency record does not overwrite the account's totals.
+  const fnd::Value renminbi = capitalDict_["0"];
+  const fnd::Value fed = renminbi.isDictionary() ? fnd::Value::array({renminbi}) : records;
+  for (const fnd::Value& record : fed.items()) {
     OfflineDataItem item;
     item.securityName = account ? account->securityCompanyName() : "";
     item.accountName = account ? account->tradeAccount() : "";
@@ -187,6 +191,8 @@ void WTAssertController::changeCurrencyType(CustomSegmentControl& sender) {
 }
 
 void WTAssertController::requestPageDataNum(int32_t position, int32_t count) {
+  // Asking the first page again (after a capital reply) starts the grid's paging over.
+  if (position == 0 && stockGridView_) stockGridView_->resetPosition();
   std::weak_ptr<WTAssertController> weak = sharedAs<WTAssertController>();
   tradeRequest_->sendTradeRequest(
       YRKTradeDataInterface::makeRequestHoldPositionList("", "", position, count),

@@ -12,8 +12,8 @@
 // an automatic re-login while on screen, the capital again.
 //
 // Capital reply: one record kept per currency ("1028"): the first, unless a later one is marked
-// main account ("1415" = "1"; the last such one wins); the renminbi record is shown. Every record
-// also goes to the offline position book as the account's entry (broker, account, "MM-dd HH:mm",
+// main account ("1415" = "1"; the last such one wins); the renminbi record is shown and
+// goes to the offline position book as the account's entry (broker, account, "MM-dd HH:mm",
 // "1087", "1065", "1078", "1064", offline type "1"); the book ignores an entry without account.
 // Position reply: the records go to the offline position book (with the account known), the book
 // is asked to catch up with today's deals, and the grid shows the page.
@@ -21,8 +21,10 @@
 // A tapped position asks "委托卖出" with the row's fields; "确定" opens the sell page with the
 // row's code.
 //
-// Mend: a failed capital request shows its text and still asks the positions, whose answer (or
-// failure) hides the progress display; the capital labels keep what they showed.
+// Mends: a failed capital request shows its text and still asks the positions, whose answer (or
+// failure) hides the progress display; the capital labels keep what they showed. The offline
+// book is given the renminbi record when the reply has one (the book keeps one entry per
+// account, which a later foreign-currency record would otherwise overwrite with its totals).
 //
 // Main thread only.
 

@@ -94,6 +94,10 @@ TEST(AssetsRulesTest, OneCapitalRecordPerCurrencyAndTheBlockRows) {
 
 TEST_F(AssetsPageTest, CapitalAndPositionsShowAndFeedTheOfflinePositionBook) {
   ASSERT_TRUE(logIn());
+  // The account keeps US dollars but no Hong Kong dollars.
+  auto held = peers.gateway().book().account("880001");
+  held.foreignCents.erase("2");
+  peers.gateway().book().setAccount("880001", held);
   auto page = open();
   EXPECT_EQ(page->title(), "资产查询");
   ASSERT_TRUE(listed(*page));
@@ -115,8 +119,11 @@ TEST_F(AssetsPageTest, CapitalAndPositionsShowAndFeedTheOfflinePositionBook) {
     ASSERT_TRUE(label) << tag;
     EXPECT_EQ(label->text(), money.stringFor(tag)) << tag;
   }
-  // The book holds renminbi only: the other currencies show "--".
+  // US dollars from their own record; no record of Hong Kong dollars: "--" everywhere.
   page->segmentControl()->setSelectedSegmentIndex(1);
+  EXPECT_EQ(valueOf(*page, 1087)->text(), "10000.00");
+  EXPECT_EQ(valueOf(*page, 1065)->text(), "0.00");
+  page->segmentControl()->setSelectedSegmentIndex(2);
   for (const auto& label : page->valueLables()) EXPECT_EQ(label->text(), "--");
   page->segmentControl()->setSelectedSegmentIndex(0);
   EXPECT_EQ(valueOf(*page, 1087)->text(), money.stringFor("1087"));
@@ -124,9 +131,9 @@ TEST_F(AssetsPageTest, CapitalAndPositionsShowAndFeedTheOfflinePositionBook) {
   // The positions grid, and what the offline book was given.
   EXPECT_EQ(page->stockGridView()->columnHeaderItems().front()->columnFieldKey, "1037");
   EXPECT_EQ(page->stockGridView()->responseData()[1].stringFor("1036"), "600100");
-  ASSERT_EQ(book->items.size(), 1u);
-  EXPECT_EQ(book->items[0].securityName + "/" + book->items[0].accountName, std::string(kBroker) + "/880001");
+  ASSERT_EQ(book->items.size(), 1u);  // the account's renminbi totals, not the dollars after them
   EXPECT_EQ(book->items[0].totalAssert, money.stringFor("1087"));
+  EXPECT_EQ(book->items[0].securityName + "/" + book->items[0].accountName, std::string(kBroker) + "/880001");
   EXPECT_EQ(book->items[0].offlineType, "1");
   EXPECT_EQ(book->positions[std::string(kBroker) + "/880001"].count(), 2u);
   EXPECT_EQ(book->dealRequests, std::vector<std::string>{std::string(kBroker) + "/880001"});
@@ -172,6 +179,38 @@ TEST_F(AssetsPageTest, AFailedCapitalRequestStillListsThePositionsAndHidesTheInd
   EXPECT_TRUE(book->items.empty());
   EXPECT_TRUE(book->positions.empty());
   EXPECT_TRUE(book->dealRequests.empty());
+}
+
+TEST_F(AssetsPageTest, ThePositionsGridPagesThroughTheGatewayAndANewCapitalReplyStartsOver) {
+  ASSERT_TRUE(logIn());
+  auto held = peers.gateway().book().account("880001");
+  for (int i = 0; i < 18; ++i) {
+    quillon::tradegateway::BookPosition p;
+    p.code = std::to_string(601000 + i);
+    p.name = "证券" + std::to_string(i);
+    p.shareholder = "A123456789";
+    p.accountType = "3";
+    p.quantity = p.available = 100;
+    held.positions[p.code] = p;
+  }
+  peers.gateway().book().setAccount("880001", held);
+  auto page = open();
+  ASSERT_TRUE(listed(*page, 15));
+  auto& grid = *page->stockGridView();
+  EXPECT_EQ(grid.totalCount(), 20);
+  EXPECT_EQ(grid.pullUpText(), "查看16~20条(共20条)");
+
+  grid.pullToNextPage();
+  ASSERT_TRUE(listed(*page, 5));
+  EXPECT_EQ(grid.pos(), 15);
+  EXPECT_EQ(grid.responseData()[4].stringFor("1036"), "601017");
+  EXPECT_EQ(grid.pullDownText(), "查看1~15条(共20条)");
+  EXPECT_EQ(grid.pullUpText(), "已加载到最后一页");
+
+  page->requestCapital();
+  ASSERT_TRUE(listed(*page, 15));
+  EXPECT_EQ(grid.pos(), 0);
+  EXPECT_EQ(grid.pullUpText(), "查看16~20条(共20条)");
 }
 
 // The screen in both themes against the goldens beside this file.

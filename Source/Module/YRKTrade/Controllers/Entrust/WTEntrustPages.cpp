@@ -317,6 +317,8 @@ void WTEntrustSellController::clickedButtonAtIndex(ui::AlertView& alert, int64_t
 }
 
 void WTEntrustSellController::requestPageDataNum(int32_t start, int32_t count) {
+  // Asking the first page again (a reload, after an order) starts the grid's paging over.
+  if (start == 0 && stockGridView_) stockGridView_->resetPosition();
   const fnd::Value request = YRKTradeDataInterface::makeRequestHoldPositionList("", "", start, count);
   wep::HUD::showHudWithAnimation(*this, true);
   std::weak_ptr<WTEntrustSellController> weak = sharedAs<WTEntrustSellController>();

@@ -43,9 +43,7 @@ namespace wgv = wt_grid_view;
 
 WTGridView::WTGridView(const gfx::Rect& frame) : ui::View(frame) {}
 
-WTGridView::~WTGridView() {
-  if (listView_) listView_->removeFromSuperview();
-}
+WTGridView::~WTGridView() = default;
 
 WTGridView::Columns WTGridView::columnsFor(const std::optional<Columns>& stored, bool top10, double screenWidth) {
   if (!stored) return {};
@@ -230,8 +228,8 @@ double WTGridView::matrixTableWidthForColumnIndex(CMMatrixTable&, int64_t column
 }
 
 void WTGridView::matrixTableDidRenderHeaderCell(CMMatrixTable&, CMMatrixCellView& cell) {
-  cell.setBackgroundColor(kHeaderColor);
   if (cell.idxCol() >= columnHeaderItems_.size()) return;
+  cell.setBackgroundColor(kHeaderColor);
   const std::string& title = columnHeaderItems_[cell.idxCol()]->columnFieldTitle;
   cell.setLabelColor(kTextColor);
   if (cell.idxCol() == 0) {

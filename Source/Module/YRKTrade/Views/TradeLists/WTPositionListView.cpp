@@ -103,6 +103,7 @@ void WTPositionAccordionCell::loadContentView() {
   usableLabel = make(2, false);
   costLabel = make(3, true);
   priceLabel = make(3, false);
+  setBackgroundColor(gfx::Color::white());
   UIView_Util::setBorderWidth(*this, 0.5);
   UIView_Util::setBorderColor(*this, wplv::kBorder);
   setSelectionStyle(ui::TableViewCellSelectionStyle::None);

@@ -344,8 +344,14 @@ ui::TableViewCellPtr CMNewsExtendObject::tableViewCellForRowAtIndex(ui::TableVie
   cell->setContentTagLabelFrame({10, 40, width - 7 * double(time.size()) - 15, 25});
   cell->setContentTagLabelTextColor(tag.find("地雷") != std::string::npos ? gfx::Color::fromRGB(255, 162, 0)
                                                                          : matrixThemeColor(312));
-  cell->separator()->setFrame({0, kItemHeight - 1, ui::Screen::main().bounds().width(), 0.5});
-  cell->recolour();
+  auto separator = cell->contentView()->viewWithTag(kSeparatorTag);
+  if (!separator) {
+    separator = std::make_shared<ui::View>();
+    separator->setTag(kSeparatorTag);
+    cell->contentView()->addSubview(separator);
+  }
+  separator->setFrame({0, kItemHeight - 1, ui::Screen::main().bounds().width(), 0.5});
+  separator->setBackgroundColor(matrixThemeColor(311));
   return cell;
 }
 

@@ -44,6 +44,7 @@ class CMNewsExtendObject : public CMextendBaseObject, public YRKExtendTypedConte
   static constexpr char kCodeListKey[] = "StockNewsCodeList";
   static constexpr size_t kCachedCodes = 30;
   static constexpr int64_t kPagingTag = 1923;
+  static constexpr int64_t kSeparatorTag = 101;
   static constexpr int64_t kErrorViewTag = 1009;
   static constexpr double kItemHeight = 65;
   static constexpr double kPagingHeight = 60;

@@ -1,7 +1,7 @@
 // The vote row and the advertisement floor of a stock bar: the user's vote line against the price
 // move since the vote, what a tap reports in each vote state, the counts in ten thousands, the
 // ratio bar's counts, and the floor's reports of its advertisement (hidden when it has no
-// picture to be sized by).
+// picture to be sized by); the news row of a security's lists through a theme change.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "AdvertiseFloorCell.h"
 #include "AdvertisementView.h"
 #include "BullishStockCell.h"
+#include "CMTransactionNewsCell.h"
 #include "CommonFileFunc.h"
 #include "DLUserManagementTestSupport.h"
 #include "DateHelpers/NSDate+Convenience.h"
@@ -24,6 +25,7 @@
 #include "UIKit/Window.h"
 #include "YRKProjectContext.h"
 #include "YRKThemeStyleBase.h"
+#include "YRKUIThemeManger.h"
 #include "testing/AdvertisementTestSupport.h"
 
 namespace yrk {
@@ -230,6 +232,25 @@ TEST_F(CommunityRowsTest, TheAdvertFloorReportsItsAdvertAndAnAdvertWithoutPictur
   driver.advance(1);
   EXPECT_EQ(recorder->adverts, (std::vector<std::pair<double, bool>>{{0, false}}));
   EXPECT_TRUE(floor->closeBtn()->isHidden());
+}
+
+TEST_F(CommunityRowsTest, TheNewsRowFollowsTheThemeButTheTagKeepsTheListsColour) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t startTheme = themes.themeIndex();
+  themes.changeThemeWithIndex(0);
+  auto row = std::make_shared<CMTransactionNewsCell>("normalnewsstockcellidentifier");
+  row->setContentLabelText("董事会决议公告");
+  row->setTimeLabelText("14:30");
+  const gfx::Color orange = gfx::Color::fromRGB(255, 162, 0);
+  row->setContentTagLabelTextColor(orange);
+  const gfx::Color darkHighlight = row->selectedBackgroundView()->backgroundColor();
+  themes.changeThemeWithIndex(1);
+  EXPECT_EQ(row->contentLabel()->textColor(), theme(310));
+  EXPECT_EQ(row->timeLabel()->textColor(), theme(313));
+  EXPECT_EQ(row->selectedBackgroundView()->backgroundColor(), theme(314));
+  EXPECT_NE(row->selectedBackgroundView()->backgroundColor(), darkHighlight);
+  EXPECT_EQ(row->contentTagLabel()->textColor(), orange);
+  themes.changeThemeWithIndex(startTheme);
 }
 
 }  // namespace BullishStockCell_test

@@ -1,5 +1,6 @@
 // The stock bar's vote row (no vote; a bullish vote of today; a bearish vote three days ago with
-// counts in ten thousands) and its advertisement floor, and the news rows of a security's lists,
+// counts in ten thousands) and its advertisement floor, the user's own comments (a reply quoting
+// a post of a stock; a news comment), and the news rows of a security's lists,
 // in both themes, in a host of their own.
 
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "AdvertiseFloorCell.h"
 #include "BullishStockCell.h"
+#include "CMMineCommentCell.h"
 #include "CMTransactionNewsCell.h"
 #include "CommonFileFunc.h"
 #include "DateHelpers/NSDate+Convenience.h"
@@ -116,6 +118,45 @@ ui::ViewPtr newsRows(const gfx::Rect& bounds) {
   return view;
 }
 
+ui::ViewPtr mineRows(const gfx::Rect& bounds) {
+  // The my-comments page is white in both themes.
+  auto view = std::make_shared<ui::View>(bounds);
+  view->setBackgroundColor(gfx::Color::white());
+  std::vector<std::shared_ptr<YRKTransactionMineFloorItem>> items;
+  auto reply = std::make_shared<YRKTransactionMineFloorItem>();
+  reply->setOptionID("m1");
+  reply->setUserIP("价值投资者");
+  reply->setDate("今日 09:30");
+  reply->setPraise("12");
+  reply->setContent("同意，量能放大之后还要看能不能站稳二十日线。");
+  reply->setReplyDic(fnd::Value::dictionary({{"ip", "我"},
+                                             {"title", "江岳银行深度解读"},
+                                             {"content", "从基本面看估值修复空间。"},
+                                             {"otime", "2016-06-25 14:00:00"}}));
+  reply->setStockDic(fnd::Value::dictionary({{"SZ000001", "江岳银行"}}));
+  items.push_back(reply);
+  auto news = std::make_shared<YRKTransactionMineFloorItem>();
+  news->setOptionID("m2");
+  news->setUserIP("我");
+  news->setDate("6月24日 20:15");
+  news->setPraise("0");
+  news->setTitle("评论资讯");
+  news->setContent("这条消息对板块是利好。");
+  news->setNewsUrl("http://127.0.0.1/wap/data/news/article/1.json");
+  items.push_back(news);
+  double y = 0;
+  for (const auto& it : items) {
+    auto cell = std::make_shared<CMMineCommentCell>("commineidenti2");
+    cell->setData(it);
+    const double h = CMMineCommentCell::rowHeight(*it);
+    cell->setFrame({0, y, bounds.width(), h});
+    view->addSubview(cell);
+    y += h;
+  }
+  return view;
+}
+
+QUILLON_GALLERY_PAGE_SIZED(CommunityRows, MineComments, 375, 330, quillon::gallery::galleryViewPage(mineRows, 20));
 QUILLON_GALLERY_PAGE_SIZED(CommunityRows, VoteRows, 375, 320, [] { return std::make_shared<VotePage>(); });
 QUILLON_GALLERY_PAGE_SIZED(CommunityRows, AdvertFloor, 375, 200, [] { return std::make_shared<AdvertPage>(); });
 QUILLON_GALLERY_PAGE_SIZED(CommunityRows, NewsRows, 375, 200, quillon::gallery::galleryViewPage(newsRows, 20));

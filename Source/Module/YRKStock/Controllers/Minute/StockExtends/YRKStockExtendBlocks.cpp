@@ -1,6 +1,7 @@
 #include "YRKStockExtendBlocks.h"
 
 #include "CMLargeSingleExtendObject.h"
+#include "CMMixedExtendObject.h"
 #include "CMNewsExtendObject.h"
 #include "CMTransactionExtendObject.h"
 #include "YRKPageJumpStandIns.h"
@@ -17,6 +18,10 @@ std::shared_ptr<CMextendBaseObject> YRKStockExtendBlockFactory::productList(std:
 
 std::shared_ptr<CMextendBaseObject> YRKStockExtendBlockFactory::largeSingle(const std::string& code) {
   return CMLargeSingleExtendObject::initWithCode(code);
+}
+
+std::shared_ptr<CMextendBaseObject> YRKStockExtendBlockFactory::mixed(std::shared_ptr<YRKStockModel> model) {
+  return CMMixedExtendObject::initWithStockItem(std::move(model));
 }
 
 std::shared_ptr<CMextendBaseObject> YRKStockExtendBlockFactory::web(const std::string& url) {

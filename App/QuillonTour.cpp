@@ -201,6 +201,7 @@ void registerTourSteps() {
   yrk::registerSmsInviteTourSteps(tour);
   yrk::registerNewsTourSteps(tour);
   yrk::registerNewsCommitTourSteps(tour);
+  yrk::registerTransactionTourSteps(tour);
   yrk::registerTradeTourSteps(tour);
 }
 

@@ -35,6 +35,8 @@
 #include "StockSearchTour.h"
 #include "NewsCommitTour.h"
 #include "TradeTour.h"
+#include "StockNewsTour.h"
+#include "TransactionTour.h"
 
 namespace quillon {
 
@@ -202,6 +204,7 @@ void registerTourSteps() {
   yrk::registerNewsTourSteps(tour);
   yrk::registerNewsCommitTourSteps(tour);
   yrk::registerTransactionTourSteps(tour);
+  yrk::registerStockNewsTourSteps(tour);
   yrk::registerTradeTourSteps(tour);
 }
 

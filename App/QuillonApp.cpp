@@ -10,6 +10,7 @@
 #include "CMURLProtocol.h"
 #include "CodeScannerTour.h"
 #include "PushCenterPages.h"
+#include "StockTopicPages.h"
 #include "SmsInvitePages.h"
 #include "YRKAppContext.h"
 #include "CMViewController.h"
@@ -202,6 +203,7 @@ void registerStandInPages() {
   yrk::registerPageJumpStandInPages(registry);
   yrk::registerTradeStandInPages(registry);
   yrk::registerPushCenterPages(registry);
+  yrk::registerStockTopicPages(registry);
   yrk::registerSmsInvitePages(registry);
 }
 

@@ -395,7 +395,8 @@ TEST_F(QuillonWindowTest, MenuRowsOpenTheirPages) {
 TEST_F(QuillonWindowTest, SecondaryPagesByNameAndTheSelfStockCacheAreWired) {
   launch();
   ASSERT_TRUE(ready());
-  for (const char* name : {"YRKPanKouViewController", "YRKPriceVolumeViewController"}) {
+  for (const char* name : {"YRKPanKouViewController", "YRKPriceVolumeViewController", "YRKSubmitTopicViewController",
+                           "YRKStockTransactionCommentViewController", "YRKExtendContentViewController"}) {
     auto page = fnd::ClassRegistry::shared().createAs<ui::ViewController>(name);
     ASSERT_TRUE(page) << name;
     EXPECT_EQ(page->className(), name);

@@ -34,6 +34,7 @@
 #include "YrkAppDelegate.h"
 #include "StockSearchTour.h"
 #include "NewsCommitTour.h"
+#include "StockTopicPages.h"
 #include "TradeTour.h"
 #include "StockNewsTour.h"
 #include "TransactionTour.h"
@@ -205,6 +206,7 @@ void registerTourSteps() {
   yrk::registerNewsCommitTourSteps(tour);
   yrk::registerTransactionTourSteps(tour);
   yrk::registerStockNewsTourSteps(tour);
+  yrk::registerStockTopicTourSteps(tour);
   yrk::registerTradeTourSteps(tour);
 }
 

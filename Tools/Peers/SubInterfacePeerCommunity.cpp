@@ -584,7 +584,8 @@ fnd::Value CommunityPeer::write(uint32_t service, int64_t type, const fnd::Value
   const auto refuse = [&](const std::string& msg) { return CPD::item(service, type, 1, msg, fnd::Value::dictionary()); };
   for (const std::string& word : blocked_)
     if (!word.empty() && content.find(word) != std::string::npos) return refuse("内容含有敏感词");
-  const bool praise = (service == 111 && type == 4) || type == 3;
+  // Service 111 praises with type 4 (its type 3 is a comment); the others with type 3.
+  const bool praise = service == 111 ? type == 4 : type == 3;
   if (praise) {
     auto it = items_.find(opid);
     if (it == items_.end()) {

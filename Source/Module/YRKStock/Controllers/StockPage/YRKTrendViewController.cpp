@@ -11,6 +11,7 @@
 #include "CMLogMessage.h"
 #include "CMMarketHorizonNavBar.h"
 #include "CMSegmentControl.h"
+#include "DLUserManagement.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Text.h"
 #include "Foundation/UserDefaults.h"
@@ -927,6 +928,11 @@ void YRKTrendViewController::selectMutilInputViewType(CMMutilInputView& input, i
   }
   if (fnd::text::utf16Length(text) > kCommentLimit) {
     showAlert("提示信息", "内容不超过140字", "确定", 0, false);
+    return;
+  }
+  // A guest logs in first; the text stays in the bar for the send after it.
+  if (!DLUserManagement::sharedInstance().isLogin()) {
+    logtentionView_->showLogTentionView(1);
     return;
   }
   std::weak_ptr<YRKTrendViewController> weak = std::dynamic_pointer_cast<YRKTrendViewController>(shared_from_this());

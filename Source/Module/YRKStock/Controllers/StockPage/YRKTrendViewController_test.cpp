@@ -26,6 +26,7 @@
 #include "SMSideMenuController.h"
 #include "SubInterfacePeer.h"
 #include "SubInterfacePeerJson.h"
+#include "DLUserManagementTestSupport.h"
 #include "TransactionDataHandler.h"
 #include "UIKit/Animation.h"
 #include "UIKit/Button.h"
@@ -487,6 +488,8 @@ class StockPageCommentTest : public StockPageTableTest {
     registerWebMarketJsonClasses();
     installSubInterfaceParser();
     KeyedArchiver::removeArchiverFileWithKey(YRKTrendViewController::kCommitSuccessKey);
+    user.logIn("ann");
+    user.user->saveServerToken("tok-ann");
     answer(0, "");
     open(0);
     tapTab(kSegmentStockBar);
@@ -534,6 +537,7 @@ class StockPageCommentTest : public StockPageTableTest {
   }
 
   size_t toastsBefore = 0;
+  test::ScopedUserManagement user;
   SubInterfacePeer peer{market};
   SubInterfacePeerJson json{peer};
 };
@@ -548,7 +552,7 @@ TEST_F(StockPageCommentTest, AnAcceptedCommentShowsTheReviewNoticeUntilAcknowled
   EXPECT_EQ(data.stringFor("type"), "2");
   EXPECT_EQ(data.stringFor("stock"), items[0]->code());
   EXPECT_EQ(data.stringFor("content"), "看好后市");
-  EXPECT_EQ(data.stringFor("token"), "0") << "nobody logged in";
+  EXPECT_EQ(data.stringFor("token"), "tok-ann") << "the session token goes with the write";
   EXPECT_EQ(block()->posted, std::vector<std::string>{"看好后市"});
   EXPECT_EQ(page()->inputView()->textView()->text(), "") << "the input is emptied";
   auto alert = page()->lastAlert();
@@ -597,6 +601,14 @@ TEST_F(StockPageCommentTest, RefusedTextsAndServerRefusals) {
   page()->lastAlert()->clickButton(0);
   EXPECT_TRUE(json.requestItems(3005).empty());
   EXPECT_EQ(page()->inputView()->textView()->text(), long141) << "a refused text stays for editing";
+  // A guest is asked to log in first; nothing goes out and the text stays.
+  user.user->saveUserInfo(fnd::Value::dictionary({{kUikIsLogin, false}}));
+  send("游客", [&] { return window->viewWithTag(9199) && !ui::test::findAll(*window->viewWithTag(9199), ui::test::Query::withText(CMLogTentionView::kPostText)).empty(); });
+  EXPECT_TRUE(json.requestItems(3005).empty());
+  EXPECT_EQ(page()->inputView()->textView()->text(), "游客");
+  CMLogTentionView::removeOverlay();
+  user.logIn("ann");
+  user.user->saveServerToken("tok-ann");
   // Exactly 140 goes out.
   send(long141.substr(0, 140 * 3), alertSays(YRKTrendViewController::kReviewNotice));
   ASSERT_EQ(json.requestItems(3005).size(), 1u);

@@ -72,6 +72,8 @@ CMMutilInputView::~CMMutilInputView() {
 }
 
 void CMMutilInputView::build() {
+  // The panels below the line show only while the bar is tall enough to hold them.
+  setClipsToBounds(true);
   setBackgroundColor(MIV::hex("f7f9fb"));
   bgView_ = std::make_shared<ui::View>();
   bgView_->setBackgroundColor(MIV::hex("f7f9fb"));
@@ -224,6 +226,8 @@ void CMMutilInputView::moveTo(double windowTop, double height, double duration) 
       self->setFrame({f.x(), top, f.width(), height});
     }
   });
+  // The cover ends at the bar's new top.
+  if (cover_.lock()) resizeCover();
 }
 
 void CMMutilInputView::moveToPanelPosition(double duration) {

@@ -32,7 +32,7 @@ void CMQuickContainerView::build() {
   tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   tableView_->setRowHeight(kRowHeight);
   tableView_->setDataSource(sharedAs<CMQuickContainerView>());
-  tableView_->setDelegate(sharedAs<CMQuickContainerView>());
+  tableView_->setTableDelegate(sharedAs<CMQuickContainerView>());
   addSubview(tableView_);
   setBackgroundColor(YRKLTUIUtil::colorWithHexStr("f7f9fb"));
 }

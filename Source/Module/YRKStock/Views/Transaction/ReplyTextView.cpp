@@ -52,6 +52,8 @@ ReplyTextView::~ReplyTextView() {
 }
 
 void ReplyTextView::build() {
+  // The panels below the row show only while the bar is tall enough to hold them.
+  setClipsToBounds(true);
   setBackgroundColor(gfx::Color::white());
   const gfx::Rect b = bounds();
   const double rowHeight = (showType_ & kShareBit) ? kShareHeight : kHeight;

@@ -255,6 +255,26 @@ gfx::Image draw(const std::string& name) {
       ctx.translate(7, 6.5);
       thumb(ctx, false, Color::fromRGB(110, 110, 110));
     });
+  // The comment page's framed field and its submit button's background.
+  if (name == "searchTFBg.png")
+    return drawn({20, 20}, [](gfx::Context& ctx) {
+      ctx.setFillColor(Color::white());
+      ctx.beginPath();
+      ctx.addRoundedRect({0.5, 0.5, 19, 19}, 3.5);
+      ctx.fillPath();
+      ctx.setStrokeColor(Color::fromRGB(195, 195, 197));
+      ctx.setLineWidth(1);
+      ctx.beginPath();
+      ctx.addRoundedRect({0.5, 0.5, 19, 19}, 3.5);
+      ctx.strokePath();
+    });
+  if (name == "BG_W55H32.png")
+    return drawn({55, 32}, [](gfx::Context& ctx) {
+      ctx.setFillColor(Color::fromRGBHex(0x2376CE));
+      ctx.beginPath();
+      ctx.addRoundedRect({1, 1, 53, 30}, 4);
+      ctx.fillPath();
+    });
   if (name == "choose2x.png") return drawn({20, 20}, [](gfx::Context& ctx) { box(ctx, true); });
   if (name == "choose_no@2x.png") return drawn({20, 20}, [](gfx::Context& ctx) { box(ctx, false); });
   return {};

@@ -17,6 +17,8 @@
 //                transaction_emoji.png        29x29   a smiling face outline
 //                transaction_quick.png        29x29   a speech bubble with two lines
 //                transaction_praiseround_n.png 29x29  an outlined thumb up in a ring
+//                searchTFBg.png               20x20   a white field with a grey rounded frame
+//                BG_W55H32.png                55x32   a blue rounded button background
 //   Home         defaultAvator.png            30x30   a head and shoulders in a grey disc
 //   NewsModule   face@2x.png                  28x28   a smiling face outline
 //                choose2x.png                 20x20   a ticked blue box

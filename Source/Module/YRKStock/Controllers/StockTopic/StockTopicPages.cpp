@@ -1,0 +1,138 @@
+#include "StockTopicPages.h"
+
+#include "CMTransactionExtendObject.h"
+#include "Foundation/ClassRegistry.h"
+#include "SegmentBarsTour.h"
+#include "StockPageTour.h"
+#include "UIKit/NavigationController.h"
+#include "YRKExtendContentViewController.h"
+#include "YRKPageJumpServices.h"
+#include "YRKPageRegistration.h"
+#include "YRKStockTransactionCommentViewController.h"
+#include "YRKSubmitTopicViewController.h"
+#include "YRKTrendViewController.h"
+
+namespace yrk {
+
+void registerStockTopicPages(fnd::ClassRegistry& registry) {
+  registerPageClass<YRKSubmitTopicViewController, YRKStockBaseViewController>(registry);
+  registerPageClass<YRKStockTransactionCommentViewController, YRKStockBaseViewController>(registry);
+  registerPageClass<YRKExtendContentViewController, YRKStockBaseViewController>(registry);
+}
+
+namespace StockTopicPages_cpp {
+
+// The stock page of the market's first row, on its stock-bar tab with posts shown.
+std::shared_ptr<CMTransactionExtendObject> openStockBar(YRKTourWalker& walker) {
+  if (!openStockPageFromMarket(walker)) return nullptr;
+  walker.waitUntil([&] { return stockPageMissing(walker).empty(); });
+  auto trend = shownStockPageTrend(walker);
+  if (!trend || !trend->segmentView() || !tapSegmentTitled(walker, *trend->segmentView(), "股吧")) return nullptr;
+  std::shared_ptr<CMTransactionExtendObject> block;
+  walker.waitUntil([&] {
+    block = std::dynamic_pointer_cast<CMTransactionExtendObject>(trend->selectSegmentObj());
+    return block && !block->listArray().empty();
+  });
+  return block;
+}
+
+// A page by class name pushed as a page jump pushes it.
+bool push(YRKTourWalker& walker, const std::string& className, const fnd::Value& arguments) {
+  auto page = YRKPageJumpServices::shared().makePage(className, arguments);
+  auto current = walker.page();
+  auto nav = current ? current->navigationController() : nullptr;
+  if (!page || !nav) return false;
+  nav->pushViewController(page, true);
+  walker.pass(1);
+  return walker.page() == page;
+}
+
+template <class Page>
+std::shared_ptr<Page> shown(YRKTourWalker& walker) {
+  return std::dynamic_pointer_cast<Page>(walker.page());
+}
+
+}  // namespace StockTopicPages_cpp
+
+void registerStockTopicTourSteps(YRKTour& tour) {
+  namespace d = StockTopicPages_cpp;
+  tour.add({"stock-bar-emoji", 415,
+            [](YRKTourWalker& walker) {
+              if (!d::openStockBar(walker)) return false;
+              auto trend = shownStockPageTrend(walker);
+              if (!trend || !trend->inputView() || !trend->inputView()->emojiButton()) return false;
+              walker.waitUntil([&] { return !trend->inputView()->isHidden(); });
+              if (!walker.tapView(*trend->inputView()->emojiButton())) return false;
+              walker.pass(0.6);
+              return true;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto trend = shownStockPageTrend(walker);
+              if (!trend || !trend->inputView()) return "the stock page's comment bar is missing";
+              if (trend->inputView()->funcType() != 2) return "the emoji panel is not open";
+              return {};
+            }});
+  tour.add({"topic-submit", 416,
+            [](YRKTourWalker& walker) {
+              if (!openStockPageFromMarket(walker)) return false;
+              auto trend = shownStockPageTrend(walker);
+              if (!trend || trend->code().empty()) return false;
+              if (!d::push(walker, "YRKSubmitTopicViewController", fnd::Value::dictionary({{"code", trend->code()}})))
+                return false;
+              auto page = d::shown<YRKSubmitTopicViewController>(walker);
+              if (!page || !walker.tapView(*page->quickButton())) return false;
+              walker.pass(0.6);
+              return walker.tapText("说的太好了，顶一下！");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = YRKTourChecks::pageIs(walker.page(), "YRKSubmitTopicViewController"); !missing.empty()) return missing;
+              auto page = d::shown<YRKSubmitTopicViewController>(walker);
+              if (page->code().empty()) return "the topic page has no security";
+              if (page->topicTextView()->text().empty()) return "the quick reply did not reach the text";
+              return {};
+            }});
+  tour.add({"stock-comment", 417,
+            [](YRKTourWalker& walker) {
+              auto block = d::openStockBar(walker);
+              if (!block) return false;
+              std::string id;
+              for (size_t i = 0; i < block->listArray().size() && id.empty(); ++i)
+                if (auto post = block->postAt(int64_t(i)); post && post->optionID() != "-1") id = post->optionID();
+              if (id.empty()) return false;
+              if (!d::push(walker, "YRKStockTransactionCommentViewController", fnd::Value::dictionary({{"newsID", id}})))
+                return false;
+              return walker.driver().typeText(*d::shown<YRKStockTransactionCommentViewController>(walker)->commentTextView(),
+                                              "这只股票走势稳健");
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = YRKTourChecks::pageIs(walker.page(), "YRKStockTransactionCommentViewController"); !missing.empty())
+                return missing;
+              if (d::shown<YRKStockTransactionCommentViewController>(walker)->newsID().empty())
+                return "the comment page has no post";
+              return {};
+            }});
+  tour.add({"extend-content", 418,
+            [](YRKTourWalker& walker) {
+              if (!openStockPageFromMarket(walker)) return false;
+              auto trend = shownStockPageTrend(walker);
+              if (!trend || trend->code().empty()) return false;
+              const std::string name = trend->stockItem() ? trend->stockItem()->name() : std::string();
+              if (!d::push(walker, "YRKExtendContentViewController",
+                           fnd::Value::dictionary({{"code", trend->code()}, {"name", name}, {"extendType", 3}})))
+                return false;
+              auto page = d::shown<YRKExtendContentViewController>(walker);
+              walker.waitUntil([&] { return page->tableView()->numberOfRowsInSection(0) > 3; });
+              walker.driver().drag(*page->tableView(), 0, -200);
+              walker.pass(1);
+              return true;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = YRKTourChecks::pageIs(walker.page(), "YRKExtendContentViewController"); !missing.empty()) return missing;
+              auto page = d::shown<YRKExtendContentViewController>(walker);
+              if (!walker.find("ReplyFloorCell")) return "no post row shows";
+              if (page->isInputShown()) return "the comment bar did not slide away";
+              return {};
+            }});
+}
+
+}  // namespace yrk

@@ -1,0 +1,22 @@
+#pragma once
+// The stock bar's writing pages by class name ("YRKSubmitTopicViewController" with {"code"},
+// "YRKStockTransactionCommentViewController" with {"newsID"}, "YRKExtendContentViewController"
+// with {"code", "name", "extendType"}), and their steps of the program's tour (order 415-418):
+// the stock page's stock bar with its comment bar's emoji panel open; the topic page for the
+// shown security with a quick reply chosen; the comment page of the bar's first post; the
+// security's stock bar as a page of its own, scrolled so that its comment bar slides away.
+// No built page opens the three pages yet: the tour opens them by class name, as a page jump
+// does, with what the stock page shows.
+
+#include "YRKTour.h"
+
+namespace fnd {
+class ClassRegistry;
+}
+
+namespace yrk {
+
+void registerStockTopicPages(fnd::ClassRegistry& registry);
+void registerStockTopicTourSteps(YRKTour& tour);
+
+}  // namespace yrk

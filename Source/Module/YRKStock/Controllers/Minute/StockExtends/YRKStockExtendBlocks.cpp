@@ -4,7 +4,6 @@
 #include "CMMixedExtendObject.h"
 #include "CMNewsExtendObject.h"
 #include "CMTransactionExtendObject.h"
-#include "YRKPageJumpStandIns.h"
 #include "CMWebViewLoadExtendObject.h"
 #include "Foundation/ClassRegistry.h"
 #include "StockListExtendObject.h"
@@ -40,7 +39,6 @@ void installStockExtendBlocks(fnd::ClassRegistry& registry) {
   StockMenuBlockFactory::setShared(std::make_shared<YRKStockExtendBlockFactory>());
   registerF10Pages(registry);
   installMinuteMenu(registry);
-  registerPageJumpStandIn(registry, "YRKMineTransactionViewController", "我的动态", "我在股吧的帖子、评论与回复");
 }
 
 }  // namespace yrk

@@ -5,9 +5,8 @@
 // chart.
 //
 // installStockExtendBlocks makes this the menu's shared block factory, registers the F10 pages by
-// class name, installs the minute-page menu (the "更多" tab) and registers stand-ins for the
-// community pages the stock bar opens (post detail, recommendation list, own comments) until
-// those pages register themselves. Main thread.
+// class name and installs the minute-page menu (the "更多" tab); the community pages the stock
+// bar opens register themselves. Main thread.
 
 #include <memory>
 #include <string>

@@ -36,6 +36,7 @@
 #include "NewsCommitTour.h"
 #include "StockTopicPages.h"
 #include "TradeTour.h"
+#include "MineTransactionTour.h"
 #include "StockNewsTour.h"
 #include "TransactionTour.h"
 
@@ -206,6 +207,7 @@ void registerTourSteps() {
   yrk::registerNewsCommitTourSteps(tour);
   yrk::registerTransactionTourSteps(tour);
   yrk::registerStockNewsTourSteps(tour);
+  yrk::registerMineTransactionTourSteps(tour);
   yrk::registerStockTopicTourSteps(tour);
   yrk::registerTradeTourSteps(tour);
 }

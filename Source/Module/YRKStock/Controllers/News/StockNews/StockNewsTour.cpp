@@ -63,7 +63,7 @@ bool scrollToAndTap(YRKTourWalker& walker, const ui::ViewPtr& target) {
 namespace SNT = StockNewsTour_cpp;
 
 void registerStockNewsTourSteps(YRKTour& tour) {
-  tour.add({"stock-kline-news", 418, SNT::openKLineNews, [](YRKTourWalker& walker) -> std::string {
+  tour.add({"stock-kline-news", 419, SNT::openKLineNews, [](YRKTourWalker& walker) -> std::string {
               if (auto missing = stockPageMissing(walker); !missing.empty()) return missing;
               auto block = SNT::shownMixedBlock(walker);
               if (!block) return "the K-line tab shows no mixed news block";

@@ -54,6 +54,7 @@
 #include "YRKProjectContext.h"
 #include "HomeViewController.h"
 #include "YRKQuoteMarketFactory.h"
+#include "YRKShareGalleryViewController.h"
 #include "YRKShellServices.h"
 #include "YRKShellStandIns.h"
 #include "YRKSelfStockAnalysisViewController.h"
@@ -205,6 +206,7 @@ void registerStandInPages() {
   yrk::registerPushCenterPages(registry);
   yrk::registerStockTopicPages(registry);
   yrk::registerSmsInvitePages(registry);
+  yrk::registerShareGalleryPage(registry);
 }
 
 }  // namespace quillon_app_detail

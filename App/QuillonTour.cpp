@@ -20,6 +20,8 @@
 #include "StockExtendTour.h"
 #include "StockPageTour.h"
 #include "MarqueeToolBarTour.h"
+#include "ShareGalleryTour.h"
+#include "StockPopMenuTour.h"
 #include "RootViewController.h"
 #include "SelfStockAnalysisTour.h"
 #include "SMSideMenuController.h"
@@ -35,10 +37,10 @@
 #include "StockSearchTour.h"
 #include "NewsCommitTour.h"
 #include "StockTopicPages.h"
+#include "TransactionTour.h"
 #include "TradeTour.h"
 #include "MineTransactionTour.h"
 #include "StockNewsTour.h"
-#include "TransactionTour.h"
 
 namespace quillon {
 
@@ -193,6 +195,8 @@ void registerTourSteps() {
   yrk::registerMarketTabTourSteps(tour);
   yrk::registerStockPageTourSteps(tour);
   yrk::registerMarqueeToolBarTourSteps(tour);
+  yrk::registerShareGalleryTourSteps(tour);
+  yrk::registerStockPopMenuTourSteps(tour);
   yrk::registerStockExtendTourSteps(tour);
   yrk::registerStockSearchTourSteps(tour);
   yrk::registerHomeTourSteps(tour);
@@ -205,10 +209,10 @@ void registerTourSteps() {
   yrk::registerSmsInviteTourSteps(tour);
   yrk::registerNewsTourSteps(tour);
   yrk::registerNewsCommitTourSteps(tour);
+  yrk::registerStockTopicTourSteps(tour);
   yrk::registerTransactionTourSteps(tour);
   yrk::registerStockNewsTourSteps(tour);
   yrk::registerMineTransactionTourSteps(tour);
-  yrk::registerStockTopicTourSteps(tour);
   yrk::registerTradeTourSteps(tour);
 }
 

@@ -111,7 +111,22 @@ std::shared_ptr<SendAuthResp> WXApi::responseForURL(const std::string& url) {
   return response;
 }
 
+std::shared_ptr<SendMessageToWXResp> WXApi::shareResponseForURL(const std::string& url) {
+  const std::string appId = registeredAppId();
+  auto parsed = fnd::Url::parse(url);
+  if (appId.empty() || !parsed || kitLower(parsed->scheme()) != kitLower(appId) || parsed->host() != "sendresp")
+    return nullptr;
+  auto response = std::make_shared<SendMessageToWXResp>();
+  for (const auto& item : parsed->queryItems())
+    if (item.name == "errCode") response->errCode = std::atoi(item.value.value_or("0").c_str());
+  return response;
+}
+
 bool WXApi::handleOpenURL(const std::string& url, WXApiDelegate* delegate) {
+  if (auto share = shareResponseForURL(url)) {
+    if (delegate) delegate->onResp(share);
+    return true;
+  }
   auto response = responseForURL(url);
   if (!response) return false;
   if (delegate) delegate->onResp(response);

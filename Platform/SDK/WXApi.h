@@ -14,6 +14,9 @@
 // handleOpenURL reads "<appid>://oauth?code=..&state=.." (or "errCode=N" for a refusal) into a
 // SendAuthResp and gives it to the delegate's onResp; other addresses are not the kit's.
 //
+// A share the person finished comes back as "<appid>://sendresp?errCode=N": handleOpenURL reads
+// it into a SendMessageToWXResp for the delegate's onResp as well.
+//
 // Sharing (sendShareReq): a link to a chat (scene 0) or to Moments (scene 1) goes to the WeChat
 // application: "GET <server>/wechat/share?appid=..&scene=..&title=..&description=..&url=..". It
 // answers 200 when the person sent it and 204 when they came back without sending; `done` gets
@@ -49,11 +52,19 @@ class SendAuthResp : public fnd::Object {
   std::string state;
 };
 
+// The response of a share (send-message request).
+class SendMessageToWXResp : public fnd::Object {
+  FND_CLASS(SendMessageToWXResp)
+
+ public:
+  int errCode = 0;
+};
+
 class WXApiDelegate {
  public:
   virtual ~WXApiDelegate() = default;
   virtual void onReq(const fnd::Value& request) {}
-  // `response` is a SendAuthResp for an authorisation.
+  // `response` is a SendAuthResp for an authorisation, a SendMessageToWXResp for a share.
   virtual void onResp(const std::shared_ptr<fnd::Object>& response) {}
 };
 
@@ -76,6 +87,8 @@ class WXApi {
                                 std::function<void(int errCode)> done);
   // The authorisation response an address carries; null when it is not one of the kit's.
   static std::shared_ptr<SendAuthResp> responseForURL(const std::string& url);
+  // The share response an address carries; null when it is not one.
+  static std::shared_ptr<SendMessageToWXResp> shareResponseForURL(const std::string& url);
 };
 
 }  // namespace sdk

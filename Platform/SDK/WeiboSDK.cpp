@@ -1,6 +1,9 @@
 #include "WeiboSDK.h"
 
+#include <cstdlib>
 #include <mutex>
+
+#include "Foundation/Url.h"
 
 #include "KitTransport.h"
 
@@ -24,10 +27,9 @@ State& state() {
 namespace WBD = WeiboSDK_detail;
 
 bool WeiboSDK::registerApp(const std::string& appKey) {
-  if (appKey.empty()) return false;
   std::lock_guard lock(WBD::state().mutex);
   WBD::state().appKey = appKey;
-  return true;
+  return !appKey.empty();
 }
 
 std::string WeiboSDK::registeredAppKey() {
@@ -59,6 +61,31 @@ bool WeiboSDK::sendShare(const std::string& text, const std::string& jpeg, std::
   const std::string address = server + "/weibo/share?appkey=" + kitEscape(key) + "&text=" + kitEscape(text);
   if (jpeg.empty()) kitGet(address, answered);
   else kitPost(address, jpeg, "image/jpeg", answered);
+  return true;
+}
+
+std::shared_ptr<WBBaseResponse> WeiboSDK::responseForURL(const std::string& url) {
+  const std::string key = registeredAppKey();
+  auto parsed = fnd::Url::parse(url);
+  if (key.empty() || !parsed || kitLower(parsed->scheme()) != kitLower("wb" + key) || parsed->host() != "response")
+    return nullptr;
+  auto response = std::make_shared<WBBaseResponse>();
+  bool known = false;
+  for (const auto& item : parsed->queryItems()) {
+    const std::string value = item.value.value_or("");
+    if (item.name == "statusCode") response->statusCode = std::atoi(value.c_str());
+    if (item.name == "kind") {
+      known = value == "share" || value == "auth";
+      response->kind = value == "auth" ? WBBaseResponse::Kind::Authorize : WBBaseResponse::Kind::SendMessage;
+    }
+  }
+  return known ? response : nullptr;
+}
+
+bool WeiboSDK::handleOpenURL(const std::string& url, WeiboSDKDelegate* delegate) {
+  auto response = responseForURL(url);
+  if (!response) return false;
+  if (delegate) delegate->didReceiveWeiboResponse(response);
   return true;
 }
 

@@ -6,12 +6,37 @@
 // JPEG bytes as the body); `done` gets kSuccess, kUserCancel or (no
 // application, another answer) kSentFail on the main queue.
 //
+// When the person comes back, the Weibo application opens this one's address
+// "wb<appkey>://response?kind=<share|auth>&statusCode=<N>": handleOpenURL reads it into a
+// WBBaseResponse (a send-message response for "share", an authorisation response for "auth")
+// and gives it to the delegate's didReceiveWeiboResponse; other addresses are not the kit's
+// (false, the delegate hears nothing).
+//
 // Main thread, except the transfer, which runs on a global queue.
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "Foundation/Object.h"
+
 namespace sdk {
+
+class WBBaseResponse : public fnd::Object {
+  FND_CLASS(WBBaseResponse)
+
+ public:
+  enum class Kind { SendMessage, Authorize };
+  Kind kind = Kind::SendMessage;
+  int statusCode = 0;
+};
+
+class WeiboSDKDelegate {
+ public:
+  virtual ~WeiboSDKDelegate() = default;
+  virtual void didReceiveWeiboRequest() {}
+  virtual void didReceiveWeiboResponse(const std::shared_ptr<WBBaseResponse>& response) {}
+};
 
 class WeiboSDK {
  public:
@@ -19,6 +44,7 @@ class WeiboSDK {
   static constexpr int kUserCancel = -1;
   static constexpr int kSentFail = -2;
 
+  // An empty key clears the registration (false).
   static bool registerApp(const std::string& appKey);
   static std::string registeredAppKey();
   static void setApplicationServer(const std::string& baseUrl);
@@ -26,6 +52,9 @@ class WeiboSDK {
   // False (and `done` never called) when no key is registered or no server is set.
   static bool sendShare(const std::string& text, std::function<void(int code)> done);
   static bool sendShare(const std::string& text, const std::string& jpeg, std::function<void(int code)> done);
+  // The response an address carries; null when it is not one of the kit's.
+  static std::shared_ptr<WBBaseResponse> responseForURL(const std::string& url);
+  static bool handleOpenURL(const std::string& url, WeiboSDKDelegate* delegate);
 };
 
 }  // namespace sdk

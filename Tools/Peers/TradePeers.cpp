@@ -132,6 +132,8 @@ void TradePeers::setExchange(std::shared_ptr<SimExchange> exchange, std::functio
     const int64_t at = now ? now() : static_cast<int64_t>(std::time(nullptr));
     return bookQuote(*exchange, code, at);
   });
+  // The gateway's trading day (the login's date, the dates of orders) follows the same clock.
+  if (now) gateway_->setClock([now] { return static_cast<double>(now()); });
 }
 
 std::optional<tradegateway::BookQuote> TradePeers::bookQuote(const SimExchange& exchange, const std::string& code,

@@ -97,7 +97,10 @@ struct TradeGateway::Connection {
 };
 
 TradeGateway::TradeGateway(TradeGatewayModel model)
-    : model_(std::move(model)), certificatePem_(kGatewayCertificatePem), privateKeyPem_(kGatewayPrivateKeyPem) {}
+    : model_(std::move(model)), certificatePem_(kGatewayCertificatePem), privateKeyPem_(kGatewayPrivateKeyPem) {
+  // The book dates its orders by the gateway's clock.
+  book_.setClock([this] { return static_cast<int64_t>(wallTime()); });
+}
 
 TradeGateway::~TradeGateway() { stop(); }
 
@@ -863,14 +866,12 @@ Fields TradeGateway::answerLogin(Connection& c, int function, const Fields& fiel
     std::lock_guard<std::mutex> lock(mutex_);
     lastSessionId_ = c.guid;
   }
-  const double now = wallTime();
-  const std::time_t seconds = static_cast<std::time_t>(now);
-  std::tm tm{};
-  gmtime_r(&seconds, &tm);
-  char date[16];
-  char time[16];
-  std::strftime(date, sizeof date, "%Y%m%d", &tm);
-  std::strftime(time, sizeof time, "%H%M%S", &tm);
+  // The trading day and time in Beijing, as the book dates orders.
+  const int64_t now = static_cast<int64_t>(wallTime());
+  const std::string dateText = TradeGatewayBook::dateOf(now);
+  const std::string timeText = TradeGatewayBook::timeOf(now);
+  const char* date = dateText.c_str();
+  const char* time = timeText.c_str();
 
   Fields rest;
   if (function == 15000) {

@@ -1,6 +1,7 @@
 #include "TradeGatewayBook.h"
 
 #include <cstdlib>
+#include <ctime>
 
 namespace quillon::tradegateway {
 
@@ -75,6 +76,59 @@ int64_t amountCents(int64_t price, int decimals, int64_t quantity) {
   return price * quantity * power10(2 - decimals);
 }
 
+const char* statusText(BookOrder::State state) {
+  switch (state) {
+    case BookOrder::Resting:
+      return "已报";
+    case BookOrder::Filled:
+      return "已成";
+    default:
+      return "已撤";
+  }
+}
+
+Fields orderRecord(const BookOrder& o) {
+  const bool filled = o.state == BookOrder::Filled;
+  return {{"1038", o.date},
+          {"1039", o.time},
+          {"1042", o.entrustNumber},
+          {"1036", o.code},
+          {"1037", o.name},
+          {"1026", std::to_string(o.side)},
+          {"1041", priceText(o.price, o.decimals)},
+          {"1040", std::to_string(o.quantity)},
+          {"1047", std::to_string(filled ? o.quantity : 0)},
+          {"1048", priceText(filled ? o.price : 0, o.decimals)},
+          {"1043", statusText(o.state)},
+          {"1019", o.shareholder},
+          {"1021", o.accountType},
+          {"1003", o.accountType},
+          {"1800", "CB" + o.entrustNumber}};
+}
+
+Fields dealRecord(const BookOrder& o) {
+  return {{"1045", o.dealDate},
+          {"1046", o.dealTime},
+          {"1042", o.entrustNumber},
+          {"1036", o.code},
+          {"1037", o.name},
+          {"1026", std::to_string(o.side)},
+          {"1048", priceText(o.price, o.decimals)},
+          {"1047", std::to_string(o.quantity)},
+          {"1049", centsText(amountCents(o.price, o.decimals, o.quantity))},
+          {"1019", o.shareholder}};
+}
+
+// Whether `text` is a plain yyyyMMdd date.
+bool isDay(const std::string& text) {
+  if (text.size() != 8) return false;
+  for (char ch : text)
+    if (ch < '0' || ch > '9') return false;
+  const int month = std::atoi(text.substr(4, 2).c_str());
+  const int day = std::atoi(text.substr(6, 2).c_str());
+  return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
 }  // namespace trade_gateway_book
 
 namespace tgb = trade_gateway_book;
@@ -90,6 +144,27 @@ void TradeGatewayBook::setSuitabilityCodes(std::set<std::string> codes) {
   std::lock_guard<std::mutex> lock(mutex_);
   suitability_ = std::move(codes);
 }
+
+void TradeGatewayBook::setClock(std::function<int64_t()> now) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  clock_ = std::move(now);
+}
+
+int64_t TradeGatewayBook::now() const { return clock_ ? clock_() : static_cast<int64_t>(std::time(nullptr)); }
+
+namespace trade_gateway_book {
+std::string beijing(int64_t seconds, const char* format) {
+  const std::time_t t = static_cast<std::time_t>(seconds + 8 * 3600);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char out[16];
+  std::strftime(out, sizeof out, format, &tm);
+  return out;
+}
+}  // namespace trade_gateway_book
+
+std::string TradeGatewayBook::dateOf(int64_t seconds) { return tgb::beijing(seconds, "%Y%m%d"); }
+std::string TradeGatewayBook::timeOf(int64_t seconds) { return tgb::beijing(seconds, "%H%M%S"); }
 
 BookAccount TradeGatewayBook::account(const std::string& account) const {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -108,7 +183,13 @@ bool TradeGatewayBook::answers(int function) {
     case 11110:
     case 11114:
     case 11116:
+    case 11132:
+    case 11134:
+    case 11136:
+    case 11140:
+    case 11142:
     case 11146:
+    case 11148:
       return true;
     default:
       return false;
@@ -145,8 +226,53 @@ BookAccount& TradeGatewayBook::bookOf(const std::string& account) {
     };
     add("600100", "A123456789", 2000);
     add("000100", "0123456789", 500);
+    seedHistory(book);
   }
   return accounts_[account] = std::move(book);
+}
+
+void TradeGatewayBook::seedHistory(BookAccount& book) {
+  const int64_t today = now();
+  constexpr int64_t kDay = 86400;
+  // Orders of earlier days: days back, seconds into that day's trading, code, side, quantity, state.
+  struct Past {
+    int days;
+    int64_t offset;
+    const char* code;
+    int side;
+    int64_t quantity;
+    BookOrder::State state;
+  };
+  static const Past past[] = {{45, -3600, "000100", 0, 300, BookOrder::Filled},
+                              {20, -900, "600100", 0, 100, BookOrder::Cancelled},
+                              {12, 0, "000100", 1, 100, BookOrder::Filled},
+                              {3, -1200, "600100", 0, 200, BookOrder::Filled}};
+  for (const Past& p : past) {
+    const int64_t at = today - p.days * kDay + p.offset;
+    BookOrder o;
+    o.entrustNumber = std::to_string(nextEntrust_++);
+    o.code = p.code;
+    o.accountType = accountTypeOf(p.code);
+    o.shareholder = o.accountType == "3" ? "A123456789" : "0123456789";
+    o.side = p.side;
+    o.quantity = p.quantity;
+    o.state = p.state;
+    o.price = 1000;
+    if (auto q = quote(p.code)) {
+      o.name = q->name;
+      o.decimals = q->decimals;
+      o.price = q->prevClose;
+    }
+    o.date = dateOf(at);
+    o.time = timeOf(at);
+    if (o.state == BookOrder::Filled) {
+      o.dealDate = o.date;
+      o.dealTime = timeOf(at + 1);
+    }
+    book.history.push_back(o);
+  }
+  book.allotments.push_back({dateOf(today - 40 * kDay), "732001", "回环申购", "100012001", 2});
+  book.allotments.push_back({dateOf(today - 6 * kDay), "732001", "回环申购", "100023451", 4});
 }
 
 void TradeGatewayBook::match(BookAccount& book) {
@@ -157,6 +283,8 @@ void TradeGatewayBook::match(BookAccount& book) {
     const bool reached = o.side == 0 ? q->last <= o.price : q->last >= o.price;
     if (!reached) continue;
     o.state = BookOrder::Filled;
+    o.dealDate = dateOf(now());
+    o.dealTime = timeOf(now());
     const int64_t cents = tgb::amountCents(o.price, o.decimals, o.quantity);
     BookPosition& p = book.positions[o.code];
     if (o.side == 0) {
@@ -296,6 +424,8 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
       o.price = *price;
       o.decimals = q->decimals;
       o.quantity = *quantity;
+      o.date = dateOf(now());
+      o.time = timeOf(now());
       if (side == 0) book.frozenCents += cents;
       else held->second.available -= *quantity;
       book.orders.push_back(o);
@@ -345,6 +475,43 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
                        {"1065", tgb::centsText(value)},
                        {"1064", tgb::centsText(value - p.costCents)}});
       }
+      std::vector<Fields> page;
+      for (size_t i = first; i < all.size() && page.size() < count; ++i) page.push_back(all[i]);
+      Fields rest;
+      appendList(rest, page, all.size());
+      return answerFields(function, rest);
+    }
+    case 11132:
+    case 11134:
+    case 11136:
+    case 11140:
+    case 11142:
+    case 11148: {
+      const bool dated = function == 11136 || function == 11142 || function == 11148;
+      const std::string today = dateOf(now());
+      const std::string begin = dated ? param("1022") : today;
+      const std::string end = dated ? param("1023") : today;
+      if (!tgb::isDay(begin) || !tgb::isDay(end)) return refusalFields(function, "-53", "查询日期不正确");
+      if (begin > end) return refusalFields(function, "-52", "开始日期不能大于结束日期");
+      auto inRange = [&](const std::string& day) { return day >= begin && day <= end; };
+      std::vector<Fields> all;
+      if (function == 11148) {
+        for (const BookAllotment& a : book.allotments)
+          if (inRange(a.date))
+            all.push_back({{"1045", a.date}, {"1036", a.code}, {"1037", a.name}, {"1057", a.firstNumber},
+                           {"1058", std::to_string(a.count)}});
+      } else {
+        for (const auto* orders : {&book.history, &book.orders})
+          for (const BookOrder& o : *orders) {
+            if (function == 11140 || function == 11142) {
+              if (o.state == BookOrder::Filled && inRange(o.dealDate)) all.push_back(tgb::dealRecord(o));
+            } else if (inRange(o.date) && (function != 11132 || o.state == BookOrder::Resting)) {
+              all.push_back(tgb::orderRecord(o));
+            }
+          }
+      }
+      const size_t first = static_cast<size_t>(tgb::parseCount(param("1206")).value_or(0));
+      const size_t count = static_cast<size_t>(tgb::parseCount(param("1277")).value_or(0));
       std::vector<Fields> page;
       for (size_t i = first; i < all.size() && page.size() < count; ++i) page.push_back(all[i]);
       Fields rest;

@@ -23,6 +23,19 @@
 //   nothing is placed. A placed order freezes its money or quantity and gets the next entrust
 //   number (1042), with no message (a message is the broker's warning to the buyer).
 // - 11114 cancellation of a resting order by its entrust number (1042): unfrozen, "撤单请求已提交".
+//   An order that is not resting (filled, cancelled, unknown) is refused, so a cancellation
+//   that arrives twice cancels once.
+// - Lists, paged by 1206 (first) and 1277 (count) with the total in 1289, oldest first:
+//   11132 the resting orders of today (the cancellable ones), 11134 all orders of today, 11136
+//   the orders dated 1022..1023 (yyyyMMdd, both included); 11140 today's deals, 11142 the deals
+//   dated 1022..1023; 11148 the new-share allotment numbers dated 1022..1023. A range whose
+//   begin lies after its end is refused. Order records: 1038 date, 1039 time, 1042 entrust
+//   number, 1036, 1037, 1026 side ("0" buy, "1" sell), 1041 price, 1040 quantity, 1047 dealt
+//   quantity, 1048 deal price, 1043 status ("已报", "已成", "已撤"), 1019 shareholder, 1021
+//   account type, 1003 exchange (the account type), 1800 callback parameter. Deal records: 1045
+//   date, 1046 time, 1042, 1036, 1037, 1026, 1048 price, 1047 quantity, 1049 amount, 1019.
+//   Allotment records: 1045 date, 1036, 1037, 1057 first number, 1058 count of numbers.
+//   Dates and times are Beijing time at the book's clock.
 // - 11146 positions, optionally of one shareholder account (1019) and code (1036), paged by 1206
 //   and 1277 with the total in 1289: 1019, 1021, 1036, 1037, 1040 quantity, 1061 available,
 //   1062 cost price, 1181 latest, 1065 market value, 1064 profit or loss.
@@ -66,6 +79,13 @@ struct BookOrder {
   int decimals = 2;
   int64_t quantity = 0;
   enum State { Resting, Filled, Cancelled } state = Resting;
+  std::string date, time;          // placed (yyyyMMdd, HHmmss)
+  std::string dealDate, dealTime;  // filled
+};
+
+struct BookAllotment {
+  std::string date, code, name, firstNumber;
+  int64_t count = 0;
 };
 
 struct BookPosition {
@@ -78,7 +98,9 @@ struct BookAccount {
   int64_t moneyCents = 0;     // balance, in fen
   int64_t frozenCents = 0;    // held by resting buy orders
   std::map<std::string, BookPosition> positions;  // by code
-  std::vector<BookOrder> orders;
+  std::vector<BookOrder> orders;   // the day's
+  std::vector<BookOrder> history;  // of earlier days, settled (filled or cancelled)
+  std::vector<BookAllotment> allotments;
 };
 
 class TradeGatewayBook {
@@ -89,6 +111,11 @@ class TradeGatewayBook {
   TradeGatewayBook();
 
   void setPriceSource(BookPriceSource source);
+  // Seconds since 1970 now (unset: the system's clock); dates the orders and deals.
+  void setClock(std::function<int64_t()> now);
+  // "yyyyMMdd" and "HHmmss" of `seconds` in Beijing time.
+  static std::string dateOf(int64_t seconds);
+  static std::string timeOf(int64_t seconds);
   // Codes whose orders get the suitability message first.
   void setSuitabilityCodes(std::set<std::string> codes);
   // The book of an account (made with the demonstration money and positions when first asked).
@@ -106,9 +133,12 @@ class TradeGatewayBook {
   BookAccount& bookOf(const std::string& account);
   void match(BookAccount& book);
   std::optional<BookQuote> quote(const std::string& code) const;
+  int64_t now() const;
+  void seedHistory(BookAccount& book);
 
   mutable std::mutex mutex_;
   BookPriceSource source_;
+  std::function<int64_t()> clock_;
   std::set<std::string> suitability_;
   std::map<std::string, BookAccount> accounts_;
   uint64_t nextEntrust_ = 20250001;

@@ -1,5 +1,5 @@
 // The gateway's cash accounts: checks of an order, the matching rule, cancellation, the
-// suitability message and the quantities it reports.
+// suitability message, the quantities it reports and the lists of orders, deals and allotments.
 
 #include "TradeGatewayBook.h"
 
@@ -115,6 +115,72 @@ TEST_F(TradeGatewayBookTest, TheQuoteCarriesTheLimitsTheLevelsAndThePrecision) {
   EXPECT_EQ(q.back().first, "3801");
   EXPECT_EQ(q.back().second, "2");
   EXPECT_EQ(value(book.answer(11102, {{"1036", "000000"}}, account), "21008"), "-40");
+}
+
+// The values of `tag` in the records of a list reply, joined by " ", and the total.
+std::string column(const Fields& reply, const char* tag) {
+  std::string out;
+  for (const auto& [t, v] : reply)
+    if (t == tag) out += (out.empty() ? "" : " ") + v;
+  return out + " (" + valueOf(reply, "1289").value_or("-") + ")";
+}
+
+TEST_F(TradeGatewayBookTest, TheDaysListsHoldTheRestingTheFilledAndTheCancelledOrders) {
+  book.setClock([] { return int64_t{1741141800}; });  // 2025-03-05 10:30 in Beijing
+  const std::string resting = value(order(0, "600100", "10.40", "100"), "1042");
+  const std::string filled = value(order(0, "600100", "10.60", "200"), "1042");  // the latest 10.50 reached it
+  const std::string sold = value(order(1, "600100", "10.70", "100"), "1042");
+  EXPECT_EQ(value(book.answer(11114, {{"1042", sold}}, account), "1208"), "撤单请求已提交");
+  // A cancellation that arrives again finds nothing to cancel.
+  EXPECT_EQ(value(book.answer(11114, {{"1042", sold}}, account), "21009"), "该委托不可撤单");
+
+  const Fields page = {{"1206", "0"}, {"1277", "15"}};
+  EXPECT_EQ(column(book.answer(11132, page, account), "1042"), resting + " (1)");
+  EXPECT_EQ(column(book.answer(11134, page, account), "1042"), resting + " " + filled + " " + sold + " (3)");
+  EXPECT_EQ(column(book.answer(11134, page, account), "1043"), "已报 已成 已撤 (3)");
+  EXPECT_EQ(column(book.answer(11134, page, account), "1038"), "20250305 20250305 20250305 (3)");
+  const Fields deals = book.answer(11140, page, account);
+  EXPECT_EQ(column(deals, "1042"), filled + " (1)");
+  EXPECT_EQ(column(deals, "1049"), "2120.00 (1)");
+  EXPECT_EQ(column(deals, "1045"), "20250305 (1)");
+  // The cancellable record carries what a cancellation sends back.
+  const Fields cancellable = book.answer(11132, page, account);
+  EXPECT_EQ(value(cancellable, "1019") + " " + value(cancellable, "1003") + " " + value(cancellable, "1026") + " " +
+                value(cancellable, "1800"),
+            "A1 3 0 CB" + resting);
+}
+
+TEST_F(TradeGatewayBookTest, RangesOfEarlierDaysIncludeBothEndsAndABackwardRangeIsRefused) {
+  book.setClock([] { return int64_t{1741141800}; });  // 2025-03-05 10:30 in Beijing
+  GatewayAccount demo;
+  demo.account = "880001";  // its earlier orders: 01-19, 02-13 (cancelled), 02-21, 03-02
+  struct Case {
+    int function;
+    const char* begin;
+    const char* end;
+    const char* tag;
+    const char* expected;  // the tag's values and the total, or the refusal text
+  };
+  const Case cases[] = {
+      {11136, "20250203", "20250305", "1038", "20250213 20250221 20250302 (3)"},
+      {11136, "20250119", "20250119", "1038", "20250119 (1)"},
+      {11136, "20250120", "20250212", "1038", " (0)"},
+      {11136, "20250306", "20250305", "21009", "开始日期不能大于结束日期"},
+      {11136, "2025-03-01", "20250305", "21009", "查询日期不正确"},
+      {11142, "20250203", "20250305", "1045", "20250221 20250302 (2)"},
+      {11142, "20250101", "20250305", "1026", "0 1 0 (3)"},
+      {11148, "20250203", "20250305", "1057", "100023451 (1)"},
+      {11148, "20250101", "20250305", "1058", "2 4 (2)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.function) + " " + c.begin + ".." + c.end);
+    const Fields reply =
+        book.answer(c.function, {{"1206", "0"}, {"1277", "15"}, {"1022", c.begin}, {"1023", c.end}}, demo);
+    EXPECT_EQ(std::string(c.tag) == "21009" ? value(reply, "21009") : column(reply, c.tag), c.expected);
+  }
+  // Pages of the whole range: the second and third of four.
+  const Fields page = book.answer(11136, {{"1206", "1"}, {"1277", "2"}, {"1022", "20250101"}, {"1023", "20250305"}}, demo);
+  EXPECT_EQ(column(page, "1038"), "20250213 20250221 (4)");
 }
 
 }  // namespace TradeGatewayBook_test

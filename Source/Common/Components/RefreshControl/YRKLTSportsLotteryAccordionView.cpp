@@ -59,7 +59,7 @@ class YRKLTSportsLotteryAccordionView::Refresh : public CMRefreshTableViewDelega
   explicit Refresh(YRKLTSportsLotteryAccordionView& view) : view_(view) {}
   bool refreshDataViewLoadTypeIndexPath(CMTableView&, bool loadType, const ui::IndexPath&) override {
     auto d = view_.delegate();
-    if (!d || loadType) return false;
+    if (!d || loadType || !view_.enableHeaderPull()) return false;
     d->refreshTableViewDidStartRefreshing(view_);
     return true;
   }
@@ -72,11 +72,21 @@ class YRKLTSportsLotteryAccordionView::Refresh : public CMRefreshTableViewDelega
 
 std::shared_ptr<YRKLTSportsLotteryAccordionView> YRKLTSportsLotteryAccordionView::initWithFrame(const gfx::Rect& frame) {
   auto view = std::make_shared<YRKLTSportsLotteryAccordionView>(frame);
+  wireTable(view);
+  return view;
+}
+
+void YRKLTSportsLotteryAccordionView::wireTable(const std::shared_ptr<YRKLTSportsLotteryAccordionView>& view) {
   view->tableView_->setDataSource(view);
   view->methodInterceptor_->setIntercept(view, {"heightForRowAtIndexPath", std::string(CMMethodInterceptor::kDidScroll),
                                                 std::string(CMMethodInterceptor::kDidEndDragging)});
   view->tableView_->setTableDelegate(view->methodInterceptor_);
-  return view;
+}
+
+void YRKLTSportsLotteryAccordionView::setEnableHeaderPull(bool on) {
+  enableHeaderPull_ = on;
+  if (const auto& header = tableView_->scrollControl()->refreshHeader())
+    if (auto strip = header->headerView()) strip->setHidden(!on);
 }
 
 YRKLTSportsLotteryAccordionView::YRKLTSportsLotteryAccordionView(const gfx::Rect& frame)

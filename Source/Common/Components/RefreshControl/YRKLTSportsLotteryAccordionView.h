@@ -171,6 +171,13 @@ class YRKLTSportsLotteryAccordionView : public ui::View,
 
  public:
   static std::shared_ptr<YRKLTSportsLotteryAccordionView> initWithFrame(const gfx::Rect& frame);
+  // A view of a subclass, its table wired as initWithFrame wires the base's.
+  template <class T>
+  static std::shared_ptr<T> makeAccordion(const gfx::Rect& frame) {
+    auto view = std::make_shared<T>(frame);
+    wireTable(view);
+    return view;
+  }
   explicit YRKLTSportsLotteryAccordionView(const gfx::Rect& frame = {});
   ~YRKLTSportsLotteryAccordionView() override;
 
@@ -180,6 +187,12 @@ class YRKLTSportsLotteryAccordionView : public ui::View,
   void setDataSource(const std::shared_ptr<SportsLotteryAccordionViewDataSource>& d) { dataSource_ = d; }
   std::shared_ptr<SportsLotteryAccordionViewDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(const std::shared_ptr<SportsLotteryAccordionViewDelegate>& d);
+  // Pulling at the head (the pull-down refresh) on or off; off hides its strip and a pull starts
+  // nothing. The table has no pull at the foot; the flag is kept for the callers that set it.
+  bool enableHeaderPull() const { return enableHeaderPull_; }
+  void setEnableHeaderPull(bool on);
+  bool enableFooterPull() const { return enableFooterPull_; }
+  void setEnableFooterPull(bool on) { enableFooterPull_ = on; }
   bool isSingleExpand() const { return isSingleExpand_; }
   void setIsSingleExpand(bool on) { isSingleExpand_ = on; }
   std::shared_ptr<YRKLTSportsLotteryAccordionCell> lastExpandAccordion() const { return lastExpandAccordion_.lock(); }
@@ -213,6 +226,9 @@ class YRKLTSportsLotteryAccordionView : public ui::View,
   void expandCellSetAccordionCellRefresh(YRKLTSportsLotteryExpandCell& cell) override;
   void expandCellSetAccordionCellRevert(YRKLTSportsLotteryExpandCell& cell) override;
 
+ protected:
+  static void wireTable(const std::shared_ptr<YRKLTSportsLotteryAccordionView>& view);
+
  private:
   class Refresh;
   static std::string sectionKey(int64_t section);
@@ -230,6 +246,8 @@ class YRKLTSportsLotteryAccordionView : public ui::View,
   std::weak_ptr<SportsLotteryAccordionViewDelegate> delegate_;
   std::weak_ptr<YRKLTSportsLotteryAccordionCell> lastExpandAccordion_;
   bool isSingleExpand_ = false;
+  bool enableHeaderPull_ = true;
+  bool enableFooterPull_ = true;
 };
 
 }  // namespace yrk

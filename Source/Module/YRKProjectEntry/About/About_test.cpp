@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/ClassRegistry.h"
 #include "UIKit/Label.h"
 #include "YRKAboutViewController.h"
 #include "YRKAgreementTexts.h"
@@ -49,6 +50,21 @@ TEST_F(AboutPageTest, RowsOpenWhatTheyName) {
   ASSERT_TRUE(risk);
   EXPECT_EQ(risk->riskType(), 0);
   EXPECT_EQ(risk->title(), "风险提示");
+}
+
+TEST_F(AboutPageTest, ALongPressOnTheVersionOpensThePanelGallery) {
+  show<YRKAboutViewController>();
+  auto version = driver.find(ui::test::Query::withIdentifier("AboutVersion"));
+  ASSERT_TRUE(version);
+  fnd::ClassInfo info;
+  info.name = YRKAboutViewController::kPanelGalleryPage;
+  info.superclass = std::string(YRKStockBaseViewController::staticClassName());
+  info.factory = [] { return std::static_pointer_cast<fnd::Object>(std::make_shared<YRKStockBaseViewController>()); };
+  fnd::ClassRegistry::shared().add(std::move(info));
+  ASSERT_TRUE(driver.tap(*version));
+  EXPECT_TRUE(aboutServices->calls.empty()) << "a tap does nothing";
+  ASSERT_TRUE(driver.longPress(*version));
+  EXPECT_EQ(aboutServices->calls, (Strings{"push YRKStockBaseViewController"}));
 }
 
 TEST_F(AboutPageTest, GuideRowShowsTheWelcomeOfTheAboutPage) {

@@ -6,6 +6,7 @@
 #include "Graphics/Context.h"
 #include "Graphics/Path.h"
 #include "UIKit/Label.h"
+#include "UIKit/LongPressGestureRecognizer.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/ImageView.h"
 #include "YRKAgreementTexts.h"
@@ -63,6 +64,11 @@ void YRKAboutViewController::initExtendedData() {
   settings_ = YRKAboutSettings::fromConfiguration();
 }
 
+void YRKAboutViewController::openPanelGallery() {
+  auto page = std::dynamic_pointer_cast<ui::ViewController>(fnd::ClassRegistry::shared().create(kPanelGalleryPage));
+  if (page) YRKAboutServices::shared().pushPage(page);
+}
+
 std::string YRKAboutViewController::versionText() {
   return "V" + YRKAppContext::sharedInstance().currentVersionNum();
 }
@@ -97,7 +103,16 @@ ui::ViewPtr YRKAboutViewController::makeHeader(double width) const {
   auto icon = std::make_shared<ui::ImageView>(gfx::Rect{(width - kIconSide) / 2, 10, kIconSide, kIconSide});
   icon->setImage(aboutIcon());
   header->addSubview(icon);
-  header->addSubview(APD::centredLabel(versionText(), 10 + kIconSide + 5, width, 17, gfx::Color::black()));
+  auto version = APD::centredLabel(versionText(), 10 + kIconSide + 5, width, 17, gfx::Color::black());
+  version->setIdentifier("AboutVersion");
+  version->setUserInteractionEnabled(true);
+  std::weak_ptr<const YRKAboutViewController> weak =
+      std::static_pointer_cast<const YRKAboutViewController>(shared_from_this());
+  ui::addGestureRecognizer(*version, std::make_shared<ui::LongPressGestureRecognizer>([weak](ui::GestureRecognizer& g) {
+                             if (g.state() != ui::GestureRecognizerState::Began || weak.expired()) return;
+                             openPanelGallery();
+                           }));
+  header->addSubview(version);
   return header;
 }
 

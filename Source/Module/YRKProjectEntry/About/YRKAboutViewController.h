@@ -3,7 +3,9 @@
 //
 // YRKAboutViewController ("关于"), opened from the settings page and the menus:
 //   - header (page width × 100): the application icon "AboutIcon.png" (60 × 60, 10 from the top,
-//     centred) and under it "V<version>" (system font 17, black);
+//     centred) and under it "V<version>" (system font 17, black; identifier "AboutVersion"). A
+//     long press on the version opens the gallery of the panels that no page hosts yet (the
+//     page registered as "YRKShareGalleryViewController"; nothing when none is);
 //   - five rows in the theme's row metrics, each with a disclosure indicator:
 //       0 "新手指引"   shows the welcome carousel (type 1, posts nothing when closed)
 //       1 "风险提示"   pushes the risk-warning page of type 0
@@ -66,6 +68,8 @@ class YRKAboutViewController : public YRKStockBaseViewController,
 
   // The footer button: the mobile website in the system browser.
   void OpenWebBroswer();
+  static constexpr const char* kPanelGalleryPage = "YRKShareGalleryViewController";
+  static void openPanelGallery();
 
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return kRowCount; }
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override;

@@ -2,6 +2,7 @@
 
 #include "SDK/TencentOAuth.h"
 #include "SDK/WXApi.h"
+#include "SDK/WeiboSDK.h"
 #include "YRKInstalledService.h"
 
 namespace yrk {
@@ -68,13 +69,32 @@ bool YRKOutsideClientsWithLoginKits::qqCanHandleOpenURL(const std::string& url) 
 bool YRKOutsideClientsWithLoginKits::qqHandleOpenURL(const std::string& url) { return sdk::TencentOAuth::HandleOpenURL(url); }
 
 bool YRKOutsideClientsWithLoginKits::weChatHandleOpenURL(const std::string& url, YRKWeChatResponseReceiver& receiver) {
+  YRKClientResponse answer;
+  if (auto share = sdk::WXApi::shareResponseForURL(url)) {
+    answer.kind = YRKClientResponse::Kind::SendMessage;
+    answer.statusCode = share->errCode;
+    answer.payload = fnd::Value::dictionary({{"errCode", static_cast<int64_t>(share->errCode)}});
+    receiver.onResp(answer);
+    return true;
+  }
   auto response = sdk::WXApi::responseForURL(url);
   if (!response) return false;
-  YRKClientResponse answer;
   answer.kind = YRKClientResponse::Kind::Authorization;
   answer.statusCode = response->errCode;
   answer.payload = fnd::Value(std::static_pointer_cast<fnd::Object>(response));
   receiver.onResp(answer);
+  return true;
+}
+
+bool YRKOutsideClientsWithLoginKits::weiboHandleOpenURL(const std::string& url, YRKWeiboResponseReceiver& receiver) {
+  auto response = sdk::WeiboSDK::responseForURL(url);
+  if (!response) return false;
+  YRKClientResponse answer;
+  answer.kind = response->kind == sdk::WBBaseResponse::Kind::Authorize ? YRKClientResponse::Kind::Authorization
+                                                                       : YRKClientResponse::Kind::SendMessage;
+  answer.statusCode = response->statusCode;
+  answer.payload = fnd::Value::dictionary({{"statusCode", static_cast<int64_t>(response->statusCode)}});
+  receiver.didReceiveWeiboResponse(answer);
   return true;
 }
 

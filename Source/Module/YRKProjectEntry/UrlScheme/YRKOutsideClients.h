@@ -5,13 +5,17 @@
 //
 // Their own URL formats and inner working are theirs; the application fixes only which URL goes
 // to which client and what it does with their responses. The default installed clients are
-// YRKOutsideClientsWithLoginKits: the QQ and WeChat login kits (sdk::TencentOAuth, sdk::WXApi)
-// take their return addresses (a WeChat authorisation comes back as an Authorization response
-// whose payload is the kit's sdk::SendAuthResp); the Weibo and Alipay clients are still
-// YRKOutsideClientsStandIn's: every call is recorded (calls()), "can handle" answers come from
-// its settings (false by default), and the Alipay callbacks run with the result set by the
-// test. Tests install a stand-in with setShared. Main thread, except the Alipay callbacks,
-// which come on the client's thread.
+// YRKOutsideClientsWithLoginKits: the QQ, WeChat and Weibo kits (sdk::TencentOAuth, sdk::WXApi,
+// sdk::WeiboSDK) take their return addresses. A WeChat authorisation comes back as an
+// Authorization response whose payload is the kit's sdk::SendAuthResp; a WeChat share as a
+// SendMessage response with the kit's error code as status and {"errCode": code} as payload; a
+// Weibo share as a SendMessage response and a Weibo authorisation as an Authorization response,
+// each with the kit's status code as status and {"statusCode": code} as payload (the form the
+// share panel and its WeChat interface read from "sendResp" and "sendWBResp"). An address a kit
+// does not know is not handled. The Alipay client is still YRKOutsideClientsStandIn's: every
+// call is recorded (calls()), "can handle" answers come from its settings (false by default),
+// and the Alipay callbacks run with the result set by the test. Tests install a stand-in with
+// setShared. Main thread, except the Alipay callbacks, which come on the client's thread.
 
 #include <functional>
 #include <memory>
@@ -95,11 +99,12 @@ class YRKOutsideClientsStandIn : public YRKOutsideClients {
   std::vector<std::string> calls_;
 };
 
-// The login kits for QQ and WeChat; Weibo and Alipay as the stand-in.
+// The QQ, WeChat and Weibo kits; Alipay as the stand-in.
 class YRKOutsideClientsWithLoginKits : public YRKOutsideClientsStandIn {
  public:
   bool qqCanHandleOpenURL(const std::string& url) override;
   bool qqHandleOpenURL(const std::string& url) override;
+  bool weiboHandleOpenURL(const std::string& url, YRKWeiboResponseReceiver& receiver) override;
   bool weChatHandleOpenURL(const std::string& url, YRKWeChatResponseReceiver& receiver) override;
 };
 

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "Foundation/NotificationCenter.h"
+#include "SDK/WXApi.h"
+#include "SDK/WeiboSDK.h"
 #include "YRKAppContext.h"
 #include "YRKOutsideClients.h"
 #include "YRKPaymentPageStandIn.h"
@@ -244,6 +246,51 @@ TEST_F(UrlHandlerTest, ClientResponsesBecomeNotificationsAndToasts) {
     EXPECT_EQ(got, c.posted);
     EXPECT_EQ(services->joined(), c.services);
   }
+}
+
+// The kits themselves read the addresses the WeChat and Weibo applications come back with.
+TEST_F(UrlHandlerTest, TheKitsTurnReturnAddressesIntoShareAnswers) {
+  YRKOutsideClients::setShared(std::make_shared<YRKOutsideClientsWithLoginKits>());
+  const std::string appId = sdk::WXApi::registeredAppId(), appKey = sdk::WeiboSDK::registeredAppKey();
+  sdk::WXApi::registerApp("wxabc");
+  sdk::WeiboSDK::registerApp("123");
+  struct Case {
+    const char* url;
+    const char* source;
+    bool handled;
+    const char* posted;
+    const char* services;
+  };
+  const Case cases[] = {
+      {"wxabc://sendresp?errCode=0", "com.tencent.xin", true, "sendResp from sender {BaseResp={errCode = 0;}}", ""},
+      {"wxabc://sendresp?errCode=-2", "com.tencent.xin", true, "sendResp from sender {BaseResp={errCode = -2;}}", ""},
+      {"wb123://response?kind=share&statusCode=0", "com.sina.weibo", true,
+       "sendWBResp from sender {WBBaseResponse={statusCode = 0;}}", ""},
+      {"wb123://response?kind=share&statusCode=-1", "com.sina.weibo", true,
+       "sendWBResp from sender {WBBaseResponse={statusCode = -1;}}", ""},
+      {"wb123://response?kind=auth&statusCode=-3", "com.sina.weibo", true, "", "toast 授权失败，请重新授权 2"},
+      {"wb123://response?kind=auth&statusCode=0", "com.sina.weibo", true, "", "toast 授权成功 2"},
+      // Addresses the kits do not know: another application's key, another form.
+      {"wb999://response?kind=share&statusCode=0", "com.sina.weibo", false, "", ""},
+      {"wb123://response?statusCode=0", "com.sina.weibo", false, "", ""},
+      {"wxother://sendresp?errCode=0", "com.tencent.xin", false, "", ""},
+  };
+  for (const Case& c : cases) {
+    posted.clear();
+    services->calls.clear();
+    EXPECT_EQ(handler->openURL(c.url, c.source), c.handled) << c.url;
+    std::string got;
+    for (const auto& p : posted) got += (got.empty() ? "" : "; ") + p;
+    // The record's description on one line.
+    std::string flat;
+    for (char ch : got)
+      if (ch != '\n' && !(ch == ' ' && !flat.empty() && flat.back() == ' ')) flat += ch;
+    for (size_t at; (at = flat.find("{ ")) != std::string::npos;) flat.erase(at + 1, 1);
+    EXPECT_EQ(flat, c.posted) << c.url;
+    EXPECT_EQ(services->joined(), c.services) << c.url;
+  }
+  sdk::WXApi::registerApp(appId);
+  sdk::WeiboSDK::registerApp(appKey);
 }
 
 TEST_F(UrlHandlerTest, AlipayResultPostsRechargeFinishedOnlyFor9000) {

@@ -78,8 +78,8 @@ class YRKShareView : public ui::View, public InterfaceFileDelegate {
   // The button with that tag, for tests and hosts (null when the style has none).
   ui::Button* buttonWithTag(int64_t tag) const;
 
-  // Every button's action.
-  void onButton(ui::Button& button);
+  // Every button's action (the delegate's onShareButtons; panels that act themselves override it).
+  virtual void onButton(ui::Button& button);
   // The same for a tag (the driver and the hosts' keyboards).
   void buttonTapped(int64_t tag);
 
@@ -124,10 +124,19 @@ class YRKShareView : public ui::View, public InterfaceFileDelegate {
   // InterfaceFileDelegate
   void finishSendContent(int32_t errorCode) override;
 
+ protected:
+  // Panels that lay out channels of their own name them here (null: none).
+  void setChannelViews(ui::View* wxFriend, ui::View* wxZone, ui::View* weibo, ui::View* stockFriend) {
+    wxFriend_ = wxFriend;
+    wxZone_ = wxZone;
+    weibo_ = weibo;
+    stockFriend_ = stockFriend;
+  }
+  // A button showing `image` (normal and selected), which reports its tag to onButton.
+  std::shared_ptr<ui::Button> makeButton(gfx::Rect frame, int64_t tag, const char* image);
+
  private:
   void build();
-  // A 60-point button showing `image`, which reports its tag to onButton.
-  std::shared_ptr<ui::Button> makeButton(gfx::Rect frame, int64_t tag, const char* image);
   ui::View* addChannel(ui::View& panel, double x, int64_t tag, const char* image, const char* caption, bool wide);
   void addAction(ui::View& panel, double x, int64_t tag, const char* image, const char* caption, gfx::Rect captionFrame);
   void sendWeb(int scene, const gfx::Image& thumb, const std::string& introduction, const std::string& title,

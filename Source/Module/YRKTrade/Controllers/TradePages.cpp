@@ -1,6 +1,7 @@
 // The trade tab's pages by class name.
 
 #include "Foundation/ClassRegistry.h"
+#include "WTAssertController.h"
 #include "WTCCZQRegist.h"
 #include "WTDHZQRegistController.h"
 #include "WTDeleteAccountController.h"
@@ -9,6 +10,7 @@
 #include "WTSecurityCompanySettingController.h"
 #include "WTTradeEntryPages.h"
 #include "WTEntrustPages.h"
+#include "WTStockListPages.h"
 #include "WTNetViewController.h"
 #include "WTNormalRegistController.h"
 #include "WTSecurityCompanyListController.h"
@@ -47,6 +49,8 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerPageClass<WTTradeLoginController, YRKTradeMainViewController>(registry);
   registerPageClass<WTChooseDepartmentController, WTViewBaseController>(registry);
   registerEntrustPages(registry);
+  registerAssetsPages(registry);
+  registerQueryPages(registry);
   // The replies of the trade protocol and of the open trading platform the pages read.
   registerTradeReplyClasses(registry);
   registerHSYHTTPReplyClasses(registry);

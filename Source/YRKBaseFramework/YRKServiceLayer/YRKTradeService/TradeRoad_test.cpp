@@ -147,7 +147,7 @@ TEST_F(TradeRoadTest, LoginTypesAndTheCommonBlockOfTheirSessions) {
     size_t blockFields;
   };
   const Case cases[] = {
-      {0, "880001", "111111", "1325=3,11146,11142,11140", "2315= 1552=", "1552=0", 13},
+      {0, "880001", "111111", "1325=11,11146,11142,11140,11147,11105,11133,11135,11137,11141,11143,11149", "2315= 1552=", "1552=0", 13},
       {1, "880001", "111111", "1552=1 1325=3,11146,12144,12146", "2315=", "1552=1", 13},
       {2, "880002", "222222", "2315=1 1325=1,12924", "1552=", "1552=0", 13},
       {3, "hk8001", "333333", "", "1325= 2315= 1552=", "1202=", 9},
@@ -282,6 +282,17 @@ TEST_F(TradeRoadTest, EveryFunctionIsWrittenAsTheGatewayRendersItAndParsesAsItsM
            I::makeRequestBankInfo(), I::makeRequestStockConferenceList(0, 15, "", "", "", "1")}) {
     SCOPED_TRACE(request["kReqProID"].intValue());
     EXPECT_FALSE(road->send(request).kind.empty());
+  }
+  // The order and deal lists of the book, the dated ones over a range, come back as paged lists.
+  for (const fnd::Value& request :
+       {I::makeRequestStockWithdrawalList(0, 15), I::makeRequestStockTodayEntrustList(0, 15),
+        I::makeRequestStockTodayDealList(0, 15), I::makeRequestStockHistoryEntrustList(0, 15, "20250101", "20250131"),
+        I::makeRequestStockHistoryDealList(0, 15, "20250101", "20250131"),
+        I::makeRequestNewStockNumber(0, 15, "20250101", "20250131")}) {
+    SCOPED_TRACE(request["kReqProID"].intValue());
+    const TradeOutcome listed = road->send(request);
+    EXPECT_EQ(listed.kind, "success") << listed.text();
+    EXPECT_TRUE(listed.value.objectAs<TRDPackageListData>());
   }
   auto changed = road->send(YRKTradeDataInterface::makeRequestChangePassword("123456")).value.objectAs<TRDSimplyResult>();
   ASSERT_TRUE(changed);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "testing/CMPopTypeMenuTestSupport.h"
 #include "DLCommonFunc.h"
 #include "SimExchange.h"
 #include "SimExchangeIndicators.h"
@@ -57,6 +58,9 @@ ui::ViewControllerPtr contributionPage() {
 }
 
 QUILLON_GALLERY_PAGE(IndexContribution, Contribution, contributionPage);
+QUILLON_GALLERY_PAGE(IndexContribution, PopMenu, [] {
+  return popmenu_test::withMenuShown<YRKIndexContributeViewController>(contributionPage());
+});
 
 }  // namespace IndexContributionGallery_test
 }  // namespace yrk

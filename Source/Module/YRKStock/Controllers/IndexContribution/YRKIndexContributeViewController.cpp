@@ -44,6 +44,7 @@ void YRKIndexContributeViewController::loadUIData() {
   CNI::setBackBtn(*this);
   CNI::setSearchBtnItem(*this);
   CNI::setRefreshBtnItem(*this);
+  CNI::setMenuBtnItem(*this);
 
   // The title: the index's name over its code without the market prefix.
   auto titleView = std::make_shared<ui::View>(gfx::Rect{{0, 0}, {160, 44}});
@@ -95,6 +96,18 @@ void YRKIndexContributeViewController::viewWillAppear(bool animated) {
 void YRKIndexContributeViewController::handleRefreshBtnPressed(const Sender& sender) {
   CustomNavigationItemHandlers::handleRefreshBtnPressed(sender);
   requestData();
+}
+
+void YRKIndexContributeViewController::handleMenuBtnPressed(const Sender&) {
+  if (!popMenu_) {
+    popMenu_ = std::make_shared<CMPopTypeMenu>();
+    popMenu_->setDelegate(
+        std::static_pointer_cast<CMPopTyepMenuDelegate>(sharedAs<YRKIndexContributeViewController>()));
+  }
+  if (popMenu_->isExist()) return;
+  popMenu_->setMarketType(marketType_);
+  popMenu_->setStockType(stockType_);
+  popMenu_->showPopMenu();
 }
 
 void YRKIndexContributeViewController::handleNaviBack(const Sender& sender) {

@@ -12,7 +12,8 @@
 // refresh button; a code shorter than two characters sends nothing. No timer.
 // A tap on a stock row opens the stock page with that side's stocks to page through; the back
 // button returns to the stock page the index contribution was opened from (the nearest page of
-// the stock page container in the navigation stack), or pops this page.
+// the stock page container in the navigation stack), or pops this page. The menu button opens the
+// stock pop menu (CMPopTypeMenu) of the index's market and security type.
 // The page's tables are lattices (CMLatticeBaseView): names left-aligned, figures right-aligned,
 // 4-point cell margins, no column lines; the title shows the index name over its code without
 // the market prefix.
@@ -27,6 +28,7 @@
 #include "UIKit/ScrollView.h"
 #include "CMLatticeBaseView.h"
 #include "YRKSocketDataRequest.h"
+#include "CMPopTypeMenu.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKStockBaseViewController.h"
 
@@ -34,7 +36,8 @@ namespace yrk {
 
 class YRKIndexContributeViewController : public YRKStockBaseViewController,
                                          public CustomNavigationItemHandlers,
-                                         public CMLatticeBaseViewDelegate {
+                                         public CMLatticeBaseViewDelegate,
+                                         public CMPopTyepMenuDelegate {
   FND_CLASS(YRKIndexContributeViewController)
 
  public:
@@ -49,6 +52,12 @@ class YRKIndexContributeViewController : public YRKStockBaseViewController,
   void handleRefreshBtnPressed(const Sender& sender) override;
   void handleNaviBack(const Sender& sender) override;
   virtual void requestData();
+  // The menu button: opens the pop menu of the index (a second press closes it).
+  void handleMenuBtnPressed(const Sender& sender) override;
+  std::string getCodeString() override { return code_; }
+  std::string getCodeName() override { return codeName_; }
+  void refreshCurrentData() override { requestData(); }
+  const std::shared_ptr<CMPopTypeMenu>& popMenu() const { return popMenu_; }
 
   // --- Table delegate (the table's tag tells the side)
   int64_t latticeBaseViewRows(CMLatticeBaseView&) override { return kRows; }
@@ -90,6 +99,7 @@ class YRKIndexContributeViewController : public YRKStockBaseViewController,
   std::string codeName_;
   int32_t marketType_ = 1;
   int32_t stockType_ = 0;
+  std::shared_ptr<CMPopTypeMenu> popMenu_;
   std::shared_ptr<YRKSocketDataRequest> socketDataRequest_;
   std::shared_ptr<ui::ScrollView> scrollView_;
   std::shared_ptr<CMLatticeBaseView> leftLatticeView_;

@@ -1,5 +1,7 @@
 #include "CMMarqueeToolBar.h"
 
+#include "CMPopTypeMenuPages.h"
+
 #include <cctype>
 #include <cmath>
 
@@ -822,6 +824,7 @@ void CMMarqueeToolBar::doShareAction(int64_t tag) {
 void CMMarqueeToolBar::finishedByWeiXin(const std::string& message) { MTD::toast(message, 3.0); }
 
 void installMarqueeToolBar() {
+  installStockPopMenuPages();
   YRKOpenFundOrderMenu::setMaker([](std::weak_ptr<YRKOpenFundOrderMenuOwner> owner) -> std::shared_ptr<YRKOpenFundOrderMenu> {
     return std::make_shared<CMOpenFundOrderMenu>(std::move(owner));
   });

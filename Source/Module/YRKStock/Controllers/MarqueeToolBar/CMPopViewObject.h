@@ -1,7 +1,6 @@
 #pragma once
 // CMPopViewObject: the small arrow popover of the stock page tool bar's trade and "more" buttons
-// (and of the open fund pages' order button), and CMPopViewJumpHandle, which turns a quick-trade
-// type and a security code into the trade page of the current trade login.
+// (and of the open fund pages' order button). Its quick trades go through CMPopViewJumpHandle.
 //
 // Menus (showPopMenuWithSender), first match:
 //   open fund:  快买, 快卖, 持仓 (one column, 3 rows, opening below the button)
@@ -14,13 +13,6 @@
 //               4 rows) as quick trades 3, 5, 8, 10, 4, 6, 7; otherwise the owner's
 //               willUseFastTrade (its own quick-order flow)
 //
-// Quick trades (jumpToQuickTrade, types 0 buy, 1 sell, 2 cancel, 3-8 margin, 10 margin cancel,
-// 11 positions): the code loses its two-letter market prefix. Logged out, the wanted action is
-// handed over (tradeCode; tradeType "unloginmr", "unloginmc", "unlogincd", "unlogincc" for 0, 1,
-// 2, 11) and the trade tab opens, where the user logs in; QVLoginSelected and QVisFirst are reset.
-// Logged in, "isFromQuickTrade" is stored and the page of the type and login type opens by its
-// registered name (a name nobody registered opens nothing): see pageForQuickTrade.
-//
 // Main thread.
 
 #include <cstdint>
@@ -31,6 +23,7 @@
 #include "Foundation/Object.h"
 #include "Foundation/Value.h"
 #include "UIKit/AlertView.h"
+#include "CMPopViewJumpHandle.h"
 #include "YRKOpenFundOrderMenu.h"
 #include "YRKPopoverView.h"
 
@@ -48,32 +41,6 @@ class CMPopViewObjectDelegate {
   virtual std::string getCodeString() = 0;
   virtual void popViewClick(CMPopViewObject& menu, int index) {}
   virtual void willUseFastTrade() {}
-};
-
-// The page a logged-in quick trade opens, with what is set on it first.
-struct QuickTradeTarget {
-  std::string page;               // registered page name; empty: the trade tab, or nothing
-  fnd::Value properties;          // set on the page by name
-  int32_t marginQuickType = -1;   // -1: left as it is
-  bool animated = true;
-  bool tradeTab = false;          // switch to the trade tab instead of a page
-  int64_t operation = -1;         // usage operation recorded first (with the code unless said)
-};
-
-class CMPopViewJumpHandle {
- public:
-  // The current trade login as the dispatch reads it.
-  struct Login {
-    bool loggedIn = false;
-    int32_t loginType = 0;   // 0 ordinary, 1 margin, 3 Hong Kong
-    bool special = false;    // the affiliated broker or an outside channel
-  };
-  static Login currentLogin();
-  // The target of a logged-in quick trade of `type` for the code without its prefix.
-  static QuickTradeTarget pageForQuickTrade(int32_t type, const std::string& code, const Login& login, bool isOpenFund);
-  static void jumpToQuickTrade(int32_t type, const std::string& tradeCode, bool isOpenFund = false);
-  // Tests replace what the login is read from.
-  static void setLoginForTests(std::optional<Login> login);
 };
 
 class CMPopViewObject : public fnd::Object, public YRKPopoverViewProtocol, public ui::AlertViewDelegate {

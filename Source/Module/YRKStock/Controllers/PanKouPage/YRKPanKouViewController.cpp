@@ -42,7 +42,7 @@ void YRKPanKouViewController::initExtendedData() {
   YRKStockBaseViewController::initExtendedData();
   bindNavigationPage(this);
   auto self = sharedAs<YRKPanKouViewController>();
-  popMenu_ = std::make_shared<CMPopTypeMenuStandIn>();
+  popMenu_ = std::make_shared<CMPopTypeMenu>();
   detailModel_ = std::make_shared<YRKDrawingStockDetailModel>();
   socketDataRequest_ = YRKDataRequest::create<YRKSocketDataRequest>();
   dataTitle_.assign(std::begin(PKD::kTitles), std::end(PKD::kTitles));
@@ -253,7 +253,7 @@ void YRKPanKouViewController::handleMenuBtnPressed(const Sender&) {
   if (popMenu_->isExist()) return;
   popMenu_->setMarketType(marketType_);
   popMenu_->setStockType(stockType_);
-  popMenu_->setDelegate(std::static_pointer_cast<CMPopTypeMenuStandInDelegate>(sharedAs<YRKPanKouViewController>()));
+  popMenu_->setDelegate(std::static_pointer_cast<CMPopTyepMenuDelegate>(sharedAs<YRKPanKouViewController>()));
   popMenu_->showPopMenu();
 }
 

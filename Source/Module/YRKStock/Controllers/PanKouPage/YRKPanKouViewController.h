@@ -55,7 +55,7 @@
 #include "PanKouCells.h"
 #include "UIKit/TableView.h"
 #include "YRKDrawingModels.h"
-#include "YRKLevel2PageStandIns.h"
+#include "CMPopTypeMenu.h"
 #include "YRKSocketDataRequest.h"
 #include "YRKStkStrikeDetailItem.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
@@ -69,7 +69,7 @@ namespace yrk {
 
 class YRKPanKouViewController : public YRKStockBaseViewController,
                                 public CustomNavigationItemHandlers,
-                                public CMPopTypeMenuStandInDelegate,
+                                public CMPopTyepMenuDelegate,
                                 public ui::TableViewDataSource,
                                 public ui::TableViewDelegate {
   FND_CLASS(YRKPanKouViewController)
@@ -112,6 +112,9 @@ class YRKPanKouViewController : public YRKStockBaseViewController,
   std::string getCodeName() override { return codeName_; }
   std::shared_ptr<MRDPackageData2939> getStaticData() const { return staticData_; }
   std::shared_ptr<MRDPackageData2940> getDynamicData() const { return dynamicData_; }
+  // The same for the pop menu (its Level-2 item).
+  std::shared_ptr<fnd::Object> getStaticData() override { return staticData_; }
+  std::shared_ptr<fnd::Object> getDynamicData() override { return dynamicData_; }
   void refreshCurrentData() override;
   bool popMenuItemClick(int64_t, const std::string&) override { return false; }
 
@@ -144,7 +147,7 @@ class YRKPanKouViewController : public YRKStockBaseViewController,
   const std::shared_ptr<YRKDrawingStockDetailModel>& detailModel() const { return detailModel_; }
   const std::shared_ptr<YRKSocketDataRequest>& socketDataRequest() const { return socketDataRequest_; }
   const std::shared_ptr<fnd::Timer>& dataTimer() const { return dataTimer_; }
-  const std::shared_ptr<CMPopTypeMenuStandIn>& popMenu() const { return popMenu_; }
+  const std::shared_ptr<CMPopTypeMenu>& popMenu() const { return popMenu_; }
   std::shared_ptr<ui::TableView> tableView() const { return tableView_; }
   std::shared_ptr<NewTitleView> titleView() const { return titleView_.lock(); }
 
@@ -164,7 +167,7 @@ class YRKPanKouViewController : public YRKStockBaseViewController,
   std::vector<std::string> dataTitle_;
   std::shared_ptr<YRKDrawingStockDetailModel> detailModel_;
   std::shared_ptr<YRKSocketDataRequest> socketDataRequest_;
-  std::shared_ptr<CMPopTypeMenuStandIn> popMenu_;
+  std::shared_ptr<CMPopTypeMenu> popMenu_;
   std::shared_ptr<ui::TableView> tableView_;
   std::shared_ptr<fnd::Timer> dataTimer_;
   std::weak_ptr<NewTitleView> titleView_;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/CMPopTypeMenuTestSupport.h"
 #include "Foundation/ClassRegistry.h"
 #include "MRDPackageData2941.h"
 #include "NSObject+CMDeallocating.h"
@@ -178,8 +179,12 @@ TEST_F(PanKouPagePeer, PopMenuDataAndRefresh) {
   const size_t asked = bodies(2940).size();
   menu->chooseEntry(0, "刷新");
   ASSERT_TRUE(test::waitUntil([&] { return bodies(2940).size() == asked + 1; }));
-  menu->chooseEntry(1, "分享");
-  EXPECT_EQ(menu->ownActions(), (std::vector<std::string>{"分享 " + code}));
+  popmenu_test::ScopedPopMenuPages pages;
+  menu->chooseEntry(1, "Level2");
+  ASSERT_EQ(pages.requests().size(), 1u);
+  EXPECT_EQ(pages.requests()[0].page, "YRKLevel2ViewController");
+  EXPECT_EQ(pages.requests()[0].staticData, page->staticData()) << "the Level-2 page gets the page's records";
+  EXPECT_EQ(pages.requests()[0].dynamicData, page->dynamicData());
 
   fnd::ClassRegistry registry;
   registerPanKouPage(registry);

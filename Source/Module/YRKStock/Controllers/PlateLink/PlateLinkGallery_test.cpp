@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "testing/CMPopTypeMenuTestSupport.h"
 #include "MRDPlateLinkIntroduceParser.h"
 #include "SimExchange.h"
 #include "SimExchangeAnalysis.h"
@@ -79,6 +80,14 @@ ui::ViewControllerPtr plateLinkPage() {
 }
 
 QUILLON_GALLERY_PAGE(PlateLink, PlateLink, plateLinkPage);
+// A Shanghai stock's menu, as the stock page's menus open the page (market and security type set).
+QUILLON_GALLERY_PAGE(PlateLink, PopMenu, [] {
+  auto nav = std::dynamic_pointer_cast<ui::NavigationController>(plateLinkPage());
+  auto page = std::dynamic_pointer_cast<YRKPlateLinkViewController>(nav->topViewController());
+  page->setMarketType(1);
+  page->setStockType(1);
+  return popmenu_test::withMenuShown<YRKPlateLinkViewController>(nav);
+});
 
 }  // namespace PlateLinkGallery_test
 }  // namespace yrk

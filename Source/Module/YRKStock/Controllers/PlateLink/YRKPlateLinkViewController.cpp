@@ -131,6 +131,7 @@ void YRKPlateLinkViewController::loadUIData() {
   requestData();
   navigationItem().setTitleView(makeTitleView(codeName_, code_, titleD_));
   CNI::setSearchBtnItem(*this);
+  CNI::setMenuBtnItem(*this);
   CNI::setBackBtn(*this);
   requestPlateLinkIntroduce();
 }
@@ -288,6 +289,17 @@ void YRKPlateLinkViewController::resetIntroduceViewSize() {
   const double h = totalHeight_ + kIntroduceExtraHeight;
   introduceView_->setFrame({{0, y}, {introduceView_->frame().width(), h}});
   scrollView_->setContentSize({1, y + h + 1});
+}
+
+void YRKPlateLinkViewController::handleMenuBtnPressed(const Sender&) {
+  if (!popMenu_) {
+    popMenu_ = std::make_shared<CMPopTypeMenu>();
+    popMenu_->setDelegate(std::static_pointer_cast<CMPopTyepMenuDelegate>(sharedAs<YRKPlateLinkViewController>()));
+  }
+  if (popMenu_->isExist()) return;
+  popMenu_->setMarketType(marketType_);
+  popMenu_->setStockType(stockType_);
+  popMenu_->showPopMenu();
 }
 
 }  // namespace yrk

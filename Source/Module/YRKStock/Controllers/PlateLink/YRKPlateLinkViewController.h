@@ -32,7 +32,7 @@
 // Layout: a scroll view filling the page (background colour 20) holds the table at y 15 and the
 // description at y 30 x plates + 60 (0 without plates), as high as its text plus 44; the scroll
 // content is 1 x (description bottom + 1). A theme change recolours and redraws both.
-// Navigation: back (pops this page, animated) and search buttons; the title shows the name over
+// Navigation: back (pops this page, animated), search and menu (the pop menu, CMPopTypeMenu) buttons; the title shows the name over
 // the code without its market prefix.
 // Main thread only.
 
@@ -45,6 +45,7 @@
 #include "MRDPackageData2973.h"
 #include "UIKit/ScrollView.h"
 #include "CMLatticeBaseView.h"
+#include "CMPopTypeMenu.h"
 #include "YRKHTTPDataRequest.h"
 #include "YRKPageJumpServices.h"
 #include "YRKPlateLinkIntroduceView.h"
@@ -61,7 +62,8 @@ namespace yrk {
 class YRKPlateLinkViewController : public YRKStockBaseViewController,
                                    public CustomNavigationItemHandlers,
                                    public CMLatticeBaseViewDelegate,
-                                   public YRKJumpArgumentsReceiver {
+                                   public YRKJumpArgumentsReceiver,
+                                   public CMPopTyepMenuDelegate {
   FND_CLASS(YRKPlateLinkViewController)
 
  public:
@@ -95,6 +97,12 @@ class YRKPlateLinkViewController : public YRKStockBaseViewController,
   void vcMsgThemeChange(const fnd::Notification& notification) override;
   void handleNaviBack(const Sender& sender) override;
   void applyJumpArguments(const fnd::Value& arguments) override;
+  // The menu button: opens the pop menu of the stock (a second press closes it).
+  void handleMenuBtnPressed(const Sender& sender) override;
+  std::string getCodeString() override { return code_; }
+  std::string getCodeName() override { return codeName_; }
+  void refreshCurrentData() override { requestData(); }
+  const std::shared_ptr<CMPopTypeMenu>& popMenu() const { return popMenu_; }
 
   // --- Requests
   virtual void requestData();
@@ -158,6 +166,7 @@ class YRKPlateLinkViewController : public YRKStockBaseViewController,
   std::shared_ptr<YRKPlateLinkIntroduceView> introduceView_;
   std::shared_ptr<ui::Label> titleD_;
   std::shared_ptr<fnd::Timer> timer_;
+  std::shared_ptr<CMPopTypeMenu> popMenu_;
   double totalHeight_ = 0;
   std::vector<std::string> titleArray_;
   std::shared_ptr<MRDPackageData2973> totalData_;

@@ -112,8 +112,8 @@ void YRKPriceVolumeViewController::initExtendedData() {
     if (auto page = weak.lock()) page->refreshMarketData();
   });
   NSTimer_Util::util_suspend(*dataTimer_);
-  popMenu_ = std::make_shared<CMPopTypeMenuStandIn>();
-  popMenu_->setDelegate(std::static_pointer_cast<CMPopTypeMenuStandInDelegate>(self));
+  popMenu_ = std::make_shared<CMPopTypeMenu>();
+  popMenu_->setDelegate(std::static_pointer_cast<CMPopTyepMenuDelegate>(self));
   popMenu_->setStockType(kMenuStockType);
   static const char* const kTitles[] = {"时间", "价格", "量", "增仓", "性质"};
   const double rest = (ui::Screen::main().bounds().width() - kTimeColumnWidth) * 0.25;

@@ -40,7 +40,7 @@
 #include "MRDPackageData2939.h"
 #include "MRDPackageData2941.h"
 #include "NewTitleView.h"
-#include "YRKLevel2PageStandIns.h"
+#include "CMPopTypeMenu.h"
 #include "YRKMarketDataCenter.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKStockListBaseViewController.h"
@@ -67,7 +67,7 @@ struct YRKPriceVolumeEntity {
 class YRKPriceVolumeViewController : public YRKStockListBaseViewController,
                                      public CustomNavigationItemHandlers,
                                      public YRKMarketDataCenterDelegate,
-                                     public CMPopTypeMenuStandInDelegate {
+                                     public CMPopTyepMenuDelegate {
   FND_CLASS(YRKPriceVolumeViewController)
 
  public:
@@ -124,7 +124,7 @@ class YRKPriceVolumeViewController : public YRKStockListBaseViewController,
   const std::vector<YRKPriceVolumeEntity>& datas() const { return datas_; }
   const std::shared_ptr<fnd::Timer>& dataTimer() const { return dataTimer_; }
   const std::shared_ptr<YRKMarketDataCenter>& dataCenter() const { return dataCenter_; }
-  const std::shared_ptr<CMPopTypeMenuStandIn>& popMenu() const { return popMenu_; }
+  const std::shared_ptr<CMPopTypeMenu>& popMenu() const { return popMenu_; }
   std::shared_ptr<NewTitleView> titleView() const { return titleView_.lock(); }
 
  private:
@@ -137,7 +137,7 @@ class YRKPriceVolumeViewController : public YRKStockListBaseViewController,
   std::vector<YRKPriceVolumeEntity> datas_;
   std::shared_ptr<YRKMarketDataCenter> dataCenter_;
   std::shared_ptr<fnd::Timer> dataTimer_;
-  std::shared_ptr<CMPopTypeMenuStandIn> popMenu_;
+  std::shared_ptr<CMPopTypeMenu> popMenu_;
   std::weak_ptr<NewTitleView> titleView_;
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/CMPopTypeMenuTestSupport.h"
 #include "DLCommonFunc.h"
 #include "Foundation/ClassRegistry.h"
 #include "NSObject+CMDeallocating.h"
@@ -243,13 +244,14 @@ TEST_F(PriceVolumePagePeer, PopMenuAndButtons) {
   EXPECT_EQ(menu->stockType(), 7);
   EXPECT_EQ(menu->marketType(), YRKStockModel::marketTypeForPrefix(code.substr(0, 2)));
   const size_t asked = tickCount();
+  popmenu_test::ScopedPopMenuPages pages;
   menu->chooseEntry(2, "量价");
-  EXPECT_TRUE(menu->ownActions().empty()) << "the page's own entry does nothing";
+  EXPECT_TRUE(pages.opened().empty()) << "the page's own entry does nothing";
   EXPECT_EQ(tickCount(), asked);
   menu->chooseEntry(0, "刷新");
   ASSERT_TRUE(test::waitUntil([&] { return tickCount() == asked + 1; })) << "refreshed at once";
   menu->chooseEntry(1, "盘口信息");
-  EXPECT_EQ(menu->ownActions(), (std::vector<std::string>{"盘口信息 " + code}));
+  EXPECT_EQ(pages.opened(), (std::vector<std::string>{"YRKPanKouViewController " + code}));
   page->handleMenuBtnPressed(nullptr);
   EXPECT_TRUE(menu->isShown());
   page->handleMenuBtnPressed(nullptr);
@@ -288,6 +290,9 @@ ui::ViewControllerPtr filledPriceVolumePage() {
 }
 
 QUILLON_GALLERY_PAGE(PriceVolumePage, Trades, filledPriceVolumePage);
+QUILLON_GALLERY_PAGE(PriceVolumePage, PopMenu, [] {
+  return popmenu_test::withMenuShown<YRKPriceVolumeViewController>(filledPriceVolumePage());
+});
 
 }  // namespace YRKPriceVolumeViewController_test
 }  // namespace yrk

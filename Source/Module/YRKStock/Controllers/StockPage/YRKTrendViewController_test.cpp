@@ -517,7 +517,9 @@ class StockPageCommentTest : public StockPageTableTest {
   // the answer, or for a refusal before sending).
   void send(const std::string& text, const std::function<bool()>& shown) {
     auto input = page()->inputView();
-    if (!input->textView()->isFirstResponder()) ASSERT_TRUE(input->textView()->becomeFirstResponder());
+    if (!input->textView()->isFirstResponder()) {
+      ASSERT_TRUE(input->textView()->becomeFirstResponder());
+    }
     input->textView()->setText("");
     ASSERT_TRUE(ui::Keyboard::shared().type(text));
     ASSERT_TRUE(driver.tap(*input->commitButton()));

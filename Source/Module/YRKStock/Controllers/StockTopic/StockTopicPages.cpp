@@ -2,6 +2,8 @@
 
 #include "CMTransactionExtendObject.h"
 #include "Foundation/ClassRegistry.h"
+#include "ReplyFloorCell.h"
+#include "ReplyPopView.h"
 #include "SegmentBarsTour.h"
 #include "StockPageTour.h"
 #include "UIKit/NavigationController.h"
@@ -70,6 +72,44 @@ void registerStockTopicTourSteps(YRKTour& tour) {
               auto trend = shownStockPageTrend(walker);
               if (!trend || !trend->inputView()) return "the stock page's comment bar is missing";
               if (trend->inputView()->funcType() != 2) return "the emoji panel is not open";
+              return {};
+            }});
+  // A reply to a post of the stock bar, through the reply bar with its quick replies open.
+  tour.add({"stock-bar-reply", 415,
+            [](YRKTourWalker& walker) {
+              auto block = d::openStockBar(walker);
+              if (!block) return false;
+              // Down the list to the first post shown (the hot recommendations come first).
+              auto trend = shownStockPageTrend(walker);
+              std::shared_ptr<ReplyFloorCell> cell;
+              for (int i = 0; i < 8 && trend && trend->tableView(); ++i) {
+                cell = std::dynamic_pointer_cast<ReplyFloorCell>(walker.find("ReplyFloorCell"));
+                if (cell) break;
+                const gfx::Point o = trend->tableView()->contentOffset();
+                trend->tableView()->setContentOffset({o.x, o.y + 250}, false);
+                walker.pass(0.3);
+              }
+              if (!cell || !cell->contentLabel()) return false;
+              // The post's text into view, as a person scrolls to it.
+              for (auto v = cell->superview(); v; v = v->superview())
+                if (auto table = std::dynamic_pointer_cast<ui::TableView>(v)) {
+                  table->scrollRectToVisible(cell->contentLabel()->convertRectToView(cell->contentLabel()->bounds(), table.get()), false);
+                  break;
+                }
+              walker.pass(0.5);
+              if (!walker.tapView(*cell->contentLabel())) return false;
+              if (!walker.tapText(ReplyPopView::kReplyTitle)) return false;
+              if (!walker.waitUntil([&] { return block->inputView() && block->inputView()->window(); })) return false;
+              walker.pass(0.5);
+              if (!walker.tapView(*block->inputView()->quickButton())) return false;
+              walker.pass(0.6);
+              return true;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto trend = shownStockPageTrend(walker);
+              auto block = trend ? std::dynamic_pointer_cast<CMTransactionExtendObject>(trend->selectSegmentObj()) : nullptr;
+              if (!block || !block->inputView()) return "the reply bar did not open";
+              if (block->inputView()->funcType() != 1) return "the quick replies are not shown";
               return {};
             }});
   tour.add({"topic-submit", 416,

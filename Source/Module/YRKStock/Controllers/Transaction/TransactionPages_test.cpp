@@ -234,6 +234,22 @@ TEST_F(CommunityPagesTest, ASentCommentShowsAtOnceUnderThePost) {
   EXPECT_TRUE(toastShown("评论成功"));
 }
 
+TEST_F(CommunityPagesTest, TheLocalCopyIsSignedWithAShortenedName) {
+  struct Case {
+    std::string user, nick, shown;
+  };
+  for (const Case& c : {Case{"annabelle", "安妮的投资日记", "安妮的投资***"}, Case{"annabelle", "安妮", "安妮"},
+                        Case{"annabelle", "", "annabe***"}, Case{"ann", "", "ann"}, Case{"", "", "云澄iPhone股友(4321)"}}) {
+    user.user->clearUserInfo();
+    if (!c.user.empty()) {
+      fnd::Value extra = fnd::Value::dictionary();
+      if (!c.nick.empty()) extra.set(kUikNickname, c.nick);
+      user.logIn(c.user, extra);
+    }
+    EXPECT_EQ(Detail::getDefaulUserIP(), c.shown) << c.user << "/" << c.nick;
+  }
+}
+
 TEST_F(CommunityPagesTest, CommentLengthIsCheckedBeforeSending) {
   logIn();
   auto p = openDetail(addPost(1));
@@ -380,6 +396,10 @@ TEST_F(CommunityPagesTest, HotListRowsOpenWhatTheirItemsName) {
   auto top = std::dynamic_pointer_cast<Detail>(shell->nav->topViewController());
   ASSERT_TRUE(top);
   EXPECT_TRUE(top->needShowKeyboard());
+  EXPECT_TRUE(top->inputView()->textView()->isFirstResponder());
+  // Dragging the list lowers it.
+  top->scrollViewWillBeginDragging(*top->tableView());
+  EXPECT_FALSE(top->inputView()->textView()->isFirstResponder());
   shell->nav->popToViewController(p, false);
   driver.runUntilIdle();
 }

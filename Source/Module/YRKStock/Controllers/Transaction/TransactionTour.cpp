@@ -24,10 +24,22 @@ bool openStockBar(YRKTourWalker& walker) {
   return tapSegmentTitled(walker, *trend->segmentView(), "股吧");
 }
 
-// Scrolls the stock page until a view of `className` (or with `text`) shows, then taps it.
+// Taps the view `finder` answers, scrolling the stock page's list down a screen at a time until
+// one shows.
 bool tapShown(YRKTourWalker& walker, const std::function<ui::ViewPtr()>& finder) {
   ui::ViewPtr target;
-  if (!walker.waitUntil([&] { return bool(target = finder()); }, 15)) return false;
+  for (int screen = 0; screen < 8 && !target; ++screen) {
+    if (walker.waitUntil([&] { return bool(target = finder()); }, screen == 0 ? 15 : 2)) break;
+    auto row = walker.find("CMTransactionRecommendCell");
+    std::shared_ptr<ui::ScrollView> table;
+    for (auto v = row ? row->superview() : nullptr; v && !table; v = v->superview())
+      table = std::dynamic_pointer_cast<ui::ScrollView>(v);
+    if (!table) return false;
+    const gfx::Point o = table->contentOffset();
+    table->setContentOffset({o.x, o.y + table->bounds().height() * 0.6});
+    walker.pass(0.3);
+  }
+  if (!target) return false;
   std::shared_ptr<ui::ScrollView> table;
   for (auto v = target->superview(); v && !table; v = v->superview()) table = std::dynamic_pointer_cast<ui::ScrollView>(v);
   if (table) {

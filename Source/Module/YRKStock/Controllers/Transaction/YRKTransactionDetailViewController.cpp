@@ -488,7 +488,7 @@ void YRKTransactionDetailViewController::doShareAction(int64_t tag) {
 }
 
 void YRKTransactionDetailViewController::finishedByWeiXin(const std::string& message) {
-  ui::ToastCenter::shared().show(message, 3.0);
+  ui::ToastCenter::shared().show(message, 3.0, ui::ToastPosition::Center);
 }
 
 }  // namespace yrk

@@ -264,7 +264,9 @@ TEST_F(CellsTest, RecommendationMarksAcrossReuse) {
     item->setIsBigV(c.bigV);
     cell.setData(item);
     EXPECT_EQ(cell.levelLabel()->isHidden(), c.level < 1) << c.level;
-    if (c.level >= 1) EXPECT_EQ(cell.levelLabel()->text(), "L" + std::to_string(c.level));
+    if (c.level >= 1) {
+      EXPECT_EQ(cell.levelLabel()->text(), "L" + std::to_string(c.level));
+    }
     EXPECT_EQ(cell.postBarLabel()->isHidden(), c.barType != 1) << c.barType;
     EXPECT_EQ(cell.postBarImgView()->isHidden(), c.barType != 2) << c.barType;
     EXPECT_EQ(cell.vipImgView()->isHidden(), !c.bigV);

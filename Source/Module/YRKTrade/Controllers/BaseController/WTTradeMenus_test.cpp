@@ -17,6 +17,7 @@
 #include "YRKSegmentControl.h"
 #include "Graphics/TextLayout.h"
 #include "subType103Item.h"
+#include "WTStockListPages.h"
 #include "testing/TradeTabTestSupport.h"
 
 namespace yrk {
@@ -34,10 +35,14 @@ void registerRecordingPages() {
 }
 
 // The arguments a recording stand-in was given.
-// What a page was handed: a stand-in's arguments, an order page's code.
+// What a page was handed: a stand-in's arguments, an order page's code, a query page's list type.
 fnd::Value argumentsOf(const ui::ViewControllerPtr& page) {
   if (auto order = std::dynamic_pointer_cast<WTEntrustBaseController>(page))
     return fnd::Value::dictionary({{"stockCode", order->stockCode()}});
+  if (auto list = std::dynamic_pointer_cast<WTStockListController>(page))
+    return fnd::Value::dictionary({{"listType", list->listType()}});
+  if (auto dated = std::dynamic_pointer_cast<WTStockListDateController>(page))
+    return fnd::Value::dictionary({{"listType", dated->listType()}});
   auto standIn = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(page);
   return standIn ? standIn->arguments() : fnd::Value();
 }

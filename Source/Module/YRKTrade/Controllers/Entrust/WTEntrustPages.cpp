@@ -224,14 +224,14 @@ void WTEntrustSellController::loadUIData() {
   const double W = ui::Screen::main().bounds().width();
   const double H = ui::Screen::main().bounds().height();
   constexpr double kStatusBar = 20;
-  stockGridView_ = WTGridViewStandIn::create({0, kPanelTop, W, H - kPanelTop - 44 - kStatusBar});
+  stockGridView_ = WTGridView::initWithFrame({0, kPanelTop, W, H - kPanelTop - 44 - kStatusBar}, "11147");
   stockGridView_->setDelegate(sharedAs<WTEntrustSellController>());
   entrustPriceView()->setHidden(true);
   view()->insertSubviewAboveSubview(stockGridView_, entrustPriceView().get());
   // After the page base has made its progress display (viewDidLoad), which this request shows.
   std::weak_ptr<WTEntrustSellController> weak = sharedAs<WTEntrustSellController>();
   fnd::DispatchQueue::mainQueue().async([weak] {
-    if (auto page = weak.lock()) page->requestPageDataNum(0, WTGridViewStandIn::kPageSize);
+    if (auto page = weak.lock()) page->requestPageDataNum(0, WTGridView::kPageSize);
   });
 }
 
@@ -244,7 +244,7 @@ void WTEntrustSellController::viewWillAppear(bool animated) {
 
 void WTEntrustSellController::reloadDataAfterAutoLogin() {
   WTEntrustBaseController::reloadDataAfterAutoLogin();
-  if (isviewupdate()) requestPageDataNum(0, WTGridViewStandIn::kPageSize);
+  if (isviewupdate()) requestPageDataNum(0, WTGridView::kPageSize);
 }
 
 void WTEntrustSellController::setEntrustPrice(const TRDPackageData11102& data) {
@@ -298,7 +298,7 @@ void WTEntrustSellController::requestEntrust() {
         if (!page || !result) return;
         page->clearView(true);
         page->showDialog(WTViewBaseController::kTitle, wep::successText(result->entrustNumber()), kSuccessTag, "返回");
-        page->requestPageDataNum(0, WTGridViewStandIn::kPageSize);
+        page->requestPageDataNum(0, WTGridView::kPageSize);
       },
       [weak](const fnd::Value& failure) {
         auto page = weak.lock();
@@ -325,11 +325,11 @@ void WTEntrustSellController::requestPageDataNum(int32_t start, int32_t count) {
       [weak](const fnd::Value&) {
         if (auto page = weak.lock()) wep::HUD::hideHudDefault(*page);
       },
-      [weak, start](const fnd::Value& reply) {
+      [weak](const fnd::Value& reply) {
         auto page = weak.lock();
         auto list = reply.objectAs<TRDPackageListData>();
         if (!page || !list || !page->stockGridView_) return;
-        page->stockGridView_->setResponseDataFrom(list->listData(), start);
+        page->stockGridView_->setResponseData(list->listData());
         page->stockGridView_->setTotalCount(list->totalCount());
         page->stockGridView_->reloadData();
       },
@@ -338,7 +338,7 @@ void WTEntrustSellController::requestPageDataNum(int32_t start, int32_t count) {
       });
 }
 
-void WTEntrustSellController::gridViewDidSelectRowAtIndex(WTGridViewStandIn& grid, int32_t row) {
+void WTEntrustSellController::gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) {
   const fnd::Value& records = grid.responseData();
   if (row < 0 || static_cast<size_t>(row) >= records.count()) return;
   stockCodeField()->setText(WTDataHelper::recordText(records[static_cast<size_t>(row)]["1036"]));

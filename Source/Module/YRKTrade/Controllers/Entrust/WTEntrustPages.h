@@ -44,7 +44,7 @@
 #include <string>
 
 #include "WTEntrustBaseController.h"
-#include "WTGridViewStandIn.h"
+#include "WTGridView.h"
 
 namespace yrk {
 
@@ -79,7 +79,7 @@ class WTEntrustBuyController : public WTEntrustBaseController {
   std::optional<WTEntrustOrder> lastOrder_;
 };
 
-class WTEntrustSellController : public WTEntrustBaseController, public WTGridViewStandInDelegate {
+class WTEntrustSellController : public WTEntrustBaseController, public WTGridViewDelegate {
   FND_CLASS(WTEntrustSellController)
 
  public:
@@ -98,14 +98,14 @@ class WTEntrustSellController : public WTEntrustBaseController, public WTGridVie
   void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
   void clearView(bool clearCode) override;
   void requestPageDataNum(int32_t start, int32_t count) override;
-  void gridViewDidSelectRowAtIndex(WTGridViewStandIn& grid, int32_t row) override;
+  void gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) override;
   void reloadDataAfterAutoLogin() override;
 
   std::string confirmationText() const;
-  const std::shared_ptr<WTGridViewStandIn>& stockGridView() const { return stockGridView_; }
+  const std::shared_ptr<WTGridView>& stockGridView() const { return stockGridView_; }
 
  private:
-  std::shared_ptr<WTGridViewStandIn> stockGridView_;
+  std::shared_ptr<WTGridView> stockGridView_;
 };
 
 namespace WTEntrustPages {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "AssetsTour.h"
 #include "EntrustTour.h"
+#include "QueryTour.h"
 
 #include "DLDataManagement.h"
 #include "Foundation/UserDefaults.h"
@@ -517,6 +519,8 @@ void registerTradeTourSteps(YRKTour& tour) {
             },
             [](YRKTourWalker& walker) { return d::shows(walker, YRKTradePages::kNormalRegist); }});
   registerEntrustTourSteps(tour);
+  registerAssetsTourSteps(tour);
+  registerQueryTourSteps(tour);
 }
 
 }  // namespace yrk

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/CMPopTypeMenuTestSupport.h"
 #include "DLCommonFunc.h"
 #include "MRDPackageData2204.h"
 #include "MRDPackageData2915.h"
@@ -192,12 +193,13 @@ TEST_F(Level2PagePeer, PopMenuEntries) {
   const auto menu = page->popMenu();
   EXPECT_EQ(menu->marketType(), YRKLevel2ViewController::marketTypeForCode(code));
   const size_t asked = market.receivedCount(2940);
+  popmenu_test::ScopedPopMenuPages pages;
   menu->chooseEntry(3, "Level2");
-  EXPECT_TRUE(menu->ownActions().empty()) << "taken by the page: nothing happens";
+  EXPECT_TRUE(pages.opened().empty()) << "taken by the page: nothing happens";
   menu->chooseEntry(0, "刷新");
   ASSERT_TRUE(test::waitUntil([&] { return market.receivedCount(2940) == asked + 1; })) << "refreshed at once";
-  menu->chooseEntry(1, "分享");
-  EXPECT_EQ(menu->ownActions(), (std::vector<std::string>{"分享 " + code}));
+  menu->chooseEntry(1, "盘口信息");
+  EXPECT_EQ(pages.opened(), (std::vector<std::string>{"YRKPanKouViewController " + code}));
   page->handleMenuBtnPressed(nullptr);
   EXPECT_TRUE(menu->isShown());
   page->handleMenuBtnPressed(nullptr);
@@ -288,6 +290,13 @@ ui::ViewControllerPtr introductionLevel2Page() {
 QUILLON_GALLERY_PAGE(Level2Page, Portrait, filledLevel2Page);
 QUILLON_GALLERY_PAGE_SIZED(Level2Page, Landscape, 667, 375, filledLevel2Page);
 QUILLON_GALLERY_PAGE(Level2Page, Introduction, introductionLevel2Page);
+// The menu of the stock the page shows (a Shanghai share).
+QUILLON_GALLERY_PAGE(Level2Page, PopMenu, [] {
+  auto nav = std::dynamic_pointer_cast<ui::NavigationController>(filledLevel2Page());
+  auto page = std::dynamic_pointer_cast<YRKLevel2ViewController>(nav->topViewController());
+  page->setStockType(1);
+  return popmenu_test::withMenuShown<YRKLevel2ViewController>(nav);
+});
 
 }  // namespace Level2Page_test
 }  // namespace yrk

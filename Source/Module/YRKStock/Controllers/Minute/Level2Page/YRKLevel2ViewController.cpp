@@ -61,8 +61,8 @@ void YRKLevel2ViewController::initExtendedData() {
     if (auto page = weak.lock()) page->refreshMarketData();
   });
   util_suspend(*dataTimer_);
-  popMenu_ = std::make_shared<CMPopTypeMenuStandIn>();
-  popMenu_->setDelegate(std::static_pointer_cast<CMPopTypeMenuStandInDelegate>(sharedAs<YRKLevel2ViewController>()));
+  popMenu_ = std::make_shared<CMPopTypeMenu>();
+  popMenu_->setDelegate(std::static_pointer_cast<CMPopTyepMenuDelegate>(sharedAs<YRKLevel2ViewController>()));
   popMenu_->setStockType(1);
   bindNavigationPage(this);
 }
@@ -108,6 +108,7 @@ void YRKLevel2ViewController::loadUIData() {
   restartRefresh();
   d::NavItems::setBackBtn(*this);
   d::NavItems::setSearchBtnItem(*this);
+  d::NavItems::setMenuBtnItem(*this);
 }
 
 void YRKLevel2ViewController::viewWillAppear(bool animated) {
@@ -207,6 +208,8 @@ void YRKLevel2ViewController::handleSearchBtnPressed(const Sender& sender) {
 void YRKLevel2ViewController::handleMenuBtnPressed(const Sender&) {
   if (popMenu_->isExist()) return;
   YRKCommonRequestModule::sharedYRKCommonRequestModule().addOperationItemCode(kMenuOperation, code_);
+  popMenu_->setMarketType(marketTypeForCode(code_));
+  popMenu_->setStockType(stockType_);
   popMenu_->showPopMenu();
 }
 

@@ -25,10 +25,11 @@
 // shows again) and is invalidated when the page leaves its navigation stack, whichever way it
 // leaves (back button, a pop from elsewhere, the stack replaced) and when the page goes away.
 //
-// Menu and buttons: refreshCurrentData refreshes at once and restarts the period; the pop menu's
-// "Level2" entry is taken (nothing happens); search closes the pop menu, counts operation 1214
-// and presents the search page; the menu handler counts 1215 and shows the menu (or only closes
-// a shown one).
+// Menu and buttons: back, search and menu (the stock pop menu, CMPopTypeMenu, for the code's
+// market and the page's security type). refreshCurrentData refreshes at once and restarts the
+// period; the pop menu's "Level2" entry is taken (nothing happens); search closes the pop menu,
+// counts operation 1214 and presents the search page; the menu handler counts 1215 and shows the
+// menu (or only closes a shown one).
 //
 // Entry points for tests: titleView(), infoView(), level2View(), panView(), popMenu(),
 // dataTimer(), queueId(). Main thread.
@@ -42,7 +43,7 @@
 #include "Foundation/Timer.h"
 #include "CMStockPriceInfoView.h"
 #include "NewTitleView.h"
-#include "YRKLevel2PageStandIns.h"
+#include "CMPopTypeMenu.h"
 #include "YRKMarketDataCenter.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKStockBaseViewController.h"
@@ -55,7 +56,7 @@ class MRDPackageData2940;
 class YRKLevel2ViewController : public YRKStockBaseViewController,
                                 public CustomNavigationItemHandlers,
                                 public YRKMarketDataCenterDelegate,
-                                public CMPopTypeMenuStandInDelegate {
+                                public CMPopTyepMenuDelegate {
   FND_CLASS(YRKLevel2ViewController)
 
  public:
@@ -104,7 +105,7 @@ class YRKLevel2ViewController : public YRKStockBaseViewController,
   int32_t queueId() const { return queueId_; }
   const std::shared_ptr<YRKMarketDataCenter>& dataCenter() const { return dataCenter_; }
   const std::shared_ptr<fnd::Timer>& dataTimer() const { return dataTimer_; }
-  const std::shared_ptr<CMPopTypeMenuStandIn>& popMenu() const { return popMenu_; }
+  const std::shared_ptr<CMPopTypeMenu>& popMenu() const { return popMenu_; }
   std::shared_ptr<NewTitleView> titleView() const { return titleView_.lock(); }
   std::shared_ptr<CMStockPriceInfoView> infoView() const { return infoView_.lock(); }
   std::shared_ptr<CMLeve2View> level2View() const { return level2View_.lock(); }
@@ -122,7 +123,7 @@ class YRKLevel2ViewController : public YRKStockBaseViewController,
   std::shared_ptr<fnd::Timer> dataTimer_;
   std::shared_ptr<YRKMarketDataCenter> dataCenter_;
   int32_t queueId_ = 0;
-  std::shared_ptr<CMPopTypeMenuStandIn> popMenu_;
+  std::shared_ptr<CMPopTypeMenu> popMenu_;
   int32_t stockType_ = 0;
   std::shared_ptr<MRDPackageData2939> staticData_;
   std::shared_ptr<MRDPackageData2940> dynamicData_;

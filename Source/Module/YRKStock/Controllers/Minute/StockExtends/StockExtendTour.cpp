@@ -62,7 +62,8 @@ std::string stockBarMissing(YRKTourWalker& walker) {
   walker.waitUntil([&] { return !block->listArray().empty() || block->responseType() == 2; });
   if (block->listArray().empty()) return "the stock bar lists nothing";
   if (!walker.find("BullishStockCell")) return "the vote row does not show";
-  if (!walker.find("ReplyFloorCell")) return "no post row shows";
+  // Hot recommendations come first and may fill the screen; the plain posts follow them.
+  if (!walker.find("CMTransactionRecommendCell") && !walker.find("ReplyFloorCell")) return "no post row shows";
   return {};
 }
 

@@ -1,0 +1,74 @@
+#include "StockPopMenuTour.h"
+
+#include "CMPopTypeMenu.h"
+#include "SegmentBarsTour.h"
+#include "StockPageTour.h"
+#include "UIKit/Window.h"
+#include "YRKLevel2ViewController.h"
+#include "YRKPlateLinkViewController.h"
+#include "YRKPopoverView.h"
+#include "YRKStockBaseViewController+CustomNavigationItem.h"
+#include "YRKTour.h"
+#include "YRKTrendViewController.h"
+
+namespace yrk {
+
+namespace StockPopMenuTour_detail {
+
+// The navigation bar's menu button: the right-most item the page added last.
+bool tapMenuButton(YRKTourWalker& walker) {
+  auto page = std::dynamic_pointer_cast<YRKStockBaseViewController>(walker.page());
+  if (!page) return false;
+  const auto items = YRKStockBaseViewController_CustomNavigationItem::rightBarButtonItems(*page);
+  if (items.empty() || !items.back() || !items.back()->customView()) return false;
+  return walker.tapView(*items.back()->customView());
+}
+
+std::shared_ptr<CMPopTypeMenu> menuOf(YRKTourWalker& walker) {
+  if (auto plates = std::dynamic_pointer_cast<YRKPlateLinkViewController>(walker.page())) return plates->popMenu();
+  if (auto level2 = std::dynamic_pointer_cast<YRKLevel2ViewController>(walker.page())) return level2->popMenu();
+  return nullptr;
+}
+
+bool openPlateLinkMenu(YRKTourWalker& walker) {
+  if (!openStockPageFromMarket(walker)) return false;
+  walker.waitUntil([&] { return stockPageMissing(walker).empty(); });
+  auto trend = shownStockPageTrend(walker);
+  if (!trend || !trend->segmentView() || !tapSegmentTitled(walker, *trend->segmentView(), "更多")) return false;
+  if (!walker.waitUntil([] { return YRKPopoverView::isExists(); }, 5)) return false;
+  auto popover = YRKPopoverView::currentPopoverView();
+  if (!popover || !walker.tapTextIn(*popover, "板块联动")) return false;
+  if (!walker.waitUntil([&] { return bool(std::dynamic_pointer_cast<YRKPlateLinkViewController>(walker.page())); }, 5))
+    return false;
+  walker.pass(1);  // the push comes to rest
+  return tapMenuButton(walker);
+}
+
+std::string menuMissing(YRKTourWalker& walker, const char* page, const char* item) {
+  if (auto wrong = YRKTourChecks::pageIs(walker.page(), page); !wrong.empty()) return wrong;
+  auto menu = menuOf(walker);
+  if (!menu || !menu->isShown()) return "the pop menu is not open";
+  if (!ui::test::find(*menu->menuView(), ui::test::Query::withText(item))) return std::string("the menu has no ") + item;
+  return {};
+}
+
+}  // namespace StockPopMenuTour_detail
+
+void registerStockPopMenuTourSteps(YRKTour& tour) {
+  namespace d = StockPopMenuTour_detail;
+  tour.add({"stock-plates-popmenu", 415, d::openPlateLinkMenu,
+            [](YRKTourWalker& walker) { return d::menuMissing(walker, "YRKPlateLinkViewController", "盘口信息"); }});
+  tour.add({"stock-popmenu-level2", 416,
+            [](YRKTourWalker& walker) {
+              if (!d::openPlateLinkMenu(walker)) return false;
+              auto menu = d::menuOf(walker);
+              if (!menu || !menu->menuView() || !walker.tapTextIn(*menu->menuView(), "Level2")) return false;
+              if (!walker.waitUntil([&] { return bool(std::dynamic_pointer_cast<YRKLevel2ViewController>(walker.page())); }, 5))
+                return false;
+              walker.pass(1);
+              return d::tapMenuButton(walker);
+            },
+            [](YRKTourWalker& walker) { return d::menuMissing(walker, "YRKLevel2ViewController", "刷新"); }});
+}
+
+}  // namespace yrk

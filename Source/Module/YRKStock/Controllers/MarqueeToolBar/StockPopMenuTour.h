@@ -1,0 +1,11 @@
+#pragma once
+// Tour steps of the stock pop menu: the plate link page (from the stock page's "更多" menu) with
+// its pop menu open, and the Level-2 page reached from that menu, its own menu open.
+
+namespace yrk {
+
+class YRKTour;
+
+void registerStockPopMenuTourSteps(YRKTour& tour);
+
+}  // namespace yrk

@@ -1,0 +1,239 @@
+// The stock pop menu: its items by market, security type and trade login, what each item opens
+// or asks for, the grid on the window and its closing, the hand-over of a logged-out quick trade.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CMPopTypeMenu.h"
+#include "CMPopViewJumpHandle.h"
+#include "DLDataManagement.h"
+#include "Foundation/RunLoop.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKCommonRequestModule.h"
+#include "subType103Item.h"
+#include "testing/CMPopTypeMenuTestSupport.h"
+
+namespace yrk {
+namespace CMPopTypeMenu_test {
+
+using Login = CMPopViewJumpHandle::Login;
+
+struct ScopedLogin {
+  explicit ScopedLogin(std::optional<Login> login) { CMPopViewJumpHandle::setLoginForTests(login); }
+  ~ScopedLogin() { CMPopViewJumpHandle::setLoginForTests(std::nullopt); }
+};
+
+TEST(StockPopMenuItems, ByMarketSecurityTypeAndLogin) {
+  using V = std::vector<std::string>;
+  const V stock = {"刷新", "预警", "板块联动", "快买", "快卖", "撤单", "盘口信息", "Level2", "F10"};
+  const V marginStock = {"刷新", "预警", "板块联动", "普通买入", "普通卖出", "融资买入", "融券卖出",
+                         "卖券还款", "买券还券", "撤单", "盘口信息", "Level2", "F10"};
+  const struct {
+    int32_t market, stock;
+    bool margin;
+    V titles;
+    int64_t rows;
+  } cases[] = {
+      {1, 1, false, stock, 3},
+      {1, 1, true, marginStock, 5},
+      {2, 16, false, stock, 3},
+      {15, 16, true, marginStock, 5},
+      {1, 0, false, {"刷新", "预警", "大盘报价", "指数贡献"}, 2},
+      {2, 10, false, {"刷新", "盘口信息", "Level2", "快买", "快卖", "撤单"}, 2},
+      {1, 18, true, {"刷新", "盘口信息", "Level2"}, 1},
+      {1, 4, false, {}, 0},
+      // Futures of every market: the security type wins over the market.
+      {9, 7, false, {"刷新", "F10", "量价"}, 1},
+      {1, 17, true, {"刷新", "F10", "量价"}, 1},
+      {3, 1, false, {"预警", "公司资料", "免责声明"}, 1},
+      {8, 0, false, {"预警", "公司资料", "免责声明"}, 1},
+      {6, 1, false, {"刷新", "盘口信息"}, 1},
+      {14, 1, false, {"刷新", "盘口信息", "F10"}, 1},
+      {14, 2, false, {}, 0},
+      {4, 5, false, {"刷新", "预警"}, 1},
+      {4, 0, false, {"刷新", "盘口信息"}, 1},
+  };
+  for (const auto& c : cases) {
+    const auto menu = CMPopTypeMenu::menuFor(c.market, c.stock, c.margin);
+    EXPECT_EQ(menu.titles, c.titles) << "market " << c.market << " type " << c.stock << " margin " << c.margin;
+    EXPECT_EQ(menu.rows, c.rows) << "market " << c.market << " type " << c.stock;
+    for (const auto& title : menu.titles) EXPECT_FALSE(CMPopTypeMenu::iconFor(title).empty()) << title;
+  }
+}
+
+class HostPage : public ui::ViewController, public CMPopTyepMenuDelegate {
+ public:
+  std::string code = "SH600000", name = "浦发银行";
+  int refreshes = 0;
+  std::vector<std::string> takes;  // titles the page handles itself
+  std::shared_ptr<fnd::Object> staticRecord = std::make_shared<fnd::Object>();
+  std::string getCodeString() override { return code; }
+  std::string getCodeName() override { return name; }
+  void refreshCurrentData() override { ++refreshes; }
+  bool popMenuItemClick(int64_t, const std::string& title) override {
+    return std::find(takes.begin(), takes.end(), title) != takes.end();
+  }
+  std::shared_ptr<fnd::Object> getStaticData() override { return staticRecord; }
+};
+
+int64_t uses(int64_t funcId, const std::string& code) {
+  int64_t n = 0;
+  const fnd::Value list = YRKCommonRequestModule::sharedInstance().accountCommList();
+  for (size_t i = 0; list.isArray() && i < list.count(); ++i)
+    if (auto item = list.at(i).objectAs<subType103Item>(); item && item->funcId() == funcId && item->stkCode() == code)
+      n += item->usetimes();
+  return n;
+}
+
+class StockPopMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window->makeKeyAndVisible();
+    ui::setRootViewController(*window, nav);
+    menu->setDelegate(host);
+    menu->setMarketType(1);
+    menu->setStockType(1);
+    driver.runUntilIdle();
+  }
+  void TearDown() override {
+    menu->isExist();
+    ui::setRootViewController(*window, nullptr);
+  }
+  int containers() const {
+    int n = 0;
+    for (const auto& v : window->subviews()) n += v->tag() == CMPopTypeMenu::kContainerTag;
+    return n;
+  }
+
+  ui::test::Driver driver;
+  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  std::shared_ptr<HostPage> host = std::make_shared<HostPage>();
+  std::shared_ptr<ui::NavigationController> nav = std::make_shared<ui::NavigationController>(host);
+  std::shared_ptr<CMPopTypeMenu> menu = std::make_shared<CMPopTypeMenu>();
+  popmenu_test::ScopedPopMenuPages pages;
+  ScopedLogin login{Login{false, 0, false}};
+};
+
+TEST_F(StockPopMenuTest, TheGridSitsUnderTheBarAndASecondPressClosesIt) {
+  menu->showPopMenu();
+  ASSERT_TRUE(menu->isShown());
+  EXPECT_EQ(containers(), 1);
+  auto container = window->viewWithTag(CMPopTypeMenu::kContainerTag);
+  const double W = ui::Screen::main().bounds().size.width, H = ui::Screen::main().bounds().size.height;
+  EXPECT_EQ(container->frame(), (gfx::Rect{0, 64, W, H - 64}));
+  const auto& grid = *menu->menuView()->rectView();
+  EXPECT_EQ(grid.colNum(), 3);
+  EXPECT_EQ(grid.rowNum(), 3);
+  EXPECT_EQ(grid.menuItemsArray().size(), 9u);
+  EXPECT_EQ(menu->menuView()->rectViewFrame().size, (gfx::Size{240, 3 * 65}));
+  // The page's toggle: the first press of the button closes the open menu, nothing more.
+  EXPECT_TRUE(menu->isExist());
+  EXPECT_FALSE(menu->isShown());
+  EXPECT_FALSE(menu->isExist());
+  // A touch outside the grid closes it too.
+  menu->showPopMenu();
+  container = window->viewWithTag(CMPopTypeMenu::kContainerTag);
+  ASSERT_TRUE(container);
+  ASSERT_TRUE(driver.tapAt(*container, {10, H - 100}));
+  EXPECT_EQ(containers(), 0);
+  // A security without a menu shows nothing.
+  menu->setStockType(4);
+  menu->showPopMenu();
+  EXPECT_EQ(containers(), 0);
+}
+
+TEST_F(StockPopMenuTest, ATappedItemActsAndTheMenuCloses) {
+  menu->showPopMenu();
+  auto button = ui::test::find(*menu->menuView(), ui::test::Query::withText("板块联动"));
+  ASSERT_TRUE(button);
+  const int64_t before = uses(1141, host->code);
+  ASSERT_TRUE(driver.tap(*button));
+  driver.runUntilIdle();
+  EXPECT_EQ(pages.opened(), (std::vector<std::string>{"YRKPlateLinkViewController SH600000"}));
+  EXPECT_EQ(pages.requests()[0].name, "浦发银行");
+  EXPECT_EQ(pages.requests()[0].marketType, 1);
+  EXPECT_EQ(pages.requests()[0].stockType, 1);
+  EXPECT_EQ(uses(1141, host->code), before + 1);
+  EXPECT_EQ(nav->topViewController()->title(), "YRKPlateLinkViewController") << "pushed on the page's navigation";
+  EXPECT_EQ(containers(), 0);
+}
+
+TEST_F(StockPopMenuTest, EachItemOpensItsPage) {
+  const struct {
+    int32_t market, stock;
+    int64_t index;
+    const char* title;
+    const char* page;
+  } cases[] = {
+      {1, 1, 6, "盘口信息", "YRKPanKouViewController"},
+      {1, 0, 2, "大盘报价", "YRKPanKouViewController"},
+      {1, 0, 3, "指数贡献", "YRKIndexContributeViewController"},
+      {1, 1, 7, "Level2", "YRKLevel2ViewController"},
+      {1, 1, 1, "预警", "YRKNewPriceAlertSettingVC"},
+      // The futures menu's F10 is its second item: the index F10 page.
+      {9, 7, 1, "F10", "F10IndexViewController"},
+      // The stock menu's F10 is its last one: the stock F10 page.
+      {1, 1, 8, "F10", "F10ViewController"},
+      // Hong Kong: the company page, second but on market 3.
+      {3, 1, 1, "公司资料", "F10ViewController"},
+      {9, 7, 2, "量价", "YRKPriceVolumeViewController"},
+  };
+  for (const auto& c : cases) {
+    menu->setMarketType(c.market);
+    menu->setStockType(c.stock);
+    const size_t before = pages.requests().size();
+    menu->chooseEntry(c.index, c.title);
+    ASSERT_EQ(pages.requests().size(), before + 1) << c.title;
+    EXPECT_EQ(pages.requests().back().page, c.page) << c.title << " on market " << c.market;
+  }
+  EXPECT_EQ(pages.requests()[3].staticData, host->staticRecord) << "Level-2 gets the page's records";
+  EXPECT_EQ(pages.requests()[3].dynamicData, nullptr) << "a page without a dynamic record hands none";
+}
+
+TEST_F(StockPopMenuTest, RefreshTheDisclaimerAndWhatThePageTakes) {
+  menu->chooseEntry(0, "刷新");
+  EXPECT_EQ(host->refreshes, 1);
+  host->takes = {"刷新"};
+  menu->chooseEntry(0, "刷新");
+  EXPECT_EQ(host->refreshes, 1) << "taken by the page";
+  menu->setMarketType(3);
+  menu->chooseEntry(2, "免责声明");
+  ASSERT_TRUE(menu->disclaimerAlert());
+  EXPECT_TRUE(menu->disclaimerAlert()->isVisible());
+  EXPECT_EQ(menu->disclaimerAlert()->title(), "系统提示");
+  EXPECT_NE(menu->disclaimerAlert()->message().find("BMP"), std::string::npos);
+  EXPECT_EQ(menu->disclaimerAlert()->buttonTitleAtIndex(0), "确定");
+  menu->disclaimerAlert()->dismissWithClickedButtonIndex(0, false);
+  EXPECT_TRUE(pages.requests().empty());
+  // Without a page maker nothing opens (and nothing breaks).
+  CMPopTypeMenu::setPageMaker(nullptr);
+  menu->chooseEntry(6, "盘口信息");
+  EXPECT_EQ(nav->viewControllers().size(), 1u);
+}
+
+TEST_F(StockPopMenuTest, LoggedOutQuickTradesHandTheActionToTheTradeTab) {
+  auto& data = DLDataManagement::sharedInstance();
+  const std::string savedType = data.tradeType(), savedCode = data.tradeCode();
+  const struct {
+    const char* title;
+    const char* handed;
+  } cases[] = {{"快买", "unloginmr"}, {"快卖", "unloginmc"}, {"撤单", "unlogincd"}};
+  for (const auto& c : cases) {
+    data.setTradeType("");
+    menu->chooseEntry(3, c.title);
+    EXPECT_EQ(data.tradeType(), c.handed) << c.title;
+    EXPECT_EQ(data.tradeCode(), "600000") << "the code without its market prefix";
+  }
+  EXPECT_TRUE(pages.requests().empty()) << "no trade page opens directly";
+  data.setTradeType(savedType);
+  data.setTradeCode(savedCode);
+}
+
+}  // namespace CMPopTypeMenu_test
+}  // namespace yrk

@@ -220,8 +220,6 @@ void CommunityPeer::seedOwnComments(const std::string& user, const std::string& 
   addReply(mine, "小心冲高回落，设好止损。", "短线客");
   const std::string other = addStockFloor(code, "现在还能追吗？", "新股民");
   addReply(other, "等回踩二十日线再说。", user);
-  const std::string rec = addRecommendation(code, name + "的估值逻辑", "市盈率处于历史低位，分红率稳定。", "研究员小周");
-  addFloor(rec, "分析得很到位，收藏了。", user);
 }
 
 void CommunityPeer::seedDemo(const std::vector<std::pair<std::string, std::string>>& stocks) {

@@ -104,8 +104,8 @@ class CommunityPeer {
   // list has more than one row.
   void seedHotRecommendations(const std::string& code, const std::string& name);
   // The own comments of `user` (a local run's demo account) in a stock's bar: a floor that two
-  // readers answered, a reply of the user to another reader's floor, and a comment on a hot
-  // recommendation, so both lists of the user's own corner show items.
+  // readers answered and a reply of the user to another reader's floor, so both lists of the
+  // user's own corner show items.
   void seedOwnComments(const std::string& user, const std::string& code, const std::string& name);
 
   // ---- what happened ----

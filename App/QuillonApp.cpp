@@ -74,6 +74,7 @@
 #include "YrkMarketPagesView.h"
 #include "YrkMarketWebView.h"
 #include "YrkStartPromptsHook.h"
+#include "YRKStockNewsViewController.h"
 #include "YRKTransactionDetailViewController.h"
 
 namespace quillon {
@@ -189,6 +190,7 @@ void registerStandInPages() {
   yrk::registerDecisionPage(registry);
   yrk::registerPanKouPage(registry);
   yrk::registerPriceVolumePage(registry);
+  yrk::registerStockNewsPage(registry);
   yrk::installStockExtendBlocks(registry);
   yrk::registerTransactionPages(registry);
   yrk::registerAccountPages(registry);

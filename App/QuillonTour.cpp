@@ -39,6 +39,8 @@
 #include "StockTopicPages.h"
 #include "TransactionTour.h"
 #include "TradeTour.h"
+#include "MineTransactionTour.h"
+#include "StockNewsTour.h"
 
 namespace quillon {
 
@@ -209,6 +211,8 @@ void registerTourSteps() {
   yrk::registerNewsCommitTourSteps(tour);
   yrk::registerStockTopicTourSteps(tour);
   yrk::registerTransactionTourSteps(tour);
+  yrk::registerStockNewsTourSteps(tour);
+  yrk::registerMineTransactionTourSteps(tour);
   yrk::registerTradeTourSteps(tour);
 }
 

@@ -56,6 +56,9 @@ bool NewsRun::start(uint16_t port) {
     }
     if (services_.push) news_->installFeeds(*services_.push);
     community_.seedDemo(services_.communityStocks);
+    if (!services_.communityStocks.empty())
+      community_.seedOwnComments(AccountService::kDemoName, services_.communityStocks.front().first,
+                                 services_.communityStocks.front().second);
     // The demo account has a few favourites: the first headlines' articles.
     for (int i = 0; i < 3; ++i) {
       const fnd::Value entry = tree.newsEntry("yw", i, 0);

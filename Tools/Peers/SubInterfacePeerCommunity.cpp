@@ -185,7 +185,48 @@ void CommunityPeer::setBlockedWords(std::vector<std::string> words) {
   blocked_ = std::move(words);
 }
 
+fnd::Value CommunityPeer::ownCommentEntry(const Item& i) const {
+  const Item* parent = items_.count(i.thread) ? &items_.at(i.thread) : nullptr;
+  std::string topic = i.thread;
+  std::string title;
+  if (topic.rfind("news:", 0) == 0) {
+    topic = topic.substr(5);
+    if (auto t = newsTopics_.find(topic); t != newsTopics_.end()) title = t->second.first;
+  } else if (parent) {
+    title = parent->title.empty() ? parent->content : parent->title;
+  }
+  fnd::Value stock = fnd::Value::dictionary();
+  if (!i.stock.empty()) {
+    const auto name = stockNames_.find(i.stock);
+    stock.set(i.stock, name == stockNames_.end() ? i.stock : name->second);
+  }
+  fnd::Value entry = fnd::Value::dictionary({{"avatar", ""}, {"authorlink", ""}, {"topid", topic}, {"topurl", ""},
+                                             {"good", std::to_string(i.praisedBy.size())}, {"view", "0"},
+                                             {"id", i.id}, {"ip", i.nick}, {"content", i.content},
+                                             {"title", title}, {"stock", stock}, {"otime", i.time}});
+  if (parent && (i.kind == CPD::kReply || parent->kind == CPD::kRecommendation))
+    entry.set("reply", fnd::Value::dictionary({{"otime", parent->time},
+                                               {"ip", parent->nick},
+                                               {"title", parent->title},
+                                               {"content", parent->content},
+                                               {"id", parent->id},
+                                               {"hot", parent->kind == CPD::kRecommendation}}));
+  return entry;
+}
+
+void CommunityPeer::seedOwnComments(const std::string& user, const std::string& code, const std::string& name) {
+  const std::string mine = addStockFloor(code, name + "放量突破平台，继续持有。", user);
+  addReply(mine, "同意，量能配合得不错。", "价值投资者");
+  addReply(mine, "小心冲高回落，设好止损。", "短线客");
+  const std::string other = addStockFloor(code, "现在还能追吗？", "新股民");
+  addReply(other, "等回踩二十日线再说。", user);
+}
+
 void CommunityPeer::seedDemo(const std::vector<std::pair<std::string, std::string>>& stocks) {
+  for (const auto& [code, name] : stocks) {
+    std::lock_guard lock(mutex_);
+    stockNames_[code] = name;
+  }
   static const char* kFloors[] = {"量能放大，短线看多。", "回踩均线是买点吗？", "主力资金连续三天净流入。",
                                   "等待突破前高再说。"};
   for (const auto& [code, name] : stocks) {
@@ -546,25 +587,7 @@ fnd::Value CommunityPeer::read(uint32_t service, int64_t type, const fnd::Value&
       if (repliesToMe ? toMe : written) mine.push_back(&i);
     }
     fnd::Value out = fnd::Value::array();
-    for (const Item* i : CPD::pageOf(mine, page, prev, next)) {
-      const Item* parent = items_.count(i->thread) ? &items_.at(i->thread) : nullptr;
-      std::string topic = i->thread;
-      std::string title;
-      if (topic.rfind("news:", 0) == 0) {
-        topic = topic.substr(5);
-        if (auto t = newsTopics_.find(topic); t != newsTopics_.end()) title = t->second.first;
-      } else if (parent) {
-        title = parent->title.empty() ? parent->content : parent->title;
-      }
-      fnd::Value entry = fnd::Value::dictionary({{"avatar", ""}, {"authorlink", ""}, {"topid", topic}, {"topurl", ""},
-                                                 {"good", std::to_string(i->praisedBy.size())}, {"view", "0"},
-                                                 {"id", i->id}, {"ip", i->nick}, {"content", i->content},
-                                                 {"title", title}, {"stock", fnd::Value::dictionary()},
-                                                 {"otime", i->time}});
-      if (parent && i->kind == CPD::kReply)
-        entry.set("reply", fnd::Value::dictionary({{"otime", parent->time}, {"title", parent->content}}));
-      out.append(entry);
-    }
+    for (const Item* i : CPD::pageOf(mine, page, prev, next)) out.append(ownCommentEntry(*i));
     return CPD::item(114, 7, 0, "", out, pageExtra());
   }
   if (service == 114 && type == 11) {

@@ -103,6 +103,10 @@ class CommunityPeer {
   // text, a list) and a page and a half of comments, so that the post page pages and the hot
   // list has more than one row.
   void seedHotRecommendations(const std::string& code, const std::string& name);
+  // The own comments of `user` (a local run's demo account) in a stock's bar: a floor that two
+  // readers answered and a reply of the user to another reader's floor, so both lists of the
+  // user's own corner show items.
+  void seedOwnComments(const std::string& user, const std::string& code, const std::string& name);
 
   // ---- what happened ----
   struct Item {
@@ -129,10 +133,14 @@ class CommunityPeer {
 
  private:
   fnd::Value answer(uint32_t service, const fnd::Value& data);
+  std::map<std::string, std::string> stockNames_;
   fnd::Value read(uint32_t service, int64_t type, const fnd::Value& data, const std::string& viewer,
                   const std::string& viewerMac);
   fnd::Value write(uint32_t service, int64_t type, const fnd::Value& data, const std::string& user);
   std::string newId();
+  // One entry of the own-comments list (114/7): the item, its stock ({code: name}) and the item it
+  // answers ("reply": its author, title, text, time, id, and "hot" for a recommendation).
+  fnd::Value ownCommentEntry(const Item& item) const;
   std::string now() const;
   // The item's "mac" as `viewer` may see it.
   std::string macFor(const Item& item, const std::string& viewer, const std::string& viewerMac) const;

@@ -2,6 +2,7 @@
 #include "CMViewController.h"
 #include "Foundation/ClassRegistry.h"
 #include "YRKProjectContext+RedirectFuncExtend.h"
+#include "YRKMineTransactionViewController.h"
 #include "YRKTransactionDetailViewController.h"
 #include "YRKTransactionRecmdListViewController.h"
 
@@ -19,6 +20,7 @@ void registerTransactionPages(fnd::ClassRegistry& registry) {
       [] { return CMViewController::create<YRKTransactionDetailViewController>(); });
   add(YRKTransactionRecmdListViewController::staticClassName(),
       [] { return CMViewController::create<YRKTransactionRecmdListViewController>(); });
+  registerMineTransactionPage(registry);
   TransactionRedirect::setFuncIdHandler(
       [](int64_t funcId) { YRKProjectContext_RedirectFuncExtend::redirectWithFuncId(funcId); });
 }

@@ -122,6 +122,21 @@ std::string CMNewsExtendObject::getNewFormatTimeEx(const std::string& time) {
   return getNewFormatTimeEx(time, CommonFormatFunc::getCurrentDateTimeStr("yyyy-MM-dd"));
 }
 
+void CMNewsExtendObject::storeFirstPage(const std::string& code, const fnd::Value& response) {
+  fnd::Value pages = cachedPages();
+  std::vector<std::string> list = cachedCodes();
+  if (std::find(list.begin(), list.end(), code) == list.end()) list.insert(list.begin(), code);
+  pages.set(code, response);
+  if (list.size() > kCachedCodes) {
+    pages.remove(list.back());
+    list.pop_back();
+  }
+  fnd::Value stored = fnd::Value::array();
+  for (const auto& c : list) stored.append(fnd::Value(c));
+  NED::writeArchive(kCodeListKey, stored);
+  NED::writeArchive(kCacheKey, pages);
+}
+
 fnd::Value CMNewsExtendObject::cachedPages() {
   fnd::Value v = NED::readArchive(kCacheKey);
   return v.isDictionary() ? v : fnd::Value::dictionary();
@@ -215,20 +230,7 @@ void CMNewsExtendObject::answered(const fnd::Value& response, const Success& suc
   responseType_ = 0;
   const auto items = NED::itemsOf(*page);
   if (currentPage_.find("1.json") != std::string::npos && !items.empty() && !code().empty()) {
-    fnd::Value pages = cachedPages();
-    fnd::Value codes = NED::readArchive(kCodeListKey);
-    if (!codes.isArray()) codes = fnd::Value::array();
-    std::vector<std::string> list = cachedCodes();
-    if (std::find(list.begin(), list.end(), code()) == list.end()) list.insert(list.begin(), code());
-    pages.set(code(), response);
-    if (list.size() > kCachedCodes) {
-      pages.remove(list.back());
-      list.pop_back();
-    }
-    fnd::Value stored = fnd::Value::array();
-    for (const auto& c : list) stored.append(fnd::Value(c));
-    NED::writeArchive(kCodeListKey, stored);
-    NED::writeArchive(kCacheKey, pages);
+    storeFirstPage(code(), response);
     listArray_.clear();
   }
   if (!items.empty()) {
@@ -344,8 +346,14 @@ ui::TableViewCellPtr CMNewsExtendObject::tableViewCellForRowAtIndex(ui::TableVie
   cell->setContentTagLabelFrame({10, 40, width - 7 * double(time.size()) - 15, 25});
   cell->setContentTagLabelTextColor(tag.find("地雷") != std::string::npos ? gfx::Color::fromRGB(255, 162, 0)
                                                                          : matrixThemeColor(312));
-  cell->separator()->setFrame({0, kItemHeight - 1, ui::Screen::main().bounds().width(), 0.5});
-  cell->recolour();
+  auto separator = cell->contentView()->viewWithTag(kSeparatorTag);
+  if (!separator) {
+    separator = std::make_shared<ui::View>();
+    separator->setTag(kSeparatorTag);
+    cell->contentView()->addSubview(separator);
+  }
+  separator->setFrame({0, kItemHeight - 1, ui::Screen::main().bounds().width(), 0.5});
+  separator->setBackgroundColor(matrixThemeColor(311));
   return cell;
 }
 

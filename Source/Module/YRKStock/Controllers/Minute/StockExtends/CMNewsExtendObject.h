@@ -44,6 +44,7 @@ class CMNewsExtendObject : public CMextendBaseObject, public YRKExtendTypedConte
   static constexpr char kCodeListKey[] = "StockNewsCodeList";
   static constexpr size_t kCachedCodes = 30;
   static constexpr int64_t kPagingTag = 1923;
+  static constexpr int64_t kSeparatorTag = 101;
   static constexpr int64_t kErrorViewTag = 1009;
   static constexpr double kItemHeight = 65;
   static constexpr double kPagingHeight = 60;
@@ -92,6 +93,9 @@ class CMNewsExtendObject : public CMextendBaseObject, public YRKExtendTypedConte
 
   // The cached first pages (code -> MRDWebStockNewsParse) and the cached codes.
   static fnd::Value cachedPages();
+  // Keeps `response` (an MRDWebStockNewsParse) as the code's cached first page: a new code goes
+  // to the front, the 31st pushes the oldest out with its page, a cached code keeps its place.
+  static void storeFirstPage(const std::string& code, const fnd::Value& response);
   static std::vector<std::string> cachedCodes();
 
  private:

@@ -1134,7 +1134,7 @@ ui::TableViewCellPtr CMTransactionExtendObject::tableViewCellForRowAtIndex(ui::T
   }
   if (TEO::isMarker(element, kAdvertMarker)) {
     auto cell = std::dynamic_pointer_cast<AdvertiseFloorCell>(table.dequeueReusableCellWithIdentifier("advertiseviewcell"));
-    if (!cell) cell = std::make_shared<AdvertiseFloorCell>("advertiseviewcell", sharedAs<CMTransactionExtendObject>());
+    if (!cell) cell = AdvertiseFloorCell::make("advertiseviewcell", sharedAs<CMTransactionExtendObject>());
     advertiseCell_ = cell;
     return cell;
   }

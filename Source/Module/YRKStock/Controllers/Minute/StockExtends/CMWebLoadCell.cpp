@@ -1,19 +1,37 @@
 #include "CMWebLoadCell.h"
 
-#include "CMMatrixCellView.h"
-#include "Foundation/Dispatch.h"
+#include "UIKit/Application.h"
+#include "UIKit/Screen.h"
 #include "YRKCommonWebView.h"
+#include "YRKProjectContext.h"
+#include "YRKThemeStyleBase.h"
 
 namespace yrk {
 
+namespace CMWebLoadCell_cpp {
+
+bool isLightTheme() {
+  return std::dynamic_pointer_cast<YRKUIThemeLightPlain>(YRKProjectContext::sharedInstance().currentTheme()) != nullptr;
+}
+
+void networkIndicator(bool on) { ui::Application::sharedApplication().setNetworkActivityIndicatorVisible(on); }
+
+}  // namespace CMWebLoadCell_cpp
+
+namespace WLC = CMWebLoadCell_cpp;
+
 std::shared_ptr<CMWebLoadCell> CMWebLoadCell::make(const std::string& reuseIdentifier) {
   auto cell = std::make_shared<CMWebLoadCell>(reuseIdentifier);
-  cell->webView_ = YRKCommonWebView::create(cell->bounds());
+  const double w = ui::Screen::main().bounds().width();
+  cell->webView_ = YRKCommonWebView::create({0, 2, w, std::max(0.0, cell->bounds().height() - 2)});
   if (auto common = std::dynamic_pointer_cast<YRKCommonWebView>(cell->webView_))
     common->setDelegate(std::static_pointer_cast<ui::WebViewDelegate>(cell));
+  cell->webView_->scrollView()->setBounces(false);
+  cell->webView_->scrollView()->setScrollEnabled(false);
+  cell->webView_->setScalesPageToFit(false);
   cell->webView_->setBackgroundColor(gfx::Color::clear());
   cell->contentView()->addSubview(cell->webView_);
-  cell->contentView()->addSubview(cell->progressBar_);
+  cell->contentView()->addSubview(cell->progressLine_);
   return cell;
 }
 
@@ -21,54 +39,68 @@ CMWebLoadCell::CMWebLoadCell(std::string reuseIdentifier)
     : ui::TableViewCell(ui::TableViewCellStyle::Default, std::move(reuseIdentifier)) {
   setSelectionStyle(ui::TableViewCellSelectionStyle::None);
   setBackgroundColor(gfx::Color::clear());
-  progressBar_ = std::make_shared<ui::View>(gfx::Rect{0, 0, 0, 2});
-  progressBar_->setBackgroundColor(gfx::Color::fromRGB(255, 140, 30));
+  progressLine_ = std::make_shared<ui::ImageView>(gfx::Rect{0, 0, 0, 2});
+  progressLine_->setBackgroundColor(kLineColor);
+}
+
+CMWebLoadCell::~CMWebLoadCell() {
+  lastUrl_.reset();
+  if (auto common = std::dynamic_pointer_cast<YRKCommonWebView>(webView_)) common->setDelegate({});
 }
 
 void CMWebLoadCell::layoutSubviews() {
   ui::TableViewCell::layoutSubviews();
-  if (webView_) webView_->setFrame(contentView()->bounds());
+  const gfx::Rect b = contentView()->bounds();
+  if (webView_) webView_->setFrame({0, 2, b.width(), std::max(0.0, b.height() - 2)});
 }
 
 void CMWebLoadCell::loadUrl(const std::string& url) {
   if (url.empty() || (lastUrl_ && *lastUrl_ == url) || !webView_) return;
   lastUrl_ = url;
+  requestedUrl_ = WLC::isLightTheme() ? url + "?themeStyleVs=1" : url;
   ++loads_;
-  if (auto common = std::dynamic_pointer_cast<YRKCommonWebView>(webView_)) common->loadRequest(url);
-  else webView_->loadRequest(url);
+  ui::URLRequest request;
+  request.url = requestedUrl_;
+  if (auto common = std::dynamic_pointer_cast<YRKCommonWebView>(webView_)) common->loadSuperRequest(request);
+  else webView_->loadRequest(request.url);
 }
 
 void CMWebLoadCell::resetData() {
-  lastUrl_.reset();
-  if (webView_) webView_->loadRequest(std::string("about:blank"));
+  if (!webView_) return;
+  ui::URLRequest blank;
+  if (auto common = std::dynamic_pointer_cast<YRKCommonWebView>(webView_)) common->loadSuperRequest(blank);
+  else webView_->loadRequest(std::string());
 }
 
-void CMWebLoadCell::reportLater() {
+void CMWebLoadCell::ended(bool finished) {
+  if (finished) WLC::networkIndicator(false);
   std::weak_ptr<CMWebLoadCell> weak = sharedAs<CMWebLoadCell>();
-  fnd::dispatchAfter(kReportDelay, fnd::DispatchQueue::mainQueue(), [weak] {
-    auto self = weak.lock();
-    if (!self) return;
-    if (auto d = self->delegate()) d->webCellLoadSuccess(*self, self->bounds().height());
-  });
+  ui::View::animate(
+      kFadeDuration, [line = progressLine_] { line->setAlpha(0); },
+      [weak, finished](bool) {
+        auto self = weak.lock();
+        if (!self) return;
+        auto d = self->delegate();
+        if (!d) return;
+        if (finished) d->webCellLoadSuccess(*self, self->height_);
+        else d->webCellLoadFailure(*self, self->height_);
+      });
 }
 
-void CMWebLoadCell::webViewDidStartLoad(ui::WebView&) {
-  progressBar_->setHidden(false);
-  progressBar_->setFrame({0, 0, 0, 2});
-}
+void CMWebLoadCell::webViewDidFinishLoad(ui::WebView&) { ended(true); }
 
-void CMWebLoadCell::webViewDidFinishLoad(ui::WebView&) {
-  progressBar_->setHidden(true);
-  reportLater();
-}
-
-void CMWebLoadCell::webViewDidFailLoadWithError(ui::WebView&, const ui::WebError&) {
-  progressBar_->setHidden(true);
-  reportLater();
-}
+void CMWebLoadCell::webViewDidFailLoadWithError(ui::WebView&, const ui::WebError&) { ended(false); }
 
 void CMWebLoadCell::webViewDidChangeProgress(ui::WebView&, double progress) {
-  progressBar_->setFrame({0, 0, bounds().width() * progress, 2});
+  if (progress <= 0) {
+    WLC::networkIndicator(true);
+    progressLine_->setFrame({0, 0, 0, 2});
+    ui::View::animate(kFadeDuration, [line = progressLine_] { line->setAlpha(1); });
+  } else if (progress >= 1) {
+    WLC::networkIndicator(false);
+    ui::View::animate(kFadeDuration, [line = progressLine_] { line->setAlpha(0); });
+  }
+  progressLine_->setFrame({0, 0, progress * bounds().width(), 2});
 }
 
 }  // namespace yrk

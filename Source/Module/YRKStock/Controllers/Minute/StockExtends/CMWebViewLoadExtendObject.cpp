@@ -98,6 +98,14 @@ void CMWebViewLoadExtendObject::webCellLoadSuccess(CMWebLoadCell&, double) {
   isPullRefresh_ = false;
 }
 
+void CMWebViewLoadExtendObject::webCellLoadFailure(CMWebLoadCell& cell, double) {
+  // The page is not there: the next time the row is asked for it loads again.
+  cell.setLastUrl(std::nullopt);
+  if (!isPullRefresh_) return;
+  tellReceived();
+  isPullRefresh_ = false;
+}
+
 void CMWebViewLoadExtendObject::scrollViewWillBeginDragging(ui::ScrollView&) {
   auto c = cell_.lock();
   if (!c || !c->webView()) return;

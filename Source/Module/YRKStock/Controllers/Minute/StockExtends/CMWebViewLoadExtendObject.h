@@ -6,7 +6,8 @@
 // screen height less 139 points; when the user starts dragging the page's table the block reads
 // the document's height ("document.body.offsetHeight;") and takes it when it differs by more
 // than 10 points. Asking for the row again does not reload the page; a pull-down does (and ends
-// with onReceiveData to the page once the cell reports the load). A theme change returns to the
+// with onReceiveData to the page once the cell reports the load; a page that failed to load is
+// loaded again the next time the row is asked for). A theme change returns to the
 // first height and loads the page again in the new theme.
 //
 // F10ViewController: the full F10 page (isNew) or the older trader page of a stock in a web view
@@ -65,6 +66,7 @@ class CMWebViewLoadExtendObject : public CMextendBaseObject, public YRKExtendUrl
   bool webCellNeedLoad() const { return true; }
   void loadWebData();
   void webCellLoadSuccess(CMWebLoadCell& cell, double height) override;
+  void webCellLoadFailure(CMWebLoadCell& cell, double height) override;
   void vcMsgThemeChange();
 
  private:

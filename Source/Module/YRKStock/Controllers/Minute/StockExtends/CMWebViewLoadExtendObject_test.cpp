@@ -12,6 +12,7 @@
 #include "UIKit/WebEngine.h"
 #include "CMURLProtocol.h"
 #include "YRKCommonWebView.h"
+#include "YRKUIThemeManger.h"
 
 namespace yrk {
 namespace CMWebViewLoadExtendObject_test {
@@ -124,6 +125,45 @@ TEST_F(F10BlockTest, TheFullPageShowsItsAddressAndRefreshes) {
   ASSERT_TRUE(waitFor([&] { return content->requestCount("/wap/data/ipad/stock/SH/00/600100/f10/") >= 1; }));
   page->segmentAction(0);
   ASSERT_TRUE(waitFor([&] { return content->requestCount("/wap/data/ipad/stock/SH/00/600100/f10/") >= 2; }));
+}
+
+TEST_F(F10BlockTest, AFailedPageIsReportedAsAFailureAndTheThemeMarksTheAddress) {
+  struct Recorder : CMWebCellDelegate {
+    void webCellLoadSuccess(CMWebLoadCell&, double h) override { outcomes.push_back("finished " + std::to_string(int(h))); }
+    void webCellLoadFailure(CMWebLoadCell&, double h) override { outcomes.push_back("failed " + std::to_string(int(h))); }
+    std::vector<std::string> outcomes;
+  };
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t startTheme = themes.themeIndex();
+  auto recorder = std::make_shared<Recorder>();
+  auto cell = CMWebLoadCell::make(CMWebViewLoadExtendObject::kCellIdentifier);
+  cell->setDelegate(recorder);
+
+  // Nothing listens on port 1 of the loopback address.
+  themes.changeThemeWithIndex(0);
+  cell->loadUrl("http://127.0.0.1:1/f10.html");
+  EXPECT_EQ(cell->requestedUrl(), "http://127.0.0.1:1/f10.html");
+  ASSERT_TRUE(waitFor([&] {
+    driver.advance(0.3);
+    return !recorder->outcomes.empty();
+  }));
+  EXPECT_EQ(recorder->outcomes, std::vector<std::string>{"failed 0"});
+
+  recorder->outcomes.clear();
+  themes.changeThemeWithIndex(1);
+  const std::string page = content->base() + "/wap/data/ipad/stock/SH/00/600100/f10/f10.html";
+  cell->loadUrl(page);
+  EXPECT_EQ(cell->requestedUrl(), page + "?themeStyleVs=1");
+  ASSERT_TRUE(waitFor([&] {
+    driver.advance(0.3);
+    return !recorder->outcomes.empty();
+  }));
+  EXPECT_EQ(recorder->outcomes, std::vector<std::string>{"finished 0"});
+  themes.changeThemeWithIndex(startTheme);
+
+  // The block forgets a failed address, so that its row loads it again.
+  block->webCellLoadFailure(*cell, 0);
+  EXPECT_FALSE(cell->lastUrl());
 }
 
 }  // namespace CMWebViewLoadExtendObject_test

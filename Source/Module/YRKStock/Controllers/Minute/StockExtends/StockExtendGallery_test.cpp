@@ -13,6 +13,7 @@
 #include "CMIndexExtendObject.h"
 #include "MRDPackageData2929.h"
 #include "MRDPackageData2955.h"
+#include "CMMixedExtendObject.h"
 #include "CMNewsExtendObject.h"
 #include "MRDWebStockFundamentalSideParse.h"
 #include "CMTransactionExtendObject.h"
@@ -112,6 +113,26 @@ void fillNews(GalleryHost& host) {
   auto page = std::make_shared<MRDWebStockNewsParse>();
   page->parseFromData(answer ? answer->body : fnd::Bytes(), fnd::Value());
   block->answered(fnd::Value(std::static_pointer_cast<fnd::Object>(page)));
+}
+
+// The mixed block under the chart with the first page of a security's news: ten rows, "更多资讯"
+// and the (empty) advertisement row.
+void fillMixed(GalleryHost& host) {
+  StockContentServer server(exchange(), [] { return galleryTime(); });
+  HttpRequest request;
+  request.method = "GET";
+  request.target = "/wap/data/ipad/stock/SH/00/600100/list/1.json";
+  request.headers.emplace_back("Host", "127.0.0.1");
+  const auto answer = server.handle(request);
+  auto model = std::make_shared<YRKStockModel>();
+  model->setCode("SH600100");
+  model->setType(1);
+  auto block = CMMixedExtendObject::initWithStockItem(model);
+  host.setExtendObject(block);
+  auto page = std::make_shared<MRDWebStockNewsParse>();
+  page->parseFromData(answer ? answer->body : fnd::Bytes(), fnd::Value());
+  block->newsObject()->answered(fnd::Value(std::static_pointer_cast<fnd::Object>(page)));
+  block->takeNews(block->newsObject()->listArray());
 }
 
 fnd::Value& lastStockBarReply() {
@@ -337,6 +358,7 @@ TEST(StockExtendGalleryData, BlocksAreFilled) {
 QUILLON_GALLERY_PAGE(StockExtend, FuturesTicks, hostPage(fillTicks, true));
 QUILLON_GALLERY_PAGE(StockExtend, LargeOrders, hostPage(fillLargeOrders, true));
 QUILLON_GALLERY_PAGE(StockExtend, NewsList, hostPage(fillNews, false));
+QUILLON_GALLERY_PAGE_SIZED(StockExtend, MixedBlock, 375, 900, hostPage(fillMixed, true));
 QUILLON_GALLERY_PAGE(StockExtend, F10Block, hostPage(fillF10, false));
 QUILLON_GALLERY_PAGE(StockExtend, StockBar, hostPage(fillStockBar, false));
 QUILLON_GALLERY_PAGE(StockExtend, FundamentalsBlock, hostPage(fillBasicSide, false));

@@ -408,7 +408,6 @@ std::shared_ptr<YRKPopoverView> showMoreMenuIn(const std::shared_ptr<ui::View>& 
 void installMinuteMenu(fnd::ClassRegistry& registry) {
   registerTechnologyPage(registry);
   registerDataSidePages(registry);
-  registerPageJumpStandIn(registry, "YRKStockNewsViewController", "个股资讯", "个股的公告与研报列表将在此显示");
   YRKTrendHooks hooks = YRKTrendViewController::hooks();
   hooks.showMoreMenu = [](YRKTrendViewController& page, const gfx::Rect& anchor) { showStockMoreMenu(page, anchor); };
   YRKTrendViewController::setHooks(std::move(hooks));

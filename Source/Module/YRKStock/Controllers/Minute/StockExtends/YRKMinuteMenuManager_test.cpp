@@ -148,6 +148,8 @@ TEST_F(MinuteMenuTest, EntriesOpenTheirPages) {
   manager->selectMoreMenuButtonAtIndexWithItem(6, MinuteMenuEntry(6, "老版F10", 165));
   EXPECT_TRUE(std::dynamic_pointer_cast<F10IndexViewController>(top()));
 
+  // The stock news page is the news feature's; a stand-in under its name keeps what it was given.
+  registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKStockNewsViewController", "个股资讯", "");
   for (const auto& [type, listType] : {std::pair{20, 1}, std::pair{21, 0}}) {
     manager->selectMoreMenuButtonAtIndexWithItem(type, MinuteMenuEntry(type, "", 167));
     auto page = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(top());

@@ -1,9 +1,9 @@
 #include "YRKStockExtendBlocks.h"
 
 #include "CMLargeSingleExtendObject.h"
+#include "CMMixedExtendObject.h"
 #include "CMNewsExtendObject.h"
 #include "CMTransactionExtendObject.h"
-#include "YRKPageJumpStandIns.h"
 #include "CMWebViewLoadExtendObject.h"
 #include "Foundation/ClassRegistry.h"
 #include "StockListExtendObject.h"
@@ -17,6 +17,10 @@ std::shared_ptr<CMextendBaseObject> YRKStockExtendBlockFactory::productList(std:
 
 std::shared_ptr<CMextendBaseObject> YRKStockExtendBlockFactory::largeSingle(const std::string& code) {
   return CMLargeSingleExtendObject::initWithCode(code);
+}
+
+std::shared_ptr<CMextendBaseObject> YRKStockExtendBlockFactory::mixed(std::shared_ptr<YRKStockModel> model) {
+  return CMMixedExtendObject::initWithStockItem(std::move(model));
 }
 
 std::shared_ptr<CMextendBaseObject> YRKStockExtendBlockFactory::web(const std::string& url) {
@@ -35,7 +39,6 @@ void installStockExtendBlocks(fnd::ClassRegistry& registry) {
   StockMenuBlockFactory::setShared(std::make_shared<YRKStockExtendBlockFactory>());
   registerF10Pages(registry);
   installMinuteMenu(registry);
-  registerPageJumpStandIn(registry, "YRKMineTransactionViewController", "我的动态", "我在股吧的帖子、评论与回复");
 }
 
 }  // namespace yrk

@@ -1,13 +1,12 @@
 #pragma once
 // The stock page's content blocks of this folder, plugged into the extension menu: the ticks of
 // a futures contract and the large orders of a stock on the first tab, the F10 web block, and the
-// news and announcement lists, and the stock-bar posts. The mixed block under the K-line chart
-// stays the menu's default one.
+// news and announcement lists, the stock-bar posts, and the mixed news block under the K-line
+// chart.
 //
 // installStockExtendBlocks makes this the menu's shared block factory, registers the F10 pages by
-// class name, installs the minute-page menu (the "更多" tab) and registers stand-ins for the
-// community pages the stock bar opens (post detail, recommendation list, own comments) until
-// those pages register themselves. Main thread.
+// class name and installs the minute-page menu (the "更多" tab); the community pages the stock
+// bar opens register themselves. Main thread.
 
 #include <memory>
 #include <string>
@@ -24,6 +23,7 @@ class YRKStockExtendBlockFactory : public StockMenuBlockFactory {
  public:
   std::shared_ptr<CMextendBaseObject> productList(std::shared_ptr<YRKStockModel> model) override;
   std::shared_ptr<CMextendBaseObject> largeSingle(const std::string& code) override;
+  std::shared_ptr<CMextendBaseObject> mixed(std::shared_ptr<YRKStockModel> model) override;
   std::shared_ptr<CMextendBaseObject> web(const std::string& url) override;
   std::shared_ptr<CMextendBaseObject> news(const std::string& code) override;
   std::shared_ptr<CMextendBaseObject> stockBar() override;

@@ -323,7 +323,7 @@ void YRKStockBaseViewController::addMarqueeView() {
     record->setDecimal(2);
     return record;
   };
-  marquee->setItems({item("SH000001", "上证指数"), item("SZ399006", "创业板指")});
+  marquee->setStockItems({item("SH000001", "上证指数"), item("SZ399006", "创业板指")});
 }
 
 double YRKStockBaseViewController::bottomHeight() const {

@@ -344,8 +344,8 @@ TEST_F(StockBaseTest, NavigationBarMarqueeRunsOnlyWhileThePageIsOnScreen) {
   ASSERT_NE(left, nullptr);
   EXPECT_EQ(left->customView(), page->topTitleView());
   ASSERT_EQ(marquee->items().size(), 2u);
-  EXPECT_EQ(marquee->items()[0]->code(), "SH000001");
-  EXPECT_EQ(marquee->items()[1]->name(), "创业板指");
+  EXPECT_EQ(marquee->items()[0].objectAs<YRKStockListItem>()->code(), "SH000001");
+  EXPECT_EQ(marquee->items()[1].objectAs<YRKStockListItem>()->name(), "创业板指");
   EXPECT_EQ(marquee->viewType(), 2);
   EXPECT_TRUE(marquee->isRunning());
 

@@ -1,6 +1,7 @@
 #include "QuillonApp.h"
 
 #include "CMMarqueeToolBar.h"
+#include "YRKIndexMarqueeServices.h"
 
 #include "Foundation/Dispatch.h"
 #include "Foundation/Sandbox.h"
@@ -259,6 +260,7 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   yrk::YrkMarketWebView::setBrowserMaker(
       [](const gfx::Rect& frame) -> std::shared_ptr<ui::WebView> { return yrk::YRKCommonWebView::create(frame); });
   yrk::installMarqueeToolBar();
+  yrk::installIndexMarquee();
   yrk::YrkAppDelegate::Options options;
   options.services.pages = std::make_shared<quillon_app_detail::ShellPages>();
   options.services.features = std::make_shared<quillon_app_detail::Features>();

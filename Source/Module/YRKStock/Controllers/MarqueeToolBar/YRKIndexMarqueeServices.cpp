@@ -4,6 +4,7 @@
 #include "YRKMarqueeViewController.h"
 #include "YRKMiniMinuteViewController.h"
 #include "YRKTrendContainerViewController.h"
+#include "YrkTgdpAdvertisementView.h"
 
 namespace yrk {
 
@@ -42,6 +43,7 @@ void installIndexMarquee() {
     return std::make_shared<YRKIndexMarqueeServices_detail::MiniChart>(region);
   };
   YRKMarqueeViewController::setServices(std::move(services));
+  YrkTgdpAdvertisementView::setOpener([](const std::string& url) { YRKCommonWebViewController::redirectWithUrl(url); });
 }
 
 }  // namespace yrk

@@ -1,6 +1,7 @@
 #include "QuillonApp.h"
 
 #include "CMMarqueeToolBar.h"
+#include "CMPopViewObject.h"
 #include "YRKIndexMarqueeServices.h"
 
 #include "Foundation/Dispatch.h"
@@ -261,6 +262,8 @@ yrk::YrkAppDelegate::Options applicationOptions() {
       [](const gfx::Rect& frame) -> std::shared_ptr<ui::WebView> { return yrk::YRKCommonWebView::create(frame); });
   yrk::installMarqueeToolBar();
   yrk::installIndexMarquee();
+  yrk::HomeViewController::setQuickTradeOpener(
+      [](int32_t type, const std::string& code) { yrk::CMPopViewJumpHandle::jumpToQuickTrade(type, code); });
   yrk::YrkAppDelegate::Options options;
   options.services.pages = std::make_shared<quillon_app_detail::ShellPages>();
   options.services.features = std::make_shared<quillon_app_detail::Features>();

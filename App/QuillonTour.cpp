@@ -20,6 +20,8 @@
 #include "StockExtendTour.h"
 #include "StockPageTour.h"
 #include "MarqueeToolBarTour.h"
+#include "HomeRowMenuTour.h"
+#include "IndexMarqueeTour.h"
 #include "RootViewController.h"
 #include "SelfStockAnalysisTour.h"
 #include "SMSideMenuController.h"
@@ -189,6 +191,8 @@ void registerTourSteps() {
   yrk::registerMarketTabTourSteps(tour);
   yrk::registerStockPageTourSteps(tour);
   yrk::registerMarqueeToolBarTourSteps(tour);
+  yrk::registerIndexMarqueeTourSteps(tour);
+  yrk::registerHomeRowMenuTourSteps(tour);
   yrk::registerStockExtendTourSteps(tour);
   yrk::registerStockSearchTourSteps(tour);
   yrk::registerHomeTourSteps(tour);

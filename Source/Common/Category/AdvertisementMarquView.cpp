@@ -61,6 +61,7 @@ AdvertisementMarquView::AdvertisementMarquView(const gfx::Rect& frame) : ui::Vie
   socketHelper_ = YRKDataRequest::create<YRKSocketDataRequest>();
   timerEnable_ = true;
   setBackgroundColor(gfx::Color::fromRGB(28, 31, 37));
+  setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);  // the title box may be narrowed
   setHidden(true);
 }
 

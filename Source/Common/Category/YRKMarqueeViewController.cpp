@@ -137,6 +137,7 @@ void YRKMarqueeViewController::loadUIData() {
   marqueeView_ = std::make_shared<CMMarqueeView>(gfx::Rect{5, 0, b.width() - 10, b.height()});
   marqueeView_->setInterval(5);
   marqueeView_->setViewType(viewType_);
+  marqueeView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
   v->addSubview(marqueeView_);
   if (items_.empty())
     setDefaultData();
@@ -147,6 +148,7 @@ void YRKMarqueeViewController::loadUIData() {
   tapButton_->setBackgroundColor(gfx::Color::clear());
   tapButton_->setFrame({0, 0, b.width(), b.height()});
   tapButton_->setTag(0);
+  tapButton_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
   std::weak_ptr<YRKMarqueeViewController> weak = sharedAs<YRKMarqueeViewController>();
   tapButton_->addTarget([weak](ui::Control&, const ui::Event*) {
     if (auto self = weak.lock()) self->tapAction();
@@ -235,8 +237,18 @@ void YRKMarqueeViewController::setOtherData() {
   marqueeView_->redraw();
 }
 
+// The title bar's box may be narrower than the region asked for (the navigation bar fits its
+// items): the marquee then takes the box's width.
+gfx::Rect YRKMarqueeViewController::placedRegion() {
+  gfx::Rect r = region_;
+  if (viewType_ == 2 && isViewLoaded())
+    if (auto box = view()->superview(); box && box->bounds().width() > 0)
+      r.size.width = std::min(r.width(), box->bounds().width() - r.x());
+  return r;
+}
+
 void YRKMarqueeViewController::startMarquee() {
-  view()->setFrame(region_);
+  view()->setFrame(placedRegion());
   if (dataTimer_) NSTimer_Util::util_resume(*dataTimer_);
   if (viewType_ == 2)
     marqueeView_->startMarqueeAndTimer();
@@ -259,7 +271,7 @@ void YRKMarqueeViewController::showNormalMarquee() {
 
 void YRKMarqueeViewController::normalState() {
   if (!isViewLoaded()) return;
-  view()->setFrame(region_);
+  view()->setFrame(placedRegion());
   tapButton_->setTag(0);
   tapButton_->setFrame({0, 0, region_.width(), region_.height()});
   if (arrow_) arrow_->setTransform(gfx::AffineTransform::identity());

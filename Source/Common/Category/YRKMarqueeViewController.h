@@ -124,6 +124,7 @@ class YRKMarqueeViewController : public YRKStockBaseViewController {
   bool isUnfolded() const { return tapButton_ && tapButton_->tag() == 1; }
 
  private:
+  gfx::Rect placedRegion();
   void buildSelector();
   void applySelectorColors();
   void setupDataWithIndex(int32_t index);

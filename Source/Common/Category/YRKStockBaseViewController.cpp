@@ -308,7 +308,7 @@ void YRKStockBaseViewController::addMarqueeView() {
   marquee->setRegion({0, 0, w, 33});
   marquee->startMarquee();
   marquee->view()->setBackgroundColor(gfx::Color::clear());
-  marquee->view()->setAutoresizingMask(ui::AutoresizingMask::FlexibleBottomMargin);
+  marquee->view()->setAutoresizingMask(ui::AutoresizingMask::FlexibleBottomMargin | ui::AutoresizingMask::FlexibleWidth);
 
   auto advert = std::make_shared<AdvertisementMarquView>(marquee->region());
   marquView_ = advert;

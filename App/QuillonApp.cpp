@@ -74,6 +74,7 @@
 #include "YrkMarketPagesView.h"
 #include "YrkMarketWebView.h"
 #include "YrkStartPromptsHook.h"
+#include "YRKTransactionDetailViewController.h"
 
 namespace quillon {
 
@@ -189,6 +190,7 @@ void registerStandInPages() {
   yrk::registerPanKouPage(registry);
   yrk::registerPriceVolumePage(registry);
   yrk::installStockExtendBlocks(registry);
+  yrk::registerTransactionPages(registry);
   yrk::registerAccountPages(registry);
   yrk::registerStockSearchPages(registry);
   yrk::registerPriceAlertPages(registry);

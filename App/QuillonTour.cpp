@@ -36,6 +36,7 @@
 #include "YrkAppDelegate.h"
 #include "StockSearchTour.h"
 #include "NewsCommitTour.h"
+#include "TransactionTour.h"
 #include "TradeTour.h"
 
 namespace quillon {
@@ -205,6 +206,7 @@ void registerTourSteps() {
   yrk::registerSmsInviteTourSteps(tour);
   yrk::registerNewsTourSteps(tour);
   yrk::registerNewsCommitTourSteps(tour);
+  yrk::registerTransactionTourSteps(tour);
   yrk::registerTradeTourSteps(tour);
 }
 

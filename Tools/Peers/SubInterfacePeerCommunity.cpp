@@ -49,6 +49,18 @@ Value item(uint32_t service, int64_t type, int32_t error, const std::string& msg
   return SubInterfacePeerJson::plainItem(head, data);
 }
 
+// A post body as the lists show it: the text without its tags.
+std::string plainText(const std::string& html) {
+  std::string out;
+  bool inTag = false;
+  for (char c : html) {
+    if (c == '<') inTag = true;
+    else if (c == '>' && inTag) inTag = false;
+    else if (!inTag) out += c;
+  }
+  return out;
+}
+
 bool isWrite(uint32_t service, int64_t type) {
   switch (service) {
     case 111: return type >= 2 && type <= 4;
@@ -180,6 +192,7 @@ void CommunityPeer::seedDemo(const std::vector<std::pair<std::string, std::strin
     const std::string post = addPost(code, name + "今日走势讨论", "大家怎么看" + name + "的走势？", "老股民");
     addFloor(post, "先观察一下。", "路人甲");
     addRecommendation(code, name + "深度解读", "从基本面看" + name + "的估值修复空间。", "研究员小周");
+    seedHotRecommendations(code, name);
     for (const char* text : kFloors) addFloor(CPD::stockThread(code), text, "股友");
     // A longer bar: a second page, a discussed floor whose middle replies are hidden.
     for (int i = 1; i <= 9; ++i)
@@ -191,6 +204,18 @@ void CommunityPeer::seedDemo(const std::vector<std::pair<std::string, std::strin
   }
   std::lock_guard lock(mutex_);
   if (stockRemarkLimit_ == 0) stockRemarkLimit_ = 5;
+}
+
+void CommunityPeer::seedHotRecommendations(const std::string& code, const std::string& name) {
+  static const char* kComments[] = {"分析得很到位，收藏了。", "估值确实不高，但行业景气度一般。", "楼主说的三点我都认同。",
+                                    "短期看资金，长期看业绩。", "等回调到年线附近再考虑。"};
+  addRecommendation(code, name + "资金流向周报", "<p>本周主力资金<b>净流入</b>，北向资金小幅加仓。</p>", "数据侠");
+  const std::string post = addRecommendation(
+      code, name + "：三季报点评与后市展望",
+      "<p>公司三季度营收同比增长<b>12.6%</b>，毛利率环比回升。</p><ul><li>现金流改善</li><li>费用率下降</li>"
+      "<li>新产能年底投产</li></ul><p>维持中性偏多的判断，关注量能变化。</p>",
+      "价值投资者");
+  for (size_t i = 0; i < 15; ++i) addFloor(post, kComments[i % 5], "股友" + std::to_string(100 + i));
 }
 
 std::optional<CommunityPeer::Item> CommunityPeer::item(const std::string& id) const {
@@ -450,7 +475,11 @@ fnd::Value CommunityPeer::read(uint32_t service, int64_t type, const fnd::Value&
     }
     fnd::Value hot = fnd::Value::array();
     if (first)
-      for (const Item* r : reversed(ofStock(stock, CPD::kRecommendation))) hot.append(recommendationJson(*r));
+      for (const Item* r : reversed(ofStock(stock, CPD::kRecommendation))) {
+        fnd::Value row = recommendationJson(*r);
+        row.set("content", CPD::plainText(r->content));
+        hot.append(row);
+      }
     body.set("hot", hot);
     body.set("like", first ? floorsOf(liked, true) : fnd::Value::array());
     body.set("recent", floorsOf(recent, true));
@@ -479,7 +508,11 @@ fnd::Value CommunityPeer::read(uint32_t service, int64_t type, const fnd::Value&
   if (service == 113 && type == 6) {
     fnd::Value out = fnd::Value::array();
     for (const Item* r : CPD::pageOf(reversed(ofStock(CPD::textOf(data, "stock"), CPD::kRecommendation)), page, prev, next))
-      out.append(recommendationJson(*r));
+    {
+      fnd::Value row = recommendationJson(*r);
+      row.set("content", CPD::plainText(r->content));
+      out.append(row);
+    }
     return CPD::item(113, 6, 0, "", out, pageExtra());
   }
   if (service == 114 && type == 4) {

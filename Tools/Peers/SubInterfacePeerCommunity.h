@@ -99,6 +99,10 @@ class CommunityPeer {
   // A few posts, floors and recommendations for each of `stocks` (a local run): two pages of
   // bar floors, one of them with a hidden middle (the stock remark limit becomes 5 unless set).
   void seedDemo(const std::vector<std::pair<std::string, std::string>>& stocks);
+  // A stock's hot recommendations for a local run: posts with an HTML body (a paragraph, bold
+  // text, a list) and a page and a half of comments, so that the post page pages and the hot
+  // list has more than one row.
+  void seedHotRecommendations(const std::string& code, const std::string& name);
 
   // ---- what happened ----
   struct Item {

@@ -288,8 +288,8 @@ void YRKTrendViewController::loadUIData() {
     tableView_->addSubview(rbView_);
   }
 
-  inputView_ = std::make_shared<CMMutilInputView>(gfx::Rect{0, bounds.height() - kInputHeight, w, kInputHeight},
-                                                  std::weak_ptr<CMMutilInputViewDelegate>(self), 12);
+  inputView_ = CMMutilInputView::initWithFrame(gfx::Rect{0, bounds.height() - kInputHeight, w, kInputHeight},
+                                               std::weak_ptr<CMMutilInputViewDelegate>(self), 12);
   inputView_->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin | ui::AutoresizingMask::FlexibleWidth);
   inputView_->setShowCoverView(true);
   inputView_->setHidden(true);
@@ -343,7 +343,6 @@ void YRKTrendViewController::vcMsgThemeChange(const fnd::Notification& notificat
   }
   if (paddingCell_) paddingCell_->setBackgroundColor(theme(40203));
   if (mainCell_) mainCell_->setBackgroundColor(theme(420));
-  if (inputView_) inputView_->updateTheme();
   if (titleView_) {
     if (auto style = YRKProjectContext::sharedInstance().currentTheme()) titleView_->setBackgroundColor(style->tintColor().value_or(gfx::Color::clear()));
     titleView_->updateTheme();
@@ -933,7 +932,7 @@ void YRKTrendViewController::showAlert(const std::string& title, const std::stri
   lastAlert_->show();
 }
 
-void YRKTrendViewController::selectMutilInputView(CMMutilInputView& input, int64_t type) {
+void YRKTrendViewController::selectMutilInputViewType(CMMutilInputView& input, int64_t type) {
   if (type != 0) return;
   const std::string text = input.commitString();
   if (text.empty()) {
@@ -950,6 +949,7 @@ void YRKTrendViewController::selectMutilInputView(CMMutilInputView& input, int64
       [weak](const fnd::Value&) {
         auto page = weak.lock();
         if (!page || !page->inputView_) return;
+        page->inputView_->textView()->setText("");
         page->inputView_->registFirstRespond();
         page->inputView_->resetInputView();
       },

@@ -306,7 +306,7 @@ class YRKTrendViewController : public YRKStockBaseViewController,
   void onReceiveData() override;
 
   // --- Comment input
-  void selectMutilInputView(CMMutilInputView& view, int64_t type) override;
+  void selectMutilInputViewType(CMMutilInputView& view, int64_t type) override;
   void logTentionBtnClick(int64_t tag) override;
   void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
   void showInputView(bool show) { showInputViewAnimation(show, true); }

@@ -30,6 +30,7 @@
 #include "UIKit/Animation.h"
 #include "UIKit/Button.h"
 #include "UIKit/TextField.h"
+#include "UIKit/Keyboard.h"
 #include "UIKit/Toast.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKMarketSubInterfaceDataParser.h"
@@ -513,8 +514,12 @@ class StockPageCommentTest : public StockPageTableTest {
   // the answer, or for a refusal before sending).
   void send(const std::string& text, const std::function<bool()>& shown) {
     auto input = page()->inputView();
-    input->textView()->setText(text);
-    ASSERT_TRUE(driver.tap(*input->sendButton()));
+    if (!input->textView()->isFirstResponder()) {
+      ASSERT_TRUE(input->textView()->becomeFirstResponder());
+    }
+    input->textView()->setText("");
+    ASSERT_TRUE(ui::Keyboard::shared().type(text));
+    ASSERT_TRUE(driver.tap(*input->commitButton()));
     ASSERT_TRUE(test::waitUntil([&] {
       driver.advance(0.1);
       return shown();
@@ -547,7 +552,7 @@ TEST_F(StockPageCommentTest, AnAcceptedCommentShowsTheReviewNoticeUntilAcknowled
   EXPECT_EQ(data.stringFor("content"), "看好后市");
   EXPECT_EQ(data.stringFor("token"), "0") << "nobody logged in";
   EXPECT_EQ(block()->posted, std::vector<std::string>{"看好后市"});
-  EXPECT_EQ(page()->inputView()->commitString(), "") << "the input is emptied";
+  EXPECT_EQ(page()->inputView()->textView()->text(), "") << "the input is emptied";
   auto alert = page()->lastAlert();
   ASSERT_TRUE(alert);
   EXPECT_EQ(alert->title(), "提示");
@@ -580,8 +585,10 @@ TEST_F(StockPageCommentTest, TheInputRidesOnTheKeyboardWhileEditing) {
 }
 
 TEST_F(StockPageCommentTest, RefusedTextsAndServerRefusals) {
-  // Empty, and 141 UTF-16 units: refused before sending.
-  send("", alertSays("话题内容不能为空"));
+  // Nothing typed: the bar's send button stays off. 141 UTF-16 units: refused before sending.
+  EXPECT_FALSE(page()->inputView()->commitButton()->isEnabled());
+  EXPECT_FALSE(driver.tap(*page()->inputView()->commitButton()));
+  page()->selectMutilInputViewType(*page()->inputView(), 0);
   ASSERT_TRUE(page()->lastAlert());
   EXPECT_EQ(page()->lastAlert()->message(), "话题内容不能为空");
   page()->lastAlert()->clickButton(0);
@@ -591,7 +598,7 @@ TEST_F(StockPageCommentTest, RefusedTextsAndServerRefusals) {
   EXPECT_EQ(page()->lastAlert()->message(), "内容不超过140字");
   page()->lastAlert()->clickButton(0);
   EXPECT_TRUE(json.requestItems(3005).empty());
-  EXPECT_EQ(page()->inputView()->commitString(), long141) << "a refused text stays for editing";
+  EXPECT_EQ(page()->inputView()->textView()->text(), long141) << "a refused text stays for editing";
   // Exactly 140 goes out.
   send(long141.substr(0, 140 * 3), alertSays(YRKTrendViewController::kReviewNotice));
   ASSERT_EQ(json.requestItems(3005).size(), 1u);
@@ -611,11 +618,16 @@ TEST_F(StockPageCommentTest, RefusedTextsAndServerRefusals) {
   hooks.showLogin = [&] { loginShown = true; };
   YRKTrendViewController::setHooks(hooks);
   answer(2, "");
-  send("三", [&] { return window->viewWithTag(9199) != nullptr; });
-  auto overlay = window->viewWithTag(9199);
-  ASSERT_TRUE(overlay);
-  EXPECT_TRUE(ui::test::findAll(*overlay, ui::test::Query::withText(CMLogTentionView::kPostText)).size() == 1);
-  EXPECT_EQ(page()->inputView()->commitString(), "") << "emptied whatever the answer";
+  // The bar's own cover (tag 9199 too) gives way to the prompt, and the bar's later clean-up
+  // leaves the prompt alone.
+  const auto promptShown = [&] {
+    auto overlay = window->viewWithTag(9199);
+    return overlay && ui::test::findAll(*overlay, ui::test::Query::withText(CMLogTentionView::kPostText)).size() == 1;
+  };
+  send("三", promptShown);
+  driver.advance(1.0);
+  EXPECT_TRUE(promptShown());
+  EXPECT_EQ(page()->inputView()->textView()->text(), "") << "emptied whatever the answer";
   ASSERT_TRUE(driver.tapText("快速登录"));
   EXPECT_TRUE(loginShown);
   EXPECT_FALSE(window->viewWithTag(9199));

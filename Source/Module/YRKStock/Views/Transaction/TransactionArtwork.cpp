@@ -133,6 +133,17 @@ gfx::Image draw(const std::string& name) {
     return drawn({15, 15}, [grey](gfx::Context& ctx) { thumb(ctx, false, grey); });
   if (name == "transaction_praiseHighlight.png")
     return drawn({15, 15}, [](gfx::Context& ctx) { thumb(ctx, true, Color::fromRGBHex(0xE65D42)); });
+  if (name == "transaction_comm.png")
+    return drawn({15, 15}, [grey](gfx::Context& ctx) {
+      ctx.beginPath();
+      ctx.addRoundedRect({1.5, 2, 12, 8.5}, 2);
+      ctx.moveTo(4.5, 10.5);
+      ctx.lineTo(3.5, 13.5);
+      ctx.lineTo(7.5, 10.5);
+      ctx.setStrokeColor(grey);
+      ctx.setLineWidth(1.1);
+      ctx.strokePath();
+    });
   if (name == "transaction_floorArrow.png")
     return drawn({15, 15}, [](gfx::Context& ctx) {
       ctx.setStrokeColor(Color::fromRGBHex(0x8E8E8E));
@@ -200,6 +211,49 @@ gfx::Image draw(const std::string& name) {
       ctx.moveTo(9, 16.5);
       ctx.addCurve({11, 19.5}, {17, 19.5}, {19, 16.5});
       ctx.strokePath();
+    });
+  // The bars' panel buttons: a smiling face, a speech bubble with lines, a thumb in a ring.
+  if (name == "transaction_emoji.png")
+    return drawn({29, 29}, [](gfx::Context& ctx) {
+      ctx.setStrokeColor(Color::fromRGB(110, 110, 110));
+      ctx.setLineWidth(1.4);
+      ctx.beginPath();
+      ctx.addEllipseInRect({3.5, 3.5, 22, 22});
+      ctx.strokePath();
+      ctx.setFillColor(Color::fromRGB(110, 110, 110));
+      ctx.fillEllipseInRect({9.5, 10.5, 2.6, 2.6});
+      ctx.fillEllipseInRect({16.9, 10.5, 2.6, 2.6});
+      ctx.beginPath();
+      ctx.moveTo(9.5, 17);
+      ctx.addCurve({11.5, 20}, {17.5, 20}, {19.5, 17});
+      ctx.strokePath();
+    });
+  if (name == "transaction_quick.png")
+    return drawn({29, 29}, [](gfx::Context& ctx) {
+      ctx.setStrokeColor(Color::fromRGB(110, 110, 110));
+      ctx.setLineWidth(1.4);
+      ctx.beginPath();
+      ctx.addRoundedRect({3.5, 5.5, 22, 15}, 3);
+      ctx.moveTo(9, 20.5);
+      ctx.lineTo(8, 25);
+      ctx.lineTo(13.5, 20.5);
+      ctx.strokePath();
+      ctx.beginPath();
+      ctx.moveTo(8, 10.5);
+      ctx.lineTo(21, 10.5);
+      ctx.moveTo(8, 15);
+      ctx.lineTo(17, 15);
+      ctx.strokePath();
+    });
+  if (name == "transaction_praiseround_n.png")
+    return drawn({29, 29}, [](gfx::Context& ctx) {
+      ctx.setStrokeColor(Color::fromRGB(110, 110, 110));
+      ctx.setLineWidth(1.2);
+      ctx.beginPath();
+      ctx.addEllipseInRect({2.5, 2.5, 24, 24});
+      ctx.strokePath();
+      ctx.translate(7, 6.5);
+      thumb(ctx, false, Color::fromRGB(110, 110, 110));
     });
   if (name == "choose2x.png") return drawn({20, 20}, [](gfx::Context& ctx) { box(ctx, true); });
   if (name == "choose_no@2x.png") return drawn({20, 20}, [](gfx::Context& ctx) { box(ctx, false); });

@@ -10,9 +10,13 @@
 //                transaction_hot.png          16x16   the band icon of the hot group (a flame)
 //                transaction_praiseNormal.png 15x15   a thumb up, outlined in grey
 //                transaction_praiseHighlight.png 15x15 a thumb up, filled in red
+//                transaction_comm.png         15x15   a speech bubble, outlined in grey
 //                transaction_floorArrow.png   15x15   a downward double chevron in grey
 //                transaction_noContent.png    240x240 an empty speech bubble in light grey
 //                transaction_keyboard.png     28x28   a keyboard outline
+//                transaction_emoji.png        29x29   a smiling face outline
+//                transaction_quick.png        29x29   a speech bubble with two lines
+//                transaction_praiseround_n.png 29x29  an outlined thumb up in a ring
 //   Home         defaultAvator.png            30x30   a head and shoulders in a grey disc
 //   NewsModule   face@2x.png                  28x28   a smiling face outline
 //                choose2x.png                 20x20   a ticked blue box

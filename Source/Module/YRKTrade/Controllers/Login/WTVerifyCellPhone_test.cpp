@@ -234,6 +234,12 @@ TEST_F(WTVerifyCellPhoneTest, TheRegistrationKindChoosesThePage) {
       EXPECT_EQ(sms->loginViewType(), 2);
     }
   }
+  // Kinds 4 and 6 started a registration without a page: each holds its phone request back
+  // until the broker's trade connection is up. Let both run out here, so that neither goes out
+  // on a later connection.
+  trade().setTradeServerInfo(fnd::Value::array({peers.gateway().serverEntry()}));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(13064) == 2; })) << peers.gateway().receivedCount(13064);
+  ASSERT_TRUE(until([&] { return !verifier().isVerifyCellPhone() && fnd::DispatchQueue::allIdle(); }));
 }
 
 }  // namespace yrk::wt_verify_cell_phone_test

@@ -757,9 +757,8 @@ void CMTransactionExtendObject::tapReplyPopViewReplyButtonWithFloorIndexPath(Rep
                                                                             const ui::IndexPath& indexPath) {
   removeOverlay();
   const double w = TEO::screenWidth();
-  auto input = std::make_shared<ReplyTextView>(gfx::Rect{0, TEO::screenHeight(), w, ReplyTextView::kHeight},
-                                               sharedAs<CMTransactionExtendObject>());
-  input->build();
+  auto input = ReplyTextView::initWithFrame(gfx::Rect{0, TEO::screenHeight(), w, ReplyTextView::kHeight},
+                                            sharedAs<CMTransactionExtendObject>());
   input->setIndexPath(indexPath);
   auto post = postAt(indexPath.section);
   if (!post) return;
@@ -772,9 +771,9 @@ void CMTransactionExtendObject::tapReplyPopViewReplyButtonWithFloorIndexPath(Rep
   }
   auto& context = TransactionContext::sharedInstance();
   if (context.lastSelectOptid() == id && !context.lastUnCommitString().empty())
-    input->setText(context.lastUnCommitString());
+    input->setTextViewText(context.lastUnCommitString());
   else
-    input->setPlaceholder("回复 " + author + "：");
+    input->setPlaceholdText("回复 " + author + "：");
   context.setLastSelectOptid(id);
   auto overlay = newOverlay();
   if (!overlay) return;
@@ -782,7 +781,7 @@ void CMTransactionExtendObject::tapReplyPopViewReplyButtonWithFloorIndexPath(Rep
   input->setFrame({0, overlay->bounds().height() - ReplyTextView::kHeight, w, ReplyTextView::kHeight});
   overlay->addSubview(input);
   inputView_ = input;
-  input->textField()->becomeFirstResponder();
+  input->textView()->becomeFirstResponder();
   std::weak_ptr<CMTransactionExtendObject> weak = sharedAs<CMTransactionExtendObject>();
   fnd::DispatchQueue::mainQueue().after(0.3, [weak] {
     auto self = weak.lock();
@@ -813,8 +812,9 @@ void CMTransactionExtendObject::replyViewTextEditingText(ReplyTextView&, const s
 }
 
 void CMTransactionExtendObject::replyViewSubmitComment(ReplyTextView& view, const std::string& text) {
+  if (text.empty()) return;
   const ui::IndexPath ip = view.indexPath();
-  view.textField()->resignFirstResponder();
+  view.textView()->resignFirstResponder();
   removeOverlay();
   auto post = postAt(ip.section);
   if (!post) return;
@@ -1144,7 +1144,7 @@ ui::TableViewCellPtr CMTransactionExtendObject::tableViewCellForRowAtIndex(ui::T
     if (!cell) cell = std::make_shared<CMTransactionRecommendCell>("recommendcell");
     cell->setIndex(row);
     cell->setDelegate(sharedAs<CMTransactionExtendObject>());
-    cell->setData(item, heightForRowAtIndex(indexPath));
+    cell->setData(item);
     return cell;
   }
   if (auto post = element.objectAs<YRKTransactionFloorListItem>()) {

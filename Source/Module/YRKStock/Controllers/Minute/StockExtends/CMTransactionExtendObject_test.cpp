@@ -18,6 +18,7 @@
 #include "SubInterfacePeerCommunity.h"
 #include "SubInterfacePeerJson.h"
 #include "TransactionContext.h"
+#include "UIKit/Keyboard.h"
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
 #include "YRKAppContext.h"
@@ -126,7 +127,7 @@ class StockBarTest : public test::StockExtendTest {
     pageHost->setBlockSection(2);
   }
   void TearDown() override {
-    if (block && block->inputView()) block->inputView()->textField()->resignFirstResponder();
+    if (block && block->inputView()) block->inputView()->textView()->resignFirstResponder();
     block.reset();
     ui::ToastCenter::shared().clear();
     TransactionContext::setShared(nullptr);
@@ -291,9 +292,11 @@ TEST_F(StockBarTest, AVoteAPraiseAndAReplyShowAtOnce) {
   auto pop = std::make_shared<ReplyPopView>(gfx::Rect{}, std::weak_ptr<ReplyPopViewDelegate>());
   block->tapReplyPopViewReplyButtonWithFloorIndexPath(*pop, {at, 0});
   ASSERT_TRUE(block->inputView());
-  EXPECT_EQ(block->inputView()->placeholder(), "回复 " + post->userIP() + "：");
-  block->inputView()->typeText("说得好");
-  block->inputView()->send();
+  EXPECT_EQ(block->inputView()->placeholdText(), "回复 " + post->userIP() + "：");
+  ASSERT_TRUE(block->inputView()->textView()->isFirstResponder());
+  ASSERT_TRUE(ui::Keyboard::shared().type("说得好"));
+  EXPECT_TRUE(block->inputView()->button()->isEnabled());
+  block->inputView()->commentButtonClick();
   ASSERT_TRUE(waitFor([&] { return block->insertMineCommentNum() == 1; }));
   auto local = block->postAt(at);
   ASSERT_TRUE(local);

@@ -35,8 +35,6 @@ void installStockExtendBlocks(fnd::ClassRegistry& registry) {
   StockMenuBlockFactory::setShared(std::make_shared<YRKStockExtendBlockFactory>());
   registerF10Pages(registry);
   installMinuteMenu(registry);
-  registerPageJumpStandIn(registry, "YRKTransactionDetailViewController", "帖子详情", "股吧帖子的全文与回复");
-  registerPageJumpStandIn(registry, "YRKTransactionRecmdListViewController", "热门推荐", "本股的热门推荐帖子");
   registerPageJumpStandIn(registry, "YRKMineTransactionViewController", "我的动态", "我在股吧的帖子、评论与回复");
 }
 

@@ -1,0 +1,481 @@
+// The post detail page and the hot recommendation list against the loopback community (service
+// 113): the post and its comments paged to the end, the post row's height from its body, the
+// invitation row of a post without comments, a sent comment listed at once as the local copy
+// "-1" (and the review notice once), comment length limits, praise once, login prompts for a
+// guest, the share panel and its cover; the hot list paged, praised in place, and its rows and
+// buttons opening what their items name. Also both pages in both themes.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CommonFileFunc.h"
+#include "DLUserManagementTestSupport.h"
+#include "Foundation/ClassRegistry.h"
+#include "SubInterfacePeerCommunity.h"
+#include "SubInterfacePeerJson.h"
+#include "TransactionContext.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "UIKit/Toast.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "UIScrollView+LoadingFunc.h"
+#include "YRKAppContext.h"
+#include "YRKArchivedFlag.h"
+#include "YRKPageJumpServices.h"
+#include "YRKProjectContext.h"
+#include "YRKSubInterTestSupport.h"
+#include "YRKTransactionDetailViewController.h"
+#include "YRKTransactionRecmdListViewController.h"
+#include "YRKMarketSubInter3005Model.h"
+#include "YRKWebMarketJsonClasses.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace TransactionPages_test {
+
+using quillon::peers::CommunityPeer;
+using quillon::peers::SubInterfacePeerJson;
+using Detail = YRKTransactionDetailViewController;
+using HotList = YRKTransactionRecmdListViewController;
+
+constexpr char kToken[] = "tok-ann";
+constexpr char kCode[] = "SH600000";
+
+class Shell : public YRKProjectShell {
+ public:
+  std::shared_ptr<ui::ViewController> newWebViewController(const std::string& url) const override {
+    opened.push_back(url);
+    return std::make_shared<ui::ViewController>();
+  }
+  std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
+  std::shared_ptr<ui::Window> window() const override { return win.lock(); }
+  std::shared_ptr<ui::NavigationController> nav;
+  std::weak_ptr<ui::Window> win;
+  mutable std::vector<std::string> opened;
+};
+
+class CommunityPagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerWebMarketJsonClasses();
+    registerTransactionPages(fnd::ClassRegistry::shared());
+    ASSERT_TRUE(net.start());
+    community.install(json);
+    YRKAppContext::sharedInstance().setDeviceToken("device-ann-4321");
+    CommonFileFunc::removeFilePath(CommonFileFunc::getDocumentFilePath(TransactionContext::kPraiseFile));
+    TransactionContext::setShared(std::make_shared<TransactionContext>());
+    YRKArchivedFlag::set(Detail::kCommitSuccessKey, false);
+    ui::WindowRegistry::shared().reset();
+    ui::Screen::setMetrics({375, 667}, 1);
+    window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+    window->makeKeyAndVisible();
+    shell->nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+    shell->win = window;
+    ui::setRootViewController(*window, shell->nav);
+    YRKProjectContext::sharedInstance().setShell(shell);
+    ui::ToastCenter::shared().clear();
+  }
+  void TearDown() override {
+    if (auto d = std::dynamic_pointer_cast<Detail>(page)) d->inputView()->registFirstRespond();
+    driver.runUntilIdle();
+    page.reset();
+    YRKProjectContext::sharedInstance().setShell(nullptr);
+    ui::setRootViewController(*window, nullptr);
+    driver.runUntilIdle();
+    window.reset();
+    ui::WindowRegistry::shared().reset();
+    ui::ToastCenter::shared().clear();
+    net.stop();
+    TransactionContext::setShared(nullptr);
+    CommonFileFunc::removeFilePath(CommonFileFunc::getDocumentFilePath(TransactionContext::kPraiseFile));
+  }
+  void logIn() {
+    user.logIn("annabelle", fnd::Value::dictionary({{kUikNickname, "安妮的投资日记"}}));
+    user.user->saveServerToken(kToken);
+  }
+  bool wait(const std::function<bool()>& condition, double seconds = 10) { return test::waitUntil(condition, seconds); }
+  bool passUntil(const std::function<bool()>& condition) {
+    for (int i = 0; i < 50 && !condition(); ++i) driver.advance(0.2);
+    return condition();
+  }
+  bool toastShown(const std::string& text) {
+    auto& toasts = ui::ToastCenter::shared();
+    for (const auto& t : toasts.shownTexts())
+      if (t == text) return true;
+    for (const auto& t : toasts.queuedTexts())
+      if (t == text) return true;
+    return false;
+  }
+  std::vector<fnd::Value> requests(const std::string& service, const std::string& type) {
+    std::vector<fnd::Value> out;
+    for (const auto& item : json.requestItems(3005))
+      if (item.get("header").stringFor("service") == service && item.get("data").stringFor("type") == type)
+        out.push_back(item.get("data"));
+    return out;
+  }
+  std::shared_ptr<Detail> openDetail(const std::string& opid, bool keyboard = false) {
+    auto p = std::dynamic_pointer_cast<Detail>(YRKPageJumpServices::shared().makePage(
+        "YRKTransactionDetailViewController",
+        fnd::Value::dictionary({{"optionID", opid}, {"code", kCode}, {"name", "浦发银行"}, {"needShowKeyboard", keyboard}})));
+    EXPECT_TRUE(p);
+    if (!p) return nullptr;
+    page = p;
+    shell->nav->pushViewController(p, false);
+    EXPECT_TRUE(wait([&] { return p->loaded(); }));
+    driver.runUntilIdle();
+    return p;
+  }
+  std::shared_ptr<HotList> openHotList() {
+    auto p = std::dynamic_pointer_cast<HotList>(YRKPageJumpServices::shared().makePage(
+        "YRKTransactionRecmdListViewController", fnd::Value::dictionary({{"code", kCode}, {"codeName", "浦发银行"}})));
+    EXPECT_TRUE(p);
+    if (!p) return nullptr;
+    page = p;
+    shell->nav->pushViewController(p, false);
+    EXPECT_TRUE(wait([&] { return !p->listArray().empty(); }));
+    driver.runUntilIdle();
+    return p;
+  }
+  std::string addPost(size_t comments) {
+    const std::string id = community.addRecommendation(kCode, "三季报点评", "<p>营收增长<b>12%</b></p>", "价值投资者");
+    for (size_t i = 0; i < comments; ++i) community.addFloor(id, "评论" + std::to_string(i + 1), "股友");
+    return id;
+  }
+  void send(Detail& p, const std::string& text) {
+    p.inputView()->textView()->setText(text);
+    p.inputView()->setCommitString(text);
+    p.selectMutilInputViewType(*p.inputView(), 0);
+  }
+
+  test::ScopedUserManagement user;
+  test::SubInterfaceLoopback net;
+  SubInterfacePeerJson json{net.peer};
+  CommunityPeer community{[](const std::string& token) -> std::optional<std::string> {
+    if (token == kToken) return std::string("annabelle");
+    return std::nullopt;
+  }};
+  ui::test::Driver driver;
+  std::shared_ptr<ui::Window> window;
+  std::shared_ptr<Shell> shell = std::make_shared<Shell>();
+  ui::ViewControllerPtr page;
+};
+
+TEST_F(CommunityPagesTest, PostAndCommentsArePagedToTheEnd) {
+  const std::string id = addPost(15);
+  auto p = openDetail(id);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->title(), "浦发银行吧");
+  ASSERT_EQ(p->listArray().size(), 11u);
+  EXPECT_TRUE(std::dynamic_pointer_cast<YRKTransactionRecommendDetailItem>(p->listArray()[0]));
+  EXPECT_EQ(p->nextPage(), "2");
+  EXPECT_EQ(requests("113", "4").back().stringFor("opid"), id);
+
+  // The post row takes the body's first reported height.
+  ASSERT_TRUE(passUntil([&] { return p->postHeight() > 10; }));
+  const float post = p->postHeight();
+  EXPECT_DOUBLE_EQ(*p->heightForRowAtIndexPath(*p->tableView(), {0, 0}), post + 10);
+  p->recommendCellLoadComplete(900);
+  EXPECT_FLOAT_EQ(p->postHeight(), post);
+
+  p->requestMoreData();
+  ASSERT_TRUE(wait([&] { return p->listArray().size() == 16; }));
+  EXPECT_EQ(p->nextPage(), "");
+  auto more = UIScrollView_LoadingFunc::upToLoadingView(*p->tableView());
+  ASSERT_TRUE(more);
+  EXPECT_TRUE(passUntil([&] { return more->labelSubTitle()->text().rfind("上次刷新：", 0) == 0; }));
+  const size_t sent = requests("113", "4").size();
+  p->requestMoreData();
+  driver.advance(1);
+  EXPECT_EQ(requests("113", "4").size(), sent);
+  EXPECT_EQ(more->labelSubTitle()->text(), "已加载到最后一页");
+  EXPECT_EQ(more->labelTitle()->text(), "无更多内容");
+  // The comment header shows on row 1 only; the last row has 5 points more.
+  const auto* last = dynamic_cast<YRKTransactionRecommendReplyItem*>(p->listArray()[15].get());
+  ASSERT_TRUE(last);
+  EXPECT_NEAR(*p->heightForRowAtIndexPath(*p->tableView(), {0, 15}),
+              CMRecommendCommentCell::commentRowHeight(*last, 15, 375) + 5, 1e-9);
+}
+
+TEST_F(CommunityPagesTest, ASentCommentShowsAtOnceUnderThePost) {
+  logIn();
+  const std::string id = addPost(0);
+  auto p = openDetail(id);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->tableView()->numberOfRowsInSection(0), 2);
+  EXPECT_DOUBLE_EQ(*p->heightForRowAtIndexPath(*p->tableView(), {0, 1}), 95);
+  EXPECT_TRUE(driver.findText("快来抢沙发吧～"));
+
+  send(*p, "看好后市");
+  ASSERT_TRUE(wait([&] { return p->listArray().size() == 2; }));
+  auto copy = std::dynamic_pointer_cast<YRKTransactionRecommendReplyItem>(p->listArray()[1]);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->optionID(), "-1");
+  EXPECT_EQ(copy->content(), "看好后市");
+  EXPECT_EQ(copy->userIP(), "安妮的投资***");
+  EXPECT_EQ(std::dynamic_pointer_cast<YRKTransactionRecommendDetailItem>(p->listArray()[0])->comment(), "1");
+  EXPECT_EQ(p->inputView()->textView()->text(), "");
+  const auto written = requests("113", "5");
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0].stringFor("opid"), id);
+  EXPECT_EQ(written[0].stringFor("stock"), kCode);
+  EXPECT_EQ(written[0].stringFor("token"), kToken);
+  EXPECT_EQ(community.children(id, 1).size(), 1u);
+  // The first comment of the installation: the review notice half a second later, once.
+  ASSERT_TRUE(passUntil([&] { return p->lastAlert() && p->lastAlert()->tag() == Detail::kReviewAlertTag; }));
+  p->clickedButtonAtIndex(*p->lastAlert(), 0);
+  EXPECT_TRUE(YRKArchivedFlag::isSet(Detail::kCommitSuccessKey));
+  send(*p, "再来一条");
+  ASSERT_TRUE(wait([&] { return p->listArray().size() == 3; }));
+  EXPECT_TRUE(toastShown("评论成功"));
+}
+
+TEST_F(CommunityPagesTest, TheLocalCopyIsSignedWithAShortenedName) {
+  struct Case {
+    std::string user, nick, shown;
+  };
+  for (const Case& c : {Case{"annabelle", "安妮的投资日记", "安妮的投资***"}, Case{"annabelle", "安妮", "安妮"},
+                        Case{"annabelle", "", "annabe***"}, Case{"ann", "", "ann"}, Case{"", "", "云澄iPhone股友(4321)"}}) {
+    user.user->clearUserInfo();
+    if (!c.user.empty()) {
+      fnd::Value extra = fnd::Value::dictionary();
+      if (!c.nick.empty()) extra.set(kUikNickname, c.nick);
+      user.logIn(c.user, extra);
+    }
+    EXPECT_EQ(Detail::getDefaulUserIP(), c.shown) << c.user << "/" << c.nick;
+  }
+}
+
+TEST_F(CommunityPagesTest, CommentLengthIsCheckedBeforeSending) {
+  logIn();
+  auto p = openDetail(addPost(1));
+  ASSERT_TRUE(p);
+  struct Case {
+    std::string text;
+    bool sent;
+  };
+  std::string chinese140;
+  for (int i = 0; i < 140; ++i) chinese140 += "字";
+  for (const Case& c : {Case{"", false}, Case{chinese140 + "字", false}, Case{std::string(141, 'a'), false},
+                        Case{chinese140, true}}) {
+    const size_t before = requests("113", "5").size();
+    send(*p, c.text);
+    if (c.sent) {
+      ASSERT_TRUE(wait([&] { return requests("113", "5").size() == before + 1; })) << c.text.size();
+    } else {
+      driver.runUntilIdle();
+      EXPECT_EQ(requests("113", "5").size(), before) << c.text.size();
+      ASSERT_TRUE(p->lastAlert());
+      EXPECT_EQ(p->lastAlert()->message(), "评论字数不可为空或者大于140字");
+    }
+  }
+}
+
+TEST_F(CommunityPagesTest, ThePostIsPraisedOnce) {
+  logIn();
+  const std::string id = addPost(0);
+  auto p = openDetail(id);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->praiseImageName(), "transaction_praiseround_n.png");
+  p->selectMutilInputViewType(*p->inputView(), 1);
+  ASSERT_TRUE(wait([&] { return p->praiseImageName() == "transaction_praiseround_h.png"; }));
+  EXPECT_TRUE(TransactionContext::sharedInstance().optionStringIsExist(id));
+  EXPECT_TRUE(toastShown("点赞成功"));
+  EXPECT_EQ(community.item(id)->praisedBy.size(), 1u);
+  p->selectMutilInputViewType(*p->inputView(), 1);
+  driver.runUntilIdle();
+  EXPECT_TRUE(toastShown("已赞"));
+  EXPECT_EQ(requests("113", "3").size(), 1u);
+}
+
+TEST_F(CommunityPagesTest, AGuestIsAskedToLogIn) {
+  auto p = openDetail(addPost(0));
+  ASSERT_TRUE(p);
+  p->selectMutilInputViewType(*p->inputView(), 1);
+  ASSERT_TRUE(wait([&] { return bool(p->logTentionView()->overlay()); }));
+  EXPECT_TRUE(driver.findText(CMLogTentionView::kPraiseText));
+  CMLogTentionView::removeOverlay();
+  send(*p, "想说两句");
+  ASSERT_TRUE(wait([&] { return bool(p->logTentionView()->overlay()); }));
+  EXPECT_TRUE(driver.findText(CMLogTentionView::kPostText));
+  // The refused text stays in the bar.
+  EXPECT_EQ(p->inputView()->textView()->text(), "想说两句");
+  EXPECT_EQ(p->listArray().size(), 1u);
+}
+
+TEST_F(CommunityPagesTest, TheSharePanelShowsOverACover) {
+  auto p = openDetail(addPost(0));
+  ASSERT_TRUE(p);
+  p->handleShareMoreBtnPressed(nullptr);
+  ASSERT_TRUE(p->shareView());
+  EXPECT_FALSE(p->shareView()->isHidden());
+  EXPECT_EQ(p->shareView()->superview().get(), window.get());
+  EXPECT_TRUE(p->shareView()->stockFriend()->isHidden());
+  EXPECT_TRUE(window->viewWithTag(Detail::kCoverTag));
+  p->_handleTouch();
+  EXPECT_TRUE(p->shareView()->isHidden());
+  EXPECT_FALSE(window->viewWithTag(Detail::kCoverTag));
+  p->handleShareMoreBtnPressed(nullptr);
+  p->onShareButtons(*p->shareView()->buttonWithTag(YRKShareView::kWXSession));
+  EXPECT_TRUE(p->shareView()->isHidden());
+  EXPECT_FALSE(window->viewWithTag(Detail::kCoverTag));
+}
+
+TEST_F(CommunityPagesTest, HotListPagesAndPraisesInPlace) {
+  logIn();
+  std::vector<std::string> ids;
+  for (int i = 0; i < 12; ++i) ids.push_back(community.addRecommendation(kCode, "推荐" + std::to_string(i), "内容", "作者"));
+  auto p = openHotList();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->title(), "浦发银行吧");
+  EXPECT_EQ(p->listArray().size(), 10u);
+  p->requestMoreData();
+  ASSERT_TRUE(wait([&] { return p->listArray().size() == 12; }));
+  EXPECT_EQ(p->nextPage(), "");
+  const size_t lists = requests("113", "6").size();
+  p->requestMoreData();
+  driver.advance(1);
+  EXPECT_EQ(requests("113", "6").size(), lists);
+
+  p->tableView()->reloadData();
+  driver.runUntilIdle();
+  auto cell = std::dynamic_pointer_cast<CMTransactionRecommendCell>(p->tableView()->cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(cell);
+  auto item = p->listArray()[0];
+  const std::string before = item->praise();
+  ASSERT_TRUE(driver.tap(*cell->praiseButton()));
+  ASSERT_TRUE(wait([&] { return item->isPraised(); }));
+  EXPECT_EQ(item->praise(), std::to_string(std::atoi(before.c_str()) + 1));
+  EXPECT_TRUE(toastShown("点赞成功"));
+  cell = std::dynamic_pointer_cast<CMTransactionRecommendCell>(p->tableView()->cellForRowAtIndexPath({0, 0}));
+  EXPECT_EQ(cell->praiseColorId(), 348u);
+  cell->buttonClick(1);
+  driver.runUntilIdle();
+  EXPECT_TRUE(toastShown("已赞"));
+  EXPECT_EQ(requests("113", "3").size(), 1u);
+}
+
+TEST_F(CommunityPagesTest, HotListRowsOpenWhatTheirItemsName) {
+  community.addRecommendation(kCode, "一篇帖子", "内容", "作者");
+  auto p = openHotList();
+  ASSERT_TRUE(p);
+  auto item = p->listArray()[0];
+  struct Case {
+    std::string callType;
+    std::string url;
+    bool post, browser;
+  };
+  for (const Case& c : {Case{"2", "http://127.0.0.1/a.html", false, true}, Case{"0", "", true, false},
+                        Case{"", "", true, false}}) {
+    item->setCallType(c.callType);
+    item->setUrl(c.url);
+    shell->opened.clear();
+    p->didSelectRowAtIndexPath(*p->tableView(), {0, 0});
+    driver.advance(1);
+    auto top = std::dynamic_pointer_cast<Detail>(shell->nav->topViewController());
+    EXPECT_EQ(bool(top), c.post) << c.callType;
+    if (top) {
+      EXPECT_EQ(top->optionID(), item->optionID());
+      EXPECT_EQ(top->name(), "浦发银行");
+      EXPECT_FALSE(top->needShowKeyboard());
+    }
+    EXPECT_EQ(shell->opened.size(), c.browser ? 1u : 0u) << c.callType;
+    shell->nav->popToViewController(p, false);
+    driver.runUntilIdle();
+  }
+  // The comment button opens the post with the keyboard up.
+  item->setCallType("0");
+  auto cell = std::dynamic_pointer_cast<CMTransactionRecommendCell>(p->tableView()->cellForRowAtIndexPath({0, 0}));
+  ASSERT_TRUE(cell);
+  p->transactionRecmdCell(*cell, 0);
+  driver.advance(1);
+  auto top = std::dynamic_pointer_cast<Detail>(shell->nav->topViewController());
+  ASSERT_TRUE(top);
+  EXPECT_TRUE(top->needShowKeyboard());
+  EXPECT_TRUE(top->inputView()->textView()->isFirstResponder());
+  // Dragging the list lowers it.
+  top->scrollViewWillBeginDragging(*top->tableView());
+  EXPECT_FALSE(top->inputView()->textView()->isFirstResponder());
+  shell->nav->popToViewController(p, false);
+  driver.runUntilIdle();
+}
+
+// ---- both themes (the replies given to the pages as the service writes them) ----
+
+fnd::Value recommendationJson(const std::string& id, const std::string& title, const std::string& content,
+                              const std::string& author, int level, int bar, const std::string& reply) {
+  return fnd::Value::dictionary({{"avatar", ""},
+                                 {"id", id},
+                                 {"ip", author},
+                                 {"content", content},
+                                 {"cap", level > 2 ? "研究员" : ""},
+                                 {"title", title},
+                                 {"stock", fnd::Value::dictionary({{kCode, "浦发银行"}})},
+                                 {"otime", "2026-06-25 09:05:00"},
+                                 {"good", "5"},
+                                 {"reply", reply},
+                                 {"view", "356"},
+                                 {"callurl", ""},
+                                 {"calltype", "0"},
+                                 {"authortype", ""},
+                                 {"authorlink", ""},
+                                 {"attr", fnd::Value::dictionary({{"lvl", level}, {"V", level > 2 ? 1 : 0}, {"BZ", bar}})}});
+}
+
+template <class Reply>
+fnd::Value parsedReply(const fnd::Value& data, int type) {
+  auto reply = std::make_shared<Reply>();
+  reply->parserFromData(data, fnd::Value::dictionary({{"service", "113"}, {"type", std::to_string(type)}, {"error", "0"},
+                                                      {"next", ""}, {"prev", ""}}));
+  return fnd::Value(std::static_pointer_cast<fnd::Object>(reply));
+}
+
+ui::ViewControllerPtr postDetailPage() {
+  registerTransactionPages(fnd::ClassRegistry::shared());
+  auto p = std::dynamic_pointer_cast<Detail>(YRKPageJumpServices::shared().makePage(
+      "YRKTransactionDetailViewController",
+      fnd::Value::dictionary({{"optionID", "g1"}, {"code", kCode}, {"name", "浦发银行"}})));
+  auto nav = std::make_shared<ui::NavigationController>(p);
+  p->view();
+  fnd::Value data = fnd::Value::array();
+  data.append(recommendationJson(
+      "g1", "浦发银行：三季报点评与后市展望",
+      "<p>公司三季度营收同比增长<b>12.6%</b>，毛利率环比回升。</p><ul><li>现金流改善</li><li>新产能年底投产</li></ul>",
+      "价值投资者", 3, 0, "3"));
+  int n = 0;
+  for (const char* text : {"分析得很到位，收藏了。", "估值确实不高，但行业景气度一般，短期看资金，长期看业绩。",
+                           "等回调到年线附近再考虑。"}) {
+    ++n;
+    data.append(fnd::Value::dictionary({{"avatar", ""}, {"id", "c" + std::to_string(n)}, {"ip", "股友10" + std::to_string(n)},
+                                        {"content", text}, {"cap", ""}, {"otime", "2026-06-25 09:1" + std::to_string(n) + ":00"},
+                                        {"authorlink", ""}, {"attr", fnd::Value::dictionary({{"lvl", n}, {"BZ", n == 2 ? 1 : 0}})}}));
+  }
+  p->takeReply("1", parsedReply<YRKInterface113SubType4>(data, 4));
+  return nav;
+}
+
+ui::ViewControllerPtr hotListPage() {
+  registerTransactionPages(fnd::ClassRegistry::shared());
+  auto p = std::dynamic_pointer_cast<HotList>(YRKPageJumpServices::shared().makePage(
+      "YRKTransactionRecmdListViewController", fnd::Value::dictionary({{"code", kCode}, {"codeName", "浦发银行"}})));
+  auto nav = std::make_shared<ui::NavigationController>(p);
+  p->view();
+  fnd::Value data = fnd::Value::array();
+  data.append(recommendationJson("h1", "浦发银行深度解读：估值修复的空间与节奏",
+                                 "从基本面看，公司的不良率连续三个季度下降，拨备覆盖率回升，估值仍处历史低位。",
+                                 "研究员小周", 3, 0, "12"));
+  data.append(recommendationJson("h2", "资金流向周报", "本周主力资金净流入，北向资金小幅加仓。", "数据侠", 2, 1, "0"));
+  data.append(recommendationJson("h3", "", "短线情绪回暖，量能温和放大，关注前高压力位。", "短线客", 0, 2, "4"));
+  p->takeReply("1", parsedReply<YRKInterface113SubType6>(data, 6));
+  return nav;
+}
+
+QUILLON_GALLERY_PAGE(TransactionPages, PostDetail, postDetailPage);
+QUILLON_GALLERY_PAGE(TransactionPages, HotList, hotListPage);
+
+}  // namespace TransactionPages_test
+}  // namespace yrk

@@ -1,0 +1,373 @@
+// The post detail cells and the recommendation cell: the post's document (scripts, handlers and
+// frames gone, the title escaped, the rules as written), the height the post cell reports once
+// its page is laid out and a ".pdf" link going to the browser, the comment cell's author line on
+// row 1 and others and its height against the page's rule, the comment time texts, the local
+// copy's own avatar, and the recommendation cell's strip, marks, praise look and row height.
+// Also the cells in both themes.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CMRecommendDetailCell.h"
+#include "CMTransactionRecommendCell.h"
+#include "CommonFileFunc.h"
+#include "CommonFormatFunc.h"
+#include "DLUserManagementTestSupport.h"
+#include "Foundation/Device.h"
+#include "Foundation/RunLoop.h"
+#include "ReplyFloorCell.h"
+#include "TransactionArtwork.h"
+#include "TransactionContext.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "YRKProjectContext.h"
+#include "testing/PageGallery.h"
+
+namespace yrk {
+namespace RecommendCells_test {
+
+class Browser : public YRKProjectShell {
+ public:
+  std::shared_ptr<ui::ViewController> newWebViewController(const std::string& url) const override {
+    opened.push_back(url);
+    return std::make_shared<ui::ViewController>();
+  }
+  std::shared_ptr<ui::NavigationController> navigationViewController(int32_t) const override { return nav; }
+  std::shared_ptr<ui::NavigationController> nav =
+      std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+  mutable std::vector<std::string> opened;
+};
+
+class Reporter : public CMRecommendDetailCellDelegate {
+ public:
+  void recommendCellLoadComplete(float height) override { heights.push_back(height); }
+  std::vector<float> heights;
+};
+
+class CellsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::Screen::setMetrics({375, 667}, 1);
+    CommonFileFunc::removeFilePath(CommonFileFunc::getDocumentFilePath(TransactionContext::kPraiseFile));
+    TransactionContext::setShared(std::make_shared<TransactionContext>());
+    YRKProjectContext::sharedInstance().setShell(shell);
+  }
+  void TearDown() override {
+    YRKProjectContext::sharedInstance().setShell(nullptr);
+    TransactionContext::setShared(nullptr);
+    fnd::Device::current().reset();
+  }
+  void machine(const std::string& name) {
+    auto profile = fnd::Device::current().profile();
+    profile.machine = name;
+    fnd::Device::current().setProfile(profile);
+  }
+  std::shared_ptr<Browser> shell = std::make_shared<Browser>();
+  ui::test::Driver driver;
+};
+
+std::shared_ptr<YRKTransactionRecommendDetailItem> post(const std::string& content) {
+  auto item = std::make_shared<YRKTransactionRecommendDetailItem>();
+  item->setOptionID("p1");
+  item->setUserIP("价值投资者");
+  item->setTitle("三季报点评");
+  item->setContent(content);
+  item->setDate("2026-06-25 09:05:00");
+  item->setPraise("0");
+  item->setViewCount("128");
+  item->setComment("2");
+  item->setUserLevel(3);
+  return item;
+}
+
+std::shared_ptr<YRKTransactionRecommendReplyItem> comment(const std::string& id, const std::string& text) {
+  auto item = std::make_shared<YRKTransactionRecommendReplyItem>();
+  item->setOptionID(id);
+  item->setUserIP("股友108");
+  item->setContent(text);
+  item->setDate("2026-06-25 09:05:00");
+  return item;
+}
+
+std::shared_ptr<YRKTransactionRecommendItem> recommendation(const std::string& url = "") {
+  auto item = std::make_shared<YRKTransactionRecommendItem>();
+  item->setOptionID("r1");
+  item->setUserIP("研究员小周");
+  item->setTitle("浦发银行深度解读：估值修复的空间与节奏");
+  item->setContent("从基本面看，公司的不良率连续三个季度下降，拨备覆盖率回升，估值仍处历史低位。");
+  item->setDate("2026-06-25 09:05:00");
+  item->setComment("0");
+  item->setPraise("5");
+  item->setViewCount("0");
+  item->setUrl(url);
+  return item;
+}
+
+TEST_F(CellsTest, PostDocumentKeepsTextAndDropsActiveContent) {
+  const std::string html = RecommendPostHtml::page(
+      "<b>标题</b>", "<p onclick=\"x()\">正文<script>steal()</script><iframe src=\"http://a\"></iframe>"
+                     "<a href=\"javascript:alert(1)\">链接</a><img src=\"http://127.0.0.1/p.png\"></p>");
+  EXPECT_EQ(html.find("<script"), std::string::npos);
+  EXPECT_EQ(html.find("steal"), std::string::npos);
+  EXPECT_EQ(html.find("onclick"), std::string::npos);
+  EXPECT_EQ(html.find("<iframe"), std::string::npos);
+  EXPECT_EQ(html.find("javascript:"), std::string::npos);
+  EXPECT_NE(html.find("正文"), std::string::npos);
+  EXPECT_NE(html.find("http://127.0.0.1/p.png"), std::string::npos);
+  // The title is text, not markup.
+  EXPECT_NE(html.find("<h3>&lt;b&gt;标题&lt;/b&gt; <br></h3>"), std::string::npos);
+  EXPECT_NE(html.find("font-size: 17.000000;line-hight:5px; font-family:\"Helvetica\"; color: #0b0c0f;"),
+            std::string::npos);
+  EXPECT_NE(html.find("font-size: 18.000000; font-family:\"Helvetica\""), std::string::npos);
+  EXPECT_NE(html.find("<span style=\"word-break:break-all\">"), std::string::npos);
+}
+
+TEST_F(CellsTest, PostCellReportsItsContentHeightAndSizesItsCard) {
+  auto reporter = std::make_shared<Reporter>();
+  struct Case {
+    const char* name;
+    std::string content;
+  };
+  std::vector<float> heights;
+  for (const Case& c : {Case{"short", "一句话。"},
+                        Case{"long", std::string("<p>") + std::string(40, 'x') + "</p><p>第二段</p><p>第三段</p>"
+                                                                                    "<ul><li>一</li><li>二</li></ul>"}}) {
+    auto cell = std::make_shared<CMRecommendDetailCell>();
+    cell->setDelegate(reporter);
+    cell->setData(post(c.content));
+    driver.runUntilIdle();
+    ASSERT_GT(cell->height(), 0) << c.name;
+    EXPECT_EQ(reporter->heights.back(), cell->height()) << c.name;
+    EXPECT_DOUBLE_EQ(cell->bgView()->frame().height(), cell->height() + 71) << c.name;
+    EXPECT_DOUBLE_EQ(cell->webView()->frame().height(), cell->height()) << c.name;
+    EXPECT_DOUBLE_EQ(cell->webView()->frame().y(), 70) << c.name;
+    heights.push_back(cell->height());
+  }
+  EXPECT_GT(heights[1], heights[0]);
+}
+
+TEST_F(CellsTest, PostCellAppliesAnItemOnlyWhileAskedTo) {
+  auto cell = std::make_shared<CMRecommendDetailCell>();
+  cell->setData(post("第一版"));
+  const std::string first = cell->html();
+  cell->setNeedReload(false);
+  auto other = post("第二版");
+  other->setPraise("7");
+  cell->setData(other);
+  EXPECT_EQ(cell->html(), first);
+  EXPECT_EQ(cell->praiseLabel()->text(), "0");
+}
+
+TEST_F(CellsTest, PostCellCountsAndMarks) {
+  auto cell = std::make_shared<CMRecommendDetailCell>();
+  auto item = post("x");
+  item->setCap("研究员");
+  cell->setData(item);
+  EXPECT_EQ(cell->praiseLabel()->textColor(), gfx::Color::fromRGBHex(0x757575));
+  EXPECT_EQ(cell->viewLabel()->textColor(), gfx::Color::fromRGBHex(0xff8208));
+  EXPECT_FALSE(cell->levelLabel()->isHidden());
+  EXPECT_EQ(cell->levelLabel()->text(), "L3");
+  EXPECT_FALSE(cell->capLabel()->isHidden());
+  EXPECT_DOUBLE_EQ(cell->capLabel()->frame().maxX(), 375 - 15);
+}
+
+TEST_F(CellsTest, PdfLinkInThePostOpensTheBrowserAndLeavesThePost) {
+  auto cell = std::make_shared<CMRecommendDetailCell>();
+  cell->setData(post("正文"));
+  ui::URLRequest pdf;
+  pdf.url = "http://127.0.0.1/report/annual.PDF";
+  EXPECT_FALSE(cell->webViewShouldStartLoadWithRequest(*cell->webView(), pdf, ui::WebNavigationType::LinkClicked));
+  ASSERT_EQ(shell->opened.size(), 1u);
+  EXPECT_EQ(shell->opened[0], pdf.url);
+  ui::URLRequest page;
+  page.url = "http://127.0.0.1/report/annual.html";
+  EXPECT_TRUE(cell->webViewShouldStartLoadWithRequest(*cell->webView(), page, ui::WebNavigationType::LinkClicked));
+  EXPECT_EQ(shell->opened.size(), 1u);
+}
+
+TEST_F(CellsTest, CommentAuthorLineAndHeightFollowTheRow) {
+  const double l12 = SystemFontLineHeight(12), l14 = SystemFontLineHeight(14);
+  for (int32_t row : {1, 2}) {
+    auto item = comment("c1", "我认为短期还有回调的可能，仓位不宜过重，等待放量突破再加仓更稳妥一些。");
+    CMRecommendCommentCell cell;
+    cell.setData(item, 12, row);
+    cell.setCommentTagHidden(row != 1);
+    const double top = row == 1 ? 43 : 13;
+    EXPECT_DOUBLE_EQ(cell.titleLabel()->frame().y(), top) << row;
+    EXPECT_DOUBLE_EQ(cell.dateLabel()->frame().y(), top + l14 + 3) << row;
+    EXPECT_DOUBLE_EQ(cell.contentLabel()->frame().y(), top + l14 + 13 + l12 + 3) << row;
+    EXPECT_EQ(cell.commentTag()->isHidden(), row != 1);
+    EXPECT_EQ(cell.commentNumLabel()->text(), "12");
+    // The card fills the row the page gives the comment.
+    const double rowHeight = CMRecommendCommentCell::commentRowHeight(*item, row, 375);
+    EXPECT_NEAR(cell.bgView()->frame().height(), rowHeight, 1e-9) << row;
+    EXPECT_NEAR(rowHeight, cell.contentLabel()->frame().height() + l12 + l14 + 42 + (row == 1 ? 30 : 0), 1e-9) << row;
+  }
+}
+
+TEST_F(CellsTest, CommentTimes) {
+  const std::string today = CommonFormatFunc::getCurrentDateTimeWithFormatter("yyyy-MM-dd").value_or("");
+  struct Case {
+    std::string in, out;
+  };
+  for (const Case& c : {Case{today + " 09:05:00", "今日 9:05"}, Case{today + " 21:30:59", "今日 21:30"},
+                        Case{"2001-06-25 09:05:00", "6月25日 9:05"}, Case{"", ""}, Case{"昨天", ""}})
+    EXPECT_EQ(CMRecommendCommentCell::getTimeWithSpecialFormat(c.in), c.out) << c.in;
+}
+
+TEST_F(CellsTest, LocalCopyShowsTheUsersOwnAvatar) {
+  test::ScopedUserManagement user;
+  gfx::Image mine = gfx::Image::solidColor(gfx::Color::fromRGB(200, 0, 0), {30, 30});
+  user.user->setUserAvator(mine);
+  auto item = comment("-1", "刚发的评论");
+  item->setImgUrl("http://127.0.0.1/avatar.png");
+  CMRecommendCommentCell cell;
+  cell.setData(item, 1, 1);
+  EXPECT_EQ(cell.userImgView()->image().pixels(), mine.pixels());
+}
+
+TEST_F(CellsTest, RecommendationStripAndRowHeight) {
+  const double w = 375;
+  auto post = recommendation();
+  auto link = recommendation("http://127.0.0.1/article.html");
+  EXPECT_DOUBLE_EQ(CMTransactionRecommendCell::rowHeight(*post, w) - CMTransactionRecommendCell::rowHeight(*link, w), 30);
+  for (const auto& item : {post, link}) {
+    CMTransactionRecommendCell cell;
+    cell.setData(item);
+    const bool strip = item->url().empty();
+    EXPECT_EQ(cell.commentButton()->isHidden(), !strip);
+    EXPECT_EQ(cell.praiseButton()->isHidden(), !strip);
+    // The card starts 8 points down and its text runs 8 points further than the row rule
+    // counts (13 under the time instead of 5), so it ends 2 points into the next row's margin.
+    EXPECT_NEAR(cell.bgView()->frame().maxY(), CMTransactionRecommendCell::rowHeight(*item, w) + 2, 0.01)
+        << item->url();
+  }
+  post->setNeedShowHot(true);
+  EXPECT_DOUBLE_EQ(CMTransactionRecommendCell::rowHeight(*post, w) - CMTransactionRecommendCell::rowHeight(*link, w), 53);
+}
+
+TEST_F(CellsTest, RecommendationMarksAcrossReuse) {
+  CMTransactionRecommendCell cell;
+  struct Case {
+    int32_t level, barType;
+    bool bigV;
+  };
+  for (const Case& c : {Case{0, 1, false}, Case{2, 2, true}, Case{3, 0, false}}) {
+    auto item = recommendation();
+    item->setUserLevel(c.level);
+    item->setBarType(c.barType);
+    item->setIsBigV(c.bigV);
+    cell.setData(item);
+    EXPECT_EQ(cell.levelLabel()->isHidden(), c.level < 1) << c.level;
+    if (c.level >= 1) {
+      EXPECT_EQ(cell.levelLabel()->text(), "L" + std::to_string(c.level));
+    }
+    EXPECT_EQ(cell.postBarLabel()->isHidden(), c.barType != 1) << c.barType;
+    EXPECT_EQ(cell.postBarImgView()->isHidden(), c.barType != 2) << c.barType;
+    EXPECT_EQ(cell.vipImgView()->isHidden(), !c.bigV);
+  }
+  // A null item or one of another kind leaves the cell as it was.
+  cell.setData(nullptr);
+  cell.setData(std::make_shared<YRKTransactionRecommendReplyItem>());
+  EXPECT_EQ(cell.levelLabel()->text(), "L3");
+}
+
+TEST_F(CellsTest, RecommendationPraiseLookAndLongBadge) {
+  CMTransactionRecommendCell cell;
+  auto item = recommendation();
+  item->setComment("3");
+  cell.setData(item);
+  EXPECT_EQ(cell.praiseColorId(), 341u);
+  EXPECT_EQ(cell.commentColorId(), 348u);
+  TransactionContext::sharedInstance().addTransactPraiseWithOptionString("r1");
+  item->setComment("0");
+  item->setCap("这是一位非常资深的证券分析师和基金经理");
+  cell.setData(item);
+  EXPECT_EQ(cell.praiseColorId(), 348u);
+  EXPECT_EQ(cell.commentColorId(), 341u);
+  EXPECT_FALSE(cell.userType()->isHidden());
+  EXPECT_LE(cell.userType()->frame().width(), (375 - 10) / 2.0 - 30 + 10);
+}
+
+TEST_F(CellsTest, LargerFontsOnTheLargeModel) {
+  machine("iPhone7,2");
+  CMTransactionRecommendCell cell;
+  EXPECT_DOUBLE_EQ(cell.nameLabel()->font().pointSize(), 15);
+  EXPECT_DOUBLE_EQ(cell.titleLabel()->font().pointSize(), 16);
+  EXPECT_DOUBLE_EQ(cell.dateLabel()->font().pointSize(), 11);
+}
+
+// ---- both themes ----
+
+ui::ViewPtr detailCells(const gfx::Rect& bounds) {
+  auto view = std::make_shared<ui::View>(bounds);
+  view->setBackgroundColor(gfx::Color::fromRGBHex(0xEAEBEB));
+  auto head = std::make_shared<CMRecommendDetailCell>();
+  auto item = post("<p>公司三季度营收同比增长<b>12.6%</b>，毛利率环比回升。</p><ul><li>现金流改善</li><li>新产能年底投产</li></ul>");
+  item->setCap("研究员");
+  item->setPraise("3");
+  head->setData(item);
+  head->setFrame({0, 0, bounds.width(), 260});
+  view->addSubview(head);
+  double y = 260;
+  int row = 1;
+  for (const char* text : {"分析得很到位，收藏了。", "估值确实不高，但行业景气度一般，短期看资金，长期看业绩，等回调到年线附近再考虑。"}) {
+    auto c = comment("c" + std::to_string(row), text);
+    c->setUserLevel(row);
+    c->setBarType(row);
+    auto cell = std::make_shared<CMRecommendCommentCell>();
+    cell->setData(c, 2, row);
+    cell->setCommentTagHidden(row != 1);
+    const double h = CMRecommendCommentCell::commentRowHeight(*c, row, bounds.width());
+    cell->setFrame({0, y, bounds.width(), h});
+    view->addSubview(cell);
+    y += h;
+    ++row;
+  }
+  auto empty = std::make_shared<CMRecommendDefaultCell>();
+  empty->setFrame({0, y + 10, bounds.width(), CMRecommendDefaultCell::kHeight});
+  view->addSubview(empty);
+  return view;
+}
+
+ui::ViewPtr recommendCells(const gfx::Rect& bounds) {
+  auto view = std::make_shared<ui::View>(bounds);
+  double y = 0;
+  auto a = recommendation();
+  a->setUserLevel(3);
+  a->setIsBigV(true);
+  a->setCap("研究员");
+  a->setComment("12");
+  a->setViewCount("356");
+  auto b = recommendation("http://127.0.0.1/a.html");
+  b->setOptionID("r2");
+  b->setBarType(1);
+  b->setUserLevel(2);
+  auto c = recommendation();
+  c->setOptionID("r3");
+  c->setTitle("");
+  c->setBarType(2);
+  for (const auto& item : {a, b, c}) {
+    auto cell = std::make_shared<CMTransactionRecommendCell>();
+    cell->setData(item);
+    const double h = CMTransactionRecommendCell::rowHeight(*item, bounds.width());
+    cell->setFrame({0, y, bounds.width(), h});
+    view->addSubview(cell);
+    y += h;
+  }
+  return view;
+}
+
+QUILLON_GALLERY_PAGE(TransactionViews, RecommendDetailCells, quillon::gallery::galleryViewPage(detailCells, 0));
+QUILLON_GALLERY_PAGE_SIZED(TransactionViews, RecommendCells, 375, 460, quillon::gallery::galleryViewPage([](const gfx::Rect& b) {
+  TransactionContext::sharedInstance().addTransactPraiseWithOptionString("r3");
+  return recommendCells(b);
+}));
+
+}  // namespace RecommendCells_test
+}  // namespace yrk

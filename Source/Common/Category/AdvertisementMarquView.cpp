@@ -105,15 +105,19 @@ void AdvertisementMarquView::setNeedsRender() {
   });
 }
 
+// A layout pass that sets the same frame again rebuilds nothing: every rebuild shows its first
+// page at once, which in the information queue uses up a line.
 void AdvertisementMarquView::setFrame(const gfx::Rect& frame) {
+  const bool changed = frame != this->frame();
   ui::View::setFrame(frame);
   if (contentScrollView_) contentScrollView_->setFrame(bounds());
-  if (weak_from_this().lock()) showOrHide();
+  if (changed && weak_from_this().lock()) showOrHide();
 }
 
 void AdvertisementMarquView::setBounds(const gfx::Rect& b) {
+  const bool changed = b != bounds();
   ui::View::setBounds(b);
-  if (weak_from_this().lock()) showOrHide();
+  if (changed && weak_from_this().lock()) showOrHide();
 }
 
 void AdvertisementMarquView::willMoveToSuperview(ui::View* newSuperview) {

@@ -135,6 +135,18 @@ TEST_F(AdvertStripTest, InformationLinesShowOnceThenTheAdvertsLoop) {
   EXPECT_EQ(pageShown(*strip), "甲");
 }
 
+TEST_F(AdvertStripTest, SettingTheSameFrameAgainKeepsTheQueuedLines) {
+  data->parseFromData(R"({"header":{"vs":"1"},"data":{"infos":{"tradings":["一","二","三"],"intervals":4}}})");
+  auto strip = show();
+  ASSERT_EQ(data->infos()->tradings().count(), 2u);
+  for (int i = 0; i < 3; ++i) strip->setFrame(strip->frame());
+  driver.runUntilIdle();
+  EXPECT_EQ(data->infos()->tradings().count(), 2u);
+  strip->setFrame({0, 0, 200, 33});  // a narrower box: the pages are rebuilt at its width
+  driver.runUntilIdle();
+  EXPECT_EQ(strip->viewArray().front()->frame().width(), 200);
+}
+
 TEST_F(AdvertStripTest, StockAdvertsByCodeWithArchivedQuotes) {
   KeyedArchiver::archiverObjectWithKey(*quote("SZ000100", "南屿银行", 1010, 1000),
                                        std::string(AdvertisementMarquView::kArchivePrefix) + "SZ000100");

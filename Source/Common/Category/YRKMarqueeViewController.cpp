@@ -1,5 +1,6 @@
 #include "YRKMarqueeViewController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <numbers>

@@ -179,6 +179,16 @@ TEST_F(MarqueeControllerTest, EntriesSetTheDataKindAndEmptyListsChangeNothing) {
   EXPECT_TRUE(marquee->items()[0].isDictionary());
 }
 
+TEST_F(MarqueeControllerTest, AMarqueeNeverShownTakesTheStopAndStartCalls) {
+  // The root tab controller's marquee is never put on screen.
+  auto marquee = CMViewController::create<YRKMarqueeViewController>();
+  marquee->endMarquee();
+  marquee->showNormalMarquee();
+  EXPECT_TRUE(marquee->isDataTimerRunning());
+  marquee->endMarquee();
+  EXPECT_FALSE(marquee->isDataTimerRunning());
+}
+
 TEST_F(MarqueeControllerTest, DuplicateCodesShareTheReplyInOrder) {
   auto marquee = make(2, {0, 0, 255, 33});
   auto first = stock("SH600100", "江岳银行");

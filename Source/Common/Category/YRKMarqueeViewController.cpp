@@ -260,14 +260,14 @@ void YRKMarqueeViewController::startMarquee() {
 void YRKMarqueeViewController::endMarquee() {
   normalState();
   if (dataTimer_) NSTimer_Util::util_suspend(*dataTimer_);
-  marqueeView_->endMarquee();
+  if (marqueeView_) marqueeView_->endMarquee();
   if (miniChart_) miniChart_->endLoadData();
 }
 
 void YRKMarqueeViewController::showNormalMarquee() {
   normalState();
   if (dataTimer_) NSTimer_Util::util_resume(*dataTimer_);
-  marqueeView_->startMarqueeAndTimer();
+  if (marqueeView_) marqueeView_->startMarqueeAndTimer();
 }
 
 void YRKMarqueeViewController::normalState() {
@@ -338,7 +338,7 @@ void YRKMarqueeViewController::setupDataWithIndex(int32_t index) {
 }
 
 void YRKMarqueeViewController::selectIndex(int32_t index) {
-  if (index < 0 || index > 2) return;
+  if (index < 0 || index > 2 || !marqueeView_) return;
   selectedIndex_ = index;
   applySelectorColors();
   if (index == marqueeView_->currentItem()) return;

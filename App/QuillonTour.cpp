@@ -22,8 +22,6 @@
 #include "MarqueeToolBarTour.h"
 #include "ShareGalleryTour.h"
 #include "StockPopMenuTour.h"
-#include "HomeRowMenuTour.h"
-#include "IndexMarqueeTour.h"
 #include "RootViewController.h"
 #include "SelfStockAnalysisTour.h"
 #include "SMSideMenuController.h"
@@ -199,8 +197,6 @@ void registerTourSteps() {
   yrk::registerMarqueeToolBarTourSteps(tour);
   yrk::registerShareGalleryTourSteps(tour);
   yrk::registerStockPopMenuTourSteps(tour);
-  yrk::registerIndexMarqueeTourSteps(tour);
-  yrk::registerHomeRowMenuTourSteps(tour);
   yrk::registerStockExtendTourSteps(tour);
   yrk::registerStockSearchTourSteps(tour);
   yrk::registerHomeTourSteps(tour);

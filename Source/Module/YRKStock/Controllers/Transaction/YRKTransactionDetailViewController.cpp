@@ -17,6 +17,7 @@
 #include "UIKit/Toast.h"
 #include "UIKit/Window.h"
 #include "CMLoadingView.h"
+#include "TransactionPaging.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "YRKAppContext.h"
 #include "YRKArchivedFlag.h"
@@ -177,18 +178,7 @@ void YRKTransactionDetailViewController::takeReply(const std::string& page, cons
     listArray_.insert(listArray_.end(), items.begin(), items.end());
   }
   nextPage_ = reply ? reply->nextPageStr() : std::string();
-  if (auto more = TDV::LF::upToLoadingView(*tableView_); more && !nextPage_.empty())
-    more->setLabelTitleText("上拉加载下一页数据...", CMUpToLoadingView::kStateNormal);
-  if (page != "1") {
-    const bool carriesNext = bool(reply);
-    std::weak_ptr<YRKTransactionDetailViewController> again = sharedAs<YRKTransactionDetailViewController>();
-    TDV::LF::endLoadingWithCompetition(*tableView_, [again, carriesNext](bool) {
-      auto s = again.lock();
-      if (!s) return;
-      if (auto more = TDV::LF::upToLoadingView(*s->tableView_))
-        more->labelSubTitle()->setText(carriesNext ? TDV::LF::refreshTimeText() : "已加载到最后一页");
-    });
-  }
+  TransactionPaging::pageArrived(tableView_, page, bool(reply), nextPage_);
   tableView_->reloadData();
 }
 
@@ -197,15 +187,7 @@ void YRKTransactionDetailViewController::requestMoreData() {
     requestDataWithPage(nextPage_);
     return;
   }
-  std::weak_ptr<YRKTransactionDetailViewController> weak = sharedAs<YRKTransactionDetailViewController>();
-  TDV::LF::endLoadingWithCompetition(*tableView_, [weak](bool) {
-    auto self = weak.lock();
-    if (!self) return;
-    if (auto more = TDV::LF::upToLoadingView(*self->tableView_)) {
-      more->labelSubTitle()->setText("已加载到最后一页");
-      more->setLabelTitleText("无更多内容", CMUpToLoadingView::kStateNormal);
-    }
-  });
+  TransactionPaging::noPageLeft(tableView_);
 }
 
 // ---- rows ----

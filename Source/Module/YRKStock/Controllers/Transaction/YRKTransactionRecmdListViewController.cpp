@@ -8,6 +8,7 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/Toast.h"
 #include "CMLoadingView.h"
+#include "TransactionPaging.h"
 #include "UIScrollView+LoadingFunc.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKMarketSubInter3005Model.h"
@@ -108,18 +109,7 @@ void YRKTransactionRecmdListViewController::takeReply(const std::string& page, c
   else
     listArray_.insert(listArray_.end(), items.begin(), items.end());
   nextPage_ = reply ? reply->nextPageStr() : std::string();
-  if (auto more = TRL::LF::upToLoadingView(*tableView_); more && !nextPage_.empty())
-    more->setLabelTitleText("上拉加载下一页数据...", CMUpToLoadingView::kStateNormal);
-  if (page != "1") {
-    const bool carriesNext = bool(reply);
-    std::weak_ptr<YRKTransactionRecmdListViewController> again = sharedAs<YRKTransactionRecmdListViewController>();
-    TRL::LF::endLoadingWithCompetition(*tableView_, [again, carriesNext](bool) {
-      auto s = again.lock();
-      if (!s) return;
-      if (auto more = TRL::LF::upToLoadingView(*s->tableView_))
-        more->labelSubTitle()->setText(carriesNext ? TRL::LF::refreshTimeText() : "已加载到最后一页");
-    });
-  }
+  TransactionPaging::pageArrived(tableView_, page, bool(reply), nextPage_);
   tableView_->reloadData();
 }
 
@@ -128,15 +118,7 @@ void YRKTransactionRecmdListViewController::requestMoreData() {
     requestDataWithPage(nextPage_);
     return;
   }
-  std::weak_ptr<YRKTransactionRecmdListViewController> weak = sharedAs<YRKTransactionRecmdListViewController>();
-  TRL::LF::endLoadingWithCompetition(*tableView_, [weak](bool) {
-    auto self = weak.lock();
-    if (!self) return;
-    if (auto more = TRL::LF::upToLoadingView(*self->tableView_)) {
-      more->labelSubTitle()->setText("已加载到最后一页");
-      more->setLabelTitleText("无更多内容", CMUpToLoadingView::kStateNormal);
-    }
-  });
+  TransactionPaging::noPageLeft(tableView_);
 }
 
 int64_t YRKTransactionRecmdListViewController::numberOfRowsInSection(ui::TableView&, int64_t) {

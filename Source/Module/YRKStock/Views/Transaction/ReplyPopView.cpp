@@ -31,7 +31,10 @@ ReplyPopView::ReplyPopView(const gfx::Rect& frame, std::weak_ptr<ReplyPopViewDel
   replyButton_ = ReplyPopView_cpp::button(kReplyTitle, {0, 0, 100, 43});
   replyButton_->addTarget(
       [this](ui::Control&, const ui::Event*) {
-        if (auto d = delegate_.lock()) d->tapReplyPopViewReplyButtonWithFloorIndexPath(*this, indexPath_);
+        // The delegate usually takes this view away: it stays alive, and its floor copied, for the call.
+        auto self = sharedAs<ReplyPopView>();
+        const ui::IndexPath floor = indexPath_;
+        if (auto d = delegate_.lock()) d->tapReplyPopViewReplyButtonWithFloorIndexPath(*self, floor);
       },
       ui::ControlEvents::TouchUpInside);
   panel->addSubview(replyButton_);
@@ -41,7 +44,10 @@ ReplyPopView::ReplyPopView(const gfx::Rect& frame, std::weak_ptr<ReplyPopViewDel
   praiseButton_ = ReplyPopView_cpp::button(kPraiseTitle, {100, 0, 100, 43});
   praiseButton_->addTarget(
       [this](ui::Control&, const ui::Event*) {
-        if (auto d = delegate_.lock()) d->tapReplyPopViewPraiseButtonWithFloorIndexPath(*this, indexPath_);
+        // The delegate usually takes this view away: it stays alive, and its floor copied, for the call.
+        auto self = sharedAs<ReplyPopView>();
+        const ui::IndexPath floor = indexPath_;
+        if (auto d = delegate_.lock()) d->tapReplyPopViewPraiseButtonWithFloorIndexPath(*self, floor);
       },
       ui::ControlEvents::TouchUpInside);
   panel->addSubview(praiseButton_);

@@ -109,7 +109,8 @@ class YRKTradeDataRequest : public fnd::Object {
 //   "contenttype"    1 JSON, 2 property list, other form-encoded
 //   "timeout"        seconds (0 or absent: 15)    "functionid"     the key of the callbacks
 //   "responseclass"  the name of a web JSON reply class (YRKWebMarketResponseDataBase)
-// Success (2xx): a reply object of that class reads the body; completion with it, then failure
+// Success (2xx): a reply object of that class, given the request's "params" as its requestParams,
+// reads the body; completion with it, then failure
 // with it when it reports a service error, else success. GET failure: completion with a reply
 // object, failure with the error the class makes of it ({"code", "message"}). POST failure:
 // completion and failure with the failed answer's body as text. The callbacks are dropped when the

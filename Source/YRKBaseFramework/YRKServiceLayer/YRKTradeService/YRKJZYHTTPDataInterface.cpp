@@ -73,7 +73,7 @@ namespace jh = jzy_http_data_interface;
 std::string YRKJZYHTTPDataInterface::gatewayUrl() {
   std::string base = YRKConfiguredSetting(kServerSetting).stringValue();
   while (!base.empty() && base.back() == '/') base.pop_back();
-  if (base.empty()) return "";
+  if (base.empty() || signKey().empty()) return "";
   const std::string host = YRKAccountLinks::hostOf(base);
   if (host.empty()) return "";
   if (jh::startsWithLower(base, 8) == "https://") return base + kPath;

@@ -66,11 +66,12 @@ class YRKJZYHTTPDataInterface {
   YRKJZYHTTPDataInterface() = delete;
 
   // ---- the gateway ----
-  // "<JZYGatewayServer>/kesb_req", or "" while the gateway is off (see the file comment).
+  // "<JZYGatewayServer>/kesb_req", or "" while the gateway is off: no usable address or no
+  // signing constant (see the file comment).
   static std::string gatewayUrl();
   // The configured signing constant, or "" when it is not 32 lower-case hexadecimal digits.
   static std::string signKey();
-  static bool isAvailable() { return !gatewayUrl().empty() && !signKey().empty(); }
+  static bool isAvailable() { return !gatewayUrl().empty(); }
 
   // ---- envelope ----
   // Abstract: throws std::logic_error "在YRKJZYHTTPDataInterface的子类中必须override:

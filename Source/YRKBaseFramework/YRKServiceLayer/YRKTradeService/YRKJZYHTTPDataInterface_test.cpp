@@ -561,5 +561,14 @@ TEST_F(JZYGatewayRoad, AWrongSigningConstantIsRefusedByTheGateway) {
   EXPECT_EQ(gateway.signatureFailures(), 1u);
 }
 
+TEST_F(JZYGatewayRoad, NothingLeavesWhileTheGatewayIsOff) {
+  key.set("");  // no signing constant: the gateway is off
+  EXPECT_EQ(logIn().kind, "failure");
+  key.set(JzyGateway::kSignKey);
+  plain.set(false);  // a plain address without the loopback switch
+  EXPECT_EQ(logIn().kind, "failure");
+  EXPECT_TRUE(gateway.requests().empty());
+}
+
 }  // namespace YRKJZYHTTPDataInterface_test
 }  // namespace yrk

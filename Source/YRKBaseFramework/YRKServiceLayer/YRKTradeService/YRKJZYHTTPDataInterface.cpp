@@ -115,7 +115,8 @@ fnd::Value YRKJZYHTTPDataInterface::makeRequestData(const fnd::Value& params, bo
                                                     const std::string& serviceId, const std::string& responseClass) {
   fnd::Value data = params.isDictionary() ? params.copy() : fnd::Value::dictionary();
   // A common entry replaces a parameter of its key, also when its own value is not known.
-  for (const char* key : {"USER_ID", "COMPANY_ID", "USER_ID_CLS", "SESSION"}) data.remove(fnd::Value(key));
+  for (const char* key : {"USER_ID", "COMPANY_ID", "USER_ID_CLS"}) data.remove(fnd::Value(key));
+  if (withSession) data.remove(fnd::Value("SESSION"));
   jh::put(data, "USER_ID", jh::account());
   jh::put(data, "COMPANY_ID", jh::company());
   jh::put(data, "USER_ID_CLS", std::string("2"));

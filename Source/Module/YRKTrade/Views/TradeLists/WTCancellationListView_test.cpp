@@ -184,5 +184,39 @@ TEST_F(WTCancellationListViewTest, PullingUpPastTheLastRowAsksThePageForMore) {
   EXPECT_EQ(loadMore->pulls[0].rfind("more after ", 0), 0u) << loadMore->pulls[0];
 }
 
+TEST(WTCancellationHeadersTest, ColumnsOfTheListHeaderAndOfThePositionListsHeader) {
+  struct Column {
+    std::string text;
+    double x;
+    gfx::TextAlignment alignment;
+  };
+  auto columns = [](const ui::View& header) {
+    std::vector<Column> found;
+    for (const auto& view : header.subviews())
+      if (auto l = std::dynamic_pointer_cast<ui::Label>(view)) found.push_back({l->text(), l->frame().x(), l->textAlignment()});
+    return found;
+  };
+  const double d = (375 - 40) / 4.0;
+  using A = gfx::TextAlignment;
+  const std::vector<Column> list = {
+      {"委托时间", 35, A::Left}, {"价格/状态", 35 + d, A::Right}, {"委托/成交", 35 + 2 * d, A::Right}, {"操作", 35 + 3 * d, A::Center}};
+  const std::vector<Column> positions = {
+      {"委托时间", 20, A::Left}, {"价格/状态", 20 + d, A::Right}, {"委托/成交", 20 + 2 * d, A::Right}, {"操作", 20 + 3 * d, A::Right}};
+  auto header = WTCancellationHeaderView::initWithFrame({0, 0, 375, 30});
+  auto withdrawals = WTPositionHeaderView::make<WTWithdranalsHeadView>({0, 0, 375, 30});
+  for (const auto& [view, want] : {std::pair<ui::View*, const std::vector<Column>*>{header.get(), &list},
+                                   std::pair<ui::View*, const std::vector<Column>*>{withdrawals.get(), &positions}}) {
+    const auto got = columns(*view);
+    ASSERT_EQ(got.size(), want->size());
+    for (size_t i = 0; i < got.size(); ++i) {
+      SCOPED_TRACE((*want)[i].text);
+      EXPECT_EQ(got[i].text, (*want)[i].text);
+      EXPECT_DOUBLE_EQ(got[i].x, (*want)[i].x);
+      EXPECT_EQ(got[i].alignment, (*want)[i].alignment);
+    }
+  }
+  EXPECT_EQ(withdrawals->backgroundColor(), gfx::Color::white());
+}
+
 }  // namespace WTCancellationListView_test
 }  // namespace yrk

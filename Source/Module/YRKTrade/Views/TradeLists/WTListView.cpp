@@ -167,19 +167,27 @@ void WTListViewAnimation::endRefreshActionPageCount(bool upper, int64_t count) {
 }
 
 void WTListViewAnimation::changArrowAnimateIsChangeText(bool, bool changeText) {
-  auto arrow = m_arrowImag;
-  ui::View::animate(0.3, [arrow] { arrow->setTransform(gfx::AffineTransform::rotation(wlv::kPi)); });
+  // Every scroll step asks again: the arrow turns only when it points the other way.
+  if (!arrowTurned_) {
+    auto arrow = m_arrowImag;
+    ui::View::animate(0.3, [arrow] { arrow->setTransform(gfx::AffineTransform::rotation(wlv::kPi)); });
+    arrowTurned_ = true;
+  }
   if (changeText) m_topLabTxt->setText(kRelease);
 }
 
 void WTListViewAnimation::resetArrowAnimateIsChangeText(bool upper, bool changeText) {
-  auto arrow = m_arrowImag;
-  ui::View::animate(0.3, [arrow] { arrow->setTransform(gfx::AffineTransform::rotation(0)); });
+  if (arrowTurned_) {
+    auto arrow = m_arrowImag;
+    ui::View::animate(0.3, [arrow] { arrow->setTransform(gfx::AffineTransform::rotation(0)); });
+    arrowTurned_ = false;
+  }
   if (changeText) m_topLabTxt->setText(upper ? kPullDown : kPullUp);
 }
 
 void WTListViewAnimation::resetAnimateView() {
   isWaitToDownload = false;
+  arrowTurned_ = false;
   m_activityV->stopAnimating();
   m_arrowImag->setHidden(false);
   m_arrowImag->setTransform(gfx::AffineTransform::identity());

@@ -200,8 +200,11 @@ class WTListViewAnimation : public ui::View {
   int64_t totalCount = 0, startPos = 0, endPos = 0;
   int64_t animationHeight = 49, arrowWidth = 25, arrowHeight = 40, activHeight = 16;
   bool isWaitToDownload = false;
+  // Whether the arrow is turned over (after changArrowAnimate).
+  bool arrowTurned() const { return arrowTurned_; }
 
  private:
+  bool arrowTurned_ = false;
   // "查看 %d~%d条(共 %d条)".
   std::string rangeText() const;
 };

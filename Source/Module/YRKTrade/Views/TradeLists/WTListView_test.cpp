@@ -123,6 +123,19 @@ TEST_F(WTListViewTest, PullingPastTheEndsFlipsThePagesOfALongList) {
   EXPECT_EQ(list->m_topLVA->m_topLabTxt->text(), "下拉可翻到上一页...");
   EXPECT_EQ(list->m_bottomLVA->m_topLabTxt->text(), "上拉可翻到下一页...");
 
+  // Held past the top the arrow turns over and says to let go; pushed back it turns again.
+  auto& rows = *list->m_LScrollV;
+  rows.beginDrag({100, 100});
+  rows.dragTo({100, 220});
+  EXPECT_TRUE(list->m_topLVA->arrowTurned());
+  EXPECT_EQ(list->m_topLVA->m_topLabTxt->text(), "松开立即刷新数据...");
+  rows.dragTo({100, 150});
+  EXPECT_FALSE(list->m_topLVA->arrowTurned());
+  EXPECT_EQ(list->m_topLVA->m_topLabTxt->text(), "下拉可翻到上一页...");
+  rows.endDrag({0, 0});
+  driver.advance(2);
+  EXPECT_TRUE(list->requests.empty());
+
   // Down past the top: the last page; the rows stay open above while it loads.
   pull(200);
   EXPECT_EQ(list->requests, std::vector<int32_t>{40});

@@ -123,7 +123,9 @@ class WTCancellationListView::Bridge : public ui::TableViewDataSource, public ui
   ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& ip) override {
     auto cell = table.dequeueReusableCellWithIdentifier(kCellIdentifier);
     if (!cell) cell = list_.cellWithIdentifier(kCellIdentifier);
-    if (cell && ip.row >= 0 && size_t(ip.row) < list_.datas_.count()) {
+    // A page's row class that makes nothing still gives the table a row.
+    if (!cell) return std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, kCellIdentifier);
+    if (ip.row >= 0 && size_t(ip.row) < list_.datas_.count()) {
       const fnd::Value& record = list_.datas_[size_t(ip.row)];
       if (list_.cellClass_) {
         if (list_.cellClass_.setData) list_.cellClass_.setData(*cell, record);

@@ -104,7 +104,7 @@ class YRKTradeDataRequest : public fnd::Object {
 
 // YRKTradeHttpRequest: the sender of the HTTP trading interfaces (the broker HTTP gateway and the
 // affiliated broker's open platform). The request dictionary:
-//   "requesturl"     the URL (http only)          "requestmethod"  1 POST, 0 GET (others: nothing)
+//   "requesturl"     the URL (http or https)      "requestmethod"  1 POST, 0 GET (others: nothing)
 //   "headerfeild"    header fields                "params"         POST parameters
 //   "contenttype"    1 JSON, 2 property list, other form-encoded
 //   "timeout"        seconds (0 or absent: 15)    "functionid"     the key of the callbacks

@@ -278,6 +278,108 @@ class YRKTradeDataInterface : public YRKTradeBaseInterface {
   static fnd::Value makeRequestStructuredFundHistoryDealList(int position, int reqNum, const std::string& beginDate,
                                                              const std::string& endDate);  // 12920
 
+  // ---- OTC products (the request type in 2315; the cancellation sends it in 3215) ----
+  static fnd::Value makeRequestOTCProductInfoList(int position, int reqNum, const std::string& productCode,
+                                                  const std::string& operateType, const std::string& riskGrade,
+                                                  const std::string& sequenceType,
+                                                  const std::string& requestType);  // 12692: 6002, 1395, 3009, 6032
+  // 12694: 1026, 1021, 1019, 6002 (the product's code), 1041, 1040, 1347, 2325, 1024, 1396, 2315.
+  static fnd::Value makeRequestOTCEntrust(const std::string& direction, const std::string& accountType,
+                                          const std::string& shareholderCode, const std::string& exchangeCode,
+                                          const std::string& tradePrice, const std::string& tradeAmount,
+                                          const std::string& promiseID, const std::string& person,
+                                          const std::string& telephone, const std::string& riskType,
+                                          const std::string& requestType);
+  static fnd::Value makeRequestOTCstockHoldList(int position, int reqNum, const std::string& accountType,
+                                                const std::string& shareholderCode, const std::string& productCode,
+                                                const std::string& requestType);  // 12696
+  static fnd::Value makeRequestAssetInfo(const std::string& currency, const std::string& requestType);  // 12710
+  static fnd::Value makeRequestOTCWithdrawalList(int position, int reqNum, const std::string& buysellFlag,
+                                                 const std::string& entrustId, const std::string& productCode,
+                                                 const std::string& requestType);  // 12698: 1026, 1042, 6002
+  static fnd::Value makeRequestOTCWithdrawal(const std::string& callbackParam,
+                                             const std::string& requestType);  // 12700: 1800, 3215
+  static fnd::Value makeRequestOTC2TodayEntrustList(int position, int reqNum, const std::string& productCode,
+                                                    const std::string& buySellType, const std::string& withdrawalType,
+                                                    const std::string& entrustId,
+                                                    const std::string& requestType);  // 12702: 6002, 1026, 1214, 1042
+  static fnd::Value makeRequestOTCTodayDealList(int position, int reqNum, const std::string& productCode,
+                                                const std::string& entrustId,
+                                                const std::string& requestType);  // 12704
+  static fnd::Value makeRequestOTC2HistoryEntrustList(int position, int reqNum, const std::string& beginDate,
+                                                      const std::string& endDate, const std::string& productCode,
+                                                      const std::string& buysellFlag,
+                                                      const std::string& requestType);  // 12706
+  static fnd::Value makeRequestOTCHistoryDealList(int position, int reqNum, const std::string& beginDate,
+                                                  const std::string& endDate, const std::string& productCode,
+                                                  const std::string& buysellFlag,
+                                                  const std::string& requestType);  // 12708
+  // The forms with the product company (6003), offered but sent by no page.
+  static fnd::Value makeRequestOTCTodayEntrustList(int position, int reqNum, const std::string& productCode,
+                                                   const std::string& productCompanyCode,
+                                                   const std::string& buySellType, const std::string& withdrawalType,
+                                                   const std::string& entrustId,
+                                                   const std::string& requestType);  // 12858
+  static fnd::Value makeRequestOTCHistoryEntrustList(int position, int reqNum, const std::string& beginDate,
+                                                     const std::string& endDate, const std::string& productCode,
+                                                     const std::string& productCompanyCode,
+                                                     const std::string& buySellType,
+                                                     const std::string& requestType);  // 12862
+
+  // ---- product protocols ----
+  static fnd::Value makeRequestOTCProtocolInfoList(int position, int reqNum, const std::string& productCode,
+                                                   const std::string& productType,
+                                                   const std::string& requestType);  // 12382: 6002, 1026, 2315
+  static fnd::Value makeRequestProtocolInfo(const std::string& fundCode, const std::string& companyCode,
+                                            const std::string& prtocolID, const std::string& callBackMark,
+                                            const std::string& requestType);  // 12384: 1090, 1115, 1868, 1800, 2315
+  static fnd::Value makeRequestOTCReportProtocol(const std::string& fundCode, const std::string& companyCode,
+                                                 const std::string& signType, const std::string& callBackMark,
+                                                 const std::string& requestType);  // 12386: 1090, 1115, 1026, 1800
+  static fnd::Value makeRequestProtocolInfoList(int position, int reqNum, const std::string& productCode,
+                                                const std::string& requestType);  // 12376: request type in 1026
+  // 12380: 1864 (report mark), 1026, 1021, 1019, 6007, 6008, 1800.
+  static fnd::Value makeRequestReportProtocol(const std::string& reportProtocolMark, const std::string& reportMark,
+                                              const std::string& accountType, const std::string& shareholderCode,
+                                              const std::string& openDate, const std::string& fundRange,
+                                              const std::string& callBackMark);
+
+  // ---- collection plans ----
+  static fnd::Value makeRequestCPproductInfoList(int position, int reqNum, const std::string& stockCode,
+                                                 const std::string& companyCode, const std::string& optionType,
+                                                 const std::string& requestType);  // 12848: 6002, 6003, 1395
+  static fnd::Value makeRequestCollectAvailableAmount(const std::string& direction, const std::string& stockCode,
+                                                      const std::string& requestType);  // 12856: 1026, 6002
+  // 12850: 1026, 6002, 6003, 1040, 1945, 1583, 1396, 1800, 2315.
+  static fnd::Value makeRequestCollectEntrust(const std::string& direction, const std::string& exchangeCode,
+                                              const std::string& companyCode, const std::string& tradeAmount,
+                                              const std::string& amountType, const std::string& ransomType,
+                                              const std::string& riskType, const std::string& callback,
+                                              const std::string& requestType);
+  static fnd::Value makeRequestCollectWithdrawal(const std::string& callbackParam,
+                                                 const std::string& requestType);  // 12852: 1800, 2315
+  static fnd::Value makeRequestCollectAssetInfo(int position, int reqNum, const std::string& stockCode,
+                                                const std::string& companyCode,
+                                                const std::string& requestType);  // 12854
+  static fnd::Value makeRequestCollectionList(int position, int reqNum, const std::string& stockCode,
+                                              const std::string& companyCode, const std::string& entrustType,
+                                              const std::string& entrustID,
+                                              const std::string& requestType);  // 12860: 6002, 6003, 1026, 1042
+  // 12862, without the product fields of the OTC form.
+  static fnd::Value makeRequestCollectHistoryEntrustList(int position, int reqNum, const std::string& beginDate,
+                                                         const std::string& endDate, const std::string& requestType);
+  static fnd::Value makeRequestCollectHistoryTradeList(int position, int reqNum, const std::string& beginDate,
+                                                       const std::string& endDate,
+                                                       const std::string& requestType);  // 12864
+  // 12866: 6002 (the product left), 6003, 6067 (the product entered), 1040, 1583, 1396, 2315.
+  static fnd::Value makeRequestCollectExchange(const std::string& productCode, const std::string& companyCodeOut,
+                                               const std::string& stockCodeIn, const std::string& exchangeAmount,
+                                               const std::string& redemption, const std::string& riskType,
+                                               const std::string& requestType);
+  static fnd::Value makeRequestCollectDividend(const std::string& productCode, const std::string& companyCode,
+                                               const std::string& dividendType,
+                                               const std::string& requestType);  // 12868: 6002, 6003, 1096, 2315
+
   // The 1325 text for a login type from the table-header file (none for types other than 0-2).
   static std::optional<std::string> tableHeaderRequest(int loginType);
 };

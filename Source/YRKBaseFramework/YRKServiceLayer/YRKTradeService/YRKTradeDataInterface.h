@@ -262,6 +262,80 @@ class YRKTradeDataInterface : public YRKTradeBaseInterface {
                                                   const std::string& requestType, const std::string& beginDate,
                                                   const std::string& endDate, int reqPos, int reqNum);  // 12938
 
+  // ---- Hong Kong connect, on the mainland account's session (the request type in 2315) ----
+  static fnd::Value makeRequestHKStockInfo(const std::string& stockCode, const std::string& accountType,
+                                           const std::string& requestType);  // 12670: 1036, 1021, 2315
+  static fnd::Value makeRequestHKStockPriceList(const std::string& priceListKey,
+                                                const std::string& requestType);  // 12678: 6028, 2315
+  // 12650: 1026, 1021, 1019, 1036, 1041, 1040, 6014 (order type), 6015 (order time), 1396, 2315.
+  static fnd::Value makeRequestHKStockEntrust(const std::string& direction, const std::string& accountType,
+                                              const std::string& shareholderCode, const std::string& stockCode,
+                                              const std::string& tradePrice, const std::string& tradeAmount,
+                                              const std::string& orderType, const std::string& orderTime,
+                                              const std::string& riskType, const std::string& requestType);
+  static fnd::Value makeRequestHKStockWithdrawal(const std::string& callbackParam,
+                                                 const std::string& requestType);  // 12652: 1800, 2315
+  static fnd::Value makeRequestHKStockWithdrawalList(int position, int reqNum, const std::string& stockCode,
+                                                     const std::string& requestType);  // 12656
+  static fnd::Value makeRequestHKStockTodayEntrustList(int position, int reqNum, const std::string& stockCode,
+                                                       const std::string& requestType);  // 12658
+  static fnd::Value makeRequestHKStockTodayDealList(int position, int reqNum, const std::string& stockCode,
+                                                    const std::string& requestType);  // 12660
+  static fnd::Value makeRequestHKStockHistoryEntrustList(int position, int reqNum, const std::string& beginDate,
+                                                         const std::string& endDate,
+                                                         const std::string& requestType);  // 12662
+  static fnd::Value makeRequestHKStockHistoryDealList(int position, int reqNum, const std::string& beginDate,
+                                                      const std::string& endDate,
+                                                      const std::string& requestType);  // 12664
+  static fnd::Value makeRequestHKStockJGDList(int position, int reqNum, const std::string& beginDate,
+                                              const std::string& endDate, const std::string& requestType);  // 12676
+  static fnd::Value makeRequestHKStockAssetInfo(const std::string& currency,
+                                                const std::string& requestType);  // 12666: 1028, 2315
+  static fnd::Value makeRequestHKStockstockHoldList(int position, int reqNum, const std::string& stockType,
+                                                    const std::string& requestType);  // 12654: + 1026
+
+  // ---- the Hong Kong broker, after its own login (its common block; no request type) ----
+  static fnd::Value makeRequestHKTradeQuery(int position, int reqNum);  // 15002
+  static fnd::Value makeRequestHKTradeBalanceQuery();                   // 15004
+  // 15006: 1026, 1004 (exchange name), 1036, 1041, 1040, 1314, 1315, 1316, 1317, 5004.
+  static fnd::Value makeRequestHKTradeEntrust(const std::string& direction, const std::string& exchangeName,
+                                              const std::string& stockCode, const std::string& tradePrice,
+                                              const std::string& tradeAmount, const std::string& priceWarning,
+                                              const std::string& confirmWarning, const std::string& orderType,
+                                              const std::string& validityOfOrderType,
+                                              const std::string& whetherEmbedded);
+  static fnd::Value makerequestHKTradeCancellations(const std::string& entrustNumber);  // 15008: 1042
+  // 15010: 1040 (new quantity), 1041 (new price), 1042 (the order), 1314, 1315.
+  static fnd::Value makerequestHKTradeChange(const std::string& entrustNumber, const std::string& tradePrice,
+                                             const std::string& tradeAmount, const std::string& priceWarning,
+                                             const std::string& confirmWarning);
+  static fnd::Value makeRequestHKTradeCancellationsQuery(int position, int reqNum,
+                                                         const std::string& orderWay);  // 15012: 1319
+  static fnd::Value makeRequestHKTradeChangePassword(const std::string& newPassword);  // 15014: 1032
+  static fnd::Value makeRequestHKTradeTodayEntrustList(int position, int reqNum, const std::string& tradeOrderWay,
+                                                       const std::string& stateThat);  // 15016: 1319, 1043
+  static fnd::Value makeRequestHKTradeHistoryEntrustList(int position, int reqNum, const std::string& beginDate,
+                                                         const std::string& endDate, const std::string& tradeOrderWay,
+                                                         const std::string& stateThat);  // 15018
+  static fnd::Value makeRequestHKTradeTodayDealList(int position, int reqNum, const std::string& tradeOrderWay,
+                                                    const std::string& stateThat);  // 15020
+  static fnd::Value makeRequestHKTradeHistoryDealList(int position, int reqNum, const std::string& beginDate,
+                                                      const std::string& endDate, const std::string& tradeOrderWay,
+                                                      const std::string& stateThat);  // 15022
+  static fnd::Value makeRequestHKTradeServerInformation();  // 15042
+  // 15044: 1026, 1003 (the exchange name argument), 1036, 1041, 1040, 1319.
+  static fnd::Value makeRequestHKTradeCostQuery(const std::string& direction, const std::string& exchangeName,
+                                                const std::string& stockCode, const std::string& tradePrice,
+                                                const std::string& tradeAmount, const std::string& orderWay);
+  static fnd::Value makeRequestHKTradeMarketInformation();   // 15048
+  static fnd::Value makeRequestHKTradExchangeRate();         // 15050
+  static fnd::Value makeRequestHKTradeAssetsBalance();       // 15052
+  static fnd::Value makeRequestHKTradeEmbedded();            // 15056
+  static fnd::Value makeRequestHKTradeCashDeposited();       // 15058
+  static fnd::Value makeRequestHKTradeStockTransactions();   // 15060
+  static fnd::Value makeRequestHKTradeEmbeddedRelease(const std::string& entrustNumber);  // 15062: 1042
+  static fnd::Value makeRequestHKTradePriceListQuery(const std::string& priceListKey);    // 15064: 5006
+
   // ---- funds: open-end funds and fund accounts ----
   // 11900: 1088 (business kind), 1090, 1093, 1092, 1097, 1396, 1515, 1583, 1255.
   static fnd::Value makeRequestFundTrade(const std::string& businessKind, const std::string& fundCode,

@@ -157,6 +157,229 @@ class YRKTradeDataInterface : public YRKTradeBaseInterface {
                                           const std::string& voteAmount, const std::string& stockCode,
                                           const std::string& requestType);  // 12882
 
+  // ---- funds: open-end funds and fund accounts ----
+  // 11900: 1088 (business kind), 1090, 1093, 1092, 1097, 1396, 1515, 1583, 1255.
+  static fnd::Value makeRequestFundTrade(const std::string& businessKind, const std::string& fundCode,
+                                         const std::string& tradeMoney, const std::string& fundAmount,
+                                         const std::string& hopeDate, const std::string& riskType,
+                                         const std::string& enforce, const std::string& redemption,
+                                         const std::string& chargeType);
+  // 11902: 1090, 1092, 1042, 1038, 1800.
+  static fnd::Value makeRequestFundWithdrawal(const std::string& fundCode, const std::string& fundAmount,
+                                              const std::string& tradeID, const std::string& tradeDate,
+                                              const std::string& callbackParam);
+  // 11904: 1090, 1095 (fund to convert into), 1093, 1092, 1396, 1515.
+  static fnd::Value makeRequestFundChange(const std::string& fundCode, const std::string& fundCodeIn,
+                                          const std::string& fundmoney, const std::string& fundAmount,
+                                          const std::string& riskType, const std::string& enforce);
+  static fnd::Value makeRequestFundDividend(const std::string& fundCode, const std::string& dividendType);  // 11914
+  static fnd::Value makeRequestFundDetailList(int position, int reqNum, const std::string& fundCode);  // 11906
+  static fnd::Value makeRequestFundWithdrawalList(int position, int reqNum, const std::string& beginDate,
+                                                  const std::string& endDate,
+                                                  const std::string& canWithdrawal);  // 11908: + 1214
+  static fnd::Value makeRequestFundHistoryEntrustList(int position, int reqNum, const std::string& beginDate,
+                                                      const std::string& endDate);  // 11912
+  static fnd::Value makeRequestFundCodeList(int position, int reqNum, const std::string& fundCode,
+                                            const std::string& available,
+                                            const std::string& availableType);  // 11916: 1090, 1321, 1395
+  static fnd::Value makeRequestFundCompanyList(int position, int reqNum, const std::string& fundState,
+                                               const std::string& fundCode);  // 11924: 1011, 1115
+  static fnd::Value makeRequestFundAccountList(int position, int reqNum, const std::string& fundCode,
+                                               const std::string& requestType);  // 11926: 1115, 2315
+  struct FundOpenArguments {
+    std::string fundCompanyCode;  // 1115
+    std::string fundPassword;     // 1031
+    std::string contactAddress;   // 1182
+    std::string postalCode;       // 1185
+    std::string phoneNumber;      // 1290
+    std::string mobileNumber;     // 2002
+    std::string emailAddress;     // 1025
+    std::string openType;         // 1293
+    std::string fundAccount;      // 1114
+    std::string clientName;       // 1018
+    std::string sex;              // 1184
+    std::string personalID;       // 1183
+    std::string requestType;      // 2315
+  };
+  static fnd::Value makeRequestFundOpen(const FundOpenArguments& a);  // 11918
+  static fnd::Value makeRequestClientInfo();  // 12052: an empty parameter dictionary
+
+  // ---- listed funds and the cash box (the last four: the cash box pages' fund trade) ----
+  // 12018 (listed-fund pages): 1026, 1021, 1019, 1003, 1036, 1041, 1040.
+  static fnd::Value makeRequestFundEntrust(const std::string& direction, const std::string& accountType,
+                                           const std::string& shareholderCode, const std::string& exchangeCode,
+                                           const std::string& stockCode, const std::string& tradePrice,
+                                           const std::string& tradeAmount);
+  // 12018 (cash box): the same tags.
+  static fnd::Value makeRequestFundBuyOrSell(const std::string& direction, const std::string& accountType,
+                                             const std::string& shareholderAccount, const std::string& exchangeCode,
+                                             const std::string& fundCode, const std::string& entrustPrice,
+                                             const std::string& entrustAmount);
+  // 12342: 1026, 1021, 1019, 1036, 1040, 1945 (amount type).
+  static fnd::Value makeRequestTFFundBuyOrSell(const std::string& direction, const std::string& accountType,
+                                               const std::string& shareholderAccount, const std::string& fundCode,
+                                               const std::string& entrustAmount, const std::string& amountType);
+  // 12424: 1906 (ETF operation), 1036, 1026, 1021, 1019, 1040.
+  static fnd::Value makeRequestETFBuyOrSell(const std::string& etfOperation, const std::string& fundCode,
+                                            const std::string& buySellFlag, const std::string& accountType,
+                                            const std::string& shareholderAccount, const std::string& entrustAmount);
+  // 12446: 1026, 1021, 1019, 1036, 1040 (no price, no exchange).
+  static fnd::Value makeRequestMoneyETFBuyOrSell(const std::string& direction, const std::string& accountType,
+                                                 const std::string& shareholderAccount, const std::string& fundCode,
+                                                 const std::string& entrustAmount);
+
+  // ---- the affiliated broker's cash product ----
+  // The builders with arguments send an absent argument as an empty value.
+  using OptionalText = std::optional<std::string>;
+  static fnd::Value makeRequestXJYWQuery();      // 12298: no parameters
+  static fnd::Value makeRequestXJBQuery12300();  // 12300: 1205 "10"
+  static fnd::Value makeRequestXJBQuery12310();  // 12310: 1205 "10"
+  // 12304: 1042 (entrust number), 1026, 1800, 1090, 1737.
+  static fnd::Value makeRequestXJBJoinIn(const OptionalText& entrustNumber, const OptionalText& fundCode,
+                                         const OptionalText& requestType, const OptionalText& callbackParam,
+                                         const OptionalText& reserveMoney);
+  // 12308: 1042, 1598, 1737 (reserved money), 1800, 1090, 1115, 2002, 1025.
+  static fnd::Value makeRequestSetReserveMoney(const OptionalText& reserveMoney, const OptionalText& tradeId,
+                                               const OptionalText& endDate, const OptionalText& callbackP,
+                                               const OptionalText& fundCode, const OptionalText& fundCompany,
+                                               const OptionalText& mobile, const OptionalText& emailAddress);
+  static fnd::Value makeRequestXJBQueryWithFundCode(const OptionalText& fundCode,
+                                                    const OptionalText& requestType);  // 12796: 1090, 2315
+  // 11900 with the tags of makeRequestFundTrade.
+  static fnd::Value makeRequestRIRTrade(const OptionalText& businessKind, const OptionalText& fundCode,
+                                        const OptionalText& tradeMoney, const OptionalText& fundAmount,
+                                        const OptionalText& hopeDate, const OptionalText& riskType,
+                                        const OptionalText& enforce, const OptionalText& redemption,
+                                        const OptionalText& chargeType);
+
+  // ---- structured funds (2315 "0" on list, trades and cancellation; 1972 empty on the lists) ----
+  static fnd::Value makeRequestStructuredFundList(int position, int reqNum);  // 12902: 1206, 1277, 1972, 2315
+  static fnd::Value makeRequestStructuredFundInfo(const std::string& fundCode, int reqPos,
+                                                  int reqNum);  // 18010: 1090, 1206, 1277, 1972
+  // 12906: 1026 (direction), 1021, 1019, 1090, 1041, 1040, 1396 empty, 2315 "0".
+  static fnd::Value makeRequestStructuredFundTrade(int direction, const std::string& accountType,
+                                                   const std::string& shareholderCode, const std::string& fundCode,
+                                                   const std::string& price, const std::string& tradeAmount);
+  // 12908 (split and merge): 1026, 1021, 1019, 1090, 1040, 1396 empty, 2315 "0".
+  static fnd::Value makeRequestStructuredFundSpiltFlag(const std::string& direction, const std::string& accountType,
+                                                       const std::string& shareholderCode,
+                                                       const std::string& fundCode, const std::string& tradeAmount);
+  // 12922: 1026 (action type), 1021 (account type), 1019, 1090, 1041, 6125 "1".
+  static fnd::Value makeRequestSplitAmount(const std::string& accountType, const std::string& shareholderCode,
+                                           const std::string& fundCode, const std::string& actionType,
+                                           const std::string& price);
+  static fnd::Value makeRequestStructuredFundWithdrawal(const std::string& entrustNumber,
+                                                        const std::string& backParameter);  // 12910: 1042, 1800, 2315
+  static fnd::Value makeRequestStructuredFundTodayEntrustList(int position, int reqNum,
+                                                              const std::string& withdrawFlag);  // 12912
+  static fnd::Value makeRequestStructuredFundTodayDealList(int position, int reqNum);  // 12914
+  static fnd::Value makeRequestStructuredFundHistoryEntrustList(int position, int reqNum, const std::string& beginDate,
+                                                                const std::string& endDate);  // 12918
+  static fnd::Value makeRequestStructuredFundHistoryDealList(int position, int reqNum, const std::string& beginDate,
+                                                             const std::string& endDate);  // 12920
+
+  // ---- OTC products (the request type in 2315; the cancellation sends it in 3215) ----
+  static fnd::Value makeRequestOTCProductInfoList(int position, int reqNum, const std::string& productCode,
+                                                  const std::string& operateType, const std::string& riskGrade,
+                                                  const std::string& sequenceType,
+                                                  const std::string& requestType);  // 12692: 6002, 1395, 3009, 6032
+  // 12694: 1026, 1021, 1019, 6002 (the product's code), 1041, 1040, 1347, 2325, 1024, 1396, 2315.
+  static fnd::Value makeRequestOTCEntrust(const std::string& direction, const std::string& accountType,
+                                          const std::string& shareholderCode, const std::string& exchangeCode,
+                                          const std::string& tradePrice, const std::string& tradeAmount,
+                                          const std::string& promiseID, const std::string& person,
+                                          const std::string& telephone, const std::string& riskType,
+                                          const std::string& requestType);
+  static fnd::Value makeRequestOTCstockHoldList(int position, int reqNum, const std::string& accountType,
+                                                const std::string& shareholderCode, const std::string& productCode,
+                                                const std::string& requestType);  // 12696
+  static fnd::Value makeRequestAssetInfo(const std::string& currency, const std::string& requestType);  // 12710
+  static fnd::Value makeRequestOTCWithdrawalList(int position, int reqNum, const std::string& buysellFlag,
+                                                 const std::string& entrustId, const std::string& productCode,
+                                                 const std::string& requestType);  // 12698: 1026, 1042, 6002
+  static fnd::Value makeRequestOTCWithdrawal(const std::string& callbackParam,
+                                             const std::string& requestType);  // 12700: 1800, 3215
+  static fnd::Value makeRequestOTC2TodayEntrustList(int position, int reqNum, const std::string& productCode,
+                                                    const std::string& buySellType, const std::string& withdrawalType,
+                                                    const std::string& entrustId,
+                                                    const std::string& requestType);  // 12702: 6002, 1026, 1214, 1042
+  static fnd::Value makeRequestOTCTodayDealList(int position, int reqNum, const std::string& productCode,
+                                                const std::string& entrustId,
+                                                const std::string& requestType);  // 12704
+  static fnd::Value makeRequestOTC2HistoryEntrustList(int position, int reqNum, const std::string& beginDate,
+                                                      const std::string& endDate, const std::string& productCode,
+                                                      const std::string& buysellFlag,
+                                                      const std::string& requestType);  // 12706
+  static fnd::Value makeRequestOTCHistoryDealList(int position, int reqNum, const std::string& beginDate,
+                                                  const std::string& endDate, const std::string& productCode,
+                                                  const std::string& buysellFlag,
+                                                  const std::string& requestType);  // 12708
+  // The forms with the product company (6003), offered but sent by no page.
+  static fnd::Value makeRequestOTCTodayEntrustList(int position, int reqNum, const std::string& productCode,
+                                                   const std::string& productCompanyCode,
+                                                   const std::string& buySellType, const std::string& withdrawalType,
+                                                   const std::string& entrustId,
+                                                   const std::string& requestType);  // 12858
+  static fnd::Value makeRequestOTCHistoryEntrustList(int position, int reqNum, const std::string& beginDate,
+                                                     const std::string& endDate, const std::string& productCode,
+                                                     const std::string& productCompanyCode,
+                                                     const std::string& buySellType,
+                                                     const std::string& requestType);  // 12862
+
+  // ---- product protocols ----
+  static fnd::Value makeRequestOTCProtocolInfoList(int position, int reqNum, const std::string& productCode,
+                                                   const std::string& productType,
+                                                   const std::string& requestType);  // 12382: 6002, 1026, 2315
+  static fnd::Value makeRequestProtocolInfo(const std::string& fundCode, const std::string& companyCode,
+                                            const std::string& prtocolID, const std::string& callBackMark,
+                                            const std::string& requestType);  // 12384: 1090, 1115, 1868, 1800, 2315
+  static fnd::Value makeRequestOTCReportProtocol(const std::string& fundCode, const std::string& companyCode,
+                                                 const std::string& signType, const std::string& callBackMark,
+                                                 const std::string& requestType);  // 12386: 1090, 1115, 1026, 1800
+  static fnd::Value makeRequestProtocolInfoList(int position, int reqNum, const std::string& productCode,
+                                                const std::string& requestType);  // 12376: request type in 1026
+  // 12380: 1864 (report mark), 1026, 1021, 1019, 6007, 6008, 1800.
+  static fnd::Value makeRequestReportProtocol(const std::string& reportProtocolMark, const std::string& reportMark,
+                                              const std::string& accountType, const std::string& shareholderCode,
+                                              const std::string& openDate, const std::string& fundRange,
+                                              const std::string& callBackMark);
+
+  // ---- collection plans ----
+  static fnd::Value makeRequestCPproductInfoList(int position, int reqNum, const std::string& stockCode,
+                                                 const std::string& companyCode, const std::string& optionType,
+                                                 const std::string& requestType);  // 12848: 6002, 6003, 1395
+  static fnd::Value makeRequestCollectAvailableAmount(const std::string& direction, const std::string& stockCode,
+                                                      const std::string& requestType);  // 12856: 1026, 6002
+  // 12850: 1026, 6002, 6003, 1040, 1945, 1583, 1396, 1800, 2315.
+  static fnd::Value makeRequestCollectEntrust(const std::string& direction, const std::string& exchangeCode,
+                                              const std::string& companyCode, const std::string& tradeAmount,
+                                              const std::string& amountType, const std::string& ransomType,
+                                              const std::string& riskType, const std::string& callback,
+                                              const std::string& requestType);
+  static fnd::Value makeRequestCollectWithdrawal(const std::string& callbackParam,
+                                                 const std::string& requestType);  // 12852: 1800, 2315
+  static fnd::Value makeRequestCollectAssetInfo(int position, int reqNum, const std::string& stockCode,
+                                                const std::string& companyCode,
+                                                const std::string& requestType);  // 12854
+  static fnd::Value makeRequestCollectionList(int position, int reqNum, const std::string& stockCode,
+                                              const std::string& companyCode, const std::string& entrustType,
+                                              const std::string& entrustID,
+                                              const std::string& requestType);  // 12860: 6002, 6003, 1026, 1042
+  // 12862, without the product fields of the OTC form.
+  static fnd::Value makeRequestCollectHistoryEntrustList(int position, int reqNum, const std::string& beginDate,
+                                                         const std::string& endDate, const std::string& requestType);
+  static fnd::Value makeRequestCollectHistoryTradeList(int position, int reqNum, const std::string& beginDate,
+                                                       const std::string& endDate,
+                                                       const std::string& requestType);  // 12864
+  // 12866: 6002 (the product left), 6003, 6067 (the product entered), 1040, 1583, 1396, 2315.
+  static fnd::Value makeRequestCollectExchange(const std::string& productCode, const std::string& companyCodeOut,
+                                               const std::string& stockCodeIn, const std::string& exchangeAmount,
+                                               const std::string& redemption, const std::string& riskType,
+                                               const std::string& requestType);
+  static fnd::Value makeRequestCollectDividend(const std::string& productCode, const std::string& companyCode,
+                                               const std::string& dividendType,
+                                               const std::string& requestType);  // 12868: 6002, 6003, 1096, 2315
+
   // The 1325 text for a login type from the table-header file (none for types other than 0-2).
   static std::optional<std::string> tableHeaderRequest(int loginType);
 };

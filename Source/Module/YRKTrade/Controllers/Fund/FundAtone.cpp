@@ -4,7 +4,7 @@
 #include "Foundation/Text.h"
 #include "UIViewController+HUD.h"
 #include "WTDataHelper.h"
-#include "WTOpenFundRequests.h"
+#include "YRKTradeDataInterface.h"
 #include "YRKTradeDataRequest.h"
 #include "YRKTradeResponseDataBase.h"
 
@@ -102,7 +102,7 @@ void FundAtone::stopEditing() {
 void FundAtone::lookUp(const std::string& code) {
   std::weak_ptr<FundAtone> weak = sharedAs<FundAtone>();
   tradeRequest()->sendTradeRequest(
-      WTOpenFundRequests::makeRequestFundCodeList(0, 1, code, "", ""),
+      YRKTradeDataInterface::makeRequestFundCodeList(0, 1, code, "", ""),
       [weak](const fnd::Value&) {
         if (auto page = weak.lock()) fat::HUD::hideHudDefault(*page);
       },
@@ -123,7 +123,7 @@ void FundAtone::lookUp(const std::string& code) {
 void FundAtone::requestCapital() {
   std::weak_ptr<FundAtone> weak = sharedAs<FundAtone>();
   tradeRequest()->sendTradeRequest(
-      WTOpenFundRequests::makeRequestFundDetailList(0, 1, codeField_->text()),
+      YRKTradeDataInterface::makeRequestFundDetailList(0, 1, codeField_->text()),
       [weak](const fnd::Value&) {
         if (auto page = weak.lock()) fat::HUD::hideHudDefault(*page);
       },
@@ -158,7 +158,7 @@ void FundAtone::clearForm() {
 }
 
 void FundAtone::confirmed() {
-  const fnd::Value request = WTOpenFundRequests::makeRequestFundTrade(
+  const fnd::Value request = YRKTradeDataInterface::makeRequestFundTrade(
       "2", codeField_->text(), "", sharesField_->text(), "", "", "", largeRedemptionValue(largeField_->getSelectedRow()),
       "");
   fat::HUD::showHudWithAnimation(*this, true);

@@ -6,7 +6,7 @@
 #include "UIViewController+HUD.h"
 #include "WTDataHelper.h"
 #include "WTFundOpenAgreement.h"
-#include "WTOpenFundRequests.h"
+#include "YRKTradeDataInterface.h"
 #include "YRKTradeDataManagement.h"
 #include "YRKTradeDataRequest.h"
 #include "YRKTradeResponseDataBase.h"
@@ -116,7 +116,7 @@ void FundEntrustSG::requestFundCodeInfo(const std::string& code) {
   }
   std::weak_ptr<FundEntrustSG> weak = sharedAs<FundEntrustSG>();
   tradeRequest()->sendTradeRequest(
-      WTOpenFundRequests::makeRequestFundCodeList(0, 1, code, "", ""),
+      YRKTradeDataInterface::makeRequestFundCodeList(0, 1, code, "", ""),
       [weak](const fnd::Value&) {
         if (auto page = weak.lock()) fsg::HUD::hideHudDefault(*page);
       },
@@ -180,7 +180,7 @@ void FundEntrustSG::checkFundCompany() {
   fsg::HUD::showHudWithAnimation(*this, true);
   std::weak_ptr<FundEntrustSG> weak = sharedAs<FundEntrustSG>();
   tradeRequest()->sendTradeRequest(
-      WTOpenFundRequests::makeRequestFundCompanyList(0, 1, "", fundCompanyCode_),
+      YRKTradeDataInterface::makeRequestFundCompanyList(0, 1, "", fundCompanyCode_),
       [weak](const fnd::Value&) {
         if (auto page = weak.lock()) fsg::HUD::hideHudDefault(*page);
       },
@@ -217,11 +217,11 @@ void FundEntrustSG::confirmed() {
   savedCode_ = codeField_->text();
   savedAmount_ = amountField_->text();
   sendSubscription(
-      WTOpenFundRequests::makeRequestFundTrade("1", savedCode_, savedAmount_, "", "", "1", "0", "", charge));
+      YRKTradeDataInterface::makeRequestFundTrade("1", savedCode_, savedAmount_, "", "", "1", "0", "", charge));
 }
 
 void FundEntrustSG::riskAccepted() {
-  sendSubscription(WTOpenFundRequests::makeRequestFundTrade("1", savedCode_, savedAmount_, "", "", "", "1", "", ""));
+  sendSubscription(YRKTradeDataInterface::makeRequestFundTrade("1", savedCode_, savedAmount_, "", "", "", "1", "", ""));
 }
 
 void FundEntrustSG::riskDeclined() {

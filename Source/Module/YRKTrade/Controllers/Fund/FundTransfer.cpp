@@ -4,7 +4,7 @@
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
 #include "WTDataHelper.h"
-#include "WTOpenFundRequests.h"
+#include "YRKTradeDataInterface.h"
 #include "YRKTradeDataRequest.h"
 #include "YRKTradeResponseDataBase.h"
 
@@ -82,7 +82,7 @@ void FundTransfer::stopEditing2() {
 void FundTransfer::lookUpOut(const std::string& code) {
   std::weak_ptr<FundTransfer> weak = sharedAs<FundTransfer>();
   tradeRequest()->sendTradeRequest(
-      WTOpenFundRequests::makeRequestFundCodeList(0, 1, code, "", ""),
+      YRKTradeDataInterface::makeRequestFundCodeList(0, 1, code, "", ""),
       [weak](const fnd::Value&) {
         if (auto page = weak.lock()) ftr::HUD::hideHudDefault(*page);
       },
@@ -102,7 +102,7 @@ void FundTransfer::lookUpOut(const std::string& code) {
 void FundTransfer::lookUpIn(const std::string& code) {
   std::weak_ptr<FundTransfer> weak = sharedAs<FundTransfer>();
   tradeRequest()->sendTradeRequest(
-      WTOpenFundRequests::makeRequestFundCodeList(0, 1, code, "", ""),
+      YRKTradeDataInterface::makeRequestFundCodeList(0, 1, code, "", ""),
       [weak](const fnd::Value&) {
         if (auto page = weak.lock()) ftr::HUD::hideHudDefault(*page);
       },
@@ -117,7 +117,7 @@ void FundTransfer::lookUpIn(const std::string& code) {
 void FundTransfer::requestCapital() {
   std::weak_ptr<FundTransfer> weak = sharedAs<FundTransfer>();
   tradeRequest()->sendTradeRequest(
-      WTOpenFundRequests::makeRequestFundDetailList(0, 1, outCodeField_->text()),
+      YRKTradeDataInterface::makeRequestFundDetailList(0, 1, outCodeField_->text()),
       [weak](const fnd::Value&) {
         if (auto page = weak.lock()) ftr::HUD::hideHudDefault(*page);
       },
@@ -180,12 +180,12 @@ void FundTransfer::confirmed() {
   stockCodeOut_ = outCodeField_->text();
   stockCodeIn_ = inCodeField_->text();
   exchangeAmount_ = sharesField_->text();
-  send(WTOpenFundRequests::makeRequestFundChange(stockCodeOut_, stockCodeIn_, exchangeAmount_, exchangeAmount_, "1",
+  send(YRKTradeDataInterface::makeRequestFundChange(stockCodeOut_, stockCodeIn_, exchangeAmount_, exchangeAmount_, "1",
                                                     ""));
 }
 
 void FundTransfer::riskAccepted() {
-  send(WTOpenFundRequests::makeRequestFundChange(stockCodeOut_, stockCodeIn_, exchangeAmount_, exchangeAmount_,
+  send(YRKTradeDataInterface::makeRequestFundChange(stockCodeOut_, stockCodeIn_, exchangeAmount_, exchangeAmount_,
                                                     std::to_string(riskCounter_), "1"));
 }
 

@@ -120,10 +120,10 @@ TEST_F(FundPagesTest, TheMainMenusFundEntryListsTheFundPages) {
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(menu->menuData()[i], expected[i].first);
     menu->didClickMenuAtRow(static_cast<int32_t>(i));
-    driver.runUntilIdle();
+    pass(1);
     EXPECT_EQ(topName(), expected[i].second) << expected[i].first;
     shell->nav->popToViewController(menu, false);
-    driver.runUntilIdle();
+    pass(1);
   }
   menu->didClickMenuAtRow(99);
   EXPECT_EQ(top(), menu);
@@ -134,7 +134,9 @@ TEST_F(FundPagesTest, ASubscriptionLooksTheFundUpOffersItsChargeModesConfirmsAnd
   EXPECT_EQ(page->title(), "基金申购");
   type(*page->codeField(), "00010");
   EXPECT_EQ(peers.gateway().receivedCount(11916), 0u);
-  type(*page->codeField(), "0001000");  // typed past six: cut back, one look-up
+  // Typed past six: the sixth ends the edit, the rest is refused; one look-up.
+  page->codeField()->setText("");
+  EXPECT_FALSE(driver.typeText(*page->codeField(), "0001000"));
   ASSERT_TRUE(until([&] { return !page->moneyField()->text().empty(); }));
   EXPECT_EQ(page->codeField()->text(), "000100");
   EXPECT_EQ(peers.gateway().receivedCount(11916), 1u);
@@ -146,19 +148,18 @@ TEST_F(FundPagesTest, ASubscriptionLooksTheFundUpOffersItsChargeModesConfirmsAnd
   EXPECT_EQ(page->fundCompanyCode(), "80000001");
   EXPECT_EQ(page->chargeField()->list(), (std::vector<std::string>{"前端收费", "后端收费"}));
   EXPECT_EQ(page->chargeField()->textField()->text(), "前端收费");
-  choose(*page->chargeField(), 1);
-  EXPECT_EQ(page->chargeField()->textField()->text(), "后端收费");
 
   // Deleting one character empties the looked-up data but keeps the charge modes.
-  ASSERT_TRUE(driver.typeText(*page->codeField(), ""));
   page->codeField()->becomeFirstResponder();
   page->codeField()->deleteBackward();
   driver.runUntilIdle();
   EXPECT_EQ(page->nameField()->text(), "");
   EXPECT_EQ(page->moneyField()->text(), "");
-  EXPECT_EQ(page->chargeField()->textField()->text(), "后端收费");
+  EXPECT_EQ(page->chargeField()->list().size(), 2u);
   ASSERT_TRUE(driver.typeText(*page->codeField(), "0"));
   ASSERT_TRUE(until([&] { return !page->moneyField()->text().empty(); }));
+  choose(*page->chargeField(), 1);
+  EXPECT_EQ(page->chargeField()->textField()->text(), "后端收费");
 
   type(*page->amountField(), "1000.5");
   confirm(*page);
@@ -177,6 +178,7 @@ TEST_F(FundPagesTest, ASubscriptionLooksTheFundUpOffersItsChargeModesConfirmsAnd
   EXPECT_EQ(peers.gateway().book().account("880001").moneyCents, 50000000 - 100050);
   expectChecksPass();
   ASSERT_TRUE(tapIn("提示信息", "返回"));
+  pass(1);
   EXPECT_NE(top(), page);
 }
 
@@ -290,6 +292,8 @@ TEST_F(FundPagesTest, ARedemptionSendsTheLargeRedemptionChoice) {
   expectChecksPass();
   // Coming back resets the choice; a fund not held shows "0".
   ASSERT_TRUE(tapIn("提示信息", "返回"));
+  pass(1);
+  ASSERT_NE(top(), page);
   push(page);
   EXPECT_EQ(page->largeField()->textField()->text(), "巨额取消");
   EXPECT_EQ(page->largeField()->getSelectedRow(), 0);

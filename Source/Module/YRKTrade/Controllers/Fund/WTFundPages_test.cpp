@@ -18,6 +18,7 @@
 #include "WTFundOpenAgreement.h"
 #include "WTDataHelper.h"
 #include "WTFundPages.h"
+#include "YRKPageJumpServices.h"
 #include "YRKPlaceholderPage.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
@@ -127,6 +128,15 @@ TEST_F(FundPagesTest, TheMainMenusFundEntryListsTheFundPages) {
   }
   menu->didClickMenuAtRow(99);
   EXPECT_EQ(top(), menu);
+  // The stock page's fund menu and the browser's jump hand the code over by these names.
+  auto sg = std::dynamic_pointer_cast<FundEntrustSG>(
+      YRKPageJumpServices::shared().makePage("FundEntrustSG", fnd::Value::dictionary({{"stockCode", "000100"}})));
+  ASSERT_TRUE(sg);
+  EXPECT_EQ(sg->stockCode(), "000100");
+  auto atone = std::dynamic_pointer_cast<FundAtone>(
+      YRKPageJumpServices::shared().makePage("FundAtone", fnd::Value::dictionary({{"fundCode", "000200"}})));
+  ASSERT_TRUE(atone);
+  EXPECT_EQ(atone->fundCode(), "000200");
 }
 
 TEST_F(FundPagesTest, ASubscriptionLooksTheFundUpOffersItsChargeModesConfirmsAndPlaces) {

@@ -264,6 +264,11 @@ TEST_F(FundPagesTest, ARefusedSubscriptionKeepsWhatWasTyped) {
   EXPECT_EQ(page->amountField()->text(), "100");
   EXPECT_EQ(page->nameField()->text(), "长青混合基金");
   EXPECT_EQ(page->chargeField()->textField()->text(), "前端收费");
+  // A code whose look-up fails leaves the company of the fund looked up before.
+  type(*page->codeField(), "999999");
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(11916) == 2 && !busy(); }));
+  EXPECT_EQ(page->nameField()->text(), "");
+  EXPECT_EQ(page->fundCompanyCode(), "80000001");
 }
 
 TEST_F(FundPagesTest, ALookUpWhileLoggedOutWaitsForTheReLogin) {

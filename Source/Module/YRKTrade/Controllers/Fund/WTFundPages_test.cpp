@@ -373,6 +373,14 @@ TEST_F(FundPagesTest, ARefusedConversionKeepsWhatWasTypedAndTheChecksComeInOrder
     EXPECT_TRUE(alertSays(c.message)) << c.message;
     ASSERT_TRUE(tapIn("提示信息", "返回"));
   }
+  // Editing the shares lifts the page over the keyboard (80 on this 667-high screen), and back.
+  const double restY = page->view()->frame().y();
+  page->sharesField()->becomeFirstResponder();
+  pass(0.5);
+  EXPECT_EQ(page->view()->frame().y(), restY - 80);
+  page->sharesField()->resignFirstResponder();
+  pass(0.5);
+  EXPECT_EQ(page->view()->frame().y(), restY);
   // Into a fund of another company: the counter refuses, and the form stays.
   type(*page->outCodeField(), "000100");
   type(*page->inCodeField(), "000200");

@@ -754,6 +754,11 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
     if (!account) return refusalFields(function, "-300", "请先登录");
     return book_.answer(function, fields, *account);
   }
+  if (TradeGatewayFunds::answers(function)) {
+    const GatewayAccount* account = model.account(c.account);
+    if (!account) return refusalFields(function, "-300", "请先登录");
+    return funds_.answer(function, fields, *account, book_);
+  }
   if (const GatewayAccount* account = model.account(c.account)) {
     if (auto fixed = fixtureAnswer(function, fields, *account)) return *fixed;
   }

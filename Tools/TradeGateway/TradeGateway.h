@@ -47,6 +47,7 @@
 #include "Foundation/Value.h"
 #include "HttpServer.h"
 #include "TradeGatewayBook.h"
+#include "TradeGatewayFunds.h"
 #include "TradeGatewayModel.h"
 #include "TradeWire.h"
 
@@ -106,6 +107,8 @@ class TradeGateway {
   // The cash accounts behind the quote, capital, order, cancellation and position functions
   // (TradeGatewayBook.h); its price source and suitability list are set there.
   TradeGatewayBook& book() { return book_; }
+  // The open funds behind 11900-11926 (TradeGatewayFunds.h).
+  TradeGatewayFunds& funds() { return funds_; }
 
   // ---- faults ----
   void setStopAnswering(bool stop);
@@ -184,6 +187,7 @@ class TradeGateway {
   std::atomic<bool> closeOnNext_{false};
   std::atomic<int> closeAfterTaking_{0};
   TradeGatewayBook book_;
+  TradeGatewayFunds funds_;
   std::atomic<size_t> splitSize_{0};
   std::atomic<size_t> joinCount_{0};
   std::atomic<bool> compress_{false};

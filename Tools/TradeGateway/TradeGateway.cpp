@@ -730,6 +730,10 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
     if (!account) return refusalFields(function, "-300", "请先登录");
     return book_.answer(function, fields, *account);
   }
+  if (TradeGatewayCollectionPlans::answers(function)) {
+    const GatewayAccount* account = model.account(c.account);
+    return account ? collectionPlans_.answer(function, fields, *account) : refusalFields(function, "-300", "请先登录");
+  }
   // Parameters by tag (the last of a tag wins).
   auto param = [&](const char* tag) { return valueOf(Fields(fields.rbegin(), fields.rend()), tag).value_or(""); };
 

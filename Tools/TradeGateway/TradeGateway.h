@@ -44,6 +44,7 @@
 #include "Foundation/Value.h"
 #include "HttpServer.h"
 #include "TradeGatewayBook.h"
+#include "TradeGatewayCollectionPlans.h"
 #include "TradeGatewayModel.h"
 #include "TradeWire.h"
 
@@ -103,6 +104,8 @@ class TradeGateway {
   // The cash accounts behind the quote, capital, order, cancellation and position functions
   // (TradeGatewayBook.h); its price source and suitability list are set there.
   TradeGatewayBook& book() { return book_; }
+  // The collection-plan desk (TradeGatewayCollectionPlans.h).
+  TradeGatewayCollectionPlans& collectionPlans() { return collectionPlans_; }
 
   // ---- faults ----
   void setStopAnswering(bool stop);
@@ -181,6 +184,7 @@ class TradeGateway {
   std::atomic<bool> closeOnNext_{false};
   std::atomic<int> closeAfterTaking_{0};
   TradeGatewayBook book_;
+  TradeGatewayCollectionPlans collectionPlans_;
   std::atomic<size_t> splitSize_{0};
   std::atomic<size_t> joinCount_{0};
   std::atomic<bool> compress_{false};

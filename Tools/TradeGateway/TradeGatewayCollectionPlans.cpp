@@ -135,23 +135,6 @@ bool TradeGatewayCollectionPlans::answers(int function) {
   }
 }
 
-void TradeGatewayCollectionPlans::addFunctions(std::map<int, FunctionSpec>& f) {
-  auto add = [&](int function, std::vector<std::string> tags) {
-    std::vector<ParamSpec> params;
-    for (auto& t : tags) params.push_back({std::move(t)});
-    f.emplace(function, FunctionSpec{function, kCommon, true, std::move(params)});
-  };
-  add(11926, {"1206", "1277", "1115", "2315"});
-  add(12382, {"1206", "1277", "6002", "1026", "2315"});
-  add(12384, {"1090", "1115", "1868", "1800", "2315"});
-  add(12386, {"1090", "1115", "1026", "1800", "2315"});
-  add(12848, {"1206", "1277", "6002", "6003", "1395", "2315"});
-  add(12850, {"1026", "6002", "6003", "1040", "1945", "1583", "1396", "1800", "2315"});
-  add(12854, {"1206", "1277", "6002", "6003", "2315"});
-  add(12856, {"1026", "6002", "2315"});
-  add(12866, {"6002", "6003", "6067", "1040", "1583", "1396", "2315"});
-}
-
 void TradeGatewayCollectionPlans::addColumnTitles(TradeGatewayModel& model) {
   model.columnTitles.emplace("12849", std::vector<std::pair<std::string, std::string>>{
                                           {"2363", "产品名称"}, {"6002", "产品代码"}, {"1250", "产品净值"},

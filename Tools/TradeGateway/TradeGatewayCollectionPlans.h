@@ -85,9 +85,6 @@ class TradeGatewayCollectionPlans {
 
   // Whether the desk answers `function`.
   static bool answers(int function);
-  // The request parameters of the desk's functions, in the order the client writes them (joined
-  // to the gateway's table where it has no row of its own).
-  static void addFunctions(std::map<int, FunctionSpec>& functions);
   // The column titles of the product list (12849) and the holdings (12855).
   static void addColumnTitles(TradeGatewayModel& model);
 

@@ -141,7 +141,6 @@ std::map<int, FunctionSpec> TradeGatewayModel::standardFunctions() {
 TradeGatewayModel TradeGatewayModel::demo() {
   TradeGatewayModel m;
   m.functions = standardFunctions();
-  TradeGatewayCollectionPlans::addFunctions(m.functions);
 
   GatewayBroker loop;
   loop.name = "回环证券";

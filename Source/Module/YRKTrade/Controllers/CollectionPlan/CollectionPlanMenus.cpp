@@ -35,7 +35,7 @@ namespace cpm = collection_plan_menus;
 
 const std::vector<std::string>& CollectionPlanMenu::rows() {
   static const std::vector<std::string> r = {"产品查询", "产品认购", "产品申购", "产品赎回", "份额查询",
-                                             "分红方式设置", "历史委托查询", "成交查询", "当日委托/撤单"};
+                                             "分红方式设置", "集合计划转换", "历史委托查询", "成交查询", "当日委托/撤单"};
   return r;
 }
 

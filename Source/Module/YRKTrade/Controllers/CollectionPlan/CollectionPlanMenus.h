@@ -3,8 +3,9 @@
 // "理财产品") and from the affiliated broker's menus. Each keeps a title its opener gave, else
 // takes its own ("集合计划", "券商理财"); a tapped row opens the page of its title from the menu's
 // dispatch table, handing the page its list or entrust type, and pushes it animated. A title the
-// table does not know, or a row past the end, opens nothing. The tables also know titles their
-// rows do not carry ("集合计划转换"; "OTC申购", "OTC赎回", "当日成交查询").
+// table does not know, or a row past the end, opens nothing. The OTC table also knows titles its
+// rows do not carry ("OTC申购", "OTC赎回", "当日成交查询"). The collection-plan menu lists the
+// conversion ("集合计划转换") after the dividend setting, so that its page is offered at all.
 //
 // registerCollectionPlanPages: the pages of this folder, and stand-ins (under their own names,
 // while no real page has taken them) for the product, order and deal lists, the dividend page,

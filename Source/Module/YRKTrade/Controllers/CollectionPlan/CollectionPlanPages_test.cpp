@@ -440,6 +440,7 @@ TEST_F(CollectionPlanTest, TheMenusOpenThePageOfEachTitle) {
         {"产品赎回", "WTCollectionPlanEntrustController", "", 1503},
         {"份额查询", "WTCollectionPlanAssetQueryController", "", 1504},
         {"分红方式设置", "WTCollectionPlanDividend", "", 0},
+        {"集合计划转换", "CollectionPlanTransfer", "", 0},
         {"历史委托查询", "WTCollectionPlanListDateController", "listType", 1507},
         {"成交查询", "WTCollectionPlanListDateController", "listType", 1508},
         {"当日委托/撤单", "WTCollectionPlanListController", "listType", 1509}});
@@ -449,15 +450,12 @@ TEST_F(CollectionPlanTest, TheMenusOpenThePageOfEachTitle) {
                                              {"当日委托查询", "WTOTCListController", "listType", 1308},
                                              {"历史委托查询", "WTOTCListDateController", "listType", 1309},
                                              {"历史成交查询", "WTOTCListDateController", "listType", 1307}});
-  // Titles the rows do not carry are still known to the tables.
+  // Titles the rows do not carry are still known to the table.
   for (const char* t : {"OTC申购", "OTC赎回", "当日成交查询"}) {
     bool known = false;
     for (const auto& e : OTCMenu::dispatch()) known = known || std::string(e.title) == t;
     EXPECT_TRUE(known) << t;
   }
-  bool transfer = false;
-  for (const auto& e : CollectionPlanMenu::dispatch()) transfer = transfer || std::string(e.className) == "CollectionPlanTransfer";
-  EXPECT_TRUE(transfer);
 }
 
 TEST_F(CollectionPlanTest, TheTradeHomeOpensTheMenusWhichKeepAGivenTitle) {

@@ -1,6 +1,6 @@
 #pragma once
-// The trade requests of the collection-plan pages, in one place: each names the builder of the
-// trade protocol it stands for and its fields in the order they are written. Positions and
+// The trade requests of the collection-plan pages, in one place, through the trade protocol's
+// builders (YRKTradeDataInterface); their fields in the order they are written. Positions and
 // counts travel as decimal text; a value a page does not have goes out as an empty text.
 //   12848 products      1206, 1277, 6002 code, 6003 company, 1395 option, 2315     list
 //   12854 holdings      1206, 1277, 6002, 6003, 2315                               list

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AssetsTour.h"
+#include "CollectionPlanTour.h"
 #include "EntrustTour.h"
 #include "QueryTour.h"
 
@@ -521,6 +522,7 @@ void registerTradeTourSteps(YRKTour& tour) {
   registerEntrustTourSteps(tour);
   registerAssetsTourSteps(tour);
   registerQueryTourSteps(tour);
+  registerCollectionPlanTourSteps(tour);
 }
 
 }  // namespace yrk

@@ -79,11 +79,14 @@ bool subscribe(YRKTourWalker& walker) {
   auto page = std::dynamic_pointer_cast<WTCollectionPlanEntrustController>(walker.page());
   if (!page || !ttd::typeInto(walker, "PlanCode", "880101")) return false;
   if (!walker.waitUntil([&] { return page->protocolLinks().size() == 2 && settled(walker); }, 20)) return false;
-  // The contract is read: its text shows in the protocol alert, which "返回" closes.
-  if (!walker.tapView(*page->protocolLinks()[0]) || !walker.waitUntil([&] { return walker.driver().isAlertShown(); }, 10) ||
-      !walker.driver().answerAlert("返回"))
+  // The contract is read: its text shows in the protocol alert, which "返回" closes once it has
+  // moved in.
+  auto textShows = [] { return !ui::test::findAll(ui::test::Query::ofClass("TextView")).empty(); };
+  if (!walker.tapView(*page->protocolLinks()[0]) || !walker.waitUntil([&] { return textShows() && settled(walker); }, 10))
     return false;
-  walker.waitUntil([&] { return settled(walker); }, 10);
+  walker.pass(1);
+  if (!walker.driver().answerAlert("返回") || !walker.waitUntil([&] { return !textShows(); }, 10)) return false;
+  walker.pass(1);
   if (!walker.tapView(*page->selectBtn())) return false;
   page->entrustAmountField()->setText("5000");
   if (!walker.tapView(*page->submitBtn()) || !walker.waitUntil([&] { return panel(walker, "交易确认") != nullptr; }, 5))

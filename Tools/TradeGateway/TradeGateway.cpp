@@ -754,6 +754,12 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
     if (!account) return refusalFields(function, "-300", "请先登录");
     return book_.answer(function, fields, *account);
   }
+  // 11926 (a fund company's accounts) is the collection-plan desk's for its own companies.
+  if (TradeGatewayCollectionPlans::answers(function) &&
+      (function != 11926 || collectionPlans_.hasCompany(valueOf(Fields(fields.rbegin(), fields.rend()), "1115").value_or("")))) {
+    const GatewayAccount* account = model.account(c.account);
+    return account ? collectionPlans_.answer(function, fields, *account) : refusalFields(function, "-300", "请先登录");
+  }
   if (TradeGatewayFunds::answers(function)) {
     const GatewayAccount* account = model.account(c.account);
     if (!account) return refusalFields(function, "-300", "请先登录");

@@ -48,6 +48,7 @@
 #include "HttpServer.h"
 #include "TradeGatewayBook.h"
 #include "TradeGatewayFunds.h"
+#include "TradeGatewayCollectionPlans.h"
 #include "TradeGatewayModel.h"
 #include "TradeWire.h"
 
@@ -109,6 +110,8 @@ class TradeGateway {
   TradeGatewayBook& book() { return book_; }
   // The open funds behind 11900-11926 (TradeGatewayFunds.h).
   TradeGatewayFunds& funds() { return funds_; }
+  // The collection-plan desk (TradeGatewayCollectionPlans.h).
+  TradeGatewayCollectionPlans& collectionPlans() { return collectionPlans_; }
 
   // ---- faults ----
   void setStopAnswering(bool stop);
@@ -188,6 +191,7 @@ class TradeGateway {
   std::atomic<int> closeAfterTaking_{0};
   TradeGatewayBook book_;
   TradeGatewayFunds funds_;
+  TradeGatewayCollectionPlans collectionPlans_;
   std::atomic<size_t> splitSize_{0};
   std::atomic<size_t> joinCount_{0};
   std::atomic<bool> compress_{false};

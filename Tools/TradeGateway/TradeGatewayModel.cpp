@@ -1,5 +1,7 @@
 #include "TradeGatewayModel.h"
 
+#include "TradeGatewayCollectionPlans.h"
+
 #include <openssl/evp.h>
 
 #include "TradeGatewayFunctions.h"
@@ -247,6 +249,7 @@ TradeGatewayModel TradeGatewayModel::demo() {
        {{"1028", "币种"}, {"1087", "总资产"}, {"1065", "总市值"}, {"1078", "可用资金"}, {"1079", "可取资金"},
         {"1064", "浮动盈亏"}, {"1077", "资金余额"}}},
   };
+  TradeGatewayCollectionPlans::addColumnTitles(m);
   return m;
 }
 

@@ -3,6 +3,7 @@
 #include "Foundation/ClassRegistry.h"
 #include "WTAssertController.h"
 #include "WTCCZQRegist.h"
+#include "CollectionPlanMenus.h"
 #include "WTDHZQRegistController.h"
 #include "WTDeleteAccountController.h"
 #include "WTGTJARegistController.h"
@@ -57,6 +58,7 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerTradeReplyClasses(registry);
   registerHSYHTTPReplyClasses(registry);
   registerTradeMenuPages(registry);
+  registerCollectionPlanPages(registry);
   registerTradePageStandIns(registry);
 }
 

@@ -3,6 +3,7 @@
 #include "DLDataManagement.h"
 #include "DLError.h"
 #include "Foundation/NotificationCenter.h"
+#include "Foundation/Text.h"
 #include "Foundation/UserDefaults.h"
 #include "MRDCommonInterface2972Subtype.h"
 #include "NSObject+Trace.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AssetsTour.h"
+#include "CollectionPlanTour.h"
 #include "EntrustTour.h"
 #include "FundTour.h"
 #include "QueryTour.h"
@@ -523,6 +524,7 @@ void registerTradeTourSteps(YRKTour& tour) {
   registerAssetsTourSteps(tour);
   registerQueryTourSteps(tour);
   registerFundTourSteps(tour);
+  registerCollectionPlanTourSteps(tour);
 }
 
 }  // namespace yrk

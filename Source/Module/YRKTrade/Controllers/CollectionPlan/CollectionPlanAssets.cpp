@@ -1,0 +1,303 @@
+#include "CollectionPlanAssets.h"
+
+#include <cmath>
+
+#include "CollectionPlanRequests.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "UIViewController+HUD.h"
+#include "WTCollectionPlanEntrustController.h"
+#include "WTDataHelper.h"
+#include "WTMenuBases.h"
+#include "YRKTradeDataRequest.h"
+#include "YRKTradePages.h"
+#include "YRKTradeResponseDataBase.h"
+
+namespace yrk {
+
+namespace collection_plan_assets {
+
+namespace HUD = UIViewController_HUD;
+
+constexpr gfx::Color kPanelColor = gfx::Color::fromRGB(240, 240, 242);
+constexpr auto kStretch = ui::AutoresizingMask::FlexibleLeftMargin | ui::AutoresizingMask::FlexibleRightMargin |
+                          ui::AutoresizingMask::FlexibleWidth;
+
+std::shared_ptr<ui::Label> label(const gfx::Rect& frame, gfx::TextAlignment alignment) {
+  auto l = std::make_shared<ui::Label>(frame);
+  l->setBackgroundColor(gfx::Color::clear());
+  l->setFont(gfx::Font::systemFont(14));
+  l->setAdjustsFontSizeToFitWidth(true);
+  l->setTextAlignment(alignment);
+  l->setAutoresizingMask(kStretch);
+  return l;
+}
+
+}  // namespace collection_plan_assets
+
+namespace cpa = collection_plan_assets;
+
+// ---- cells ----
+
+CollectionPlanAssetsItem::CollectionPlanAssetsItem(const gfx::Rect& frame) : ui::View(frame) {
+  setBackgroundColor(gfx::Color::clear());
+  const double w = frame.width(), h = frame.height();
+  titleLab_ = cpa::label({0, 0, w * 2 / 5, h}, gfx::TextAlignment::Center);
+  valueLab_ = cpa::label({w * 2 / 5, 0, w * 3 / 5, h}, gfx::TextAlignment::Left);
+}
+
+std::shared_ptr<CollectionPlanAssetsItem> CollectionPlanAssetsItem::initWithFrame(const gfx::Rect& frame) {
+  auto item = std::make_shared<CollectionPlanAssetsItem>(frame);
+  item->addSubview(item->titleLab_);
+  item->addSubview(item->valueLab_);
+  return item;
+}
+
+std::shared_ptr<OTCAssetsItem> OTCAssetsItem::initWithFrame(const gfx::Rect& frame) {
+  auto item = std::make_shared<OTCAssetsItem>(frame);
+  item->addSubview(item->titleLab());
+  item->addSubview(item->valueLab());
+  return item;
+}
+
+void CollectionPlanAssetsItem::setTitle(const std::optional<std::string>& title) {
+  if (title) titleLab_->setText(*title);
+}
+
+void CollectionPlanAssetsItem::setValue(const std::optional<std::string>& value) {
+  if (value) valueLab_->setText(*value);
+}
+
+// ---- panels ----
+
+CollectionPlanAssetsTable::CollectionPlanAssetsTable(const gfx::Rect& frame) : ui::View(frame) {
+  setBackgroundColor(cpa::kPanelColor);
+  const gfx::Rect b = bounds();
+  currencySegmentCtrl_ = std::make_shared<ui::SegmentedControl>(gfx::Rect{b.width() - 212, b.height() - 28, 210, 26});
+  currencySegmentCtrl_->setMomentary(false);
+  currencySegmentCtrl_->setTintColor(gfx::Color::white());
+  currencySegmentCtrl_->insertSegmentWithTitle("¥", 0, false);
+  currencySegmentCtrl_->insertSegmentWithTitle("$", 1, false);
+  currencySegmentCtrl_->insertSegmentWithTitle("HKD", 2, false);
+  currencySegmentCtrl_->setAutoresizingMask(ui::AutoresizingMask::FlexibleLeftMargin |
+                                            ui::AutoresizingMask::FlexibleTopMargin);
+  currencySegmentCtrl_->setHidden(true);
+}
+
+CollectionPlanAssetsTable::~CollectionPlanAssetsTable() { removeAllAssetsItems(); }
+
+std::shared_ptr<CollectionPlanAssetsTable> CollectionPlanAssetsTable::initWithFrame(const gfx::Rect& frame) {
+  auto t = std::make_shared<CollectionPlanAssetsTable>(frame);
+  t->addSubview(t->currencySegmentCtrl_);
+  return t;
+}
+
+std::shared_ptr<OTCAssetsTable> OTCAssetsTable::initWithFrame(const gfx::Rect& frame) {
+  auto t = std::make_shared<OTCAssetsTable>(frame);
+  t->addSubview(t->currencySegmentCtrl());
+  return t;
+}
+
+void CollectionPlanAssetsTable::place(const std::shared_ptr<CollectionPlanAssetsItem>& item, const gfx::Rect& frame) {
+  if (!item) return;
+  item->setFrame(frame);
+  item->setAutoresizingMask(cpa::kStretch | ui::AutoresizingMask::FlexibleHeight);
+  addSubview(item);
+  assetsItems_.push_back(item);
+}
+
+void CollectionPlanAssetsTable::addItem(const std::shared_ptr<CollectionPlanAssetsItem>& item) {
+  const size_t n = assetsItems_.size();
+  const double half = std::floor(frame().width() * 0.5);
+  place(item, {double(n % 2) * half, double(n / 2) * kCellHeight, half, kCellHeight});
+}
+
+void CollectionPlanAssetsTable::addItemOnOneCell(const std::shared_ptr<CollectionPlanAssetsItem>& item) {
+  const size_t n = assetsItems_.size();
+  place(item, {0, double(n) * kCellHeight, std::floor(frame().width()), kCellHeight});
+}
+
+void CollectionPlanAssetsTable::removeAllAssetsItems() {
+  for (const auto& item : assetsItems_) item->removeFromSuperview();
+  assetsItems_.clear();
+}
+
+void CollectionPlanAssetsTable::reloadData() {
+  if (!dataSource_ || !dataSource_->answersValueOfIdentifier()) return;
+  for (const auto& item : assetsItems_) item->setValue(dataSource_->assetsTableValueOfIdentifier(*this, item->identifier()));
+}
+
+gfx::Rect CollectionPlanAssetsTable::autoFixSize() {
+  const size_t n = assetsItems_.size();
+  gfx::Rect f = frame();
+  f.size.height = double(n / 2) * kCellHeight + (n % 2 == 0 ? 84 : 56);
+  setFrame(f);
+  return f;
+}
+
+// ---- share query page ----
+
+std::string WTCollectionPlanAssetQueryController::convertCurrencyToString(const std::string& code) {
+  if (code == "0") return "人民币";
+  if (code == "1") return "美元";
+  if (code == "2") return "港币";
+  return "";
+}
+
+WTCollectionPlanAssetQueryController::~WTCollectionPlanAssetQueryController() {
+  if (redeemAlert_) redeemAlert_->setDelegate(nullptr);
+}
+
+void WTCollectionPlanAssetQueryController::init() {
+  if (isInitialised()) return;
+  WTViewBaseController::init();
+  tradeRequest_ = YRKTradeDataRequest::create();
+}
+
+void WTCollectionPlanAssetQueryController::applyJumpArguments(const fnd::Value& arguments) {
+  if (arguments.hasKey(fnd::Value("listType"))) setListType(arguments.intFor("listType"));
+}
+
+void WTCollectionPlanAssetQueryController::loadUIData() {
+  WTViewBaseController::loadUIData();
+  if (!tradeRequest_) tradeRequest_ = YRKTradeDataRequest::create();
+  setTitle(kTitle);
+  const double W = ui::Screen::main().bounds().width();
+  const double H = ui::Screen::main().bounds().height();
+  assetsTable_ = CollectionPlanAssetsTable::initWithFrame({0, 0, W, 170});
+  assetsTable_->setIdentifier("PlanAssets");
+  assetsTable_->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth);
+  assetsTable_->setDataSource(this);
+  std::weak_ptr<WTCollectionPlanAssetQueryController> weak = sharedAs<WTCollectionPlanAssetQueryController>();
+  std::weak_ptr<CollectionPlanAssetsTable> weakTable = assetsTable_;
+  assetsTable_->currencySegmentCtrl()->addTarget(
+      [weak](ui::Control& c, const ui::Event*) {
+        if (auto page = weak.lock()) page->currencySelecterAction(static_cast<ui::SegmentedControl&>(c));
+      },
+      ui::ControlEvents::ValueChanged);
+  view()->addSubview(assetsTable_);
+  assetsTable_->removeAllAssetsItems();
+  createAssetsTableTitles();
+  initData();
+  stockGridView_ =
+      WTGridView::initWithFrame({0, 170, W, H - 44 - WTMenuBases::statusBarHeight() - 170}, headerKey_);
+  stockGridView_->setDelegate(sharedAs<WTCollectionPlanAssetQueryController>());
+  view()->addSubview(stockGridView_);
+  requestAssetQueryData();
+}
+
+void WTCollectionPlanAssetQueryController::createAssetsTableTitles() {
+  auto columns = WTDataHelper::getTradeTableHeader("11105");
+  if (!columns) return;
+  for (const auto& column : *columns) {
+    auto item = CollectionPlanAssetsItem::initWithFrame({0, 0, 200, 28});
+    item->setIdentifier(column->columnFieldKey);
+    item->setTitle(column->columnFieldTitle + ":");
+    assetsTable_->addItem(item);
+  }
+}
+
+void WTCollectionPlanAssetQueryController::initData() {
+  if (listType_ == kShares) headerKey_ = "12855";
+}
+
+void WTCollectionPlanAssetQueryController::requestAssetQueryData() {
+  std::weak_ptr<WTCollectionPlanAssetQueryController> weak = sharedAs<WTCollectionPlanAssetQueryController>();
+  tradeRequest_->sendTradeRequest(
+      CollectionPlanRequests::commonCapital(""),
+      [weak](const fnd::Value&) {
+        if (auto page = weak.lock()) cpa::HUD::hideHudDefault(*page);
+      },
+      [weak](const fnd::Value& reply) {
+        auto page = weak.lock();
+        if (!page) return;
+        if (auto list = reply.objectAs<TRDPackageListData>()) {
+          page->setupAssetsData(list->listData());
+          page->assetsTable_->currencySegmentCtrl()->setSelectedSegmentIndex(0);
+          page->assetsViewShowData(page->capitalDict_["0"]);
+        }
+        page->requestPageDataNum(0, WTGridView::kPageSize);
+      },
+      [weak](const fnd::Value&) {
+        if (auto page = weak.lock()) page->requestPageDataNum(0, WTGridView::kPageSize);
+      });
+}
+
+void WTCollectionPlanAssetQueryController::setupAssetsData(const fnd::Value& records) {
+  capitalDict_ = fnd::Value::dictionary();
+  for (const fnd::Value& record : records.items()) capitalDict_.set(fnd::Value("0"), record.deepCopy());
+}
+
+void WTCollectionPlanAssetQueryController::assetsViewShowData(const fnd::Value& record) {
+  if (record.isDictionary()) {
+    assetsData_ = record;
+  } else {
+    fnd::Value dashes = fnd::Value::dictionary();
+    if (assetsData_.isDictionary())
+      for (const auto& key : assetsData_.keys()) dashes.set(key, fnd::Value("--"));
+    assetsData_ = dashes;
+  }
+  if (assetsTable_) assetsTable_->reloadData();
+}
+
+std::optional<std::string> WTCollectionPlanAssetQueryController::assetsTableValueOfIdentifier(
+    ui::View&, const std::string& identifier) {
+  const fnd::Value v = assetsData_.get(fnd::Value(identifier));
+  const std::string text = WTDataHelper::recordText(v);
+  if (identifier == "1028") return convertCurrencyToString(text);
+  if (v.isNull()) return std::nullopt;
+  return text;
+}
+
+void WTCollectionPlanAssetQueryController::currencySelecterAction(ui::SegmentedControl& selector) {
+  if (!assetsTable_ || &selector != assetsTable_->currencySegmentCtrl().get()) return;
+  const int64_t i = selector.selectedSegmentIndex();
+  if (i < 0 || i > 2) return;
+  assetsViewShowData(capitalDict_.get(fnd::Value(std::to_string(i))));
+}
+
+void WTCollectionPlanAssetQueryController::requestPageDataNum(int32_t position, int32_t count) {
+  if (listType_ != kShares) return;
+  std::weak_ptr<WTCollectionPlanAssetQueryController> weak = sharedAs<WTCollectionPlanAssetQueryController>();
+  cpa::HUD::showHudWithAnimation(*this, true);
+  tradeRequest_->sendTradeRequest(
+      CollectionPlanRequests::assetInfo(position, count, "", "", "2"),
+      [weak](const fnd::Value&) {
+        if (auto page = weak.lock()) cpa::HUD::hideHudDefault(*page);
+      },
+      [weak](const fnd::Value& reply) {
+        auto page = weak.lock();
+        auto list = reply.objectAs<TRDPackageListData>();
+        if (!page || !list || !page->stockGridView_) return;
+        page->stockGridView_->setResponseData(list->listData());
+        page->stockGridView_->setTotalCount(list->totalCount());
+        page->stockGridView_->reloadData();
+      },
+      [weak](const fnd::Value& failure) {
+        if (auto page = weak.lock()) page->showAlertMessage(failure.isString() ? failure.stringValue() : std::string());
+      });
+}
+
+void WTCollectionPlanAssetQueryController::gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) {
+  selectedNum_ = row;
+  if (redeemAlert_) redeemAlert_->setDelegate(nullptr);
+  redeemAlert_ = std::make_shared<ui::AlertView>("提示信息", grid.getShowMessage(), this, "取消",
+                                                 std::vector<std::string>{"赎回"});
+  redeemAlert_->setTag(1);
+  redeemAlert_->show();
+}
+
+void WTCollectionPlanAssetQueryController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
+  if (alert.tag() != 1 || index != 1 || !stockGridView_) return;
+  const fnd::Value& records = stockGridView_->responseData();
+  if (selectedNum_ < 0 || size_t(selectedNum_) >= records.count()) return;
+  auto page = std::dynamic_pointer_cast<WTCollectionPlanEntrustController>(
+      YRKTradePages::make(std::string(WTCollectionPlanEntrustController::staticClassName())));
+  auto nav = WTMenuBases::navigationOf(*this);
+  if (!page || !nav) return;
+  page->setStockCode(WTDataHelper::recordText(records[size_t(selectedNum_)]["6002"]));
+  page->setEntrustType(WTCollectionPlanEntrustController::kRedeem);
+  nav->pushViewController(page, true);
+}
+
+}  // namespace yrk

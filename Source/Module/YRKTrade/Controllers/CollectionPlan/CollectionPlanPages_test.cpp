@@ -1,0 +1,587 @@
+// The collection-plan pages on the loopback trade gateway's collection-plan desk: the order page
+// (look-up, fund account, protocols read and signed, risk re-sends, redemption), the conversion,
+// the share query with its assets panel, the two menus' dispatch, and the rules behind them as
+// tables.
+
+#include <gtest/gtest.h>
+
+#include "CollectionPlanAssets.h"
+#include "CollectionPlanMenus.h"
+#include "CollectionPlanTransfer.h"
+#include "Graphics/testing/ImageCompare.h"
+#include "TestSupport/SourcePath.h"
+#include "TradeGateway.h"
+#include "UIKit/AlertController.h"
+#include "UIKit/Pasteboard.h"
+#include "UIKit/Render.h"
+#include "UIKit/TextView.h"
+#include "WTCollectionPlanEntrustController.h"
+#include "WTCommonMenuController.h"
+#include "WTTradeEntryPages.h"
+#include "YRKPageJumpStandIns.h"
+#include "YRKUIThemeManger.h"
+#include "testing/TradeTabTestSupport.h"
+
+namespace yrk::trade_test {
+namespace CollectionPlanPages_test {
+
+using quillon::tradegateway::PlanProduct;
+using quillon::tradegateway::TradeGatewayCollectionPlans;
+
+class CollectionPlanTest : public TradeTabTest {
+ protected:
+  TradeGatewayCollectionPlans& desk() { return peers.gateway().collectionPlans(); }
+
+  // Logged in, `page` pushed over a plain root.
+  template <class Page>
+  std::shared_ptr<Page> open(std::shared_ptr<Page> page) {
+    EXPECT_TRUE(logIn());
+    show(CMViewController::create<CMViewController>());
+    push(page);
+    settle();
+    return page;
+  }
+  std::shared_ptr<WTCollectionPlanEntrustController> openOrder(int64_t kind, const std::string& code = "") {
+    auto page = CMViewController::create<WTCollectionPlanEntrustController>();
+    page->setEntrustType(kind);
+    if (!code.empty()) page->setStockCode(code);
+    return open(page);
+  }
+  bool busy() const {
+    for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("ProgressHUD")))
+      if (!view->isHidden() && view->alpha() > 0 && view->window()) return true;
+    return false;
+  }
+  // Until every request sent has its answer.
+  void settle() {
+    until([&] { return !busy() && fnd::DispatchQueue::allIdle(); }, 30);
+    pass(0.5);
+  }
+  std::shared_ptr<ui::AlertPanelView> panel(const std::string& title) const {
+    std::shared_ptr<ui::AlertPanelView> found;
+    for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("AlertPanelView")))
+      if (auto p = std::dynamic_pointer_cast<ui::AlertPanelView>(view); p && p->title() == title) found = p;
+    return found;
+  }
+  bool tapIn(const std::string& title, const std::string& button) {
+    auto p = panel(title);
+    auto target = p ? ui::test::find(*p, ui::test::Query::withText(button)) : nullptr;
+    if (!target || !driver.tap(*target)) return false;
+    driver.runUntilIdle();
+    settle();
+    return true;
+  }
+  void typeInto(ui::TextField& field, const std::string& text) {
+    field.setText("");
+    ASSERT_TRUE(driver.typeText(field, text));
+    settle();
+  }
+  void tap(ui::View& view) {
+    driver.tap(view);
+    driver.runUntilIdle();
+    settle();
+  }
+  void tapRow(WTGridView& grid, int64_t row) {
+    driver.runUntilIdle();
+    auto cells = grid.listView()->rowCellAt(row);
+    ASSERT_TRUE(cells);
+    ASSERT_TRUE(driver.tap(*cells->matrixCells()[1]));
+    driver.runUntilIdle();
+    settle();
+  }
+  // Ticks, types the amount and submits; the confirmation is then up.
+  void fillAndSubmit(WTCollectionPlanEntrustController& page, const std::string& amount) {
+    if (page.selectBtn() && !page.selectBtn()->isSelected()) tap(*page.selectBtn());
+    page.entrustAmountField()->setText(amount);
+    tap(*page.submitBtn());
+  }
+  // Tag values of every request of `function` the gateway took (refused ones too), in order.
+  std::vector<std::string> sent(int function, const std::string& tag) {
+    std::vector<std::string> out;
+    for (const auto& c : peers.gateway().checks()) {
+      if (c.function != function) continue;
+      const size_t at = c.actual.find("\x01" + tag + "=");
+      const size_t from = at + tag.size() + 2;
+      out.push_back(at == std::string::npos ? "?" : c.actual.substr(from, c.actual.find('\x01', from) - from));
+    }
+    return out;
+  }
+  void expectChecksPass() {
+    for (const auto& c : peers.gateway().checks()) EXPECT_TRUE(c.ok()) << c.function << ": " << c.problem << "\n" << c.actual;
+  }
+};
+
+TEST_F(CollectionPlanTest, ASubscriptionReadsAndSignsTheProtocolsThenPlacesTheOrder) {
+  auto page = openOrder(WTCollectionPlanEntrustController::kSubscribe);
+  EXPECT_EQ(page->title(), "产品认购");
+  EXPECT_EQ(page->submitBtn()->currentTitle(), "认购");
+  EXPECT_EQ(page->listFrame().y(), 327);
+  // The offering products under the form.
+  ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 1; }));
+
+  typeInto(*page->productCodeField(), "880101");
+  EXPECT_EQ(page->productNameField()->text(), "回环稳健1号");
+  EXPECT_EQ(page->productValueField()->text(), "1.0000");
+  EXPECT_EQ(page->fundcode(), "HY01");
+  EXPECT_EQ(page->availableFundsField()->text(), "100000.00");
+  EXPECT_EQ(DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement().fundCompanyInfo()["2363"].stringValue(),
+            "回环稳健1号");
+  ASSERT_EQ(page->protocolLinks().size(), 2u);
+  EXPECT_EQ(page->protocolLinks()[0]->tag(), 1000);
+  EXPECT_EQ(page->protocolLinks()[0]->frame().origin, (gfx::Point{15, 229}));
+  EXPECT_EQ(page->protocolLinks()[1]->frame().x(), 15 + page->protocolLinks()[0]->frame().width() + 10);
+
+  // A text protocol is asked and shown in the text alert; a web one opens its page.
+  tap(*page->protocolLinks()[0]);
+  auto text = ui::test::findAll(ui::test::Query::ofClass("TextView"));
+  ASSERT_EQ(text.size(), 1u);
+  EXPECT_NE(std::static_pointer_cast<ui::TextView>(text[0])->text().find("集合资产管理计划"), std::string::npos);
+  ASSERT_TRUE(driver.answerAlert("返回"));
+  settle();
+  tap(*page->protocolLinks()[1]);
+  auto web = topAs<WTprotocolContent>();
+  ASSERT_TRUE(web);
+  EXPECT_EQ(web->URLInfo()[3], "http://127.0.0.1/protocols/risk.html");
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+
+  // The box must be ticked first.
+  page->entrustAmountField()->setText("5000");
+  tap(*page->submitBtn());
+  EXPECT_TRUE(alertSays("请仔细阅读并接受相关条款"));
+  tapIn("提示信息", "确定");
+
+  fillAndSubmit(*page, "5000");
+  auto confirm = panel("交易确认");
+  ASSERT_TRUE(confirm);
+  EXPECT_EQ(confirm->message(),
+            "产品代码：880101\n产品名称：回环稳健1号\n产品净值：1.0000\n可用资金：100000.00\n认购金额：5000\n是否交易？");
+  ASSERT_TRUE(tapIn("交易确认", "确定"));
+  EXPECT_EQ(desk().signedProducts("880001"), std::vector<std::string>{"880101"});
+  ASSERT_EQ(desk().orders().size(), 1u);
+  EXPECT_EQ(desk().orders()[0].kind, "2");
+  EXPECT_EQ(desk().orders()[0].riskLevel, "1");
+  EXPECT_TRUE(alertSays("委托请求提交成功。合同号为：" + desk().orders()[0].entrustNumber));
+  EXPECT_EQ(page->productCodeField()->text(), "");
+  EXPECT_TRUE(page->protocolLinks().empty());
+  expectChecksPass();
+  // The notice's button takes the page away.
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  EXPECT_NE(top(), page);
+}
+
+TEST_F(CollectionPlanTest, RiskPromptsRaiseTheLevelAndAFailedOrderKeepsItWithTheForm) {
+  auto page = openOrder(WTCollectionPlanEntrustController::kPurchase);
+  typeInto(*page->productCodeField(), "880103");
+  ASSERT_EQ(page->productNameField()->text(), "回环进取3号");
+  EXPECT_TRUE(page->noNeedToProtocol());
+  fillAndSubmit(*page, "2000");
+  ASSERT_TRUE(tapIn("交易确认", "确定"));
+  // No protocol: nothing signed, the order went at level 1 and the counter asked.
+  EXPECT_TRUE(desk().signedProducts("880001").empty());
+  ASSERT_TRUE(panel("提示信息"));
+  EXPECT_TRUE(alertSays(TradeGatewayCollectionPlans::kRiskMessage));
+  EXPECT_EQ(page->riskgrade(), 2);
+
+  // The line drops the re-send: the error shows, the form and the level stay.
+  peers.gateway().refuseNext(12850, "-99", "系统繁忙");
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  EXPECT_TRUE(alertSays("系统繁忙"));
+  tapIn("提示信息", "确定");
+  EXPECT_EQ(page->riskgrade(), 2);
+  EXPECT_EQ(page->productCodeField()->text(), "880103");
+  EXPECT_EQ(page->entrustAmountField()->text(), "2000");
+
+  // Sending it again repeats the accepted level; one more prompt, then the contract.
+  tap(*page->submitBtn());
+  ASSERT_TRUE(tapIn("交易确认", "确定"));
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  EXPECT_EQ(sent(12850, "1396"), (std::vector<std::string>{"1", "2", "2", "3"}));
+  for (const auto& o : desk().orders()) {
+    EXPECT_EQ(o.code, "880103");
+    EXPECT_EQ(o.amount, "2000");
+    EXPECT_EQ(o.kind, "1");
+  }
+  EXPECT_FALSE(desk().orders().back().entrustNumber.empty());
+  EXPECT_EQ(page->riskgrade(), 1);
+  EXPECT_EQ(page->productCodeField()->text(), "");
+  expectChecksPass();
+}
+
+TEST_F(CollectionPlanTest, DecliningAPromptAndChangingTheOrderStartAgainAtLevelOne) {
+  auto page = openOrder(WTCollectionPlanEntrustController::kPurchase);
+  typeInto(*page->productCodeField(), "880103");
+  fillAndSubmit(*page, "2000");
+  ASSERT_TRUE(tapIn("交易确认", "确定"));
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  EXPECT_EQ(page->riskgrade(), 1);
+  EXPECT_TRUE(page->productCode().empty());
+  // The form stayed; the next order goes at level 1 with the form's amount.
+  page->entrustAmountField()->setText("3000");
+  tap(*page->submitBtn());
+  ASSERT_TRUE(tapIn("交易确认", "确定"));
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  // A failed order whose amount is then changed does not reuse the level of the old one.
+  peers.gateway().refuseNext(12850, "-99", "系统繁忙");
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  tapIn("提示信息", "确定");
+  page->entrustAmountField()->setText("4000");
+  tap(*page->submitBtn());
+  ASSERT_TRUE(tapIn("交易确认", "确定"));
+  std::vector<std::string> amounts;
+  const auto levels = sent(12850, "1396");
+  const auto sentAmounts = sent(12850, "1040");
+  for (size_t i = 0; i < levels.size(); ++i) amounts.push_back(sentAmounts[i] + "@" + levels[i]);
+  EXPECT_EQ(amounts, (std::vector<std::string>{"2000@1", "3000@1", "3000@2", "3000@3", "4000@1"}));
+}
+
+TEST_F(CollectionPlanTest, ACompanyWithoutFundAccountLeadsToTheAgreementAndTheOpeningForm) {
+  auto page = openOrder(WTCollectionPlanEntrustController::kPurchase);
+  typeInto(*page->productCodeField(), "880201");
+  ASSERT_TRUE(panel("温馨提示"));
+  EXPECT_EQ(panel("温馨提示")->message(), "您尚未开通理财产品，请点“开户”按钮进入开户流程。");
+  ASSERT_TRUE(tapIn("温馨提示", "开户"));
+  auto agreement = panel("风险提示协议");
+  ASSERT_TRUE(agreement);
+  EXPECT_EQ(agreement->message(), WTCollectionPlanEntrustController::agreementMessage(""));
+  ASSERT_TRUE(tapIn("风险提示协议", "同意"));
+  EXPECT_EQ(topName(), "FundOpenForm");
+  // The form stands in for the one still to come; one that takes jump values is told it opens
+  // for a collection plan.
+  if (auto form = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(top())) {
+    EXPECT_TRUE(form->arguments()["isFromJHJH"].boolValue());
+  }
+  EXPECT_EQ(page->stockCode(), "880201");
+  EXPECT_EQ(trade().fundCompanyInfo()["6003"].stringValue(), "HY02");
+  // Coming back looks the product up again.
+  const size_t before = peers.gateway().receivedCount(12848);
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+  settle();
+  EXPECT_EQ(peers.gateway().receivedCount(12848), before + 1);
+
+  // "取消" in the offer empties the form; an unknown code tells there is nothing to open.
+  tapIn("温馨提示", "取消");
+  EXPECT_EQ(page->productCodeField()->text(), "");
+  typeInto(*page->productCodeField(), "123456");
+  EXPECT_TRUE(alertSays("未获取到开户信息！"));
+}
+
+TEST_F(CollectionPlanTest, TheShareQueryShowsTheCapitalAndRedeemsAHolding) {
+  auto page = open(CMViewController::create<WTCollectionPlanAssetQueryController>());
+  EXPECT_EQ(page->title(), "份额查询");
+  EXPECT_EQ(page->headerKey(), "12855");
+  ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 2; }));
+  // One cell per capital column, the renminbi record's figures, the currency by name.
+  const auto& items = page->assetsTable()->assetsItems();
+  ASSERT_EQ(items.size(), 7u);
+  EXPECT_EQ(items[0]->titleLab()->text(), "币种:");
+  EXPECT_EQ(items[1]->frame(), (gfx::Rect{187, 0, 187, 28}));
+  // The last record of the capital reply stays (the gateway lists renminbi first, then the others).
+  EXPECT_EQ(page->capitalDict().count(), 1u);
+  EXPECT_EQ(items[0]->valueLab()->text(), "港币");
+  EXPECT_TRUE(page->assetsTable()->currencySegmentCtrl()->isHidden());
+
+  tapRow(*page->stockGridView(), 0);
+  ASSERT_TRUE(panel("提示信息"));
+  EXPECT_NE(panel("提示信息")->message().find("产品代码:880102\n"), std::string::npos);
+  ASSERT_TRUE(tapIn("提示信息", "赎回"));
+  auto order = topAs<WTCollectionPlanEntrustController>();
+  ASSERT_TRUE(order);
+  EXPECT_EQ(order->title(), "产品赎回");
+  EXPECT_EQ(order->productCodeField()->text(), "880102");
+  EXPECT_EQ(order->availableFundsLabel()->text(), "可赎份额");
+  EXPECT_EQ(order->availableFundsField()->text(), "90000.00");
+  EXPECT_FALSE(order->selectBtn());
+  EXPECT_EQ(order->listFrame().y(), 272);
+  EXPECT_TRUE(order->protocolLinks().empty());
+  order->entrustAmountField()->setText("1000");
+  tap(*order->submitBtn());
+  EXPECT_NE(panel("交易确认")->message().find("可用资金：90000.00\n赎回份额：1000\n"), std::string::npos);
+  ASSERT_TRUE(tapIn("交易确认", "确定"));
+  ASSERT_EQ(desk().orders().size(), 1u);
+  EXPECT_EQ(desk().orders()[0].kind, "3");
+  // A code typed by hand (or handed over) carries no callback mark.
+  EXPECT_EQ(desk().orders()[0].callback, "");
+  EXPECT_FALSE(desk().orders()[0].entrustNumber.empty());
+  expectChecksPass();
+}
+
+TEST_F(CollectionPlanTest, PickingAHoldingInTheRedemptionListCarriesItsCallbackMark) {
+  auto page = openOrder(WTCollectionPlanEntrustController::kRedeem);
+  ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 2; }));
+  tapRow(*page->stockGridView(), 1);
+  EXPECT_EQ(page->productCodeField()->text(), "880101");
+  EXPECT_EQ(page->callback(), "CB880101");
+  page->entrustAmountField()->setText("500");
+  tap(*page->submitBtn());
+  ASSERT_TRUE(tapIn("交易确认", "确定"));
+  ASSERT_EQ(desk().orders().size(), 1u);
+  EXPECT_EQ(desk().orders()[0].callback, "CB880101");
+  expectChecksPass();
+}
+
+TEST_F(CollectionPlanTest, TheConversionLooksBothProductsUpAndRepeatsAtTheRaisedLevel) {
+  auto products = TradeGatewayCollectionPlans::demoProducts();
+  for (auto& p : products)
+    if (p.code == "880101") p.riskGrade = 2;
+  desk().setProducts(products);
+  auto page = open(CMViewController::create<CollectionPlanTransfer>());
+  EXPECT_EQ(page->title(), "集合计划转换");
+  ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 2; }));
+  EXPECT_EQ(page->stockGridView()->frame(), (gfx::Rect{0, 410, 375, 667 - 410 - 44 - 20}));
+
+  // Seven characters pasted while editing: the first six are looked up once.
+  const size_t before = peers.gateway().receivedCount(12854);
+  ASSERT_TRUE(page->tx0()->becomeFirstResponder());
+  ui::Pasteboard::generalPasteboard().setString("8801021");
+  ASSERT_TRUE(page->tx0()->paste());
+  settle();
+  EXPECT_EQ(page->tx0()->text(), "880102");
+  EXPECT_EQ(peers.gateway().receivedCount(12854), before + 1);
+  EXPECT_EQ(page->tx2()->text(), "回环增利2号");
+  EXPECT_EQ(page->tx9()->text(), "90000.00");
+  EXPECT_EQ(page->tx8()->text(), CollectionPlanTransfer::profitText("111105.00", "90000.00", "1.1000"));
+  EXPECT_EQ(page->companyCode(), "HY01");
+  typeInto(*page->tx3(), "880101");
+  EXPECT_EQ(page->tx4()->text(), "回环稳健1号");
+  EXPECT_EQ(page->companyCode(), "HY01");
+  typeInto(*page->tx6(), "100.5");
+
+  tap(*page->confirmBtn());
+  ASSERT_TRUE(panel("开放式基金转换确认信息"));
+  EXPECT_EQ(panel("开放式基金转换确认信息")->message(), "转出代码：880102\n转入代码：880101\n转换份额：100.5\n   是否交易？\n");
+  ASSERT_TRUE(tapIn("开放式基金转换确认信息", "确定"));
+  EXPECT_TRUE(alertSays(TradeGatewayCollectionPlans::kConversionRiskMessage));
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  EXPECT_TRUE(alertSays("转换委托已提交"));
+  const auto sent = desk().conversions();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].redemption + "/" + sent[0].riskLevel, "2/1");
+  EXPECT_EQ(sent[1].redemption + "/" + sent[1].riskLevel, "/2");
+  for (const auto& c : sent) EXPECT_EQ(c.outCode + c.company + c.inCode + c.shares, "880102HY01880101100.5");
+  EXPECT_EQ(page->tx0()->text(), "");
+  expectChecksPass();
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  EXPECT_NE(top(), page);
+}
+
+TEST_F(CollectionPlanTest, AFailedConversionKeepsTheFormAndChecksComeOneAtATime) {
+  auto page = open(CMViewController::create<CollectionPlanTransfer>());
+  struct Case {
+    const char* out;
+    const char* in;
+    const char* shares;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"", "880101", "1", "  转出产品代码必须填写。"},         {"88010", "880101", "1", "  转出产品代码必须为完整的6位。"},
+      {"880102", "", "1", "  转入产品代码必须填写。"},         {"880102", "8801", "1", "  转入产品代码必须为完整的6位。"},
+      {"880102", "880101", "", "  转换份额必须填写。"},
+  };
+  for (const auto& c : cases) {
+    page->tx0()->setText(c.out);
+    page->tx3()->setText(c.in);
+    page->tx6()->setText(c.shares);
+    tap(*page->confirmBtn());
+    auto p = panel("提示信息");
+    ASSERT_TRUE(p) << c.message;
+    EXPECT_EQ(p->message(), c.message);
+    tapIn("提示信息", "返回");
+  }
+  typeInto(*page->tx0(), "880102");
+  typeInto(*page->tx3(), "880101");
+  page->tx6()->setText("99999999");
+  tap(*page->confirmBtn());
+  ASSERT_TRUE(tapIn("开放式基金转换确认信息", "确定"));
+  EXPECT_TRUE(alertSays("可转份额不足"));
+  EXPECT_EQ(page->tx0()->text(), "880102");
+  EXPECT_EQ(page->tx3()->text(), "880101");
+  EXPECT_EQ(page->tx6()->text(), "99999999");
+  EXPECT_EQ(page->tx2()->text(), "回环增利2号");
+}
+
+TEST_F(CollectionPlanTest, TheMenusOpenThePageOfEachTitle) {
+  EXPECT_TRUE(logIn());
+  struct Expect {
+    const char* title;
+    const char* page;
+    const char* key;
+    int64_t number;
+  };
+  auto walk = [&](auto menu, const std::vector<Expect>& expected) {
+    show(menu);
+    ASSERT_EQ(menu->menuData().size(), expected.size());
+    for (size_t row = 0; row < expected.size(); ++row) {
+      const Expect& e = expected[row];
+      EXPECT_EQ(menu->menuData()[row], e.title);
+      menu->didClickMenuAtRow(int32_t(row));
+      driver.runUntilIdle();
+      EXPECT_EQ(topName(), e.page) << e.title;
+      if (auto standIn = std::dynamic_pointer_cast<YRKPageJumpStandInPage>(top())) {
+        EXPECT_EQ(standIn->arguments()[e.key].intValue(), e.number) << e.title;
+      } else if (auto order = topAs<WTCollectionPlanEntrustController>()) {
+        EXPECT_EQ(order->entrustType(), e.number);
+        EXPECT_EQ(order->title(), WTCollectionPlanEntrustController::kindOf(e.number).title);
+      } else if (auto shares = topAs<WTCollectionPlanAssetQueryController>()) {
+        EXPECT_EQ(shares->listType(), e.number);
+      }
+      shell->nav->popToRootViewController(false);
+      driver.runUntilIdle();
+      settle();
+    }
+    // Past the end: nothing.
+    menu->didClickMenuAtRow(int32_t(expected.size()));
+    driver.runUntilIdle();
+    EXPECT_EQ(top(), menu);
+  };
+  walk(CMViewController::create<CollectionPlanMenu>(),
+       {{"产品查询", "WTCollectionPlanListController", "listType", 1500},
+        {"产品认购", "WTCollectionPlanEntrustController", "", 1501},
+        {"产品申购", "WTCollectionPlanEntrustController", "", 1502},
+        {"产品赎回", "WTCollectionPlanEntrustController", "", 1503},
+        {"份额查询", "WTCollectionPlanAssetQueryController", "", 1504},
+        {"分红方式设置", "WTCollectionPlanDividend", "", 0},
+        {"集合计划转换", "CollectionPlanTransfer", "", 0},
+        {"历史委托查询", "WTCollectionPlanListDateController", "listType", 1507},
+        {"成交查询", "WTCollectionPlanListDateController", "listType", 1508},
+        {"当日委托/撤单", "WTCollectionPlanListController", "listType", 1509}});
+  walk(CMViewController::create<OTCMenu>(), {{"产品查询", "WTOTCListController", "listType", 1300},
+                                             {"产品认购", "WTOTCEntrustController", "entrustType", 1302},
+                                             {"资金份额", "WTOTCAssetQueryController", "listType", 1301},
+                                             {"当日委托查询", "WTOTCListController", "listType", 1308},
+                                             {"历史委托查询", "WTOTCListDateController", "listType", 1309},
+                                             {"历史成交查询", "WTOTCListDateController", "listType", 1307}});
+  // Titles the rows do not carry are still known to the table.
+  for (const char* t : {"OTC申购", "OTC赎回", "当日成交查询"}) {
+    bool known = false;
+    for (const auto& e : OTCMenu::dispatch()) known = known || std::string(e.title) == t;
+    EXPECT_TRUE(known) << t;
+  }
+}
+
+TEST_F(CollectionPlanTest, TheTradeHomeOpensTheMenusWhichKeepAGivenTitle) {
+  std::map<std::string, std::string> pages;
+  for (const auto& p : WTCommonMenuController::menuPages()) pages[p.title] = p.className;
+  EXPECT_TRUE(YRKTradePages::make(pages["集合计划"])->isKindOf("CollectionPlanMenu"));
+  EXPECT_TRUE(YRKTradePages::make(pages["理财产品"])->isKindOf("OTCMenu"));
+  auto plain = show(CMViewController::create<OTCMenu>());
+  EXPECT_EQ(plain->title(), "券商理财");
+  auto titled = CMViewController::create<CollectionPlanMenu>();
+  titled->setTitle("资管产品");
+  show(titled);
+  EXPECT_EQ(titled->title(), "资管产品");
+  EXPECT_EQ(show(CMViewController::create<CollectionPlanMenu>())->title(), "集合计划");
+}
+
+TEST_F(CollectionPlanTest, GoldensOfTheOrderConversionShareQueryAndMenus) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata" / "gallery";
+  auto check = [&](const std::string& name) {
+    settle();
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
+  };
+  ASSERT_TRUE(logIn());
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    show(CMViewController::create<CollectionPlanMenu>());
+    check("CollectionPlanMenu_" + themeName);
+    show(CMViewController::create<OTCMenu>());
+    check("OTCMenu_" + themeName);
+
+    auto order = CMViewController::create<WTCollectionPlanEntrustController>();
+    order->setEntrustType(WTCollectionPlanEntrustController::kSubscribe);
+    order->setStockCode("880101");
+    show(CMViewController::create<CMViewController>());
+    push(order);
+    settle();
+    ASSERT_EQ(order->protocolLinks().size(), 2u);
+    tap(*order->selectBtn());
+    order->entrustAmountField()->setText("5000");
+    check("CollectionPlanSubscription_" + themeName);
+
+    auto transfer = CMViewController::create<CollectionPlanTransfer>();
+    push(transfer);
+    settle();
+    typeInto(*transfer->tx0(), "880102");
+    typeInto(*transfer->tx3(), "880101");
+    transfer->tx6()->setText("1000");
+    transfer->tx6()->resignFirstResponder();
+    check("CollectionPlanTransfer_" + themeName);
+
+    push(CMViewController::create<WTCollectionPlanAssetQueryController>());
+    settle();
+    check("CollectionPlanShares_" + themeName);
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+// ---- rules ----
+
+TEST(CollectionPlanRulesTest, ProtocolListsCutIntoGroupsOfFour) {
+  const std::string s = "\x02";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::vector<std::string>> expected;
+  };
+  const Case cases[] = {
+      {"two protocols and a trailing word", "A" + s + "1" + s + "0" + s + "a" + s + "B" + s + "2" + s + "1" + s + "b" + s + "tail",
+       {{"A", "1", "0", "a"}, {"B", "2", "1", "b"}}},
+      {"five separators: the fifth piece is dropped", "A" + s + "1" + s + "0" + s + "a" + s + "x" + s, {{"A", "1", "0", "a"}}},
+      {"empty pieces count", s + s + s + s, {{"", "", "", ""}}},
+      {"no separator", "A", {}},
+      {"nothing", "", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WTCollectionPlanEntrustController::complexInfo1867(c.text), c.expected) << c.what;
+}
+
+TEST(CollectionPlanRulesTest, TheConversionInputFilterAndProfit) {
+  struct Case {
+    const char* text;
+    bool shares;
+  };
+  for (const Case& c : std::initializer_list<Case>{{"", true}, {"12", true}, {"12.", true}, {"12.5", true}, {"0.25", true},
+                                                   {".5", false}, {"1.2.3", false}, {"1e3", false}, {"-1", false}})
+    EXPECT_EQ(CollectionPlanTransfer::isShareText(c.text), c.shares) << c.text;
+  EXPECT_TRUE(CollectionPlanTransfer::isAllowedInput("Ab9."));
+  EXPECT_TRUE(CollectionPlanTransfer::isAllowedInput(""));
+  EXPECT_FALSE(CollectionPlanTransfer::isAllowedInput("1 "));
+  EXPECT_FALSE(CollectionPlanTransfer::isAllowedInput("１"));
+  EXPECT_EQ(CollectionPlanTransfer::profitText("1000", "900", "1"), "100.00");
+  EXPECT_EQ(CollectionPlanTransfer::profitText("", "", ""), "0.00");
+}
+
+TEST(CollectionPlanRulesTest, PanelCellsFillRowsOfTwoAndTheHeightFitsThem) {
+  auto panel = CollectionPlanAssetsTable::initWithFrame({0, 0, 320, 170});
+  std::vector<gfx::Rect> frames;
+  for (int i = 0; i < 4; ++i) {
+    auto item = CollectionPlanAssetsItem::initWithFrame({0, 0, 200, 28});
+    panel->addItem(item);
+    frames.push_back(item->frame());
+  }
+  EXPECT_EQ(frames, (std::vector<gfx::Rect>{{0, 0, 160, 28}, {160, 0, 160, 28}, {0, 28, 160, 28}, {160, 28, 160, 28}}));
+  EXPECT_EQ(panel->autoFixSize().height(), 140);
+  auto wide = OTCAssetsItem::initWithFrame({0, 0, 200, 28});
+  panel->addItemOnOneCell(wide);
+  EXPECT_EQ(wide->frame(), (gfx::Rect{0, 112, 320, 28}));
+  EXPECT_EQ(panel->autoFixSize().height(), 112);
+  // The selector keeps to the bottom right as the panel fits its cells.
+  EXPECT_EQ(panel->currencySegmentCtrl()->frame(), (gfx::Rect{108, 84, 210, 26}));
+  panel->removeAllAssetsItems();
+  EXPECT_TRUE(panel->assetsItems().empty());
+  EXPECT_EQ(wide->superview(), nullptr);
+  // A cell keeps its text when given none; its labels split it 2 : 3.
+  wide->setValue("1.00");
+  wide->setValue(std::nullopt);
+  EXPECT_EQ(wide->valueLab()->text(), "1.00");
+  EXPECT_EQ(CollectionPlanAssetsItem::initWithFrame({0, 0, 200, 28})->valueLab()->frame(), (gfx::Rect{80, 0, 120, 28}));
+  for (const auto& [code, name] : std::vector<std::pair<std::string, std::string>>{
+           {"0", "人民币"}, {"1", "美元"}, {"2", "港币"}, {"3", ""}, {"", ""}})
+    EXPECT_EQ(WTCollectionPlanAssetQueryController::convertCurrencyToString(code), name);
+}
+
+}  // namespace CollectionPlanPages_test
+}  // namespace yrk::trade_test

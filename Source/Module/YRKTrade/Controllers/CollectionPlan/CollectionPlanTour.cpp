@@ -1,0 +1,155 @@
+// The tour's steps of the collection-plan and OTC pages: logged in with the demonstration account
+// 880001, the trade home's "集合计划" opens the collection-plan menu and "理财产品" the OTC menu;
+// from the collection-plan menu "产品认购" with 880101 typed (its two protocols under the form, the
+// first one read, the box ticked, 5000 subscribed: the protocols are signed and the contract
+// number shows), "集合计划转换" with 880102 into 880101, and "份额查询" with the capital over the
+// account's holdings.
+//
+// The trade home hides its "集合计划" and "理财产品" buttons for brokers other than the affiliated
+// one (and the loopback broker is another), so the steps hand the home those titles as its
+// buttons would.
+
+#include "CollectionPlanAssets.h"
+#include "CollectionPlanMenus.h"
+#include "CollectionPlanTour.h"
+#include "CollectionPlanTransfer.h"
+#include "UIKit/AlertView.h"
+#include "WTCollectionPlanEntrustController.h"
+#include "WTCommonMenuController.h"
+#include "YRKTradePages.h"
+
+namespace yrk {
+
+namespace trade_tour_detail {
+// From TradeTour.cpp.
+bool logInToMenu(YRKTourWalker& walker);
+bool typeInto(YRKTourWalker& walker, const char* identifier, const std::string& text);
+std::string showsThenForgets(YRKTourWalker& walker, const char* className);
+bool noProgressShows();
+void closeNotices(YRKTourWalker& walker);
+}  // namespace trade_tour_detail
+
+namespace collection_plan_tour {
+
+namespace ttd = trade_tour_detail;
+
+bool settled(YRKTourWalker& walker) {
+  ttd::closeNotices(walker);
+  return ttd::noProgressShows();
+}
+
+// Logged in, the trade home's function `title` opens the page of `className`.
+bool openFromHome(YRKTourWalker& walker, const char* title, const char* className) {
+  if (!ttd::logInToMenu(walker)) return false;
+  auto home = std::dynamic_pointer_cast<WTCommonMenuController>(walker.page());
+  if (!home) return false;
+  walker.waitUntil([&] { return settled(walker); }, 20);
+  MenuButton button({0, 0, 80, 95});
+  home->menuButtonClickWithTitle(button, title);
+  return walker.waitUntil([&] {
+    auto page = walker.page();
+    return page && page->isKindOf(className) && settled(walker);
+  }, 10);
+}
+
+// From the collection-plan menu, its row `title`: the page of `className`.
+bool openFromPlanMenu(YRKTourWalker& walker, const char* title, const char* className) {
+  if (!openFromHome(walker, "集合计划", "CollectionPlanMenu")) return false;
+  auto menu = std::dynamic_pointer_cast<CollectionPlanMenu>(walker.page());
+  if (!menu || !menu->menuTableView() || !walker.tapTextIn(*menu->menuTableView(), title)) return false;
+  return walker.waitUntil([&] {
+    auto page = walker.page();
+    return page && page->isKindOf(className) && settled(walker);
+  }, 20);
+}
+
+std::shared_ptr<ui::AlertPanelView> panel(YRKTourWalker& walker, const std::string& title) {
+  for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("AlertPanelView")))
+    if (auto p = std::dynamic_pointer_cast<ui::AlertPanelView>(view); p && p->title() == title) return p;
+  return nullptr;
+}
+
+bool answer(YRKTourWalker& walker, const std::string& title, const std::string& button) {
+  auto p = panel(walker, title);
+  return p && walker.tapTextIn(*p, button) && walker.waitUntil([&] { return settled(walker); }, 20);
+}
+
+bool subscribe(YRKTourWalker& walker) {
+  if (!openFromPlanMenu(walker, "产品认购", "WTCollectionPlanEntrustController")) return false;
+  auto page = std::dynamic_pointer_cast<WTCollectionPlanEntrustController>(walker.page());
+  if (!page || !ttd::typeInto(walker, "PlanCode", "880101")) return false;
+  if (!walker.waitUntil([&] { return page->protocolLinks().size() == 2 && settled(walker); }, 20)) return false;
+  // The contract is read: its text shows in the protocol alert, which "返回" closes once it has
+  // moved in.
+  auto textShows = [] { return !ui::test::findAll(ui::test::Query::ofClass("TextView")).empty(); };
+  if (!walker.tapView(*page->protocolLinks()[0]) || !walker.waitUntil([&] { return textShows() && settled(walker); }, 10))
+    return false;
+  walker.pass(1);
+  if (!walker.driver().answerAlert("返回") || !walker.waitUntil([&] { return !textShows(); }, 10)) return false;
+  walker.pass(1);
+  if (!walker.tapView(*page->selectBtn())) return false;
+  page->entrustAmountField()->setText("5000");
+  if (!walker.tapView(*page->submitBtn()) || !walker.waitUntil([&] { return panel(walker, "交易确认") != nullptr; }, 5))
+    return false;
+  return answer(walker, "交易确认", "确定") &&
+         walker.waitUntil([&] { return panel(walker, "提示信息") != nullptr; }, 20);
+}
+
+}  // namespace collection_plan_tour
+
+void registerCollectionPlanTourSteps(YRKTour& tour) {
+  namespace d = collection_plan_tour;
+  tour.add({"trade-collection-plan-menu", 790,
+            [](YRKTourWalker& walker) { return d::openFromHome(walker, "集合计划", "CollectionPlanMenu"); },
+            [](YRKTourWalker& walker) -> std::string {
+              auto menu = std::dynamic_pointer_cast<CollectionPlanMenu>(walker.page());
+              if (!menu || menu->menuData() != CollectionPlanMenu::rows()) return "the collection-plan menu shows no rows";
+              return d::ttd::showsThenForgets(walker, "CollectionPlanMenu");
+            }});
+  tour.add({"trade-collection-plan-order", 791, d::subscribe, [](YRKTourWalker& walker) -> std::string {
+              auto notice = d::panel(walker, "提示信息");
+              if (!notice || notice->message().find("委托请求提交成功。合同号为：") == std::string::npos)
+                return "the subscription shows no contract number";
+              return d::ttd::showsThenForgets(walker, "WTCollectionPlanEntrustController");
+            }});
+  tour.add({"trade-collection-plan-transfer", 792,
+            [](YRKTourWalker& walker) {
+              if (!d::openFromPlanMenu(walker, "集合计划转换", "CollectionPlanTransfer")) return false;
+              auto page = std::dynamic_pointer_cast<CollectionPlanTransfer>(walker.page());
+              if (!page || !d::ttd::typeInto(walker, "TransferOutCode", "880102") ||
+                  !walker.waitUntil([&] { return !page->tx2()->text().empty() && d::settled(walker); }, 20) ||
+                  !d::ttd::typeInto(walker, "TransferInCode", "880101") ||
+                  !walker.waitUntil([&] { return !page->tx4()->text().empty() && d::settled(walker); }, 20))
+                return false;
+              page->tx6()->setText("1000");
+              return true;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<CollectionPlanTransfer>(walker.page());
+              if (!page || page->tx2()->text().empty() || page->tx4()->text().empty()) return "the conversion names no products";
+              if (!page->stockGridView() || page->stockGridView()->responseData().count() == 0) return "no holdings are listed";
+              return d::ttd::showsThenForgets(walker, "CollectionPlanTransfer");
+            }});
+  tour.add({"trade-collection-plan-shares", 793,
+            [](YRKTourWalker& walker) {
+              if (!d::openFromPlanMenu(walker, "份额查询", "WTCollectionPlanAssetQueryController")) return false;
+              auto page = std::dynamic_pointer_cast<WTCollectionPlanAssetQueryController>(walker.page());
+              return page && walker.waitUntil([&] {
+                       return page->stockGridView() && page->stockGridView()->responseData().count() > 0;
+                     }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTCollectionPlanAssetQueryController>(walker.page());
+              if (!page || page->assetsTable()->assetsItems().empty()) return "the share query shows no capital";
+              if (page->stockGridView()->responseData().count() == 0) return "the share query lists no holdings";
+              return d::ttd::showsThenForgets(walker, "WTCollectionPlanAssetQueryController");
+            }});
+  tour.add({"trade-otc-menu", 794, [](YRKTourWalker& walker) { return d::openFromHome(walker, "理财产品", "OTCMenu"); },
+            [](YRKTourWalker& walker) -> std::string {
+              auto menu = std::dynamic_pointer_cast<OTCMenu>(walker.page());
+              if (!menu || menu->menuData() != OTCMenu::rows()) return "the OTC menu shows no rows";
+              return d::ttd::showsThenForgets(walker, "OTCMenu");
+            }});
+}
+
+}  // namespace yrk

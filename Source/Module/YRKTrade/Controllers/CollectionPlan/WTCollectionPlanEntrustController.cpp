@@ -1,0 +1,691 @@
+#include "WTCollectionPlanEntrustController.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "CollectionPlanRequests.h"
+#include "DLDataManagement.h"
+#include "Foundation/Text.h"
+#include "Graphics/TextLayout.h"
+#include "TradeAccountModels.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "UIViewController+HUD.h"
+#include "UIViewController+KeyboardButton.h"
+#include "WTDataHelper.h"
+#include "WTMenuBases.h"
+#include "WTUIUtil.h"
+#include "WTUserManagement.h"
+#include "YRKTradeDataManagement.h"
+#include "YRKTradeDataRequest.h"
+#include "YRKTradePages.h"
+#include "WTTradeEntryPages.h"
+#include "YRKTradeResponseDataBase.h"
+#include "TRDOrderReplies.h"
+
+namespace yrk {
+
+namespace wt_collection_plan_entrust {
+
+namespace HUD = UIViewController_HUD;
+
+constexpr char kTextDidChange[] = "UITextFieldTextDidChangeNotification";
+constexpr char kNoAccountInfo[] = "未获取到开户信息！";
+constexpr gfx::Color kLinkColor = gfx::Color::fromRGB(64, 74, 125);
+constexpr gfx::Color kTickBorder = gfx::Color::fromRGB(65, 75, 123);
+
+size_t length(const std::string& text) { return fnd::text::utf16Length(text); }
+std::string text(const fnd::Value& record, const char* key) { return WTDataHelper::recordText(record[key]); }
+std::string failureText(const fnd::Value& failure) { return failure.isString() ? failure.stringValue() : std::string(); }
+
+std::shared_ptr<ui::Label> valueLabel(const gfx::Rect& frame) {
+  auto label = WTUIUtil::createLabelWithFrameText(frame, "");
+  label->setTextAlignment(gfx::TextAlignment::Left);
+  label->setTextColor(WTUIUtil::kFieldTextColor);
+  label->setAdjustsFontSizeToFitWidth(true);
+  return label;
+}
+
+}  // namespace wt_collection_plan_entrust
+
+namespace wcpe = wt_collection_plan_entrust;
+
+// ---- WTCollectionPlanEntrustBaseController ----
+
+WTCollectionPlanEntrustBaseController::~WTCollectionPlanEntrustBaseController() {
+  fnd::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void WTCollectionPlanEntrustBaseController::init() {
+  if (isInitialised()) return;
+  WTViewBaseController::init();
+  tradeRequest_ = YRKTradeDataRequest::create();
+  std::weak_ptr<WTCollectionPlanEntrustBaseController> weak = sharedAs<WTCollectionPlanEntrustBaseController>();
+  fnd::NotificationCenter::defaultCenter().addObserver(shared_from_this(), wcpe::kTextDidChange, nullptr,
+                                                       [weak](const fnd::Notification& n) {
+                                                         if (auto page = weak.lock()) page->stopEditing(n);
+                                                       });
+}
+
+void WTCollectionPlanEntrustBaseController::applyJumpArguments(const fnd::Value& arguments) {
+  if (arguments.hasKey(fnd::Value("entrustType"))) setEntrustType(arguments.intFor("entrustType"));
+  if (arguments.hasKey(fnd::Value("stockCode"))) setStockCode(arguments.stringFor("stockCode"));
+}
+
+void WTCollectionPlanEntrustBaseController::loadUIData() {
+  WTViewBaseController::loadUIData();
+  if (!tradeRequest_) tradeRequest_ = YRKTradeDataRequest::create();
+  const double W = ui::Screen::main().bounds().width();
+  const double H = ui::Screen::main().bounds().height();
+  const bool redeem = entrustType_ == kRedeem;
+  auto self = sharedAs<WTCollectionPlanEntrustBaseController>();
+
+  mianView_ = std::make_shared<ui::ScrollView>(gfx::Rect{0, 0, W, H - 174});
+  mianView_->setIdentifier("MianView");
+  view()->addSubview(mianView_);
+  auto row = [&](double y, const std::string& title) {
+    auto label = WTUIUtil::createLabelWithFrameText({15, y, 80, 30}, title);
+    mianView_->addSubview(label);
+    return label;
+  };
+  row(10, "产品代码");
+  productCodeField_ = WTUIUtil::createTextFieldKeyboardType({100, 10, W - 120, 30}, ui::KeyboardType::NumberPad);
+  productCodeField_->setIdentifier("PlanCode");
+  productCodeField_->setDelegate(self);
+  mianView_->addSubview(productCodeField_);
+  row(45, "产品名称");
+  productNameField_ = wcpe::valueLabel({100, 45, W - 120, 30});
+  productNameField_->setIdentifier("PlanName");
+  mianView_->addSubview(productNameField_);
+  row(80, "产品净值");
+  productValueField_ = wcpe::valueLabel({100, 80, W - 120, 30});
+  productValueField_->setIdentifier("PlanNetValue");
+  mianView_->addSubview(productValueField_);
+  availableFundsLabel_ = row(115, "可用资金");
+  availableFundsField_ = wcpe::valueLabel({100, 115, W - 120, 30});
+  availableFundsField_->setIdentifier("PlanAvailable");
+  mianView_->addSubview(availableFundsField_);
+  row(150, "可用额度");
+  limitField_ = wcpe::valueLabel({100, 150, W - 120, 30});
+  limitField_->setIdentifier("PlanLimit");
+  mianView_->addSubview(limitField_);
+  entrustAmountLabel_ = row(185, "认购金额");
+  entrustAmountField_ = WTUIUtil::createTextFieldKeyboardType({100, 185, redeem ? 120 : W - 120, 30},
+                                                              ui::KeyboardType::DecimalPad);
+  entrustAmountField_->setIdentifier("PlanAmount");
+  entrustAmountField_->setDelegate(self);
+  mianView_->addSubview(entrustAmountField_);
+  if (redeem) {
+    moneyLabel_ = wcpe::valueLabel({230, 185, W - 245, 30});
+    moneyLabel_->setIdentifier("PlanMoney");
+    mianView_->addSubview(moneyLabel_);
+  }
+
+  if (!redeem) {
+    selectBtn_ = std::make_shared<ui::Button>(gfx::Rect{15, 260, 20, 20});
+    selectBtn_->setIdentifier("PlanAgree");
+    selectBtn_->layer()->setBorderWidth(1);
+    selectBtn_->layer()->setBorderColor(wcpe::kTickBorder);
+    selectBtn_->setTitle("", ui::ControlState::Normal);
+    selectBtn_->setTitle("✓", ui::ControlState::Selected);
+    selectBtn_->setTitleColor(wcpe::kTickBorder, ui::ControlState::Selected);
+    selectBtn_->addTarget(
+        [](ui::Control& c, const ui::Event*) { c.setSelected(!c.isSelected()); }, ui::ControlEvents::TouchUpInside);
+    mianView_->addSubview(selectBtn_);
+    auto agree = WTUIUtil::createLabelWithFrameText({42, 252, W - 57, 36}, kAgreementText);
+    agree->setTextAlignment(gfx::TextAlignment::Left);
+    agree->setFont(gfx::Font::systemFont(12));
+    agree->setNumberOfLines(2);
+    mianView_->addSubview(agree);
+  }
+
+  const double buttonY = redeem ? 235 : 290;
+  std::weak_ptr<WTCollectionPlanEntrustBaseController> weak = self;
+  auto action = [weak](ui::Control& control, const ui::Event*) {
+    if (auto page = weak.lock()) page->iconAction(static_cast<const ui::Button&>(control));
+  };
+  submitBtn_ = WTUIUtil::createButtonText({15, buttonY, 135, 30}, "");
+  submitBtn_->setTag(0);
+  submitBtn_->setIdentifier("PlanSubmit");
+  submitBtn_->addTarget(action, ui::ControlEvents::TouchUpInside);
+  mianView_->addSubview(submitBtn_);
+  resetBtn_ = WTUIUtil::createBoardButton({W - 150, buttonY, 135, 30}, "重置");
+  resetBtn_->setTag(1);
+  resetBtn_->setIdentifier("PlanReset");
+  resetBtn_->addTarget(action, ui::ControlEvents::TouchUpInside);
+  mianView_->addSubview(resetBtn_);
+  listFrame_ = {0, buttonY + 37, W, H - 44 - (buttonY + 37)};
+  UIViewController_KeyboardButton::addCloseButtonToKeyboardView(*this, *mianView_);
+}
+
+void WTCollectionPlanEntrustBaseController::viewWillAppear(bool animated) {
+  WTViewBaseController::viewWillAppear(animated);
+  if (wcpe::length(stockCode_) == 6 && productCodeField_) {
+    settingCode_ = true;
+    productCodeField_->setText(stockCode_);
+    settingCode_ = false;
+    requestProductInfo();
+  }
+}
+
+void WTCollectionPlanEntrustBaseController::stopEditing(const fnd::Notification& notification) {
+  if (settingCode_ || !productCodeField_) return;
+  if (notification.object.get() == productCodeField_.get()) {
+    callback_.clear();
+    const std::string code = productCodeField_->text();
+    const size_t n = wcpe::length(code);
+    if (n < 6 || !productCodeField_->isEditing()) {
+      clearView(false);
+      return;
+    }
+    UIViewController_KeyboardButton::endEditing(*view());
+    if (n == 6) {
+      requestProductInfo();
+    } else {
+      settingCode_ = true;
+      productCodeField_->setText(fnd::text::utf16Substring(code, 0, 6));
+      settingCode_ = false;
+    }
+    return;
+  }
+  if (notification.object.get() == entrustAmountField_.get() && entrustType_ == kRedeem && moneyLabel_) {
+    const float money = std::strtof(productValueField_->text().c_str(), nullptr) *
+                        std::strtof(entrustAmountField_->text().c_str(), nullptr);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%0.2f元", double(money));
+    moneyLabel_->setText(money == 0 ? std::string() : std::string(buffer));
+  }
+}
+
+void WTCollectionPlanEntrustBaseController::clearView(bool clearCode) {
+  if (!productCodeField_) return;
+  if (clearCode) {
+    settingCode_ = true;
+    productCodeField_->setText("");
+    settingCode_ = false;
+  }
+  productNameField_->setText("");
+  productValueField_->setText("");
+  availableFundsField_->setText("");
+  limitField_->setText("");
+  entrustAmountField_->setText("");
+  if (moneyLabel_) moneyLabel_->setText("");
+  for (const auto& sub : std::vector<ui::ViewPtr>(mianView_->subviews()))
+    if (std::dynamic_pointer_cast<ui::Button>(sub) && sub->tag() > 999) sub->removeFromSuperview();
+  if (selectBtn_) selectBtn_->setSelected(false);
+}
+
+bool WTCollectionPlanEntrustBaseController::checkIsValid() {
+  UIViewController_KeyboardButton::endEditing(*view());
+  const std::string code = productCodeField_ ? productCodeField_->text() : std::string();
+  const std::string amount = entrustAmountField_ ? entrustAmountField_->text() : std::string();
+  std::string message;
+  if (entrustType_ != kRedeem && !(selectBtn_ && selectBtn_->isSelected())) message = "请仔细阅读并接受相关条款";
+  else if (code.empty()) message = "请输入产品代码";
+  else if (amount.empty()) message = "请输入金额";
+  else if (wcpe::length(code) != 6) message = "产品代码必须为完整6位";
+  if (message.empty()) return true;
+  showAlertMessage(message);
+  return false;
+}
+
+void WTCollectionPlanEntrustBaseController::iconAction(const ui::Button& button) {
+  if (button.tag() == 1) {
+    clearView(true);
+  } else if (button.tag() == 0 && checkIsValid()) {
+    submitEntrust();
+  }
+}
+
+// ---- WTCollectionPlanEntrustController ----
+
+const WTCollectionPlanEntrustController::Kind& WTCollectionPlanEntrustController::kindOf(int64_t entrustType) {
+  static const Kind kinds[] = {
+      {kSubscribe, "产品认购", "认购", "可用资金", "认购金额", "2", "1", "1078", "12849"},
+      {kPurchase, "产品申购", "申购", "可用资金", "申购金额", "1", "1", "1078", "12849"},
+      {kRedeem, "产品赎回", "赎回", "可赎份额", "赎回份额", "3", "2", "1462", "12855"},
+  };
+  for (const auto& k : kinds)
+    if (k.entrustType == entrustType) return k;
+  return kinds[0];
+}
+
+std::vector<std::vector<std::string>> WTCollectionPlanEntrustController::complexInfo1867(const std::string& text) {
+  std::vector<std::vector<std::string>> out;
+  std::vector<std::string> group;
+  size_t start = 0;
+  for (size_t at = text.find('\x02'); at != std::string::npos; at = text.find('\x02', start)) {
+    group.push_back(text.substr(start, at - start));
+    start = at + 1;
+    if (group.size() == 4) {
+      out.push_back(std::move(group));
+      group.clear();
+    }
+  }
+  return out;
+}
+
+std::string WTCollectionPlanEntrustController::agreementMessage(const std::string& n) {
+  return "　　选“同意”，视同您同意签署本协议，选“取消”，放弃签署。\n"
+         "　  凡使用您帐号和密码办理的开放式基金帐户业务均视为您本人办理有效行为，由此产生的后果由您本人承担。\n"
+         "　  您必须如实填写相关资料。\n"
+         "    " + n + "是您申请代理开放式基金交易的机构，负责将您的数据传送至相关基金公司，但最终开户状态由基金公司及其登记机构负责。\n"
+         "　  对如下原因造成的后果，" + n +
+         "不承担任何责任：1、您未完整、真实、准确地填妥各项申请内容，或未付上所需要的全部资料；2、因不符合证券投资基金契约和招募说明书规定的条件，而使各类申请无效；3、由于基金公司的过失，造成损害结果的发生；其他非" +
+         n + "过失造成的后果，如突发性通讯、设备、自然灾害等不可抗力因素。\n"
+         "    " + n +
+         "慎重提示您：1、基金以往业绩不代表基金未来业绩，基金管理人不负责基金盈亏，也不保证最低收益，请您详细了解基金契约、招募说明书等法律文件，了解并自愿承担证券投资风险。2、" +
+         n + "对您投资基金的业绩不承担任何担保和其他连带责任。\n"
+         "　  本协议为" + n + "与您签署的证券交易开户文件的一部分，本协议未尽事宜受您签署的系列证券开户文件共同约束。";
+}
+
+WTCollectionPlanEntrustController::~WTCollectionPlanEntrustController() {
+  for (const auto& alert : alerts_) alert->setDelegate(nullptr);
+}
+
+void WTCollectionPlanEntrustController::loadUIData() {
+  WTCollectionPlanEntrustBaseController::loadUIData();
+  const double W = ui::Screen::main().bounds().width();
+  const double H = ui::Screen::main().bounds().height();
+  const double top = listFrame().y();
+  gfx::Rect frame;
+  if (top > H - 174) frame = {0, H - 174, W, 110};
+  else frame = {0, top, W, H - top - 44 - WTMenuBases::statusBarHeight()};
+  stockGridView_ = WTGridView::initWithFrame(frame, kindOf(entrustType()).headerKey);
+  stockGridView_->setDelegate(sharedAs<WTCollectionPlanEntrustController>());
+  view()->addSubview(stockGridView_);
+  requestPageDataNum(0, WTGridView::kPageSize);
+}
+
+void WTCollectionPlanEntrustController::viewWillAppear(bool animated) {
+  WTCollectionPlanEntrustBaseController::viewWillAppear(animated);
+  riskgrade_ = 1;
+  const Kind& k = kindOf(entrustType());
+  setTitle(k.title);
+  if (availableFundsLabel()) availableFundsLabel()->setText(k.availableLabel);
+  if (entrustAmountLabel()) entrustAmountLabel()->setText(k.amountLabel);
+  if (submitBtn()) submitBtn()->setTitle(std::string(k.submitTitle), ui::ControlState::Normal);
+}
+
+void WTCollectionPlanEntrustController::viewWillDisappear(bool animated) {
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  data.setWtfastCode("");
+  data.setWtfastType("");
+  noNeedToProtocol_ = false;
+  WTCollectionPlanEntrustBaseController::viewWillDisappear(animated);
+}
+
+void WTCollectionPlanEntrustController::clearView(bool clearCode) {
+  WTCollectionPlanEntrustBaseController::clearView(clearCode);
+  protocolLinks_.clear();
+  noNeedToProtocol_ = false;
+  setStockCode("");
+  setCallback("");
+}
+
+std::shared_ptr<ui::AlertView> WTCollectionPlanEntrustController::alertWithTag(int64_t tag) const {
+  for (auto it = alerts_.rbegin(); it != alerts_.rend(); ++it)
+    if ((*it)->tag() == tag) return *it;
+  return nullptr;
+}
+
+void WTCollectionPlanEntrustController::showTagged(int64_t tag, const std::string& title, const std::string& message,
+                                                   const std::string& cancel, std::vector<std::string> others) {
+  auto alert = std::make_shared<ui::AlertView>(title, message, this, cancel, std::move(others));
+  alert->setTag(tag);
+  if (tag == 3) newalert_ = alert;
+  // One alert of each tag is kept; an earlier one of the tag is answered no more.
+  for (auto it = alerts_.begin(); it != alerts_.end();)
+    if ((*it)->tag() == tag) (*it)->setDelegate(nullptr), it = alerts_.erase(it);
+    else ++it;
+  alerts_.push_back(alert);
+  alert->show();
+}
+
+void WTCollectionPlanEntrustController::failed(const fnd::Value& failure, bool clear) {
+  if (clear) clearView(true);
+  showAlertMessage(wcpe::failureText(failure));
+}
+
+void WTCollectionPlanEntrustController::requestProductInfo() {
+  auto self = sharedAs<WTCollectionPlanEntrustController>();
+  std::weak_ptr<WTCollectionPlanEntrustController> weak = self;
+  const std::string code = productCodeField() ? productCodeField()->text() : std::string();
+  wcpe::HUD::showHudWithAnimation(*this, true);
+  tradeRequest_->sendTradeRequest(
+      CollectionPlanRequests::productInfoList(0, 1, code, "", "0", "2"),
+      [weak](const fnd::Value&) {
+        if (auto page = weak.lock()) wcpe::HUD::hideHudDefault(*page);
+      },
+      [weak](const fnd::Value& reply) {
+        auto page = weak.lock();
+        auto list = reply.objectAs<TRDPackageListData>();
+        if (!page || !list) return;
+        if (list->listData().count() == 0) {
+          page->showAlertMessage(wcpe::kNoAccountInfo);
+          page->clearView(true);
+          return;
+        }
+        const fnd::Value record = list->listData()[size_t(0)];
+        DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement().setFundCompanyInfo(record);
+        page->productNameField()->setText(wcpe::text(record, "2363"));
+        page->productValueField()->setText(wcpe::text(record, "1250"));
+        page->fundcode_ = wcpe::text(record, "6003");
+        page->hasFundcode_ = true;
+        page->judgeIsOpen(page->fundcode_);
+      },
+      [weak](const fnd::Value& failure) {
+        if (auto page = weak.lock()) page->failed(failure, true);
+      });
+}
+
+void WTCollectionPlanEntrustController::judgeIsOpen(const std::string& companyCode) {
+  if (companyCode.empty()) {
+    showAlertMessage(wcpe::kNoAccountInfo);
+    clearView(true);
+    return;
+  }
+  std::weak_ptr<WTCollectionPlanEntrustController> weak = sharedAs<WTCollectionPlanEntrustController>();
+  wcpe::HUD::showHudWithAnimation(*this, true);
+  tradeRequest_->sendTradeRequest(
+      CollectionPlanRequests::fundAccountList(0, 1, companyCode, ""),
+      [weak](const fnd::Value&) {
+        if (auto page = weak.lock()) wcpe::HUD::hideHudDefault(*page);
+      },
+      [weak](const fnd::Value& reply) {
+        auto page = weak.lock();
+        auto list = reply.objectAs<TRDPackageListData>();
+        if (!page || !list) return;
+        const fnd::Value& records = list->listData();
+        if (records.count() == 0 || wcpe::text(records[records.count() - 1], "1944") == "0") {
+          page->showTagged(5, "温馨提示", "您尚未开通理财产品，请点“开户”按钮进入开户流程。", "取消", {"开户"});
+          return;
+        }
+        page->requestAvailableAmount();
+      },
+      [weak](const fnd::Value& failure) {
+        if (auto page = weak.lock()) page->failed(failure, true);
+      });
+}
+
+void WTCollectionPlanEntrustController::requestAvailableAmount() {
+  if (!productCodeField() || wcpe::length(productCodeField()->text()) != 6) return;
+  std::weak_ptr<WTCollectionPlanEntrustController> weak = sharedAs<WTCollectionPlanEntrustController>();
+  const Kind& k = kindOf(entrustType());
+  const bool redeem = entrustType() == kRedeem;
+  wcpe::HUD::showHudWithAnimation(*this, true);
+  tradeRequest_->sendTradeRequest(
+      CollectionPlanRequests::availableAmount(k.sentKind, productCodeField()->text(), "2"),
+      [weak](const fnd::Value&) {
+        if (auto page = weak.lock()) wcpe::HUD::hideHudDefault(*page);
+      },
+      [weak, redeem, key = std::string(k.availableKey)](const fnd::Value& reply) {
+        auto page = weak.lock();
+        if (!page) return;
+        if (auto list = reply.objectAs<TRDPackageListData>(); list && list->listData().count() > 0)
+          page->availableFundsField()->setText(wcpe::text(list->listData()[size_t(0)], key.c_str()));
+        if (!redeem) page->renquestProtocol();
+      },
+      [weak, redeem](const fnd::Value&) {
+        auto page = weak.lock();
+        if (page && !redeem) page->renquestProtocol();
+      });
+}
+
+void WTCollectionPlanEntrustController::renquestProtocol() {
+  protocolData_ = fnd::Value();
+  complexInfoArray_.clear();
+  const std::string code = productCodeField() ? productCodeField()->text() : std::string();
+  std::weak_ptr<WTCollectionPlanEntrustController> weak = sharedAs<WTCollectionPlanEntrustController>();
+  wcpe::HUD::showHudWithAnimation(*this, true);
+  tradeRequest_->sendTradeRequest(
+      CollectionPlanRequests::protocolInfoList(0, 10, code, code, "2"),
+      [weak](const fnd::Value&) {
+        if (auto page = weak.lock()) wcpe::HUD::hideHudDefault(*page);
+      },
+      [weak](const fnd::Value& reply) {
+        auto page = weak.lock();
+        auto list = reply.objectAs<TRDPackageListData12382>();
+        if (!page || !list) return;
+        if (list->listData.count() == 0) {
+          page->noNeedToProtocol_ = true;
+          return;
+        }
+        page->protocolData_ = list->listData[size_t(0)];
+        if (page->protocolData_.hasKey(fnd::Value("1867")))
+          page->complexInfoArray_ = complexInfo1867(wcpe::text(page->protocolData_, "1867"));
+        page->layOutProtocolLinks();
+      },
+      nullptr);
+}
+
+void WTCollectionPlanEntrustController::layOutProtocolLinks() {
+  auto form = MianView();
+  if (!form) return;
+  for (const auto& link : protocolLinks_) link->removeFromSuperview();
+  protocolLinks_.clear();
+  const gfx::Font font = gfx::Font::font("Arial-BoldItalicMT", 14);
+  double x = 15;
+  const double y = listFrame().y() - 98;
+  std::weak_ptr<WTCollectionPlanEntrustController> weak = sharedAs<WTCollectionPlanEntrustController>();
+  for (size_t i = 0; i < complexInfoArray_.size(); ++i) {
+    const std::string& name = complexInfoArray_[i][0];
+    if (name.empty()) break;
+    const double width = gfx::measureText(name, gfx::Font::systemFont(14)).width;
+    auto link = std::make_shared<ui::Button>(gfx::Rect{x, y, width, 20});
+    link->setTag(int64_t(1000 + i));
+    link->setIdentifier("PlanProtocol" + std::to_string(i));
+    gfx::TextAttributes attributes;
+    attributes.font = font;
+    attributes.foregroundColor = wcpe::kLinkColor;
+    attributes.underline = gfx::UnderlineStyle::Single;
+    auto title = std::make_shared<ui::Label>(gfx::Rect{0, 0, width, 20});
+    title->setAttributedText(gfx::AttributedString(name, attributes));
+    title->setAdjustsFontSizeToFitWidth(true);
+    title->setUserInteractionEnabled(false);
+    link->addSubview(title);
+    link->addTarget(
+        [weak](ui::Control& c, const ui::Event*) {
+          if (auto page = weak.lock()) page->protocolAction(c.tag());
+        },
+        ui::ControlEvents::TouchUpInside);
+    form->addSubview(link);
+    protocolLinks_.push_back(link);
+    x += width + 10;
+  }
+}
+
+void WTCollectionPlanEntrustController::protocolAction(int64_t tag) {
+  const int64_t index = tag - 1000;
+  if (index < 0 || size_t(index) >= complexInfoArray_.size()) return;
+  const std::vector<std::string> entry = complexInfoArray_[size_t(index)];
+  if (std::atoi(entry[2].c_str()) != 0) {
+    auto page = std::dynamic_pointer_cast<WTprotocolContent>(YRKTradePages::make(YRKTradePages::kProtocolPage));
+    auto nav = WTMenuBases::navigationOf(*this);
+    if (!page || !nav) return;
+    page->setURL(entry);
+    nav->pushViewController(page, true);
+    return;
+  }
+  std::weak_ptr<WTCollectionPlanEntrustController> weak = sharedAs<WTCollectionPlanEntrustController>();
+  const std::string code = productCodeField() ? productCodeField()->text() : std::string();
+  wcpe::HUD::showHudWithAnimation(*this, true);
+  tradeRequest_->sendTradeRequest(
+      CollectionPlanRequests::protocolInfo(code, fundcode_, entry[1], wcpe::text(protocolData_, "1800"), "2"),
+      [weak](const fnd::Value&) {
+        if (auto page = weak.lock()) wcpe::HUD::hideHudDefault(*page);
+      },
+      [weak](const fnd::Value& reply) {
+        auto page = weak.lock();
+        auto list = reply.objectAs<TRDPackageListData>();
+        if (!page || !list || list->listData().count() == 0) return;
+        page->showAlertViewOnIOS8WithMessage(wcpe::text(list->listData()[size_t(0)], "1208"));
+      },
+      [weak](const fnd::Value& failure) {
+        if (auto page = weak.lock()) page->failed(failure, false);
+      });
+}
+
+void WTCollectionPlanEntrustController::submitEntrust() {
+  if (!hasFundcode_) {
+    showAlertMessage(wcpe::kNoAccountInfo);
+    return;
+  }
+  const Kind& k = kindOf(entrustType());
+  std::string message = "产品代码：" + productCodeField()->text() + "\n";
+  message += "产品名称：" + productNameField()->text() + "\n";
+  message += "产品净值：" + productValueField()->text() + "\n";
+  message += "可用资金：" + availableFundsField()->text() + "\n";
+  message += std::string(k.amountLabel) + "：" + entrustAmountField()->text() + "\n";
+  message += "是否交易？";
+  showTagged(1, "交易确认", message, "取消", {"确定"});
+}
+
+void WTCollectionPlanEntrustController::requestSigning() {
+  const std::string code = productCodeField() ? productCodeField()->text() : std::string();
+  const std::string company =
+      protocolData_.hasKey(fnd::Value("1115")) ? wcpe::text(protocolData_, "1115") : fundcode_;
+  std::weak_ptr<WTCollectionPlanEntrustController> weak = sharedAs<WTCollectionPlanEntrustController>();
+  wcpe::HUD::showHudWithAnimation(*this, true);
+  tradeRequest_->sendTradeRequest(
+      CollectionPlanRequests::reportProtocol(code, company, "0", wcpe::text(protocolData_, "1800"), "2"),
+      [weak](const fnd::Value&) {
+        if (auto page = weak.lock()) wcpe::HUD::hideHudDefault(*page);
+      },
+      [weak](const fnd::Value& reply) {
+        auto page = weak.lock();
+        if (page && reply.objectAs<TRDPackageListData>()) page->requestEntrust();
+      },
+      [weak](const fnd::Value& failure) {
+        if (auto page = weak.lock()) page->failed(failure, true);
+      });
+}
+
+void WTCollectionPlanEntrustController::dropSaved() {
+  productCode_.clear();
+  entrustAmount_.clear();
+}
+
+void WTCollectionPlanEntrustController::requestEntrust() {
+  const std::string code = productCodeField() ? productCodeField()->text() : std::string();
+  const std::string amount = entrustAmountField() ? entrustAmountField()->text() : std::string();
+  // A kept level belongs to the saved order only: a form that now holds another order starts over.
+  if (riskgrade_ > 1 && !code.empty() && (code != productCode_ || amount != entrustAmount_)) riskgrade_ = 1;
+  if (riskgrade_ == 1) {
+    productCode_ = code;
+    entrustAmount_ = amount;
+  }
+  const Kind& k = kindOf(entrustType());
+  const std::string callbackMark = entrustType() == kRedeem ? callback() : std::string();
+  std::weak_ptr<WTCollectionPlanEntrustController> weak = sharedAs<WTCollectionPlanEntrustController>();
+  wcpe::HUD::showHudWithAnimation(*this, true);
+  tradeRequest_->sendTradeRequest(
+      CollectionPlanRequests::entrust(k.sentKind, productCode_, fundcode_, entrustAmount_, k.amountType, k.amountType,
+                                      std::to_string(riskgrade_), callbackMark, "2"),
+      [weak](const fnd::Value&) {
+        if (auto page = weak.lock()) wcpe::HUD::hideHudDefault(*page);
+      },
+      [weak](const fnd::Value& reply) {
+        auto page = weak.lock();
+        auto result = reply.objectAs<TRDSimplyResult>();
+        if (!page || !result) return;
+        const std::string message = result->resultMessage().value_or("");
+        if (!message.empty()) {
+          ++page->riskgrade_;
+          page->showTagged(4, "提示信息", message, "返回", {"确定"});
+          return;
+        }
+        page->riskgrade_ = 1;
+        page->dropSaved();
+        page->clearView(true);
+        page->showTagged(2, "提示信息", "委托请求提交成功。合同号为：" + result->entrustNumber().value_or(""), "返回", {});
+      },
+      [weak](const fnd::Value& failure) {
+        // The form and the level stay, so the same order can be sent again.
+        if (auto page = weak.lock()) page->failed(failure, false);
+      });
+}
+
+void WTCollectionPlanEntrustController::AlertOpenFuanAccount() {
+  std::string broker;
+  const fnd::Value all = WTUserManagement::getAllMobileAccountInfo();
+  if (all.isDictionary())
+    if (auto info = all.get(fnd::Value("衡远证券")).objectAs<MobileAccountInfo>()) broker = info->qsName();
+  showTagged(3, "风险提示协议", agreementMessage(broker), "取消", {"同意"});
+}
+
+void WTCollectionPlanEntrustController::requestPageDataNum(int32_t position, int32_t count) {
+  const bool redeem = entrustType() == kRedeem;
+  const fnd::Value request = redeem ? CollectionPlanRequests::assetInfo(position, count, "", "", "2")
+                                    : CollectionPlanRequests::productInfoList(position, count, "", "",
+                                                                              entrustType() == kSubscribe ? "1" : "2", "2");
+  std::weak_ptr<WTCollectionPlanEntrustController> weak = sharedAs<WTCollectionPlanEntrustController>();
+  wcpe::HUD::showHudWithAnimation(*this, true);
+  tradeRequest_->sendTradeRequest(
+      request,
+      [weak](const fnd::Value&) {
+        if (auto page = weak.lock()) wcpe::HUD::hideHudDefault(*page);
+      },
+      [weak](const fnd::Value& reply) {
+        auto page = weak.lock();
+        auto list = reply.objectAs<TRDPackageListData>();
+        if (!page || !list || !page->stockGridView_) return;
+        page->stockGridView_->setResponseData(list->listData());
+        page->stockGridView_->setTotalCount(list->totalCount());
+        page->stockGridView_->reloadData();
+      },
+      nullptr);
+}
+
+void WTCollectionPlanEntrustController::gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) {
+  const fnd::Value& records = grid.responseData();
+  if (row < 0 || size_t(row) >= records.count()) return;
+  const fnd::Value record = records[size_t(row)];
+  clearView(true);
+  setCallback(wcpe::text(record, "1800"));
+  settingCode_ = true;
+  productCodeField()->setText(wcpe::text(record, "6002"));
+  settingCode_ = false;
+  requestProductInfo();
+}
+
+void WTCollectionPlanEntrustController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
+  if (newalert_ && &alert == newalert_.get()) {
+    if (index == 1) {
+      auto form = WTMenuBases::page("FundOpenForm", fnd::Value::dictionary({{"isFromJHJH", true}}));
+      setStockCode(productCodeField() ? productCodeField()->text() : std::string());
+      if (auto nav = WTMenuBases::navigationOf(*this); nav && form) nav->pushViewController(form, true);
+    } else {
+      clearView(true);
+    }
+    return;
+  }
+  switch (alert.tag()) {
+    case 1:
+      if (index == 1) {
+        if (entrustType() == kRedeem || noNeedToProtocol_) requestEntrust();
+        else requestSigning();
+      }
+      break;
+    case 2:
+      if (index == 0)
+        if (auto nav = navigationController()) nav->popViewController(true);
+      break;
+    case 4:
+      if (index == 1) {
+        requestEntrust();
+      } else {
+        riskgrade_ = 1;
+        dropSaved();
+      }
+      break;
+    case 5:
+      if (index == 1) AlertOpenFuanAccount();
+      else clearView(true);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace yrk

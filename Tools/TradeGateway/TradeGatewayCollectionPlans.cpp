@@ -1,0 +1,368 @@
+#include "TradeGatewayCollectionPlans.h"
+
+#include <algorithm>
+
+namespace quillon::tradegateway {
+
+namespace trade_gateway_collection_plans {
+
+constexpr char kSeparator2[] = "\x02";
+
+// A decimal text in hundredths; none when it is no plain positive decimal of at most two places.
+std::optional<int64_t> hundredths(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  int64_t whole = 0, frac = 0;
+  int fracDigits = 0;
+  bool dot = false, digits = false;
+  for (char ch : text) {
+    if (ch == '.' && !dot) {
+      dot = true;
+      continue;
+    }
+    if (ch < '0' || ch > '9') return std::nullopt;
+    digits = true;
+    if (!dot) {
+      if (whole > 1000000000) return std::nullopt;
+      whole = whole * 10 + (ch - '0');
+    } else if (fracDigits < 2) {
+      frac = frac * 10 + (ch - '0');
+      ++fracDigits;
+    } else if (ch != '0') {
+      return std::nullopt;
+    }
+  }
+  if (!digits) return std::nullopt;
+  while (fracDigits++ < 2) frac *= 10;
+  return whole * 100 + frac;
+}
+
+std::string fixed(int64_t value, int decimals) {
+  int64_t p = 1;
+  for (int i = 0; i < decimals; ++i) p *= 10;
+  const bool negative = value < 0;
+  const int64_t a = negative ? -value : value;
+  std::string frac = std::to_string(a % p);
+  frac.insert(0, static_cast<size_t>(decimals) - frac.size(), '0');
+  return (negative ? "-" : "") + std::to_string(a / p) + "." + frac;
+}
+
+// A net value "1.2345" in 1/10000 yuan.
+int64_t netUnits(const std::string& text) {
+  int64_t whole = 0, frac = 0;
+  int digits = 0;
+  bool dot = false;
+  for (char ch : text) {
+    if (ch == '.') {
+      dot = true;
+    } else if (ch >= '0' && ch <= '9') {
+      if (!dot) whole = whole * 10 + (ch - '0');
+      else if (digits < 4) frac = frac * 10 + (ch - '0'), ++digits;
+    }
+  }
+  while (digits++ < 4) frac *= 10;
+  return whole * 10000 + frac;
+}
+
+int64_t count(const std::string& text, int64_t fallback) {
+  if (text.empty() || text.size() > 9) return fallback;
+  int64_t v = 0;
+  for (char ch : text) {
+    if (ch < '0' || ch > '9') return fallback;
+    v = v * 10 + (ch - '0');
+  }
+  return v;
+}
+
+Fields page(const std::vector<Fields>& all, const std::string& start, const std::string& number, int function) {
+  const size_t first = static_cast<size_t>(count(start, 0));
+  const size_t n = static_cast<size_t>(count(number, 15));
+  std::vector<Fields> out;
+  for (size_t i = first; i < all.size() && out.size() < n; ++i) out.push_back(all[i]);
+  Fields rest;
+  appendList(rest, out, all.size());
+  return answerFields(function, rest);
+}
+
+Fields one(int function, Fields record) {
+  Fields rest;
+  appendList(rest, {std::move(record)});
+  return answerFields(function, rest);
+}
+
+Fields none(int function) {
+  Fields rest;
+  appendList(rest, {}, size_t(0));
+  return answerFields(function, rest);
+}
+
+}  // namespace trade_gateway_collection_plans
+
+namespace tgcp = trade_gateway_collection_plans;
+
+TradeGatewayCollectionPlans::TradeGatewayCollectionPlans() : products_(demoProducts()) {}
+
+std::vector<PlanProduct> TradeGatewayCollectionPlans::demoProducts() {
+  std::vector<PlanProduct> p;
+  PlanProtocol contract{"资产管理合同", "P0101", "0", "", "　　本合同由委托人、管理人与托管人三方订立，约定集合资产管理计划的投资范围、费用与收益分配。"};
+  PlanProtocol disclosure{"风险揭示书", "P0102", "1", "http://127.0.0.1/protocols/risk.html", ""};
+  PlanProtocol terms{"产品说明书", "P0103", "0", "", "　　本产品主要投资于固定收益类资产，不保证本金和收益。"};
+  p.push_back({"880101", "回环稳健1号", "1.0000", "HY01", "回环资产管理", "CB880101", true, 1, {contract, disclosure}});
+  p.push_back({"880102", "回环增利2号", "1.2345", "HY01", "回环资产管理", "CB880102", false, 1, {contract, terms}});
+  p.push_back({"880103", "回环进取3号", "1.5000", "HY01", "回环资产管理", "CB880103", false, 3, {}});
+  p.push_back({"880201", "回环成长1号", "1.1000", "HY02", "回环创新资管", "CB880201", false, 1, {}});
+  return p;
+}
+
+std::vector<PlanHolding> TradeGatewayCollectionPlans::demoHoldings() {
+  // 90,000.00 shares of 880102 bought at 1.1000; 20,000.00 of 880101 at 1.0000.
+  return {{"880102", 9000000, 11000}, {"880101", 2000000, 10000}};
+}
+
+bool TradeGatewayCollectionPlans::answers(int function) {
+  switch (function) {
+    case 11926:
+    case 12382:
+    case 12384:
+    case 12386:
+    case 12848:
+    case 12850:
+    case 12854:
+    case 12856:
+    case 12866:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TradeGatewayCollectionPlans::addColumnTitles(TradeGatewayModel& model) {
+  model.columnTitles.emplace("12849", std::vector<std::pair<std::string, std::string>>{
+                                          {"2363", "产品名称"}, {"6002", "产品代码"}, {"1250", "产品净值"},
+                                          {"1011", "产品状态"}, {"2364", "管理人"}, {"6003", "管理人代码"}});
+  model.columnTitles.emplace("12855", std::vector<std::pair<std::string, std::string>>{
+                                          {"2363", "产品名称"}, {"6002", "产品代码"}, {"1110", "持有份额"},
+                                          {"1094", "产品净值"}, {"1065", "当前市值"}, {"1062", "成本价"}});
+}
+
+TradeGatewayCollectionPlans::Desk& TradeGatewayCollectionPlans::deskOf(const std::string& account) {
+  Desk& d = desks_[account];
+  if (!d.seeded) {
+    d.seeded = true;
+    d.companies = {"HY01"};
+    d.holdings = demoHoldings();
+    d.availableCents = 10000000;
+  }
+  return d;
+}
+
+const PlanProduct* TradeGatewayCollectionPlans::product(const std::string& code) const {
+  for (const auto& p : products_)
+    if (p.code == code) return &p;
+  return nullptr;
+}
+
+Fields TradeGatewayCollectionPlans::holdingRecord(const PlanHolding& h) const {
+  const PlanProduct* p = product(h.code);
+  const int64_t net = p ? tgcp::netUnits(p->netValue) : 0;
+  // hundredths of a share × 1/10000 yuan = 1/1000000 yuan; shown in fen.
+  const int64_t valueCents = h.shares * net / 10000;
+  return {{"6002", h.code},
+          {"6003", p ? p->company : ""},
+          {"2363", p ? p->name : ""},
+          {"1094", p ? p->netValue : ""},
+          {"1065", tgcp::fixed(valueCents, 2)},
+          {"1110", tgcp::fixed(h.shares, 2)},
+          {"1062", tgcp::fixed(h.costCents, 4)},
+          {"1800", p ? p->callback : ""}};
+}
+
+std::string TradeGatewayCollectionPlans::nextEntrust() { return std::to_string(nextEntrust_++); }
+
+bool TradeGatewayCollectionPlans::hasCompany(const std::string& company) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return std::any_of(products_.begin(), products_.end(), [&](const PlanProduct& p) { return p.company == company; });
+}
+
+Fields TradeGatewayCollectionPlans::answer(int function, const Fields& fields, const GatewayAccount& account) {
+  auto param = [&](const char* tag) { return valueOf(Fields(fields.rbegin(), fields.rend()), tag).value_or(""); };
+  std::lock_guard<std::mutex> lock(mutex_);
+  Desk& desk = deskOf(account.account);
+  switch (function) {
+    case 12848: {
+      const std::string option = param("1395");
+      const std::string code = param("6002");
+      std::vector<Fields> all;
+      for (const auto& p : products_) {
+        if (!code.empty() && p.code != code) continue;
+        if (option == "1" && !p.offering) continue;
+        if (option == "2" && p.offering) continue;
+        all.push_back({{"6002", p.code},
+                       {"2363", p.name},
+                       {"1250", p.netValue},
+                       {"6003", p.company},
+                       {"2364", p.companyName},
+                       {"1800", p.callback},
+                       {"1011", p.offering ? "认购期" : "开放期"}});
+      }
+      return tgcp::page(all, param("1206"), param("1277"), function);
+    }
+    case 11926: {
+      const std::string company = param("1115");
+      bool known = false;
+      for (const auto& p : products_) known = known || p.company == company;
+      if (!known) return tgcp::none(function);
+      return tgcp::one(function, {{"1115", company}, {"1944", desk.companies.count(company) ? "1" : "0"}});
+    }
+    case 12856: {
+      const std::string code = param("6002");
+      if (!product(code)) return refusalFields(function, "-60", "产品代码不存在");
+      int64_t shares = 0;
+      for (const auto& h : desk.holdings)
+        if (h.code == code) shares = h.shares;
+      return tgcp::one(function, {{"1078", tgcp::fixed(desk.availableCents, 2)}, {"1462", tgcp::fixed(shares, 2)}});
+    }
+    case 12382: {
+      const PlanProduct* p = product(param("6002"));
+      if (!p) return refusalFields(function, "-60", "产品代码不存在");
+      if (p->protocols.empty()) return tgcp::none(function);
+      std::string packed;
+      for (const auto& pr : p->protocols)
+        packed += pr.name + tgcp::kSeparator2 + pr.id + tgcp::kSeparator2 + pr.kind + tgcp::kSeparator2 + pr.url +
+                  tgcp::kSeparator2;
+      return tgcp::one(function, {{"1800", p->callback}, {"1115", p->company}, {"1862", p->name + "协议"}, {"1867", packed}});
+    }
+    case 12384: {
+      const std::string id = param("1868");
+      for (const auto& p : products_)
+        for (const auto& pr : p.protocols)
+          if (pr.id == id) return tgcp::one(function, {{"1208", pr.text.empty() ? pr.name : pr.text}});
+      return refusalFields(function, "-62", "协议不存在");
+    }
+    case 12386: {
+      const PlanProduct* p = product(param("1090"));
+      if (!p) return refusalFields(function, "-60", "产品代码不存在");
+      if (param("1115") != p->company) return refusalFields(function, "-63", "管理人代码不符");
+      desk.signedCodes.insert(p->code);
+      return tgcp::one(function, {{"1208", "协议签署成功"}});
+    }
+    case 12850: {
+      PlanOrder order{account.account, param("1026"), param("6002"), param("6003"), param("1040"),
+                      param("1396"),   param("1800"), ""};
+      const PlanProduct* p = product(order.code);
+      auto refuse = [&](const char* code, const char* text) {
+        orders_.push_back(order);
+        return refusalFields(function, code, text);
+      };
+      if (!p) return refuse("-60", "产品代码不存在");
+      if (order.company != p->company) return refuse("-63", "管理人代码不符");
+      const bool redeem = order.kind == "3";
+      if (order.kind != "1" && order.kind != "2" && !redeem) return refuse("-64", "业务类别不正确");
+      if ((order.kind == "2") != p->offering && !redeem) return refuse("-65", p->offering ? "产品处于认购期" : "产品不在认购期");
+      const std::string unit = redeem ? "2" : "1";
+      if (param("1945") != unit || param("1583") != unit) return refuse("-66", "金额类别不正确");
+      auto amount = tgcp::hundredths(order.amount);
+      if (!amount || *amount <= 0) return refuse("-67", redeem ? "赎回份额不正确" : "委托金额不正确");
+      if (!redeem && !p->protocols.empty() && !desk.signedCodes.count(p->code)) return refuse("-61", "请先签署产品协议");
+      if (!desk.companies.count(p->company)) return refuse("-68", "未开立该管理人的理财账户");
+      const int64_t level = tgcp::count(order.riskLevel, 0);
+      if (!redeem && level < p->riskGrade) {
+        orders_.push_back(order);
+        return tgcp::one(function, {{"1208", kRiskMessage}});
+      }
+      if (redeem) {
+        auto it = std::find_if(desk.holdings.begin(), desk.holdings.end(), [&](const PlanHolding& h) { return h.code == p->code; });
+        if (it == desk.holdings.end() || it->shares < *amount) return refuse("-69", "可赎份额不足");
+        it->shares -= *amount;
+      } else {
+        if (*amount > desk.availableCents) return refuse("-43", "可用资金不足");
+        desk.availableCents -= *amount;
+      }
+      order.entrustNumber = nextEntrust();
+      orders_.push_back(order);
+      return tgcp::one(function, {{"1042", order.entrustNumber}});
+    }
+    case 12854: {
+      const std::string code = param("6002");
+      std::vector<Fields> all;
+      for (const auto& h : desk.holdings)
+        if ((code.empty() || h.code == code) && h.shares > 0) all.push_back(holdingRecord(h));
+      // A product looked up by code that the account does not hold: its record with no shares.
+      if (all.empty() && !code.empty() && product(code)) all.push_back(holdingRecord({code, 0, 0}));
+      return tgcp::page(all, param("1206"), param("1277"), function);
+    }
+    case 12866: {
+      PlanConversion conv{account.account, param("6002"), param("6003"), param("6067"),
+                          param("1040"),   param("1583"), param("1396"), ""};
+      auto refuse = [&](const char* code, const char* text) {
+        conversions_.push_back(conv);
+        return refusalFields(function, code, text);
+      };
+      auto out = std::find_if(desk.holdings.begin(), desk.holdings.end(),
+                              [&](const PlanHolding& h) { return h.code == conv.outCode && h.shares > 0; });
+      if (out == desk.holdings.end()) return refuse("-70", "未持有转出产品");
+      const PlanProduct* outProduct = product(conv.outCode);
+      const PlanProduct* in = product(conv.inCode);
+      if (!in) return refuse("-60", "转入产品代码不存在");
+      if (!outProduct || conv.company != outProduct->company) return refuse("-63", "管理人代码不符");
+      if (in->company != outProduct->company) return refuse("-71", "只能在同一管理人的产品间转换");
+      if (in->code == outProduct->code) return refuse("-72", "转出与转入产品相同");
+      auto shares = tgcp::hundredths(conv.shares);
+      if (!shares || *shares <= 0) return refuse("-73", "转换份额不正确");
+      if (*shares > out->shares) return refuse("-69", "可转份额不足");
+      if (tgcp::count(conv.riskLevel, 0) < in->riskGrade) {
+        conversions_.push_back(conv);
+        return tgcp::one(function, {{"1396", "1"}, {"1208", kConversionRiskMessage}});
+      }
+      const int64_t outNet = tgcp::netUnits(outProduct->netValue), inNet = tgcp::netUnits(in->netValue);
+      out->shares -= *shares;
+      const int64_t inShares = inNet > 0 ? *shares * outNet / inNet : 0;
+      auto into = std::find_if(desk.holdings.begin(), desk.holdings.end(), [&](const PlanHolding& h) { return h.code == in->code; });
+      if (into == desk.holdings.end()) desk.holdings.push_back({in->code, inShares, inNet});
+      else into->shares += inShares;
+      conv.entrustNumber = nextEntrust();
+      conversions_.push_back(conv);
+      return tgcp::one(function, {{"1042", conv.entrustNumber}, {"1208", "转换委托已提交"}});
+    }
+    default:
+      return refusalFields(function, "-1", "不支持的功能号");
+  }
+}
+
+void TradeGatewayCollectionPlans::setProducts(std::vector<PlanProduct> products) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  products_ = std::move(products);
+}
+
+void TradeGatewayCollectionPlans::setFundAccounts(const std::string& account, std::set<std::string> companies) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  deskOf(account).companies = std::move(companies);
+}
+
+void TradeGatewayCollectionPlans::setHoldings(const std::string& account, std::vector<PlanHolding> holdings) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  deskOf(account).holdings = std::move(holdings);
+}
+
+void TradeGatewayCollectionPlans::setAvailableCents(const std::string& account, int64_t cents) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  deskOf(account).availableCents = cents;
+}
+
+std::vector<PlanOrder> TradeGatewayCollectionPlans::orders() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return orders_;
+}
+
+std::vector<PlanConversion> TradeGatewayCollectionPlans::conversions() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return conversions_;
+}
+
+std::vector<std::string> TradeGatewayCollectionPlans::signedProducts(const std::string& account) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = desks_.find(account);
+  if (it == desks_.end()) return {};
+  return {it->second.signedCodes.begin(), it->second.signedCodes.end()};
+}
+
+}  // namespace quillon::tradegateway

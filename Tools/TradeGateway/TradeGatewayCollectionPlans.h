@@ -1,0 +1,132 @@
+#pragma once
+// TradeGatewayCollectionPlans: the collection-plan desk of the loopback trade gateway (the
+// broker's collective asset-management products sold through the trade account). It answers,
+// for a logged-in account:
+//
+// - 12848 products, paged by 1206 / 1277 (total in 1289): 1395 "1" the products in their offering
+//   period, "2" the products open for purchase, "0" every product; 6002 (when not empty) picks
+//   one code. Records: 6002 code, 2363 name, 1250 net value, 6003 management company code, 2364
+//   company name, 1800 callback mark, 1011 state ("认购期" / "开放期").
+// - 11926 fund accounts at the company 1115: one record, 1944 "1" when the account holds one
+//   there, "0" when not; an unknown company gives no record.
+// - 12856 available amount for the order kind 1026 ("1" purchase, "2" subscription, "3"
+//   redemption) of the product 6002: 1078 the money free for products, 1462 the shares that can
+//   be redeemed (0 without a holding).
+// - 12382 the product's protocols (6002; 1026 carries the code again): no record for a product
+//   without any; else one record with 1800 callback mark, 1115 company, 1862 title and 1867 the
+//   protocols packed as texts each ended by U+0002, four to a protocol (name, id, kind "0" a
+//   text, non-zero a web page, the page's address).
+// - 12384 a protocol's text (1868 id): 1208.
+// - 12386 signing (1090 code, 1115 company, 1026 "0", 1800): the product counts as signed for
+//   the account; 1208 "协议签署成功".
+// - 12850 order: 1026 kind, 6002, 6003 (must be the product's company), 1040 amount (money, or
+//   shares for a redemption), 1945 and 1583 ("1" money, "2" shares, as the kind needs), 1396 risk
+//   level, 1800. A product with protocols must be signed first (subscription and purchase). A
+//   product of risk grade g answers each order sent at a level below g with a success whose
+//   record holds only the risk message (1208), placing nothing; at level g or above the order is
+//   placed: money or shares are held and the record carries the entrust number 1042.
+// - 12854 holdings, paged, 6002 picking one code: 6002, 6003, 2363, 1094 net value, 1065 market
+//   value, 1110 shares held, 1062 cost price, 1800 callback mark. A product asked for by code that
+//   the account does not hold comes with no shares (the conversion page looks its in product up so).
+// - 12866 conversion: 6002 out code (a holding), 6003 its company, 6067 in code (a product of
+//   the same company), 1040 shares (at most those held), 1583, 1396. An in product of risk grade
+//   g answers a conversion at a level below g with a record {1396 "1", 1208 message}; otherwise
+//   the shares move and the record carries 1042 and 1208 "转换委托已提交".
+// Every refusal carries 21008 / 21009 as the other functions do.
+//
+// demo(): four products of two companies (README, "Trade"); the demonstration accounts hold a
+// fund account at the first company only, 100,000.00 free for products and two holdings.
+//
+// Thread-safe (one lock).
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "TradeGatewayModel.h"
+#include "TradeWire.h"
+
+namespace quillon::tradegateway {
+
+struct PlanProtocol {
+  std::string name, id, kind, url, text;
+};
+
+struct PlanProduct {
+  std::string code, name, netValue, company, companyName, callback;
+  bool offering = false;  // in its offering period (subscription), else open for purchase
+  int riskGrade = 1;      // the risk level an order must carry to be placed
+  std::vector<PlanProtocol> protocols;
+};
+
+struct PlanHolding {
+  std::string code;
+  int64_t shares = 0;       // in hundredths of a share
+  int64_t costCents = 0;    // cost price per share, in 1/10000 yuan
+};
+
+struct PlanOrder {
+  std::string account, kind, code, company, amount, riskLevel, callback, entrustNumber;
+};
+
+struct PlanConversion {
+  std::string account, outCode, company, inCode, shares, redemption, riskLevel, entrustNumber;
+};
+
+class TradeGatewayCollectionPlans {
+ public:
+  static constexpr char kRiskMessage[] = "该产品风险等级高于您的风险承受能力，确认继续购买？";
+  static constexpr char kConversionRiskMessage[] = "转入产品风险等级高于您的风险承受能力，确认继续转换？";
+
+  TradeGatewayCollectionPlans();
+
+  // Whether the desk answers `function`.
+  static bool answers(int function);
+  // The column titles of the product list (12849) and the holdings (12855).
+  static void addColumnTitles(TradeGatewayModel& model);
+
+  Fields answer(int function, const Fields& params, const GatewayAccount& account);
+  // Whether a product of the desk is of that fund company.
+  bool hasCompany(const std::string& company) const;
+
+  // ---- settings ----
+  void setProducts(std::vector<PlanProduct> products);
+  // The companies at which `account` holds a fund account.
+  void setFundAccounts(const std::string& account, std::set<std::string> companies);
+  void setHoldings(const std::string& account, std::vector<PlanHolding> holdings);
+  // Money free for products, in fen.
+  void setAvailableCents(const std::string& account, int64_t cents);
+
+  // ---- test hooks ----
+  std::vector<PlanOrder> orders() const;  // every order received, placed or not
+  std::vector<PlanConversion> conversions() const;
+  std::vector<std::string> signedProducts(const std::string& account) const;
+
+  static std::vector<PlanProduct> demoProducts();
+  static std::vector<PlanHolding> demoHoldings();
+
+ private:
+  struct Desk {
+    bool seeded = false;
+    std::set<std::string> companies;
+    std::vector<PlanHolding> holdings;
+    int64_t availableCents = 0;
+    std::set<std::string> signedCodes;
+  };
+  Desk& deskOf(const std::string& account);
+  const PlanProduct* product(const std::string& code) const;
+  Fields holdingRecord(const PlanHolding& h) const;
+  std::string nextEntrust();
+
+  mutable std::mutex mutex_;
+  std::vector<PlanProduct> products_;
+  std::map<std::string, Desk> desks_;
+  std::vector<PlanOrder> orders_;
+  std::vector<PlanConversion> conversions_;
+  uint64_t nextEntrust_ = 60250001;
+};
+
+}  // namespace quillon::tradegateway

@@ -203,6 +203,7 @@ void HomeViewController::loadUIData() {
   tableView_->setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this()));
   tableView_->setTableDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this()));
   view()->addSubview(tableView_);
+  installRowLongPress();
 
   stockHeaderView_ = std::make_shared<HomeSectionHeadView>(
       gfx::Rect{0, 0, w, kHeaderHeight}, std::dynamic_pointer_cast<HomeSectionHeadViewDelegate>(shared_from_this()),

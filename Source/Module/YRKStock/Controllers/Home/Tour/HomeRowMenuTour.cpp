@@ -29,6 +29,8 @@ void registerHomeRowMenuTourSteps(YRKTour& tour) {
               if (!walker.tapRootTab("自选")) return false;
               auto page = d::shownHome(walker);
               if (!page || !walker.waitUntil([&] { return !page->selfStockArray().empty(); })) return false;
+              // Sorted rows take no long press: the sort is cancelled first, as a person does.
+              if (page->inSortState() && !walker.tapIdentifier("home-bar-cancel")) return false;
               walker.pass(1);
               auto cell = page->tableView()->cellForRowAtIndexPath({1, 0});
               if (!cell || !walker.driver().longPress(*cell)) return false;
@@ -38,6 +40,7 @@ void registerHomeRowMenuTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) -> std::string {
               auto page = d::shownHome(walker);
               if (!page) return YRKTourChecks::pageIs(walker.page(), "HomeViewController");
+              if (page->inSortState()) return "the rows are still sorted";
               auto menu = page->rowMenu();
               if (!menu) return "the long press opened no menu";
               if (menu->buttons().empty()) return "the row menu has no buttons";

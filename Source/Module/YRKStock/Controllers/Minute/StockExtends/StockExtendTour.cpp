@@ -164,18 +164,28 @@ void registerStockExtendTourSteps(YRKTour& tour) {
               if (!walker.find("KLineDataSideTableCell")) return "no data-side row shows";
               return {};
             }});
+  // The tick rows lie under the chart: a person scrolls up to their header.
   tour.add({"stock-futures-ticks", 440,
             [](YRKTourWalker& walker) {
-              return openMarketPage(walker, "基金期货", "商品") &&
-                     openMarketRow(walker, "CMMatrixRowCell", [&] { return bool(shownStockPage(walker)); });
+              if (!openMarketPage(walker, "基金期货", "商品") ||
+                  !openMarketRow(walker, "CMMatrixRowCell", [&] { return bool(shownStockPage(walker)); }))
+                return false;
+              walker.waitUntil([&] {
+                auto block = d::shownBlock<StockListExtendObject>(walker);
+                return stockPageMissing(walker).empty() && block && !block->listArray().empty();
+              });
+              auto trend = shownStockPageTrend(walker);
+              if (!trend || !trend->tableView()) return false;
+              trend->tableView()->scrollToRowAtIndexPath({YRKExtendContentTable::kTabSection, 1},
+                                                         ui::TableViewScrollPosition::Bottom, false);
+              walker.pass(0.5);
+              return true;
             },
             [](YRKTourWalker& walker) -> std::string {
               if (auto missing = stockPageMissing(walker); !missing.empty()) return missing;
               auto block = d::shownBlock<StockListExtendObject>(walker);
               if (!block) return "the contract shows no ticks";
-              walker.waitUntil([&] { return !block->listArray().empty(); });
               if (block->listArray().empty()) return "the tick list is empty";
-              // The tick rows lie under the chart: the header shows on the first screen.
               if (!walker.find("StockListHeaderCell")) return "the tick list's header is not there";
               return {};
             }});

@@ -279,6 +279,56 @@ TEST_F(MarqueeControllerTest, StripUnfoldsAndFoldsOnceEachAnimationEnds) {
   EXPECT_FALSE(marquee->marqueeView()->isRotating()) << "the strip shows one index";
 }
 
+TEST_F(MarqueeControllerTest, LowMemoryLetsGoOfTheStripsViewsAndTheRebuildWorksAgain) {
+  auto chart = std::make_shared<RecordingChart>();
+  auto services = YRKMarqueeViewController::services();
+  services.makeMiniChart = [chart](const gfx::Rect&) { return chart; };
+  YRKMarqueeViewController::setServices(services);
+  ui::Screen::setMetrics({375, 667}, 2);
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  auto host = std::make_shared<ui::View>(window->bounds());
+  window->addSubview(host);
+
+  // The title-bar strip stops turning once dropped.
+  auto title = make(2, {0, 0, 255, 33});
+  host->addSubview(title->view());
+  title->startMarquee();
+  auto turning = title->marqueeView();
+  ASSERT_TRUE(turning->isRotating());
+  title->view()->removeFromSuperview();
+  title->receiveLowMemoryWarning();
+  EXPECT_FALSE(turning->isRotating());
+  EXPECT_EQ(title->marqueeView(), nullptr);
+  EXPECT_EQ(title->tapButton(), nullptr);
+
+  // An unfolded strip takes its cover off the page and leaves its chart free for the new view.
+  auto strip = make(0, {0, 588, 375, 30});
+  host->addSubview(strip->view());
+  strip->startMarquee();
+  strip->tapAction();
+  driver.advance(0.3);
+  ASSERT_TRUE(strip->isUnfolded());
+  auto cover = strip->cover();
+  ASSERT_TRUE(cover->superview());
+  strip->view()->removeFromSuperview();
+  strip->receiveLowMemoryWarning();
+  EXPECT_FALSE(cover->superview());
+  EXPECT_FALSE(chart->view->superview());
+  EXPECT_EQ(strip->cover(), nullptr);
+  EXPECT_EQ(strip->selector(), nullptr);
+
+  // The view goes with them; the rebuilt one unfolds again with the chart inside it.
+  strip->setView(nullptr);
+  host->addSubview(strip->view());
+  strip->startMarquee();
+  ASSERT_TRUE(strip->marqueeView());
+  strip->tapAction();
+  driver.advance(0.3);
+  EXPECT_TRUE(strip->isUnfolded());
+  EXPECT_EQ(chart->view->superview(), strip->view());
+}
+
 // The 5-second refresh through the market channel to the simulated exchange.
 class MarqueeExchangeTest : public test::MarketDataCenterTest {
  protected:

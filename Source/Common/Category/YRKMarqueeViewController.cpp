@@ -438,6 +438,20 @@ void YRKMarqueeViewController::tapAction() {
   }
 }
 
+void YRKMarqueeViewController::receiveLowMemoryWarning() {
+  YRKStockBaseViewController::receiveLowMemoryWarning();
+  // A dropped strip would otherwise go on turning on its own timer.
+  if (marqueeView_) marqueeView_->endMarquee();
+  marqueeView_.reset();
+  tapButton_.reset();
+  if (cover_) cover_->removeFromSuperview();
+  cover_.reset();
+  selector_.reset();
+  selectorItems_.clear();
+  // The mini chart stays; its view goes into the rebuilt view on the next unfold.
+  if (miniChart_ && miniChart_->chartView()) miniChart_->chartView()->removeFromSuperview();
+}
+
 void YRKMarqueeViewController::vcMsgThemeChange(const fnd::Notification& notification) {
   YRKStockBaseViewController::vcMsgThemeChange(notification);
   if (viewType_ == 2 || !isViewLoaded()) {

@@ -109,6 +109,8 @@ class YRKMarqueeViewController : public YRKStockBaseViewController {
   void loadView() override;
   void loadUIData() override;
   void vcMsgThemeChange(const fnd::Notification& notification) override;
+  // Lets go of the strip's views (the view is dropped with them and rebuilt when shown again).
+  void receiveLowMemoryWarning() override;
 
   // The tap on the strip (and on the dimmed page).
   void tapAction();

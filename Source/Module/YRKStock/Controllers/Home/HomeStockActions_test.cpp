@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ScrollDelayCell.h"
 #include "UIKit/EventDispatch.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/UITest.h"
@@ -36,6 +37,8 @@ class HomeStockActionsTest : public ::testing::Test {
   }
   void TearDown() override {
     HomeViewController::setQuickTradeOpener(nullptr);
+    HomeViewController::setFirstStartOfVersion(nullptr);
+    HomeViewController::resetLongPressHint();
     if (window) ui::setRootViewController(*window, nullptr);
     driver.runUntilIdle();
     shell->nav.reset();
@@ -178,6 +181,37 @@ TEST_F(HomeStockActionsTest, NoMenuWhileSorted) {
   ASSERT_TRUE(page->inSortState());
   page->longPressRow({1, 0});
   EXPECT_FALSE(page->rowMenu());
+}
+
+// The hint "请长按试试" sits on the promotion stock's row on the first start of a version only,
+// and a long press on that row puts it away for the rest of the run.
+TEST_F(HomeStockActionsTest, LongPressHintOnThePromotionRowUntilItIsPressed) {
+  lists->self = {stock("SH600100"), stock(HomeViewController::kPromotionStockCode, 0)};
+  lists->top = 0;
+  auto hintShown = [&](int64_t row) {
+    auto cell = std::dynamic_pointer_cast<ScrollDelayCell>(page->tableView()->cellForRowAtIndexPath({1, row}));
+    return cell && !cell->remindLabel()->isHidden();
+  };
+  for (const bool firstStart : {false, true}) {
+    HomeViewController::resetLongPressHint();
+    HomeViewController::setFirstStartOfVersion([firstStart] { return firstStart; });
+    show();
+    EXPECT_FALSE(hintShown(0)) << "not the promotion stock";
+    EXPECT_EQ(hintShown(1), firstStart);
+    TearDown();
+  }
+  HomeViewController::setFirstStartOfVersion([] { return true; });
+  show();
+  page->longPressRow({1, 0});
+  page->closeRowMenu(true);
+  driver.runUntilIdle();
+  EXPECT_TRUE(hintShown(1)) << "another row's long press leaves the hint";
+  page->longPressRow({1, 1});
+  EXPECT_FALSE(hintShown(1));
+  page->closeRowMenu(true);
+  driver.runUntilIdle();
+  page->tableView()->reloadData();
+  EXPECT_FALSE(hintShown(1)) << "gone for the rest of the run";
 }
 
 }  // namespace HomeStockActions_test

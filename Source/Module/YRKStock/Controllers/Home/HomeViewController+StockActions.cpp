@@ -2,12 +2,15 @@
 // the top of the self-stocks, add a browsed stock to them.
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 #include "HomeViewController.h"
 #include "HomeViewServices.h"
 #include "UIKit/LongPressGestureRecognizer.h"
 #include "UIKit/Window.h"
+#include "ScrollDelayCell.h"
+#include "YRKAppContext.h"
 #include "YRKCommonRequestModule.h"
 
 namespace yrk {
@@ -42,6 +45,15 @@ class RowMenuBackdrop : public ui::View {
   std::function<void()> touched_;
 };
 
+std::atomic<bool>& hintDismissed() {
+  static std::atomic<bool> dismissed{false};
+  return dismissed;
+}
+std::function<bool()>& firstStartQuery() {
+  static std::function<bool()> query;
+  return query;
+}
+
 void record(int64_t operation, const std::string& code) {
   YRKCommonRequestModule::sharedInstance().addOperationItemCode(operation, code);
 }
@@ -53,6 +65,23 @@ namespace HSA = HomeStockActions_detail;
 void HomeViewController::setQuickTradeOpener(QuickTradeOpener opener) {
   std::lock_guard lock(HSA::openerGuard());
   HSA::installedOpener() = std::move(opener);
+}
+
+void HomeViewController::setFirstStartOfVersion(std::function<bool()> query) {
+  std::lock_guard lock(HSA::openerGuard());
+  HSA::firstStartQuery() = std::move(query);
+}
+
+void HomeViewController::resetLongPressHint() { HSA::hintDismissed() = false; }
+
+bool HomeViewController::showsLongPressHint(const std::string& code) {
+  if (code != kPromotionStockCode || HSA::hintDismissed()) return false;
+  std::function<bool()> query;
+  {
+    std::lock_guard lock(HSA::openerGuard());
+    query = HSA::firstStartQuery();
+  }
+  return query ? query() : YRKAppContext::sharedInstance().isFirstTimeUseThisVersion();
 }
 
 bool HomeViewController::isTradable(const std::string& code, int32_t type) {
@@ -111,6 +140,9 @@ void HomeViewController::longPressRow(const ui::IndexPath& ip) {
   backdrop->setTag(kMenuTag);
   backdrop->addSubview(menu);
   window->addSubview(backdrop);
+  if (item->code() == kPromotionStockCode && !HSA::hintDismissed().exchange(true)) {
+    if (auto row = std::dynamic_pointer_cast<ScrollDelayCell>(cell)) row->showRemindTag(false);
+  }
   tableView_->selectRowAtIndexPath(ip, false, ui::TableViewScrollPosition::None);
 }
 

@@ -749,7 +749,7 @@ ui::TableViewCellPtr HomeViewController::cellForRowAtIndexPath(ui::TableView& ta
       row->setCategoryType(categoryType_);
       row->setData(item);
       row->showTopStock(lists().assertIsTopSelfStockWith(code) && !inSortState_);
-      row->showRemindTag(false);
+      row->showRemindTag(showsLongPressHint(code));
       return row;
     }
   }

@@ -154,6 +154,14 @@ class HomeViewController : public YRKStockBaseViewController,
   static void setQuickTradeOpener(QuickTradeOpener opener);
   // A stock the row menu can trade: SH, SZ or ZH with security type 1, 2, 10, 11 or 16.
   static bool isTradable(const std::string& code, int32_t type);
+  // The rows' hint "请长按试试": on the promotion stock's row (the first entry of the built-in
+  // self-stock list) on the first start of this version, until a long press on that row.
+  static constexpr const char* kPromotionStockCode = "SZ399001";
+  static bool showsLongPressHint(const std::string& code);
+  // Tests: whether this is the first start of this version (default: the application context's
+  // answer), and the hint brought back.
+  static void setFirstStartOfVersion(std::function<bool()> query);
+  static void resetLongPressHint();
   void installRowLongPress();
   void longPressRow(const ui::IndexPath& indexPath);
   void closeRowMenu(bool registerAgain);

@@ -413,11 +413,12 @@ void YRKTrendViewController::resetWithItem(const std::shared_ptr<YRKStockModel>&
   }
   buildMainRegion();
   updateSegment();
+  // Before the reload: the bar of the stock shown before must not stand over this one.
+  requestAdviserNotice();
   if (tableView_) {
     tableView_->setContentOffset({0, 0});
     tableView_->reloadData();
   }
-  requestAdviserNotice();
 }
 
 void YRKTrendViewController::requestAdviserNotice() {

@@ -19,8 +19,11 @@
 // Independent check: every C and F request is compared byte for byte, after decryption, with the
 // body the gateway renders from its own function table (parameters in table order) and, for a
 // logged-in session, its own model of the common block (from what the login carried and what the
-// gateway answered); the header cookie and the inner sequence numbers are checked too. checks()
-// lists the outcomes.
+// gateway answered); the header cookie and the inner sequence numbers are checked too. A request
+// that acts for the ordinary account of a collateral transfer (11146, 12124, 12234, 12350 with
+// the session id alone for a block) is rendered from its identity form, and the identity values
+// that come from the session are compared with it (TradeGatewayFunctions.h). checks() lists the
+// outcomes.
 //
 // Faults for tests: stop answering, close on the next request, garbage instead of the next
 // answer, answers split into pieces or joined into one write, a bad CRC, a bad C prefix, an inner

@@ -1,6 +1,8 @@
 #include "QuillonApp.h"
 
 #include "CMMarqueeToolBar.h"
+#include "CMPopViewObject.h"
+#include "YRKIndexMarqueeServices.h"
 
 #include "Foundation/Dispatch.h"
 #include "Foundation/Sandbox.h"
@@ -30,6 +32,7 @@
 #include "ProductListPages.h"
 #include "RootTabBarShellAdapter.h"
 #include "RootViewController.h"
+#include "YRKMarqueeViewController.h"
 #include "SectionOverviews.h"
 #include "SpecialListPages.h"
 #include "YRKAccountPages.h"
@@ -267,6 +270,18 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   yrk::YrkMarketWebView::setBrowserMaker(
       [](const gfx::Rect& frame) -> std::shared_ptr<ui::WebView> { return yrk::YRKCommonWebView::create(frame); });
   yrk::installMarqueeToolBar();
+  yrk::installIndexMarquee();
+  {
+    // After a title-bar marquee opened a stock, the root tab controller's marquee runs again.
+    auto services = yrk::YRKMarqueeViewController::services();
+    services.showRootMarquee = [] {
+      auto root = std::dynamic_pointer_cast<yrk::RootViewController>(yrk::YRKProjectContext::sharedInstance().rootViewController());
+      if (root && root->marqueeController()) root->marqueeController()->showNormalMarquee();
+    };
+    yrk::YRKMarqueeViewController::setServices(std::move(services));
+  }
+  yrk::HomeViewController::setQuickTradeOpener(
+      [](int32_t type, const std::string& code) { yrk::CMPopViewJumpHandle::jumpToQuickTrade(type, code); });
   yrk::YrkAppDelegate::Options options;
   options.services.pages = std::make_shared<quillon_app_detail::ShellPages>();
   options.services.features = std::make_shared<quillon_app_detail::Features>();

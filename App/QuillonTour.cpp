@@ -22,6 +22,8 @@
 #include "MarqueeToolBarTour.h"
 #include "ShareGalleryTour.h"
 #include "StockPopMenuTour.h"
+#include "HomeRowMenuTour.h"
+#include "IndexMarqueeTour.h"
 #include "RootViewController.h"
 #include "SelfStockAnalysisTour.h"
 #include "SMSideMenuController.h"
@@ -197,6 +199,8 @@ void registerTourSteps() {
   yrk::registerMarqueeToolBarTourSteps(tour);
   yrk::registerShareGalleryTourSteps(tour);
   yrk::registerStockPopMenuTourSteps(tour);
+  yrk::registerIndexMarqueeTourSteps(tour);
+  yrk::registerHomeRowMenuTourSteps(tour);
   yrk::registerStockExtendTourSteps(tour);
   yrk::registerStockSearchTourSteps(tour);
   yrk::registerHomeTourSteps(tour);

@@ -1,5 +1,8 @@
 #include "AdvertisingRun.h"
 
+#include "Foundation/Json.h"
+
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -138,13 +141,49 @@ void AdvertisingRun::installFixture(const std::string& artworkFolder) {
   peer_.setPublicMessage(AdvertisingPeer::PublicMessage{1, 1, "今晚 22:00 系统升级，届时行情暂停刷新", promotion, "", ""});
 }
 
+std::string AdvertisingRun::marqueeDocument() const {
+  const std::string promotion = images_.urlFor("/adsFrontv/financialStreet.php?service=index");
+  auto advert = [&](int64_t type, const char* content, int64_t countid, const std::string& url) {
+    return fnd::Value::dictionary({{"type", type}, {"content", content}, {"countid", countid}, {"urlPage", url}});
+  };
+  const fnd::Value doc = fnd::Value::dictionary(
+      {{"header", fnd::Value::dictionary({{"vs", "run-1"}})},
+       {"data",
+        fnd::Value::dictionary(
+            {{"infos", fnd::Value::dictionary({{"tradings", fnd::Value::array({"沪指午后翻红，成交额突破八千亿",
+                                                                              "新股申购提醒：今日可申购 2 只新股"})},
+                                               {"intervals", 4},
+                                               {"countid", 1180},
+                                               {"urlPage", promotion}})},
+             {"adv", fnd::Value::dictionary(
+                         {{"intervals", 4},
+                          {"advList", fnd::Value::array({advert(1, "理财街：新客专享 4.5% 七日年化", 1181, promotion),
+                                                         advert(2, "SH600100", 1182, ""),
+                                                         advert(2, "SZ000100", 1183, "")})}})}})}});
+  return fnd::json::write(doc);
+}
+
 void AdvertisingRun::messageLoop(double every) {
   int32_t crc = 1;
   const std::string list = images_.urlFor("/adsFrontv/financialStreet.php?service=list");
   bool redPointsPushed = false;
+  size_t subscriptionsSeen = 0;
+  double sinceMessage = 0;
+  const double step = std::min(every, 1.0);
   std::unique_lock lock(mutex_);
-  while (!cv_.wait_for(lock, std::chrono::duration<double>(every), [this] { return stopping_; })) {
+  while (!cv_.wait_for(lock, std::chrono::duration<double>(step), [this] { return stopping_; })) {
     lock.unlock();
+    // Every new subscription (a connection of the market channel) gets the marquee document.
+    if (const size_t seen = peer_.subscriptions().size(); seen > subscriptionsSeen) {
+      subscriptionsSeen = seen;
+      peer_.pushMarquee(crc, marqueeDocument());
+    }
+    sinceMessage += step;
+    if (sinceMessage + 1e-9 < every) {
+      lock.lock();
+      continue;
+    }
+    sinceMessage = 0;
     if (!redPointsPushed) {
       peer_.pushRedPointUrl(crc, images_.urlFor("/rp/config.json"));
       redPointsPushed = true;

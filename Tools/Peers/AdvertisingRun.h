@@ -3,7 +3,8 @@
 // fixture: the opening-screen picture (slot 501), text strips over the market tab's pages (116,
 // 124), a stock strip (125), the tab-bar badge (135), the pull-down picture (136), the pop-up
 // picture (137), pull-down items for the home list, the common red points, a red-point
-// configuration pushed once over the market channel, and a public message every minute.
+// configuration pushed once over the market channel, the marquee document pushed to every new
+// 2988 subscription, and a public message every minute.
 //
 // Pictures are the artwork step's PNGs ("adv_open@2x.png", "adv_popup@2x.png", "adv_pull@2x.png"
 // in the given folder), served by its own picture server with a failing one and one under 1024
@@ -44,6 +45,9 @@ class AdvertisingRun {
  private:
   void installFixture(const std::string& artworkFolder);
   void messageLoop(double every);
+  // The marquee document pushed to each new subscription: two information lines, then a text
+  // advert and two stock adverts.
+  std::string marqueeDocument() const;
 
   MarketServer& market_;
   SubInterfacePeerJson& json_;

@@ -187,7 +187,8 @@ class WebService : public LocalService {
  public:
   // The setting keys of the web hosts the program knows; in a local run one server is all of them.
   static constexpr const char* kHostKeys[] = {"NewsWebServer",         "NewsConfigServer",     "LiveWebServer",
-                                              "CustomerServiceServer", "ThemeInvestmentServer", "ProductMobileWebsite"};
+                                              "CustomerServiceServer", "ThemeInvestmentServer", "ProductMobileWebsite",
+                                              "AdviserFileServer"};
   // Settings that name one page of the site.
   static constexpr std::pair<const char*, const char*> kPageKeys[] = {
       {"InfoPageUrl", LocalWebSite::kInfoPagePath}, {"StockScreeningUrl", LocalWebSite::kStockScreeningPath}};

@@ -240,10 +240,49 @@ void LocalWebSite::install() {
     const auto png = d::iconPng(rest);
     return Document{"image/png", std::string(png.begin(), png.end())};
   });
+  // The investment adviser's latest notice per stock: "<P>/<last 2>/<last 6>/<fs|bk>_remind_80.json"
+  // (bk for plates, prefix BI), the notice of "<P><last 6>" for a security the exchange knows.
+  setPrefix(kAdviserPath, [this](const std::string& rest) -> std::optional<Document> {
+    auto doc = adviserNotice(rest);
+    if (!doc) return std::nullopt;
+    return Document{"application/json", fnd::json::write(*doc)};
+  });
+  setPrefix(kAdviserPagePath, [](const std::string& rest) -> std::optional<Document> {
+    if (rest.size() < 6 || rest.substr(rest.size() - 5) != ".html") return std::nullopt;
+    const std::string code = rest.substr(0, rest.size() - 5);
+    const std::string html = d::page("投顾观点", "<p>" + code + " 的投顾最新观点与操作提示。</p>");
+    return Document{"text/html; charset=utf-8", html};
+  });
   setPage("/wap/data/mobileconfig/tn/more_810_hs.html", d::page("更多工具", d::toolsBody()));
   setPage("/wap/data/mobileconfig/tn/tn.html", d::page("我的", "<p>登录后可在此管理账户与收藏。</p>"));
   setPage(kInfoPagePath, d::page("资讯", "<p>本地演示环境的资讯首页。</p>"));
   setPage(kStockScreeningPath, d::page("选股", "<p>条件选股。</p>"));
+}
+
+std::optional<fnd::Value> LocalWebSite::adviserNotice(const std::string& rest) const {
+  // P/xx/nnnnnn/kind_remind_80.json
+  const auto parts = [&] {
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (size_t at; (at = rest.find('/', from)) != std::string::npos; from = at + 1) out.push_back(rest.substr(from, at - from));
+    out.push_back(rest.substr(from));
+    return out;
+  }();
+  if (parts.size() != 4 || parts[0].size() != 2 || parts[2].size() != 6 || parts[1] != parts[2].substr(4)) return std::nullopt;
+  const std::string kind = parts[0] == "BI" ? "bk" : "fs";
+  if (parts[3] != kind + "_remind_80.json") return std::nullopt;
+  const std::string code = parts[0] + parts[2];
+  std::string name = code;
+  if (exchange_) {
+    const auto* sec = exchange_->security(code);
+    if (!sec) return std::nullopt;
+    name = sec->name;
+  }
+  return fnd::Value::dictionary(
+      {{"data", fnd::Value::dictionary({{"time", "10:45"},
+                                        {"title", name + "：投顾提示关注量能变化，逢回调可分批布局"},
+                                        {"urlPath", base() + kAdviserPagePath + code + ".html"},
+                                        {"code", code}})}});
 }
 
 std::map<std::string, fnd::Value> LocalWebSite::standardJson() const {

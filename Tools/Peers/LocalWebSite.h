@@ -47,6 +47,9 @@ class LocalWebSite {
   // The information page and the outside stock-screening page (settings name them whole).
   static constexpr char kInfoPagePath[] = "/wap/info/index.html";
   static constexpr char kStockScreeningPath[] = "/pintoscreen/othtoscreen.html";
+  // The adviser file server's notices (one JSON document per stock) and their pages.
+  static constexpr char kAdviserPath[] = "/cdn/back_jptg/";
+  static constexpr char kAdviserPagePath[] = "/wap/adviser/";
 
   // `imageBase`: "http://127.0.0.1:port" of the image server; the documents name securities of
   // `exchange` (none: documents without securities).
@@ -62,6 +65,9 @@ class LocalWebSite {
   std::string base() const;
 
   void setJson(const std::string& path, const fnd::Value& json);
+  // The notice document {"data": {"time", "title", "urlPath", "code"}} for the path after
+  // kAdviserPath; none for a malformed path or a code the exchange does not know.
+  std::optional<fnd::Value> adviserNotice(const std::string& rest) const;
   void setPage(const std::string& path, std::string html);
   void setPrefix(const std::string& prefix, Maker maker);
   // Answers the GET requests no document or prefix took before they count as missing (the news

@@ -85,9 +85,11 @@ TEST_F(HudPageTest, HideBeforeTheTimeOutCancelsIt) {
 }
 
 TEST_F(HudPageTest, NoAnswerTimesOutOnceWithTheMessageAndLeavesTradeStateAloneOnOtherPages) {
-  auto& trade = DLDataManagement::sharedInstance().yrkTradeDataManagement();
-  trade.setDelayCount(0);
-  trade.setLoginStatus(2);
+  // The shared data manager is looked at only when it exists: making it here would leave a
+  // second market channel behind for the tests that follow.
+  DLDataManagement* shared = DLDataManagement::sharedIfCreated();
+  const int32_t delayBefore = shared ? shared->yrkTradeDataManagement().delayCount() : 0;
+  const int32_t statusBefore = shared ? shared->yrkTradeDataManagement().loginStatus() : 0;
   HUD::initHUD(*page);
   HUD::showHudWithAnimation(*page, true);
   HUD::showHudWithAnimation(*page, true);  // a second show arms nothing more
@@ -107,8 +109,11 @@ TEST_F(HudPageTest, NoAnswerTimesOutOnceWithTheMessageAndLeavesTradeStateAloneOn
   HUD::showHudWithAnimation(*page, false);
   driver.advance(8);
   EXPECT_EQ(timeOuts, 2);
-  EXPECT_EQ(trade.delayCount(), 0);
-  EXPECT_EQ(trade.loginStatus(), 2);
+  EXPECT_EQ(DLDataManagement::sharedIfCreated(), shared) << "a market page's time-out asks no trade channel";
+  if (shared) {
+    EXPECT_EQ(shared->yrkTradeDataManagement().delayCount(), delayBefore);
+    EXPECT_EQ(shared->yrkTradeDataManagement().loginStatus(), statusBefore);
+  }
 }
 
 TEST_F(HudPageTest, TwoTimeOutsInARowOnATradePageEndTheTradeLogin) {

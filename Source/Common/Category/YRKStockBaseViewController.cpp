@@ -308,7 +308,7 @@ void YRKStockBaseViewController::addMarqueeView() {
   marquee->setRegion({0, 0, w, 33});
   marquee->startMarquee();
   marquee->view()->setBackgroundColor(gfx::Color::clear());
-  marquee->view()->setAutoresizingMask(ui::AutoresizingMask::FlexibleBottomMargin);
+  marquee->view()->setAutoresizingMask(ui::AutoresizingMask::FlexibleBottomMargin | ui::AutoresizingMask::FlexibleWidth);
 
   auto advert = std::make_shared<AdvertisementMarquView>(marquee->region());
   marquView_ = advert;
@@ -323,7 +323,7 @@ void YRKStockBaseViewController::addMarqueeView() {
     record->setDecimal(2);
     return record;
   };
-  marquee->setItems({item("SH000001", "上证指数"), item("SZ399006", "创业板指")});
+  marquee->setStockItems({item("SH000001", "上证指数"), item("SZ399006", "创业板指")});
 }
 
 double YRKStockBaseViewController::bottomHeight() const {

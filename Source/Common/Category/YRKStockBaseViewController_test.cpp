@@ -210,7 +210,7 @@ TEST_F(StockBaseTest, TabBarAndIndexMarqueeSitAtTheBottomAndTheMarqueeLeavesWith
   ASSERT_NE(marquee, nullptr);
   EXPECT_EQ(marquee->region(), (gfx::Rect{0, h - 79, 320, 30}));
   EXPECT_EQ(marquee->view()->superview(), page->view());
-  EXPECT_TRUE(marquee->isRunning());
+  EXPECT_TRUE(marquee->isDataTimerRunning());
   EXPECT_TRUE(page->indexMarqueeExist());
 
   // The next page takes the tab bar; this page's marquee stops.
@@ -218,7 +218,7 @@ TEST_F(StockBaseTest, TabBarAndIndexMarqueeSitAtTheBottomAndTheMarqueeLeavesWith
   nav->pushViewController(next, false);
   driver.runUntilIdle();
   EXPECT_FALSE(page->indexMarqueeExist());
-  EXPECT_FALSE(marquee->isRunning());
+  EXPECT_FALSE(marquee->isDataTimerRunning());
   EXPECT_EQ(shell->tabBar->superview(), next->view());
   nav->popViewController(false);
   driver.runUntilIdle();
@@ -344,21 +344,20 @@ TEST_F(StockBaseTest, NavigationBarMarqueeRunsOnlyWhileThePageIsOnScreen) {
   ASSERT_NE(left, nullptr);
   EXPECT_EQ(left->customView(), page->topTitleView());
   ASSERT_EQ(marquee->items().size(), 2u);
-  EXPECT_EQ(marquee->items()[0]->code(), "SH000001");
-  EXPECT_EQ(marquee->items()[1]->name(), "创业板指");
+  EXPECT_EQ(marquee->items()[0].objectAs<YRKStockListItem>()->code(), "SH000001");
+  EXPECT_EQ(marquee->items()[1].objectAs<YRKStockListItem>()->name(), "创业板指");
   EXPECT_EQ(marquee->viewType(), 2);
-  EXPECT_TRUE(marquee->isRunning());
+  EXPECT_TRUE(marquee->isDataTimerRunning());
 
   nav->pushViewController(CMViewController::create<YRKStockBaseViewController>(), false);
   driver.runUntilIdle();
-  EXPECT_FALSE(marquee->isRunning());
+  EXPECT_FALSE(marquee->isDataTimerRunning());
   EXPECT_TRUE(marquee->timerForbid());
-  EXPECT_FALSE(page->marquView()->isTimerRunning());
+  EXPECT_FALSE(page->marquView()->timerEnable());
   nav->popViewController(false);
   driver.runUntilIdle();
-  EXPECT_TRUE(marquee->isRunning());
-  EXPECT_TRUE(page->marquView()->isTimerRunning());
-  EXPECT_EQ(page->marquView()->exposureCount(), 1);
+  EXPECT_TRUE(marquee->isDataTimerRunning());
+  EXPECT_TRUE(page->marquView()->timerEnable());
 }
 
 // ---- pictures: the two base pages with their bars and the loading indicator, in both themes

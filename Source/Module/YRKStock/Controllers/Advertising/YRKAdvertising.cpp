@@ -6,6 +6,7 @@
 #include "YRKAlertAdverView.h"
 
 #include "AdvertisementFactory.h"
+#include "AdvertisementMarquView.h"
 #include "AdvertisementView.h"
 #include "CMLoadingAdverView.h"
 #include "CountMoneyViewController.h"
@@ -70,6 +71,7 @@ void install(fnd::ClassRegistry& registry) {
     publicMessages.open = open;
     YRKPublicMsgManager::setServices(publicMessages);
     CMLoadingAdverView::install();
+    AdvertisementMarquView::setMarquDataSource([] { return AdvertisementFactory::sharedInstance().marquData(); });
   });
   registerPageClass<CountMoneyViewController, YRKCommonWebViewController>(registry);
   namespace d = YRKAdvertising_detail;

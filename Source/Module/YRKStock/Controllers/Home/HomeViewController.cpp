@@ -203,6 +203,7 @@ void HomeViewController::loadUIData() {
   tableView_->setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this()));
   tableView_->setTableDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this()));
   view()->addSubview(tableView_);
+  installRowLongPress();
 
   stockHeaderView_ = std::make_shared<HomeSectionHeadView>(
       gfx::Rect{0, 0, w, kHeaderHeight}, std::dynamic_pointer_cast<HomeSectionHeadViewDelegate>(shared_from_this()),
@@ -748,7 +749,7 @@ ui::TableViewCellPtr HomeViewController::cellForRowAtIndexPath(ui::TableView& ta
       row->setCategoryType(categoryType_);
       row->setData(item);
       row->showTopStock(lists().assertIsTopSelfStockWith(code) && !inSortState_);
-      row->showRemindTag(false);
+      row->showRemindTag(showsLongPressHint(code));
       return row;
     }
   }

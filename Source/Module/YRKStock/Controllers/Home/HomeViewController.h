@@ -40,6 +40,7 @@
 #include "HomeStockLists.h"
 #include "Customizer.h"
 #include "ScrollDelayCell.h"
+#include "SelfStockPopView.h"
 #include "UIKit/Button.h"
 #include "UIKit/TableView.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
@@ -58,6 +59,7 @@ class HomeViewController : public YRKStockBaseViewController,
                            public ScrollDelayCellDelegate,
                            public AdvertisementViewDelegate,
                            public pushStocksDelegate,
+                           public SelfStockPopViewDelegate,
                            public Refreshable {
   FND_CLASS(HomeViewController)
 
@@ -146,6 +148,33 @@ class HomeViewController : public YRKStockBaseViewController,
   void AdvertisementViewWillHide(AdvertisementView& view) override;
   bool AdvertisementViewViewForItemViewAtIndex(AdvertisementView& view, ui::View& itemView, int32_t index) override;
 
+  // --- Row actions (a long press on a self-stock or browsed row)
+  // The quick order of a code (0 buy, 1 sell); the application installs the trade menu's.
+  using QuickTradeOpener = std::function<void(int32_t type, const std::string& code)>;
+  static void setQuickTradeOpener(QuickTradeOpener opener);
+  // A stock the row menu can trade: SH, SZ or ZH with security type 1, 2, 10, 11 or 16.
+  static bool isTradable(const std::string& code, int32_t type);
+  // The rows' hint "请长按试试": on the promotion stock's row (the first entry of the built-in
+  // self-stock list) on the first start of this version, until a long press on that row.
+  static constexpr const char* kPromotionStockCode = "SZ399001";
+  static bool showsLongPressHint(const std::string& code);
+  // Tests: whether this is the first start of this version (default: the application context's
+  // answer), and the hint brought back.
+  static void setFirstStartOfVersion(std::function<bool()> query);
+  static void resetLongPressHint();
+  void installRowLongPress();
+  void longPressRow(const ui::IndexPath& indexPath);
+  void closeRowMenu(bool registerAgain);
+  bool answersDeleteSelectPopView() const override { return true; }
+  void deleteSelectPopView(SelfStockPopView& menu, const ui::IndexPath& indexPath) override;
+  bool answersRightBtnSelectPopView() const override { return true; }
+  void rightBtnSelectPopView(SelfStockPopView& menu, const ui::IndexPath& indexPath) override;
+  bool answersSelfStockPopViewSelectType() const override { return true; }
+  void selfStockPopViewSelectType(SelfStockPopView& menu, int type, const ui::IndexPath& indexPath) override;
+  bool answersSelfStockPopViewDismiss() const override { return true; }
+  void selfStockPopViewDismiss(SelfStockPopView& menu, const ui::IndexPath& indexPath) override;
+  std::shared_ptr<SelfStockPopView> rowMenu();
+
   // --- For tests
   const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
   const std::shared_ptr<HomeSectionHeadView>& stockHeaderView() const { return stockHeaderView_; }
@@ -192,6 +221,8 @@ class HomeViewController : public YRKStockBaseViewController,
   double banner103Height() const;
   void endPullRefresh();
   void registerCodes(const std::vector<std::string>& codes, bool aroundRows);
+  // Takes the menu and its backdrop off the window and deselects the row (the actions' start).
+  std::shared_ptr<YRKStockListItem> beginRowAction(const ui::IndexPath& indexPath);
 
   std::shared_ptr<HomeStockLists> lists_;
   std::shared_ptr<ui::TableView> tableView_;
@@ -225,6 +256,7 @@ class HomeViewController : public YRKStockBaseViewController,
   ui::TableViewCellPtr ad114Cell_;
   std::shared_ptr<fnd::Object> hotObserver_, becomeActiveToken_;
   std::recursive_mutex lock_;
+  std::optional<ui::IndexPath> selectIndexPath_;
 };
 
 // Registers the home page under its class name (replacing the shell's stand-in), installs what

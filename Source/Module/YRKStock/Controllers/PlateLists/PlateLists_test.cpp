@@ -363,8 +363,10 @@ TEST_F(PlateListPagesTest, PlateCapitalRankingSwitchesPeriodAndOpensAPlatesCapit
   ASSERT_TRUE(waitFor([&] { return members->stockListItems().size() > 1; }));
   const Bytes memberBody = pagedBody(4095, 38033, false, 18, 0, 0, 30, tapped->code());
   sent = newRequests(2955);
-  ASSERT_EQ(sent.size(), 1u) << "the opener gave the plate row: no request for it";
-  EXPECT_EQ(sent[0], memberBody);
+  // The title bar's index marquee asks its own 2955 beside the members' page.
+  ASSERT_LE(sent.size(), 2u);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), memberBody), 1)
+      << "the opener gave the plate row: no request for it";
   const std::vector<std::string> expected = exchangeCodes(memberBody, false);
   EXPECT_EQ(shownCodes(*members, 1, expected.size()), expected);
   EXPECT_EQ(members->stockListItems().at(0)->code(), tapped->code()) << "the plate row on top";

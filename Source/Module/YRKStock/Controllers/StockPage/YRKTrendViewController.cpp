@@ -413,10 +413,23 @@ void YRKTrendViewController::resetWithItem(const std::shared_ptr<YRKStockModel>&
   }
   buildMainRegion();
   updateSegment();
+  // Before the reload: the bar of the stock shown before must not stand over this one.
+  requestAdviserNotice();
   if (tableView_) {
     tableView_->setContentOffset({0, 0});
     tableView_->reloadData();
   }
+}
+
+void YRKTrendViewController::requestAdviserNotice() {
+  if (!tgdpView_) tgdpView_ = YrkTgdpAdvertisementView::create({0, 0, ui::Screen::main().bounds().width(), 30});
+  if (tgdpView_->code() == code_) return;
+  tgdpView_->setNeedShow(false);
+  std::weak_ptr<YRKTrendViewController> weak = sharedAs<YRKTrendViewController>();
+  tgdpView_->updataViewByCode(code_, 1, [weak](bool found) {
+    auto self = weak.lock();
+    if (found && self && self->tableView_) self->tableView_->reloadData();
+  });
 }
 
 void YRKTrendViewController::updateSegment() {
@@ -831,10 +844,12 @@ std::optional<double> YRKTrendViewController::heightForRowAtIndexPath(ui::TableV
 }
 
 std::optional<double> YRKTrendViewController::heightForHeaderInSection(ui::TableView&, int64_t section) {
+  if (section == 0) return tgdpView_ && tgdpView_->needShow() && !isHorizon_ ? YrkTgdpAdvertisementView::kHeight : 0;
   return content_.headerHeight(section);
 }
 
 ui::ViewPtr YRKTrendViewController::viewForHeaderInSection(ui::TableView& table, int64_t section) {
+  if (section == 0) return tgdpView_ && tgdpView_->needShow() && !isHorizon_ ? tgdpView_ : nullptr;
   return content_.headerView(section, segmentView_, table.bounds().width());
 }
 

@@ -85,6 +85,7 @@
 #include "YRKPopoverView.h"
 #include "YRKStockBaseViewController.h"
 #include "YRKStockModel.h"
+#include "YrkTgdpAdvertisementView.h"
 
 namespace ui {
 class Button;
@@ -215,6 +216,8 @@ class YRKTrendViewController : public YRKStockBaseViewController,
 
   // --- For the container
   void resetWithItem(const std::shared_ptr<YRKStockModel>& item, bool force);
+  // Asks the adviser notice of the stock unless the bar holds that code already.
+  void requestAdviserNotice();
   void setSegmentType(int32_t type);
   void showTrend();
   void showHKAlertInfo();
@@ -332,6 +335,8 @@ class YRKTrendViewController : public YRKStockBaseViewController,
   const std::shared_ptr<CMMutilInputView>& inputView() const { return inputView_; }
   const std::shared_ptr<CMLogTentionView>& logtentionView() const { return logtentionView_; }
   const YRKExtendContentTable& contentTable() const { return content_; }
+  // The adviser notice bar, section 0's header while it has a notice for the stock (portrait).
+  const std::shared_ptr<YrkTgdpAdvertisementView>& tgdpView() const { return tgdpView_; }
   // The selected content object (null: none).
   std::shared_ptr<CMextendBaseObject> selectSegmentObj() const { return content_.content(); }
   const gfx::Rect& minuteViewRect() const { return minuteViewRect_; }
@@ -381,6 +386,7 @@ class YRKTrendViewController : public YRKStockBaseViewController,
   std::shared_ptr<YRKKLineViewController> klineController_;
   std::shared_ptr<StockMenuBaseExtend> menuConfig_;
   YRKExtendContentTable content_;
+  std::shared_ptr<YrkTgdpAdvertisementView> tgdpView_;
   std::shared_ptr<YRKTitleView> titleView_;
   std::shared_ptr<CMSegmentControl> segmentView_;
   std::shared_ptr<ui::View> redPointView_, cursorLayer_;

@@ -22,6 +22,7 @@
 #include "Foundation/Json.h"
 #include "Foundation/Text.h"
 #include "KeyedArchiver.h"
+#include "LocalWebSite.h"
 #include "StockMenuBaseExtend.h"
 #include "SMSideMenuController.h"
 #include "SubInterfacePeer.h"
@@ -42,6 +43,7 @@
 #include "YRKUIThemeManger.h"
 #include "YRKWebMarketJsonClasses.h"
 #include "YRKWebSocketModule.h"
+#include "YrkTgdpAdvertisementView.h"
 #include "WebSocketServer.h"
 #include "subType103Item.h"
 #include "testing/PageGallery.h"
@@ -194,6 +196,36 @@ TEST_F(StockPageTableTest, TheRowsFollowTheTabWithTheBlockBehindTheChartRow) {
   tapTab(kSegmentMinute);
   EXPECT_EQ(block(), b) << "a tab's block is made once per security";
   EXPECT_EQ(table().numberOfRowsInSection(2), 4);
+}
+
+// The adviser's notice is section 0's header for the stock it was asked for; a page given another
+// stock drops it at once and shows that stock's own notice once it has come.
+TEST_F(StockPageTableTest, TheAdviserNoticeHeadsThePageOfItsOwnStockOnly) {
+  quillon::peers::LocalWebSite site("", exchange);
+  ASSERT_TRUE(site.start(0));
+  fnd::UserDefaults::standard().setString(site.base(), YrkTgdpAdvertisementView::kServerKey);
+  struct ForgetServer {
+    ~ForgetServer() { fnd::UserDefaults::standard().removeObjectForKey(YrkTgdpAdvertisementView::kServerKey); }
+  } forget;
+  open(0);
+  auto p = page();
+  auto noticeShown = [&] {
+    driver.runUntilIdle(0.05);
+    return table().rectForHeaderInSection(0).height() == YrkTgdpAdvertisementView::kHeight;
+  };
+  ASSERT_TRUE(waitUntil(noticeShown, 30));
+  EXPECT_EQ(p->tgdpView()->code(), items[0]->code());
+  EXPECT_TRUE(p->tgdpView()->isDescendantOf(&table()));
+
+  auto other = std::make_shared<YRKStockModel>();
+  other->setName(items[1]->name());
+  other->setCode(items[1]->code());
+  other->setType(1);
+  p->resetWithItem(other, true);
+  EXPECT_EQ(table().rectForHeaderInSection(0).height(), 0) << "no notice of the stock before";
+  ASSERT_TRUE(waitUntil(noticeShown, 30));
+  EXPECT_NE(p->tgdpView()->noticeLabel()->text().find(items[1]->name()), std::string::npos)
+      << p->tgdpView()->noticeLabel()->text();
 }
 
 TEST_F(StockPageTableTest, ScrollingTurnsTheTitleMovesTheInputAndLoadsMore) {

@@ -37,6 +37,12 @@ class HomeStockLists {
   virtual std::shared_ptr<YRKStockListItem> cyItem() const = 0;
   virtual void setSzItem(std::shared_ptr<YRKStockListItem> item) = 0;
   virtual void setCyItem(std::shared_ptr<YRKStockListItem> item) = 0;
+  // Edits of the home rows' actions (the cache reports nothing back).
+  virtual void deleteStock(const std::string& code) {}
+  virtual void addSelfStock(const std::shared_ptr<YRKStockListItem>& item) {}
+  virtual void addTopStockWithCode(const std::string& code) {}
+  virtual void deleteTopStockWithCode(const std::string& code) {}
+  virtual void deleteHistoryStock(const std::string& code) {}
 };
 
 template <class Cache>
@@ -69,6 +75,11 @@ class HomeStockListsAdapter : public HomeStockLists {
   std::shared_ptr<YRKStockListItem> cyItem() const override { return cache_->cyItem(); }
   void setSzItem(std::shared_ptr<YRKStockListItem> item) override { cache_->setSzItem(std::move(item)); }
   void setCyItem(std::shared_ptr<YRKStockListItem> item) override { cache_->setCyItem(std::move(item)); }
+  void deleteStock(const std::string& code) override { cache_->deleteStock(code); }
+  void addSelfStock(const std::shared_ptr<YRKStockListItem>& item) override { cache_->addSelfStock(item); }
+  void addTopStockWithCode(const std::string& code) override { cache_->addTopStockWithCode(code); }
+  void deleteTopStockWithCode(const std::string& code) override { cache_->deleteTopStockWithCode(code); }
+  void deleteHistoryStock(const std::string& code) override { cache_->deleteHistoryStock(code); }
 
  private:
   std::shared_ptr<Cache> cache_;

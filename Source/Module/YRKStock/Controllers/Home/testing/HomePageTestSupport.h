@@ -4,6 +4,7 @@
 // shown in a navigation controller on a key window of 375 x 667.
 // For test programs (header only).
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,52 @@ class MemoryHomeLists : public HomeStockLists {
   std::shared_ptr<YRKStockListItem> cyItem() const override { return cy; }
   void setSzItem(std::shared_ptr<YRKStockListItem> item) override { sz = std::move(item); }
   void setCyItem(std::shared_ptr<YRKStockListItem> item) override { cy = std::move(item); }
+
+  // Row actions: applied as the cache would, and recorded as "<operation> <code>".
+  std::vector<std::string> edits;
+  void deleteStock(const std::string& code) override {
+    edits.push_back("delete " + code);
+    for (size_t i = 0; i < self.size(); ++i)
+      if (self[i]->code() == code) {
+        if (int64_t(i) < top) --top;
+        self.erase(self.begin() + ptrdiff_t(i));
+        break;
+      }
+  }
+  void addSelfStock(const std::shared_ptr<YRKStockListItem>& item) override {
+    edits.push_back("add " + item->code());
+    self.insert(self.begin() + std::min<ptrdiff_t>(top, ptrdiff_t(self.size())), item);
+  }
+  void addTopStockWithCode(const std::string& code) override {
+    edits.push_back("top " + code);
+    for (size_t i = 0; i < self.size(); ++i)
+      if (self[i]->code() == code && int64_t(i) >= top) {
+        auto item = self[i];
+        self.erase(self.begin() + ptrdiff_t(i));
+        self.insert(self.begin() + top, item);
+        ++top;
+        break;
+      }
+  }
+  void deleteTopStockWithCode(const std::string& code) override {
+    edits.push_back("untop " + code);
+    for (int64_t i = 0; i < top && i < int64_t(self.size()); ++i)
+      if (self[size_t(i)]->code() == code) {
+        auto item = self[size_t(i)];
+        self.erase(self.begin() + i);
+        self.insert(self.begin() + (top - 1), item);
+        --top;
+        break;
+      }
+  }
+  void deleteHistoryStock(const std::string& code) override {
+    edits.push_back("unbrowse " + code);
+    for (size_t i = 0; i < history.size(); ++i)
+      if (history[i]->code() == code) {
+        history.erase(history.begin() + ptrdiff_t(i));
+        break;
+      }
+  }
 };
 
 // The item of `code` as the exchange quotes it at `at` (a bare item with the code when unknown).

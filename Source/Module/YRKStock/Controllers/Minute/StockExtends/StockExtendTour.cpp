@@ -80,12 +80,29 @@ bool openHongKong(YRKTourWalker& walker) {
 
 void registerStockExtendTourSteps(YRKTour& tour) {
   namespace d = StockExtendTour_detail;
-  tour.add({"stock-large-orders", 406, openStockPageFromMarket, [](YRKTourWalker& walker) -> std::string {
+  // The large orders lie under the chart: a person scrolls up to the order split.
+  tour.add({"stock-large-orders", 406,
+            [](YRKTourWalker& walker) {
+              if (!openStockPageFromMarket(walker)) return false;
+              walker.waitUntil([&] {
+                auto block = d::shownBlock<CMLargeSingleExtendObject>(walker);
+                return stockPageMissing(walker).empty() && block && block->bigOrderData();
+              });
+              auto trend = shownStockPageTrend(walker);
+              if (!trend || !trend->tableView()) return false;
+              trend->tableView()->scrollToRowAtIndexPath({YRKExtendContentTable::kTabSection, 2},
+                                                         ui::TableViewScrollPosition::Bottom, false);
+              walker.pass(0.5);
+              return true;
+            },
+            [](YRKTourWalker& walker) -> std::string {
               if (auto missing = stockPageMissing(walker); !missing.empty()) return missing;
               auto block = d::shownBlock<CMLargeSingleExtendObject>(walker);
               if (!block) return "the minute tab shows no large orders";
-              walker.waitUntil([&] { return block->bigOrderData() && walker.find("CMSingleCell"); });
-              return YRKTourChecks::showsFigures(walker.find("CMSingleCell"), 6, "the order split");
+              if (!block->bigOrderData()) return "the large orders have not come";
+              auto cell = walker.find("CMSingleCell");
+              if (!cell) return "the order split does not show";
+              return YRKTourChecks::showsFigures(cell, 6, "the order split");
             }});
   tour.add({"stock-news", 407,
             [](YRKTourWalker& walker) { return openStockPageFromMarket(walker) && d::tapTab(walker, "资讯"); },
@@ -147,18 +164,28 @@ void registerStockExtendTourSteps(YRKTour& tour) {
               if (!walker.find("KLineDataSideTableCell")) return "no data-side row shows";
               return {};
             }});
+  // The tick rows lie under the chart: a person scrolls up to their header.
   tour.add({"stock-futures-ticks", 440,
             [](YRKTourWalker& walker) {
-              return openMarketPage(walker, "基金期货", "商品") &&
-                     openMarketRow(walker, "CMMatrixRowCell", [&] { return bool(shownStockPage(walker)); });
+              if (!openMarketPage(walker, "基金期货", "商品") ||
+                  !openMarketRow(walker, "CMMatrixRowCell", [&] { return bool(shownStockPage(walker)); }))
+                return false;
+              walker.waitUntil([&] {
+                auto block = d::shownBlock<StockListExtendObject>(walker);
+                return stockPageMissing(walker).empty() && block && !block->listArray().empty();
+              });
+              auto trend = shownStockPageTrend(walker);
+              if (!trend || !trend->tableView()) return false;
+              trend->tableView()->scrollToRowAtIndexPath({YRKExtendContentTable::kTabSection, 1},
+                                                         ui::TableViewScrollPosition::Bottom, false);
+              walker.pass(0.5);
+              return true;
             },
             [](YRKTourWalker& walker) -> std::string {
               if (auto missing = stockPageMissing(walker); !missing.empty()) return missing;
               auto block = d::shownBlock<StockListExtendObject>(walker);
               if (!block) return "the contract shows no ticks";
-              walker.waitUntil([&] { return !block->listArray().empty(); });
               if (block->listArray().empty()) return "the tick list is empty";
-              // The tick rows lie under the chart: the header shows on the first screen.
               if (!walker.find("StockListHeaderCell")) return "the tick list's header is not there";
               return {};
             }});

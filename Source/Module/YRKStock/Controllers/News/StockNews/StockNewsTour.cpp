@@ -31,18 +31,16 @@ bool openKLineNews(YRKTourWalker& walker) {
   if (!tapSegmentTitled(walker, *trend->segmentView(), "K线")) return false;
   walker.waitUntil([&] {
     auto block = shownMixedBlock(walker);
-    return block && !block->newsListArray().empty() && walker.find("CMTransactionNewsCell");
+    return block && !block->newsListArray().empty();
   });
-  // Down the page to the news under the chart.
-  auto row = walker.find("CMTransactionNewsCell");
-  std::shared_ptr<ui::ScrollView> table;
-  for (auto v = row ? row->superview() : nullptr; v && !table; v = v->superview())
-    table = std::dynamic_pointer_cast<ui::ScrollView>(v);
+  // Down the page to the news under the chart (a bar over the page may have pushed them off the
+  // first screen).
+  auto table = trend->tableView();
   if (!table) return false;
   const double bottom = std::max(0.0, table->contentSize().height - table->bounds().height());
   table->setContentOffset({0, std::min(bottom, 420.0)});
   walker.pass(0.5);
-  return true;
+  return walker.waitUntil([&] { return bool(walker.find("CMTransactionNewsCell")); });
 }
 
 // Scrolls the view's table until the view shows, then taps it.

@@ -28,6 +28,8 @@
 //   news      the news web server (the news file tree and the favourites, also served by the web
 //             service under the news host), the news services and the stock community on the
 //             sub-interface channel, the personalised news on the push service (NewsRun)
+//   trade     the trade tab's services (TradePeers)
+//   cashbox   the cash-box fund list document and its malformed variants (CashBoxFundServer)
 //
 // Each service has a default port, the one Config/ServerConfig.plist names, so that the program
 // finds the services without being told. With `freePorts` (tests), or when a default port is

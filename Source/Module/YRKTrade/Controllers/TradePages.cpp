@@ -22,6 +22,7 @@
 #include "YRKPageRegistration.h"
 #include "YRKTradePages.h"
 #include "YRKTradeRootViewController.h"
+#include "YRKCashBoxFundListParser.h"
 
 namespace yrk {
 
@@ -55,6 +56,7 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerTradeReplyClasses(registry);
   registerHSYHTTPReplyClasses(registry);
   registerTradeMenuPages(registry);
+  registerCashBoxClasses(registry);
   registerTradePageStandIns(registry);
 }
 

@@ -44,6 +44,7 @@
 #include "Foundation/Value.h"
 #include "HttpServer.h"
 #include "TradeGatewayBook.h"
+#include "TradeGatewayStructuredFunds.h"
 #include "TradeGatewayModel.h"
 #include "TradeWire.h"
 
@@ -181,6 +182,7 @@ class TradeGateway {
   std::atomic<bool> closeOnNext_{false};
   std::atomic<int> closeAfterTaking_{0};
   TradeGatewayBook book_;
+  TradeGatewayStructuredFunds structuredFunds_{book_};
   std::atomic<size_t> splitSize_{0};
   std::atomic<size_t> joinCount_{0};
   std::atomic<bool> compress_{false};

@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 
+#include "TradeGatewayFunctions.h"
+
 namespace quillon::tradegateway {
 
 namespace trade_gateway_model {
@@ -127,6 +129,10 @@ std::map<int, FunctionSpec> TradeGatewayModel::standardFunctions() {
   add(11126, kCommon, true, required({"1186", "1031", "1189", "1028"}));
   add(11130, kCommon, true, {});
   add(12880, kCommon, true, required({"1206", "1277", "6075", "1026", "6083", "2315"}));
+  addMarginFunctions(f);
+  addFundFunctions(f);
+  addOtcFunctions(f);
+  addHongKongFunctions(f);
   return f;
 }
 

@@ -157,6 +157,127 @@ class YRKTradeDataInterface : public YRKTradeBaseInterface {
                                           const std::string& voteAmount, const std::string& stockCode,
                                           const std::string& requestType);  // 12882
 
+  // ---- funds: open-end funds and fund accounts ----
+  // 11900: 1088 (business kind), 1090, 1093, 1092, 1097, 1396, 1515, 1583, 1255.
+  static fnd::Value makeRequestFundTrade(const std::string& businessKind, const std::string& fundCode,
+                                         const std::string& tradeMoney, const std::string& fundAmount,
+                                         const std::string& hopeDate, const std::string& riskType,
+                                         const std::string& enforce, const std::string& redemption,
+                                         const std::string& chargeType);
+  // 11902: 1090, 1092, 1042, 1038, 1800.
+  static fnd::Value makeRequestFundWithdrawal(const std::string& fundCode, const std::string& fundAmount,
+                                              const std::string& tradeID, const std::string& tradeDate,
+                                              const std::string& callbackParam);
+  // 11904: 1090, 1095 (fund to convert into), 1093, 1092, 1396, 1515.
+  static fnd::Value makeRequestFundChange(const std::string& fundCode, const std::string& fundCodeIn,
+                                          const std::string& fundmoney, const std::string& fundAmount,
+                                          const std::string& riskType, const std::string& enforce);
+  static fnd::Value makeRequestFundDividend(const std::string& fundCode, const std::string& dividendType);  // 11914
+  static fnd::Value makeRequestFundDetailList(int position, int reqNum, const std::string& fundCode);  // 11906
+  static fnd::Value makeRequestFundWithdrawalList(int position, int reqNum, const std::string& beginDate,
+                                                  const std::string& endDate,
+                                                  const std::string& canWithdrawal);  // 11908: + 1214
+  static fnd::Value makeRequestFundHistoryEntrustList(int position, int reqNum, const std::string& beginDate,
+                                                      const std::string& endDate);  // 11912
+  static fnd::Value makeRequestFundCodeList(int position, int reqNum, const std::string& fundCode,
+                                            const std::string& available,
+                                            const std::string& availableType);  // 11916: 1090, 1321, 1395
+  static fnd::Value makeRequestFundCompanyList(int position, int reqNum, const std::string& fundState,
+                                               const std::string& fundCode);  // 11924: 1011, 1115
+  static fnd::Value makeRequestFundAccountList(int position, int reqNum, const std::string& fundCode,
+                                               const std::string& requestType);  // 11926: 1115, 2315
+  struct FundOpenArguments {
+    std::string fundCompanyCode;  // 1115
+    std::string fundPassword;     // 1031
+    std::string contactAddress;   // 1182
+    std::string postalCode;       // 1185
+    std::string phoneNumber;      // 1290
+    std::string mobileNumber;     // 2002
+    std::string emailAddress;     // 1025
+    std::string openType;         // 1293
+    std::string fundAccount;      // 1114
+    std::string clientName;       // 1018
+    std::string sex;              // 1184
+    std::string personalID;       // 1183
+    std::string requestType;      // 2315
+  };
+  static fnd::Value makeRequestFundOpen(const FundOpenArguments& a);  // 11918
+  static fnd::Value makeRequestClientInfo();  // 12052: an empty parameter dictionary
+
+  // ---- listed funds and the cash box (the last four: the cash box pages' fund trade) ----
+  // 12018 (listed-fund pages): 1026, 1021, 1019, 1003, 1036, 1041, 1040.
+  static fnd::Value makeRequestFundEntrust(const std::string& direction, const std::string& accountType,
+                                           const std::string& shareholderCode, const std::string& exchangeCode,
+                                           const std::string& stockCode, const std::string& tradePrice,
+                                           const std::string& tradeAmount);
+  // 12018 (cash box): the same tags.
+  static fnd::Value makeRequestFundBuyOrSell(const std::string& direction, const std::string& accountType,
+                                             const std::string& shareholderAccount, const std::string& exchangeCode,
+                                             const std::string& fundCode, const std::string& entrustPrice,
+                                             const std::string& entrustAmount);
+  // 12342: 1026, 1021, 1019, 1036, 1040, 1945 (amount type).
+  static fnd::Value makeRequestTFFundBuyOrSell(const std::string& direction, const std::string& accountType,
+                                               const std::string& shareholderAccount, const std::string& fundCode,
+                                               const std::string& entrustAmount, const std::string& amountType);
+  // 12424: 1906 (ETF operation), 1036, 1026, 1021, 1019, 1040.
+  static fnd::Value makeRequestETFBuyOrSell(const std::string& etfOperation, const std::string& fundCode,
+                                            const std::string& buySellFlag, const std::string& accountType,
+                                            const std::string& shareholderAccount, const std::string& entrustAmount);
+  // 12446: 1026, 1021, 1019, 1036, 1040 (no price, no exchange).
+  static fnd::Value makeRequestMoneyETFBuyOrSell(const std::string& direction, const std::string& accountType,
+                                                 const std::string& shareholderAccount, const std::string& fundCode,
+                                                 const std::string& entrustAmount);
+
+  // ---- the affiliated broker's cash product ----
+  // The builders with arguments send an absent argument as an empty value.
+  using OptionalText = std::optional<std::string>;
+  static fnd::Value makeRequestXJYWQuery();      // 12298: no parameters
+  static fnd::Value makeRequestXJBQuery12300();  // 12300: 1205 "10"
+  static fnd::Value makeRequestXJBQuery12310();  // 12310: 1205 "10"
+  // 12304: 1042 (entrust number), 1026, 1800, 1090, 1737.
+  static fnd::Value makeRequestXJBJoinIn(const OptionalText& entrustNumber, const OptionalText& fundCode,
+                                         const OptionalText& requestType, const OptionalText& callbackParam,
+                                         const OptionalText& reserveMoney);
+  // 12308: 1042, 1598, 1737 (reserved money), 1800, 1090, 1115, 2002, 1025.
+  static fnd::Value makeRequestSetReserveMoney(const OptionalText& reserveMoney, const OptionalText& tradeId,
+                                               const OptionalText& endDate, const OptionalText& callbackP,
+                                               const OptionalText& fundCode, const OptionalText& fundCompany,
+                                               const OptionalText& mobile, const OptionalText& emailAddress);
+  static fnd::Value makeRequestXJBQueryWithFundCode(const OptionalText& fundCode,
+                                                    const OptionalText& requestType);  // 12796: 1090, 2315
+  // 11900 with the tags of makeRequestFundTrade.
+  static fnd::Value makeRequestRIRTrade(const OptionalText& businessKind, const OptionalText& fundCode,
+                                        const OptionalText& tradeMoney, const OptionalText& fundAmount,
+                                        const OptionalText& hopeDate, const OptionalText& riskType,
+                                        const OptionalText& enforce, const OptionalText& redemption,
+                                        const OptionalText& chargeType);
+
+  // ---- structured funds (2315 "0" on list, trades and cancellation; 1972 empty on the lists) ----
+  static fnd::Value makeRequestStructuredFundList(int position, int reqNum);  // 12902: 1206, 1277, 1972, 2315
+  static fnd::Value makeRequestStructuredFundInfo(const std::string& fundCode, int reqPos,
+                                                  int reqNum);  // 18010: 1090, 1206, 1277, 1972
+  // 12906: 1026 (direction), 1021, 1019, 1090, 1041, 1040, 1396 empty, 2315 "0".
+  static fnd::Value makeRequestStructuredFundTrade(int direction, const std::string& accountType,
+                                                   const std::string& shareholderCode, const std::string& fundCode,
+                                                   const std::string& price, const std::string& tradeAmount);
+  // 12908 (split and merge): 1026, 1021, 1019, 1090, 1040, 1396 empty, 2315 "0".
+  static fnd::Value makeRequestStructuredFundSpiltFlag(const std::string& direction, const std::string& accountType,
+                                                       const std::string& shareholderCode,
+                                                       const std::string& fundCode, const std::string& tradeAmount);
+  // 12922: 1026 (action type), 1021 (account type), 1019, 1090, 1041, 6125 "1".
+  static fnd::Value makeRequestSplitAmount(const std::string& accountType, const std::string& shareholderCode,
+                                           const std::string& fundCode, const std::string& actionType,
+                                           const std::string& price);
+  static fnd::Value makeRequestStructuredFundWithdrawal(const std::string& entrustNumber,
+                                                        const std::string& backParameter);  // 12910: 1042, 1800, 2315
+  static fnd::Value makeRequestStructuredFundTodayEntrustList(int position, int reqNum,
+                                                              const std::string& withdrawFlag);  // 12912
+  static fnd::Value makeRequestStructuredFundTodayDealList(int position, int reqNum);  // 12914
+  static fnd::Value makeRequestStructuredFundHistoryEntrustList(int position, int reqNum, const std::string& beginDate,
+                                                                const std::string& endDate);  // 12918
+  static fnd::Value makeRequestStructuredFundHistoryDealList(int position, int reqNum, const std::string& beginDate,
+                                                             const std::string& endDate);  // 12920
+
   // The 1325 text for a login type from the table-header file (none for types other than 0-2).
   static std::optional<std::string> tableHeaderRequest(int loginType);
 };

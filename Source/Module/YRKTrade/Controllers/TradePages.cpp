@@ -23,6 +23,7 @@
 #include "YRKTradePages.h"
 #include "YRKTradeRootViewController.h"
 #include "YRKCashBoxFundListParser.h"
+#include "IFundEntrustPages.h"
 
 namespace yrk {
 
@@ -57,6 +58,7 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerHSYHTTPReplyClasses(registry);
   registerTradeMenuPages(registry);
   registerCashBoxClasses(registry);
+  registerListedFundPages(registry);
   registerTradePageStandIns(registry);
 }
 

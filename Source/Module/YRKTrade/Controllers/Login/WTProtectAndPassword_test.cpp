@@ -5,6 +5,7 @@
 #include "AccountPass.h"
 #include "WTTimeOutProtectView.h"
 #include "WTTimoutProtectController.h"
+#include "WTTradeLoginController.h"
 #include "testing/TradeTabTestSupport.h"
 
 namespace yrk {

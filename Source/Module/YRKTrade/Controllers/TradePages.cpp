@@ -24,6 +24,7 @@
 #include "YRKTradeRootViewController.h"
 #include "YRKCashBoxFundListParser.h"
 #include "IFundEntrustPages.h"
+#include "StructuredFundViewController.h"
 
 namespace yrk {
 
@@ -59,6 +60,7 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerTradeMenuPages(registry);
   registerCashBoxClasses(registry);
   registerListedFundPages(registry);
+  registerStructuredFundPages(registry);
   registerTradePageStandIns(registry);
 }
 

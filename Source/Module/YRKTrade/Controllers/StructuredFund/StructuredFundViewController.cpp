@@ -76,12 +76,13 @@ void StructuredFundViewController::loadUIData() {
   std::shared_ptr<ui::Label>* values[] = {&structuredMarketLabel_, &structuredProfitLossLabel_, &expendableFundLabel_,
                                           &desirableFundLabel_};
   for (int i = 0; i < 4; ++i) {
-    auto box = std::make_shared<ui::View>(gfx::Rect{(i % 2) * W / 2 + 45, (i / 2) * 50.0 + 20, 50, 35});
-    auto title = std::make_shared<ui::Label>(gfx::Rect{0, 0, 70, 13});
+    auto box = std::make_shared<ui::View>(gfx::Rect{(i % 2) * W / 2 + 45, (i / 2) * 50.0 + 20, 100, 42});
+    // Labels one line of text high (13-point text needs more than 13 points).
+    auto title = std::make_shared<ui::Label>(gfx::Rect{0, 0, 70, 16});
     title->setText(titles[i]);
     title->setFont(gfx::Font::systemFont(13));
     title->setTextColor(gfx::Color::fromRGB(163, 163, 163));
-    auto value = std::make_shared<ui::Label>(gfx::Rect{0, 26, 100, 13});
+    auto value = std::make_shared<ui::Label>(gfx::Rect{0, 24, 100, 16});
     value->setFont(gfx::Font::systemFont(13));
     value->setTextColor(gfx::Color::black());
     value->setIdentifier(std::string("StrFundFigure") + std::to_string(i));

@@ -8,6 +8,7 @@
 #include "TradeArtwork.h"
 #include "UIKit/Screen.h"
 #include "UIViewController+HUD.h"
+#include "StrFundPages.h"
 #include "WTStructuredFundCells.h"
 #include "YRKPageJumpStandIns.h"
 #include "YRKPageRegistration.h"
@@ -331,6 +332,7 @@ void StructuredFundViewController::positionActionData(int32_t action, const fnd:
 
 void registerStructuredFundPages(fnd::ClassRegistry& registry) {
   registerPageClass<StructuredFundViewController, WTViewBaseController>(registry);
+  registerStrFundTradePages(registry);
   registerPageJumpStandIn(registry, "StrFundEntrustSellController", "卖出", "分级基金卖出将在此进行");
   registerPageJumpStandIn(registry, "StrFundSearchMenuController", "查询", "分级基金查询将在此进行");
   registerPageJumpStandIn(registry, "StrFundEntrustSG", "申购", "分级基金申购将在此进行");

@@ -158,7 +158,9 @@ TEST_F(StructuredFundPageTest, FiguresAndFamiliesFromTheGateway) {
     sum += static_cast<float>(fnd::text::doubleValue(page->strFundDataList().at(i).stringFor("1065")));
   EXPECT_EQ(page->structuredMarketLabel()->text(), fnd::format("%.2f", static_cast<double>(sum)));
   for (const auto& c : peers.gateway().checks()) {
-    if (c.function == 12902 || c.function == 11104) EXPECT_TRUE(c.ok()) << c.problem;
+    if (c.function == 12902 || c.function == 11104) {
+      EXPECT_TRUE(c.ok()) << c.problem;
+    }
   }
 }
 

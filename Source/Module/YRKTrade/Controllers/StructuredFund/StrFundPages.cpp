@@ -172,6 +172,8 @@ void StrFundEntrustBaseController::loadUIData() {
   moneyLabel_ = WTUIUtil::createLabelWithFrameText({10, 204, 90, 26}, "");
   moneyLabel_->setFont(gfx::Font::systemFont(12));
   moneyLabel_->setIdentifier("StrFundMoney");
+  for (const auto& label : {availableAmountLabel_, availableAmountField_, entrustAmountLabel_})
+    label->setFont(gfx::Font::systemFont(13));
   for (const auto& v : std::vector<ui::ViewPtr>{availableAmountLabel_, availableAmountField_, entrustAmountLabel_,
                                                 amountField_, moneyLabel_})
     root->addSubview(v);

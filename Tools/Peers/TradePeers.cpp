@@ -1,5 +1,7 @@
 #include "TradePeers.h"
 
+#include "SimExchangeFunds.h"
+
 #include <ctime>
 
 #include <openssl/evp.h>
@@ -131,6 +133,16 @@ void TradePeers::setExchange(std::shared_ptr<SimExchange> exchange, std::functio
   gateway_->book().setPriceSource([exchange, now](const std::string& code) {
     const int64_t at = now ? now() : static_cast<int64_t>(std::time(nullptr));
     return bookQuote(*exchange, code, at);
+  });
+  // The open funds the gateway sells are valued by the exchange's fund model.
+  gateway_->funds().setValueSource([exchange, now](const std::string& code) -> std::optional<std::string> {
+    const int64_t at = now ? now() : static_cast<int64_t>(std::time(nullptr));
+    const auto values = SimExchangeFunds::netValues(*exchange, "OF" + code, at);
+    if (values.empty()) return std::nullopt;
+    const int32_t v = values.back().value;
+    std::string frac = std::to_string(v % 10000);
+    frac.insert(0, 4 - frac.size(), '0');
+    return std::to_string(v / 10000) + "." + frac;
   });
   // The gateway's trading day (the login's date, the dates of orders) follows the same clock.
   if (now) gateway_->setClock([now] { return static_cast<double>(now()); });

@@ -11,6 +11,7 @@
 
 #include "Foundation/Text.h"
 #include "TradeGatewayCertificates.h"
+#include "TradeGatewayFunctions.h"
 
 namespace quillon::tradegateway {
 
@@ -668,6 +669,8 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
     expected = joinFields(head);
     size_t skip = 2;
     const bool login = function == 11100 || function == 15000;
+    const std::vector<ParamSpec>* specParams = &spec->second.params;
+    std::optional<std::vector<ParamSpec>> identity;
     if (spec->second.packageType == kCommon && c.loggedIn && !login) {
       Fields block;
       if (c.loginType == 3) {
@@ -679,8 +682,24 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
                  {"6129", "10000"},      {"6130", c.uuid},   {"6131", c.uuid},        {"1202", c.version},
                  {"1552", c.margin && c.loginType == 1 ? "1" : "0"}};
       }
-      expected += joinFields(block) + kSeparator;
-      skip += block.size() + 1;
+      // A request acting for another account (identity form) has the session id alone for its
+      // block; the collateral position list otherwise closes its block with its own trade type.
+      bool closed = true;
+      identity = identityForm(function);
+      if (identity && fields.size() > 3 && fields[2].first == "21010" && fields[3].first.empty() &&
+          fields[3].second.empty()) {
+        block = {{"21010", c.guid}};
+        specParams = &*identity;
+      } else {
+        identity.reset();
+        const auto tradeType = valueOf(Fields(fields.rbegin(), fields.rend()), "1552");
+        if (function == 12350 && c.loginType != 3 && tradeType) {
+          block.back().second = *tradeType;
+          closed = false;
+        }
+      }
+      expected += joinFields(block) + (closed ? std::string(1, kSeparator) : std::string());
+      skip += block.size() + (closed ? 1 : 0);
     }
     std::map<std::string, std::string> params;
     std::vector<std::string> order;
@@ -688,7 +707,8 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
       params[fields[i].first] = fields[i].second;
       order.push_back(fields[i].first);
     }
-    for (const ParamSpec& p : spec->second.params) {
+    const std::map<std::string, std::string> sent = params;
+    for (const ParamSpec& p : *specParams) {
       auto it = params.find(p.tag);
       if (it != params.end()) {
         expected += p.tag + "=" + it->second + kSeparator;
@@ -698,6 +718,9 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
       }
     }
     if (!params.empty() && problem.empty()) problem = "unexpected tag " + params.begin()->first;
+    if (identity && problem.empty())
+      problem = identityProblem(function, sent, {c.checkNumber, c.terminal, c.uuid, c.version, c.department});
+    if (function == 12234 && !identity && problem.empty()) problem = "the transfer login without its identity form";
   }
   // Empty fields (the one after a common block) render as "=": compare the raw forms instead.
   std::string raw;
@@ -734,6 +757,11 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
     const GatewayAccount* account = model.account(c.account);
     if (!account) return refusalFields(function, "-300", "请先登录");
     return book_.answer(function, fields, *account);
+  }
+  if (TradeGatewayFunds::answers(function)) {
+    const GatewayAccount* account = model.account(c.account);
+    if (!account) return refusalFields(function, "-300", "请先登录");
+    return funds_.answer(function, fields, *account, book_);
   }
   // Parameters by tag (the last of a tag wins).
   auto param = [&](const char* tag) { return valueOf(Fields(fields.rbegin(), fields.rend()), tag).value_or(""); };

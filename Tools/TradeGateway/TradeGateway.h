@@ -19,8 +19,11 @@
 // Independent check: every C and F request is compared byte for byte, after decryption, with the
 // body the gateway renders from its own function table (parameters in table order) and, for a
 // logged-in session, its own model of the common block (from what the login carried and what the
-// gateway answered); the header cookie and the inner sequence numbers are checked too. checks()
-// lists the outcomes.
+// gateway answered); the header cookie and the inner sequence numbers are checked too. A request
+// that acts for the ordinary account of a collateral transfer (11146, 12124, 12234, 12350 with
+// the session id alone for a block) is rendered from its identity form, and the identity values
+// that come from the session are compared with it (TradeGatewayFunctions.h). checks() lists the
+// outcomes.
 //
 // Faults for tests: stop answering, close on the next request, garbage instead of the next
 // answer, answers split into pieces or joined into one write, a bad CRC, a bad C prefix, an inner
@@ -44,6 +47,7 @@
 #include "Foundation/Value.h"
 #include "HttpServer.h"
 #include "TradeGatewayBook.h"
+#include "TradeGatewayFunds.h"
 #include "TradeGatewayStructuredFunds.h"
 #include "TradeGatewayModel.h"
 #include "TradeWire.h"
@@ -104,6 +108,8 @@ class TradeGateway {
   // The cash accounts behind the quote, capital, order, cancellation and position functions
   // (TradeGatewayBook.h); its price source and suitability list are set there.
   TradeGatewayBook& book() { return book_; }
+  // The open funds behind 11900-11926 (TradeGatewayFunds.h).
+  TradeGatewayFunds& funds() { return funds_; }
 
   // ---- faults ----
   void setStopAnswering(bool stop);
@@ -182,6 +188,7 @@ class TradeGateway {
   std::atomic<bool> closeOnNext_{false};
   std::atomic<int> closeAfterTaking_{0};
   TradeGatewayBook book_;
+  TradeGatewayFunds funds_;
   TradeGatewayStructuredFunds structuredFunds_{book_};
   std::atomic<size_t> splitSize_{0};
   std::atomic<size_t> joinCount_{0};

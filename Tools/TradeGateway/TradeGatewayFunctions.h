@@ -28,6 +28,7 @@ struct SessionIdentity {
   std::string terminal;     // 1203
   std::string uuid;         // 6130 and 6131
   std::string version;      // 1202
+  std::string department;   // the session's branch (1005 of the transfer login)
 };
 
 // The parameters of a function's identity form, or none for a function without one.

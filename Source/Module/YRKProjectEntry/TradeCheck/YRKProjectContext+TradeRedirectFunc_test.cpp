@@ -200,7 +200,7 @@ TEST_F(TradeCheckTest, TradePageStandInsTakeWhatTheyAreGiven) {
   registerTradeStandInPages(registry);
   for (const char* name : {"WTOTCEntrustController", "WTMarginEntrustSellController",
                            "WTHKTradeEntrustController", "WTNewStockOfNewRulesViewController", "QVStockListDateController",
-                           "FundEntrustRG", "IFundEntrustSG", "JZKHViewController"}) {
+                           "FundEntrustRG", "JZKHViewController"}) {
     SCOPED_TRACE(name);
     auto page = YRKPageJumpServices::shared().makePage(name, fnd::Value::dictionary({{"stockCode", "SH600000"}, {"busSellType", 1}}));
     EXPECT_EQ(describe(page), std::string(name) + "{busSellType=1,stockCode=SH600000}");

@@ -8,7 +8,7 @@
 //   "entrustDirection"  setEntrustDirection: (0 buy, 1 sell)
 //   "listType"          setListType: (7 or 8)
 //   "url"               initWithUrl: (the account-opening page)
-// Pages: WTOTCEntrustController, FundEntrustSG, FundEntrustRG, IFundEntrustSG (funds and OTC);
+// Pages: WTOTCEntrustController, FundEntrustRG (funds and OTC);
 // WTMarginEntrustBuyController, WTMarginEntrustSellController (margin); WTHKTradeEntrustController
 // (Hong Kong);
 // WTNewStockOfNewRulesViewController (new stocks, titled "新股"); QVEntrustBuyController,

@@ -10,6 +10,7 @@
 #include "WTSecurityCompanySettingController.h"
 #include "WTTradeEntryPages.h"
 #include "WTEntrustPages.h"
+#include "WTFundPages.h"
 #include "WTStockListPages.h"
 #include "WTNetViewController.h"
 #include "WTNormalRegistController.h"
@@ -52,6 +53,7 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerPageClass<WTTradeLoginController, YRKTradeMainViewController>(registry);
   registerPageClass<WTChooseDepartmentController, WTViewBaseController>(registry);
   registerEntrustPages(registry);
+  registerFundPages(registry);
   registerAssetsPages(registry);
   registerQueryPages(registry);
   // The replies of the trade protocol and of the open trading platform the pages read.

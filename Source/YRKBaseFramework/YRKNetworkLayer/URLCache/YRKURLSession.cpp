@@ -1,5 +1,7 @@
 #include "YRKURLSession.h"
 
+#include <cstdlib>
+
 #include <curl/curl.h>
 #include <strings.h>
 
@@ -172,6 +174,12 @@ std::shared_ptr<YRKURLSession> YRKURLSession::create() {
 
 std::shared_ptr<YRKURLSession> YRKURLSession::sharedSession() {
   static std::shared_ptr<YRKURLSession> shared = create();
+  // A transfer in flight holds its completion, which often holds the session's owner (the image
+  // cache), so the session can outlive every static and its thread would go on into the TLS and
+  // digest libraries after their clean-up at exit. Those were set up while the session was made,
+  // before this handler is registered, so the handler runs before their clean-up.
+  static const bool stoppedAtExit = std::atexit([] { shared->stopThread(); }) == 0;
+  (void)stoppedAtExit;
   return shared;
 }
 
@@ -180,7 +188,9 @@ YRKURLSession::YRKURLSession(PrivateTag) {
   core_ = std::make_shared<YRKURLSessionCore>();
 }
 
-YRKURLSession::~YRKURLSession() {
+YRKURLSession::~YRKURLSession() { stopThread(); }
+
+void YRKURLSession::stopThread() {
   core_->stop();
   if (!thread_.joinable()) return;
   if (thread_.get_id() == std::this_thread::get_id())

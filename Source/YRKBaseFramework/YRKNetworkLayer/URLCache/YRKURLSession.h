@@ -106,7 +106,8 @@ using YRKURLSessionDataTaskPtr = std::shared_ptr<YRKURLSessionDataTask>;
 class YRKURLSession {
  public:
   static std::shared_ptr<YRKURLSession> create();
-  // The process's session.
+  // The process's session. Its thread ends at exit, before the libraries it calls are cleaned up,
+  // even when a transfer still holds an owner of the session.
   static std::shared_ptr<YRKURLSession> sharedSession();
   ~YRKURLSession();
   YRKURLSession(const YRKURLSession&) = delete;
@@ -119,6 +120,9 @@ class YRKURLSession {
   explicit YRKURLSession(PrivateTag);
 
  private:
+  // Ends the transfers (as cancelled) and the thread; what is started afterwards never runs.
+  void stopThread();
+
   // The queues and transfers; shared with the session thread, which may outlive this object.
   std::shared_ptr<YRKURLSessionCore> core_;
   std::thread thread_;

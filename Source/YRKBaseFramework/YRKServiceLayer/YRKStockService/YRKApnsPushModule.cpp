@@ -296,9 +296,14 @@ void YRKApnsPushModule::doRegistRemoteNotificationsForPushService() {
               });
 
   std::weak_ptr<YRKApnsPushModule> weak = sharedAs<YRKApnsPushModule>();
+  uint64_t attempt = 0;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    attempt = ++registrationAttempt_;
+  }
   sendRequest(APM::S::makeRequestSubtype500(3001, "", "", user.mobile, user.userId, token, kTerminalType,
                                            context.subExtend(), context.currentVersionNum(), 1, settings, 0, session),
-              [weak](const fnd::Value& reply, const DLErrorPtr& error) {
+              [weak, attempt](const fnd::Value& reply, const DLErrorPtr& error) {
                 auto self = weak.lock();
                 if (!self || error) {
                   if (error) CMLOG(CMLogLevelInfo, "3001 500 注册推送服务失败:%@", error->description());
@@ -311,7 +316,9 @@ void YRKApnsPushModule::doRegistRemoteNotificationsForPushService() {
                 CMLOG(CMLogLevelInfo, accepted ? "3001 500 注册推送服务成功" : "3001 500 注册推送服务未被接受:%@",
                       APM::className(reply));
                 std::lock_guard<std::mutex> lock(self->mutex_);
-                self->bRegistedPushService_ = accepted;
+                // Only the latest registration's answer counts: a refusal answered late must not
+                // undo the acceptance of the one sent after it.
+                if (attempt == self->registrationAttempt_) self->bRegistedPushService_ = accepted;
               });
 }
 

@@ -218,6 +218,7 @@ class YRKApnsPushModule : public DLMsgCenterModuleBase {
   mutable std::mutex mutex_;
   std::string deviceToken_;
   bool bRegistedPushService_ = false;
+  uint64_t registrationAttempt_ = 0;
   bool needFetchHistoryPush_ = false;
   int64_t count517_ = 0;
   int64_t state_ = 0;

@@ -124,6 +124,7 @@ class PushModulePeer : public test::MarketDataCenterTest {
       {}}};
   std::string documents;
   std::unique_ptr<fnd::UserDefaults> defaults;
+  std::vector<std::unique_ptr<fnd::UserDefaults>> earlierDefaults;
   int32_t savedExtend = 0;
   YRKPushUser user;
   std::vector<int64_t> redPoints;
@@ -195,8 +196,12 @@ TEST_F(PushModulePeer, BindOnTheFirstFiveLoginsThenOnlyOnManualOnes) {
   };
   const Case cases[] = {{0, true, true}, {4, true, true}, {5, true, false}, {9, true, false}, {7, false, true}};
   size_t sent = 0;
+  // Each case keeps its own defaults: the answer to an earlier case's bind may still be on its
+  // way and writes the counter of that case's module, not this one's.
   for (const auto& c : cases) {
     SCOPED_TRACE("stored " + std::to_string(c.stored) + (c.automatic ? " automatic" : " manual"));
+    earlierDefaults.push_back(std::move(defaults));
+    defaults = std::make_unique<fnd::UserDefaults>("push-module-" + fnd::uuidString());
     defaults->setInteger(c.stored, YRKApnsPushModule::k517CountKey);
     logIn("alice", "session-alice");
     module = make();

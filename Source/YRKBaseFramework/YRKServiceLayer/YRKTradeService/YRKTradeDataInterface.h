@@ -157,6 +157,185 @@ class YRKTradeDataInterface : public YRKTradeBaseInterface {
                                           const std::string& voteAmount, const std::string& stockCode,
                                           const std::string& requestType);  // 12882
 
+  // ---- the margin (credit) account: maximum quantities, orders, capital, positions and lists ----
+  // 12124: 1021 (account type), 1019, 1036, 1041, 1028, 1026; answered by TRDPackageData12124.
+  static fnd::Value makeRequestMarginAvailableAmount(const std::string& accountType,
+                                                     const std::string& shareholderAccount,
+                                                     const std::string& stockCode, const std::string& price,
+                                                     const std::string& moneyType, const std::string& buysellFlag);
+  // 12124 with a product code (6002) before 1026, answered as a list (the OTC order page's form).
+  static fnd::Value makeRequestMarginAvailableAmount(const std::string& accountType,
+                                                     const std::string& shareholderAccount,
+                                                     const std::string& stockCode, const std::string& price,
+                                                     const std::string& moneyType, const std::string& productCode,
+                                                     const std::string& buysellFlag);
+  // 12134: 1026 (direction, a string here), 1021, 1019, 1003, 1036, 1041, 1029, 1040, 1396, 1515.
+  static fnd::Value makeRequestMarginStockBuyOrSell(const std::string& direction, const std::string& accountType,
+                                                    const std::string& shareholderCode,
+                                                    const std::string& exchangeCode, const std::string& stockCode,
+                                                    const std::string& price, const std::string& tradeUnit,
+                                                    const std::string& tradeAmount, const std::string& isSuitableMatch,
+                                                    const std::string& isForceOperate);
+  // 12026: 1026, 1021, 1019, 1036, 1041, 1028 (the trade unit), 1040, 1558, 1221, 1515.
+  static fnd::Value makeRequestMarginTrade(const std::string& direction, const std::string& accountType,
+                                           const std::string& shareholderCode, const std::string& stockCode,
+                                           const std::string& price, const std::string& tradeUnit,
+                                           const std::string& tradeAmount, const std::string& payType,
+                                           const std::string& serialNumber, const std::string& isForceOperate);
+  static fnd::Value makeRequestMarginCommonCapital(const std::string& currency);  // 12132: 1028, 1234 "1"
+  static fnd::Value makeRequestMarginHoldPositionList(const std::string& shareholderAccount,
+                                                      const std::string& stockCode, int reqPos,
+                                                      int reqNum);  // 12130: 1019, 1036, 1206, 1277
+  // 12136: 1212 "1", 1036, 1037, 1026, 1042, 1019, 1003, 1800.
+  static fnd::Value makeRequestMarginWithdrawal(const std::string& stockCode, const std::string& stockName,
+                                                const std::string& buySellFlag, const std::string& entrustNumber,
+                                                const std::string& shareholderAccount, const std::string& exchangeCode,
+                                                const std::string& callbackParam);
+  static fnd::Value makeRequestMarginWithdrawalList(int position, int reqNum);    // 12140: + 1026 "2"
+  static fnd::Value makeRequestMarginTodayEntrustList(int position, int reqNum);  // 12138: + 1026 "2"
+  static fnd::Value makeRequestMarginTodayDealList(int position, int reqNum);     // 12142: + 1217 "1", 1026 "2"
+  static fnd::Value makeRequestMarginHistoryEntrustList(int position, int reqNum, const std::string& beginDate,
+                                                        const std::string& endDate);  // 12144
+  static fnd::Value makeRequestMarginHistoryDealList(int position, int reqNum, const std::string& beginDate,
+                                                     const std::string& endDate);  // 12146
+  static fnd::Value makeRequestMarginFundsFlowList(int position, int reqNum, const std::string& beginDate,
+                                                   const std::string& endDate,
+                                                   const std::string& moneyType);  // 12148: + 1028
+
+  // ---- debts, contracts, targets and liabilities (paged) ----
+  static fnd::Value makeRequestMarginRZFZList(int position, int reqNum);  // 12126: 1028 "0"
+  static fnd::Value makeRequestMarginRQFZList(int position, int reqNum);  // 12028: 1036 and 1019 empty
+  static fnd::Value makeRequestMarginZCFZList(int position, int reqNum, const std::string& moneyType);  // 12326
+  static fnd::Value makeRequestMarginDBPHZCDList(int position, int reqNum, const std::string& cancel);  // 12180: 1214
+  static fnd::Value makeRequestMarginYJLRZList(int position, int reqNum, const std::string& beginDate,
+                                               const std::string& endDate);  // 12322: + 1036, 1019 empty
+  static fnd::Value makeRequestMarginYJLRQList(int position, int reqNum, const std::string& beginDate,
+                                               const std::string& endDate);  // 12324: + 1036, 1019 empty
+  static fnd::Value makeRequestMarginRQQYList(int position, int reqNum, const std::string& stockCode);  // 12154
+  static fnd::Value makeRequestMarginDBPList(int position, int reqNum, const std::string& stockCode);   // 12152
+  static fnd::Value makeRequestMarginRZBDList(int position, int reqNum, const std::string& stockCode);  // 12252
+  static fnd::Value makeRequestMarginRQBDList(int position, int reqNum, const std::string& stockCode);  // 12254
+
+  // ---- collateral transfer ----
+  // The transfer login and the identity forms of the position lists act for the ordinary account
+  // on the other side of a transfer. They carry its identity (1030 password, 1207 check number,
+  // 1005 branch, 1016 account, 1205 client type, 1203 terminal id, 6129, 6130, 6131 the device
+  // UUID, and last 1202 the version), and the packet layer then sends the session id alone in
+  // place of the common block.
+  // 12234: the identity (branch from the login state), 1021, 1019, 1329 empty, 1330 "1".
+  static fnd::Value makeRequestTransferLogin(const std::string& password, const std::string& account,
+                                             const std::string& accountType, const std::string& shareholderCode);
+  // 11146 for the ordinary account: the identity (its branch from `branch`), 1019, 1036, 1206, 1277.
+  static fnd::Value makeRequestHoldPositionList(const std::string& password, const std::string& account,
+                                                const std::string& branch, const std::string& shareholderAccount,
+                                                const std::string& stockCode, int reqPos, int reqNum);
+  // 12350: with a trade type of integer value 0 while the login's DBPLoginType is absent or "1",
+  // the identity (6129 "20000"), 1036, 1552 (trade type), 1206, 1277; otherwise only 1036, 1552,
+  // 1206, 1277 behind the credit account's common block, whose 1552 then carries the trade type.
+  static fnd::Value makeRequestDBPHoldPositionList(const std::string& branch, const std::string& account,
+                                                   const std::string& password, const std::string& stockCode,
+                                                   const std::string& tradeType, int reqPos, int reqNum);
+  // 12150: 1026 (direction), 1021, 1019, 1036, 1040 (the entrust number argument, the quantity),
+  // 1661, 1715.
+  static fnd::Value makeRequestStockDBPHZ(const std::string& direction, const std::string& accountType,
+                                          const std::string& shareholderAccount, const std::string& stockCode,
+                                          const std::string& entrustNumber, const std::string& sysHoldCode,
+                                          const std::string& sysCode);
+  // 12182: 1212 "1", 1036, 1037, 1026, 1042, 1021, 1019, 1003, 1800.
+  static fnd::Value makeRequestStockDBPWithdrawal(const std::string& stockCode, const std::string& stockName,
+                                                  const std::string& buySellFlag, const std::string& entrustNumber,
+                                                  const std::string& accountType,
+                                                  const std::string& shareholderAccount,
+                                                  const std::string& exchangeCode, const std::string& callbackParam);
+
+  // ---- new shares from the credit account ----
+  static fnd::Value makeRequestMarginNewStockNumber(int position, int reqNum, const std::string& beginDate,
+                                                    const std::string& endDate);  // 12510
+  static fnd::Value makeRequestMarginAskNewStock(const std::string& accountType, const std::string& shareholderAccount,
+                                                 const std::string& stockCode, const std::string& price,
+                                                 const std::string& tradeAmount);  // 12512
+  static fnd::Value makeRequestMarginPlacing(const std::string& accountType,
+                                             const std::string& shareholderAccount);  // 12558
+  static fnd::Value makeRequestMarginPurchaseQuery(const std::string& beginDate, const std::string& endDate,
+                                                   int reqPos, int reqNum);  // 12522
+  static fnd::Value makeRequestMarginIPOInfoQuery(const std::string& stockCode, const std::string& position,
+                                                  const std::string& requestType, const std::string& beginDate,
+                                                  const std::string& endDate, int reqPos, int reqNum);  // 12938
+
+  // ---- Hong Kong connect, on the mainland account's session (the request type in 2315) ----
+  static fnd::Value makeRequestHKStockInfo(const std::string& stockCode, const std::string& accountType,
+                                           const std::string& requestType);  // 12670: 1036, 1021, 2315
+  static fnd::Value makeRequestHKStockPriceList(const std::string& priceListKey,
+                                                const std::string& requestType);  // 12678: 6028, 2315
+  // 12650: 1026, 1021, 1019, 1036, 1041, 1040, 6014 (order type), 6015 (order time), 1396, 2315.
+  static fnd::Value makeRequestHKStockEntrust(const std::string& direction, const std::string& accountType,
+                                              const std::string& shareholderCode, const std::string& stockCode,
+                                              const std::string& tradePrice, const std::string& tradeAmount,
+                                              const std::string& orderType, const std::string& orderTime,
+                                              const std::string& riskType, const std::string& requestType);
+  static fnd::Value makeRequestHKStockWithdrawal(const std::string& callbackParam,
+                                                 const std::string& requestType);  // 12652: 1800, 2315
+  static fnd::Value makeRequestHKStockWithdrawalList(int position, int reqNum, const std::string& stockCode,
+                                                     const std::string& requestType);  // 12656
+  static fnd::Value makeRequestHKStockTodayEntrustList(int position, int reqNum, const std::string& stockCode,
+                                                       const std::string& requestType);  // 12658
+  static fnd::Value makeRequestHKStockTodayDealList(int position, int reqNum, const std::string& stockCode,
+                                                    const std::string& requestType);  // 12660
+  static fnd::Value makeRequestHKStockHistoryEntrustList(int position, int reqNum, const std::string& beginDate,
+                                                         const std::string& endDate,
+                                                         const std::string& requestType);  // 12662
+  static fnd::Value makeRequestHKStockHistoryDealList(int position, int reqNum, const std::string& beginDate,
+                                                      const std::string& endDate,
+                                                      const std::string& requestType);  // 12664
+  static fnd::Value makeRequestHKStockJGDList(int position, int reqNum, const std::string& beginDate,
+                                              const std::string& endDate, const std::string& requestType);  // 12676
+  static fnd::Value makeRequestHKStockAssetInfo(const std::string& currency,
+                                                const std::string& requestType);  // 12666: 1028, 2315
+  static fnd::Value makeRequestHKStockstockHoldList(int position, int reqNum, const std::string& stockType,
+                                                    const std::string& requestType);  // 12654: + 1026
+
+  // ---- the Hong Kong broker, after its own login (its common block; no request type) ----
+  static fnd::Value makeRequestHKTradeQuery(int position, int reqNum);  // 15002
+  static fnd::Value makeRequestHKTradeBalanceQuery();                   // 15004
+  // 15006: 1026, 1004 (exchange name), 1036, 1041, 1040, 1314, 1315, 1316, 1317, 5004.
+  static fnd::Value makeRequestHKTradeEntrust(const std::string& direction, const std::string& exchangeName,
+                                              const std::string& stockCode, const std::string& tradePrice,
+                                              const std::string& tradeAmount, const std::string& priceWarning,
+                                              const std::string& confirmWarning, const std::string& orderType,
+                                              const std::string& validityOfOrderType,
+                                              const std::string& whetherEmbedded);
+  static fnd::Value makerequestHKTradeCancellations(const std::string& entrustNumber);  // 15008: 1042
+  // 15010: 1040 (new quantity), 1041 (new price), 1042 (the order), 1314, 1315.
+  static fnd::Value makerequestHKTradeChange(const std::string& entrustNumber, const std::string& tradePrice,
+                                             const std::string& tradeAmount, const std::string& priceWarning,
+                                             const std::string& confirmWarning);
+  static fnd::Value makeRequestHKTradeCancellationsQuery(int position, int reqNum,
+                                                         const std::string& orderWay);  // 15012: 1319
+  static fnd::Value makeRequestHKTradeChangePassword(const std::string& newPassword);  // 15014: 1032
+  static fnd::Value makeRequestHKTradeTodayEntrustList(int position, int reqNum, const std::string& tradeOrderWay,
+                                                       const std::string& stateThat);  // 15016: 1319, 1043
+  static fnd::Value makeRequestHKTradeHistoryEntrustList(int position, int reqNum, const std::string& beginDate,
+                                                         const std::string& endDate, const std::string& tradeOrderWay,
+                                                         const std::string& stateThat);  // 15018
+  static fnd::Value makeRequestHKTradeTodayDealList(int position, int reqNum, const std::string& tradeOrderWay,
+                                                    const std::string& stateThat);  // 15020
+  static fnd::Value makeRequestHKTradeHistoryDealList(int position, int reqNum, const std::string& beginDate,
+                                                      const std::string& endDate, const std::string& tradeOrderWay,
+                                                      const std::string& stateThat);  // 15022
+  static fnd::Value makeRequestHKTradeServerInformation();  // 15042
+  // 15044: 1026, 1003 (the exchange name argument), 1036, 1041, 1040, 1319.
+  static fnd::Value makeRequestHKTradeCostQuery(const std::string& direction, const std::string& exchangeName,
+                                                const std::string& stockCode, const std::string& tradePrice,
+                                                const std::string& tradeAmount, const std::string& orderWay);
+  static fnd::Value makeRequestHKTradeMarketInformation();   // 15048
+  static fnd::Value makeRequestHKTradExchangeRate();         // 15050
+  static fnd::Value makeRequestHKTradeAssetsBalance();       // 15052
+  static fnd::Value makeRequestHKTradeEmbedded();            // 15056
+  static fnd::Value makeRequestHKTradeCashDeposited();       // 15058
+  static fnd::Value makeRequestHKTradeStockTransactions();   // 15060
+  static fnd::Value makeRequestHKTradeEmbeddedRelease(const std::string& entrustNumber);  // 15062: 1042
+  static fnd::Value makeRequestHKTradePriceListQuery(const std::string& priceListKey);    // 15064: 5006
+
   // ---- funds: open-end funds and fund accounts ----
   // 11900: 1088 (business kind), 1090, 1093, 1092, 1097, 1396, 1515, 1583, 1255.
   static fnd::Value makeRequestFundTrade(const std::string& businessKind, const std::string& fundCode,
@@ -277,6 +456,108 @@ class YRKTradeDataInterface : public YRKTradeBaseInterface {
                                                                 const std::string& endDate);  // 12918
   static fnd::Value makeRequestStructuredFundHistoryDealList(int position, int reqNum, const std::string& beginDate,
                                                              const std::string& endDate);  // 12920
+
+  // ---- OTC products (the request type in 2315; the cancellation sends it in 3215) ----
+  static fnd::Value makeRequestOTCProductInfoList(int position, int reqNum, const std::string& productCode,
+                                                  const std::string& operateType, const std::string& riskGrade,
+                                                  const std::string& sequenceType,
+                                                  const std::string& requestType);  // 12692: 6002, 1395, 3009, 6032
+  // 12694: 1026, 1021, 1019, 6002 (the product's code), 1041, 1040, 1347, 2325, 1024, 1396, 2315.
+  static fnd::Value makeRequestOTCEntrust(const std::string& direction, const std::string& accountType,
+                                          const std::string& shareholderCode, const std::string& exchangeCode,
+                                          const std::string& tradePrice, const std::string& tradeAmount,
+                                          const std::string& promiseID, const std::string& person,
+                                          const std::string& telephone, const std::string& riskType,
+                                          const std::string& requestType);
+  static fnd::Value makeRequestOTCstockHoldList(int position, int reqNum, const std::string& accountType,
+                                                const std::string& shareholderCode, const std::string& productCode,
+                                                const std::string& requestType);  // 12696
+  static fnd::Value makeRequestAssetInfo(const std::string& currency, const std::string& requestType);  // 12710
+  static fnd::Value makeRequestOTCWithdrawalList(int position, int reqNum, const std::string& buysellFlag,
+                                                 const std::string& entrustId, const std::string& productCode,
+                                                 const std::string& requestType);  // 12698: 1026, 1042, 6002
+  static fnd::Value makeRequestOTCWithdrawal(const std::string& callbackParam,
+                                             const std::string& requestType);  // 12700: 1800, 3215
+  static fnd::Value makeRequestOTC2TodayEntrustList(int position, int reqNum, const std::string& productCode,
+                                                    const std::string& buySellType, const std::string& withdrawalType,
+                                                    const std::string& entrustId,
+                                                    const std::string& requestType);  // 12702: 6002, 1026, 1214, 1042
+  static fnd::Value makeRequestOTCTodayDealList(int position, int reqNum, const std::string& productCode,
+                                                const std::string& entrustId,
+                                                const std::string& requestType);  // 12704
+  static fnd::Value makeRequestOTC2HistoryEntrustList(int position, int reqNum, const std::string& beginDate,
+                                                      const std::string& endDate, const std::string& productCode,
+                                                      const std::string& buysellFlag,
+                                                      const std::string& requestType);  // 12706
+  static fnd::Value makeRequestOTCHistoryDealList(int position, int reqNum, const std::string& beginDate,
+                                                  const std::string& endDate, const std::string& productCode,
+                                                  const std::string& buysellFlag,
+                                                  const std::string& requestType);  // 12708
+  // The forms with the product company (6003), offered but sent by no page.
+  static fnd::Value makeRequestOTCTodayEntrustList(int position, int reqNum, const std::string& productCode,
+                                                   const std::string& productCompanyCode,
+                                                   const std::string& buySellType, const std::string& withdrawalType,
+                                                   const std::string& entrustId,
+                                                   const std::string& requestType);  // 12858
+  static fnd::Value makeRequestOTCHistoryEntrustList(int position, int reqNum, const std::string& beginDate,
+                                                     const std::string& endDate, const std::string& productCode,
+                                                     const std::string& productCompanyCode,
+                                                     const std::string& buySellType,
+                                                     const std::string& requestType);  // 12862
+
+  // ---- product protocols ----
+  static fnd::Value makeRequestOTCProtocolInfoList(int position, int reqNum, const std::string& productCode,
+                                                   const std::string& productType,
+                                                   const std::string& requestType);  // 12382: 6002, 1026, 2315
+  static fnd::Value makeRequestProtocolInfo(const std::string& fundCode, const std::string& companyCode,
+                                            const std::string& prtocolID, const std::string& callBackMark,
+                                            const std::string& requestType);  // 12384: 1090, 1115, 1868, 1800, 2315
+  static fnd::Value makeRequestOTCReportProtocol(const std::string& fundCode, const std::string& companyCode,
+                                                 const std::string& signType, const std::string& callBackMark,
+                                                 const std::string& requestType);  // 12386: 1090, 1115, 1026, 1800
+  static fnd::Value makeRequestProtocolInfoList(int position, int reqNum, const std::string& productCode,
+                                                const std::string& requestType);  // 12376: request type in 1026
+  // 12380: 1864 (report mark), 1026, 1021, 1019, 6007, 6008, 1800.
+  static fnd::Value makeRequestReportProtocol(const std::string& reportProtocolMark, const std::string& reportMark,
+                                              const std::string& accountType, const std::string& shareholderCode,
+                                              const std::string& openDate, const std::string& fundRange,
+                                              const std::string& callBackMark);
+
+  // ---- collection plans ----
+  static fnd::Value makeRequestCPproductInfoList(int position, int reqNum, const std::string& stockCode,
+                                                 const std::string& companyCode, const std::string& optionType,
+                                                 const std::string& requestType);  // 12848: 6002, 6003, 1395
+  static fnd::Value makeRequestCollectAvailableAmount(const std::string& direction, const std::string& stockCode,
+                                                      const std::string& requestType);  // 12856: 1026, 6002
+  // 12850: 1026, 6002, 6003, 1040, 1945, 1583, 1396, 1800, 2315.
+  static fnd::Value makeRequestCollectEntrust(const std::string& direction, const std::string& exchangeCode,
+                                              const std::string& companyCode, const std::string& tradeAmount,
+                                              const std::string& amountType, const std::string& ransomType,
+                                              const std::string& riskType, const std::string& callback,
+                                              const std::string& requestType);
+  static fnd::Value makeRequestCollectWithdrawal(const std::string& callbackParam,
+                                                 const std::string& requestType);  // 12852: 1800, 2315
+  static fnd::Value makeRequestCollectAssetInfo(int position, int reqNum, const std::string& stockCode,
+                                                const std::string& companyCode,
+                                                const std::string& requestType);  // 12854
+  static fnd::Value makeRequestCollectionList(int position, int reqNum, const std::string& stockCode,
+                                              const std::string& companyCode, const std::string& entrustType,
+                                              const std::string& entrustID,
+                                              const std::string& requestType);  // 12860: 6002, 6003, 1026, 1042
+  // 12862, without the product fields of the OTC form.
+  static fnd::Value makeRequestCollectHistoryEntrustList(int position, int reqNum, const std::string& beginDate,
+                                                         const std::string& endDate, const std::string& requestType);
+  static fnd::Value makeRequestCollectHistoryTradeList(int position, int reqNum, const std::string& beginDate,
+                                                       const std::string& endDate,
+                                                       const std::string& requestType);  // 12864
+  // 12866: 6002 (the product left), 6003, 6067 (the product entered), 1040, 1583, 1396, 2315.
+  static fnd::Value makeRequestCollectExchange(const std::string& productCode, const std::string& companyCodeOut,
+                                               const std::string& stockCodeIn, const std::string& exchangeAmount,
+                                               const std::string& redemption, const std::string& riskType,
+                                               const std::string& requestType);
+  static fnd::Value makeRequestCollectDividend(const std::string& productCode, const std::string& companyCode,
+                                               const std::string& dividendType,
+                                               const std::string& requestType);  // 12868: 6002, 6003, 1096, 2315
 
   // The 1325 text for a login type from the table-header file (none for types other than 0-2).
   static std::optional<std::string> tableHeaderRequest(int loginType);

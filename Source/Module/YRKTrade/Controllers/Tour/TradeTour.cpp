@@ -4,6 +4,7 @@
 
 #include "AssetsTour.h"
 #include "EntrustTour.h"
+#include "FundTour.h"
 #include "QueryTour.h"
 
 #include "DLDataManagement.h"
@@ -521,6 +522,7 @@ void registerTradeTourSteps(YRKTour& tour) {
   registerEntrustTourSteps(tour);
   registerAssetsTourSteps(tour);
   registerQueryTourSteps(tour);
+  registerFundTourSteps(tour);
 }
 
 }  // namespace yrk

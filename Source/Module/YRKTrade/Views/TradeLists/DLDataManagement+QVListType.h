@@ -2,7 +2,7 @@
 // The list type the affiliated broker's query pages set on the central data manager before they
 // show a list, read by the deal list's header and rows (WTDealCellView.h): 3 today's orders, 4
 // historical orders, 5 today's deals, 6 historical deals (dates shown instead of times). 0 until
-// a page sets it. Main thread.
+// a page sets it. Read too by the order list's header and rows (WTEntrustCellView.h). Main thread.
 
 #include <cstdint>
 

@@ -1,0 +1,459 @@
+// The open-fund pages on the loopback trade gateway, whose funds are valued by the simulated
+// exchange's fund model: the fund menu's rows, the subscription with its charge modes, the fund
+// account check (the risk agreement and the opening form), the counter's message and the forced
+// subscription, the redemption's large-redemption choice, the conversion answered twice with a
+// risk warning, what a refused order leaves in the form, and the input filter as a table.
+
+#include <gtest/gtest.h>
+
+#include "Graphics/testing/ImageCompare.h"
+#include "FundAtone.h"
+#include "FundEntrustSG.h"
+#include "FundTransfer.h"
+#include "SimExchange.h"
+#include "SimExchangeFunds.h"
+#include "TestSupport/SourcePath.h"
+#include "TradeGateway.h"
+#include "UIKit/Render.h"
+#include "WTFundOpenAgreement.h"
+#include "WTDataHelper.h"
+#include "WTFundPages.h"
+#include "YRKPageJumpServices.h"
+#include "YRKPlaceholderPage.h"
+#include "YRKUIThemeManger.h"
+#include "testing/TradeTabTestSupport.h"
+
+namespace yrk::trade_test {
+namespace WTFundPages_test {
+
+using quillon::peers::SimExchange;
+using quillon::peers::SimExchangeFunds;
+
+const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
+
+class FundPagesTest : public TradeTabTest {
+ protected:
+  void SetUp() override {
+    TradeTabTest::SetUp();
+    peers.setExchange(exchange, [] { return kAt; });
+  }
+
+  template <class Page>
+  std::shared_ptr<Page> open(const std::string& className, const fnd::Value& arguments = fnd::Value()) {
+    EXPECT_TRUE(logIn());
+    auto page = std::dynamic_pointer_cast<Page>(WTMenuBases::page(className, arguments));
+    EXPECT_TRUE(page);
+    show(CMViewController::create<CMViewController>());
+    push(page);
+    return page;
+  }
+  void type(ui::TextField& field, const std::string& text) {
+    field.setText("");
+    ASSERT_TRUE(driver.typeText(field, text));
+    driver.runUntilIdle();
+  }
+  std::shared_ptr<ui::AlertPanelView> panel(const std::string& title) const {
+    for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("AlertPanelView")))
+      if (auto p = std::dynamic_pointer_cast<ui::AlertPanelView>(view); p && p->title() == title) return p;
+    return nullptr;
+  }
+  bool tapIn(const std::string& title, const std::string& button) {
+    auto p = panel(title);
+    auto target = p ? ui::test::find(*p, ui::test::Query::withText(button)) : nullptr;
+    return target && driver.tap(*target) && driver.runUntilIdle();
+  }
+  // Taps "button" of the alert titled `title` and waits for the answer of `function`.
+  bool answer(const std::string& title, const std::string& button, int function) {
+    const size_t before = peers.gateway().receivedCount(function);
+    if (!tapIn(title, button)) return false;
+    return until([&] { return peers.gateway().receivedCount(function) > before && !busy(); }, 40);
+  }
+  bool busy() const {
+    for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("ProgressHUD")))
+      if (!view->isHidden() && view->alpha() > 0 && view->window()) return true;
+    return false;
+  }
+  void confirm(WTOpenFundForm& page) {
+    driver.tap(*page.confirmButton());
+    driver.runUntilIdle();
+  }
+  // The bodies the gateway received of `function`, in order.
+  std::vector<std::string> bodies(int function) {
+    std::vector<std::string> out;
+    for (const auto& c : peers.gateway().checks())
+      if (c.function == function) out.push_back(c.actual);
+    return out;
+  }
+  void expectChecksPass() {
+    for (const auto& c : peers.gateway().checks()) EXPECT_TRUE(c.ok()) << c.function << ": " << c.problem << "\n" << c.actual;
+  }
+  // The exchange's net value of an open fund now, as the look-up shows it.
+  std::string netValue(const std::string& code) const {
+    const auto values = SimExchangeFunds::netValues(*exchange, "OF" + code, kAt);
+    if (values.empty()) return "";
+    const int32_t v = values.back().value;
+    std::string frac = std::to_string(v % 10000);
+    frac.insert(0, 4 - frac.size(), '0');
+    return std::to_string(v / 10000) + "." + frac;
+  }
+  void choose(EntrustDropDownList& list, int64_t row) {
+    list.dropdown();
+    driver.runUntilIdle();
+    ASSERT_TRUE(list.listView());
+    list.didSelectRowAtIndexPath(*list.listView(), ui::IndexPath(0, row));
+    driver.runUntilIdle();
+  }
+
+  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
+};
+
+TEST_F(FundPagesTest, TheMainMenusFundEntryListsTheFundPages) {
+  ASSERT_TRUE(logIn());
+  show(CMViewController::create<CMViewController>());
+  auto menu = std::dynamic_pointer_cast<FundationMenu>(WTMenuBases::page("FundationMenu"));
+  ASSERT_TRUE(menu);
+  push(menu);
+  EXPECT_EQ(menu->title(), "基金交易");
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"基金申购", "FundEntrustSG"},   {"基金赎回", "FundAtone"},  {"基金转换", "FundTransfer"},
+      {"场内申购", "IFundEntrustSG"}, {"场内赎回", "IFundAtone"}, {"分级基金", "StructuredFundViewController"}};
+  ASSERT_EQ(menu->menuData().size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(menu->menuData()[i], expected[i].first);
+    menu->didClickMenuAtRow(static_cast<int32_t>(i));
+    pass(1);
+    EXPECT_EQ(topName(), expected[i].second) << expected[i].first;
+    shell->nav->popToViewController(menu, false);
+    pass(1);
+  }
+  menu->didClickMenuAtRow(99);
+  EXPECT_EQ(top(), menu);
+  // The stock page's fund menu and the browser's jump hand the code over by these names.
+  auto sg = std::dynamic_pointer_cast<FundEntrustSG>(
+      YRKPageJumpServices::shared().makePage("FundEntrustSG", fnd::Value::dictionary({{"stockCode", "000100"}})));
+  ASSERT_TRUE(sg);
+  EXPECT_EQ(sg->stockCode(), "000100");
+  auto atone = std::dynamic_pointer_cast<FundAtone>(
+      YRKPageJumpServices::shared().makePage("FundAtone", fnd::Value::dictionary({{"fundCode", "000200"}})));
+  ASSERT_TRUE(atone);
+  EXPECT_EQ(atone->fundCode(), "000200");
+}
+
+TEST_F(FundPagesTest, ASubscriptionLooksTheFundUpOffersItsChargeModesConfirmsAndPlaces) {
+  auto page = open<FundEntrustSG>("FundEntrustSG");
+  EXPECT_EQ(page->title(), "基金申购");
+  type(*page->codeField(), "00010");
+  EXPECT_EQ(peers.gateway().receivedCount(11916), 0u);
+  // Typed past six: the sixth ends the edit, the rest is refused; one look-up.
+  page->codeField()->setText("");
+  EXPECT_FALSE(driver.typeText(*page->codeField(), "0001000"));
+  ASSERT_TRUE(until([&] { return !page->moneyField()->text().empty(); }));
+  EXPECT_EQ(page->codeField()->text(), "000100");
+  EXPECT_EQ(peers.gateway().receivedCount(11916), 1u);
+  EXPECT_EQ(page->nameField()->text(), "长青混合基金");
+  EXPECT_EQ(page->valueField()->text(), netValue("000100"));
+  EXPECT_NE(page->valueField()->text(), "");
+  EXPECT_EQ(page->stateField()->text(), "正常");
+  EXPECT_EQ(page->moneyField()->text(), "500000.00");
+  EXPECT_EQ(page->fundCompanyCode(), "80000001");
+  EXPECT_EQ(page->chargeField()->list(), (std::vector<std::string>{"前端收费", "后端收费"}));
+  EXPECT_EQ(page->chargeField()->textField()->text(), "前端收费");
+
+  // Deleting one character empties the looked-up data but keeps the charge modes.
+  page->codeField()->becomeFirstResponder();
+  page->codeField()->deleteBackward();
+  driver.runUntilIdle();
+  EXPECT_EQ(page->nameField()->text(), "");
+  EXPECT_EQ(page->moneyField()->text(), "");
+  EXPECT_EQ(page->chargeField()->list().size(), 2u);
+  ASSERT_TRUE(driver.typeText(*page->codeField(), "0"));
+  ASSERT_TRUE(until([&] { return !page->moneyField()->text().empty(); }));
+  choose(*page->chargeField(), 1);
+  EXPECT_EQ(page->chargeField()->textField()->text(), "后端收费");
+
+  type(*page->amountField(), "1000.5");
+  confirm(*page);
+  ASSERT_TRUE(until([&] { return panel("开放式基金申购确认信息") != nullptr; }));
+  EXPECT_EQ(panel("开放式基金申购确认信息")->message(),
+            "基金名称：长青混合基金\n申购金额：1000.5\n可用资金：500000.00\n   是否交易？\n");
+  ASSERT_TRUE(answer("开放式基金申购确认信息", "确定", 11900));
+  ASSERT_TRUE(until([&] { return page->noticeAlert() && page->noticeAlert()->isVisible(); }));
+  EXPECT_NE(page->noticeAlert()->message().find("  委托请求提交成功。合同号为：3025"), std::string::npos);
+  EXPECT_EQ(page->codeField()->text(), "");
+  EXPECT_EQ(page->chargeField()->list().size(), 0u);
+  ASSERT_EQ(bodies(11900).size(), 1u);
+  EXPECT_NE(bodies(11900)[0].find("1088=1\x01" "1090=000100\x01" "1093=1000.5\x01" "1092=\x01" "1097=\x01"
+                                  "1396=1\x01" "1515=0\x01" "1583=\x01" "1255=1\x01"),
+            std::string::npos);
+  EXPECT_EQ(peers.gateway().book().account("880001").moneyCents, 50000000 - 100050);
+  expectChecksPass();
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  pass(1);
+  EXPECT_NE(top(), page);
+}
+
+TEST_F(FundPagesTest, ACompanyWithoutAFundAccountLeadsToTheAgreementAndTheOpeningForm) {
+  auto page = open<FundEntrustSG>("FundEntrustSG", fnd::Value::dictionary({{"stockCode", "000400"}}));
+  ASSERT_TRUE(until([&] { return !page->moneyField()->text().empty(); }));
+  EXPECT_EQ(page->codeField()->text(), "000400");
+  type(*page->amountField(), "200");
+  confirm(*page);
+  ASSERT_TRUE(until([&] { return panel(WTFundOpenAgreement::kTitle) != nullptr; }));
+  EXPECT_EQ(panel("开放式基金申购确认信息"), nullptr);
+  EXPECT_EQ(panel(WTFundOpenAgreement::kTitle)->message(), WTFundOpenAgreement::message(""));
+  EXPECT_EQ(WTDataHelper::recordText(trade().fundCompanyInfo()["1089"]), "恒信基金");
+  ASSERT_TRUE(tapIn(WTFundOpenAgreement::kTitle, "同意"));
+  EXPECT_EQ(topName(), "FundOpenForm");
+  auto form = std::dynamic_pointer_cast<YRKPlaceholderPage>(top());
+  ASSERT_TRUE(form);
+  EXPECT_EQ(form->line(), "在恒信基金（80000003）开立基金账户将在此进行");
+  EXPECT_EQ(peers.gateway().receivedCount(11900), 0u);
+}
+
+TEST_F(FundPagesTest, TheAgreementNamesTheAffiliatedBrokersRegistration) {
+  EXPECT_EQ(WTFundOpenAgreement::brokerName(), "");
+  WTUserManagement::saveMobileAccountInfo(phone("衡远证券", "13900139000", "135790"));
+  EXPECT_EQ(WTFundOpenAgreement::brokerName(), "衡远证券");
+  const std::string text = WTFundOpenAgreement::message("衡远证券");
+  EXPECT_EQ(text.rfind("\u3000\u3000选“同意”", 0), 0u);
+  EXPECT_NE(text.find("\n    衡远证券是您申请代理开放式基金交易的机构"), std::string::npos);
+  EXPECT_NE(text.find("其他非衡远证券过失造成的后果"), std::string::npos);
+  EXPECT_NE(text.find("\u3000  本协议为衡远证券与您签署的证券交易开户文件的一部分"), std::string::npos);
+  EXPECT_TRUE(text.ends_with("共同约束。"));
+}
+
+TEST_F(FundPagesTest, TheCountersMessageOffersTheForcedSubscription) {
+  auto page = open<FundEntrustSG>("FundEntrustSG");
+  type(*page->codeField(), "000300");
+  ASSERT_TRUE(until([&] { return !page->moneyField()->text().empty(); }));
+  EXPECT_EQ(page->chargeField()->list(), (std::vector<std::string>{"后端收费"}));
+  type(*page->amountField(), "300");
+  confirm(*page);
+  ASSERT_TRUE(until([&] { return panel("开放式基金申购确认信息") != nullptr; }));
+  ASSERT_TRUE(answer("开放式基金申购确认信息", "确定", 11900));
+  ASSERT_TRUE(until([&] { return page->riskAlert() && page->riskAlert()->isVisible(); }));
+  EXPECT_EQ(page->riskAlert()->message(), quillon::tradegateway::TradeGatewayFunds::kSubscriptionRisk);
+  ASSERT_TRUE(answer("提示信息", "确定", 11900));
+  ASSERT_TRUE(until([&] { return page->noticeAlert() && page->noticeAlert()->isVisible(); }));
+  ASSERT_EQ(bodies(11900).size(), 2u);
+  EXPECT_NE(bodies(11900)[0].find("1396=1\x01" "1515=0\x01" "1583=\x01" "1255=1\x01"), std::string::npos);
+  EXPECT_NE(bodies(11900)[1].find("1090=000300\x01" "1093=300\x01" "1092=\x01" "1097=\x01" "1396=\x01" "1515=1\x01"
+                                  "1583=\x01" "1255=\x01"),
+            std::string::npos);
+  expectChecksPass();
+}
+
+TEST_F(FundPagesTest, ARefusedSubscriptionKeepsWhatWasTyped) {
+  auto page = open<FundEntrustSG>("FundEntrustSG");
+  // Before any look-up the company is not known.
+  page->codeField()->setText("000100");
+  page->amountField()->setText("100");
+  confirm(*page);
+  EXPECT_TRUE(alertSays("未获取到开户信息！"));
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+
+  type(*page->codeField(), "000100");
+  ASSERT_TRUE(until([&] { return !page->moneyField()->text().empty(); }));
+  type(*page->amountField(), "100");
+  confirm(*page);
+  ASSERT_TRUE(until([&] { return panel("开放式基金申购确认信息") != nullptr; }));
+  peers.gateway().refuseNext(11900, "-60", "基金暂停申购");
+  ASSERT_TRUE(answer("开放式基金申购确认信息", "确定", 11900));
+  ASSERT_TRUE(until([&] { return alertSays("基金暂停申购"); }));
+  EXPECT_EQ(page->codeField()->text(), "000100");
+  EXPECT_EQ(page->amountField()->text(), "100");
+  EXPECT_EQ(page->nameField()->text(), "长青混合基金");
+  EXPECT_EQ(page->chargeField()->textField()->text(), "前端收费");
+}
+
+TEST_F(FundPagesTest, ALookUpWhileLoggedOutWaitsForTheReLogin) {
+  auto page = open<FundEntrustSG>("FundEntrustSG");
+  trade().setLoginStatus(3);
+  page->requestFundCodeInfo("000100");
+  driver.runUntilIdle();
+  EXPECT_TRUE(busy());
+  EXPECT_EQ(peers.gateway().receivedCount(11916), 0u);
+  pass(20.5);
+  EXPECT_FALSE(busy());
+}
+
+TEST_F(FundPagesTest, ARedemptionSendsTheLargeRedemptionChoice) {
+  auto page = open<FundAtone>("FundAtone", fnd::Value::dictionary({{"fundCode", "000100"}}));
+  EXPECT_EQ(page->title(), "基金赎回");
+  ASSERT_TRUE(until([&] { return !page->availableField()->text().empty(); }));
+  EXPECT_EQ(page->availableField()->text(), "20000.00");
+  EXPECT_EQ(page->nameField()->text(), "长青混合基金");
+  EXPECT_EQ(page->largeField()->textField()->text(), "巨额取消");
+  choose(*page->largeField(), 1);
+  type(*page->sharesField(), "1500");
+  confirm(*page);
+  ASSERT_TRUE(until([&] { return panel("开放式基金赎回确认信息") != nullptr; }));
+  EXPECT_EQ(panel("开放式基金赎回确认信息")->message(),
+            "基金名称：长青混合基金\n赎回份额：1500\n巨额赎回：巨额顺延\n可赎份额：20000.00\n   是否交易？\n");
+  ASSERT_TRUE(answer("开放式基金赎回确认信息", "确定", 11900));
+  ASSERT_TRUE(until([&] { return page->noticeAlert() && page->noticeAlert()->isVisible(); }));
+  EXPECT_EQ(page->codeField()->text(), "");
+  EXPECT_EQ(page->largeField()->textField()->text(), "巨额顺延");
+  ASSERT_EQ(bodies(11900).size(), 1u);
+  EXPECT_NE(bodies(11900)[0].find("1088=2\x01" "1090=000100\x01" "1093=\x01" "1092=1500\x01" "1097=\x01" "1396=\x01"
+                                  "1515=\x01" "1583=1\x01" "1255=\x01"),
+            std::string::npos);
+  EXPECT_EQ(peers.gateway().funds().shares("880001").at("000100"), 2000000 - 150000);
+  expectChecksPass();
+  // Coming back resets the choice; a fund not held shows "0".
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  pass(1);
+  ASSERT_NE(top(), page);
+  push(page);
+  EXPECT_EQ(page->largeField()->textField()->text(), "巨额取消");
+  EXPECT_EQ(page->largeField()->getSelectedRow(), 0);
+  type(*page->codeField(), "000300");
+  ASSERT_TRUE(until([&] { return !page->availableField()->text().empty(); }));
+  EXPECT_EQ(page->availableField()->text(), "0");
+}
+
+TEST_F(FundPagesTest, AConversionAnsweredTwiceWithARiskWarningIsForcedWithARisingRiskType) {
+  auto page = open<FundTransfer>("FundTransfer");
+  EXPECT_EQ(page->title(), "基金转换");
+  type(*page->outCodeField(), "000100");
+  ASSERT_TRUE(until([&] { return !page->availableField()->text().empty(); }));
+  EXPECT_EQ(page->companyField()->text(), "长青基金");
+  EXPECT_EQ(page->outNameField()->text(), "长青混合基金");
+  EXPECT_EQ(page->availableField()->text(), "20000.00");
+  type(*page->inCodeField(), "000300");
+  ASSERT_TRUE(until([&] { return !page->inNameField()->text().empty(); }));
+  EXPECT_EQ(page->inNameField()->text(), "长青成长股票基金");
+  EXPECT_EQ(peers.gateway().receivedCount(11906), 1u);  // the in code asks no shares
+  type(*page->sharesField(), "1000");
+  confirm(*page);
+  ASSERT_TRUE(until([&] { return panel("开放式基金转换确认信息") != nullptr; }));
+  EXPECT_EQ(panel("开放式基金转换确认信息")->message(),
+            "转出代码：000100\n转入代码：000300\n转换份额：1000\n   是否交易？\n");
+  ASSERT_TRUE(answer("开放式基金转换确认信息", "确定", 11904));
+  for (int warning = 0; warning < 2; ++warning) {
+    ASSERT_TRUE(until([&] { return page->riskAlert() && page->riskAlert()->isVisible(); })) << warning;
+    EXPECT_EQ(page->riskAlert()->message(), quillon::tradegateway::TradeGatewayFunds::kConversionRisk);
+    EXPECT_EQ(page->riskCounter(), warning + 2);
+    ASSERT_TRUE(answer("提示信息", "确定", 11904));
+  }
+  ASSERT_TRUE(until([&] { return page->noticeAlert() && page->noticeAlert()->isVisible(); }));
+  EXPECT_NE(page->noticeAlert()->message().find("转换委托已提交，合同号为："), std::string::npos);
+  const auto sent = bodies(11904);
+  ASSERT_EQ(sent.size(), 3u);
+  const std::string body = "1090=000100\x01" "1095=000300\x01" "1093=1000\x01" "1092=1000\x01";
+  EXPECT_NE(sent[0].find(body + "1396=1\x01" "1515=\x01"), std::string::npos);
+  EXPECT_NE(sent[1].find(body + "1396=2\x01" "1515=1\x01"), std::string::npos);
+  EXPECT_NE(sent[2].find(body + "1396=3\x01" "1515=1\x01"), std::string::npos);
+  for (const auto& f : {page->outCodeField(), page->inCodeField(), page->sharesField()}) EXPECT_EQ(f->text(), "");
+  expectChecksPass();
+}
+
+TEST_F(FundPagesTest, ARefusedConversionKeepsWhatWasTypedAndTheChecksComeInOrder) {
+  auto page = open<FundTransfer>("FundTransfer");
+  struct Case {
+    const char* out;
+    const char* in;
+    const char* shares;
+    const char* message;
+  };
+  for (const Case& c : {Case{"", "000300", "1", "  转出基金代码必须填写。"},
+                        Case{"00010", "000300", "1", "  转出基金代码必须为完整的6位。"},
+                        Case{"000100", "", "1", "  转入基金代码必须填写。"},
+                        Case{"000100", "0003", "1", "  转入基金代码必须为完整的6位。"},
+                        Case{"000100", "000300", "", "  转换份额必须填写。"}}) {
+    page->outCodeField()->setText(c.out);
+    page->inCodeField()->setText(c.in);
+    page->sharesField()->setText(c.shares);
+    confirm(*page);
+    EXPECT_TRUE(alertSays(c.message)) << c.message;
+    ASSERT_TRUE(tapIn("提示信息", "返回"));
+  }
+  // Into a fund of another company: the counter refuses, and the form stays.
+  type(*page->outCodeField(), "000100");
+  type(*page->inCodeField(), "000200");
+  type(*page->sharesField(), "10");
+  confirm(*page);
+  ASSERT_TRUE(answer("开放式基金转换确认信息", "确定", 11904));
+  ASSERT_TRUE(until([&] { return alertSays("只能在同一基金公司的基金间转换"); }));
+  EXPECT_EQ(page->outCodeField()->text(), "000100");
+  EXPECT_EQ(page->inCodeField()->text(), "000200");
+  EXPECT_EQ(page->sharesField()->text(), "10");
+}
+
+// The amount filter through a field's delegate, as each keystroke or paste asks it.
+TEST_F(FundPagesTest, TheQuantityFilter) {
+  auto page = open<FundEntrustSG>("FundEntrustSG");
+  struct Case {
+    const char* text;
+    bool passes;
+  };
+  for (const Case& c : {Case{"12.", true}, {"0.5", true}, {"", true}, {"12", true}, {"12.50", true},
+                        {".5", false}, {"1.2.3", false}, {"1e3", false}, {"-1", false}, {"1,5", false}}) {
+    EXPECT_EQ(WTOpenFundForm::isQuantityText(c.text), c.passes) << c.text;
+    page->amountField()->setText("");
+    page->amountField()->becomeFirstResponder();
+    const bool typed = page->amountField()->replaceCharacters({0, 0}, c.text);
+    EXPECT_EQ(page->amountField()->text() == c.text, c.passes || std::string(c.text).empty()) << c.text << typed;
+  }
+  // The code field takes letters and digits, nothing else.
+  EXPECT_TRUE(WTOpenFundForm::isAllowedReplacement("aZ09."));
+  EXPECT_FALSE(WTOpenFundForm::isAllowedReplacement("0 1"));
+  EXPECT_FALSE(WTOpenFundForm::isAllowedReplacement("基金"));
+}
+
+TEST(FundChargeModesTest, ChoicesAndTheValueSent) {
+  struct Case {
+    const char* value;
+    std::vector<std::string> choices;
+  };
+  for (const Case& c : {Case{"0", {"前端收费"}}, {"1", {"后端收费"}}, {"2", {"前端收费", "后端收费"}}, {"", {}},
+                        {"3", {}}, {"01", {}}})
+    EXPECT_EQ(FundEntrustSG::chargeModes(c.value), c.choices) << c.value;
+  EXPECT_EQ(FundEntrustSG::chargeModeValue("前端收费"), "0");
+  EXPECT_EQ(FundEntrustSG::chargeModeValue("后端收费"), "1");
+  EXPECT_EQ(FundEntrustSG::chargeModeValue(""), "");
+  EXPECT_EQ(FundAtone::largeRedemptionValue(0), "0");
+  EXPECT_EQ(FundAtone::largeRedemptionValue(1), "1");
+  EXPECT_EQ(FundTransfer::keyboardLift(480), 160);
+  EXPECT_EQ(FundTransfer::keyboardLift(568), 80);
+}
+
+TEST_F(FundPagesTest, GoldensOfSubscriptionRedemptionAndConversion) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata" / "gallery";
+  auto check = [&](const std::string& name) {
+    until([&] { return !busy(); });
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
+  };
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto sg = open<FundEntrustSG>("FundEntrustSG", fnd::Value::dictionary({{"stockCode", "000100"}}));
+    ASSERT_TRUE(until([&] { return !sg->moneyField()->text().empty(); }));
+    sg->amountField()->setText("1000");
+    check("FundSubscription_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+
+    auto atone = open<FundAtone>("FundAtone", fnd::Value::dictionary({{"fundCode", "000100"}}));
+    ASSERT_TRUE(until([&] { return !atone->availableField()->text().empty(); }));
+    atone->sharesField()->setText("500");
+    check("FundRedemption_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+
+    auto transfer = open<FundTransfer>("FundTransfer");
+    type(*transfer->outCodeField(), "000100");
+    type(*transfer->inCodeField(), "000300");
+    ASSERT_TRUE(until([&] { return !transfer->availableField()->text().empty() && !transfer->inNameField()->text().empty(); }));
+    transfer->sharesField()->setText("1000");
+    check("FundConversion_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+}  // namespace WTFundPages_test
+}  // namespace yrk::trade_test

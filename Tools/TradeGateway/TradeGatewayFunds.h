@@ -1,0 +1,100 @@
+#pragma once
+// TradeGatewayFunds: the open funds of the loopback trade gateway, sold through the broker. Each
+// fund has a management company, a net value (from a value source: in a local run the simulated
+// exchange's fund model; otherwise the catalogue's), a state, the charge modes it offers (1255:
+// "0" front-end, "1" back-end, "2" both, "" none) and a risk level (1 to 3). Each trade account
+// holds fund accounts at some companies (the demonstration accounts at every company but
+// 恒信基金) and fund shares (in hundredths of a share). It answers, for a logged-in account:
+//
+// - 11916 fund look-up by 1090: one record 1090, 1091 name, 1094 net value, 1123 state, 1255,
+//   1115 company code, 1089 company name; an unknown code is refused.
+// - 11906 fund shares (1090, or every fund held when empty), paged by 1206 / 1277 with 1289:
+//   1090, 1091, 1098 redeemable shares, 1094, 1115, 1089.
+// - 11924 fund companies (1115, or all when empty) and 11926 the account's fund accounts (1115,
+//   or all; 2315 ignored): 1115, 1089, 1944 ("1" opened, "0" not), paged as above.
+// - 11900 by 1088: "1" subscription of 1093 yuan (a fund account at the company, enough
+//   available money in the cash book, which pays it); a fund whose risk level is above 1 is
+//   answered, unless forced (1515 "1"), with a record holding only the suitability message
+//   (1208) and nothing is placed; "2" redemption of 1092 shares (at most the redeemable ones;
+//   1583 "0" cancel or "1" defer the excess of a large redemption). A placed one: 1042, the next
+//   entrust number.
+// - 11904 conversion of 1092 shares of 1090 into 1095 (two different known funds at one company,
+//   at most the redeemable shares): while the risk type 1396 is below the in fund's risk level
+//   the answer is the risk warning (1396 "1", 1208 the message) and nothing moves; then the
+//   shares move at the two net values and the answer is 1396 "0", 1208 the notice with the
+//   entrust number, 1042.
+// Amounts are plain decimals (money to the fen, shares to the hundredth); others are refused.
+//
+// Thread-safe (one lock).
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "TradeGatewayBook.h"
+#include "TradeGatewayModel.h"
+#include "TradeWire.h"
+
+namespace quillon::tradegateway {
+
+struct GatewayFund {
+  std::string code, name;
+  std::string netValue;  // "1.5320"
+  std::string state = "正常";
+  std::string chargeModes;
+  std::string companyCode, companyName;
+  int riskLevel = 1;
+};
+
+// A six-digit code -> its net value text now (none: the catalogue's).
+using FundValueSource = std::function<std::optional<std::string>(const std::string& code)>;
+
+class TradeGatewayFunds {
+ public:
+  static constexpr char kSubscriptionRisk[] =
+      "该基金风险等级高于您的风险承受能力，继续申购视为您已知晓相关风险，是否继续？";
+  static constexpr char kConversionRisk[] =
+      "转入基金风险等级高于您的风险承受能力，继续转换视为您已知晓相关风险，是否继续？";
+  static constexpr char kNoFundAccount[] = "您尚未在该基金公司开立基金账户";
+
+  TradeGatewayFunds();
+
+  static bool answers(int function);
+  // The demonstration catalogue.
+  static std::vector<GatewayFund> demoFunds();
+
+  void setValueSource(FundValueSource source);
+  std::vector<GatewayFund> funds() const;
+  void setFunds(std::vector<GatewayFund> funds);
+  // The fund as the gateway answers it now (its net value from the source).
+  std::optional<GatewayFund> fund(const std::string& code) const;
+  // Company codes at which `account` has a fund account (unset: every company but 恒信基金).
+  std::set<std::string> fundAccounts(const std::string& account) const;
+  void setFundAccounts(const std::string& account, std::set<std::string> companies);
+  // Fund code -> shares in hundredths (unset: the demonstration holdings).
+  std::map<std::string, int64_t> shares(const std::string& account) const;
+  void setShares(const std::string& account, std::map<std::string, int64_t> shares);
+
+  Fields answer(int function, const Fields& params, const GatewayAccount& account, TradeGatewayBook& book);
+
+ private:
+  struct Holder {
+    std::set<std::string> companies;
+    std::map<std::string, int64_t> shares;
+  };
+  Holder& holderOf(const std::string& account);
+  std::optional<GatewayFund> fundLocked(const std::string& code) const;
+
+  mutable std::mutex mutex_;
+  FundValueSource source_;
+  std::vector<GatewayFund> funds_;
+  std::map<std::string, Holder> holders_;
+  uint64_t nextEntrust_ = 30250001;
+};
+
+}  // namespace quillon::tradegateway

@@ -5,6 +5,7 @@
 #include "AssetsTour.h"
 #include "EntrustTour.h"
 #include "FundTour.h"
+#include "ListedFundTour.h"
 #include "QueryTour.h"
 
 #include "DLDataManagement.h"
@@ -523,6 +524,7 @@ void registerTradeTourSteps(YRKTour& tour) {
   registerAssetsTourSteps(tour);
   registerQueryTourSteps(tour);
   registerFundTourSteps(tour);
+  registerListedFundTourSteps(tour);
 }
 
 }  // namespace yrk

@@ -26,6 +26,7 @@
 #include "SubInterfacePeerSelfStock.h"
 #include "SubInterfacePeerJson.h"
 #include "TradePeers.h"
+#include "JzyGateway.h"
 #include "HomeHotPeer.h"
 #include "WebSocketServer.h"
 #include "WidgetQuoteServer.h"
@@ -47,6 +48,7 @@ constexpr uint16_t kRichSearchPort = 18631;
 constexpr uint16_t kNotificationPort = 18661;
 constexpr uint16_t kNewsPort = 18632;
 constexpr uint16_t kTradePort = 18640;  // and the four ports after it
+constexpr uint16_t kJzyPort = 9888;
 // The key of the device log-in's sealed form: AccountAesStableKey of Config/ServerConfig.plist.
 constexpr char kAccountStableKey[] = "ravine.qk.ulp.zt";
 // The SMS code the demonstration phone receives in a local run (README, "Trade").
@@ -476,6 +478,29 @@ class TradeService : public LocalService {
   TradePeers peers_;
 };
 
+// The broker HTTP gateway, trading on the exchange's prices at the launcher's clock.
+class JzyService : public LocalService {
+ public:
+  std::string name() const override { return "jzy"; }
+  uint16_t defaultPort() const override { return kJzyPort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    auto exchange = context.exchange;
+    auto now = context.now;
+    gateway_.setPriceSource([exchange, now](const std::string& code) {
+      return TradePeers::bookQuote(*exchange, code, now ? now() : static_cast<int64_t>(std::time(nullptr)));
+    });
+    if (now) gateway_.setClock(now);
+    return gateway_.start(port);
+  }
+  void stop() override { gateway_.stop(); }
+  uint16_t port() const override { return gateway_.port(); }
+  void addSettings(fnd::Value& into, uint16_t port) const override { JzyGateway::addSettings(into, port); }
+  JzyGateway& gateway() { return gateway_; }
+
+ private:
+  JzyGateway gateway_;
+};
+
 // The one service of kind T.
 template <class T>
 T& serviceOf(const std::vector<std::unique_ptr<LocalService>>& services) {
@@ -501,6 +526,7 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::NotifyService>());
   services_.push_back(std::make_unique<d::NewsService>());
   services_.push_back(std::make_unique<d::TradeService>());
+  services_.push_back(std::make_unique<d::JzyService>());
   services_.push_back(std::make_unique<CashBoxFundService>());
 }
 
@@ -573,6 +599,10 @@ AccountService& LocalPeers::accounts() {
 
 AccountWebServer& LocalPeers::accountWeb() {
   return local_peers_detail::serviceOf<local_peers_detail::AccountWebService>(services_).server();
+}
+
+JzyGateway& LocalPeers::jzy() {
+  return local_peers_detail::serviceOf<local_peers_detail::JzyService>(services_).gateway();
 }
 
 TradePeers& LocalPeers::trade() {

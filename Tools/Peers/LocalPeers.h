@@ -28,7 +28,8 @@
 //   news      the news web server (the news file tree and the favourites, also served by the web
 //             service under the news host), the news services and the stock community on the
 //             sub-interface channel, the personalised news on the push service (NewsRun)
-//   trade     the trade tab's services (TradePeers)
+//   trade     the trade gateway, the brokers' dispatch servers and web pages (TradePeers)
+//   jzy       the broker HTTP gateway (JzyGateway), signed JSON calls on "/kesb_req"
 //   cashbox   the cash-box fund list document and its malformed variants (CashBoxFundServer)
 //
 // Each service has a default port, the one Config/ServerConfig.plist names, so that the program
@@ -67,6 +68,7 @@ class NotificationServer;
 class PushMessageService;
 class NewsRun;
 class TradePeers;
+class JzyGateway;
 
 // What the services share while they start: the exchange, its clock and the addresses of the
 // services started before.
@@ -161,6 +163,7 @@ class LocalPeers {
   PushMessageService& pushMessages();
   NewsRun& news();
   TradePeers& trade();
+  JzyGateway& jzy();
   const std::shared_ptr<SimExchange>& exchange() const { return context_.exchange; }
   // Sends the registered quote pushes once (tests on a virtual clock).
   void pushQuotes();

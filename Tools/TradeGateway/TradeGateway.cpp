@@ -11,6 +11,7 @@
 
 #include "Foundation/Text.h"
 #include "TradeGatewayCertificates.h"
+#include "TradeGatewayFixtures.h"
 #include "TradeGatewayFunctions.h"
 
 namespace quillon::tradegateway {
@@ -762,6 +763,9 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
     const GatewayAccount* account = model.account(c.account);
     if (!account) return refusalFields(function, "-300", "请先登录");
     return funds_.answer(function, fields, *account, book_);
+  }
+  if (const GatewayAccount* account = model.account(c.account)) {
+    if (auto fixed = fixtureAnswer(function, fields, *account)) return *fixed;
   }
   // Parameters by tag (the last of a tag wins).
   auto param = [&](const char* tag) { return valueOf(Fields(fields.rbegin(), fields.rend()), tag).value_or(""); };

@@ -347,7 +347,8 @@ void YRKTradeHttpRequest::sendTradeRequest(const fnd::Value& request, YRKRequest
   const std::string rspClass = request.stringFor("responseclass");
   const std::string where = loggableUrl(http.url);
   const bool post = method == 1;
-  httpRequest_->send(std::move(http), [weak, functionId, rspClass, where, post](const DLHttpRequestQueue::Response& r) {
+  const fnd::Value params = request["params"];
+  httpRequest_->send(std::move(http), [weak, functionId, rspClass, where, post, params](const DLHttpRequestQueue::Response& r) {
     auto self = weak.lock();
     if (!self) return;
     auto item = self->takeHttpItem(functionId);
@@ -358,6 +359,7 @@ void YRKTradeHttpRequest::sendTradeRequest(const fnd::Value& request, YRKRequest
       bool serviceError = false;
       if (reply) {
         try {
+          reply->setRequestParams(params);
           reply->parseFromData(r.body, fnd::Value());
           serviceError = reply->isResponseDataErrorFromData(r.body);
         } catch (const std::exception&) {

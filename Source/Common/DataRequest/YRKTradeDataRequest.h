@@ -104,12 +104,13 @@ class YRKTradeDataRequest : public fnd::Object {
 
 // YRKTradeHttpRequest: the sender of the HTTP trading interfaces (the broker HTTP gateway and the
 // affiliated broker's open platform). The request dictionary:
-//   "requesturl"     the URL (http only)          "requestmethod"  1 POST, 0 GET (others: nothing)
+//   "requesturl"     the URL (http or https)      "requestmethod"  1 POST, 0 GET (others: nothing)
 //   "headerfeild"    header fields                "params"         POST parameters
 //   "contenttype"    1 JSON, 2 property list, other form-encoded
 //   "timeout"        seconds (0 or absent: 15)    "functionid"     the key of the callbacks
 //   "responseclass"  the name of a web JSON reply class (YRKWebMarketResponseDataBase)
-// Success (2xx): a reply object of that class reads the body; completion with it, then failure
+// Success (2xx): a reply object of that class, given the request's "params" as its requestParams,
+// reads the body; completion with it, then failure
 // with it when it reports a service error, else success. GET failure: completion with a reply
 // object, failure with the error the class makes of it ({"code", "message"}). POST failure:
 // completion and failure with the failed answer's body as text. The callbacks are dropped when the

@@ -13,9 +13,14 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <thread>
+
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 
 #include "Foundation/Clock.h"
 
@@ -30,15 +35,23 @@ struct ParsedUrl {
   std::string host;
   std::string port;
   std::string path;
+  bool tls = false;
 };
 
 std::optional<ParsedUrl> parseUrl(std::string_view url) {
-  constexpr std::string_view scheme = "http://";
-  if (url.size() <= scheme.size() || url.substr(0, scheme.size()) != scheme) return std::nullopt;
-  url.remove_prefix(scheme.size());
+  ParsedUrl out;
+  constexpr std::string_view plain = "http://";
+  constexpr std::string_view secure = "https://";
+  if (url.size() > secure.size() && url.substr(0, secure.size()) == secure) {
+    out.tls = true;
+    url.remove_prefix(secure.size());
+  } else if (url.size() > plain.size() && url.substr(0, plain.size()) == plain) {
+    url.remove_prefix(plain.size());
+  } else {
+    return std::nullopt;
+  }
   size_t slash = url.find('/');
   std::string_view authority = url.substr(0, slash);
-  ParsedUrl out;
   out.path = slash == std::string_view::npos ? "/" : std::string(url.substr(slash));
   if (authority.empty()) return std::nullopt;
   if (authority.front() == '[') {  // [IPv6]:port
@@ -55,7 +68,7 @@ std::optional<ParsedUrl> parseUrl(std::string_view url) {
     out.host = std::string(authority.substr(0, colon));
     if (colon != std::string_view::npos) out.port = std::string(authority.substr(colon + 1));
   }
-  if (out.port.empty()) out.port = "80";
+  if (out.port.empty()) out.port = out.tls ? "443" : "80";
   if (out.host.empty() || out.port.size() > 5 ||
       !std::all_of(out.port.begin(), out.port.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
       std::stoi(out.port) > 65535)
@@ -92,6 +105,44 @@ std::string lower(std::string s) {
   return s;
 }
 
+struct HttpsContextDeleter {
+  void operator()(SSL_CTX* ctx) const { SSL_CTX_free(ctx); }
+};
+struct HttpsSessionDeleter {
+  void operator()(SSL* ssl) const { SSL_free(ssl); }
+};
+using HttpsContextPtr = std::unique_ptr<SSL_CTX, HttpsContextDeleter>;
+using HttpsSessionPtr = std::unique_ptr<SSL, HttpsSessionDeleter>;
+
+// A client context that verifies the server: against the system's roots, or only against the
+// certificates of `trustedPem` when given. TLS 1.2 at least.
+HttpsContextPtr makeHttpsClientContext(const std::string& trustedPem) {
+  HttpsContextPtr ctx(SSL_CTX_new(TLS_client_method()));
+  if (!ctx) return nullptr;
+  SSL_CTX_set_min_proto_version(ctx.get(), TLS1_2_VERSION);
+  SSL_CTX_set_verify(ctx.get(), SSL_VERIFY_PEER, nullptr);
+  if (trustedPem.empty()) {
+    if (SSL_CTX_set_default_verify_paths(ctx.get()) != 1) return nullptr;
+    return ctx;
+  }
+  X509_STORE* store = SSL_CTX_get_cert_store(ctx.get());
+  BIO* bio = BIO_new_mem_buf(trustedPem.data(), static_cast<int>(trustedPem.size()));
+  bool any = false;
+  while (X509* cert = bio ? PEM_read_bio_X509(bio, nullptr, nullptr, nullptr) : nullptr) {
+    any = X509_STORE_add_cert(store, cert) == 1 || any;
+    X509_free(cert);
+  }
+  BIO_free(bio);
+  ERR_clear_error();
+  return any ? std::move(ctx) : nullptr;
+}
+
+bool isHttpsIpLiteral(const std::string& host) {
+  in6_addr v6{};
+  in_addr v4{};
+  return ::inet_pton(AF_INET, host.c_str(), &v4) == 1 || ::inet_pton(AF_INET6, host.c_str(), &v6) == 1;
+}
+
 }  // namespace
 
 struct DLHttpRequestQueue::Operation {
@@ -99,6 +150,7 @@ struct DLHttpRequestQueue::Operation {
   std::string url;
   std::vector<std::pair<std::string, std::string>> headers;
   fnd::Bytes body;
+  std::string trustedCertificates;
   double deadline = 0;  // clock time at which the request times out
   Completion completion;
   std::atomic<bool> cancelled{false};
@@ -173,6 +225,69 @@ struct DLHttpRequestQueue::Operation {
       return r;
     }
 
+    // TLS: the server's certificate must verify for the host asked for.
+    HttpsContextPtr ctx;
+    HttpsSessionPtr ssl;
+    if (target->tls) {
+      ctx = makeHttpsClientContext(trustedCertificates);
+      if (ctx) ssl.reset(SSL_new(ctx.get()));
+      if (!ssl || SSL_set_fd(ssl.get(), fd.get()) != 1) {
+        r.errorCode = kErrorSecureConnectionFailed;
+        return r;
+      }
+      X509_VERIFY_PARAM* param = SSL_get0_param(ssl.get());
+      X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+      const bool ip = isHttpsIpLiteral(target->host);
+      if (ip ? X509_VERIFY_PARAM_set1_ip_asc(param, target->host.c_str()) != 1
+             : (X509_VERIFY_PARAM_set1_host(param, target->host.c_str(), 0) != 1 ||
+                SSL_set_tlsext_host_name(ssl.get(), target->host.c_str()) != 1)) {
+        r.errorCode = kErrorSecureConnectionFailed;
+        return r;
+      }
+      for (;;) {
+        const int rc = SSL_connect(ssl.get());
+        if (rc == 1) break;
+        const int err = SSL_get_error(ssl.get(), rc);
+        if (err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE) {
+          if (!wait(fd.get(), err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, &code)) {
+            r.errorCode = code;
+            return r;
+          }
+          continue;
+        }
+        const long verified = SSL_get_verify_result(ssl.get());
+        ERR_clear_error();
+        r.errorCode = verified != X509_V_OK ? kErrorServerCertificateUntrusted : kErrorSecureConnectionFailed;
+        return r;
+      }
+    }
+    // One write or read on the connection: bytes moved (> 0), 0 at its end, -1 when it must wait
+    // for `*events` first, -2 on an error.
+    short events = 0;
+    auto transfer = [&](bool writing, void* data, size_t size) -> ssize_t {
+      if (!ssl) {
+        ssize_t n = writing ? ::send(fd.get(), data, size, MSG_NOSIGNAL) : ::recv(fd.get(), data, size, 0);
+        if (n >= 0) return n;
+        if (errno == EAGAIN || errno == EINTR) {
+          events = writing ? POLLOUT : POLLIN;
+          return -1;
+        }
+        return -2;
+      }
+      const int want = static_cast<int>(std::min<size_t>(size, 1 << 30));
+      const int n = writing ? SSL_write(ssl.get(), data, want) : SSL_read(ssl.get(), data, want);
+      if (n > 0) return n;
+      const int err = SSL_get_error(ssl.get(), n);
+      if (err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE) {
+        events = err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT;
+        return -1;
+      }
+      ERR_clear_error();
+      // The server closed (with or without its closing notice).
+      if (!writing && (err == SSL_ERROR_ZERO_RETURN || (err == SSL_ERROR_SYSCALL && n == 0))) return 0;
+      return -2;
+    };
+
     // Request.
     const bool post = method != "GET";
     std::string head = method + " " + target->path + " HTTP/1.1\r\nHost: " + target->host + ":" + target->port + "\r\n";
@@ -191,14 +306,16 @@ struct DLHttpRequestQueue::Operation {
     fnd::Bytes out(head.begin(), head.end());
     if (post) out.insert(out.end(), body.begin(), body.end());
     size_t sent = 0;
+    events = POLLOUT;
     while (sent < out.size()) {
-      if (!wait(fd.get(), POLLOUT, &code)) {
+      if (events && !wait(fd.get(), events, &code)) {
         r.errorCode = code;
         return r;
       }
-      ssize_t n = ::send(fd.get(), out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
-      if (n < 0) {
-        if (errno == EAGAIN || errno == EINTR) continue;
+      events = 0;
+      ssize_t n = transfer(true, out.data() + sent, out.size() - sent);
+      if (n == -1) continue;
+      if (n <= 0) {
         r.errorCode = kErrorNetworkConnectionLost;
         return r;
       }
@@ -210,18 +327,23 @@ struct DLHttpRequestQueue::Operation {
     size_t headerEnd = std::string::npos;
     std::optional<size_t> contentLength;
     uint8_t chunk[16384];
+    events = POLLIN;
     for (;;) {
       if (headerEnd != std::string::npos && contentLength && in.size() - headerEnd >= *contentLength) break;
-      if (!wait(fd.get(), POLLIN, &code)) {
+      // Bytes TLS already holds are read without waiting for the socket.
+      if (ssl && events == POLLIN && SSL_pending(ssl.get()) > 0) events = 0;
+      if (events && !wait(fd.get(), events, &code)) {
         r.errorCode = code;
         return r;
       }
-      ssize_t n = ::recv(fd.get(), chunk, sizeof chunk, 0);
+      events = 0;
+      ssize_t n = transfer(false, chunk, sizeof chunk);
+      if (n == -1) continue;
       if (n < 0) {
-        if (errno == EAGAIN || errno == EINTR) continue;
         r.errorCode = kErrorNetworkConnectionLost;
         return r;
       }
+      events = POLLIN;
       if (n == 0) {  // end of the connection
         if (headerEnd == std::string::npos || (contentLength && in.size() - headerEnd < *contentLength)) {
           r.errorCode = kErrorNetworkConnectionLost;
@@ -296,6 +418,7 @@ void DLHttpRequestQueue::send(Request request, Completion completion) {
   op->url = std::move(request.url);
   op->headers = std::move(request.headers);
   op->body = std::move(request.body);
+  op->trustedCertificates = std::move(request.trustedCertificates);
   op->deadline = fnd::Clock::monotonic() + request.timeoutSeconds;  // counted from the start, not from the thread's
   op->completion = std::move(completion);
   {

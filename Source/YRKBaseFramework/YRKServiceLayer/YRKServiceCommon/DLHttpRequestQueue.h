@@ -5,7 +5,10 @@
 // - Each request runs on a thread of its own; its completion runs on the completion queue (the
 //   main queue unless another is given), exactly once.
 // - The time-out is measured on fnd::Clock, so tests drive it with a virtual clock.
-// - Only "http://host:port/path" URLs; the answer needs a 2xx status. Bodies are read by
+// - "http://host:port/path" and "https://host:port/path" URLs; the answer needs a 2xx status.
+//   HTTPS takes TLS 1.2 or later and a server certificate that verifies, for the host asked for
+//   (name or IP address), against the system's roots (or only the request's
+//   trustedCertificates when given); otherwise -1202 (untrusted) or -1200 (no secure connection). Bodies are read by
 //   Content-Length (or to the end of the connection) and limited to 16 MiB.
 // - Error codes follow the platform's URL loading system: -999 cancelled, -1000 bad URL, -1001
 //   timed out, -1003 host not found, -1004 cannot connect, -1005 connection lost, -1011 bad
@@ -34,6 +37,8 @@ class DLHttpRequestQueue {
     kErrorCannotConnectToHost = -1004,
     kErrorNetworkConnectionLost = -1005,
     kErrorBadServerResponse = -1011,
+    kErrorSecureConnectionFailed = -1200,
+    kErrorServerCertificateUntrusted = -1202,
   };
 
   struct Request {
@@ -43,6 +48,8 @@ class DLHttpRequestQueue {
     std::vector<std::pair<std::string, std::string>> headers;
     fnd::Bytes body;  // POST only
     double timeoutSeconds = 15;
+    // PEM certificates that alone are trusted for an HTTPS server (empty: the system's roots).
+    std::string trustedCertificates;
   };
 
   struct Response {

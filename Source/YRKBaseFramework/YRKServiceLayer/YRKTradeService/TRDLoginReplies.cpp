@@ -8,6 +8,7 @@
 #include "DLDataManagement.h"
 #include "Foundation/KeyedArchiver.h"
 #include "Foundation/Text.h"
+#include "YRKJZYHTTPDataParse.h"
 #include "YRKTradeDataManagement.h"
 
 namespace yrk {
@@ -231,6 +232,7 @@ void registerTradeReplyClasses(fnd::ClassRegistry& r) {
   r.add<TRDPackageData11100, YRKTradeResponseDataBase>();
   r.add<TRDPackageData15000, YRKTradeResponseDataBase>();
   registerTradeOrderReplyClasses(r);
+  registerJZYHTTPReplyClasses(r);
 }
 
 }  // namespace yrk

@@ -8,6 +8,7 @@
 #include "AccountService.h"
 #include "AccountWebServer.h"
 #include "AdvertisingRun.h"
+#include "CashBoxFundServer.h"
 #include "DispatchServer.h"
 #include "ImageHttpServer.h"
 #include "LocalWebSite.h"
@@ -527,6 +528,7 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::NewsService>());
   services_.push_back(std::make_unique<d::TradeService>());
   services_.push_back(std::make_unique<d::JzyService>());
+  services_.push_back(std::make_unique<CashBoxFundService>());
 }
 
 LocalPeers::~LocalPeers() {

@@ -749,6 +749,11 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
   }
   if (spec == model.functions.end()) return refusalFields(function, "-1", "不支持的功能号");
   if (spec->second.needsLogin && !c.loggedIn) return refusalFields(function, "-300", "请先登录");
+  if (TradeGatewayStructuredFunds::answers(function, fields)) {
+    const GatewayAccount* account = model.account(c.account);
+    if (!account) return refusalFields(function, "-300", "请先登录");
+    return structuredFunds_.answer(function, fields, *account);
+  }
   if (TradeGatewayBook::answers(function)) {
     const GatewayAccount* account = model.account(c.account);
     if (!account) return refusalFields(function, "-300", "请先登录");

@@ -49,6 +49,7 @@
 #include "TradeGatewayBook.h"
 #include "TradeGatewayFunds.h"
 #include "TradeGatewayCollectionPlans.h"
+#include "TradeGatewayStructuredFunds.h"
 #include "TradeGatewayModel.h"
 #include "TradeWire.h"
 
@@ -192,6 +193,7 @@ class TradeGateway {
   TradeGatewayBook book_;
   TradeGatewayFunds funds_;
   TradeGatewayCollectionPlans collectionPlans_;
+  TradeGatewayStructuredFunds structuredFunds_{book_};
   std::atomic<size_t> splitSize_{0};
   std::atomic<size_t> joinCount_{0};
   std::atomic<bool> compress_{false};

@@ -127,6 +127,9 @@ class TradeGatewayBook {
   void setAccount(const std::string& account, BookAccount book);
   // Whether the book answers `function`.
   static bool answers(int function);
+  // The quote of a six-digit code now (none: unknown), and the book's time.
+  std::optional<BookQuote> quoteOf(const std::string& code) const { return quote(code); }
+  int64_t nowSeconds() const { return now(); }
   // The reply fields of a request of `function` by a logged-in `account` with its shareholders.
   Fields answer(int function, const Fields& params, const GatewayAccount& account);
 

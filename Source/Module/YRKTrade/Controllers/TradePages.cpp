@@ -24,6 +24,9 @@
 #include "YRKPageRegistration.h"
 #include "YRKTradePages.h"
 #include "YRKTradeRootViewController.h"
+#include "YRKCashBoxFundListParser.h"
+#include "IFundEntrustPages.h"
+#include "StructuredFundViewController.h"
 
 namespace yrk {
 
@@ -59,6 +62,9 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerHSYHTTPReplyClasses(registry);
   registerTradeMenuPages(registry);
   registerCollectionPlanPages(registry);
+  registerCashBoxClasses(registry);
+  registerListedFundPages(registry);
+  registerStructuredFundPages(registry);
   registerTradePageStandIns(registry);
 }
 

@@ -6,6 +6,7 @@
 #include "CollectionPlanTour.h"
 #include "EntrustTour.h"
 #include "FundTour.h"
+#include "ListedFundTour.h"
 #include "QueryTour.h"
 
 #include "DLDataManagement.h"
@@ -525,6 +526,7 @@ void registerTradeTourSteps(YRKTour& tour) {
   registerQueryTourSteps(tour);
   registerFundTourSteps(tour);
   registerCollectionPlanTourSteps(tour);
+  registerListedFundTourSteps(tour);
 }
 
 }  // namespace yrk

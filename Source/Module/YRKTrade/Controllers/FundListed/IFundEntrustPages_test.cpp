@@ -1,0 +1,259 @@
+// The listed-fund subscription and redemption pages on the loopback trade gateway (its book on
+// the simulated exchange at a fixed time): the look-up as the code is typed, the shareholder
+// record the reply picks, the confirmation, the order under its 15-second timer (virtual
+// clock), the answers, and the pages in both themes.
+
+#include "IFundEntrustPages.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Graphics/testing/ImageCompare.h"
+#include "SimExchange.h"
+#include "TestSupport/SourcePath.h"
+#include "TradeGateway.h"
+#include "UIKit/Render.h"
+#include "YRKUIThemeManger.h"
+#include "testing/TradeTabTestSupport.h"
+
+namespace yrk::trade_test {
+namespace IFundEntrustPages_test {
+
+using quillon::peers::SimExchange;
+
+const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
+
+class ListedFundTest : public TradeTabTest {
+ protected:
+  void SetUp() override {
+    TradeTabTest::SetUp();
+    peers.setExchange(exchange, [] { return kAt; });
+  }
+
+  template <class Page>
+  std::shared_ptr<Page> open(const std::string& code = "") {
+    EXPECT_TRUE(logIn());
+    auto page = std::dynamic_pointer_cast<Page>(YRKTradePages::make(std::string(Page::staticClassName())));
+    EXPECT_TRUE(page) << Page::staticClassName();
+    if constexpr (std::is_same_v<Page, IFundEntrustSG>)
+      if (page && !code.empty()) page->setStockCode(code);
+    show(CMViewController::create<CMViewController>());
+    push(page);
+    return page;
+  }
+  bool looked(const IFundEntrustBase& page) {
+    return until([&] { return !page.fundNameField()->text().empty() && !page.availableAmountField()->text().empty(); });
+  }
+  std::shared_ptr<ui::AlertPanelView> panel(const std::string& title) const {
+    for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("AlertPanelView")))
+      if (auto p = std::dynamic_pointer_cast<ui::AlertPanelView>(view); p && p->title() == title) return p;
+    return nullptr;
+  }
+  bool tapIn(const std::string& title, const std::string& button) {
+    auto p = panel(title);
+    auto target = p ? ui::test::find(*p, ui::test::Query::withText(button)) : nullptr;
+    return target && driver.tap(*target) && driver.runUntilIdle();
+  }
+  // Types the amount, taps the button and confirms.
+  void order(IFundEntrustBase& page, const std::string& amount, const char* confirmTitle) {
+    page.amountField()->setText(amount);
+    ASSERT_TRUE(driver.tap(*page.submitButton()));
+    driver.runUntilIdle();
+    ASSERT_TRUE(panel(confirmTitle)) << testing::PrintToString(alertTexts());
+    ASSERT_TRUE(tapIn(confirmTitle, "确定"));
+  }
+  std::string lastBody(int function) {
+    std::string body;
+    for (const auto& c : peers.gateway().checks())
+      if (c.function == function) {
+        EXPECT_TRUE(c.ok()) << c.problem << "\n" << c.actual;
+        body = c.actual;
+      }
+    return body;
+  }
+
+  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
+};
+
+// Subscription: typed code looked up once (the seventh digit is cut), the Shenzhen account picked,
+// the available money, the confirmation's lines, the order's fields, the waiting alert, the
+// contract number and the page left on its "返回".
+TEST_F(ListedFundTest, SubscriptionLooksUpConfirmsAndPlacesTheOrder) {
+  auto page = open<IFundEntrustSG>();
+  EXPECT_EQ(page->title(), "场内申购");
+  // A seventh digit typed into a full code keeps the first six.
+  page->fundCodeField()->setText("159100");
+  ASSERT_TRUE(driver.typeText(*page->fundCodeField(), "7"));
+  EXPECT_EQ(page->fundCodeField()->text(), "159100");
+  ASSERT_TRUE(looked(*page));
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 1u);
+  EXPECT_EQ(page->accountField()->textField()->text(), "0123456789");
+  EXPECT_EQ(page->selectrow(), 1);
+  EXPECT_EQ(page->availableAmountField()->text(), "500000.00");
+
+  order(*page, "1000.5", "场内基金申购确认信息");
+  EXPECT_TRUE(until([&] { return panel("提示信息") && alertSays("合同号为："); }));
+  const std::string body = lastBody(12018);
+  for (const char* field : {"1026=0\x01", "1021=2\x01", "1019=0123456789\x01", "1003=0\x01", "1036=159100\x01",
+                            "1041=\x01", "1040=1000.5\x01"})
+    EXPECT_NE(body.find(field), std::string::npos) << field;
+  EXPECT_FALSE(page->timerRunning());
+  EXPECT_EQ(page->fundCodeField()->text(), "");
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  EXPECT_TRUE(until([&] { return top() != page; }));
+}
+
+TEST_F(ListedFundTest, ConfirmationLinesAndValidationMessages) {
+  auto page = open<IFundEntrustSG>("159100");
+  ASSERT_TRUE(looked(*page));
+  EXPECT_EQ(page->fundCodeField()->text(), "159100");
+  page->amountField()->setText("2000");
+  ASSERT_TRUE(driver.tap(*page->submitButton()));
+  auto confirm = panel("场内基金申购确认信息");
+  ASSERT_TRUE(confirm);
+  EXPECT_EQ(confirm->message(), "基金名称：" + page->fundNameField()->text() +
+                                    "\n申购金额：2000\n可用资金：500000.00\n   是否交易？\n");
+  ASSERT_TRUE(tapIn("场内基金申购确认信息", "返回"));
+
+  struct Case {
+    const char* code;
+    const char* amount;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"", "100", "  基金代码和申购金额必须填写。"},
+      {"15910", "", "  基金代码和申购金额必须填写。"},
+      {"15910", "100", "  基金代码必须为完整的6位。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    page->fundCodeField()->setText(c.code);
+    page->amountField()->setText(c.amount);
+    ASSERT_TRUE(driver.tap(*page->submitButton()));
+    EXPECT_TRUE(alertSays(c.text));
+    ASSERT_TRUE(tapIn("提示信息", "返回"));
+  }
+  EXPECT_EQ(peers.gateway().receivedCount(12018), 0u);
+}
+
+// The amount field of the subscription takes digits with one point after a digit.
+TEST(ListedFundAmount, TheAmountFilter) {
+  const std::pair<const char*, bool> cases[] = {{"12.", true}, {"0.5", true}, {"100", true}, {"", true},
+                                                {".5", false}, {"1.2.3", false}, {"1e3", false}, {"-1", false}};
+  for (const auto& [text, ok] : cases) EXPECT_EQ(IFundEntrustBase::isAmountText(text), ok) << text;
+}
+
+// The shareholder record a look-up picks, by type and master flag.
+TEST_F(ListedFundTest, TheRecordTheReplyPicks) {
+  auto page = open<IFundAtone>();
+  auto record = [](const char* account, const char* type, const char* master) {
+    auto r = std::make_shared<ShareholderInfo>();
+    r->shareholderAccount = account;
+    r->accountType = type;
+    r->masterSlaveFlag = master;
+    return fnd::Value(std::static_pointer_cast<fnd::Object>(r));
+  };
+  struct Case {
+    const char* name;
+    std::vector<fnd::Value> records;
+    const char* type;
+    int64_t chosen;
+  };
+  const Case cases[] = {
+      {"master of the type wins", {record("A1", "3", "1"), record("S1", "2", ""), record("S2", "2", "1")}, "2", 2},
+      {"no flags: the last of the type", {record("A1", "3", ""), record("S1", "2", ""), record("S2", "2", "")}, "2", 2},
+      {"flags but none of the type: first of the type", {record("A1", "3", "1"), record("S1", "2", ""), record("S2", "2", "")}, "2", 1},
+      {"type unknown, flags: record 0", {record("A1", "3", "1"), record("S1", "2", "")}, "9", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fnd::Value list = fnd::Value::array();
+    for (const auto& r : c.records) list.append(r);
+    trade().setShareholderAccountData(list);
+    TRDPackageData11102 reply;
+    reply.accountType = c.type;
+    reply.stockName = "深市成长交易基金";
+    page->setInfoData(reply);
+    EXPECT_EQ(page->selectrow(), c.chosen);
+    EXPECT_EQ(page->fundNameField()->text(), "深市成长交易基金");
+  }
+}
+
+// The redemption's shares come from the position of the fund; a refusal keeps the form; a reply
+// that never comes ends in the time-out note after 15 seconds; "返回" while waiting shows the
+// "sent" note and stops the timer.
+TEST_F(ListedFundTest, RedemptionTimerRefusalAndLateAnswers) {
+  auto page = open<IFundAtone>();
+  EXPECT_EQ(page->title(), "场内赎回");
+  ASSERT_TRUE(driver.typeText(*page->fundCodeField(), "159100"));
+  ASSERT_TRUE(looked(*page));
+  EXPECT_EQ(page->availableAmountField()->text(), "20000");
+  const std::string positions = lastBody(11146);
+  EXPECT_NE(positions.find("1019=0123456789\x01" "1036=159100\x01" "1206=0\x01" "1277=1\x01"), std::string::npos);
+
+  // Refused: the failure text, the form kept.
+  order(*page, "30000", "场内基金赎回确认信息");
+  ASSERT_TRUE(until([&] { return alertSays("可赎份额不足"); }));
+  EXPECT_FALSE(page->timerRunning());
+  EXPECT_EQ(page->amountField()->text(), "30000");
+  EXPECT_EQ(page->fundCodeField()->text(), "159100");
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+
+  // No answer: the waiting alert, then the time-out note at 15 seconds; the form is kept.
+  peers.gateway().setStopAnswering(true);
+  order(*page, "100", "场内基金赎回确认信息");
+  EXPECT_TRUE(alertSays(IFundEntrustBase::kWaitingText));
+  EXPECT_TRUE(page->timerRunning());
+  pass(14);  // in steps of half a second
+  EXPECT_FALSE(alertSays(IFundEntrustBase::kTimeOutText));
+  EXPECT_TRUE(until([&] { return alertSays(IFundEntrustBase::kTimeOutText); }, 2));
+  EXPECT_FALSE(alertSays(IFundEntrustBase::kWaitingText));
+  EXPECT_FALSE(page->timerRunning());
+  EXPECT_EQ(page->amountField()->text(), "100");
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  peers.gateway().setStopAnswering(false);
+}
+
+TEST_F(ListedFundTest, BackWhileWaitingThenTheAnswer) {
+  auto page = open<IFundAtone>();
+  ASSERT_TRUE(driver.typeText(*page->fundCodeField(), "159100"));
+  ASSERT_TRUE(looked(*page));
+  peers.gateway().setStopAnswering(true);
+  order(*page, "200", "场内基金赎回确认信息");
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  EXPECT_TRUE(alertSays(IFundEntrustBase::kSentText));
+  EXPECT_FALSE(page->timerRunning());
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  // Nothing more comes: the timer is gone.
+  pass(16);
+  EXPECT_FALSE(alertSays(IFundEntrustBase::kTimeOutText));
+  peers.gateway().setStopAnswering(false);
+}
+
+TEST_F(ListedFundTest, GoldensOfTheListedFundPages) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  ASSERT_TRUE(logIn());
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto page = std::dynamic_pointer_cast<IFundEntrustSG>(YRKTradePages::make("IFundEntrustSG"));
+    ASSERT_TRUE(page);
+    page->setStockCode("159100");
+    show(CMViewController::create<CMViewController>());
+    push(page);
+    ASSERT_TRUE(looked(*page));
+    page->amountField()->setText("10000");
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("ListedFundSubscription_" + themeName + ".png"), 8, 0.01))
+        << themeName;
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+}  // namespace IFundEntrustPages_test
+}  // namespace yrk::trade_test

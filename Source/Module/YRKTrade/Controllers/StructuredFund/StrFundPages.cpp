@@ -1,0 +1,662 @@
+#include "StrFundPages.h"
+
+#include "DLDataManagement.h"
+#include "Foundation/Text.h"
+#include "JSONFormatFunc/JSONFormatFunc.h"
+#include "StructuredFundViewController.h"
+#include "UIKit/BarButtonItem.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/Screen.h"
+#include "UIViewController+HUD.h"
+#include "UIViewController+KeyboardButton.h"
+#include "WTDataHelper.h"
+#include "WTStructuredFundCells.h"
+#include "WTUIUtil.h"
+#include "YRKPageRegistration.h"
+#include "YRKProjectContext.h"
+#include "YRKTradeDataInterface.h"
+#include "YRKTradeDataManagement.h"
+#include "YRKTradeDataRequest.h"
+#include "YRKTradePages.h"
+#include "YRKTradeResponseDataBase.h"
+
+namespace yrk {
+
+namespace str_fund_pages {
+
+constexpr char kTextDidChange[] = "UITextFieldTextDidChangeNotification";
+constexpr char kTitle[] = "提示信息";
+
+float floatOf(const std::string& text) { return static_cast<float>(fnd::text::doubleValue(text)); }
+
+bool isQuickJumpPage(const ui::ViewController& page, size_t* index) {
+  for (size_t i = 0; i < 4; ++i)
+    if (YRKTradePages::isPage(page, StrFundQuickJumpViewController::kPages[i])) {
+      *index = i;
+      return true;
+    }
+  return false;
+}
+
+}  // namespace str_fund_pages
+
+namespace sfq = str_fund_pages;
+namespace HUD = UIViewController_HUD;
+
+// ---- the bar ----
+
+void StrFundQuickJumpViewController::loadUIData() {
+  WTViewBaseController::loadUIData();
+  segmentedControl_ = segmentedView::initWithFrame({0, 0, ui::Screen::main().bounds().width(), 30}, 99);
+  segmentedControl_->setDelegate(sharedAs<StrFundQuickJumpViewController>());
+  segmentedControl_->setIdentifier("StrFundBar");
+  view()->addSubview(segmentedControl_);
+}
+
+void StrFundQuickJumpViewController::applyJumpArguments(const fnd::Value& arguments) {
+  if (arguments.hasKey(fnd::Value("stockCode"))) stockCode_ = arguments.stringFor("stockCode");
+  if (arguments.hasKey(fnd::Value("busSellType"))) busSellType_ = arguments.intFor("busSellType");
+}
+
+void StrFundQuickJumpViewController::viewWillAppear(bool animated) {
+  WTViewBaseController::viewWillAppear(animated);
+  auto nav = navigationController();
+  if (!nav) return;
+  std::vector<ui::ViewControllerPtr> kept;
+  bool changed = false;
+  for (const auto& page : nav->viewControllers()) {
+    size_t index = 0;
+    if (page.get() != this && sfq::isQuickJumpPage(*page, &index) && page->className() != className()) {
+      changed = true;
+      continue;
+    }
+    kept.push_back(page);
+  }
+  if (changed) nav->setViewControllers(kept, false);
+}
+
+void StrFundQuickJumpViewController::toolbarAction(ui::Button& button) {
+  const int64_t index = button.tag();
+  if (index < 0 || index > 3 || title() == kItems[index]) return;
+  auto page = YRKTradePages::make(kPages[index]);
+  if (!page) return;
+  fnd::Value args = fnd::Value::dictionary();
+  if (index < 2) args.set("busSellType", index);
+  if (auto receiver = std::dynamic_pointer_cast<YRKJumpArgumentsReceiver>(page)) receiver->applyJumpArguments(args);
+  if (auto nav = navigationController()) nav->pushViewController(page, false);
+}
+
+// ---- the order form ----
+
+StrFundEntrustBaseController::~StrFundEntrustBaseController() {
+  fnd::NotificationCenter::defaultCenter().removeObserver(this);
+  if (updateTime_) updateTime_->invalidate();
+  if (loggedOutHudTimer_) loggedOutHudTimer_->invalidate();
+  for (const auto& alert : dialogs_) alert->setDelegate(nullptr);
+}
+
+size_t StrFundEntrustBaseController::textLength(const std::string& text) { return fnd::text::utf16Length(text); }
+
+void StrFundEntrustBaseController::init() {
+  if (isInitialised()) return;
+  StrFundQuickJumpViewController::init();
+  tradeRequest_ = YRKTradeDataRequest::create();
+  std::weak_ptr<StrFundEntrustBaseController> weak = sharedAs<StrFundEntrustBaseController>();
+  fnd::NotificationCenter::defaultCenter().addObserver(shared_from_this(), sfq::kTextDidChange, nullptr,
+                                                       [weak](const fnd::Notification& n) {
+                                                         if (auto page = weak.lock()) page->stopEditing(n);
+                                                       });
+}
+
+void StrFundEntrustBaseController::loadUIData() {
+  StrFundQuickJumpViewController::loadUIData();
+  auto self = sharedAs<StrFundEntrustBaseController>();
+  std::weak_ptr<StrFundEntrustBaseController> weak = self;
+  auto root = view();
+  const double W = ui::Screen::main().bounds().width();
+
+  accountField_ = ComboxView::create({10, 40, 185, 28});
+  accountField_->setIdentifier("StrFundAccount");
+  accountField_->setListData(WTDataHelper::getShareHolderAccountList());
+
+  stockCodeField_ = WTUIUtil::createTextFieldKeyboardType({10, 72, 90, 28}, ui::KeyboardType::NumberPad);
+  stockCodeField_->setPlaceholder("基金代码");
+  stockCodeField_->setIdentifier("StrFundCode");
+  stockCodeField_->setDelegate(self);
+  root->addSubview(stockCodeField_);
+  stockNameField_ = WTUIUtil::createLabelWithFrameText({105, 72, 90, 28}, "");
+  stockNameField_->setIdentifier("StrFundName");
+  root->addSubview(stockNameField_);
+
+  priceField_ = UpdownTextField::create({10, 104, 185, 28});
+  priceField_->setKeyboardType(ui::KeyboardType::DecimalPad);
+  priceField_->setIncrement(0.001f);
+  priceField_->setDigit(3);
+  priceField_->setUpdownDelegate(self);
+  priceField_->setDelegate(self);
+  priceField_->setPlaceholder("委托价格");
+  priceField_->setIdentifier("StrFundPrice");
+  root->addSubview(priceField_);
+
+  auto limit = [&](double x, const char* id) {
+    auto b = ui::Button::buttonWithType(ui::ButtonType::Custom);
+    b->setFrame({x, 134, 90, 18});
+    b->setTitle("--");
+    b->setTitleColor(WTUIUtil::kLabelColor);
+    b->titleLabel()->setFont(gfx::Font::systemFont(12));
+    b->setIdentifier(id);
+    b->addTarget([weak](ui::Control& c, const ui::Event*) {
+      auto page = weak.lock();
+      auto* button = static_cast<ui::Button*>(&c);
+      const std::string text = button->titleForState(ui::ControlState::Normal).value_or("");
+      const auto colon = text.find("：");
+      const std::string price = colon == std::string::npos ? text : text.substr(colon + std::string("：").size());
+      if (page && price != "--" && !price.empty()) page->selectPrice(price);
+    }, ui::ControlEvents::TouchUpInside);
+    root->addSubview(b);
+    return b;
+  };
+  lowPriceVal_ = limit(10, "StrFundLimitDown");
+  highPriceVal_ = limit(105, "StrFundLimitUp");
+
+  availableAmountLabel_ = WTUIUtil::createLabelWithFrameText({10, 154, 60, 18}, "");
+  availableAmountField_ = WTUIUtil::createLabelWithFrameText({70, 154, 125, 18}, "");
+  availableAmountField_->setIdentifier("StrFundAvailable");
+  entrustAmountLabel_ = WTUIUtil::createLabelWithFrameText({10, 174, 60, 28}, "");
+  amountField_ = UpdownTextField::create({70, 174, 125, 28});
+  amountField_->setKeyboardType(ui::KeyboardType::NumberPad);
+  amountField_->setIncrement(100);
+  amountField_->setDigit(0);
+  amountField_->setUpdownDelegate(self);
+  amountField_->setIdentifier("StrFundAmount");
+  moneyLabel_ = WTUIUtil::createLabelWithFrameText({10, 204, 90, 26}, "");
+  moneyLabel_->setFont(gfx::Font::systemFont(12));
+  moneyLabel_->setIdentifier("StrFundMoney");
+  for (const auto& label : {availableAmountLabel_, availableAmountField_, entrustAmountLabel_})
+    label->setFont(gfx::Font::systemFont(13));
+  for (const auto& v : std::vector<ui::ViewPtr>{availableAmountLabel_, availableAmountField_, entrustAmountLabel_,
+                                                amountField_, moneyLabel_})
+    root->addSubview(v);
+
+  submitBtn_ = WTUIUtil::createButtonText({105, 204, 90, 26}, "");
+  submitBtn_->setTag(0);
+  submitBtn_->setIdentifier("StrFundSubmit");
+  submitBtn_->addTarget([weak](ui::Control& c, const ui::Event*) {
+    if (auto page = weak.lock()) page->iconAction(static_cast<const ui::Button&>(c));
+  }, ui::ControlEvents::TouchUpInside);
+  root->addSubview(submitBtn_);
+
+  entrustPriceView_ = EntrustPriceView::create({200, 40, W - 200, 185});
+  entrustPriceView_->setDelegate(self);
+  root->addSubview(entrustPriceView_);
+  root->addSubview(accountField_);
+
+  auto refresh = ui::Button::buttonWithType(ui::ButtonType::Custom);
+  refresh->setFrame({0, 0, 30, 30});
+  refresh->setIdentifier("StrFundRefresh");
+  tintBarButton(*this, refresh, "nav_refresh", "strFundRefresh");
+  refresh->addTarget([weak](ui::Control&, const ui::Event*) {
+    if (auto page = weak.lock()) page->requestHoldList();
+  }, ui::ControlEvents::TouchUpInside);
+  navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(refresh));
+  UIViewController_KeyboardButton::addCloseButtonToKeyboard(*this);
+}
+
+void StrFundEntrustBaseController::viewWillAppear(bool animated) {
+  StrFundQuickJumpViewController::viewWillAppear(animated);
+  if (textLength(stockCode_) == 6 && stockCodeField_) {
+    stockCodeField_->setText(stockCode_);
+    requestMarket();
+  }
+}
+
+void StrFundEntrustBaseController::viewWillDisappear(bool animated) {
+  StrFundQuickJumpViewController::viewWillDisappear(animated);
+  stopRefreshTimer();
+}
+
+void StrFundEntrustBaseController::stopRefreshTimer() {
+  if (updateTime_) updateTime_->invalidate();
+  updateTime_.reset();
+}
+
+void StrFundEntrustBaseController::reloadDataAfterAutoLogin() {
+  if (!isviewupdate()) return;
+  HUD::hideHudDefault(*this);
+  requestMarket();
+}
+
+void StrFundEntrustBaseController::stopEditing(const fnd::Notification& notification) {
+  if (cutting_ || !stockCodeField_) return;
+  if (notification.object.get() == amountField_.get()) return updateMoney();
+  if (notification.object.get() != stockCodeField_.get()) return;
+  const std::string code = stockCodeField_->text();
+  const size_t length = textLength(code);
+  if (length < 6 || !stockCodeField_->isEditing()) return clearView(false);
+  UIViewController_KeyboardButton::endEditing(*view());
+  if (length == 6) {
+    requestMarket();
+  } else {
+    cutting_ = true;
+    stockCodeField_->setText(fnd::text::utf16Substring(code, 0, 6));
+    cutting_ = false;
+  }
+}
+
+void StrFundEntrustBaseController::updateMoney() {
+  const float money = sfq::floatOf(amountField_->text()) * sfq::floatOf(priceField_->text());
+  moneyLabel_->setText(money > 0 ? fnd::format("%.2f元", static_cast<double>(money)) : "");
+}
+
+void StrFundEntrustBaseController::clearView(bool clearCode) {
+  if (!stockCodeField_) return;
+  if (clearCode) {
+    cutting_ = true;
+    stockCodeField_->setText("");
+    cutting_ = false;
+  }
+  stockNameField_->setText("");
+  priceField_->setText("");
+  availableAmountField_->setText("");
+  amountField_->setText("");
+  moneyLabel_->setText("");
+  lowPriceVal_->setTitle("--");
+  highPriceVal_->setTitle("--");
+  availableAmount_ = 0;
+  entrustPriceView_->clearView();
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  data.setWtfastPrice("");
+  data.setTradePrice("");
+}
+
+bool StrFundEntrustBaseController::checkIsValid() {
+  UIViewController_KeyboardButton::endEditing(*view());
+  const char* problem = nullptr;
+  if (accountField_->textField()->text().empty()) problem = "无股东账号信息，不能下单";
+  else if (stockCodeField_->text().empty()) problem = "请输入股票代码";
+  else if (priceField_->text().empty()) problem = "请输入委托价格";
+  else if (amountField_->text().empty()) problem = "请输入数量";
+  else if (textLength(stockCodeField_->text()) != 6) problem = "股票代码必须为完整6位";
+  if (!problem) return true;
+  showAlertMessage(problem);
+  return false;
+}
+
+void StrFundEntrustBaseController::iconAction(const ui::Button& button) {
+  if (button.tag() != 0) {
+    clearView(true);
+  } else if (checkIsValid()) {
+    submitEntrust();
+  }
+}
+
+void StrFundEntrustBaseController::requestMarket() {
+  if (!stockCodeField_) return;
+  auto& trade = DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement();
+  if (trade.loginStatus() != 2) {
+    HUD::showHudWithAnimation(*this, true);
+    if (loggedOutHudTimer_) loggedOutHudTimer_->invalidate();
+    std::weak_ptr<StrFundEntrustBaseController> weak = sharedAs<StrFundEntrustBaseController>();
+    loggedOutHudTimer_ = fnd::Timer::scheduledTimer(kLoggedOutHudSeconds, false, [weak](fnd::Timer&) {
+      if (auto page = weak.lock()) HUD::hideHudDefault(*page);
+    });
+    return;
+  }
+  const std::string code = stockCodeField_->text();
+  if (textLength(code) != 6) return stopRefreshTimer();
+  std::weak_ptr<StrFundEntrustBaseController> weak = sharedAs<StrFundEntrustBaseController>();
+  tradeRequest_->sendTradeRequest(YRKTradeDataInterface::makeRequestStockPrice(code), nullptr,
+                                  [weak](const fnd::Value& reply) {
+                                    auto page = weak.lock();
+                                    auto quote = reply.objectAs<TRDPackageData11102>();
+                                    if (page && quote) page->initPriceData(quote);
+                                  },
+                                  nullptr);
+}
+
+void StrFundEntrustBaseController::refreshLimits() {
+  if (!priceData_) return;
+  lowPriceVal_->setTitle("跌停：" + priceData_->lowPrice.value_or("--"));
+  highPriceVal_->setTitle("涨停：" + priceData_->highPrice.value_or("--"));
+}
+
+void StrFundEntrustBaseController::initPriceData(const std::shared_ptr<TRDPackageData11102>& data) {
+  priceData_ = data;
+  stockNameField_->setText(data->stockName.value_or(""));
+  accountType_ = data->accountType.value_or("");
+  int32_t unit = std::clamp(data->priceUnit, 0, 8);
+  priceField_->setDigit(unit);
+  float step = 1;
+  for (int32_t i = 0; i < unit; ++i) step /= 10;
+  priceField_->setIncrement(step);
+  auto front = YRKProjectContext::sharedInstance().currentVisibleViewControler();
+  if (std::dynamic_pointer_cast<StrFundEntrustBaseController>(front) && !updateTime_) {
+    std::weak_ptr<StrFundEntrustBaseController> weak = sharedAs<StrFundEntrustBaseController>();
+    updateTime_ = fnd::Timer::scheduledTimer(kRefreshSeconds, true, [weak](fnd::Timer&) {
+      if (auto page = weak.lock()) page->requestMarket();
+    });
+  }
+  // The five-level quote refills the ladder, then the price, the limits and the account.
+  entrustPriceView_->setPriceDataWithDigit(*data, unit);
+  if (priceField_->text().empty() && data->buysellItems.count() > 5) setEntrustPrice(*data);
+  refreshLimits();
+  if (availableAmountField_->text().empty()) {
+    const int32_t row = WTDataHelper::getMatchedRowByAccountType(accountType_);
+    if (row >= 0) accountField_->setSelectedRow(row);
+    requestAvailableAmount();
+  }
+}
+
+void StrFundEntrustBaseController::selectPrice(const std::string& price) {
+  if (price.empty()) return;
+  priceField_->setText(price);
+  updateMoney();
+  requestAvailableAmount();
+}
+
+void StrFundEntrustBaseController::updownTextFieldChangeTextValue(UpdownTextField& field, const std::string&) {
+  updateMoney();
+  if (&field == priceField_.get()) requestAvailableAmount();
+}
+
+void StrFundEntrustBaseController::textFieldDidEndEditing(ui::TextField& field) {
+  if (&field == priceField_.get()) {
+    updateMoney();
+    requestAvailableAmount();
+  }
+}
+
+std::shared_ptr<ui::AlertView> StrFundEntrustBaseController::showDialog(const std::string& title, const std::string& message,
+                                                                        int64_t tag, const std::string& cancel,
+                                                                        std::vector<std::string> others) {
+  auto alert = std::make_shared<ui::AlertView>(title, message, this, cancel, std::move(others));
+  alert->setTag(tag);
+  std::erase_if(dialogs_, [](const std::shared_ptr<ui::AlertView>& a) { return !a->isVisible(); });
+  dialogs_.push_back(alert);
+  alert->show();
+  return alert;
+}
+
+// ---- the buy page ----
+
+void StrFundEntrustBuyController::loadUIData() {
+  StrFundEntrustBaseController::loadUIData();
+  setTitle("买入");
+  amountField()->setPlaceholder("买入量");
+  availableAmountLabel()->setText("可买数量");
+  entrustAmountLabel()->setText("买入数量");
+  submitBtn()->setTitle("买入");
+  segmentedControl()->setTitleColor(0);
+  const double W = ui::Screen::main().bounds().width(), H = ui::Screen::main().bounds().height();
+  const double y = entrustPriceView()->frame().maxY() + 10;
+  stockGridView_ = WTPositionListView::create({0, y, W, H - y - 44 - 20});
+  stockGridView_->setAccordionCellClass<WTStrFundNoExpandCellView>();
+  stockGridView_->setAccordionDelegate(sharedAs<StrFundEntrustBuyController>());
+  stockGridView_->setActionDelegate(sharedAs<StrFundEntrustBuyController>());
+  stockGridView_->setIdentifier("StrFundPositions");
+  view()->addSubview(stockGridView_);
+}
+
+void StrFundEntrustBuyController::viewWillAppear(bool animated) {
+  StrFundEntrustBaseController::viewWillAppear(animated);
+  requestPageData(0, 15);
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  data.setTradeType("");
+  data.setTradeCode("");
+  data.setWtfastCode("");
+  data.setWtfastType("");
+}
+
+void StrFundEntrustBuyController::reloadDataAfterAutoLogin() {
+  if (!isviewupdate()) return;
+  clearView(false);
+  requestMarket();
+  HUD::hideHudDefault(*this);
+}
+
+void StrFundEntrustBuyController::requestHoldList() { requestPageData(0, 15); }
+
+void StrFundEntrustBuyController::setEntrustPrice(const TRDPackageData11102& data) {
+  auto level = [&](size_t i) -> float {
+    auto item = data.level(i);
+    return item ? sfq::floatOf(item->price) : 0.0f;
+  };
+  float price = level(5);
+  if (price <= 0) price = sfq::floatOf(data.latestPrice.value_or(""));
+  if (price <= 0) price = sfq::floatOf(data.lastClosePrice.value_or(""));
+  if (price <= 0) price = 0;
+  auto& central = DLDataManagement::sharedDLDataManagement();
+  if (!central.wtfastPrice().empty()) price = sfq::floatOf(central.wtfastPrice());
+  priceField()->setText(WTDataHelper::formatNumberWithDigit(price, data.priceUnit));
+  central.setWtfastPrice("");
+  central.setTradePrice("");
+  updateMoney();
+}
+
+void StrFundEntrustBuyController::requestAvailableAmount() {
+  const std::string code = stockCodeField()->text();
+  if (accountField()->textField()->text().empty() || textLength(code) != 6 || priceField()->text().empty() ||
+      accountType_.empty())
+    return;
+  auto holder = WTDataHelper::getShareholderByIndex(accountField()->selectedRow());
+  const std::string account = holder ? holder->shareholderAccount : "";
+  std::weak_ptr<StrFundEntrustBuyController> weak = sharedAs<StrFundEntrustBuyController>();
+  tradeRequest()->sendTradeRequest(
+      YRKTradeDataInterface::makeRequestAvailableAmount(accountType_, account, "", code, priceField()->text(), "0", "0", ""),
+      [](const fnd::Value&) {},
+      [weak](const fnd::Value& reply) {
+        auto page = weak.lock();
+        if (!page) return;
+        auto amount = reply.objectAs<TRDPackageData11110>();
+        if (amount && amount->availableAmount) {
+          page->availableAmountField()->setText(fnd::format("可买%@股", *amount->availableAmount));
+          page->availableAmount_ = fnd::text::intValue(*amount->availableAmount);
+        } else {
+          page->availableAmountField()->setText("可买-股");
+          page->availableAmount_ = 0;
+        }
+      },
+      [](const fnd::Value&) {});
+}
+
+std::string StrFundEntrustBuyController::confirmationText() const {
+  std::string text = fnd::format("股票名称：%@\n", stockNameField()->text());
+  text += fnd::format("委托数量：%@\n", amountField()->text());
+  text += fnd::format("委托价格：%@\n", priceField()->text());
+  auto limitOf = [](const ui::Button& b) {
+    const std::string t = b.titleForState(ui::ControlState::Normal).value_or("--");
+    const auto colon = t.find("：");
+    return sfq::floatOf(colon == std::string::npos ? t : t.substr(colon + std::string("：").size()));
+  };
+  const float price = sfq::floatOf(priceField()->text());
+  const float quantity = sfq::floatOf(amountField()->text());
+  if (price > limitOf(*highPriceVal())) text += kAboveLimitUp;
+  else if (price < limitOf(*lowPriceVal())) text += kBelowLimitDown;
+  else if (quantity > static_cast<float>(availableAmount_)) text += kAboveMaximum;
+  text += "是否交易？";
+  return text;
+}
+
+void StrFundEntrustBuyController::submitEntrust() {
+  showDialog("买入确认", confirmationText(), 1, "取消", {"确定"});
+}
+
+void StrFundEntrustBuyController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
+  if (alert.tag() == 1 && index == 1) return requestEntrust();
+  if (alert.tag() == 2) {
+    if (index == 1) return requestEntrust();
+    if (index == 0) clearView(true);
+  }
+}
+
+void StrFundEntrustBuyController::requestEntrust() {
+  auto holder = WTDataHelper::getShareholderByIndex(accountField()->selectedRow());
+  const fnd::Value request = YRKTradeDataInterface::makeRequestStructuredFundTrade(
+      4, holder ? holder->accountType : "", holder ? holder->shareholderAccount : "", stockCodeField()->text(),
+      priceField()->text(), amountField()->text());
+  HUD::showHudWithAnimation(*this, true);
+  std::weak_ptr<StrFundEntrustBuyController> weak = sharedAs<StrFundEntrustBuyController>();
+  tradeRequest()->sendTradeRequest(
+      request,
+      [weak](const fnd::Value&) {
+        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
+      },
+      [weak](const fnd::Value& reply) {
+        auto page = weak.lock();
+        auto list = reply.objectAs<TRDPackageListData>();
+        if (page && list) page->orderAnswered(*list);
+      },
+      [weak](const fnd::Value& text) {
+        auto page = weak.lock();
+        if (!page) return;
+        page->clearView(true);
+        page->showAlertMessage(text.stringValue());
+      });
+}
+
+void StrFundEntrustBuyController::orderAnswered(const TRDPackageListData& reply) {
+  const std::string error = reply.errorMessage().value_or("");
+  if (!error.empty()) {
+    showDialog(sfq::kTitle, error, 2, "返回", {"确定"});
+    return;
+  }
+  const std::string number = reply.listData().count() > 0 ? reply.listData().at(0).stringFor("1042") : "";
+  clearView(true);
+  // A success without a record carries no number: the order is reported as submitted.
+  showDialog(sfq::kTitle, number.empty() ? "委托请求已提交。" : fnd::format("委托请求提交成功。合同号为：%@", number), 3, "确认");
+  requestPageData(0, 15);
+}
+
+void StrFundEntrustBuyController::requestPageData(int64_t start, int64_t) {
+  HUD::showHudWithAnimation(*this, true);
+  std::weak_ptr<StrFundEntrustBuyController> weak = sharedAs<StrFundEntrustBuyController>();
+  tradeRequest()->sendTradeRequest(
+      YRKTradeDataInterface::makeRequestStructuredFundList(static_cast<int>(start), 0),
+      [weak](const fnd::Value&) {
+        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
+      },
+      [weak](const fnd::Value& reply) {
+        auto page = weak.lock();
+        auto list = reply.objectAs<TRDPackageListData>();
+        if (!page || !list) return;
+        page->stockGridView_->clearExpandCells();
+        page->stockGridView_->setDatas(StructuredFundViewController::groupRecords(list->listData()));
+        page->stockGridView_->reloadData();
+      },
+      [weak](const fnd::Value& text) {
+        if (auto page = weak.lock()) page->showAlertMessage(text.stringValue());
+      });
+}
+
+void StrFundEntrustBuyController::accordionViewDoWithNoExpandAtCellIndexPathModelIndexPath(
+    YRKLTSportsLotteryAccordionView&, YRKLTSportsLotteryAccordionCell&, const ui::IndexPath&, const ui::IndexPath& mip) {
+  clearView(true);
+  const fnd::Value& datas = stockGridView_->datas();
+  if (mip.row < 0 || static_cast<size_t>(mip.row) >= datas.count()) return;
+  stockCodeField()->setText(JSONFormatFunc::strValueForKey("1090", datas.at(static_cast<size_t>(mip.row))));
+  requestMarket();
+}
+
+// ---- the cancel page ----
+
+StrFundWithdrawController::~StrFundWithdrawController() {
+  for (const auto& alert : dialogs_) alert->setDelegate(nullptr);
+}
+
+void StrFundWithdrawController::init() {
+  if (isInitialised()) return;
+  StrFundQuickJumpViewController::init();
+  tradeRequest_ = YRKTradeDataRequest::create();
+}
+
+void StrFundWithdrawController::loadUIData() {
+  StrFundQuickJumpViewController::loadUIData();
+  setTitle("撤单");
+  headerKey_ = "12913";
+  segmentedControl()->setTitleColor(2);
+  const double W = ui::Screen::main().bounds().width(), H = ui::Screen::main().bounds().height();
+  stockGridView_ = WTGridView::initWithFrame({0, 30, W, H - 30 - 44 - 20}, headerKey_);
+  stockGridView_->setDelegate(sharedAs<StrFundWithdrawController>());
+  stockGridView_->setIdentifier("StrFundOrders");
+  view()->addSubview(stockGridView_);
+}
+
+void StrFundWithdrawController::viewWillAppear(bool animated) {
+  StrFundQuickJumpViewController::viewWillAppear(animated);
+  requestPageDataNum(0, 15);
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  data.setTradeType("");
+  data.setTradeCode("");
+}
+
+void StrFundWithdrawController::requestPageDataNum(int32_t position, int32_t) {
+  HUD::showHudWithAnimation(*this, true);
+  std::weak_ptr<StrFundWithdrawController> weak = sharedAs<StrFundWithdrawController>();
+  tradeRequest_->sendTradeRequest(
+      YRKTradeDataInterface::makeRequestStructuredFundTodayEntrustList(position, 0, "1"),
+      [weak](const fnd::Value&) {
+        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
+      },
+      [weak](const fnd::Value& reply) {
+        auto page = weak.lock();
+        auto list = reply.objectAs<TRDPackageListData>();
+        if (!page || !list || !page->stockGridView_) return;
+        page->stockGridView_->setResponseData(list->listData());
+        page->stockGridView_->setTotalCount(list->totalCount());
+        page->stockGridView_->reloadData();
+      },
+      [weak](const fnd::Value& text) {
+        if (auto page = weak.lock()) page->showAlertMessage(text.stringValue());
+      });
+}
+
+void StrFundWithdrawController::gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t) {
+  auto alert = std::make_shared<ui::AlertView>("详细信息", grid.getShowMessage(), this, "取消", std::vector<std::string>{"撤单"});
+  alert->setTag(1);
+  std::erase_if(dialogs_, [](const std::shared_ptr<ui::AlertView>& a) { return !a->isVisible(); });
+  dialogs_.push_back(alert);
+  alert->show();
+}
+
+void StrFundWithdrawController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
+  if (alert.tag() == 1 && index == 1) return processStockWithdrawals();
+  if (alert.tag() == 2 && index == 0) {
+    stockGridView_->resetPosition();
+    requestPageDataNum(0, 15);
+  }
+}
+
+void StrFundWithdrawController::processStockWithdrawals() {
+  const int32_t row = stockGridView_->selectedRow();
+  const fnd::Value& records = stockGridView_->responseData();
+  if (row < 0 || static_cast<size_t>(row) >= records.count()) return;
+  const fnd::Value order = records.at(static_cast<size_t>(row));
+  HUD::showHudWithAnimation(*this, true);
+  std::weak_ptr<StrFundWithdrawController> weak = sharedAs<StrFundWithdrawController>();
+  tradeRequest_->sendTradeRequest(
+      YRKTradeDataInterface::makeRequestStructuredFundWithdrawal(JSONFormatFunc::strValueForKey("1042", order),
+                                                                 JSONFormatFunc::strValueForKey("1800", order)),
+      [weak](const fnd::Value&) {
+        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
+      },
+      [weak](const fnd::Value& reply) {
+        auto page = weak.lock();
+        if (!page) return;
+        auto list = reply.objectAs<TRDPackageListData>();
+        const std::string text = list && list->listData().count() > 0 ? list->listData().at(0).stringFor("1208") : "";
+        auto alert = std::make_shared<ui::AlertView>(sfq::kTitle, text.empty() ? "撤单请求已提交" : text, page.get(), "确认");
+        alert->setTag(2);
+        page->dialogs_.push_back(alert);
+        alert->show();
+      },
+      [weak](const fnd::Value& text) {
+        if (auto page = weak.lock()) page->showAlertMessage(text.stringValue());
+      });
+}
+
+void registerStrFundTradePages(fnd::ClassRegistry& registry) {
+  registerPageClass<StrFundEntrustBuyController, WTViewBaseController>(registry);
+  registerPageClass<StrFundWithdrawController, WTViewBaseController>(registry);
+}
+
+}  // namespace yrk

@@ -1,0 +1,230 @@
+#pragma once
+// The structured-fund trade pages under the four-item bar ("买入", "卖出", "撤单", "查询"):
+//
+// - StrFundQuickJumpViewController: the bar (segmentedView of 99 buttons, 30 high) at the top; a
+//   tap pushes (not animated) the buy, sell, cancel page or the query menu unless this page's
+//   title is the item's; when one of these pages appears, the others of another class are taken
+//   off the navigation stack.
+// - StrFundEntrustBaseController: the order form (left column, 185 wide from y 40: shareholder,
+//   code and name, price, the limit-down and limit-up labels ("--" until quoted; a tap sets the
+//   price), the available quantity, the quantity, quantity x price, the submit button) and the
+//   five-level price ladder at (200, 40), 185 high. It follows the code as the stock order pages
+//   do (six characters look it up with 11102, a quote refresh every 5 s while in front), checks
+//   the form ("无股东账号信息，不能下单", "请输入股票代码", "请输入委托价格", "请输入数量",
+//   "股票代码必须为完整6位") and leaves four hooks: setEntrustPrice, requestAvailableAmount,
+//   submitEntrust, requestHoldList (also the navigation bar's refresh button).
+// - StrFundEntrustBuyController ("买入", item 0): the default price (ask 1, else latest, else
+//   previous close; a handed-over wtfastPrice first), the maximum quantity (11110, "可买%@股" or
+//   "可买-股"), the confirmation "买入确认" with at most one warning (above limit-up, below
+//   limit-down, above the maximum), the order 12906 (kind 4); under the form the structured
+//   positions (12902) grouped by family; a tapped position fills its own code (1090).
+// - StrFundWithdrawController ("撤单", item 2): today's cancellable orders (12912, flag "1") in a
+//   grid of header key "12913"; a tapped order shows "详细信息" with "撤单", which cancels it
+//   (12910 with its 1042 and 1800); the answer's 1208 in "提示信息" whose button reloads the list.
+//
+// Main thread.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ComboxView.h"
+#include "EntrustPriceView.h"
+#include "Foundation/Timer.h"
+#include "TRDOrderReplies.h"
+#include "UIKit/AlertView.h"
+#include "UIKit/Button.h"
+#include "UIKit/Label.h"
+#include "UIKit/TextField.h"
+#include "UpdownTextField.h"
+#include "WTGridView.h"
+#include "WTPositionListView.h"
+#include "WTSegmentViews.h"
+#include "WTViewBaseController.h"
+#include "YRKPageJumpServices.h"
+
+namespace fnd {
+class ClassRegistry;
+}
+
+namespace yrk {
+
+class YRKTradeDataRequest;
+class TRDPackageListData;
+
+class StrFundQuickJumpViewController : public WTViewBaseController,
+                                       public segmentedViewDelegate,
+                                       public YRKJumpArgumentsReceiver {
+  FND_CLASS(StrFundQuickJumpViewController)
+
+ public:
+  static constexpr const char* kItems[4] = {"买入", "卖出", "撤单", "查询"};
+  static constexpr const char* kPages[4] = {"StrFundEntrustBuyController", "StrFundEntrustSellController",
+                                            "StrFundWithdrawController", "StrFundSearchMenuController"};
+
+  void loadUIData() override;
+  void viewWillAppear(bool animated) override;
+  void toolbarAction(ui::Button& button) override;
+  void applyJumpArguments(const fnd::Value& arguments) override;
+
+  const std::shared_ptr<segmentedView>& segmentedControl() const { return segmentedControl_; }
+  const std::string& stockCode() const { return stockCode_; }
+  void setStockCode(const std::string& code) { stockCode_ = code; }
+  int64_t busSellType() const { return busSellType_; }
+  void setBusSellType(int64_t type) { busSellType_ = type; }
+
+ protected:
+  std::string stockCode_;
+  int64_t busSellType_ = 0;
+
+ private:
+  std::shared_ptr<segmentedView> segmentedControl_;
+};
+
+class StrFundEntrustBaseController : public StrFundQuickJumpViewController,
+                                     public UpdownTextFieldDelegate,
+                                     public EntrustPriceViewDelegate,
+                                     public ui::TextFieldDelegate,
+                                     public ui::AlertViewDelegate {
+  FND_CLASS(StrFundEntrustBaseController)
+
+ public:
+  static constexpr double kRefreshSeconds = 5;
+  static constexpr double kLoggedOutHudSeconds = 20;
+
+  ~StrFundEntrustBaseController() override;
+  void init() override;
+  void loadUIData() override;
+  void viewWillAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+  void reloadDataAfterAutoLogin() override;
+  bool implementsReloadDataAfterAutoLogin() const override { return true; }
+
+  void stopEditing(const fnd::Notification& notification);
+  virtual void clearView(bool clearCode);
+  bool checkIsValid();
+  virtual void iconAction(const ui::Button& button);
+  void requestMarket();
+  void initPriceData(const std::shared_ptr<TRDPackageData11102>& data);
+  void selectPrice(const std::string& price) override;
+  void updownTextFieldChangeTextValue(UpdownTextField& field, const std::string& text) override;
+  void textFieldDidEndEditing(ui::TextField& field) override;
+
+  virtual void setEntrustPrice(const TRDPackageData11102&) {}
+  virtual void requestAvailableAmount() {}
+  virtual void submitEntrust() {}
+  virtual void requestHoldList() {}
+
+  const std::shared_ptr<ComboxView>& accountField() const { return accountField_; }
+  const std::shared_ptr<ui::TextField>& stockCodeField() const { return stockCodeField_; }
+  const std::shared_ptr<ui::Label>& stockNameField() const { return stockNameField_; }
+  const std::shared_ptr<UpdownTextField>& priceField() const { return priceField_; }
+  const std::shared_ptr<ui::Button>& lowPriceVal() const { return lowPriceVal_; }
+  const std::shared_ptr<ui::Button>& highPriceVal() const { return highPriceVal_; }
+  const std::shared_ptr<UpdownTextField>& amountField() const { return amountField_; }
+  const std::shared_ptr<ui::Label>& availableAmountLabel() const { return availableAmountLabel_; }
+  const std::shared_ptr<ui::Label>& availableAmountField() const { return availableAmountField_; }
+  const std::shared_ptr<ui::Label>& entrustAmountLabel() const { return entrustAmountLabel_; }
+  const std::shared_ptr<ui::Label>& moneyLabel() const { return moneyLabel_; }
+  const std::shared_ptr<ui::Button>& submitBtn() const { return submitBtn_; }
+  const std::shared_ptr<EntrustPriceView>& entrustPriceView() const { return entrustPriceView_; }
+  const std::shared_ptr<YRKTradeDataRequest>& tradeRequest() const { return tradeRequest_; }
+  const std::shared_ptr<TRDPackageData11102>& priceData() const { return priceData_; }
+  const std::string& accountType() const { return accountType_; }
+  int32_t availableAmount() const { return availableAmount_; }
+  void setAvailableAmount(int32_t v) { availableAmount_ = v; }
+  static size_t textLength(const std::string& text);
+
+ protected:
+  std::shared_ptr<ui::AlertView> showDialog(const std::string& title, const std::string& message, int64_t tag,
+                                            const std::string& cancel, std::vector<std::string> others = {});
+  void updateMoney();
+
+  std::string accountType_;
+  std::string exchangeCode_;
+  int32_t availableAmount_ = 0;
+
+ private:
+  void stopRefreshTimer();
+  void refreshLimits();
+
+  std::shared_ptr<ComboxView> accountField_;
+  std::shared_ptr<ui::TextField> stockCodeField_;
+  std::shared_ptr<ui::Label> stockNameField_;
+  std::shared_ptr<UpdownTextField> priceField_;
+  std::shared_ptr<ui::Button> lowPriceVal_, highPriceVal_;
+  std::shared_ptr<ui::Label> availableAmountLabel_, availableAmountField_, entrustAmountLabel_, moneyLabel_;
+  std::shared_ptr<UpdownTextField> amountField_;
+  std::shared_ptr<ui::Button> submitBtn_;
+  std::shared_ptr<EntrustPriceView> entrustPriceView_;
+  std::shared_ptr<YRKTradeDataRequest> tradeRequest_;
+  std::shared_ptr<TRDPackageData11102> priceData_;
+  std::shared_ptr<fnd::Timer> updateTime_;
+  std::shared_ptr<fnd::Timer> loggedOutHudTimer_;
+  std::vector<std::shared_ptr<ui::AlertView>> dialogs_;
+  bool cutting_ = false;
+};
+
+class StrFundEntrustBuyController : public StrFundEntrustBaseController, public SportsLotteryAccordionViewDelegate,
+                                    public WTPositionActionDelegate {
+  FND_CLASS(StrFundEntrustBuyController)
+
+ public:
+  static constexpr char kAboveLimitUp[] = "买入的价格高于涨停价,交易可能不会成功!\n";
+  static constexpr char kBelowLimitDown[] = "买入的价格低于跌停价,交易可能不会成功!\n";
+  static constexpr char kAboveMaximum[] = "买入数量大于最大可买,交易可能不会成功!\n";
+
+  void loadUIData() override;
+  void viewWillAppear(bool animated) override;
+  void reloadDataAfterAutoLogin() override;
+  void requestHoldList() override;
+  void setEntrustPrice(const TRDPackageData11102& data) override;
+  void requestAvailableAmount() override;
+  void submitEntrust() override;
+  // The confirmation's text (name, quantity, price, the first warning that applies, "是否交易？").
+  std::string confirmationText() const;
+  void requestEntrust();
+  void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
+  void requestPageData(int64_t start, int64_t num);
+  // The reply of an order: an error message keeps the form (tag 2, "返回" / "确定"); else the
+  // contract number (tag 3) and the form emptied.
+  void orderAnswered(const TRDPackageListData& reply);
+  void accordionViewDoWithNoExpandAtCellIndexPathModelIndexPath(YRKLTSportsLotteryAccordionView&,
+                                                                 YRKLTSportsLotteryAccordionCell& cell,
+                                                                 const ui::IndexPath&, const ui::IndexPath& mip) override;
+
+  const std::shared_ptr<WTPositionListView>& stockGridView() const { return stockGridView_; }
+
+ private:
+  std::shared_ptr<WTPositionListView> stockGridView_;
+};
+
+class StrFundWithdrawController : public StrFundQuickJumpViewController,
+                                  public WTGridViewDelegate,
+                                  public ui::AlertViewDelegate {
+  FND_CLASS(StrFundWithdrawController)
+
+ public:
+  ~StrFundWithdrawController() override;
+  void init() override;
+  void loadUIData() override;
+  void viewWillAppear(bool animated) override;
+  void requestPageDataNum(int32_t position, int32_t count) override;
+  void gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) override;
+  void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override;
+  void processStockWithdrawals();
+
+  const std::shared_ptr<WTGridView>& stockGridView() const { return stockGridView_; }
+  const std::string& headerKey() const { return headerKey_; }
+
+ private:
+  std::shared_ptr<YRKTradeDataRequest> tradeRequest_;
+  std::shared_ptr<WTGridView> stockGridView_;
+  std::string headerKey_;
+  std::vector<std::shared_ptr<ui::AlertView>> dialogs_;
+};
+
+void registerStrFundTradePages(fnd::ClassRegistry& registry);
+
+}  // namespace yrk

@@ -1,0 +1,253 @@
+// The structured-fund buy and cancel pages on the loopback trade gateway: the default price, the
+// maximum quantity, the confirmation's warnings, the order and its answers, the positions under
+// the form, the bar between the pages, the cancellation; both pages in both themes.
+
+#include "StrFundPages.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "Graphics/testing/ImageCompare.h"
+#include "SimExchange.h"
+#include "TestSupport/SourcePath.h"
+#include "UIKit/Render.h"
+#include "YRKUIThemeManger.h"
+#include "testing/TradeTabTestSupport.h"
+
+namespace yrk::trade_test {
+namespace StrFundPages_test {
+
+using quillon::peers::SimExchange;
+
+const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
+
+class StrFundPagesTest : public TradeTabTest {
+ protected:
+  void SetUp() override {
+    TradeTabTest::SetUp();
+    peers.setExchange(exchange, [] { return kAt; });
+  }
+  template <class Page>
+  std::shared_ptr<Page> open(const std::string& code = "") {
+    EXPECT_TRUE(logIn());
+    auto page = std::dynamic_pointer_cast<Page>(YRKTradePages::make(std::string(Page::staticClassName())));
+    EXPECT_TRUE(page);
+    if (page && !code.empty()) page->setStockCode(code);
+    show(CMViewController::create<CMViewController>());
+    push(page);
+    return page;
+  }
+  bool quoted(StrFundEntrustBaseController& page) {
+    return until([&] { return page.priceData() && !page.availableAmountField()->text().empty(); });
+  }
+  std::shared_ptr<ui::AlertPanelView> panel(const std::string& title) const {
+    for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("AlertPanelView")))
+      if (auto p = std::dynamic_pointer_cast<ui::AlertPanelView>(view); p && p->title() == title) return p;
+    return nullptr;
+  }
+  bool tapIn(const std::string& title, const std::string& button) {
+    auto p = panel(title);
+    auto target = p ? ui::test::find(*p, ui::test::Query::withText(button)) : nullptr;
+    return target && driver.tap(*target) && driver.runUntilIdle();
+  }
+  std::string lastBody(int function) {
+    std::string body;
+    for (const auto& c : peers.gateway().checks())
+      if (c.function == function) {
+        EXPECT_TRUE(c.ok()) << c.problem << "\n" << c.actual;
+        body = c.actual;
+      }
+    return body;
+  }
+  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
+};
+
+TEST_F(StrFundPagesTest, BuyPageQuotesConfirmsAndPlacesTheOrder) {
+  auto page = open<StrFundEntrustBuyController>("150100");
+  EXPECT_EQ(page->title(), "买入");
+  ASSERT_TRUE(quoted(*page));
+  ASSERT_TRUE(until([&] { return page->stockGridView()->datas().count() == 5; }));
+  // The default price is the first ask level.
+  EXPECT_EQ(page->priceField()->text(), page->priceData()->level(5)->price);
+  EXPECT_NE(page->availableAmountField()->text().find("可买"), std::string::npos);
+  EXPECT_GT(page->availableAmount(), 0);
+  EXPECT_EQ(page->accountField()->textField()->text(), "深A 0123456789");
+  const std::string quantityBody = lastBody(11110);
+  EXPECT_NE(quantityBody.find("1021=2\x01" "1019=0123456789\x01" "1003=\x01" "1036=150100\x01"), std::string::npos);
+
+  page->amountField()->setText("1000");
+  ASSERT_TRUE(driver.tap(*page->submitBtn()));
+  auto confirm = panel("买入确认");
+  ASSERT_TRUE(confirm);
+  EXPECT_EQ(confirm->message(), "股票名称：稳进分级A\n委托数量：1000\n委托价格：" + page->priceField()->text() + "\n是否交易？");
+  ASSERT_TRUE(tapIn("买入确认", "确定"));
+  ASSERT_TRUE(until([&] { return alertSays("委托请求提交成功。合同号为："); }));
+  const std::string body = lastBody(12906);
+  for (const char* field : {"1026=4\x01", "1021=2\x01", "1019=0123456789\x01", "1090=150100\x01", "1040=1000\x01", "1396=\x01", "2315=0\x01"})
+    EXPECT_NE(body.find(field), std::string::npos) << field;
+  EXPECT_EQ(page->stockCodeField()->text(), "");
+}
+
+TEST_F(StrFundPagesTest, DefaultPriceAndTheConfirmationsWarnings) {
+  auto page = open<StrFundEntrustBuyController>();
+  auto quote = [](const char* ask, const char* latest, const char* close, int unit) {
+    auto q = std::make_shared<TRDPackageData11102>();
+    for (int i = 0; i < 10; ++i) {
+      auto item = std::make_shared<PriceVolumnItem>();
+      item->price = i == 5 ? ask : "1.000";
+      q->buysellItems.append(fnd::Value(std::static_pointer_cast<fnd::Object>(item)));
+    }
+    q->latestPrice = latest;
+    q->lastClosePrice = close;
+    q->priceUnit = unit;
+    return q;
+  };
+  page->setEntrustPrice(*quote("0", "1.234", "1.1", 3));
+  EXPECT_EQ(page->priceField()->text(), "1.234");
+  page->setEntrustPrice(*quote("0", "0", "1.1", 3));
+  EXPECT_EQ(page->priceField()->text(), "1.100");
+  DLDataManagement::sharedDLDataManagement().setWtfastPrice("0.955");
+  page->setEntrustPrice(*quote("1.2", "1.234", "1.1", 3));
+  EXPECT_EQ(page->priceField()->text(), "0.955");
+  page->setEntrustPrice(*quote("1.2", "1.234", "1.1", 3));
+  EXPECT_EQ(page->priceField()->text(), "1.200");
+
+  struct Case {
+    const char* what;
+    const char* price;
+    const char* quantity;
+    const char* up;
+    const char* down;
+    int32_t maximum;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"above limit-up and the maximum: only limit-up", "1.200", "9000", "涨停：1.100", "跌停：0.900", 100,
+       StrFundEntrustBuyController::kAboveLimitUp},
+      {"limits not known yet", "1.000", "100", "--", "--", 1000, StrFundEntrustBuyController::kAboveLimitUp},
+      {"below limit-down", "0.800", "100", "涨停：1.100", "跌停：0.900", 1000, StrFundEntrustBuyController::kBelowLimitDown},
+      {"above the maximum", "1.000", "600", "涨停：1.100", "跌停：0.900", 500, StrFundEntrustBuyController::kAboveMaximum},
+      {"nothing", "1.000", "100", "涨停：1.100", "跌停：0.900", 500, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    page->priceField()->setText(c.price);
+    page->amountField()->setText(c.quantity);
+    page->highPriceVal()->setTitle(c.up);
+    page->lowPriceVal()->setTitle(c.down);
+    page->setAvailableAmount(c.maximum);
+    const std::string text = page->confirmationText();
+    EXPECT_EQ(text.substr(text.rfind("\n", text.size() - 6) + 1 - (std::string(c.warning).empty() ? 0 : std::string(c.warning).size())),
+              std::string(c.warning) + "是否交易？");
+  }
+}
+
+TEST_F(StrFundPagesTest, ARefusedOrderEmptiesTheFormAndATappedPositionFillsItsOwnCode) {
+  auto page = open<StrFundEntrustBuyController>("150101");
+  ASSERT_TRUE(quoted(*page));
+  ASSERT_TRUE(until([&] { return page->stockGridView()->datas().count() == 5; }));
+  page->amountField()->setText("150");
+  ASSERT_TRUE(driver.tap(*page->submitBtn()));
+  ASSERT_TRUE(tapIn("买入确认", "确定"));
+  ASSERT_TRUE(until([&] { return alertSays("委托数量必须为100份的整数倍"); }));
+  EXPECT_EQ(page->stockCodeField()->text(), "");
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  pass(1);
+
+  // The child of the Shanghai family: its own code, not the family's.
+  const fnd::Value& datas = page->stockGridView()->datas();
+  int64_t index = -1;
+  for (size_t i = 0; i < datas.count(); ++i)
+    if (datas.at(i).stringFor("1090") == "502012") index = static_cast<int64_t>(i);
+  ASSERT_GE(index, 0);
+  driver.runUntilIdle();
+  auto cell = page->stockGridView()->tableView()->cellForRowAtIndexPath(ui::IndexPath(0, index));
+  ASSERT_TRUE(cell && driver.tap(*cell));
+  EXPECT_EQ(page->stockCodeField()->text(), "502012");
+  EXPECT_TRUE(until([&] { return page->stockNameField()->text() == "沪环B"; }));
+}
+
+// An error message in an order answer keeps the form: "确定" sends the same order, "返回" empties it.
+TEST_F(StrFundPagesTest, AnOrderWarningSendsTheSameOrderOrEmptiesTheForm) {
+  auto page = open<StrFundEntrustBuyController>("150100");
+  ASSERT_TRUE(quoted(*page));
+  page->amountField()->setText("200");
+  TRDPackageListData warned;
+  warned.setErrorMessage("请确认分级基金风险");
+  page->orderAnswered(warned);
+  ASSERT_TRUE(panel("提示信息"));
+  const size_t before = peers.gateway().receivedCount(12906);
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12906) == before + 1 && alertSays("合同号为："); }));
+  EXPECT_NE(lastBody(12906).find("1040=200\x01"), std::string::npos);
+  ASSERT_TRUE(tapIn("提示信息", "确认"));
+  page->stockCodeField()->setText("150100");
+  page->orderAnswered(warned);
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  EXPECT_EQ(page->stockCodeField()->text(), "");
+}
+
+TEST_F(StrFundPagesTest, CancelPageListsCancelsAndReloads) {
+  auto page = open<StrFundWithdrawController>();
+  EXPECT_EQ(page->title(), "撤单");
+  ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 1; }));
+  EXPECT_NE(lastBody(12912).find("1972=\x01" "1214=1\x01" "1206=0\x01" "1277=0\x01"), std::string::npos);
+  // Nothing selected: nothing is sent.
+  page->stockGridView()->setSelectedRow(-1);
+  page->processStockWithdrawals();
+  EXPECT_EQ(peers.gateway().receivedCount(12910), 0u);
+
+  page->stockGridView()->setSelectedRow(0);
+  page->gridViewDidSelectRowAtIndex(*page->stockGridView(), 0);
+  ASSERT_TRUE(panel("详细信息"));
+  ASSERT_TRUE(tapIn("详细信息", "撤单"));
+  ASSERT_TRUE(until([&] { return alertSays("撤单请求已提交"); }));
+  const std::string order = page->stockGridView()->responseData().at(0).stringFor("1042");
+  EXPECT_NE(lastBody(12910).find("1042=" + order + "\x01"), std::string::npos);
+  ASSERT_TRUE(tapIn("提示信息", "确认"));
+  EXPECT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 0; }));
+}
+
+// The bar pushes the cancel page over the buy page; appearing, it takes the buy page off.
+TEST_F(StrFundPagesTest, TheBarSwitchesPagesAndKeepsOneOfThem) {
+  auto page = open<StrFundEntrustBuyController>();
+  auto cancel = page->segmentedControl()->viewWithTag(2);
+  auto button = std::dynamic_pointer_cast<ui::Button>(cancel);
+  ASSERT_TRUE(button);
+  page->toolbarAction(*button);
+  driver.runUntilIdle();
+  EXPECT_EQ(topName(), "StrFundWithdrawController");
+  for (const auto& p : shell->nav->viewControllers()) EXPECT_NE(p.get(), page.get());
+  // Its own item does nothing.
+  auto withdraw = topAs<StrFundWithdrawController>();
+  auto own = std::dynamic_pointer_cast<ui::Button>(withdraw->segmentedControl()->viewWithTag(2));
+  withdraw->toolbarAction(*own);
+  EXPECT_EQ(top(), withdraw);
+}
+
+TEST_F(StrFundPagesTest, GoldensOfTheBuyAndCancelPages) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto buy = open<StrFundEntrustBuyController>("150100");
+    ASSERT_TRUE(quoted(*buy));
+    ASSERT_TRUE(until([&] { return buy->stockGridView()->datas().count() == 5; }));
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("StrFundBuy_" + themeName + ".png"), 8, 0.01));
+    auto cancel = std::dynamic_pointer_cast<StrFundWithdrawController>(YRKTradePages::make("StrFundWithdrawController"));
+    push(cancel);
+    ASSERT_TRUE(until([&] { return cancel->stockGridView()->responseData().count() > 0; }));
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("StrFundCancel_" + themeName + ".png"), 8, 0.01));
+    resetTradeState();
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+}  // namespace StrFundPages_test
+}  // namespace yrk::trade_test

@@ -1,0 +1,91 @@
+#include "WTStructuredFundCells.h"
+
+#include "Foundation/Text.h"
+#include "JSONFormatFunc/JSONFormatFunc.h"
+#include "TradeArtwork.h"
+#include "UIKit/ImageView.h"
+#include "UIKit/Screen.h"
+
+namespace yrk {
+
+namespace wt_structured_fund_cells {
+
+std::string tag(const fnd::Value& record, const char* key) { return JSONFormatFunc::strValueForKey(key, record); }
+
+}  // namespace wt_structured_fund_cells
+
+namespace wsfc = wt_structured_fund_cells;
+
+std::string WTStructuredFundCellView::yieldOf(const fnd::Value& record) {
+  const float cost = static_cast<float>(fnd::text::doubleValue(wsfc::tag(record, "1062")));
+  const float price = static_cast<float>(fnd::text::doubleValue(wsfc::tag(record, "1181")));
+  if (cost == 0) return "";
+  return fnd::format("%0.2f%%", (price - cost) * 100 / cost);
+}
+
+void WTStructuredFundCellView::setData(const fnd::Value& record) {
+  data_ = record;
+  if (!nameLabel) return;
+  nameLabel->setText(wsfc::tag(record, "1091"));
+  marketValueLabel->setText(wsfc::tag(record, "1065"));
+  const std::string profit = wsfc::tag(record, "1064");
+  waningLabel->setText(profit);
+  yieldsLabel->setText(yieldOf(record));
+  positionLabel->setText(wsfc::tag(record, "1060"));
+  usableLabel->setText(wsfc::tag(record, "1061"));
+  costLabel->setText(wsfc::tag(record, "1062"));
+  priceLabel->setText(wsfc::tag(record, "1181"));
+  const gfx::Color colour = profitColor(profit);
+  for (const auto& label : {nameLabel, marketValueLabel, waningLabel, yieldsLabel, positionLabel, usableLabel, costLabel,
+                            priceLabel})
+    label->setTextColor(colour);
+}
+
+void WTStructuredFundExpandView::loadButtons() {
+  const std::string id = reuseIdentifier();
+  setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  if (id.find("SSM") != std::string::npos) type_ = 0;
+  else if (id.find("HSM") != std::string::npos) type_ = 1;
+  else if (id.find("child") != std::string::npos) type_ = 2;
+  else type_ = 0;
+
+  struct Item {
+    const char* title;
+    int32_t tag;
+    const char* icon;
+  };
+  const Item shanghai[] = {{"买入", 100, "QVbuy@2x.png"}, {"卖出", 101, "QVsell@2x.png"}, {"分拆", kSplit, "structuredFund_1@2x.png"}};
+  const Item shenzhen[] = {{"申购", kSubscribe, "structuredFund_2@2x.png"},
+                           {"赎回", kRedeem, "structuredFund_3@2x.png"},
+                           {"分拆", kSplit, "structuredFund_1@2x.png"}};
+  const Item child[] = {{"买入", 100, "QVbuy@2x.png"},
+                        {"卖出", 101, "QVsell@2x.png"},
+                        {"合并", kMerge, "structuredFund_0@2x.png"},
+                        {"行情", 102, "QVsharing@2x.png"}};
+  const Item* items = type_ == 1 ? shanghai : (type_ == 2 ? child : shenzhen);
+  const size_t count = type_ == 2 ? 4 : 3;
+  const double W = ui::Screen::main().bounds().width();
+  const double width = type_ == 0 ? W / 3 : W / 4;
+  const double iconX = type_ == 0 ? 25 : 15;
+  const double inset = type_ == 0 ? 15 : 20;
+  auto* raw = this;
+  for (size_t i = 0; i < count; ++i) {
+    auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
+    button->setFrame({static_cast<double>(i) * width, 0, width, kHeight});
+    button->setBackgroundColor(gfx::Color::fromRGB(246, 246, 246));
+    button->setTitle(items[i].title);
+    button->setTitleColor(gfx::Color::black());
+    button->titleLabel()->setFont(gfx::Font::systemFont(12));
+    button->setTitleEdgeInsets({0, inset, 0, 0});
+    button->setTag(items[i].tag);
+    button->setIdentifier(std::string("StrFundAction") + std::to_string(items[i].tag));
+    auto icon = std::make_shared<ui::ImageView>(TradeArtwork::image(items[i].icon));
+    icon->setFrame({iconX, 10, 20, 20});
+    button->addSubview(icon);
+    const int32_t t = items[i].tag;
+    button->addTarget([raw, t](ui::Control&, const ui::Event*) { raw->action(t); }, ui::ControlEvents::TouchUpInside);
+    contentView()->addSubview(button);
+  }
+}
+
+}  // namespace yrk

@@ -1,0 +1,153 @@
+// The tour's steps of the listed and structured funds: logged in with the demonstration account
+// 880001, the trade menu's "基金交易" opens the fund menu; its "场内申购" with 159100 looked up,
+// the confirmation of 10000 yuan and the contract number; "场内赎回" with the shares of 159100;
+// "分级基金" the structured page with the action row of a child class open; its tool bar's "买入"
+// with 150100 quoted and the positions under the form; its "撤单" with today's order.
+
+#include "ListedFundTour.h"
+
+#include "IFundEntrustPages.h"
+#include "StrFundPages.h"
+#include "StructuredFundViewController.h"
+#include "UIKit/AlertView.h"
+
+namespace yrk {
+
+namespace trade_tour_detail {
+// From TradeTour.cpp.
+bool typeInto(YRKTourWalker& walker, const char* identifier, const std::string& text);
+std::string showsThenForgets(YRKTourWalker& walker, const char* className);
+}  // namespace trade_tour_detail
+
+namespace fund_tour_detail {
+// From FundTour.cpp.
+bool openFundMenu(YRKTourWalker& walker);
+}  // namespace fund_tour_detail
+
+namespace listed_fund_tour_detail {
+
+namespace ttd = trade_tour_detail;
+
+std::shared_ptr<ui::AlertPanelView> alertTitled(const std::string& title) {
+  for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("AlertPanelView")))
+    if (auto p = std::dynamic_pointer_cast<ui::AlertPanelView>(view); p && p->title() == title) return p;
+  return nullptr;
+}
+
+template <class Page>
+std::shared_ptr<Page> openFromFundMenu(YRKTourWalker& walker, const char* title) {
+  if (!fund_tour_detail::openFundMenu(walker) || !walker.tapText(title)) return nullptr;
+  walker.waitUntil([&] { return std::dynamic_pointer_cast<Page>(walker.page()) != nullptr; }, 5);
+  return std::dynamic_pointer_cast<Page>(walker.page());
+}
+
+// The listed-fund page of `title` with 159100 looked up.
+template <class Page>
+std::shared_ptr<Page> listed(YRKTourWalker& walker, const char* title) {
+  auto page = openFromFundMenu<Page>(walker, title);
+  if (!page || !ttd::typeInto(walker, "IFundCode", "159100")) return nullptr;
+  if (!walker.waitUntil([&] { return !page->availableAmountField()->text().empty() && !page->fundNameField()->text().empty(); }, 20))
+    return nullptr;
+  return page;
+}
+
+std::shared_ptr<StructuredFundViewController> structured(YRKTourWalker& walker) {
+  auto page = openFromFundMenu<StructuredFundViewController>(walker, "分级基金");
+  if (!page || !walker.waitUntil([&] { return page->strFundDataList().count() > 0; }, 20)) return nullptr;
+  walker.pass(1);
+  return page;
+}
+
+// The structured page's tool button (bar, index): the page of `Page`.
+template <class Page>
+std::shared_ptr<Page> fromTool(YRKTourWalker& walker, const char* identifier) {
+  if (!structured(walker) || !walker.tapIdentifier(identifier)) return nullptr;
+  walker.waitUntil([&] { return std::dynamic_pointer_cast<Page>(walker.page()) != nullptr; }, 5);
+  return std::dynamic_pointer_cast<Page>(walker.page());
+}
+
+}  // namespace listed_fund_tour_detail
+
+void registerListedFundTourSteps(YRKTour& tour) {
+  namespace d = listed_fund_tour_detail;
+  tour.add({"trade-listed-fund-confirmation", 781,
+            [](YRKTourWalker& walker) {
+              auto page = d::listed<IFundEntrustSG>(walker, "场内申购");
+              if (!page) return false;
+              page->amountField()->setText("10000");
+              return walker.tapIdentifier("IFundSubmit") &&
+                     walker.waitUntil([] { return d::alertTitled("场内基金申购确认信息") != nullptr; }, 5);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto panel = d::alertTitled("场内基金申购确认信息");
+              if (!panel || panel->message().find("申购金额：10000") == std::string::npos) return "no confirmation of 10000";
+              return d::ttd::showsThenForgets(walker, "IFundEntrustSG");
+            }});
+  tour.add({"trade-listed-fund-order", 782,
+            [](YRKTourWalker& walker) {
+              auto page = d::listed<IFundEntrustSG>(walker, "场内申购");
+              if (!page) return false;
+              page->amountField()->setText("10000");
+              if (!walker.tapIdentifier("IFundSubmit") ||
+                  !walker.waitUntil([] { return d::alertTitled("场内基金申购确认信息") != nullptr; }, 5))
+                return false;
+              auto panel = d::alertTitled("场内基金申购确认信息");
+              return panel && walker.tapTextIn(*panel, "确定") &&
+                     walker.waitUntil([&] { return page->okmsg() && page->okmsg()->isVisible(); }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto panel = d::alertTitled("提示信息");
+              if (!panel || panel->message().find("合同号为：") == std::string::npos) return "no contract number shows";
+              return d::ttd::showsThenForgets(walker, "IFundEntrustSG");
+            }});
+  tour.add({"trade-listed-fund-redemption", 783,
+            [](YRKTourWalker& walker) {
+              auto page = d::listed<IFundAtone>(walker, "场内赎回");
+              if (!page) return false;
+              page->amountField()->setText("5000");
+              return true;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<IFundAtone>(walker.page());
+              if (!page || page->availableAmountField()->text() == "0") return "no redeemable shares show";
+              return d::ttd::showsThenForgets(walker, "IFundAtone");
+            }});
+  tour.add({"trade-structured-fund", 784,
+            [](YRKTourWalker& walker) {
+              auto page = d::structured(walker);
+              if (!page) return false;
+              const fnd::Value& rows = page->strFundDataList();
+              for (size_t i = 0; i < rows.count(); ++i) {
+                if (rows.at(i).stringFor("1090") != "150100") continue;
+                auto cell = page->stockGridView()->tableView()->cellForRowAtIndexPath(ui::IndexPath(0, static_cast<int64_t>(i)));
+                return cell && walker.driver().tap(*cell) && walker.driver().findText("合并") != nullptr;
+              }
+              return false;
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (!walker.driver().findText("行情")) return "no action row of a child class is open";
+              return d::ttd::showsThenForgets(walker, "StructuredFundViewController");
+            }});
+  tour.add({"trade-structured-fund-buy", 785,
+            [](YRKTourWalker& walker) {
+              auto page = d::fromTool<StrFundEntrustBuyController>(walker, "StrFundTool00");
+              if (!page || !d::ttd::typeInto(walker, "StrFundCode", "150100")) return false;
+              return walker.waitUntil([&] {
+                return page->priceData() && !page->availableAmountField()->text().empty() &&
+                       page->stockGridView()->datas().count() > 0;
+              }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<StrFundEntrustBuyController>(walker.page());
+              if (!page || page->priceField()->text().empty()) return "no default price shows";
+              return d::ttd::showsThenForgets(walker, "StrFundEntrustBuyController");
+            }});
+  tour.add({"trade-structured-fund-cancel", 786,
+            [](YRKTourWalker& walker) {
+              auto page = d::fromTool<StrFundWithdrawController>(walker, "StrFundTool02");
+              return page && walker.waitUntil([&] { return page->stockGridView()->responseData().count() > 0; }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string { return d::ttd::showsThenForgets(walker, "StrFundWithdrawController"); }});
+}
+
+}  // namespace yrk

@@ -1,0 +1,74 @@
+#pragma once
+// CashBoxFundServer: the loopback HTTP server of the cash-box fund list, the JSON document the
+// cash-box home page fetches. Written from the document's layout alone:
+//
+//   {"header": {"images": {"url": <picture address>, "ivs": <version>, "page_url": <link>}},
+//    "data": {"funds": [{"fname", "fcode", "jjjz", "fdate", "nhsyl", "state"}, ...],
+//             "fundsInfo": [{"bname": <broker>,
+//                            "buys": [{"jjdm", "cz", "sgdw", "shdw", "sc", "state", "cjcx"}, ...]},
+//                           ...]}}
+//
+// Paths (GET):
+//   kListPath          the document: three money funds, two brokers (回环证券 trades two of them,
+//                      回环集中证券 one), every value a text
+//   kNumbersPath       the same funds with the numeric values as JSON numbers ("jjjz" 1.0234,
+//                      "cz" 2, "sgdw" 100, "shdw" 0.01)
+//   kNoHeaderPath      "data" only
+//   kNoImagesPath      a "header" without "images"
+//   kArrayPath         a JSON list at the top
+//   kBrokenPath        a body that is not JSON
+// The answers never change while the server runs. Binds to 127.0.0.1 only; thread-safe as
+// JsonHttpServer is.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Foundation/Value.h"
+#include "JsonHttpServer.h"
+#include "LocalPeers.h"
+
+namespace quillon::peers {
+
+class CashBoxFundServer {
+ public:
+  static constexpr char kListPath[] = "/cashbox/fundlist.json";
+  static constexpr char kNumbersPath[] = "/cashbox/fundlist-numbers.json";
+  static constexpr char kNoHeaderPath[] = "/cashbox/fundlist-noheader.json";
+  static constexpr char kNoImagesPath[] = "/cashbox/fundlist-noimages.json";
+  static constexpr char kArrayPath[] = "/cashbox/fundlist-array.json";
+  static constexpr char kBrokenPath[] = "/cashbox/fundlist-broken.json";
+
+  bool start(uint16_t port = 0);
+  void stop() { http_.stop(); }
+  uint16_t port() const { return http_.port(); }
+  std::string urlFor(const std::string& path) const { return http_.urlFor(path); }
+  JsonHttpServer& http() { return http_; }
+
+  // The document of kListPath for a server on `port`.
+  static fnd::Value document(uint16_t port);
+  // The same with numbers where kNumbersPath has them.
+  static fnd::Value numericDocument(uint16_t port);
+
+ private:
+  JsonHttpServer http_;
+};
+
+// The launcher's "cashbox" service: the server above; its setting "CashBoxFundListUrl" is the
+// document's address.
+class CashBoxFundService : public LocalService {
+ public:
+  static constexpr uint16_t kDefaultPort = 18671;
+  std::string name() const override { return "cashbox"; }
+  uint16_t defaultPort() const override { return kDefaultPort; }
+  bool start(uint16_t port, LocalPeersContext& context) override;
+  void stop() override { server_.stop(); }
+  uint16_t port() const override { return server_.port(); }
+  void addSettings(fnd::Value& into, uint16_t port) const override;
+  CashBoxFundServer& server() { return server_; }
+
+ private:
+  CashBoxFundServer server_;
+};
+
+}  // namespace quillon::peers

@@ -1,0 +1,370 @@
+#include "TradeGatewayStructuredFunds.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace quillon::tradegateway {
+
+namespace trade_gateway_structured_funds_detail {
+
+struct Share {
+  const char* code;
+  const char* name;
+  const char* family;
+  const char* kind;       // 6116
+  int64_t fixedMilli;     // 0: priced by the exchange (or, for the parent, by its children)
+};
+
+constexpr Share kShares[] = {
+    {"161100", "回环分级", "161100", "1", 0},
+    {"150100", "稳进分级A", "161100", "2", 0},
+    {"150101", "进取分级B", "161100", "3", 0},
+    {"502010", "沪环分级", "502010", "1", 1050},
+    {"502011", "沪环A", "502010", "2", 1012},
+    {"502012", "沪环B", "502010", "3", 1088},
+};
+
+const Share* share(const std::string& code) {
+  for (const Share& s : kShares)
+    if (code == s.code) return &s;
+  return nullptr;
+}
+
+std::string marketOf(const std::string& code) {
+  return !code.empty() && (code[0] == '5' || code[0] == '6' || code[0] == '9') ? "3" : "2";
+}
+
+int64_t toMilli(int64_t value, int decimals) {
+  while (decimals < 3) value *= 10, ++decimals;
+  while (decimals > 3) value /= 10, --decimals;
+  return value;
+}
+
+// Thousandths as text with `decimals` (2 or 3) places.
+std::string milliText(int64_t milli, int decimals = 3) {
+  const bool negative = milli < 0;
+  int64_t a = negative ? -milli : milli;
+  if (decimals == 2) a = (a + 5) / 10;
+  const int64_t p = decimals == 2 ? 100 : 1000;
+  std::string frac = std::to_string(a % p);
+  frac.insert(0, static_cast<size_t>(decimals) - frac.size(), '0');
+  return (negative ? "-" : "") + std::to_string(a / p) + "." + frac;
+}
+
+// A plain decimal text in thousandths (none: not a number, or finer than a thousandth).
+std::optional<int64_t> parseMilli(const std::string& text) {
+  if (text.empty() || text.size() > 15) return std::nullopt;
+  int64_t whole = 0, frac = 0;
+  int digitsAfter = 0;
+  bool dot = false, any = false;
+  for (char ch : text) {
+    if (ch == '.' && !dot) {
+      dot = true;
+      continue;
+    }
+    if (ch < '0' || ch > '9') return std::nullopt;
+    any = true;
+    if (!dot) {
+      whole = whole * 10 + (ch - '0');
+    } else if (digitsAfter < 3) {
+      frac = frac * 10 + (ch - '0');
+      ++digitsAfter;
+    } else if (ch != '0') {
+      return std::nullopt;
+    }
+  }
+  if (!any) return std::nullopt;
+  while (digitsAfter++ < 3) frac *= 10;
+  return whole * 1000 + frac;
+}
+
+std::optional<int64_t> parseWhole(const std::string& text) {
+  if (text.empty() || text.size() > 12) return std::nullopt;
+  int64_t v = 0;
+  for (char ch : text) {
+    if (ch < '0' || ch > '9') return std::nullopt;
+    v = v * 10 + (ch - '0');
+  }
+  return v;
+}
+
+// The page [1206, 1206 + 1277) of `all` (count 0: to the end), with the total.
+Fields pageOf(int function, const std::vector<Fields>& all, const std::string& start, const std::string& count) {
+  const size_t first = static_cast<size_t>(std::max(0, std::atoi(start.c_str())));
+  const size_t n = static_cast<size_t>(std::max(0, std::atoi(count.c_str())));
+  std::vector<Fields> page;
+  for (size_t i = first; i < all.size() && (n == 0 || page.size() < n); ++i) page.push_back(all[i]);
+  Fields rest;
+  appendList(rest, page, all.size());
+  return answerFields(function, rest);
+}
+
+}  // namespace trade_gateway_structured_funds_detail
+
+namespace tgsf = trade_gateway_structured_funds_detail;
+
+const std::set<std::string>& TradeGatewayStructuredFunds::listedFunds() {
+  static const std::set<std::string> codes = {"510100", "159100"};
+  return codes;
+}
+
+bool TradeGatewayStructuredFunds::answers(int function, const Fields& params) {
+  switch (function) {
+    case 12018:
+    case 12902:
+    case 12906:
+    case 12910:
+    case 12912:
+      return true;
+    case 11146: {
+      const std::string code = valueOf(Fields(params.rbegin(), params.rend()), "1036").value_or("");
+      return listedFunds().count(code) > 0;
+    }
+    case 11102: {
+      const tgsf::Share* s = tgsf::share(valueOf(Fields(params.rbegin(), params.rend()), "1036").value_or(""));
+      return s && (s->fixedMilli > 0 || std::string(s->kind) == "1");
+    }
+    default:
+      return false;
+  }
+}
+
+TradeGatewayStructuredFunds::Account& TradeGatewayStructuredFunds::accountOf(const std::string& account) {
+  auto it = accounts_.find(account);
+  if (it != accounts_.end()) return it->second;
+  Account a;
+  if (account == "880001") {
+    auto hold = [&](std::map<std::string, Holding>& into, const std::string& code, int64_t quantity, int64_t costMilli) {
+      Holding h;
+      h.code = code;
+      h.shareholder = tgsf::marketOf(code) == "3" ? "A123456789" : "0123456789";
+      h.quantity = h.available = quantity;
+      h.costMilli = costMilli;
+      into[code] = h;
+    };
+    hold(a.structured, "161100", 10000, 980);
+    hold(a.structured, "150100", 5000, 1002);
+    hold(a.structured, "150101", 5000, 905);
+    hold(a.structured, "502010", 20000, 1000);
+    hold(a.structured, "502012", 3000, 1120);
+    hold(a.listed, "159100", 20000, 1050);
+    Order o;
+    o.entrustNumber = std::to_string(nextEntrust_++);
+    o.code = "150101";
+    o.kind = "4";
+    o.priceMilli = 800;
+    o.quantity = 1000;
+    o.back = "SF" + o.entrustNumber;
+    o.date = TradeGatewayBook::dateOf(book_.nowSeconds());
+    o.time = "093015";
+    a.orders.push_back(o);
+  }
+  return accounts_[account] = std::move(a);
+}
+
+std::optional<BookQuote> TradeGatewayStructuredFunds::quote(const std::string& code) const {
+  return book_.quoteOf(code);
+}
+
+std::optional<int64_t> TradeGatewayStructuredFunds::priceMilli(const std::string& code) const {
+  const tgsf::Share* s = tgsf::share(code);
+  if (!s) {
+    if (auto q = quote(code)) return tgsf::toMilli(q->last, q->decimals);
+    return std::nullopt;
+  }
+  if (s->fixedMilli > 0) return s->fixedMilli;
+  if (std::string(s->kind) == "1") {
+    auto a = priceMilli("150100"), b = priceMilli("150101");
+    if (a && b) return (*a + *b) / 2;
+    return 1000;
+  }
+  if (auto q = quote(code)) return tgsf::toMilli(q->last, q->decimals);
+  return std::nullopt;
+}
+
+Fields TradeGatewayStructuredFunds::answer(int function, const Fields& params, const GatewayAccount& gatewayAccount) {
+  auto param = [&](const char* tag) { return valueOf(Fields(params.rbegin(), params.rend()), tag).value_or(""); };
+  std::lock_guard<std::mutex> lock(mutex_);
+  Account& state = accountOf(gatewayAccount.account);
+  auto holdingRecord = [&](const Holding& h, const std::string& name, int64_t price) {
+    const int64_t value = price * h.quantity, cost = h.costMilli * h.quantity;
+    return Fields{{"1019", h.shareholder},         {"1021", tgsf::marketOf(h.code)},
+                  {"1036", h.code},                {"1037", name},
+                  {"1040", std::to_string(h.quantity)}, {"1061", std::to_string(h.available)},
+                  {"1062", tgsf::milliText(h.costMilli)}, {"1181", tgsf::milliText(price)},
+                  {"1065", tgsf::milliText(value, 2)},
+                  {"1064", tgsf::milliText(value - cost, 2)}};
+  };
+
+  switch (function) {
+    case 12018:
+      return answerListedOrder(params, gatewayAccount, state);
+    case 11146: {
+      const std::string code = param("1036");
+      std::vector<Fields> all;
+      auto it = state.listed.find(code);
+      const std::string shareholder = param("1019");
+      if (it != state.listed.end() && (shareholder.empty() || shareholder == it->second.shareholder)) {
+        auto q = quote(code);
+        all.push_back(holdingRecord(it->second, q ? q->name : code, priceMilli(code).value_or(it->second.costMilli)));
+      }
+      return tgsf::pageOf(function, all, param("1206"), param("1277"));
+    }
+    case 11102: {
+      const std::string code = param("1036");
+      const tgsf::Share* s = tgsf::share(code);
+      const int64_t last = priceMilli(code).value_or(1000);
+      const int64_t prev = s && s->fixedMilli > 0 ? s->fixedMilli : last;
+      Fields r = {{"1036", code},
+                  {"1037", s ? s->name : code},
+                  {"1181", tgsf::milliText(last)},
+                  {"1178", tgsf::milliText(prev)},
+                  {"1172", tgsf::milliText(prev * 11 / 10)},
+                  {"1173", tgsf::milliText(prev * 9 / 10)},
+                  {"1021", tgsf::marketOf(code)}};
+      static const char* bidPrice[5] = {"1156", "1157", "1158", "1160", "1161"};
+      static const char* bidVolume[5] = {"1151", "1152", "1153", "1154", "1155"};
+      static const char* askPrice[5] = {"1167", "1168", "1169", "1170", "1171"};
+      static const char* askVolume[5] = {"1162", "1163", "1164", "1165", "1166"};
+      for (int i = 0; i < 5; ++i) {
+        r.emplace_back(bidPrice[i], tgsf::milliText(last - i - 1));
+        r.emplace_back(bidVolume[i], std::to_string(120 + 35 * i));
+        r.emplace_back(askPrice[i], tgsf::milliText(last + i + 1));
+        r.emplace_back(askVolume[i], std::to_string(90 + 40 * i));
+      }
+      Fields rest;
+      appendList(rest, {r});
+      rest.emplace_back("3801", "3");
+      return answerFields(function, rest);
+    }
+    case 12902: {
+      std::vector<Fields> all;
+      for (const auto& [code, h] : state.structured) {
+        const tgsf::Share* s = tgsf::share(code);
+        const int64_t price = priceMilli(code).value_or(h.costMilli);
+        Fields r = holdingRecord(h, s ? s->name : code, price);
+        Fields out = {{"1090", code}, {"1091", s ? s->name : code}, {"6111", s ? s->family : ""}, {"6116", s ? s->kind : ""}};
+        for (const auto& [tag, value] : r) {
+          if (tag == "1036" || tag == "1037") continue;
+          out.emplace_back(tag == "1040" ? "1060" : tag, value);
+        }
+        all.push_back(std::move(out));
+      }
+      return tgsf::pageOf(function, all, param("1206"), param("1277"));
+    }
+    case 12906:
+      return answerStructuredOrder(params, gatewayAccount, state);
+    case 12912: {
+      const bool restingOnly = param("1214") == "1";
+      std::vector<Fields> all;
+      for (const Order& o : state.orders) {
+        if (restingOnly && !o.resting) continue;
+        const tgsf::Share* s = tgsf::share(o.code);
+        all.push_back({{"1042", o.entrustNumber},
+                       {"1090", o.code},
+                       {"1091", s ? s->name : o.code},
+                       {"1026", o.kind},
+                       {"1041", tgsf::milliText(o.priceMilli)},
+                       {"1040", std::to_string(o.quantity)},
+                       {"1043", o.resting ? "已报" : "已撤"},
+                       {"1038", o.date},
+                       {"1039", o.time},
+                       {"1800", o.back}});
+      }
+      return tgsf::pageOf(function, all, param("1206"), param("1277"));
+    }
+    case 12910: {
+      for (Order& o : state.orders) {
+        if (o.entrustNumber != param("1042")) continue;
+        if (!o.resting || o.back != param("1800")) break;
+        o.resting = false;
+        Fields rest;
+        appendList(rest, {{{"1042", o.entrustNumber}, {"1208", "撤单请求已提交"}}});
+        return answerFields(function, rest);
+      }
+      return refusalFields(function, "-61", "该委托不能撤单");
+    }
+    default:
+      return refusalFields(function, "-1", "不支持的功能号");
+  }
+}
+
+Fields TradeGatewayStructuredFunds::answerListedOrder(const Fields& params, const GatewayAccount& gatewayAccount,
+                                                      Account& state) {
+  constexpr int function = 12018;
+  auto param = [&](const char* tag) { return valueOf(Fields(params.rbegin(), params.rend()), tag).value_or(""); };
+  const std::string code = param("1036"), side = param("1026");
+  if (!listedFunds().count(code)) return refusalFields(function, "-70", "该代码不是场内基金");
+  bool hasShareholder = false;
+  for (const Shareholder& s : gatewayAccount.shareholders)
+    if (s.account == param("1019") && s.market == tgsf::marketOf(code) && param("1021") == s.market) hasShareholder = true;
+  if (!hasShareholder) return refusalFields(function, "-71", "股东账号不存在");
+  if (side == "0") {
+    const auto money = tgsf::parseMilli(param("1040"));
+    if (!money || *money <= 0) return refusalFields(function, "-72", "申购金额无效");
+    const int64_t cents = *money / 10;
+    BookAccount book = book_.account(gatewayAccount.account);
+    if (cents > book.moneyCents - book.frozenCents) return refusalFields(function, "-73", "可用资金不足");
+    book.moneyCents -= cents;
+    book_.setAccount(gatewayAccount.account, std::move(book));
+    Holding& h = state.listed[code];
+    if (h.code.empty()) {
+      h.code = code;
+      h.shareholder = param("1019");
+      h.costMilli = priceMilli(code).value_or(1000);
+    }
+  } else if (side == "1") {
+    const auto shares = tgsf::parseWhole(param("1040"));
+    if (!shares || *shares <= 0) return refusalFields(function, "-72", "赎回份额无效");
+    auto it = state.listed.find(code);
+    if (it == state.listed.end() || it->second.available < *shares) return refusalFields(function, "-74", "可赎份额不足");
+    it->second.available -= *shares;
+  } else {
+    return refusalFields(function, "-75", "委托方向无效");
+  }
+  Fields rest;
+  appendList(rest, {{{"1042", std::to_string(nextEntrust_++)}, {"1208", "委托已受理"}}});
+  return answerFields(function, rest);
+}
+
+Fields TradeGatewayStructuredFunds::answerStructuredOrder(const Fields& params, const GatewayAccount& gatewayAccount,
+                                                          Account& state) {
+  constexpr int function = 12906;
+  auto param = [&](const char* tag) { return valueOf(Fields(params.rbegin(), params.rend()), tag).value_or(""); };
+  const std::string code = param("1090"), kind = param("1026");
+  const tgsf::Share* s = tgsf::share(code);
+  if (!s) return refusalFields(function, "-80", "该代码不是分级基金");
+  if (kind != "4" && kind != "5") return refusalFields(function, "-81", "委托类别无效");
+  bool hasShareholder = false;
+  for (const Shareholder& h : gatewayAccount.shareholders)
+    if (h.account == param("1019") && h.market == tgsf::marketOf(code)) hasShareholder = true;
+  if (!hasShareholder) return refusalFields(function, "-82", "股东账号不存在");
+  const auto price = tgsf::parseMilli(param("1041"));
+  const int64_t reference = s->fixedMilli > 0 ? s->fixedMilli : priceMilli(code).value_or(1000);
+  if (!price || *price < reference * 9 / 10 || *price > reference * 11 / 10)
+    return refusalFields(function, "-83", "委托价格超出涨跌停限制");
+  const auto quantity = tgsf::parseWhole(param("1040"));
+  if (!quantity || *quantity <= 0 || *quantity % 100 != 0) return refusalFields(function, "-84", "委托数量必须为100份的整数倍");
+  if (kind == "4") {
+    const BookAccount book = book_.account(gatewayAccount.account);
+    if (*price * *quantity / 10 > book.moneyCents - book.frozenCents) return refusalFields(function, "-85", "可用资金不足");
+  } else {
+    auto it = state.structured.find(code);
+    if (it == state.structured.end() || it->second.available < *quantity) return refusalFields(function, "-86", "可用份额不足");
+  }
+  Order o;
+  o.entrustNumber = std::to_string(nextEntrust_++);
+  o.code = code;
+  o.kind = kind;
+  o.priceMilli = *price;
+  o.quantity = *quantity;
+  o.back = "SF" + o.entrustNumber;
+  o.date = TradeGatewayBook::dateOf(book_.nowSeconds());
+  o.time = TradeGatewayBook::timeOf(book_.nowSeconds());
+  state.orders.push_back(o);
+  Fields rest;
+  appendList(rest, {{{"1042", o.entrustNumber}}});
+  return answerFields(function, rest);
+}
+
+}  // namespace quillon::tradegateway

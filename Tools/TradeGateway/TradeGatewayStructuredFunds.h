@@ -1,0 +1,92 @@
+#pragma once
+// TradeGatewayStructuredFunds: the listed and structured funds of the loopback trade gateway's
+// accounts. It answers, for a logged-in account:
+//
+// - 12018 listed-fund order: 1026 "0" subscription of 1040 money, "1" redemption of 1040 shares,
+//   of the listed fund 1036 (kListedFunds) with the shareholder account 1019 of the fund's market
+//   (1021). Checks in order: a listed fund, the shareholder of its market, an amount above 0 (a
+//   redemption in whole shares) that the money (TradeGatewayBook) or the held shares cover. A
+//   subscription takes the money from the book; a redemption the shares. Answer: one record with
+//   1042 the entrust number and 1208 "委托已受理".
+// - 11146 of a listed fund held here (1036 one of kListedFunds): the holding as the book's
+//   position records have it (1019, 1021, 1036, 1037, 1040, 1061, 1062, 1181, 1065, 1064).
+// - 11102 of the structured shares the exchange does not list (the Shenzhen parent and the
+//   Shanghai family): a quote at the share's fixed price, limits at ±10 %, five levels a tick
+//   apart; the others are the book's.
+// - 12902 structured positions, paged by 1206 and 1277 (0: all) with the total in 1289: 1090
+//   code, 1091 name, 6111 family code (the parent's), 6116 class ("1" parent, "2" and "3" the
+//   children), 1021, 1019, 1060 quantity, 1061 available, 1062 cost price, 1181 latest, 1065
+//   market value, 1064 profit or loss.
+// - 12906 structured order: 1026 "4" buy, "5" sell, of 1040 shares of 1090 at 1041 with the
+//   shareholder 1019 of the market 1021. Checks: a structured share, the shareholder, a price
+//   within the day's limits, whole lots of 100, the money (buy) or the available shares (sell).
+//   The order rests (it is never filled here) and freezes nothing. Answer: 1042 the number.
+// - 12912 today's structured orders (1214 "1": the resting ones only), paged by 1206 and 1277
+//   (0: all): 1042, 1090, 1091, 1026, 1041, 1040, 1043 status ("已报", "已撤"), 1038 date, 1039
+//   time, 1800 back parameter.
+// - 12910 cancellation by 1042 with its 1800: "撤单请求已提交"; an order that is not resting, or a
+//   back parameter that does not match, is refused.
+//
+// Families: 161100 回环分级 (Shenzhen parent, no quote of its own: the mean of its children's),
+// 150100 稳进分级A and 150101 进取分级B (the exchange's graded shares); 502010 沪环分级 (Shanghai
+// parent) with 502011 沪环A and 502012 沪环B at fixed prices. The demonstration account 880001
+// holds 10,000 of 161100, 5,000 of 150100 and of 150101, 20,000 of 502010 and 3,000 of 502012,
+// 20,000 shares of the listed fund 159100, and has one resting buy of 150101 at the start.
+//
+// Thread-safe (one lock).
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "TradeGatewayBook.h"
+#include "TradeGatewayModel.h"
+#include "TradeWire.h"
+
+namespace quillon::tradegateway {
+
+class TradeGatewayStructuredFunds {
+ public:
+  static const std::set<std::string>& listedFunds();
+
+  explicit TradeGatewayStructuredFunds(TradeGatewayBook& book) : book_(book) {}
+
+  // Whether this answers the request (`params` the request's fields).
+  static bool answers(int function, const Fields& params);
+  Fields answer(int function, const Fields& params, const GatewayAccount& account);
+
+ private:
+  struct Holding {
+    std::string code, shareholder;
+    int64_t quantity = 0, available = 0;
+    int64_t costMilli = 0;  // cost price, thousandths
+  };
+  struct Order {
+    std::string entrustNumber, code, kind, back, date, time;
+    int64_t priceMilli = 0, quantity = 0;
+    bool resting = true;
+  };
+  struct Account {
+    std::map<std::string, Holding> structured;  // by code
+    std::map<std::string, Holding> listed;
+    std::vector<Order> orders;
+  };
+
+  Account& accountOf(const std::string& account);
+  // The share's latest price in thousandths (none: not a structured share, or no price now).
+  std::optional<int64_t> priceMilli(const std::string& code) const;
+  std::optional<BookQuote> quote(const std::string& code) const;
+  Fields answerListedOrder(const Fields& params, const GatewayAccount& account, Account& state);
+  Fields answerStructuredOrder(const Fields& params, const GatewayAccount& account, Account& state);
+
+  TradeGatewayBook& book_;
+  std::mutex mutex_;
+  std::map<std::string, Account> accounts_;
+  uint64_t nextEntrust_ = 29020001;
+};
+
+}  // namespace quillon::tradegateway

@@ -218,8 +218,20 @@ class AppDelegateTest : public ::testing::Test {
 
   // Waits for the n-th connection announcement and for the channel to mark itself connected
   // (0.1 s later on the clock, planned on the socket thread: moved in small steps).
-  bool connect(size_t n) {
-    if (!test::waitUntil([&] { return connected.count() >= n; }, 10.0)) return false;
+  // Waits for the n-th connection. `retries`: a reconnection whose first attempt fails on a
+  // loaded machine is tried again on a timer, so the clock moves on (a little at a time, at most
+  // 10 s) while it is awaited.
+  bool connect(size_t n, bool retries = false) {
+    double waited = 0;
+    const auto connectedOrRetry = [&] {
+      if (connected.count() >= n) return true;
+      if (retries && waited < 10.0) {
+        clock->clock().advance(0.05);
+        waited += 0.05;
+      }
+      return false;
+    };
+    if (!test::waitUntil(connectedOrRetry)) return false;
     double moved = 0;
     return test::waitUntil([&] {
       if (manager->isConnectedMarketServer()) return true;
@@ -287,7 +299,7 @@ TEST_F(AppDelegateTest, LaunchBuildsTheWindowConnectsAndRunsTheStartWorkOnce) {
   // (A loaded machine may see the channel reconnect on its own while the clock runs ahead.)
   const size_t connections = connected.count();
   market.closeConnections();
-  ASSERT_TRUE(connect(connections + 1));
+  ASSERT_TRUE(connect(connections + 1, true));
   idle();
   EXPECT_EQ(delegate->updateFlag(), 17);
   EXPECT_EQ(initSuccess.count(), 1u);

@@ -22,6 +22,7 @@
 #include "YRKPageRegistration.h"
 #include "YRKTradePages.h"
 #include "YRKTradeRootViewController.h"
+#include "TradeOrdersRoutes.h"
 
 namespace yrk {
 
@@ -56,6 +57,7 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerHSYHTTPReplyClasses(registry);
   registerTradeMenuPages(registry);
   registerTradePageStandIns(registry);
+  installTradeOrdersRoutes();
 }
 
 }  // namespace yrk

@@ -68,8 +68,8 @@ void YRKTradeLightningOrders::selectPrice(float price, const gfx::Rect& regionIn
   mark->setUserInteractionEnabled(false);
   mark->layer()->setBorderWidth(1);
   mark->layer()->setBorderColor(YRKKLineColorProvider::themeColor(kMarkColorID).value_or(gfx::Color::clear()));
-  if (auto form = std::dynamic_pointer_cast<YRKTradeDetailView>(w->viewWithTag(kFormTag))) {
-    form->setTradePrice(price, true);
+  if (auto form = w->viewWithTag(kFormTag)) {
+    if (auto detail = std::dynamic_pointer_cast<YRKTradeDetailView>(form)) detail->setTradePrice(price, true);
     w->insertSubviewBelowSubview(mark, form.get());
   } else {
     w->addSubview(mark);

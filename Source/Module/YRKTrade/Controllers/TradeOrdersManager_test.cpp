@@ -86,10 +86,14 @@ TEST_F(TradeOrdersManagerTest, LimitsAndLargestQuantitiesComeFromTheBook) {
 
   std::string high, low;
   int64_t buy = -1, sell = -1;
+  // One after the other: requests posted together may reach the connection out of the order of
+  // their sequence numbers, which the gateway's check reports.
   manager->queryLimitPrice("SH600100", [&](const std::string& h, const std::string& l) { high = h; low = l; });
+  ASSERT_TRUE(until([&] { return !high.empty(); }));
   manager->queryBuyAmount("SH600100", price(q->last), [&](int64_t a) { buy = a; });
+  ASSERT_TRUE(until([&] { return buy >= 0; }));
   manager->querySellAmount("SH600100", [&](int64_t a) { sell = a; });
-  ASSERT_TRUE(until([&] { return !high.empty() && buy >= 0 && sell >= 0; }));
+  ASSERT_TRUE(until([&] { return sell >= 0; }));
   EXPECT_FLOAT_EQ(std::stof(high), float(q->limitUp) / 100);
   EXPECT_FLOAT_EQ(std::stof(low), float(q->limitDown) / 100);
   const int64_t money = peers.gateway().book().account("880001").moneyCents;

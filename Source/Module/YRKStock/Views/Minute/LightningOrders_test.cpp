@@ -26,6 +26,8 @@
 #include "YRKTradeLightningOrders.h"
 #include "YRKTradeLightningViews.h"
 #include "YRKTradeOrdersManager.h"
+#include "YRKUIThemeManger.h"
+#include "testing/PageGallery.h"
 #include "testing/TradeGatewayTestSupport.h"
 
 namespace yrk {
@@ -459,6 +461,30 @@ TEST_F(LightningPanel, TheFormTakesPricesWithinItsLimitsAndQuantitiesUpToItsLarg
   f->keypad()->clickDismissBtn();
   driver.advance(1);
   EXPECT_EQ(f->frame().y(), 522);
+}
+
+TEST_F(LightningPanel, GoldensOfTheBuyFormWithItsKeypad) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  setLogin(0, "回环券商", "880001");
+  trend->guide = false;
+  for (auto [index, theme] : {std::pair{1, "light"}, std::pair{0, "dark"}}) {
+    themes.changeThemeWithIndex(index);
+    YRKTradeLightningOrders::showLightningOrdersAtTrend(trend);
+    ASSERT_TRUE(tap("lightning.buy"));
+    auto f = form();
+    ASSERT_TRUE(f);
+    f->setMaxAmount(1250);
+    f->setTradePosition(0.5f);
+    YRKTradeLightningOrders::selectPrice(10.05f, {250, 200, 125, 30});
+    ASSERT_TRUE(f->priceField()->becomeFirstResponder());
+    driver.advance(5);
+    quillon::gallery::checkWindowGolden(*window, __FILE__, "LightningOrders", std::string("LightningOrders_form_") + theme);
+    f->close();
+    driver.advance(1);
+    YRKTradeLightningOrders::removeLightningOrders();
+  }
+  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace

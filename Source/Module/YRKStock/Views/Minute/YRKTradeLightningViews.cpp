@@ -248,7 +248,8 @@ void YRKTradeDetailView::build() {
   keypad_->setDelegate(this);
 
   // Top: the account and the close button.
-  accountLabel_ = std::make_shared<ui::Label>(gfx::Rect{18, 10, 203, H - 131});
+  // At least one line of its font high (the panel's 145 points leave 14).
+  accountLabel_ = std::make_shared<ui::Label>(gfx::Rect{18, 10, 203, std::max(H - 131, 18.0)});
   accountLabel_->setText("当前帐号：" + YRKTradeOrdersManager::tradeLoginName());
   accountLabel_->setFont(gfx::Font::systemFont(14));
   accountLabel_->setTextColor(tlv::kText);

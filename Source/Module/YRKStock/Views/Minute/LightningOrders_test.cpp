@@ -478,7 +478,7 @@ TEST_F(LightningPanel, GoldensOfTheBuyFormWithItsKeypad) {
     f->setTradePosition(0.5f);
     YRKTradeLightningOrders::selectPrice(10.05f, {250, 200, 125, 30});
     ASSERT_TRUE(f->priceField()->becomeFirstResponder());
-    driver.advance(5);
+    driver.advance(8);  // the price's pulse is over
     quillon::gallery::checkWindowGolden(*window, __FILE__, "LightningOrders", std::string("LightningOrders_form_") + theme);
     f->close();
     driver.advance(1);

@@ -265,7 +265,9 @@ void YRKTradeDetailView::build() {
   const gfx::Image badgeImage = tlv::marketImage(isBuy_ ? "minute_price_buy" : "minute_price_sell");
   auto badge = std::make_shared<ui::ImageView>(gfx::Rect{221, H - 131, 85, 20});
   const double bw = badgeImage.size().width;
-  badge->setImage(badgeImage.stretchable({0, bw / 2, 0, bw / 2 + 1}));
+  // Stretched in its middle column: the left cap half the width, the right cap the rest less one.
+  const double leftCap = std::floor(bw / 2);
+  badge->setImage(badgeImage.stretchable({0, leftCap, 0, std::max(0.0, bw - leftCap - 1)}));
   badge_ = badge;
   addSubview(badge_);
   amountLabel_ = std::make_shared<ui::Label>(gfx::Rect{5, 0, 65, 20});

@@ -12,7 +12,8 @@
 // WTMarginEntrustBuyController, WTMarginEntrustSellController (margin); WTHKTradeEntrustController
 // (Hong Kong);
 // WTNewStockOfNewRulesViewController (new stocks, titled "新股"); QVEntrustBuyController,
-// QVEntrustSellController, QVStockListDateController (affiliated brokerage); JZKHViewController
+// QVEntrustSellController, QVStockListDateController, QVWithdranalsViewController (affiliated
+// brokerage); JZKHViewController
 // (account opening). Registered under those names only when a name is not registered yet.
 
 namespace fnd {

@@ -27,6 +27,7 @@
 #include "YRKCashBoxFundListParser.h"
 #include "IFundEntrustPages.h"
 #include "StructuredFundViewController.h"
+#include "TradeOrdersRoutes.h"
 
 namespace yrk {
 
@@ -66,6 +67,7 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerListedFundPages(registry);
   registerStructuredFundPages(registry);
   registerTradePageStandIns(registry);
+  installTradeOrdersRoutes();
 }
 
 }  // namespace yrk

@@ -664,6 +664,7 @@ void CMMarqueeToolBar::flipSelfStock() {
 
 void CMMarqueeToolBar::willUseFastTrade() {
   if (delegate_) delegate_->willUseFastTrade();
+  fastTradeRequested();
 }
 
 void CMMarqueeToolBar::popViewClick(CMPopViewObject& menu, int index) {

@@ -362,5 +362,15 @@ QUILLON_GALLERY_PAGE(MarqueeToolBar, IndexPanel, quillon::gallery::galleryViewPa
                        return barFor(b, 1, 1, true);
                      }));
 
+TEST_F(MarqueeToolBarTest, TheTradeButtonAsksThePageForItsQuickTrade) {
+  ScopedLogin ordinary(CMPopViewJumpHandle::Login{true, 0, false});
+  int asked = 0;
+  bar->setFastTrade([&] { ++asked; });
+  bar->setStockCode("SH600000");
+  bar->refresh(1, 1);
+  bar->buttonTapped(CMMarqueeToolBar::kTrade);
+  EXPECT_EQ(asked, 1) << "an ordinary account: the page's lightning orders";
+}
+
 }  // namespace CMMarqueeToolBar_test
 }  // namespace yrk

@@ -6,6 +6,7 @@
 #include "UIKit/Window.h"
 #include "YRKKLineViewController.h"
 #include "YRKMinuteViewController.h"
+#include "YRKTradeLightningOrders.h"
 #include "YRKTrendContainerViewController.h"
 #include "YRKTrendViewController.h"
 
@@ -86,6 +87,30 @@ void registerStockPageTourSteps(YRKTour& tour) {
               auto panel = walker.find("CMMinuteRightPanView");
               if (!panel) panel = walker.find("CMLevel2MinuteRightPanView");
               return YRKTourChecks::showsFigures(panel, 10, "the order book");
+            }});
+  // The tool bar's trade button: the lightning menu over the minute chart (without a trade login
+  // its buy and sell lead to the trade tab).
+  tour.add({"stock-lightning-menu", 409,
+            [](YRKTourWalker& walker) {
+              if (!openStockPageFromMarket(walker)) return false;
+              walker.waitUntil([&] { return stockPageMissing(walker).empty(); });
+              auto container = shownStockPage(walker);
+              auto bar = container ? container->marqueeView() : nullptr;
+              auto trade = bar ? ui::test::find(*bar, ui::test::Query::withText("交易")) : nullptr;
+              if (!trade || !walker.driver().tap(*trade)) return false;
+              return walker.waitUntil([&] {
+                auto window = YRKTradeLightningOrders::window();
+                return window && window->viewWithTag(YRKTradeLightningOrders::kMenuTag);
+              }, 5);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = stockPageMissing(walker); !missing.empty()) return missing;
+              auto window = YRKTradeLightningOrders::window();
+              auto menu = window ? window->viewWithTag(YRKTradeLightningOrders::kMenuTag) : nullptr;
+              if (!menu) return "no lightning menu over the chart";
+              for (const char* text : {"闪电买入", "闪电卖出", "撤单/查询", "去交易下单"})
+                if (!ui::test::find(*menu, ui::test::Query::withText(text))) return std::string("the menu lacks ") + text;
+              return {};
             }});
   tour.add({"stock-quote-detail", 404,
             [](YRKTourWalker& walker) {

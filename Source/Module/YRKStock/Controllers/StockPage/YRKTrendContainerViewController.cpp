@@ -192,6 +192,9 @@ void YRKTrendContainerViewController::loadUIData() {
   marqueeView_->setItemClick([weak](int64_t item) {
     if (auto container = weak.lock(); container && item == YRKStockToolBar::kRefreshItem) container->refreshCurrentData();
   });
+  marqueeView_->setFastTrade([weak] {
+    if (auto container = weak.lock()) container->willUseFastTrade();
+  });
   view()->addSubview(marqueeView_);
   marqueeShown_ = true;
   titleContainer_ = std::make_shared<YRKTitleContainer>(gfx::Rect{w / 2 - 80, 0, 160, 44});
@@ -235,6 +238,7 @@ void YRKTrendContainerViewController::viewWillDisappear(bool animated) {
   if (popToRootObserver_) fnd::NotificationCenter::defaultCenter().removeObserver(popToRootObserver_);
   popToRootObserver_.reset();
   YRKPopoverView::removeAllPopoverView();
+  YRKTradeLightningOrders::removeLightningOrders();
   isViewUpdate_ = false;
   if (auto side = sideMenu()) side->setEnableGesture(true);
   if (auto cur = curTrend()) cur->hideTrend();
@@ -532,6 +536,7 @@ void YRKTrendContainerViewController::pageScrollWithRatio(double ratio, int32_t 
   if (stockList_.size() == 1) return;
   if (ratio <= 0 && hitEndType == KVTPageControl::kHitFirst) return;
   if (ratio >= 0 && hitEndType == KVTPageControl::kHitLast) return;
+  YRKTradeLightningOrders::removeLightningOrders();
   if (titleContainer_) titleContainer_->scrollWithRatio(ratio);
 }
 
@@ -546,6 +551,13 @@ void YRKTrendContainerViewController::pageDidShow(int64_t index) {
   if (stockIndex_ < stockList_.size()) resetWithItem(stockList_[stockIndex_], false);
   if (titleContainer_) titleContainer_->showTitleViewAtIndex(index);
   page->showTrend();
+}
+
+void YRKTrendContainerViewController::willUseFastTrade() {
+  auto page = curTrend();
+  if (!page) return;
+  page->scrollToSegmentPosition();
+  YRKTradeLightningOrders::showLightningOrdersAtTrend(page);
 }
 
 void YRKTrendContainerViewController::receiveStaticData(const std::shared_ptr<MRDPackageData2939>& staticData) {
@@ -567,6 +579,8 @@ void YRKTrendContainerViewController::updateViewWhenStockTypeError(int32_t stock
 void YRKTrendContainerViewController::trendSelectSegmentType(YRKTrendViewController& page, int32_t type) {
   if (curTrend().get() != &page) return;
   if (type != kSegmentMinute && type != kSegmentKLine) YRKPopoverView::removeAllPopoverView();
+  if (type == kSegmentMinute || type == kSegmentKLine) YRKTradeLightningOrders::removeLightningOrdersMenu();
+  else YRKTradeLightningOrders::removeLightningOrders();
   if (isHorizon_) return;
   // The stock bar has its comment input where the tool bar is.
   const bool shown = type != kSegmentStockBar;

@@ -100,6 +100,9 @@ class YRKTrendContainerViewController : public YRKStockBaseViewController,
   void resetWithItem(const std::shared_ptr<YRKStockModel>& item, bool animate);
   void setSegmentType(int32_t type);
   void refreshCurrentData();
+  // The tool bar's quick trade: the current page scrolled to its tab row, then the lightning
+  // orders over its chart.
+  void willUseFastTrade();
   // The window as it shows the current page scrolled to its top (for sharing the stock page).
   gfx::Image screenShot();
   void onBack();

@@ -665,6 +665,22 @@ void YRKTrendViewController::scrollToSegmentPosition() {
   if (tableView_) tableView_->setContentOffset({0, kMarqueeOffset});
 }
 
+bool YRKTrendViewController::lightningShowsOrderBook() const {
+  return minuteController_ && minuteController_->isRightPan();
+}
+
+gfx::Rect YRKTrendViewController::lightningPanRectInWindow(int32_t index) const {
+  if (!minuteController_ || !minuteController_->isViewLoaded()) return {};
+  auto view = minuteController_->view();
+  return view->convertRectToView(minuteController_->rectOfPanAtIndex(index), nullptr);
+}
+
+bool YRKTrendViewController::lightningGuideShouldShow() const {
+  return YRKIntroduceWindow::maskShouldShowWithType(kLightningGuideType);
+}
+
+void YRKTrendViewController::lightningGuideShown() { YRKIntroduceWindow::maskHasShowWithType(kLightningGuideType); }
+
 void YRKTrendViewController::onBack() {
   segmentType_ = kSegmentMinute;
   code_.clear();

@@ -86,6 +86,7 @@
 #include "YRKStockBaseViewController.h"
 #include "YRKStockModel.h"
 #include "YrkTgdpAdvertisementView.h"
+#include "YRKTradeLightningOrders.h"
 
 namespace ui {
 class Button;
@@ -170,7 +171,8 @@ class YRKTrendViewController : public YRKStockBaseViewController,
                                public CMTentionViewDelegate,
                                public ui::AlertViewDelegate,
                                public YRKPopoverViewProtocol,
-                               public CMPriceInfoViewDelegate {
+                               public CMPriceInfoViewDelegate,
+                               public YRKLightningOrdersTrend {
   FND_CLASS(YRKTrendViewController)
 
  public:
@@ -248,6 +250,17 @@ class YRKTrendViewController : public YRKStockBaseViewController,
   const std::shared_ptr<YRKTitleView>& titleView();
   // The table to offset (0, 75), bringing the tab row to the top.
   void scrollToSegmentPosition();
+
+  // --- What the lightning orders read of this page (its code, detail model and tab, the minute
+  // chart's order book and the one-time price-pick guide, type 4).
+  static constexpr uint64_t kLightningGuideType = 4;
+  std::string lightningCode() const override { return code_; }
+  std::shared_ptr<YRKDrawingStockDetailModel> lightningDetailModel() const override { return detailModel_; }
+  int32_t lightningSegmentType() const override { return segmentType_; }
+  bool lightningShowsOrderBook() const override;
+  gfx::Rect lightningPanRectInWindow(int32_t index) const override;
+  bool lightningGuideShouldShow() const override;
+  void lightningGuideShown() override;
   // The title flag of an entry and its static data (none: from the entry alone).
   static int32_t typeWithStockItem(const YRKStockModel& item, const MRDPackageData2939* staticData);
 

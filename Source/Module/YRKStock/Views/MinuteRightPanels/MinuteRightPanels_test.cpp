@@ -18,6 +18,7 @@
 #include "Foundation/UserDefaults.h"
 #include "Graphics/Context.h"
 #include "UIKit/EventDispatch.h"
+#include "UIKit/Layer.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKTradeLightningOrders.h"
@@ -113,8 +114,6 @@ class PanGestureTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fnd::UserDefaults::standard().removeObjectForKey(CMMinuteRightPanView::kShowTradeBarCountKey);
-    standIn = std::make_shared<YRKTradeLightningOrdersStandIn>();
-    YRKTradeLightningOrders::setPanel(standIn);
     window = std::make_shared<ui::Window>();
     window->setFrame({0, 0, 375, 667});
     window->makeKeyAndVisible();
@@ -124,7 +123,6 @@ class PanGestureTest : public ::testing::Test {
     driver.runUntilIdle();
   }
   void TearDown() override {
-    YRKTradeLightningOrders::setPanel(nullptr);
     fnd::UserDefaults::standard().removeObjectForKey(CMMinuteRightPanView::kShowTradeBarCountKey);
     window.reset();
     ui::WindowRegistry::shared().reset();
@@ -137,7 +135,6 @@ class PanGestureTest : public ::testing::Test {
 
   fnd::ScopedVirtualClock clock;
   ui::test::Driver driver;
-  std::shared_ptr<YRKTradeLightningOrdersStandIn> standIn;
   std::shared_ptr<ui::Window> window;
   std::shared_ptr<CMMinuteRightPanView> view;
 };
@@ -192,25 +189,26 @@ TEST_F(PanGestureTest, TheFirstLongPressEverRemovesTheTradeTip) {
   fnd::NotificationCenter::defaultCenter().removeObserver(token);
 }
 
-TEST_F(PanGestureTest, TapsHandTheRowsPriceToTheOpenQuickOrderPanel) {
+TEST_F(PanGestureTest, TapsMarkTheRowUnderTheOpenOrderForm) {
   const size_t before = window->subviews().size();
   ASSERT_TRUE(driver.tapAt(*view, {60, 15}));
-  EXPECT_TRUE(standIn->selections().empty()) << "the quick-order panel is closed";
+  EXPECT_EQ(window->subviews().size(), before) << "no order form: the tap is not seen";
 
-  standIn->setTrading(true);
+  // A view in the form's place makes the lightning orders "trading".
+  auto form = std::make_shared<ui::View>(gfx::Rect{0, 522, 375, 145});
+  form->setTag(YRKTradeLightningOrders::kFormTag);
+  window->addSubview(form);
+  ASSERT_TRUE(YRKTradeLightningOrders::isTrading());
   ASSERT_TRUE(driver.tapAt(*view, {60, 15}));
-  ASSERT_EQ(standIn->selections().size(), 1u);
-  EXPECT_FLOAT_EQ(standIn->selections()[0].price, view->dataPan()[5]->price());
-  EXPECT_EQ(standIn->selections()[0].region, gfx::Rect(250, 100, 125, 30)) << "in window coordinates";
-
-  // The row is marked in the window and the mark fades away within a second.
-  EXPECT_EQ(window->subviews().size(), before + 1);
-  view->setDataPan({});
-  ASSERT_TRUE(driver.tapAt(*view, {60, 200}));
-  ASSERT_EQ(standIn->selections().size(), 2u);
-  EXPECT_EQ(standIn->selections()[1].price, 0.0f) << "an empty row hands over 0";
+  ASSERT_EQ(window->subviews().size(), before + 2);
+  // The row is marked in window coordinates, directly under the form.
+  const auto& subviews = window->subviews();
+  auto mark = subviews[subviews.size() - 2];
+  EXPECT_EQ(subviews.back(), form);
+  EXPECT_EQ(mark->frame(), gfx::Rect(250, 100, 125, 30));
+  EXPECT_EQ(mark->layer()->borderWidth(), 1);
   driver.advance(1.2);
-  EXPECT_EQ(window->subviews().size(), before);
+  EXPECT_EQ(window->subviews().size(), before + 1) << "the mark fades away within a second";
 }
 
 TEST(YRKTradeLightningOrdersTest, TheMarkIsAtMostThirtyPointsHigh) {

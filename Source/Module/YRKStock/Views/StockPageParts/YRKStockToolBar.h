@@ -43,6 +43,8 @@ class YRKStockToolBar : public ui::View {
   virtual void updateTheme() {}
   virtual void end() { running_ = false; }
   void setItemClick(std::function<void(int64_t item)> f) { itemClick_ = std::move(f); }
+  // The quick-trade action the page takes when the bar's trade item asks for it.
+  void setFastTrade(std::function<void()> f) { fastTrade_ = std::move(f); }
 
   const std::string& stockCode() const { return code_; }
   const std::string& stockName() const { return name_; }
@@ -54,12 +56,16 @@ class YRKStockToolBar : public ui::View {
   void itemClicked(int64_t item) const {
     if (itemClick_) itemClick_(item);
   }
+  void fastTradeRequested() const {
+    if (fastTrade_) fastTrade_();
+  }
 
  private:
   std::string code_, name_;
   int32_t stockType_ = 0, marketType_ = 0;
   bool running_ = false;
   std::function<void(int64_t)> itemClick_;
+  std::function<void()> fastTrade_;
 };
 
 

@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "Foundation/ClassRegistry.h"
 #include "Foundation/Value.h"
 #include "YRKWebMarketResponseDataBase.h"
 

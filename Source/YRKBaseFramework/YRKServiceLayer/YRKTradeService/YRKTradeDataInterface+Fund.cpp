@@ -4,26 +4,20 @@
 // their arguments (an absent one goes out as an empty value).
 
 #include "YRKTradeDataInterface.h"
+#include "YRKTradeRequestParams.h"
 
 namespace yrk {
 
 namespace yrk_trade_data_interface_fund {
 
-using Entries = std::initializer_list<std::pair<const char*, std::string>>;
-
-fnd::Value common(int function, Entries entries, const char* rspClass) {
-  fnd::Value p = fnd::Value::dictionary();
-  for (const auto& [tag, value] : entries) p.set(fnd::Value(tag), fnd::Value(value));
-  return YRKTradeDataInterface::makeCProtocolSendData(function, p, rspClass);
-}
-
-std::string n(int value) { return std::to_string(value); }
+using yrk_trade_request_params::common;
+using yrk_trade_request_params::Entries;
+using yrk_trade_request_params::kList;
+using yrk_trade_request_params::kSimple;
+using yrk_trade_request_params::n;
 
 // A cash-product argument: absent or empty goes out empty.
 std::string clean(const YRKTradeDataInterface::OptionalText& value) { return value.value_or(std::string()); }
-
-constexpr const char* kList = "TRDPackageListData";
-constexpr const char* kSimple = "TRDSimplyResult";
 
 }  // namespace yrk_trade_data_interface_fund
 

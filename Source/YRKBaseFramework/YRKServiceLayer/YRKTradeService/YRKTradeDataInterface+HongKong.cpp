@@ -4,20 +4,17 @@
 // order of the function's table; int arguments as decimal text.
 
 #include "YRKTradeDataInterface.h"
+#include "YRKTradeRequestParams.h"
 
 namespace yrk {
 
 namespace yrk_trade_data_interface_hong_kong {
 
-using Entries = std::initializer_list<std::pair<const char*, std::string>>;
-
-fnd::Value common(int function, Entries entries, const char* rspClass) {
-  fnd::Value p = fnd::Value::dictionary();
-  for (const auto& [tag, value] : entries) p.set(fnd::Value(tag), fnd::Value(value));
-  return YRKTradeDataInterface::makeCProtocolSendData(function, p, rspClass);
-}
-
-std::string n(int value) { return std::to_string(value); }
+using yrk_trade_request_params::common;
+using yrk_trade_request_params::Entries;
+using yrk_trade_request_params::kList;
+using yrk_trade_request_params::kSimple;
+using yrk_trade_request_params::n;
 
 // A paged list of Hong Kong connect with one more field before the request type.
 fnd::Value connectList(int function, int position, int reqNum, const char* tag, const std::string& value,
@@ -51,9 +48,6 @@ fnd::Value brokerDatedList(int function, int position, int reqNum, const std::st
                  {"1043", state}},
                 "TRDPackageListData");
 }
-
-constexpr const char* kList = "TRDPackageListData";
-constexpr const char* kSimple = "TRDSimplyResult";
 
 }  // namespace yrk_trade_data_interface_hong_kong
 

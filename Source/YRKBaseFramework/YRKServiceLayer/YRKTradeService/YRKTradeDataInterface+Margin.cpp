@@ -8,20 +8,17 @@
 #include "DLDataManagement.h"
 #include "YRKTradeDataInterface.h"
 #include "YRKTradeDataManagement.h"
+#include "YRKTradeRequestParams.h"
 
 namespace yrk {
 
 namespace yrk_trade_data_interface_margin {
 
-using Entries = std::vector<std::pair<std::string, std::string>>;
-
-fnd::Value common(int function, const Entries& entries, const char* rspClass) {
-  fnd::Value p = fnd::Value::dictionary();
-  for (const auto& [tag, value] : entries) p.set(fnd::Value(tag), fnd::Value(value));
-  return YRKTradeDataInterface::makeCProtocolSendData(function, p, rspClass);
-}
-
-std::string n(int value) { return std::to_string(value); }
+using yrk_trade_request_params::common;
+using Entries = yrk_trade_request_params::EntryList;
+using yrk_trade_request_params::kList;
+using yrk_trade_request_params::kSimple;
+using yrk_trade_request_params::n;
 
 // The login state of the main connection (empty fields before any login).
 TradeLoginInfo::Fields loginState() {
@@ -46,9 +43,6 @@ Entries joined(Entries a, const Entries& b) {
 
 // The integer value of a text as the pages' flags are read: leading digits, 0 without any.
 long integerValue(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
-
-constexpr const char* kList = "TRDPackageListData";
-constexpr const char* kSimple = "TRDSimplyResult";
 
 }  // namespace yrk_trade_data_interface_margin
 

@@ -4,23 +4,17 @@
 // (3215) and the protocol list 12376 (1026).
 
 #include "YRKTradeDataInterface.h"
+#include "YRKTradeRequestParams.h"
 
 namespace yrk {
 
 namespace yrk_trade_data_interface_otc {
 
-using Entries = std::initializer_list<std::pair<const char*, std::string>>;
-
-fnd::Value common(int function, Entries entries, const char* rspClass) {
-  fnd::Value p = fnd::Value::dictionary();
-  for (const auto& [tag, value] : entries) p.set(fnd::Value(tag), fnd::Value(value));
-  return YRKTradeDataInterface::makeCProtocolSendData(function, p, rspClass);
-}
-
-std::string n(int value) { return std::to_string(value); }
-
-constexpr const char* kList = "TRDPackageListData";
-constexpr const char* kSimple = "TRDSimplyResult";
+using yrk_trade_request_params::common;
+using yrk_trade_request_params::Entries;
+using yrk_trade_request_params::kList;
+using yrk_trade_request_params::kSimple;
+using yrk_trade_request_params::n;
 
 }  // namespace yrk_trade_data_interface_otc
 

@@ -3,24 +3,16 @@
 // table; int arguments as decimal text.
 
 #include "YRKTradeDataInterface.h"
+#include "YRKTradeRequestParams.h"
 
 namespace yrk {
 
 namespace yrk_trade_data_interface_stock {
 
-using Entries = std::initializer_list<std::pair<const char*, std::string>>;
-
-fnd::Value params(Entries entries) {
-  fnd::Value p = fnd::Value::dictionary();
-  for (const auto& [tag, value] : entries) p.set(fnd::Value(tag), fnd::Value(value));
-  return p;
-}
-
-fnd::Value common(int function, Entries entries, const char* rspClass) {
-  return YRKTradeDataInterface::makeCProtocolSendData(function, params(entries), rspClass);
-}
-
-std::string n(int value) { return std::to_string(value); }
+using yrk_trade_request_params::common;
+using yrk_trade_request_params::Entries;
+using yrk_trade_request_params::n;
+using yrk_trade_request_params::params;
 
 }  // namespace yrk_trade_data_interface_stock
 

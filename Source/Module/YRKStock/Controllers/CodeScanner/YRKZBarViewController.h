@@ -75,7 +75,7 @@ class YRKZBarViewController : public media::CodeReaderViewController, public med
   static bool isWebLink(const std::string& text);
   static void openLink(const std::string& url);
 
-  bool shouldAutorotate() const { return false; }
+  bool shouldAutorotate() const override { return false; }
 
  private:
   std::shared_ptr<ui::Button> backButton_;

@@ -100,6 +100,7 @@ class MessageDetailViewController : public YRKStockBaseViewController,
   using ui::ViewController::setTitle;
   void setTitle();
   void renderTitleView(const std::string& text);
+  using YRKStockBaseViewController::handleTitleViewPressed;
   void handleTitleViewPressed();
   ui::ViewPtr titlePopView() const;
   void initPopView();

@@ -56,6 +56,7 @@ class YRKStockFriendsShareViewController : public YRKStockBaseViewController, pu
   void loadUIData() override;
   void viewDidAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
+  using CustomNavigationItemHandlers::handleSendBtnPressed;
   void handleSendBtnPressed();
 
   // The form of the page's type (without "version").

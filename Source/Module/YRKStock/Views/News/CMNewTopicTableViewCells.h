@@ -48,6 +48,7 @@ class CMNewTopicBannerTableViewCell : public CMNewsTableViewCellBase {
 
   CMNewTopicBannerTableViewCell(ui::TableViewCellStyle style = ui::TableViewCellStyle::Default,
                                 std::string reuseIdentifier = {});
+  using CMNewsTableViewCellBase::renderCellWithData;
   void renderCellWithData(const fnd::Value& urls, double height);
   const std::shared_ptr<ui::ScrollView>& scrollView() const { return scrollView_; }
   // The picture of index i, when made.

@@ -155,25 +155,27 @@ TEST_F(ProxyServerTest, DemandsCredentialsWhenSet) {
 }
 
 TEST_F(ProxyServerTest, RefusesTargetsOutsideLoopbackWithoutConnecting) {
+  // Targets that never leave the machine either: a name of the reserved ".invalid" domain and the
+  // unspecified address. Neither is 127/8, so the proxy refuses both without connecting.
   {
     Client c(proxy.port());
-    c.send(bytesOf("CONNECT example.com:80 HTTP/1.1\r\n\r\n"));
+    c.send(bytesOf("CONNECT quotes.invalid:80 HTTP/1.1\r\n\r\n"));
     EXPECT_EQ(c.recvHead().rfind("HTTP/1.1 403", 0), 0u);
   }
   {
     Client c(proxy.port());
-    c.send({0x04, 0x01, 0, 80, 10, 0, 0, 1, 0});
+    c.send({0x04, 0x01, 0, 80, 0, 0, 0, 0, 0});
     EXPECT_EQ(c.recv(8).at(1), 0x5B);
   }
   {
     Client c(proxy.port());
     c.send({0x05, 0x01, 0x00});
     c.recv(2);
-    c.send({0x05, 0x01, 0x00, 0x01, 192, 168, 0, 1, 0, 80});
+    c.send({0x05, 0x01, 0x00, 0x01, 0, 0, 0, 0, 0, 80});
     EXPECT_EQ(c.recv(10).at(1), 0x02);
   }
   EXPECT_EQ(proxy.tunnelCount(), 0u);
-  EXPECT_EQ(proxy.lastTargetHost(), "192.168.0.1");
+  EXPECT_EQ(proxy.lastTargetHost(), "0.0.0.0");
 }
 
 TEST_F(ProxyServerTest, CannedAnswerReplacesTheHandshake) {

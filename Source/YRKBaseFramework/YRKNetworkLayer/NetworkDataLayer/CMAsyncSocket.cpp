@@ -380,6 +380,10 @@ bool CMAsyncSocket::bypassesSystemProxy(const fnd::Value& settings, const std::s
   return cm_async_socket_detail::bypassesProxy(settings, host);
 }
 
+bool CMAsyncSocket::proxyExceptionCovers(const std::string& entry, const std::string& host) {
+  return cm_async_socket_detail::exceptionCovers(entry, host);
+}
+
 bool CMAsyncSocket::isCurrentThread() const { return cm_async_socket_detail::tl_threadSocket == this; }
 
 void CMAsyncSocket::notifyError(int64_t code) {

@@ -177,6 +177,8 @@ class CMAsyncSocket : public fnd::Object {
   // name and its subdomains; an address itself; "a.b.c.d/n" an IPv4 network; a ":port" after a
   // name or IPv4 address is ignored. Names compare without regard to case.
   static bool bypassesSystemProxy(const fnd::Value& settings, const std::string& host);
+  // Whether one entry of the proxy exceptions list covers `host` (lower-case, without brackets).
+  static bool proxyExceptionCovers(const std::string& entry, const std::string& host);
   bool usesSystemProxy() const { return usesSystemProxy_.load(); }
   void setUsesSystemProxy(bool uses) { usesSystemProxy_.store(uses); }
 

@@ -492,30 +492,53 @@ TEST_F(CMAsyncSocketTest, LoopbackServersNeverGoThroughTheSystemProxy) {
 }
 
 TEST(CMAsyncSocketProxyBypass, LoopbackAndTheExceptionsListGoAroundTheProxy) {
-  const fnd::Value settings = fnd::Value::dictionary(
-      {{"HTTPEnable", 1},
-       {"HTTPProxy", "proxy.corp"},
-       {"HTTPPort", 3128},
-       {"ExceptionsList", fnd::Value::array({"example.com", ".internal", "*.corp.net", "10.0.0.0/8", "quotes:8080"})}});
-  struct Case {
+  // Loopback goes around the proxy whatever the settings say.
+  const fnd::Value none = fnd::Value::dictionary();
+  struct Host {
     const char* host;
     bool bypass;
   };
-  const Case cases[] = {
-      {"127.0.0.1", true},         {"127.8.9.10", true},       {"::1", true},
-      {"[::1]", true},             {"localhost", true},        {"LocalHost", true},
-      {"::ffff:127.0.0.1", true},  {"example.com", true},      {"api.example.com", true},
-      {"EXAMPLE.COM", true},       {"badexample.com", false},  {"example.com.evil", false},
-      {"db.internal", true},       {"internal", true},         {"x.corp.net", true},
-      {"10.20.30.40", true},       {"11.0.0.1", false},        {"quotes", true},
-      {"quotes.example", false},   {"", false},                {"128.0.0.1", false},
+  const Host hosts[] = {
+      {"127.0.0.1", true}, {"127.8.9.10", true}, {"::1", true},          {"[::1]", true},
+      {"localhost", true}, {"LocalHost", true},  {"::ffff:127.0.0.1", true}, {"quotes.localhost", true},
+      {"", false},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(CMAsyncSocket::bypassesSystemProxy(settings, c.host), c.bypass) << c.host;
-  }
+  for (const Host& h : hosts) EXPECT_EQ(CMAsyncSocket::bypassesSystemProxy(none, h.host), h.bypass) << h.host;
+  // Any other host only through the exceptions list ("quotes": a single-label name, never looked up here).
   const fnd::Value everything = fnd::Value::dictionary({{"ExceptionsList", fnd::Value::array({"*"})}});
-  EXPECT_TRUE(CMAsyncSocket::bypassesSystemProxy(everything, "quotes.example"));
-  EXPECT_FALSE(CMAsyncSocket::bypassesSystemProxy(fnd::Value::dictionary(), "quotes.example"));
+  const fnd::Value named = fnd::Value::dictionary({{"ExceptionsList", fnd::Value::array({"other", "quotes:8080"})}});
+  EXPECT_TRUE(CMAsyncSocket::bypassesSystemProxy(everything, "quotes"));
+  EXPECT_TRUE(CMAsyncSocket::bypassesSystemProxy(named, "QUOTES"));
+  EXPECT_FALSE(CMAsyncSocket::bypassesSystemProxy(none, "quotes"));
+}
+
+TEST(CMAsyncSocketProxyBypass, AnExceptionCoversItsDomainItsAddressOrItsNetwork) {
+  // Entries and hosts are names of the loopback domain and loopback addresses only.
+  struct Case {
+    const char* entry;
+    const char* host;
+    bool covers;
+  };
+  const Case cases[] = {
+      {"quotes.localhost", "quotes.localhost", true},
+      {"quotes.localhost", "api.quotes.localhost", true},
+      {"QUOTES.LOCALHOST", "quotes.localhost", true},
+      {".quotes.localhost", "api.quotes.localhost", true},
+      {"*.quotes.localhost", "api.quotes.localhost", true},
+      {"quotes.localhost", "badquotes.localhost", false},
+      {"a.localhost", "a.localhost.b.localhost", false},
+      {"quotes.localhost:8080", "quotes.localhost", true},
+      {"127.8.0.0/16", "127.8.9.10", true},
+      {"127.8.0.0/16", "127.9.0.1", false},
+      {"127.8.9.10", "127.8.9.10", true},
+      {"127.0.0.0/40", "127.0.0.1", false},
+      {"127.0.0.0/x", "127.0.0.1", false},
+      {"[::1]", "::1", true},
+      {"*", "anything.localhost", true},
+      {"", "quotes.localhost", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CMAsyncSocket::proxyExceptionCovers(c.entry, c.host), c.covers) << c.entry << " / " << c.host;
 }
 
 TEST_F(CMAsyncSocketTest, BrokenProxiesGiveTheirCodesAndEndWithCode1) {

@@ -12,6 +12,7 @@
 #include "CMCommonTabBarViewController.h"
 #include "CustomeAlertView.h"
 #include "HomeTour.h"
+#include "LightningOrderTour.h"
 #include "LeftMenuTour.h"
 #include "MarketTabTour.h"
 #include "NewsTour.h"
@@ -218,6 +219,7 @@ void registerTourSteps() {
   yrk::registerStockNewsTourSteps(tour);
   yrk::registerMineTransactionTourSteps(tour);
   yrk::registerTradeTourSteps(tour);
+  registerLightningOrderTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

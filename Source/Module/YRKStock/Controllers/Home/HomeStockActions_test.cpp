@@ -160,6 +160,35 @@ TEST_F(HomeStockActionsTest, DeletePinUnpinAndAdd) {
                                                    "unbrowse SH601001", "add SH601002", "unbrowse SH601002"}));
 }
 
+// After a deletion the header goes back to the top of what the table shows: at the scrolled
+// offset, or at the table's top edge while it is pulled past it, the text strip then at the page's
+// top (the strip lies above the table, so the header needs no room for it).
+TEST_F(HomeStockActionsTest, TheHeaderIsPlacedAgainAfterADeletion) {
+  lists->self.clear();
+  for (int i = 0; i < 24; ++i) lists->self.push_back(stock("SH6001" + std::to_string(10 + i)));
+  show();
+  const struct {
+    double offset;
+    bool strip;
+    double headerY;
+  } cases[] = {{120, false, 120}, {-40, false, 0}, {-40, true, 0}, {120, true, 120}};
+  for (const auto& c : cases) {
+    page->ad149View()->setHidden(!c.strip);
+    page->ad149View()->setFrame({0, -30, 375, 30});
+    // Held past the top as the open pull-down advertisement holds it.
+    page->tableView()->setContentInset({c.offset < 0 ? -c.offset : 0, 0, 0, 0});
+    page->tableView()->setContentOffset({0, c.offset});
+    page->longPressRow({1, 1});
+    ASSERT_TRUE(page->rowMenu());
+    page->deleteSelectPopView(*page->rowMenu(), {1, 1});
+    driver.advance(0.3);
+    EXPECT_EQ(page->stockHeaderView()->frame().y(), c.headerY) << c.offset << " strip " << c.strip;
+    const bool stripMoved = c.strip && c.offset < 0;
+    EXPECT_EQ(page->ad149View()->frame().y(), stripMoved ? 0 : -30) << c.offset << " strip " << c.strip;
+    driver.advance(1);
+  }
+}
+
 TEST_F(HomeStockActionsTest, DeletingTheLastSelfStockShowsTheEmptyRowAndRegistersTheIndices) {
   lists->self = {stock("SH600100")};
   lists->top = 0;

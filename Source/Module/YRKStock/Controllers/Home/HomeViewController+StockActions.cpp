@@ -229,7 +229,7 @@ void HomeViewController::deleteSelectPopView(SelfStockPopView&, const ui::IndexP
     return;
   }
   tableView_->deleteRowsAtIndexPaths({ip});
-  after(0.2, [](HomeViewController& page) { page.placeHeader(); });
+  after(0.2, [](HomeViewController& page) { page.placeHeaderAfterRowDelete(); });
   registerLater();
 }
 

@@ -779,6 +779,14 @@ void HomeViewController::placeHeader() {
   tableView_->bringSubviewToFront(stockHeaderView_.get());
 }
 
+// After a row's deletion. The text strip sits above the table, so a table pulled past its top
+// keeps the header at its top edge, with the strip showing moved back to the page's top.
+void HomeViewController::placeHeaderAfterRowDelete() {
+  if (tableView_ && tableView_->contentOffset().y < 0 && ad149View_ && !ad149View_->isHidden())
+    ad149View_->setFrame({0, 0, d::screenBounds().width(), d::kStripHeight});
+  placeHeader();
+}
+
 void HomeViewController::scrollViewDidScroll(ui::ScrollView& scroll) {
   if (auto window = view()->window()) {
     if (auto menu = window->viewWithTag(kMenuTag)) {

@@ -211,6 +211,7 @@ class HomeViewController : public YRKStockBaseViewController,
   void reloadSoon();
   void after(double seconds, std::function<void(HomeViewController&)> step);
   void placeHeader();
+  void placeHeaderAfterRowDelete();
   void rebuildHistory();
   ui::TableViewCellPtr emptyListCell();
   ui::TableViewCellPtr historyHeaderCell();

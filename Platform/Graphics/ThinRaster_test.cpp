@@ -498,6 +498,62 @@ TEST(ThinRaster, CandleStrokesPaintEachPixelOnce) {
   }
 }
 
+// A stroke painted again is painted from the coverage kept the first time; anything it depends
+// on changed makes it be worked out anew. Each variation, painted after the kept wave, over a
+// patterned background, must give the very pixels it gives with nothing kept.
+TEST(ThinRaster, KeptStrokesPaintAsWorkedOutOnes) {
+  struct Line {
+    std::vector<Point> points;
+    bool closed = false;
+    double width = 2;
+    StrokeEnd cap = StrokeEnd::Butt, join = StrokeEnd::Round;
+  };
+  std::vector<Point> wave;
+  for (int i = 0; i < 30; ++i) wave.push_back({2 + i * 1.5, 20 + 12 * std::sin(i * 0.4)});
+  const auto painted = [](const std::vector<Line>& lines, uint32_t argb, PixelBox clip) {
+    Canvas c;
+    for (size_t i = 0; i < c.px.size(); ++i) c.px[i] = (i / 3) % 2 ? 0xFF203040u : 0x80402010u;
+    ThinRaster raster(c.target(), clip);
+    for (const Line& l : lines) raster.addPolyline(l.points, l.closed, l.width, l.cap, l.join);
+    raster.paint(argb);
+    return c.px;
+  };
+  const PixelBox whole{0, 0, Canvas::kW, Canvas::kH};
+  const uint32_t opaque = 0xFFE0A020u, translucent = ThinRaster::premultiplied(0.2, 0.7, 0.9, 0.6);
+  std::vector<Point> nudged = wave;
+  nudged[12].y += 1.0 / 256;
+  struct Variation {
+    std::string name;
+    std::vector<Line> lines;
+    uint32_t argb;
+    PixelBox clip;
+  };
+  const std::vector<Variation> variations = {
+      {"the same wave", {{wave}}, opaque, whole},
+      {"the same wave in a translucent colour", {{wave}}, translucent, whole},
+      {"one point moved by 1/256 pixel", {{nudged}}, opaque, whole},
+      {"wider", {{wave, false, 2.5}}, opaque, whole},
+      {"round ends", {{wave, false, 2, StrokeEnd::Round}}, opaque, whole},
+      {"closed", {{wave, true}}, opaque, whole},
+      {"a narrower clip", {{wave}}, opaque, {10, 4, 30, 36}},
+      {"a second wave beside it", {{wave}, {nudged}}, translucent, whole},
+      {"a square polyline with it", {{wave}, {{{4, 4}, {40, 4}}, false, 2, StrokeEnd::Butt, StrokeEnd::Square}},
+       translucent, whole},
+  };
+  for (const Variation& v : variations) {
+    SCOPED_TRACE(v.name);
+    ThinRaster::forgetStrokes();
+    painted({{wave}}, opaque, whole);
+    const std::vector<uint32_t> afterKept = painted(v.lines, v.argb, v.clip);
+    ThinRaster::forgetStrokes();
+    const std::vector<uint32_t> fresh = painted(v.lines, v.argb, v.clip);
+    EXPECT_EQ(afterKept, fresh);
+    // The second paint of the same marks, kept or not, is the same again.
+    EXPECT_EQ(painted(v.lines, v.argb, v.clip), fresh);
+  }
+  ThinRaster::forgetStrokes();
+}
+
 // Curves in a path object are flattened by the rasteriser itself: the smoothed chart line and a
 // cubic arc, at 1x and 2x, put the same ink in the same places as the general stroker does.
 TEST(ThinRaster, CurvesOfPathObjectsFollowTheGeneralStroker) {

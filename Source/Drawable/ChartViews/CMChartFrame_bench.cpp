@@ -14,6 +14,8 @@
 // panes paint straight into (the chart views' backing store).
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 #include "Graphics/Context.h"
 #include "UIKit/BackingStore.h"
 #include "UIKit/Layer.h"
@@ -90,6 +92,55 @@ void BM_EmptyFrame(benchmark::State& state) {
   paintFrames(state, root, context, kPhoneSize);
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
+
+// Frames that move by one item each, over 64 positions (a scroll, or a day that goes on):
+// no curve comes again while the strokes kept for repaints would still hold it, so every stroke
+// is worked out, as in the first frame after new data.
+constexpr int kScrollPositions = 64;
+
+void paintScrollingFrames(benchmark::State& state, YRKViewRootContainer& root, gfx::Size size,
+                          const std::function<void(int)>& moveTo) {
+  gfx::Context ctx(size, 2);
+  const gfx::Rect bounds{{0, 0}, size};
+  int frame = 0;
+  for (auto _ : state) {
+    moveTo(frame++ % kScrollPositions);
+    ctx.setFillColor(gfx::Color::fromRGB(27, 29, 36));
+    ctx.fillRect(bounds);
+    root.drawRectWithContext(bounds, ctx);
+    ctx.flush();
+  }
+}
+
+void BM_KLineScrollFrame(benchmark::State& state) {
+  using test::CMIndicatorPane;
+  auto set = test::makeKLinePaneSet(kPhoneSize, size_t(state.range(0)), 2024,
+                                    {CMIndicatorPane::VOL, CMIndicatorPane::MACD}, 80);
+  // The fixture's plotting rectangle, its right end on the newest bar.
+  const gfx::Rect plot{50, 0, kPhoneSize.width - 54, kPhoneSize.height};
+  YRKDataProviderContext& context = *set.context;
+  const double start = context.startLocation(), pitch = context.itemWidth() + context.itemPadding();
+  const auto count = int64_t(set.items.size());
+  paintScrollingFrames(state, *set.root, kPhoneSize, [&](int k) {
+    context.setStartLocation(start + pitch * k);
+    context.calculateFromAndToIndexWithRect(plot, count);
+  });
+}
+BENCHMARK(BM_KLineScrollFrame)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_TimeShareScrollFrame(benchmark::State& state) {
+  const gfx::Color fill = gfx::Color::fromRGB(31, 140, 235);
+  auto pane = test::makeMinutePane(kPhoneSize, 99, {fill.withAlpha(0.45), fill.withAlpha(0.03)}, size_t(state.range(0)));
+  YRKDataProviderContext& context = *pane.context;
+  const int64_t from = context.fromIndex(), to = context.toIndex();
+  const double width = context.itemWidth();
+  paintScrollingFrames(state, *pane.root, kPhoneSize, [&](int k) {
+    context.setStartLocation(-double(from - k) * width);
+    context.setFromIndex(from - k);
+    context.setToIndex(to - k);
+  });
+}
+BENCHMARK(BM_TimeShareScrollFrame)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_KLineFrame(benchmark::State& state) { kLineFrames(state, kPhoneSize); }
 BENCHMARK(BM_KLineFrame)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);

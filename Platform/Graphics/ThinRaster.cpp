@@ -886,10 +886,44 @@ bool ThinRaster::fillPolygons(std::span<const std::vector<Point>> rings, bool ev
     for (const Point& q : ring)
       if (!std::isfinite(q.x) || !std::isfinite(q.y)) return false;
   if (clip_.isEmpty()) return true;
+  const auto colourOf = [&](int y) { return size_t(y - clip_.y0) < rowArgb.size() ? rowArgb[size_t(y - clip_.y0)] : 0u; };
+  // An area filled before with the same rings and clip takes the runs kept then: their
+  // coverage does not depend on the colours.
+  KeptStroke record;
+  size_t edges = 0;
+  for (const auto& ring : rings) edges += ring.size() >= 2 ? ring.size() : 0;
+  const bool keeping = edges >= KeptStrokes::kMinSegments;
+  if (keeping) {
+    // Told apart from strokes by the first entry, which counts a stroke's points.
+    record.shape = {-1.0, double(evenOdd)};
+    for (const auto& ring : rings) record.shape.push_back(double(ring.size()));
+    uint64_t hash = 0;
+    for (const int v : {clip_.x0, clip_.y0, clip_.x1, clip_.y1}) hash = mixHash(hash, v);
+    for (const double v : record.shape) hash = mixHash(hash, v);
+    for (const auto& ring : rings)
+      for (const Point& q : ring) {
+        hash = mixHash(mixHash(hash, q.x), q.y);
+        record.points.push_back(q);
+      }
+    if (const KeptStroke* k = keptStrokes().find(hash, clip_, record.shape, record.points)) {
+      for (size_t i = 0; i < k->spans.size(); ++i) {
+        const auto& [y, x0, x1] = k->spans[i];
+        const uint32_t argb = colourOf(y), m = k->coverage[i];
+        if (argb) overSpan(y, x0, x1, m == 255 ? argb : mulPixel(argb, m));
+      }
+      return true;
+    }
+    record.hash = hash;
+    record.clip = clip_;
+  }
+  const auto done = [&] {
+    if (keeping) keptStrokes().keep(std::move(record));
+    return true;
+  };
   cells_.clear();
   for (const auto& ring : rings)
     for (size_t i = 0; ring.size() >= 2 && i < ring.size(); ++i) addEdgeCells(ring[i], ring[(i + 1) % ring.size()]);
-  if (cells_.empty()) return true;
+  if (cells_.empty()) return done();
   // The cells by row (a counting sort), then each row's by column.
   const int rows = clip_.y1 - clip_.y0;
   std::vector<uint32_t> start(size_t(rows) + 1, 0);
@@ -904,15 +938,16 @@ bool ThinRaster::fillPolygons(std::span<const std::vector<Point>> rings, bool ev
   for (int r = 0; r < rows; ++r) {
     Cell* const begin = sorted.data() + start[size_t(r)];
     Cell* const end = sorted.data() + start[size_t(r) + 1];
-    if (begin == end || size_t(r) >= rowArgb.size() || rowArgb[size_t(r)] == 0) continue;
+    const int y = clip_.y0 + r;
+    const uint32_t argb = colourOf(y);
+    // Rows without colour are worked out only to be kept.
+    if (begin == end || (argb == 0 && !keeping)) continue;
     if (end - begin <= 16) {
       for (Cell* c = begin + 1; c < end; ++c)
         for (Cell* d = c; d > begin && d->x < (d - 1)->x; --d) std::swap(*d, *(d - 1));
     } else {
       std::sort(begin, end, byColumn);
     }
-    const uint32_t argb = rowArgb[size_t(r)];
-    const int y = clip_.y0 + r;
     // Each group of cells in a column sets the coverage of that pixel and of every pixel up to
     // the next group's.
     double sum = 0;
@@ -927,10 +962,14 @@ bool ThinRaster::fillPolygons(std::span<const std::vector<Point>> rings, bool ev
       }
       const uint32_t m = toCoverage(coverage);
       if (m == 0) continue;
-      overSpan(y, x, next, m == 255 ? argb : mulPixel(argb, m));
+      if (keeping) {
+        record.spans.push_back({y, x, next});
+        record.coverage.push_back(uint8_t(m));
+      }
+      if (argb) overSpan(y, x, next, m == 255 ? argb : mulPixel(argb, m));
     }
   }
-  return true;
+  return done();
 }
 
 }  // namespace gfx

@@ -77,7 +77,7 @@ class ThinRaster {
   // width, ends and closing), and a stroke equal to one kept is painted from it without being
   // worked out again. The pixels are the same either way.
   void paint(uint32_t argb);
-  // Drops the strokes kept on this thread.
+  // Drops the strokes and areas kept on this thread.
   static void forgetStrokes();
 
   // Fills axis-aligned device boxes with their exact area coverage, each painted on its own
@@ -91,7 +91,9 @@ class ThinRaster {
   // row costs its edges' cells plus one constant span between each two, so a large area is
   // mostly plain spans. Where edges of the same polygons cross or overlap inside one pixel, the
   // pixel takes the sum's magnitude (exact wherever the winding number is 0 or +-1 across the
-  // pixel). Answers false, painting nothing, for points that are not finite.
+  // pixel). Answers false, painting nothing, for points that are not finite. Areas are kept as
+  // strokes are (see paint): an area with the same rings, rule and clip as one kept is painted
+  // from the coverage kept, in the colours given now.
   bool fillPolygons(std::span<const std::vector<Point>> rings, bool evenOdd, std::span<const uint32_t> rowArgb);
 
   // The premultiplied pixel of a colour at an alpha, as the compositor's solid source has it.

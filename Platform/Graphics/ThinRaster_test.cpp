@@ -554,6 +554,58 @@ TEST(ThinRaster, KeptStrokesPaintAsWorkedOutOnes) {
   ThinRaster::forgetStrokes();
 }
 
+// Areas are kept as strokes are: the area under a wave filled again, in the same or other row
+// colours, or with anything it depends on changed, gives the pixels it gives with nothing kept.
+TEST(ThinRaster, KeptAreasPaintAsWorkedOutOnes) {
+  std::vector<Point> area;
+  for (int i = 0; i < 30; ++i) area.push_back({2 + i * 1.5, 20 + 12 * std::sin(i * 0.4)});
+  area.push_back({45.5, 38});
+  area.push_back({2, 38});
+  const auto rowsOf = [](uint32_t top, uint32_t bottom) {
+    std::vector<uint32_t> rows(Canvas::kH);
+    for (int y = 0; y < Canvas::kH; ++y) rows[size_t(y)] = y < Canvas::kH / 2 ? top : bottom;
+    return rows;
+  };
+  const auto filled = [](const std::vector<std::vector<Point>>& rings, bool evenOdd, const std::vector<uint32_t>& rows,
+                         PixelBox clip) {
+    Canvas c;
+    for (size_t i = 0; i < c.px.size(); ++i) c.px[i] = (i / 5) % 2 ? 0xFF203040u : 0x80402010u;
+    EXPECT_TRUE(ThinRaster(c.target(), clip).fillPolygons(rings, evenOdd, rows));
+    return c.px;
+  };
+  const PixelBox whole{0, 0, Canvas::kW, Canvas::kH};
+  const auto shade = rowsOf(ThinRaster::premultiplied(0.2, 0.5, 0.9, 0.45), ThinRaster::premultiplied(0.2, 0.5, 0.9, 0.1));
+  std::vector<Point> nudged = area;
+  nudged[7].x += 1.0 / 256;
+  struct Variation {
+    std::string name;
+    std::vector<std::vector<Point>> rings;
+    bool evenOdd;
+    std::vector<uint32_t> rows;
+    PixelBox clip;
+    // What was filled and kept before (the area under the wave by default).
+    std::vector<std::vector<Point>> keptRings = {};
+    bool keptEvenOdd = false;
+  };
+  const std::vector<Variation> variations = {
+      {"the same area", {area}, false, shade, whole},
+      {"other colours, some rows without", {area}, false, rowsOf(0, 0xFF10A040u), whole},
+      {"one point moved by 1/256 pixel", {nudged}, false, shade, whole},
+      {"the even-odd rule over two rings", {area, nudged}, true, shade, whole},
+      {"the non-zero rule where the even-odd one was kept", {area, nudged}, false, shade, whole, {area, nudged}, true},
+      {"a narrower clip", {area}, false, shade, {8, 6, 36, 30}},
+  };
+  for (const Variation& v : variations) {
+    SCOPED_TRACE(v.name);
+    ThinRaster::forgetStrokes();
+    filled(v.keptRings.empty() ? std::vector<std::vector<Point>>{area} : v.keptRings, v.keptEvenOdd, shade, whole);
+    const std::vector<uint32_t> afterKept = filled(v.rings, v.evenOdd, v.rows, v.clip);
+    ThinRaster::forgetStrokes();
+    EXPECT_EQ(afterKept, filled(v.rings, v.evenOdd, v.rows, v.clip));
+  }
+  ThinRaster::forgetStrokes();
+}
+
 // Curves in a path object are flattened by the rasteriser itself: the smoothed chart line and a
 // cubic arc, at 1x and 2x, put the same ink in the same places as the general stroker does.
 TEST(ThinRaster, CurvesOfPathObjectsFollowTheGeneralStroker) {

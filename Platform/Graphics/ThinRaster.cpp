@@ -737,6 +737,12 @@ void ThinRaster::paint(uint32_t argb) {
     return;
   }
   uint8_t* const mask = mask_;
+  if (recording) {
+    size_t pixels = 0;
+    for (const Span& span : spans_) pixels += size_t(span.x1 - span.x0);
+    record.spans.reserve(spans_.size());
+    record.coverage.reserve(pixels);
+  }
   // Each pixel once: the mask is cleared as it is painted, so a later span over it finds nothing.
   for (size_t i = 0; i < spans_.size(); ++i) {
     const Span& span = spans_[i];

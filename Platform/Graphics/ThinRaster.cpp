@@ -1,6 +1,7 @@
 #include "Graphics/ThinRaster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -128,7 +129,80 @@ std::vector<uint32_t>& scratchRows(size_t rows) {
   return last;
 }
 
+// The coverage of a stroke painted earlier on this thread and what it was worked out from.
+struct KeptStroke {
+  uint64_t hash = 0;
+  PixelBox clip;
+  // Per polyline: its number of points, half width, ends and closing.
+  std::vector<double> shape;
+  std::vector<Point> points;
+  // The stretches painted, in order, and their coverage, one byte a pixel, one after another.
+  std::vector<std::array<int, 3>> spans;
+  std::vector<uint8_t> coverage;
+  uint64_t used = 0;
+};
+
+// The strokes kept on this thread: a chart's curves, a few times over.
+struct KeptStrokes {
+  static constexpr size_t kMaxStrokes = 48;
+  static constexpr size_t kMaxBytes = size_t(8) << 20;
+  // Strokes of fewer segments are worked out again: cheaper than keeping them.
+  static constexpr size_t kMinSegments = 16;
+  std::vector<KeptStroke> strokes;
+  size_t bytes = 0;
+  uint64_t clock = 0;
+
+  static size_t sizeOf(const KeptStroke& k) {
+    return k.shape.size() * sizeof(double) + k.points.size() * sizeof(Point) + k.spans.size() * sizeof(k.spans[0]) +
+           k.coverage.size();
+  }
+  KeptStroke* find(uint64_t hash, const PixelBox& clip, const std::vector<double>& shape,
+                   const std::vector<Point>& points) {
+    for (KeptStroke& k : strokes)
+      if (k.hash == hash && k.clip.x0 == clip.x0 && k.clip.y0 == clip.y0 && k.clip.x1 == clip.x1 &&
+          k.clip.y1 == clip.y1 && k.shape == shape && k.points.size() == points.size() &&
+          std::equal(points.begin(), points.end(), k.points.begin(),
+                     [](const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; })) {
+        k.used = ++clock;
+        return &k;
+      }
+    return nullptr;
+  }
+  void keep(KeptStroke&& k) {
+    const size_t size = sizeOf(k);
+    if (size > kMaxBytes / 4) return;
+    while (!strokes.empty() && (strokes.size() >= kMaxStrokes || bytes + size > kMaxBytes)) {
+      auto oldest = std::min_element(strokes.begin(), strokes.end(),
+                                     [](const KeptStroke& a, const KeptStroke& b) { return a.used < b.used; });
+      bytes -= sizeOf(*oldest);
+      if (&*oldest != &strokes.back()) *oldest = std::move(strokes.back());
+      strokes.pop_back();
+    }
+    k.used = ++clock;
+    bytes += size;
+    strokes.push_back(std::move(k));
+  }
+};
+
+KeptStrokes& keptStrokes() {
+  thread_local KeptStrokes kept;
+  return kept;
+}
+
+inline uint64_t mixHash(uint64_t h, double v) {
+  uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  h ^= bits + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+  return h * 0xFF51AFD7ED558CCDull;
+}
+
 }  // namespace thin_raster_detail
+
+void ThinRaster::forgetStrokes() {
+  thin_raster_detail::KeptStrokes& kept = thin_raster_detail::keptStrokes();
+  kept.strokes.clear();
+  kept.bytes = 0;
+}
 
 std::vector<std::pair<double, double>> dashIntervals(double length, std::span<const double> pattern, double phase) {
   std::vector<std::pair<double, double>> kept;
@@ -207,14 +281,38 @@ void ThinRaster::addPolyline(std::span<const Point> points, bool closed, double 
   }
   if (closed && p.size() > 1 && (p.front().x != p.back().x || p.front().y != p.back().y)) p.push_back(p.front());
   if (p.size() < 2) return;
-  if (!mask_) {
-    // The thread's mask and row marks, taken by the first mark (fills need neither).
-    const size_t rows = size_t(clip_.y1 - clip_.y0);
-    mask_ = thin_raster_detail::scratchMask(size_t(clip_.x1 - clip_.x0) * rows).data();
-    lastSpan_ = thin_raster_detail::scratchRows(rows).data();
-  }
   const double h = width / 2;
-  if (join == StrokeEnd::Square) return addSquarePolyline(p, closed, h, cap);
+  if (join == StrokeEnd::Square) {
+    // Boxes add their coverage to the mask's, the other strokes take the larger: the pending
+    // ones go in first, in the order they came.
+    addPending();
+    keepable_ = false;
+    takeMask();
+    return addSquarePolyline(p, closed, h, cap);
+  }
+  // Worked out when painted, unless a kept stroke has the same coverage.
+  pending_.push_back({pendingPoints_.size(), pendingPoints_.size() + p.size(), h, cap, join, closed});
+  pendingPoints_.insert(pendingPoints_.end(), p.begin(), p.end());
+}
+
+void ThinRaster::takeMask() {
+  if (mask_) return;
+  const size_t rows = size_t(clip_.y1 - clip_.y0);
+  mask_ = thin_raster_detail::scratchMask(size_t(clip_.x1 - clip_.x0) * rows).data();
+  lastSpan_ = thin_raster_detail::scratchRows(rows).data();
+}
+
+void ThinRaster::addPending() {
+  if (pending_.empty()) return;
+  takeMask();
+  for (const PendingLine& line : pending_)
+    addJoinedPolyline(std::span<const Point>(pendingPoints_).subspan(line.from, line.to - line.from), line.closed,
+                      line.halfWidth, line.cap, line.join);
+  pending_.clear();
+  pendingPoints_.clear();
+}
+
+void ThinRaster::addJoinedPolyline(std::span<const Point> p, bool closed, double h, StrokeEnd cap, StrokeEnd join) {
   const size_t n = p.size() - 1;
   // Where a round join turns by at most 60 degrees (a flattened curve's joins all do), the two
   // segments share the plane along the join's bisector instead: each shades the pixels on its
@@ -573,7 +671,6 @@ inline void ThinRaster::overSpan(int y, int x0, int x1, uint32_t src) {
 void ThinRaster::paint(uint32_t argb) {
   using namespace thin_raster_detail;
   const int stride = clip_.x1 - clip_.x0;
-  uint8_t* const mask = mask_;
   if (!wholeBoxes_.empty()) {
     if ((argb >> 24) == 255) {
       // Whole pixels in an opaque colour take the colour, however many boxes cover them.
@@ -586,14 +683,66 @@ void ThinRaster::paint(uint32_t argb) {
       // A translucent colour goes through the mask, so each pixel is painted once.
       for (const PixelBox& b : wholeBoxes_)
         for (int y = b.y0; y < b.y1; ++y) {
-          uint8_t* row = mask + size_t(y - clip_.y0) * size_t(stride) - size_t(clip_.x0);
+          uint8_t* row = mask_ + size_t(y - clip_.y0) * size_t(stride) - size_t(clip_.x0);
           std::fill(row + b.x0, row + b.x1, uint8_t(255));
           markTouched(y, b.x0, b.x1);
         }
     }
     wholeBoxes_.clear();
   }
-  if (spans_.empty()) return;
+  // The pending polylines: painted from a kept stroke with the same coverage, or worked out
+  // and kept. (Square polylines went into the mask as they came: then nothing is kept.)
+  KeptStroke record;
+  bool recording = false;
+  if (!pending_.empty()) {
+    size_t segments = 0;
+    for (const PendingLine& line : pending_) segments += line.to - line.from - 1;
+    KeptStrokes& kept = keptStrokes();
+    if (keepable_ && spans_.empty() && segments >= KeptStrokes::kMinSegments) {
+      std::vector<double> shape;
+      shape.reserve(pending_.size() * 5);
+      uint64_t hash = 0;
+      for (const int v : {clip_.x0, clip_.y0, clip_.x1, clip_.y1}) hash = mixHash(hash, v);
+      for (const PendingLine& line : pending_)
+        for (const double v : {double(line.to - line.from), line.halfWidth, double(line.cap), double(line.join),
+                               double(line.closed)}) {
+          shape.push_back(v);
+          hash = mixHash(hash, v);
+        }
+      for (const Point& q : pendingPoints_) hash = mixHash(mixHash(hash, q.x), q.y);
+      if (const KeptStroke* k = kept.find(hash, clip_, shape, pendingPoints_)) {
+        if (argb) {
+          const uint8_t* coverage = k->coverage.data();
+          for (const auto& [y, x0, x1] : k->spans) {
+            blendSpan(y, x0, x1, coverage - x0, argb);
+            coverage += x1 - x0;
+          }
+        }
+        pending_.clear();
+        pendingPoints_.clear();
+        keepable_ = true;
+        return;
+      }
+      record.hash = hash;
+      record.clip = clip_;
+      record.shape = std::move(shape);
+      record.points = pendingPoints_;
+      recording = true;
+    }
+    addPending();
+  }
+  keepable_ = true;
+  if (spans_.empty()) {
+    if (recording) keptStrokes().keep(std::move(record));
+    return;
+  }
+  uint8_t* const mask = mask_;
+  if (recording) {
+    size_t pixels = 0;
+    for (const Span& span : spans_) pixels += size_t(span.x1 - span.x0);
+    record.spans.reserve(spans_.size());
+    record.coverage.reserve(pixels);
+  }
   // Each pixel once: the mask is cleared as it is painted, so a later span over it finds nothing.
   for (size_t i = 0; i < spans_.size(); ++i) {
     const Span& span = spans_[i];
@@ -605,10 +754,15 @@ void ThinRaster::paint(uint32_t argb) {
     }
     uint8_t* row = mask + size_t(span.y - clip_.y0) * size_t(stride) - size_t(clip_.x0);
     if (argb) blendSpan(span.y, span.x0, span.x1, row, argb);
+    if (recording) {
+      record.spans.push_back({span.y, span.x0, span.x1});
+      record.coverage.insert(record.coverage.end(), row + span.x0, row + span.x1);
+    }
     std::fill(row + span.x0, row + span.x1, uint8_t(0));
     lastSpan_[size_t(span.y - clip_.y0)] = 0;
   }
   spans_.clear();
+  if (recording) keptStrokes().keep(std::move(record));
 }
 
 void ThinRaster::fillBoxes(std::span<const Rect> boxes, uint32_t argb) {
@@ -738,10 +892,44 @@ bool ThinRaster::fillPolygons(std::span<const std::vector<Point>> rings, bool ev
     for (const Point& q : ring)
       if (!std::isfinite(q.x) || !std::isfinite(q.y)) return false;
   if (clip_.isEmpty()) return true;
+  const auto colourOf = [&](int y) { return size_t(y - clip_.y0) < rowArgb.size() ? rowArgb[size_t(y - clip_.y0)] : 0u; };
+  // An area filled before with the same rings and clip takes the runs kept then: their
+  // coverage does not depend on the colours.
+  KeptStroke record;
+  size_t edges = 0;
+  for (const auto& ring : rings) edges += ring.size() >= 2 ? ring.size() : 0;
+  const bool keeping = edges >= KeptStrokes::kMinSegments;
+  if (keeping) {
+    // Told apart from strokes by the first entry, which counts a stroke's points.
+    record.shape = {-1.0, double(evenOdd)};
+    for (const auto& ring : rings) record.shape.push_back(double(ring.size()));
+    uint64_t hash = 0;
+    for (const int v : {clip_.x0, clip_.y0, clip_.x1, clip_.y1}) hash = mixHash(hash, v);
+    for (const double v : record.shape) hash = mixHash(hash, v);
+    for (const auto& ring : rings)
+      for (const Point& q : ring) {
+        hash = mixHash(mixHash(hash, q.x), q.y);
+        record.points.push_back(q);
+      }
+    if (const KeptStroke* k = keptStrokes().find(hash, clip_, record.shape, record.points)) {
+      for (size_t i = 0; i < k->spans.size(); ++i) {
+        const auto& [y, x0, x1] = k->spans[i];
+        const uint32_t argb = colourOf(y), m = k->coverage[i];
+        if (argb) overSpan(y, x0, x1, m == 255 ? argb : mulPixel(argb, m));
+      }
+      return true;
+    }
+    record.hash = hash;
+    record.clip = clip_;
+  }
+  const auto done = [&] {
+    if (keeping) keptStrokes().keep(std::move(record));
+    return true;
+  };
   cells_.clear();
   for (const auto& ring : rings)
     for (size_t i = 0; ring.size() >= 2 && i < ring.size(); ++i) addEdgeCells(ring[i], ring[(i + 1) % ring.size()]);
-  if (cells_.empty()) return true;
+  if (cells_.empty()) return done();
   // The cells by row (a counting sort), then each row's by column.
   const int rows = clip_.y1 - clip_.y0;
   std::vector<uint32_t> start(size_t(rows) + 1, 0);
@@ -756,15 +944,16 @@ bool ThinRaster::fillPolygons(std::span<const std::vector<Point>> rings, bool ev
   for (int r = 0; r < rows; ++r) {
     Cell* const begin = sorted.data() + start[size_t(r)];
     Cell* const end = sorted.data() + start[size_t(r) + 1];
-    if (begin == end || size_t(r) >= rowArgb.size() || rowArgb[size_t(r)] == 0) continue;
+    const int y = clip_.y0 + r;
+    const uint32_t argb = colourOf(y);
+    // Rows without colour are worked out only to be kept.
+    if (begin == end || (argb == 0 && !keeping)) continue;
     if (end - begin <= 16) {
       for (Cell* c = begin + 1; c < end; ++c)
         for (Cell* d = c; d > begin && d->x < (d - 1)->x; --d) std::swap(*d, *(d - 1));
     } else {
       std::sort(begin, end, byColumn);
     }
-    const uint32_t argb = rowArgb[size_t(r)];
-    const int y = clip_.y0 + r;
     // Each group of cells in a column sets the coverage of that pixel and of every pixel up to
     // the next group's.
     double sum = 0;
@@ -779,10 +968,14 @@ bool ThinRaster::fillPolygons(std::span<const std::vector<Point>> rings, bool ev
       }
       const uint32_t m = toCoverage(coverage);
       if (m == 0) continue;
-      overSpan(y, x, next, m == 255 ? argb : mulPixel(argb, m));
+      if (keeping) {
+        record.spans.push_back({y, x, next});
+        record.coverage.push_back(uint8_t(m));
+      }
+      if (argb) overSpan(y, x, next, m == 255 ? argb : mulPixel(argb, m));
     }
   }
-  return true;
+  return done();
 }
 
 }  // namespace gfx

@@ -70,7 +70,15 @@ class ThinRaster {
   // horizontal or vertical (a mitred join at right angles).
   void addPolyline(std::span<const Point> points, bool closed, double width, StrokeEnd cap, StrokeEnd join);
   // Paints what was added since the last paint in `argb` (premultiplied, 0xAARRGGBB) and forgets it.
+  //
+  // A chart repaints the same curves frame after frame (the cursor moves, the view is marked for
+  // display again): the coverage of the last few strokes of round or flat joins painted on this
+  // thread is kept, keyed by everything it depends on (the clip, and each polyline's points,
+  // width, ends and closing), and a stroke equal to one kept is painted from it without being
+  // worked out again. The pixels are the same either way.
   void paint(uint32_t argb);
+  // Drops the strokes and areas kept on this thread.
+  static void forgetStrokes();
 
   // Fills axis-aligned device boxes with their exact area coverage, each painted on its own
   // (the caller makes sure they do not overlap).
@@ -83,13 +91,29 @@ class ThinRaster {
   // row costs its edges' cells plus one constant span between each two, so a large area is
   // mostly plain spans. Where edges of the same polygons cross or overlap inside one pixel, the
   // pixel takes the sum's magnitude (exact wherever the winding number is 0 or +-1 across the
-  // pixel). Answers false, painting nothing, for points that are not finite.
+  // pixel). Answers false, painting nothing, for points that are not finite. Areas are kept as
+  // strokes are (see paint): an area with the same rings, rule and clip as one kept is painted
+  // from the coverage kept, in the colours given now.
   bool fillPolygons(std::span<const std::vector<Point>> rings, bool evenOdd, std::span<const uint32_t> rowArgb);
 
   // The premultiplied pixel of a colour at an alpha, as the compositor's solid source has it.
   static uint32_t premultiplied(double r, double g, double b, double a);
 
  private:
+  // A polyline added since the last paint and not yet worked out: its points in pending_,
+  // already without repeats and closed when asked for.
+  struct PendingLine {
+    size_t from, to;
+    double halfWidth;
+    StrokeEnd cap, join;
+    bool closed;
+  };
+  // Takes the thread's mask and row marks (the first mark that needs them).
+  void takeMask();
+  // Works out the pending polylines into the mask.
+  void addPending();
+  // A polyline of round or flat joins, into the mask.
+  void addJoinedPolyline(std::span<const Point> p, bool closed, double halfWidth, StrokeEnd cap, StrokeEnd join);
   // `split0` and `split1`, when given, are the unit bisectors of the joins at a and at b: the
   // segment then ends at the bisector's line instead of with `startEnd` / `endEnd`.
   void addSegment(Point a, Point b, double halfWidth, StrokeEnd startEnd, StrokeEnd endEnd, const Point* split0,
@@ -109,6 +133,10 @@ class ThinRaster {
     float delta;
   };
   std::vector<Cell> cells_;
+  std::vector<Point> pendingPoints_;
+  std::vector<PendingLine> pending_;
+  // No square polyline was added since the last paint (their boxes skip the mask).
+  bool keepable_ = true;
   // Scratch rows of the marks (kept from mark to mark: a chart adds hundreds of small ones).
   std::vector<Point> points_;
   std::vector<Point> splits_;

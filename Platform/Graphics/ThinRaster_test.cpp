@@ -498,6 +498,114 @@ TEST(ThinRaster, CandleStrokesPaintEachPixelOnce) {
   }
 }
 
+// A stroke painted again is painted from the coverage kept the first time; anything it depends
+// on changed makes it be worked out anew. Each variation, painted after the kept wave, over a
+// patterned background, must give the very pixels it gives with nothing kept.
+TEST(ThinRaster, KeptStrokesPaintAsWorkedOutOnes) {
+  struct Line {
+    std::vector<Point> points;
+    bool closed = false;
+    double width = 2;
+    StrokeEnd cap = StrokeEnd::Butt, join = StrokeEnd::Round;
+  };
+  std::vector<Point> wave;
+  for (int i = 0; i < 30; ++i) wave.push_back({2 + i * 1.5, 20 + 12 * std::sin(i * 0.4)});
+  const auto painted = [](const std::vector<Line>& lines, uint32_t argb, PixelBox clip) {
+    Canvas c;
+    for (size_t i = 0; i < c.px.size(); ++i) c.px[i] = (i / 3) % 2 ? 0xFF203040u : 0x80402010u;
+    ThinRaster raster(c.target(), clip);
+    for (const Line& l : lines) raster.addPolyline(l.points, l.closed, l.width, l.cap, l.join);
+    raster.paint(argb);
+    return c.px;
+  };
+  const PixelBox whole{0, 0, Canvas::kW, Canvas::kH};
+  const uint32_t opaque = 0xFFE0A020u, translucent = ThinRaster::premultiplied(0.2, 0.7, 0.9, 0.6);
+  std::vector<Point> nudged = wave;
+  nudged[12].y += 1.0 / 256;
+  struct Variation {
+    std::string name;
+    std::vector<Line> lines;
+    uint32_t argb;
+    PixelBox clip;
+  };
+  const std::vector<Variation> variations = {
+      {"the same wave", {{wave}}, opaque, whole},
+      {"the same wave in a translucent colour", {{wave}}, translucent, whole},
+      {"one point moved by 1/256 pixel", {{nudged}}, opaque, whole},
+      {"wider", {{wave, false, 2.5}}, opaque, whole},
+      {"round ends", {{wave, false, 2, StrokeEnd::Round}}, opaque, whole},
+      {"closed", {{wave, true}}, opaque, whole},
+      {"a narrower clip", {{wave}}, opaque, {10, 4, 30, 36}},
+      {"a second wave beside it", {{wave}, {nudged}}, translucent, whole},
+      {"a square polyline with it", {{wave}, {{{4, 4}, {40, 4}}, false, 2, StrokeEnd::Butt, StrokeEnd::Square}},
+       translucent, whole},
+  };
+  for (const Variation& v : variations) {
+    SCOPED_TRACE(v.name);
+    ThinRaster::forgetStrokes();
+    painted({{wave}}, opaque, whole);
+    const std::vector<uint32_t> afterKept = painted(v.lines, v.argb, v.clip);
+    ThinRaster::forgetStrokes();
+    const std::vector<uint32_t> fresh = painted(v.lines, v.argb, v.clip);
+    EXPECT_EQ(afterKept, fresh);
+    // The second paint of the same marks, kept or not, is the same again.
+    EXPECT_EQ(painted(v.lines, v.argb, v.clip), fresh);
+  }
+  ThinRaster::forgetStrokes();
+}
+
+// Areas are kept as strokes are: the area under a wave filled again, in the same or other row
+// colours, or with anything it depends on changed, gives the pixels it gives with nothing kept.
+TEST(ThinRaster, KeptAreasPaintAsWorkedOutOnes) {
+  std::vector<Point> area;
+  for (int i = 0; i < 30; ++i) area.push_back({2 + i * 1.5, 20 + 12 * std::sin(i * 0.4)});
+  area.push_back({45.5, 38});
+  area.push_back({2, 38});
+  const auto rowsOf = [](uint32_t top, uint32_t bottom) {
+    std::vector<uint32_t> rows(Canvas::kH);
+    for (int y = 0; y < Canvas::kH; ++y) rows[size_t(y)] = y < Canvas::kH / 2 ? top : bottom;
+    return rows;
+  };
+  const auto filled = [](const std::vector<std::vector<Point>>& rings, bool evenOdd, const std::vector<uint32_t>& rows,
+                         PixelBox clip) {
+    Canvas c;
+    for (size_t i = 0; i < c.px.size(); ++i) c.px[i] = (i / 5) % 2 ? 0xFF203040u : 0x80402010u;
+    EXPECT_TRUE(ThinRaster(c.target(), clip).fillPolygons(rings, evenOdd, rows));
+    return c.px;
+  };
+  const PixelBox whole{0, 0, Canvas::kW, Canvas::kH};
+  const auto shade = rowsOf(ThinRaster::premultiplied(0.2, 0.5, 0.9, 0.45), ThinRaster::premultiplied(0.2, 0.5, 0.9, 0.1));
+  std::vector<Point> nudged = area;
+  nudged[7].x += 1.0 / 256;
+  struct Variation {
+    std::string name;
+    std::vector<std::vector<Point>> rings;
+    bool evenOdd;
+    std::vector<uint32_t> rows;
+    PixelBox clip;
+    // What was filled and kept before (the area under the wave by default).
+    std::vector<std::vector<Point>> keptRings = {};
+    bool keptEvenOdd = false;
+  };
+  const std::vector<Variation> variations = {
+      {"the same area", {area}, false, shade, whole},
+      {"other colours, some rows without", {area}, false, rowsOf(0, 0xFF10A040u), whole},
+      {"one point moved by 1/256 pixel", {nudged}, false, shade, whole},
+      {"the even-odd rule over two rings", {area, nudged}, true, shade, whole},
+      {"the non-zero rule where the even-odd one was kept", {area, nudged}, false, shade, whole, {area, nudged}, true},
+      {"a narrower clip", {area}, false, shade, {8, 6, 36, 30}},
+  };
+  for (const Variation& v : variations) {
+    SCOPED_TRACE(v.name);
+    ThinRaster::forgetStrokes();
+    filled(v.keptRings.empty() ? std::vector<std::vector<Point>>{area} : v.keptRings, v.keptEvenOdd, shade, whole);
+    const std::vector<uint32_t> afterKept = filled(v.rings, v.evenOdd, v.rows, v.clip);
+    ThinRaster::forgetStrokes();
+    EXPECT_EQ(afterKept, filled(v.rings, v.evenOdd, v.rows, v.clip));
+  }
+  ThinRaster::forgetStrokes();
+}
+
 // Curves in a path object are flattened by the rasteriser itself: the smoothed chart line and a
 // cubic arc, at 1x and 2x, put the same ink in the same places as the general stroker does.
 TEST(ThinRaster, CurvesOfPathObjectsFollowTheGeneralStroker) {

@@ -4,15 +4,43 @@
 // fill, the average line, both label columns, showing the last day of the held minutes. The panes
 // range and lay out the visible items only, so a frame costs the same over 1,000 or 100,000 held
 // bars. An iteration is the frame alone: the background filled, the panes drawn, the surface
-// flushed; the panes, their items and the pass over them are made once, before.
+// flushed; the panes, their items and the pass over them are made once, before. Every frame
+// after the first repaints the same chart (as a moving cursor or a display request does), so its
+// curves and areas are painted from the coverage the thin-line rasteriser kept for them
+// (Graphics/ThinRaster.h); the scroll frames below move the chart by one item a frame, so that
+// every stroke is worked out, as in the first frame after new data.
 //
 // The same frames in landscape (750 x 400 points at scale 2) follow, for comparison.
+//
+// Figures of 2026-12-20, plain build (g++, RelWithDebInfo), pinned to one core (taskset -c 9),
+// medians of 5 repetitions, two rounds run interleaved with the frame benchmark of commit
+// fb68ef0 (before the thin-line rasteriser) built the same way: baseline, current, baseline,
+// current. That benchmark painted 750 x 400 points at scale 2 (126 bars shown), as the landscape
+// frames here do; the machine's speed drifts, so only ratios within a round count.
+//
+//                              round 1                     round 2
+//                              baseline  current  ratio    baseline  current  ratio
+//   K-line, 1,000 bars          11.8     2.37     0.20      11.7     2.37     0.20
+//   K-line, 100,000 bars        11.6     2.50     0.22      11.1     2.16     0.19
+//   K-line landscape, 1,000     11.8     2.93     0.25      11.7     4.11     0.35
+//   K-line landscape, 100,000   11.6     3.14     0.27      11.1     4.15     0.37
+//   K-line scroll, 1,000        11.8     4.35     0.37      11.7     3.57     0.31
+//   time-share, 1,000            8.21    1.74     0.21       8.62    1.85     0.21
+//   time-share, 100,000          8.33    1.70     0.20       6.46    1.73     0.27
+//   time-share landscape, 1,000  8.21    1.48     0.18       8.62    1.38     0.16
+//   time-share scroll, 1,000     8.21    5.07     0.62       8.62    3.92     0.45
+//   empty frame                  0.316   0.293              0.331    0.250
+// (ms a frame.) Against this build's empty frame of the same round: the K-line frame 8.1 and 9.5
+// times it, the time-share frame 5.9 and 7.4 times; the scroll frames 14.8 and 14.3 (K-line) and
+// 17.3 and 15.7 (time-share) times.
 //
 // The page frames go the way a page's chart view is shown: the view is marked for display, its
 // layer draws the panes into its backing store and the layer is rendered over the background.
 // Argument 0 keeps the drawing as a recording replayed by the render, argument 1 as a bitmap the
 // panes paint straight into (the chart views' backing store).
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 #include "Graphics/Context.h"
 #include "UIKit/BackingStore.h"
@@ -90,6 +118,55 @@ void BM_EmptyFrame(benchmark::State& state) {
   paintFrames(state, root, context, kPhoneSize);
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
+
+// Frames that move by one item each, over 64 positions (a scroll, or a day that goes on):
+// no curve comes again while the strokes kept for repaints would still hold it, so every stroke
+// is worked out, as in the first frame after new data.
+constexpr int kScrollPositions = 64;
+
+void paintScrollingFrames(benchmark::State& state, YRKViewRootContainer& root, gfx::Size size,
+                          const std::function<void(int)>& moveTo) {
+  gfx::Context ctx(size, 2);
+  const gfx::Rect bounds{{0, 0}, size};
+  int frame = 0;
+  for (auto _ : state) {
+    moveTo(frame++ % kScrollPositions);
+    ctx.setFillColor(gfx::Color::fromRGB(27, 29, 36));
+    ctx.fillRect(bounds);
+    root.drawRectWithContext(bounds, ctx);
+    ctx.flush();
+  }
+}
+
+void BM_KLineScrollFrame(benchmark::State& state) {
+  using test::CMIndicatorPane;
+  auto set = test::makeKLinePaneSet(kPhoneSize, size_t(state.range(0)), 2024,
+                                    {CMIndicatorPane::VOL, CMIndicatorPane::MACD}, 80);
+  // The fixture's plotting rectangle, its right end on the newest bar.
+  const gfx::Rect plot{50, 0, kPhoneSize.width - 54, kPhoneSize.height};
+  YRKDataProviderContext& context = *set.context;
+  const double start = context.startLocation(), pitch = context.itemWidth() + context.itemPadding();
+  const auto count = int64_t(set.items.size());
+  paintScrollingFrames(state, *set.root, kPhoneSize, [&](int k) {
+    context.setStartLocation(start + pitch * k);
+    context.calculateFromAndToIndexWithRect(plot, count);
+  });
+}
+BENCHMARK(BM_KLineScrollFrame)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_TimeShareScrollFrame(benchmark::State& state) {
+  const gfx::Color fill = gfx::Color::fromRGB(31, 140, 235);
+  auto pane = test::makeMinutePane(kPhoneSize, 99, {fill.withAlpha(0.45), fill.withAlpha(0.03)}, size_t(state.range(0)));
+  YRKDataProviderContext& context = *pane.context;
+  const int64_t from = context.fromIndex(), to = context.toIndex();
+  const double width = context.itemWidth();
+  paintScrollingFrames(state, *pane.root, kPhoneSize, [&](int k) {
+    context.setStartLocation(-double(from - k) * width);
+    context.setFromIndex(from - k);
+    context.setToIndex(to - k);
+  });
+}
+BENCHMARK(BM_TimeShareScrollFrame)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_KLineFrame(benchmark::State& state) { kLineFrames(state, kPhoneSize); }
 BENCHMARK(BM_KLineFrame)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);

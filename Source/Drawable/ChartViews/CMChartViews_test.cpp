@@ -1,6 +1,7 @@
 // The chart containers and pane drawings: pane layout and value ranges over the visible items,
 // the market view's long press and tap turned into cursor and study requests, and the pane
-// drawings' layouts, texts and notices; goldens of a K-line pane set and a time-share pane.
+// drawings' layouts, texts and notices; repaints that match the first paint; goldens of a K-line
+// pane set and a time-share pane.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,8 @@
 #include "CMMarketView.h"
 #include "Foundation/UserDefaults.h"
 #include "Graphics/Context.h"
+#include "Graphics/ThinRaster.h"
+#include "Graphics/testing/ImageCompare.h"
 #include "LoadingTestSupport.h"
 #include "UIKit/Button.h"
 #include "UIKit/EventDispatch.h"
@@ -410,6 +413,51 @@ TEST(CMChartDrawingsTest, MinutePanesAxesAndVolumeRange) {
   YRKTextDrawing any;
   vol->prepareDrawing(any, {});
   EXPECT_EQ(vol->data()->max(), 2) << "volumes all 0 are scaled against 2";
+}
+
+// --- Repaints
+
+// A chart painted again, or scrolled away and back, paints the very pixels of its first paint,
+// though its curves and areas then come from the coverage the rasteriser kept (at scale 2, where
+// the charts take the thin-line rasteriser).
+TEST(CMChartRepaintTest, RepaintsAndReturnsMatchTheFirstPaint) {
+  const auto frame = [](YRKViewRootContainer& root) {
+    gfx::Context ctx(root.bounds().size, 2);
+    ctx.setFillColor(gfx::Color::fromRGB(27, 29, 36));
+    ctx.fillRect(root.bounds());
+    root.drawRectWithContext(root.bounds(), ctx);
+    return ctx.makeImage();
+  };
+  const auto expectSame = [](const gfx::Image& a, const gfx::Image& b, const char* what) {
+    const gfx::test::ImageDiff d = gfx::test::compareImages(a, b, 0);
+    EXPECT_TRUE(d.matches) << what << ": " << d.summary;
+  };
+  gfx::ThinRaster::forgetStrokes();
+  {
+    using test::CMIndicatorPane;
+    auto set = test::makeKLinePaneSet({375, 400}, 300, 2024, {CMIndicatorPane::VOL, CMIndicatorPane::MACD}, 80);
+    YRKDataProviderContext& context = *set.context;
+    const gfx::Rect plot{50, 0, 375 - 54, 400};
+    const double start = context.startLocation(), pitch = context.itemWidth() + context.itemPadding();
+    const auto scrollTo = [&](int items) {
+      context.setStartLocation(start + pitch * items);
+      context.calculateFromAndToIndexWithRect(plot, int64_t(set.items.size()));
+    };
+    const gfx::Image first = frame(*set.root);
+    expectSame(frame(*set.root), first, "K-line repainted");
+    scrollTo(7);
+    const gfx::Image scrolled = frame(*set.root);
+    EXPECT_FALSE(gfx::test::compareImages(scrolled, first, 0).matches) << "the scroll moves the curves";
+    scrollTo(0);
+    expectSame(frame(*set.root), first, "K-line scrolled back");
+  }
+  {
+    const gfx::Color fill = gfx::Color::fromRGB(31, 140, 235);
+    auto pane = test::makeMinutePane({375, 260}, 99, {fill.withAlpha(0.45), fill.withAlpha(0.03)});
+    const gfx::Image first = frame(*pane.root);
+    expectSame(frame(*pane.root), first, "time-share repainted");
+  }
+  gfx::ThinRaster::forgetStrokes();
 }
 
 // --- Goldens

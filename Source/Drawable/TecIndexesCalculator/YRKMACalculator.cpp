@@ -482,6 +482,16 @@ void YRKMACalculator::stepTogether(std::span<YRKMACalculator* const> calculators
 
 void YRKMACalculator::travelTogether(std::span<const std::unique_ptr<YRKMACalculator>> calculators,
                                      const YRKTravelRun& run) {
+  if (run.count == 1) {
+    // An appended bar: one step of each average, straight into its column.
+    const float close = run.close[0];
+    const int64_t index = run.index(0);
+    for (const auto& calculator : calculators) {
+      YRKMACalculator& c = *calculator;
+      *run.MAOut(c.MADay_, c.columnHint_) = c.step(close, index);
+    }
+    return;
+  }
   for (size_t from = 0; from < calculators.size(); from += 4) {
     YRKMACalculator* some[4];
     float* outs[4];
@@ -556,6 +566,16 @@ void YRKVolumeMACalculator::stepFullWindows(YRKVolumeMACalculator* const* calcul
 
 void YRKVolumeMACalculator::travelTogether(std::span<const std::unique_ptr<YRKVolumeMACalculator>> calculators,
                                            const YRKTravelRun& run) {
+  if (run.count == 1) {
+    // An appended bar, as YRKMACalculator's.
+    const int64_t volume = run.volume[0];
+    const int64_t index = run.index(0);
+    for (const auto& calculator : calculators) {
+      YRKVolumeMACalculator& c = *calculator;
+      *run.volumeMAOut(c.cycle_, c.columnHint_) = c.step(volume, index);
+    }
+    return;
+  }
   for (size_t from = 0; from < calculators.size(); from += 4) {
     YRKVolumeMACalculator* some[4];
     int64_t* outs[4];

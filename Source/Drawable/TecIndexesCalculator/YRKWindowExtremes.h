@@ -69,7 +69,7 @@ class YRKWindowExtremes {
     lows_.push(index, low, window_, [](float kept, float v) { return kept >= v; });
   }
   // push(), then highest() and lowest() (the step of an appended bar).
-  void pushAndTake(int64_t index, float high, float low, float& highest, float& lowest) {
+  [[gnu::always_inline]] void pushAndTake(int64_t index, float high, float low, float& highest, float& lowest) {
     if (scanned_) [[likely]] {
       recentHighs_.push(high);
       recentLows_.push(low);

@@ -4,6 +4,20 @@
 // the held state, so both should cost the same).
 //
 // Counters: ns_per_bar_per_indicator = time per bar / 10 indicators.
+//
+// Figures of one day (g++ -O2, one pinned core, medians of 5 repetitions, two rounds run
+// interleaved with these same benchmarks built over the earlier pass that read the bars from the
+// item records; this virtual machine's speed drifts from day to day and with its neighbours'
+// load, so only ratios taken within a run mean much):
+//   memcpy of the bars                      2.6 - 3.1 ns a bar
+//   10 indicators over 100,000 bars         9.8 - 12.2 ns a bar and indicator: 3.2 - 4.0x the
+//                                           memcpy, 0.11 - 0.16x the record pass (76 - 91 ns)
+//   slowest single indicator (DMA)          13.5 - 13.6 ns a bar: 4.4x the memcpy, 0.08x the
+//                                           record pass's slowest (VOLMA, 151 - 175 ns)
+//   one live bar appended (10 indicators)   680 - 830 ns at 1,000 held, 530 - 690 ns at 100,000:
+//                                           0.63 - 1.02x the record pass (810 - 870 ns)
+// The live bar is bound by the instructions of its steps (about 2,070 an appended bar under
+// valgrind's count, against 2,310 for the record pass; a step of each calculator is a few dozen).
 #include <benchmark/benchmark.h>
 
 #include <cstring>

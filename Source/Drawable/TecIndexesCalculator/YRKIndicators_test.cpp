@@ -479,48 +479,65 @@ INSTANTIATE_TEST_SUITE_P(Series, YRKIndicatorSeriesTest,
 double blockedAverageTolerance(const YRKDrawingItemModel& m) { return 2e-6 * std::max(100.0, double(std::fabs(m.close()))); }
 
 // A bar appended after a pass is one step from the held state and gives what a whole new pass
-// over the longer list gives.
+// over the longer list gives, after a short and a long history, and after bars were appended to
+// an earlier pass and the list was passed over again (the new pass starts every state afresh).
 TEST(YRKIndicatorsTest, AppendedBarEqualsAWholePass) {
-  const auto bars = test::makeIndicatorSeries(700, 7);
-  auto appended = test::makeIndicatorItems(bars);
-  auto whole = test::makeIndicatorItems(bars);
-  const auto run = [&](std::vector<YRKDrawingItemModelPtr>& items, bool step) {
-    YRKKLineTypeStrategy kinds;
-    YRKVolumeTypeStrategy volumeKinds;
-    YRKKLineDataStrategy ma(Cycles{"5", "10"});
-    YRKBOLLDataStrategy boll(Cycles{}, Cycles{"26", "2"});
-    YRKVolumeDataStrategy vol(Cycles{"5"});
-    YRKDMADataStrategy dma(Cycles{"10", "50", "10"});
-    YRKMACDDataStrategy macd(Cycles{"12", "26", "9"});
-    YRKKDJDataStrategy kdj(Cycles{"9", "3", "3"});
-    YRKRSIDataStrategy rsi(Cycles{"6", "12", "24"});
-    YRKBIASDataStrategy bias(Cycles{"6", "12", "24"});
-    YRKCCIDataStrategy cci(Cycles{"14"});
-    YRKWRDataStrategy wr(Cycles{"14", "28"});
-    YRKDataTravelerGroup group({&boll, &vol, &dma, &macd, &kdj, &rsi, &bias, &cci, &wr});
-    YRKDataTravel::Travelers t;
-    t.kLineType = &kinds, t.volumeType = &volumeKinds, t.main = &ma, t.indicator = &group;
-    YRKDataTravel travel(t);
-    if (!step) return travel.travel(items);
-    std::span<const YRKDrawingItemModelPtr> all(items);
-    travel.travel(all.first(items.size() - 5));
-    for (size_t i = items.size() - 5; i < items.size(); ++i) travel.append(all.first(i + 1), i);
+  struct Case {
+    const char* name;
+    size_t held;
+    size_t earlierPass;  // 0: none; else a pass over this many items and 20 appended, first
   };
-  run(whole, false);
-  run(appended, true);
-  for (size_t i = whole.size() - 5; i < whole.size(); ++i) {
-    const auto& a = *appended[i];
-    const auto& w = *whole[i];
-    const float av[] = {a.MAWithCycle(10), a.UPP(), a.LOW(), float(a.volumeMAWithCycle(5)), a.DDD(), a.AMA(), a.DIF(),
-                        a.DEA(), a.K(), a.J(), a.RSI3(), a.BIAS3(), a.CCI(), a.WR1(), a.WR2(), float(a.type())};
-    const float wv[] = {w.MAWithCycle(10), w.UPP(), w.LOW(), float(w.volumeMAWithCycle(5)), w.DDD(), w.AMA(), w.DIF(),
-                        w.DEA(), w.K(), w.J(), w.RSI3(), w.BIAS3(), w.CCI(), w.WR1(), w.WR2(), float(w.type())};
-    // DIF, DEA, K and J (values 6 to 9) come from running averages a pass takes in blocks.
-    for (size_t k = 0; k < std::size(av); ++k) {
-      if (k >= 6 && k <= 9)
-        EXPECT_NEAR(av[k], wv[k], blockedAverageTolerance(w)) << "item " << i << " value " << k;
-      else
-        EXPECT_EQ(av[k], wv[k]) << "item " << i << " value " << k;
+  constexpr size_t kAppended = 5;
+  for (const Case& c : {Case{"short history", 1000, 0}, Case{"long history", 100000, 0},
+                        Case{"appended, then passed over again", 1000, 600}}) {
+    SCOPED_TRACE(c.name);
+    const auto bars = test::makeIndicatorSeries(c.held + kAppended, 7);
+    auto appended = test::makeIndicatorItems(bars);
+    auto whole = test::makeIndicatorItems(bars);
+    const auto run = [&](std::vector<YRKDrawingItemModelPtr>& items, bool step) {
+      YRKKLineTypeStrategy kinds;
+      YRKVolumeTypeStrategy volumeKinds;
+      YRKKLineDataStrategy ma(Cycles{"5", "10"});
+      YRKBOLLDataStrategy boll(Cycles{}, Cycles{"26", "2"});
+      YRKVolumeDataStrategy vol(Cycles{"5"});
+      YRKDMADataStrategy dma(Cycles{"10", "50", "10"});
+      YRKMACDDataStrategy macd(Cycles{"12", "26", "9"});
+      YRKKDJDataStrategy kdj(Cycles{"9", "3", "3"});
+      YRKRSIDataStrategy rsi(Cycles{"6", "12", "24"});
+      YRKBIASDataStrategy bias(Cycles{"6", "12", "24"});
+      YRKCCIDataStrategy cci(Cycles{"14"});
+      YRKWRDataStrategy wr(Cycles{"14", "28"});
+      YRKDataTravelerGroup group({&boll, &vol, &dma, &macd, &kdj, &rsi, &bias, &cci, &wr});
+      YRKDataTravel::Travelers t;
+      t.kLineType = &kinds, t.volumeType = &volumeKinds, t.main = &ma, t.indicator = &group;
+      YRKDataTravel travel(t);
+      if (!step) return travel.travel(items);
+      std::span<const YRKDrawingItemModelPtr> all(items);
+      if (c.earlierPass > 0) {
+        travel.travel(all.first(c.earlierPass));
+        for (size_t i = c.earlierPass; i < c.earlierPass + 20; ++i) travel.append(all.first(i + 1), i);
+      }
+      travel.travel(all.first(c.held));
+      for (size_t i = c.held; i < items.size(); ++i) travel.append(all.first(i + 1), i);
+    };
+    run(whole, false);
+    run(appended, true);
+    for (size_t i = c.held; i < whole.size(); ++i) {
+      const auto& a = *appended[i];
+      const auto& w = *whole[i];
+      const float av[] = {a.MAWithCycle(10), a.UPP(), a.LOW(), float(a.volumeMAWithCycle(5)), a.DDD(), a.AMA(),
+                          a.DIF(), a.DEA(), a.K(), a.J(), a.RSI3(), a.BIAS3(), a.CCI(), a.WR1(), a.WR2(),
+                          float(a.type()), float(a.volumeType())};
+      const float wv[] = {w.MAWithCycle(10), w.UPP(), w.LOW(), float(w.volumeMAWithCycle(5)), w.DDD(), w.AMA(),
+                          w.DIF(), w.DEA(), w.K(), w.J(), w.RSI3(), w.BIAS3(), w.CCI(), w.WR1(), w.WR2(),
+                          float(w.type()), float(w.volumeType())};
+      // DIF, DEA, K and J (values 6 to 9) come from running averages a pass takes in blocks.
+      for (size_t k = 0; k < std::size(av); ++k) {
+        if (k >= 6 && k <= 9)
+          EXPECT_NEAR(av[k], wv[k], blockedAverageTolerance(w)) << "item " << i << " value " << k;
+        else
+          EXPECT_EQ(av[k], wv[k]) << "item " << i << " value " << k;
+      }
     }
   }
 }

@@ -144,7 +144,7 @@ void YRKBOLLDataStrategy::travelerWithLastData(const YRKDrawingItemModel* lastDa
 }
 
 void YRKBOLLDataStrategy::travelerWithRun(const YRKTravelRun& run) {
-  YRKKLineDataStrategy::travelerWithRun(run);
+  if (!MACalculators().empty()) YRKKLineDataStrategy::travelerWithRun(run);
   tecIndexCalculator()->travelerWithRun(run);
 }
 

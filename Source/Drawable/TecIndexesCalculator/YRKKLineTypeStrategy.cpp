@@ -29,6 +29,11 @@ void YRKKLineTypeStrategy::travelerWithLastData(const YRKDrawingItemModel* lastD
 
 void YRKKLineTypeStrategy::travelerWithRun(const YRKTravelRun& run) {
   int32_t* out = run.columns->intColumn(YRKIndicatorIntField::type) + run.row;
+  if (run.count == 1 && run.index(0) > 0) {
+    // An appended bar.
+    out[0] = kline_type_strategy_detail::candleType(run.open[0], run.close[0], run.open[-1], run.close[-1]);
+    return;
+  }
   size_t k = 0;
 #if defined(__SSE2__)
   // Four candles at a time past the first item, each lane as candleType (the comparisons that
@@ -60,6 +65,10 @@ void YRKVolumeTypeStrategy::travelerWithLastData(const YRKDrawingItemModel* last
 
 void YRKVolumeTypeStrategy::travelerWithRun(const YRKTravelRun& run) {
   int32_t* out = run.columns->intColumn(YRKIndicatorIntField::volumeType) + run.row;
+  if (run.count == 1 && run.index(0) > 0) {
+    out[0] = run.close[0] < run.close[-1] ? 1 : 0;
+    return;
+  }
   size_t k = 0;
 #if defined(__SSE2__)
   // Four at a time past the first item (whose reference is its own open).

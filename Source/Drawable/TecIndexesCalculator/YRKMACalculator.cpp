@@ -482,6 +482,16 @@ void YRKMACalculator::stepTogether(std::span<YRKMACalculator* const> calculators
 
 void YRKMACalculator::travelTogether(std::span<const std::unique_ptr<YRKMACalculator>> calculators,
                                      const YRKTravelRun& run) {
+  if (run.count == 1) {
+    // An appended bar: one step of each average, straight into its column.
+    const float close = run.close[0];
+    const int64_t index = run.index(0);
+    for (const auto& calculator : calculators) {
+      YRKMACalculator& c = *calculator;
+      *run.MAOut(c.MADay_, c.columnHint_) = c.step(close, index);
+    }
+    return;
+  }
   for (size_t from = 0; from < calculators.size(); from += 4) {
     YRKMACalculator* some[4];
     float* outs[4];
@@ -556,6 +566,16 @@ void YRKVolumeMACalculator::stepFullWindows(YRKVolumeMACalculator* const* calcul
 
 void YRKVolumeMACalculator::travelTogether(std::span<const std::unique_ptr<YRKVolumeMACalculator>> calculators,
                                            const YRKTravelRun& run) {
+  if (run.count == 1) {
+    // An appended bar, as YRKMACalculator's.
+    const int64_t volume = run.volume[0];
+    const int64_t index = run.index(0);
+    for (const auto& calculator : calculators) {
+      YRKVolumeMACalculator& c = *calculator;
+      *run.volumeMAOut(c.cycle_, c.columnHint_) = c.step(volume, index);
+    }
+    return;
+  }
   for (size_t from = 0; from < calculators.size(); from += 4) {
     YRKVolumeMACalculator* some[4];
     int64_t* outs[4];
@@ -594,7 +614,7 @@ void YRKBOLLCalculator::reset() {
   slot_.reset();
 }
 
-YRKBOLLCalculator::Bands YRKBOLLCalculator::step(float c, int64_t index) {
+[[gnu::always_inline]] inline YRKBOLLCalculator::Bands YRKBOLLCalculator::step(float c, int64_t index) {
   constexpr float kNo = YRKDrawingItemModel::kNoValue;
   if (BOLLDay_ < 1) return {kNo, kNo, kNo};
   if (index < BOLLDay_) {
@@ -607,13 +627,13 @@ YRKBOLLCalculator::Bands YRKBOLLCalculator::step(float c, int64_t index) {
   return bandsOf(total_, squares_);
 }
 
-void YRKBOLLCalculator::slide(float c) {
+[[gnu::always_inline]] inline void YRKBOLLCalculator::slide(float c) {
   size_t slot = slot_.next();
   ma_calculator_detail::slideWindow(c, closes_.data(), closes_.size(), slot, total_, squares_);
   slot_.setNext(slot);
 }
 
-YRKBOLLCalculator::Bands YRKBOLLCalculator::bandsOf(double total, double squares) const {
+[[gnu::always_inline]] inline YRKBOLLCalculator::Bands YRKBOLLCalculator::bandsOf(double total, double squares) const {
   const double n = BOLLDay_;
   const float mid = float(total * inverseDay_);
   const double s = std::max(0.0, squares - 2 * double(mid) * total + n * double(mid) * mid);
@@ -657,7 +677,16 @@ namespace ma_calculator_detail {
 }  // namespace ma_calculator_detail
 #endif
 
-[[gnu::flatten]] void YRKBOLLCalculator::travelerWithRun(const YRKTravelRun& run) {
+void YRKBOLLCalculator::travelerWithRun(const YRKTravelRun& run) {
+  if (run.count != 1) return travelRun(run);
+  // An appended bar.
+  const Bands b = step(run.close[0], run.index(0));
+  *run.out(YRKIndicatorField::UPP) = b.upp;
+  *run.out(YRKIndicatorField::MID) = b.mid;
+  *run.out(YRKIndicatorField::LOW) = b.low;
+}
+
+[[gnu::flatten, gnu::noinline]] void YRKBOLLCalculator::travelRun(const YRKTravelRun& run) {
   float* upp = run.out(YRKIndicatorField::UPP);
   float* mid = run.out(YRKIndicatorField::MID);
   float* low = run.out(YRKIndicatorField::LOW);
@@ -739,13 +768,13 @@ void YRKDMACalculator::reset() {
   slot_.reset();
 }
 
-YRKDMACalculator::Values YRKDMACalculator::step(float c, int64_t index) {
+[[gnu::always_inline]] inline YRKDMACalculator::Values YRKDMACalculator::step(float c, int64_t index) {
   const float a = shortMACal_.step(c, index);
   const float b = longMACal_.step(c, index);
   return next(a, b, index);
 }
 
-YRKDMACalculator::Values YRKDMACalculator::next(float a, float b, int64_t index) {
+[[gnu::always_inline]] inline YRKDMACalculator::Values YRKDMACalculator::next(float a, float b, int64_t index) {
   constexpr float kNo = YRKDrawingItemModel::kNoValue;
   if (mDay_ < 1) return {kNo, kNo};
   // A DDD needs both averages: a short period longer than the long one, or a period below 1,
@@ -773,7 +802,15 @@ void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   currentData.setAMA(v.ama);
 }
 
-[[gnu::flatten]] void YRKDMACalculator::travelerWithRun(const YRKTravelRun& run) {
+void YRKDMACalculator::travelerWithRun(const YRKTravelRun& run) {
+  if (run.count != 1) return travelRun(run);
+  // An appended bar.
+  const Values v = step(run.close[0], run.index(0));
+  *run.out(YRKIndicatorField::DDD) = v.ddd;
+  *run.out(YRKIndicatorField::AMA) = v.ama;
+}
+
+[[gnu::flatten, gnu::noinline]] void YRKDMACalculator::travelRun(const YRKTravelRun& run) {
   constexpr float kNo = YRKDrawingItemModel::kNoValue;
   float* ddd = run.out(YRKIndicatorField::DDD);
   float* ama = run.out(YRKIndicatorField::AMA);

@@ -159,6 +159,9 @@ class YRKBOLLCalculator final : public YRKCalculatorBase {
   void travelerWithRun(const YRKTravelRun& run) override;
 
  private:
+  // The run form of a run longer than one item (travelerWithRun takes an appended bar itself).
+  void travelRun(const YRKTravelRun& run);
+
   // The bands of a full window with these sums.
   Bands bandsOf(double total, double squares) const;
   // A close enters the full window: the sums take it and lose the one it replaces.
@@ -192,6 +195,9 @@ class YRKDMACalculator final : public YRKCalculatorBase {
   void travelerWithRun(const YRKTravelRun& run) override;
 
  private:
+  // The run form of a run longer than one item (travelerWithRun takes an appended bar itself).
+  void travelRun(const YRKTravelRun& run);
+
   // The step after the two averages of the item.
   Values next(float shortMA, float longMA, int64_t index);
 

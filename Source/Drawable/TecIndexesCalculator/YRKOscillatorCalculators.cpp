@@ -197,7 +197,7 @@ YRKMACDCalculator::YRKMACDCalculator(int fastDay, int slowDay, int difDay)
   factors(difDay, DEAKept_, DEAWeight_);
 }
 
-YRKMACDCalculator::Values YRKMACDCalculator::step(float c, int64_t index) {
+[[gnu::always_inline]] inline YRKMACDCalculator::Values YRKMACDCalculator::step(float c, int64_t index) {
   using oscillator_calculators_detail::kNo;
   if (fastDay_ < 1 || slowDay_ < 1 || difDay_ < 1) return {kNo, kNo, kNo};
   float dif = 0;
@@ -220,7 +220,16 @@ void YRKMACDCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
   currentData.setMACD(v.macd);
 }
 
-[[gnu::flatten]] void YRKMACDCalculator::travelerWithRun(const YRKTravelRun& run) {
+void YRKMACDCalculator::travelerWithRun(const YRKTravelRun& run) {
+  if (run.count != 1) return travelRun(run);
+  // An appended bar.
+  const Values v = step(run.close[0], run.index(0));
+  *run.out(YRKIndicatorField::DIF) = v.dif;
+  *run.out(YRKIndicatorField::DEA) = v.dea;
+  *run.out(YRKIndicatorField::MACD) = v.macd;
+}
+
+[[gnu::flatten, gnu::noinline]] void YRKMACDCalculator::travelRun(const YRKTravelRun& run) {
   float* dif = run.out(YRKIndicatorField::DIF);
   float* dea = run.out(YRKIndicatorField::DEA);
   float* macd = run.out(YRKIndicatorField::MACD);
@@ -282,7 +291,7 @@ YRKKDJCalculator::Values YRKKDJCalculator::step(float high, float low, float clo
   return next(window_.highest(), window_.lowest(), close);
 }
 
-YRKKDJCalculator::Values YRKKDJCalculator::next(float hhv, float llv, float close) {
+[[gnu::always_inline]] inline YRKKDJCalculator::Values YRKKDJCalculator::next(float hhv, float llv, float close) {
   using namespace oscillator_calculators_detail;
   J_ = KDJStep(K_, D_, RSVOf(hhv, llv, close), KKept_, KWeight_, DKept_, DWeight_);
   return {K_, D_, J_};
@@ -296,7 +305,21 @@ void YRKKDJCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   currentData.setJ(v.j);
 }
 
-[[gnu::flatten]] void YRKKDJCalculator::travelerWithRun(const YRKTravelRun& run) {
+void YRKKDJCalculator::travelerWithRun(const YRKTravelRun& run) {
+  if (run.count != 1) return travelRun(run);
+  // An appended bar: step() with the window's push and extremes at once.
+  Values v{oscillator_calculators_detail::kNo, oscillator_calculators_detail::kNo, oscillator_calculators_detail::kNo};
+  if (rsvDay_ >= 1 && kDay_ >= 1 && dDay_ >= 1) {
+    float hhv, llv;
+    window_.pushAndTake(run.index(0), run.high[0], run.low[0], hhv, llv);
+    v = next(hhv, llv, run.close[0]);
+  }
+  *run.out(YRKIndicatorField::K) = v.k;
+  *run.out(YRKIndicatorField::D) = v.d;
+  *run.out(YRKIndicatorField::J) = v.j;
+}
+
+[[gnu::flatten, gnu::noinline]] void YRKKDJCalculator::travelRun(const YRKTravelRun& run) {
   using oscillator_calculators_detail::kNo;
   float* k0 = run.out(YRKIndicatorField::K);
   float* d0 = run.out(YRKIndicatorField::D);
@@ -391,7 +414,43 @@ void YRKRSICalculator::travelerWithLastData(const YRKDrawingItemModel* lastData,
   currentData.setRSI3(calculateRSIWithTemp(RSI3Temp_, x, RSIDay3_, smoothing3_, index));
 }
 
-[[gnu::flatten]] void YRKRSICalculator::travelerWithRun(const YRKTravelRun& run) {
+void YRKRSICalculator::travelerWithRun(const YRKTravelRun& run) {
+  if (run.count != 1) return travelRun(run);
+  // An appended bar.
+  const int64_t index = run.index(0);
+  const float x = index > 0 ? run.close[0] - run.close[-1] : 0;
+  float* r1 = run.out(YRKIndicatorField::RSI1);
+  float* r2 = run.out(YRKIndicatorField::RSI2);
+  float* r3 = run.out(YRKIndicatorField::RSI3);
+#if defined(__SSE2__)
+  if (std::min({RSIDay1_, RSIDay2_, RSIDay3_}) >= 1 && index > std::max({RSIDay1_, RSIDay2_, RSIDay3_})) {
+    // Past every seed: the three periods side by side, as the run form steps them.
+    const __m128 kept = _mm_setr_ps(smoothing1_.kept, smoothing2_.kept, smoothing3_.kept, 0);
+    const __m128 weight = _mm_setr_ps(smoothing1_.weight, smoothing2_.weight, smoothing3_.weight, 0);
+    const __m128 zero = _mm_setzero_ps(), hundred = _mm_set1_ps(100);
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 change = _mm_set1_ps(x);
+    const __m128 gain = _mm_add_ps(_mm_mul_ps(_mm_setr_ps(RSI1Temp_[0], RSI2Temp_[0], RSI3Temp_[0], 0), kept),
+                                   _mm_mul_ps(_mm_max_ps(zero, change), weight));
+    const __m128 absolute = _mm_add_ps(_mm_mul_ps(_mm_setr_ps(RSI1Temp_[1], RSI2Temp_[1], RSI3Temp_[1], 0), kept),
+                                       _mm_mul_ps(_mm_and_ps(change, magnitude), weight));
+    const __m128 still = _mm_cmpeq_ps(absolute, zero);
+    alignas(16) float rsi[4], g[4], a[4];
+    _mm_store_ps(rsi, _mm_andnot_ps(still, _mm_div_ps(_mm_mul_ps(gain, hundred), absolute)));
+    _mm_store_ps(g, gain);
+    _mm_store_ps(a, absolute);
+    *r1 = rsi[0], *r2 = rsi[1], *r3 = rsi[2];
+    RSI1Temp_[0] = g[0], RSI2Temp_[0] = g[1], RSI3Temp_[0] = g[2];
+    RSI1Temp_[1] = a[0], RSI2Temp_[1] = a[1], RSI3Temp_[1] = a[2];
+    return;
+  }
+#endif
+  *r1 = calculateRSIWithTemp(RSI1Temp_, x, RSIDay1_, smoothing1_, index);
+  *r2 = calculateRSIWithTemp(RSI2Temp_, x, RSIDay2_, smoothing2_, index);
+  *r3 = calculateRSIWithTemp(RSI3Temp_, x, RSIDay3_, smoothing3_, index);
+}
+
+[[gnu::flatten, gnu::noinline]] void YRKRSICalculator::travelRun(const YRKTravelRun& run) {
   float* r1 = run.out(YRKIndicatorField::RSI1);
   float* r2 = run.out(YRKIndicatorField::RSI2);
   float* r3 = run.out(YRKIndicatorField::RSI3);
@@ -440,14 +499,6 @@ void YRKRSICalculator::travelerWithLastData(const YRKDrawingItemModel* lastData,
 }
 
 // --- BIAS
-
-float BIASItemCalculator::step(float c, int64_t index) {
-  using oscillator_calculators_detail::kNo;
-  if (BIASDay_ < 1) return kNo;
-  const float ma = average_.step(c, index);
-  if (index < BIASDay_ || ma == 0) return kNo;
-  return float(double(c - ma) * 100 / double(ma));
-}
 
 #if defined(YRK_WIDE_VECTORS)
 namespace oscillator_calculators_detail {
@@ -506,6 +557,16 @@ void BIASItemCalculator::BIASOfRun(const float* close, const float* average, int
 }
 
 void YRKBIASCalculator::travelerWithRun(const YRKTravelRun& run) {
+  if (run.count != 1) return travelRun(run);
+  // An appended bar.
+  const float c = run.close[0];
+  const int64_t index = run.index(0);
+  *run.out(YRKIndicatorField::BIAS1) = cal1_.step(c, index);
+  *run.out(YRKIndicatorField::BIAS2) = cal2_.step(c, index);
+  *run.out(YRKIndicatorField::BIAS3) = cal3_.step(c, index);
+}
+
+[[gnu::noinline]] void YRKBIASCalculator::travelRun(const YRKTravelRun& run) {
   using oscillator_calculators_detail::kNo;
   BIASItemCalculator* const cals[3] = {&cal1_, &cal2_, &cal3_};
   float* const outs[3] = {run.out(YRKIndicatorField::BIAS1), run.out(YRKIndicatorField::BIAS2),
@@ -584,7 +645,7 @@ void YRKCCICalculator::reset() {
   slot_.reset();
 }
 
-float YRKCCICalculator::step(float high, float low, float close, int64_t index) {
+[[gnu::always_inline]] inline float YRKCCICalculator::step(float high, float low, float close, int64_t index) {
   using oscillator_calculators_detail::kNo;
   if (CCIDay_ < 1) return kNo;
   const float typ = (close + high + low) / 3;
@@ -618,7 +679,13 @@ void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   currentData.setCCI(step(currentData.high(), currentData.low(), currentData.close(), index));
 }
 
-[[gnu::flatten]] void YRKCCICalculator::travelerWithRun(const YRKTravelRun& run) {
+void YRKCCICalculator::travelerWithRun(const YRKTravelRun& run) {
+  if (run.count != 1) return travelRun(run);
+  // An appended bar.
+  *run.out(YRKIndicatorField::CCI) = step(run.high[0], run.low[0], run.close[0], run.index(0));
+}
+
+[[gnu::flatten, gnu::noinline]] void YRKCCICalculator::travelRun(const YRKTravelRun& run) {
   using oscillator_calculators_detail::kNo;
   float* out = run.out(YRKIndicatorField::CCI);
   const int64_t first = run.index(0);
@@ -702,11 +769,6 @@ void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
 YRKWRCalculator::YRKWRCalculator(int WRDay1, int WRDay2)
     : WRDay1_(WRDay1), WRDay2_(WRDay2), window1_(WRDay1), window2_(WRDay2) {}
 
-float YRKWRCalculator::calculateMaxMin(float max, float min, float close) {
-  if (max == min) return YRKDrawingItemModel::kNoValue;
-  return float((double(max) - close) * 100 / (double(max) - min));
-}
-
 YRKWRCalculator::Values YRKWRCalculator::step(float h, float l, float c, int64_t index) {
   using oscillator_calculators_detail::kNo;
   window1_.push(index, h, l);
@@ -722,7 +784,20 @@ void YRKWRCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawin
   currentData.setWR2(v.wr2);
 }
 
-[[gnu::flatten]] void YRKWRCalculator::travelerWithRun(const YRKTravelRun& run) {
+void YRKWRCalculator::travelerWithRun(const YRKTravelRun& run) {
+  if (run.count != 1) return travelRun(run);
+  // An appended bar: step() with each window's push and extremes at once.
+  using oscillator_calculators_detail::kNo;
+  const int64_t index = run.index(0);
+  const float c = run.close[0];
+  float hhv1, llv1, hhv2, llv2;
+  window1_.pushAndTake(index, run.high[0], run.low[0], hhv1, llv1);
+  window2_.pushAndTake(index, run.high[0], run.low[0], hhv2, llv2);
+  *run.out(YRKIndicatorField::WR1) = WRDay1_ < 1 || index < WRDay1_ ? kNo : calculateMaxMin(hhv1, llv1, c);
+  *run.out(YRKIndicatorField::WR2) = WRDay2_ < 1 || index < WRDay2_ ? kNo : calculateMaxMin(hhv2, llv2, c);
+}
+
+[[gnu::flatten, gnu::noinline]] void YRKWRCalculator::travelRun(const YRKTravelRun& run) {
   float* wr1 = run.out(YRKIndicatorField::WR1);
   float* wr2 = run.out(YRKIndicatorField::WR2);
   if (run.count < YRKDataTravel::kShortRun) {

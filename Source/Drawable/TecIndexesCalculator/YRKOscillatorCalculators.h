@@ -46,6 +46,9 @@ class YRKMACDCalculator final : public YRKCalculatorBase {
   int difDay() const { return difDay_; }
 
  private:
+  // The run form of a run longer than one item (travelerWithRun takes an appended bar itself).
+  void travelRun(const YRKTravelRun& run);
+
   int fastDay_, slowDay_, difDay_;
   // Each average keeps (N - 1) / (N + 1) of itself and takes 2 / (N + 1) of the new value.
   float fastKept_, fastWeight_, slowKept_, slowWeight_, DEAKept_, DEAWeight_;
@@ -68,6 +71,9 @@ class YRKKDJCalculator final : public YRKCalculatorBase {
   int dDay() const { return dDay_; }
 
  private:
+  // The run form of a run longer than one item (travelerWithRun takes an appended bar itself).
+  void travelRun(const YRKTravelRun& run);
+
   // The K, D and J after a bar with these window extremes.
   Values next(float hhv, float llv, float close);
 
@@ -95,6 +101,9 @@ class YRKRSICalculator final : public YRKCalculatorBase {
   }
 
  private:
+  // The run form of a run longer than one item (travelerWithRun takes an appended bar itself).
+  void travelRun(const YRKTravelRun& run);
+
   // A period's smoothing factors, (N - 1) / N and 1 / N as floats (0 for a period below 1).
   struct Smoothing {
     float kept, weight;
@@ -114,7 +123,12 @@ class BIASItemCalculator {
   int BIASDay() const { return BIASDay_; }
   void reset() { average_.reset(); }
   float technicalIndexesWithModel(const YRKDrawingItemModel& model, int64_t index) { return step(model.close(), index); }
-  float step(float close, int64_t index);
+  float step(float close, int64_t index) {
+    if (BIASDay_ < 1) return YRKDrawingItemModel::kNoValue;
+    const float ma = average_.step(close, index);
+    if (index < BIASDay_ || ma == 0) return YRKDrawingItemModel::kNoValue;
+    return float(double(close - ma) * 100 / double(ma));
+  }
   // The BIAS of `count` items from `first` on, from their closes and their averages.
   void BIASOfRun(const float* close, const float* average, int64_t first, size_t count, float* out) const;
   YRKMACalculator& average() { return average_; }
@@ -136,6 +150,9 @@ class YRKBIASCalculator final : public YRKCalculatorBase {
   void travelerWithRun(const YRKTravelRun& run) override;
 
  private:
+  // The run form of a run longer than one item (travelerWithRun takes an appended bar itself).
+  void travelRun(const YRKTravelRun& run);
+
   BIASItemCalculator cal1_, cal2_, cal3_;
 };
 
@@ -151,6 +168,9 @@ class YRKCCICalculator final : public YRKCalculatorBase {
   void travelerWithRun(const YRKTravelRun& run) override;
 
  private:
+  // The run form of a run longer than one item (travelerWithRun takes an appended bar itself).
+  void travelRun(const YRKTravelRun& run);
+
   int CCIDay_;
   float coefficient_ = 0.015f;
   double TYPTotal_ = 0;
@@ -175,9 +195,15 @@ class YRKWRCalculator final : public YRKCalculatorBase {
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
   void travelerWithRun(const YRKTravelRun& run) override;
   // (HHV - C) x 100 / (HHV - LLV); kNoValue when HHV = LLV.
-  static float calculateMaxMin(float max, float min, float close);
+  static float calculateMaxMin(float max, float min, float close) {
+    if (max == min) return YRKDrawingItemModel::kNoValue;
+    return float((double(max) - close) * 100 / (double(max) - min));
+  }
 
  private:
+  // The run form of a run longer than one item (travelerWithRun takes an appended bar itself).
+  void travelRun(const YRKTravelRun& run);
+
   int WRDay1_, WRDay2_;
   YRKWindowExtremes window1_, window2_;
 };

@@ -124,8 +124,39 @@ void YRKDataTravel::append(YRKModelDatas datas, size_t index) {
   if (index >= datas.size()) return;
   if (index == 0) return travel(datas);
   // The new item as a run of its own: every traveler takes it through its run form, reading the
-  // bar from the columns and writing its values there, as it takes the items of a pass.
-  const YRKTravelRun run = gatherRun(datas.first(index + 1), index);
+  // bar from the columns and writing its values there, as it takes the items of a pass. The run
+  // is laid out here without gatherRun's search for a run's end and its gathering loops.
+  YRKDrawingItemModel& item = *datas[index];
+  YRKTravelRun run;
+  run.datas = datas.first(index + 1);
+  run.begin = index;
+  run.count = 1;
+  run.columns = item.mutableColumns();
+  run.row = item.row();
+  if (travelers_.exRights) travelers_.exRights->travelerWithRun(run);
+  YRKIndicatorColumns& c = *run.columns;
+  const YRKDrawingItemModel& last = *datas[index - 1];
+  const uint8_t* const switches = c.EXRightsSwitches();
+  const bool on = switches && switches[run.row] != 0;
+  if (run.row > 0 && &last == &item - 1 && (!switches || (switches[run.row - 1] != 0) == on)) {
+    const auto side = [on](YRKBarField f) { return on ? exRightsField(f) : f; };
+    run.open = c.barColumn(side(YRKBarField::open)) + run.row;
+    run.close = c.barColumn(side(YRKBarField::close)) + run.row;
+    run.high = c.barColumn(side(YRKBarField::high)) + run.row;
+    run.low = c.barColumn(side(YRKBarField::low)) + run.row;
+    run.volume = c.volumeColumn(on ? YRKBarVolumeField::exVolume : YRKBarVolumeField::volume) + run.row;
+  } else {
+    // The bar and the one before, as each answers.
+    for (size_t k = 0; k < 2; ++k) {
+      const YRKDrawingItemModel& bar = k == 0 ? last : item;
+      lastTwo_.open[k] = bar.open(), lastTwo_.close[k] = bar.close(), lastTwo_.high[k] = bar.high();
+      lastTwo_.low[k] = bar.low(), lastTwo_.volume[k] = bar.volume();
+    }
+    run.open = lastTwo_.open + 1, run.close = lastTwo_.close + 1, run.high = lastTwo_.high + 1;
+    run.low = lastTwo_.low + 1, run.volume = lastTwo_.volume + 1;
+  }
+  if (travelers_.kLineType) travelers_.kLineType->travelerWithRun(run);
+  if (travelers_.volumeType) travelers_.volumeType->travelerWithRun(run);
   for (YRKDataTraveler* t : {travelers_.main, travelers_.indicator, travelers_.addition, travelers_.level2})
     if (t) t->travelerWithRun(run);
 }

@@ -261,6 +261,11 @@ class YRKDataTravel {
   // before it.
   std::vector<float> open_, close_, high_, low_;
   std::vector<int64_t> volume_;
+  // The same for an appended bar: the one before it, then it.
+  struct LastTwo {
+    float open[2], close[2], high[2], low[2];
+    int64_t volume[2];
+  } lastTwo_ = {};
 };
 
 

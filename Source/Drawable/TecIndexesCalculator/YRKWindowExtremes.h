@@ -68,6 +68,20 @@ class YRKWindowExtremes {
     highs_.push(index, high, window_, [](float kept, float v) { return kept <= v; });
     lows_.push(index, low, window_, [](float kept, float v) { return kept >= v; });
   }
+  // push(), then highest() and lowest() (the step of an appended bar).
+  [[gnu::always_inline]] void pushAndTake(int64_t index, float high, float low, float& highest, float& lowest) {
+    if (scanned_) [[likely]] {
+      recentHighs_.push(high);
+      recentLows_.push(low);
+      const size_t n = recentHighs_.size();
+      highest = largest(recentHighs_.data(), n);
+      lowest = smallest(recentLows_.data(), n);
+      return;
+    }
+    push(index, high, low);
+    highest = highs_.front();
+    lowest = lows_.front();
+  }
   float highest() const {
     return scanned_ ? largest(recentHighs_.data(), recentHighs_.size()) : highs_.front();
   }

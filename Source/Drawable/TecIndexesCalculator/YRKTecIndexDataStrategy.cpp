@@ -34,6 +34,21 @@ YRKTecIndexDataStrategy::VisibleRange YRKTecIndexDataStrategy::visibleRange(
   return range;
 }
 
+namespace {
+
+// The run reads its bars straight from the columns: the adjusted ones when the ex-rights switch
+// is on across the run, else the raw ones.
+void readBarsFromColumns(YRKTravelRun& run, YRKIndicatorColumns& c, bool exRightsSide) {
+  const auto side = [exRightsSide](YRKBarField f) { return exRightsSide ? exRightsField(f) : f; };
+  run.open = c.barColumn(side(YRKBarField::open)) + run.row;
+  run.close = c.barColumn(side(YRKBarField::close)) + run.row;
+  run.high = c.barColumn(side(YRKBarField::high)) + run.row;
+  run.low = c.barColumn(side(YRKBarField::low)) + run.row;
+  run.volume = c.volumeColumn(exRightsSide ? YRKBarVolumeField::exVolume : YRKBarVolumeField::volume) + run.row;
+}
+
+}  // namespace
+
 void YRKDataTravel::travel(YRKModelDatas datas) {
   if (datas.empty()) return;
   for (YRKDataTraveler* t : {travelers_.main, travelers_.indicator, travelers_.addition, travelers_.level2})
@@ -96,12 +111,7 @@ YRKTravelRun YRKDataTravel::gatherRun(YRKModelDatas datas, size_t begin) {
   }
   YRKIndicatorColumns& c = *run.columns;
   if (uniform) {
-    const auto side = [on](YRKBarField f) { return on ? exRightsField(f) : f; };
-    run.open = c.barColumn(side(YRKBarField::open)) + run.row;
-    run.close = c.barColumn(side(YRKBarField::close)) + run.row;
-    run.high = c.barColumn(side(YRKBarField::high)) + run.row;
-    run.low = c.barColumn(side(YRKBarField::low)) + run.row;
-    run.volume = c.volumeColumn(on ? YRKBarVolumeField::exVolume : YRKBarVolumeField::volume) + run.row;
+    readBarsFromColumns(run, c, on);
   } else {
     if (close_.empty()) {
       for (auto* v : {&open_, &close_, &high_, &low_}) v->resize(kRunLength + 1);
@@ -139,12 +149,7 @@ void YRKDataTravel::append(YRKModelDatas datas, size_t index) {
   const uint8_t* const switches = c.EXRightsSwitches();
   const bool on = switches && switches[run.row] != 0;
   if (run.row > 0 && &last == &item - 1 && (!switches || (switches[run.row - 1] != 0) == on)) {
-    const auto side = [on](YRKBarField f) { return on ? exRightsField(f) : f; };
-    run.open = c.barColumn(side(YRKBarField::open)) + run.row;
-    run.close = c.barColumn(side(YRKBarField::close)) + run.row;
-    run.high = c.barColumn(side(YRKBarField::high)) + run.row;
-    run.low = c.barColumn(side(YRKBarField::low)) + run.row;
-    run.volume = c.volumeColumn(on ? YRKBarVolumeField::exVolume : YRKBarVolumeField::volume) + run.row;
+    readBarsFromColumns(run, c, on);
   } else {
     // The bar and the one before, as each answers.
     for (size_t k = 0; k < 2; ++k) {

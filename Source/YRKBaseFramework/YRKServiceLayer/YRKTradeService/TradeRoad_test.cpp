@@ -384,6 +384,8 @@ TEST_F(TradeRoadTest, ThreeTimeOutsInARowSwitchToTheNextServer) {
   quillon::tradegateway::TradeGateway second;
   ASSERT_TRUE(second.start());
   ASSERT_TRUE(road->connect(road->trade(), fnd::Value::array({road->gateway.serverEntry(), second.serverEntry()})));
+  // The gateway counts the connection on its own thread, after the client saw it open.
+  ASSERT_TRUE(test::waitUntil([&] { return road->gateway.connectionCount() + second.connectionCount() == 1; }, 10));
   auto* first = road->gateway.connectionCount() == 1 ? &road->gateway : &second;
   auto* other = first == &second ? &road->gateway : &second;
   ASSERT_EQ(first->connectionCount(), 1u);

@@ -75,11 +75,10 @@ DLDataManagement& DLDataManagement::sharedDLDataManagement() {
 }
 
 std::shared_ptr<DLDataManagement> DLDataManagement::makeShared(std::shared_ptr<DLDataManagement> manager) {
-  if (!manager) return nullptr;
   std::lock_guard<std::mutex> replacing(gSharedMutex);
   std::shared_ptr<DLDataManagement> before;
   if (auto* shared = gShared.load()) before = std::static_pointer_cast<DLDataManagement>(shared->shared_from_this());
-  keptShared().push_back(manager);
+  if (manager) keptShared().push_back(manager);
   gShared.store(manager.get());
   return before;
 }

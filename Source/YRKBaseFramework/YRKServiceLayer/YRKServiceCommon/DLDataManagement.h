@@ -88,7 +88,9 @@ class DLDataManagement : public fnd::Object,
   static bool setSharedOptions(DLDataManagementOptions options);
   // Makes `manager` the shared instance (a program that makes its own data manager: its trade
   // pages, which ask the shared one, then speak to the same manager); returns the one before
-  // (null if none). Every instance that was shared is kept for the life of the process.
+  // (null if none). Null leaves none, as before the first use: the next sharedDLDataManagement
+  // makes one with the shared options. Every instance that was shared is kept for the life of
+  // the process.
   static std::shared_ptr<DLDataManagement> makeShared(std::shared_ptr<DLDataManagement> manager);
 
   ~DLDataManagement() override;

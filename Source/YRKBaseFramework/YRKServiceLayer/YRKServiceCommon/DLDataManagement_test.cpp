@@ -414,5 +414,23 @@ TEST_F(DLDataManagementTest, ConnectionIsAnnouncedOnTheMainQueue) {
   EXPECT_TRUE(connected.postedOnMain(0));
 }
 
+TEST_F(DLDataManagementTest, AManagerMadeSharedIsPutBackAndNullLeavesNone) {
+  start();
+  DLDataManagement* const first = DLDataManagement::sharedIfCreated();
+  auto before = DLDataManagement::makeShared(manager);
+  EXPECT_EQ(before.get(), first);
+  EXPECT_EQ(&DLDataManagement::sharedDLDataManagement(), manager.get());
+  EXPECT_EQ(DLDataManagement::makeShared(nullptr), manager);
+  EXPECT_EQ(DLDataManagement::sharedIfCreated(), nullptr) << "none, as before the first use";
+  EXPECT_EQ(DLDataManagement::makeShared(before), nullptr);
+  EXPECT_EQ(DLDataManagement::sharedIfCreated(), first);
+
+  std::weak_ptr<DLDataManagement> weak = manager;
+  manager.reset();
+  ASSERT_FALSE(weak.expired()) << "kept: code may still hold what it took while it was shared";
+  // Kept, it must not answer the requests of the later tests.
+  weak.lock()->msgCenter().setDelegate(nullptr);
+}
+
 }  // namespace DLDataManagement_test
 }  // namespace yrk

@@ -2,7 +2,8 @@
 // The stock page fixture: the simulated exchange on the real market channel and a virtual clock,
 // a window of 375 x 667 with a navigation controller that turns with its top page (as the
 // application's does), the stock module's navigation style, four stocks of the exchange as the
-// list a row opens, and the real stock page entry registered.
+// list a row opens, and the real stock page entry registered. A test that reaches the trade side
+// makes the fixture's data manager the shared one (shareDataManager).
 //
 // For test programs (header only; uses GoogleTest).
 
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CMSegmentControl.h"
@@ -127,7 +129,35 @@ class StockPageTest : public MarketDataCenterTest {
     window.reset();
     ui::Screen::main().setOrientation(ui::DeviceOrientation::Portrait);
     ui::Application::sharedApplication().setStatusBarHidden(false);
+    putBackSharedDataManager();
     MarketDataCenterTest::TearDown();
+  }
+
+  // Makes this test's data manager the shared one until the test ends, as the application's one
+  // data manager is: the trade side (its login, its requests) asks the shared one. A shared
+  // manager of its own beside this one would not do: every message centre hears every request,
+  // so a second manager without market servers answers each market request at once
+  // ("无可用的行情服务器"), before this one's answer comes, and goes on doing so for the tests after.
+  void shareDataManager() {
+    if (sharedDataManager_) return;
+    sharedBefore_ = DLDataManagement::makeShared(manager);
+    sharedDataManager_ = true;
+  }
+  // Puts back the shared data manager of before shareDataManager (none if there was none). The
+  // manager stays alive, as every manager that was shared does, but falls silent: it hears no
+  // more requests, asks no dispatch server, has no market connection and no trade login.
+  void putBackSharedDataManager() {
+    if (!sharedDataManager_) return;
+    DLDataManagement::makeShared(std::exchange(sharedBefore_, nullptr));
+    sharedDataManager_ = false;
+    manager->msgCenter().setDelegate(nullptr);
+    manager->yrkScheduleManagement().setDelegate(nullptr);
+    manager->resetNavStatus();
+    manager->clearServerAddress();
+    manager->marketChannel().disConnect();
+    manager->yrkTradeDataManagement().loginOutTrade();
+    manager->yrkWTAccountAnalysisDataManagement().loginOutTrade();
+    driver.runUntilIdle();
   }
 
   std::shared_ptr<YRKTrendContainerViewController> container() const {
@@ -163,6 +193,8 @@ class StockPageTest : public MarketDataCenterTest {
     return codes;
   }
 
+  bool sharedDataManager_ = false;
+  std::shared_ptr<DLDataManagement> sharedBefore_;
   std::shared_ptr<quillon::peers::SimExchange> exchange = std::make_shared<quillon::peers::SimExchange>();
   quillon::peers::SimExchangeMarket wired;
   std::atomic<int64_t> at{0};

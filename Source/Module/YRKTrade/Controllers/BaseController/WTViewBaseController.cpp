@@ -73,10 +73,21 @@ WTViewBaseController::~WTViewBaseController() {
   // The fetch's client must never call a page that is gone.
   if (serverFetch_) serverFetch_->cancel();
   if (alertLabel_) alertLabel_->removeFromSuperview();
+  if (loggedOutHudTimer_) loggedOutHudTimer_->invalidate();
 }
 
 std::weak_ptr<WTViewBaseController> WTViewBaseController::weakSelf() {
   return std::dynamic_pointer_cast<WTViewBaseController>(shared_from_this());
+}
+
+bool WTViewBaseController::holdWhileTradeLoggedOut() {
+  if (DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement().loginStatus() == 2) return false;
+  wt_view_base_detail::HUD::showHudWithAnimation(*this, true);
+  if (loggedOutHudTimer_) loggedOutHudTimer_->invalidate();
+  loggedOutHudTimer_ = fnd::Timer::scheduledTimer(kLoggedOutHudSeconds, false, [weak = weakSelf()](fnd::Timer&) {
+    if (auto page = weak.lock()) wt_view_base_detail::HUD::hideHudDefault(*page);
+  });
+  return true;
 }
 
 void WTViewBaseController::init() {

@@ -265,6 +265,9 @@ class WTViewBaseController : public CMViewController, public ChangeAccountAlertV
   void requestServerFromNextAttemper();
   void requestAgain();
 
+  // How long a page that would ask the trade server while logged out shows its progress display.
+  static constexpr double kLoggedOutHudSeconds = 20;
+
   // The visible page of the current module is a trade page.
   static bool visiblePageIsTradePage();
   static std::shared_ptr<WTViewBaseController> visibleTradePage();
@@ -272,6 +275,10 @@ class WTViewBaseController : public CMViewController, public ChangeAccountAlertV
  protected:
   // A weak pointer to this page, for delayed steps.
   std::weak_ptr<WTViewBaseController> weakSelf();
+  // While the trade connection is not logged in: shows the progress display for
+  // kLoggedOutHudSeconds (a later call starts the time again) and answers true, the page asking
+  // nothing; false once logged in.
+  bool holdWhileTradeLoggedOut();
 
  private:
   void registerSessionObservers();
@@ -290,6 +297,7 @@ class WTViewBaseController : public CMViewController, public ChangeAccountAlertV
   std::shared_ptr<YRKTradeDataRequest> tradeDataRequest_;
   std::shared_ptr<YRKTradeHttpRequest> httpTradeRequest_;
   std::shared_ptr<WTBrokerServerFetch> serverFetch_;
+  std::shared_ptr<fnd::Timer> loggedOutHudTimer_;
   std::shared_ptr<ui::Label> alertLabel_;
   std::shared_ptr<ui::Button> msgEntryButton_;
   std::shared_ptr<fnd::Object> msgEntryCounter_;

@@ -33,7 +33,6 @@ WTEntrustBaseController::WTEntrustBaseController() = default;
 WTEntrustBaseController::~WTEntrustBaseController() {
   fnd::NotificationCenter::defaultCenter().removeObserver(this);
   if (updateTime_) updateTime_->invalidate();
-  if (loggedOutHudTimer_) loggedOutHudTimer_->invalidate();
   for (const auto& alert : dialogs_) alert->setDelegate(nullptr);
 }
 
@@ -220,16 +219,7 @@ void WTEntrustBaseController::iconAction(const ui::Button& button) {
 
 void WTEntrustBaseController::requestMarket() {
   if (!stockCodeField_) return;
-  auto& trade = DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement();
-  if (trade.loginStatus() != 2) {
-    HUD::showHudWithAnimation(*this, true);
-    if (loggedOutHudTimer_) loggedOutHudTimer_->invalidate();
-    std::weak_ptr<WTEntrustBaseController> weak = sharedAs<WTEntrustBaseController>();
-    loggedOutHudTimer_ = fnd::Timer::scheduledTimer(kLoggedOutHudSeconds, false, [weak](fnd::Timer&) {
-      if (auto page = weak.lock()) HUD::hideHudDefault(*page);
-    });
-    return;
-  }
+  if (holdWhileTradeLoggedOut()) return;
   const std::string code = stockCodeField_->text();
   if (textLength(code) != 6) {
     stopRefreshTimer();

@@ -61,7 +61,6 @@ class WTEntrustBaseController : public WTViewBaseController,
 
  public:
   static constexpr double kRefreshSeconds = 5;
-  static constexpr double kLoggedOutHudSeconds = 20;
   static constexpr double kPanelTop = 235;
   static constexpr char kNoAccountText[] = "无股东账号信息，不能下单";
   static constexpr char kNoCodeText[] = "请输入股票代码";
@@ -143,7 +142,6 @@ class WTEntrustBaseController : public WTViewBaseController,
   std::shared_ptr<EntrustPriceView> entrustPriceView_;
   std::shared_ptr<YRKTradeDataRequest> tradeRequest_;
   std::shared_ptr<fnd::Timer> updateTime_;
-  std::shared_ptr<fnd::Timer> loggedOutHudTimer_;
   std::string accountType_;
   std::string exchangeCode_;
   std::string stockCode_;

@@ -105,15 +105,7 @@ void FundEntrustSG::stopEditing() {
 
 void FundEntrustSG::requestFundCodeInfo(const std::string& code) {
   if (fnd::text::utf16Length(code) != 6) return;
-  if (DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement().loginStatus() != 2) {
-    fsg::HUD::showHudWithAnimation(*this, true);
-    if (loggedOutHud_) loggedOutHud_->invalidate();
-    std::weak_ptr<FundEntrustSG> weak = sharedAs<FundEntrustSG>();
-    loggedOutHud_ = fnd::Timer::scheduledTimer(kLoggedOutHudSeconds, false, [weak](fnd::Timer&) {
-      if (auto page = weak.lock()) fsg::HUD::hideHudDefault(*page);
-    });
-    return;
-  }
+  if (holdWhileTradeLoggedOut()) return;
   std::weak_ptr<FundEntrustSG> weak = sharedAs<FundEntrustSG>();
   tradeRequest()->sendTradeRequest(
       YRKTradeDataInterface::makeRequestFundCodeList(0, 1, code, "", ""),

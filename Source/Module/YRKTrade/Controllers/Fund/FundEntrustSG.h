@@ -43,7 +43,6 @@ class FundEntrustSG : public WTOpenFundForm {
   static constexpr char kTitle[] = "基金申购";
   static constexpr char kFront[] = "前端收费";
   static constexpr char kBack[] = "后端收费";
-  static constexpr double kLoggedOutHudSeconds = 20;
 
   // The choices of a 1255 value, and the 1255 value of a chosen text ("" for none).
   static std::vector<std::string> chargeModes(const std::string& value);
@@ -94,7 +93,6 @@ class FundEntrustSG : public WTOpenFundForm {
   std::shared_ptr<ui::TextField> codeField_, amountField_, moneyField_, nameField_, valueField_, stateField_;
   std::shared_ptr<EntrustDropDownList> chargeField_;
   std::shared_ptr<ui::AlertView> agreementAlert_;
-  std::shared_ptr<fnd::Timer> loggedOutHud_;
 };
 
 }  // namespace yrk

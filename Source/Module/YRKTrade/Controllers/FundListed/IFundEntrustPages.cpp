@@ -47,7 +47,6 @@ namespace HUD = UIViewController_HUD;
 IFundEntrustBase::~IFundEntrustBase() {
   fnd::NotificationCenter::defaultCenter().removeObserver(this);
   if (WT_Timer_) WT_Timer_->invalidate();
-  if (loggedOutHudTimer_) loggedOutHudTimer_->invalidate();
   for (const auto& alert : {AlertMsg_, message_, okmsg_})
     if (alert) alert->setDelegate(nullptr);
 }
@@ -387,16 +386,7 @@ void IFundEntrustSG::viewWillDisappear(bool animated) {
 
 void IFundEntrustSG::requestFundCodeInfo(const std::string& code) {
   if (ifep::length(code) != 6) return;
-  auto& trade = DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement();
-  if (trade.loginStatus() != 2) {
-    HUD::showHudWithAnimation(*this, true);
-    if (loggedOutHudTimer_) loggedOutHudTimer_->invalidate();
-    std::weak_ptr<IFundEntrustSG> weak = sharedAs<IFundEntrustSG>();
-    loggedOutHudTimer_ = fnd::Timer::scheduledTimer(kLoggedOutHudSeconds, false, [weak](fnd::Timer&) {
-      if (auto page = weak.lock()) HUD::hideHudDefault(*page);
-    });
-    return;
-  }
+  if (holdWhileTradeLoggedOut()) return;
   sendLookUp(code);
 }
 

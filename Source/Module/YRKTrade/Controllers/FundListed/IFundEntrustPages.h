@@ -68,7 +68,6 @@ class IFundEntrustBase : public WTViewBaseController,
 
  public:
   static constexpr double kReplySeconds = 15;
-  static constexpr double kLoggedOutHudSeconds = 20;
   static constexpr char kWaitingText[] = "  委托请求提交中，请稍后......";
   static constexpr char kSentText[] = "委托请求已发送，请查看委托查询，确认是否成功提交";
   static constexpr char kTimeOutText[] = "请求超时，请查看委托查询，确认是否成功提交";
@@ -136,7 +135,6 @@ class IFundEntrustBase : public WTViewBaseController,
   virtual const char* capitalTag() const = 0;
   void sendLookUp(const std::string& code);
   void showNotice(const std::string& text, const std::string& button);
-  std::shared_ptr<fnd::Timer> loggedOutHudTimer_;
 
  private:
   void sendOrder();

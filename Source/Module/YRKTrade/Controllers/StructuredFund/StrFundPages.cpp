@@ -91,7 +91,6 @@ void StrFundQuickJumpViewController::toolbarAction(ui::Button& button) {
 StrFundEntrustBaseController::~StrFundEntrustBaseController() {
   fnd::NotificationCenter::defaultCenter().removeObserver(this);
   if (updateTime_) updateTime_->invalidate();
-  if (loggedOutHudTimer_) loggedOutHudTimer_->invalidate();
   for (const auto& alert : dialogs_) alert->setDelegate(nullptr);
 }
 
@@ -292,16 +291,7 @@ void StrFundEntrustBaseController::iconAction(const ui::Button& button) {
 
 void StrFundEntrustBaseController::requestMarket() {
   if (!stockCodeField_) return;
-  auto& trade = DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement();
-  if (trade.loginStatus() != 2) {
-    HUD::showHudWithAnimation(*this, true);
-    if (loggedOutHudTimer_) loggedOutHudTimer_->invalidate();
-    std::weak_ptr<StrFundEntrustBaseController> weak = sharedAs<StrFundEntrustBaseController>();
-    loggedOutHudTimer_ = fnd::Timer::scheduledTimer(kLoggedOutHudSeconds, false, [weak](fnd::Timer&) {
-      if (auto page = weak.lock()) HUD::hideHudDefault(*page);
-    });
-    return;
-  }
+  if (holdWhileTradeLoggedOut()) return;
   const std::string code = stockCodeField_->text();
   if (textLength(code) != 6) return stopRefreshTimer();
   std::weak_ptr<StrFundEntrustBaseController> weak = sharedAs<StrFundEntrustBaseController>();

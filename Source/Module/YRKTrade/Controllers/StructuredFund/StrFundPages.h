@@ -91,7 +91,6 @@ class StrFundEntrustBaseController : public StrFundQuickJumpViewController,
 
  public:
   static constexpr double kRefreshSeconds = 5;
-  static constexpr double kLoggedOutHudSeconds = 20;
 
   ~StrFundEntrustBaseController() override;
   void init() override;
@@ -161,7 +160,6 @@ class StrFundEntrustBaseController : public StrFundQuickJumpViewController,
   std::shared_ptr<YRKTradeDataRequest> tradeRequest_;
   std::shared_ptr<TRDPackageData11102> priceData_;
   std::shared_ptr<fnd::Timer> updateTime_;
-  std::shared_ptr<fnd::Timer> loggedOutHudTimer_;
   std::vector<std::shared_ptr<ui::AlertView>> dialogs_;
   bool cutting_ = false;
 };

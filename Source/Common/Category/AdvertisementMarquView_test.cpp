@@ -23,18 +23,12 @@
 #include "YRKStockModel.h"
 #include "subType103Item.h"
 
+#include "testing/MarqueeQuoteItems.h"
+
 namespace yrk {
 namespace AdvertisementMarquView_test {
 
-std::shared_ptr<YRKStockListItem> quote(const std::string& code, const std::string& name, int32_t price, int32_t last) {
-  auto item = std::make_shared<YRKStockListItem>();
-  item->setCode(code);
-  item->setName(name);
-  item->setNewprice(price);
-  item->setLastclose(last);
-  item->setDecimal(2);
-  return item;
-}
+using test::marqueeQuote;
 
 // Uses of an operation id with a code recorded so far.
 int64_t uses(int64_t funcId, const std::string& code) {
@@ -148,7 +142,7 @@ TEST_F(AdvertStripTest, SettingTheSameFrameAgainKeepsTheQueuedLines) {
 }
 
 TEST_F(AdvertStripTest, StockAdvertsByCodeWithArchivedQuotes) {
-  KeyedArchiver::archiverObjectWithKey(*quote("SZ000100", "南屿银行", 1010, 1000),
+  KeyedArchiver::archiverObjectWithKey(*marqueeQuote("SZ000100", "南屿银行", 1010, 1000),
                                        std::string(AdvertisementMarquView::kArchivePrefix) + "SZ000100");
   data->parseFromData(R"({"header":{"vs":"1"},"data":{"infos":{},
       "adv":{"intervals":5,"advList":[{"type":2,"content":"SH600100","countid":1182,"urlPage":""},
@@ -167,7 +161,7 @@ TEST_F(AdvertStripTest, StockAdvertsByCodeWithArchivedQuotes) {
   EXPECT_EQ(archived->item()->newprice(), 1010);
   EXPECT_TRUE(strip->quoteTimer() && strip->quoteTimer()->isValid());
 
-  strip->applyQuotes({quote("SH600100", "江岳银行", 1234, 1200), quote("SZ000100", "南屿银行", 990, 1000)});
+  strip->applyQuotes({marqueeQuote("SH600100", "江岳银行", 1234, 1200), marqueeQuote("SZ000100", "南屿银行", 990, 1000)});
   auto first = std::dynamic_pointer_cast<CMAdvertiseView>(strip->viewArray()[0]);
   ASSERT_TRUE(first->item());
   EXPECT_EQ(first->item()->newprice(), 1234);
@@ -201,14 +195,14 @@ TEST(AdvertQuoteCell, TextsNameLabelAndTitle) {
   } cases[] = {{1234, 1200, "12.34", "+2.83%"}, {1200, 1200, "12.00", "0.00%"}, {0, 1200, "--", "--"},
                {1100, 1200, "11.00", "-8.33%"}};
   for (const auto& c : cases) {
-    const auto [price, percent] = CMAdvertiseView::textsFor(*quote("SH600100", "江岳银行", c.price, c.last));
+    const auto [price, percent] = CMAdvertiseView::textsFor(*marqueeQuote("SH600100", "江岳银行", c.price, c.last));
     EXPECT_EQ(price, c.p);
     EXPECT_EQ(percent, c.percent);
   }
   auto cell = std::make_shared<CMAdvertiseView>(gfx::Rect{0, 0, 250, 33});
   cell->setShowType(1);
-  cell->setItem(quote("SH600100", "江岳银行", 1234, 1200));
-  cell->setItem(quote("SH600100", "江岳银行(新)", 1235, 1200));
+  cell->setItem(marqueeQuote("SH600100", "江岳银行", 1234, 1200));
+  cell->setItem(marqueeQuote("SH600100", "江岳银行(新)", 1235, 1200));
   int names = 0;
   for (const auto& child : cell->subviews())
     if (child->tag() == CMAdvertiseView::kNameTag) ++names;

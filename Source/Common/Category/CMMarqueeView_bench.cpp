@@ -8,27 +8,21 @@
 #include "UIKit/Render.h"
 #include "UIKit/UITest.h"
 
+#include "testing/MarqueeQuoteItems.h"
+
 namespace yrk {
 namespace CMMarqueeView_bench {
 
-std::shared_ptr<YRKStockListItem> index(const char* code, const char* name, int32_t price, int32_t last) {
-  auto item = std::make_shared<YRKStockListItem>();
-  item->setCode(code);
-  item->setName(name);
-  item->setNewprice(price);
-  item->setLastclose(last);
-  item->setDecimal(2);
-  return item;
-}
+using test::marqueeQuote;
 
 void TitleBarStepFrame(benchmark::State& state) {
   fnd::ScopedVirtualClock clock;
   auto view = std::make_shared<CMMarqueeView>(gfx::Rect{0, 0, 255, 33});
   view->setViewType(2);
   view->setInterval(5);
-  view->setMarqueeDatas({fnd::Value(index("SH000001", "上证指数", 320050, 318000)),
-                         fnd::Value(index("SZ399001", "深证成指", 1003210, 1012000)),
-                         fnd::Value(index("SZ399006", "创业板指", 198000, 198000))});
+  view->setMarqueeDatas({fnd::Value(marqueeQuote("SH000001", "上证指数", 320050, 318000)),
+                         fnd::Value(marqueeQuote("SZ399001", "深证成指", 1003210, 1012000)),
+                         fnd::Value(marqueeQuote("SZ399006", "创业板指", 198000, 198000))});
   for (auto _ : state) {
     view->marqueeActionTimer();
     benchmark::DoNotOptimize(ui::renderToImage(*view, 2));

@@ -21,18 +21,12 @@
 #include "YRKStockListItem.h"
 #include "YRKUIThemeManger.h"
 
+#include "testing/MarqueeQuoteItems.h"
+
 namespace yrk {
 namespace MarqueeGallery_test {
 
-std::shared_ptr<YRKStockListItem> quote(const char* code, const char* name, int32_t price, int32_t last) {
-  auto item = std::make_shared<YRKStockListItem>();
-  item->setCode(code);
-  item->setName(name);
-  item->setNewprice(price);
-  item->setLastclose(last);
-  item->setDecimal(2);
-  return item;
-}
+using test::marqueeQuote;
 
 class MarqueeGalleryTest : public ::testing::Test {
  protected:
@@ -52,8 +46,9 @@ class MarqueeGalleryTest : public ::testing::Test {
     marquee->setMarqueeViewSingleLineRegion({0, 0, 255, 33});
     marquee->view()->setBackgroundColor(gfx::Color::clear());
     marquee->setRegion({0, 0, 255, 33});
-    marquee->setStockItems({quote("SH000001", "上证指数", 320050, 318000), quote("SZ399001", "深证成指", 1003210, 1012000),
-                            quote("SZ399006", "创业板指", 198000, 198000)});
+    marquee->setStockItems({marqueeQuote("SH000001", "上证指数", 320050, 318000),
+                            marqueeQuote("SZ399001", "深证成指", 1003210, 1012000),
+                            marqueeQuote("SZ399006", "创业板指", 198000, 198000)});
     marquee->marqueeView()->setCurrentItem(index);
     marquee->marqueeView()->resetMarquItem();
     marquees.push_back(marquee);
@@ -100,7 +95,7 @@ TEST_F(MarqueeGalleryTest, MarqueesInBothThemes) {
       window->addSubview(box);
       driver.runUntilIdle();
       strip->stopTimer();
-      strip->applyQuotes({quote("SH600100", "江岳银行", 1234, 1200)});
+      strip->applyQuotes({marqueeQuote("SH600100", "江岳银行", 1234, 1200)});
       strip->contentScrollView()->setContentOffset({255.0 * page, 0});
     }
     // The index strip above the tab bar.
@@ -109,7 +104,7 @@ TEST_F(MarqueeGalleryTest, MarqueesInBothThemes) {
     strip->setMarqueeViewSingleLineRegion({0, 210, 375, 30});
     strip->view()->setFrame({0, 210, 375, 30});
     window->addSubview(strip->view());
-    strip->applyQuotes({quote("SH000001", "", 320050, 318000)});
+    strip->applyQuotes({marqueeQuote("SH000001", "", 320050, 318000)});
     marquees.push_back(strip);
     expectGolden(*window, golden);
     marquees.clear();

@@ -44,11 +44,6 @@ class AssetsPageTest : public TradeTabTest {
   bool listed(const WTAssertController& page, size_t count = 2) {
     return until([&] { return page.stockGridView() && page.stockGridView()->responseData().count() == count && !busy(); });
   }
-  bool busy() const {
-    for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("ProgressHUD")))
-      if (!view->isHidden() && view->alpha() > 0 && view->window()) return true;
-    return false;
-  }
   std::shared_ptr<ui::Label> valueOf(const WTAssertController& page, int64_t tag) const {
     for (const auto& label : page.valueLables())
       if (label->tag() == tag) return label;

@@ -47,11 +47,6 @@ class CollectionPlanTest : public TradeTabTest {
     if (!code.empty()) page->setStockCode(code);
     return open(page);
   }
-  bool busy() const {
-    for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("ProgressHUD")))
-      if (!view->isHidden() && view->alpha() > 0 && view->window()) return true;
-    return false;
-  }
   // Until every request sent has its answer.
   void settle() {
     until([&] { return !busy() && fnd::DispatchQueue::allIdle(); }, 30);

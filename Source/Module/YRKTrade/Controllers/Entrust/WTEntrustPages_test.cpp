@@ -70,11 +70,6 @@ class EntrustPagesTest : public TradeTabTest {
     if (!tapIn(confirmTitle, "确定")) return false;
     return until([&] { return peers.gateway().receivedCount(11116) > before && panel("提示信息") && !busy(); }, 40);
   }
-  bool busy() const {
-    for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("ProgressHUD")))
-      if (!view->isHidden() && view->alpha() > 0 && view->window()) return true;
-    return false;
-  }
   std::optional<quillon::tradegateway::BookQuote> bookQuote(const std::string& code) const {
     return TradePeers::bookQuote(*exchange, code, kAt);
   }

@@ -68,11 +68,6 @@ class FundPagesTest : public TradeTabTest {
     if (!tapIn(title, button)) return false;
     return until([&] { return peers.gateway().receivedCount(function) > before && !busy(); }, 40);
   }
-  bool busy() const {
-    for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("ProgressHUD")))
-      if (!view->isHidden() && view->alpha() > 0 && view->window()) return true;
-    return false;
-  }
   void confirm(WTOpenFundForm& page) {
     driver.tap(*page.confirmButton());
     driver.runUntilIdle();

@@ -57,11 +57,6 @@ class QueryPagesTest : public TradeTabTest {
     auto target = p ? ui::test::find(*p, ui::test::Query::withText(button)) : nullptr;
     return target && driver.tap(*target) && driver.runUntilIdle();
   }
-  bool busy() const {
-    for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("ProgressHUD")))
-      if (!view->isHidden() && view->alpha() > 0 && view->window()) return true;
-    return false;
-  }
   // The body of the last request of `function` the gateway received.
   std::string lastBody(int function) {
     std::string body;

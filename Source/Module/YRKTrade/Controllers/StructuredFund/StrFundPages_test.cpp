@@ -79,6 +79,7 @@ TEST_F(StrFundPagesTest, BuyPageQuotesConfirmsAndPlacesTheOrder) {
   EXPECT_NE(quantityBody.find("1021=2\x01" "1019=0123456789\x01" "1003=\x01" "1036=150100\x01"), std::string::npos);
 
   page->amountField()->setText("1000");
+  ASSERT_TRUE(until([&] { return !busy(); }));
   ASSERT_TRUE(driver.tap(*page->submitBtn()));
   auto confirm = panel("买入确认");
   ASSERT_TRUE(confirm);
@@ -150,6 +151,8 @@ TEST_F(StrFundPagesTest, ARefusedOrderEmptiesTheFormAndATappedPositionFillsItsOw
   ASSERT_TRUE(quoted(*page));
   ASSERT_TRUE(until([&] { return page->stockGridView()->datas().count() == 5; }));
   page->amountField()->setText("150");
+  // The grid's progress display takes the touches until it has faded.
+  ASSERT_TRUE(until([&] { return !busy(); }));
   ASSERT_TRUE(driver.tap(*page->submitBtn()));
   ASSERT_TRUE(tapIn("买入确认", "确定"));
   ASSERT_TRUE(until([&] { return alertSays("委托数量必须为100份的整数倍"); }));

@@ -201,6 +201,12 @@ class TradeTabTest : public ::testing::Test {
     }
     return true;
   }
+  // A progress display shows (it takes the touches while it shows or fades).
+  bool busy() const {
+    for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("ProgressHUD")))
+      if (!view->isHidden() && view->alpha() > 0 && view->window()) return true;
+    return false;
+  }
   // Lets `seconds` pass on the virtual clock in small steps.
   void pass(double seconds) {
     until([] { return false; }, seconds, seconds > 5 ? 0.5 : 0.1);

@@ -1,5 +1,6 @@
 #include "YRKDrawingItemModel.h"
 
+#include <atomic>
 #include <charconv>
 
 namespace yrk {
@@ -55,6 +56,11 @@ YRKIndicatorColumns* YRKDrawingItemModel::ownColumns() {
 
 const std::string& YRKDrawingItemModel::BSString() const {
   return columns_ ? columns_->BSString(row_) : drawing_item_model_detail::kNoText;
+}
+
+uint64_t YRKIndicatorColumns::nextSerial() {
+  static std::atomic<uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 const std::string& YRKIndicatorColumns::BSString(size_t row) const {

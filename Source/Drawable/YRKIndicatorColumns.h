@@ -68,11 +68,15 @@ class YRKStaggeredColumn {
 
 class YRKIndicatorColumns {
  public:
-  explicit YRKIndicatorColumns(size_t rows) : rows_(rows) {}
+  explicit YRKIndicatorColumns(size_t rows) : rows_(rows), serial_(nextSerial()) {}
   YRKIndicatorColumns(const YRKIndicatorColumns&) = delete;
   YRKIndicatorColumns& operator=(const YRKIndicatorColumns&) = delete;
 
   size_t rows() const { return rows_; }
+  // A number no other set of columns of this process has (never 0): a step that keeps a column's
+  // address between items knows by it that the columns are still the same ones, even where a
+  // later set took the place in memory of one since freed.
+  uint64_t serial() const { return serial_; }
 
   float value(YRKIndicatorField f, size_t row) const {
     const float* c = floats_[size_t(f)].get();
@@ -159,8 +163,13 @@ class YRKIndicatorColumns {
   };
   template <class T>
   T* ensure(YRKStaggeredColumn<T>& c) {
-    if (!c) c.allocate(rows_, allocated_++);
+    if (!c) [[unlikely]] allocate(c);
     return c.get();
+  }
+  // Out of line: the steps that write a column ask for it per item.
+  template <class T>
+  [[gnu::noinline]] void allocate(YRKStaggeredColumn<T>& c) {
+    c.allocate(rows_, allocated_++);
   }
   template <class T>
   static const T* find(const std::vector<CycleColumn<T>>& columns, int cycle) {
@@ -189,7 +198,10 @@ class YRKIndicatorColumns {
     return columns.back().values.get();
   }
 
+  static uint64_t nextSerial();
+
   size_t rows_;
+  uint64_t serial_;
   // Columns allocated so far: the next one's stagger.
   size_t allocated_ = 0;
   YRKStaggeredColumn<float> floats_[size_t(YRKIndicatorField::Count)];

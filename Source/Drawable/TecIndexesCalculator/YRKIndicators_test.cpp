@@ -481,23 +481,28 @@ double blockedAverageTolerance(const YRKDrawingItemModel& m) { return 2e-6 * std
 // A bar appended after a pass is one step from the held state and gives what a whole new pass
 // over the longer list gives, after a short and a long history, and after bars were appended to
 // an earlier pass and the list was passed over again (the new pass starts every state afresh).
+// Bars appended from the third on fill every window on the way; the other cycles give an odd
+// number of averages and the W&R periods the other way round.
 TEST(YRKIndicatorsTest, AppendedBarEqualsAWholePass) {
   struct Case {
     const char* name;
     size_t held;
     size_t earlierPass;  // 0: none; else a pass over this many items and 20 appended, first
+    size_t appendedBars = 5;
+    bool otherCycles = false;
   };
-  constexpr size_t kAppended = 5;
   for (const Case& c : {Case{"short history", 1000, 0}, Case{"long history", 100000, 0},
-                        Case{"appended, then passed over again", 1000, 600}}) {
+                        Case{"appended, then passed over again", 1000, 600},
+                        Case{"appended from the third bar on", 2, 0, 70},
+                        Case{"other cycles, from the third bar on", 2, 0, 70, true}}) {
     SCOPED_TRACE(c.name);
-    const auto bars = test::makeIndicatorSeries(c.held + kAppended, 7);
+    const auto bars = test::makeIndicatorSeries(c.held + c.appendedBars, 7);
     auto appended = test::makeIndicatorItems(bars);
     auto whole = test::makeIndicatorItems(bars);
     const auto run = [&](std::vector<YRKDrawingItemModelPtr>& items, bool step) {
       YRKKLineTypeStrategy kinds;
       YRKVolumeTypeStrategy volumeKinds;
-      YRKKLineDataStrategy ma(Cycles{"5", "10"});
+      YRKKLineDataStrategy ma(c.otherCycles ? Cycles{"5", "10", "20"} : Cycles{"5", "10"});
       YRKBOLLDataStrategy boll(Cycles{}, Cycles{"26", "2"});
       YRKVolumeDataStrategy vol(Cycles{"5"});
       YRKDMADataStrategy dma(Cycles{"10", "50", "10"});
@@ -506,7 +511,7 @@ TEST(YRKIndicatorsTest, AppendedBarEqualsAWholePass) {
       YRKRSIDataStrategy rsi(Cycles{"6", "12", "24"});
       YRKBIASDataStrategy bias(Cycles{"6", "12", "24"});
       YRKCCIDataStrategy cci(Cycles{"14"});
-      YRKWRDataStrategy wr(Cycles{"14", "28"});
+      YRKWRDataStrategy wr(c.otherCycles ? Cycles{"28", "14"} : Cycles{"14", "28"});
       YRKDataTravelerGroup group({&boll, &vol, &dma, &macd, &kdj, &rsi, &bias, &cci, &wr});
       YRKDataTravel::Travelers t;
       t.kLineType = &kinds, t.volumeType = &volumeKinds, t.main = &ma, t.indicator = &group;
@@ -527,10 +532,10 @@ TEST(YRKIndicatorsTest, AppendedBarEqualsAWholePass) {
       const auto& w = *whole[i];
       const float av[] = {a.MAWithCycle(10), a.UPP(), a.LOW(), float(a.volumeMAWithCycle(5)), a.DDD(), a.AMA(),
                           a.DIF(), a.DEA(), a.K(), a.J(), a.RSI3(), a.BIAS3(), a.CCI(), a.WR1(), a.WR2(),
-                          float(a.type()), float(a.volumeType())};
+                          float(a.type()), float(a.volumeType()), a.MAWithCycle(5), a.MAWithCycle(20)};
       const float wv[] = {w.MAWithCycle(10), w.UPP(), w.LOW(), float(w.volumeMAWithCycle(5)), w.DDD(), w.AMA(),
                           w.DIF(), w.DEA(), w.K(), w.J(), w.RSI3(), w.BIAS3(), w.CCI(), w.WR1(), w.WR2(),
-                          float(w.type()), float(w.volumeType())};
+                          float(w.type()), float(w.volumeType()), w.MAWithCycle(5), w.MAWithCycle(20)};
       // DIF, DEA, K and J (values 6 to 9) come from running averages a pass takes in blocks.
       for (size_t k = 0; k < std::size(av); ++k) {
         if (k >= 6 && k <= 9)

@@ -483,13 +483,33 @@ void YRKMACalculator::stepTogether(std::span<YRKMACalculator* const> calculators
 void YRKMACalculator::travelTogether(std::span<const std::unique_ptr<YRKMACalculator>> calculators,
                                      const YRKTravelRun& run) {
   if (run.count == 1) {
-    // An appended bar: one step of each average, straight into its column.
+    // An appended bar: one step of each average, straight into its column. Two averages with
+    // full windows step side by side in the lanes of one register, each lane as step() takes it.
     const float close = run.close[0];
     const int64_t index = run.index(0);
-    for (const auto& calculator : calculators) {
-      YRKMACalculator& c = *calculator;
-      *run.MAOut(c.MADay_, c.columnHint_) = c.step(close, index);
+    size_t l = 0;
+#if defined(__SSE2__)
+    const __m128d entering = _mm_set1_pd(double(close));
+    for (; l + 2 <= calculators.size(); l += 2) {
+      YRKMACalculator& a = *calculators[l];
+      YRKMACalculator& b = *calculators[l + 1];
+      if (!a.full(index) || !b.full(index)) {
+        *a.appendOut(run) = a.step(close, index);
+        *b.appendOut(run) = b.step(close, index);
+        continue;
+      }
+      float* const ringA = a.closes_.data() + a.slot_.take(size_t(a.MADay_));
+      float* const ringB = b.closes_.data() + b.slot_.take(size_t(b.MADay_));
+      const __m128d leaving = _mm_setr_pd(double(*ringA), double(*ringB));
+      *ringA = close, *ringB = close;
+      const __m128d totals = _mm_add_pd(_mm_setr_pd(a.total_, b.total_), _mm_sub_pd(entering, leaving));
+      _mm_storel_pd(&a.total_, totals), _mm_storeh_pd(&b.total_, totals);
+      const __m128 averages = _mm_cvtpd_ps(_mm_mul_pd(totals, _mm_setr_pd(a.inverseDay_, b.inverseDay_)));
+      _mm_store_ss(a.appendOut(run), averages);
+      _mm_store_ss(b.appendOut(run), _mm_shuffle_ps(averages, averages, 1));
     }
+#endif
+    for (; l < calculators.size(); ++l) *calculators[l]->appendOut(run) = calculators[l]->step(close, index);
     return;
   }
   for (size_t from = 0; from < calculators.size(); from += 4) {
@@ -567,12 +587,12 @@ void YRKVolumeMACalculator::stepFullWindows(YRKVolumeMACalculator* const* calcul
 void YRKVolumeMACalculator::travelTogether(std::span<const std::unique_ptr<YRKVolumeMACalculator>> calculators,
                                            const YRKTravelRun& run) {
   if (run.count == 1) {
-    // An appended bar, as YRKMACalculator's.
+    // An appended bar, as YRKMACalculator's (one average at a time: the divisions are scalar).
     const int64_t volume = run.volume[0];
     const int64_t index = run.index(0);
     for (const auto& calculator : calculators) {
       YRKVolumeMACalculator& c = *calculator;
-      *run.volumeMAOut(c.cycle_, c.columnHint_) = c.step(volume, index);
+      *c.appendOut(run) = c.step(volume, index);
     }
     return;
   }

@@ -98,9 +98,21 @@ class YRKMACalculator final : public YRKCalculatorBase {
   // step() while the window fills (or with a period below 1).
   float stepFilling(float close, int64_t index);
 
+  // Whether step() takes the close into a full window (the usual step of an appended bar).
+  bool full(int64_t index) const { return MADay_ >= 1 && index >= MADay_; }
+  // The average's column in the run's columns, as an appended bar writes it.
+  float* appendOut(const YRKTravelRun& run) {
+    if (run.columns->serial() != outSerial_) [[unlikely]]
+      outColumn_ = run.columns->MAColumn(MADay_, columnHint_), outSerial_ = run.columns->serial();
+    return outColumn_ + run.row;
+  }
+
   int MADay_;
   // Where the column of this average was among the cycles of the last columns written.
   size_t columnHint_ = 0;
+  // The column an appended bar last wrote, and the serial of its columns (0: none yet).
+  uint64_t outSerial_ = 0;
+  float* outColumn_ = nullptr;
   // 1 / N: the average is the sum times it (a multiplication instead of a division per item).
   double inverseDay_;
   double total_ = 0;
@@ -136,8 +148,17 @@ class YRKVolumeMACalculator final : public YRKCalculatorBase {
                               int64_t* const* outs);
   int64_t stepFilling(int64_t volume, int64_t index);
 
+  // As YRKMACalculator's.
+  int64_t* appendOut(const YRKTravelRun& run) {
+    if (run.columns->serial() != outSerial_) [[unlikely]]
+      outColumn_ = run.columns->volumeMAColumn(cycle_, columnHint_), outSerial_ = run.columns->serial();
+    return outColumn_ + run.row;
+  }
+
   int cycle_;
   size_t columnHint_ = 0;
+  uint64_t outSerial_ = 0;
+  int64_t* outColumn_ = nullptr;
   YRKIntegerDivisor divisor_;
   int64_t total_ = 0;
   std::vector<int64_t> lastValues_;

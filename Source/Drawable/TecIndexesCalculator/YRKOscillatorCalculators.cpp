@@ -636,7 +636,7 @@ namespace oscillator_calculators_detail {
 #endif
 
 YRKCCICalculator::YRKCCICalculator(int CCIDay) : CCIDay_(CCIDay) {
-  oscillator_calculators_detail::reserveWindow(typicals_, CCIDay);
+  if (CCIDay >= 1) typicals_.reserve(2 * size_t(std::min<int64_t>(CCIDay, oscillator_calculators_detail::kReserveLimit)));
 }
 
 void YRKCCICalculator::reset() {
@@ -650,25 +650,27 @@ void YRKCCICalculator::reset() {
   if (CCIDay_ < 1) return kNo;
   const float typ = (close + high + low) / 3;
   float ma;
+  const size_t n = size_t(CCIDay_);
   if (index < CCIDay_) {
     TYPTotal_ += typ;
     typicals_.push_back(typ);
     ma = float(TYPTotal_ / double(index + 1));
+    if (index < CCIDay_ - 1) return kNo;
+    // The window is full: the ring's second copy.
+    typicals_.resize(2 * n);
+    std::copy_n(typicals_.data(), n, typicals_.data() + n);
   } else {
-    const size_t j = slot_.take(size_t(CCIDay_));
+    const size_t j = slot_.take(n);
     // The change of the sum in one addition (a chain of one addition per item in the run form).
     TYPTotal_ += double(typ) - typicals_[j];
-    typicals_[j] = typ;
+    typicals_[j] = typicals_[j + n] = typ;
     ma = float(TYPTotal_ / CCIDay_);
   }
-  if (index < CCIDay_ - 1) return kNo;
   // The deviations summed oldest first (the ring is full here and its oldest slot is the next
   // one to take), one after another, as the run form sums each window.
-  const float* t = typicals_.data();
-  const size_t n = typicals_.size(), oldest = slot_.next();
+  const float* const t = typicals_.data() + slot_.next();
   float sum = 0;
-  for (size_t k = oldest; k < n; ++k) sum += std::fabs(t[k] - ma);
-  for (size_t k = 0; k < oldest; ++k) sum += std::fabs(t[k] - ma);
+  for (size_t q = 0; q < n; ++q) sum += std::fabs(t[q] - ma);
   const float md = sum / float(CCIDay_);
   if (md == 0) return kNo;
   return (typ - ma) / (md * coefficient_);
@@ -719,7 +721,10 @@ void YRKCCICalculator::travelerWithRun(const YRKTravelRun& run) {
       const __m128d days = _mm_set1_pd(double(CCIDay_));
       for (; k + 2 <= part; k += 2) storeFloatPair(mas + k, _mm_cvtpd_ps(_mm_div_pd(_mm_loadu_pd(totals + k), days)));
       for (; k < part; ++k) mas[k] = float(totals[k] / CCIDay_);
-      for (size_t q = part > n ? part - n : 0; q < part; ++q) typicals_[size_t((first + int64_t(q)) % int64_t(n))] = lin[q];
+      for (size_t q = part > n ? part - n : 0; q < part; ++q) {
+        const size_t j = size_t((first + int64_t(q)) % int64_t(n));
+        typicals_[j] = typicals_[j + n] = lin[q];
+      }
       slot_.setNext(size_t((first + int64_t(part)) % int64_t(n)));
     }
     // Eight windows at a time, each in a lane of its own: the windows of items k .. k + 3 start
@@ -786,13 +791,15 @@ void YRKWRCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawin
 
 void YRKWRCalculator::travelerWithRun(const YRKTravelRun& run) {
   if (run.count != 1) return travelRun(run);
-  // An appended bar: step() with each window's push and extremes at once.
+  // An appended bar: step() with both windows' pushes and extremes at once, one row scanned for both.
   using oscillator_calculators_detail::kNo;
   const int64_t index = run.index(0);
   const float c = run.close[0];
   float hhv1, llv1, hhv2, llv2;
-  window1_.pushAndTake(index, run.high[0], run.low[0], hhv1, llv1);
-  window2_.pushAndTake(index, run.high[0], run.low[0], hhv2, llv2);
+  if (WRDay1_ <= WRDay2_)
+    window2_.pushAndTakeWithShorter(window1_, index, run.high[0], run.low[0], hhv2, llv2, hhv1, llv1);
+  else
+    window1_.pushAndTakeWithShorter(window2_, index, run.high[0], run.low[0], hhv1, llv1, hhv2, llv2);
   *run.out(YRKIndicatorField::WR1) = WRDay1_ < 1 || index < WRDay1_ ? kNo : calculateMaxMin(hhv1, llv1, c);
   *run.out(YRKIndicatorField::WR2) = WRDay2_ < 1 || index < WRDay2_ ? kNo : calculateMaxMin(hhv2, llv2, c);
 }

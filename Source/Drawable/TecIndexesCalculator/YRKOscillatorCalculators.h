@@ -174,7 +174,9 @@ class YRKCCICalculator final : public YRKCalculatorBase {
   int CCIDay_;
   float coefficient_ = 0.015f;
   double TYPTotal_ = 0;
-  // The typical prices of the window: (C + H + L) / 3 of each stored item, computed once.
+  // The typical prices of the window: (C + H + L) / 3 of each stored item, computed once. Once
+  // the window is full, slot j is kept at j and again at N + j, so the window, oldest first, is
+  // the N values from the oldest slot on: summed by one loop of N, a branch it always takes alike.
   std::vector<float> typicals_;
   YRKRingCursor slot_;
   // The run form's typicals in time order (with the window before the run ahead of them).

@@ -71,16 +71,56 @@ class YRKWindowExtremes {
   // push(), then highest() and lowest() (the step of an appended bar).
   [[gnu::always_inline]] void pushAndTake(int64_t index, float high, float low, float& highest, float& lowest) {
     if (scanned_) [[likely]] {
+      // The extremes of the values that stay in the window are read before the push stores the
+      // new one into their row (a wide load over a value just stored waits for the store to
+      // reach the cache); the new value joins them in a register.
+      const size_t held = recentHighs_.size();
+      const size_t stay = held < size_t(window_) ? held : held - 1;
+      if (stay > 0) {
+        highest = std::max(largest(recentHighs_.data() + (held - stay), stay), high);
+        lowest = std::min(smallest(recentLows_.data() + (held - stay), stay), low);
+      } else {
+        highest = high, lowest = low;
+      }
       recentHighs_.push(high);
       recentLows_.push(low);
-      const size_t n = recentHighs_.size();
-      highest = largest(recentHighs_.data(), n);
-      lowest = smallest(recentLows_.data(), n);
       return;
     }
     push(index, high, low);
     highest = highs_.front();
     lowest = lows_.front();
+  }
+  // pushAndTake() on this window and on `shorter`, a window no longer than this one that has been
+  // pushed the very same values: the shorter one's values that stay are the newest of this one's,
+  // so this one's row is scanned once for both.
+  [[gnu::always_inline]] void pushAndTakeWithShorter(YRKWindowExtremes& shorter, int64_t index, float high, float low,
+                                                     float& highest, float& lowest, float& shorterHighest,
+                                                     float& shorterLowest) {
+    const size_t held = recentHighs_.size();
+    if (!scanned_ || !shorter.scanned_ || shorter.window_ > window_ ||
+        shorter.recentHighs_.size() != std::min(held, size_t(shorter.window_))) [[unlikely]] {
+      pushAndTake(index, high, low, highest, lowest);
+      shorter.pushAndTake(index, high, low, shorterHighest, shorterLowest);
+      return;
+    }
+    const size_t shorterHeld = shorter.recentHighs_.size();
+    const size_t stay = held < size_t(window_) ? held : held - 1;
+    const size_t shorterStay = shorterHeld < size_t(shorter.window_) ? shorterHeld : shorterHeld - 1;
+    const float* const highs = recentHighs_.data() + held;
+    const float* const lows = recentLows_.data() + held;
+    float h = high, l = low;
+    if (shorterStay > 0) {
+      h = std::max(largest(highs - shorterStay, shorterStay), h);
+      l = std::min(smallest(lows - shorterStay, shorterStay), l);
+    }
+    shorterHighest = h, shorterLowest = l;
+    if (stay > shorterStay) {
+      h = std::max(largest(highs - stay, stay - shorterStay), h);
+      l = std::min(smallest(lows - stay, stay - shorterStay), l);
+    }
+    highest = h, lowest = l;
+    recentHighs_.push(high), recentLows_.push(low);
+    shorter.recentHighs_.push(high), shorter.recentLows_.push(low);
   }
   float highest() const {
     return scanned_ ? largest(recentHighs_.data(), recentHighs_.size()) : highs_.front();
@@ -212,7 +252,7 @@ class YRKWindowExtremes {
   }
 
   // The largest / smallest of n >= 1 values.
-  static float largest(const float* v, size_t n) {
+  [[gnu::always_inline]] static float largest(const float* v, size_t n) {
 #if defined(__SSE__)
     if (n >= 4) {
       __m128 m = _mm_loadu_ps(v + n - 4);
@@ -226,7 +266,7 @@ class YRKWindowExtremes {
     for (size_t k = 1; k < n; ++k) r = std::max(r, v[k]);
     return r;
   }
-  static float smallest(const float* v, size_t n) {
+  [[gnu::always_inline]] static float smallest(const float* v, size_t n) {
 #if defined(__SSE__)
     if (n >= 4) {
       __m128 m = _mm_loadu_ps(v + n - 4);

@@ -483,32 +483,15 @@ void YRKMACalculator::stepTogether(std::span<YRKMACalculator* const> calculators
 void YRKMACalculator::travelTogether(std::span<const std::unique_ptr<YRKMACalculator>> calculators,
                                      const YRKTravelRun& run) {
   if (run.count == 1) {
-    // An appended bar: one step of each average, straight into its column. Two averages with
-    // full windows step side by side in the lanes of one register, each lane as step() takes it.
+    // An appended bar: one step of each average, straight into its column, two at a time.
     const float close = run.close[0];
     const int64_t index = run.index(0);
     size_t l = 0;
-#if defined(__SSE2__)
-    const __m128d entering = _mm_set1_pd(double(close));
     for (; l + 2 <= calculators.size(); l += 2) {
       YRKMACalculator& a = *calculators[l];
       YRKMACalculator& b = *calculators[l + 1];
-      if (!a.full(index) || !b.full(index)) {
-        *a.appendOut(run) = a.step(close, index);
-        *b.appendOut(run) = b.step(close, index);
-        continue;
-      }
-      float* const ringA = a.closes_.data() + a.slot_.take(size_t(a.MADay_));
-      float* const ringB = b.closes_.data() + b.slot_.take(size_t(b.MADay_));
-      const __m128d leaving = _mm_setr_pd(double(*ringA), double(*ringB));
-      *ringA = close, *ringB = close;
-      const __m128d totals = _mm_add_pd(_mm_setr_pd(a.total_, b.total_), _mm_sub_pd(entering, leaving));
-      _mm_storel_pd(&a.total_, totals), _mm_storeh_pd(&b.total_, totals);
-      const __m128 averages = _mm_cvtpd_ps(_mm_mul_pd(totals, _mm_setr_pd(a.inverseDay_, b.inverseDay_)));
-      _mm_store_ss(a.appendOut(run), averages);
-      _mm_store_ss(b.appendOut(run), _mm_shuffle_ps(averages, averages, 1));
+      stepPair(a, b, close, index, *a.appendOut(run), *b.appendOut(run));
     }
-#endif
     for (; l < calculators.size(); ++l) *calculators[l]->appendOut(run) = calculators[l]->step(close, index);
     return;
   }
@@ -789,8 +772,8 @@ void YRKDMACalculator::reset() {
 }
 
 [[gnu::always_inline]] inline YRKDMACalculator::Values YRKDMACalculator::step(float c, int64_t index) {
-  const float a = shortMACal_.step(c, index);
-  const float b = longMACal_.step(c, index);
+  float a, b;
+  YRKMACalculator::stepPair(shortMACal_, longMACal_, c, index, a, b);
   return next(a, b, index);
 }
 

@@ -22,6 +22,10 @@
 #include "YRKTecIndexDataStrategy.h"
 #include "YRKWindowExtremes.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace yrk {
 
 // Division of 64-bit integers by a fixed divisor N >= 1, truncated toward zero as the integer
@@ -76,6 +80,25 @@ class YRKMACalculator final : public YRKCalculatorBase {
       return float(total_ * inverseDay_);
     }
     return stepFilling(close, index);
+  }
+  // step() of two averages over one close, side by side in the lanes of one register when both
+  // windows are full (each lane as step() computes it).
+  [[gnu::always_inline]] static void stepPair(YRKMACalculator& a, YRKMACalculator& b, float close, int64_t index,
+                                              float& averageA, float& averageB) {
+#if defined(__SSE2__)
+    if (a.full(index) && b.full(index)) [[likely]] {
+      float* const ringA = a.closes_.data() + a.slot_.take(size_t(a.MADay_));
+      float* const ringB = b.closes_.data() + b.slot_.take(size_t(b.MADay_));
+      const __m128d leaving = _mm_setr_pd(double(*ringA), double(*ringB));
+      *ringA = close, *ringB = close;
+      const __m128d totals = _mm_add_pd(_mm_setr_pd(a.total_, b.total_), _mm_sub_pd(_mm_set1_pd(double(close)), leaving));
+      _mm_storel_pd(&a.total_, totals), _mm_storeh_pd(&b.total_, totals);
+      const __m128 averages = _mm_cvtpd_ps(_mm_mul_pd(totals, _mm_setr_pd(a.inverseDay_, b.inverseDay_)));
+      averageA = _mm_cvtss_f32(averages), averageB = _mm_cvtss_f32(_mm_shuffle_ps(averages, averages, 1));
+      return;
+    }
+#endif
+    averageA = a.step(close, index), averageB = b.step(close, index);
   }
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override {

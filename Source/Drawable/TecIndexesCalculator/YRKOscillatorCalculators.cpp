@@ -561,8 +561,11 @@ void YRKBIASCalculator::travelerWithRun(const YRKTravelRun& run) {
   // An appended bar.
   const float c = run.close[0];
   const int64_t index = run.index(0);
-  *run.out(YRKIndicatorField::BIAS1) = cal1_.step(c, index);
-  *run.out(YRKIndicatorField::BIAS2) = cal2_.step(c, index);
+  // The first two averages side by side (an average of a period below 1 takes nothing).
+  float ma1, ma2;
+  YRKMACalculator::stepPair(cal1_.average(), cal2_.average(), c, index, ma1, ma2);
+  *run.out(YRKIndicatorField::BIAS1) = cal1_.ofAverage(c, ma1, index);
+  *run.out(YRKIndicatorField::BIAS2) = cal2_.ofAverage(c, ma2, index);
   *run.out(YRKIndicatorField::BIAS3) = cal3_.step(c, index);
 }
 

@@ -125,8 +125,11 @@ class BIASItemCalculator {
   float technicalIndexesWithModel(const YRKDrawingItemModel& model, int64_t index) { return step(model.close(), index); }
   float step(float close, int64_t index) {
     if (BIASDay_ < 1) return YRKDrawingItemModel::kNoValue;
-    const float ma = average_.step(close, index);
-    if (index < BIASDay_ || ma == 0) return YRKDrawingItemModel::kNoValue;
+    return ofAverage(close, average_.step(close, index), index);
+  }
+  // The BIAS of a close from the average step() took it into (a period below 1 has none).
+  float ofAverage(float close, float ma, int64_t index) const {
+    if (BIASDay_ < 1 || index < BIASDay_ || ma == 0) return YRKDrawingItemModel::kNoValue;
     return float(double(close - ma) * 100 / double(ma));
   }
   // The BIAS of `count` items from `first` on, from their closes and their averages.

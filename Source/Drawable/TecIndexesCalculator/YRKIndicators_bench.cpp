@@ -16,8 +16,11 @@
 //                                           record pass's slowest (VOLMA, 151 - 175 ns)
 //   one live bar appended (10 indicators)   680 - 830 ns at 1,000 held, 530 - 690 ns at 100,000:
 //                                           0.63 - 1.02x the record pass (810 - 870 ns)
-// The live bar is bound by the instructions of its steps (about 2,070 an appended bar under
-// valgrind's count, against 2,310 for the record pass; a step of each calculator is a few dozen).
+// The live bar is bound by the instructions of its steps and their chains of divisions: about
+// 1,970 an appended bar under valgrind's count (toggled on YRKDataTravel::append), against 1,890
+// for the record pass counted the same way; a step of each calculator is a few dozen. On
+// 2026-12-20 (a noisy day: single runs spread by a third) the medians of 12 interleaved rounds
+// were 0.86 - 0.90x the record pass's.
 #include <benchmark/benchmark.h>
 
 #include <cstring>

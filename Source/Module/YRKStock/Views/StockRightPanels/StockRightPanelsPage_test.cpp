@@ -155,9 +155,14 @@ TEST_F(MinutePanelPeer, AHongKongStockOffersTheRefreshButtonWithoutLevelTwoRight
   settle();
 
   const size_t asked = market.receivedCount(2940);
+  // The answer is held until the disabled button was seen: the tap runs the loop until idle,
+  // and an answer on its way meanwhile would end the wait before the test looks.
+  market.setJoinWrites(1000);
   ASSERT_TRUE(driver.tap(*button));
   EXPECT_FALSE(button->isEnabled());
   ASSERT_TRUE(test::waitUntil([&] { return market.receivedCount(2940) == asked + 1; }));
+  EXPECT_FALSE(button->isEnabled()) << "disabled until the answer comes";
+  market.setJoinWrites(0);  // writes what it held
   ASSERT_TRUE(test::waitUntil([&] { return button->isEnabled(); })) << "the reply ends the wait";
 
   // A round that brings nothing ends the wait too: the button does not stay disabled.

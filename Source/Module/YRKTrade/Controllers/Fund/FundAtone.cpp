@@ -10,21 +10,7 @@
 
 namespace yrk {
 
-namespace fund_atone {
-
 namespace HUD = UIViewController_HUD;
-
-fnd::Value firstRecord(const fnd::Value& reply) {
-  auto list = reply.objectAs<TRDPackageListData>();
-  if (!list || list->listData().count() == 0) return fnd::Value();
-  return list->listData()[0];
-}
-
-std::string field(const fnd::Value& record, const char* tag) { return WTDataHelper::recordText(record[tag]); }
-
-}  // namespace fund_atone
-
-namespace fat = fund_atone;
 
 void FundAtone::init() {
   if (isInitialised()) return;
@@ -104,16 +90,16 @@ void FundAtone::lookUp(const std::string& code) {
   tradeRequest()->sendTradeRequest(
       YRKTradeDataInterface::makeRequestFundCodeList(0, 1, code, "", ""),
       [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) fat::HUD::hideHudDefault(*page);
+        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
       },
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
         if (!page) return;
-        const fnd::Value record = fat::firstRecord(reply);
+        const fnd::Value record = firstRecord(reply);
         if (record.isDictionary()) {
-          page->nameField_->setText(fat::field(record, "1091"));
-          page->valueField_->setText(fat::field(record, "1094"));
-          page->stateField_->setText(fat::field(record, "1123"));
+          page->nameField_->setText(recordField(record, "1091"));
+          page->valueField_->setText(recordField(record, "1094"));
+          page->stateField_->setText(recordField(record, "1123"));
         }
         page->requestCapital();
       },
@@ -125,14 +111,14 @@ void FundAtone::requestCapital() {
   tradeRequest()->sendTradeRequest(
       YRKTradeDataInterface::makeRequestFundDetailList(0, 1, codeField_->text()),
       [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) fat::HUD::hideHudDefault(*page);
+        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
       },
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
         if (!page) return;
         page->availableField_->setText("0");
-        const fnd::Value record = fat::firstRecord(reply);
-        if (record.isDictionary()) page->availableField_->setText(fat::field(record, "1098"));
+        const fnd::Value record = firstRecord(reply);
+        if (record.isDictionary()) page->availableField_->setText(recordField(record, "1098"));
       },
       nullptr);
 }
@@ -161,19 +147,19 @@ void FundAtone::confirmed() {
   const fnd::Value request = YRKTradeDataInterface::makeRequestFundTrade(
       "2", codeField_->text(), "", sharesField_->text(), "", "", "", largeRedemptionValue(largeField_->getSelectedRow()),
       "");
-  fat::HUD::showHudWithAnimation(*this, true);
+  HUD::showHudWithAnimation(*this, true);
   std::weak_ptr<FundAtone> weak = sharedAs<FundAtone>();
   tradeRequest()->sendTradeRequest(
       request,
       [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) fat::HUD::hideHudDefault(*page);
+        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
       },
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
-        const fnd::Value record = fat::firstRecord(reply);
+        const fnd::Value record = firstRecord(reply);
         if (!page || !record.isDictionary()) return;
         page->clearForm();
-        page->showNotice(successText(fat::field(record, "1042")));
+        page->showNotice(successText(recordField(record, "1042")));
       },
       [weak](const fnd::Value& failure) {
         if (auto page = weak.lock()) page->showOrderFailure(failure);

@@ -13,22 +13,7 @@
 
 namespace yrk {
 
-namespace fund_entrust_sg {
-
 namespace HUD = UIViewController_HUD;
-
-// The first record of a list reply (null without one).
-fnd::Value firstRecord(const fnd::Value& reply) {
-  auto list = reply.objectAs<TRDPackageListData>();
-  if (!list || list->listData().count() == 0) return fnd::Value();
-  return list->listData()[0];
-}
-
-std::string field(const fnd::Value& record, const char* tag) { return WTDataHelper::recordText(record[tag]); }
-
-}  // namespace fund_entrust_sg
-
-namespace fsg = fund_entrust_sg;
 
 std::vector<std::string> FundEntrustSG::chargeModes(const std::string& value) {
   if (value == "0") return {kFront};
@@ -93,7 +78,7 @@ void FundEntrustSG::viewDidDisappear(bool animated) {
 
 void FundEntrustSG::reloadDataAfterAutoLogin() {
   if (!isviewupdate()) return;
-  fsg::HUD::hideHudDefault(*this);
+  HUD::hideHudDefault(*this);
   requestFundCodeInfo(codeField_->text());
 }
 
@@ -110,7 +95,7 @@ void FundEntrustSG::requestFundCodeInfo(const std::string& code) {
   tradeRequest()->sendTradeRequest(
       YRKTradeDataInterface::makeRequestFundCodeList(0, 1, code, "", ""),
       [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) fsg::HUD::hideHudDefault(*page);
+        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
       },
       [weak](const fnd::Value& reply) {
         if (auto page = weak.lock()) page->setInfoData(reply);
@@ -119,13 +104,13 @@ void FundEntrustSG::requestFundCodeInfo(const std::string& code) {
 }
 
 void FundEntrustSG::setInfoData(const fnd::Value& reply) {
-  const fnd::Value record = fsg::firstRecord(reply);
+  const fnd::Value record = firstRecord(reply);
   if (record.isDictionary()) {
-    nameField_->setText(fsg::field(record, "1091"));
-    valueField_->setText(fsg::field(record, "1094"));
-    stateField_->setText(fsg::field(record, "1123"));
-    fundCompanyCode_ = fsg::field(record, "1115");
-    SetSHouFeiType(fsg::field(record, "1255"));
+    nameField_->setText(recordField(record, "1091"));
+    valueField_->setText(recordField(record, "1094"));
+    stateField_->setText(recordField(record, "1123"));
+    fundCompanyCode_ = recordField(record, "1115");
+    SetSHouFeiType(recordField(record, "1255"));
   }
   requestCapital();
 }
@@ -135,12 +120,12 @@ void FundEntrustSG::requestCapital() {
   tradeRequest()->sendTradeRequest(
       YRKTradeDataInterface::makeRequestCommonCapital(""),
       [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) fsg::HUD::hideHudDefault(*page);
+        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
       },
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
-        const fnd::Value record = fsg::firstRecord(reply);
-        if (page && record.isDictionary()) page->moneyField_->setText(fsg::field(record, "1078"));
+        const fnd::Value record = firstRecord(reply);
+        if (page && record.isDictionary()) page->moneyField_->setText(recordField(record, "1078"));
       },
       nullptr);
 }
@@ -169,19 +154,19 @@ void FundEntrustSG::iconAction(const ui::Button& button) {
 }
 
 void FundEntrustSG::checkFundCompany() {
-  fsg::HUD::showHudWithAnimation(*this, true);
+  HUD::showHudWithAnimation(*this, true);
   std::weak_ptr<FundEntrustSG> weak = sharedAs<FundEntrustSG>();
   tradeRequest()->sendTradeRequest(
       YRKTradeDataInterface::makeRequestFundCompanyList(0, 1, "", fundCompanyCode_),
       [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) fsg::HUD::hideHudDefault(*page);
+        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
       },
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
-        const fnd::Value record = fsg::firstRecord(reply);
+        const fnd::Value record = firstRecord(reply);
         if (!page || !record.isDictionary()) return;
         DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement().setFundCompanyInfo(record);
-        if (fsg::field(record, "1944") == "0") {
+        if (recordField(record, "1944") == "0") {
           page->AlertOpenFuanAccount();
           return;
         }
@@ -228,21 +213,21 @@ void FundEntrustSG::setClear() {
 }
 
 void FundEntrustSG::sendSubscription(const fnd::Value& request) {
-  fsg::HUD::showHudWithAnimation(*this, true);
+  HUD::showHudWithAnimation(*this, true);
   std::weak_ptr<FundEntrustSG> weak = sharedAs<FundEntrustSG>();
   tradeRequest()->sendTradeRequest(
       request,
       [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) fsg::HUD::hideHudDefault(*page);
+        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
       },
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
-        const fnd::Value record = fsg::firstRecord(reply);
+        const fnd::Value record = firstRecord(reply);
         if (!page || !record.isDictionary()) return;
         // The counter has the subscription: what was typed is no longer needed.
         page->setClear();
-        const std::string message = fsg::field(record, "1208");
-        const std::string contract = fsg::field(record, "1042");
+        const std::string message = recordField(record, "1208");
+        const std::string contract = recordField(record, "1042");
         if (!message.empty())
           page->showRiskPrompt(message);
         else if (!contract.empty())

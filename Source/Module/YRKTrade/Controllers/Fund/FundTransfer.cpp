@@ -10,21 +10,7 @@
 
 namespace yrk {
 
-namespace fund_transfer {
-
 namespace HUD = UIViewController_HUD;
-
-fnd::Value firstRecord(const fnd::Value& reply) {
-  auto list = reply.objectAs<TRDPackageListData>();
-  if (!list || list->listData().count() == 0) return fnd::Value();
-  return list->listData()[0];
-}
-
-std::string field(const fnd::Value& record, const char* tag) { return WTDataHelper::recordText(record[tag]); }
-
-}  // namespace fund_transfer
-
-namespace ftr = fund_transfer;
 
 void FundTransfer::loadUIData() {
   WTOpenFundForm::loadUIData();
@@ -84,15 +70,15 @@ void FundTransfer::lookUpOut(const std::string& code) {
   tradeRequest()->sendTradeRequest(
       YRKTradeDataInterface::makeRequestFundCodeList(0, 1, code, "", ""),
       [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) ftr::HUD::hideHudDefault(*page);
+        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
       },
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
         if (!page) return;
-        const fnd::Value record = ftr::firstRecord(reply);
+        const fnd::Value record = firstRecord(reply);
         if (record.isDictionary()) {
-          page->companyField_->setText(ftr::field(record, "1089"));
-          page->outNameField_->setText(ftr::field(record, "1091"));
+          page->companyField_->setText(recordField(record, "1089"));
+          page->outNameField_->setText(recordField(record, "1091"));
         }
         page->requestCapital();
       },
@@ -104,12 +90,12 @@ void FundTransfer::lookUpIn(const std::string& code) {
   tradeRequest()->sendTradeRequest(
       YRKTradeDataInterface::makeRequestFundCodeList(0, 1, code, "", ""),
       [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) ftr::HUD::hideHudDefault(*page);
+        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
       },
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
-        const fnd::Value record = ftr::firstRecord(reply);
-        if (page && record.isDictionary()) page->inNameField_->setText(ftr::field(record, "1091"));
+        const fnd::Value record = firstRecord(reply);
+        if (page && record.isDictionary()) page->inNameField_->setText(recordField(record, "1091"));
       },
       nullptr);
 }
@@ -119,14 +105,14 @@ void FundTransfer::requestCapital() {
   tradeRequest()->sendTradeRequest(
       YRKTradeDataInterface::makeRequestFundDetailList(0, 1, outCodeField_->text()),
       [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) ftr::HUD::hideHudDefault(*page);
+        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
       },
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
         if (!page) return;
         page->availableField_->setText("0");
-        const fnd::Value record = ftr::firstRecord(reply);
-        if (record.isDictionary()) page->availableField_->setText(ftr::field(record, "1098"));
+        const fnd::Value record = firstRecord(reply);
+        if (record.isDictionary()) page->availableField_->setText(recordField(record, "1098"));
       },
       nullptr);
 }
@@ -192,20 +178,20 @@ void FundTransfer::riskAccepted() {
 void FundTransfer::riskDeclined() { clearAll(); }
 
 void FundTransfer::send(const fnd::Value& request) {
-  ftr::HUD::showHudWithAnimation(*this, true);
+  HUD::showHudWithAnimation(*this, true);
   std::weak_ptr<FundTransfer> weak = sharedAs<FundTransfer>();
   tradeRequest()->sendTradeRequest(
       request,
       [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) ftr::HUD::hideHudDefault(*page);
+        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
       },
       [weak](const fnd::Value& reply) {
         auto page = weak.lock();
-        const fnd::Value record = ftr::firstRecord(reply);
+        const fnd::Value record = firstRecord(reply);
         if (!page || !record.isDictionary()) return;
         page->clearAll();
-        const std::string message = ftr::field(record, "1208");
-        if (ftr::field(record, "1396") == "1") {
+        const std::string message = recordField(record, "1208");
+        if (recordField(record, "1396") == "1") {
           page->showRiskPrompt(message);
           ++page->riskCounter_;
         } else {

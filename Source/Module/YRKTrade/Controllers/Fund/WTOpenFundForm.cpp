@@ -7,8 +7,10 @@
 #include "UIKit/Screen.h"
 #include "UIViewController+KeyboardButton.h"
 #include "WTEntrustPages.h"
+#include "WTDataHelper.h"
 #include "WTUIUtil.h"
 #include "YRKTradeDataRequest.h"
+#include "YRKTradeResponseDataBase.h"
 
 namespace yrk {
 
@@ -46,6 +48,16 @@ std::string WTOpenFundForm::confirmationMessage(const std::vector<std::pair<std:
 
 std::string WTOpenFundForm::successText(const std::string& contractNumber) {
   return "  委托请求提交成功。合同号为：" + contractNumber;
+}
+
+fnd::Value WTOpenFundForm::firstRecord(const fnd::Value& reply) {
+  auto list = reply.objectAs<TRDPackageListData>();
+  if (!list || list->listData().count() == 0) return fnd::Value();
+  return list->listData()[0];
+}
+
+std::string WTOpenFundForm::recordField(const fnd::Value& record, const char* tag) {
+  return WTDataHelper::recordText(record[tag]);
 }
 
 void WTOpenFundForm::init() {

@@ -69,6 +69,9 @@ class WTOpenFundForm : public WTViewBaseController,
   static std::string confirmationMessage(const std::vector<std::pair<std::string, std::string>>& lines);
   // The contract-number notice text.
   static std::string successText(const std::string& contractNumber);
+  // The first record of a list reply (null without one), and the text of one of its fields.
+  static fnd::Value firstRecord(const fnd::Value& reply);
+  static std::string recordField(const fnd::Value& record, const char* tag);
 
   void init() override;
 

@@ -33,39 +33,18 @@
 #include "YRKKLineTypeStrategy.h"
 #include "YRKOscillatorStrategies.h"
 #include "YRKWideVectors.h"
+#include "testing/YRKIndicatorPanes.h"
 #include "testing/YRKIndicatorSeries.h"
 
 namespace yrk {
 namespace indicators_bench_detail {
 
 constexpr int kIndicators = 10;
-using Cycles = std::vector<std::string>;
-
-struct AllIndicators {
-  YRKKLineTypeStrategy kinds;
-  YRKVolumeTypeStrategy volumeKinds;
-  YRKKLineDataStrategy ma{Cycles{"5", "10", "20", "30"}};
-  // The bands without MA lines of their own: the MA strategy already runs those.
-  YRKBOLLDataStrategy boll{Cycles{}, Cycles{"26", "2"}};
-  YRKVolumeDataStrategy vol{Cycles{"5", "10", "20", "30"}};
-  YRKDMADataStrategy dma{Cycles{"10", "50", "10"}};
-  YRKMACDDataStrategy macd{Cycles{"12", "26", "9"}};
-  YRKKDJDataStrategy kdj{Cycles{"9", "3", "3"}};
-  YRKRSIDataStrategy rsi{Cycles{"6", "12", "24"}};
-  YRKBIASDataStrategy bias{Cycles{"6", "12", "24"}};
-  YRKCCIDataStrategy cci{Cycles{"14"}};
-  YRKWRDataStrategy wr{Cycles{"14", "28"}};
-  YRKDataTravelerGroup group{{&boll, &vol, &dma, &macd, &kdj, &rsi, &bias, &cci, &wr}};
-  YRKDataTravel travel{[this] {
-    YRKDataTravel::Travelers t;
-    t.kLineType = &kinds, t.volumeType = &volumeKinds, t.main = &ma, t.indicator = &group;
-    return t;
-  }()};
-};
+using AllIndicators = test::YRKIndicatorPanes;
 
 // The same pass as the K-line view runs it on a stock with a dividend or a split about once a
 // year (every 250 bars), forward-adjusted: the ex-rights step comes first.
-struct AllIndicatorsAdjusted : AllIndicators {
+struct AllIndicatorsAdjusted {
   explicit AllIndicatorsAdjusted(const std::vector<YRKDrawingItemModelPtr>& items) {
     std::vector<std::shared_ptr<YRKEXRightsModel>> events;
     for (size_t i = 125; i < items.size(); i += 250) {
@@ -77,11 +56,9 @@ struct AllIndicatorsAdjusted : AllIndicators {
     }
     exRights.setEXRightsData(std::move(events));
     exRights.setType(0);
-    YRKDataTravel::Travelers t;
-    t.exRights = &exRights, t.kLineType = &kinds, t.volumeType = &volumeKinds, t.main = &ma, t.indicator = &group;
-    travel = YRKDataTravel(t);
   }
   YRKEXRighsDataStrategy exRights;
+  test::YRKIndicatorPanes panes{{}, &exRights};
 };
 
 void BM_AllIndicatorsOnePass(benchmark::State& state) {
@@ -103,7 +80,7 @@ void BM_AllIndicatorsOnePassAdjusted(benchmark::State& state) {
   const auto items = test::makeIndicatorItems(test::makeIndicatorSeries(size_t(state.range(0)), 42));
   AllIndicatorsAdjusted all(items);
   for (auto _ : state) {
-    all.travel.travel(items);
+    all.panes.travel.travel(items);
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));

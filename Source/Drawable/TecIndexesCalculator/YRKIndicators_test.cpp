@@ -20,6 +20,7 @@
 #include "YRKOscillatorStrategies.h"
 #include "YRKTecIndexCycles.h"
 #include "YRKWideVectors.h"
+#include "testing/YRKIndicatorPanes.h"
 #include "testing/YRKIndicatorSeries.h"
 
 namespace yrk {
@@ -500,22 +501,12 @@ TEST(YRKIndicatorsTest, AppendedBarEqualsAWholePass) {
     auto appended = test::makeIndicatorItems(bars);
     auto whole = test::makeIndicatorItems(bars);
     const auto run = [&](std::vector<YRKDrawingItemModelPtr>& items, bool step) {
-      YRKKLineTypeStrategy kinds;
-      YRKVolumeTypeStrategy volumeKinds;
-      YRKKLineDataStrategy ma(c.otherCycles ? Cycles{"5", "10", "20"} : Cycles{"5", "10"});
-      YRKBOLLDataStrategy boll(Cycles{}, Cycles{"26", "2"});
-      YRKVolumeDataStrategy vol(Cycles{"5"});
-      YRKDMADataStrategy dma(Cycles{"10", "50", "10"});
-      YRKMACDDataStrategy macd(Cycles{"12", "26", "9"});
-      YRKKDJDataStrategy kdj(Cycles{"9", "3", "3"});
-      YRKRSIDataStrategy rsi(Cycles{"6", "12", "24"});
-      YRKBIASDataStrategy bias(Cycles{"6", "12", "24"});
-      YRKCCIDataStrategy cci(Cycles{"14"});
-      YRKWRDataStrategy wr(c.otherCycles ? Cycles{"28", "14"} : Cycles{"14", "28"});
-      YRKDataTravelerGroup group({&boll, &vol, &dma, &macd, &kdj, &rsi, &bias, &cci, &wr});
-      YRKDataTravel::Travelers t;
-      t.kLineType = &kinds, t.volumeType = &volumeKinds, t.main = &ma, t.indicator = &group;
-      YRKDataTravel travel(t);
+      test::YRKIndicatorPanes::Periods periods;
+      periods.ma = c.otherCycles ? Cycles{"5", "10", "20"} : Cycles{"5", "10"};
+      periods.volume = {"5"};
+      periods.wr = c.otherCycles ? Cycles{"28", "14"} : Cycles{"14", "28"};
+      test::YRKIndicatorPanes panes(periods);
+      YRKDataTravel& travel = panes.travel;
       if (!step) return travel.travel(items);
       std::span<const YRKDrawingItemModelPtr> all(items);
       if (c.earlierPass > 0) {
@@ -577,22 +568,12 @@ TEST(YRKIndicatorsTest, RunsGiveTheValuesOfStepsOneByOne) {
       YRKEXRighsDataStrategy exRights;
       exRights.setEXRightsData(events);
       exRights.setType(exRightsType);
-      YRKKLineTypeStrategy kinds;
-      YRKVolumeTypeStrategy volumeKinds;
-      YRKKLineDataStrategy ma(Cycles{"5", "10", "20", "30", "60"});
-      YRKBOLLDataStrategy boll(Cycles{}, Cycles{"26", "2"});
-      YRKVolumeDataStrategy vol(Cycles{"5", "10"});
-      YRKDMADataStrategy dma(Cycles{"10", "50", "10"});
-      YRKMACDDataStrategy macd(Cycles{"12", "26", "9"});
-      YRKKDJDataStrategy kdj(Cycles{"9", "3", "3"});
-      YRKRSIDataStrategy rsi(Cycles{"6", "12", "24"});
-      YRKBIASDataStrategy bias(Cycles{"6", "0", "24"});
-      YRKCCIDataStrategy cci(Cycles{"14"});
-      YRKWRDataStrategy wr(Cycles{"14", "28"});
-      YRKDataTravelerGroup group({&boll, &vol, &dma, &macd, &kdj, &rsi, &bias, &cci, &wr});
-      YRKDataTravel::Travelers t;
-      t.exRights = &exRights, t.kLineType = &kinds, t.volumeType = &volumeKinds, t.main = &ma, t.indicator = &group;
-      YRKDataTravel travel(t);
+      test::YRKIndicatorPanes::Periods periods;
+      periods.ma = {"5", "10", "20", "30", "60"};
+      periods.volume = {"5", "10"};
+      periods.bias = {"6", "0", "24"};
+      test::YRKIndicatorPanes panes(periods, &exRights);
+      YRKDataTravel& travel = panes.travel;
       passOrSteps(travel, items, stepped);
     };
     run(inRuns, false);

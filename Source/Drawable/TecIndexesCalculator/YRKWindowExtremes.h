@@ -74,13 +74,11 @@ class YRKWindowExtremes {
       // The extremes of the values that stay in the window are read before the push stores the
       // new one into their row (a wide load over a value just stored waits for the store to
       // reach the cache); the new value joins them in a register.
-      const size_t held = recentHighs_.size();
-      const size_t stay = held < size_t(window_) ? held : held - 1;
+      const size_t held = recentHighs_.size(), stay = staying();
+      highest = high, lowest = low;
       if (stay > 0) {
         highest = std::max(largest(recentHighs_.data() + (held - stay), stay), high);
         lowest = std::min(smallest(recentLows_.data() + (held - stay), stay), low);
-      } else {
-        highest = high, lowest = low;
       }
       recentHighs_.push(high);
       recentLows_.push(low);
@@ -103,9 +101,7 @@ class YRKWindowExtremes {
       shorter.pushAndTake(index, high, low, shorterHighest, shorterLowest);
       return;
     }
-    const size_t shorterHeld = shorter.recentHighs_.size();
-    const size_t stay = held < size_t(window_) ? held : held - 1;
-    const size_t shorterStay = shorterHeld < size_t(shorter.window_) ? shorterHeld : shorterHeld - 1;
+    const size_t stay = staying(), shorterStay = shorter.staying();
     const float* const highs = recentHighs_.data() + held;
     const float* const lows = recentLows_.data() + held;
     float h = high, l = low;
@@ -164,6 +160,12 @@ class YRKWindowExtremes {
   }
 
  private:
+  // How many of a scanned window's values stay in it when one more is pushed.
+  size_t staying() const {
+    const size_t held = recentHighs_.size();
+    return held < size_t(window_) ? held : held - 1;
+  }
+
   // Lays out the rows a scanned window's run is taken from and keeps the run's last values;
   // answers the rows' length.
   size_t layRun(const float* highs, const float* lows, size_t count) {

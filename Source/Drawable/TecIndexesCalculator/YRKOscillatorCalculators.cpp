@@ -639,7 +639,7 @@ namespace oscillator_calculators_detail {
 #endif
 
 YRKCCICalculator::YRKCCICalculator(int CCIDay) : CCIDay_(CCIDay) {
-  if (CCIDay >= 1) typicals_.reserve(2 * size_t(std::min<int64_t>(CCIDay, oscillator_calculators_detail::kReserveLimit)));
+  oscillator_calculators_detail::reserveWindow(typicals_, 2 * int64_t(CCIDay));  // the ring twice over
 }
 
 void YRKCCICalculator::reset() {

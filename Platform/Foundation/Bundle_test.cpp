@@ -1,12 +1,18 @@
 #include "Foundation/Bundle.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "Foundation/FileSystem.h"
+#include "Foundation/PropertyList.h"
+#include "TestSupport/SourcePath.h"
 
 namespace Bundle_test {
 
@@ -25,6 +31,36 @@ TEST(Bundle, MainBundleInfoComesFromTheShippedConfig) {
     EXPECT_FALSE(b.objectForInfoDictionaryKey(key).str().empty()) << key;
   EXPECT_EQ(b.infoDictionary()["CFBundleURLTypes"][0]["CFBundleURLSchemes"][0], Value("yrktovra"));
   EXPECT_EQ(b.pathForResource("Info", "plist"), fs::joinPath(b.bundlePath(), "Config/Info.plist"));
+}
+
+// The test main's bundle: the checkout's files, but every loopback server of the server
+// configuration on one port that refuses connections, never the port a local run's service
+// listens on.
+TEST(Bundle, ATestsServersRefuseConnectionsOnAPortOfItsOwn) {
+  Bundle::resetMain();
+  const auto path = Bundle::main().pathForResource("ServerConfig", "plist");
+  ASSERT_TRUE(path);
+  const Value servers = fnd::plist::readFile(*path);
+  const Value checkout = fnd::plist::readFile((quillon::test::sourceFolderOf(__FILE__) / ".." / ".." / "Config" / "ServerConfig.plist").string());
+  ASSERT_TRUE(checkout.isDictionary());
+  const int64_t port = servers["NavServers"][0]["port"].intValue();
+  EXPECT_NE(port, checkout["NavServers"][0]["port"].intValue());
+  for (const char* key : {"NewsWebServer", "UserCenterServer", "ImageServer", "LiveWebServer"})
+    EXPECT_EQ(servers[key], Value("http://127.0.0.1:" + std::to_string(port))) << key;
+  EXPECT_EQ(servers["AppDownloadPage"], Value("http://127.0.0.1:" + std::to_string(port) + "/wap/download.html"));
+  EXPECT_EQ(servers["ChannelNo"], checkout["ChannelNo"]) << "settings other than servers stay";
+
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  const int connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  const int error = errno;
+  ::close(fd);
+  EXPECT_EQ(connected, -1);
+  EXPECT_EQ(error, ECONNREFUSED);
 }
 
 // A bundle folder of the test's own, made the main bundle through QUILLON_SOURCE_DIR.

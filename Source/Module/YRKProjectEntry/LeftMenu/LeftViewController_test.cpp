@@ -14,6 +14,7 @@
 #include "YRKIntroduceWindow.h"
 #include "YRKThemeStyleBase.h"
 #include "testing/LeftMenuTestSupport.h"
+#include "YRKAppContext.h"
 
 namespace yrk {
 namespace LeftViewController_test {
@@ -48,7 +49,7 @@ TEST_F(LeftMenuTest, ShowsTheBuiltInEntriesUntilAConfigurationArrivesThenItsEntr
   driver.advance(0.5);
   open();
   EXPECT_EQ(rowTitles(), (std::vector<std::string>{"直播", "新股", "活动", "福利"}));
-  EXPECT_NE(std::find(services->imageLoads.begin(), services->imageLoads.end(), "http://127.0.0.1:18620/live.png"),
+  EXPECT_NE(std::find(services->imageLoads.begin(), services->imageLoads.end(), YRKServerConfig()["NewsWebServer"].stringValue() + "/live.png"),
             services->imageLoads.end())
       << "icons load from the news server";
 }

@@ -12,6 +12,7 @@
 
 #include "UIKit/UITest.h"
 #include "testing/PageJumpTestSupport.h"
+#include "YRKAppContext.h"
 
 namespace yrk {
 namespace YRKProjectContext_RedirectFuncExtend_test {
@@ -48,8 +49,16 @@ class PageJumpTest : public test::PageJumpFixture {
 struct Case {
   int64_t number;
   const char* param;  // null: no parameter text
-  const char* expected;
+  const char* expected;  // "{UserCenterServer}": the user centre server the bundle configures
 };
+
+std::string expectedText(const Case& c) {
+  std::string text = c.expected;
+  constexpr std::string_view kServer = "{UserCenterServer}";
+  if (const size_t at = text.find(kServer); at != std::string::npos)
+    text.replace(at, kServer.size(), YRKServerConfig()["UserCenterServer"].stringValue());
+  return text;
+}
 
 TEST_F(PageJumpTest, FunctionTableLoggedOut) {
   const Case cases[] = {
@@ -68,7 +77,7 @@ TEST_F(PageJumpTest, FunctionTableLoggedOut) {
       {14, nullptr, "yes | op 1322 | tab 3 | title 交易"},
       {16, nullptr, "yes | op 1172 | tab 4 | YRKStockSettingViewController"},
       {18, nullptr, "yes |  | tab 0 | title 自选"},
-      {19, nullptr, "yes | browser http://127.0.0.1:18624/UserCenter/page/account/register?q=r&source=5 | tab 0 | title 自选"},
+      {19, nullptr, "yes | browser {UserCenterServer}/UserCenter/page/account/register?q=r&source=5 | tab 0 | title 自选"},
       {20, nullptr, "yes | op 20115 | tab 0 | OfflineEntranceController"},
       {21, nullptr, "yes | op 1298; list 0 {QuoteType=25} | tab 0 | title 自选"},
       {24, nullptr, "yes | list 7 {kCategoryName=股指期货} | tab 0 | title 自选"},
@@ -142,7 +151,7 @@ TEST_F(PageJumpTest, FunctionTableLoggedOut) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
-    EXPECT_EQ(run(c.number, c.param ? std::optional<std::string>(c.param) : std::nullopt), c.expected);
+    EXPECT_EQ(run(c.number, c.param ? std::optional<std::string>(c.param) : std::nullopt), expectedText(c));
   }
 }
 
@@ -157,7 +166,7 @@ TEST_F(PageJumpTest, FunctionTableLoggedInAndLotteryNumbers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
-    EXPECT_EQ(run(c.number), c.expected);
+    EXPECT_EQ(run(c.number), expectedText(c));
   }
   // The lottery numbers go to the lottery handler, which shows the lottery module.
   for (int64_t n : {50, 70, 82, 86, 87}) {

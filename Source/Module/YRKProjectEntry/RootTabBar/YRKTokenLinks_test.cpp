@@ -4,6 +4,7 @@
 
 #include "YRKTokenLinks.h"
 #include "testing/RootTabBarTestSupport.h"
+#include "YRKAppContext.h"
 
 namespace yrk::roottabbar_test {
 namespace YRKTokenLinks_test {
@@ -98,10 +99,12 @@ TEST_F(LiveSectionLinksTest, AnyOtherServerOpensThePagesWithoutTheToken) {
 }
 
 TEST_F(LiveSectionLinksTest, WithoutSettingsTheLoopbackServerIsUsedWithoutTheToken) {
+  const std::string server = YRKServerConfig()["LiveWebServer"].stringValue();
+  ASSERT_EQ(server.rfind("http://127.0.0.1:", 0), 0u) << server;
   EXPECT_EQ(liveAddresses(), (std::vector<std::string>{
-                                 "http://127.0.0.1:18620/vbgzlist",
-                                 "http://127.0.0.1:18620/wap/style/msg/hitOpinion/html/index.html",
-                                 "http://127.0.0.1:18620/activity",
+                                 server + "/vbgzlist",
+                                 server + "/wap/style/msg/hitOpinion/html/index.html",
+                                 server + "/activity",
                              }));
 }
 

@@ -603,7 +603,7 @@ TEST_F(StartPromptsTest, DefaultsReadTheApplicationContextsAnswerAndKeepTheirFil
 
 TEST(StartPromptsSettings, FeedbackServerComesFromTheCustomerServiceSetting) {
   auto& defaults = fnd::UserDefaults::standard();
-  EXPECT_EQ(YrkStartPromptsSettings::fromConfiguration().feedbackServer, "http://127.0.0.1:18620");
+  EXPECT_EQ(YrkStartPromptsSettings::fromConfiguration().feedbackServer, YRKServerConfig()["CustomerServiceServer"].stringValue());
   defaults.setObject(fnd::Value("https://feedback.quillon.test/"), "CustomerServiceServer");
   EXPECT_EQ(YrkStartPromptsSettings::fromConfiguration().feedbackServer, "https://feedback.quillon.test");
   defaults.removeObjectForKey("CustomerServiceServer");

@@ -45,6 +45,18 @@ void cleanEnvironment(bool keepHome) {
   for (const std::string& name : drop) unsetenv(name.c_str());
 }
 
+// The run's home and bundle, removed when the program ends.
+struct {
+  std::string home, bundle;
+} testFolders;
+
+void removeTestFolders() {
+  std::error_code ec;
+  std::filesystem::remove_all(testFolders.home, ec);
+  // The links only: removing a folder does not follow them.
+  if (!testFolders.bundle.empty()) std::filesystem::remove_all(testFolders.bundle, ec);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,17 +106,16 @@ int main(int argc, char** argv) {
   char* home = mkdtemp(pattern.data());
   if (!home) return 2;
   setenv("QUILLON_HOME", home, 1);
-  std::string bundle;
+  testFolders.home = home;
   if (const char* source = std::getenv("QUILLON_SOURCE_DIR"); source && *source) {
-    bundle = quillon::test::makeRefusingBundle(source);
-    if (!bundle.empty()) setenv("QUILLON_SOURCE_DIR", bundle.c_str(), 1);
+    testFolders.bundle = quillon::test::makeRefusingBundle(source);
+    if (!testFolders.bundle.empty()) setenv("QUILLON_SOURCE_DIR", testFolders.bundle.c_str(), 1);
   }
+  // Registered before anything the tests start, so it runs after their own work at exit (a
+  // transfer's completion, the defaults' last write), which would otherwise make the home again.
+  std::atexit(removeTestFolders);
   int rc = RUN_ALL_TESTS();
-  // Unsaved defaults are written now, into the home about to go, rather than at exit after it.
+  // Unsaved defaults are written now, while the home is there.
   fnd::UserDefaults::resetStandardUserDefaults();
-  std::error_code ec;
-  std::filesystem::remove_all(home, ec);
-  // The links only: removing a folder does not follow them.
-  if (!bundle.empty()) std::filesystem::remove_all(bundle, ec);
   return rc;
 }

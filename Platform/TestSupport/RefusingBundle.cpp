@@ -83,8 +83,10 @@ bool fillBundle(const std::filesystem::path& source, const std::filesystem::path
 std::string makeRefusingBundle(const std::filesystem::path& source) {
   std::string folder = (std::filesystem::temp_directory_path() / "quillon-bundle-XXXXXX").string();
   if (!mkdtemp(folder.data())) return {};
-  if (fillBundle(source, folder)) return folder;
   std::error_code ec;
+  // Links to a relative path would be read from the bundle's folder.
+  const std::filesystem::path checkout = std::filesystem::absolute(source, ec);
+  if (!ec && fillBundle(checkout, folder)) return folder;
   std::filesystem::remove_all(folder, ec);
   return {};
 }

@@ -322,7 +322,19 @@ void NLRawNetWorkManagement::AddToRequestQueue(const Value& msgDic) {
   auto d = delegate();
   if (!d || !msgDic.isDictionary()) return;
   if (!d->rawNetIsValidPackage(*this, msgDic)) return;
-  if (!d->rawNetMakeRequsetData(*this, msgDic)) {
+  bool made = false;
+  bool send = true;
+  // Framed and queued as one step: the packet's sequence numbers are drawn when it is framed,
+  // and the peer expects them in the order the packets arrive, so no request framed on another
+  // thread may be queued between the two.
+  onQueue([&] {
+    made = d->rawNetMakeRequsetData(*this, msgDic);
+    if (!made) return;
+    m_requestGroups.append(msgDic);
+    // A trade request waits for the answer (or time-out) of the one before it.
+    if (_isWTRequest(msgDic["ReqData"]) && m_requestGroups.count() > 1) send = false;
+  });
+  if (!made) {
     CMLOG(CMLogLevelDebug, "!!! 组装请求包失败。istrade:%d", isTrade_.load());
     // A request that cannot be framed (a body too long for its length field, say) never goes
     // out; its requester is told so at once instead of waiting for ever.
@@ -330,12 +342,6 @@ void NLRawNetWorkManagement::AddToRequestQueue(const Value& msgDic) {
     if (answers(d, Op::NotifyResponsed)) d->notifyNLRawNetworkResponsedObject(msgDic);
     return;
   }
-  bool send = true;
-  onQueue([&] {
-    m_requestGroups.append(msgDic);
-    // A trade request waits for the answer (or time-out) of the one before it.
-    if (_isWTRequest(msgDic["ReqData"]) && m_requestGroups.count() > 1) send = false;
-  });
   if (send) SendQueueRequest();
 }
 

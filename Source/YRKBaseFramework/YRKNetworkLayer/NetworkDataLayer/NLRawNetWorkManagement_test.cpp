@@ -77,6 +77,7 @@ class Channel : public yrk::NLRawNetWorkManagementDelegate {
     Value req = msg["ReqData"];
     if (req["ReqNSData"].bytes().size() > 0xFFFF) return false;  // does not fit the length field
     const uint8_t tag = nextTag++;
+    if (afterTagDrawn) afterTagDrawn(tag);
     Bytes packets;
     Value group = req["virudReqData"];
     if (group.isDictionary()) {
@@ -176,6 +177,8 @@ class Channel : public yrk::NLRawNetWorkManagementDelegate {
   int overlaps = 0;                   // deliveries that began while another of theirs was in progress
   // Runs inside every delivery, before the message is read (set before any request is sent).
   std::function<void(const Value&)> duringDelivery;
+  // Runs while a request is framed, once its tag is drawn (set before any request is sent).
+  std::function<void(uint8_t)> afterTagDrawn;
 };
 
 Value message(int type, std::string_view body) {
@@ -277,6 +280,30 @@ TEST_F(NLRawNetWorkManagementTest, AnswersAreMatchedBySequenceTagWhateverTheirOr
   EXPECT_EQ(a["ReqData"]["reqRetainCount"].intValue(), 0);
   EXPECT_GT(mgr->sendBytes(), 0u);
   EXPECT_EQ(mgr->recvBytes(), 3u * 7 + 9 + 10 + 9);
+}
+
+TEST_F(NLRawNetWorkManagementTest, RequestsFramedOnTwoThreadsAtOnceLeaveInTheOrderOfTheirTags) {
+  Server server;
+  ASSERT_TRUE(server.echo.start());
+  connectTo(server.echo.port());
+  // The first request pauses between drawing its tag and being queued, until the second has drawn
+  // its own or a moment has passed: a second request framed meanwhile would overtake it.
+  bool firstFraming = false, secondDrawn = false;
+  channel->afterTagDrawn = [&](uint8_t tag) {
+    if (tag == 1) {
+      channel->record([&] { firstFraming = true; });
+      channel->waitFor([&] { return secondDrawn; }, 0.3);
+    } else {
+      channel->record([&] { secondDrawn = true; });
+    }
+  };
+  std::thread first([&] { mgr->sendRequest(message(2939, "first")); });
+  EXPECT_TRUE(channel->waitFor([&] { return firstFraming; }));
+  std::thread second([&] { mgr->sendRequest(message(2939, "second")); });
+  first.join();
+  second.join();
+  ASSERT_TRUE(channel->waitFor([&] { return channel->answers.size() == 2; }));
+  EXPECT_EQ(answeredTags(), (std::vector<int64_t>{1, 2}));  // the server answers in arrival order
 }
 
 TEST_F(NLRawNetWorkManagementTest, CutterHandlesSplitAndJoinedPackets) {

@@ -321,15 +321,20 @@ void NLWebNetworkManagement::AddToRequestQueue(const Value& msgDic) {
   auto d = delegate();
   if (!d || !msgDic.isDictionary()) return;
   if (!d->webNetIsValidPackage(*this, msgDic)) return;
-  if (!d->webNetMakeRequsetData(*this, msgDic)) {
+  bool made = false;
+  {
+    std::lock_guard framing(framingMutex_);
+    made = d->webNetMakeRequsetData(*this, msgDic);
+    if (made) {
+      std::lock_guard lock(mutex_);
+      m_requestGroups.append(msgDic);
+    }
+  }
+  if (!made) {
     // Never sent: its requester is told at once instead of waiting for ever.
     webdetail::markFailed(msgDic, 0, NLRawNetWorkManagement::kMakeRequestFailedMsg);
     if (answers(d, WebOp::NotifyResponsed)) d->notifyNLWebNetWorkResponsedObject(msgDic);
     return;
-  }
-  {
-    std::lock_guard lock(mutex_);
-    m_requestGroups.append(msgDic);
   }
   SendQueueRequest();
 }

@@ -192,6 +192,9 @@ class NLWebNetworkManagement : public fnd::Object, public NLWebNetworkDelegate {
 
   std::shared_ptr<NLWebNetwork> m_webNetwork;
 
+  // Held while a request is framed and put in the table: its sequence numbers are drawn when it
+  // is framed, and the table sends in table order. Taken before mutex_, never the other way.
+  std::mutex framingMutex_;
   mutable std::mutex mutex_;  // the table, the buffer, the server list and the flags below
   fnd::Value m_requestGroups;
   fnd::Bytes m_tempNetData;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Reachability.h"
@@ -52,6 +53,7 @@ struct Delivery {
 class Channel : public yrk::NLWebNetWorkManagementDelegate {
  public:
   bool webNetMakeRequsetData(NLWebNetworkManagement&, const Value& msg) override {
+    if (duringFraming) duringFraming(msg);
     Value req = msg["ReqData"];
     const Value group = req["virudReqData"];
     req.set("reqRetainCount", Value(group.isDictionary() ? group.count() : 1));
@@ -120,6 +122,7 @@ class Channel : public yrk::NLWebNetWorkManagementDelegate {
   std::vector<int64_t> openedPorts;
   std::vector<std::pair<std::string, int64_t>> errors;
   std::function<void(NLWebNetworkManagement&)> onOpen;
+  std::function<void(const Value&)> duringFraming;  // set before any request is sent
 };
 
 // An HTTP peer whose handler answers "ans:<body>"; bodies starting with "hang" are held until
@@ -265,6 +268,33 @@ TEST_F(NLWebNetworkManagementTest, ExchangesTakeTheServersInTurnAndQueuedRequest
   EXPECT_EQ(textOf(byPort[start]->requests.at(0).body), "one");
   EXPECT_EQ(textOf(byPort[(start + 1) % 3]->requests.at(0).body), "two");
   EXPECT_EQ(textOf(byPort[(start + 2) % 3]->requests.at(0).body), "three");
+}
+
+TEST_F(NLWebNetworkManagementTest, RequestsFramedOnTwoThreadsAtOnceGoOutInTheOrderTheyWereFramed) {
+  Peer peer;
+  ASSERT_TRUE(peer.server.start());
+  mgr->setMarketServerInfo(serverList({peer.server.port()}));
+  // The first request pauses while it is framed, until the second is framed too or a moment has
+  // passed: a second request framed meanwhile would overtake it.
+  bool firstFraming = false, secondFraming = false;
+  channel->duringFraming = [&](const Value& msg) {
+    if (textOf(msg["ReqData"]["ReqNSData"].bytes()) == "first") {
+      channel->record([&] { firstFraming = true; });
+      channel->waitFor([&] { return secondFraming; }, 0.3);
+    } else {
+      channel->record([&] { secondFraming = true; });
+    }
+  };
+  std::thread first([&] { mgr->sendRequest(message("first")); });
+  EXPECT_TRUE(channel->waitFor([&] { return firstFraming; }));
+  std::thread second([&] { mgr->sendRequest(message("second")); });
+  first.join();
+  second.join();
+  waitAnswers(2);
+  std::lock_guard lock(peer.mutex);
+  ASSERT_EQ(peer.requests.size(), 2u);
+  EXPECT_EQ(textOf(peer.requests[0].body), "first");
+  EXPECT_EQ(textOf(peer.requests[1].body), "second");
 }
 
 TEST_F(NLWebNetworkManagementTest, FailedExchangesAnswerWithFlagsAndTheThirdInARowDropsTheServer) {

@@ -12,7 +12,9 @@
 // Threads and queues:
 // - The request table is only touched on the serial queue "com.yrk.queue" (queue-specific value
 //   "key" under "key"); operations already running on it go straight on, so a delegate may call
-//   back into the manager from a notification.
+//   back into the manager from a notification. A request is framed by the delegate on that queue
+//   too, in the same step that puts it in the table, so requests leave in the order their
+//   sequence numbers were drawn; framing must not wait for work of another thread.
 // - Receiving, cutting, parsing and pushes run on the socket thread; response time-outs on the
 //   global default-priority queue after rspTimeOut seconds of fnd::Clock (a test drives them
 //   with a virtual clock); heartbeat ticks on a thread timer of their own (same clock).

@@ -11,7 +11,8 @@
 // The manager sends one request at a time on the thread that called sendRequest (that thread is
 // blocked for the exchange, and for the exchanges of the requests queued meanwhile); parsing and
 // pushes run on the global default-priority queue. Its table, answer buffer and idle flag are
-// guarded by one lock; no delegate operation is called under it.
+// guarded by one lock; no delegate operation is called under it. A request is framed and put in
+// the table under a second lock, so requests leave in the order their sequence numbers were drawn.
 //
 // Response flags set here: 2 (the exchange timed out), 3 (any other failure), 4 (the delegate
 // refused the answer), 5 (cancelled when the application resigns being active); the error text

@@ -13,6 +13,7 @@
 //   --gallery=DIR     page gallery tests also write their pictures into DIR (PageGallery.h)
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -109,7 +110,10 @@ int main(int argc, char** argv) {
   testFolders.home = home;
   if (const char* source = std::getenv("QUILLON_SOURCE_DIR"); source && *source) {
     testFolders.bundle = quillon::test::makeRefusingBundle(source);
-    if (!testFolders.bundle.empty()) setenv("QUILLON_SOURCE_DIR", testFolders.bundle.c_str(), 1);
+    if (!testFolders.bundle.empty())
+      setenv("QUILLON_SOURCE_DIR", testFolders.bundle.c_str(), 1);
+    else
+      std::fprintf(stderr, "test main: no refusing bundle could be made from \"%s\"; the checkout's servers stay\n", source);
   }
   // Registered before anything the tests start, so it runs after their own work at exit (a
   // transfer's completion, the defaults' last write), which would otherwise make the home again.

@@ -11,6 +11,16 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND QUILLON_UNITY)
   list(APPEND QUILLON_WARNINGS -Wno-subobject-linkage)
 endif()
 
+# The tests that need a display run under QUILLON_XVFB "<Xvfb arguments>" COMMAND...: the command
+# on a virtual display of its own (scripts/with-xvfb.sh), which tests run at the same moment never
+# share. QUILLON_XVFB_TEXT is the same command as one text, for a launcher given as a string. Both
+# are empty where there is no Xvfb, and those tests are left out.
+find_program(XVFB_PROGRAM Xvfb)
+if(XVFB_PROGRAM)
+  set(QUILLON_XVFB sh ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh)
+  set(QUILLON_XVFB_TEXT "sh '${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh'")
+endif()
+
 if(QUILLON_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

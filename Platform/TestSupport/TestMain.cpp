@@ -1,7 +1,7 @@
 // main() of every test program: each run starts from a clean environment of its own and gets a
-// fresh, empty sandbox home (QUILLON_HOME) that is removed afterwards, so no test reads or leaves
-// files of another, and nothing of the calling shell (a proxy, a golden-update switch, a log
-// level) changes what a test sees unless the test sets it.
+// fresh, empty sandbox home (QUILLON_HOME) and temporary folder (TMPDIR) that are removed
+// afterwards, so no test reads or leaves files of another, and nothing of the calling shell (a
+// proxy, a golden-update switch, a log level) changes what a test sees unless the test sets it.
 //
 // The main bundle a test sees is one whose loopback servers refuse connections
 // (RefusingBundle.h): a test that configures no server of its own is refused at once, whatever
@@ -46,14 +46,15 @@ void cleanEnvironment(bool keepHome) {
   for (const std::string& name : drop) unsetenv(name.c_str());
 }
 
-// The run's home and bundle, removed when the program ends.
+// The run's home, scratch folder and bundle, removed when the program ends.
 struct {
-  std::string home, bundle;
+  std::string home, scratch, bundle;
 } testFolders;
 
 void removeTestFolders() {
   std::error_code ec;
   std::filesystem::remove_all(testFolders.home, ec);
+  if (!testFolders.scratch.empty()) std::filesystem::remove_all(testFolders.scratch, ec);
   // The links only: removing a folder does not follow them.
   if (!testFolders.bundle.empty()) std::filesystem::remove_all(testFolders.bundle, ec);
 }
@@ -114,6 +115,15 @@ int main(int argc, char** argv) {
       setenv("QUILLON_SOURCE_DIR", testFolders.bundle.c_str(), 1);
     else
       std::fprintf(stderr, "test main: no refusing bundle could be made from \"%s\"; the checkout's servers stay\n", source);
+  }
+  // The run's temporary folder: what a test puts in the system's (GoogleTest's TempDir(),
+  // std::filesystem::temp_directory_path()) lands there and goes with the run, even when the
+  // test leaves it behind.
+  std::string scratchPattern = (std::filesystem::temp_directory_path() / "quillon-test-tmp-XXXXXX").string();
+  if (const char* scratch = mkdtemp(scratchPattern.data())) {
+    testFolders.scratch = scratch;
+    setenv("TMPDIR", scratch, 1);
+    setenv("TEST_TMPDIR", scratch, 1);
   }
   // Registered before anything the tests start, so it runs after their own work at exit (a
   // transfer's completion, the defaults' last write), which would otherwise make the home again.

@@ -124,6 +124,8 @@ int main(int argc, char** argv) {
     testFolders.scratch = scratch;
     setenv("TMPDIR", scratch, 1);
     setenv("TEST_TMPDIR", scratch, 1);
+  } else {
+    std::fprintf(stderr, "test main: no temporary folder of its own could be made; the system's stays\n");
   }
   // Registered before anything the tests start, so it runs after their own work at exit (a
   // transfer's completion, the defaults' last write), which would otherwise make the home again.

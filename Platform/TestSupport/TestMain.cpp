@@ -46,17 +46,13 @@ void cleanEnvironment(bool keepHome) {
   for (const std::string& name : drop) unsetenv(name.c_str());
 }
 
-// The run's home, scratch folder and bundle, removed when the program ends.
-struct {
-  std::string home, scratch, bundle;
-} testFolders;
+// The run's folder (its home and its temporary folder), removed when the program ends. Removing a
+// folder does not follow links, so the bundle's links to the checkout go and the checkout stays.
+std::string runFolder;
 
-void removeTestFolders() {
+void removeRunFolder() {
   std::error_code ec;
-  std::filesystem::remove_all(testFolders.home, ec);
-  if (!testFolders.scratch.empty()) std::filesystem::remove_all(testFolders.scratch, ec);
-  // The links only: removing a folder does not follow them.
-  if (!testFolders.bundle.empty()) std::filesystem::remove_all(testFolders.bundle, ec);
+  std::filesystem::remove_all(runFolder, ec);
 }
 
 }  // namespace
@@ -104,32 +100,31 @@ int main(int argc, char** argv) {
   // the program rather than fork a copy of a threaded process.
   ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
   if (deathTestChild && std::getenv("QUILLON_HOME")) return RUN_ALL_TESTS();
+  // The run's folder holds its home and its temporary folder. The system's temporary folder is
+  // that one for the run (GoogleTest's TempDir(), std::filesystem::temp_directory_path()), so
+  // what a test or the bundle puts there goes with the run, even when it is left behind.
   std::string pattern = (std::filesystem::temp_directory_path() / "quillon-test-XXXXXX").string();
-  char* home = mkdtemp(pattern.data());
-  if (!home) return 2;
-  setenv("QUILLON_HOME", home, 1);
-  testFolders.home = home;
+  if (!mkdtemp(pattern.data())) return 2;
+  runFolder = pattern;
+  const std::string home = runFolder + "/home", temporary = runFolder + "/tmp";
+  std::error_code ec;
+  if (!std::filesystem::create_directory(home, ec) || !std::filesystem::create_directory(temporary, ec)) {
+    removeRunFolder();
+    return 2;
+  }
+  setenv("QUILLON_HOME", home.c_str(), 1);
+  setenv("TMPDIR", temporary.c_str(), 1);
+  setenv("TEST_TMPDIR", temporary.c_str(), 1);
   if (const char* source = std::getenv("QUILLON_SOURCE_DIR"); source && *source) {
-    testFolders.bundle = quillon::test::makeRefusingBundle(source);
-    if (!testFolders.bundle.empty())
-      setenv("QUILLON_SOURCE_DIR", testFolders.bundle.c_str(), 1);
+    const std::string bundle = quillon::test::makeRefusingBundle(source);
+    if (!bundle.empty())
+      setenv("QUILLON_SOURCE_DIR", bundle.c_str(), 1);
     else
       std::fprintf(stderr, "test main: no refusing bundle could be made from \"%s\"; the checkout's servers stay\n", source);
   }
-  // The run's temporary folder: what a test puts in the system's (GoogleTest's TempDir(),
-  // std::filesystem::temp_directory_path()) lands there and goes with the run, even when the
-  // test leaves it behind.
-  std::string scratchPattern = (std::filesystem::temp_directory_path() / "quillon-test-tmp-XXXXXX").string();
-  if (const char* scratch = mkdtemp(scratchPattern.data())) {
-    testFolders.scratch = scratch;
-    setenv("TMPDIR", scratch, 1);
-    setenv("TEST_TMPDIR", scratch, 1);
-  } else {
-    std::fprintf(stderr, "test main: no temporary folder of its own could be made; the system's stays\n");
-  }
   // Registered before anything the tests start, so it runs after their own work at exit (a
   // transfer's completion, the defaults' last write), which would otherwise make the home again.
-  std::atexit(removeTestFolders);
+  std::atexit(removeRunFolder);
   int rc = RUN_ALL_TESTS();
   // Unsaved defaults are written now, while the home is there.
   fnd::UserDefaults::resetStandardUserDefaults();

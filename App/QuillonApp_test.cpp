@@ -127,6 +127,9 @@ class QuillonWindowTest : public ::testing::Test {
     yrk::DLUserManagement::sharedDLUserManagement().clearUserInfo();
     driver.runUntilIdle();
     if (sharedBefore_) yrk::DLDataManagement::makeShared(std::exchange(sharedBefore_, nullptr));
+    endHeartBeat();
+    // Past a quarter of the heartbeat's interval (20 s): its thread sees the stop and ends.
+    driver.advance(10);
     manager.reset();
     peers.stop();
     fnd::UserDefaults::resetStandardUserDefaults();
@@ -144,6 +147,7 @@ class QuillonWindowTest : public ::testing::Test {
     options.makeDataManager = [this] {
       yrk::DLDataManagementOptions data;
       data.navServers = fnd::Value::array({peers.dispatchEntry()});
+      endHeartBeat();
       manager = yrk::DLDataManagement::create(data);
       // The program's one data manager: the trade pages ask the shared one.
       auto before = yrk::DLDataManagement::makeShared(manager);
@@ -162,6 +166,12 @@ class QuillonWindowTest : public ::testing::Test {
     ASSERT_TRUE(app->launch());
     driver = Driver(app.get());
     driver.runUntilIdle();
+  }
+
+  // A data manager that was the shared one lives as long as the process (code may hold it): the
+  // test ends its heartbeat, whose timer thread would otherwise run until the process exits.
+  void endHeartBeat() {
+    if (manager) manager->marketChannel().setHeartBeatTimeInterval(0);
   }
 
   // Lets time pass until the start work ran (market channel up, opening screen gone).

@@ -128,8 +128,6 @@ class QuillonWindowTest : public ::testing::Test {
     driver.runUntilIdle();
     if (sharedBefore_) yrk::DLDataManagement::makeShared(std::exchange(sharedBefore_, nullptr));
     endHeartBeat();
-    // Past a quarter of the heartbeat's interval (20 s): its thread sees the stop and ends.
-    driver.advance(10);
     manager.reset();
     peers.stop();
     fnd::UserDefaults::resetStandardUserDefaults();

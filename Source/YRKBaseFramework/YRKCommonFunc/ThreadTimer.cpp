@@ -23,6 +23,18 @@ class ActionBox : public fnd::Object {
   const ActionFunction function;
 };
 
+// The timer thread's run loop, attached to the holder while the thread runs, so that a stop can
+// wake it.
+constexpr const char kTimerLoopKey[] = "ObjectTimerLoop";
+
+class LoopBox : public fnd::Object {
+  FND_CLASS(ThreadTimerLoopBox)
+
+ public:
+  explicit LoopBox(std::weak_ptr<fnd::RunLoop> l) : loop(std::move(l)) {}
+  const std::weak_ptr<fnd::RunLoop> loop;
+};
+
 // Lets the starting call wait until the new thread has its timer in place, so that the first
 // action comes exactly one interval after the start, however late the thread got going.
 struct StartLatch {
@@ -103,6 +115,7 @@ void runThreadBody(const fnd::ObjectPtr& holder, const std::shared_ptr<StartLatc
   const double interval = timerVal(*holder);
   const double slice = std::max(interval, fnd::Timer::kMinimumInterval) / 4;
   auto& loop = fnd::RunLoop::current();
+  holder->setAssociatedValue(kTimerLoopKey, fnd::Value(std::make_shared<LoopBox>(loop.weak_from_this())));
   std::weak_ptr<fnd::Object> weakHolder = holder;
   auto timer = fnd::Timer::create(
       interval, true,
@@ -131,6 +144,7 @@ void runThreadBody(const fnd::ObjectPtr& holder, const std::shared_ptr<StartLatc
   }
 
   if (timer->isValid()) timer->invalidate();
+  holder->setAssociatedValue(kTimerLoopKey, fnd::Value());
   setTargetObj(*holder, nullptr);
   // Between two slices a due timer counts as this loop's pending work; tell whoever waits for
   // the program to settle that it is gone.
@@ -158,6 +172,12 @@ bool startHolder(const fnd::ObjectPtr& holder, double interval, const fnd::Objec
   return true;
 }
 
-void endThreadTimer(fnd::Object& holder) { setThreadRunning(holder, false); }
+void endThreadTimer(fnd::Object& holder) {
+  setThreadRunning(holder, false);
+  // Work performed on the loop ends the slice it waits in: the thread sees the stop at once,
+  // whatever clock runs (a virtual one may never reach the slice's end).
+  if (auto box = holder.associatedValue(kTimerLoopKey).objectAs<LoopBox>())
+    if (auto loop = box->loop.lock()) loop->perform([] {});
+}
 
 }  // namespace yrk::ThreadTimer

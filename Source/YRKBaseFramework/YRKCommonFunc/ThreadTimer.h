@@ -15,9 +15,9 @@
 //
 // Timing: the first action runs one interval after the start (and at once as well with
 // fireAtBegin), then every interval. The thread runs its loop in slices of a quarter interval
-// and ends after the slice in which the holder stopped running, so a stop is noticed within a
-// quarter of the interval (or after the action that is running). Times come from fnd::Clock, so
-// tests drive the timer with a VirtualClock.
+// and ends after the slice in which the holder stopped running; a stop wakes the loop, so the
+// slice ends at once (or after the action that is running), even on a clock that does not move.
+// Times come from fnd::Clock, so tests drive the timer with a VirtualClock.
 //
 // The action runs on the timer's own thread, never on the main thread.
 

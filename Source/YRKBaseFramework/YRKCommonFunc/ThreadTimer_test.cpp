@@ -118,6 +118,17 @@ TEST_F(ThreadTimerTest, AStopIsNoticedWithinAQuarterInterval) {
   EXPECT_TRUE(weak.expired());
 }
 
+TEST_F(ThreadTimerTest, AStopEndsTheThreadWhileTheClockStandsStill) {
+  auto target = std::make_shared<Recorder>();
+  std::weak_ptr<Recorder> weak = target;
+  auto holder = ThreadTimer::detachThreadTimer(40, target, recordAction());
+  ASSERT_TRUE(holder);
+  target.reset();
+  ThreadTimer::endThreadTimer(*holder);
+  EXPECT_TRUE(waitFor([&] { return weak.expired(); })) << "the thread ended without its slice running out";
+  EXPECT_DOUBLE_EQ(fnd::Clock::monotonic(), kStart);
+}
+
 TEST_F(ThreadTimerTest, ATargetThatDoesNotAnswerTheActionGetsAnEndedHolder) {
   auto target = std::make_shared<Recorder>();
   auto holder = ThreadTimer::detachThreadTimer(20, target, ThreadTimer::Action{"missing:", {}});

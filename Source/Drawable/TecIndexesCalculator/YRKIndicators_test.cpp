@@ -538,6 +538,41 @@ TEST(YRKIndicatorsTest, AppendedBarEqualsAWholePass) {
   }
 }
 
+// The steps of an appended bar follow the travelers as they are now: a calculator replaced after
+// bars were appended, or a traveler added to a group, takes part in the next appended bar as a
+// new pass's would (not the steps laid out for the travelers before, nor a calculator gone).
+TEST(YRKIndicatorsTest, AppendedBarFollowsChangedTravelers) {
+  const auto bars = test::makeIndicatorSeries(320, 5);
+  auto appended = test::makeIndicatorItems(bars), whole = test::makeIndicatorItems(bars);
+  {
+    YRKMACDDataStrategy macd(Cycles{"12", "26", "9"});
+    YRKDataTravelerGroup group{{&macd}};
+    YRKDataTravel::Travelers t;
+    t.indicator = &group;
+    YRKDataTravel travel(t);
+    const std::span<const YRKDrawingItemModelPtr> all(appended);
+    travel.travel(all.first(300));
+    for (size_t i = 300; i < 310; ++i) travel.append(all.first(i + 1), i);
+    macd.setTecIndexCalculator(std::make_unique<YRKMACDCalculator>(5, 10, 3));
+    YRKRSIDataStrategy rsi(Cycles{"4", "8", "16"});
+    group.add(&rsi);
+    travel.travel(all.first(310));
+    for (size_t i = 310; i < all.size(); ++i) travel.append(all.first(i + 1), i);
+  }
+  YRKMACDDataStrategy macd(Cycles{"5", "10", "3"});
+  YRKRSIDataStrategy rsi(Cycles{"4", "8", "16"});
+  YRKDataTravelerGroup group{{&macd, &rsi}};
+  travel(group, whole);
+  for (size_t i = 310; i < whole.size(); ++i) {
+    const auto& a = *appended[i];
+    const auto& w = *whole[i];
+    EXPECT_NEAR(a.DIF(), w.DIF(), blockedAverageTolerance(w)) << "item " << i;
+    EXPECT_NEAR(a.DEA(), w.DEA(), blockedAverageTolerance(w)) << "item " << i;
+    EXPECT_EQ(a.RSI1(), w.RSI1()) << "item " << i;
+    EXPECT_EQ(a.RSI3(), w.RSI3()) << "item " << i;
+  }
+}
+
 }  // namespace YRKIndicators_test
 }  // namespace yrk
 

@@ -40,6 +40,10 @@ void YRKKLineDataStrategy::travelerWithRun(const YRKTravelRun& run) {
   YRKMACalculator::travelTogether(MACalculators_, run);
 }
 
+void YRKKLineDataStrategy::appendStepsInto(YRKAppendPlan& plan) {
+  YRKMACalculator::appendStepsInto(MACalculators_, plan);
+}
+
 float YRKKLineDataStrategy::maxValueForData(const YRKDrawingItemModel& data) const {
   float v = data.high();
   for (const auto& c : MACalculators_) {
@@ -148,6 +152,11 @@ void YRKBOLLDataStrategy::travelerWithRun(const YRKTravelRun& run) {
   tecIndexCalculator()->travelerWithRun(run);
 }
 
+void YRKBOLLDataStrategy::appendStepsInto(YRKAppendPlan& plan) {
+  YRKKLineDataStrategy::appendStepsInto(plan);
+  tecIndexCalculator()->appendStepsInto(plan);
+}
+
 float YRKBOLLDataStrategy::maxValueForData(const YRKDrawingItemModel& data) const {
   return data.UPP() == kline_data_strategy_detail::kNo ? data.high() : std::max(data.UPP(), data.high());
 }
@@ -208,6 +217,10 @@ void YRKVolumeDataStrategy::travelerWithLastData(const YRKDrawingItemModel* last
 
 void YRKVolumeDataStrategy::travelerWithRun(const YRKTravelRun& run) {
   YRKVolumeMACalculator::travelTogether(volumeMACalculators_, run);
+}
+
+void YRKVolumeDataStrategy::appendStepsInto(YRKAppendPlan& plan) {
+  YRKVolumeMACalculator::appendStepsInto(volumeMACalculators_, plan);
 }
 
 float YRKVolumeDataStrategy::maxValueForData(const YRKDrawingItemModel& data) const {

@@ -39,6 +39,7 @@ class YRKKLineDataStrategy : public YRKTecIndexDataStrategy {
   void travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
                             int64_t index) override;
   void travelerWithRun(const YRKTravelRun& run) override;
+  void appendStepsInto(YRKAppendPlan& plan) override;
   // high / low, widened by every MA of the item that has a value.
   float maxValueForData(const YRKDrawingItemModel& data) const override;
   float minValueForData(const YRKDrawingItemModel& data) const override;
@@ -70,6 +71,7 @@ class YRKBOLLDataStrategy final : public YRKKLineDataStrategy {
   void travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
                             int64_t index) override;
   void travelerWithRun(const YRKTravelRun& run) override;
+  void appendStepsInto(YRKAppendPlan& plan) override;
   float maxValueForData(const YRKDrawingItemModel& data) const override;
   float minValueForData(const YRKDrawingItemModel& data) const override;
   YRKStrategyDatas curveDatasWithContext(const YRKDataProviderContextProtocol& context,
@@ -95,6 +97,7 @@ class YRKVolumeDataStrategy final : public YRKTecIndexDataStrategy {
   void travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
                             int64_t index) override;
   void travelerWithRun(const YRKTravelRun& run) override;
+  void appendStepsInto(YRKAppendPlan& plan) override;
   float maxValueForData(const YRKDrawingItemModel& data) const override;
   float minValueForData(const YRKDrawingItemModel&) const override { return 0; }
   YRKStrategyDatas curveDatasWithContext(const YRKDataProviderContextProtocol& context,
@@ -116,6 +119,7 @@ class YRKDMADataStrategy final : public YRKTecIndexDataStrategy {
   explicit YRKDMADataStrategy(const std::vector<std::string>& DMACycles);
 
   std::string tecIndexKey() const override { return "DMA"; }
+  void appendStepsInto(YRKAppendPlan& plan) override { calculatorAppendStepsInto(plan); }
   YRKCurveItem& dddModel() { return dddModel_; }
   YRKCurveItem& amaModel() { return amaModel_; }
 

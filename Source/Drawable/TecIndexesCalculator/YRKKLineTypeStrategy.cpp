@@ -29,11 +29,6 @@ void YRKKLineTypeStrategy::travelerWithLastData(const YRKDrawingItemModel* lastD
 
 void YRKKLineTypeStrategy::travelerWithRun(const YRKTravelRun& run) {
   int32_t* out = run.columns->intColumn(YRKIndicatorIntField::type) + run.row;
-  if (run.count == 1 && run.index(0) > 0) {
-    // An appended bar.
-    out[0] = kline_type_strategy_detail::candleType(run.open[0], run.close[0], run.open[-1], run.close[-1]);
-    return;
-  }
   size_t k = 0;
 #if defined(__SSE2__)
   // Four candles at a time past the first item, each lane as candleType (the comparisons that
@@ -57,6 +52,16 @@ void YRKKLineTypeStrategy::travelerWithRun(const YRKTravelRun& run) {
   }
 }
 
+void YRKKLineTypeStrategy::appendStepsInto(YRKAppendPlan& plan) {
+  YRKAppendPlan::Entry e;
+  e.step = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+    *e.out<int32_t>(0, bar.row) =
+        kline_type_strategy_detail::candleType(bar.open, bar.close, bar.lastOpen, bar.lastClose);
+  };
+  e.outs[0] = plan.columns().intColumn(YRKIndicatorIntField::type);
+  plan.add(e);
+}
+
 void YRKVolumeTypeStrategy::travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
                                                  int64_t) {
   const float reference = lastData ? lastData->close() : currentData.open();
@@ -65,10 +70,6 @@ void YRKVolumeTypeStrategy::travelerWithLastData(const YRKDrawingItemModel* last
 
 void YRKVolumeTypeStrategy::travelerWithRun(const YRKTravelRun& run) {
   int32_t* out = run.columns->intColumn(YRKIndicatorIntField::volumeType) + run.row;
-  if (run.count == 1 && run.index(0) > 0) {
-    out[0] = run.close[0] < run.close[-1] ? 1 : 0;
-    return;
-  }
   size_t k = 0;
 #if defined(__SSE2__)
   // Four at a time past the first item (whose reference is its own open).
@@ -83,6 +84,15 @@ void YRKVolumeTypeStrategy::travelerWithRun(const YRKTravelRun& run) {
     const float reference = run.index(k) > 0 ? run.close[int64_t(k) - 1] : run.open[k];
     out[k] = run.close[k] < reference ? 1 : 0;
   }
+}
+
+void YRKVolumeTypeStrategy::appendStepsInto(YRKAppendPlan& plan) {
+  YRKAppendPlan::Entry e;
+  e.step = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+    *e.out<int32_t>(0, bar.row) = bar.close < bar.lastClose ? 1 : 0;
+  };
+  e.outs[0] = plan.columns().intColumn(YRKIndicatorIntField::volumeType);
+  plan.add(e);
 }
 
 }  // namespace yrk

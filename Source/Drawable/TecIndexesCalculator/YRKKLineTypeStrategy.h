@@ -17,6 +17,7 @@ class YRKKLineTypeStrategy final : public YRKDataTraveler {
   void travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
                             int64_t index) override;
   void travelerWithRun(const YRKTravelRun& run) override;
+  void appendStepsInto(YRKAppendPlan& plan) override;
 };
 
 class YRKVolumeTypeStrategy final : public YRKDataTraveler {
@@ -24,6 +25,7 @@ class YRKVolumeTypeStrategy final : public YRKDataTraveler {
   void travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
                             int64_t index) override;
   void travelerWithRun(const YRKTravelRun& run) override;
+  void appendStepsInto(YRKAppendPlan& plan) override;
 };
 
 }  // namespace yrk

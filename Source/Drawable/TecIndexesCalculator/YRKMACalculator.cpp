@@ -482,19 +482,6 @@ void YRKMACalculator::stepTogether(std::span<YRKMACalculator* const> calculators
 
 void YRKMACalculator::travelTogether(std::span<const std::unique_ptr<YRKMACalculator>> calculators,
                                      const YRKTravelRun& run) {
-  if (run.count == 1) {
-    // An appended bar: one step of each average, straight into its column, two at a time.
-    const float close = run.close[0];
-    const int64_t index = run.index(0);
-    size_t l = 0;
-    for (; l + 2 <= calculators.size(); l += 2) {
-      YRKMACalculator& a = *calculators[l];
-      YRKMACalculator& b = *calculators[l + 1];
-      stepPair(a, b, close, index, *a.appendOut(run), *b.appendOut(run));
-    }
-    for (; l < calculators.size(); ++l) *calculators[l]->appendOut(run) = calculators[l]->step(close, index);
-    return;
-  }
   for (size_t from = 0; from < calculators.size(); from += 4) {
     YRKMACalculator* some[4];
     float* outs[4];
@@ -502,6 +489,32 @@ void YRKMACalculator::travelTogether(std::span<const std::unique_ptr<YRKMACalcul
     for (size_t l = 0; l < n; ++l) some[l] = calculators[from + l].get(), outs[l] = run.MAOut(some[l]->MADay_, some[l]->columnHint_);
     stepTogether(std::span<YRKMACalculator* const>(some, n), run.close, run.index(0), run.count, outs);
   }
+}
+
+void YRKMACalculator::addAppendStep(YRKAppendPlan& plan, YRKMACalculator* second) {
+  YRKAppendPlan::Entry e;
+  e.first = this, e.outs[0] = plan.columns().MAColumn(MADay_, columnHint_);
+  if (second) {
+    // Side by side in one register.
+    e.second = second, e.outs[1] = plan.columns().MAColumn(second->MADay_, second->columnHint_);
+    e.step = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+      stepPair(*static_cast<YRKMACalculator*>(e.first), *static_cast<YRKMACalculator*>(e.second), bar.close, bar.index,
+               *e.out<float>(0, bar.row), *e.out<float>(1, bar.row));
+    };
+  } else {
+    e.step = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+      *e.out<float>(0, bar.row) = static_cast<YRKMACalculator*>(e.first)->step(bar.close, bar.index);
+    };
+  }
+  plan.add(e);
+}
+
+void YRKMACalculator::appendStepsInto(YRKAppendPlan& plan) { addAppendStep(plan, nullptr); }
+
+void YRKMACalculator::appendStepsInto(std::span<const std::unique_ptr<YRKMACalculator>> calculators,
+                                      YRKAppendPlan& plan) {
+  for (size_t l = 0; l < calculators.size(); l += 2)
+    calculators[l]->addAppendStep(plan, l + 1 < calculators.size() ? calculators[l + 1].get() : nullptr);
 }
 
 YRKIntegerDivisor::YRKIntegerDivisor(int64_t n) : n_(n < 1 ? 1 : n) {
@@ -569,16 +582,6 @@ void YRKVolumeMACalculator::stepFullWindows(YRKVolumeMACalculator* const* calcul
 
 void YRKVolumeMACalculator::travelTogether(std::span<const std::unique_ptr<YRKVolumeMACalculator>> calculators,
                                            const YRKTravelRun& run) {
-  if (run.count == 1) {
-    // An appended bar, as YRKMACalculator's (one average at a time: the divisions are scalar).
-    const int64_t volume = run.volume[0];
-    const int64_t index = run.index(0);
-    for (const auto& calculator : calculators) {
-      YRKVolumeMACalculator& c = *calculator;
-      *c.appendOut(run) = c.step(volume, index);
-    }
-    return;
-  }
   for (size_t from = 0; from < calculators.size(); from += 4) {
     YRKVolumeMACalculator* some[4];
     int64_t* outs[4];
@@ -603,6 +606,45 @@ void YRKVolumeMACalculator::travelTogether(std::span<const std::unique_ptr<YRKVo
           stepFullWindows<decltype(lanes)::value>(group, run.volume, count, groupOuts);
         });
   }
+}
+
+void YRKVolumeMACalculator::addAppendStep(YRKAppendPlan& plan, YRKVolumeMACalculator* second) {
+  YRKAppendPlan::Entry e;
+  e.first = this, e.outs[0] = plan.columns().volumeMAColumn(cycle_, columnHint_);
+  const auto divides = [](const YRKVolumeMACalculator* c) { return c->cycle_ >= 1 && c->divisor_.hasReciprocal(); };
+  if (second && divides(this) && divides(second)) {
+    // Past both periods, both windows full.
+    e.second = second, e.outs[1] = plan.columns().volumeMAColumn(second->cycle_, second->columnHint_);
+    e.step = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+      YRKVolumeMACalculator& a = *static_cast<YRKVolumeMACalculator*>(e.first);
+      YRKVolumeMACalculator& b = *static_cast<YRKVolumeMACalculator*>(e.second);
+      if (bar.index >= std::max(a.cycle_, b.cycle_)) [[likely]] {
+        *e.out<int64_t>(0, bar.row) = a.stepFull(bar.volume);
+        *e.out<int64_t>(1, bar.row) = b.stepFull(bar.volume);
+      } else {
+        *e.out<int64_t>(0, bar.row) = a.step(bar.volume, bar.index);
+        *e.out<int64_t>(1, bar.row) = b.step(bar.volume, bar.index);
+      }
+    };
+  } else if (second) {
+    e.second = second, e.outs[1] = plan.columns().volumeMAColumn(second->cycle_, second->columnHint_);
+    e.step = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+      *e.out<int64_t>(0, bar.row) = static_cast<YRKVolumeMACalculator*>(e.first)->step(bar.volume, bar.index);
+      *e.out<int64_t>(1, bar.row) = static_cast<YRKVolumeMACalculator*>(e.second)->step(bar.volume, bar.index);
+    };
+  } else {
+    e.step = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+      *e.out<int64_t>(0, bar.row) = static_cast<YRKVolumeMACalculator*>(e.first)->step(bar.volume, bar.index);
+    };
+  }
+  plan.add(e);
+}
+
+void YRKVolumeMACalculator::appendStepsInto(std::span<const std::unique_ptr<YRKVolumeMACalculator>> calculators,
+                                            YRKAppendPlan& plan) {
+  // Two averages an entry (the divisions are scalar).
+  for (size_t l = 0; l < calculators.size(); l += 2)
+    calculators[l]->addAppendStep(plan, l + 1 < calculators.size() ? calculators[l + 1].get() : nullptr);
 }
 
 YRKBOLLCalculator::YRKBOLLCalculator(int BOLLDay, int width)
@@ -680,16 +722,20 @@ namespace ma_calculator_detail {
 }  // namespace ma_calculator_detail
 #endif
 
-void YRKBOLLCalculator::travelerWithRun(const YRKTravelRun& run) {
-  if (run.count != 1) return travelRun(run);
-  // An appended bar.
-  const Bands b = step(run.close[0], run.index(0));
-  *run.out(YRKIndicatorField::UPP) = b.upp;
-  *run.out(YRKIndicatorField::MID) = b.mid;
-  *run.out(YRKIndicatorField::LOW) = b.low;
+void YRKBOLLCalculator::appendStepsInto(YRKAppendPlan& plan) {
+  YRKAppendPlan::Entry e;
+  e.step = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+    const Bands b = static_cast<YRKBOLLCalculator*>(e.first)->step(bar.close, bar.index);
+    *e.out<float>(0, bar.row) = b.upp, *e.out<float>(1, bar.row) = b.mid, *e.out<float>(2, bar.row) = b.low;
+  };
+  e.first = this;
+  e.outs[0] = plan.columns().column(YRKIndicatorField::UPP);
+  e.outs[1] = plan.columns().column(YRKIndicatorField::MID);
+  e.outs[2] = plan.columns().column(YRKIndicatorField::LOW);
+  plan.add(e);
 }
 
-[[gnu::flatten, gnu::noinline]] void YRKBOLLCalculator::travelRun(const YRKTravelRun& run) {
+[[gnu::flatten]] void YRKBOLLCalculator::travelerWithRun(const YRKTravelRun& run) {
   float* upp = run.out(YRKIndicatorField::UPP);
   float* mid = run.out(YRKIndicatorField::MID);
   float* low = run.out(YRKIndicatorField::LOW);
@@ -805,15 +851,19 @@ void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   currentData.setAMA(v.ama);
 }
 
-void YRKDMACalculator::travelerWithRun(const YRKTravelRun& run) {
-  if (run.count != 1) return travelRun(run);
-  // An appended bar.
-  const Values v = step(run.close[0], run.index(0));
-  *run.out(YRKIndicatorField::DDD) = v.ddd;
-  *run.out(YRKIndicatorField::AMA) = v.ama;
+void YRKDMACalculator::stepAppended(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+  const Values v = step(bar.close, bar.index);
+  *e.out<float>(0, bar.row) = v.ddd, *e.out<float>(1, bar.row) = v.ama;
 }
 
-[[gnu::flatten, gnu::noinline]] void YRKDMACalculator::travelRun(const YRKTravelRun& run) {
+void YRKDMACalculator::appendStepsInto(YRKAppendPlan& plan) {
+  YRKAppendPlan::Entry e = YRKAppendPlan::entryOf<YRKDMACalculator, &YRKDMACalculator::stepAppended>(this);
+  e.outs[0] = plan.columns().column(YRKIndicatorField::DDD);
+  e.outs[1] = plan.columns().column(YRKIndicatorField::AMA);
+  plan.add(e);
+}
+
+[[gnu::flatten]] void YRKDMACalculator::travelerWithRun(const YRKTravelRun& run) {
   constexpr float kNo = YRKDrawingItemModel::kNoValue;
   float* ddd = run.out(YRKIndicatorField::DDD);
   float* ama = run.out(YRKIndicatorField::AMA);

@@ -109,6 +109,9 @@ class YRKMACalculator final : public YRKCalculatorBase {
   // running sums are independent chains of additions: stepped side by side they wait on one
   // another's latency instead of one history running after another.
   static void travelTogether(std::span<const std::unique_ptr<YRKMACalculator>> calculators, const YRKTravelRun& run);
+  // The steps of every calculator of the set for an appended bar, as travelTogether steps a run.
+  static void appendStepsInto(std::span<const std::unique_ptr<YRKMACalculator>> calculators, YRKAppendPlan& plan);
+  void appendStepsInto(YRKAppendPlan& plan) override;
   // The same over `count` closes of the items from `first` on (at most YRKDataTravel::kRunLength),
   // calculator l writing its averages (or kNoValue) to outs[l].
   static void stepTogether(std::span<YRKMACalculator* const> calculators, const float* close, int64_t first,
@@ -123,19 +126,12 @@ class YRKMACalculator final : public YRKCalculatorBase {
 
   // Whether step() takes the close into a full window (the usual step of an appended bar).
   bool full(int64_t index) const { return MADay_ >= 1 && index >= MADay_; }
-  // The average's column in the run's columns, as an appended bar writes it.
-  float* appendOut(const YRKTravelRun& run) {
-    if (run.columns->serial() != outSerial_) [[unlikely]]
-      outColumn_ = run.columns->MAColumn(MADay_, columnHint_), outSerial_ = run.columns->serial();
-    return outColumn_ + run.row;
-  }
+  // The plan entry of this average alone, or beside `second`.
+  void addAppendStep(YRKAppendPlan& plan, YRKMACalculator* second);
 
   int MADay_;
   // Where the column of this average was among the cycles of the last columns written.
   size_t columnHint_ = 0;
-  // The column an appended bar last wrote, and the serial of its columns (0: none yet).
-  uint64_t outSerial_ = 0;
-  float* outColumn_ = nullptr;
   // 1 / N: the average is the sum times it (a multiplication instead of a division per item).
   double inverseDay_;
   double total_ = 0;
@@ -158,12 +154,23 @@ class YRKVolumeMACalculator final : public YRKCalculatorBase {
     }
     return stepFilling(volume, index);
   }
+  // step() where the window is full and the divisor not 1: the sum of volumes is not below 0
+  // but for absurd volumes.
+  int64_t stepFull(int64_t volume) {
+    const size_t j = slot_.take(size_t(cycle_));
+    total_ += volume - lastValues_[j];
+    lastValues_[j] = volume;
+    return total_ >= 0 ? int64_t(divisor_.divideNonNegative(uint64_t(total_))) : divisor_.divide(total_);
+  }
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
   void travelerWithRun(const YRKTravelRun& run) override;
   // Steps every calculator of the set over the run side by side, as YRKMACalculator's does.
   static void travelTogether(std::span<const std::unique_ptr<YRKVolumeMACalculator>> calculators,
                              const YRKTravelRun& run);
+  static void appendStepsInto(std::span<const std::unique_ptr<YRKVolumeMACalculator>> calculators,
+                              YRKAppendPlan& plan);
+  void appendStepsInto(YRKAppendPlan& plan) override { addAppendStep(plan, nullptr); }
 
  private:
   template <size_t Lanes>
@@ -171,17 +178,10 @@ class YRKVolumeMACalculator final : public YRKCalculatorBase {
                               int64_t* const* outs);
   int64_t stepFilling(int64_t volume, int64_t index);
 
-  // As YRKMACalculator's.
-  int64_t* appendOut(const YRKTravelRun& run) {
-    if (run.columns->serial() != outSerial_) [[unlikely]]
-      outColumn_ = run.columns->volumeMAColumn(cycle_, columnHint_), outSerial_ = run.columns->serial();
-    return outColumn_ + run.row;
-  }
+  void addAppendStep(YRKAppendPlan& plan, YRKVolumeMACalculator* second);
 
   int cycle_;
   size_t columnHint_ = 0;
-  uint64_t outSerial_ = 0;
-  int64_t* outColumn_ = nullptr;
   YRKIntegerDivisor divisor_;
   int64_t total_ = 0;
   std::vector<int64_t> lastValues_;
@@ -201,11 +201,9 @@ class YRKBOLLCalculator final : public YRKCalculatorBase {
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
   void travelerWithRun(const YRKTravelRun& run) override;
+  void appendStepsInto(YRKAppendPlan& plan) override;
 
  private:
-  // The run form of a run longer than one item (travelerWithRun takes an appended bar itself).
-  void travelRun(const YRKTravelRun& run);
-
   // The bands of a full window with these sums.
   Bands bandsOf(double total, double squares) const;
   // A close enters the full window: the sums take it and lose the one it replaces.
@@ -237,13 +235,13 @@ class YRKDMACalculator final : public YRKCalculatorBase {
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
   void travelerWithRun(const YRKTravelRun& run) override;
+  void appendStepsInto(YRKAppendPlan& plan) override;
 
  private:
-  // The run form of a run longer than one item (travelerWithRun takes an appended bar itself).
-  void travelRun(const YRKTravelRun& run);
-
   // The step after the two averages of the item.
   Values next(float shortMA, float longMA, int64_t index);
+  // The step of an appended bar, into the entry's columns.
+  void stepAppended(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
 
   int shortDay_;
   int longDay_;

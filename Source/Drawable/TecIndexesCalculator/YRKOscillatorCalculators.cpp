@@ -220,16 +220,24 @@ void YRKMACDCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
   currentData.setMACD(v.macd);
 }
 
-void YRKMACDCalculator::travelerWithRun(const YRKTravelRun& run) {
-  if (run.count != 1) return travelRun(run);
+[[gnu::always_inline]] inline void YRKMACDCalculator::stepAppended(const YRKAppendPlan::Entry& e,
+                                                                   const YRKAppendBar& bar) {
   // An appended bar.
-  const Values v = step(run.close[0], run.index(0));
-  *run.out(YRKIndicatorField::DIF) = v.dif;
-  *run.out(YRKIndicatorField::DEA) = v.dea;
-  *run.out(YRKIndicatorField::MACD) = v.macd;
+  const Values v = step(bar.close, bar.index);
+  *e.out<float>(0, bar.row) = v.dif;
+  *e.out<float>(1, bar.row) = v.dea;
+  *e.out<float>(2, bar.row) = v.macd;
 }
 
-[[gnu::flatten, gnu::noinline]] void YRKMACDCalculator::travelRun(const YRKTravelRun& run) {
+void YRKMACDCalculator::appendStepsInto(YRKAppendPlan& plan) {
+  YRKAppendPlan::Entry e = YRKAppendPlan::entryOf<YRKMACDCalculator, &YRKMACDCalculator::stepAppended>(this);
+  e.outs[0] = plan.columns().column(YRKIndicatorField::DIF);
+  e.outs[1] = plan.columns().column(YRKIndicatorField::DEA);
+  e.outs[2] = plan.columns().column(YRKIndicatorField::MACD);
+  plan.add(e);
+}
+
+[[gnu::flatten]] void YRKMACDCalculator::travelerWithRun(const YRKTravelRun& run) {
   float* dif = run.out(YRKIndicatorField::DIF);
   float* dea = run.out(YRKIndicatorField::DEA);
   float* macd = run.out(YRKIndicatorField::MACD);
@@ -305,21 +313,43 @@ void YRKKDJCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   currentData.setJ(v.j);
 }
 
-void YRKKDJCalculator::travelerWithRun(const YRKTravelRun& run) {
-  if (run.count != 1) return travelRun(run);
+[[gnu::always_inline]] inline void YRKKDJCalculator::stepAppended(const YRKAppendPlan::Entry& e,
+                                                                  const YRKAppendBar& bar) {
   // An appended bar: step() with the window's push and extremes at once.
   Values v{oscillator_calculators_detail::kNo, oscillator_calculators_detail::kNo, oscillator_calculators_detail::kNo};
   if (rsvDay_ >= 1 && kDay_ >= 1 && dDay_ >= 1) {
     float hhv, llv;
-    window_.pushAndTake(run.index(0), run.high[0], run.low[0], hhv, llv);
-    v = next(hhv, llv, run.close[0]);
+    window_.pushAndTake(bar.index, bar.high, bar.low, hhv, llv);
+    v = next(hhv, llv, bar.close);
   }
-  *run.out(YRKIndicatorField::K) = v.k;
-  *run.out(YRKIndicatorField::D) = v.d;
-  *run.out(YRKIndicatorField::J) = v.j;
+  *e.out<float>(0, bar.row) = v.k;
+  *e.out<float>(1, bar.row) = v.d;
+  *e.out<float>(2, bar.row) = v.j;
 }
 
-[[gnu::flatten, gnu::noinline]] void YRKKDJCalculator::travelRun(const YRKTravelRun& run) {
+void YRKKDJCalculator::stepAppendedFull(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+  if (bar.index < rsvDay_) [[unlikely]]
+    return stepAppended(e, bar);
+  float hhv, llv;
+  window_.pushAndTakeFull(bar.high, bar.low, hhv, llv);
+  const Values v = next(hhv, llv, bar.close);
+  *e.out<float>(0, bar.row) = v.k, *e.out<float>(1, bar.row) = v.d, *e.out<float>(2, bar.row) = v.j;
+}
+
+void YRKKDJCalculator::appendStepsInto(YRKAppendPlan& plan) {
+  // Every period valid and the window scanned: past the RSV's period, the window is full.
+  YRKAppendPlan::Entry e;
+  if (rsvDay_ >= 1 && kDay_ >= 1 && dDay_ >= 1 && window_.scanned())
+    e = YRKAppendPlan::entryOf<YRKKDJCalculator, &YRKKDJCalculator::stepAppendedFull>(this);
+  else
+    e = YRKAppendPlan::entryOf<YRKKDJCalculator, &YRKKDJCalculator::stepAppended>(this);
+  e.outs[0] = plan.columns().column(YRKIndicatorField::K);
+  e.outs[1] = plan.columns().column(YRKIndicatorField::D);
+  e.outs[2] = plan.columns().column(YRKIndicatorField::J);
+  plan.add(e);
+}
+
+[[gnu::flatten]] void YRKKDJCalculator::travelerWithRun(const YRKTravelRun& run) {
   using oscillator_calculators_detail::kNo;
   float* k0 = run.out(YRKIndicatorField::K);
   float* d0 = run.out(YRKIndicatorField::D);
@@ -414,14 +444,14 @@ void YRKRSICalculator::travelerWithLastData(const YRKDrawingItemModel* lastData,
   currentData.setRSI3(calculateRSIWithTemp(RSI3Temp_, x, RSIDay3_, smoothing3_, index));
 }
 
-void YRKRSICalculator::travelerWithRun(const YRKTravelRun& run) {
-  if (run.count != 1) return travelRun(run);
+[[gnu::always_inline]] inline void YRKRSICalculator::stepAppended(const YRKAppendPlan::Entry& e,
+                                                                  const YRKAppendBar& bar) {
   // An appended bar.
-  const int64_t index = run.index(0);
-  const float x = index > 0 ? run.close[0] - run.close[-1] : 0;
-  float* r1 = run.out(YRKIndicatorField::RSI1);
-  float* r2 = run.out(YRKIndicatorField::RSI2);
-  float* r3 = run.out(YRKIndicatorField::RSI3);
+  const int64_t index = bar.index;
+  const float x = index > 0 ? bar.close - bar.lastClose : 0;
+  float* r1 = e.out<float>(0, bar.row);
+  float* r2 = e.out<float>(1, bar.row);
+  float* r3 = e.out<float>(2, bar.row);
 #if defined(__SSE2__)
   if (std::min({RSIDay1_, RSIDay2_, RSIDay3_}) >= 1 && index > std::max({RSIDay1_, RSIDay2_, RSIDay3_})) {
     // Past every seed: the three periods side by side, as the run form steps them.
@@ -450,7 +480,15 @@ void YRKRSICalculator::travelerWithRun(const YRKTravelRun& run) {
   *r3 = calculateRSIWithTemp(RSI3Temp_, x, RSIDay3_, smoothing3_, index);
 }
 
-[[gnu::flatten, gnu::noinline]] void YRKRSICalculator::travelRun(const YRKTravelRun& run) {
+void YRKRSICalculator::appendStepsInto(YRKAppendPlan& plan) {
+  YRKAppendPlan::Entry e = YRKAppendPlan::entryOf<YRKRSICalculator, &YRKRSICalculator::stepAppended>(this);
+  e.outs[0] = plan.columns().column(YRKIndicatorField::RSI1);
+  e.outs[1] = plan.columns().column(YRKIndicatorField::RSI2);
+  e.outs[2] = plan.columns().column(YRKIndicatorField::RSI3);
+  plan.add(e);
+}
+
+[[gnu::flatten]] void YRKRSICalculator::travelerWithRun(const YRKTravelRun& run) {
   float* r1 = run.out(YRKIndicatorField::RSI1);
   float* r2 = run.out(YRKIndicatorField::RSI2);
   float* r3 = run.out(YRKIndicatorField::RSI3);
@@ -556,20 +594,61 @@ void BIASItemCalculator::BIASOfRun(const float* close, const float* average, int
     out[k] = average[k] == 0 ? kNo : float(double(close[k] - average[k]) * 100 / double(average[k]));
 }
 
-void YRKBIASCalculator::travelerWithRun(const YRKTravelRun& run) {
-  if (run.count != 1) return travelRun(run);
+[[gnu::always_inline]] inline void YRKBIASCalculator::stepAppended(const YRKAppendPlan::Entry& e,
+                                                                   const YRKAppendBar& bar) {
   // An appended bar.
-  const float c = run.close[0];
-  const int64_t index = run.index(0);
+  const float c = bar.close;
+  const int64_t index = bar.index;
   // The first two averages side by side (an average of a period below 1 takes nothing).
   float ma1, ma2;
   YRKMACalculator::stepPair(cal1_.average(), cal2_.average(), c, index, ma1, ma2);
-  *run.out(YRKIndicatorField::BIAS1) = cal1_.ofAverage(c, ma1, index);
-  *run.out(YRKIndicatorField::BIAS2) = cal2_.ofAverage(c, ma2, index);
-  *run.out(YRKIndicatorField::BIAS3) = cal3_.step(c, index);
+  *e.out<float>(0, bar.row) = cal1_.ofAverage(c, ma1, index);
+  *e.out<float>(1, bar.row) = cal2_.ofAverage(c, ma2, index);
+  *e.out<float>(2, bar.row) = cal3_.step(c, index);
 }
 
-[[gnu::noinline]] void YRKBIASCalculator::travelRun(const YRKTravelRun& run) {
+void YRKBIASCalculator::stepAppendedSettled(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+  const float c = bar.close;
+  const int64_t index = bar.index;
+  if (index < std::max({cal1_.BIASDay(), cal2_.BIASDay(), cal3_.BIASDay()})) [[unlikely]]
+    return stepAppended(e, bar);
+  float ma1, ma2;
+  YRKMACalculator::stepPair(cal1_.average(), cal2_.average(), c, index, ma1, ma2);
+  const float ma3 = cal3_.average().step(c, index);
+#if defined(__SSE2__)
+  // The three quotients in the lanes of two registers, as BIASOfRun takes them.
+  const __m128 ma = _mm_setr_ps(ma1, ma2, ma3, ma3);
+  const __m128 change = _mm_sub_ps(_mm_set1_ps(c), ma);
+  const __m128d hundred = _mm_set1_pd(100);
+  const __m128d low = _mm_div_pd(_mm_mul_pd(_mm_cvtps_pd(change), hundred), _mm_cvtps_pd(ma));
+  const __m128d high = _mm_div_pd(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(change, change)), hundred),
+                                  _mm_cvtps_pd(_mm_movehl_ps(ma, ma)));
+  const __m128 zero = _mm_cmpeq_ps(ma, _mm_setzero_ps());
+  const __m128 bias = _mm_or_ps(_mm_and_ps(zero, _mm_set1_ps(oscillator_calculators_detail::kNo)),
+                                _mm_andnot_ps(zero, _mm_movelh_ps(_mm_cvtpd_ps(low), _mm_cvtpd_ps(high))));
+  _mm_store_ss(e.out<float>(0, bar.row), bias);
+  _mm_store_ss(e.out<float>(1, bar.row), _mm_shuffle_ps(bias, bias, _MM_SHUFFLE(1, 1, 1, 1)));
+  _mm_store_ss(e.out<float>(2, bar.row), _mm_movehl_ps(bias, bias));
+#else
+  *e.out<float>(0, bar.row) = cal1_.ofAverage(c, ma1, index);
+  *e.out<float>(1, bar.row) = cal2_.ofAverage(c, ma2, index);
+  *e.out<float>(2, bar.row) = cal3_.ofAverage(c, ma3, index);
+#endif
+}
+
+void YRKBIASCalculator::appendStepsInto(YRKAppendPlan& plan) {
+  YRKAppendPlan::Entry e;
+  if (std::min({cal1_.BIASDay(), cal2_.BIASDay(), cal3_.BIASDay()}) >= 1)
+    e = YRKAppendPlan::entryOf<YRKBIASCalculator, &YRKBIASCalculator::stepAppendedSettled>(this);
+  else
+    e = YRKAppendPlan::entryOf<YRKBIASCalculator, &YRKBIASCalculator::stepAppended>(this);
+  e.outs[0] = plan.columns().column(YRKIndicatorField::BIAS1);
+  e.outs[1] = plan.columns().column(YRKIndicatorField::BIAS2);
+  e.outs[2] = plan.columns().column(YRKIndicatorField::BIAS3);
+  plan.add(e);
+}
+
+void YRKBIASCalculator::travelerWithRun(const YRKTravelRun& run) {
   using oscillator_calculators_detail::kNo;
   BIASItemCalculator* const cals[3] = {&cal1_, &cal2_, &cal3_};
   float* const outs[3] = {run.out(YRKIndicatorField::BIAS1), run.out(YRKIndicatorField::BIAS2),
@@ -673,6 +752,7 @@ void YRKCCICalculator::reset() {
   // one to take), one after another, as the run form sums each window.
   const float* const t = typicals_.data() + slot_.next();
   float sum = 0;
+#pragma GCC unroll 8
   for (size_t q = 0; q < n; ++q) sum += std::fabs(t[q] - ma);
   const float md = sum / float(CCIDay_);
   if (md == 0) return kNo;
@@ -684,13 +764,19 @@ void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   currentData.setCCI(step(currentData.high(), currentData.low(), currentData.close(), index));
 }
 
-void YRKCCICalculator::travelerWithRun(const YRKTravelRun& run) {
-  if (run.count != 1) return travelRun(run);
+[[gnu::always_inline]] inline void YRKCCICalculator::stepAppended(const YRKAppendPlan::Entry& e,
+                                                                  const YRKAppendBar& bar) {
   // An appended bar.
-  *run.out(YRKIndicatorField::CCI) = step(run.high[0], run.low[0], run.close[0], run.index(0));
+  *e.out<float>(0, bar.row) = step(bar.high, bar.low, bar.close, bar.index);
 }
 
-[[gnu::flatten, gnu::noinline]] void YRKCCICalculator::travelRun(const YRKTravelRun& run) {
+void YRKCCICalculator::appendStepsInto(YRKAppendPlan& plan) {
+  YRKAppendPlan::Entry e = YRKAppendPlan::entryOf<YRKCCICalculator, &YRKCCICalculator::stepAppended>(this);
+  e.outs[0] = plan.columns().column(YRKIndicatorField::CCI);
+  plan.add(e);
+}
+
+[[gnu::flatten]] void YRKCCICalculator::travelerWithRun(const YRKTravelRun& run) {
   using oscillator_calculators_detail::kNo;
   float* out = run.out(YRKIndicatorField::CCI);
   const int64_t first = run.index(0);
@@ -792,22 +878,62 @@ void YRKWRCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawin
   currentData.setWR2(v.wr2);
 }
 
-void YRKWRCalculator::travelerWithRun(const YRKTravelRun& run) {
-  if (run.count != 1) return travelRun(run);
+[[gnu::always_inline]] inline void YRKWRCalculator::stepAppended(const YRKAppendPlan::Entry& e,
+                                                                 const YRKAppendBar& bar) {
   // An appended bar: step() with both windows' pushes and extremes at once, one row scanned for both.
   using oscillator_calculators_detail::kNo;
-  const int64_t index = run.index(0);
-  const float c = run.close[0];
+  const int64_t index = bar.index;
+  const float c = bar.close;
   float hhv1, llv1, hhv2, llv2;
   if (WRDay1_ <= WRDay2_)
-    window2_.pushAndTakeWithShorter(window1_, index, run.high[0], run.low[0], hhv2, llv2, hhv1, llv1);
+    window2_.pushAndTakeWithShorter(window1_, index, bar.high, bar.low, hhv2, llv2, hhv1, llv1);
   else
-    window1_.pushAndTakeWithShorter(window2_, index, run.high[0], run.low[0], hhv1, llv1, hhv2, llv2);
-  *run.out(YRKIndicatorField::WR1) = WRDay1_ < 1 || index < WRDay1_ ? kNo : calculateMaxMin(hhv1, llv1, c);
-  *run.out(YRKIndicatorField::WR2) = WRDay2_ < 1 || index < WRDay2_ ? kNo : calculateMaxMin(hhv2, llv2, c);
+    window1_.pushAndTakeWithShorter(window2_, index, bar.high, bar.low, hhv1, llv1, hhv2, llv2);
+  *e.out<float>(0, bar.row) = WRDay1_ < 1 || index < WRDay1_ ? kNo : calculateMaxMin(hhv1, llv1, c);
+  *e.out<float>(1, bar.row) = WRDay2_ < 1 || index < WRDay2_ ? kNo : calculateMaxMin(hhv2, llv2, c);
 }
 
-[[gnu::flatten, gnu::noinline]] void YRKWRCalculator::travelRun(const YRKTravelRun& run) {
+void YRKWRCalculator::stepAppendedFull(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+  YRKWindowExtremes& longer = WRDay1_ <= WRDay2_ ? window2_ : window1_;
+  YRKWindowExtremes& shorter = WRDay1_ <= WRDay2_ ? window1_ : window2_;
+  if (bar.index < std::max(WRDay1_, WRDay2_)) [[unlikely]]
+    return stepAppended(e, bar);
+  float hhv1, llv1, hhv2, llv2;
+  if (&longer == &window2_)
+    longer.pushAndTakeFullWithShorter(shorter, bar.high, bar.low, hhv2, llv2, hhv1, llv1);
+  else
+    longer.pushAndTakeFullWithShorter(shorter, bar.high, bar.low, hhv1, llv1, hhv2, llv2);
+#if defined(__SSE2__)
+  // Both quotients in the lanes of one register, as WROfRun takes them.
+  const __m128 high = _mm_unpacklo_ps(_mm_set_ss(hhv1), _mm_set_ss(hhv2));
+  const __m128 low = _mm_unpacklo_ps(_mm_set_ss(llv1), _mm_set_ss(llv2));
+  const __m128d highD = _mm_cvtps_pd(high);
+  const __m128 quotient = _mm_cvtpd_ps(_mm_div_pd(_mm_mul_pd(_mm_sub_pd(highD, _mm_set1_pd(double(bar.close))),
+                                                             _mm_set1_pd(100)),
+                                                  _mm_sub_pd(highD, _mm_cvtps_pd(low))));
+  const __m128 flat = _mm_cmpeq_ps(high, low);
+  const __m128 wr = _mm_or_ps(_mm_and_ps(flat, _mm_set1_ps(oscillator_calculators_detail::kNo)),
+                              _mm_andnot_ps(flat, quotient));
+  _mm_store_ss(e.out<float>(0, bar.row), wr);
+  _mm_store_ss(e.out<float>(1, bar.row), _mm_shuffle_ps(wr, wr, _MM_SHUFFLE(1, 1, 1, 1)));
+#else
+  *e.out<float>(0, bar.row) = calculateMaxMin(hhv1, llv1, bar.close);
+  *e.out<float>(1, bar.row) = calculateMaxMin(hhv2, llv2, bar.close);
+#endif
+}
+
+void YRKWRCalculator::appendStepsInto(YRKAppendPlan& plan) {
+  YRKAppendPlan::Entry e;
+  if (WRDay1_ >= 1 && WRDay2_ >= 1 && window1_.scanned() && window2_.scanned())
+    e = YRKAppendPlan::entryOf<YRKWRCalculator, &YRKWRCalculator::stepAppendedFull>(this);
+  else
+    e = YRKAppendPlan::entryOf<YRKWRCalculator, &YRKWRCalculator::stepAppended>(this);
+  e.outs[0] = plan.columns().column(YRKIndicatorField::WR1);
+  e.outs[1] = plan.columns().column(YRKIndicatorField::WR2);
+  plan.add(e);
+}
+
+[[gnu::flatten]] void YRKWRCalculator::travelerWithRun(const YRKTravelRun& run) {
   float* wr1 = run.out(YRKIndicatorField::WR1);
   float* wr2 = run.out(YRKIndicatorField::WR2);
   if (run.count < YRKDataTravel::kShortRun) {

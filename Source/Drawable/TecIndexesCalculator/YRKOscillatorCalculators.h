@@ -41,13 +41,14 @@ class YRKMACDCalculator final : public YRKCalculatorBase {
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
   void travelerWithRun(const YRKTravelRun& run) override;
+  void appendStepsInto(YRKAppendPlan& plan) override;
   int fastDay() const { return fastDay_; }
   int slowDay() const { return slowDay_; }
   int difDay() const { return difDay_; }
 
  private:
-  // The run form of a run longer than one item (travelerWithRun takes an appended bar itself).
-  void travelRun(const YRKTravelRun& run);
+  // The step of an appended bar, into the entry's columns.
+  void stepAppended(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
 
   int fastDay_, slowDay_, difDay_;
   // Each average keeps (N - 1) / (N + 1) of itself and takes 2 / (N + 1) of the new value.
@@ -66,14 +67,17 @@ class YRKKDJCalculator final : public YRKCalculatorBase {
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
   void travelerWithRun(const YRKTravelRun& run) override;
+  void appendStepsInto(YRKAppendPlan& plan) override;
   int rsvDay() const { return rsvDay_; }
   int kDay() const { return kDay_; }
   int dDay() const { return dDay_; }
 
  private:
-  // The run form of a run longer than one item (travelerWithRun takes an appended bar itself).
-  void travelRun(const YRKTravelRun& run);
+  // The step of an appended bar, into the entry's columns.
+  void stepAppended(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
 
+  // stepAppended() with every period valid and the window scanned.
+  void stepAppendedFull(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
   // The K, D and J after a bar with these window extremes.
   Values next(float hhv, float llv, float close);
 
@@ -95,14 +99,15 @@ class YRKRSICalculator final : public YRKCalculatorBase {
   void travelerWithLastData(const YRKDrawingItemModel* lastData, YRKDrawingItemModel& currentData,
                             int64_t index) override;
   void travelerWithRun(const YRKTravelRun& run) override;
+  void appendStepsInto(YRKAppendPlan& plan) override;
   // One period's step on the change `subtract`; returns the RSI or kNoValue.
   static float calculateRSIWithTemp(Temp& temp, float subtract, int cycle, int64_t index) {
     return calculateRSIWithTemp(temp, subtract, cycle, smoothingOf(cycle), index);
   }
 
  private:
-  // The run form of a run longer than one item (travelerWithRun takes an appended bar itself).
-  void travelRun(const YRKTravelRun& run);
+  // The step of an appended bar, into the entry's columns.
+  void stepAppended(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
 
   // A period's smoothing factors, (N - 1) / N and 1 / N as floats (0 for a period below 1).
   struct Smoothing {
@@ -151,10 +156,14 @@ class YRKBIASCalculator final : public YRKCalculatorBase {
     currentData.setBIAS3(cal3_.technicalIndexesWithModel(currentData, index));
   }
   void travelerWithRun(const YRKTravelRun& run) override;
+  void appendStepsInto(YRKAppendPlan& plan) override;
 
  private:
-  // The run form of a run longer than one item (travelerWithRun takes an appended bar itself).
-  void travelRun(const YRKTravelRun& run);
+  // The step of an appended bar, into the entry's columns.
+  void stepAppended(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
+
+  // stepAppended() with every period valid: past the longest, as the run form takes a run.
+  void stepAppendedSettled(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
 
   BIASItemCalculator cal1_, cal2_, cal3_;
 };
@@ -169,10 +178,11 @@ class YRKCCICalculator final : public YRKCalculatorBase {
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
   void travelerWithRun(const YRKTravelRun& run) override;
+  void appendStepsInto(YRKAppendPlan& plan) override;
 
  private:
-  // The run form of a run longer than one item (travelerWithRun takes an appended bar itself).
-  void travelRun(const YRKTravelRun& run);
+  // The step of an appended bar, into the entry's columns.
+  void stepAppended(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
 
   int CCIDay_;
   float coefficient_ = 0.015f;
@@ -199,6 +209,7 @@ class YRKWRCalculator final : public YRKCalculatorBase {
   void travelerBeginAtIndex(int64_t) override { window1_.reset(), window2_.reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
   void travelerWithRun(const YRKTravelRun& run) override;
+  void appendStepsInto(YRKAppendPlan& plan) override;
   // (HHV - C) x 100 / (HHV - LLV); kNoValue when HHV = LLV.
   static float calculateMaxMin(float max, float min, float close) {
     if (max == min) return YRKDrawingItemModel::kNoValue;
@@ -206,8 +217,11 @@ class YRKWRCalculator final : public YRKCalculatorBase {
   }
 
  private:
-  // The run form of a run longer than one item (travelerWithRun takes an appended bar itself).
-  void travelRun(const YRKTravelRun& run);
+  // The step of an appended bar, into the entry's columns.
+  void stepAppended(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
+
+  // stepAppended() with both periods valid and both windows scanned.
+  void stepAppendedFull(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
 
   int WRDay1_, WRDay2_;
   YRKWindowExtremes window1_, window2_;

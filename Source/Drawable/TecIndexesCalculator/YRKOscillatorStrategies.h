@@ -26,6 +26,7 @@ class YRKMACDDataStrategy final : public YRKTecIndexDataStrategy {
   YRKMACDDataStrategy();
   explicit YRKMACDDataStrategy(const std::vector<std::string>& cycles);
   std::string tecIndexKey() const override { return "MACD"; }
+  void appendStepsInto(YRKAppendPlan& plan) override { calculatorAppendStepsInto(plan); }
   YRKCurveItem& fast() { return fast_; }
   YRKCurveItem& slow() { return slow_; }
   float maxValueForData(const YRKDrawingItemModel& data) const override;
@@ -45,6 +46,7 @@ class YRKMACDDataStrategy final : public YRKTecIndexDataStrategy {
 // The common shape of the line-only oscillators: a few lines, each reading one item field.
 class YRKOscillatorLinesStrategy : public YRKTecIndexDataStrategy {
  public:
+  void appendStepsInto(YRKAppendPlan& plan) override { calculatorAppendStepsInto(plan); }
   YRKStrategyDatas curveDatasWithContext(const YRKDataProviderContextProtocol& context,
                                          const YRKColorDataProviderProtocol& colorProvider, YRKModelDatas datas,
                                          float max, float min, double top, double bottom) override;

@@ -1,6 +1,7 @@
 #include "YRKTecIndexDataStrategy.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 #include "YRKEXRighsDataStrategy.h"
@@ -36,6 +37,15 @@ YRKTecIndexDataStrategy::VisibleRange YRKTecIndexDataStrategy::visibleRange(
 
 namespace {
 
+// Moves on whenever a traveler's steps change: the plans of appended bars laid out before are
+// laid out again.
+std::atomic<uint64_t> travelerStepsGeneration{1};
+
+// The step of a traveler without steps of its own: its run form over the bar alone.
+void stepThroughRun(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+  static_cast<YRKDataTraveler*>(e.first)->travelerWithRun(*bar.run);
+}
+
 // The run reads its bars straight from the columns: the adjusted ones when the ex-rights switch
 // is on across the run, else the raw ones.
 void readBarsFromColumns(YRKTravelRun& run, YRKIndicatorColumns& c, bool exRightsSide) {
@@ -48,6 +58,18 @@ void readBarsFromColumns(YRKTravelRun& run, YRKIndicatorColumns& c, bool exRight
 }
 
 }  // namespace
+
+void YRKDataTraveler::appendStepsInto(YRKAppendPlan& plan) { plan.addRunOf(*this); }
+
+void YRKDataTraveler::travelerStepsChanged() { travelerStepsGeneration.fetch_add(1, std::memory_order_relaxed); }
+
+void YRKAppendPlan::addRunOf(YRKDataTraveler& traveler) {
+  Entry e;
+  e.step = stepThroughRun;
+  e.first = &traveler;
+  add(e);
+  needsRun_ = true;
+}
 
 void YRKDataTravel::travel(YRKModelDatas datas) {
   if (datas.empty()) return;
@@ -133,9 +155,8 @@ YRKTravelRun YRKDataTravel::gatherRun(YRKModelDatas datas, size_t begin) {
 void YRKDataTravel::append(YRKModelDatas datas, size_t index) {
   if (index >= datas.size()) return;
   if (index == 0) return travel(datas);
-  // The new item as a run of its own: every traveler takes it through its run form, reading the
-  // bar from the columns and writing its values there, as it takes the items of a pass. The run
-  // is laid out here without gatherRun's search for a run's end and its gathering loops.
+  // The new item as a run of its own, laid out here without gatherRun's search for a run's end
+  // and its gathering loops (its bars only where a traveler steps through its run form).
   YRKDrawingItemModel& item = *datas[index];
   YRKTravelRun run;
   run.datas = datas.first(index + 1);
@@ -145,25 +166,50 @@ void YRKDataTravel::append(YRKModelDatas datas, size_t index) {
   run.row = item.row();
   if (travelers_.exRights) travelers_.exRights->travelerWithRun(run);
   YRKIndicatorColumns& c = *run.columns;
+  const uint64_t generation = travelerStepsGeneration.load(std::memory_order_relaxed);
+  if (c.serial() != planSerial_ || generation != planGeneration_) [[unlikely]] {
+    plan_.reset(&c);
+    for (YRKDataTraveler* t : {travelers_.kLineType, travelers_.volumeType, travelers_.main, travelers_.indicator,
+                               travelers_.addition, travelers_.level2})
+      if (t) t->appendStepsInto(plan_);
+    planSerial_ = c.serial(), planGeneration_ = generation;
+    barColumns_[0] = barColumns_[1] = {};
+  }
+  YRKAppendBar bar;
+  bar.index = int64_t(index), bar.row = run.row;
   const YRKDrawingItemModel& last = *datas[index - 1];
   const uint8_t* const switches = c.EXRightsSwitches();
   const bool on = switches && switches[run.row] != 0;
-  if (run.row > 0 && &last == &item - 1 && (!switches || (switches[run.row - 1] != 0) == on)) {
-    readBarsFromColumns(run, c, on);
+  if (run.row > 0 && &last == &item - 1 && (!switches || (switches[run.row - 1] != 0) == on)) [[likely]] {
+    // The bar and the one before from the columns of the side both answer.
+    BarColumns& side = barColumns_[on];
+    if (!side.close) [[unlikely]] {
+      readBarsFromColumns(run, c, on);
+      side = {run.open - run.row, run.close - run.row, run.high - run.row, run.low - run.row, run.volume - run.row};
+    }
+    const size_t r = run.row;
+    bar.open = side.open[r], bar.close = side.close[r], bar.high = side.high[r], bar.low = side.low[r];
+    bar.volume = side.volume[r];
+    bar.lastOpen = side.open[r - 1], bar.lastClose = side.close[r - 1];
+    if (plan_.needsRun()) {
+      run.open = side.open + r, run.close = side.close + r, run.high = side.high + r;
+      run.low = side.low + r, run.volume = side.volume + r;
+    }
   } else {
     // The bar and the one before, as each answers.
     for (size_t k = 0; k < 2; ++k) {
-      const YRKDrawingItemModel& bar = k == 0 ? last : item;
-      lastTwo_.open[k] = bar.open(), lastTwo_.close[k] = bar.close(), lastTwo_.high[k] = bar.high();
-      lastTwo_.low[k] = bar.low(), lastTwo_.volume[k] = bar.volume();
+      const YRKDrawingItemModel& from = k == 0 ? last : item;
+      lastTwo_.open[k] = from.open(), lastTwo_.close[k] = from.close(), lastTwo_.high[k] = from.high();
+      lastTwo_.low[k] = from.low(), lastTwo_.volume[k] = from.volume();
     }
     run.open = lastTwo_.open + 1, run.close = lastTwo_.close + 1, run.high = lastTwo_.high + 1;
     run.low = lastTwo_.low + 1, run.volume = lastTwo_.volume + 1;
+    bar.open = run.open[0], bar.close = run.close[0], bar.high = run.high[0], bar.low = run.low[0];
+    bar.volume = run.volume[0];
+    bar.lastOpen = run.open[-1], bar.lastClose = run.close[-1];
   }
-  if (travelers_.kLineType) travelers_.kLineType->travelerWithRun(run);
-  if (travelers_.volumeType) travelers_.volumeType->travelerWithRun(run);
-  for (YRKDataTraveler* t : {travelers_.main, travelers_.indicator, travelers_.addition, travelers_.level2})
-    if (t) t->travelerWithRun(run);
+  if (plan_.needsRun()) bar.run = &run;
+  plan_.run(bar);
 }
 
 }  // namespace yrk

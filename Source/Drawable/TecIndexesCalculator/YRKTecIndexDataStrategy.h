@@ -12,6 +12,9 @@
 // main, indicator, addition, Level-2), so each indicator sees adjusted prices and candle kinds.
 // All recurrences count from item 0 of the whole list. A bar appended after a pass is one more
 // step from the held running state (YRKDataTravel::append): no traveler recomputes its history.
+// That step goes through a plan (YRKAppendPlan) the travelers lay out once: a flat list of plain
+// functions, each one calculator's step written straight into the columns the plan resolved,
+// without the pass's dispatch from group to strategy to calculator and its lookups per run.
 //
 // The pass hands the items to the travelers in runs (YRKTravelRun): up to a few hundred items
 // that are consecutive rows of one set of columns, with their adjusted bars as plain arrays (the
@@ -46,6 +49,7 @@ namespace yrk {
 
 class YRKEXRighsDataStrategy;
 class YRKDataTraveler;
+class YRKAppendPlan;
 
 // The items of a pass, oldest first.
 using YRKModelDatas = std::span<const YRKDrawingItemModelPtr>;
@@ -90,6 +94,75 @@ class YRKDataTraveler {
   virtual void travelerEndAtIndex(int64_t /*index*/) {}
   // The steps of a run of items at once; the same values as stepping them one by one.
   virtual void travelerWithRun(const YRKTravelRun& run) { run.stepEach(*this); }
+  // Lays out the traveler's steps of an appended bar into `plan`, in the order of its run form.
+  // The default steps the traveler through its run form, on a run of the bar alone.
+  virtual void appendStepsInto(YRKAppendPlan& plan);
+
+ protected:
+  // A traveler whose steps change (a calculator replaced, a traveler added) says so: every plan
+  // laid out before is laid out again before its next step.
+  static void travelerStepsChanged();
+};
+
+// An appended bar as the plan's steps read it: its index and row, its adjusted bar, and the
+// close and open of the one before it.
+struct YRKAppendBar {
+  int64_t index = 0;
+  size_t row = 0;
+  float open = 0, close = 0, high = 0, low = 0;
+  int64_t volume = 0;
+  float lastOpen = 0, lastClose = 0;
+  // The bar alone as a run, for the travelers stepped through their run form (null when the plan
+  // has none).
+  const YRKTravelRun* run = nullptr;
+};
+
+// The steps of an appended bar, laid out by the travelers for one set of columns: each entry a
+// plain function over one or two calculators (`first`, `second`) and the columns it writes,
+// resolved once (`outs`, the whole columns: the step writes row bar.row).
+class YRKAppendPlan {
+ public:
+  struct Entry;
+  using Step = void (*)(const Entry& entry, const YRKAppendBar& bar);
+  struct Entry {
+    Step step = nullptr;
+    void* first = nullptr;
+    void* second = nullptr;
+    void* outs[4] = {};
+    template <class T>
+    T* out(size_t k, size_t row) const {
+      return static_cast<T*>(outs[k]) + row;
+    }
+  };
+
+  // The entry of a calculator's step, a member function of its class.
+  template <class Calculator, void (Calculator::*kStep)(const Entry&, const YRKAppendBar&)>
+  static Entry entryOf(Calculator* calculator) {
+    Entry e;
+    e.step = [](const Entry& e, const YRKAppendBar& bar) { (static_cast<Calculator*>(e.first)->*kStep)(e, bar); };
+    e.first = calculator;
+    return e;
+  }
+  // The columns the entries write (set while the travelers lay out their steps).
+  YRKIndicatorColumns& columns() const { return *columns_; }
+  void add(const Entry& entry) { entries_.push_back(entry); }
+  // The traveler's step through its run form.
+  void addRunOf(YRKDataTraveler& traveler);
+  bool needsRun() const { return needsRun_; }
+  void run(const YRKAppendBar& bar) const {
+    for (const Entry& e : entries_) e.step(e, bar);
+  }
+
+ private:
+  friend class YRKDataTravel;
+  void reset(YRKIndicatorColumns* columns) {
+    columns_ = columns;
+    entries_.clear();
+    needsRun_ = false;
+  }
+  YRKIndicatorColumns* columns_ = nullptr;
+  std::vector<Entry> entries_;
+  bool needsRun_ = false;
 };
 
 inline void YRKTravelRun::stepEach(YRKDataTraveler& traveler) const {
@@ -142,6 +215,7 @@ class YRKTecIndexDataStrategy : public YRKTecIndexLineDataStrategyProtocol {
   YRKIndexCalculator* tecIndexCalculator() const { return tecIndexCalculator_.get(); }
   void setTecIndexCalculator(std::unique_ptr<YRKIndexCalculator> calculator) {
     tecIndexCalculator_ = std::move(calculator);
+    travelerStepsChanged();
   }
 
   std::string tecIndexKey() const override { return {}; }
@@ -172,6 +246,11 @@ class YRKTecIndexDataStrategy : public YRKTecIndexLineDataStrategyProtocol {
   }
 
  protected:
+  // The appended bar's steps of a strategy that steps nothing but its calculator: the
+  // calculator's (a strategy's own default is its run form, whatever it steps).
+  void calculatorAppendStepsInto(YRKAppendPlan& plan) {
+    if (tecIndexCalculator_) tecIndexCalculator_->appendStepsInto(plan);
+  }
   // The visible index range over `datas`: the context's from, its to capped at the last item.
   struct VisibleRange {
     int64_t from = 0;
@@ -200,7 +279,10 @@ bool fillCurveItem(YRKCurveItem& curve, const YRKDataProviderContextProtocol& co
 class YRKDataTravelerGroup final : public YRKDataTraveler {
  public:
   explicit YRKDataTravelerGroup(std::vector<YRKDataTraveler*> travelers = {}) : travelers_(std::move(travelers)) {}
-  void add(YRKDataTraveler* traveler) { travelers_.push_back(traveler); }
+  void add(YRKDataTraveler* traveler) {
+    travelers_.push_back(traveler);
+    travelerStepsChanged();
+  }
   void travelerBeginAtIndex(int64_t index) override {
     for (YRKDataTraveler* t : travelers_) t->travelerBeginAtIndex(index);
   }
@@ -210,6 +292,9 @@ class YRKDataTravelerGroup final : public YRKDataTraveler {
   }
   void travelerWithRun(const YRKTravelRun& run) override {
     for (YRKDataTraveler* t : travelers_) t->travelerWithRun(run);
+  }
+  void appendStepsInto(YRKAppendPlan& plan) override {
+    for (YRKDataTraveler* t : travelers_) t->appendStepsInto(plan);
   }
 
  private:
@@ -241,9 +326,8 @@ class YRKDataTravel {
   // over them, and each traveler writes its value columns in stretches long enough (2 KB and
   // more) for the hardware to fetch the lines ahead of the writes at long histories.
   static constexpr size_t kRunLength = 512;
-  // Runs shorter than this (a live bar appended is a run of one) are stepped item by item by the
-  // run forms that would first lay out a window's history: for a few items the layout costs more
-  // than the steps it saves.
+  // Runs shorter than this are stepped item by item by the run forms that would first lay out a
+  // window's history: for a few items the layout costs more than the steps it saves.
   static constexpr size_t kShortRun = 8;
 
   // The whole pass over `datas` (nothing when there are none).
@@ -266,6 +350,17 @@ class YRKDataTravel {
     float open[2], close[2], high[2], low[2];
     int64_t volume[2];
   } lastTwo_ = {};
+  // The steps of an appended bar, laid out for the columns of serial planSerial_ (0: none) when
+  // the travelers' steps were at generation planGeneration_: laid out again when either moves.
+  YRKAppendPlan plan_;
+  uint64_t planSerial_ = 0;
+  uint64_t planGeneration_ = 0;
+  // The bar columns of the plan's columns, of the raw side and of the ex-rights one (null until
+  // a bar is read from them).
+  struct BarColumns {
+    const float *open, *close, *high, *low;
+    const int64_t* volume;
+  } barColumns_[2] = {};
 };
 
 

@@ -118,6 +118,60 @@ class YRKWindowExtremes {
     recentHighs_.push(high), recentLows_.push(low);
     shorter.recentHighs_.push(high), shorter.recentLows_.push(low);
   }
+  // Whether the window's values are kept in a row (a short window): pushAndTakeFullWithShorter
+  // takes only such windows.
+  bool scanned() const { return scanned_; }
+  // pushAndTake() where the window is scanned and full (it has been pushed at least its length of
+  // values).
+  [[gnu::always_inline]] void pushAndTakeFull(float high, float low, float& highest, float& lowest) {
+    const size_t w = size_t(window_);
+    highest = high, lowest = low;
+    if (w > 1) {
+      highest = std::max(largest(recentHighs_.fullData() + 1, w - 1), high);
+      lowest = std::min(smallest(recentLows_.fullData() + 1, w - 1), low);
+    }
+    recentHighs_.pushFull(high), recentLows_.pushFull(low);
+  }
+  // pushAndTakeWithShorter() where both windows are scanned and full (each has been pushed at
+  // least its length of values), as a bar appended to a long enough history finds them.
+  [[gnu::always_inline]] void pushAndTakeFullWithShorter(YRKWindowExtremes& shorter, float high, float low,
+                                                         float& highest, float& lowest, float& shorterHighest,
+                                                         float& shorterLowest) {
+    const size_t w = size_t(window_), shorterW = size_t(shorter.window_);
+    // The newest values first: the shorter window's, then the rest of this one's.
+    const float* const highs = recentHighs_.fullData() + w;
+    const float* const lows = recentLows_.fullData() + w;
+#if defined(__SSE__)
+    if (shorterW >= 5 && w >= shorterW + 4) [[likely]] {
+      // Both spans four values or more: the highs and lows of a span in one loop, the shorter
+      // window's extremes and this one's reduced side by side.
+      __m128 tailHigh, tailLow, restHigh, restLow;
+      extremesOf(highs - (shorterW - 1), lows - (shorterW - 1), shorterW - 1, tailHigh, tailLow);
+      extremesOf(highs - (w - 1), lows - (w - 1), w - shorterW, restHigh, restLow);
+      float tailMax, allMax, tailMin, allMin;
+      reducePair<true>(tailHigh, _mm_max_ps(tailHigh, restHigh), tailMax, allMax);
+      reducePair<false>(tailLow, _mm_min_ps(tailLow, restLow), tailMin, allMin);
+      shorterHighest = std::max(tailMax, high), shorterLowest = std::min(tailMin, low);
+      highest = std::max(allMax, high), lowest = std::min(allMin, low);
+      recentHighs_.pushFull(high), recentLows_.pushFull(low);
+      shorter.recentHighs_.pushFull(high), shorter.recentLows_.pushFull(low);
+      return;
+    }
+#endif
+    float h = high, l = low;
+    if (shorterW > 1) {
+      h = std::max(largest(highs - (shorterW - 1), shorterW - 1), h);
+      l = std::min(smallest(lows - (shorterW - 1), shorterW - 1), l);
+    }
+    shorterHighest = h, shorterLowest = l;
+    if (w > shorterW) {
+      h = std::max(largest(highs - (w - 1), w - shorterW), h);
+      l = std::min(smallest(lows - (w - 1), w - shorterW), l);
+    }
+    highest = h, lowest = l;
+    recentHighs_.pushFull(high), recentLows_.pushFull(low);
+    shorter.recentHighs_.pushFull(high), shorter.recentLows_.pushFull(low);
+  }
   float highest() const {
     return scanned_ ? largest(recentHighs_.data(), recentHighs_.size()) : highs_.front();
   }
@@ -253,6 +307,26 @@ class YRKWindowExtremes {
     pick<kLargest>(v, v + (w - s), out, count);
   }
 
+#if defined(__SSE__)
+  // The lane-wise largest of n >= 4 highs and smallest of the n lows beside them, four a load
+  // (the last load overlapping the one before).
+  [[gnu::always_inline]] static void extremesOf(const float* highs, const float* lows, size_t n, __m128& high,
+                                                __m128& low) {
+    high = _mm_loadu_ps(highs + n - 4), low = _mm_loadu_ps(lows + n - 4);
+    for (size_t k = 0; k + 4 < n; k += 4)
+      high = _mm_max_ps(high, _mm_loadu_ps(highs + k)), low = _mm_min_ps(low, _mm_loadu_ps(lows + k));
+  }
+  // The largest (kLargest) or smallest lane of a and of b.
+  template <bool kLargest>
+  [[gnu::always_inline]] static void reducePair(__m128 a, __m128 b, float& ofA, float& ofB) {
+    const auto pick = [](__m128 x, __m128 y) { return kLargest ? _mm_max_ps(x, y) : _mm_min_ps(x, y); };
+    // a0 a1 b0 b1 against a2 a3 b2 b3, then lane 0 against 1 and 2 against 3.
+    const __m128 m = pick(_mm_movelh_ps(a, b), _mm_movehl_ps(b, a));
+    const __m128 r = pick(m, _mm_shuffle_ps(m, m, _MM_SHUFFLE(2, 3, 0, 1)));
+    ofA = _mm_cvtss_f32(r), ofB = _mm_cvtss_f32(_mm_movehl_ps(r, r));
+  }
+#endif
+
   // The largest / smallest of n >= 1 values.
   [[gnu::always_inline]] static float largest(const float* v, size_t n) {
 #if defined(__SSE__)
@@ -329,6 +403,14 @@ class YRKWindowExtremes {
     size_t size() const { return held_; }
     // Filling, the values are slots 0 .. held - 1; full, the N from the next one to take.
     const float* data() const { return slots_ + (held_ < window_ ? 0 : next_); }
+    // data() of a full row.
+    const float* fullData() const { return slots_ + next_; }
+    // push() into a full row.
+    void pushFull(float v) {
+      slots_[next_] = v;
+      slots_[next_ + window_] = v;
+      next_ = next_ + 1 == window_ ? 0 : next_ + 1;
+    }
     void push(float v) {
       slots_[next_] = v;
       slots_[next_ + window_] = v;

@@ -729,10 +729,7 @@ void YRKBOLLCalculator::appendStepsInto(YRKAppendPlan& plan) {
     *e.out<float>(0, bar.row) = b.upp, *e.out<float>(1, bar.row) = b.mid, *e.out<float>(2, bar.row) = b.low;
   };
   e.first = this;
-  e.outs[0] = plan.columns().column(YRKIndicatorField::UPP);
-  e.outs[1] = plan.columns().column(YRKIndicatorField::MID);
-  e.outs[2] = plan.columns().column(YRKIndicatorField::LOW);
-  plan.add(e);
+  plan.add(e, {YRKIndicatorField::UPP, YRKIndicatorField::MID, YRKIndicatorField::LOW});
 }
 
 [[gnu::flatten]] void YRKBOLLCalculator::travelerWithRun(const YRKTravelRun& run) {
@@ -851,16 +848,15 @@ void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   currentData.setAMA(v.ama);
 }
 
-void YRKDMACalculator::stepAppended(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+[[gnu::always_inline]] inline void YRKDMACalculator::stepAppended(const YRKAppendPlan::Entry& e,
+                                                                  const YRKAppendBar& bar) {
   const Values v = step(bar.close, bar.index);
   *e.out<float>(0, bar.row) = v.ddd, *e.out<float>(1, bar.row) = v.ama;
 }
 
 void YRKDMACalculator::appendStepsInto(YRKAppendPlan& plan) {
   YRKAppendPlan::Entry e = YRKAppendPlan::entryOf<YRKDMACalculator, &YRKDMACalculator::stepAppended>(this);
-  e.outs[0] = plan.columns().column(YRKIndicatorField::DDD);
-  e.outs[1] = plan.columns().column(YRKIndicatorField::AMA);
-  plan.add(e);
+  plan.add(e, {YRKIndicatorField::DDD, YRKIndicatorField::AMA});
 }
 
 [[gnu::flatten]] void YRKDMACalculator::travelerWithRun(const YRKTravelRun& run) {

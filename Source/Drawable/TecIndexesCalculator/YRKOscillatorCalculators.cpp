@@ -231,10 +231,7 @@ void YRKMACDCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
 
 void YRKMACDCalculator::appendStepsInto(YRKAppendPlan& plan) {
   YRKAppendPlan::Entry e = YRKAppendPlan::entryOf<YRKMACDCalculator, &YRKMACDCalculator::stepAppended>(this);
-  e.outs[0] = plan.columns().column(YRKIndicatorField::DIF);
-  e.outs[1] = plan.columns().column(YRKIndicatorField::DEA);
-  e.outs[2] = plan.columns().column(YRKIndicatorField::MACD);
-  plan.add(e);
+  plan.add(e, {YRKIndicatorField::DIF, YRKIndicatorField::DEA, YRKIndicatorField::MACD});
 }
 
 [[gnu::flatten]] void YRKMACDCalculator::travelerWithRun(const YRKTravelRun& run) {
@@ -327,7 +324,8 @@ void YRKKDJCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   *e.out<float>(2, bar.row) = v.j;
 }
 
-void YRKKDJCalculator::stepAppendedFull(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+[[gnu::always_inline]] inline void YRKKDJCalculator::stepAppendedFull(const YRKAppendPlan::Entry& e,
+                                                                      const YRKAppendBar& bar) {
   if (bar.index < rsvDay_) [[unlikely]]
     return stepAppended(e, bar);
   float hhv, llv;
@@ -343,10 +341,7 @@ void YRKKDJCalculator::appendStepsInto(YRKAppendPlan& plan) {
     e = YRKAppendPlan::entryOf<YRKKDJCalculator, &YRKKDJCalculator::stepAppendedFull>(this);
   else
     e = YRKAppendPlan::entryOf<YRKKDJCalculator, &YRKKDJCalculator::stepAppended>(this);
-  e.outs[0] = plan.columns().column(YRKIndicatorField::K);
-  e.outs[1] = plan.columns().column(YRKIndicatorField::D);
-  e.outs[2] = plan.columns().column(YRKIndicatorField::J);
-  plan.add(e);
+  plan.add(e, {YRKIndicatorField::K, YRKIndicatorField::D, YRKIndicatorField::J});
 }
 
 [[gnu::flatten]] void YRKKDJCalculator::travelerWithRun(const YRKTravelRun& run) {
@@ -482,10 +477,7 @@ void YRKRSICalculator::travelerWithLastData(const YRKDrawingItemModel* lastData,
 
 void YRKRSICalculator::appendStepsInto(YRKAppendPlan& plan) {
   YRKAppendPlan::Entry e = YRKAppendPlan::entryOf<YRKRSICalculator, &YRKRSICalculator::stepAppended>(this);
-  e.outs[0] = plan.columns().column(YRKIndicatorField::RSI1);
-  e.outs[1] = plan.columns().column(YRKIndicatorField::RSI2);
-  e.outs[2] = plan.columns().column(YRKIndicatorField::RSI3);
-  plan.add(e);
+  plan.add(e, {YRKIndicatorField::RSI1, YRKIndicatorField::RSI2, YRKIndicatorField::RSI3});
 }
 
 [[gnu::flatten]] void YRKRSICalculator::travelerWithRun(const YRKTravelRun& run) {
@@ -607,7 +599,8 @@ void BIASItemCalculator::BIASOfRun(const float* close, const float* average, int
   *e.out<float>(2, bar.row) = cal3_.step(c, index);
 }
 
-void YRKBIASCalculator::stepAppendedSettled(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+[[gnu::always_inline]] inline void YRKBIASCalculator::stepAppendedSettled(const YRKAppendPlan::Entry& e,
+                                                                          const YRKAppendBar& bar) {
   const float c = bar.close;
   const int64_t index = bar.index;
   if (index < std::max({cal1_.BIASDay(), cal2_.BIASDay(), cal3_.BIASDay()})) [[unlikely]]
@@ -642,10 +635,7 @@ void YRKBIASCalculator::appendStepsInto(YRKAppendPlan& plan) {
     e = YRKAppendPlan::entryOf<YRKBIASCalculator, &YRKBIASCalculator::stepAppendedSettled>(this);
   else
     e = YRKAppendPlan::entryOf<YRKBIASCalculator, &YRKBIASCalculator::stepAppended>(this);
-  e.outs[0] = plan.columns().column(YRKIndicatorField::BIAS1);
-  e.outs[1] = plan.columns().column(YRKIndicatorField::BIAS2);
-  e.outs[2] = plan.columns().column(YRKIndicatorField::BIAS3);
-  plan.add(e);
+  plan.add(e, {YRKIndicatorField::BIAS1, YRKIndicatorField::BIAS2, YRKIndicatorField::BIAS3});
 }
 
 void YRKBIASCalculator::travelerWithRun(const YRKTravelRun& run) {
@@ -772,8 +762,7 @@ void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
 
 void YRKCCICalculator::appendStepsInto(YRKAppendPlan& plan) {
   YRKAppendPlan::Entry e = YRKAppendPlan::entryOf<YRKCCICalculator, &YRKCCICalculator::stepAppended>(this);
-  e.outs[0] = plan.columns().column(YRKIndicatorField::CCI);
-  plan.add(e);
+  plan.add(e, {YRKIndicatorField::CCI});
 }
 
 [[gnu::flatten]] void YRKCCICalculator::travelerWithRun(const YRKTravelRun& run) {
@@ -893,7 +882,8 @@ void YRKWRCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawin
   *e.out<float>(1, bar.row) = WRDay2_ < 1 || index < WRDay2_ ? kNo : calculateMaxMin(hhv2, llv2, c);
 }
 
-void YRKWRCalculator::stepAppendedFull(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+[[gnu::always_inline]] inline void YRKWRCalculator::stepAppendedFull(const YRKAppendPlan::Entry& e,
+                                                                     const YRKAppendBar& bar) {
   YRKWindowExtremes& longer = WRDay1_ <= WRDay2_ ? window2_ : window1_;
   YRKWindowExtremes& shorter = WRDay1_ <= WRDay2_ ? window1_ : window2_;
   if (bar.index < std::max(WRDay1_, WRDay2_)) [[unlikely]]
@@ -928,9 +918,7 @@ void YRKWRCalculator::appendStepsInto(YRKAppendPlan& plan) {
     e = YRKAppendPlan::entryOf<YRKWRCalculator, &YRKWRCalculator::stepAppendedFull>(this);
   else
     e = YRKAppendPlan::entryOf<YRKWRCalculator, &YRKWRCalculator::stepAppended>(this);
-  e.outs[0] = plan.columns().column(YRKIndicatorField::WR1);
-  e.outs[1] = plan.columns().column(YRKIndicatorField::WR2);
-  plan.add(e);
+  plan.add(e, {YRKIndicatorField::WR1, YRKIndicatorField::WR2});
 }
 
 [[gnu::flatten]] void YRKWRCalculator::travelerWithRun(const YRKTravelRun& run) {

@@ -33,6 +33,7 @@
 // formula would otherwise hit, give no value rather than an infinity or a crash.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -146,6 +147,12 @@ class YRKAppendPlan {
   // The columns the entries write (set while the travelers lay out their steps).
   YRKIndicatorColumns& columns() const { return *columns_; }
   void add(const Entry& entry) { entries_.push_back(entry); }
+  // The entry, writing the indicator fields given (outs 0, 1, ... in their order).
+  void add(Entry entry, std::initializer_list<YRKIndicatorField> fields) {
+    size_t k = 0;
+    for (const YRKIndicatorField f : fields) entry.outs[k++] = columns().column(f);
+    add(entry);
+  }
   // The traveler's step through its run form.
   void addRunOf(YRKDataTraveler& traveler);
   bool needsRun() const { return needsRun_; }

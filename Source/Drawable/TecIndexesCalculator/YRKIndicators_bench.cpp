@@ -5,22 +5,23 @@
 //
 // Counters: ns_per_bar_per_indicator = time per bar / 10 indicators.
 //
-// Figures of one day (g++ -O2, one pinned core, medians of 5 repetitions, two rounds run
-// interleaved with these same benchmarks built over the earlier pass that read the bars from the
-// item records; this virtual machine's speed drifts from day to day and with its neighbours'
-// load, so only ratios taken within a run mean much):
-//   memcpy of the bars                      2.6 - 3.1 ns a bar
-//   10 indicators over 100,000 bars         9.8 - 12.2 ns a bar and indicator: 3.2 - 4.0x the
-//                                           memcpy, 0.11 - 0.16x the record pass (76 - 91 ns)
-//   slowest single indicator (DMA)          13.5 - 13.6 ns a bar: 4.4x the memcpy, 0.08x the
-//                                           record pass's slowest (VOLMA, 151 - 175 ns)
-//   one live bar appended (10 indicators)   680 - 830 ns at 1,000 held, 530 - 690 ns at 100,000:
-//                                           0.63 - 1.02x the record pass (810 - 870 ns)
-// The live bar is bound by the instructions of its steps and their chains of divisions: about
-// 1,970 an appended bar under valgrind's count (toggled on YRKDataTravel::append), against 1,890
-// for the record pass counted the same way; a step of each calculator is a few dozen. On
-// 2026-12-20 (a noisy day: single runs spread by a third) the medians of 12 interleaved rounds
-// were 0.86 - 0.90x the record pass's.
+// Figures of 2026-12-20 (g++ -O2, one pinned core, medians of 3 repetitions, run interleaved with
+// these same benchmarks built over the earlier pass that read the bars from the item records;
+// this virtual machine's speed drifts from day to day and with its neighbours' load, so only
+// ratios taken within a run mean much):
+//   memcpy of the bars                      0.6 - 0.7 ns a bar
+//   10 indicators over 100,000 bars         4.7 - 5.1 ns a bar and indicator: 0.15x the record
+//                                           pass (30 - 34 ns)
+//   slowest single indicator (BIAS)         5.5 - 6.3 ns a bar: 0.08x the record pass's slowest
+//                                           (KDJ, 76 - 82 ns)
+//   one live bar appended (10 indicators)   146 - 226 ns at 1,000 held, 172 - 244 ns at 100,000
+//                                           (medians of 12 rounds, two sets): 0.62 - 0.63x and
+//                                           0.62 - 0.67x the record pass (233 - 362 ns and
+//                                           257 - 393 ns), against 0.69 - 0.75x when the bar went
+//                                           the pass's way (group, strategy, calculator's run form)
+// The live bar is bound by the instructions of its steps: about 1,540 an appended bar under
+// valgrind's count (toggled on YRKDataTravel::append), against 2,310 for the record pass and
+// 1,970 for the pass's own steps; a step of each calculator is a few dozen.
 #include <benchmark/benchmark.h>
 
 #include <cstring>

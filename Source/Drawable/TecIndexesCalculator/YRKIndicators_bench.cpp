@@ -19,7 +19,7 @@
 //                                           0.62 - 0.67x the record pass (233 - 362 ns and
 //                                           257 - 393 ns), against 0.69 - 0.75x when the bar went
 //                                           the pass's way (group, strategy, calculator's run form)
-// The live bar is bound by the instructions of its steps: about 1,540 an appended bar under
+// The live bar is bound by the instructions of its steps: about 1,550 an appended bar under
 // valgrind's count (toggled on YRKDataTravel::append), against 2,310 for the record pass and
 // 1,970 for the pass's own steps; a step of each calculator is a few dozen.
 #include <benchmark/benchmark.h>

@@ -611,22 +611,7 @@ void YRKVolumeMACalculator::travelTogether(std::span<const std::unique_ptr<YRKVo
 void YRKVolumeMACalculator::addAppendStep(YRKAppendPlan& plan, YRKVolumeMACalculator* second) {
   YRKAppendPlan::Entry e;
   e.first = this, e.outs[0] = plan.columns().volumeMAColumn(cycle_, columnHint_);
-  const auto divides = [](const YRKVolumeMACalculator* c) { return c->cycle_ >= 1 && c->divisor_.hasReciprocal(); };
-  if (second && divides(this) && divides(second)) {
-    // Past both periods, both windows full.
-    e.second = second, e.outs[1] = plan.columns().volumeMAColumn(second->cycle_, second->columnHint_);
-    e.step = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
-      YRKVolumeMACalculator& a = *static_cast<YRKVolumeMACalculator*>(e.first);
-      YRKVolumeMACalculator& b = *static_cast<YRKVolumeMACalculator*>(e.second);
-      if (bar.index >= std::max(a.cycle_, b.cycle_)) [[likely]] {
-        *e.out<int64_t>(0, bar.row) = a.stepFull(bar.volume);
-        *e.out<int64_t>(1, bar.row) = b.stepFull(bar.volume);
-      } else {
-        *e.out<int64_t>(0, bar.row) = a.step(bar.volume, bar.index);
-        *e.out<int64_t>(1, bar.row) = b.step(bar.volume, bar.index);
-      }
-    };
-  } else if (second) {
+  if (second) {
     e.second = second, e.outs[1] = plan.columns().volumeMAColumn(second->cycle_, second->columnHint_);
     e.step = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
       *e.out<int64_t>(0, bar.row) = static_cast<YRKVolumeMACalculator*>(e.first)->step(bar.volume, bar.index);

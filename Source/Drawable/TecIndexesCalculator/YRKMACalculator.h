@@ -50,6 +50,8 @@ class YRKIntegerDivisor {
   // a / N truncated toward zero, for any a.
   int64_t divide(int64_t a) const {
     if (!hasReciprocal()) return a;
+    // Sums of volumes are not below 0 but for bad data.
+    if (a >= 0) [[likely]] return int64_t(divideNonNegative(uint64_t(a)));
     const uint64_t magnitude = a < 0 ? 0 - uint64_t(a) : uint64_t(a);
     const uint64_t q = divideNonNegative(magnitude);
     return a < 0 ? int64_t(0 - q) : int64_t(q);
@@ -153,14 +155,6 @@ class YRKVolumeMACalculator final : public YRKCalculatorBase {
       return divisor_.divide(total_);
     }
     return stepFilling(volume, index);
-  }
-  // step() where the window is full and the divisor not 1: the sum of volumes is not below 0
-  // but for absurd volumes.
-  int64_t stepFull(int64_t volume) {
-    const size_t j = slot_.take(size_t(cycle_));
-    total_ += volume - lastValues_[j];
-    lastValues_[j] = volume;
-    return total_ >= 0 ? int64_t(divisor_.divideNonNegative(uint64_t(total_))) : divisor_.divide(total_);
   }
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;

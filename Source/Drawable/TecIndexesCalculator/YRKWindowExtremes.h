@@ -71,15 +71,9 @@ class YRKWindowExtremes {
   // push(), then highest() and lowest() (the step of an appended bar).
   [[gnu::always_inline]] void pushAndTake(int64_t index, float high, float low, float& highest, float& lowest) {
     if (scanned_) [[likely]] {
-      // The extremes of the values that stay in the window are read before the push stores the
-      // new one into their row (a wide load over a value just stored waits for the store to
-      // reach the cache); the new value joins them in a register.
+      // The extremes first, then the push (see takeStaying).
       const size_t held = recentHighs_.size(), stay = staying();
-      highest = high, lowest = low;
-      if (stay > 0) {
-        highest = std::max(largest(recentHighs_.data() + (held - stay), stay), high);
-        lowest = std::min(smallest(recentLows_.data() + (held - stay), stay), low);
-      }
+      takeStaying(recentHighs_.data() + held, recentLows_.data() + held, stay, high, low, highest, lowest);
       recentHighs_.push(high);
       recentLows_.push(low);
       return;
@@ -102,19 +96,8 @@ class YRKWindowExtremes {
       return;
     }
     const size_t stay = staying(), shorterStay = shorter.staying();
-    const float* const highs = recentHighs_.data() + held;
-    const float* const lows = recentLows_.data() + held;
-    float h = high, l = low;
-    if (shorterStay > 0) {
-      h = std::max(largest(highs - shorterStay, shorterStay), h);
-      l = std::min(smallest(lows - shorterStay, shorterStay), l);
-    }
-    shorterHighest = h, shorterLowest = l;
-    if (stay > shorterStay) {
-      h = std::max(largest(highs - stay, stay - shorterStay), h);
-      l = std::min(smallest(lows - stay, stay - shorterStay), l);
-    }
-    highest = h, lowest = l;
+    takeStayingWithShorter(recentHighs_.data() + held, recentLows_.data() + held, stay, shorterStay, high, low,
+                           highest, lowest, shorterHighest, shorterLowest);
     recentHighs_.push(high), recentLows_.push(low);
     shorter.recentHighs_.push(high), shorter.recentLows_.push(low);
   }
@@ -125,11 +108,7 @@ class YRKWindowExtremes {
   // values).
   [[gnu::always_inline]] void pushAndTakeFull(float high, float low, float& highest, float& lowest) {
     const size_t w = size_t(window_);
-    highest = high, lowest = low;
-    if (w > 1) {
-      highest = std::max(largest(recentHighs_.fullData() + 1, w - 1), high);
-      lowest = std::min(smallest(recentLows_.fullData() + 1, w - 1), low);
-    }
+    takeStaying(recentHighs_.fullData() + w, recentLows_.fullData() + w, w - 1, high, low, highest, lowest);
     recentHighs_.pushFull(high), recentLows_.pushFull(low);
   }
   // pushAndTakeWithShorter() where both windows are scanned and full (each has been pushed at
@@ -137,38 +116,9 @@ class YRKWindowExtremes {
   [[gnu::always_inline]] void pushAndTakeFullWithShorter(YRKWindowExtremes& shorter, float high, float low,
                                                          float& highest, float& lowest, float& shorterHighest,
                                                          float& shorterLowest) {
-    const size_t w = size_t(window_), shorterW = size_t(shorter.window_);
-    // The newest values first: the shorter window's, then the rest of this one's.
-    const float* const highs = recentHighs_.fullData() + w;
-    const float* const lows = recentLows_.fullData() + w;
-#if defined(__SSE__)
-    if (shorterW >= 5 && w >= shorterW + 4) [[likely]] {
-      // Both spans four values or more: the highs and lows of a span in one loop, the shorter
-      // window's extremes and this one's reduced side by side.
-      __m128 tailHigh, tailLow, restHigh, restLow;
-      extremesOf(highs - (shorterW - 1), lows - (shorterW - 1), shorterW - 1, tailHigh, tailLow);
-      extremesOf(highs - (w - 1), lows - (w - 1), w - shorterW, restHigh, restLow);
-      float tailMax, allMax, tailMin, allMin;
-      reducePair<true>(tailHigh, _mm_max_ps(tailHigh, restHigh), tailMax, allMax);
-      reducePair<false>(tailLow, _mm_min_ps(tailLow, restLow), tailMin, allMin);
-      shorterHighest = std::max(tailMax, high), shorterLowest = std::min(tailMin, low);
-      highest = std::max(allMax, high), lowest = std::min(allMin, low);
-      recentHighs_.pushFull(high), recentLows_.pushFull(low);
-      shorter.recentHighs_.pushFull(high), shorter.recentLows_.pushFull(low);
-      return;
-    }
-#endif
-    float h = high, l = low;
-    if (shorterW > 1) {
-      h = std::max(largest(highs - (shorterW - 1), shorterW - 1), h);
-      l = std::min(smallest(lows - (shorterW - 1), shorterW - 1), l);
-    }
-    shorterHighest = h, shorterLowest = l;
-    if (w > shorterW) {
-      h = std::max(largest(highs - (w - 1), w - shorterW), h);
-      l = std::min(smallest(lows - (w - 1), w - shorterW), l);
-    }
-    highest = h, lowest = l;
+    const size_t w = size_t(window_);
+    takeStayingWithShorter(recentHighs_.fullData() + w, recentLows_.fullData() + w, w - 1,
+                           size_t(shorter.window_) - 1, high, low, highest, lowest, shorterHighest, shorterLowest);
     recentHighs_.pushFull(high), recentLows_.pushFull(low);
     shorter.recentHighs_.pushFull(high), shorter.recentLows_.pushFull(low);
   }
@@ -214,6 +164,47 @@ class YRKWindowExtremes {
   }
 
  private:
+  // The extremes of the `stay` values before `highs` / `lows` (the end of a row, newest last) and
+  // of the new high and low. The values that stay are read before the push stores the new one
+  // into their row (a wide load over a value just stored waits for the store to reach the cache);
+  // the new value joins them in a register.
+  [[gnu::always_inline]] static void takeStaying(const float* highs, const float* lows, size_t stay, float high,
+                                                 float low, float& highest, float& lowest) {
+    highest = high, lowest = low;
+    if (stay > 0) {
+      highest = std::max(largest(highs - stay, stay), high);
+      lowest = std::min(smallest(lows - stay, stay), low);
+    }
+  }
+  // The same for a window and a shorter one over the same row: the shorter one's `shorterStay`
+  // values are the newest of the `stay`.
+  [[gnu::always_inline]] static void takeStayingWithShorter(const float* highs, const float* lows, size_t stay,
+                                                            size_t shorterStay, float high, float low, float& highest,
+                                                            float& lowest, float& shorterHighest,
+                                                            float& shorterLowest) {
+#if defined(__SSE__)
+    if (shorterStay >= 4 && stay >= shorterStay + 4) [[likely]] {
+      // Both spans four values or more: the highs and lows of a span in one loop, the shorter
+      // window's extremes and this one's reduced side by side.
+      __m128 tailHigh, tailLow, restHigh, restLow;
+      extremesOf(highs - shorterStay, lows - shorterStay, shorterStay, tailHigh, tailLow);
+      extremesOf(highs - stay, lows - stay, stay - shorterStay, restHigh, restLow);
+      float tailMax, allMax, tailMin, allMin;
+      reducePair<true>(tailHigh, _mm_max_ps(tailHigh, restHigh), tailMax, allMax);
+      reducePair<false>(tailLow, _mm_min_ps(tailLow, restLow), tailMin, allMin);
+      shorterHighest = std::max(tailMax, high), shorterLowest = std::min(tailMin, low);
+      highest = std::max(allMax, high), lowest = std::min(allMin, low);
+      return;
+    }
+#endif
+    takeStaying(highs, lows, shorterStay, high, low, shorterHighest, shorterLowest);
+    highest = shorterHighest, lowest = shorterLowest;
+    if (stay > shorterStay) {
+      highest = std::max(largest(highs - stay, stay - shorterStay), highest);
+      lowest = std::min(smallest(lows - stay, stay - shorterStay), lowest);
+    }
+  }
+
   // How many of a scanned window's values stay in it when one more is pushed.
   size_t staying() const {
     const size_t held = recentHighs_.size();

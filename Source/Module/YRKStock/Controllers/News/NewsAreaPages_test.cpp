@@ -92,7 +92,9 @@ TEST_F(NewsAreaPagesTest, TheMarketNewsPageListsItsNewsWithTheCarouselAndPagesTo
   auto last = std::dynamic_pointer_cast<CMLoadingMoreTableViewCell>(table->cellForRowAtIndexPath(end));
   ASSERT_TRUE(last);
   EXPECT_EQ(last->moreDataLabel()->text(), CMLoadingMoreTableViewCell::kAllLoadedText);
-  // With every page there, a tap on the loading row asks for nothing.
+  // With every page there, a tap on the loading row asks for nothing (counted once what the
+  // scroll asked for, the pictures of the rows it showed, has reached the server).
+  quiesce();
   const size_t served = loop.web.served().size();
   ASSERT_TRUE(driver.tap(*last));
   quiesce();

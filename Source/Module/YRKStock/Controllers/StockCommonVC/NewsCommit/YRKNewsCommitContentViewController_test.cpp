@@ -317,6 +317,8 @@ TEST_F(FloorsPageTest, AGuestsCommentGoesOutAfterTheLogin) {
   ASSERT_TRUE(wait([&] { return writes("2").size() == 2; }));
   EXPECT_EQ(shell->nav->topViewController(), page);
   EXPECT_EQ(writes("2").back().stringFor("content"), "游客的评论");
+  // The server has the request on record before it has stored the comment.
+  wait([&] { return community.children(std::string("news:") + kNews, 1).size() == 1u; });
   EXPECT_EQ(community.children(std::string("news:") + kNews, 1).size(), 1u);
 }
 

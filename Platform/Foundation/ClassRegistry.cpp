@@ -10,8 +10,10 @@ constexpr int kMaxDepth = 64;
 }  // namespace
 
 ClassRegistry& ClassRegistry::shared() {
-  static ClassRegistry registry;
-  return registry;
+  // Never destroyed: a thread still running when the program exits (a socket's reading thread
+  // parsing a reply) may look a class up after the exit handlers have run.
+  static ClassRegistry* const registry = new ClassRegistry;
+  return *registry;
 }
 
 void ClassRegistry::add(ClassInfo info) {

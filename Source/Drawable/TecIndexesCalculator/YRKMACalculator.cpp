@@ -501,10 +501,19 @@ void YRKMACalculator::addAppendStep(YRKAppendPlan& plan, YRKMACalculator* second
       stepPair(*static_cast<YRKMACalculator*>(e.first), *static_cast<YRKMACalculator*>(e.second), bar.close, bar.index,
                *e.out<float>(0, bar.row), *e.out<float>(1, bar.row));
     };
+    e.settledStep = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+      stepPairFull(*static_cast<YRKMACalculator*>(e.first), *static_cast<YRKMACalculator*>(e.second), bar.close,
+                   *e.out<float>(0, bar.row), *e.out<float>(1, bar.row));
+    };
+    e.settledFrom = std::max(fullFrom(), second->fullFrom());
   } else {
     e.step = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
       *e.out<float>(0, bar.row) = static_cast<YRKMACalculator*>(e.first)->step(bar.close, bar.index);
     };
+    e.settledStep = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+      *e.out<float>(0, bar.row) = static_cast<YRKMACalculator*>(e.first)->stepFull(bar.close);
+    };
+    e.settledFrom = fullFrom();
   }
   plan.add(e);
 }
@@ -617,10 +626,19 @@ void YRKVolumeMACalculator::addAppendStep(YRKAppendPlan& plan, YRKVolumeMACalcul
       *e.out<int64_t>(0, bar.row) = static_cast<YRKVolumeMACalculator*>(e.first)->step(bar.volume, bar.index);
       *e.out<int64_t>(1, bar.row) = static_cast<YRKVolumeMACalculator*>(e.second)->step(bar.volume, bar.index);
     };
+    e.settledStep = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+      *e.out<int64_t>(0, bar.row) = static_cast<YRKVolumeMACalculator*>(e.first)->stepFull(bar.volume);
+      *e.out<int64_t>(1, bar.row) = static_cast<YRKVolumeMACalculator*>(e.second)->stepFull(bar.volume);
+    };
+    e.settledFrom = std::max(fullFrom(), second->fullFrom());
   } else {
     e.step = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
       *e.out<int64_t>(0, bar.row) = static_cast<YRKVolumeMACalculator*>(e.first)->step(bar.volume, bar.index);
     };
+    e.settledStep = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+      *e.out<int64_t>(0, bar.row) = static_cast<YRKVolumeMACalculator*>(e.first)->stepFull(bar.volume);
+    };
+    e.settledFrom = fullFrom();
   }
   plan.add(e);
 }
@@ -713,6 +731,16 @@ void YRKBOLLCalculator::appendStepsInto(YRKAppendPlan& plan) {
     const Bands b = static_cast<YRKBOLLCalculator*>(e.first)->step(bar.close, bar.index);
     *e.out<float>(0, bar.row) = b.upp, *e.out<float>(1, bar.row) = b.mid, *e.out<float>(2, bar.row) = b.low;
   };
+  if (BOLLDay_ >= 1) {
+    // The window full.
+    e.settledStep = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+      YRKBOLLCalculator& c = *static_cast<YRKBOLLCalculator*>(e.first);
+      c.slide(bar.close);
+      const Bands b = c.bandsOf(c.total_, c.squares_);
+      *e.out<float>(0, bar.row) = b.upp, *e.out<float>(1, bar.row) = b.mid, *e.out<float>(2, bar.row) = b.low;
+    };
+    e.settledFrom = BOLLDay_;
+  }
   e.first = this;
   plan.add(e, {YRKIndicatorField::UPP, YRKIndicatorField::MID, YRKIndicatorField::LOW});
 }
@@ -839,8 +867,33 @@ void YRKDMACalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   *e.out<float>(0, bar.row) = v.ddd, *e.out<float>(1, bar.row) = v.ama;
 }
 
+[[gnu::always_inline]] inline void YRKDMACalculator::stepAppendedSettled(const YRKAppendPlan::Entry& e,
+                                                                         const YRKAppendBar& bar) {
+  // next() with both averages' windows full and the DDD ring full.
+  constexpr float kNo = YRKDrawingItemModel::kNoValue;
+  const int64_t index = bar.index;
+  float a, b;
+  YRKMACalculator::stepPairFull(shortMACal_, longMACal_, bar.close, a, b);
+  const bool hasDDD = index >= longDay_ && a != kNo && b != kNo;
+  const float ddd = hasDDD ? a - b : 0;
+  DDDCount_ = hasDDD ? DDDCount_ + 1 : 0;
+  const size_t j = slot_.take(size_t(mDay_));
+  DDDTotal_ += double(ddd) - DDDs_[j];
+  DDDs_[j] = ddd;
+  if (j == 0) DDDTotal_ = ma_calculator_detail::ringSum(DDDs_.data(), DDDs_.size());
+  const bool hasAMA = index >= int64_t(longDay_) + mDay_ && DDDCount_ >= mDay_;
+  *e.out<float>(0, bar.row) = hasDDD ? ddd : kNo;
+  *e.out<float>(1, bar.row) = hasAMA ? float(DDDTotal_ * inverseMDay_) : kNo;
+}
+
 void YRKDMACalculator::appendStepsInto(YRKAppendPlan& plan) {
-  YRKAppendPlan::Entry e = YRKAppendPlan::entryOf<YRKDMACalculator, &YRKDMACalculator::stepAppended>(this);
+  YRKAppendPlan::Entry e;
+  if (mDay_ >= 1)
+    e = YRKAppendPlan::entryOf<YRKDMACalculator, &YRKDMACalculator::stepAppended,
+                               &YRKDMACalculator::stepAppendedSettled>(
+        this, std::max({shortMACal_.fullFrom(), longMACal_.fullFrom(), int64_t(mDay_)}));
+  else
+    e = YRKAppendPlan::entryOf<YRKDMACalculator, &YRKDMACalculator::stepAppended>(this);
   plan.add(e, {YRKIndicatorField::DDD, YRKIndicatorField::AMA});
 }
 

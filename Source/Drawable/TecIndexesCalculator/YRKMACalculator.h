@@ -15,6 +15,7 @@
 // A period below 1 gives no value at every item.
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -74,34 +75,44 @@ class YRKMACalculator final : public YRKCalculatorBase {
   }
   // One step over a close (inline once the window is full: the step of an appended bar).
   float step(float close, int64_t index) {
-    if (MADay_ >= 1 && index >= MADay_) [[likely]] {
-      const size_t j = slot_.take(size_t(MADay_));
-      // The change of the sum in one addition (a chain of one addition per item in the run form).
-      total_ += double(close) - closes_[j];
-      closes_[j] = close;
-      return float(total_ * inverseDay_);
-    }
+    if (full(index)) [[likely]]
+      return stepFull(close);
     return stepFilling(close, index);
+  }
+  // step() where the window is full (full(index)).
+  [[gnu::always_inline]] float stepFull(float close) {
+    const size_t j = slot_.take(size_t(MADay_));
+    // The change of the sum in one addition (a chain of one addition per item in the run form).
+    total_ += double(close) - closes_[j];
+    closes_[j] = close;
+    return float(total_ * inverseDay_);
   }
   // step() of two averages over one close, side by side in the lanes of one register when both
   // windows are full (each lane as step() computes it).
   [[gnu::always_inline]] static void stepPair(YRKMACalculator& a, YRKMACalculator& b, float close, int64_t index,
                                               float& averageA, float& averageB) {
-#if defined(__SSE2__)
-    if (a.full(index) && b.full(index)) [[likely]] {
-      float* const ringA = a.closes_.data() + a.slot_.take(size_t(a.MADay_));
-      float* const ringB = b.closes_.data() + b.slot_.take(size_t(b.MADay_));
-      const __m128d leaving = _mm_setr_pd(double(*ringA), double(*ringB));
-      *ringA = close, *ringB = close;
-      const __m128d totals = _mm_add_pd(_mm_setr_pd(a.total_, b.total_), _mm_sub_pd(_mm_set1_pd(double(close)), leaving));
-      _mm_storel_pd(&a.total_, totals), _mm_storeh_pd(&b.total_, totals);
-      const __m128 averages = _mm_cvtpd_ps(_mm_mul_pd(totals, _mm_setr_pd(a.inverseDay_, b.inverseDay_)));
-      averageA = _mm_cvtss_f32(averages), averageB = _mm_cvtss_f32(_mm_shuffle_ps(averages, averages, 1));
-      return;
-    }
-#endif
+    if (a.full(index) && b.full(index)) [[likely]]
+      return stepPairFull(a, b, close, averageA, averageB);
     averageA = a.step(close, index), averageB = b.step(close, index);
   }
+  // stepPair() where both windows are full.
+  [[gnu::always_inline]] static void stepPairFull(YRKMACalculator& a, YRKMACalculator& b, float close,
+                                                  float& averageA, float& averageB) {
+#if defined(__SSE2__)
+    float* const ringA = a.closes_.data() + a.slot_.take(size_t(a.MADay_));
+    float* const ringB = b.closes_.data() + b.slot_.take(size_t(b.MADay_));
+    const __m128d leaving = _mm_setr_pd(double(*ringA), double(*ringB));
+    *ringA = close, *ringB = close;
+    const __m128d totals = _mm_add_pd(_mm_setr_pd(a.total_, b.total_), _mm_sub_pd(_mm_set1_pd(double(close)), leaving));
+    _mm_storel_pd(&a.total_, totals), _mm_storeh_pd(&b.total_, totals);
+    const __m128 averages = _mm_cvtpd_ps(_mm_mul_pd(totals, _mm_setr_pd(a.inverseDay_, b.inverseDay_)));
+    averageA = _mm_cvtss_f32(averages), averageB = _mm_cvtss_f32(_mm_shuffle_ps(averages, averages, 1));
+#else
+    averageA = a.stepFull(close), averageB = b.stepFull(close);
+#endif
+  }
+  // The first index at which the window is full (none for a period below 1).
+  int64_t fullFrom() const { return MADay_ >= 1 ? MADay_ : std::numeric_limits<int64_t>::max(); }
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override {
     currentData.setMA(step(currentData.close(), index), MADay_);
@@ -148,14 +159,19 @@ class YRKVolumeMACalculator final : public YRKCalculatorBase {
   void reset();
   // One step over a volume; returns the average or kNoVolumeValue.
   int64_t step(int64_t volume, int64_t index) {
-    if (cycle_ >= 1 && index >= cycle_) [[likely]] {
-      const size_t j = slot_.take(size_t(cycle_));
-      total_ += volume - lastValues_[j];
-      lastValues_[j] = volume;
-      return divisor_.divide(total_);
-    }
+    if (cycle_ >= 1 && index >= cycle_) [[likely]]
+      return stepFull(volume);
     return stepFilling(volume, index);
   }
+  // step() where the window is full.
+  [[gnu::always_inline]] int64_t stepFull(int64_t volume) {
+    const size_t j = slot_.take(size_t(cycle_));
+    total_ += volume - lastValues_[j];
+    lastValues_[j] = volume;
+    return divisor_.divide(total_);
+  }
+  // The first index at which the window is full (none for a period below 1).
+  int64_t fullFrom() const { return cycle_ >= 1 ? cycle_ : std::numeric_limits<int64_t>::max(); }
   void travelerBeginAtIndex(int64_t) override { reset(); }
   void travelerWithLastData(const YRKDrawingItemModel*, YRKDrawingItemModel& currentData, int64_t index) override;
   void travelerWithRun(const YRKTravelRun& run) override;
@@ -236,6 +252,8 @@ class YRKDMACalculator final : public YRKCalculatorBase {
   Values next(float shortMA, float longMA, int64_t index);
   // The step of an appended bar, into the entry's columns.
   void stepAppended(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
+  // stepAppended() with M at least 1 and every window full.
+  void stepAppendedSettled(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
 
   int shortDay_;
   int longDay_;

@@ -229,8 +229,26 @@ void YRKMACDCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDraw
   *e.out<float>(2, bar.row) = v.macd;
 }
 
+[[gnu::always_inline]] inline void YRKMACDCalculator::stepAppendedSettled(const YRKAppendPlan::Entry& e,
+                                                                          const YRKAppendBar& bar) {
+  // step() past the seed, every period valid.
+  const float c = bar.close;
+  EMAFast_ = EMAFast_ * fastKept_ + c * fastWeight_;
+  EMASlow_ = EMASlow_ * slowKept_ + c * slowWeight_;
+  const float dif = EMAFast_ - EMASlow_;
+  DEA_ = DEA_ * DEAKept_ + dif * DEAWeight_;
+  *e.out<float>(0, bar.row) = dif;
+  *e.out<float>(1, bar.row) = DEA_;
+  *e.out<float>(2, bar.row) = (dif - DEA_) * 2;
+}
+
 void YRKMACDCalculator::appendStepsInto(YRKAppendPlan& plan) {
-  YRKAppendPlan::Entry e = YRKAppendPlan::entryOf<YRKMACDCalculator, &YRKMACDCalculator::stepAppended>(this);
+  YRKAppendPlan::Entry e;
+  if (fastDay_ >= 1 && slowDay_ >= 1 && difDay_ >= 1)
+    e = YRKAppendPlan::entryOf<YRKMACDCalculator, &YRKMACDCalculator::stepAppended,
+                               &YRKMACDCalculator::stepAppendedSettled>(this, 1);
+  else
+    e = YRKAppendPlan::entryOf<YRKMACDCalculator, &YRKMACDCalculator::stepAppended>(this);
   plan.add(e, {YRKIndicatorField::DIF, YRKIndicatorField::DEA, YRKIndicatorField::MACD});
 }
 
@@ -326,8 +344,6 @@ void YRKKDJCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
 
 [[gnu::always_inline]] inline void YRKKDJCalculator::stepAppendedFull(const YRKAppendPlan::Entry& e,
                                                                       const YRKAppendBar& bar) {
-  if (bar.index < rsvDay_) [[unlikely]]
-    return stepAppended(e, bar);
   float hhv, llv;
   window_.pushAndTakeFull(bar.high, bar.low, hhv, llv);
   const Values v = next(hhv, llv, bar.close);
@@ -338,7 +354,8 @@ void YRKKDJCalculator::appendStepsInto(YRKAppendPlan& plan) {
   // Every period valid and the window scanned: past the RSV's period, the window is full.
   YRKAppendPlan::Entry e;
   if (rsvDay_ >= 1 && kDay_ >= 1 && dDay_ >= 1 && window_.scanned())
-    e = YRKAppendPlan::entryOf<YRKKDJCalculator, &YRKKDJCalculator::stepAppendedFull>(this);
+    e = YRKAppendPlan::entryOf<YRKKDJCalculator, &YRKKDJCalculator::stepAppended,
+                               &YRKKDJCalculator::stepAppendedFull>(this, rsvDay_);
   else
     e = YRKAppendPlan::entryOf<YRKKDJCalculator, &YRKKDJCalculator::stepAppended>(this);
   plan.add(e, {YRKIndicatorField::K, YRKIndicatorField::D, YRKIndicatorField::J});
@@ -448,8 +465,23 @@ void YRKRSICalculator::travelerWithLastData(const YRKDrawingItemModel* lastData,
   float* r2 = e.out<float>(1, bar.row);
   float* r3 = e.out<float>(2, bar.row);
 #if defined(__SSE2__)
-  if (std::min({RSIDay1_, RSIDay2_, RSIDay3_}) >= 1 && index > std::max({RSIDay1_, RSIDay2_, RSIDay3_})) {
-    // Past every seed: the three periods side by side, as the run form steps them.
+  if (std::min({RSIDay1_, RSIDay2_, RSIDay3_}) >= 1 && index > std::max({RSIDay1_, RSIDay2_, RSIDay3_}))
+    return stepAppendedSettled(e, bar);
+#endif
+  *r1 = calculateRSIWithTemp(RSI1Temp_, x, RSIDay1_, smoothing1_, index);
+  *r2 = calculateRSIWithTemp(RSI2Temp_, x, RSIDay2_, smoothing2_, index);
+  *r3 = calculateRSIWithTemp(RSI3Temp_, x, RSIDay3_, smoothing3_, index);
+}
+
+[[gnu::always_inline]] inline void YRKRSICalculator::stepAppendedSettled(const YRKAppendPlan::Entry& e,
+                                                                         const YRKAppendBar& bar) {
+  // Past every seed: the three periods side by side, as the run form steps them.
+  const float x = bar.close - bar.lastClose;
+  float* r1 = e.out<float>(0, bar.row);
+  float* r2 = e.out<float>(1, bar.row);
+  float* r3 = e.out<float>(2, bar.row);
+#if defined(__SSE2__)
+  {
     const __m128 kept = _mm_setr_ps(smoothing1_.kept, smoothing2_.kept, smoothing3_.kept, 0);
     const __m128 weight = _mm_setr_ps(smoothing1_.weight, smoothing2_.weight, smoothing3_.weight, 0);
     const __m128 zero = _mm_setzero_ps(), hundred = _mm_set1_ps(100);
@@ -467,16 +499,22 @@ void YRKRSICalculator::travelerWithLastData(const YRKDrawingItemModel* lastData,
     *r1 = rsi[0], *r2 = rsi[1], *r3 = rsi[2];
     RSI1Temp_[0] = g[0], RSI2Temp_[0] = g[1], RSI3Temp_[0] = g[2];
     RSI1Temp_[1] = a[0], RSI2Temp_[1] = a[1], RSI3Temp_[1] = a[2];
-    return;
   }
+#else
+  *r1 = calculateRSIWithTemp(RSI1Temp_, x, RSIDay1_, smoothing1_, bar.index);
+  *r2 = calculateRSIWithTemp(RSI2Temp_, x, RSIDay2_, smoothing2_, bar.index);
+  *r3 = calculateRSIWithTemp(RSI3Temp_, x, RSIDay3_, smoothing3_, bar.index);
 #endif
-  *r1 = calculateRSIWithTemp(RSI1Temp_, x, RSIDay1_, smoothing1_, index);
-  *r2 = calculateRSIWithTemp(RSI2Temp_, x, RSIDay2_, smoothing2_, index);
-  *r3 = calculateRSIWithTemp(RSI3Temp_, x, RSIDay3_, smoothing3_, index);
 }
 
 void YRKRSICalculator::appendStepsInto(YRKAppendPlan& plan) {
-  YRKAppendPlan::Entry e = YRKAppendPlan::entryOf<YRKRSICalculator, &YRKRSICalculator::stepAppended>(this);
+  YRKAppendPlan::Entry e;
+  if (std::min({RSIDay1_, RSIDay2_, RSIDay3_}) >= 1)
+    e = YRKAppendPlan::entryOf<YRKRSICalculator, &YRKRSICalculator::stepAppended,
+                               &YRKRSICalculator::stepAppendedSettled>(
+        this, int64_t(std::max({RSIDay1_, RSIDay2_, RSIDay3_})) + 1);
+  else
+    e = YRKAppendPlan::entryOf<YRKRSICalculator, &YRKRSICalculator::stepAppended>(this);
   plan.add(e, {YRKIndicatorField::RSI1, YRKIndicatorField::RSI2, YRKIndicatorField::RSI3});
 }
 
@@ -602,12 +640,9 @@ void BIASItemCalculator::BIASOfRun(const float* close, const float* average, int
 [[gnu::always_inline]] inline void YRKBIASCalculator::stepAppendedSettled(const YRKAppendPlan::Entry& e,
                                                                           const YRKAppendBar& bar) {
   const float c = bar.close;
-  const int64_t index = bar.index;
-  if (index < std::max({cal1_.BIASDay(), cal2_.BIASDay(), cal3_.BIASDay()})) [[unlikely]]
-    return stepAppended(e, bar);
   float ma1, ma2;
-  YRKMACalculator::stepPair(cal1_.average(), cal2_.average(), c, index, ma1, ma2);
-  const float ma3 = cal3_.average().step(c, index);
+  YRKMACalculator::stepPairFull(cal1_.average(), cal2_.average(), c, ma1, ma2);
+  const float ma3 = cal3_.average().stepFull(c);
 #if defined(__SSE2__)
   // The three quotients in the lanes of two registers, as BIASOfRun takes them.
   const __m128 ma = _mm_setr_ps(ma1, ma2, ma3, ma3);
@@ -623,16 +658,18 @@ void BIASItemCalculator::BIASOfRun(const float* close, const float* average, int
   _mm_store_ss(e.out<float>(1, bar.row), _mm_shuffle_ps(bias, bias, _MM_SHUFFLE(1, 1, 1, 1)));
   _mm_store_ss(e.out<float>(2, bar.row), _mm_movehl_ps(bias, bias));
 #else
-  *e.out<float>(0, bar.row) = cal1_.ofAverage(c, ma1, index);
-  *e.out<float>(1, bar.row) = cal2_.ofAverage(c, ma2, index);
-  *e.out<float>(2, bar.row) = cal3_.ofAverage(c, ma3, index);
+  *e.out<float>(0, bar.row) = cal1_.ofAverage(c, ma1, bar.index);
+  *e.out<float>(1, bar.row) = cal2_.ofAverage(c, ma2, bar.index);
+  *e.out<float>(2, bar.row) = cal3_.ofAverage(c, ma3, bar.index);
 #endif
 }
 
 void YRKBIASCalculator::appendStepsInto(YRKAppendPlan& plan) {
   YRKAppendPlan::Entry e;
   if (std::min({cal1_.BIASDay(), cal2_.BIASDay(), cal3_.BIASDay()}) >= 1)
-    e = YRKAppendPlan::entryOf<YRKBIASCalculator, &YRKBIASCalculator::stepAppendedSettled>(this);
+    e = YRKAppendPlan::entryOf<YRKBIASCalculator, &YRKBIASCalculator::stepAppended,
+                               &YRKBIASCalculator::stepAppendedSettled>(
+        this, std::max({cal1_.average().fullFrom(), cal2_.average().fullFrom(), cal3_.average().fullFrom()}));
   else
     e = YRKAppendPlan::entryOf<YRKBIASCalculator, &YRKBIASCalculator::stepAppended>(this);
   plan.add(e, {YRKIndicatorField::BIAS1, YRKIndicatorField::BIAS2, YRKIndicatorField::BIAS3});
@@ -721,23 +758,32 @@ void YRKCCICalculator::reset() {
   using oscillator_calculators_detail::kNo;
   if (CCIDay_ < 1) return kNo;
   const float typ = (close + high + low) / 3;
-  float ma;
   const size_t n = size_t(CCIDay_);
   if (index < CCIDay_) {
     TYPTotal_ += typ;
     typicals_.push_back(typ);
-    ma = float(TYPTotal_ / double(index + 1));
+    const float ma = float(TYPTotal_ / double(index + 1));
     if (index < CCIDay_ - 1) return kNo;
     // The window is full: the ring's second copy.
     typicals_.resize(2 * n);
     std::copy_n(typicals_.data(), n, typicals_.data() + n);
-  } else {
-    const size_t j = slot_.take(n);
-    // The change of the sum in one addition (a chain of one addition per item in the run form).
-    TYPTotal_ += double(typ) - typicals_[j];
-    typicals_[j] = typicals_[j + n] = typ;
-    ma = float(TYPTotal_ / CCIDay_);
+    return ofFullWindow(typ, ma);
   }
+  return stepFull(typ);
+}
+
+[[gnu::always_inline]] inline float YRKCCICalculator::stepFull(float typ) {
+  const size_t n = size_t(CCIDay_);
+  const size_t j = slot_.take(n);
+  // The change of the sum in one addition (a chain of one addition per item in the run form).
+  TYPTotal_ += double(typ) - typicals_[j];
+  typicals_[j] = typicals_[j + n] = typ;
+  return ofFullWindow(typ, float(TYPTotal_ / CCIDay_));
+}
+
+[[gnu::always_inline]] inline float YRKCCICalculator::ofFullWindow(float typ, float ma) const {
+  using oscillator_calculators_detail::kNo;
+  const size_t n = size_t(CCIDay_);
   // The deviations summed oldest first (the ring is full here and its oldest slot is the next
   // one to take), one after another, as the run form sums each window.
   const float* const t = typicals_.data() + slot_.next();
@@ -760,8 +806,18 @@ void YRKCCICalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawi
   *e.out<float>(0, bar.row) = step(bar.high, bar.low, bar.close, bar.index);
 }
 
+[[gnu::always_inline]] inline void YRKCCICalculator::stepAppendedSettled(const YRKAppendPlan::Entry& e,
+                                                                         const YRKAppendBar& bar) {
+  *e.out<float>(0, bar.row) = stepFull((bar.close + bar.high + bar.low) / 3);
+}
+
 void YRKCCICalculator::appendStepsInto(YRKAppendPlan& plan) {
-  YRKAppendPlan::Entry e = YRKAppendPlan::entryOf<YRKCCICalculator, &YRKCCICalculator::stepAppended>(this);
+  YRKAppendPlan::Entry e;
+  if (CCIDay_ >= 1)
+    e = YRKAppendPlan::entryOf<YRKCCICalculator, &YRKCCICalculator::stepAppended,
+                               &YRKCCICalculator::stepAppendedSettled>(this, CCIDay_);
+  else
+    e = YRKAppendPlan::entryOf<YRKCCICalculator, &YRKCCICalculator::stepAppended>(this);
   plan.add(e, {YRKIndicatorField::CCI});
 }
 
@@ -886,8 +942,6 @@ void YRKWRCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawin
                                                                      const YRKAppendBar& bar) {
   YRKWindowExtremes& longer = WRDay1_ <= WRDay2_ ? window2_ : window1_;
   YRKWindowExtremes& shorter = WRDay1_ <= WRDay2_ ? window1_ : window2_;
-  if (bar.index < std::max(WRDay1_, WRDay2_)) [[unlikely]]
-    return stepAppended(e, bar);
   float hhv1, llv1, hhv2, llv2;
   if (&longer == &window2_)
     longer.pushAndTakeFullWithShorter(shorter, bar.high, bar.low, hhv2, llv2, hhv1, llv1);
@@ -915,7 +969,8 @@ void YRKWRCalculator::travelerWithLastData(const YRKDrawingItemModel*, YRKDrawin
 void YRKWRCalculator::appendStepsInto(YRKAppendPlan& plan) {
   YRKAppendPlan::Entry e;
   if (WRDay1_ >= 1 && WRDay2_ >= 1 && window1_.scanned() && window2_.scanned())
-    e = YRKAppendPlan::entryOf<YRKWRCalculator, &YRKWRCalculator::stepAppendedFull>(this);
+    e = YRKAppendPlan::entryOf<YRKWRCalculator, &YRKWRCalculator::stepAppended, &YRKWRCalculator::stepAppendedFull>(
+        this, std::max(WRDay1_, WRDay2_));
   else
     e = YRKAppendPlan::entryOf<YRKWRCalculator, &YRKWRCalculator::stepAppended>(this);
   plan.add(e, {YRKIndicatorField::WR1, YRKIndicatorField::WR2});

@@ -49,6 +49,8 @@ class YRKMACDCalculator final : public YRKCalculatorBase {
  private:
   // The step of an appended bar, into the entry's columns.
   void stepAppended(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
+  // stepAppended() past the seed, with every period valid.
+  void stepAppendedSettled(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
 
   int fastDay_, slowDay_, difDay_;
   // Each average keeps (N - 1) / (N + 1) of itself and takes 2 / (N + 1) of the new value.
@@ -76,7 +78,7 @@ class YRKKDJCalculator final : public YRKCalculatorBase {
   // The step of an appended bar, into the entry's columns.
   void stepAppended(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
 
-  // stepAppended() with every period valid and the window scanned.
+  // stepAppended() with every period valid and the window scanned and full (past the RSV's period).
   void stepAppendedFull(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
   // The K, D and J after a bar with these window extremes.
   Values next(float hhv, float llv, float close);
@@ -108,6 +110,8 @@ class YRKRSICalculator final : public YRKCalculatorBase {
  private:
   // The step of an appended bar, into the entry's columns.
   void stepAppended(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
+  // stepAppended() past every period's seed, with every period valid.
+  void stepAppendedSettled(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
 
   // A period's smoothing factors, (N - 1) / N and 1 / N as floats (0 for a period below 1).
   struct Smoothing {
@@ -162,7 +166,8 @@ class YRKBIASCalculator final : public YRKCalculatorBase {
   // The step of an appended bar, into the entry's columns.
   void stepAppended(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
 
-  // stepAppended() with every period valid: past the longest, as the run form takes a run.
+  // stepAppended() with every period valid, past the longest (each window full), as the run form
+  // takes a run.
   void stepAppendedSettled(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
 
   BIASItemCalculator cal1_, cal2_, cal3_;
@@ -183,6 +188,12 @@ class YRKCCICalculator final : public YRKCalculatorBase {
  private:
   // The step of an appended bar, into the entry's columns.
   void stepAppended(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
+  // stepAppended() with the window full.
+  void stepAppendedSettled(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
+  // step() of a typical price into the full window.
+  float stepFull(float typical);
+  // The CCI of the full window (the typical price just taken in), with its average.
+  float ofFullWindow(float typical, float average) const;
 
   int CCIDay_;
   float coefficient_ = 0.015f;
@@ -220,7 +231,7 @@ class YRKWRCalculator final : public YRKCalculatorBase {
   // The step of an appended bar, into the entry's columns.
   void stepAppended(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
 
-  // stepAppended() with both periods valid and both windows scanned.
+  // stepAppended() with both periods valid and both windows scanned and full (past the longer period).
   void stepAppendedFull(const YRKAppendPlan::Entry& e, const YRKAppendBar& bar);
 
   int WRDay1_, WRDay2_;

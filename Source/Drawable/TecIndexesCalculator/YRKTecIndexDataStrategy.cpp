@@ -155,17 +155,22 @@ YRKTravelRun YRKDataTravel::gatherRun(YRKModelDatas datas, size_t begin) {
 void YRKDataTravel::append(YRKModelDatas datas, size_t index) {
   if (index >= datas.size()) return;
   if (index == 0) return travel(datas);
-  // The new item as a run of its own, laid out here without gatherRun's search for a run's end
-  // and its gathering loops (its bars only where a traveler steps through its run form).
   YRKDrawingItemModel& item = *datas[index];
-  YRKTravelRun run;
-  run.datas = datas.first(index + 1);
-  run.begin = index;
-  run.count = 1;
-  run.columns = item.mutableColumns();
-  run.row = item.row();
-  if (travelers_.exRights) travelers_.exRights->travelerWithRun(run);
-  YRKIndicatorColumns& c = *run.columns;
+  YRKIndicatorColumns& c = *item.mutableColumns();
+  const size_t row = item.row();
+  // The new item as a run of its own, laid out here without gatherRun's search for a run's end
+  // and its gathering loops, for the travelers that step through their run form (its bars only
+  // where one of the plan's does).
+  const auto runOfTheItem = [&] {
+    YRKTravelRun run;
+    run.datas = datas.first(index + 1);
+    run.begin = index;
+    run.count = 1;
+    run.columns = &c;
+    run.row = row;
+    return run;
+  };
+  if (travelers_.exRights) travelers_.exRights->travelerWithRun(runOfTheItem());
   const uint64_t generation = travelerStepsGeneration.load(std::memory_order_relaxed);
   if (c.serial() != planSerial_ || generation != planGeneration_) [[unlikely]] {
     plan_.reset(&c);
@@ -175,40 +180,44 @@ void YRKDataTravel::append(YRKModelDatas datas, size_t index) {
     planSerial_ = c.serial(), planGeneration_ = generation;
     barColumns_[0] = barColumns_[1] = {};
   }
-  YRKAppendBar bar;
-  bar.index = int64_t(index), bar.row = run.row;
+  // The columns the bar is read from, at row `at` (the bar before it at at - 1).
+  const BarColumns* from;
+  size_t at;
+  BarColumns lastTwo;
   const YRKDrawingItemModel& last = *datas[index - 1];
   const uint8_t* const switches = c.EXRightsSwitches();
-  const bool on = switches && switches[run.row] != 0;
-  if (run.row > 0 && &last == &item - 1 && (!switches || (switches[run.row - 1] != 0) == on)) [[likely]] {
+  const bool on = switches && switches[row] != 0;
+  if (row > 0 && &last == &item - 1 && (!switches || (switches[row - 1] != 0) == on)) [[likely]] {
     // The bar and the one before from the columns of the side both answer.
     BarColumns& side = barColumns_[on];
     if (!side.close) [[unlikely]] {
+      YRKTravelRun run;
       readBarsFromColumns(run, c, on);
-      side = {run.open - run.row, run.close - run.row, run.high - run.row, run.low - run.row, run.volume - run.row};
+      side = {run.open, run.close, run.high, run.low, run.volume};
     }
-    const size_t r = run.row;
-    bar.open = side.open[r], bar.close = side.close[r], bar.high = side.high[r], bar.low = side.low[r];
-    bar.volume = side.volume[r];
-    bar.lastOpen = side.open[r - 1], bar.lastClose = side.close[r - 1];
-    if (plan_.needsRun()) {
-      run.open = side.open + r, run.close = side.close + r, run.high = side.high + r;
-      run.low = side.low + r, run.volume = side.volume + r;
-    }
+    from = &side, at = row;
   } else {
     // The bar and the one before, as each answers.
     for (size_t k = 0; k < 2; ++k) {
-      const YRKDrawingItemModel& from = k == 0 ? last : item;
-      lastTwo_.open[k] = from.open(), lastTwo_.close[k] = from.close(), lastTwo_.high[k] = from.high();
-      lastTwo_.low[k] = from.low(), lastTwo_.volume[k] = from.volume();
+      const YRKDrawingItemModel& of = k == 0 ? last : item;
+      lastTwo_.open[k] = of.open(), lastTwo_.close[k] = of.close(), lastTwo_.high[k] = of.high();
+      lastTwo_.low[k] = of.low(), lastTwo_.volume[k] = of.volume();
     }
-    run.open = lastTwo_.open + 1, run.close = lastTwo_.close + 1, run.high = lastTwo_.high + 1;
-    run.low = lastTwo_.low + 1, run.volume = lastTwo_.volume + 1;
-    bar.open = run.open[0], bar.close = run.close[0], bar.high = run.high[0], bar.low = run.low[0];
-    bar.volume = run.volume[0];
-    bar.lastOpen = run.open[-1], bar.lastClose = run.close[-1];
+    lastTwo = {lastTwo_.open, lastTwo_.close, lastTwo_.high, lastTwo_.low, lastTwo_.volume};
+    from = &lastTwo, at = 1;
   }
-  if (plan_.needsRun()) bar.run = &run;
+  YRKAppendBar bar;
+  bar.index = int64_t(index), bar.row = row;
+  bar.open = from->open[at], bar.close = from->close[at], bar.high = from->high[at], bar.low = from->low[at];
+  bar.volume = from->volume[at];
+  bar.lastOpen = from->open[at - 1], bar.lastClose = from->close[at - 1];
+  if (plan_.needsRun()) [[unlikely]] {
+    YRKTravelRun run = runOfTheItem();
+    run.open = from->open + at, run.close = from->close + at, run.high = from->high + at;
+    run.low = from->low + at, run.volume = from->volume + at;
+    bar.run = &run;
+    return plan_.run(bar);
+  }
   plan_.run(bar);
 }
 

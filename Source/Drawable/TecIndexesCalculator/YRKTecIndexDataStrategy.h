@@ -32,8 +32,10 @@
 // integer volume averages hold kNoVolumeValue. A period below 1, and a divisor of 0 that a
 // formula would otherwise hit, give no value rather than an infinity or a crash.
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -121,12 +123,22 @@ struct YRKAppendBar {
 // The steps of an appended bar, laid out by the travelers for one set of columns: each entry a
 // plain function over one or two calculators (`first`, `second`) and the columns it writes,
 // resolved once (`outs`, the whole columns: the step writes row bar.row).
+//
+// An entry may have a settled step besides its general one: the step of every bar from index
+// `settledFrom` on, once each window is full and each seed taken (the usual appended bar). It
+// makes none of the general step's tests, and calls nothing: the general step's calls (the
+// windows' filling, their growth) would have the entry save and restore its caller's registers
+// on every bar.
 class YRKAppendPlan {
  public:
   struct Entry;
   using Step = void (*)(const Entry& entry, const YRKAppendBar& bar);
   struct Entry {
     Step step = nullptr;
+    Step settledStep = nullptr;
+    int64_t settledFrom = std::numeric_limits<int64_t>::max();
+    // The settled step, or the general one for an entry without one (set by add).
+    Step usualStep = nullptr;
     void* first = nullptr;
     void* second = nullptr;
     void* outs[4] = {};
@@ -136,17 +148,36 @@ class YRKAppendPlan {
     }
   };
 
-  // The entry of a calculator's step, a member function of its class.
+  // A calculator's step, a member function of its class, as a plan step.
+  template <class Calculator, void (Calculator::*kStep)(const Entry&, const YRKAppendBar&)>
+  static Step stepOf() {
+    return [](const Entry& e, const YRKAppendBar& bar) { (static_cast<Calculator*>(e.first)->*kStep)(e, bar); };
+  }
+  // The entry of a calculator's step.
   template <class Calculator, void (Calculator::*kStep)(const Entry&, const YRKAppendBar&)>
   static Entry entryOf(Calculator* calculator) {
     Entry e;
-    e.step = [](const Entry& e, const YRKAppendBar& bar) { (static_cast<Calculator*>(e.first)->*kStep)(e, bar); };
+    e.step = stepOf<Calculator, kStep>();
     e.first = calculator;
+    return e;
+  }
+  // The same with the settled step kSettled from index `settledFrom` on.
+  template <class Calculator, void (Calculator::*kStep)(const Entry&, const YRKAppendBar&),
+            void (Calculator::*kSettled)(const Entry&, const YRKAppendBar&)>
+  static Entry entryOf(Calculator* calculator, int64_t settledFrom) {
+    Entry e = entryOf<Calculator, kStep>(calculator);
+    e.settledStep = stepOf<Calculator, kSettled>();
+    e.settledFrom = settledFrom;
     return e;
   }
   // The columns the entries write (set while the travelers lay out their steps).
   YRKIndicatorColumns& columns() const { return *columns_; }
-  void add(const Entry& entry) { entries_.push_back(entry); }
+  void add(const Entry& entry) {
+    entries_.push_back(entry);
+    Entry& e = entries_.back();
+    e.usualStep = e.settledStep ? e.settledStep : e.step;
+    if (e.settledStep) settledFrom_ = std::max(settledFrom_, e.settledFrom);
+  }
   // The entry, writing the indicator fields given (outs 0, 1, ... in their order).
   void add(Entry entry, std::initializer_list<YRKIndicatorField> fields) {
     size_t k = 0;
@@ -157,7 +188,11 @@ class YRKAppendPlan {
   void addRunOf(YRKDataTraveler& traveler);
   bool needsRun() const { return needsRun_; }
   void run(const YRKAppendBar& bar) const {
-    for (const Entry& e : entries_) e.step(e, bar);
+    if (bar.index >= settledFrom_) [[likely]] {
+      for (const Entry& e : entries_) e.usualStep(e, bar);
+      return;
+    }
+    for (const Entry& e : entries_) (bar.index >= e.settledFrom ? e.settledStep : e.step)(e, bar);
   }
 
  private:
@@ -166,9 +201,12 @@ class YRKAppendPlan {
     columns_ = columns;
     entries_.clear();
     needsRun_ = false;
+    settledFrom_ = 0;
   }
   YRKIndicatorColumns* columns_ = nullptr;
   std::vector<Entry> entries_;
+  // The index from which every entry takes its usual step (its settled one, if it has one).
+  int64_t settledFrom_ = 0;
   bool needsRun_ = false;
 };
 

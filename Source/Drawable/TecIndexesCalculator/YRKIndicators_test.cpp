@@ -483,7 +483,8 @@ double blockedAverageTolerance(const YRKDrawingItemModel& m) { return 2e-6 * std
 // over the longer list gives, after a short and a long history, and after bars were appended to
 // an earlier pass and the list was passed over again (the new pass starts every state afresh).
 // Bars appended from the third on fill every window on the way; the other cycles give an odd
-// number of averages and the W&R periods the other way round.
+// number of averages and the W&R periods the other way round; a period below 1 leaves its
+// average and its BIAS line without values while the others settle.
 TEST(YRKIndicatorsTest, AppendedBarEqualsAWholePass) {
   struct Case {
     const char* name;
@@ -491,11 +492,13 @@ TEST(YRKIndicatorsTest, AppendedBarEqualsAWholePass) {
     size_t earlierPass;  // 0: none; else a pass over this many items and 20 appended, first
     size_t appendedBars = 5;
     bool otherCycles = false;
+    bool periodBelowOne = false;
   };
   for (const Case& c : {Case{"short history", 1000, 0}, Case{"long history", 100000, 0},
                         Case{"appended, then passed over again", 1000, 600},
                         Case{"appended from the third bar on", 2, 0, 70},
-                        Case{"other cycles, from the third bar on", 2, 0, 70, true}}) {
+                        Case{"other cycles, from the third bar on", 2, 0, 70, true},
+                        Case{"a period below 1, from the third bar on", 2, 0, 70, false, true}}) {
     SCOPED_TRACE(c.name);
     const auto bars = test::makeIndicatorSeries(c.held + c.appendedBars, 7);
     auto appended = test::makeIndicatorItems(bars);
@@ -505,6 +508,7 @@ TEST(YRKIndicatorsTest, AppendedBarEqualsAWholePass) {
       periods.ma = c.otherCycles ? Cycles{"5", "10", "20"} : Cycles{"5", "10"};
       periods.volume = {"5"};
       periods.wr = c.otherCycles ? Cycles{"28", "14"} : Cycles{"14", "28"};
+      if (c.periodBelowOne) periods.ma = {"10", "0", "5"}, periods.bias = {"6", "0", "24"};
       test::YRKIndicatorPanes panes(periods);
       YRKDataTravel& travel = panes.travel;
       if (!step) return travel.travel(items);

@@ -175,8 +175,10 @@ class YRKAppendPlan {
   void add(const Entry& entry) {
     entries_.push_back(entry);
     Entry& e = entries_.back();
-    e.usualStep = e.settledStep ? e.settledStep : e.step;
-    if (e.settledStep) settledFrom_ = std::max(settledFrom_, e.settledFrom);
+    // An entry over a period below 1 never settles (its settledFrom is the largest index).
+    const bool settles = e.settledStep && e.settledFrom != std::numeric_limits<int64_t>::max();
+    e.usualStep = settles ? e.settledStep : e.step;
+    if (settles) settledFrom_ = std::max(settledFrom_, e.settledFrom);
   }
   // The entry, writing the indicator fields given (outs 0, 1, ... in their order).
   void add(Entry entry, std::initializer_list<YRKIndicatorField> fields) {

@@ -1,27 +1,30 @@
 // The indicator pass: every indicator of the two panes (MA, VOLMA, BOLL, DMA, MACD, KDJ, RSI,
 // BIAS, CCI, W&R) over 100,000 bars in one traveler pass, beside a memcpy of the same bars (their
-// price and volume columns) as the floor; and appending one live bar to 1,000 and to 100,000 held bars (a single step from
-// the held state, so both should cost the same).
+// price and volume columns) as the floor; and appending one live bar to 1,000 and to 100,000
+// held bars (a single step from the held state, so both should cost the same).
 //
 // Counters: ns_per_bar_per_indicator = time per bar / 10 indicators.
 //
-// Figures of 2026-12-20 (g++ -O2, one pinned core, medians of 3 repetitions, run interleaved with
-// these same benchmarks built over the earlier pass that read the bars from the item records;
-// this virtual machine's speed drifts from day to day and with its neighbours' load, so only
-// ratios taken within a run mean much):
+// Figures of 2026-12-20 (g++ -O2, one pinned core, run interleaved with these same benchmarks
+// built over the earlier pass that read the bars from the item records; this virtual machine's
+// speed drifts from day to day and with its neighbours' load, so only ratios taken within a run
+// mean much). The pass, medians of 3 repetitions:
 //   memcpy of the bars                      0.6 - 0.7 ns a bar
 //   10 indicators over 100,000 bars         4.7 - 5.1 ns a bar and indicator: 0.15x the record
 //                                           pass (30 - 34 ns)
 //   slowest single indicator (BIAS)         5.5 - 6.3 ns a bar: 0.08x the record pass's slowest
 //                                           (KDJ, 76 - 82 ns)
-//   one live bar appended (10 indicators)   146 - 226 ns at 1,000 held, 172 - 244 ns at 100,000
-//                                           (medians of 12 rounds, two sets): 0.62 - 0.63x and
-//                                           0.62 - 0.67x the record pass (233 - 362 ns and
-//                                           257 - 393 ns), against 0.69 - 0.75x when the bar went
-//                                           the pass's way (group, strategy, calculator's run form)
-// The live bar is bound by the instructions of its steps: about 1,550 an appended bar under
+// One live bar appended (10 indicators), 8 rounds: in each, the record pass, the plan of steps
+// before its settled steps and this one, in turn, each the least of 5 repetitions; the medians
+// over the rounds, and the median of the rounds' ratios to the record pass:
+//   at 1,000 held                           102 ns: 0.48x the record pass (224 ns), against 0.69x
+//                                           before the settled steps (150 ns)
+//   at 100,000 held                         129 ns: 0.48x the record pass (262 ns), against 0.54x
+//                                           before the settled steps (132 ns)
+// The live bar is bound by the instructions of its steps: about 1,295 an appended bar under
 // valgrind's count (toggled on YRKDataTravel::append), against 2,310 for the record pass and
-// 1,970 for the pass's own steps; a step of each calculator is a few dozen.
+// 1,555 before the settled steps; a settled step of a calculator is a few dozen (W&R, the most,
+// about 205).
 #include <benchmark/benchmark.h>
 
 #include <cstring>

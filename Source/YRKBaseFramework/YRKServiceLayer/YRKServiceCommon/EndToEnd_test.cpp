@@ -102,19 +102,22 @@ class EndToEnd : public ::testing::Test {
   }
 
   // Waits for the n-th connection announcement, then lets the channel mark itself connected
-  // (0.1 s later on the clock). The channel plans that mark on its socket thread, possibly just
-  // after the announcement arrived here, so the clock is moved in small steps (at most 1 s).
+  // (0.1 s later on the clock). Both wait on the clock: a reconnection waits out the channel's
+  // retry delay, planned when the channel saw its connection end, which on a loaded machine can
+  // come after the test last moved the clock (the socket thread reads the server's bytes in its
+  // own time); and the channel plans the mark on its socket thread, possibly just after the
+  // announcement arrived here. So while waiting the clock is moved in small steps (at most 3 s).
   bool connect(size_t n) {
-    if (!test::waitUntil([&] { return connected.count() >= n; }, 10.0)) return false;
     double moved = 0;
-    return test::waitUntil([&] {
-      if (manager->isConnectedMarketServer()) return true;
-      if (moved < 1.0) {
+    const auto nudge = [&] {
+      if (moved < 3.0) {
         clock->clock().advance(0.05);
         moved += 0.05;
       }
       return false;
-    });
+    };
+    if (!test::waitUntil([&] { return connected.count() >= n || nudge(); }, 10.0)) return false;
+    return test::waitUntil([&] { return manager->isConnectedMarketServer() || nudge(); });
   }
 
   // The callback of one request, which must come exactly once.

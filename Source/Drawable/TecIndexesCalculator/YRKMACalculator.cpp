@@ -415,6 +415,37 @@ void inGroupsOfFour(std::span<Calculator* const> calculators, Out* const* outs, 
   flush();
 }
 
+// The plan entry of one average (`second` null) or of two side by side, over the bar's field
+// kInput (the close or the volume), writing the columns given: the pair's steps are the
+// average's stepPair and stepPairFull, one average's its step and stepFull.
+template <class Average, auto kInput, class Value>
+void addAverageStep(YRKAppendPlan& plan, Average* first, Average* second, Value* firstColumn,
+                    std::type_identity_t<Value>* secondColumn) {
+  YRKAppendPlan::Entry e;
+  e.first = first, e.outs[0] = firstColumn;
+  if (second) {
+    e.second = second, e.outs[1] = secondColumn;
+    e.step = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+      Average::stepPair(*static_cast<Average*>(e.first), *static_cast<Average*>(e.second), bar.*kInput, bar.index,
+                        *e.out<Value>(0, bar.row), *e.out<Value>(1, bar.row));
+    };
+    e.settledStep = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+      Average::stepPairFull(*static_cast<Average*>(e.first), *static_cast<Average*>(e.second), bar.*kInput,
+                            *e.out<Value>(0, bar.row), *e.out<Value>(1, bar.row));
+    };
+    e.settledFrom = std::max(first->fullFrom(), second->fullFrom());
+  } else {
+    e.step = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+      *e.out<Value>(0, bar.row) = static_cast<Average*>(e.first)->step(bar.*kInput, bar.index);
+    };
+    e.settledStep = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
+      *e.out<Value>(0, bar.row) = static_cast<Average*>(e.first)->stepFull(bar.*kInput);
+    };
+    e.settledFrom = first->fullFrom();
+  }
+  plan.add(e);
+}
+
 }  // namespace ma_calculator_detail
 
 YRKMACalculator::YRKMACalculator(int MADay) : MADay_(MADay), inverseDay_(ma_calculator_detail::inverseOf(MADay)) { ma_calculator_detail::reserveRing(closes_, MADay); }
@@ -492,30 +523,10 @@ void YRKMACalculator::travelTogether(std::span<const std::unique_ptr<YRKMACalcul
 }
 
 void YRKMACalculator::addAppendStep(YRKAppendPlan& plan, YRKMACalculator* second) {
-  YRKAppendPlan::Entry e;
-  e.first = this, e.outs[0] = plan.columns().MAColumn(MADay_, columnHint_);
-  if (second) {
-    // Side by side in one register.
-    e.second = second, e.outs[1] = plan.columns().MAColumn(second->MADay_, second->columnHint_);
-    e.step = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
-      stepPair(*static_cast<YRKMACalculator*>(e.first), *static_cast<YRKMACalculator*>(e.second), bar.close, bar.index,
-               *e.out<float>(0, bar.row), *e.out<float>(1, bar.row));
-    };
-    e.settledStep = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
-      stepPairFull(*static_cast<YRKMACalculator*>(e.first), *static_cast<YRKMACalculator*>(e.second), bar.close,
-                   *e.out<float>(0, bar.row), *e.out<float>(1, bar.row));
-    };
-    e.settledFrom = std::max(fullFrom(), second->fullFrom());
-  } else {
-    e.step = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
-      *e.out<float>(0, bar.row) = static_cast<YRKMACalculator*>(e.first)->step(bar.close, bar.index);
-    };
-    e.settledStep = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
-      *e.out<float>(0, bar.row) = static_cast<YRKMACalculator*>(e.first)->stepFull(bar.close);
-    };
-    e.settledFrom = fullFrom();
-  }
-  plan.add(e);
+  // Two side by side in one register.
+  float* const column = plan.columns().MAColumn(MADay_, columnHint_);
+  ma_calculator_detail::addAverageStep<YRKMACalculator, &YRKAppendBar::close>(
+      plan, this, second, column, second ? plan.columns().MAColumn(second->MADay_, second->columnHint_) : nullptr);
 }
 
 void YRKMACalculator::appendStepsInto(YRKAppendPlan& plan) { addAppendStep(plan, nullptr); }
@@ -618,29 +629,10 @@ void YRKVolumeMACalculator::travelTogether(std::span<const std::unique_ptr<YRKVo
 }
 
 void YRKVolumeMACalculator::addAppendStep(YRKAppendPlan& plan, YRKVolumeMACalculator* second) {
-  YRKAppendPlan::Entry e;
-  e.first = this, e.outs[0] = plan.columns().volumeMAColumn(cycle_, columnHint_);
-  if (second) {
-    e.second = second, e.outs[1] = plan.columns().volumeMAColumn(second->cycle_, second->columnHint_);
-    e.step = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
-      *e.out<int64_t>(0, bar.row) = static_cast<YRKVolumeMACalculator*>(e.first)->step(bar.volume, bar.index);
-      *e.out<int64_t>(1, bar.row) = static_cast<YRKVolumeMACalculator*>(e.second)->step(bar.volume, bar.index);
-    };
-    e.settledStep = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
-      *e.out<int64_t>(0, bar.row) = static_cast<YRKVolumeMACalculator*>(e.first)->stepFull(bar.volume);
-      *e.out<int64_t>(1, bar.row) = static_cast<YRKVolumeMACalculator*>(e.second)->stepFull(bar.volume);
-    };
-    e.settledFrom = std::max(fullFrom(), second->fullFrom());
-  } else {
-    e.step = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
-      *e.out<int64_t>(0, bar.row) = static_cast<YRKVolumeMACalculator*>(e.first)->step(bar.volume, bar.index);
-    };
-    e.settledStep = [](const YRKAppendPlan::Entry& e, const YRKAppendBar& bar) {
-      *e.out<int64_t>(0, bar.row) = static_cast<YRKVolumeMACalculator*>(e.first)->stepFull(bar.volume);
-    };
-    e.settledFrom = fullFrom();
-  }
-  plan.add(e);
+  int64_t* const column = plan.columns().volumeMAColumn(cycle_, columnHint_);
+  ma_calculator_detail::addAverageStep<YRKVolumeMACalculator, &YRKAppendBar::volume>(
+      plan, this, second, column,
+      second ? plan.columns().volumeMAColumn(second->cycle_, second->columnHint_) : nullptr);
 }
 
 void YRKVolumeMACalculator::appendStepsInto(std::span<const std::unique_ptr<YRKVolumeMACalculator>> calculators,

@@ -170,6 +170,16 @@ class YRKVolumeMACalculator final : public YRKCalculatorBase {
     lastValues_[j] = volume;
     return divisor_.divide(total_);
   }
+  // step() and stepFull() of two averages over one volume, one after the other (the divisions
+  // are scalar).
+  static void stepPair(YRKVolumeMACalculator& a, YRKVolumeMACalculator& b, int64_t volume, int64_t index,
+                       int64_t& averageA, int64_t& averageB) {
+    averageA = a.step(volume, index), averageB = b.step(volume, index);
+  }
+  [[gnu::always_inline]] static void stepPairFull(YRKVolumeMACalculator& a, YRKVolumeMACalculator& b,
+                                                  int64_t volume, int64_t& averageA, int64_t& averageB) {
+    averageA = a.stepFull(volume), averageB = b.stepFull(volume);
+  }
   // The first index at which the window is full (none for a period below 1).
   int64_t fullFrom() const { return cycle_ >= 1 ? cycle_ : std::numeric_limits<int64_t>::max(); }
   void travelerBeginAtIndex(int64_t) override { reset(); }

@@ -464,10 +464,7 @@ void YRKRSICalculator::travelerWithLastData(const YRKDrawingItemModel* lastData,
   float* r1 = e.out<float>(0, bar.row);
   float* r2 = e.out<float>(1, bar.row);
   float* r3 = e.out<float>(2, bar.row);
-#if defined(__SSE2__)
-  if (std::min({RSIDay1_, RSIDay2_, RSIDay3_}) >= 1 && index > std::max({RSIDay1_, RSIDay2_, RSIDay3_}))
-    return stepAppendedSettled(e, bar);
-#endif
+  // (Past every seed with every period valid, the plan takes stepAppendedSettled instead.)
   *r1 = calculateRSIWithTemp(RSI1Temp_, x, RSIDay1_, smoothing1_, index);
   *r2 = calculateRSIWithTemp(RSI2Temp_, x, RSIDay2_, smoothing2_, index);
   *r3 = calculateRSIWithTemp(RSI3Temp_, x, RSIDay3_, smoothing3_, index);

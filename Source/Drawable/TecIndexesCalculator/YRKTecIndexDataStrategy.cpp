@@ -183,7 +183,12 @@ void YRKDataTravel::append(YRKModelDatas datas, size_t index) {
   // The columns the bar is read from, at row `at` (the bar before it at at - 1).
   const BarColumns* from;
   size_t at;
-  BarColumns lastTwo;
+  // The bar and the one before it, where they are read one by one.
+  struct {
+    float open[2], close[2], high[2], low[2];
+    int64_t volume[2];
+  } lastTwo;
+  BarColumns lastTwoColumns;
   const YRKDrawingItemModel& last = *datas[index - 1];
   const uint8_t* const switches = c.EXRightsSwitches();
   const bool on = switches && switches[row] != 0;
@@ -200,11 +205,11 @@ void YRKDataTravel::append(YRKModelDatas datas, size_t index) {
     // The bar and the one before, as each answers.
     for (size_t k = 0; k < 2; ++k) {
       const YRKDrawingItemModel& of = k == 0 ? last : item;
-      lastTwo_.open[k] = of.open(), lastTwo_.close[k] = of.close(), lastTwo_.high[k] = of.high();
-      lastTwo_.low[k] = of.low(), lastTwo_.volume[k] = of.volume();
+      lastTwo.open[k] = of.open(), lastTwo.close[k] = of.close(), lastTwo.high[k] = of.high();
+      lastTwo.low[k] = of.low(), lastTwo.volume[k] = of.volume();
     }
-    lastTwo = {lastTwo_.open, lastTwo_.close, lastTwo_.high, lastTwo_.low, lastTwo_.volume};
-    from = &lastTwo, at = 1;
+    lastTwoColumns = {lastTwo.open, lastTwo.close, lastTwo.high, lastTwo.low, lastTwo.volume};
+    from = &lastTwoColumns, at = 1;
   }
   YRKAppendBar bar;
   bar.index = int64_t(index), bar.row = row;

@@ -392,11 +392,6 @@ class YRKDataTravel {
   // before it.
   std::vector<float> open_, close_, high_, low_;
   std::vector<int64_t> volume_;
-  // The same for an appended bar: the one before it, then it.
-  struct LastTwo {
-    float open[2], close[2], high[2], low[2];
-    int64_t volume[2];
-  } lastTwo_ = {};
   // The steps of an appended bar, laid out for the columns of serial planSerial_ (0: none) when
   // the travelers' steps were at generation planGeneration_: laid out again when either moves.
   YRKAppendPlan plan_;

@@ -274,6 +274,18 @@ endmacro()
 #                                              Controllers
 #   App/, Widget/                              App
 #   Tools/                                     peers
+# Two checks hold a library to its own layer or lower and to the libraries it states (its links):
+#   - links, at configure time (quillon_check_layers below);
+#   - includes, by the CTest test LayerIncludes: quillon-layer-check (Tools/LayerCheck) reads
+#     the manifest the configuration writes (build/quillon_layers.manifest: every library's and
+#     program's layer, folders, include folders and links) and resolves each `#include "..."` of
+#     every library's files, tests, benchmarks and fuzz targets as the compiler would. A library
+#     reaches what it links and, through those, their public links (the closure whose include
+#     folders the compiler sees); its tests reach what their programs link. It fails on a header
+#     of a higher layer, of a library not reached, on test support (testing/ folders,
+#     *TestSupport.h) or a peer's header in product code, and on a folder of another layer
+#     compiled into a library. Tests may include lower layers' test support and the peers.
+#     Run it alone: cmake --build build --target quillon-layer-check && ctest --test-dir build -R '^LayerIncludes$'
 set(QUILLON_LAYER_NAMES Platform "Base framework" Common Drawable Models Views Controllers App)
 
 # quillon_layer_of(DIR OUT): the layer number (index into QUILLON_LAYER_NAMES) of a library

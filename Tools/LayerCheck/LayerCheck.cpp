@@ -30,21 +30,21 @@ fs::path normalPath(const fs::path& base, const std::string& text) {
   return path;
 }
 
-bool isTestFile(const fs::path& relative) {
-  for (const auto& part : relative.parent_path())
-    if (part == "testing") return true;
-  const std::string stem = relative.stem().string();
-  for (std::string_view suffix : {"_test", "_bench", "_fuzz", "TestSupport"})
-    if (stem.size() >= suffix.size() && stem.compare(stem.size() - suffix.size(), suffix.size(), suffix) == 0)
-      return true;
-  return false;
+bool endsWith(const std::string& text, std::string_view suffix) {
+  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// Test support by name: anything in a testing/ folder, and *TestSupport.*.
 bool isTestSupport(const fs::path& relative) {
   for (const auto& part : relative.parent_path())
     if (part == "testing") return true;
+  return endsWith(relative.stem().string(), "TestSupport");
+}
+
+// Test code: test support, tests, benchmarks and fuzz targets.
+bool isTestFile(const fs::path& relative) {
   const std::string stem = relative.stem().string();
-  return stem.size() >= 11 && stem.compare(stem.size() - 11, 11, "TestSupport") == 0;
+  return isTestSupport(relative) || endsWith(stem, "_test") || endsWith(stem, "_bench") || endsWith(stem, "_fuzz");
 }
 
 bool isSourceFile(const fs::path& path) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -57,14 +56,15 @@ TEST(LayerCheckTest, EveryPlantedIncludeIsReportedWithItsPlace) {
 }
 
 TEST(LayerCheckTest, AManifestItCannotReadIsAnErrorNamingTheLine) {
-  const auto folder = std::filesystem::path(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") / "layercheck";
+  const auto folder = std::filesystem::temp_directory_path() / "layercheck";
   std::filesystem::create_directories(folder);
   const auto file = folder / "bad.manifest";
   std::ofstream(file) << "root .\ntarget x\nlayer upper\n";
   const ManifestResult read = readManifest(file);
   EXPECT_FALSE(read.ok());
   EXPECT_EQ(read.error, file.string() + ":3: expected a layer number, peers or none: layer upper");
-  EXPECT_EQ(readManifest(folder / "missing.manifest").error, (folder / "missing.manifest").string() + ": cannot be read");
+  const auto missing = folder / "missing.manifest";
+  EXPECT_EQ(readManifest(missing).error, missing.string() + ": cannot be read");
 }
 
 }  // namespace LayerCheck_test

@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
   if (!report.violations.empty()) {
     std::string order;
     for (const std::string& name : read.manifest.layerNames) order += (order.empty() ? "" : " < ") + name;
-    std::printf("%zu places cross the layers (%s; peers apart); see cmake/Quillon.cmake\n",
-                report.violations.size(), order.c_str());
+    std::printf("%zu %s the layers (%s; peers apart); see cmake/Quillon.cmake\n", report.violations.size(),
+                report.violations.size() == 1 ? "place crosses" : "places cross", order.c_str());
     return 1;
   }
   std::printf("%zu files, %zu quoted includes: every one within the layers\n", report.files, report.includes);

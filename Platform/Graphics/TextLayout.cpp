@@ -3,7 +3,7 @@
 #include "Graphics/Context.h"
 #include "Graphics/FontInternal.h"
 #include "Graphics/TextCapture.h"
-#include "Graphics/testing/PangoLinesOnly.h"
+#include "Graphics/PangoLinesOnly.h"
 
 #include <pango/pangocairo.h>
 

@@ -3,7 +3,7 @@
 
 #include "Graphics/Context.h"
 #include "Graphics/testing/ImageCompare.h"
-#include "Graphics/testing/PangoLinesOnly.h"
+#include "Graphics/PangoLinesOnly.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "MRDPackageData2944.h"
 
 #include "DLCommonFunc.h"
-#include "MarketCompressTestEncoder.h"
+#include "MarketCompressTestSupport.h"
 #include "YRKMarketDataDecompression.h"
 
 #include <benchmark/benchmark.h>

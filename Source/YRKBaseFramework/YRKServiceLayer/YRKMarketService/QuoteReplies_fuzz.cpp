@@ -15,7 +15,7 @@
 #include "MRDPackageData2940.h"
 #include "MRDPackageData2942.h"
 #include "MRDPackageData2944.h"
-#include "MarketCompressTestEncoder.h"
+#include "MarketCompressTestSupport.h"
 #include "ReplyTestSupport.h"
 
 #include "DLCommonFunc.h"

@@ -9,7 +9,7 @@
 #include "MRDPackageData2940.h"
 #include "MRDPackageData2942.h"
 #include "MRDPackageData2944.h"
-#include "MarketCompressTestEncoder.h"
+#include "MarketCompressTestSupport.h"
 #include "YRKQuoteReplyClasses.h"
 #include "ReplyTestSupport.h"
 

@@ -3,7 +3,7 @@
 #include "YRKMarketDataDecompression.h"
 
 #include "DLCommonFunc.h"
-#include "MarketCompressTestEncoder.h"
+#include "MarketCompressTestSupport.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "YRKMarketDataDecompression.h"
 
 #include "DLCommonFunc.h"
-#include "MarketCompressTestEncoder.h"
+#include "MarketCompressTestSupport.h"
 
 #include <cstdint>
 #include <cstdlib>

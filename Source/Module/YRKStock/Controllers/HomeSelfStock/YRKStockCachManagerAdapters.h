@@ -1,8 +1,8 @@
 #pragma once
 // The self-stock cache as the readers that were built before it see it: the watch data provider
-// (YRKWatchSelfStockCache) and the special quote lists (YRKSpecialListStockCache). Header only, so
-// that this library links neither of them; the program plugs them in where it builds those
-// readers:
+// (YRKWatchSelfStockCache) and the special quote lists (YRKSpecialListStockCache). Header only:
+// the library's own code never calls those readers (it names them as private links for this
+// header alone); the program plugs them in where it builds those readers:
 //
 //   auto& cache = YRKStockCachManager::sharedInstance();
 //   YRKSpecialListStockCache::setShared(std::make_shared<YRKSpecialListSelfStockAdapter>(cache));

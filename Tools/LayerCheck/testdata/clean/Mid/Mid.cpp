@@ -1,0 +1,2 @@
+#include "Mid.h"
+#include "zlib.h"

@@ -1,0 +1,4 @@
+#pragma once
+#include <vector>
+#include "Low.h"
+#include "A/A.h"

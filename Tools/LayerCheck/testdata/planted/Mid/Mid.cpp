@@ -1,0 +1,5 @@
+#include "Mid.h"
+#include "High.h"
+#include "B/B.h"
+#include "testing/LowTestSupport.h"
+#include "PeerServer.h"

@@ -1,0 +1,3 @@
+#include "Mid.h"
+#include "testing/LowTestSupport.h"
+#include "High.h"

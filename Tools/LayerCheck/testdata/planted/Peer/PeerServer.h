@@ -1,0 +1,3 @@
+#pragma once
+#include "A/A.h"
+#include "Mid.h"

@@ -154,48 +154,45 @@ YRKStrategyDatas YRKDDataStrategy::extendDatasWithContext(const YRKDataProviderC
                                                           const YRKColorDataProviderProtocol& colorProvider,
                                                           YRKModelDatas datas, float max, float min, double top,
                                                           double bottom) {
-  if (datas.empty()) return std::nullopt;
-  answerItems().clear();
-  appendCandleItems(context, colorProvider, datas, max, min, top, bottom, answerItems());
-  return answer();
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>& out, VisibleRange) {
+    appendCandleItems(context, colorProvider, datas, max, min, top, bottom, out);
+  });
 }
 
 YRKStrategyDatas YRKDDataStrategy::curveDatasWithContext(const YRKDataProviderContextProtocol& context,
                                                          const YRKColorDataProviderProtocol&, YRKModelDatas datas,
                                                          float max, float min, double top, double bottom) {
-  if (datas.empty()) return std::nullopt;
-  const VisibleRange range = visibleRange(context, datas);
-  gfx::Path entry, stop;
-  bool entryStarted = false, stopStarted = false;
-  for (int64_t i = range.from; i <= range.to; ++i) {
-    const YRKDrawingItemModel& bar = *datas[size_t(i)];
-    const double x = context.centerLocationForIndex(uint64_t(i));
-    if (bar.EntPrice() > 0) {
-      const gfx::Point point{x, context.locationYForValue(bar.EntPrice(), max, min, top, bottom)};
-      if (bar.HoldingBars() == 1) {
-        entry.moveTo(point);
-        entryStarted = true;
-      } else if (entryStarted) {
-        entry.lineTo(point);
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>& out, VisibleRange range) {
+    gfx::Path entry, stop;
+    bool entryStarted = false, stopStarted = false;
+    for (int64_t i = range.from; i <= range.to; ++i) {
+      const YRKDrawingItemModel& bar = *datas[size_t(i)];
+      const double x = context.centerLocationForIndex(uint64_t(i));
+      if (bar.EntPrice() > 0) {
+        const gfx::Point point{x, context.locationYForValue(bar.EntPrice(), max, min, top, bottom)};
+        if (bar.HoldingBars() == 1) {
+          entry.moveTo(point);
+          entryStarted = true;
+        } else if (entryStarted) {
+          entry.lineTo(point);
+        }
+      }
+      if (bar.SlPrice() > 0) {
+        const gfx::Point point{x, context.locationYForValue(bar.SlPrice(), max, min, top, bottom)};
+        if (bar.HoldingBars() == 2) {
+          stop.moveTo(point);
+          stopStarted = true;
+        } else if (bar.HoldingBars() > 2 && stopStarted) {
+          stop.lineTo(point);
+        }
       }
     }
-    if (bar.SlPrice() > 0) {
-      const gfx::Point point{x, context.locationYForValue(bar.SlPrice(), max, min, top, bottom)};
-      if (bar.HoldingBars() == 2) {
-        stop.moveTo(point);
-        stopStarted = true;
-      } else if (bar.HoldingBars() > 2 && stopStarted) {
-        stop.lineTo(point);
-      }
-    }
-  }
-  entryModel().setPath(std::move(entry));
-  entryModel().setColor(YRKKLineColorProvider::themeColor(40532));
-  stopModel().setPath(std::move(stop));
-  stopModel().setColor(YRKKLineColorProvider::themeColor(40531));
-  auto& out = answerItems();
-  out.assign({&MAModels_[0], &MAModels_[1]});
-  return answer();
+    entryModel().setPath(std::move(entry));
+    entryModel().setColor(YRKKLineColorProvider::themeColor(40532));
+    stopModel().setPath(std::move(stop));
+    stopModel().setColor(YRKKLineColorProvider::themeColor(40531));
+    out.assign({&MAModels_[0], &MAModels_[1]});
+  });
 }
 
 // --- Tips
@@ -204,37 +201,35 @@ YRKStrategyDatas YRKDTipDataStrategy::extendDatasWithContext(const YRKDataProvid
                                                              const YRKColorDataProviderProtocol& colorProvider,
                                                              YRKModelDatas datas, float max, float min, double top,
                                                              double bottom) {
-  if (datas.empty()) return std::nullopt;
-  answerItems().clear();
-  resetTips();
-  appendPriceTips(context, colorProvider, datas, max, min, top, bottom);
-  const VisibleRange range = visibleRange(context, datas);
-  const gfx::Font bold = gfx::Font::boldSystemFont(12);
-  for (int64_t i = range.from; i <= range.to; ++i) {
-    const YRKDrawingItemModel& bar = *datas[size_t(i)];
-    const double x = context.centerLocationForIndex(uint64_t(i));
-    if (bar.HoldingBars() == 1) {
-      const double yl = context.locationYForValue(bar.low(), max, min, top, bottom);
-      YRKDrawingTipItem& image = nextTip();
-      image.setTipImg(ThemeManager::theme_imageNamed("kline_d_buy"));
-      image.setTipRect({x - 4.5, yl + 2, 9, 9});
-      answerItems().push_back(&image);
-      YRKDrawingTipItem& text = nextTip();
-      const gfx::Size size = gfx::measureText("D", bold);
-      text.setTip("D");
-      text.setTipFont(bold);
-      text.setTipColor(YRKKLineColorProvider::themeColor(40533));
-      text.setTipRect({x - size.width / 2, yl + 11, size.width, size.height});
-      answerItems().push_back(&text);
-    } else if (bar.HoldingBars() >= 2 && bar.Ssignal() == 1) {
-      const double yh = context.locationYForValue(bar.high(), max, min, top, bottom);
-      YRKDrawingTipItem& image = nextTip();
-      image.setTipImg(ThemeManager::theme_imageNamed("kline_d_sell"));
-      image.setTipRect({x - 4.5, yh - 10, 9, 9});
-      answerItems().push_back(&image);
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>& out, VisibleRange range) {
+    resetTips();
+    appendPriceTips(context, colorProvider, datas, max, min, top, bottom);
+    const gfx::Font bold = gfx::Font::boldSystemFont(12);
+    for (int64_t i = range.from; i <= range.to; ++i) {
+      const YRKDrawingItemModel& bar = *datas[size_t(i)];
+      const double x = context.centerLocationForIndex(uint64_t(i));
+      if (bar.HoldingBars() == 1) {
+        const double yl = context.locationYForValue(bar.low(), max, min, top, bottom);
+        YRKDrawingTipItem& image = nextTip();
+        image.setTipImg(ThemeManager::theme_imageNamed("kline_d_buy"));
+        image.setTipRect({x - 4.5, yl + 2, 9, 9});
+        out.push_back(&image);
+        YRKDrawingTipItem& text = nextTip();
+        const gfx::Size size = gfx::measureText("D", bold);
+        text.setTip("D");
+        text.setTipFont(bold);
+        text.setTipColor(YRKKLineColorProvider::themeColor(40533));
+        text.setTipRect({x - size.width / 2, yl + 11, size.width, size.height});
+        out.push_back(&text);
+      } else if (bar.HoldingBars() >= 2 && bar.Ssignal() == 1) {
+        const double yh = context.locationYForValue(bar.high(), max, min, top, bottom);
+        YRKDrawingTipItem& image = nextTip();
+        image.setTipImg(ThemeManager::theme_imageNamed("kline_d_sell"));
+        image.setTipRect({x - 4.5, yh - 10, 9, 9});
+        out.push_back(&image);
+      }
     }
-  }
-  return answer();
+  });
 }
 
 }  // namespace yrk

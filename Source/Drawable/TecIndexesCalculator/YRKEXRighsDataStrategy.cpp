@@ -166,35 +166,32 @@ YRKStrategyDatas YRKEXRighsDataStrategy::extendDatasWithContext(const YRKDataPro
                                                                 const YRKColorDataProviderProtocol& colorProvider,
                                                                 YRKModelDatas datas, float, float, double,
                                                                 double bottom) {
-  if (datas.empty() || EXRightsData_.empty() || rangeStartIndex_ < 0 ||
-      rangeStartIndex_ >= int(EXRightsData_.size()))
+  if (EXRightsData_.empty() || rangeStartIndex_ < 0 || rangeStartIndex_ >= int(EXRightsData_.size()))
     return std::nullopt;
-  auto& out = answerItems();
-  out.clear();
-  const VisibleRange range = visibleRange(context, datas);
-  size_t used = 0;
-  for (int64_t i = range.from; i <= range.to; ++i) {
-    int32_t next = 0;
-    const bool hasNext = i < range.to;
-    if (hasNext) next = datas[size_t(i + 1)]->date();
-    if (!carriesEvent(datas[size_t(i)]->date(), hasNext ? &next : nullptr)) continue;
-    const double x = context.centerLocationForIndex(uint64_t(i)) - 4;
-    const double b = bottom;
-    gfx::Point points[3];
-    if (type_ == 0) {
-      points[0] = {x, b - 3}, points[1] = {x + 8, b + 1}, points[2] = {x + 8, b - 7};
-    } else if (type_ == 1) {
-      points[0] = {x + 8, b - 3}, points[1] = {x, b + 1}, points[2] = {x, b - 7};
-    } else {
-      points[0] = {x + 4, b - 7}, points[1] = {x, b + 1}, points[2] = {x + 8, b + 1};
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>& out, VisibleRange range) {
+    size_t used = 0;
+    for (int64_t i = range.from; i <= range.to; ++i) {
+      int32_t next = 0;
+      const bool hasNext = i < range.to;
+      if (hasNext) next = datas[size_t(i + 1)]->date();
+      if (!carriesEvent(datas[size_t(i)]->date(), hasNext ? &next : nullptr)) continue;
+      const double x = context.centerLocationForIndex(uint64_t(i)) - 4;
+      const double b = bottom;
+      gfx::Point points[3];
+      if (type_ == 0) {
+        points[0] = {x, b - 3}, points[1] = {x + 8, b + 1}, points[2] = {x + 8, b - 7};
+      } else if (type_ == 1) {
+        points[0] = {x + 8, b - 3}, points[1] = {x, b + 1}, points[2] = {x, b - 7};
+      } else {
+        points[0] = {x + 4, b - 7}, points[1] = {x, b + 1}, points[2] = {x + 8, b + 1};
+      }
+      if (used == marks_.size()) marks_.push_back(std::make_shared<YRKDrwaingPolygonItem>());
+      YRKDrwaingPolygonItem& mark = *marks_[used++];
+      mark.setPolygon(points, 3);
+      mark.setPolygonColor(colorProvider.colorForExRigths());
+      out.push_back(&mark);
     }
-    if (used == marks_.size()) marks_.push_back(std::make_shared<YRKDrwaingPolygonItem>());
-    YRKDrwaingPolygonItem& mark = *marks_[used++];
-    mark.setPolygon(points, 3);
-    mark.setPolygonColor(colorProvider.colorForExRigths());
-    out.push_back(&mark);
-  }
-  return answer();
+  });
 }
 
 }  // namespace yrk

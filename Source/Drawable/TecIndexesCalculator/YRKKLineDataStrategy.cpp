@@ -13,86 +13,99 @@ constexpr float kNo = YRKDrawingItemModel::kNoValue;
 
 }  // namespace kline_data_strategy_detail
 
-// --- MA
+// --- MA and VOLMA
 
-YRKKLineDataStrategy::YRKKLineDataStrategy() : YRKKLineDataStrategy(YRKTecIndexCycles::cyclesForKey("MA")) {}
+template <class Averages>
+YRKMovingAverageDataStrategy<Averages>::YRKMovingAverageDataStrategy()
+    : YRKMovingAverageDataStrategy(YRKTecIndexCycles::cyclesForKey(Averages::kKey)) {}
 
-YRKKLineDataStrategy::YRKKLineDataStrategy(const std::vector<std::string>& MACycles) {
-  for (const int n : YRKTecIndexCycles::intValues(MACycles)) {
-    MACalculators_.push_back(std::make_unique<YRKMACalculator>(n));
+template <class Averages>
+YRKMovingAverageDataStrategy<Averages>::YRKMovingAverageDataStrategy(const std::vector<std::string>& cycles) {
+  for (const int n : YRKTecIndexCycles::intValues(cycles)) {
+    calculators_.push_back(std::make_unique<Calculator>(n));
     auto curve = std::make_unique<YRKCurveItem>();
     curve->setIsBezier(true);
     curve->setBeginIndex(curveBeginIndex(n));
-    MAModels_.push_back(std::move(curve));
+    models_.push_back(std::move(curve));
   }
 }
 
-void YRKKLineDataStrategy::travelerBeginAtIndex(int64_t index) {
-  for (auto& c : MACalculators_) c->travelerBeginAtIndex(index);
+template <class Averages>
+void YRKMovingAverageDataStrategy<Averages>::travelerBeginAtIndex(int64_t index) {
+  for (auto& c : calculators_) c->travelerBeginAtIndex(index);
 }
 
-void YRKKLineDataStrategy::travelerWithLastData(const YRKDrawingItemModel* lastData,
-                                                YRKDrawingItemModel& currentData, int64_t index) {
-  for (auto& c : MACalculators_) c->travelerWithLastData(lastData, currentData, index);
+template <class Averages>
+void YRKMovingAverageDataStrategy<Averages>::travelerWithLastData(const YRKDrawingItemModel* lastData,
+                                                                  YRKDrawingItemModel& currentData, int64_t index) {
+  for (auto& c : calculators_) c->travelerWithLastData(lastData, currentData, index);
 }
 
-void YRKKLineDataStrategy::travelerWithRun(const YRKTravelRun& run) {
-  YRKMACalculator::travelTogether(MACalculators_, run);
+template <class Averages>
+void YRKMovingAverageDataStrategy<Averages>::travelerWithRun(const YRKTravelRun& run) {
+  Calculator::travelTogether(calculators_, run);
 }
 
-void YRKKLineDataStrategy::appendStepsInto(YRKAppendPlan& plan) {
-  YRKMACalculator::appendStepsInto(MACalculators_, plan);
+template <class Averages>
+void YRKMovingAverageDataStrategy<Averages>::appendStepsInto(YRKAppendPlan& plan) {
+  Calculator::appendStepsInto(calculators_, plan);
 }
 
-float YRKKLineDataStrategy::maxValueForData(const YRKDrawingItemModel& data) const {
-  float v = data.high();
-  for (const auto& c : MACalculators_) {
-    const float ma = data.MAWithCycle(c->MADay());
-    if (ma != kline_data_strategy_detail::kNo) v = std::max(v, ma);
-  }
-  return v;
-}
-
-float YRKKLineDataStrategy::minValueForData(const YRKDrawingItemModel& data) const {
-  float v = data.low();
-  for (const auto& c : MACalculators_) {
-    const float ma = data.MAWithCycle(c->MADay());
-    if (ma != kline_data_strategy_detail::kNo) v = std::min(v, ma);
+template <class Averages>
+float YRKMovingAverageDataStrategy<Averages>::maxValueForData(const YRKDrawingItemModel& data) const {
+  float v = Averages::highOf(data);
+  for (const auto& c : calculators_) {
+    if (const std::optional<float> average = Averages::averageOf(data, Averages::cycleOf(*c)))
+      v = std::max(v, *average);
   }
   return v;
 }
 
-YRKStrategyDatas YRKKLineDataStrategy::curveDatasWithContext(const YRKDataProviderContextProtocol& context,
-                                                             const YRKColorDataProviderProtocol& colorProvider,
-                                                             YRKModelDatas datas, float max, float min, double top,
-                                                             double bottom) {
-  if (datas.empty()) return std::nullopt;
-  auto& out = answerItems();
-  out.clear();
-  const VisibleRange range = visibleRange(context, datas);
-  for (size_t k = 0; k < MAModels_.size(); ++k) {
-    YRKCurveItem& curve = *MAModels_[k];
-    const int cycle = MACalculators_[k]->MADay();
-    const bool filled = fillCurveItem(curve, context, datas, range.from, range.to, max, min, top, bottom,
-                                      [&](const YRKDrawingItemModel& item) {
-                                        const float v = item.MAWithCycle(cycle);
-                                        return v < min || v > max ? kline_data_strategy_detail::kNo : v;
-                                      });
-    if (!filled) continue;
-    curve.setColor(colorProvider.colorForMALine(int64_t(k)));
-    out.push_back(&curve);
+template <class Averages>
+float YRKMovingAverageDataStrategy<Averages>::minValueForData(const YRKDrawingItemModel& data) const {
+  float v = Averages::lowOf(data);
+  if constexpr (!Averages::kRangeFromZero) {
+    for (const auto& c : calculators_) {
+      if (const std::optional<float> average = Averages::averageOf(data, Averages::cycleOf(*c)))
+        v = std::min(v, *average);
+    }
   }
-  return answer();
+  return v;
 }
+
+template <class Averages>
+YRKStrategyDatas YRKMovingAverageDataStrategy<Averages>::curveDatasWithContext(
+    const YRKDataProviderContextProtocol& context, const YRKColorDataProviderProtocol& colorProvider,
+    YRKModelDatas datas, float max, float min, double top, double bottom) {
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>& out, VisibleRange range) {
+    for (size_t k = 0; k < models_.size(); ++k) {
+      YRKCurveItem& curve = *models_[k];
+      const int cycle = Averages::cycleOf(*calculators_[k]);
+      const bool filled = fillCurveItem(curve, context, datas, range.from, range.to, max, min, top, bottom,
+                                        [&](const YRKDrawingItemModel& item) {
+                                          const std::optional<float> v = Averages::averageOf(item, cycle);
+                                          if (!v) return kline_data_strategy_detail::kNo;
+                                          if (Averages::kLinesWithinRange && (*v < min || *v > max))
+                                            return kline_data_strategy_detail::kNo;
+                                          return *v;
+                                        });
+      if (!filled) continue;
+      curve.setColor(colorProvider.colorForMALine(int64_t(k)));
+      out.push_back(&curve);
+    }
+  });
+}
+
+template class YRKMovingAverageDataStrategy<YRKCloseAverages>;
+template class YRKMovingAverageDataStrategy<YRKVolumeAverages>;
 
 YRKStrategyDatas YRKKLineDataStrategy::extendDatasWithContext(const YRKDataProviderContextProtocol& context,
                                                               const YRKColorDataProviderProtocol& colorProvider,
                                                               YRKModelDatas datas, float max, float min, double top,
                                                               double bottom) {
-  if (datas.empty()) return std::nullopt;
-  answerItems().clear();
-  appendCandleItems(context, colorProvider, datas, max, min, top, bottom, answerItems());
-  return answer();
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>& out, VisibleRange) {
+    appendCandleItems(context, colorProvider, datas, max, min, top, bottom, out);
+  });
 }
 
 void appendCandleItems(const YRKDataProviderContextProtocol& context, const YRKColorDataProviderProtocol& colorProvider,
@@ -169,113 +182,43 @@ YRKStrategyDatas YRKBOLLDataStrategy::curveDatasWithContext(const YRKDataProvide
                                                             const YRKColorDataProviderProtocol& colorProvider,
                                                             YRKModelDatas datas, float max, float min, double top,
                                                             double bottom) {
-  if (datas.empty()) return std::nullopt;
-  auto& out = answerItems();
-  out.clear();
-  const VisibleRange range = visibleRange(context, datas);
-  struct Line {
-    YRKCurveItem* curve;
-    float (YRKDrawingItemModel::*value)() const;
-  };
-  const Line lines[] = {{&uppModel_, &YRKDrawingItemModel::UPP},
-                        {&midModel_, &YRKDrawingItemModel::MID},
-                        {&lowModel_, &YRKDrawingItemModel::LOW}};
-  for (int k = 0; k < 3; ++k) {
-    const Line& l = lines[k];
-    if (!fillCurveItem(*l.curve, context, datas, range.from, range.to, max, min, top, bottom,
-                       [&](const YRKDrawingItemModel& item) { return (item.*l.value)(); }))
-      continue;
-    l.curve->setColor(colorProvider.colorForBOLLType(k));
-    out.push_back(l.curve);
-  }
-  if (out.empty()) return std::nullopt;
-  return answer();
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>& out, VisibleRange range) {
+    struct Line {
+      YRKCurveItem* curve;
+      float (YRKDrawingItemModel::*value)() const;
+    };
+    const Line lines[] = {{&uppModel_, &YRKDrawingItemModel::UPP},
+                          {&midModel_, &YRKDrawingItemModel::MID},
+                          {&lowModel_, &YRKDrawingItemModel::LOW}};
+    for (int k = 0; k < 3; ++k) {
+      const Line& l = lines[k];
+      if (!fillCurveItem(*l.curve, context, datas, range.from, range.to, max, min, top, bottom,
+                         [&](const YRKDrawingItemModel& item) { return (item.*l.value)(); }))
+        continue;
+      l.curve->setColor(colorProvider.colorForBOLLType(k));
+      out.push_back(l.curve);
+    }
+  }, WhenNothingDrawn::NullAnswer);
 }
 
 // --- VOLMA
-
-YRKVolumeDataStrategy::YRKVolumeDataStrategy() : YRKVolumeDataStrategy(YRKTecIndexCycles::cyclesForKey("VOLMA")) {}
-
-YRKVolumeDataStrategy::YRKVolumeDataStrategy(const std::vector<std::string>& VOLMACycles) {
-  for (const int n : YRKTecIndexCycles::intValues(VOLMACycles)) {
-    volumeMACalculators_.push_back(std::make_unique<YRKVolumeMACalculator>(n));
-    auto curve = std::make_unique<YRKCurveItem>();
-    curve->setIsBezier(true);
-    curve->setBeginIndex(curveBeginIndex(n));
-    volumeMAModels_.push_back(std::move(curve));
-  }
-}
-
-void YRKVolumeDataStrategy::travelerBeginAtIndex(int64_t index) {
-  for (auto& c : volumeMACalculators_) c->travelerBeginAtIndex(index);
-}
-
-void YRKVolumeDataStrategy::travelerWithLastData(const YRKDrawingItemModel* lastData,
-                                                 YRKDrawingItemModel& currentData, int64_t index) {
-  for (auto& c : volumeMACalculators_) c->travelerWithLastData(lastData, currentData, index);
-}
-
-void YRKVolumeDataStrategy::travelerWithRun(const YRKTravelRun& run) {
-  YRKVolumeMACalculator::travelTogether(volumeMACalculators_, run);
-}
-
-void YRKVolumeDataStrategy::appendStepsInto(YRKAppendPlan& plan) {
-  YRKVolumeMACalculator::appendStepsInto(volumeMACalculators_, plan);
-}
-
-float YRKVolumeDataStrategy::maxValueForData(const YRKDrawingItemModel& data) const {
-  float v = float(data.volume());
-  for (const auto& c : volumeMACalculators_) {
-    const int64_t ma = data.volumeMAWithCycle(c->cycle());
-    if (ma != YRKDrawingItemModel::kNoVolumeValue) v = std::max(v, float(ma));
-  }
-  return v;
-}
-
-YRKStrategyDatas YRKVolumeDataStrategy::curveDatasWithContext(const YRKDataProviderContextProtocol& context,
-                                                              const YRKColorDataProviderProtocol& colorProvider,
-                                                              YRKModelDatas datas, float max, float min,
-                                                              double top, double bottom) {
-  if (datas.data() == nullptr) return std::nullopt;
-  auto& out = answerItems();
-  out.clear();
-  const VisibleRange range = visibleRange(context, datas);
-  for (size_t k = 0; k < volumeMAModels_.size(); ++k) {
-    YRKCurveItem& curve = *volumeMAModels_[k];
-    const int cycle = volumeMACalculators_[k]->cycle();
-    const bool filled = fillCurveItem(curve, context, datas, range.from, range.to, max, min, top, bottom,
-                                      [&](const YRKDrawingItemModel& item) {
-                                        const int64_t v = item.volumeMAWithCycle(cycle);
-                                        return v == YRKDrawingItemModel::kNoVolumeValue
-                                                   ? kline_data_strategy_detail::kNo
-                                                   : float(v);
-                                      });
-    if (!filled) continue;
-    curve.setColor(colorProvider.colorForMALine(int64_t(k)));
-    out.push_back(&curve);
-  }
-  return answer();
-}
 
 YRKStrategyDatas YRKVolumeDataStrategy::extendDatasWithContext(const YRKDataProviderContextProtocol& context,
                                                                const YRKColorDataProviderProtocol& colorProvider,
                                                                YRKModelDatas datas, float max, float min,
                                                                double top, double bottom) {
-  if (datas.empty()) return std::nullopt;
-  auto& out = answerItems();
-  out.clear();
-  const VisibleRange range = visibleRange(context, datas);
-  for (int64_t i = range.from; i <= range.to; ++i) {
-    YRKDrawingItemModel& item = *datas[size_t(i)];
-    const double y = context.locationYForValue(float(item.volume()), max, min, top, bottom);
-    const bool falling = item.volumeType() == 1;
-    item.setIsFill(falling);
-    const double h = std::max(1.0, std::fabs(bottom - y) + (falling ? 0.2 : 0));
-    item.setBarRect({context.locationForIndex(uint64_t(i)), y, context.itemWidth(), h});
-    item.setBarFillColor(colorProvider.colorForVolumeType(item.volumeType()));
-    out.push_back(static_cast<YRKBarItem*>(&item));
-  }
-  return answer();
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>& out, VisibleRange range) {
+    for (int64_t i = range.from; i <= range.to; ++i) {
+      YRKDrawingItemModel& item = *datas[size_t(i)];
+      const double y = context.locationYForValue(float(item.volume()), max, min, top, bottom);
+      const bool falling = item.volumeType() == 1;
+      item.setIsFill(falling);
+      const double h = std::max(1.0, std::fabs(bottom - y) + (falling ? 0.2 : 0));
+      item.setBarRect({context.locationForIndex(uint64_t(i)), y, context.itemWidth(), h});
+      item.setBarFillColor(colorProvider.colorForVolumeType(item.volumeType()));
+      out.push_back(static_cast<YRKBarItem*>(&item));
+    }
+  });
 }
 
 // --- DMA
@@ -302,22 +245,18 @@ YRKStrategyDatas YRKDMADataStrategy::curveDatasWithContext(const YRKDataProvider
                                                            const YRKColorDataProviderProtocol& colorProvider,
                                                            YRKModelDatas datas, float max, float min, double top,
                                                            double bottom) {
-  if (datas.empty()) return std::nullopt;
-  auto& out = answerItems();
-  out.clear();
-  const VisibleRange range = visibleRange(context, datas);
-  if (fillCurveItem(dddModel_, context, datas, range.from, range.to, max, min, top, bottom,
-                    [](const YRKDrawingItemModel& item) { return item.DDD(); })) {
-    dddModel_.setColor(colorProvider.colorForDMAType(0));
-    out.push_back(&dddModel_);
-  }
-  if (fillCurveItem(amaModel_, context, datas, range.from, range.to, max, min, top, bottom,
-                    [](const YRKDrawingItemModel& item) { return item.AMA(); })) {
-    amaModel_.setColor(colorProvider.colorForDMAType(1));
-    out.push_back(&amaModel_);
-  }
-  if (out.empty()) return std::nullopt;
-  return answer();
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>& out, VisibleRange range) {
+    if (fillCurveItem(dddModel_, context, datas, range.from, range.to, max, min, top, bottom,
+                      [](const YRKDrawingItemModel& item) { return item.DDD(); })) {
+      dddModel_.setColor(colorProvider.colorForDMAType(0));
+      out.push_back(&dddModel_);
+    }
+    if (fillCurveItem(amaModel_, context, datas, range.from, range.to, max, min, top, bottom,
+                      [](const YRKDrawingItemModel& item) { return item.AMA(); })) {
+      amaModel_.setColor(colorProvider.colorForDMAType(1));
+      out.push_back(&amaModel_);
+    }
+  }, WhenNothingDrawn::NullAnswer);
 }
 
 }  // namespace yrk

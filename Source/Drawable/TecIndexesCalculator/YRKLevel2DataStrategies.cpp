@@ -33,34 +33,29 @@ YRKStrategyDatas YRKDDXDataStrategy::extendDatasWithContext(const YRKDataProvide
                                                             const YRKColorDataProviderProtocol& colorProvider,
                                                             YRKModelDatas datas, float max, float min, double top,
                                                             double bottom) {
-  if (datas.empty()) return std::nullopt;
-  auto& out = answerItems();
-  out.clear();
-  const VisibleRange range = visibleRange(context, datas);
-  for (int64_t i = range.from; i <= range.to; ++i) {
-    YRKDrawingItemModel& item = *datas[size_t(i)];
-    const float v = value(item);
-    level2_data_strategies_detail::zeroLineBar(context, item, i, v, v > 0, colorProvider.colorForDDX(v > 0 ? 0 : 1),
-                                               max, min, top, bottom, out);
-  }
-  return answer();
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>& out, VisibleRange range) {
+    for (int64_t i = range.from; i <= range.to; ++i) {
+      YRKDrawingItemModel& item = *datas[size_t(i)];
+      const float v = value(item);
+      level2_data_strategies_detail::zeroLineBar(context, item, i, v, v > 0, colorProvider.colorForDDX(v > 0 ? 0 : 1),
+                                                 max, min, top, bottom, out);
+    }
+  });
 }
 
 YRKStrategyDatas YRKMinDifferDataStrategy::extendDatasWithContext(const YRKDataProviderContextProtocol& context,
                                                                   const YRKColorDataProviderProtocol&,
                                                                   YRKModelDatas datas, float max, float min,
                                                                   double top, double bottom) {
-  if (datas.empty()) return std::nullopt;
-  auto& out = answerItems();
-  out.clear();
-  for (size_t i = 0; i < datas.size(); ++i) {
-    YRKDrawingItemModel& item = *datas[i];
-    const float v = item.minDiffer();
-    level2_data_strategies_detail::zeroLineBar(context, item, int64_t(i), v, v >= 0,
-                                               YRKKLineColorProvider::themeColor(v >= 0 ? 40307 : 40308), max, min,
-                                               top, bottom, out);
-  }
-  return answer();
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>& out, VisibleRange) {
+    for (size_t i = 0; i < datas.size(); ++i) {
+      YRKDrawingItemModel& item = *datas[i];
+      const float v = item.minDiffer();
+      level2_data_strategies_detail::zeroLineBar(context, item, int64_t(i), v, v >= 0,
+                                                 YRKKLineColorProvider::themeColor(v >= 0 ? 40307 : 40308), max, min,
+                                                 top, bottom, out);
+    }
+  });
 }
 
 // --- DDZ
@@ -84,53 +79,50 @@ YRKStrategyDatas YRKDDZDataStrategy::extendDatasWithContext(const YRKDataProvide
                                                             const YRKColorDataProviderProtocol& colorProvider,
                                                             YRKModelDatas datas, float max, float min, double top,
                                                             double bottom) {
-  if (datas.empty()) return std::nullopt;
-  auto& out = answerItems();
-  out.clear();
-  const VisibleRange range = visibleRange(context, datas);
-  const double s = (context.itemWidth() + context.itemPadding()) / 2;
-  const auto yOf = [&](const YRKDrawingItemModel& m) {
-    return context.locationYForValue(m.DDZ(), max, min, top, bottom);
-  };
-  for (int64_t i = range.from; i <= range.to; ++i) {
-    YRKDrawingItemModel& item = *datas[size_t(i)];
-    const double c = context.centerLocationForIndex(uint64_t(i));
-    const double y = yOf(item);
-    const float ddz = item.DDZ();
-    const double o = ddz >= 0 ? y - item.DDZWidth() : y + item.DDZWidth();
-    // The joint with a neighbour: the mean of the two y, its outer point shifted by the width of
-    // the left one of the pair while both have the same sign.
-    struct Joint {
-      double mean, outer;
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>& out, VisibleRange range) {
+    const double s = (context.itemWidth() + context.itemPadding()) / 2;
+    const auto yOf = [&](const YRKDrawingItemModel& m) {
+      return context.locationYForValue(m.DDZ(), max, min, top, bottom);
     };
-    const auto joint = [&](const YRKDrawingItemModel& other, float leftWidth) {
-      const double m = (y + yOf(other)) / 2;
-      const bool sameSign = ddz * other.DDZ() > 0;
-      return Joint{m, !sameSign ? m : ddz >= 0 ? m - leftWidth : m + leftWidth};
-    };
-    const bool hasLeft = i > range.from, hasRight = i < range.to;
-    item.setPolygonColor(colorProvider.colorForDDZ(ddz >= 0 ? 0 : 1));
-    if (hasLeft && hasRight) {
-      const YRKDrawingItemModel& left = *datas[size_t(i - 1)];
-      const Joint l = joint(left, left.DDZWidth()), r = joint(*datas[size_t(i + 1)], item.DDZWidth());
-      const gfx::Point p[] = {{c - s, l.outer}, {c, o}, {c + s, r.outer}, {c + s, r.mean}, {c, y}, {c - s, l.mean},
-                              {c - s, l.outer}};
-      item.setPolygon(p, 7);
-    } else if (hasRight) {
-      const Joint r = joint(*datas[size_t(i + 1)], item.DDZWidth());
-      const gfx::Point p[] = {{c, o}, {c, o}, {c + s, r.outer}, {c + s, r.mean}, {c, y}, {c, o}, {c, o}};
-      item.setPolygon(p, 7);
-    } else if (hasLeft) {
-      const YRKDrawingItemModel& left = *datas[size_t(i - 1)];
-      const Joint l = joint(left, left.DDZWidth());
-      const gfx::Point p[] = {{c - s, l.outer}, {c, o}, {c, y}, {c - s, l.mean}, {c - s, l.outer}};
-      item.setPolygon(p, 5);
-    } else {
-      item.setPolygon(nullptr, 0);
+    for (int64_t i = range.from; i <= range.to; ++i) {
+      YRKDrawingItemModel& item = *datas[size_t(i)];
+      const double c = context.centerLocationForIndex(uint64_t(i));
+      const double y = yOf(item);
+      const float ddz = item.DDZ();
+      const double o = ddz >= 0 ? y - item.DDZWidth() : y + item.DDZWidth();
+      // The joint with a neighbour: the mean of the two y, its outer point shifted by the width of
+      // the left one of the pair while both have the same sign.
+      struct Joint {
+        double mean, outer;
+      };
+      const auto joint = [&](const YRKDrawingItemModel& other, float leftWidth) {
+        const double m = (y + yOf(other)) / 2;
+        const bool sameSign = ddz * other.DDZ() > 0;
+        return Joint{m, !sameSign ? m : ddz >= 0 ? m - leftWidth : m + leftWidth};
+      };
+      const bool hasLeft = i > range.from, hasRight = i < range.to;
+      item.setPolygonColor(colorProvider.colorForDDZ(ddz >= 0 ? 0 : 1));
+      if (hasLeft && hasRight) {
+        const YRKDrawingItemModel& left = *datas[size_t(i - 1)];
+        const Joint l = joint(left, left.DDZWidth()), r = joint(*datas[size_t(i + 1)], item.DDZWidth());
+        const gfx::Point p[] = {{c - s, l.outer}, {c, o}, {c + s, r.outer}, {c + s, r.mean}, {c, y}, {c - s, l.mean},
+                                {c - s, l.outer}};
+        item.setPolygon(p, 7);
+      } else if (hasRight) {
+        const Joint r = joint(*datas[size_t(i + 1)], item.DDZWidth());
+        const gfx::Point p[] = {{c, o}, {c, o}, {c + s, r.outer}, {c + s, r.mean}, {c, y}, {c, o}, {c, o}};
+        item.setPolygon(p, 7);
+      } else if (hasLeft) {
+        const YRKDrawingItemModel& left = *datas[size_t(i - 1)];
+        const Joint l = joint(left, left.DDZWidth());
+        const gfx::Point p[] = {{c - s, l.outer}, {c, o}, {c, y}, {c - s, l.mean}, {c - s, l.outer}};
+        item.setPolygon(p, 5);
+      } else {
+        item.setPolygon(nullptr, 0);
+      }
+      out.push_back(static_cast<YRKPolygonItem*>(&item));
     }
-    out.push_back(static_cast<YRKPolygonItem*>(&item));
-  }
-  return answer();
+  });
 }
 
 // --- Buy and sell points
@@ -139,35 +131,32 @@ YRKStrategyDatas YRKBSDataStrategy::extendDatasWithContext(const YRKDataProvider
                                                            const YRKColorDataProviderProtocol& colorProvider,
                                                            YRKModelDatas datas, float max, float min, double top,
                                                            double bottom) {
-  if (datas.empty()) return std::nullopt;
-  auto& out = answerItems();
-  out.clear();
-  const VisibleRange range = visibleRange(context, datas);
-  const gfx::Font font = gfx::Font::boldSystemFont(15);
-  const gfx::Size size = gfx::measureText("B", font);
-  size_t used = 0;
-  for (int64_t i = range.from; i <= range.to; ++i) {
-    const YRKDrawingItemModel& item = *datas[size_t(i)];
-    if (!item.BS()) continue;
-    if (used == texts_.size()) texts_.push_back(std::make_unique<YRKDrawingTextItem>());
-    YRKDrawingTextItem& text = *texts_[used++];
-    text.setTextFont(font);
-    double y;
-    if (item.P1()) {
-      text.setText("B");
-      text.setTextColor(colorProvider.colorForBS(0));
-      y = context.locationYForValue(item.low(), max, min, top, bottom);
-      if (y + size.height > bottom) y = bottom - size.height;
-    } else {
-      text.setText("S");
-      text.setTextColor(colorProvider.colorForBS(1));
-      y = std::max(top, context.locationYForValue(item.high(), max, min, top, bottom) - size.height);
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>& out, VisibleRange range) {
+    const gfx::Font font = gfx::Font::boldSystemFont(15);
+    const gfx::Size size = gfx::measureText("B", font);
+    size_t used = 0;
+    for (int64_t i = range.from; i <= range.to; ++i) {
+      const YRKDrawingItemModel& item = *datas[size_t(i)];
+      if (!item.BS()) continue;
+      if (used == texts_.size()) texts_.push_back(std::make_unique<YRKDrawingTextItem>());
+      YRKDrawingTextItem& text = *texts_[used++];
+      text.setTextFont(font);
+      double y;
+      if (item.P1()) {
+        text.setText("B");
+        text.setTextColor(colorProvider.colorForBS(0));
+        y = context.locationYForValue(item.low(), max, min, top, bottom);
+        if (y + size.height > bottom) y = bottom - size.height;
+      } else {
+        text.setText("S");
+        text.setTextColor(colorProvider.colorForBS(1));
+        y = std::max(top, context.locationYForValue(item.high(), max, min, top, bottom) - size.height);
+      }
+      const double c = context.centerLocationForIndex(uint64_t(i));
+      text.setTextRect({c - size.width / 2, y, size.width, size.height});
+      out.push_back(&text);
     }
-    const double c = context.centerLocationForIndex(uint64_t(i));
-    text.setTextRect({c - size.width / 2, y, size.width, size.height});
-    out.push_back(&text);
-  }
-  return answer();
+  });
 }
 
 // --- Total buy and sell volume
@@ -183,22 +172,20 @@ float YRKTotalBuySellVolDataStrategy::minValueForData(const YRKDrawingItemModel&
 YRKStrategyDatas YRKTotalBuySellVolDataStrategy::curveDatasWithContext(
     const YRKDataProviderContextProtocol& context, const YRKColorDataProviderProtocol& colorProvider,
     YRKModelDatas datas, float max, float min, double top, double bottom) {
-  if (datas.empty()) return std::nullopt;
-  auto& out = answerItems();
-  out.clear();
-  const int64_t last = int64_t(datas.size()) - 1;
-  buyItem_.resetWithFromIndex(0, last);
-  sellItem_.resetWithFromIndex(0, last);
-  for (size_t i = 0; i < datas.size(); ++i) {
-    const double x = context.locationForIndex(i);
-    buyItem_.appendPoint({x, context.locationYForValue(float(datas[i]->totalBuyVol()), max, min, top, bottom)});
-    sellItem_.appendPoint({x, context.locationYForValue(float(datas[i]->totalSellVol()), max, min, top, bottom)});
-  }
-  buyItem_.setColor(colorProvider.colorForKLineType(0));
-  sellItem_.setColor(colorProvider.colorForKLineType(1));
-  out.push_back(&buyItem_);
-  out.push_back(&sellItem_);
-  return answer();
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>& out, VisibleRange) {
+    const int64_t last = int64_t(datas.size()) - 1;
+    buyItem_.resetWithFromIndex(0, last);
+    sellItem_.resetWithFromIndex(0, last);
+    for (size_t i = 0; i < datas.size(); ++i) {
+      const double x = context.locationForIndex(i);
+      buyItem_.appendPoint({x, context.locationYForValue(float(datas[i]->totalBuyVol()), max, min, top, bottom)});
+      sellItem_.appendPoint({x, context.locationYForValue(float(datas[i]->totalSellVol()), max, min, top, bottom)});
+    }
+    buyItem_.setColor(colorProvider.colorForKLineType(0));
+    sellItem_.setColor(colorProvider.colorForKLineType(1));
+    out.push_back(&buyItem_);
+    out.push_back(&sellItem_);
+  });
 }
 
 // --- Main money
@@ -222,34 +209,31 @@ YRKStrategyDatas YRKMAINMEMDataStrategy::extendDatasWithContext(const YRKDataPro
                                                                 const YRKColorDataProviderProtocol& colorProvider,
                                                                 YRKModelDatas datas, float max, float min,
                                                                 double top, double bottom) {
-  if (datas.empty()) return std::nullopt;
-  auto& out = answerItems();
-  out.clear();
-  const VisibleRange range = visibleRange(context, datas);
-  const float r = std::fabs(max - (max + min) / 2);
-  float previous = 0;
-  for (int64_t i = range.from; i <= range.to; ++i) {
-    YRKDrawingItemModel& item = *datas[size_t(i)];
-    const double c = context.centerLocationForIndex(uint64_t(i));
-    const double y = context.locationYForValue(item.SUPL(), max, min, top, bottom);
-    const float d = item.SUPL() - previous;
-    previous = item.SUPL();
-    const float size = std::fabs(d);
-    item.setLineWidth(size < 0.5f ? 0 : size < 2 ? 1 : 2);
-    if (d == 0) continue;
-    const double length = std::min(8.0, y - context.locationYForValue(size, r, 0, y - 8, y));
-    gfx::Point points[2] = {{c, y}, {c, y}};
-    if (d > 0) {
-      item.setLineColor(colorProvider.colorForMAINMEM(0));
-      points[1].y = std::max(y - length, top - 1);
-    } else {
-      item.setLineColor(colorProvider.colorForMAINMEM(1));
-      points[1].y = std::min(y + length, bottom + 1);
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>& out, VisibleRange range) {
+    const float r = std::fabs(max - (max + min) / 2);
+    float previous = 0;
+    for (int64_t i = range.from; i <= range.to; ++i) {
+      YRKDrawingItemModel& item = *datas[size_t(i)];
+      const double c = context.centerLocationForIndex(uint64_t(i));
+      const double y = context.locationYForValue(item.SUPL(), max, min, top, bottom);
+      const float d = item.SUPL() - previous;
+      previous = item.SUPL();
+      const float size = std::fabs(d);
+      item.setLineWidth(size < 0.5f ? 0 : size < 2 ? 1 : 2);
+      if (d == 0) continue;
+      const double length = std::min(8.0, y - context.locationYForValue(size, r, 0, y - 8, y));
+      gfx::Point points[2] = {{c, y}, {c, y}};
+      if (d > 0) {
+        item.setLineColor(colorProvider.colorForMAINMEM(0));
+        points[1].y = std::max(y - length, top - 1);
+      } else {
+        item.setLineColor(colorProvider.colorForMAINMEM(1));
+        points[1].y = std::min(y + length, bottom + 1);
+      }
+      item.setLinesPoint(points, 2);
+      out.push_back(static_cast<YRKLinesItem*>(&item));
     }
-    item.setLinesPoint(points, 2);
-    out.push_back(static_cast<YRKLinesItem*>(&item));
-  }
-  return answer();
+  });
 }
 
 }  // namespace yrk

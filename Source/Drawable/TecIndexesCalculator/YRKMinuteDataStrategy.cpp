@@ -19,48 +19,42 @@ YRKStrategyDatas YRKMinuteDataStrategy::curveDatasWithContext(const YRKDataProvi
                                                               const YRKColorDataProviderProtocol& colorProvider,
                                                               YRKModelDatas datas, float max, float min,
                                                               double top, double bottom) {
-  if (datas.empty()) return std::nullopt;
-  auto& out = answerItems();
-  out.clear();
-  const VisibleRange range = visibleRange(context, datas);
-  if (!fillCurveItem(curveModel_, context, datas, range.from, range.to, max, min, top, bottom,
-                     [](const YRKDrawingItemModel& m) { return m.close(); }))
-    curveModel_.setCount(0);
-  if (!fillCurveItem(averageModel_, context, datas, range.from, range.to, max, min, top, bottom,
-                     [](const YRKDrawingItemModel& m) { return m.average(); }))
-    averageModel_.setCount(0);
-  curveModel_.setColor(colorProvider.colorForKDJType(0));
-  averageModel_.setColor(colorProvider.colorForKDJType(1));
-  out.push_back(&averageModel_);
-  out.push_back(&curveModel_);
-  return answer();
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>& out, VisibleRange range) {
+    if (!fillCurveItem(curveModel_, context, datas, range.from, range.to, max, min, top, bottom,
+                       [](const YRKDrawingItemModel& m) { return m.close(); }))
+      curveModel_.setCount(0);
+    if (!fillCurveItem(averageModel_, context, datas, range.from, range.to, max, min, top, bottom,
+                       [](const YRKDrawingItemModel& m) { return m.average(); }))
+      averageModel_.setCount(0);
+    curveModel_.setColor(colorProvider.colorForKDJType(0));
+    averageModel_.setColor(colorProvider.colorForKDJType(1));
+    out.push_back(&averageModel_);
+    out.push_back(&curveModel_);
+  });
 }
 
 YRKStrategyDatas YRKMinuteDataStrategy::extendDatasWithContext(const YRKDataProviderContextProtocol& context,
                                                                const YRKColorDataProviderProtocol&,
                                                                YRKModelDatas datas, float max, float,
                                                                double top, double bottom) {
-  if (datas.empty()) return std::nullopt;
-  auto& out = answerItems();
-  out.clear();
-  const VisibleRange range = visibleRange(context, datas);
-  const double mid = (top + bottom) / 2;
-  for (int64_t i = range.from; i <= range.to; ++i) {
-    YRKDrawingItemModel& item = *datas[size_t(i)];
-    const float r = item.ZDRatio();
-    const double x = context.locationForIndex(uint64_t(i));
-    if (r > 0) {
-      const double y = context.locationYForValue(r, max, 0, top, mid);
-      item.setBarRect({x, y, 1, std::max(1.0, mid - y)});
-      item.setBarFillColor(YRKKLineColorProvider::themeColor(40309));
-    } else {
-      const double y = context.locationYForValue(r, 0, -max, mid, bottom);
-      item.setBarRect({x, mid, 1, std::max(1.0, y - mid)});
-      item.setBarFillColor(YRKKLineColorProvider::themeColor(40310));
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>& out, VisibleRange range) {
+    const double mid = (top + bottom) / 2;
+    for (int64_t i = range.from; i <= range.to; ++i) {
+      YRKDrawingItemModel& item = *datas[size_t(i)];
+      const float r = item.ZDRatio();
+      const double x = context.locationForIndex(uint64_t(i));
+      if (r > 0) {
+        const double y = context.locationYForValue(r, max, 0, top, mid);
+        item.setBarRect({x, y, 1, std::max(1.0, mid - y)});
+        item.setBarFillColor(YRKKLineColorProvider::themeColor(40309));
+      } else {
+        const double y = context.locationYForValue(r, 0, -max, mid, bottom);
+        item.setBarRect({x, mid, 1, std::max(1.0, y - mid)});
+        item.setBarFillColor(YRKKLineColorProvider::themeColor(40310));
+      }
+      out.push_back(static_cast<YRKBarItem*>(&item));
     }
-    out.push_back(static_cast<YRKBarItem*>(&item));
-  }
-  return answer();
+  });
 }
 
 void YRKMinuteDataStrategy::calculateMaxMinWithModelDatasLastCloseFromIndexToIndexPrecision(
@@ -105,16 +99,13 @@ float YRKOpenFundMinuteDataStrategy::minValueForData(const YRKDrawingItemModel& 
 YRKStrategyDatas YRKMonetaryOpenFundMinuteDataStrategy::curveDatasWithContext(
     const YRKDataProviderContextProtocol& context, const YRKColorDataProviderProtocol& colorProvider,
     YRKModelDatas datas, float max, float min, double top, double bottom) {
-  if (datas.empty()) return std::nullopt;
-  auto& out = answerItems();
-  out.clear();
-  const VisibleRange range = visibleRange(context, datas);
-  if (!fillCurveItem(curveModel_, context, datas, range.from, range.to, max, min, top, bottom,
-                     [](const YRKDrawingItemModel& m) { return m.close(); }))
-    curveModel_.setCount(0);
-  curveModel_.setColor(colorProvider.colorForKDJType(0));
-  out.push_back(&curveModel_);
-  return answer();
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>& out, VisibleRange range) {
+    if (!fillCurveItem(curveModel_, context, datas, range.from, range.to, max, min, top, bottom,
+                       [](const YRKDrawingItemModel& m) { return m.close(); }))
+      curveModel_.setCount(0);
+    curveModel_.setColor(colorProvider.colorForKDJType(0));
+    out.push_back(&curveModel_);
+  });
 }
 
 // --- Price tips
@@ -167,11 +158,10 @@ YRKStrategyDatas YRKTipDataStrategy::extendDatasWithContext(const YRKDataProvide
                                                             const YRKColorDataProviderProtocol& colorProvider,
                                                             YRKModelDatas datas, float max, float min, double top,
                                                             double bottom) {
-  if (datas.empty()) return std::nullopt;
-  answerItems().clear();
-  resetTips();
-  appendPriceTips(context, colorProvider, datas, max, min, top, bottom);
-  return answer();
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>&, VisibleRange) {
+    resetTips();
+    appendPriceTips(context, colorProvider, datas, max, min, top, bottom);
+  });
 }
 
 }  // namespace yrk

@@ -49,43 +49,37 @@ YRKStrategyDatas YRKMACDDataStrategy::curveDatasWithContext(const YRKDataProvide
                                                             const YRKColorDataProviderProtocol& colorProvider,
                                                             YRKModelDatas datas, float max, float min, double top,
                                                             double bottom) {
-  if (datas.empty()) return std::nullopt;
-  auto& out = answerItems();
-  out.clear();
-  const VisibleRange range = visibleRange(context, datas);
-  if (!fillCurveItem(fast_, context, datas, range.from, range.to, max, min, top, bottom,
-                     [](const YRKDrawingItemModel& item) { return item.DIF(); }))
-    fast_.setCount(0);
-  if (!fillCurveItem(slow_, context, datas, range.from, range.to, max, min, top, bottom,
-                     [](const YRKDrawingItemModel& item) { return item.DEA(); }))
-    slow_.setCount(0);
-  fast_.setColor(colorProvider.colorForMACDLineType(0));
-  slow_.setColor(colorProvider.colorForMACDLineType(1));
-  out.push_back(&fast_);
-  out.push_back(&slow_);
-  return answer();
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>& out, VisibleRange range) {
+    if (!fillCurveItem(fast_, context, datas, range.from, range.to, max, min, top, bottom,
+                       [](const YRKDrawingItemModel& item) { return item.DIF(); }))
+      fast_.setCount(0);
+    if (!fillCurveItem(slow_, context, datas, range.from, range.to, max, min, top, bottom,
+                       [](const YRKDrawingItemModel& item) { return item.DEA(); }))
+      slow_.setCount(0);
+    fast_.setColor(colorProvider.colorForMACDLineType(0));
+    slow_.setColor(colorProvider.colorForMACDLineType(1));
+    out.push_back(&fast_);
+    out.push_back(&slow_);
+  });
 }
 
 YRKStrategyDatas YRKMACDDataStrategy::extendDatasWithContext(const YRKDataProviderContextProtocol& context,
                                                              const YRKColorDataProviderProtocol& colorProvider,
                                                              YRKModelDatas datas, float max, float min, double top,
                                                              double bottom) {
-  if (datas.empty()) return std::nullopt;
-  auto& out = answerItems();
-  out.clear();
-  const VisibleRange range = visibleRange(context, datas);
-  const double zero = context.locationYForValue(0, max, min, top, bottom);
-  for (int64_t i = range.from; i <= range.to; ++i) {
-    YRKDrawingItemModel& item = *datas[size_t(i)];
-    if (item.MACD() == oscillator_strategies_detail::kNo) continue;
-    const double y = context.locationYForValue(item.MACD(), max, min, top, bottom);
-    double h = zero - y;
-    if (h == 0) h = 1;
-    item.setBarRect({context.centerLocationForIndex(uint64_t(i)), y, 1, h});
-    item.setBarFillColor(colorProvider.colorForMACDType(item.MACD() > 0 ? 0 : 1));
-    out.push_back(static_cast<YRKBarItem*>(&item));
-  }
-  return answer();
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>& out, VisibleRange range) {
+    const double zero = context.locationYForValue(0, max, min, top, bottom);
+    for (int64_t i = range.from; i <= range.to; ++i) {
+      YRKDrawingItemModel& item = *datas[size_t(i)];
+      if (item.MACD() == oscillator_strategies_detail::kNo) continue;
+      const double y = context.locationYForValue(item.MACD(), max, min, top, bottom);
+      double h = zero - y;
+      if (h == 0) h = 1;
+      item.setBarRect({context.centerLocationForIndex(uint64_t(i)), y, 1, h});
+      item.setBarFillColor(colorProvider.colorForMACDType(item.MACD() > 0 ? 0 : 1));
+      out.push_back(static_cast<YRKBarItem*>(&item));
+    }
+  });
 }
 
 // --- Line-only oscillators
@@ -101,23 +95,19 @@ YRKStrategyDatas YRKOscillatorLinesStrategy::curveDatasWithContext(const YRKData
                                                                    const YRKColorDataProviderProtocol& colorProvider,
                                                                    YRKModelDatas datas, float max, float min,
                                                                    double top, double bottom) {
-  if (datas.empty()) return std::nullopt;
-  auto& out = answerItems();
-  out.clear();
-  const VisibleRange range = visibleRange(context, datas);
-  for (size_t k = 0; k < lines_.size(); ++k) {
-    Line& l = *lines_[k];
-    const bool filled = fillCurveItem(l.curve, context, datas, range.from, range.to, max, min, top, bottom,
-                                      [&](const YRKDrawingItemModel& item) { return (item.*l.field)(); });
-    if (!filled) {
-      if (whenEmpty_ != Empty::KeepAll) continue;
-      l.curve.setCount(0);
+  return answerDrawing(context, datas, [&](std::vector<YRKDrawingItem*>& out, VisibleRange range) {
+    for (size_t k = 0; k < lines_.size(); ++k) {
+      Line& l = *lines_[k];
+      const bool filled = fillCurveItem(l.curve, context, datas, range.from, range.to, max, min, top, bottom,
+                                        [&](const YRKDrawingItemModel& item) { return (item.*l.field)(); });
+      if (!filled) {
+        if (whenEmpty_ != Empty::KeepAll) continue;
+        l.curve.setCount(0);
+      }
+      l.curve.setColor(lineColor(colorProvider, int(k)));
+      out.push_back(&l.curve);
     }
-    l.curve.setColor(lineColor(colorProvider, int(k)));
-    out.push_back(&l.curve);
-  }
-  if (out.empty() && whenEmpty_ == Empty::Null) return std::nullopt;
-  return answer();
+  }, whenEmpty_ == Empty::Null ? WhenNothingDrawn::NullAnswer : WhenNothingDrawn::EmptyAnswer);
 }
 
 // --- KDJ

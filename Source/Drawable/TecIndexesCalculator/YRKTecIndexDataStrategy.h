@@ -40,6 +40,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "YRKDataProviderContext.h"
@@ -307,6 +308,22 @@ class YRKTecIndexDataStrategy : public YRKTecIndexLineDataStrategyProtocol {
   // Answers the items collected in `answer_`.
   YRKStrategyDatas answer() const { return YRKDrawingDatas(answer_); }
   std::vector<YRKDrawingItem*>& answerItems() { return answer_; }
+  // What a drawable answer is when the drawing appended no item: an empty list, or null.
+  enum class WhenNothingDrawn { EmptyAnswer, NullAnswer };
+  // The opening and close every drawable answer shares: null for no items; otherwise the
+  // previous answer's items dropped, draw(items, range) appending the new ones over the visible
+  // range, and those items answered.
+  template <class Draw>
+  YRKStrategyDatas answerDrawing(const YRKDataProviderContextProtocol& context, YRKModelDatas datas, Draw&& draw,
+                                 WhenNothingDrawn nothing = WhenNothingDrawn::EmptyAnswer) {
+    static_assert(std::is_void_v<std::invoke_result_t<Draw&, std::vector<YRKDrawingItem*>&, VisibleRange>>,
+                  "a drawing only appends items: answerDrawing decides what is answered");
+    if (datas.empty()) return std::nullopt;
+    answer_.clear();
+    draw(answer_, visibleRange(context, datas));
+    if (answer_.empty() && nothing == WhenNothingDrawn::NullAnswer) return std::nullopt;
+    return answer();
+  }
 
  private:
   std::unique_ptr<YRKIndexCalculator> tecIndexCalculator_;

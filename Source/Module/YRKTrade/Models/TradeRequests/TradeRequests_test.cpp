@@ -1,0 +1,197 @@
+// The trade request helper and the family models on the loopback trade gateway, logged in with
+// the demonstration account 880001: answers turned into rows and values as the gateway's book
+// holds them, the trade alert on a refused request (and none for a quiet one), the progress
+// display shown while a request is out and hidden before its answer is handled, and nothing
+// handled once the page is gone.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CMViewController.h"
+#include "Foundation/RunLoop.h"
+#include "TradeEntrustModel.h"
+#include "TradeRequestHelper.h"
+#include "UIKit/AlertView.h"
+#include "UIKit/EventDispatch.h"
+#include "UIKit/Screen.h"
+#include "UIKit/UITest.h"
+#include "UIKit/Window.h"
+#include "UIViewController+HUD.h"
+#include "WTDataHelper.h"
+#include "testing/TradeGatewayTestSupport.h"
+
+namespace yrk {
+namespace TradeRequests_test {
+
+namespace HUD = UIViewController_HUD;
+using quillon::tradegateway::BookQuote;
+
+class TradeRequestsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    road.gateway.book().setPriceSource([](const std::string& code) -> std::optional<BookQuote> {
+      if (code != "600100" && code != "000100") return std::nullopt;
+      BookQuote q;
+      q.name = code == "600100" ? "江岳银行" : "瑞博生物";
+      q.last = 1000;
+      q.prevClose = 1000;
+      q.limitUp = 1100;
+      q.limitDown = 900;
+      for (int i = 0; i < 5; ++i) {
+        q.bids[i] = {1000 - i, 10};
+        q.asks[i] = {1001 + i, 10};
+      }
+      return q;
+    });
+    ASSERT_EQ(road.login("880001", "111111").kind, "success");
+    ui::WindowRegistry::shared().reset();
+    window = std::make_shared<ui::Window>(ui::Screen::main().bounds());
+    window->makeKeyAndVisible();
+    page = CMViewController::create<CMViewController>();
+    ui::setRootViewController(*window, page);
+    HUD::initHUD(*page);
+  }
+  void TearDown() override {
+    if (page) HUD::destroyHUD(*page);
+    ui::setRootViewController(*window, nullptr);
+    page.reset();
+    window.reset();
+    fnd::RunLoop::main().runUntil([] { return fnd::DispatchQueue::allIdle(); }, 1);
+    ui::resetEventDispatch();
+    ui::WindowRegistry::shared().reset();
+  }
+
+  // Runs the main loop (and the virtual clock) until `done` holds.
+  bool until(const std::function<bool()>& done) {
+    return road.advanceUntil([&] {
+      fnd::RunLoop::main().runUntil(done, 0.01);
+      return done();
+    });
+  }
+  // Every answer under way has arrived and been handled: the connection answers in order, so
+  // once a request sent after them is answered, so are they.
+  void settle() { EXPECT_EQ(road.send(YRKTradeDataInterface::makeRequestStockPrice("600100")).kind, "success"); }
+  // The progress display shows: its show, queued on the main queue as the request went, runs
+  // before any answer can come back over the connection.
+  bool progressShowsFirst() { return fnd::RunLoop::main().runUntil([&] { return progressShows(); }, 1); }
+  bool progressShows() const { return page && HUD::showing(*page); }
+  std::vector<std::string> alertTexts() const {
+    std::vector<std::string> out;
+    for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("AlertPanelView")))
+      if (auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(view)) {
+        out.push_back(panel->title());
+        out.push_back(panel->message());
+      }
+    return out;
+  }
+
+  test::TradeRoad road;
+  std::shared_ptr<ui::Window> window;
+  std::shared_ptr<CMViewController> page;
+  TradeEntrustModel entrust{road.sender};
+};
+
+TEST_F(TradeRequestsTest, AListAnswerBecomesTheRowsOfTheBookWithProgressAroundIt) {
+  std::optional<TradeRows> rows;
+  entrust.requestHoldings(*page, 0, 20, [&](const TradeRows& r) { rows = r; });
+  ASSERT_TRUE(progressShowsFirst());
+  EXPECT_FALSE(rows.has_value());
+  ASSERT_TRUE(until([&] { return rows.has_value(); }));
+  EXPECT_TRUE(until([&] { return !progressShows(); }));
+
+  const auto book = road.gateway.book().account("880001");
+  ASSERT_EQ(rows->records.count(), book.positions.size());
+  EXPECT_EQ(rows->totalCount, static_cast<int32_t>(book.positions.size()));
+  for (const fnd::Value& record : rows->records.items()) {
+    const std::string code = TradeEntrustModel::holdingCode(record);
+    ASSERT_TRUE(book.positions.count(code)) << code;
+    EXPECT_EQ(WTDataHelper::recordText(record["1061"]), std::to_string(book.positions.at(code).available));
+  }
+  EXPECT_TRUE(alertTexts().empty());
+}
+
+TEST_F(TradeRequestsTest, ARefusedRequestShowsTheTradeAlertAndHidesTheProgress) {
+  road.gateway.refuseNext(11146, "-99", "系统繁忙");
+  bool handled = false;
+  entrust.requestHoldings(*page, 0, 20, [&](const TradeRows&) { handled = true; });
+  ASSERT_TRUE(progressShowsFirst());
+  ASSERT_TRUE(until([&] { return !alertTexts().empty(); })) << "no alert";
+  EXPECT_EQ(alertTexts(), (std::vector<std::string>{"提示信息", "系统繁忙"}));
+  EXPECT_TRUE(until([&] { return !progressShows(); }));
+  EXPECT_FALSE(handled);
+}
+
+TEST_F(TradeRequestsTest, QuietRequestsReadTheirValuesAndStaySilentOnRefusal) {
+  std::shared_ptr<TRDPackageData11102> quote;
+  std::optional<std::string> held, notHeld, buyable;
+  entrust.requestQuote(*page, "600100", [&](const std::shared_ptr<TRDPackageData11102>& q) { quote = q; });
+  EXPECT_FALSE(progressShows());
+  entrust.requestSellableAmount(*page, "", "000100", 20, [&](const std::string& a) { held = a; });
+  entrust.requestSellableAmount(*page, "", "300400", 20, [&](const std::string& a) { notHeld = a; });
+  entrust.requestBuyableAmount(*page, "3", "A123456789", "600100", "10.00", [&](const std::string& a) { buyable = a; });
+  ASSERT_TRUE(until([&] { return quote && held && notHeld && buyable; }));
+  EXPECT_EQ(quote->stockName.value_or(""), "江岳银行");
+  EXPECT_EQ(*held, std::to_string(road.gateway.book().account("880001").positions.at("000100").available));
+  EXPECT_EQ(*notHeld, "0");
+  EXPECT_EQ(*buyable, "50000");  // 500,000.00 at 10.00, whole lots of 100
+
+  // An unknown code is refused: a quiet request shows no alert and hands nothing on.
+  bool quoted = false;
+  entrust.requestQuote(*page, "999999", [&](const std::shared_ptr<TRDPackageData11102>&) { quoted = true; });
+  settle();
+  EXPECT_FALSE(quoted);
+  EXPECT_TRUE(alertTexts().empty()) << ::testing::PrintToString(alertTexts());
+}
+
+TEST_F(TradeRequestsTest, AnOrderHandsOverItsResultOrItsFailureText) {
+  WTEntrustOrder order{"3", "A123456789", "3", "600100", "10.00", "100"};
+  std::shared_ptr<TRDPackageData11116> result;
+  entrust.submitOrder(*page, TradeEntrustModel::Direction::Buy, order, "0", "1",
+                      [&](const std::shared_ptr<TRDPackageData11116>& r) { result = r; },
+                      [](const std::string& text) { ADD_FAILURE() << text; });
+  ASSERT_TRUE(progressShowsFirst());
+  ASSERT_TRUE(until([&] { return result != nullptr; }));
+  ASSERT_EQ(road.gateway.book().account("880001").orders.size(), 1u);
+  EXPECT_EQ(result->entrustNumber().value_or(""), road.gateway.book().account("880001").orders[0].entrustNumber);
+
+  // A price past the day's limit is refused; the page words the text (no trade alert).
+  order.price = "12.00";
+  std::optional<std::string> failure;
+  entrust.submitOrder(*page, TradeEntrustModel::Direction::Buy, order, "0", "1",
+                      [](const std::shared_ptr<TRDPackageData11116>&) { ADD_FAILURE() << "placed"; },
+                      [&](const std::string& text) { failure = text; });
+  ASSERT_TRUE(until([&] { return failure.has_value(); }));
+  EXPECT_FALSE(failure->empty());
+  settle();
+  EXPECT_TRUE(alertTexts().empty());
+  EXPECT_FALSE(progressShows());
+}
+
+TEST_F(TradeRequestsTest, NothingIsHandledOnceThePageIsGone) {
+  bool handled = false;
+  road.gateway.refuseNext(11146, "-99", "系统繁忙");
+  entrust.requestHoldings(*page, 0, 20, [&](const TradeRows&) { handled = true; });
+  entrust.requestQuote(*page, "600100", [&](const std::shared_ptr<TRDPackageData11102>&) { handled = true; });
+  HUD::destroyHUD(*page);
+  ui::setRootViewController(*window, nullptr);
+  page.reset();
+  settle();
+  EXPECT_FALSE(handled);
+  EXPECT_TRUE(alertTexts().empty());
+}
+
+TEST(TradeRequestHelperTest, FailureTextsAndRowsOfOtherValues) {
+  EXPECT_EQ(TradeRequestHelper::failureText(fnd::Value("网络中断")), "网络中断");
+  EXPECT_EQ(TradeRequestHelper::failureText(fnd::Value::dictionary()), "");
+  const TradeRows none = TradeRequestHelper::rowsOf(fnd::Value("not a list"));
+  EXPECT_EQ(none.records.count(), 0u);
+  EXPECT_EQ(none.totalCount, 0);
+  EXPECT_EQ(TradeRequestHelper::showAlert(""), nullptr);
+}
+
+}  // namespace TradeRequests_test
+}  // namespace yrk

@@ -14,6 +14,7 @@
 #include "CMViewController.h"
 #include "Foundation/RunLoop.h"
 #include "TradeEntrustModel.h"
+#include "TradeQueryModel.h"
 #include "TradeRequestHelper.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/EventDispatch.h"
@@ -93,6 +94,7 @@ class TradeRequestsTest : public ::testing::Test {
   std::shared_ptr<ui::Window> window;
   std::shared_ptr<CMViewController> page;
   TradeEntrustModel entrust{road.sender};
+  TradeQueryModel query{road.sender};
 };
 
 TEST_F(TradeRequestsTest, AListAnswerBecomesTheRowsOfTheBookWithProgressAroundIt) {
@@ -182,6 +184,64 @@ TEST_F(TradeRequestsTest, NothingIsHandledOnceThePageIsGone) {
   settle();
   EXPECT_FALSE(handled);
   EXPECT_TRUE(alertTexts().empty());
+}
+
+TEST_F(TradeRequestsTest, TheCapitalReadsByCurrencyWithTheFiguresOfTheBook) {
+  std::optional<fnd::Value> records;
+  query.requestCapital(*page, [&](const fnd::Value& r) { records = r; }, [](const std::string& t) { ADD_FAILURE() << t; });
+  EXPECT_FALSE(progressShows());
+  ASSERT_TRUE(until([&] { return records.has_value(); }));
+  const fnd::Value byCurrency = TradeQueryModel::capitalByCurrency(*records);
+  for (const char* currency : {"0", "1", "2"}) EXPECT_TRUE(byCurrency[currency].isDictionary()) << currency;
+  // 500,000.00 in money and 2,500 shares at 10.00 bought at the same price.
+  const TradeQueryModel::CapitalFigures figures = TradeQueryModel::capitalFigures(byCurrency["0"]);
+  EXPECT_EQ(figures.totalAssets, "525000.00");
+  EXPECT_EQ(figures.marketValue, "25000.00");
+  EXPECT_EQ(figures.available, "500000.00");
+  EXPECT_EQ(figures.profit, "0.00");
+}
+
+TEST_F(TradeRequestsTest, AnOrderIsListedCancelledByItsRecordAndCancelledOnlyOnce) {
+  std::shared_ptr<TRDPackageData11116> placed;
+  entrust.submitOrder(*page, TradeEntrustModel::Direction::Buy, {"3", "A123456789", "3", "600100", "9.50", "100"}, "0",
+                      "1", [&](const std::shared_ptr<TRDPackageData11116>& r) { placed = r; }, nullptr);
+  ASSERT_TRUE(until([&] { return placed != nullptr; }));
+
+  auto cancellable = [&] {
+    std::optional<TradeRows> rows;
+    query.requestList(*page, TradeQueryModel::listRequest(2, 0, 15, "", ""), [&](const TradeRows& r) { rows = r; });
+    EXPECT_TRUE(until([&] { return rows.has_value(); }));
+    return rows.value_or(TradeRows{});
+  };
+  const TradeRows rows = cancellable();
+  ASSERT_EQ(rows.records.count(), 1u);
+  EXPECT_EQ(WTDataHelper::recordText(rows.records[0]["1042"]), placed->entrustNumber().value_or("-"));
+
+  std::optional<std::string> message, failure;
+  query.cancelOrder(*page, rows.records[0], [&](const std::string& m) { message = m; },
+                    [&](const std::string& t) { failure = t; });
+  ASSERT_TRUE(until([&] { return message || failure; }));
+  EXPECT_EQ(message.value_or(""), "撤单请求已提交") << failure.value_or("");
+  EXPECT_EQ(cancellable().records.count(), 0u);
+
+  // The same record again: refused, the text goes to the page (no trade alert).
+  message.reset();
+  query.cancelOrder(*page, rows.records[0], [&](const std::string& m) { message = m; },
+                    [&](const std::string& t) { failure = t; });
+  ASSERT_TRUE(until([&] { return message || failure; }));
+  EXPECT_FALSE(message.has_value());
+  EXPECT_FALSE(failure->empty());
+  settle();
+  EXPECT_TRUE(alertTexts().empty()) << ::testing::PrintToString(alertTexts());
+}
+
+TEST_F(TradeRequestsTest, AListTypeWithoutARequestAsksNothing) {
+  for (int32_t type : {0, 1, 8}) EXPECT_TRUE(TradeQueryModel::listRequest(type, 0, 15, "", "").isNil()) << type;
+  bool handled = false;
+  query.requestList(*page, TradeQueryModel::listRequest(1, 0, 15, "", ""), [&](const TradeRows&) { handled = true; });
+  settle();
+  EXPECT_FALSE(handled);
+  EXPECT_FALSE(progressShows());
 }
 
 TEST(TradeRequestHelperTest, FailureTextsAndRowsOfOtherValues) {

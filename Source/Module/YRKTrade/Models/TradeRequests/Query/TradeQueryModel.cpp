@@ -82,7 +82,7 @@ void TradeQueryModel::requestPositions(ui::ViewController& page, int32_t positio
 fnd::Value TradeQueryModel::capitalByCurrency(const fnd::Value& records) {
   fnd::Value out = fnd::Value::dictionary();
   for (const fnd::Value& record : records.items()) {
-    const std::string currency = tqm::text(record, "1028");
+    const std::string currency = tqm::text(record, kCurrencyTag);
     if (!out.hasKey(currency) || tqm::text(record, "1415") == "1") out.set(currency, record);
   }
   return out;

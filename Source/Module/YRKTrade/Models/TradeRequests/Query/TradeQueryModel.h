@@ -25,6 +25,9 @@ namespace yrk {
 
 class TradeQueryModel {
  public:
+  // The currency of a capital record (and the capital table's currency column).
+  static constexpr char kCurrencyTag[] = "1028";
+
   struct CapitalFigures {
     std::string totalAssets, marketValue, available, profit;
   };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "CMViewController.h"
 #include "Foundation/RunLoop.h"
 #include "TradeEntrustModel.h"
+#include "TradeFundModel.h"
 #include "TradeQueryModel.h"
 #include "TradeRequestHelper.h"
 #include "UIKit/AlertView.h"
@@ -95,6 +97,7 @@ class TradeRequestsTest : public ::testing::Test {
   std::shared_ptr<CMViewController> page;
   TradeEntrustModel entrust{road.sender};
   TradeQueryModel query{road.sender};
+  TradeFundModel funds{road.sender};
 };
 
 TEST_F(TradeRequestsTest, AListAnswerBecomesTheRowsOfTheBookWithProgressAroundIt) {
@@ -242,6 +245,74 @@ TEST_F(TradeRequestsTest, AListTypeWithoutARequestAsksNothing) {
   settle();
   EXPECT_FALSE(handled);
   EXPECT_FALSE(progressShows());
+}
+
+// Hundredths of a share as the gateway writes them.
+std::string sharesText(int64_t hundredths) {
+  const std::string cents = std::to_string(100 + hundredths % 100).substr(1);
+  return std::to_string(hundredths / 100) + "." + cents;
+}
+
+TEST_F(TradeRequestsTest, AFundReadsAsItsCatalogueEntryAndItsSharesAsHeld) {
+  const auto held = road.gateway.funds().shares("880001");
+  ASSERT_FALSE(held.empty());
+  const auto fund = road.gateway.funds().fund(held.begin()->first);
+  ASSERT_TRUE(fund);
+
+  std::optional<std::optional<TradeFundModel::FundInfo>> info;
+  std::optional<std::string> shares;
+  funds.lookUpFund(*page, fund->code, [&](const std::optional<TradeFundModel::FundInfo>& i) { info = i; });
+  funds.requestAvailableShares(*page, fund->code, [&](const std::string& s) { shares = s; });
+  ASSERT_TRUE(until([&] { return info && shares; }));
+  ASSERT_TRUE(info->has_value());
+  const TradeFundModel::FundInfo& got = **info;
+  EXPECT_EQ(got.name, fund->name);
+  EXPECT_EQ(got.netValue, fund->netValue);
+  EXPECT_EQ(got.state, fund->state);
+  EXPECT_EQ(got.chargeTypes, fund->chargeModes);
+  EXPECT_EQ(got.companyCode, fund->companyCode);
+  EXPECT_EQ(got.company, fund->companyName);
+  EXPECT_EQ(*shares, sharesText(held.begin()->second));
+
+  // An unknown code is refused quietly.
+  bool looked = false;
+  funds.lookUpFund(*page, "999999", [&](const std::optional<TradeFundModel::FundInfo>&) { looked = true; });
+  settle();
+  EXPECT_FALSE(looked);
+  EXPECT_TRUE(alertTexts().empty()) << ::testing::PrintToString(alertTexts());
+}
+
+TEST_F(TradeRequestsTest, AFundOrderReadsItsRiskMessageAndContractNumber) {
+  const auto catalogue = road.gateway.funds().funds();
+  const auto risky = std::find_if(catalogue.begin(), catalogue.end(), [](const auto& f) { return f.riskLevel > 1; });
+  ASSERT_NE(risky, catalogue.end());
+  auto order = [&](const std::string& enforce) {
+    std::optional<TradeFundModel::FundOrderResult> result;
+    funds.sendOrder(*page, TradeFundModel::subscriptionRequest(risky->code, "1000.00", "", enforce, ""),
+                    [&](const TradeFundModel::FundOrderResult& r) { result = r; },
+                    [](const std::string& text) { ADD_FAILURE() << text; });
+    EXPECT_TRUE(until([&] { return result.has_value(); }));
+    return result.value_or(TradeFundModel::FundOrderResult{"-", "-", true});
+  };
+  const TradeFundModel::FundOrderResult warned = order("0");
+  EXPECT_EQ(warned.message, quillon::tradegateway::TradeGatewayFunds::kSubscriptionRisk);
+  EXPECT_EQ(warned.contractNumber, "");
+  const TradeFundModel::FundOrderResult placed = order("1");
+  EXPECT_EQ(placed.message, "");
+  EXPECT_FALSE(placed.contractNumber.empty());
+  EXPECT_TRUE(until([&] { return !progressShows(); }));
+}
+
+TEST_F(TradeRequestsTest, AListedFundsAvailableAmountIsMoneyOrShares) {
+  std::optional<std::string> money, shares, none;
+  using Side = TradeFundModel::ListedSide;
+  funds.requestListedAvailable(*page, Side::Subscription, "", "600100", [&](const std::string& a) { money = a; });
+  funds.requestListedAvailable(*page, Side::Redemption, "A123456789", "600100", [&](const std::string& a) { shares = a; });
+  funds.requestListedAvailable(*page, Side::Redemption, "A123456789", "300400", [&](const std::string& a) { none = a; });
+  ASSERT_TRUE(until([&] { return money && shares && none; }));
+  EXPECT_EQ(*money, "500000.00");
+  EXPECT_EQ(*shares, std::to_string(road.gateway.book().account("880001").positions.at("600100").available));
+  EXPECT_EQ(*none, "0");
 }
 
 TEST(TradeRequestHelperTest, FailureTextsAndRowsOfOtherValues) {

@@ -14,6 +14,7 @@
 
 #include "CMViewController.h"
 #include "Foundation/RunLoop.h"
+#include "TradeCollectionPlanModel.h"
 #include "TradeEntrustModel.h"
 #include "TradeFundModel.h"
 #include "TradeQueryModel.h"
@@ -98,6 +99,7 @@ class TradeRequestsTest : public ::testing::Test {
   TradeEntrustModel entrust{road.sender};
   TradeQueryModel query{road.sender};
   TradeFundModel funds{road.sender};
+  TradeCollectionPlanModel plans{road.sender};
 };
 
 TEST_F(TradeRequestsTest, AListAnswerBecomesTheRowsOfTheBookWithProgressAroundIt) {
@@ -313,6 +315,54 @@ TEST_F(TradeRequestsTest, AListedFundsAvailableAmountIsMoneyOrShares) {
   EXPECT_EQ(*money, "500000.00");
   EXPECT_EQ(*shares, std::to_string(road.gateway.book().account("880001").positions.at("600100").available));
   EXPECT_EQ(*none, "0");
+}
+
+TEST_F(TradeRequestsTest, EveryPlanProductReadsAsTheDeskHoldsItWithItsAccountAndProtocols) {
+  using quillon::tradegateway::TradeGatewayCollectionPlans;
+  const auto products = TradeGatewayCollectionPlans::demoProducts();
+  ASSERT_FALSE(products.empty());
+  for (const auto& expected : products) {
+    SCOPED_TRACE(expected.code);
+    std::optional<std::optional<TradeCollectionPlanModel::Product>> product;
+    std::optional<bool> open;
+    std::optional<std::optional<fnd::Value>> protocol;
+    plans.requestProduct(*page, expected.code, [&](const auto& p) { product = p; },
+                         [](const std::string& t) { ADD_FAILURE() << t; });
+    plans.requestAccountOpen(*page, expected.company, [&](bool o) { open = o; },
+                             [](const std::string& t) { ADD_FAILURE() << t; });
+    plans.requestProtocol(*page, expected.code, [&](const auto& p) { protocol = p; });
+    ASSERT_TRUE(until([&] { return product && open && protocol; }));
+    ASSERT_TRUE(product->has_value());
+    EXPECT_EQ((*product)->name, expected.name);
+    EXPECT_EQ((*product)->netValue, expected.netValue);
+    EXPECT_EQ((*product)->companyCode, expected.company);
+    // The demonstration account holds a fund account at the first company only.
+    EXPECT_EQ(*open, expected.company == products.front().company);
+    EXPECT_EQ(protocol->has_value(), !expected.protocols.empty());
+    if (*protocol) {
+      EXPECT_EQ(TradeCollectionPlanModel::protocolCompany(**protocol, "-"), expected.company);
+      EXPECT_EQ(TradeCollectionPlanModel::callbackMark(**protocol), expected.callback);
+      const auto links = TradeCollectionPlanModel::protocolLinks(**protocol);
+      ASSERT_TRUE(links);
+      EXPECT_NE(links->find(expected.protocols.front().name), std::string::npos);
+    }
+  }
+  EXPECT_FALSE(TradeCollectionPlanModel::protocolLinks(fnd::Value::dictionary()));
+  EXPECT_EQ(TradeCollectionPlanModel::protocolCompany(fnd::Value::dictionary(), "fallback"), "fallback");
+}
+
+TEST_F(TradeRequestsTest, APlanHoldingReadsAsHeldAndTheHoldingsListAsRows) {
+  const auto held = quillon::tradegateway::TradeGatewayCollectionPlans::demoHoldings();
+  ASSERT_FALSE(held.empty());
+  std::optional<TradeCollectionPlanModel::PlanHolding> holding;
+  std::optional<TradeRows> rows;
+  plans.requestHolding(*page, held.front().code, [&](const auto& h) { holding = h; });
+  plans.requestHoldings(*page, 0, 15, [&](const TradeRows& r) { rows = r; });
+  ASSERT_TRUE(until([&] { return holding && rows; }));
+  EXPECT_EQ(holding->shares, sharesText(held.front().shares));
+  ASSERT_EQ(rows->records.count(), held.size());
+  EXPECT_EQ(TradeCollectionPlanModel::productCode(rows->records[0]), held.front().code);
+  EXPECT_TRUE(until([&] { return !progressShows(); }));
 }
 
 TEST(TradeRequestHelperTest, FailureTextsAndRowsOfOtherValues) {

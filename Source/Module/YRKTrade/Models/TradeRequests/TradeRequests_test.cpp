@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "TradeFundModel.h"
 #include "TradeQueryModel.h"
 #include "TradeRequestHelper.h"
+#include "TradeStructuredFundModel.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/EventDispatch.h"
 #include "UIKit/Screen.h"
@@ -100,6 +102,7 @@ class TradeRequestsTest : public ::testing::Test {
   TradeQueryModel query{road.sender};
   TradeFundModel funds{road.sender};
   TradeCollectionPlanModel plans{road.sender};
+  TradeStructuredFundModel structured{road.sender};
 };
 
 TEST_F(TradeRequestsTest, AListAnswerBecomesTheRowsOfTheBookWithProgressAroundIt) {
@@ -363,6 +366,39 @@ TEST_F(TradeRequestsTest, APlanHoldingReadsAsHeldAndTheHoldingsListAsRows) {
   ASSERT_EQ(rows->records.count(), held.size());
   EXPECT_EQ(TradeCollectionPlanModel::productCode(rows->records[0]), held.front().code);
   EXPECT_TRUE(until([&] { return !progressShows(); }));
+}
+
+TEST_F(TradeRequestsTest, StructuredPositionsReadTheirKindsAndARestingOrderIsCancelledOnce) {
+  std::optional<TradeStructuredFundModel::Positions> positions;
+  structured.requestPositions(*page, 0, [&](const auto& p) { positions = p; });
+  ASSERT_TRUE(until([&] { return positions.has_value(); }));
+  using Kind = TradeStructuredFundModel::FundKind;
+  const std::map<std::string, Kind> expected = {{"161100", Kind::ShenzhenParent}, {"150100", Kind::Child},
+                                                {"150101", Kind::Child}, {"502010", Kind::ShanghaiParent},
+                                                {"502012", Kind::Child}};
+  std::map<std::string, Kind> kinds;
+  for (const fnd::Value& record : positions->records.items())
+    kinds[TradeStructuredFundModel::fundCode(record)] = TradeStructuredFundModel::kindOf(record);
+  EXPECT_EQ(kinds, expected);
+
+  auto cancellable = [&] {
+    std::optional<TradeRows> rows;
+    structured.requestCancellable(*page, 0, [&](const TradeRows& r) { rows = r; });
+    EXPECT_TRUE(until([&] { return rows.has_value(); }));
+    return rows.value_or(TradeRows{});
+  };
+  const TradeRows resting = cancellable();
+  ASSERT_EQ(resting.records.count(), 1u);
+  std::optional<std::string> message;
+  structured.cancelOrder(*page, resting.records[0], [&](const std::string& m) { message = m; });
+  ASSERT_TRUE(until([&] { return message.has_value(); }));
+  EXPECT_EQ(*message, "撤单请求已提交");
+  EXPECT_EQ(cancellable().records.count(), 0u);
+
+  // Again: refused, in the trade alert.
+  structured.cancelOrder(*page, resting.records[0], [](const std::string& m) { ADD_FAILURE() << m; });
+  ASSERT_TRUE(until([&] { return !alertTexts().empty(); }));
+  EXPECT_EQ(alertTexts().front(), "提示信息");
 }
 
 TEST(TradeRequestHelperTest, FailureTextsAndRowsOfOtherValues) {

@@ -29,6 +29,7 @@
 #include "UIViewController+HUD.h"
 #include "WTDataHelper.h"
 #include "testing/TradeGatewayTestSupport.h"
+#include "testing/TradeRequestsTestSupport.h"
 
 namespace yrk {
 namespace TradeRequests_test {
@@ -85,15 +86,7 @@ class TradeRequestsTest : public ::testing::Test {
   // before any answer can come back over the connection.
   bool progressShowsFirst() { return fnd::RunLoop::main().runUntil([&] { return progressShows(); }, 1); }
   bool progressShows() const { return page && HUD::showing(*page); }
-  std::vector<std::string> alertTexts() const {
-    std::vector<std::string> out;
-    for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("AlertPanelView")))
-      if (auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(view)) {
-        out.push_back(panel->title());
-        out.push_back(panel->message());
-      }
-    return out;
-  }
+  static std::vector<std::string> alertTexts() { return traderequests_test::alertTexts(); }
 
   test::TradeRoad road;
   std::shared_ptr<ui::Window> window;

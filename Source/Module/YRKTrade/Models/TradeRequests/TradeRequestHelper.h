@@ -2,9 +2,10 @@
 // TradeRequestHelper: how a trade page sends a request. It sends through the page's trade sender
 // (YRKTradeDataRequest) and, for the page it is given:
 // - progress: with TradeProgress::Shown the page's progress display (UIViewController_HUD) shows
-//   as the request goes and is hidden when the answer comes, before the reply or failure is
-//   handled; with HiddenOnAnswer only the hiding is done (for a display the page showed itself);
-//   with None the display is left alone;
+//   as the request goes, and its hiding is asked when the answer comes, before the reply or the
+//   failure is handled (both go through the main queue, so the display is down once they ran);
+//   with HiddenOnAnswer only the hiding is done (for a display the page showed itself); with None
+//   the display is left alone;
 // - the answer: the reply object goes to the reply handler; a typed send hands over the reply only
 //   when it is of the expected class; a list send turns a list reply (TRDPackageListData) into
 //   TradeRows, its records (dictionaries by reply tag) and the total the server holds;

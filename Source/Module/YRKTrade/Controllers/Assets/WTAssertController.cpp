@@ -16,10 +16,7 @@
 #include "WTUIUtil.h"
 #include "WTUserManagement.h"
 #include "YRKPageRegistration.h"
-#include "YRKTradeDataInterface.h"
-#include "YRKTradeDataRequest.h"
 #include "YRKTradePages.h"
-#include "YRKTradeResponseDataBase.h"
 
 namespace yrk {
 
@@ -43,7 +40,7 @@ std::vector<std::shared_ptr<TableHeaderInfo>> capitalColumns() {
   if (!stored) return {};
   std::vector<std::shared_ptr<TableHeaderInfo>> out = *stored;
   for (auto it = out.begin(); it != out.end(); ++it)
-    if ((*it)->columnFieldKey == "1028") {
+    if ((*it)->columnFieldKey == TradeQueryModel::kCurrencyTag) {
       out.erase(it);
       break;
     }
@@ -56,7 +53,7 @@ namespace wac = wt_assert_controller;
 
 void WTAssertController::init() {
   WTViewBaseController::init();
-  tradeRequest_ = YRKTradeDataRequest::create();
+  queryModel_ = std::make_shared<TradeQueryModel>();
 }
 
 double WTAssertController::gridTop(size_t entries) {
@@ -67,7 +64,7 @@ double WTAssertController::gridTop(size_t entries) {
 
 void WTAssertController::loadUIData() {
   WTViewBaseController::loadUIData();
-  if (!tradeRequest_) tradeRequest_ = YRKTradeDataRequest::create();
+  if (!queryModel_) queryModel_ = std::make_shared<TradeQueryModel>();
   setTitle(kTitle);
   const double W = ui::Screen::main().bounds().width();
   const double H = ui::Screen::main().bounds().height();
@@ -127,30 +124,22 @@ void WTAssertController::reloadDataAfterAutoLogin() {
 void WTAssertController::requestCapital() {
   lastFailure_.clear();
   std::weak_ptr<WTAssertController> weak = sharedAs<WTAssertController>();
-  tradeRequest_->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestCommonCapital(""), nullptr,
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        auto list = reply.objectAs<TRDPackageListData>();
-        if (page) page->capitalArrived(list ? list->listData() : fnd::Value::array());
+  queryModel_->requestCapital(
+      *this,
+      [weak](const fnd::Value& records) {
+        if (auto page = weak.lock()) page->capitalArrived(records);
       },
-      [weak](const fnd::Value& failure) {
+      [weak](const std::string& text) {
         auto page = weak.lock();
         if (!page) return;
-        page->showFailure(failure);
+        page->showFailure(fnd::Value(text));
         page->requestPageDataNum(0, WTGridView::kPageSize);
       });
 }
 
 fnd::Value WTAssertController::capitalByCurrency(const fnd::Value& records) {
-  fnd::Value out = fnd::Value::dictionary();
-  for (const fnd::Value& record : records.items()) {
-    const std::string currency = wac::text(record, "1028");
-    if (!out.hasKey(currency) || wac::text(record, "1415") == "1") out.set(currency, record);
-  }
-  return out;
+  return TradeQueryModel::capitalByCurrency(records);
 }
-
 void WTAssertController::capitalArrived(const fnd::Value& records) {
   capitalDict_ = capitalByCurrency(records);
   auto& data = DLDataManagement::sharedDLDataManagement();
@@ -164,10 +153,11 @@ void WTAssertController::capitalArrived(const fnd::Value& records) {
     item.securityName = account ? account->securityCompanyName() : "";
     item.accountName = account ? account->tradeAccount() : "";
     item.date = CommonFormatFunc::getCurrentDateTimeStr("MM-dd HH:mm");
-    item.totalAssert = wac::text(record, "1087");
-    item.totalMarketPrice = wac::text(record, "1065");
-    item.avaliblePrice = wac::text(record, "1078");
-    item.totalProfit = wac::text(record, "1064");
+    const TradeQueryModel::CapitalFigures figures = TradeQueryModel::capitalFigures(record);
+    item.totalAssert = figures.totalAssets;
+    item.totalMarketPrice = figures.marketValue;
+    item.avaliblePrice = figures.available;
+    item.totalProfit = figures.profit;
     item.offlineType = "1";
     WTOfflinePositionBook::shared().addOfflineAccountItem(item);
   }
@@ -194,18 +184,13 @@ void WTAssertController::requestPageDataNum(int32_t position, int32_t count) {
   // Asking the first page again (after a capital reply) starts the grid's paging over.
   if (position == 0 && stockGridView_) stockGridView_->resetPosition();
   std::weak_ptr<WTAssertController> weak = sharedAs<WTAssertController>();
-  tradeRequest_->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestHoldPositionList("", "", position, count),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) wac::HUD::hideHudDefault(*page);
+  queryModel_->requestPositions(
+      *this, position, count, TradeProgress::HiddenOnAnswer,
+      [weak](const TradeRows& rows) {
+        if (auto page = weak.lock()) page->positionsArrived(rows.records, rows.totalCount);
       },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        auto list = reply.objectAs<TRDPackageListData>();
-        if (page && list) page->positionsArrived(list->listData(), list->totalCount());
-      },
-      [weak](const fnd::Value& failure) {
-        if (auto page = weak.lock()) page->showFailure(failure);
+      [weak](const std::string& text) {
+        if (auto page = weak.lock()) page->showFailure(fnd::Value(text));
       });
 }
 
@@ -246,7 +231,7 @@ void WTAssertController::clickedButtonAtIndex(ui::AlertView& alert, int64_t inde
   auto sell = std::dynamic_pointer_cast<WTEntrustBaseController>(YRKTradePages::make("WTEntrustSellController"));
   auto nav = navigationController();
   if (!sell || !nav) return;
-  sell->setStockCode(WTDataHelper::recordText(records[size_t(row)]["1036"]));
+  sell->setStockCode(TradeEntrustModel::holdingCode(records[size_t(row)]));
   nav->pushViewController(sell, true);
 }
 

@@ -35,6 +35,7 @@
 
 #include "CustomSegmentControl.h"
 #include "Foundation/Value.h"
+#include "TradeQueryModel.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Label.h"
 #include "WTGridView.h"
@@ -42,7 +43,6 @@
 
 namespace yrk {
 
-class YRKTradeDataRequest;
 
 class WTAssertController : public WTViewBaseController, public WTGridViewDelegate, public ui::AlertViewDelegate {
   FND_CLASS(WTAssertController)
@@ -78,7 +78,7 @@ class WTAssertController : public WTViewBaseController, public WTGridViewDelegat
   const std::vector<std::shared_ptr<ui::Label>>& valueLables() const { return valueLables_; }
   const std::vector<std::shared_ptr<ui::Label>>& titleLabels() const { return titleLabels_; }
   const fnd::Value& capitalDict() const { return capitalDict_; }
-  const std::shared_ptr<YRKTradeDataRequest>& tradeRequest() const { return tradeRequest_; }
+  const TradeQueryModel& queryModel() const { return *queryModel_; }
   const std::shared_ptr<ui::AlertView>& sellAlert() const { return sellAlert_; }
 
  private:
@@ -86,7 +86,7 @@ class WTAssertController : public WTViewBaseController, public WTGridViewDelegat
   void positionsArrived(const fnd::Value& records, int32_t total);
   void showFailure(const fnd::Value& failure);
 
-  std::shared_ptr<YRKTradeDataRequest> tradeRequest_;
+  std::shared_ptr<TradeQueryModel> queryModel_;
   std::shared_ptr<CustomSegmentControl> segment_;
   std::shared_ptr<WTGridView> stockGridView_;
   std::vector<std::shared_ptr<ui::Label>> valueLables_;

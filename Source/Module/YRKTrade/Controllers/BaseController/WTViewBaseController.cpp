@@ -9,6 +9,7 @@
 #include "JSONFormatFunc.h"
 #include "NavigationItemArtwork.h"
 #include "TRDLoginReplies.h"
+#include "TradeRequestHelper.h"
 #include "UIImage+Util.h"
 #include "UIKit/AlertController.h"
 #include "UIKit/BarButtonItem.h"
@@ -319,10 +320,7 @@ void WTViewBaseController::accountListViewSecurityCompanyName(const std::string&
 // ---- alerts and progress ----
 
 std::shared_ptr<ui::AlertView> WTViewBaseController::showAlertMessage(const std::string& message) {
-  if (message.empty()) return nullptr;
-  auto alert = std::make_shared<ui::AlertView>(kTitle, message, nullptr, kOkTitle);
-  alert->show();
-  return alert;
+  return TradeRequestHelper::showAlert(message);
 }
 
 std::shared_ptr<ui::AlertView> WTViewBaseController::showSelfClosingAlert(const std::string& message, double seconds) {

@@ -2,22 +2,17 @@
 
 #include <cmath>
 
-#include "CollectionPlanRequests.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
-#include "UIViewController+HUD.h"
 #include "WTCollectionPlanEntrustController.h"
 #include "WTDataHelper.h"
 #include "WTMenuBases.h"
-#include "YRKTradeDataRequest.h"
 #include "YRKTradePages.h"
 #include "YRKTradeResponseDataBase.h"
 
 namespace yrk {
 
 namespace collection_plan_assets {
-
-namespace HUD = UIViewController_HUD;
 
 constexpr gfx::Color kPanelColor = gfx::Color::fromRGB(240, 240, 242);
 constexpr auto kStretch = ui::AutoresizingMask::FlexibleLeftMargin | ui::AutoresizingMask::FlexibleRightMargin |
@@ -151,7 +146,7 @@ WTCollectionPlanAssetQueryController::~WTCollectionPlanAssetQueryController() {
 void WTCollectionPlanAssetQueryController::init() {
   if (isInitialised()) return;
   WTViewBaseController::init();
-  tradeRequest_ = YRKTradeDataRequest::create();
+  planModel_ = std::make_shared<TradeCollectionPlanModel>();
 }
 
 void WTCollectionPlanAssetQueryController::applyJumpArguments(const fnd::Value& arguments) {
@@ -160,7 +155,7 @@ void WTCollectionPlanAssetQueryController::applyJumpArguments(const fnd::Value& 
 
 void WTCollectionPlanAssetQueryController::loadUIData() {
   WTViewBaseController::loadUIData();
-  if (!tradeRequest_) tradeRequest_ = YRKTradeDataRequest::create();
+  if (!planModel_) planModel_ = std::make_shared<TradeCollectionPlanModel>();
   setTitle(kTitle);
   const double W = ui::Screen::main().bounds().width();
   const double H = ui::Screen::main().bounds().height();
@@ -203,22 +198,19 @@ void WTCollectionPlanAssetQueryController::initData() {
 
 void WTCollectionPlanAssetQueryController::requestAssetQueryData() {
   std::weak_ptr<WTCollectionPlanAssetQueryController> weak = sharedAs<WTCollectionPlanAssetQueryController>();
-  tradeRequest_->sendTradeRequest(
-      CollectionPlanRequests::commonCapital(""),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) cpa::HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
+  planModel_->requestCapital(
+      *this,
+      [weak](const std::optional<fnd::Value>& records) {
         auto page = weak.lock();
         if (!page) return;
-        if (auto list = reply.objectAs<TRDPackageListData>()) {
-          page->setupAssetsData(list->listData());
+        if (records) {
+          page->setupAssetsData(*records);
           page->assetsTable_->currencySegmentCtrl()->setSelectedSegmentIndex(0);
           page->assetsViewShowData(page->capitalDict_["0"]);
         }
         page->requestPageDataNum(0, WTGridView::kPageSize);
       },
-      [weak](const fnd::Value&) {
+      [weak](const std::string&) {
         if (auto page = weak.lock()) page->requestPageDataNum(0, WTGridView::kPageSize);
       });
 }
@@ -244,7 +236,7 @@ std::optional<std::string> WTCollectionPlanAssetQueryController::assetsTableValu
     ui::View&, const std::string& identifier) {
   const fnd::Value v = assetsData_.get(fnd::Value(identifier));
   const std::string text = WTDataHelper::recordText(v);
-  if (identifier == "1028") return convertCurrencyToString(text);
+  if (identifier == TradeQueryModel::kCurrencyTag) return convertCurrencyToString(text);
   if (v.isNull()) return std::nullopt;
   return text;
 }
@@ -259,23 +251,9 @@ void WTCollectionPlanAssetQueryController::currencySelecterAction(ui::SegmentedC
 void WTCollectionPlanAssetQueryController::requestPageDataNum(int32_t position, int32_t count) {
   if (listType_ != kShares) return;
   std::weak_ptr<WTCollectionPlanAssetQueryController> weak = sharedAs<WTCollectionPlanAssetQueryController>();
-  cpa::HUD::showHudWithAnimation(*this, true);
-  tradeRequest_->sendTradeRequest(
-      CollectionPlanRequests::assetInfo(position, count, "", "", "2"),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) cpa::HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        auto list = reply.objectAs<TRDPackageListData>();
-        if (!page || !list || !page->stockGridView_) return;
-        page->stockGridView_->setResponseData(list->listData());
-        page->stockGridView_->setTotalCount(list->totalCount());
-        page->stockGridView_->reloadData();
-      },
-      [weak](const fnd::Value& failure) {
-        if (auto page = weak.lock()) page->showAlertMessage(failure.isString() ? failure.stringValue() : std::string());
-      });
+  planModel_->requestHoldings(*this, position, count, [weak](const TradeRows& rows) {
+    if (auto page = weak.lock(); page && page->stockGridView_) page->stockGridView_->showRows(rows.records, rows.totalCount);
+  });
 }
 
 void WTCollectionPlanAssetQueryController::gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) {
@@ -295,7 +273,7 @@ void WTCollectionPlanAssetQueryController::clickedButtonAtIndex(ui::AlertView& a
       YRKTradePages::make(std::string(WTCollectionPlanEntrustController::staticClassName())));
   auto nav = WTMenuBases::navigationOf(*this);
   if (!page || !nav) return;
-  page->setStockCode(WTDataHelper::recordText(records[size_t(selectedNum_)]["6002"]));
+  page->setStockCode(TradeCollectionPlanModel::productCode(records[size_t(selectedNum_)]));
   page->setEntrustType(WTCollectionPlanEntrustController::kRedeem);
   nav->pushViewController(page, true);
 }

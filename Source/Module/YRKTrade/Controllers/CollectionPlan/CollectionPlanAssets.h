@@ -30,13 +30,14 @@
 #include "UIKit/Label.h"
 #include "UIKit/SegmentedControl.h"
 #include "UIKit/View.h"
+#include "TradeCollectionPlanModel.h"
+#include "TradeQueryModel.h"
 #include "WTGridView.h"
 #include "WTViewBaseController.h"
 #include "YRKPageJumpServices.h"
 
 namespace yrk {
 
-class YRKTradeDataRequest;
 
 class CollectionPlanAssetsItem : public ui::View {
   FND_CLASS(CollectionPlanAssetsItem)
@@ -157,7 +158,7 @@ class WTCollectionPlanAssetQueryController : public WTViewBaseController,
   const std::shared_ptr<ui::AlertView>& redeemAlert() const { return redeemAlert_; }
 
  private:
-  std::shared_ptr<YRKTradeDataRequest> tradeRequest_;
+  std::shared_ptr<TradeCollectionPlanModel> planModel_;
   int64_t listType_ = kShares;
   std::string headerKey_;
   std::shared_ptr<CollectionPlanAssetsTable> assetsTable_;

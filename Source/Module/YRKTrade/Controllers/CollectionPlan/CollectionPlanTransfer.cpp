@@ -3,23 +3,18 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "CollectionPlanRequests.h"
 #include "Foundation/Text.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
-#include "UIViewController+HUD.h"
 #include "UIViewController+KeyboardButton.h"
 #include "WTDataHelper.h"
 #include "WTMenuBases.h"
 #include "WTUIUtil.h"
-#include "YRKTradeDataRequest.h"
 #include "YRKTradeResponseDataBase.h"
 
 namespace yrk {
 
 namespace collection_plan_transfer {
-
-namespace HUD = UIViewController_HUD;
 
 constexpr char kTextDidChange[] = "UITextFieldTextDidChangeNotification";
 constexpr char kAllowed[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.";
@@ -69,12 +64,12 @@ CollectionPlanTransfer::~CollectionPlanTransfer() {
 void CollectionPlanTransfer::init() {
   if (isInitialised()) return;
   WTViewBaseController::init();
-  tradeRequest_ = YRKTradeDataRequest::create();
+  planModel_ = std::make_shared<TradeCollectionPlanModel>();
 }
 
 void CollectionPlanTransfer::loadUIData() {
   WTViewBaseController::loadUIData();
-  if (!tradeRequest_) tradeRequest_ = YRKTradeDataRequest::create();
+  if (!planModel_) planModel_ = std::make_shared<TradeCollectionPlanModel>();
   setTitle(kTitle);
   const double W = ui::Screen::main().bounds().width();
   const double H = ui::Screen::main().bounds().height();
@@ -237,42 +232,25 @@ void CollectionPlanTransfer::requestProductInfo() {
   if (cpt::length(code) != 6) return;
   companyCode_.clear();
   std::weak_ptr<CollectionPlanTransfer> weak = sharedAs<CollectionPlanTransfer>();
-  tradeRequest_->sendTradeRequest(
-      CollectionPlanRequests::assetInfo(0, 1, code, "", "2"),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) cpt::HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        auto list = reply.objectAs<TRDPackageListData>();
-        if (!page || !list || list->listData().count() == 0) return;
-        const fnd::Value r = list->listData()[size_t(0)];
-        page->tx2_->setText(cpt::text(r, "2363"));
-        page->tx1_->setText(cpt::text(r, "1094"));
-        page->tx7_->setText(cpt::text(r, "1065"));
-        page->tx9_->setText(cpt::text(r, "1110"));
-        page->tx8_->setText(profitText(cpt::text(r, "1065"), cpt::text(r, "1110"), cpt::text(r, "1062")));
-        page->companyCode_ = cpt::text(r, "6003");
-      },
-      nullptr);
+  planModel_->requestHolding(*this, code, [weak](const TradeCollectionPlanModel::PlanHolding& h) {
+    auto page = weak.lock();
+    if (!page) return;
+    page->tx2_->setText(h.name);
+    page->tx1_->setText(h.netValue);
+    page->tx7_->setText(h.marketValue);
+    page->tx9_->setText(h.shares);
+    page->tx8_->setText(profitText(h.marketValue, h.shares, h.costPrice));
+    page->companyCode_ = h.companyCode;
+  });
 }
 
 void CollectionPlanTransfer::requestProductInfoIn() {
   const std::string code = tx3_ ? tx3_->text() : std::string();
   if (cpt::length(code) != 6) return;
   std::weak_ptr<CollectionPlanTransfer> weak = sharedAs<CollectionPlanTransfer>();
-  tradeRequest_->sendTradeRequest(
-      CollectionPlanRequests::assetInfo(0, 1, code, "", "2"),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) cpt::HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        auto list = reply.objectAs<TRDPackageListData>();
-        if (!page || !list || list->listData().count() == 0) return;
-        page->tx4_->setText(cpt::text(list->listData()[size_t(0)], "2363"));
-      },
-      nullptr);
+  planModel_->requestHolding(*this, code, [weak](const TradeCollectionPlanModel::PlanHolding& h) {
+    if (auto page = weak.lock()) page->tx4_->setText(h.name);
+  });
 }
 
 void CollectionPlanTransfer::setClear() {
@@ -319,30 +297,20 @@ void CollectionPlanTransfer::iconAction(const ui::Button& button) {
 }
 
 void CollectionPlanTransfer::sendConversion(bool first) {
-  fnd::Value request;
   if (first) {
     risk_ = 1;
     stockCodeOut_ = tx0_->text();
     stockCodeIn_ = tx3_->text();
     exchangeAmount_ = tx6_->text();
-    request = CollectionPlanRequests::exchange(stockCodeOut_, companyCode_, stockCodeIn_, exchangeAmount_, "2", "1", "2");
-  } else {
-    request = CollectionPlanRequests::exchange(stockCodeOut_, companyCode_, stockCodeIn_, exchangeAmount_, "",
-                                               std::to_string(risk_), "2");
   }
   std::weak_ptr<CollectionPlanTransfer> weak = sharedAs<CollectionPlanTransfer>();
-  tradeRequest_->sendTradeRequest(
-      request,
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) cpt::HUD::hideHudDefault(*page);
-      },
-      [weak, first](const fnd::Value& reply) {
+  planModel_->sendConversion(
+      *this, stockCodeOut_, companyCode_, stockCodeIn_, exchangeAmount_, first ? "2" : "", first ? "1" : std::to_string(risk_),
+      [weak, first](const TradeCollectionPlanModel::ConversionResult& r) {
         auto page = weak.lock();
-        auto list = reply.objectAs<TRDPackageListData>();
-        if (!page || !list || list->listData().count() == 0) return;
-        const fnd::Value r = list->listData()[size_t(0)];
-        if (cpt::text(r, "1396") == "1") {
-          page->okmsg_ = std::make_shared<ui::AlertView>("提示信息", cpt::text(r, "1208"), page.get(), "返回",
+        if (!page) return;
+        if (r.riskPrompt) {
+          page->okmsg_ = std::make_shared<ui::AlertView>("提示信息", r.message, page.get(), "返回",
                                                          std::vector<std::string>{"确定"});
           page->okmsg_->show();
           ++page->risk_;
@@ -350,10 +318,7 @@ void CollectionPlanTransfer::sendConversion(bool first) {
         }
         // Placed: only now is the form given up.
         page->setClear();
-        page->showNotice(first ? "委托请求提交成功，合同号为：" + cpt::text(r, "1042") : cpt::text(r, "1208"));
-      },
-      [weak](const fnd::Value& failure) {
-        if (auto page = weak.lock()) page->showAlertMessage(failure.isString() ? failure.stringValue() : std::string());
+        page->showNotice(first ? "委托请求提交成功，合同号为：" + r.contractNumber : r.message);
       });
 }
 
@@ -378,19 +343,11 @@ void CollectionPlanTransfer::clickedButtonAtIndex(ui::AlertView& alert, int64_t 
 
 void CollectionPlanTransfer::requestPageDataNum(int32_t position, int32_t count) {
   std::weak_ptr<CollectionPlanTransfer> weak = sharedAs<CollectionPlanTransfer>();
-  cpt::HUD::showHudWithAnimation(*this, true);
-  tradeRequest_->sendTradeRequest(
-      CollectionPlanRequests::assetInfo(position, count, "", "", "2"),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) cpt::HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        auto list = reply.objectAs<TRDPackageListData>();
-        if (!page || !list || !page->stockGridView_) return;
-        page->stockGridView_->setResponseData(list->listData());
-        page->stockGridView_->setTotalCount(list->totalCount());
-        page->stockGridView_->reloadData();
+  planModel_->requestHoldings(
+      *this, position, count,
+      [weak](const TradeRows& rows) {
+        if (auto page = weak.lock(); page && page->stockGridView_)
+          page->stockGridView_->showRows(rows.records, rows.totalCount);
       },
       nullptr);
 }
@@ -398,7 +355,7 @@ void CollectionPlanTransfer::requestPageDataNum(int32_t position, int32_t count)
 void CollectionPlanTransfer::gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) {
   const fnd::Value& records = grid.responseData();
   if (row < 0 || size_t(row) >= records.count()) return;
-  const std::string code = cpt::text(records[size_t(row)], "6002");
+  const std::string code = TradeCollectionPlanModel::productCode(records[size_t(row)]);
   setClear();
   cutting_ = true;
   tx0_->setText(code);

@@ -36,12 +36,12 @@
 #include "UIKit/Button.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/TextField.h"
+#include "TradeCollectionPlanModel.h"
 #include "WTGridView.h"
 #include "WTViewBaseController.h"
 
 namespace yrk {
 
-class YRKTradeDataRequest;
 
 class CollectionPlanTransfer : public WTViewBaseController,
                                public ui::TextFieldDelegate,
@@ -105,7 +105,7 @@ class CollectionPlanTransfer : public WTViewBaseController,
   void showNotice(const std::string& message);
   void emptyEditable();
 
-  std::shared_ptr<YRKTradeDataRequest> tradeRequest_;
+  std::shared_ptr<TradeCollectionPlanModel> planModel_;
   std::string companyCode_, stockCodeOut_, stockCodeIn_, exchangeAmount_;
   int32_t risk_ = 1;
   bool cutting_ = false;

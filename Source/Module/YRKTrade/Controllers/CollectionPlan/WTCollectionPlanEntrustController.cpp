@@ -3,21 +3,18 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "CollectionPlanRequests.h"
 #include "DLDataManagement.h"
 #include "Foundation/Text.h"
 #include "Graphics/TextLayout.h"
 #include "TradeAccountModels.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
-#include "UIViewController+HUD.h"
 #include "UIViewController+KeyboardButton.h"
 #include "WTDataHelper.h"
 #include "WTMenuBases.h"
 #include "WTUIUtil.h"
 #include "WTUserManagement.h"
 #include "YRKTradeDataManagement.h"
-#include "YRKTradeDataRequest.h"
 #include "YRKTradePages.h"
 #include "WTTradeEntryPages.h"
 #include "YRKTradeResponseDataBase.h"
@@ -27,15 +24,12 @@ namespace yrk {
 
 namespace wt_collection_plan_entrust {
 
-namespace HUD = UIViewController_HUD;
-
 constexpr char kTextDidChange[] = "UITextFieldTextDidChangeNotification";
 constexpr char kNoAccountInfo[] = "未获取到开户信息！";
 constexpr gfx::Color kLinkColor = gfx::Color::fromRGB(64, 74, 125);
 constexpr gfx::Color kTickBorder = gfx::Color::fromRGB(65, 75, 123);
 
 size_t length(const std::string& text) { return fnd::text::utf16Length(text); }
-std::string text(const fnd::Value& record, const char* key) { return WTDataHelper::recordText(record[key]); }
 std::string failureText(const fnd::Value& failure) { return failure.isString() ? failure.stringValue() : std::string(); }
 
 std::shared_ptr<ui::Label> valueLabel(const gfx::Rect& frame) {
@@ -59,7 +53,7 @@ WTCollectionPlanEntrustBaseController::~WTCollectionPlanEntrustBaseController() 
 void WTCollectionPlanEntrustBaseController::init() {
   if (isInitialised()) return;
   WTViewBaseController::init();
-  tradeRequest_ = YRKTradeDataRequest::create();
+  planModel_ = std::make_shared<TradeCollectionPlanModel>();
   std::weak_ptr<WTCollectionPlanEntrustBaseController> weak = sharedAs<WTCollectionPlanEntrustBaseController>();
   fnd::NotificationCenter::defaultCenter().addObserver(shared_from_this(), wcpe::kTextDidChange, nullptr,
                                                        [weak](const fnd::Notification& n) {
@@ -74,7 +68,7 @@ void WTCollectionPlanEntrustBaseController::applyJumpArguments(const fnd::Value&
 
 void WTCollectionPlanEntrustBaseController::loadUIData() {
   WTViewBaseController::loadUIData();
-  if (!tradeRequest_) tradeRequest_ = YRKTradeDataRequest::create();
+  if (!planModel_) planModel_ = std::make_shared<TradeCollectionPlanModel>();
   const double W = ui::Screen::main().bounds().width();
   const double H = ui::Screen::main().bounds().height();
   const bool redeem = entrustType_ == kRedeem;
@@ -351,31 +345,25 @@ void WTCollectionPlanEntrustController::requestProductInfo() {
   auto self = sharedAs<WTCollectionPlanEntrustController>();
   std::weak_ptr<WTCollectionPlanEntrustController> weak = self;
   const std::string code = productCodeField() ? productCodeField()->text() : std::string();
-  wcpe::HUD::showHudWithAnimation(*this, true);
-  tradeRequest_->sendTradeRequest(
-      CollectionPlanRequests::productInfoList(0, 1, code, "", "0", "2"),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) wcpe::HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
+  planModel_->requestProduct(
+      *this, code,
+      [weak](const std::optional<TradeCollectionPlanModel::Product>& product) {
         auto page = weak.lock();
-        auto list = reply.objectAs<TRDPackageListData>();
-        if (!page || !list) return;
-        if (list->listData().count() == 0) {
+        if (!page) return;
+        if (!product) {
           page->showAlertMessage(wcpe::kNoAccountInfo);
           page->clearView(true);
           return;
         }
-        const fnd::Value record = list->listData()[size_t(0)];
-        DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement().setFundCompanyInfo(record);
-        page->productNameField()->setText(wcpe::text(record, "2363"));
-        page->productValueField()->setText(wcpe::text(record, "1250"));
-        page->fundcode_ = wcpe::text(record, "6003");
+        DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement().setFundCompanyInfo(product->record);
+        page->productNameField()->setText(product->name);
+        page->productValueField()->setText(product->netValue);
+        page->fundcode_ = product->companyCode;
         page->hasFundcode_ = true;
         page->judgeIsOpen(page->fundcode_);
       },
-      [weak](const fnd::Value& failure) {
-        if (auto page = weak.lock()) page->failed(failure, true);
+      [weak](const std::string& text) {
+        if (auto page = weak.lock()) page->failed(fnd::Value(text), true);
       });
 }
 
@@ -386,25 +374,19 @@ void WTCollectionPlanEntrustController::judgeIsOpen(const std::string& companyCo
     return;
   }
   std::weak_ptr<WTCollectionPlanEntrustController> weak = sharedAs<WTCollectionPlanEntrustController>();
-  wcpe::HUD::showHudWithAnimation(*this, true);
-  tradeRequest_->sendTradeRequest(
-      CollectionPlanRequests::fundAccountList(0, 1, companyCode, ""),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) wcpe::HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
+  planModel_->requestAccountOpen(
+      *this, companyCode,
+      [weak](bool open) {
         auto page = weak.lock();
-        auto list = reply.objectAs<TRDPackageListData>();
-        if (!page || !list) return;
-        const fnd::Value& records = list->listData();
-        if (records.count() == 0 || wcpe::text(records[records.count() - 1], "1944") == "0") {
+        if (!page) return;
+        if (!open) {
           page->showTagged(5, "温馨提示", "您尚未开通理财产品，请点“开户”按钮进入开户流程。", "取消", {"开户"});
           return;
         }
         page->requestAvailableAmount();
       },
-      [weak](const fnd::Value& failure) {
-        if (auto page = weak.lock()) page->failed(failure, true);
+      [weak](const std::string& text) {
+        if (auto page = weak.lock()) page->failed(fnd::Value(text), true);
       });
 }
 
@@ -413,20 +395,15 @@ void WTCollectionPlanEntrustController::requestAvailableAmount() {
   std::weak_ptr<WTCollectionPlanEntrustController> weak = sharedAs<WTCollectionPlanEntrustController>();
   const Kind& k = kindOf(entrustType());
   const bool redeem = entrustType() == kRedeem;
-  wcpe::HUD::showHudWithAnimation(*this, true);
-  tradeRequest_->sendTradeRequest(
-      CollectionPlanRequests::availableAmount(k.sentKind, productCodeField()->text(), "2"),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) wcpe::HUD::hideHudDefault(*page);
-      },
-      [weak, redeem, key = std::string(k.availableKey)](const fnd::Value& reply) {
+  planModel_->requestAvailable(
+      *this, k.sentKind, productCodeField()->text(), k.availableKey,
+      [weak, redeem](const std::optional<std::string>& amount) {
         auto page = weak.lock();
         if (!page) return;
-        if (auto list = reply.objectAs<TRDPackageListData>(); list && list->listData().count() > 0)
-          page->availableFundsField()->setText(wcpe::text(list->listData()[size_t(0)], key.c_str()));
+        if (amount) page->availableFundsField()->setText(*amount);
         if (!redeem) page->renquestProtocol();
       },
-      [weak, redeem](const fnd::Value&) {
+      [weak, redeem](const std::string&) {
         auto page = weak.lock();
         if (page && !redeem) page->renquestProtocol();
       });
@@ -437,26 +414,18 @@ void WTCollectionPlanEntrustController::renquestProtocol() {
   complexInfoArray_.clear();
   const std::string code = productCodeField() ? productCodeField()->text() : std::string();
   std::weak_ptr<WTCollectionPlanEntrustController> weak = sharedAs<WTCollectionPlanEntrustController>();
-  wcpe::HUD::showHudWithAnimation(*this, true);
-  tradeRequest_->sendTradeRequest(
-      CollectionPlanRequests::protocolInfoList(0, 10, code, code, "2"),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) wcpe::HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        auto list = reply.objectAs<TRDPackageListData12382>();
-        if (!page || !list) return;
-        if (list->listData.count() == 0) {
-          page->noNeedToProtocol_ = true;
-          return;
-        }
-        page->protocolData_ = list->listData[size_t(0)];
-        if (page->protocolData_.hasKey(fnd::Value("1867")))
-          page->complexInfoArray_ = complexInfo1867(wcpe::text(page->protocolData_, "1867"));
-        page->layOutProtocolLinks();
-      },
-      nullptr);
+  planModel_->requestProtocol(*this, code, [weak](const std::optional<fnd::Value>& protocol) {
+    auto page = weak.lock();
+    if (!page) return;
+    if (!protocol) {
+      page->noNeedToProtocol_ = true;
+      return;
+    }
+    page->protocolData_ = *protocol;
+    if (const auto links = TradeCollectionPlanModel::protocolLinks(page->protocolData_))
+      page->complexInfoArray_ = complexInfo1867(*links);
+    page->layOutProtocolLinks();
+  });
 }
 
 void WTCollectionPlanEntrustController::layOutProtocolLinks() {
@@ -509,20 +478,13 @@ void WTCollectionPlanEntrustController::protocolAction(int64_t tag) {
   }
   std::weak_ptr<WTCollectionPlanEntrustController> weak = sharedAs<WTCollectionPlanEntrustController>();
   const std::string code = productCodeField() ? productCodeField()->text() : std::string();
-  wcpe::HUD::showHudWithAnimation(*this, true);
-  tradeRequest_->sendTradeRequest(
-      CollectionPlanRequests::protocolInfo(code, fundcode_, entry[1], wcpe::text(protocolData_, "1800"), "2"),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) wcpe::HUD::hideHudDefault(*page);
+  planModel_->requestProtocolText(
+      *this, code, fundcode_, entry[1], TradeCollectionPlanModel::callbackMark(protocolData_),
+      [weak](const std::string& text) {
+        if (auto page = weak.lock()) page->showAlertViewOnIOS8WithMessage(text);
       },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        auto list = reply.objectAs<TRDPackageListData>();
-        if (!page || !list || list->listData().count() == 0) return;
-        page->showAlertViewOnIOS8WithMessage(wcpe::text(list->listData()[size_t(0)], "1208"));
-      },
-      [weak](const fnd::Value& failure) {
-        if (auto page = weak.lock()) page->failed(failure, false);
+      [weak](const std::string& text) {
+        if (auto page = weak.lock()) page->failed(fnd::Value(text), false);
       });
 }
 
@@ -543,21 +505,15 @@ void WTCollectionPlanEntrustController::submitEntrust() {
 
 void WTCollectionPlanEntrustController::requestSigning() {
   const std::string code = productCodeField() ? productCodeField()->text() : std::string();
-  const std::string company =
-      protocolData_.hasKey(fnd::Value("1115")) ? wcpe::text(protocolData_, "1115") : fundcode_;
+  const std::string company = TradeCollectionPlanModel::protocolCompany(protocolData_, fundcode_);
   std::weak_ptr<WTCollectionPlanEntrustController> weak = sharedAs<WTCollectionPlanEntrustController>();
-  wcpe::HUD::showHudWithAnimation(*this, true);
-  tradeRequest_->sendTradeRequest(
-      CollectionPlanRequests::reportProtocol(code, company, "0", wcpe::text(protocolData_, "1800"), "2"),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) wcpe::HUD::hideHudDefault(*page);
+  planModel_->requestSigning(
+      *this, code, company, TradeCollectionPlanModel::callbackMark(protocolData_),
+      [weak] {
+        if (auto page = weak.lock()) page->requestEntrust();
       },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        if (page && reply.objectAs<TRDPackageListData>()) page->requestEntrust();
-      },
-      [weak](const fnd::Value& failure) {
-        if (auto page = weak.lock()) page->failed(failure, true);
+      [weak](const std::string& text) {
+        if (auto page = weak.lock()) page->failed(fnd::Value(text), true);
       });
 }
 
@@ -578,17 +534,12 @@ void WTCollectionPlanEntrustController::requestEntrust() {
   const Kind& k = kindOf(entrustType());
   const std::string callbackMark = entrustType() == kRedeem ? callback() : std::string();
   std::weak_ptr<WTCollectionPlanEntrustController> weak = sharedAs<WTCollectionPlanEntrustController>();
-  wcpe::HUD::showHudWithAnimation(*this, true);
-  tradeRequest_->sendTradeRequest(
-      CollectionPlanRequests::entrust(k.sentKind, productCode_, fundcode_, entrustAmount_, k.amountType, k.amountType,
-                                      std::to_string(riskgrade_), callbackMark, "2"),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) wcpe::HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
+  planModel_->submitOrder(
+      *this, k.sentKind, productCode_, fundcode_, entrustAmount_, k.amountType, k.amountType, std::to_string(riskgrade_),
+      callbackMark,
+      [weak](const std::shared_ptr<TRDSimplyResult>& result) {
         auto page = weak.lock();
-        auto result = reply.objectAs<TRDSimplyResult>();
-        if (!page || !result) return;
+        if (!page) return;
         const std::string message = result->resultMessage().value_or("");
         if (!message.empty()) {
           ++page->riskgrade_;
@@ -600,9 +551,9 @@ void WTCollectionPlanEntrustController::requestEntrust() {
         page->clearView(true);
         page->showTagged(2, "提示信息", "委托请求提交成功。合同号为：" + result->entrustNumber().value_or(""), "返回", {});
       },
-      [weak](const fnd::Value& failure) {
+      [weak](const std::string& text) {
         // The form and the level stay, so the same order can be sent again.
-        if (auto page = weak.lock()) page->failed(failure, false);
+        if (auto page = weak.lock()) page->failed(fnd::Value(text), false);
       });
 }
 
@@ -616,25 +567,12 @@ void WTCollectionPlanEntrustController::AlertOpenFuanAccount() {
 
 void WTCollectionPlanEntrustController::requestPageDataNum(int32_t position, int32_t count) {
   const bool redeem = entrustType() == kRedeem;
-  const fnd::Value request = redeem ? CollectionPlanRequests::assetInfo(position, count, "", "", "2")
-                                    : CollectionPlanRequests::productInfoList(position, count, "", "",
-                                                                              entrustType() == kSubscribe ? "1" : "2", "2");
   std::weak_ptr<WTCollectionPlanEntrustController> weak = sharedAs<WTCollectionPlanEntrustController>();
-  wcpe::HUD::showHudWithAnimation(*this, true);
-  tradeRequest_->sendTradeRequest(
-      request,
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) wcpe::HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        auto list = reply.objectAs<TRDPackageListData>();
-        if (!page || !list || !page->stockGridView_) return;
-        page->stockGridView_->setResponseData(list->listData());
-        page->stockGridView_->setTotalCount(list->totalCount());
-        page->stockGridView_->reloadData();
-      },
-      nullptr);
+  auto fill = [weak](const TradeRows& rows) {
+    if (auto page = weak.lock(); page && page->stockGridView_) page->stockGridView_->showRows(rows.records, rows.totalCount);
+  };
+  if (redeem) planModel_->requestHoldings(*this, position, count, fill, nullptr);
+  else planModel_->requestProducts(*this, position, count, entrustType() == kSubscribe ? "1" : "2", fill, nullptr);
 }
 
 void WTCollectionPlanEntrustController::gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) {
@@ -642,9 +580,9 @@ void WTCollectionPlanEntrustController::gridViewDidSelectRowAtIndex(WTGridView& 
   if (row < 0 || size_t(row) >= records.count()) return;
   const fnd::Value record = records[size_t(row)];
   clearView(true);
-  setCallback(wcpe::text(record, "1800"));
+  setCallback(TradeCollectionPlanModel::callbackMark(record));
   settingCode_ = true;
-  productCodeField()->setText(wcpe::text(record, "6002"));
+  productCodeField()->setText(TradeCollectionPlanModel::productCode(record));
   settingCode_ = false;
   requestProductInfo();
 }

@@ -50,13 +50,13 @@
 #include "UIKit/Label.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/TextField.h"
+#include "TradeCollectionPlanModel.h"
 #include "WTGridView.h"
 #include "WTViewBaseController.h"
 #include "YRKPageJumpServices.h"
 
 namespace yrk {
 
-class YRKTradeDataRequest;
 
 class WTCollectionPlanEntrustBaseController : public WTViewBaseController,
                                               public ui::TextFieldDelegate,
@@ -105,10 +105,10 @@ class WTCollectionPlanEntrustBaseController : public WTViewBaseController,
   const std::shared_ptr<ui::Button>& selectBtn() const { return selectBtn_; }
   const std::shared_ptr<ui::Button>& submitBtn() const { return submitBtn_; }
   const std::shared_ptr<ui::Button>& resetBtn() const { return resetBtn_; }
-  const std::shared_ptr<YRKTradeDataRequest>& tradeRequest() const { return tradeRequest_; }
+  const TradeCollectionPlanModel& planModel() const { return *planModel_; }
 
  protected:
-  std::shared_ptr<YRKTradeDataRequest> tradeRequest_;
+  std::shared_ptr<TradeCollectionPlanModel> planModel_;
   bool settingCode_ = false;
 
  private:

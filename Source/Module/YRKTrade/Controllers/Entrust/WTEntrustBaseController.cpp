@@ -9,9 +9,7 @@
 #include "WTDataHelper.h"
 #include "WTUIUtil.h"
 #include "YRKProjectContext.h"
-#include "YRKTradeDataInterface.h"
 #include "YRKTradeDataManagement.h"
-#include "YRKTradeDataRequest.h"
 
 namespace yrk {
 
@@ -41,7 +39,7 @@ size_t WTEntrustBaseController::textLength(const std::string& text) { return fnd
 void WTEntrustBaseController::init() {
   if (isInitialised()) return;
   WTViewBaseController::init();
-  tradeRequest_ = YRKTradeDataRequest::create();
+  entrustModel_ = std::make_shared<TradeEntrustModel>();
   std::weak_ptr<WTEntrustBaseController> weak = sharedAs<WTEntrustBaseController>();
   fnd::NotificationCenter::defaultCenter().addObserver(
       shared_from_this(), web::kTextDidChange, nullptr, [weak](const fnd::Notification& n) {
@@ -226,13 +224,9 @@ void WTEntrustBaseController::requestMarket() {
     return;
   }
   std::weak_ptr<WTEntrustBaseController> weak = sharedAs<WTEntrustBaseController>();
-  tradeRequest_->sendTradeRequest(YRKTradeDataInterface::makeRequestStockPrice(code), nullptr,
-                                  [weak](const fnd::Value& reply) {
-                                    auto page = weak.lock();
-                                    auto quote = reply.objectAs<TRDPackageData11102>();
-                                    if (page && quote) page->initPriceData(quote);
-                                  },
-                                  nullptr);
+  entrustModel_->requestQuote(*this, code, [weak](const std::shared_ptr<TRDPackageData11102>& quote) {
+    if (auto page = weak.lock()) page->initPriceData(quote);
+  });
 }
 
 void WTEntrustBaseController::initPriceData(const std::shared_ptr<TRDPackageData11102>& data) {

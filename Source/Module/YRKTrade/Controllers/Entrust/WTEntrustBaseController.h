@@ -39,6 +39,7 @@
 #include "EntrustPriceView.h"
 #include "Foundation/Timer.h"
 #include "TRDOrderReplies.h"
+#include "TradeEntrustModel.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Button.h"
 #include "UIKit/Label.h"
@@ -49,7 +50,6 @@
 
 namespace yrk {
 
-class YRKTradeDataRequest;
 
 class WTEntrustBaseController : public WTViewBaseController,
                                 public UpdownTextFieldDelegate,
@@ -107,7 +107,8 @@ class WTEntrustBaseController : public WTViewBaseController,
   const std::shared_ptr<ui::Button>& submitBtn() const { return submitBtn_; }
   const std::shared_ptr<ui::Button>& clearBtn() const { return clearBtn_; }
   const std::shared_ptr<EntrustPriceView>& entrustPriceView() const { return entrustPriceView_; }
-  const std::shared_ptr<YRKTradeDataRequest>& tradeRequest() const { return tradeRequest_; }
+  // The order pages' requests and replies.
+  const TradeEntrustModel& entrustModel() const { return *entrustModel_; }
 
   const std::shared_ptr<fnd::Timer>& updateTime() const { return updateTime_; }
   const std::string& accountType() const { return accountType_; }
@@ -140,7 +141,7 @@ class WTEntrustBaseController : public WTViewBaseController,
   std::shared_ptr<ui::Button> submitBtn_;
   std::shared_ptr<ui::Button> clearBtn_;
   std::shared_ptr<EntrustPriceView> entrustPriceView_;
-  std::shared_ptr<YRKTradeDataRequest> tradeRequest_;
+  std::shared_ptr<TradeEntrustModel> entrustModel_;
   std::shared_ptr<fnd::Timer> updateTime_;
   std::string accountType_;
   std::string exchangeCode_;

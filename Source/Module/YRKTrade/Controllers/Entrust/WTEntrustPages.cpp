@@ -7,18 +7,13 @@
 #include "NLRawNetWorkManagement.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
-#include "UIViewController+HUD.h"
 #include "WTDataHelper.h"
 #include "YRKPageRegistration.h"
-#include "YRKTradeDataInterface.h"
 #include "YRKTradeDataManagement.h"
-#include "YRKTradeDataRequest.h"
 
 namespace yrk {
 
 namespace wt_entrust_pages {
-
-namespace HUD = UIViewController_HUD;
 
 float number(const std::optional<std::string>& text) { return text ? std::strtof(text->c_str(), nullptr) : 0.0f; }
 float number(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
@@ -53,11 +48,6 @@ WTEntrustOrder orderOf(const WTEntrustBaseController& page) {
   order.price = page.priceField()->text();
   order.amount = page.amountField()->text();
   return order;
-}
-
-fnd::Value orderRequest(int side, const WTEntrustOrder& o, const char* suitable, const char* forced) {
-  return YRKTradeDataInterface::makeRequestStockBuyOrSell(side, o.accountType, o.shareholder, o.exchangeCode, o.code,
-                                                          o.price, "1", o.amount, suitable, forced);
 }
 
 void writeDefaultPrice(WTEntrustBaseController& page, bool buy, const TRDPackageData11102& data) {
@@ -137,15 +127,11 @@ void WTEntrustBuyController::setEntrustPrice(const TRDPackageData11102& data) { 
 void WTEntrustBuyController::requestAvailableAmount() {
   if (!wep::readyForAmount(*this) || accountType().empty()) return;
   auto holder = WTDataHelper::getShareholderByIndex(accountField()->selectedRow());
-  const fnd::Value request = YRKTradeDataInterface::makeRequestAvailableAmount(
-      accountType(), holder ? holder->shareholderAccount : "", "", stockCodeField()->text(), priceField()->text(), "0",
-      "0", "");
   std::weak_ptr<WTEntrustBuyController> weak = sharedAs<WTEntrustBuyController>();
-  tradeRequest()->sendTradeRequest(request, nullptr, [weak](const fnd::Value& reply) {
-    auto page = weak.lock();
-    auto amount = reply.objectAs<TRDPackageData11110>();
-    if (page && amount) page->availableAmountField()->setText(amount->availableAmount.value_or(""));
-  }, nullptr);
+  entrustModel().requestBuyableAmount(*this, accountType(), holder ? holder->shareholderAccount : "",
+                                      stockCodeField()->text(), priceField()->text(), [weak](const std::string& amount) {
+                                        if (auto page = weak.lock()) page->availableAmountField()->setText(amount);
+                                      });
 }
 
 std::string WTEntrustBuyController::confirmationText() const { return wep::confirmation(*this, true); }
@@ -163,18 +149,12 @@ void WTEntrustBuyController::requestEntrust(bool suitable) {
 
 void WTEntrustBuyController::sendOrder(const WTEntrustOrder& order, bool suitable) {
   lastOrder_ = order;
-  const fnd::Value request = wep::orderRequest(0, order, suitable ? "1" : "0", suitable ? "0" : "1");
-  wep::HUD::showHudWithAnimation(*this, true);
   std::weak_ptr<WTEntrustBuyController> weak = sharedAs<WTEntrustBuyController>();
-  tradeRequest()->sendTradeRequest(
-      request,
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) wep::HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
+  entrustModel().submitOrder(
+      *this, TradeEntrustModel::Direction::Buy, order, suitable ? "1" : "0", suitable ? "0" : "1",
+      [weak](const std::shared_ptr<TRDPackageData11116>& result) {
         auto page = weak.lock();
-        auto result = reply.objectAs<TRDPackageData11116>();
-        if (!page || !result) return;
+        if (!page) return;
         if (result->resultMessage() && !result->resultMessage()->empty()) {
           page->showDialog(WTViewBaseController::kTitle, *result->resultMessage(), kWarningTag, "返回", {"确定"});
           return;
@@ -183,11 +163,10 @@ void WTEntrustBuyController::sendOrder(const WTEntrustOrder& order, bool suitabl
         page->clearView(true);
         page->showDialog(WTViewBaseController::kTitle, wep::successText(result->entrustNumber()), kSuccessTag, "返回");
       },
-      [weak](const fnd::Value& failure) {
+      [weak](const std::string& text) {
         auto page = weak.lock();
         if (!page) return;
         page->lastOrder_.reset();
-        const std::string text = failure.isString() ? failure.stringValue() : std::string();
         page->showAlertMessage(WTEntrustPages::isLostAnswer(text) ? WTEntrustPages::unknownOutcomeText(text) : text);
       });
 }
@@ -263,16 +242,11 @@ void WTEntrustSellController::requestAvailableAmount() {
   if (stockGridView_) stockGridView_->setHidden(true);
   if (!wep::readyForAmount(*this)) return;
   auto holder = WTDataHelper::getShareholderByIndex(accountField()->selectedRow());
-  const fnd::Value request = YRKTradeDataInterface::makeRequestHoldPositionList(
-      holder ? holder->shareholderAccount : "", stockCodeField()->text(), 0, kAmountQueryCount);
   std::weak_ptr<WTEntrustSellController> weak = sharedAs<WTEntrustSellController>();
-  tradeRequest()->sendTradeRequest(request, nullptr, [weak](const fnd::Value& reply) {
-    auto page = weak.lock();
-    auto list = reply.objectAs<TRDPackageListData>();
-    if (!page || !list) return;
-    const fnd::Value& records = list->listData();
-    page->availableAmountField()->setText(records.count() > 0 ? WTDataHelper::recordText(records[0]["1061"]) : "0");
-  }, nullptr);
+  entrustModel().requestSellableAmount(*this, holder ? holder->shareholderAccount : "", stockCodeField()->text(),
+                                       kAmountQueryCount, [weak](const std::string& amount) {
+                                         if (auto page = weak.lock()) page->availableAmountField()->setText(amount);
+                                       });
 }
 
 std::string WTEntrustSellController::confirmationText() const { return wep::confirmation(*this, false); }
@@ -284,27 +258,19 @@ void WTEntrustSellController::showSellConfirmDialog(const std::string& text) {
 }
 
 void WTEntrustSellController::requestEntrust() {
-  const fnd::Value request = wep::orderRequest(1, wep::orderOf(*this), "0", "1");
-  wep::HUD::showHudWithAnimation(*this, true);
   std::weak_ptr<WTEntrustSellController> weak = sharedAs<WTEntrustSellController>();
-  tradeRequest()->sendTradeRequest(
-      request,
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) wep::HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
+  entrustModel().submitOrder(
+      *this, TradeEntrustModel::Direction::Sell, wep::orderOf(*this), "0", "1",
+      [weak](const std::shared_ptr<TRDPackageData11116>& result) {
         auto page = weak.lock();
-        auto result = reply.objectAs<TRDPackageData11116>();
-        if (!page || !result) return;
+        if (!page) return;
         page->clearView(true);
         page->showDialog(WTViewBaseController::kTitle, wep::successText(result->entrustNumber()), kSuccessTag, "返回");
         page->requestPageDataNum(0, WTGridView::kPageSize);
       },
-      [weak](const fnd::Value& failure) {
-        auto page = weak.lock();
-        if (!page) return;
-        const std::string text = failure.isString() ? failure.stringValue() : std::string();
-        page->showAlertMessage(WTEntrustPages::isLostAnswer(text) ? WTEntrustPages::unknownOutcomeText(text) : text);
+      [weak](const std::string& text) {
+        if (auto page = weak.lock())
+          page->showAlertMessage(WTEntrustPages::isLostAnswer(text) ? WTEntrustPages::unknownOutcomeText(text) : text);
       });
 }
 
@@ -319,31 +285,16 @@ void WTEntrustSellController::clickedButtonAtIndex(ui::AlertView& alert, int64_t
 void WTEntrustSellController::requestPageDataNum(int32_t start, int32_t count) {
   // Asking the first page again (a reload, after an order) starts the grid's paging over.
   if (start == 0 && stockGridView_) stockGridView_->resetPosition();
-  const fnd::Value request = YRKTradeDataInterface::makeRequestHoldPositionList("", "", start, count);
-  wep::HUD::showHudWithAnimation(*this, true);
   std::weak_ptr<WTEntrustSellController> weak = sharedAs<WTEntrustSellController>();
-  tradeRequest()->sendTradeRequest(
-      request,
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) wep::HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        auto list = reply.objectAs<TRDPackageListData>();
-        if (!page || !list || !page->stockGridView_) return;
-        page->stockGridView_->setResponseData(list->listData());
-        page->stockGridView_->setTotalCount(list->totalCount());
-        page->stockGridView_->reloadData();
-      },
-      [weak](const fnd::Value& failure) {
-        if (auto page = weak.lock()) page->showAlertMessage(failure.isString() ? failure.stringValue() : "");
-      });
+  entrustModel().requestHoldings(*this, start, count, [weak](const TradeRows& rows) {
+    if (auto page = weak.lock(); page && page->stockGridView_) page->stockGridView_->showRows(rows.records, rows.totalCount);
+  });
 }
 
 void WTEntrustSellController::gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) {
   const fnd::Value& records = grid.responseData();
   if (row < 0 || static_cast<size_t>(row) >= records.count()) return;
-  stockCodeField()->setText(WTDataHelper::recordText(records[static_cast<size_t>(row)]["1036"]));
+  stockCodeField()->setText(TradeEntrustModel::holdingCode(records[static_cast<size_t>(row)]));
   requestMarket();
 }
 

@@ -48,11 +48,6 @@
 
 namespace yrk {
 
-// The order as it went out (sent again as it was on a broker's warning).
-struct WTEntrustOrder {
-  std::string accountType, shareholder, exchangeCode, code, price, amount;
-};
-
 class WTEntrustBuyController : public WTEntrustBaseController {
   FND_CLASS(WTEntrustBuyController)
 

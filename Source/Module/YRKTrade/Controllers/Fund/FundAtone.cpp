@@ -2,15 +2,9 @@
 
 #include "DLDataManagement.h"
 #include "Foundation/Text.h"
-#include "UIViewController+HUD.h"
 #include "WTDataHelper.h"
-#include "YRKTradeDataInterface.h"
-#include "YRKTradeDataRequest.h"
-#include "YRKTradeResponseDataBase.h"
 
 namespace yrk {
-
-namespace HUD = UIViewController_HUD;
 
 void FundAtone::init() {
   if (isInitialised()) return;
@@ -87,40 +81,23 @@ void FundAtone::stopEditing() {
 
 void FundAtone::lookUp(const std::string& code) {
   std::weak_ptr<FundAtone> weak = sharedAs<FundAtone>();
-  tradeRequest()->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestFundCodeList(0, 1, code, "", ""),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        if (!page) return;
-        const fnd::Value record = firstRecord(reply);
-        if (record.isDictionary()) {
-          page->nameField_->setText(recordField(record, "1091"));
-          page->valueField_->setText(recordField(record, "1094"));
-          page->stateField_->setText(recordField(record, "1123"));
-        }
-        page->requestCapital();
-      },
-      nullptr);
+  fundModel().lookUpFund(*this, code, [weak](const std::optional<TradeFundModel::FundInfo>& info) {
+    auto page = weak.lock();
+    if (!page) return;
+    if (info) {
+      page->nameField_->setText(info->name);
+      page->valueField_->setText(info->netValue);
+      page->stateField_->setText(info->state);
+    }
+    page->requestCapital();
+  });
 }
 
 void FundAtone::requestCapital() {
   std::weak_ptr<FundAtone> weak = sharedAs<FundAtone>();
-  tradeRequest()->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestFundDetailList(0, 1, codeField_->text()),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        if (!page) return;
-        page->availableField_->setText("0");
-        const fnd::Value record = firstRecord(reply);
-        if (record.isDictionary()) page->availableField_->setText(recordField(record, "1098"));
-      },
-      nullptr);
+  fundModel().requestAvailableShares(*this, codeField_->text(), [weak](const std::string& shares) {
+    if (auto page = weak.lock()) page->availableField_->setText(shares);
+  });
 }
 
 void FundAtone::iconAction(const ui::Button& button) {
@@ -144,25 +121,19 @@ void FundAtone::clearForm() {
 }
 
 void FundAtone::confirmed() {
-  const fnd::Value request = YRKTradeDataInterface::makeRequestFundTrade(
-      "2", codeField_->text(), "", sharesField_->text(), "", "", "", largeRedemptionValue(largeField_->getSelectedRow()),
-      "");
-  HUD::showHudWithAnimation(*this, true);
+  const fnd::Value request = TradeFundModel::redemptionRequest(codeField_->text(), sharesField_->text(),
+                                                               largeRedemptionValue(largeField_->getSelectedRow()));
   std::weak_ptr<FundAtone> weak = sharedAs<FundAtone>();
-  tradeRequest()->sendTradeRequest(
-      request,
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
+  fundModel().sendOrder(
+      *this, request,
+      [weak](const TradeFundModel::FundOrderResult& result) {
         auto page = weak.lock();
-        const fnd::Value record = firstRecord(reply);
-        if (!page || !record.isDictionary()) return;
+        if (!page) return;
         page->clearForm();
-        page->showNotice(successText(recordField(record, "1042")));
+        page->showNotice(successText(result.contractNumber));
       },
-      [weak](const fnd::Value& failure) {
-        if (auto page = weak.lock()) page->showOrderFailure(failure);
+      [weak](const std::string& text) {
+        if (auto page = weak.lock()) page->showOrderFailure(fnd::Value(text));
       });
 }
 

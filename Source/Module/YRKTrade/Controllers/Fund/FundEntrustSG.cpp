@@ -6,10 +6,7 @@
 #include "UIViewController+HUD.h"
 #include "WTDataHelper.h"
 #include "WTFundOpenAgreement.h"
-#include "YRKTradeDataInterface.h"
 #include "YRKTradeDataManagement.h"
-#include "YRKTradeDataRequest.h"
-#include "YRKTradeResponseDataBase.h"
 
 namespace yrk {
 
@@ -92,42 +89,27 @@ void FundEntrustSG::requestFundCodeInfo(const std::string& code) {
   if (fnd::text::utf16Length(code) != 6) return;
   if (holdWhileTradeLoggedOut()) return;
   std::weak_ptr<FundEntrustSG> weak = sharedAs<FundEntrustSG>();
-  tradeRequest()->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestFundCodeList(0, 1, code, "", ""),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        if (auto page = weak.lock()) page->setInfoData(reply);
-      },
-      nullptr);
+  fundModel().lookUpFund(*this, code, [weak](const std::optional<TradeFundModel::FundInfo>& info) {
+    if (auto page = weak.lock()) page->setInfoData(info);
+  });
 }
 
-void FundEntrustSG::setInfoData(const fnd::Value& reply) {
-  const fnd::Value record = firstRecord(reply);
-  if (record.isDictionary()) {
-    nameField_->setText(recordField(record, "1091"));
-    valueField_->setText(recordField(record, "1094"));
-    stateField_->setText(recordField(record, "1123"));
-    fundCompanyCode_ = recordField(record, "1115");
-    SetSHouFeiType(recordField(record, "1255"));
+void FundEntrustSG::setInfoData(const std::optional<TradeFundModel::FundInfo>& info) {
+  if (info) {
+    nameField_->setText(info->name);
+    valueField_->setText(info->netValue);
+    stateField_->setText(info->state);
+    fundCompanyCode_ = info->companyCode;
+    SetSHouFeiType(info->chargeTypes);
   }
   requestCapital();
 }
 
 void FundEntrustSG::requestCapital() {
   std::weak_ptr<FundEntrustSG> weak = sharedAs<FundEntrustSG>();
-  tradeRequest()->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestCommonCapital(""),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        const fnd::Value record = firstRecord(reply);
-        if (page && record.isDictionary()) page->moneyField_->setText(recordField(record, "1078"));
-      },
-      nullptr);
+  fundModel().requestAvailableMoney(*this, [weak](const std::string& money) {
+    if (auto page = weak.lock()) page->moneyField_->setText(money);
+  });
 }
 
 void FundEntrustSG::SetSHouFeiType(const std::string& value) {
@@ -154,30 +136,20 @@ void FundEntrustSG::iconAction(const ui::Button& button) {
 }
 
 void FundEntrustSG::checkFundCompany() {
-  HUD::showHudWithAnimation(*this, true);
   std::weak_ptr<FundEntrustSG> weak = sharedAs<FundEntrustSG>();
-  tradeRequest()->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestFundCompanyList(0, 1, "", fundCompanyCode_),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        const fnd::Value record = firstRecord(reply);
-        if (!page || !record.isDictionary()) return;
-        DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement().setFundCompanyInfo(record);
-        if (recordField(record, "1944") == "0") {
-          page->AlertOpenFuanAccount();
-          return;
-        }
-        page->showConfirmation("开放式基金申购确认信息",
-                               confirmationMessage({{"基金名称：", page->nameField_->text()},
-                                                    {"申购金额：", page->amountField_->text()},
-                                                    {"可用资金：", page->moneyField_->text()}}));
-      },
-      [weak](const fnd::Value& failure) {
-        if (auto page = weak.lock()) page->showAlertMessage(failure.isString() ? failure.stringValue() : "");
-      });
+  fundModel().requestFundCompany(*this, fundCompanyCode_, [weak](const fnd::Value& record, bool accountOpen) {
+    auto page = weak.lock();
+    if (!page) return;
+    DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement().setFundCompanyInfo(record);
+    if (!accountOpen) {
+      page->AlertOpenFuanAccount();
+      return;
+    }
+    page->showConfirmation("开放式基金申购确认信息",
+                           confirmationMessage({{"基金名称：", page->nameField_->text()},
+                                                {"申购金额：", page->amountField_->text()},
+                                                {"可用资金：", page->moneyField_->text()}}));
+  });
 }
 
 void FundEntrustSG::AlertOpenFuanAccount() { agreementAlert_ = WTFundOpenAgreement::show(this); }
@@ -193,12 +165,11 @@ void FundEntrustSG::confirmed() {
   const std::string charge = chargeModeValue(chargeField_->textField()->text());
   savedCode_ = codeField_->text();
   savedAmount_ = amountField_->text();
-  sendSubscription(
-      YRKTradeDataInterface::makeRequestFundTrade("1", savedCode_, savedAmount_, "", "", "1", "0", "", charge));
+  sendSubscription(TradeFundModel::subscriptionRequest(savedCode_, savedAmount_, "1", "0", charge));
 }
 
 void FundEntrustSG::riskAccepted() {
-  sendSubscription(YRKTradeDataInterface::makeRequestFundTrade("1", savedCode_, savedAmount_, "", "", "", "1", "", ""));
+  sendSubscription(TradeFundModel::subscriptionRequest(savedCode_, savedAmount_, "", "1", ""));
 }
 
 void FundEntrustSG::riskDeclined() {
@@ -213,28 +184,21 @@ void FundEntrustSG::setClear() {
 }
 
 void FundEntrustSG::sendSubscription(const fnd::Value& request) {
-  HUD::showHudWithAnimation(*this, true);
   std::weak_ptr<FundEntrustSG> weak = sharedAs<FundEntrustSG>();
-  tradeRequest()->sendTradeRequest(
-      request,
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
+  fundModel().sendOrder(
+      *this, request,
+      [weak](const TradeFundModel::FundOrderResult& result) {
         auto page = weak.lock();
-        const fnd::Value record = firstRecord(reply);
-        if (!page || !record.isDictionary()) return;
+        if (!page) return;
         // The counter has the subscription: what was typed is no longer needed.
         page->setClear();
-        const std::string message = recordField(record, "1208");
-        const std::string contract = recordField(record, "1042");
-        if (!message.empty())
-          page->showRiskPrompt(message);
-        else if (!contract.empty())
-          page->showNotice(successText(contract));
+        if (!result.message.empty())
+          page->showRiskPrompt(result.message);
+        else if (!result.contractNumber.empty())
+          page->showNotice(successText(result.contractNumber));
       },
-      [weak](const fnd::Value& failure) {
-        if (auto page = weak.lock()) page->showOrderFailure(failure);
+      [weak](const std::string& text) {
+        if (auto page = weak.lock()) page->showOrderFailure(fnd::Value(text));
       });
 }
 

@@ -82,7 +82,7 @@ class FundEntrustSG : public WTOpenFundForm {
 
  private:
   void stopEditing();
-  void setInfoData(const fnd::Value& records);
+  void setInfoData(const std::optional<TradeFundModel::FundInfo>& info);
   void requestCapital();
   void checkFundCompany();
   void sendSubscription(const fnd::Value& request);

@@ -2,15 +2,9 @@
 
 #include "Foundation/Text.h"
 #include "UIKit/Screen.h"
-#include "UIViewController+HUD.h"
 #include "WTDataHelper.h"
-#include "YRKTradeDataInterface.h"
-#include "YRKTradeDataRequest.h"
-#include "YRKTradeResponseDataBase.h"
 
 namespace yrk {
-
-namespace HUD = UIViewController_HUD;
 
 void FundTransfer::loadUIData() {
   WTOpenFundForm::loadUIData();
@@ -67,54 +61,30 @@ void FundTransfer::stopEditing2() {
 
 void FundTransfer::lookUpOut(const std::string& code) {
   std::weak_ptr<FundTransfer> weak = sharedAs<FundTransfer>();
-  tradeRequest()->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestFundCodeList(0, 1, code, "", ""),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        if (!page) return;
-        const fnd::Value record = firstRecord(reply);
-        if (record.isDictionary()) {
-          page->companyField_->setText(recordField(record, "1089"));
-          page->outNameField_->setText(recordField(record, "1091"));
-        }
-        page->requestCapital();
-      },
-      nullptr);
+  fundModel().lookUpFund(*this, code, [weak](const std::optional<TradeFundModel::FundInfo>& info) {
+    auto page = weak.lock();
+    if (!page) return;
+    if (info) {
+      page->companyField_->setText(info->company);
+      page->outNameField_->setText(info->name);
+    }
+    page->requestCapital();
+  });
 }
 
 void FundTransfer::lookUpIn(const std::string& code) {
   std::weak_ptr<FundTransfer> weak = sharedAs<FundTransfer>();
-  tradeRequest()->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestFundCodeList(0, 1, code, "", ""),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        const fnd::Value record = firstRecord(reply);
-        if (page && record.isDictionary()) page->inNameField_->setText(recordField(record, "1091"));
-      },
-      nullptr);
+  fundModel().lookUpFund(*this, code, [weak](const std::optional<TradeFundModel::FundInfo>& info) {
+    auto page = weak.lock();
+    if (page && info) page->inNameField_->setText(info->name);
+  });
 }
 
 void FundTransfer::requestCapital() {
   std::weak_ptr<FundTransfer> weak = sharedAs<FundTransfer>();
-  tradeRequest()->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestFundDetailList(0, 1, outCodeField_->text()),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        if (!page) return;
-        page->availableField_->setText("0");
-        const fnd::Value record = firstRecord(reply);
-        if (record.isDictionary()) page->availableField_->setText(recordField(record, "1098"));
-      },
-      nullptr);
+  fundModel().requestAvailableShares(*this, outCodeField_->text(), [weak](const std::string& shares) {
+    if (auto page = weak.lock()) page->availableField_->setText(shares);
+  });
 }
 
 void FundTransfer::textFieldDidBeginEditing(ui::TextField& field) {
@@ -166,40 +136,33 @@ void FundTransfer::confirmed() {
   stockCodeOut_ = outCodeField_->text();
   stockCodeIn_ = inCodeField_->text();
   exchangeAmount_ = sharesField_->text();
-  send(YRKTradeDataInterface::makeRequestFundChange(stockCodeOut_, stockCodeIn_, exchangeAmount_, exchangeAmount_, "1",
-                                                    ""));
+  send(TradeFundModel::conversionRequest(stockCodeOut_, stockCodeIn_, exchangeAmount_, "1", ""));
 }
 
 void FundTransfer::riskAccepted() {
-  send(YRKTradeDataInterface::makeRequestFundChange(stockCodeOut_, stockCodeIn_, exchangeAmount_, exchangeAmount_,
-                                                    std::to_string(riskCounter_), "1"));
+  send(TradeFundModel::conversionRequest(stockCodeOut_, stockCodeIn_, exchangeAmount_, std::to_string(riskCounter_),
+                                        "1"));
 }
 
 void FundTransfer::riskDeclined() { clearAll(); }
 
 void FundTransfer::send(const fnd::Value& request) {
-  HUD::showHudWithAnimation(*this, true);
   std::weak_ptr<FundTransfer> weak = sharedAs<FundTransfer>();
-  tradeRequest()->sendTradeRequest(
-      request,
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
+  fundModel().sendOrder(
+      *this, request,
+      [weak](const TradeFundModel::FundOrderResult& result) {
         auto page = weak.lock();
-        const fnd::Value record = firstRecord(reply);
-        if (!page || !record.isDictionary()) return;
+        if (!page) return;
         page->clearAll();
-        const std::string message = recordField(record, "1208");
-        if (recordField(record, "1396") == "1") {
-          page->showRiskPrompt(message);
+        if (result.riskPrompt) {
+          page->showRiskPrompt(result.message);
           ++page->riskCounter_;
         } else {
-          page->showNotice(message);
+          page->showNotice(result.message);
         }
       },
-      [weak](const fnd::Value& failure) {
-        if (auto page = weak.lock()) page->showOrderFailure(failure);
+      [weak](const std::string& text) {
+        if (auto page = weak.lock()) page->showOrderFailure(fnd::Value(text));
       });
 }
 

@@ -47,8 +47,8 @@ void FundationMenu::didClickMenuAtRow(int32_t row) {
 namespace WTFundPages {
 
 std::string openFormLine(const fnd::Value& info) {
-  const std::string name = WTDataHelper::recordText(info["1089"]);
-  const std::string code = WTDataHelper::recordText(info["1115"]);
+  const std::string name = TradeFundModel::companyName(info);
+  const std::string code = TradeFundModel::companyCode(info);
   if (name.empty() && code.empty()) return "基金账户开户将在此进行";
   return "在" + name + (code.empty() ? "" : "（" + code + "）") + "开立基金账户将在此进行";
 }

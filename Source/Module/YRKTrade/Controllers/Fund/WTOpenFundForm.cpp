@@ -9,8 +9,6 @@
 #include "WTEntrustPages.h"
 #include "WTDataHelper.h"
 #include "WTUIUtil.h"
-#include "YRKTradeDataRequest.h"
-#include "YRKTradeResponseDataBase.h"
 
 namespace yrk {
 
@@ -50,20 +48,10 @@ std::string WTOpenFundForm::successText(const std::string& contractNumber) {
   return "  委托请求提交成功。合同号为：" + contractNumber;
 }
 
-fnd::Value WTOpenFundForm::firstRecord(const fnd::Value& reply) {
-  auto list = reply.objectAs<TRDPackageListData>();
-  if (!list || list->listData().count() == 0) return fnd::Value();
-  return list->listData()[0];
-}
-
-std::string WTOpenFundForm::recordField(const fnd::Value& record, const char* tag) {
-  return WTDataHelper::recordText(record[tag]);
-}
-
 void WTOpenFundForm::init() {
   if (isInitialised()) return;
   WTViewBaseController::init();
-  tradeRequest_ = YRKTradeDataRequest::create();
+  fundModel_ = std::make_shared<TradeFundModel>();
 }
 
 void WTOpenFundForm::buildForm(const std::shared_ptr<ui::View>& parent) {

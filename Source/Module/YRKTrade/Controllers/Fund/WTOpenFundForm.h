@@ -31,6 +31,7 @@
 
 #include "EntrustDropDownList.h"
 #include "Foundation/NotificationCenter.h"
+#include "TradeFundModel.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Button.h"
 #include "UIKit/Label.h"
@@ -40,7 +41,6 @@
 
 namespace yrk {
 
-class YRKTradeDataRequest;
 
 class WTOpenFundForm : public WTViewBaseController,
                        public ui::TextFieldDelegate,
@@ -69,13 +69,11 @@ class WTOpenFundForm : public WTViewBaseController,
   static std::string confirmationMessage(const std::vector<std::pair<std::string, std::string>>& lines);
   // The contract-number notice text.
   static std::string successText(const std::string& contractNumber);
-  // The first record of a list reply (null without one), and the text of one of its fields.
-  static fnd::Value firstRecord(const fnd::Value& reply);
-  static std::string recordField(const fnd::Value& record, const char* tag);
 
   void init() override;
 
-  const std::shared_ptr<YRKTradeDataRequest>& tradeRequest() const { return tradeRequest_; }
+  // The fund pages' requests and replies.
+  const TradeFundModel& fundModel() const { return *fundModel_; }
   const std::shared_ptr<ui::View>& formView() const { return formView_; }
   const std::shared_ptr<ui::Button>& confirmButton() const { return confirmButton_; }
   const std::shared_ptr<ui::TextField>& quantityField() const { return quantityField_; }
@@ -126,7 +124,7 @@ class WTOpenFundForm : public WTViewBaseController,
   std::vector<std::shared_ptr<ui::TextField>> fields_;
 
  private:
-  std::shared_ptr<YRKTradeDataRequest> tradeRequest_;
+  std::shared_ptr<TradeFundModel> fundModel_;
   std::shared_ptr<ui::View> formView_;
   std::shared_ptr<ui::Button> confirmButton_;
   std::shared_ptr<ui::TextField> quantityField_;

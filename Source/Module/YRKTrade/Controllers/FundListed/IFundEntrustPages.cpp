@@ -8,10 +8,7 @@
 #include "UIViewController+KeyboardButton.h"
 #include "WTUIUtil.h"
 #include "YRKPageRegistration.h"
-#include "YRKTradeDataInterface.h"
 #include "YRKTradeDataManagement.h"
-#include "YRKTradeDataRequest.h"
-#include "YRKTradeResponseDataBase.h"
 
 namespace yrk {
 
@@ -54,7 +51,7 @@ IFundEntrustBase::~IFundEntrustBase() {
 void IFundEntrustBase::init() {
   if (isInitialised()) return;
   WTViewBaseController::init();
-  tradeRequest_ = YRKTradeDataRequest::create();
+  fundModel_ = std::make_shared<TradeFundModel>();
 }
 
 void IFundEntrustBase::loadUIData() {
@@ -164,17 +161,9 @@ void IFundEntrustBase::stopEditing(const fnd::Notification& notification) {
 
 void IFundEntrustBase::sendLookUp(const std::string& code) {
   std::weak_ptr<IFundEntrustBase> weak = sharedAs<IFundEntrustBase>();
-  tradeRequest_->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestStockPrice(code),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        auto quote = reply.objectAs<TRDPackageData11102>();
-        if (page && quote) page->setInfoData(*quote);
-      },
-      nullptr);
+  fundModel_->requestListedQuote(*this, code, [weak](const std::shared_ptr<TRDPackageData11102>& quote) {
+    if (auto page = weak.lock()) page->setInfoData(*quote);
+  });
 }
 
 void IFundEntrustBase::setInfoData(const TRDPackageData11102& reply) {
@@ -209,21 +198,10 @@ void IFundEntrustBase::setInfoData(const TRDPackageData11102& reply) {
 
 void IFundEntrustBase::requestCapital() {
   std::weak_ptr<IFundEntrustBase> weak = sharedAs<IFundEntrustBase>();
-  const std::string tag = capitalTag();
-  tradeRequest_->sendTradeRequest(
-      capitalRequest(),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
-      },
-      [weak, tag](const fnd::Value& reply) {
-        auto page = weak.lock();
-        if (!page) return;
-        page->availableAmountField_->setText("0");
-        auto list = reply.objectAs<TRDPackageListData>();
-        if (list && list->listData().count() > 0)
-          page->availableAmountField_->setText(fnd::format("%@", list->listData().at(0).stringFor(tag)));
-      },
-      nullptr);
+  fundModel_->requestListedAvailable(*this, side(), accountField_->textField()->text(), fundCodeField_->text(),
+                                     [weak](const std::string& amount) {
+                                       if (auto page = weak.lock()) page->availableAmountField_->setText(amount);
+                                     });
 }
 
 void IFundEntrustBase::showNotice(const std::string& text, const std::string& button) {
@@ -269,17 +247,14 @@ void IFundEntrustBase::sendOrder() {
   message_->show();
   const size_t row = static_cast<size_t>(selectrow_);
   const std::string type = row < accountTypeArray_.size() ? accountTypeArray_[row] : "";
-  const fnd::Value request = YRKTradeDataInterface::makeRequestFundEntrust(
-      wording_.direction, type, accountField_->textField()->text(), "0", fundCodeField_->text(), "",
-      amountField_->text());
   std::weak_ptr<IFundEntrustBase> weak = sharedAs<IFundEntrustBase>();
-  tradeRequest_->sendTradeRequest(
-      request, nullptr,
-      [weak](const fnd::Value& reply) {
-        if (auto page = weak.lock()) page->orderAnswered(reply.objectAs<TRDSimplyResult>());
+  fundModel_->sendListedOrder(
+      *this, wording_.direction, type, accountField_->textField()->text(), fundCodeField_->text(), amountField_->text(),
+      [weak](const std::shared_ptr<TRDSimplyResult>& result) {
+        if (auto page = weak.lock()) page->orderAnswered(result);
       },
-      [weak](const fnd::Value& text) {
-        if (auto page = weak.lock()) page->orderFailed(text.stringValue());
+      [weak](const std::string& text) {
+        if (auto page = weak.lock()) page->orderFailed(text);
       });
   TimeCounter();
 }
@@ -396,15 +371,9 @@ void IFundEntrustSG::reloadDataAfterAutoLogin() {
   if (fundCodeField()) requestFundCodeInfo(fundCodeField()->text());
 }
 
-fnd::Value IFundEntrustSG::capitalRequest() const { return YRKTradeDataInterface::makeRequestCommonCapital(""); }
-
 // ---- redemption ----
 
 IFundAtone::IFundAtone() : IFundEntrustBase(ifep::kRedemption) {}
-
-fnd::Value IFundAtone::capitalRequest() const {
-  return YRKTradeDataInterface::makeRequestHoldPositionList(accountField()->textField()->text(), fundCodeField()->text(), 0, 1);
-}
 
 void registerListedFundPages(fnd::ClassRegistry& registry) {
   registerPageClass<IFundEntrustSG, WTViewBaseController>(registry);

@@ -46,6 +46,7 @@
 #include "EntrustDropDownList.h"
 #include "Foundation/Timer.h"
 #include "TRDOrderReplies.h"
+#include "TradeFundModel.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Button.h"
 #include "UIKit/TextField.h"
@@ -58,7 +59,6 @@ class ClassRegistry;
 
 namespace yrk {
 
-class YRKTradeDataRequest;
 
 class IFundEntrustBase : public WTViewBaseController,
                          public ui::AlertViewDelegate,
@@ -109,7 +109,7 @@ class IFundEntrustBase : public WTViewBaseController,
   const std::shared_ptr<ui::AlertView>& AlertMsg() const { return AlertMsg_; }
   const std::shared_ptr<ui::AlertView>& message() const { return message_; }
   const std::shared_ptr<ui::AlertView>& okmsg() const { return okmsg_; }
-  const std::shared_ptr<YRKTradeDataRequest>& tradeRequest() const { return tradeRequest_; }
+  const TradeFundModel& fundModel() const { return *fundModel_; }
 
  public:
   struct Wording {
@@ -130,9 +130,8 @@ class IFundEntrustBase : public WTViewBaseController,
 
   // The look-up of the code (each page its own way).
   virtual void lookUp(const std::string& code) = 0;
-  // The available-amount request and the tag its first record carries.
-  virtual fnd::Value capitalRequest() const = 0;
-  virtual const char* capitalTag() const = 0;
+  // What the available amount is: money (a subscription) or shares (a redemption).
+  virtual TradeFundModel::ListedSide side() const = 0;
   void sendLookUp(const std::string& code);
   void showNotice(const std::string& text, const std::string& button);
 
@@ -159,7 +158,7 @@ class IFundEntrustBase : public WTViewBaseController,
   std::shared_ptr<ui::AlertView> okmsg_;
   std::vector<std::shared_ptr<ui::AlertView>> notices_;
   std::shared_ptr<fnd::Timer> WT_Timer_;
-  std::shared_ptr<YRKTradeDataRequest> tradeRequest_;
+  std::shared_ptr<TradeFundModel> fundModel_;
   bool cutting_ = false;
 };
 
@@ -181,8 +180,7 @@ class IFundEntrustSG : public IFundEntrustBase, public YRKJumpArgumentsReceiver 
 
  protected:
   void lookUp(const std::string& code) override { requestFundCodeInfo(code); }
-  fnd::Value capitalRequest() const override;
-  const char* capitalTag() const override { return "1078"; }
+  TradeFundModel::ListedSide side() const override { return TradeFundModel::ListedSide::Subscription; }
 
  private:
   std::string stockCode_;
@@ -196,8 +194,7 @@ class IFundAtone : public IFundEntrustBase {
 
  protected:
   void lookUp(const std::string& code) override { sendLookUp(code); }
-  fnd::Value capitalRequest() const override;
-  const char* capitalTag() const override { return "1061"; }
+  TradeFundModel::ListedSide side() const override { return TradeFundModel::ListedSide::Redemption; }
 };
 
 void registerListedFundPages(fnd::ClassRegistry& registry);

@@ -2,21 +2,14 @@
 
 #include "DLDataManagement.h"
 #include "Foundation/Dispatch.h"
-#include "JSONFormatFunc.h"
 #include "UIKit/Screen.h"
-#include "UIViewController+HUD.h"
 #include "WTEntrustPages.h"
 #include "WTMenuBases.h"
 #include "YRKPageRegistration.h"
-#include "YRKTradeDataInterface.h"
-#include "YRKTradeDataRequest.h"
-#include "YRKTradeResponseDataBase.h"
 
 namespace yrk {
 
 namespace wt_stock_list_pages {
-
-namespace HUD = UIViewController_HUD;
 
 constexpr double kNavigationBar = 44;
 
@@ -27,31 +20,13 @@ int32_t listTypeOf(const fnd::Value& arguments, int32_t fallback) {
   return static_cast<int32_t>(arguments["listType"].intValue());
 }
 
-std::string failureText(const fnd::Value& failure) { return failure.isString() ? failure.stringValue() : std::string(); }
-
 // Sends the list request of `page` for `count` records from `position` and fills its grid.
 template <class Page>
 void requestPage(Page& page, int32_t position, int32_t count) {
-  const fnd::Value request = page.getRequestParam(position, count);
-  if (request.isNil()) return;
   std::weak_ptr<Page> weak = page.template sharedAs<Page>();
-  page.tradeRequest()->sendTradeRequest(
-      request,
-      [weak](const fnd::Value&) {
-        if (auto p = weak.lock()) HUD::hideHudDefault(*p);
-      },
-      [weak](const fnd::Value& reply) {
-        auto p = weak.lock();
-        auto list = reply.objectAs<TRDPackageListData>();
-        if (!p || !list || !p->stockGridView()) return;
-        p->stockGridView()->setResponseData(list->listData());
-        p->stockGridView()->setTotalCount(list->totalCount());
-        p->stockGridView()->reloadData();
-      },
-      [weak](const fnd::Value& failure) {
-        if (auto p = weak.lock()) p->showAlertMessage(failureText(failure));
-      });
-  HUD::showHudWithAnimation(page, true);
+  page.queryModel().requestList(page, page.getRequestParam(position, count), [weak](const TradeRows& rows) {
+    if (auto p = weak.lock(); p && p->stockGridView()) p->stockGridView()->showRows(rows.records, rows.totalCount);
+  });
 }
 
 // The grid of a page, its delegate the page; the first page asked once the page base has made
@@ -95,30 +70,10 @@ std::optional<ListKind> kindOf(int32_t listType) {
 
 fnd::Value requestOf(int32_t listType, int32_t position, int32_t count, const std::string& beginDate,
                      const std::string& endDate) {
-  using I = YRKTradeDataInterface;
-  switch (listType) {
-    case 2:
-      return I::makeRequestStockWithdrawalList(position, count);
-    case 3:
-      return I::makeRequestStockTodayEntrustList(position, count);
-    case 5:
-      return I::makeRequestStockTodayDealList(position, count);
-    case 4:
-      return I::makeRequestStockHistoryEntrustList(position, count, beginDate, endDate);
-    case 6:
-      return I::makeRequestStockHistoryDealList(position, count, beginDate, endDate);
-    case 7:
-      return I::makeRequestNewStockNumber(position, count, beginDate, endDate);
-    default:
-      return fnd::Value();
-  }
+  return TradeQueryModel::listRequest(listType, position, count, beginDate, endDate);
 }
 
-fnd::Value cancellationOf(const fnd::Value& record) {
-  auto field = [&](const char* tag) { return JSONFormatFunc::strValueForKey(tag, record); };
-  return YRKTradeDataInterface::makeRequestStockWithdrawal(field("1036"), field("1037"), field("1026"), field("1042"),
-                                                           field("1019"), field("1003"), field("1800"));
-}
+fnd::Value cancellationOf(const fnd::Value& record) { return TradeQueryModel::cancellationRequest(record); }
 
 std::string unknownCancellationText(const std::string& reason) {
   return "撤单结果未知（" + reason + "），撤单可能已提交。请重新打开“委托撤单”查看该笔委托。";
@@ -136,7 +91,7 @@ WTStockListController::~WTStockListController() {
 void WTStockListController::init() {
   if (isInitialised()) return;
   WTViewBaseController::init();
-  tradeRequest_ = YRKTradeDataRequest::create();
+  queryModel_ = std::make_shared<TradeQueryModel>();
 }
 
 void WTStockListController::applyJumpArguments(const fnd::Value& arguments) {
@@ -216,28 +171,20 @@ void WTStockListController::processStockWithdrawals() {
   const fnd::Value& records = stockGridView_->responseData();
   const int32_t row = stockGridView_->selectedRow();
   if (row < 0 || static_cast<size_t>(row) >= records.count()) return;
-  const fnd::Value request = WTStockListPages::cancellationOf(records[static_cast<size_t>(row)]);
   std::weak_ptr<WTStockListController> weak = sharedAs<WTStockListController>();
-  tradeRequest_->sendTradeRequest(
-      request,
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) wslp::HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        auto result = reply.objectAs<TRDSimplyResult>();
-        if (!page || !result || !result->resultMessage()) return;
-        if (page->resultAlert_) page->resultAlert_->setDelegate(nullptr);
-        page->resultAlert_ = page->show(kTitle, *result->resultMessage(), kResultTag, kOkTitle, {});
-      },
-      [weak](const fnd::Value& failure) {
+  queryModel_->cancelOrder(
+      *this, records[static_cast<size_t>(row)],
+      [weak](const std::string& message) {
         auto page = weak.lock();
         if (!page) return;
-        const std::string text = wslp::failureText(failure);
-        page->showAlertMessage(WTEntrustPages::isLostAnswer(text) ? WTStockListPages::unknownCancellationText(text)
-                                                                  : text);
+        if (page->resultAlert_) page->resultAlert_->setDelegate(nullptr);
+        page->resultAlert_ = page->show(kTitle, message, kResultTag, kOkTitle, {});
+      },
+      [weak](const std::string& text) {
+        if (auto page = weak.lock())
+          page->showAlertMessage(WTEntrustPages::isLostAnswer(text) ? WTStockListPages::unknownCancellationText(text)
+                                                                    : text);
       });
-  wslp::HUD::showHudWithAnimation(*this, true);
 }
 
 // ---- WTStockListDateController ----
@@ -245,7 +192,7 @@ void WTStockListController::processStockWithdrawals() {
 void WTStockListDateController::init() {
   if (isInitialised()) return;
   WTDateBaseController::init();
-  tradeRequest_ = YRKTradeDataRequest::create();
+  queryModel_ = std::make_shared<TradeQueryModel>();
 }
 
 void WTStockListDateController::applyJumpArguments(const fnd::Value& arguments) {

@@ -31,6 +31,7 @@
 #include <optional>
 #include <string>
 
+#include "TradeQueryModel.h"
 #include "UIKit/AlertView.h"
 #include "WTDateBaseController.h"
 #include "WTGridView.h"
@@ -38,8 +39,6 @@
 #include "YRKPageJumpServices.h"
 
 namespace yrk {
-
-class YRKTradeDataRequest;
 
 namespace WTStockListPages {
 inline constexpr int32_t kPageSize = 15;
@@ -89,14 +88,14 @@ class WTStockListController : public WTViewBaseController,
   void setListType(int32_t type) { listType_ = type; }
   const std::string& headerKey() const { return headerKey_; }
   const std::shared_ptr<WTGridView>& stockGridView() const { return stockGridView_; }
-  const std::shared_ptr<YRKTradeDataRequest>& tradeRequest() const { return tradeRequest_; }
+  const TradeQueryModel& queryModel() const { return *queryModel_; }
 
  private:
   std::shared_ptr<ui::AlertView> show(const std::string& title, const std::string& message, int64_t tag,
                                       const std::string& cancel, std::vector<std::string> others);
 
   std::shared_ptr<WTGridView> stockGridView_;
-  std::shared_ptr<YRKTradeDataRequest> tradeRequest_;
+  std::shared_ptr<TradeQueryModel> queryModel_;
   std::shared_ptr<ui::AlertView> detailAlert_, resultAlert_;
   int32_t listType_ = 0;
   std::string headerKey_;
@@ -122,11 +121,11 @@ class WTStockListDateController : public WTDateBaseController,
 
   const std::string& headerKey() const { return headerKey_; }
   const std::shared_ptr<WTGridView>& stockGridView() const { return stockGridView_; }
-  const std::shared_ptr<YRKTradeDataRequest>& tradeRequest() const { return tradeRequest_; }
+  const TradeQueryModel& queryModel() const { return *queryModel_; }
 
  private:
   std::shared_ptr<WTGridView> stockGridView_;
-  std::shared_ptr<YRKTradeDataRequest> tradeRequest_;
+  std::shared_ptr<TradeQueryModel> queryModel_;
   std::string headerKey_;
 };
 

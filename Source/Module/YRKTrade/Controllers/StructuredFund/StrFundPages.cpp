@@ -14,9 +14,7 @@
 #include "WTUIUtil.h"
 #include "YRKPageRegistration.h"
 #include "YRKProjectContext.h"
-#include "YRKTradeDataInterface.h"
 #include "YRKTradeDataManagement.h"
-#include "YRKTradeDataRequest.h"
 #include "YRKTradePages.h"
 #include "YRKTradeResponseDataBase.h"
 
@@ -99,7 +97,7 @@ size_t StrFundEntrustBaseController::textLength(const std::string& text) { retur
 void StrFundEntrustBaseController::init() {
   if (isInitialised()) return;
   StrFundQuickJumpViewController::init();
-  tradeRequest_ = YRKTradeDataRequest::create();
+  fundModel_ = std::make_shared<TradeStructuredFundModel>();
   std::weak_ptr<StrFundEntrustBaseController> weak = sharedAs<StrFundEntrustBaseController>();
   fnd::NotificationCenter::defaultCenter().addObserver(shared_from_this(), sfq::kTextDidChange, nullptr,
                                                        [weak](const fnd::Notification& n) {
@@ -295,13 +293,9 @@ void StrFundEntrustBaseController::requestMarket() {
   const std::string code = stockCodeField_->text();
   if (textLength(code) != 6) return stopRefreshTimer();
   std::weak_ptr<StrFundEntrustBaseController> weak = sharedAs<StrFundEntrustBaseController>();
-  tradeRequest_->sendTradeRequest(YRKTradeDataInterface::makeRequestStockPrice(code), nullptr,
-                                  [weak](const fnd::Value& reply) {
-                                    auto page = weak.lock();
-                                    auto quote = reply.objectAs<TRDPackageData11102>();
-                                    if (page && quote) page->initPriceData(quote);
-                                  },
-                                  nullptr);
+  fundModel_->requestQuote(*this, code, [weak](const std::shared_ptr<TRDPackageData11102>& quote) {
+    if (auto page = weak.lock()) page->initPriceData(quote);
+  });
 }
 
 void StrFundEntrustBaseController::refreshLimits() {
@@ -431,22 +425,18 @@ void StrFundEntrustBuyController::requestAvailableAmount() {
   auto holder = WTDataHelper::getShareholderByIndex(accountField()->selectedRow());
   const std::string account = holder ? holder->shareholderAccount : "";
   std::weak_ptr<StrFundEntrustBuyController> weak = sharedAs<StrFundEntrustBuyController>();
-  tradeRequest()->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestAvailableAmount(accountType_, account, "", code, priceField()->text(), "0", "0", ""),
-      [](const fnd::Value&) {},
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        if (!page) return;
-        auto amount = reply.objectAs<TRDPackageData11110>();
-        if (amount && amount->availableAmount) {
-          page->availableAmountField()->setText(fnd::format("可买%@股", *amount->availableAmount));
-          page->availableAmount_ = fnd::text::intValue(*amount->availableAmount);
-        } else {
-          page->availableAmountField()->setText("可买-股");
-          page->availableAmount_ = 0;
-        }
-      },
-      [](const fnd::Value&) {});
+  fundModel().requestBuyableAmount(*this, accountType_, account, code, priceField()->text(),
+                                   [weak](const std::optional<std::string>& amount) {
+                                     auto page = weak.lock();
+                                     if (!page) return;
+                                     if (amount) {
+                                       page->availableAmountField()->setText(fnd::format("可买%@股", *amount));
+                                       page->availableAmount_ = fnd::text::intValue(*amount);
+                                     } else {
+                                       page->availableAmountField()->setText("可买-股");
+                                       page->availableAmount_ = 0;
+                                     }
+                                   });
 }
 
 std::string StrFundEntrustBuyController::confirmationText() const {
@@ -481,26 +471,18 @@ void StrFundEntrustBuyController::clickedButtonAtIndex(ui::AlertView& alert, int
 
 void StrFundEntrustBuyController::requestEntrust() {
   auto holder = WTDataHelper::getShareholderByIndex(accountField()->selectedRow());
-  const fnd::Value request = YRKTradeDataInterface::makeRequestStructuredFundTrade(
-      4, holder ? holder->accountType : "", holder ? holder->shareholderAccount : "", stockCodeField()->text(),
-      priceField()->text(), amountField()->text());
-  HUD::showHudWithAnimation(*this, true);
   std::weak_ptr<StrFundEntrustBuyController> weak = sharedAs<StrFundEntrustBuyController>();
-  tradeRequest()->sendTradeRequest(
-      request,
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
+  fundModel().submitBuy(
+      *this, holder ? holder->accountType : "", holder ? holder->shareholderAccount : "", stockCodeField()->text(),
+      priceField()->text(), amountField()->text(),
+      [weak](const std::shared_ptr<TRDPackageListData>& list) {
+        if (auto page = weak.lock()) page->orderAnswered(*list);
       },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        auto list = reply.objectAs<TRDPackageListData>();
-        if (page && list) page->orderAnswered(*list);
-      },
-      [weak](const fnd::Value& text) {
+      [weak](const std::string& text) {
         auto page = weak.lock();
         if (!page) return;
         page->clearView(true);
-        page->showAlertMessage(text.stringValue());
+        page->showAlertMessage(text);
       });
 }
 
@@ -510,7 +492,7 @@ void StrFundEntrustBuyController::orderAnswered(const TRDPackageListData& reply)
     showDialog(sfq::kTitle, error, 2, "返回", {"确定"});
     return;
   }
-  const std::string number = reply.listData().count() > 0 ? reply.listData().at(0).stringFor("1042") : "";
+  const std::string number = TradeStructuredFundModel::contractNumber(reply);
   clearView(true);
   // A success without a record carries no number: the order is reported as submitted.
   showDialog(sfq::kTitle, number.empty() ? "委托请求已提交。" : fnd::format("委托请求提交成功。合同号为：%@", number), 3, "确认");
@@ -518,24 +500,15 @@ void StrFundEntrustBuyController::orderAnswered(const TRDPackageListData& reply)
 }
 
 void StrFundEntrustBuyController::requestPageData(int64_t start, int64_t) {
-  HUD::showHudWithAnimation(*this, true);
   std::weak_ptr<StrFundEntrustBuyController> weak = sharedAs<StrFundEntrustBuyController>();
-  tradeRequest()->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestStructuredFundList(static_cast<int>(start), 0),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        auto list = reply.objectAs<TRDPackageListData>();
-        if (!page || !list) return;
-        page->stockGridView_->clearExpandCells();
-        page->stockGridView_->setDatas(StructuredFundViewController::groupRecords(list->listData()));
-        page->stockGridView_->reloadData();
-      },
-      [weak](const fnd::Value& text) {
-        if (auto page = weak.lock()) page->showAlertMessage(text.stringValue());
-      });
+  fundModel().requestPositions(*this, static_cast<int32_t>(start),
+                               [weak](const TradeStructuredFundModel::Positions& positions) {
+                                 auto page = weak.lock();
+                                 if (!page) return;
+                                 page->stockGridView_->clearExpandCells();
+                                 page->stockGridView_->setDatas(StructuredFundViewController::groupRecords(positions.records));
+                                 page->stockGridView_->reloadData();
+                               });
 }
 
 void StrFundEntrustBuyController::accordionViewDoWithNoExpandAtCellIndexPathModelIndexPath(
@@ -543,7 +516,7 @@ void StrFundEntrustBuyController::accordionViewDoWithNoExpandAtCellIndexPathMode
   clearView(true);
   const fnd::Value& datas = stockGridView_->datas();
   if (mip.row < 0 || static_cast<size_t>(mip.row) >= datas.count()) return;
-  stockCodeField()->setText(JSONFormatFunc::strValueForKey("1090", datas.at(static_cast<size_t>(mip.row))));
+  stockCodeField()->setText(TradeStructuredFundModel::fundCode(datas.at(static_cast<size_t>(mip.row))));
   requestMarket();
 }
 
@@ -556,7 +529,7 @@ StrFundWithdrawController::~StrFundWithdrawController() {
 void StrFundWithdrawController::init() {
   if (isInitialised()) return;
   StrFundQuickJumpViewController::init();
-  tradeRequest_ = YRKTradeDataRequest::create();
+  fundModel_ = std::make_shared<TradeStructuredFundModel>();
 }
 
 void StrFundWithdrawController::loadUIData() {
@@ -580,24 +553,10 @@ void StrFundWithdrawController::viewWillAppear(bool animated) {
 }
 
 void StrFundWithdrawController::requestPageDataNum(int32_t position, int32_t) {
-  HUD::showHudWithAnimation(*this, true);
   std::weak_ptr<StrFundWithdrawController> weak = sharedAs<StrFundWithdrawController>();
-  tradeRequest_->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestStructuredFundTodayEntrustList(position, 0, "1"),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        auto list = reply.objectAs<TRDPackageListData>();
-        if (!page || !list || !page->stockGridView_) return;
-        page->stockGridView_->setResponseData(list->listData());
-        page->stockGridView_->setTotalCount(list->totalCount());
-        page->stockGridView_->reloadData();
-      },
-      [weak](const fnd::Value& text) {
-        if (auto page = weak.lock()) page->showAlertMessage(text.stringValue());
-      });
+  fundModel_->requestCancellable(*this, position, [weak](const TradeRows& rows) {
+    if (auto page = weak.lock(); page && page->stockGridView_) page->stockGridView_->showRows(rows.records, rows.totalCount);
+  });
 }
 
 void StrFundWithdrawController::gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t) {
@@ -621,27 +580,15 @@ void StrFundWithdrawController::processStockWithdrawals() {
   const fnd::Value& records = stockGridView_->responseData();
   if (row < 0 || static_cast<size_t>(row) >= records.count()) return;
   const fnd::Value order = records.at(static_cast<size_t>(row));
-  HUD::showHudWithAnimation(*this, true);
   std::weak_ptr<StrFundWithdrawController> weak = sharedAs<StrFundWithdrawController>();
-  tradeRequest_->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestStructuredFundWithdrawal(JSONFormatFunc::strValueForKey("1042", order),
-                                                                 JSONFormatFunc::strValueForKey("1800", order)),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        if (!page) return;
-        auto list = reply.objectAs<TRDPackageListData>();
-        const std::string text = list && list->listData().count() > 0 ? list->listData().at(0).stringFor("1208") : "";
-        auto alert = std::make_shared<ui::AlertView>(sfq::kTitle, text.empty() ? "撤单请求已提交" : text, page.get(), "确认");
-        alert->setTag(2);
-        page->dialogs_.push_back(alert);
-        alert->show();
-      },
-      [weak](const fnd::Value& text) {
-        if (auto page = weak.lock()) page->showAlertMessage(text.stringValue());
-      });
+  fundModel_->cancelOrder(*this, order, [weak](const std::string& text) {
+    auto page = weak.lock();
+    if (!page) return;
+    auto alert = std::make_shared<ui::AlertView>(sfq::kTitle, text.empty() ? "撤单请求已提交" : text, page.get(), "确认");
+    alert->setTag(2);
+    page->dialogs_.push_back(alert);
+    alert->show();
+  });
 }
 
 void registerStrFundTradePages(fnd::ClassRegistry& registry) {

@@ -33,6 +33,7 @@
 #include "EntrustPriceView.h"
 #include "Foundation/Timer.h"
 #include "TRDOrderReplies.h"
+#include "TradeStructuredFundModel.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Button.h"
 #include "UIKit/Label.h"
@@ -50,7 +51,6 @@ class ClassRegistry;
 
 namespace yrk {
 
-class YRKTradeDataRequest;
 class TRDPackageListData;
 
 class StrFundQuickJumpViewController : public WTViewBaseController,
@@ -128,7 +128,7 @@ class StrFundEntrustBaseController : public StrFundQuickJumpViewController,
   const std::shared_ptr<ui::Label>& moneyLabel() const { return moneyLabel_; }
   const std::shared_ptr<ui::Button>& submitBtn() const { return submitBtn_; }
   const std::shared_ptr<EntrustPriceView>& entrustPriceView() const { return entrustPriceView_; }
-  const std::shared_ptr<YRKTradeDataRequest>& tradeRequest() const { return tradeRequest_; }
+  const TradeStructuredFundModel& fundModel() const { return *fundModel_; }
   const std::shared_ptr<TRDPackageData11102>& priceData() const { return priceData_; }
   const std::string& accountType() const { return accountType_; }
   int32_t availableAmount() const { return availableAmount_; }
@@ -157,7 +157,7 @@ class StrFundEntrustBaseController : public StrFundQuickJumpViewController,
   std::shared_ptr<UpdownTextField> amountField_;
   std::shared_ptr<ui::Button> submitBtn_;
   std::shared_ptr<EntrustPriceView> entrustPriceView_;
-  std::shared_ptr<YRKTradeDataRequest> tradeRequest_;
+  std::shared_ptr<TradeStructuredFundModel> fundModel_;
   std::shared_ptr<TRDPackageData11102> priceData_;
   std::shared_ptr<fnd::Timer> updateTime_;
   std::vector<std::shared_ptr<ui::AlertView>> dialogs_;
@@ -217,7 +217,7 @@ class StrFundWithdrawController : public StrFundQuickJumpViewController,
   const std::string& headerKey() const { return headerKey_; }
 
  private:
-  std::shared_ptr<YRKTradeDataRequest> tradeRequest_;
+  std::shared_ptr<TradeStructuredFundModel> fundModel_;
   std::shared_ptr<WTGridView> stockGridView_;
   std::string headerKey_;
   std::vector<std::shared_ptr<ui::AlertView>> dialogs_;

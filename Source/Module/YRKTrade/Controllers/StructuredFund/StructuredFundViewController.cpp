@@ -14,29 +14,12 @@
 #include "YRKPageRegistration.h"
 #include "YRKStockListItem.h"
 #include "YRKStockPageEntry.h"
-#include "YRKTradeDataInterface.h"
-#include "YRKTradeDataRequest.h"
 #include "YRKTradePages.h"
 #include "YRKTradeResponseDataBase.h"
 
 namespace yrk {
 
 namespace structured_fund_page {
-
-std::string tag(const fnd::Value& record, const char* key) { return JSONFormatFunc::strValueForKey(key, record); }
-
-// A figure of the capital reply: "－－" when missing, empty or "null".
-std::string figure(const fnd::Value& record, const char* key) {
-  const std::string value = tag(record, key);
-  if (value.empty() || value.find("null") != std::string::npos) return StructuredFundViewController::kMissingText;
-  return fnd::format("%@", value);
-}
-
-float sumOf(const fnd::Value& records, const char* key) {
-  float sum = 0;
-  for (size_t i = 0; i < records.count(); ++i) sum += static_cast<float>(fnd::text::doubleValue(tag(records.at(i), key)));
-  return sum;
-}
 
 struct Tool {
   const char* title;
@@ -59,7 +42,7 @@ void StructuredFundViewController::initExtendedData() {
   strFundDataList_ = fnd::Value::array();
   motherFundList_ = fnd::Value::array();
   childFundList_ = fnd::Value::array();
-  tradeRequest_ = YRKTradeDataRequest::create();
+  fundModel_ = std::make_shared<TradeStructuredFundModel>();
   setShowTabBar(true);
   setShowNav(true);
 }
@@ -145,73 +128,37 @@ void StructuredFundViewController::reloadDataAfterAutoLogin() {
 void StructuredFundViewController::refreshStructuredFundData() {
   std::weak_ptr<StructuredFundViewController> weak = sharedAs<StructuredFundViewController>();
   HUD::showHudWithAnimation(*this, true);
-  tradeRequest_->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestCommonCapitalFund("", "1"), nullptr,
-      [weak](const fnd::Value& reply) {
+  fundModel_->requestCapital(
+      *this,
+      [weak](const std::optional<TradeStructuredFundModel::Capital>& capital) {
         auto page = weak.lock();
         if (!page) return;
-        auto list = reply.objectAs<TRDPackageListData>();
-        if (list && list->listData().count() > 0) {
-          const fnd::Value first = list->listData().at(0);
-          page->desirableFundLabel_->setText(sfp::figure(first, "1079"));
-          page->expendableFundLabel_->setText(sfp::figure(first, "1078"));
+        if (capital) {
+          page->desirableFundLabel_->setText(capital->withdrawable.value_or(kMissingText));
+          page->expendableFundLabel_->setText(capital->available.value_or(kMissingText));
         }
         page->requestPageData(0, 15);
       },
-      [weak](const fnd::Value&) {
+      [weak](const std::string&) {
         if (auto page = weak.lock()) page->requestPageData(0, 15);
       });
 }
 
 void StructuredFundViewController::requestPageData(int64_t, int64_t) {
   std::weak_ptr<StructuredFundViewController> weak = sharedAs<StructuredFundViewController>();
-  HUD::showHudWithAnimation(*this, true);
-  tradeRequest_->sendTradeRequest(
-      YRKTradeDataInterface::makeRequestStructuredFundList(0, 0),
-      [weak](const fnd::Value&) {
-        if (auto page = weak.lock()) HUD::hideHudDefault(*page);
-      },
-      [weak](const fnd::Value& reply) {
-        auto page = weak.lock();
-        auto list = reply.objectAs<TRDPackageListData>();
-        if (!page || !list) return;
-        const fnd::Value records = list->listData();
-        page->structuredMarketLabel_->setText(fnd::format("%.2f", static_cast<double>(sfp::sumOf(records, "1065"))));
-        page->structuredProfitLossLabel_->setText(fnd::format("%.2f", static_cast<double>(sfp::sumOf(records, "1064"))));
-        page->stockGridView_->clearExpandCells();
-        page->stockGridView_->setDatas(page->queueData(records));
-        page->stockGridView_->reloadData();
-      },
-      [weak](const fnd::Value& text) {
-        if (auto page = weak.lock()) page->showAlertMessage(text.stringValue());
-      });
+  fundModel_->requestPositions(*this, 0, [weak](const TradeStructuredFundModel::Positions& positions) {
+    auto page = weak.lock();
+    if (!page) return;
+    page->structuredMarketLabel_->setText(fnd::format("%.2f", static_cast<double>(positions.marketValue)));
+    page->structuredProfitLossLabel_->setText(fnd::format("%.2f", static_cast<double>(positions.profit)));
+    page->stockGridView_->clearExpandCells();
+    page->stockGridView_->setDatas(page->queueData(positions.records));
+    page->stockGridView_->reloadData();
+  });
 }
 
 fnd::Value StructuredFundViewController::groupRecords(const fnd::Value& records) {
-  struct Group {
-    std::vector<fnd::Value> members;
-    float sum = 0;
-  };
-  std::vector<Group> groups;
-  std::vector<std::string> seen;
-  for (size_t i = 0; i < records.count(); ++i) {
-    const std::string family = sfp::tag(records.at(i), "6111");
-    if (family.empty() || std::find(seen.begin(), seen.end(), family) != seen.end()) continue;
-    seen.push_back(family);
-    Group g;
-    for (size_t j = 0; j < records.count() && g.members.size() < 3; ++j)
-      if (sfp::tag(records.at(j), "6111") == family) g.members.push_back(records.at(j));
-    std::stable_sort(g.members.begin(), g.members.end(), [](const fnd::Value& a, const fnd::Value& b) {
-      return sfp::tag(a, "6116") < sfp::tag(b, "6116");
-    });
-    for (const auto& m : g.members) g.sum += static_cast<float>(fnd::text::doubleValue(sfp::tag(m, "1065")));
-    groups.push_back(std::move(g));
-  }
-  std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.sum > b.sum; });
-  fnd::Value out = fnd::Value::array();
-  for (const auto& g : groups)
-    for (const auto& m : g.members) out.append(m);
-  return out;
+  return TradeStructuredFundModel::groupRecords(records);
 }
 
 fnd::Value StructuredFundViewController::queueData(const fnd::Value& records) {
@@ -224,15 +171,20 @@ void StructuredFundViewController::splitFundListData(const fnd::Value& records) 
   motherFundList_ = fnd::Value::array();
   childFundList_ = fnd::Value::array();
   for (size_t i = 0; i < records.count(); ++i)
-    (sfp::tag(records.at(i), "6116") == "1" ? motherFundList_ : childFundList_).append(records.at(i));
+    (TradeStructuredFundModel::isParent(records.at(i)) ? motherFundList_ : childFundList_).append(records.at(i));
 }
 
 std::string StructuredFundViewController::getFundType(const fnd::Value& record) {
-  const std::string kind = sfp::tag(record, "6116");
-  if (kind == "2" || kind == "3") return "child";
-  if (kind == "1" && sfp::tag(record, "1021") == "2") return "SSM";
-  if (kind == "1" && sfp::tag(record, "1021") == "3") return "HSM";
-  return "";
+  switch (TradeStructuredFundModel::kindOf(record)) {
+    case TradeStructuredFundModel::FundKind::Child:
+      return "child";
+    case TradeStructuredFundModel::FundKind::ShenzhenParent:
+      return "SSM";
+    case TradeStructuredFundModel::FundKind::ShanghaiParent:
+      return "HSM";
+    default:
+      return "";
+  }
 }
 
 std::string StructuredFundViewController::marketPrefix(const std::string& accountType) {
@@ -296,7 +248,7 @@ void StructuredFundViewController::toolAction(int bar, int index) {
 }
 
 void StructuredFundViewController::positionActionData(int32_t action, const fnd::Value& data) {
-  const std::string code = sfp::tag(data, "1090");
+  const std::string code = TradeStructuredFundModel::fundCode(data);
   switch (action) {
     case kBuy:
       pushPage("StrFundEntrustBuyController", fnd::Value::dictionary({{"busSellType", int64_t(0)}, {"stockCode", code}}));
@@ -306,8 +258,8 @@ void StructuredFundViewController::positionActionData(int32_t action, const fnd:
       break;
     case kQuote: {
       auto item = std::make_shared<YRKStockListItem>();
-      item->setName(sfp::tag(data, "1091"));
-      item->setCode(marketPrefix(sfp::tag(data, "1021")) + code);
+      item->setName(TradeStructuredFundModel::fundName(data));
+      item->setCode(marketPrefix(TradeStructuredFundModel::accountType(data)) + code);
       item->setType(1);
       if (auto container = YRKTrendManager::trendForMinuteFrom(1))
         container->resetWithStockListCurrentCode({item}, item->code());
@@ -323,7 +275,7 @@ void StructuredFundViewController::positionActionData(int32_t action, const fnd:
       pushPage("FundSplitViewController", mergeSplitArguments(false, code));
       break;
     case WTStructuredFundExpandView::kMerge:
-      pushPage("FundCombinationViewController", mergeSplitArguments(true, sfp::tag(data, "6111")));
+      pushPage("FundCombinationViewController", mergeSplitArguments(true, TradeStructuredFundModel::family(data)));
       break;
     default:
       break;

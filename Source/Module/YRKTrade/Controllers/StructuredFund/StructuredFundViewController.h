@@ -20,6 +20,7 @@
 #include <string>
 
 #include "UIKit/Label.h"
+#include "TradeStructuredFundModel.h"
 #include "WTPositionListView.h"
 #include "WTViewBaseController.h"
 
@@ -29,7 +30,6 @@ class ClassRegistry;
 
 namespace yrk {
 
-class YRKTradeDataRequest;
 class CMTabBarButton;
 
 class StructuredFundViewController : public WTViewBaseController,
@@ -91,7 +91,7 @@ class StructuredFundViewController : public WTViewBaseController,
   void pushPage(const std::string& className, const fnd::Value& arguments);
   fnd::Value mergeSplitArguments(bool merge, const std::string& fundCode) const;
 
-  std::shared_ptr<YRKTradeDataRequest> tradeRequest_;
+  std::shared_ptr<TradeStructuredFundModel> fundModel_;
   std::shared_ptr<WTPositionListView> stockGridView_;
   fnd::Value strFundDataList_ = fnd::Value::array();
   fnd::Value motherFundList_ = fnd::Value::array();

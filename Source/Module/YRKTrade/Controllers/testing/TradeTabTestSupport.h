@@ -33,6 +33,7 @@
 #include "MarketServer.h"
 #include "testing/TradeAccountsTestSupport.h"
 #include "testing/TradeGatewayTestSupport.h"
+#include "testing/TradeRequestsTestSupport.h"
 #include "TradePeers.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/EventDispatch.h"
@@ -215,15 +216,7 @@ class TradeTabTest : public ::testing::Test {
   // ---- alerts ----
 
   // The title and message of every alert shown, front-most first.
-  std::vector<std::string> alertTexts() const {
-    std::vector<std::string> out;
-    for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("AlertPanelView")))
-      if (auto panel = std::dynamic_pointer_cast<ui::AlertPanelView>(view)) {
-        out.push_back(panel->title());
-        out.push_back(panel->message());
-      }
-    return out;
-  }
+  std::vector<std::string> alertTexts() const { return traderequests_test::alertTexts(); }
   bool alertSays(const std::string& text) const {
     for (const auto& t : alertTexts())
       if (t.find(text) != std::string::npos) return true;

@@ -101,6 +101,12 @@ class WTGridView : public ui::View, public CMMatrixTableDelegate {
   // Another key's definitions as stored (no fillers); the table keeps its columns.
   void changeHeaderKey(const std::string& headerKey);
   void reloadData();
+  // A list answer shown: its records and the total the server holds, then the table reloaded.
+  void showRows(const fnd::Value& records, int32_t totalCount) {
+    setResponseData(records);
+    setTotalCount(totalCount);
+    reloadData();
+  }
   // The selected record as "title:value\n" lines, "" when no record is selected.
   std::string getShowMessage();
   // Ends a hold selection: scrolls back what was scrolled for the panel; with `clear`

@@ -1,0 +1,100 @@
+#pragma once
+// TradeCollectionPlanModel: the requests of the collection-plan pages (CollectionPlanRequests
+// builds them) and what their replies say.
+// - a product (12848, one record): 2363 name, 1250 net value, 6003 company code; none for an
+//   empty list; with the progress display, the failure text to the page;
+// - whether the company's fund account is open (11926): the last record's 1944 other than "0";
+// - the amount available for an entrust kind (12856): the kind's tag of the first record, none
+//   without a record; handed on for every reply;
+// - the protocols of a product (12382): its first protocol record (none for an empty list), with
+//   the links entry (1867), the callback mark (1800) and the company (1115) read from it;
+//   failures ignored;
+// - a protocol's text (12384, 1208 of the first record) and the signing (12386);
+// - the order (12850): its result; the conversion (12866): its first record as a
+//   ConversionResult (1396 "1" a risk to accept, 1208 message, 1042 contract number); a
+//   conversion hides a progress display the page shows;
+// - the lists: products by option type (12848) and holdings (12854), with the progress display;
+//   a holding's code (6002) and callback mark (1800); one holding (12854 by code) as PlanHolding
+//   (2363 name, 1094 net value, 1065 market value, 1110 shares, 1062 cost price, 6003 company),
+//   which hides a progress display the page shows, failures ignored;
+// - the capital (11104): its records (none for another reply), hiding a progress display the
+//   page shows.
+// The callers give the plan's request type (2315) themselves where they vary; lists and look-ups
+// ask as the pages always did ("2").
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "TRDOrderReplies.h"
+#include "TradeRequestHelper.h"
+#include "YRKTradeResponseDataBase.h"
+
+namespace yrk {
+
+class TradeCollectionPlanModel {
+ public:
+  struct Product {
+    fnd::Value record;
+    std::string name, netValue, companyCode;
+  };
+  struct PlanHolding {
+    std::string name, netValue, marketValue, shares, costPrice, companyCode;
+  };
+  struct ConversionResult {
+    bool riskPrompt = false;
+    std::string message, contractNumber;
+  };
+  using FailureHandler = TradeRequestHelper::FailureHandler;
+
+  TradeCollectionPlanModel() = default;
+  explicit TradeCollectionPlanModel(std::shared_ptr<YRKTradeDataRequest> sender) : requests_(std::move(sender)) {}
+
+  const TradeRequestHelper& requests() const { return requests_; }
+
+  void requestProduct(ui::ViewController& page, const std::string& code,
+                      std::function<void(const std::optional<Product>& product)> onProduct,
+                      FailureHandler onFailure) const;
+  void requestAccountOpen(ui::ViewController& page, const std::string& companyCode,
+                          std::function<void(bool open)> onOpen, FailureHandler onFailure) const;
+  void requestAvailable(ui::ViewController& page, const std::string& kind, const std::string& code,
+                        const std::string& tag, std::function<void(const std::optional<std::string>& amount)> onAmount,
+                        FailureHandler onFailure) const;
+  void requestProtocol(ui::ViewController& page, const std::string& code,
+                       std::function<void(const std::optional<fnd::Value>& protocol)> onProtocol) const;
+  void requestProtocolText(ui::ViewController& page, const std::string& code, const std::string& companyCode,
+                           const std::string& protocolId, const std::string& callbackMark,
+                           std::function<void(const std::string& text)> onText, FailureHandler onFailure) const;
+  void requestSigning(ui::ViewController& page, const std::string& code, const std::string& companyCode,
+                      const std::string& callbackMark, std::function<void()> onSigned, FailureHandler onFailure) const;
+  void submitOrder(ui::ViewController& page, const std::string& kind, const std::string& code,
+                   const std::string& companyCode, const std::string& amount, const std::string& amountType,
+                   const std::string& ransomType, const std::string& riskType, const std::string& callbackMark,
+                   TradeRequestHelper::TypedHandler<TRDSimplyResult> onResult, FailureHandler onFailure) const;
+  // `redemption` "2" on the first try, "" when a risk was accepted.
+  void sendConversion(ui::ViewController& page, const std::string& codeOut, const std::string& companyCodeOut,
+                      const std::string& codeIn, const std::string& shares, const std::string& redemption,
+                      const std::string& riskType, std::function<void(const ConversionResult& result)> onResult) const;
+
+  void requestProducts(ui::ViewController& page, int32_t position, int32_t count, const std::string& optionType,
+                       TradeRequestHelper::RowsHandler onRows, FailureHandler onFailure) const;
+  void requestHoldings(ui::ViewController& page, int32_t position, int32_t count, TradeRequestHelper::RowsHandler onRows,
+                       FailureHandler onFailure = TradeRequestHelper::alertOnFailure()) const;
+  void requestHolding(ui::ViewController& page, const std::string& code,
+                      std::function<void(const PlanHolding& holding)> onHolding) const;
+  void requestCapital(ui::ViewController& page, std::function<void(const std::optional<fnd::Value>& records)> onRecords,
+                      FailureHandler onFailure) const;
+
+  static std::string productCode(const fnd::Value& record);
+  static std::string callbackMark(const fnd::Value& record);
+  // The protocol's links entry, when it has one.
+  static std::optional<std::string> protocolLinks(const fnd::Value& protocol);
+  // The protocol's company, or `fallback` when it names none.
+  static std::string protocolCompany(const fnd::Value& protocol, const std::string& fallback);
+
+ private:
+  TradeRequestHelper requests_;
+};
+
+}  // namespace yrk

@@ -1,0 +1,92 @@
+#pragma once
+// TradeFundModel: the requests of the fund pages and what their replies say.
+//
+// Open funds (subscription, redemption, conversion). The look-ups go quietly: they hide a progress
+// display the page shows and ignore failures.
+// - a fund by code (11916): its first record as FundInfo (1089 company, 1091 name, 1094 net
+//   value, 1123 state, 1115 company code, 1255 charge types), or none without a record; handed
+//   on for every reply of the list class, with or without a record;
+// - the shares one may redeem or convert (11906): 1098 of the first record, "0" without one;
+// - the money available (11104): 1078 of the first record, handed on only when there is one;
+// - the fund company (11924) before a subscription, with the progress display and the trade
+//   alert on failure: its record and whether the fund account is open (1944 other than "0");
+// - the orders (11900 subscription "1" and redemption "2", 11902 conversion), with the progress
+//   display: the first record's 1208 message, 1042 contract number and 1396 risk flag ("1": the
+//   message asks to accept a risk); a failure text goes to the page (the page words it).
+//
+// Listed funds (subscription and redemption on the exchange):
+// - the quote of a code (11102), which hides the progress display; failures ignored;
+// - the amount available: the money (11104, 1078) for a subscription, the shares of the account
+//   and code (11146, 1061) for a redemption; "0" without a record; hides the progress display;
+// - the order (11120): the reply as it comes (a result, or another reply), no progress display;
+//   the failure text to the page.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "TRDOrderReplies.h"
+#include "TradeRequestHelper.h"
+#include "YRKTradeResponseDataBase.h"
+
+namespace yrk {
+
+class TradeFundModel {
+ public:
+  struct FundInfo {
+    std::string company, name, netValue, state, companyCode, chargeTypes;
+  };
+  struct FundOrderResult {
+    std::string message, contractNumber;
+    bool riskPrompt = false;
+  };
+  enum class ListedSide { Subscription, Redemption };
+
+  TradeFundModel() = default;
+  explicit TradeFundModel(std::shared_ptr<YRKTradeDataRequest> sender) : requests_(std::move(sender)) {}
+
+  const TradeRequestHelper& requests() const { return requests_; }
+
+  // ---- open funds ----
+  void lookUpFund(ui::ViewController& page, const std::string& code,
+                  std::function<void(const std::optional<FundInfo>& info)> onInfo) const;
+  void requestAvailableShares(ui::ViewController& page, const std::string& code,
+                              std::function<void(const std::string& shares)> onShares) const;
+  void requestAvailableMoney(ui::ViewController& page, std::function<void(const std::string& money)> onMoney) const;
+  void requestFundCompany(ui::ViewController& page, const std::string& companyCode,
+                          std::function<void(const fnd::Value& record, bool accountOpen)> onCompany) const;
+
+  static fnd::Value subscriptionRequest(const std::string& code, const std::string& money, const std::string& riskType,
+                                        const std::string& enforce, const std::string& chargeMode);
+  static fnd::Value redemptionRequest(const std::string& code, const std::string& shares,
+                                      const std::string& largeRedemption);
+  static fnd::Value conversionRequest(const std::string& codeOut, const std::string& codeIn, const std::string& shares,
+                                      const std::string& riskType, const std::string& enforce);
+  // An order of the requests above: its result when the reply has a record.
+  void sendOrder(ui::ViewController& page, const fnd::Value& request,
+                 std::function<void(const FundOrderResult& result)> onResult,
+                 TradeRequestHelper::FailureHandler onFailure) const;
+
+  // The fund company's name (1089) and code (1115) of a company record.
+  static std::string companyName(const fnd::Value& record);
+  static std::string companyCode(const fnd::Value& record);
+
+  // ---- listed funds ----
+  void requestListedQuote(ui::ViewController& page, const std::string& code,
+                          TradeRequestHelper::TypedHandler<TRDPackageData11102> onQuote) const;
+  void requestListedAvailable(ui::ViewController& page, ListedSide side, const std::string& shareholder,
+                              const std::string& code, std::function<void(const std::string& amount)> onAmount) const;
+  void sendListedOrder(ui::ViewController& page, const std::string& direction, const std::string& accountType,
+                       const std::string& shareholder, const std::string& code, const std::string& amount,
+                       std::function<void(const std::shared_ptr<TRDSimplyResult>& result)> onResult,
+                       TradeRequestHelper::FailureHandler onFailure) const;
+
+ private:
+  // The first record of a list reply, nil for none.
+  static fnd::Value firstRecord(const fnd::Value& reply);
+
+  TradeRequestHelper requests_;
+};
+
+}  // namespace yrk

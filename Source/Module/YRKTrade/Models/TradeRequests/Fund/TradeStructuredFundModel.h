@@ -1,0 +1,78 @@
+#pragma once
+// TradeStructuredFundModel: the requests of the structured fund pages and what their replies say.
+// - the capital of the fund account (11104 with 6098 "1"), asked quietly: the first record's
+//   withdrawable (1079) and available (1078) money, each none when missing, empty or "null";
+// - the positions (12900, all at once): their records, with the summed market value (1065) and
+//   profit or loss (1064); with the progress display and the trade alert on failure. groupRecords
+//   orders them by family (6111; three members at most, parent first by 6116, families by their
+//   summed market value 1065, largest first);
+// - the kind of a position (6116 "2"/"3" a child, "1" a parent; of the Shenzhen (1021 "2") or
+//   Shanghai ("3") market) and its code (1090);
+// - the quote (11102) and the amount one may buy (11110), asked quietly;
+// - the order (12902), with the progress display: the reply as it comes (its 21009 text is the
+//   broker's warning), its contract number the first record's 1042; the failure text to the page;
+// - the orders of today that can be cancelled (12904) as rows, with the progress display and the
+//   trade alert; the cancellation (12906) by the order's 1042 and 1800, with the progress display:
+//   the first record's 1208 (empty without one), and the trade alert on failure.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "TRDOrderReplies.h"
+#include "TradeRequestHelper.h"
+#include "YRKTradeResponseDataBase.h"
+
+namespace yrk {
+
+class TradeStructuredFundModel {
+ public:
+  struct Capital {
+    std::optional<std::string> withdrawable, available;
+  };
+  struct Positions {
+    fnd::Value records = fnd::Value::array();
+    float marketValue = 0, profit = 0;
+  };
+  enum class FundKind { None, Child, ShenzhenParent, ShanghaiParent };
+
+  TradeStructuredFundModel() = default;
+  explicit TradeStructuredFundModel(std::shared_ptr<YRKTradeDataRequest> sender) : requests_(std::move(sender)) {}
+
+  const TradeRequestHelper& requests() const { return requests_; }
+
+  // `onCapital` gets none for a reply without a record.
+  void requestCapital(ui::ViewController& page, std::function<void(const std::optional<Capital>& capital)> onCapital,
+                      TradeRequestHelper::FailureHandler onFailure) const;
+  void requestPositions(ui::ViewController& page, int32_t start,
+                        std::function<void(const Positions& positions)> onPositions) const;
+  void requestQuote(ui::ViewController& page, const std::string& code,
+                    TradeRequestHelper::TypedHandler<TRDPackageData11102> onQuote) const;
+  // The amount, none when the reply carries none.
+  void requestBuyableAmount(ui::ViewController& page, const std::string& accountType, const std::string& shareholder,
+                            const std::string& code, const std::string& price,
+                            std::function<void(const std::optional<std::string>& amount)> onAmount) const;
+  void submitBuy(ui::ViewController& page, const std::string& accountType, const std::string& shareholder,
+                 const std::string& code, const std::string& price, const std::string& amount,
+                 TradeRequestHelper::TypedHandler<TRDPackageListData> onAnswer,
+                 TradeRequestHelper::FailureHandler onFailure) const;
+  void requestCancellable(ui::ViewController& page, int32_t position, TradeRequestHelper::RowsHandler onRows) const;
+  void cancelOrder(ui::ViewController& page, const fnd::Value& order,
+                   std::function<void(const std::string& message)> onMessage) const;
+
+  static fnd::Value groupRecords(const fnd::Value& records);
+  static bool isParent(const fnd::Value& record);
+  static FundKind kindOf(const fnd::Value& record);
+  // A position's code (1090), name (1091), account type (1021) and family (6111).
+  static std::string fundCode(const fnd::Value& record);
+  static std::string fundName(const fnd::Value& record);
+  static std::string accountType(const fnd::Value& record);
+  static std::string family(const fnd::Value& record);
+  static std::string contractNumber(const TRDPackageListData& reply);
+
+ private:
+  TradeRequestHelper requests_;
+};
+
+}  // namespace yrk

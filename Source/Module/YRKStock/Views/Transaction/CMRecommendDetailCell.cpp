@@ -30,12 +30,7 @@ bool largeBody() { return fnd::Device::current().machine() == "iPhone7,1"; }
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const gfx::Font& font, gfx::Color color,
                                  gfx::TextAlignment alignment = gfx::TextAlignment::Left) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setFont(font);
-  l->setTextColor(color);
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel(frame, font, color, {}, alignment);
 }
 
 std::shared_ptr<ui::Label> mark(const char* text, const char* background) {

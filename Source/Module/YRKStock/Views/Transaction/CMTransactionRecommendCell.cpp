@@ -41,10 +41,7 @@ double lh(int size) { return SystemFontLineHeight(size); }
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, double size, uint64_t colorId,
                                  gfx::TextAlignment alignment = gfx::TextAlignment::Left) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setBackgroundColor(gfx::Color::clear());
-  l->setTextAlignment(alignment);
+  auto l = ui::makeLabel(frame, gfx::Font::systemFont(size), gfx::Color::black(), {}, alignment);
   if (colorId) ThemeAddition::setThemeTextColor(l, colorId);
   return l;
 }

@@ -35,12 +35,7 @@ double screenWidth() { return ui::Screen::main().bounds().width(); }
 
 std::shared_ptr<ui::Label> label(const gfx::Font& font, gfx::Color color,
                                  gfx::TextAlignment alignment = gfx::TextAlignment::Left) {
-  auto l = std::make_shared<ui::Label>();
-  l->setFont(font);
-  l->setTextColor(color);
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel({}, font, color, {}, alignment);
 }
 
 std::shared_ptr<ui::Label> badge(const char* text, const char* background, double radius) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "CommonFormatFunc.h"
+#include "CommunityBadges.h"
 #include "DLUserManagement.h"
 #include "Foundation/Device.h"
 #include "Foundation/Text.h"
@@ -34,11 +35,7 @@ std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const gfx::Font& font, 
 }
 
 std::shared_ptr<ui::Label> mark(const char* text, const char* background) {
-  auto l = label({}, gfx::Font::systemFont(12), gfx::Color::white(), gfx::TextAlignment::Center);
-  l->setText(text);
-  l->setBackgroundColor(hex(background));
-  l->layer()->setCornerRadius(2);
-  l->setClipsToBounds(true);
+  auto l = CommunityBadges::badge({}, text, background);
   l->setHidden(true);
   return l;
 }

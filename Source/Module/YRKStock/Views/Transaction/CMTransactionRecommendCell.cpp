@@ -5,6 +5,7 @@
 
 #include "CMLogMessage.h"
 #include "CMRecommendDetailCell.h"
+#include "CommunityBadges.h"
 #include "Foundation/Device.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Text.h"
@@ -47,13 +48,7 @@ std::shared_ptr<ui::Label> label(const gfx::Rect& frame, double size, uint64_t c
 }
 
 std::shared_ptr<ui::Label> mark(const gfx::Rect& frame, const char* text, const char* background) {
-  auto l = label(frame, 12, 0, gfx::TextAlignment::Center);
-  l->setTextColor(gfx::Color::white());
-  l->setText(text);
-  l->setBackgroundColor(hex(background));
-  l->layer()->setCornerRadius(2);
-  l->setClipsToBounds(true);
-  return l;
+  return CommunityBadges::badge(frame, text, background);
 }
 
 std::shared_ptr<ui::ImageView> image(const gfx::Rect& frame, const char* name) {

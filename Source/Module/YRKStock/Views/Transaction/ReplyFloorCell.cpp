@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CommunityBadges.h"
 #include "DLUserManagement.h"
 #include "Foundation/Device.h"
 #include "Foundation/NotificationCenter.h"
@@ -39,12 +40,7 @@ std::shared_ptr<ui::Label> label(const gfx::Font& font, gfx::Color color,
 }
 
 std::shared_ptr<ui::Label> badge(const char* text, const char* background, double radius) {
-  auto l = label(gfx::Font::systemFont(12), gfx::Color::white(), gfx::TextAlignment::Center);
-  l->setText(text);
-  l->setBackgroundColor(hex(background));
-  l->layer()->setCornerRadius(radius);
-  l->setClipsToBounds(true);
-  return l;
+  return CommunityBadges::badge({}, text, background, radius);
 }
 
 std::shared_ptr<ui::Button> clearButton() {

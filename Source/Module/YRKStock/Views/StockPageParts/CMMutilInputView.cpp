@@ -166,22 +166,18 @@ void CMMutilInputView::didMoveToSuperview() {
 
 void CMMutilInputView::addKeyboardNotification() {
   if (!keyboardObservers_.empty()) return;
-  auto& center = fnd::NotificationCenter::defaultCenter();
   std::weak_ptr<CMMutilInputView> weak = sharedAs<CMMutilInputView>();
-  keyboardObservers_.push_back(center.addObserverForName(
-      "UIKeyboardWillShowNotification", nullptr, [weak](const fnd::Notification& note) {
+  CIP::observeKeyboard(
+      keyboardObservers_,
+      [weak](const gfx::Rect& end, double duration) {
         auto self = weak.lock();
-        if (!self || !self->textView_->isFirstResponder()) return;
-        self->keyboardWillShow(ui::rectFromValue(note.userInfo["UIKeyboardFrameEndUserInfoKey"]),
-                               note.userInfo["UIKeyboardAnimationDurationUserInfoKey"].doubleValue());
-      }));
-  keyboardObservers_.push_back(center.addObserverForName(
-      "UIKeyboardWillHideNotification", nullptr, [weak](const fnd::Notification& note) {
+        if (self && self->textView_->isFirstResponder()) self->keyboardWillShow(end, duration);
+      },
+      [weak](double duration) {
         auto self = weak.lock();
         // A bar at rest stays where its page keeps it (shown or slid away).
-        if (!self || !self->raised_) return;
-        self->keyboardWillHide(note.userInfo["UIKeyboardAnimationDurationUserInfoKey"].doubleValue());
-      }));
+        if (self && self->raised_) self->keyboardWillHide(duration);
+      });
 }
 
 void CMMutilInputView::removeKeyboardNotification() {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/Text.h"
 #include "TransactionArtwork.h"
+#include "UIKit/Keyboard.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
 
@@ -56,6 +58,21 @@ void deleteBeforeCaret(ui::TextView& view) {
   const size_t from = CommentInputParts_cpp::characterStart(units, caret);
   view.setText(fnd::text::fromUtf16(units.substr(0, from) + units.substr(caret)));
   view.setSelectedRange({from, 0});
+}
+
+void observeKeyboard(std::vector<std::shared_ptr<fnd::Object>>& observers,
+                     std::function<void(const gfx::Rect& end, double duration)> willShow,
+                     std::function<void(double duration)> willHide) {
+  auto& center = fnd::NotificationCenter::defaultCenter();
+  observers.push_back(center.addObserverForName(
+      "UIKeyboardWillShowNotification", nullptr, [willShow = std::move(willShow)](const fnd::Notification& note) {
+        willShow(ui::rectFromValue(note.userInfo["UIKeyboardFrameEndUserInfoKey"]),
+                 note.userInfo["UIKeyboardAnimationDurationUserInfoKey"].doubleValue());
+      }));
+  observers.push_back(center.addObserverForName(
+      "UIKeyboardWillHideNotification", nullptr, [willHide = std::move(willHide)](const fnd::Notification& note) {
+        willHide(note.userInfo["UIKeyboardAnimationDurationUserInfoKey"].doubleValue());
+      }));
 }
 
 double windowHeight(const ui::View& bar) {

@@ -5,10 +5,13 @@
 // moves over the window. The other composers with an emoji keyboard use the pictures and the
 // delete key too.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CMEmojiView.h"
+#include "Foundation/Object.h"
 #include "UIKit/Button.h"
 #include "UIKit/TextView.h"
 #include "UIKit/View.h"
@@ -33,6 +36,13 @@ std::shared_ptr<CMEmojiView> emojiViewIn(const ui::View& bar);
 // of a surrogate pair, as an emoji is.
 std::string dropLastCharacter(const std::string& text);
 void deleteBeforeCaret(ui::TextView& view);
+
+// Adds to `observers` the observers of the keyboard's will-show notification (`willShow` gets
+// the keyboard's end frame and the animation's duration) and will-hide notification
+// (`willHide` gets the duration). The caller removes them from the default centre.
+void observeKeyboard(std::vector<std::shared_ptr<fnd::Object>>& observers,
+                     std::function<void(const gfx::Rect& end, double duration)> willShow,
+                     std::function<void(double duration)> willHide);
 
 // The height of the window `bar` is in (of the main screen while it is in none).
 double windowHeight(const ui::View& bar);

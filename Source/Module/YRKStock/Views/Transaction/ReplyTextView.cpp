@@ -141,22 +141,18 @@ void ReplyTextView::didMoveToSuperview() {
 }
 
 void ReplyTextView::observeKeyboard() {
-  auto& center = fnd::NotificationCenter::defaultCenter();
   std::weak_ptr<ReplyTextView> weak = sharedAs<ReplyTextView>();
-  observers_.push_back(center.addObserverForName(
-      "UIKeyboardWillShowNotification", nullptr, [weak](const fnd::Notification& note) {
+  CIP::observeKeyboard(
+      observers_,
+      [weak](const gfx::Rect& end, double duration) {
         auto self = weak.lock();
         // Another input's keyboard leaves this bar where it is.
-        if (!self || !self->textView_->isFirstResponder()) return;
-        self->keyboardWillShow(ui::rectFromValue(note.userInfo["UIKeyboardFrameEndUserInfoKey"]),
-                               note.userInfo["UIKeyboardAnimationDurationUserInfoKey"].doubleValue());
-      }));
-  observers_.push_back(center.addObserverForName(
-      "UIKeyboardWillHideNotification", nullptr, [weak](const fnd::Notification& note) {
+        if (self && self->textView_->isFirstResponder()) self->keyboardWillShow(end, duration);
+      },
+      [weak](double duration) {
         auto self = weak.lock();
-        if (!self || self->state_ == 0) return;
-        self->keyboardWillHide(note.userInfo["UIKeyboardAnimationDurationUserInfoKey"].doubleValue());
-      }));
+        if (self && self->state_ != 0) self->keyboardWillHide(duration);
+      });
 }
 
 double ReplyTextView::windowHeight() const { return CIP::windowHeight(*this); }

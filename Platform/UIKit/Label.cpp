@@ -21,6 +21,17 @@ Label::Label(const gfx::Rect& frame) : View(frame) {
 
 Label::~Label() = default;
 
+std::shared_ptr<Label> makeLabel(const gfx::Rect& frame, const gfx::Font& font, gfx::Color color, std::string text,
+                                 gfx::TextAlignment alignment) {
+  auto label = std::make_shared<Label>(frame);
+  label->setFont(font);
+  label->setTextColor(color);
+  label->setText(std::move(text));
+  label->setTextAlignment(alignment);
+  label->setBackgroundColor(gfx::Color::clear());
+  return label;
+}
+
 void Label::changed() {
   layout_.reset();
   fitting_.reset();

@@ -99,4 +99,9 @@ class Label : public View {
   mutable std::optional<Fitting> fitting_;
 };
 
+// The label most views make: `font` and `color` on a clear background, with a frame, a text and
+// an alignment where given (Natural is the label's own).
+std::shared_ptr<Label> makeLabel(const gfx::Rect& frame, const gfx::Font& font, gfx::Color color, std::string text = {},
+                                 gfx::TextAlignment alignment = gfx::TextAlignment::Natural);
+
 }  // namespace ui

@@ -13,11 +13,7 @@ namespace ui {
 
 namespace {
 std::shared_ptr<Label> makeStatusLabel() {
-  auto label = std::make_shared<Label>();
-  label->setFont(gfx::Font::systemFont(13));
-  label->setTextColor(gfx::Color::gray());
-  label->setTextAlignment(gfx::TextAlignment::Center);
-  return label;
+  return makeLabel({}, gfx::Font::systemFont(13), gfx::Color::gray(), {}, gfx::TextAlignment::Center);
 }
 }  // namespace
 

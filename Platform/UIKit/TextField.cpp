@@ -28,23 +28,15 @@ std::string bullets(std::string_view text) {
 }
 }  // namespace
 
-TextField::TextField(const gfx::Rect& frame) : Control(frame) {
+TextField::TextField(const gfx::Rect& frame) : Control(frame), EditableText(static_cast<View&>(*this)) {
   font_ = gfx::Font::systemFont(17);
   setContentMode(ContentMode::Redraw);
 }
 
 TextField::~TextField() { dropFocus(); }
 
-void TextField::dropFocus() {
-  Keyboard& kb = Keyboard::shared();
-  if (kb.focusedInput() == static_cast<TextInput*>(this)) kb.inputDidResignFirstResponder(*this);
-  editing_ = false;
-  edit_.setActive(false);
-}
-
 void TextField::setText(std::string text) {
-  text_ = fnd::text::sanitizeUtf8(text);
-  edit_.setCaret(fnd::text::utf16Length(text_), shownUtf16());
+  assignText(text);
   setNeedsDisplay();
   setNeedsLayout();
 }
@@ -93,8 +85,8 @@ void TextField::setRightViewMode(TextFieldViewMode mode) { rightViewMode_ = mode
 bool TextField::modeShows(TextFieldViewMode mode) const {
   switch (mode) {
     case TextFieldViewMode::Never: return false;
-    case TextFieldViewMode::WhileEditing: return editing_;
-    case TextFieldViewMode::UnlessEditing: return !editing_;
+    case TextFieldViewMode::WhileEditing: return isEditing();
+    case TextFieldViewMode::UnlessEditing: return !isEditing();
     case TextFieldViewMode::Always: return true;
   }
   return false;
@@ -178,12 +170,9 @@ void TextField::drawRect(gfx::Context& ctx, const gfx::Rect&) {
   if (tr.size.width > 0 && !text_.empty()) {
     gfx::Point origin;
     gfx::TextLayout layout = editingLayout(origin);
-    std::u16string shown16 = shownUtf16();
     ctx.save();
     ctx.clipToRect(tr);
-    if (editing_) edit_.drawSelection(ctx, layout, origin, shown16);
-    layout.draw(ctx, origin);
-    if (editing_) edit_.drawCaret(ctx, layout, origin, shown16, font_.lineHeight());
+    drawEditedText(ctx, layout, origin);
     ctx.restore();
   } else if (tr.size.width > 0) {
     gfx::AttributedString shown;
@@ -214,12 +203,10 @@ void TextField::drawRect(gfx::Context& ctx, const gfx::Rect&) {
       layout.draw(ctx, {tr.origin.x, std::floor(tr.origin.y + (tr.size.height - h) / 2)});
       ctx.restore();
     }
-    if (editing_) {
-      gfx::Point origin;
-      gfx::TextLayout empty = editingLayout(origin);
+    if (isEditing()) {
       ctx.save();
       ctx.clipToRect(tr);
-      edit_.drawCaret(ctx, empty, origin, {}, font_.lineHeight());
+      drawEmptyCaret(ctx);
       ctx.restore();
     }
   }
@@ -239,47 +226,19 @@ void TextField::drawRect(gfx::Context& ctx, const gfx::Rect&) {
   }
 }
 
-void TextField::textDidChange() {
+void TextField::didReplace() {
   setNeedsDisplay();
   setNeedsLayout();
   sendActionsForControlEvents(ControlEvents::EditingChanged);
   fnd::NotificationCenter::defaultCenter().post(fnd::UITextFieldTextDidChangeNotification, shared_from_this());
 }
 
-bool TextField::replaceCharacters(gfx::TextRange range, std::string_view replacement) {
-  size_t len = fnd::text::utf16Length(text_);
-  range.location = std::min(range.location, len);
-  range.length = std::min(range.length, len - range.location);
-  std::string repl = fnd::text::sanitizeUtf8(replacement);
-  if (auto d = delegate_.lock(); d && !d->textFieldShouldChangeCharactersInRangeReplacementString(*this, range, repl))
-    return false;
-  // The delegate may have changed the text meanwhile; clamp again.
-  len = fnd::text::utf16Length(text_);
-  size_t from = fnd::text::utf8Offset(text_, std::min(range.location, len));
-  size_t to = fnd::text::utf8Offset(text_, std::min(range.end(), len));
-  if (repl.empty() && from == to) return false;
-  text_ = text_.substr(0, from) + repl + text_.substr(to);
-  edit_.setCaret(fnd::text::utf16Offset(text_, from + repl.size()), shownUtf16());
-  textDidChange();
-  return true;
+bool TextField::shouldReplace(gfx::TextRange range, const std::string& replacement) {
+  auto d = delegate_.lock();
+  return !d || d->textFieldShouldChangeCharactersInRangeReplacementString(*this, range, replacement);
 }
 
-bool TextField::insertText(std::string_view text) {
-  if (text.empty()) return false;
-  return replaceCharacters(edit_.selection(), text);
-}
-
-bool TextField::deleteBackward() {
-  if (text_.empty()) return false;
-  gfx::TextRange sel = edit_.selection();
-  if (sel.length) return replaceCharacters(sel, "");
-  if (sel.location == 0) return false;
-  // The character before the caret: two units when it is a surrogate pair.
-  size_t start = fnd::text::utf16Offset(text_, fnd::text::utf8Offset(text_, sel.location - 1));
-  return replaceCharacters({start, sel.location - start}, "");
-}
-
-std::u16string TextField::shownUtf16() const { return fnd::text::toUtf16(displayedText()); }
+std::u16string TextField::shownText16() const { return fnd::text::toUtf16(displayedText()); }
 
 gfx::TextLayout TextField::editingLayout(gfx::Point& origin) const {
   gfx::Rect tr = textRect();
@@ -296,46 +255,6 @@ gfx::TextLayout TextField::editingLayout(gfx::Point& origin) const {
   return layout;
 }
 
-size_t TextField::caretIndexAtPoint(gfx::Point p) const {
-  gfx::Point origin;
-  gfx::TextLayout layout = editingLayout(origin);
-  if (text_.empty()) return 0;
-  return layout.caretIndexAtPoint({p.x - origin.x, p.y - origin.y});
-}
-
-gfx::Rect TextField::caretRect() const {
-  gfx::Point origin;
-  gfx::TextLayout layout = editingLayout(origin);
-  gfx::Rect r = TextEditing::caretRect(layout, shownUtf16(), edit_.focus(), font_.lineHeight());
-  return r.offsetBy(origin.x, origin.y);
-}
-
-void TextField::setSelectedRange(gfx::TextRange range) {
-  edit_.select(range.location, range.end(), shownUtf16());
-}
-
-bool TextField::moveByKey(EditingKey key, bool extend) {
-  gfx::Point origin;
-  gfx::TextLayout layout = editingLayout(origin);
-  return edit_.moveByKey(key, extend, shownUtf16(), layout);
-}
-
-void TextField::selectAll() {
-  std::u16string t = shownUtf16();
-  edit_.select(0, t.size(), t);
-}
-
-bool TextField::copy() { return !secure_ && edit_.copy(fnd::text::toUtf16(text_)); }
-
-bool TextField::cut() {
-  if (secure_) return false;
-  return edit_.cut(fnd::text::toUtf16(text_), [this](gfx::TextRange r, std::string_view s) { return replaceCharacters(r, s); });
-}
-
-bool TextField::paste() {
-  return edit_.paste([this](gfx::TextRange r, std::string_view s) { return replaceCharacters(r, s); });
-}
-
 bool TextField::beginTrackingWithTouch(const Touch& touch, const Event* event) {
   bool track = Control::beginTrackingWithTouch(touch, event);
   if (isClearButtonShown() && clearButtonRect().insetBy(-6, -6).contains(touch.locationInView(this))) {
@@ -343,14 +262,14 @@ bool TextField::beginTrackingWithTouch(const Touch& touch, const Event* event) {
     return track;
   }
   if (!isFirstResponder() && !becomeFirstResponder()) return track;
-  edit_.touchDown(caretIndexAtPoint(touch.locationInView(this)), touch.tapCount(), shownUtf16());
+  touchTextDown(touch.locationInView(this), touch.tapCount());
   return true;
 }
 
 bool TextField::continueTrackingWithTouch(const Touch& touch, const Event* event) {
   bool track = Control::continueTrackingWithTouch(touch, event);
   if (isFirstResponder()) {
-    edit_.touchDrag(caretIndexAtPoint(touch.locationInView(this)), shownUtf16());
+    touchTextDrag(touch.locationInView(this));
     return true;
   }
   return track;
@@ -359,9 +278,7 @@ bool TextField::continueTrackingWithTouch(const Touch& touch, const Event* event
 bool TextField::tapClearButton() {
   if (!isClearButtonShown()) return false;
   if (auto d = delegate_.lock(); d && !d->textFieldShouldClear(*this)) return false;
-  text_.clear();
-  edit_.setCaret(0, {});
-  textDidChange();
+  clearText();
   return true;
 }
 
@@ -370,42 +287,36 @@ void TextField::returnKeyPressed() {
   if (!d || d->textFieldShouldReturn(*this)) sendActionsForControlEvents(ControlEvents::EditingDidEndOnExit);
 }
 
-bool TextField::becomeFirstResponder() {
-  if (isFirstResponder()) return true;
-  if (!canBecomeFirstResponder() || !window()) return false;
+bool TextField::becomeFirstResponder() { return beginEditing(); }
+
+bool TextField::shouldBeginEditing() {
   std::shared_ptr<TextFieldDelegate> d = delegate_.lock();
-  if (d && !d->textFieldShouldBeginEditing(*this)) return false;
-  Keyboard& kb = Keyboard::shared();
-  Keyboard::FocusChange change(kb);
-  if (!View::becomeFirstResponder()) return false;
-  editing_ = true;
-  if (clearsOnBeginEditing_ && !text_.empty()) {
-    text_.clear();
-    edit_.setCaret(0, {});
-    textDidChange();
-  }
-  edit_.setActive(true);
-  setNeedsLayout();
-  setNeedsDisplay();
-  if (d) d->textFieldDidBeginEditing(*this);
-  sendActionsForControlEvents(ControlEvents::EditingDidBegin);
-  kb.inputDidBecomeFirstResponder(*this, *this);
-  return true;
+  return !d || d->textFieldShouldBeginEditing(*this);
 }
 
-bool TextField::resignFirstResponder() {
-  if (!isFirstResponder()) return View::resignFirstResponder();
-  std::shared_ptr<TextFieldDelegate> d = delegate_.lock();
-  if (d && !d->textFieldShouldEndEditing(*this)) return false;
-  if (!View::resignFirstResponder()) return false;
-  editing_ = false;
-  edit_.setActive(false);
+void TextField::willBeginEditing() {
+  if (clearsOnBeginEditing_ && !text_.empty()) clearText();
+}
+
+void TextField::didBeginEditing() {
   setNeedsLayout();
   setNeedsDisplay();
-  if (d) d->textFieldDidEndEditing(*this);
+  if (auto d = delegate_.lock()) d->textFieldDidBeginEditing(*this);
+  sendActionsForControlEvents(ControlEvents::EditingDidBegin);
+}
+
+bool TextField::resignFirstResponder() { return endEditing(); }
+
+bool TextField::shouldEndEditing() {
+  std::shared_ptr<TextFieldDelegate> d = delegate_.lock();
+  return !d || d->textFieldShouldEndEditing(*this);
+}
+
+void TextField::didEndEditing() {
+  setNeedsLayout();
+  setNeedsDisplay();
+  if (auto d = delegate_.lock()) d->textFieldDidEndEditing(*this);
   sendActionsForControlEvents(ControlEvents::EditingDidEnd);
-  Keyboard::shared().inputDidResignFirstResponder(*this);
-  return true;
 }
 
 void TextField::willMoveToWindow(Window* newWindow) {
@@ -423,7 +334,7 @@ namespace ui {
 
 void TextField::endTrackingWithTouch(const Touch* touch, const Event* event) {
   Control::endTrackingWithTouch(touch, event);
-  if (touch && isFirstResponder()) edit_.touchUp(caretIndexAtPoint(touch->locationInView(this)), shownUtf16());
+  if (touch && isFirstResponder()) touchTextUp(touch->locationInView(this));
 }
 
 }  // namespace ui

@@ -13,10 +13,11 @@
 // when it answers true, sends EditingDidEndOnExit. The control events EditingDidBegin,
 // EditingChanged (each accepted change) and EditingDidEnd go to the targets as well.
 //
-// Caret and selection (see TextEditing): setting the text puts the caret at its end; a keystroke
-// replaces the selection and leaves the caret after what it typed. A touch focuses the field and
-// places the caret at the touched character (a double tap selects a word, a drag extends the
-// selection); the keyboard's arrow keys move it. Copy and cut are refused for secure entry.
+// Caret and selection (see EditableText and TextEditing): setting the text puts the caret at its
+// end; a keystroke replaces the selection and leaves the caret after what it typed. A touch focuses
+// the field and places the caret at the touched character (a double tap selects a word, a drag
+// extends the selection); the keyboard's arrow keys move it. Copy and cut are refused for secure
+// entry.
 
 #include <memory>
 #include <optional>
@@ -25,8 +26,7 @@
 #include "Graphics/AttributedString.h"
 #include "Graphics/Font.h"
 #include "UIKit/Control.h"
-#include "UIKit/TextEditing.h"
-#include "UIKit/TextInput.h"
+#include "UIKit/EditableText.h"
 
 namespace ui {
 
@@ -52,14 +52,13 @@ class TextFieldDelegate {
   virtual bool textFieldShouldReturn(TextField&) { return true; }
 };
 
-class TextField : public Control, public TextInput {
+class TextField : public Control, public EditableText {
   FND_CLASS(TextField)
 
  public:
   explicit TextField(const gfx::Rect& frame = {});
   ~TextField() override;
 
-  const std::string& text() const { return text_; }
   void setText(std::string text);
   const std::string& placeholder() const { return placeholder_; }
   void setPlaceholder(std::string placeholder);
@@ -110,40 +109,20 @@ class TextField : public Control, public TextInput {
   std::shared_ptr<TextFieldDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(const std::shared_ptr<TextFieldDelegate>& delegate) { delegate_ = delegate; }
 
-  bool isEditing() const { return editing_; }
   // The text as drawn: bullets for secure entry; the placeholder is not included.
   std::string displayedText() const;
   // Where the text is drawn, in bounds coordinates (between the border, left view, clear
   // button and right view).
   gfx::Rect textRect() const;
 
-  // Replaces a UTF-16 range of the text as a keystroke does (delegate check, notification).
-  // The range is clamped to the text. Answers whether the text changed.
-  bool replaceCharacters(gfx::TextRange range, std::string_view replacement);
-
   // --- Responder
   bool canBecomeFirstResponder() const override { return isEnabled(); }
   bool becomeFirstResponder() override;
   bool resignFirstResponder() override;
 
-  // --- TextInput
-  bool insertText(std::string_view text) override;
-  bool deleteBackward() override;
-  bool hasText() const override { return !text_.empty(); }
+  // --- TextInput (the editing itself is EditableText's)
   void returnKeyPressed() override;
   ViewPtr inputView() const override { return inputView_; }
-  gfx::TextRange selectedRange() const override { return edit_.selection(); }
-  void setSelectedRange(gfx::TextRange range) override;
-  bool moveByKey(EditingKey key, bool extend) override;
-  void selectAll() override;
-  bool copy() override;
-  bool cut() override;
-  bool paste() override;
-  // The caret index nearest to a point in bounds coordinates.
-  size_t caretIndexAtPoint(gfx::Point p) const;
-  // The caret's box in bounds coordinates.
-  gfx::Rect caretRect() const;
-  bool isCaretVisible() const { return edit_.isCaretVisible(); }
 
   bool beginTrackingWithTouch(const Touch& touch, const Event* event) override;
   bool continueTrackingWithTouch(const Touch& touch, const Event* event) override;
@@ -159,14 +138,21 @@ class TextField : public Control, public TextInput {
   bool modeShows(TextFieldViewMode mode) const;
   double horizontalInset() const;
   gfx::Rect clearButtonRect() const;
-  void textDidChange();
-  void dropFocus();
-  // The shown text laid out, and where its box's top left goes (bounds coordinates). The
-  // placeholder is not part of it: an empty text gives an empty layout.
-  gfx::TextLayout editingLayout(gfx::Point& origin) const;
-  std::u16string shownUtf16() const;
 
-  std::string text_;
+  // --- EditableText. The layout leaves the placeholder out: an empty text gives an empty one.
+  std::u16string shownText16() const override;
+  gfx::TextLayout editingLayout(gfx::Point& origin) const override;
+  double caretLineHeight() const override { return font_.lineHeight(); }
+  bool allowsCopy() const override { return !secure_; }
+  bool shouldReplace(gfx::TextRange range, const std::string& replacement) override;
+  // Redraws, sends EditingChanged and posts the text-did-change notification.
+  void didReplace() override;
+  bool shouldBeginEditing() override;
+  void willBeginEditing() override;
+  void didBeginEditing() override;
+  bool shouldEndEditing() override;
+  void didEndEditing() override;
+
   std::string placeholder_;
   std::optional<gfx::AttributedString> attributedPlaceholder_;
   gfx::Font font_;
@@ -177,14 +163,12 @@ class TextField : public Control, public TextInput {
   KeyboardType keyboardType_ = KeyboardType::Default;
   ReturnKeyType returnKeyType_ = ReturnKeyType::Default;
   bool clearsOnBeginEditing_ = false;
-  bool editing_ = false;
   TextFieldViewMode clearButtonMode_ = TextFieldViewMode::Never;
   ViewPtr leftView_, rightView_;
   TextFieldViewMode leftViewMode_ = TextFieldViewMode::Never;
   TextFieldViewMode rightViewMode_ = TextFieldViewMode::Never;
   ViewPtr inputView_, inputAccessoryView_;
   std::weak_ptr<TextFieldDelegate> delegate_;
-  TextEditing edit_{*this};
 };
 
 }  // namespace ui

@@ -10,16 +10,16 @@
 // through the same check (delegates catch it there to send a message). Setting the text from
 // code neither asks nor posts. A text view that is not editable takes no focus.
 //
-// Caret and selection as in TextField (see TextEditing): a touch focuses the view and places the
-// caret at the touched character, a double tap selects a word, a drag extends the selection; the
-// arrow keys move by characters and lines; copy, cut and paste use the general pasteboard.
+// Caret and selection as in TextField (see EditableText and TextEditing): a touch focuses the view
+// and places the caret at the touched character, a double tap selects a word, a drag extends the
+// selection; the arrow keys move by characters and lines; copy, cut and paste use the general
+// pasteboard.
 
 #include <memory>
 #include <string>
 
 #include "Graphics/Font.h"
-#include "UIKit/TextEditing.h"
-#include "UIKit/TextInput.h"
+#include "UIKit/EditableText.h"
 #include "UIKit/View.h"
 
 namespace ui {
@@ -40,14 +40,13 @@ class TextViewDelegate {
   virtual void textViewDidChange(TextView&) {}
 };
 
-class TextView : public View, public TextInput {
+class TextView : public View, public EditableText {
   FND_CLASS(TextView)
 
  public:
   explicit TextView(const gfx::Rect& frame = {});
   ~TextView() override;
 
-  const std::string& text() const { return text_; }
   void setText(std::string text);
   const gfx::Font& font() const { return font_; }
   void setFont(const gfx::Font& font);
@@ -69,29 +68,13 @@ class TextView : public View, public TextInput {
   std::shared_ptr<TextViewDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(const std::shared_ptr<TextViewDelegate>& delegate) { delegate_ = delegate; }
 
-  bool isEditing() const { return editing_; }
-  // Replaces a UTF-16 range (clamped) as a keystroke does. Answers whether the text changed.
-  bool replaceCharacters(gfx::TextRange range, std::string_view replacement);
-
   bool canBecomeFirstResponder() const override { return editable_; }
   bool becomeFirstResponder() override;
   bool resignFirstResponder() override;
 
-  bool insertText(std::string_view text) override;
-  bool deleteBackward() override;
-  bool hasText() const override { return !text_.empty(); }
+  // --- TextInput (the editing itself is EditableText's)
   void returnKeyPressed() override { insertText("\n"); }
   ViewPtr inputView() const override { return inputView_; }
-  gfx::TextRange selectedRange() const override { return edit_.selection(); }
-  void setSelectedRange(gfx::TextRange range) override;
-  bool moveByKey(EditingKey key, bool extend) override;
-  void selectAll() override;
-  bool copy() override;
-  bool cut() override;
-  bool paste() override;
-  size_t caretIndexAtPoint(gfx::Point p) const;
-  gfx::Rect caretRect() const;
-  bool isCaretVisible() const { return edit_.isCaretVisible(); }
   void touchesBegan(const TouchSet& touches, const Event* event) override;
   void touchesMoved(const TouchSet& touches, const Event* event) override;
   void touchesEnded(const TouchSet& touches, const Event* event) override;
@@ -102,21 +85,26 @@ class TextView : public View, public TextInput {
   void willMoveToWindow(Window* newWindow) override;
 
  private:
-  void dropFocus();
-  gfx::TextLayout editingLayout(gfx::Point& origin) const;
+  // --- EditableText
+  gfx::TextLayout editingLayout(gfx::Point& origin) const override;
+  double caretLineHeight() const override { return font_.lineHeight(); }
+  bool shouldReplace(gfx::TextRange range, const std::string& replacement) override;
+  // Redraws, calls textViewDidChange and posts the text-did-change notification.
+  void didReplace() override;
+  bool shouldBeginEditing() override;
+  void didBeginEditing() override;
+  bool shouldEndEditing() override;
+  void didEndEditing() override;
 
-  std::string text_;
   gfx::Font font_;
   gfx::Color textColor_ = gfx::Color::black();
   gfx::TextAlignment alignment_ = gfx::TextAlignment::Natural;
   bool editable_ = true;
-  bool editing_ = false;
   gfx::EdgeInsets inset_{8, 5, 8, 5};
   KeyboardType keyboardType_ = KeyboardType::Default;
   ReturnKeyType returnKeyType_ = ReturnKeyType::Default;
   ViewPtr inputView_;
   std::weak_ptr<TextViewDelegate> delegate_;
-  TextEditing edit_{*this};
 };
 
 }  // namespace ui

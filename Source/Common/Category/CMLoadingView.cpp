@@ -64,11 +64,8 @@ void CMLoadingViewBase::setupView() {
   const gfx::Color textColor =
       (theme ? theme->colorWithID(kTextColorID) : std::nullopt).value_or(gfx::Color::fromRGB(128, 128, 128));
   auto makeLabel = [&](double y) {
-    auto label = std::make_shared<ui::Label>(gfx::Rect{w / 3, y, w / 2, h / 3});
-    label->setBackgroundColor(gfx::Color::clear());
-    label->setFont(gfx::Font::systemFont(12));
-    label->setTextAlignment(gfx::TextAlignment::Left);
-    label->setTextColor(textColor);
+    auto label =
+        ui::makeLabel({w / 3, y, w / 2, h / 3}, gfx::Font::systemFont(12), textColor, {}, gfx::TextAlignment::Left);
     addSubview(label);
     return label;
   };

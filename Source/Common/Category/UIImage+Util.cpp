@@ -111,11 +111,7 @@ void setImageWithUrlStringReloadPlaceHolderImage(const std::shared_ptr<ui::Image
 namespace UILabel_FastCreation {
 
 std::shared_ptr<ui::Label> labelWithText(const std::string& text, int32_t fontSize, gfx::Color color) {
-  auto label = std::make_shared<ui::Label>();
-  label->setText(text);
-  label->setFont(gfx::Font::systemFont(fontSize));
-  label->setTextColor(color);
-  label->setBackgroundColor(gfx::Color::clear());
+  auto label = ui::makeLabel({}, gfx::Font::systemFont(fontSize), color, text);
   label->sizeToFit();
   return label;
 }
@@ -123,22 +119,12 @@ std::shared_ptr<ui::Label> labelWithText(const std::string& text, int32_t fontSi
 std::shared_ptr<ui::Label> labelWithFrameFontTextColorTextAlignment(const gfx::Rect& frame, const gfx::Font& font,
                                                                     gfx::Color textColor, const std::string& text,
                                                                     gfx::TextAlignment alignment) {
-  auto label = std::make_shared<ui::Label>(frame);
-  label->setFont(font);
-  label->setTextColor(textColor);
-  label->setText(text);
-  label->setTextAlignment(alignment);
-  label->setBackgroundColor(gfx::Color::clear());
-  return label;
+  return ui::makeLabel(frame, font, textColor, text, alignment);
 }
 
 std::shared_ptr<ui::Label> labelWithFrameFontSizeAlignment(const gfx::Rect& frame, double fontSize,
                                                            gfx::TextAlignment alignment) {
-  auto label = std::make_shared<ui::Label>(frame);
-  label->setFont(gfx::Font::systemFont(fontSize));
-  label->setTextAlignment(alignment);
-  label->setBackgroundColor(gfx::Color::clear());
-  return label;
+  return ui::makeLabel(frame, gfx::Font::systemFont(fontSize), gfx::Color::black(), {}, alignment);
 }
 
 }  // namespace UILabel_FastCreation

@@ -40,12 +40,8 @@ std::shared_ptr<T> tagged(const ui::ViewPtr& view, int64_t tag) {
 }
 
 std::shared_ptr<ui::Label> makeLabel(const gfx::Rect& frame, int64_t tag, const gfx::Font& font, gfx::Color color) {
-  auto label = std::make_shared<ui::Label>(frame);
+  auto label = ui::makeLabel(frame, font, color, {}, gfx::TextAlignment::Center);
   label->setTag(tag);
-  label->setFont(font);
-  label->setTextColor(color);
-  label->setBackgroundColor(gfx::Color::clear());
-  label->setTextAlignment(gfx::TextAlignment::Center);
   label->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin | ui::AutoresizingMask::FlexibleWidth);
   return label;
 }

@@ -17,12 +17,7 @@ gfx::Color currentThemeColor(uint64_t colorID, gfx::Color fallback) {
   return theme ? theme->colorWithID(colorID).value_or(fallback) : fallback;
 }
 
-std::shared_ptr<ui::Label> clearLabel(const gfx::Font& font) {
-  auto label = std::make_shared<ui::Label>(gfx::Rect{});
-  label->setBackgroundColor(gfx::Color::clear());
-  label->setFont(font);
-  return label;
-}
+std::shared_ptr<ui::Label> clearLabel(const gfx::Font& font) { return ui::makeLabel({}, font, gfx::Color::black()); }
 
 }  // namespace table_cells_detail
 

@@ -77,13 +77,7 @@ gfx::Image dropCoin(int64_t kind) {
 }
 
 std::shared_ptr<ui::Label> label(const std::string& text, double size, gfx::TextAlignment alignment) {
-  auto l = std::make_shared<ui::Label>();
-  l->setText(text);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextColor(Color::white());
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(Color::clear());
-  return l;
+  return ui::makeLabel({}, gfx::Font::systemFont(size), Color::white(), text, alignment);
 }
 
 std::string shopExchangeUrl() {

@@ -25,11 +25,7 @@ constexpr gfx::Color kStarColor = gfx::Color::fromRGB(240, 195, 50);
 constexpr double kExplanationX = 100;
 
 std::shared_ptr<ui::Label> label(const std::string& text, double size, gfx::Color color) {
-  auto l = std::make_shared<ui::Label>(gfx::Rect{});
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextColor(color);
-  l->setBackgroundColor(gfx::Color::clear());
-  l->setText(text);
+  auto l = ui::makeLabel({}, gfx::Font::systemFont(size), color, text);
   l->sizeToFit();
   return l;
 }

@@ -20,13 +20,7 @@ constexpr double kNavigationAndStatusHeight = 64;
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text, gfx::Color color,
                                  gfx::TextAlignment alignment) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setText(text);
-  l->setFont(gfx::Font::systemFont(15));
-  l->setTextColor(color);
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel(frame, gfx::Font::systemFont(15), color, text, alignment);
 }
 
 ui::ViewPtr line(double y, double width) {

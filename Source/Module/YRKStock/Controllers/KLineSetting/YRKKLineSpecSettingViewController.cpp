@@ -130,12 +130,7 @@ Parameter movingAverageParameter(size_t row) {
 }
 
 std::shared_ptr<ui::Label> grayLabel(const gfx::Rect& frame, const std::string& text, double fontSize) {
-  auto label = std::make_shared<ui::Label>(frame);
-  label->setText(text);
-  label->setFont(gfx::Font::systemFont(fontSize));
-  label->setTextColor(gfx::Color::gray());
-  label->setBackgroundColor(gfx::Color::clear());
-  return label;
+  return ui::makeLabel(frame, gfx::Font::systemFont(fontSize), gfx::Color::gray(), text);
 }
 
 gfx::Color backgroundColor() {

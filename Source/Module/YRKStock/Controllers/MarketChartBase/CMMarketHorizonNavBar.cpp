@@ -33,10 +33,7 @@ uint64_t colorAgainst(float value, float lastClose) {
 
 std::shared_ptr<ui::Label> makeLabel(ui::View& parent, const gfx::Rect& frame, const gfx::Font& font,
                                      gfx::TextAlignment alignment) {
-  auto label = std::make_shared<ui::Label>(frame);
-  label->setFont(font);
-  label->setTextAlignment(alignment);
-  label->setBackgroundColor(gfx::Color::clear());
+  auto label = ui::makeLabel(frame, font, gfx::Color::black(), {}, alignment);
   parent.addSubview(label);
   return label;
 }

@@ -19,12 +19,7 @@ std::string text(const fnd::Value& dict, const fnd::Value& key) {
 }
 
 std::shared_ptr<ui::Label> label(gfx::Color colour, double size, gfx::TextAlignment alignment = gfx::TextAlignment::Left) {
-  auto l = std::make_shared<ui::Label>();
-  l->setBackgroundColor(gfx::Color::clear());
-  l->setTextColor(colour);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextAlignment(alignment);
-  return l;
+  return ui::makeLabel({}, gfx::Font::systemFont(size), colour, {}, alignment);
 }
 
 }  // namespace NewsNewStocksDetailViewController_detail

@@ -32,13 +32,7 @@ std::shared_ptr<T> tagged(ui::TableViewCell& cell, int64_t tag, const std::funct
   return made;
 }
 
-std::shared_ptr<ui::Label> label(const gfx::Rect& frame) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setFont(gfx::Font::systemFont(14));
-  l->setTextColor(kTextColor);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
-}
+std::shared_ptr<ui::Label> label(const gfx::Rect& frame) { return ui::makeLabel(frame, gfx::Font::systemFont(14), kTextColor); }
 
 double cellWidth(ui::TableViewCell& cell) {
   const double w = cell.bounds().width();

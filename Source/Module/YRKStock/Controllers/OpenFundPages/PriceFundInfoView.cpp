@@ -12,12 +12,7 @@ namespace PriceFundInfoView_detail {
 const gfx::Color kGrey = gfx::Color::gray();
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, double size, gfx::Color color, gfx::TextAlignment align) {
-  auto l = std::make_shared<ui::Label>(frame.integral());
-  l->setFont(gfx::Font::boldSystemFont(size));
-  l->setTextColor(color);
-  l->setTextAlignment(align);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel(frame.integral(), gfx::Font::boldSystemFont(size), color, {}, align);
 }
 
 // An open chevron for a bundle without the arrow pictures (pointing left for the previous fund).

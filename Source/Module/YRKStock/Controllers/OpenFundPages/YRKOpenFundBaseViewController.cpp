@@ -46,10 +46,7 @@ gfx::Image tabImage(const char* name, bool selection) {
 }
 
 std::shared_ptr<ui::Label> dateLabel(const gfx::Rect& frame, gfx::TextAlignment align) {
-  auto label = std::make_shared<ui::Label>(frame);
-  label->setFont(gfx::Font::systemFont(16));
-  label->setTextAlignment(align);
-  label->setBackgroundColor(gfx::Color::clear());
+  auto label = ui::makeLabel(frame, gfx::Font::systemFont(16), gfx::Color::black(), {}, align);
   label->setAutoresizingMask(ui::AutoresizingMask::FlexibleTopMargin);
   ThemeAddition::setThemeTextColor(label, YRKOpenFundBaseViewController::kDateColorID);
   return label;

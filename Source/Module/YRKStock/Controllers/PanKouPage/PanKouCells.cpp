@@ -20,11 +20,7 @@ ui::ViewPtr darkSelection() {
 }
 
 std::shared_ptr<ui::Label> boldLabel(gfx::TextAlignment alignment) {
-  auto label = std::make_shared<ui::Label>(gfx::Rect{});
-  label->setBackgroundColor(gfx::Color::clear());
-  label->setFont(gfx::Font::boldSystemFont(14));
-  label->setTextAlignment(alignment);
-  return label;
+  return ui::makeLabel({}, gfx::Font::boldSystemFont(14), gfx::Color::black(), {}, alignment);
 }
 
 }  // namespace PanKouCells_detail

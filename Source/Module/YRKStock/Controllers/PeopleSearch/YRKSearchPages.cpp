@@ -56,12 +56,7 @@ double screenWidth() { return ui::Screen::main().bounds().width(); }
 double screenHeight() { return ui::Screen::main().bounds().height(); }
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text, gfx::Color textColor, double size) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setText(text);
-  l->setTextColor(textColor);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel(frame, gfx::Font::systemFont(size), textColor, text);
 }
 
 gfx::Image placeholderAvatar() { return ShellArtwork::image("user_default_icon.png"); }

@@ -19,12 +19,7 @@ gfx::Color hex(const char* text) { return YRKLTUIUtil::colorWithHexStr(text); }
 const gfx::Color kLine = gfx::Color::fromRGB(239, 239, 244);
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, double fontSize, const char* color, gfx::TextAlignment align) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setFont(gfx::Font::systemFont(fontSize));
-  l->setTextColor(hex(color));
-  l->setTextAlignment(align);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel(frame, gfx::Font::systemFont(fontSize), hex(color), {}, align);
 }
 
 }  // namespace CMTextMessageTableViewCell_detail

@@ -40,12 +40,7 @@ gfx::Color backgroundColor() {
 }
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, double size, gfx::Color color, gfx::TextAlignment align) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextColor(color);
-  l->setTextAlignment(align);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel(frame, gfx::Font::systemFont(size), color, {}, align);
 }
 
 }  // namespace MessageCenterViewController_detail

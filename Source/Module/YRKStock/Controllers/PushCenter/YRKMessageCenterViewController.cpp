@@ -19,12 +19,7 @@ constexpr const char* kAlertCell = "pricealertmessagecell";
 constexpr const char* kPublicCell = "publicmessagecell";
 
 std::shared_ptr<ui::Label> boldLabel() {
-  auto l = std::make_shared<ui::Label>(gfx::Rect{});
-  l->setFont(gfx::Font::boldSystemFont(14));
-  l->setTextColor(gfx::Color::white());
-  l->setTextAlignment(gfx::TextAlignment::Left);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel({}, gfx::Font::boldSystemFont(14), gfx::Color::white(), {}, gfx::TextAlignment::Left);
 }
 
 }  // namespace YRKMessageCenterViewController_detail

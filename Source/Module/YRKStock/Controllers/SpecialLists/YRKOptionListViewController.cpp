@@ -15,11 +15,7 @@ namespace yrk {
 namespace YRKOptionListViewController_detail {
 
 std::shared_ptr<ui::Label> headerLabel(double fontSize, gfx::TextAlignment alignment) {
-  auto label = std::make_shared<ui::Label>(gfx::Rect{});
-  label->setFont(gfx::Font::systemFont(fontSize));
-  label->setTextAlignment(alignment);
-  label->setText("--");
-  return label;
+  return ui::makeLabel({}, gfx::Font::systemFont(fontSize), gfx::Color::black(), "--", alignment);
 }
 
 }  // namespace YRKOptionListViewController_detail

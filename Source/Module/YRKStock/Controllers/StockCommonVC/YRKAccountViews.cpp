@@ -26,13 +26,7 @@ std::shared_ptr<ui::ImageView> picture(const std::string& name, const gfx::Rect&
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text, double fontSize, gfx::Color color,
                                  gfx::TextAlignment alignment) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setText(text);
-  l->setFont(gfx::Font::systemFont(fontSize));
-  l->setTextColor(color);
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel(frame, gfx::Font::systemFont(fontSize), color, text, alignment);
 }
 
 std::shared_ptr<ui::Button> textButton(const gfx::Rect& frame, const std::string& title, double fontSize,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CommentInputParts.h"
 #include "DLUserManagement.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
@@ -22,9 +23,9 @@ namespace yrk {
 
 namespace YRKSubmitTopicViewController_cpp {
 
-constexpr const char* kQuickIcon = "transaction_quick.png";
-constexpr const char* kEmojiIcon = "transaction_emoji.png";
-constexpr const char* kKeyboardIcon = "transaction_keyboard.png";
+using CommentInputParts::kEmojiIcon;
+using CommentInputParts::kKeyboardIcon;
+using CommentInputParts::kQuickIcon;
 
 gfx::Color hex(const char* text) { return YRKLTUIUtil::colorWithHexStr(text); }
 
@@ -251,21 +252,7 @@ void YRKSubmitTopicViewController::emojiSelect(const std::string& emoji) {
 }
 
 void YRKSubmitTopicViewController::emojiDelete() {
-  const std::string text = topicTextView_->text();
-  if (!text.empty()) {
-    // The whole character before the caret (an emoji is two units).
-    const size_t length = fnd::text::utf16Length(text);
-    const size_t caret = std::min(topicTextView_->selectedRange().location, length);
-    if (caret > 0) {
-      const std::u16string units = fnd::text::toUtf16(text);
-      size_t from = caret - 1;
-      if (from > 0 && units[from] >= 0xDC00 && units[from] <= 0xDFFF && units[from - 1] >= 0xD800 &&
-          units[from - 1] <= 0xDBFF)
-        --from;
-      topicTextView_->setText(fnd::text::fromUtf16(units.substr(0, from) + units.substr(caret)));
-      topicTextView_->setSelectedRange({from, 0});
-    }
-  }
+  CommentInputParts::deleteBeforeCaret(*topicTextView_);
   textChanged();
 }
 

@@ -21,11 +21,7 @@ std::shared_ptr<T> tagged(CMMatrixCellView& cell, int64_t tag, const std::functi
 }
 
 std::shared_ptr<ui::Label> clearLabel(double fontSize, gfx::Color color) {
-  auto label = std::make_shared<ui::Label>(gfx::Rect{});
-  label->setFont(gfx::Font::systemFont(fontSize));
-  label->setTextColor(color);
-  label->setBackgroundColor(gfx::Color::clear());
-  return label;
+  return ui::makeLabel({}, gfx::Font::systemFont(fontSize), color);
 }
 
 void fitToText(ui::Label& label) { label.setFrame({label.frame().origin, label.sizeThatFits({0, 0})}); }

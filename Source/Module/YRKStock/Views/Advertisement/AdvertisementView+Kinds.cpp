@@ -39,14 +39,9 @@ gfx::Color themeColor(uint64_t id, gfx::Color fallback) {
 
 std::shared_ptr<ui::Label> pageLabel(const gfx::Rect& frame, const gfx::Font& font, gfx::Color color,
                                      gfx::TextAlignment alignment, const std::string& text) {
-  auto label = std::make_shared<ui::Label>(frame);
-  label->setBackgroundColor(gfx::Color::clear());
-  label->setFont(font);
+  auto label = ui::makeLabel(frame, font, color, text, alignment);
   label->setNumberOfLines(0);
   label->setLineBreakMode(gfx::LineBreakMode::WordWrap);
-  label->setTextAlignment(alignment);
-  label->setTextColor(color);
-  label->setText(text);
   label->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   return label;
 }

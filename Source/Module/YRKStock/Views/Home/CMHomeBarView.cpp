@@ -10,12 +10,7 @@ namespace CMHomeBarView_detail {
 gfx::Color hex(const char* text) { return gfx::Color::fromHex(text, gfx::Color::black()); }
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text, gfx::TextAlignment align) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setText(text);
-  l->setFont(gfx::Font::systemFont(14));
-  l->setTextAlignment(align);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel(frame, gfx::Font::systemFont(14), gfx::Color::black(), text, align);
 }
 
 std::shared_ptr<CMTriangleView> triangle(const gfx::Rect& frame, bool pointsUp) {

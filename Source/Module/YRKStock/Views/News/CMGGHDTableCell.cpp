@@ -17,12 +17,7 @@ double screenWidth() { return ui::Screen::main().bounds().width(); }
 float single(double v) { return static_cast<float>(v); }
 
 std::shared_ptr<ui::Label> label(double size, gfx::Color colour, gfx::TextAlignment alignment = gfx::TextAlignment::Left) {
-  auto l = std::make_shared<ui::Label>();
-  l->setBackgroundColor(gfx::Color::clear());
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextColor(colour);
-  l->setTextAlignment(alignment);
-  return l;
+  return ui::makeLabel({}, gfx::Font::systemFont(size), colour, {}, alignment);
 }
 
 }  // namespace CMGGHDTableCell_detail

@@ -26,12 +26,7 @@ namespace M = NewsCellMetrics;
 
 std::shared_ptr<ui::Label> label(gfx::Color colour, const gfx::Font& font,
                                  gfx::TextAlignment alignment = gfx::TextAlignment::Left) {
-  auto l = std::make_shared<ui::Label>();
-  l->setBackgroundColor(gfx::Color::clear());
-  l->setTextColor(colour);
-  l->setFont(font);
-  l->setTextAlignment(alignment);
-  return l;
+  return ui::makeLabel({}, font, colour, {}, alignment);
 }
 
 // Whether a colour text reads as hex digits: an optional "#", then six or eight of them.

@@ -53,12 +53,7 @@ namespace M = NewsCellMetrics;
 
 std::shared_ptr<ui::Label> label(gfx::Color colour, const gfx::Font& font,
                                  gfx::TextAlignment alignment = gfx::TextAlignment::Left) {
-  auto l = std::make_shared<ui::Label>();
-  l->setBackgroundColor(gfx::Color::clear());
-  l->setTextColor(colour);
-  l->setFont(font);
-  l->setTextAlignment(alignment);
-  return l;
+  return ui::makeLabel({}, font, colour, {}, alignment);
 }
 
 // Without leading and trailing spaces and tabs.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CommentInputParts.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Text.h"
 #include "TransactionArtwork.h"
@@ -250,7 +251,7 @@ void NewsDetailCommitInputAccessoryView::handleChoose() { setSendToStockFriendZo
 
 void NewsDetailCommitInputAccessoryView::setEmojiShow(bool on) {
   emojiShow_ = on;
-  faceBtn_->setImage(on ? TransactionArtwork::transaction("transaction_keyboard.png") : NDC::newsImage("face@2x.png"));
+  faceBtn_->setImage(on ? TransactionArtwork::transaction(CommentInputParts::kKeyboardIcon) : NDC::newsImage("face@2x.png"));
   if (on) {
     YRKCommonRequestModule::sharedInstance().addOperationItem(kEmojiFuncId);
     // The one emoji keyboard comes to this composer.
@@ -317,21 +318,7 @@ void NewsDetailCommitInputAccessoryView::emojiSelect(const std::string& emoji) {
 }
 
 void NewsDetailCommitInputAccessoryView::emojiDelete() {
-  const std::string text = textView_->text();
-  if (!text.empty()) {
-    const size_t caret = std::min(textView_->selectedRange().location, fnd::text::utf16Length(text));
-    if (caret > 0) {
-      // The whole character before the caret (an emoji is two units).
-      const std::u16string units = fnd::text::toUtf16(text);
-      size_t from = caret - 1;
-      if (from > 0 && units[from] >= 0xDC00 && units[from] <= 0xDFFF && units[from - 1] >= 0xD800 &&
-          units[from - 1] <= 0xDBFF)
-        --from;
-      std::u16string rest = units.substr(0, from) + units.substr(caret);
-      textView_->setText(fnd::text::fromUtf16(rest));
-      textView_->setSelectedRange({from, 0});
-    }
-  }
+  CommentInputParts::deleteBeforeCaret(*textView_);
   refreshPlaceholder();
   ajustHeightOnInput();
 }

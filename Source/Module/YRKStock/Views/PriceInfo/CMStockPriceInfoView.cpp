@@ -17,11 +17,7 @@ std::shared_ptr<ui::Label> label(const gfx::Rect& frame, double size, gfx::TextA
   const gfx::Font font = gfx::Font::boldSystemFont(size);
   gfx::Rect r = frame;
   if (font.lineHeight() > r.height()) r = r.insetBy(0, (r.height() - font.lineHeight()) / 2);
-  auto l = std::make_shared<ui::Label>(r.integral());
-  l->setFont(font);
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel(r.integral(), font, gfx::Color::black(), {}, alignment);
 }
 
 }  // namespace CMStockPriceInfoView_detail

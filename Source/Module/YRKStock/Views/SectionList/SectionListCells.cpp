@@ -10,10 +10,7 @@ namespace SectionListCells_detail {
 
 std::shared_ptr<ui::Label> addLabel(ui::View& content, double fontSize, gfx::TextAlignment alignment,
                                     double smallestSize = 0) {
-  auto label = std::make_shared<ui::Label>(gfx::Rect{});
-  label->setBackgroundColor(gfx::Color::clear());
-  label->setFont(gfx::Font::systemFont(fontSize));
-  label->setTextAlignment(alignment);
+  auto label = ui::makeLabel({}, gfx::Font::systemFont(fontSize), gfx::Color::black(), {}, alignment);
   if (smallestSize > 0) {
     label->setAdjustsFontSizeToFitWidth(true);
     label->setMinimumScaleFactor(smallestSize / fontSize);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "CommentInputParts.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
-#include "Foundation/Text.h"
 #include "TransactionArtwork.h"
 #include "UIKit/Keyboard.h"
 #include "UIKit/Screen.h"
@@ -17,36 +17,15 @@ namespace yrk {
 namespace CMMutilInputView_cpp {
 
 constexpr const char* kPraiseIcon = "transaction_praiseround_n.png";
-constexpr const char* kQuickIcon = "transaction_quick.png";
-constexpr const char* kEmojiIcon = "transaction_emoji.png";
-constexpr const char* kKeyboardIcon = "transaction_keyboard.png";
 constexpr double kOwnMove = 0.4;
 constexpr double kCoverDelay = 0.5;
 
 gfx::Color hex(const char* text) { return YRKLTUIUtil::colorWithHexStr(text); }
 
-void moveBy(const std::shared_ptr<ui::View>& view, double dy) {
-  if (!view) return;
-  const gfx::Rect f = view->frame();
-  view->setFrame({f.x(), f.y() + dy, f.width(), f.height()});
-}
-
-void setHeight(const std::shared_ptr<ui::View>& view, double h) {
-  if (!view) return;
-  const gfx::Rect f = view->frame();
-  view->setFrame({f.x(), f.y(), f.width(), h});
-}
-
-std::shared_ptr<ui::Button> panelButton(const char* identifier) {
-  auto b = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  b->setIdentifier(identifier);
-  b->setBackgroundColor(gfx::Color::clear());
-  return b;
-}
-
 }  // namespace CMMutilInputView_cpp
 
 namespace MIV = CMMutilInputView_cpp;
+namespace CIP = CommentInputParts;
 
 void CMMutilInputCoverView::touchesBegan(const ui::TouchSet&, const ui::Event*) {
   // The handler may remove this view: keep it alive until the call returns.
@@ -88,23 +67,23 @@ void CMMutilInputView::build() {
     };
   };
   if (showType_ & kPraiseBit) {
-    praiseButton_ = MIV::panelButton("comment-input-praise");
+    praiseButton_ = CIP::panelButton("comment-input-praise");
     praiseButton_->setImage(TransactionArtwork::transaction(MIV::kPraiseIcon));
     praiseButton_->addTarget(action(&CMMutilInputView::praiseButtonClick), ui::ControlEvents::TouchUpInside);
     addSubview(praiseButton_);
   }
   if (showType_ & kEmojiBit) {
-    emojiButton_ = MIV::panelButton("comment-input-emoji");
+    emojiButton_ = CIP::panelButton("comment-input-emoji");
     emojiButton_->addTarget(action(&CMMutilInputView::emojiButtonClick), ui::ControlEvents::TouchUpInside);
     addSubview(emojiButton_);
   }
   if (showType_ & kQuickBit) {
-    quickButton_ = MIV::panelButton("comment-input-quick");
+    quickButton_ = CIP::panelButton("comment-input-quick");
     quickButton_->addTarget(action(&CMMutilInputView::quickButtonClick), ui::ControlEvents::TouchUpInside);
     addSubview(quickButton_);
   }
-  setEmojiIcon(MIV::kEmojiIcon);
-  setQuickIcon(MIV::kQuickIcon);
+  setEmojiIcon(CIP::kEmojiIcon);
+  setQuickIcon(CIP::kQuickIcon);
 
   textView_ = std::make_shared<ui::TextView>();
   textView_->setIdentifier("comment-input-text");
@@ -125,7 +104,7 @@ void CMMutilInputView::build() {
   placeholdLabel_->setUserInteractionEnabled(false);
   addSubview(placeholdLabel_);
 
-  commitButton_ = MIV::panelButton("comment-input-send");
+  commitButton_ = CIP::panelButton("comment-input-send");
   commitButton_->setTitle(std::string(kCommitTitle));
   commitButton_->titleLabel()->setFont(gfx::Font::systemFont(17));
   commitButton_->layer()->setBorderColor(MIV::hex("c3c3c5"));
@@ -187,22 +166,18 @@ void CMMutilInputView::didMoveToSuperview() {
 
 void CMMutilInputView::addKeyboardNotification() {
   if (!keyboardObservers_.empty()) return;
-  auto& center = fnd::NotificationCenter::defaultCenter();
   std::weak_ptr<CMMutilInputView> weak = sharedAs<CMMutilInputView>();
-  keyboardObservers_.push_back(center.addObserverForName(
-      "UIKeyboardWillShowNotification", nullptr, [weak](const fnd::Notification& note) {
+  CIP::observeKeyboard(
+      keyboardObservers_,
+      [weak](const gfx::Rect& end, double duration) {
         auto self = weak.lock();
-        if (!self || !self->textView_->isFirstResponder()) return;
-        self->keyboardWillShow(ui::rectFromValue(note.userInfo["UIKeyboardFrameEndUserInfoKey"]),
-                               note.userInfo["UIKeyboardAnimationDurationUserInfoKey"].doubleValue());
-      }));
-  keyboardObservers_.push_back(center.addObserverForName(
-      "UIKeyboardWillHideNotification", nullptr, [weak](const fnd::Notification& note) {
+        if (self && self->textView_->isFirstResponder()) self->keyboardWillShow(end, duration);
+      },
+      [weak](double duration) {
         auto self = weak.lock();
         // A bar at rest stays where its page keeps it (shown or slid away).
-        if (!self || !self->raised_) return;
-        self->keyboardWillHide(note.userInfo["UIKeyboardAnimationDurationUserInfoKey"].doubleValue());
-      }));
+        if (self && self->raised_) self->keyboardWillHide(duration);
+      });
 }
 
 void CMMutilInputView::removeKeyboardNotification() {
@@ -210,22 +185,11 @@ void CMMutilInputView::removeKeyboardNotification() {
   keyboardObservers_.clear();
 }
 
-double CMMutilInputView::windowHeight() const {
-  if (auto w = window()) return w->bounds().height();
-  return ui::Screen::main().bounds().height();
-}
+double CMMutilInputView::windowHeight() const { return CIP::windowHeight(*this); }
 
 void CMMutilInputView::moveTo(double windowTop, double height, double duration) {
-  auto host = superview();
-  if (!host) return;
-  const double top = host->convertPointFromView({0, windowTop}, nullptr).y;
-  std::weak_ptr<CMMutilInputView> weak = sharedAs<CMMutilInputView>();
-  ui::View::animate(duration, 0, ui::ViewAnimationOptions::CurveEaseInOut, [weak, top, height] {
-    if (auto self = weak.lock()) {
-      const gfx::Rect f = self->frame();
-      self->setFrame({f.x(), top, f.width(), height});
-    }
-  });
+  if (!superview()) return;
+  CIP::moveInWindow(*this, windowTop, height, duration);
   // The cover ends at the bar's new top.
   if (cover_.lock()) resizeCover();
 }
@@ -245,7 +209,7 @@ void CMMutilInputView::moveToCollapsedPosition(double duration) {
 void CMMutilInputView::keyboardWillShow(const gfx::Rect& end, double duration) {
   state_ = 2;
   funcType_ = 0;
-  setQuickIcon(MIV::kQuickIcon);
+  setQuickIcon(CIP::kQuickIcon);
   if (end.isNull()) return;
   raised_ = true;
   moveTo(end.y() - (textHeight() + 10), frame().height(), duration);
@@ -253,8 +217,8 @@ void CMMutilInputView::keyboardWillShow(const gfx::Rect& end, double duration) {
 
 void CMMutilInputView::keyboardWillHide(double duration) {
   if (state_ == 1) {
-    MIV::setHeight(containerView_, kPanelHeight);
-    MIV::setHeight(ownEmojiView(), kPanelHeight);
+    CIP::setHeight(containerView_, kPanelHeight);
+    CIP::setHeight(ownEmojiView(), kPanelHeight);
     moveToPanelPosition(duration);
   } else {
     moveToCollapsedPosition(duration);
@@ -267,23 +231,11 @@ void CMMutilInputView::tellEditing(bool editing) {
   if (auto d = delegate_.lock()) d->mutilInputView(*this, editing);
 }
 
-void CMMutilInputView::setQuickIcon(const std::string& name) {
-  if (!quickButton_) return;
-  quickIcon_ = name;
-  quickButton_->setImage(TransactionArtwork::transaction(name));
-}
+void CMMutilInputView::setQuickIcon(const std::string& name) { CIP::setIcon(quickButton_, quickIcon_, name); }
 
-void CMMutilInputView::setEmojiIcon(const std::string& name) {
-  if (!emojiButton_) return;
-  emojiIcon_ = name;
-  emojiButton_->setImage(TransactionArtwork::transaction(name));
-}
+void CMMutilInputView::setEmojiIcon(const std::string& name) { CIP::setIcon(emojiButton_, emojiIcon_, name); }
 
-std::shared_ptr<CMEmojiView> CMMutilInputView::ownEmojiView() const {
-  auto emoji = CMEmojiView::sharedInstance();
-  if (emoji && emoji->superview().get() == static_cast<const ui::View*>(this)) return emoji;
-  return nullptr;
-}
+std::shared_ptr<CMEmojiView> CMMutilInputView::ownEmojiView() const { return CIP::emojiViewIn(*this); }
 
 void CMMutilInputView::showEmojiPanel(bool fromCollapsed) {
   auto emoji = CMEmojiView::sharedInstance();
@@ -299,7 +251,7 @@ void CMMutilInputView::showEmojiPanel(bool fromCollapsed) {
     insertSubviewAtIndex(emoji, 0);
   bringSubviewToFront(emoji.get());
   if (fromCollapsed) {
-    MIV::setHeight(emoji, kPanelHeight);
+    CIP::setHeight(emoji, kPanelHeight);
     moveToPanelPosition(MIV::kOwnMove);
   }
 }
@@ -320,7 +272,7 @@ void CMMutilInputView::afterDelay(void (CMMutilInputView::*step)()) {
 }
 
 void CMMutilInputView::becomFirstRespond() {
-  setQuickIcon(MIV::kQuickIcon);
+  setQuickIcon(CIP::kQuickIcon);
   state_ = 2;
   textView_->becomeFirstResponder();
 }
@@ -330,27 +282,27 @@ void CMMutilInputView::emojiButtonClick() {
   tellEditing(true);
   auto& stats = YRKCommonRequestModule::sharedInstance();
   if (state_ == 1 && funcType_ == 2) {
-    setEmojiIcon(MIV::kEmojiIcon);
+    setEmojiIcon(CIP::kEmojiIcon);
     state_ = 2;
     textView_->becomeFirstResponder();
     funcType_ = 0;
   } else if (state_ == 2) {
     stats.addOperationItem(kEmojiOperation);
-    setEmojiIcon(MIV::kKeyboardIcon);
+    setEmojiIcon(CIP::kKeyboardIcon);
     state_ = 1;
     showEmojiPanel(false);
     funcType_ = 2;
     textView_->resignFirstResponder();
   } else if (state_ == 1) {
     stats.addOperationItem(kEmojiOperation);
-    setQuickIcon(MIV::kQuickIcon);
-    setEmojiIcon(MIV::kKeyboardIcon);
+    setQuickIcon(CIP::kQuickIcon);
+    setEmojiIcon(CIP::kKeyboardIcon);
     state_ = 1;
     showEmojiPanel(false);
     funcType_ = 2;
   } else {
     stats.addOperationItem(kEmojiOperation);
-    setEmojiIcon(MIV::kKeyboardIcon);
+    setEmojiIcon(CIP::kKeyboardIcon);
     state_ = 1;
     funcType_ = 2;
     showEmojiPanel(true);
@@ -362,29 +314,29 @@ void CMMutilInputView::quickButtonClick() {
   if (!quickButton_) return;
   tellEditing(true);
   if (state_ == 1 && funcType_ == 1) {
-    setQuickIcon(MIV::kQuickIcon);
+    setQuickIcon(CIP::kQuickIcon);
     state_ = 2;
     textView_->becomeFirstResponder();
     funcType_ = 0;
   } else if (state_ == 2) {
-    setQuickIcon(MIV::kKeyboardIcon);
+    setQuickIcon(CIP::kKeyboardIcon);
     state_ = 1;
     quickPanelAboveEmoji();
     funcType_ = 1;
     textView_->resignFirstResponder();
   } else if (state_ == 1) {
-    setEmojiIcon(MIV::kEmojiIcon);
-    setQuickIcon(MIV::kKeyboardIcon);
-    MIV::setHeight(containerView_, kPanelHeight);
+    setEmojiIcon(CIP::kEmojiIcon);
+    setQuickIcon(CIP::kKeyboardIcon);
+    CIP::setHeight(containerView_, kPanelHeight);
     state_ = 1;
     quickPanelAboveEmoji();
     funcType_ = 1;
   } else {
-    setQuickIcon(MIV::kKeyboardIcon);
+    setQuickIcon(CIP::kKeyboardIcon);
     state_ = 1;
     funcType_ = 1;
     quickPanelAboveEmoji();
-    MIV::setHeight(containerView_, kPanelHeight);
+    CIP::setHeight(containerView_, kPanelHeight);
     moveToPanelPosition(MIV::kOwnMove);
   }
   afterDelay(&CMMutilInputView::resizeCover);
@@ -404,8 +356,8 @@ void CMMutilInputView::commitButtonClick() {
 }
 
 void CMMutilInputView::registFirstRespond() {
-  setQuickIcon(MIV::kQuickIcon);
-  setEmojiIcon(MIV::kEmojiIcon);
+  setQuickIcon(CIP::kQuickIcon);
+  setEmojiIcon(CIP::kEmojiIcon);
   if (state_ == 2 && textView_->isFirstResponder())
     textView_->resignFirstResponder();
   else
@@ -454,8 +406,8 @@ void CMMutilInputView::refreshCommitState() {
 void CMMutilInputView::textViewDidBeginEditing(ui::TextView&) {
   resizeCover();
   tellEditing(true);
-  setQuickIcon(MIV::kQuickIcon);
-  setEmojiIcon(MIV::kEmojiIcon);
+  setQuickIcon(CIP::kQuickIcon);
+  setEmojiIcon(CIP::kEmojiIcon);
   state_ = 2;
   funcType_ = 0;
 }
@@ -477,15 +429,8 @@ void CMMutilInputView::quickContainerViewComment(const std::string& text) { inse
 void CMMutilInputView::emojiSelect(const std::string& emoji) { insertText(emoji); }
 
 void CMMutilInputView::emojiDelete() {
-  const std::string text = textView_->text();
-  if (text.empty()) return;
-  // One whole character (an emoji is two UTF-16 units).
-  std::u16string units = fnd::text::toUtf16(text);
-  size_t cut = units.size() - 1;
-  if (cut > 0 && units[cut] >= 0xDC00 && units[cut] <= 0xDFFF && units[cut - 1] >= 0xD800 && units[cut - 1] <= 0xDBFF)
-    --cut;
-  units.resize(cut);
-  textView_->setText(fnd::text::fromUtf16(units));
+  if (textView_->text().empty()) return;
+  textView_->setText(CIP::dropLastCharacter(textView_->text()));
   refreshCommitState();
   fitText(false);
 }
@@ -493,8 +438,8 @@ void CMMutilInputView::emojiDelete() {
 void CMMutilInputView::shiftParts(double delta) {
   for (const ui::ViewPtr& v :
        std::initializer_list<ui::ViewPtr>{praiseButton_, emojiButton_, quickButton_, commitButton_, containerView_})
-    MIV::moveBy(v, delta);
-  MIV::moveBy(ownEmojiView(), delta);
+    CIP::moveBy(v, delta);
+  CIP::moveBy(ownEmojiView(), delta);
 }
 
 void CMMutilInputView::fitText(bool report) {

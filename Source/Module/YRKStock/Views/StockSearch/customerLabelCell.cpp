@@ -10,9 +10,7 @@ namespace yrk {
 namespace customerLabelCell_detail {
 
 std::shared_ptr<ui::Label> label(const gfx::Font& font) {
-  auto l = std::make_shared<ui::Label>(gfx::Rect{});
-  l->setFont(font);
-  l->setBackgroundColor(gfx::Color::clear());
+  auto l = ui::makeLabel({}, font, gfx::Color::black());
   l->setAutoresizingMask(ui::AutoresizingMask::FlexibleRightMargin);
   return l;
 }

@@ -22,12 +22,7 @@ constexpr gfx::Color kFlagBorder = gfx::Color::fromRGB(255, 162, 0);
 double textWidth(const char* text, const gfx::Font& font) { return gfx::measureText(text, font).width; }
 
 std::shared_ptr<ui::Label> label(const gfx::Font& font, gfx::Color color, gfx::TextAlignment alignment) {
-  auto l = std::make_shared<ui::Label>();
-  l->setFont(font);
-  l->setTextColor(color);
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel({}, font, color, {}, alignment);
 }
 
 // A small open chevron pointing down, for resources without the picture.

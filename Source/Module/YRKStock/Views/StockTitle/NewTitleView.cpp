@@ -25,12 +25,7 @@ int64_t keyWindowOrientation() {
 bool hasText(const std::optional<std::string>& text) { return text && !text->empty(); }
 
 std::shared_ptr<ui::Label> flagLabel(const gfx::Rect& frame, const char* text, double size) {
-  auto label = std::make_shared<ui::Label>(frame);
-  label->setText(text);
-  label->setFont(gfx::Font::systemFont(size));
-  label->setBackgroundColor(gfx::Color::clear());
-  label->setTextAlignment(gfx::TextAlignment::Center);
-  label->setTextColor(kFlagOrange);
+  auto label = ui::makeLabel(frame, gfx::Font::systemFont(size), kFlagOrange, text, gfx::TextAlignment::Center);
   label->layer()->setBorderWidth(0.8);
   label->layer()->setBorderColor(kFlagOrange);
   label->setHidden(true);

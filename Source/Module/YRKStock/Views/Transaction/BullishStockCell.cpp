@@ -29,11 +29,7 @@ gfx::Color theme(uint64_t id) {
 double screenWidth() { return ui::Screen::main().bounds().width(); }
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, double size, gfx::TextAlignment alignment) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel(frame, gfx::Font::systemFont(size), gfx::Color::black(), {}, alignment);
 }
 
 // The side pictures: an upward arrow in a disc (bullish, red) and a downward one (bearish,

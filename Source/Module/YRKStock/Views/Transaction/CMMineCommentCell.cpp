@@ -18,12 +18,7 @@ gfx::Color hex(const char* text) { return YRKLTUIUtil::colorWithHexStr(text); }
 double screenWidth() { return ui::Screen::main().bounds().width(); }
 
 std::shared_ptr<ui::Label> label(double size, const char* colour, gfx::TextAlignment alignment = gfx::TextAlignment::Left) {
-  auto l = std::make_shared<ui::Label>(gfx::Rect{});
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextColor(hex(colour));
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel({}, gfx::Font::systemFont(size), hex(colour), {}, alignment);
 }
 
 std::shared_ptr<ui::Label> textLabel() {

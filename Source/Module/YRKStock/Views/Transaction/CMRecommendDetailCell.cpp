@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "CommonFormatFunc.h"
+#include "CommunityBadges.h"
 #include "DLUserManagement.h"
 #include "Foundation/Device.h"
 #include "Foundation/Text.h"
@@ -30,20 +31,11 @@ bool largeBody() { return fnd::Device::current().machine() == "iPhone7,1"; }
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const gfx::Font& font, gfx::Color color,
                                  gfx::TextAlignment alignment = gfx::TextAlignment::Left) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setFont(font);
-  l->setTextColor(color);
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel(frame, font, color, {}, alignment);
 }
 
 std::shared_ptr<ui::Label> mark(const char* text, const char* background) {
-  auto l = label({}, gfx::Font::systemFont(12), gfx::Color::white(), gfx::TextAlignment::Center);
-  l->setText(text);
-  l->setBackgroundColor(hex(background));
-  l->layer()->setCornerRadius(2);
-  l->setClipsToBounds(true);
+  auto l = CommunityBadges::badge({}, text, background);
   l->setHidden(true);
   return l;
 }

@@ -11,11 +11,7 @@ namespace yrk {
 namespace CMTransactionNewsCell_cpp {
 
 std::shared_ptr<ui::Label> label(double size, gfx::TextAlignment alignment) {
-  auto l = std::make_shared<ui::Label>(gfx::Rect{});
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel({}, gfx::Font::systemFont(size), gfx::Color::black(), {}, alignment);
 }
 
 }  // namespace CMTransactionNewsCell_cpp

@@ -5,6 +5,7 @@
 
 #include "CMLogMessage.h"
 #include "CMRecommendDetailCell.h"
+#include "CommunityBadges.h"
 #include "Foundation/Device.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Text.h"
@@ -41,22 +42,13 @@ double lh(int size) { return SystemFontLineHeight(size); }
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, double size, uint64_t colorId,
                                  gfx::TextAlignment alignment = gfx::TextAlignment::Left) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setBackgroundColor(gfx::Color::clear());
-  l->setTextAlignment(alignment);
+  auto l = ui::makeLabel(frame, gfx::Font::systemFont(size), gfx::Color::black(), {}, alignment);
   if (colorId) ThemeAddition::setThemeTextColor(l, colorId);
   return l;
 }
 
 std::shared_ptr<ui::Label> mark(const gfx::Rect& frame, const char* text, const char* background) {
-  auto l = label(frame, 12, 0, gfx::TextAlignment::Center);
-  l->setTextColor(gfx::Color::white());
-  l->setText(text);
-  l->setBackgroundColor(hex(background));
-  l->layer()->setCornerRadius(2);
-  l->setClipsToBounds(true);
-  return l;
+  return CommunityBadges::badge(frame, text, background);
 }
 
 std::shared_ptr<ui::ImageView> image(const gfx::Rect& frame, const char* name) {

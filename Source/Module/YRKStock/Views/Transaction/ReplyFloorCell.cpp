@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CommunityBadges.h"
 #include "DLUserManagement.h"
 #include "Foundation/Device.h"
 #include "Foundation/NotificationCenter.h"
@@ -35,21 +36,11 @@ double screenWidth() { return ui::Screen::main().bounds().width(); }
 
 std::shared_ptr<ui::Label> label(const gfx::Font& font, gfx::Color color,
                                  gfx::TextAlignment alignment = gfx::TextAlignment::Left) {
-  auto l = std::make_shared<ui::Label>();
-  l->setFont(font);
-  l->setTextColor(color);
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel({}, font, color, {}, alignment);
 }
 
 std::shared_ptr<ui::Label> badge(const char* text, const char* background, double radius) {
-  auto l = label(gfx::Font::systemFont(12), gfx::Color::white(), gfx::TextAlignment::Center);
-  l->setText(text);
-  l->setBackgroundColor(hex(background));
-  l->layer()->setCornerRadius(radius);
-  l->setClipsToBounds(true);
-  return l;
+  return CommunityBadges::badge({}, text, background, radius);
 }
 
 std::shared_ptr<ui::Button> clearButton() {

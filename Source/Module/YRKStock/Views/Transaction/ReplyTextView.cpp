@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "CommentInputParts.h"
 #include "Foundation/NotificationCenter.h"
-#include "Foundation/Text.h"
 #include "TransactionArtwork.h"
 #include "UIKit/Keyboard.h"
 #include "UIKit/Screen.h"
@@ -13,27 +13,7 @@
 
 namespace yrk {
 
-namespace ReplyTextView_cpp {
-
-constexpr const char* kQuickIcon = "transaction_quick.png";
-constexpr const char* kEmojiIcon = "transaction_emoji.png";
-constexpr const char* kKeyboardIcon = "transaction_keyboard.png";
-
-void moveBy(const std::shared_ptr<ui::View>& view, double dy) {
-  if (!view) return;
-  const gfx::Rect f = view->frame();
-  view->setFrame({f.x(), f.y() + dy, f.width(), f.height()});
-}
-
-void setHeight(const std::shared_ptr<ui::View>& view, double h) {
-  if (!view) return;
-  const gfx::Rect f = view->frame();
-  view->setFrame({f.x(), f.y(), f.width(), h});
-}
-
-}  // namespace ReplyTextView_cpp
-
-namespace RTV = ReplyTextView_cpp;
+namespace CIP = CommentInputParts;
 
 ReplyTextView::ReplyTextView(const gfx::Rect& frame, int64_t showType) : ui::View(frame), showType_(showType) {}
 
@@ -65,24 +45,20 @@ void ReplyTextView::build() {
 
   std::weak_ptr<ReplyTextView> weak = sharedAs<ReplyTextView>();
   if (showType_ & kQuickBit) {
-    quickButton_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
-    quickButton_->setIdentifier("reply-quick");
-    quickButton_->setBackgroundColor(gfx::Color::clear());
+    quickButton_ = CIP::panelButton("reply-quick");
     quickButton_->addTarget([weak](ui::Control&, const ui::Event*) {
       if (auto self = weak.lock()) self->quickButtonClick();
     }, ui::ControlEvents::TouchUpInside);
     addSubview(quickButton_);
-    setQuickIcon(RTV::kQuickIcon);
+    setQuickIcon(CIP::kQuickIcon);
   }
   if (showType_ & kEmojiBit) {
-    emojiButton_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
-    emojiButton_->setIdentifier("reply-emoji");
-    emojiButton_->setBackgroundColor(gfx::Color::clear());
+    emojiButton_ = CIP::panelButton("reply-emoji");
     emojiButton_->addTarget([weak](ui::Control&, const ui::Event*) {
       if (auto self = weak.lock()) self->emojiButtonClick();
     }, ui::ControlEvents::TouchUpInside);
     addSubview(emojiButton_);
-    setEmojiIcon(RTV::kEmojiIcon);
+    setEmojiIcon(CIP::kEmojiIcon);
   }
 
   textView_ = std::make_shared<ui::TextView>();
@@ -103,9 +79,7 @@ void ReplyTextView::build() {
   placeholdLabel_->setUserInteractionEnabled(false);
   addSubview(placeholdLabel_);
 
-  button_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  button_->setIdentifier("reply-send");
-  button_->setBackgroundColor(gfx::Color::clear());
+  button_ = CIP::panelButton("reply-send");
   button_->setTitle(std::string("发表"));
   button_->titleLabel()->setFont(gfx::Font::systemFont(17));
   button_->setTitleColor(YRKLTUIUtil::colorWithHexStr("3a83d7"));
@@ -167,46 +141,30 @@ void ReplyTextView::didMoveToSuperview() {
 }
 
 void ReplyTextView::observeKeyboard() {
-  auto& center = fnd::NotificationCenter::defaultCenter();
   std::weak_ptr<ReplyTextView> weak = sharedAs<ReplyTextView>();
-  observers_.push_back(center.addObserverForName(
-      "UIKeyboardWillShowNotification", nullptr, [weak](const fnd::Notification& note) {
+  CIP::observeKeyboard(
+      observers_,
+      [weak](const gfx::Rect& end, double duration) {
         auto self = weak.lock();
         // Another input's keyboard leaves this bar where it is.
-        if (!self || !self->textView_->isFirstResponder()) return;
-        self->keyboardWillShow(ui::rectFromValue(note.userInfo["UIKeyboardFrameEndUserInfoKey"]),
-                               note.userInfo["UIKeyboardAnimationDurationUserInfoKey"].doubleValue());
-      }));
-  observers_.push_back(center.addObserverForName(
-      "UIKeyboardWillHideNotification", nullptr, [weak](const fnd::Notification& note) {
+        if (self && self->textView_->isFirstResponder()) self->keyboardWillShow(end, duration);
+      },
+      [weak](double duration) {
         auto self = weak.lock();
-        if (!self || self->state_ == 0) return;
-        self->keyboardWillHide(note.userInfo["UIKeyboardAnimationDurationUserInfoKey"].doubleValue());
-      }));
+        if (self && self->state_ != 0) self->keyboardWillHide(duration);
+      });
 }
 
-double ReplyTextView::windowHeight() const {
-  if (auto w = window()) return w->bounds().height();
-  return ui::Screen::main().bounds().height();
-}
+double ReplyTextView::windowHeight() const { return CIP::windowHeight(*this); }
 
 void ReplyTextView::moveTo(double windowTop, double height, double duration) {
-  auto host = superview();
-  if (!host) return;
-  const double top = host->convertPointFromView({0, windowTop}, nullptr).y;
-  std::weak_ptr<ReplyTextView> weak = sharedAs<ReplyTextView>();
-  ui::View::animate(duration, 0, ui::ViewAnimationOptions::CurveEaseInOut, [weak, top, height] {
-    if (auto self = weak.lock()) {
-      const gfx::Rect f = self->frame();
-      self->setFrame({f.x(), top, f.width(), height});
-    }
-  });
+  CIP::moveInWindow(*this, windowTop, height, duration);
 }
 
 void ReplyTextView::keyboardWillShow(const gfx::Rect& end, double duration) {
   state_ = 2;
-  setQuickIcon(RTV::kQuickIcon);
-  setEmojiIcon(RTV::kEmojiIcon);
+  setQuickIcon(CIP::kQuickIcon);
+  setEmojiIcon(CIP::kEmojiIcon);
   if (end.isNull()) return;
   const double h = textView_->frame().height();
   const gfx::Rect f = frame();
@@ -218,7 +176,7 @@ void ReplyTextView::keyboardWillHide(double duration) {
   const double d = shareExtra();
   const double hw = windowHeight();
   if (state_ == 1) {
-    RTV::setHeight(containerView_, kPanelHeight);
+    CIP::setHeight(containerView_, kPanelHeight);
     moveTo(hw - kPanelHeight - h - 10 - d, d + h + kPanelHeight + 10, duration);
     return;
   }
@@ -229,9 +187,9 @@ void ReplyTextView::keyboardWillHide(double duration) {
 void ReplyTextView::raiseForPanel() {
   const double h = textView_->frame().height();
   const double d = shareExtra();
-  RTV::setHeight(containerView_, kPanelHeight);
+  CIP::setHeight(containerView_, kPanelHeight);
   if (funcType_ == 2)
-    if (auto emoji = ownEmojiView()) RTV::setHeight(emoji, kPanelHeight);
+    if (auto emoji = ownEmojiView()) CIP::setHeight(emoji, kPanelHeight);
   moveTo(windowHeight() - kPanelHeight - h - 10 - d, d + h + kPanelHeight + 10, 0.4);
 }
 
@@ -244,23 +202,11 @@ void ReplyTextView::showPanelBelowRow() {
   if (frame().height() < h + kPanelHeight + 10 + shareExtra()) raiseForPanel();
 }
 
-void ReplyTextView::setQuickIcon(const std::string& name) {
-  if (!quickButton_) return;
-  quickIcon_ = name;
-  quickButton_->setImage(TransactionArtwork::transaction(name));
-}
+void ReplyTextView::setQuickIcon(const std::string& name) { CIP::setIcon(quickButton_, quickIcon_, name); }
 
-void ReplyTextView::setEmojiIcon(const std::string& name) {
-  if (!emojiButton_) return;
-  emojiIcon_ = name;
-  emojiButton_->setImage(TransactionArtwork::transaction(name));
-}
+void ReplyTextView::setEmojiIcon(const std::string& name) { CIP::setIcon(emojiButton_, emojiIcon_, name); }
 
-std::shared_ptr<CMEmojiView> ReplyTextView::ownEmojiView() const {
-  auto emoji = CMEmojiView::sharedInstance();
-  if (emoji && emoji->superview().get() == static_cast<const ui::View*>(this)) return emoji;
-  return nullptr;
-}
+std::shared_ptr<CMEmojiView> ReplyTextView::ownEmojiView() const { return CIP::emojiViewIn(*this); }
 
 void ReplyTextView::emojiAboveList() {
   auto emoji = CMEmojiView::sharedInstance();
@@ -289,8 +235,8 @@ void ReplyTextView::emojiButtonClick() {
   if (!emojiButton_) return;
   auto& stats = YRKCommonRequestModule::sharedInstance();
   if (state_ == 1 && funcType_ == 2) {
-    setQuickIcon(RTV::kQuickIcon);
-    setEmojiIcon(RTV::kEmojiIcon);
+    setQuickIcon(CIP::kQuickIcon);
+    setEmojiIcon(CIP::kEmojiIcon);
     state_ = 2;
     funcType_ = 0;
     textView_->becomeFirstResponder();
@@ -299,8 +245,8 @@ void ReplyTextView::emojiButtonClick() {
   }
   stats.addOperationItem(kEmojiOperation);
   const int64_t before = state_;
-  setQuickIcon(RTV::kQuickIcon);
-  setEmojiIcon(RTV::kKeyboardIcon);
+  setQuickIcon(CIP::kQuickIcon);
+  setEmojiIcon(CIP::kKeyboardIcon);
   state_ = 1;
   funcType_ = 2;
   emojiAboveList();
@@ -312,22 +258,22 @@ void ReplyTextView::emojiButtonClick() {
   } else {
     showPanelBelowRow();
   }
-  if (auto emoji = ownEmojiView()) RTV::setHeight(emoji, std::max(0.0, frame().height() - (kHeight - 1)));
+  if (auto emoji = ownEmojiView()) CIP::setHeight(emoji, std::max(0.0, frame().height() - (kHeight - 1)));
 }
 
 void ReplyTextView::quickButtonClick() {
   if (!quickButton_) return;
   if (state_ == 1 && funcType_ == 1) {
-    setQuickIcon(RTV::kQuickIcon);
-    setEmojiIcon(RTV::kEmojiIcon);
+    setQuickIcon(CIP::kQuickIcon);
+    setEmojiIcon(CIP::kEmojiIcon);
     state_ = 2;
     textView_->becomeFirstResponder();
     funcType_ = 0;
     return;
   }
   const int64_t before = state_;
-  setQuickIcon(RTV::kKeyboardIcon);
-  setEmojiIcon(RTV::kEmojiIcon);
+  setQuickIcon(CIP::kKeyboardIcon);
+  setEmojiIcon(CIP::kEmojiIcon);
   state_ = 1;
   funcType_ = 1;
   listAboveEmoji();
@@ -401,8 +347,8 @@ void ReplyTextView::fitText(bool report) {
     self->bgView_->setFrame({g.x(), g.y(), g.width(), g.height() + delta});
     for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{self->quickButton_, self->emojiButton_,
                                                                     self->containerView_, self->button_})
-      RTV::moveBy(v, delta);
-    RTV::moveBy(self->ownEmojiView(), delta);
+      CIP::moveBy(v, delta);
+    CIP::moveBy(self->ownEmojiView(), delta);
   });
   if (report && delta != 0)
     if (auto d = delegate_.lock()) d->replyViewHeightChanged(*this, delta);
@@ -425,15 +371,8 @@ void ReplyTextView::emojiSelect(const std::string& emoji) {
 }
 
 void ReplyTextView::emojiDelete() {
-  const std::string text = textView_->text();
-  if (!text.empty()) {
-    // One whole character (an emoji is two UTF-16 units).
-    std::u16string units = fnd::text::toUtf16(text);
-    size_t cut = units.size() - 1;
-    if (cut > 0 && units[cut] >= 0xDC00 && units[cut] <= 0xDFFF && units[cut - 1] >= 0xD800 && units[cut - 1] <= 0xDBFF)
-      --cut;
-    units.resize(cut);
-    textView_->setText(fnd::text::fromUtf16(units));
+  if (!textView_->text().empty()) {
+    textView_->setText(CIP::dropLastCharacter(textView_->text()));
     if (auto d = delegate_.lock()) d->replyViewTextEditingText(*this, textView_->text());
   }
   refreshSendState();

@@ -16,11 +16,7 @@ float asFloat(const std::optional<std::string>& text) {
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, double fontSize, gfx::Color color,
                                  gfx::TextAlignment alignment = gfx::TextAlignment::Left) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setFont(gfx::Font::systemFont(fontSize));
-  l->setTextColor(color);
-  l->setTextAlignment(alignment);
-  return l;
+  return ui::makeLabel(frame, gfx::Font::systemFont(fontSize), color, {}, alignment);
 }
 
 }  // namespace entrust_price_view

@@ -22,10 +22,7 @@ std::string text(const fnd::Value& record, const char* key) { return WTDataHelpe
 bool earlierDays() { return DLDataManagement_QVListType::qvListType(DLDataManagement::sharedDLDataManagement()) == 6; }
 
 std::shared_ptr<ui::Label> label(ui::View& into, const gfx::Rect& frame, gfx::TextAlignment alignment, double size) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
+  auto l = ui::makeLabel(frame, gfx::Font::systemFont(size), gfx::Color::black(), {}, alignment);
   into.addSubview(l);
   return l;
 }

@@ -27,10 +27,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, double size, gfx::TextAlignment alignment, gfx::Color colour,
                                  gfx::Color background = gfx::Color::clear()) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextAlignment(alignment);
-  l->setTextColor(colour);
+  auto l = ui::makeLabel(frame, gfx::Font::systemFont(size), colour, {}, alignment);
   l->setBackgroundColor(background);
   return l;
 }

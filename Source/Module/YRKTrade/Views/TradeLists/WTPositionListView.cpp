@@ -35,10 +35,7 @@ const Fields& fieldsOf(int32_t channel) {
 std::string text(const fnd::Value& record, const char* key) { return WTDataHelper::recordText(record[key]); }
 
 std::shared_ptr<ui::Label> label(ui::View& into, const gfx::Rect& frame, gfx::TextAlignment alignment, double size) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
+  auto l = ui::makeLabel(frame, gfx::Font::systemFont(size), gfx::Color::black(), {}, alignment);
   into.addSubview(l);
   return l;
 }

@@ -39,12 +39,7 @@ gfx::Color color(uint64_t id, gfx::Color fallback = gfx::Color::fromWhite(0.5)) 
 double screenWidth() { return ui::Screen::main().bounds().width(); }
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text, gfx::Color textColor, double size) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setText(text);
-  l->setTextColor(textColor);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel(frame, gfx::Font::systemFont(size), textColor, text);
 }
 
 // "清空" (the cancel position) clears, "取消" does nothing.

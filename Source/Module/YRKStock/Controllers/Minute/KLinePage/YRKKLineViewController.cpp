@@ -289,9 +289,7 @@ void YRKKLineViewController::loadUIData() {
   view()->addSubview(horizonCursor_);
 
   const auto dateLabel = [&](gfx::TextAlignment a) {
-    auto l = std::make_shared<ui::Label>();
-    l->setFont(gfx::Font::systemFont(10));
-    l->setTextAlignment(a);
+    auto l = ui::makeLabel({}, gfx::Font::systemFont(10), gfx::Color::black(), {}, a);
     view()->addSubview(l);
     return l;
   };

@@ -18,11 +18,7 @@ constexpr uint64_t kLineColor = 209;
 double screenWidth() { return ui::Screen::main().bounds().width(); }
 
 std::shared_ptr<ui::Label> clearLabel(const gfx::Rect& frame, double fontSize, gfx::TextAlignment alignment) {
-  auto label = std::make_shared<ui::Label>(frame);
-  label->setBackgroundColor(gfx::Color::clear());
-  label->setFont(gfx::Font::systemFont(fontSize));
-  label->setTextAlignment(alignment);
-  return label;
+  return ui::makeLabel(frame, gfx::Font::systemFont(fontSize), gfx::Color::black(), {}, alignment);
 }
 
 // The orange point before the title (the transaction artwork's "stock_point").

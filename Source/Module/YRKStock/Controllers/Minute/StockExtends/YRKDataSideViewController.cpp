@@ -360,11 +360,7 @@ void YRKDataSideDetailViewController::loadUIData() {
   viewType_ = std::atoll(DSD::text(data_->type()).c_str());
   const std::string heading = DSD::text(data_->title());
   auto label = [&](const gfx::Rect& frame, const std::string& text, gfx::Color colour, double size) {
-    auto l = std::make_shared<ui::Label>(frame);
-    l->setText(text);
-    l->setTextColor(colour);
-    l->setFont(gfx::Font::systemFont(size));
-    l->setBackgroundColor(gfx::Color::clear());
+    auto l = ui::makeLabel(frame, gfx::Font::systemFont(size), colour, text);
     view()->addSubview(l);
     return l;
   };

@@ -36,13 +36,7 @@ constexpr int64_t kOperationSetting = 1080;
 gfx::Color hex(const char* text) { return YRKLTUIUtil::colorWithHexStr(text); }
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text, double size, const char* color) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setText(text);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextColor(hex(color));
-  l->setTextAlignment(gfx::TextAlignment::Left);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel(frame, gfx::Font::systemFont(size), hex(color), text, gfx::TextAlignment::Left);
 }
 
 double valueOf(const std::string& text) { return std::atof(text.c_str()); }

@@ -21,11 +21,7 @@ constexpr char kHeaderThemeChange[] = "ThemeChangeNotification";
 double tabWidth() { return ui::Screen::main().bounds().width(); }
 
 std::shared_ptr<ui::Label> centredLabel(const gfx::Rect& frame, double fontSize) {
-  auto label = std::make_shared<ui::Label>(frame);
-  label->setTextAlignment(gfx::TextAlignment::Center);
-  label->setBackgroundColor(gfx::Color::clear());
-  label->setFont(gfx::Font::systemFont(fontSize));
-  return label;
+  return ui::makeLabel(frame, gfx::Font::systemFont(fontSize), gfx::Color::black(), {}, gfx::TextAlignment::Center);
 }
 
 template <class View>

@@ -30,7 +30,6 @@
 #include "PlateListPages.h"
 #include "PriceAlertPages.h"
 #include "ProductListPages.h"
-#include "RootTabBarShellAdapter.h"
 #include "RootViewController.h"
 #include "YRKMarqueeViewController.h"
 #include "SectionOverviews.h"
@@ -39,8 +38,6 @@
 #include "YRKAVManager.h"
 #include "YRKSearchPages.h"
 #include "SelfStockEditTour.h"
-#include "YRKAppProjectShell.h"
-#include "YRKCommonWebView+UrlRedirectHandler.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKCommonWebView.h"
 #include "YRKCommonWebViewController.h"
@@ -83,33 +80,6 @@
 namespace quillon {
 
 namespace quillon_app_detail {
-
-// The root tab bar (opening on its live-video tab) and the left menu; the project context steers
-// the root through its shell adapter.
-class ShellPages : public yrk::YrkShellPages {
- public:
-  ui::ViewControllerPtr makeRootViewController() override {
-    yrk::registerRootTabBarClasses(fnd::ClassRegistry::shared());
-    return yrk::CMViewController::create<yrk::RootViewController>();
-  }
-
-  ui::ViewControllerPtr makeLeftViewController() override {
-    yrk::registerLeftMenuClasses(fnd::ClassRegistry::shared());
-    return yrk::CMViewController::create<yrk::LeftViewController>();
-  }
-
-  std::shared_ptr<yrk::YRKProjectShell> makeProjectShell(const ui::ViewControllerPtr& root) override {
-    auto tabs = std::dynamic_pointer_cast<yrk::RootViewController>(root);
-    if (!tabs) return yrk::YrkShellPages::makeProjectShell(root);
-    auto adapter = std::make_shared<yrk::RootViewControllerShellAdapter>(tabs);
-    auto& context = yrk::YRKProjectContext::sharedInstance();
-    auto pages = yrk::YRKShellStandInPages(adapter, context);
-    pages.loginViewController = yrk::makeDefaultLoginPage;
-    yrk::YRKCommonWebViewController::installPageMaker(pages);
-    yrk::YRKCommonWebView_UrlRedirectHandler::installRedirectHandler();
-    return std::make_shared<yrk::YRKAppProjectShell>(adapter, pages, context);
-  }
-};
 
 // Configured menu rows jump through the page-jump table, and their links through the in-app
 // browser's redirect entry (function numbers, browser links and web addresses).
@@ -283,7 +253,6 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   yrk::HomeViewController::setQuickTradeOpener(
       [](int32_t type, const std::string& code) { yrk::CMPopViewJumpHandle::jumpToQuickTrade(type, code); });
   yrk::YrkAppDelegate::Options options;
-  options.services.pages = std::make_shared<quillon_app_detail::ShellPages>();
   options.services.features = std::make_shared<quillon_app_detail::Features>();
   options.urlHandler = std::make_shared<yrk::YrkAppUrlHandler>(std::make_shared<quillon_app_detail::UrlServices>());
   // The self-stock cache synchronises the logged-in user's list; the history page, the special

@@ -28,6 +28,7 @@
 #include "SMSideMenuController.h"
 #include "SimExchange.h"
 #include "SimExchangeServer.h"
+#include "RootViewController.h"
 #include "UIKit/TabBarController.h"
 #include "UIKit/UITest.h"
 #include "UIKit/RemoteNotifications.h"
@@ -38,7 +39,6 @@
 #include "YRKWKDataProvider.h"
 #include "YRKWatchRequestChannel.h"
 #include "YRKWelcomeView.h"
-#include "YrkShellStandIns.h"
 
 namespace yrk {
 namespace YrkAppDelegate_test {
@@ -98,13 +98,12 @@ class RecordingFeatures : public YrkAppFeatures {
 };
 
 // A page that counts its refreshes.
-class CountingPage : public YrkStandInPage, public Refreshable {
+class CountingPage : public ui::ViewController, public Refreshable {
  public:
-  CountingPage() : YrkStandInPage("page", {}) {}
   void refreshData(const fnd::Value& data) override { refreshes.push_back(data); }
   // Pages on show ask the project context for the shell's parts (the tab bar at their foot).
   void viewWillAppear(bool animated) override {
-    YrkStandInPage::viewWillAppear(animated);
+    ui::ViewController::viewWillAppear(animated);
     rootSeenOnAppearing = YRKProjectContext::sharedInstance().rootViewController();
   }
   std::vector<fnd::Value> refreshes;
@@ -268,9 +267,9 @@ TEST_F(AppDelegateTest, LaunchBuildsTheWindowConnectsAndRunsTheStartWorkOnce) {
   ASSERT_TRUE(delegate->window());
   EXPECT_EQ(app->keyWindow(), delegate->window());
   EXPECT_EQ(ui::rootViewController(*delegate->window()), delegate->sideMenuController());
-  auto bar = std::dynamic_pointer_cast<ui::TabBarController>(delegate->rootViewController());
+  auto bar = std::dynamic_pointer_cast<RootViewController>(delegate->rootViewController());
   ASSERT_TRUE(bar);
-  EXPECT_EQ(bar->selectedIndex(), 4);
+  EXPECT_EQ(bar->selectedTabBarIndex(), 4u);
   EXPECT_EQ(app->statusBarStyle(), ui::StatusBarStyle::LightContent);
   EXPECT_EQ(features->imageCacheMaxAge(), 86400);
   EXPECT_EQ(delegate->netWorkStatus(), -1);

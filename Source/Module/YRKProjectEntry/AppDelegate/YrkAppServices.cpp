@@ -6,6 +6,14 @@
 #include "YRKPublicMsgManager.h"
 
 #include "CMLogManagement.h"
+#include "CMViewController.h"
+#include "Foundation/ClassRegistry.h"
+#include "LeftViewController.h"
+#include "RootTabBarShellAdapter.h"
+#include "RootViewController.h"
+#include "YRKAccountPages.h"
+#include "YRKCommonWebView+UrlRedirectHandler.h"
+#include "YRKCommonWebViewController.h"
 #include "CMLogMessage.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
@@ -23,7 +31,6 @@
 #include "YRKShellStandIns.h"
 #include "YRKWebSocketModule.h"
 #include "YRKWelcomeView.h"
-#include "YrkShellStandIns.h"
 
 namespace yrk {
 
@@ -155,20 +162,29 @@ void YrkAppFeatures::uploadCrashLog() { CMLogManagement::sharedCMLogManagement()
 
 // ---- pages ----
 
+// The root tab bar (opening on its live-video tab) and the left menu; the project context steers
+// the root through its shell adapter, with the account module's login page and the in-app
+// browser's page makers and redirect handler.
 ui::ViewControllerPtr YrkShellPages::makeRootViewController() {
-  auto root = RootViewControllerStandIn::make();
-  root->switchTabBarViewCtrlWithIndex(kYrkOpeningTab);
-  return root;
+  registerRootTabBarClasses(fnd::ClassRegistry::shared());
+  return CMViewController::create<RootViewController>();
 }
 
-ui::ViewControllerPtr YrkShellPages::makeLeftViewController() { return makeLeftMenuStandIn(); }
+ui::ViewControllerPtr YrkShellPages::makeLeftViewController() {
+  registerLeftMenuClasses(fnd::ClassRegistry::shared());
+  return CMViewController::create<LeftViewController>();
+}
 
 std::shared_ptr<YRKProjectShell> YrkShellPages::makeProjectShell(const ui::ViewControllerPtr& root) {
-  if (auto tabs = std::dynamic_pointer_cast<RootViewControllerInterface>(root)) {
-    auto& context = YRKProjectContext::sharedInstance();
-    return std::make_shared<YRKAppProjectShell>(tabs, YRKShellStandInPages(tabs, context), context);
-  }
-  return std::make_shared<yrk_app_services_detail::RootOnlyShell>(root);
+  auto tabs = std::dynamic_pointer_cast<RootViewController>(root);
+  if (!tabs) return std::make_shared<yrk_app_services_detail::RootOnlyShell>(root);
+  auto adapter = std::make_shared<RootViewControllerShellAdapter>(tabs);
+  auto& context = YRKProjectContext::sharedInstance();
+  auto pages = YRKShellStandInPages(adapter, context);
+  pages.loginViewController = makeDefaultLoginPage;
+  YRKCommonWebViewController::installPageMaker(pages);
+  YRKCommonWebView_UrlRedirectHandler::installRedirectHandler();
+  return std::make_shared<YRKAppProjectShell>(adapter, pages, context);
 }
 
 }  // namespace yrk

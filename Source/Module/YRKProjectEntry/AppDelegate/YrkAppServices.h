@@ -123,17 +123,17 @@ class YrkAppFeatures {
 
 // The pages the window is built from: the root tab bar and the left menu (the side-menu
 // container holding them is the shell's own), and the shell the project context steers them
-// through. Defaults: the project context's stand-in root tab bar (five tabs, opened on tab 4)
-// and a stand-in left menu, until the real pages are handed in.
+// through. Defaults: the root tab bar (five tabs, opened on its live-video tab 4) and the left
+// menu.
 class YrkShellPages {
  public:
   virtual ~YrkShellPages() = default;
   virtual ui::ViewControllerPtr makeRootViewController();
   virtual ui::ViewControllerPtr makeLeftViewController();
   // The project context's shell over `root`. Default: the application's project shell when the
-  // root answers the root tab bar's interface (with stand-ins for the login and browser pages
-  // and the lottery redirect handler), else a shell that only knows the root and its visible
-  // page.
+  // root is the root tab bar (the account module's login page, the in-app browser's pages and
+  // redirect handler, a stand-in for the lottery redirect handler), else a shell that only knows
+  // the root and its visible page.
   virtual std::shared_ptr<YRKProjectShell> makeProjectShell(const ui::ViewControllerPtr& root);
 };
 

@@ -15,7 +15,6 @@
 #include "YRKMarketListDataCenter.h"
 #include "YRKPageJumpStandIns.h"
 #include "YRKProjectContext.h"
-#include "YRKShellStandIns.h"
 #include "YRKTokenLinks.h"
 
 namespace yrk {
@@ -95,9 +94,7 @@ ui::ViewControllerPtr YRKPageJumpServices::makePage(const std::string& className
 }
 
 bool YRKPageJumpServices::isInAppBrowserPage(const ui::ViewControllerPtr& page) const {
-  return page && (page->isKindOf("YRKCommonWebViewController") ||
-                  std::dynamic_pointer_cast<YRKCommonWebViewControllerStandIn>(page) != nullptr ||
-                  isPersonalCenterPage(page));
+  return page && (page->isKindOf("YRKCommonWebViewController") || isPersonalCenterPage(page));
 }
 
 bool YRKPageJumpServices::isPersonalCenterPage(const ui::ViewControllerPtr& page) const {

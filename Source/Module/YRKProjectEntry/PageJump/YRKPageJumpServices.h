@@ -28,7 +28,7 @@
 //      offlineBook             stand-in for OfflineDataUtil: an empty book
 //      makePage                a page by class name from the class registry (stand-ins are
 //                              registered by registerPageJumpStandInPages), given its arguments
-//      isInAppBrowserPage      the page is (a stand-in of) the in-app browser page
+//      isInAppBrowserPage      the page is the in-app browser page
 //      isPersonalCenterPage    the page is the personal-centre page
 //      openInAppBrowser        the in-app browser's redirectWithUrl: through the shell's page
 //                              maker (a new browser page pushed on the current navigation

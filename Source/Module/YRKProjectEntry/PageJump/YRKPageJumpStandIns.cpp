@@ -14,18 +14,11 @@ struct StandIn {
 };
 
 constexpr StandIn kStandIns[] = {
-    {"YRKJDTJViewController", "阶段统计", "阶段涨幅统计将在此显示"},
-    {"YRKDDEDescisionViewController", "DDE决策", "DDE决策列表将在此显示"},
-    {"YRKYQYLViewController", "一期一论", "一期一论将在此显示"},
-    {"YRKJYGZViewController", "交易规则", "交易规则将在此显示"},
-    {"YRKSelfStockAnalysisViewController", "自选股分析", "自选股诊断将在此显示"},
-    {"YRKDecisionViewController", "决策", "决策列表将在此显示"},
     {"YRKCashBoxHomeController", "现金宝", "现金宝首页将在此显示"},
     {"OfflinePositionOverViewController", "持仓总览", "离线持仓总览将在此显示"},
     {"OfflineAccountListViewController", "离线账户", "离线账户列表将在此显示"},
     {"OfflineEntranceController", "离线持仓", "离线持仓入口将在此显示"},
     {"YRKQuoteListViewController", "行情列表", "行情列表将在此显示"},
-    {"YRKStockSettingViewController", "系统设置", "刷新频率、主题、数据清除与关于将在此设置"},
 };
 
 }  // namespace YRKPageJumpStandIns_detail

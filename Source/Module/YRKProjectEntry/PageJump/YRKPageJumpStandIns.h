@@ -4,13 +4,9 @@
 // the jump gave it (YRKJumpArgumentsReceiver). They are registered under the real pages' class
 // names only when a name is not registered yet, so the real page replaces a stand-in whichever
 // registers first:
-//   YRKJDTJViewController, YRKDDEDescisionViewController,
-//   YRKYQYLViewController, YRKJYGZViewController,
-//   YRKSelfStockAnalysisViewController, YRKDecisionViewController,
 //   YRKCashBoxHomeController,
 //   OfflinePositionOverViewController, OfflineAccountListViewController,
-//   OfflineEntranceController, YRKQuoteListViewController (the quote-list factory's page) and
-//   YRKStockSettingViewController (when the root tab bar's stand-ins are not registered either).
+//   OfflineEntranceController and YRKQuoteListViewController (the quote-list factory's page).
 
 #include <string>
 

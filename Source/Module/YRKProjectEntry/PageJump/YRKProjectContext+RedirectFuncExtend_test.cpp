@@ -13,6 +13,7 @@
 #include "UIKit/UITest.h"
 #include "testing/PageJumpTestSupport.h"
 #include "YRKAppContext.h"
+#include "YRKCommonWebViewController.h"
 
 namespace yrk {
 namespace YRKProjectContext_RedirectFuncExtend_test {
@@ -327,7 +328,7 @@ TEST_F(PageJumpTest, TheConfirmationIsAnAlertThePersonAnswers) {
 
 TEST_F(PageJumpTest, PersonalCentreFromABrowserPageOnly) {
   // From a browser page: tab 4 and the whole URL in the personal centre.
-  tabNav(0)->pushViewController(std::make_shared<YRKCommonWebViewControllerStandIn>("https://www.yrk.example/a"), false);
+  tabNav(0)->pushViewController(CMViewController::create<YRKCommonWebViewController>(), false);
   settle();
   services->calls.clear();
   EXPECT_TRUE(jump::_resolveDigitalTypeUrl("https://www.yrk.example/91?x=1", 91, "?x=1"));

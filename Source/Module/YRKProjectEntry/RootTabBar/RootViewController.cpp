@@ -11,6 +11,7 @@
 #include "YRKProjectContext.h"
 #include "YRKShellServices.h"
 #include "YRKTokenLinks.h"
+#include "YRKWebSidePages.h"
 
 namespace yrk {
 
@@ -190,8 +191,12 @@ void YRKTovRaRootViewController::loadUIData() {
       continue;
     }
     if (tab.title) page->setTitle(tab.title);
-    // The live pages take their address through the stand-in until they land.
-    if (auto standIn = std::dynamic_pointer_cast<ShellStandInPage>(page)) {
+    // The web pages open their address without a login; the live pages take theirs through the
+    // stand-in until they land.
+    if (auto web = std::dynamic_pointer_cast<YRKTovRaWebViewController>(page)) {
+      web->setUrl(tab.url);
+      web->setNeedLogin(false);
+    } else if (auto standIn = std::dynamic_pointer_cast<ShellStandInPage>(page)) {
       standIn->setUrl(tab.url);
       standIn->setNeedLogin(false);
     }
@@ -261,6 +266,7 @@ void registerRootTabBarClasses(fnd::ClassRegistry& registry) {
   d::addPage<CMCommonTabBarViewController, CMViewController>(registry);
   d::addPage<RootViewController, CMCommonTabBarViewController>(registry);
   d::addPage<YRKTovRaRootViewController, CMCommonTabBarViewController>(registry);
+  registerWebSidePages(registry);
   registerShellStandInPages(registry);
 }
 

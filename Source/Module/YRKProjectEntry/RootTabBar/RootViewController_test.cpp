@@ -11,6 +11,7 @@
 #include "NoticeTestSupport.h"
 #include "testing/AdvertisementTestSupport.h"
 #include "YRKUIThemeManger.h"
+#include "YRKWebSidePages.h"
 #include "testing/RootTabBarTestSupport.h"
 
 namespace yrk::roottabbar_test {
@@ -117,7 +118,7 @@ TEST_F(RootTabBarTest, TheLiveSectionRefreshesNothingAndItsLastTabReturnsToTheSt
   press(*live, 0);
   press(*live, 2);
   EXPECT_EQ(home->refreshCount(), 0);
-  auto topic = standInOf(live->currentTabBarViewCtrl());
+  auto topic = standInOf<YRKTovRaWebViewController>(live->currentTabBarViewCtrl());
   ASSERT_TRUE(topic);
   EXPECT_EQ(topic->title(), "话题");
   EXPECT_FALSE(topic->needLogin());
@@ -145,14 +146,15 @@ TEST_F(RootTabBarTest, TheLiveSectionRefreshesNothingAndItsLastTabReturnsToTheSt
 TEST_F(RootTabBarTest, SwitchingToTheLiveTabAgainRefreshesItsPageAndBringsBackItsFirstTab) {
   showRoot();
   auto live = root->tovraRoot();
-  press(*live, 2);
-  auto topic = standInOf(live->currentTabBarViewCtrl());
+  press(*live, 1);
+  auto follow = standInOf(live->currentTabBarViewCtrl());
+  ASSERT_TRUE(follow);
   services->clear();
   root->switchTabBarViewCtrlWithIndex(4);
   driver.runUntilIdle();
   EXPECT_TRUE(root->cmTabBar()->isHidden());
-  EXPECT_EQ(topic->refreshCount(), 1);
-  EXPECT_EQ(topic->lastRefreshData(), kReselected);
+  EXPECT_EQ(follow->refreshCount(), 1);
+  EXPECT_EQ(follow->lastRefreshData(), kReselected);
   EXPECT_EQ(live->selectedTabBarIndex(), 0u);
   EXPECT_THAT(services->durations, ElementsAre(20129));
 }

@@ -24,8 +24,6 @@ struct StandIn {
 constexpr StandIn kStandIns[] = {
     {"YRKLiveHomeViewController", "映台", "正在直播的房间与推荐主播将在此显示", true},
     {"YRKLiveListViewController", "关注", "关注的主播与直播间将在此显示", true},
-    {"YRKTovRaWebViewController", "网页", "直播栏目的网页将在此显示", true},
-    {"YRKStockSettingViewController", "系统设置", "刷新频率、主题、数据清除与关于将在此设置", false},
 };
 
 }  // namespace shell_stand_in_pages_detail

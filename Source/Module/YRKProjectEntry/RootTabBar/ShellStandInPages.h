@@ -1,9 +1,8 @@
 #pragma once
 // Least forms of the pages the tab bars hold until their own modules land: the lottery root ("YRKLTRootViewController", a tab-bar
 // container of three stand-in sections showing its own bar at its foot), the live-video
-// section's pages ("YRKLiveHomeViewController", "YRKLiveListViewController",
-// "YRKTovRaWebViewController"), the settings page the left menu opens
-// ("YRKStockSettingViewController") and the customer-service chat page. Each is registered under the real page's class name only when that name is not
+// section's pages ("YRKLiveHomeViewController", "YRKLiveListViewController") and the
+// customer-service chat page. Each is registered under the real page's class name only when that name is not
 // registered yet, so the real page replaces it whichever registers first.
 //
 // A stand-in has the placeholder look (YRKPlaceholderPage: its title, one line saying what will be

@@ -5,6 +5,7 @@
 #include "YRKTokenLinks.h"
 #include "testing/RootTabBarTestSupport.h"
 #include "YRKAppContext.h"
+#include "YRKWebSidePages.h"
 
 namespace yrk::roottabbar_test {
 namespace YRKTokenLinks_test {
@@ -68,7 +69,9 @@ class LiveSectionLinksTest : public RootTabBarTest {
   std::vector<std::string> liveAddresses() {
     showRoot();
     std::vector<std::string> out;
-    for (int i = 1; i <= 3; ++i) out.push_back(standInOf(root->tovraRoot()->viewControllerWithIndex(i))->url());
+    out.push_back(standInOf(root->tovraRoot()->viewControllerWithIndex(1))->url());
+    for (int i = 2; i <= 3; ++i)
+      out.push_back(standInOf<YRKTovRaWebViewController>(root->tovraRoot()->viewControllerWithIndex(i))->url());
     return out;
   }
 };

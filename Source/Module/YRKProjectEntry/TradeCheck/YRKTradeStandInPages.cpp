@@ -24,7 +24,6 @@ constexpr StandIn kStandIns[] = {
     {"QVEntrustSellController", "卖出", "衡远证券卖出委托将在此进行"},
     {"QVStockListDateController", "查询", "按日期查询将在此进行"},
     {"QVWithdranalsViewController", "撤单", "衡远证券撤单将在此进行"},
-    {"JZKHViewController", "开户", "在线开户将在此进行"},
 };
 
 }  // namespace YRKTradeStandInPages_detail

@@ -1,5 +1,5 @@
 #pragma once
-// Least forms of the trade pages the browser's quick-trade and account-opening commands open,
+// Least forms of the trade pages the browser's quick-trade commands open,
 // until the trade modules land. Each is a page-jump stand-in page (YRKPageJumpStandInPage) that
 // records the values it is given before it is pushed, as YRKJumpArgumentsReceiver arguments:
 //   "stockCode"         setStockCode:
@@ -7,14 +7,12 @@
 //   "busSellType"       setBusSellType: (0 buy, 1 sell)
 //   "entrustDirection"  setEntrustDirection: (0 buy, 1 sell)
 //   "listType"          setListType: (7 or 8)
-//   "url"               initWithUrl: (the account-opening page)
 // Pages: WTOTCEntrustController, FundEntrustRG (funds and OTC);
 // WTMarginEntrustBuyController, WTMarginEntrustSellController (margin); WTHKTradeEntrustController
 // (Hong Kong);
 // WTNewStockOfNewRulesViewController (new stocks, titled "新股"); QVEntrustBuyController,
 // QVEntrustSellController, QVStockListDateController, QVWithdranalsViewController (affiliated
-// brokerage); JZKHViewController
-// (account opening). Registered under those names only when a name is not registered yet.
+// brokerage). Registered under those names only when a name is not registered yet.
 
 namespace fnd {
 class ClassRegistry;

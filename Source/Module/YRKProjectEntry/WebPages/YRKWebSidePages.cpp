@@ -6,6 +6,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/UserDefaults.h"
 #include "UIKit/NavigationController.h"
+#include "YRKPageRegistration.h"
 #include "YRKProjectContext.h"
 #include "YRKStockBaseViewController+CustomNavigationItem.h"
 #include "YRKWebPageServices.h"
@@ -235,5 +236,9 @@ void YRKTestWebViewController::_send() {
 }
 
 void YRKTestWebViewController::handleSubs() { YRKWebPageServices::shared().subscribeAdvertPush(); }
+
+void registerWebSidePages(fnd::ClassRegistry& registry) {
+  registerPageClass<YRKTovRaWebViewController, YRKStockBaseViewController>(registry);
+}
 
 }  // namespace yrk

@@ -32,6 +32,10 @@
 #include "YRKCommonWebView.h"
 #include "YRKStockBaseViewController.h"
 
+namespace fnd {
+class ClassRegistry;
+}
+
 namespace yrk {
 
 class YRKWebPullRefresh;
@@ -131,5 +135,9 @@ class YRKTestWebViewController : public YRKStockBaseViewController {
   bool flag_ = false;
   std::shared_ptr<fnd::Timer> timer_;
 };
+
+// Registers YRKTovRaWebViewController under its class name (the live-video tab makes its web
+// pages by name).
+void registerWebSidePages(fnd::ClassRegistry& registry);
 
 }  // namespace yrk

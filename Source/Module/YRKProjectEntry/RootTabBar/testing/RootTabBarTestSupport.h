@@ -90,10 +90,12 @@ class RootTabBarTest : public ::testing::Test {
   }
 
   // The stand-in page a tab shows (its navigation controller's first page).
-  static std::shared_ptr<ShellStandInPage> standInOf(const ui::ViewControllerPtr& tab) {
+  // The page a tab holds (the root of its navigation controller), as a `Page`.
+  template <class Page = ShellStandInPage>
+  static std::shared_ptr<Page> standInOf(const ui::ViewControllerPtr& tab) {
     if (auto nav = std::dynamic_pointer_cast<ui::NavigationController>(tab); nav && !nav->viewControllers().empty())
-      return std::dynamic_pointer_cast<ShellStandInPage>(nav->viewControllers().front());
-    return std::dynamic_pointer_cast<ShellStandInPage>(tab);
+      return std::dynamic_pointer_cast<Page>(nav->viewControllers().front());
+    return std::dynamic_pointer_cast<Page>(tab);
   }
 
   static int32_t moduleType() { return YRKProjectContext::sharedInstance().currentModuleType(); }

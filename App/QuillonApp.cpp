@@ -67,6 +67,7 @@
 #include "YRKWKDataProvider.h"
 #include "YRKkeyPadViewController.h"
 #include "YRKWebPageServices.h"
+#include "YRKZBarViewController.h"
 #include "YrkAppStartPrompts.h"
 #include "YrkAppUrlHandler.h"
 #include "YrkHSMarketView.h"
@@ -137,7 +138,7 @@ class UrlServices : public yrk::YrkAppUrlServices {
 };
 
 // The browser's chart commands open the stock page container on the minute or K-line chart; its
-// plate command opens the plate's member list.
+// plate command opens the plate's member list; its scanner command presents the code scanner.
 class BrowserCommandServices : public yrk::YRKBrowserCommandServices {
  public:
   void openStockChart(ChartMode mode, const std::string& code, int64_t stockType) override {
@@ -147,6 +148,15 @@ class BrowserCommandServices : public yrk::YRKBrowserCommandServices {
   }
   void goToPlateStocks(const std::string& code, const std::string& name) override {
     yrk::YRKQuoteMarketFactory::sharedInstance().goToPlateStocksWithPlateCode(code, name);
+  }
+  void openScanner(const ui::ViewControllerPtr& host) override { yrk::YRKZBarManager::presentZBarAtController(host); }
+};
+
+// The web pages' history code is the self-stock cache's newest.
+class WebPageServices : public yrk::YRKWebPageServices {
+ public:
+  std::string firstHistoryCode() const override {
+    return yrk::YRKStockCachManager::sharedYRKStockCachManager().firstHistoryStockCode();
   }
 };
 
@@ -198,6 +208,7 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   yrk::YRKShellServices::setShared(std::make_shared<quillon_app_detail::ShellServices>());
   yrk::YRKPageJumpServices::setShared(std::make_shared<quillon_app_detail::PageJumpServices>());
   yrk::YRKBrowserCommandServices::setShared(std::make_shared<quillon_app_detail::BrowserCommandServices>());
+  yrk::YRKWebPageServices::setShared(std::make_shared<quillon_app_detail::WebPageServices>());
   // The market tab's pages open links through the page jumps and the in-app browser, and its
   // web pages show in the application's web view.
   yrk::YrkMarketPagesView::setServices(

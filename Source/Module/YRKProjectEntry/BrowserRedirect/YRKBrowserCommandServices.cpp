@@ -1,6 +1,5 @@
 #include "YRKBrowserCommandServices.h"
 
-#include "YRKZBarViewController.h"
 
 #include "DLUserManagement.h"
 #include "Foundation/Dispatch.h"
@@ -134,8 +133,8 @@ void YRKBrowserCommandServices::playVideo(const std::string&, const std::string&
   CMLOG(CMLogLevelInfo, "full-screen video player (stand-in)");
 }
 
-void YRKBrowserCommandServices::openScanner(const ui::ViewControllerPtr& host) {
-  YRKZBarManager::presentZBarAtController(host);
+void YRKBrowserCommandServices::openScanner(const ui::ViewControllerPtr&) {
+  CMLOG(CMLogLevelInfo, "code scanner (the application installs it)");
 }
 
 void YRKBrowserCommandServices::collectPage(const std::string& title, const std::string& url, Done done) {

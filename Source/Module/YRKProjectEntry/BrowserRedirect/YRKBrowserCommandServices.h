@@ -17,8 +17,9 @@
 //   openStockChart             the stock page container on the minute or K-line chart; the
 //                              default only logs (the application installs the real one)
 //   categoryDictWithParent     the market-list data centre's category dictionary of a parent
-//   openScanner                the QR and bar-code scanner (YRKZBarManager) presented over the
-//                              page
+//   openScanner                the QR and bar-code scanner presented over the page; the shell
+//                              cannot reach it, so the default only logs (the application
+//                              installs the real one)
 //   collectPage                the news favourites: adds the page through the news requester
 //                              (success or failure as the news server answers)
 //   shareArticle               the window's advice-article share panel (UIWindowShare)

@@ -7,6 +7,7 @@
 #include "ShellStandInPages.h"
 #include "UIKit/NavigationController.h"
 #include "UIViewController+Util.h"
+#include "YRKLTRootViewControllerStandIn.h"
 #include "YRKMarqueeViewController.h"
 #include "YRKProjectContext.h"
 #include "YRKShellServices.h"
@@ -268,6 +269,7 @@ void registerRootTabBarClasses(fnd::ClassRegistry& registry) {
   d::addPage<YRKTovRaRootViewController, CMCommonTabBarViewController>(registry);
   registerWebSidePages(registry);
   registerShellStandInPages(registry);
+  registerLotteryRootStandIn(registry);
 }
 
 }  // namespace yrk

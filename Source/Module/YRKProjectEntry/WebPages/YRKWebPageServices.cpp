@@ -21,7 +21,6 @@
 #include "UIKit/NavigationController.h"
 #include "YRKAppContext.h"
 #include "YRKProjectContext.h"
-#include "YRKStockCachManager.h"
 #include "YRKTokenLinks.h"
 #include "YRKURLSession.h"
 #include "YRKWebReq.h"
@@ -82,9 +81,7 @@ std::string YRKWebPageServices::userName() const { return DLUserManagement::shar
 std::string YRKWebPageServices::nickName() const {
   return DLUserManagement::sharedDLUserManagement().userNickName().value_or("");
 }
-std::string YRKWebPageServices::firstHistoryCode() const {
-  return YRKStockCachManager::sharedYRKStockCachManager().firstHistoryStockCode();
-}
+std::string YRKWebPageServices::firstHistoryCode() const { return std::string(); }
 
 std::string YRKWebPageServices::serverToken() const {
   return DLUserManagement::sharedDLUserManagement().serverToken().value_or("");

@@ -6,7 +6,9 @@
 //   isLogin, browserToken,         user management (DLUserManagement): the log-in flag, the
 //   userName, nickName,            stored browser token, the user name, the nickname and the
 //   serverToken                    fresh browser token (serverToken, "" while it is renewed)
-//   firstHistoryCode               the self-stock cache's newest history code
+//   firstHistoryCode               the self-stock cache's newest history code; the web pages
+//                                  cannot reach the cache, so the default is "" (the
+//                                  application installs the real one)
 //   liveRoomOwner                  stand-in for the open live room's owner: none
 //   deviceToken, channelNo,        the application context (YRKAppContext)
 //   terminalId, versionNum

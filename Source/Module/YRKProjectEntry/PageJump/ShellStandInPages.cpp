@@ -28,30 +28,6 @@ constexpr StandIn kStandIns[] = {
 
 }  // namespace shell_stand_in_pages_detail
 
-YRKLTRootViewControllerStandIn::YRKLTRootViewControllerStandIn() = default;
-
-void YRKLTRootViewControllerStandIn::initExtendedData() {
-  CMCommonTabBarViewController::initExtendedData();
-  setShowNav(false);
-  setCmTabBarTitles({"购彩大厅", "开奖", "我的彩票"});
-  // Title-only items: the lottery module brings its own icons.
-  setCmTabBarIcons(std::vector<gfx::Image>(3));
-  setCmTabBarFuncIds({0, 0, 0});
-}
-
-void YRKLTRootViewControllerStandIn::loadUIData() {
-  CMCommonTabBarViewController::loadUIData();
-  std::vector<ui::ViewControllerPtr> pages;
-  for (const auto& title : cmTabBarTitles())
-    pages.push_back(CMViewController::create<ShellStandInPage>("YRKLTRootViewController", title,
-                                                               "彩票大厅、开奖与我的彩票将在此显示"));
-  setCmTabBarVCs(std::move(pages));
-  attachTabBarTheme();
-  bodyView()->setFrame({0, 0, view()->bounds().width(), view()->bounds().height() - kTabBarHeight});
-  view()->addSubview(cmTabBar());
-  CMCommonTabBarViewController::commonTabBarViewCtrl(nullptr, viewControllerWithIndex(0));
-}
-
 void registerShellStandInPage(fnd::ClassRegistry& registry, const std::string& className, const std::string& title,
                               const std::string& line, bool tabPage) {
   if (registry.contains(className)) return;
@@ -70,13 +46,6 @@ void registerShellStandInPages(fnd::ClassRegistry& registry) {
   if (!registry.contains(YRKPlaceholderPage::staticClassName()))
     registry.add<YRKPlaceholderPage, YRKStockBaseViewController>();
   registry.add<ShellStandInPage, YRKPlaceholderPage>();
-  if (!registry.contains("YRKLTRootViewController")) {
-    fnd::ClassInfo info;
-    info.name = "YRKLTRootViewController";
-    info.superclass = std::string(CMCommonTabBarViewController::staticClassName());
-    info.factory = [] { return std::static_pointer_cast<fnd::Object>(CMViewController::create<YRKLTRootViewControllerStandIn>()); };
-    registry.add(std::move(info));
-  }
   for (const auto& s : shell_stand_in_pages_detail::kStandIns)
     registerShellStandInPage(registry, s.className, s.title, s.line, s.tabPage);
 }

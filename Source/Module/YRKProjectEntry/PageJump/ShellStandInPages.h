@@ -1,9 +1,9 @@
 #pragma once
-// Least forms of the pages the tab bars hold until their own modules land: the lottery root ("YRKLTRootViewController", a tab-bar
-// container of three stand-in sections showing its own bar at its foot), the live-video
-// section's pages ("YRKLiveHomeViewController", "YRKLiveListViewController") and the
-// customer-service chat page. Each is registered under the real page's class name only when that name is not
-// registered yet, so the real page replaces it whichever registers first.
+// Least forms of the pages the tab bars and page jumps open until their own modules land: the
+// live-video section's pages ("YRKLiveHomeViewController", "YRKLiveListViewController") and the
+// customer-service chat page. Each is registered under the real page's class name only when that
+// name is not registered yet, so the real page replaces it whichever registers first. (The
+// lottery root's stand-in is the root tab bar's: YRKLTRootViewControllerStandIn.h.)
 //
 // A stand-in has the placeholder look (YRKPlaceholderPage: its title, one line saying what will be
 // there, "敬请期待") and keeps the web address it was given (live pages) and the count of
@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <string>
 
-#include "CMCommonTabBarViewController.h"
 #include "Customizer.h"
 #include "Foundation/Value.h"
 #include "YRKPlaceholderPage.h"
@@ -44,15 +43,6 @@ class ShellStandInPage : public YRKPlaceholderPage, public Refreshable {
   bool needLogin_ = false;
   int64_t refreshCount_ = 0;
   fnd::Value lastRefreshData_;
-};
-
-class YRKLTRootViewControllerStandIn : public CMCommonTabBarViewController {
-  FND_CLASS(YRKLTRootViewControllerStandIn)
-
- public:
-  YRKLTRootViewControllerStandIn();
-  void initExtendedData() override;
-  void loadUIData() override;
 };
 
 // Registers the stand-ins (see above), ShellStandInPage and YRKPlaceholderPage.

@@ -30,7 +30,6 @@
 #include "PlateListPages.h"
 #include "PriceAlertPages.h"
 #include "ProductListPages.h"
-#include "RootTabBarShellAdapter.h"
 #include "RootViewController.h"
 #include "YRKMarqueeViewController.h"
 #include "SectionOverviews.h"
@@ -39,8 +38,6 @@
 #include "YRKAVManager.h"
 #include "YRKSearchPages.h"
 #include "SelfStockEditTour.h"
-#include "YRKAppProjectShell.h"
-#include "YRKCommonWebView+UrlRedirectHandler.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKCommonWebView.h"
 #include "YRKCommonWebViewController.h"
@@ -70,6 +67,7 @@
 #include "YRKWKDataProvider.h"
 #include "YRKkeyPadViewController.h"
 #include "YRKWebPageServices.h"
+#include "YRKZBarViewController.h"
 #include "YrkAppStartPrompts.h"
 #include "YrkAppUrlHandler.h"
 #include "YrkHSMarketView.h"
@@ -83,33 +81,6 @@
 namespace quillon {
 
 namespace quillon_app_detail {
-
-// The root tab bar (opening on its live-video tab) and the left menu; the project context steers
-// the root through its shell adapter.
-class ShellPages : public yrk::YrkShellPages {
- public:
-  ui::ViewControllerPtr makeRootViewController() override {
-    yrk::registerRootTabBarClasses(fnd::ClassRegistry::shared());
-    return yrk::CMViewController::create<yrk::RootViewController>();
-  }
-
-  ui::ViewControllerPtr makeLeftViewController() override {
-    yrk::registerLeftMenuClasses(fnd::ClassRegistry::shared());
-    return yrk::CMViewController::create<yrk::LeftViewController>();
-  }
-
-  std::shared_ptr<yrk::YRKProjectShell> makeProjectShell(const ui::ViewControllerPtr& root) override {
-    auto tabs = std::dynamic_pointer_cast<yrk::RootViewController>(root);
-    if (!tabs) return yrk::YrkShellPages::makeProjectShell(root);
-    auto adapter = std::make_shared<yrk::RootViewControllerShellAdapter>(tabs);
-    auto& context = yrk::YRKProjectContext::sharedInstance();
-    auto pages = yrk::YRKShellStandInPages(adapter, context);
-    pages.loginViewController = yrk::makeDefaultLoginPage;
-    yrk::YRKCommonWebViewController::installPageMaker(pages);
-    yrk::YRKCommonWebView_UrlRedirectHandler::installRedirectHandler();
-    return std::make_shared<yrk::YRKAppProjectShell>(adapter, pages, context);
-  }
-};
 
 // Configured menu rows jump through the page-jump table, and their links through the in-app
 // browser's redirect entry (function numbers, browser links and web addresses).
@@ -167,7 +138,7 @@ class UrlServices : public yrk::YrkAppUrlServices {
 };
 
 // The browser's chart commands open the stock page container on the minute or K-line chart; its
-// plate command opens the plate's member list.
+// plate command opens the plate's member list; its scanner command presents the code scanner.
 class BrowserCommandServices : public yrk::YRKBrowserCommandServices {
  public:
   void openStockChart(ChartMode mode, const std::string& code, int64_t stockType) override {
@@ -177,6 +148,15 @@ class BrowserCommandServices : public yrk::YRKBrowserCommandServices {
   }
   void goToPlateStocks(const std::string& code, const std::string& name) override {
     yrk::YRKQuoteMarketFactory::sharedInstance().goToPlateStocksWithPlateCode(code, name);
+  }
+  void openScanner(const ui::ViewControllerPtr& host) override { yrk::YRKZBarManager::presentZBarAtController(host); }
+};
+
+// The web pages' history code is the self-stock cache's newest.
+class WebPageServices : public yrk::YRKWebPageServices {
+ public:
+  std::string firstHistoryCode() const override {
+    return yrk::YRKStockCachManager::sharedYRKStockCachManager().firstHistoryStockCode();
   }
 };
 
@@ -228,6 +208,7 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   yrk::YRKShellServices::setShared(std::make_shared<quillon_app_detail::ShellServices>());
   yrk::YRKPageJumpServices::setShared(std::make_shared<quillon_app_detail::PageJumpServices>());
   yrk::YRKBrowserCommandServices::setShared(std::make_shared<quillon_app_detail::BrowserCommandServices>());
+  yrk::YRKWebPageServices::setShared(std::make_shared<quillon_app_detail::WebPageServices>());
   // The market tab's pages open links through the page jumps and the in-app browser, and its
   // web pages show in the application's web view.
   yrk::YrkMarketPagesView::setServices(
@@ -283,7 +264,6 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   yrk::HomeViewController::setQuickTradeOpener(
       [](int32_t type, const std::string& code) { yrk::CMPopViewJumpHandle::jumpToQuickTrade(type, code); });
   yrk::YrkAppDelegate::Options options;
-  options.services.pages = std::make_shared<quillon_app_detail::ShellPages>();
   options.services.features = std::make_shared<quillon_app_detail::Features>();
   options.urlHandler = std::make_shared<yrk::YrkAppUrlHandler>(std::make_shared<quillon_app_detail::UrlServices>());
   // The self-stock cache synchronises the logged-in user's list; the history page, the special

@@ -261,8 +261,10 @@ macro(quillon_module name)
 endmacro()
 
 # ---- layers ----
-# Platform < Base framework < Common < Drawable < Models < Views < Controllers < App; the loopback
-# peers stand apart. A library's layer is told by its folder:
+# Platform < Base framework < Common < Drawable < Models < Views < Navigation < Controllers <
+# Composition root < App; the loopback peers stand apart. The application shell is two rooms: its
+# navigation services below the pages, which call them, and its composition root, which names
+# the pages of every module, above them. A library's layer is told by its folder:
 #   Platform/                                  Platform
 #   Source/YRKBaseFramework/                    Base framework
 #   Source/Common/                             Common
@@ -270,8 +272,11 @@ endmacro()
 #   Source/Module/<module>/Models/ and Common/ Models (a module's own common folder serves its
 #                                              models, views and controllers alike)
 #   Source/Module/<module>/Views/ and View/    Views
-#   Source/Module/<module>/Controllers/ and the application shell Source/Module/YRKProjectEntry/
-#                                              Controllers
+#   Source/Module/YRKProjectEntry/Navigation/  Navigation (page jumps, web page and browser
+#                                              services, URL scheme, the project context)
+#   Source/Module/<module>/Controllers/        Controllers (the shell's own pages among them)
+#   Source/Module/YRKProjectEntry/Root/        Composition root (application delegate, root tab
+#                                              bar, left menu, page registration)
 #   App/, Widget/                              App
 #   Tools/                                     peers
 # Two checks hold a library to its own layer or lower and to the libraries it states (its links):
@@ -286,7 +291,8 @@ endmacro()
 #     *TestSupport.h) or a peer's header in product code, and on a folder of another layer
 #     compiled into a library. Tests may include lower layers' test support and the peers.
 #     Run it alone: cmake --build build --target quillon-layer-check && ctest --test-dir build -R '^LayerIncludes$'
-set(QUILLON_LAYER_NAMES Platform "Base framework" Common Drawable Models Views Controllers App)
+set(QUILLON_LAYER_NAMES Platform "Base framework" Common Drawable Models Views Navigation Controllers
+                        "Composition root" App)
 
 # quillon_layer_of(DIR OUT): the layer number (index into QUILLON_LAYER_NAMES) of a library
 # declared in DIR, "peers" for the peers, or "" for a folder outside every layer.
@@ -305,10 +311,14 @@ function(quillon_layer_of dir out)
     set(layer 4)
   elseif(rel MATCHES "^Source/Module/[^/]+/(Views|View)(/|$)")
     set(layer 5)
-  elseif(rel MATCHES "^Source/Module/[^/]+/Controllers(/|$)" OR rel MATCHES "^Source/Module/YRKProjectEntry(/|$)")
+  elseif(rel MATCHES "^Source/Module/YRKProjectEntry/Navigation(/|$)")
     set(layer 6)
-  elseif(rel MATCHES "^(App|Widget)(/|$)")
+  elseif(rel MATCHES "^Source/Module/[^/]+/Controllers(/|$)")
     set(layer 7)
+  elseif(rel MATCHES "^Source/Module/YRKProjectEntry/Root(/|$)")
+    set(layer 8)
+  elseif(rel MATCHES "^(App|Widget)(/|$)")
+    set(layer 9)
   elseif(rel MATCHES "^Tools(/|$)")
     set(layer peers)
   endif()
@@ -362,9 +372,8 @@ function(quillon_check_layers)
     endforeach()
   endforeach()
   if(problems)
-    message(FATAL_ERROR "Libraries link upward through the layers "
-                        "(Platform < Base framework < Common < Drawable < Models < Views < Controllers < App; "
-                        "peers apart):${problems}")
+    list(JOIN QUILLON_LAYER_NAMES " < " order)
+    message(FATAL_ERROR "Libraries link upward through the layers (${order}; peers apart):${problems}")
   endif()
 endfunction()
 

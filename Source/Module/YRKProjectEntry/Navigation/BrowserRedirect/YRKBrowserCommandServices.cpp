@@ -1,0 +1,200 @@
+#include "YRKBrowserCommandServices.h"
+
+
+#include "DLUserManagement.h"
+#include "Foundation/Dispatch.h"
+#include "YRKAccountDataModule.h"
+#include "YRKCommWebAlertView.h"
+
+#include "CMLogMessage.h"
+#include "DLDataManagement.h"
+#include "Foundation/ClassRegistry.h"
+#include "NewsDataRequest.h"
+#include "ShellStandInPages.h"
+#include "UIKit/AlertView.h"
+#include "UIKit/NavigationController.h"
+#include "YRKCommonWebView.h"
+#include "YRKInstalledService.h"
+#include "YRKMarketDataManagement.h"
+#include "YRKMarketListDataCenter.h"
+#include "YRKPageJumpServices.h"
+#include "YRKPageJumpStandIns.h"
+#include "YRKProjectContext.h"
+#include "YRKWebPageServices.h"
+#include "YRKWebReq.h"
+#include "UIWindow+YRKShareView.h"
+
+namespace yrk {
+
+namespace YRKBrowserCommandServices_detail {
+
+// Hands the pressed button's index to the action once; it lives as long as its alert.
+class AlertButtons : public fnd::Object, public ui::AlertViewDelegate {
+  FND_CLASS(AlertButtons)
+
+ public:
+  explicit AlertButtons(YRKBrowserCommandServices::ButtonAction action) : action_(std::move(action)) {}
+  void clickedButtonAtIndex(ui::AlertView&, int64_t index) override {
+    auto action = std::move(action_);
+    action_ = nullptr;
+    if (action) action(index);
+  }
+
+ private:
+  YRKBrowserCommandServices::ButtonAction action_;
+};
+
+void pushStandIn(const std::string& className, const fnd::Value& args) {
+  auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+  if (!nav) return;
+  auto& registry = fnd::ClassRegistry::shared();
+  if (!registry.contains(className)) registerBrowserCommandStandInPages(registry);
+  if (auto page = YRKPageJumpServices::shared().makePage(className, args)) nav->pushViewController(page, true);
+}
+
+}  // namespace YRKBrowserCommandServices_detail
+
+namespace YRKBCSD = YRKBrowserCommandServices_detail;
+
+YRKBrowserCommandServices& YRKBrowserCommandServices::shared() {
+  return YRKInstalledService<YRKBrowserCommandServices>::shared();
+}
+
+void YRKBrowserCommandServices::setShared(std::shared_ptr<YRKBrowserCommandServices> services) {
+  YRKInstalledService<YRKBrowserCommandServices>::setShared(std::move(services));
+}
+
+bool YRKBrowserCommandServices::isLogin() const { return YRKWebPageServices::shared().isLogin(); }
+
+std::string YRKBrowserCommandServices::browserToken() const { return YRKWebPageServices::shared().browserToken(); }
+
+void YRKBrowserCommandServices::fetchBrowserToken(Done done) {
+  YRKAccountDataModule::sharedInstance().doGetBrowserVerifyTokenWithCompetition(
+      [done](const fnd::Value&, const DLErrorPtr& error) {
+        if (!done) return;
+        // Failures may answer off the main queue.
+        fnd::DispatchQueue::mainQueue().async([done, ok = !error] { done(ok); });
+      });
+}
+
+void YRKBrowserCommandServices::whenBrowserTokenArrives(std::function<void()> arrived) {
+  if (!arrived) return;
+  if (!browserToken().empty()) {
+    arrived();
+    return;
+  }
+  DLUserManagement::sharedDLUserManagement().bindFetchTokenSuccessCallback([arrived](const fnd::Value&) {
+    fnd::DispatchQueue::mainQueue().async(arrived);
+  });
+}
+
+void YRKBrowserCommandServices::loadInView(YRKCommonWebView& view, const std::string& url) {
+  ui::URLRequest request;
+  request.url = url;
+  view.loadSuperRequest(request);
+}
+
+void YRKBrowserCommandServices::alert(const std::string& title, const std::string& message, const std::string& cancel,
+                                      const std::vector<std::string>& others, ButtonAction onButton) {
+  auto buttons = std::make_shared<YRKBCSD::AlertButtons>(std::move(onButton));
+  auto view = std::make_shared<ui::AlertView>(title, message, buttons.get(), cancel, others);
+  view->setAssociatedValue("YRKBrowserCommandAlert", fnd::Value(buttons));
+  view->show();
+}
+
+void YRKBrowserCommandServices::webAlert(const std::string& url) { YRKCommWebAlertView::alertWebViewWithUrl(url); }
+
+void YRKBrowserCommandServices::goToPlateStocks(const std::string& code, const std::string&) {
+  CMLOG(CMLogLevelWarn, "browser command: no plate list is wired for %@", code);
+}
+
+void YRKBrowserCommandServices::openStockChart(ChartMode, const std::string& code, int64_t) {
+  CMLOG(CMLogLevelWarn, "browser command: no stock page is wired for %@", code);
+}
+
+fnd::Value YRKBrowserCommandServices::categoryDictWithParent(const std::string& parent) const {
+  return YRKMarketListDataCenter::sharedInstance().getCategoryDictWithParentName(parent, true);
+}
+
+void YRKBrowserCommandServices::shareArticle(const fnd::Value& article, YRKCommonWebView& view) {
+  auto window = YRKProjectContext::sharedInstance().appWindow();
+  if (!window) return;
+  UIWindowShare::Content content;
+  content.title = article.stringFor("title");
+  content.text = article.stringFor("text");
+  content.contentUrl = article.stringFor("url");
+  content.iconUrl = article.stringFor("icon");
+  content.shareId = article.stringFor("shareId");
+  UIWindowShare::of(*window)->doShareTouGu(
+      content, std::static_pointer_cast<ui::WebView>(view.shared_from_this()), article.stringFor("kind"));
+}
+
+void YRKBrowserCommandServices::playVideo(const std::string&, const std::string&) {
+  CMLOG(CMLogLevelInfo, "full-screen video player (stand-in)");
+}
+
+void YRKBrowserCommandServices::openScanner(const ui::ViewControllerPtr&) {
+  CMLOG(CMLogLevelInfo, "code scanner (the application installs it)");
+}
+
+void YRKBrowserCommandServices::collectPage(const std::string& title, const std::string& url, Done done) {
+  NewsDataRequest::sharedInstance().colloectWithClickUrlWithTitle(
+      title, url, [done](const fnd::Value&) { if (done) done(true); },
+      [done](const fnd::Value&) { if (done) done(false); }, {});
+}
+
+void YRKBrowserCommandServices::sendGift(const ui::ViewControllerPtr&) {
+  CMLOG(CMLogLevelInfo, "live-room gift (stand-in)");
+}
+
+bool isPageOfClass(const ui::ViewControllerPtr& page, const std::string& className) {
+  if (!page) return false;
+  if (page->isKindOf(className)) return true;
+  auto standIn = std::dynamic_pointer_cast<ShellStandInPage>(page);
+  return standIn && standIn->pageName() == className;
+}
+
+bool YRKBrowserCommandServices::isPaymentPage(const ui::ViewControllerPtr& page) const {
+  return isPageOfClass(page, "YRKHpPaymentViewController");
+}
+
+void YRKBrowserCommandServices::doHpPayment(const ui::ViewControllerPtr&, const fnd::Value&, int64_t payType) {
+  CMLOG(CMLogLevelInfo, "coin payment of kind %@ (stand-in)", fnd::Value(payType));
+}
+
+void YRKBrowserCommandServices::rechargeCoins(int64_t) { CMLOG(CMLogLevelInfo, "coin recharge (stand-in)"); }
+
+void YRKBrowserCommandServices::reconnectMarket() {
+  auto market = DLDataManagement::sharedDLDataManagement().yrkMarketDataManagement();
+  if (!market) return;
+  market->clearRequestQueue();
+  market->disConnect();
+  market->doConnectServer(true);
+}
+
+void YRKBrowserCommandServices::presentAccountKit(int kit, const fnd::Value& parameters, std::function<void()>) {
+  auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler();
+  if (!nav) return;
+  auto& registry = fnd::ClassRegistry::shared();
+  if (!registry.contains("YRKAccountKitPage")) registerBrowserCommandStandInPages(registry);
+  auto args = parameters.isDictionary() ? parameters.copy() : fnd::Value::dictionary();
+  args.set("kit", int64_t(kit));
+  if (auto page = YRKPageJumpServices::shared().makePage("YRKAccountKitPage", args)) nav->presentViewController(page, true);
+}
+
+void registerBrowserCommandStandInPages(fnd::ClassRegistry& registry) {
+  struct Entry {
+    const char* name;
+    const char* title;
+    const char* line;
+  };
+  static const Entry kPages[] = {
+      {"YRKDodEdarViewController", "直播间", "观看直播、聊天与送礼"},
+      {"YRKAnchorViewController", "主播", "主播开播与管理直播间"},
+      {"YRKAccountKitPage", "开户", "合作券商的在线开户"},
+  };
+  registerPageJumpStandInPages(registry);
+  for (const auto& page : kPages) registerPageJumpStandIn(registry, page.name, page.title, page.line);
+}
+
+}  // namespace yrk

@@ -1,0 +1,98 @@
+#pragma once
+// YRKBrowserCommandServices: what the browser's URL redirection and its command URLs ask of
+// features that are not built yet, or of the platform. Each default is a stand-in or the real
+// service, as named:
+//
+//   isLogin, browserToken      the web pages' services (YRKWebPageServices)
+//   fetchBrowserToken          the account module's browser-token request (answered on the main
+//                              queue)
+//   whenBrowserTokenArrives    at once when a token is there, else when user management's token
+//                              wait brings one (bindFetchTokenSuccessCallback; may run twice)
+//   loadInView                 the web view's own loadSuperRequest
+//   alert                      a platform alert; `onButton` hears the index of the pressed
+//                              button (0 the cancel button)
+//   webAlert                   the web alert panel (YRKCommWebAlertView)
+//   goToPlateStocks            the quote factory's plate member list; the shell cannot reach it,
+//                              so the default only logs (the application installs the real one)
+//   openStockChart             the stock page container on the minute or K-line chart; the
+//                              default only logs (the application installs the real one)
+//   categoryDictWithParent     the market-list data centre's category dictionary of a parent
+//   openScanner                the QR and bar-code scanner presented over the page; the shell
+//                              cannot reach it, so the default only logs (the application
+//                              installs the real one)
+//   collectPage                the news favourites: adds the page through the news requester
+//                              (success or failure as the news server answers)
+//   shareArticle               the window's advice-article share panel (UIWindowShare)
+//   playVideo, sendGift, doHpPayment, rechargeCoins
+//                              stand-ins: logged (titles, addresses and amounts are not)
+//   reconnectMarket            the data manager's market channel: clear the queue, disconnect,
+//                              connect again
+//   isPaymentPage              the page is the coin payment page (or its stand-in)
+//   presentAccountKit          stand-in for the two outside account-opening kits: presents the
+//                              page stand-in "YRKAccountKitPage" with the kit number and the
+//                              parameters it was given
+// Tests install a recording subclass with setShared; null restores the default. Main thread.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Foundation/Value.h"
+#include "UIKit/ViewController.h"
+
+namespace fnd {
+class ClassRegistry;
+}
+
+namespace yrk {
+
+class YRKCommonWebView;
+
+class YRKBrowserCommandServices {
+ public:
+  using Done = std::function<void(bool ok)>;
+  using ButtonAction = std::function<void(int64_t index)>;
+  enum class ChartMode { Minute, KLine };
+
+  virtual ~YRKBrowserCommandServices() = default;
+  static YRKBrowserCommandServices& shared();
+  static void setShared(std::shared_ptr<YRKBrowserCommandServices> services);
+
+  virtual bool isLogin() const;
+  virtual std::string browserToken() const;
+  virtual void fetchBrowserToken(Done done);
+  virtual void whenBrowserTokenArrives(std::function<void()> arrived);
+  virtual void loadInView(YRKCommonWebView& view, const std::string& url);
+  virtual void alert(const std::string& title, const std::string& message, const std::string& cancel,
+                     const std::vector<std::string>& others, ButtonAction onButton);
+  virtual void webAlert(const std::string& url);
+  virtual void goToPlateStocks(const std::string& code, const std::string& name);
+  virtual void openStockChart(ChartMode mode, const std::string& code, int64_t stockType);
+  virtual fnd::Value categoryDictWithParent(const std::string& parent) const;
+  virtual void shareArticle(const fnd::Value& article, YRKCommonWebView& view);
+  virtual void playVideo(const std::string& url, const std::string& title);
+  virtual void openScanner(const ui::ViewControllerPtr& host);
+  virtual void collectPage(const std::string& title, const std::string& url, Done done);
+  virtual void sendGift(const ui::ViewControllerPtr& liveRoom);
+  virtual bool isPaymentPage(const ui::ViewControllerPtr& page) const;
+  virtual void doHpPayment(const ui::ViewControllerPtr& page, const fnd::Value& info, int64_t payType);
+  virtual void rechargeCoins(int64_t amount);
+  virtual void reconnectMarket();
+  // kit 1: {"channel_url" (only when given), "channel_key", "sec_name_en", "channel_seq"};
+  // kit 2: {"ext", "channel", "type", "configUrl", "mobileNo"} and a quit action.
+  virtual void presentAccountKit(int kit, const fnd::Value& parameters, std::function<void()> quit);
+};
+
+// Whether `page` is of the class `className`, or the page stand-in registered under that name.
+bool isPageOfClass(const ui::ViewControllerPtr& page, const std::string& className);
+
+// Registers the placeholders of the pages of parts not built yet that the commands open (only
+// names not registered yet): the user's community page, self-stock news, news collection, the
+// viewer and anchor live rooms and the account kits' page. The market index, US and Hong Kong
+// market pages and the plate links are the market pages' own, the extended news page the news
+// pages' (registered by the application).
+void registerBrowserCommandStandInPages(fnd::ClassRegistry& registry);
+
+}  // namespace yrk

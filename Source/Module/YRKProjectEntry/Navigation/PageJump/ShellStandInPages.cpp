@@ -1,0 +1,53 @@
+#include "ShellStandInPages.h"
+
+#include "Foundation/ClassRegistry.h"
+
+namespace yrk {
+
+ShellStandInPage::ShellStandInPage(std::string pageName, std::string title, std::string line)
+    : YRKPlaceholderPage(std::move(pageName), std::move(title), std::move(line)) {}
+
+void ShellStandInPage::refreshData(const fnd::Value& data) {
+  ++refreshCount_;
+  lastRefreshData_ = data;
+}
+
+namespace shell_stand_in_pages_detail {
+
+struct StandIn {
+  const char* className;
+  const char* title;
+  const char* line;
+  bool tabPage;  // carries the shared tab bar
+};
+
+constexpr StandIn kStandIns[] = {
+    {"YRKLiveHomeViewController", "映台", "正在直播的房间与推荐主播将在此显示", true},
+    {"YRKLiveListViewController", "关注", "关注的主播与直播间将在此显示", true},
+};
+
+}  // namespace shell_stand_in_pages_detail
+
+void registerShellStandInPage(fnd::ClassRegistry& registry, const std::string& className, const std::string& title,
+                              const std::string& line, bool tabPage) {
+  if (registry.contains(className)) return;
+  fnd::ClassInfo info;
+  info.name = className;
+  info.superclass = std::string(YRKStockBaseViewController::staticClassName());
+  info.factory = [className, title, line, tabPage] {
+    auto page = CMViewController::create<ShellStandInPage>(className, title, line);
+    page->setShowTabBar(tabPage);
+    return std::static_pointer_cast<fnd::Object>(page);
+  };
+  registry.add(std::move(info));
+}
+
+void registerShellStandInPages(fnd::ClassRegistry& registry) {
+  if (!registry.contains(YRKPlaceholderPage::staticClassName()))
+    registry.add<YRKPlaceholderPage, YRKStockBaseViewController>();
+  registry.add<ShellStandInPage, YRKPlaceholderPage>();
+  for (const auto& s : shell_stand_in_pages_detail::kStandIns)
+    registerShellStandInPage(registry, s.className, s.title, s.line, s.tabPage);
+}
+
+}  // namespace yrk

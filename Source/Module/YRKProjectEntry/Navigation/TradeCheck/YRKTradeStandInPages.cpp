@@ -1,0 +1,36 @@
+#include "YRKTradeStandInPages.h"
+
+#include "Foundation/ClassRegistry.h"
+#include "YRKPageJumpStandIns.h"
+
+namespace yrk {
+
+namespace YRKTradeStandInPages_detail {
+
+struct StandIn {
+  const char* className;
+  const char* title;
+  const char* line;
+};
+
+constexpr StandIn kStandIns[] = {
+    {"WTOTCEntrustController", "场外产品", "场外产品委托将在此进行"},
+    {"FundEntrustRG", "基金认购", "基金认购将在此进行"},
+    {"WTMarginEntrustBuyController", "融资买入", "信用账户买入委托将在此进行"},
+    {"WTMarginEntrustSellController", "融券卖出", "信用账户卖出委托将在此进行"},
+    {"WTHKTradeEntrustController", "港股通委托", "港股通买卖委托将在此进行"},
+    {"WTNewStockOfNewRulesViewController", "新股", "新股申购将在此进行"},
+    {"QVEntrustBuyController", "买入", "衡远证券买入委托将在此进行"},
+    {"QVEntrustSellController", "卖出", "衡远证券卖出委托将在此进行"},
+    {"QVStockListDateController", "查询", "按日期查询将在此进行"},
+    {"QVWithdranalsViewController", "撤单", "衡远证券撤单将在此进行"},
+};
+
+}  // namespace YRKTradeStandInPages_detail
+
+void registerTradeStandInPages(fnd::ClassRegistry& registry) {
+  registerPageJumpStandInPages(registry);
+  for (const auto& s : YRKTradeStandInPages_detail::kStandIns) registerPageJumpStandIn(registry, s.className, s.title, s.line);
+}
+
+}  // namespace yrk

@@ -9,7 +9,7 @@ packages=(
   zlib1g-dev libssl-dev libsqlite3-dev libicu-dev libplist-dev nlohmann-json3-dev
   libcurl4-openssl-dev libboost-dev uuid-dev libsecret-1-dev
   clang libclang-rt-14-dev lld
-  libcairo2-dev libpango1.0-dev libpng-dev libjpeg-dev libgif-dev fonts-noto-cjk fonts-noto-color-emoji
+  libcairo2-dev libpango1.0-dev libpng-dev libjpeg-dev libgif-dev fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core
   liblitehtml-dev libpoppler-glib-dev libwebkit2gtk-4.1-dev libzbar-dev libqrencode-dev
   libsdl2-dev xvfb xauth time
 )

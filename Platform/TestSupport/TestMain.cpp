@@ -11,12 +11,20 @@
 //   --update-golden   write golden images instead of comparing with them
 //   --log-level=N     the application's log threshold (default 4: errors only)
 //   --gallery=DIR     page gallery tests also write their pictures into DIR (PageGallery.h)
+//
+// Text is drawn only with the fonts scripts/setup.sh installs (testFontFiles below): the run's
+// folder gets a fontconfig configuration of its own (FONTCONFIG_FILE) that keeps the system's
+// matching rules but no other font, so a font another package brings to the machine (a Courier
+// or Helvetica look-alike) does not take the place of the one the goldens were drawn with. Labels,
+// PDF pages and web pages all find their fonts through fontconfig, and it reads the variable
+// when it first starts, which no test program does before main().
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +61,57 @@ std::string runFolder;
 void removeRunFolder() {
   std::error_code ec;
   std::filesystem::remove_all(runFolder, ec);
+}
+
+// The font files of the packages scripts/setup.sh installs (fonts-noto-cjk,
+// fonts-noto-color-emoji, fonts-dejavu-core), where Debian puts them.
+const char* const testFontFiles[] = {
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+    "/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc",
+    "/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc",
+    "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf",
+};
+
+// Writes `folder`/fonts.conf and answers its path (empty when it cannot be written). The system's
+// rules (aliases, generic families, hinting) still apply; the font folders are only those of the
+// files above (a folder a rule or the user's configuration adds is reset), and any other file in
+// them is refused. The run's cache comes first, so whatever fontconfig has to scan is written
+// there; the system's cache is only read (it is checked against the folders it describes), which
+// spares each run a scan. Font files a program registers itself are not in those folders and stay.
+std::string writeFontConfiguration(const std::string& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder + "/cache", ec);
+  if (ec) return {};
+  std::set<std::string> folders;
+  std::string accepted;
+  for (const char* file : testFontFiles) {
+    folders.insert(std::filesystem::path(file).parent_path().string());
+    accepted += std::string("      <glob>") + file + "</glob>\n";
+  }
+  std::string text =
+      "<?xml version=\"1.0\"?>\n"
+      "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+      "<fontconfig>\n"
+      "  <cachedir>" + folder + "/cache</cachedir>\n"
+      "  <cachedir>/var/cache/fontconfig</cachedir>\n"
+      "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n"
+      "  <reset-dirs/>\n";
+  for (const std::string& f : folders) text += "  <dir>" + f + "</dir>\n";
+  text += "  <selectfont>\n    <acceptfont>\n" + accepted + "    </acceptfont>\n    <rejectfont>\n";
+  for (const std::string& f : folders) text += "      <glob>" + f + "/*</glob>\n";
+  text += "    </rejectfont>\n  </selectfont>\n</fontconfig>\n";
+  const std::string path = folder + "/fonts.conf";
+  std::FILE* out = std::fopen(path.c_str(), "w");
+  if (!out) return {};
+  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  return std::fclose(out) == 0 && written ? path : std::string();
 }
 
 }  // namespace
@@ -115,6 +174,14 @@ int main(int argc, char** argv) {
   setenv("QUILLON_HOME", home.c_str(), 1);
   setenv("TMPDIR", temporary.c_str(), 1);
   setenv("TEST_TMPDIR", temporary.c_str(), 1);
+  // Before any test starts fontconfig (a death test's child inherits the variable and the file).
+  if (const std::string fonts = writeFontConfiguration(runFolder + "/fontconfig"); !fonts.empty()) {
+    setenv("FONTCONFIG_FILE", fonts.c_str(), 1);
+    unsetenv("FONTCONFIG_PATH");
+    unsetenv("FONTCONFIG_SYSROOT");
+  } else {
+    std::fprintf(stderr, "test main: no font configuration could be written; the system's fonts stay\n");
+  }
   if (const char* source = std::getenv("QUILLON_SOURCE_DIR"); source && *source) {
     const std::string bundle = quillon::test::makeRefusingBundle(source);
     if (!bundle.empty())

@@ -258,8 +258,11 @@ TEST_F(AdvertisementFactoryTest, MarketPushesKeepTheChecksumAndFetchRedPointsAnd
     const size_t before = changed.count();
     const size_t asked = documents.requests().size();
     factory->processMarketPush(2, 1, documents.urlFor("/rp.json"));
+    // The work ends when the document has been asked for and every queue has drained: the fetch
+    // block on the global queue hands the parsed document to the main queue before it finishes,
+    // so no moment between the two counts as idle, and the document is applied (and any
+    // announcement posted) once both are done.
     ASSERT_TRUE(waitUntil([&] { return documents.requests().size() > asked && fnd::DispatchQueue::allIdle(); }));
-    waitUntil([] { return false; }, 0.05);
     if (c.announced.empty()) {
       EXPECT_EQ(changed.count(), before);
       continue;

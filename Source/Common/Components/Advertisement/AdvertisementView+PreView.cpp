@@ -9,6 +9,7 @@
 #include "ADDataSubItem2988.h"
 #include "AdvertisementFactory.h"
 #include "AdvertisementView.h"
+#include "CMLoadingStatusViews.h"
 #include "Foundation/Dispatch.h"
 #include "Graphics/Image.h"
 #include "UIControl+BlockActionInvoke.h"
@@ -28,13 +29,13 @@ namespace PreviewWindow = UIWindow_AdvertisementPreView;
 
 void AdvertisementView::renderAdvertisementPreView() {
   tapRule_ = TapRule::None;
-  auto picture = std::make_shared<ui::ImageView>(bounds());
+  auto picture = std::make_shared<GifView>(bounds());
   picture->setAutoresizingMask(ui::AutoresizingMask::FlexibleWidth | ui::AutoresizingMask::FlexibleHeight);
   picture->setUserInteractionEnabled(true);
   picture->setContentMode(ui::ContentMode::ScaleToFill);
   scrollview_->setContentSize(bounds().size);
   const auto& record = config_->advertiementConfigData();
-  if (record && !record->previewData().empty()) picture->setImage(gfx::Image::decode(record->previewData()));
+  if (record && !record->previewData().empty()) picture->setMyImageData(record->previewData());
   std::weak_ptr<AdvertisementView> weak = sharedAs<AdvertisementView>();
   auto tap = UIGestureRecognizer_TargetAction::initWithActionBlock<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
     if (auto self = weak.lock()) self->_pullingAdvertismentViewON();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CMLoadingStatusViews.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Date.h"
 #include "Foundation/Dispatch.h"
@@ -15,6 +16,7 @@
 #include "Foundation/RunLoop.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "UIWindow+AdvertisementPreView.h"
 #include "testing/AdvertisementTestSupport.h"
 
 namespace yrk {
@@ -279,6 +281,29 @@ TEST_F(AdvertisementViewTest, PlayStyleOneRotatesWithOneTimerAndTheCarouselRepor
   EXPECT_EQ(pages.back(), 1);
   view->removeFromSuperview();
   EXPECT_FALSE(view->scrollTimer()) << "leaving the window stops the rotation";
+}
+
+TEST_F(AdvertisementViewTest, ThePullDownPicturesArePictureViewsThatPlayAnimations) {
+  namespace Preview = UIWindow_AdvertisementPreView;
+  Preview::addMaskViewUnderNavigationBar();
+  Preview::maskViewUnderNavigationBarAddBigImage(Ads::banner(0, {640, 200}));
+  Preview::maskViewUnderNavigationBarAddSmallImage(Ads::banner(1, {128, 124}), {0, 0, 64, 62});
+  auto big = std::dynamic_pointer_cast<GifView>(Preview::bigImage(*window));
+  auto small = std::dynamic_pointer_cast<GifView>(Preview::smallImage(*window));
+  ASSERT_TRUE(big);
+  ASSERT_TRUE(small);
+  EXPECT_FALSE(big->image().isNull());
+  EXPECT_EQ(big->frame(), (gfx::Rect{0, 0, 375, 375.0 / 640 * 200}));
+  EXPECT_EQ(small->frame(), (gfx::Rect{375 - 64, 0, 64, 62}));
+  EXPECT_TRUE(small->isHidden());
+  EXPECT_TRUE(big->isUserInteractionEnabled());
+  big.reset();
+  small.reset();
+  // Bytes that give no picture add none.
+  Preview::addMaskViewUnderNavigationBar();
+  Preview::maskViewUnderNavigationBarAddBigImage(fnd::Bytes{1, 2, 3});
+  EXPECT_FALSE(Preview::bigImage(*window));
+  if (auto mask = Preview::maskView(*window)) mask->removeFromSuperview();
 }
 
 TEST(AdvertimsmentPassthoughTest, ForwardsToTheDelegateAndFallsBackToBlocks) {

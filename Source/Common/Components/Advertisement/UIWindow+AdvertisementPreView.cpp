@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "CMLoadingStatusViews.h"
 #include "Graphics/Image.h"
 #include "UIKit/Render.h"
 #include "UIKit/Screen.h"
@@ -24,10 +25,12 @@ std::map<const ui::Window*, Parts>& partsByWindow() {
 
 Parts& partsOf(const ui::Window& window) { return partsByWindow()[&window]; }
 
+// A picture view that also plays animated pictures (frame as large as the picture).
 std::shared_ptr<ui::ImageView> pictureView(const fnd::Bytes& bytes) {
   const gfx::Image image = gfx::Image::decode(bytes);
   if (image.isNull()) return nullptr;
-  auto view = std::make_shared<ui::ImageView>(image);
+  auto view = std::make_shared<GifView>(gfx::Rect{{0, 0}, image.size()});
+  view->setMyImageData(bytes);
   view->setUserInteractionEnabled(true);
   return view;
 }
@@ -87,7 +90,7 @@ void maskViewUnderNavigationBarAddBigImage(const fnd::Bytes& bytes) {
   auto picture = WPD::pictureView(bytes);
   if (!mask || !picture) return;
   const double width = window->bounds().width();
-  const gfx::Size size = picture->image().size();
+  const gfx::Size size = picture->frame().size;
   const double height = size.width > 0 ? width / size.width * size.height : 0;
   picture->setFrame({0, 0, width, height});
   mask->addSubview(picture);

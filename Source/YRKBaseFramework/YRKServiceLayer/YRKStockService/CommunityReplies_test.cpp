@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "CMLogMessage.h"
 #include "DetailNewsDataItem.h"
 #include "Foundation/Json.h"
 #include "Foundation/KeyedArchiver.h"
@@ -171,6 +174,26 @@ TEST(CommunityReplies, WritesAndCountsReadTheHeaderAndTheirData) {
   EXPECT_EQ(expanded->transactionFloorList()[0]->userIconUrl(), "v");
   EXPECT_EQ(expanded->transactionFloorList()[0]->barType(), 1);
   EXPECT_TRUE(reply<YRKInterface112SubType1>(R"({"service":112,"type":1,"error":3})", "[{}]")->transactionFloorList().empty());
+}
+
+TEST(CommunityReplies, AVoteAnswerLogsItsErrorAtTheInfoLevel) {
+  std::vector<std::string> blocks;
+  CMLogSetSink([&](std::string_view block) { blocks.emplace_back(block); });
+  const int64_t kept = CMLogGetLevel();
+  CMLogSetLevel(CMLogLevelInfo);
+  auto vote = reply<YRKInterface114SubType13>(R"({"service":114,"type":13,"error":"3","msg":"已投过"})", "{}");
+  CMLogSetLevel(kept);
+  CMLogSetSink(nullptr);
+  ASSERT_TRUE(vote);
+  EXPECT_EQ(vote->errorNum(), 3);
+  EXPECT_EQ(vote->msgString(), "已投过");
+  int lines = 0;
+  for (const auto& block : blocks) {
+    if (block.find("看空 看多 error 3") == std::string::npos) continue;
+    ++lines;
+    EXPECT_NE(block.find("[INFO]"), std::string::npos) << block;
+  }
+  EXPECT_EQ(lines, 1);
 }
 
 TEST(CommunityReplies, PostListsUseTheirOwnKeysAndTheNextMarker) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "CMLogMessage.h"
+#include "DLDataManagement.h"
 #include "DLUserManagement.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/FileSystem.h"
@@ -205,6 +206,12 @@ YRKStockCachManager::YRKStockCachManager(Options options)
       if (auto h = handler.lock()) h->requestBeautiLoginCompeletion({}, {}, {});
     };
   }
+  if (!options_.clearTradeConnections)
+    options_.clearTradeConnections = [] {
+      auto& data = DLDataManagement::sharedDLDataManagement();
+      data.yrkTradeDataManagement().setIsConnectedTradeServer(false);
+      data.yrkWTAccountAnalysisDataManagement().setIsConnectedTradeServer(false);
+    };
   if (!options_.showToast)
     options_.showToast = [](const std::string& text) { ui::ToastCenter::shared().show(text, ui::ToastCenter::kLongDuration); };
   load();

@@ -160,7 +160,8 @@ struct YRKStockCachManagerOptions {
   // The stock-community login after a user login. Default: the community login of the cache's
   // own community handler (TransactionDataHandler), whose answer changes nothing.
   std::function<void()> communityLogin;
-  // Clears the "connected" flag of the trade and account-analysis trade channels. Default: none.
+  // Clears the "connected" flag of the trade and account-analysis trade channels. Default: the
+  // two trade channels of DLDataManagement's shared instance.
   std::function<void()> clearTradeConnections;
   // Shows a toast (main queue). Default: ui::ToastCenter's.
   std::function<void(const std::string&)> showToast;

@@ -17,6 +17,7 @@
 #include "UIKit/Button.h"
 #include "UIKit/Toast.h"
 #include "UIKit/UITest.h"
+#include "UIKit/ViewController.h"
 #include "UIKit/Window.h"
 #include "YRKProjectContext.h"
 #include "YRKSegmentControl.h"
@@ -216,6 +217,73 @@ TEST(MarqueePopMenus, FundQuickTradeOnlyForTheBrokersOrdinaryAccount) {
   }
   data.setWtfastType(keptType);
   data.setWtfastCode(keptCode);
+}
+
+// A shell that shows one page and records the tab switches.
+class OnePageShell : public YRKProjectShell {
+ public:
+  explicit OnePageShell(std::shared_ptr<ui::ViewController> page) : page_(std::move(page)) {}
+  std::shared_ptr<ui::ViewController> currentVisibleViewControler() const override { return page_; }
+  void switchTabBarViewCtrlWithIndex(int64_t index) override { tabs.push_back(index); }
+  std::vector<int64_t> tabs;
+
+ private:
+  std::shared_ptr<ui::ViewController> page_;
+};
+
+struct ScopedShell {
+  explicit ScopedShell(std::shared_ptr<YRKProjectShell> shell) : kept(YRKProjectContext::sharedInstance().shell()) {
+    YRKProjectContext::sharedInstance().setShell(std::move(shell));
+  }
+  ~ScopedShell() { YRKProjectContext::sharedInstance().setShell(kept); }
+  std::shared_ptr<YRKProjectShell> kept;
+};
+
+TEST(MarqueePopMenus, FundMenuRefusesEveryOtherLoginFirstHangsInTheWindowAndStartsTheBrokersLogin) {
+  auto window = std::make_shared<ui::Window>(gfx::Rect{0, 0, 375, 667});
+  window->makeKeyAndVisible();
+  auto page = std::make_shared<ui::ViewController>();
+  ui::setRootViewController(*window, page);
+  auto shell = std::make_shared<OnePageShell>(page);
+  ScopedShell installed(shell);
+  struct Owner : CMPopViewObjectDelegate {
+    std::string getCodeString() override { return "OF110022"; }
+  } owner;
+  CMPopViewObject fund;
+  fund.setIsOpenFund(true);
+  fund.setDelegate(&owner);
+
+  // The menu hangs in the page's window, below the button.
+  auto button = std::make_shared<ui::View>(gfx::Rect{300, 20, 60, 30});
+  page->view()->addSubview(button);
+  fund.showPopMenuWithSender(*button);
+  ASSERT_TRUE(fund.popover());
+  EXPECT_EQ(fund.popover()->relativeView(), std::static_pointer_cast<ui::View>(window));
+  fund.popover()->dismiss(false);
+
+  // Any login type but 0 is refused before the margin menu's types are looked at.
+  using L = CMPopViewJumpHandle::Login;
+  for (const L login : {L{true, 1, true}, L{true, 1, false}, L{true, 3, true}}) {
+    SCOPED_TRACE(login.loginType);
+    ScopedLogin logged(login);
+    fund.selectIndex(0);
+    ASSERT_TRUE(fund.loginAlert());
+    EXPECT_EQ(fund.loginAlert()->message(), "该快捷交易仅支持衡远证券普通交易账户");
+    fund.loginAlert()->dismissWithClickedButtonIndex(0, false);
+  }
+
+  // "登陆" starts the broker's login: without a saved account of the broker none is preselected.
+  ScopedLogin out(L{false, 0, false});
+  auto& data = DLDataManagement::sharedInstance();
+  const int32_t keptSelected = data.QVLoginSelected();
+  data.setQVLoginSelected(7);
+  fund.selectIndex(1);
+  ASSERT_TRUE(fund.loginAlert());
+  fund.clickedButtonAtIndex(*fund.loginAlert(), 1);
+  EXPECT_EQ(data.QVLoginSelected(), -1);
+  EXPECT_EQ(shell->tabs, (std::vector<int64_t>{3}));
+  data.setQVLoginSelected(keptSelected);
+  fund.loginAlert()->dismissWithClickedButtonIndex(0, false);
 }
 
 class MarqueeToolBarTest : public ::testing::Test {

@@ -12,6 +12,7 @@
 #include "UIKit/NavigationController.h"
 #include "YRKCommonRequestModule.h"
 #include "YRKProjectContext.h"
+#include "YRKProjectContext+TradeRedirectFunc.h"
 #include "YRKTradeDataManagement.h"
 
 namespace yrk {
@@ -89,8 +90,11 @@ void CMPopViewObject::showPopMenuWithSender(ui::View& sender) {
 
 void CMPopViewObject::showPopover(ui::View& sender, gfx::Size cell, int64_t rows, int64_t columns,
                                   std::vector<std::string> titles, std::vector<std::string> images, bool below) {
+  // The fund menu opens below its button in the visible page's window, the others above it in
+  // the visible page's view.
   auto page = YRKProjectContext::sharedInstance().currentVisibleViewControler();
   std::shared_ptr<ui::View> relative = page ? page->view() : nullptr;
+  if (below && relative) relative = relative->window();
   if (!relative) return;
   auto parent = sender.superview();
   gfx::Point anchor{sender.frame().origin.x + sender.frame().size.width / 2,
@@ -116,19 +120,20 @@ void CMPopViewObject::selectIndex(int index) {
   }
   const std::string code = delegate_ ? delegate_->getCodeString() : std::string();
   const auto login = CMPopViewJumpHandle::currentLogin();
+  // Only an ordinary account of the affiliated broker trades funds from this menu, whatever
+  // else is logged in.
+  if (isOpenFund_ && (!login.loggedIn || !login.special || login.loginType != 0)) {
+    if (loginAlert_) loginAlert_->setDelegate(nullptr);
+    loginAlert_ = std::make_shared<ui::AlertView>("提示信息", "该快捷交易仅支持衡远证券普通交易账户", this, "取消",
+                                                  std::vector<std::string>{"登陆"});
+    loginAlert_->setTag(index);
+    loginAlert_->show();
+    return;
+  }
   int32_t type = -1;
   if (login.loggedIn && login.loginType == 1) {
     if (index >= 0 && index < 7) type = PVD::kMarginTypes[index];
   } else if (isOpenFund_) {
-    // Only an ordinary account of the affiliated broker trades funds from this menu.
-    if (!login.loggedIn || !login.special || login.loginType != 0) {
-      if (loginAlert_) loginAlert_->setDelegate(nullptr);
-      loginAlert_ = std::make_shared<ui::AlertView>("提示信息", "该快捷交易仅支持衡远证券普通交易账户", this, "取消",
-                                                    std::vector<std::string>{"登陆"});
-      loginAlert_->setTag(index);
-      loginAlert_->show();
-      return;
-    }
     DLDataManagement::sharedInstance().setTradeCode(code.size() > 2 ? code.substr(2) : std::string());
     if (index == 0) type = 0;
     else if (index == 1) type = 1;
@@ -144,8 +149,8 @@ void CMPopViewObject::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) 
   else if (alert.tag() == 1) data.setWtfastType("110145");
   const std::string code = delegate_ ? delegate_->getCodeString() : std::string();
   data.setWtfastCode(code.size() > 2 ? code.substr(2) : std::string());
-  // The broker's login is on the trade tab; the trade module opens the wanted page afterwards.
-  PVD::switchToTradeTab();
+  // The trade module opens the wanted page after the broker's login from the stored values.
+  YRKProjectContext_TradeRedirectFunc::doTradeLoginForTarnbyAccount();
 }
 
 CMOpenFundOrderMenu::CMOpenFundOrderMenu(std::weak_ptr<YRKOpenFundOrderMenuOwner> owner)

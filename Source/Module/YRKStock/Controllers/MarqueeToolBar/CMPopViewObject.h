@@ -3,7 +3,11 @@
 // (and of the open fund pages' order button). Its quick trades go through CMPopViewJumpHandle.
 //
 // Menus (showPopMenuWithSender), first match:
-//   open fund:  快买, 快卖, 持仓 (one column, 3 rows, opening below the button)
+//   open fund:  快买, 快卖, 持仓 (one column, 3 rows, opening below the button in the visible
+//               page's window); a choice with anything but an ordinary account of the
+//               affiliated broker logged in (login type 0) asks "该快捷交易仅支持衡远证券普通交易账户"
+//               first, whose "登陆" keeps the wanted trade and starts that broker's login
+//               (doTradeLoginForTarnbyAccount)
 //   "more":     分享, 预警, 小澄诊股, 添至桌面, 换肤 for market 1 or 2 with security type 1 or 16,
 //               else the same without 小澄诊股 (one column, opening above the button); a choice
 //               goes back to the owner (popViewClick)

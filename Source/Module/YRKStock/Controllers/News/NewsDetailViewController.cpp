@@ -39,7 +39,9 @@
 #include "YRKProjectContext.h"
 #include "YRKQuoteMarketFactory.h"
 #include "YRKShareView.h"
+#include "YRKStockFriendsShareViewController.h"
 #include "YRKThemeStyleBase.h"
+#include "YRKURLSession.h"
 #include "YRKWebPageServices.h"
 
 namespace yrk {
@@ -381,14 +383,7 @@ void NewsDetailViewController::handleToolBarClick(NewsDetailToolBar& bar) {
       auto window = NDV::window();
       if (!window) return;
       const gfx::Rect screen = ui::Screen::main().bounds();
-      if (!shareView_) {
-        std::weak_ptr<NewsDetailViewController> weak = self();
-        shareView_ = std::make_shared<YRKShareView>(gfx::Rect{0, screen.height() - 187, screen.width(), 187}, 0,
-                                                    [weak](int64_t tag) {
-                                                      if (auto p = weak.lock()) p->onShareButtons(tag);
-                                                    });
-      }
-      if (!shareView_->superview()) window->addSubview(shareView_);
+      if (!sharePanel()->superview()) window->addSubview(shareView_);
       playAnimationUp();
       auto cover = std::make_shared<ui::View>(window->bounds());
       cover->setBackgroundColor(gfx::Color::black());
@@ -505,11 +500,7 @@ void NewsDetailViewController::showLoginPrompt() {
 }
 
 void NewsDetailViewController::logTentionBtnClick(int64_t tag) {
-  if (tag != 0) return;
-  auto& context = YRKProjectContext::sharedInstance();
-  auto login = context.defaultLoginViewController();
-  auto nav = context.currentNavigationViewControler();
-  if (login && nav) nav->pushViewController(login, true);
+  if (tag == 0) CMLogTentionView::openLoginPage();
 }
 
 // ---- Sharing
@@ -555,20 +546,66 @@ std::string NewsDetailViewController::stringReplacePercentWithStr(const std::str
   return out;
 }
 
+const std::shared_ptr<YRKShareView>& NewsDetailViewController::sharePanel() {
+  if (!shareView_) {
+    const gfx::Rect screen = ui::Screen::main().bounds();
+    std::weak_ptr<NewsDetailViewController> weak = self();
+    shareView_ = std::make_shared<YRKShareView>(gfx::Rect{0, screen.height() - 187, screen.width(), 187}, 0,
+                                                [weak](int64_t tag) {
+                                                  if (auto p = weak.lock()) p->onShareButtons(tag);
+                                                });
+  }
+  return shareView_;
+}
+
+void NewsDetailViewController::withShareThumbnail(std::function<void(const fnd::Bytes& thumbnail)> then) {
+  auto& defaults = fnd::UserDefaults::standard();
+  if (auto kept = defaults.dataForKey(kThumbnailKey); kept && !kept->empty()) {
+    then(*kept);
+    return;
+  }
+  YRKURLRequest request;
+  request.url = NDV::newsHost() + NDV::kThumbnailPath;
+  request.timeoutInterval = 10;
+  auto task = YRKURLSession::sharedSession()->dataTaskWithRequest(
+      request, [then = std::move(then)](std::optional<fnd::Bytes> data, std::optional<YRKURLResponse> response,
+                                        std::optional<YRKURLError> error) mutable {
+        fnd::Bytes thumbnail;
+        if (data && !error && response && response->statusCode == 200) thumbnail = std::move(*data);
+        fnd::DispatchQueue::mainQueue().async([then = std::move(then), thumbnail = std::move(thumbnail)] {
+          if (!thumbnail.empty()) {
+            auto& defaults = fnd::UserDefaults::standard();
+            defaults.setData(thumbnail, kThumbnailKey);
+            defaults.synchronize();
+          }
+          then(thumbnail);
+        });
+      });
+  task->resume();
+}
+
 void NewsDetailViewController::doShareAction(int64_t tag) {
   if (isBacking_) return;
+  std::weak_ptr<NewsDetailViewController> weak = self();
+  withShareThumbnail([weak, tag](const fnd::Bytes& thumbnail) {
+    if (auto p = weak.lock()) p->shareWithThumbnail(tag, thumbnail);
+  });
+}
+
+void NewsDetailViewController::shareWithThumbnail(int64_t tag, const fnd::Bytes& thumbnail) {
   const std::string introduction =
       !newsSummary_.empty() ? _flattenHTML(newsSummary_) : (!newsSource_.empty() ? newsSource_ : "");
   const std::string link = shareLink();
+  const gfx::Image image = thumbnail.empty() ? gfx::Image() : gfx::Image::decode(thumbnail);
   auto& services = YRKWebPageServices::shared();
   switch (tag) {
     case 2000:
       NDV::count(1331, newsId_);
-      services.shareToWXSession(newsTitle_, link);
+      sharePanel()->shareByWXSessionWeb(image, introduction, newsTitle_, link);
       break;
     case 2001:
       NDV::count(1332, newsId_);
-      services.shareToWX1(newsTitle_, link);
+      sharePanel()->shareByWX1(image, introduction, newsTitle_, link);
       break;
     case 2002:
       NDV::count(1333, newsId_);
@@ -579,11 +616,12 @@ void NewsDetailViewController::doShareAction(int64_t tag) {
       break;
     case 2009:
       NDV::count(20067, newsId_);
+      if (!thumbnail.empty() && !newsTitle_.empty())
+        YRKStockFriendsShareViewController::redirectNewsWithWebpageUrl(link, newsTitle_);
       break;
     default:
       break;
   }
-  (void)introduction;
 }
 
 void NewsDetailViewController::playAnimationUp() {

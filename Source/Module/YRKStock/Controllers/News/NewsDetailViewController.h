@@ -21,7 +21,13 @@
 // title); "写评论" the composer (a ticked forward also goes to the stock-friends circle, after a
 // login for a guest); "更多" offers "相关个股" (the stocks linked in the text, in a quote
 // list) and "问导师" (the mentor page for a logged-in user); "分享" the share panel (WeChat chat,
-// Moments, Weibo when the network is reachable, stock friends).
+// Moments, Weibo when the network is reachable, stock friends). Every share first takes the
+// thumbnail kept under "logoDataNewsImage" (downloaded from the news host's
+// "/wap/html/temp/cjyw.png" and kept there when absent); WeChat shares carry it with the
+// introduction (the summary without tags, else the source); the stock-friends share opens the
+// circle's composer with the link and the title when a thumbnail and a title are at hand.
+// "快速登录" of the login prompt pushes the login page (custom animation 6), which goes back by
+// animation 7 on success and on back.
 //
 // Safety: the article's HTML is reduced to an allow-list (NewsArticleHtml::sanitize: no script,
 // handler, frame or form; only http(s) pictures), title and source are escaped, and the web view
@@ -34,6 +40,7 @@
 //
 // Notifications: none of its own (the composer follows the keyboard). Main thread.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,6 +170,11 @@ class NewsDetailViewController : public YRKStockBaseViewController,
   void articleFailed();
   void collectFavourite();
   void showLoginPrompt();
+  // The share panel, made on first use.
+  const std::shared_ptr<YRKShareView>& sharePanel();
+  // Calls `then` with the share thumbnail (empty when it cannot be had), at once when it is kept.
+  void withShareThumbnail(std::function<void(const fnd::Bytes& thumbnail)> then);
+  void shareWithThumbnail(int64_t tag, const fnd::Bytes& thumbnail);
   std::shared_ptr<NewsDetailViewController> self();
 
   std::string currentUrl_, newsId_, newsSummary_, navigatonName_, advTypeShare_;

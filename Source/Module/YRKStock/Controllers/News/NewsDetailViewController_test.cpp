@@ -31,7 +31,10 @@
 #include "UIWebView+ImageScale.h"
 #include "YRKCommonWebView.h"
 #include "YRKCommonWebViewController.h"
+#include "YRKLoginCallbackPage.h"
 #include "YRKNewsCommitContentViewController.h"
+#include "YRKProjectContext.h"
+#include "YRKStockFriendsShareViewController.h"
 #include "YRKUIThemeManger.h"
 #include "testing/NewsPagesTestSupport.h"
 #include "testing/PageGallery.h"
@@ -260,14 +263,58 @@ TEST_F(NewsDetailPageTest, AGuestsFavouriteFollowsTheLoginAndAUsersGoesAtOnce) {
       << "a logged-in user reaches the mentor page";
 }
 
+// A login page that keeps both of its callbacks.
+class NewsLoginPage : public CMViewController, public YRKLoginCallbackPage {
+  FND_CLASS(NewsLoginPage)
+
+ public:
+  void bindLoginSucessCallback(Callback callback) override { success = std::move(callback); }
+  void bindBackNaviPressedCallback(Callback callback) override { back = std::move(callback); }
+  Callback success, back;
+};
+
+class LoginShell : public test::NewsShell {
+ public:
+  std::shared_ptr<ui::ViewController> newLoginViewController() const override { return login; }
+  std::shared_ptr<NewsLoginPage> login;
+};
+
+TEST_F(NewsDetailPageTest, QuickLoginSlidesTheLoginPageUpAndBothItsCallbacksTakeItAway) {
+  auto loginShell = std::make_shared<LoginShell>();
+  loginShell->nav = shell->nav;
+  loginShell->win = shell->win;
+  YRKProjectContext::sharedInstance().setShell(loginShell);
+  auto page = open(articleUrl());
+  for (const bool succeeded : {true, false}) {
+    SCOPED_TRACE(succeeded ? "success" : "back");
+    loginShell->login = CMViewController::create<NewsLoginPage>();
+    page->logTentionBtnClick(1);
+    driver.advance(0.5);
+    EXPECT_EQ(shell->nav->topViewController(), page) << "only 快速登录 (tag 0) opens the login";
+    page->logTentionBtnClick(0);
+    EXPECT_NE(shell->nav->topViewController(), loginShell->login) << "it slides up before it is pushed";
+    driver.advance(0.5);
+    ASSERT_EQ(shell->nav->topViewController(), loginShell->login);
+    ASSERT_TRUE(loginShell->login->success && loginShell->login->back);
+    auto& callback = succeeded ? loginShell->login->success : loginShell->login->back;
+    callback(loginShell->login);
+    driver.advance(0.5);
+    EXPECT_EQ(shell->nav->topViewController(), page);
+  }
+  YRKProjectContext::sharedInstance().setShell(shell);
+}
+
 TEST_F(NewsDetailPageTest, SharesGoToTheShareKitsApplicationsWithTheArticlesLink) {
   quillon::peers::AccountService service{{"Qk7#m2Lp9vX4t8Za", nullptr, nullptr, {}}};
   quillon::peers::AccountWebServer kits{service};
   ASSERT_TRUE(kits.start());
   sdk::WXApi::registerApp("wxnewsdetailtest");
   sdk::WXApi::setApplicationServer(kits.baseUrl());
+  auto& defaults = fnd::UserDefaults::standard();
+  defaults.removeObjectForKey(NewsDetailViewController::kThumbnailKey);
   auto page = open(articleUrl());
   page->setAdvTypeShare("1");
+  page->setNewsSummary("<p>两市<b>放量</b>上涨</p>");
   ASSERT_TRUE(drawn(*page));
   for (const auto& [button, scene] : {std::pair<int64_t, int>{2000, 0}, {2001, 1}}) {
     ASSERT_TRUE(driver.tap(*page->toolBar()->btnAtIndex(3)));
@@ -284,8 +331,27 @@ TEST_F(NewsDetailPageTest, SharesGoToTheShareKitsApplicationsWithTheArticlesLink
     EXPECT_EQ(shares.back().title, page->newsTitle());
     EXPECT_EQ(shares.back().url, loop.web.base() + "/wap/html/temp/template.html?jsonurl=" + articleUrl() +
                                      "&from=singlemessage&isappinstalled=1&advTypeShare=1");
+    EXPECT_EQ(shares.back().description, "两市放量上涨") << "the summary without its tags";
+    const auto kept = defaults.dataForKey(NewsDetailViewController::kThumbnailKey);
+    ASSERT_TRUE(kept && !kept->empty()) << "the downloaded thumbnail is kept";
     ui::ToastCenter::shared().clear();
   }
+
+  // The stock-friends share opens the circle's composer with the link and the title.
+  {
+    test::ScopedUserManagement user;
+    user.logIn("ann");
+    page->doShareAction(2009);
+    quiesce();
+    driver.advance(0.5);
+    auto composer = std::dynamic_pointer_cast<YRKStockFriendsShareViewController>(shell->nav->topViewController());
+    ASSERT_TRUE(composer);
+    EXPECT_EQ(composer->webpageUrl(), page->shareLink());
+    EXPECT_EQ(composer->newsContent(), page->newsTitle());
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+  }
+  defaults.removeObjectForKey(NewsDetailViewController::kThumbnailKey);
   // A share chosen while the page is being left does nothing.
   kits.setShareMode(quillon::peers::AccountWebServer::ShareMode::Cancelled);
   page->handleNaviBack(nullptr);

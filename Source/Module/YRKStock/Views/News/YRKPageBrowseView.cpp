@@ -1,9 +1,12 @@
 #include "YRKPageBrowseView.h"
 
 #include <cmath>
+#include <numbers>
 
+#include "ADDataSubItem2988.h"
 #include "AdvertisementView.h"
 #include "CMNewsTableViewCells.h"
+#include "NavigationItemArtwork.h"
 #include "ShellArtwork.h"
 #include "ThemeAddition.h"
 #include "UIKit/ImageView.h"
@@ -192,30 +195,58 @@ void YRKPageBrowseColView::setUpAdvermentOnColViewAtindex(int64_t index) {
   if (slot == 0 || type_ == 1 || !browser || adverView_) return;
   const double width = PBD::screenWidth();
   unadvertisedFrame_ = frame();
-  std::weak_ptr<YRKPageBrowseColView> weak = sharedAs<YRKPageBrowseColView>();
-  adverView_ = AdvertisementView::viewWithRect(
-      {static_cast<double>(index) * width, 0, width, 0}, slot,
-      [weak](AdvertisementView& advert) {
-        auto page = weak.lock();
-        if (!page || !page->unadvertisedFrame_) return;
-        const double height = advert.frame().height();
-        gfx::Rect moved = *page->unadvertisedFrame_;
-        moved.origin.y += height;
-        moved.size.height -= height;
-        page->setFrame(moved);
-        advert.setHidden(false);
-      },
-      [weak](AdvertisementView& advert) {
-        auto page = weak.lock();
-        if (!page || !page->unadvertisedFrame_) return;
-        page->setFrame(*page->unadvertisedFrame_);
-        advert.setHidden(true);
-      });
+  adverView_ = AdvertisementView::viewWithFrame({static_cast<double>(index) * width, 0, width, 0},
+                                               AdvertisementConfig::initWithPcode(slot));
+  adverView_->setDelegate(std::static_pointer_cast<AdvertisementViewDelegate>(sharedAs<YRKPageBrowseColView>()));
   ThemeAddition::setThemeBackgroundColor(adverView_, 20);
   Tag::setPage(*adverView_, kAdvertPageTag);
   adverView_->setTag(kAdvertViewTag);
   adverView_->setHidden(true);
   browser->addSubview(adverView_);
+}
+
+void YRKPageBrowseColView::AdvertisementViewDidShow(AdvertisementView& view) {
+  gfx::Rect frame = view.frame();
+  frame.size.height = view.config() ? view.config()->getFitHeightWithWidth(frame.width()) : 0;
+  view.setFrame(frame);
+  view.sizeToFit();
+  if (&view != adverView_.get() || !superview() || !unadvertisedFrame_) return;
+  gfx::Rect moved = *unadvertisedFrame_;
+  moved.origin.y += frame.height();
+  moved.size.height -= frame.height();
+  setFrame(moved);
+}
+
+void YRKPageBrowseColView::AdvertisementViewDidHide(AdvertisementView& view) {
+  if (&view != adverView_.get() || !superview() || !unadvertisedFrame_) return;
+  setFrame(*unadvertisedFrame_);
+}
+
+bool YRKPageBrowseColView::AdvertisementViewViewForItemViewAtIndex(AdvertisementView& view, ui::View& itemView,
+                                                                   int32_t index) {
+  auto config = view.config();
+  if (!config || config->type() != AdvertisementConfig::kTypeText) return false;
+  const uint64_t code = config->pcode();
+  bool ours = false;
+  for (int64_t page = 0; page < 4; ++page) ours = ours || advertSlotOfPage(page) == code;
+  const fnd::Value list = config->dataList();
+  if (!ours || index < 0 || size_t(index) >= list.count()) return false;
+  auto advert = list.at(size_t(index)).objectAs<ADDataSubItem2988>();
+  const gfx::Size size = itemView.bounds().size;
+  auto label = std::make_shared<ui::Label>(gfx::Rect{10, 0, size.width, size.height});
+  label->setFont(gfx::Font::systemFont(14));
+  label->setAdjustsFontSizeToFitWidth(true);
+  label->setMinimumScaleFactor(12.0 / 14.0);
+  label->setTextAlignment(gfx::TextAlignment::Left);
+  label->setBackgroundColor(gfx::Color::clear());
+  label->setTextColor(view.textColor().value_or(gfx::Color::fromRGB(173, 182, 198)));
+  label->setText(advert ? advert->text() : std::string());
+  itemView.addSubview(label);
+  auto arrow = std::make_shared<ui::ImageView>(gfx::Rect{size.width - 28, (size.height - 18) / 2, 18, 18});
+  arrow->setImage(NavigationItemArtwork::image("nav_back"));
+  arrow->setTransform(gfx::AffineTransform::rotation(std::numbers::pi));
+  itemView.addSubview(arrow);
+  return true;
 }
 
 void YRKPageBrowseColView::addExposureCount() {

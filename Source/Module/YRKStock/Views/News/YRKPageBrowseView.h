@@ -11,9 +11,12 @@
 // picture "news_empty_back" and "资讯君累挂了,稍后再来~") lies over the content, hidden until
 // setIsEmpty(true). Its advertisement (setUpAdvermentOnColViewAtindex): for pages 0-3 that are
 // not web pages, a hidden advertisement view of the slots 120, 131, 132, 133 at the page's
-// top in the browser (theme colour 20, page tag 99999, view tag 7777); when it shows, the page
-// moves down by its height and shrinks by it; when it hides, the page is back at the top with
-// its own height.
+// top in the browser (theme colour 20, page tag 99999, view tag 7777), the page its delegate;
+// when it shows it takes the slot's fitting height at its width (getFitHeightWithWidth) and
+// the page moves down by that height and shrinks by it; when it hides, the page is back at the
+// top with its own height. A text slot's pages are the page's own: the text (system 14,
+// shrinking to 12, left, the view's text colour or RGB(173,182,198)) at x 10 and the
+// "nav_back" arrow, 18 x 18, turned half a turn, 28 points from the right edge.
 //
 // YRKPageBrowseView, the pager (its own scroll delegate, the data source and delegate of every
 // page table, the delegate of every page web view):
@@ -43,6 +46,7 @@
 #include <string>
 #include <vector>
 
+#include "AdvertisementViewDelegate.h"
 #include "CMView.h"
 #include "UIKit/ScrollView.h"
 #include "UIKit/TableView.h"
@@ -65,7 +69,7 @@ struct YRKPageIndexPath {
   int64_t row = 0;
 };
 
-class YRKPageBrowseColView : public CMView {
+class YRKPageBrowseColView : public CMView, public AdvertisementViewDelegate {
   FND_CLASS(YRKPageBrowseColView)
 
  public:
@@ -113,6 +117,13 @@ class YRKPageBrowseColView : public CMView {
   void setUpAdvermentOnColViewAtindex(int64_t index);
   void addExposureCount();
   const std::shared_ptr<AdvertisementView>& adverView() const { return adverView_; }
+  // Shown: the advertisement takes the slot's fitting height at its width and the page moves
+  // down by it. Hidden: the page goes back to where it was laid out.
+  void AdvertisementViewDidShow(AdvertisementView& view) override;
+  void AdvertisementViewDidHide(AdvertisementView& view) override;
+  // The pages of a text slot of the news pages: the text at 14 points (down to 12 to fit) and
+  // the "nav_back" arrow turned to point on; anything else is left to the advertisement view.
+  bool AdvertisementViewViewForItemViewAtIndex(AdvertisementView& view, ui::View& itemView, int32_t index) override;
 
  private:
   void makeContent();

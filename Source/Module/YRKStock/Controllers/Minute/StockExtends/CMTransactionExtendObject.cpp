@@ -710,7 +710,7 @@ void CMTransactionExtendObject::openPopView(const std::shared_ptr<ui::View>& tap
                                             bool floor) {
   auto post = postAt(indexPath.section);
   if (!post || post->optionID() == "-1" || !tapped) return;
-  if (TEO::isOwn(post->macString()) && !floor) {
+  if (TEO::isOwn(post->macString())) {
     ui::ToastCenter::shared().show("不可回复,点赞自己", 1.0);
     return;
   }

@@ -24,6 +24,7 @@
 #include "YRKAppContext.h"
 #include "YRKArchivedFlag.h"
 #include "YRKMarketSubInter3005Model.h"
+#include "YRKProjectContext.h"
 #include "YRKWebMarketJsonClasses.h"
 
 namespace yrk {
@@ -318,7 +319,8 @@ TEST_F(StockBarTest, AVoteAPraiseAndAReplyShowAtOnce) {
 }
 
 TEST_F(StockBarTest, AGuestIsAskedToLogInAndOwnPostsAreRefused) {
-  community.addStockFloor(kCode, "我自己的帖子", "", "device-ann");
+  const std::string own = community.addStockFloor(kCode, "我自己的帖子", "", "device-ann");
+  community.addReply(own, "别人的回复", "股友", "device-bob");
   show();
   auto& table = *pageHost->marketTableView();
   auto vote = std::dynamic_pointer_cast<BullishStockCell>(block->tableViewCellForRowAtIndex(table, {2, 0}));
@@ -339,6 +341,17 @@ TEST_F(StockBarTest, AGuestIsAskedToLogInAndOwnPostsAreRefused) {
   block->replyCellPraiseButton(nullptr, {at, 0});
   EXPECT_TRUE(toastShown("不可回复,点赞自己"));
   EXPECT_TRUE(items("113", "3").empty());
+
+  // Another user's floor of the own post cannot be replied to either.
+  ASSERT_EQ(post->floorsList().size(), 1u);
+  EXPECT_NE(post->floorsList()[0]->macString(), "device-ann");
+  ui::ToastCenter::shared().clear();
+  auto box = std::make_shared<ui::View>(gfx::Rect{0, 300, 375, 40});
+  pageHost->marketTableView()->addSubview(box);
+  block->replyFloorsContentCell(box, {at, 1});
+  EXPECT_TRUE(toastShown("不可回复,点赞自己"));
+  if (auto window = YRKProjectContext::sharedInstance().appWindow())
+    EXPECT_FALSE(window->viewWithTag(Block::kOverlayTag)) << "no reply pop view";
 }
 
 TEST_F(StockBarTest, HiddenFloorsUnfoldInPlace) {

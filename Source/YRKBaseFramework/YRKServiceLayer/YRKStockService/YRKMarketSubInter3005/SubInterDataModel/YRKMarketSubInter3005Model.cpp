@@ -494,7 +494,7 @@ void YRKInterface114SubType12::parserFromData(const fnd::Value& data, const fnd:
 void YRKInterface114SubType13::parserFromData(const fnd::Value&, const fnd::Value& header) {
   errorNum_ = M3D::errorOf(header);
   msgString_ = M3D::text(header, "msg");
-  CMLOG(CMLogLevelDebug, "看空 看多 error %@", std::to_string(errorNum_));
+  CMLOG(CMLogLevelInfo, "看空 看多 error %d", errorNum_);
 }
 
 int64_t errorNumOf(const fnd::Object* reply) {

@@ -41,13 +41,10 @@ std::shared_ptr<ui::Label> WTUIUtil::createLabelWithFrameText(const gfx::Rect& f
 std::shared_ptr<ui::Label> WTUIUtil::createLabelWithFrameTextTextColorFontTextAlignment(
     const gfx::Rect& frame, const std::string& text, std::optional<gfx::Color> color, std::optional<gfx::Font> font,
     gfx::TextAlignment alignment) {
-  auto label = std::make_shared<ui::Label>(frame);
-  label->setText(text);
-  label->setTextAlignment(alignment);
-  label->setBackgroundColor(gfx::Color::clear());
+  // Unset, the font and colour are the label's own.
+  auto label = ui::makeLabel(frame, font.value_or(gfx::Font::systemFont(17)), color.value_or(gfx::Color::black()), text,
+                             alignment);
   label->setAdjustsFontSizeToFitWidth(true);
-  if (font) label->setFont(*font);
-  if (color) label->setTextColor(*color);
   return label;
 }
 

@@ -31,13 +31,8 @@ constexpr char kYearsLine[] = "Copyright © 2014-2026 All Rights Reserved";
 
 std::shared_ptr<ui::Label> centredLabel(const std::string& text, double y, double width, double fontSize,
                                         gfx::Color color) {
-  auto l = std::make_shared<ui::Label>(gfx::Rect{0, y, width, fontSize + 4});
-  l->setText(text);
-  l->setFont(gfx::Font::systemFont(fontSize));
-  l->setTextColor(color);
-  l->setTextAlignment(gfx::TextAlignment::Center);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel({0, y, width, fontSize + 4}, gfx::Font::systemFont(fontSize), color, text,
+                       gfx::TextAlignment::Center);
 }
 
 ui::TableViewCellPtr themedCell(const std::string& text, const ui::IndexPath& ip, int64_t rows, double width) {

@@ -19,12 +19,7 @@ namespace yrk {
 namespace stock_left_menu_detail {
 
 std::shared_ptr<ui::Label> whiteLabel(const std::string& text, const gfx::Rect& frame, double size, gfx::Color color) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setText(text);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextColor(color);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel(frame, gfx::Font::systemFont(size), color, text);
 }
 
 ui::ViewPtr plain(const gfx::Rect& frame, gfx::Color color) {

@@ -52,13 +52,8 @@ bool isDisclosureRow(int64_t section, int64_t row) {
 
 std::shared_ptr<ui::Label> rightLabel(double cellWidth, double pageWidth, double height, double fontSize,
                                       gfx::Color color, const std::string& text) {
-  auto l = std::make_shared<ui::Label>(gfx::Rect{cellWidth * 0.25, 0, pageWidth * 2 / 3 - 10, height});
-  l->setFont(gfx::Font::systemFont(fontSize));
-  l->setTextColor(color);
-  l->setTextAlignment(gfx::TextAlignment::Right);
-  l->setBackgroundColor(gfx::Color::clear());
-  l->setText(text);
-  return l;
+  return ui::makeLabel({cellWidth * 0.25, 0, pageWidth * 2 / 3 - 10, height}, gfx::Font::systemFont(fontSize), color,
+                       text, gfx::TextAlignment::Right);
 }
 
 std::string currentThemeName() {

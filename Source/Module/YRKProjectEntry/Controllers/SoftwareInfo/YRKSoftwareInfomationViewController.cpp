@@ -25,13 +25,7 @@ namespace software_info_page_detail {
 constexpr double kBars = 64;  // status bar + navigation bar
 
 std::shared_ptr<ui::Label> dialogLabel(const std::string& text, const gfx::Rect& frame, gfx::TextAlignment alignment) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setText(text);
-  l->setFont(gfx::Font::systemFont(15));
-  l->setTextColor(gfx::Color::black());
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel(frame, gfx::Font::systemFont(15), gfx::Color::black(), text, alignment);
 }
 
 }  // namespace software_info_page_detail

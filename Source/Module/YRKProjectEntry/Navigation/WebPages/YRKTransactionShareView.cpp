@@ -27,12 +27,8 @@ bool isHttp(const std::string& url) {
 }
 
 std::shared_ptr<ui::Label> caption(const gfx::Rect& frame, const char* text) {
-  auto label = std::make_shared<ui::Label>(frame);
-  label->setText(text);
-  label->setFont(gfx::Font::systemFont(14));
-  label->setTextColor(gfx::Color::fromRGB(46, 47, 42));
-  label->setTextAlignment(gfx::TextAlignment::Center);
-  return label;
+  return ui::makeLabel(frame, gfx::Font::systemFont(14), gfx::Color::fromRGB(46, 47, 42), text,
+                       gfx::TextAlignment::Center);
 }
 
 }  // namespace YRKTransactionShareView_detail

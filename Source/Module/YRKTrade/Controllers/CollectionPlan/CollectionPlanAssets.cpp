@@ -19,11 +19,8 @@ constexpr auto kStretch = ui::AutoresizingMask::FlexibleLeftMargin | ui::Autores
                           ui::AutoresizingMask::FlexibleWidth;
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, gfx::TextAlignment alignment) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setBackgroundColor(gfx::Color::clear());
-  l->setFont(gfx::Font::systemFont(14));
+  auto l = ui::makeLabel(frame, gfx::Font::systemFont(14), gfx::Color::black(), {}, alignment);
   l->setAdjustsFontSizeToFitWidth(true);
-  l->setTextAlignment(alignment);
   l->setAutoresizingMask(kStretch);
   return l;
 }

@@ -33,11 +33,8 @@ DLDataManagement& data() { return DLDataManagement::sharedDLDataManagement(); }
 uint8_t loginStatus() { return static_cast<uint8_t>(data().yrkTradeDataManagement().loginStatus()); }
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, double size, gfx::Color ink) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextColor(ink);
+  auto l = ui::makeLabel(frame, gfx::Font::systemFont(size), ink);
   l->setAdjustsFontSizeToFitWidth(true);
-  l->setBackgroundColor(gfx::Color::clear());
   return l;
 }
 

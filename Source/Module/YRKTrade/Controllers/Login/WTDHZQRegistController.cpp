@@ -24,11 +24,8 @@ const gfx::Color kSendInk = gfx::Color::fromRGB(64, 74, 125);
 constexpr double kRowsTop = 220, kRowHeight = 30;
 
 std::shared_ptr<ui::Label> rowLabel(const gfx::Rect& frame, const std::string& text) {
-  auto label = std::make_shared<ui::Label>(frame);
-  label->setText(text);
-  label->setFont(gfx::Font::systemFont(15));
-  label->setTextColor(gfx::Color::fromRGB(51, 51, 51));
-  label->setTextAlignment(gfx::TextAlignment::Left);
+  auto label =
+      ui::makeLabel(frame, gfx::Font::systemFont(15), gfx::Color::fromRGB(51, 51, 51), text, gfx::TextAlignment::Left);
   // A number wider than its column shrinks rather than losing digits.
   label->setAdjustsFontSizeToFitWidth(true);
   return label;

@@ -17,13 +17,7 @@ constexpr gfx::Color kGreyText = gfx::Color::fromRGB(154, 154, 154);
 
 std::shared_ptr<ui::Label> label(const gfx::Rect& frame, const std::string& text, double size, gfx::Color color,
                                  gfx::TextAlignment alignment) {
-  auto l = std::make_shared<ui::Label>(frame);
-  l->setText(text);
-  l->setFont(gfx::Font::systemFont(size));
-  l->setTextColor(color);
-  l->setTextAlignment(alignment);
-  l->setBackgroundColor(gfx::Color::clear());
-  return l;
+  return ui::makeLabel(frame, gfx::Font::systemFont(size), color, text, alignment);
 }
 
 // The boxes report to the panel that owns them.

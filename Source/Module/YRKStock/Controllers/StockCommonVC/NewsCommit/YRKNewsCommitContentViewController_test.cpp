@@ -132,6 +132,15 @@ class FloorsPageTest : public ::testing::Test {
       if (t == text) return true;
     return false;
   }
+  // Types into the composer (which takes the focus) and sends; then waits, in real time with the
+  // virtual clock standing still, for the service's answer: the page puts the composer to rest
+  // once it is in. Stepping the clock before that could pass the channel's response time-out.
+  bool sendTyped(const std::string& text) {
+    auto field = page->multiAccessoryView()->textView();
+    if (!driver.typeText(*field, text)) return false;
+    page->multiAccessoryView()->handleClick();
+    return wait([&] { return !field->isFirstResponder(); });
+  }
   // Lets the page's delayed work (on the virtual clock) run until the condition holds.
   bool passUntil(const std::function<bool()>& condition) {
     for (int i = 0; i < 50 && !condition(); ++i) driver.advance(0.2);
@@ -238,10 +247,9 @@ TEST_F(FloorsPageTest, AReplyToAQuotedFloorGoesToThatFloorAndTheNoticeShowsOnce)
   ASSERT_TRUE(driver.tap(*pop->replyButton()));
   EXPECT_EQ(page->currentOpid(), second);
   EXPECT_EQ(page->multiAccessoryView()->placeholder()->text(), "回复 dan：");
-  driver.typeText(*page->multiAccessoryView()->textView(), "说得对");
   page->multiAccessoryView()->setSendToStockFriendZone(false);
-  page->multiAccessoryView()->handleClick();
-  ASSERT_TRUE(wait([&] { return !writes("2").empty(); }));
+  ASSERT_TRUE(sendTyped("说得对"));
+  ASSERT_FALSE(writes("2").empty());
   const fnd::Value sent = writes("2").back();
   EXPECT_EQ(sent.stringFor("opid"), second);
   EXPECT_EQ(sent.stringFor("stock"), "财经要闻");
@@ -264,8 +272,7 @@ TEST_F(FloorsPageTest, ARefusedCommentKeepsItsText) {
   logIn();
   open();
   page->multiAccessoryView()->setSendToStockFriendZone(false);
-  page->multiAccessoryView()->setText("这是违禁内容");
-  page->multiAccessoryView()->handleClick();
+  ASSERT_TRUE(sendTyped("这是违禁内容"));
   ASSERT_TRUE(passUntil([&] { return driver.isAlertShown(); }));
   EXPECT_EQ(page->multiAccessoryView()->text(), "这是违禁内容");
   EXPECT_EQ(page->currentOpid(), kNews);
@@ -274,7 +281,7 @@ TEST_F(FloorsPageTest, ARefusedCommentKeepsItsText) {
   page->multiAccessoryView()->setText("");
   const size_t before = writes("2").size();
   page->multiAccessoryView()->handleClick();
-  driver.advance(1);
+  EXPECT_TRUE(toastShown("评论内容不能为空"));
   EXPECT_EQ(writes("2").size(), before);
 }
 

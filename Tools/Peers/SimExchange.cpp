@@ -151,17 +151,24 @@ void setCapital(SimSecurity& s, int64_t circulatedShares, int64_t totalShares) {
   s.dayVolume = usualDayVolume(s);
 }
 
+// A security of the tables with the fields every kind gives.
+SimSecurity tableEntry(const char* code, const char* name, SimKind kind, int8_t decimal, int32_t price) {
+  SimSecurity s;
+  s.code = code;
+  s.name = name;
+  s.kind = kind;
+  s.decimal = decimal;
+  s.basePrice = price;
+  return s;
+}
+
 std::vector<SimSecurity> makeUniverse() {
   std::vector<SimSecurity> u;
   // An index stands for its whole market: the market's capital (手), a day's volume (手) and the
   // average price of its shares, so that its amount, turnover and market value are a market's.
   auto index = [&](const char* code, const char* name, int32_t price, int64_t circulated, int64_t total,
                    int64_t dayVolume, int32_t sharePrice) {
-    SimSecurity s;
-    s.code = code;
-    s.name = name;
-    s.kind = kSimIndex;
-    s.basePrice = price;
+    SimSecurity s = tableEntry(code, name, kSimIndex, 2, price);
     s.circulatedCapital = circulated;
     s.totalCapital = total;
     s.dayVolume = dayVolume;
@@ -211,12 +218,7 @@ std::vector<SimSecurity> makeUniverse() {
   }
 
   auto fund = [&](const char* code, const char* name, SimKind kind, int8_t decimal, int32_t price) {
-    SimSecurity s;
-    s.code = code;
-    s.name = name;
-    s.kind = kind;
-    s.decimal = decimal;
-    s.basePrice = price;
+    SimSecurity s = tableEntry(code, name, kind, decimal, price);
     s.limitPercent = (kind == kSimListedFund || kind == kSimGradedFund) ? 10 : 0;
     s.dailyOnly = kind == kSimOpenFund || kind == kSimMoneyFund;
     if (!s.dailyOnly) setCapital(s, 5000000000, 5000000000);
@@ -230,12 +232,7 @@ std::vector<SimSecurity> makeUniverse() {
   fund("OF000200", "安盈货币基金", kSimMoneyFund, 4, 10000);
 
   auto foreign = [&](const char* code, const char* name, SimKind kind, int8_t decimal, int32_t price, int32_t lot) {
-    SimSecurity s;
-    s.code = code;
-    s.name = name;
-    s.kind = kind;
-    s.decimal = decimal;
-    s.basePrice = price;
+    SimSecurity s = tableEntry(code, name, kind, decimal, price);
     s.lotSize = lot;
     setCapital(s, 3000000000, 3000000000);
     u.push_back(s);
@@ -295,19 +292,30 @@ std::vector<SimSecurity> makeWorldQuotes() {
       {"NYNG00", "NYMEX天然气", kSimFutures, 3, 1742}, {"IPBRN00", "布伦特原油", kSimFutures, 2, 8236},
       {"CFIF00", "沪深300期指", kSimFutures, 1, 35420},  {"CFIH00", "上证50期指", kSimFutures, 1, 24160},
       {"CFIC00", "中证500期指", kSimFutures, 1, 53280},
+      // The current month's continuous index futures as the home list and the market page's top
+      // boards ask them.
+      {"SFIF0001", "IF当月连续", kSimFutures, 1, 35120}, {"IF0001", "沪深300", kSimFutures, 1, 35420},
+      {"IC0001", "中证500", kSimFutures, 1, 52790},       {"IH0001", "上证50", kSimFutures, 1, 24150},
   };
   std::vector<SimSecurity> out;
   for (const auto& w : kWorld) {
-    SimSecurity s;
-    s.code = w.code;
-    s.name = w.name;
-    s.kind = w.kind;
-    s.decimal = w.decimal;
-    s.basePrice = w.price;
+    SimSecurity s = tableEntry(w.code, w.name, w.kind, w.decimal, w.price);
     s.lotSize = 1;
     s.volumeUnit = 1;
     out.push_back(s);
   }
+  // The shares the program starts with or names as examples (the home list's third default, the
+  // examples of its codes): quoted as listed shares are, but in no list, so that the lists,
+  // rankings and plates stay those of the table above.
+  auto share = [&](const char* code, const char* name, SimKind kind, int8_t decimal, int32_t price, int64_t circulated) {
+    SimSecurity s = tableEntry(code, name, kind, decimal, price);
+    setCapital(s, circulated, circulated / 4 * 5);
+    s.limitPercent = kind == kSimStock ? 10 : 0;
+    out.push_back(s);
+  };
+  share("SH600000", "浦发银行", kSimStock, 2, 1025, 29300000000);
+  share("SZ000001", "平安银行", kSimStock, 2, 1208, 19400000000);
+  share("HK00700", "腾讯控股", kSimHKStock, 3, 368200, 3000000000);
   return out;
 }
 

@@ -236,5 +236,29 @@ TEST(SimExchangeTest, OrderBookIsOrderedAroundTheLastPrice) {
   EXPECT_TRUE(ex.orderBook("SH000001", kWednesdayClose, 5).asks.empty()) << "an index has no order book";
 }
 
+// The securities the program starts with (the home list's defaults, the market page's top
+// boards) and the codes of its examples are quoted under their own names, so a first run shows
+// prices for them.
+TEST(SimExchangeTest, TheProgramsDefaultAndExampleCodesAreQuoted) {
+  SimExchange ex;
+  struct Case {
+    const char* code;
+    const char* name;
+  };
+  for (const Case& c : {Case{"SZ399001", "深证成份指数"}, Case{"SFIF0001", "IF当月连续"}, Case{"SH600000", "浦发银行"},
+                        Case{"SZ000001", "平安银行"}, Case{"HK00700", "腾讯控股"}, Case{"SH000001", "上证综合指数"},
+                        Case{"SZ399006", "创业板指数"}, Case{"IF0001", "沪深300"}, Case{"IC0001", "中证500"},
+                        Case{"IH0001", "上证50"}, Case{"SH600100", "江岳银行"}}) {
+    SCOPED_TRACE(c.code);
+    const SimSecurity* security = ex.security(c.code);
+    ASSERT_NE(security, nullptr);
+    EXPECT_EQ(security->name, c.name);
+    const auto quote = ex.quote(c.code, kWednesdayClose);
+    ASSERT_TRUE(quote);
+    EXPECT_GT(quote->last, 0);
+    EXPECT_EQ(static_cast<int32_t>(ex.minuteLine(c.code, kWednesdayClose).size()), ex.minutePoints(c.code));
+  }
+}
+
 }  // namespace SimExchange_test
 }  // namespace quillon::peers

@@ -130,12 +130,17 @@ TradePeers::TradePeers()
 
 void TradePeers::setExchange(std::shared_ptr<SimExchange> exchange, std::function<int64_t()> now) {
   exchange_ = exchange;
-  gateway_->book().setPriceSource([exchange, now](const std::string& code) {
+  tradeOnExchange(*gateway_, std::move(exchange), std::move(now));
+}
+
+void TradePeers::tradeOnExchange(tradegateway::TradeGateway& gateway, std::shared_ptr<SimExchange> exchange,
+                                 std::function<int64_t()> now) {
+  gateway.book().setPriceSource([exchange, now](const std::string& code) {
     const int64_t at = now ? now() : static_cast<int64_t>(std::time(nullptr));
     return bookQuote(*exchange, code, at);
   });
   // The open funds the gateway sells are valued by the exchange's fund model.
-  gateway_->funds().setValueSource([exchange, now](const std::string& code) -> std::optional<std::string> {
+  gateway.funds().setValueSource([exchange, now](const std::string& code) -> std::optional<std::string> {
     const int64_t at = now ? now() : static_cast<int64_t>(std::time(nullptr));
     const auto values = SimExchangeFunds::netValues(*exchange, "OF" + code, at);
     if (values.empty()) return std::nullopt;
@@ -145,7 +150,7 @@ void TradePeers::setExchange(std::shared_ptr<SimExchange> exchange, std::functio
     return std::to_string(v / 10000) + "." + frac;
   });
   // The gateway's trading day (the login's date, the dates of orders) follows the same clock.
-  if (now) gateway_->setClock([now] { return static_cast<double>(now()); });
+  if (now) gateway.setClock([now] { return static_cast<double>(now()); });
 }
 
 std::optional<tradegateway::BookQuote> TradePeers::bookQuote(const SimExchange& exchange, const std::string& code,

@@ -96,6 +96,12 @@ class TradePeers {
   // The exchange whose prices the gateway's book trades on, at the time `now` gives (empty: the
   // wall clock). Without one the book uses an exchange of the default seed of its own.
   void setExchange(std::shared_ptr<SimExchange> exchange, std::function<int64_t()> now = {});
+  // Makes `gateway`'s book trade on `exchange`'s prices and value its open funds by the exchange's
+  // fund model, at the time `now` gives (empty: the wall clock), its dates following the same
+  // clock: what setExchange does for the launcher's gateway, and quillon-trade-gateway for the
+  // one it runs alone.
+  static void tradeOnExchange(tradegateway::TradeGateway& gateway, std::shared_ptr<SimExchange> exchange,
+                              std::function<int64_t()> now = {});
   // The gateway's quote of a six-digit code from an exchange at a time (none for an unknown code
   // or an index).
   static std::optional<tradegateway::BookQuote> bookQuote(const SimExchange& exchange, const std::string& code,

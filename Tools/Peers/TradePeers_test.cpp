@@ -10,6 +10,7 @@
 #include "Foundation/Json.h"
 #include "HttpServer.h"
 #include "PeerCrypto.h"
+#include "SimExchange.h"
 #include "TradeGateway.h"
 
 namespace quillon::peers {
@@ -96,6 +97,43 @@ TEST(TradePeersTest, TheBindingPagesRefuseWhatTheyCannotCheck) {
   EXPECT_EQ(http(web, "GET", "/broker/hall.html").first, 200);
   EXPECT_EQ(http(web, "GET", "/broker/nothing.html").first, 404);
   peers.stop();
+}
+
+// quillon-trade-gateway run alone quotes and takes orders on the codes of the exchange the
+// launcher serves, Shanghai and Shenzhen alike, with the exchange's names and prices; a code
+// the exchange does not list stays unknown.
+TEST(TradePeersTest, AGatewayRunAloneTradesOnTheExchange) {
+  tradegateway::TradeGateway gateway;
+  const auto exchange = std::make_shared<SimExchange>();
+  TradePeers::tradeOnExchange(gateway, exchange);
+  ASSERT_TRUE(gateway.start(0, 0));
+  const tradegateway::GatewayAccount account = gateway.model().accounts.at(0);
+  auto holderOf = [&](const std::string& market) {
+    for (const auto& s : account.shareholders)
+      if (s.market == market) return s.account;
+    return std::string();
+  };
+  for (const char* code : {"600000", "000001", "600100"}) {
+    SCOPED_TRACE(code);
+    const std::string market = code[0] == '6' ? "SH" : "SZ";
+    const SimSecurity* security = exchange->security(market + code);
+    ASSERT_NE(security, nullptr);
+    const auto quote = gateway.book().answer(11102, {{"1003", "0"}, {"1036", code}}, account);
+    ASSERT_FALSE(tradegateway::valueOf(quote, "21009")) << *tradegateway::valueOf(quote, "21009");
+    EXPECT_EQ(tradegateway::valueOf(quote, "1037").value_or(""), security->name);
+    const std::string last = tradegateway::valueOf(quote, "1181").value_or("");
+    EXPECT_NE(last, "");
+    const auto order = gateway.book().answer(
+        11116,
+        {{"1026", "0"}, {"1019", holderOf(code[0] == '6' ? "3" : "2")}, {"1036", code}, {"1041", last},
+         {"1040", "100"}, {"1515", "0"}},
+        account);
+    EXPECT_FALSE(tradegateway::valueOf(order, "21009")) << *tradegateway::valueOf(order, "21009");
+    EXPECT_NE(tradegateway::valueOf(order, "1042").value_or(""), "");
+  }
+  const auto unknown = gateway.book().answer(11102, {{"1003", "0"}, {"1036", "600999"}}, account);
+  EXPECT_EQ(tradegateway::valueOf(unknown, "21009").value_or(""), "证券代码不存在");
+  gateway.stop();
 }
 
 }  // namespace TradePeers_test

@@ -6,14 +6,19 @@
 // Prints where it listens ("trade gateway 127.0.0.1:PORT", "account-analysis gateway
 // 127.0.0.1:PORT") and then its log: the communication passwords and verification codes that the
 // registration functions issue (a real broker sends them by SMS) appear there. The demonstration
-// brokers and accounts are listed in README.md. Runs until SIGINT or SIGTERM.
+// brokers and accounts are listed in README.md. Its book quotes and trades on the prices of the
+// simulated exchange of the default seed at the wall clock, the market quillon-peers serves, and
+// values its open funds by that exchange's fund model. Runs until SIGINT or SIGTERM.
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "SimExchange.h"
 #include "StopSignals.h"
 #include "TradeGateway.h"
+#include "TradePeers.h"
 
 namespace main_trade_gateway {
 
@@ -47,6 +52,7 @@ int main(int argc, char** argv) {
   const quillon::loopback::StopSignals stopSignals;
 
   quillon::tradegateway::TradeGateway gateway;
+  quillon::peers::TradePeers::tradeOnExchange(gateway, std::make_shared<quillon::peers::SimExchange>());
   gateway.setLogger([](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);

@@ -104,8 +104,9 @@ TEST_F(HSMarketViewTest, ThePagesViewFillsEverySectionFromTheExchange) {
 
   ASSERT_TRUE(test::waitUntil([&] { return forward->keys.size() >= 2; }, 10.0));
   EXPECT_EQ(test::sorted(forward->keys), (std::vector<std::string>{"HSMarketothser_12", "HSMarketstockIndex_12"}));
-  // The exchange quotes the three stock indexes; it has no index futures.
-  EXPECT_EQ(codesIn(*hs, 0), (std::vector<std::string>{"SH000001", "SZ399001", "SZ399006"}));
+  // The exchange quotes the three stock indexes and the three index futures of the top boards.
+  EXPECT_EQ(codesIn(*hs, 0),
+            (std::vector<std::string>{"SH000001", "SZ399001", "SZ399006", "IF0001", "IC0001", "IH0001"}));
   EXPECT_EQ(codesIn(*hs, 1).size(), 6u);
   EXPECT_EQ(codesIn(*hs, 2).size(), 5u);
   EXPECT_EQ(codesIn(*hs, 3).size(), 5u);

@@ -12,7 +12,12 @@
 // "<name> 127.0.0.1:<port>", then "peers ready". With --settings it first writes, as a property
 // list, the settings that point the program at the services (Quillon --peers FILE reads them):
 // needed whenever a service is not on its configured port, and for the push service's key of
-// the run.
+// the run. With --settings the launcher also makes a certificate authority for the run and a
+// certificate it signed for 127.0.0.1: the web service serves HTTPS with them (its pages get the
+// user's token and the bridge only over https), and the authority and the certificate are
+// written next to the settings file ("<settings>.authority.pem", "<settings>.certificate.pem"),
+// which names them (LoopbackTlsAuthority, LoopbackTlsCertificate) for the program to trust.
+// Without --settings every service is plain HTTP, as Config/ServerConfig.plist names them.
 // Documents the program asked the web server for and that it lacks are printed as they happen
 // ("web: no document for PATH"), and so are the user service's SMS codes ("短信验证码 <phone>:
 // <code>"). SIGUSR1 pushes the account-error packet 2907 to every connection of the market server,
@@ -24,9 +29,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "Foundation/FileSystem.h"
 #include "Foundation/PropertyList.h"
 #include "LocalPeers.h"
 #include "LocalWebSite.h"
+#include "LoopbackTls.h"
 #include "MarketServer.h"
 #include "StopSignals.h"
 
@@ -77,14 +84,35 @@ int main(int argc, char** argv) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   };
+  quillon::peers::LoopbackCertificates certificates;
+  if (!settingsPath.empty()) {
+    certificates = quillon::peers::LoopbackCertificates::make();
+    options.tls = quillon::peers::LoopbackTlsContext::create(certificates);
+    if (!options.tls) {
+      std::fprintf(stderr, "quillon-peers: cannot make the run's certificates\n");
+      return 1;
+    }
+  }
   quillon::peers::LocalPeers peers;
   if (!peers.start(options)) {
     std::fprintf(stderr, "quillon-peers: %s\n", peers.error().c_str());
     return 1;
   }
-  if (!settingsPath.empty() && !fnd::plist::writeFile(settingsPath, peers.settings())) {
-    std::fprintf(stderr, "quillon-peers: cannot write \"%s\"\n", settingsPath.c_str());
-    return 1;
+  if (!settingsPath.empty()) {
+    fnd::Value settings = peers.settings();
+    const std::string authorityPath = settingsPath + ".authority.pem";
+    const std::string certificatePath = settingsPath + ".certificate.pem";
+    if (!fnd::fs::writeAtomically(authorityPath, certificates.authorityPem) ||
+        !fnd::fs::writeAtomically(certificatePath, certificates.certificatePem)) {
+      std::fprintf(stderr, "quillon-peers: cannot write the run's certificates next to \"%s\"\n", settingsPath.c_str());
+      return 1;
+    }
+    settings.set("LoopbackTlsAuthority", authorityPath);
+    settings.set("LoopbackTlsCertificate", certificatePath);
+    if (!fnd::plist::writeFile(settingsPath, settings)) {
+      std::fprintf(stderr, "quillon-peers: cannot write \"%s\"\n", settingsPath.c_str());
+      return 1;
+    }
   }
   for (const auto& service : peers.listening())
     std::printf("%-9s 127.0.0.1:%u%s\n", service.name.c_str(), service.port,

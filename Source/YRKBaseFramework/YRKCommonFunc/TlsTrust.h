@@ -1,7 +1,8 @@
 #pragma once
 // TlsTrust: certificate authorities the program trusts besides the system's, for every HTTPS
-// exchange it makes through libcurl (the URL session, the JSON download, and what the web views
-// load through them).
+// exchange it makes through libcurl (the URL session and what the web views load through it, the
+// JSON download, the advertisement pictures); the browser engine accepts the launcher's server
+// certificate instead (BrowserWebEngine::Options::acceptedCertificates).
 //
 // The only source is the settings file of the loopback launcher (Quillon --peers): it names the
 // authority it made for its run, and the program adds it, at start, to the trust. Certificates

@@ -84,6 +84,7 @@
 #include "QuillonApp.h"
 #include "QuillonTour.h"
 #include "SMSideMenuController.h"
+#include "TlsTrust.h"
 #include "YRKProjectContext.h"
 #include "YrkAppDelegate.h"
 #ifdef QUILLON_HAS_WINDOW_HOST
@@ -133,6 +134,9 @@ struct Arguments {
   std::string dispatchHost;
   int dispatchPort = 0;
   std::string url;
+  // The server certificate the launcher made for its run (PEM; from --peers), which the browser
+  // engine accepts for the loopback host.
+  std::string loopbackCertificate;
 };
 
 void printUsage(std::FILE* out) {
@@ -406,6 +410,32 @@ bool onlyLoopback(const fnd::Value& value) {
   return true;
 }
 
+// The certificates the launcher's settings name (the files it wrote for its run): its authority
+// joins the trust of every HTTPS exchange, its server certificate is accepted by the browser
+// engine for the loopback host. The settings themselves keep neither.
+bool trustLauncherCertificates(fnd::Value& settings, Arguments& args) {
+  const std::string authorityPath = settings.stringFor(yrk::TlsTrust::kAuthoritySetting);
+  const std::string certificatePath = settings.stringFor(yrk::TlsTrust::kCertificateSetting);
+  settings.remove(yrk::TlsTrust::kAuthoritySetting);
+  settings.remove(yrk::TlsTrust::kCertificateSetting);
+  if (!authorityPath.empty()) {
+    const auto pem = fnd::fs::readText(authorityPath);
+    if (!pem || !yrk::TlsTrust::trustAuthorities(*pem)) {
+      std::fprintf(stderr, "Quillon: \"%s\" holds no certificate authority\n", authorityPath.c_str());
+      return false;
+    }
+  }
+  if (!certificatePath.empty()) {
+    const auto pem = fnd::fs::readText(certificatePath);
+    if (!pem || pem->empty()) {
+      std::fprintf(stderr, "Quillon: \"%s\" holds no certificate\n", certificatePath.c_str());
+      return false;
+    }
+    args.loopbackCertificate = *pem;
+  }
+  return true;
+}
+
 // The settings of --peers: the dispatch server (from "NavServers") and this run's settings.
 bool applyPeerSettings(Arguments& args) {
   if (args.peers.empty()) return true;
@@ -429,6 +459,7 @@ bool applyPeerSettings(Arguments& args) {
     }
   }
   settings.remove("NavServers");
+  if (!trustLauncherCertificates(settings, args)) return false;
   fnd::UserDefaults::standard().registerDefaults(settings);
   return true;
 }
@@ -460,9 +491,10 @@ void useBrowserEngine(const Arguments& args, bool windowed) {
     std::fprintf(stderr, "Quillon: the browser engine needs a display; pages run without it\n");
     return;
   }
-  ui::WebEngine::setScriptingEngineFactory([] {
+  ui::WebEngine::setScriptingEngineFactory([certificate = args.loopbackCertificate] {
     ui::BrowserWebEngine::Options options;
     options.dataFolder = fnd::Sandbox::library() + "/WebData";
+    if (!certificate.empty()) options.acceptedCertificates.push_back({certificate, "127.0.0.1"});
     return std::make_unique<ui::BrowserWebEngine>(options);
   });
 #else

@@ -318,6 +318,16 @@ BrowserWebEngine::BrowserWebEngine(Options options) : impl_(std::make_unique<Imp
   for (const auto& scheme : impl_->options.appSchemes) {
     webkit_web_context_register_uri_scheme(impl_->context, scheme.c_str(), &Impl::onSchemeRequest, nullptr, nullptr);
   }
+  for (const auto& accepted : impl_->options.acceptedCertificates) {
+    GError* error = nullptr;
+    GTlsCertificate* certificate = g_tls_certificate_new_from_pem(accepted.pem.c_str(), -1, &error);
+    if (!certificate) {
+      g_clear_error(&error);
+      continue;
+    }
+    webkit_web_context_allow_tls_certificate_for_host(impl_->context, certificate, accepted.host.c_str());
+    g_object_unref(certificate);
+  }
   impl_->view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(impl_->context));
   WebKitSettings* settings = webkit_web_view_get_settings(impl_->view);
   webkit_settings_set_allow_file_access_from_file_urls(settings, FALSE);

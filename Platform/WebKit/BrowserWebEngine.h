@@ -11,6 +11,9 @@
 //  - The application's own schemes load through the registered URL protocol handlers (the
 //    interception hook); a scheme no handler answers fails the load.
 //  - Cookies, the cache and every other website data live in `Options::dataFolder` only.
+//  - Server certificates are checked as the system's trust says; a certificate given in
+//    `Options::acceptedCertificates` is accepted for its host as well (that certificate only, on
+//    that host only: the loopback launcher's).
 //  - A load that has not finished within its request's time-out is stopped and fails with
 //    kWebErrorTimedOut.
 //
@@ -35,6 +38,11 @@ class BrowserWebEngine : public WebEngine {
     std::string dataFolder;
     // Schemes of the application that pages may load and navigate to (lower case).
     std::set<std::string> appSchemes{"yrk", "yrkapp-js"};
+    struct AcceptedCertificate {
+      std::string pem;   // the server's certificate
+      std::string host;  // where it is accepted
+    };
+    std::vector<AcceptedCertificate> acceptedCertificates;
   };
 
   // True when GTK can start here (a display is reachable).

@@ -1,4 +1,5 @@
 #include "HttpServer.h"
+#include "LoopbackTls.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -439,18 +440,26 @@ HttpServer::~HttpServer() { stop(); }
 
 bool HttpServer::start(uint16_t port) {
   return listener_.start(port, [this](int fd) {
-    serveConnection(
-        fd, {},
-        [this](const HttpRequest& r) {
-          requests_.fetch_add(1);
-          return handler_(r);
-        },
-        keepAlive_.load());
+    const auto serve = [this](int plainFd) {
+      serveConnection(
+          plainFd, {},
+          [this](const HttpRequest& r) {
+            requests_.fetch_add(1);
+            return handler_(r);
+          },
+          keepAlive_.load());
+    };
+    if (tls_)
+      serveTls(fd, *tls_, serve);
+    else
+      serve(fd);
   });
 }
 
 void HttpServer::stop() { listener_.stop(); }
 
 std::string HttpServer::address() const { return "127.0.0.1:" + std::to_string(port()); }
+
+std::string HttpServer::baseUrl() const { return (tls_ ? "https://" : "http://") + address(); }
 
 }  // namespace quillon::peers

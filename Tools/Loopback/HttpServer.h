@@ -5,7 +5,8 @@
 //   accepted connection on a thread of its own and can cut all live connections at once.
 // - HttpServer: a small HTTP/1.1 server on such a listener: request line, headers and a
 //   Content-Length body (answering "Expect: 100-continue"), one handler call per request,
-//   Content-Length answers, keep-alive optional.
+//   Content-Length answers, keep-alive optional; over TLS when given a LoopbackTlsContext
+//   (LoopbackTls.h).
 //
 // - LoopbackClient: a blocking TCP client for tests of the peers, with read time-outs, and a
 //   one-shot HTTP POST on it.
@@ -109,6 +110,8 @@ struct HttpResponse {
   std::function<void(int fd)> writeRaw;
 };
 
+class LoopbackTlsContext;
+
 class HttpServer {
  public:
   using Handler = std::function<HttpResponse(const HttpRequest&)>;
@@ -121,11 +124,15 @@ class HttpServer {
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
 
+  // Serves HTTPS with `tls` instead of HTTP (before start; null: HTTP again).
+  void useTls(std::shared_ptr<const LoopbackTlsContext> tls) { tls_ = std::move(tls); }
   bool start(uint16_t port = 0);
   void stop();
   uint16_t port() const { return listener_.port(); }
   // "127.0.0.1:<port>".
   std::string address() const;
+  // "http://127.0.0.1:<port>", or "https://..." when serving TLS.
+  std::string baseUrl() const;
 
   // Keep connections open between requests (default true); when false every answer carries
   // "Connection: close" and the connection ends after it.
@@ -140,6 +147,7 @@ class HttpServer {
 
  private:
   Handler handler_;
+  std::shared_ptr<const LoopbackTlsContext> tls_;
   LoopbackListener listener_;
   std::atomic<bool> keepAlive_{true};
   std::atomic<size_t> requests_{0};

@@ -15,7 +15,7 @@ bool JsonHttpServer::start(uint16_t port) { return http_.start(port); }
 void JsonHttpServer::stop() { http_.stop(); }
 
 std::string JsonHttpServer::urlFor(std::string_view path) const {
-  return "http://127.0.0.1:" + std::to_string(port()) + std::string(path);
+  return http_.baseUrl() + std::string(path);
 }
 
 void JsonHttpServer::setJson(const std::string& path, const fnd::Value& json) {

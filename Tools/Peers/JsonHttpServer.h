@@ -39,10 +39,12 @@ class JsonHttpServer {
   JsonHttpServer(const JsonHttpServer&) = delete;
   JsonHttpServer& operator=(const JsonHttpServer&) = delete;
 
+  // Serves HTTPS with `tls` (before start).
+  void useTls(std::shared_ptr<const LoopbackTlsContext> tls) { http_.useTls(std::move(tls)); }
   bool start(uint16_t port = 0);
   void stop();
   uint16_t port() const { return http_.port(); }
-  // "http://127.0.0.1:<port>" followed by `path` (which starts with "/").
+  // "http://127.0.0.1:<port>" (https when serving TLS) followed by `path` (which starts with "/").
   std::string urlFor(std::string_view path) const;
 
   // Serves `json` written as compact JSON text (a list or a dictionary).

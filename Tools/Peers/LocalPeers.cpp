@@ -198,6 +198,8 @@ class WebService : public LocalService {
   uint16_t defaultPort() const override { return kWebPort; }
   bool start(uint16_t port, LocalPeersContext& context) override {
     if (!site_) site_ = std::make_unique<LocalWebSite>(context.imageBase, context.exchange);
+    tls_ = context.tls != nullptr;
+    site_->useTls(context.tls);
     if (!site_->start(port)) return false;
     context.webSite = site_.get();
     return true;
@@ -207,13 +209,15 @@ class WebService : public LocalService {
   }
   uint16_t port() const override { return site_ ? site_->port() : 0; }
   void addSettings(fnd::Value& into, uint16_t port) const override {
-    for (const char* key : kHostKeys) into.set(key, httpBase(port));
-    for (const auto& [key, path] : kPageKeys) into.set(key, httpBase(port) + path);
+    const std::string base = (tls_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port);
+    for (const char* key : kHostKeys) into.set(key, base);
+    for (const auto& [key, path] : kPageKeys) into.set(key, base + path);
   }
   LocalWebSite& site() { return *site_; }
 
  private:
   std::unique_ptr<LocalWebSite> site_;
+  bool tls_ = false;
 };
 
 class PushService : public LocalService {
@@ -546,6 +550,7 @@ bool LocalPeers::start(const Options& options) {
   context_.log = options.log;
   context_.artworkFolder = options.artworkFolder;
   context_.shareFolder = options.shareFolder;
+  context_.tls = options.tls;
   started_ = true;
   for (auto& service : services_) {
     // The default port first unless told otherwise; a taken one gives way to a free port.

@@ -10,7 +10,9 @@
 //   dispatch  the dispatch server (HTTP), listing the market server
 //   web       the HTTP server of the documents and pages the program fetches: the configurations
 //             of the left menu, the market menu and the product categories, news documents, the
-//             in-app browser's pages (LocalWebSite)
+//             in-app browser's pages (LocalWebSite); over HTTPS when the options give
+//             certificates, since its pages (the live pages, the news and tools pages) get the
+//             user's token and the bridge only on https
 //   images    the image server the documents' pictures point at
 //   push      the WebSocket push service, with a signing key of its own for the run, and the
 //             home page's hot anchors (HomeHotPeer, shown in the header)
@@ -69,6 +71,7 @@ class PushMessageService;
 class NewsRun;
 class TradePeers;
 class JzyGateway;
+class LoopbackTlsContext;
 
 // What the services share while they start: the exchange, its clock and the addresses of the
 // services started before.
@@ -90,6 +93,8 @@ struct LocalPeersContext {
   std::string artworkFolder;
   // Where the WeChat and Weibo fakes write each share (empty: nowhere).
   std::string shareFolder;
+  // The run's TLS, for the services that serve HTTPS (null: none does).
+  std::shared_ptr<const LoopbackTlsContext> tls;
   // The services the later ones build on, once started.
   MarketServer* marketServer = nullptr;
   SubInterfacePeer* subInterfaces = nullptr;
@@ -127,6 +132,9 @@ class LocalPeers {
     std::string artworkFolder;
     // Where each share to WeChat or Weibo lands as a file (empty: nowhere).
     std::string shareFolder;
+    // The TLS of the run (LoopbackTls.h): the services whose pages carry tokens or bridge
+    // rights serve HTTPS with it (null: every service plain).
+    std::shared_ptr<const LoopbackTlsContext> tls;
   };
   struct Listening {
     std::string name;

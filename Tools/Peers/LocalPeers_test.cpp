@@ -11,7 +11,10 @@
 #include "Foundation/PropertyList.h"
 #include "Foundation/Url.h"
 #include "HttpServer.h"
+#include "JSONFormatFunc.h"
 #include "LocalWebSite.h"
+#include "LoopbackTls.h"
+#include "TlsTrust.h"
 #include "TestSupport/SourcePath.h"
 
 namespace quillon::peers {
@@ -87,6 +90,36 @@ TEST(LocalPeersTest, OnFreePortsTheSettingsLeadToEachService) {
   EXPECT_TRUE(fnd::json::parse(body)["data"]["config"].isArray()) << body;
   EXPECT_EQ(httpGet(web, "/no/such/document.json").first, 404);
   EXPECT_EQ(peers.web().missing(), std::vector<std::string>{"/no/such/document.json"});
+  peers.stop();
+}
+
+// With the run's certificates (the launcher's) the web service, whose pages get tokens and the
+// bridge, serves HTTPS, and the settings name it so; a client trusting the run's authority reads
+// it, plain HTTP gets nothing.
+TEST(LocalPeersTest, WithTheRunsCertificatesTheWebServiceServesHttps) {
+  const LoopbackCertificates certificates = LoopbackCertificates::make();
+  LocalPeers peers;
+  LocalPeers::Options options;
+  options.freePorts = true;
+  options.pushInterval = 0;
+  options.tls = LoopbackTlsContext::create(certificates);
+  ASSERT_TRUE(options.tls);
+  ASSERT_TRUE(peers.start(options)) << peers.error();
+
+  const fnd::Value settings = peers.settings();
+  const std::string base = "https://127.0.0.1:" + std::to_string(peers.web().port());
+  for (const char* key : {"NewsWebServer", "LiveWebServer", "NewsConfigServer"})
+    EXPECT_EQ(settings[key].stringValue(), base) << key;
+  EXPECT_EQ(settings["InfoPageUrl"].stringValue(), base + LocalWebSite::kInfoPagePath);
+  EXPECT_EQ(settings["ImageServer"].stringValue().rfind("http://", 0), 0u);
+
+  ASSERT_TRUE(yrk::TlsTrust::trustAuthorities(certificates.authorityPem));
+  std::string error;
+  const auto menu = yrk::JSONFormatFunc::synGetDataFromUrl(base + "/wap/data/mobileconfig/menu/yTaiLeft_menu.json", &error);
+  yrk::TlsTrust::trustAuthorities("");
+  ASSERT_TRUE(menu) << error;
+  EXPECT_TRUE(fnd::json::parse(std::string(menu->begin(), menu->end()))["data"]["config"].isArray());
+  EXPECT_EQ(httpGet(peers.web().port(), "/wap/data/mobileconfig/menu/yTaiLeft_menu.json").first, 0);
   peers.stop();
 }
 

@@ -160,7 +160,7 @@ bool LocalWebSite::start(uint16_t port) {
 
 void LocalWebSite::stop() { http_.stop(); }
 
-std::string LocalWebSite::base() const { return "http://127.0.0.1:" + std::to_string(http_.port()); }
+std::string LocalWebSite::base() const { return http_.baseUrl(); }
 
 void LocalWebSite::setJson(const std::string& path, const fnd::Value& json) {
   std::lock_guard lock(mutex_);

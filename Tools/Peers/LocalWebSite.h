@@ -58,10 +58,12 @@ class LocalWebSite {
   LocalWebSite(const LocalWebSite&) = delete;
   LocalWebSite& operator=(const LocalWebSite&) = delete;
 
+  // Serves HTTPS with `tls` (before start).
+  void useTls(std::shared_ptr<const LoopbackTlsContext> tls) { http_.useTls(std::move(tls)); }
   bool start(uint16_t port);
   void stop();
   uint16_t port() const { return http_.port(); }
-  // "http://127.0.0.1:<port>".
+  // "http://127.0.0.1:<port>" ("https://" when serving TLS).
   std::string base() const;
 
   void setJson(const std::string& path, const fnd::Value& json);

@@ -3,7 +3,7 @@
 // the image server, the web server of documents and pages, the WebSocket push service, the
 // advertising services).
 //
-//   quillon-peers [--seed N] [--free-ports] [--settings FILE] [--artwork DIR] [--shares DIR]
+//   quillon-peers [--seed N] [--free-ports] [--settings FILE] [--https] [--artwork DIR] [--shares DIR]
 //
 // --artwork: the folder of the advertisement pictures (default: the build's artwork folder).
 //
@@ -12,7 +12,12 @@
 // "<name> 127.0.0.1:<port>", then "peers ready". With --settings it first writes, as a property
 // list, the settings that point the program at the services (Quillon --peers FILE reads them):
 // needed whenever a service is not on its configured port, and for the push service's key of
-// the run.
+// the run. With --settings the launcher also makes a certificate authority for the run and a
+// certificate it signed for 127.0.0.1, written next to the settings file
+// ("<settings>.authority.pem", "<settings>.certificate.pem"), which names them
+// (LoopbackTlsAuthority, LoopbackTlsCertificate) for the program to trust. With --https as well
+// the web service serves HTTPS with them (its pages get the user's token and the bridge only over
+// https) and the settings name it so; otherwise every service is plain HTTP.
 // Documents the program asked the web server for and that it lacks are printed as they happen
 // ("web: no document for PATH"), and so are the user service's SMS codes ("短信验证码 <phone>:
 // <code>"). SIGUSR1 pushes the account-error packet 2907 to every connection of the market server,
@@ -24,16 +29,19 @@
 #include <cstdlib>
 #include <string>
 
+#include "Foundation/FileSystem.h"
 #include "Foundation/PropertyList.h"
 #include "LocalPeers.h"
 #include "LocalWebSite.h"
+#include "LoopbackTls.h"
 #include "MarketServer.h"
 #include "StopSignals.h"
 
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: quillon-peers [--seed N] [--free-ports] [--settings FILE] [--artwork DIR] [--shares DIR]\n");
+  std::fprintf(stderr,
+               "usage: quillon-peers [--seed N] [--free-ports] [--settings FILE] [--https] [--artwork DIR] [--shares DIR]\n");
   return 2;
 }
 
@@ -50,6 +58,7 @@ bool parseSeed(const char* text, uint64_t& seed) {
 int main(int argc, char** argv) {
   quillon::peers::LocalPeers::Options options;
   std::string settingsPath;
+  bool https = false;
 #ifdef QUILLON_ARTWORK_DIR
   options.artworkFolder = QUILLON_ARTWORK_DIR;
 #endif
@@ -65,6 +74,8 @@ int main(int argc, char** argv) {
       options.shareFolder = argv[++i];
     } else if (arg == "--settings" && i + 1 < argc) {
       settingsPath = argv[++i];
+    } else if (arg == "--https") {
+      https = true;
     } else {
       return usage();
     }
@@ -77,14 +88,37 @@ int main(int argc, char** argv) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   };
+  if (https && settingsPath.empty()) return usage();
+  quillon::peers::LoopbackCertificates certificates;
+  if (!settingsPath.empty()) {
+    certificates = quillon::peers::LoopbackCertificates::make();
+    auto tls = quillon::peers::LoopbackTlsContext::create(certificates);
+    if (!tls) {
+      std::fprintf(stderr, "quillon-peers: cannot make the run's certificates\n");
+      return 1;
+    }
+    if (https) options.tls = std::move(tls);
+  }
   quillon::peers::LocalPeers peers;
   if (!peers.start(options)) {
     std::fprintf(stderr, "quillon-peers: %s\n", peers.error().c_str());
     return 1;
   }
-  if (!settingsPath.empty() && !fnd::plist::writeFile(settingsPath, peers.settings())) {
-    std::fprintf(stderr, "quillon-peers: cannot write \"%s\"\n", settingsPath.c_str());
-    return 1;
+  if (!settingsPath.empty()) {
+    fnd::Value settings = peers.settings();
+    const std::string authorityPath = settingsPath + ".authority.pem";
+    const std::string certificatePath = settingsPath + ".certificate.pem";
+    if (!fnd::fs::writeAtomically(authorityPath, certificates.authorityPem) ||
+        !fnd::fs::writeAtomically(certificatePath, certificates.certificatePem)) {
+      std::fprintf(stderr, "quillon-peers: cannot write the run's certificates next to \"%s\"\n", settingsPath.c_str());
+      return 1;
+    }
+    settings.set("LoopbackTlsAuthority", authorityPath);
+    settings.set("LoopbackTlsCertificate", certificatePath);
+    if (!fnd::plist::writeFile(settingsPath, settings)) {
+      std::fprintf(stderr, "quillon-peers: cannot write \"%s\"\n", settingsPath.c_str());
+      return 1;
+    }
   }
   for (const auto& service : peers.listening())
     std::printf("%-9s 127.0.0.1:%u%s\n", service.name.c_str(), service.port,

@@ -17,6 +17,7 @@
 #include "Foundation/RunLoop.h"
 #include "Graphics/Context.h"
 #include "HttpServer.h"
+#include "LoopbackTls.h"
 #include "UIKit/WebEngine.h"
 #include "WebKit/BrowserWebEngine.h"
 
@@ -228,6 +229,54 @@ TEST_F(BrowserEngineTest, APageThatNeverAnswersIsCutByItsTimeOut) {
   EXPECT_EQ(client.errors[0].code, kWebErrorTimedOut);
   EXPECT_FALSE(engine->isLoading());
   EXPECT_EQ(client.finished, 0);
+}
+
+// HTTPS: the launcher's certificate is accepted on its host when the options give it; without
+// it, or with another run's, the load fails and the page is never asked for.
+TEST_F(BrowserEngineTest, AnHttpsPageLoadsOnlyWithTheAcceptedCertificate) {
+  const auto certificates = quillon::peers::LoopbackCertificates::make();
+  const auto otherRun = quillon::peers::LoopbackCertificates::make();
+  HttpServer secure([](const HttpRequest&) {
+    HttpResponse response;
+    const std::string body = "<html><head><title>secure</title></head><body>secure</body></html>";
+    response.headers.push_back({"Content-Type", "text/html; charset=utf-8"});
+    response.body.assign(body.begin(), body.end());
+    return response;
+  });
+  secure.useTls(quillon::peers::LoopbackTlsContext::create(certificates));
+  ASSERT_TRUE(secure.start(0));
+  struct Case {
+    const char* name;
+    std::string accepted;
+    bool loads;
+  };
+  const Case cases[] = {{"nothing accepted", "", false},
+                        {"another run's certificate", otherRun.certificatePem, false},
+                        {"the run's certificate", certificates.certificatePem, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BrowserWebEngine::Options options;
+    options.dataFolder = (dataFolder / c.name).string();
+    if (!c.accepted.empty()) options.acceptedCertificates.push_back({c.accepted, "127.0.0.1"});
+    Client secureClient;
+    auto secureEngine = std::make_unique<BrowserWebEngine>(options);
+    secureEngine->setClient(&secureClient);
+    URLRequest request;
+    request.url = secure.baseUrl() + "/secure";
+    const size_t before = secure.requestCount();
+    secureEngine->loadRequest(request);
+    ASSERT_TRUE(waitFor([&] { return secureClient.finished >= 1 || !secureClient.errors.empty(); }));
+    if (c.loads) {
+      EXPECT_TRUE(secureClient.errors.empty());
+      EXPECT_EQ(secureEngine->evaluateJavaScript("document.title"), "secure");
+      EXPECT_EQ(secure.requestCount(), before + 1);
+    } else {
+      EXPECT_EQ(secureClient.finished, 0);
+      EXPECT_EQ(secure.requestCount(), before);
+    }
+    secureEngine->setClient(nullptr);
+  }
+  secure.stop();
 }
 
 }  // namespace BrowserEngineEndToEnd

@@ -7,6 +7,7 @@
 
 #include "CMLogMessage.h"
 #include "Foundation/Url.h"
+#include "TlsTrust.h"
 #include "YRKAppContext.h"
 
 namespace yrk {
@@ -87,6 +88,7 @@ std::optional<fnd::Bytes> AdvertisementDownloader::fetch(const std::string& url,
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout_ * 1000));
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_ * 1000));
   curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+  TlsTrust::applyTo(curl);
   const CURLcode rc = curl_easy_perform(curl);
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);

@@ -11,6 +11,7 @@
 #include "Foundation/NumberFormatter.h"
 #include "Foundation/Text.h"
 #include "HttpTransferLimits.h"
+#include "TlsTrust.h"
 
 namespace yrk {
 
@@ -204,6 +205,7 @@ std::optional<fnd::Bytes> JSONFormatFunc::synGetDataFromUrl(const std::string& u
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, 60L);
   // Loopback is always reached directly, whatever proxy the environment names.
   curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+  TlsTrust::applyTo(curl);
 
   std::string current = url;
   CURLcode rc = CURLE_OK;

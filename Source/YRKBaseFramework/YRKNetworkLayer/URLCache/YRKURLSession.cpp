@@ -8,6 +8,7 @@
 #include <map>
 
 #include "HttpTransferLimits.h"
+#include "TlsTrust.h"
 
 namespace yrk {
 
@@ -87,6 +88,10 @@ int64_t errorCodeFor(CURLcode rc) {
     case CURLE_UNSUPPORTED_PROTOCOL:
     case CURLE_URL_MALFORMAT:
       return YRKURLError::kUnsupportedURL;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+      return YRKURLError::kServerCertificateUntrusted;
     default:
       return YRKURLError::kNetworkConnectionLost;
   }
@@ -272,6 +277,7 @@ void YRKURLSessionCore::run() {
       curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
       curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
       curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+      TlsTrust::applyTo(e);
       curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(r.timeoutInterval > 0 ? r.timeoutInterval * 1000 : 0));
       curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, d::appendBody);
       curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->body);

@@ -7,7 +7,9 @@
 // Errors use the platform's URL-loading codes: kCancelled (-999) after cancel(), kTimedOut
 // (-1001) when the request's time-out passed, kCannotConnectToHost (-1004) and kUnsupportedURL
 // (-1002), kDataLengthExceedsMaximum (-1103) for a body larger than the request's
-// maxBodyBytes; any other transport failure is kNetworkConnectionLost (-1005). A response with
+// maxBodyBytes, kServerCertificateUntrusted (-1202) for an https server whose certificate no
+// trusted authority signed (TlsTrust: the system's and the launcher's); any other transport
+// failure is kNetworkConnectionLost (-1005). A response with
 // any HTTP status is no error. Only http and https URLs are loaded: a "file:" URL from a
 // server's list never reads a local file. Redirects are followed only on the host asked for, at
 // most HttpTransferLimits::kMaxRedirects in a row; a redirect elsewhere is answered as it is.
@@ -57,6 +59,7 @@ struct YRKURLError {
   static constexpr int64_t kCannotConnectToHost = -1004;
   static constexpr int64_t kNetworkConnectionLost = -1005;
   static constexpr int64_t kDataLengthExceedsMaximum = -1103;
+  static constexpr int64_t kServerCertificateUntrusted = -1202;
   int64_t code = 0;
   std::string message;
 };

@@ -1,4 +1,5 @@
-// The URL session's limits: redirects only on the host asked for, bodies up to the request's cap.
+// The URL session's limits: redirects only on the host asked for, bodies up to the request's cap;
+// https only to servers a trusted authority vouches for.
 
 #include "YRKURLSession.h"
 
@@ -8,7 +9,10 @@
 #include <string>
 
 #include "HttpTransferLimits.h"
+#include "JSONFormatFunc.h"
 #include "JsonHttpServer.h"
+#include "LoopbackTls.h"
+#include "TlsTrust.h"
 
 namespace yrk {
 namespace YRKURLSession_test {
@@ -65,6 +69,49 @@ TEST(YRKURLSession, RedirectsStayOnTheHostAndBodiesAreCapped) {
   EXPECT_EQ(capped.error->code, YRKURLError::kDataLengthExceedsMaximum);
   EXPECT_FALSE(capped.data);
   EXPECT_EQ(fetch(*session, server.urlFor("/data"), 10).text(), "0123456789");
+}
+
+// A loopback HTTPS server with certificates of its own: trusted once its authority is, refused
+// (a certificate error, nothing sent) before, after and with another run's authority.
+TEST(YRKURLSession, HttpsTrustsTheLaunchersAuthorityOnly) {
+  const auto certificates = quillon::peers::LoopbackCertificates::make();
+  const auto otherRun = quillon::peers::LoopbackCertificates::make();
+  quillon::peers::JsonHttpServer server;
+  server.useTls(quillon::peers::LoopbackTlsContext::create(certificates));
+  ASSERT_TRUE(server.start());
+  server.setBody("/page", "secret");
+  struct Case {
+    const char* name;
+    std::string authority;
+    bool loads;
+  };
+  const Case cases[] = {{"system authorities only", "", false},
+                        {"another run's authority", otherRun.authorityPem, false},
+                        {"the run's authority", certificates.authorityPem, true},
+                        {"trust withdrawn", "", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(TlsTrust::trustAuthorities(c.authority));
+    // A session of its own: a connection verified before is not asked again.
+    Answer page = fetch(*YRKURLSession::create(), server.urlFor("/page"));
+    std::string error;
+    const auto download = JSONFormatFunc::synGetDataFromUrl(server.urlFor("/page"), &error);
+    if (c.loads) {
+      ASSERT_FALSE(page.error) << page.error->message;
+      EXPECT_EQ(page.text(), "secret");
+      ASSERT_TRUE(download) << error;
+      EXPECT_EQ(std::string(download->begin(), download->end()), "secret");
+    } else {
+      ASSERT_TRUE(page.error);
+      EXPECT_EQ(page.error->code, YRKURLError::kServerCertificateUntrusted) << page.error->message;
+      EXPECT_FALSE(page.response);
+      EXPECT_FALSE(download);
+    }
+  }
+  EXPECT_EQ(server.requestCount("/page"), 2u);
+  // Text without a certificate changes nothing.
+  EXPECT_FALSE(TlsTrust::trustAuthorities("not a certificate"));
+  EXPECT_EQ(TlsTrust::authorities(), "");
 }
 
 }  // namespace YRKURLSession_test

@@ -208,9 +208,11 @@ YRKStockCachManager::YRKStockCachManager(Options options)
   }
   if (!options_.clearTradeConnections)
     options_.clearTradeConnections = [] {
-      auto& data = DLDataManagement::sharedDLDataManagement();
-      data.yrkTradeDataManagement().setIsConnectedTradeServer(false);
-      data.yrkWTAccountAnalysisDataManagement().setIsConnectedTradeServer(false);
+      // A shared data manager not made yet holds no trade connection; asking does not make one.
+      if (auto* data = DLDataManagement::sharedIfCreated()) {
+        data->yrkTradeDataManagement().setIsConnectedTradeServer(false);
+        data->yrkWTAccountAnalysisDataManagement().setIsConnectedTradeServer(false);
+      }
     };
   if (!options_.showToast)
     options_.showToast = [](const std::string& text) { ui::ToastCenter::shared().show(text, ui::ToastCenter::kLongDuration); };

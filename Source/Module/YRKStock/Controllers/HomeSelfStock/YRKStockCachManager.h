@@ -161,7 +161,7 @@ struct YRKStockCachManagerOptions {
   // own community handler (TransactionDataHandler), whose answer changes nothing.
   std::function<void()> communityLogin;
   // Clears the "connected" flag of the trade and account-analysis trade channels. Default: the
-  // two trade channels of DLDataManagement's shared instance.
+  // two trade channels of DLDataManagement's shared instance, when it has been made.
   std::function<void()> clearTradeConnections;
   // Shows a toast (main queue). Default: ui::ToastCenter's.
   std::function<void(const std::string&)> showToast;

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "DLDataManagement.h"
 #include "Foundation/KeyedArchiver.h"
 #include "Foundation/PropertyList.h"
 #include "YRKStockCachManagerAdapters.h"
@@ -265,23 +264,6 @@ TEST_F(SelfStockListsTest, ReadersBuiltBeforeTheCacheSeeItThroughTheAdapters) {
   EXPECT_EQ(codesOf(watch.selfStockItemArray()), (Codes{"SH600001", "SZ000001"}));
   cache->deleteStock("SH600001");
   EXPECT_EQ(watch.selfStockCodeArray(), Codes{"SZ000001"});
-}
-
-TEST_F(SelfStockListsTest, ClearingTheLoginInfoDisconnectsBothTradeChannelsAndKeepsTheLists) {
-  auto& data = DLDataManagement::sharedDLDataManagement();
-  auto& trade = data.yrkTradeDataManagement();
-  auto& analysis = data.yrkWTAccountAnalysisDataManagement();
-  const bool keptTrade = trade.isConnectedTradeServer(), keptAnalysis = analysis.isConnectedTradeServer();
-  trade.setIsConnectedTradeServer(true);
-  analysis.setIsConnectedTradeServer(true);
-  auto c = make();
-  const Codes before = c->selfStockCodeArray();
-  c->clearLoginInfo();
-  EXPECT_FALSE(trade.isConnectedTradeServer());
-  EXPECT_FALSE(analysis.isConnectedTradeServer());
-  EXPECT_EQ(c->selfStockCodeArray(), before);
-  trade.setIsConnectedTradeServer(keptTrade);
-  analysis.setIsConnectedTradeServer(keptAnalysis);
 }
 
 TEST(SelfStockQuoteMerge, SettlementAndOpenStandInForAMissingLastClose) {

@@ -443,10 +443,11 @@ class NewsService : public LocalService {
     // The stock page's documents (news lists, F10 pages) are on the news host too.
     if (!stockContent_) stockContent_ = std::make_unique<StockContentServer>(context.exchange);
     StockContentServer* content = stockContent_.get();
-    if (context.webSite)
-      context.webSite->setFallback([run, content](const HttpRequest& request) -> std::optional<HttpResponse> {
-        if (auto answer = content->handle(request)) return answer;
-        return run->port() ? run->web().handle(request) : std::nullopt;
+    // Their addresses name the web site as it serves (https:// when it serves HTTPS).
+    if (LocalWebSite* site = context.webSite)
+      site->setFallback([run, content, site](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (auto answer = content->handle(request, site->base())) return answer;
+        return run->port() ? run->web().handle(request, site->base()) : std::nullopt;
       });
     return true;
   }

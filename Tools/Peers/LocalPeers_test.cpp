@@ -114,11 +114,23 @@ TEST(LocalPeersTest, WithTheRunsCertificatesTheWebServiceServesHttps) {
   EXPECT_EQ(settings["ImageServer"].stringValue().rfind("http://", 0), 0u);
 
   ASSERT_TRUE(yrk::TlsTrust::trustAuthorities(certificates.authorityPem));
-  std::string error;
-  const auto menu = yrk::JSONFormatFunc::synGetDataFromUrl(base + "/wap/data/mobileconfig/menu/yTaiLeft_menu.json", &error);
+  const auto get = [](const std::string& url) {
+    std::string error;
+    const auto body = yrk::JSONFormatFunc::synGetDataFromUrl(url, &error);
+    return body ? std::string(body->begin(), body->end()) : "failed: " + error;
+  };
+  const std::string menu = get(base + "/wap/data/mobileconfig/menu/yTaiLeft_menu.json");
+  // The news lists' addresses (articles, pages) name the site as it serves, https too.
+  const std::string headlines = get(base + "/wap/data/news/yw/page_1.json");
+  const std::string stockNews = get(base + "/wap/data/ipad/stock/SH/00/600000/list/1.json");
   yrk::TlsTrust::trustAuthorities("");
-  ASSERT_TRUE(menu) << error;
-  EXPECT_TRUE(fnd::json::parse(std::string(menu->begin(), menu->end()))["data"]["config"].isArray());
+  EXPECT_TRUE(fnd::json::parse(menu)["data"]["config"].isArray()) << menu;
+  const std::string plain = "http://127.0.0.1:" + std::to_string(peers.web().port());
+  for (const std::string* list : {&headlines, &stockNews}) {
+    EXPECT_EQ(list->find(plain), std::string::npos) << *list;
+    EXPECT_NE(list->find("\"" + base + "/wap/"), std::string::npos) << *list;
+  }
+  EXPECT_NE(headlines.find(base + "/wap/data/news/article/"), std::string::npos);
   EXPECT_EQ(httpGet(peers.web().port(), "/wap/data/mobileconfig/menu/yTaiLeft_menu.json").first, 0);
   peers.stop();
 }

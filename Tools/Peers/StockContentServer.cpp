@@ -94,10 +94,12 @@ std::string StockContentServer::itemTitle(const std::string& code, const std::st
   return name + SCD::kindTitle(kind) + "：" + kTopics[n % 8] + "（第" + std::to_string(n) + "条）";
 }
 
-std::optional<HttpResponse> StockContentServer::handle(const HttpRequest& request) const {
+std::optional<HttpResponse> StockContentServer::handle(const HttpRequest& request, const std::string& ownBase) const {
   std::string path = request.target.substr(0, request.target.find('?'));
   std::optional<HttpResponse> answer;
-  if (path.size() > 5 && path.compare(path.size() - 5, 5, ".json") == 0) answer = newsList(request, path);
+  const std::string self =
+      !ownBase.empty() ? ownBase : "http://" + (request.header("Host").empty() ? "127.0.0.1" : request.header("Host"));
+  if (path.size() > 5 && path.compare(path.size() - 5, 5, ".json") == 0) answer = newsList(request, path, self);
   else if (path.size() > 5 && path.compare(path.size() - 5, 5, ".html") == 0) answer = f10Page(request.target);
   if (answer) {
     // Recorded with repeated slashes as one, the latest few thousand only.
@@ -111,14 +113,13 @@ std::optional<HttpResponse> StockContentServer::handle(const HttpRequest& reques
   return answer;
 }
 
-std::optional<HttpResponse> StockContentServer::dataSide(const HttpRequest& request, const std::vector<std::string>& parts) const {
+std::optional<HttpResponse> StockContentServer::dataSide(const std::vector<std::string>& parts, const std::string& self) const {
   // wap data ipad stock <market> <last two> <code without market> f10 (F10_Sjm.json | sjm <newsid>.json)
   const std::string code = parts[4] + parts[6];
   const SimSecurity* s = exchange_->security(code);
   if (!s || parts[5] != parts[6].substr(parts[6].size() >= 2 ? parts[6].size() - 2 : 0))
     return SCD::answer(404, "application/json", "{}");
-  const std::string host = request.header("Host").empty() ? "127.0.0.1" : request.header("Host");
-  const std::string folder = "http://" + host + "/wap/data/ipad/stock/" + parts[4] + "/" + parts[5] + "/" + parts[6] + "/f10/sjm/";
+  const std::string folder = self + "/wap/data/ipad/stock/" + parts[4] + "/" + parts[5] + "/" + parts[6] + "/f10/sjm/";
   const int64_t now = now_ ? now_()
                            : std::chrono::duration_cast<std::chrono::seconds>(
                                  std::chrono::system_clock::now().time_since_epoch())
@@ -242,7 +243,8 @@ std::optional<HttpResponse> StockContentServer::fundamentals(const HttpRequest& 
   return SCD::answer(200, "application/json", fnd::json::write(doc));
 }
 
-std::optional<HttpResponse> StockContentServer::newsList(const HttpRequest& request, const std::string& path) const {
+std::optional<HttpResponse> StockContentServer::newsList(const HttpRequest& request, const std::string& path,
+                                                         const std::string& self) const {
   const auto parts = SCD::split(path);
   if (parts.size() == 9 && parts[8] == "F10_Jbm.json") {
     if (parts[0] == "wap" && parts[1] == "data" && parts[2] == "ipad" && parts[3] == "stock" && parts[7] == "f10")
@@ -251,7 +253,7 @@ std::optional<HttpResponse> StockContentServer::newsList(const HttpRequest& requ
   }
   if ((parts.size() == 9 && parts[8] == "F10_Sjm.json") || (parts.size() == 10 && parts[8] == "sjm")) {
     if (parts[0] == "wap" && parts[1] == "data" && parts[2] == "ipad" && parts[3] == "stock" && parts[7] == "f10")
-      return dataSide(request, parts);
+      return dataSide(parts, self);
     return std::nullopt;
   }
   // wap data ipad <stock|sector|fund> <code path...> <kind> <N>.json
@@ -279,9 +281,8 @@ std::optional<HttpResponse> StockContentServer::newsList(const HttpRequest& requ
     return SCD::answer(404, "application/json", "{}");
 
   // The addresses of the pages, spelt as the request spelt its own.
-  const std::string host = request.header("Host").empty() ? "127.0.0.1" : request.header("Host");
   const std::string target = request.target.substr(0, request.target.find('?'));
-  const std::string folder = "http://" + host + target.substr(0, target.rfind('/') + 1);
+  const std::string folder = self + target.substr(0, target.rfind('/') + 1);
   const int64_t now = now_ ? now_()
                            : std::chrono::duration_cast<std::chrono::seconds>(
                                  std::chrono::system_clock::now().time_since_epoch())
@@ -304,7 +305,7 @@ std::optional<HttpResponse> StockContentServer::newsList(const HttpRequest& requ
                                         {"summary", fnd::Value(itemTitle(code, kind, page, i))},
                                         {"title", fnd::Value(itemTitle(code, kind, page, i))},
                                         {"type", fnd::Value(int64_t(type))},
-                                        {"url", fnd::Value("http://" + host + "/wap/html/news/" + code + "/" +
+                                        {"url", fnd::Value(self + "/wap/html/news/" + code + "/" +
                                                            std::to_string(n) + ".html")}}));
   }
   const std::string next = folder + std::to_string(page < kPages ? page + 1 : page) + ".json";

@@ -67,16 +67,18 @@ class StockContentServer {
   // Requests answered whose path (repeated slashes as one) begins with `pathPrefix`.
   size_t requestCount(const std::string& pathPrefix) const;
 
-  std::optional<HttpResponse> handle(const HttpRequest& request) const;
+  // `ownBase`: the scheme and host the answer's addresses name (empty: "http://" and the
+  // request's Host).
+  std::optional<HttpResponse> handle(const HttpRequest& request, const std::string& ownBase = "") const;
 
   // The title of item `index` (0 the newest) of page `page` of a list of `code`; `kind` is the
   // list's folder name ("list", "gsgg", "yjbg", "jjgg").
   std::string itemTitle(const std::string& code, const std::string& kind, int page, int index) const;
 
  private:
-  std::optional<HttpResponse> newsList(const HttpRequest& request, const std::string& path) const;
+  std::optional<HttpResponse> newsList(const HttpRequest& request, const std::string& path, const std::string& self) const;
   std::optional<HttpResponse> f10Page(const std::string& target) const;
-  std::optional<HttpResponse> dataSide(const HttpRequest& request, const std::vector<std::string>& parts) const;
+  std::optional<HttpResponse> dataSide(const std::vector<std::string>& parts, const std::string& self) const;
   std::optional<HttpResponse> fundamentals(const HttpRequest& request, const std::vector<std::string>& parts) const;
 
   std::shared_ptr<const SimExchange> exchange_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "ADDataItem2988.h"
 #include "ADDataStockItem2988.h"
@@ -128,7 +129,9 @@ AdvertisementFactory& AdvertisementFactory::sharedAdvertisementFactory() {
   return **shared;
 }
 
-void AdvertisementFactory::setShared(std::shared_ptr<AdvertisementFactory> factory) { AFD::installed() = std::move(factory); }
+std::shared_ptr<AdvertisementFactory> AdvertisementFactory::setShared(std::shared_ptr<AdvertisementFactory> factory) {
+  return std::exchange(AFD::installed(), std::move(factory));
+}
 
 AdvertisementFactory::AdvertisementFactory(PrivateTag, Options options) : options_(std::move(options)) {
   registerAdvertisementDataClasses();

@@ -128,7 +128,9 @@ class AdvertisementFactory : public fnd::Object {
   // The application's instance (created once, thread-safe), or the one put in its place.
   static AdvertisementFactory& sharedAdvertisementFactory();
   static AdvertisementFactory& sharedInstance() { return sharedAdvertisementFactory(); }
-  static void setShared(std::shared_ptr<AdvertisementFactory> factory);
+  // Puts `factory` in the shared one's place (none: the application's own again); answers the one
+  // it replaces.
+  static std::shared_ptr<AdvertisementFactory> setShared(std::shared_ptr<AdvertisementFactory> factory);
 
   ~AdvertisementFactory() override;
 

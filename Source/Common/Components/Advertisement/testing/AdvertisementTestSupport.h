@@ -42,8 +42,14 @@ class ScopedAdvertisements {
     factory = AdvertisementFactory::create(options);
     AdvertisementFactory::setShared(factory);
   }
+  // Undoes only what is still its own: a scope that ends after a later one began (its holder
+  // outlived a test) leaves the later one's factory and services in place.
   ~ScopedAdvertisements() {
-    AdvertisementFactory::setShared(nullptr);
+    auto current = AdvertisementFactory::setShared(nullptr);
+    if (current != factory) {
+      AdvertisementFactory::setShared(std::move(current));
+      return;
+    }
     AdvertisementView::setServices({});
   }
   ScopedAdvertisements(const ScopedAdvertisements&) = delete;

@@ -34,6 +34,6 @@ echo "log: $log"
 ninja_log="$work/main/build-ci/.ninja_log"
 if [ -f "$ninja_log" ]; then
   echo "ten slowest build steps:"
-  awk -F'\t' 'NR > 1 { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' "$ninja_log" | sort -rn | head -n 10
+  awk -F'\t' 'NR > 1 { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' "$ninja_log" | sort -rn | head -n 10 || true  # head closes the pipe early
 fi
 exit $rc

@@ -222,6 +222,17 @@ function(quillon_benchmarks lib)
   quillon_pch(${lib}_bench)
 endfunction()
 
+# quillon_fuzz_instrument(<source>...): sources of a library above the two lowest layers that a
+# fuzz target of that library reads (a parser, a guard) carry the coverage hooks as well; they
+# are compiled alone, outside the unity batches, and the rest of the library stays without
+# hooks. Call it before the library is declared.
+function(quillon_fuzz_instrument)
+  if(NOT QUILLON_FUZZ)
+    return()
+  endif()
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
+endfunction()
+
 # quillon_fuzzers(LIB [DEPS ...]): one libFuzzer program per *_fuzz.cpp (clang only; the sanitizers
 # come from QUILLON_SANITIZE like every other program's).
 function(quillon_fuzzers lib)

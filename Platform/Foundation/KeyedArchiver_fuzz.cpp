@@ -1,0 +1,123 @@
+// libFuzzer target: keyed archives from outside (a saved model file) unarchived as an object and
+// as a value. Besides memory safety: what unarchives archives again, and that archive
+// unarchives to a graph whose archive is the same bytes (one round settles every value).
+//
+// The model class keeps strong references to what it decodes, as the application's do, so an
+// archive can close cycles; after each input every live node lets go of its references, so only
+// a real leak is reported.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Foundation/KeyedArchiver.h"
+
+namespace KeyedArchiver_fuzz {
+
+class FuzzNode;
+std::set<FuzzNode*>& liveNodes() {
+  static std::set<FuzzNode*> nodes;
+  return nodes;
+}
+
+class FuzzNode : public fnd::Object, public fnd::Coding {
+  FND_CLASS(FuzzNode)
+ public:
+  FuzzNode() { liveNodes().insert(this); }
+  ~FuzzNode() override { liveNodes().erase(this); }
+
+  std::string code;
+  double price = 0;
+  int64_t volume = 0;
+  bool flag = false;
+  fnd::Bytes blob;
+  fnd::Value extra;
+  std::shared_ptr<FuzzNode> next;
+
+  void encodeWithCoder(fnd::KeyedArchiver& c) const override {
+    c.encode("code", code);
+    c.encode("price", price);
+    c.encode("volume", volume);
+    c.encode("flag", flag);
+    c.encode("blob", fnd::Value::data(blob.data(), blob.size()));
+    c.encode("extra", extra);
+    c.encode("next", next);
+  }
+  void initWithCoder(const fnd::KeyedUnarchiver& c) override {
+    code = c.decodeString("code");
+    price = c.decodeDouble("price");
+    volume = c.decodeInt("volume");
+    flag = c.decodeBool("flag");
+    blob = c.decodeData("blob");
+    extra = c.decode("extra");
+    next = c.decodeObjectAs<FuzzNode>("next");
+    if (c.containsValue("refuse")) c.failWithError("refused");
+  }
+};
+
+void check(bool ok) {
+  if (!ok) std::abort();
+}
+
+// Every node's references move into one holder (no count drops while they move), then go.
+void releaseCycles() {
+  std::vector<fnd::Value> held;
+  std::vector<std::shared_ptr<FuzzNode>> nexts;
+  for (FuzzNode* node : liveNodes()) {
+    held.push_back(std::move(node->extra));
+    node->extra = fnd::Value();
+    nexts.push_back(std::move(node->next));
+  }
+}
+
+const fnd::ClassRegistry& registry() {
+  static fnd::ClassRegistry* r = [] {
+    auto* made = new fnd::ClassRegistry;
+    made->add<FuzzNode>();
+    return made;
+  }();
+  return *r;
+}
+
+template <class Root>
+void roundTrip(const Root& root, fnd::Bytes (*unarchiveAndArchive)(const fnd::Bytes&)) {
+  std::string error;
+  const fnd::Bytes once = fnd::archivedData(root, &error);
+  check(!once.empty());
+  check(unarchiveAndArchive(once) == once);
+}
+
+fnd::Bytes objectAgain(const fnd::Bytes& bytes) {
+  auto object = fnd::unarchiveObject(bytes, nullptr, registry());
+  check(object != nullptr);
+  return fnd::archivedData(*object);
+}
+
+fnd::Bytes valueAgain(const fnd::Bytes& bytes) {
+  const fnd::Value value = fnd::unarchiveValue(bytes, nullptr, registry());
+  check(!value.isAbsent());
+  return fnd::archivedData(value);
+}
+
+}  // namespace KeyedArchiver_fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace KeyedArchiver_fuzz;
+  const fnd::Bytes input(data, data + size);
+  {
+    std::string error;
+    auto object = fnd::unarchiveObject(input, &error, registry());
+    if (object) {
+      roundTrip(*object, objectAgain);
+    } else {
+      check(!error.empty());
+    }
+    const fnd::Value value = fnd::unarchiveValue(input, &error, registry());
+    if (!value.isAbsent()) roundTrip(value, valueAgain);
+  }
+  releaseCycles();
+  return 0;
+}

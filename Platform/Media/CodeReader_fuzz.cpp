@@ -24,6 +24,10 @@ double quarterPoints(const uint8_t* p) { return static_cast<int16_t>(p[0] | p[1]
 
 }  // namespace CodeReader_fuzz
 
+// zbar 0.23 loses a few small blocks on some damaged EAN pictures inside its own decoder, which
+// no caller can free; leaks of this program's own code are still reported.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libzbar.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace CodeReader_fuzz;
   constexpr size_t kHeader = 10;

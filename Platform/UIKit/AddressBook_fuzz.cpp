@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "Foundation/Json.h"
 #include "UIKit/AddressBook.h"

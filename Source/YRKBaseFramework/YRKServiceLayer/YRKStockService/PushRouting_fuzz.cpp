@@ -8,11 +8,13 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Foundation/Clock.h"
 #include "Foundation/Json.h"

@@ -26,10 +26,11 @@ if(QUILLON_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Fuzzing: the libraries of the two lowest layers (the platform and the base framework, where every
-# fuzz target lives) carry libFuzzer's coverage hooks, so one build serves the test programs (linked
-# normally) and the fuzz programs (linked with libFuzzer's main). The layers above are never linked
-# into a fuzz program; their hooks would only slow their tests and fill their programs with tables.
+# Fuzzing: the libraries of the two lowest layers (the platform and the base framework, where most
+# fuzz targets live) carry libFuzzer's coverage hooks, so one build serves the test programs (linked
+# normally) and the fuzz programs (linked with libFuzzer's main). A library above them carries hooks
+# only in the sources its own fuzz targets read (quillon_fuzz_instrument below); hooks all over it
+# would only slow its tests and fill its programs with tables.
 if(QUILLON_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "QUILLON_FUZZ needs clang (CXX=clang++)")

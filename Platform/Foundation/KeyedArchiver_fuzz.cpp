@@ -1,6 +1,6 @@
 // libFuzzer target: keyed archives from outside (a saved model file) unarchived as an object and
 // as a value. Besides memory safety: what unarchives archives again, and that archive
-// unarchives to a graph whose archive is the same bytes (one round settles every value).
+// unarchives to a graph whose archive is the same (one round settles every value).
 //
 // The model class keeps strong references to what it decodes, as the application's do, so an
 // archive can close cycles; after each input every live node lets go of its references, so only
@@ -8,12 +8,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Foundation/KeyedArchiver.h"
+#include "Foundation/PropertyList.h"
 
 namespace KeyedArchiver_fuzz {
 
@@ -82,24 +84,32 @@ const fnd::ClassRegistry& registry() {
   return *r;
 }
 
+// A broken property, told with the archiver's error before the abort.
+void fail(const char* what, const std::string& error) {
+  std::fprintf(stderr, "KeyedArchiver_fuzz: %s: %s\n", what, error.c_str());
+  std::abort();
+}
+
 template <class Root>
-void roundTrip(const Root& root, fnd::Bytes (*unarchiveAndArchive)(const fnd::Bytes&)) {
+void roundTrip(const Root& root, fnd::Bytes (*unarchiveAndArchive)(const fnd::Bytes&, std::string&)) {
   std::string error;
   const fnd::Bytes once = fnd::archivedData(root, &error);
-  check(!once.empty());
-  check(unarchiveAndArchive(once) == once);
+  if (once.empty()) fail("what unarchived does not archive", error);
+  // Compared as property lists: the writer stores equal data once or twice as it happens to.
+  if (fnd::plist::read(unarchiveAndArchive(once, error)) != fnd::plist::read(once))
+    fail("its archive does not come back the same", error);
 }
 
-fnd::Bytes objectAgain(const fnd::Bytes& bytes) {
-  auto object = fnd::unarchiveObject(bytes, nullptr, registry());
-  check(object != nullptr);
-  return fnd::archivedData(*object);
+fnd::Bytes objectAgain(const fnd::Bytes& bytes, std::string& error) {
+  auto object = fnd::unarchiveObject(bytes, &error, registry());
+  if (!object) fail("an archive written here does not unarchive", error);
+  return fnd::archivedData(*object, &error);
 }
 
-fnd::Bytes valueAgain(const fnd::Bytes& bytes) {
-  const fnd::Value value = fnd::unarchiveValue(bytes, nullptr, registry());
-  check(!value.isAbsent());
-  return fnd::archivedData(value);
+fnd::Bytes valueAgain(const fnd::Bytes& bytes, std::string& error) {
+  const fnd::Value value = fnd::unarchiveValue(bytes, &error, registry());
+  if (value.isAbsent()) fail("an archive written here does not unarchive", error);
+  return fnd::archivedData(value, &error);
 }
 
 }  // namespace KeyedArchiver_fuzz

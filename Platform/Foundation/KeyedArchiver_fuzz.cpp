@@ -60,10 +60,6 @@ class FuzzNode : public fnd::Object, public fnd::Coding {
   }
 };
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
-
 // Every node's references move into one holder (no count drops while they move), then go.
 void releaseCycles() {
   std::vector<fnd::Value> held;
@@ -122,8 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto object = fnd::unarchiveObject(input, &error, registry());
     if (object) {
       roundTrip(*object, objectAgain);
-    } else {
-      check(!error.empty());
+    } else if (error.empty()) {
+      fail("no object, and no error says why", error);
     }
     const fnd::Value value = fnd::unarchiveValue(input, &error, registry());
     if (!value.isAbsent()) roundTrip(value, valueAgain);

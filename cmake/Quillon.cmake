@@ -26,10 +26,11 @@ if(QUILLON_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Fuzzing: the libraries of the two lowest layers (the platform and the base framework, where every
-# fuzz target lives) carry libFuzzer's coverage hooks, so one build serves the test programs (linked
-# normally) and the fuzz programs (linked with libFuzzer's main). The layers above are never linked
-# into a fuzz program; their hooks would only slow their tests and fill their programs with tables.
+# Fuzzing: the libraries of the two lowest layers (the platform and the base framework, where most
+# fuzz targets live) carry libFuzzer's coverage hooks, so one build serves the test programs (linked
+# normally) and the fuzz programs (linked with libFuzzer's main). A library above them carries hooks
+# only in the sources its own fuzz targets read (quillon_fuzz_instrument below); hooks all over it
+# would only slow its tests and fill its programs with tables.
 if(QUILLON_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "QUILLON_FUZZ needs clang (CXX=clang++)")
@@ -220,6 +221,17 @@ function(quillon_benchmarks lib)
   set_property(TARGET ${lib}_bench PROPERTY QUILLON_TESTS_OF ${lib})
   target_link_libraries(${lib}_bench PRIVATE ${lib} ${Q_DEPS} benchmark::benchmark_main)
   quillon_pch(${lib}_bench)
+endfunction()
+
+# quillon_fuzz_instrument(<source>...): sources of a library above the two lowest layers that a
+# fuzz target of that library reads (a parser, a guard) carry the coverage hooks as well; they
+# are compiled alone, outside the unity batches, and the rest of the library stays without
+# hooks. Call it before the library is declared.
+function(quillon_fuzz_instrument)
+  if(NOT QUILLON_FUZZ)
+    return()
+  endif()
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
 endfunction()
 
 # quillon_fuzzers(LIB [DEPS ...]): one libFuzzer program per *_fuzz.cpp (clang only; the sanitizers

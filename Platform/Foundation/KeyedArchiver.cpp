@@ -1,6 +1,7 @@
 #include "Foundation/KeyedArchiver.h"
 
 #include <charconv>
+#include <cmath>
 #include <unordered_map>
 #include <vector>
 
@@ -218,10 +219,14 @@ struct ArchiveReader {
     if (failed()) return Value();
     if (depth > kMaxObjectDepth) return fail("values nested too deeply"), Value();
     switch (v.kind()) {
+      case Value::Kind::Double:
+        // No archive written here holds NaN or an infinity (a property list cannot store one),
+        // and an object that read one could never be archived again.
+        if (!std::isfinite(v.doubleValue())) return fail("number " + v.stringValue() + " is not finite"), Value();
+        return v;
       case Value::Kind::Bool:
       case Value::Kind::Int:
       case Value::Kind::UInt:
-      case Value::Kind::Double:
       case Value::Kind::String:
       case Value::Kind::Data:
         return v;

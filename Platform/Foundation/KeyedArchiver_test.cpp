@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <limits>
 
@@ -239,6 +241,29 @@ TEST_F(KeyedArchiverTest, DamagedOrForeignArchivesAnswerNull) {
     std::string error;
     EXPECT_EQ(unarchiveObject(c.bytes, &error, registry), nullptr);
     EXPECT_FALSE(error.empty());
+  }
+
+  // A property list may hold NaN or an infinity, which no archive this program writes holds
+  // (saving one fails): such an archive is foreign, or an object read from it could never be
+  // saved again. The fixture stores a marker number and then sets its 8 bytes.
+  for (double notFinite : {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
+    const double marker = 1234.5678;
+    Bytes bytes = setExtra(Value::array({1, marker}));
+    uint64_t markerBits = 0, bits = 0;
+    std::memcpy(&markerBits, &marker, 8);
+    std::memcpy(&bits, &notFinite, 8);
+    Bytes pattern{0x23}, replacement{0x23};
+    for (int i = 7; i >= 0; --i) {
+      pattern.push_back(static_cast<uint8_t>(markerBits >> (8 * i)));
+      replacement.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+    }
+    auto at = std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end());
+    ASSERT_NE(at, bytes.end()) << "a binary property list stores a real as 0x23 and 8 big-endian bytes";
+    std::copy(replacement.begin(), replacement.end(), at);
+    ASSERT_FALSE(plist::read(bytes).isAbsent());
+    std::string error;
+    EXPECT_EQ(unarchiveObject(bytes, &error, registry), nullptr);
+    EXPECT_NE(error.find("not finite"), std::string::npos) << error;
   }
 
   // A class that refuses what it reads makes the whole archive null.

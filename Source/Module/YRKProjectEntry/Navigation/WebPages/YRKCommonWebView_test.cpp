@@ -224,6 +224,17 @@ TEST_F(WebViewTest, LogsNeverCarryTheTokenAndLogoutDropsItFromOpenPages) {
   fnd::NotificationCenter::defaultCenter().post(kYRKUserLogoutSuccessNotification);
   EXPECT_EQ(plain->headlessEngine()->loads().size(), loads);
 
+  // A page loaded for a web page loads again for that page, not as the application's own.
+  const std::string outside = "https://outside.test/p?token=abc";
+  engine->setPage(outside, "<html></html>");
+  view->loadRequest(YRKCommonWebView::requestForPage(outside, "https://outside.test/"));
+  settle();
+  fnd::NotificationCenter::defaultCenter().post(kYRKUserLogoutSuccessNotification);
+  const ui::URLRequest again = engine->loads().back();
+  EXPECT_EQ(again.url, "https://outside.test/p?token=NoToken");
+  EXPECT_TRUE(again.fromDocument);
+  EXPECT_EQ(again.sourceUrl, "https://outside.test/");
+
   std::string url = "a?x=1&token=abc&y=2";
   EXPECT_TRUE(YRKCommonWebView::replaceStringByPrefix("&token=", url, "NoToken"));
   EXPECT_EQ(url, "a?x=1&token=NoToken&y=2");

@@ -196,10 +196,6 @@ bool YRKCommonWebView::webViewShouldStartLoadWithRequest(ui::WebView&, const ui:
     }
   } deciding{*this, std::exchange(decidingRequest_, &request), kept, !request.isMainFrame};
   auto& services = YRKWebPageServices::shared();
-  if (cwd::endsWithPdf(url)) {
-    services.startPdfDownload(url, *this);
-    return false;
-  }
   if (url.rfind(kYRKJSBridgeScheme, 0) == 0) {
     if (auto bridge = jsinvokerManager_) {
       const std::string caller = request.fromDocument ? request.sourceUrl : "";
@@ -216,6 +212,10 @@ bool YRKCommonWebView::webViewShouldStartLoadWithRequest(ui::WebView&, const ui:
   }
   if (auto outer = commonWebViewDelegate(); outer && !outer->webViewShouldStartLoadWithRequest(*this, request, type)) {
     yrkReq_ = std::move(kept);
+    return false;
+  }
+  if (request.isMainFrame && cwd::endsWithPdf(url)) {
+    services.startPdfDownload(url, *this);
     return false;
   }
   return true;

@@ -9,12 +9,14 @@
 //  - loadSuperRequest: the news page "wap/news/xgfx/ns/ns_sg.html" gets "kjsg=1"; the request
 //    gets the cache policy of useCache, a 60-second time-out, the headers the caller gave and
 //    the only header the view adds, "headerfeild" = "yrktv-ios-<version>".
-//  - Load decision, for every navigation: the URL becomes yrkReq; ".pdf" (any case) goes to the
-//    view's PDF downloader (CMPDFDownLoader, made on the first such link, through the services'
-//    startPdfDownload); "yrkapp-js:" to the bridge, with the address of the document that called
-//    (bridgeCallerUrl() while the call runs); then the browser URL redirection
-//    (YRKWebPageServices::resolveRedirectUrl, the hook the redirection takes over) and the page's
-//    delegate may refuse it, which puts the previous yrkReq back. While it decides,
+//  - Load decision, for every navigation: the URL becomes yrkReq; "yrkapp-js:" goes to the
+//    bridge, with the address of the document that called (bridgeCallerUrl() while the call
+//    runs); then the browser URL redirection (YRKWebPageServices::resolveRedirectUrl, the hook
+//    the redirection takes over) and the page's delegate may refuse it, which puts the previous
+//    yrkReq back; last, a navigation of the main frame to an address ending in ".pdf" (any case)
+//    goes to the view's PDF downloader (CMPDFDownLoader, made on the first such link, through
+//    the services' startPdfDownload) instead of loading. An embedded frame's PDF loads in its
+//    frame, and a link the redirection or the delegate took downloads nothing. While it decides,
 //    decidingRequest() is the navigation (who asked for it: the application or a document, see
 //    ui::URLRequest), so that the redirection judges a link by the page it came from. Logged
 //    with the query values redacted, never with a token.

@@ -19,7 +19,7 @@
 // "&shareNews=1" when it holds "html?".
 //
 // Load decision: the page refuses "about:blank"; everything else has passed the web view's own
-// rules (PDF, bridge, redirection). Load failures show nothing.
+// rules (bridge, redirection; PDF after the page). Load failures show nothing.
 //
 // Origin (see YRKCommonWebView): the page's own address loads, and loads again (refresh, share
 // panel, a token renewed), as the application's, or, with setOriginPage, for that web page (an

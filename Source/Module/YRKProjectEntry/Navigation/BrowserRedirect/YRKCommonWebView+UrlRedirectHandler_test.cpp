@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "Foundation/NotificationCenter.h"
+#include "Foundation/Url.h"
 #include "Foundation/UserDefaults.h"
 #include "UIKit/Toast.h"
 #include "YRKBrowserCommandServices.h"
@@ -424,6 +425,59 @@ TEST_F(BrowserRedirectTest, LinksJumpOnlyForTheApplicationAndAllowListedDocument
   fresh->setYrkReq(YRKWebReq(std::string(kTrusted) + "/jump/95"));
   EXPECT_FALSE(rh::resolveRedirectUrl(std::string(kTrusted) + "/jump/95", *fresh));
   EXPECT_EQ(services->joinedCalls(), "");
+  YRKWebPageServices::setRedirectHandler(nullptr);
+}
+
+// A link a page puts in the browser's menu loads for that page: it jumps only when the page
+// that installed the menu may, wherever the link points.
+TEST_F(BrowserRedirectTest, MenuLinksActForThePageThatInstalledThem) {
+  rh::installRedirectHandler();
+  // The dark theme: the pages load at their addresses as given.
+  auto& theme = YRKUIThemeManger::sharedInstance();
+  const uint64_t startTheme = theme.themeIndex();
+  theme.changeThemeWithIndex(0);
+  const std::string trusted = std::string(kTrusted) + "/menu.html";
+  const std::string outside = "https://outside.test/menu.html";
+  services->allowed = {trusted};
+  const std::string sms = std::string(kTrusted) + "/29?phone=10086&content=hi";
+  const std::string menu = R"([{"label":"短信","link":")" + sms + R"("}])";
+  const auto encode = [](const std::string& text) { return fnd::percentEncodeKeeping(text, "-_.!~*'()"); };
+  // The bridge call YRKAppJS.call makes for callAppWithChannelAndJsonAndCallbackFunc("rtmenu", menu, "").
+  const std::string bridgeCall = "yrkapp-js:YrkAppJs:" + encode("callAppWithChannel:AndJson:AndCallbackFunc:") + ":" +
+                                 encode("s:" + encode("rtmenu") + ":s:" + encode(menu) + ":s:");
+  struct Case {
+    const char* what;
+    std::string page;
+    bool throughBridge;
+    bool honoured;
+  };
+  const Case cases[] = {
+      {"installed while a page off the allow-list is shown", outside, false, false},
+      {"installed by an allow-listed page's bridge call", trusted, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto page = CMViewController::create<YRKCommonWebViewController>(c.page);
+    page->view();
+    auto* engine = page->webView()->headlessEngine();
+    engine->setPage(c.page, "<html><body>menu</body></html>");
+    settle();
+    ASSERT_EQ(page->webView()->committedRequest().url, c.page);
+    if (c.throughBridge) {
+      EXPECT_FALSE(engine->fireNavigation(bridgeCall, ui::WebNavigationType::Other, false));
+    } else {
+      page->handleInvokerJSON(menu);
+    }
+    ASSERT_TRUE(page->dropBtn());
+    services->calls.clear();
+    page->handleDropBtns();
+    settle();
+    EXPECT_EQ(services->joinedCalls(), c.honoured ? "confirm 是否发送短信给 10086？; sms 10086 hi" : "");
+    if (!c.honoured) {
+      EXPECT_EQ(engine->loads().back().url, sms) << "the link loads as the page it names";
+    }
+  }
+  theme.changeThemeWithIndex(startTheme);
   YRKWebPageServices::setRedirectHandler(nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "CommonFileFunc.h"
 #include "CryptoPrimitives.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/FileSystem.h"
@@ -245,7 +246,8 @@ void CMPDFDownLoader::startDownLoad(const std::string& url) {
   prepareViewer();
   filePath_ = filePathForUrl(url);
   partPath_ = filePath_ + ".part";
-  if (fnd::fs::isFile(filePath_)) {
+  const auto keptAt = fnd::fs::isFile(filePath_) ? fnd::fs::modificationDate(filePath_) : std::nullopt;
+  if (keptAt && CommonFileFunc::fileSystemNow() - *keptAt <= kCacheMaxAge) {
     showViewer();
     return;
   }
@@ -369,6 +371,8 @@ void CMPDFDownLoader::didFinishLoading() {
     didFail();
     return;
   }
+  CommonFileFunc::trimCacheFolder(cacheFolder(), kCacheFolderBudget, kCacheMaxAge, CommonFileFunc::fileSystemNow(),
+                                  fnd::fs::lastComponent(filePath_));
   endTransfer();
   currentLength_ = 0;
   sumLength_ = 0;

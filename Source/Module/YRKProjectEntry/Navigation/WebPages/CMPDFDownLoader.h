@@ -8,7 +8,10 @@
 //     after the last byte.
 // Files: one per URL in the caches folder "PDF", named by the SHA-256 digest of the URL (hex)
 // with ".pdf", so no address can make a path and two addresses that differ only in their query
-// get two files.
+// get two files. The folder keeps to a budget as the picture caches do (CommonFileFunc::
+// trimCacheFolder): after a document is kept, files older than kCacheMaxAge go, then the oldest
+// until at most kCacheFolderBudget bytes are left (the document just kept stays); a kept
+// document older than kCacheMaxAge is not shown but downloaded again.
 //
 // Mended, so a cut-off document is never shown as complete: the bytes are written aside (the
 // file's name + ".part") and renamed to the kept name only once checked: the transfer ended
@@ -82,6 +85,8 @@ class CMPDFDownLoader : public fnd::Object {
 
  public:
   static constexpr int64_t kMaxBytes = int64_t(50) << 20;
+  static constexpr uint64_t kCacheFolderBudget = uint64_t(128) << 20;
+  static constexpr double kCacheMaxAge = 7 * 24 * 3600;
   static constexpr const char* kFailedText = "下载失败，请稍后重试";
   static constexpr const char* kOpenFailedText = "打开pdf失败";
   // The viewer page's identifier (the identifier of its web view).

@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CMPDFDownLoader.h"
+#include "CommonFileFunc.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/FileSystem.h"
@@ -127,6 +129,33 @@ TEST_F(PDFDownLoaderTest, TransfersAreKeptOnlyWhenWholeAndCheckedAndAFailureClos
     EXPECT_EQ(std::filesystem::path(path).parent_path().string(), CMPDFDownLoader::cacheFolder());
   }
   EXPECT_EQ(CMPDFDownLoader::filePathForUrl("http://h/../../x.pdf").find(".."), std::string::npos);
+}
+
+// The folder keeps to its budget as the picture caches do: a document kept longer than the
+// cache's age is downloaded again rather than shown, and a save drops what has expired.
+TEST_F(PDFDownLoaderTest, KeptDocumentsExpireAndASaveTrimsTheFolder) {
+  const std::string dir = CMPDFDownLoader::cacheFolder();
+  fnd::fs::createDirectories(dir);
+  const std::string expired = CMPDFDownLoader::filePathForUrl(url("report.pdf"));
+  const std::string recent = CMPDFDownLoader::filePathForUrl(url("other.pdf"));
+  const std::string leftover = dir + "/left.pdf.part";
+  const std::string document = NewsWebServer::pdfDocument(NewsWebServer::kPdfSize);
+  // path -> age in days
+  const std::pair<std::string, int> files[] = {{expired, 8}, {recent, 6}, {leftover, 8}};
+  for (const auto& [path, days] : files) {
+    ASSERT_TRUE(fnd::fs::writeAtomically(path, std::string_view(document)));
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * days));
+  }
+
+  const size_t served = server->served().size();
+  loader->startDownLoad(url("report.pdf"));
+  EXPECT_TRUE(panelShown()) << "an expired document downloads again";
+  ASSERT_TRUE(settle([&] { return !shown.empty(); }));
+  EXPECT_GT(server->served().size(), served);
+  EXPECT_LT(CommonFileFunc::fileSystemNow() - fnd::fs::modificationDate(expired).value_or(0), 3600);
+  std::vector<std::string> left = {fnd::fs::lastComponent(expired), fnd::fs::lastComponent(recent)};
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(kept(), left) << "the expired part goes, the recent document and the one just kept stay";
 }
 
 TEST_F(PDFDownLoaderTest, AConnectionThatFailsClosesThePanel) {

@@ -128,12 +128,22 @@ void YRKCommonWebView::loadSuperRequest(const ui::URLRequest& request) {
                                      : ui::URLRequestCachePolicy::ReloadIgnoringLocalCacheData;
   configured.timeoutInterval = 60;
   configured.headers = request.headers;
+  configured.fromDocument = request.fromDocument;
+  configured.sourceUrl = request.sourceUrl;
   configured.headers["headerfeild"] = "yrktv-ios-" + YRKWebPageServices::shared().versionNum();
   auto& defaults = fnd::UserDefaults::standard();
   defaults.setBool(useCache_, "WebKitDiskImageCacheEnabled");
   defaults.setBool(useCache_, "WebKitOfflineWebApplicationCacheEnabled");
   defaults.synchronize();
   ui::WebView::loadRequest(configured);
+}
+
+ui::URLRequest YRKCommonWebView::requestForPage(std::string url, std::string pageUrl) {
+  ui::URLRequest request;
+  request.url = std::move(url);
+  request.fromDocument = true;
+  request.sourceUrl = std::move(pageUrl);
+  return request;
 }
 
 bool YRKCommonWebView::replaceStringByPrefix(const std::string& prefix, std::string& source, const std::string& to) {
@@ -146,15 +156,18 @@ bool YRKCommonWebView::replaceStringByPrefix(const std::string& prefix, std::str
 }
 
 void YRKCommonWebView::_handleCleanTokenNotify() {
-  std::string url = request().url;
+  const ui::URLRequest shown = request();
+  std::string url = shown.url;
   if (url.empty()) return;
   const std::string before = url;
   bool replaced = replaceStringByPrefix("&token=", url, "NoToken");
   replaced = replaceStringByPrefix("?token=", url, "NoToken") || replaced;
   if (!replaced || url == before) return;
-  ui::URLRequest request;
-  request.url = url;
-  loadSuperRequest(request);
+  ui::URLRequest again;
+  again.url = url;
+  again.fromDocument = shown.fromDocument;
+  again.sourceUrl = shown.sourceUrl;
+  loadSuperRequest(again);
 }
 
 void YRKCommonWebView::cleanForDealloc() {
@@ -183,13 +196,13 @@ bool YRKCommonWebView::webViewShouldStartLoadWithRequest(ui::WebView&, const ui:
     }
   } deciding{*this, std::exchange(decidingRequest_, &request), kept, !request.isMainFrame};
   auto& services = YRKWebPageServices::shared();
-  if (cwd::endsWithPdf(url)) {
-    services.startPdfDownload(url, *this);
-    return false;
-  }
   if (url.rfind(kYRKJSBridgeScheme, 0) == 0) {
-    if (jsinvokerManager_)
-      jsinvokerManager_->webViewShouldStardLoadWithAbsoluteString(url, request.fromDocument ? request.sourceUrl : "");
+    if (auto bridge = jsinvokerManager_) {
+      const std::string caller = request.fromDocument ? request.sourceUrl : "";
+      auto saved = std::exchange(bridgeCallerUrl_, caller);
+      bridge->webViewShouldStardLoadWithAbsoluteString(url, caller);
+      bridgeCallerUrl_ = std::move(saved);
+    }
     return false;
   }
   if (services.resolveRedirectUrl(url, this)) {
@@ -199,6 +212,10 @@ bool YRKCommonWebView::webViewShouldStartLoadWithRequest(ui::WebView&, const ui:
   }
   if (auto outer = commonWebViewDelegate(); outer && !outer->webViewShouldStartLoadWithRequest(*this, request, type)) {
     yrkReq_ = std::move(kept);
+    return false;
+  }
+  if (request.isMainFrame && cwd::endsWithPdf(url)) {
+    services.startPdfDownload(url, *this);
     return false;
   }
   return true;

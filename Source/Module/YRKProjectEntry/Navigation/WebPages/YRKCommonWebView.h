@@ -9,16 +9,25 @@
 //  - loadSuperRequest: the news page "wap/news/xgfx/ns/ns_sg.html" gets "kjsg=1"; the request
 //    gets the cache policy of useCache, a 60-second time-out, the headers the caller gave and
 //    the only header the view adds, "headerfeild" = "yrktv-ios-<version>".
-//  - Load decision, for every navigation: the URL becomes yrkReq; ".pdf" (any case) goes to the
-//    view's PDF downloader (CMPDFDownLoader, made on the first such link, through the services'
-//    startPdfDownload); "yrkapp-js:" to the bridge, with the address of the document that called;
-//    then the browser URL redirection (YRKWebPageServices::resolveRedirectUrl, the hook the
-//    redirection takes over) and the page's delegate may refuse it, which puts the previous
-//    yrkReq back. While it decides, decidingRequest() is the navigation (who asked for it: the
-//    application or a document, see ui::URLRequest), so that the redirection judges a link by
-//    the page it came from. Logged with the query values redacted, never with a token.
+//  - Load decision, for every navigation: the URL becomes yrkReq; "yrkapp-js:" goes to the
+//    bridge, with the address of the document that called (bridgeCallerUrl() while the call
+//    runs); then the browser URL redirection (YRKWebPageServices::resolveRedirectUrl, the hook
+//    the redirection takes over) and the page's delegate may refuse it, which puts the previous
+//    yrkReq back; last, a navigation of the main frame to an address ending in ".pdf" (any case)
+//    goes to the view's PDF downloader (CMPDFDownLoader, made on the first such link, through
+//    the services' startPdfDownload) instead of loading. An embedded frame's PDF loads in its
+//    frame, and a link the redirection or the delegate took downloads nothing. While it decides,
+//    decidingRequest() is the navigation (who asked for it: the application or a document, see
+//    ui::URLRequest), so that the redirection judges a link by the page it came from. Logged
+//    with the query values redacted, never with a token.
 //    Mended: a navigation of an embedded frame (a bridge call, an iframe) never replaces yrkReq,
 //    the record of the page itself.
+//  - Origin of the application's loads: a load is the application's own unless its request says
+//    a web page asked for it (fromDocument, sourceUrl). A load the application makes for a web
+//    page, of an address that came from outside (read from a scanned code) or that a page chose
+//    (a link it put in the browser's menu), is made with requestForPage, so the redirection
+//    judges it as that page's link. The themed loads, their reloads at a theme switch and the
+//    logout reload keep the origin of the load they repeat.
 //  - Events: start -> bridge (injection), then the page; finish -> bridge (setUser once),
 //    redirectFlag cleared, activity indicator hidden, the page; failure -> the page.
 //  - Logout ("YRKAccountDataModule_UserLogoutSuccessNotification"): an open page whose URL
@@ -39,6 +48,7 @@
 // actionSheetClickedButtonAtIndex(), imagePickerDidFinishPicking(). Main thread.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Graphics/Geometry.h"
@@ -75,6 +85,9 @@ class YRKCommonWebView : public ui::WebView, public ui::WebViewDelegate {
     loadRequest(request);
   }
   void loadSuperRequest(const ui::URLRequest& request);
+  // The request of a load the application makes for the web page at `pageUrl` (see Origin
+  // above; an empty address is a page of unknown address, trusted with nothing).
+  static ui::URLRequest requestForPage(std::string url, std::string pageUrl);
   // Replaces the value behind the first `prefix` (up to the next "&" or the end) by `to`.
   static bool replaceStringByPrefix(const std::string& prefix, std::string& source, const std::string& to);
   // The logout rule (see above).
@@ -101,6 +114,9 @@ class YRKCommonWebView : public ui::WebView, public ui::WebViewDelegate {
   // --- Fields
   // The navigation being decided; null outside a load decision.
   const ui::URLRequest* decidingRequest() const { return decidingRequest_; }
+  // While the bridge runs a call the view handed over: the address of the document that made it
+  // ("" when unknown); none otherwise.
+  const std::optional<std::string>& bridgeCallerUrl() const { return bridgeCallerUrl_; }
   const YRKWebReq& yrkReq() const { return yrkReq_; }
   void setYrkReq(YRKWebReq req) { yrkReq_ = std::move(req); }
   bool useCache() const { return useCache_; }
@@ -129,6 +145,7 @@ class YRKCommonWebView : public ui::WebView, public ui::WebViewDelegate {
   bool redirectFlag_ = false;
   std::shared_ptr<CMPDFDownLoader> pdfDownLoader_;
   const ui::URLRequest* decidingRequest_ = nullptr;
+  std::optional<std::string> bridgeCallerUrl_;
   YRKWebReq yrkReq_;
   std::shared_ptr<YRKJSInvokeManager> jsinvokerManager_;
   std::string uploadImageUrl_;

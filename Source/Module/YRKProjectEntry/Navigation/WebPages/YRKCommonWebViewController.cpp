@@ -151,7 +151,9 @@ void YRKCommonWebViewController::_setCloseButtonView() {
   CNI::setLeftBarButtonItems(*this, items);
 }
 
-void YRKCommonWebViewController::loadUrl(const std::string& url) {
+void YRKCommonWebViewController::loadUrl(const std::string& url) { loadUrl(url, originPage_); }
+
+void YRKCommonWebViewController::loadUrl(const std::string& url, const std::optional<std::string>& forPage) {
   if (url.empty()) {
     CMLOG(CMLogLevelInfo, "Invalid URL:%@", url);
     return;
@@ -160,7 +162,7 @@ void YRKCommonWebViewController::loadUrl(const std::string& url) {
   webView_->setYrkReq(YRKWebReq(url));
   const std::string address = useEncode_ ? NSString_URL::URLYRKEncodedString(url) : url;
   if (!ui::Application::sharedApplication().isNetworkActivityIndicatorVisible()) wcd::setNetworkIndicator(true);
-  ui::URLRequest request;
+  ui::URLRequest request = forPage ? YRKCommonWebView::requestForPage(address, *forPage) : ui::URLRequest();
   request.url = address;
   request.headers = headersForUrl(url);
   webView_->loadRequest(request);
@@ -206,6 +208,7 @@ void YRKCommonWebViewController::handleInvokerJSON(const std::string& json) {
     return;
   }
   dropCfg_ = *entries;
+  menuOriginPage_ = !webView_ ? std::string() : webView_->bridgeCallerUrl().value_or(webView_->committedRequest().url);
   if (dropCfg_.count() == 0) return;
   std::weak_ptr<YRKCommonWebViewController> weak = sharedAs<YRKCommonWebViewController>();
   if (dropCfg_.count() == 1) {
@@ -228,7 +231,7 @@ void YRKCommonWebViewController::handleInvokerJSON(const std::string& json) {
 
 void YRKCommonWebViewController::handleDropBtns() {
   if (dropCfg_.count() == 1) {
-    loadUrl(dropCfg_[0].stringFor("link"));
+    loadUrl(dropCfg_[0].stringFor("link"), menuOriginPage_);
     return;
   }
   if (dropCfg_.count() < 2) return;
@@ -242,7 +245,8 @@ void YRKCommonWebViewController::handleDropBtns() {
 }
 
 void YRKCommonWebViewController::popViewDidSelectRowAtIndex(CMPopView&, int index) {
-  if (index >= 0 && static_cast<size_t>(index) < dropCfg_.count()) loadUrl(dropCfg_[index].stringFor("link"));
+  if (index >= 0 && static_cast<size_t>(index) < dropCfg_.count())
+    loadUrl(dropCfg_[index].stringFor("link"), menuOriginPage_);
 }
 
 // ---- Share panel ----

@@ -19,13 +19,20 @@
 // "&shareNews=1" when it holds "html?".
 //
 // Load decision: the page refuses "about:blank"; everything else has passed the web view's own
-// rules (PDF, bridge, redirection). Load failures show nothing.
+// rules (bridge, redirection; PDF after the page). Load failures show nothing.
+//
+// Origin (see YRKCommonWebView): the page's own address loads, and loads again (refresh, share
+// panel, a token renewed), as the application's, or, with setOriginPage, for that web page (an
+// address read from a scanned code is its own page). A menu link loads for the page that
+// installed the menu: the document whose bridge call it was (the page shown when the call did
+// not come through the view's bridge; a page of unknown address when there is none).
 //
 // Ready for tests: webView(), dropBtn(), dropCfg(), closeView(), progressView(), shareView(),
 // the handlers below. Main thread.
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "CMPopView.h"
@@ -69,6 +76,8 @@ class YRKCommonWebViewController : public YRKStockBaseViewController,
   void viewWillDisappear(bool animated) override;
 
   void loadUrl(const std::string& url);
+  // The same for the web page at `forPage` (none: the application's own load).
+  void loadUrl(const std::string& url, const std::optional<std::string>& forPage);
   void reloadWebView();
   virtual std::string getInitialUrl() const { return baseUrl_; }
   virtual bool isHomePage() const { return false; }
@@ -131,6 +140,11 @@ class YRKCommonWebViewController : public YRKStockBaseViewController,
   bool bridgeEnabled() const { return bridgeEnabled_; }
   void setBridgeEnabled(bool on) { bridgeEnabled_ = on; }
   void setHasPullToRefresh(bool on) { hasPullToRefresh_ = on; }
+  // The web page the page's own address loads for (none: the application's own address).
+  const std::optional<std::string>& originPage() const { return originPage_; }
+  void setOriginPage(std::optional<std::string> page) { originPage_ = std::move(page); }
+  // The page the right-hand menu's links load for.
+  const std::string& menuOriginPage() const { return menuOriginPage_; }
   bool isViewAppeared() const { return isViewAppeared_; }
 
   // Makes the project shell's in-app browser pages real browser pages.
@@ -171,6 +185,8 @@ class YRKCommonWebViewController : public YRKStockBaseViewController,
   std::shared_ptr<YRKShareView> shareView_;
   std::shared_ptr<ui::Button> dropBtn_;
   fnd::Value dropCfg_;
+  std::optional<std::string> originPage_;
+  std::string menuOriginPage_;
 };
 
 }  // namespace yrk

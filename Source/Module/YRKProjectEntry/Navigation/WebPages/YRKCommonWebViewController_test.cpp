@@ -169,6 +169,11 @@ TEST_F(BrowserTest, RightHandMenuFromTheBridge) {
   EXPECT_EQ(page->dropBtn()->currentTitle(), "规则");
   page->handleDropBtns();
   ASSERT_TRUE(test::waitUntil([&] { return page->title() == "规则页"; }));
+  // The link loads for the page whose bridge call installed it, not as the application's own.
+  const ui::URLRequest link = page->webView()->headlessEngine()->loads().back();
+  EXPECT_EQ(link.url, kBase + "/title.html");
+  EXPECT_TRUE(link.fromDocument);
+  EXPECT_EQ(link.sourceUrl, kBase + "/bridge.html");
 
   // Three entries: a "more" button and a pop-up list of three rows.
   page->handleInvokerJSON(R"([{"label":"一","link":"https://pages.quillon.test/1"},{"label":"二","link":"x"},{"label":"三","link":"y"}])");

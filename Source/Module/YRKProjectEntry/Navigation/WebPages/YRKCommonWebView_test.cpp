@@ -191,8 +191,37 @@ TEST_F(WebViewTest, LoadDecisionKeepsTheRecordOfRefusedNavigations) {
   EXPECT_EQ(view->yrkReq().oUrl(), kBase + "/doc/Report.PDF");
   EXPECT_FALSE(engine->fireNavigation("yrkapp-js:YrkAppJs:closeWebView", ui::WebNavigationType::Other, false));
   // The delegate hears only what the view and the redirection let through.
-  EXPECT_EQ(delegate->asked, (std::vector<std::string>{kBase + "/a", kBase + "/refuse"}));
-  EXPECT_EQ(redirected, (std::vector<std::string>{kBase + "/a", kBase + "/native/12", kBase + "/refuse"}));
+  EXPECT_EQ(delegate->asked, (std::vector<std::string>{kBase + "/a", kBase + "/doc/Report.PDF", kBase + "/refuse"}));
+  EXPECT_EQ(redirected, (std::vector<std::string>{kBase + "/a", kBase + "/doc/Report.PDF", kBase + "/native/12",
+                                                  kBase + "/refuse"}));
+}
+
+// A PDF downloads only for the main frame, and only once nothing else took the navigation.
+TEST_F(WebViewTest, PdfDownloadsOnlyForMainFrameNavigationsTheOtherRulesLeave) {
+  auto delegate = std::make_shared<RefusingDelegate>();
+  view->setDelegate(delegate);
+  YRKWebPageServices::setRedirectHandler(
+      [](const std::string& url, YRKCommonWebView*) { return url.find("native") != std::string::npos; });
+  struct Case {
+    std::string url;
+    bool mainFrame;
+    bool allowed;  // the view lets the navigation load
+    bool download;
+  };
+  const Case cases[] = {
+      {kBase + "/doc/Report.PDF", true, false, true},
+      {kBase + "/doc/report.pdf", false, true, false},  // an iframe's document loads in the frame
+      {kBase + "/native/12/report.pdf", true, false, false},
+      {kBase + "/refuse/report.pdf", true, false, false},
+      {kBase + "/doc/report.pdf?v=1", true, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.url);
+    services->calls.clear();
+    EXPECT_EQ(engine->fireNavigation(c.url, ui::WebNavigationType::LinkClicked, c.mainFrame), c.allowed);
+    EXPECT_EQ(services->calls, c.download ? std::vector<std::string>{"pdf " + c.url} : std::vector<std::string>{});
+    view->stopLoading();
+  }
 }
 
 TEST_F(WebViewTest, LogsNeverCarryTheTokenAndLogoutDropsItFromOpenPages) {
@@ -223,6 +252,17 @@ TEST_F(WebViewTest, LogsNeverCarryTheTokenAndLogoutDropsItFromOpenPages) {
   const size_t loads = plain->headlessEngine()->loads().size();
   fnd::NotificationCenter::defaultCenter().post(kYRKUserLogoutSuccessNotification);
   EXPECT_EQ(plain->headlessEngine()->loads().size(), loads);
+
+  // A page loaded for a web page loads again for that page, not as the application's own.
+  const std::string outside = "https://outside.test/p?token=abc";
+  engine->setPage(outside, "<html></html>");
+  view->loadRequest(YRKCommonWebView::requestForPage(outside, "https://outside.test/"));
+  settle();
+  fnd::NotificationCenter::defaultCenter().post(kYRKUserLogoutSuccessNotification);
+  const ui::URLRequest again = engine->loads().back();
+  EXPECT_EQ(again.url, "https://outside.test/p?token=NoToken");
+  EXPECT_TRUE(again.fromDocument);
+  EXPECT_EQ(again.sourceUrl, "https://outside.test/");
 
   std::string url = "a?x=1&token=abc&y=2";
   EXPECT_TRUE(YRKCommonWebView::replaceStringByPrefix("&token=", url, "NoToken"));

@@ -19,9 +19,12 @@
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKCommonWebView+UrlRedirectHandler.h"
 #include "YRKCommonWebViewController.h"
+#include "YRKWebPageServices.h"
 #include "YRKZBarViewController.h"
 #include "testing/PageGallery.h"
+#include "testing/PageJumpTestSupport.h"
 
 namespace yrk {
 namespace CodeScanner_test {
@@ -177,6 +180,43 @@ TEST_F(Scanner, TheDefaultOpenerShowsTheAddressWithoutTheBridge) {
   EXPECT_FALSE(page->bridgeEnabled());
   ASSERT_TRUE(page->webView());
   EXPECT_FALSE(page->webView()->bridgeEnabled());
+}
+
+// A scanned address is a web page, not the application's own address: its function numbers and
+// command URLs are taken only as that page's own links would be.
+TEST_F(Scanner, AScannedAddressJumpsOnlyAsTheWebPageItIs) {
+  YRKZBarViewController::setLinkOpener(nullptr);
+  YRKCommonWebView_UrlRedirectHandler::installRedirectHandler();
+  auto jumps = std::make_shared<test::RecordingJumpServices>();
+  YRKPageJumpServices::setShared(jumps);
+  const std::string listed = "https://pages.quillon.test/list/95";
+  jumps->allowed = {listed};
+  struct Case {
+    std::string scanned;
+    const char* effects;
+  };
+  const Case cases[] = {
+      {"https://outside.test/29?phone=10086&content=hi", ""},
+      {"https://outside.test/act?yrk_browser_url&type=2987", ""},
+      {listed, "op 1183"},  // an allow-listed page's address jumps as its own links do
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scanned);
+    jumps->calls.clear();
+    auto reader = present();
+    ASSERT_TRUE(reader);
+    reader->imagePickerControllerDidFinishPickingMediaWithInfo(
+        *reader, fnd::Value::dictionary({{"ZBarReaderControllerResults",
+                                          fnd::Value::array({fnd::Value::dictionary({{"data", c.scanned}})})}}));
+    driver.advance(0.5);
+    ASSERT_TRUE(driver.tapText("打开"));
+    driver.advance(1);
+    EXPECT_EQ(jumps->joinedCalls(), c.effects);
+    nav->popToRootViewController(false);
+    driver.advance(1);
+  }
+  YRKPageJumpServices::setShared(nullptr);
+  YRKWebPageServices::setRedirectHandler(nullptr);
 }
 
 // ---- gallery

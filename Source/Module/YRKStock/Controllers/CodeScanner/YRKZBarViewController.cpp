@@ -236,6 +236,7 @@ void YRKZBarViewController::openLink(const std::string& url) {
   if (!nav) return;
   auto page = CMViewController::create<YRKCommonWebViewController>(url);
   page->setBridgeEnabled(false);
+  page->setOriginPage(url);
   nav->pushViewController(page, true);
 }
 

@@ -13,9 +13,11 @@
 //   - Mended: D opens only when it is an http or https address as a whole (the scheme in any
 //     letter case at its start, then a host); it is shown first ("打开链接" with D, "取消" and
 //     "打开"), and on "打开" the scanner closes and D opens in a new in-app browser page without
-//     the JavaScript bridge, not through the browser's redirect entry (which serves the
-//     application's page jumps and commands), so that a code cannot reach them or the bridge.
-//     (A text with "HTTP:" somewhere in it no longer counts as a link.)
+//     the JavaScript bridge. D is a web page, not the application's own address: the page loads
+//     it for D itself (YRKCommonWebViewController::setOriginPage), so the browser's redirection
+//     takes its function numbers, special jumps and command URLs only as it would a link of the
+//     page D, which is never unless D is an allow-listed page. (A text with "HTTP:" somewhere in
+//     it no longer counts as a link.)
 //   - any other text shows in the alert "提示" with "确定"; the scanner stays open.
 //
 // Main thread.
@@ -58,8 +60,8 @@ class YRKZBarViewController : public media::CodeReaderViewController, public med
   FND_CLASS(YRKZBarViewController)
 
  public:
-  // Opens a scanned web address (default: a new browser page without the bridge, pushed on the
-  // current navigation controller).
+  // Opens a scanned web address (default: a new browser page without the bridge, loading the
+  // address for itself as a web page, pushed on the current navigation controller).
   using LinkOpener = std::function<void(const std::string& url)>;
   static void setLinkOpener(LinkOpener opener);
 

@@ -261,7 +261,12 @@ HttpResponse AccountWebServer::handle(const HttpRequest& request) {
   };
   if (path == "/UserCenter/page/account/accoutManage") {
     const std::string user = service_.nameForToken(param("accessToken")).value_or("");
-    return page("个人中心", "<h1>个人中心</h1>" + link(200, {{"nick", "澄光新昵称"}}, "修改昵称") +
+    // The account the token names, as the site greets its user.
+    std::string who = "<p>请先登录</p>";
+    if (const auto account = user.empty() ? std::nullopt : service_.account(user))
+      who = "<p>账号 " + AWSD::escape(user) + "</p>" +
+            (account->nickname.empty() ? "" : "<p>昵称 " + AWSD::escape(account->nickname) + "</p>");
+    return page("个人中心", "<h1>个人中心</h1>" + who + link(200, {{"nick", "澄光新昵称"}}, "修改昵称") +
                                 link(300, {{"mobile", "13900139000"}}, "修改手机") +
                                 link(400, {{"mobile", "bound-mobile"}}, "绑定手机") +
                                 link(100, {{"pwd", "new-password"}, {"user", user}}, "修改密码"));

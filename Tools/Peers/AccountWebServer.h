@@ -7,7 +7,8 @@
 //                                must carry "X-Session-Token" with the browser token of the
 //                                account whose avatar path it is (else 403); 200 stores it
 //   GET  /UserCenter/page/account/accoutManage?accessToken=..   the personal centre (the
-//        token names the user); /UserCenter/page/account/register and .../forgetPass the
+//        token names the user, whose name and nickname it shows; "请先登录" for an unknown
+//        token); /UserCenter/page/account/register and .../forgetPass the
 //        registration and forgotten-password pages. Each lists, as links, the special
 //        addresses the site sends the application to (specialAddress).
 //   GET  /UserCenter/api/91?type=N&...   the result pages those addresses load ("完成")

@@ -138,6 +138,7 @@ TEST(LocalPeersTest, WithTheRunsCertificatesTheTokenServicesServeHttps) {
   // The news lists' addresses (articles, pages) name the site as it serves, https too.
   const std::string headlines = get(base + "/wap/data/news/yw/page_1.json");
   const std::string stockNews = get(base + "/wap/data/ipad/stock/SH/00/600000/list/1.json");
+  const std::string centre = get(account + "/UserCenter/page/account/accoutManage?accessToken=" + token);
   const std::string coins = get(account + "/adsFrontv/adsMoney.php?service=coinrecord&token=" + token);
   const std::string found = get(search + RichSearchPeer::kSearchPath + "?input=%E7%8E%8B&token=" + token);
   yrk::TlsTrust::trustAuthorities("");
@@ -149,7 +150,8 @@ TEST(LocalPeersTest, WithTheRunsCertificatesTheTokenServicesServeHttps) {
   }
   EXPECT_NE(headlines.find(base + "/wap/data/news/article/"), std::string::npos);
   // The token pages name the user the token belongs to.
-  EXPECT_NE(coins.find(AccountService::kDemoName), std::string::npos) << coins;
+  EXPECT_NE(centre.find(std::string("<p>账号 ") + AccountService::kDemoName + "</p>"), std::string::npos) << centre;
+  EXPECT_NE(coins.find(std::string("<p>") + AccountService::kDemoName + "</p>"), std::string::npos) << coins;
   EXPECT_TRUE(fnd::json::parse(found)["Data"].isDictionary()) << found;
   ASSERT_EQ(peers.richSearch().searches().size(), 1u);
   EXPECT_EQ(peers.richSearch().searches()[0].input, "王");

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "Foundation/Json.h"
 #include "Foundation/Url.h"
+#include "UIKit/Application.h"
 
 #include "KitTransport.h"
 
@@ -61,6 +63,26 @@ bool WeiboSDK::sendShare(const std::string& text, const std::string& jpeg, std::
   const std::string address = server + "/weibo/share?appkey=" + kitEscape(key) + "&text=" + kitEscape(text);
   if (jpeg.empty()) kitGet(address, answered);
   else kitPost(address, jpeg, "image/jpeg", answered);
+  return true;
+}
+
+bool WeiboSDK::sendRequest(const WBAuthorizeRequest& request) {
+  const std::string key = registeredAppKey();
+  const std::string server = applicationServer();
+  if (key.empty() || server.empty()) return false;
+  std::string userInfo = "{}";
+  if (!request.userInfo.isNull()) {
+    if (!request.userInfo.isDictionary() || !fnd::json::isValidJSONObject(request.userInfo)) return false;
+    userInfo = fnd::json::write(request.userInfo);
+  }
+  const std::string address = server + "/weibo/authorize?appkey=" + kitEscape(key) +
+                              "&redirect_uri=" + kitEscape(request.redirectURI) + "&scope=" + kitEscape(request.scope) +
+                              "&userinfo=" + kitEscape(userInfo);
+  kitGet(address, [](const KitAnswer& answer) {
+    // Only the kit's own return address goes to the application's URL entry.
+    if (answer.status != 200 || !responseForURL(answer.body)) return;
+    ui::Application::sharedApplication().handleOpenURL(answer.body, "com.sina.weibo");
+  });
   return true;
 }
 

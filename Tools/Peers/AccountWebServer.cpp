@@ -152,6 +152,16 @@ void AccountWebServer::setQQMode(KitMode mode) {
   qqMode_ = mode;
 }
 
+void AccountWebServer::setWeiboMode(KitMode mode) {
+  std::lock_guard lock(mutex_);
+  weiboMode_ = mode;
+}
+
+std::vector<AccountWebServer::WeiboAuthorization> AccountWebServer::weiboAuthorizations() const {
+  std::lock_guard lock(mutex_);
+  return weiboAuthorizations_;
+}
+
 void AccountWebServer::setWeChatUser(VendorIdentity identity) {
   std::lock_guard lock(mutex_);
   weChatUser_ = std::move(identity);
@@ -221,6 +231,7 @@ std::optional<HttpResponse> AccountWebServer::outsideApplication(const HttpReque
   if (auto spoken = speech_.handle(request)) return *spoken;
   if (path == "/wechat/authorize") return kit(true, query);
   if (path == "/qq/authorize") return kit(false, query);
+  if (path == "/weibo/authorize") return weiboAuthorize(query);
   return std::nullopt;
 }
 
@@ -336,6 +347,25 @@ HttpResponse AccountWebServer::kit(bool weChat, const std::map<std::string, std:
   if (mode == KitMode::Cancel || mode == KitMode::Refuse) return AWSD::textAnswer(base + "?error=cancel");
   return AWSD::textAnswer(base + "?openid=" + AWSD::encode(user.id) + "&access_token=" + service_.grantQQToken(user) +
                        "&expires_in=7776000");
+}
+
+HttpResponse AccountWebServer::weiboAuthorize(const std::map<std::string, std::string>& query) {
+  auto value = [&](const char* name) {
+    auto it = query.find(name);
+    return it == query.end() ? std::string() : it->second;
+  };
+  const std::string appKey = value("appkey");
+  if (appKey.empty()) return AWSD::status(400, "Bad Request");
+  KitMode mode;
+  {
+    std::lock_guard lock(mutex_);
+    weiboAuthorizations_.push_back({appKey, value("redirect_uri"), value("scope"), value("userinfo")});
+    mode = weiboMode_;
+  }
+  if (mode == KitMode::NoNetwork) return AWSD::status(503, "Service Unavailable");
+  if (mode == KitMode::NoAnswer) return AWSD::status(204, "No Content");
+  const char* status = mode == KitMode::Cancel ? "-1" : mode == KitMode::Refuse ? "-3" : "0";
+  return AWSD::textAnswer("wb" + appKey + "://response?kind=auth&statusCode=" + status);
 }
 
 HttpResponse AccountWebServer::share(const std::string& kit, const std::map<std::string, std::string>& query,

@@ -23,6 +23,11 @@
 //   GET  /qq/authorize?appid=..&scope=..  the QQ application's: grant ->
 //        "tencent<appid>://qzapp/mqzone/0?openid=<id>&access_token=<token>&expires_in=7776000";
 //        cancel -> "...?error=cancel"; no network -> 503; no answer -> 204
+//   GET  /weibo/authorize?appkey=..&redirect_uri=..&scope=..&userinfo=<JSON>   the Weibo
+//        application's answer to an authorisation (kept: weiboAuthorizations()), by its mode:
+//        grant -> 200 with the return address "wb<appkey>://response?kind=auth&statusCode=0";
+//        cancel -> statusCode=-1; refuse -> statusCode=-3; no network -> 503; no answer -> 204;
+//        a request without its key -> 400
 //   GET  /wechat/share?appid=..&scene=0|1&title=..&description=..&url=..   a share to a WeChat
 //        chat (0) or Moments (1); GET /weibo/share?appkey=..&text=..   a Weibo post. Each is
 //        kept (shares()) and answered by the share mode: sent -> 200, cancelled -> 204, no
@@ -101,8 +106,16 @@ class AccountWebServer {
   std::vector<FriendShare> friendShares() const;
   std::vector<Share> shares() const;
 
+  // An authorisation the Weibo application was asked for, as it came.
+  struct WeiboAuthorization {
+    std::string appKey, redirectURI, scope;
+    std::string userInfo;  // the JSON text
+  };
+  std::vector<WeiboAuthorization> weiboAuthorizations() const;
+
   void setWeChatMode(KitMode mode);
   void setQQMode(KitMode mode);
+  void setWeiboMode(KitMode mode);
   void setWeChatUser(VendorIdentity identity);
   void setQQUser(VendorIdentity identity);
   VendorIdentity weChatUser() const;
@@ -129,6 +142,7 @@ class AccountWebServer {
   HttpResponse avatar(const HttpRequest& request, const std::string& hash);
   HttpResponse page(const std::string& title, const std::string& body) const;
   HttpResponse kit(bool weChat, const std::map<std::string, std::string>& query);
+  HttpResponse weiboAuthorize(const std::map<std::string, std::string>& query);
   HttpResponse share(const std::string& kit, const std::map<std::string, std::string>& query, const fnd::Bytes& body);
   void keepShareFile(const Share& entry, size_t index) const;
   HttpResponse friendShare(const HttpRequest& request);
@@ -140,6 +154,8 @@ class AccountWebServer {
   mutable std::mutex mutex_;
   KitMode weChatMode_ = KitMode::Grant;
   KitMode qqMode_ = KitMode::Grant;
+  KitMode weiboMode_ = KitMode::Grant;
+  std::vector<WeiboAuthorization> weiboAuthorizations_;
   VendorIdentity weChatUser_;
   VendorIdentity qqUser_;
   std::string specialKey_ = "Ku&PortalVessel*";

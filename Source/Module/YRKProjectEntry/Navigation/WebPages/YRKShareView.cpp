@@ -14,6 +14,7 @@
 #include "UIImage+Util.h"
 #include "UIKit/Application.h"
 #include "UIKit/Button.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/Render.h"
 #include "UIKit/Screen.h"
@@ -40,8 +41,8 @@ fnd::Bytes jpeg(const gfx::Image& image, double quality) {
 }
 
 std::shared_ptr<ui::View> line(double y, double width) {
-  auto view = std::make_shared<ui::View>(gfx::Rect{0, y, width, 0.5});
-  view->setBackgroundColor(gfx::Color::fromRGB(221, 221, 221));
+  auto view = std::make_shared<ui::ImageView>(gfx::Rect{0, y, width, 0.5});
+  view->setImage(YRKWebPagesArtwork::shareImage("share_midline.png"));
   return view;
 }
 
@@ -297,6 +298,19 @@ void YRKShareView::getWBBaseResp(const fnd::Value& userInfo) {
   else if (resp.isDictionary() && resp["statusCode"].isNumber()) status = resp["statusCode"].intValue();
   else return;
   SVD::tell(status == 0 ? "分享到微博 成功！" : "分享到微博失败，请重新分享！");
+}
+
+bool YRKShareView::ssoAuthorizeRequest() {
+  sdk::WBAuthorizeRequest request;
+  request.redirectURI = sdk::WeiboSDK::kDefaultRedirectURI;
+  request.scope = "all";
+  request.userInfo = fnd::Value::dictionary({{"SSO_From", "SendMessageToWeiboViewController"},
+                                             {"Other_Info_1", int64_t{123}},
+                                             {"Other_Info_2", fnd::Value::array({"obj1", "obj2"})},
+                                             {"Other_Info_3", fnd::Value::dictionary({{"key1", "obj1"}, {"key2", "obj2"}})}});
+  const bool sent = sdk::WeiboSDK::sendRequest(request);
+  if (!sent) CMLOG(CMLogLevelInfo, "no Weibo application to authorise with");
+  return sent;
 }
 
 void YRKShareView::weiboRequestFailed() { ui::ToastCenter::shared().show("分享失败，请重新分享", 2.0); }

@@ -14,6 +14,8 @@
 // show as centred toasts for 2 seconds ("分享到微信 成功！" / "分享到微信失败，请重新分享！",
 // "分享到微博 成功！" / "分享到微博失败，请重新分享！"), only on the panel that sent the share.
 //
+// The separators of the rows (0.5 high, across the panel) show "share_midline.png".
+//
 // Also the browser's small drawn pictures (the close button's separator, the "more" button).
 // Main thread.
 
@@ -114,9 +116,11 @@ class YRKShareView : public ui::View, public InterfaceFileDelegate {
   // The answer of a Weibo web request (its result text); a token error asks for authorisation.
   void weiboRequestFinished(const std::string& result);
   void weiboRequestFailed();
-  // How often the Weibo authorisation was asked for (the kit's authorisation is not ours).
-  int ssoAuthorizeRequests() const { return ssoRequests_; }
-  void ssoAuthorizeRequest() { ++ssoRequests_; }
+  // Asks the Weibo application for the person's authorisation (redirect: the kit's own page,
+  // scope "all", user info {"SSO_From": "SendMessageToWeiboViewController", "Other_Info_1": 123,
+  // "Other_Info_2": ["obj1", "obj2"], "Other_Info_3": {"key1": "obj1", "key2": "obj2"}}); the
+  // application's URL entry hears the answer. False when the kit could not send it.
+  bool ssoAuthorizeRequest();
 
   void getWBBaseResp(const fnd::Value& userInfo);
   uint64_t senderNumber() const { return number_; }
@@ -154,7 +158,6 @@ class YRKShareView : public ui::View, public InterfaceFileDelegate {
   ui::View* stockFriend_ = nullptr;
   std::shared_ptr<fnd::Object> wbToken_;
   uint64_t number_;
-  int ssoRequests_ = 0;
 };
 
 namespace YRKWebPagesArtwork {

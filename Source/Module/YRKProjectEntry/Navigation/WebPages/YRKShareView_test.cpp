@@ -13,12 +13,15 @@
 #include "AccountWebServer.h"
 #include "DLTestSupport.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/Json.h"
 #include "Foundation/NotificationCenter.h"
 #include "Graphics/Context.h"
 #include "InterfaceFile.h"
 #include "SDK/WXApi.h"
 #include "SDK/WeiboSDK.h"
+#include "UIKit/Application.h"
 #include "UIKit/Button.h"
+#include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Toast.h"
@@ -92,6 +95,19 @@ TEST(SharePanelLayout, StylesPlaceTheirRowsAndButtons) {
     auto* cancel = panel.buttonWithTag(YRKShareView::kCancel);
     ASSERT_TRUE(cancel);
     EXPECT_EQ(frameIn(*cancel, panel), (gfx::Rect{7, c.panelHeight - 44, W - 14, 44})) << c.style;
+    // The separators: the midline picture across the panel, under the channels (and the actions).
+    const gfx::Image midline = YRKWebPagesArtwork::shareImage("share_midline.png");
+    ASSERT_FALSE(midline.isNull());
+    std::vector<double> lines;
+    for (const auto& sub : white->subviews()) {
+      auto line = std::dynamic_pointer_cast<ui::ImageView>(sub);
+      if (!line || line->frame().size.height != 0.5) continue;
+      EXPECT_EQ(line->frame().size.width, W - 14) << c.style;
+      EXPECT_TRUE(line->image().sharesBitmapWith(midline)) << c.style;
+      lines.push_back(line->frame().origin.y);
+    }
+    const std::vector<double> expectedLines = c.style == 0 ? std::vector<double>{129} : std::vector<double>{128, 258};
+    EXPECT_EQ(lines, expectedLines) << c.style;
   }
 }
 
@@ -228,14 +244,28 @@ TEST_F(SharePanelSendTest, WithoutWeChatNothingIsSent) {
   EXPECT_EQ(toasts(), (std::vector<std::string>{"请首先安装微信客户端"}));
 }
 
-TEST(SharePanelWeiboAnswers, TokenErrorsAskForAuthorisationOthersTellTheFailure) {
-  auto window = std::make_shared<ui::Window>();
-  window->makeKeyAndVisible();
-  ui::ToastCenter::shared().clear();
+// A token error in a Weibo web answer asks the Weibo application for the person's authorisation
+// and shows nothing; other answers tell the outcome. The authorisation's answer comes back to the
+// application's URL entry.
+TEST_F(SharePanelSendTest, WeiboTokenErrorsAskForAuthorisationOthersTellTheOutcome) {
+  struct Returns : ui::ApplicationDelegate {
+    std::vector<std::string> urls;
+    bool openURL(ui::Application&, const std::string& url, const std::string& source) override {
+      urls.push_back(url + " from " + source);
+      return true;
+    }
+  } returns;
+  auto* previous = ui::Application::sharedApplication().delegate();
+  ui::Application::sharedApplication().setDelegate(&returns);
+  struct Restore {
+    ui::ApplicationDelegate* previous;
+    ~Restore() { ui::Application::sharedApplication().setDelegate(previous); }
+  } restore{previous};
+
   YRKShareView panel({0, 0, 375, 203.5}, 0);
   const struct {
     const char* result;
-    int authorisations;
+    size_t authorisations;
     const char* toast;
   } cases[] = {
       {R"({"error_code": 21327})", 1, ""},
@@ -245,12 +275,31 @@ TEST(SharePanelWeiboAnswers, TokenErrorsAskForAuthorisationOthersTellTheFailure)
       {"not json", 2, "分享失败，请重新分享"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.result);
     ui::ToastCenter::shared().clear();
     panel.weiboRequestFinished(c.result);
-    EXPECT_EQ(panel.ssoAuthorizeRequests(), c.authorisations) << c.result;
-    EXPECT_EQ(ui::ToastCenter::shared().currentText(), c.toast) << c.result;
+    EXPECT_TRUE(test::waitUntil([&] { return kits.weiboAuthorizations().size() >= c.authorisations; }, 20));
+    test::waitUntil([] { return fnd::DispatchQueue::allIdle(); }, 5);
+    driver.runUntilIdle();
+    EXPECT_EQ(kits.weiboAuthorizations().size(), c.authorisations);
+    EXPECT_EQ(ui::ToastCenter::shared().currentText(), c.toast);
   }
-  ui::ToastCenter::shared().clear();
+
+  const auto asked = kits.weiboAuthorizations();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].appKey, "wbsharepaneltest");
+  EXPECT_EQ(asked[0].redirectURI, sdk::WeiboSDK::kDefaultRedirectURI);
+  EXPECT_EQ(asked[0].scope, "all");
+  EXPECT_EQ(fnd::json::parse(asked[0].userInfo),
+            fnd::json::parse(R"({"SSO_From": "SendMessageToWeiboViewController", "Other_Info_1": 123,
+                                 "Other_Info_2": ["obj1", "obj2"], "Other_Info_3": {"key1": "obj1", "key2": "obj2"}})"))
+      << asked[0].userInfo;
+  const std::string back = "wbwbsharepaneltest://response?kind=auth&statusCode=0 from com.sina.weibo";
+  EXPECT_EQ(returns.urls, (std::vector<std::string>{back, back}));
+
+  // Without the Weibo application nothing is asked.
+  sdk::WeiboSDK::setApplicationServer("");
+  EXPECT_FALSE(panel.ssoAuthorizeRequest());
 }
 
 // A picture whose PNG form is big: noise, which does not compress.

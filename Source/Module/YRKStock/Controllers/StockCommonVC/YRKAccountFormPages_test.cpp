@@ -60,6 +60,46 @@ TEST_F(AccountFormPagesTest, RegistrationNeedsTheAgreementAndEndsLoggedInAfterTh
   EXPECT_EQ(shell->nav->viewControllers().size(), 1u) << "without a block the pages return to the root";
 }
 
+// The password page of a first vendor login shows the default password on its notice above the
+// row; the agreement's box, caption and link hang below the row on one middle line.
+TEST_F(AccountFormPagesTest, PasswordPageNoticeRowAndAgreementPlacement) {
+  const struct {
+    int64_t type;
+    bool notice;
+    double rowY;
+  } cases[] = {{0, false, 20}, {YRKNewLoginViewController::kLoginTypeQQ, true, 80},
+               {YRKNewLoginViewController::kLoginTypeWeChat, true, 80}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    auto page = CMViewController::create<YRKOneKeyRegistrationViewController>();
+    page->setRegistType(c.type);
+    push(page);
+    const ui::View* root = page->view().get();
+    auto frameOf = [&](const ui::View& v) { return v.convertRectToView(v.bounds(), root); };
+    auto find = [&](const char* id) { return ui::test::find(*page->view(), ui::test::Query::withIdentifier(id)); };
+
+    auto notice = std::dynamic_pointer_cast<ui::Label>(find("DefaultPasswordNotice"));
+    ASSERT_EQ(notice != nullptr, c.notice);
+    if (notice) {
+      EXPECT_EQ(frameOf(*notice), (gfx::Rect{(375 - 200) / 2.0, 20, 200, 60}));
+      EXPECT_EQ(notice->backgroundColor(), gfx::Color::white());
+      EXPECT_FALSE(notice->isTruncated()) << notice->displayedText();
+      EXPECT_NE(notice->displayedText().find("461035"), std::string::npos) << notice->displayedText();
+    }
+    const gfx::Rect row = frameOf(*page->pwdTf()->superview());
+    EXPECT_EQ(row, (gfx::Rect{0, c.rowY, 375, 40}));
+    const double below = row.maxY();
+    auto caption = find("AgreementCaption");
+    auto link = find("AgreementLink");
+    ASSERT_TRUE(caption && link);
+    EXPECT_DOUBLE_EQ(frameOf(*caption).origin.y, below + 10);
+    EXPECT_DOUBLE_EQ(frameOf(*link).origin.y, below + 4);
+    EXPECT_DOUBLE_EQ(frameOf(*link).midY(), frameOf(*caption).midY()) << "caption and link share a middle line";
+    shell->nav->popToRootViewController(false);
+    driver.runUntilIdle();
+  }
+}
+
 TEST_F(AccountFormPagesTest, PasswordResetChecksItsFieldsThenResetsThroughTheBoundMobile) {
   push(CMViewController::create<YRKCommonLoginViewController>());
   auto page = CMViewController::create<YRKForgetPasswordViewController>();

@@ -7,6 +7,7 @@
 #include "MRDCommonInterface2972Subtype.h"
 #include "NSObject+Trace.h"
 #include "UIControl+BlockActionInvoke.h"
+#include "UIKit/Label.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/PanGestureRecognizer.h"
 #include "UIKit/ProgressHUD.h"
@@ -42,17 +43,41 @@ void backToRoot(ui::ViewController& from) {
   if (auto nav = currentNavigation(from)) nav->popToRootViewController(true);
 }
 
-// The agreement box with "同意" and the "<<用户协议>>" link, the box centred 50 points left of `midX`.
+// The agreement box with "同意" and the "<<用户协议>>" link: the box (top at `y`) centred 50 points
+// left of `midX`, the caption's top 2 points and the link's (a 30-point tap target) 8 points
+// above the box's, so that all three share one middle line.
 void addAgreement(ui::View& parent, double midX, double y, const std::shared_ptr<ui::Button>& submit,
                   std::shared_ptr<ui::Button>* box) {
   *box = V::agreementBox({midX - 50 - 7, y, 14, 14}, submit);
   parent.addSubview(*box);
-  parent.addSubview(V::label({midX - 50 + 10, y - 2, 30, 18}, "同意", 14, gfx::Color::fromRGB(203, 203, 203)));
-  auto rules = V::textButton({midX - 50 + 40, y - 2, 80, 18}, "<<用户协议>>", 11, gfx::Color::fromRGB(5, 141, 218), [] {
+  auto caption = V::label({midX - 50 + 10, y - 2, 30, 18}, "同意", 14, gfx::Color::fromRGB(203, 203, 203));
+  caption->setIdentifier("AgreementCaption");
+  parent.addSubview(caption);
+  auto rules = V::textButton({midX - 50 + 40, y - 8, 80, 30}, "<<用户协议>>", 11, gfx::Color::fromRGB(5, 141, 218), [] {
     auto page = CMViewController::create<YRKCommonWebViewController>(YRKAccountLinks::paymentServer() + "/rulesregister.jsp");
     if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler()) nav->pushViewController(page, true);
   });
+  rules->setIdentifier("AgreementLink");
   parent.addSubview(rules);
+}
+
+// The default password notice of a first vendor login: 200 x 60 on white, the text centred
+// both ways, the password itself in red.
+std::shared_ptr<ui::Label> defaultPasswordNotice(double width) {
+  auto notice = std::make_shared<ui::Label>(gfx::Rect{(width - 200) / 2, 20, 200, 60});
+  notice->setIdentifier("DefaultPasswordNotice");
+  notice->setBackgroundColor(gfx::Color::white());
+  notice->setNumberOfLines(0);
+  notice->setLineBreakMode(gfx::LineBreakMode::WordWrap);
+  notice->setTextAlignment(gfx::TextAlignment::Center);
+  gfx::TextAttributes plain, red;
+  plain.font = red.font = gfx::Font::systemFont(13);
+  plain.foregroundColor = gfx::Color::darkGray();
+  red.foregroundColor = gfx::Color::red();
+  gfx::AttributedString text("恭喜您注册成功\n您的默认密码为\n ", plain);
+  text.append(gfx::AttributedString(YRKOneKeyRegistrationViewController::kDefaultPassword, red));
+  notice->setAttributedText(text);
+  return notice;
 }
 
 }  // namespace YRKRegistrationPages_detail
@@ -180,18 +205,7 @@ void YRKOneKeyRegistrationViewController::loadUIData() {
   view()->addSubview(container);
   double rowY = 20;
   if (isThirdPartyLoginResetPassword()) {
-    auto notice = std::make_shared<ui::Label>(gfx::Rect{(w - 200) / 2, 14, 200, 66});
-    notice->setNumberOfLines(0);
-    notice->setLineBreakMode(gfx::LineBreakMode::WordWrap);
-    notice->setTextAlignment(gfx::TextAlignment::Center);
-    gfx::TextAttributes plain, red;
-    plain.font = red.font = gfx::Font::systemFont(14);
-    plain.foregroundColor = gfx::Color::darkGray();
-    red.foregroundColor = gfx::Color::red();
-    gfx::AttributedString text("恭喜您注册成功\n您的默认密码为\n ", plain);
-    text.append(gfx::AttributedString(kDefaultPassword, red));
-    notice->setAttributedText(text);
-    container->addSubview(notice);
+    container->addSubview(YRKRPD::defaultPasswordNotice(w));
     rowY = 80;
   }
   auto row = std::make_shared<ui::View>(gfx::Rect{0, rowY, w, 40});

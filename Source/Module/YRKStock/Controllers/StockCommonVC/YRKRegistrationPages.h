@@ -21,7 +21,9 @@
 //            grant below 1 toasts "注册成功" and finishes at once, else shows the coin reward and
 //            finishes when it is tapped
 // Finishing logs in with the stored name and password ("正在登录") and returns to the root
-// whatever the result. Types 2 and 3 show "恭喜您注册成功\n您的默认密码为\n 461035" above the row.
+// whatever the result. Types 2 and 3 show "恭喜您注册成功\n您的默认密码为\n 461035" (the password
+// in red) centred on a white 200 x 60 notice at y 20, the row then at y 80 (else at y 20); the
+// agreement box sits 12 points below the row, "同意" 10 and the link 4 points below it.
 //
 // YRKOneKeyRegistSuccessViewController ("注册成功"): "恭喜，注册成功！", the account name, the
 // nickname hint and "完成" (also the back item): with a grant below 1 it logs in (operation

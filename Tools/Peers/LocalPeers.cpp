@@ -56,7 +56,9 @@ constexpr char kDemoSmsCode[] = "666888";
 
 std::string httpBase(uint16_t port) { return "http://127.0.0.1:" + std::to_string(port); }
 // The base of a service that serves HTTPS when the run has TLS.
-std::string webBase(uint16_t port, bool tls) { return (tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port); }
+std::string webBase(uint16_t port, bool tls) {
+  return (tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port);
+}
 
 fnd::Value loopbackEntry(uint16_t port) {
   return fnd::Value::dictionary({{"host", "127.0.0.1"}, {"port", static_cast<int64_t>(port)}});

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs Quillon headless twice against the loopback peers (quillon-peers, started here on free
-# ports), with a fresh data folder of its own:
+# ports, serving HTTPS where pages get the user's token or the bridge, as in a local run), with a
+# fresh data folder of its own:
 #   1. the first run shows the introduction (the welcome carousel) and, as nobody closes it, does
 #      not finish its start work;
 #   2. the second run shows no introduction, connects, finishes its start work ("Quillon ready")
@@ -24,6 +25,13 @@ finish() {
 }
 trap finish EXIT
 peers_start "$launcher" "$out/peers.log" "$out/peers.plist" --free-ports
+# The services whose pages get the user's token or the bridge are named with https://.
+for key in NewsWebServer AccountWebServer RichSearchServer; do
+  if ! grep -A1 "<key>$key</key>" "$out/peers.plist" | grep -q "<string>https://127.0.0.1:"; then
+    echo "the launcher's settings do not name $key with https://" >&2
+    exit 1
+  fi
+done
 
 export QUILLON_HOME="$out/home"
 # Warnings and errors reach the console; errors fail the check.

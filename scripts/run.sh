@@ -2,8 +2,10 @@
 # Sets up the machine, builds Quillon and runs it against the loopback peers (quillon-peers: the
 # market and dispatch servers with the simulated exchange, the sub-interface services, the web
 # server of documents and pages, the image server and the WebSocket push service; started first,
-# stopped when the program ends). Arguments go to the program (see App/main.cpp: --headless,
-# --run-for SECONDS, --screenshots DIR, --tour, a URL).
+# stopped when the program ends). The services whose pages get the user's token or the bridge
+# serve HTTPS with certificates the launcher makes for the run, which the program trusts through
+# the settings file it writes (README, "The loopback peers"). Arguments go to the program (see
+# App/main.cpp: --headless, --run-for SECONDS, --screenshots DIR, --tour, a URL).
 #
 # With a display the program opens its window; closing it ends the run. Without one (no DISPLAY)
 # or with --headless it runs headless: for 20 seconds (the tour: until it is walked) and with its

@@ -106,15 +106,26 @@ fnd::Bytes drawVendorAvatar() {
 namespace AWSD = AccountWebServer_detail;
 
 AccountWebServer::AccountWebServer(AccountService& service)
-    : service_(service), http_([this](const HttpRequest& request) { return handle(request); }) {
+    : service_(service),
+      http_([this](const HttpRequest& request) { return handle(request); }),
+      outside_([this](const HttpRequest& request) { return handleOutside(request); }) {
   weChatUser_ = {"wx-union-0001", "微信用户", ""};
   qqUser_ = {"qq-open-0001", "QQ用户", ""};
 }
 
 AccountWebServer::~AccountWebServer() { stop(); }
 
+void AccountWebServer::useTls(std::shared_ptr<const LoopbackTlsContext> tls) {
+  tls_ = tls != nullptr;
+  http_.useTls(std::move(tls));
+}
+
 bool AccountWebServer::start(uint16_t port) {
   if (!http_.start(port)) return false;
+  if (tls_ && !outside_.start(0)) {
+    http_.stop();
+    return false;
+  }
   std::lock_guard lock(mutex_);
   const std::string avatar = baseUrl() + "/vendor/avatar.png";
   if (weChatUser_.avatarUrl.empty()) weChatUser_.avatarUrl = avatar;
@@ -122,9 +133,14 @@ bool AccountWebServer::start(uint16_t port) {
   return true;
 }
 
-void AccountWebServer::stop() { http_.stop(); }
+void AccountWebServer::stop() {
+  http_.stop();
+  outside_.stop();
+}
 
-std::string AccountWebServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(http_.port()); }
+std::string AccountWebServer::baseUrl() const { return http_.baseUrl(); }
+
+std::string AccountWebServer::kitBaseUrl() const { return tls_ ? outside_.baseUrl() : baseUrl(); }
 
 void AccountWebServer::setWeChatMode(KitMode mode) {
   std::lock_guard lock(mutex_);
@@ -202,11 +218,32 @@ HttpResponse AccountWebServer::page(const std::string& title, const std::string&
                        "text/html; charset=utf-8");
 }
 
+void AccountWebServer::record(const HttpRequest& request) {
+  std::lock_guard lock(mutex_);
+  requests_.push_back(request);
+}
+
+std::optional<HttpResponse> AccountWebServer::outsideApplication(const HttpRequest& request, const std::string& path,
+                                                                 const std::map<std::string, std::string>& query) {
+  if (path == "/wechat/share") return share("wechat", query, request.body);
+  if (path == "/weibo/share") return share("weibo", query, request.body);
+  if (request.method != "GET") return std::nullopt;
+  if (auto spoken = speech_.handle(request)) return *spoken;
+  if (path == "/wechat/authorize") return kit(true, query);
+  if (path == "/qq/authorize") return kit(false, query);
+  if (path == "/weibo/authorize") return weiboAuthorize(query);
+  return std::nullopt;
+}
+
+HttpResponse AccountWebServer::handleOutside(const HttpRequest& request) {
+  record(request);
+  if (auto answer = outsideApplication(request, AWSD::pathOf(request.target), AWSD::queryOf(request.target)))
+    return *answer;
+  return AWSD::status(404, "Not Found");
+}
+
 HttpResponse AccountWebServer::handle(const HttpRequest& request) {
-  {
-    std::lock_guard lock(mutex_);
-    requests_.push_back(request);
-  }
+  record(request);
   const std::string path = AWSD::pathOf(request.target);
   const auto query = AWSD::queryOf(request.target);
   auto param = [&](const char* name) {
@@ -220,13 +257,8 @@ HttpResponse AccountWebServer::handle(const HttpRequest& request) {
     return avatar(request, rest.substr(0, slash));
   }
   if (path == "/friend/shareInfo") return friendShare(request);
-  if (path == "/wechat/share") return share("wechat", query, request.body);
-  if (path == "/weibo/share") return share("weibo", query, request.body);
+  if (auto answer = outsideApplication(request, path, query)) return *answer;
   if (request.method != "GET") return AWSD::status(405, "Method Not Allowed");
-  if (auto spoken = speech_.handle(request)) return *spoken;
-  if (path == "/wechat/authorize") return kit(true, query);
-  if (path == "/qq/authorize") return kit(false, query);
-  if (path == "/weibo/authorize") return weiboAuthorize(query);
   if (path == "/vendor/avatar.png") {
     std::lock_guard lock(mutex_);
     if (vendorAvatar_.empty()) vendorAvatar_ = AWSD::drawVendorAvatar();
@@ -240,7 +272,12 @@ HttpResponse AccountWebServer::handle(const HttpRequest& request) {
   };
   if (path == "/UserCenter/page/account/accoutManage") {
     const std::string user = service_.nameForToken(param("accessToken")).value_or("");
-    return page("个人中心", "<h1>个人中心</h1>" + link(200, {{"nick", "澄光新昵称"}}, "修改昵称") +
+    // The account the token names, as the site greets its user.
+    std::string who = "<p>请先登录</p>";
+    if (const auto account = user.empty() ? std::nullopt : service_.account(user))
+      who = "<p>账号 " + AWSD::escape(user) + "</p>" +
+            (account->nickname.empty() ? "" : "<p>昵称 " + AWSD::escape(account->nickname) + "</p>");
+    return page("个人中心", "<h1>个人中心</h1>" + who + link(200, {{"nick", "澄光新昵称"}}, "修改昵称") +
                                 link(300, {{"mobile", "13900139000"}}, "修改手机") +
                                 link(400, {{"mobile", "bound-mobile"}}, "绑定手机") +
                                 link(100, {{"pwd", "new-password"}, {"user", user}}, "修改密码"));

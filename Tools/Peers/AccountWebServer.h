@@ -7,7 +7,8 @@
 //                                must carry "X-Session-Token" with the browser token of the
 //                                account whose avatar path it is (else 403); 200 stores it
 //   GET  /UserCenter/page/account/accoutManage?accessToken=..   the personal centre (the
-//        token names the user); /UserCenter/page/account/register and .../forgetPass the
+//        token names the user, whose name and nickname it shows; "请先登录" for an unknown
+//        token); /UserCenter/page/account/register and .../forgetPass the
 //        registration and forgotten-password pages. Each lists, as links, the special
 //        addresses the site sends the application to (specialAddress).
 //   GET  /UserCenter/api/91?type=N&...   the result pages those addresses load ("完成")
@@ -44,6 +45,12 @@
 // Everything else is 404. The "pwd" of a special address is the site's AES-128-ECB (PKCS #7)
 // Base64 form under `specialKey`.
 //
+// With useTls the server serves HTTPS (its pages and avatars get the user's token) and the
+// outside applications' fakes (the WeChat, QQ and Weibo shares and authorisations, the speech
+// service) listen on a plain HTTP port of their own as well (kitBaseUrl), since their kits talk
+// to them as to other applications of the phone, with nothing of the user's session; that port
+// answers only them (anything else 404).
+//
 // Thread-safe; binds to 127.0.0.1 only.
 
 #include "AccountService.h"
@@ -52,7 +59,9 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,11 +76,16 @@ class AccountWebServer {
   AccountWebServer(const AccountWebServer&) = delete;
   AccountWebServer& operator=(const AccountWebServer&) = delete;
 
+  // Serves HTTPS with `tls` (before start; null: HTTP again, the fakes on the one port).
+  void useTls(std::shared_ptr<const LoopbackTlsContext> tls);
   bool start(uint16_t port = 0);
   void stop();
   uint16_t port() const { return http_.port(); }
-  // "http://127.0.0.1:<port>".
+  // "http://127.0.0.1:<port>" ("https://" when serving TLS).
   std::string baseUrl() const;
+  // Where the kits reach the outside applications' fakes: baseUrl() without TLS, the plain
+  // port's "http://127.0.0.1:<port>" with it.
+  std::string kitBaseUrl() const;
 
   enum class ShareMode { Sent, Cancelled, NoNetwork };
   struct Share {
@@ -119,6 +133,12 @@ class AccountWebServer {
 
  private:
   HttpResponse handle(const HttpRequest& request);
+  // The plain port's requests: the outside applications' fakes only.
+  HttpResponse handleOutside(const HttpRequest& request);
+  void record(const HttpRequest& request);
+  // The answer of an outside application's fake, or nullopt when `path` is none of theirs.
+  std::optional<HttpResponse> outsideApplication(const HttpRequest& request, const std::string& path,
+                                                 const std::map<std::string, std::string>& query);
   HttpResponse avatar(const HttpRequest& request, const std::string& hash);
   HttpResponse page(const std::string& title, const std::string& body) const;
   HttpResponse kit(bool weChat, const std::map<std::string, std::string>& query);
@@ -129,6 +149,8 @@ class AccountWebServer {
 
   AccountService& service_;
   HttpServer http_;
+  HttpServer outside_;
+  bool tls_ = false;
   mutable std::mutex mutex_;
   KitMode weChatMode_ = KitMode::Grant;
   KitMode qqMode_ = KitMode::Grant;

@@ -55,6 +55,10 @@ constexpr char kAccountStableKey[] = "ravine.qk.ulp.zt";
 constexpr char kDemoSmsCode[] = "666888";
 
 std::string httpBase(uint16_t port) { return "http://127.0.0.1:" + std::to_string(port); }
+// The base of a service that serves HTTPS when the run has TLS.
+std::string webBase(uint16_t port, bool tls) {
+  return (tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port);
+}
 
 fnd::Value loopbackEntry(uint16_t port) {
   return fnd::Value::dictionary({{"host", "127.0.0.1"}, {"port", static_cast<int64_t>(port)}});
@@ -209,7 +213,7 @@ class WebService : public LocalService {
   }
   uint16_t port() const override { return site_ ? site_->port() : 0; }
   void addSettings(fnd::Value& into, uint16_t port) const override {
-    const std::string base = (tls_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port);
+    const std::string base = webBase(port, tls_);
     for (const char* key : kHostKeys) into.set(key, base);
     for (const auto& [key, path] : kPageKeys) into.set(key, base + path);
   }
@@ -257,7 +261,8 @@ class PushService : public LocalService {
 };
 
 // The user centre's web side of the market server's user service: avatars, the user-centre
-// pages and the WeChat and QQ applications' fakes.
+// pages (they get the user's token: HTTPS when the run has TLS) and the WeChat, QQ, Weibo and
+// speech applications' fakes (then on a plain port of their own, the setting "VendorKitServer").
 class AccountWebService : public LocalService {
  public:
   std::string name() const override { return "account"; }
@@ -265,6 +270,8 @@ class AccountWebService : public LocalService {
   bool start(uint16_t port, LocalPeersContext& context) override {
     if (!server_) server_ = std::make_unique<AccountWebServer>(*context.accounts);
     server_->setShareFolder(context.shareFolder);
+    tls_ = context.tls != nullptr;
+    server_->useTls(context.tls);
     return server_->start(port);
   }
   void stop() override {
@@ -272,14 +279,17 @@ class AccountWebService : public LocalService {
   }
   uint16_t port() const override { return server_ ? server_->port() : 0; }
   void addSettings(fnd::Value& into, uint16_t port) const override {
-    into.set("AccountWebServer", httpBase(port));
-    into.set("UserCenterServer", httpBase(port));
-    into.set("StockFriendsShareServer", httpBase(port));
+    const std::string base = webBase(port, tls_);
+    into.set("AccountWebServer", base);
+    into.set("UserCenterServer", base);
+    into.set("StockFriendsShareServer", base);
+    if (tls_ && server_) into.set("VendorKitServer", server_->kitBaseUrl());
   }
   AccountWebServer& server() { return *server_; }
 
  private:
   std::unique_ptr<AccountWebServer> server_;
+  bool tls_ = false;
 };
 
 // The advertising services over the market, sub-interface and push services; the pictures on a
@@ -329,24 +339,27 @@ class WidgetQuoteService : public LocalService {
   std::unique_ptr<WidgetQuoteServer> server_;
 };
 
-// The live-video service's people search (HTTP) and its recommended anchors, answered on the
-// push service's home hot-tip subscription.
+// The live-video service's people search (a search carries the user's token: HTTPS when the run
+// has TLS) and its recommended anchors, answered on the push service's home hot-tip subscription.
 class RichSearchService : public LocalService {
  public:
   std::string name() const override { return "richsearch"; }
   uint16_t defaultPort() const override { return kRichSearchPort; }
   bool start(uint16_t port, LocalPeersContext& context) override {
+    tls_ = context.tls != nullptr;
+    peer_.useTls(context.tls);
     if (!peer_.start(port)) return false;
     if (context.pushServer) peer_.attachHomeHot(*context.pushServer);
     return true;
   }
   void stop() override { peer_.stop(); }
   uint16_t port() const override { return peer_.port(); }
-  void addSettings(fnd::Value& into, uint16_t port) const override { into.set("RichSearchServer", httpBase(port)); }
+  void addSettings(fnd::Value& into, uint16_t port) const override { into.set("RichSearchServer", webBase(port, tls_)); }
   RichSearchPeer& peer() { return peer_; }
 
  private:
   RichSearchPeer peer_;
+  bool tls_ = false;
 };
 
 // The remote-notification service and the maker's push service behind it: a message sent

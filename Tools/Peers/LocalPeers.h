@@ -20,10 +20,13 @@
 //             channel and the push service, pull-down items on the sub-interface channel, a
 //             public message every minute, and the advertisement pictures on a server of their own
 //   account   the user centre's web side of the user service (avatars, user-centre pages, the
-//             WeChat and QQ applications' fakes)
+//             coin record; over HTTPS with certificates, since they get the user's token) and
+//             the WeChat, QQ, Weibo and speech applications' fakes (then on a plain port of
+//             their own: their kits carry nothing of the user's session)
 //   widget    the widget's quote service (WidgetQuoteServer): the exchange's prices by code
-//   richsearch the live-video service's people search, and the recommended anchors answered on
-//             the push service's home hot-tip subscription (RichSearchPeer)
+//   richsearch the live-video service's people search (over HTTPS with certificates: a search
+//             carries the user's token), and the recommended anchors answered on the push
+//             service's home hot-tip subscription (RichSearchPeer)
 //   notify    the remote-notification service (NotificationServer) and the maker's push service
 //             on the sub-interface channel (PushMessageService: devices, bindings, settings and
 //             the history of pushed messages), which checks sessions with the user service
@@ -133,7 +136,8 @@ class LocalPeers {
     // Where each share to WeChat or Weibo lands as a file (empty: nowhere).
     std::string shareFolder;
     // The TLS of the run (LoopbackTls.h): the services whose pages carry tokens or bridge
-    // rights serve HTTPS with it (null: every service plain).
+    // rights (web, account, richsearch) serve HTTPS with it; the others carry neither and stay
+    // plain (null: every service plain).
     std::shared_ptr<const LoopbackTlsContext> tls;
   };
   struct Listening {

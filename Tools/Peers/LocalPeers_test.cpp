@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "AccountService.h"
+#include "AccountWebServer.h"
 #include "Foundation/Json.h"
 #include "Foundation/PropertyList.h"
 #include "Foundation/Url.h"
@@ -14,6 +16,7 @@
 #include "JSONFormatFunc.h"
 #include "LocalWebSite.h"
 #include "LoopbackTls.h"
+#include "RichSearchPeer.h"
 #include "TlsTrust.h"
 #include "TestSupport/SourcePath.h"
 
@@ -93,10 +96,11 @@ TEST(LocalPeersTest, OnFreePortsTheSettingsLeadToEachService) {
   peers.stop();
 }
 
-// With the run's certificates (the launcher's) the web service, whose pages get tokens and the
-// bridge, serves HTTPS, and the settings name it so; a client trusting the run's authority reads
-// it, plain HTTP gets nothing.
-TEST(LocalPeersTest, WithTheRunsCertificatesTheWebServiceServesHttps) {
+// With the run's certificates (the launcher's) the services whose pages get tokens or the bridge
+// (web, account, people search) serve HTTPS and the settings name them so; a client trusting the
+// run's authority reads them, plain HTTP gets nothing. The outside applications' fakes, whose
+// kits carry nothing of the user's, answer on a plain port of their own, and only they do.
+TEST(LocalPeersTest, WithTheRunsCertificatesTheTokenServicesServeHttps) {
   const LoopbackCertificates certificates = LoopbackCertificates::make();
   LocalPeers peers;
   LocalPeers::Options options;
@@ -107,12 +111,23 @@ TEST(LocalPeersTest, WithTheRunsCertificatesTheWebServiceServesHttps) {
   ASSERT_TRUE(peers.start(options)) << peers.error();
 
   const fnd::Value settings = peers.settings();
-  const std::string base = "https://127.0.0.1:" + std::to_string(peers.web().port());
-  for (const char* key : {"NewsWebServer", "LiveWebServer", "NewsConfigServer"})
-    EXPECT_EQ(settings[key].stringValue(), base) << key;
-  EXPECT_EQ(settings["InfoPageUrl"].stringValue(), base + LocalWebSite::kInfoPagePath);
-  EXPECT_EQ(settings["ImageServer"].stringValue().rfind("http://", 0), 0u);
+  const auto httpsOn = [](uint16_t port) { return "https://127.0.0.1:" + std::to_string(port); };
+  const std::string base = httpsOn(peers.web().port());
+  const std::string account = httpsOn(peers.accountWeb().port());
+  const std::string search = httpsOn(peers.richSearch().port());
+  const std::pair<const char*, std::string> named[] = {{"NewsWebServer", base},
+                                                       {"LiveWebServer", base},
+                                                       {"NewsConfigServer", base},
+                                                       {"InfoPageUrl", base + LocalWebSite::kInfoPagePath},
+                                                       {"AccountWebServer", account},
+                                                       {"UserCenterServer", account},
+                                                       {"StockFriendsShareServer", account},
+                                                       {"RichSearchServer", search}};
+  for (const auto& [key, value] : named) EXPECT_EQ(settings[key].stringValue(), value) << key;
+  for (const char* key : {"ImageServer", "VendorKitServer", "TradeActivityServer"})
+    EXPECT_EQ(settings[key].stringValue().rfind("http://127.0.0.1:", 0), 0u) << key;
 
+  const std::string token = peers.accounts().grantToken(AccountService::kDemoName);
   ASSERT_TRUE(yrk::TlsTrust::trustAuthorities(certificates.authorityPem));
   const auto get = [](const std::string& url) {
     std::string error;
@@ -123,6 +138,9 @@ TEST(LocalPeersTest, WithTheRunsCertificatesTheWebServiceServesHttps) {
   // The news lists' addresses (articles, pages) name the site as it serves, https too.
   const std::string headlines = get(base + "/wap/data/news/yw/page_1.json");
   const std::string stockNews = get(base + "/wap/data/ipad/stock/SH/00/600000/list/1.json");
+  const std::string centre = get(account + "/UserCenter/page/account/accoutManage?accessToken=" + token);
+  const std::string coins = get(account + "/adsFrontv/adsMoney.php?service=coinrecord&token=" + token);
+  const std::string found = get(search + RichSearchPeer::kSearchPath + "?input=%E7%8E%8B&token=" + token);
   yrk::TlsTrust::trustAuthorities("");
   EXPECT_TRUE(fnd::json::parse(menu)["data"]["config"].isArray()) << menu;
   const std::string plain = "http://127.0.0.1:" + std::to_string(peers.web().port());
@@ -131,7 +149,21 @@ TEST(LocalPeersTest, WithTheRunsCertificatesTheWebServiceServesHttps) {
     EXPECT_NE(list->find("\"" + base + "/wap/"), std::string::npos) << *list;
   }
   EXPECT_NE(headlines.find(base + "/wap/data/news/article/"), std::string::npos);
-  EXPECT_EQ(httpGet(peers.web().port(), "/wap/data/mobileconfig/menu/yTaiLeft_menu.json").first, 0);
+  // The token pages name the user the token belongs to.
+  EXPECT_NE(centre.find(std::string("<p>账号 ") + AccountService::kDemoName + "</p>"), std::string::npos) << centre;
+  EXPECT_NE(coins.find(std::string("<p>") + AccountService::kDemoName + "</p>"), std::string::npos) << coins;
+  EXPECT_TRUE(fnd::json::parse(found)["Data"].isDictionary()) << found;
+  ASSERT_EQ(peers.richSearch().searches().size(), 1u);
+  EXPECT_EQ(peers.richSearch().searches()[0].input, "王");
+  EXPECT_EQ(peers.richSearch().searches()[0].token, token);
+  for (const uint16_t port : {peers.web().port(), peers.accountWeb().port(), peers.richSearch().port()})
+    EXPECT_EQ(httpGet(port, "/wap/data/mobileconfig/menu/yTaiLeft_menu.json").first, 0) << port;
+
+  const uint16_t kits = portOf(settings["VendorKitServer"]);
+  ASSERT_NE(kits, 0);
+  EXPECT_NE(kits, peers.accountWeb().port());
+  EXPECT_EQ(httpGet(kits, "/qq/authorize?appid=101478653&scope=get_user_info").first, 200);
+  EXPECT_EQ(httpGet(kits, "/adsFrontv/adsMoney.php?service=coinrecord&token=" + token).first, 404);
   peers.stop();
 }
 

@@ -73,13 +73,15 @@ RichSearchPeer::RichSearchPeer()
 
 RichSearchPeer::~RichSearchPeer() { stop(); }
 
+void RichSearchPeer::useTls(std::shared_ptr<const LoopbackTlsContext> tls) { http_->useTls(std::move(tls)); }
+
 bool RichSearchPeer::start(uint16_t port) { return http_->start(port); }
 
 void RichSearchPeer::stop() { http_->stop(); }
 
 uint16_t RichSearchPeer::port() const { return http_->port(); }
 
-std::string RichSearchPeer::base() const { return "http://127.0.0.1:" + std::to_string(port()); }
+std::string RichSearchPeer::base() const { return http_->baseUrl(); }
 
 std::vector<RichSearchPeer::Anchor> RichSearchPeer::anchors() const {
   std::lock_guard<std::mutex> lock(mutex_);

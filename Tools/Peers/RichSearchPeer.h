@@ -1,7 +1,7 @@
 #pragma once
 // RichSearchPeer: the live-video service's people search and its recommended anchors.
 //
-// HTTP (on its own loopback port):
+// HTTP, or HTTPS with useTls (on its own loopback port; a search carries the user's token):
 //   GET /richsearch/live/bigv?input=<name>&token=<token>
 //       {"Data": {"Id": 1, "RepDataRichSearchResult": [{"GuanJianZi": <input>,
 //                  "JieGuo": <JSON text {"head": [...], "data": [[...], ...]}>,
@@ -31,6 +31,7 @@
 namespace quillon::peers {
 
 class HttpServer;
+class LoopbackTlsContext;
 class WebSocketServer;
 struct HttpRequest;
 struct HttpResponse;
@@ -56,10 +57,13 @@ class RichSearchPeer {
   RichSearchPeer(const RichSearchPeer&) = delete;
   RichSearchPeer& operator=(const RichSearchPeer&) = delete;
 
+  // Serves HTTPS with `tls` (before start; null: HTTP again).
+  void useTls(std::shared_ptr<const LoopbackTlsContext> tls);
   bool start(uint16_t port = 0);
   void stop();
   uint16_t port() const;
-  // "http://127.0.0.1:<port>".
+  // "http://127.0.0.1:<port>" ("https://" when serving TLS): the rows' home pages and avatars
+  // are under it too.
   std::string base() const;
 
   // Answers the home hot-tip subscription on `push` from now on.

@@ -3,7 +3,7 @@
 // the image server, the web server of documents and pages, the WebSocket push service, the
 // advertising services).
 //
-//   quillon-peers [--seed N] [--free-ports] [--settings FILE] [--https] [--artwork DIR] [--shares DIR]
+//   quillon-peers [--seed N] [--free-ports] [--settings FILE] [--http] [--artwork DIR] [--shares DIR]
 //
 // --artwork: the folder of the advertisement pictures (default: the build's artwork folder).
 //
@@ -15,9 +15,11 @@
 // the run. With --settings the launcher also makes a certificate authority for the run and a
 // certificate it signed for 127.0.0.1, written next to the settings file
 // ("<settings>.authority.pem", "<settings>.certificate.pem"), which names them
-// (LoopbackTlsAuthority, LoopbackTlsCertificate) for the program to trust. With --https as well
-// the web service serves HTTPS with them (its pages get the user's token and the bridge only over
-// https) and the settings name it so; otherwise every service is plain HTTP.
+// (LoopbackTlsAuthority, LoopbackTlsCertificate) for the program to trust, and the services
+// whose pages get the user's token or the bridge (the program sends them only over https) serve
+// HTTPS with them: the web, account and richsearch services, which the settings name with
+// https://. --http keeps every service plain HTTP (so does a run without --settings: no client
+// could trust it).
 // Documents the program asked the web server for and that it lacks are printed as they happen
 // ("web: no document for PATH"), and so are the user service's SMS codes ("短信验证码 <phone>:
 // <code>"). SIGUSR1 pushes the account-error packet 2907 to every connection of the market server,
@@ -41,7 +43,7 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: quillon-peers [--seed N] [--free-ports] [--settings FILE] [--https] [--artwork DIR] [--shares DIR]\n");
+               "usage: quillon-peers [--seed N] [--free-ports] [--settings FILE] [--http] [--artwork DIR] [--shares DIR]\n");
   return 2;
 }
 
@@ -58,7 +60,7 @@ bool parseSeed(const char* text, uint64_t& seed) {
 int main(int argc, char** argv) {
   quillon::peers::LocalPeers::Options options;
   std::string settingsPath;
-  bool https = false;
+  bool plain = false;
 #ifdef QUILLON_ARTWORK_DIR
   options.artworkFolder = QUILLON_ARTWORK_DIR;
 #endif
@@ -74,8 +76,8 @@ int main(int argc, char** argv) {
       options.shareFolder = argv[++i];
     } else if (arg == "--settings" && i + 1 < argc) {
       settingsPath = argv[++i];
-    } else if (arg == "--https") {
-      https = true;
+    } else if (arg == "--http") {
+      plain = true;
     } else {
       return usage();
     }
@@ -88,7 +90,6 @@ int main(int argc, char** argv) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   };
-  if (https && settingsPath.empty()) return usage();
   quillon::peers::LoopbackCertificates certificates;
   if (!settingsPath.empty()) {
     certificates = quillon::peers::LoopbackCertificates::make();
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "quillon-peers: cannot make the run's certificates\n");
       return 1;
     }
-    if (https) options.tls = std::move(tls);
+    if (!plain) options.tls = std::move(tls);
   }
   quillon::peers::LocalPeers peers;
   if (!peers.start(options)) {

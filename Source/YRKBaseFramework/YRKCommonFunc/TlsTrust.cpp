@@ -78,9 +78,11 @@ void applyTo(void* curlEasy) {
   namespace d = tls_trust_detail;
   auto trusted = d::current();
   if (!trusted) return;
-  // The hook's data must outlive the transfer: an authority once trusted is kept for the run.
-  static std::mutex keptMutex;
-  static std::vector<std::shared_ptr<const d::Trusted>> kept;
+  // The hook's data must outlive the transfer: an authority once trusted is kept for the run,
+  // and never freed at exit, when a transfer of the URL session's thread may still be in its
+  // handshake.
+  static auto& keptMutex = *new std::mutex;
+  static auto& kept = *new std::vector<std::shared_ptr<const d::Trusted>>;
   {
     std::lock_guard lock(keptMutex);
     if (kept.empty() || kept.back() != trusted) kept.push_back(trusted);

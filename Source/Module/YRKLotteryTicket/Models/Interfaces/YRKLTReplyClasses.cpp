@@ -1,0 +1,54 @@
+#include "YRKLTReplyClasses.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "YRKLTSubInterfaceBase.h"
+#include "YRKWebMarketJsonClasses.h"
+
+namespace yrk {
+
+namespace YRKLTReplyClasses_detail {
+
+// (service, type) of the replies that carry only their header.
+constexpr std::pair<uint32_t, uint32_t> kHeaderOnly[] = {
+    {207, 110}, {207, 111}, {207, 123}, {207, 124}, {207, 125}, {207, 126}, {207, 136}, {208, 143}, {208, 146},
+};
+
+struct AliasRow {
+  uint32_t service;
+  uint32_t type;  // the parsing (or intermediate) class
+  std::vector<std::pair<uint32_t, uint32_t>> aliases;
+};
+
+// Families whose parsing class is registered by this module (in registration order: a row's
+// target must be registered before the row).
+const std::vector<AliasRow>& aliasRows() {
+  static const std::vector<AliasRow> rows = {};
+  return rows;
+}
+
+}  // namespace YRKLTReplyClasses_detail
+
+namespace LTRC = YRKLTReplyClasses_detail;
+
+std::string YRKLTReplyClasses::className(uint32_t service, uint32_t type) {
+  return "YRKLTInterface" + std::to_string(service) + "SubType" + std::to_string(type);
+}
+
+void registerLotteryReplyClasses(fnd::ClassRegistry& registry) {
+  registerWebMarketJsonClasses(registry);
+  const std::string base(YRKLTSubInterfaceBase::staticClassName());
+  for (const auto& [service, type] : LTRC::kHeaderOnly) {
+    const std::string name = YRKLTReplyClasses::className(service, type);
+    if (!registry.contains(name)) registry.addAlias(name, base);
+  }
+  for (const auto& row : LTRC::aliasRows()) {
+    const std::string target = YRKLTReplyClasses::className(row.service, row.type);
+    if (!registry.contains(target)) continue;
+    for (const auto& [service, type] : row.aliases) registry.addAlias(YRKLTReplyClasses::className(service, type), target);
+  }
+}
+
+}  // namespace yrk

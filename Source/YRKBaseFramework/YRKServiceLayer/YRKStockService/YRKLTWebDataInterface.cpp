@@ -9,16 +9,8 @@ namespace yrk {
 
 namespace YRKLTWebDataInterface_detail {
 
-std::string readTemplate(const char* name) {
-  const auto bytes = fnd::fs::readFile(fnd::fs::joinPath(YRKLTWebDataInterface::templateFolder(), name));
-  if (!bytes) return {};
-  std::string text(bytes->begin(), bytes->end());
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
-}
-
 std::string filled(const char* name, const std::vector<std::string>& values) {
-  const std::string text = readTemplate(name);
+  const std::string text = YRKLTWebDataInterface::readTemplate(name);
   return text.empty() ? std::string() : YRKLTWebDataInterface::fillTemplate(text, values);
 }
 
@@ -35,6 +27,14 @@ namespace LTWD = YRKLTWebDataInterface_detail;
 
 std::string YRKLTWebDataInterface::templateFolder() {
   return fnd::fs::joinPath(fnd::Bundle::main().resourcePath(), "YRKLTResource.bundle/Config");
+}
+
+std::string YRKLTWebDataInterface::readTemplate(const std::string& name) {
+  const auto bytes = fnd::fs::readFile(fnd::fs::joinPath(templateFolder(), name));
+  if (!bytes) return {};
+  std::string text(bytes->begin(), bytes->end());
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
 }
 
 std::string YRKLTWebDataInterface::makeRequestDataWithMarketInterface(std::string_view header, std::string_view data) {

@@ -41,8 +41,10 @@ class YRKLTWebDataInterface : public YRKWebMarketDataInterface {
  public:
   YRKLTWebDataInterface() = delete;
 
-  // The lottery bundle's folder of request templates.
+  // The lottery bundle's folder of request templates, and one template's text without its
+  // trailing line break ("" when it cannot be read).
   static std::string templateFolder();
+  static std::string readTemplate(const std::string& name);
 
   // "{\"header\":H,\"data\":D}".
   static std::string makeRequestDataWithMarketInterface(std::string_view header, std::string_view data);

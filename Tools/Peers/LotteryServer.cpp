@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -91,6 +93,90 @@ std::string derBase64Of(const RsaKeyPair& pair) {
   return out;
 }
 
+struct Game {
+  uint32_t id, service;
+  const char* name;
+  int64_t period;   // seconds between issues
+  int balls, top;   // numbers drawn and their range (1..top; 0..9 when top is 9)
+  int tiers;
+};
+
+constexpr Game kGames[] = {
+    {1, 204, "福彩3D", 86400, 3, 9, 0},     {5, 204, "排列三", 86400, 3, 9, 0},
+    {6, 204, "排列五", 86400, 5, 9, 1},     {7, 204, "七星彩", 86400, 7, 9, 6},
+    {2, 205, "双色球", 86400, 7, 33, 6},    {4, 205, "大乐透", 86400, 7, 35, 7},
+    {204, 206, "11选5", 600, 5, 11, 0},     {205, 206, "快3", 600, 3, 6, 0},
+    {207, 206, "快乐扑克3", 600, 3, 13, 0},
+};
+constexpr int64_t kDailyDraw = 21 * 3600 + 1800;
+
+const Game* gameOf(uint32_t service, uint32_t game) {
+  for (const Game& g : kGames)
+    if (g.id == game && g.service == service) return &g;
+  return nullptr;
+}
+
+uint64_t mix(uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdULL;
+  x ^= x >> 33;
+  x *= 0xc4ceb9fe1a85ec53ULL;
+  return x ^ (x >> 33);
+}
+
+// The draw time of issue n (issue 0 is the first after 2025-01-01).
+int64_t drawTimeOf(const Game& g, int64_t n) {
+  const int64_t origin = 1735689600;  // 2025-01-01 00:00 UTC
+  return g.period == 86400 ? origin + kDailyDraw + n * 86400 : origin + (n + 1) * g.period;
+}
+
+// The newest issue drawn by `now` (-1: none yet).
+int64_t lastDrawn(const Game& g, int64_t now) {
+  const int64_t first = drawTimeOf(g, 0);
+  return now < first ? -1 : (now - first) / g.period;
+}
+
+std::string issueName(const Game& g, int64_t n) {
+  const std::time_t t = static_cast<std::time_t>(drawTimeOf(g, n));
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[32];
+  if (g.period == 86400)
+    std::snprintf(buf, sizeof buf, "%04d%03d", tm.tm_year + 1900, tm.tm_yday + 1);
+  else
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d%03d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                  static_cast<int>((tm.tm_hour * 3600 + tm.tm_min * 60) / g.period) + 1);
+  return buf;
+}
+
+std::string timeText(int64_t when) {
+  const std::time_t t = static_cast<std::time_t>(when);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+  return buf;
+}
+
+std::string resultOf(const Game& g, int64_t n) {
+  std::string out;
+  uint64_t h = mix(g.id * 1000003ULL + static_cast<uint64_t>(n));
+  std::vector<int> taken;
+  for (int i = 0; i < g.balls; ++i) {
+    h = mix(h + static_cast<uint64_t>(i));
+    int v = g.top == 9 ? static_cast<int>(h % 10) : 1 + static_cast<int>(h % static_cast<uint64_t>(g.top));
+    if (g.top > 9) {
+      while (std::find(taken.begin(), taken.end(), v) != taken.end()) v = v % g.top + 1;
+      taken.push_back(v);
+    }
+    char buf[8];
+    std::snprintf(buf, sizeof buf, g.top > 9 ? "%02d" : "%d", v);
+    if (i > 0) out += (g.id == 2 && i == 6) || (g.id == 4 && i == 5) ? "|" : ",";
+    out += buf;
+  }
+  return out;
+}
+
 }  // namespace LotteryServer_detail
 
 namespace LSD = LotteryServer_detail;
@@ -103,7 +189,7 @@ LotteryServer::LotteryServer(Options options)
 LotteryServer::~LotteryServer() = default;
 
 void LotteryServer::install(SubInterfacePeerJson& json) {
-  for (uint32_t service : {207u, 300u}) {
+  for (uint32_t service : {204u, 205u, 206u, 207u, 300u}) {
     for (uint32_t type : {0u, 110u}) {
       SubInterfacePeerJson::ItemHandler before = json.itemHandler(LSD::kJson, service, type);
       json.setItemHandler(LSD::kJson, service, type, [this, before](const fnd::Value& header, const fnd::Value& data) {
@@ -156,14 +242,68 @@ bool LotteryServer::takeFault(Fault fault) {
   return true;
 }
 
-std::string LotteryServer::serverTime() const {
-  const int64_t now = options_.now ? options_.now() : static_cast<int64_t>(std::time(nullptr));
-  const std::time_t t = static_cast<std::time_t>(now);
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
-  return buf;
+int64_t LotteryServer::now() const {
+  return options_.now ? options_.now() : static_cast<int64_t>(std::time(nullptr));
+}
+
+std::string LotteryServer::serverTime() const { return LSD::timeText(now()); }
+
+fnd::Value LotteryServer::draws(uint32_t service, const fnd::Value& data) {
+  const uint32_t type = LSD::number(data["type"]);
+  const LSD::Game* game = LSD::gameOf(service, type / 1000);
+  const uint32_t operation = type % 1000;
+  fnd::Value head = SubInterfacePeerJson::header(service, type, fnd::Value::dictionary({{"serverTime", serverTime()}}));
+  if (!game || (operation != 118 && operation != 119)) {
+    head.set("error", "1");
+    head.set("msg", "暂无此彩种");
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+  }
+  head.set("error", "0");
+  const int64_t t = now();
+  const int64_t last = LSD::lastDrawn(*game, t);
+  auto entry = [&](int64_t n) {
+    return fnd::Value::dictionary({{"GameId", LSD::issueName(*game, n)},
+                                   {"GameName", std::string(game->name) + "第" + LSD::issueName(*game, n) + "期"},
+                                   {"LotteryName", game->name},
+                                   {"DrawTime", LSD::timeText(LSD::drawTimeOf(*game, n))},
+                                   {"Result", LSD::resultOf(*game, n)}});
+  };
+  if (operation == 118) {
+    const int64_t page = std::max<int64_t>(1, static_cast<int64_t>(LSD::number(data["pageNumber"])));
+    const int64_t size = std::clamp<int64_t>(static_cast<int64_t>(LSD::number(data["pageSize"])), 1, 50);
+    fnd::Value list = fnd::Value::array();
+    for (int64_t n = last - (page - 1) * size; n >= 0 && n > last - page * size; --n) list.append(entry(n));
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"total", last + 1}, {"list", list}}));
+  }
+  int64_t n = last;
+  if (data["gameId"].isString()) {
+    n = -1;
+    for (int64_t i = last; i >= 0 && i > last - 400; --i)
+      if (LSD::issueName(*game, i) == data["gameId"].str()) n = i;
+  }
+  if (n < 0) {
+    head.set("error", "1");
+    head.set("msg", "该期尚未开奖");
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+  }
+  fnd::Value detail = entry(n);
+  const bool settled = t >= LSD::drawTimeOf(*game, n) + game->period;
+  const uint64_t h = LSD::mix(static_cast<uint64_t>(n) * 31 + game->id);
+  detail.set("GlobalAmount", std::to_string(200000000 + h % 100000000));
+  detail.set("GlobalSurplus", std::to_string(1000000000 + h % 900000000));
+  for (int tier = 1; tier <= game->tiers; ++tier) {
+    detail.set("WinCount" + std::to_string(tier), settled ? static_cast<int64_t>(LSD::mix(h + tier) % (tier * 500)) : 0);
+    detail.set("WinAmt" + std::to_string(tier), settled ? static_cast<int64_t>(5000000 >> (tier * 2)) : 0);
+  }
+  if (game->id == 1 || game->id == 5) {
+    detail.set("ZhiXuan", settled ? static_cast<int64_t>(h % 9000) : 0);
+    detail.set("ZuSan", settled ? static_cast<int64_t>(h % 7000) : 0);
+    detail.set("ZuLiu", settled ? static_cast<int64_t>(h % 11000) : 0);
+    detail.set("ZhiXuanAmt", 1040);
+    detail.set("ZuSanAmt", 346);
+    detail.set("ZuLiuAmt", 173);
+  }
+  return SubInterfacePeerJson::plainItem(head, detail);
 }
 
 fnd::Value LotteryServer::offer(uint32_t service, uint32_t type, bool forcePinned) {
@@ -244,6 +384,7 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
     return fnd::Value::dictionary(
         {{"header", h}, {"data", crypto::base64(SubInterfacePeerJson::compress(spaces, true))}});
   }
+  if (!secret && service >= 204 && service <= 206) return draws(service, data);
   if (!secret)
     return SubInterfacePeerJson::plainItem(
         SubInterfacePeerJson::header(service, LSD::number(data["type"]),

@@ -18,6 +18,18 @@
 // "balance", "frozen"} (cents, 64-bit), encrypted under the device's key; other types "error" "0"
 // with an empty object.
 //
+// Draws: the digital games of services 204 (3D 1, rank three 5, rank five 6, seven star 7), 205
+// (double colour ball 2, big happy 4) and 206 (11-select-5 204, Quick3 205, Poker3 207). Each
+// game has an issue every period (the daily games at 21:30 UTC each day, the fast ones every ten
+// minutes); on the clock an issue closes at its draw time, is drawn (numbers from a hash of game
+// and issue, so every run draws the same) and settles one period later (its prize tiers filled).
+//   <game>118 {"pageNumber", "pageSize"}: {"total", "list": [{"GameId" (issue), "GameName",
+//              "DrawTime", "Result"}]}, newest first, drawn issues only
+//   <game>119 {"gameId" (issue; absent: the newest drawn)}: the draw detail: "GameId",
+//              "GameName", "DrawTime", "Result", "GlobalAmount", "GlobalSurplus" and the tiers
+//              ("WinCount<n>"/"WinAmt<n>"; 3D and rank three "ZhiXuan", "ZuSan", "ZuLiu" and
+//              their "...Amt"); unsettled issues have no winners yet
+//
 // Faults on demand, each for the next `times` lottery items (not 300/110 unless said):
 //   Refuse8          "error" "8" for a protected item
 //   StrayKeyOffer    "error" "9" with the (pinned) key and version, answering the item's own
@@ -83,6 +95,8 @@ class LotteryServer {
   fnd::Value keyRequest(const fnd::Value& header, const fnd::Value& data);
   fnd::Value offer(uint32_t service, uint32_t type, bool forcePinned);
   fnd::Value account(const std::string& channel, uint32_t type, const std::string& key);
+  fnd::Value draws(uint32_t service, const fnd::Value& data);
+  int64_t now() const;
   bool takeFault(Fault fault);
   std::string serverTime() const;
 

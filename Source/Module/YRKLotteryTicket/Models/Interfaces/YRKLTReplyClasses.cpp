@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "YRKLTAnnouncementReplies.h"
 #include "YRKLTSubInterfaceBase.h"
 #include "YRKWebMarketJsonClasses.h"
 
@@ -25,7 +26,19 @@ struct AliasRow {
 // Families whose parsing class is registered by this module (in registration order: a row's
 // target must be registered before the row).
 const std::vector<AliasRow>& aliasRows() {
-  static const std::vector<AliasRow> rows = {};
+  static const std::vector<AliasRow> rows = {
+      {200, 121118, {{200, 122118}, {200, 123118}, {200, 124118}, {200, 127118}, {200, 128118}, {202, 131118},
+                     {202, 132118}, {202, 133118}, {202, 134118}, {202, 135118}}},
+      {201, 111118, {{201, 112118}, {201, 113118}, {201, 114118}, {201, 115118}}},
+      {203, 101118, {{203, 102118}, {203, 103118}, {203, 104118}}},
+      {203, 101119, {{203, 102119}, {203, 103119}, {203, 104119}}},
+      {204, 1118, {{204, 5118}, {204, 6118}, {204, 7118}, {205, 2118}, {206, 204118}}},
+      // Two families alias an alias.
+      {205, 2118, {{205, 3118}, {205, 4118}}},
+      {206, 204118, {{206, 205118}, {206, 207118}}},
+      {204, 1119, {{204, 5119}}},
+      {205, 2119, {{205, 3119}}},
+  };
   return rows;
 }
 
@@ -39,6 +52,7 @@ std::string YRKLTReplyClasses::className(uint32_t service, uint32_t type) {
 
 void registerLotteryReplyClasses(fnd::ClassRegistry& registry) {
   registerWebMarketJsonClasses(registry);
+  registerAnnouncementReplyClasses(registry);
   const std::string base(YRKLTSubInterfaceBase::staticClassName());
   for (const auto& [service, type] : LTRC::kHeaderOnly) {
     const std::string name = YRKLTReplyClasses::className(service, type);

@@ -378,7 +378,7 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
     return SubInterfacePeerJson::plainItem(h, fnd::Value::dictionary());
   }
   if (takeFault(Fault::ZipBomb)) {
-    const fnd::Bytes spaces(size_t(64) << 20, ' ');
+    const fnd::Bytes spaces(size_t(16) << 20, ' ');
     fnd::Value h = SubInterfacePeerJson::header(service, LSD::number(data["type"]),
                                                 fnd::Value::dictionary({{"error", "0"}, {"iszip", 1}}));
     return fnd::Value::dictionary(

@@ -37,7 +37,7 @@
 //   UnpinnedKeyOffer the next 300/110 key offer carries another key
 //   UnknownClass     a reply of service 299, type 990 (no class of the client)
 //   OverWideNumbers  header numbers past their widths ("service" 70000, "pageNumber" 2^70)
-//   ZipBomb          "iszip" 1 with data inflating to 64 MiB of spaces
+//   ZipBomb          "iszip" 1 with data inflating to 16 MiB of spaces
 // (A body that is no JSON at all is the JSON peer's setRawAnswer.)
 //
 // Thread-safe; handlers run on the server's connection threads.

@@ -343,7 +343,9 @@ void YRKLotteryBaseViewController::handle_vcMsgCenterProcess(const fnd::Notifica
       }
     }
   }
-  if (lotteryCurrent) handleAccountNotify(notification);
+  // The account hook handles the account sub-interface's replies, which belong to the user
+  // whichever module is current.
+  handleAccountNotify(notification);
 }
 
 void YRKLotteryBaseViewController::matchingInter3004ResponseData(const fnd::Value& replies) {

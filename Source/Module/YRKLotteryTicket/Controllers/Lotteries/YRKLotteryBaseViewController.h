@@ -19,7 +19,8 @@
 // matchingInter3004ResponseData: in list order, objects that are no lottery reply are skipped,
 // key-exchange replies (300/110, "error" 8) go to the exchange, every other one to
 // matchingSubInterResponseData. Replies arrive on the data layer's thread; pages change views on
-// the main queue. handleAccountNotify runs last for every message.
+// the main queue. handleAccountNotify (the account sub-interface's hook) runs last for every
+// message, whichever module is current.
 //
 // Protected requests (YRKLTSessionKeyExchange, one per page): sent at once under the shared
 // session key when a key version of two or more characters and a key are held; otherwise queued

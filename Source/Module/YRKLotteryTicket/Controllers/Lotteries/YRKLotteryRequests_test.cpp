@@ -18,6 +18,7 @@
 #include "MD5Encoding.h"
 #include "SubInterfacePeerJson.h"
 #include "YRKAppContext.h"
+#include "YRKLTAnnouncementReplies.h"
 #include "YRKLTReplyClasses.h"
 #include "YRKLTRequestData.h"
 #include "YRKLTSessionKey.h"
@@ -278,6 +279,28 @@ TEST_F(LotteryChannelTest, OffersNotTakenAndStalledExchangeFailsItsQueue) {
   ASSERT_TRUE(wait([] { return fnd::DispatchQueue::allIdle(); }));
   EXPECT_FALSE(fnd::fs::exists(YRKLTSessionKey::publicKeyPath()));
   EXPECT_EQ(page->replyCount(), 0u);
+}
+
+TEST_F(LotteryChannelTest, HostileRepliesLeaveADefinedState) {
+  // A reply of no known class keeps its header; a zip bomb's data is dropped, the reply kept; a
+  // body that is no JSON reaches no hook.
+  lottery.injectFault(LotteryServer::Fault::UnknownClass, 1);
+  page->doReqLotteryNormalData(YRKLTRequestData::commonHeader(204), fnd::Value::dictionary({{"type", 1118}}));
+  ASSERT_TRUE(wait([&] { return page->replyCount() == 1; }));
+  EXPECT_EQ(page->replies[0]->className(), "YRKLTSubInterfaceBase");
+  EXPECT_EQ(page->replies[0]->service(), 299);
+
+  lottery.injectFault(LotteryServer::Fault::ZipBomb, 1);
+  page->doReqLotteryNormalData(YRKLTRequestData::commonHeader(204), fnd::Value::dictionary({{"type", 1118}}));
+  ASSERT_TRUE(wait([&] { return page->replyCount() == 2; }));
+  auto bombed = std::dynamic_pointer_cast<YRKLTInterface204SubType1118>(page->replies[1]);
+  ASSERT_TRUE(bombed);
+  EXPECT_FALSE(bombed->announcementList);
+
+  json.setRawAnswer(3004, std::string("<html>"));
+  page->doReqLotteryNormalData(YRKLTRequestData::commonHeader(204), fnd::Value::dictionary({{"type", 1118}}));
+  ASSERT_TRUE(wait([&] { return page->tagCount() == 3; }));
+  EXPECT_EQ(page->replyCount(), 2u);
 }
 
 }  // namespace YRKLotteryRequests_test

@@ -12,6 +12,7 @@
 #include "DispatchServer.h"
 #include "ImageHttpServer.h"
 #include "LocalWebSite.h"
+#include "LotteryServer.h"
 #include "NewsRun.h"
 #include "StockContentServer.h"
 #include "MarketServer.h"
@@ -120,6 +121,12 @@ class MarketService : public LocalService {
       accounts_ = std::make_unique<AccountService>(std::move(accountOptions));
       accounts_->install(*subInterfaces_);
       accounts_->addDemoAccount();
+      // The JSON sub-interfaces on the same channel, with the lottery server on 3004.
+      json_ = std::make_unique<SubInterfacePeerJson>(*subInterfaces_);
+      LotteryServer::Options lotteryOptions;
+      lotteryOptions.now = context.now;
+      lottery_ = std::make_unique<LotteryServer>(std::move(lotteryOptions));
+      lottery_->install(*json_);
     }
     context.accounts = accounts_.get();
     if (!server_.start(port)) return false;
@@ -127,6 +134,7 @@ class MarketService : public LocalService {
     context.marketAddress = server_.address();
     context.marketServer = &server_;
     context.subInterfaces = subInterfaces_.get();
+    context.jsonInterfaces = json_.get();
     return true;
   }
   void stop() override {
@@ -140,6 +148,7 @@ class MarketService : public LocalService {
   MarketServer& server() { return server_; }
   SubInterfacePeer& subInterfaces() { return *subInterfaces_; }
   AccountService& accounts() { return *accounts_; }
+  LotteryServer& lottery() { return *lottery_; }
   void pushOnce() {
     if (wired_.pusher) wired_.pusher->pushOnce();
   }
@@ -151,6 +160,9 @@ class MarketService : public LocalService {
   SelfStockCloudPeer cloud_;
   std::unique_ptr<PriceAlertService> alerts_;
   std::unique_ptr<AccountService> accounts_;
+  // Declared after the sub-interface peer: removes its handlers before the peer goes.
+  std::unique_ptr<SubInterfacePeerJson> json_;
+  std::unique_ptr<LotteryServer> lottery_;
 };
 
 class DispatchService : public LocalService {
@@ -300,11 +312,7 @@ class AdvertisingService : public LocalService {
   std::string name() const override { return "adverts"; }
   uint16_t defaultPort() const override { return kAdvertPicturePort; }
   bool start(uint16_t port, LocalPeersContext& context) override {
-    if (!run_) {
-      json_ = std::make_unique<SubInterfacePeerJson>(*context.subInterfaces);
-      run_ = std::make_unique<AdvertisingRun>(*context.marketServer, *json_, *context.pushServer);
-    }
-    context.jsonInterfaces = json_.get();
+    if (!run_) run_ = std::make_unique<AdvertisingRun>(*context.marketServer, *context.jsonInterfaces, *context.pushServer);
     return run_->start(context.artworkFolder, port);
   }
   void stop() override {
@@ -314,7 +322,6 @@ class AdvertisingService : public LocalService {
   void addSettings(fnd::Value&, uint16_t) const override {}
 
  private:
-  std::unique_ptr<SubInterfacePeerJson> json_;
   std::unique_ptr<AdvertisingRun> run_;
 };
 
@@ -611,6 +618,10 @@ MarketServer& LocalPeers::market() {
 
 SubInterfacePeer& LocalPeers::subInterfaces() {
   return local_peers_detail::serviceOf<local_peers_detail::MarketService>(services_).subInterfaces();
+}
+
+LotteryServer& LocalPeers::lottery() {
+  return local_peers_detail::serviceOf<local_peers_detail::MarketService>(services_).lottery();
 }
 
 AccountService& LocalPeers::accounts() {

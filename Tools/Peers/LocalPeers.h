@@ -6,7 +6,7 @@
 //   market    the market server: the simulated exchange (every market packet family, quote
 //             pushes) and the sub-interface services on its channel (device reports, price
 //             alerts and messages, the self-stock cloud, coins, the user service with its demo
-//             account)
+//             account, the JSON sub-interfaces with the lottery server on 3004)
 //   dispatch  the dispatch server (HTTP), listing the market server
 //   web       the HTTP server of the documents and pages the program fetches: the configurations
 //             of the left menu, the market menu and the product categories, news documents, the
@@ -75,6 +75,7 @@ class NewsRun;
 class TradePeers;
 class JzyGateway;
 class LoopbackTlsContext;
+class LotteryServer;
 
 // What the services share while they start: the exchange, its clock and the addresses of the
 // services started before.
@@ -168,6 +169,8 @@ class LocalPeers {
   SubInterfacePeer& subInterfaces();
   LocalWebSite& web();
   AccountService& accounts();
+  // The lottery server on the market channel's 3004 sub-interface.
+  LotteryServer& lottery();
   AccountWebServer& accountWeb();
   WidgetQuoteServer& widgetQuotes();
   RichSearchPeer& richSearch();

@@ -1,5 +1,7 @@
 #include "YRKLTSportsLotteryImageCache.h"
 
+#include <cmath>
+
 #include "Foundation/Bundle.h"
 #include "Foundation/FileSystem.h"
 #include "UIImage+Util.h"
@@ -7,21 +9,109 @@
 namespace yrk {
 
 YRKLTSportsLotteryImageCache& YRKLTSportsLotteryImageCache::sharedImageCache() {
-  static YRKLTSportsLotteryImageCache cache;
-  return cache;
+  static auto* cache = new YRKLTSportsLotteryImageCache();  // kept for the whole run
+  return *cache;
 }
 
 std::string YRKLTSportsLotteryImageCache::imagesFolder() {
   return fnd::fs::joinPath(fnd::Bundle::main().resourcePath(), "YRKLTResource.bundle/images");
 }
 
-gfx::Image YRKLTSportsLotteryImageCache::bundleImageWithName(const std::string& name) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (auto it = images_.find(name); it != images_.end()) return it->second;
-  // The lottery pictures are drawn for double resolution.
-  gfx::Image image = UIImage_Util::retinaImageNamed(name, imagesFolder());
-  if (!image.isNull()) images_[name] = image;
+std::string YRKLTSportsLotteryImageCache::imagesFolder(const std::string& subFolder) {
+  return fnd::fs::joinPath(imagesFolder(), subFolder);
+}
+
+void YRKLTSportsLotteryImageCache::openImageCache() {
+  std::lock_guard lock(mutex_);
+  open_ = true;
+  if (!cache_) cache_.emplace();
+}
+
+void YRKLTSportsLotteryImageCache::closeImageCache() {
+  std::lock_guard lock(mutex_);
+  open_ = false;
+  cache_.reset();
+}
+
+void YRKLTSportsLotteryImageCache::initCache() {
+  std::lock_guard lock(mutex_);
+  if (!cache_) cache_.emplace();
+}
+
+void YRKLTSportsLotteryImageCache::releaseCache() {
+  std::lock_guard lock(mutex_);
+  cache_.reset();
+}
+
+bool YRKLTSportsLotteryImageCache::isOpenCache() const {
+  std::lock_guard lock(mutex_);
+  return open_;
+}
+
+void YRKLTSportsLotteryImageCache::addImageToCache(const gfx::Image& image, const std::string& name) {
+  std::lock_guard lock(mutex_);
+  if (!cache_) cache_.emplace();
+  if (!image.isNull()) (*cache_)[name] = image;
+}
+
+gfx::Image YRKLTSportsLotteryImageCache::imageWithName(const std::string& name, const std::string& folder) {
+  {
+    std::lock_guard lock(mutex_);
+    if (cache_) {
+      if (auto it = cache_->find(name); it != cache_->end()) return it->second;
+    }
+  }
+  gfx::Image image = UIImage_Util::retinaImageNamed(name, folder);
+  std::lock_guard lock(mutex_);
+  if (cache_ && open_ && !image.isNull()) (*cache_)[name] = image;
   return image;
+}
+
+gfx::EdgeInsets YRKLTSportsLotteryImageCache::resizeInsets(gfx::Size size) {
+  const double left = std::ceil(static_cast<float>(size.width) / 2.0f);
+  const double top = std::ceil(static_cast<float>(size.height) / 2.0f);
+  return gfx::EdgeInsets{top, left, top + 1, left + 1};
+}
+
+gfx::Image YRKLTSportsLotteryImageCache::resizeImageWithName(const std::string& name, const std::string& folder) {
+  const std::string key = name + "_resize";
+  {
+    std::lock_guard lock(mutex_);
+    if (cache_) {
+      if (auto it = cache_->find(key); it != cache_->end()) return it->second;
+    }
+  }
+  const gfx::Image image = imageWithName(name, folder);
+  if (image.isNull()) return image;
+  gfx::Image resized = image.stretchable(resizeInsets(image.size()));
+  std::lock_guard lock(mutex_);
+  if (cache_ && open_) (*cache_)[key] = resized;
+  return resized;
+}
+
+gfx::Image YRKLTSportsLotteryImageCache::bundleImageWithName(const std::string& name) {
+  return imageWithName(name, imagesFolder());
+}
+gfx::Image YRKLTSportsLotteryImageCache::sportsLotteryImageWithName(const std::string& name) {
+  return imageWithName(name, imagesFolder("SportsLottery"));
+}
+gfx::Image YRKLTSportsLotteryImageCache::bundleResizeImageWithName(const std::string& name) {
+  return resizeImageWithName(name, imagesFolder());
+}
+gfx::Image YRKLTSportsLotteryImageCache::sportsLotteryResizeImageWithName(const std::string& name) {
+  return resizeImageWithName(name, imagesFolder("SportsLottery"));
+}
+gfx::Image YRKLTSportsLotteryImageCache::myTicketResizeImageWithName(const std::string& name) {
+  return resizeImageWithName(name, imagesFolder("YRKLTMyTicketImage"));
+}
+gfx::Image YRKLTSportsLotteryImageCache::homeResizeImageWithName(const std::string& name) {
+  return resizeImageWithName(name, imagesFolder("YRKLTHome"));
+}
+gfx::Image YRKLTSportsLotteryImageCache::lotteryAnnouncementResizeImageWithName(const std::string& name) {
+  return resizeImageWithName(name, imagesFolder("YRKLTLotteryAnnouncement"));
+}
+gfx::Image YRKLTSportsLotteryImageCache::lotteryBuyFollowResizeImageWithName(const std::string& name) {
+  return resizeImageWithName(name, imagesFolder("YRKLTBuyFollow"));
 }
 
 }  // namespace yrk

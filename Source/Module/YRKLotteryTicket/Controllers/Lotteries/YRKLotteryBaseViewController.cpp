@@ -2,11 +2,26 @@
 
 #include <mutex>
 
+#include "AESCrypt.h"
+#include "CMLogMessage.h"
+#include "CMNetLayerNotificationCenter.h"
+#include "CMNotificationCenter.h"
+#include "DLMsgCenter.h"
 #include "DLUserManagement.h"
+#include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Text.h"
+#include "NSDictionary+DLMessageCenter.h"
 #include "UIKit/Toast.h"
 #include "YRKAccountDataModule.h"
+#include "YRKAppContext.h"
+#include "YRKLTInterface300SubType110.h"
+#include "YRKLTReplyClasses.h"
+#include "YRKLTRequestData.h"
+#include "YRKLTSessionKey.h"
+#include "YRKLTWebDataInterface.h"
+#include "YRKProjectContext.h"
+#include "YRKWebMarketSubInterfaceResponseData.h"
 
 namespace yrk {
 
@@ -23,9 +38,42 @@ Hooks& hooks() {
   return *h;
 }
 
+
+// The key of a protected request's id in the param it is sent with; the caller's param rides
+// under kCallerParam.
+constexpr char kAesRequestId[] = "LTAesRequestId";
+constexpr char kCallerParam[] = "LTCallerParam";
+
+std::once_flag keyProviderOnce;
+
+// Lottery requests reach the message centre one after another, in the order the pages made them
+// (a queue replayed after the key exchange must go out in its order).
+void post(const std::shared_ptr<fnd::Object>& page, const fnd::Value& request) {
+  static const auto queue = fnd::DispatchQueue::serial("quillon.lottery.requests", fnd::DispatchQueue::Priority::High);
+  const fnd::Value msg = NSDictionary_DLMessageCenter::encapMsgWithComponentID(
+      std::string(), page->objectTag(), YRKLTRequestData::kFunctionID, kDataSourceMarket, request,
+      fnd::Value::dictionary());
+  queue->async([msg] { CMNotificationCenter::defaultCenter().postNotificationName(kMsgCenterNotify, nullptr, msg); });
+}
+
+// The lottery's reply classes, and the envelope decrypting protected replies with the user
+// management's key.
+void prepareLottery() {
+  std::call_once(keyProviderOnce, [] {
+    registerLotteryReplyClasses();
+    if (YRKWebMarketSubInterfaceResponseData::sharedKey().empty())
+      YRKWebMarketSubInterfaceResponseData::setSharedKeyProvider(
+          [] { return DLUserManagement::sharedDLUserManagement().aes32BitKey(); });
+  });
+}
+
 }  // namespace YRKLotteryBaseViewController_detail
 
 namespace LBV = YRKLotteryBaseViewController_detail;
+
+struct YRKLotteryBaseViewController::KeyState {
+  YRKLTSessionKeyExchange exchange;
+};
 
 void YRKLotteryBaseViewController::setBinder(Binder binder, BoundCheck bound) {
   std::lock_guard lock(LBV::hooks().mutex);
@@ -61,6 +109,261 @@ void YRKLotteryBaseViewController::bindLotteryAccountWithCompletion(std::functio
   }
   user.realService().doBindLotteryAccountWithUserName(user.userName(), user.userPwd(),
                                                       [done](const fnd::Value&, const DLErrorPtr& error) { done(error); });
+}
+
+
+// ---------------------------------------------------------------- life
+
+YRKLotteryBaseViewController::~YRKLotteryBaseViewController() {
+  CMNetLayerNotificationCenter::defaultCenter().removeObserver(this);
+  CMNotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void YRKLotteryBaseViewController::initExtendedData() {
+  YRKStockBaseViewController::initExtendedData();
+  LBV::prepareLottery();
+  keys_ = std::make_shared<KeyState>();
+  const std::string tag = objectTag();
+  CMNetLayerNotificationCenter::defaultCenter().addObserver(
+      shared_from_this(), CMNotificationCenter::selector(&YRKLotteryBaseViewController::handle_vcMsgCenterProcess), tag);
+  CMNotificationCenter::defaultCenter().addObserver(
+      shared_from_this(), CMNotificationCenter::selector(&YRKLotteryBaseViewController::vcMsgCenterRequestProcess),
+      tag + "request");
+}
+
+// ---------------------------------------------------------------- sending
+
+void YRKLotteryBaseViewController::sendRequestObject(const std::string& requestObject, int64_t reqTag,
+                                                     const fnd::Value& param) {
+  if (requestObject.empty()) return;
+  LBV::post(shared_from_this(),
+            YRKLTRequestData::marketRequest(YRKLTRequestData::groupTextOfObject(requestObject), reqTag, param));
+}
+
+std::string YRKLotteryBaseViewController::getReqLotterString(const fnd::Value& header, const fnd::Value& data) const {
+  return YRKLTRequestData::groupText(header, data).value_or(std::string());
+}
+
+void YRKLotteryBaseViewController::doReqLotteryNormalData(const fnd::Value& header, const fnd::Value& data) {
+  doReqLotteryNormalDataReqTag(header, data, YRKLTRequestData::kTagNormal);
+}
+
+void YRKLotteryBaseViewController::doReqLotteryNormalDataReqTag(const fnd::Value& header, const fnd::Value& data,
+                                                                uint64_t reqTag) {
+  const std::string text = getReqLotterString(header, data);
+  if (text.empty()) return;
+  LBV::post(shared_from_this(), YRKLTRequestData::marketRequest(text, static_cast<int64_t>(reqTag)));
+}
+
+void YRKLotteryBaseViewController::doReqLotteryNormalDataBsTypeOperationTypeParameters(int32_t service,
+                                                                                       uint64_t bsType,
+                                                                                       int32_t operationType,
+                                                                                       const fnd::Value& parameters) {
+  sendRequestObject(YRKLTWebDataInterface::makeRequestDataWithMarketInterfaceIsSecretBsTypeOperationTypeParameters(
+                        service, 0, bsType, operationType, parameters),
+                    YRKLTRequestData::kTagTemplate);
+}
+
+void YRKLotteryBaseViewController::doReqLotteryNormalDataBsTypeOperationTypeParametersPageNumberPageSizeSortColumnSortType(
+    int32_t service, uint64_t bsType, int32_t operationType, const fnd::Value& parameters, const fnd::Value& pageNumber,
+    const fnd::Value& pageSize, const fnd::Value& sortColumn, const fnd::Value& sortType) {
+  sendRequestObject(
+      YRKLTWebDataInterface::
+          makeRequestDataWithMarketInterfaceIsSecretBsTypeOperationTypeParametersPageNumberPageSizeSortColumnSortType(
+              service, 0, bsType, operationType, parameters, pageNumber, pageSize, sortColumn, sortType),
+      YRKLTRequestData::kTagTemplate);
+}
+
+void YRKLotteryBaseViewController::doReqLotteryNormalData2(int32_t service, uint64_t bsType, int32_t operationType,
+                                                           const std::string& gameID, const std::string& apiVersion) {
+  sendRequestObject(YRKLTWebDataInterface::makeRequestSub100DataWithMarketInterface(
+                        service, 0, bsType, operationType, gameID, 54,
+                        YRKAppContext::sharedInstance().currentVersionNum(),
+                        apiVersion.empty() ? std::string(YRKLTRequestData::kDefaultApiVersion) : apiVersion),
+                    YRKLTRequestData::kTagTemplate);
+}
+
+void YRKLotteryBaseViewController::doReqLotteryNormalDataBsTypeOperationTypeRequestDataApiVersion(
+    int32_t service, uint64_t bsType, int32_t operationType, const std::string& requestData,
+    const std::string& apiVersion) {
+  sendRequestObject(
+      YRKLTWebDataInterface::makeRequestDataWithMarketInterfaceIsSecretBsTypeOperationTypeClientClientVersionApiVersionData(
+          service, 0, bsType, operationType, 54, YRKAppContext::sharedInstance().currentVersionNum(),
+          apiVersion.empty() ? std::string(YRKLTRequestData::kDefaultApiVersion) : apiVersion, requestData),
+      YRKLTRequestData::kTagTemplate);
+}
+
+// ---------------------------------------------------------------- protected requests
+
+bool YRKLotteryBaseViewController::isInAesRegistProgress() const { return keys_ && keys_->exchange.inProgress(); }
+
+size_t YRKLotteryBaseViewController::aesContinueCallbackCount() const { return keys_ ? keys_->exchange.queued() : 0; }
+
+void YRKLotteryBaseViewController::doAesReqLotteryNormalData(const fnd::Value& header, const fnd::Value& data,
+                                                             const fnd::Value& param) {
+  if (!keys_) return;
+  YRKLTSessionKeyExchange::Request request{header, data, param, 0, 0};
+  auto& user = DLUserManagement::sharedDLUserManagement();
+  const std::string version = user.publicKeyVersion();
+  const std::string key = user.aes32BitKey();
+  if (!keys_->exchange.inProgress() && YRKLTRequestData::keyUsable(version, key)) {
+    sendProtected(std::move(request));
+    return;
+  }
+  if (keys_->exchange.enqueue(std::move(request), fnd::Clock::monotonic(), kKeyExchangeTimeout)) {
+    armKeyTimeout();
+    doReq300();
+  }
+}
+
+void YRKLotteryBaseViewController::sendProtected(YRKLTSessionKeyExchange::Request request) {
+  auto& user = DLUserManagement::sharedDLUserManagement();
+  const std::optional<std::string> object = YRKLTRequestData::protectedRequestObject(
+      request.header, request.data, user.publicKeyVersion(), user.aes32BitKey());
+  if (!object) {
+    protectedRequestFailed(request.header, request.data, request.param);
+    return;
+  }
+  ++request.attempts;
+  const fnd::Value callerParam = request.param;
+  const uint64_t id = keys_->exchange.noteSent(std::move(request));
+  fnd::Value carried = fnd::Value::dictionary({{LBV::kAesRequestId, static_cast<int64_t>(id)}});
+  if (!callerParam.isNil()) carried.set(LBV::kCallerParam, callerParam);
+  sendRequestObject(*object, YRKLTRequestData::kTagNormal, carried);
+}
+
+void YRKLotteryBaseViewController::armKeyTimeout() {
+  std::weak_ptr<YRKLotteryBaseViewController> weak = sharedAs<YRKLotteryBaseViewController>();
+  fnd::DispatchQueue::mainQueue().after(kKeyExchangeTimeout, [weak] {
+    auto self = weak.lock();
+    if (!self || !self->keys_) return;
+    for (const auto& r : self->keys_->exchange.expire(fnd::Clock::monotonic())) {
+      CMLOG(CMLogLevelError, "彩票会话密钥协商超时，请求未发送");
+      self->protectedRequestFailed(r.header, r.data, r.param);
+    }
+  });
+}
+
+void YRKLotteryBaseViewController::doReq300() {
+  if (keys_) keys_->exchange.noteKeyRequestSent();
+  doReqLotteryNormalData(YRKLTRequestData::shortHeader(YRKLTRequestData::kKeyService),
+                         fnd::Value::dictionary({{"type", static_cast<int64_t>(YRKLTRequestData::kKeyType)}}));
+}
+
+void YRKLotteryBaseViewController::doReq300SendAESKey() {
+  auto& user = DLUserManagement::sharedDLUserManagement();
+  const std::string key = AESCrypt::generate32ByteAESKey();
+  if (key.empty()) {
+    CMLOG(CMLogLevelError, "彩票会话密钥生成失败");
+    return;
+  }
+  user.setAes32BitKey(key);
+  const std::optional<std::string> sealed = YRKLTSessionKey::registrationKey(key);
+  fnd::Value data = fnd::Value::dictionary({{"type", static_cast<int64_t>(YRKLTRequestData::kKeyType)},
+                                            {"version", user.publicKeyVersion()}});
+  data.set("key", sealed ? fnd::Value(*sealed) : fnd::Value::null());
+  if (keys_) keys_->exchange.noteKeyRequestSent();
+  doReqLotteryNormalData(YRKLTRequestData::shortHeader(YRKLTRequestData::kKeyService), data);
+}
+
+void YRKLotteryBaseViewController::handleKeyExchangeReply(const std::shared_ptr<YRKLTSubInterfaceBase>& reply,
+                                                          const fnd::Value& param) {
+  if (!keys_) return;
+  const int64_t error = YRKLTRequestData::errorCode(*reply);
+  const bool answersKeyRequest = reply->service() == YRKLTRequestData::kKeyService && reply->bsType() == 0 &&
+                                 reply->optType() == YRKLTRequestData::kKeyType;
+  if (error == 8) {
+    // The server refused the key the request went under: a new registration, and the request
+    // goes once more under the new key.
+    if (answersKeyRequest) keys_->exchange.noteKeyReply();
+    const uint64_t id = param.isDictionary() ? param.get(LBV::kAesRequestId).uintValue() : 0;
+    std::optional<YRKLTSessionKeyExchange::Request> refused;
+    if (id) refused = keys_->exchange.takeSent(id);
+    if (refused && refused->attempts >= 2) {
+      CMLOG(CMLogLevelError, "彩票请求被服务器拒绝(8)，已放弃");
+      protectedRequestFailed(refused->header, refused->data, refused->param);
+      return;
+    }
+    const bool started = keys_->exchange.begin(fnd::Clock::monotonic(), kKeyExchangeTimeout);
+    if (refused) keys_->exchange.enqueue(std::move(*refused), fnd::Clock::monotonic(), kKeyExchangeTimeout);
+    if (started) {
+      armKeyTimeout();
+      doReq300SendAESKey();
+    }
+    return;
+  }
+  auto offer = std::dynamic_pointer_cast<YRKLTInterface300SubType110>(reply);
+  if (!offer) return;
+  if (!answersKeyRequest || !keys_->exchange.noteKeyReply()) {
+    CMLOG(CMLogLevelError, "彩票公钥应答不属于本页的密钥请求，已忽略");
+    return;
+  }
+  if (error == 9) {
+    std::string why;
+    if (!YRKLTSessionKey::storeOfferedKey(offer->key(), offer->version(), &why)) {
+      CMLOG(CMLogLevelError, "彩票公钥未保存：%@", why);
+      return;
+    }
+    doReq300SendAESKey();
+    return;
+  }
+  if (error != 0) return;
+  DLUserManagement::sharedDLUserManagement().saveAes32BitKeyToKeychain();
+  for (auto& request : keys_->exchange.accepted()) {
+    if (request.attempts == 0) {
+      doAesReqLotteryNormalData(request.header, request.data, request.param);
+      continue;
+    }
+    // A refused request goes once more; its second refusal reports it failed.
+    sendProtected(std::move(request));
+  }
+}
+
+// ---------------------------------------------------------------- receiving
+
+void YRKLotteryBaseViewController::handle_vcMsgCenterProcess(const fnd::Notification& notification) {
+  const fnd::Value& message = notification.userInfo;
+  const bool lotteryCurrent =
+      YRKProjectContext::sharedInstance().currentModuleType() == YRKProjectContext::kModuleLottery;
+  if (lotteryCurrent && takesWholeReplies()) {
+    vcMsgCenterProcess(notification);
+  } else {
+    const fnd::Value replies = YRKLTRequestData::replyObjectsOfMessage(message);
+    const fnd::Value param = YRKLTRequestData::requestParamsOfMessage(message);
+    if (replies.isArray()) {
+      if (lotteryCurrent) {
+        matchingInter3004ResponseData(replies, param);
+      } else {
+        fnd::Value kept = fnd::Value::array();
+        for (const auto& item : replies.items()) {
+          auto reply = item.objectAs<YRKLTSubInterfaceBase>();
+          if (reply && YRKLTRequestData::reachesPageOutsideLottery(*reply)) kept.append(item);
+        }
+        if (kept.count() > 0) matchingInter3004ResponseData(kept, param);
+      }
+    }
+  }
+  // The account hook handles the account sub-interface's replies, which belong to the user
+  // whichever module is current.
+  handleAccountNotify(notification);
+}
+
+void YRKLotteryBaseViewController::matchingInter3004ResponseData(const fnd::Value& replies) {
+  matchingInter3004ResponseData(replies, fnd::Value());
+}
+
+void YRKLotteryBaseViewController::matchingInter3004ResponseData(const fnd::Value& replies, const fnd::Value& param) {
+  const uint64_t id = param.isDictionary() ? param.get(LBV::kAesRequestId).uintValue() : 0;
+  for (const auto& item : replies.items()) {
+    auto reply = item.objectAs<YRKLTSubInterfaceBase>();
+    if (!reply) continue;
+    if (YRKLTRequestData::errorCode(*reply) == 8 || std::dynamic_pointer_cast<YRKLTInterface300SubType110>(reply)) {
+      handleKeyExchangeReply(reply, param);
+      continue;
+    }
+    if (id && keys_) keys_->exchange.takeSent(id);
+    matchingSubInterResponseData(reply);
+  }
 }
 
 }  // namespace yrk

@@ -1,20 +1,55 @@
 #pragma once
-// YRKLotteryBaseViewController: the base of the lottery pages, in the one operation other parts
-// of the application need of it so far: binding the logged-in user's lottery account.
+// YRKLotteryBaseViewController: the base of the lottery pages: it sends the page's lottery
+// requests, receives their replies, keeps the protected requests behind the session key's
+// exchange, and binds the logged-in user's lottery account.
 //
-// bindLotteryAccountWithCompletion: a user already bound (a lottery user id above 0) runs the
-// completion at once; otherwise the account module binds with the stored user name and password.
-// An error shows the toast "登录失败,请稍后再试:%@" with its description and the completion does
-// not run; a success runs it. The completion runs on the main queue.
+// Sending. Every request is a 3004 list of one request object sent as this page (its object
+// tag), function id "YRKLT", data source "YRKMarket" (YRKLTRequestData):
+//   doReqLotteryNormalData(header, data[, tag])   dictionaries; tag 1000 unless told
+//   doReqLotteryNormalDataBsType...               the templates of YRKLTWebDataInterface, tag 0
+//   doAesReqLotteryNormalData(header, data, param) protected; see below
 //
-// The account module is reached through setBinder (default: user management's account module),
-// so that tests bind without a server. Main thread.
+// Receiving. The page observes its object tag on CMNetLayerNotificationCenter
+// (handle_vcMsgCenterProcess) and "<tag>request" on CMNotificationCenter
+// (vcMsgCenterRequestProcess); both go when the page goes. A reply while another module is
+// current reaches the page only when it is an account, order or key-exchange reply
+// (YRKLTRequestData::reachesPageOutsideLottery); the rest is dropped. A page whose
+// takesWholeReplies() is true gets every reply message in vcMsgCenterProcess (failures too) and
+// dispatches itself; otherwise the reply objects of a 3004 package go through
+// matchingInter3004ResponseData: in list order, objects that are no lottery reply are skipped,
+// key-exchange replies (300/110, "error" 8) go to the exchange, every other one to
+// matchingSubInterResponseData. Replies arrive on the data layer's thread; pages change views on
+// the main queue. handleAccountNotify (the account sub-interface's hook) runs last for every
+// message, whichever module is current.
+//
+// Protected requests (YRKLTSessionKeyExchange, one per page): sent at once under the shared
+// session key when a key version of two or more characters and a key are held; otherwise queued
+// behind one key request ("service" "300", type 110). The server's key offer ("error" 9) is taken
+// only when its key is one of the pinned keys (setting "LotteryPublicKeyPins", Base64 SHA-256 of
+// the key's DER SubjectPublicKeyInfo) and the page asked for a key; it is stored as
+// "public_key.pem" in Documents with its version, and a new session key (CSPRNG) is registered
+// under it (RSA PKCS #1 v1.5). Acceptance ("error" 0) stores the key in the keychain and sends
+// the queue in order. A request refused with "error" 8 registers a new key and is sent once more
+// under it; refused again it is reported failed (protectedRequestFailed). An exchange that does
+// not complete within kKeyExchangeTimeout seconds (the application clock) fails its queued
+// requests the same way. Keys are never logged.
+//
+// Account binding: bindLotteryAccountWithCompletion: a user already bound (a lottery user id
+// above 0) runs the completion at once; otherwise the account module binds with the stored user
+// name and password. An error shows the toast "登录失败,请稍后再试:%@" with its description and
+// the completion does not run; a success runs it (main queue). The account module is reached
+// through setBinder (default: user management's account module).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "DLError.h"
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/Value.h"
+#include "YRKLTSessionKey.h"
+#include "YRKLTSubInterfaceBase.h"
 #include "YRKStockBaseViewController.h"
 
 namespace yrk {
@@ -31,8 +66,66 @@ class YRKLotteryBaseViewController : public YRKStockBaseViewController {
   static void setBinder(Binder binder, BoundCheck bound = nullptr);
 
   YRKLotteryBaseViewController() = default;
+  ~YRKLotteryBaseViewController() override;
+
+  void initExtendedData() override;
 
   void bindLotteryAccountWithCompletion(std::function<void()> completion);
+
+  // ---- sending ----
+  void doReqLotteryNormalData(const fnd::Value& header, const fnd::Value& data);
+  void doReqLotteryNormalDataReqTag(const fnd::Value& header, const fnd::Value& data, uint64_t reqTag);
+  // The group text of one request object of the two dictionaries ("" when one cannot be written).
+  std::string getReqLotterString(const fnd::Value& header, const fnd::Value& data) const;
+  // "Config/3004.json" (isSecret 0, tag 0); the paged and sorted form.
+  void doReqLotteryNormalDataBsTypeOperationTypeParameters(int32_t service, uint64_t bsType, int32_t operationType,
+                                                           const fnd::Value& parameters);
+  void doReqLotteryNormalDataBsTypeOperationTypeParametersPageNumberPageSizeSortColumnSortType(
+      int32_t service, uint64_t bsType, int32_t operationType, const fnd::Value& parameters,
+      const fnd::Value& pageNumber, const fnd::Value& pageSize, const fnd::Value& sortColumn,
+      const fnd::Value& sortType);
+  // "Config/3004Home.json": client 54, apiVersion "1.0" when empty, game id "" when empty.
+  void doReqLotteryNormalData2(int32_t service, uint64_t bsType, int32_t operationType, const std::string& gameID,
+                               const std::string& apiVersion);
+  // "Config/3004Base2.json" with the data members text.
+  void doReqLotteryNormalDataBsTypeOperationTypeRequestDataApiVersion(int32_t service, uint64_t bsType,
+                                                                      int32_t operationType,
+                                                                      const std::string& requestData,
+                                                                      const std::string& apiVersion);
+  // Sends a ready request object text with a tag (and param).
+  void sendRequestObject(const std::string& requestObject, int64_t reqTag, const fnd::Value& param = fnd::Value());
+
+  // ---- protected requests and the key exchange ----
+  void doAesReqLotteryNormalData(const fnd::Value& header, const fnd::Value& data,
+                                 const fnd::Value& param = fnd::Value());
+  void doReq300();
+  void doReq300SendAESKey();
+  bool isInAesRegistProgress() const;
+  // Protected requests waiting for the key.
+  size_t aesContinueCallbackCount() const;
+  static constexpr double kKeyExchangeTimeout = 30;
+
+  // ---- receiving ----
+  void handle_vcMsgCenterProcess(const fnd::Notification& notification);
+  void matchingInter3004ResponseData(const fnd::Value& replies);
+  // The same, with the param the request was sent with (a protected request's id rides in it).
+  void matchingInter3004ResponseData(const fnd::Value& replies, const fnd::Value& param);
+  virtual void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) {}
+  virtual void vcMsgCenterRequestProcess(const fnd::Notification& notification) {}
+  // A page that takes the whole reply message answers true and overrides vcMsgCenterProcess.
+  virtual bool takesWholeReplies() const { return false; }
+  virtual void vcMsgCenterProcess(const fnd::Notification& notification) {}
+  virtual void handleAccountNotify(const fnd::Notification& notification) {}
+  // A protected request (header, data, param) that could not be sent under an agreed key: the
+  // exchange timed out, or the server refused it twice. Called on the thread that found it.
+  virtual void protectedRequestFailed(const fnd::Value& header, const fnd::Value& data, const fnd::Value& param) {}
+
+ private:
+  struct KeyState;
+  void handleKeyExchangeReply(const std::shared_ptr<YRKLTSubInterfaceBase>& reply, const fnd::Value& param);
+  void armKeyTimeout();
+  void sendProtected(YRKLTSessionKeyExchange::Request request);
+  std::shared_ptr<KeyState> keys_;
 };
 
 }  // namespace yrk

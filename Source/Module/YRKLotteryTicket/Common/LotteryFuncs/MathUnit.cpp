@@ -1,0 +1,237 @@
+#include "MathUnit.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "MathPassMode.h"
+
+namespace yrk {
+
+namespace MathUnit_detail {
+
+struct Mode {
+  size_t need, min, max;
+};
+
+Mode modeOf(uint64_t code) {
+  return {MathPassMode::getPassModeNeedMatchCount(code), MathPassMode::getPassModeRangeMin(code),
+          MathPassMode::getPassModeRangeMax(code)};
+}
+
+// e_k of the values for k = 0..n (elementary symmetric sums: the sum over k-subsets of their
+// products), then the sum of those from min to max.
+template <class T>
+T sizesSum(std::span<const T> values, size_t min, size_t max) {
+  T e[17] = {};
+  e[0] = 1;
+  const size_t n = std::min<size_t>(values.size(), 16);
+  for (size_t i = 0; i < n; ++i)
+    for (size_t k = i + 1; k >= 1; --k) e[k] += e[k - 1] * values[i];
+  T sum = 0;
+  for (size_t k = std::max<size_t>(min, 1); k <= std::min(max, n); ++k) sum += e[k];
+  return sum;
+}
+
+// Every `length`-combination of the indexes 0..count-1 in lexicographic order.
+void combinations(size_t count, size_t length, const std::function<void(const std::vector<size_t>&)>& visit) {
+  if (length > count) return;
+  std::vector<size_t> index(length);
+  for (size_t i = 0; i < length; ++i) index[i] = i;
+  if (length == 0) {
+    visit(index);
+    return;
+  }
+  while (true) {
+    visit(index);
+    size_t i = length;
+    while (i > 0 && index[i - 1] == count - length + i - 1) --i;
+    if (i == 0) return;
+    ++index[i - 1];
+    for (size_t j = i; j < length; ++j) index[j] = index[j - 1] + 1;
+  }
+}
+
+// The non-zero fields of a packed count, from the top.
+size_t packedFields(uint32_t packed, uint64_t out[5]) {
+  const uint32_t fields[5] = {packed >> 28 & 0xF, packed >> 24 & 0xF, packed >> 16 & 0xFF, packed >> 8 & 0xFF,
+                              packed & 0xFF};
+  size_t n = 0;
+  for (uint32_t f : fields)
+    if (f) out[n++] = f;
+  return n;
+}
+
+// The taken slots of an odds row: slot 0 always, slots 1-4 unless 0; -1 counts 0.
+size_t rowSlots(const std::vector<double>& row, double out[5]) {
+  size_t n = 0;
+  for (size_t s = 0; s < 5; ++s) {
+    const double v = s < row.size() ? static_cast<double>(static_cast<float>(row[s])) : 0.0;
+    if (s > 0 && v == 0) continue;
+    out[n++] = v == -1 ? 0.0 : v;
+  }
+  return n;
+}
+
+// Every way of taking one choice per listed match into ticket[from..]: calls visit with the
+// complete ticket.
+template <class T, class Choices>
+void eachChoice(const std::vector<size_t>& matches, size_t pos, std::vector<T>& ticket, size_t from,
+                const Choices& choices, const std::function<void()>& visit) {
+  if (pos == matches.size()) {
+    visit();
+    return;
+  }
+  const auto& options = choices[matches[pos]];
+  for (T v : options) {
+    ticket[from + pos] = v;
+    eachChoice(matches, pos + 1, ticket, from, choices, visit);
+  }
+}
+
+std::vector<std::vector<uint64_t>> packedChoices(std::span<const uint32_t> packed) {
+  std::vector<std::vector<uint64_t>> out;
+  for (uint32_t p : packed) {
+    uint64_t f[5];
+    const size_t n = packedFields(p, f);
+    out.emplace_back(f, f + n);
+  }
+  return out;
+}
+
+std::vector<std::vector<double>> rowChoices(const std::vector<std::vector<double>>& rows) {
+  std::vector<std::vector<double>> out;
+  for (const auto& r : rows) {
+    double s[5];
+    const size_t n = rowSlots(r, s);
+    out.emplace_back(s, s + n);
+  }
+  return out;
+}
+
+// Plain and banker forms: bankers first, then every combination of the others.
+template <class T>
+T plainSum(const Mode& mode, std::span<const T> dan, std::vector<T> others, bool sortOthers) {
+  if (mode.need == 0 || dan.size() + others.size() < mode.need || (!dan.empty() && dan.size() >= mode.need)) return 0;
+  if (sortOthers) std::sort(others.begin(), others.end());
+  std::vector<T> ticket(mode.need);
+  std::copy(dan.begin(), dan.end(), ticket.begin());
+  const size_t free = mode.need - dan.size();
+  // Consecutive equal tuples (sorting brings them together) are summed once, times their number.
+  std::vector<T> last;
+  uint64_t repeat = 0;
+  T lastSum = 0;
+  T total = 0;
+  combinations(others.size(), free, [&](const std::vector<size_t>& index) {
+    for (size_t i = 0; i < free; ++i) ticket[dan.size() + i] = others[index[i]];
+    if (repeat && std::equal(last.begin(), last.end(), ticket.begin() + static_cast<std::ptrdiff_t>(dan.size()))) {
+      ++repeat;
+      return;
+    }
+    total += lastSum * static_cast<T>(repeat);
+    last.assign(ticket.begin() + static_cast<std::ptrdiff_t>(dan.size()), ticket.end());
+    repeat = 1;
+    lastSum = sizesSum<T>(std::span<const T>(ticket), mode.min, mode.max);
+  });
+  return total + lastSum * static_cast<T>(repeat);
+}
+
+// Mixed forms: one chosen play per match, bankers in every ticket.
+template <class T>
+T mixedSum(const Mode& mode, const std::vector<std::vector<T>>& dan, const std::vector<std::vector<T>>& others) {
+  if (mode.need == 0 || dan.size() + others.size() < mode.need || (!dan.empty() && dan.size() >= mode.need)) return 0;
+  const size_t free = mode.need - dan.size();
+  std::vector<T> ticket(mode.need);
+  std::vector<size_t> bankers(dan.size());
+  for (size_t i = 0; i < dan.size(); ++i) bankers[i] = i;
+  T total = 0;
+  combinations(others.size(), free, [&](const std::vector<size_t>& index) {
+    eachChoice<T>(index, 0, ticket, 0, others, [&] {
+      eachChoice<T>(bankers, 0, ticket, free, dan,
+                    [&] { total += sizesSum<T>(std::span<const T>(ticket), mode.min, mode.max); });
+    });
+  });
+  return total;
+}
+
+std::vector<double> widened(std::span<const double> odds) {
+  std::vector<double> out;
+  out.reserve(odds.size());
+  for (double v : odds) out.push_back(static_cast<double>(static_cast<float>(v)));
+  return out;
+}
+
+}  // namespace MathUnit_detail
+
+namespace MUD = MathUnit_detail;
+
+uint64_t MathUnit::getCombinations(uint64_t n, uint64_t m) {
+  if (n < m) return 0;
+  const uint64_t d = n - m;
+  std::vector<bool> pending(d + 1, true);
+  uint64_t result = 1;
+  for (uint64_t i = m + 1; i <= n; ++i) {
+    result *= i;
+    for (uint64_t j = 1; j <= d; ++j) {
+      if (pending[j] && result % j == 0) {
+        pending[j] = false;
+        result /= j;
+      }
+    }
+  }
+  return result;
+}
+
+uint64_t MathUnit::calcQuantityWitSelectOptionCount(std::span<const uint64_t> values, size_t k) {
+  return MUD::sizesSum<uint64_t>(values, k, k);
+}
+
+double MathUnit::calcBonusWithMatchSp(std::span<const double> values, size_t k) {
+  return MUD::sizesSum<double>(values, k, k);
+}
+
+uint64_t MathUnit::calcQuantityWithPassModeSelectMatchsOptionLen(uint64_t passMode, std::span<const uint32_t> counts) {
+  return MUD::plainSum<uint64_t>(MUD::modeOf(passMode), {}, std::vector<uint64_t>(counts.begin(), counts.end()), true);
+}
+
+uint64_t MathUnit::calcQuantityWithPassModeDanMatchArrayTuoMatchArray(uint64_t passMode, std::span<const uint32_t> dan,
+                                                                      std::span<const uint32_t> tuo) {
+  const std::vector<uint64_t> bankers(dan.begin(), dan.end());
+  if (bankers.empty()) return 0;
+  return MUD::plainSum<uint64_t>(MUD::modeOf(passMode), bankers, std::vector<uint64_t>(tuo.begin(), tuo.end()), true);
+}
+
+uint64_t MathUnit::calcQuantityMergeWithPassModeSelectMatchsOptionLen(uint64_t passMode,
+                                                                      std::span<const uint32_t> packed) {
+  return MUD::mixedSum<uint64_t>(MUD::modeOf(passMode), {}, MUD::packedChoices(packed));
+}
+
+uint64_t MathUnit::calcQuantityMergeWithPassModeDanMatchArrayTuoMatchArray(uint64_t passMode,
+                                                                           std::span<const uint32_t> dan,
+                                                                           std::span<const uint32_t> tuo) {
+  if (dan.empty()) return 0;
+  return MUD::mixedSum<uint64_t>(MUD::modeOf(passMode), MUD::packedChoices(dan), MUD::packedChoices(tuo));
+}
+
+double MathUnit::calcBonusWithPassModeMatchOptionSp(uint64_t passMode, std::span<const double> odds) {
+  return MUD::plainSum<double>(MUD::modeOf(passMode), {}, MUD::widened(odds), false);
+}
+
+double MathUnit::calcBonusWithPassModeDanSpArrayTuoSpArray(uint64_t passMode, std::span<const double> dan,
+                                                           std::span<const double> tuo) {
+  const std::vector<double> bankers = MUD::widened(dan);
+  if (bankers.empty()) return 0;
+  return MUD::plainSum<double>(MUD::modeOf(passMode), bankers, MUD::widened(tuo), false);
+}
+
+double MathUnit::calcBonusMergeWithPassModeMatchOptionSp(uint64_t passMode, const std::vector<std::vector<double>>& rows) {
+  return MUD::mixedSum<double>(MUD::modeOf(passMode), {}, MUD::rowChoices(rows));
+}
+
+double MathUnit::calcBonusMergeWithPassModeDanSp2DArrayTuoSp2DArray(uint64_t passMode,
+                                                                    const std::vector<std::vector<double>>& dan,
+                                                                    const std::vector<std::vector<double>>& tuo) {
+  if (dan.empty()) return 0;
+  return MUD::mixedSum<double>(MUD::modeOf(passMode), MUD::rowChoices(dan), MUD::rowChoices(tuo));
+}
+
+}  // namespace yrk

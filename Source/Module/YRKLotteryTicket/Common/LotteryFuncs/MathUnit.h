@@ -1,0 +1,56 @@
+#pragma once
+// MathUnit: the lottery's counting arithmetic.
+//
+// getCombinations(n, m): C(n, m) in unsigned 64-bit arithmetic, dividing as it multiplies, exact
+// for every n up to 62; 0 when n < m.
+//
+// Pass modes (MathPassMode codes: N matches per ticket, sub-combination sizes min..max). Every
+// N-combination of the chosen matches is one ticket; a ticket's bets (or odds sum) add, for every
+// size k from min to max, the sum over its k-subsets of the product of their values.
+//   plain     one value per match: its option count (bets) or its odds (bonus)
+//   mixed     several plays per match; a ticket takes exactly one chosen play of each match.
+//             Counts are packed per match in five fields, from the top: bits 28-31, 24-27,
+//             16-23, 8-15, 0-7 (0: play not chosen). Odds come as rows of up to five values:
+//             slot 0 always counts, slots 1-4 holding 0 are empty, and -1 (in any slot) is a
+//             chosen play that does not pay: it forms tickets with the value 0.
+//   banker    (dan) matches stand in every ticket; the others (tuo) fill the remaining places.
+// Odds are read as single-precision values and summed in double precision.
+//
+// Preconditions (the betting pages keep them): at least N matches in all and, for the banker
+// forms, fewer bankers than N (the caller counts a banker list of N matches through the plain
+// form). A call that breaks them answers 0. Stateless; any thread.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace yrk {
+
+class MathUnit {
+ public:
+  MathUnit() = delete;
+
+  static uint64_t getCombinations(uint64_t n, uint64_t m);
+
+  // Sum over the k-subsets of the values of their products.
+  static uint64_t calcQuantityWitSelectOptionCount(std::span<const uint64_t> values, size_t k);
+  static double calcBonusWithMatchSp(std::span<const double> values, size_t k);
+
+  static uint64_t calcQuantityWithPassModeSelectMatchsOptionLen(uint64_t passMode, std::span<const uint32_t> counts);
+  static uint64_t calcQuantityMergeWithPassModeSelectMatchsOptionLen(uint64_t passMode, std::span<const uint32_t> packed);
+  static uint64_t calcQuantityWithPassModeDanMatchArrayTuoMatchArray(uint64_t passMode, std::span<const uint32_t> dan,
+                                                                     std::span<const uint32_t> tuo);
+  static uint64_t calcQuantityMergeWithPassModeDanMatchArrayTuoMatchArray(uint64_t passMode,
+                                                                          std::span<const uint32_t> dan,
+                                                                          std::span<const uint32_t> tuo);
+
+  static double calcBonusWithPassModeMatchOptionSp(uint64_t passMode, std::span<const double> odds);
+  static double calcBonusWithPassModeDanSpArrayTuoSpArray(uint64_t passMode, std::span<const double> dan,
+                                                          std::span<const double> tuo);
+  static double calcBonusMergeWithPassModeMatchOptionSp(uint64_t passMode, const std::vector<std::vector<double>>& rows);
+  static double calcBonusMergeWithPassModeDanSp2DArrayTuoSp2DArray(uint64_t passMode,
+                                                                   const std::vector<std::vector<double>>& dan,
+                                                                   const std::vector<std::vector<double>>& tuo);
+};
+
+}  // namespace yrk

@@ -1,0 +1,307 @@
+// The lottery page's requests and replies through the data layer, the market channel and the
+// loopback lottery server: the envelope's header members and tags, reply lists dispatched in
+// order, replies while another module is current, and protected requests behind the session
+// key's exchange (fresh install, refusals, offers that are not taken, a stalled exchange).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "AESCrypt.h"
+#include "Base64.h"
+#include "CommonFileFunc.h"
+#include "DLUserManagementTestSupport.h"
+#include "Foundation/Json.h"
+#include "LotteryServer.h"
+#include "MD5Encoding.h"
+#include "SubInterfacePeerJson.h"
+#include "YRKAppContext.h"
+#include "YRKLTAnnouncementReplies.h"
+#include "YRKLTReplyClasses.h"
+#include "YRKLTRequestData.h"
+#include "YRKLTSessionKey.h"
+#include "YRKLotteryBaseViewController.h"
+#include "YRKProjectContext.h"
+#include "YRKSubInterTestSupport.h"
+
+namespace yrk {
+namespace YRKLotteryRequests_test {
+
+using quillon::peers::LotteryServer;
+using quillon::peers::SubInterfacePeerJson;
+
+class RecordingPage : public YRKLotteryBaseViewController {
+  FND_CLASS(RecordingPage)
+
+ public:
+  void matchingSubInterResponseData(const std::shared_ptr<YRKLTSubInterfaceBase>& reply) override {
+    std::lock_guard lock(mutex);
+    replies.push_back(reply);
+  }
+  void handleAccountNotify(const fnd::Notification& notification) override {
+    std::lock_guard lock(mutex);
+    tags.push_back(YRKLTRequestData::requestTagOfMessage(notification.userInfo));
+  }
+  void protectedRequestFailed(const fnd::Value&, const fnd::Value& data, const fnd::Value&) override {
+    std::lock_guard lock(mutex);
+    failed.push_back(data);
+  }
+  size_t tagCount() {
+    std::lock_guard lock(mutex);
+    return tags.size();
+  }
+  size_t failedCount() {
+    std::lock_guard lock(mutex);
+    return failed.size();
+  }
+  size_t replyCount() {
+    std::lock_guard lock(mutex);
+    return replies.size();
+  }
+  std::vector<std::string> replyNames() {
+    std::lock_guard lock(mutex);
+    std::vector<std::string> out;
+    for (const auto& r : replies) out.emplace_back(r->className());
+    return out;
+  }
+  std::mutex mutex;
+  std::vector<std::shared_ptr<YRKLTSubInterfaceBase>> replies;
+  std::vector<int64_t> tags;
+  std::vector<fnd::Value> failed;
+};
+
+class Foreign : public fnd::Object {
+  FND_CLASS(Foreign)
+};
+
+class LotteryChannelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerLotteryReplyClasses();
+    ASSERT_TRUE(net.start());
+    lottery.install(json);
+    CommonFileFunc::removeFilePath(YRKLTSessionKey::publicKeyPath());
+    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
+    page = CMViewController::create<RecordingPage>();
+  }
+  void TearDown() override {
+    page.reset();
+    YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
+    CommonFileFunc::removeFilePath(YRKLTSessionKey::publicKeyPath());
+  }
+  bool wait(const std::function<bool()>& condition) { return test::waitUntil(condition, 10); }
+  std::vector<fnd::Value> items() { return json.requestItems(3004); }
+  static fnd::Value account(int64_t type) { return fnd::Value::dictionary({{"type", type}, {"userId", "u-1"}}); }
+  std::string channel() const { return YRKAppContext::sharedInstance().channelNo(); }
+  // Sends one protected request and waits for the key to be agreed and the request answered.
+  void agreeKey() {
+    page->doAesReqLotteryNormalData(YRKLTRequestData::commonHeader(207), account(100));
+    ASSERT_TRUE(wait([&] { return page->replyCount() == 1; }));
+  }
+
+  test::ScopedUserManagement user;
+  test::SubInterfaceLoopback net;
+  SubInterfacePeerJson json{net.peer};
+  LotteryServer lottery;
+  std::shared_ptr<RecordingPage> page;
+};
+
+TEST_F(LotteryChannelTest, HeaderMembersTypesAndTags) {
+  page->doReqLotteryNormalData(YRKLTRequestData::commonHeader(209), fnd::Value::dictionary({{"type", 101}}));
+  page->doReqLotteryNormalDataReqTag(YRKLTRequestData::commonHeader(209, "1.2"), fnd::Value::dictionary({{"type", 101}}),
+                                     YRKLTRequestData::kTagBuyHall);
+  page->doReqLotteryNormalData2(209, 0, 100, "", "");
+  page->doReqLotteryNormalDataBsTypeOperationTypeParametersPageNumberPageSizeSortColumnSortType(
+      200, 128, 100, fnd::Value("a\"b"), fnd::Value(int64_t{2}), fnd::Value(int64_t{20}), fnd::Value(), fnd::Value());
+  ASSERT_TRUE(wait([&] { return page->tagCount() == 4; }));
+  const auto sent = items();
+  ASSERT_EQ(sent.size(), 4u);
+  const fnd::Value h = sent[0]["header"];
+  EXPECT_EQ(h["service"].str(), "209");
+  EXPECT_EQ(h["isSecret"].str(), "0");
+  EXPECT_EQ(h["client"].str(), "54");
+  EXPECT_EQ(h["apiVersion"].str(), "1.0");
+  EXPECT_EQ(h["channelNum"].str(), channel());
+  EXPECT_EQ(h["clientVersion"].str(), YRKAppContext::sharedInstance().currentVersionNum());
+  EXPECT_EQ(sent[1]["header"]["apiVersion"].str(), "1.2");
+  EXPECT_EQ(sent[2]["header"]["apiVersion"].str(), "1.0") << "an empty API version sends 1.0";
+  EXPECT_EQ(sent[2]["data"]["type"].intValue(), 100);
+  EXPECT_EQ(sent[2]["data"]["gameId"].str(), "");
+  EXPECT_EQ(sent[3]["data"]["type"].intValue(), 128100);
+  EXPECT_EQ(sent[3]["data"]["parameters"].str(), "a\"b") << "a parameter stays one JSON text";
+  EXPECT_EQ(sent[3]["data"]["pageSize"].intValue(), 20);
+  EXPECT_TRUE(sent[3]["data"]["sortType"].isNil());
+  std::lock_guard lock(page->mutex);
+  std::vector<int64_t> tags = page->tags;
+  std::sort(tags.begin(), tags.end());
+  EXPECT_EQ(tags, (std::vector<int64_t>{0, 0, 1000, 6000}));
+}
+
+TEST_F(LotteryChannelTest, ReplyListsDispatchInOrderSkippingForeignObjects) {
+  // Through the channel: three lottery replies, with a stray number between them.
+  json.setRawAnswer(3004, std::string(R"([{"header":{"service":207,"type":111,"error":"0"}},)"
+                                      R"({"header":{"service":299,"type":990,"error":"3","msg":"停售"}},)"
+                                      R"({"header":{"service":"209","type":"101","error":0},"data":{}}])"));
+  page->doReqLotteryNormalData(YRKLTRequestData::commonHeader(209), fnd::Value::dictionary({{"type", 101}}));
+  ASSERT_TRUE(wait([&] { return page->replyCount() == 3; }));
+  EXPECT_EQ(page->replyNames(),
+            (std::vector<std::string>{"YRKLTInterface207SubType111", "YRKLTSubInterfaceBase", "YRKLTSubInterfaceBase"}));
+  EXPECT_EQ(page->replies[1]->errmsg(), "停售");
+  EXPECT_EQ(page->replies[2]->service(), 209);
+  EXPECT_EQ(page->replies[2]->error(), "0");
+
+  // Handed over directly: an object that is no lottery reply is skipped, the others follow.
+  auto a = std::make_shared<YRKLTSubInterfaceBase>();
+  a->setService(1);
+  auto b = std::make_shared<YRKLTSubInterfaceBase>();
+  b->setService(2);
+  auto c = std::make_shared<YRKLTSubInterfaceBase>();
+  c->setService(3);
+  fnd::Value list = fnd::Value::array();
+  for (std::shared_ptr<fnd::Object> o : std::vector<std::shared_ptr<fnd::Object>>{a, std::make_shared<Foreign>(), b, c})
+    list.append(fnd::Value(o));
+  list.append(fnd::Value("text"));
+  page->matchingInter3004ResponseData(list);
+  ASSERT_EQ(page->replyCount(), 6u);
+  EXPECT_EQ(page->replies[3]->service(), 1);
+  EXPECT_EQ(page->replies[4]->service(), 2);
+  EXPECT_EQ(page->replies[5]->service(), 3);
+}
+
+TEST_F(LotteryChannelTest, OutsideTheLotteryOnlyOrderAndAccountRepliesArrive) {
+  json.setRawAnswer(3004, std::string(R"([{"header":{"service":209,"type":101,"error":"0"}},)"
+                                      R"({"header":{"service":207,"type":100,"error":"0"}},)"
+                                      R"({"header":{"service":200,"type":121102,"error":"0"}},)"
+                                      R"({"header":{"service":204,"type":1118,"error":"0"}}])"));
+  YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleStock);
+  page->doReqLotteryNormalData(YRKLTRequestData::commonHeader(209), fnd::Value::dictionary({{"type", 101}}));
+  ASSERT_TRUE(wait([&] { return page->replyCount() == 2; }));
+  ASSERT_TRUE(wait([] { return fnd::DispatchQueue::allIdle(); }));
+  ASSERT_EQ(page->replyCount(), 2u) << "draw and buy-hall replies wait for the lottery";
+  EXPECT_EQ(page->replies[0]->service(), 207);
+  EXPECT_EQ(page->replies[1]->bsType(), 121);
+  EXPECT_EQ(page->replies[1]->optType(), 102);
+
+  YRKProjectContext::sharedInstance().setCurrentModuleType(YRKProjectContext::kModuleLottery);
+  page->doReqLotteryNormalData(YRKLTRequestData::commonHeader(209), fnd::Value::dictionary({{"type", 101}}));
+  ASSERT_TRUE(wait([&] { return page->replyCount() == 6; }));
+}
+
+TEST_F(LotteryChannelTest, FreshInstallQueuesThreeProtectedRequestsBehindOneExchange) {
+  for (int64_t type : {100, 101, 112}) page->doAesReqLotteryNormalData(YRKLTRequestData::commonHeader(207), account(type));
+  EXPECT_TRUE(page->isInAesRegistProgress());
+  EXPECT_EQ(page->aesContinueCallbackCount(), 3u);
+  ASSERT_TRUE(wait([&] { return page->replyCount() == 3; }));
+  EXPECT_FALSE(page->isInAesRegistProgress());
+  EXPECT_EQ(lottery.keyOffers(), 1);
+  EXPECT_EQ(lottery.registrations(), 1);
+
+  const auto sent = items();
+  ASSERT_EQ(sent.size(), 5u);
+  EXPECT_EQ(sent[0]["header"]["service"].str(), "300");
+  EXPECT_EQ(sent[0]["data"]["type"].intValue(), 110);
+  EXPECT_FALSE(sent[0]["data"].hasKey("key")) << "the first is the key request";
+  EXPECT_EQ(sent[1]["data"]["version"].str(), lottery.keyVersion());
+  EXPECT_TRUE(sent[1]["data"]["key"].isString()) << "then one registration";
+  const auto key = lottery.sessionKeyOf(channel());
+  ASSERT_TRUE(key);
+  EXPECT_EQ(key->size(), 32u);
+  EXPECT_EQ(user.user->aes32BitKey(), *key);
+  EXPECT_EQ(user.user->publicKeyVersion(), lottery.keyVersion());
+  for (size_t i = 0; i < 3; ++i) {
+    const fnd::Value h = sent[2 + i]["header"];
+    EXPECT_EQ(h["isSecret"].str(), "1");
+    EXPECT_EQ(h["version"].str(), lottery.keyVersion());
+    // The data opens under the MD5 of the key text to exactly the data's JSON text.
+    const fnd::Bytes cipher = Base64::dataFromBase64String(sent[2 + i]["data"].str());
+    const auto plain = AESCrypt::decryptDataWithByteKeyPassword(cipher, MD5Encoding::md5EncodingToData(*key));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(fnd::json::parse(std::string(plain->begin(), plain->end()))["type"].intValue(),
+              std::vector<int64_t>({100, 101, 112})[i])
+        << "the queue goes out in the order it was made";
+  }
+  // The stored server key is the pinned one, as PEM lines of 64 characters.
+  const auto pem = fnd::fs::readFile(YRKLTSessionKey::publicKeyPath());
+  ASSERT_TRUE(pem);
+  const std::string text(pem->begin(), pem->end());
+  EXPECT_EQ(text.rfind("-----BEGIN PUBLIC KEY-----\n", 0), 0u);
+  EXPECT_EQ(text.substr(27, 65).back(), '\n');
+  EXPECT_TRUE(YRKLTSessionKey::pinned(text));
+}
+
+TEST_F(LotteryChannelTest, RefusedRequestIsSentOnceMoreUnderANewKeyThenReportedFailed) {
+  agreeKey();
+  const std::string first = *lottery.sessionKeyOf(channel());
+
+  lottery.injectFault(LotteryServer::Fault::Refuse8, 1);
+  page->doAesReqLotteryNormalData(YRKLTRequestData::commonHeader(207), account(101));
+  ASSERT_TRUE(wait([&] { return page->replyCount() == 2; }));
+  EXPECT_EQ(page->replies[1]->service(), 207);
+  EXPECT_EQ(page->replies[1]->error(), "0");
+  EXPECT_EQ(lottery.registrations(), 2);
+  EXPECT_NE(*lottery.sessionKeyOf(channel()), first) << "the refusal registered a new key";
+
+  lottery.injectFault(LotteryServer::Fault::Refuse8, 2);
+  page->doAesReqLotteryNormalData(YRKLTRequestData::commonHeader(207), account(112));
+  ASSERT_TRUE(wait([&] { return page->failedCount() > 0; }));
+  EXPECT_EQ(page->failed[0]["type"].intValue(), 112);
+  EXPECT_EQ(page->replyCount(), 2u) << "a refusal never reaches the page";
+  EXPECT_EQ(lottery.openedRequests().size(), 2u);
+}
+
+TEST_F(LotteryChannelTest, OffersNotTakenAndStalledExchangeFailsItsQueue) {
+  // An offer of a key that is not pinned: nothing stored, no registration.
+  lottery.injectFault(LotteryServer::Fault::UnpinnedKeyOffer, 1);
+  page->doAesReqLotteryNormalData(YRKLTRequestData::commonHeader(207), account(100));
+  ASSERT_TRUE(wait([&] { return lottery.keyOffers() == 1; }));
+  ASSERT_TRUE(wait([] { return fnd::DispatchQueue::allIdle(); }));
+  EXPECT_FALSE(fnd::fs::exists(YRKLTSessionKey::publicKeyPath()));
+  EXPECT_EQ(user.user->publicKeyVersion(), "0");
+  EXPECT_EQ(lottery.registrations(), 0);
+  EXPECT_TRUE(page->isInAesRegistProgress());
+  page->doAesReqLotteryNormalData(YRKLTRequestData::commonHeader(207), account(101));
+  EXPECT_EQ(items().size(), 1u) << "a waiting page asks for the key once";
+
+  // The exchange stalls: after the bound its queue fails and the page may try again.
+  net.clock->clock().advance(YRKLotteryBaseViewController::kKeyExchangeTimeout + 1);
+  ASSERT_TRUE(wait([&] { return page->failedCount() == 2; }));
+  EXPECT_FALSE(page->isInAesRegistProgress());
+  EXPECT_EQ(page->aesContinueCallbackCount(), 0u);
+
+  // A pinned offer answering a request that asked for no key is not taken either.
+  lottery.injectFault(LotteryServer::Fault::StrayKeyOffer, 1);
+  user.user->setPublicKeyVersion("20261228");
+  user.user->setAes32BitKey(std::string(32, 'k'));
+  page->doAesReqLotteryNormalData(YRKLTRequestData::commonHeader(207), account(100));
+  ASSERT_TRUE(wait([&] { return lottery.keyOffers() == 2; }));
+  ASSERT_TRUE(wait([] { return fnd::DispatchQueue::allIdle(); }));
+  EXPECT_FALSE(fnd::fs::exists(YRKLTSessionKey::publicKeyPath()));
+  EXPECT_EQ(page->replyCount(), 0u);
+}
+
+TEST_F(LotteryChannelTest, HostileRepliesLeaveADefinedState) {
+  // A reply of no known class keeps its header; a zip bomb's data is dropped, the reply kept; a
+  // body that is no JSON reaches no hook.
+  lottery.injectFault(LotteryServer::Fault::UnknownClass, 1);
+  page->doReqLotteryNormalData(YRKLTRequestData::commonHeader(204), fnd::Value::dictionary({{"type", 1118}}));
+  ASSERT_TRUE(wait([&] { return page->replyCount() == 1; }));
+  EXPECT_EQ(page->replies[0]->className(), "YRKLTSubInterfaceBase");
+  EXPECT_EQ(page->replies[0]->service(), 299);
+
+  lottery.injectFault(LotteryServer::Fault::ZipBomb, 1);
+  page->doReqLotteryNormalData(YRKLTRequestData::commonHeader(204), fnd::Value::dictionary({{"type", 1118}}));
+  ASSERT_TRUE(wait([&] { return page->replyCount() == 2; }));
+  auto bombed = std::dynamic_pointer_cast<YRKLTInterface204SubType1118>(page->replies[1]);
+  ASSERT_TRUE(bombed);
+  EXPECT_FALSE(bombed->announcementList);
+
+  json.setRawAnswer(3004, std::string("<html>"));
+  page->doReqLotteryNormalData(YRKLTRequestData::commonHeader(204), fnd::Value::dictionary({{"type", 1118}}));
+  ASSERT_TRUE(wait([&] { return page->tagCount() == 3; }));
+  EXPECT_EQ(page->replyCount(), 2u);
+}
+
+}  // namespace YRKLotteryRequests_test
+}  // namespace yrk

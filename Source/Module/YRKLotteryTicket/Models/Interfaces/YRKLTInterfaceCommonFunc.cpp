@@ -1,0 +1,247 @@
+#include "YRKLTInterfaceCommonFunc.h"
+
+#include <cmath>
+
+#include "CMLogMessage.h"
+#include "JSONFormatFunc/JSONFormatFunc.h"
+
+namespace yrk {
+
+namespace YRKLTInterfaceCommonFunc_detail {
+
+template <class T, class Fill>
+YRKLTInterfaceCommonFunc::List<T> listOf(const fnd::Value& list, Fill fill) {
+  if (!list.isArray()) return nullptr;
+  auto out = std::make_shared<std::vector<std::shared_ptr<T>>>();
+  for (const auto& element : list.items()) {
+    if (!element.isDictionary()) continue;
+    auto entity = std::make_shared<T>();
+    fill(*entity, element);
+    out->push_back(std::move(entity));
+  }
+  return out->empty() ? nullptr : out;
+}
+
+void invalid(const char* key, const fnd::Value& value) {
+  CMLOG(CMLogLevelWarn, "彩票数据字段%@的数值超出范围，按无效处理: %@", std::string(key),
+        JSONFormatFunc::formatJsonValue(value));
+}
+
+
+void gameAndDraw(YRKLTSportsAnnouncementGameItem& item, std::string& drawTime, std::string& result,
+                 const fnd::Value& d) {
+  using namespace YRKLTInterfaceCommonFunc;
+  item.gameId = text(d, "GameId");
+  item.gameName = text(d, "GameName");
+  drawTime = text(d, "DrawTime");
+  result = text(d, "Result");
+}
+
+}  // namespace YRKLTInterfaceCommonFunc_detail
+
+namespace LTCF = YRKLTInterfaceCommonFunc_detail;
+
+std::string YRKLTInterfaceCommonFunc::text(const fnd::Value& dict, const char* key) {
+  return JSONFormatFunc::strValueForKey(key, dict);
+}
+
+int64_t YRKLTInterfaceCommonFunc::signedNumber(const fnd::Value& dict, const char* key, int64_t min, int64_t max) {
+  const fnd::Value v = JSONFormatFunc::numberValueForKey(key, dict);
+  if (!v.isNumber()) return 0;
+  if (v.isDouble()) {
+    const double d = v.doubleValue();
+    if (!std::isfinite(d) || d < static_cast<double>(min) || d > static_cast<double>(max)) {
+      LTCF::invalid(key, v);
+      return 0;
+    }
+    return static_cast<int64_t>(d);
+  }
+  if (v.kind() == fnd::Value::Kind::UInt && v.uintValue() > static_cast<uint64_t>(INT64_MAX)) {
+    LTCF::invalid(key, v);
+    return 0;
+  }
+  const int64_t n = v.intValue();
+  if (n < min || n > max) {
+    LTCF::invalid(key, v);
+    return 0;
+  }
+  return n;
+}
+
+uint64_t YRKLTInterfaceCommonFunc::unsignedNumber(const fnd::Value& dict, const char* key, uint64_t max) {
+  const fnd::Value v = JSONFormatFunc::numberValueForKey(key, dict);
+  if (!v.isNumber()) return 0;
+  if (v.isDouble()) {
+    const double d = v.doubleValue();
+    if (!std::isfinite(d) || d < 0 || d >= 18446744073709551616.0 || d > static_cast<double>(max)) {
+      LTCF::invalid(key, v);
+      return 0;
+    }
+    return static_cast<uint64_t>(d);
+  }
+  if (v.kind() != fnd::Value::Kind::UInt && v.intValue() < 0) {
+    LTCF::invalid(key, v);
+    return 0;
+  }
+  const uint64_t n = v.uintValue();
+  if (n > max) {
+    LTCF::invalid(key, v);
+    return 0;
+  }
+  return n;
+}
+
+// ---- lists ----
+
+YRKLTInterfaceCommonFunc::List<YRKLTSportsAnnouncementInfo> YRKLTInterfaceCommonFunc::getSportsAnnouncementListInfo(
+    const fnd::Value& list) {
+  return LTCF::listOf<YRKLTSportsAnnouncementInfo>(list, [](YRKLTSportsAnnouncementInfo& e, const fnd::Value& d) {
+    e.gameId = text(d, "GameId");
+    e.gameName = text(d, "GameName");
+    e.matchs = getSportsAnnouncementMatchList(JSONFormatFunc::arrayValueForKey("Matchs", d));
+  });
+}
+
+std::shared_ptr<YRKLTMatchList> YRKLTInterfaceCommonFunc::getSportsAnnouncementMatchList(const fnd::Value& list) {
+  return LTCF::listOf<YRKLTSportsAnnouncementMatchItem>(list, [](YRKLTSportsAnnouncementMatchItem& e,
+                                                                 const fnd::Value& d) {
+    e.matchId = text(d, "MatchId");
+    e.dMatchId = text(d, "DMatchId");
+    e.gameId = text(d, "GameId");
+    e.competitionId = text(d, "CompetitionId");
+    e.competitionName = text(d, "CompetitionName");
+    e.color = text(d, "Color");
+    e.orderNumber = text(d, "OrderNumber");
+    e.startTime = text(d, "StartTime");
+    e.rqs = text(d, "Rqs");
+    e.homeTeamName = text(d, "HomeTeamName");
+    e.awayTeamName = text(d, "AwayTeamName");
+    e.homeHalfScore = static_cast<int16_t>(signedNumber(d, "HomeHalfScore", INT16_MIN, INT16_MAX));
+    e.homeScore = static_cast<int16_t>(signedNumber(d, "HomeScore", INT16_MIN, INT16_MAX));
+    e.awayHalfScore = static_cast<int16_t>(signedNumber(d, "AwayHalfScore", INT16_MIN, INT16_MAX));
+    e.awayScore = static_cast<int16_t>(signedNumber(d, "AwayScore", INT16_MIN, INT16_MAX));
+    e.result = text(d, "Result");
+    e.index = text(d, "Index");
+  });
+}
+
+YRKLTInterfaceCommonFunc::List<YRKLTSportsAnnouncementGameItem> YRKLTInterfaceCommonFunc::getSportsAnnouncementGameList(
+    const fnd::Value& list) {
+  return LTCF::listOf<YRKLTSportsAnnouncementGameItem>(list, [](YRKLTSportsAnnouncementGameItem& e,
+                                                                const fnd::Value& d) {
+    e.gameId = text(d, "GameId");
+    e.gameName = text(d, "GameName");
+    e.gameStatusId = static_cast<uint16_t>(unsignedNumber(d, "GameStatusId", UINT16_MAX));
+  });
+}
+
+YRKLTInterfaceCommonFunc::List<YRKLTFootballAnnouncementItem> YRKLTInterfaceCommonFunc::getFootballAnnouncementGameList(
+    const fnd::Value& list) {
+  return LTCF::listOf<YRKLTFootballAnnouncementItem>(
+      list, [](YRKLTFootballAnnouncementItem& e, const fnd::Value& d) { LTCF::gameAndDraw(e, e.drawTime, e.result, d); });
+}
+
+YRKLTInterfaceCommonFunc::List<YRKLTNumericAnnouncementItem> YRKLTInterfaceCommonFunc::getNumericLotteryListInfo(
+    const fnd::Value& list) {
+  return LTCF::listOf<YRKLTNumericAnnouncementItem>(
+      list, [](YRKLTNumericAnnouncementItem& e, const fnd::Value& d) { LTCF::gameAndDraw(e, e.drawTime, e.result, d); });
+}
+
+YRKLTInterfaceCommonFunc::List<YRKLTTeamPKInfoItem> YRKLTInterfaceCommonFunc::getLTFootballPKList(const fnd::Value& list) {
+  return LTCF::listOf<YRKLTTeamPKInfoItem>(list, [](YRKLTTeamPKInfoItem& e, const fnd::Value& d) {
+    e.orderNumber = text(d, "OrderNumber");
+    e.score = text(d, "Score");
+    e.homeTeam = text(d, "HomeTeam");
+    e.awayTeam = text(d, "AwayTeam");
+    e.result = text(d, "Result");
+  });
+}
+
+// ---- filling ----
+
+void YRKLTInterfaceCommonFunc::getAnnouncementBasicInfo(YRKLTAnnouncementBaseInfo& info, const fnd::Value& d) {
+  info.gameId = text(d, "GameId");
+  info.lotteryName = text(d, "LotteryName");
+  info.gameName = text(d, "GameName");
+  info.drawTime = text(d, "DrawTime");
+  info.result = text(d, "Result");
+  info.url = text(d, "Url");
+}
+
+void YRKLTInterfaceCommonFunc::getAnnouncementNormalInfo(YRKLTAnnouncementItem& item, const fnd::Value& d) {
+  getAnnouncementBasicInfo(item, d);
+  item.gameTypeId = signedNumber(d, "GameTypeId", INT64_MIN, INT64_MAX);
+  item.resultPreview = text(d, "ResultPreview");
+  const fnd::Value team = JSONFormatFunc::dictionaryValueForKey("Team", d);
+  if (team.isDictionary()) {
+    item.teamInfo = std::make_shared<YRKLTTeamInfoItem>();
+    getAnnouncementTeamInfo(*item.teamInfo, team);
+  }
+}
+
+void YRKLTInterfaceCommonFunc::getAnnouncementTeamInfo(YRKLTTeamInfoItem& team, const fnd::Value& d) {
+  team.homeTeam = text(d, "HomeTeam");
+  team.awayTeam = text(d, "AwayTeam");
+  team.homeScore = static_cast<int32_t>(signedNumber(d, "HomeScore", INT16_MIN, INT16_MAX));
+  team.awayScore = static_cast<int32_t>(signedNumber(d, "AwayScore", INT16_MIN, INT16_MAX));
+  team.endTime = text(d, "EndTime");
+}
+
+void YRKLTInterfaceCommonFunc::getAnnouncementSSQDetailInfo(YRKLTSSQiuAnnouncementDetail& detail, const fnd::Value& d) {
+  detail.gameName = text(d, "GameName");
+  detail.lotteryName = text(d, "LotteryName");
+  detail.result = text(d, "Result");
+  detail.drawTime = text(d, "DrawTime");
+  detail.globalAmount = text(d, "GlobalAmount");
+  detail.globalSurplus = text(d, "GlobalSurplus");
+  for (int i = 1; i <= 7; ++i) {
+    detail.winCount[i] = unsignedNumber(d, ("WinCount" + std::to_string(i)).c_str());
+    detail.winAmt[i] = unsignedNumber(d, ("WinAmt" + std::to_string(i)).c_str());
+  }
+}
+
+void YRKLTInterfaceCommonFunc::getAnnouncementDLTDetailInfo(YRKLTDLTAnnouncementDetail& detail, const fnd::Value& d) {
+  getAnnouncementSSQDetailInfo(detail, d);
+  detail.winCount8 = unsignedNumber(d, "WinCount8");
+  detail.winAmt8 = unsignedNumber(d, "WinAmt8");
+  for (int i = 1; i <= 7; ++i) {
+    detail.winAddCount[i] = unsignedNumber(d, ("WinAddCount" + std::to_string(i)).c_str());
+    detail.winAmtAdd[i] = unsignedNumber(d, ("WinAmtAdd" + std::to_string(i)).c_str());
+  }
+}
+
+void YRKLTInterfaceCommonFunc::getAnnouncementFC3DDetailInfo(YRKLTFC3DAnnouncementDetail& detail, const fnd::Value& d) {
+  getAnnouncementBasicInfo(detail, d);
+  detail.resultPreview = text(d, "ResultPreview");
+  detail.globalAmount = text(d, "GlobalAmount");
+  detail.zhiXuan = unsignedNumber(d, "ZhiXuan");
+  detail.zuSan = unsignedNumber(d, "ZuSan");
+  detail.zuLiu = unsignedNumber(d, "ZuLiu");
+  detail.zhiXuanAmt = unsignedNumber(d, "ZhiXuanAmt");
+  detail.zuSanAmt = unsignedNumber(d, "ZuSanAmt");
+  detail.zuLiuAmt = unsignedNumber(d, "ZuLiuAmt");
+}
+
+void YRKLTInterfaceCommonFunc::getAnnouncementPL5DetailInfo(YRKLTP5AnnouncementDetail& detail, const fnd::Value& d) {
+  getAnnouncementBasicInfo(detail, d);
+  detail.globalAmount = text(d, "GlobalAmount");
+  detail.winCount = unsignedNumber(d, "WinCount");
+  detail.winAmt = unsignedNumber(d, "WinAmt");
+}
+
+void YRKLTInterfaceCommonFunc::getannouncementFootballDetailInfo(YRKLTSportsAnnouncementDetail& detail,
+                                                                 const fnd::Value& d) {
+  getAnnouncementBasicInfo(detail, d);
+  detail.game14GlobalAmont = text(d, "Game14GlobalAmont");
+  detail.game14GlobalSurplus = text(d, "Game14GlobalSurplus");
+  detail.game14WinCount1 = unsignedNumber(d, "Game14WinCount1");
+  detail.game14WinCount2 = unsignedNumber(d, "Game14WinCount2");
+  detail.game14WinAmt1 = unsignedNumber(d, "Game14WinAmt1");
+  detail.game14WinAmt2 = unsignedNumber(d, "Game14WinAmt2");
+  detail.game9GlobalAmount = text(d, "Game9GlobalAmount");
+  detail.game9GlobalSurplus = text(d, "Game9GlobalSurplus");
+  detail.game9WinCount = unsignedNumber(d, "Game9WinCount");
+  detail.game9WinAmt = unsignedNumber(d, "Game9WinAmt");
+}
+
+}  // namespace yrk

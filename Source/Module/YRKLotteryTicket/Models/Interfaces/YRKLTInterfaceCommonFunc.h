@@ -1,0 +1,51 @@
+#pragma once
+// YRKLTInterfaceCommonFunc: the conversions of lottery reply JSON into entities, and the readers
+// they share.
+//
+// Readers: text (a text as it is, a number in decimal, a list joined with ",", anything else
+// ""); number (a number, or a text holding one). A number read into a field of a fixed width
+// must fit it: one past the width (a score of 70000 in a 16-bit field, a negative count) reads as
+// 0 and is logged as invalid, never cut to its low bits.
+//
+// Lists: elements that are not objects are skipped; a list that gives no entity is none. The
+// filling operations take an absent object as one without keys. Stateless; any thread.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Foundation/Value.h"
+#include "YRKLTAnnouncementEntities.h"
+
+namespace yrk {
+
+namespace YRKLTInterfaceCommonFunc {
+
+std::string text(const fnd::Value& dict, const char* key);
+// The number under the key within [min, max]; 0 (logged) when past them, 0 when none.
+int64_t signedNumber(const fnd::Value& dict, const char* key, int64_t min, int64_t max);
+uint64_t unsignedNumber(const fnd::Value& dict, const char* key, uint64_t max = UINT64_MAX);
+
+template <class T>
+using List = std::shared_ptr<std::vector<std::shared_ptr<T>>>;
+
+List<YRKLTSportsAnnouncementInfo> getSportsAnnouncementListInfo(const fnd::Value& list);
+std::shared_ptr<YRKLTMatchList> getSportsAnnouncementMatchList(const fnd::Value& list);
+List<YRKLTSportsAnnouncementGameItem> getSportsAnnouncementGameList(const fnd::Value& list);
+List<YRKLTFootballAnnouncementItem> getFootballAnnouncementGameList(const fnd::Value& list);
+List<YRKLTNumericAnnouncementItem> getNumericLotteryListInfo(const fnd::Value& list);
+List<YRKLTTeamPKInfoItem> getLTFootballPKList(const fnd::Value& list);
+
+void getAnnouncementBasicInfo(YRKLTAnnouncementBaseInfo& info, const fnd::Value& dict);
+void getAnnouncementNormalInfo(YRKLTAnnouncementItem& item, const fnd::Value& dict);
+void getAnnouncementTeamInfo(YRKLTTeamInfoItem& team, const fnd::Value& dict);
+void getAnnouncementSSQDetailInfo(YRKLTSSQiuAnnouncementDetail& detail, const fnd::Value& dict);
+void getAnnouncementDLTDetailInfo(YRKLTDLTAnnouncementDetail& detail, const fnd::Value& dict);
+void getAnnouncementFC3DDetailInfo(YRKLTFC3DAnnouncementDetail& detail, const fnd::Value& dict);
+void getAnnouncementPL5DetailInfo(YRKLTP5AnnouncementDetail& detail, const fnd::Value& dict);
+void getannouncementFootballDetailInfo(YRKLTSportsAnnouncementDetail& detail, const fnd::Value& dict);
+
+}  // namespace YRKLTInterfaceCommonFunc
+
+}  // namespace yrk

@@ -1,0 +1,68 @@
+#include "YRKLTReplyClasses.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "YRKLTAnnouncementReplies.h"
+#include "YRKLTSubInterfaceBase.h"
+#include "YRKWebMarketJsonClasses.h"
+
+namespace yrk {
+
+namespace YRKLTReplyClasses_detail {
+
+// (service, type) of the replies that carry only their header.
+constexpr std::pair<uint32_t, uint32_t> kHeaderOnly[] = {
+    {207, 110}, {207, 111}, {207, 123}, {207, 124}, {207, 125}, {207, 126}, {207, 136}, {208, 143}, {208, 146},
+};
+
+struct AliasRow {
+  uint32_t service;
+  uint32_t type;  // the parsing (or intermediate) class
+  std::vector<std::pair<uint32_t, uint32_t>> aliases;
+};
+
+// Families whose parsing class is registered by this module (in registration order: a row's
+// target must be registered before the row).
+const std::vector<AliasRow>& aliasRows() {
+  static const std::vector<AliasRow> rows = {
+      {200, 121118, {{200, 122118}, {200, 123118}, {200, 124118}, {200, 127118}, {200, 128118}, {202, 131118},
+                     {202, 132118}, {202, 133118}, {202, 134118}, {202, 135118}}},
+      {201, 111118, {{201, 112118}, {201, 113118}, {201, 114118}, {201, 115118}}},
+      {203, 101118, {{203, 102118}, {203, 103118}, {203, 104118}}},
+      {203, 101119, {{203, 102119}, {203, 103119}, {203, 104119}}},
+      {204, 1118, {{204, 5118}, {204, 6118}, {204, 7118}, {205, 2118}, {206, 204118}}},
+      // Two families alias an alias.
+      {205, 2118, {{205, 3118}, {205, 4118}}},
+      {206, 204118, {{206, 205118}, {206, 207118}}},
+      {204, 1119, {{204, 5119}}},
+      {205, 2119, {{205, 3119}}},
+  };
+  return rows;
+}
+
+}  // namespace YRKLTReplyClasses_detail
+
+namespace LTRC = YRKLTReplyClasses_detail;
+
+std::string YRKLTReplyClasses::className(uint32_t service, uint32_t type) {
+  return "YRKLTInterface" + std::to_string(service) + "SubType" + std::to_string(type);
+}
+
+void registerLotteryReplyClasses(fnd::ClassRegistry& registry) {
+  registerWebMarketJsonClasses(registry);
+  registerAnnouncementReplyClasses(registry);
+  const std::string base(YRKLTSubInterfaceBase::staticClassName());
+  for (const auto& [service, type] : LTRC::kHeaderOnly) {
+    const std::string name = YRKLTReplyClasses::className(service, type);
+    if (!registry.contains(name)) registry.addAlias(name, base);
+  }
+  for (const auto& row : LTRC::aliasRows()) {
+    const std::string target = YRKLTReplyClasses::className(row.service, row.type);
+    if (!registry.contains(target)) continue;
+    for (const auto& [service, type] : row.aliases) registry.addAlias(YRKLTReplyClasses::className(service, type), target);
+  }
+}
+
+}  // namespace yrk

@@ -1,0 +1,103 @@
+// Reply objects from 3004 bodies: the class by service and type with its two fallbacks, the type
+// split, lenient header reads, and bodies that are no list.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Foundation/ClassRegistry.h"
+#include "YRKLTInterface300SubType110.h"
+#include "YRKLTReplyClasses.h"
+#include "YRKLTRequestData.h"
+#include "YRKMarketSubInter3004Parser.h"
+
+namespace yrk {
+namespace YRKLTReplyClasses_test {
+
+fnd::Value parse(const std::string& body) {
+  static fnd::ClassRegistry& registry = [] () -> fnd::ClassRegistry& {
+    static fnd::ClassRegistry r;
+    registerLotteryReplyClasses(r);
+    return r;
+  }();
+  return YRKMarketSubInter3004Parser::makeResponseDataSubInterParser(fnd::Bytes(body.begin(), body.end()), 3004, registry);
+}
+
+std::shared_ptr<YRKLTSubInterfaceBase> at(const fnd::Value& list, size_t i) {
+  return list[static_cast<int64_t>(i)].objectAs<YRKLTSubInterfaceBase>();
+}
+
+TEST(LotteryReplyClasses, NamedClassThenBaseThenKeyOfferInElementOrder) {
+  const fnd::Value list = parse(R"([{"header":{"service":207,"type":111,"error":"0"}},)"
+                                R"({"header":{"service":207,"type":999,"error":"1","msg":"无此业务"}},)"
+                                R"({"header":{"service":209,"type":101,"error":"9","version":"v2","key":"QUJD"}},)"
+                                R"(17])");
+  ASSERT_EQ(list.count(), 4);
+  EXPECT_EQ(at(list, 0)->className(), "YRKLTInterface207SubType111");
+  EXPECT_EQ(at(list, 1)->className(), "YRKLTSubInterfaceBase");
+  EXPECT_EQ(at(list, 1)->errmsg(), "无此业务") << "the server's message survives without a class";
+  auto offer = list[2].objectAs<YRKLTInterface300SubType110>();
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(offer->version(), "v2");
+  EXPECT_EQ(offer->key(), "QUJD");
+  EXPECT_EQ(offer->service(), 209) << "it still names the request it answered";
+  auto stray = at(list, 3);
+  ASSERT_TRUE(stray) << "a non-object element keeps its place";
+  EXPECT_EQ(stray->service(), 0);
+  EXPECT_EQ(stray->error(), "");
+}
+
+TEST(LotteryReplyClasses, TypeSplitAndLenientHeaderReads) {
+  struct Case {
+    const char* header;
+    uint16_t service, bsType, optType;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"service":204,"type":1000})", 204, 0, 0, ""},
+      {R"({"service":204,"type":1001})", 204, 1, 1, ""},
+      {R"({"service":200,"type":121118,"error":0})", 200, 121, 118, "0"},
+      {R"({"service":"300","type":"110","error":"0"})", 300, 0, 110, "0"},
+      {R"({"service":null,"type":[1],"error":{"a":1}})", 0, 0, 0, ""},
+      {R"({"service":205,"type":3119,"error":[8,9]})", 205, 3, 119, "8,9"},
+  };
+  for (const Case& c : cases) {
+    const fnd::Value list = parse(std::string(R"([{"header":)") + c.header + "}]");
+    ASSERT_EQ(list.count(), 1) << c.header;
+    auto reply = at(list, 0);
+    ASSERT_TRUE(reply) << c.header;
+    EXPECT_EQ(reply->service(), c.service) << c.header;
+    EXPECT_EQ(reply->bsType(), c.bsType) << c.header;
+    EXPECT_EQ(reply->optType(), c.optType) << c.header;
+    EXPECT_EQ(reply->error(), c.error) << c.header;
+  }
+  EXPECT_EQ(YRKLTReplyClasses::className(300, 110), "YRKLTInterface300SubType110");
+}
+
+TEST(LotteryReplyClasses, BodiesThatAreNoListGiveNothing) {
+  for (const char* body : {"", "{}", "\"text\"", "[", "[]", "null"}) EXPECT_TRUE(parse(body).isNil()) << body;
+}
+
+TEST(LotteryReplyClasses, AccountOrderAndKeyRepliesReachPagesOutsideTheLottery) {
+  struct Case {
+    uint16_t service, bsType, optType;
+    const char* error;
+    bool reaches;
+  };
+  const Case cases[] = {
+      {207, 0, 100, "0", true},   {200, 121, 102, "0", true}, {208, 0, 115, "0", true},
+      {300, 0, 110, "0", true},   {209, 0, 101, "8", true},   {209, 0, 101, "0", false},
+      {204, 1, 118, "0", false},  {209, 0, 102, "0", false},
+  };
+  for (const Case& c : cases) {
+    YRKLTSubInterfaceBase reply;
+    reply.setService(c.service);
+    reply.setBsType(c.bsType);
+    reply.setOptType(c.optType);
+    reply.setError(c.error);
+    EXPECT_EQ(YRKLTRequestData::reachesPageOutsideLottery(reply), c.reaches)
+        << c.service << "/" << c.bsType << "/" << c.optType << " " << c.error;
+  }
+}
+
+}  // namespace YRKLTReplyClasses_test
+}  // namespace yrk

@@ -1,0 +1,418 @@
+#include "LotteryServer.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "AccountCrypto.h"
+#include "Foundation/Json.h"
+#include "PeerCrypto.h"
+#include "SubInterfacePeerJson.h"
+
+namespace quillon::peers {
+
+namespace LotteryServer_detail {
+
+// The server's test key pair; the client's configuration pins its public key.
+const char kLotteryTestKey[] =
+    "-----BEGIN PRIVATE KEY-----\n"
+    "MIIEvgIBADANBgkqhkiG9w0BAQEFAASCBKgwggSkAgEAAoIBAQCzfnwtqKlB9qgS\n"
+    "/g5G3zEAIWTi82EH0fe5MyGmDdSS6XU1Lceay0dKvdKZQRW8yxVl6ZDXC27Am6DF\n"
+    "n4xJHJcKzp/GJ1JEBIdZTNoUhCtZ+Xkr3omFpD9ap7cbZ/JKYeY/ewenBRG7NoTC\n"
+    "yyBDzHohjKlfHTJT9j0rEPwMFZIPaRsujtKsnFqm48XeQmyAVOHseHu2U6UijTCW\n"
+    "b8Co49slkgIYzJuSmo5L3PlYLAEw1Wy+SkzdDzB8AQ9tht2yshn/hjdjXy7mRYoj\n"
+    "SGBTqEn3LRjY25pRRy3nZBw8eIixcbCXl71A7DIow6WoN5Y2pRM6zjmIYJfAZFeJ\n"
+    "gAZKa5LHAgMBAAECggEATQ13tkwIeMovZZPNQixOxy0Ot4Rd+3LtwoGKKNQYFIcG\n"
+    "qzD/Vlp8PMAXF3YCpFyTz3+AD2iXfzRvxFZU7Q/KYTfJC9HWdV9yUOn2VkdUqte2\n"
+    "5heudoHHNp33s1qgfsDfDBI++zpoXbMuM8bqD2DIbv2Iuc15TOTQZlvwrylVXap7\n"
+    "ikkSxWUPmuAk2IbAGArypmeQ+33ROlDKy4on6fZ8xDFRn6cKXpVhZQ6RllyDIcBG\n"
+    "R90Cn6jD5pgTGGMTS8H/xRoR8Vy5YCzzwf1m631F9JUpvZHSvEWQf9aUZLRT3CZf\n"
+    "9JZiUmu8w7EfxMV6pFwL9j69O4n2fTFw9hL4dTIH9QKBgQDbcrhGBXXqGRflmgfK\n"
+    "yQKSfmFyEBSYCpUghRJieLxVSUVbOAviAeJJDQq+xPewpDxLLsQuXfFuQsO+pZrY\n"
+    "GDa0r8J3TKlGIeWfTdcdw5Q6Ogy82WxJQj7b4K7Wu9Jh5cFAlK/g0JqYWefd/h18\n"
+    "8yGdrxEjpJ5mEXu1S8bNKhObkwKBgQDRZB9oi+hpwdWBfUp7XRvl8hy9Uo9t6Spp\n"
+    "52X9dtS03eVGQWWWwjpOg4bwPyIoHiwg065MR2yHGLRfDvEZBMiujo6YambGBYvy\n"
+    "GtHkhnoGr6T7Mgum4lL1/roljmaffJlYv7d3ZBDWkzCS3/R1okmPk6hqj/Iz3/JI\n"
+    "R27rzn50fQKBgQCKpXpjUwPiuaPtflm59zHW2F48sIgyX01E1I5/BIUI5Vgaf9iS\n"
+    "HFqZiNHnIY7UXY9yeMOd/+CPp0MA6qRgLzwxAHK+6QJxuuzWr1lgBrdZ6l8t2bie\n"
+    "uGn6hYQxS01qaLymTsqoIWPrKbJjATAkR4BPndIYUON63UTpkEy0RwdIXQKBgCPw\n"
+    "zJdUVGs6sxwL1moAXFaGzToN3sKd4ALXjiEIcZAt+jmp5fcPlZR+bP31yDYcn7Ru\n"
+    "wR8kr1MtAWDDnsyNjqivnXg54zQgJZpD0j0oe++D3IylVWyqslS5CViC7ch4SZX7\n"
+    "KlGa4m0CTLcZK8u5NGkpjiHkXU1cJikT4c0l33y9AoGBAKmamC+D2NOSWOUs/6aX\n"
+    "ef+VP8lqfgUVFWlZdMS5qUwh6yMUKwKbBGTC7OY4FhhXH+rYyHnEcDhlwcRG6qDu\n"
+    "R31BRCDQe0zeboHzGpZNXLWqTgq1t2m62i1D7P4zP4neJ52w6TLPqLS8ke3Hk8gC\n"
+    "Kip+ELu6GLflKsGl+RUZOa6H\n"
+    "-----END PRIVATE KEY-----\n"
+    ;
+
+constexpr int16_t kJson = 3004;
+
+// A header value as text (a text, or a number).
+std::string text(const fnd::Value& v) {
+  if (v.isString()) return v.str();
+  if (v.isNil()) return {};
+  std::string t = fnd::json::write(fnd::Value::array({v}));
+  return t.size() >= 2 ? t.substr(1, t.size() - 2) : std::string();
+}
+
+uint32_t number(const fnd::Value& v) {
+  if (v.isString()) return static_cast<uint32_t>(std::strtoul(v.str().c_str(), nullptr, 10));
+  return static_cast<uint32_t>(v.uintValue());
+}
+
+// AES-128-ECB with PKCS #7 padding, opened; none when the cipher text does not open.
+std::optional<fnd::Bytes> aesOpen(const fnd::Bytes& cipher, const fnd::Bytes& key) {
+  if (key.size() != 16 || cipher.empty() || cipher.size() % 16 != 0) return std::nullopt;
+  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+  if (!ctx) return std::nullopt;
+  fnd::Bytes out(cipher.size() + 16);
+  int n = 0, m = 0;
+  const bool ok = EVP_DecryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr, key.data(), nullptr) == 1 &&
+                  EVP_DecryptUpdate(ctx, out.data(), &n, cipher.data(), static_cast<int>(cipher.size())) == 1 &&
+                  EVP_DecryptFinal_ex(ctx, out.data() + n, &m) == 1;
+  EVP_CIPHER_CTX_free(ctx);
+  if (!ok) return std::nullopt;
+  out.resize(static_cast<size_t>(n + m));
+  return out;
+}
+
+std::string derBase64Of(const RsaKeyPair& pair) {
+  std::string out;
+  std::string pem = pair.publicKeyPem();
+  size_t pos = 0;
+  while (pos < pem.size()) {
+    size_t end = pem.find('\n', pos);
+    if (end == std::string::npos) end = pem.size();
+    const std::string line = pem.substr(pos, end - pos);
+    if (line.rfind("-----", 0) != 0) out += line;
+    pos = end + 1;
+  }
+  return out;
+}
+
+struct Game {
+  uint32_t id, service;
+  const char* name;
+  int64_t period;   // seconds between issues
+  int balls, top;   // numbers drawn and their range (1..top; 0..9 when top is 9)
+  int tiers;
+};
+
+constexpr Game kGames[] = {
+    {1, 204, "福彩3D", 86400, 3, 9, 0},     {5, 204, "排列三", 86400, 3, 9, 0},
+    {6, 204, "排列五", 86400, 5, 9, 1},     {7, 204, "七星彩", 86400, 7, 9, 6},
+    {2, 205, "双色球", 86400, 7, 33, 6},    {4, 205, "大乐透", 86400, 7, 35, 7},
+    {204, 206, "11选5", 600, 5, 11, 0},     {205, 206, "快3", 600, 3, 6, 0},
+    {207, 206, "快乐扑克3", 600, 3, 13, 0},
+};
+constexpr int64_t kDailyDraw = 21 * 3600 + 1800;
+
+const Game* gameOf(uint32_t service, uint32_t game) {
+  for (const Game& g : kGames)
+    if (g.id == game && g.service == service) return &g;
+  return nullptr;
+}
+
+uint64_t mix(uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdULL;
+  x ^= x >> 33;
+  x *= 0xc4ceb9fe1a85ec53ULL;
+  return x ^ (x >> 33);
+}
+
+// The draw time of issue n (issue 0 is the first after 2025-01-01).
+int64_t drawTimeOf(const Game& g, int64_t n) {
+  const int64_t origin = 1735689600;  // 2025-01-01 00:00 UTC
+  return g.period == 86400 ? origin + kDailyDraw + n * 86400 : origin + (n + 1) * g.period;
+}
+
+// The newest issue drawn by `now` (-1: none yet).
+int64_t lastDrawn(const Game& g, int64_t now) {
+  const int64_t first = drawTimeOf(g, 0);
+  return now < first ? -1 : (now - first) / g.period;
+}
+
+std::string issueName(const Game& g, int64_t n) {
+  const std::time_t t = static_cast<std::time_t>(drawTimeOf(g, n));
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[32];
+  if (g.period == 86400)
+    std::snprintf(buf, sizeof buf, "%04d%03d", tm.tm_year + 1900, tm.tm_yday + 1);
+  else
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d%03d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                  static_cast<int>((tm.tm_hour * 3600 + tm.tm_min * 60) / g.period) + 1);
+  return buf;
+}
+
+std::string timeText(int64_t when) {
+  const std::time_t t = static_cast<std::time_t>(when);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+  return buf;
+}
+
+std::string resultOf(const Game& g, int64_t n) {
+  std::string out;
+  uint64_t h = mix(g.id * 1000003ULL + static_cast<uint64_t>(n));
+  std::vector<int> taken;
+  for (int i = 0; i < g.balls; ++i) {
+    h = mix(h + static_cast<uint64_t>(i));
+    int v = g.top == 9 ? static_cast<int>(h % 10) : 1 + static_cast<int>(h % static_cast<uint64_t>(g.top));
+    if (g.top > 9) {
+      while (std::find(taken.begin(), taken.end(), v) != taken.end()) v = v % g.top + 1;
+      taken.push_back(v);
+    }
+    char buf[8];
+    std::snprintf(buf, sizeof buf, g.top > 9 ? "%02d" : "%d", v);
+    if (i > 0) out += (g.id == 2 && i == 6) || (g.id == 4 && i == 5) ? "|" : ",";
+    out += buf;
+  }
+  return out;
+}
+
+}  // namespace LotteryServer_detail
+
+namespace LSD = LotteryServer_detail;
+
+LotteryServer::LotteryServer() : LotteryServer(Options{}) {}
+
+LotteryServer::LotteryServer(Options options)
+    : options_(std::move(options)), pair_(RsaKeyPair::fromPrivateKeyPem(LSD::kLotteryTestKey)) {}
+
+LotteryServer::~LotteryServer() = default;
+
+void LotteryServer::install(SubInterfacePeerJson& json) {
+  for (uint32_t service : {204u, 205u, 206u, 207u, 300u}) {
+    for (uint32_t type : {0u, 110u}) {
+      SubInterfacePeerJson::ItemHandler before = json.itemHandler(LSD::kJson, service, type);
+      json.setItemHandler(LSD::kJson, service, type, [this, before](const fnd::Value& header, const fnd::Value& data) {
+        return handle(header, data, [&]() -> fnd::Value { return before ? before(header, data) : fnd::Value(); });
+      });
+    }
+  }
+}
+
+std::string LotteryServer::publicKeyPin() const { return pair_->publicKeyPin(); }
+std::string LotteryServer::publicKeyDerBase64() const { return LSD::derBase64Of(*pair_); }
+
+void LotteryServer::injectFault(Fault fault, int times) {
+  std::lock_guard lock(mutex_);
+  faults_[fault] += times;
+}
+
+void LotteryServer::addUser(const std::string& channel, const std::string& userName, int64_t balanceCents) {
+  std::lock_guard lock(mutex_);
+  users_[channel] = User{userName, balanceCents};
+}
+
+std::optional<std::string> LotteryServer::sessionKeyOf(const std::string& channel) const {
+  std::lock_guard lock(mutex_);
+  auto it = keys_.find(channel);
+  if (it == keys_.end()) return std::nullopt;
+  return it->second;
+}
+
+int LotteryServer::keyOffers() const {
+  std::lock_guard lock(mutex_);
+  return offers_;
+}
+
+int LotteryServer::registrations() const {
+  std::lock_guard lock(mutex_);
+  return registrations_;
+}
+
+std::vector<fnd::Value> LotteryServer::openedRequests() const {
+  std::lock_guard lock(mutex_);
+  return opened_;
+}
+
+bool LotteryServer::takeFault(Fault fault) {
+  std::lock_guard lock(mutex_);
+  auto it = faults_.find(fault);
+  if (it == faults_.end() || it->second <= 0) return false;
+  --it->second;
+  return true;
+}
+
+int64_t LotteryServer::now() const {
+  return options_.now ? options_.now() : static_cast<int64_t>(std::time(nullptr));
+}
+
+std::string LotteryServer::serverTime() const { return LSD::timeText(now()); }
+
+fnd::Value LotteryServer::draws(uint32_t service, const fnd::Value& data) {
+  const uint32_t type = LSD::number(data["type"]);
+  const LSD::Game* game = LSD::gameOf(service, type / 1000);
+  const uint32_t operation = type % 1000;
+  fnd::Value head = SubInterfacePeerJson::header(service, type, fnd::Value::dictionary({{"serverTime", serverTime()}}));
+  if (!game || (operation != 118 && operation != 119)) {
+    head.set("error", "1");
+    head.set("msg", "暂无此彩种");
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+  }
+  head.set("error", "0");
+  const int64_t t = now();
+  const int64_t last = LSD::lastDrawn(*game, t);
+  auto entry = [&](int64_t n) {
+    return fnd::Value::dictionary({{"GameId", LSD::issueName(*game, n)},
+                                   {"GameName", std::string(game->name) + "第" + LSD::issueName(*game, n) + "期"},
+                                   {"LotteryName", game->name},
+                                   {"DrawTime", LSD::timeText(LSD::drawTimeOf(*game, n))},
+                                   {"Result", LSD::resultOf(*game, n)}});
+  };
+  if (operation == 118) {
+    const int64_t page = std::max<int64_t>(1, static_cast<int64_t>(LSD::number(data["pageNumber"])));
+    const int64_t size = std::clamp<int64_t>(static_cast<int64_t>(LSD::number(data["pageSize"])), 1, 50);
+    fnd::Value list = fnd::Value::array();
+    for (int64_t n = last - (page - 1) * size; n >= 0 && n > last - page * size; --n) list.append(entry(n));
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"total", last + 1}, {"list", list}}));
+  }
+  int64_t n = last;
+  if (data["gameId"].isString()) {
+    n = -1;
+    for (int64_t i = last; i >= 0 && i > last - 400; --i)
+      if (LSD::issueName(*game, i) == data["gameId"].str()) n = i;
+  }
+  if (n < 0) {
+    head.set("error", "1");
+    head.set("msg", "该期尚未开奖");
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+  }
+  fnd::Value detail = entry(n);
+  const bool settled = t >= LSD::drawTimeOf(*game, n) + game->period;
+  const uint64_t h = LSD::mix(static_cast<uint64_t>(n) * 31 + game->id);
+  detail.set("GlobalAmount", std::to_string(200000000 + h % 100000000));
+  detail.set("GlobalSurplus", std::to_string(1000000000 + h % 900000000));
+  for (int tier = 1; tier <= game->tiers; ++tier) {
+    detail.set("WinCount" + std::to_string(tier), settled ? static_cast<int64_t>(LSD::mix(h + tier) % (tier * 500)) : 0);
+    detail.set("WinAmt" + std::to_string(tier), settled ? static_cast<int64_t>(5000000 >> (tier * 2)) : 0);
+  }
+  if (game->id == 1 || game->id == 5) {
+    detail.set("ZhiXuan", settled ? static_cast<int64_t>(h % 9000) : 0);
+    detail.set("ZuSan", settled ? static_cast<int64_t>(h % 7000) : 0);
+    detail.set("ZuLiu", settled ? static_cast<int64_t>(h % 11000) : 0);
+    detail.set("ZhiXuanAmt", 1040);
+    detail.set("ZuSanAmt", 346);
+    detail.set("ZuLiuAmt", 173);
+  }
+  return SubInterfacePeerJson::plainItem(head, detail);
+}
+
+fnd::Value LotteryServer::offer(uint32_t service, uint32_t type, bool forcePinned) {
+  std::shared_ptr<RsaKeyPair> pair = pair_;
+  if (!forcePinned && takeFault(Fault::UnpinnedKeyOffer)) {
+    std::lock_guard lock(mutex_);
+    if (!stranger_) stranger_ = RsaKeyPair::generate(2048);
+    pair = stranger_;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    ++offers_;
+  }
+  return SubInterfacePeerJson::plainItem(
+      SubInterfacePeerJson::header(service, type,
+                                   fnd::Value::dictionary({{"error", "9"},
+                                                           {"msg", "请更新密钥"},
+                                                           {"version", options_.keyVersion},
+                                                           {"key", LSD::derBase64Of(*pair)},
+                                                           {"serverTime", serverTime()}})),
+      fnd::Value::dictionary());
+}
+
+fnd::Value LotteryServer::keyRequest(const fnd::Value& header, const fnd::Value& data) {
+  const std::string channel = LSD::text(header["channelNum"]);
+  const fnd::Value sealed = data["key"];
+  if (!sealed.isString()) return offer(300, 110, false);
+  const std::optional<fnd::Bytes> block = accountcrypto::fromBase64(sealed.str());
+  const std::optional<fnd::Bytes> plain = block ? pair_->decrypt(*block) : std::nullopt;
+  if (!plain || plain->size() != 32 || LSD::text(data["version"]) != options_.keyVersion) return offer(300, 110, false);
+  {
+    std::lock_guard lock(mutex_);
+    keys_[channel] = std::string(plain->begin(), plain->end());
+    ++registrations_;
+  }
+  return SubInterfacePeerJson::plainItem(
+      SubInterfacePeerJson::header(300, 110, fnd::Value::dictionary({{"error", "0"}, {"serverTime", serverTime()}})),
+      fnd::Value::dictionary());
+}
+
+fnd::Value LotteryServer::account(const std::string& channel, uint32_t type, const std::string& key) {
+  fnd::Value out = fnd::Value::dictionary();
+  if (type == 100) {
+    std::lock_guard lock(mutex_);
+    auto it = users_.find(channel);
+    const User user = it == users_.end() ? User{"", 0} : it->second;
+    out.set("accountInfo", fnd::Value::dictionary({{"UserName", user.name}, {"Balance", user.balance}, {"Frozen", 0}}));
+  }
+  return SubInterfacePeerJson::secretItem(
+      SubInterfacePeerJson::header(207, type, fnd::Value::dictionary({{"error", "0"}, {"serverTime", serverTime()}})),
+      out, key, false);
+}
+
+fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& data,
+                                 const std::function<fnd::Value()>& before) {
+  const uint32_t service = LSD::number(header["service"]);
+  const bool secret = LSD::text(header["isSecret"]) == "1";
+  if (service == 300) return keyRequest(header, data);
+  if (!secret) {
+    fnd::Value answer = before();
+    if (!answer.isNil()) return answer;
+  }
+  if (takeFault(Fault::StrayKeyOffer)) return offer(service, LSD::number(data["type"]), true);
+  if (takeFault(Fault::UnknownClass))
+    return SubInterfacePeerJson::plainItem(SubInterfacePeerJson::header(299, 990, fnd::Value::dictionary({{"error", "0"}})),
+                                           fnd::Value::dictionary());
+  if (takeFault(Fault::OverWideNumbers)) {
+    fnd::Value h = SubInterfacePeerJson::header(service, LSD::number(data["type"]),
+                                                fnd::Value::dictionary({{"error", "0"}}));
+    h.set("service", int64_t{70000});
+    h.set("pageNumber", 1180591620717411303424.0);
+    return SubInterfacePeerJson::plainItem(h, fnd::Value::dictionary());
+  }
+  if (takeFault(Fault::ZipBomb)) {
+    const fnd::Bytes spaces(size_t(16) << 20, ' ');
+    fnd::Value h = SubInterfacePeerJson::header(service, LSD::number(data["type"]),
+                                                fnd::Value::dictionary({{"error", "0"}, {"iszip", 1}}));
+    return fnd::Value::dictionary(
+        {{"header", h}, {"data", crypto::base64(SubInterfacePeerJson::compress(spaces, true))}});
+  }
+  if (!secret && service >= 204 && service <= 206) return draws(service, data);
+  if (!secret)
+    return SubInterfacePeerJson::plainItem(
+        SubInterfacePeerJson::header(service, LSD::number(data["type"]),
+                                     fnd::Value::dictionary({{"error", "0"}, {"serverTime", serverTime()}})),
+        fnd::Value::dictionary());
+  // A protected item: the device's key opens its data.
+  const std::string channel = LSD::text(header["channelNum"]);
+  std::optional<std::string> key = sessionKeyOf(channel);
+  const bool current = key && LSD::text(header["version"]) == options_.keyVersion;
+  const std::optional<fnd::Bytes> cipher = data.isString() ? accountcrypto::fromBase64(data.str()) : std::nullopt;
+  const std::optional<fnd::Bytes> plain = current && cipher ? LSD::aesOpen(*cipher, crypto::md5(crypto::bytesOf(*key))) : std::nullopt;
+  const fnd::Value opened = plain ? fnd::json::parse(std::string(plain->begin(), plain->end())) : fnd::Value();
+  const bool refuse = takeFault(Fault::Refuse8);
+  if (!current || !opened.isDictionary() || refuse)
+    return SubInterfacePeerJson::plainItem(
+        SubInterfacePeerJson::header(service, 0, fnd::Value::dictionary({{"error", "8"}, {"msg", "密钥无效"}})),
+        fnd::Value::dictionary());
+  const uint32_t type = LSD::number(opened["type"]);
+  {
+    std::lock_guard lock(mutex_);
+    opened_.push_back(fnd::Value::dictionary({{"service", static_cast<int64_t>(service)},
+                                              {"type", static_cast<int64_t>(type)},
+                                              {"data", opened}}));
+  }
+  if (service == 207) return account(channel, type, *key);
+  return SubInterfacePeerJson::secretItem(
+      SubInterfacePeerJson::header(service, type, fnd::Value::dictionary({{"error", "0"}})), fnd::Value::dictionary(),
+      *key, false);
+}
+
+}  // namespace quillon::peers

@@ -1,0 +1,119 @@
+#pragma once
+// LotteryServer: the lottery server behind the market channel's JSON sub-interface 3004, written
+// from the wire formats alone.
+//
+// Requests are 3004 items {"header":{service, channelNum, isSecret, client, clientVersion,
+// apiVersion, version}, "data":{type, ...}}; a protected item ("isSecret" "1") carries its data
+// as Base64 of AES-128-ECB/PKCS #7 under the MD5 digest of the device's session key. Replies are
+// items {"header":{service, type, error, msg, isSecret, iszip, version, key, serverTime}, "data"}.
+//
+// State, per device (the header's "channelNum"): the session key it registered. Keys:
+// - 300/110 without "key" (a key request): "error" "9" with "version" and "key" (Base64 of the
+//   DER SubjectPublicKeyInfo of the server's test key pair).
+// - 300/110 with "key" (a registration): the key is RSA PKCS #1 v1.5 of 32 characters under the
+//   server's key; taken: "error" "0"; unreadable or of another version: "error" "9" again.
+// - A protected request of a device without a key, with an old "version", or whose data does
+//   not open under the device's key: "error" "8" (register a key again).
+// Users: service 207 (protected): type 100 answers the device's account {"userName",
+// "balance", "frozen"} (cents, 64-bit), encrypted under the device's key; other types "error" "0"
+// with an empty object.
+//
+// Draws: the digital games of services 204 (3D 1, rank three 5, rank five 6, seven star 7), 205
+// (double colour ball 2, big happy 4) and 206 (11-select-5 204, Quick3 205, Poker3 207). Each
+// game has an issue every period (the daily games at 21:30 UTC each day, the fast ones every ten
+// minutes); on the clock an issue closes at its draw time, is drawn (numbers from a hash of game
+// and issue, so every run draws the same) and settles one period later (its prize tiers filled).
+//   <game>118 {"pageNumber", "pageSize"}: {"total", "list": [{"GameId" (issue), "GameName",
+//              "DrawTime", "Result"}]}, newest first, drawn issues only
+//   <game>119 {"gameId" (issue; absent: the newest drawn)}: the draw detail: "GameId",
+//              "GameName", "DrawTime", "Result", "GlobalAmount", "GlobalSurplus" and the tiers
+//              ("WinCount<n>"/"WinAmt<n>"; 3D and rank three "ZhiXuan", "ZuSan", "ZuLiu" and
+//              their "...Amt"); unsettled issues have no winners yet
+//
+// Faults on demand, each for the next `times` lottery items (not 300/110 unless said):
+//   Refuse8          "error" "8" for a protected item
+//   StrayKeyOffer    "error" "9" with the (pinned) key and version, answering the item's own
+//                    service and type
+//   UnpinnedKeyOffer the next 300/110 key offer carries another key
+//   UnknownClass     a reply of service 299, type 990 (no class of the client)
+//   OverWideNumbers  header numbers past their widths ("service" 70000, "pageNumber" 2^70)
+//   ZipBomb          "iszip" 1 with data inflating to 16 MiB of spaces
+// (A body that is no JSON at all is the JSON peer's setRawAnswer.)
+//
+// Thread-safe; handlers run on the server's connection threads.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Foundation/Value.h"
+
+namespace quillon::peers {
+
+class SubInterfacePeerJson;
+class RsaKeyPair;
+
+class LotteryServer {
+ public:
+  enum class Fault { Refuse8, StrayKeyOffer, UnpinnedKeyOffer, UnknownClass, OverWideNumbers, ZipBomb };
+  struct Options {
+    std::function<int64_t()> now;  // unix seconds; empty: the wall clock
+    std::string keyVersion = "20261228";
+  };
+
+  LotteryServer();
+  explicit LotteryServer(Options options);
+  ~LotteryServer();
+
+  // Answers 3004 services 207 and 300 on the JSON peer (other handlers of 207 are kept for
+  // plain items).
+  void install(SubInterfacePeerJson& json);
+
+  // Base64 SHA-256 of the server key's DER SubjectPublicKeyInfo (what the client pins).
+  std::string publicKeyPin() const;
+  // Base64 of the DER SubjectPublicKeyInfo (the "key" of an offer).
+  std::string publicKeyDerBase64() const;
+  const std::string& keyVersion() const { return options_.keyVersion; }
+
+  void injectFault(Fault fault, int times = 1);
+  void addUser(const std::string& channel, const std::string& userName, int64_t balanceCents);
+
+  // ---- what happened ----
+  std::optional<std::string> sessionKeyOf(const std::string& channel) const;
+  int keyOffers() const;
+  int registrations() const;
+  // The protected items opened, in order: {"service", "type", "data"} (the opened data).
+  std::vector<fnd::Value> openedRequests() const;
+
+ private:
+  fnd::Value handle(const fnd::Value& header, const fnd::Value& data, const std::function<fnd::Value()>& before);
+  fnd::Value keyRequest(const fnd::Value& header, const fnd::Value& data);
+  fnd::Value offer(uint32_t service, uint32_t type, bool forcePinned);
+  fnd::Value account(const std::string& channel, uint32_t type, const std::string& key);
+  fnd::Value draws(uint32_t service, const fnd::Value& data);
+  int64_t now() const;
+  bool takeFault(Fault fault);
+  std::string serverTime() const;
+
+  Options options_;
+  std::shared_ptr<RsaKeyPair> pair_;
+  std::shared_ptr<RsaKeyPair> stranger_;
+  mutable std::mutex mutex_;
+  std::map<std::string, std::string> keys_;
+  struct User {
+    std::string name;
+    int64_t balance = 0;
+  };
+  std::map<std::string, User> users_;
+  std::map<Fault, int> faults_;
+  int offers_ = 0;
+  int registrations_ = 0;
+  std::vector<fnd::Value> opened_;
+};
+
+}  // namespace quillon::peers

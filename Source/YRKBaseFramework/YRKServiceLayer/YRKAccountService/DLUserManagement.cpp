@@ -535,7 +535,7 @@ void DLUserManagement::requestSessionId() {
                               auto self = weak.lock();
                               if (error || !session || !self) return;
                               self->setSessionId(session->sessionId());
-                              CMLOG(CMLogLevelInfo, "登录后获取sessionid成功:%ld", static_cast<long>(session->sessionId()));
+                              CMLOG(CMLogLevelInfo, "登录后获取sessionid成功");
                             });
 }
 
@@ -705,7 +705,7 @@ void DLUserManagement::saveAes32BitKeyToKeychain() { keychainWrite(DLUMD::kItemA
 // ---------------------------------------------------------------- account-error push
 
 void DLUserManagement::handleAccountErrorNotification() {
-  CMLOG(CMLogLevelWarn, "系统踢人:%ld", static_cast<long>(sessionId()));
+  CMLOG(CMLogLevelWarn, "系统踢人");
   clearUserInfo();
   std::weak_ptr<DLUserManagement> weak = std::static_pointer_cast<DLUserManagement>(shared_from_this());
   options_.showAlert("系统提示", "通讯异常，请重连！", [weak] {

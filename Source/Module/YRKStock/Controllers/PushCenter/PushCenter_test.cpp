@@ -274,6 +274,7 @@ TEST(MessageListTimes, DayAndShortTimeOfTheDateTime) {
 // ---- the message centre
 
 TEST_F(MessagePages, TheCentreShowsTheNewestOfEachTypeAndKeepsItsFile) {
+  test::LogCapture log;
   add(1, "较早的", {}, kPushTime - 60);
   const int64_t newest = add(1, "最新的自选股消息");
   add(3, "彩票不占行");
@@ -292,6 +293,8 @@ TEST_F(MessagePages, TheCentreShowsTheNewestOfEachTypeAndKeepsItsFile) {
   const auto file = MessageFiles::readCentre();
   ASSERT_EQ(file.size(), 3u);
   EXPECT_EQ(file[1]->messageid(), newest);
+  EXPECT_NE(log.text().find("3001 519 token 已获取"), std::string::npos);
+  EXPECT_EQ(log.text().find(kToken), std::string::npos) << "the device token is never logged";
 
   // A reply with the id already stored leaves the row (and its read flag) as it is.
   auto read = MessageFiles::readCentre();

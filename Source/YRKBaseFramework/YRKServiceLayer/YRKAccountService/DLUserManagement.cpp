@@ -20,6 +20,7 @@
 #include "MRDPackageData2986.h"
 #include "SystemInfoFunc.h"
 #include "UIKit/AlertView.h"
+#include "UIKit/WebEngine.h"
 #include "YRKAccountDataModule.h"
 #include "YRKAccountLinks.h"
 #include "YRKApnsPushModule.h"
@@ -386,12 +387,16 @@ void DLUserManagement::clearUserInfo() {
     std::lock_guard lock(mutex_);
     userAvator_ = defaultAvatar();
     realUserInfo_.removeAll();
-    aes32BitKey_.clear();
+    CryptoPrimitives::wipe(aes32BitKey_);
+    CryptoPrimitives::wipe(payPassword_);
   }
   keychainWrite(DLUMD::kItemUserName, "");
   keychainWrite(DLUMD::kItemPassword, "");
   keychainWrite(DLUMD::kItemAesKey, "");
   setPublicKeyVersion("0");
+  // The pages' cookies and storage belong to the user who leaves (the browser engine's data
+  // lives on the main thread).
+  fnd::DispatchQueue::mainQueue().async([] { ui::WebEngine::removeWebsiteData(); });
 }
 
 void DLUserManagement::forgetStoredPassword() {

@@ -7,6 +7,7 @@
 #include "Foundation/Keychain.h"
 #include "Graphics/Context.h"
 #include "MarketServer.h"
+#include "UIKit/WebEngine.h"
 #include "YRKMarketDataManagement.h"
 
 namespace yrk {
@@ -212,6 +213,12 @@ TEST_F(UserManagementTest, LogoutTellsItsObserversFirstThenForgetsEverything) {
   DLUserManagement& u = *user->user;
   u.setAes32BitKey("lottery-key");
   u.saveAes32BitKeyToKeychain();
+  u.setPayPassword("135790");
+  int websiteDataRemovals = 0;
+  struct RemoverScope {
+    ~RemoverScope() { ui::WebEngine::setWebsiteDataRemover(nullptr); }
+  } removerScope;
+  ui::WebEngine::setWebsiteDataRemover([&] { ++websiteDataRemovals; });
   std::string seen;
   auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
       kUserLogoutSuccessNotification, nullptr, [&](const fnd::Notification&) { seen = DLUserManagement::sharedDLUserManagement().userName(); });
@@ -221,8 +228,10 @@ TEST_F(UserManagementTest, LogoutTellsItsObserversFirstThenForgetsEverything) {
   EXPECT_FALSE(u.isLogin());
   EXPECT_EQ(u.userInfoDic().count(), 0u);
   EXPECT_EQ(u.aes32BitKey(), "");
+  EXPECT_EQ(u.payPassword(), "");
   EXPECT_EQ(u.publicKeyVersion(), "0");
   EXPECT_TRUE(user->keychain->itemKeys().empty()) << "no credential is left behind, not even empty ones";
+  EXPECT_TRUE(test::waitUntil([&] { return websiteDataRemovals == 1; })) << "the pages' cookies and storage go too";
 }
 
 TEST_F(UserManagementTest, AnAccountErrorPushLogsOutWarnsAndReconnects) {

@@ -48,6 +48,9 @@
 #include "TradeGateway.h"
 #include "TradePeers.h"
 #include "TestSupport/SourcePath.h"
+#include "WTVerifyCellPhone.h"
+#include "testing/TradeAccountsTestSupport.h"
+#include "testing/TradeTabTestSupport.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Application.h"
 #include "UIKit/EventDispatch.h"
@@ -587,6 +590,15 @@ TEST_F(QuillonWindowTest, AWholeRunAtTheMostVerboseLevelLogsNoSecret) {
     TourOnly() { setenv("QUILLON_TOUR_ONLY", "login,account-login,trade-lightning-buy", 1); }
     ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
   } only;
+  // The trade login keeps the broker's phone, accounts and verification; a later test starts
+  // without them.
+  struct TradeStateCleared {
+    ~TradeStateCleared() {
+      yrk::WTVerifyCellPhone::setShared(nullptr);
+      yrk::trade_test::resetTradeState();
+      yrk::tradeaccounts_test::clearStore();
+    }
+  } cleared;
   launch();
   ASSERT_TRUE(ready());
   registerTourSteps();

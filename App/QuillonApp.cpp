@@ -23,6 +23,7 @@
 #include "FundListPages.h"
 #include "LeftViewController.h"
 #include "MarketViewController.h"
+#include "MessageFiles.h"
 #include "NewsPages.h"
 #include "OpenFundPages.h"
 #include "OtherStockListView.h"
@@ -209,6 +210,8 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   yrk::YRKPageJumpServices::setShared(std::make_shared<quillon_app_detail::PageJumpServices>());
   yrk::YRKBrowserCommandServices::setShared(std::make_shared<quillon_app_detail::BrowserCommandServices>());
   yrk::YRKWebPageServices::setShared(std::make_shared<quillon_app_detail::WebPageServices>());
+  // The pushed messages kept on the device go with the user who logs out.
+  yrk::MessageFiles::removeAtEveryLogout();
   // The market tab's pages open links through the page jumps and the in-app browser, and its
   // web pages show in the application's web view.
   yrk::YrkMarketPagesView::setServices(

@@ -45,7 +45,12 @@
 #include "RootViewController.h"
 #include "SMSideMenuController.h"
 #include "SubInterfacePeerPush.h"
+#include "TradeGateway.h"
+#include "TradePeers.h"
 #include "TestSupport/SourcePath.h"
+#include "WTVerifyCellPhone.h"
+#include "testing/TradeAccountsTestSupport.h"
+#include "testing/TradeTabTestSupport.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/Application.h"
 #include "UIKit/EventDispatch.h"
@@ -207,6 +212,24 @@ class QuillonWindowTest : public ::testing::Test {
     if (!guide || !driver.tap(*guide)) return false;
     driver.advance(1);
     return !yrk::YRKIntroduceWindow::isIntroduceWindowShow();
+  }
+
+  // Lets time pass in tenths of a second on the program's clock (each also giving the servers a
+  // tenth of a real second) until `done` holds, at most `steps` times.
+  bool passUntil(const std::function<bool()>& done, int steps = 100) {
+    for (int i = 0; i < steps && !done(); ++i) {
+      driver.advance(0.1);
+      fnd::RunLoop::main().runUntil(done, 0.1);
+    }
+    return done();
+  }
+
+  // The device's token is known to this run's push service (the push module outlives a test).
+  bool pushRegistered() {
+    const auto tokens = peers.notifications().connectedTokens();
+    if (tokens.empty() || yrk::YRKApnsPushModule::sharedInstance().deviceToken() != tokens.back()) return false;
+    const auto device = peers.pushMessages().device(tokens.back());
+    return device && device->registered;
   }
 
   // The window checked against its golden picture (and written into the gallery folder).
@@ -521,18 +544,7 @@ TEST_F(QuillonWindowTest, APushedMessageReachesTheRunningProgramAndOpensItsPage)
   launch();
   ASSERT_TRUE(ready());
   auto& module = yrk::YRKApnsPushModule::sharedInstance();
-  auto registered = [&] {
-    // Known to this run's push service: the module itself outlives a test.
-    const auto tokens = peers.notifications().connectedTokens();
-    if (tokens.empty() || module.deviceToken() != tokens.back()) return false;
-    const auto device = peers.pushMessages().device(tokens.back());
-    return device && device->registered;
-  };
-  for (int i = 0; i < 300 && !registered(); ++i) {
-    driver.advance(0.1);
-    fnd::RunLoop::main().runUntil(registered, 0.1);
-  }
-  ASSERT_TRUE(registered()) << "the device's token is registered with the push service; the module holds \""
+  ASSERT_TRUE(passUntil([&] { return pushRegistered(); }, 300)) << "the device's token is registered with the push service; the module holds \""
                             << module.deviceToken() << "\", the notification service knows "
                             << fnd::json::write(fnd::Value([&] {
                                  fnd::Value all = fnd::Value::array();
@@ -540,13 +552,7 @@ TEST_F(QuillonWindowTest, APushedMessageReachesTheRunningProgramAndOpensItsPage)
                                  return all;
                                }()))
                             << ", registered with the push service: " << module.bRegistedPushService();
-  auto pass = [&](const std::function<bool()>& done) {
-    for (int i = 0; i < 100 && !done(); ++i) {
-      driver.advance(0.1);
-      fnd::RunLoop::main().runUntil(done, 0.1);
-    }
-    return done();
-  };
+  auto pass = [&](const std::function<bool()>& done) { return passUntil(done); };
 
   quillon::peers::PushMessageService::Message news;
   news.type = 2;
@@ -574,6 +580,62 @@ TEST_F(QuillonWindowTest, APushedMessageReachesTheRunningProgramAndOpensItsPage)
   ASSERT_TRUE(pass([&] { return app->applicationState() == ui::Application::State::Active; }));
   ASSERT_TRUE(pass([&] { return visiblePage() && visiblePage()->isKindOf("YRKCommonWebViewController"); }))
       << "a tapped notification with its address jumps without asking";
+}
+
+// A whole run at the most verbose level: the account login, a trade login with a lightning buy
+// and a pushed message. The log names none of the run's passwords, tokens, session ids or keys.
+TEST_F(QuillonWindowTest, AWholeRunAtTheMostVerboseLevelLogsNoSecret) {
+  yrk::test::LogCapture log;
+  struct TourOnly {
+    TourOnly() { setenv("QUILLON_TOUR_ONLY", "login,account-login,trade-lightning-buy", 1); }
+    ~TourOnly() { unsetenv("QUILLON_TOUR_ONLY"); }
+  } only;
+  // The trade login keeps the broker's phone, accounts and verification; a later test starts
+  // without them.
+  struct TradeStateCleared {
+    ~TradeStateCleared() {
+      yrk::WTVerifyCellPhone::setShared(nullptr);
+      yrk::trade_test::resetTradeState();
+      yrk::tradeaccounts_test::clearStore();
+    }
+  } cleared;
+  launch();
+  ASSERT_TRUE(ready());
+  registerTourSteps();
+  QuillonTourWalker walker(delegate);
+  const auto results = walkTour(walker, 20, [](size_t, const TourStepResult&) { return true; });
+  ASSERT_EQ(results.size(), 3u);
+  for (const auto& result : results) EXPECT_TRUE(result.ok()) << result.name << ": " << result.missing;
+  ASSERT_TRUE(passUntil([&] { return pushRegistered(); }, 300));
+  quillon::peers::PushMessageService::Message news;
+  news.type = 2;
+  news.text = "成交回报已送达";
+  EXPECT_EQ(peers.pushMessages().send(news).devices, 1u);
+  ASSERT_TRUE(passUntil([] { return ui::test::find(Query::withText("推送通知")) != nullptr; }));
+
+  const auto& user = yrk::DLUserManagement::sharedDLUserManagement();
+  const std::string logged = log.text();
+  ASSERT_NE(logged.find("[DEBUG]"), std::string::npos) << "the run logged at the most verbose level";
+  struct Secret {
+    const char* what;
+    std::string value;
+  };
+  const Secret secrets[] = {
+      {"account password", "Quill@2025"},
+      {"trade password", "111111"},
+      {"communication password", "246810"},
+      {"market session id", user.sessionId() ? std::to_string(user.sessionId()) : std::string()},
+      {"browser token", user.browserValidToken().value_or("")},
+      {"device token", yrk::YRKApnsPushModule::sharedInstance().deviceToken()},
+      {"trade session id", peers.trade().gateway().lastSessionId()},
+      {"account key", yrk::DLUserManagement::aesStableKey()},
+  };
+  for (const Secret& secret : secrets) {
+    ASSERT_FALSE(secret.value.empty()) << "the run had no " << secret.what;
+    const size_t at = logged.find(secret.value);
+    EXPECT_EQ(at, std::string::npos) << secret.what << " logged: ..."
+                                     << logged.substr(at == std::string::npos ? 0 : (at < 300 ? 0 : at - 300), 600);
+  }
 }
 
 // The tour walks every registered step: each shows its real page (a placeholder only of a page

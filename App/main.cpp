@@ -491,12 +491,15 @@ void useBrowserEngine(const Arguments& args, bool windowed) {
     std::fprintf(stderr, "Quillon: the browser engine needs a display; pages run without it\n");
     return;
   }
+  static const auto dataFolder = [] { return fnd::Sandbox::library() + "/WebData"; };
   ui::WebEngine::setScriptingEngineFactory([certificate = args.loopbackCertificate] {
     ui::BrowserWebEngine::Options options;
-    options.dataFolder = fnd::Sandbox::library() + "/WebData";
+    options.dataFolder = dataFolder();
     if (!certificate.empty()) options.acceptedCertificates.push_back({certificate, "127.0.0.1"});
     return std::make_unique<ui::BrowserWebEngine>(options);
   });
+  // A logout takes the pages' cookies and storage with it.
+  ui::WebEngine::setWebsiteDataRemover([] { ui::BrowserWebEngine::removeWebsiteData(dataFolder()); });
 #else
   (void)args;
   (void)windowed;

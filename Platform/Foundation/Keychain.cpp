@@ -185,14 +185,34 @@ std::string Keychain::folder() const {
 std::string Keychain::storePath() const { return fs::joinPath(folder(), "keychain.db"); }
 
 bool Keychain::useSecretServiceWhenAvailable() {
-  if (!keychain_secret::available()) return false;
-  secret_ = true;
+  return keychain_secret::available() && moveItemsTo(keychain_secret::store());
+}
+
+bool Keychain::moveItemsTo(KeychainStore& store) {
+  const std::string root = Sandbox::root();
+  const int32_t status = modify(folder(), [&](Items& items) {
+    std::vector<ItemKey> copied;
+    for (const auto& [key, content] : items) {
+      if (store.set(root, key.first, key.second, content) != Success) {
+        for (const ItemKey& done : copied) store.remove(root, done.first, done.second);
+        return static_cast<int32_t>(IOError);
+      }
+      copied.push_back(key);
+    }
+    items.clear();
+    return static_cast<int32_t>(Success);
+  });
+  if (status != Success) {
+    std::fprintf(stderr, "Keychain: the items stay in %s\n", storePath().c_str());
+    return false;
+  }
+  store_ = &store;
   return true;
 }
 
 int32_t Keychain::setData(const std::string& service, const std::string& account, const Bytes& data) {
   if (refusesWrites_) return NotAvailable;
-  if (secret_) return keychain_secret::set(Sandbox::root(), service, account, data);
+  if (KeychainStore* store = store_) return store->set(Sandbox::root(), service, account, data);
   return modify(folder(), [&](Items& items) {
     items[{service, account}] = data;
     return static_cast<int32_t>(Success);
@@ -205,7 +225,7 @@ int32_t Keychain::setString(const std::string& service, const std::string& accou
 
 std::optional<Bytes> Keychain::data(const std::string& service, const std::string& account,
                                     int32_t* status) const {
-  if (secret_) return keychain_secret::get(Sandbox::root(), service, account, status);
+  if (KeychainStore* store = store_) return store->get(Sandbox::root(), service, account, status);
   const std::string dir = folder();
   int32_t result = ItemNotFound;
   std::optional<Bytes> out;
@@ -232,23 +252,35 @@ std::optional<std::string> Keychain::string(const std::string& service, const st
 
 int32_t Keychain::remove(const std::string& service, const std::string& account) {
   if (refusesWrites_) return NotAvailable;
-  if (secret_) return keychain_secret::remove(Sandbox::root(), service, account);
-  return modify(folder(), [&](Items& items) {
-    return static_cast<int32_t>(items.erase({service, account}) ? Success : ItemNotFound);
-  });
+  auto fromFile = [&] {
+    return modify(folder(), [&](Items& items) {
+      return static_cast<int32_t>(items.erase({service, account}) ? Success : ItemNotFound);
+    });
+  };
+  KeychainStore* store = store_;
+  if (!store) return fromFile();
+  const int32_t status = store->remove(Sandbox::root(), service, account);
+  if (fs::exists(storePath()) && fromFile() == Success && status == ItemNotFound) return Success;
+  return status;
 }
 
 int32_t Keychain::removeAll() {
   if (refusesWrites_) return NotAvailable;
-  if (secret_) return keychain_secret::removeAll(Sandbox::root());
-  return modify(folder(), [](Items& items) {
-    items.clear();
-    return static_cast<int32_t>(Success);
-  });
+  auto fromFile = [&] {
+    return modify(folder(), [](Items& items) {
+      items.clear();
+      return static_cast<int32_t>(Success);
+    });
+  };
+  KeychainStore* store = store_;
+  if (!store) return fromFile();
+  const int32_t status = store->removeAll(Sandbox::root());
+  if (fs::exists(storePath())) fromFile();
+  return status;
 }
 
 std::vector<std::pair<std::string, std::string>> Keychain::itemKeys() const {
-  if (secret_) return keychain_secret::keys(Sandbox::root());
+  if (KeychainStore* store = store_) return store->keys(Sandbox::root());
   std::vector<std::pair<std::string, std::string>> keys;
   const std::string dir = folder();
   if (!fs::isDirectory(dir)) return keys;

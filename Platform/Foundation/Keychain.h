@@ -12,7 +12,14 @@
 // items there (useSecretServiceWhenAvailable), where the session's keyring keeps them encrypted.
 // Items are then found by (sandbox root, service, account), so data folders stay apart. Only the
 // program does this, once at start, and only when a session bus is there and the service answers;
-// tests never do (their items stay in their sandbox's file).
+// tests never do (their items stay in their sandbox's file, or go to a store of their own through
+// moveItemsTo).
+//
+// Moving is all or nothing: every item of the file is copied to the store, then the file is
+// emptied; when the store refuses one, the copies made are removed again and the keychain stays
+// on its file. So no credential is left behind in the file where a logout would not reach it. A
+// keychain on a store still removes an item from the file too when the file holds it (written
+// there by an instance that has not moved).
 //
 // Item contents are never logged, printed or put into error texts.
 //
@@ -29,6 +36,21 @@
 #include "Foundation/Value.h"
 
 namespace fnd {
+
+// Where a keychain's items live instead of its file: the desktop's Secret Service, or a test's
+// own. Items are found by (sandbox root, service, account); every call answers a Keychain status.
+class KeychainStore {
+ public:
+  virtual ~KeychainStore() = default;
+  virtual int32_t set(const std::string& root, const std::string& service, const std::string& account,
+                      const Bytes& data) = 0;
+  virtual std::optional<Bytes> get(const std::string& root, const std::string& service, const std::string& account,
+                                   int32_t* status) = 0;
+  virtual int32_t remove(const std::string& root, const std::string& service, const std::string& account) = 0;
+  virtual int32_t removeAll(const std::string& root) = 0;
+  // (service, account) of every item under `root`, sorted.
+  virtual std::vector<std::pair<std::string, std::string>> keys(const std::string& root) = 0;
+};
 
 class Keychain {
  public:
@@ -72,19 +94,25 @@ class Keychain {
   std::string storePath() const;
 
   // Moves this keychain to the desktop's Secret Service when the build has libsecret and the
-  // session offers the service; answers whether it did. Items in the file stay there.
+  // session offers the service; answers whether it did (see above).
   bool useSecretServiceWhenAvailable();
-  bool usesSecretService() const { return secret_.load(); }
+  // Moves this keychain's items to `store` (which outlives the keychain) and keeps them there
+  // from now on; false, and nothing changed, when the store refuses an item or the file cannot
+  // be read or emptied.
+  bool moveItemsTo(KeychainStore& store);
+  bool usesSecretService() const { return store_.load() != nullptr; }
 
  private:
   std::string folder_;  // empty: the sandbox root's Keychain folder
   std::atomic<bool> refusesWrites_{false};
-  std::atomic<bool> secret_{false};
+  std::atomic<KeychainStore*> store_{nullptr};
 };
 
 // The Secret Service store (KeychainSecretService.cpp); every call answers a Keychain status.
 namespace keychain_secret {
 bool available();
+// The store over the calls below.
+KeychainStore& store();
 int32_t set(const std::string& root, const std::string& service, const std::string& account, const Bytes& data);
 std::optional<Bytes> get(const std::string& root, const std::string& service, const std::string& account, int32_t* status);
 int32_t remove(const std::string& root, const std::string& service, const std::string& account);

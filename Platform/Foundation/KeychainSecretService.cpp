@@ -130,4 +130,32 @@ std::vector<std::pair<std::string, std::string>> keys(const std::string&) { retu
 
 #endif
 
+namespace KeychainSecretService_store {
+
+class SecretServiceStore : public KeychainStore {
+ public:
+  int32_t set(const std::string& root, const std::string& service, const std::string& account,
+              const Bytes& data) override {
+    return keychain_secret::set(root, service, account, data);
+  }
+  std::optional<Bytes> get(const std::string& root, const std::string& service, const std::string& account,
+                           int32_t* status) override {
+    return keychain_secret::get(root, service, account, status);
+  }
+  int32_t remove(const std::string& root, const std::string& service, const std::string& account) override {
+    return keychain_secret::remove(root, service, account);
+  }
+  int32_t removeAll(const std::string& root) override { return keychain_secret::removeAll(root); }
+  std::vector<std::pair<std::string, std::string>> keys(const std::string& root) override {
+    return keychain_secret::keys(root);
+  }
+};
+
+}  // namespace KeychainSecretService_store
+
+KeychainStore& store() {
+  static auto* secretService = new KeychainSecretService_store::SecretServiceStore();  // kept for the whole run
+  return *secretService;
+}
+
 }  // namespace fnd::keychain_secret

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <thread>
 #include <vector>
 
@@ -111,6 +114,77 @@ TEST_F(KeychainTest, ConcurrentWritersLoseNothing) {
   }
   for (auto& th : threads) th.join();
   EXPECT_EQ(Keychain(folder_).itemKeys().size(), 4u * kPerThread);
+}
+
+// A store in memory standing for the desktop's Secret Service; it may refuse one item.
+class MemoryStore : public fnd::KeychainStore {
+ public:
+  using Key = std::tuple<std::string, std::string, std::string>;
+  std::map<Key, fnd::Bytes> items;
+  std::string refusedAccount;
+
+  int32_t set(const std::string& root, const std::string& service, const std::string& account,
+              const fnd::Bytes& data) override {
+    if (account == refusedAccount) return Keychain::IOError;
+    items[{root, service, account}] = data;
+    return Keychain::Success;
+  }
+  std::optional<fnd::Bytes> get(const std::string& root, const std::string& service, const std::string& account,
+                                int32_t* status) override {
+    auto it = items.find({root, service, account});
+    if (status) *status = it == items.end() ? Keychain::ItemNotFound : Keychain::Success;
+    return it == items.end() ? std::nullopt : std::optional<fnd::Bytes>(it->second);
+  }
+  int32_t remove(const std::string& root, const std::string& service, const std::string& account) override {
+    return items.erase({root, service, account}) ? Keychain::Success : Keychain::ItemNotFound;
+  }
+  int32_t removeAll(const std::string& root) override {
+    std::erase_if(items, [&](const auto& item) { return std::get<0>(item.first) == root; });
+    return Keychain::Success;
+  }
+  std::vector<std::pair<std::string, std::string>> keys(const std::string& root) override {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& [key, content] : items)
+      if (std::get<0>(key) == root) out.emplace_back(std::get<1>(key), std::get<2>(key));
+    return out;
+  }
+};
+
+// Moving to the store takes every item out of the file, so that a logout on the store leaves no
+// credential behind; a store that refuses an item gets none and the keychain stays on its file.
+TEST_F(KeychainTest, MovingToAStoreEmptiesTheFileOrChangesNothing) {
+  using Keys = std::vector<std::pair<std::string, std::string>>;
+  const std::string root = fnd::Sandbox::root();
+  {
+    Keychain k(folder_);
+    ASSERT_EQ(k.setString("svc.username", "acct", "alice"), Keychain::Success);
+    ASSERT_EQ(k.setString("svc.userpwd", "acct", "pa55word"), Keychain::Success);
+    MemoryStore refusing;
+    refusing.refusedAccount = "acct";
+    EXPECT_FALSE(k.moveItemsTo(refusing));
+    EXPECT_TRUE(refusing.items.empty());
+    EXPECT_FALSE(k.usesSecretService());
+    EXPECT_EQ(k.string("svc.userpwd", "acct"), "pa55word");
+  }
+
+  MemoryStore store;
+  Keychain k(folder_);
+  ASSERT_TRUE(k.moveItemsTo(store));
+  EXPECT_TRUE(k.usesSecretService());
+  EXPECT_TRUE(Keychain(folder_).itemKeys().empty()) << "the file keeps no item";
+  const fnd::Bytes onDisk = fs::readFile(k.storePath()).value_or(fnd::Bytes{});
+  EXPECT_EQ(std::string(onDisk.begin(), onDisk.end()).find("pa55word"), std::string::npos);
+  EXPECT_EQ(k.itemKeys(), (Keys{{"svc.username", "acct"}, {"svc.userpwd", "acct"}}));
+  EXPECT_EQ(k.string("svc.userpwd", "acct"), "pa55word");
+  EXPECT_EQ(store.items.count({root, "svc.userpwd", "acct"}), 1u);
+
+  // An instance that never moved writes the file; the moved keychain's removal reaches it too.
+  ASSERT_EQ(Keychain(folder_).setString("svc.userpwd", "acct", "later"), Keychain::Success);
+  EXPECT_EQ(k.remove("svc.userpwd", "acct"), Keychain::Success);
+  EXPECT_TRUE(Keychain(folder_).itemKeys().empty());
+  EXPECT_EQ(k.string("svc.userpwd", "acct"), std::nullopt);
+  EXPECT_EQ(k.removeAll(), Keychain::Success);
+  EXPECT_TRUE(store.items.empty());
 }
 
 TEST(KeychainShared, LivesUnderTheSandboxRoot) {

@@ -1,9 +1,12 @@
 #include "Foundation/Sandbox.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -12,6 +15,8 @@
 
 namespace fnd {
 namespace {
+
+constexpr unsigned kRootMode = 0700;
 
 std::mutex g_mutex;
 std::optional<std::string> g_root;
@@ -56,16 +61,41 @@ std::string ensured(std::string path) {
   return path;
 }
 
+// Answers the root after making sure it exists and only its owner may enter it: it holds the
+// user's broker and phone lists, messages and logs. Missing parents are made as usual; a root
+// that others may enter (made by an earlier version) is narrowed when it is first resolved
+// (`resolved`).
+std::string ensuredRoot(std::string root, bool resolved) {
+  std::string error;
+  if (!fs::isDirectory(root)) {
+    resolved = true;
+    const std::string parent = std::filesystem::path(root).parent_path().string();
+    if (!parent.empty() && !fs::createDirectories(parent, fs::kDefaultFolderMode, &error))
+      std::fprintf(stderr, "Sandbox: %s\n", error.c_str());
+    else if (!fs::createDirectories(root, kRootMode, &error))
+      std::fprintf(stderr, "Sandbox: %s\n", error.c_str());
+  }
+  struct stat st {};
+  if (resolved && ::stat(root.c_str(), &st) == 0 && (st.st_mode & 077) != 0 &&
+      ::chmod(root.c_str(), st.st_mode & kRootMode) != 0)
+    std::fprintf(stderr, "Sandbox: cannot make %s private: %s\n", root.c_str(), std::strerror(errno));
+  return root;
+}
+
 }  // namespace
 
 std::string Sandbox::root() {
   std::string root;
+  bool resolved = false;
   {
     std::lock_guard lock(g_mutex);
-    if (!g_root) g_root = resolveRoot();
+    if (!g_root) {
+      g_root = resolveRoot();
+      resolved = true;
+    }
     root = *g_root;
   }
-  return ensured(std::move(root));
+  return ensuredRoot(std::move(root), resolved);
 }
 
 std::string Sandbox::documents() { return ensured(fs::joinPath(root(), "Documents")); }

@@ -13,6 +13,9 @@
 // call reset(). Each accessor creates its folder (with parents) when it is missing, so a caller
 // can write into the answer at once; when creation fails the path is still answered and the
 // caller's write fails with its own error.
+//
+// The root is private to its owner (mode 0700, whatever the files below it have): made so, and
+// narrowed when it is resolved if others may enter it.
 
 #include <optional>
 #include <string>

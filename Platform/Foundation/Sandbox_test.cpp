@@ -1,6 +1,7 @@
 #include "Foundation/Sandbox.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <map>
@@ -71,6 +72,25 @@ TEST(Sandbox, FoldersLiveUnderQuillonHomeAndAreCreatedOnFirstUse) {
   // A folder removed behind the sandbox's back comes back on the next ask.
   ASSERT_TRUE(fs::remove(home + "/Documents"));
   EXPECT_TRUE(fs::isDirectory(Sandbox::documents()));
+}
+
+// Others can read nothing of the data folder: a new root is made 0700, one left wider by an
+// earlier run is narrowed at the next start.
+TEST(Sandbox, RootIsPrivateToItsOwner) {
+  ScopedEnv env;
+  const std::string base = freshFolder("private");
+  ::chmod(base.c_str(), 0755);
+  const std::string fresh = base + "/made/here";
+  env.set("QUILLON_HOME", fresh);
+  EXPECT_EQ(Sandbox::root(), fresh);
+  EXPECT_EQ(fs::attributes(fresh)->mode, 0700u);
+  EXPECT_EQ(fs::attributes(base + "/made")->mode & 0755u, 0755u) << "parents are made as usual";
+
+  const std::string earlier = base + "/earlier";
+  ASSERT_TRUE(fs::createDirectories(earlier, 0755));
+  env.set("QUILLON_HOME", earlier);
+  EXPECT_EQ(Sandbox::root(), earlier);
+  EXPECT_EQ(fs::attributes(earlier)->mode, 0700u);
 }
 
 TEST(Sandbox, RootFallsBackToXdgDataHomeThenToHome) {

@@ -142,6 +142,23 @@ void WebEngine::setScriptingEngineFactory(std::function<std::unique_ptr<WebEngin
   web_engine_detail::scriptingFactory() = std::move(factory);
 }
 
+// --- WebEngine: website data
+
+namespace web_engine_detail {
+std::function<void()>& websiteDataRemover() {
+  static std::function<void()> remover;
+  return remover;
+}
+}  // namespace web_engine_detail
+
+void WebEngine::removeWebsiteData() {
+  if (auto& remover = web_engine_detail::websiteDataRemover()) remover();
+}
+
+void WebEngine::setWebsiteDataRemover(std::function<void()> remover) {
+  web_engine_detail::websiteDataRemover() = std::move(remover);
+}
+
 // --- WebEngine: protocol handlers
 
 void WebEngine::registerProtocolHandler(const std::shared_ptr<URLProtocolHandler>& handler) {

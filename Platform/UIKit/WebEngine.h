@@ -203,6 +203,13 @@ class WebEngine {
   // Installs the factory (null: back to the headless engine).
   static void setScriptingEngineFactory(std::function<std::unique_ptr<WebEngine>()> factory);
 
+  // --- Website data (process-wide, main thread)
+  // Removes what pages have kept (cookies, local storage, caches) through the installed remover
+  // (the window installs the browser engine's, beside its factory); the headless engine keeps
+  // none, so without a remover nothing happens. A logout asks for it.
+  static void removeWebsiteData();
+  static void setWebsiteDataRemover(std::function<void()> remover);
+
   // --- Request interception (process-wide, main thread)
   static void registerProtocolHandler(const std::shared_ptr<URLProtocolHandler>& handler);
   static void unregisterProtocolHandler(const std::shared_ptr<URLProtocolHandler>& handler);

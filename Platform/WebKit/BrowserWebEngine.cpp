@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "Foundation/Dispatch.h"
 #include "Graphics/Context.h"
@@ -46,6 +48,24 @@ bool gtkStarted() {
     return gtk_init_check(nullptr, nullptr) != FALSE;
   }();
   return started;
+}
+
+// The website data managers of the engines alive, with their data folders.
+std::vector<std::pair<std::string, WebKitWebsiteDataManager*>>& liveDataManagers() {
+  static std::vector<std::pair<std::string, WebKitWebsiteDataManager*>> managers;
+  return managers;
+}
+
+WebKitWebsiteDataManager* newDataManager(const std::filesystem::path& root) {
+  std::error_code ec;
+  std::filesystem::create_directories(root / "data", ec);
+  std::filesystem::create_directories(root / "cache", ec);
+  auto* data = webkit_website_data_manager_new("base-data-directory", (root / "data").c_str(), "base-cache-directory",
+                                               (root / "cache").c_str(), nullptr);
+  webkit_cookie_manager_set_persistent_storage(webkit_website_data_manager_get_cookie_manager(data),
+                                               (root / "data" / "cookies.sqlite").c_str(),
+                                               WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+  return data;
 }
 
 }  // namespace browser_web_engine_detail
@@ -303,16 +323,8 @@ BrowserWebEngine::BrowserWebEngine(Options options) : impl_(std::make_unique<Imp
   impl_->owner = this;
   impl_->options = std::move(options);
   bwe::gtkStarted();
-  namespace fs = std::filesystem;
-  const fs::path root = fs::path(impl_->options.dataFolder) / "WebKit";
-  std::error_code ec;
-  fs::create_directories(root / "data", ec);
-  fs::create_directories(root / "cache", ec);
-  impl_->data = webkit_website_data_manager_new("base-data-directory", (root / "data").c_str(), "base-cache-directory",
-                                                (root / "cache").c_str(), nullptr);
-  webkit_cookie_manager_set_persistent_storage(webkit_website_data_manager_get_cookie_manager(impl_->data),
-                                               (root / "data" / "cookies.sqlite").c_str(),
-                                               WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+  impl_->data = bwe::newDataManager(std::filesystem::path(impl_->options.dataFolder) / "WebKit");
+  bwe::liveDataManagers().emplace_back(impl_->options.dataFolder, impl_->data);
   impl_->context = webkit_web_context_new_with_website_data_manager(impl_->data);
   webkit_web_context_set_cache_model(impl_->context, WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
   for (const auto& scheme : impl_->options.appSchemes) {
@@ -362,6 +374,7 @@ void BrowserWebEngine::keepPumping() {
 }
 
 BrowserWebEngine::~BrowserWebEngine() {
+  std::erase_if(bwe::liveDataManagers(), [this](const auto& live) { return live.second == impl_->data; });
   impl_->alive.reset();
   impl_->cancelTimeout();
   g_signal_handlers_disconnect_by_data(impl_->view, impl_.get());
@@ -369,6 +382,37 @@ BrowserWebEngine::~BrowserWebEngine() {
   gtk_widget_destroy(impl_->window);
   g_object_unref(impl_->context);
   g_object_unref(impl_->data);
+}
+
+void BrowserWebEngine::removeWebsiteData(const std::string& dataFolder, std::function<void(bool)> done) {
+  struct Removal {
+    std::vector<WebKitWebsiteDataManager*> managers;
+    size_t pending = 0;
+    bool removed = true;
+    std::function<void(bool)> done;
+    static void cleared(GObject* source, GAsyncResult* result, gpointer data) {
+      auto* removal = static_cast<Removal*>(data);
+      GError* error = nullptr;
+      if (!webkit_website_data_manager_clear_finish(WEBKIT_WEBSITE_DATA_MANAGER(source), result, &error)) {
+        removal->removed = false;
+        g_clear_error(&error);
+      }
+      if (--removal->pending > 0) return;
+      for (auto* manager : removal->managers) g_object_unref(manager);
+      if (removal->done) removal->done(removal->removed);
+      delete removal;
+    }
+  };
+  bwe::gtkStarted();
+  auto* removal = new Removal{{}, 0, true, std::move(done)};
+  for (const auto& [folder, manager] : bwe::liveDataManagers())
+    if (folder == dataFolder) removal->managers.push_back(WEBKIT_WEBSITE_DATA_MANAGER(g_object_ref(manager)));
+  // No engine holds the folder's data now: a manager of its own removes it from disk.
+  if (removal->managers.empty()) removal->managers.push_back(bwe::newDataManager(std::filesystem::path(dataFolder) / "WebKit"));
+  removal->pending = removal->managers.size();
+  const auto managers = removal->managers;
+  for (auto* manager : managers)
+    webkit_website_data_manager_clear(manager, WEBKIT_WEBSITE_DATA_ALL, 0, nullptr, &Removal::cleared, removal);
 }
 
 bool BrowserWebEngine::isLoadableURL(const std::string& url) const {

@@ -22,6 +22,7 @@
 // the first engine); `isAvailable` says whether one can be made here.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -47,6 +48,11 @@ class BrowserWebEngine : public WebEngine {
 
   // True when GTK can start here (a display is reachable).
   static bool isAvailable();
+  // Removes every website data (cookies, local storage, databases, caches) kept below
+  // `dataFolder`: of the engines alive on that folder, whose pages then find none either, and
+  // on disk when none is. `done` runs on the main thread when the engine has finished (false
+  // when it could not remove something).
+  static void removeWebsiteData(const std::string& dataFolder, std::function<void(bool removed)> done = {});
   // Runs the pending GLib work of the main thread (engine events); answers whether any ran.
   static bool pumpEvents();
 

@@ -1,8 +1,8 @@
 // A loopback page in the real browser engine: it calls the bridge through an embedded frame, the
 // application answers through an evaluate call, a picture of the application's own scheme is
 // served by its interception handler, a refused navigation never reaches the server, file: never
-// loads, website data stays in the data folder, and a page that never answers is cut by its
-// time-out. Needs a display (CTest runs it under Xvfb).
+// loads, website data stays in the data folder (and goes when it is removed), and a page that
+// never answers is cut by its time-out. Needs a display (CTest runs it under Xvfb).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -229,6 +230,59 @@ TEST_F(BrowserEngineTest, APageThatNeverAnswersIsCutByItsTimeOut) {
   EXPECT_EQ(client.errors[0].code, kWebErrorTimedOut);
   EXPECT_FALSE(engine->isLoading());
   EXPECT_EQ(client.finished, 0);
+}
+
+// Removing the website data of a folder (a logout does) takes the cookies and the local storage
+// pages kept: from an engine alive on the folder, and from the disk for the next engine.
+TEST_F(BrowserEngineTest, RemovedWebsiteDataIsGoneForTheEngineAliveAndTheNext) {
+  // The page shows what it finds, then keeps a cookie and a stored value.
+  HttpServer site([](const HttpRequest&) {
+    HttpResponse response;
+    const std::string body = R"HTML(<html><body><script>
+document.title = "cookie=" + document.cookie + " stored=" + localStorage.getItem("k");
+document.cookie = "visit=1; max-age=3600";
+localStorage.setItem("k", "v");
+</script></body></html>)HTML";
+    response.headers.push_back({"Content-Type", "text/html; charset=utf-8"});
+    response.body.assign(body.begin(), body.end());
+    return response;
+  });
+  ASSERT_TRUE(site.start(0));
+  BrowserWebEngine::Options options;
+  options.dataFolder = (dataFolder / "removal").string();
+  const std::string nothingKept = "cookie= stored=null";
+  const std::string bothKept = "cookie=visit=1 stored=v";
+  // Each visit a fresh document (the query), so nothing comes from the page cache.
+  int visits = 0;
+  auto visit = [&](BrowserWebEngine& browser) {
+    Client visitor;
+    browser.setClient(&visitor);
+    URLRequest request;
+    request.url = site.baseUrl() + "/store?" + std::to_string(++visits);
+    browser.loadRequest(request);
+    const bool loaded = waitFor([&] { return visitor.finished >= 1 || !visitor.errors.empty(); });
+    const std::string title = loaded && visitor.errors.empty() ? browser.evaluateJavaScript("document.title") : "";
+    browser.setClient(nullptr);
+    return title;
+  };
+  auto remove = [&] {
+    std::optional<bool> removed;
+    BrowserWebEngine::removeWebsiteData(options.dataFolder, [&](bool ok) { removed = ok; });
+    return waitFor([&] { return removed.has_value(); }) && *removed;
+  };
+
+  auto alive = std::make_unique<BrowserWebEngine>(options);
+  EXPECT_EQ(visit(*alive), nothingKept);
+  ASSERT_EQ(visit(*alive), bothKept);
+  ASSERT_TRUE(remove());
+  EXPECT_EQ(visit(*alive), nothingKept) << "the engine alive on the folder keeps nothing";
+  ASSERT_EQ(visit(*alive), bothKept);
+  alive.reset();
+
+  ASSERT_TRUE(remove());
+  BrowserWebEngine next(options);
+  EXPECT_EQ(visit(next), nothingKept) << "nothing is left on disk";
+  site.stop();
 }
 
 // HTTPS: the launcher's certificate is accepted on its host when the options give it; without

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <memory_resource>
+#include <vector>
 
 namespace yrk {
 
@@ -147,6 +149,27 @@ bool CryptoPrimitives::constantTimeEquals(std::span<const uint8_t> a, std::span<
   if (a.size() != b.size()) return false;
   if (a.empty()) return true;
   return CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+fnd::Bytes CryptoPrimitives::md5OfSecrets(std::initializer_list<std::span<const uint8_t>> parts) {
+  size_t total = 0;
+  for (const auto& part : parts) total += part.size();
+  std::pmr::vector<uint8_t> joined(std::pmr::get_default_resource());
+  joined.reserve(total);
+  for (const auto& part : parts) joined.insert(joined.end(), part.begin(), part.end());
+  fnd::Bytes key = md5(joined);
+  if (!joined.empty()) OPENSSL_cleanse(joined.data(), joined.size());
+  return key;
+}
+
+void CryptoPrimitives::wipe(std::string& secret) {
+  if (!secret.empty()) OPENSSL_cleanse(secret.data(), secret.size());
+  secret.clear();
+}
+
+void CryptoPrimitives::wipe(fnd::Bytes& secret) {
+  if (!secret.empty()) OPENSSL_cleanse(secret.data(), secret.size());
+  secret.clear();
 }
 
 bool CryptoPrimitives::randomBytes(std::span<uint8_t> out) {

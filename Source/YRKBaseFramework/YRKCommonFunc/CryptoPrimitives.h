@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -49,6 +50,16 @@ class CryptoPrimitives {
 
   // HMAC (RFC 2104) of the data under the key, any key length (also empty).
   static fnd::Bytes hmac(DigestKind kind, std::span<const uint8_t> key, std::span<const uint8_t> data);
+
+  // The MD5 digest of the parts one after another, for a key derived from secrets. The joined
+  // bytes are held in memory of the default memory resource (std::pmr::get_default_resource())
+  // and overwritten before they are handed back to it, so no copy of the secrets outlives the
+  // call.
+  static fnd::Bytes md5OfSecrets(std::initializer_list<std::span<const uint8_t>> parts);
+
+  // Overwrites a secret's bytes (in a way the compiler keeps) and empties it.
+  static void wipe(std::string& secret);
+  static void wipe(fnd::Bytes& secret);
 
   // The UTF-8 bytes of a text, for the operations above.
   static std::span<const uint8_t> bytesOf(std::string_view text) {

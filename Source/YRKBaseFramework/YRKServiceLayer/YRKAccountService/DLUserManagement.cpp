@@ -20,6 +20,7 @@
 #include "MRDPackageData2986.h"
 #include "SystemInfoFunc.h"
 #include "UIKit/AlertView.h"
+#include "UIKit/WebEngine.h"
 #include "YRKAccountDataModule.h"
 #include "YRKAccountLinks.h"
 #include "YRKApnsPushModule.h"
@@ -386,12 +387,16 @@ void DLUserManagement::clearUserInfo() {
     std::lock_guard lock(mutex_);
     userAvator_ = defaultAvatar();
     realUserInfo_.removeAll();
-    aes32BitKey_.clear();
+    CryptoPrimitives::wipe(aes32BitKey_);
+    CryptoPrimitives::wipe(payPassword_);
   }
   keychainWrite(DLUMD::kItemUserName, "");
   keychainWrite(DLUMD::kItemPassword, "");
   keychainWrite(DLUMD::kItemAesKey, "");
   setPublicKeyVersion("0");
+  // The pages' cookies and storage belong to the user who leaves (the browser engine's data
+  // lives on the main thread).
+  fnd::DispatchQueue::mainQueue().async([] { ui::WebEngine::removeWebsiteData(); });
 }
 
 void DLUserManagement::forgetStoredPassword() {
@@ -535,7 +540,7 @@ void DLUserManagement::requestSessionId() {
                               auto self = weak.lock();
                               if (error || !session || !self) return;
                               self->setSessionId(session->sessionId());
-                              CMLOG(CMLogLevelInfo, "登录后获取sessionid成功:%ld", static_cast<long>(session->sessionId()));
+                              CMLOG(CMLogLevelInfo, "登录后获取sessionid成功");
                             });
 }
 
@@ -705,7 +710,7 @@ void DLUserManagement::saveAes32BitKeyToKeychain() { keychainWrite(DLUMD::kItemA
 // ---------------------------------------------------------------- account-error push
 
 void DLUserManagement::handleAccountErrorNotification() {
-  CMLOG(CMLogLevelWarn, "系统踢人:%ld", static_cast<long>(sessionId()));
+  CMLOG(CMLogLevelWarn, "系统踢人");
   clearUserInfo();
   std::weak_ptr<DLUserManagement> weak = std::static_pointer_cast<DLUserManagement>(shared_from_this());
   options_.showAlert("系统提示", "通讯异常，请重连！", [weak] {

@@ -175,7 +175,8 @@ class DLUserManagement : public fnd::Object {
   // notification arrives.
   void bindFetchTokenSuccessCallback(TokenCallback callback);
   // Logout: session 0, the logout notification, default avatar, empty record, the keychain
-  // items removed, no lottery key, key version "0".
+  // items removed, no lottery key, no pay password, key version "0", and (on the main queue)
+  // the browser's website data removed (ui::WebEngine::removeWebsiteData).
   void clearUserInfo();
   // Removes the stored password from the record and the keychain, keeping the user logged in
   // for this run (a password changed elsewhere: the next start asks for it).

@@ -7,6 +7,7 @@
 #include "Foundation/Keychain.h"
 #include "Graphics/Context.h"
 #include "MarketServer.h"
+#include "UIKit/WebEngine.h"
 #include "YRKMarketDataManagement.h"
 
 namespace yrk {
@@ -166,6 +167,32 @@ TEST_F(UserManagementTest, AFirstLoginFetchesSessionTokenReportCoinsLevelAndAvat
   EXPECT_EQ(net.peer.requests(2972, 151).size(), 2u);
 }
 
+// The market session id, the browser token and the password are never logged, at any level:
+// neither when the session id arrives after a login nor when a kick-out ends the session.
+TEST_F(UserManagementTest, SecretsOfALoginAndAKickOutStayOutOfTheLog) {
+  test::LogCapture log;
+  storeCredentials(kDemoName, kDemoPassword);
+  auto u = restart(true, true);
+  ASSERT_FALSE(login(kDemoName, kDemoPassword, fnd::Value::dictionary({{"ReLogin", false}})).error);
+  ASSERT_TRUE(test::waitUntil([&] { return u->sessionId() != 0 && u->browserValidToken(); }));
+  const std::string token = u->browserValidToken().value_or("");
+  ASSERT_GE(net.market.push(2907, {0}, false), 1u);
+  ASSERT_TRUE(test::waitUntil([&] { return !user->alerts.empty(); }));
+
+  const std::string logged = log.text();
+  EXPECT_NE(logged.find("登录后获取sessionid成功"), std::string::npos) << "that a session id came is logged";
+  EXPECT_NE(logged.find("系统踢人"), std::string::npos) << "the kick-out is logged";
+  const std::pair<const char*, std::string> secrets[] = {
+      {"session id", std::to_string(quillon::peers::MarketFixtures::kSessionId)},
+      {"browser token", token},
+      {"password", kDemoPassword},
+  };
+  for (const auto& [what, value] : secrets) {
+    ASSERT_FALSE(value.empty()) << what;
+    EXPECT_EQ(logged.find(value), std::string::npos) << what;
+  }
+}
+
 TEST_F(UserManagementTest, TheBrowserTokenServesForADayAndIsThenRenewed) {
   ASSERT_FALSE(login(kDemoName, kDemoPassword).error);
   DLUserManagement& u = *user->user;
@@ -186,6 +213,12 @@ TEST_F(UserManagementTest, LogoutTellsItsObserversFirstThenForgetsEverything) {
   DLUserManagement& u = *user->user;
   u.setAes32BitKey("lottery-key");
   u.saveAes32BitKeyToKeychain();
+  u.setPayPassword("135790");
+  int websiteDataRemovals = 0;
+  struct RemoverScope {
+    ~RemoverScope() { ui::WebEngine::setWebsiteDataRemover(nullptr); }
+  } removerScope;
+  ui::WebEngine::setWebsiteDataRemover([&] { ++websiteDataRemovals; });
   std::string seen;
   auto token = fnd::NotificationCenter::defaultCenter().addObserverForName(
       kUserLogoutSuccessNotification, nullptr, [&](const fnd::Notification&) { seen = DLUserManagement::sharedDLUserManagement().userName(); });
@@ -195,8 +228,10 @@ TEST_F(UserManagementTest, LogoutTellsItsObserversFirstThenForgetsEverything) {
   EXPECT_FALSE(u.isLogin());
   EXPECT_EQ(u.userInfoDic().count(), 0u);
   EXPECT_EQ(u.aes32BitKey(), "");
+  EXPECT_EQ(u.payPassword(), "");
   EXPECT_EQ(u.publicKeyVersion(), "0");
   EXPECT_TRUE(user->keychain->itemKeys().empty()) << "no credential is left behind, not even empty ones";
+  EXPECT_TRUE(test::waitUntil([&] { return websiteDataRemovals == 1; })) << "the pages' cookies and storage go too";
 }
 
 TEST_F(UserManagementTest, AnAccountErrorPushLogsOutWarnsAndReconnects) {

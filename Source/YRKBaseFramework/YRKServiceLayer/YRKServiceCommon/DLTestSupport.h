@@ -8,8 +8,10 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "CMLogMessage.h"
 #include "DLMsgCenter.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
@@ -62,6 +64,31 @@ class RecordingRouter : public DLMsgCenterDelegate {
  public:
   void notifyRequest(const fnd::Value& msg) override { requests.add(msg); }
   Recorder requests;
+};
+
+// Everything logged at every level while it lives; the threshold and sink are put back after.
+class LogCapture {
+ public:
+  LogCapture() : level_(CMLogGetLevel()) {
+    CMLogSetLevel(CMLogLevelAll);
+    CMLogSetSink([this](std::string_view block) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      text_.append(block);
+    });
+  }
+  ~LogCapture() {
+    CMLogSetSink(nullptr);
+    CMLogSetLevel(level_);
+  }
+  std::string text() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return text_;
+  }
+
+ private:
+  int64_t level_;
+  mutable std::mutex mutex_;
+  std::string text_;
 };
 
 // Counts posts of one platform notification (on any thread) for the lifetime of the object.

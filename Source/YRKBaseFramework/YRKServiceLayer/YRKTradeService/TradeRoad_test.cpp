@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <memory_resource>
 #include <set>
 #include <sstream>
 
@@ -447,6 +450,43 @@ TEST_F(TradeRoadTest, AccountAnalysisConnectionRunsEThenZeroAndReadsGb18030InEve
   for (const auto& c : road->gateway.checks()) es += c.packageType == 14;
   EXPECT_EQ(es, 1u);
   expectGatewayChecksPassed();
+}
+
+// The default memory resource for the test's life, watching what is handed back to it: a
+// block that still holds a byte other than zero held a secret nobody wiped.
+class WipeWatchingResource : public std::pmr::memory_resource {
+ public:
+  WipeWatchingResource() : before_(std::pmr::set_default_resource(this)) {}
+  ~WipeWatchingResource() override { std::pmr::set_default_resource(before_); }
+  size_t returned() const { return returned_.load(); }
+  size_t returnedUnwiped() const { return unwiped_.load(); }
+
+ private:
+  void* do_allocate(size_t bytes, size_t alignment) override { return before_->allocate(bytes, alignment); }
+  void do_deallocate(void* p, size_t bytes, size_t alignment) override {
+    const auto* b = static_cast<const uint8_t*>(p);
+    ++returned_;
+    if (std::any_of(b, b + bytes, [](uint8_t v) { return v != 0; })) ++unwiped_;
+    before_->deallocate(p, bytes, alignment);
+  }
+  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+  std::pmr::memory_resource* before_;
+  std::atomic<size_t> returned_{0}, unwiped_{0};
+};
+
+// Both session keys (the main connection's after D, the account analysis's after 0) are digests
+// of secrets joined together; the joined bytes are wiped before their memory goes back.
+TEST_F(TradeRoadTest, SessionKeyDerivationsLeaveNoCopyOfTheirSecrets) {
+  ASSERT_TRUE(road->connectMain());
+  WipeWatchingResource watching;
+  auto verified = road->verify("回环证券", "13800138000", "246810");
+  ASSERT_TRUE(verified && verified->result == 0);
+  auto& analysis = road->analysis();
+  analysis.startSession(fnd::Value::array({road->gateway.analysisServerEntry()}));
+  ASSERT_TRUE(road->advanceUntil([&] { return analysis.loginStatus() == 2; }));
+  EXPECT_GE(watching.returned(), 2u) << "each derivation joins its secrets in memory of the default resource";
+  EXPECT_EQ(watching.returnedUnwiped(), 0u);
 }
 
 TEST_F(TradeRoadTest, AnUntrustedGatewayCertificateEndsTheHandshake) {

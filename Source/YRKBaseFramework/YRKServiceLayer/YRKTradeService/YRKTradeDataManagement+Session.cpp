@@ -451,11 +451,7 @@ std::shared_ptr<TRDPackageDataDProtocol> YRKTradeDataManagement::_parseDProtocol
   session_->seqNumber = intAt(body, 33);
   reply->crc = intAt(body, 37);
   reply->isnoyyb = intAt(body, 41);
-  Bytes material(challenge.begin(), challenge.end());
-  material.insert(material.end(), session_->verifyCodeData.begin(), session_->verifyCodeData.end());
-  material.insert(material.end(), session_->randStringData.begin(), session_->randStringData.end());
-  Bytes key = Crypto::md5(material);
-  OPENSSL_cleanse(material.data(), material.size());
+  Bytes key = Crypto::md5OfSecrets({challenge, session_->verifyCodeData, session_->randStringData});
   auto opened = Crypto::aes(Crypto::AESOperation::Decrypt, sealed, key, {}, Crypto::kECBMode);
   if (opened && Crypto::constantTimeEquals(*opened, challenge)) {
     session_->wipeKey();
@@ -503,9 +499,10 @@ std::shared_ptr<TRDPackageData0Protocol> YRKTradeDataManagement::_parse0Protocol
   const bool hasFields = fields.count() > 0 && !(fields.count() == 1 && fields[0].str().empty());
   // The IV needs 12 bytes of the server random after its fourth: a shorter one gives no key.
   if (hasFields && session_->serverRandomString.size() >= 16) {
-    const std::string material = session_->clientRandomString + session_->passwordFactor + session_->serverRandomString;
     session_->wipeKey();
-    session_->aesPrivatePwd = Crypto::md5(Crypto::bytesOf(material));
+    session_->aesPrivatePwd = Crypto::md5OfSecrets({Crypto::bytesOf(session_->clientRandomString),
+                                                    Crypto::bytesOf(session_->passwordFactor),
+                                                    Crypto::bytesOf(session_->serverRandomString)});
   } else {
     CMLOG(CMLogLevelWarn, "握手应答不完整, 没有会话密钥");
   }

@@ -6,8 +6,7 @@
 #include <optional>
 #include <string>
 
-#include <openssl/crypto.h>
-
+#include "CryptoPrimitives.h"
 #include "Foundation/Value.h"
 #include "YRKTradeDataManagement.h"
 
@@ -28,14 +27,8 @@ struct YRKTradeDataManagement::Session {
   std::string passwordFactor;
   std::string serverRandomString;
 
-  static void wipe(fnd::Bytes& b) {
-    if (!b.empty()) OPENSSL_cleanse(b.data(), b.size());
-    b.clear();
-  }
-  static void wipe(std::string& s) {
-    if (!s.empty()) OPENSSL_cleanse(s.data(), s.size());
-    s.clear();
-  }
+  static void wipe(fnd::Bytes& b) { CryptoPrimitives::wipe(b); }
+  static void wipe(std::string& s) { CryptoPrimitives::wipe(s); }
   void wipeKey() {
     if (aesPrivatePwd) wipe(*aesPrivatePwd);
     aesPrivatePwd.reset();

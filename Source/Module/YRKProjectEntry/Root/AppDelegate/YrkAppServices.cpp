@@ -127,7 +127,7 @@ void YrkRemotePush::registerForRemoteNotifications(ui::Application& app, int64_t
 // ---- other features ----
 
 void YrkAppFeatures::registerWeibo(const std::string& appKey) {
-  CMLOG(CMLogLevelDebug, "Weibo client: %@", appKey);
+  CMLOG(CMLogLevelDebug, "Weibo client registered");
   sdk::WeiboSDK::registerApp(appKey);
   // The share kit reaches its application's stand-in on the configured loopback server.
   sdk::WeiboSDK::setApplicationServer(YRKAccountLinks::vendorKitServer());

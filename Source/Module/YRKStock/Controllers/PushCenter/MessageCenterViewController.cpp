@@ -122,7 +122,7 @@ std::string MessageCenterViewController::rowTime(int64_t pushTime) {
 }
 
 void MessageCenterViewController::requestAllTypeTop1Message() {
-  CMLOG(CMLogLevelInfo, "----3001 519 token is:%@", YRKAppContext::sharedInstance().deviceToken());
+  CMLOG(CMLogLevelInfo, "----3001 519 token %@", YRKAppContext::sharedInstance().deviceToken().empty() ? "未获取" : "已获取");
   std::weak_ptr<MessageCenterViewController> weak = sharedAs<MessageCenterViewController>();
   socketRequest_->sendRequestIsSubReqCompletionSuccessFailure(
       PushCenterRequests::latestOfEachType(), true, [](const fnd::Value&) {},

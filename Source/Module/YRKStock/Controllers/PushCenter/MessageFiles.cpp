@@ -4,7 +4,9 @@
 #include "CommonFileFunc.h"
 #include "Foundation/FileSystem.h"
 #include "Foundation/Json.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/Text.h"
+#include "YRKAccountNotifications.h"
 
 #include <cstdlib>
 
@@ -120,6 +122,18 @@ std::vector<MessageItemPtr> readMessages(int32_t type) {
 
 bool writeMessages(int32_t type, const std::vector<MessageItemPtr>& messages) {
   return MF::writeArray(fileNameForType(type), messagesArray(messages));
+}
+
+void removeAll() {
+  fnd::fs::remove(pathOf(kCentreFile));
+  // Types 0 to 3 have files of their own; 4 stands for every other type.
+  for (int32_t type = 0; type <= 4; ++type) fnd::fs::remove(pathOf(fileNameForType(type)));
+}
+
+void removeAtEveryLogout() {
+  static const auto observer = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      kUserLogoutSuccessNotification, nullptr, [](const fnd::Notification&) { removeAll(); });
+  (void)observer;
 }
 
 }  // namespace yrk::MessageFiles

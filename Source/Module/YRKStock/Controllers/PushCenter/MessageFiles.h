@@ -13,6 +13,7 @@
 // "msgid" and "msgtype" by their integer value, the flags by their boolean value and the texts as
 // they are. A file that is missing, unreadable, not JSON or not an array reads as no rows; a
 // damaged entry reads with whatever it holds. Files are written pretty-printed and atomically.
+// A logout removes them all (removeAtEveryLogout).
 //
 // Stateless; callable from any thread.
 
@@ -35,6 +36,13 @@ bool writeCentre(const std::vector<MessageItemPtr>& rows);
 
 std::vector<MessageItemPtr> readMessages(int32_t type);
 bool writeMessages(int32_t type, const std::vector<MessageItemPtr>& messages);
+
+// Removes every message file (the centre's and each type's).
+void removeAll();
+// From now on, for the whole run, every logout ("kUserLogoutSuccessNotification") removes the
+// files: the messages belong to the user who leaves. The program calls it once at start; more
+// calls change nothing.
+void removeAtEveryLogout();
 
 // The JSON array of either file, as written (for the benchmark and the tests).
 fnd::Value centreArray(const std::vector<MessageItemPtr>& rows);

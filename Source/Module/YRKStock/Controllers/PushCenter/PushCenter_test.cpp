@@ -28,6 +28,7 @@
 #include "UIKit/TapGestureRecognizer.h"
 #include "UIKit/Toast.h"
 #include "YRKApnsPushModule.h"
+#include "YRKAccountNotifications.h"
 #include "YRKAppContext.h"
 #include "YRKMarketSubInterfaceDataParser.h"
 #include "YRKMessageCenterViewController.h"
@@ -274,6 +275,7 @@ TEST(MessageListTimes, DayAndShortTimeOfTheDateTime) {
 // ---- the message centre
 
 TEST_F(MessagePages, TheCentreShowsTheNewestOfEachTypeAndKeepsItsFile) {
+  test::LogCapture log;
   add(1, "较早的", {}, kPushTime - 60);
   const int64_t newest = add(1, "最新的自选股消息");
   add(3, "彩票不占行");
@@ -292,6 +294,8 @@ TEST_F(MessagePages, TheCentreShowsTheNewestOfEachTypeAndKeepsItsFile) {
   const auto file = MessageFiles::readCentre();
   ASSERT_EQ(file.size(), 3u);
   EXPECT_EQ(file[1]->messageid(), newest);
+  EXPECT_NE(log.text().find("3001 519 token 已获取"), std::string::npos);
+  EXPECT_EQ(log.text().find(kToken), std::string::npos) << "the device token is never logged";
 
   // A reply with the id already stored leaves the row (and its read flag) as it is.
   auto read = MessageFiles::readCentre();
@@ -303,6 +307,20 @@ TEST_F(MessagePages, TheCentreShowsTheNewestOfEachTypeAndKeepsItsFile) {
   ASSERT_TRUE(settle(*centre, 1));
   EXPECT_FALSE(centre->dataArray()[1]->showredpoint());
   EXPECT_TRUE(centre->dataArray()[1]->hasRead());
+}
+
+// The messages kept on the device belong to the user who logs out: a logout removes every file.
+TEST_F(MessagePages, ALogoutRemovesTheMessageFiles) {
+  MessageFiles::removeAtEveryLogout();
+  auto message = std::make_shared<MessageItem>();
+  message->setMessagecontent("您的委托已成交");
+  ASSERT_TRUE(MessageFiles::writeCentre({centreRow(0, 7, true)}));
+  for (int32_t type : {0, 1, 2, 3, 9}) ASSERT_TRUE(MessageFiles::writeMessages(type, {message}));
+  fnd::NotificationCenter::defaultCenter().post(kUserLogoutSuccessNotification);
+  for (int32_t type : {0, 1, 2, 3, 9}) {
+    EXPECT_FALSE(fnd::fs::exists(MessageFiles::pathOf(MessageFiles::fileNameForType(type)))) << type;
+  }
+  EXPECT_FALSE(fnd::fs::exists(MessageFiles::pathOf(MessageFiles::kCentreFile)));
 }
 
 // ---- the push settings

@@ -3,11 +3,11 @@
 // login statistics (see WTViewBaseController.h).
 
 #include <cmath>
-#include <random>
 
 #include "AESCrypt.h"
 #include "Base64.h"
 #include "CMLogMessage.h"
+#include "CryptoPrimitives.h"
 #include "DLDataManagement.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/Clock.h"
@@ -439,13 +439,23 @@ void WTViewBaseController::addOperationOfTradeLoginFailedAccount(const std::stri
 std::string WTViewBaseController::getSecretKeyInfo() {
   char millis[32];
   std::snprintf(millis, sizeof millis, "%0.0f", std::floor(fnd::Clock::wall() * 1000));
-  std::random_device device;
-  std::uniform_int_distribution<int> letter(0, 25);
+  // The session's AES key: 32 letters from the crypto random source (none when it fails).
   std::string key;
-  for (int i = 0; i < 32; ++i) key.push_back(static_cast<char>('A' + letter(device)));
-  const std::string text = std::string("AES-256|") + millis + "|" + key;
+  for (int i = 0; i < 32; ++i) {
+    const auto letter = CryptoPrimitives::randomUniform(26);
+    if (!letter) {
+      CryptoPrimitives::wipe(key);
+      CMLOG(CMLogLevelError, "open trading platform: no random source for the session key");
+      ses::data().setHsyPrivateKey("");
+      return {};
+    }
+    key.push_back(static_cast<char>('A' + *letter));
+  }
+  std::string text = std::string("AES-256|") + millis + "|" + key;
   ses::data().setHsyPrivateKey(key);
+  CryptoPrimitives::wipe(key);
   const auto sealed = encryptWithPwd(text);
+  CryptoPrimitives::wipe(text);
   return sealed ? Base64::encode(*sealed, false) : std::string();
 }
 

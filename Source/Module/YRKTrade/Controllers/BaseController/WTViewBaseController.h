@@ -223,8 +223,9 @@ class WTViewBaseController : public CMViewController, public ChangeAccountAlertV
   void wtLoginOutToAStock();
   void addOperationOfTradeLoginSuccessAccount(const std::string& brokerName, const std::string& account);
   void addOperationOfTradeLoginFailedAccount(const std::string& brokerName, const std::string& account);
-  // "AES-256|<ms>|<key>" sealed for the open trading platform (Base64); the key becomes the data
-  // manager's hsyPrivateKey.
+  // "AES-256|<ms>|<key>" sealed for the open trading platform (Base64); the key (32 capital
+  // letters from the crypto random source) becomes the data manager's hsyPrivateKey, and the
+  // plain text is wiped once sealed. Empty, and no key, when the random source fails.
   std::string getSecretKeyInfo();
   // RSA (PKCS #1 v1.5) under the platform certificate "cert.pem" of the resources; none when it
   // cannot be used.

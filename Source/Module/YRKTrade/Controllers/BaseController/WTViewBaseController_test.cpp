@@ -3,7 +3,12 @@
 // automatic logins, the log-outs and the login statistics.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <openssl/rand.h>
 
+#include <algorithm>
+#include <atomic>
+
+#include "CryptoPrimitives.h"
 #include "TradeGateway.h"
 #include "WTViewBaseController.h"
 #include "YRKCommonRequestModule.h"
@@ -35,6 +40,19 @@ class TradeSessionTest : public trade_test::TradeTabTest {
     center.post(fnd::UIApplicationWillResignActiveNotification);
     clock.clock().advance(seconds);
     center.post(fnd::UIApplicationDidBecomeActiveNotification);
+  }
+
+  // The open trading platform's server and the broker's phone, account and password.
+  void prepareOpenPlatform(const std::string& password) {
+    using quillon::peers::TradePeers;
+    auto& defaults = fnd::UserDefaults::standard();
+    defaults.setString(peers.webBase(), "HSYTradeServer");
+    defaults.setString(TradePeers::kHsyPhone, std::string(TradePeers::kHsyBroker) + "HSYPhoneNO");
+    data->setYunLoginType(1);
+    trade().setHsyTargetcompid(TradePeers::kHsyTargetCompId);
+    data->setTradeAccountInfo(trade_test::account(TradePeers::kHsyBroker, TradePeers::kHsyAccount));
+    trade().setWtLoginPassword(std::string(TradePeers::kHsyBroker) + TradePeers::kHsyAccount, password);
+    trade().setLoginStatus(3);
   }
 
   bool loggedOutToTheLoginPage() const {
@@ -193,22 +211,13 @@ TEST_F(TradeSessionTest, TheLoginStatisticsNameTheBrokerOnly) {
 
 // The open trading platform: the account binding with the sealed key and password.
 TEST_F(TradeSessionTest, TheOpenPlatformsAutomaticLoginBindsTheAccount) {
-  using quillon::peers::TradePeers;
-  auto& defaults = fnd::UserDefaults::standard();
-  defaults.setString(peers.webBase(), "HSYTradeServer");
-  defaults.setString(TradePeers::kHsyPhone, std::string(TradePeers::kHsyBroker) + "HSYPhoneNO");
-  data->setYunLoginType(1);
-  trade().setHsyTargetcompid(TradePeers::kHsyTargetCompId);
-  data->setTradeAccountInfo(trade_test::account(TradePeers::kHsyBroker, TradePeers::kHsyAccount));
   struct Case {
     const char* password;
     bool bound;
   };
   for (const Case& c : {Case{"444444", true}, Case{"000000", false}}) {
     SCOPED_TRACE(c.password);
-    data->setTradeAccountInfo(trade_test::account(TradePeers::kHsyBroker, TradePeers::kHsyAccount));
-    trade().setWtLoginPassword(std::string(TradePeers::kHsyBroker) + TradePeers::kHsyAccount, c.password);
-    trade().setLoginStatus(3);
+    prepareOpenPlatform(c.password);
     const size_t logins = peers.hsyLogins(), refusals = peers.hsyRefusals();
     page->tradeUserAutoLogin();
     EXPECT_EQ(trade().loginStatus(), 1);
@@ -222,6 +231,42 @@ TEST_F(TradeSessionTest, TheOpenPlatformsAutomaticLoginBindsTheAccount) {
     }
     show(page);
   }
+}
+
+// The process's crypto random source for the test's life gives one byte value, again and again.
+// (The deprecated RAND_METHOD interface is the one way to stand in for that source.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+class ConstantRandomSource {
+ public:
+  explicit ConstantRandomSource(uint8_t value) : before_(RAND_get_rand_method()) {
+    value_ = value;
+    RAND_set_rand_method(&method_);
+  }
+  ~ConstantRandomSource() { RAND_set_rand_method(before_); }
+
+ private:
+  static int bytes(unsigned char* out, int n) {
+    std::fill(out, out + n, value_);
+    return 1;
+  }
+  static int status() { return 1; }
+  static inline std::atomic<uint8_t> value_{0};
+  const RAND_METHOD* before_;
+  RAND_METHOD method_{nullptr, &bytes, nullptr, nullptr, &bytes, &status};
+};
+#pragma GCC diagnostic pop
+
+// The session key the platform gets comes from the crypto random source: a source giving one
+// value makes every letter the same; the platform opens the password with that key.
+TEST_F(TradeSessionTest, TheOpenPlatformsSessionKeyComesFromTheCryptoRandomSource) {
+  prepareOpenPlatform("444444");
+  ConstantRandomSource constant(0x07);
+  page->tradeUserAutoLogin();
+  ASSERT_TRUE(until([&] { return trade().loginStatus() == 2; }));
+  const auto letter = CryptoPrimitives::randomUniform(26);
+  ASSERT_TRUE(letter);
+  EXPECT_EQ(data->hsyPrivateKey(), std::string(32, static_cast<char>('A' + *letter)));
 }
 
 }  // namespace yrk::wt_view_base_controller_test

@@ -9,10 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <mutex>
 #include <string>
 
-#include "CMLogMessage.h"
 #include "DLDataManagement.h"
 #include "DLTestSupport.h"
 #include "Foundation/Clock.h"
@@ -37,31 +35,6 @@ inline DLDataManagement& quietSharedDataManagement() {
   DLDataManagement::setSharedOptions(std::move(options));
   return DLDataManagement::sharedDLDataManagement();
 }
-
-// Everything logged at every level while it lives; the threshold and sink are put back after.
-class LogCapture {
- public:
-  LogCapture() : level_(CMLogGetLevel()) {
-    CMLogSetLevel(CMLogLevelAll);
-    CMLogSetSink([this](std::string_view block) {
-      std::lock_guard<std::mutex> lock(mutex_);
-      text_.append(block);
-    });
-  }
-  ~LogCapture() {
-    CMLogSetSink(nullptr);
-    CMLogSetLevel(level_);
-  }
-  std::string text() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return text_;
-  }
-
- private:
-  int64_t level_;
-  mutable std::mutex mutex_;
-  std::string text_;
-};
 
 // What a sender reported for one request.
 struct TradeOutcome {

@@ -43,6 +43,12 @@ std::set<uint64_t> colourIDsInCode() {
       if (name.find("_test.") != std::string::npos) continue;  // tests use made-up IDs
       std::ifstream in(entry.path());
       const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      // Every match starts with one of these words; the regex is slow, so it reads only the
+      // files that hold one.
+      bool marked = false;
+      for (const char* word : {"colorWithID", "colorStrWithID", "setTheme", "kColorID"})
+        marked = marked || text.find(word) != std::string::npos;
+      if (!marked) continue;
       for (std::sregex_iterator it(text.begin(), text.end(), calls), end; it != end; ++it)
         for (size_t g = 1; g < it->size(); ++g)
           if ((*it)[g].matched) ids.insert(std::stoull((*it)[g].str()));

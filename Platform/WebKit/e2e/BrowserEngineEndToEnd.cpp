@@ -1,4 +1,4 @@
-// A loopback page in the real browser engine: it calls the bridge through an embedded frame, the
+// A loopback page in the real browser engine: it calls the bridge from its top document, the
 // application answers through an evaluate call, a picture of the application's own scheme is
 // served by its interception handler, a refused navigation never reaches the server, file: never
 // loads, website data stays in the data folder, and a page that never answers is cut by its
@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -89,10 +90,9 @@ window.bridgeAnswer = function (value) {
   document.getElementById("out").textContent = value;
   document.title = "answered " + value;
 };
-var frame = document.createElement("iframe");
-frame.style.display = "none";
-frame.src = "yrkapp-js:getUserInfo?callback=bridgeAnswer";
-document.body.appendChild(frame);
+var taken = !document.dispatchEvent(new CustomEvent("quillon-app-address",
+    {detail: "yrkapp-js:getUserInfo?callback=bridgeAnswer", cancelable: true}));
+document.getElementById("out").setAttribute("data-taken", String(taken));
 </script></body></html>)HTML";
 
 class BrowserEngineTest : public ::testing::Test {
@@ -105,13 +105,17 @@ class BrowserEngineTest : public ::testing::Test {
         std::lock_guard<std::mutex> lock(mutex);
         targets.push_back(request.target);
       }
-      if (request.target == "/hang") {
+      if (request.target == "/hang" || request.target == "/slow.png") {
         std::unique_lock<std::mutex> lock(mutex);
         released.wait(lock, [this] { return release; });
         response.closeWithoutAnswer = true;
         return response;
       }
       std::string body = request.target == "/page" ? kPage : "<html><body>other</body></html>";
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (auto it = pages.find(request.target); it != pages.end()) body = it->second;
+      }
       response.headers.push_back({"Content-Type", "text/html; charset=utf-8"});
       response.body.assign(body.begin(), body.end());
       return response;
@@ -146,6 +150,7 @@ class BrowserEngineTest : public ::testing::Test {
   std::condition_variable released;
   bool release = false;
   std::vector<std::string> targets;
+  std::map<std::string, std::string> pages;  // target -> body, besides the fixed ones
   std::unique_ptr<HttpServer> server;
   std::string base;
   std::filesystem::path dataFolder;
@@ -175,6 +180,7 @@ TEST_F(BrowserEngineTest, BridgeCallIsAnsweredInterceptedPictureLoadsRefusedNavi
 
   // The bridge call came from the page, as an embedded frame's navigation, and was answered.
   ASSERT_TRUE(waitFor([&] { return engine->evaluateJavaScript("document.title") == "answered 42"; }));
+  EXPECT_EQ(engine->evaluateJavaScript("document.getElementById('out').getAttribute('data-taken')"), "true");
   ASSERT_EQ(bridgeCalls.size(), 1u);
   EXPECT_EQ(bridgeCalls[0].url, "yrkapp-js:getUserInfo?callback=bridgeAnswer");
   EXPECT_TRUE(bridgeCalls[0].fromDocument);
@@ -218,6 +224,95 @@ TEST_F(BrowserEngineTest, BridgeCallIsAnsweredInterceptedPictureLoadsRefusedNavi
     return ctx.makeImage().colorAt(300, 600) == gfx::Color::white();
   }));
   if (const char* out = std::getenv("BROWSER_E2E_PICTURE")) ctx.makeImage().writePng(out);
+}
+
+// A frame of another origin (the same loopback server named "localhost") in a page of
+// 127.0.0.1: its own load and its link are an embedded frame's, asked for by their own documents;
+// its bridge calls reach the application with no source, or not at all. The page's own link is
+// the main frame's, asked for by the page.
+TEST_F(BrowserEngineTest, AFrameOfAnotherOriginIsNeverTakenForThePage) {
+  const std::string foreign = "http://localhost:" + std::to_string(server->port());
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    pages["/top"] = "<html><body><a id='next' href='/next'>next</a><iframe src='" + foreign + "/ad'></iframe></body></html>";
+    pages["/ad"] = R"HTML(<html><body><a id="fn" href="BASE/fn?funcno=29">call us</a><script>
+var ask = function (doc, address) {
+  doc.dispatchEvent(new CustomEvent("quillon-app-address", {detail: address, cancelable: true}));
+};
+ask(document, "yrkapp-js:YrkAppJs:closeWebView");
+try { ask(parent.document, "yrkapp-js:YrkAppJs:callAppThemeChange"); } catch (e) {}
+var frame = document.createElement("iframe");
+frame.src = "yrkapp-js:YrkAppJs:fromFrame";
+document.body.appendChild(frame);
+document.getElementById("fn").click();
+</script></body></html>)HTML";
+    pages["/ad"].replace(pages["/ad"].find("BASE"), 4, base);
+  }
+  const std::string page = base + "/top";
+  URLRequest request;
+  request.url = page;
+  engine->loadRequest(request);
+  auto offered = [&](const std::string& url) -> const URLRequest* {
+    for (const auto& r : client.offered)
+      if (r.url == url) return &r;
+    return nullptr;
+  };
+  ASSERT_TRUE(waitFor([&] { return offered(base + "/fn?funcno=29") && offered("yrkapp-js:YrkAppJs:fromFrame"); }));
+  engine->evaluateJavaScriptAsync("document.getElementById('next').click()", nullptr);
+  ASSERT_TRUE(waitFor([&] { return engine->committedRequest().url == base + "/next"; }));
+
+  struct Case {
+    std::string url;
+    bool mainFrame;
+    std::string source;
+  };
+  const Case cases[] = {
+      // The page's iframe loads, asked for by the page (its origin: the frame is of another).
+      {foreign + "/ad", false, base + "/"},
+      // The frame's link: asked for by the frame, whatever address it names.
+      {base + "/fn?funcno=29", false, foreign + "/"},
+      // A bridge address from the frame's own iframe: no source.
+      {"yrkapp-js:YrkAppJs:fromFrame", false, ""},
+      {base + "/next", true, page},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    const URLRequest* r = offered(c.url);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->isMainFrame, c.mainFrame);
+    EXPECT_TRUE(r->fromDocument);
+    EXPECT_EQ(r->sourceUrl, c.source);
+  }
+  // The frame's bridge events were heard by nobody.
+  EXPECT_EQ(offered("yrkapp-js:YrkAppJs:closeWebView"), nullptr);
+  EXPECT_EQ(offered("yrkapp-js:YrkAppJs:callAppThemeChange"), nullptr);
+}
+
+// The new page is the committed one from the moment its scripts run, while a picture still holds
+// its load.
+TEST_F(BrowserEngineTest, APageIsCommittedWhileAPictureStillHoldsItsLoad) {
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    pages["/held"] = "<html><head><title>held</title></head><body><img src='/slow.png'></body></html>";
+  }
+  URLRequest request;
+  request.url = base + "/first";
+  engine->loadRequest(request);
+  ASSERT_TRUE(waitFor([&] { return client.finished == 1; }));
+  EXPECT_EQ(engine->committedRequest().url, base + "/first");
+  request.url = base + "/held";
+  engine->loadRequest(request);
+  ASSERT_TRUE(waitFor([&] { return engine->committedRequest().url == base + "/held"; }));
+  EXPECT_TRUE(engine->isLoading());
+  EXPECT_EQ(client.finished, 1);
+  EXPECT_EQ(engine->evaluateJavaScript("document.title"), "held");
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    release = true;
+  }
+  released.notify_all();
+  ASSERT_TRUE(waitFor([&] { return client.finished == 2; }));
+  EXPECT_EQ(engine->committedRequest().url, base + "/held");
 }
 
 TEST_F(BrowserEngineTest, APageThatNeverAnswersIsCutByItsTimeOut) {

@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <thread>
 
 #include "Foundation/Dispatch.h"
+#include "Foundation/RunLoop.h"
 #include "Graphics/Context.h"
 
 namespace ui {
@@ -448,6 +450,17 @@ bool BrowserWebEngine::pumpEvents() {
     any = true;
   }
   return any;
+}
+
+bool BrowserWebEngine::runUntil(const std::function<bool()>& done, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    const bool engine = pumpEvents();
+    fnd::RunLoop::main().runUntilIdle();
+    if (!engine) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
 }
 
 BrowserWebEngine::BrowserWebEngine(Options options) : impl_(std::make_unique<Impl>()) {

@@ -37,6 +37,7 @@
 // the first engine); `isAvailable` says whether one can be made here.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -64,6 +65,9 @@ class BrowserWebEngine : public WebEngine {
   static bool isAvailable();
   // Runs the pending GLib work of the main thread (engine events); answers whether any ran.
   static bool pumpEvents();
+  // Runs the engine and the main queue until `done` holds (a test waiting on a page); false after
+  // `seconds`, a bound for a loaded machine rather than a pace.
+  static bool runUntil(const std::function<bool()>& done, double seconds = 90);
 
   explicit BrowserWebEngine(Options options);
   ~BrowserWebEngine() override;

@@ -5,17 +5,14 @@
 // time-out. Needs a display (CTest runs it under Xvfb).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "Foundation/RunLoop.h"
 #include "Graphics/Context.h"
 #include "HttpServer.h"
 #include "LoopbackTls.h"
@@ -29,17 +26,9 @@ using quillon::peers::HttpRequest;
 using quillon::peers::HttpResponse;
 using quillon::peers::HttpServer;
 
-// Runs the engine and the main queue until `done` holds; false after `seconds` (a bound for a
-// loaded machine, not a pace).
+// Runs the engine and the main queue until `done` holds.
 bool waitFor(const std::function<bool()>& done, double seconds = 90) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    const bool engine = BrowserWebEngine::pumpEvents();
-    fnd::RunLoop::main().runUntilIdle();
-    if (!engine) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
+  return BrowserWebEngine::runUntil(done, seconds);
 }
 
 struct Client : WebEngineClient {

@@ -129,6 +129,7 @@ struct BrowserWebEngine::Impl {
   };
   static constexpr size_t kMaxTopNavigations = 8;
   std::deque<TopNavigation> topNavigations;
+  bool placed = false;  // the main frame's navigation since the last commit is in `pending`
   bool loading = false;
   bool timedOut = false;
   uint64_t generation = 0;
@@ -167,6 +168,7 @@ struct BrowserWebEngine::Impl {
 
   void reportFailure(int code, const std::string& text, const std::string& url) {
     loading = false;
+    placed = false;
     cancelTimeout();
     WebError e;
     e.code = code;
@@ -205,6 +207,18 @@ struct BrowserWebEngine::Impl {
                                  gpointer data) {
     auto* self = static_cast<Impl*>(data);
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+      auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+      if (webkit_response_policy_decision_is_main_frame_main_resource(response) && !self->placed) {
+        // The main frame loads what a navigation the engine could not place asked for (a
+        // script's): from here on that is the load under way, asked for by a document unknown.
+        URLRequest unplaced;
+        const gchar* uri = webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
+        unplaced.url = uri ? uri : "";
+        unplaced.fromDocument = true;
+        unplaced.timeoutInterval = self->pending.timeoutInterval;
+        self->pending = unplaced;
+        self->placed = true;
+      }
       webkit_policy_decision_use(decision);
       return TRUE;
     }
@@ -240,6 +254,7 @@ struct BrowserWebEngine::Impl {
       return TRUE;
     }
     if (request.isMainFrame && !own) self->pending = request;
+    if (request.isMainFrame) self->placed = true;
     webkit_policy_decision_use(decision);
     return TRUE;
   }
@@ -304,6 +319,7 @@ struct BrowserWebEngine::Impl {
         // application sends to "the page shown" reaches this one, so it is the committed page
         // now, while its pictures still load.
         self->topNavigations.clear();
+        self->placed = false;
         if (const gchar* uri = webkit_web_view_get_uri(view)) self->documentUrl = uri;
         self->recordCommitted();
         break;

@@ -5,6 +5,7 @@
 // time-out. Needs a display (CTest runs it under Xvfb).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
@@ -249,6 +250,9 @@ document.getElementById("fn").click();
   ASSERT_TRUE(waitFor([&] { return offered(base + "/fn?funcno=29") && offered("yrkapp-js:YrkAppJs:fromFrame"); }));
   engine->evaluateJavaScriptAsync("document.getElementById('next').click()", nullptr);
   ASSERT_TRUE(waitFor([&] { return engine->committedRequest().url == base + "/next"; }));
+  engine->evaluateJavaScriptAsync("location.href = '/scripted'", nullptr);
+  ASSERT_TRUE(waitFor([&] { return engine->committedRequest().url == base + "/scripted"; }));
+  EXPECT_TRUE(engine->committedRequest().fromDocument);
 
   struct Case {
     std::string url;
@@ -263,6 +267,8 @@ document.getElementById("fn").click();
       // A bridge address from the frame's own iframe: no source.
       {"yrkapp-js:YrkAppJs:fromFrame", false, ""},
       {base + "/next", true, page},
+      // A script's navigation of the page: not placed in a frame, asked for by the page.
+      {base + "/scripted", false, base + "/next"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
@@ -272,6 +278,11 @@ document.getElementById("fn").click();
     EXPECT_TRUE(r->fromDocument);
     EXPECT_EQ(r->sourceUrl, c.source);
   }
+  // The application's own load was offered once, as the application's.
+  EXPECT_EQ(std::count_if(client.offered.begin(), client.offered.end(),
+                          [&](const URLRequest& r) { return r.url == page; }),
+            1);
+  EXPECT_FALSE(offered(page)->fromDocument);
   // The frame's bridge events were heard by nobody.
   EXPECT_EQ(offered("yrkapp-js:YrkAppJs:closeWebView"), nullptr);
   EXPECT_EQ(offered("yrkapp-js:YrkAppJs:callAppThemeChange"), nullptr);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "Foundation/Dispatch.h"
@@ -179,7 +180,7 @@ struct BrowserWebEngine::Impl {
 
   // --- Navigation decisions
   // The engine does not say which frame navigates, nor which document asked. What it knows is
-  // what the top frame's witness (kTopFrameScript) reports before the navigation is decided (its
+  // what the top frame's witness (topFrameScript) reports before the navigation is decided (its
   // messages and the decision travel in order): the application's addresses the top document asks
   // for, and the links and forms of the top document that navigate the top frame. Who asked for
   // any other navigation is its referrer: the address, or the origin, of the document that asked,
@@ -190,17 +191,19 @@ struct BrowserWebEngine::Impl {
     return referrer ? referrer : "";
   }
 
-  // The top frame's link or form to `url`, witnessed and not yet decided; taken once.
-  bool takeTopNavigation(const std::string& url, const std::string& referrer) {
+  // The top document that asked for the top frame's link or form to `url`, witnessed and not yet
+  // decided; taken once.
+  std::optional<std::string> takeTopNavigation(const std::string& url, const std::string& referrer) {
     for (auto it = topNavigations.begin(); it != topNavigations.end(); ++it) {
       const bool same = it->form ? bwe::withoutQuery(url) == bwe::withoutQuery(it->url) : url == it->url;
       if (!same) continue;
       // A referrer, when there is one, is the top document's (its address or its origin).
       if (!referrer.empty() && referrer != it->page && referrer != bwe::originOf(it->page) + "/") continue;
+      std::string page = it->page;
       topNavigations.erase(it);
-      return true;
+      return page;
     }
-    return false;
+    return std::nullopt;
   }
 
   static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
@@ -240,9 +243,9 @@ struct BrowserWebEngine::Impl {
       request.isMainFrame = false;
       // A redirect goes on with the request of the navigation it follows, whose frame and asker
       // are not known here: no source.
-      if (!redirect && !newWindow && self->takeTopNavigation(request.url, referrer)) {
+      if (auto top = redirect || newWindow ? std::nullopt : self->takeTopNavigation(request.url, referrer)) {
         request.isMainFrame = true;
-        request.sourceUrl = self->documentUrl;
+        request.sourceUrl = *top;
       } else if (!redirect) {
         request.sourceUrl = referrer;
       }

@@ -21,8 +21,10 @@
 // frame), and then which document: its committed address. A redirect answer (301, 302, 303,
 // 307, 308 with a "Location") is a navigation of its own, asked for by the address that
 // redirected, and offered to the client like any other: a refusal ends the load (cancelled), and
-// more than kMaxRedirects in a row fail it. The committed request is the main frame's page once
-// it has loaded (the final address after redirects), never the load still under way.
+// more than kMaxRedirects in a row fail it. The committed request is the main frame's page whose
+// scripts run (the final address after redirects), from the moment it commits: the headless
+// engine commits a page when it has loaded, an engine that runs a page while its pictures still
+// load commits it before; never a load that has not committed.
 //
 // Documents: an answer of type "application/pdf" is shown as its pages, one under the other,
 // each fitted to the viewport's width less a margin (kPdfMargin around, kPdfGap between pages)
@@ -74,6 +76,12 @@ struct URLRequest {
   // Marks that interception handlers put on a request (never sent).
   std::map<std::string, std::string> properties;
 };
+
+// An engine that runs the page's scripts takes an address of the application's schemes (a bridge
+// call) from the top document only: the document dispatches a cancelable DOM event of this name
+// on itself, the address as its detail, and the engine, having taken it, cancels the event. The
+// address is offered as a navigation of an embedded frame asked for by the top document.
+constexpr char kWebAppAddressEvent[] = "quillon-app-address";
 
 // Error codes of the URL loading domain the pages look at.
 constexpr int kWebErrorCancelled = -999;
@@ -163,8 +171,8 @@ class WebEngine {
   virtual void goForward() = 0;
   // The request of the page shown (or being loaded).
   virtual URLRequest currentRequest() const = 0;
-  // The request of the main frame's page as loaded (after its redirects): empty before the first
-  // finished load, and unchanged while another load is under way.
+  // The request of the main frame's page whose scripts run (after its redirects): empty before
+  // the first commit, and unchanged while another load is under way until that load commits.
   virtual URLRequest committedRequest() const = 0;
   // 0..1 for the load under way; 1 when idle after a load.
   virtual double estimatedProgress() const = 0;

@@ -7,11 +7,15 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "Foundation/Dispatch.h"
+#include "Foundation/RunLoop.h"
 #include "Graphics/Context.h"
 
 namespace ui {
@@ -27,6 +31,59 @@ std::string schemeOf(const std::string& url) {
   }
   for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
+}
+
+// "https://host:port" of an absolute address ("" when it has none).
+std::string originOf(const std::string& url) {
+  const size_t scheme = url.find("://");
+  if (scheme == std::string::npos) return "";
+  const size_t end = url.find_first_of("/?#", scheme + 3);
+  return url.substr(0, end);
+}
+
+std::string withoutQuery(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
+
+// Runs in the top frame only, in a script world of the engine's own (the page's scripts cannot
+// reach its message handler nor change what it reads), from the start of every document:
+//  - an address of the application's schemes asked for with the cancelable DOM event
+//    kWebAppAddressEvent on this document, the address its detail: taken (the event cancelled)
+//    and sent with this document's address;
+//  - a link or a form of this document that navigates this frame: sent before the navigation is
+//    decided, so that the engine knows it as the top frame's.
+constexpr char kTopFrameWorld[] = "quillon-engine";
+constexpr char kTopFrameHandler[] = "topFrame";
+std::string topFrameScript() {
+  return std::string(R"JS((function () {
+  var post = function (kind, url) {
+    window.webkit.messageHandlers.topFrame.postMessage({kind: kind, url: String(url), page: location.href});
+  };
+  var navigatesThisFrame = function (target) {
+    if (!target) {
+      var base = document.querySelector("base[target]");
+      target = base ? base.getAttribute("target") : "";
+    }
+    target = (target || "").toLowerCase();
+    return target === "" || target === "_self" || target === "_top" || target === "_parent";
+  };
+  document.addEventListener(")JS") +
+         kWebAppAddressEvent + R"JS(", function (e) {
+    if (typeof e.detail !== "string") return;
+    e.preventDefault();
+    post("app", e.detail);
+  }, true);
+  window.addEventListener("click", function (e) {
+    if (e.defaultPrevented || !e.target || !e.target.closest) return;
+    var link = e.target.closest("a[href], area[href]");
+    if (link && navigatesThisFrame(link.getAttribute("target"))) post("link", link.href);
+  });
+  window.addEventListener("submit", function (e) {
+    var form = e.target, by = e.submitter;
+    if (e.defaultPrevented || !form || !form.action) return;
+    var action = by && by.hasAttribute("formaction") ? by.formAction : form.action;
+    var target = by && by.hasAttribute("formtarget") ? by.getAttribute("formtarget") : form.getAttribute("target");
+    if (navigatesThisFrame(target)) post("form", action);
+  });
+})();)JS";
 }
 
 WebNavigationType typeOf(WebKitNavigationType t) {
@@ -82,6 +139,18 @@ struct BrowserWebEngine::Impl {
   gfx::Size viewport{375, 667};
   URLRequest pending;      // the load under way (or last asked for)
   bool appLoad = false;    // the next main-frame navigation is the application's own load
+  enum class AppLoad { Address, Reload, History } appLoadKind = AppLoad::Address;
+  std::string appLoadUrl;  // the address the engine was asked to load
+  WebKitUserContentManager* content = nullptr;
+  // Links and forms of the top document that navigate the top frame, witnessed, not yet decided.
+  struct TopNavigation {
+    std::string url;
+    std::string page;  // the top document that asked
+    bool form = false;
+  };
+  static constexpr size_t kMaxTopNavigations = 8;
+  std::deque<TopNavigation> topNavigations;
+  bool placed = false;  // the main frame's navigation since the last commit is in `pending`
   bool loading = false;
   bool timedOut = false;
   uint64_t generation = 0;
@@ -89,6 +158,12 @@ struct BrowserWebEngine::Impl {
   double scrolledTo = 0;
   std::string documentUrl;  // the main frame's document whose scripts run now
   std::shared_ptr<int> alive = std::make_shared<int>(0);
+
+  void expectAppLoad(AppLoad kind, const std::string& url) {
+    appLoad = true;
+    appLoadKind = kind;
+    appLoadUrl = url;
+  }
 
   void cancelTimeout() {
     if (timeoutSource) g_source_remove(timeoutSource);
@@ -114,6 +189,7 @@ struct BrowserWebEngine::Impl {
 
   void reportFailure(int code, const std::string& text, const std::string& url) {
     loading = false;
+    placed = false;
     cancelTimeout();
     WebError e;
     e.code = code;
@@ -123,10 +199,49 @@ struct BrowserWebEngine::Impl {
   }
 
   // --- Navigation decisions
+  // The engine does not say which frame navigates, nor which document asked. What it knows is
+  // what the top frame's witness (topFrameScript) reports before the navigation is decided (its
+  // messages and the decision travel in order): the application's addresses the top document asks
+  // for, and the links and forms of the top document that navigate the top frame. Who asked for
+  // any other navigation is its referrer: the address, or the origin, of the document that asked,
+  // as the referrer policy lets it out; no referrer, no source.
+  static std::string referrerOf(WebKitURIRequest* req) {
+    SoupMessageHeaders* headers = webkit_uri_request_get_http_headers(req);
+    const char* referrer = headers ? soup_message_headers_get_one(headers, "Referer") : nullptr;
+    return referrer ? referrer : "";
+  }
+
+  // The top document that asked for the top frame's link or form to `url`, witnessed and not yet
+  // decided; taken once.
+  std::optional<std::string> takeTopNavigation(const std::string& url, const std::string& referrer) {
+    for (auto it = topNavigations.begin(); it != topNavigations.end(); ++it) {
+      const bool same = it->form ? bwe::withoutQuery(url) == bwe::withoutQuery(it->url) : url == it->url;
+      if (!same) continue;
+      // A referrer, when there is one, is the top document's (its address or its origin).
+      if (!referrer.empty() && referrer != it->page && referrer != bwe::originOf(it->page) + "/") continue;
+      std::string page = it->page;
+      topNavigations.erase(it);
+      return page;
+    }
+    return std::nullopt;
+  }
+
   static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                  gpointer data) {
     auto* self = static_cast<Impl*>(data);
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+      auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+      if (webkit_response_policy_decision_is_main_frame_main_resource(response) && !self->placed) {
+        // The main frame loads what a navigation the engine could not place asked for (a
+        // script's): from here on that is the load under way, asked for by a document unknown.
+        URLRequest unplaced;
+        const gchar* uri = webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
+        unplaced.url = uri ? uri : "";
+        unplaced.fromDocument = true;
+        unplaced.timeoutInterval = self->pending.timeoutInterval;
+        self->pending = unplaced;
+        self->placed = true;
+      }
       webkit_policy_decision_use(decision);
       return TRUE;
     }
@@ -135,33 +250,81 @@ struct BrowserWebEngine::Impl {
     WebKitURIRequest* req = webkit_navigation_action_get_request(action);
     URLRequest request;
     request.url = webkit_uri_request_get_uri(req) ? webkit_uri_request_get_uri(req) : "";
-    // The engine does not tell which frame navigates. A new window opens nowhere, and an address
-    // of the application's schemes that no handler loads is a bridge call (made from an embedded
-    // frame): both are offered as navigations of an embedded frame, every other as the main
-    // frame's (an iframe's own http load is offered so too).
-    const gchar* frameName = webkit_navigation_action_get_frame_name(action);
-    const std::string scheme = bwe::schemeOf(request.url);
-    const bool bridgeCall = self->options.appSchemes.count(scheme) > 0 && !WebEngine::protocolHandlerFor(request);
-    request.isMainFrame =
-        type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && (!frameName || !*frameName) && !bridgeCall;
-    const bool own = self->appLoad && request.isMainFrame;
+    const WebNavigationType navType = bwe::typeOf(webkit_navigation_action_get_navigation_type(action));
+    const bool redirect = webkit_navigation_action_is_redirect(action);
+    const bool newWindow = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+    const std::string referrer = referrerOf(req);
+    const bool own = self->appLoad && !newWindow && !redirect && self->isAppLoad(request.url, navType, referrer);
     if (own) {
       request = self->pending;
       self->appLoad = false;
     } else {
       request.fromDocument = true;
-      request.sourceUrl = self->documentUrl;
+      request.isMainFrame = false;
+      // A redirect goes on with the request of the navigation it follows, whose frame and asker
+      // are not known here: no source.
+      if (auto top = redirect || newWindow ? std::nullopt : self->takeTopNavigation(request.url, referrer)) {
+        request.isMainFrame = true;
+        request.sourceUrl = *top;
+      } else if (!redirect) {
+        request.sourceUrl = referrer;
+      }
     }
-    const WebNavigationType navType = bwe::typeOf(webkit_navigation_action_get_navigation_type(action));
     bool allowed = self->owner->isLoadableURL(request.url);
     if (allowed && !own && self->owner->client_) allowed = self->owner->client_->engineShouldStartLoad(request, navType);
-    if (!allowed || type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    if (!allowed || newWindow) {
       webkit_policy_decision_ignore(decision);
       return TRUE;
     }
     if (request.isMainFrame && !own) self->pending = request;
+    if (request.isMainFrame) self->placed = true;
     webkit_policy_decision_use(decision);
     return TRUE;
+  }
+
+  // Whether a navigation to `url` of `type` is the application's load asked for last (a load of
+  // an address has no referrer; a reload or a move in the history keeps the entry's).
+  bool isAppLoad(const std::string& url, WebNavigationType type, const std::string& referrer) const {
+    switch (appLoadKind) {
+      case AppLoad::Address: return referrer.empty() && (url == appLoadUrl || url == pending.url);
+      case AppLoad::Reload: return type == WebNavigationType::Reload || url == appLoadUrl;
+      case AppLoad::History: return type == WebNavigationType::BackForward;
+    }
+    return false;
+  }
+
+  // --- The top frame's witness
+  static void onTopFrameMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
+    auto* self = static_cast<Impl*>(data);
+    JSCValue* message = webkit_javascript_result_get_js_value(result);
+    if (!message || !jsc_value_is_object(message)) return;
+    auto text = [message](const char* name) {
+      std::string out;
+      JSCValue* v = jsc_value_object_get_property(message, name);
+      if (v && jsc_value_is_string(v)) {
+        gchar* s = jsc_value_to_string(v);
+        out = s ? s : "";
+        g_free(s);
+      }
+      if (v) g_object_unref(v);
+      return out;
+    };
+    const std::string kind = text("kind"), url = text("url"), page = text("page");
+    if (url.empty() || page.empty()) return;
+    if (kind == "app") {
+      // An address of the application's schemes the top document asked for: offered as a
+      // navigation of an embedded frame of that document, which never loads.
+      if (!self->options.appSchemes.count(bwe::schemeOf(url)) || !self->owner->client_) return;
+      URLRequest request;
+      request.url = url;
+      request.isMainFrame = false;
+      request.fromDocument = true;
+      request.sourceUrl = page;
+      self->owner->client_->engineShouldStartLoad(request, WebNavigationType::Other);
+    } else if (kind == "link" || kind == "form") {
+      if (self->topNavigations.size() >= kMaxTopNavigations) self->topNavigations.pop_front();
+      self->topNavigations.push_back({url, page, kind == "form"});
+    }
   }
 
   static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
@@ -175,16 +338,19 @@ struct BrowserWebEngine::Impl {
         if (client) client->engineDidStartLoad();
         break;
       case WEBKIT_LOAD_COMMITTED:
-        // From here on the new document's scripts run: what they ask for is theirs.
+        // From here on the new document's scripts run: what they ask for is theirs, and what the
+        // application sends to "the page shown" reaches this one, so it is the committed page
+        // now, while its pictures still load.
+        self->topNavigations.clear();
+        self->placed = false;
         if (const gchar* uri = webkit_web_view_get_uri(view)) self->documentUrl = uri;
+        self->recordCommitted();
         break;
       case WEBKIT_LOAD_FINISHED: {
         if (!self->loading) break;  // failed or timed out before
         self->loading = false;
         self->cancelTimeout();
-        URLRequest shown = self->pending;
-        if (const gchar* uri = webkit_web_view_get_uri(view)) shown.url = uri;
-        self->owner->committed_ = shown;
+        self->recordCommitted();
         self->scrolledTo = 0;
         self->measure();
         if (client) client->engineDidFinishLoad();
@@ -193,6 +359,12 @@ struct BrowserWebEngine::Impl {
       default:
         break;
     }
+  }
+
+  void recordCommitted() {
+    URLRequest shown = pending;
+    if (const gchar* uri = webkit_web_view_get_uri(view)) shown.url = uri;
+    owner->committed_ = shown;
   }
 
   static gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer data) {
@@ -319,6 +491,17 @@ bool BrowserWebEngine::pumpEvents() {
   return any;
 }
 
+bool BrowserWebEngine::runUntil(const std::function<bool()>& done, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    const bool engine = pumpEvents();
+    fnd::RunLoop::main().runUntilIdle();
+    if (!engine) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
 BrowserWebEngine::BrowserWebEngine(Options options) : impl_(std::make_unique<Impl>()) {
   impl_->owner = this;
   impl_->options = std::move(options);
@@ -340,7 +523,18 @@ BrowserWebEngine::BrowserWebEngine(Options options) : impl_(std::make_unique<Imp
     webkit_web_context_allow_tls_certificate_for_host(impl_->context, certificate, accepted.host.c_str());
     g_object_unref(certificate);
   }
-  impl_->view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(impl_->context));
+  impl_->content = webkit_user_content_manager_new();
+  webkit_user_content_manager_register_script_message_handler_in_world(impl_->content, bwe::kTopFrameHandler,
+                                                                        bwe::kTopFrameWorld);
+  g_signal_connect(impl_->content, (std::string("script-message-received::") + bwe::kTopFrameHandler).c_str(),
+                   G_CALLBACK(&Impl::onTopFrameMessage), impl_.get());
+  WebKitUserScript* witness = webkit_user_script_new_for_world(
+      bwe::topFrameScript().c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
+      bwe::kTopFrameWorld, nullptr, nullptr);
+  webkit_user_content_manager_add_script(impl_->content, witness);
+  webkit_user_script_unref(witness);
+  impl_->view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", impl_->context,
+                                             "user-content-manager", impl_->content, nullptr));
   WebKitSettings* settings = webkit_web_view_get_settings(impl_->view);
   webkit_settings_set_allow_file_access_from_file_urls(settings, FALSE);
   webkit_settings_set_allow_universal_access_from_file_urls(settings, FALSE);
@@ -379,7 +573,9 @@ BrowserWebEngine::~BrowserWebEngine() {
   impl_->cancelTimeout();
   g_signal_handlers_disconnect_by_data(impl_->view, impl_.get());
   g_signal_handlers_disconnect_by_data(impl_->window, impl_.get());
+  g_signal_handlers_disconnect_by_data(impl_->content, impl_.get());
   gtk_widget_destroy(impl_->window);
+  g_object_unref(impl_->content);
   g_object_unref(impl_->context);
   g_object_unref(impl_->data);
 }
@@ -428,9 +624,9 @@ void BrowserWebEngine::loadRequest(const URLRequest& request) {
     impl_->reportFailure(kWebErrorBadURL, "This address cannot be opened here.", request.url);
     return;
   }
-  impl_->pending = request;
-  impl_->appLoad = true;
   WebKitURIRequest* req = webkit_uri_request_new(request.url.c_str());
+  impl_->pending = request;
+  impl_->expectAppLoad(Impl::AppLoad::Address, webkit_uri_request_get_uri(req));
   SoupMessageHeaders* headers = webkit_uri_request_get_http_headers(req);
   for (const auto& [name, value] : request.headers) {
     if (headers) soup_message_headers_replace(headers, name.c_str(), value.c_str());
@@ -444,14 +640,14 @@ void BrowserWebEngine::loadHTMLString(const std::string& html, const std::string
   request.url = baseURL.empty() ? "about:blank" : baseURL;
   if (client_ && !client_->engineShouldStartLoad(request, WebNavigationType::Other)) return;
   impl_->pending = request;
-  impl_->appLoad = true;
+  impl_->expectAppLoad(Impl::AppLoad::Address, request.url);
   webkit_web_view_load_html(impl_->view, html.c_str(), baseURL.empty() ? nullptr : baseURL.c_str());
 }
 
 void BrowserWebEngine::reload() {
   if (client_ && !client_->engineShouldStartLoad(committed_, WebNavigationType::Reload)) return;
   impl_->pending = committed_;
-  impl_->appLoad = true;
+  impl_->expectAppLoad(Impl::AppLoad::Reload, committed_.url);
   webkit_web_view_reload(impl_->view);
 }
 
@@ -465,12 +661,12 @@ bool BrowserWebEngine::canGoBack() const { return webkit_web_view_can_go_back(im
 bool BrowserWebEngine::canGoForward() const { return webkit_web_view_can_go_forward(impl_->view); }
 
 void BrowserWebEngine::goBack() {
-  impl_->appLoad = true;
+  impl_->expectAppLoad(Impl::AppLoad::History, "");
   webkit_web_view_go_back(impl_->view);
 }
 
 void BrowserWebEngine::goForward() {
-  impl_->appLoad = true;
+  impl_->expectAppLoad(Impl::AppLoad::History, "");
   webkit_web_view_go_forward(impl_->view);
 }
 

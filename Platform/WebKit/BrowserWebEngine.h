@@ -5,9 +5,24 @@
 //
 // What it lets a page do:
 //  - Navigations of the main frame and of embedded frames are offered to the client before they
-//    start, as the headless engine offers them (who asked, from which committed document). Only
-//    http(s), about:blank and the application's own schemes (`Options::appSchemes`) may load at
-//    all: anything else (file:, data:, javascript:, unknown schemes) is refused without asking.
+//    start, as the headless engine offers them. Only http(s), about:blank and the application's
+//    own schemes (`Options::appSchemes`) may load at all: anything else (file:, data:,
+//    javascript:, unknown schemes) is refused without asking.
+//  - Who asked, and for which frame: WebKitGTK tells neither, so the engine says only what it
+//    knows. A navigation is the main frame's when the application asked for it, or when it is a
+//    link or form of the top document aimed at the top frame (a witness script in the top frame,
+//    in a script world of the engine's own, reports those before they are decided); its source
+//    is then the top document. Every other navigation is an embedded frame's (an iframe's own
+//    load, a script's navigation), and its source is the document that asked as its referrer
+//    says: that document's address, or its origin for another origin; none without a referrer,
+//    and none for a redirect (whose asker the engine cannot tell). So a frame of another origin
+//    never gets the page's address as its source.
+//  - Bridge calls: only the top document's, through kWebAppAddressEvent (see WebEngine.h), taken
+//    by the witness and offered with the top document's address as their source. An embedded
+//    frame's navigation to an address of the application's schemes carries no referrer and so
+//    no source.
+//  - The committed request changes when the new page commits (its scripts run from then), not
+//    when its last picture has arrived.
 //  - The application's own schemes load through the registered URL protocol handlers (the
 //    interception hook); a scheme no handler answers fails the load.
 //  - Cookies, the cache and every other website data live in `Options::dataFolder` only.
@@ -55,6 +70,9 @@ class BrowserWebEngine : public WebEngine {
   static void removeWebsiteData(const std::string& dataFolder, std::function<void(bool removed)> done = {});
   // Runs the pending GLib work of the main thread (engine events); answers whether any ran.
   static bool pumpEvents();
+  // Runs the engine and the main queue until `done` holds (a test waiting on a page); false after
+  // `seconds`, a bound for a loaded machine rather than a pace.
+  static bool runUntil(const std::function<bool()>& done, double seconds = 90);
 
   explicit BrowserWebEngine(Options options);
   ~BrowserWebEngine() override;

@@ -1,21 +1,20 @@
-// A loopback page in the real browser engine: it calls the bridge through an embedded frame, the
+// A loopback page in the real browser engine: it calls the bridge from its top document, the
 // application answers through an evaluate call, a picture of the application's own scheme is
 // served by its interception handler, a refused navigation never reaches the server, file: never
 // loads, website data stays in the data folder (and goes when it is removed), and a page that
 // never answers is cut by its time-out. Needs a display (CTest runs it under Xvfb).
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "Foundation/RunLoop.h"
 #include "Graphics/Context.h"
 #include "HttpServer.h"
 #include "LoopbackTls.h"
@@ -29,17 +28,9 @@ using quillon::peers::HttpRequest;
 using quillon::peers::HttpResponse;
 using quillon::peers::HttpServer;
 
-// Runs the engine and the main queue until `done` holds; false after `seconds` (a bound for a
-// loaded machine, not a pace).
+// Runs the engine and the main queue until `done` holds.
 bool waitFor(const std::function<bool()>& done, double seconds = 90) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    const bool engine = BrowserWebEngine::pumpEvents();
-    fnd::RunLoop::main().runUntilIdle();
-    if (!engine) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
+  return BrowserWebEngine::runUntil(done, seconds);
 }
 
 struct Client : WebEngineClient {
@@ -90,10 +81,9 @@ window.bridgeAnswer = function (value) {
   document.getElementById("out").textContent = value;
   document.title = "answered " + value;
 };
-var frame = document.createElement("iframe");
-frame.style.display = "none";
-frame.src = "yrkapp-js:getUserInfo?callback=bridgeAnswer";
-document.body.appendChild(frame);
+var taken = !document.dispatchEvent(new CustomEvent("quillon-app-address",
+    {detail: "yrkapp-js:getUserInfo?callback=bridgeAnswer", cancelable: true}));
+document.getElementById("out").setAttribute("data-taken", String(taken));
 </script></body></html>)HTML";
 
 class BrowserEngineTest : public ::testing::Test {
@@ -106,13 +96,17 @@ class BrowserEngineTest : public ::testing::Test {
         std::lock_guard<std::mutex> lock(mutex);
         targets.push_back(request.target);
       }
-      if (request.target == "/hang") {
+      if (request.target == "/hang" || request.target == "/slow.png") {
         std::unique_lock<std::mutex> lock(mutex);
         released.wait(lock, [this] { return release; });
         response.closeWithoutAnswer = true;
         return response;
       }
       std::string body = request.target == "/page" ? kPage : "<html><body>other</body></html>";
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (auto it = pages.find(request.target); it != pages.end()) body = it->second;
+      }
       response.headers.push_back({"Content-Type", "text/html; charset=utf-8"});
       response.body.assign(body.begin(), body.end());
       return response;
@@ -147,6 +141,7 @@ class BrowserEngineTest : public ::testing::Test {
   std::condition_variable released;
   bool release = false;
   std::vector<std::string> targets;
+  std::map<std::string, std::string> pages;  // target -> body, besides the fixed ones
   std::unique_ptr<HttpServer> server;
   std::string base;
   std::filesystem::path dataFolder;
@@ -176,6 +171,7 @@ TEST_F(BrowserEngineTest, BridgeCallIsAnsweredInterceptedPictureLoadsRefusedNavi
 
   // The bridge call came from the page, as an embedded frame's navigation, and was answered.
   ASSERT_TRUE(waitFor([&] { return engine->evaluateJavaScript("document.title") == "answered 42"; }));
+  EXPECT_EQ(engine->evaluateJavaScript("document.getElementById('out').getAttribute('data-taken')"), "true");
   ASSERT_EQ(bridgeCalls.size(), 1u);
   EXPECT_EQ(bridgeCalls[0].url, "yrkapp-js:getUserInfo?callback=bridgeAnswer");
   EXPECT_TRUE(bridgeCalls[0].fromDocument);
@@ -219,6 +215,105 @@ TEST_F(BrowserEngineTest, BridgeCallIsAnsweredInterceptedPictureLoadsRefusedNavi
     return ctx.makeImage().colorAt(300, 600) == gfx::Color::white();
   }));
   if (const char* out = std::getenv("BROWSER_E2E_PICTURE")) ctx.makeImage().writePng(out);
+}
+
+// A frame of another origin (the same loopback server named "localhost") in a page of
+// 127.0.0.1: its own load and its link are an embedded frame's, asked for by their own documents;
+// its bridge calls reach the application with no source, or not at all. The page's own link is
+// the main frame's, asked for by the page.
+TEST_F(BrowserEngineTest, AFrameOfAnotherOriginIsNeverTakenForThePage) {
+  const std::string foreign = "http://localhost:" + std::to_string(server->port());
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    pages["/top"] = "<html><body><a id='next' href='/next'>next</a><iframe src='" + foreign + "/ad'></iframe></body></html>";
+    pages["/ad"] = R"HTML(<html><body><a id="fn" href="BASE/fn?funcno=29">call us</a><script>
+var ask = function (doc, address) {
+  doc.dispatchEvent(new CustomEvent("quillon-app-address", {detail: address, cancelable: true}));
+};
+ask(document, "yrkapp-js:YrkAppJs:closeWebView");
+try { ask(parent.document, "yrkapp-js:YrkAppJs:callAppThemeChange"); } catch (e) {}
+var frame = document.createElement("iframe");
+frame.src = "yrkapp-js:YrkAppJs:fromFrame";
+document.body.appendChild(frame);
+document.getElementById("fn").click();
+</script></body></html>)HTML";
+    pages["/ad"].replace(pages["/ad"].find("BASE"), 4, base);
+  }
+  const std::string page = base + "/top";
+  URLRequest request;
+  request.url = page;
+  engine->loadRequest(request);
+  auto offered = [&](const std::string& url) -> const URLRequest* {
+    for (const auto& r : client.offered)
+      if (r.url == url) return &r;
+    return nullptr;
+  };
+  ASSERT_TRUE(waitFor([&] { return offered(base + "/fn?funcno=29") && offered("yrkapp-js:YrkAppJs:fromFrame"); }));
+  engine->evaluateJavaScriptAsync("document.getElementById('next').click()", nullptr);
+  ASSERT_TRUE(waitFor([&] { return engine->committedRequest().url == base + "/next"; }));
+  engine->evaluateJavaScriptAsync("location.href = '/scripted'", nullptr);
+  ASSERT_TRUE(waitFor([&] { return engine->committedRequest().url == base + "/scripted"; }));
+  EXPECT_TRUE(engine->committedRequest().fromDocument);
+
+  struct Case {
+    std::string url;
+    bool mainFrame;
+    std::string source;
+  };
+  const Case cases[] = {
+      // The page's iframe loads, asked for by the page (its origin: the frame is of another).
+      {foreign + "/ad", false, base + "/"},
+      // The frame's link: asked for by the frame, whatever address it names.
+      {base + "/fn?funcno=29", false, foreign + "/"},
+      // A bridge address from the frame's own iframe: no source.
+      {"yrkapp-js:YrkAppJs:fromFrame", false, ""},
+      {base + "/next", true, page},
+      // A script's navigation of the page: not placed in a frame, asked for by the page.
+      {base + "/scripted", false, base + "/next"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    const URLRequest* r = offered(c.url);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->isMainFrame, c.mainFrame);
+    EXPECT_TRUE(r->fromDocument);
+    EXPECT_EQ(r->sourceUrl, c.source);
+  }
+  // The application's own load was offered once, as the application's.
+  EXPECT_EQ(std::count_if(client.offered.begin(), client.offered.end(),
+                          [&](const URLRequest& r) { return r.url == page; }),
+            1);
+  EXPECT_FALSE(offered(page)->fromDocument);
+  // The frame's bridge events were heard by nobody.
+  EXPECT_EQ(offered("yrkapp-js:YrkAppJs:closeWebView"), nullptr);
+  EXPECT_EQ(offered("yrkapp-js:YrkAppJs:callAppThemeChange"), nullptr);
+}
+
+// The new page is the committed one from the moment its scripts run, while a picture still holds
+// its load.
+TEST_F(BrowserEngineTest, APageIsCommittedWhileAPictureStillHoldsItsLoad) {
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    pages["/held"] = "<html><head><title>held</title></head><body><img src='/slow.png'></body></html>";
+  }
+  URLRequest request;
+  request.url = base + "/first";
+  engine->loadRequest(request);
+  ASSERT_TRUE(waitFor([&] { return client.finished == 1; }));
+  EXPECT_EQ(engine->committedRequest().url, base + "/first");
+  request.url = base + "/held";
+  engine->loadRequest(request);
+  ASSERT_TRUE(waitFor([&] { return engine->committedRequest().url == base + "/held"; }));
+  EXPECT_TRUE(engine->isLoading());
+  EXPECT_EQ(client.finished, 1);
+  EXPECT_EQ(engine->evaluateJavaScript("document.title"), "held");
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    release = true;
+  }
+  released.notify_all();
+  ASSERT_TRUE(waitFor([&] { return client.finished == 2; }));
+  EXPECT_EQ(engine->committedRequest().url, base + "/held");
 }
 
 TEST_F(BrowserEngineTest, APageThatNeverAnswersIsCutByItsTimeOut) {

@@ -175,11 +175,15 @@ window.YRKAppJS = {
       }
     }
     var argStr = formattedArgs.length > 0 ? ":" + encodeURIComponent(formattedArgs.join(":")) : "";
-    var iframe = document.createElement("IFRAME");
-    iframe.setAttribute("src", "yrkapp-js:" + obj + ":" + encodeURIComponent(functionName) + argStr);
-    document.documentElement.appendChild(iframe);
-    iframe.parentNode.removeChild(iframe);
-    iframe = null;
+    var address = "yrkapp-js:" + obj + ":" + encodeURIComponent(functionName) + argStr;
+    var asked = new CustomEvent(")JS" + std::string(ui::kWebAppAddressEvent) + R"JS(", {detail: address, cancelable: true});
+    if (document.dispatchEvent(asked)) {
+      var iframe = document.createElement("IFRAME");
+      iframe.setAttribute("src", address);
+      document.documentElement.appendChild(iframe);
+      iframe.parentNode.removeChild(iframe);
+      iframe = null;
+    }
     var ret = YRKAppJS.retValue;
     YRKAppJS.retValue = undefined;
     if (ret) return decodeURIComponent(ret);
@@ -326,7 +330,8 @@ void YRKJSInvokeManager::channelFor3005JsonString(const std::string& json, const
         if (!reply || !self) return;
         const fnd::Bytes body = reply->retData().value_or(fnd::Bytes());
         CMLOG(CMLogLevelDebug, "string %@", std::string(body.begin(), body.end()));
-        self->evaluateOnMain(callback + "('" + Base64::base64EncodedString(body) + "')", page);
+        // In one line: a line break inside the quoted text would end the script with an error.
+        self->evaluateOnMain(callback + "('" + Base64::encode(body, false) + "')", page);
       },
       [](const std::string&) {});
 }

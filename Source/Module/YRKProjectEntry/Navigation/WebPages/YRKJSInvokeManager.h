@@ -2,16 +2,18 @@
 // The JavaScript bridge of the common web view.
 //
 // Page -> application: the injected script (bridgeScript) defines window.YRKAppJS; the inject
-// call of each interface object gives the page an object ("YrkAppJs") whose functions load a
-// hidden frame with the URL
+// call of each interface object gives the page an object ("YrkAppJs") whose functions hand the
+// engine the URL
 //   yrkapp-js:<object>:<encodeURIComponent(selector)>[:<encodeURIComponent(args)>]
-// where args is "s:<encodeURIComponent(value)>" or "f:__cb<ms>" per argument, joined by ":".
+// where args is "s:<encodeURIComponent(value)>" or "f:__cb<ms>" per argument, joined by ":":
+// through the top document's ui::kWebAppAddressEvent where the engine takes it (the browser
+// engine, which hears it from the top document only), else by loading a hidden frame with it.
 // The web view refuses that navigation and hands the URL to the manager, which decodes it and
 // runs the operation. Answers go back as scripts evaluated in the page.
 //
 // Operations are dispatched from a fixed table of the three the page may call, never by a name
 // looked up at run time: "callAppWithChannel:AndJson:AndCallbackFunc:" (channel "3005": a JSON
-// request over the market channel, answered by evaluating callback('<Base64 of the reply>');
+// request over the market channel, answered by evaluating callback('<Base64 of the reply, without line breaks>');
 // channel "rtmenu": the right-hand menu of the in-app browser page holding the view),
 // "closeWebView" (posts "yrjappjsclosewebview") and "callAppThemeChange" (toggles the theme
 // index between 0 and 1). None returns a value. A URL naming anything else, with more
@@ -22,14 +24,16 @@
 // (the page, or the embedded frame the call came from: a frame has its own origin) is such a
 // page, as the web view says when it hands the call over; never for a call whose document is
 // unknown. What goes back to the page (setUser, a 3005 answer) is checked again when it is
-// delivered, a main-queue turn later: it is evaluated only while the page shown (the committed
-// main-frame page, not a load under way) is still the allow-listed page it was meant for. A
+// delivered, a main-queue turn later: it is evaluated only while the page shown (the engine's
+// committed main-frame page, the one whose scripts run from its commit on, not a load that has
+// not committed) is still the allow-listed page it was meant for. A
 // callback name must be a script name (letters, digits, "_", "$" and "." not first); others
 // are dropped, so the page cannot make the application evaluate a script of its choosing.
 //
 // Mended: every 3005 call keeps its own callback name until its own reply arrives (the reply
 // is matched by the request's function id), so a second call made before the first one's reply
-// neither takes that reply nor leaves the first call unanswered.
+// neither takes that reply nor leaves the first call unanswered. The reply's Base64 has no line
+// breaks: one inside the quoted text made every reply longer than 48 bytes a script error.
 //
 // Life: the manager lives with its web view. Until the first finished load it injects at every
 // load start; at the first finished load it sends setUser once. Main thread, except the data

@@ -11,7 +11,7 @@
 //   web       the HTTP server of the documents and pages the program fetches: the configurations
 //             of the left menu, the market menu and the product categories, news documents, the
 //             in-app browser's pages (LocalWebSite); over HTTPS when the options give
-//             certificates, since its pages (the live pages, the news and tools pages) get the
+//             certificates, since its pages (the news and tools pages) get the
 //             user's token and the bridge only on https
 //   images    the image server the documents' pictures point at
 //   push      the WebSocket push service, with a signing key of its own for the run, and the
@@ -24,6 +24,9 @@
 //   widget    the widget's quote service (WidgetQuoteServer): the exchange's prices by code
 //   richsearch the live-video service's people search, and the recommended anchors answered on
 //             the push service's home hot-tip subscription (RichSearchPeer)
+//   live      the live-video web service (LivePeer): the live configuration, the room lists of
+//             one LiveWorld, the followed rooms per user, covers and the live pages; over
+//             HTTPS whenever the web server is
 //   notify    the remote-notification service (NotificationServer) and the maker's push service
 //             on the sub-interface channel (PushMessageService: devices, bindings, settings and
 //             the history of pushed messages), which checks sessions with the user service
@@ -65,6 +68,7 @@ class AccountWebServer;
 class WebSocketServer;
 class WidgetQuoteServer;
 class RichSearchPeer;
+class LivePeer;
 class SubInterfacePeerJson;
 class NotificationServer;
 class PushMessageService;
@@ -167,6 +171,7 @@ class LocalPeers {
   AccountWebServer& accountWeb();
   WidgetQuoteServer& widgetQuotes();
   RichSearchPeer& richSearch();
+  LivePeer& live();
   NotificationServer& notifications();
   PushMessageService& pushMessages();
   NewsRun& news();

@@ -1,6 +1,7 @@
 // The loopback peers of a local run: the configuration names each service where the launcher
 // puts it by default, and started on free ports the settings lead to each service.
 #include "LocalPeers.h"
+#include "LivePeer.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,8 @@ TEST(LocalPeersTest, OnFreePortsTheSettingsLeadToEachService) {
   EXPECT_EQ(settings["NavServers"][0]["host"].stringValue(), "127.0.0.1");
   const uint16_t web = portOf(settings["NewsWebServer"]);
   EXPECT_EQ(web, peers.web().port());
-  EXPECT_EQ(portOf(settings["LiveWebServer"]), web);
+  EXPECT_EQ(portOf(settings["LiveWebServer"]), peers.live().port());
+  EXPECT_EQ(httpGet(peers.live().port(), LivePeer::kConfigPath).first, 200);
   EXPECT_TRUE(settings["YRKWebSocketPush"]["SigningKey"].isString());
   EXPECT_FALSE(settings["YRKWebSocketPush"]["SigningKey"].stringValue().empty());
 
@@ -108,8 +110,10 @@ TEST(LocalPeersTest, WithTheRunsCertificatesTheWebServiceServesHttps) {
 
   const fnd::Value settings = peers.settings();
   const std::string base = "https://127.0.0.1:" + std::to_string(peers.web().port());
-  for (const char* key : {"NewsWebServer", "LiveWebServer", "NewsConfigServer"})
+  for (const char* key : {"NewsWebServer", "NewsConfigServer"})
     EXPECT_EQ(settings[key].stringValue(), base) << key;
+  EXPECT_EQ(settings["LiveWebServer"].stringValue(), "https://127.0.0.1:" + std::to_string(peers.live().port()))
+      << "the live service, whose followed rooms take a token, is HTTPS with the web server";
   EXPECT_EQ(settings["InfoPageUrl"].stringValue(), base + LocalWebSite::kInfoPagePath);
   EXPECT_EQ(settings["ImageServer"].stringValue().rfind("http://", 0), 0u);
 
@@ -132,6 +136,7 @@ TEST(LocalPeersTest, WithTheRunsCertificatesTheWebServiceServesHttps) {
   }
   EXPECT_NE(headlines.find(base + "/wap/data/news/article/"), std::string::npos);
   EXPECT_EQ(httpGet(peers.web().port(), "/wap/data/mobileconfig/menu/yTaiLeft_menu.json").first, 0);
+  EXPECT_EQ(httpGet(peers.live().port(), LivePeer::kConfigPath).first, 0) << "no plain HTTP on the live service";
   peers.stop();
 }
 

@@ -91,10 +91,11 @@ std::optional<Prepared> prepare(const std::string& url, const Policy& policy) {
 
 namespace live_fetch_detail {
 
-Result fetchPrepared(const std::optional<Prepared>& prepared, const std::string& shown) {
+// Starts the transfer; `done` runs once, on the session's thread.
+void startPrepared(const std::optional<Prepared>& prepared, const std::string& shown, std::function<void(Result)> done) {
   if (!prepared) {
     CMLOG(CMLogLevelWarn, "live data: refused the address %@", shown.substr(0, shown.find('?')));
-    return {fnd::Value(), error(kRefusedAddress, "the address is not on a live host")};
+    return done({fnd::Value(), error(kRefusedAddress, "the address is not on a live host")});
   }
   YRKURLRequest request;
   request.url = prepared->url;
@@ -102,36 +103,35 @@ Result fetchPrepared(const std::optional<Prepared>& prepared, const std::string&
   request.maxBodyBytes = kMaxAnswerBytes;
   request.headers.push_back({"httpyrk", JSONFormatFunc::clientIdentification()});
   if (prepared->token) request.headers.push_back({kTokenHeader, *prepared->token});
-  auto promise = std::make_shared<std::promise<Result>>();
-  auto future = promise->get_future();
   auto task = YRKURLSession::sharedSession()->dataTaskWithRequest(
-      std::move(request), [promise](std::optional<fnd::Bytes> data, std::optional<YRKURLResponse> response,
-                                    std::optional<YRKURLError> failure) {
-        if (failure) return promise->set_value({fnd::Value(), error(kTransferFailed, failure->message)});
+      std::move(request), [done = std::move(done)](std::optional<fnd::Bytes> data, std::optional<YRKURLResponse> response,
+                                                   std::optional<YRKURLError> failure) {
+        if (failure) return done({fnd::Value(), error(kTransferFailed, failure->message)});
         if (!response || response->statusCode != 200)
-          return promise->set_value(
-              {fnd::Value(), error(kTransferFailed, "status " + std::to_string(response ? response->statusCode : 0))});
+          return done({fnd::Value(), error(kTransferFailed, "status " + std::to_string(response ? response->statusCode : 0))});
         std::string parseError;
         fnd::Value json = data && !data->empty() ? JSONFormatFunc::jsonObjectFromData(*data, &parseError) : fnd::Value();
-        if (json.isNil()) return promise->set_value({fnd::Value(), error(kNotJson, "the answer is not JSON")});
-        promise->set_value({std::move(json), std::nullopt});
+        if (json.isNil()) return done({fnd::Value(), error(kNotJson, "the answer is not JSON")});
+        done({std::move(json), std::nullopt});
       });
   task->resume();
-  return future.get();
 }
 
 }  // namespace live_fetch_detail
 
-Result fetchJson(const std::string& url, const Policy& policy) { return lfd::fetchPrepared(prepare(url, policy), url); }
+Result fetchJson(const std::string& url, const Policy& policy) {
+  auto promise = std::make_shared<std::promise<Result>>();
+  auto future = promise->get_future();
+  lfd::startPrepared(prepare(url, policy), url, [promise](Result result) { promise->set_value(std::move(result)); });
+  return future.get();
+}
 
 void fetchJsonAsync(const std::string& url, const Policy& policy, std::function<void(Result)> completion) {
-  // The token is read here, on the caller's thread, where the user state belongs.
-  std::optional<Prepared> prepared = prepare(url, policy);
-  fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::High)
-      .async([prepared = std::move(prepared), url, completion = std::move(completion)] {
-        Result result = lfd::fetchPrepared(prepared, url);
-        fnd::DispatchQueue::mainQueue().async([result = std::move(result), completion] { completion(result); });
-      });
+  // The token is read here, on the caller's thread, where the user state belongs; the transfer
+  // runs on the session's thread and the answer comes back on the main queue.
+  lfd::startPrepared(prepare(url, policy), url, [completion = std::move(completion)](Result result) {
+    fnd::DispatchQueue::mainQueue().async([result = std::move(result), completion] { completion(result); });
+  });
 }
 
 }  // namespace yrk::YRKLiveFetch

@@ -42,11 +42,25 @@ std::shared_ptr<YRKTovraDataSource> YRKTovraDataSource::create(Options options) 
   return source;
 }
 
+namespace tovra_data_source_detail {
+
+std::shared_ptr<YRKTovraDataSource>& installed() {
+  static auto* kept = new std::shared_ptr<YRKTovraDataSource>();
+  return *kept;
+}
+
+}  // namespace tovra_data_source_detail
+
 YRKTovraDataSource& YRKTovraDataSource::sharedInstance() {
+  if (auto& installed = tovra_data_source_detail::installed()) return *installed;
   static std::once_flag once;
   static std::shared_ptr<YRKTovraDataSource>* shared = nullptr;
   std::call_once(once, [] { shared = new std::shared_ptr<YRKTovraDataSource>(create()); });
   return **shared;
+}
+
+void YRKTovraDataSource::setShared(std::shared_ptr<YRKTovraDataSource> source) {
+  tovra_data_source_detail::installed() = std::move(source);
 }
 
 YRKTovraDataSource::~YRKTovraDataSource() {

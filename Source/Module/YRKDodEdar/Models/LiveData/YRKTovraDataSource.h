@@ -57,6 +57,8 @@ class YRKTovraDataSource : public fnd::Object {
   static std::shared_ptr<YRKTovraDataSource> create(Options options = Options::fromConfiguration());
   static YRKTovraDataSource& sharedInstance();
   static YRKTovraDataSource& sharedYRKTovraDataSource() { return sharedInstance(); }
+  // Puts `source` in place of the shared instance (tests); null restores the shared one.
+  static void setShared(std::shared_ptr<YRKTovraDataSource> source);
   ~YRKTovraDataSource() override;
 
   const fnd::Value& config() const { return config_; }

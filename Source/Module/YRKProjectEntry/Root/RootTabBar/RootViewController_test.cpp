@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "YRKLiveHomeViewController.h"
+
 #include "Graphics/TextLayout.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "ShellArtwork.h"
@@ -30,9 +32,8 @@ TEST_F(RootTabBarTest, OpensOnTheLiveSectionShowingItsFirstTabWithItsOwnBar) {
   ASSERT_TRUE(live);
   EXPECT_EQ(live->title(), "tovra");
   EXPECT_EQ(live->selectedTabBarIndex(), 0u);
-  auto home = standInOf(live->currentTabBarViewCtrl());
-  ASSERT_TRUE(home);
-  EXPECT_EQ(home->pageName(), "YRKLiveHomeViewController");
+  auto home = standInOf<YRKLiveHomeViewController>(live->currentTabBarViewCtrl());
+  ASSERT_TRUE(home) << "the live home itself, no stand-in";
   EXPECT_EQ(YRKProjectContext::sharedInstance().currentVisibleViewControler(), home);
   // The live page carries the section's bar, not the root's.
   EXPECT_TRUE(live->cmTabBar()->isDescendantOf(home->view().get()));

@@ -28,7 +28,6 @@
 #include "TradePeers.h"
 #include "JzyGateway.h"
 #include "LivePeer.h"
-#include "HomeHotPeer.h"
 #include "WebSocketServer.h"
 #include "WidgetQuoteServer.h"
 
@@ -234,9 +233,6 @@ class PushService : public LocalService {
     server_.setTokenSecret(kAppId, signingKey_, kKeyId);
     if (!server_.start(port)) return false;
     context.pushServer = &server_;
-    // The home page's hot anchors, in its header.
-    if (!homeHot_) homeHot_ = std::make_unique<HomeHotPeer>(server_);
-    homeHot_->show(1, HomeHotPeer::sampleAnchors());
     return true;
   }
   void stop() override { server_.stop(); }
@@ -254,7 +250,6 @@ class PushService : public LocalService {
 
  private:
   WebSocketServer server_;
-  std::unique_ptr<HomeHotPeer> homeHot_;
   std::string signingKey_;
 };
 

@@ -14,8 +14,8 @@
 //             certificates, since its pages (the news and tools pages) get the
 //             user's token and the bridge only on https
 //   images    the image server the documents' pictures point at
-//   push      the WebSocket push service, with a signing key of its own for the run, and the
-//             home page's hot anchors (HomeHotPeer, shown in the header)
+//   push      the WebSocket push service, with a signing key of its own for the run (its home
+//             hot-tip subscription is answered by the richsearch service: one roster of anchors)
 //   adverts   the advertising services (AdvertisingRun): slots and red points on the market
 //             channel and the push service, pull-down items on the sub-interface channel, a
 //             public message every minute, and the advertisement pictures on a server of their own

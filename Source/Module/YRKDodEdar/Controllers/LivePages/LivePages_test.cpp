@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "DLUserManagementTestSupport.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/Json.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/Sandbox.h"
 #include "Foundation/UserDefaults.h"
@@ -305,3 +307,107 @@ TEST_F(FollowedPageTest, GuestPromptThenTheListAfterLoginAndEmptyForNewcomers) {
 
 }  // namespace LivePages_test
 }  // namespace yrk
+
+// --- Gallery: the pages in their states, the lists handed over without a network.
+
+namespace yrk::LivePages_gallery {
+
+using fnd::Value;
+
+Value galleryList(size_t rooms, bool more, bool redEnvelopes = false) {
+  quillon::peers::LiveWorld world;
+  Value list = Value::array();
+  for (const auto& room : world.rooms()) {
+    if (list.count() >= rooms) break;
+    if (redEnvelopes && room.moneyUnit < 1) continue;
+    Value record = quillon::peers::LiveWorld::record(room, "");
+    record.set("ytImgUrl", "");
+    record.set("RoomImg", "");
+    list.append(record);
+  }
+  return Value::dictionary({{"Data", Value::dictionary({{"OutPut", Value::dictionary(
+                                                                      {{"RoomList", list},
+                                                                       {"NextPageUrl", more ? "/ilvb/list/hot?page=2" : ""}})}})}});
+}
+
+// A configuration source on the shipped form of the document, fetching from nowhere.
+void installGallerySource() {
+  const auto folder = std::filesystem::path(fnd::Sandbox::root()) / "live-gallery";
+  std::filesystem::create_directories(folder);
+  const Value top = Value::array(
+      {Value::dictionary({{"type", 1}, {"sName", "热门"}, {"url", "/ilvb/list/hot"}}),
+       Value::dictionary({{"type", 1}, {"sName", "新秀"}, {"url", "/ilvb/list/new"}}),
+       Value::dictionary({{"type", 1}, {"sName", "才艺"}, {"url", "/ilvb/list/talent"}}),
+       Value::dictionary({{"type", 6}, {"sName", "话题"}, {"url", ""}}),
+       Value::dictionary({{"type", 5}, {"sName", "红包"}, {"url", "/ilvb/list/redpacket"}})});
+  std::ofstream(folder / "DefaultMenu.json")
+      << fnd::json::write(Value::dictionary({{"header", Value::dictionary({{"vs", "g"}})},
+                                             {"data", Value::dictionary({{"topConfig", top}})}}));
+  YRKTovraDataSource::Options o;
+  o.policy.liveServer = "http://127.0.0.1:1";
+  o.archivePath = (folder / "none").string();
+  o.defaultCopyPath = (folder / "DefaultMenu.json").string();
+  YRKTovraDataSource::setShared(YRKTovraDataSource::create(o));
+}
+
+class GalleryHome : public YRKLiveHomeViewController {
+  FND_CLASS(GalleryHome)
+
+ public:
+  Value reply;
+  bool redEnvelope = false;
+  void viewWillAppear(bool animated) override {
+    YRKLiveGridPage::viewWillAppear(animated);
+    headerCell()->refreshView();
+    if (redEnvelope) {
+      headerCell()->hbBtn()->setSelected(true);
+      headerCell()->seg()->selectNoneSegment();
+    } else {
+      headerCell()->seg()->setSelectedSegmentIndex(0, false, false);
+    }
+    setCurlist(std::make_shared<YRKHpLiveList>(reply));
+    reloadGrid();
+  }
+};
+
+class GalleryFollowed : public YRKLiveListViewController {
+  FND_CLASS(GalleryFollowed)
+
+ public:
+  Value reply;  // absent: a guest
+  void viewWillAppear(bool animated) override {
+    YRKLiveGridPage::viewWillAppear(animated);
+    noLoginView()->setHidden(!reply.isAbsent());
+    collectionView()->setHidden(reply.isAbsent());
+    if (reply.isAbsent()) return;
+    setCurlist(std::make_shared<YRKHpLiveList>(reply));
+    reloadGrid();
+  }
+};
+
+template <class Page>
+quillon::gallery::PageBuilder page(Value reply, bool redEnvelope = false, bool scrolledToEnd = false) {
+  return [reply, redEnvelope, scrolledToEnd]() -> ui::ViewControllerPtr {
+    installGallerySource();
+    auto p = CMViewController::create<Page>();
+    p->reply = reply;
+    if constexpr (std::is_same_v<Page, GalleryHome>) p->redEnvelope = redEnvelope;
+    auto nav = std::make_shared<ui::NavigationController>(p);
+    if (scrolledToEnd)
+      fnd::DispatchQueue::mainQueue().after(0.5, [p] {
+        auto& grid = *p->collectionView();
+        grid.setContentOffset({0, std::max(0.0, grid.contentSize().height - grid.bounds().height())});
+      });
+    return nav;
+  };
+}
+
+QUILLON_GALLERY_PAGE(LivePages, LiveHomeCategories, page<GalleryHome>(galleryList(20, true)));
+QUILLON_GALLERY_PAGE(LivePages, LiveHomeFooter, page<GalleryHome>(galleryList(20, true), false, true));
+QUILLON_GALLERY_PAGE(LivePages, LiveHomeRedEnvelope, page<GalleryHome>(galleryList(20, false, true), true));
+QUILLON_GALLERY_PAGE(LivePages, LiveHomeEmpty, page<GalleryHome>(galleryList(0, false)));
+QUILLON_GALLERY_PAGE(LivePages, FollowedGuest, page<GalleryFollowed>(Value()));
+QUILLON_GALLERY_PAGE(LivePages, FollowedEmpty, page<GalleryFollowed>(galleryList(0, false)));
+QUILLON_GALLERY_PAGE(LivePages, FollowedRooms, page<GalleryFollowed>(galleryList(3, false)));
+
+}  // namespace yrk::LivePages_gallery

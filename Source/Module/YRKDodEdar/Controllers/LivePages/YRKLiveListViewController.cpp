@@ -81,7 +81,7 @@ ui::ViewPtr YRKLiveListViewController::makeNoDataContent(double width) {
   picture->setImage(LiveArtwork::image("liveNoData.png"));
   picture->setContentMode(ui::ContentMode::Center);
   content->addSubview(picture);
-  auto label = ui::makeLabel({(width - 150) / 2, kNoDataHeight - 50, 150, 40}, gfx::Font::systemFont(14),
+  auto label = ui::makeLabel({(width - 150) / 2, kNoDataHeight - 58, 150, 48}, gfx::Font::systemFont(14),
                              gfx::Color::fromRGB(170, 170, 170), kEmptyText, gfx::TextAlignment::Center);
   label->setNumberOfLines(2);
   content->addSubview(label);

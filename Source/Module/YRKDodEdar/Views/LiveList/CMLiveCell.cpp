@@ -9,6 +9,7 @@
 #include "UIKit/Button.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
+#include "UIKit/Screen.h"
 #include "UIView+Util.h"
 #include "YRKWebSocketResponse.h"
 
@@ -71,6 +72,29 @@ gfx::Image dot(Color color, double side) {
 namespace lcd = live_cell_detail;
 namespace rec = YRKLiveRoomRecord;
 
+// ---- CMLiveCoverView ----
+
+void CMLiveCoverView::drawRect(gfx::Context& ctx, const gfx::Rect&) {
+  const gfx::Image image = displayedImage();
+  if (image.isNull()) return;
+  const gfx::Size size = bounds().size;
+  if (prepared_.isNull() || !source_.sharesBitmapWith(image) || preparedSize_ != size) {
+    const gfx::Rect fit = fitRect(image.size(), {0, 0, size.width, size.height}, contentMode());
+    const gfx::Image scaled = image.scaledTo(fit.size, ui::Screen::main().scale());
+    origin_ = {std::max(0.0, fit.x()), std::max(0.0, fit.y())};
+    prepared_ = scaled.cropped({std::max(0.0, -fit.x()), std::max(0.0, -fit.y()), std::min(size.width, fit.width()),
+                                std::min(size.height, fit.height())});
+    source_ = image;
+    preparedSize_ = size;
+  }
+  if (prepared_.isNull()) return;
+  ctx.save();
+  ctx.clipToRect(bounds());
+  const gfx::Size drawn = prepared_.size();
+  ctx.drawImage(prepared_, {bounds().x() + origin_.x, bounds().y() + origin_.y, drawn.width, drawn.height});
+  ctx.restore();
+}
+
 // ---- CMLiveCell ----
 
 CMLiveCell::CMLiveCell(const gfx::Rect& frame) : ui::CollectionViewCell(frame) {
@@ -78,7 +102,7 @@ CMLiveCell::CMLiveCell(const gfx::Rect& frame) : ui::CollectionViewCell(frame) {
   UIView_Util::setCornerRadius(*this, 3);
   layer()->setBorderWidth(0.5);
   layer()->setBorderColor(gfx::Color::fromRGB(221, 221, 221));
-  liveImage_ = std::make_shared<ui::ImageView>();
+  liveImage_ = std::make_shared<CMLiveCoverView>();
   liveImage_->setContentMode(ui::ContentMode::ScaleAspectFill);
   liveImage_->setClipsToBounds(true);
   liveImage_->setImage(LiveArtwork::image("morenditu.png"));
@@ -184,7 +208,7 @@ void CMLiveCell::layoutSubviews() {
 // ---- CMLiveRectCell ----
 
 CMLiveRectCell::CMLiveRectCell(const gfx::Rect& frame) : ui::CollectionViewCell(frame) {
-  liveImg_ = std::make_shared<ui::ImageView>();
+  liveImg_ = std::make_shared<CMLiveCoverView>();
   liveImg_->setContentMode(ui::ContentMode::ScaleToFill);
   UIView_Util::setCornerRadius(*liveImg_, 5);
   liveImg_->setImage(LiveArtwork::image("defaultLive.jpg"));

@@ -26,6 +26,7 @@
 
 #include "Foundation/Value.h"
 #include "UIKit/CollectionView.h"
+#include "UIKit/ImageView.h"
 
 namespace ui {
 class Button;
@@ -34,6 +35,22 @@ class Label;
 }  // namespace ui
 
 namespace yrk {
+
+// A cover picture: the picture is fitted to the view (by its content mode) once per picture and
+// size and then drawn pixel for pixel, since a grid of covers is drawn at every scrolled frame.
+class CMLiveCoverView : public ui::ImageView {
+  FND_CLASS(CMLiveCoverView)
+
+ public:
+  using ui::ImageView::ImageView;
+  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
+
+ private:
+  gfx::Image source_;
+  gfx::Image prepared_;
+  gfx::Size preparedSize_;
+  gfx::Point origin_;
+};
 
 // Reading a room record the way the cells do.
 namespace YRKLiveRoomRecord {

@@ -8,6 +8,7 @@
 
 #include "DodEdarAnchorOpView.h"
 #include "DodEdarLevelView.h"
+#include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/UserDefaults.h"
@@ -242,6 +243,29 @@ ui::ViewPtr badges(const gfx::Rect& bounds) {
   return view;
 }
 
+// The web alert over a page, with a red envelope's page (loaded from text: no network here).
+quillon::gallery::PageBuilder webAlertPage() {
+  return [] {
+    fnd::UserDefaults::standard().setObject(fnd::Value::array({"live.quillon.test"}), "TokenHosts");
+    auto build = quillon::gallery::galleryViewPage([](const gfx::Rect& bounds) {
+      auto view = badges(bounds);
+      fnd::DispatchQueue::mainQueue().async([] {
+        YRKHPCommWebAlertView::alertWebViewWithUrl("https://live.quillon.test/hb/1", {300, 20, 40, 40});
+        auto window = ui::Application::sharedApplication().keyWindow();
+        auto web = window ? std::dynamic_pointer_cast<ui::WebView>(window->viewWithTag(YRKHPCommWebAlertView::kWebViewTag)) : nullptr;
+        if (web)
+          web->loadHTMLString("<html><body style=\"margin:0\"><div style=\"margin:80px 40px;padding:24px;"
+                              "background:#e2322a;color:#ffd250;text-align:center;font-size:22px\">"
+                              "恭喜发财<br/>主播发了一个红包</div></body></html>");
+        fnd::UserDefaults::standard().removeObjectForKey("TokenHosts");
+      });
+      return view;
+    });
+    return build();
+  };
+}
+
+QUILLON_GALLERY_PAGE_SIZED(LiveBase, WebAlert, 320, 300, webAlertPage());
 QUILLON_GALLERY_PAGE_SIZED(LiveBase, BadgesAndAnchorBar, 320, 300, quillon::gallery::galleryViewPage(badges));
 
 }  // namespace LiveBase_test

@@ -36,9 +36,10 @@ void registerLiveTourSteps(YRKTour& tour) {
   tour.add({"live-home-category", 801,
             [](YRKTourWalker& walker) {
               if (!d::openHome(walker)) return false;
-              auto page = d::home(walker);
-              const auto& segments = page->headerCell()->seg()->segments();
-              return segments.size() > 1 && segments[1]->text() && walker.tapText(*segments[1]->text());
+              auto& seg = *d::home(walker)->headerCell()->seg();
+              if (seg.segments().size() < 2) return false;
+              const gfx::Rect item = seg.getSegmentFrameAtIndex(1);
+              return walker.driver().tapAt(seg, {item.midX(), item.midY()});
             },
             [](YRKTourWalker& walker) { return d::gridMissing(d::home(walker), "the second category"); }});
   tour.add({"live-home-redenvelope", 802,

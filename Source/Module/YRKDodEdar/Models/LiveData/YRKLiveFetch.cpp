@@ -127,11 +127,18 @@ Result fetchJson(const std::string& url, const Policy& policy) {
 }
 
 void fetchJsonAsync(const std::string& url, const Policy& policy, std::function<void(Result)> completion) {
-  // The token is read here, on the caller's thread, where the user state belongs; the transfer
-  // runs on the session's thread and the answer comes back on the main queue.
-  lfd::startPrepared(prepare(url, policy), url, [completion = std::move(completion)](Result result) {
-    fnd::DispatchQueue::mainQueue().async([result = std::move(result), completion] { completion(result); });
-  });
+  // The token is read here, on the caller's thread, where the user state belongs. The transfer
+  // waits on the global high-priority queue (so the run loop's idle wait sees it in flight), and
+  // the answer comes back on the main queue.
+  std::optional<Prepared> prepared = prepare(url, policy);
+  fnd::DispatchQueue::globalQueue(fnd::DispatchQueue::Priority::High)
+      .async([prepared = std::move(prepared), url, completion = std::move(completion)] {
+        auto promise = std::make_shared<std::promise<Result>>();
+        auto future = promise->get_future();
+        lfd::startPrepared(prepared, url, [promise](Result result) { promise->set_value(std::move(result)); });
+        Result result = future.get();
+        fnd::DispatchQueue::mainQueue().async([result = std::move(result), completion] { completion(result); });
+      });
 }
 
 }  // namespace yrk::YRKLiveFetch

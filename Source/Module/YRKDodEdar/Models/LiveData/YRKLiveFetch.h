@@ -12,8 +12,8 @@
 //    The token never travels in a query and is never logged;
 //  - answers are bounded (kMaxAnswerBytes) and time out after kTimeout seconds.
 //
-// fetchJson blocks (call it off the main thread); fetchJsonAsync runs the transfer on the URL
-// session's thread and calls back on the main queue.
+// fetchJson blocks (call it off the main thread); fetchJsonAsync runs it on the global
+// high-priority queue and calls back on the main queue.
 
 #include <cstdint>
 #include <functional>

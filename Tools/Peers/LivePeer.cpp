@@ -78,11 +78,11 @@ fnd::Value LivePeer::configDocument() const {
   std::lock_guard lock(mutex_);
   if (config_) return fnd::json::parse(fnd::json::write(*config_));
   const std::string b = http_->baseUrl();
-  auto entry = [&b](int64_t type, const char* name, int64_t countid, const std::string& category) {
+  auto entry = [](int64_t type, const char* name, int64_t countid, const std::string& category) {
     return fnd::Value::dictionary({{"type", type},
                                    {"sName", name},
                                    {"countid", countid},
-                                   {"url", category.empty() ? std::string() : b + kListPrefix + category + "?page=1"}});
+                                   {"url", category.empty() ? std::string() : kListPrefix + category + "?page=1"}});
   };
   fnd::Value header = fnd::Value::dictionary(
       {{"vs", version_},
@@ -138,7 +138,7 @@ fnd::Value LivePeer::page(const std::vector<LiveRoom>& rooms, const std::string&
   fnd::Value list = fnd::Value::array();
   const size_t first = size_t(number - 1) * kPageSize;
   for (size_t i = first; i < rooms.size() && i < first + kPageSize; ++i) list.append(LiveWorld::record(rooms[i], b));
-  const std::string next = first + kPageSize < rooms.size() ? b + path + "?page=" + std::to_string(number + 1) : "";
+  const std::string next = first + kPageSize < rooms.size() ? path + "?page=" + std::to_string(number + 1) : "";
   const fnd::Value output = fnd::Value::dictionary({{"RoomList", list}, {"NextPageUrl", next}});
   return fnd::Value::dictionary({{"Data", fnd::Value::dictionary({{"OutPut", output}})}});
 }

@@ -7,9 +7,9 @@
 //       the live configuration: {"header": {"vs", "isComplete", "indexApp": [{"starTime",
 //       "endTime"}], "Url_Link"}, "data": {"topConfig": [{"type", "sName", "countid", "url"}]}};
 //       entries of type 5 (red envelope) and 6 (another tab) among the room-list categories.
-//       Each "url" is an address of this service.
+//       Each "url" is a path of this service (the client takes it on the live server it knows).
 //   /ilvb/list/<category>?page=<n>   (n from 1)
-//       {"Data": {"OutPut": {"RoomList": [room...], "NextPageUrl": <next page or "">}}}, 20 rooms
+//       {"Data": {"OutPut": {"RoomList": [room...], "NextPageUrl": <next page's path or "">}}}, 20 rooms
 //       a page. A room: {"RoomId", "OwnerAccount", "OwnerName", "RoomTopic", "PV", "MoneyUnit",
 //       "TagTxt", "TagStatusTxt", "OwnerTypeName", "ytImgUrl", "RoomImg"}. An unknown category
 //       answers {"Data": "没有这个分类"}.

@@ -2,6 +2,7 @@
 
 #include "CMLiveHeaderCell.h"
 #include "Foundation/Date.h"
+#include "Foundation/NotificationCenter.h"
 #include "LiveArtwork.h"
 #include "UIControl+BlockActionInvoke.h"
 #include "UIKit/Button.h"
@@ -41,6 +42,10 @@ void YRKLiveHomeViewController::setTabSwitcher(std::function<void(int64_t)> swit
   lhd::switcher() = std::move(switcher);
 }
 
+YRKLiveHomeViewController::~YRKLiveHomeViewController() {
+  if (configObserver_) fnd::NotificationCenter::defaultCenter().removeObserver(configObserver_);
+}
+
 void YRKLiveHomeViewController::initExtendedData() {
   YRKLiveGridPage::initExtendedData();
   setTitle("映台");
@@ -69,6 +74,14 @@ void YRKLiveHomeViewController::loadUIData() {
     if (auto self = weak.lock()) self->handleRedPacketPressed();
   });
   YRKLiveGridPage::loadUIData();
+  // A configuration fetched while the page shows rebuilds its categories at once.
+  configObserver_ = fnd::NotificationCenter::defaultCenter().addObserverForName(
+      YRKTovraDataSource::kConfigChangedNotification, nullptr, [weak](const fnd::Notification&) {
+        auto self = weak.lock();
+        if (!self || !self->isVisible()) return;
+        self->curVer_.reset();
+        self->refreshCurrentView();
+      });
   setWoBoBtn();
   CNI::setMsgEntryToLeft(*this);
   CNI::setOwnerSearchView(*this);

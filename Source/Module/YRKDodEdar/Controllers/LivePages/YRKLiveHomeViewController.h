@@ -3,6 +3,7 @@
 // (advert position 147) and the category header of the live configuration (with the
 // red-envelope button), then the rooms of the chosen category, or the empty-list picture.
 //
+//  - A configuration fetched while the page shows rebuilds the categories as an appearance does.
 //  - Appearing: the pop-up advert is hosted while the page is on screen; then refreshCurrentView:
 //    the header is rebuilt when the configuration's version changed; with a list on show and
 //    more than 300 seconds since the last request, the grid goes to the top and the category is
@@ -42,6 +43,7 @@ class YRKLiveHomeViewController : public YRKLiveGridPage {
   // Where a type-6 entry switches the live tab (tests record it; null: the live tab bar).
   static void setTabSwitcher(std::function<void(int64_t index)> switcher);
 
+  ~YRKLiveHomeViewController() override;
   void initExtendedData() override;
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
@@ -73,6 +75,7 @@ class YRKLiveHomeViewController : public YRKLiveGridPage {
   std::optional<std::string> curVer_;
   int64_t lastSelIdx_ = 0;
   uint64_t generation_ = 0;
+  std::shared_ptr<fnd::Object> configObserver_;
 };
 
 }  // namespace yrk

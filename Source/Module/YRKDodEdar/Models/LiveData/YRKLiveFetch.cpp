@@ -51,9 +51,7 @@ namespace lfd = live_fetch_detail;
 
 Policy Policy::fromConfiguration() {
   Policy p;
-  p.liveServer = YRKTokenLinks::liveWebServer();
-  p.tokenHosts = YRKTokenLinks::tokenHosts();
-  p.hosts = p.tokenHosts;
+  p.fromSettings = true;
   p.token = []() -> std::optional<std::string> {
     auto& user = DLUserManagement::sharedDLUserManagement();
     if (!user.isLogin()) return std::nullopt;
@@ -62,7 +60,13 @@ Policy Policy::fromConfiguration() {
   return p;
 }
 
-std::optional<Prepared> prepare(const std::string& url, const Policy& policy) {
+std::optional<Prepared> prepare(const std::string& url, const Policy& given) {
+  Policy policy = given;
+  if (policy.fromSettings) {
+    policy.liveServer = YRKTokenLinks::liveWebServer();
+    policy.tokenHosts = YRKTokenLinks::tokenHosts();
+    policy.hosts = policy.tokenHosts;
+  }
   auto base = fnd::Url::parse(policy.liveServer);
   auto parsed = base ? fnd::Url::parse(url, *base) : fnd::Url::parse(url);
   if (!parsed || !parsed->host() || parsed->host()->empty() || parsed->user() || parsed->password()) return std::nullopt;

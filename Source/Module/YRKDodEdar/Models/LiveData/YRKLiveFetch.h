@@ -51,8 +51,12 @@ struct Policy {
   std::vector<std::string> tokenHosts;
   // The signed-in user's browser token, when there is one.
   std::function<std::optional<std::string>()> token;
+  // Read the live server and the token hosts from the settings at every request (they may be
+  // set after the policy was made) instead of the fields above.
+  bool fromSettings = false;
 
-  // The configured live server, token hosts and the signed-in user's token.
+  // The settings' live server and token hosts (read at each request) and the signed-in user's
+  // token.
   static Policy fromConfiguration();
 };
 

@@ -136,6 +136,7 @@ void YRKTovraDataSource::finishFetch(std::optional<fnd::Value> document) {
     bNeedFetchConfig_ = false;
     config_ = *document;
     processTovraCfg();
+    fnd::NotificationCenter::defaultCenter().post(kConfigChangedNotification, shared_from_this());
     return;
   }
   bNeedFetchConfig_ = true;

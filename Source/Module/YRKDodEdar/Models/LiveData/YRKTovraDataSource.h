@@ -41,6 +41,8 @@ class YRKTovraDataSource : public fnd::Object {
 
  public:
   static constexpr char kConfigPath[] = "/wap/data/hit/yTaiVideo_Bar110.json";
+  // Posted on the main queue (object: the source) when a fetched document replaced the current one.
+  static constexpr char kConfigChangedNotification[] = "YRKTovraConfigChanged";
   static constexpr char kArchiveName[] = "kTovRaArcConfig";
   static constexpr char kDefaultCopy[] = "Resource.bundle/Config/DefaultMenu.json";
   static constexpr int64_t kRedPacketType = 5;

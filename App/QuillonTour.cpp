@@ -44,6 +44,7 @@
 #include "TradeTour.h"
 #include "MineTransactionTour.h"
 #include "StockNewsTour.h"
+#include "LiveTour.h"
 
 namespace quillon {
 
@@ -220,6 +221,7 @@ void registerTourSteps() {
   yrk::registerMineTransactionTourSteps(tour);
   yrk::registerTradeTourSteps(tour);
   registerLightningOrderTourSteps(tour);
+  yrk::registerLiveTourSteps(tour);
 }
 
 std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,

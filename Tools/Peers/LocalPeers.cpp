@@ -28,7 +28,7 @@
 #include "SubInterfacePeerJson.h"
 #include "TradePeers.h"
 #include "JzyGateway.h"
-#include "HomeHotPeer.h"
+#include "LivePeer.h"
 #include "WebSocketServer.h"
 #include "WidgetQuoteServer.h"
 
@@ -48,6 +48,7 @@ constexpr uint16_t kWidgetQuotePort = 18625;
 constexpr uint16_t kRichSearchPort = 18631;
 constexpr uint16_t kNotificationPort = 18661;
 constexpr uint16_t kNewsPort = 18632;
+constexpr uint16_t kLivePort = 18633;
 constexpr uint16_t kTradePort = 18640;  // and the four ports after it
 constexpr uint16_t kJzyPort = 9888;
 // The key of the device log-in's sealed form: AccountAesStableKey of Config/ServerConfig.plist.
@@ -203,7 +204,7 @@ class ImageService : public LocalService {
 class WebService : public LocalService {
  public:
   // The setting keys of the web hosts the program knows; in a local run one server is all of them.
-  static constexpr const char* kHostKeys[] = {"NewsWebServer",         "NewsConfigServer",     "LiveWebServer",
+  static constexpr const char* kHostKeys[] = {"NewsWebServer",         "NewsConfigServer",
                                               "CustomerServiceServer", "ThemeInvestmentServer", "ProductMobileWebsite",
                                               "AdviserFileServer"};
   // Settings that name one page of the site.
@@ -248,9 +249,6 @@ class PushService : public LocalService {
     server_.setTokenSecret(kAppId, signingKey_, kKeyId);
     if (!server_.start(port)) return false;
     context.pushServer = &server_;
-    // The home page's hot anchors, in its header.
-    if (!homeHot_) homeHot_ = std::make_unique<HomeHotPeer>(server_);
-    homeHot_->show(1, HomeHotPeer::sampleAnchors());
     return true;
   }
   void stop() override { server_.stop(); }
@@ -268,7 +266,6 @@ class PushService : public LocalService {
 
  private:
   WebSocketServer server_;
-  std::unique_ptr<HomeHotPeer> homeHot_;
   std::string signingKey_;
 };
 
@@ -366,6 +363,34 @@ class RichSearchService : public LocalService {
 
  private:
   RichSearchPeer peer_;
+  bool tls_ = false;
+};
+
+// The live-video web service (LivePeer): the live configuration, the room lists, the followed
+// rooms (tokens checked with the market server's user service) and the live pages; over HTTPS
+// with the run's certificate whenever the web server is.
+class LiveService : public LocalService {
+ public:
+  std::string name() const override { return "live"; }
+  uint16_t defaultPort() const override { return kLivePort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    AccountService* accounts = context.accounts;
+    peer_.setTokenCheck([accounts](const std::string& token) -> std::optional<std::string> {
+      return accounts ? accounts->nameForToken(token) : std::nullopt;
+    });
+    tls_ = context.tls != nullptr;
+    peer_.useTls(context.tls);
+    return peer_.start(port);
+  }
+  void stop() override { peer_.stop(); }
+  uint16_t port() const override { return peer_.port(); }
+  void addSettings(fnd::Value& into, uint16_t port) const override {
+    into.set("LiveWebServer", (tls_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port));
+  }
+  LivePeer& peer() { return peer_; }
+
+ private:
+  LivePeer peer_;
   bool tls_ = false;
 };
 
@@ -549,6 +574,7 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::AdvertisingService>());
   services_.push_back(std::make_unique<d::WidgetQuoteService>());
   services_.push_back(std::make_unique<d::RichSearchService>());
+  services_.push_back(std::make_unique<d::LiveService>());
   services_.push_back(std::make_unique<d::NotifyService>());
   services_.push_back(std::make_unique<d::NewsService>());
   services_.push_back(std::make_unique<d::TradeService>());
@@ -647,6 +673,8 @@ WidgetQuoteServer& LocalPeers::widgetQuotes() {
 RichSearchPeer& LocalPeers::richSearch() {
   return local_peers_detail::serviceOf<local_peers_detail::RichSearchService>(services_).peer();
 }
+
+LivePeer& LocalPeers::live() { return local_peers_detail::serviceOf<local_peers_detail::LiveService>(services_).peer(); }
 
 NotificationServer& LocalPeers::notifications() {
   return local_peers_detail::serviceOf<local_peers_detail::NotifyService>(services_).server();

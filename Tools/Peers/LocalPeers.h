@@ -11,11 +11,11 @@
 //   web       the HTTP server of the documents and pages the program fetches: the configurations
 //             of the left menu, the market menu and the product categories, news documents, the
 //             in-app browser's pages (LocalWebSite); over HTTPS when the options give
-//             certificates, since its pages (the live pages, the news and tools pages) get the
+//             certificates, since its pages (the news and tools pages) get the
 //             user's token and the bridge only on https
 //   images    the image server the documents' pictures point at
-//   push      the WebSocket push service, with a signing key of its own for the run, and the
-//             home page's hot anchors (HomeHotPeer, shown in the header)
+//   push      the WebSocket push service, with a signing key of its own for the run (its home
+//             hot-tip subscription is answered by the richsearch service: one roster of anchors)
 //   adverts   the advertising services (AdvertisingRun): slots and red points on the market
 //             channel and the push service, pull-down items on the sub-interface channel, a
 //             public message every minute, and the advertisement pictures on a server of their own
@@ -27,6 +27,9 @@
 //   richsearch the live-video service's people search (over HTTPS with certificates: a search
 //             carries the user's token), and the recommended anchors answered on the push
 //             service's home hot-tip subscription (RichSearchPeer)
+//   live      the live-video web service (LivePeer): the live configuration, the room lists of
+//             one LiveWorld, the followed rooms per user, covers and the live pages; over
+//             HTTPS whenever the web server is
 //   notify    the remote-notification service (NotificationServer) and the maker's push service
 //             on the sub-interface channel (PushMessageService: devices, bindings, settings and
 //             the history of pushed messages), which checks sessions with the user service
@@ -68,6 +71,7 @@ class AccountWebServer;
 class WebSocketServer;
 class WidgetQuoteServer;
 class RichSearchPeer;
+class LivePeer;
 class SubInterfacePeerJson;
 class NotificationServer;
 class PushMessageService;
@@ -174,6 +178,7 @@ class LocalPeers {
   AccountWebServer& accountWeb();
   WidgetQuoteServer& widgetQuotes();
   RichSearchPeer& richSearch();
+  LivePeer& live();
   NotificationServer& notifications();
   PushMessageService& pushMessages();
   NewsRun& news();

@@ -1,6 +1,7 @@
 // The loopback peers of a local run: the configuration names each service where the launcher
 // puts it by default, and started on free ports the settings lead to each service.
 #include "LocalPeers.h"
+#include "LivePeer.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,8 @@ TEST(LocalPeersTest, OnFreePortsTheSettingsLeadToEachService) {
   EXPECT_EQ(settings["NavServers"][0]["host"].stringValue(), "127.0.0.1");
   const uint16_t web = portOf(settings["NewsWebServer"]);
   EXPECT_EQ(web, peers.web().port());
-  EXPECT_EQ(portOf(settings["LiveWebServer"]), web);
+  EXPECT_EQ(portOf(settings["LiveWebServer"]), peers.live().port());
+  EXPECT_EQ(httpGet(peers.live().port(), LivePeer::kConfigPath).first, 200);
   EXPECT_TRUE(settings["YRKWebSocketPush"]["SigningKey"].isString());
   EXPECT_FALSE(settings["YRKWebSocketPush"]["SigningKey"].stringValue().empty());
 
@@ -115,8 +117,9 @@ TEST(LocalPeersTest, WithTheRunsCertificatesTheTokenServicesServeHttps) {
   const std::string base = httpsOn(peers.web().port());
   const std::string account = httpsOn(peers.accountWeb().port());
   const std::string search = httpsOn(peers.richSearch().port());
+  const std::string live = httpsOn(peers.live().port());
   const std::pair<const char*, std::string> named[] = {{"NewsWebServer", base},
-                                                       {"LiveWebServer", base},
+                                                       {"LiveWebServer", live},
                                                        {"NewsConfigServer", base},
                                                        {"InfoPageUrl", base + LocalWebSite::kInfoPagePath},
                                                        {"AccountWebServer", account},
@@ -158,6 +161,7 @@ TEST(LocalPeersTest, WithTheRunsCertificatesTheTokenServicesServeHttps) {
   EXPECT_EQ(peers.richSearch().searches()[0].token, token);
   for (const uint16_t port : {peers.web().port(), peers.accountWeb().port(), peers.richSearch().port()})
     EXPECT_EQ(httpGet(port, "/wap/data/mobileconfig/menu/yTaiLeft_menu.json").first, 0) << port;
+  EXPECT_EQ(httpGet(peers.live().port(), LivePeer::kConfigPath).first, 0) << "no plain HTTP on the live service";
 
   const uint16_t kits = portOf(settings["VendorKitServer"]);
   ASSERT_NE(kits, 0);

@@ -1,12 +1,19 @@
 #pragma once
 // OwnerInfo: one live-room owner shown on a hot-tip carousel (the home page's and the stock
-// page's). The hot-tip answer of the push service fills the fields below; the live-room pages
-// read them to draw the carousel cell and to open the room.
+// page's) and in the anchor search box. The hot-tip answer of the push service fills the fields
+// below from one element of its "OwnerList" (fromDictionary); the live-room pages read them to
+// draw the carousel cell and to open the room.
+//
+//   "OwnerPeriod" -> ownerPeriod (milliseconds; 3000 when 0 or absent), "OwnerName" -> ownerName,
+//   "OwnerAccountImg" -> ownerAccountImg, "ClickUrl" -> linkUrl, "OwnerType" -> ownerType,
+//   "TypeName" -> typeName, "Color" -> colorString, "RoomTopic" -> topic,
+//   "RoomOnlineNumber" -> roomMembers (a number as its decimal text).
 
 #include <cstdint>
 #include <string>
 
 #include "Foundation/Object.h"
+#include "Foundation/Value.h"
 
 namespace yrk {
 
@@ -18,6 +25,14 @@ class OwnerInfo : public fnd::Object {
   static constexpr int32_t kDefaultOwnerPeriod = 3000;
 
   OwnerInfo() = default;
+  // The owner of one "OwnerList" element (any value: a non-dictionary gives empty fields).
+  static std::shared_ptr<OwnerInfo> fromDictionary(const fnd::Value& item);
+
+  // How long the owner's line stays, in seconds: ownerPeriod / 1000 with fractions (the search
+  // box's carousel), 3 when ownerPeriod is 0.
+  double stayTime() const { return ownerPeriod_ == 0 ? kDefaultOwnerPeriod / 1000.0 : ownerPeriod_ / 1000.0; }
+  // The same in whole seconds (the home page's hot strip).
+  int64_t stayWholeSeconds() const { return ownerPeriod_ == 0 ? kDefaultOwnerPeriod / 1000 : ownerPeriod_ / 1000; }
 
   const std::string& ownerName() const { return ownerName_; }
   void setOwnerName(std::string v) { ownerName_ = std::move(v); }

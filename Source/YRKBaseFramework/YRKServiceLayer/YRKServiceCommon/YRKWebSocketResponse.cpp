@@ -113,6 +113,24 @@ YRKWSNewsResponse::YRKWSNewsResponse(fnd::Value respDic) : YRKWebSocketResponse(
   newsData_ = ws_RespDataForKey(kWSPayloadUserNews);
 }
 
+// ---- OwnerInfo ----
+
+std::shared_ptr<OwnerInfo> OwnerInfo::fromDictionary(const fnd::Value& item) {
+  auto owner = std::make_shared<OwnerInfo>();
+  const auto text = YRKWebSocketResponse::textOf;
+  owner->setOwnerName(text(item["OwnerName"]));
+  owner->setOwnerAccountImg(text(item["OwnerAccountImg"]));
+  owner->setLinkUrl(text(item["ClickUrl"]));
+  owner->setOwnerType(text(item["OwnerType"]));
+  owner->setTypeName(text(item["TypeName"]));
+  owner->setColorString(text(item["Color"]));
+  owner->setTopic(text(item["RoomTopic"]));
+  owner->setRoomMembers(text(item["RoomOnlineNumber"]));
+  const int32_t period = static_cast<int32_t>(item["OwnerPeriod"].intValue());
+  owner->setOwnerPeriod(period == 0 ? kDefaultOwnerPeriod : period);
+  return owner;
+}
+
 // ---- YRKWSHomeHotResp ----
 
 YRKWSHomeHotResp::YRKWSHomeHotResp(fnd::Value respDic) : YRKWebSocketResponse(std::move(respDic)) {
@@ -126,17 +144,7 @@ YRKWSHomeHotResp::YRKWSHomeHotResp(fnd::Value respDic) : YRKWebSocketResponse(st
   showType_ = static_cast<int32_t>(payload["ShowType"].intValue());
   for (const fnd::Value& item : payload["OwnerList"].items()) {
     if (!item.isDictionary()) continue;
-    auto owner = std::make_shared<OwnerInfo>();
-    owner->setOwnerName(textOf(item["OwnerName"]));
-    owner->setOwnerAccountImg(textOf(item["OwnerAccountImg"]));
-    owner->setLinkUrl(textOf(item["ClickUrl"]));
-    owner->setOwnerType(textOf(item["OwnerType"]));
-    owner->setTypeName(textOf(item["TypeName"]));
-    owner->setColorString(textOf(item["Color"]));
-    owner->setTopic(textOf(item["RoomTopic"]));
-    owner->setRoomMembers(textOf(item["RoomOnlineNumber"]));
-    int32_t period = static_cast<int32_t>(item["OwnerPeriod"].intValue());
-    owner->setOwnerPeriod(period == 0 ? OwnerInfo::kDefaultOwnerPeriod : period);
+    auto owner = OwnerInfo::fromDictionary(item);
     ownerlist_.push_back(std::move(owner));
   }
 }

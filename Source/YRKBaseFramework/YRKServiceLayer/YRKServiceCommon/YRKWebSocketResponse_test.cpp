@@ -172,5 +172,20 @@ TEST(YRKWebSocketResponseKinds, HotTipsFillOwnersWithDefaultPeriods) {
   EXPECT_TRUE(notObject.ownerlist().empty());
 }
 
+// How long an owner stays: the search box keeps fractions, the home page's strip whole seconds.
+TEST(YRKWebSocketResponseKinds, OwnerStayTimes) {
+  struct Case {
+    const char* item;
+    double stay;
+    int64_t whole;
+  } cases[] = {{R"({})", 3, 3}, {R"({"OwnerPeriod":0})", 3, 3}, {R"({"OwnerPeriod":4500})", 4.5, 4},
+               {R"({"OwnerPeriod":2000})", 2, 2}, {R"({"OwnerPeriod":"1500"})", 1.5, 1}};
+  for (const auto& c : cases) {
+    auto owner = OwnerInfo::fromDictionary(fnd::json::parse(c.item));
+    EXPECT_DOUBLE_EQ(owner->stayTime(), c.stay) << c.item;
+    EXPECT_EQ(owner->stayWholeSeconds(), c.whole) << c.item;
+  }
+}
+
 }  // namespace YRKWebSocketResponse_test
 }  // namespace yrk

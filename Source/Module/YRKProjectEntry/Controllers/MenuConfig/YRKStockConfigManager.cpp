@@ -11,6 +11,7 @@
 #include "Foundation/Sandbox.h"
 #include "JSONFormatFunc.h"
 #include "YRKAppContext.h"
+#include "YRKTovraDataSource.h"
 
 namespace yrk {
 
@@ -41,6 +42,7 @@ YRKStockConfigManager::Options YRKStockConfigManager::Options::fromConfiguration
   o.newsServer = YRKConfiguredServer("NewsWebServer");
   o.cachePath = fnd::Sandbox::documents() + "/" + kCacheFileName;
   o.policy = YRKMenuConfigGuard::Policy::fromConfiguration();
+  o.liveRoomHeader = [] { return YRKTovraDataSource::sharedInstance().headerDic(); };
   return o;
 }
 

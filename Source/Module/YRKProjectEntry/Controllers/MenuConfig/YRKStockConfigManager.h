@@ -56,8 +56,8 @@ class YRKStockConfigManager : public fnd::Object {
     std::string cachePath;      // the cached entries
     YRKMenuConfigGuard::Policy policy;
     double retryDelay = 60;
-    // The live-room configuration's "header" (absent: none yet). Default: none, until the
-    // live-room data source is joined.
+    // The live-room configuration's "header" (absent: none yet). From configuration: the live
+    // configuration source's (YRKTovraDataSource).
     std::function<fnd::Value()> liveRoomHeader;
 
     // The configured news server, the Documents cache and the configured policy.

@@ -12,22 +12,6 @@ void ShellStandInPage::refreshData(const fnd::Value& data) {
   lastRefreshData_ = data;
 }
 
-namespace shell_stand_in_pages_detail {
-
-struct StandIn {
-  const char* className;
-  const char* title;
-  const char* line;
-  bool tabPage;  // carries the shared tab bar
-};
-
-constexpr StandIn kStandIns[] = {
-    {"YRKLiveHomeViewController", "映台", "正在直播的房间与推荐主播将在此显示", true},
-    {"YRKLiveListViewController", "关注", "关注的主播与直播间将在此显示", true},
-};
-
-}  // namespace shell_stand_in_pages_detail
-
 void registerShellStandInPage(fnd::ClassRegistry& registry, const std::string& className, const std::string& title,
                               const std::string& line, bool tabPage) {
   if (registry.contains(className)) return;
@@ -46,8 +30,6 @@ void registerShellStandInPages(fnd::ClassRegistry& registry) {
   if (!registry.contains(YRKPlaceholderPage::staticClassName()))
     registry.add<YRKPlaceholderPage, YRKStockBaseViewController>();
   registry.add<ShellStandInPage, YRKPlaceholderPage>();
-  for (const auto& s : shell_stand_in_pages_detail::kStandIns)
-    registerShellStandInPage(registry, s.className, s.title, s.line, s.tabPage);
 }
 
 }  // namespace yrk

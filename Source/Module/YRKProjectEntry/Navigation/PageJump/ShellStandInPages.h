@@ -1,12 +1,11 @@
 #pragma once
-// Least forms of the pages the tab bars and page jumps open until their own modules land: the
-// live-video section's pages ("YRKLiveHomeViewController", "YRKLiveListViewController") and the
-// customer-service chat page. Each is registered under the real page's class name only when that
-// name is not registered yet, so the real page replaces it whichever registers first. (The
-// lottery root's stand-in is the root tab bar's: YRKLTRootViewControllerStandIn.h.)
+// Least forms of the pages the tab bars and page jumps open until their own modules land (the
+// page jumps' stand-ins build on them). Each is registered under the real page's class name only
+// when that name is not registered yet, so the real page replaces it whichever registers first.
+// (The lottery root's stand-in is the root tab bar's: YRKLTRootViewControllerStandIn.h.)
 //
 // A stand-in has the placeholder look (YRKPlaceholderPage: its title, one line saying what will be
-// there, "敬请期待") and keeps the web address it was given (live pages) and the count of
+// there, "敬请期待") and keeps the web address it was given and the count of
 // refreshData calls with the last data (what the tab bars send it).
 
 #include <cstdint>
@@ -45,7 +44,7 @@ class ShellStandInPage : public YRKPlaceholderPage, public Refreshable {
   fnd::Value lastRefreshData_;
 };
 
-// Registers the stand-ins (see above), ShellStandInPage and YRKPlaceholderPage.
+// Registers ShellStandInPage and YRKPlaceholderPage.
 void registerShellStandInPages(fnd::ClassRegistry& registry);
 
 // Registers a stand-in page under `className` unless that name is registered already (tests of

@@ -38,7 +38,7 @@ namespace YRKWSPD = YRKWebSidePages_detail;
 // ---- YRKTovRaWebViewController ----
 
 void YRKTovRaWebViewController::loadUIData() {
-  YRKStockBaseViewController::loadUIData();
+  YRKTovRaBaseViewController::loadUIData();
   webView_ = YRKWSPD::fullPageWebView(*this, sharedAs<YRKTovRaWebViewController>());
   std::weak_ptr<YRKCommonWebView> weakWeb = webView_;
   pullRefresh_ = YRKWebPullRefresh::install(*webView_, [weakWeb] {
@@ -61,11 +61,12 @@ void YRKTovRaWebViewController::loadUIData() {
       ui::ControlEvents::TouchUpInside);
   noLoginView_->addSubview(logbtn_);
   view()->addSubview(noLoginView_);
+  setWoBoBtn();
   CNI::setMsgEntryToLeft(*this);
 }
 
 void YRKTovRaWebViewController::viewWillAppear(bool animated) {
-  YRKStockBaseViewController::viewWillAppear(animated);
+  YRKTovRaBaseViewController::viewWillAppear(animated);
   if (!webView_) return;
   if (needLogin_ && !YRKWebPageServices::shared().isLogin()) {
     noLoginView_->setHidden(false);
@@ -238,7 +239,8 @@ void YRKTestWebViewController::_send() {
 void YRKTestWebViewController::handleSubs() { YRKWebPageServices::shared().subscribeAdvertPush(); }
 
 void registerWebSidePages(fnd::ClassRegistry& registry) {
-  registerPageClass<YRKTovRaWebViewController, YRKStockBaseViewController>(registry);
+  registerPageClass<YRKTovRaBaseViewController, YRKStockBaseViewController>(registry);
+  registerPageClass<YRKTovRaWebViewController, YRKTovRaBaseViewController>(registry);
 }
 
 }  // namespace yrk

@@ -1,7 +1,8 @@
 #pragma once
 // The smaller web pages:
 //
-//  - YRKTovRaWebViewController: a web page in the live-video tab ("话题", "社群"). With
+//  - YRKTovRaWebViewController: a web page in the live-video tab ("话题", "社群"), on the live
+//    tab's base page (with its broadcast button at the right of the bar). With
 //    needLogin and nobody logged in it shows only the login panel (button "登录"); otherwise it
 //    loads `url` when it appears, at most once every 300 seconds (clock time).
 //  - YRKPostWebViewController: sends a multipart form (boundary "0xKhTmLbOuNdArY") to an address
@@ -31,6 +32,7 @@
 #include "UIKit/Button.h"
 #include "YRKCommonWebView.h"
 #include "YRKStockBaseViewController.h"
+#include "YRKTovRaBaseViewController.h"
 
 namespace fnd {
 class ClassRegistry;
@@ -40,7 +42,7 @@ namespace yrk {
 
 class YRKWebPullRefresh;
 
-class YRKTovRaWebViewController : public YRKStockBaseViewController, public ui::WebViewDelegate {
+class YRKTovRaWebViewController : public YRKTovRaBaseViewController, public ui::WebViewDelegate {
   FND_CLASS(YRKTovRaWebViewController)
 
  public:

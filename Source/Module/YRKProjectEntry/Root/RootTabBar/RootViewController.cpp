@@ -5,6 +5,8 @@
 #include "CMViewController.h"
 #include "Foundation/ClassRegistry.h"
 #include "ShellStandInPages.h"
+#include "YRKLiveListViewController.h"
+#include "YRKLivePages.h"
 #include "UIKit/NavigationController.h"
 #include "UIViewController+Util.h"
 #include "YRKLTRootViewControllerStandIn.h"
@@ -192,14 +194,13 @@ void YRKTovRaRootViewController::loadUIData() {
       continue;
     }
     if (tab.title) page->setTitle(tab.title);
-    // The web pages open their address without a login; the live pages take theirs through the
-    // stand-in until they land.
+    // The web pages open their address without a login; the followed rooms' list takes its
+    // address (and asks for a login itself).
     if (auto web = std::dynamic_pointer_cast<YRKTovRaWebViewController>(page)) {
       web->setUrl(tab.url);
       web->setNeedLogin(false);
-    } else if (auto standIn = std::dynamic_pointer_cast<ShellStandInPage>(page)) {
-      standIn->setUrl(tab.url);
-      standIn->setNeedLogin(false);
+    } else if (auto list = std::dynamic_pointer_cast<YRKLiveListViewController>(page)) {
+      list->setLiveUrl(tab.url);
     }
     if (auto cm = std::dynamic_pointer_cast<CMViewController>(page)) {
       cm->setShowTabBar(true);
@@ -235,7 +236,7 @@ void YRKTovRaRootViewController::commonTabBarViewCtrl(const ui::ViewControllerPt
 }
 
 std::string YRKTovRaRootViewController::followListUrl() {
-  return YRKTokenLinks::withSpecialFlags(YRKTokenLinks::liveWebServer() + "/vbgzlist", 32, YRKTokenLinks::tokenHosts());
+  return YRKTokenLinks::withSpecialFlags(YRKTokenLinks::liveWebServer() + "/ytgzlist", 32, YRKTokenLinks::tokenHosts());
 }
 
 std::string YRKTovRaRootViewController::topicUrl() {
@@ -269,6 +270,7 @@ void registerRootTabBarClasses(fnd::ClassRegistry& registry) {
   d::addPage<YRKTovRaRootViewController, CMCommonTabBarViewController>(registry);
   registerWebSidePages(registry);
   registerShellStandInPages(registry);
+  registerLivePageClasses(registry);
   registerLotteryRootStandIn(registry);
 }
 

@@ -4,6 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Customizer.h"
+#include "YRKLiveHomeViewController.h"
+#include "YRKLiveListViewController.h"
+
 #include "Graphics/TextLayout.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "ShellArtwork.h"
@@ -30,9 +34,8 @@ TEST_F(RootTabBarTest, OpensOnTheLiveSectionShowingItsFirstTabWithItsOwnBar) {
   ASSERT_TRUE(live);
   EXPECT_EQ(live->title(), "tovra");
   EXPECT_EQ(live->selectedTabBarIndex(), 0u);
-  auto home = standInOf(live->currentTabBarViewCtrl());
-  ASSERT_TRUE(home);
-  EXPECT_EQ(home->pageName(), "YRKLiveHomeViewController");
+  auto home = standInOf<YRKLiveHomeViewController>(live->currentTabBarViewCtrl());
+  ASSERT_TRUE(home) << "the live home itself, no stand-in";
   EXPECT_EQ(YRKProjectContext::sharedInstance().currentVisibleViewControler(), home);
   // The live page carries the section's bar, not the root's.
   EXPECT_TRUE(live->cmTabBar()->isDescendantOf(home->view().get()));
@@ -114,10 +117,12 @@ TEST_F(RootTabBarTest, ReselectingRefreshesTheVisiblePageAndLeavingTellsThePageL
 TEST_F(RootTabBarTest, TheLiveSectionRefreshesNothingAndItsLastTabReturnsToTheStockSection) {
   showRoot();
   auto live = root->tovraRoot();
-  auto home = standInOf(live->currentTabBarViewCtrl());
+  auto home = standInOf<YRKLiveHomeViewController>(live->currentTabBarViewCtrl());
+  ASSERT_TRUE(home);
+  // The live home takes no refresh from its tab (it refreshes itself when it appears).
+  EXPECT_FALSE(dynamic_cast<Refreshable*>(home.get()));
   press(*live, 0);
   press(*live, 2);
-  EXPECT_EQ(home->refreshCount(), 0);
   auto topic = standInOf<YRKTovRaWebViewController>(live->currentTabBarViewCtrl());
   ASSERT_TRUE(topic);
   EXPECT_EQ(topic->title(), "话题");
@@ -143,18 +148,17 @@ TEST_F(RootTabBarTest, TheLiveSectionRefreshesNothingAndItsLastTabReturnsToTheSt
   EXPECT_EQ(YRKProjectContext::sharedInstance().currentVisibleViewControler(), home);
 }
 
-TEST_F(RootTabBarTest, SwitchingToTheLiveTabAgainRefreshesItsPageAndBringsBackItsFirstTab) {
+// (The followed rooms' page takes no refresh data: it refreshes itself when it appears.)
+TEST_F(RootTabBarTest, SwitchingToTheLiveTabAgainBringsBackItsFirstTab) {
   showRoot();
   auto live = root->tovraRoot();
   press(*live, 1);
-  auto follow = standInOf(live->currentTabBarViewCtrl());
+  auto follow = standInOf<YRKLiveListViewController>(live->currentTabBarViewCtrl());
   ASSERT_TRUE(follow);
   services->clear();
   root->switchTabBarViewCtrlWithIndex(4);
   driver.runUntilIdle();
   EXPECT_TRUE(root->cmTabBar()->isHidden());
-  EXPECT_EQ(follow->refreshCount(), 1);
-  EXPECT_EQ(follow->lastRefreshData(), kReselected);
   EXPECT_EQ(live->selectedTabBarIndex(), 0u);
   EXPECT_THAT(services->durations, ElementsAre(20129));
 }
@@ -199,7 +203,8 @@ TEST_F(RootTabBarTest, TheVisiblePageAnswersForTheRootAndRotationGoesToIt) {
   auto live = root->tovraRoot();
   EXPECT_EQ(root->currentVisibleViewControler(), live);
   EXPECT_FALSE(root->currentNavigationViewControler());
-  auto home = standInOf(live->currentTabBarViewCtrl());
+  auto home = standInOf<YRKLiveHomeViewController>(live->currentTabBarViewCtrl());
+  ASSERT_TRUE(home);
   EXPECT_EQ(live->currentNavigationViewControler(), home->navigationController());
   home->setRotatePortrait(true);
   EXPECT_EQ(root->supportedInterfaceOrientations(), ui::InterfaceOrientationMask::All);

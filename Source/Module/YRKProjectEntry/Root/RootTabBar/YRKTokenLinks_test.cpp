@@ -2,6 +2,7 @@
 // https address of a configured token host; the live section's pages carry what that allows.
 #include <gtest/gtest.h>
 
+#include "YRKLiveListViewController.h"
 #include "YRKTokenLinks.h"
 #include "testing/RootTabBarTestSupport.h"
 #include "YRKAppContext.h"
@@ -69,7 +70,7 @@ class LiveSectionLinksTest : public RootTabBarTest {
   std::vector<std::string> liveAddresses() {
     showRoot();
     std::vector<std::string> out;
-    out.push_back(standInOf(root->tovraRoot()->viewControllerWithIndex(1))->url());
+    out.push_back(standInOf<YRKLiveListViewController>(root->tovraRoot()->viewControllerWithIndex(1))->liveUrl());
     for (int i = 2; i <= 3; ++i)
       out.push_back(standInOf<YRKTovRaWebViewController>(root->tovraRoot()->viewControllerWithIndex(i))->url());
     return out;
@@ -79,7 +80,7 @@ class LiveSectionLinksTest : public RootTabBarTest {
 TEST_F(LiveSectionLinksTest, ATokenHostOverHttpsGetsTheTokenMarker) {
   configure("https://live.quillon.example/", {"live.quillon.example"});
   EXPECT_EQ(liveAddresses(), (std::vector<std::string>{
-                                 "https://live.quillon.example/vbgzlist?YRKSPECIAL=32",
+                                 "https://live.quillon.example/ytgzlist?YRKSPECIAL=32",
                                  "https://live.quillon.example/wap/style/msg/hitOpinion/html/index.html",
                                  "https://live.quillon.example/activity?YRKSPECIAL=32",
                              }));
@@ -105,7 +106,7 @@ TEST_F(LiveSectionLinksTest, WithoutSettingsTheLoopbackServerIsUsedWithoutTheTok
   const std::string server = YRKServerConfig()["LiveWebServer"].stringValue();
   ASSERT_EQ(server.rfind("http://127.0.0.1:", 0), 0u) << server;
   EXPECT_EQ(liveAddresses(), (std::vector<std::string>{
-                                 server + "/vbgzlist",
+                                 server + "/ytgzlist",
                                  server + "/wap/style/msg/hitOpinion/html/index.html",
                                  server + "/activity",
                              }));

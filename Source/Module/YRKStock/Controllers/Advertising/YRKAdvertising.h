@@ -5,9 +5,7 @@
 //  - advertisement, pull-down and public-message links open through the in-app browser's
 //    redirection (which resolves in-app links and applies its allow-lists);
 //  - the scroll helpers make the pull-down strip (CMLoadingAdverView);
-//  - the promotion page (CountMoneyViewController) is registered under its name;
-//  - while the home page and the live section's home page are still the shell's stand-ins, their
-//    stand-ins carry the home list's pull-down advertisement and show the pop-up advertisement.
+//  - the promotion page (CountMoneyViewController) is registered under its name.
 // The application delegate calls it when it creates the advertisement factory at launch.
 
 #include "Foundation/ClassRegistry.h"

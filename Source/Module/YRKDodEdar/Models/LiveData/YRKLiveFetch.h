@@ -1,0 +1,80 @@
+#pragma once
+// YRKLiveFetch: how the live pages' JSON is fetched. Every address of the live configuration and
+// of a room list's "NextPageUrl" comes from the network, so it is checked before anything is
+// sent:
+//  - only http and https addresses of the live hosts (the host of the setting "LiveWebServer"
+//    and the token hosts, compared without case) are fetched; anything else fails at once;
+//  - an address relative to nothing ("/ilvb/list/hot?page=1", as the shipped default
+//    configuration has them) is taken on the live web server;
+//  - the special-flags marker "YRKSPECIAL=<flags>" is taken out of the query; when its flags ask
+//    for the user's token (0x20, 0x100) and the address is https on a token host
+//    (YRKTokenLinks), the signed-in user's browser token goes in the header "X-Session-Token".
+//    The token never travels in a query and is never logged;
+//  - answers are bounded (kMaxAnswerBytes) and time out after kTimeout seconds.
+//
+// fetchJson blocks (call it off the main thread); fetchJsonAsync runs it on the global
+// high-priority queue and calls back on the main queue.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Foundation/Value.h"
+
+namespace yrk {
+
+// A failure of the live data, as the pages see it.
+struct YRKLiveError {
+  std::string domain;  // "NoMorePage", "YRKLiveFetch", ...
+  int64_t code = 0;
+  std::string message;
+};
+
+namespace YRKLiveFetch {
+
+inline constexpr char kTokenHeader[] = "X-Session-Token";
+inline constexpr size_t kMaxAnswerBytes = size_t(2) << 20;
+inline constexpr double kTimeout = 15;
+inline constexpr char kErrorDomain[] = "YRKLiveFetch";
+inline constexpr int64_t kRefusedAddress = 1;
+inline constexpr int64_t kTransferFailed = 2;
+inline constexpr int64_t kNotJson = 3;
+
+struct Policy {
+  // The base of relative addresses ("http://127.0.0.1:18633").
+  std::string liveServer;
+  // Hosts that may be fetched (besides the live server's).
+  std::vector<std::string> hosts;
+  // Hosts that may receive the token over https.
+  std::vector<std::string> tokenHosts;
+  // The signed-in user's browser token, when there is one.
+  std::function<std::optional<std::string>()> token;
+  // Read the live server and the token hosts from the settings at every request (they may be
+  // set after the policy was made) instead of the fields above.
+  bool fromSettings = false;
+
+  // The settings' live server and token hosts (read at each request) and the signed-in user's
+  // token.
+  static Policy fromConfiguration();
+};
+
+struct Prepared {
+  std::string url;  // what is sent (the marker taken out)
+  std::optional<std::string> token;  // for the header
+};
+
+// The request for `url`, or nullopt when the address may not be fetched.
+std::optional<Prepared> prepare(const std::string& url, const Policy& policy);
+
+// The JSON answer (any JSON value) or the error.
+struct Result {
+  fnd::Value json;
+  std::optional<YRKLiveError> error;
+};
+Result fetchJson(const std::string& url, const Policy& policy);
+void fetchJsonAsync(const std::string& url, const Policy& policy, std::function<void(Result)> completion);
+
+}  // namespace YRKLiveFetch
+}  // namespace yrk

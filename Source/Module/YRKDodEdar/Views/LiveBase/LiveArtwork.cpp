@@ -1,0 +1,180 @@
+#include "LiveArtwork.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "Graphics/Context.h"
+#include "Graphics/TextLayout.h"
+#include "UIImage+Util.h"
+
+namespace yrk::LiveArtwork {
+
+namespace live_artwork_detail {
+
+using gfx::Color;
+using Draw = std::function<void(gfx::Context&)>;
+
+struct Drawing {
+  gfx::Size size;
+  Draw draw;
+};
+
+void star(gfx::Context& ctx, double cx, double cy, double r, Color color) {
+  ctx.setFillColor(color);
+  ctx.beginPath();
+  for (int i = 0; i < 10; ++i) {
+    const double a = -M_PI / 2 + i * M_PI / 5;
+    const double rr = i % 2 ? r * 0.45 : r;
+    if (i == 0) ctx.moveTo(cx + rr * std::cos(a), cy + rr * std::sin(a));
+    else ctx.lineTo(cx + rr * std::cos(a), cy + rr * std::sin(a));
+  }
+  ctx.closePath();
+  ctx.fillPath();
+}
+
+void textIn(gfx::Context& ctx, const std::string& text, const gfx::Rect& r, double size, Color color) {
+  gfx::drawText(ctx, text, r, gfx::Font::boldSystemFont(size), color, gfx::TextAlignment::Center);
+}
+
+const std::map<std::string, Drawing>& drawings() {
+  static const auto* table = new std::map<std::string, Drawing>{
+      {"dodedar_level1.png", {{22, 14}, [](gfx::Context& c) { star(c, 7, 7, 6, Color::fromRGB(227, 245, 254)); }}},
+      {"dodedar_level2.png", {{26, 17}, [](gfx::Context& c) { star(c, 13, 8.5, 7.5, Color::fromRGB(255, 255, 255)); }}},
+      {"dodedar_level3.png",
+       {{26, 15},
+        [](gfx::Context& c) {
+          star(c, 8, 7.5, 6, Color::white());
+          star(c, 18, 7.5, 6, Color::white());
+        }}},
+      {"dodedar_level4.png",
+       {{28, 17},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(255, 255, 255));
+          c.beginPath();
+          c.moveTo(3, 14);
+          c.lineTo(5, 4);
+          c.lineTo(10, 9);
+          c.lineTo(14, 2);
+          c.lineTo(18, 9);
+          c.lineTo(23, 4);
+          c.lineTo(25, 14);
+          c.closePath();
+          c.fillPath();
+        }}},
+      {"bobobtn.png",
+       {{50, 44},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(255, 255, 255));
+          c.fillRect({14, 14, 16, 16});
+          c.beginPath();
+          c.moveTo(30, 19);
+          c.lineTo(38, 14);
+          c.lineTo(38, 30);
+          c.lineTo(30, 25);
+          c.closePath();
+          c.fillPath();
+          c.setFillColor(Color::fromRGB(235, 70, 60));
+          c.fillEllipseInRect({9, 9, 8, 8});
+        }}},
+      {"user_default_icon.png",
+       {{80, 80},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(200, 206, 214));
+          c.fillEllipseInRect({0, 0, 80, 80});
+          c.setFillColor(Color::fromRGB(245, 246, 248));
+          c.fillEllipseInRect({26, 14, 28, 30});
+          c.fillEllipseInRect({12, 48, 56, 44});
+        }}},
+      {"morenditu.png",
+       {{160, 160},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(226, 228, 232));
+          c.fillRect({0, 0, 160, 160});
+          textIn(c, "映台", {0, 66, 160, 28}, 22, Color::fromRGB(190, 194, 200));
+        }}},
+      {"defaultLive.jpg",
+       {{160, 90},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(226, 228, 232));
+          c.fillRect({0, 0, 160, 90});
+          textIn(c, "映台", {0, 32, 160, 26}, 20, Color::fromRGB(190, 194, 200));
+        }}},
+      {"hot_play_back_default",
+       {{160, 90},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(40, 40, 48));
+          c.fillRect({0, 0, 160, 90});
+        }}},
+      {"hp_online",
+       {{12, 12},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::white());
+          c.fillEllipseInRect({3, 0, 6, 6});
+          c.fillEllipseInRect({0, 7, 12, 10});
+        }}},
+      {"redpacket30x30",
+       {{15, 15},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(226, 50, 40));
+          c.fillRect({2, 0, 11, 15});
+          c.setFillColor(Color::fromRGB(255, 210, 80));
+          c.fillEllipseInRect({5, 5, 5, 5});
+        }}},
+      {"hb_entry.png",
+       {{44, 44},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(226, 50, 40));
+          c.addRoundedRect({8, 4, 28, 36}, 4);
+          c.fillPath();
+          c.setFillColor(Color::fromRGB(255, 210, 80));
+          c.fillEllipseInRect({16, 16, 12, 12});
+        }}},
+      {"banner_df_bg.png",
+       {{320, 90},
+        [](gfx::Context& c) {
+          c.setFillColor(Color::fromRGB(60, 110, 200));
+          c.fillRect({0, 0, 320, 90});
+          textIn(c, "映台直播", {0, 30, 320, 30}, 22, Color::white());
+        }}},
+      {"liveNoData.png",
+       {{120, 100},
+        [](gfx::Context& c) {
+          c.setStrokeColor(Color::fromRGB(190, 194, 200));
+          c.setLineWidth(3);
+          c.strokeRect({20, 20, 80, 56});
+          c.setFillColor(Color::fromRGB(190, 194, 200));
+          c.fillRect({48, 78, 24, 6});
+        }}},
+      {"trade_noRecord.png",
+       {{120, 120},
+        [](gfx::Context& c) {
+          c.setStrokeColor(Color::fromRGB(190, 194, 200));
+          c.setLineWidth(3);
+          c.strokeRect({30, 20, 60, 76});
+          c.setFillColor(Color::fromRGB(190, 194, 200));
+          c.fillRect({42, 40, 36, 3});
+          c.fillRect({42, 52, 36, 3});
+          c.fillRect({42, 64, 24, 3});
+          textIn(c, "暂无直播", {0, 100, 120, 18}, 13, Color::fromRGB(160, 164, 170));
+        }}},
+  };
+  return *table;
+}
+
+}  // namespace live_artwork_detail
+
+gfx::Image image(const std::string& name) {
+  namespace d = live_artwork_detail;
+  std::string stem = name;
+  for (const char* ext : {".png", ".jpg"})
+    if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ext) == 0) stem.resize(stem.size() - 4);
+  return UIImage_Util::shippedOrDrawnArtwork("DodEdar", stem, [name](const std::string&) {
+    const auto& table = d::drawings();
+    auto it = table.find(name);
+    if (it == table.end()) return gfx::Image();
+    return UIImage_Util::roundStrokedArtwork(it->second.size, it->second.draw);
+  });
+}
+
+}  // namespace yrk::LiveArtwork

@@ -1,0 +1,16 @@
+#pragma once
+// The live pages' pictures, by file name: the shipped file of "Resource.bundle/Image/DodEdar"
+// when there is one, otherwise a picture drawn here (never blank). Names the live pages use:
+// "dodedar_level1.png".."dodedar_level4.png", "bobobtn.png", "user_default_icon.png",
+// "morenditu.png", "defaultLive.jpg", "hp_online", "redpacket30x30", "banner_df_bg.png",
+// "liveNoData.png", "trade_noRecord.png", "hot_play_back_default", "hb_entry.png".
+
+#include <string>
+
+#include "Graphics/Image.h"
+
+namespace yrk::LiveArtwork {
+
+gfx::Image image(const std::string& name);
+
+}  // namespace yrk::LiveArtwork

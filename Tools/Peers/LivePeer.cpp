@@ -1,0 +1,207 @@
+#include "LivePeer.h"
+
+#include <chrono>
+#include <thread>
+
+#include "Foundation/Json.h"
+#include "Graphics/Context.h"
+#include "HttpServer.h"
+
+namespace quillon::peers {
+
+namespace live_peer_detail {
+
+HttpResponse answer(int status, const std::string& body, const char* type) {
+  HttpResponse r;
+  r.status = status;
+  r.reason = status == 200 ? "OK" : (status == 404 ? "Not Found" : "Error");
+  r.headers.emplace_back("Content-Type", type);
+  r.body.assign(body.begin(), body.end());
+  return r;
+}
+
+HttpResponse json(const fnd::Value& value) {
+  return answer(200, fnd::json::write(value), "application/json; charset=utf-8");
+}
+
+HttpResponse page(const std::string& title, const std::string& line) {
+  return answer(200,
+                "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title +
+                    "</title></head><body><h1>" + title + "</h1><p>" + line + "</p></body></html>",
+                "text/html; charset=utf-8");
+}
+
+// A cover: a ground of the room's own hue with a play mark.
+fnd::Bytes drawCover(const std::string& roomId) {
+  size_t seed = 0;
+  for (char c : roomId) seed = seed * 31 + static_cast<unsigned char>(c);
+  gfx::Context ctx({160, 90}, 1);
+  ctx.setFillColor(gfx::Color::fromHSB(double(seed % 360) / 360.0, 0.5, 0.8));
+  ctx.fillRect({0, 0, 160, 90});
+  ctx.setFillColor(gfx::Color::fromRGB(255, 255, 255, 0.8));
+  ctx.fillEllipseInRect({62, 27, 36, 36});
+  return ctx.makeImage().pngData();
+}
+
+int64_t pageNumber(const std::string& query) {
+  const auto v = queryValue(query, "page");
+  if (!v) return 1;
+  try {
+    return std::max<int64_t>(1, std::stoll(*v));
+  } catch (...) {
+    return 1;
+  }
+}
+
+}  // namespace live_peer_detail
+
+namespace lpd = live_peer_detail;
+
+LivePeer::LivePeer(std::shared_ptr<LiveWorld> world)
+    : world_(world ? std::move(world) : std::make_shared<LiveWorld>()),
+      http_(std::make_unique<HttpServer>([this](const HttpRequest& request) { return handle(request); })) {}
+
+LivePeer::~LivePeer() { stop(); }
+
+void LivePeer::useTls(std::shared_ptr<const LoopbackTlsContext> tls) { http_->useTls(std::move(tls)); }
+bool LivePeer::start(uint16_t port) { return http_->start(port); }
+void LivePeer::stop() { http_->stop(); }
+uint16_t LivePeer::port() const { return http_->port(); }
+std::string LivePeer::base() const { return http_->baseUrl(); }
+
+void LivePeer::setTokenCheck(TokenCheck check) {
+  std::lock_guard lock(mutex_);
+  tokenCheck_ = std::move(check);
+}
+
+fnd::Value LivePeer::configDocument() const {
+  std::lock_guard lock(mutex_);
+  if (config_) return fnd::json::parse(fnd::json::write(*config_));
+  const std::string b = http_->baseUrl();
+  auto entry = [](int64_t type, const char* name, int64_t countid, const std::string& category) {
+    return fnd::Value::dictionary({{"type", type},
+                                   {"sName", name},
+                                   {"countid", countid},
+                                   {"url", category.empty() ? std::string() : kListPrefix + category + "?page=1"}});
+  };
+  fnd::Value header = fnd::Value::dictionary(
+      {{"vs", version_},
+       {"indexApp", fnd::Value::array({fnd::Value::dictionary({{"starTime", "9:30"}, {"endTime", "11:30"}}),
+                                       fnd::Value::dictionary({{"starTime", "13:00"}, {"endTime", "15:00"}})})},
+       {"Url_Link", b + "/wap/open/account.html"}});
+  if (complete_) header.set("isComplete", *complete_);
+  const fnd::Value top = fnd::Value::array({entry(1, "热门", 20250, "hot"), entry(1, "新秀", 20251, "new"),
+                                            entry(1, "才艺", 20252, "talent"), entry(6, "话题", 20253, ""),
+                                            entry(1, "夜场", 20254, "night"), entry(5, "红包", 20255, "redpacket")});
+  return fnd::Value::dictionary({{"header", header}, {"data", fnd::Value::dictionary({{"topConfig", top}})}});
+}
+
+void LivePeer::setConfig(std::optional<fnd::Value> document) {
+  std::lock_guard lock(mutex_);
+  config_ = std::move(document);
+}
+
+void LivePeer::setConfigVersion(std::string version) {
+  std::lock_guard lock(mutex_);
+  version_ = std::move(version);
+}
+
+void LivePeer::setConfigComplete(std::optional<bool> complete) {
+  std::lock_guard lock(mutex_);
+  complete_ = complete;
+}
+
+void LivePeer::setFault(const std::string& path, Fault fault, double delaySeconds) {
+  std::lock_guard lock(mutex_);
+  faults_[path] = {fault, delaySeconds};
+}
+
+std::vector<LivePeer::Request> LivePeer::requests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+size_t LivePeer::requestCount(const std::string& path) const {
+  std::lock_guard lock(mutex_);
+  size_t n = 0;
+  for (const auto& r : requests_) n += r.path == path;
+  return n;
+}
+
+void LivePeer::clearRequests() {
+  std::lock_guard lock(mutex_);
+  requests_.clear();
+}
+
+fnd::Value LivePeer::page(const std::vector<LiveRoom>& rooms, const std::string& path, int64_t number) const {
+  const std::string b = http_->baseUrl();
+  fnd::Value list = fnd::Value::array();
+  const size_t first = size_t(number - 1) * kPageSize;
+  for (size_t i = first; i < rooms.size() && i < first + kPageSize; ++i) list.append(LiveWorld::record(rooms[i], b));
+  const std::string next = first + kPageSize < rooms.size() ? path + "?page=" + std::to_string(number + 1) : "";
+  const fnd::Value output = fnd::Value::dictionary({{"RoomList", list}, {"NextPageUrl", next}});
+  return fnd::Value::dictionary({{"Data", fnd::Value::dictionary({{"OutPut", output}})}});
+}
+
+HttpResponse LivePeer::handle(const HttpRequest& request) {
+  const size_t q = request.target.find('?');
+  const std::string path = request.target.substr(0, q);
+  const std::string query = q == std::string::npos ? std::string() : request.target.substr(q + 1);
+  const std::string token = request.header(kTokenHeader);
+  FaultOf fault;
+  TokenCheck check;
+  {
+    std::lock_guard lock(mutex_);
+    requests_.push_back({path, query, token});
+    if (auto it = faults_.find(path); it != faults_.end()) fault = it->second;
+    check = tokenCheck_;
+  }
+  if (request.method != "GET") return lpd::answer(405, "{}", "application/json");
+  switch (fault.fault) {
+    case Fault::None:
+      break;
+    case Fault::BrokenJson:
+      return lpd::answer(200, "{\"Data\": {\"OutPut\": [1, 2", "application/json");
+    case Fault::TextData:
+      return lpd::json(fnd::Value::dictionary({{"Data", "服务繁忙，请稍后再试"}}));
+    case Fault::ServerError:
+      return lpd::answer(500, "", "text/plain");
+    case Fault::CutConnection: {
+      HttpResponse r;
+      r.closeWithoutAnswer = true;
+      return r;
+    }
+    case Fault::Slow:
+      std::this_thread::sleep_for(std::chrono::duration<double>(fault.delay));
+      break;
+  }
+
+  if (path == kConfigPath) return lpd::json(configDocument());
+  if (path.rfind(kListPrefix, 0) == 0) {
+    const std::string category = path.substr(sizeof(kListPrefix) - 1);
+    static constexpr const char* kKnown[] = {"hot", "new", "talent", "night", "redpacket"};
+    bool known = false;
+    for (const char* k : kKnown) known = known || category == k;
+    if (!known) return lpd::json(fnd::Value::dictionary({{"Data", "没有这个分类"}}));
+    return lpd::json(page(world_->roomsOf(category), path, lpd::pageNumber(query)));
+  }
+  if (path == kFollowPath) {
+    const std::optional<std::string> user = token.empty() || !check ? std::nullopt : check(token);
+    if (!user) return lpd::json(fnd::Value::dictionary({{"Data", "请先登录"}}));
+    return lpd::json(page(world_->followedBy(*user), path, lpd::pageNumber(query)));
+  }
+  if (path.rfind(kCoverPrefix, 0) == 0) {
+    std::string id = path.substr(sizeof(kCoverPrefix) - 1);
+    if (id.size() > 4 && id.compare(id.size() - 4, 4, ".png") == 0) id.resize(id.size() - 4);
+    const fnd::Bytes png = lpd::drawCover(id);
+    HttpResponse r;
+    r.headers.emplace_back("Content-Type", "image/png");
+    r.body = png;
+    return r;
+  }
+  if (path == kPushSettingsPath) return lpd::page("开播提醒", "选择要提醒的主播");
+  if (path == kAnchorApplyPath) return lpd::page("主播申请", "填写资料，申请成为主播");
+  return lpd::answer(404, "", "text/plain");
+}
+
+}  // namespace quillon::peers

@@ -1,0 +1,114 @@
+#pragma once
+// LivePeer: the live-video web service of a local run and of the live pages' tests, over the
+// rooms of one LiveWorld.
+//
+// HTTP (HTTPS with the run's certificate when given one; 127.0.0.1 only), GET only:
+//   /wap/data/hit/yTaiVideo_Bar110.json
+//       the live configuration: {"header": {"vs", "isComplete", "indexApp": [{"starTime",
+//       "endTime"}], "Url_Link"}, "data": {"topConfig": [{"type", "sName", "countid", "url"}]}};
+//       entries of type 5 (red envelope) and 6 (another tab) among the room-list categories.
+//       Each "url" is a path of this service (the client takes it on the live server it knows).
+//   /ilvb/list/<category>?page=<n>   (n from 1)
+//       {"Data": {"OutPut": {"RoomList": [room...], "NextPageUrl": <next page's path or "">}}}, 20 rooms
+//       a page. A room: {"RoomId", "OwnerAccount", "OwnerName", "RoomTopic", "PV", "MoneyUnit",
+//       "TagTxt", "TagStatusTxt", "OwnerTypeName", "ytImgUrl", "RoomImg"}. An unknown category
+//       answers {"Data": "没有这个分类"}.
+//   /ytgzlist?page=<n>   the rooms the user follows, paged the same way. The user is the one the
+//       browser token in the header "X-Session-Token" names (checked with the user service);
+//       without one the answer is {"Data": "请先登录"}. A token in the query is never read.
+//   /ilvb/cover/<room id>.png          a room's cover picture
+//   /index/setpush                     the push settings page (HTML)
+//   /reboback/zbapply/index.do         the anchor application page (HTML)
+// Anything else is 404.
+//
+// Faults for tests, by path (without the query): setFault(path, Fault) makes that path answer
+// broken JSON, a text "Data", a 500, nothing (connection cut), or its answer after a delay.
+// Every request is recorded (path, query, token header). Thread-safe.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Foundation/Value.h"
+#include "LiveWorld.h"
+
+namespace quillon::peers {
+
+class HttpServer;
+class LoopbackTlsContext;
+struct HttpRequest;
+struct HttpResponse;
+
+class LivePeer {
+ public:
+  static constexpr char kConfigPath[] = "/wap/data/hit/yTaiVideo_Bar110.json";
+  static constexpr char kListPrefix[] = "/ilvb/list/";
+  static constexpr char kFollowPath[] = "/ytgzlist";
+  static constexpr char kCoverPrefix[] = "/ilvb/cover/";
+  static constexpr char kPushSettingsPath[] = "/index/setpush";
+  static constexpr char kAnchorApplyPath[] = "/reboback/zbapply/index.do";
+  static constexpr char kTokenHeader[] = "X-Session-Token";
+  static constexpr size_t kPageSize = 20;
+
+  enum class Fault { None, BrokenJson, TextData, ServerError, CutConnection, Slow };
+  struct Request {
+    std::string path;
+    std::string query;
+    std::string token;  // the header's
+  };
+  // The user a browser token names (the user service's check); nullopt: none.
+  using TokenCheck = std::function<std::optional<std::string>(const std::string& token)>;
+
+  explicit LivePeer(std::shared_ptr<LiveWorld> world = nullptr);
+  ~LivePeer();
+  LivePeer(const LivePeer&) = delete;
+  LivePeer& operator=(const LivePeer&) = delete;
+
+  void useTls(std::shared_ptr<const LoopbackTlsContext> tls);
+  bool start(uint16_t port = 0);
+  void stop();
+  uint16_t port() const;
+  // "http(s)://127.0.0.1:<port>".
+  std::string base() const;
+
+  LiveWorld& world() { return *world_; }
+  void setTokenCheck(TokenCheck check);
+
+  // The configuration document as served (its addresses on this service).
+  fnd::Value configDocument() const;
+  // Replaces the served configuration (absent: the standard one again).
+  void setConfig(std::optional<fnd::Value> document);
+  void setConfigVersion(std::string version);
+  // "isComplete" of the header: absent (nullopt) or the value.
+  void setConfigComplete(std::optional<bool> complete);
+
+  void setFault(const std::string& path, Fault fault, double delaySeconds = 0);
+  std::vector<Request> requests() const;
+  size_t requestCount(const std::string& path) const;
+  void clearRequests();
+
+ private:
+  HttpResponse handle(const HttpRequest& request);
+  fnd::Value page(const std::vector<LiveRoom>& rooms, const std::string& path, int64_t page) const;
+
+  std::shared_ptr<LiveWorld> world_;
+  std::unique_ptr<HttpServer> http_;
+  mutable std::mutex mutex_;
+  TokenCheck tokenCheck_;
+  std::optional<fnd::Value> config_;
+  std::string version_ = "1";
+  std::optional<bool> complete_ = true;
+  struct FaultOf {
+    Fault fault = Fault::None;
+    double delay = 0;
+  };
+  std::map<std::string, FaultOf> faults_;
+  std::vector<Request> requests_;
+};
+
+}  // namespace quillon::peers

@@ -1,0 +1,90 @@
+// The live web service: room pages chained by their next-page addresses, the followed rooms
+// behind the header token, and the faults tests ask for.
+#include "LivePeer.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "Foundation/Json.h"
+#include "HttpServer.h"
+
+namespace quillon::peers {
+namespace LivePeer_test {
+
+fnd::Value getJson(uint16_t port, const std::string& target, const std::string& token = "") {
+  LoopbackClient client;
+  if (!client.connect(port)) return {};
+  std::string head = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+  if (!token.empty()) head += std::string(LivePeer::kTokenHeader) + ": " + token + "\r\n";
+  client.send(head + "\r\n");
+  std::string all;
+  while (!client.ended()) {
+    const fnd::Bytes some = client.receiveSome(10);
+    if (some.empty()) break;
+    all.append(some.begin(), some.end());
+  }
+  const size_t at = all.find("\r\n\r\n");
+  return at == std::string::npos ? fnd::Value() : fnd::json::parse(all.substr(at + 4));
+}
+
+// The path and query of an address of the peer.
+std::string targetOf(const std::string& url, const std::string& base) {
+  return url.rfind(base, 0) == 0 ? url.substr(base.size()) : url;
+}
+
+TEST(LivePeer, PagesChainThroughTheirNextPageAddresses) {
+  LivePeer peer;
+  ASSERT_TRUE(peer.start());
+  const fnd::Value config = peer.configDocument();
+  std::string url = config["data"]["topConfig"][0]["url"].str();
+  std::vector<size_t> sizes;
+  std::set<std::string> ids;
+  while (!url.empty() && sizes.size() < 10) {
+    const fnd::Value page = getJson(peer.port(), targetOf(url, peer.base()));
+    const fnd::Value rooms = page["Data"]["OutPut"]["RoomList"];
+    sizes.push_back(rooms.count());
+    for (const fnd::Value& room : rooms.items()) ids.insert(room["RoomId"].str());
+    url = page["Data"]["OutPut"]["NextPageUrl"].str();
+  }
+  EXPECT_EQ(sizes, (std::vector<size_t>{20, 20, 5}));
+  EXPECT_EQ(ids.size(), LiveWorld::kRoomCount);
+  EXPECT_EQ(getJson(peer.port(), "/ilvb/list/nosuch")["Data"].str(), "没有这个分类");
+  EXPECT_EQ(getJson(peer.port(), "/ilvb/list/night")["Data"]["OutPut"]["RoomList"].count(), 0u);
+}
+
+TEST(LivePeer, FollowedRoomsTakeTheTokenFromTheHeaderOnly) {
+  LivePeer peer;
+  peer.setTokenCheck([](const std::string& token) -> std::optional<std::string> {
+    if (token == "good") return std::string("demo");
+    return std::nullopt;
+  });
+  peer.world().setFollowed("demo", {"100003", "100010"});
+  ASSERT_TRUE(peer.start());
+  const fnd::Value mine = getJson(peer.port(), "/ytgzlist", "good");
+  ASSERT_EQ(mine["Data"]["OutPut"]["RoomList"].count(), 2u);
+  EXPECT_EQ(mine["Data"]["OutPut"]["RoomList"][1]["RoomId"].str(), "100010");
+  EXPECT_EQ(getJson(peer.port(), "/ytgzlist?token=good")["Data"].str(), "请先登录");
+  EXPECT_EQ(getJson(peer.port(), "/ytgzlist", "bad")["Data"].str(), "请先登录");
+  EXPECT_EQ(peer.requests().back().token, "bad");
+}
+
+TEST(LivePeer, FaultsByPath) {
+  LivePeer peer;
+  ASSERT_TRUE(peer.start());
+  const std::string path = LivePeer::kConfigPath;
+  peer.setFault(path, LivePeer::Fault::TextData);
+  EXPECT_TRUE(getJson(peer.port(), path)["Data"].isString());
+  peer.setFault(path, LivePeer::Fault::BrokenJson);
+  EXPECT_TRUE(getJson(peer.port(), path).isNil());
+  peer.setFault(path, LivePeer::Fault::None);
+  peer.setConfigComplete(std::nullopt);
+  const fnd::Value config = getJson(peer.port(), path);
+  EXPECT_TRUE(config["header"]["isComplete"].isAbsent());
+  EXPECT_EQ(config["data"]["topConfig"].count(), 6u);
+  EXPECT_EQ(peer.requestCount(path), 3u);
+}
+
+}  // namespace LivePeer_test
+}  // namespace quillon::peers

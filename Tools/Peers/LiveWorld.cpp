@@ -1,0 +1,97 @@
+#include "LiveWorld.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace quillon::peers {
+
+namespace live_world_detail {
+
+constexpr const char* kSurnames[] = {"财经", "K线", "价值", "量化", "夜盘", "趋势", "宏观", "短线", "复盘"};
+constexpr const char* kGiven[] = {"老李", "阿杰", "小王", "老周", "小林"};
+constexpr const char* kTopics[] = {"午后盘面：券商能否接力", "短线情绪与量能复盘", "银行股的分红逻辑",
+                                   "指数期权的波动率",       "美股开盘前瞻",       "新能源板块的估值",
+                                   "可转债入门",             "北向资金的动向",     "半导体周期怎么看"};
+constexpr const char* kTypes[] = {"财经", "才艺", "访谈"};
+
+}  // namespace live_world_detail
+
+LiveWorld::LiveWorld() {
+  namespace d = live_world_detail;
+  for (size_t i = 0; i < kRoomCount; ++i) {
+    LiveRoom room;
+    char id[16];
+    std::snprintf(id, sizeof id, "%zu", 100001 + i);
+    room.roomId = id;
+    std::snprintf(id, sizeof id, "anchor%02zu", i + 1);
+    room.ownerAccount = id;
+    room.ownerName = std::string(d::kSurnames[i % 9]) + d::kGiven[(i / 9) % 5];
+    room.topic = d::kTopics[(i * 4) % 9];
+    room.pv = int64_t(120 + (i * 7919) % 9000);
+    room.moneyUnit = i % 4 == 1 ? int64_t(1 + i % 5) : 0;
+    if (i % 3 == 0) room.tags.push_back("热门");
+    if (i % 5 == 0) room.tags.push_back("新人");
+    if (i % 7 == 3) room.status = "回放";
+    room.ownerTypeName = d::kTypes[i % 3];
+    room.categories.push_back("hot");
+    if (i < 12) room.categories.push_back("new");
+    if (i >= 12 && i < 24) room.categories.push_back("talent");
+    if (room.moneyUnit > 0) room.categories.push_back("redpacket");
+    rooms_.push_back(std::move(room));
+  }
+  defaultFollowed_ = {rooms_[2].roomId, rooms_[5].roomId, rooms_[9].roomId};
+}
+
+std::vector<LiveRoom> LiveWorld::rooms() const {
+  std::lock_guard lock(mutex_);
+  return rooms_;
+}
+
+std::vector<LiveRoom> LiveWorld::roomsOf(const std::string& category) const {
+  std::lock_guard lock(mutex_);
+  std::vector<LiveRoom> out;
+  for (const auto& room : rooms_)
+    if (std::find(room.categories.begin(), room.categories.end(), category) != room.categories.end())
+      out.push_back(room);
+  return out;
+}
+
+std::vector<LiveRoom> LiveWorld::followedBy(const std::string& user) const {
+  std::lock_guard lock(mutex_);
+  auto it = followed_.find(user);
+  const std::vector<std::string>& ids = it == followed_.end() ? defaultFollowed_ : it->second;
+  std::vector<LiveRoom> out;
+  for (const auto& id : ids)
+    for (const auto& room : rooms_)
+      if (room.roomId == id) out.push_back(room);
+  return out;
+}
+
+void LiveWorld::setFollowed(const std::string& user, std::vector<std::string> roomIds) {
+  std::lock_guard lock(mutex_);
+  followed_[user] = std::move(roomIds);
+}
+
+void LiveWorld::setDefaultFollowed(std::vector<std::string> roomIds) {
+  std::lock_guard lock(mutex_);
+  defaultFollowed_ = std::move(roomIds);
+}
+
+fnd::Value LiveWorld::record(const LiveRoom& room, const std::string& coverBase) {
+  fnd::Value tags = fnd::Value::array();
+  for (const auto& tag : room.tags) tags.append(tag);
+  const std::string cover = coverBase + "/ilvb/cover/" + room.roomId + ".png";
+  return fnd::Value::dictionary({{"RoomId", room.roomId},
+                                 {"OwnerAccount", room.ownerAccount},
+                                 {"OwnerName", room.ownerName},
+                                 {"RoomTopic", room.topic},
+                                 {"PV", room.pv},
+                                 {"MoneyUnit", room.moneyUnit},
+                                 {"TagTxt", tags},
+                                 {"TagStatusTxt", room.status},
+                                 {"OwnerTypeName", room.ownerTypeName},
+                                 {"ytImgUrl", cover},
+                                 {"RoomImg", cover}});
+}
+
+}  // namespace quillon::peers

@@ -1,0 +1,58 @@
+#pragma once
+// LiveWorld: the one set of live rooms and anchors of a local run. The live web service lists its
+// rooms (LivePeer); the room services of later pages serve the same rooms.
+//
+// 45 rooms, ids "100001".."100045", anchors "anchor01".."anchor45". Every room is in the category
+// "hot"; the first 12 also in "new", rooms 13-24 in "talent"; rooms with a red envelope
+// (MoneyUnit > 0, every fourth room) in "redpacket". Some rooms carry a status text, some one or
+// two tags. Followed rooms are kept per user name. Thread-safe.
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Foundation/Value.h"
+
+namespace quillon::peers {
+
+struct LiveRoom {
+  std::string roomId;
+  std::string ownerAccount;
+  std::string ownerName;
+  std::string topic;
+  int64_t pv = 0;
+  int64_t moneyUnit = 0;
+  std::vector<std::string> tags;
+  std::string status;
+  std::string ownerTypeName;
+  std::vector<std::string> categories;
+};
+
+class LiveWorld {
+ public:
+  static constexpr size_t kRoomCount = 45;
+
+  LiveWorld();
+
+  std::vector<LiveRoom> rooms() const;
+  // The rooms of a category, in order (none for an unknown one).
+  std::vector<LiveRoom> roomsOf(const std::string& category) const;
+  std::vector<LiveRoom> followedBy(const std::string& user) const;
+  void setFollowed(const std::string& user, std::vector<std::string> roomIds);
+  // The rooms a user follows who set none.
+  void setDefaultFollowed(std::vector<std::string> roomIds);
+
+  // The room record of the live lists; `coverBase` is the address the cover paths hang on.
+  static fnd::Value record(const LiveRoom& room, const std::string& coverBase);
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<LiveRoom> rooms_;
+  std::map<std::string, std::vector<std::string>> followed_;
+  std::vector<std::string> defaultFollowed_;
+};
+
+}  // namespace quillon::peers

@@ -78,19 +78,19 @@ bool buyFromTheStockPage(YRKTourWalker& walker) {
   // The first form shows a one-time guide to picking prices over the window: a tap sends it away.
   if (auto guide = panelPart(YRKTradeLightningOrders::kGuideTag)) {
     walker.driver().tap(*guide);
-    walker.pass(0.5);
+    walker.settle();
   }
   auto book = orderBook(walker);
   if (!book) return false;
   // The first ask: the last row above the book's middle line.
   const double row = book->rowHeight();
   if (!walker.driver().tapAt(*book, {book->bounds().width() / 2, (book->shelfCount() - 0.5) * row})) return false;
-  walker.pass(0.5);
+  walker.settle();
   // The form took the ask's price.
   const auto ask = book->entryForRow(book->shelfCount() - 1);
   if (!ask || std::abs(std::strtod(formField("lightning.price").c_str(), nullptr) - ask->price()) > 0.005) return false;
   if (!walker.tapIdentifier("lightning.position.101")) return false;
-  walker.pass(0.5);
+  walker.settle();
   if (formField("lightning.amount").empty() || formField("lightning.amount") == "0") return false;
   if (!walker.tapIdentifier("lightning.action")) return false;
   if (!walker.waitUntil([&] { return bool(alertTitled("委托确认")); }, 10)) return false;

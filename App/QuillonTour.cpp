@@ -1,6 +1,7 @@
 #include "QuillonTour.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "AccountTour.h"
@@ -30,6 +31,7 @@
 #include "SMSideMenuController.h"
 #include "UIKit/AlertView.h"
 #include "UIKit/NavigationController.h"
+#include "UIKit/ProgressHUD.h"
 #include "UIKit/Screen.h"
 #include "UIKit/Window.h"
 #include "YRKIntroduceWindow.h"
@@ -71,6 +73,13 @@ ui::ViewPtr tabItem(yrk::CMCommonTabBarViewController& container, const std::str
   return label ? label->superview() : nullptr;
 }
 
+// A spinner of work under way shows over a page (a message's panel does not count).
+bool loadingShows() {
+  for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("ProgressHUD")))
+    if (std::static_pointer_cast<ui::ProgressHUD>(view)->mode() == ui::ProgressHUDMode::Indeterminate) return true;
+  return false;
+}
+
 }  // namespace quillon_tour_detail
 
 QuillonTourWalker::QuillonTourWalker(std::shared_ptr<yrk::YrkAppDelegate> delegate) : delegate_(std::move(delegate)) {}
@@ -98,13 +107,13 @@ bool QuillonTourWalker::tapRootTab(const std::string& title) {
   if (!item && root->selectedTabBarIndex() == yrk::RootViewController::kLiveIndex) {
     if (auto live = root->tovraRoot(); live && live->cmTabBarTitles().size() > 0) {
       if (auto back = d::tabItem(*live, live->cmTabBarTitles().back()); back && driver().tap(*back)) {
-        pass(0.5);
+        settle();
         item = d::tabItem(*root, title);
       }
     }
   }
   if (!item || !driver().tap(*item)) return false;
-  pass(0.5);
+  settle();
   return true;
 }
 
@@ -118,7 +127,7 @@ bool QuillonTourWalker::openLeftMenu() {
   // Its first opening brings a one-time guide over the window; a tap ends it.
   if (auto guide = ui::test::find(ui::test::Query::withTag(yrk::YRKIntroduceWindow::kOverlayTag))) {
     driver().tap(*guide);
-    pass(1);
+    settle();
   }
   return side->isShowLeftView();
 }
@@ -133,7 +142,7 @@ void QuillonTourWalker::backToStart() {
       pass(1);
     }
     tapIdentifier(yrk::YRKWelcomeView::kCloseButtonIdentifier);
-    pass(1);
+    settle();
     break;
   }
   for (int round = 0; round < 8 && driver().isAlertShown(); ++round) {
@@ -141,7 +150,7 @@ void QuillonTourWalker::backToStart() {
     auto alert = std::dynamic_pointer_cast<ui::AlertPanelView>(driver().find(ui::test::Query::ofClass("AlertPanelView")));
     auto button = alert ? alert->button(0) : nullptr;
     if (!button || !driver().tap(*button)) break;
-    pass(0.5);
+    settle();
   }
   // The program's own alerts in windows of their own (the start notice): their first button,
   // once the pop-in lets the bar take touches.
@@ -154,7 +163,7 @@ void QuillonTourWalker::backToStart() {
     const auto button = bar ? bar->viewWithTag(1) : nullptr;
     if (!button) break;
     driver().tap(*button);
-    pass(0.5);
+    settle();
   }
   // What lies over the pages in the window (a quote card, a guide) goes at a tap, as a person
   // sends it away.
@@ -165,15 +174,15 @@ void QuillonTourWalker::backToStart() {
     for (const auto& view : delegate_->window()->subviews())
       if (view != pages && !view->isHidden()) overlay = view;
     if (!overlay || !driver().tap(*overlay)) break;
-    pass(0.5);
+    settle();
   }
   if (ui::Screen::main().orientation() != ui::DeviceOrientation::Portrait) {
     driver().rotate(ui::DeviceOrientation::Portrait);
-    pass(1);
+    settle();
   }
   if (side && side->isShowLeftView()) {
     side->showRootController(false);
-    pass(0.5);
+    settle();
   }
   auto root = delegate_->rootViewController();
   // Pages presented from the root, or from a page inside the window's container (the side menu).
@@ -184,11 +193,11 @@ void QuillonTourWalker::backToStart() {
       auto top = host;
       while (top->presentedViewController()) top = top->presentedViewController();
       if (auto presenter = top->presentingViewController()) presenter->dismissViewController(false);
-      pass(0.5);
+      settle();
     }
   }
   quillon_tour_detail::popTabs(root);
-  pass(0.5);
+  settle();
 }
 
 void registerTourSteps() {
@@ -246,12 +255,15 @@ std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,
     const auto& step = steps[i];
     TourStepResult result;
     result.name = step.name;
+    const auto started = std::chrono::steady_clock::now();
     walker.backToStart();
     result.walked = step.walk(walker);
     if (result.walked) {
       walker.waitUntil([&] { return step.missing(walker).empty(); }, patience);
-      // Let what came last settle (an animation, a last reply).
-      walker.pass(0.5);
+      // The work the page still waits for ends (a person does not leave a page that loads), and
+      // what came last comes to rest (a push, a fold, the rows of the last reply drawn).
+      walker.waitUntil([] { return !quillon_tour_detail::loadingShows(); }, 5);
+      walker.settle();
     }
     result.missing = result.walked ? step.missing(walker) : "the walk could not be done";
     if (auto page = walker.page()) {
@@ -259,6 +271,7 @@ std::vector<TourStepResult> walkTour(QuillonTourWalker& walker, double patience,
       if (auto placeholder = std::dynamic_pointer_cast<yrk::YRKPlaceholderPage>(page))
         result.placeholderFor = placeholder->pageName();
     }
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const bool goOn = !afterStep || afterStep(i + 1, result);
     results.push_back(std::move(result));
     if (!goOn) break;

@@ -6,8 +6,9 @@
 // walks them in order: before each step it brings the program back to its start (alerts
 // answered, presented pages dismissed, every tab's pages popped, the side menu closed, portrait),
 // then lets the step act and waits (up to `patience` seconds on the program's clock) until the
-// step lacks nothing. What it found is told to `afterStep` (for the screenshot; answering false
-// ends the walk there) and returned. The environment's QUILLON_TOUR_ONLY (comma-separated name
+// step lacks nothing, the page's loading spinner has gone and what moves has come to rest
+// (YRKTourWalker::settle), not a fixed while. What it found is told to `afterStep` (for the
+// screenshot; answering false ends the walk there) and returned. The environment's QUILLON_TOUR_ONLY (comma-separated name
 // prefixes) keeps only the steps it names.
 //
 // Main thread only.
@@ -52,6 +53,7 @@ struct TourStepResult {
   // The page shown is a placeholder: the class name of the page it stands for.
   std::string placeholderFor;
   std::string pageClass;  // the class of the page shown
+  double seconds = 0;     // real time from its start (back to the start screen) to its check
   bool ok() const { return walked && missing.empty(); }
 };
 

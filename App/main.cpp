@@ -26,7 +26,8 @@
 //                                  every built page as a person reaches it, a numbered
 //                                  screenshot of each step into --screenshots DIR (and, for a
 //                                  step that lacked something, the window's views as text);
-//                                  prints each step's outcome and ends, with status 1 when a
+//                                  prints each step's outcome and time, then the walk's time
+//                                  (total and a step's average), and ends, with status 1 when a
 //                                  step lacked its page or its live data
 //   Quillon URL                    the URL reaches the application as if another application
 //                                  opened it
@@ -46,6 +47,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -525,14 +527,19 @@ int runTour(const Arguments& args, const std::shared_ptr<yrk::YrkAppDelegate>& d
     return 1;
   }
   size_t failed = 0;
+  // Real time, whatever clock the program runs on: the walk's own, the screenshots included.
+  const auto walkStart = std::chrono::steady_clock::now();
+  const auto writer = fnd::DispatchQueue::serial("quillon.tour.screenshots");
   const auto results = quillon::walkTour(walker, kTourStepPatience, [&](size_t number, const quillon::TourStepResult& r) {
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%02zu-", number);
     if (!args.screenshots.empty()) {
       const std::string path = (std::filesystem::path(args.screenshots) / (prefix + r.name + ".png")).string();
       // The whole screen: an alert or a message over the page shows in its step's picture.
-      if (!ui::renderScreen(kScreenScale).writePng(path))
-        std::fprintf(stderr, "Quillon: cannot write \"%s\"\n", path.c_str());
+      // Drawn now, written while the walk goes on.
+      writer->async([image = ui::renderScreen(kScreenScale), path] {
+        if (!image.writePng(path)) std::fprintf(stderr, "Quillon: cannot write \"%s\"\n", path.c_str());
+      });
       // The window's views as text beside a step that lacked something, to see what showed.
       if (!r.ok()) {
         std::FILE* tree = std::fopen((std::filesystem::path(args.screenshots) / (prefix + r.name + ".txt")).c_str(), "w");
@@ -546,11 +553,14 @@ int runTour(const Arguments& args, const std::shared_ptr<yrk::YrkAppDelegate>& d
     std::string note = r.ok() ? "ok" : r.missing;
     if (!r.placeholderFor.empty()) note += " (placeholder of " + r.placeholderFor + ")";
     if (!r.ok()) ++failed;
-    std::printf("Quillon tour %s%s: %s [%s]\n", prefix, r.name.c_str(), note.c_str(), r.pageClass.c_str());
+    std::printf("Quillon tour %s%s: %s [%s] %.1f s\n", prefix, r.name.c_str(), note.c_str(), r.pageClass.c_str(), r.seconds);
     std::fflush(stdout);
     return !g_quit.load();
   });
-  std::printf("Quillon tour walked: %zu steps, %zu lacking\n", results.size(), failed);
+  writer->sync([] {});
+  const double walked = std::chrono::duration<double>(std::chrono::steady_clock::now() - walkStart).count();
+  std::printf("Quillon tour walked: %zu steps, %zu lacking, in %.0f s (%.1f s a step)\n", results.size(), failed, walked,
+              results.empty() ? 0.0 : walked / double(results.size()));
   std::fflush(stdout);
   return failed == 0 && !g_quit.load() ? 0 : 1;
 }

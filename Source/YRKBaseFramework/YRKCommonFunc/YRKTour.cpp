@@ -2,26 +2,59 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
+#include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
 #include "Graphics/TextCapture.h"
+#include "UIKit/AnimationEngine.h"
 #include "UIKit/Render.h"
+#include "UIKit/ScrollView.h"
 #include "UIKit/UITest.h"
 #include "UIKit/View.h"
 #include "UIKit/Window.h"
 
 namespace yrk {
 
+namespace yrk_tour_detail {
+// How often a wait looks (seconds on the program's clock).
+constexpr double kLook = 0.05;
+}  // namespace yrk_tour_detail
+
 bool YRKTourWalker::waitUntil(const std::function<bool()>& done, double seconds) {
-  // Looks four times a second; time passes on whatever clock the program runs on. Servers
-  // answer in real time: each look also gives them a quarter of a real second (less when the
-  // step is done sooner), so that a virtual clock does not run ahead of the answers.
-  for (double waited = 0; !done(); waited += 0.25) {
-    if (waited >= seconds) return false;
-    pass(0.25);
-    fnd::RunLoop::main().runUntil(done, 0.25);
+  // Looks twenty times a second; time passes on whatever clock the program runs on, and the
+  // patience counts on that clock. Servers answer in real time: each look also gives them as
+  // much real time (less when the step is done sooner), so that a virtual clock does not run
+  // ahead of the answers.
+  const double look = yrk_tour_detail::kLook;
+  const double start = fnd::Clock::monotonic();
+  while (!done()) {
+    if (fnd::Clock::monotonic() - start >= seconds) return false;
+    pass(look);
+    fnd::RunLoop::main().runUntil(done, look);
   }
   return true;
+}
+
+namespace yrk_tour_detail {
+// Nothing on screen moves towards an end: no animation that ends is under way (the engine's
+// next event then lies at infinity) and no shown list glides or scrolls to a place.
+bool atRest() {
+  if (ui::AnimationEngine::shared().nextEventTime() != HUGE_VAL) return false;
+  for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("ScrollView"))) {
+    auto list = std::static_pointer_cast<ui::ScrollView>(view);
+    if (list->isDecelerating() || list->isScrollAnimating()) return false;
+  }
+  return true;
+}
+}  // namespace yrk_tour_detail
+
+bool YRKTourWalker::settle(double seconds) {
+  // What the last touch set going starts on the next frames (a list's glide, a push): one look
+  // passes before the eye judges that all is still.
+  fnd::RunLoop::main().runUntilIdle(1);
+  pass(yrk_tour_detail::kLook);
+  return waitUntil(yrk_tour_detail::atRest, seconds);
 }
 
 namespace yrk_tour_detail {
@@ -131,6 +164,26 @@ std::string showsFigures(const ui::ViewPtr& root, size_t least, const std::strin
   const size_t shown = figuresShown(*root);
   if (shown >= least) return {};
   return what + " shows " + std::to_string(shown) + " figures (" + std::to_string(least) + " expected)";
+}
+
+size_t rowsShown(ui::View& root) {
+  size_t count = 0;
+  for (const auto& row : ui::test::findAll(root, ui::test::Query::ofClass("TableViewCell"))) {
+    if (ui::test::visibleRectInWindow(*row).isEmpty()) continue;
+    YRKTour_detail::redrawAll(*row);
+    gfx::TextCapture capture;
+    ui::renderToImage(*row, 1);
+    const auto& texts = capture.texts();
+    if (std::any_of(texts.begin(), texts.end(), [](const std::string& text) { return !text.empty(); })) ++count;
+  }
+  return count;
+}
+
+std::string showsRows(const ui::ViewPtr& root, size_t least, const std::string& what) {
+  if (!root) return what + " is not there";
+  const size_t shown = rowsShown(*root);
+  if (shown >= least) return {};
+  return what + " shows " + std::to_string(shown) + " rows (" + std::to_string(least) + " expected)";
 }
 
 }  // namespace YRKTourChecks

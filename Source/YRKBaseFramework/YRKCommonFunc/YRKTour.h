@@ -51,6 +51,11 @@ class YRKTourWalker {
   virtual void pass(double seconds) { driver_.advance(seconds); }
   // Lets time pass until `done` answers true or `seconds` passed; answers done().
   bool waitUntil(const std::function<bool()>& done, double seconds = 10);
+  // Lets what moves come to rest, as a person's eye waits for it: the work queued now done,
+  // then time passing until no animation is under way that ends (a push, a fold, a fade; an
+  // endless one, a spinning wheel, does not count) and no shown list glides, for at most
+  // `seconds`; answers whether it came to rest.
+  bool settle(double seconds = 3);
   // Taps the first shown view whose text is `text` (front-most window first), after waiting up
   // to `seconds` for it to show.
   bool tapText(const std::string& text, double seconds = 5);
@@ -101,6 +106,11 @@ bool isFigure(const std::string& text);
 size_t figuresShown(ui::View& root);
 // Empty when `root` shows at least `least` figures; else what it shows.
 std::string showsFigures(const ui::ViewPtr& root, size_t least, const std::string& what);
+// The rows of lists under `root` that are on screen and draw some text (an empty row, a row
+// waiting for its reply, does not count).
+size_t rowsShown(ui::View& root);
+// Empty when `root` shows at least `least` such rows; else what it shows.
+std::string showsRows(const ui::ViewPtr& root, size_t least, const std::string& what);
 }  // namespace YRKTourChecks
 
 }  // namespace yrk

@@ -13,7 +13,7 @@ void registerShareGalleryTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) {
               if (!walker.tapRootTab("自选") || !walker.openLeftMenu() || !walker.tapIdentifier("LeftMenuSetting"))
                 return false;
-              walker.pass(1);
+              walker.settle();
               // The about row lies near the end of the settings list: a swipe up brings it in.
               if (auto page = walker.page(); page && page->isViewLoaded())
                 if (auto list = ui::test::find(*page->view(), ui::test::Query::ofClass("TableView")))

@@ -48,10 +48,10 @@ bool openMarketPage(YRKTourWalker& walker, const std::string& tab, const std::st
   if (!market || !walker.waitUntil([&] { return market->segmentView() && !market->pageViewsArray().empty(); }))
     return false;
   if (!tapSegmentTitled(walker, *market->segmentView(), tab)) return false;
-  walker.pass(0.5);
+  walker.settle();
   auto pages = market->currentTabPage();
   if (!pages || !pages->segmentView() || !tapSegmentTitled(walker, *pages->segmentView(), page)) return false;
-  walker.pass(0.5);
+  walker.settle();
   return true;
 }
 
@@ -87,8 +87,14 @@ ui::ViewPtr scrollTo(YRKTourWalker& walker, const std::function<ui::ViewPtr()>& 
     return inside ? view : nullptr;
   };
   ui::ViewPtr view;
+  // The page's first rows come before a finger scrolls on.
+  walker.waitUntil([&] {
+    if ((view = whole())) return true;
+    auto list = shownMarketList(walker);
+    return list && YRKTourChecks::rowsShown(*list) > 0;
+  }, 10);
   for (int scroll = 0; scroll < 5; ++scroll) {
-    if (walker.waitUntil([&] { return bool(view = whole()); }, scroll == 0 ? 10 : 2)) return view;
+    if (walker.waitUntil([&] { return bool(view = whole()); }, 1)) return view;
     auto list = shownMarketList(walker);
     if (!list) return nullptr;
     walker.driver().drag(*list, 0, -250, 600);

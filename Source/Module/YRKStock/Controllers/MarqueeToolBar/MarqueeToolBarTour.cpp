@@ -46,13 +46,13 @@ bool openBar(YRKTourWalker& walker) {
       const auto views = window->subviews();
       if (views.size() > 1 && !views.back()->isHidden()) walker.tapView(*views.back());
     }
-    walker.pass(1);
+    walker.settle();
     if (!openStockPageFromMarket(walker)) return false;
   }
   if (!walker.waitUntil([&] { return barMissing(walker).empty(); })) return false;
   if (auto bar = shownBar(walker); bar && bar->isPanelUp()) {
     bar->minuteDown();
-    walker.pass(0.6);
+    walker.settle();
   }
   return true;
 }
@@ -77,7 +77,7 @@ void registerMarqueeToolBarTourSteps(YRKTour& tour) {
                 auto bar = d::shownBar(walker);
                 if (!bar || !walker.tapView(*bar->colView())) return false;
               }
-              walker.pass(1);
+              walker.settle();
               return true;
             },
             [](YRKTourWalker& walker) -> std::string {
@@ -88,9 +88,9 @@ void registerMarqueeToolBarTourSteps(YRKTour& tour) {
   tour.add({"stock-share-panel", 998,
             [](YRKTourWalker& walker) {
               if (!d::openBar(walker) || !walker.tapText("更多操作")) return false;
-              walker.pass(0.5);
+              walker.settle();
               if (!walker.tapText("分享")) return false;
-              walker.pass(1);
+              walker.settle();
               return true;
             },
             [](YRKTourWalker& walker) -> std::string {
@@ -106,10 +106,10 @@ void registerMarqueeToolBarTourSteps(YRKTour& tour) {
               auto bar = d::shownBar(walker);
               if (bar->type() & CMMarqueeToolBar::kAdd) {
                 if (!walker.tapText("加自选")) return false;
-                walker.pass(1.5);
+                walker.settle();
               }
               if (!walker.tapText("删自选")) return false;
-              walker.pass(0.5);
+              walker.settle();
               return true;
             },
             [](YRKTourWalker& walker) -> std::string {

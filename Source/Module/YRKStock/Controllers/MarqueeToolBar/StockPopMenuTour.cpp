@@ -40,7 +40,7 @@ bool openPlateLinkMenu(YRKTourWalker& walker) {
   if (!popover || !walker.tapTextIn(*popover, "板块联动")) return false;
   if (!walker.waitUntil([&] { return bool(std::dynamic_pointer_cast<YRKPlateLinkViewController>(walker.page())); }, 5))
     return false;
-  walker.pass(1);  // the push comes to rest
+  walker.settle();  // the push comes to rest
   return tapMenuButton(walker);
 }
 
@@ -65,7 +65,7 @@ void registerStockPopMenuTourSteps(YRKTour& tour) {
               if (!menu || !menu->menuView() || !walker.tapTextIn(*menu->menuView(), "Level2")) return false;
               if (!walker.waitUntil([&] { return bool(std::dynamic_pointer_cast<YRKLevel2ViewController>(walker.page())); }, 5))
                 return false;
-              walker.pass(1);
+              walker.settle();
               return d::tapMenuButton(walker);
             },
             [](YRKTourWalker& walker) { return d::menuMissing(walker, "YRKLevel2ViewController", "刷新"); }});

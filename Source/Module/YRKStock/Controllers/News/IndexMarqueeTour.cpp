@@ -20,14 +20,14 @@ bool openFundPage(YRKTourWalker& walker) {
   if (!walker.tapRootTab("资讯")) return false;
   auto news = std::dynamic_pointer_cast<NewsViewController>(walker.page());
   if (!news) return false;
-  walker.pass(1.5);
+  walker.settle();
   walker.waitUntil([] {
     auto window = YRKProjectContext::sharedInstance().appWindow();
     return !window || !window->viewWithTag(YRKPublicMsgManager::kTipTag);
   });
   const auto items = YRKStockBaseViewController_CustomNavigationItem::rightBarButtonItems(*news);
   if (items.empty() || !items[0]->customView() || !walker.tapView(*items[0]->customView())) return false;
-  walker.pass(0.5);
+  walker.settle();
   auto window = YRKProjectContext::sharedInstance().appWindow();
   auto menu = window ? window->viewWithTag(CMPopView::kContainerTag) : nullptr;
   if (!menu) return false;
@@ -55,7 +55,13 @@ void registerIndexMarqueeTourSteps(YRKTour& tour) {
                 auto shown = d::shownIndex(*marquee);
                 return shown && shown->newprice() != 0;
               });
-              walker.pass(5);
+              // The marquee turns on to the next index (and that one's slide comes to rest).
+              const auto first = d::shownIndex(*marquee);
+              walker.waitUntil([&] {
+                auto shown = d::shownIndex(*marquee);
+                return shown && shown != first && shown->newprice() != 0;
+              }, marquee->marqueeView()->interval() + 1);
+              walker.settle();
               return true;
             },
             [](YRKTourWalker& walker) -> std::string {
@@ -76,7 +82,7 @@ void registerIndexMarqueeTourSteps(YRKTour& tour) {
               auto strip = fund ? fund->marquView() : nullptr;
               if (!strip) return false;
               walker.waitUntil([&] { return !strip->isHidden(); }, 20);
-              walker.pass(1);
+              walker.settle();
               return true;
             },
             [](YRKTourWalker& walker) -> std::string {

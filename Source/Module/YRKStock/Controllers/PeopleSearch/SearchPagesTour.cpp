@@ -20,7 +20,7 @@ void tapAwayGuide(YRKTourWalker& walker) {
     auto hit = window->hitTest(ui::test::visibleRectInWindow(*guide).center());
     if (!hit || (hit != guide && !hit->isDescendantOf(guide.get()))) return;
     walker.tapView(*guide);
-    walker.pass(0.5);
+    walker.settle();
   }
 }
 
@@ -45,12 +45,12 @@ void registerSearchPagesTourSteps(YRKTour& tour) {
   tour.add({"search-people", 960,
             [](YRKTourWalker& walker) {
               if (!d::tapHomeSearchItem(walker)) return false;
-              walker.pass(1);
+              walker.settle();
               d::tapAwayGuide(walker);
               auto page = d::searchPage();
               if (!page || !page->segmentView() || page->segmentView()->segmentViews().size() < 2) return false;
               if (!walker.tapView(*page->segmentView()->segmentViews()[1])) return false;
-              walker.pass(0.5);
+              walker.settle();
               auto field = ui::test::find(ui::test::Query::withIdentifier("PeopleSearchInput"));
               return field && walker.driver().typeText(*field, "王");
             },

@@ -37,12 +37,19 @@ void registerAccountTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) {
               if (!d::openMenu(walker) || !walker.tapIdentifier("LeftMenuAvatar") || !walker.tapIdentifier("LoginStrip0"))
                 return false;
-              walker.pass(0.5);
+              walker.settle();
               return d::typeInto(walker, "CommonLoginName", d::kDemoName) &&
                      d::typeInto(walker, "CommonLoginPassword", d::kDemoPassword) &&
                      walker.tapIdentifier("CommonLoginButton");
             },
-            [](YRKTourWalker&) { return d::loggedIn(); }});
+            [](YRKTourWalker& walker) -> std::string {
+              if (auto missing = d::loggedIn(); !missing.empty()) return missing;
+              // The login pages close once the user's data came, as the person sees it.
+              auto page = walker.page();
+              if (page && (page->isKindOf("YRKCommonLoginViewController") || page->isKindOf("YRKNewLoginViewController")))
+                return "the login page is still open";
+              return {};
+            }});
   tour.add({"left-menu-account", 122, d::openMenu, [](YRKTourWalker&) -> std::string {
               if (auto missing = d::loggedIn(); !missing.empty()) return missing;
               const std::string name = DLUserManagement::sharedDLUserManagement().displayName();

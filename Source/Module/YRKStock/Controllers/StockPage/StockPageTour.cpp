@@ -72,7 +72,7 @@ void registerStockPageTourSteps(YRKTour& tour) {
               if (!openStockPageFromMarket(walker)) return false;
               walker.waitUntil([&] { return stockPageMissing(walker).empty(); });
               walker.driver().rotate(ui::DeviceOrientation::LandscapeLeft);
-              walker.pass(1);
+              walker.settle();
               return true;
             },
             [](YRKTourWalker& walker) -> std::string {

@@ -69,10 +69,10 @@ void registerStockSearchTourSteps(YRKTour& tour) {
               if (!walker.tapView(*firstRow()->matrixCells()[1]) ||
                   !walker.waitUntil([&] { return pageIs("YRKOpenFundViewController") || pageIs("YRKMonetaryFundViewController"); }, 5))
                 return false;
-              walker.pass(1);
+              walker.settle();
               const bool opened = walker.tapText("查询") && walker.waitUntil([&] { return d::searchPage(walker) != nullptr; }, 5);
               if (!opened) return false;
-              walker.pass(1);
+              walker.settle();
               auto page = d::searchPage(walker);
               auto pad = page->keyPadView();
               pad->layoutIfNeeded();

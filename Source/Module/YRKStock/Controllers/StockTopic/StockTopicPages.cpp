@@ -45,7 +45,7 @@ bool push(YRKTourWalker& walker, const std::string& className, const fnd::Value&
   auto nav = current ? current->navigationController() : nullptr;
   if (!page || !nav) return false;
   nav->pushViewController(page, true);
-  walker.pass(1);
+  walker.settle();
   return walker.page() == page;
 }
 
@@ -65,7 +65,7 @@ void registerStockTopicTourSteps(YRKTour& tour) {
               if (!trend || !trend->inputView() || !trend->inputView()->emojiButton()) return false;
               walker.waitUntil([&] { return !trend->inputView()->isHidden(); });
               if (!walker.tapView(*trend->inputView()->emojiButton())) return false;
-              walker.pass(0.6);
+              walker.settle();
               return true;
             },
             [](YRKTourWalker& walker) -> std::string {
@@ -87,7 +87,7 @@ void registerStockTopicTourSteps(YRKTour& tour) {
                 if (cell) break;
                 const gfx::Point o = trend->tableView()->contentOffset();
                 trend->tableView()->setContentOffset({o.x, o.y + 250}, false);
-                walker.pass(0.3);
+                walker.settle();
               }
               if (!cell || !cell->contentLabel()) return false;
               // The post's text into view, as a person scrolls to it.
@@ -96,13 +96,13 @@ void registerStockTopicTourSteps(YRKTour& tour) {
                   table->scrollRectToVisible(cell->contentLabel()->convertRectToView(cell->contentLabel()->bounds(), table.get()), false);
                   break;
                 }
-              walker.pass(0.5);
+              walker.settle();
               if (!walker.tapView(*cell->contentLabel())) return false;
               if (!walker.tapText(ReplyPopView::kReplyTitle)) return false;
               if (!walker.waitUntil([&] { return block->inputView() && block->inputView()->window(); })) return false;
-              walker.pass(0.5);
+              walker.settle();
               if (!walker.tapView(*block->inputView()->quickButton())) return false;
-              walker.pass(0.6);
+              walker.settle();
               return true;
             },
             [](YRKTourWalker& walker) -> std::string {
@@ -121,7 +121,7 @@ void registerStockTopicTourSteps(YRKTour& tour) {
                 return false;
               auto page = d::shown<YRKSubmitTopicViewController>(walker);
               if (!page || !walker.tapView(*page->quickButton())) return false;
-              walker.pass(0.6);
+              walker.settle();
               return walker.tapText("说的太好了，顶一下！");
             },
             [](YRKTourWalker& walker) -> std::string {

@@ -43,7 +43,7 @@ void registerMineTransactionTourSteps(YRKTour& tour) {
                 list = std::dynamic_pointer_cast<ui::ScrollView>(v);
               if (!list) return false;
               list->setContentOffset({0, std::max(0.0, list->contentSize().height - list->bounds().height())});
-              walker.pass(0.5);
+              walker.settle();
               if (!walker.tapText(MTT::kBrowserEntry)) return false;
               std::shared_ptr<ui::WebView> web;
               if (!walker.waitUntil([&] { return bool(web = std::dynamic_pointer_cast<ui::WebView>(walker.find("YRKCommonWebView"))); }))
@@ -61,9 +61,9 @@ void registerMineTransactionTourSteps(YRKTour& tour) {
               if (!DLUserManagement::sharedDLUserManagement().isLogin()) {
                 // A guest logs in first; the page comes back with the replies to the user.
                 walker.waitUntil([&] { return walker.page() && walker.page()->isKindOf("YRKNewLoginViewController"); });
-                walker.pass(0.5);
+                walker.settle();
                 if (!walker.tapIdentifier("LoginStrip0")) return false;
-                walker.pass(0.5);
+                walker.settle();
                 if (!MTT::typeInto(walker, "CommonLoginName", MTT::kDemoName) ||
                     !MTT::typeInto(walker, "CommonLoginPassword", MTT::kDemoPassword) ||
                     !walker.tapIdentifier("CommonLoginButton"))
@@ -74,7 +74,7 @@ void registerMineTransactionTourSteps(YRKTour& tour) {
                 auto page = MTT::shown(walker);
                 return page && page->responseType() == YRKMineTransactionViewController::kList;
               }, 20);
-              walker.pass(1);
+              walker.settle();
               return true;
             },
             [](YRKTourWalker& walker) -> std::string {

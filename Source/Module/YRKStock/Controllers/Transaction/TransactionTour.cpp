@@ -25,11 +25,12 @@ bool openStockBar(YRKTourWalker& walker) {
 }
 
 // Taps the view `finder` answers, scrolling the stock page's list down a screen at a time until
-// one shows.
+// one shows (once the list shows its first rows).
 bool tapShown(YRKTourWalker& walker, const std::function<ui::ViewPtr()>& finder) {
   ui::ViewPtr target;
+  walker.waitUntil([&] { return bool(target = finder()) || walker.find("CMTransactionRecommendCell"); }, 15);
   for (int screen = 0; screen < 8 && !target; ++screen) {
-    if (walker.waitUntil([&] { return bool(target = finder()); }, screen == 0 ? 15 : 2)) break;
+    if (walker.waitUntil([&] { return bool(target = finder()); }, 1)) break;
     auto row = walker.find("CMTransactionRecommendCell");
     std::shared_ptr<ui::ScrollView> table;
     for (auto v = row ? row->superview() : nullptr; v && !table; v = v->superview())
@@ -37,7 +38,7 @@ bool tapShown(YRKTourWalker& walker, const std::function<ui::ViewPtr()>& finder)
     if (!table) return false;
     const gfx::Point o = table->contentOffset();
     table->setContentOffset({o.x, o.y + table->bounds().height() * 0.6});
-    walker.pass(0.3);
+    walker.settle();
   }
   if (!target) return false;
   std::shared_ptr<ui::ScrollView> table;
@@ -45,7 +46,7 @@ bool tapShown(YRKTourWalker& walker, const std::function<ui::ViewPtr()>& finder)
   if (table) {
     const gfx::Rect r = target->convertRectToView(target->bounds(), table.get());
     table->setContentOffset({0, std::max(0.0, r.y() - 100)});
-    walker.pass(0.3);
+    walker.settle();
   }
   return walker.tapView(*target);
 }
@@ -70,7 +71,7 @@ void registerTransactionTourSteps(YRKTour& tour) {
                 auto page = TT::shown<YRKTransactionDetailViewController>(walker);
                 return page && page->loaded() && page->postHeight() > 10;
               });
-              walker.pass(1);
+              walker.settle();
               return true;
             },
             [](YRKTourWalker& walker) -> std::string {
@@ -95,7 +96,7 @@ void registerTransactionTourSteps(YRKTour& tour) {
                 auto page = TT::shown<YRKTransactionRecmdListViewController>(walker);
                 return page && !page->listArray().empty();
               });
-              walker.pass(1);
+              walker.settle();
               return true;
             },
             [](YRKTourWalker& walker) -> std::string {

@@ -84,9 +84,9 @@ bool subscribe(YRKTourWalker& walker) {
   auto textShows = [] { return !ui::test::findAll(ui::test::Query::ofClass("TextView")).empty(); };
   if (!walker.tapView(*page->protocolLinks()[0]) || !walker.waitUntil([&] { return textShows() && settled(walker); }, 10))
     return false;
-  walker.pass(1);
+  walker.settle();
   if (!walker.driver().answerAlert("返回") || !walker.waitUntil([&] { return !textShows(); }, 10)) return false;
-  walker.pass(1);
+  walker.settle();
   if (!walker.tapView(*page->selectBtn())) return false;
   page->entrustAmountField()->setText("5000");
   if (!walker.tapView(*page->submitBtn()) || !walker.waitUntil([&] { return panel(walker, "交易确认") != nullptr; }, 5))

@@ -48,7 +48,7 @@ bool openFundMenu(YRKTourWalker& walker) {
   if (!ttd::logInToMenu(walker)) return false;
   auto menu = std::dynamic_pointer_cast<WTCommonMenuController>(walker.page());
   if (!menu) return false;
-  if (!walker.tapIdentifier("TradeMenu基金交易", 1)) {
+  if (!walker.tapIdentifier("TradeMenu基金交易", 0)) {
     MenuButton entry({0, 0, 0, 0});
     menu->menuButtonClickWithTitle(entry, "基金交易");
   }
@@ -89,7 +89,7 @@ void registerFundTourSteps(YRKTour& tour) {
               auto page = d::subscription(walker, "000100");
               if (!page) return false;
               page->chargeField()->dropdown();
-              walker.pass(0.3);
+              walker.settle();
               if (!page->chargeField()->listView() || !walker.tapTextIn(*page->chargeField()->listView(), "后端收费"))
                 return false;
               page->amountField()->setText("1000");

@@ -54,7 +54,7 @@ std::shared_ptr<Page> listed(YRKTourWalker& walker, const char* title) {
 std::shared_ptr<StructuredFundViewController> structured(YRKTourWalker& walker) {
   auto page = openFromFundMenu<StructuredFundViewController>(walker, "分级基金");
   if (!page || !walker.waitUntil([&] { return page->strFundDataList().count() > 0; }, 20)) return nullptr;
-  walker.pass(1);
+  walker.settle();
   return page;
 }
 
@@ -147,7 +147,14 @@ void registerListedFundTourSteps(YRKTour& tour) {
               auto page = d::fromTool<StrFundWithdrawController>(walker, "StrFundTool02");
               return page && walker.waitUntil([&] { return page->stockGridView()->responseData().count() > 0; }, 20);
             },
-            [](YRKTourWalker& walker) -> std::string { return d::ttd::showsThenForgets(walker, "StrFundWithdrawController"); }});
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<StrFundWithdrawController>(walker.page());
+              if (page && page->stockGridView()->responseData().count() == 0) return "today's fund orders have not come";
+              if (page)
+                if (auto none = YRKTourChecks::showsFigures(page->stockGridView(), 2, "the order list"); !none.empty())
+                  return none;
+              return d::ttd::showsThenForgets(walker, "StrFundWithdrawController");
+            }});
 }
 
 }  // namespace yrk

@@ -102,6 +102,11 @@ void registerQueryTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) -> std::string {
               auto page = std::dynamic_pointer_cast<WTStockListController>(walker.page());
               if (!page || page->title() != "当日委托") return "today's orders are not on top";
+              // The orders of the steps before (the cancelled buy at least), once they came.
+              if (!d::ttd::noProgressShows() || page->stockGridView()->responseData().count() == 0)
+                return "today's orders have not come";
+              if (auto none = YRKTourChecks::showsFigures(page->stockGridView(), 2, "the order list"); !none.empty())
+                return none;
               return d::ttd::showsThenForgets(walker, "WTStockListController");
             }});
   tour.add({"trade-history-orders", 772,

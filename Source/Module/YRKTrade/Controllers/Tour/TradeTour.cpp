@@ -306,7 +306,7 @@ bool reachLogin(YRKTourWalker& walker) {
   };
   bool shown = false;
   for (int attempt = 0; attempt < 4 && !shown; ++attempt) {
-    walker.waitUntil([] { return false; }, 1);
+    walker.settle();
     closeNotices(walker);
     walker.waitUntil(noProgressShows, 20);
     if (std::dynamic_pointer_cast<WTChooseDepartmentController>(walker.page()) && !walker.tapIdentifier("BranchConfirm"))
@@ -360,7 +360,17 @@ void registerTradeTourSteps(YRKTour& tour) {
               return d::openRegistration(walker) && d::typeInto(walker, "RegistPhone", d::kPhone) &&
                      d::typeInto(walker, "RegistCode", d::kPassword) && walker.tapIdentifier("RegistSubmit");
             },
-            [](YRKTourWalker& walker) { return d::shows(walker, YRKTradePages::kBranchChoice); }});
+            [](YRKTourWalker& walker) -> std::string {
+              // Both lists filled from the trade server: the regions, then the chosen region's
+              // branches.
+              if (auto branch = std::dynamic_pointer_cast<WTChooseDepartmentController>(walker.page())) {
+                if (auto none = YRKTourChecks::showsRows(branch->leftTableView(), 1, "the region list"); !none.empty())
+                  return none;
+                if (auto none = YRKTourChecks::showsRows(branch->rightTableView(), 1, "the branch list"); !none.empty())
+                  return none;
+              }
+              return d::shows(walker, YRKTradePages::kBranchChoice);
+            }});
   tour.add({"trade-branch-chosen", 703, d::reachLogin, [](YRKTourWalker& walker) -> std::string {
               auto login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());
               if (!login || !login->loginView()) return "no trade login form shows";
@@ -417,7 +427,11 @@ void registerTradeTourSteps(YRKTour& tour) {
               return d::openBrokerList(walker) && d::tapBroker(walker, "回环东方证券") &&
                      walker.waitUntil([&] { return walker.driver().findText("10690001") != nullptr; }, 20);
             },
-            [](YRKTourWalker& walker) { return d::showsThenForgets(walker, YRKTradePages::kDHZQRegist); }});
+            [](YRKTourWalker& walker) -> std::string {
+              // The number to text, as the broker's registration reply gives it.
+              if (!walker.driver().findText("10690001")) return "the registration names no number to text";
+              return d::showsThenForgets(walker, YRKTradePages::kDHZQRegist);
+            }});
   tour.add({"trade-broker-settings", 721,
             [](YRKTourWalker& walker) {
               return d::openLoginWithAccounts(walker, {"880001"}) && walker.tapTextIn(*walker.page()->view(), "券商设置") &&

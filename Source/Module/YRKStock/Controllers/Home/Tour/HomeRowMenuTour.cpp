@@ -31,10 +31,10 @@ void registerHomeRowMenuTourSteps(YRKTour& tour) {
               if (!page || !walker.waitUntil([&] { return !page->selfStockArray().empty(); })) return false;
               // Sorted rows take no long press: the sort is cancelled first, as a person does.
               if (page->inSortState() && !walker.tapIdentifier("home-bar-cancel")) return false;
-              walker.pass(1);
+              walker.settle();
               auto cell = page->tableView()->cellForRowAtIndexPath({1, 0});
               if (!cell || !walker.driver().longPress(*cell)) return false;
-              walker.pass(0.5);
+              walker.settle();
               return true;
             },
             [](YRKTourWalker& walker) -> std::string {
@@ -52,7 +52,7 @@ void registerHomeRowMenuTourSteps(YRKTour& tour) {
               auto backdrop = d::menuBackdrop();
               if (!backdrop) return true;
               walker.driver().tapAt(*backdrop, {10, backdrop->bounds().height() - 120});
-              walker.pass(0.5);
+              walker.settle();
               return true;
             },
             [](YRKTourWalker&) -> std::string { return d::menuBackdrop() ? "the row menu stayed open" : ""; }});
@@ -64,7 +64,7 @@ void registerHomeRowMenuTourSteps(YRKTour& tour) {
                 auto bar = std::dynamic_pointer_cast<YrkTgdpAdvertisementView>(walker.find("YrkTgdpAdvertisementView"));
                 return bar && bar->window() && bar->needShow();
               });
-              walker.pass(0.5);
+              walker.settle();
               return true;
             },
             [](YRKTourWalker& walker) -> std::string {

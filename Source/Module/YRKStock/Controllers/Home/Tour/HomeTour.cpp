@@ -74,17 +74,17 @@ void registerHomeTourSteps(YRKTour& tour) {
               if (!trend) return false;
               d::addedCode() = trend->code();
               walker.driver().rotate(ui::DeviceOrientation::LandscapeLeft);
-              walker.pass(1);
+              walker.settle();
               // A stock that is a self stock already offers "删除自选" instead.
               if (!YRKStockCachManager::sharedInstance().assertIsSelfStockWith(d::addedCode()))
                 walker.tapIdentifier("trend-self-stock", 3);
-              walker.pass(0.5);
+              walker.settle();
               walker.driver().rotate(ui::DeviceOrientation::Portrait);
-              walker.pass(1);
+              walker.settle();
               // Back to the market list, as the back button does, then over to the home tab.
               if (auto nav = YRKProjectContext::sharedInstance().currentNavigationViewControler())
                 nav->popToRootViewController(false);
-              walker.pass(0.5);
+              walker.settle();
               return walker.tapRootTab("自选");
             },
             [](YRKTourWalker& walker) -> std::string {

@@ -18,7 +18,7 @@ void registerSelfStockEditTourSteps(YRKTour& tour) {
               if (!walker.tapRootTab("自选")) return false;
               // A sorted list shows "取消排序" where the edit button sits: back to the own order first.
               auto cancel = ui::test::find(ui::test::Query::withIdentifier("home-bar-cancel"));
-              if (cancel && !cancel->isHidden() && walker.tapView(*cancel)) walker.pass(0.5);
+              if (cancel && !cancel->isHidden() && walker.tapView(*cancel)) walker.settle();
               return walker.tapIdentifier("home-bar-edit");
             },
             [](YRKTourWalker& walker) -> std::string {

@@ -49,7 +49,7 @@ std::string f10Missing(YRKTourWalker& walker) {
   auto block = shownBlock<CMWebViewLoadExtendObject>(walker);
   if (!block) return "the F10 tab shows no web block";
   if (!walker.find("CMWebLoadCell")) return "the F10 page does not show";
-  walker.pass(1);
+  walker.settle();
   auto cell = block->cell();
   if (!cell || !cell->lastUrl()) return "the F10 page was not loaded";
   return {};
@@ -92,7 +92,7 @@ void registerStockExtendTourSteps(YRKTour& tour) {
               if (!trend || !trend->tableView()) return false;
               trend->tableView()->scrollToRowAtIndexPath({YRKExtendContentTable::kTabSection, 2},
                                                          ui::TableViewScrollPosition::Bottom, false);
-              walker.pass(0.5);
+              walker.settle();
               return true;
             },
             [](YRKTourWalker& walker) -> std::string {
@@ -178,7 +178,7 @@ void registerStockExtendTourSteps(YRKTour& tour) {
               if (!trend || !trend->tableView()) return false;
               trend->tableView()->scrollToRowAtIndexPath({YRKExtendContentTable::kTabSection, 1},
                                                          ui::TableViewScrollPosition::Bottom, false);
-              walker.pass(0.5);
+              walker.settle();
               return true;
             },
             [](YRKTourWalker& walker) -> std::string {

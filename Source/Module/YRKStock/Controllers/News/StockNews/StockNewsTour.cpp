@@ -39,7 +39,7 @@ bool openKLineNews(YRKTourWalker& walker) {
   if (!table) return false;
   const double bottom = std::max(0.0, table->contentSize().height - table->bounds().height());
   table->setContentOffset({0, std::min(bottom, 420.0)});
-  walker.pass(0.5);
+  walker.settle();
   return walker.waitUntil([&] { return bool(walker.find("CMTransactionNewsCell")); });
 }
 
@@ -51,7 +51,7 @@ bool scrollToAndTap(YRKTourWalker& walker, const ui::ViewPtr& target) {
   if (table) {
     const gfx::Rect r = target->convertRectToView(target->bounds(), table.get());
     table->setContentOffset({0, std::max(0.0, r.y() - 200)});
-    walker.pass(0.3);
+    walker.settle();
   }
   return walker.tapView(*target);
 }
@@ -77,7 +77,7 @@ void registerStockNewsTourSteps(YRKTour& tour) {
                 for (auto v = row->superview(); v && !table; v = v->superview())
                   table = std::dynamic_pointer_cast<ui::ScrollView>(v);
                 if (table) table->setContentOffset({0, std::max(0.0, table->contentSize().height - table->bounds().height())});
-                walker.pass(0.5);
+                walker.settle();
               }
               ui::ViewPtr more;
               if (!walker.waitUntil([&] { return bool(more = walker.find("MixMoreViewCell")); }, 15)) return false;
@@ -89,7 +89,7 @@ void registerStockNewsTourSteps(YRKTour& tour) {
                 auto page = std::dynamic_pointer_cast<YRKStockNewsViewController>(walker.page());
                 return page && !page->listArray().empty();
               });
-              walker.pass(1);
+              walker.settle();
               return true;
             },
             [](YRKTourWalker& walker) -> std::string {

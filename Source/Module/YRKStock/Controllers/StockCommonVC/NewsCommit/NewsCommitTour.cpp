@@ -34,7 +34,7 @@ bool openHeadline(YRKTourWalker& walker) {
     if (!row->window() || !walker.tapView(*row)) continue;
     if (walker.waitUntil([&] { return isArticle(walker.page()); }, 5)) return true;
     if (auto nav = walker.page() ? walker.page()->navigationController() : nullptr) nav->popViewController(false);
-    walker.pass(0.5);
+    walker.settle();
   }
   return false;
 }
@@ -68,7 +68,7 @@ void registerNewsCommitTourSteps(YRKTour& tour) {
             [](YRKTourWalker& walker) {
               if (!NCT::openHeadline(walker)) return false;
               if (!walker.waitUntil([&] { return NCT::isArticle(walker.page()); })) return false;
-              walker.pass(0.5);
+              walker.settle();
               // The article page's comment entry; while the article page is its stand-in, the
               // entry's call itself with what the news tab gave the article.
               if (auto article = NCT::standInArticle(walker)) {
@@ -88,7 +88,7 @@ void registerNewsCommitTourSteps(YRKTour& tour) {
                     10);
                 if (!opened) return false;
               }
-              walker.pass(1);
+              walker.settle();
               return true;
             },
             [](YRKTourWalker& walker) -> std::string {

@@ -192,16 +192,13 @@ class TradeTabTest : public ::testing::Test {
 
   // ---- time ----
 
-  // Real seconds the servers get at each step of the virtual clock: a loopback answer comes in
-  // well under it, and every step pays it in full while the condition does not hold.
-  static constexpr double kServerSlice = 0.005;
   // Moves the virtual clock in steps of `step` seconds until `condition` holds, giving the
   // servers a little real time at each step; false after `seconds` of virtual time.
   bool until(const std::function<bool()>& condition, double seconds = 30, double step = 0.1) {
     for (double moved = 0; !condition(); moved += step) {
       if (moved > seconds) return false;
       clock.clock().advance(step);
-      fnd::RunLoop::main().runUntil(condition, kServerSlice);
+      fnd::RunLoop::main().runUntil(condition, 0.02);
     }
     return true;
   }

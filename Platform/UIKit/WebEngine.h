@@ -69,8 +69,10 @@ struct URLRequest {
   bool isMainFrame = true;
   // True when a document asked for this navigation, or a server redirected to it; `sourceUrl`
   // is then the committed address of that document (of the frame whose script or link it was),
-  // or the address that redirected. False for the application's own loads. An engine that
-  // cannot tell the document leaves `sourceUrl` empty, which no allow-list accepts.
+  // or the address that redirected. Also true for a load the application makes for a page (a
+  // scanned address, a menu link a page installed), whose `sourceUrl` is that page; false for
+  // the application's own loads. An engine that cannot tell the document leaves `sourceUrl`
+  // empty, which no allow-list accepts.
   bool fromDocument = false;
   std::string sourceUrl;
   // Marks that interception handlers put on a request (never sent).

@@ -27,6 +27,7 @@
 #include "DLMsgCenterModuleBase.h"
 #include "DLUserManagement.h"
 #include "DLTestSupport.h"
+#include "DodEdarCarouseView.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Json.h"
 #include "Foundation/Reachability.h"
@@ -59,6 +60,7 @@
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKApnsPushModule.h"
+#include "YRKPublicMsgManager.h"
 #include "YRKSpecialListStockCache.h"
 #include "YRKStockCachManager.h"
 #include "YRKStockListItem.h"
@@ -307,6 +309,23 @@ TEST_F(QuillonWindowTest, FirstRunShowsTheIntroductionOnceThenTheStartTab) {
 class Gallery_App : public QuillonWindowTest {};
 
 TEST_F(Gallery_App, StartScreensInBothThemes) {
+  // What comes from the push service at its own pace stays out of these pictures: the public
+  // message's tip (its switch off) and the hot anchors of the search box (no subscription, none
+  // kept from an earlier test), so the box shows its placeholder.
+  const auto tips = yrk::YRKPublicMsgManager::services();
+  auto noTips = tips;
+  noTips.tipSwitch = [] { return false; };
+  yrk::YRKPublicMsgManager::setServices(noTips);
+  yrk::DodEdarHomeHot::setSubscription([] {}, [] {});
+  yrk::DodEdarHomeHot::homeHotData().reset();
+  yrk::DodEdarHomeHot::needRefreshOwner() = false;
+  struct Restore {
+    yrk::YRKPublicMsgManager::Services tips;
+    ~Restore() {
+      yrk::YRKPublicMsgManager::setServices(tips);
+      yrk::DodEdarHomeHot::setSubscription(nullptr, nullptr);
+    }
+  } restore{tips};
   for (Theme theme : {Theme::Light, Theme::Dark}) {
     SCOPED_TRACE(theme == Theme::Light ? "light" : "dark");
     fnd::UserDefaults::standard().removeObjectForKey(kFirstLaunchKey);

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,11 +105,7 @@ class LivePagesTest : public ::testing::Test {
   }
   std::string followUrl() const { return peer.base() + "/ytgzlist?YRKSPECIAL=32"; }
   // Waits until the requests in flight are answered and shown.
-  void settle() {
-    fnd::RunLoop::main().runUntil([] { return false; }, 0.05);
-    fnd::RunLoop::main().runUntil([] { return fnd::DispatchQueue::allIdle(); }, 5);
-    fnd::RunLoop::main().runUntil([] { return false; }, 0.05);
-  }
+  void settle() { fnd::RunLoop::main().runUntil([] { return fnd::DispatchQueue::allIdle(); }, 5); }
   size_t requestsOf(const std::string& path) const { return peer.requestCount(path); }
   // The last request of `path`.
   LivePeer::Request lastOf(const std::string& path) const {
@@ -225,9 +220,8 @@ TEST_F(LivePagesTest, ALateReplyOfAnotherCategoryIsDropped) {
   page->handleSubListTypePressed();  // the slow one
   tapSegment(*page, 1);
   waitForRooms(*page, 12);
-  // The slow answer comes after the other category's list is on show.
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  fnd::RunLoop::main().runUntil([] { return false; }, 0.3);
+  // The slow answer comes after the other category's list is on show: its fetch ends.
+  settle();
   EXPECT_EQ(roomIds(*page).size(), 12u) << "the category on show keeps its rooms";
   EXPECT_EQ(roomIds(*page).front(), "100001");
 }

@@ -175,7 +175,7 @@ TEST_F(WebAlertTest, ATimedOutPageClosesWithAToastOtherErrorsLeaveIt) {
   auto web = std::dynamic_pointer_cast<ui::WebView>(window->viewWithTag(YRKHPCommWebAlertView::kWebViewTag));
   ASSERT_TRUE(web && web->delegate());
   web->delegate()->webViewDidFailLoadWithError(*web, ui::WebError{"URLErrorDomain", -1004, "", ""});
-  fnd::RunLoop::main().runUntil([] { return false; }, 0.05);
+  fnd::RunLoop::main().runUntil([] { return fnd::DispatchQueue::allIdle(); }, 5);
   EXPECT_EQ(containers(), 1u);
   web->delegate()->webViewDidFailLoadWithError(*web, ui::WebError{"URLErrorDomain", ui::kWebErrorTimedOut, "", ""});
   EXPECT_TRUE(fnd::RunLoop::main().runUntil([&] { return containers() == 0; }, 5));

@@ -37,6 +37,7 @@
 #include "LocalPeers.h"
 #include "UIKit/AddressBook.h"
 #include "LocalWebSite.h"
+#include "YRKAdvertising.h"
 #include "MessageDetailViewController.h"
 #include "NotificationServer.h"
 #include "SimExchange.h"
@@ -60,6 +61,7 @@
 #include "UIKit/UITest.h"
 #include "UIKit/Window.h"
 #include "YRKApnsPushModule.h"
+#include "YRKNoticeManager.h"
 #include "YRKPublicMsgManager.h"
 #include "YRKSpecialListStockCache.h"
 #include "YRKStockCachManager.h"
@@ -311,7 +313,10 @@ class Gallery_App : public QuillonWindowTest {};
 TEST_F(Gallery_App, StartScreensInBothThemes) {
   // What comes from the push service at its own pace stays out of these pictures: the public
   // message's tip (its switch off) and the hot anchors of the search box (no subscription, none
-  // kept from an earlier test), so the box shows its placeholder.
+  // kept from an earlier test), so the box shows its placeholder. The advertising feature installs
+  // its own services at the program's first start: it is installed before the switch goes off, so
+  // the pictures are the same whether or not an earlier test started the program.
+  yrk::YRKAdvertising::install();
   const auto tips = yrk::YRKPublicMsgManager::services();
   auto noTips = tips;
   noTips.tipSwitch = [] { return false; };
@@ -335,6 +340,14 @@ TEST_F(Gallery_App, StartScreensInBothThemes) {
     expectGolden("Introduction", theme);
     welcome->close();
     ASSERT_TRUE(ready());
+    // The push history is in, whether or not an earlier test of this run fetched it already, and
+    // its red point shows as on a first run (a later merge of the same history changes nothing).
+    ASSERT_TRUE(passUntil([&] { return pushRegistered(); }));
+    bool historyIn = false;
+    yrk::YRKApnsPushModule::sharedInstance().fetchPushNotificationHistory([&] { historyIn = true; });
+    ASSERT_TRUE(passUntil([&] { return historyIn; }));
+    yrk::YRKNoticeManager::sharedInstance().showRedPointWithType(yrk::YRKApnsPushModule::kPushRedPoint);
+    driver.advance(0.1);
     expectGolden("StartTab", theme);
 
     // The left menu's first opening shows its guide to the theme switch.

@@ -65,6 +65,9 @@ YRKLiveBannerView::YRKLiveBannerView(const gfx::Rect& frame) : ui::CollectionReu
   adView_ = AdvertisementView::viewWithFrame(bounds(), AdvertisementConfig::initWithPcode(kAdvertCode));
   adView_->setBackgroundColor(gfx::Color::white());
   addSubview(adView_);
+  // The banner is not yet shared while it is being made, so the advert view did not see its new
+  // superview: it sets itself up now (hidden, over the default picture, until its slot has adverts).
+  adView_->setUp();
 }
 
 void YRKLiveBannerView::layoutSubviews() {

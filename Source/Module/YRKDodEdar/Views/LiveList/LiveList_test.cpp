@@ -11,6 +11,8 @@
 #include "Foundation/Json.h"
 #include "UIKit/Button.h"
 #include "UIKit/Label.h"
+#include "UIKit/Render.h"
+#include "AdvertisementView.h"
 #include "YRKSegmentControl.h"
 #include "testing/PageGallery.h"
 
@@ -123,6 +125,16 @@ TEST(CMLiveHeaderCell, RedEnvelopeAreaAndSegments) {
   EXPECT_EQ(header->segWrap()->frame().x(), 0);
   header->refreshView(entries(3), Value::dictionary());
   EXPECT_TRUE(header->hbwrap()->isHidden()) << "an empty entry is none";
+}
+
+TEST(YRKLiveBannerView, WithoutAnAdvertTheDefaultPictureShows) {
+  auto banner = std::make_shared<YRKLiveBannerView>(gfx::Rect{0, 0, 320, 90});
+  banner->layoutIfNeeded();
+  ASSERT_TRUE(banner->adView());
+  EXPECT_TRUE(banner->adView()->isHidden());
+  // The default picture's blue, not the advert view's white.
+  const gfx::Image image = ui::renderToImage(*banner, 1);
+  EXPECT_NE(image.pixelARGB(2, 2), 0xffffffffu);
 }
 
 // --- Gallery

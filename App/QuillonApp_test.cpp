@@ -30,6 +30,7 @@
 #include "DodEdarCarouseView.h"
 #include "Foundation/Clock.h"
 #include "Foundation/Json.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/Reachability.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/UserDefaults.h"
@@ -62,6 +63,7 @@
 #include "UIKit/Window.h"
 #include "YRKApnsPushModule.h"
 #include "YRKNoticeManager.h"
+#include "YRKWebSocketModule.h"
 #include "YRKPublicMsgManager.h"
 #include "YRKSpecialListStockCache.h"
 #include "YRKStockCachManager.h"
@@ -331,6 +333,11 @@ TEST_F(Gallery_App, StartScreensInBothThemes) {
       yrk::DodEdarHomeHot::setSubscription(nullptr, nullptr);
     }
   } restore{tips};
+  // Hot anchors another page asked for may still come: each picture is taken with them removed.
+  auto withoutHotAnchors = [&](const std::string& name, Theme theme) {
+    fnd::NotificationCenter::defaultCenter().post(yrk::kRemoveHomeHotDataNotification, nullptr);
+    expectGolden(name, theme);
+  };
   for (Theme theme : {Theme::Light, Theme::Dark}) {
     SCOPED_TRACE(theme == Theme::Light ? "light" : "dark");
     fnd::UserDefaults::standard().removeObjectForKey(kFirstLaunchKey);
@@ -348,7 +355,7 @@ TEST_F(Gallery_App, StartScreensInBothThemes) {
     ASSERT_TRUE(passUntil([&] { return historyIn; }));
     yrk::YRKNoticeManager::sharedInstance().showRedPointWithType(yrk::YRKApnsPushModule::kPushRedPoint);
     driver.advance(0.1);
-    expectGolden("StartTab", theme);
+    withoutHotAnchors("StartTab", theme);
 
     // The left menu's first opening shows its guide to the theme switch.
     fnd::UserDefaults::standard().removeObjectForKey(kLeftMenuGuideKey);
@@ -356,9 +363,9 @@ TEST_F(Gallery_App, StartScreensInBothThemes) {
     side.showLeftController(true);
     driver.advance(1);
     ASSERT_TRUE(side.isShowLeftView());
-    expectGolden("LeftMenuGuide", theme);
+    withoutHotAnchors("LeftMenuGuide", theme);
     ASSERT_TRUE(tapThroughGuide());
-    expectGolden("LeftMenuOpen", theme);
+    withoutHotAnchors("LeftMenuOpen", theme);
 
     app->setDelegate(nullptr);
     delegate.reset();

@@ -515,6 +515,11 @@ void HeadlessWebEngine::finish(const std::string& html, const std::string& mimeT
   }
   loading_ = false;
   ++generation_;
+  std::weak_ptr<int> alive = alive_;
+  const uint64_t generation = generation_;
+  if (client_) client_->engineDidCommitLoad();
+  // The client may have started another load from there: that one is reported, not this finish.
+  if (alive.expired() || generation != generation_ || loading_) return;
   setProgress(1.0);
   if (client_) client_->engineDidFinishLoad();
 }

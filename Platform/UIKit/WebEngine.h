@@ -144,6 +144,9 @@ class WebEngineClient {
   virtual ~WebEngineClient() = default;
   virtual bool engineShouldStartLoad(const URLRequest& request, WebNavigationType type) = 0;
   virtual void engineDidStartLoad() = 0;
+  // The new document has replaced the old one: scripts evaluated from now on run in it (a
+  // script evaluated at the start of a load still runs in the page being left).
+  virtual void engineDidCommitLoad() {}
   virtual void engineDidFinishLoad() = 0;
   virtual void engineDidFailLoad(const WebError& error) = 0;
   virtual void engineDidChangeProgress(double progress) = 0;

@@ -158,6 +158,10 @@ void WebView::engineDidStartLoad() {
   if (auto d = delegate()) d->webViewDidStartLoad(*this);
 }
 
+void WebView::engineDidCommitLoad() {
+  if (auto d = delegate()) d->webViewDidCommitLoad(*this);
+}
+
 void WebView::engineDidFinishLoad() {
   updateContentSize();
   // A page narrower than the zoomed one before it starts at its left edge.

@@ -4,7 +4,8 @@
 //
 // Delegate events for one main-frame load, in order:
 //   webViewShouldStartLoadWithRequest -> webViewDidStartLoad -> (progress ...) ->
-//   webViewDidFinishLoad | webViewDidFailLoadWithError
+//   webViewDidCommitLoad -> webViewDidFinishLoad | webViewDidFailLoadWithError
+// (from webViewDidCommitLoad on, scripts evaluated run in the new page).
 // A refusal in webViewShouldStartLoadWithRequest ends the navigation there: nothing more is
 // reported for it. Iframe navigations (bridge URLs such as "yrkapp-js:...") are only offered to
 // webViewShouldStartLoadWithRequest, synchronously. A load cut short by stopLoading or a newer
@@ -43,6 +44,7 @@ class WebViewDelegate {
   virtual ~WebViewDelegate() = default;
   virtual bool webViewShouldStartLoadWithRequest(WebView&, const URLRequest&, WebNavigationType) { return true; }
   virtual void webViewDidStartLoad(WebView&) {}
+  virtual void webViewDidCommitLoad(WebView&) {}
   virtual void webViewDidFinishLoad(WebView&) {}
   virtual void webViewDidFailLoadWithError(WebView&, const WebError&) {}
   // Load progress 0..1 (for a progress tracker).
@@ -111,6 +113,7 @@ class WebView : public View, private WebEngineClient {
   friend class WebScrollView;
   bool engineShouldStartLoad(const URLRequest& request, WebNavigationType type) override;
   void engineDidStartLoad() override;
+  void engineDidCommitLoad() override;
   void engineDidFinishLoad() override;
   void engineDidFailLoad(const WebError& error) override;
   void engineDidChangeProgress(double progress) override;

@@ -33,6 +33,7 @@ struct WebRecorder : WebViewDelegate {
     return r.url.rfind(refusePrefix, 0) != 0;
   }
   void webViewDidStartLoad(WebView&) override { events.push_back("start"); }
+  void webViewDidCommitLoad(WebView& w) override { events.push_back("commit:" + w.committedRequest().url); }
   void webViewDidFinishLoad(WebView& w) override { events.push_back("finish:" + w.request().url); }
   void webViewDidFailLoadWithError(WebView&, const WebError& e) override {
     events.push_back("fail:" + std::to_string(e.code));
@@ -71,8 +72,8 @@ TEST_F(WebViewTest, LoadEventsInOrderWithProgressAndTitle) {
   EXPECT_EQ(rec->events, (std::vector<std::string>{"should:http://a.test/1", "start"}));
   settle();
   EXPECT_FALSE(web->isLoading());
-  EXPECT_EQ(rec->events.back(), "finish:http://a.test/1");
-  EXPECT_EQ(rec->events.size(), 3u);
+  EXPECT_EQ(rec->events, (std::vector<std::string>{"should:http://a.test/1", "start", "commit:http://a.test/1",
+                                                    "finish:http://a.test/1"}));
   ASSERT_FALSE(rec->progress.empty());
   EXPECT_LT(rec->progress.front(), 1.0);
   EXPECT_DOUBLE_EQ(rec->progress.back(), 1.0);
@@ -255,7 +256,8 @@ TEST_F(WebViewTest, StopNewerLoadAndTimeoutCancelThePendingLoad) {
   settle();
   EXPECT_EQ(rec->events,
             (std::vector<std::string>{"should:http://a.test/1", "start", "should:http://a.test/2",
-                                      "fail:" + std::to_string(kWebErrorCancelled), "start", "finish:http://a.test/2"}));
+                                      "fail:" + std::to_string(kWebErrorCancelled), "start", "commit:http://a.test/2",
+                                      "finish:http://a.test/2"}));
 
   // A load nobody answers times out after the request's interval of clock time.
   rec->events.clear();

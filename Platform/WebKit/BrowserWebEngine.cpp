@@ -345,6 +345,7 @@ struct BrowserWebEngine::Impl {
         self->placed = false;
         if (const gchar* uri = webkit_web_view_get_uri(view)) self->documentUrl = uri;
         self->recordCommitted();
+        if (client) client->engineDidCommitLoad();
         break;
       case WEBKIT_LOAD_FINISHED: {
         if (!self->loading) break;  // failed or timed out before

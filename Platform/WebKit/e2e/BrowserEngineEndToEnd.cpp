@@ -43,7 +43,15 @@ struct Client : WebEngineClient {
     offered.push_back(request);
     return decide(request);
   }
-  void engineDidStartLoad() override { events.push_back("start"); }
+  std::function<void()> onStart, onCommit;
+  void engineDidStartLoad() override {
+    events.push_back("start");
+    if (onStart) onStart();
+  }
+  void engineDidCommitLoad() override {
+    events.push_back("commit");
+    if (onCommit) onCommit();
+  }
   void engineDidFinishLoad() override {
     events.push_back("finish");
     ++finished;
@@ -314,6 +322,25 @@ TEST_F(BrowserEngineTest, APageIsCommittedWhileAPictureStillHoldsItsLoad) {
   released.notify_all();
   ASSERT_TRUE(waitFor([&] { return client.finished == 2; }));
   EXPECT_EQ(engine->committedRequest().url, base + "/held");
+}
+
+// What the application puts into a page (the bridge) goes in at commit: a script evaluated when the
+// load starts still runs in the page being left, and is gone with it.
+TEST_F(BrowserEngineTest, AScriptEvaluatedAtCommitRunsInTheNewPageOneAtStartDoesNot) {
+  URLRequest request;
+  request.url = base + "/first";
+  engine->loadRequest(request);
+  ASSERT_TRUE(waitFor([&] { return client.finished == 1; }));
+  client.events.clear();
+  client.onStart = [&] { engine->evaluateJavaScriptAsync("window.atStart = 'yes'", nullptr); };
+  client.onCommit = [&] { engine->evaluateJavaScriptAsync("window.atCommit = 'yes'", nullptr); };
+  request.url = base + "/second";
+  engine->loadRequest(request);
+  ASSERT_TRUE(waitFor([&] { return client.finished == 2; }));
+  client.onStart = client.onCommit = nullptr;
+  EXPECT_EQ(client.events, (std::vector<std::string>{"start", "commit", "finish"}));
+  EXPECT_EQ(engine->evaluateJavaScript("String(window.atCommit)"), "yes");
+  EXPECT_EQ(engine->evaluateJavaScript("String(window.atStart)"), "undefined");
 }
 
 TEST_F(BrowserEngineTest, APageThatNeverAnswersIsCutByItsTimeOut) {

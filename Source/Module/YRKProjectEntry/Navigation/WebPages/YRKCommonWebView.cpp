@@ -222,8 +222,12 @@ bool YRKCommonWebView::webViewShouldStartLoadWithRequest(ui::WebView&, const ui:
 }
 
 void YRKCommonWebView::webViewDidStartLoad(ui::WebView&) {
-  if (jsinvokerManager_) jsinvokerManager_->webViewDidStartLoadWithWebView(*this);
   if (auto outer = commonWebViewDelegate()) outer->webViewDidStartLoad(*this);
+}
+
+void YRKCommonWebView::webViewDidCommitLoad(ui::WebView&) {
+  if (jsinvokerManager_) jsinvokerManager_->webViewDidCommitLoadWithWebView(*this);
+  if (auto outer = commonWebViewDelegate()) outer->webViewDidCommitLoad(*this);
 }
 
 void YRKCommonWebView::webViewDidFinishLoad(ui::WebView&) {

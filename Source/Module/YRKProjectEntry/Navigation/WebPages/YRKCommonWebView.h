@@ -99,6 +99,7 @@ class YRKCommonWebView : public ui::WebView, public ui::WebViewDelegate {
   bool webViewShouldStartLoadWithRequest(ui::WebView& view, const ui::URLRequest& request,
                                          ui::WebNavigationType type) override;
   void webViewDidStartLoad(ui::WebView& view) override;
+  void webViewDidCommitLoad(ui::WebView& view) override;
   void webViewDidFinishLoad(ui::WebView& view) override;
   void webViewDidFailLoadWithError(ui::WebView& view, const ui::WebError& error) override;
   void webViewDidChangeProgress(ui::WebView& view, double progress) override;

@@ -222,8 +222,8 @@ std::string YRKJSInvokeManager::shownPage() const {
   return view ? view->committedRequest().url : std::string();
 }
 
-void YRKJSInvokeManager::webViewDidStartLoadWithWebView(ui::WebView& webView) {
-  if (oneceLoad_ || !YRKWebPageServices::shared().isTrustedUrl(webView.request().url)) return;
+void YRKJSInvokeManager::webViewDidCommitLoadWithWebView(ui::WebView& webView) {
+  if (oneceLoad_ || !YRKWebPageServices::shared().isTrustedUrl(webView.committedRequest().url)) return;
   webView.evaluateJavaScript(bridgeScript());
   webView.evaluateJavaScript(injectCalls());
 }

@@ -129,7 +129,9 @@ class YRKJSInvokeManager : public fnd::Object {
   std::string injectCalls() const;
 
   // --- Web view events
-  void webViewDidStartLoadWithWebView(ui::WebView& webView);
+  // The bridge goes into the first document of the view once it is committed (evaluated at the
+  // start of the load it would run in the page being left), when that document is allow-listed.
+  void webViewDidCommitLoadWithWebView(ui::WebView& webView);
   void webViewDidFinishLoad(ui::WebView& webView);
   // Decodes and runs a bridge URL that the document at `callerUrl` made (empty: unknown);
   // false when it was ignored.

@@ -13,6 +13,9 @@
 #include "Foundation/Text.h"
 #include "NSDictionary+DLMessageCenter.h"
 #include "Foundation/Device.h"
+#include "SegmentButton.h"
+#include "UIKit/BarButtonItem.h"
+#include "UIKit/Button.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/ProgressHUD.h"
 #include "UIKit/Toast.h"
@@ -272,6 +275,60 @@ std::shared_ptr<ui::ViewController> YRKLotteryBaseViewController::popToTargetCon
     }
   }
   return nullptr;
+}
+
+// ---------------------------------------------------------------- navigation-bar buttons
+
+std::shared_ptr<ui::BarButtonItem> YRKLotteryBaseViewController::getNavBarRightMenuImageBtn(const gfx::Image& image,
+                                                                                          const gfx::Image& backImage) {
+  auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
+  button->setFrame({0, 0, 46, 30});
+  button->setImage(image);
+  button->setBackgroundImage(backImage);
+  button->setTag(0);
+  std::weak_ptr<YRKLotteryBaseViewController> weak = sharedAs<YRKLotteryBaseViewController>();
+  button->addTarget(
+      [weak](ui::Control& sender, const ui::Event*) {
+        if (auto self = weak.lock()) self->moreClick(sender);
+      },
+      ui::ControlEvents::TouchUpInside);
+  return std::make_shared<ui::BarButtonItem>(button);
+}
+
+namespace YRKLotteryBaseViewController_detail {
+
+// A segment control as wide as `count` items of `size`; retag gives its buttons the page's tags.
+std::shared_ptr<SegmentButton> segment(size_t count, gfx::Size size) {
+  return std::make_shared<SegmentButton>(gfx::Rect{0, 0, size.width * double(count), size.height});
+}
+
+void retag(SegmentButton& segment, const std::vector<int64_t>& tags) {
+  const auto& buttons = segment.segments();
+  for (size_t i = 0; i < buttons.size() && i < tags.size(); ++i) buttons[i]->setTag(tags[i]);
+}
+
+}  // namespace YRKLotteryBaseViewController_detail
+
+std::shared_ptr<ui::BarButtonItem> YRKLotteryBaseViewController::loadNavBarItemWithBackImgs(
+    const std::vector<gfx::Image>& backImages, const std::vector<gfx::Image>& images, const std::vector<int64_t>& tags,
+    gfx::Size itemSize, SegmentAction action) {
+  if (tags.empty()) return nullptr;
+  auto bar = LBV::segment(images.size(), itemSize);
+  bar->setSegmentWithBackImages(backImages, images, gfx::Color::clear(), gfx::Color::clear(), std::move(action));
+  LBV::retag(*bar, tags);
+  return std::make_shared<ui::BarButtonItem>(bar);
+}
+
+std::shared_ptr<ui::BarButtonItem> YRKLotteryBaseViewController::loadNavBarItem(const std::vector<std::string>& titles,
+                                                                               const std::vector<int64_t>& tags,
+                                                                               gfx::Size itemSize, SegmentAction action) {
+  if (tags.empty()) return nullptr;
+  auto bar = LBV::segment(titles.size(), itemSize);
+  bar->setHighLightClr(gfx::Color(0.2, 0.2, 0.2, 1));
+  bar->setSegmentWithTitles(titles, gfx::Color(0.1, 0.1, 0.1, 1), gfx::Color(0.22, 0.22, 0.22, 0.9),
+                            gfx::Font::systemFont(14), gfx::Color::white(), std::move(action));
+  LBV::retag(*bar, tags);
+  return std::make_shared<ui::BarButtonItem>(bar);
 }
 
 // ---------------------------------------------------------------- alerts

@@ -59,6 +59,11 @@
 // shell on a phone (the number keeps only the characters of a telephone number, so a text from
 // a page or a reply cannot make it another address); on other devices "此设备不支持拨打电话!".
 //
+// Bar buttons: getNavBarRightMenuImageBtn (46 x 30, the picture over its background; a tap calls
+// moreClick), loadNavBarItemWithBackImgs / loadNavBarItem (a segment of picture or title buttons,
+// each item wide, tagged in order; title segments dark with white 14-point titles); both answer
+// none for an empty tag list.
+//
 // Payment: jumpToNextPayController hands a bet order to the pages of the lottery payments
 // (YRKLTPayPages, installed by them): buy type 1 pushes the joint purchase page for a logged-in
 // user (a user not logged in is sent to the login page and binding, and stays there); any other
@@ -81,6 +86,9 @@
 #include "YRKStockBaseViewController.h"
 
 namespace ui {
+class BarButtonItem;
+class Button;
+class Control;
 class Touch;
 }
 
@@ -148,6 +156,18 @@ class YRKLotteryBaseViewController : public YRKStockBaseViewController, public u
   // The lowest page of the navigation stack of that class (or a subclass), popped to; null when
   // none is.
   std::shared_ptr<ui::ViewController> popToTargetControllerByName(const std::string& className, bool animated = true);
+
+  // ---- navigation-bar buttons ----
+  std::shared_ptr<ui::BarButtonItem> getNavBarRightMenuImageBtn(const gfx::Image& image, const gfx::Image& backImage);
+  virtual void moreClick(ui::Control& sender) {}
+  using SegmentAction = std::function<void(ui::Button& segment)>;
+  std::shared_ptr<ui::BarButtonItem> loadNavBarItemWithBackImgs(const std::vector<gfx::Image>& backImages,
+                                                                const std::vector<gfx::Image>& images,
+                                                                const std::vector<int64_t>& tags, gfx::Size itemSize,
+                                                                SegmentAction action);
+  std::shared_ptr<ui::BarButtonItem> loadNavBarItem(const std::vector<std::string>& titles,
+                                                    const std::vector<int64_t>& tags, gfx::Size itemSize,
+                                                    SegmentAction action);
 
   // ---- alerts ----
   std::shared_ptr<ui::AlertView> showAlterWith(const std::string& message, const std::string& cancelBtnStr,

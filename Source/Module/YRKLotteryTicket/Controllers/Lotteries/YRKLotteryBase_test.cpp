@@ -55,6 +55,9 @@ TEST(LotteryBinding, BoundGoesOnFailedSaysSoBoundNowGoesOn) {
 
 // ---- the page: its area, tab bar, menus over the window, alerts, calls and page jumps ----
 #include "DLUserManagementTestSupport.h"
+#include "SegmentButton.h"
+#include "UIKit/BarButtonItem.h"
+#include "UIKit/Button.h"
 #include "Foundation/ClassRegistry.h"
 #include "Foundation/Device.h"
 #include "UIKit/AlertView.h"
@@ -287,6 +290,33 @@ TEST_F(LotteryBasePage, LoginBindsBeforeTheActionAndPaymentGoesByBuyTypeAndPassw
   driver.advance(1);
   EXPECT_EQ(pages->calls.back(), "joint 208");
   EXPECT_EQ(nav->viewControllers().size(), 2u);
+}
+
+TEST_F(LotteryBasePage, BarSegmentsOfTitlesOrPicturesAndTheMoreButton) {
+  auto page = shownPage(false);
+  EXPECT_FALSE(page->loadNavBarItem({"单关", "过关"}, {}, {44, 30}, nullptr)) << "no tags, no button";
+  EXPECT_FALSE(page->loadNavBarItemWithBackImgs({}, {}, {}, {44, 30}, nullptr));
+  std::vector<int64_t> tapped;
+  auto item = page->loadNavBarItem({"单关", "过关"}, {7, 8}, {44, 30}, [&](ui::Button& b) { tapped.push_back(b.tag()); });
+  ASSERT_TRUE(item);
+  auto bar = std::dynamic_pointer_cast<SegmentButton>(item->customView());
+  ASSERT_TRUE(bar);
+  EXPECT_DOUBLE_EQ(bar->frame().width(), 88);
+  ASSERT_EQ(bar->segments().size(), 2u);
+  bar->segments()[1]->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  EXPECT_EQ(tapped, (std::vector<int64_t>{8}));
+
+  class MorePage : public GamePage {
+   public:
+    int more = 0;
+    void moreClick(ui::Control&) override { ++more; }
+  };
+  auto more = CMViewController::create<MorePage>();
+  auto button = std::dynamic_pointer_cast<ui::Button>(more->getNavBarRightMenuImageBtn(gfx::Image(), gfx::Image())->customView());
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->frame(), (gfx::Rect{0, 0, 46, 30}));
+  button->sendActionsForControlEvents(ui::ControlEvents::TouchUpInside);
+  EXPECT_EQ(more->more, 1);
 }
 
 }  // namespace YRKLotteryBasePage_test

@@ -1,13 +1,27 @@
-// The lottery account's binding before a lottery page opens: a bound user goes on at once, a
-// binding that fails says so and goes nowhere, one that succeeds goes on.
+// The lottery base page: the account's binding before a lottery page opens (a bound user goes on
+// at once, a binding that fails says so and goes nowhere, one that succeeds goes on); the page's
+// area, tab bar, menus over the window, alerts, calls, bar buttons and page jumps.
 #include "YRKLotteryBaseViewController.h"
 
 #include <gtest/gtest.h>
 
+#include "DLUserManagementTestSupport.h"
+#include "Foundation/ClassRegistry.h"
 #include "Foundation/Clock.h"
+#include "Foundation/Device.h"
 #include "Foundation/RunLoop.h"
+#include "SegmentButton.h"
+#include "UIKit/AlertView.h"
+#include "UIKit/BarButtonItem.h"
+#include "UIKit/Button.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/ProgressHUD.h"
 #include "UIKit/Toast.h"
+#include "UIKit/UITest.h"
 #include "UIKit/Window.h"
+#include "YRKLTRequestOrderData.h"
+#include "YRKProjectContext.h"
+#include "testing/YRKLoginCallbackPageTestSupport.h"
 
 namespace yrk {
 namespace YRKLotteryBase_test {
@@ -52,21 +66,6 @@ TEST(LotteryBinding, BoundGoesOnFailedSaysSoBoundNowGoesOn) {
 
 }  // namespace YRKLotteryBase_test
 }  // namespace yrk
-
-// ---- the page: its area, tab bar, menus over the window, alerts, calls and page jumps ----
-#include "DLUserManagementTestSupport.h"
-#include "SegmentButton.h"
-#include "UIKit/BarButtonItem.h"
-#include "UIKit/Button.h"
-#include "Foundation/ClassRegistry.h"
-#include "Foundation/Device.h"
-#include "UIKit/AlertView.h"
-#include "UIKit/NavigationController.h"
-#include "UIKit/ProgressHUD.h"
-#include "UIKit/UITest.h"
-#include "YRKLTRequestOrderData.h"
-#include "YRKProjectContext.h"
-#include "testing/YRKLoginCallbackPageTestSupport.h"
 
 namespace yrk {
 namespace YRKLotteryBasePage_test {

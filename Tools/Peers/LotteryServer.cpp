@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
+#include <vector>
 
 #include "AccountCrypto.h"
 #include "Foundation/Json.h"
@@ -177,6 +179,152 @@ std::string resultOf(const Game& g, int64_t n) {
   return out;
 }
 
+// ---- sports draws ----
+
+struct Team {
+  const char* name;
+  const char* competition;
+};
+
+constexpr Team kFootballTeams[] = {
+    {"曼联", "英超"},   {"切尔西", "英超"},  {"阿森纳", "英超"}, {"利物浦", "英超"}, {"巴萨", "西甲"},
+    {"皇马", "西甲"},   {"马竞", "西甲"},    {"塞维利亚", "西甲"}, {"拜仁", "德甲"},   {"多特", "德甲"},
+    {"尤文", "意甲"},   {"国米", "意甲"},
+};
+constexpr Team kBasketballTeams[] = {
+    {"湖人", "NBA"}, {"勇士", "NBA"}, {"凯尔特人", "NBA"}, {"热火", "NBA"},
+    {"广东", "CBA"}, {"辽宁", "CBA"}, {"北京", "CBA"},     {"上海", "CBA"},
+};
+
+const char* colourOf(const std::string& competition) {
+  if (competition == "英超") return "#3A0B5C";
+  if (competition == "西甲") return "#D4A017";
+  if (competition == "德甲") return "#C8102E";
+  if (competition == "意甲") return "#0B5CAD";
+  if (competition == "NBA") return "#1D428A";
+  return "#E4393C";
+}
+
+// The sports games the server draws: football lottery (200), single match (201), basketball
+// (202) and the pools (203).
+bool sportsGame(uint32_t service, uint32_t game) {
+  switch (service) {
+    case 200: return (game >= 121 && game <= 124) || game == 127 || game == 128;
+    case 201: return game >= 111 && game <= 115;
+    case 202: return game >= 131 && game <= 135;
+    case 203: return game >= 101 && game <= 104;
+    default: return false;
+  }
+}
+
+constexpr int64_t kOrigin = 1735689600;  // 2025-01-01 00:00 UTC
+constexpr int kMatchesPerDay = 4;
+constexpr int64_t kMatchLength = 2 * 3600;
+
+// Match m (0-3) of day d starts at 11:00 + m hours UTC of that day.
+int64_t matchStart(int64_t day, int m) { return kOrigin + day * 86400 + 11 * 3600 + m * 3600; }
+
+std::string dayName(int64_t day) {
+  const std::time_t t = static_cast<std::time_t>(kOrigin + day * 86400);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+  return buf;
+}
+
+const char* weekday(int64_t day) {
+  static const char* names[] = {"周三", "周四", "周五", "周六", "周日", "周一", "周二"};  // 2025-01-01 was a Wednesday
+  return names[((day % 7) + 7) % 7];
+}
+
+// One finished match of `day`, the same on every run: teams, half and full scores and the
+// result as the game shows it (football: 胜/平/负 of the home side; basketball: 主胜/客胜).
+fnd::Value match(bool basketball, uint32_t game, int64_t day, int m) {
+  const uint64_t h = mix(static_cast<uint64_t>(day) * 97 + static_cast<uint64_t>(m) * 7 + (basketball ? 1 : 0));
+  const auto& teams = basketball ? kBasketballTeams : kFootballTeams;
+  const size_t n = basketball ? std::size(kBasketballTeams) : std::size(kFootballTeams);
+  const size_t home = h % n;
+  const size_t away = (home + 1 + (h >> 8) % (n - 1)) % n;
+  int homeScore, awayScore, homeHalf, awayHalf;
+  if (basketball) {
+    homeScore = 85 + static_cast<int>((h >> 16) % 40);
+    awayScore = 85 + static_cast<int>((h >> 24) % 40);
+    if (awayScore == homeScore) ++awayScore;
+    homeHalf = homeScore / 2;
+    awayHalf = awayScore / 2;
+  } else {
+    homeScore = static_cast<int>((h >> 16) % 4);
+    awayScore = static_cast<int>((h >> 20) % 3);
+    homeHalf = homeScore / 2;
+    awayHalf = awayScore / 2;
+  }
+  const int handicap = basketball ? 0 : static_cast<int>((h >> 28) % 3) - 1;
+  std::string result = basketball ? (homeScore > awayScore ? "主胜" : "客胜")
+                                  : homeScore > awayScore ? "胜" : homeScore == awayScore ? "平" : "负";
+  const std::string id = dayName(day) + std::to_string(m + 1);
+  return fnd::Value::dictionary({
+      {"MatchId", id},
+      {"DMatchId", std::to_string(700000 + day * 10 + m)},
+      {"GameId", dayName(day)},
+      {"CompetitionId", std::to_string(1 + (h >> 32) % 9)},
+      {"CompetitionName", teams[home].competition},
+      {"Color", colourOf(teams[home].competition)},
+      {"OrderNumber", std::string(weekday(day)) + "00" + std::to_string(m + 1)},
+      {"StartTime", timeText(matchStart(day, m))},
+      {"Rqs", std::to_string(handicap)},
+      {"HomeTeamName", teams[home].name},
+      {"AwayTeamName", teams[away].name},
+      {"HomeHalfScore", homeHalf},
+      {"HomeScore", homeScore},
+      {"AwayHalfScore", awayHalf},
+      {"AwayScore", awayScore},
+      {"Result", result},
+      {"Index", std::to_string(game) + "-" + std::to_string(m + 1)},
+  });
+}
+
+// The matches of `day` finished by `now`, in their order.
+fnd::Value finishedMatches(bool basketball, uint32_t game, int64_t day, int64_t now) {
+  fnd::Value list = fnd::Value::array();
+  for (int m = 0; m < kMatchesPerDay; ++m)
+    if (matchStart(day, m) + kMatchLength <= now) list.append(match(basketball, game, day, m));
+  return list;
+}
+
+// The newest day with a finished match by `now` (-1: none).
+int64_t lastPlayedDay(int64_t now) {
+  const int64_t first = matchStart(0, 0) + kMatchLength;
+  return now < first ? -1 : (now - first) / 86400;
+}
+
+// The pools: an issue a day drawn at 21:30 UTC over that day's matches: 14 (101, 102), 6 with
+// half and full time (103) or 4 with both sides' goals (104).
+int poolMatches(uint32_t game) { return game == 103 ? 6 : game == 104 ? 4 : 14; }
+
+// Match i of pool issue n (the pools draw their own matches of the day).
+fnd::Value poolMatch(uint32_t game, int64_t n, int i) { return match(false, game, n * 16 + i, i % kMatchesPerDay); }
+
+// The marks of one pool match: 3 home win, 1 draw, 0 away win (of the full time; half and full
+// time for 103), or both sides' goals up to 3 (104).
+std::vector<std::string> poolMarks(uint32_t game, const fnd::Value& m) {
+  auto mark = [](int64_t a, int64_t b) { return std::string(a > b ? "3" : a == b ? "1" : "0"); };
+  const int64_t hs = m["HomeScore"].intValue(), as = m["AwayScore"].intValue();
+  if (game == 103) return {mark(m["HomeHalfScore"].intValue(), m["AwayHalfScore"].intValue()), mark(hs, as)};
+  if (game == 104) return {std::to_string(std::min<int64_t>(hs, 3)), std::to_string(std::min<int64_t>(as, 3))};
+  return {mark(hs, as)};
+}
+
+std::string poolResult(uint32_t game, int64_t n) {
+  std::string out;
+  for (int i = 0; i < poolMatches(game); ++i)
+    for (const std::string& mark : poolMarks(game, poolMatch(game, n, i))) {
+      if (!out.empty()) out += ",";
+      out += mark;
+    }
+  return out;
+}
+
 }  // namespace LotteryServer_detail
 
 namespace LSD = LotteryServer_detail;
@@ -189,7 +337,7 @@ LotteryServer::LotteryServer(Options options)
 LotteryServer::~LotteryServer() = default;
 
 void LotteryServer::install(SubInterfacePeerJson& json) {
-  for (uint32_t service : {204u, 205u, 206u, 207u, 300u}) {
+  for (uint32_t service : {200u, 201u, 202u, 203u, 204u, 205u, 206u, 207u, 300u}) {
     for (uint32_t type : {0u, 110u}) {
       SubInterfacePeerJson::ItemHandler before = json.itemHandler(LSD::kJson, service, type);
       json.setItemHandler(LSD::kJson, service, type, [this, before](const fnd::Value& header, const fnd::Value& data) {
@@ -306,6 +454,113 @@ fnd::Value LotteryServer::draws(uint32_t service, const fnd::Value& data) {
   return SubInterfacePeerJson::plainItem(head, detail);
 }
 
+fnd::Value LotteryServer::sportsDraws(uint32_t service, const fnd::Value& data) {
+  const uint32_t type = LSD::number(data["type"]);
+  const uint32_t game = type / 1000;
+  const uint32_t operation = type % 1000;
+  fnd::Value head = SubInterfacePeerJson::header(service, type, fnd::Value::dictionary({{"serverTime", serverTime()}}));
+  if (!LSD::sportsGame(service, game) || (operation != 118 && (operation != 119 || service != 203))) {
+    head.set("error", "1");
+    head.set("msg", "暂无此彩种");
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+  }
+  head.set("error", "0");
+  const int64_t t = now();
+  const bool basketball = service == 202;
+  if (service == 200 || service == 202) {
+    // The newest draw days first, each with its finished matches.
+    const int64_t days = std::clamp<int64_t>(static_cast<int64_t>(LSD::number(data["pageSize"])), 1, 10);
+    const int64_t last = LSD::lastPlayedDay(t);
+    fnd::Value list = fnd::Value::array();
+    for (int64_t d = last; d >= 0 && d > last - (data["pageSize"].isNil() ? 3 : days); --d)
+      list.append(fnd::Value::dictionary({{"GameId", LSD::dayName(d)},
+                                          {"GameName", LSD::timeText(LSD::kOrigin + d * 86400).substr(0, 10) + " " +
+                                                           LSD::weekday(d)},
+                                          {"Matchs", LSD::finishedMatches(basketball, game, d, t)}}));
+    return SubInterfacePeerJson::plainItem(head, list);
+  }
+  if (service == 201) {
+    // The issues (days) with their state, and the finished matches of the one asked for.
+    const int64_t last = LSD::lastPlayedDay(t);
+    fnd::Value games = fnd::Value::array();
+    for (int64_t d = last; d >= 0 && d > last - 5; --d) {
+      const bool done = LSD::matchStart(d, LSD::kMatchesPerDay - 1) + LSD::kMatchLength <= t;
+      games.append(fnd::Value::dictionary({{"GameId", LSD::dayName(d)},
+                                           {"GameName", "第" + LSD::dayName(d) + "期"},
+                                           {"GameStatusId", done ? 2 : 1}}));
+    }
+    int64_t day = last;
+    if (data["gameId"].isString())
+      for (int64_t d = last; d >= 0 && d > last - 30; --d)
+        if (LSD::dayName(d) == data["gameId"].str()) day = d;
+    return SubInterfacePeerJson::plainItem(
+        head, fnd::Value::dictionary({{"games", games},
+                                      {"matchs", day >= 0 ? LSD::finishedMatches(false, game, day, t) : fnd::Value::array()}}));
+  }
+  // The pools, drawn at 21:30 UTC every day.
+  const LSD::Game pools{game, 203, "足球彩票", 86400, 0, 0, 0};
+  const int64_t last = LSD::lastDrawn(pools, t);
+  const char* names[] = {"胜负彩", "任选九", "六场半全场", "四场进球"};
+  const std::string name = names[game - 101];
+  auto entry = [&](int64_t n) {
+    return fnd::Value::dictionary({{"GameId", LSD::issueName(pools, n)},
+                                   {"GameName", name + "第" + LSD::issueName(pools, n) + "期"},
+                                   {"LotteryName", name},
+                                   {"DrawTime", LSD::timeText(LSD::drawTimeOf(pools, n))},
+                                   {"Result", LSD::poolResult(game, n)}});
+  };
+  if (operation == 118) {
+    const int64_t page = std::max<int64_t>(1, static_cast<int64_t>(LSD::number(data["pageNumber"])));
+    const int64_t size = std::clamp<int64_t>(static_cast<int64_t>(LSD::number(data["pageSize"])), 1, 50);
+    fnd::Value list = fnd::Value::array();
+    for (int64_t n = last - (page - 1) * size; n >= 0 && n > last - page * size; --n) list.append(entry(n));
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary({{"total", last + 1}, {"list", list}}));
+  }
+  // 119: "code" "1" (or none) the draw detail, "2" the issue's matches.
+  int64_t n = last;
+  if (data["gameId"].isString()) {
+    n = -1;
+    for (int64_t i = last; i >= 0 && i > last - 400; --i)
+      if (LSD::issueName(pools, i) == data["gameId"].str()) n = i;
+  }
+  if (n < 0) {
+    head.set("error", "1");
+    head.set("msg", "该期尚未开奖");
+    return SubInterfacePeerJson::plainItem(head, fnd::Value::dictionary());
+  }
+  const bool matches = LSD::text(data["code"]) == "2";
+  head.set("code", matches ? 2 : 1);
+  if (matches) {
+    fnd::Value list = fnd::Value::array();
+    for (int i = 0; i < LSD::poolMatches(game); ++i) {
+      const fnd::Value m = LSD::poolMatch(game, n, i);
+      std::string marks;
+      for (const std::string& mark : LSD::poolMarks(game, m)) marks += mark;
+      list.append(fnd::Value::dictionary(
+          {{"OrderNumber", std::to_string(i + 1)},
+           {"Score", std::to_string(m["HomeScore"].intValue()) + ":" + std::to_string(m["AwayScore"].intValue())},
+           {"HomeTeam", m["HomeTeamName"]},
+           {"AwayTeam", m["AwayTeamName"]},
+           {"Result", marks}}));
+    }
+    return SubInterfacePeerJson::plainItem(head, list);
+  }
+  fnd::Value detail = entry(n);
+  const bool settled = t >= LSD::drawTimeOf(pools, n) + pools.period;
+  const uint64_t h = LSD::mix(static_cast<uint64_t>(n) * 53 + game);
+  detail.set("Game14GlobalAmont", std::to_string(30000000 + h % 20000000));
+  detail.set("Game14GlobalSurplus", std::to_string(10000000 + h % 9000000));
+  detail.set("Game14WinCount1", settled ? static_cast<int64_t>(h % 40) : 0);
+  detail.set("Game14WinCount2", settled ? static_cast<int64_t>(h % 900) : 0);
+  detail.set("Game14WinAmt1", settled ? static_cast<int64_t>(500000 + h % 400000) : 0);
+  detail.set("Game14WinAmt2", settled ? static_cast<int64_t>(8000 + h % 4000) : 0);
+  detail.set("Game9GlobalAmount", std::to_string(12000000 + h % 8000000));
+  detail.set("Game9GlobalSurplus", "0");
+  detail.set("Game9WinCount", settled ? static_cast<int64_t>(h % 3000) : 0);
+  detail.set("Game9WinAmt", settled ? static_cast<int64_t>(300 + h % 2000) : 0);
+  return SubInterfacePeerJson::plainItem(head, detail);
+}
+
 fnd::Value LotteryServer::offer(uint32_t service, uint32_t type, bool forcePinned) {
   std::shared_ptr<RsaKeyPair> pair = pair_;
   if (!forcePinned && takeFault(Fault::UnpinnedKeyOffer)) {
@@ -384,6 +639,9 @@ fnd::Value LotteryServer::handle(const fnd::Value& header, const fnd::Value& dat
     return fnd::Value::dictionary(
         {{"header", h}, {"data", crypto::base64(SubInterfacePeerJson::compress(spaces, true))}});
   }
+  const uint32_t operation = LSD::number(data["type"]) % 1000;
+  if (!secret && service >= 200 && service <= 203 && (operation == 118 || operation == 119))
+    return sportsDraws(service, data);
   if (!secret && service >= 204 && service <= 206) return draws(service, data);
   if (!secret)
     return SubInterfacePeerJson::plainItem(

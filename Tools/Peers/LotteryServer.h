@@ -30,6 +30,27 @@
 //              ("WinCount<n>"/"WinAmt<n>"; 3D and rank three "ZhiXuan", "ZuSan", "ZuLiu" and
 //              their "...Amt"); unsettled issues have no winners yet
 //
+// Sports draws: the football lottery (200: games 121-124, 127, 128), the single match (201:
+// 111-115), the basketball lottery (202: 131-135) and the pools (203: 101-104). Every day has four
+// matches starting at 11:00, 12:00, 13:00 and 14:00 UTC (teams, scores and results from a hash of
+// the day and the match); a match is in the results once two hours after its start.
+//   200, 202 <game>118 {"pageSize" (days, default 3)}: [{"GameId" (day "yyyyMMdd"), "GameName",
+//              "Matchs": [{"MatchId", "DMatchId", "GameId", "CompetitionId", "CompetitionName",
+//              "Color", "OrderNumber", "StartTime", "Rqs", "HomeTeamName", "AwayTeamName",
+//              "HomeHalfScore", "HomeScore", "AwayHalfScore", "AwayScore", "Result" (胜/平/负,
+//              basketball 主胜/客胜), "Index"}]}], newest day first
+//   201 <game>118 {"gameId" (day; absent: the newest)}: {"games": [{"GameId", "GameName",
+//              "GameStatusId" (1 playing, 2 all finished)}], "matchs": [the day's finished matches]}
+//   203 <game>118 {"pageNumber", "pageSize"}: {"total", "list": [{"GameId", "GameName",
+//              "DrawTime", "Result" (14 marks 3/1/0; half and full time 12; goals 8 of 0-3)}]},
+//              an issue a day drawn at 21:30 UTC
+//   203 <game>119 {"gameId", "code" "1" or "2"}: header "code" 1 with the draw detail ("GameId",
+//              "GameName", "LotteryName", "DrawTime", "Result", "Game14GlobalAmont",
+//              "Game14GlobalSurplus", "Game14WinCount1/2", "Game14WinAmt1/2", "Game9GlobalAmount",
+//              "Game9GlobalSurplus", "Game9WinCount", "Game9WinAmt"; winners once settled a day
+//              later), or code 2 with the issue's matches [{"OrderNumber", "Score", "HomeTeam",
+//              "AwayTeam", "Result"}]
+//
 // Faults on demand, each for the next `times` lottery items (not 300/110 unless said):
 //   Refuse8          "error" "8" for a protected item
 //   StrayKeyOffer    "error" "9" with the (pinned) key and version, answering the item's own
@@ -96,6 +117,7 @@ class LotteryServer {
   fnd::Value offer(uint32_t service, uint32_t type, bool forcePinned);
   fnd::Value account(const std::string& channel, uint32_t type, const std::string& key);
   fnd::Value draws(uint32_t service, const fnd::Value& data);
+  fnd::Value sportsDraws(uint32_t service, const fnd::Value& data);
   int64_t now() const;
   bool takeFault(Fault fault);
   std::string serverTime() const;

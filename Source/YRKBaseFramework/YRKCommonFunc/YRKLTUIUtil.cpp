@@ -1,6 +1,7 @@
 #include "YRKLTUIUtil.h"
 
 #include <cstdint>
+#include <string>
 
 namespace yrk {
 
@@ -34,6 +35,10 @@ gfx::Color YRKLTUIUtil::colorWithHexStr(std::string_view text) {
   }
   if (!lt_ui_util_detail::readHex(text, 6, v)) return kFallbackColor;
   return gfx::Color::fromRGBHex(v);
+}
+
+std::string YRKLTUIUtil::imageNameByNumber(int64_t value) {
+  return value >= 2 && value <= 6 ? "dice" + std::to_string(value) + ".png" : std::string("dice1.png");
 }
 
 }  // namespace yrk

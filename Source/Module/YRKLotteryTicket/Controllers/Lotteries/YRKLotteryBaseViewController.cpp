@@ -12,7 +12,16 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/Text.h"
 #include "NSDictionary+DLMessageCenter.h"
+#include "Foundation/Device.h"
+#include "SegmentButton.h"
+#include "UIKit/BarButtonItem.h"
+#include "UIKit/Button.h"
+#include "UIKit/NavigationController.h"
+#include "UIKit/ProgressHUD.h"
 #include "UIKit/Toast.h"
+#include "UIKit/Window.h"
+#include "YRKLTRequestOrderData.h"
+#include "YRKLoginCallbackPage.h"
 #include "YRKAccountDataModule.h"
 #include "YRKAppContext.h"
 #include "YRKLTInterface300SubType110.h"
@@ -31,7 +40,41 @@ struct Hooks {
   std::mutex mutex;
   YRKLotteryBaseViewController::Binder binder;
   YRKLotteryBaseViewController::BoundCheck bound;
+  std::shared_ptr<YRKLTPayPages> payPages;
 };
+
+// A clear layer over the whole window carrying a menu: a touch on it outside the menu ends it.
+class TouchView : public ui::View {
+  FND_CLASS(TouchView)
+
+ public:
+  TouchView(const gfx::Rect& frame, std::function<void()> outside) : ui::View(frame), outside_(std::move(outside)) {
+    setBackgroundColor(gfx::Color::clear());
+  }
+  void touchesBegan(const ui::TouchSet& touches, const ui::Event*) override {
+    for (const auto& touch : touches) {
+      const gfx::Point p = touch->locationInView(this);
+      for (const auto& sub : subviews())
+        if (!sub->isHidden() && sub->frame().contains(p)) return;
+    }
+    if (outside_) outside_();
+  }
+
+ private:
+  std::function<void()> outside_;
+};
+
+// The telephone number at the start of a text: its digits and "+", "*", "#", "-", ",", ";" up to
+// the first other character (spaces dropped), so that the text stays one telephone address.
+std::string telephoneCharacters(const std::string& number) {
+  std::string out;
+  for (char c : number) {
+    if (c == ' ') continue;
+    if (!((c >= '0' && c <= '9') || c == '+' || c == '*' || c == '#' || c == '-' || c == ',' || c == ';')) break;
+    out += c;
+  }
+  return out;
+}
 
 Hooks& hooks() {
   static auto* h = new Hooks();
@@ -81,6 +124,16 @@ void YRKLotteryBaseViewController::setBinder(Binder binder, BoundCheck bound) {
   LBV::hooks().bound = std::move(bound);
 }
 
+void YRKLotteryBaseViewController::setPayPages(std::shared_ptr<YRKLTPayPages> pages) {
+  std::lock_guard lock(LBV::hooks().mutex);
+  LBV::hooks().payPages = std::move(pages);
+}
+
+std::shared_ptr<YRKLTPayPages> YRKLotteryBaseViewController::payPages() {
+  std::lock_guard lock(LBV::hooks().mutex);
+  return LBV::hooks().payPages;
+}
+
 void YRKLotteryBaseViewController::bindLotteryAccountWithCompletion(std::function<void()> completion) {
   Binder binder;
   BoundCheck bound;
@@ -112,11 +165,270 @@ void YRKLotteryBaseViewController::bindLotteryAccountWithCompletion(std::functio
 }
 
 
+void YRKLotteryBaseViewController::doLotteryLoginWithCompletion(std::function<void()> completion) {
+  BoundCheck bound;
+  {
+    std::lock_guard lock(LBV::hooks().mutex);
+    bound = LBV::hooks().bound;
+  }
+  auto& user = DLUserManagement::sharedDLUserManagement();
+  auto isBound = [bound, &user] { return bound ? bound() : user.isLoginWithLotteryBinded(); };
+  if (user.isLogin()) {
+    if (isBound()) {
+      if (completion) completion();
+      return;
+    }
+    auto hud = ui::ProgressHUD::showHUDAddedTo(*view(), true);
+    hud->setLabelText("正在绑定澄彩账户...");
+    std::weak_ptr<YRKLotteryBaseViewController> weak = sharedAs<YRKLotteryBaseViewController>();
+    // bindLotteryAccountWithCompletion toasts its own text on failure; this flow says its own.
+    Binder binder;
+    {
+      std::lock_guard lock(LBV::hooks().mutex);
+      binder = LBV::hooks().binder;
+    }
+    auto done = [weak, completion](const DLErrorPtr& error) {
+      fnd::DispatchQueue::mainQueue().async([weak, completion, error] {
+        if (auto self = weak.lock()) ui::ProgressHUD::hideHUDForView(*self->view(), true);
+        if (error) {
+          ui::ToastCenter::shared().show("当前无法获取到澄彩id,请稍后再试");
+          return;
+        }
+        if (completion) completion();
+      });
+    };
+    if (binder) binder(user.userName(), user.userPwd(), done);
+    else
+      user.realService().doBindLotteryAccountWithUserName(
+          user.userName(), user.userPwd(), [done](const fnd::Value&, const DLErrorPtr& error) { done(error); });
+    return;
+  }
+  auto login = YRKProjectContext::sharedInstance().defaultLoginViewController();
+  auto nav = navigationController();
+  if (!login || !nav) return;
+  std::weak_ptr<YRKLotteryBaseViewController> weak = sharedAs<YRKLotteryBaseViewController>();
+  std::weak_ptr<ui::ViewController> weakLogin = login;
+  if (!YRKBindLoginCallbacks(login, [weak, weakLogin, completion, isBound](const ui::ViewControllerPtr&) {
+        auto self = weak.lock();
+        if (!self) return;
+        auto popLogin = [weakLogin] {
+          auto page = weakLogin.lock();
+          auto nav = page ? page->navigationController() : nullptr;
+          if (nav && nav->topViewController() == page) nav->popViewController(true);
+        };
+        if (isBound()) {
+          popLogin();
+          if (completion) completion();
+          return;
+        }
+        self->bindLotteryAccountWithCompletion([popLogin, completion] {
+          popLogin();
+          if (completion) completion();
+        });
+      }))
+    return;
+  nav->pushViewController(login, true);
+}
+
+// ---------------------------------------------------------------- page jumps
+
+void YRKLotteryBaseViewController::jumpToNextPayController(const std::shared_ptr<YRKLTRequestOrderData>& order,
+                                                           int64_t serviceType, int64_t buyType,
+                                                           const std::shared_ptr<ui::ViewController>& target) {
+  auto pages = payPages();
+  auto nav = navigationController();
+  if (buyType == 1) {
+    if (!DLUserManagement::sharedDLUserManagement().isLogin()) {
+      // The joint purchase is not opened after the login: the user starts it again.
+      doLotteryLoginWithCompletion(nullptr);
+      return;
+    }
+    auto page = pages ? pages->jointPurchasePage(order, serviceType, target) : nullptr;
+    if (!page) {
+      CMLOG(CMLogLevelError, "彩票合买页面尚未提供");
+      return;
+    }
+    if (nav) nav->pushViewController(page, true);
+    return;
+  }
+  auto page = pages ? pages->paymentPage(order, serviceType, target) : nullptr;
+  if (!pages) {
+    CMLOG(CMLogLevelError, "彩票支付页面尚未提供");
+    return;
+  }
+  if (!DLUserManagement::sharedDLUserManagement().payPassword().empty()) {
+    pages->beginPay();
+    return;
+  }
+  if (page && nav) nav->pushViewController(page, true);
+}
+
+std::shared_ptr<ui::ViewController> YRKLotteryBaseViewController::popToTargetControllerByName(
+    const std::string& className, bool animated) {
+  auto nav = navigationController();
+  if (!nav) return nullptr;
+  const auto stack = nav->viewControllers();
+  for (const auto& page : stack) {
+    if (page && page->isKindOf(className)) {
+      nav->popToViewController(page, animated);
+      return page;
+    }
+  }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------- navigation-bar buttons
+
+std::shared_ptr<ui::BarButtonItem> YRKLotteryBaseViewController::getNavBarRightMenuImageBtn(const gfx::Image& image,
+                                                                                          const gfx::Image& backImage) {
+  auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
+  button->setFrame({0, 0, 46, 30});
+  button->setImage(image);
+  button->setBackgroundImage(backImage);
+  button->setTag(0);
+  std::weak_ptr<YRKLotteryBaseViewController> weak = sharedAs<YRKLotteryBaseViewController>();
+  button->addTarget(
+      [weak](ui::Control& sender, const ui::Event*) {
+        if (auto self = weak.lock()) self->moreClick(sender);
+      },
+      ui::ControlEvents::TouchUpInside);
+  return std::make_shared<ui::BarButtonItem>(button);
+}
+
+namespace YRKLotteryBaseViewController_detail {
+
+// A segment control as wide as `count` items of `size`; retag gives its buttons the page's tags.
+std::shared_ptr<SegmentButton> segment(size_t count, gfx::Size size) {
+  return std::make_shared<SegmentButton>(gfx::Rect{0, 0, size.width * double(count), size.height});
+}
+
+void retag(SegmentButton& segment, const std::vector<int64_t>& tags) {
+  const auto& buttons = segment.segments();
+  for (size_t i = 0; i < buttons.size() && i < tags.size(); ++i) buttons[i]->setTag(tags[i]);
+}
+
+}  // namespace YRKLotteryBaseViewController_detail
+
+std::shared_ptr<ui::BarButtonItem> YRKLotteryBaseViewController::loadNavBarItemWithBackImgs(
+    const std::vector<gfx::Image>& backImages, const std::vector<gfx::Image>& images, const std::vector<int64_t>& tags,
+    gfx::Size itemSize, SegmentAction action) {
+  if (tags.empty()) return nullptr;
+  auto bar = LBV::segment(images.size(), itemSize);
+  bar->setSegmentWithBackImages(backImages, images, gfx::Color::clear(), gfx::Color::clear(), std::move(action));
+  LBV::retag(*bar, tags);
+  return std::make_shared<ui::BarButtonItem>(bar);
+}
+
+std::shared_ptr<ui::BarButtonItem> YRKLotteryBaseViewController::loadNavBarItem(const std::vector<std::string>& titles,
+                                                                               const std::vector<int64_t>& tags,
+                                                                               gfx::Size itemSize, SegmentAction action) {
+  if (tags.empty()) return nullptr;
+  auto bar = LBV::segment(titles.size(), itemSize);
+  bar->setHighLightClr(gfx::Color(0.2, 0.2, 0.2, 1));
+  bar->setSegmentWithTitles(titles, gfx::Color(0.1, 0.1, 0.1, 1), gfx::Color(0.22, 0.22, 0.22, 0.9),
+                            gfx::Font::systemFont(14), gfx::Color::white(), std::move(action));
+  LBV::retag(*bar, tags);
+  return std::make_shared<ui::BarButtonItem>(bar);
+}
+
+// ---------------------------------------------------------------- alerts
+
+std::shared_ptr<ui::AlertView> YRKLotteryBaseViewController::showAlterWith(const std::string& message,
+                                                                          const std::string& cancelBtnStr,
+                                                                          const std::string& otherBtnStr,
+                                                                          int64_t tag) {
+  std::vector<std::string> others;
+  if (!otherBtnStr.empty()) others.push_back(otherBtnStr);
+  auto alert = std::make_shared<ui::AlertView>("提示", message, this, cancelBtnStr, std::move(others));
+  alert->setTag(tag);
+  alert->show();
+  return alert;
+}
+
+void YRKLotteryBaseViewController::CallPhone(const std::string& number) {
+  if (fnd::Device::current().model() != "iPhone") {
+    auto alert = std::make_shared<ui::AlertView>("", "此设备不支持拨打电话!", nullptr, "确定");
+    alert->show();
+    return;
+  }
+  const std::string digits = LBV::telephoneCharacters(number);
+  if (digits.empty()) return;
+  YRKProjectContext::sharedInstance().shell()->openURL("tel:" + digits);
+}
+
+// ---------------------------------------------------------------- menus over the window
+
+void YRKLotteryBaseViewController::addMenuToTouchView(const std::shared_ptr<ui::View>& menu, int64_t tag) {
+  auto window = YRKProjectContext::sharedInstance().appWindow();
+  if (!window || !menu) return;
+  std::weak_ptr<YRKLotteryBaseViewController> weak = sharedAs<YRKLotteryBaseViewController>();
+  auto touch = std::make_shared<LBV::TouchView>(window->bounds(), [weak] {
+    if (auto self = weak.lock()) self->removeTouchView();
+  });
+  touch->setTag(tag);
+  touch->addSubview(menu);
+  window->addSubview(touch);
+}
+
+void YRKLotteryBaseViewController::addTitlePopMenuToTouchView(const std::shared_ptr<ui::View>& menu) {
+  addMenuToTouchView(menu, kTitlePopMenuTouchTag);
+}
+
+void YRKLotteryBaseViewController::addYRKLTIntroMenuViewToTouchView(const std::shared_ptr<ui::View>& menu) {
+  addMenuToTouchView(menu, kIntroMenuTouchTag);
+}
+
+void YRKLotteryBaseViewController::removeTouchView() {
+  auto window = YRKProjectContext::sharedInstance().appWindow();
+  if (!window) return;
+  for (int64_t tag : {kTitlePopMenuTouchTag, kIntroMenuTouchTag, kOtherTouchTag})
+    if (auto view = window->viewWithTag(tag)) view->removeFromSuperview();
+}
+
 // ---------------------------------------------------------------- life
 
 YRKLotteryBaseViewController::~YRKLotteryBaseViewController() {
   CMNetLayerNotificationCenter::defaultCenter().removeObserver(this);
   CMNotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void YRKLotteryBaseViewController::loadUIData() {
+  YRKStockBaseViewController::loadUIData();
+  styleView();
+}
+
+void YRKLotteryBaseViewController::vcMsgThemeChange(const fnd::Notification& notification) {
+  YRKStockBaseViewController::vcMsgThemeChange(notification);
+  styleView();
+}
+
+// Lottery pages are white whatever the theme; the theme styles their navigation bar.
+void YRKLotteryBaseViewController::styleView() {
+  if (isViewLoaded()) view()->setBackgroundColor(gfx::Color::white());
+}
+
+void YRKLotteryBaseViewController::loadToolView() {
+  // Not the stock pages' tool view: the lottery pages carry the lottery root's tab bar.
+  CMViewController::loadToolView();
+  if (!showTabBar()) return;
+  auto tabBar = YRKProjectContext::sharedInstance().shell()->tabBarView(YRKProjectContext::kModuleLottery);
+  if (!tabBar) return;
+  const auto& page = view();
+  gfx::Rect f = tabBar->frame();
+  f.origin.y = page->bounds().size.height - f.size.height;
+  tabBar->setFrame(f);
+  page->addSubview(tabBar);
+}
+
+void YRKLotteryBaseViewController::refreshData(const fnd::Value&) { lastRefreshTime_ = fnd::Clock::wall(); }
+
+gfx::Rect YRKLotteryBaseViewController::visibleRect() const {
+  gfx::Rect r = isViewLoaded() ? const_cast<YRKLotteryBaseViewController*>(this)->view()->bounds() : gfx::Rect{};
+  double less = kNavigationBarHeight + kStatusBarHeight;
+  auto tabBar = YRKProjectContext::sharedInstance().currentTabBarView();
+  if (tabBar && !tabBar->isHidden()) less += kTabBarHeight;
+  r.size.height -= less;
+  return r;
 }
 
 void YRKLotteryBaseViewController::initExtendedData() {
@@ -323,6 +635,7 @@ void YRKLotteryBaseViewController::handleKeyExchangeReply(const std::shared_ptr<
 
 void YRKLotteryBaseViewController::handle_vcMsgCenterProcess(const fnd::Notification& notification) {
   const fnd::Value& message = notification.userInfo;
+  isLoadingData_.store(false);
   const bool lotteryCurrent =
       YRKProjectContext::sharedInstance().currentModuleType() == YRKProjectContext::kModuleLottery;
   if (lotteryCurrent && takesWholeReplies()) {

@@ -38,23 +38,82 @@
 // above 0) runs the completion at once; otherwise the account module binds with the stored user
 // name and password. An error shows the toast "登录失败,请稍后再试:%@" with its description and
 // the completion does not run; a success runs it (main queue). The account module is reached
-// through setBinder (default: user management's account module).
+// through setBinder (default: user management's account module). doLotteryLoginWithCompletion
+// first logs in when nobody is (the project context's login page, pushed; popped when the login
+// and binding end), binds with "正在绑定澄彩账户..." over the page when the user is not bound
+// ("当前无法获取到澄彩id,请稍后再试" when that fails), and runs the completion once both hold.
+//
+// The page itself: a white view; with showTabBar the lottery root's tab bar (the shell's tab bar
+// view of the lottery module, one view shared by every lottery page) is moved to the page's
+// bottom before each appearance. visibleRect is the view's bounds less the navigation bar (44),
+// the current tab bar when shown (49) and the status bar (20). isLoadingData is cleared by every
+// reply message of the page (on the data layer's thread); refreshData stamps lastRefreshTime.
+//
+// Menus over the window: addTitlePopMenuToTouchView / addYRKLTIntroMenuViewToTouchView put a menu
+// on a clear full-window touch layer (tags 2999 / 4999) on the shell's window; a touch on the
+// layer outside the menu calls removeTouchView, which removes the layers 2999, 4999 and 99959.
+// They outlive the page until removed.
+//
+// Alerts: showAlterWith ("提示", the message, a cancel button and, when its title is not empty,
+// one more; the page is the delegate: alertButtonClicked). CallPhone hands "tel:<number>" to the
+// shell on a phone (the number keeps only the characters of a telephone number, so a text from
+// a page or a reply cannot make it another address); on other devices "此设备不支持拨打电话!".
+//
+// Bar buttons: getNavBarRightMenuImageBtn (46 x 30, the picture over its background; a tap calls
+// moreClick), loadNavBarItemWithBackImgs / loadNavBarItem (a segment of picture or title buttons,
+// each item wide, tagged in order; title segments dark with white 14-point titles); both answer
+// none for an empty tag list.
+//
+// Payment: jumpToNextPayController hands a bet order to the pages of the lottery payments
+// (YRKLTPayPages, installed by them): buy type 1 pushes the joint purchase page for a logged-in
+// user (a user not logged in is sent to the login page and binding, and stays there); any other
+// buy type gives the order to the shared payment page, which pays at once when a payment password
+// is held and is pushed otherwise.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DLError.h"
+#include "UIKit/AlertView.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/Value.h"
 #include "YRKLTSessionKey.h"
 #include "YRKLTSubInterfaceBase.h"
 #include "YRKStockBaseViewController.h"
 
+namespace ui {
+class BarButtonItem;
+class Button;
+class Control;
+class Touch;
+}
+
 namespace yrk {
 
-class YRKLotteryBaseViewController : public YRKStockBaseViewController {
+class YRKLTRequestOrderData;
+
+// The payment and joint-purchase pages as the base page's pay jump needs them (the lottery
+// payments install theirs; until they do, nothing is opened and the jump is logged).
+class YRKLTPayPages {
+ public:
+  virtual ~YRKLTPayPages() = default;
+  // The joint purchase page for the order (null: none to open).
+  virtual std::shared_ptr<ui::ViewController> jointPurchasePage(const std::shared_ptr<YRKLTRequestOrderData>& order,
+                                                                int64_t serviceType,
+                                                                const std::shared_ptr<ui::ViewController>& target) = 0;
+  // The shared payment page, given the order (setOrderInfo); null when there is none.
+  virtual std::shared_ptr<ui::ViewController> paymentPage(const std::shared_ptr<YRKLTRequestOrderData>& order,
+                                                          int64_t serviceType,
+                                                          const std::shared_ptr<ui::ViewController>& target) = 0;
+  // The payment page's beginPay: pays without showing the page.
+  virtual void beginPay() = 0;
+};
+
+class YRKLotteryBaseViewController : public YRKStockBaseViewController, public ui::AlertViewDelegate {
   FND_CLASS(YRKLotteryBaseViewController)
 
  public:
@@ -64,13 +123,64 @@ class YRKLotteryBaseViewController : public YRKStockBaseViewController {
   // Whether the logged-in user is bound already (default: user management).
   using BoundCheck = std::function<bool()>;
   static void setBinder(Binder binder, BoundCheck bound = nullptr);
+  static void setPayPages(std::shared_ptr<YRKLTPayPages> pages);
+  static std::shared_ptr<YRKLTPayPages> payPages();
+
+  static constexpr int64_t kTitlePopMenuTouchTag = 2999;
+  static constexpr int64_t kIntroMenuTouchTag = 4999;
+  static constexpr int64_t kOtherTouchTag = 99959;
 
   YRKLotteryBaseViewController() = default;
   ~YRKLotteryBaseViewController() override;
 
   void initExtendedData() override;
 
+  void loadUIData() override;
+  void loadToolView() override;
+  void vcMsgThemeChange(const fnd::Notification& notification) override;
+  virtual void refreshData(const fnd::Value& userInfo);
+
+  bool isLoadingData() const { return isLoadingData_.load(); }
+  void setIsLoadingData(bool loading) { isLoadingData_.store(loading); }
+  double lastRefreshTime() const { return lastRefreshTime_; }
+  std::shared_ptr<ui::View> curTitleView() const { return curTitleView_.lock(); }
+  void setCurTitleView(const std::shared_ptr<ui::View>& view) { curTitleView_ = view; }
+  gfx::Rect visibleRect() const;
+
   void bindLotteryAccountWithCompletion(std::function<void()> completion);
+  void doLotteryLoginWithCompletion(std::function<void()> completion);
+
+  // ---- page jumps ----
+  void jumpToNextPayController(const std::shared_ptr<YRKLTRequestOrderData>& order, int64_t serviceType,
+                               int64_t buyType, const std::shared_ptr<ui::ViewController>& target);
+  // The lowest page of the navigation stack of that class (or a subclass), popped to; null when
+  // none is.
+  std::shared_ptr<ui::ViewController> popToTargetControllerByName(const std::string& className, bool animated = true);
+
+  // ---- navigation-bar buttons ----
+  std::shared_ptr<ui::BarButtonItem> getNavBarRightMenuImageBtn(const gfx::Image& image, const gfx::Image& backImage);
+  virtual void moreClick(ui::Control& sender) {}
+  using SegmentAction = std::function<void(ui::Button& segment)>;
+  std::shared_ptr<ui::BarButtonItem> loadNavBarItemWithBackImgs(const std::vector<gfx::Image>& backImages,
+                                                                const std::vector<gfx::Image>& images,
+                                                                const std::vector<int64_t>& tags, gfx::Size itemSize,
+                                                                SegmentAction action);
+  std::shared_ptr<ui::BarButtonItem> loadNavBarItem(const std::vector<std::string>& titles,
+                                                    const std::vector<int64_t>& tags, gfx::Size itemSize,
+                                                    SegmentAction action);
+
+  // ---- alerts ----
+  std::shared_ptr<ui::AlertView> showAlterWith(const std::string& message, const std::string& cancelBtnStr,
+                                               const std::string& otherBtnStr, int64_t tag);
+  void CallPhone(const std::string& number);
+  // The alert's delegate call (a hook).
+  virtual void alertButtonClicked(ui::AlertView& alert, int64_t index) {}
+  void clickedButtonAtIndex(ui::AlertView& alert, int64_t index) override { alertButtonClicked(alert, index); }
+
+  // ---- menus over the window ----
+  void addTitlePopMenuToTouchView(const std::shared_ptr<ui::View>& menu);
+  void addYRKLTIntroMenuViewToTouchView(const std::shared_ptr<ui::View>& menu);
+  void removeTouchView();
 
   // ---- sending ----
   void doReqLotteryNormalData(const fnd::Value& header, const fnd::Value& data);
@@ -122,10 +232,15 @@ class YRKLotteryBaseViewController : public YRKStockBaseViewController {
 
  private:
   struct KeyState;
+  void addMenuToTouchView(const std::shared_ptr<ui::View>& menu, int64_t tag);
+  void styleView();
   void handleKeyExchangeReply(const std::shared_ptr<YRKLTSubInterfaceBase>& reply, const fnd::Value& param);
   void armKeyTimeout();
   void sendProtected(YRKLTSessionKeyExchange::Request request);
   std::shared_ptr<KeyState> keys_;
+  std::atomic<bool> isLoadingData_{false};
+  double lastRefreshTime_ = 0;
+  std::weak_ptr<ui::View> curTitleView_;
 };
 
 }  // namespace yrk

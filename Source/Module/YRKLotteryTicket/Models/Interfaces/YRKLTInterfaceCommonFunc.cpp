@@ -244,4 +244,122 @@ void YRKLTInterfaceCommonFunc::getannouncementFootballDetailInfo(YRKLTSportsAnno
   detail.game9WinAmt = unsignedNumber(d, "Game9WinAmt");
 }
 
+// ---- match lists ----
+
+fnd::Value YRKLTInterfaceCommonFunc::list(const fnd::Value& dict, const char* key) {
+  if (!dict.isDictionary()) return fnd::Value();
+  const fnd::Value& v = dict[key];
+  return v.isArray() ? v : fnd::Value();
+}
+
+void YRKLTInterfaceCommonFunc::getMMatchBasicItem(const fnd::Value& d, YRKLTMMatchBasicItem& e) {
+  e.gameId = text(d, "mGameId");
+  e.gameMatchId = text(d, "mGameMatchId");
+  e.orderNumberName = text(d, "mOrderNumberName");
+  e.orderNumber = text(d, "mOrderNumber");
+  e.homeTeamId = text(d, "mHomeTeamId");
+  e.homeTeamName = text(d, "mHomeTeamName");
+  e.homeRank = text(d, "mHomeRank");
+  e.awayRank = text(d, "mAwayRank");
+  e.awayTeamId = text(d, "mAwayTeamId");
+  e.awayTeamName = text(d, "mAwayTeamName");
+  e.isHot = signedNumber(d, "mIsHot", INT64_MIN, INT64_MAX) != 0;
+  e.matchStatusId = static_cast<uint16_t>(unsignedNumber(d, "mMatchStatusId", UINT16_MAX));
+  e.sysProcessStepId = static_cast<uint16_t>(unsignedNumber(d, "mSysProcessStepId", UINT16_MAX));
+  e.sp = text(d, "mSp");
+  e.homeScore = static_cast<int32_t>(signedNumber(d, "mHomeScore", INT32_MIN, INT32_MAX));
+  e.awayScore = static_cast<int32_t>(signedNumber(d, "mAwayScore", INT32_MIN, INT32_MAX));
+  e.gameVsible = signedNumber(d, "mGameVsible", INT64_MIN, INT64_MAX);
+  e.rqs = signedNumber(d, "mRqs", INT64_MIN, INT64_MAX);
+  e.competitionId = text(d, "mCompetitionId");
+  e.competitionName = text(d, "mCompetitionName");
+  e.startTime = text(d, "mStartTime");
+  e.endTime = text(d, "mEndTime");
+  e.result = text(d, "mResult");
+  e.matchId = text(d, "mMatchId");
+  e.color = text(d, "mColor");
+  e.popularity = text(d, "mPopularity");
+}
+
+YRKLTInterfaceCommonFunc::List<YRKLTMMatchItem> YRKLTInterfaceCommonFunc::getMMatchList(const fnd::Value& matches) {
+  return LTCF::listOf<YRKLTMMatchItem>(matches, [](YRKLTMMatchItem& e, const fnd::Value& d) {
+    getMMatchBasicItem(d, e);
+    e.game128 = list(d, "game128");
+    e.game121 = list(d, "game121");
+    e.game122 = list(d, "game122");
+    e.game123 = list(d, "game123");
+    e.game124 = list(d, "game124");
+    e.currentSp = list(d, "mCurrentSp");
+    e.iconHomeUrl = text(d, "mHomeImg");
+    e.iconAwayUrl = text(d, "mAwayImg");
+    e.dgDescription = text(d, "mDescriptions");
+    e.dgVisibleGames = list(d, "mSinglePassVsible");
+    e.game128Rate = list(d, "mSpfRate");
+    e.game121Rate = list(d, "mRqspfRate");
+  });
+}
+
+YRKLTInterfaceCommonFunc::List<YRKLTBasketballMMatchItem> YRKLTInterfaceCommonFunc::getBasketballMMatchList(
+    const fnd::Value& matches) {
+  return LTCF::listOf<YRKLTBasketballMMatchItem>(matches, [](YRKLTBasketballMMatchItem& e, const fnd::Value& d) {
+    getMMatchBasicItem(d, e);
+    e.game131 = list(d, "game131");
+    e.game132 = list(d, "game132");
+    e.game134 = list(d, "game134");
+    e.gameK133 = list(d, "gameK133");
+    e.gameZ133 = list(d, "gameZ133");
+  });
+}
+
+YRKLTInterfaceCommonFunc::List<YRKLTStarProjectMatchItem> YRKLTInterfaceCommonFunc::getStarMatchList(
+    const fnd::Value& matches) {
+  return LTCF::listOf<YRKLTStarProjectMatchItem>(matches, [](YRKLTStarProjectMatchItem& e, const fnd::Value& d) {
+    e.gameMatchId = text(d, "GameMatchId");
+    e.orderNumberName = text(d, "OrderNumberName");
+    e.orderNumber = text(d, "OrderNumber");
+    e.homeTeamName = text(d, "HomeTeamName");
+    e.awayTeamName = text(d, "AwayTeamName");
+    e.rqs = signedNumber(d, "Rqs", INT64_MIN, INT64_MAX);
+    e.spfSp = list(d, "SpfSp");
+    e.rqspfSp = list(d, "RqspfSp");
+    e.bfsp = list(d, "BfSp");
+    e.zjqSp = list(d, "ZjqSp");
+    e.bqcSp = list(d, "BqcSp");
+    e.betOption = list(d, "BetOption");
+  });
+}
+
+YRKLTInterfaceCommonFunc::List<YRKLTFootballGameItem> YRKLTInterfaceCommonFunc::getFootballGameList(
+    const fnd::Value& games) {
+  return LTCF::listOf<YRKLTFootballGameItem>(games, [](YRKLTFootballGameItem& e, const fnd::Value& d) {
+    e.combinationBuyDeadline = text(d, "CombinationBuyDeadline");
+    e.gameId = text(d, "GameId");
+    e.gameName = text(d, "GameName");
+    e.gameStatusId = static_cast<int8_t>(signedNumber(d, "GameStatusId", INT8_MIN, INT8_MAX));
+  });
+}
+
+YRKLTInterfaceCommonFunc::List<YRKLTFootballMatchItem> YRKLTInterfaceCommonFunc::getFootballMatchList(
+    const fnd::Value& matches) {
+  return LTCF::listOf<YRKLTFootballMatchItem>(matches, [](YRKLTFootballMatchItem& e, const fnd::Value& d) {
+    e.matchId = text(d, "DMatchId");
+    e.orderNumber = text(d, "OrderNumber");
+    e.color = text(d, "Color");
+    e.competitionName = text(d, "CompetitionName");
+    e.deadline = text(d, "Deadline");
+    e.homeName = text(d, "HomeName");
+    e.awayName = text(d, "AwayName");
+    e.homeRank = text(d, "HomeRank");
+    e.awayRank = text(d, "AwayRank");
+    const std::string odds = text(d, "Odds");
+    size_t from = 0;
+    for (;;) {
+      const size_t comma = odds.find(',', from);
+      e.odds.push_back(odds.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+      if (comma == std::string::npos) break;
+      from = comma + 1;
+    }
+  });
+}
+
 }  // namespace yrk

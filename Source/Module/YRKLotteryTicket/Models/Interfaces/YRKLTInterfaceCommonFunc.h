@@ -17,6 +17,7 @@
 
 #include "Foundation/Value.h"
 #include "YRKLTAnnouncementEntities.h"
+#include "YRKLTMatchListEntities.h"
 
 namespace yrk {
 
@@ -45,6 +46,16 @@ void getAnnouncementDLTDetailInfo(YRKLTDLTAnnouncementDetail& detail, const fnd:
 void getAnnouncementFC3DDetailInfo(YRKLTFC3DAnnouncementDetail& detail, const fnd::Value& dict);
 void getAnnouncementPL5DetailInfo(YRKLTP5AnnouncementDetail& detail, const fnd::Value& dict);
 void getannouncementFootballDetailInfo(YRKLTSportsAnnouncementDetail& detail, const fnd::Value& dict);
+
+// ---- match lists ----
+void getMMatchBasicItem(const fnd::Value& dict, YRKLTMMatchBasicItem& item);
+List<YRKLTMMatchItem> getMMatchList(const fnd::Value& list);
+List<YRKLTBasketballMMatchItem> getBasketballMMatchList(const fnd::Value& list);
+List<YRKLTStarProjectMatchItem> getStarMatchList(const fnd::Value& list);
+List<YRKLTFootballGameItem> getFootballGameList(const fnd::Value& list);
+List<YRKLTFootballMatchItem> getFootballMatchList(const fnd::Value& list);
+// The value under the key when it is a list, else none (a list is shared, not copied).
+fnd::Value list(const fnd::Value& dict, const char* key);
 
 }  // namespace YRKLTInterfaceCommonFunc
 

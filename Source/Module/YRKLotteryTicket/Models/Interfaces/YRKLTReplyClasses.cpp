@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "YRKLTAnnouncementReplies.h"
+#include "YRKLTMatchListReplies.h"
 #include "YRKLTSubInterfaceBase.h"
 #include "YRKWebMarketJsonClasses.h"
 
@@ -27,6 +28,10 @@ struct AliasRow {
 // target must be registered before the row).
 const std::vector<AliasRow>& aliasRows() {
   static const std::vector<AliasRow> rows = {
+      {200, 121100, {{200, 122100}, {200, 123100}, {200, 124100}, {200, 127100}, {200, 128100}, {201, 111100},
+                     {201, 112100}, {201, 113100}, {201, 114100}, {201, 115100}}},
+      {202, 131100, {{202, 132100}, {202, 133100}, {202, 134100}, {202, 135100}}},
+      {203, 101100, {{203, 102100}, {203, 103100}, {203, 104100}}},
       {200, 121118, {{200, 122118}, {200, 123118}, {200, 124118}, {200, 127118}, {200, 128118}, {202, 131118},
                      {202, 132118}, {202, 133118}, {202, 134118}, {202, 135118}}},
       {201, 111118, {{201, 112118}, {201, 113118}, {201, 114118}, {201, 115118}}},
@@ -53,6 +58,7 @@ std::string YRKLTReplyClasses::className(uint32_t service, uint32_t type) {
 void registerLotteryReplyClasses(fnd::ClassRegistry& registry) {
   registerWebMarketJsonClasses(registry);
   registerAnnouncementReplyClasses(registry);
+  registerMatchListReplyClasses(registry);
   const std::string base(YRKLTSubInterfaceBase::staticClassName());
   for (const auto& [service, type] : LTRC::kHeaderOnly) {
     const std::string name = YRKLTReplyClasses::className(service, type);

@@ -73,23 +73,6 @@ gfx::AttributedString footerText(const char* word, int32_t number, uint64_t colo
 
 namespace D = YrkHSMarketView_detail;
 
-// ---- attributed text view ----
-
-YRKLTAttributedStringView::YRKLTAttributedStringView(const gfx::Rect& frame) : ui::View(frame) {
-  label_ = std::make_shared<ui::Label>(bounds());
-  label_->setBackgroundColor(gfx::Color::clear());
-  label_->setNumberOfLines(0);
-  addSubview(label_);
-}
-
-void YRKLTAttributedStringView::setLeftOffset(double left, double right, bool) {
-  label_->setFrame({left, 0, std::max(0.0, bounds().width() - left - right), bounds().height()});
-}
-
-void YRKLTAttributedStringView::setAttributedString(const gfx::AttributedString& text) {
-  label_->setAttributedText(text);
-}
-
 // ---- overview ----
 
 void YrkHSMarketView::setServices(Services services) { D::services() = std::move(services); }

@@ -26,24 +26,10 @@
 
 #include "MarketSectionListView.h"
 #include "UIKit/Label.h"
+#include "YRKLTAttributedViews.h"
 #include "YrkMarketPagesView.h"
 
 namespace yrk {
-
-// An attributed text over its frame, inset by a left and a right offset and centred vertically
-// (the only alignment the overviews use).
-class YRKLTAttributedStringView : public ui::View {
-  FND_CLASS(YRKLTAttributedStringView)
-
- public:
-  explicit YRKLTAttributedStringView(const gfx::Rect& frame);
-  void setLeftOffset(double left, double right, bool isVerticalAlignmentCenter);
-  void setAttributedString(const gfx::AttributedString& text);
-  const std::shared_ptr<ui::Label>& label() const { return label_; }
-
- private:
-  std::shared_ptr<ui::Label> label_;
-};
 
 class YrkHSMarketView : public MarketSectionListView, public YrkMarketOverviewLists {
   FND_CLASS(YrkHSMarketView)

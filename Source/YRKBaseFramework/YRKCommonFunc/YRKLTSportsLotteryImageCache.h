@@ -13,7 +13,7 @@
 // Stretchable pictures stretch their middle: cap insets top = ceil(h/2), left = ceil(w/2),
 // bottom = ceil(h/2) + 1, right = ceil(w/2) + 1 (a 21 x 10 picture: 5, 11, 6, 12).
 //
-// A picture that is not there gives the null image. The one instance is made on first use;
+// A picture that is not there is the one YRKLTArtwork draws of that name, else the null image. The one instance is made on first use;
 // thread-safe.
 
 #include <map>

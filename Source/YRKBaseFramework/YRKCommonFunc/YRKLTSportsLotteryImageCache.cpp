@@ -4,7 +4,8 @@
 
 #include "Foundation/Bundle.h"
 #include "Foundation/FileSystem.h"
-#include "UIImage+Util.h"
+#include "Graphics/Image.h"
+#include "YRKLTArtwork.h"
 
 namespace yrk {
 
@@ -61,7 +62,10 @@ gfx::Image YRKLTSportsLotteryImageCache::imageWithName(const std::string& name, 
       if (auto it = cache_->find(name); it != cache_->end()) return it->second;
     }
   }
-  gfx::Image image = UIImage_Util::retinaImageNamed(name, folder);
+  const std::string base = folder.empty() ? fnd::Bundle::main().resourcePath() : folder;
+  gfx::Image image = gfx::Image::fromFile(base + "/" + name, 2);
+  // Pictures the application draws itself stand in for files the bundle does not ship.
+  if (image.isNull()) image = YRKLTArtwork::picture(name);
   std::lock_guard lock(mutex_);
   if (cache_ && open_ && !image.isNull()) (*cache_)[name] = image;
   return image;

@@ -1,0 +1,152 @@
+#include "YRKLTArtwork.h"
+
+#include <functional>
+#include <string_view>
+
+#include "Graphics/Context.h"
+#include "Graphics/Path.h"
+
+namespace yrk::YRKLTArtwork {
+
+namespace YRKLTArtwork_detail {
+
+using gfx::Color;
+
+constexpr Color kSeparator = Color::fromRGB(224, 187, 137);
+constexpr Color kBottomSeparator = Color::fromRGB(221, 221, 221);
+constexpr Color kLotteryRed = Color::fromRGB(228, 57, 60);
+
+gfx::Image drawn(gfx::Size size, const std::function<void(gfx::Context&)>& draw) {
+  gfx::Context ctx(size, 2);
+  ctx.setLineCap(gfx::LineCap::Round);
+  ctx.setLineJoin(gfx::LineJoin::Round);
+  draw(ctx);
+  return ctx.makeImage();
+}
+
+gfx::Image line(gfx::Size size, Color color) {
+  return drawn(size, [color, size](gfx::Context& ctx) {
+    ctx.setFillColor(color);
+    ctx.fillRect({0, 0, size.width, size.height});
+  });
+}
+
+gfx::Image back() {
+  return drawn({30, 30}, [](gfx::Context& ctx) {
+    ctx.setStrokeColor(Color::white());
+    ctx.setLineWidth(2.5);
+    ctx.beginPath();
+    ctx.moveTo(18, 7);
+    ctx.lineTo(10, 15);
+    ctx.lineTo(18, 23);
+    ctx.strokePath();
+  });
+}
+
+gfx::Image titleMenu() {
+  return drawn({60, 30}, [](gfx::Context& ctx) {
+    ctx.setStrokeColor(Color::fromRGB(255, 255, 255, 0.7));
+    ctx.setLineWidth(1);
+    ctx.strokePath(gfx::Path::roundedRect({0.5, 3.5, 59, 23}, 4));
+  });
+}
+
+gfx::Image moreDots() {
+  return drawn({40, 30}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::white());
+    for (double x : {12.0, 20.0, 28.0}) ctx.fillEllipseInRect({x - 2, 13, 4, 4});
+  });
+}
+
+gfx::Image buttonBackground() {
+  return drawn({130, 38}, [](gfx::Context& ctx) {
+    ctx.setFillColor(kLotteryRed);
+    ctx.fillPath(gfx::Path::roundedRect({0, 0, 130, 38}, 5));
+  });
+}
+
+gfx::Image downArrow() {
+  return drawn({13, 10}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(150, 150, 150));
+    ctx.beginPath();
+    ctx.moveTo(1, 2);
+    ctx.lineTo(12, 2);
+    ctx.lineTo(6.5, 9);
+    ctx.closePath();
+    ctx.fillPath();
+  });
+}
+
+// A die showing `pips` (1 to 6).
+gfx::Image die(int pips) {
+  return drawn({24, 24}, [pips](gfx::Context& ctx) {
+    ctx.setFillColor(Color::white());
+    ctx.fillPath(gfx::Path::roundedRect({1, 1, 22, 22}, 4));
+    ctx.setStrokeColor(Color::fromRGB(190, 190, 190));
+    ctx.setLineWidth(1);
+    ctx.strokePath(gfx::Path::roundedRect({1.5, 1.5, 21, 21}, 4));
+    ctx.setFillColor(pips == 1 || pips == 4 ? kLotteryRed : Color::fromRGB(40, 40, 40));
+    const double lo = 7, mid = 12, hi = 17;
+    std::vector<gfx::Point> at;
+    if (pips % 2 == 1) at.push_back({mid, mid});
+    if (pips >= 2) at.insert(at.end(), {{lo, lo}, {hi, hi}});
+    if (pips >= 4) at.insert(at.end(), {{hi, lo}, {lo, hi}});
+    if (pips == 6) at.insert(at.end(), {{lo, mid}, {hi, mid}});
+    const double r = pips == 1 ? 3.5 : 2.2;
+    for (const auto& p : at) ctx.fillEllipseInRect({p.x - r, p.y - r, 2 * r, 2 * r});
+  });
+}
+
+// The double colour ball: a red ball with six white dots round a blue one.
+gfx::Image doubleColourBall() {
+  return drawn({50, 50}, [](gfx::Context& ctx) {
+    ctx.setFillColor(kLotteryRed);
+    ctx.fillEllipseInRect({2, 2, 46, 46});
+    ctx.setFillColor(Color::white());
+    const gfx::Point dots[] = {{25, 11}, {37, 18}, {37, 32}, {25, 39}, {13, 32}, {13, 18}};
+    for (const auto& p : dots) ctx.fillEllipseInRect({p.x - 3.5, p.y - 3.5, 7, 7});
+    ctx.setFillColor(Color::fromRGB(40, 110, 220));
+    ctx.fillEllipseInRect({19, 19, 12, 12});
+  });
+}
+
+// Quick3: three dice faces on a green round.
+gfx::Image quick3() {
+  return drawn({50, 50}, [](gfx::Context& ctx) {
+    ctx.setFillColor(Color::fromRGB(46, 160, 90));
+    ctx.fillEllipseInRect({2, 2, 46, 46});
+    ctx.setFillColor(Color::white());
+    const gfx::Rect faces[] = {{10, 12, 13, 13}, {27, 12, 13, 13}, {18.5, 27, 13, 13}};
+    for (const auto& f : faces) ctx.fillPath(gfx::Path::roundedRect(f, 3));
+    ctx.setFillColor(kLotteryRed);
+    ctx.fillEllipseInRect({14.5, 16.5, 4, 4});
+    ctx.fillEllipseInRect({29, 14, 3, 3});
+    ctx.fillEllipseInRect({35, 20, 3, 3});
+    for (double x : {20.5, 23.5, 26.5}) ctx.fillEllipseInRect({x - 1.5, 32, 3, 3});
+  });
+}
+
+}  // namespace YRKLTArtwork_detail
+
+namespace D = YRKLTArtwork_detail;
+
+gfx::Image picture(const std::string& name) {
+  std::string_view stem = name;
+  if (stem.ends_with(".png")) stem.remove_suffix(4);
+  if (stem.ends_with("@2x")) stem.remove_suffix(3);
+  if (stem == "separator_vertical") return D::line({1, 20}, D::kSeparator);
+  if (stem == "separator_horizon") return D::line({20, 1}, D::kSeparator);
+  if (stem == "bottom_separator_vertical") return D::line({1, 20}, D::kBottomSeparator);
+  if (stem == "bottom_separator_horizon") return D::line({20, 1}, D::kBottomSeparator);
+  if (stem == "navigationBarBack") return D::back();
+  if (stem == "titleMenubg") return D::titleMenu();
+  if (stem == "DigitalBet_more") return D::moreDots();
+  if (stem == "button_BG") return D::buttonBackground();
+  if (stem == "announceMent_down_arrow") return D::downArrow();
+  if (stem == "2LotteryIcon") return D::doubleColourBall();
+  if (stem == "205LotteryIcon") return D::quick3();
+  if (stem.size() == 5 && stem.starts_with("dice") && stem[4] >= '1' && stem[4] <= '6') return D::die(stem[4] - '0');
+  return {};
+}
+
+}  // namespace yrk::YRKLTArtwork

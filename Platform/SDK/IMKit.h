@@ -126,6 +126,8 @@ class IMManager {
   static constexpr int kCodeNetwork = 6200;
   static constexpr int kCodeNotInitialised = 6013;
   static constexpr int kCodeNotLoggedIn = 6014;
+  // The sender the service stamps on its own notices (kind 3).
+  static constexpr char kSystemSender[] = "@system";
 
   // The process's client.
   static IMManager& sharedInstance();

@@ -225,9 +225,14 @@ std::shared_ptr<IMManager::Connection> IMManager::connect(std::string* error) {
       if (!ikd::readAll(raw->fd, body.data(), size)) break;
       const fnd::Value frame = fnd::json::parse(body);
       if (!frame.isDictionary()) continue;
-      auto self = weak.lock();
-      if (!self || !alive.lock()) return;
-      received(self, frame);
+      {
+        auto self = weak.lock();
+        if (!self || !alive.lock()) return;
+        received(self, frame);
+      }
+      // Released the last hold: the connection is gone (destroyed on this thread), and `raw`
+      // with it.
+      if (weak.expired()) return;
     }
     auto self = weak.lock();
     if (self && alive.lock() && !self->closing) dropped(self);

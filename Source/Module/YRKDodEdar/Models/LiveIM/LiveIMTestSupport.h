@@ -12,6 +12,7 @@
 #include "AccountServiceTestSupport.h"
 #include "ImService.h"
 #include "LiveWorld.h"
+#include "MRDCommonInterface2972Subtype.h"
 #include "MultiIMManager.h"
 #include "RoomServer.h"
 #include "SDK/IMKit.h"
@@ -62,19 +63,39 @@ class LiveIMLoopbackTest : public AccountLoopbackTest {
 
   std::shared_ptr<YRKHpAccountManager> makeAccountManager(YRKHpAccountManagerOptions options = {}) {
     options.user = [this]() -> DLUserManagement& { return *user->user; };
+    // A live login has settled once the account manager reported (or dropped) its result: after
+    // a refused signature request or after the IM login's answer.
+    auto fetch = options.fetchSignature;
+    options.fetchSignature = [this, fetch](std::function<void(const fnd::Value&, const DLErrorPtr&)> done) {
+      auto counted = [this, done](const fnd::Value& reply, const DLErrorPtr& error) {
+        done(reply, error);
+        auto signature = reply.objectAs<MRDCommonInterface2972Subtype168>();
+        if (!signature || signature->identifier().empty() || signature->sig().empty())
+          fnd::DispatchQueue::mainQueue().async([this] { ++liveLoginsSettled; });
+      };
+      if (fetch)
+        fetch(counted);
+      else
+        YRKAccountDataModule::sharedInstance().doGetUserQQCloudSignWithBlock(counted);
+    };
     options.imLogin = [this](const std::string& id, const std::string& sig, std::function<void(const std::string&)> succ,
                              std::function<void(const std::string&)> fail) {
-      if (!imManager) imManager = MultiIMManager::create(*client, *account, imServer());
-      // Counted once the account manager has reported (or dropped) the result.
-      imManager->loginIdentifier(
+      std::shared_ptr<MultiIMManager> session;
+      {
+        // The signature replies may come on two threads at once.
+        std::lock_guard lock(sessionMutex);
+        if (!imManager) imManager = MultiIMManager::create(*client, *account, imServer());
+        session = imManager;
+      }
+      session->loginIdentifier(
           id, sig,
           [this, succ](const std::string& t) {
             succ(t);
-            ++imLoginsDone;
+            ++liveLoginsSettled;
           },
           [this, fail](const std::string& t) {
             fail(t);
-            ++imLoginsDone;
+            ++liveLoginsSettled;
           });
     };
     return YRKHpAccountManager::create(std::move(options));
@@ -110,7 +131,8 @@ class LiveIMLoopbackTest : public AccountLoopbackTest {
   std::shared_ptr<YRKHpAccountManager> account;
   std::shared_ptr<MultiIMManager> imManager;
   std::shared_ptr<fnd::Object> page;
-  int imLoginsDone = 0;  // main thread
+  std::mutex sessionMutex;
+  int liveLoginsSettled = 0;  // main thread
 };
 
 }  // namespace yrk::test

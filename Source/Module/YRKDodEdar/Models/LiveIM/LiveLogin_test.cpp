@@ -112,10 +112,31 @@ TEST_F(LiveLoginTest, EveryRefusalAnswersWithItsErrorAndKeepsWhatWasStored) {
 }
 
 TEST_F(LiveLoginTest, ResultsGoOnlyToTheLatestObserverThroughTheLatestCallback) {
+  // The signature requests wait until the test answers them, with signatures of the run.
+  std::vector<std::function<void(const fnd::Value&, const DLErrorPtr&)>> held;
+  YRKHpAccountManagerOptions options;
+  options.fetchSignature = [&held](std::function<void(const fnd::Value&, const DLErrorPtr&)> done) {
+    held.push_back(std::move(done));
+  };
+  auto original = makeAccountManager(options);
+  std::swap(original, account);
+  account->attachObserver(page);
+  auto answer = [&](size_t i, const std::string& identifier) {
+    auto r = std::make_shared<MRDCommonInterface2972Subtype168>();
+    r->setIdentifier(identifier);
+    r->setSig(service->imSigner()->sign(identifier));
+    r->setAppId(quillon::peers::ImSigner::kAppId);
+    r->setAcc_type(quillon::peers::ImSigner::kAccountType);
+    held.at(i)(fnd::Value(r), nullptr);
+  };
+
   // Two live logins before the first answers: the later callback gets both results.
   int earlier = 0, later = 0;
   account->doDodEdarWithCallbak([&](const fnd::Value&, const DLErrorPtr&) { ++earlier; });
   account->doDodEdarWithCallbak([&](const fnd::Value&, const DLErrorPtr&) { ++later; });
+  ASSERT_EQ(held.size(), 2u);
+  answer(0, "$first");
+  answer(1, "$second");
   ASSERT_TRUE(test::waitUntil([&] { return later == 2; }, 10));
   EXPECT_EQ(earlier, 0);
 
@@ -124,9 +145,11 @@ TEST_F(LiveLoginTest, ResultsGoOnlyToTheLatestObserverThroughTheLatestCallback) 
   int dropped = 0;
   account->doDodEdarWithCallbak([&](const fnd::Value&, const DLErrorPtr&) { ++dropped; });
   account->detachObserver(page);
-  const int done = imLoginsDone;
-  ASSERT_TRUE(test::waitUntil([&] { return imLoginsDone > done; }, 10));
+  const int settled = liveLoginsSettled;
+  answer(2, "$third");
+  ASSERT_TRUE(test::waitUntil([&] { return liveLoginsSettled > settled; }, 10));
   EXPECT_EQ(dropped, 0);
+  EXPECT_TRUE(im->online("$third")) << "the IM login went on; only its result was dropped";
 
   // A page attached after another: only the newest hears, and a re-tagged one is refused.
   auto other = std::make_shared<fnd::Object>();

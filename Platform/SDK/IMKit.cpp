@@ -190,7 +190,11 @@ void IMManager::setUserStatusListener(std::shared_ptr<IMUserStatusListener> list
   userStatusListener_ = std::move(listener);
 }
 
-std::shared_ptr<IMManager::Connection> IMManager::connect(std::string* error) {
+std::shared_ptr<IMManager::Connection> IMManager::connect(std::string* error, bool* opened) {
+  // One connection at a time: two first calls from two threads must not each open one (the
+  // answers of the replaced one would be lost).
+  std::lock_guard connecting(connectMutex_);
+  *opened = false;
   std::string server;
   {
     std::lock_guard lock(mutex_);
@@ -239,16 +243,14 @@ std::shared_ptr<IMManager::Connection> IMManager::connect(std::string* error) {
   });
   std::lock_guard lock(mutex_);
   connection_ = connection;
+  *opened = true;
   return connection;
 }
 
 void IMManager::send(fnd::Value request, IMSucc succ, IMFail fail) {
   std::string error;
-  const bool opening = [&] {
-    std::lock_guard lock(mutex_);
-    return !connection_ || connection_->closing;
-  }();
-  auto connection = connect(&error);
+  bool opening = false;
+  auto connection = connect(&error, &opening);
   std::shared_ptr<IMConnListener> conn;
   {
     std::lock_guard lock(mutex_);

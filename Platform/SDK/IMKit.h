@@ -167,11 +167,13 @@ class IMManager {
   friend class IMConversation;
   struct Connection;
   void send(fnd::Value request, IMSucc succ, IMFail fail);
-  std::shared_ptr<Connection> connect(std::string* error);
+  // The open connection, or a new one (`opened`); null with `error` when none can be made.
+  std::shared_ptr<Connection> connect(std::string* error, bool* opened);
   void received(const std::shared_ptr<Connection>& from, const fnd::Value& frame);
   void dropped(const std::shared_ptr<Connection>& from);
 
   std::shared_ptr<int> alive_;  // gone once the manager is: late main-queue blocks see it
+  std::mutex connectMutex_;
   mutable std::mutex mutex_;
   std::string server_;
   bool crashReport_ = true;

@@ -98,7 +98,30 @@ namespace ASD = AccountService_detail;
 const char* AccountService::testPrivateKeyPem() { return ASD::kTestKey; }
 
 AccountService::AccountService(Options options)
-    : options_(std::move(options)), key_(RsaKeyPair::fromPrivateKeyPem(ASD::kTestKey)), random_(std::random_device{}()) {}
+    : options_(std::move(options)),
+      imSigner_(options_.imSigner ? options_.imSigner : std::make_shared<const ImSigner>()),
+      key_(RsaKeyPair::fromPrivateKeyPem(ASD::kTestKey)),
+      random_(std::random_device{}()) {}
+
+double AccountService::coins(const std::string& name) const {
+  std::lock_guard lock(mutex_);
+  auto it = accounts_.find(name);
+  return it == accounts_.end() ? 0.0 : it->second.coins;
+}
+
+bool AccountService::spendCoins(const std::string& name, double amount) {
+  std::lock_guard lock(mutex_);
+  auto it = accounts_.find(name);
+  if (it == accounts_.end() || amount < 0 || it->second.coins < amount) return false;
+  it->second.coins -= amount;
+  return true;
+}
+
+void AccountService::setCoins(const std::string& name, double coins) {
+  std::lock_guard lock(mutex_);
+  auto it = accounts_.find(name);
+  if (it != accounts_.end()) it->second.coins = coins;
+}
 
 void AccountService::install(SubInterfacePeer& peer) {
   auto add = [&](int16_t type, int16_t subType) {
@@ -403,14 +426,24 @@ SubInterfaceAnswer AccountService::handleAccount(int16_t subType, Reader& r, std
                                                                   {"msg", result == 0 ? "" : "用户名或密码错误"},
                                                                   {"coins", ok ? account->coins : 0.0}})))
                              .take());
+      // A guest (no name) watches under a new "$" identifier of its own.
+      const bool guest = body.stringFor("uname").empty();
+      const int64_t signResult = guest ? forced.value_or(0) : result;
+      std::string identifier = body.stringFor("uname");
+      if (guest) {
+        char hex[13];
+        std::snprintf(hex, sizeof hex, "%012llx", static_cast<unsigned long long>(random_() & 0xFFFFFFFFFFFFull));
+        identifier = std::string("$") + hex;
+      }
       return ASD::answer(Writer()
-                           .blk(ASD::json(fnd::Value::dictionary({{"result", result},
-                                                                {"sig", result == 0 ? "sig-" + body.stringFor("uname") : ""},
-                                                                {"expire", 86400.0},
-                                                                {"msg", result == 0 ? "" : "用户名或密码错误"},
-                                                                {"identifier", body.stringFor("uname")},
-                                                                {"appid", "1400000000"},
-                                                                {"acc_type", 7}})))
+                           .blk(ASD::json(fnd::Value::dictionary(
+                               {{"result", signResult},
+                                {"sig", signResult == 0 ? imSigner_->sign(identifier) : std::string()},
+                                {"expire", static_cast<double>(ImSigner::kValidity)},
+                                {"msg", signResult == 0 ? "" : "用户名或密码错误"},
+                                {"identifier", signResult == 0 ? identifier : std::string()},
+                                {"appid", ImSigner::kAppId},
+                                {"acc_type", ImSigner::kAccountType}})))
                            .take());
     }
     case 108: {

@@ -36,7 +36,9 @@
 //        the device's account; 2 the account bound to the verified mobile; 0 a new account
 //        after a right code (a coin grant); 3 a wrong code (msg); 4 the mobile must be
 //        verified first; 5 no device identifier
-//   168  blk JSON {"uname", "password", "qudao_id"} -> blk JSON signature
+//   168  blk JSON {"uname", "password", "qudao_id"} -> blk JSON {"result", "sig", "expire", "msg",
+//        "identifier", "appid", "acc_type"}: the IM login of the user (identifier = the name) or,
+//        for an empty name, of a new guest ("$" and 12 hex digits), signed by the run's ImSigner
 //   131/136 str name; blk enc; str id; str amount; str name -> i8 status; str XML
 //   3008/102, 103, 104  blk JSON {"uname", "password", ...} -> blk JSON {"result", "msg", ...}
 //   3009/101  str JSON {"type": "wxid"|"qqid", "appid"|"access_token", "upass": Base64 of enc,
@@ -52,6 +54,7 @@
 // Thread-safe: handlers run on the market server's threads.
 
 #include "AccountCrypto.h"
+#include "ImSignature.h"
 #include "SubInterfacePeer.h"
 
 #include <cstdint>
@@ -109,6 +112,8 @@ class AccountService {
     // Phones that always receive the same SMS code (a local run's demonstration phone), instead
     // of a fresh random one.
     std::map<std::string, std::string> fixedSmsCodes;
+    // Signs the IM logins (2972/168); null: a signer of the service's own.
+    std::shared_ptr<const ImSigner> imSigner;
   };
 
   explicit AccountService(Options options);
@@ -135,6 +140,16 @@ class AccountService {
   std::optional<std::string> accountForAvatarHash(const std::string& hash) const;
   static std::string avatarHash(const std::string& name);
   bool checkPassword(const std::string& name, const std::string& password) const;
+
+  // ---- coins (the ledger the live rooms spend from) ----
+  // The account's coins; 0 for an unknown account (a guest).
+  double coins(const std::string& name) const;
+  // Takes `amount` from the account; false (nothing taken) for an unknown account or too few.
+  bool spendCoins(const std::string& name, double amount);
+  void setCoins(const std::string& name, double coins);
+
+  // The signer of the IM logins.
+  const std::shared_ptr<const ImSigner>& imSigner() const { return imSigner_; }
 
   // ---- key ----
   int32_t keyVersion() const;
@@ -186,6 +201,7 @@ class AccountService {
   void log(const std::string& line) const;
 
   Options options_;
+  std::shared_ptr<const ImSigner> imSigner_;
   mutable std::mutex mutex_;
   std::shared_ptr<RsaKeyPair> key_;
   int32_t keyVersion_ = 1;

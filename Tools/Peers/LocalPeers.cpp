@@ -28,7 +28,9 @@
 #include "SubInterfacePeerJson.h"
 #include "TradePeers.h"
 #include "JzyGateway.h"
+#include "ImService.h"
 #include "LivePeer.h"
+#include "RoomServer.h"
 #include "WebSocketServer.h"
 #include "WidgetQuoteServer.h"
 
@@ -49,6 +51,7 @@ constexpr uint16_t kRichSearchPort = 18631;
 constexpr uint16_t kNotificationPort = 18661;
 constexpr uint16_t kNewsPort = 18632;
 constexpr uint16_t kLivePort = 18633;
+constexpr uint16_t kImPort = 18636;
 constexpr uint16_t kTradePort = 18640;  // and the four ports after it
 constexpr uint16_t kJzyPort = 9888;
 // The key of the device log-in's sealed form: AccountAesStableKey of Config/ServerConfig.plist.
@@ -380,6 +383,7 @@ class LiveService : public LocalService {
     });
     tls_ = context.tls != nullptr;
     peer_.useTls(context.tls);
+    context.livePeer = &peer_;
     return peer_.start(port);
   }
   void stop() override { peer_.stop(); }
@@ -392,6 +396,47 @@ class LiveService : public LocalService {
  private:
   LivePeer peer_;
   bool tls_ = false;
+};
+
+// The group instant-messaging service of the live rooms (ImService; logins signed by the user
+// service) with the room server as a member of every room's group (RoomServer; coins on the user
+// service's ledger). Room 100005 costs 30 coins to watch.
+class ImRoomService : public LocalService {
+ public:
+  static constexpr char kPaidRoom[] = "100005";
+  static constexpr int64_t kPaidRoomPrice = 30;
+  std::string name() const override { return "im"; }
+  uint16_t defaultPort() const override { return kImPort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    if (!im_) {
+      ImService::Options options;
+      options.signer = context.accounts->imSigner();
+      LiveWorld* world = &context.livePeer->world();
+      options.groupExists = [world](const std::string& group) {
+        for (const LiveRoom& room : world->rooms())
+          if (room.roomId == group) return true;
+        return false;
+      };
+      im_ = std::make_unique<ImService>(std::move(options));
+      rooms_ = std::make_unique<RoomServer>(*im_, *world, context.accounts);
+      rooms_->setPrice(kPaidRoom, kPaidRoomPrice);
+    }
+    return im_->start(port);
+  }
+  void stop() override {
+    if (im_) im_->stop();
+  }
+  uint16_t port() const override { return im_ ? im_->port() : 0; }
+  void addSettings(fnd::Value& into, uint16_t port) const override {
+    into.set("LiveIMServer", "127.0.0.1:" + std::to_string(port));
+    into.set("LiveRoomServerAccount", RoomServer::kAccount);
+  }
+  ImService& im() { return *im_; }
+  RoomServer& rooms() { return *rooms_; }
+
+ private:
+  std::unique_ptr<ImService> im_;
+  std::unique_ptr<RoomServer> rooms_;
 };
 
 // The remote-notification service and the maker's push service behind it: a message sent
@@ -575,6 +620,7 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::WidgetQuoteService>());
   services_.push_back(std::make_unique<d::RichSearchService>());
   services_.push_back(std::make_unique<d::LiveService>());
+  services_.push_back(std::make_unique<d::ImRoomService>());
   services_.push_back(std::make_unique<d::NotifyService>());
   services_.push_back(std::make_unique<d::NewsService>());
   services_.push_back(std::make_unique<d::TradeService>());
@@ -675,6 +721,12 @@ RichSearchPeer& LocalPeers::richSearch() {
 }
 
 LivePeer& LocalPeers::live() { return local_peers_detail::serviceOf<local_peers_detail::LiveService>(services_).peer(); }
+
+ImService& LocalPeers::im() { return local_peers_detail::serviceOf<local_peers_detail::ImRoomService>(services_).im(); }
+
+RoomServer& LocalPeers::roomServer() {
+  return local_peers_detail::serviceOf<local_peers_detail::ImRoomService>(services_).rooms();
+}
 
 NotificationServer& LocalPeers::notifications() {
   return local_peers_detail::serviceOf<local_peers_detail::NotifyService>(services_).server();

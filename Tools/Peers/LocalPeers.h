@@ -30,6 +30,8 @@
 //   live      the live-video web service (LivePeer): the live configuration, the room lists of
 //             one LiveWorld, the followed rooms per user, covers and the live pages; over
 //             HTTPS whenever the web server is
+//   im        the live rooms' group instant messaging (ImService, logins signed by the user
+//             service) with the room server a member of every room's group (RoomServer)
 //   notify    the remote-notification service (NotificationServer) and the maker's push service
 //             on the sub-interface channel (PushMessageService: devices, bindings, settings and
 //             the history of pushed messages), which checks sessions with the user service
@@ -72,6 +74,8 @@ class WebSocketServer;
 class WidgetQuoteServer;
 class RichSearchPeer;
 class LivePeer;
+class ImService;
+class RoomServer;
 class SubInterfacePeerJson;
 class NotificationServer;
 class PushMessageService;
@@ -109,6 +113,7 @@ struct LocalPeersContext {
   WebSocketServer* pushServer = nullptr;
   LocalWebSite* webSite = nullptr;
   SubInterfacePeerJson* jsonInterfaces = nullptr;
+  LivePeer* livePeer = nullptr;
 };
 
 class LocalService {
@@ -179,6 +184,8 @@ class LocalPeers {
   WidgetQuoteServer& widgetQuotes();
   RichSearchPeer& richSearch();
   LivePeer& live();
+  ImService& im();
+  RoomServer& roomServer();
   NotificationServer& notifications();
   PushMessageService& pushMessages();
   NewsRun& news();

@@ -605,13 +605,13 @@ uint32_t DLCommonFunc::getCrcValue(const uint8_t* bytes, size_t len) {
   return c ^ 0xFFFFFFFFu;
 }
 
-std::optional<fnd::Bytes> DLCommonFunc::uncompressZippedData(const fnd::Bytes& data) {
+std::optional<fnd::Bytes> DLCommonFunc::uncompressZippedData(const fnd::Bytes& data, size_t maxSize) {
   if (data.empty()) return fnd::Bytes();
   // zlib counts in 32-bit units; larger inputs are no answer of ours.
   if (data.size() > std::numeric_limits<uInt>::max() / 2) return std::nullopt;
 
   const size_t half = data.size() / 2;
-  fnd::Bytes out(data.size() + half);
+  fnd::Bytes out(std::min(data.size() + half, maxSize + 1));
   z_stream zs{};
   zs.next_in = const_cast<Bytef*>(data.data());
   zs.avail_in = static_cast<uInt>(data.size());
@@ -621,11 +621,11 @@ std::optional<fnd::Bytes> DLCommonFunc::uncompressZippedData(const fnd::Bytes& d
   bool failed = false;
   while (!done) {
     if (zs.total_out >= out.size()) {
-      if (half == 0 || out.size() + half > kMaxInflatedSize) {
+      if (half == 0 || out.size() > maxSize) {
         failed = true;
         break;
       }
-      out.resize(out.size() + half);
+      out.resize(std::min(out.size() + std::max(half, out.size() / 2), maxSize + 1));
     }
     zs.next_out = out.data() + zs.total_out;
     zs.avail_out = static_cast<uInt>(std::min<size_t>(out.size() - zs.total_out, std::numeric_limits<uInt>::max()));

@@ -190,9 +190,9 @@ class DLCommonFunc {
   // The standard CRC-32 (reflected 0xEDB88320, as zlib); 0 for no bytes.
   static uint32_t getCrcValue(const uint8_t* bytes, size_t len);
   // zlib- or gzip-wrapped deflate data inflated; none when the stream is bad or truncated, or
-  // when it would inflate beyond kMaxInflatedSize. An empty input answers an empty buffer.
+  // when it would inflate beyond `maxSize` bytes. An empty input answers an empty buffer.
   static constexpr size_t kMaxInflatedSize = size_t(256) << 20;
-  static std::optional<fnd::Bytes> uncompressZippedData(const fnd::Bytes& data);
+  static std::optional<fnd::Bytes> uncompressZippedData(const fnd::Bytes& data, size_t maxSize = kMaxInflatedSize);
 
   // ---- dates, times and small helpers ----
   // Unpacks a period date: bits 0-6 begin year - 2000, 7-10 month, 11-15 day, 16-22 end year

@@ -59,7 +59,7 @@ class AccountLoopbackTest : public ::testing::Test {
         quillon::peers::AccountService::Options{kAccountStableKey, [this](const std::string& line) {
                                                   std::lock_guard lock(logMutex);
                                                   log.push_back(line);
-                                                }, nullptr, {}});
+                                                }, nullptr, {}, nullptr});
     service->install(net.peer);
     service->addDemoAccount();
     web = std::make_unique<quillon::peers::AccountWebServer>(*service);

@@ -1,0 +1,267 @@
+#include "RoomServer.h"
+
+#include <zlib.h>
+
+#include "AccountCrypto.h"
+#include "AccountService.h"
+#include "Foundation/Json.h"
+#include "ImService.h"
+#include "LiveWorld.h"
+#include "PeerCrypto.h"
+
+namespace quillon::peers {
+
+namespace RoomServer_detail {
+
+fnd::Value customElems(const fnd::Value& object) {
+  const std::string text = fnd::json::write(object);
+  return fnd::Value::array(
+      {fnd::Value::dictionary({{"kind", "custom"}, {"data", crypto::base64(crypto::bytesOf(text))}})});
+}
+
+std::string gzip(const std::string& plain) {
+  z_stream zs{};
+  if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+  std::string out(deflateBound(&zs, plain.size()) + 32, '\0');
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
+  zs.avail_in = static_cast<uInt>(plain.size());
+  zs.next_out = reinterpret_cast<Bytef*>(out.data());
+  zs.avail_out = static_cast<uInt>(out.size());
+  deflate(&zs, Z_FINISH);
+  out.resize(zs.total_out);
+  deflateEnd(&zs);
+  return out;
+}
+
+}  // namespace RoomServer_detail
+
+namespace rsd = RoomServer_detail;
+
+RoomServer::RoomServer(ImService& im, const LiveWorld& world, AccountService* accounts)
+    : im_(im), world_(world), accounts_(accounts) {
+  im_.attachMember(kAccount, [this](const ImService::Delivered& m) { received(m.type, m.peer, m.sender, m.elems); });
+}
+
+void RoomServer::setPrice(const std::string& room, int64_t coins) {
+  std::lock_guard lock(mutex_);
+  if (coins > 0)
+    prices_[room] = coins;
+  else
+    prices_.erase(room);
+}
+
+void RoomServer::setLoginAnswer(const std::string& room, const std::string& account, std::optional<LoginAnswer> answer) {
+  std::lock_guard lock(mutex_);
+  if (answer)
+    loginAnswers_[{room, account}] = *answer;
+  else
+    loginAnswers_.erase({room, account});
+}
+
+void RoomServer::setAnswer(const std::string& service, Answerer answerer) {
+  std::lock_guard lock(mutex_);
+  if (answerer)
+    answerers_[service] = std::move(answerer);
+  else
+    answerers_.erase(service);
+}
+
+bool RoomServer::admitted(const std::string& room, const std::string& account) const {
+  std::lock_guard lock(mutex_);
+  return !prices_.count(room) || admitted_.count({room, account});
+}
+
+double RoomServer::balance(const std::string& account) const {
+  return accounts_ && !account.empty() && account[0] != '$' ? accounts_->coins(account) : 0.0;
+}
+
+void RoomServer::received(int type, const std::string& group, const std::string& sender, const fnd::Value& elems) {
+  if (type != 2) return;  // requests come in the rooms' groups
+  for (const fnd::Value& e : elems.items()) {
+    if (e.stringFor("kind") != "custom") continue;
+    const auto bytes = accountcrypto::fromBase64(e.stringFor("data"));
+    if (!bytes) continue;
+    const fnd::Value envelope = fnd::json::parse(*bytes);
+    if (envelope.stringFor("FrameType") != "req" || !envelope["Frame"].isDictionary()) continue;
+    const fnd::Value frame = envelope["Frame"];
+    Request request{group, sender, frame.stringFor("Service"), frame.stringFor("Qid"),
+                    frame["Params"].isDictionary() ? frame["Params"] : fnd::Value::dictionary()};
+    {
+      std::lock_guard lock(mutex_);
+      requests_.push_back(request);
+    }
+    if (auto a = answer(request)) reply(request, *a);
+    return;
+  }
+}
+
+std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
+  Answerer scripted;
+  {
+    std::lock_guard lock(mutex_);
+    if (auto it = answerers_.find(r.service); it != answerers_.end()) scripted = it->second;
+  }
+  if (scripted) return scripted(r);
+
+  std::optional<LiveRoom> room;
+  for (const LiveRoom& candidate : world_.rooms())
+    if (candidate.roomId == r.room) room = candidate;
+  const double coins = balance(r.account);
+  std::unique_lock lock(mutex_);
+  Answer a;
+  if (r.service == "Login") {
+    std::optional<LoginAnswer> scriptedLogin;
+    for (const std::string& who : {r.account, std::string()})
+      if (auto it = loginAnswers_.find({r.room, who}); it != loginAnswers_.end() && !scriptedLogin) scriptedLogin = it->second;
+    const std::string status = statuses_.count({r.room, r.account}) ? statuses_[{r.room, r.account}] : "";
+    auto price = prices_.find(r.room);
+    if (scriptedLogin) {
+      a.data = fnd::Value::dictionary({{"Result", scriptedLogin->result},
+                                       {"RejectReason", scriptedLogin->rejectReason},
+                                       {"RejectUrl", scriptedLogin->rejectUrl}});
+    } else if (status == "3") {
+      a.data = fnd::Value::dictionary({{"Result", "2"}});
+    } else if (price != prices_.end() && !admitted_.count({r.room, r.account})) {
+      const std::string orderNo = "ord-" + r.room + "-" + std::to_string(nextOrder_++);
+      orders_[orderNo] = Order{r.room, r.account, price->second, false};
+      a.data = fnd::Value::dictionary(
+          {{"Result", "1"},
+           {"Diamond", static_cast<int64_t>(coins)},
+           {"Order", fnd::Value::dictionary(
+                         {{"BillAmount", price->second}, {"OrderNo", orderNo}, {"OrderExpire", kOrderExpire}})}});
+    } else {
+      a.data = fnd::Value::dictionary({{"Result", "0"}, {"Diamond", static_cast<int64_t>(coins)}});
+    }
+    return a;
+  }
+  if (r.service == "Pay") {
+    auto it = orders_.find(r.params.stringFor("OrderNo"));
+    if (it == orders_.end() || it->second.account != r.account || it->second.room != r.room) {
+      a.err = 1;
+    } else if (!it->second.paid) {
+      lock.unlock();  // the ledger has its own lock
+      const bool spent = accounts_ && accounts_->spendCoins(r.account, static_cast<double>(it->second.amount));
+      lock.lock();
+      if (spent) {
+        it->second.paid = true;
+        admitted_.insert({r.room, r.account});
+      } else {
+        a.err = kCodeTooFewCoins;
+      }
+    }
+    return a;
+  }
+  if (r.service == "QueryAccount") {
+    a.data = fnd::Value::dictionary({{"Balance", static_cast<int64_t>(coins)}});
+    return a;
+  }
+  if (r.service == "Follow") return a;
+  if (r.service == "Ping" || r.service == "Up") {
+    if (r.service == "Up") {
+      const int64_t likes = likes_[r.room] += std::max<int64_t>(0, r.params.intFor("UpNum"));
+      lock.unlock();
+      push(r.room, "RoomInfo",
+           fnd::Value::dictionary({{"RoomId", r.room},
+                                   {"UpNum", likes},
+                                   {"RoomStatus", "1"},
+                                   {"MemberNum", static_cast<int64_t>(im_.members(r.room).size())}}));
+    }
+    return std::nullopt;
+  }
+  if (!room) {
+    a.err = 1;
+    return a;
+  }
+  if (r.service == "GetRoomInfo") {
+    const std::string status = statuses_.count({r.room, r.account}) ? statuses_[{r.room, r.account}] : "";
+    const int64_t likes = likes_[r.room];
+    lock.unlock();
+    a.data = fnd::Value::dictionary({{"RoomId", room->roomId},
+                                     {"RoomName", room->topic},
+                                     {"RoomTopic", room->topic},
+                                     {"RoomStatus", "1"},
+                                     {"OwnerAccount", room->ownerAccount},
+                                     {"OwnerName", room->ownerName},
+                                     {"MemberNum", static_cast<int64_t>(im_.members(r.room).size())},
+                                     {"PV", room->pv},
+                                     {"UpNum", likes},
+                                     {"IsFollow", "0"},
+                                     {"TopList", fnd::Value::array()},
+                                     {"AccountTags", fnd::Value::array()},
+                                     {"AccountLevel", r.account.empty() || r.account[0] == '$' ? "0" : "1"},
+                                     {"AccountStatus", status},
+                                     {"OwnerRank", "1"}});
+    return a;
+  }
+  if (r.service == "GetOwnerInfo") {
+    a.data = fnd::Value::dictionary({{"OwnerAccount", room->ownerAccount},
+                                     {"OwnerName", room->ownerName},
+                                     {"FollowNum", room->pv / 10},
+                                     {"OwnerType", room->ownerTypeName}});
+    return a;
+  }
+  if (r.service == "GetRoomMember") {
+    lock.unlock();
+    fnd::Value list = fnd::Value::array();
+    for (const std::string& member : im_.members(r.room))
+      list.append(fnd::Value::dictionary({{"Account", member}, {"AccountName", member[0] == '$' ? "游客" : member}}));
+    a.data = fnd::Value::dictionary(
+        {{"MemberList", crypto::base64(crypto::bytesOf(rsd::gzip(fnd::json::write(list))))}});
+    return a;
+  }
+  return std::nullopt;
+}
+
+void RoomServer::reply(const Request& request, const Answer& a) {
+  const fnd::Value frame = fnd::Value::dictionary(
+      {{"Service", request.service}, {"Qid", request.qid}, {"Err", a.err}, {"Data", a.data}});
+  im_.sendAs(kAccount, 1, request.account,
+             rsd::customElems(fnd::Value::dictionary({{"FrameType", "rsp"}, {"Frame", frame}})));
+}
+
+void RoomServer::push(const std::string& room, const std::string& type, const fnd::Value& data,
+                      const std::string& onlyTo) {
+  const fnd::Value frame = fnd::Value::dictionary({{"Type", type}, {"Data", data}});
+  im_.sendAs(kAccount, 2, room, rsd::customElems(fnd::Value::dictionary({{"FrameType", "sys"}, {"Frame", frame}})),
+             onlyTo);
+}
+
+void RoomServer::kick(const std::string& room, const std::string& account, const std::string& reason) {
+  {
+    std::lock_guard lock(mutex_);
+    statuses_[{room, account}] = "2";
+  }
+  push(room, "AccountStatus", fnd::Value::dictionary({{"AccountStatus", "2"}, {"KickTips", reason}}), account);
+}
+
+void RoomServer::forbid(const std::string& room, const std::string& account) {
+  {
+    std::lock_guard lock(mutex_);
+    statuses_[{room, account}] = "3";
+  }
+  push(room, "AccountStatus", fnd::Value::dictionary({{"AccountStatus", "3"}}), account);
+}
+
+void RoomServer::silence(const std::string& room, const std::string& account, int64_t seconds) {
+  {
+    std::lock_guard lock(mutex_);
+    statuses_[{room, account}] = "1";
+  }
+  push(room, "AccountStatus", fnd::Value::dictionary({{"AccountStatus", "1"}, {"ShutUpLeftTime", seconds}}), account);
+}
+
+void RoomServer::endLive(const std::string& room) { im_.dismissGroup(room); }
+
+std::vector<RoomServer::Request> RoomServer::requests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+std::vector<RoomServer::Request> RoomServer::requests(const std::string& service) const {
+  std::vector<Request> out;
+  for (const Request& r : requests())
+    if (r.service == service) out.push_back(r);
+  return out;
+}
+
+}  // namespace quillon::peers

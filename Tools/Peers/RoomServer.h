@@ -1,0 +1,120 @@
+#pragma once
+// RoomServer: the live rooms' server, a member of every room's group on the `im` service
+// (ImService), under the identifier kAccount.
+//
+// It reads the requests the room members put into their room's group (custom elements
+// {"FrameType": "req", "Frame": {"Service", "Qid", "Params"}}; the account is the IM sender the
+// service stamped, never the "Account" written in the frame) and answers each with a one-to-one
+// message {"FrameType": "rsp", "Frame": {"Service", "Qid" (echoed), "Err", "Data"}}:
+//   Login         "Result" "0" free; "1" a paid room not yet paid for: an order {"BillAmount",
+//                 "OrderNo", "OrderExpire"} and "Diamond" the balance; "2" a forbidden account;
+//                 "3" sent elsewhere ("RejectReason", "RejectUrl"); or what setLoginAnswer says
+//   Pay           the order's coins taken from the ledger and the account admitted: Err 0; an
+//                 order paid before: Err 0 again, nothing taken twice; too few coins: Err 1006;
+//                 an unknown order or another account's: Err 1
+//   GetRoomInfo   the room of the LiveWorld, its member count and likes, the account's status
+//                 ("1" silenced, "2" kicked, "3" forbidden) and level
+//   GetOwnerInfo  the room's anchor
+//   GetRoomMember the members as Base64 of a gzip stream of a JSON array
+//   QueryAccount  {"Balance"}           Follow  Err 0
+//   Up            no answer; a "RoomInfo" push of the new like count to the group
+//   Ping          no answer; recorded
+// Coins are the user service's ledger (AccountService): a guest has none.
+//
+// Pushes ({"FrameType": "sys", "Frame": {"Type", "Data"}}) to the group or to one member of it:
+// push(); kick(), forbid() and silence() push "AccountStatus" to the member and remember the
+// status for its next "GetRoomInfo"; endLive() dismisses the group (the service's notice).
+//
+// Scripting (tests): setAnswer(service, fn) answers a service otherwise (or not at all);
+// requests() lists what arrived. Thread-safe.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Foundation/Value.h"
+
+namespace quillon::peers {
+
+class ImService;
+class LiveWorld;
+class AccountService;
+
+class RoomServer {
+ public:
+  static constexpr char kAccount[] = "@roomserver";
+  static constexpr int64_t kOrderExpire = 600;
+  static constexpr int64_t kCodeTooFewCoins = 1006;
+
+  struct Request {
+    std::string room;
+    std::string account;  // the IM sender
+    std::string service;
+    std::string qid;
+    fnd::Value params;
+  };
+  struct Answer {
+    int64_t err = 0;
+    fnd::Value data = fnd::Value::dictionary();
+  };
+  // nullopt: no answer at all.
+  using Answerer = std::function<std::optional<Answer>(const Request& request)>;
+  struct LoginAnswer {
+    std::string result;
+    std::string rejectReason;
+    std::string rejectUrl;
+  };
+
+  RoomServer(ImService& im, const LiveWorld& world, AccountService* accounts);
+  RoomServer(const RoomServer&) = delete;
+  RoomServer& operator=(const RoomServer&) = delete;
+
+  // A paid room: `coins` to watch (0: free again).
+  void setPrice(const std::string& room, int64_t coins);
+  // The Login answer for an account of a room ("" for every account of it); nullopt: as usual.
+  void setLoginAnswer(const std::string& room, const std::string& account, std::optional<LoginAnswer> answer);
+  void setAnswer(const std::string& service, Answerer answerer);
+  bool admitted(const std::string& room, const std::string& account) const;
+
+  void push(const std::string& room, const std::string& type, const fnd::Value& data, const std::string& onlyTo = "");
+  void kick(const std::string& room, const std::string& account, const std::string& reason);
+  void forbid(const std::string& room, const std::string& account);
+  void silence(const std::string& room, const std::string& account, int64_t seconds);
+  void endLive(const std::string& room);
+
+  std::vector<Request> requests() const;
+  std::vector<Request> requests(const std::string& service) const;
+
+ private:
+  struct Order {
+    std::string room;
+    std::string account;
+    int64_t amount = 0;
+    bool paid = false;
+  };
+  void received(int type, const std::string& group, const std::string& sender, const fnd::Value& elems);
+  std::optional<Answer> answer(const Request& request);
+  void reply(const Request& request, const Answer& answer);
+  double balance(const std::string& account) const;
+
+  ImService& im_;
+  const LiveWorld& world_;
+  AccountService* accounts_;
+  mutable std::mutex mutex_;
+  std::map<std::string, int64_t> prices_;
+  std::map<std::pair<std::string, std::string>, LoginAnswer> loginAnswers_;
+  std::map<std::string, Answerer> answerers_;
+  std::map<std::string, Order> orders_;
+  std::set<std::pair<std::string, std::string>> admitted_;
+  std::map<std::pair<std::string, std::string>, std::string> statuses_;
+  std::map<std::string, int64_t> likes_;
+  std::vector<Request> requests_;
+  uint64_t nextOrder_ = 1;
+};
+
+}  // namespace quillon::peers

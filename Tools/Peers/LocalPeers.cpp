@@ -28,7 +28,9 @@
 #include "SubInterfacePeerJson.h"
 #include "TradePeers.h"
 #include "JzyGateway.h"
+#include "AvPeer.h"
 #include "LivePeer.h"
+#include "LiveWorld.h"
 #include "WebSocketServer.h"
 #include "WidgetQuoteServer.h"
 
@@ -49,6 +51,7 @@ constexpr uint16_t kRichSearchPort = 18631;
 constexpr uint16_t kNotificationPort = 18661;
 constexpr uint16_t kNewsPort = 18632;
 constexpr uint16_t kLivePort = 18633;
+constexpr uint16_t kAvPort = 18636;
 constexpr uint16_t kTradePort = 18640;  // and the four ports after it
 constexpr uint16_t kJzyPort = 9888;
 // The key of the device log-in's sealed form: AccountAesStableKey of Config/ServerConfig.plist.
@@ -371,6 +374,7 @@ class RichSearchService : public LocalService {
 // with the run's certificate whenever the web server is.
 class LiveService : public LocalService {
  public:
+  LiveService() : world_(std::make_shared<LiveWorld>()), peer_(world_) {}
   std::string name() const override { return "live"; }
   uint16_t defaultPort() const override { return kLivePort; }
   bool start(uint16_t port, LocalPeersContext& context) override {
@@ -380,6 +384,7 @@ class LiveService : public LocalService {
     });
     tls_ = context.tls != nullptr;
     peer_.useTls(context.tls);
+    context.liveWorld = world_;
     return peer_.start(port);
   }
   void stop() override { peer_.stop(); }
@@ -390,8 +395,32 @@ class LiveService : public LocalService {
   LivePeer& peer() { return peer_; }
 
  private:
+  std::shared_ptr<LiveWorld> world_;
   LivePeer peer_;
   bool tls_ = false;
+};
+
+// The live rooms' audio/video service (AvPeer) over the same rooms: pictures and sound of the
+// anchors. It carries no token (the live signature only), so it stays plain TCP.
+class AvService : public LocalService {
+ public:
+  AvService() : peer_(std::make_unique<AvPeer>()) {}
+  std::string name() const override { return "av"; }
+  uint16_t defaultPort() const override { return kAvPort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    peer_->stop();
+    peer_ = std::make_unique<AvPeer>(context.liveWorld);
+    return peer_->start(port);
+  }
+  void stop() override { peer_->stop(); }
+  uint16_t port() const override { return peer_->port(); }
+  void addSettings(fnd::Value& into, uint16_t port) const override {
+    into.set("LiveAVServer", "127.0.0.1:" + std::to_string(port));
+  }
+  AvPeer& peer() { return *peer_; }
+
+ private:
+  std::unique_ptr<AvPeer> peer_;
 };
 
 // The remote-notification service and the maker's push service behind it: a message sent
@@ -575,6 +604,7 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::WidgetQuoteService>());
   services_.push_back(std::make_unique<d::RichSearchService>());
   services_.push_back(std::make_unique<d::LiveService>());
+  services_.push_back(std::make_unique<d::AvService>());
   services_.push_back(std::make_unique<d::NotifyService>());
   services_.push_back(std::make_unique<d::NewsService>());
   services_.push_back(std::make_unique<d::TradeService>());
@@ -675,6 +705,8 @@ RichSearchPeer& LocalPeers::richSearch() {
 }
 
 LivePeer& LocalPeers::live() { return local_peers_detail::serviceOf<local_peers_detail::LiveService>(services_).peer(); }
+
+AvPeer& LocalPeers::av() { return local_peers_detail::serviceOf<local_peers_detail::AvService>(services_).peer(); }
 
 NotificationServer& LocalPeers::notifications() {
   return local_peers_detail::serviceOf<local_peers_detail::NotifyService>(services_).server();

@@ -30,6 +30,8 @@
 //   live      the live-video web service (LivePeer): the live configuration, the room lists of
 //             one LiveWorld, the followed rooms per user, covers and the live pages; over
 //             HTTPS whenever the web server is
+//   av        the live rooms' audio/video service (AvPeer) over the same LiveWorld: contexts,
+//             rooms, views, the anchors' moving test pattern and tone; plain TCP
 //   notify    the remote-notification service (NotificationServer) and the maker's push service
 //             on the sub-interface channel (PushMessageService: devices, bindings, settings and
 //             the history of pushed messages), which checks sessions with the user service
@@ -72,6 +74,8 @@ class WebSocketServer;
 class WidgetQuoteServer;
 class RichSearchPeer;
 class LivePeer;
+class LiveWorld;
+class AvPeer;
 class SubInterfacePeerJson;
 class NotificationServer;
 class PushMessageService;
@@ -109,6 +113,8 @@ struct LocalPeersContext {
   WebSocketServer* pushServer = nullptr;
   LocalWebSite* webSite = nullptr;
   SubInterfacePeerJson* jsonInterfaces = nullptr;
+  // The rooms and anchors of the live services, once the live service started.
+  std::shared_ptr<LiveWorld> liveWorld;
 };
 
 class LocalService {
@@ -179,6 +185,7 @@ class LocalPeers {
   WidgetQuoteServer& widgetQuotes();
   RichSearchPeer& richSearch();
   LivePeer& live();
+  AvPeer& av();
   NotificationServer& notifications();
   PushMessageService& pushMessages();
   NewsRun& news();

@@ -15,21 +15,12 @@ vec3 rgbOf(float y, float u, float v) {
                     l + 2.017 * (u - 0.5)), 0.0, 1.0);
 }
 
+// Three samples and no branches: the software rasteriser runs every path of a branch.
 void main() {
-  if (dataFormat == 2) {
-    gl_FragColor = vec4(texture2D(SamplerY, texCoord).rgb, 1.0);
-    return;
-  }
-  float y = texture2D(SamplerY, texCoord).r;
-  float u;
-  float v;
-  if (dataFormat == 0) {
-    vec4 chroma = texture2D(SamplerU, texCoord);
-    u = chroma.r;
-    v = chroma.a;
-  } else {
-    u = texture2D(SamplerU, texCoord).r;
-    v = texture2D(SamplerV, texCoord).r;
-  }
-  gl_FragColor = vec4(rgbOf(y, u, v), 1.0);
+  vec4 first = texture2D(SamplerY, texCoord);
+  vec4 second = texture2D(SamplerU, texCoord);
+  float third = texture2D(SamplerV, texCoord).r;
+  float v = dataFormat == 0 ? second.a : third;
+  vec3 colour = dataFormat == 2 ? first.rgb : rgbOf(first.r, second.r, v);
+  gl_FragColor = vec4(colour, 1.0);
 }

@@ -5,7 +5,6 @@
 
 #include <cstring>
 
-#include "Graphics/Context.h"
 #include "Media/EAGLContext.h"
 
 #ifndef GL_PACK_REVERSE_ROW_ORDER_ANGLE
@@ -82,34 +81,36 @@ bool GLKView::display() {
   if (!prepareFramebuffer(width, height)) return false;
   glViewport(0, 0, width, height);
   if (delegate_) delegate_->glkViewDrawInRect(*this, rect);
-  pixels_.resize(size_t(width) * height);
   // Rows top first in the byte order of the images (premultiplied ARGB words): Mesa reads them
-  // so directly; elsewhere they are turned and swapped here.
+  // so directly; elsewhere they are turned and swapped here. The pixels go straight into the
+  // image, whose buffer alternates with the one shown before.
   static const bool direct = GLKView_detail::hasExtension("GL_EXT_read_format_bgra") &&
                              GLKView_detail::hasExtension("GL_ANGLE_pack_reverse_row_order");
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  if (direct) {
-    glPixelStorei(GL_PACK_REVERSE_ROW_ORDER_ANGLE, 1);
-    glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, pixels_.data());
-    glPixelStorei(GL_PACK_REVERSE_ROW_ORDER_ANGLE, 0);
-  } else {
-    std::vector<uint32_t> rgba(pixels_.size());
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    for (int y = 0; y < height; ++y) {
-      const auto* from = reinterpret_cast<const uint8_t*>(rgba.data() + size_t(height - 1 - y) * width);
-      uint32_t* to = pixels_.data() + size_t(y) * width;
-      for (int x = 0; x < width; ++x, from += 4)
-        to[x] = 0xff000000u | (uint32_t(from[0]) << 16) | (uint32_t(from[1]) << 8) | from[2];
-    }
-  }
-  image_ = gfx::Image::fromARGB32(width, height, pixels_.data(), size_t(width) * 4, scale_);
+  gfx::Image previous = std::move(image_);
+  image_ = gfx::Image::filledARGB32(
+      width, height, scale_,
+      [&](uint32_t* pixels, size_t bytesPerRow) {
+        if (direct && bytesPerRow == size_t(width) * 4) {
+          glPixelStorei(GL_PACK_REVERSE_ROW_ORDER_ANGLE, 1);
+          glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, pixels);
+          glPixelStorei(GL_PACK_REVERSE_ROW_ORDER_ANGLE, 0);
+          return;
+        }
+        std::vector<uint32_t> rgba(size_t(width) * height);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        for (int y = 0; y < height; ++y) {
+          const auto* from = reinterpret_cast<const uint8_t*>(rgba.data() + size_t(height - 1 - y) * width);
+          auto* to = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) + size_t(y) * bytesPerRow);
+          for (int x = 0; x < width; ++x, from += 4)
+            to[x] = 0xff000000u | (uint32_t(from[0]) << 16) | (uint32_t(from[1]) << 8) | from[2];
+        }
+      },
+      &spare_);
+  spare_ = std::move(previous);
+  layer()->setContents(image_);
   ++displays_;
-  setNeedsDisplay();
   return true;
-}
-
-void GLKView::drawRect(gfx::Context& ctx, const gfx::Rect& rect) {
-  if (image_) ctx.drawImage(image_, bounds());
 }
 
 }  // namespace media

@@ -2,7 +2,7 @@
 // media::GLKView: a view drawn with OpenGL ES, as the platform's GLKit view. display() makes the
 // view's context current, binds a frame buffer of the view's size in pixels (bounds times
 // contentScaleFactor, opaque RGB), calls the delegate's drawInRect and reads the pixels back into
-// an image that the view shows in the view tree (so the drawing is in renders, screenshots and
+// an image that the view shows in the view tree as its layer's contents (so the drawing is in renders, screenshots and
 // the desktop window alike). Until the first display, and without a context, the view shows its
 // background colour.
 //
@@ -52,8 +52,6 @@ class GLKView : public ui::View {
   // Displays drawn so far.
   uint64_t displayCount() const { return displays_; }
 
-  void drawRect(gfx::Context& ctx, const gfx::Rect& rect) override;
-
  private:
   bool prepareFramebuffer(int width, int height);
   void deleteFramebuffer();
@@ -63,8 +61,9 @@ class GLKView : public ui::View {
   double scale_ = 1;
   uint32_t framebuffer_ = 0, colorbuffer_ = 0;
   int fbWidth_ = 0, fbHeight_ = 0;
-  std::vector<uint32_t> pixels_;
   gfx::Image image_;
+  // The buffer shown before the last display, filled by the next one when nothing holds it.
+  gfx::Image spare_;
   uint64_t displays_ = 0;
 };
 

@@ -50,6 +50,32 @@ TEST(GLKViewTest, TheDrawingIsReadBackUprightAndOpaqueAtTheViewsPixelSize) {
   EXPECT_EQ(EAGLContext::currentContext(), context);
 }
 
+// Clears to the colour it is given.
+struct Fill : GLKViewDelegate {
+  float r = 0, g = 0, b = 0;
+  void glkViewDrawInRect(GLKView&, const gfx::Rect&) override {
+    glClearColor(r, g, b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+};
+
+// Displays alternate two buffers; one still held elsewhere (a screenshot) is never drawn over.
+TEST(GLKViewTest, APictureHeldElsewhereKeepsItsPixels) {
+  auto view = std::make_shared<GLKView>(gfx::Rect{0, 0, 8, 8}, EAGLContext::create(EAGLRenderingAPI::OpenGLES2));
+  Fill fill;
+  view->setDelegate(&fill);
+  fill.r = 1;
+  ASSERT_TRUE(view->display());
+  const gfx::Image red = view->snapshot();
+  for (float g : {1.0f, 0.0f, 1.0f}) {
+    fill.r = 0, fill.g = g, fill.b = 1 - g;
+    ASSERT_TRUE(view->display());
+    EXPECT_EQ(view->snapshot().pixelARGB(4, 4), g ? 0xff00ff00u : 0xff0000ffu);
+    EXPECT_EQ(view->layer()->contents().pixelARGB(4, 4), view->snapshot().pixelARGB(4, 4)) << "what the view shows";
+  }
+  EXPECT_EQ(red.pixelARGB(4, 4), 0xffff0000u);
+}
+
 TEST(GLKViewTest, WithoutAContextNothingIsDrawn) {
   EAGLContext::refuseNewContexts(true);
   EXPECT_FALSE(EAGLContext::create(EAGLRenderingAPI::OpenGLES2));

@@ -38,7 +38,9 @@ void LiveVideoPath(benchmark::State& state) {
   ui::Screen::setMetrics({375, 667}, 2);
   fnd::ScopedVirtualClock clock;  // no display-link ticks of its own: the benchmark draws
   quillon::peers::AvPeer peer;
-  peer.setFrameInterval(1.0 / 240);  // faster than the path, so the source never holds it up
+  // The service sends at the goal's rate: faster, its surplus pictures (made, sent, received and
+  // dropped) would take the one core from the path measured.
+  peer.setFrameInterval(1.0 / 60);
   if (!peer.start()) {
     state.SkipWithError("the audio/video service did not start");
     return;

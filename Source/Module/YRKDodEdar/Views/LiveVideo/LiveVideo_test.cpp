@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Foundation/Bundle.h"
 #include "Foundation/Clock.h"
 #include "Foundation/RunLoop.h"
+#include "Foundation/Sandbox.h"
 #include "GL_AVViewController.h"
 #include "Media/EAGLContext.h"
 #include "TestSupport/SourcePath.h"
@@ -78,8 +80,21 @@ struct Video {
   std::shared_ptr<GL_AVViewController> controller;
 };
 
+// A bundle of the shipped shader texts with the fixture's broken one in place of its stage;
+// "NoVertex" leaves the vertex text out.
 std::shared_ptr<fnd::Bundle> shaderFixture(const std::string& name) {
-  return fnd::Bundle::bundleWithPath((quillon::test::sourceFolderOf(__FILE__) / "testdata" / "shaders" / name).string());
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(fnd::Sandbox::root()) / ("shaders-" + name);
+  fs::create_directories(folder);
+  for (const char* stage : {"Shaderv", "Shaderf"})
+    fs::copy_file(*fnd::Bundle::main().pathForResource(stage, "glsl"), folder / (std::string(stage) + ".glsl"),
+                  fs::copy_options::overwrite_existing);
+  if (name == "NoVertex") fs::remove(folder / "Shaderv.glsl");
+  const fs::path broken = quillon::test::sourceFolderOf(__FILE__) / "testdata" / "shaders" / name;
+  if (fs::is_directory(broken))
+    for (const auto& file : fs::directory_iterator(broken))
+      fs::copy_file(file.path(), folder / file.path().filename(), fs::copy_options::overwrite_existing);
+  return fnd::Bundle::bundleWithPath(folder.string());
 }
 
 // ---- geometry

@@ -250,7 +250,9 @@ fnd::Value AvPeer::answer(Session& session, const fnd::Value& request, bool& clo
   std::unique_lock<std::mutex> lock(mutex_);
   const std::string op = request.stringFor("op");
   if (op == "start") session.identifier = request.stringFor("identifier");
-  requests_.push_back({session.identifier, request.copy()});
+  fnd::Value recorded = request.copy();
+  recorded.remove("sig");  // the signature is checked, never kept
+  requests_.push_back({session.identifier, recorded});
   int code = 0;
   if (op == "terminate") {
     session.roomId.clear();

@@ -31,7 +31,7 @@
 // nothing, without an error. Unreadable or oversized messages end the connection.
 //
 // For tests: setResult(op, code) answers that request with the code from then on (clearResults
-// ends it); every request is recorded with its fields; the frames sent are counted. Thread-safe.
+// ends it); every request is recorded with its fields (the signature left out); the frames sent are counted. Thread-safe.
 
 #include <atomic>
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "KeyedArchiver.h"
+#include "Media/SystemVolume.h"
 #include "YRKAppContext.h"
 #include "YRKWebSocketModule.h"
 
@@ -21,8 +22,8 @@ YRKAVManager::YRKAVManager() {
       center.addObserverForName(fnd::UIApplicationWillTerminateNotification, nullptr, [this, alive](const fnd::Notification&) {
         if (alive.lock()) willTerminate();
       });
-  volumeObserver_ = center.addObserverForName(kVolumeNotification, nullptr, [this, alive](const fnd::Notification& note) {
-    const fnd::Value volume = note.userInfo[kVolumeParameter];
+  volumeObserver_ = center.addObserverForName(media::kSystemVolumeDidChangeNotification, nullptr, [this, alive](const fnd::Notification& note) {
+    const fnd::Value volume = note.userInfo[media::kAudioVolumeNotificationParameter];
     if (alive.lock() && volume.isNumber()) systemVolumeDidChange(volume.doubleValue());
   });
 }

@@ -82,8 +82,6 @@ class YRKAVManager : public fnd::Object, private sdk::AVRoomDelegate, private sd
   static constexpr char kEnterDomain[] = "进入房间错误";
   static constexpr char kExitDomain[] = "离开房间错误";
   static constexpr char kCameraDomain[] = "打开摄像头失败";
-  static constexpr char kVolumeNotification[] = "AVSystemController_SystemVolumeDidChangeNotification";
-  static constexpr char kVolumeParameter[] = "AVSystemController_AudioVolumeNotificationParameter";
   static constexpr char kLogKey[] = "AVHOTLOG";
   // The start error's code when no context can be made (no identifier).
   static constexpr int64_t kNoContextCode = sdk::kAVErrNotStarted;

@@ -10,7 +10,7 @@
 
 #include "AvPeer.h"
 #include "Foundation/Clock.h"
-#include "Foundation/NotificationCenter.h"
+#include "Media/SystemVolume.h"
 #include "Foundation/RunLoop.h"
 #include "YRKAVManager.h"
 
@@ -239,9 +239,10 @@ TEST_F(AVManagerTest, TheSystemVolumeSwitchesTheSpeaker) {
   const Row rows[] = {{0, 0.05, 1}, {1, 0.5, 0}, {1, 1.0, 1}, {0, 0.0625, 1}, {0, 0.07, 0}, {0, 1.0, 0}};
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.speakVoice) + " at " + std::to_string(row.volume));
+    // The volume comes from another value, so that setting it posts.
+    media::SystemVolume::shared().setVolume(row.volume == 0.5 ? 0.0 : 0.5);
     m->setSpeakVoice(row.speakVoice);
-    fnd::NotificationCenter::defaultCenter().post(YRKAVManager::kVolumeNotification, nullptr,
-                                                  fnd::Value::dictionary({{YRKAVManager::kVolumeParameter, row.volume}}));
+    media::SystemVolume::shared().setVolume(row.volume);
     EXPECT_EQ(m->speakVoice(), row.after);
     EXPECT_EQ(m->context()->audioCtrl()->isSpeakerOn(), row.after == 0);
   }

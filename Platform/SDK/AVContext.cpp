@@ -66,6 +66,17 @@ bool writeFully(int fd, const uint8_t* from, size_t n) {
   return true;
 }
 
+// One 'J' message of the wire.
+std::vector<uint8_t> jsonMessage(const fnd::Value& message) {
+  const std::string text = fnd::json::write(message);
+  std::vector<uint8_t> bytes(5 + text.size());
+  const uint32_t n = static_cast<uint32_t>(text.size() + 1);
+  bytes[0] = uint8_t(n >> 24), bytes[1] = uint8_t(n >> 16), bytes[2] = uint8_t(n >> 8), bytes[3] = uint8_t(n);
+  bytes[4] = 'J';
+  std::memcpy(bytes.data() + 5, text.data(), text.size());
+  return bytes;
+}
+
 uint32_t readBig32(const uint8_t* p) {
   return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
@@ -279,12 +290,7 @@ class Context : public AVContext, public std::enable_shared_from_this<Context> {
   }
 
   bool write(const fnd::Value& message) {
-    const std::string text = fnd::json::write(message);
-    std::vector<uint8_t> bytes(5 + text.size());
-    const uint32_t n = static_cast<uint32_t>(text.size() + 1);
-    bytes[0] = uint8_t(n >> 24), bytes[1] = uint8_t(n >> 16), bytes[2] = uint8_t(n >> 8), bytes[3] = uint8_t(n);
-    bytes[4] = 'J';
-    std::memcpy(bytes.data() + 5, text.data(), text.size());
+    std::vector<uint8_t> bytes = jsonMessage(message);
     std::lock_guard<std::mutex> lock(writeMutex_);
     if (fd_ < 0) {
       // Not connected yet: the reader sends it once it is.
@@ -302,12 +308,7 @@ class Context : public AVContext, public std::enable_shared_from_this<Context> {
       std::lock_guard<std::mutex> lock(writeMutex_);
       if (fd >= 0 && !stopping_) {
         fd_ = fd;
-        const std::string text = fnd::json::write(start);
-        std::vector<uint8_t> first(5 + text.size());
-        const uint32_t n = static_cast<uint32_t>(text.size() + 1);
-        first[0] = uint8_t(n >> 24), first[1] = uint8_t(n >> 16), first[2] = uint8_t(n >> 8), first[3] = uint8_t(n);
-        first[4] = 'J';
-        std::memcpy(first.data() + 5, text.data(), text.size());
+        const std::vector<uint8_t> first = jsonMessage(start);
         bool ok = writeFully(fd_, first.data(), first.size());
         for (const auto& bytes : early_) ok = ok && writeFully(fd_, bytes.data(), bytes.size());
         early_.clear();

@@ -2,6 +2,7 @@
 
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
+#include "Foundation/Reachability.h"
 #include "KeyedArchiver.h"
 #include "Media/SystemVolume.h"
 #include "YRKAppContext.h"
@@ -26,12 +27,21 @@ YRKAVManager::YRKAVManager() {
     const fnd::Value volume = note.userInfo[media::kAudioVolumeNotificationParameter];
     if (alive.lock() && volume.isNumber()) systemVolumeDidChange(volume.doubleValue());
   });
+  auto reachability = fnd::Reachability::reachabilityForInternetConnection();
+  reachabilityObserver_ = center.addObserverForName(fnd::kReachabilityChangedNotification, reachability,
+                                                    [this, alive, weak = std::weak_ptr(reachability)](const fnd::Notification&) {
+                                                      auto monitor = weak.lock();
+                                                      if (alive.lock() && monitor && monitor->isReachableViaWWAN())
+                                                        showNetAlertFlag_ = true;
+                                                    });
+  reachability->startNotifier();
+  reachability_ = reachability;
 }
 
 YRKAVManager::~YRKAVManager() {
   *alive_ = false;
   auto& center = fnd::NotificationCenter::defaultCenter();
-  for (auto* observer : {&terminateObserver_, &volumeObserver_, &observer_, &removedObserver_})
+  for (auto* observer : {&terminateObserver_, &volumeObserver_, &observer_, &removedObserver_, &reachabilityObserver_})
     if (*observer) center.removeObserver(*observer);
   attachVideo(false);
   destroyContext();

@@ -32,6 +32,9 @@
 // "AVSystemController_AudioVolumeNotificationParameter") turns it off at a volume of 1/16 or
 // less and on above that (a volume of exactly 1.0 with the speaker off leaves it off).
 //
+// showNetAlertFlag is YES when the manager is made and again whenever its reachability monitor
+// reports a connection over the cellular network (the pages ask once before playing over it).
+//
 // Failed entries: every immediate enter result other than 0 counts one (1003 included); the
 // second in a row sets shouldSwitch (restart the context at the next entry) and starts the
 // count again. A successful entry resets it.
@@ -210,7 +213,8 @@ class YRKAVManager : public fnd::Object, private sdk::AVRoomDelegate, private sd
   mutable std::mutex hotMutex_;
   std::shared_ptr<YRKWSHomeHotResp> homeHotData_;
   bool needRefreshOwner_ = false;
-  std::shared_ptr<fnd::Object> observer_, removedObserver_, volumeObserver_, terminateObserver_;
+  std::shared_ptr<fnd::Object> observer_, removedObserver_, volumeObserver_, terminateObserver_, reachabilityObserver_;
+  std::shared_ptr<fnd::Object> reachability_;
 };
 
 }  // namespace yrk

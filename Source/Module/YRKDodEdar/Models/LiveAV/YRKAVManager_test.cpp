@@ -10,6 +10,7 @@
 
 #include "AvPeer.h"
 #include "Foundation/Clock.h"
+#include "Foundation/Reachability.h"
 #include "Media/SystemVolume.h"
 #include "Foundation/RunLoop.h"
 #include "YRKAVManager.h"
@@ -246,6 +247,18 @@ TEST_F(AVManagerTest, TheSystemVolumeSwitchesTheSpeaker) {
     EXPECT_EQ(m->speakVoice(), row.after);
     EXPECT_EQ(m->context()->audioCtrl()->isSpeakerOn(), row.after == 0);
   }
+}
+
+TEST_F(AVManagerTest, TheNetworkAlertComesBackWithEveryCellularConnection) {
+  auto m = manager();
+  EXPECT_TRUE(m->showNetAlertFlag());
+  m->setShowNetAlertFlag(false);
+  fnd::Reachability::setStatusOverride(fnd::NetworkStatus::ReachableViaWiFi);
+  EXPECT_FALSE(m->showNetAlertFlag());
+  fnd::Reachability::setStatusOverride(fnd::NetworkStatus::ReachableViaWWAN);
+  fnd::RunLoop::current().runUntilIdle();
+  EXPECT_TRUE(m->showNetAlertFlag());
+  fnd::Reachability::setStatusOverride(std::nullopt);
 }
 
 TEST_F(AVManagerTest, TheCameraAndBeautyAreTheAnchorsOnly) {

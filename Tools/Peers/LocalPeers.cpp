@@ -410,7 +410,9 @@ class AvService : public LocalService {
   bool start(uint16_t port, LocalPeersContext& context) override {
     peer_->stop();
     peer_ = std::make_unique<AvPeer>(context.liveWorld);
-    return peer_->start(port);
+    if (!peer_->start(port)) return false;
+    context.avPeer = peer_.get();
+    return true;
   }
   void stop() override { peer_->stop(); }
   uint16_t port() const override { return peer_->port(); }

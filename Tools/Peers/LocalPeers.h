@@ -115,6 +115,8 @@ struct LocalPeersContext {
   SubInterfacePeerJson* jsonInterfaces = nullptr;
   // The rooms and anchors of the live services, once the live service started.
   std::shared_ptr<LiveWorld> liveWorld;
+  // The audio/video service, once started (a room server admits paying viewers through it).
+  AvPeer* avPeer = nullptr;
 };
 
 class LocalService {

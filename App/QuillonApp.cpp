@@ -37,6 +37,7 @@
 #include "SpecialListPages.h"
 #include "YRKAccountPages.h"
 #include "YRKAVManager.h"
+#include "YRKStockConfigManager.h"
 #include "YRKSearchPages.h"
 #include "SelfStockEditTour.h"
 #include "YRKCommonRequestModule.h"
@@ -201,6 +202,9 @@ yrk::YrkAppDelegate::Options applicationOptions() {
   yrk::setDemoCameraCode(yrk::YRKConfiguredSetting("InfoPageUrl").stringValue());
   // The people search's recommended anchors: the live home's hot data as it arrives.
   yrk::YRKAVManager::sharedInstance().startObservingHomeHot();
+  // The audio/video rooms ask for every right while the live configuration is complete.
+  yrk::YRKAVManager::sharedInstance().setConfigurationComplete(
+      [] { return yrk::YRKStockConfigManager::sharedInstance().isComplete(); });
   // The web views (the news pages' among them) load their pages and the pictures in them over
   // HTTP through the URL session; the application keeps this registration for the whole run.
   static auto* webLoading = new yrk::CMURLProtocol::Registration();

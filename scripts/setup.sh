@@ -12,6 +12,7 @@ packages=(
   libcairo2-dev libpango1.0-dev libpng-dev libjpeg-dev libgif-dev fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core
   liblitehtml-dev libpoppler-glib-dev libwebkit2gtk-4.1-dev libzbar-dev libqrencode-dev
   libsdl2-dev xvfb xauth time
+  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
 )
 
 missing=()

@@ -369,12 +369,21 @@ Engine& engine() {
 
 }  // namespace
 
-// Fontconfig keeps the values of its patterns as offsets from the pattern rather than as
-// pointers, so the leak checker of sanitizer builds cannot follow them and reports fontconfig's
-// caches (held by the font map) as leaked at exit. This tells it so. The definition is weak: a
-// program with a suppression list of its own replaces it (and should keep this line).
+// The leak checker of sanitizer builds is told about outside libraries whose own allocations it
+// cannot account for at exit. This is the one list of them:
+//  - Fontconfig keeps the values of its patterns as offsets from the pattern rather than as
+//    pointers, so the checker cannot follow them and reports fontconfig's caches (held by the
+//    font map) as leaked.
+//  - Mesa's GL ES driver (the video views draw with it through EGL, Platform/Media) keeps
+//    driver-wide state for the run - the display, its screen, compiled shader and type caches -
+//    which it never frees; only frames inside Mesa's own libraries match.
+// The definition is weak: a program with a suppression list of its own replaces it (and should
+// keep these lines).
 extern "C" __attribute__((weak, visibility("default"))) const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
+  return "leak:libfontconfig.so\n"
+         "leak:libEGL_mesa.so\n"
+         "leak:libglapi.so\n"
+         "leak:swrast_dri.so\n";
 }
 
 namespace detail {

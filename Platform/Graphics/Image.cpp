@@ -458,6 +458,32 @@ Image Image::fromARGB32(int w, int h, const uint32_t* pixels, size_t bytesPerRow
   return ImageAccess::adopt(s, scale);
 }
 
+Image Image::filledARGB32(int w, int h, double scale, const std::function<void(uint32_t*, size_t)>& fill,
+                          Image* recycled) {
+  if (w <= 0 || h <= 0) return {};
+  if (recycled && recycled->impl_ && recycled->impl_.use_count() == 1 && recycled->impl_->frames.empty()) {
+    cairo_surface_t* s = recycled->impl_->surface;
+    if (s && cairo_surface_get_reference_count(s) == 1 && cairo_image_surface_get_width(s) == w &&
+        cairo_image_surface_get_height(s) == h && cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32) {
+      cairo_surface_flush(s);
+      fill(rowOf(s, 0), size_t(cairo_image_surface_get_stride(s)));
+      cairo_surface_mark_dirty(s);
+      auto impl = std::const_pointer_cast<Impl>(std::move(recycled->impl_));
+      impl->scale = scale;
+      impl->stretchable = false;
+      impl->caps = {};
+      recycled->impl_.reset();
+      return Image(std::move(impl));
+    }
+  }
+  cairo_surface_t* s = newImageSurface(w, h);
+  if (!s) return {};
+  cairo_surface_flush(s);
+  fill(rowOf(s, 0), size_t(cairo_image_surface_get_stride(s)));
+  cairo_surface_mark_dirty(s);
+  return ImageAccess::adopt(s, scale);
+}
+
 Image Image::solidColor(Color color, Size size, double scale) {
   if (size.isEmpty() || !(scale > 0)) return {};
   Context ctx(size, scale);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,14 @@ class Image {
   // Copies premultiplied ARGB pixels (rows `bytesPerRow` apart). Null for a non-positive size.
   static Image fromARGB32(int pixelWidth, int pixelHeight, const uint32_t* pixels, size_t bytesPerRow,
                           double scale = 1);
+  // A new image whose premultiplied ARGB pixels `fill` writes in place (rows `bytesPerRow` apart,
+  // top first; the buffer starts cleared unless recycled). When `recycled` is an image of the same
+  // pixel size whose bitmap nothing else holds, its buffer is taken over (and `recycled` becomes
+  // null): frame after frame, a producer of pictures keeps two buffers instead of making one each
+  // time. Null for a non-positive size.
+  static Image filledARGB32(int pixelWidth, int pixelHeight, double scale,
+                            const std::function<void(uint32_t* pixels, size_t bytesPerRow)>& fill,
+                            Image* recycled = nullptr);
   // An image of `size` points at `scale` filled with the colour. Null for an empty size.
   static Image solidColor(Color color, Size size, double scale = 1);
   // An animated image from frames (each shown for its delay in seconds). The frames should share

@@ -28,8 +28,10 @@
 #include "SubInterfacePeerJson.h"
 #include "TradePeers.h"
 #include "JzyGateway.h"
+#include "AvPeer.h"
 #include "ImService.h"
 #include "LivePeer.h"
+#include "LiveWorld.h"
 #include "RoomServer.h"
 #include "WebSocketServer.h"
 #include "WidgetQuoteServer.h"
@@ -52,6 +54,7 @@ constexpr uint16_t kNotificationPort = 18661;
 constexpr uint16_t kNewsPort = 18632;
 constexpr uint16_t kLivePort = 18633;
 constexpr uint16_t kImPort = 18636;
+constexpr uint16_t kAvPort = 18637;
 constexpr uint16_t kTradePort = 18640;  // and the four ports after it
 constexpr uint16_t kJzyPort = 9888;
 // The key of the device log-in's sealed form: AccountAesStableKey of Config/ServerConfig.plist.
@@ -374,6 +377,7 @@ class RichSearchService : public LocalService {
 // with the run's certificate whenever the web server is.
 class LiveService : public LocalService {
  public:
+  LiveService() : world_(std::make_shared<LiveWorld>()), peer_(world_) {}
   std::string name() const override { return "live"; }
   uint16_t defaultPort() const override { return kLivePort; }
   bool start(uint16_t port, LocalPeersContext& context) override {
@@ -384,6 +388,7 @@ class LiveService : public LocalService {
     tls_ = context.tls != nullptr;
     peer_.useTls(context.tls);
     context.livePeer = &peer_;
+    context.liveWorld = world_;
     return peer_.start(port);
   }
   void stop() override { peer_.stop(); }
@@ -394,6 +399,7 @@ class LiveService : public LocalService {
   LivePeer& peer() { return peer_; }
 
  private:
+  std::shared_ptr<LiveWorld> world_;
   LivePeer peer_;
   bool tls_ = false;
 };
@@ -421,6 +427,11 @@ class ImRoomService : public LocalService {
       rooms_ = std::make_unique<RoomServer>(*im_, *world, context.accounts);
       rooms_->setPrice(kPaidRoom, kPaidRoomPrice);
     }
+    // The paid room's picture and sound go only to those its Pay admitted.
+    if (AvPeer* av = context.avPeer) {
+      av->setPaidRoom(kPaidRoom, true);
+      rooms_->setOnAdmitted([av](const std::string& room, const std::string& account) { av->admit(room, account); });
+    }
     return im_->start(port);
   }
   void stop() override {
@@ -437,6 +448,35 @@ class ImRoomService : public LocalService {
  private:
   std::unique_ptr<ImService> im_;
   std::unique_ptr<RoomServer> rooms_;
+// The live rooms' audio/video service (AvPeer) over the same rooms: pictures and sound of the
+// anchors. It carries no token (the live signature only), so it stays plain TCP.
+class AvService : public LocalService {
+ public:
+  AvService() : peer_(std::make_unique<AvPeer>()) {}
+  std::string name() const override { return "av"; }
+  uint16_t defaultPort() const override { return kAvPort; }
+  bool start(uint16_t port, LocalPeersContext& context) override {
+    peer_->stop();
+    peer_ = std::make_unique<AvPeer>(context.liveWorld);
+    // Contexts start only with a live signature of this run's user service.
+    if (context.accounts)
+      if (auto signer = context.accounts->imSigner())
+        peer_->setSignatureCheck([signer](const std::string& identifier, const std::string& signature) {
+          return signer->check(identifier, signature, ImSigner::kAppId) == ImSigner::Check::Valid;
+        });
+    if (!peer_->start(port)) return false;
+    context.avPeer = peer_.get();
+    return true;
+  }
+  void stop() override { peer_->stop(); }
+  uint16_t port() const override { return peer_->port(); }
+  void addSettings(fnd::Value& into, uint16_t port) const override {
+    into.set("LiveAVServer", "127.0.0.1:" + std::to_string(port));
+  }
+  AvPeer& peer() { return *peer_; }
+
+ private:
+  std::unique_ptr<AvPeer> peer_;
 };
 
 // The remote-notification service and the maker's push service behind it: a message sent
@@ -620,6 +660,7 @@ LocalPeers::LocalPeers() {
   services_.push_back(std::make_unique<d::WidgetQuoteService>());
   services_.push_back(std::make_unique<d::RichSearchService>());
   services_.push_back(std::make_unique<d::LiveService>());
+  services_.push_back(std::make_unique<d::AvService>());
   services_.push_back(std::make_unique<d::ImRoomService>());
   services_.push_back(std::make_unique<d::NotifyService>());
   services_.push_back(std::make_unique<d::NewsService>());
@@ -727,6 +768,7 @@ ImService& LocalPeers::im() { return local_peers_detail::serviceOf<local_peers_d
 RoomServer& LocalPeers::roomServer() {
   return local_peers_detail::serviceOf<local_peers_detail::ImRoomService>(services_).rooms();
 }
+AvPeer& LocalPeers::av() { return local_peers_detail::serviceOf<local_peers_detail::AvService>(services_).peer(); }
 
 NotificationServer& LocalPeers::notifications() {
   return local_peers_detail::serviceOf<local_peers_detail::NotifyService>(services_).server();

@@ -32,6 +32,8 @@
 //             HTTPS whenever the web server is
 //   im        the live rooms' group instant messaging (ImService, logins signed by the user
 //             service) with the room server a member of every room's group (RoomServer)
+//   av        the live rooms' audio/video service (AvPeer) over the same LiveWorld: contexts,
+//             rooms, views, the anchors' moving test pattern and tone; plain TCP
 //   notify    the remote-notification service (NotificationServer) and the maker's push service
 //             on the sub-interface channel (PushMessageService: devices, bindings, settings and
 //             the history of pushed messages), which checks sessions with the user service
@@ -76,6 +78,8 @@ class RichSearchPeer;
 class LivePeer;
 class ImService;
 class RoomServer;
+class LiveWorld;
+class AvPeer;
 class SubInterfacePeerJson;
 class NotificationServer;
 class PushMessageService;
@@ -114,6 +118,10 @@ struct LocalPeersContext {
   LocalWebSite* webSite = nullptr;
   SubInterfacePeerJson* jsonInterfaces = nullptr;
   LivePeer* livePeer = nullptr;
+  // The rooms and anchors of the live services, once the live service started.
+  std::shared_ptr<LiveWorld> liveWorld;
+  // The audio/video service, once started (a room server admits paying viewers through it).
+  AvPeer* avPeer = nullptr;
 };
 
 class LocalService {
@@ -186,6 +194,7 @@ class LocalPeers {
   LivePeer& live();
   ImService& im();
   RoomServer& roomServer();
+  AvPeer& av();
   NotificationServer& notifications();
   PushMessageService& pushMessages();
   NewsRun& news();

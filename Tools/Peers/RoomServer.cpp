@@ -71,6 +71,11 @@ bool RoomServer::admitted(const std::string& room, const std::string& account) c
   return !prices_.count(room) || admitted_.count({room, account});
 }
 
+void RoomServer::setOnAdmitted(std::function<void(const std::string& room, const std::string& account)> hook) {
+  std::lock_guard lock(mutex_);
+  onAdmitted_ = std::move(hook);
+}
+
 double RoomServer::balance(const std::string& account) const {
   return accounts_ && !account.empty() && account[0] != '$' ? accounts_->coins(account) : 0.0;
 }
@@ -145,6 +150,7 @@ std::optional<RoomServer::Answer> RoomServer::answer(const Request& r) {
       if (spent) {
         it->second.paid = true;
         admitted_.insert({r.room, r.account});
+        if (onAdmitted_) onAdmitted_(r.room, r.account);
       } else {
         a.err = kCodeTooFewCoins;
       }

@@ -80,6 +80,8 @@ class RoomServer {
   void setLoginAnswer(const std::string& room, const std::string& account, std::optional<LoginAnswer> answer);
   void setAnswer(const std::string& service, Answerer answerer);
   bool admitted(const std::string& room, const std::string& account) const;
+  // Told of every account a Pay admits to its room (the audio/video service lets it see and hear).
+  void setOnAdmitted(std::function<void(const std::string& room, const std::string& account)> hook);
 
   void push(const std::string& room, const std::string& type, const fnd::Value& data, const std::string& onlyTo = "");
   void kick(const std::string& room, const std::string& account, const std::string& reason);
@@ -111,6 +113,7 @@ class RoomServer {
   std::map<std::string, Answerer> answerers_;
   std::map<std::string, Order> orders_;
   std::set<std::pair<std::string, std::string>> admitted_;
+  std::function<void(const std::string& room, const std::string& account)> onAdmitted_;
   std::map<std::pair<std::string, std::string>, std::string> statuses_;
   std::map<std::string, int64_t> likes_;
   std::vector<Request> requests_;

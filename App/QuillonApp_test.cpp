@@ -57,6 +57,7 @@
 #include "UIKit/AlertView.h"
 #include "UIKit/Application.h"
 #include "UIKit/EventDispatch.h"
+#include "UIKit/Register.h"
 #include "UIKit/Render.h"
 #include "UIKit/Screen.h"
 #include "UIKit/UITest.h"
@@ -107,6 +108,9 @@ enum class Theme : uint64_t { Dark = 0, Light = 1 };
 class QuillonWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The classes the program registers as it starts (main.cpp): the UIKit classes, so that a
+    // query for a base class ("ScrollView") finds its subclasses, as in the program.
+    ui::registerUIKitClasses();
     yrk::registerMarketReplyClasses();
     fnd::Reachability::resetForTesting();
     ui::WindowRegistry::shared().reset();

@@ -123,8 +123,10 @@ bool QuillonTourWalker::openLeftMenu() {
   if (!side || !window) return false;
   // A drag from the left edge, as a finger opens it.
   driver().dragFrom(*window, {4, 300}, 250, 0, 400);
-  pass(1);
-  // Its first opening brings a one-time guide over the window; a tap ends it.
+  // The menu slides the rest of the way once the finger lifts.
+  settle();
+  // Its first opening brings a one-time guide over the window (at the end of the slide); a tap
+  // ends it.
   if (auto guide = ui::test::find(ui::test::Query::withTag(yrk::YRKIntroduceWindow::kOverlayTag))) {
     driver().tap(*guide);
     settle();

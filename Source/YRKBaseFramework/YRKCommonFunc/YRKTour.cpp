@@ -59,15 +59,19 @@ bool YRKTourWalker::settle(double seconds) {
 
 namespace yrk_tour_detail {
 
-// True when a finger on the middle of the view's visible part lands on it, on a view inside it or
-// on one around it (a label in its button), not on something laid over it.
+// True when a finger on the middle of the view's visible part lands on it, on a view inside it, on
+// one around it (a label in its button) or, for a view that takes no touches itself, on a view
+// beside it that takes them for it (a tab's title under the tab's button, a post's text under the
+// post's button); not on something laid over it from elsewhere (a message over the bar).
 bool reachable(ui::View& view) {
   auto window = view.window();
   if (!window) return false;
   const gfx::Rect shown = ui::test::visibleRectInWindow(view);
   if (shown.isEmpty()) return false;
   auto hit = window->hitTest(shown.center());
-  return hit && (hit.get() == &view || hit->isDescendantOf(&view) || view.isDescendantOf(hit.get()));
+  if (!hit) return false;
+  if (hit.get() == &view || hit->isDescendantOf(&view) || view.isDescendantOf(hit.get())) return true;
+  return !view.isUserInteractionEnabled() && view.superview() && hit->superview() == view.superview();
 }
 
 }  // namespace yrk_tour_detail

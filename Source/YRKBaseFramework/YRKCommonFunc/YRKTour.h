@@ -56,6 +56,9 @@ class YRKTourWalker {
   // endless one, a spinning wheel, does not count) and no shown list glides, for at most
   // `seconds`; answers whether it came to rest.
   bool settle(double seconds = 3);
+  // How long a list flicked by a drag glides at most before it rests (seconds): the bound to give
+  // settle after a drag (a tap on a list that still glides only stops it).
+  static constexpr double kGlide = 5;
   // Taps the first shown view whose text is `text` (front-most window first), after waiting up
   // to `seconds` for it to show.
   bool tapText(const std::string& text, double seconds = 5);

@@ -179,6 +179,11 @@ bool YRKPublicMsgManager::canShowMsgView() {
   return isNeedShow_;
 }
 
+bool YRKPublicMsgManager::hasMessageWaiting() const {
+  if (!isNeedShow_ || isExist_ || publicTitle_.empty() || !services().tipSwitch()) return false;
+  return !lastDate_ || fnd::Date::now().timeIntervalSince1970() - *lastDate_ <= kShowTime;
+}
+
 void YRKPublicMsgManager::showPublicMsgView() {
   if (!canShowMsgView()) return;
   const bool animated = !lastDate_;

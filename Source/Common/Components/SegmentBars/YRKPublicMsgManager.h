@@ -81,6 +81,10 @@ class YRKPublicMsgManager : public fnd::Object {
   // A message taken from the answer (pushed false) or a push.
   void takeMessage(const MRDPackageData2996& message, bool pushed);
   bool canShowMsgView();
+  // A message waits to be seen: its tip bar shows at the next showPublicMsgView on a root page
+  // with the message entry (the tip switch on, no bar shown, the message not past its show time).
+  // Changes nothing.
+  bool hasMessageWaiting() const;
   void showPublicMsgView();
   // Takes the bar off the view of `nav` (default: the current navigation controller).
   void closePublicMessageView(ui::NavigationController* nav = nullptr);

@@ -105,6 +105,7 @@ TEST_F(PublicMessageTest, MessagesKeepTheirCheckValueAndListAddress) {
       << "the list address survives a restart";
   // With the switch off no bar shows, but the list entry opens the stored list.
   rootPage();
+  EXPECT_FALSE(manager->hasMessageWaiting());
   EXPECT_FALSE(manager->isExist());
   manager->handlePublicListTap();
   EXPECT_EQ(opened, std::vector<std::string>{"https://n/l3"});
@@ -131,6 +132,13 @@ TEST_F(PublicMessageTest, TheTipBarShowsOnARootPageAndATapOpensTheMessage) {
   driver.runUntilIdle();
   manager->takeMessage(*message(11, 1, "第三条", "", ""), true);
   EXPECT_FALSE(nav->view()->viewWithTag(YRKPublicMsgManager::kTipTag));
+  EXPECT_TRUE(manager->hasMessageWaiting());
+  // Back on the root page it shows, and waits no more.
+  nav->popToRootViewController(false);
+  driver.runUntilIdle();
+  manager->showPublicMsgView();
+  EXPECT_TRUE(nav->view()->viewWithTag(YRKPublicMsgManager::kTipTag));
+  EXPECT_FALSE(manager->hasMessageWaiting());
 }
 
 }  // namespace YRKPublicMsgManager_test

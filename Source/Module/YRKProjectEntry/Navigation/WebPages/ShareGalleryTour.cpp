@@ -18,7 +18,7 @@ void registerShareGalleryTourSteps(YRKTour& tour) {
               if (auto page = walker.page(); page && page->isViewLoaded())
                 if (auto list = ui::test::find(*page->view(), ui::test::Query::ofClass("TableView")))
                   walker.driver().swipe(*list, ui::test::Driver::Direction::Up, 300);
-              walker.pass(1);
+              walker.settle(YRKTourWalker::kGlide);
               if (!walker.tapText("关于")) return false;
               walker.driver().runUntilIdle();
               auto version = ui::test::find(ui::test::Query::withIdentifier("AboutVersion"));

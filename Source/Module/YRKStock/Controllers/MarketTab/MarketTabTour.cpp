@@ -71,7 +71,8 @@ void pullMarketListToTop(YRKTourWalker& walker) {
     if (!list || list->contentOffset().y <= 0.5) return;
     // Far enough to be a drag, not a tap; no further past the top than a pull that refreshes.
     walker.driver().drag(*list, 0, std::clamp(list->contentOffset().y, 40.0, 400.0), 200);
-    walker.pass(2);
+    // The list glides on after the finger lifts.
+    walker.settle(YRKTourWalker::kGlide);
   }
 }
 
@@ -99,7 +100,7 @@ ui::ViewPtr scrollTo(YRKTourWalker& walker, const std::function<ui::ViewPtr()>& 
     if (!list) return nullptr;
     walker.driver().drag(*list, 0, -250, 600);
     // The list comes to rest before a tap (a tap on a moving list only stops it).
-    walker.pass(2);
+    walker.settle(YRKTourWalker::kGlide);
   }
   return nullptr;
 }

@@ -55,15 +55,17 @@ std::shared_ptr<NewsViewController> shownNews(YRKTourWalker& walker) {
   return std::dynamic_pointer_cast<NewsViewController>(walker.page());
 }
 
+bool tipShows() {
+  auto window = YRKProjectContext::sharedInstance().appWindow();
+  return window && window->viewWithTag(YRKPublicMsgManager::kTipTag);
+}
+
 // A person waits for the public message's tip over the navigation bar to go (it shows for a few
-// seconds) before tapping the tabs or the menu under it.
+// seconds) before tapping the tabs or the menu under it. The news tab shows a message waiting to
+// be seen a moment after it appears: when one waits, its tip comes first.
 void waitForClearBar(YRKTourWalker& walker) {
-  walker.waitUntil(
-      [] {
-        auto window = YRKProjectContext::sharedInstance().appWindow();
-        return !window || !window->viewWithTag(YRKPublicMsgManager::kTipTag);
-      },
-      10);
+  walker.waitUntil([] { return tipShows() || !YRKPublicMsgManager::sharedInstance().hasMessageWaiting(); }, 2);
+  walker.waitUntil([] { return !tipShows(); }, 10);
 }
 
 // The news tab on the column titled `title` (swiping the columns as a finger does when its tab
@@ -72,12 +74,15 @@ bool openColumn(YRKTourWalker& walker, const std::string& title) {
   if (!walker.tapRootTab("资讯")) return false;
   auto news = shownNews(walker);
   if (!news || !walker.waitUntil([&] { return news->segmentControl() && news->pageBrowseView(); })) return false;
-  walker.pass(1.5);
   waitForClearBar(walker);
+  // The column's tab, once the served menu names it.
   int64_t target = -1;
-  const auto menu = NewsDataRequest::sharedInstance().menuDataList();
-  for (size_t i = 0; i < menu.size(); ++i)
-    if (news->navigationNameByIndex(static_cast<int64_t>(i)) == title) target = static_cast<int64_t>(i);
+  walker.waitUntil([&] {
+    const auto menu = NewsDataRequest::sharedInstance().menuDataList();
+    for (size_t i = 0; i < menu.size(); ++i)
+      if (news->navigationNameByIndex(static_cast<int64_t>(i)) == title) target = static_cast<int64_t>(i);
+    return target >= 0 && static_cast<size_t>(target) < news->segmentControl()->segmentViews().size();
+  });
   if (target < 0) return false;
   for (int step = 0; step < 12; ++step) {
     if (news->newsNavigationindex() == target) return true;
@@ -90,11 +95,13 @@ bool openColumn(YRKTourWalker& walker, const std::string& title) {
     // under the box's edge); one further out is dragged into sight first.
     if (!shown.isEmpty() && shown.width() >= item.bounds().width() / 2 + 1) {
       walker.driver().tap(item);
+      // The columns slide over to it.
+      walker.waitUntil([&] { return news->newsNavigationindex() == target; }, 2);
     } else {
       // Its tab is out of sight: the tabs dragged towards it, as a finger does.
       walker.driver().drag(*tabs, item.frame().x() > tabs->contentOffset().x ? -120 : 120, 0, 300);
     }
-    walker.pass(1);
+    walker.settle(YRKTourWalker::kGlide);
   }
   return news->newsNavigationindex() == target;
 }
@@ -139,14 +146,17 @@ bool openMenuEntry(YRKTourWalker& walker, int index) {
   if (!walker.tapRootTab("资讯")) return false;
   auto news = shownNews(walker);
   if (!news) return false;
-  walker.pass(1.5);
   waitForClearBar(walker);
   const auto items = YRKStockBaseViewController_CustomNavigationItem::rightBarButtonItems(*news);
   if (items.empty() || !items[0]->customView() || !walker.tapView(*items[0]->customView())) return false;
-  walker.pass(0.5);
-  auto window = YRKProjectContext::sharedInstance().appWindow();
-  auto menu = window ? window->viewWithTag(CMPopView::kContainerTag) : nullptr;
+  ui::ViewPtr menu;
+  walker.waitUntil([&] {
+    auto window = YRKProjectContext::sharedInstance().appWindow();
+    return bool(menu = window ? window->viewWithTag(CMPopView::kContainerTag) : nullptr);
+  }, 2);
   if (!menu) return false;
+  // It folds out before a finger picks an entry.
+  walker.settle();
   for (const auto& button : ui::test::findAll(*menu, ui::test::Query::ofClass("Button")))
     if (button->tag() == index) return walker.tapView(*button);
   return false;
@@ -162,7 +172,7 @@ bool openArticle(YRKTourWalker& walker) {
   // From the column's top, whatever an earlier step scrolled to.
   if (auto column = shownColumn(walker); column && column->tableview()) {
     column->tableview()->setContentOffset({0, 0});
-    walker.pass(0.3);
+    walker.settle();
   }
   // A row whose news is an article (others open web pages): known by its title.
   const auto isArticleRow = [&](const ui::ViewPtr& row) {
@@ -225,8 +235,9 @@ bool tapArticleLink(YRKTourWalker& walker, const std::function<bool(const std::s
       const double maxOffset = std::max(0.0, scroll->contentSize().height - web->bounds().height());
       const double offset = std::clamp(y - visible / 2, 0.0, maxOffset);
       scroll->setContentOffset({0, offset});
-      walker.pass(0.2);
-      return walker.driver().tapAt(*web, {x, y - offset}) && (walker.pass(1), true);
+      walker.settle();
+      // What the link opens comes in (a push, the picture viewer growing).
+      return walker.driver().tapAt(*web, {x, y - offset}) && (walker.settle(), true);
     }
   }
   return false;
@@ -245,7 +256,7 @@ bool openTopic(YRKTourWalker& walker) {
   auto table = column ? column->tableview() : nullptr;
   if (row < 0 || !table) return false;
   table->scrollToRowAtIndexPath({1, row}, ui::TableViewScrollPosition::Middle, true);
-  walker.pass(0.6);
+  walker.settle();
   auto cell = table->cellForRowAtIndexPath({1, row});
   return cell && walker.tapView(*cell);
 }
@@ -383,10 +394,11 @@ void registerNewsTourSteps(YRKTour& tour) {
               auto article = d::shownArticle(walker);
               const auto items = YRKStockBaseViewController_CustomNavigationItem::rightBarButtonItems(*article);
               if (items.empty() || !items.back()->customView() || !walker.tapView(*items.back()->customView())) return false;
-              walker.pass(0.5);
+              // The panel slides up.
+              walker.settle();
               auto panel = article->fontSettingView();
               if (!panel || !walker.tapTextIn(*panel, "特大")) return false;
-              walker.pass(0.5);
+              walker.settle();
               return true;
             },
             [](YRKTourWalker& walker) -> std::string {

@@ -56,7 +56,7 @@ void registerStockSearchTourSteps(YRKTour& tour) {
               auto others = walker.find("OtherStockListView");
               for (int i = 0; others && i < 6 && !d::shownText("全部基金"); ++i) {
                 walker.driver().drag(*others, 0, -250);
-                walker.pass(1);
+                walker.settle(YRKTourWalker::kGlide);
               }
               if (!walker.tapText("全部基金") ||
                   !walker.waitUntil([&] { return pageIs("YRKStockOpenFundListViewController"); }, 5))

@@ -163,7 +163,8 @@ void registerStockTopicTourSteps(YRKTour& tour) {
               auto page = d::shown<YRKExtendContentViewController>(walker);
               walker.waitUntil([&] { return page->tableView()->numberOfRowsInSection(0) > 3; });
               walker.driver().drag(*page->tableView(), 0, -200);
-              walker.pass(1);
+              // The list glides on and the comment bar slides away.
+              walker.settle(YRKTourWalker::kGlide);
               return true;
             },
             [](YRKTourWalker& walker) -> std::string {

@@ -5,6 +5,7 @@
 #include "Foundation/ClassRegistry.h"
 #include "UIKit/TableView.h"
 #include "WTCollectionPlanEntrustController.h"
+#include "WTOTCEntrustController.h"
 #include "YRKPageJumpStandIns.h"
 #include "YRKPageRegistration.h"
 
@@ -100,6 +101,7 @@ void registerCollectionPlanPages(fnd::ClassRegistry& registry) {
   registerPageClass<OTCMenu, WTSubMenuController>(registry);
   registerPageClass<WTCollectionPlanEntrustBaseController, WTViewBaseController>(registry);
   registerPageClass<WTCollectionPlanEntrustController, WTCollectionPlanEntrustBaseController>(registry);
+  registerOTCPages(registry);
   registerPageClass<CollectionPlanTransfer, WTViewBaseController>(registry);
   registerPageClass<WTCollectionPlanAssetQueryController, WTViewBaseController>(registry);
   // The pages of the next fund share, until they land.
@@ -110,7 +112,6 @@ void registerCollectionPlanPages(fnd::ClassRegistry& registry) {
   registerPageJumpStandIn(registry, "WTOTCListController", "券商理财", "理财产品与当日委托将在此列出");
   registerPageJumpStandIn(registry, "WTOTCListDateController", "券商理财查询", "理财产品历史委托与成交将在此查询");
   registerPageJumpStandIn(registry, "WTOTCAssetQueryController", "资金份额", "理财产品资金与份额将在此查询");
-  registerPageJumpStandIn(registry, "FundOpenForm", "基金开户", "基金账户开户申请将在此填写");
 }
 
 }  // namespace yrk

@@ -148,6 +148,16 @@ bool TradeGatewayCollectionPlans::answers(int function, const Fields& params) co
     case 12692:
     case 12694:
     case 12696:
+    case 12698:
+    case 12700:
+    case 12702:
+    case 12704:
+    case 12706:
+    case 12708:
+    case 12852:
+    case 12860:
+    case 12862:
+    case 12864:
     case 12382:
     case 12384:
     case 12386:
@@ -172,6 +182,10 @@ void TradeGatewayCollectionPlans::addColumnTitles(TradeGatewayModel& model) {
   model.columnTitles.emplace("12697", std::vector<std::pair<std::string, std::string>>{
                                           {"2363", "产品名称"}, {"6002", "产品代码"}, {"1110", "持有份额"},
                                           {"1094", "产品净值"}, {"1065", "当前市值"}, {"1062", "成本价"}});
+  for (const char* key : {"12699", "12703", "12705", "12707", "12709", "12861", "12863", "12865"})
+    model.columnTitles.emplace(key, std::vector<std::pair<std::string, std::string>>{
+                                        {"2363", "产品名称"}, {"6002", "产品代码"}, {"1026", "业务类别"},
+                                        {"1040", "委托数量"}, {"1043", "委托状态"}, {"1042", "合同号"}});
   model.columnTitles.emplace("12855", std::vector<std::pair<std::string, std::string>>{
                                           {"2363", "产品名称"}, {"6002", "产品代码"}, {"1110", "持有份额"},
                                           {"1094", "产品净值"}, {"1065", "当前市值"}, {"1062", "成本价"}});
@@ -305,8 +319,53 @@ Fields TradeGatewayCollectionPlans::answer(int function, const Fields& fields, c
         else it->shares += shares;
       }
       order.entrustNumber = nextEntrust();
+      order.back = "WD" + order.entrustNumber;
       orders_.push_back(order);
       return tgcp::one(function, {{"1042", order.entrustNumber}});
+    }
+    case 12698:
+    case 12702:
+    case 12704:
+    case 12706:
+    case 12708:
+    case 12860:
+    case 12862:
+    case 12864: {
+      const bool otcList = function < 12800;
+      const bool cancellableOnly = function == 12698;
+      const bool dealsOnly = function == 12704 || function == 12708 || function == 12864;
+      std::vector<Fields> all;
+      for (auto it = orders_.rbegin(); it != orders_.rend(); ++it) {
+        const PlanOrder& o = *it;
+        const PlanProduct* p = product(o.code);
+        if (o.account != account.account || o.entrustNumber.empty() || !p || p->otc != otcList) continue;
+        if ((cancellableOnly || dealsOnly) && o.cancelled) continue;
+        all.push_back({{"6002", o.code}, {"2363", p->name}, {"1026", o.kind}, {"1040", o.amount},
+                       {"1042", o.entrustNumber}, {"1800", o.back}, {"1043", o.cancelled ? "已撤单" : "已报"}});
+      }
+      return tgcp::page(all, param("1206"), param("1277"), function);
+    }
+    case 12700:
+    case 12852: {
+      for (PlanOrder& o : orders_) {
+        const PlanProduct* p = product(o.code);
+        if (o.account != account.account || o.back.empty() || o.back != param("1800") || !p || p->otc != (function == 12700))
+          continue;
+        if (o.cancelled) break;
+        o.cancelled = true;
+        const int64_t amount = tgcp::hundredths(o.amount).value_or(0);
+        const bool redeem = o.kind == "102" || o.kind == "3";
+        auto held = std::find_if(desk.holdings.begin(), desk.holdings.end(), [&](const PlanHolding& h) { return h.code == o.code; });
+        if (redeem) {
+          if (held != desk.holdings.end()) held->shares += amount;
+        } else {
+          desk.availableCents += amount;
+          if (held != desk.holdings.end() && p->otc)
+            held->shares = std::max<int64_t>(0, held->shares - amount * 10000 / std::max<int64_t>(tgcp::netUnits(p->netValue), 1));
+        }
+        return tgcp::one(function, {{"1042", o.entrustNumber}, {"1208", "撤单请求已提交"}});
+      }
+      return refusalFields(function, "-70", "该委托不能撤单");
     }
     case 12696: {
       std::vector<Fields> all;
@@ -381,6 +440,7 @@ Fields TradeGatewayCollectionPlans::answer(int function, const Fields& fields, c
         desk.availableCents -= *amount;
       }
       order.entrustNumber = nextEntrust();
+      order.back = "WD" + order.entrustNumber;
       orders_.push_back(order);
       return tgcp::one(function, {{"1042", order.entrustNumber}});
     }

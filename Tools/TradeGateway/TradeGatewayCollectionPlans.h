@@ -42,6 +42,11 @@
 //   6002 the product, 1040 (and 1041) the amount; signing and risk levels as 12850; 1042.
 // - 12696 the account's holdings of OTC products, paged: 6002, 2363, 1094, 1110, 1065, 1062, 6003.
 // - 11918 opening at a company of the desk (1115): the account holds a fund account there.
+// - Order lists of the account's placed orders, newest first (6002, 2363, 1026, 1040, 1042, 1800,
+//   1043 state): OTC 12698 the cancellable ones, 12702 / 12706 all, 12704 / 12708 the deals (not
+//   cancelled); collection plans 12860 / 12862 all, 12864 the deals. The desk keeps no dates: the
+//   dated lists hold every order. 12700 (OTC, request type under 3215) and 12852 (collection
+//   plans) cancel the order of 1800 once, giving money or shares back.
 // Every refusal carries 21008 / 21009 as the other functions do.
 //
 // demo(): four products of two companies (README, "Trade"); the demonstration accounts hold a
@@ -82,6 +87,8 @@ struct PlanHolding {
 
 struct PlanOrder {
   std::string account, kind, code, company, amount, riskLevel, callback, entrustNumber;
+  std::string back;        // a placed order's withdrawal key (1800 of the order lists)
+  bool cancelled = false;
 };
 
 struct PlanConversion {

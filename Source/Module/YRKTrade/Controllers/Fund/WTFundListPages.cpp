@@ -86,6 +86,12 @@ fnd::Value WTFundListPages::cancellationOf(const fnd::Value& record) {
   return YRKTradeDataInterface::makeRequestFundWithdrawal(field("1090"), "", field("1042"), field("1038"), field("1800"));
 }
 
+const TypedListFamily& TypedListFamily::funds() {
+  static const TypedListFamily f{WTFundListPages::kindOf, WTFundListPages::requestOf, 1201,
+                                 WTFundListPages::cancellationOf, 30};
+  return f;
+}
+
 // ---- WTFundListController ----
 
 WTFundListController::~WTFundListController() {
@@ -105,7 +111,7 @@ void WTFundListController::applyJumpArguments(const fnd::Value& arguments) {
 
 void WTFundListController::loadUIData() {
   WTViewBaseController::loadUIData();
-  if (auto kind = WTFundListPages::kindOf(listType_); kind && !kind->dated) {
+  if (auto kind = family().kindOf(listType_); kind && !kind->dated) {
     setTitle(kind->title);
     headerKey_ = kind->headerKey;
   }
@@ -116,9 +122,9 @@ void WTFundListController::loadUIData() {
 }
 
 fnd::Value WTFundListController::getRequestParam(int32_t position, int32_t count) const {
-  auto kind = WTFundListPages::kindOf(listType_);
+  auto kind = family().kindOf(listType_);
   if (!kind || kind->dated) return fnd::Value();
-  return WTFundListPages::requestOf(listType_, position, count, wflp::digits(WTDataHelper::getDateSinceToday(0)), "", "");
+  return family().requestOf(listType_, position, count, wflp::digits(WTDataHelper::getDateSinceToday(0)), "", "");
 }
 
 void WTFundListController::requestPageDataNum(int32_t position, int32_t count) { wflp::requestPage(*this, position, count); }
@@ -134,7 +140,7 @@ std::shared_ptr<ui::AlertView> WTFundListController::show(const std::string& tit
 
 void WTFundListController::gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t) {
   const std::string text = grid.getShowMessage();
-  if (listType_ == 1201) {
+  if (listType_ == family().cancellableType) {
     if (detailAlert_) detailAlert_->setDelegate(nullptr);
     detailAlert_ = show("详细信息", text, kDetailTag, "取消", {"撤单"});
   } else {
@@ -158,7 +164,7 @@ void WTFundListController::processStockWithdrawals() {
   if (row < 0 || static_cast<size_t>(row) >= records.count()) return;
   std::weak_ptr<WTFundListController> weak = sharedAs<WTFundListController>();
   fundModel_->requests().sendFor<TRDSimplyResult>(
-      *this, WTFundListPages::cancellationOf(records[static_cast<size_t>(row)]), TradeProgress::Shown,
+      *this, family().cancellationOf(records[static_cast<size_t>(row)]), TradeProgress::Shown,
       [weak](const std::shared_ptr<TRDSimplyResult>& result) {
         auto page = weak.lock();
         const std::string message = result->resultMessage().value_or("");
@@ -186,7 +192,8 @@ void WTFundListDateController::applyJumpArguments(const fnd::Value& arguments) {
 
 void WTFundListDateController::loadUIData() {
   WTDateBaseController::loadUIData();
-  if (auto kind = WTFundListPages::kindOf(listType()); kind && kind->dated) {
+  if (family().beginDaysBack != 30) setBeginDate(WTDataHelper::getDateSinceToday(-family().beginDaysBack));
+  if (auto kind = family().kindOf(listType()); kind && kind->dated) {
     setTitle(kind->title);
     headerKey_ = kind->headerKey;
   }
@@ -204,9 +211,9 @@ void WTFundListDateController::queryData() {
 }
 
 fnd::Value WTFundListDateController::getRequestParam(int32_t position, int32_t count) const {
-  auto kind = WTFundListPages::kindOf(listType());
+  auto kind = family().kindOf(listType());
   if (!kind || !kind->dated) return fnd::Value();
-  return WTFundListPages::requestOf(listType(), position, count, "", getBeginDate(), getEndDate());
+  return family().requestOf(listType(), position, count, "", getBeginDate(), getEndDate());
 }
 
 void WTFundListDateController::requestPageDataNum(int32_t position, int32_t count) {

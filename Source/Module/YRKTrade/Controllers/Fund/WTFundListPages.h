@@ -17,6 +17,8 @@
 // "提示信息" and closing it asks for the first page again. A cancellation whose answer was lost
 // says the outcome is unknown.
 //
+// The same two pages serve the OTC and collection-plan lists (TypedListFamily; ProductListPages.h).
+//
 // FundCompanyTable ("基金公司"): the fund companies (11924, the first 100) on every appearance, a
 // row per company name (1089); a tap stores the company's record as fundCompanyInfo and opens
 // FundOpenForm.
@@ -56,6 +58,18 @@ fnd::Value requestOf(int32_t listType, int32_t position, int32_t count, const st
 fnd::Value cancellationOf(const fnd::Value& record);
 }  // namespace WTFundListPages
 
+// A family of typed lists the two list pages serve: titles, header keys and requests by list
+// type, the type whose rows can be cancelled, and how many days back the date page begins.
+struct TypedListFamily {
+  std::optional<WTFundListPages::ListKind> (*kindOf)(int32_t listType);
+  fnd::Value (*requestOf)(int32_t listType, int32_t position, int32_t count, const std::string& today,
+                          const std::string& beginDate, const std::string& endDate);
+  int32_t cancellableType;
+  fnd::Value (*cancellationOf)(const fnd::Value& record);
+  int32_t beginDaysBack;
+  static const TypedListFamily& funds();
+};
+
 class WTFundListController : public WTViewBaseController,
                              public WTGridViewDelegate,
                              public ui::AlertViewDelegate,
@@ -81,6 +95,10 @@ class WTFundListController : public WTViewBaseController,
   const std::string& headerKey() const { return headerKey_; }
   const std::shared_ptr<WTGridView>& stockGridView() const { return stockGridView_; }
   const TradeFundModel& fundModel() const { return *fundModel_; }
+
+ protected:
+  // The lists of the page (the OTC and collection-plan list pages give theirs).
+  virtual const TypedListFamily& family() const { return TypedListFamily::funds(); }
 
  private:
   std::shared_ptr<ui::AlertView> show(const std::string& title, const std::string& message, int64_t tag,
@@ -110,6 +128,9 @@ class WTFundListDateController : public WTDateBaseController,
   const std::string& headerKey() const { return headerKey_; }
   const std::shared_ptr<WTGridView>& stockGridView() const { return stockGridView_; }
   const TradeFundModel& fundModel() const { return *fundModel_; }
+
+ protected:
+  virtual const TypedListFamily& family() const { return TypedListFamily::funds(); }
 
  private:
   std::shared_ptr<WTGridView> stockGridView_;

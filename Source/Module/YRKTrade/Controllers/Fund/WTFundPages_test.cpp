@@ -783,6 +783,25 @@ TEST_F(FundPagesTest, GoldensOfTheOpenFundPages) {
     shell->nav->popViewController(false);
     driver.runUntilIdle();
 
+    auto dividend = open<FundDividend>("FundDividend");
+    type(*dividend->codeField(), "000100");
+    ASSERT_TRUE(until([&] { return !dividend->nameField()->text().empty(); }));
+    check("FundDividend_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+
+    auto shares = open<WTFundListController>("WTFundListController", fnd::Value::dictionary({{"listType", int64_t(1204)}}));
+    ASSERT_TRUE(until([&] { return shares->stockGridView()->responseData().count() == 2; }));
+    check("FundShareList_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+
+    auto companies = open<FundCompanyTable>("FundCompanyTable");
+    ASSERT_TRUE(until([&] { return companies->menuData().size() == 100u; }));
+    check("FundCompanyList_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+
     auto transfer = open<FundTransfer>("FundTransfer");
     type(*transfer->outCodeField(), "000100");
     type(*transfer->inCodeField(), "000300");

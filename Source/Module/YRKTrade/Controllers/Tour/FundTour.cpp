@@ -124,7 +124,7 @@ std::string alertShows(YRKTourWalker& walker, const std::string& title, const ch
 void registerFundTourSteps(YRKTour& tour) {
   namespace d = fund_tour_detail;
   tour.add({"trade-fund-menu", 770, d::openFundMenu, [](YRKTourWalker& walker) -> std::string {
-              if (!walker.driver().findText("基金转换")) return "the fund menu lists no conversion";
+              if (!walker.driver().findText("开放式基金")) return "the fund menu lists no open funds";
               return d::ttd::showsThenForgets(walker, "FundationMenu");
             }});
   tour.add({"trade-fund-subscription", 771,
@@ -193,7 +193,11 @@ void registerFundTourSteps(YRKTour& tour) {
   tour.add({"trade-fund-cancel", 778,
             [](YRKTourWalker& walker) {
               if (!d::placeInitialOffer(walker, "000600", "1500")) return false;
-              auto page = d::openFromFundMenu<WTFundListController>(walker, "基金撤单");
+              // Back on the open-fund menu: its "基金撤单".
+              if (!std::dynamic_pointer_cast<OpenFundationMenu>(walker.page()) || !walker.tapText("基金撤单") ||
+                  !walker.waitUntil([&] { return std::dynamic_pointer_cast<WTFundListController>(walker.page()) != nullptr; }, 5))
+                return false;
+              auto page = std::dynamic_pointer_cast<WTFundListController>(walker.page());
               if (!page || !walker.waitUntil([&] { return page->stockGridView()->responseData().count() > 0; }, 20)) return false;
               walker.settle();
               page->stockGridView()->setSelectedRow(0);

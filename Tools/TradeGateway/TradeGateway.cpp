@@ -86,6 +86,7 @@ struct TradeGateway::Connection {
   std::optional<int32_t> expectedInner;
   int32_t cookie = 0;
   std::vector<Bytes> held;
+  bool holdAnswer = false;  // the answer being made is kept for releaseHeldAnswers
   // The login of this session, as the gateway saw and answered it.
   bool loggedIn = false;
   uint64_t sessionEpoch = 0;  // the gateway's session epoch when the login was answered
@@ -174,6 +175,18 @@ void TradeGateway::setCloseOnNextRequest(bool close) { closeOnNext_.store(close)
 void TradeGateway::setCloseAfterTaking(int function) { closeAfterTaking_.store(function); }
 void TradeGateway::setSplitWrites(size_t pieceSize) { splitSize_.store(pieceSize); }
 void TradeGateway::setJoinWrites(size_t count) { joinCount_.store(count); }
+
+void TradeGateway::setHoldAnswersOf(int function) { holdFunction_.store(function); }
+
+void TradeGateway::releaseHeldAnswers() {
+  std::vector<std::pair<int, std::vector<Bytes>>> held;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    held.swap(heldAnswers_);
+  }
+  for (auto& [fd, packets] : held)
+    for (const Bytes& p : packets) sendAll(fd, p);
+}
 void TradeGateway::setCompressReplies(bool compress) { compress_.store(compress); }
 void TradeGateway::closeConnections() {
   listener_.closeConnections();
@@ -294,6 +307,12 @@ void TradeGateway::serve(int fd, bool analysis) {
       if (c.cutBeforeAnswer) {
         ::shutdown(fd, SHUT_RDWR);
         return;
+      }
+      if (c.holdAnswer && !out.empty()) {
+        c.holdAnswer = false;
+        std::lock_guard<std::mutex> lock(mutex_);
+        heldAnswers_.push_back({fd, std::move(out)});
+        continue;
       }
       if (!stopAnswering_.load() && !out.empty()) write(c, std::move(out));
     }
@@ -601,6 +620,7 @@ void TradeGateway::handleCommon(Connection& c, const Packet& packet, std::vector
   record(function);
   int armed = function;
   if (function != 0 && closeAfterTaking_.compare_exchange_strong(armed, 0)) c.cutBeforeAnswer = true;
+  c.holdAnswer = function != 0 && holdFunction_.load() == function;
   Fields reply;
   if (c.analysis) {
     // The account-analysis functions are not modelled: every one gets a small list of texts that
@@ -759,9 +779,9 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
     if (!account) return refusalFields(function, "-300", "请先登录");
     return book_.answer(function, fields, *account);
   }
-  // 11926 (a fund company's accounts) is the collection-plan desk's for its own companies.
-  if (TradeGatewayCollectionPlans::answers(function) &&
-      (function != 11926 || collectionPlans_.hasCompany(valueOf(Fields(fields.rbegin(), fields.rend()), "1115").value_or("")))) {
+  // 11918 and 11926 (a fund company's accounts) and 12124 of a product are the collection-plan
+  // desk's for its own companies and products.
+  if (collectionPlans_.answers(function, fields)) {
     const GatewayAccount* account = model.account(c.account);
     return account ? collectionPlans_.answer(function, fields, *account) : refusalFields(function, "-300", "请先登录");
   }

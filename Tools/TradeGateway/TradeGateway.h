@@ -124,6 +124,9 @@ class TradeGateway {
   void setSplitWrites(size_t pieceSize);
   // Answers are held until `count` are pending on a connection, then written at once.
   void setJoinWrites(size_t count);
+  // Answers of `function` are kept, not written, until releaseHeldAnswers writes them (0: off).
+  void setHoldAnswersOf(int function);
+  void releaseHeldAnswers();
   void setCompressReplies(bool compress);
   void closeConnections();
 
@@ -196,6 +199,8 @@ class TradeGateway {
   TradeGatewayStructuredFunds structuredFunds_{book_};
   std::atomic<size_t> splitSize_{0};
   std::atomic<size_t> joinCount_{0};
+  std::atomic<int> holdFunction_{0};
+  std::vector<std::pair<int, std::vector<Bytes>>> heldAnswers_;  // (socket, packets), under mutex_
   std::atomic<bool> compress_{false};
   std::atomic<uint64_t> sessionEpoch_{0};
 };

@@ -110,17 +110,54 @@ std::vector<PlanProduct> TradeGatewayCollectionPlans::demoProducts() {
   p.push_back({"880102", "回环增利2号", "1.2345", "HY01", "回环资产管理", "CB880102", false, 1, {contract, terms}});
   p.push_back({"880103", "回环进取3号", "1.5000", "HY01", "回环资产管理", "CB880103", false, 3, {}});
   p.push_back({"880201", "回环成长1号", "1.1000", "HY02", "回环创新资管", "CB880201", false, 1, {}});
+  PlanProtocol otcContract{"产品合同", "Q0101", "0", "", "　　本合同约定理财产品的投资范围、费用、收益分配与风险承担。"};
+  PlanProtocol otcRisk{"风险揭示书", "Q0102", "1", "https://127.0.0.1/protocols/otc-risk.html", ""};
+  PlanProtocol otcNote{"产品说明书", "Q0103", "0", "", "　　本产品为券商自营理财产品，不保证本金和收益。"};
+  PlanProduct offering{"860001", "回环理财季季盈", "1.0000", "HY01", "回环资产管理", "CB860001", true, 3,
+                       {otcContract, otcRisk, otcNote}};
+  offering.otc = true;
+  offering.quotaCents = 500000000;
+  PlanProduct open{"860002", "回环理财月月享", "1.0210", "HY01", "回环资产管理", "CB860002", false, 1, {otcContract}};
+  open.otc = true;
+  open.quotaCents = 200000000;
+  PlanProduct elsewhere{"860101", "创新理财稳盈", "1.0050", "HY02", "回环创新资管", "CB860101", true, 1, {}};
+  elsewhere.otc = true;
+  elsewhere.quotaCents = 100000000;
+  p.push_back(offering);
+  p.push_back(open);
+  p.push_back(elsewhere);
   return p;
 }
 
 std::vector<PlanHolding> TradeGatewayCollectionPlans::demoHoldings() {
-  // 90,000.00 shares of 880102 bought at 1.1000; 20,000.00 of 880101 at 1.0000.
-  return {{"880102", 9000000, 11000}, {"880101", 2000000, 10000}};
+  // 90,000.00 shares of 880102 bought at 1.1000; 20,000.00 of 880101 at 1.0000; 30,000.00 of the
+  // OTC product 860002 at 1.0000.
+  return {{"880102", 9000000, 11000}, {"880101", 2000000, 10000}, {"860002", 3000000, 10000}};
 }
 
-bool TradeGatewayCollectionPlans::answers(int function) {
+bool TradeGatewayCollectionPlans::answers(int function, const Fields& params) const {
+  const auto param = [&](const char* tag) { return valueOf(Fields(params.rbegin(), params.rend()), tag).value_or(""); };
   switch (function) {
+    case 12124: {
+      std::lock_guard<std::mutex> lock(mutex_);
+      return !param("6002").empty() && product(param("6002"));
+    }
+    case 11918:
     case 11926:
+      return hasCompany(param("1115"));
+    case 12692:
+    case 12694:
+    case 12696:
+    case 12698:
+    case 12700:
+    case 12702:
+    case 12704:
+    case 12706:
+    case 12708:
+    case 12852:
+    case 12860:
+    case 12862:
+    case 12864:
     case 12382:
     case 12384:
     case 12386:
@@ -139,6 +176,16 @@ void TradeGatewayCollectionPlans::addColumnTitles(TradeGatewayModel& model) {
   model.columnTitles.emplace("12849", std::vector<std::pair<std::string, std::string>>{
                                           {"2363", "产品名称"}, {"6002", "产品代码"}, {"1250", "产品净值"},
                                           {"1011", "产品状态"}, {"2364", "管理人"}, {"6003", "管理人代码"}});
+  model.columnTitles.emplace("12693", std::vector<std::pair<std::string, std::string>>{
+                                          {"2363", "产品名称"}, {"6002", "产品代码"}, {"2421", "产品净值"},
+                                          {"3009", "风险等级"}, {"2364", "管理人"}});
+  model.columnTitles.emplace("12697", std::vector<std::pair<std::string, std::string>>{
+                                          {"2363", "产品名称"}, {"6002", "产品代码"}, {"1110", "持有份额"},
+                                          {"1094", "产品净值"}, {"1065", "当前市值"}, {"1062", "成本价"}});
+  for (const char* key : {"12699", "12703", "12705", "12707", "12709", "12861", "12863", "12865"})
+    model.columnTitles.emplace(key, std::vector<std::pair<std::string, std::string>>{
+                                        {"2363", "产品名称"}, {"6002", "产品代码"}, {"1026", "业务类别"},
+                                        {"1040", "委托数量"}, {"1043", "委托状态"}, {"1042", "合同号"}});
   model.columnTitles.emplace("12855", std::vector<std::pair<std::string, std::string>>{
                                           {"2363", "产品名称"}, {"6002", "产品代码"}, {"1110", "持有份额"},
                                           {"1094", "产品净值"}, {"1065", "当前市值"}, {"1062", "成本价"}});
@@ -193,7 +240,7 @@ Fields TradeGatewayCollectionPlans::answer(int function, const Fields& fields, c
       const std::string code = param("6002");
       std::vector<Fields> all;
       for (const auto& p : products_) {
-        if (!code.empty() && p.code != code) continue;
+        if (p.otc || (!code.empty() && p.code != code)) continue;
         if (option == "1" && !p.offering) continue;
         if (option == "2" && p.offering) continue;
         all.push_back({{"6002", p.code},
@@ -212,6 +259,121 @@ Fields TradeGatewayCollectionPlans::answer(int function, const Fields& fields, c
       for (const auto& p : products_) known = known || p.company == company;
       if (!known) return tgcp::none(function);
       return tgcp::one(function, {{"1115", company}, {"1944", desk.companies.count(company) ? "1" : "0"}});
+    }
+    case 11918: {
+      const std::string company = param("1115");
+      if (desk.companies.count(company)) return refusalFields(function, "-67", "您已在该基金公司开立基金账户");
+      desk.companies.insert(company);
+      return tgcp::one(function, {{"1114", "P" + company + account.account}, {"1208", "开户成功"}});
+    }
+    case 12692: {
+      const std::string option = param("1395");
+      const std::string code = param("6002");
+      std::vector<Fields> all;
+      for (const auto& p : products_) {
+        if (!p.otc || (!code.empty() && p.code != code)) continue;
+        if ((option == "1" && !p.offering) || (option == "2" && p.offering)) continue;
+        all.push_back({{"6002", p.code}, {"2363", p.name}, {"2421", p.netValue}, {"6003", p.company},
+                       {"2364", p.companyName}, {"3009", std::to_string(p.riskGrade)}, {"1800", p.callback}});
+      }
+      return tgcp::page(all, param("1206"), param("1277"), function);
+    }
+    case 12124: {
+      const PlanProduct* p = product(param("6002"));
+      int64_t shares = 0;
+      for (const auto& h : desk.holdings)
+        if (h.code == p->code) shares = h.shares;
+      return tgcp::one(function, {{"1078", tgcp::fixed(desk.availableCents, 2)}, {"1462", tgcp::fixed(shares, 2)},
+                                  {"6090", tgcp::fixed(p->quotaCents, 2)}});
+    }
+    case 12694: {
+      PlanOrder order{account.account, param("1026"), param("6002"), "", param("1040"), param("1396"), "", ""};
+      const PlanProduct* p = product(order.code);
+      auto refuse = [&](const char* code, const char* text) {
+        orders_.push_back(order);
+        return refusalFields(function, code, text);
+      };
+      if (!p || !p->otc) return refuse("-60", "产品代码不存在");
+      order.company = p->company;
+      const bool redeem = order.kind == "102";
+      if (order.kind != "100" && order.kind != "101" && !redeem) return refuse("-64", "业务类别不正确");
+      if ((order.kind == "100") != p->offering && !redeem) return refuse("-65", p->offering ? "产品处于认购期" : "产品不在认购期");
+      auto amount = tgcp::hundredths(order.amount);
+      if (!amount || *amount <= 0) return refuse("-67", redeem ? "赎回份额不正确" : "委托金额不正确");
+      if (!redeem && !p->protocols.empty() && !desk.signedCodes.count(p->code)) return refuse("-61", "请先签署产品协议");
+      if (!desk.companies.count(p->company)) return refuse("-68", "未开立该管理人的理财账户");
+      if (!redeem && tgcp::count(order.riskLevel, 0) < p->riskGrade) {
+        orders_.push_back(order);
+        return tgcp::one(function, {{"1208", kRiskMessage}});
+      }
+      if (redeem) {
+        auto it = std::find_if(desk.holdings.begin(), desk.holdings.end(), [&](const PlanHolding& h) { return h.code == p->code; });
+        if (it == desk.holdings.end() || it->shares < *amount) return refuse("-69", "可赎份额不足");
+        it->shares -= *amount;
+      } else {
+        if (*amount > desk.availableCents) return refuse("-43", "可用资金不足");
+        desk.availableCents -= *amount;
+        auto it = std::find_if(desk.holdings.begin(), desk.holdings.end(), [&](const PlanHolding& h) { return h.code == p->code; });
+        const int64_t shares = *amount * 10000 / std::max<int64_t>(tgcp::netUnits(p->netValue), 1);
+        if (it == desk.holdings.end()) desk.holdings.push_back({p->code, shares, tgcp::netUnits(p->netValue)});
+        else it->shares += shares;
+      }
+      order.entrustNumber = nextEntrust();
+      order.back = "WD" + order.entrustNumber;
+      orders_.push_back(order);
+      return tgcp::one(function, {{"1042", order.entrustNumber}});
+    }
+    case 12698:
+    case 12702:
+    case 12704:
+    case 12706:
+    case 12708:
+    case 12860:
+    case 12862:
+    case 12864: {
+      const bool otcList = function < 12800;
+      const bool cancellableOnly = function == 12698;
+      const bool dealsOnly = function == 12704 || function == 12708 || function == 12864;
+      std::vector<Fields> all;
+      for (auto it = orders_.rbegin(); it != orders_.rend(); ++it) {
+        const PlanOrder& o = *it;
+        const PlanProduct* p = product(o.code);
+        if (o.account != account.account || o.entrustNumber.empty() || !p || p->otc != otcList) continue;
+        if ((cancellableOnly || dealsOnly) && o.cancelled) continue;
+        all.push_back({{"6002", o.code}, {"2363", p->name}, {"1026", o.kind}, {"1040", o.amount},
+                       {"1042", o.entrustNumber}, {"1800", o.back}, {"1043", o.cancelled ? "已撤单" : "已报"}});
+      }
+      return tgcp::page(all, param("1206"), param("1277"), function);
+    }
+    case 12700:
+    case 12852: {
+      for (PlanOrder& o : orders_) {
+        const PlanProduct* p = product(o.code);
+        if (o.account != account.account || o.back.empty() || o.back != param("1800") || !p || p->otc != (function == 12700))
+          continue;
+        if (o.cancelled) break;
+        o.cancelled = true;
+        const int64_t amount = tgcp::hundredths(o.amount).value_or(0);
+        const bool redeem = o.kind == "102" || o.kind == "3";
+        auto held = std::find_if(desk.holdings.begin(), desk.holdings.end(), [&](const PlanHolding& h) { return h.code == o.code; });
+        if (redeem) {
+          if (held != desk.holdings.end()) held->shares += amount;
+        } else {
+          desk.availableCents += amount;
+          if (held != desk.holdings.end() && p->otc)
+            held->shares = std::max<int64_t>(0, held->shares - amount * 10000 / std::max<int64_t>(tgcp::netUnits(p->netValue), 1));
+        }
+        return tgcp::one(function, {{"1042", o.entrustNumber}, {"1208", "撤单请求已提交"}});
+      }
+      return refusalFields(function, "-70", "该委托不能撤单");
+    }
+    case 12696: {
+      std::vector<Fields> all;
+      for (const auto& h : desk.holdings) {
+        const PlanProduct* p = product(h.code);
+        if (p && p->otc && h.shares > 0) all.push_back(holdingRecord(h));
+      }
+      return tgcp::page(all, param("1206"), param("1277"), function);
     }
     case 12856: {
       const std::string code = param("6002");
@@ -278,14 +440,17 @@ Fields TradeGatewayCollectionPlans::answer(int function, const Fields& fields, c
         desk.availableCents -= *amount;
       }
       order.entrustNumber = nextEntrust();
+      order.back = "WD" + order.entrustNumber;
       orders_.push_back(order);
       return tgcp::one(function, {{"1042", order.entrustNumber}});
     }
     case 12854: {
       const std::string code = param("6002");
       std::vector<Fields> all;
-      for (const auto& h : desk.holdings)
-        if ((code.empty() || h.code == code) && h.shares > 0) all.push_back(holdingRecord(h));
+      for (const auto& h : desk.holdings) {
+        const PlanProduct* p = product(h.code);
+        if ((code.empty() || h.code == code) && h.shares > 0 && !(p && p->otc)) all.push_back(holdingRecord(h));
+      }
       // A product looked up by code that the account does not hold: its record with no shares.
       if (all.empty() && !code.empty() && product(code)) all.push_back(holdingRecord({code, 0, 0}));
       return tgcp::page(all, param("1206"), param("1277"), function);

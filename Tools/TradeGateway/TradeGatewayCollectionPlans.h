@@ -32,6 +32,21 @@
 //   the same company), 1040 shares (at most those held), 1583, 1396. An in product of risk grade
 //   g answers a conversion at a level below g with a record {1396 "1", 1208 message}; otherwise
 //   the shares move and the record carries 1042 and 1208 "转换委托已提交".
+// OTC products (otc, the broker's own wealth-management products) share the desk's companies,
+// fund accounts, protocols (12382-12386) and money:
+// - 12692 products, paged (1395 "1" offering, "2" open, else all; 6002 picks one): 6002, 2363
+//   name, 2421 net value, 6003 company, 2364 company name, 3009 risk grade, 1800.
+// - 12124 with a product code 6002: 1078 money free, 1462 redeemable shares, 6090 the product's
+//   remaining quota.
+// - 12694 order: 1026 "100" subscription (offering), "101" purchase (open), "102" redemption;
+//   6002 the product, 1040 (and 1041) the amount; signing and risk levels as 12850; 1042.
+// - 12696 the account's holdings of OTC products, paged: 6002, 2363, 1094, 1110, 1065, 1062, 6003.
+// - 11918 opening at a company of the desk (1115): the account holds a fund account there.
+// - Order lists of the account's placed orders, newest first (6002, 2363, 1026, 1040, 1042, 1800,
+//   1043 state): OTC 12698 the cancellable ones, 12702 / 12706 all, 12704 / 12708 the deals (not
+//   cancelled); collection plans 12860 / 12862 all, 12864 the deals. The desk keeps no dates: the
+//   dated lists hold every order. 12700 (OTC, request type under 3215) and 12852 (collection
+//   plans) cancel the order of 1800 once, giving money or shares back.
 // Every refusal carries 21008 / 21009 as the other functions do.
 //
 // demo(): four products of two companies (README, "Trade"); the demonstration accounts hold a
@@ -60,6 +75,8 @@ struct PlanProduct {
   bool offering = false;  // in its offering period (subscription), else open for purchase
   int riskGrade = 1;      // the risk level an order must carry to be placed
   std::vector<PlanProtocol> protocols;
+  bool otc = false;       // an OTC product (12692 ...), not a collection plan (12848 ...)
+  int64_t quotaCents = 0;  // OTC: the quota left for orders
 };
 
 struct PlanHolding {
@@ -70,6 +87,8 @@ struct PlanHolding {
 
 struct PlanOrder {
   std::string account, kind, code, company, amount, riskLevel, callback, entrustNumber;
+  std::string back;        // a placed order's withdrawal key (1800 of the order lists)
+  bool cancelled = false;
 };
 
 struct PlanConversion {
@@ -83,9 +102,10 @@ class TradeGatewayCollectionPlans {
 
   TradeGatewayCollectionPlans();
 
-  // Whether the desk answers `function`.
-  static bool answers(int function);
-  // The column titles of the product list (12849) and the holdings (12855).
+  // Whether the desk answers `function` (with these parameters: 12124 only with a product code,
+  // 11918 only for a company of the desk).
+  bool answers(int function, const Fields& params) const;
+  // The column titles of the product lists (12849, 12693) and the holdings (12855, 12697).
   static void addColumnTitles(TradeGatewayModel& model);
 
   Fields answer(int function, const Fields& params, const GatewayAccount& account);

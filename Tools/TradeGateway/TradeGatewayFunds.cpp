@@ -67,11 +67,48 @@ constexpr char kUnopened[] = "80000003";
 
 namespace tgf = trade_gateway_funds;
 
-TradeGatewayFunds::TradeGatewayFunds() : funds_(demoFunds()) {}
+void TradeGatewayFunds::addColumnTitles(TradeGatewayModel& model) {
+  using Columns = std::vector<std::pair<std::string, std::string>>;
+  model.columnTitles.emplace("11917", Columns{{"1091", "基金名称"}, {"1090", "基金代码"}, {"1094", "基金净值"},
+                                              {"1123", "基金状态"}, {"1089", "基金公司"}});
+  model.columnTitles.emplace("11909", Columns{{"1091", "基金名称"}, {"1090", "基金代码"}, {"1093", "委托金额"},
+                                              {"1092", "委托份额"}, {"1043", "委托状态"}, {"1038", "委托日期"},
+                                              {"1039", "委托时间"}, {"1042", "合同号"}});
+  model.columnTitles.emplace("11913", Columns{{"1091", "基金名称"}, {"1090", "基金代码"}, {"1093", "成交金额"},
+                                              {"1092", "成交份额"}, {"1038", "成交日期"}, {"1042", "合同号"}});
+  model.columnTitles.emplace("11907", Columns{{"1091", "基金名称"}, {"1090", "基金代码"}, {"1098", "可用份额"},
+                                              {"1094", "基金净值"}, {"1089", "基金公司"}});
+  model.columnTitles.emplace("11927", Columns{{"1089", "基金公司"}, {"1115", "公司代码"}, {"1944", "开户状态"}});
+}
+
+TradeGatewayFunds::TradeGatewayFunds() : funds_(demoFunds()), otherCompanies_(demoOtherCompanies()) {}
+
+std::vector<std::pair<std::string, std::string>> TradeGatewayFunds::demoOtherCompanies() {
+  static const char* const first[] = {"华", "东", "南", "北", "中", "金", "信", "泰", "嘉", "汇", "博", "广", "融", "鼎", "银"};
+  static const char* const second[] = {"安", "盛", "源", "融", "达", "和", "丰"};
+  std::vector<std::pair<std::string, std::string>> out;
+  int n = 0;
+  for (const char* a : second)
+    for (const char* b : first) out.emplace_back(std::to_string(80100001 + n++), std::string(b) + a + "基金");
+  return out;
+}
+
+Fields TradeGatewayFunds::clientRecord(const GatewayAccount& account) {
+  const std::string& a = account.account;
+  return {{"1018", account.customerName.empty() ? "客户" + a : account.customerName},
+          {"1182", "上海市浦东新区世纪大道" + a.substr(a.size() > 3 ? a.size() - 3 : 0) + "号"},
+          {"1183", "31011519800101" + a.substr(a.size() > 4 ? a.size() - 4 : 0)},
+          {"1184", "0"},
+          {"1185", "200120"},
+          {"1290", "021-5088" + a.substr(a.size() > 4 ? a.size() - 4 : 0)},
+          {"2002", "1380013" + a.substr(a.size() > 4 ? a.size() - 4 : 0)},
+          {"1025", "client" + a + "@example.com"}};
+}
 
 bool TradeGatewayFunds::answers(int function) {
-  return function == 11900 || function == 11904 || function == 11906 || function == 11916 || function == 11924 ||
-         function == 11926;
+  return function == 11900 || function == 11902 || function == 11904 || function == 11906 || function == 11908 ||
+         function == 11912 || function == 11914 || function == 11916 || function == 11918 || function == 11924 ||
+         function == 11926 || function == 12052;
 }
 
 std::vector<GatewayFund> TradeGatewayFunds::demoFunds() {
@@ -87,12 +124,19 @@ std::vector<GatewayFund> TradeGatewayFunds::demoFunds() {
     f.riskLevel = risk;
     return f;
   };
+  auto offer = [](GatewayFund f) {
+    f.state = kOfferState;
+    return f;
+  };
   return {
       fund("000100", "长青混合基金", "1.5320", "2", "80000001", "长青基金", 1),
       fund("000200", "安盈货币基金", "1.0000", "0", "80000002", "安盈基金", 1),
       fund("000300", "长青成长股票基金", "2.1050", "1", "80000001", "长青基金", 3),
       fund("000400", "恒信债券基金", "1.0230", "0", tgf::kUnopened, "恒信基金", 1),
       fund("000500", "安盈稳健理财", "1.0000", "", "80000002", "安盈基金", 1),
+      offer(fund("000600", "长青新锐混合基金", "1.0000", "2", "80000001", "长青基金", 1)),
+      offer(fund("000700", "恒信新动力股票基金", "1.0000", "0", tgf::kUnopened, "恒信基金", 3)),
+      offer(fund("000800", "安盈新享债券基金", "1.0000", "0", "", "", 1)),
   };
 }
 
@@ -132,7 +176,7 @@ TradeGatewayFunds::Holder& TradeGatewayFunds::holderOf(const std::string& accoun
   if (it != holders_.end()) return it->second;
   Holder h;
   for (const GatewayFund& f : funds_)
-    if (f.companyCode != tgf::kUnopened) h.companies.insert(f.companyCode);
+    if (!f.companyCode.empty() && f.companyCode != tgf::kUnopened) h.companies.insert(f.companyCode);
   h.shares = {{"000100", 2000000}, {"000200", 5000000}};
   return holders_.emplace(account, std::move(h)).first->second;
 }
@@ -165,6 +209,8 @@ Fields TradeGatewayFunds::answer(int function, const Fields& params, const Gatew
   auto companyName = [&](const std::string& code) {
     for (const GatewayFund& f : funds_)
       if (f.companyCode == code) return f.companyName;
+    for (const auto& [c, name] : otherCompanies_)
+      if (c == code) return name;
     return std::string();
   };
 
@@ -172,14 +218,14 @@ Fields TradeGatewayFunds::answer(int function, const Fields& params, const Gatew
     case 11916: {
       auto f = fundLocked(param("1090"));
       if (!f) return refusalFields(function, "-50", "基金代码不存在");
+      Fields record = {{"1090", f->code}, {"1091", f->name},  {"1094", f->netValue},
+                       {"1123", f->state}, {"1255", f->chargeModes}};
+      if (auto d = holder.dividends.find(f->code); d != holder.dividends.end())
+        record.push_back({"1271", d->second == "4" ? "红利再投" : "现金分红"});
+      // A fund the catalogue knows no company of comes without 1115.
+      if (!f->companyCode.empty()) record.insert(record.end(), {{"1115", f->companyCode}, {"1089", f->companyName}});
       Fields rest;
-      appendList(rest, {{{"1090", f->code},
-                         {"1091", f->name},
-                         {"1094", f->netValue},
-                         {"1123", f->state},
-                         {"1255", f->chargeModes},
-                         {"1115", f->companyCode},
-                         {"1089", f->companyName}}});
+      appendList(rest, {record});
       return answerFields(function, rest);
     }
     case 11906: {
@@ -205,7 +251,9 @@ Fields TradeGatewayFunds::answer(int function, const Fields& params, const Gatew
       const std::string company = param("1115");
       std::vector<std::string> codes;
       for (const GatewayFund& f : funds_)
-        if (std::find(codes.begin(), codes.end(), f.companyCode) == codes.end()) codes.push_back(f.companyCode);
+        if (!f.companyCode.empty() && std::find(codes.begin(), codes.end(), f.companyCode) == codes.end())
+          codes.push_back(f.companyCode);
+      for (const auto& [code, name] : otherCompanies_) codes.push_back(code);
       std::vector<Fields> records;
       for (const std::string& c : codes) {
         if (!company.empty() && c != company) continue;
@@ -219,7 +267,10 @@ Fields TradeGatewayFunds::answer(int function, const Fields& params, const Gatew
       const std::string kind = param("1088");
       auto f = fundLocked(param("1090"));
       if (!f) return refusalFields(function, "-50", "基金代码不存在");
-      if (kind == "1") {
+      if (kind == "0" || kind == "1") {
+        const bool offering = f->state == kOfferState;
+        if (kind == "0" && !offering) return refusalFields(function, "-61", "该基金不在认购期");
+        if (kind == "1" && offering) return refusalFields(function, "-62", "该基金尚在认购期，请使用基金认购");
         auto money = tgf::parseHundredths(param("1093"));
         if (!money || *money <= 0) return refusalFields(function, "-51", "申购金额无效");
         const std::string charge = param("1255");
@@ -246,8 +297,89 @@ Fields TradeGatewayFunds::answer(int function, const Fields& params, const Gatew
       } else {
         return refusalFields(function, "-57", "业务类别无效");
       }
+      FundOrder order;
+      order.number = std::to_string(nextEntrust_++);
+      order.code = f->code;
+      order.name = f->name;
+      order.kind = kind;
+      order.money = param("1093");
+      order.shares = param("1092");
+      order.date = TradeGatewayBook::dateOf(book.nowSeconds());
+      order.time = TradeGatewayBook::timeOf(book.nowSeconds());
+      order.back = "OF" + order.number;
+      holder.orders.push_back(order);
       Fields rest;
-      appendList(rest, {{{"1042", std::to_string(nextEntrust_++)}}});
+      appendList(rest, {{{"1042", order.number}}});
+      return answerFields(function, rest);
+    }
+    case 11908:
+    case 11912: {
+      // Orders of the range; 11908 with 1214 "1" only those that can still be cancelled; 11912
+      // the confirmed ones (every order but a cancelled one, at its net value).
+      const std::string begin = param("1022"), end = param("1023");
+      std::vector<Fields> records;
+      for (auto it = holder.orders.rbegin(); it != holder.orders.rend(); ++it) {
+        const FundOrder& o = *it;
+        if ((!begin.empty() && o.date < begin) || (!end.empty() && o.date > end)) continue;
+        if (function == 11908 && param("1214") == "1" && o.cancelled) continue;
+        if (function == 11912 && o.cancelled) continue;
+        Fields r = {{"1038", o.date}, {"1039", o.time}, {"1042", o.number}, {"1090", o.code}, {"1091", o.name},
+                    {"1088", o.kind}, {"1093", o.money}, {"1092", o.shares}, {"1800", o.back},
+                    {"1043", o.cancelled ? "已撤单" : "已报"}};
+        records.push_back(std::move(r));
+      }
+      Fields rest;
+      tgf::page(rest, records, param("1206"), param("1277"));
+      return answerFields(function, rest);
+    }
+    case 11902: {
+      for (FundOrder& o : holder.orders) {
+        if (o.number != param("1042")) continue;
+        if (o.cancelled || o.back != param("1800") || o.code != param("1090") || o.date != param("1038")) break;
+        o.cancelled = true;
+        if (o.kind != "2") {
+          BookAccount cash = book.account(account.account);
+          cash.moneyCents += tgf::parseHundredths(o.money).value_or(0);
+          book.setAccount(account.account, cash);
+        } else {
+          holder.shares[o.code] += tgf::parseHundredths(o.shares).value_or(0);
+        }
+        Fields rest;
+        appendList(rest, {{{"1042", o.number}, {"1208", "撤单请求已提交"}}});
+        return answerFields(function, rest);
+      }
+      return refusalFields(function, "-68", "该委托不能撤单");
+    }
+    case 11914: {
+      auto f = fundLocked(param("1090"));
+      if (!f) return refusalFields(function, "-50", "基金代码不存在");
+      const std::string type = param("1096");
+      if (type != "1" && type != "4") return refusalFields(function, "-69", "分红方式无效");
+      holder.dividends[f->code] = type;
+      Fields rest;
+      appendList(rest, {{{"1208", std::string("分红方式已设置为") + (type == "4" ? "红利再投" : "现金分红")}}});
+      return answerFields(function, rest);
+    }
+    case 12052: {
+      Fields rest;
+      appendList(rest, {clientRecord(account)});
+      return answerFields(function, rest);
+    }
+    case 11918: {
+      const std::string company = param("1115");
+      if (companyName(company).empty()) return refusalFields(function, "-63", "基金公司代码无效");
+      // The counter checks the personal data against the client record it holds.
+      const Fields client = clientRecord(account);
+      for (const char* tag : {"1018", "1184", "1183"})
+        if (param(tag) != valueOf(client, tag).value_or("")) return refusalFields(function, "-64", "客户资料不完整或不符");
+      const std::string type = param("1293");
+      if (type != "0" && type != "1") return refusalFields(function, "-65", "开户类型无效");
+      if (type == "1" && param("1114").empty()) return refusalFields(function, "-66", "请填写已有的基金账号");
+      if (holder.companies.count(company)) return refusalFields(function, "-67", "您已在该基金公司开立基金账户");
+      holder.companies.insert(company);
+      const std::string fundAccount = type == "1" ? param("1114") : "F" + company.substr(company.size() > 4 ? company.size() - 4 : 0) + account.account;
+      Fields rest;
+      appendList(rest, {{{"1114", fundAccount}, {"1208", "开户成功"}}});
       return answerFields(function, rest);
     }
     case 11904: {

@@ -8,11 +8,20 @@
 //
 // - 11916 fund look-up by 1090: one record 1090, 1091 name, 1094 net value, 1123 state, 1255,
 //   1115 company code, 1089 company name; an unknown code is refused.
+// - 11916 also for funds in their initial offer (1123 "认购期"); a fund the catalogue names no
+//   company for comes without 1115 and 1089.
 // - 11906 fund shares (1090, or every fund held when empty), paged by 1206 / 1277 with 1289:
 //   1090, 1091, 1098 redeemable shares, 1094, 1115, 1089.
 // - 11924 fund companies (1115, or all when empty) and 11926 the account's fund accounts (1115,
 //   or all; 2315 ignored): 1115, 1089, 1944 ("1" opened, "0" not), paged as above.
-// - 11900 by 1088: "1" subscription of 1093 yuan (a fund account at the company, enough
+// - 11924 lists the catalogue's companies and 105 more (demoOtherCompanies), 1944 by account.
+// - 12052 the client record (clientRecord: 1018 name, 1182 address, 1183 identity number, 1184
+//   sex, 1185 postal code, 1290 telephone, 2002 mobile, 1025 e-mail).
+// - 11918 opening a fund account at 1115: the company must be known and not yet opened, 1018,
+//   1184 and 1183 must be the client record's (an opening with empty personal data is refused),
+//   1293 "0" new or "1" an existing account 1114; the answer: 1114 the fund account, 1208.
+// - 11900 by 1088: "0" initial-offer subscription of 1093 yuan (funds in "认购期" only; otherwise
+//   as "1"), "1" subscription of 1093 yuan (funds out of their offer) (a fund account at the company, enough
 //   available money in the cash book, which pays it); a fund whose risk level is above 1 is
 //   answered, unless forced (1515 "1"), with a record holding only the suitability message
 //   (1208) and nothing is placed; "2" redemption of 1092 shares (at most the redeemable ones;
@@ -23,6 +32,11 @@
 //   the answer is the risk warning (1396 "1", 1208 the message) and nothing moves; then the
 //   shares move at the two net values and the answer is 1396 "0", 1208 the notice with the
 //   entrust number, 1042.
+// - 11908 the orders placed (newest first) between 1022 and 1023 (yyyyMMdd, empty: open), 1214
+//   "1" only those not cancelled; 11912 the confirmed ones; records 1038 date, 1039 time, 1042,
+//   1090, 1091, 1088, 1093, 1092, 1800, 1043 state; paged.
+// - 11902 cancels the order 1042 whose 1090, 1038 and 1800 match (money or shares back): 1208.
+// - 11914 dividend setting of 1090: 1096 "1" cash, "4" reinvested; 11916 then carries 1271.
 // Amounts are plain decimals (money to the fen, shares to the hundredth); others are refused.
 //
 // Thread-safe (one lock).
@@ -61,12 +75,17 @@ class TradeGatewayFunds {
   static constexpr char kConversionRisk[] =
       "转入基金风险等级高于您的风险承受能力，继续转换视为您已知晓相关风险，是否继续？";
   static constexpr char kNoFundAccount[] = "您尚未在该基金公司开立基金账户";
+  static constexpr char kOfferState[] = "认购期";
 
   TradeGatewayFunds();
 
   static bool answers(int function);
   // The demonstration catalogue.
   static std::vector<GatewayFund> demoFunds();
+  // Fund companies of no fund of the catalogue (code, name): 105 of them.
+  static std::vector<std::pair<std::string, std::string>> demoOtherCompanies();
+  // The client record of an account (12052).
+  static Fields clientRecord(const GatewayAccount& account);
 
   void setValueSource(FundValueSource source);
   std::vector<GatewayFund> funds() const;
@@ -81,11 +100,19 @@ class TradeGatewayFunds {
   void setShares(const std::string& account, std::map<std::string, int64_t> shares);
 
   Fields answer(int function, const Fields& params, const GatewayAccount& account, TradeGatewayBook& book);
+  // The column titles of the fund lists' reply keys ("11907", "11909", "11913", "11917", "11927").
+  static void addColumnTitles(TradeGatewayModel& model);
 
  private:
+  struct FundOrder {
+    std::string number, code, name, kind, money, shares, date, time, back;
+    bool cancelled = false;
+  };
   struct Holder {
     std::set<std::string> companies;
     std::map<std::string, int64_t> shares;
+    std::vector<FundOrder> orders;
+    std::map<std::string, std::string> dividends;  // fund code -> 1096 ("1" cash, "4" reinvested)
   };
   Holder& holderOf(const std::string& account);
   std::optional<GatewayFund> fundLocked(const std::string& code) const;
@@ -93,6 +120,7 @@ class TradeGatewayFunds {
   mutable std::mutex mutex_;
   FundValueSource source_;
   std::vector<GatewayFund> funds_;
+  std::vector<std::pair<std::string, std::string>> otherCompanies_;
   std::map<std::string, Holder> holders_;
   uint64_t nextEntrust_ = 30250001;
 };

@@ -57,7 +57,8 @@ TEST_F(TradeGatewayFundsTest, FundAccountsAreHeldAtEveryCompanyButOne) {
   EXPECT_EQ(value(missing, "1944"), "0");
   EXPECT_EQ(value(missing, "1089"), "恒信基金");
   EXPECT_EQ(value(ask(11926, {{"1115", "80000003"}, {"2315", "0"}}), "1944"), "0");
-  EXPECT_EQ(value(ask(11924, {}), "1289"), "3");
+  // The catalogue's three companies and 105 more.
+  EXPECT_EQ(value(ask(11924, {}), "1289"), "108");
   // Without the account the subscription is refused.
   EXPECT_EQ(value(subscribe("000400", "100"), "21009"), TradeGatewayFunds::kNoFundAccount);
 }
@@ -112,6 +113,77 @@ TEST_F(TradeGatewayFundsTest, AConversionIsWarnedUntilTheRiskTypeReachesTheInFun
   EXPECT_TRUE(refused(convert("000100", "000100", "1", "1")));
   EXPECT_TRUE(refused(convert("000100", "000200", "1", "1")));
   EXPECT_TRUE(refused(convert("000100", "000300", "99999", "3")));
+}
+
+// The counter's own checks of an opening: the personal data must be the client record's (an
+// opening with empty personal data is refused), a known company not yet opened, a known type.
+TEST_F(TradeGatewayFundsTest, AnOpeningIsCheckedAgainstTheClientRecord) {
+  account.customerName = "张三";
+  const Fields client = TradeGatewayFunds::clientRecord(account);
+  const Fields record = ask(12052, {});
+  EXPECT_EQ(value(record, "1018"), "张三");
+  auto open = [&](const std::string& company, const std::string& name, const std::string& id, const std::string& type,
+                  const std::string& existing) {
+    return ask(11918, {{"1115", company}, {"1031", ""}, {"1293", type}, {"1114", existing}, {"1018", name},
+                       {"1184", value(client, "1184")}, {"1183", id}, {"2315", ""}});
+  };
+  const std::string id = value(client, "1183");
+  struct Case {
+    const char* what;
+    Fields answer;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"empty personal data", open("80000003", "", "", "0", ""), "客户资料不完整或不符"},
+      {"another identity", open("80000003", "张三", "1", "0", ""), "客户资料不完整或不符"},
+      {"unknown company", open("99999999", "张三", id, "0", ""), "基金公司代码无效"},
+      {"unknown type", open("80000003", "张三", id, "2", ""), "开户类型无效"},
+      {"existing account without number", open("80000003", "张三", id, "1", ""), "请填写已有的基金账号"},
+      {"already opened", open("80000001", "张三", id, "0", ""), "您已在该基金公司开立基金账户"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(value(c.answer, "21009"), c.error) << c.what;
+  EXPECT_FALSE(funds.fundAccounts("T1").count("80000003"));
+  auto opened = open("80000003", "张三", id, "1", "F123");
+  EXPECT_EQ(value(opened, "1114"), "F123");
+  EXPECT_TRUE(funds.fundAccounts("T1").count("80000003"));
+}
+
+// Initial offers ("0") only for funds in "认购期", subscriptions ("1") only for the others; a fund
+// without a company carries no 1115.
+TEST_F(TradeGatewayFundsTest, InitialOfferAndSubscriptionFollowTheFundsState) {
+  auto buy = [&](const char* kind, const char* code) {
+    return ask(11900, {{"1088", kind}, {"1090", code}, {"1093", "100"}, {"1396", "1"}, {"1515", "0"}, {"1255", "0"}});
+  };
+  EXPECT_EQ(value(ask(11916, {{"1090", "000600"}}), "1123"), "认购期");
+  EXPECT_EQ(value(ask(11916, {{"1090", "000800"}}), "1115"), "-");
+  EXPECT_NE(value(buy("0", "000600"), "1042"), "-");
+  EXPECT_EQ(value(buy("1", "000600"), "21009"), "该基金尚在认购期，请使用基金认购");
+  EXPECT_EQ(value(buy("0", "000100"), "21009"), "该基金不在认购期");
+  EXPECT_EQ(book.account("T1").moneyCents, 1000000 - 10000);
+}
+
+// Orders list newest first; a cancellation needs the order's own fields and gives the money back
+// once; the dividend setting shows in the look-up.
+TEST_F(TradeGatewayFundsTest, OrdersCancellationsAndTheDividendSetting) {
+  const std::string first = value(subscribe("000100", "100"), "1042");
+  const std::string second = value(subscribe("000200", "200"), "1042");
+  auto list = ask(11908, {{"1206", "0"}, {"1277", "15"}, {"1022", ""}, {"1023", ""}, {"1214", "1"}});
+  EXPECT_EQ(value(list, "1289"), "2");
+  EXPECT_EQ(value(list, "1042"), second);
+  const Fields order = {{"1090", "000100"}, {"1092", ""}, {"1042", first}, {"1038", value(list, "1038")},
+                        {"1800", "OF" + first}};
+  Fields wrong = order;
+  wrong[4].second = "OF0";
+  EXPECT_TRUE(refused(ask(11902, wrong)));
+  EXPECT_EQ(value(ask(11902, order), "1208"), "撤单请求已提交");
+  EXPECT_TRUE(refused(ask(11902, order)));
+  EXPECT_EQ(book.account("T1").moneyCents, 1000000 - 20000);
+  EXPECT_EQ(value(ask(11908, {{"1214", "1"}}), "1289"), "1");
+  EXPECT_EQ(value(ask(11908, {{"1214", ""}}), "1289"), "2");
+  EXPECT_EQ(value(ask(11916, {{"1090", "000100"}}), "1271"), "-");
+  EXPECT_TRUE(refused(ask(11914, {{"1090", "000100"}, {"1096", "2"}})));
+  EXPECT_NE(value(ask(11914, {{"1090", "000100"}, {"1096", "4"}}), "1208"), "-");
+  EXPECT_EQ(value(ask(11916, {{"1090", "000100"}}), "1271"), "红利再投");
 }
 
 }  // namespace TradeGatewayFunds_test

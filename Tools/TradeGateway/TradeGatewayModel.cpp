@@ -1,6 +1,7 @@
 #include "TradeGatewayModel.h"
 
 #include "TradeGatewayCollectionPlans.h"
+#include "TradeGatewayFunds.h"
 
 #include <openssl/evp.h>
 
@@ -252,6 +253,7 @@ TradeGatewayModel TradeGatewayModel::demo() {
         {"1064", "浮动盈亏"}, {"1077", "资金余额"}}},
   };
   TradeGatewayCollectionPlans::addColumnTitles(m);
+  TradeGatewayFunds::addColumnTitles(m);
   return m;
 }
 

@@ -24,6 +24,19 @@ constexpr Share kShares[] = {
     {"502012", "沪环B", "502010", "3", 1088},
 };
 
+// Listed funds in their initial offer: quoted at the offer price, subscribed with 1026 "2".
+struct Offering {
+  const char* code;
+  const char* name;
+};
+constexpr Offering kOfferings[] = {{"159300", "回环新兴产业ETF"}};
+
+const Offering* offering(const std::string& code) {
+  for (const Offering& o : kOfferings)
+    if (code == o.code) return &o;
+  return nullptr;
+}
+
 const Share* share(const std::string& code) {
   for (const Share& s : kShares)
     if (code == s.code) return &s;
@@ -121,8 +134,9 @@ bool TradeGatewayStructuredFunds::answers(int function, const Fields& params) {
       return listedFunds().count(code) > 0;
     }
     case 11102: {
-      const tgsf::Share* s = tgsf::share(valueOf(Fields(params.rbegin(), params.rend()), "1036").value_or(""));
-      return s && (s->fixedMilli > 0 || std::string(s->kind) == "1");
+      const std::string code = valueOf(Fields(params.rbegin(), params.rend()), "1036").value_or("");
+      const tgsf::Share* s = tgsf::share(code);
+      return tgsf::offering(code) || (s && (s->fixedMilli > 0 || std::string(s->kind) == "1"));
     }
     default:
       return false;
@@ -213,10 +227,11 @@ Fields TradeGatewayStructuredFunds::answer(int function, const Fields& params, c
     case 11102: {
       const std::string code = param("1036");
       const tgsf::Share* s = tgsf::share(code);
-      const int64_t last = priceMilli(code).value_or(1000);
+      const tgsf::Offering* offer = tgsf::offering(code);
+      const int64_t last = offer ? 1000 : priceMilli(code).value_or(1000);
       const int64_t prev = s && s->fixedMilli > 0 ? s->fixedMilli : last;
       Fields r = {{"1036", code},
-                  {"1037", s ? s->name : code},
+                  {"1037", offer ? offer->name : s ? s->name : code},
                   {"1181", tgsf::milliText(last)},
                   {"1178", tgsf::milliText(prev)},
                   {"1172", tgsf::milliText(prev * 11 / 10)},
@@ -294,24 +309,32 @@ Fields TradeGatewayStructuredFunds::answerListedOrder(const Fields& params, cons
   constexpr int function = 12018;
   auto param = [&](const char* tag) { return valueOf(Fields(params.rbegin(), params.rend()), tag).value_or(""); };
   const std::string code = param("1036"), side = param("1026");
-  if (!listedFunds().count(code)) return refusalFields(function, "-70", "该代码不是场内基金");
+  const bool inOffer = tgsf::offering(code) != nullptr;
+  if (!listedFunds().count(code) && !inOffer) return refusalFields(function, "-70", "该代码不是场内基金");
+  if (inOffer != (side == "2"))
+    return refusalFields(function, "-76", inOffer ? "该基金尚在认购期，请使用场内认购" : "该基金不在认购期");
   bool hasShareholder = false;
   for (const Shareholder& s : gatewayAccount.shareholders)
     if (s.account == param("1019") && s.market == tgsf::marketOf(code) && param("1021") == s.market) hasShareholder = true;
   if (!hasShareholder) return refusalFields(function, "-71", "股东账号不存在");
-  if (side == "0") {
+  if (side == "0" || side == "2") {
     const auto money = tgsf::parseMilli(param("1040"));
-    if (!money || *money <= 0) return refusalFields(function, "-72", "申购金额无效");
+    if (!money || *money <= 0) return refusalFields(function, "-72", side == "2" ? "认购金额无效" : "申购金额无效");
     const int64_t cents = *money / 10;
     BookAccount book = book_.account(gatewayAccount.account);
     if (cents > book.moneyCents - book.frozenCents) return refusalFields(function, "-73", "可用资金不足");
     book.moneyCents -= cents;
     book_.setAccount(gatewayAccount.account, std::move(book));
-    Holding& h = state.listed[code];
-    if (h.code.empty()) {
-      h.code = code;
-      h.shareholder = param("1019");
-      h.costMilli = priceMilli(code).value_or(1000);
+    if (inOffer) {
+      // Subscribed money waits for the fund's listing; no shares yet.
+      state.subscribedCents[code] += cents;
+    } else {
+      Holding& h = state.listed[code];
+      if (h.code.empty()) {
+        h.code = code;
+        h.shareholder = param("1019");
+        h.costMilli = priceMilli(code).value_or(1000);
+      }
     }
   } else if (side == "1") {
     const auto shares = tgsf::parseWhole(param("1040"));

@@ -2,6 +2,8 @@
 // TradeGatewayStructuredFunds: the listed and structured funds of the loopback trade gateway's
 // accounts. It answers, for a logged-in account:
 //
+// - 11102 and 12018 also for 159300, a listed fund in its initial offer: quoted at 1.000, and
+//   subscribed (1026 "2" only, money paid from the cash book, no shares before its listing).
 // - 12018 listed-fund order: 1026 "0" subscription of 1040 money, "1" redemption of 1040 shares,
 //   of the listed fund 1036 (kListedFunds) with the shareholder account 1019 of the fund's market
 //   (1021). Checks in order: a listed fund, the shareholder of its market, an amount above 0 (a
@@ -73,6 +75,7 @@ class TradeGatewayStructuredFunds {
   struct Account {
     std::map<std::string, Holding> structured;  // by code
     std::map<std::string, Holding> listed;
+    std::map<std::string, int64_t> subscribedCents;  // initial-offer subscriptions by code
     std::vector<Order> orders;
   };
 

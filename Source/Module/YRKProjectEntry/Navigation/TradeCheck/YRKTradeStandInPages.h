@@ -7,8 +7,7 @@
 //   "busSellType"       setBusSellType: (0 buy, 1 sell)
 //   "entrustDirection"  setEntrustDirection: (0 buy, 1 sell)
 //   "listType"          setListType: (7 or 8)
-// Pages: WTOTCEntrustController, FundEntrustRG (funds and OTC);
-// WTMarginEntrustBuyController, WTMarginEntrustSellController (margin); WTHKTradeEntrustController
+// Pages: WTMarginEntrustBuyController, WTMarginEntrustSellController (margin); WTHKTradeEntrustController
 // (Hong Kong);
 // WTNewStockOfNewRulesViewController (new stocks, titled "新股"); QVEntrustBuyController,
 // QVEntrustSellController, QVStockListDateController, QVWithdranalsViewController (affiliated

@@ -5,6 +5,8 @@
 #include "Foundation/ClassRegistry.h"
 #include "UIKit/TableView.h"
 #include "WTCollectionPlanEntrustController.h"
+#include "WTOTCEntrustController.h"
+#include "ProductListPages.h"
 #include "YRKPageJumpStandIns.h"
 #include "YRKPageRegistration.h"
 
@@ -66,7 +68,7 @@ void CollectionPlanMenu::didClickMenuAtRow(int32_t row) {
 }
 
 const std::vector<std::string>& OTCMenu::rows() {
-  static const std::vector<std::string> r = {"产品查询", "产品认购", "资金份额", "当日委托查询", "历史委托查询", "历史成交查询"};
+  static const std::vector<std::string> r = {"产品查询", "产品认购", "资金份额", "当日委托查询", "OTC撤单", "历史委托查询", "历史成交查询"};
   return r;
 }
 
@@ -78,6 +80,7 @@ const std::vector<ProductMenuEntry>& OTCMenu::dispatch() {
       {"OTC赎回", "WTOTCEntrustController", "entrustType", 1304},
       {"资金份额", "WTOTCAssetQueryController", "listType", 1301},
       {"当日成交查询", "WTOTCListController", "listType", 1306},
+      {"OTC撤单", "WTOTCListController", "listType", 1305},
       {"历史成交查询", "WTOTCListDateController", "listType", 1307},
       {"当日委托查询", "WTOTCListController", "listType", 1308},
       {"历史委托查询", "WTOTCListDateController", "listType", 1309},
@@ -100,17 +103,14 @@ void registerCollectionPlanPages(fnd::ClassRegistry& registry) {
   registerPageClass<OTCMenu, WTSubMenuController>(registry);
   registerPageClass<WTCollectionPlanEntrustBaseController, WTViewBaseController>(registry);
   registerPageClass<WTCollectionPlanEntrustController, WTCollectionPlanEntrustBaseController>(registry);
+  registerOTCPages(registry);
+  registerProductListPages(registry);
   registerPageClass<CollectionPlanTransfer, WTViewBaseController>(registry);
   registerPageClass<WTCollectionPlanAssetQueryController, WTViewBaseController>(registry);
   // The pages of the next fund share, until they land.
   registerPageJumpStandInPages(registry);
-  registerPageJumpStandIn(registry, "WTCollectionPlanListController", "集合计划", "集合计划产品与当日委托将在此列出");
-  registerPageJumpStandIn(registry, "WTCollectionPlanListDateController", "集合计划查询", "集合计划历史委托与成交将在此查询");
   registerPageJumpStandIn(registry, "WTCollectionPlanDividend", "分红方式设置", "集合计划分红方式将在此设置");
-  registerPageJumpStandIn(registry, "WTOTCListController", "券商理财", "理财产品与当日委托将在此列出");
-  registerPageJumpStandIn(registry, "WTOTCListDateController", "券商理财查询", "理财产品历史委托与成交将在此查询");
   registerPageJumpStandIn(registry, "WTOTCAssetQueryController", "资金份额", "理财产品资金与份额将在此查询");
-  registerPageJumpStandIn(registry, "FundOpenForm", "基金开户", "基金账户开户申请将在此填写");
 }
 
 }  // namespace yrk

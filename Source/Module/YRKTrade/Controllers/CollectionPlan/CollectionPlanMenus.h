@@ -4,12 +4,13 @@
 // takes its own ("集合计划", "券商理财"); a tapped row opens the page of its title from the menu's
 // dispatch table, handing the page its list or entrust type, and pushes it animated. A title the
 // table does not know, or a row past the end, opens nothing. The OTC table also knows titles its
-// rows do not carry ("OTC申购", "OTC赎回", "当日成交查询"). The collection-plan menu lists the
+// rows do not carry ("OTC申购", "OTC赎回", "当日成交查询"); its row "OTC撤单" (1305) offers the
+// cancellable orders at all. The collection-plan menu lists the
 // conversion ("集合计划转换") after the dividend setting, so that its page is offered at all.
 //
 // registerCollectionPlanPages: the pages of this folder, and stand-ins (under their own names,
-// while no real page has taken them) for the product, order and deal lists, the dividend page,
-// the OTC pages and the fund account opening form.
+// while no real page has taken them) for the collection-plan dividend page and the OTC capital
+// page.
 // Main thread.
 
 #include <cstdint>

@@ -1,13 +1,21 @@
 // The collection-plan pages on the loopback trade gateway's collection-plan desk: the order page
 // (look-up, fund account, protocols read and signed, risk re-sends, redemption), the conversion,
 // the share query with its assets panel, the two menus' dispatch, and the rules behind them as
-// tables.
+// tables; the OTC order page (protocol links, signing, two risk confirmations at levels 1, 2, 3,
+// a declined one starting again, a redemption, the opening form for an OTC product), and the OTC
+// and collection-plan lists with their withdrawals.
 
 #include <gtest/gtest.h>
 
 #include "CollectionPlanAssets.h"
+#include "YRKTradeDataManagement.h"
+#include "YRKTradeDataInterface.h"
+#include "WTDataHelper.h"
+#include "WTOTCEntrustController.h"
+#include "FundOpenForm.h"
 #include "CollectionPlanMenus.h"
 #include "CollectionPlanTransfer.h"
+#include "ProductListPages.h"
 #include "Graphics/testing/ImageCompare.h"
 #include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
@@ -100,6 +108,34 @@ class CollectionPlanTest : public TradeTabTest {
       out.push_back(at == std::string::npos ? "?" : c.actual.substr(from, c.actual.find('\x01', from) - from));
     }
     return out;
+  }
+  // The OTC order page of `kind` (and `code`), as the OTC menu and the fast-trading jump open it.
+  std::shared_ptr<WTOTCEntrustController> openOTC(int64_t kind, const std::string& code = "") {
+    auto page = std::dynamic_pointer_cast<WTOTCEntrustController>(
+        WTMenuBases::page("WTOTCEntrustController", fnd::Value::dictionary({{"entrustType", kind}, {"stockCode", code}})));
+    EXPECT_TRUE(page);
+    return open(page);
+  }
+  // The bodies the gateway took of `function`, in order.
+  std::vector<std::string> bodies(int function) {
+    std::vector<std::string> out;
+    for (const auto& c : peers.gateway().checks())
+      if (c.function == function) out.push_back(c.actual);
+    return out;
+  }
+  static std::string day(int32_t offset) {
+    std::string out;
+    for (char c : WTDataHelper::getDateSinceToday(offset))
+      if (c != '-') out += c;
+    return out;
+  }
+  // The list page of `className` and `listType`, shown with its first page answered.
+  ui::ViewControllerPtr openList(const char* className, int32_t listType, int function) {
+    const size_t before = bodies(function).size();
+    auto page = WTMenuBases::page(className, fnd::Value::dictionary({{"listType", int64_t(listType)}}));
+    push(page);
+    EXPECT_TRUE(until([&] { return bodies(function).size() > before && !busy(); })) << listType;
+    return page;
   }
   void expectChecksPass() {
     for (const auto& c : peers.gateway().checks()) EXPECT_TRUE(c.ok()) << c.function << ": " << c.problem << "\n" << c.actual;
@@ -420,6 +456,10 @@ TEST_F(CollectionPlanTest, TheMenusOpenThePageOfEachTitle) {
         EXPECT_EQ(order->title(), WTCollectionPlanEntrustController::kindOf(e.number).title);
       } else if (auto shares = topAs<WTCollectionPlanAssetQueryController>()) {
         EXPECT_EQ(shares->listType(), e.number);
+      } else if (auto list = topAs<WTFundListController>()) {
+        EXPECT_EQ(list->listType(), e.number) << e.title;
+      } else if (auto dated = topAs<WTFundListDateController>()) {
+        EXPECT_EQ(dated->listType(), e.number) << e.title;
       }
       shell->nav->popToRootViewController(false);
       driver.runUntilIdle();
@@ -445,6 +485,7 @@ TEST_F(CollectionPlanTest, TheMenusOpenThePageOfEachTitle) {
                                              {"产品认购", "WTOTCEntrustController", "entrustType", 1302},
                                              {"资金份额", "WTOTCAssetQueryController", "listType", 1301},
                                              {"当日委托查询", "WTOTCListController", "listType", 1308},
+                                             {"OTC撤单", "WTOTCListController", "listType", 1305},
                                              {"历史委托查询", "WTOTCListDateController", "listType", 1309},
                                              {"历史成交查询", "WTOTCListDateController", "listType", 1307}});
   // Titles the rows do not carry are still known to the table.
@@ -576,6 +617,265 @@ TEST(CollectionPlanRulesTest, PanelCellsFillRowsOfTwoAndTheHeightFitsThem) {
   for (const auto& [code, name] : std::vector<std::pair<std::string, std::string>>{
            {"0", "人民币"}, {"1", "美元"}, {"2", "港币"}, {"3", ""}, {"", ""}})
     EXPECT_EQ(WTCollectionPlanAssetQueryController::convertCurrencyToString(code), name);
+}
+
+TEST(OTCKindsTest, TitlesAndWhatEachKindSends) {
+  struct Case {
+    int64_t type;
+    const char* title;
+    const char* submit;
+    const char* available;
+    const char* order;
+    const char* availability;
+    const char* header;
+  };
+  for (const Case& c : {Case{1302, "产品认购", "认购", "1078", "100", "65", "12693"},
+                        Case{1303, "OTC申购", "申购", "1078", "101", "66", "12693"},
+                        Case{1304, "OTC赎回", "赎回", "1462", "102", "67", "12697"}}) {
+    const auto& k = WTOTCEntrustController::otcKindOf(c.type);
+    EXPECT_STREQ(k.title, c.title);
+    EXPECT_STREQ(k.submitTitle, c.submit);
+    EXPECT_STREQ(k.availableKey, c.available);
+    EXPECT_STREQ(k.sentKind, c.order);
+    EXPECT_STREQ(k.headerKey, c.header);
+    EXPECT_STREQ(k.availableKind, c.availability);
+  }
+}
+
+TEST_F(CollectionPlanTest, AnOTCSubscriptionSignsAndIsConfirmedTwiceWithRisingLevels) {
+  auto page = openOTC(WTOTCEntrustController::kOTCSubscribe);
+  EXPECT_EQ(page->title(), "产品认购");
+  ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 2; }));
+  EXPECT_EQ(sent(12692, "1395").front(), "1");
+  ASSERT_TRUE(driver.typeText(*page->productCodeField(), "860001"));
+  settle();
+  EXPECT_EQ(page->productNameField()->text(), "回环理财季季盈");
+  EXPECT_EQ(page->productValueField()->text(), "1.0000");
+  EXPECT_EQ(page->availableFundsField()->text(), "100000.00");
+  EXPECT_EQ(page->limitField()->text(), "5000000.00");
+  EXPECT_EQ(sent(12124, "1026").back(), "65");
+  EXPECT_EQ(sent(12124, "6002").back(), "860001");
+  ASSERT_EQ(page->protocolLinks().size(), 3u);
+  EXPECT_EQ(WTDataHelper::recordText(trade().fundCompanyInfo()["6003"]), "HY01");
+
+  fillAndSubmit(*page, "3000");
+  ASSERT_TRUE(panel("交易确认"));
+  EXPECT_EQ(panel("交易确认")->message(),
+            "产品代码：860001\n产品名称：回环理财季季盈\n产品净值：1.0000\n可用资金：100000.00\n认购金额：3000\n是否交易？");
+  ASSERT_TRUE(tapIn("交易确认", "确定"));
+  EXPECT_EQ(sent(12386, "1090").back(), "860001");
+  for (int level = 2; level <= 3; ++level) {
+    ASSERT_TRUE(panel("提示信息")) << level;
+    EXPECT_EQ(panel("提示信息")->message(), TradeGatewayCollectionPlans::kRiskMessage);
+    EXPECT_EQ(page->riskgrade(), level);
+    ASSERT_TRUE(tapIn("提示信息", "确定"));
+  }
+  ASSERT_TRUE(panel("提示信息"));
+  EXPECT_NE(panel("提示信息")->message().find("委托请求提交成功。合同号为："), std::string::npos);
+  EXPECT_EQ(sent(12694, "1396"), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(sent(12694, "6002"), (std::vector<std::string>(3, "860001")));
+  EXPECT_EQ(sent(12694, "1040"), (std::vector<std::string>(3, "3000")));
+  EXPECT_EQ(sent(12694, "1026"), (std::vector<std::string>(3, "100")));
+  for (const auto& c : peers.gateway().checks())
+    if (c.function == 12694) EXPECT_NE(c.actual.find("\x01" "2315=2\x01"), std::string::npos);
+  expectChecksPass();
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  EXPECT_NE(top(), page);
+}
+
+TEST_F(CollectionPlanTest, ADeclinedOTCConfirmationStartsAgainAtTheFirstLevel) {
+  auto page = openOTC(WTOTCEntrustController::kOTCSubscribe, "860001");
+  ASSERT_EQ(page->productCodeField()->text(), "860001");
+  fillAndSubmit(*page, "1000");
+  ASSERT_TRUE(tapIn("交易确认", "确定"));
+  ASSERT_TRUE(panel("提示信息"));
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  EXPECT_EQ(page->riskgrade(), 1);
+  EXPECT_EQ(page->productCode(), "");
+  // The form kept what was typed: the same order again, from the first level.
+  EXPECT_EQ(page->productCodeField()->text(), "860001");
+  fillAndSubmit(*page, "1000");
+  ASSERT_TRUE(tapIn("交易确认", "确定"));
+  EXPECT_EQ(sent(12694, "1396"), (std::vector<std::string>{"1", "1"}));
+}
+
+// A redemption: the holdings under the form, no tick box, straight from "确定" to the order.
+TEST_F(CollectionPlanTest, AnOTCRedemptionGoesStraightToTheOrder) {
+  auto page = openOTC(WTOTCEntrustController::kOTCRedeem);
+  EXPECT_EQ(page->title(), "OTC赎回");
+  EXPECT_FALSE(page->selectBtn());
+  ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 1; }));
+  ASSERT_TRUE(driver.typeText(*page->productCodeField(), "860002"));
+  settle();
+  EXPECT_EQ(page->availableFundsLabel()->text(), "可赎份额");
+  EXPECT_EQ(page->availableFundsField()->text(), "30000.00");
+  EXPECT_TRUE(page->protocolLinks().empty());
+  fillAndSubmit(*page, "1000");
+  ASSERT_TRUE(tapIn("交易确认", "确定"));
+  EXPECT_EQ(peers.gateway().receivedCount(12386), 0u);
+  EXPECT_EQ(sent(12694, "1026"), (std::vector<std::string>{"102"}));
+  ASSERT_TRUE(panel("提示信息"));
+  EXPECT_NE(panel("提示信息")->message().find("合同号为："), std::string::npos);
+  expectChecksPass();
+}
+
+// A product of a company where the account holds no fund account: "开户", the agreement, and the
+// opening form for an OTC product (company 2364 / 6003, request type "2"); back on the page the
+// product is looked up again and can be ordered.
+TEST_F(CollectionPlanTest, AnOTCProductWithoutFundAccountLeadsToTheOpeningForm) {
+  auto page = openOTC(WTOTCEntrustController::kOTCSubscribe, "860101");
+  ASSERT_TRUE(panel("温馨提示"));
+  ASSERT_TRUE(tapIn("温馨提示", "开户"));
+  ASSERT_TRUE(panel("风险提示协议"));
+  ASSERT_TRUE(tapIn("风险提示协议", "同意"));
+  auto form = std::dynamic_pointer_cast<FundOpenForm>(top());
+  ASSERT_TRUE(form);
+  EXPECT_EQ(form->opener(), FundOpenForm::Opener::OTC);
+  EXPECT_EQ(form->companyField()->text(), "回环创新资管");
+  ASSERT_TRUE(until([&] { return !form->field(3)->text().empty(); }));
+  tap(*form->openButton());
+  ASSERT_TRUE(form->okmsg());
+  EXPECT_EQ(form->okmsg()->message(), "您已开户成功！");
+  EXPECT_EQ(sent(11918, "1115").back(), "HY02");
+  EXPECT_EQ(sent(11918, "2315").back(), "2");
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  ASSERT_EQ(top(), page);
+  settle();
+  EXPECT_EQ(page->productNameField()->text(), "创新理财稳盈");
+  EXPECT_FALSE(panel("温馨提示"));
+  // No protocols: the signing goes out all the same, with the product's company.
+  fillAndSubmit(*page, "500");
+  ASSERT_TRUE(tapIn("交易确认", "确定"));
+  EXPECT_EQ(sent(12386, "1115").back(), "HY02");
+  EXPECT_EQ(sent(12386, "1800").back(), "");
+  EXPECT_EQ(sent(12694, "6002").back(), "860101");
+  expectChecksPass();
+}
+
+TEST_F(CollectionPlanTest, GoldensOfTheOTCOrderPage) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto page = openOTC(WTOTCEntrustController::kOTCSubscribe, "860001");
+    ASSERT_EQ(page->protocolLinks().size(), 3u);
+    page->entrustAmountField()->setText("3000");
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("OTCOrder_" + themeName + ".png"), 8, 0.01))
+        << themeName;
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+TEST_F(CollectionPlanTest, EveryOTCAndPlanListTypeByItsPageTitleKeyAndRequest) {
+  ASSERT_TRUE(logIn());
+  show(CMViewController::create<CMViewController>());
+  struct Case {
+    const char* page;
+    int32_t listType;
+    const char* title;
+    const char* headerKey;
+    int function;
+    std::string body;
+  };
+  const std::string range30 = "1022=" + day(-30) + "\x01" "1023=" + day(0) + "\x01";
+  const std::string range7 = "1022=" + day(-7) + "\x01" "1023=" + day(0) + "\x01";
+  const Case cases[] = {
+      {"WTOTCListController", 1300, "产品查询", "12693", 12692, "1206=0\x01" "1277=15\x01" "6002=\x01" "1395=\x01"},
+      {"WTOTCListController", 1305, "OTC撤单", "12699", 12698, "1026=\x01" "1042=\x01" "6002=\x01" "2315=2\x01"},
+      {"WTOTCListController", 1306, "当日成交查询", "12705", 12704, "6002=\x01" "1042=\x01" "2315=2\x01"},
+      {"WTOTCListController", 1308, "当日委托查询", "12703", 12702, "1214=\x01" "1042=\x01" "2315=2\x01"},
+      {"WTOTCListDateController", 1309, "历史委托查询", "12707", 12706, range30 + "6002=\x01"},
+      {"WTOTCListDateController", 1307, "历史成交查询", "12709", 12708, range30 + "6002=\x01"},
+      {"WTCollectionPlanListController", 1500, "产品查询", "12849", 12848, "6003=\x01" "1395=0\x01" "2315=2\x01"},
+      {"WTCollectionPlanListController", 1509, "当日委托/撤单", "12861", 12860, "1026=\x01" "1042=\x01" "2315=2\x01"},
+      {"WTCollectionPlanListDateController", 1507, "历史委托查询", "12863", 12862, range7 + "2315=2\x01"},
+      {"WTCollectionPlanListDateController", 1508, "历史查询", "12865", 12864, range7 + "2315=2\x01"},
+  };
+  for (const Case& c : cases) {
+    auto page = openList(c.page, c.listType, c.function);
+    EXPECT_EQ(page->title(), c.title);
+    auto lister = std::dynamic_pointer_cast<WTFundListController>(page);
+    auto dated = std::dynamic_pointer_cast<WTFundListDateController>(page);
+    ASSERT_TRUE(lister || dated) << c.page;
+    EXPECT_EQ(lister ? lister->headerKey() : dated->headerKey(), c.headerKey);
+    EXPECT_NE(bodies(c.function).back().find(c.body), std::string::npos) << c.listType << "\n" << bodies(c.function).back();
+    const auto columns = WTDataHelper::getTradeTableHeader(c.headerKey);
+    EXPECT_TRUE(columns && !columns->empty()) << c.headerKey;
+    shell->nav->popViewController(false);
+    pass(1);
+  }
+  expectChecksPass();
+}
+
+TEST_F(CollectionPlanTest, WithdrawingAnOTCAndACollectionPlanOrder) {
+  ASSERT_TRUE(logIn());
+  // One OTC purchase (its protocol signed) and one collection-plan purchase, placed through the
+  // trade channel.
+  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestOTCReportProtocol("860002", "HY01", "0", "CB860002", "2")).kind, "success");
+  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestOTCEntrust("101", "", "", "860002", "2000", "2000", "", "", "", "1", "2")).kind,
+            "success");
+  ASSERT_EQ(send(YRKTradeDataInterface::makeRequestCollectEntrust("1", "880103", "HY01", "1000", "1", "1", "3", "", "2")).kind,
+            "success");
+  show(CMViewController::create<CMViewController>());
+  struct Case {
+    const char* page;
+    int32_t listType;
+    int listFunction;
+    int cancelFunction;
+    const char* typeTag;
+  };
+  for (const Case& c : {Case{"WTOTCListController", 1305, 12698, 12700, "3215=2"},
+                        Case{"WTCollectionPlanListController", 1509, 12860, 12852, "2315=2"}}) {
+    SCOPED_TRACE(c.page);
+    auto page = std::dynamic_pointer_cast<WTFundListController>(openList(c.page, c.listType, c.listFunction));
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->stockGridView()->responseData().count(), 1u);
+    const std::string back = WTDataHelper::recordText(page->stockGridView()->responseData()[0]["1800"]);
+    page->stockGridView()->setSelectedRow(0);
+    page->gridViewDidSelectRowAtIndex(*page->stockGridView(), 0);
+    ASSERT_TRUE(panel("详细信息"));
+    ASSERT_TRUE(tapIn("详细信息", "取消"));
+    EXPECT_EQ(peers.gateway().receivedCount(c.cancelFunction), 0u);
+    page->gridViewDidSelectRowAtIndex(*page->stockGridView(), 0);
+    ASSERT_TRUE(tapIn("详细信息", "撤单"));
+    ASSERT_TRUE(until([&] { return alertSays("撤单请求已提交"); }));
+    ASSERT_EQ(bodies(c.cancelFunction).size(), 1u);
+    EXPECT_NE(bodies(c.cancelFunction)[0].find("1800=" + back + "\x01" + c.typeTag + "\x01"), std::string::npos)
+        << bodies(c.cancelFunction)[0];
+    const size_t lists = bodies(c.listFunction).size();
+    ASSERT_TRUE(tapIn("提示信息", "确定"));
+    ASSERT_TRUE(until([&] { return bodies(c.listFunction).size() > lists && !busy(); }));
+    if (c.listType == 1305) EXPECT_EQ(page->stockGridView()->responseData().count(), 0u);
+    shell->nav->popViewController(false);
+    pass(1);
+  }
+  expectChecksPass();
+}
+
+TEST_F(CollectionPlanTest, GoldensOfTheProductLists) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  ASSERT_TRUE(logIn());
+  show(CMViewController::create<CMViewController>());
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    for (const auto& [page, type, function, name] :
+         {std::tuple<const char*, int32_t, int, std::string>{"WTCollectionPlanListController", 1500, 12848, "PlanProductList"},
+          {"WTOTCListController", 1300, 12692, "OTCProductList"}}) {
+      openList(page, type, function);
+      pass(1);
+      EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + "_" + themeName + ".png"), 8, 0.01))
+          << name << themeName;
+      shell->nav->popViewController(false);
+      pass(1);
+    }
+  }
+  themes.changeThemeWithIndex(start);
 }
 
 }  // namespace CollectionPlanPages_test

@@ -3,7 +3,9 @@
 // from the collection-plan menu "产品认购" with 880101 typed (its two protocols under the form, the
 // first one read, the box ticked, 5000 subscribed: the protocols are signed and the contract
 // number shows), "集合计划转换" with 880102 into 880101, and "份额查询" with the capital over the
-// account's holdings.
+// account's holdings; from the OTC menu "产品认购" of 860001 with its three protocol links, signed
+// and confirmed twice at rising risk levels, to its contract number; "OTC撤单" withdrawing an
+// order; the collection-plan menu's "产品查询" with the products listed.
 //
 // The trade home hides its "集合计划" and "理财产品" buttons for brokers other than the affiliated
 // one (and the loopback broker is another), so the steps hand the home those titles as its
@@ -16,6 +18,8 @@
 #include "UIKit/AlertView.h"
 #include "WTCollectionPlanEntrustController.h"
 #include "WTCommonMenuController.h"
+#include "WTOTCEntrustController.h"
+#include "ProductListPages.h"
 #include "YRKTradePages.h"
 
 namespace yrk {
@@ -95,6 +99,54 @@ bool subscribe(YRKTourWalker& walker) {
          walker.waitUntil([&] { return panel(walker, "提示信息") != nullptr; }, 20);
 }
 
+// From the OTC menu, "产品认购" of 860001: its three protocol links, the box ticked, 3000
+// subscribed, signed, and the counter's two risk confirmations accepted: the contract number.
+bool subscribeOTC(YRKTourWalker& walker) {
+  if (!openFromHome(walker, "理财产品", "OTCMenu")) return false;
+  auto menu = std::dynamic_pointer_cast<OTCMenu>(walker.page());
+  if (!menu || !menu->menuTableView() || !walker.tapTextIn(*menu->menuTableView(), "产品认购") ||
+      !walker.waitUntil([&] {
+        auto page = walker.page();
+        return page && page->isKindOf("WTOTCEntrustController") && settled(walker);
+      }, 20))
+    return false;
+  auto page = std::dynamic_pointer_cast<WTOTCEntrustController>(walker.page());
+  if (!page || !ttd::typeInto(walker, "OTCCode", "860001")) return false;
+  if (!walker.waitUntil([&] { return page->protocolLinks().size() == 3 && settled(walker); }, 20)) return false;
+  if (!walker.tapView(*page->selectBtn())) return false;
+  page->entrustAmountField()->setText("3000");
+  if (!walker.tapView(*page->submitBtn()) || !walker.waitUntil([&] { return panel(walker, "交易确认") != nullptr; }, 5) ||
+      !answer(walker, "交易确认", "确定"))
+    return false;
+  for (int level = 2; level <= 3; ++level)
+    if (!walker.waitUntil([&] { return page->riskgrade() == level && panel(walker, "提示信息") != nullptr; }, 20) ||
+        !answer(walker, "提示信息", "确定"))
+      return false;
+  return walker.waitUntil([&] {
+    auto notice = panel(walker, "提示信息");
+    return notice && notice->message().find("合同号为：") != std::string::npos;
+  }, 20);
+}
+
+// The OTC menu's row `title`: the page of `className`.
+bool openFromOTCMenu(YRKTourWalker& walker, const char* title, const char* className) {
+  if (!openFromHome(walker, "理财产品", "OTCMenu")) return false;
+  auto menu = std::dynamic_pointer_cast<OTCMenu>(walker.page());
+  if (!menu || !menu->menuTableView() || !walker.tapTextIn(*menu->menuTableView(), title)) return false;
+  return walker.waitUntil([&] {
+    auto page = walker.page();
+    return page && page->isKindOf(className) && settled(walker);
+  }, 20);
+}
+
+// A list page's first record chosen as a tap on it reports it.
+bool chooseFirst(YRKTourWalker& walker, WTFundListController& page) {
+  if (!walker.waitUntil([&] { return page.stockGridView()->responseData().count() > 0 && settled(walker); }, 20)) return false;
+  page.stockGridView()->setSelectedRow(0);
+  page.gridViewDidSelectRowAtIndex(*page.stockGridView(), 0);
+  return walker.waitUntil([&] { return panel(walker, "详细信息") != nullptr; }, 5);
+}
+
 }  // namespace collection_plan_tour
 
 void registerCollectionPlanTourSteps(YRKTour& tour) {
@@ -143,6 +195,50 @@ void registerCollectionPlanTourSteps(YRKTour& tour) {
               if (!page || page->assetsTable()->assetsItems().empty()) return "the share query shows no capital";
               if (page->stockGridView()->responseData().count() == 0) return "the share query lists no holdings";
               return d::ttd::showsThenForgets(walker, "WTCollectionPlanAssetQueryController");
+            }});
+  tour.add({"trade-otc-order", 795, d::subscribeOTC, [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTOTCEntrustController>(walker.page());
+              if (!page) return "the OTC order page is not on top";
+              auto notice = d::panel(walker, "提示信息");
+              if (!notice || notice->message().find("委托请求提交成功。合同号为：") == std::string::npos)
+                return "the OTC subscription shows no contract number";
+              return d::ttd::showsThenForgets(walker, "WTOTCEntrustController");
+            }});
+  tour.add({"trade-otc-withdrawal", 796,
+            [](YRKTourWalker& walker) {
+              // The subscription of the order step, or one placed now, is listed and withdrawn.
+              if (!d::openFromOTCMenu(walker, "OTC撤单", "WTOTCListController")) return false;
+              auto page = std::dynamic_pointer_cast<WTOTCListController>(walker.page());
+              if (!page) return false;
+              if (!walker.waitUntil([&] { return d::settled(walker); }, 20)) return false;
+              if (page->stockGridView()->responseData().count() == 0) {
+                if (!d::subscribeOTC(walker) || !d::answer(walker, "提示信息", "返回") ||
+                    !d::openFromOTCMenu(walker, "OTC撤单", "WTOTCListController"))
+                  return false;
+                page = std::dynamic_pointer_cast<WTOTCListController>(walker.page());
+              }
+              return page && d::chooseFirst(walker, *page) && d::answer(walker, "详细信息", "撤单") &&
+                     walker.waitUntil([&] {
+                       auto notice = d::panel(walker, "提示信息");
+                       return notice && notice->message().find("撤单请求已提交") != std::string::npos;
+                     }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto notice = d::panel(walker, "提示信息");
+              if (!notice || notice->message().find("撤单请求已提交") == std::string::npos) return "no withdrawal answer shows";
+              return d::ttd::showsThenForgets(walker, "WTOTCListController");
+            }});
+  tour.add({"trade-collection-plan-lists", 797,
+            [](YRKTourWalker& walker) {
+              if (!d::openFromPlanMenu(walker, "产品查询", "WTCollectionPlanListController")) return false;
+              auto page = std::dynamic_pointer_cast<WTCollectionPlanListController>(walker.page());
+              return page && walker.waitUntil([&] { return page->stockGridView()->responseData().count() > 0 && d::settled(walker); }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTCollectionPlanListController>(walker.page());
+              if (!page || page->title() != "产品查询") return "the product list is not on top";
+              if (page->stockGridView()->responseData().count() == 0) return "no products are listed";
+              return d::ttd::showsThenForgets(walker, "WTCollectionPlanListController");
             }});
   tour.add({"trade-otc-menu", 794, [](YRKTourWalker& walker) { return d::openFromHome(walker, "理财产品", "OTCMenu"); },
             [](YRKTourWalker& walker) -> std::string {

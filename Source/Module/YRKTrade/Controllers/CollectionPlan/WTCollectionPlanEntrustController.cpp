@@ -71,11 +71,11 @@ void WTCollectionPlanEntrustBaseController::loadUIData() {
   if (!planModel_) planModel_ = std::make_shared<TradeCollectionPlanModel>();
   const double W = ui::Screen::main().bounds().width();
   const double H = ui::Screen::main().bounds().height();
-  const bool redeem = entrustType_ == kRedeem;
+  const bool redeem = isRedemption();
   auto self = sharedAs<WTCollectionPlanEntrustBaseController>();
 
   mianView_ = std::make_shared<ui::ScrollView>(gfx::Rect{0, 0, W, H - 174});
-  mianView_->setIdentifier("MianView");
+  mianView_->setIdentifier(prefix_ == "Plan" ? "MianView" : prefix_ + "Form");
   view()->addSubview(mianView_);
   auto row = [&](double y, const std::string& title) {
     auto label = WTUIUtil::createLabelWithFrameText({15, y, 80, 30}, title);
@@ -84,40 +84,40 @@ void WTCollectionPlanEntrustBaseController::loadUIData() {
   };
   row(10, "产品代码");
   productCodeField_ = WTUIUtil::createTextFieldKeyboardType({100, 10, W - 120, 30}, ui::KeyboardType::NumberPad);
-  productCodeField_->setIdentifier("PlanCode");
+  productCodeField_->setIdentifier(prefix_ + "Code");
   productCodeField_->setDelegate(self);
   mianView_->addSubview(productCodeField_);
   row(45, "产品名称");
   productNameField_ = wcpe::valueLabel({100, 45, W - 120, 30});
-  productNameField_->setIdentifier("PlanName");
+  productNameField_->setIdentifier(prefix_ + "Name");
   mianView_->addSubview(productNameField_);
   row(80, "产品净值");
   productValueField_ = wcpe::valueLabel({100, 80, W - 120, 30});
-  productValueField_->setIdentifier("PlanNetValue");
+  productValueField_->setIdentifier(prefix_ + "NetValue");
   mianView_->addSubview(productValueField_);
   availableFundsLabel_ = row(115, "可用资金");
   availableFundsField_ = wcpe::valueLabel({100, 115, W - 120, 30});
-  availableFundsField_->setIdentifier("PlanAvailable");
+  availableFundsField_->setIdentifier(prefix_ + "Available");
   mianView_->addSubview(availableFundsField_);
   row(150, "可用额度");
   limitField_ = wcpe::valueLabel({100, 150, W - 120, 30});
-  limitField_->setIdentifier("PlanLimit");
+  limitField_->setIdentifier(prefix_ + "Limit");
   mianView_->addSubview(limitField_);
   entrustAmountLabel_ = row(185, "认购金额");
   entrustAmountField_ = WTUIUtil::createTextFieldKeyboardType({100, 185, redeem ? 120 : W - 120, 30},
                                                               ui::KeyboardType::DecimalPad);
-  entrustAmountField_->setIdentifier("PlanAmount");
+  entrustAmountField_->setIdentifier(prefix_ + "Amount");
   entrustAmountField_->setDelegate(self);
   mianView_->addSubview(entrustAmountField_);
   if (redeem) {
     moneyLabel_ = wcpe::valueLabel({230, 185, W - 245, 30});
-    moneyLabel_->setIdentifier("PlanMoney");
+    moneyLabel_->setIdentifier(prefix_ + "Money");
     mianView_->addSubview(moneyLabel_);
   }
 
   if (!redeem) {
     selectBtn_ = std::make_shared<ui::Button>(gfx::Rect{15, 260, 20, 20});
-    selectBtn_->setIdentifier("PlanAgree");
+    selectBtn_->setIdentifier(prefix_ + "Agree");
     selectBtn_->layer()->setBorderWidth(1);
     selectBtn_->layer()->setBorderColor(wcpe::kTickBorder);
     selectBtn_->setTitle("", ui::ControlState::Normal);
@@ -140,12 +140,12 @@ void WTCollectionPlanEntrustBaseController::loadUIData() {
   };
   submitBtn_ = WTUIUtil::createButtonText({15, buttonY, 135, 30}, "");
   submitBtn_->setTag(0);
-  submitBtn_->setIdentifier("PlanSubmit");
+  submitBtn_->setIdentifier(prefix_ + "Submit");
   submitBtn_->addTarget(action, ui::ControlEvents::TouchUpInside);
   mianView_->addSubview(submitBtn_);
   resetBtn_ = WTUIUtil::createBoardButton({W - 150, buttonY, 135, 30}, "重置");
   resetBtn_->setTag(1);
-  resetBtn_->setIdentifier("PlanReset");
+  resetBtn_->setIdentifier(prefix_ + "Reset");
   resetBtn_->addTarget(action, ui::ControlEvents::TouchUpInside);
   mianView_->addSubview(resetBtn_);
   listFrame_ = {0, buttonY + 37, W, H - 44 - (buttonY + 37)};
@@ -182,7 +182,7 @@ void WTCollectionPlanEntrustBaseController::stopEditing(const fnd::Notification&
     }
     return;
   }
-  if (notification.object.get() == entrustAmountField_.get() && entrustType_ == kRedeem && moneyLabel_) {
+  if (notification.object.get() == entrustAmountField_.get() && isRedemption() && moneyLabel_) {
     const float money = std::strtof(productValueField_->text().c_str(), nullptr) *
                         std::strtof(entrustAmountField_->text().c_str(), nullptr);
     char buffer[64];
@@ -214,7 +214,7 @@ bool WTCollectionPlanEntrustBaseController::checkIsValid() {
   const std::string code = productCodeField_ ? productCodeField_->text() : std::string();
   const std::string amount = entrustAmountField_ ? entrustAmountField_->text() : std::string();
   std::string message;
-  if (entrustType_ != kRedeem && !(selectBtn_ && selectBtn_->isSelected())) message = "请仔细阅读并接受相关条款";
+  if (!isRedemption() && !(selectBtn_ && selectBtn_->isSelected())) message = "请仔细阅读并接受相关条款";
   else if (code.empty()) message = "请输入产品代码";
   else if (amount.empty()) message = "请输入金额";
   else if (wcpe::length(code) != 6) message = "产品代码必须为完整6位";
@@ -235,9 +235,9 @@ void WTCollectionPlanEntrustBaseController::iconAction(const ui::Button& button)
 
 const WTCollectionPlanEntrustController::Kind& WTCollectionPlanEntrustController::kindOf(int64_t entrustType) {
   static const Kind kinds[] = {
-      {kSubscribe, "产品认购", "认购", "可用资金", "认购金额", "2", "1", "1078", "12849"},
-      {kPurchase, "产品申购", "申购", "可用资金", "申购金额", "1", "1", "1078", "12849"},
-      {kRedeem, "产品赎回", "赎回", "可赎份额", "赎回份额", "3", "2", "1462", "12855"},
+      {kSubscribe, "产品认购", "认购", "可用资金", "认购金额", "2", "1", "1078", "12849", "", "1", ""},
+      {kPurchase, "产品申购", "申购", "可用资金", "申购金额", "1", "1", "1078", "12849", "", "2", ""},
+      {kRedeem, "产品赎回", "赎回", "可赎份额", "赎回份额", "3", "2", "1462", "12855", "", "", ""},
   };
   for (const auto& k : kinds)
     if (k.entrustType == entrustType) return k;
@@ -285,7 +285,7 @@ void WTCollectionPlanEntrustController::loadUIData() {
   gfx::Rect frame;
   if (top > H - 174) frame = {0, H - 174, W, 110};
   else frame = {0, top, W, H - top - 44 - WTMenuBases::statusBarHeight()};
-  stockGridView_ = WTGridView::initWithFrame(frame, kindOf(entrustType()).headerKey);
+  stockGridView_ = WTGridView::initWithFrame(frame, kind().headerKey);
   stockGridView_->setDelegate(sharedAs<WTCollectionPlanEntrustController>());
   view()->addSubview(stockGridView_);
   requestPageDataNum(0, WTGridView::kPageSize);
@@ -294,7 +294,7 @@ void WTCollectionPlanEntrustController::loadUIData() {
 void WTCollectionPlanEntrustController::viewWillAppear(bool animated) {
   WTCollectionPlanEntrustBaseController::viewWillAppear(animated);
   riskgrade_ = 1;
-  const Kind& k = kindOf(entrustType());
+  const Kind& k = kind();
   setTitle(k.title);
   if (availableFundsLabel()) availableFundsLabel()->setText(k.availableLabel);
   if (entrustAmountLabel()) entrustAmountLabel()->setText(k.amountLabel);
@@ -393,14 +393,16 @@ void WTCollectionPlanEntrustController::judgeIsOpen(const std::string& companyCo
 void WTCollectionPlanEntrustController::requestAvailableAmount() {
   if (!productCodeField() || wcpe::length(productCodeField()->text()) != 6) return;
   std::weak_ptr<WTCollectionPlanEntrustController> weak = sharedAs<WTCollectionPlanEntrustController>();
-  const Kind& k = kindOf(entrustType());
-  const bool redeem = entrustType() == kRedeem;
+  const Kind& k = kind();
+  const bool redeem = isRedemption();
+  const std::string availableKey = k.availableKey, quotaKey = k.quotaKey;
   planModel_->requestAvailable(
-      *this, k.sentKind, productCodeField()->text(), k.availableKey,
-      [weak, redeem](const std::optional<std::string>& amount) {
+      *this, *k.availableKind ? k.availableKind : k.sentKind, productCodeField()->text(),
+      [weak, redeem, availableKey, quotaKey](const std::optional<fnd::Value>& record) {
         auto page = weak.lock();
         if (!page) return;
-        if (amount) page->availableFundsField()->setText(*amount);
+        if (record) page->availableFundsField()->setText(WTDataHelper::recordText((*record)[availableKey.c_str()]));
+        if (record && !quotaKey.empty()) page->limitField()->setText(WTDataHelper::recordText((*record)[quotaKey.c_str()]));
         if (!redeem) page->renquestProtocol();
       },
       [weak, redeem](const std::string&) {
@@ -443,7 +445,7 @@ void WTCollectionPlanEntrustController::layOutProtocolLinks() {
     const double width = gfx::measureText(name, gfx::Font::systemFont(14)).width;
     auto link = std::make_shared<ui::Button>(gfx::Rect{x, y, width, 20});
     link->setTag(int64_t(1000 + i));
-    link->setIdentifier("PlanProtocol" + std::to_string(i));
+    link->setIdentifier(identifierPrefix() + "Protocol" + std::to_string(i));
     gfx::TextAttributes attributes;
     attributes.font = font;
     attributes.foregroundColor = wcpe::kLinkColor;
@@ -493,7 +495,7 @@ void WTCollectionPlanEntrustController::submitEntrust() {
     showAlertMessage(wcpe::kNoAccountInfo);
     return;
   }
-  const Kind& k = kindOf(entrustType());
+  const Kind& k = kind();
   std::string message = "产品代码：" + productCodeField()->text() + "\n";
   message += "产品名称：" + productNameField()->text() + "\n";
   message += "产品净值：" + productValueField()->text() + "\n";
@@ -531,8 +533,8 @@ void WTCollectionPlanEntrustController::requestEntrust() {
     productCode_ = code;
     entrustAmount_ = amount;
   }
-  const Kind& k = kindOf(entrustType());
-  const std::string callbackMark = entrustType() == kRedeem ? callback() : std::string();
+  const Kind& k = kind();
+  const std::string callbackMark = isRedemption() ? callback() : std::string();
   std::weak_ptr<WTCollectionPlanEntrustController> weak = sharedAs<WTCollectionPlanEntrustController>();
   planModel_->submitOrder(
       *this, k.sentKind, productCode_, fundcode_, entrustAmount_, k.amountType, k.amountType, std::to_string(riskgrade_),
@@ -566,13 +568,12 @@ void WTCollectionPlanEntrustController::AlertOpenFuanAccount() {
 }
 
 void WTCollectionPlanEntrustController::requestPageDataNum(int32_t position, int32_t count) {
-  const bool redeem = entrustType() == kRedeem;
   std::weak_ptr<WTCollectionPlanEntrustController> weak = sharedAs<WTCollectionPlanEntrustController>();
   auto fill = [weak](const TradeRows& rows) {
     if (auto page = weak.lock(); page && page->stockGridView_) page->stockGridView_->showRows(rows.records, rows.totalCount);
   };
-  if (redeem) planModel_->requestHoldings(*this, position, count, fill, nullptr);
-  else planModel_->requestProducts(*this, position, count, entrustType() == kSubscribe ? "1" : "2", fill, nullptr);
+  if (isRedemption()) planModel_->requestHoldings(*this, position, count, fill, nullptr);
+  else planModel_->requestProducts(*this, position, count, kind().productOption, fill, nullptr);
 }
 
 void WTCollectionPlanEntrustController::gridViewDidSelectRowAtIndex(WTGridView& grid, int32_t row) {
@@ -590,7 +591,7 @@ void WTCollectionPlanEntrustController::gridViewDidSelectRowAtIndex(WTGridView& 
 void WTCollectionPlanEntrustController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {
   if (newalert_ && &alert == newalert_.get()) {
     if (index == 1) {
-      auto form = WTMenuBases::page("FundOpenForm", fnd::Value::dictionary({{"isFromJHJH", true}}));
+      auto form = WTMenuBases::page("FundOpenForm", fnd::Value::dictionary({{openerFlag(), true}}));
       setStockCode(productCodeField() ? productCodeField()->text() : std::string());
       if (auto nav = WTMenuBases::navigationOf(*this); nav && form) nav->pushViewController(form, true);
     } else {
@@ -601,7 +602,7 @@ void WTCollectionPlanEntrustController::clickedButtonAtIndex(ui::AlertView& aler
   switch (alert.tag()) {
     case 1:
       if (index == 1) {
-        if (entrustType() == kRedeem || noNeedToProtocol_) requestEntrust();
+        if (isRedemption() || (noNeedToProtocol_ && !signsWithoutProtocol())) requestEntrust();
         else requestSigning();
       }
       break;

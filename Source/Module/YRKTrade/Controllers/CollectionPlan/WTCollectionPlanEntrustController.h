@@ -69,6 +69,7 @@ class WTCollectionPlanEntrustBaseController : public WTViewBaseController,
   static constexpr int64_t kRedeem = 1503;
   static constexpr char kAgreementText[] = "本人已仔细阅读相关条款，充分了解本产品的风险。愿意承担相关风险。";
 
+  WTCollectionPlanEntrustBaseController() = default;
   ~WTCollectionPlanEntrustBaseController() override;
   void init() override;
   void loadUIData() override;
@@ -85,6 +86,9 @@ class WTCollectionPlanEntrustBaseController : public WTViewBaseController,
   virtual void requestAvailableAmount() {}
 
   int64_t entrustType() const { return entrustType_; }
+  // Whether the form is the redemption form of its family (1503 here, 1304 for OTC products).
+  bool isRedemption() const { return entrustType_ == redemptionType_; }
+  const std::string& identifierPrefix() const { return prefix_; }
   void setEntrustType(int64_t t) { entrustType_ = t; }
   const std::string& stockCode() const { return stockCode_; }
   void setStockCode(std::string c) { stockCode_ = std::move(c); }
@@ -108,11 +112,18 @@ class WTCollectionPlanEntrustBaseController : public WTViewBaseController,
   const TradeCollectionPlanModel& planModel() const { return *planModel_; }
 
  protected:
+  // A form of another product family: its redemption type, its default type and the prefix of its
+  // views' identifiers ("Plan" here).
+  WTCollectionPlanEntrustBaseController(int64_t redemptionType, int64_t defaultType, std::string identifierPrefix)
+      : redemptionType_(redemptionType), entrustType_(defaultType), prefix_(std::move(identifierPrefix)) {}
+
   std::shared_ptr<TradeCollectionPlanModel> planModel_;
   bool settingCode_ = false;
 
  private:
+  int64_t redemptionType_ = kRedeem;
   int64_t entrustType_ = kSubscribe;
+  std::string prefix_ = "Plan";
   std::string stockCode_;
   std::string callback_;
   gfx::Rect listFrame_;
@@ -141,6 +152,9 @@ class WTCollectionPlanEntrustController : public WTCollectionPlanEntrustBaseCont
     const char* amountType;  // 1945 and 1583
     const char* availableKey;
     const char* headerKey;
+    const char* quotaKey;       // "" none
+    const char* productOption;  // the product list's option (1395); "" lists holdings
+    const char* availableKind;  // 1026 of the availability request; "" the order's kind
   };
   static const Kind& kindOf(int64_t entrustType);
   // The protocols packed in field 1867: pieces ended by U+0002, four to a protocol; the text after
@@ -149,6 +163,7 @@ class WTCollectionPlanEntrustController : public WTCollectionPlanEntrustBaseCont
   // The agreement of the account-opening offer, naming the broker.
   static std::string agreementMessage(const std::string& brokerName);
 
+  WTCollectionPlanEntrustController() = default;
   ~WTCollectionPlanEntrustController() override;
   void loadUIData() override;
   void viewWillAppear(bool animated) override;
@@ -183,6 +198,16 @@ class WTCollectionPlanEntrustController : public WTCollectionPlanEntrustBaseCont
   const std::shared_ptr<ui::AlertView>& newalert() const { return newalert_; }
   // The alert with a tag last shown (1 confirmation, 2 placed, 3 agreement, 4 risk, 5 offer).
   std::shared_ptr<ui::AlertView> alertWithTag(int64_t tag) const;
+
+ protected:
+  WTCollectionPlanEntrustController(int64_t redemptionType, int64_t defaultType, std::string identifierPrefix)
+      : WTCollectionPlanEntrustBaseController(redemptionType, defaultType, std::move(identifierPrefix)) {}
+  // What the current kind of order shows and sends.
+  virtual const Kind& kind() const { return kindOf(entrustType()); }
+  // The opening form's opener flag.
+  virtual const char* openerFlag() const { return "isFromJHJH"; }
+  // Whether a product without protocols is signed before its order all the same.
+  virtual bool signsWithoutProtocol() const { return false; }
 
  private:
   void showTagged(int64_t tag, const std::string& title, const std::string& message, const std::string& cancel,

@@ -12,6 +12,11 @@ namespace yrk {
 
 namespace HUD = UIViewController_HUD;
 
+const FundEntrustSG::Wording FundEntrustSG::kPurchase = {
+    "基金申购", "申购金额", "  基金代码和申购金额必须填写。", "未获取到开户信息！", "开放式基金申购确认信息", "申购金额：", "1"};
+const FundEntrustSG::Wording FundEntrustSG::kInitialOffer = {
+    "基金认购", "认购金额", "  基金代码和认购金额必须填写。", "未获取到基金公司代码！", "开放式基金认购确认信息", "认购金额：", "0"};
+
 std::vector<std::string> FundEntrustSG::chargeModes(const std::string& value) {
   if (value == "0") return {kFront};
   if (value == "1") return {kBack};
@@ -27,11 +32,11 @@ std::string FundEntrustSG::chargeModeValue(const std::string& text) {
 
 void FundEntrustSG::loadUIData() {
   WTOpenFundForm::loadUIData();
-  setTitle(kTitle);
+  setTitle(wording_.title);
   buildForm();
   const auto keys = ui::KeyboardType::NumbersAndPunctuation;
   codeField_ = addRow(0, "基金代码", true, keys, "FundCode");
-  amountField_ = addRow(1, "申购金额", true, keys, "FundAmount");
+  amountField_ = addRow(1, wording_.amountRow, true, keys, "FundAmount");
   setQuantityField(amountField_);
   moneyField_ = addRow(2, "可用资金", false, keys, "FundMoney");
   nameField_ = addRow(3, "基金名称", false, keys, "FundName");
@@ -125,11 +130,11 @@ void FundEntrustSG::iconAction(const ui::Button& button) {
   resignAll();
   const std::string code = codeField_->text(), amount = amountField_->text();
   if (code.empty() || amount.empty()) {
-    showCheckFailure("  基金代码和申购金额必须填写。");
+    showCheckFailure(wording_.emptyText);
   } else if (fnd::text::utf16Length(code) != 6) {
     showCheckFailure("  基金代码必须为完整的6位。");
   } else if (fundCompanyCode_.empty()) {
-    showAlertMessage("未获取到开户信息！");
+    showAlertMessage(wording_.noCompanyText);
   } else {
     checkFundCompany();
   }
@@ -145,9 +150,9 @@ void FundEntrustSG::checkFundCompany() {
       page->AlertOpenFuanAccount();
       return;
     }
-    page->showConfirmation("开放式基金申购确认信息",
+    page->showConfirmation(page->wording_.confirmTitle,
                            confirmationMessage({{"基金名称：", page->nameField_->text()},
-                                                {"申购金额：", page->amountField_->text()},
+                                                {page->wording_.amountLine, page->amountField_->text()},
                                                 {"可用资金：", page->moneyField_->text()}}));
   });
 }
@@ -165,11 +170,18 @@ void FundEntrustSG::confirmed() {
   const std::string charge = chargeModeValue(chargeField_->textField()->text());
   savedCode_ = codeField_->text();
   savedAmount_ = amountField_->text();
-  sendSubscription(TradeFundModel::subscriptionRequest(savedCode_, savedAmount_, "1", "0", charge));
+  sendSubscription(subscription(savedCode_, savedAmount_, "1", "0", charge));
 }
 
 void FundEntrustSG::riskAccepted() {
-  sendSubscription(TradeFundModel::subscriptionRequest(savedCode_, savedAmount_, "", "1", ""));
+  sendSubscription(subscription(savedCode_, savedAmount_, "", "1", ""));
+}
+
+fnd::Value FundEntrustSG::subscription(const std::string& code, const std::string& money, const std::string& riskType,
+                                       const std::string& enforce, const std::string& charge) const {
+  return std::string(wording_.businessKind) == "0"
+             ? TradeFundModel::initialOfferRequest(code, money, riskType, enforce, charge)
+             : TradeFundModel::subscriptionRequest(code, money, riskType, enforce, charge);
 }
 
 void FundEntrustSG::riskDeclined() {

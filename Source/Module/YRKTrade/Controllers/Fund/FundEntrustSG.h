@@ -27,6 +27,11 @@
 //
 // Mend: the form is emptied when the counter has answered (a message or a contract number), not
 // when the subscription goes out: a refused or lost subscription keeps what was typed.
+//
+// FundEntrustRG: the same page for a fund in its initial offer ("基金认购"): the amount row
+// "认购金额", the texts "  基金代码和认购金额必须填写。", "未获取到基金公司代码！" and the
+// confirmation "开放式基金认购确认信息" (认购金额), and business kind "0" in 11900. Opened by the
+// open-fund menu's "基金认购" and by the fast-trading jumps (stockCode).
 
 #include <string>
 #include <vector>
@@ -40,6 +45,21 @@ class FundEntrustSG : public WTOpenFundForm {
   FND_CLASS(FundEntrustSG)
 
  public:
+  // What tells the subscription from the initial-offer subscription.
+  struct Wording {
+    const char* title;
+    const char* amountRow;
+    const char* emptyText;
+    const char* noCompanyText;
+    const char* confirmTitle;
+    const char* amountLine;
+    const char* businessKind;
+  };
+  static const Wording kPurchase;
+  static const Wording kInitialOffer;
+
+  FundEntrustSG() : FundEntrustSG(kPurchase) {}
+
   static constexpr char kTitle[] = "基金申购";
   static constexpr char kFront[] = "前端收费";
   static constexpr char kBack[] = "后端收费";
@@ -75,6 +95,7 @@ class FundEntrustSG : public WTOpenFundForm {
   const std::shared_ptr<ui::AlertView>& agreementAlert() const { return agreementAlert_; }
 
  protected:
+  explicit FundEntrustSG(const Wording& wording) : wording_(wording) {}
   void confirmed() override;
   void riskAccepted() override;
   void riskDeclined() override;
@@ -86,13 +107,23 @@ class FundEntrustSG : public WTOpenFundForm {
   void requestCapital();
   void checkFundCompany();
   void sendSubscription(const fnd::Value& request);
+  fnd::Value subscription(const std::string& code, const std::string& money, const std::string& riskType,
+                          const std::string& enforce, const std::string& charge) const;
 
+  const Wording& wording_;
   std::string stockCode_;
   std::string fundCompanyCode_;
   std::string savedCode_, savedAmount_;
   std::shared_ptr<ui::TextField> codeField_, amountField_, moneyField_, nameField_, valueField_, stateField_;
   std::shared_ptr<EntrustDropDownList> chargeField_;
   std::shared_ptr<ui::AlertView> agreementAlert_;
+};
+
+class FundEntrustRG : public FundEntrustSG {
+  FND_CLASS(FundEntrustRG)
+
+ public:
+  FundEntrustRG() : FundEntrustSG(kInitialOffer) {}
 };
 
 }  // namespace yrk

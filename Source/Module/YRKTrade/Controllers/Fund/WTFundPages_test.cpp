@@ -8,7 +8,9 @@
 
 #include "Graphics/testing/ImageCompare.h"
 #include "FundAtone.h"
+#include "FundDividend.h"
 #include "FundEntrustSG.h"
+#include "FundOpenForm.h"
 #include "FundTransfer.h"
 #include "SimExchange.h"
 #include "SimExchangeFunds.h"
@@ -19,7 +21,8 @@
 #include "WTDataHelper.h"
 #include "WTFundPages.h"
 #include "YRKPageJumpServices.h"
-#include "YRKPlaceholderPage.h"
+#include "WTFundListPages.h"
+#include "YRKTradeDataInterface.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
 
@@ -102,27 +105,64 @@ class FundPagesTest : public TradeTabTest {
   std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
 };
 
-TEST_F(FundPagesTest, TheMainMenusFundEntryListsTheFundPages) {
+// Each menu's rows by text: the page and its list type, and the operation recorded first.
+TEST_F(FundPagesTest, TheFundMenusOpenTheirPagesByText) {
   ASSERT_TRUE(logIn());
   show(CMViewController::create<CMViewController>());
-  auto menu = std::dynamic_pointer_cast<FundationMenu>(WTMenuBases::page("FundationMenu"));
-  ASSERT_TRUE(menu);
-  push(menu);
-  EXPECT_EQ(menu->title(), "基金交易");
-  const std::vector<std::pair<std::string, std::string>> expected = {
-      {"基金申购", "FundEntrustSG"},   {"基金赎回", "FundAtone"},  {"基金转换", "FundTransfer"},
-      {"场内申购", "IFundEntrustSG"}, {"场内赎回", "IFundAtone"}, {"分级基金", "StructuredFundViewController"}};
-  ASSERT_EQ(menu->menuData().size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(menu->menuData()[i], expected[i].first);
-    menu->didClickMenuAtRow(static_cast<int32_t>(i));
+  struct Case {
+    const char* menu;
+    const char* row;
+    const char* page;
+    int32_t listType;
+  };
+  const Case cases[] = {
+      {"FundationMenu", "开放式基金", "OpenFundationMenu", 0},   {"FundationMenu", "场内基金", "IFundationMenu", 0},
+      {"FundationMenu", "基金申购", "FundEntrustSG", 0},         {"FundationMenu", "分级基金", "StructuredFundViewController", 0},
+      {"OpenFundationMenu", "基金认购", "FundEntrustRG", 0},     {"OpenFundationMenu", "基金转换", "FundTransfer", 0},
+      {"OpenFundationMenu", "基金撤单", "WTFundListController", 1201},
+      {"OpenFundationMenu", "委托查询", "WTFundListDateController", 1202},
+      {"OpenFundationMenu", "历史成交", "WTFundListDateController", 1203},
+      {"OpenFundationMenu", "基金账号", "WTFundListController", 1205},
+      {"OpenFundationMenu", "分红方式", "FundDividend", 0},      {"IFundationMenu", "场内认购", "IFundEntrustRG", 0},
+      {"IFundationMenu", "场内申购", "IFundEntrustSG", 0},       {"IFundationMenu", "场内赎回", "IFundAtone", 0},
+  };
+  for (const Case& c : cases) {
+    auto menu = std::dynamic_pointer_cast<WTSubMenuController>(WTMenuBases::page(c.menu));
+    ASSERT_TRUE(menu) << c.menu;
+    push(menu);
+    const auto& rows = menu->menuData();
+    const auto at = std::find(rows.begin(), rows.end(), c.row);
+    ASSERT_NE(at, rows.end()) << c.menu << " " << c.row;
+    menu->didClickMenuAtRow(static_cast<int32_t>(at - rows.begin()));
     pass(1);
-    EXPECT_EQ(topName(), expected[i].second) << expected[i].first;
+    EXPECT_EQ(topName(), c.page) << c.row;
+    if (c.listType) {
+      auto lister = std::dynamic_pointer_cast<WTFundListController>(top());
+      auto dated = std::dynamic_pointer_cast<WTFundListDateController>(top());
+      EXPECT_EQ(lister ? lister->listType() : dated ? dated->listType() : -1, c.listType) << c.row;
+    }
     shell->nav->popToViewController(menu, false);
+    menu->didClickMenuAtRow(99);
+    EXPECT_EQ(top(), menu);
+    shell->nav->popViewController(false);
     pass(1);
   }
-  menu->didClickMenuAtRow(99);
-  EXPECT_EQ(top(), menu);
+  EXPECT_EQ(OpenFundationMenu::rows(), (std::vector<std::string>{"基金认购", "分红方式", "基金转换", "基金撤单", "委托查询",
+                                                                 "历史成交", "基金开户", "基金账号"}));
+  // "基金开户": the agreement first; its "同意" leads to the company list, not to the form.
+  auto open = std::dynamic_pointer_cast<OpenFundationMenu>(WTMenuBases::page("OpenFundationMenu"));
+  push(open);
+  open->didClickMenuAtRow(6);
+  ASSERT_TRUE(until([&] { return panel(WTFundOpenAgreement::kTitle) != nullptr; }));
+  EXPECT_EQ(top(), open);
+  ASSERT_TRUE(tapIn(WTFundOpenAgreement::kTitle, "同意"));
+  pass(1);
+  EXPECT_EQ(topName(), "FundCompanyTable");
+  // A listed-fund menu keeps the title its opener gave.
+  auto listed = std::dynamic_pointer_cast<IFundationMenu>(WTMenuBases::page("IFundationMenu"));
+  listed->setTitle("衡远场内基金");
+  push(listed);
+  EXPECT_EQ(listed->title(), "衡远场内基金");
   // The stock page's fund menu and the browser's jump hand the code over by these names.
   auto sg = std::dynamic_pointer_cast<FundEntrustSG>(
       YRKPageJumpServices::shared().makePage("FundEntrustSG", fnd::Value::dictionary({{"stockCode", "000100"}})));
@@ -199,10 +239,135 @@ TEST_F(FundPagesTest, ACompanyWithoutAFundAccountLeadsToTheAgreementAndTheOpenin
   EXPECT_EQ(WTDataHelper::recordText(trade().fundCompanyInfo()["1089"]), "恒信基金");
   ASSERT_TRUE(tapIn(WTFundOpenAgreement::kTitle, "同意"));
   EXPECT_EQ(topName(), "FundOpenForm");
-  auto form = std::dynamic_pointer_cast<YRKPlaceholderPage>(top());
+  auto form = std::dynamic_pointer_cast<FundOpenForm>(top());
   ASSERT_TRUE(form);
-  EXPECT_EQ(form->line(), "在恒信基金（80000003）开立基金账户将在此进行");
+  EXPECT_EQ(form->companyField()->text(), "恒信基金");
   EXPECT_EQ(peers.gateway().receivedCount(11900), 0u);
+}
+
+// The company name, code and request type each opener's record gives the form.
+TEST(FundOpenFormOpenersTest, CompanyAndRequestTypeByOpener) {
+  const fnd::Value record = fnd::Value::dictionary(
+      {{"1089", "长青基金"}, {"1115", "80000001"}, {"2364", "长青资管"}, {"6003", "90000001"}});
+  using O = FundOpenForm::Opener;
+  struct Case {
+    O opener;
+    const char* name;
+    const char* code;
+    const char* type;
+  };
+  for (const Case& c : {Case{O::Fund, "长青基金", "80000001", ""}, {O::OTC, "长青资管", "90000001", "2"},
+                        {O::CollectionPlan, "长青资管", "90000001", ""}, {O::CashProduct, "长青基金", "80000001", ""}}) {
+    EXPECT_EQ(FundOpenForm::companyNameOf(c.opener, record), c.name);
+    EXPECT_EQ(FundOpenForm::companyCodeOf(c.opener, record), c.code);
+    EXPECT_EQ(FundOpenForm::requestTypeOf(c.opener), c.type);
+  }
+  EXPECT_EQ(FundOpenForm::companyNameOf(O::OTC, fnd::Value()), "");
+  EXPECT_TRUE(FundOpenForm::isAllowedText("ab12@Z"));
+  for (const char* refused : {"a b", "a.b", "账号", "a-1"}) EXPECT_FALSE(FundOpenForm::isAllowedText(refused)) << refused;
+}
+
+// The form fills from the client record, offers an existing account, and opens the account at
+// the company of fundCompanyInfo; the gateway checks the personal data against its record.
+TEST_F(FundPagesTest, TheOpeningFormOpensAnAccountWithTheClientRecord) {
+  ASSERT_TRUE(logIn());
+  trade().setFundCompanyInfo(fnd::Value::dictionary({{"1089", "恒信基金"}, {"1115", "80000003"}, {"1944", "0"}}));
+  auto form = open<FundOpenForm>("FundOpenForm");
+  ASSERT_TRUE(until([&] { return !form->field(3)->text().empty(); }));
+  EXPECT_EQ(form->title(), "基金开户");
+  EXPECT_EQ(form->companyField()->text(), "恒信基金");
+  EXPECT_EQ(form->typeField()->textField()->text(), "新开用户");
+  EXPECT_EQ(form->fundAccountField()->text(), "无须填写");
+  EXPECT_FALSE(form->fundAccountField()->isEnabled());
+  EXPECT_EQ(form->field(4)->text(), "200120");
+  EXPECT_EQ(form->field(7)->text(), "client880001@example.com");
+  choose(*form->typeField(), 1);
+  EXPECT_TRUE(form->fundAccountField()->isEnabled());
+  EXPECT_EQ(form->fundAccountField()->text(), "");
+  choose(*form->typeField(), 0);
+  EXPECT_FALSE(form->fundAccountField()->isEnabled());
+  EXPECT_EQ(form->fundAccountField()->text(), "无须填写");
+
+  driver.tap(*form->openButton());
+  ASSERT_TRUE(until([&] { return form->okmsg() && form->okmsg()->isVisible(); }));
+  EXPECT_EQ(form->okmsg()->message(), "您已开户成功！");
+  const auto sent = bodies(11918);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].find("1115=80000003\x01" "1031=\x01" "1182=上海市浦东新区世纪大道001号\x01" "1185=200120\x01"),
+            std::string::npos);
+  EXPECT_NE(sent[0].find("1293=0\x01" "1114=\x01" "1018=张三\x01" "1184=0\x01" "1183=310115198001010001\x01" "2315=\x01"),
+            std::string::npos);
+  EXPECT_TRUE(peers.gateway().funds().fundAccounts("880001").count("80000003"));
+  expectChecksPass();
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  pass(1);
+  EXPECT_NE(top(), form);
+}
+
+// Mend: without a client record the form sends no opening with empty personal data; it says so
+// and "开  户" fetches the record again.
+TEST_F(FundPagesTest, AFailedClientRecordSendsNoOpeningAndCanBeFetchedAgain) {
+  ASSERT_TRUE(logIn());
+  trade().setFundCompanyInfo(fnd::Value::dictionary({{"1089", "恒信基金"}, {"1115", "80000003"}}));
+  peers.gateway().refuseNext(12052, "-90", "客户资料查询失败");
+  auto form = open<FundOpenForm>("FundOpenForm");
+  ASSERT_TRUE(until([&] { return alertSays(std::string("客户资料查询失败\n") + FundOpenForm::kNoClientRecord); }));
+  EXPECT_EQ(form->field(3)->text(), "");
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  driver.tap(*form->openButton());
+  ASSERT_TRUE(until([&] { return !form->field(3)->text().empty(); }));
+  EXPECT_EQ(peers.gateway().receivedCount(12052), 2u);
+  EXPECT_EQ(peers.gateway().receivedCount(11918), 0u);
+  ASSERT_TRUE(until([&] { return !busy(); }));
+  driver.tap(*form->openButton());
+  ASSERT_TRUE(until([&] { return form->okmsg() && form->okmsg()->isVisible(); }));
+  EXPECT_EQ(peers.gateway().receivedCount(11918), 1u);
+}
+
+// The initial-offer page: business kind "0", its own texts; a fund the catalogue names no company
+// for, and a fund out of its offer (which the counter refuses).
+TEST_F(FundPagesTest, AnInitialOfferSubscriptionSendsBusinessKindZero) {
+  auto page = open<FundEntrustRG>("FundEntrustRG", fnd::Value::dictionary({{"stockCode", "000800"}}));
+  EXPECT_EQ(page->title(), "基金认购");
+  ASSERT_TRUE(until([&] { return !page->moneyField()->text().empty(); }));
+  EXPECT_EQ(page->stateField()->text(), "认购期");
+  page->amountField()->setText("100");
+  confirm(*page);
+  EXPECT_TRUE(alertSays("未获取到基金公司代码！"));
+  ASSERT_TRUE(tapIn("提示信息", "确定"));
+  page->amountField()->setText("");
+  confirm(*page);
+  EXPECT_TRUE(alertSays("  基金代码和认购金额必须填写。"));
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+
+  type(*page->codeField(), "000600");
+  ASSERT_TRUE(until([&] { return page->nameField()->text() == "长青新锐混合基金"; }));
+  type(*page->amountField(), "2000");
+  confirm(*page);
+  ASSERT_TRUE(until([&] { return panel("开放式基金认购确认信息") != nullptr; }));
+  EXPECT_EQ(panel("开放式基金认购确认信息")->message(),
+            "基金名称：长青新锐混合基金\n认购金额：2000\n可用资金：500000.00\n   是否交易？\n");
+  ASSERT_TRUE(answer("开放式基金认购确认信息", "确定", 11900));
+  ASSERT_TRUE(until([&] { return page->noticeAlert() && page->noticeAlert()->isVisible(); }));
+  ASSERT_EQ(bodies(11900).size(), 1u);
+  EXPECT_NE(bodies(11900)[0].find("1088=0\x01" "1090=000600\x01" "1093=2000\x01" "1092=\x01" "1097=\x01" "1396=1\x01"
+                                  "1515=0\x01" "1583=\x01" "1255=0\x01"),
+            std::string::npos);
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  pass(1);
+
+  ASSERT_NE(top(), page);
+  push(page);
+  auto again = page;
+  type(*again->codeField(), "000100");
+  ASSERT_TRUE(until([&] { return !again->moneyField()->text().empty(); }));
+  again->amountField()->setText("100");
+  confirm(*again);
+  ASSERT_TRUE(until([&] { return panel("开放式基金认购确认信息") != nullptr; })) << testing::PrintToString(alertTexts());
+  ASSERT_TRUE(answer("开放式基金认购确认信息", "确定", 11900));
+  ASSERT_TRUE(until([&] { return alertSays("该基金不在认购期"); })) << testing::PrintToString(alertTexts());
+  EXPECT_EQ(again->amountField()->text(), "100");
+  expectChecksPass();
 }
 
 TEST_F(FundPagesTest, TheAgreementNamesTheAffiliatedBrokersRegistration) {
@@ -388,6 +553,159 @@ TEST_F(FundPagesTest, ARefusedConversionKeepsWhatWasTypedAndTheChecksComeInOrder
   EXPECT_EQ(page->sharesField()->text(), "10");
 }
 
+// Each list type: its page, title, header key and the request the gateway received.
+TEST_F(FundPagesTest, TheFundListsByType) {
+  ASSERT_TRUE(logIn());
+  show(CMViewController::create<CMViewController>());
+  const std::string today = WTDataHelper::getDateSinceToday(0);
+  std::string day;
+  for (char c : today)
+    if (c != '-') day += c;
+  std::string monthAgo;
+  for (char c : WTDataHelper::getDateSinceToday(-30))
+    if (c != '-') monthAgo += c;
+  struct Case {
+    int32_t listType;
+    const char* page;
+    const char* title;
+    const char* headerKey;
+    int function;
+    std::string body;
+  };
+  const Case cases[] = {
+      {1200, "WTFundListController", "基金代码", "11917", 11916, "1206=0\x01" "1277=15\x01" "1090=\x01" "1321=0\x01" "1395=0\x01"},
+      {1201, "WTFundListController", "基金撤单", "11909", 11908, "1022=" + day + "\x01" "1023=" + day + "\x01" "1214=1\x01"},
+      {1204, "WTFundListController", "基金份额", "11907", 11906, "1206=0\x01" "1277=15\x01" "1090=\x01"},
+      {1205, "WTFundListController", "基金账号", "11927", 11926, "1115=\x01" "2315=\x01"},
+      {1202, "WTFundListDateController", "委托查询", "11909", 11908, "1022=" + monthAgo + "\x01" "1023=" + day + "\x01" "1214=\x01"},
+      {1203, "WTFundListDateController", "成交查询", "11913", 11912, "1022=" + monthAgo + "\x01" "1023=" + day + "\x01"},
+  };
+  for (const Case& c : cases) {
+    const size_t before = bodies(c.function).size();
+    auto page = WTMenuBases::page(c.page, fnd::Value::dictionary({{"listType", int64_t(c.listType)}}));
+    push(page);
+    ASSERT_TRUE(until([&] { return bodies(c.function).size() > before && !busy(); })) << c.listType;
+    EXPECT_EQ(page->title(), c.title);
+    auto lister = std::dynamic_pointer_cast<WTFundListController>(page);
+    auto dated = std::dynamic_pointer_cast<WTFundListDateController>(page);
+    EXPECT_EQ(lister ? lister->headerKey() : dated->headerKey(), c.headerKey);
+    EXPECT_NE(bodies(c.function).back().find(c.body), std::string::npos) << c.listType << "\n" << bodies(c.function).back();
+    auto grid = lister ? lister->stockGridView() : dated->stockGridView();
+    const auto columns = WTDataHelper::getTradeTableHeader(c.headerKey);
+    EXPECT_TRUE(columns && !columns->empty()) << c.headerKey;
+    if (c.listType == 1204) {
+      EXPECT_EQ(grid->responseData().count(), 2u);
+    }
+    shell->nav->popViewController(false);
+    pass(1);
+  }
+  // A type no page shows asks nothing.
+  const size_t received = peers.gateway().receivedFunctions().size();
+  push(WTMenuBases::page("WTFundListController", fnd::Value::dictionary({{"listType", int64_t(1202)}})));
+  pass(1);
+  EXPECT_EQ(top()->title(), "");
+  EXPECT_EQ(peers.gateway().receivedFunctions().size(), received);
+  expectChecksPass();
+}
+
+// Today's cancellable orders: "撤单" sends the order's fields once, the message shows, closing it
+// lists again (the order is gone, the money back); a refused cancellation shows its text.
+TEST_F(FundPagesTest, CancellingAFundOrderFromTheList) {
+  ASSERT_TRUE(logIn());
+  for (const char* money : {"1000", "300"})
+    ASSERT_EQ(send(YRKTradeDataInterface::makeRequestFundTrade("0", "000600", money, "", "", "1", "0", "", "0")).kind,
+              "success");
+  const int64_t cents = peers.gateway().book().account("880001").moneyCents;
+  auto page = open<WTFundListController>("WTFundListController", fnd::Value::dictionary({{"listType", int64_t(1201)}}));
+  ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 2 && !busy(); }));
+  const fnd::Value first = page->stockGridView()->responseData()[0];
+  page->stockGridView()->setSelectedRow(0);
+  page->gridViewDidSelectRowAtIndex(*page->stockGridView(), 0);
+  ASSERT_TRUE(panel("详细信息"));
+  ASSERT_TRUE(tapIn("详细信息", "取消"));
+  EXPECT_EQ(peers.gateway().receivedCount(11902), 0u);
+  page->gridViewDidSelectRowAtIndex(*page->stockGridView(), 0);
+  ASSERT_TRUE(answer("详细信息", "撤单", 11902));
+  ASSERT_TRUE(until([&] { return alertSays("撤单请求已提交"); }));
+  ASSERT_EQ(bodies(11902).size(), 1u);
+  EXPECT_NE(bodies(11902)[0].find("1090=000600\x01" "1092=\x01" "1042=" + WTDataHelper::recordText(first["1042"]) +
+                                  "\x01" "1038=" + WTDataHelper::recordText(first["1038"]) + "\x01" "1800=" +
+                                  WTDataHelper::recordText(first["1800"])),
+            std::string::npos);
+  EXPECT_EQ(peers.gateway().book().account("880001").moneyCents, cents + 30000);
+  ASSERT_TRUE(answer("提示信息", "确定", 11908));
+  ASSERT_TRUE(until([&] { return page->stockGridView()->responseData().count() == 1; }));
+  peers.gateway().refuseNext(11902, "-68", "该委托不能撤单");
+  page->stockGridView()->setSelectedRow(0);
+  page->gridViewDidSelectRowAtIndex(*page->stockGridView(), 0);
+  ASSERT_TRUE(answer("详细信息", "撤单", 11902));
+  ASSERT_TRUE(until([&] { return alertSays("该委托不能撤单"); }));
+  EXPECT_EQ(peers.gateway().receivedCount(11902), 2u);
+  expectChecksPass();
+}
+
+// The dividend page: the look-up, the mode sent ("红利再投" "4"), the message closing the page,
+// and a reset choice with the new current setting on the next visit.
+TEST_F(FundPagesTest, TheDividendSettingSendsTheChosenMode) {
+  auto page = open<FundDividend>("FundDividend");
+  EXPECT_EQ(page->title(), "分红设置");
+  confirm(*page);
+  EXPECT_TRUE(alertSays("  基金代码没有填写！"));
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  page->codeField()->setText("00010");
+  confirm(*page);
+  EXPECT_TRUE(alertSays("  基金名称没有填写！"));
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  EXPECT_EQ(peers.gateway().receivedCount(11916), 0u);
+  type(*page->codeField(), "000100");
+  ASSERT_TRUE(until([&] { return !page->nameField()->text().empty(); }));
+  EXPECT_EQ(page->currentField()->text(), "");
+  EXPECT_EQ(page->modeField()->textField()->text(), "现金分红");
+  choose(*page->modeField(), 1);
+  confirm(*page);
+  ASSERT_TRUE(until([&] { return panel("开放基金分红方式确认信息") != nullptr; }));
+  EXPECT_EQ(panel("开放基金分红方式确认信息")->message(),
+            "基金名称：长青混合基金\n当前设置：\n分红方式：红利再投\n   是否修改？\n");
+  ASSERT_TRUE(answer("开放基金分红方式确认信息", "确定", 11914));
+  ASSERT_TRUE(until([&] { return alertSays("分红方式已设置为红利再投"); }));
+  EXPECT_NE(bodies(11914).back().find("1090=000100\x01" "1096=4\x01"), std::string::npos);
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  pass(1);
+  EXPECT_NE(top(), page);
+  push(page);
+  EXPECT_EQ(page->selectrow(), 0);
+  EXPECT_EQ(page->modeField()->textField()->text(), "现金分红");
+  type(*page->codeField(), "000100");
+  ASSERT_TRUE(until([&] { return page->currentField()->text() == "红利再投"; }));
+  EXPECT_EQ(FundDividend::dividendType(0), "1");
+  expectChecksPass();
+}
+
+// "基金开户" → "同意": the first 100 companies; a company opens the form for it, and the list is
+// current again (each company once) when the user comes back.
+TEST_F(FundPagesTest, TheCompanyListOpensTheFormForTheChosenCompany) {
+  auto list = open<FundCompanyTable>("FundCompanyTable");
+  EXPECT_EQ(list->title(), "基金公司");
+  ASSERT_TRUE(until([&] { return list->menuData().size() == 100u && !busy(); }));
+  EXPECT_NE(bodies(11924).back().find("1206=0\x01" "1277=100\x01" "1011=\x01" "1115=\x01"), std::string::npos);
+  const auto& names = list->menuData();
+  const auto at = std::find(names.begin(), names.end(), "恒信基金");
+  ASSERT_NE(at, names.end());
+  list->didClickMenuAtRow(static_cast<int32_t>(at - names.begin()));
+  pass(1);
+  auto form = std::dynamic_pointer_cast<FundOpenForm>(top());
+  ASSERT_TRUE(form);
+  EXPECT_EQ(form->companyField()->text(), "恒信基金");
+  ASSERT_TRUE(until([&] { return !form->field(3)->text().empty(); }));
+  driver.tap(*form->openButton());
+  ASSERT_TRUE(until([&] { return form->okmsg() && form->okmsg()->isVisible(); }));
+  EXPECT_NE(bodies(11918).back().find("1115=80000003\x01"), std::string::npos);
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  ASSERT_TRUE(until([&] { return top() == list && list->menuData().size() == 100u && !busy(); }));
+  EXPECT_EQ(peers.gateway().receivedCount(11924), 2u);
+  EXPECT_EQ(list->ListData().count(), 100u);
+}
+
 // The amount filter through a field's delegate, as each keystroke or paste asks it.
 TEST_F(FundPagesTest, TheQuantityFilter) {
   auto page = open<FundEntrustSG>("FundEntrustSG");
@@ -426,7 +744,7 @@ TEST(FundChargeModesTest, ChoicesAndTheValueSent) {
   EXPECT_EQ(FundTransfer::keyboardLift(568), 80);
 }
 
-TEST_F(FundPagesTest, GoldensOfSubscriptionRedemptionAndConversion) {
+TEST_F(FundPagesTest, GoldensOfTheOpenFundPages) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const uint64_t start = themes.themeIndex();
   const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata" / "gallery";
@@ -448,6 +766,39 @@ TEST_F(FundPagesTest, GoldensOfSubscriptionRedemptionAndConversion) {
     ASSERT_TRUE(until([&] { return !atone->availableField()->text().empty(); }));
     atone->sharesField()->setText("500");
     check("FundRedemption_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+
+    auto offer = open<FundEntrustRG>("FundEntrustRG", fnd::Value::dictionary({{"stockCode", "000600"}}));
+    ASSERT_TRUE(until([&] { return !offer->moneyField()->text().empty(); }));
+    offer->amountField()->setText("2000");
+    check("FundInitialOffer_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+
+    trade().setFundCompanyInfo(fnd::Value::dictionary({{"1089", "恒信基金"}, {"1115", "80000003"}}));
+    auto form = open<FundOpenForm>("FundOpenForm");
+    ASSERT_TRUE(until([&] { return !form->field(3)->text().empty(); }));
+    check("FundOpeningForm_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+
+    auto dividend = open<FundDividend>("FundDividend");
+    type(*dividend->codeField(), "000100");
+    ASSERT_TRUE(until([&] { return !dividend->nameField()->text().empty(); }));
+    check("FundDividend_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+
+    auto shares = open<WTFundListController>("WTFundListController", fnd::Value::dictionary({{"listType", int64_t(1204)}}));
+    ASSERT_TRUE(until([&] { return shares->stockGridView()->responseData().count() == 2; }));
+    check("FundShareList_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+
+    auto companies = open<FundCompanyTable>("FundCompanyTable");
+    ASSERT_TRUE(until([&] { return companies->menuData().size() == 100u; }));
+    check("FundCompanyList_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
 

@@ -24,6 +24,10 @@ constexpr IFundEntrustBase::Wording kRedemption = {
     "场内赎回", "赎回份额", "可赎份额", "赎 回", "1", "场内基金赎回确认信息", "赎回份额：", "可赎份额：",
     "  基金代码和赎回份额必须填写。", false};
 
+constexpr IFundEntrustBase::Wording kInitialOffer = {
+    "场内认购", "认购金额", "可用金额", "认 购", "2", "场内基金认购确认信息", "认购金额：", "可用资金：",
+    "  基金代码和认购金额必须填写。", true};
+
 size_t length(const std::string& text) { return fnd::text::utf16Length(text); }
 
 // The shareholder records of the logged-in account, in the order of its list.
@@ -245,6 +249,8 @@ void IFundEntrustBase::sendOrder() {
   if (message_) message_->setDelegate(nullptr);
   message_ = std::make_shared<ui::AlertView>(ifep::kTitle, kWaitingText, this, "返回");
   message_->show();
+  answerShown_ = false;
+  timeOutNotice_.reset();
   const size_t row = static_cast<size_t>(selectrow_);
   const std::string type = row < accountTypeArray_.size() ? accountTypeArray_[row] : "";
   std::weak_ptr<IFundEntrustBase> weak = sharedAs<IFundEntrustBase>();
@@ -276,8 +282,18 @@ void IFundEntrustBase::dismissWaiting() {
   if (message_ && message_->isVisible()) message_->dismissWithClickedButtonIndex(0, false);
 }
 
-void IFundEntrustBase::orderAnswered(const std::shared_ptr<TRDSimplyResult>& result) {
+bool IFundEntrustBase::takeAnswer() {
+  if (answerShown_) return false;
+  answerShown_ = true;
   dismissWaiting();
+  // A late answer takes the place of the time-out note.
+  if (timeOutNotice_ && timeOutNotice_->isVisible()) timeOutNotice_->dismissWithClickedButtonIndex(0, false);
+  timeOutNotice_.reset();
+  return true;
+}
+
+void IFundEntrustBase::orderAnswered(const std::shared_ptr<TRDSimplyResult>& result) {
+  if (!takeAnswer()) return;
   const std::string number = result ? result->entrustNumber().value_or("") : "";
   if (number.empty()) return;
   // The order went through: only now is the form emptied (a refused order keeps the input).
@@ -289,7 +305,7 @@ void IFundEntrustBase::orderAnswered(const std::shared_ptr<TRDSimplyResult>& res
 }
 
 void IFundEntrustBase::orderFailed(const std::string& text) {
-  dismissWaiting();
+  if (!takeAnswer()) return;
   stopTimer();
   showAlertMessage(text);
 }
@@ -298,6 +314,7 @@ void IFundEntrustBase::getResults() {
   WT_Timer_.reset();
   dismissWaiting();
   showNotice(kTimeOutText, "确定");
+  timeOutNotice_ = notices_.back();
 }
 
 void IFundEntrustBase::setClear() {
@@ -371,6 +388,10 @@ void IFundEntrustSG::reloadDataAfterAutoLogin() {
   if (fundCodeField()) requestFundCodeInfo(fundCodeField()->text());
 }
 
+// ---- initial offer ----
+
+IFundEntrustRG::IFundEntrustRG() : IFundEntrustBase(ifep::kInitialOffer) {}
+
 // ---- redemption ----
 
 IFundAtone::IFundAtone() : IFundEntrustBase(ifep::kRedemption) {}
@@ -378,6 +399,7 @@ IFundAtone::IFundAtone() : IFundEntrustBase(ifep::kRedemption) {}
 void registerListedFundPages(fnd::ClassRegistry& registry) {
   registerPageClass<IFundEntrustSG, WTViewBaseController>(registry);
   registerPageClass<IFundAtone, WTViewBaseController>(registry);
+  registerPageClass<IFundEntrustRG, WTViewBaseController>(registry);
 }
 
 }  // namespace yrk

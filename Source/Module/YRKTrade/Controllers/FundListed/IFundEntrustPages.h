@@ -32,7 +32,13 @@
 // reply still shows its result. The timer's end: the waiting alert closes and
 // "请求超时，请查看委托查询，确认是否成功提交".
 //
-// Mends: the form is emptied only by a successful order (a reply with a contract number), so a
+// IFundEntrustRG subscribes to a listed fund in its initial offer (title "场内认购", "认购金额",
+// "可用金额", the button "认 购", the confirmation "场内基金认购确认信息", entrust kind "2"); it looks
+// the code up at once, as the redemption does. The listed-fund menu opens it.
+//
+// Mends: the answer of an order is taken once: a late answer (after the time-out note) closes the
+// note and shows its result in its place; a second answer of the same order shows nothing. The
+// form is emptied only by a successful order (a reply with a contract number), so a
 // refused or timed-out order keeps what the user typed; the subscription amount accepts only
 // digits with at most one decimal point after a digit ("12.", "0.5"; not ".5", "1.2.3", "1e3").
 //
@@ -141,6 +147,8 @@ class IFundEntrustBase : public WTViewBaseController,
   void orderFailed(const std::string& text);
   void stopTimer();
   void dismissWaiting();
+  // Whether an answer of the order sent last is still to be shown (then it is taken).
+  bool takeAnswer();
 
   const Wording& wording_;
   fnd::Value findViewDict_ = fnd::Value::dictionary();
@@ -157,6 +165,8 @@ class IFundEntrustBase : public WTViewBaseController,
   std::shared_ptr<ui::AlertView> message_;
   std::shared_ptr<ui::AlertView> okmsg_;
   std::vector<std::shared_ptr<ui::AlertView>> notices_;
+  std::shared_ptr<ui::AlertView> timeOutNotice_;
+  bool answerShown_ = false;
   std::shared_ptr<fnd::Timer> WT_Timer_;
   std::shared_ptr<TradeFundModel> fundModel_;
   bool cutting_ = false;
@@ -195,6 +205,17 @@ class IFundAtone : public IFundEntrustBase {
  protected:
   void lookUp(const std::string& code) override { sendLookUp(code); }
   TradeFundModel::ListedSide side() const override { return TradeFundModel::ListedSide::Redemption; }
+};
+
+class IFundEntrustRG : public IFundEntrustBase {
+  FND_CLASS(IFundEntrustRG)
+
+ public:
+  IFundEntrustRG();
+
+ protected:
+  void lookUp(const std::string& code) override { sendLookUp(code); }
+  TradeFundModel::ListedSide side() const override { return TradeFundModel::ListedSide::Subscription; }
 };
 
 void registerListedFundPages(fnd::ClassRegistry& registry);

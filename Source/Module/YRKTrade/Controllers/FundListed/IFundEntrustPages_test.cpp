@@ -17,6 +17,7 @@
 #include "TestSupport/SourcePath.h"
 #include "TradeGateway.h"
 #include "UIKit/Render.h"
+#include "YRKTradeDataInterface.h"
 #include "YRKUIThemeManger.h"
 #include "testing/TradeTabTestSupport.h"
 
@@ -234,6 +235,52 @@ TEST_F(ListedFundTest, BackWhileWaitingThenTheAnswer) {
   peers.gateway().setStopAnswering(false);
 }
 
+// The initial-offer page: entrust kind "2" on the fund's shareholder account; the counter refuses
+// an initial offer of a listed fund out of its offer.
+TEST_F(ListedFundTest, AnInitialOfferSubscriptionSendsEntrustKindTwo) {
+  auto page = open<IFundEntrustRG>();
+  EXPECT_EQ(page->title(), "场内认购");
+  EXPECT_EQ(page->submitButton()->currentTitle(), "认 购");
+  ASSERT_TRUE(driver.typeText(*page->fundCodeField(), "159300"));
+  ASSERT_TRUE(looked(*page));
+  EXPECT_EQ(page->fundNameField()->text(), "回环新兴产业ETF");
+  order(*page, "5000", "场内基金认购确认信息");
+  ASSERT_TRUE(until([&] { return page->okmsg() && page->okmsg()->isVisible(); }));
+  EXPECT_FALSE(page->timerRunning());
+  EXPECT_NE(lastBody(12018).find("1026=2\x01" "1021=2\x01" "1019=0123456789\x01" "1003=0\x01" "1036=159300\x01"
+                                 "1041=\x01" "1040=5000\x01"),
+            std::string::npos);
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  pass(1);
+
+  auto again = open<IFundEntrustRG>();
+  ASSERT_TRUE(driver.typeText(*again->fundCodeField(), "159100"));
+  ASSERT_TRUE(looked(*again));
+  order(*again, "100", "场内基金认购确认信息");
+  ASSERT_TRUE(until([&] { return alertSays("该基金不在认购期"); }));
+  EXPECT_EQ(again->amountField()->text(), "100");
+}
+
+// Mend: an answer that comes after the 15-second note takes the note's place with the real result,
+// once.
+TEST_F(ListedFundTest, ALateAnswerReplacesTheTimeOutNoteOnce) {
+  auto page = open<IFundEntrustRG>();
+  ASSERT_TRUE(driver.typeText(*page->fundCodeField(), "159300"));
+  ASSERT_TRUE(looked(*page));
+  // The order's answer is held past the page's wait (the request layer waits longer).
+  trade().setRspTimeOut(60);
+  peers.gateway().setHoldAnswersOf(12018);
+  order(*page, "2000", "场内基金认购确认信息");
+  ASSERT_TRUE(until([&] { return alertSays(IFundEntrustBase::kTimeOutText); }, 16));
+  EXPECT_FALSE(page->okmsg());
+  peers.gateway().setHoldAnswersOf(0);
+  peers.gateway().releaseHeldAnswers();
+  ASSERT_TRUE(until([&] { return page->okmsg() && page->okmsg()->isVisible(); })) << testing::PrintToString(alertTexts());
+  EXPECT_FALSE(alertSays(IFundEntrustBase::kTimeOutText));
+  EXPECT_EQ(alertsShown(), 1u);
+  EXPECT_NE(page->okmsg()->message().find("合同号为："), std::string::npos);
+}
+
 TEST_F(ListedFundTest, GoldensOfTheListedFundPages) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
   const uint64_t start = themes.themeIndex();
@@ -251,6 +298,26 @@ TEST_F(ListedFundTest, GoldensOfTheListedFundPages) {
     pass(1);
     EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("ListedFundSubscription_" + themeName + ".png"), 8, 0.01))
         << themeName;
+  }
+  // The initial offers while their orders wait for the answer (after the subscriptions, whose
+  // available money they spend).
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    show(CMViewController::create<CMViewController>());
+    // The initial offer while its order waits for the answer.
+    auto offer = std::dynamic_pointer_cast<IFundEntrustRG>(YRKTradePages::make("IFundEntrustRG"));
+    ASSERT_TRUE(offer);
+    push(offer);
+    ASSERT_TRUE(driver.typeText(*offer->fundCodeField(), "159300"));
+    ASSERT_TRUE(looked(*offer));
+    peers.gateway().setStopAnswering(true);
+    order(*offer, "5000", "场内基金认购确认信息");
+    pass(1);
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / ("ListedFundInitialOfferWaiting_" + themeName + ".png"), 8, 0.01))
+        << themeName;
+    ASSERT_TRUE(tapIn("提示信息", "返回"));
+    ASSERT_TRUE(tapIn("提示信息", "确定"));
+    peers.gateway().setStopAnswering(false);
   }
   themes.changeThemeWithIndex(start);
 }

@@ -2,8 +2,10 @@
 // trade menu's "基金交易" entry opens the fund menu; from it "基金申购" with 000100 looked up, its
 // back-end charge mode chosen and the confirmation of 1000 yuan; the same page with 000400, whose
 // company holds no fund account of the user: the risk agreement, then "同意" and the opening
-// form; "基金赎回" with the shares of 000100; "基金转换" from 000100 into 000300, answered twice
-// with a risk warning.
+// form with the client record; "基金赎回" with the shares of 000100; "开放式基金" → "基金转换" from
+// 000100 into 000300, answered twice with a risk warning; "开放式基金" → "基金认购" of 000600 in its
+// initial offer, back-end charged, confirmed, with its contract number; "分红方式" of 000100 with
+// "红利再投" confirmed; "基金撤单" with the details of a subscription just placed.
 //
 // The grid of the trade menu shows no "基金交易" button for the loopback broker (the entry is
 // offered to the affiliated broker only), so the step runs the menu's own dispatch of that entry.
@@ -11,11 +13,14 @@
 #include "FundTour.h"
 
 #include "FundAtone.h"
+#include "FundDividend.h"
 #include "FundEntrustSG.h"
+#include "FundOpenForm.h"
 #include "FundTransfer.h"
 #include "UIKit/AlertView.h"
 #include "WTCommonMenuController.h"
 #include "WTFundOpenAgreement.h"
+#include "WTFundListPages.h"
 #include "WTFundPages.h"
 #include "YRKTradePages.h"
 
@@ -43,6 +48,15 @@ bool answer(YRKTourWalker& walker, const std::string& title, const std::string& 
   return panel && walker.tapTextIn(*panel, button);
 }
 
+// The sub-menu of the fund menu that lists `title` ("" when the fund menu lists it itself).
+std::string subMenuOf(const std::string& title) {
+  for (const auto& r : OpenFundationMenu::rows())
+    if (r == title) return "开放式基金";
+  for (const auto& r : IFundationMenu::rows())
+    if (r == title) return "场内基金";
+  return "";
+}
+
 // The trade menu, then its "基金交易" entry: the fund menu.
 bool openFundMenu(YRKTourWalker& walker) {
   if (!ttd::logInToMenu(walker)) return false;
@@ -55,10 +69,24 @@ bool openFundMenu(YRKTourWalker& walker) {
   return walker.waitUntil([&] { return std::dynamic_pointer_cast<FundationMenu>(walker.page()) != nullptr; }, 5);
 }
 
-// The fund menu's row `title`: the page of `Page`.
+// The row `title` of the fund menu or of its sub-menu that lists it, tapped.
+bool tapFundMenuRow(YRKTourWalker& walker, const std::string& title) {
+  if (!openFundMenu(walker)) return false;
+  const std::string via = subMenuOf(title);
+  if (!via.empty()) {
+    if (!walker.tapText(via) || !walker.waitUntil([&] {
+          auto page = walker.page();
+          return page && (std::dynamic_pointer_cast<OpenFundationMenu>(page) || std::dynamic_pointer_cast<IFundationMenu>(page));
+        }, 5))
+      return false;
+  }
+  return walker.tapText(title);
+}
+
+// The fund menus' row `title`: the page of `Page`.
 template <class Page>
 std::shared_ptr<Page> openFromFundMenu(YRKTourWalker& walker, const char* title) {
-  if (!openFundMenu(walker) || !walker.tapText(title)) return nullptr;
+  if (!tapFundMenuRow(walker, title)) return nullptr;
   walker.waitUntil([&] { return std::dynamic_pointer_cast<Page>(walker.page()) != nullptr; }, 5);
   return std::dynamic_pointer_cast<Page>(walker.page());
 }
@@ -71,6 +99,21 @@ std::shared_ptr<FundEntrustSG> subscription(YRKTourWalker& walker, const std::st
   return page;
 }
 
+// An initial-offer subscription of `code` placed from the open-fund menu; back on the menu.
+bool placeInitialOffer(YRKTourWalker& walker, const std::string& code, const std::string& amount) {
+  auto page = openFromFundMenu<FundEntrustRG>(walker, "基金认购");
+  if (!page || !ttd::typeInto(walker, "FundCode", code) ||
+      !walker.waitUntil([&] { return !page->moneyField()->text().empty(); }, 20))
+    return false;
+  page->amountField()->setText(amount);
+  if (!walker.tapIdentifier("FundConfirm") ||
+      !walker.waitUntil([&] { return alertTitled(walker, "开放式基金认购确认信息") != nullptr; }, 10) ||
+      !answer(walker, "开放式基金认购确认信息", "确定") ||
+      !walker.waitUntil([&] { return page->noticeAlert() && page->noticeAlert()->isVisible(); }, 20))
+    return false;
+  return answer(walker, "提示信息", "返回") && walker.waitUntil([&] { return walker.page() != page; }, 5);
+}
+
 std::string alertShows(YRKTourWalker& walker, const std::string& title, const char* className) {
   if (!alertTitled(walker, title)) return "no alert \"" + title + "\" shows";
   return ttd::showsThenForgets(walker, className);
@@ -81,7 +124,7 @@ std::string alertShows(YRKTourWalker& walker, const std::string& title, const ch
 void registerFundTourSteps(YRKTour& tour) {
   namespace d = fund_tour_detail;
   tour.add({"trade-fund-menu", 770, d::openFundMenu, [](YRKTourWalker& walker) -> std::string {
-              if (!walker.driver().findText("基金转换")) return "the fund menu lists no conversion";
+              if (!walker.driver().findText("开放式基金")) return "the fund menu lists no open funds";
               return d::ttd::showsThenForgets(walker, "FundationMenu");
             }});
   tour.add({"trade-fund-subscription", 771,
@@ -124,8 +167,69 @@ void registerFundTourSteps(YRKTour& tour) {
                      walker.waitUntil([&] { return walker.page() && YRKTradePages::isPage(*walker.page(), "FundOpenForm"); }, 5);
             },
             [](YRKTourWalker& walker) -> std::string {
-              if (!walker.driver().findText("在恒信基金（80000003）开立基金账户将在此进行")) return "the form names no company";
+              auto form = std::dynamic_pointer_cast<FundOpenForm>(walker.page());
+              if (!form || form->companyField()->text() != "恒信基金") return "the form names no company";
+              if (!walker.waitUntil([&] { return !form->field(3)->text().empty(); }, 10)) return "the form shows no client record";
               return d::ttd::showsThenForgets(walker, "FundOpenForm");
+            }});
+  tour.add({"trade-fund-dividend", 777,
+            [](YRKTourWalker& walker) {
+              auto page = d::openFromFundMenu<FundDividend>(walker, "分红方式");
+              if (!page || !d::ttd::typeInto(walker, "FundCode", "000100") ||
+                  !walker.waitUntil([&] { return !page->nameField()->text().empty(); }, 20))
+                return false;
+              page->modeField()->dropdown();
+              walker.settle();
+              if (!page->modeField()->listView() || !walker.tapTextIn(*page->modeField()->listView(), "红利再投"))
+                return false;
+              return walker.tapIdentifier("FundConfirm") &&
+                     walker.waitUntil([&] { return d::alertTitled(walker, "开放基金分红方式确认信息") != nullptr; }, 10);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto panel = d::alertTitled(walker, "开放基金分红方式确认信息");
+              if (!panel || panel->message().find("分红方式：红利再投") == std::string::npos) return "no confirmation of 红利再投";
+              return d::ttd::showsThenForgets(walker, "FundDividend");
+            }});
+  tour.add({"trade-fund-cancel", 778,
+            [](YRKTourWalker& walker) {
+              if (!d::placeInitialOffer(walker, "000600", "1500")) return false;
+              // Back on the open-fund menu: its "基金撤单".
+              if (!std::dynamic_pointer_cast<OpenFundationMenu>(walker.page()) || !walker.tapText("基金撤单") ||
+                  !walker.waitUntil([&] { return std::dynamic_pointer_cast<WTFundListController>(walker.page()) != nullptr; }, 5))
+                return false;
+              auto page = std::dynamic_pointer_cast<WTFundListController>(walker.page());
+              if (!page || !walker.waitUntil([&] { return page->stockGridView()->responseData().count() > 0; }, 20)) return false;
+              walker.settle();
+              page->stockGridView()->setSelectedRow(0);
+              page->gridViewDidSelectRowAtIndex(*page->stockGridView(), 0);
+              return walker.waitUntil([&] { return d::alertTitled(walker, "详细信息") != nullptr; }, 5);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto panel = d::alertTitled(walker, "详细信息");
+              if (!panel || panel->message().find("长青新锐混合基金") == std::string::npos) return "no order to cancel shows";
+              return d::ttd::showsThenForgets(walker, "WTFundListController");
+            }});
+  tour.add({"trade-fund-initial-offer", 776,
+            [](YRKTourWalker& walker) {
+              auto page = d::openFromFundMenu<FundEntrustRG>(walker, "基金认购");
+              if (!page || !d::ttd::typeInto(walker, "FundCode", "000600") ||
+                  !walker.waitUntil([&] { return !page->moneyField()->text().empty(); }, 20))
+                return false;
+              page->chargeField()->dropdown();
+              walker.settle();
+              if (!page->chargeField()->listView() || !walker.tapTextIn(*page->chargeField()->listView(), "后端收费"))
+                return false;
+              page->amountField()->setText("2000");
+              if (!walker.tapIdentifier("FundConfirm") ||
+                  !walker.waitUntil([&] { return d::alertTitled(walker, "开放式基金认购确认信息") != nullptr; }, 10) ||
+                  !d::answer(walker, "开放式基金认购确认信息", "确定"))
+                return false;
+              return walker.waitUntil([&] { return page->noticeAlert() && page->noticeAlert()->isVisible(); }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto panel = d::alertTitled(walker, "提示信息");
+              if (!panel || panel->message().find("合同号为：") == std::string::npos) return "no contract number shows";
+              return d::ttd::showsThenForgets(walker, "FundEntrustRG");
             }});
   tour.add({"trade-fund-redemption", 774,
             [](YRKTourWalker& walker) {

@@ -2,7 +2,8 @@
 // 880001, the trade menu's "基金交易" opens the fund menu; its "场内申购" with 159100 looked up,
 // the confirmation of 10000 yuan and the contract number; "场内赎回" with the shares of 159100;
 // "分级基金" the structured page with the action row of a child class open; its tool bar's "买入"
-// with 150100 quoted and the positions under the form; its "撤单" with today's order.
+// with 150100 quoted and the positions under the form; its "撤单" with today's order; "场内基金" →
+// "场内认购" of 159300 in its initial offer, confirmed, with its contract number.
 
 #include "ListedFundTour.h"
 
@@ -22,6 +23,7 @@ std::string showsThenForgets(YRKTourWalker& walker, const char* className);
 namespace fund_tour_detail {
 // From FundTour.cpp.
 bool openFundMenu(YRKTourWalker& walker);
+bool tapFundMenuRow(YRKTourWalker& walker, const std::string& title);
 }  // namespace fund_tour_detail
 
 namespace listed_fund_tour_detail {
@@ -36,7 +38,7 @@ std::shared_ptr<ui::AlertPanelView> alertTitled(const std::string& title) {
 
 template <class Page>
 std::shared_ptr<Page> openFromFundMenu(YRKTourWalker& walker, const char* title) {
-  if (!fund_tour_detail::openFundMenu(walker) || !walker.tapText(title)) return nullptr;
+  if (!fund_tour_detail::tapFundMenuRow(walker, title)) return nullptr;
   walker.waitUntil([&] { return std::dynamic_pointer_cast<Page>(walker.page()) != nullptr; }, 5);
   return std::dynamic_pointer_cast<Page>(walker.page());
 }
@@ -99,6 +101,26 @@ void registerListedFundTourSteps(YRKTour& tour) {
               auto panel = d::alertTitled("提示信息");
               if (!panel || panel->message().find("合同号为：") == std::string::npos) return "no contract number shows";
               return d::ttd::showsThenForgets(walker, "IFundEntrustSG");
+            }});
+  tour.add({"trade-listed-fund-initial-offer", 787,
+            [](YRKTourWalker& walker) {
+              auto page = d::openFromFundMenu<IFundEntrustRG>(walker, "场内认购");
+              if (!page || !d::ttd::typeInto(walker, "IFundCode", "159300") ||
+                  !walker.waitUntil([&] { return !page->availableAmountField()->text().empty() && !page->fundNameField()->text().empty(); }, 20))
+                return false;
+              page->amountField()->setText("5000");
+              if (!walker.tapIdentifier("IFundSubmit") ||
+                  !walker.waitUntil([] { return d::alertTitled("场内基金认购确认信息") != nullptr; }, 5))
+                return false;
+              auto panel = d::alertTitled("场内基金认购确认信息");
+              // The waiting alert and its 15-second guard show while the order is out.
+              return panel && walker.tapTextIn(*panel, "确定") &&
+                     walker.waitUntil([&] { return page->okmsg() && page->okmsg()->isVisible(); }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto panel = d::alertTitled("提示信息");
+              if (!panel || panel->message().find("合同号为：") == std::string::npos) return "no contract number shows";
+              return d::ttd::showsThenForgets(walker, "IFundEntrustRG");
             }});
   tour.add({"trade-listed-fund-redemption", 783,
             [](YRKTourWalker& walker) {

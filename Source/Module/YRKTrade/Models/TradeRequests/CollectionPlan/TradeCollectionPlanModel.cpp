@@ -2,6 +2,7 @@
 
 #include "CollectionPlanRequests.h"
 #include "WTDataHelper.h"
+#include "YRKTradeDataInterface.h"
 
 namespace yrk {
 
@@ -46,15 +47,12 @@ void TradeCollectionPlanModel::requestAccountOpen(ui::ViewController& page, cons
 }
 
 void TradeCollectionPlanModel::requestAvailable(ui::ViewController& page, const std::string& kind,
-                                                const std::string& code, const std::string& tag,
-                                                std::function<void(const std::optional<std::string>&)> onAmount,
+                                                const std::string& code,
+                                                std::function<void(const std::optional<fnd::Value>&)> onRecord,
                                                 FailureHandler onFailure) const {
   requests_.send(
       page, R::availableAmount(kind, code, "2"), TradeProgress::Shown,
-      [tag, onAmount = std::move(onAmount)](const fnd::Value& reply) {
-        const auto record = tcpm::firstRecord(reply);
-        onAmount(record ? std::optional<std::string>(tcpm::text(*record, tag.c_str())) : std::nullopt);
-      },
+      [onRecord = std::move(onRecord)](const fnd::Value& reply) { onRecord(tcpm::firstRecord(reply)); },
       std::move(onFailure));
 }
 
@@ -165,6 +163,55 @@ std::optional<std::string> TradeCollectionPlanModel::protocolLinks(const fnd::Va
 
 std::string TradeCollectionPlanModel::protocolCompany(const fnd::Value& protocol, const std::string& fallback) {
   return protocol.hasKey(fnd::Value("1115")) ? tcpm::text(protocol, "1115") : fallback;
+}
+
+// ---- TradeOtcModel ----
+
+void TradeOtcModel::requestProduct(ui::ViewController& page, const std::string& code,
+                                   std::function<void(const std::optional<Product>&)> onProduct,
+                                   FailureHandler onFailure) const {
+  requests().sendFor<TRDPackageListData>(
+      page, YRKTradeDataInterface::makeRequestOTCProductInfoList(0, 1, code, "", "", "", "2"), TradeProgress::Shown,
+      [onProduct = std::move(onProduct)](const std::shared_ptr<TRDPackageListData>& list) {
+        if (list->listData().count() == 0) return onProduct(std::nullopt);
+        const fnd::Value record = list->listData()[size_t(0)];
+        onProduct(Product{record, tcpm::text(record, "2363"), tcpm::text(record, "2421"), tcpm::text(record, "6003")});
+      },
+      std::move(onFailure));
+}
+
+void TradeOtcModel::requestAvailable(ui::ViewController& page, const std::string& kind, const std::string& code,
+                                     std::function<void(const std::optional<fnd::Value>&)> onRecord,
+                                     FailureHandler onFailure) const {
+  requests().send(
+      page, YRKTradeDataInterface::makeRequestMarginAvailableAmount("", "", "", "", "0", code, kind),
+      TradeProgress::Shown,
+      [onRecord = std::move(onRecord)](const fnd::Value& reply) { onRecord(tcpm::firstRecord(reply)); },
+      std::move(onFailure));
+}
+
+void TradeOtcModel::submitOrder(ui::ViewController& page, const std::string& kind, const std::string& code,
+                                const std::string&, const std::string& amount, const std::string&, const std::string&,
+                                const std::string& riskType, const std::string&,
+                                TradeRequestHelper::TypedHandler<TRDSimplyResult> onResult,
+                                FailureHandler onFailure) const {
+  requests().sendFor<TRDSimplyResult>(
+      page, YRKTradeDataInterface::makeRequestOTCEntrust(kind, "", "", code, amount, amount, "", "", "", riskType, "2"),
+      TradeProgress::Shown, std::move(onResult), std::move(onFailure));
+}
+
+void TradeOtcModel::requestProducts(ui::ViewController& page, int32_t position, int32_t count,
+                                    const std::string& optionType, TradeRequestHelper::RowsHandler onRows,
+                                    FailureHandler onFailure) const {
+  requests().requestRows(page,
+                         YRKTradeDataInterface::makeRequestOTCProductInfoList(position, count, "", optionType, "", "", "2"),
+                         TradeProgress::Shown, std::move(onRows), std::move(onFailure));
+}
+
+void TradeOtcModel::requestHoldings(ui::ViewController& page, int32_t position, int32_t count,
+                                    TradeRequestHelper::RowsHandler onRows, FailureHandler onFailure) const {
+  requests().requestRows(page, YRKTradeDataInterface::makeRequestOTCstockHoldList(position, count, "", "", "", "2"),
+                         TradeProgress::Shown, std::move(onRows), std::move(onFailure));
 }
 
 }  // namespace yrk

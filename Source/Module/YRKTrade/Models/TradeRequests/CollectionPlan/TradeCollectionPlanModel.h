@@ -50,17 +50,20 @@ class TradeCollectionPlanModel {
 
   TradeCollectionPlanModel() = default;
   explicit TradeCollectionPlanModel(std::shared_ptr<YRKTradeDataRequest> sender) : requests_(std::move(sender)) {}
+  virtual ~TradeCollectionPlanModel() = default;
 
   const TradeRequestHelper& requests() const { return requests_; }
 
-  void requestProduct(ui::ViewController& page, const std::string& code,
-                      std::function<void(const std::optional<Product>& product)> onProduct,
-                      FailureHandler onFailure) const;
+  // The product-specific requests are virtual: the OTC model (TradeOtcModel) asks its own functions.
+  virtual void requestProduct(ui::ViewController& page, const std::string& code,
+                              std::function<void(const std::optional<Product>& product)> onProduct,
+                              FailureHandler onFailure) const;
   void requestAccountOpen(ui::ViewController& page, const std::string& companyCode,
                           std::function<void(bool open)> onOpen, FailureHandler onFailure) const;
-  void requestAvailable(ui::ViewController& page, const std::string& kind, const std::string& code,
-                        const std::string& tag, std::function<void(const std::optional<std::string>& amount)> onAmount,
-                        FailureHandler onFailure) const;
+  // The first record of the availability answer (none without one).
+  virtual void requestAvailable(ui::ViewController& page, const std::string& kind, const std::string& code,
+                                std::function<void(const std::optional<fnd::Value>& record)> onRecord,
+                                FailureHandler onFailure) const;
   void requestProtocol(ui::ViewController& page, const std::string& code,
                        std::function<void(const std::optional<fnd::Value>& protocol)> onProtocol) const;
   void requestProtocolText(ui::ViewController& page, const std::string& code, const std::string& companyCode,
@@ -68,7 +71,7 @@ class TradeCollectionPlanModel {
                            std::function<void(const std::string& text)> onText, FailureHandler onFailure) const;
   void requestSigning(ui::ViewController& page, const std::string& code, const std::string& companyCode,
                       const std::string& callbackMark, std::function<void()> onSigned, FailureHandler onFailure) const;
-  void submitOrder(ui::ViewController& page, const std::string& kind, const std::string& code,
+  virtual void submitOrder(ui::ViewController& page, const std::string& kind, const std::string& code,
                    const std::string& companyCode, const std::string& amount, const std::string& amountType,
                    const std::string& ransomType, const std::string& riskType, const std::string& callbackMark,
                    TradeRequestHelper::TypedHandler<TRDSimplyResult> onResult, FailureHandler onFailure) const;
@@ -77,9 +80,9 @@ class TradeCollectionPlanModel {
                       const std::string& codeIn, const std::string& shares, const std::string& redemption,
                       const std::string& riskType, std::function<void(const ConversionResult& result)> onResult) const;
 
-  void requestProducts(ui::ViewController& page, int32_t position, int32_t count, const std::string& optionType,
+  virtual void requestProducts(ui::ViewController& page, int32_t position, int32_t count, const std::string& optionType,
                        TradeRequestHelper::RowsHandler onRows, FailureHandler onFailure) const;
-  void requestHoldings(ui::ViewController& page, int32_t position, int32_t count, TradeRequestHelper::RowsHandler onRows,
+  virtual void requestHoldings(ui::ViewController& page, int32_t position, int32_t count, TradeRequestHelper::RowsHandler onRows,
                        FailureHandler onFailure = TradeRequestHelper::alertOnFailure()) const;
   void requestHolding(ui::ViewController& page, const std::string& code,
                       std::function<void(const PlanHolding& holding)> onHolding) const;
@@ -95,6 +98,30 @@ class TradeCollectionPlanModel {
 
  private:
   TradeRequestHelper requests_;
+};
+
+// TradeOtcModel: the same requests for OTC products: the product (12692: 2363 name, 2421 net
+// value, 6003 company), the availability (12124 with the product code, currency "0"), the order
+// (12694: the kind, the product, the amount as price and quantity, the risk level), the products
+// by operate type (12692) and the holdings (12696); every one with request type "2".
+class TradeOtcModel : public TradeCollectionPlanModel {
+ public:
+  using TradeCollectionPlanModel::TradeCollectionPlanModel;
+
+  void requestProduct(ui::ViewController& page, const std::string& code,
+                      std::function<void(const std::optional<Product>& product)> onProduct,
+                      FailureHandler onFailure) const override;
+  void requestAvailable(ui::ViewController& page, const std::string& kind, const std::string& code,
+                        std::function<void(const std::optional<fnd::Value>& record)> onRecord,
+                        FailureHandler onFailure) const override;
+  void submitOrder(ui::ViewController& page, const std::string& kind, const std::string& code,
+                   const std::string& companyCode, const std::string& amount, const std::string& amountType,
+                   const std::string& ransomType, const std::string& riskType, const std::string& callbackMark,
+                   TradeRequestHelper::TypedHandler<TRDSimplyResult> onResult, FailureHandler onFailure) const override;
+  void requestProducts(ui::ViewController& page, int32_t position, int32_t count, const std::string& optionType,
+                       TradeRequestHelper::RowsHandler onRows, FailureHandler onFailure) const override;
+  void requestHoldings(ui::ViewController& page, int32_t position, int32_t count, TradeRequestHelper::RowsHandler onRows,
+                       FailureHandler onFailure = TradeRequestHelper::alertOnFailure()) const override;
 };
 
 }  // namespace yrk

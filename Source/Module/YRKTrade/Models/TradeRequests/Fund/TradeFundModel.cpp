@@ -29,7 +29,8 @@ void TradeFundModel::lookUpFund(ui::ViewController& page, const std::string& cod
         const fnd::Value record = firstRecord(reply);
         if (!record.isDictionary()) return onInfo(std::nullopt);
         onInfo(FundInfo{tfm::field(record, "1089"), tfm::field(record, "1091"), tfm::field(record, "1094"),
-                        tfm::field(record, "1123"), tfm::field(record, "1115"), tfm::field(record, "1255")});
+                        tfm::field(record, "1123"), tfm::field(record, "1115"), tfm::field(record, "1255"),
+                        tfm::field(record, "1271")});
       },
       nullptr);
 }
@@ -71,6 +72,12 @@ fnd::Value TradeFundModel::subscriptionRequest(const std::string& code, const st
   return YRKTradeDataInterface::makeRequestFundTrade("1", code, money, "", "", riskType, enforce, "", chargeMode);
 }
 
+fnd::Value TradeFundModel::initialOfferRequest(const std::string& code, const std::string& money,
+                                               const std::string& riskType, const std::string& enforce,
+                                               const std::string& chargeMode) {
+  return YRKTradeDataInterface::makeRequestFundTrade("0", code, money, "", "", riskType, enforce, "", chargeMode);
+}
+
 fnd::Value TradeFundModel::redemptionRequest(const std::string& code, const std::string& shares,
                                              const std::string& largeRedemption) {
   return YRKTradeDataInterface::makeRequestFundTrade("2", code, "", shares, "", "", "", largeRedemption, "");
@@ -92,6 +99,38 @@ void TradeFundModel::sendOrder(ui::ViewController& page, const fnd::Value& reque
         if (!record.isDictionary()) return;
         onResult(FundOrderResult{tfm::field(record, "1208"), tfm::field(record, "1042"),
                                  tfm::field(record, "1396") == "1"});
+      },
+      std::move(onFailure));
+}
+
+void TradeFundModel::setDividend(ui::ViewController& page, const std::string& code, const std::string& dividendType,
+                                 std::function<void(const std::string&)> onMessage,
+                                 TradeRequestHelper::FailureHandler onFailure) const {
+  requests_.send(
+      page, YRKTradeDataInterface::makeRequestFundDividend(code, dividendType), TradeProgress::Shown,
+      [onMessage = std::move(onMessage)](const fnd::Value& reply) {
+        const fnd::Value record = firstRecord(reply);
+        if (record.isDictionary()) onMessage(tfm::field(record, "1208"));
+      },
+      std::move(onFailure));
+}
+
+void TradeFundModel::requestClientInfo(ui::ViewController& page, std::function<void(const fnd::Value&)> onRecord,
+                                       TradeRequestHelper::FailureHandler onFailure) const {
+  requests_.send(
+      page, YRKTradeDataInterface::makeRequestClientInfo(), TradeProgress::Shown,
+      [onRecord = std::move(onRecord)](const fnd::Value& reply) {
+        if (reply.objectAs<TRDPackageListData>()) onRecord(firstRecord(reply));
+      },
+      std::move(onFailure));
+}
+
+void TradeFundModel::openFundAccount(ui::ViewController& page, const fnd::Value& request, std::function<void()> onOpened,
+                                     TradeRequestHelper::FailureHandler onFailure) const {
+  requests_.send(
+      page, request, TradeProgress::Shown,
+      [onOpened = std::move(onOpened)](const fnd::Value& reply) {
+        if (reply.objectAs<TRDPackageListData>()) onOpened();
       },
       std::move(onFailure));
 }

@@ -14,6 +14,13 @@
 //   display: the first record's 1208 message, 1042 contract number and 1396 risk flag ("1": the
 //   message asks to accept a risk); a failure text goes to the page (the page words it).
 //
+// Fund accounts (the opening form):
+// - the client record (12052), with the progress display: its first record (null without one);
+//   the failure text to the page;
+// - the opening (11918), with the progress display: handed on for any list reply; the failure
+//   text to the page.
+// The initial-offer subscription is 11900 with business kind "0".
+//
 // Listed funds (subscription and redemption on the exchange):
 // - the quote of a code (11102), which hides the progress display; failures ignored;
 // - the amount available: the money (11104, 1078) for a subscription, the shares of the account
@@ -36,6 +43,7 @@ class TradeFundModel {
  public:
   struct FundInfo {
     std::string company, name, netValue, state, companyCode, chargeTypes;
+    std::string dividend;  // 1271, the current dividend setting
   };
   struct FundOrderResult {
     std::string message, contractNumber;
@@ -59,6 +67,8 @@ class TradeFundModel {
 
   static fnd::Value subscriptionRequest(const std::string& code, const std::string& money, const std::string& riskType,
                                         const std::string& enforce, const std::string& chargeMode);
+  static fnd::Value initialOfferRequest(const std::string& code, const std::string& money, const std::string& riskType,
+                                        const std::string& enforce, const std::string& chargeMode);
   static fnd::Value redemptionRequest(const std::string& code, const std::string& shares,
                                       const std::string& largeRedemption);
   static fnd::Value conversionRequest(const std::string& codeOut, const std::string& codeIn, const std::string& shares,
@@ -67,6 +77,18 @@ class TradeFundModel {
   void sendOrder(ui::ViewController& page, const fnd::Value& request,
                  std::function<void(const FundOrderResult& result)> onResult,
                  TradeRequestHelper::FailureHandler onFailure) const;
+
+  // The dividend setting (11914) of a fund, with the progress display: the first record's 1208
+  // (handed on only when there is a record); the failure text to the page.
+  void setDividend(ui::ViewController& page, const std::string& code, const std::string& dividendType,
+                   std::function<void(const std::string& message)> onMessage,
+                   TradeRequestHelper::FailureHandler onFailure) const;
+
+  // ---- fund accounts ----
+  void requestClientInfo(ui::ViewController& page, std::function<void(const fnd::Value& record)> onRecord,
+                         TradeRequestHelper::FailureHandler onFailure) const;
+  void openFundAccount(ui::ViewController& page, const fnd::Value& request, std::function<void()> onOpened,
+                       TradeRequestHelper::FailureHandler onFailure) const;
 
   // The fund company's name (1089) and code (1115) of a company record.
   static std::string companyName(const fnd::Value& record);

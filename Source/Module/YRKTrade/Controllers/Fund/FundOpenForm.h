@@ -1,0 +1,107 @@
+#pragma once
+// FundOpenForm: opens a fund account at a fund company ("基金开户"). Openers store the company's
+// (or product's) record as the trade data manager's fundCompanyInfo, set their flag (jump
+// arguments "isFromOTC", "isFromJHJH", "isFromRIR") and push the page:
+//
+//   opener                                  company shown   code sent   request type
+//   open-fund pages, the fund company list  1089            1115        ""
+//   OTC product order page (isFromOTC)      2364            6003        "2"
+//   collection-plan order page (isFromJHJH) 2364            6003        ""
+//   the cash product page (isFromRIR)       1089            1115        ""
+//
+// Form, in a scroll view of screen size, rows at y 10, 50, ..., 290 (labels at x 15, 80 wide;
+// fields at x 100, W - 120 wide, 30 high): "基金公司" (the company, read-only), "开户类型" (pick
+// list "新开账户" / "增加用户"), "基金账号" (editable only for "增加用户", else "无须填写"), then the
+// client record's address (1182), postal code (1185), telephone (1290), mobile (2002) and e-mail
+// (1025), read-only. At y 340 the button "开  户" (tag 0). Typed text takes ASCII letters,
+// digits and "@" only.
+//
+// Every appearance asks the client record (12052). The opening (11918) sends the company code,
+// an empty fund password, the five shown contact fields, the open type ("0" new, "1" add the
+// typed fund account), the record's 1018 name, 1184 sex and 1183 identity number, and the
+// request type. Success: "您已开户成功！" ("返回"; "确定" for the cash product); failure: the text
+// ("返回"); both buttons close the page, except the cash product's "确定".
+//
+// Mend: without a client record (its request failed or brought no record) nothing is opened
+// with empty personal data: the form says that the record is missing and "开  户" asks for it
+// again. An opening whose answer was lost says the outcome is unknown.
+// Main thread.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "WTOpenFundForm.h"
+
+namespace fnd {
+class ClassRegistry;
+}
+
+namespace yrk {
+
+class FundOpenForm : public WTOpenFundForm {
+  FND_CLASS(FundOpenForm)
+
+ public:
+  enum class Opener { Fund, OTC, CollectionPlan, CashProduct };
+
+  static constexpr char kTitle[] = "基金开户";
+  static constexpr char kButtonTitle[] = "开  户";
+  static constexpr char kNewAccount[] = "新开账户";
+  static constexpr char kAddAccount[] = "增加用户";
+  static constexpr char kNoNeed[] = "无须填写";
+  static constexpr char kOpened[] = "您已开户成功！";
+  static constexpr char kNoClientRecord[] = "未能取得您的客户资料，请点“开  户”重新获取。";
+
+  // The company's name, code and the request type of an opener's record.
+  static std::string companyNameOf(Opener opener, const fnd::Value& record);
+  static std::string companyCodeOf(Opener opener, const fnd::Value& record);
+  static std::string requestTypeOf(Opener opener);
+  // Typed text: ASCII letters, digits and "@".
+  static bool isAllowedText(const std::string& replacement);
+
+  ~FundOpenForm() override;
+  void loadUIData() override;
+  void viewWillAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+  void applyJumpArguments(const fnd::Value& arguments) override;
+  void iconAction(const ui::Button& button) override;
+  void dropdownListDidSelectRowAtIndexPath(EntrustDropDownList& list, const ui::IndexPath& indexPath) override;
+  bool textFieldShouldChangeCharactersInRangeReplacementString(ui::TextField& field, gfx::TextRange range,
+                                                               const std::string& replacement) override;
+
+  Opener opener() const { return opener_; }
+  void setOpener(Opener opener) { opener_ = opener; }
+  int64_t selectrow() const { return selectrow_; }
+  const fnd::Value& AccountInfo() const { return accountInfo_; }
+  // The opening request of the form as it stands.
+  fnd::Value openingRequest() const;
+
+  const std::shared_ptr<ui::ScrollView>& findView() const { return findView_; }
+  const std::shared_ptr<ui::TextField>& companyField() const { return tx_[0]; }
+  const std::shared_ptr<EntrustDropDownList>& typeField() const { return typeField_; }
+  const std::shared_ptr<ui::TextField>& fundAccountField() const { return tx_[2]; }
+  const std::shared_ptr<ui::TextField>& field(size_t index) const { return tx_[index]; }
+  const std::shared_ptr<ui::Button>& openButton() const { return openButton_; }
+  const std::shared_ptr<ui::AlertView>& okmsg() const { return okmsg_; }
+
+ protected:
+  void otherAlertClicked(ui::AlertView& alert, int64_t index) override;
+
+ private:
+  void requestClientInfo();
+  void fillClientInfo(const fnd::Value& record);
+  void chooseOpenType(int64_t row);
+
+  Opener opener_ = Opener::Fund;
+  int64_t selectrow_ = 0;
+  bool shownBefore_ = false;
+  fnd::Value accountInfo_;
+  std::shared_ptr<ui::ScrollView> findView_;
+  std::shared_ptr<ui::TextField> tx_[8];
+  std::shared_ptr<EntrustDropDownList> typeField_;
+  std::shared_ptr<ui::Button> openButton_;
+  std::shared_ptr<ui::AlertView> okmsg_, alertRIR_;
+};
+
+}  // namespace yrk

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "Foundation/Text.h"
+#include "Foundation/ValueInternal.h"
 
 namespace fnd::json {
 
@@ -110,7 +113,19 @@ class DirectReader {
   const char* end_;
   int depth_ = 0;
   std::vector<Value> pending_;  // the items of the open arrays, innermost last
+  std::vector<std::pair<Value, Value>> pendingEntries_;  // the entries of the open dictionaries
   std::string scratch_;         // a text with escapes, as it is decoded
+  // The keys read last, by a hash of their text: the dictionaries of one list repeat their keys,
+  // which then share one text instead of a copy each.
+  std::array<Value, 256> keys_;
+
+  Value key(std::string_view text) {
+    size_t h = 0;
+    for (char c : text) h = h * 31 + static_cast<unsigned char>(c);
+    Value& slot = keys_[(h ^ h >> 8) & (keys_.size() - 1)];
+    if (!slot.isString() || slot.str() != text) slot = Value(text);
+    return slot;
+  }
 
   void skipSpace() {
     while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
@@ -172,32 +187,36 @@ class DirectReader {
     if (depth_ >= kMaxDepth) return false;
     ++depth_;
     ++p_;
-    out = Value::dictionary();
+    size_t base = pendingEntries_.size();
     skipSpace();
     if (p_ != end_ && *p_ == '}') {
       ++p_;
-      --depth_;
-      return true;
-    }
-    for (;;) {
-      Value key, item;
-      if (p_ == end_ || *p_ != '"' || !string(key)) return false;
-      skipSpace();
-      if (p_ == end_ || *p_ != ':') return false;
-      ++p_;
-      skipSpace();
-      if (!value(item)) return false;
-      out.set(key, std::move(item));
-      skipSpace();
-      if (p_ == end_) return false;
-      if (*p_ == '}') {
+    } else {
+      for (;;) {
+        Value key, item;
+        if (p_ == end_ || *p_ != '"' || !string(key, true)) return false;
+        skipSpace();
+        if (p_ == end_ || *p_ != ':') return false;
         ++p_;
-        break;
+        skipSpace();
+        if (!value(item)) return false;
+        pendingEntries_.emplace_back(std::move(key), std::move(item));
+        skipSpace();
+        if (p_ == end_) return false;
+        if (*p_ == '}') {
+          ++p_;
+          break;
+        }
+        if (*p_ != ',') return false;
+        ++p_;
+        skipSpace();
       }
-      if (*p_ != ',') return false;
-      ++p_;
-      skipSpace();
     }
+    out = Value::dictionary();
+    ValueInternal::reserve(out, pendingEntries_.size() - base);
+    for (size_t i = base; i < pendingEntries_.size(); ++i)
+      out.set(pendingEntries_[i].first, std::move(pendingEntries_[i].second));  // a repeated key keeps its first place
+    pendingEntries_.resize(base);
     --depth_;
     return true;
   }
@@ -246,14 +265,15 @@ class DirectReader {
     return true;
   }
 
-  bool string(Value& out) {
+  bool string(Value& out, bool isKey = false) {
     ++p_;
     const char* start = p_;
     for (;;) {  // the plain run, kept as it is
       if (p_ == end_) return false;
       auto c = static_cast<unsigned char>(*p_);
       if (c == '"') {
-        out = Value(std::string_view(start, static_cast<size_t>(p_ - start)));
+        std::string_view text(start, static_cast<size_t>(p_ - start));
+        out = isKey ? key(text) : Value(text);
         ++p_;
         return true;
       }
@@ -342,30 +362,37 @@ class DirectReader {
     bool negative = p_ != end_ && *p_ == '-';
     if (negative) ++p_;
     if (p_ == end_ || !digit(*p_)) return false;
-    uint64_t magnitude = 0;
+    uint64_t magnitude = 0;  // of all the digits, fraction included
+    int digits = 0;          // significant ones in magnitude
     bool overflow = false;
+    auto take = [&](char c) {
+      auto d = static_cast<uint64_t>(c - '0');
+      if (magnitude > (std::numeric_limits<uint64_t>::max() - d) / 10) overflow = true;
+      magnitude = magnitude * 10 + d;
+      if (magnitude) ++digits;
+    };
     if (*p_ == '0') {
       ++p_;
     } else {
-      for (; p_ != end_ && digit(*p_); ++p_) {
-        auto d = static_cast<uint64_t>(*p_ - '0');
-        if (magnitude > (std::numeric_limits<uint64_t>::max() - d) / 10) overflow = true;
-        magnitude = magnitude * 10 + d;
-      }
+      for (; p_ != end_ && digit(*p_); ++p_) take(*p_);
     }
     bool whole = true;
+    int exponent = 0;  // of ten, to scale magnitude by
     if (p_ != end_ && *p_ == '.') {
       whole = false;
       ++p_;
       if (p_ == end_ || !digit(*p_)) return false;
-      while (p_ != end_ && digit(*p_)) ++p_;
+      for (; p_ != end_ && digit(*p_); ++p_, --exponent) take(*p_);
     }
     if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
       whole = false;
       ++p_;
+      bool below = p_ != end_ && *p_ == '-';
       if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
       if (p_ == end_ || !digit(*p_)) return false;
-      while (p_ != end_ && digit(*p_)) ++p_;
+      int e = 0;
+      for (; p_ != end_ && digit(*p_); ++p_) e = std::min(e * 10 + (*p_ - '0'), 100000);
+      exponent += below ? -e : e;
     }
     if (whole) {
       if (overflow) return false;
@@ -378,7 +405,17 @@ class DirectReader {
       out = Value(static_cast<int64_t>(0 - magnitude));
       return true;
     }
+    // A mantissa and a power of ten that doubles hold exactly give the correctly rounded
+    // quotient or product in one operation, as the full conversion would.
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     double d = 0;
+    if (!overflow && digits <= 19 && magnitude <= uint64_t{1} << 53 && exponent >= -22 && exponent <= 22) {
+      d = static_cast<double>(magnitude);
+      d = exponent < 0 ? d / kPowers[-exponent] : d * kPowers[exponent];
+      out = Value(negative ? -d : d);
+      return true;
+    }
     auto res = std::from_chars(start, p_, d);
     if (res.ec != std::errc() || res.ptr != p_ || !std::isfinite(d)) return false;
     out = Value(d);

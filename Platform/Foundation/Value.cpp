@@ -10,6 +10,7 @@
 
 #include "Foundation/Object.h"
 #include "Foundation/Text.h"
+#include "Foundation/ValueInternal.h"
 
 namespace fnd {
 
@@ -77,6 +78,16 @@ class Value::DictStorage {
     entries.clear();
     hashes_.clear();
     slots_.clear();
+  }
+
+  static void reserve(Value& container, size_t n) {
+    if (container.kind_ == Kind::Array) {
+      static_cast<ArrayStorage*>(container.ref_.get())->items.reserve(n);
+    } else if (container.kind_ == Kind::Dictionary) {
+      auto* d = static_cast<DictStorage*>(container.ref_.get());
+      d->entries.reserve(n);
+      d->hashes_.reserve(n);
+    }
   }
 
  private:
@@ -182,6 +193,8 @@ class Value::DictStorage {
     for (size_t i = 0; i < entries.size(); ++i) place(i);
   }
 };
+
+void ValueInternal::reserve(Value& container, size_t n) { Value::DictStorage::reserve(container, n); }
 
 namespace {
 

@@ -70,7 +70,8 @@ TEST(JsonParse, NumbersTextsAndSpaces) {
       {R"("\"\\\/\b\f\n\r\t\u0041\u00e9\u4E2D\ud83d\ude00")", "\"\\/\b\f\n\r\tAé中😀"},
       {"\"é中😀\x7f\"", "é中😀\x7f"},
       {"\"a\\u0000b\"", std::string("a\0b", 3)},
-      {" \t\r\n[ 1 , { \"a\" : [ ] , \"b\" : { } } ] \n", Value::array({1, Value::dictionary({{"a", Value::array()}, {"b", Value::dictionary()}})})},
+      {" \t\r\n[ 1 , { \"a\" : [ ] , \"b\" : { } } ] \n",
+       Value::array({1, Value::dictionary({{"a", Value::array()}, {"b", Value::dictionary()}})})},
   };
   for (const auto& [text, want] : cases) {
     std::string error;

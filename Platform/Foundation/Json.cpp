@@ -2,14 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "Foundation/Text.h"
+#include "Foundation/ValueInternal.h"
 
 namespace fnd::json {
 
@@ -83,6 +87,339 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
   bool fail(std::string text) {
     if (error.empty()) error = std::move(text);
     return false;
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Reading, the common case: a direct reader for well-formed text that builds the same Values the
+// SAX builder does. It gives up (answers false) at anything it is not sure to read exactly as
+// the SAX parser would: every malformed text, numbers out of range or past the 64-bit integers,
+// nesting past kMaxDepth. The SAX parser then reads the text again and gives its answer and error.
+
+class DirectReader {
+ public:
+  explicit DirectReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+  bool read(Value& out) {
+    if (end_ - p_ >= 3 && std::memcmp(p_, "\xEF\xBB\xBF", 3) == 0) p_ += 3;
+    skipSpace();
+    if (!value(out)) return false;
+    skipSpace();
+    return p_ == end_;
+  }
+
+ private:
+  const char* p_;
+  const char* end_;
+  int depth_ = 0;
+  std::vector<Value> pending_;  // the items of the open arrays, innermost last
+  std::vector<std::pair<Value, Value>> pendingEntries_;  // the entries of the open dictionaries
+  std::string scratch_;         // a text with escapes, as it is decoded
+  // The keys read last, by a hash of their text: the dictionaries of one list repeat their keys,
+  // which then share one text instead of a copy each.
+  std::array<Value, 256> keys_;
+
+  Value key(std::string_view text) {
+    size_t h = 0;
+    for (char c : text) h = h * 31 + static_cast<unsigned char>(c);
+    Value& slot = keys_[(h ^ h >> 8) & (keys_.size() - 1)];
+    if (!slot.isString() || slot.str() != text) slot = Value(text);
+    return slot;
+  }
+
+  void skipSpace() {
+    while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+  }
+
+  bool literal(std::string_view word) {
+    if (static_cast<size_t>(end_ - p_) < word.size() || std::memcmp(p_, word.data(), word.size()) != 0) return false;
+    p_ += word.size();
+    return true;
+  }
+
+  bool value(Value& out) {
+    if (p_ == end_) return false;
+    switch (*p_) {
+      case '{': return object(out);
+      case '[': return array(out);
+      case '"': return string(out);
+      case 't': return literal("true") && (out = Value(true), true);
+      case 'f': return literal("false") && (out = Value(false), true);
+      case 'n': return literal("null") && (out = Value::null(), true);
+      default: return number(out);
+    }
+  }
+
+  bool array(Value& out) {
+    if (depth_ >= kMaxDepth) return false;
+    ++depth_;
+    ++p_;
+    size_t base = pending_.size();
+    skipSpace();
+    if (p_ != end_ && *p_ == ']') {
+      ++p_;
+    } else {
+      for (;;) {
+        Value item;
+        if (!value(item)) return false;
+        pending_.push_back(std::move(item));
+        skipSpace();
+        if (p_ == end_) return false;
+        if (*p_ == ']') {
+          ++p_;
+          break;
+        }
+        if (*p_ != ',') return false;
+        ++p_;
+        skipSpace();
+      }
+    }
+    out = Value::array();
+    auto& items = *out.mutableItems();
+    items.reserve(pending_.size() - base);
+    for (size_t i = base; i < pending_.size(); ++i) items.push_back(std::move(pending_[i]));
+    pending_.resize(base);
+    --depth_;
+    return true;
+  }
+
+  bool object(Value& out) {
+    if (depth_ >= kMaxDepth) return false;
+    ++depth_;
+    ++p_;
+    size_t base = pendingEntries_.size();
+    skipSpace();
+    if (p_ != end_ && *p_ == '}') {
+      ++p_;
+    } else {
+      for (;;) {
+        Value key, item;
+        if (p_ == end_ || *p_ != '"' || !string(key, true)) return false;
+        skipSpace();
+        if (p_ == end_ || *p_ != ':') return false;
+        ++p_;
+        skipSpace();
+        if (!value(item)) return false;
+        pendingEntries_.emplace_back(std::move(key), std::move(item));
+        skipSpace();
+        if (p_ == end_) return false;
+        if (*p_ == '}') {
+          ++p_;
+          break;
+        }
+        if (*p_ != ',') return false;
+        ++p_;
+        skipSpace();
+      }
+    }
+    out = Value::dictionary();
+    ValueInternal::reserve(out, pendingEntries_.size() - base);
+    for (size_t i = base; i < pendingEntries_.size(); ++i)
+      out.set(pendingEntries_[i].first, std::move(pendingEntries_[i].second));  // a repeated key keeps its first place
+    pendingEntries_.resize(base);
+    --depth_;
+    return true;
+  }
+
+  static int hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  }
+
+  bool unit(uint32_t& out) {  // the four hex digits after "\u"
+    if (end_ - p_ < 4) return false;
+    out = 0;
+    for (int i = 0; i < 4; ++i) {
+      int h = hex(p_[i]);
+      if (h < 0) return false;
+      out = out << 4 | static_cast<uint32_t>(h);
+    }
+    p_ += 4;
+    return true;
+  }
+
+  // One UTF-8 sequence of two to four bytes, well formed (no overlong forms, surrogates or
+  // code points past U+10FFFF).
+  bool multiByte() {
+    auto in = [&](ptrdiff_t i, unsigned lo, unsigned hi) {
+      if (end_ - p_ <= i) return false;
+      auto c = static_cast<unsigned char>(p_[i]);
+      return c >= lo && c <= hi;
+    };
+    auto c = static_cast<unsigned char>(*p_);
+    int n;
+    if (c >= 0xC2 && c <= 0xDF) n = 2;
+    else if (c == 0xE0) n = in(1, 0xA0, 0xBF) ? 3 : 0;
+    else if (c == 0xED) n = in(1, 0x80, 0x9F) ? 3 : 0;
+    else if (c >= 0xE1 && c <= 0xEF) n = 3;
+    else if (c == 0xF0) n = in(1, 0x90, 0xBF) ? 4 : 0;
+    else if (c == 0xF4) n = in(1, 0x80, 0x8F) ? 4 : 0;
+    else if (c >= 0xF1 && c <= 0xF3) n = 4;
+    else n = 0;
+    if (n == 0) return false;
+    for (int i = 1; i < n; ++i)
+      if (!in(i, 0x80, 0xBF)) return false;
+    p_ += n;
+    return true;
+  }
+
+  bool string(Value& out, bool isKey = false) {
+    ++p_;
+    const char* start = p_;
+    for (;;) {  // the plain run, kept as it is
+      if (p_ == end_) return false;
+      auto c = static_cast<unsigned char>(*p_);
+      if (c == '"') {
+        std::string_view text(start, static_cast<size_t>(p_ - start));
+        out = isKey ? key(text) : Value(text);
+        ++p_;
+        return true;
+      }
+      if (c == '\\') break;
+      if (c < 0x20) return false;
+      if (c < 0x80)
+        ++p_;
+      else if (!multiByte())
+        return false;
+    }
+    scratch_.assign(start, p_);
+    for (;;) {
+      if (p_ == end_) return false;
+      auto c = static_cast<unsigned char>(*p_);
+      if (c == '"') {
+        ++p_;
+        out = Value(scratch_);
+        return true;
+      }
+      if (c < 0x20) return false;
+      if (c >= 0x80) {
+        const char* from = p_;
+        if (!multiByte()) return false;
+        scratch_.append(from, p_);
+        continue;
+      }
+      ++p_;
+      if (c != '\\') {
+        scratch_ += static_cast<char>(c);
+        continue;
+      }
+      if (p_ == end_) return false;
+      char e = *p_++;
+      switch (e) {
+        case '"': scratch_ += '"'; break;
+        case '\\': scratch_ += '\\'; break;
+        case '/': scratch_ += '/'; break;
+        case 'b': scratch_ += '\b'; break;
+        case 'f': scratch_ += '\f'; break;
+        case 'n': scratch_ += '\n'; break;
+        case 'r': scratch_ += '\r'; break;
+        case 't': scratch_ += '\t'; break;
+        case 'u': {
+          uint32_t cp;
+          if (!unit(cp)) return false;
+          if (cp >= 0xDC00 && cp <= 0xDFFF) return false;
+          if (cp >= 0xD800 && cp <= 0xDBFF) {
+            uint32_t low;
+            if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
+            p_ += 2;
+            if (!unit(low) || low < 0xDC00 || low > 0xDFFF) return false;
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+          }
+          appendUtf8(cp);
+          break;
+        }
+        default: return false;
+      }
+    }
+  }
+
+  void appendUtf8(uint32_t cp) {
+    if (cp < 0x80) {
+      scratch_ += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      scratch_ += static_cast<char>(0xC0 | cp >> 6);
+      scratch_ += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      scratch_ += static_cast<char>(0xE0 | cp >> 12);
+      scratch_ += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+      scratch_ += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      scratch_ += static_cast<char>(0xF0 | cp >> 18);
+      scratch_ += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+      scratch_ += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+      scratch_ += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+
+  static bool digit(char c) { return c >= '0' && c <= '9'; }
+
+  // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?: integers as Int (UInt above 2^63-1),
+  // the rest as Double.
+  bool number(Value& out) {
+    const char* start = p_;
+    bool negative = p_ != end_ && *p_ == '-';
+    if (negative) ++p_;
+    if (p_ == end_ || !digit(*p_)) return false;
+    uint64_t magnitude = 0;  // of all the digits, fraction included
+    int digits = 0;          // significant ones in magnitude
+    bool overflow = false;
+    auto take = [&](char c) {
+      auto d = static_cast<uint64_t>(c - '0');
+      if (magnitude > (std::numeric_limits<uint64_t>::max() - d) / 10) overflow = true;
+      magnitude = magnitude * 10 + d;
+      if (magnitude) ++digits;
+    };
+    if (*p_ == '0') {
+      ++p_;
+    } else {
+      for (; p_ != end_ && digit(*p_); ++p_) take(*p_);
+    }
+    bool whole = true;
+    int exponent = 0;  // of ten, to scale magnitude by
+    if (p_ != end_ && *p_ == '.') {
+      whole = false;
+      ++p_;
+      if (p_ == end_ || !digit(*p_)) return false;
+      for (; p_ != end_ && digit(*p_); ++p_, --exponent) take(*p_);
+    }
+    if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+      whole = false;
+      ++p_;
+      bool below = p_ != end_ && *p_ == '-';
+      if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+      if (p_ == end_ || !digit(*p_)) return false;
+      int e = 0;
+      for (; p_ != end_ && digit(*p_); ++p_) e = std::min(e * 10 + (*p_ - '0'), 100000);
+      exponent += below ? -e : e;
+    }
+    if (whole) {
+      if (overflow) return false;
+      if (!negative) {
+        out = magnitude <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? Value(static_cast<int64_t>(magnitude))
+                                                                                       : Value(magnitude);
+        return true;
+      }
+      if (magnitude > uint64_t{1} << 63) return false;
+      out = Value(static_cast<int64_t>(0 - magnitude));
+      return true;
+    }
+    // A mantissa and a power of ten that doubles hold exactly give the correctly rounded
+    // quotient or product in one operation, as the full conversion would.
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    double d = 0;
+    if (!overflow && digits <= 19 && magnitude <= uint64_t{1} << 53 && exponent >= -22 && exponent <= 22) {
+      d = static_cast<double>(magnitude);
+      d = exponent < 0 ? d / kPowers[-exponent] : d * kPowers[exponent];
+      out = Value(negative ? -d : d);
+      return true;
+    }
+    auto res = std::from_chars(start, p_, d);
+    if (res.ec != std::errc() || res.ptr != p_ || !std::isfinite(d)) return false;
+    out = Value(d);
+    return true;
   }
 };
 
@@ -227,6 +564,11 @@ Value parse(std::string_view text, std::string* error) {
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
     setError(error, "no JSON text");
     return Value();
+  }
+  {
+    DirectReader reader(text);
+    Value v;
+    if (reader.read(v)) return v;
   }
   Builder builder;
   bool ok = false;

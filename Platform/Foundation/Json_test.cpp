@@ -55,11 +55,49 @@ TEST(JsonParse, FragmentsAndRepeatedKeys) {
   EXPECT_EQ(d["a"].intValue(), 3);
 }
 
+TEST(JsonParse, NumbersTextsAndSpaces) {
+  const std::pair<const char*, Value> cases[] = {
+      {"-0", 0},
+      {"-9223372036854775808", std::numeric_limits<int64_t>::min()},
+      {"-9223372036854775809", -9223372036854775809.0},
+      {"18446744073709551615", std::numeric_limits<uint64_t>::max()},
+      {"18446744073709551616", 18446744073709551616.0},
+      {"1E2", 100.0},
+      {"-1.5e-3", -0.0015},
+      {"0.1e+1", 1.0},
+      {"5e-324", 5e-324},
+      {"1e-400", 0.0},
+      {R"("\"\\\/\b\f\n\r\t\u0041\u00e9\u4E2D\ud83d\ude00")", "\"\\/\b\f\n\r\tAé中😀"},
+      {"\"é中😀\x7f\"", "é中😀\x7f"},
+      {"\"a\\u0000b\"", std::string("a\0b", 3)},
+      {" \t\r\n[ 1 , { \"a\" : [ ] , \"b\" : { } } ] \n",
+       Value::array({1, Value::dictionary({{"a", Value::array()}, {"b", Value::dictionary()}})})},
+  };
+  for (const auto& [text, want] : cases) {
+    std::string error;
+    Value v = json::parse(text, &error);
+    EXPECT_EQ(v, want) << text << ": " << error;
+    EXPECT_EQ(v.kind(), want.kind()) << text;
+  }
+  // Repeated keys in a dictionary large enough for its table.
+  std::string text = "{";
+  for (int i = 0; i < 20; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  Value d = json::parse(text + "\"k3\":[1],\"k19\":{\"x\":null}}");
+  ASSERT_EQ(d.count(), 20u);
+  EXPECT_EQ(d.keys()[3], Value("k3"));
+  EXPECT_EQ(d["k3"], Value::array({1}));
+  EXPECT_TRUE(d["k19"]["x"].isNull());
+  EXPECT_EQ(d["k18"], Value(18));
+}
+
 TEST(JsonParse, MalformedTextAnswersAbsentWithAnError) {
   const char* cases[] = {
       "",        "   ",      "{",           "[1,]",      R"({"a":})", "{'a':1}",     "[1] x", "nul",
       "01",      "[NaN]",    R"({"a" 1})",  "// c\n1",   "1e400",     R"("\ud800")", "\"\xff\"",
       "[\"a\nb\"]",
+      "\"\xe0\x80\x80\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"", "\"\xc3\"", R"("\ud800\u0041")",
+      R"("\udc00")", "[1.]",     "[.5]",        "-",         "1e",        "+1",          "[1,2",  R"({"a":1,})",
+      R"("\x")",   R"("\u12G4")", "[true false]", "\xEF\xBB[1]", "[1]]",
   };
   for (const char* text : cases) {
     std::string error;
@@ -78,6 +116,13 @@ TEST(JsonParse, NestingIsBounded) {
   EXPECT_TRUE(json::parse(nested(json::kMaxDepth + 1), &error).isAbsent());
   EXPECT_FALSE(error.empty());
   EXPECT_TRUE(json::parse(std::string(1000000, '[')).isAbsent());
+  auto dictionaries = [](size_t n) {
+    std::string text;
+    for (size_t i = 0; i < n; ++i) text += "{\"a\":";
+    return text + "1" + std::string(n, '}');
+  };
+  EXPECT_TRUE(json::parse(dictionaries(json::kMaxDepth)).isDictionary());
+  EXPECT_TRUE(json::parse(dictionaries(json::kMaxDepth + 1)).isAbsent());
   std::string objects;
   for (int i = 0; i < 100000; ++i) objects += "{\"a\":";
   EXPECT_TRUE(json::parse(objects).isAbsent());

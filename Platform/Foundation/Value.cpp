@@ -7,10 +7,10 @@
 #include <cstring>
 #include <limits>
 #include <ostream>
-#include <unordered_map>
 
 #include "Foundation/Object.h"
 #include "Foundation/Text.h"
+#include "Foundation/ValueInternal.h"
 
 namespace fnd {
 
@@ -38,69 +38,163 @@ bool wholeUnsigned(double d, uint64_t& out) {
 
 }  // namespace
 
-// Insertion-ordered dictionary. Lookup goes through a canonical text of the key, so that the
-// numbers 1, 1u, 1.0 and true name one entry as they do on the platform.
+// Insertion-ordered dictionary. Keys match as the platform matches them: texts by their
+// characters, numbers by their value whatever their kind (1, 1u, 1.0 and true name one entry),
+// and other keys by their kind and description. Each entry keeps its key's hash; small
+// dictionaries (most of what a reply holds) are searched in a line, larger ones through an
+// open-addressed table of entry positions.
 class Value::DictStorage {
  public:
   std::vector<std::pair<Value, Value>> entries;
-  std::unordered_map<std::string, size_t> index;
-
-  static std::string canonical(const Value& key) {
-    switch (key.kind()) {
-      case Kind::String:
-        return "s" + key.str();
-      case Kind::Bool:
-      case Kind::Int:
-        return "n" + std::to_string(key.intValue());
-      case Kind::UInt:
-        return "n" + std::to_string(key.uintValue());
-      case Kind::Double: {
-        // Whole numbers share the integers' text; the rest their exact round-trip text.
-        double d = key.doubleValue();
-        int64_t i;
-        uint64_t u;
-        if (wholeSigned(d, i)) return "n" + std::to_string(i);
-        if (wholeUnsigned(d, u)) return "n" + std::to_string(u);
-        char buf[40];
-        std::snprintf(buf, sizeof buf, "%.17g", d);
-        return std::string("d") + buf;
-      }
-      default:
-        return "x" + std::string(kindName(key.kind())) + key.description();
-    }
-  }
 
   const Value* find(const Value& key) const {
-    auto it = index.find(canonical(key));
-    return it == index.end() ? nullptr : &entries[it->second].second;
+    size_t at = locate(Key(key));
+    return at == kNone ? nullptr : &entries[at].second;
   }
 
   void set(const Value& key, Value v) {
-    std::string c = canonical(key);
-    auto it = index.find(c);
-    if (it != index.end()) {
-      entries[it->second].second = std::move(v);
+    Key k(key);
+    if (size_t at = locate(k); at != kNone) {
+      entries[at].second = std::move(v);
       return;
     }
-    index.emplace(std::move(c), entries.size());
     entries.emplace_back(key, std::move(v));
+    hashes_.push_back(k.hash);
+    if (!slots_.empty() && entries.size() * 2 <= slots_.size())
+      place(entries.size() - 1);
+    else if (entries.size() > kLinear)
+      rebuild();
   }
 
   void remove(const Value& key) {
-    auto it = index.find(canonical(key));
-    if (it == index.end()) return;
-    size_t pos = it->second;
-    index.erase(it);
-    entries.erase(entries.begin() + static_cast<ptrdiff_t>(pos));
-    for (auto& [k, i] : index)
-      if (i > pos) --i;
+    size_t at = locate(Key(key));
+    if (at == kNone) return;
+    entries.erase(entries.begin() + static_cast<ptrdiff_t>(at));
+    hashes_.erase(hashes_.begin() + static_cast<ptrdiff_t>(at));
+    if (!slots_.empty()) rebuild();
   }
 
   void clear() {
     entries.clear();
-    index.clear();
+    hashes_.clear();
+    slots_.clear();
+  }
+
+  static void reserve(Value& container, size_t n) {
+    if (container.kind_ == Kind::Array) {
+      static_cast<ArrayStorage*>(container.ref_.get())->items.reserve(n);
+    } else if (container.kind_ == Kind::Dictionary) {
+      auto* d = static_cast<DictStorage*>(container.ref_.get());
+      d->entries.reserve(n);
+      d->hashes_.reserve(n);
+    }
+  }
+
+ private:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  static constexpr size_t kLinear = 12;
+
+  // A key in the form it matches by.
+  struct Key {
+    enum class Form : uint8_t { Text, NonNegative, Negative, Fraction, Other };
+    Form form;
+    uint64_t bits = 0;
+    std::string_view text;
+    std::string other;
+    size_t hash;
+
+    Key(const Key&) = delete;  // `text` may point into `other`
+    explicit Key(const Value& key) {
+      switch (key.kind()) {
+        case Kind::String:
+          form = Form::Text;
+          text = key.str();
+          break;
+        case Kind::Bool:
+        case Kind::Int: integer(key.intValue()); break;
+        case Kind::UInt:
+          form = Form::NonNegative;
+          bits = key.uintValue();
+          break;
+        case Kind::Double: {
+          double d = key.doubleValue();
+          int64_t i;
+          uint64_t u;
+          if (wholeSigned(d, i)) {
+            integer(i);
+          } else if (wholeUnsigned(d, u)) {
+            form = Form::NonNegative;
+            bits = u;
+          } else {
+            // Every NaN of one sign is one key, as its text is.
+            form = Form::Fraction;
+            if (std::isnan(d))
+              bits = std::signbit(d) ? 0xFFF8000000000000u : 0x7FF8000000000000u;
+            else
+              std::memcpy(&bits, &d, sizeof bits);
+          }
+          break;
+        }
+        default:
+          form = Form::Other;
+          other = std::string(kindName(key.kind())) + key.description();
+          text = other;
+          break;
+      }
+      if (form == Form::Text || form == Form::Other)
+        hash = std::hash<std::string_view>()(text) + static_cast<size_t>(form);
+      else
+        hash = static_cast<size_t>((bits ^ (static_cast<uint64_t>(form) << 56)) * 0x9E3779B97F4A7C15u);
+    }
+
+    void integer(int64_t i) {
+      form = i >= 0 ? Form::NonNegative : Form::Negative;
+      bits = static_cast<uint64_t>(i);
+    }
+
+    bool matches(const Value& key) const {
+      if (form == Form::Text) return key.isString() && key.str() == text;
+      if (key.isString()) return false;
+      Key k(key);
+      return k.form == form && k.bits == bits && k.text == text;
+    }
+  };
+
+  std::vector<size_t> hashes_;   // of entries[i].first
+  std::vector<uint32_t> slots_;  // entry position + 1, or 0 for a free slot; empty while small
+
+  size_t locate(const Key& k) const {
+    if (slots_.empty()) {
+      for (size_t i = 0; i < hashes_.size(); ++i)
+        if (hashes_[i] == k.hash && k.matches(entries[i].first)) return i;
+      return kNone;
+    }
+    size_t mask = slots_.size() - 1;
+    for (size_t s = k.hash & mask;; s = (s + 1) & mask) {
+      uint32_t e = slots_[s];
+      if (e == 0) return kNone;
+      if (hashes_[e - 1] == k.hash && k.matches(entries[e - 1].first)) return e - 1;
+    }
+  }
+
+  void place(size_t at) {
+    size_t mask = slots_.size() - 1;
+    size_t s = hashes_[at] & mask;
+    while (slots_[s] != 0) s = (s + 1) & mask;
+    slots_[s] = static_cast<uint32_t>(at + 1);
+  }
+
+  void rebuild() {
+    slots_.clear();
+    if (entries.size() <= kLinear) return;
+    size_t size = 32;
+    while (size < entries.size() * 4) size *= 2;
+    slots_.assign(size, 0);
+    for (size_t i = 0; i < entries.size(); ++i) place(i);
   }
 };
+
+void ValueInternal::reserve(Value& container, size_t n) { Value::DictStorage::reserve(container, n); }
 
 namespace {
 

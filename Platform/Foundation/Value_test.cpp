@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -220,6 +221,38 @@ TEST(ValueDictionary, NumberKeysOfEqualValueAreOneKey) {
   // Above the signed range a whole double and an unsigned integer meet.
   d.set(uint64_t{1} << 63, "big");
   EXPECT_EQ(d.get(9223372036854775808.0).str(), "big");
+}
+
+// A dictionary past a handful of keys is searched through its table: every kind of key must
+// still find its one entry there, through replacements and removals.
+TEST(ValueDictionary, LargeDictionariesFindEveryKey) {
+  Value d = Value::dictionary();
+  for (int i = 0; i < 200; ++i) d.set(i % 2 ? Value("k" + std::to_string(i)) : Value(i), i);
+  d.set(2.0, "two");  // the int key 2
+  d.set(uint64_t{4}, "four");
+  d.set(std::nan(""), "nan");
+  d.set(-std::nan(""), "negative nan");
+  d.set(Value::null(), "null");
+  d.set(0.25, "quarter");
+  for (int i = 0; i < 200; i += 3) d.remove(i % 2 ? Value("k" + std::to_string(i)) : Value(i));
+  EXPECT_EQ(d.count(), 200u + 4 - 67);
+  for (int i = 0; i < 200; ++i) {
+    Value key = i % 2 ? Value("k" + std::to_string(i)) : Value(static_cast<double>(i));
+    EXPECT_EQ(d.hasKey(key), i % 3 != 0) << i;
+  }
+  EXPECT_EQ(d.get(true), Value());  // 1 was a text key "k1"
+  EXPECT_EQ(d.get(2).str(), "two");
+  EXPECT_EQ(d.get(4.0).str(), "four");
+  EXPECT_EQ(d.get(std::nan("1")).str(), "nan");
+  EXPECT_EQ(d.get(-std::nan("")).str(), "negative nan");
+  EXPECT_EQ(d.get(Value::null()).str(), "null");
+  EXPECT_EQ(d.get(0.25).str(), "quarter");
+  EXPECT_TRUE(d.get("2").isAbsent());
+  EXPECT_EQ(d.keys()[0], Value("k1"));  // 0 was removed
+  d.set("k1", "again");
+  EXPECT_EQ(d.keys()[0], Value("k1"));  // replacing keeps the place
+  EXPECT_EQ(d.values()[0].str(), "again");
+  EXPECT_EQ(d.keys().back(), Value(0.25));
 }
 
 // ---- equality ----

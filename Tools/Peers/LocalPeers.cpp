@@ -448,6 +448,8 @@ class ImRoomService : public LocalService {
  private:
   std::unique_ptr<ImService> im_;
   std::unique_ptr<RoomServer> rooms_;
+};
+
 // The live rooms' audio/video service (AvPeer) over the same rooms: pictures and sound of the
 // anchors. It carries no token (the live signature only), so it stays plain TCP.
 class AvService : public LocalService {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -315,7 +316,10 @@ TEST_F(TradeRequestsTest, AListedFundsAvailableAmountIsMoneyOrShares) {
 
 TEST_F(TradeRequestsTest, EveryPlanProductReadsAsTheDeskHoldsItWithItsAccountAndProtocols) {
   using quillon::tradegateway::TradeGatewayCollectionPlans;
-  const auto products = TradeGatewayCollectionPlans::demoProducts();
+  // The desk also holds the broker's OTC products, which the plan requests do not list.
+  std::vector<quillon::tradegateway::PlanProduct> products;
+  for (const auto& product : TradeGatewayCollectionPlans::demoProducts())
+    if (!product.otc) products.push_back(product);
   ASSERT_FALSE(products.empty());
   for (const auto& expected : products) {
     SCOPED_TRACE(expected.code);
@@ -348,7 +352,13 @@ TEST_F(TradeRequestsTest, EveryPlanProductReadsAsTheDeskHoldsItWithItsAccountAnd
 }
 
 TEST_F(TradeRequestsTest, APlanHoldingReadsAsHeldAndTheHoldingsListAsRows) {
-  const auto held = quillon::tradegateway::TradeGatewayCollectionPlans::demoHoldings();
+  using quillon::tradegateway::TradeGatewayCollectionPlans;
+  std::set<std::string> otc;
+  for (const auto& product : TradeGatewayCollectionPlans::demoProducts())
+    if (product.otc) otc.insert(product.code);
+  std::vector<quillon::tradegateway::PlanHolding> held;
+  for (const auto& holding : TradeGatewayCollectionPlans::demoHoldings())
+    if (!otc.count(holding.code)) held.push_back(holding);
   ASSERT_FALSE(held.empty());
   std::optional<TradeCollectionPlanModel::PlanHolding> holding;
   std::optional<TradeRows> rows;

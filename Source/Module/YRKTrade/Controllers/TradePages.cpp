@@ -11,6 +11,8 @@
 #include "WTSecurityCompanySettingController.h"
 #include "WTTradeEntryPages.h"
 #include "WTEntrustPages.h"
+#include "MarginTradeMenu.h"
+#include "WTMarginEntrustPages.h"
 #include "WTFundPages.h"
 #include "WTStockListPages.h"
 #include "WTNetViewController.h"
@@ -62,6 +64,8 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerTradeReplyClasses(registry);
   registerHSYHTTPReplyClasses(registry);
   registerTradeMenuPages(registry);
+  registerMarginEntrustPages(registry);
+  registerPageClass<MarginTradeMenu, WTCustomMenuBaseController>(registry);
   registerCollectionPlanPages(registry);
   registerCashBoxClasses(registry);
   registerListedFundPages(registry);

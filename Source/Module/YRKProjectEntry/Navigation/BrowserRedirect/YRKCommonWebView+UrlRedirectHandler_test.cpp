@@ -109,6 +109,8 @@ class BrowserRedirectTest : public test::PageJumpFixture {
     // their names.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTEntrustBuyController", "委托买入", "");
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTEntrustSellController", "委托卖出", "");
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTMarginEntrustBuyController", "买入", "");
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTMarginEntrustSellController", "卖出", "");
     // The contacts page of the text-message invitations is the invitation pages' own; likewise.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKAddSmsBuddyViewController", "添加通讯录好友", "");
     // So is the extended news page the news pages'.

@@ -71,6 +71,44 @@ void showLoginPage(ui::ViewController& from, const std::optional<std::string>& b
     nav->pushViewController(login, animated);
 }
 
+bool isAffiliatedMenuLogin(const std::string& brokerName) {
+  namespace Trade = YRKProjectContext_TradeRedirectFunc;
+  return brokerName.find(Trade::kAffiliatedBroker) != std::string::npos || Trade::isTradeLoginWithHTAccount() ||
+         Trade::isTradeLoginWithHSYAccount() || Trade::isTradeLoginWithJZYAccount() ||
+         Trade::isTradeLoginWithTOP10Account();
+}
+
+ui::ViewControllerPtr menuAfterLogin(const TradeAccountInfo& account) {
+  const std::string broker = account.securityCompanyName();
+  ui::ViewControllerPtr next;
+  switch (account.tradeLoginType()) {
+    case 1:
+      next = YRKTradePages::make(YRKTradePages::kMarginMenu);
+      break;
+    case 3:
+      next = YRKTradePages::make(YRKTradePages::kHKMenu);
+      break;
+    case 0:
+      if (isAffiliatedMenuLogin(broker)) return YRKTradePages::make(YRKTradePages::kAffiliatedMenu);
+      next = YRKTradePages::make(YRKTradePages::kCommonMenu);
+      break;
+    default:
+      return nullptr;
+  }
+  next->setTitle(broker);
+  return next;
+}
+
+void replaceMenu(ui::ViewController& from, const ui::ViewControllerPtr& next) {
+  auto nav = navigationOf(from);
+  if (!nav || !next) return;
+  nav->popViewController(false);
+  if (auto current = YRKProjectContext::sharedInstance().currentNavigationViewControler())
+    current->pushViewController(next, false);
+  else
+    nav->pushViewController(next, false);
+}
+
 }  // namespace WTMenuBases
 
 namespace mb = WTMenuBases;

@@ -71,6 +71,16 @@ std::shared_ptr<ui::NavigationController> navigationOf(ui::ViewController& page)
 // it to select the margin kind when `needSetMargin`), or pushes a new one titled with the broker.
 void showLoginPage(ui::ViewController& from, const std::optional<std::string>& brokerName, bool animated,
                    bool needSetMargin = false);
+// Whether an ordinary login goes to the affiliated kind of menu (WTMenuViewController): the
+// affiliated broker, or a login through the HT, HSY, JZY or TOP10 accounts.
+bool isAffiliatedMenuLogin(const std::string& brokerName);
+// The trade menu a new login of `account` leads to: margin (login type 1) MarginTradeMenu and
+// Hong Kong (3) WTHKTradeMenuController, titled with the broker; ordinary (0) the affiliated
+// menu or WTCommonMenuController titled with the broker; null for any other login type.
+ui::ViewControllerPtr menuAfterLogin(const TradeAccountInfo& account);
+// `from` popped without animation, `next` pushed without animation on the application's current
+// navigation controller (else on `from`'s).
+void replaceMenu(ui::ViewController& from, const ui::ViewControllerPtr& next);
 }  // namespace WTMenuBases
 
 class WTSubMenuController : public WTViewBaseController, public ui::TableViewDataSource, public ui::TableViewDelegate {

@@ -274,12 +274,14 @@ class TradeTabTest : public ::testing::Test {
 
   // Logged in with the demonstration account 880001 of 回环证券 as the trade login page leaves
   // it: the phone registration and the trade server stored, the account current, its password
-  // in memory, login state 2.
-  bool logIn(const std::string& number = "880001", const std::string& password = "111111") {
+  // in memory, login state 2. Login type 1 is the credit (margin) login.
+  bool logIn(const std::string& number = "880001", const std::string& password = "111111", int loginType = 0) {
     WTUserManagement::saveMobileAccountInfo(phone(kBroker, kPhone, kPassword));
     WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({gatewayAddress()}, kBroker, 0);
-    WTUserManagement::saveTradeLoginAccountOperationType(account(kBroker, number), 0);
-    data->setTradeAccountInfo(account(kBroker, number));
+    auto current = account(kBroker, number);
+    current->setTradeLoginType(loginType);
+    WTUserManagement::saveTradeLoginAccountOperationType(current, 0);
+    data->setTradeAccountInfo(current);
     trade().setWtLoginPassword(std::string(kBroker) + number, password);
     trade().setTradeServerInfo(fnd::Value::array({peers.gateway().serverEntry()}));
     if (!until([&] { return trade().isConnectedTradeServer(); })) return false;
@@ -299,6 +301,7 @@ class TradeTabTest : public ::testing::Test {
     a.isQueryShareholderCode = "1";
     a.funVersion = "2";
     a.yrkAccountInfo = "0";
+    a.loginType = loginType;
     if (send(YRKTradeDataInterface::makeRequestUserLogin(a)).kind != "success") return false;
     trade().setLoginStatus(2);
     return trade().isTradeLogined();

@@ -12,6 +12,7 @@
 #include "WTTradeEntryPages.h"
 #include "WTEntrustPages.h"
 #include "MarginTradeMenu.h"
+#include "WTMarginAssertController.h"
 #include "WTMarginEntrustPages.h"
 #include "WTFundPages.h"
 #include "WTStockListPages.h"
@@ -65,6 +66,7 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerHSYHTTPReplyClasses(registry);
   registerTradeMenuPages(registry);
   registerMarginEntrustPages(registry);
+  registerMarginAssetsPages(registry);
   registerPageClass<MarginTradeMenu, WTCustomMenuBaseController>(registry);
   registerCollectionPlanPages(registry);
   registerCashBoxClasses(registry);

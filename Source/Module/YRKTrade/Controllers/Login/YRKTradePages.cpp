@@ -46,7 +46,6 @@ struct StandIn {
 constexpr StandIn kStandIns[] = {
     // The margin pages still to come, opened from the margin menu and its quick-jump bars.
     {"WTMarginWithdranalsViewController", "撤单", "信用账户撤单将在此进行"},
-    {"WTMarginAssertController", "持仓", "信用账户持仓将在此显示"},
     {"MarginBalanceTable", "资产负债查询", "信用账户资产负债将在此显示"},
     {"WTCashPayMoneyController", "直接还款", "直接还款将在此进行"},
     {"WTSellStockPayMoneyController", "卖券还款", "卖券还款将在此进行"},

@@ -13,6 +13,7 @@
 #include "TradeGateway.h"
 #include "UIKit/Render.h"
 #include "WTDataHelper.h"
+#include "WTMarginAssertController.h"
 #include "WTMarginEntrustPages.h"
 #include "WTMenuBases.h"
 #include "YRKUIThemeManger.h"
@@ -362,6 +363,38 @@ TEST_F(MarginEntrustTest, FinancingBuyAndShortSaleTradeOnTheQuotaAndTheLendableS
   expectChecksPass();
 }
 
+TEST(MarginAssetsRulesTest, TheMinuteChartsMarketPrefix) {
+  const std::pair<const char*, const char*> codes[] = {
+      {"600000", "SH600000"}, {"000001", "SZ000001"}, {"300400", "SZ300400"}, {"510100", "SH510100"}, {"6", "SH6"}};
+  for (const auto& [code, shown] : codes) EXPECT_EQ(WTMarginAssertController::quoteCode(code), shown) << code;
+}
+
+TEST_F(MarginEntrustTest, TheCreditAssetsShowEachCurrencyAndAPositionOpensItsSale) {
+  auto page = open<WTMarginAssertController>("WTMarginAssertController", -1);
+  EXPECT_EQ(page->title(), "持仓");
+  EXPECT_EQ(page->segmentedControl()->selectedIndex(), 3);
+  ASSERT_TRUE(until([&] { return page->stockTop10GridView()->responseData().count() == 3 && !busy(); }));
+  // One record per currency, the renminbi one the book's.
+  EXPECT_EQ(page->capitalDict()["0"].stringFor("1078"), "300000.00");
+  EXPECT_EQ(page->capitalDict()["1"].stringFor("1078"), "5000.00");
+  EXPECT_EQ(page->capitalDict()["2"].stringFor("1078"), "8000.00");
+  EXPECT_TRUE(page->operationView()->isHidden());
+
+  page->gridViewDidSelectRowAtIndex(*page->stockTop10GridView(), 1);  // 000100
+  EXPECT_FALSE(page->operationView()->isHidden());
+  auto sellButton = ui::test::find(*page->operationView(), ui::test::Query::withIdentifier("MarginOperation卖出"));
+  ASSERT_TRUE(sellButton);
+  page->btnAction(*std::dynamic_pointer_cast<ui::Button>(sellButton));
+  driver.runUntilIdle();
+  auto sell = topAs<WTMarginEntrustSellController>();
+  ASSERT_TRUE(sell);
+  EXPECT_EQ(sell->stockCode(), "000100");
+  ASSERT_TRUE(quoted(*sell));
+  EXPECT_EQ(sell->accountField()->selectedRow(), 1);
+  // Leaving the assets page put the bar away.
+  EXPECT_TRUE(page->operationView()->isHidden());
+}
+
 // The screen in both themes against the goldens beside this file.
 TEST_F(MarginEntrustTest, GoldensOfTheCollateralBuyItsConfirmationAndTheFinancingBuy) {
   auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
@@ -385,6 +418,12 @@ TEST_F(MarginEntrustTest, GoldensOfTheCollateralBuyItsConfirmationAndTheFinancin
     ASSERT_TRUE(panel("买入确认"));
     check("MarginCollateralBuyConfirmation_" + themeName);
     tapIn("买入确认", "取消");
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+
+    auto assets = open<WTMarginAssertController>("WTMarginAssertController", -1);
+    ASSERT_TRUE(until([&] { return assets->stockTop10GridView()->responseData().count() == 3 && !busy(); }));
+    check("MarginCreditAssets_" + themeName);
     shell->nav->popViewController(false);
     driver.runUntilIdle();
 

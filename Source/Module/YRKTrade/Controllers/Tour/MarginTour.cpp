@@ -2,6 +2,7 @@
 
 #include "MarginTradeMenu.h"
 #include "UIKit/AlertView.h"
+#include "WTMarginAssertController.h"
 #include "WTMarginEntrustPages.h"
 
 namespace yrk {
@@ -85,6 +86,21 @@ void registerMarginTourSteps(YRKTour& tour) {
               if (!page) return "the financing buy form is not on top";
               if (page->availableAmountField()->text().find("可融") != 0) return "no financed quantity shows";
               return d::ttd::showsThenForgets(walker, "WTLeveragedBuyController");
+            }});
+  tour.add({"trade-margin-assets", 799,
+            [](YRKTourWalker& walker) {
+              if (!d::ttd::logInToMenuOfKind(walker, true) || !d::assetsShown(walker)) return false;
+              if (!walker.tapIdentifier("MarginMenu信用持仓")) return false;
+              return walker.waitUntil([&] {
+                auto page = std::dynamic_pointer_cast<WTMarginAssertController>(walker.page());
+                return page && page->stockTop10GridView()->responseData().count() > 0 && d::ttd::noProgressShows();
+              }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTMarginAssertController>(walker.page());
+              if (!page) return "the credit assets page is not on top";
+              if (page->capitalDict().count() == 0) return "no credit capital shows";
+              return d::ttd::showsThenForgets(walker, "WTMarginAssertController");
             }});
 }
 

@@ -192,9 +192,10 @@ void TradeMarginModel::requestCreditPositions(ui::ViewController& page, int32_t 
                         TradeProgress::Shown, std::move(onRows));
 }
 
-void TradeMarginModel::requestCreditCapital(ui::ViewController& page, TradeRequestHelper::RowsHandler onRows) const {
+void TradeMarginModel::requestCreditCapital(ui::ViewController& page, TradeRequestHelper::RowsHandler onRows,
+                                            TradeRequestHelper::FailureHandler onFailure) const {
   requests_.requestRows(page, YRKTradeDataInterface::makeRequestMarginCommonCapital(""), TradeProgress::HiddenOnAnswer,
-                        std::move(onRows), nullptr);
+                        std::move(onRows), std::move(onFailure));
 }
 
 void TradeMarginModel::submitCollateralOrder(ui::ViewController& page, TradeEntrustModel::Direction direction,

@@ -111,7 +111,8 @@ class TradeMarginModel {
                          TradeRequestHelper::FailureHandler onFailure) const;
   void requestCreditPositions(ui::ViewController& page, int32_t start, int32_t count,
                               TradeRequestHelper::RowsHandler onRows) const;
-  void requestCreditCapital(ui::ViewController& page, TradeRequestHelper::RowsHandler onRows) const;
+  void requestCreditCapital(ui::ViewController& page, TradeRequestHelper::RowsHandler onRows,
+                            TradeRequestHelper::FailureHandler onFailure = nullptr) const;
   void submitCollateralOrder(ui::ViewController& page, TradeEntrustModel::Direction direction,
                              const WTEntrustOrder& order, const char* suitable, const char* forced,
                              TradeRequestHelper::TypedHandler<TRDPackageData12134> onResult,

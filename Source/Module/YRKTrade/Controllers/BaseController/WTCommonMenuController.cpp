@@ -195,16 +195,7 @@ void WTCommonMenuController::viewWillAppear(bool animated) {
   defaults.setInteger(0, "LastLoginType");
   defaults.synchronize();
   if (currentAccountView()) currentAccountView()->setSubViewsData();
-  const auto status = cm::data().yrkTradeDataManagement().loginStatus();
-  if (status != 0 && status != 2) {
-    UIViewController_HUD::showHudWithAnimation(*this, true);
-    const uint64_t generation = ++hudGeneration_;
-    std::weak_ptr<WTCommonMenuController> weak = sharedAs<WTCommonMenuController>();
-    fnd::DispatchQueue::mainQueue().after(kLoginHudSeconds, [weak, generation] {
-      auto page = weak.lock();
-      if (page && page->hudGeneration_ == generation) UIViewController_HUD::hideHudWithAnimation(*page, true);
-    });
-  }
+  showHudWhileLoggingIn(kLoginHudSeconds);
 }
 
 void WTCommonMenuController::reloadDataAfterAutoLogin() {

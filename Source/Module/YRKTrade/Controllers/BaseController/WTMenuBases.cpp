@@ -4,6 +4,7 @@
 
 #include "DLDataManagement.h"
 #include "Foundation/ClassRegistry.h"
+#include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/UserDefaults.h"
 #include "NavigationItemArtwork.h"
@@ -14,6 +15,7 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/ShapeLayer.h"
+#include "UIViewController+HUD.h"
 #include "UIViewController+KeyboardButton.h"
 #include "WTLoginViews.h"
 #include "WTTradeLoginController.h"
@@ -294,6 +296,18 @@ void WTCustomMenuBaseController::changeSegmentaccountInfo(const std::shared_ptr<
     nav->popViewController(false);
   else
     nav->pushViewController(login, false);
+}
+
+void WTCustomMenuBaseController::showHudWhileLoggingIn(double seconds) {
+  const auto status = DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement().loginStatus();
+  if (status == 0 || status == 2) return;
+  UIViewController_HUD::showHudWithAnimation(*this, true);
+  const uint64_t generation = ++loginHudGeneration_;
+  std::weak_ptr<WTCustomMenuBaseController> weak = sharedAs<WTCustomMenuBaseController>();
+  fnd::DispatchQueue::mainQueue().after(seconds, [weak, generation] {
+    auto page = weak.lock();
+    if (page && page->loginHudGeneration_ == generation) UIViewController_HUD::hideHudWithAnimation(*page, true);
+  });
 }
 
 void WTCustomMenuBaseController::setRightBarButtonItemOfRefresh() {

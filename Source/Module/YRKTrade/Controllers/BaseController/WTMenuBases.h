@@ -128,6 +128,9 @@ class WTCustomMenuBaseController : public WTViewBaseController {
   void changeSegmentaccountInfo(const std::shared_ptr<TradeAccountInfo>& account);
   void setRightBarButtonItemOfRefresh();
   virtual void RefreshAction() {}
+  // While a login is under way (status neither 0 nor 2): the progress display, hidden again after
+  // `seconds` unless a later call started it anew.
+  void showHudWhileLoggingIn(double seconds);
 
   // The server's trade menu, asked for again when it is empty.
   const std::vector<std::shared_ptr<NewsMenuEntity>>& tradeMenu();
@@ -157,6 +160,7 @@ class WTCustomMenuBaseController : public WTViewBaseController {
   std::shared_ptr<ui::View> bgView_;
   std::shared_ptr<WTFinaceView> finaceView_;
   std::shared_ptr<ui::Button> refreshButton_;
+  uint64_t loginHudGeneration_ = 0;
 };
 
 class MenuButton;

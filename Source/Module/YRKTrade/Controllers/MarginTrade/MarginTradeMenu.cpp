@@ -246,16 +246,7 @@ void MarginTradeMenu::viewWillAppear(bool animated) {
   defaults.setInteger(1, "LastLoginType");
   defaults.synchronize();
   if (currentAccountView()) currentAccountView()->setSubViewsData();
-  const auto status = mtm::data().yrkTradeDataManagement().loginStatus();
-  if (status != 0 && status != 2) {
-    UIViewController_HUD::showHudWithAnimation(*this, true);
-    const uint64_t generation = ++hudGeneration_;
-    std::weak_ptr<MarginTradeMenu> weak = sharedAs<MarginTradeMenu>();
-    fnd::DispatchQueue::mainQueue().after(kLoginHudSeconds, [weak, generation] {
-      auto page = weak.lock();
-      if (page && page->hudGeneration_ == generation) UIViewController_HUD::hideHudWithAnimation(*page, true);
-    });
-  }
+  showHudWhileLoggingIn(kLoginHudSeconds);
   mtm::data().setMarginQuickType(0);
   loadmenuTableView();
 }

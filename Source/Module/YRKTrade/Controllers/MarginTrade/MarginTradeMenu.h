@@ -147,7 +147,6 @@ class MarginTradeMenu : public WTCustomMenuBaseController,
   bool hasNewStock_ = false;
   int32_t heightAd_ = 0;
   bool adShows_ = false;
-  uint64_t hudGeneration_ = 0;
 };
 
 }  // namespace yrk

@@ -93,14 +93,9 @@ void WTMarginAssertController::loadUIData() {
   }
   view()->addSubview(operationView_);
 
-  auto refresh = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  refresh->setFrame({0, 0, 30, 30});
-  refresh->setIdentifier("MarginAssetsRefresh");
-  tintBarButton(*this, refresh, "nav_refresh", "marginAssetsRefresh");
-  refresh->addTarget([weak](ui::Control&, const ui::Event*) {
+  setRefreshBarButton(*this, "MarginAssetsRefresh", [weak] {
     if (auto page = weak.lock()) page->RefreshAction();
-  }, ui::ControlEvents::TouchUpInside);
-  navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(refresh));
+  });
   if (auto bar = segmentedControl()) bar->setTitleColor(3);
 }
 

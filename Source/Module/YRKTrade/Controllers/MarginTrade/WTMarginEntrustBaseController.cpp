@@ -53,7 +53,6 @@ WTMarginEntrustBaseController::WTMarginEntrustBaseController() = default;
 WTMarginEntrustBaseController::~WTMarginEntrustBaseController() {
   fnd::NotificationCenter::defaultCenter().removeObserver(this);
   if (updateTime_) updateTime_->invalidate();
-  for (const auto& alert : dialogs_) alert->setDelegate(nullptr);
 }
 
 size_t WTMarginEntrustBaseController::textLength(const std::string& text) { return fnd::text::utf16Length(text); }
@@ -187,14 +186,9 @@ void WTMarginEntrustBaseController::loadUIData() {
   // The account list opens over the fields under it.
   root->addSubview(accountField_);
 
-  auto refresh = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  refresh->setFrame({0, 0, 30, 30});
-  refresh->setIdentifier("MarginRefresh");
-  tintBarButton(*this, refresh, "nav_refresh", "marginRefresh");
-  refresh->addTarget([weak](ui::Control&, const ui::Event*) {
+  setRefreshBarButton(*this, "MarginRefresh", [weak] {
     if (auto page = weak.lock()) page->requestHoldList();
-  }, ui::ControlEvents::TouchUpInside);
-  navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(refresh));
+  });
 
   UIViewController_KeyboardButton::addCloseButtonToKeyboard(*this);
 }
@@ -456,12 +450,7 @@ std::shared_ptr<ui::AlertView> WTMarginEntrustBaseController::showDialog(const s
                                                                          const std::string& message, int64_t tag,
                                                                          const std::string& cancel,
                                                                          std::vector<std::string> others) {
-  auto alert = std::make_shared<ui::AlertView>(title, message, this, cancel, std::move(others));
-  alert->setTag(tag);
-  std::erase_if(dialogs_, [](const std::shared_ptr<ui::AlertView>& a) { return !a->isVisible(); });
-  dialogs_.push_back(alert);
-  alert->show();
-  return alert;
+  return WTCommonQuickJumpViewController::showDialog(this, title, message, tag, cancel, std::move(others));
 }
 
 }  // namespace yrk

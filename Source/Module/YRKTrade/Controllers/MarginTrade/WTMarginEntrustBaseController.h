@@ -154,7 +154,7 @@ class WTMarginEntrustBaseController : public WTCommonQuickJumpViewController,
   float lastClosePrice() const { return lastClosePrice_; }
 
  protected:
-  // Every alert the page shows keeps the page as its delegate until it closes or the page goes.
+  // An alert with the page as its delegate (WTViewBaseController::showDialog).
   std::shared_ptr<ui::AlertView> showDialog(const std::string& title, const std::string& message, int64_t tag,
                                             const std::string& cancel, std::vector<std::string> others = {});
   void stopRefreshTimer();
@@ -181,7 +181,6 @@ class WTMarginEntrustBaseController : public WTCommonQuickJumpViewController,
   std::shared_ptr<TradeMarginModel> marginModel_;
   std::shared_ptr<YRKSocketDataRequest> socketHelper_;
   std::shared_ptr<fnd::Timer> updateTime_;
-  std::vector<std::shared_ptr<ui::AlertView>> dialogs_;
 
   int32_t busSellType_ = 0;
   std::string stockCode_;

@@ -58,16 +58,6 @@ class MarginEntrustTest : public TradeTabTest {
   bool quoted(WTMarginEntrustBaseController& page) {
     return until([&] { return page.priceData() && !page.availableAmountField()->text().empty() && !busy(); });
   }
-  std::shared_ptr<ui::AlertPanelView> panel(const std::string& title) const {
-    for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("AlertPanelView")))
-      if (auto p = std::dynamic_pointer_cast<ui::AlertPanelView>(view); p && p->title() == title) return p;
-    return nullptr;
-  }
-  bool tapIn(const std::string& title, const std::string& button) {
-    auto p = panel(title);
-    auto target = p ? ui::test::find(*p, ui::test::Query::withText(button)) : nullptr;
-    return target && driver.tap(*target) && driver.runUntilIdle();
-  }
   void submit(WTMarginEntrustBaseController& page, const std::string& amount) {
     until([&] { return !busy(); });  // a progress display takes the touches
     page.amountField()->setText(amount);

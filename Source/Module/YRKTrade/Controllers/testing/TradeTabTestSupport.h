@@ -223,6 +223,17 @@ class TradeTabTest : public ::testing::Test {
     return false;
   }
   size_t alertsShown() const { return ui::test::findAll(ui::test::Query::ofClass("AlertPanelView")).size(); }
+  // The alert of that title, or null; a tap on its button of that title.
+  std::shared_ptr<ui::AlertPanelView> panel(const std::string& title) const {
+    for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("AlertPanelView")))
+      if (auto p = std::dynamic_pointer_cast<ui::AlertPanelView>(view); p && p->title() == title) return p;
+    return nullptr;
+  }
+  bool tapIn(const std::string& title, const std::string& button) {
+    auto p = panel(title);
+    auto target = p ? ui::test::find(*p, ui::test::Query::withText(button)) : nullptr;
+    return target && driver.tap(*target) && driver.runUntilIdle();
+  }
 
   // ---- the store ----
 

@@ -530,26 +530,35 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
     }
     case 12124: {
       const std::string kind = param("1026");
-      if (kind != "1" && kind != "2") return refusalFields(function, "-48", "暂不支持该业务");
+      if (kind != "1" && kind != "2" && kind != "3" && kind != "4")
+        return refusalFields(function, "-48", "暂不支持该业务");
       const std::string code = param("1036");
       auto q = quote(code);
       if (!q) return refusalFields(function, "-40", "证券代码不存在");
       int64_t amount = 0;
-      if (kind == "1") {
+      std::string owed = "0";
+      if (kind == "1" || kind == "4") {
         auto price = tgb::parsePrice(param("1041"), q->decimals);
         if (!price || *price <= 0) return refusalFields(function, "-42", "委托价格不正确");
         const int64_t lotCents = tgb::amountCents(*price, q->decimals, 100);
-        if (lotCents > 0) amount = (book.financingLimitCents - book.financingUsedCents) / lotCents * 100;
-      } else if (auto it = book.lendable.find(code); it != book.lendable.end()) {
-        amount = it->second;
+        const int64_t money = kind == "1" ? book.financingLimitCents - book.financingUsedCents
+                                          : book.moneyCents - book.frozenCents;
+        if (lotCents > 0) amount = money / lotCents * 100;
+        if (kind == "4") owed = std::to_string(book.shortDebt.count(code) ? book.shortDebt[code] : 0);
+      } else if (kind == "2") {
+        if (auto it = book.lendable.find(code); it != book.lendable.end()) amount = it->second;
+      } else {
+        if (auto it = book.positions.find(code); it != book.positions.end()) amount = it->second.available;
+        owed = tgb::centsText(book.financingUsedCents);
       }
       Fields rest;
-      appendList(rest, {{{"1462", std::to_string(amount)}, {"1568", "0"}}});
+      appendList(rest, {{{"1462", std::to_string(amount)}, {"1568", owed}}});
       return answerFields(function, rest);
     }
     case 12026: {
       const std::string kind = param("1026");
-      if (kind != "1" && kind != "2") return refusalFields(function, "-48", "暂不支持该业务");
+      if (kind != "1" && kind != "2" && kind != "3" && kind != "4")
+        return refusalFields(function, "-48", "暂不支持该业务");
       const std::string code = param("1036");
       auto q = quote(code);
       if (!q) return refusalFields(function, "-40", "证券代码不存在");
@@ -565,21 +574,33 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
         return refusalFields(function, "-49", "融资额度不足");
       const int64_t lendable = book.lendable.count(code) ? book.lendable[code] : 0;
       if (kind == "2" && *quantity > lendable) return refusalFields(function, "-50", "可融券数量不足");
+      auto held = book.positions.find(code);
+      const int64_t available = held == book.positions.end() ? 0 : held->second.available;
+      if (kind == "3" && *quantity > available) return refusalFields(function, "-44", "可用股份不足");
+      if (kind == "4" && cents > book.moneyCents - book.frozenCents) return refusalFields(function, "-43", "可用资金不足");
       BookOrder o;
       o.entrustNumber = std::to_string(nextEntrust_++);
       o.code = code;
       o.name = q->name;
       o.shareholder = holder->account;
       o.accountType = holder->market;
-      o.side = kind == "1" ? 0 : 1;
+      o.side = kind == "1" || kind == "4" ? 0 : 1;
       o.price = *price;
       o.decimals = q->decimals;
       o.quantity = *quantity;
       o.date = dateOf(now());
       o.time = timeOf(now());
-      o.marginKind = kind == "1" ? 1 : 2;
-      if (kind == "1") book.financingUsedCents += cents;
-      else book.lendable[code] -= *quantity;
+      o.marginKind = kind[0] - '0';
+      if (kind == "1") {
+        book.financingUsedCents += cents;
+      } else if (kind == "2") {
+        book.lendable[code] -= *quantity;
+        book.shortDebt[code] += *quantity;
+      } else if (kind == "3") {
+        held->second.available -= *quantity;
+      } else {
+        book.frozenCents += cents;
+      }
       book.orders.push_back(o);
       Fields rest;
       appendList(rest, {{{"1042", o.entrustNumber}}});

@@ -51,12 +51,16 @@
 //   reader that takes the first record instead of the marked one shows dollars;
 // - 12134 the collateral order, checked as 11116, and refused unless the suitability flag
 //   (1396) and the force flag (1515) are "0" or "1".
-// - 12124 the quantity of a margin trade (1462): kind "1" (1026) the whole lots the unused
-//   financing quota pays for at the price, kind "2" the lendable quantity of the code; other
-//   kinds are refused;
-// - 12026 the margin trade of kind "1" (financing buy, held against the quota) or "2" (short
-//   sale of lendable securities), checked as 11116 (code, account of the market, price within
-//   the limits, whole lots) and then against the quota or the lendable quantity; it rests.
+// - 12124 the quantity of a margin trade (1462) and the debt it repays (1568): kind "1" (1026)
+//   the whole lots the unused financing quota pays for at the price, kind "2" the lendable
+//   quantity of the code, kind "3" (sell to repay) the available collateral of the code with the
+//   financing debt, kind "4" (buy to return) the whole lots the money pays for with the
+//   securities owed of the code; other kinds are refused;
+// - 12026 the margin trade of kind "1" (financing buy, held against the quota), "2" (short sale
+//   of lendable securities, owed afterwards), "3" (a sale of collateral whose proceeds repay
+//   the financing) or "4" (a buy that returns owed securities), checked as 11116 (code, account
+//   of the market, price within the limits, whole lots) and then against the quota, the
+//   lendable quantity, the available collateral or the money; it rests.
 // 880001's credit book holds 300,000.00 and 1,250 600100, 800 000100 and 300 of the
 // suspended 600999; its financing quota is 200,000.00 and the broker lends 3,000 600100 and
 // 1,000 000100.
@@ -131,6 +135,7 @@ struct BookAccount {
   int64_t financingLimitCents = 0;
   int64_t financingUsedCents = 0;
   std::map<std::string, int64_t> lendable;
+  std::map<std::string, int64_t> shortDebt;  // securities owed from short sales, by code
 };
 
 class TradeGatewayBook {

@@ -227,7 +227,7 @@ TEST_F(TradeGatewayBookTest, TheCreditBookOfAMarginLogin) {
   EXPECT_EQ(available("1", "600100"), "20000");  // 200,000.00 at 10.00
   EXPECT_EQ(available("2", "600100"), "3000");
   EXPECT_EQ(available("2", "300400"), "0");
-  EXPECT_EQ(value(book.answer(12124, {{"1036", "600100"}, {"1026", "3"}}, demo, true), "21009"), "暂不支持该业务");
+  EXPECT_EQ(value(book.answer(12124, {{"1036", "600100"}, {"1026", "5"}}, demo, true), "21009"), "暂不支持该业务");
   auto trade = [&](const char* kind, const char* amount) {
     return book.answer(12026,
                        {{"1026", kind}, {"1021", "3"}, {"1019", "A123456789"}, {"1036", "600100"}, {"1041", "10.00"},
@@ -240,6 +240,17 @@ TEST_F(TradeGatewayBookTest, TheCreditBookOfAMarginLogin) {
   EXPECT_EQ(value(trade("2", "3100"), "21009"), "可融券数量不足");
   EXPECT_NE(value(trade("2", "3000"), "1042"), "-");
   EXPECT_EQ(available("2", "600100"), "0");
+  // Repayment by trade: the collateral sold, the owed securities bought back.
+  auto owed = [&](const char* kind) {
+    return value(book.answer(12124, {{"1036", "600100"}, {"1041", "10.00"}, {"1028", "0"}, {"1026", kind}}, demo, true),
+                 "1568");
+  };
+  EXPECT_EQ(available("3", "600100"), "1350");  // 1,250 and the collateral buy above, filled
+  EXPECT_EQ(owed("3"), "50000.00");            // the financing buy of 5,000 at 10.00
+  EXPECT_EQ(owed("4"), "3000");                // the short sale
+  EXPECT_EQ(value(trade("3", "1400"), "21009"), "可用股份不足");
+  EXPECT_NE(value(trade("3", "1300"), "1042"), "-");
+  EXPECT_EQ(available("3", "600100"), "50");
 }
 
 }  // namespace TradeGatewayBook_test

@@ -120,9 +120,10 @@ void WTMarginEntrustBaseController::loadUIData() {
   root->addSubview(priceField_);
 
   // The limits: each pair under a transparent button that takes its value as the price.
-  auto limit = [&](double x, const char* title, gfx::Color color, int64_t tag, std::shared_ptr<ui::Label>& value,
-                   std::shared_ptr<ui::Button>& button) {
-    root->addSubview(wmeb::label({x, 159, 36, 25}, title, 13, WTUIUtil::kFieldTextColor));
+  auto limit = [&](double x, const char* title, gfx::Color color, int64_t tag, std::shared_ptr<ui::Label>& caption,
+                   std::shared_ptr<ui::Label>& value, std::shared_ptr<ui::Button>& button) {
+    caption = wmeb::label({x, 159, 36, 25}, title, 13, WTUIUtil::kFieldTextColor);
+    root->addSubview(caption);
     value = wmeb::label({x + 36, 159, w / 2 - 46, 25}, kNoLimit, 13, color);
     root->addSubview(value);
     button = ui::Button::buttonWithType(ui::ButtonType::Custom);
@@ -135,8 +136,8 @@ void WTMarginEntrustBaseController::loadUIData() {
     }, ui::ControlEvents::TouchUpInside);
     root->addSubview(button);
   };
-  limit(10, "跌停:", wmeb::kGreen, 0, downLimitLabel_, downLimitButton_);
-  limit(w / 2 + 10, "涨停:", wmeb::kRed, 1, upLimitLabel_, upLimitButton_);
+  limit(10, "跌停:", wmeb::kGreen, 0, downLimitTitle_, downLimitLabel_, downLimitButton_);
+  limit(w / 2 + 10, "涨停:", wmeb::kRed, 1, upLimitTitle_, upLimitLabel_, upLimitButton_);
   downLimitButton_->setIdentifier("MarginLimitDown");
   upLimitButton_->setIdentifier("MarginLimitUp");
 

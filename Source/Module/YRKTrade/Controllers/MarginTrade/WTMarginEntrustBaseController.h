@@ -126,6 +126,8 @@ class WTMarginEntrustBaseController : public WTCommonQuickJumpViewController,
   const std::shared_ptr<ui::TextField>& stockCodeField() const { return stockCodeField_; }
   const std::shared_ptr<ui::Label>& stockNameField() const { return stockNameField_; }
   const std::shared_ptr<UpdownTextField>& priceField() const { return priceField_; }
+  const std::shared_ptr<ui::Label>& upLimitTitle() const { return upLimitTitle_; }
+  const std::shared_ptr<ui::Label>& downLimitTitle() const { return downLimitTitle_; }
   const std::shared_ptr<ui::Label>& upLimitLabel() const { return upLimitLabel_; }
   const std::shared_ptr<ui::Label>& downLimitLabel() const { return downLimitLabel_; }
   const std::shared_ptr<ui::Button>& upLimitButton() const { return upLimitButton_; }
@@ -170,7 +172,7 @@ class WTMarginEntrustBaseController : public WTCommonQuickJumpViewController,
   std::shared_ptr<ui::TextField> stockCodeField_;
   std::shared_ptr<ui::Label> stockNameField_;
   std::shared_ptr<UpdownTextField> priceField_;
-  std::shared_ptr<ui::Label> upLimitLabel_, downLimitLabel_;
+  std::shared_ptr<ui::Label> upLimitTitle_, downLimitTitle_, upLimitLabel_, downLimitLabel_;
   std::shared_ptr<ui::Button> upLimitButton_, downLimitButton_;
   std::shared_ptr<ui::TextField> amountField_;
   std::shared_ptr<ui::Label> availableAmountField_;

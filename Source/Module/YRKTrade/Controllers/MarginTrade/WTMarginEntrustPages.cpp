@@ -38,7 +38,8 @@ namespace wmep = wt_margin_entrust_pages;
 void WTMarginPositionEntrustController::loadUIData() {
   WTMarginEntrustBaseController::loadUIData();
   const auto& kind = entrustKind();
-  setTitle(kind.title);
+  // The repayments keep the name the margin menu gave them.
+  if (title().empty() || busSellType() < 4) setTitle(kind.title);
   amountField()->setPlaceholder(amountPlaceholder());
   submitBtn()->setTitle(kind.title);
   const auto screen = ui::Screen::main().bounds();
@@ -114,8 +115,10 @@ std::string WTMarginPositionEntrustController::confirmationText() const {
   text += "股票名称：" + stockNameField()->text() + "\n";
   text += "委托数量：" + amountField()->text() + "\n";
   text += "委托价格：" + priceField()->text() + "\n";
-  text += TradeMargin::warningLine(entrustKind().buy, priceField()->text(), upLimitLabel()->text(),
-                                   downLimitLabel()->text(), amountField()->text(), availableAmount());
+  // The repayments warn of nothing (their limit row shows the debt).
+  if (busSellType() < 4)
+    text += TradeMargin::warningLine(entrustKind().buy, priceField()->text(), upLimitLabel()->text(),
+                                     downLimitLabel()->text(), amountField()->text(), availableAmount());
   return text + "是否交易？";
 }
 
@@ -219,6 +222,10 @@ void WTLeveragedEntrustController::applyJumpArguments(const fnd::Value& argument
 void WTLeveragedEntrustController::loadUIData() {
   WTMarginPositionEntrustController::loadUIData();
   submitBtn()->setTitle(entrustKind().buy ? "买入" : "卖出");
+  if (!repays()) return;
+  downLimitTitle()->setText("需还");
+  for (const auto& v : {upLimitTitle(), upLimitLabel()}) v->setHidden(true);
+  for (const auto& b : {upLimitButton(), downLimitButton()}) b->setHidden(true);
 }
 
 void WTLeveragedEntrustController::viewWillAppear(bool animated) {
@@ -230,9 +237,9 @@ void WTLeveragedEntrustController::viewWillAppear(bool animated) {
 }
 
 void WTLeveragedEntrustController::setEntrustPrice(const TRDPackageData11102& data) {
-  // Both kinds start from the best offer.
+  // All start from the best offer but the sale that repays, from the best bid.
   auto& shared = DLDataManagement::sharedDLDataManagement();
-  const float price = WTEntrustPages::defaultPrice(true, data);
+  const float price = WTEntrustPages::defaultPrice(busSellType() != 4, data);
   std::string text = price > 0 ? WTDataHelper::formatNumberWithDigit(price, data.priceUnit) : std::string();
   if (!shared.tradePrice().empty()) text = shared.tradePrice();
   shared.setTradePrice("");
@@ -245,8 +252,12 @@ void WTLeveragedEntrustController::requestAvailableAmount() {
   std::weak_ptr<WTLeveragedEntrustController> weak = sharedAs<WTLeveragedEntrustController>();
   marginModel().requestMarginAvailable(*this, marginTradeKind(), accountType(), wmep::selectedShareholder(*this),
                                        stockCodeField()->text(), priceField()->text(),
-                                       [weak](const std::optional<std::string>& amount) {
-                                         if (auto page = weak.lock()) page->showAvailable(amount);
+                                       [weak](const std::optional<std::string>& amount,
+                                              const std::optional<std::string>& owed) {
+                                         auto page = weak.lock();
+                                         if (!page) return;
+                                         page->showAvailable(amount);
+                                         if (page->repays()) page->downLimitLabel()->setText(owed.value_or(""));
                                        });
 }
 
@@ -256,7 +267,7 @@ void WTLeveragedEntrustController::submitEntrust() {
 
 void WTLeveragedEntrustController::requestEntrust() {
   std::weak_ptr<WTLeveragedEntrustController> weak = sharedAs<WTLeveragedEntrustController>();
-  const std::string button = entrustKind().buy ? "确认" : "返回";
+  const std::string button = entrustKind().buy && !repays() ? "确认" : "返回";
   marginModel().submitMarginTrade(
       *this, marginTradeKind(), orderOfForm(),
       [weak, button](const std::shared_ptr<TRDPackageData12026>& result) {
@@ -275,6 +286,8 @@ void registerMarginEntrustPages(fnd::ClassRegistry& registry) {
   registerPageClass<WTLeveragedEntrustController, WTMarginPositionEntrustController>(registry);
   registerPageClass<WTLeveragedBuyController, WTLeveragedEntrustController>(registry);
   registerPageClass<WTLeveragedSellController, WTLeveragedEntrustController>(registry);
+  registerPageClass<WTSellStockPayMoneyController, WTLeveragedEntrustController>(registry);
+  registerPageClass<WTBuyStockPayStockController, WTLeveragedEntrustController>(registry);
 }
 
 }  // namespace yrk

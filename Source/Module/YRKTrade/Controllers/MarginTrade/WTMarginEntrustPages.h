@@ -137,14 +137,16 @@ class WTLeveragedEntrustController : public WTMarginPositionEntrustController {
   void submitEntrust() override;
   void requestEntrust();
 
-  // The margin trade kind of 12124 and 12026: "1" financing buy, "2" short sale.
-  std::string marginTradeKind() const { return busSellType() == 3 ? "2" : "1"; }
+  // The margin trade kind of 12124 and 12026: "1" financing buy, "2" short sale, "3" sell to
+  // repay, "4" buy to return (busSellType 2-5).
+  std::string marginTradeKind() const { return std::to_string(busSellType() < 2 ? 1 : busSellType() - 1); }
+  bool repays() const { return busSellType() >= 4; }
   const std::string& externalStockCode() const { return externalStockCode_; }
   void setExternalStockCode(const std::string& v) { externalStockCode_ = v; }
 
  protected:
   const char* amountPlaceholder() const override { return entrustKind().buy ? "买入量" : "卖出量"; }
-  const char* availablePrefix() const override { return entrustKind().buy ? "可融" : "可卖"; }
+  const char* availablePrefix() const override { return entrustKind().buy ? (repays() ? "可买" : "可融") : "可卖"; }
 
  private:
   std::string externalStockCode_;
@@ -162,6 +164,24 @@ class WTLeveragedSellController : public WTLeveragedEntrustController {
 
  public:
   WTLeveragedSellController() { setBusSellType(3); }
+};
+
+// Repayment by trade: "卖券还款" sells collateral to repay financing (busSellType 4, kind "3",
+// from the best bid), "买券还券" buys securities to return borrowed ones (busSellType 5, kind
+// "4"); segment 1 marked; the limit row shows "需还" with the debt of the 12124 answer (1568) and
+// no limits; the confirmation has no warning line; success says "返回".
+class WTSellStockPayMoneyController : public WTLeveragedEntrustController {
+  FND_CLASS(WTSellStockPayMoneyController)
+
+ public:
+  WTSellStockPayMoneyController() { setBusSellType(4); }
+};
+
+class WTBuyStockPayStockController : public WTLeveragedEntrustController {
+  FND_CLASS(WTBuyStockPayStockController)
+
+ public:
+  WTBuyStockPayStockController() { setBusSellType(5); }
 };
 
 namespace WTMarginEntrustPages {

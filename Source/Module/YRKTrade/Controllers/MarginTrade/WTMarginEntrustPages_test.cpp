@@ -353,6 +353,49 @@ TEST_F(MarginEntrustTest, FinancingBuyAndShortSaleTradeOnTheQuotaAndTheLendableS
   expectChecksPass();
 }
 
+TEST_F(MarginEntrustTest, RepaymentByTradeShowsTheDebtAndWarnsOfNothing) {
+  auto page = open<WTSellStockPayMoneyController>("WTSellStockPayMoneyController", 4, "600100", 4);
+  EXPECT_EQ(page->title(), "卖券还款");
+  EXPECT_EQ(page->segmentedControl()->selectedIndex(), 1);
+  ASSERT_TRUE(quoted(*page));
+  EXPECT_EQ(page->availableAmountField()->text(), "可卖1250股");
+  EXPECT_EQ(page->downLimitTitle()->text(), "需还");
+  EXPECT_EQ(page->downLimitLabel()->text(), "0.00");
+  EXPECT_TRUE(page->upLimitLabel()->isHidden());
+  EXPECT_TRUE(page->downLimitButton()->isHidden());
+  // The sale that repays starts from the best bid.
+  EXPECT_EQ(page->priceField()->text(), price(bookQuote("600100")->bids[0].first, 2));
+
+  submit(*page, "2000");
+  ASSERT_TRUE(panel("卖出确认"));
+  EXPECT_EQ(panel("卖出确认")->message().find("交易可能不会成功"), std::string::npos);
+  ASSERT_TRUE(confirmAndWait("卖出确认", 12026));
+  EXPECT_TRUE(alertSays("可用股份不足"));
+  tapIn("提示信息", "确定");
+  submit(*page, "1000");
+  ASSERT_TRUE(confirmAndWait("卖出确认", 12026));
+  EXPECT_TRUE(alertSays("合同号为"));
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  std::string body;
+  for (const auto& c : peers.gateway().checks())
+    if (c.function == 12026) body = c.actual;
+  EXPECT_NE(body.find("1026=3\x01" "1021=3\x01" "1019=A123456789\x01" "1036=600100\x01"), std::string::npos);
+  EXPECT_EQ(creditBook().positions.at("600100").available, 250);
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+
+  data->setMarginQuickType(5);
+  auto buy = std::dynamic_pointer_cast<WTBuyStockPayStockController>(WTMenuBases::page(
+      "WTBuyStockPayStockController", fnd::Value::dictionary({{"busSellType", 5}, {"stockCode", "600100"}})));
+  ASSERT_TRUE(buy);
+  push(buy);
+  ASSERT_TRUE(quoted(*buy));
+  EXPECT_EQ(buy->title(), "买券还券");
+  EXPECT_EQ(buy->availableAmountField()->text().rfind("可买", 0), 0u);
+  EXPECT_EQ(buy->downLimitLabel()->text(), "0");  // nothing of 600100 owed
+  expectChecksPass();
+}
+
 TEST(MarginAssetsRulesTest, TheMinuteChartsMarketPrefix) {
   const std::pair<const char*, const char*> codes[] = {
       {"600000", "SH600000"}, {"000001", "SZ000001"}, {"300400", "SZ300400"}, {"510100", "SH510100"}, {"6", "SH6"}};

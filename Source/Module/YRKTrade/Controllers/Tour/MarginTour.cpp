@@ -87,6 +87,23 @@ void registerMarginTourSteps(YRKTour& tour) {
               if (page->availableAmountField()->text().find("可融") != 0) return "no financed quantity shows";
               return d::ttd::showsThenForgets(walker, "WTLeveragedBuyController");
             }});
+  tour.add({"trade-margin-repayment", 799,
+            [](YRKTourWalker& walker) {
+              if (!d::ttd::logInToMenuOfKind(walker, true) || !d::assetsShown(walker)) return false;
+              if (!walker.tapIdentifier("MarginMenu卖券还款") ||
+                  !walker.waitUntil([&] { return std::dynamic_pointer_cast<WTSellStockPayMoneyController>(walker.page()) != nullptr; }, 5))
+                return false;
+              auto page = std::dynamic_pointer_cast<WTSellStockPayMoneyController>(walker.page());
+              if (!d::ttd::typeInto(walker, "MarginCode", "600100")) return false;
+              return walker.waitUntil(
+                  [&] { return !page->availableAmountField()->text().empty() && d::ttd::noProgressShows(); }, 20);
+            },
+            [](YRKTourWalker& walker) -> std::string {
+              auto page = std::dynamic_pointer_cast<WTSellStockPayMoneyController>(walker.page());
+              if (!page) return "the sell-to-repay form is not on top";
+              if (page->downLimitTitle()->text() != "需还") return "the form shows no debt";
+              return d::ttd::showsThenForgets(walker, "WTSellStockPayMoneyController");
+            }});
   tour.add({"trade-margin-assets", 799,
             [](YRKTourWalker& walker) {
               if (!d::ttd::logInToMenuOfKind(walker, true) || !d::assetsShown(walker)) return false;

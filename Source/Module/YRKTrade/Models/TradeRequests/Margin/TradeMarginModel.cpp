@@ -166,13 +166,14 @@ void TradeMarginModel::requestMaxSell(ui::ViewController& page, const std::strin
 void TradeMarginModel::requestMarginAvailable(ui::ViewController& page, const std::string& kind,
                                               const std::string& accountType, const std::string& shareholder,
                                               const std::string& code, const std::string& price,
-                                              std::function<void(const std::optional<std::string>&)> onAmount) const {
+                                              std::function<void(const std::optional<std::string>&,
+                                                                 const std::optional<std::string>&)> onAmount) const {
   const fnd::Value request =
       YRKTradeDataInterface::makeRequestMarginAvailableAmount(accountType, shareholder, code, price, "0", kind);
   requests_.sendFor<TRDPackageData12124>(
       page, request, TradeProgress::None,
       [onAmount = std::move(onAmount)](const std::shared_ptr<TRDPackageData12124>& reply) {
-        onAmount(reply->availableAmount);
+        onAmount(reply->availableAmount, reply->needPayAmount);
       },
       nullptr);
 }

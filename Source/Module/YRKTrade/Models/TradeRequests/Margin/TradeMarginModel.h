@@ -103,9 +103,12 @@ class TradeMarginModel {
   // without holdings.
   void requestMaxSell(ui::ViewController& page, const std::string& shareholder, const std::string& code,
                       std::function<void(const std::optional<std::string>& amount)> onAmount) const;
-  void requestMarginAvailable(ui::ViewController& page, const std::string& kind, const std::string& accountType,
-                              const std::string& shareholder, const std::string& code, const std::string& price,
-                              std::function<void(const std::optional<std::string>& amount)> onAmount) const;
+  // `onAmount` gets the quantity (1462) and the debt it repays (1568), none without a record.
+  void requestMarginAvailable(
+      ui::ViewController& page, const std::string& kind, const std::string& accountType, const std::string& shareholder,
+      const std::string& code, const std::string& price,
+      std::function<void(const std::optional<std::string>& amount, const std::optional<std::string>& owed)> onAmount)
+      const;
   void submitMarginTrade(ui::ViewController& page, const std::string& kind, const WTEntrustOrder& order,
                          TradeRequestHelper::TypedHandler<TRDPackageData12026> onResult,
                          TradeRequestHelper::FailureHandler onFailure) const;

@@ -290,13 +290,36 @@ fnd::Value TradePeers::tradeMenu() {
                             entry(31, 1303, "交易资讯", "/wap/trade/news.html")});
 }
 
+fnd::Value TradePeers::marginMenuItems() const {
+  auto item = [](int64_t group, int64_t id, const char* name, std::string url = "") {
+    return fnd::Value::dictionary({{"virudId", group}, {"id", id}, {"minName", name}, {"url", url}});
+  };
+  return fnd::Value::array({
+      item(1, 36201, "信用持仓"),
+      item(1, 36200, "综合查询"),
+      item(1, 36202, "资产负债查询"),
+      item(1, 39999, "未开通功能"),  // an id the margin menu does not know
+      item(2, 36301, "直接还款"),
+      item(2, 36302, "卖券还款"),
+      item(2, 36303, "直接还券"),
+      item(2, 36304, "买券还券"),
+      item(3, 36400, "担保品划转"),
+      item(3, 36100, "新股申购"),
+      item(3, 30100, "融资融券须知", webBase() + "/broker/margin.html"),
+      item(3, 36500, "密码修改"),
+      item(40, 30110, "账户分析"),  // a group past the number of items
+  });
+}
+
 fnd::Value TradePeers::brokerNotices() const {
   return fnd::Value::array({fnd::Value::dictionary(
       {{"data", fnd::Value::array({fnd::Value::dictionary(
                     {{"id", 6},
                      {"content", "尊敬的用户：回环独立证券的委托交易已移至其独立应用，请点击下方按钮打开。"},
                      {"submit", fnd::Value::array({fnd::Value::dictionary(
-                                    {{"type", 1}, {"linkname", "下载应用"}, {"linkurl", webBase() + "/broker/download.html"}})})}})})}})});
+                                    {{"type", 1}, {"linkname", "下载应用"}, {"linkurl", webBase() + "/broker/download.html"}})})}}),
+                                   // 回环证券 (broker id 1) offers margin trading with this menu.
+                                   fnd::Value::dictionary({{"id", 1}, {"virudRaise", marginMenuItems()}})})}})});
 }
 
 void TradePeers::addSettings(fnd::Value& into, uint16_t webPort) {
@@ -331,6 +354,8 @@ HttpResponse TradePeers::handle(const HttpRequest& request) {
     return trade_peers_detail::page("回环网页证券网上交易", "<p>请在此网页登录您的交易账号。</p>");
   if (path == "/broker/open.html")
     return trade_peers_detail::page("自助开户", "<p>请按页面提示完成开户或转户。</p>");
+  if (path == "/broker/margin.html")
+    return trade_peers_detail::page("融资融券须知", "<p>融资融券交易有风险，请在充分了解业务规则后参与。</p>");
   if (path == "/broker/download.html")
     return trade_peers_detail::page("回环独立证券", "<p>下载券商应用后即可委托交易。</p>");
   HttpResponse r;

@@ -19,7 +19,8 @@
 //   password under the session's AES-256 key), the marketing service's phone binding
 //   ("/mktact/services/common/confidentialapi?op=BindingMobile&key=...", AES-128 under the
 //   setting "TradeActivityKey"), the brokers' web pages ("/broker/hall.html",
-//   "/broker/download.html") and the account-opening page ("/broker/open.html");
+//   "/broker/download.html", the margin notes "/broker/margin.html") and the account-opening page
+//   ("/broker/open.html");
 // - on the web site: the trade menu ("transIndex" of the global menu configuration, with its web
 //   page "/wap/trade/news.html") and the broker notices ("/wap/data/qs/common/notice840.json").
 //
@@ -119,6 +120,9 @@ class TradePeers {
   fnd::Bytes brokerListBody() const;
   static fnd::Value tradeMenu();
   fnd::Value brokerNotices() const;
+  // 回环证券's margin menu in its notice ("virudRaise"): groups 1-3 of items the margin menu
+  // shows, one item of an unknown id (left out) and one of a group past the item count (left out).
+  fnd::Value marginMenuItems() const;
 
   // The settings pointing the program at the HTTP server on `webPort`.
   static void addSettings(fnd::Value& into, uint16_t webPort);

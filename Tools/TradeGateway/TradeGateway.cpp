@@ -774,6 +774,12 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
     if (!account) return refusalFields(function, "-300", "请先登录");
     return structuredFunds_.answer(function, fields, *account);
   }
+  // A margin login trades on the credit account's book.
+  if (c.margin && TradeGatewayBook::answersCredit(function)) {
+    const GatewayAccount* account = model.account(c.account);
+    if (!account) return refusalFields(function, "-300", "请先登录");
+    return book_.answer(function, fields, *account, true);
+  }
   if (TradeGatewayBook::answers(function)) {
     const GatewayAccount* account = model.account(c.account);
     if (!account) return refusalFields(function, "-300", "请先登录");

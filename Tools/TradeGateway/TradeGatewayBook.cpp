@@ -196,6 +196,22 @@ bool TradeGatewayBook::answers(int function) {
   }
 }
 
+bool TradeGatewayBook::answersCredit(int function) {
+  switch (function) {
+    case 11102:
+    case 11110:
+    case 11146:
+    case 12130:
+    case 12132:
+    case 12134:
+    case 12124:
+    case 12026:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::string TradeGatewayBook::accountTypeOf(const std::string& code) {
   if (!code.empty() && (code[0] == '6' || code[0] == '5' || code[0] == '9')) return "3";
   return "2";
@@ -212,22 +228,33 @@ BookAccount& TradeGatewayBook::bookOf(const std::string& account) {
   BookAccount book;
   book.moneyCents = 50000000;  // 500,000.00
   book.foreignCents = {{"1", 1000000}, {"2", 2000000}};
+  auto add = [&](const std::string& code, const std::string& shareholder, int64_t quantity) {
+    BookPosition p;
+    p.code = code;
+    p.shareholder = shareholder;
+    p.accountType = accountTypeOf(code);
+    p.quantity = p.available = quantity;
+    if (auto q = quote(code)) {
+      p.name = q->name;
+      p.costCents = tgb::amountCents(q->prevClose, q->decimals, quantity);
+    }
+    book.positions[code] = p;
+  };
   if (account == "880001") {
-    auto add = [&](const std::string& code, const std::string& shareholder, int64_t quantity) {
-      BookPosition p;
-      p.code = code;
-      p.shareholder = shareholder;
-      p.accountType = accountTypeOf(code);
-      p.quantity = p.available = quantity;
-      if (auto q = quote(code)) {
-        p.name = q->name;
-        p.costCents = tgb::amountCents(q->prevClose, q->decimals, quantity);
-      }
-      book.positions[code] = p;
-    };
     add("600100", "A123456789", 2000);
     add("000100", "0123456789", 500);
     seedHistory(book);
+  } else if (account == creditKey("880001")) {
+    book.moneyCents = 30000000;  // 300,000.00
+    book.foreignCents = {{"1", 500000}, {"2", 800000}};
+    add("600100", "A123456789", 1250);
+    add("000100", "0123456789", 800);
+    // A suspended security: no quote, so no market value.
+    add("600999", "A123456789", 300);
+    book.positions["600999"].name = "回环停牌";
+    book.positions["600999"].costCents = 300000;
+    book.financingLimitCents = 20000000;  // 200,000.00
+    book.lendable = {{"600100", 3000}, {"000100", 1000}};
   }
   return accounts_[account] = std::move(book);
 }
@@ -241,6 +268,63 @@ std::vector<Fields> TradeGatewayBook::foreignCapital(const BookAccount& book, co
                        {"1065", tgb::centsText(0)}, {"1064", tgb::centsText(0)}, {"1087", money}});
   }
   return records;
+}
+
+Fields TradeGatewayBook::renminbiCapital(const BookAccount& book) const {
+  int64_t value = 0, cost = 0;
+  for (const auto& [code, p] : book.positions) {
+    auto q = quote(code);
+    const int64_t cents = q ? tgb::amountCents(q->last, q->decimals, p.quantity) : p.costCents;
+    value += cents;
+    cost += p.costCents;
+  }
+  const int64_t available = book.moneyCents - book.frozenCents;
+  return {{"1028", "0"},
+          {"1077", tgb::centsText(book.moneyCents)},
+          {"1078", tgb::centsText(available)},
+          {"1079", tgb::centsText(available)},
+          {"1065", tgb::centsText(value)},
+          {"1064", tgb::centsText(value - cost)},
+          {"1087", tgb::centsText(book.moneyCents + value)}};
+}
+
+std::vector<Fields> TradeGatewayBook::creditCapital(const BookAccount& book, const std::string& currency) const {
+  std::vector<Fields> records;
+  for (Fields& r : foreignCapital(book, currency)) {
+    r.emplace_back("1415", "0");
+    records.push_back(std::move(r));
+  }
+  if (currency.empty() || currency == "0") {
+    Fields r = renminbiCapital(book);
+    r.emplace_back("1415", "1");
+    records.push_back(std::move(r));
+  }
+  return records;
+}
+
+std::vector<Fields> TradeGatewayBook::positionRecords(const BookAccount& book, const std::string& holder,
+                                                      const std::string& code, bool credit) const {
+  std::vector<Fields> all;
+  for (const auto& [c, p] : book.positions) {
+    if ((!holder.empty() && p.shareholder != holder) || (!code.empty() && c != code)) continue;
+    auto q = quote(c);
+    const int decimals = q ? q->decimals : 2;
+    const int64_t last = q ? q->last : 0;
+    const int64_t value = tgb::amountCents(last, decimals, p.quantity);
+    const int64_t costPrice = p.quantity > 0 ? p.costCents / p.quantity : 0;  // fen per share
+    Fields r = {{"1019", p.shareholder},
+                {"1021", p.accountType},
+                {"1036", c},
+                {"1037", q ? q->name : p.name},
+                {"1040", std::to_string(p.quantity)},
+                {"1061", std::to_string(p.available)},
+                {"1062", tgb::centsText(costPrice)},
+                {"1181", tgb::priceText(last, decimals)}};
+    if (q || !credit) r.emplace_back("1065", tgb::centsText(value));
+    r.emplace_back("1064", tgb::centsText(q || !credit ? value - p.costCents : 0));
+    all.push_back(std::move(r));
+  }
+  return all;
 }
 
 void TradeGatewayBook::seedHistory(BookAccount& book) {
@@ -289,7 +373,7 @@ void TradeGatewayBook::seedHistory(BookAccount& book) {
 
 void TradeGatewayBook::match(BookAccount& book) {
   for (BookOrder& o : book.orders) {
-    if (o.state != BookOrder::Resting) continue;
+    if (o.state != BookOrder::Resting || o.marginKind != 0) continue;
     auto q = quote(o.code);
     if (!q || q->last <= 0) continue;
     const bool reached = o.side == 0 ? q->last <= o.price : q->last >= o.price;
@@ -319,10 +403,12 @@ void TradeGatewayBook::match(BookAccount& book) {
   }
 }
 
-Fields TradeGatewayBook::answer(int function, const Fields& params, const GatewayAccount& gatewayAccount) {
+Fields TradeGatewayBook::answer(int function, const Fields& params, const GatewayAccount& gatewayAccount,
+                                bool credit) {
   auto param = [&](const char* tag) { return valueOf(Fields(params.rbegin(), params.rend()), tag).value_or(""); };
   std::lock_guard<std::mutex> lock(mutex_);
-  BookAccount& book = bookOf(gatewayAccount.account);
+  if (credit ? !answersCredit(function) : !answers(function)) return refusalFields(function, "-1", "不支持的功能号");
+  BookAccount& book = bookOf(credit ? creditKey(gatewayAccount.account) : gatewayAccount.account);
   match(book);
   auto shareholderFor = [&](const std::string& account, const std::string& code) -> const Shareholder* {
     for (const Shareholder& s : gatewayAccount.shareholders)
@@ -362,24 +448,14 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
     case 11104: {
       const std::string currency = param("1028");
       std::vector<Fields> records;
-      if (currency.empty() || currency == "0") {
-        int64_t value = 0, cost = 0;
-        for (const auto& [code, p] : book.positions) {
-          auto q = quote(code);
-          const int64_t cents = q ? tgb::amountCents(q->last, q->decimals, p.quantity) : p.costCents;
-          value += cents;
-          cost += p.costCents;
-        }
-        const int64_t available = book.moneyCents - book.frozenCents;
-        records.push_back({{"1028", "0"},
-                           {"1077", tgb::centsText(book.moneyCents)},
-                           {"1078", tgb::centsText(available)},
-                           {"1079", tgb::centsText(available)},
-                           {"1065", tgb::centsText(value)},
-                           {"1064", tgb::centsText(value - cost)},
-                           {"1087", tgb::centsText(book.moneyCents + value)}});
-      }
+      if (currency.empty() || currency == "0") records.push_back(renminbiCapital(book));
       for (Fields& r : foreignCapital(book, currency)) records.push_back(std::move(r));
+      Fields rest;
+      appendList(rest, records, records.size());
+      return answerFields(function, rest);
+    }
+    case 12132: {
+      const std::vector<Fields> records = creditCapital(book, param("1028"));
       Fields rest;
       appendList(rest, records, records.size());
       return answerFields(function, rest);
@@ -402,8 +478,13 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
       appendList(rest, {{{"1061", std::to_string(amount)}}});
       return answerFields(function, rest);
     }
-    case 11116: {
+    case 11116:
+    case 12134: {
       const std::string code = param("1036");
+      if (function == 12134)
+        for (const char* flag : {"1396", "1515"})
+          if (param(flag) != "0" && param(flag) != "1")
+            return refusalFields(function, "-47", std::string("委托标志") + flag + "不正确");
       const int side = param("1026") == "1" ? 1 : param("1026") == "0" ? 0 : -1;
       if (side < 0) return refusalFields(function, "-46", "买卖方向不正确");
       auto q = quote(code);
@@ -447,6 +528,84 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
       appendList(rest, {{{"1042", o.entrustNumber}}});
       return answerFields(function, rest);
     }
+    case 12124: {
+      const std::string kind = param("1026");
+      if (kind != "1" && kind != "2" && kind != "3" && kind != "4")
+        return refusalFields(function, "-48", "暂不支持该业务");
+      const std::string code = param("1036");
+      auto q = quote(code);
+      if (!q) return refusalFields(function, "-40", "证券代码不存在");
+      int64_t amount = 0;
+      std::string owed = "0";
+      if (kind == "1" || kind == "4") {
+        auto price = tgb::parsePrice(param("1041"), q->decimals);
+        if (!price || *price <= 0) return refusalFields(function, "-42", "委托价格不正确");
+        const int64_t lotCents = tgb::amountCents(*price, q->decimals, 100);
+        const int64_t money = kind == "1" ? book.financingLimitCents - book.financingUsedCents
+                                          : book.moneyCents - book.frozenCents;
+        if (lotCents > 0) amount = money / lotCents * 100;
+        if (kind == "4") owed = std::to_string(book.shortDebt.count(code) ? book.shortDebt[code] : 0);
+      } else if (kind == "2") {
+        if (auto it = book.lendable.find(code); it != book.lendable.end()) amount = it->second;
+      } else {
+        if (auto it = book.positions.find(code); it != book.positions.end()) amount = it->second.available;
+        owed = tgb::centsText(book.financingUsedCents);
+      }
+      Fields rest;
+      appendList(rest, {{{"1462", std::to_string(amount)}, {"1568", owed}}});
+      return answerFields(function, rest);
+    }
+    case 12026: {
+      const std::string kind = param("1026");
+      if (kind != "1" && kind != "2" && kind != "3" && kind != "4")
+        return refusalFields(function, "-48", "暂不支持该业务");
+      const std::string code = param("1036");
+      auto q = quote(code);
+      if (!q) return refusalFields(function, "-40", "证券代码不存在");
+      const Shareholder* holder = shareholderFor(param("1019"), code);
+      if (!holder) return refusalFields(function, "-45", "股东账号与证券市场不符");
+      auto price = tgb::parsePrice(param("1041"), q->decimals);
+      if (!price || *price <= 0) return refusalFields(function, "-42", "委托价格不正确");
+      if (*price > q->limitUp || *price < q->limitDown) return refusalFields(function, "-42", "委托价格超出涨跌停限制");
+      auto quantity = tgb::parseCount(param("1040"));
+      if (!quantity || *quantity <= 0 || *quantity % 100 != 0) return refusalFields(function, "-41", "委托数量必须为100股的整数倍");
+      const int64_t cents = tgb::amountCents(*price, q->decimals, *quantity);
+      if (kind == "1" && cents > book.financingLimitCents - book.financingUsedCents)
+        return refusalFields(function, "-49", "融资额度不足");
+      const int64_t lendable = book.lendable.count(code) ? book.lendable[code] : 0;
+      if (kind == "2" && *quantity > lendable) return refusalFields(function, "-50", "可融券数量不足");
+      auto held = book.positions.find(code);
+      const int64_t available = held == book.positions.end() ? 0 : held->second.available;
+      if (kind == "3" && *quantity > available) return refusalFields(function, "-44", "可用股份不足");
+      if (kind == "4" && cents > book.moneyCents - book.frozenCents) return refusalFields(function, "-43", "可用资金不足");
+      BookOrder o;
+      o.entrustNumber = std::to_string(nextEntrust_++);
+      o.code = code;
+      o.name = q->name;
+      o.shareholder = holder->account;
+      o.accountType = holder->market;
+      o.side = kind == "1" || kind == "4" ? 0 : 1;
+      o.price = *price;
+      o.decimals = q->decimals;
+      o.quantity = *quantity;
+      o.date = dateOf(now());
+      o.time = timeOf(now());
+      o.marginKind = kind[0] - '0';
+      if (kind == "1") {
+        book.financingUsedCents += cents;
+      } else if (kind == "2") {
+        book.lendable[code] -= *quantity;
+        book.shortDebt[code] += *quantity;
+      } else if (kind == "3") {
+        held->second.available -= *quantity;
+      } else {
+        book.frozenCents += cents;
+      }
+      book.orders.push_back(o);
+      Fields rest;
+      appendList(rest, {{{"1042", o.entrustNumber}}});
+      return answerFields(function, rest);
+    }
     case 11114: {
       const std::string number = param("1042");
       for (BookOrder& o : book.orders) {
@@ -464,30 +623,11 @@ Fields TradeGatewayBook::answer(int function, const Fields& params, const Gatewa
       }
       return refusalFields(function, "-51", "该委托不可撤单");
     }
-    case 11146: {
-      const std::string holder = param("1019");
-      const std::string code = param("1036");
+    case 11146:
+    case 12130: {
+      const std::vector<Fields> all = positionRecords(book, param("1019"), param("1036"), function == 12130);
       const size_t first = static_cast<size_t>(tgb::parseCount(param("1206")).value_or(0));
       const size_t count = static_cast<size_t>(tgb::parseCount(param("1277")).value_or(0));
-      std::vector<Fields> all;
-      for (const auto& [c, p] : book.positions) {
-        if ((!holder.empty() && p.shareholder != holder) || (!code.empty() && c != code)) continue;
-        auto q = quote(c);
-        const int decimals = q ? q->decimals : 2;
-        const int64_t last = q ? q->last : 0;
-        const int64_t value = tgb::amountCents(last, decimals, p.quantity);
-        const int64_t costPrice = p.quantity > 0 ? p.costCents / p.quantity : 0;  // fen per share
-        all.push_back({{"1019", p.shareholder},
-                       {"1021", p.accountType},
-                       {"1036", c},
-                       {"1037", q ? q->name : p.name},
-                       {"1040", std::to_string(p.quantity)},
-                       {"1061", std::to_string(p.available)},
-                       {"1062", tgb::centsText(costPrice)},
-                       {"1181", tgb::priceText(last, decimals)},
-                       {"1065", tgb::centsText(value)},
-                       {"1064", tgb::centsText(value - p.costCents)}});
-      }
       std::vector<Fields> page;
       for (size_t i = first; i < all.size() && page.size() < count; ++i) page.push_back(all[i]);
       Fields rest;

@@ -41,6 +41,30 @@
 //   and 1277 with the total in 1289: 1019, 1021, 1036, 1037, 1040 quantity, 1061 available,
 //   1062 cost price, 1181 latest, 1065 market value, 1064 profit or loss.
 //
+// The credit (margin) account of a trade account is a book of its own (creditKey), answered
+// after a margin login (1552 "1") for the functions answersCredit names:
+// - 11102, 11110 and 11146 as above, on the credit book;
+// - 12130 the credit positions, as 11146; a position whose security has no quote now (a
+//   suspended one) has no market value, and its record leaves 1065 out;
+// - 12132 the credit capital, one record per currency with 1415 the main-record flag: the US
+//   and Hong Kong dollar records first (1415 "0"), then the renminbi record (1415 "1"), so a
+//   reader that takes the first record instead of the marked one shows dollars;
+// - 12134 the collateral order, checked as 11116, and refused unless the suitability flag
+//   (1396) and the force flag (1515) are "0" or "1".
+// - 12124 the quantity of a margin trade (1462) and the debt it repays (1568): kind "1" (1026)
+//   the whole lots the unused financing quota pays for at the price, kind "2" the lendable
+//   quantity of the code, kind "3" (sell to repay) the available collateral of the code with the
+//   financing debt, kind "4" (buy to return) the whole lots the money pays for with the
+//   securities owed of the code; other kinds are refused;
+// - 12026 the margin trade of kind "1" (financing buy, held against the quota), "2" (short sale
+//   of lendable securities, owed afterwards), "3" (a sale of collateral whose proceeds repay
+//   the financing) or "4" (a buy that returns owed securities), checked as 11116 (code, account
+//   of the market, price within the limits, whole lots) and then against the quota, the
+//   lendable quantity, the available collateral or the money; it rests.
+// 880001's credit book holds 300,000.00 and 1,250 600100, 800 000100 and 300 of the
+// suspended 600999; its financing quota is 200,000.00 and the broker lends 3,000 600100 and
+// 1,000 000100.
+//
 // Matching: before every answer to an account, each resting order fills whole, at its limit
 // price, once the latest price has reached the limit (a buy at or below it, a sell at or above).
 //
@@ -82,6 +106,7 @@ struct BookOrder {
   enum State { Resting, Filled, Cancelled } state = Resting;
   std::string date, time;          // placed (yyyyMMdd, HHmmss)
   std::string dealDate, dealTime;  // filled
+  int marginKind = 0;  // a margin trade of 12026 (1 financing buy, 2 short sale); these rest
 };
 
 struct BookAllotment {
@@ -105,6 +130,12 @@ struct BookAccount {
   std::vector<BookOrder> orders;   // the day's
   std::vector<BookOrder> history;  // of earlier days, settled (filled or cancelled)
   std::vector<BookAllotment> allotments;
+  // Credit accounts: the financing quota and what resting financing buys hold of it, in fen,
+  // and the securities the broker lends for short sales, by code.
+  int64_t financingLimitCents = 0;
+  int64_t financingUsedCents = 0;
+  std::map<std::string, int64_t> lendable;
+  std::map<std::string, int64_t> shortDebt;  // securities owed from short sales, by code
 };
 
 class TradeGatewayBook {
@@ -125,13 +156,16 @@ class TradeGatewayBook {
   // The book of an account (made with the demonstration money and positions when first asked).
   BookAccount account(const std::string& account) const;
   void setAccount(const std::string& account, BookAccount book);
-  // Whether the book answers `function`.
+  // Whether the book answers `function` (of an ordinary, of a credit login).
   static bool answers(int function);
+  static bool answersCredit(int function);
+  // The book key of an account's credit account.
+  static std::string creditKey(const std::string& account) { return account + "#credit"; }
   // The quote of a six-digit code now (none: unknown), and the book's time.
   std::optional<BookQuote> quoteOf(const std::string& code) const { return quote(code); }
   int64_t nowSeconds() const { return now(); }
   // The reply fields of a request of `function` by a logged-in `account` with its shareholders.
-  Fields answer(int function, const Fields& params, const GatewayAccount& account);
+  Fields answer(int function, const Fields& params, const GatewayAccount& account, bool credit = false);
 
   // Six-digit code -> account type of its market ("3" Shanghai, "2" Shenzhen).
   static std::string accountTypeOf(const std::string& code);
@@ -140,6 +174,13 @@ class TradeGatewayBook {
   BookAccount& bookOf(const std::string& account);
   // The capital records of the foreign cash accounts asked for ("" every one).
   static std::vector<Fields> foreignCapital(const BookAccount& book, const std::string& currency);
+  // The renminbi capital record of a book at the prices now.
+  Fields renminbiCapital(const BookAccount& book) const;
+  // The credit capital records (12132) of the currency asked for ("" every one).
+  std::vector<Fields> creditCapital(const BookAccount& book, const std::string& currency) const;
+  // The positions of a book as list records (of one shareholder account and code when given).
+  std::vector<Fields> positionRecords(const BookAccount& book, const std::string& holder, const std::string& code,
+                                      bool credit) const;
   void match(BookAccount& book);
   std::optional<BookQuote> quote(const std::string& code) const;
   int64_t now() const;

@@ -183,5 +183,75 @@ TEST_F(TradeGatewayBookTest, RangesOfEarlierDaysIncludeBothEndsAndABackwardRange
   EXPECT_EQ(column(page, "1038"), "20250213 20250221 (4)");
 }
 
+// The credit account of a margin login is a book of its own: its capital marks the renminbi
+// record after the dollar ones, a suspended position has no market value, and the collateral
+// order takes only "0" / "1" flags.
+TEST_F(TradeGatewayBookTest, TheCreditBookOfAMarginLogin) {
+  GatewayAccount demo;
+  demo.account = "880001";
+  demo.shareholders = account.shareholders = {{"A123456789", "张三", "3", "1"}, {"0123456789", "张三", "2", "1"}};
+  const Fields capital = book.answer(12132, {{"1028", ""}, {"1234", "1"}}, demo, true);
+  EXPECT_EQ(column(capital, "1028"), "1 2 0 (3)");
+  EXPECT_EQ(column(capital, "1415"), "0 0 1 (3)");
+  EXPECT_EQ(column(capital, "1078"), "5000.00 8000.00 300000.00 (3)");
+
+  const Fields positions = book.answer(12130, {{"1206", "0"}, {"1277", "15"}}, demo, true);
+  EXPECT_EQ(column(positions, "1036"), "000100 600100 600999 (3)");
+  EXPECT_EQ(column(positions, "1040"), "800 1250 300 (3)");
+  // Only the quoted position has a market value (this price source knows 600100 alone).
+  EXPECT_EQ(column(positions, "1065"), "13125.00 (3)");
+  EXPECT_EQ(column(positions, "1037"), "江岳银行 回环停牌 (3)");
+  // The cash book stays apart.
+  EXPECT_EQ(column(book.answer(11146, {{"1206", "0"}, {"1277", "15"}}, demo), "1040"), "500 2000 (2)");
+  // Not a credit function on the credit book, nor a credit one on the cash book.
+  EXPECT_EQ(value(book.answer(11116, {}, demo, true), "21009"), "不支持的功能号");
+  EXPECT_EQ(value(book.answer(12130, {}, demo), "21009"), "不支持的功能号");
+
+  auto collateral = [&](const char* suitable, const char* forced) {
+    return book.answer(12134,
+                       {{"1026", "0"}, {"1021", "3"}, {"1019", "A123456789"}, {"1003", "3"}, {"1036", "600100"},
+                        {"1041", "10.50"}, {"1029", "1"}, {"1040", "100"}, {"1396", suitable}, {"1515", forced}},
+                       demo, true);
+  };
+  EXPECT_EQ(value(collateral("", "0"), "21009"), "委托标志1396不正确");
+  EXPECT_EQ(value(collateral("1", "2"), "21009"), "委托标志1515不正确");
+  EXPECT_NE(value(collateral("1", "0"), "1042"), "-");
+  EXPECT_EQ(book.account(TradeGatewayBook::creditKey("880001")).orders.size(), 1u);
+  EXPECT_TRUE(book.account("880001").orders.empty());
+
+  // Margin trades: financing within the quota, short sales within the lendable quantity.
+  auto available = [&](const char* kind, const char* code) {
+    return value(book.answer(12124, {{"1036", code}, {"1041", "10.00"}, {"1028", "0"}, {"1026", kind}}, demo, true),
+                 "1462");
+  };
+  EXPECT_EQ(available("1", "600100"), "20000");  // 200,000.00 at 10.00
+  EXPECT_EQ(available("2", "600100"), "3000");
+  EXPECT_EQ(available("2", "300400"), "0");
+  EXPECT_EQ(value(book.answer(12124, {{"1036", "600100"}, {"1026", "5"}}, demo, true), "21009"), "暂不支持该业务");
+  auto trade = [&](const char* kind, const char* amount) {
+    return book.answer(12026,
+                       {{"1026", kind}, {"1021", "3"}, {"1019", "A123456789"}, {"1036", "600100"}, {"1041", "10.00"},
+                        {"1028", "0"}, {"1040", amount}, {"1558", "0"}, {"1221", ""}, {"1515", ""}},
+                       demo, true);
+  };
+  EXPECT_EQ(value(trade("1", "20100"), "21009"), "融资额度不足");
+  EXPECT_NE(value(trade("1", "5000"), "1042"), "-");
+  EXPECT_EQ(available("1", "600100"), "15000");
+  EXPECT_EQ(value(trade("2", "3100"), "21009"), "可融券数量不足");
+  EXPECT_NE(value(trade("2", "3000"), "1042"), "-");
+  EXPECT_EQ(available("2", "600100"), "0");
+  // Repayment by trade: the collateral sold, the owed securities bought back.
+  auto owed = [&](const char* kind) {
+    return value(book.answer(12124, {{"1036", "600100"}, {"1041", "10.00"}, {"1028", "0"}, {"1026", kind}}, demo, true),
+                 "1568");
+  };
+  EXPECT_EQ(available("3", "600100"), "1350");  // 1,250 and the collateral buy above, filled
+  EXPECT_EQ(owed("3"), "50000.00");            // the financing buy of 5,000 at 10.00
+  EXPECT_EQ(owed("4"), "3000");                // the short sale
+  EXPECT_EQ(value(trade("3", "1400"), "21009"), "可用股份不足");
+  EXPECT_NE(value(trade("3", "1300"), "1042"), "-");
+  EXPECT_EQ(available("3", "600100"), "50");
+}
+
 }  // namespace TradeGatewayBook_test
 }  // namespace quillon::tradegateway

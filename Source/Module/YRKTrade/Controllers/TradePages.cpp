@@ -11,6 +11,9 @@
 #include "WTSecurityCompanySettingController.h"
 #include "WTTradeEntryPages.h"
 #include "WTEntrustPages.h"
+#include "MarginTradeMenu.h"
+#include "WTMarginAssertController.h"
+#include "WTMarginEntrustPages.h"
 #include "WTFundPages.h"
 #include "WTStockListPages.h"
 #include "WTNetViewController.h"
@@ -62,6 +65,9 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerTradeReplyClasses(registry);
   registerHSYHTTPReplyClasses(registry);
   registerTradeMenuPages(registry);
+  registerMarginEntrustPages(registry);
+  registerMarginAssetsPages(registry);
+  registerPageClass<MarginTradeMenu, WTCustomMenuBaseController>(registry);
   registerCollectionPlanPages(registry);
   registerCashBoxClasses(registry);
   registerListedFundPages(registry);

@@ -109,8 +109,10 @@ class BrowserRedirectTest : public test::PageJumpFixture {
     // their names.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTEntrustBuyController", "委托买入", "");
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTEntrustSellController", "委托卖出", "");
-  registerPageJumpStandIn(fnd::ClassRegistry::shared(), "FundEntrustRG", "基金认购", "");
-  registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTOTCEntrustController", "OTC委托", "");
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTMarginEntrustBuyController", "买入", "");
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTMarginEntrustSellController", "卖出", "");
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "FundEntrustRG", "基金认购", "");
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTOTCEntrustController", "OTC委托", "");
     // The contacts page of the text-message invitations is the invitation pages' own; likewise.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKAddSmsBuddyViewController", "添加通讯录好友", "");
     // So is the extended news page the news pages'.

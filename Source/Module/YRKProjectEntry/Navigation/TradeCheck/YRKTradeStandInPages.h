@@ -3,12 +3,11 @@
 // until the trade modules land. Each is a page-jump stand-in page (YRKPageJumpStandInPage) that
 // records the values it is given before it is pushed, as YRKJumpArgumentsReceiver arguments:
 //   "stockCode"         setStockCode:
-//   "entrustType"       setEntrustType: (1302 for OTC products)
 //   "busSellType"       setBusSellType: (0 buy, 1 sell)
+//   "entrustType"       setEntrustType: (1302 for OTC products)
 //   "entrustDirection"  setEntrustDirection: (0 buy, 1 sell)
 //   "listType"          setListType: (7 or 8)
-// Pages: WTMarginEntrustBuyController, WTMarginEntrustSellController (margin); WTHKTradeEntrustController
-// (Hong Kong);
+// Pages: WTHKTradeEntrustController (Hong Kong);
 // WTNewStockOfNewRulesViewController (new stocks, titled "新股"); QVEntrustBuyController,
 // QVEntrustSellController, QVStockListDateController, QVWithdranalsViewController (affiliated
 // brokerage). Registered under those names only when a name is not registered yet.

@@ -195,16 +195,7 @@ void WTCommonMenuController::viewWillAppear(bool animated) {
   defaults.setInteger(0, "LastLoginType");
   defaults.synchronize();
   if (currentAccountView()) currentAccountView()->setSubViewsData();
-  const auto status = cm::data().yrkTradeDataManagement().loginStatus();
-  if (status != 0 && status != 2) {
-    UIViewController_HUD::showHudWithAnimation(*this, true);
-    const uint64_t generation = ++hudGeneration_;
-    std::weak_ptr<WTCommonMenuController> weak = sharedAs<WTCommonMenuController>();
-    fnd::DispatchQueue::mainQueue().after(kLoginHudSeconds, [weak, generation] {
-      auto page = weak.lock();
-      if (page && page->hudGeneration_ == generation) UIViewController_HUD::hideHudWithAnimation(*page, true);
-    });
-  }
+  showHudWhileLoggingIn(kLoginHudSeconds);
 }
 
 void WTCommonMenuController::reloadDataAfterAutoLogin() {
@@ -277,37 +268,12 @@ void WTCommonMenuController::requestUserLoginSuccessIsPostNotification(const std
                                                                        bool post) {
   WTCustomMenuBaseController::requestUserLoginSuccessIsPostNotification(account, post);
   if (!account) return;
-  const std::string broker = account->securityCompanyName();
-  ui::ViewControllerPtr next;
-  switch (account->tradeLoginType()) {
-    case 1:
-      next = YRKTradePages::make(YRKTradePages::kMarginMenu);
-      next->setTitle(broker);
-      break;
-    case 3:
-      next = YRKTradePages::make(YRKTradePages::kHKMenu);
-      next->setTitle(broker);
-      break;
-    case 0:
-      if (broker.find(cm::Trade::kAffiliatedBroker) == std::string::npos && !cm::Trade::isTradeLoginWithHTAccount() &&
-          !cm::Trade::isTradeLoginWithHSYAccount() && !cm::Trade::isTradeLoginWithJZYAccount() &&
-          !cm::Trade::isTradeLoginWithTOP10Account()) {
-        setTitle(broker);
-        if (currentAccountView()) currentAccountView()->setSubViewsData();
-        return;
-      }
-      next = YRKTradePages::make(YRKTradePages::kAffiliatedMenu);
-      break;
-    default:
-      return;
+  if (account->tradeLoginType() == 0 && !WTMenuBases::isAffiliatedMenuLogin(account->securityCompanyName())) {
+    setTitle(account->securityCompanyName());
+    if (currentAccountView()) currentAccountView()->setSubViewsData();
+    return;
   }
-  auto nav = WTMenuBases::navigationOf(*this);
-  if (!nav) return;
-  nav->popViewController(false);
-  if (auto current = YRKProjectContext::sharedInstance().currentNavigationViewControler())
-    current->pushViewController(next, false);
-  else
-    nav->pushViewController(next, false);
+  WTMenuBases::replaceMenu(*this, WTMenuBases::menuAfterLogin(*account));
 }
 
 void WTCommonMenuController::refreshData(const fnd::Value& info) {

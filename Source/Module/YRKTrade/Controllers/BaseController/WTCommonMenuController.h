@@ -103,7 +103,6 @@ class WTCommonMenuController : public WTCustomMenuBaseController,
   std::vector<std::shared_ptr<MenuButton>> menuButtons_;
   std::shared_ptr<ui::Button> loginOutButton_;
   std::shared_ptr<ui::AlertView> loginOutAlert_;
-  uint64_t hudGeneration_ = 0;
 };
 
 }  // namespace yrk

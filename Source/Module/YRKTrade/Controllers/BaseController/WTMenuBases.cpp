@@ -4,6 +4,7 @@
 
 #include "DLDataManagement.h"
 #include "Foundation/ClassRegistry.h"
+#include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/UserDefaults.h"
 #include "NavigationItemArtwork.h"
@@ -14,6 +15,7 @@
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
 #include "UIKit/ShapeLayer.h"
+#include "UIViewController+HUD.h"
 #include "UIViewController+KeyboardButton.h"
 #include "WTLoginViews.h"
 #include "WTTradeLoginController.h"
@@ -69,6 +71,44 @@ void showLoginPage(ui::ViewController& from, const std::optional<std::string>& b
     nav->popToViewController(login, animated);
   else
     nav->pushViewController(login, animated);
+}
+
+bool isAffiliatedMenuLogin(const std::string& brokerName) {
+  namespace Trade = YRKProjectContext_TradeRedirectFunc;
+  return brokerName.find(Trade::kAffiliatedBroker) != std::string::npos || Trade::isTradeLoginWithHTAccount() ||
+         Trade::isTradeLoginWithHSYAccount() || Trade::isTradeLoginWithJZYAccount() ||
+         Trade::isTradeLoginWithTOP10Account();
+}
+
+ui::ViewControllerPtr menuAfterLogin(const TradeAccountInfo& account) {
+  const std::string broker = account.securityCompanyName();
+  ui::ViewControllerPtr next;
+  switch (account.tradeLoginType()) {
+    case 1:
+      next = YRKTradePages::make(YRKTradePages::kMarginMenu);
+      break;
+    case 3:
+      next = YRKTradePages::make(YRKTradePages::kHKMenu);
+      break;
+    case 0:
+      if (isAffiliatedMenuLogin(broker)) return YRKTradePages::make(YRKTradePages::kAffiliatedMenu);
+      next = YRKTradePages::make(YRKTradePages::kCommonMenu);
+      break;
+    default:
+      return nullptr;
+  }
+  next->setTitle(broker);
+  return next;
+}
+
+void replaceMenu(ui::ViewController& from, const ui::ViewControllerPtr& next) {
+  auto nav = navigationOf(from);
+  if (!nav || !next) return;
+  nav->popViewController(false);
+  if (auto current = YRKProjectContext::sharedInstance().currentNavigationViewControler())
+    current->pushViewController(next, false);
+  else
+    nav->pushViewController(next, false);
 }
 
 }  // namespace WTMenuBases
@@ -256,6 +296,18 @@ void WTCustomMenuBaseController::changeSegmentaccountInfo(const std::shared_ptr<
     nav->popViewController(false);
   else
     nav->pushViewController(login, false);
+}
+
+void WTCustomMenuBaseController::showHudWhileLoggingIn(double seconds) {
+  const auto status = DLDataManagement::sharedDLDataManagement().yrkTradeDataManagement().loginStatus();
+  if (status == 0 || status == 2) return;
+  UIViewController_HUD::showHudWithAnimation(*this, true);
+  const uint64_t generation = ++loginHudGeneration_;
+  std::weak_ptr<WTCustomMenuBaseController> weak = sharedAs<WTCustomMenuBaseController>();
+  fnd::DispatchQueue::mainQueue().after(seconds, [weak, generation] {
+    auto page = weak.lock();
+    if (page && page->loginHudGeneration_ == generation) UIViewController_HUD::hideHudWithAnimation(*page, true);
+  });
 }
 
 void WTCustomMenuBaseController::setRightBarButtonItemOfRefresh() {

@@ -71,6 +71,16 @@ std::shared_ptr<ui::NavigationController> navigationOf(ui::ViewController& page)
 // it to select the margin kind when `needSetMargin`), or pushes a new one titled with the broker.
 void showLoginPage(ui::ViewController& from, const std::optional<std::string>& brokerName, bool animated,
                    bool needSetMargin = false);
+// Whether an ordinary login goes to the affiliated kind of menu (WTMenuViewController): the
+// affiliated broker, or a login through the HT, HSY, JZY or TOP10 accounts.
+bool isAffiliatedMenuLogin(const std::string& brokerName);
+// The trade menu a new login of `account` leads to: margin (login type 1) MarginTradeMenu and
+// Hong Kong (3) WTHKTradeMenuController, titled with the broker; ordinary (0) the affiliated
+// menu or WTCommonMenuController titled with the broker; null for any other login type.
+ui::ViewControllerPtr menuAfterLogin(const TradeAccountInfo& account);
+// `from` popped without animation, `next` pushed without animation on the application's current
+// navigation controller (else on `from`'s).
+void replaceMenu(ui::ViewController& from, const ui::ViewControllerPtr& next);
 }  // namespace WTMenuBases
 
 class WTSubMenuController : public WTViewBaseController, public ui::TableViewDataSource, public ui::TableViewDelegate {
@@ -118,6 +128,9 @@ class WTCustomMenuBaseController : public WTViewBaseController {
   void changeSegmentaccountInfo(const std::shared_ptr<TradeAccountInfo>& account);
   void setRightBarButtonItemOfRefresh();
   virtual void RefreshAction() {}
+  // While a login is under way (status neither 0 nor 2): the progress display, hidden again after
+  // `seconds` unless a later call started it anew.
+  void showHudWhileLoggingIn(double seconds);
 
   // The server's trade menu, asked for again when it is empty.
   const std::vector<std::shared_ptr<NewsMenuEntity>>& tradeMenu();
@@ -147,6 +160,7 @@ class WTCustomMenuBaseController : public WTViewBaseController {
   std::shared_ptr<ui::View> bgView_;
   std::shared_ptr<WTFinaceView> finaceView_;
   std::shared_ptr<ui::Button> refreshButton_;
+  uint64_t loginHudGeneration_ = 0;
 };
 
 class MenuButton;

@@ -6,6 +6,7 @@
 #include "UIKit/Application.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
+#include "TradeMarginModel.h"
 #include "UIKit/Window.h"
 #include "WTCommonMenuController.h"
 #include "WTTimeOutProtectView.h"
@@ -164,26 +165,40 @@ void WTCommonQuickJumpViewController::loadUIData() {
 void WTCommonQuickJumpViewController::toolbarAction(ui::Button& button) {
   if (!segmentedControl_ || button.tag() == segmentedControl_->selectedIndex()) return;
   const int32_t quickType = DLDataManagement::sharedDLDataManagement().MarginQuickType();
-  const bool query = (quickType == 1 && button.tag() == 4) || ((quickType == 2 || quickType == 3) && button.tag() == 3);
-  if (!query) return;
-  auto menu = YRKTradePages::make("WTComplexMenuController");
-  if (auto nav = WTMenuBases::navigationOf(*this)) nav->pushViewController(menu, false);
+  const TradeMargin::QuickJump* jump = TradeMargin::quickJump(quickType, button.tag());
+  if (!jump) return;
+  auto nav = WTMenuBases::navigationOf(*this);
+  if (quickType == 1 && button.tag() == 4) {
+    // The query menu is known by its class alone (its title is the broker's item name).
+    if (className() == WTComplexMenuController::staticClassName()) return;
+    if (nav) nav->pushViewController(YRKTradePages::make(jump->className), false);
+    return;
+  }
+  if (title() == jump->title) return;
+  const std::string property = jump->property;
+  auto page = WTMenuBases::page(jump->className, property.empty() ? fnd::Value()
+                                                                  : fnd::Value::dictionary({{property, jump->value}}));
+  if (nav && page) nav->pushViewController(page, false);
+}
+
+bool WTCommonQuickJumpViewController::isFamilyPage(const ui::ViewController& page) {
+  for (const char* name : TradeMargin::familyClasses())
+    if (YRKTradePages::isPage(page, name)) return true;
+  return false;
 }
 
 void WTCommonQuickJumpViewController::viewDidAppear(bool animated) {
   WTViewBaseController::viewDidAppear(animated);
+  removeToRootView(sharedAs<ui::ViewController>());
+}
+
+void WTCommonQuickJumpViewController::removeToRootView(const ui::ViewControllerPtr& keep) {
   auto nav = navigationController();
   if (!nav) return;
-  std::vector<ui::ViewControllerPtr> kept;
-  bool removed = false;
-  for (const auto& page : nav->viewControllers()) {
-    if (page.get() != this && std::dynamic_pointer_cast<WTCommonQuickJumpViewController>(page)) {
-      removed = true;
-      continue;
-    }
-    kept.push_back(page);
-  }
-  if (removed) nav->setViewControllers(kept, false);
+  std::vector<ui::ViewControllerPtr> stack;
+  for (const auto& page : nav->viewControllers())
+    if (page == keep || !page || !isFamilyPage(*page)) stack.push_back(page);
+  if (stack.size() != nav->viewControllers().size()) nav->setViewControllers(stack, false);
 }
 
 // ---- WTComplexMenuController ----

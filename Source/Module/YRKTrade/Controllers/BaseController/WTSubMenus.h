@@ -15,10 +15,13 @@
 // the account and shows the login page marked to select the margin kind).
 //
 // WTCommonQuickJumpViewController: the margin page base: with a margin quick type other than 0 a
-// WTCommonSegmentdView (screen width × 30) at the top; a tap on its query button (quick type 1
-// tag 4, 2 and 3 tag 3) opens the complex query menu without animation, a tap on the marked
-// button does nothing (the other margin pages come with margin trading); once shown it removes
-// the other margin pages of its family from the stack.
+// WTCommonSegmentdView (screen width × 30) at the top. A tap on a segment opens the sibling page
+// of the margin task (TradeMargin::quickJumps: the page class, the title an open page of that
+// kind has, the busSellType or listType set on the new one) without animation; nothing opens for
+// the marked segment, for a page that already has the segment's title, or for a segment the
+// quick type lacks. Quick type 1's "查询" opens the complex query menu unless the page is exactly
+// that menu. Once shown it removes every other page of the margin family (by class or subclass,
+// stand-ins under those names too) from the stack, keeping the pages of other kinds in order.
 //
 // WTComplexMenuController "综合查询" (the margin query menu, on that base): ten queries in rows 44
 // high under the quick bar (or from the top for quick type 0); its query button is marked.
@@ -101,6 +104,9 @@ class WTCommonQuickJumpViewController : public WTViewBaseController, public WTCo
   void loadUIData() override;
   void viewDidAppear(bool animated) override;
   void toolbarAction(ui::Button& button) override;
+  void removeToRootView(const ui::ViewControllerPtr& keep);
+  // The margin page family the stack keeps one of.
+  static bool isFamilyPage(const ui::ViewController& page);
   const std::shared_ptr<WTCommonSegmentdView>& segmentedControl() const { return segmentedControl_; }
 
  private:

@@ -75,6 +75,7 @@ WTViewBaseController::~WTViewBaseController() {
   if (serverFetch_) serverFetch_->cancel();
   if (alertLabel_) alertLabel_->removeFromSuperview();
   if (loggedOutHudTimer_) loggedOutHudTimer_->invalidate();
+  for (const auto& alert : dialogs_) alert->setDelegate(nullptr);
 }
 
 std::weak_ptr<WTViewBaseController> WTViewBaseController::weakSelf() {
@@ -222,6 +223,33 @@ void WTViewBaseController::tintBarButton(CMViewController& page, const std::shar
         b->setImage(UIImage_Util::fillImageWithColor(NavigationItemArtwork::image(imageName), ink));
       },
       identifier);
+}
+
+std::shared_ptr<ui::Button> WTViewBaseController::setRefreshBarButton(CMViewController& page,
+                                                                      const std::string& identifier,
+                                                                      std::function<void()> action) {
+  auto refresh = ui::Button::buttonWithType(ui::ButtonType::Custom);
+  refresh->setFrame({0, 0, 30, 30});
+  refresh->setIdentifier(identifier);
+  tintBarButton(page, refresh, "nav_refresh", identifier);
+  refresh->addTarget([action = std::move(action)](ui::Control&, const ui::Event*) {
+    if (action) action();
+  }, ui::ControlEvents::TouchUpInside);
+  page.navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(refresh));
+  return refresh;
+}
+
+std::shared_ptr<ui::AlertView> WTViewBaseController::showDialog(ui::AlertViewDelegate* delegate,
+                                                                const std::string& title, const std::string& message,
+                                                                int64_t tag, const std::string& cancel,
+                                                                std::vector<std::string> others) {
+  auto alert = std::make_shared<ui::AlertView>(title, message, delegate, cancel, std::move(others));
+  alert->setTag(tag);
+  // Closed dialogs are forgotten as new ones come.
+  std::erase_if(dialogs_, [](const std::shared_ptr<ui::AlertView>& a) { return !a->isVisible(); });
+  dialogs_.push_back(alert);
+  alert->show();
+  return alert;
 }
 
 std::shared_ptr<ui::Button> WTViewBaseController::barBackButton(CMViewController& page, double width,

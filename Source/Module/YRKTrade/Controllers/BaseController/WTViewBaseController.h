@@ -134,6 +134,10 @@ class WTViewBaseController : public CMViewController, public ChangeAccountAlertV
   // of `page` (the theme callback under `identifier`).
   static void tintBarButton(CMViewController& page, const std::shared_ptr<ui::Button>& button,
                             const std::string& imageName, const std::string& identifier);
+  // The bar's refresh button ("nav_refresh", 30 by 30) on the right of `page`, tinted so; a tap
+  // calls `action`.
+  static std::shared_ptr<ui::Button> setRefreshBarButton(CMViewController& page, const std::string& identifier,
+                                                         std::function<void()> action);
   // The bar's back button ("nav_back", `width` by 30) of `page`, tinted so.
   static std::shared_ptr<ui::Button> barBackButton(CMViewController& page, double width, const std::string& identifier);
   void setChangeAccountBtn();
@@ -280,6 +284,11 @@ class WTViewBaseController : public CMViewController, public ChangeAccountAlertV
   // kLoggedOutHudSeconds (a later call starts the time again) and answers true, the page asking
   // nothing; false once logged in.
   bool holdWhileTradeLoggedOut();
+  // An alert titled `title` with `delegate` (the page, or null), tagged, shown; the page keeps it
+  // and its delegate until it closes or the page goes.
+  std::shared_ptr<ui::AlertView> showDialog(ui::AlertViewDelegate* delegate, const std::string& title,
+                                            const std::string& message, int64_t tag, const std::string& cancel,
+                                            std::vector<std::string> others = {});
 
  private:
   void registerSessionObservers();
@@ -307,6 +316,7 @@ class WTViewBaseController : public CMViewController, public ChangeAccountAlertV
   std::string currentName_;
   std::shared_ptr<TradeAccountInfo> currentTradeAccountInfo_;
   std::vector<std::shared_ptr<fnd::Object>> observerTokens_;
+  std::vector<std::shared_ptr<ui::AlertView>> dialogs_;
 };
 
 }  // namespace yrk

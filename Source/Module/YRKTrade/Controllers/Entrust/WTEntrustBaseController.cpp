@@ -31,7 +31,6 @@ WTEntrustBaseController::WTEntrustBaseController() = default;
 WTEntrustBaseController::~WTEntrustBaseController() {
   fnd::NotificationCenter::defaultCenter().removeObserver(this);
   if (updateTime_) updateTime_->invalidate();
-  for (const auto& alert : dialogs_) alert->setDelegate(nullptr);
 }
 
 size_t WTEntrustBaseController::textLength(const std::string& text) { return fnd::text::utf16Length(text); }
@@ -114,14 +113,9 @@ void WTEntrustBaseController::loadUIData() {
   // The picker's list opens over the fields under it.
   root->addSubview(accountField_);
 
-  auto refresh = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  refresh->setFrame({0, 0, 30, 30});
-  refresh->setIdentifier("EntrustRefresh");
-  tintBarButton(*this, refresh, "nav_refresh", "entrustRefresh");
-  refresh->addTarget([weak](ui::Control&, const ui::Event*) {
+  setRefreshBarButton(*this, "EntrustRefresh", [weak] {
     if (auto page = weak.lock()) page->requestMarket();
-  }, ui::ControlEvents::TouchUpInside);
-  navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(refresh));
+  });
 
   UIViewController_KeyboardButton::addCloseButtonToKeyboard(*this);
 }
@@ -276,13 +270,7 @@ std::shared_ptr<ui::AlertView> WTEntrustBaseController::showDialog(const std::st
                                                                    const std::string& message, int64_t tag,
                                                                    const std::string& cancel,
                                                                    std::vector<std::string> others) {
-  auto alert = std::make_shared<ui::AlertView>(title, message, this, cancel, std::move(others));
-  alert->setTag(tag);
-  // Closed dialogs are forgotten as new ones come.
-  std::erase_if(dialogs_, [](const std::shared_ptr<ui::AlertView>& a) { return !a->isVisible(); });
-  dialogs_.push_back(alert);
-  alert->show();
-  return alert;
+  return WTViewBaseController::showDialog(this, title, message, tag, cancel, std::move(others));
 }
 
 }  // namespace yrk

@@ -147,7 +147,6 @@ class WTEntrustBaseController : public WTViewBaseController,
   std::string exchangeCode_;
   std::string stockCode_;
   std::shared_ptr<TRDPackageData11102> priceData_;
-  std::vector<std::shared_ptr<ui::AlertView>> dialogs_;
   bool cutting_ = false;
 };
 

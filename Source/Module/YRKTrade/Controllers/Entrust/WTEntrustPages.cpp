@@ -74,8 +74,8 @@ namespace wep = wt_entrust_pages;
 
 namespace WTEntrustPages {
 
-std::string unknownOutcomeText(const std::string& reason) {
-  return "委托结果未知（" + reason + "），委托可能已提交。请到“当日委托”中查询该笔委托，确认前请勿重复下单。";
+std::string unknownOutcomeText(const std::string& reason, const std::string& listName) {
+  return "委托结果未知（" + reason + "），委托可能已提交。请到“" + listName + "”中查询该笔委托，确认前请勿重复下单。";
 }
 
 bool isLostAnswer(const std::string& text) {

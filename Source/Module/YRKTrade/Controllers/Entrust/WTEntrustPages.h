@@ -105,8 +105,9 @@ class WTEntrustSellController : public WTEntrustBaseController, public WTGridVie
 
 namespace WTEntrustPages {
 
-// The text a page shows for an order whose answer did not come.
-std::string unknownOutcomeText(const std::string& reason);
+// The text a page shows for an order whose answer did not come, pointing to the list where the
+// order would show.
+std::string unknownOutcomeText(const std::string& reason, const std::string& listName = "当日委托");
 // Whether a failure text of the request layer means the order may have reached the broker.
 bool isLostAnswer(const std::string& failureText);
 // The confirmation's warning line for a side, or "" (price above the limit-up first, then below

@@ -49,16 +49,6 @@ class EntrustPagesTest : public TradeTabTest {
   bool quoted(WTEntrustBaseController& page) {
     return until([&] { return page.priceData() && !page.availableAmountField()->text().empty(); });
   }
-  std::shared_ptr<ui::AlertPanelView> panel(const std::string& title) const {
-    for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("AlertPanelView")))
-      if (auto p = std::dynamic_pointer_cast<ui::AlertPanelView>(view); p && p->title() == title) return p;
-    return nullptr;
-  }
-  bool tapIn(const std::string& title, const std::string& button) {
-    auto p = panel(title);
-    auto target = p ? ui::test::find(*p, ui::test::Query::withText(button)) : nullptr;
-    return target && driver.tap(*target) && driver.runUntilIdle();
-  }
   void submit(WTEntrustBaseController& page, const std::string& amount) {
     page.amountField()->setText(amount);
     driver.tap(*page.submitBtn());

@@ -9,10 +9,12 @@
 // WTJZYMZSMViewController, WTprotocolContent, JZKHViewController,
 // WTSecurityCompanySettingController, WTDeleteAccountController, WTTradeLoginController
 // (WTTradeLoginPage), WTChooseDepartmentController; the trade menus (WTCommonMenuController and
-// its sub-menus, registerTradeMenuPages).
+// its sub-menus, registerTradeMenuPages); the margin menu (MarginTradeMenu) and order pages.
 // Stand-ins (each records what the trade pages hand it):
-//   MarginTradeMenu, WTHKTradeMenuController, WTMenuViewController
+//   WTHKTradeMenuController, WTMenuViewController
 //                                   the other trade menus a login leads to (titled with the broker)
+//   the margin pages still to come (WTMarginWithdranalsViewController ... CollateralTransferLogin),
+//   WTTransferMenuController (bank transfers) and WTAccountAnalysisController (account analysis)
 // Main thread.
 
 #include <cstdint>

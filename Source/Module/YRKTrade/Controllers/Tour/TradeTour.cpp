@@ -7,6 +7,7 @@
 #include "EntrustTour.h"
 #include "FundTour.h"
 #include "ListedFundTour.h"
+#include "MarginTour.h"
 #include "QueryTour.h"
 
 #include "DLDataManagement.h"
@@ -65,6 +66,8 @@ void forgetTradeStore() {
   auto& defaults = fnd::UserDefaults::standard();
   defaults.removeObjectForKey("isAddNewSecurityCompany");
   defaults.removeObjectForKey(WTSecurityCompanyListController::kCrcKey);
+  // The kind of the last login too (a margin login would preselect "融资融券").
+  defaults.removeObjectForKey("LastLoginType");
   defaults.synchronize();
 }
 
@@ -191,8 +194,9 @@ bool openLoginWithAccounts(YRKTourWalker& walker, const std::vector<std::string>
   }, 20);
 }
 
-// Logged in with 880001 from the login page: the trade menu with its account header.
-bool logInToMenu(YRKTourWalker& walker) {
+// Logged in with 880001 from the login page: the trade menu with its account header; with
+// `margin` the login of the broker's "融资融券" kind, the margin menu.
+bool logInToMenuOfKind(YRKTourWalker& walker, bool margin) {
   if (!openLoginWithAccounts(walker, {"880001", "880003"})) return false;
   auto login = std::dynamic_pointer_cast<WTTradeLoginController>(walker.page());
   // The broker's account types arrive from its trade server after the page showed.
@@ -201,16 +205,32 @@ bool logInToMenu(YRKTourWalker& walker) {
     auto types = login->loginView() ? login->loginView()->accountTypeField() : nullptr;
     return types && !types->listData().empty() && noProgressShows();
   }, 20);
-  if (!login->loginView()) return false;
-  login->loginView()->tradeAccountField()->textField()->setText("880001");
-  login->loginView()->passwordField()->setText("111111");
-  if (!walker.driver().tap(*login->loginView()->loginButton())) return false;
+  auto view = login->loginView();
+  if (!view) return false;
+  if (view->chkCommonTrade() && view->chkMarginTrade()) {
+    // The kind is offered only to a broker whose notice gives a margin menu.
+    if (margin && !view->chkMarginTrade()->superview()) return false;
+    view->chkCommonTrade()->setSelected(!margin);
+    view->chkMarginTrade()->setSelected(margin);
+  } else if (margin) {
+    return false;
+  }
+  view->tradeAccountField()->textField()->setText("880001");
+  view->passwordField()->setText("111111");
+  if (!walker.driver().tap(*view->loginButton())) return false;
   return walker.waitUntil([&] {
     closeNotices(walker);
-    auto menu = std::dynamic_pointer_cast<WTCommonMenuController>(walker.page());
+    auto page = walker.page();
+    if (margin) {
+      auto menu = std::dynamic_pointer_cast<WTCustomMenuBaseController>(page);
+      return menu && page->isKindOf("MarginTradeMenu") && menu->currentAccountView();
+    }
+    auto menu = std::dynamic_pointer_cast<WTCommonMenuController>(page);
     return menu && menu->currentAccountView();
   }, 30);
 }
+
+bool logInToMenu(YRKTourWalker& walker) { return logInToMenuOfKind(walker, false); }
 
 // A market notice ("公告") over the page is put away, as a person would, without waiting for it to
 // go: what the page shows is looked at the next time.
@@ -541,6 +561,7 @@ void registerTradeTourSteps(YRKTour& tour) {
   registerFundTourSteps(tour);
   registerCollectionPlanTourSteps(tour);
   registerListedFundTourSteps(tour);
+  registerMarginTourSteps(tour);
 }
 
 }  // namespace yrk

@@ -223,6 +223,17 @@ class TradeTabTest : public ::testing::Test {
     return false;
   }
   size_t alertsShown() const { return ui::test::findAll(ui::test::Query::ofClass("AlertPanelView")).size(); }
+  // The alert of that title, or null; a tap on its button of that title.
+  std::shared_ptr<ui::AlertPanelView> panel(const std::string& title) const {
+    for (const auto& view : ui::test::findAll(ui::test::Query::ofClass("AlertPanelView")))
+      if (auto p = std::dynamic_pointer_cast<ui::AlertPanelView>(view); p && p->title() == title) return p;
+    return nullptr;
+  }
+  bool tapIn(const std::string& title, const std::string& button) {
+    auto p = panel(title);
+    auto target = p ? ui::test::find(*p, ui::test::Query::withText(button)) : nullptr;
+    return target && driver.tap(*target) && driver.runUntilIdle();
+  }
 
   // ---- the store ----
 
@@ -274,12 +285,14 @@ class TradeTabTest : public ::testing::Test {
 
   // Logged in with the demonstration account 880001 of 回环证券 as the trade login page leaves
   // it: the phone registration and the trade server stored, the account current, its password
-  // in memory, login state 2.
-  bool logIn(const std::string& number = "880001", const std::string& password = "111111") {
+  // in memory, login state 2. Login type 1 is the credit (margin) login.
+  bool logIn(const std::string& number = "880001", const std::string& password = "111111", int loginType = 0) {
     WTUserManagement::saveMobileAccountInfo(phone(kBroker, kPhone, kPassword));
     WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({gatewayAddress()}, kBroker, 0);
-    WTUserManagement::saveTradeLoginAccountOperationType(account(kBroker, number), 0);
-    data->setTradeAccountInfo(account(kBroker, number));
+    auto current = account(kBroker, number);
+    current->setTradeLoginType(loginType);
+    WTUserManagement::saveTradeLoginAccountOperationType(current, 0);
+    data->setTradeAccountInfo(current);
     trade().setWtLoginPassword(std::string(kBroker) + number, password);
     trade().setTradeServerInfo(fnd::Value::array({peers.gateway().serverEntry()}));
     if (!until([&] { return trade().isConnectedTradeServer(); })) return false;
@@ -299,6 +312,7 @@ class TradeTabTest : public ::testing::Test {
     a.isQueryShareholderCode = "1";
     a.funVersion = "2";
     a.yrkAccountInfo = "0";
+    a.loginType = loginType;
     if (send(YRKTradeDataInterface::makeRequestUserLogin(a)).kind != "success") return false;
     trade().setLoginStatus(2);
     return trade().isTradeLogined();

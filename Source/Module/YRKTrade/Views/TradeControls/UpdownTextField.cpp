@@ -45,6 +45,13 @@ void PriceUpdownTextField::loadUIdata(const gfx::Rect& frame) {
   upBtn_->setImageEdgeInsets({0, 0, 0, 0});
 }
 
+void PriceSellUpdownTextField::loadUIdata(const gfx::Rect& frame) {
+  UpdownTextField::loadUIdata(frame);
+  changeButtonImgBuyOrSell(2, false);
+  downBtn_->setImageEdgeInsets({0, 0, 0, 0});
+  upBtn_->setImageEdgeInsets({0, 0, 0, 0});
+}
+
 void UpdownTextField::changeTextValue(const ui::Button& button) {
   const double current = std::strtod(text().c_str(), nullptr);
   const double step = static_cast<double>(increment_);

@@ -9,7 +9,7 @@
 //
 // Look: border 0.7 in grey 204, text 84/79/86 at system font 15, decimal keyboard, pictures
 // "trade_toDown.png" / "trade_toUp.png" inset 5. PriceUpdownTextField uses "QVDown@2x.png" /
-// "QVUp@2x.png" without insets; changeButtonImg sets the pictures by side and precision.
+// "QVUp@2x.png" without insets, PriceSellUpdownTextField the sell pictures; changeButtonImg sets the pictures by side and precision.
 // Main thread.
 
 #include <cstdint>
@@ -71,6 +71,15 @@ class UpdownTextField : public ui::TextField {
 
 class PriceUpdownTextField : public UpdownTextField {
   FND_CLASS(PriceUpdownTextField)
+
+ public:
+  using UpdownTextField::UpdownTextField;
+  void loadUIdata(const gfx::Rect& frame) override;
+};
+
+// The sell side's price field: the sell pictures "QVSellDown@2x.png" / "QVSellUp@2x.png".
+class PriceSellUpdownTextField : public UpdownTextField {
+  FND_CLASS(PriceSellUpdownTextField)
 
  public:
   using UpdownTextField::UpdownTextField;

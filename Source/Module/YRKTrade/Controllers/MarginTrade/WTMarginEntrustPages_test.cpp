@@ -1,0 +1,474 @@
+// The collateral order pages of a margin login on the loopback trade gateway (the credit book
+// at the simulated exchange's prices) and the market server (static and dynamic quotes of the
+// same exchange): the sixth digit's quote road and its refresh, the default price, the account
+// of the market, the position keys, the confirmation and its order, the positions under the
+// form, the quick-jump bar and its stack, lost answers, and the goldens.
+
+#include <gtest/gtest.h>
+
+#include "Graphics/testing/ImageCompare.h"
+#include "SimExchange.h"
+#include "SimExchangeServer.h"
+#include "TestSupport/SourcePath.h"
+#include "TradeGateway.h"
+#include "UIKit/Render.h"
+#include "WTDataHelper.h"
+#include "WTMarginAssertController.h"
+#include "WTMarginEntrustPages.h"
+#include "WTMenuBases.h"
+#include "YRKUIThemeManger.h"
+#include "testing/TradeTabTestSupport.h"
+
+namespace yrk::trade_test {
+namespace WTMarginEntrustPages_test {
+
+using quillon::peers::SimExchange;
+using quillon::peers::TradePeers;
+
+// A trading morning of the simulated exchange.
+const int64_t kAt = SimExchange::beijingTime(2025, 3, 5, 10, 30);
+
+class MarginEntrustTest : public TradeTabTest {
+ protected:
+  void SetUp() override {
+    TradeTabTest::SetUp();
+    peers.setExchange(exchange, [] { return kAt; });
+    quillon::peers::SimExchangeServer::install(market, exchange, [] { return kAt; });
+  }
+
+  // Logged in on the credit account, the margin quick type `quickType`, the page of `className`
+  // pushed over a root page.
+  template <class Page>
+  std::shared_ptr<Page> open(const char* className, int64_t busSellType, const std::string& code = "",
+                             int32_t quickType = 1) {
+    EXPECT_TRUE(logIn("880001", "111111", 1));
+    data->setMarginQuickType(quickType);
+    fnd::Value args = fnd::Value::dictionary({{"busSellType", busSellType}});
+    if (!code.empty()) args.set("stockCode", code);
+    auto page = std::dynamic_pointer_cast<Page>(WTMenuBases::page(className, args));
+    EXPECT_TRUE(page);
+    show(CMViewController::create<CMViewController>());
+    push(page);
+    return page;
+  }
+  void typeCode(WTMarginEntrustBaseController& page, const std::string& code) {
+    page.stockCodeField()->setText("");
+    ASSERT_TRUE(driver.typeText(*page.stockCodeField(), code));
+  }
+  bool quoted(WTMarginEntrustBaseController& page) {
+    return until([&] { return page.priceData() && !page.availableAmountField()->text().empty() && !busy(); });
+  }
+  void submit(WTMarginEntrustBaseController& page, const std::string& amount) {
+    until([&] { return !busy(); });  // a progress display takes the touches
+    page.amountField()->setText(amount);
+    driver.tap(*page.submitBtn());
+    driver.runUntilIdle();
+  }
+  // Confirms and waits for the answer of the order (12134, or 12026 for a margin trade).
+  bool confirmAndWait(const char* confirmTitle, int function = 12134) {
+    const size_t before = peers.gateway().receivedCount(function);
+    if (!tapIn(confirmTitle, "确定")) return false;
+    return until([&] { return peers.gateway().receivedCount(function) > before && panel("提示信息") && !busy(); }, 40);
+  }
+  std::optional<quillon::tradegateway::BookQuote> bookQuote(const std::string& code) const {
+    return TradePeers::bookQuote(*exchange, code, kAt);
+  }
+  std::string lastOrderBody() {
+    std::string body;
+    for (const auto& c : peers.gateway().checks())
+      if (c.function == 12134) body = c.actual;
+    return body;
+  }
+  void expectChecksPass() {
+    for (const auto& c : peers.gateway().checks()) EXPECT_TRUE(c.ok()) << c.function << ": " << c.problem << "\n" << c.actual;
+  }
+  quillon::tradegateway::BookAccount creditBook() {
+    return peers.gateway().book().account(quillon::tradegateway::TradeGatewayBook::creditKey("880001"));
+  }
+  bool positionsShown(WTMarginPositionEntrustController& page, size_t count) {
+    return until([&] { return page.stockTop10GridView()->responseData().count() == count && !busy(); });
+  }
+
+  std::shared_ptr<SimExchange> exchange = std::make_shared<SimExchange>();
+};
+
+std::string price(int64_t value, int decimals) { return WTDataHelper::formatNumberWithDigit(value / 100.0, decimals); }
+
+TEST_F(MarginEntrustTest, TheSixthDigitQuotesRefreshesInFrontAndTheCollateralBuyPlacesItsOrder) {
+  auto page = open<WTMarginEntrustBuyController>("WTMarginEntrustBuyController", 0);
+  EXPECT_EQ(page->title(), "买入");
+  EXPECT_EQ(page->segmentedControl()->selectedIndex(), 0);
+  typeCode(*page, "60010");
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 0u);
+  ASSERT_TRUE(driver.typeText(*page->stockCodeField(), "0"));
+  EXPECT_FALSE(page->stockCodeField()->isEditing());
+  ASSERT_TRUE(quoted(*page));
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 1u);
+  EXPECT_GE(market.receivedCount(2939), 1u);
+  EXPECT_GE(market.receivedCount(2940), 1u);
+
+  const auto q = bookQuote("600100");
+  ASSERT_TRUE(q);
+  EXPECT_EQ(page->stockNameField()->text(), q->name);
+  EXPECT_EQ(page->priceField()->text(), price(q->asks[0].first, 2));
+  EXPECT_EQ(page->upLimitLabel()->text(), price(q->limitUp, 2));
+  EXPECT_EQ(page->downLimitLabel()->text(), price(q->limitDown, 2));
+  EXPECT_EQ(page->decimalPoint(), 2);
+  // The five levels from the market's dynamic quote: "卖1" (row 4) is the best ask, "买1" the best bid.
+  EXPECT_EQ(page->entrustPriceView()->priceLabels()[4]->text(), price(q->asks[0].first, 2));
+  EXPECT_EQ(page->entrustPriceView()->priceLabels()[5]->text(), price(q->bids[0].first, 2));
+  // The Shanghai account and the whole lots the credit account's money buys.
+  EXPECT_EQ(page->accountField()->selectedRow(), 0);
+  const int64_t lot = q->asks[0].first * 100;
+  const int64_t most = 30000000 / lot * 100;
+  EXPECT_EQ(page->availableAmountField()->text(), "可买" + std::to_string(most) + "股");
+  EXPECT_EQ(page->availableAmount(), most);
+  // "半仓" is half of the maximum cut to whole hundreds.
+  page->YRKKeyPadViewPosition(*page->keyPad(), 0.5);
+  EXPECT_EQ(page->amountField()->text(), std::to_string(most / 2 / 100 * 100));
+
+  // The five levels every 5 seconds while in front only.
+  const size_t first = market.receivedCount(2940);
+  pass(10.2);
+  EXPECT_EQ(market.receivedCount(2940), first + 2);
+  push(CMViewController::create<CMViewController>());
+  const size_t covered = market.receivedCount(2940);
+  pass(11);
+  EXPECT_EQ(market.receivedCount(2940), covered);
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+
+  submit(*page, "100");
+  auto confirm = panel("买入确认");
+  ASSERT_TRUE(confirm);
+  EXPECT_EQ(confirm->message(), "股东账号：A123456789\n股票名称：" + q->name + "\n委托数量：100\n委托价格：" +
+                                    page->priceField()->text() + "\n是否交易？");
+  ASSERT_TRUE(confirmAndWait("买入确认"));
+  EXPECT_TRUE(alertSays("委托请求提交成功。合同号为：2025"));
+  EXPECT_EQ(page->stockCodeField()->text(), "");
+  EXPECT_NE(lastOrderBody().find("1026=0\x01" "1021=3\x01" "1019=A123456789\x01" "1003=3\x01" "1036=600100\x01"),
+            std::string::npos);
+  EXPECT_NE(lastOrderBody().find("1029=1\x01" "1040=100\x01" "1396=1\x01" "1515=0\x01"), std::string::npos);
+  ASSERT_EQ(creditBook().orders.size(), 1u);
+  EXPECT_TRUE(peers.gateway().book().account("880001").orders.empty());
+  expectChecksPass();
+  // "确认" closes it and the positions come again.
+  const size_t lists = peers.gateway().receivedCount(12130);
+  ASSERT_TRUE(tapIn("提示信息", "确认"));
+  ASSERT_TRUE(until([&] { return peers.gateway().receivedCount(12130) > lists && !busy(); }));
+  EXPECT_EQ(page->stockTop10GridView()->responseData().count(), 3u);
+}
+
+TEST_F(MarginEntrustTest, CodeInputCutsClearsAndTheFormCheckGoesInOrder) {
+  auto page = open<WTMarginEntrustBuyController>("WTMarginEntrustBuyController", 0);
+  // Seven characters pasted: cut to six, nothing asked; six typed: the quote.
+  page->stockCodeField()->becomeFirstResponder();
+  page->stockCodeField()->setText("6001000");
+  fnd::NotificationCenter::defaultCenter().post("UITextFieldTextDidChangeNotification", page->stockCodeField());
+  EXPECT_EQ(page->stockCodeField()->text(), "600100");
+  EXPECT_EQ(peers.gateway().receivedCount(11102), 0u);
+  typeCode(*page, "600100");
+  ASSERT_TRUE(quoted(*page));
+  const size_t quotes = peers.gateway().receivedCount(11102);
+  page->amountField()->setText("1000");
+  page->priceField()->setText("10.5");
+  page->setRMBContent();
+  EXPECT_EQ(page->RMBLabel()->text(), "￥10500.000");
+  // A digit deleted: the form empties but the code stays.
+  page->stockCodeField()->becomeFirstResponder();
+  page->stockCodeField()->setText("60010");
+  fnd::NotificationCenter::defaultCenter().post("UITextFieldTextDidChangeNotification", page->stockCodeField());
+  EXPECT_EQ(page->stockCodeField()->text(), "60010");
+  for (const auto& label : {page->stockNameField(), page->availableAmountField(), page->RMBLabel()})
+    EXPECT_EQ(label->text(), "");
+  EXPECT_EQ(page->priceField()->text(), "");
+  EXPECT_EQ(page->upLimitLabel()->text(), "--");
+  EXPECT_EQ(page->entrustPriceView()->priceLabels()[4]->text(), "");
+  EXPECT_EQ(page->availableAmount(), 0);
+  EXPECT_EQ(peers.gateway().receivedCount(11102), quotes);
+  // A limit still "--" leaves the price alone.
+  page->priceClick(*page->upLimitButton());
+  EXPECT_EQ(page->priceField()->text(), "");
+
+  struct Case {
+    const char* code;
+    const char* price;
+    const char* amount;
+    const char* message;
+  };
+  const Case cases[] = {{"", "10.5", "100", "请输入股票代码"},
+                        {"60010", "", "100", "请输入委托价格"},
+                        {"60010", "10.5", "", "请输入数量"},
+                        {"60010", "10.5", "100", "股票代码必须为完整6位"}};
+  for (const Case& c : cases) {
+    page->stockCodeField()->setText(c.code);
+    page->priceField()->setText(c.price);
+    page->amountField()->setText(c.amount);
+    EXPECT_FALSE(page->checkIsValid());
+    EXPECT_TRUE(alertSays(c.message)) << c.message;
+    EXPECT_TRUE(tapIn("提示信息", "确定"));
+  }
+}
+
+TEST_F(MarginEntrustTest, TheSellPageTakesAPositionsAccountAndSendsTheForcedFlag) {
+  auto page = open<WTMarginEntrustSellController>("WTMarginEntrustSellController", 1);
+  EXPECT_EQ(page->title(), "卖出");
+  ASSERT_TRUE(positionsShown(*page, 3));
+  // By market value, largest first; the suspended one without a market value kept last.
+  const fnd::Value& rows = page->stockTop10GridView()->responseData();
+  EXPECT_EQ(rows[0].stringFor("1036"), "600100");
+  EXPECT_EQ(rows[2].stringFor("1036"), "600999");
+  EXPECT_FALSE(rows[2].hasKey(fnd::Value("1065")));
+
+  page->gridViewDidSelectRowAtIndex(*page->stockTop10GridView(), 1);  // 000100, a Shenzhen holding
+  ASSERT_TRUE(quoted(*page));
+  EXPECT_EQ(page->stockCodeField()->text(), "000100");
+  EXPECT_EQ(page->accountField()->selectedRow(), 1);
+  EXPECT_EQ(page->availableAmountField()->text(), "可卖800股");
+  EXPECT_EQ(page->priceField()->text(), price(bookQuote("000100")->bids[0].first, 2));
+
+  submit(*page, "900");
+  auto confirm = panel("卖出确认");
+  ASSERT_TRUE(confirm);
+  EXPECT_NE(confirm->message().find("卖出数量大于最大可卖,交易可能不会成功!\n是否交易？"), std::string::npos);
+  tapIn("卖出确认", "取消");
+  EXPECT_EQ(peers.gateway().receivedCount(12134), 0u);
+
+  submit(*page, "800");
+  ASSERT_TRUE(confirmAndWait("卖出确认"));
+  EXPECT_TRUE(alertSays("合同号为"));
+  EXPECT_NE(lastOrderBody().find("1026=1\x01" "1021=2\x01" "1019=0123456789\x01"), std::string::npos);
+  EXPECT_NE(lastOrderBody().find("1396=0\x01" "1515=1\x01"), std::string::npos);
+  EXPECT_EQ(creditBook().orders.size(), 1u);
+  expectChecksPass();
+}
+
+TEST_F(MarginEntrustTest, ARefusedOrLostOrderKeepsTheFormAndALostOneIsUnknownAndNotSentAgain) {
+  auto page = open<WTMarginEntrustBuyController>("WTMarginEntrustBuyController", 0, "600100");
+  ASSERT_TRUE(quoted(*page));
+  page->priceField()->setText("10.001");
+  submit(*page, "100");
+  ASSERT_TRUE(confirmAndWait("买入确认"));
+  EXPECT_TRUE(alertSays("委托价格不正确"));
+  EXPECT_EQ(page->amountField()->text(), "100");
+  tapIn("提示信息", "确定");
+
+  page->priceField()->setText(price(bookQuote("600100")->asks[0].first, 2));
+  peers.gateway().setCloseAfterTaking(12134);
+  submit(*page, "100");
+  ASSERT_TRUE(tapIn("买入确认", "确定"));
+  ASSERT_TRUE(until([&] { return alertSays("委托结果未知"); }, 40)) << ::testing::PrintToString(alertTexts());
+  EXPECT_TRUE(alertSays("“撤单”"));
+  EXPECT_FALSE(alertSays("合同号为"));
+  EXPECT_EQ(page->stockCodeField()->text(), "600100");
+  EXPECT_EQ(creditBook().orders.size(), 1u);
+  until([&] { return trade().isConnectedTradeServer(); }, 20);
+  pass(12);
+  EXPECT_EQ(peers.gateway().receivedCount(12134), 2u);
+  EXPECT_EQ(creditBook().orders.size(), 1u);
+}
+
+TEST_F(MarginEntrustTest, TheQuickJumpBarOpensSiblingsAndKeepsOneMarginPageOnTheStack) {
+  auto buy = open<WTMarginEntrustBuyController>("WTMarginEntrustBuyController", 0);
+  auto tapSegment = [&](int64_t tag) {
+    ASSERT_TRUE(until([&] { return !busy(); }));  // the positions' progress display takes the touches
+    auto bar = std::dynamic_pointer_cast<WTCommonQuickJumpViewController>(top())->segmentedControl();
+    auto button = bar->buttonWithTag(tag);
+    ASSERT_TRUE(button);
+    driver.tap(*button);
+    driver.runUntilIdle();
+  };
+  // The marked segment opens nothing.
+  tapSegment(0);
+  EXPECT_EQ(top(), buy);
+  tapSegment(1);
+  auto sell = topAs<WTMarginEntrustSellController>();
+  ASSERT_TRUE(sell) << topName() << " " << shell->nav->viewControllers().size();
+  EXPECT_EQ(sell->busSellType(), 1);
+  tapSegment(4);
+  ASSERT_TRUE(topAs<WTComplexMenuController>());
+  // From the query menu itself its segment opens nothing.
+  tapSegment(4);
+  ASSERT_TRUE(topAs<WTComplexMenuController>());
+  // Back to buying: the margin pages below the shown one are gone, the root page stays.
+  tapSegment(0);
+  ASSERT_TRUE(topAs<WTMarginEntrustBuyController>());
+  const auto stack = shell->nav->viewControllers();
+  ASSERT_EQ(stack.size(), 2u);
+  EXPECT_FALSE(WTCommonQuickJumpViewController::isFamilyPage(*stack[0]));
+  tapSegment(3);
+  EXPECT_EQ(topName(), "WTMarginAssertController");
+}
+
+TEST_F(MarginEntrustTest, FinancingBuyAndShortSaleTradeOnTheQuotaAndTheLendableSecurities) {
+  // A code handed over by a target list is quoted at the appearance.
+  auto buy = open<WTLeveragedBuyController>("WTLeveragedBuyController", 2, "", 2);
+  EXPECT_EQ(buy->title(), "融资买入");
+  EXPECT_EQ(buy->submitBtn()->currentTitle(), "买入");
+  EXPECT_EQ(buy->segmentedControl()->selectedIndex(), 0);
+  buy->setExternalStockCode("600100");
+  buy->viewWillAppear(false);
+  ASSERT_TRUE(quoted(*buy));
+  EXPECT_EQ(buy->externalStockCode(), "");
+  const auto q = bookQuote("600100");
+  const int64_t financed = 20000000 / (q->asks[0].first * 100) * 100;
+  EXPECT_EQ(buy->availableAmountField()->text(), "可融" + std::to_string(financed) + "股");
+  submit(*buy, "200");
+  ASSERT_TRUE(panel("买入确认"));
+  ASSERT_TRUE(confirmAndWait("买入确认", 12026));
+  EXPECT_TRUE(alertSays("合同号为"));
+  EXPECT_EQ(buy->stockCodeField()->text(), "");
+  std::string body;
+  for (const auto& c : peers.gateway().checks())
+    if (c.function == 12026) body = c.actual;
+  EXPECT_NE(body.find("1026=1\x01" "1021=3\x01" "1019=A123456789\x01" "1036=600100\x01"), std::string::npos);
+  EXPECT_NE(body.find("1028=0\x01" "1040=200\x01" "1558=0\x01" "1221=\x01" "1515=\x01"), std::string::npos);
+  ASSERT_TRUE(tapIn("提示信息", "确认"));
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+
+  data->setMarginQuickType(3);
+  auto sell = std::dynamic_pointer_cast<WTLeveragedSellController>(
+      WTMenuBases::page("WTLeveragedSellController", fnd::Value::dictionary({{"busSellType", 3}, {"stockCode", "600100"}})));
+  ASSERT_TRUE(sell);
+  push(sell);
+  ASSERT_TRUE(quoted(*sell));
+  EXPECT_EQ(sell->availableAmountField()->text(), "可卖3000股");
+  // The short sale starts from the best offer too.
+  EXPECT_EQ(sell->priceField()->text(), price(q->asks[0].first, 2));
+  submit(*sell, "3100");
+  ASSERT_TRUE(panel("卖出确认"));
+  EXPECT_NE(panel("卖出确认")->message().find("卖出数量大于最大可卖"), std::string::npos);
+  ASSERT_TRUE(confirmAndWait("卖出确认", 12026));
+  EXPECT_TRUE(alertSays("可融券数量不足"));
+  EXPECT_EQ(sell->amountField()->text(), "3100");  // a refused order keeps the form
+  tapIn("提示信息", "确定");
+  submit(*sell, "1000");
+  ASSERT_TRUE(confirmAndWait("卖出确认", 12026));
+  EXPECT_TRUE(alertSays("合同号为"));
+  const auto book = creditBook();
+  ASSERT_EQ(book.orders.size(), 2u);
+  EXPECT_EQ(book.orders[1].marginKind, 2);
+  EXPECT_EQ(book.lendable.at("600100"), 2000);
+  expectChecksPass();
+}
+
+TEST_F(MarginEntrustTest, RepaymentByTradeShowsTheDebtAndWarnsOfNothing) {
+  auto page = open<WTSellStockPayMoneyController>("WTSellStockPayMoneyController", 4, "600100", 4);
+  EXPECT_EQ(page->title(), "卖券还款");
+  EXPECT_EQ(page->segmentedControl()->selectedIndex(), 1);
+  ASSERT_TRUE(quoted(*page));
+  EXPECT_EQ(page->availableAmountField()->text(), "可卖1250股");
+  EXPECT_EQ(page->downLimitTitle()->text(), "需还");
+  EXPECT_EQ(page->downLimitLabel()->text(), "0.00");
+  EXPECT_TRUE(page->upLimitLabel()->isHidden());
+  EXPECT_TRUE(page->downLimitButton()->isHidden());
+  // The sale that repays starts from the best bid.
+  EXPECT_EQ(page->priceField()->text(), price(bookQuote("600100")->bids[0].first, 2));
+
+  submit(*page, "2000");
+  ASSERT_TRUE(panel("卖出确认"));
+  EXPECT_EQ(panel("卖出确认")->message().find("交易可能不会成功"), std::string::npos);
+  ASSERT_TRUE(confirmAndWait("卖出确认", 12026));
+  EXPECT_TRUE(alertSays("可用股份不足"));
+  tapIn("提示信息", "确定");
+  submit(*page, "1000");
+  ASSERT_TRUE(confirmAndWait("卖出确认", 12026));
+  EXPECT_TRUE(alertSays("合同号为"));
+  ASSERT_TRUE(tapIn("提示信息", "返回"));
+  std::string body;
+  for (const auto& c : peers.gateway().checks())
+    if (c.function == 12026) body = c.actual;
+  EXPECT_NE(body.find("1026=3\x01" "1021=3\x01" "1019=A123456789\x01" "1036=600100\x01"), std::string::npos);
+  EXPECT_EQ(creditBook().positions.at("600100").available, 250);
+  shell->nav->popViewController(false);
+  driver.runUntilIdle();
+
+  data->setMarginQuickType(5);
+  auto buy = std::dynamic_pointer_cast<WTBuyStockPayStockController>(WTMenuBases::page(
+      "WTBuyStockPayStockController", fnd::Value::dictionary({{"busSellType", 5}, {"stockCode", "600100"}})));
+  ASSERT_TRUE(buy);
+  push(buy);
+  ASSERT_TRUE(quoted(*buy));
+  EXPECT_EQ(buy->title(), "买券还券");
+  EXPECT_EQ(buy->availableAmountField()->text().rfind("可买", 0), 0u);
+  EXPECT_EQ(buy->downLimitLabel()->text(), "0");  // nothing of 600100 owed
+  expectChecksPass();
+}
+
+TEST(MarginAssetsRulesTest, TheMinuteChartsMarketPrefix) {
+  const std::pair<const char*, const char*> codes[] = {
+      {"600000", "SH600000"}, {"000001", "SZ000001"}, {"300400", "SZ300400"}, {"510100", "SH510100"}, {"6", "SH6"}};
+  for (const auto& [code, shown] : codes) EXPECT_EQ(WTMarginAssertController::quoteCode(code), shown) << code;
+}
+
+TEST_F(MarginEntrustTest, TheCreditAssetsShowEachCurrencyAndAPositionOpensItsSale) {
+  auto page = open<WTMarginAssertController>("WTMarginAssertController", -1);
+  EXPECT_EQ(page->title(), "持仓");
+  EXPECT_EQ(page->segmentedControl()->selectedIndex(), 3);
+  ASSERT_TRUE(until([&] { return page->stockTop10GridView()->responseData().count() == 3 && !busy(); }));
+  // One record per currency, the renminbi one the book's.
+  EXPECT_EQ(page->capitalDict()["0"].stringFor("1078"), "300000.00");
+  EXPECT_EQ(page->capitalDict()["1"].stringFor("1078"), "5000.00");
+  EXPECT_EQ(page->capitalDict()["2"].stringFor("1078"), "8000.00");
+  EXPECT_TRUE(page->operationView()->isHidden());
+
+  page->gridViewDidSelectRowAtIndex(*page->stockTop10GridView(), 1);  // 000100
+  EXPECT_FALSE(page->operationView()->isHidden());
+  auto sellButton = ui::test::find(*page->operationView(), ui::test::Query::withIdentifier("MarginOperation卖出"));
+  ASSERT_TRUE(sellButton);
+  page->btnAction(*std::dynamic_pointer_cast<ui::Button>(sellButton));
+  driver.runUntilIdle();
+  auto sell = topAs<WTMarginEntrustSellController>();
+  ASSERT_TRUE(sell);
+  EXPECT_EQ(sell->stockCode(), "000100");
+  ASSERT_TRUE(quoted(*sell));
+  EXPECT_EQ(sell->accountField()->selectedRow(), 1);
+  // Leaving the assets page put the bar away.
+  EXPECT_TRUE(page->operationView()->isHidden());
+}
+
+// The screen in both themes against the goldens beside this file.
+TEST_F(MarginEntrustTest, GoldensOfTheCollateralBuyItsConfirmationAndTheFinancingBuy) {
+  auto& themes = YRKUIThemeManger::sharedYRKUIThemeManger();
+  const uint64_t start = themes.themeIndex();
+  const auto goldens = quillon::test::sourceFolderOf(__FILE__) / "testdata";
+  auto check = [&](const std::string& name) {
+    until([&] { return !busy(); });
+    pass(1);  // the progress display's fade ends
+    EXPECT_TRUE(gfx::test::matchesGolden(ui::renderScreen(1), goldens / (name + ".png"), 8, 0.01)) << name;
+  };
+  for (const auto& [theme, themeName] : {std::pair<uint64_t, std::string>{1, "light"}, {0, "dark"}}) {
+    themes.changeThemeWithIndex(theme);
+    auto buy = open<WTMarginEntrustBuyController>("WTMarginEntrustBuyController", 0, "600100");
+    ASSERT_TRUE(quoted(*buy));
+    ASSERT_TRUE(positionsShown(*buy, 3));
+    buy->amountField()->setText("100");
+    buy->setRMBContent();
+    check("MarginCollateralBuy_" + themeName);
+    driver.tap(*buy->submitBtn());
+    driver.runUntilIdle();
+    ASSERT_TRUE(panel("买入确认"));
+    check("MarginCollateralBuyConfirmation_" + themeName);
+    tapIn("买入确认", "取消");
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+
+    auto assets = open<WTMarginAssertController>("WTMarginAssertController", -1);
+    ASSERT_TRUE(until([&] { return assets->stockTop10GridView()->responseData().count() == 3 && !busy(); }));
+    check("MarginCreditAssets_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+
+    auto financing = open<WTLeveragedBuyController>("WTLeveragedBuyController", 2, "600100", 2);
+    ASSERT_TRUE(quoted(*financing));
+    ASSERT_TRUE(positionsShown(*financing, 3));
+    check("MarginFinancingBuy_" + themeName);
+    shell->nav->popViewController(false);
+    driver.runUntilIdle();
+  }
+  themes.changeThemeWithIndex(start);
+}
+
+}  // namespace WTMarginEntrustPages_test
+}  // namespace yrk::trade_test

@@ -803,7 +803,7 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
         verifyCodes_[phone] = code;
         // Texted as the communication password of the broker of the text registration.
         for (GatewayBroker& b : model_.brokers)
-          if (b.name == model_.smsRegistrationBroker) b.phones[phone] = code;
+          if (b.name == model_.smsRegistrationBroker || (function == 13064 && b.handsOutPhones)) b.phones[phone] = code;
         issuedPasswords_[phone] = code;
       }
       log("验证码 " + phone + ": " + code);

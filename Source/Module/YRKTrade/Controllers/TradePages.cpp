@@ -28,6 +28,7 @@
 #include "IFundEntrustPages.h"
 #include "StructuredFundViewController.h"
 #include "TradeOrdersRoutes.h"
+#include "HongKongPages.h"
 
 namespace yrk {
 
@@ -66,6 +67,7 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerCashBoxClasses(registry);
   registerListedFundPages(registry);
   registerStructuredFundPages(registry);
+  registerHongKongPages(registry);
   registerTradePageStandIns(registry);
   installTradeOrdersRoutes();
 }

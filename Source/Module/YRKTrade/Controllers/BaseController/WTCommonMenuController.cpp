@@ -166,26 +166,10 @@ void WTCommonMenuController::loadUIData() {
   }
   view()->addSubview(contentView_);
 
-  loginOutButton_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  loginOutButton_->setFrame({0, 0, 25, 25});
-  loginOutButton_->imageView()->setContentMode(ui::ContentMode::Center);
-  loginOutButton_->setImage(TradeArtwork::image("trade_tuichu_highLight.png"), ui::ControlState::Selected);
-  loginOutButton_->setIdentifier("TradeMenuLogOut");
-  std::weak_ptr<ui::Button> weakButton = loginOutButton_;
-  attachThemeChangeCallback(
-      [weakButton](const fnd::Value&) {
-        auto b = weakButton.lock();
-        if (!b) return;
-        auto theme = YRKProjectContext::sharedInstance().currentTheme();
-        const gfx::Color ink = theme ? theme->colorWithID(203).value_or(gfx::Color::white()) : gfx::Color::white();
-        b->setImage(UIImage_Util::fillImageWithColor(TradeArtwork::image("trade_tuichu.png"), ink));
-      },
-      "WTCommonMenuLogOut");
   std::weak_ptr<WTCommonMenuController> weak = sharedAs<WTCommonMenuController>();
-  loginOutButton_->addTarget([weak](ui::Control&, const ui::Event*) {
+  loginOutButton_ = WTMenuBases::setLogOutBarButton(*this, "TradeMenuLogOut", [weak] {
     if (auto page = weak.lock()) page->loginOutClick();
-  }, ui::ControlEvents::TouchUpInside);
-  navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(loginOutButton_));
+  });
   setShowTabBar(true);
 }
 
@@ -277,37 +261,14 @@ void WTCommonMenuController::requestUserLoginSuccessIsPostNotification(const std
                                                                        bool post) {
   WTCustomMenuBaseController::requestUserLoginSuccessIsPostNotification(account, post);
   if (!account) return;
-  const std::string broker = account->securityCompanyName();
-  ui::ViewControllerPtr next;
-  switch (account->tradeLoginType()) {
-    case 1:
-      next = YRKTradePages::make(YRKTradePages::kMarginMenu);
-      next->setTitle(broker);
-      break;
-    case 3:
-      next = YRKTradePages::make(YRKTradePages::kHKMenu);
-      next->setTitle(broker);
-      break;
-    case 0:
-      if (broker.find(cm::Trade::kAffiliatedBroker) == std::string::npos && !cm::Trade::isTradeLoginWithHTAccount() &&
-          !cm::Trade::isTradeLoginWithHSYAccount() && !cm::Trade::isTradeLoginWithJZYAccount() &&
-          !cm::Trade::isTradeLoginWithTOP10Account()) {
-        setTitle(broker);
-        if (currentAccountView()) currentAccountView()->setSubViewsData();
-        return;
-      }
-      next = YRKTradePages::make(YRKTradePages::kAffiliatedMenu);
-      break;
-    default:
-      return;
+  const std::string next = WTMenuBases::menuClassAfterLogin(*account);
+  if (next.empty()) return;
+  if (next == YRKTradePages::kCommonMenu) {
+    setTitle(account->securityCompanyName());
+    if (currentAccountView()) currentAccountView()->setSubViewsData();
+    return;
   }
-  auto nav = WTMenuBases::navigationOf(*this);
-  if (!nav) return;
-  nav->popViewController(false);
-  if (auto current = YRKProjectContext::sharedInstance().currentNavigationViewControler())
-    current->pushViewController(next, false);
-  else
-    nav->pushViewController(next, false);
+  WTMenuBases::replaceMenu(*this, next, *account);
 }
 
 void WTCommonMenuController::refreshData(const fnd::Value& info) {

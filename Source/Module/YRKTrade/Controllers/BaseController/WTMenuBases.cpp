@@ -71,6 +71,60 @@ void showLoginPage(ui::ViewController& from, const std::optional<std::string>& b
     nav->pushViewController(login, animated);
 }
 
+std::string menuClassAfterLogin(const TradeAccountInfo& account) {
+  namespace Trade = YRKProjectContext_TradeRedirectFunc;
+  switch (account.tradeLoginType()) {
+    case 1:
+      return YRKTradePages::kMarginMenu;
+    case 3:
+      return YRKTradePages::kHKMenu;
+    case 0:
+      if (account.securityCompanyName().find(Trade::kAffiliatedBroker) != std::string::npos ||
+          Trade::isTradeLoginWithHTAccount() || Trade::isTradeLoginWithHSYAccount() ||
+          Trade::isTradeLoginWithJZYAccount() || Trade::isTradeLoginWithTOP10Account())
+        return YRKTradePages::kAffiliatedMenu;
+      return YRKTradePages::kCommonMenu;
+    default:
+      return {};
+  }
+}
+
+std::shared_ptr<ui::Button> setLogOutBarButton(WTViewBaseController& page, const std::string& identifier,
+                                               std::function<void()> action) {
+  auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
+  button->setFrame({0, 0, 25, 25});
+  button->imageView()->setContentMode(ui::ContentMode::Center);
+  button->setImage(TradeArtwork::image("trade_tuichu_highLight.png"), ui::ControlState::Selected);
+  button->setIdentifier(identifier);
+  std::weak_ptr<ui::Button> weakButton = button;
+  page.attachThemeChangeCallback(
+      [weakButton](const fnd::Value&) {
+        auto b = weakButton.lock();
+        if (!b) return;
+        auto theme = YRKProjectContext::sharedInstance().currentTheme();
+        const gfx::Color ink = theme ? theme->colorWithID(203).value_or(gfx::Color::white()) : gfx::Color::white();
+        b->setImage(UIImage_Util::fillImageWithColor(TradeArtwork::image("trade_tuichu.png"), ink));
+      },
+      identifier);
+  button->addTarget([action = std::move(action)](ui::Control&, const ui::Event*) {
+    if (action) action();
+  }, ui::ControlEvents::TouchUpInside);
+  page.navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(button));
+  return button;
+}
+
+void replaceMenu(ui::ViewController& from, const std::string& className, const TradeAccountInfo& account) {
+  auto next = YRKTradePages::make(className);
+  if (className != YRKTradePages::kAffiliatedMenu) next->setTitle(account.securityCompanyName());
+  auto nav = navigationOf(from);
+  if (!nav) return;
+  nav->popViewController(false);
+  if (auto current = YRKProjectContext::sharedInstance().currentNavigationViewControler())
+    current->pushViewController(next, false);
+  else
+    nav->pushViewController(next, false);
+}
+
 }  // namespace WTMenuBases
 
 namespace mb = WTMenuBases;

@@ -71,6 +71,20 @@ std::shared_ptr<ui::NavigationController> navigationOf(ui::ViewController& page)
 // it to select the margin kind when `needSetMargin`), or pushes a new one titled with the broker.
 void showLoginPage(ui::ViewController& from, const std::optional<std::string>& brokerName, bool animated,
                    bool needSetMargin = false);
+// The class of the trade menu a login of `account` leads to: MarginTradeMenu (login type 1),
+// WTHKTradeMenuController (3), for an ordinary login (0) the affiliated broker's
+// WTMenuViewController when the broker or the login is of the affiliated kinds, else
+// WTCommonMenuController; empty for any other login type.
+std::string menuClassAfterLogin(const TradeAccountInfo& account);
+// The main menus' log-out button ("trade_tuichu.png" refilled with theme colour 203 on every theme
+// change, "trade_tuichu_highLight.png" selected, 25 x 25) put on `page`'s right; `action` runs on
+// a tap.
+std::shared_ptr<ui::Button> setLogOutBarButton(WTViewBaseController& page, const std::string& identifier,
+                                               std::function<void()> action);
+// The menu `from` was replaced by (popped without animation, `className` pushed without
+// animation on the current navigation controller, titled with the broker unless it is the
+// affiliated broker's menu).
+void replaceMenu(ui::ViewController& from, const std::string& className, const TradeAccountInfo& account);
 }  // namespace WTMenuBases
 
 class WTSubMenuController : public WTViewBaseController, public ui::TableViewDataSource, public ui::TableViewDelegate {

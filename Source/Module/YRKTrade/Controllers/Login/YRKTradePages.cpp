@@ -45,7 +45,6 @@ struct StandIn {
 
 constexpr StandIn kStandIns[] = {
     {YRKTradePages::kMarginMenu, "融资融券", "融资融券交易菜单将在此显示"},
-    {YRKTradePages::kHKMenu, "港股交易", "港股交易菜单将在此显示"},
     {YRKTradePages::kAffiliatedMenu, "交易", "衡远证券交易菜单将在此显示"},
 };
 

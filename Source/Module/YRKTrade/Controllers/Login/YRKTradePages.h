@@ -11,7 +11,7 @@
 // (WTTradeLoginPage), WTChooseDepartmentController; the trade menus (WTCommonMenuController and
 // its sub-menus, registerTradeMenuPages).
 // Stand-ins (each records what the trade pages hand it):
-//   MarginTradeMenu, WTHKTradeMenuController, WTMenuViewController
+//   MarginTradeMenu, WTMenuViewController
 //                                   the other trade menus a login leads to (titled with the broker)
 // Main thread.
 

@@ -6,6 +6,7 @@
 #include "CollectionPlanTour.h"
 #include "EntrustTour.h"
 #include "FundTour.h"
+#include "HongKongTour.h"
 #include "ListedFundTour.h"
 #include "QueryTour.h"
 
@@ -541,6 +542,7 @@ void registerTradeTourSteps(YRKTour& tour) {
   registerFundTourSteps(tour);
   registerCollectionPlanTourSteps(tour);
   registerListedFundTourSteps(tour);
+  registerHongKongTourSteps(tour);
 }
 
 }  // namespace yrk

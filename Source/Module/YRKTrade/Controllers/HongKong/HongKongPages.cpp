@@ -1,0 +1,14 @@
+#include "HongKongPages.h"
+
+#include "HKTradeSettingController.h"
+#include "WTHKTradeMenuController.h"
+#include "YRKPageRegistration.h"
+
+namespace yrk {
+
+void registerHongKongPages(fnd::ClassRegistry& registry) {
+  registerPageClass<WTHKTradeMenuController, WTCustomMenuBaseController>(registry);
+  registerPageClass<HKTradeSettingController, WTViewBaseController>(registry);
+}
+
+}  // namespace yrk

@@ -199,7 +199,7 @@ TEST_F(TradeCheckTest, TradePageStandInsTakeWhatTheyAreGiven) {
   auto& registry = fnd::ClassRegistry::shared();
   registerTradeStandInPages(registry);
   for (const char* name : {"WTOTCEntrustController", "WTMarginEntrustSellController",
-                           "WTHKTradeEntrustController", "WTNewStockOfNewRulesViewController", "QVStockListDateController",
+                           "WTNewStockOfNewRulesViewController", "QVStockListDateController",
                            "FundEntrustRG", "JZKHViewController"}) {
     SCOPED_TRACE(name);
     auto page = YRKPageJumpServices::shared().makePage(name, fnd::Value::dictionary({{"stockCode", "SH600000"}, {"busSellType", 1}}));

@@ -18,7 +18,6 @@ constexpr StandIn kStandIns[] = {
     {"FundEntrustRG", "基金认购", "基金认购将在此进行"},
     {"WTMarginEntrustBuyController", "融资买入", "信用账户买入委托将在此进行"},
     {"WTMarginEntrustSellController", "融券卖出", "信用账户卖出委托将在此进行"},
-    {"WTHKTradeEntrustController", "港股通委托", "港股通买卖委托将在此进行"},
     {"WTNewStockOfNewRulesViewController", "新股", "新股申购将在此进行"},
     {"QVEntrustBuyController", "买入", "衡远证券买入委托将在此进行"},
     {"QVEntrustSellController", "卖出", "衡远证券卖出委托将在此进行"},

@@ -8,8 +8,7 @@
 //   "entrustDirection"  setEntrustDirection: (0 buy, 1 sell)
 //   "listType"          setListType: (7 or 8)
 // Pages: WTOTCEntrustController, FundEntrustRG (funds and OTC);
-// WTMarginEntrustBuyController, WTMarginEntrustSellController (margin); WTHKTradeEntrustController
-// (Hong Kong);
+// WTMarginEntrustBuyController, WTMarginEntrustSellController (margin);
 // WTNewStockOfNewRulesViewController (new stocks, titled "新股"); QVEntrustBuyController,
 // QVEntrustSellController, QVStockListDateController, QVWithdranalsViewController (affiliated
 // brokerage). Registered under those names only when a name is not registered yet.

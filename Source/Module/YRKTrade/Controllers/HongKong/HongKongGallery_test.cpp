@@ -1,4 +1,5 @@
-// Gallery pages of the Hong Kong broker account, in both themes: its trade menu and its settings.
+// Gallery pages of the Hong Kong broker account, in both themes: its trade menu, its settings and
+// its order page filled for a Hong Kong and a US code.
 #include <gtest/gtest.h>
 
 #include "CMViewController.h"
@@ -9,6 +10,7 @@
 #include "HKTradeSettings.h"
 #include "NewsMenuEntity.h"
 #include "UIKit/NavigationController.h"
+#include "WTHKTradeEntrustController.h"
 #include "WTHKTradeMenuController.h"
 #include "WTUserManagement.h"
 #include "YRKProjectContext.h"
@@ -55,15 +57,68 @@ std::shared_ptr<NewsMenuEntity> entry(int64_t id, const char* name) {
   return e;
 }
 
-quillon::gallery::PageBuilder pushed(std::function<ui::ViewControllerPtr()> make) {
-  return [make] {
+quillon::gallery::PageBuilder pushed(std::function<ui::ViewControllerPtr()> make,
+                                     std::function<void(ui::ViewController&)> then = nullptr) {
+  return [make, then] {
     prepare();
     auto nav = std::make_shared<ui::NavigationController>(CMViewController::create<HongKongGalleryRoot>());
     auto page = make();
     nav->pushViewController(page, false);
     if (auto theme = YRKProjectContext::sharedInstance().currentTheme()) theme->setupNavigationStyleForViewCtrl(*page);
+    if (then)
+      fnd::DispatchQueue::mainQueue().async([weak = std::weak_ptr(page), then] {
+        if (auto p = weak.lock()) then(*p);
+      });
     return std::static_pointer_cast<ui::ViewController>(nav);
   };
+}
+
+// A quote of `last` (scaled by 10^decimal) with five asks and five bids a tick apart.
+std::pair<std::shared_ptr<MRDPackageData2939>, std::shared_ptr<MRDPackageData2940>> quote(const char* name, int8_t decimal,
+                                                                                          int32_t close, int32_t last,
+                                                                                          int32_t tick, int32_t lot) {
+  auto s = std::make_shared<MRDPackageData2939>();
+  s->setName(name);
+  s->setDecimal(decimal);
+  s->setCloseprice(close);
+  s->setEachNumber(lot);
+  auto d = std::make_shared<MRDPackageData2940>();
+  d->setNewprice(last);
+  YRKBuySellInfoList asks, bids;
+  for (int i = 5; i >= 1; --i) asks.push_back(YRKBuySellInfoItem::itemWith(last + i * tick - tick, 1200 * i));
+  for (int i = 1; i <= 5; ++i) bids.push_back(YRKBuySellInfoItem::itemWith(last - i * tick, 800 * i));
+  d->setSellData(asks);
+  d->setBuyData(bids);
+  return {s, d};
+}
+
+// The order form as a user has it after the quote: code, name, order type, price, quantity and
+// the maximum, the panel filled.
+void fill(WTHKTradeEntrustController& page, const char* code, const char* currency, const char* type,
+          const char* price, const char* quantity, const char* maximum,
+          const std::pair<std::shared_ptr<MRDPackageData2939>, std::shared_ptr<MRDPackageData2940>>& q, bool hongKong) {
+  page.accountLabel()->setText("hk8001");
+  page.codeField()->setText(code);
+  page.nameLabel()->setText(q.first->name());
+  page.currencyLabel()->setText(currency);
+  page.orderTypeList()->textField()->setText(type);
+  page.priceField()->setText(price);
+  page.quantityField()->setText(quantity);
+  page.maximumLabel()->setText(maximum);
+  page.priceView()->setPriceData(q.first, q.second, page.entrustDirection());
+  page.priceView()->setHandRowsHidden(!hongKong);
+  if (hongKong) page.priceView()->setPriceIncrement("0.100");
+}
+
+ui::ViewControllerPtr buyPage() {
+  auto page = CMViewController::create<WTHKTradeEntrustController>();
+  page->setEntrustDirection(0);
+  return page;
+}
+
+void fillHongKong(ui::ViewController& p) {
+  fill(dynamic_cast<WTHKTradeEntrustController&>(p), "00100", "港币", "增强限价盘", "135.100", "1000", "7400",
+       quote("港湾控股", 3, 132800, 135000, 100, 100), true);
 }
 
 QUILLON_GALLERY_PAGE(HongKong, Menu, pushed([] {
@@ -72,5 +127,10 @@ QUILLON_GALLERY_PAGE(HongKong, Menu, pushed([] {
                        return page;
                      }));
 QUILLON_GALLERY_PAGE(HongKong, Settings, pushed([] { return CMViewController::create<HKTradeSettingController>(); }));
+QUILLON_GALLERY_PAGE(HongKong, OrderHKD, pushed(buyPage, fillHongKong));
+QUILLON_GALLERY_PAGE(HongKong, OrderUSD, pushed(buyPage, [](ui::ViewController& p) {
+                       fill(dynamic_cast<WTHKTradeEntrustController&>(p), "QNTR", "美元", "限价单", "187.360", "50",
+                            "68", quote("Quanter Systems", 2, 18610, 18735, 1, 1), false);
+                     }));
 
 }  // namespace yrk::hong_kong_gallery_test

@@ -11,47 +11,13 @@
 #include "WTTradeLoginController.h"
 #include "YRKTradeRootHongKongLogin.h"
 #include "YRKTradeRootViewController.h"
-#include "testing/TradeTabTestSupport.h"
+#include "testing/HongKongTestSupport.h"
 
 namespace yrk::hong_kong_menu_test {
 
 using trade_test::kHongKong;
 
-class HongKongMenuTest : public trade_test::TradeTabTest {
- protected:
-  void SetUp() override {
-    TradeTabTest::SetUp();
-    if (HasFatalFailure()) return;
-    saveLoopbackBrokers();
-    for (const char* key : {"LastLoginSecurityName", "CurrentSecurityName", "CurrentLoginTradeAccount",
-                            HKTradeSettings::kDefaultsKey})
-      fnd::UserDefaults::standard().removeObjectForKey(key);
-    WTUserManagement::saveMobileAccountInfo(trade_test::phone(kHongKong, "13700137000", "864200"));
-    WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType({gatewayAddress()}, kHongKong, 0);
-  }
-  void TearDown() override {
-    fnd::UserDefaults::standard().removeObjectForKey(HKTradeSettings::kDefaultsKey);
-    data->setTradeType("");
-    data->setTradeCode("");
-    TradeTabTest::TearDown();
-  }
-
-  // hk8001 logged in through the root page's Hong Kong segment: the menu on top.
-  std::shared_ptr<WTHKTradeMenuController> logInToMenu() {
-    root = showNew<YRKTradeRootViewController>();
-    root->segmentAction(1);
-    driver.runUntilIdle();
-    auto& view = *root->hongKongLogin()->loginView();
-    view.tradeAccountField()->textField()->setText("hk8001");
-    view.passwordField()->setText("333333");
-    EXPECT_TRUE(driver.tap(*view.loginButton()));
-    until([&] { return topAs<WTHKTradeMenuController>() != nullptr || alertsShown() > 0; }, 20);
-    pass(0.5);
-    return topAs<WTHKTradeMenuController>();
-  }
-
-  std::shared_ptr<YRKTradeRootViewController> root;
-};
+using HongKongMenuTest = hong_kong_test::HongKongTest;
 
 TEST_F(HongKongMenuTest, TheLoginOpensTheMenuWithNineEntriesUnderTheAccount) {
   auto menu = logInToMenu();

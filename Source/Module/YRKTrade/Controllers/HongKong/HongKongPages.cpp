@@ -1,6 +1,7 @@
 #include "HongKongPages.h"
 
 #include "HKTradeSettingController.h"
+#include "WTHKTradeEntrustController.h"
 #include "WTHKTradeMenuController.h"
 #include "YRKPageRegistration.h"
 
@@ -9,6 +10,7 @@ namespace yrk {
 void registerHongKongPages(fnd::ClassRegistry& registry) {
   registerPageClass<WTHKTradeMenuController, WTCustomMenuBaseController>(registry);
   registerPageClass<HKTradeSettingController, WTViewBaseController>(registry);
+  registerPageClass<WTHKTradeEntrustController, WTViewBaseController>(registry);
 }
 
 }  // namespace yrk

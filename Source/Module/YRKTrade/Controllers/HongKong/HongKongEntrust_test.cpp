@@ -1,7 +1,8 @@
 // The Hong Kong broker order page against the loopback gateway and market server: reached from
 // the Hong Kong menu, a Hong Kong code quoted 1.5 s after the last key with its price, tick,
 // hands and maximum; a US code in US dollars; the confirmation and the entrust number; the
-// broker's message confirmed, which sends the kept order once; orders that may not go.
+// broker's message confirmed, which sends the kept order once; an order without answer, which
+// is unknown and not sent again; orders that may not go.
 #include <gtest/gtest.h>
 
 #include "TradeGateway.h"
@@ -112,6 +113,23 @@ TEST_F(HongKongEntrustTest, ConfirmingTheBrokersMessageSendsTheKeptOrderOnceAndC
   ASSERT_TRUE(until([&] { return alertSays("委托下单成功"); }, 20));
   EXPECT_EQ(heldOrders(), 1u);
   EXPECT_FALSE(page->keptOrder());
+}
+
+TEST_F(HongKongEntrustTest, AnOrderWithoutAnswerIsUnknownPointsToTodaysOrdersAndIsNotSentAgain) {
+  auto page = openBuy();
+  ASSERT_TRUE(page);
+  typeCode(*page, "00100");
+  page->quantityField()->setText("100");
+  ASSERT_TRUE(driver.tap(*page->actionButton()));
+  peers.gateway().setStopAnswering(true);
+  answer(1);
+  ASSERT_TRUE(until([&] { return alertSays("委托结果未知"); }, 30)) << ::testing::PrintToString(alertTexts());
+  EXPECT_TRUE(alertSays("当日委托"));
+  EXPECT_FALSE(alertSays("委托下单成功"));
+  peers.gateway().setStopAnswering(false);
+  pass(30);
+  EXPECT_EQ(peers.gateway().receivedCount(15006), 1u);
+  EXPECT_LE(heldOrders(), 1u);
 }
 
 TEST_F(HongKongEntrustTest, AUSCodeIsPricedInUSDollarsAndAShenzhenACodeIsNotSent) {

@@ -11,6 +11,7 @@
 #include "NewsMenuEntity.h"
 #include "UIKit/NavigationController.h"
 #include "WTHKTradeEntrustController.h"
+#include "WTLoginViews.h"
 #include "WTHKTradeMenuController.h"
 #include "WTUserManagement.h"
 #include "YRKProjectContext.h"
@@ -132,5 +133,35 @@ QUILLON_GALLERY_PAGE(HongKong, OrderUSD, pushed(buyPage, [](ui::ViewController& 
                        fill(dynamic_cast<WTHKTradeEntrustController&>(p), "QNTR", "美元", "限价单", "187.360", "50",
                             "68", quote("Quanter Systems", 2, 18610, 18735, 1, 1), false);
                      }));
+
+}  // namespace yrk::hong_kong_gallery_test
+
+namespace yrk::hong_kong_gallery_test {
+
+// The Hong Kong login form on a trade page's white: awaiting the texted code for a broker whose
+// phone is on record without it, and with the keep-online time-out panel open over it.
+ui::ViewPtr loginForm(const gfx::Rect& bounds, bool protect) {
+  prepare();
+  auto record = std::make_shared<MobileAccountInfo>();
+  record->setQsName("回环香港");
+  record->setCellPhone("13700137000");
+  record->setLoginViewType(7);
+  WTUserManagement::saveMobileAccountInfo(record);
+  auto all = std::make_shared<ui::View>(bounds);
+  all->setBackgroundColor(gfx::Color::white());
+  auto view = WTHKTradeLoginView::create({0, 0, bounds.width(), WTLoginBaseView::kViewHeight}, "回环香港");
+  view->tradeAccountField()->textField()->setText("HK8001");
+  all->addSubview(view);
+  if (protect)
+    fnd::DispatchQueue::mainQueue().async([weak = std::weak_ptr(view)] {
+      if (auto v = weak.lock()) v->settingProtectTime();
+    });
+  return all;
+}
+
+QUILLON_GALLERY_PAGE(HongKong, LoginAwaitingCode,
+                     quillon::gallery::galleryViewPage([](const gfx::Rect& b) { return loginForm(b, false); }));
+QUILLON_GALLERY_PAGE(HongKong, LoginTimeOutPanel,
+                     quillon::gallery::galleryViewPage([](const gfx::Rect& b) { return loginForm(b, true); }));
 
 }  // namespace yrk::hong_kong_gallery_test

@@ -86,7 +86,9 @@ TEST_F(HongKongEntrustTest, AConfirmedOrderGoesOnceAndAnswersItsEntrustNumberOve
   EXPECT_EQ(peers.gateway().receivedCount(15006), 1u);
   EXPECT_EQ(heldOrders(), 1u);
   for (const auto& check : peers.gateway().checks())
-    if (check.function >= 15000) EXPECT_TRUE(check.ok()) << check.function << ": " << check.problem;
+    if (check.function >= 15000) {
+      EXPECT_TRUE(check.ok()) << check.function << ": " << check.problem;
+    }
 }
 
 TEST_F(HongKongEntrustTest, ConfirmingTheBrokersMessageSendsTheKeptOrderOnceAndCancellingNothing) {

@@ -55,7 +55,9 @@ TEST_F(HongKongMenuTest, EntriesOpenTheirPagesWithTheirKindAndTitle) {
                                   [&](const auto& entry) { return std::string(entry.title) == c.title; });
     EXPECT_EQ(e.argument ? std::string(e.argument) : "", c.argument ? std::string(c.argument) : "") << c.title;
     EXPECT_EQ(e.value, c.value) << c.title;
-    if (std::string(c.className).find("Search") != std::string::npos) EXPECT_EQ(page->title(), c.title);
+    if (std::string(c.className).find("Search") != std::string::npos) {
+      EXPECT_EQ(page->title(), c.title);
+    }
   }
   EXPECT_FALSE(WTHKTradeMenuController::pageForTitle("港股通"));
 }

@@ -139,6 +139,12 @@ void TradePeers::tradeOnExchange(tradegateway::TradeGateway& gateway, std::share
     const int64_t at = now ? now() : static_cast<int64_t>(std::time(nullptr));
     return bookQuote(*exchange, code, at);
   });
+  // The Hong Kong broker desk quotes the exchange's Hong Kong and US codes.
+  gateway.hongKong().setPriceSource([exchange, now](const std::string& code) {
+    const int64_t at = now ? now() : static_cast<int64_t>(std::time(nullptr));
+    return marketQuote(*exchange, code, at);
+  });
+  if (now) gateway.hongKong().setClock(now);
   // The open funds the gateway sells are valued by the exchange's fund model.
   gateway.funds().setValueSource([exchange, now](const std::string& code) -> std::optional<std::string> {
     const int64_t at = now ? now() : static_cast<int64_t>(std::time(nullptr));
@@ -156,7 +162,11 @@ void TradePeers::tradeOnExchange(tradegateway::TradeGateway& gateway, std::share
 std::optional<tradegateway::BookQuote> TradePeers::bookQuote(const SimExchange& exchange, const std::string& code,
                                                              int64_t at) {
   if (code.size() != 6) return std::nullopt;
-  const std::string full = (tradegateway::TradeGatewayBook::accountTypeOf(code) == "3" ? "SH" : "SZ") + code;
+  return marketQuote(exchange, (tradegateway::TradeGatewayBook::accountTypeOf(code) == "3" ? "SH" : "SZ") + code, at);
+}
+
+std::optional<tradegateway::BookQuote> TradePeers::marketQuote(const SimExchange& exchange, const std::string& full,
+                                                               int64_t at) {
   const SimSecurity* security = exchange.security(full);
   if (!security || security->kind == kSimIndex || security->dailyOnly) return std::nullopt;
   auto quote = exchange.quote(full, at);
@@ -168,6 +178,7 @@ std::optional<tradegateway::BookQuote> TradePeers::bookQuote(const SimExchange& 
   out.prevClose = quote->prevClose;
   out.limitUp = quote->limitUp;
   out.limitDown = quote->limitDown;
+  out.lot = security->lotSize;
   const SimOrderBook book = exchange.orderBook(full, at, 5);
   for (size_t i = 0; i < 5; ++i) {
     if (i < book.bids.size()) out.bids[i] = {book.bids[i].price, book.bids[i].volume};

@@ -107,6 +107,9 @@ class TradePeers {
   // or an index).
   static std::optional<tradegateway::BookQuote> bookQuote(const SimExchange& exchange, const std::string& code,
                                                           int64_t at);
+  // The same for a market code ("HK00100", "NSQNTR").
+  static std::optional<tradegateway::BookQuote> marketQuote(const SimExchange& exchange, const std::string& full,
+                                                            int64_t at);
 
   tradegateway::TradeGateway& gateway();
   DispatchServer& dispatch() { return dispatch_; }

@@ -769,6 +769,7 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
   }
   if (spec == model.functions.end()) return refusalFields(function, "-1", "不支持的功能号");
   if (spec->second.needsLogin && !c.loggedIn) return refusalFields(function, "-300", "请先登录");
+  if (c.loginType == 3 && TradeGatewayHongKong::answers(function)) return hongKong_.answer(function, fields, c.account);
   if (TradeGatewayStructuredFunds::answers(function, fields)) {
     const GatewayAccount* account = model.account(c.account);
     if (!account) return refusalFields(function, "-300", "请先登录");
@@ -829,7 +830,7 @@ Fields TradeGateway::answer(Connection& c, int function, const Fields& fields) {
         verifyCodes_[phone] = code;
         // Texted as the communication password of the broker of the text registration.
         for (GatewayBroker& b : model_.brokers)
-          if (b.name == model_.smsRegistrationBroker) b.phones[phone] = code;
+          if (b.name == model_.smsRegistrationBroker || (function == 13064 && b.handsOutPhones)) b.phones[phone] = code;
         issuedPasswords_[phone] = code;
       }
       log("验证码 " + phone + ": " + code);

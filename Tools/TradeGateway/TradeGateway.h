@@ -48,6 +48,7 @@
 #include "HttpServer.h"
 #include "TradeGatewayBook.h"
 #include "TradeGatewayFunds.h"
+#include "TradeGatewayHongKong.h"
 #include "TradeGatewayCollectionPlans.h"
 #include "TradeGatewayStructuredFunds.h"
 #include "TradeGatewayModel.h"
@@ -111,6 +112,8 @@ class TradeGateway {
   TradeGatewayBook& book() { return book_; }
   // The open funds behind 11900-11926 (TradeGatewayFunds.h).
   TradeGatewayFunds& funds() { return funds_; }
+  // The desk of the Hong Kong broker accounts (15002-15064 after a 15000 login).
+  TradeGatewayHongKong& hongKong() { return hongKong_; }
   // The collection-plan desk (TradeGatewayCollectionPlans.h).
   TradeGatewayCollectionPlans& collectionPlans() { return collectionPlans_; }
 
@@ -195,6 +198,7 @@ class TradeGateway {
   std::atomic<int> closeAfterTaking_{0};
   TradeGatewayBook book_;
   TradeGatewayFunds funds_;
+  TradeGatewayHongKong hongKong_;
   TradeGatewayCollectionPlans collectionPlans_;
   TradeGatewayStructuredFunds structuredFunds_{book_};
   std::atomic<size_t> splitSize_{0};

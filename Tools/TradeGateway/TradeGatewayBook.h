@@ -90,6 +90,7 @@ struct BookQuote {
   std::string name;
   int decimals = 2;
   int64_t last = 0, prevClose = 0, limitUp = 0, limitDown = 0;
+  int64_t lot = 0;  // shares a hand (0: not given)
   std::array<std::pair<int64_t, int64_t>, 5> bids{}, asks{};  // best first
 };
 

@@ -162,6 +162,7 @@ TradeGatewayModel TradeGatewayModel::demo() {
   hk.phones = {{"13700137000", "864200"}};
   hk.dictionaryChecksum = "20250101";
   hk.loginTypes = {{"0", "资金账户", "1"}};
+  hk.handsOutPhones = true;
   m.brokers.push_back(hk);
 
   GatewayBroker sms;

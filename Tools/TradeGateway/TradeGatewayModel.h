@@ -30,6 +30,8 @@ struct GatewayBroker {
   std::vector<LoginTypeOffer> loginTypes;
   std::string smsNumbers = "10690001,10690002";  // 13056 / 13088
   std::string smsText = "KH";
+  // A phone handed out by 13064 (its code texted, never in the reply) is registered here too.
+  bool handsOutPhones = false;
 };
 
 struct Shareholder {

@@ -31,6 +31,7 @@
 #include "IFundEntrustPages.h"
 #include "StructuredFundViewController.h"
 #include "TradeOrdersRoutes.h"
+#include "HongKongPages.h"
 
 namespace yrk {
 
@@ -72,6 +73,7 @@ void registerTradePages(fnd::ClassRegistry& registry) {
   registerCashBoxClasses(registry);
   registerListedFundPages(registry);
   registerStructuredFundPages(registry);
+  registerHongKongPages(registry);
   registerTradePageStandIns(registry);
   installTradeOrdersRoutes();
 }

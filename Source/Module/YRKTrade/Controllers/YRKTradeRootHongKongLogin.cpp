@@ -110,7 +110,14 @@ void YRKTradeRootHongKongLogin::loadLoginView(const std::string& brokerName) {
   } else if (third) {
     notice = 1;
   }
-  if (notice < 0 && WTUserManagement::getAllMobileAccountInfo().hasKey(fnd::Value(brokerName))) notice = 0;
+  // The Hong Kong login for a verified broker and for any broker of the Hong Kong list (whose
+  // phone the form asks of the broker's server).
+  if (notice < 0) {
+    const auto hongKong = hk::hongKongBrokerNames();
+    if (WTUserManagement::getAllMobileAccountInfo().hasKey(fnd::Value(brokerName)) ||
+        std::find(hongKong.begin(), hongKong.end(), brokerName) != hongKong.end())
+      notice = 0;
+  }
   const gfx::Rect frame{0, 0, ui::Screen::main().bounds().width(), WTLoginBaseView::kViewHeight};
   if (notice == 0)
     embed(WTHKTradeLoginView::create(frame, brokerName));

@@ -7,7 +7,8 @@
 // of the broker's own application (WTNormalLoginView type 1) for an independent broker, else the
 // registration notice (type 3); one with a number at an independent broker, the application
 // notice with the saved account (type 2); otherwise the Hong Kong login (WTHKTradeLoginView)
-// when the broker's phone is verified (else the view stays). Brokers offered: the brokers of
+// when the broker's phone is verified or the broker is on the Hong Kong list (else the view
+// stays). Brokers offered: the brokers of
 // saved accounts, then the Hong Kong brokers of the broker list; the first display offers the
 // Hong Kong brokers (the preselected one is "LastLoginSecurityName" when it has accounts, else
 // "CurrentSecurityName", else the first broker with accounts). Accounts offered: the saved Hong

@@ -105,14 +105,15 @@ class BrowserRedirectTest : public test::PageJumpFixture {
     registerBrowserCommandStandInPages(fnd::ClassRegistry::shared());
     // The plate link page is the market pages' own; a recording page takes its name here.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKPlateLinkViewController", "板块", "");
-    // The stock order pages live in the trade module above this library: recording pages under
-    // their names.
+    // The stock order pages (also the Hong Kong broker's) live in the trade module above this
+    // library: recording pages under their names.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTEntrustBuyController", "委托买入", "");
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTEntrustSellController", "委托卖出", "");
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTMarginEntrustBuyController", "买入", "");
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTMarginEntrustSellController", "卖出", "");
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "FundEntrustRG", "基金认购", "");
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTOTCEntrustController", "OTC委托", "");
+    registerPageJumpStandIn(fnd::ClassRegistry::shared(), "WTHKTradeEntrustController", "委托买入", "");
     // The contacts page of the text-message invitations is the invitation pages' own; likewise.
     registerPageJumpStandIn(fnd::ClassRegistry::shared(), "YRKAddSmsBuddyViewController", "添加通讯录好友", "");
     // So is the extended news page the news pages'.

@@ -14,7 +14,6 @@ struct StandIn {
 };
 
 constexpr StandIn kStandIns[] = {
-    {"WTHKTradeEntrustController", "港股通委托", "港股通买卖委托将在此进行"},
     {"WTNewStockOfNewRulesViewController", "新股", "新股申购将在此进行"},
     {"QVEntrustBuyController", "买入", "衡远证券买入委托将在此进行"},
     {"QVEntrustSellController", "卖出", "衡远证券卖出委托将在此进行"},

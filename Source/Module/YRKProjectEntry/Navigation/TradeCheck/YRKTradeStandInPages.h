@@ -7,7 +7,7 @@
 //   "entrustType"       setEntrustType: (1302 for OTC products)
 //   "entrustDirection"  setEntrustDirection: (0 buy, 1 sell)
 //   "listType"          setListType: (7 or 8)
-// Pages: WTHKTradeEntrustController (Hong Kong);
+// Pages:
 // WTNewStockOfNewRulesViewController (new stocks, titled "新股"); QVEntrustBuyController,
 // QVEntrustSellController, QVStockListDateController, QVWithdranalsViewController (affiliated
 // brokerage). Registered under those names only when a name is not registered yet.

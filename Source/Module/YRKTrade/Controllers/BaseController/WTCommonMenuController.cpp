@@ -166,26 +166,10 @@ void WTCommonMenuController::loadUIData() {
   }
   view()->addSubview(contentView_);
 
-  loginOutButton_ = ui::Button::buttonWithType(ui::ButtonType::Custom);
-  loginOutButton_->setFrame({0, 0, 25, 25});
-  loginOutButton_->imageView()->setContentMode(ui::ContentMode::Center);
-  loginOutButton_->setImage(TradeArtwork::image("trade_tuichu_highLight.png"), ui::ControlState::Selected);
-  loginOutButton_->setIdentifier("TradeMenuLogOut");
-  std::weak_ptr<ui::Button> weakButton = loginOutButton_;
-  attachThemeChangeCallback(
-      [weakButton](const fnd::Value&) {
-        auto b = weakButton.lock();
-        if (!b) return;
-        auto theme = YRKProjectContext::sharedInstance().currentTheme();
-        const gfx::Color ink = theme ? theme->colorWithID(203).value_or(gfx::Color::white()) : gfx::Color::white();
-        b->setImage(UIImage_Util::fillImageWithColor(TradeArtwork::image("trade_tuichu.png"), ink));
-      },
-      "WTCommonMenuLogOut");
   std::weak_ptr<WTCommonMenuController> weak = sharedAs<WTCommonMenuController>();
-  loginOutButton_->addTarget([weak](ui::Control&, const ui::Event*) {
+  loginOutButton_ = WTMenuBases::setLogOutBarButton(*this, "TradeMenuLogOut", [weak] {
     if (auto page = weak.lock()) page->loginOutClick();
-  }, ui::ControlEvents::TouchUpInside);
-  navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(loginOutButton_));
+  });
   setShowTabBar(true);
 }
 

@@ -101,6 +101,30 @@ ui::ViewControllerPtr menuAfterLogin(const TradeAccountInfo& account) {
   return next;
 }
 
+std::shared_ptr<ui::Button> setLogOutBarButton(WTViewBaseController& page, const std::string& identifier,
+                                               std::function<void()> action) {
+  auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
+  button->setFrame({0, 0, 25, 25});
+  button->imageView()->setContentMode(ui::ContentMode::Center);
+  button->setImage(TradeArtwork::image("trade_tuichu_highLight.png"), ui::ControlState::Selected);
+  button->setIdentifier(identifier);
+  std::weak_ptr<ui::Button> weakButton = button;
+  page.attachThemeChangeCallback(
+      [weakButton](const fnd::Value&) {
+        auto b = weakButton.lock();
+        if (!b) return;
+        auto theme = YRKProjectContext::sharedInstance().currentTheme();
+        const gfx::Color ink = theme ? theme->colorWithID(203).value_or(gfx::Color::white()) : gfx::Color::white();
+        b->setImage(UIImage_Util::fillImageWithColor(TradeArtwork::image("trade_tuichu.png"), ink));
+      },
+      identifier);
+  button->addTarget([action = std::move(action)](ui::Control&, const ui::Event*) {
+    if (action) action();
+  }, ui::ControlEvents::TouchUpInside);
+  page.navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(button));
+  return button;
+}
+
 void replaceMenu(ui::ViewController& from, const ui::ViewControllerPtr& next) {
   auto nav = navigationOf(from);
   if (!nav || !next) return;

@@ -81,6 +81,11 @@ ui::ViewControllerPtr menuAfterLogin(const TradeAccountInfo& account);
 // `from` popped without animation, `next` pushed without animation on the application's current
 // navigation controller (else on `from`'s).
 void replaceMenu(ui::ViewController& from, const ui::ViewControllerPtr& next);
+// The main menus' log-out button ("trade_tuichu.png" refilled with theme colour 203 on every theme
+// change, "trade_tuichu_highLight.png" selected, 25 x 25) put on `page`'s right; `action` runs on
+// a tap.
+std::shared_ptr<ui::Button> setLogOutBarButton(WTViewBaseController& page, const std::string& identifier,
+                                               std::function<void()> action);
 }  // namespace WTMenuBases
 
 class WTSubMenuController : public WTViewBaseController, public ui::TableViewDataSource, public ui::TableViewDelegate {

@@ -80,7 +80,8 @@ std::string unknownOutcomeText(const std::string& reason, const std::string& lis
 
 bool isLostAnswer(const std::string& text) {
   return text == "请求超时" || text == "网络中断" || text == "CRC校验失败" || text == "数据解析失败" ||
-         text == YRKTradeDataManagement::kBadInnerLengthMsg || text == NLRawNetWorkManagement::kSocketErrorMsg;
+         text == YRKTradeDataManagement::kBadInnerLengthMsg || text == NLRawNetWorkManagement::kSocketErrorMsg ||
+         text == NLRawNetWorkManagement::kTimeOutMsg;
 }
 
 std::string warningLine(bool buy, const std::string& price, const std::string& highPrice, const std::string& lowPrice,

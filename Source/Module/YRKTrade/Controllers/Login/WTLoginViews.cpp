@@ -25,6 +25,11 @@
 #include "YRKTradeDataManagement.h"
 #include "YRKTradePages.h"
 #include "WTSecurityCompanyListController.h"
+#include "Foundation/NotificationCenter.h"
+#include "UIViewController+HUD.h"
+#include "YRKTradeDataInterface.h"
+#include "YRKTradeDataRequest.h"
+#include "YRKTradeResponseDataBase.h"
 
 namespace yrk {
 
@@ -188,7 +193,51 @@ void WTLoginBaseView::layOutNotice(double top, const std::string& text, const st
   addSubview(loginButton_);
 }
 
+void WTLoginBaseView::layOutHongKong() {
+  const double w = bounds().width();
+  const double c = w - 105;
+  auto label = [&](double y, const char* text) {
+    addSubview(WTUIUtil::createLabelWithFrameText({15, y, 70, kRowHeight}, text));
+  };
+  auto box = [&](double y, bool deletable) {
+    auto b = ComboxView::create({90, y, c, kRowHeight}, deletable);
+    b->textField()->layer()->setBorderWidth(0.7);
+    b->textField()->layer()->setBorderColor(WTUIUtil::kFieldBorderColor);
+    addSubview(b);
+    return b;
+  };
+  label(15, "券       商");
+  securityCompanyField_ = box(15, false);
+  securityCompanyField_->textField()->setText(securityCompanyName_);
+  // Never shown: the Hong Kong accounts have the one account type.
+  accountTypeField_ = ComboxView::create({90, 15, c, kRowHeight}, false);
+  accountTypeField_->setListData({"客户号"});
+  accountTypeField_->setSelectedRow(0);
+  accountTypeField_->setHidden(true);
+  label(55, "账       号");
+  tradeAccountField_ = box(55, true);
+  tradeAccountField_->textField()->setKeyboardType(ui::KeyboardType::ASCIICapable);
+  label(95, "密       码");
+  passwordField_ = WTUIUtil::createTextFieldKeyboardType({90, 95, c, kRowHeight}, ui::KeyboardType::NumbersAndPunctuation);
+  passwordField_->setSecureTextEntry(true);
+  passwordField_->setIdentifier("TradeLoginPassword");
+  addSubview(passwordField_);
+  chkCommonTrade_ = std::make_shared<CheckBoxView>(gfx::Rect{});
+  chkCommonTrade_->setSelected(true);
+  holdOnLineView_ = std::make_shared<WTHoldOnLineView>(gfx::Rect{15, 135, 135, 20});
+  addSubview(holdOnLineView_);
+  loginButton_ = WTUIUtil::createButtonText({15, 165, w - 30, 35}, "登  录");
+  loginButton_->setIdentifier("TradeLoginButton");
+  addSubview(loginButton_);
+  bringSubviewToFront(tradeAccountField_.get());
+  bringSubviewToFront(securityCompanyField_.get());
+}
+
 void WTLoginBaseView::layOut() {
+  if (kind_ == Kind::HongKong) {
+    layOutHongKong();
+    return;
+  }
   const double w = bounds().width();
   const double control = w - lv::kMargin - lv::kLabelWidth - lv::kMargin;
   double y = 10;
@@ -458,16 +507,9 @@ void WTLoginBaseView::submitLogin() {
     case Kind::HSY:
       data.setYunLoginType(securityCompanyName_.find("金证云") != std::string::npos ? 2 : 1);
       return;
-    case Kind::HongKong: {
-      const std::string broker = securityCompanyField_->textField()->text();
-      if (!WTUserManagement::getMobileAccountInfo(broker)) {
-        lv::alert("请先验证该券商的手机号码");
-        return;
-      }
-      data.setYunLoginType(0);
-      if (auto d = delegate()) d->sendLoginDProtocol();
+    case Kind::HongKong:
+      if (auto hk = dynamic_cast<WTHKTradeLoginView*>(this)) hk->submitHongKong();
       return;
-    }
   }
   auto d = delegate();
   if (!d) return;
@@ -603,13 +645,158 @@ void WTLoginBaseView::dismissProtectView() {
 
 // ---- WTHKTradeLoginView ----
 
+namespace wt_hk_login_view {
+
+constexpr char kTextDidChange[] = "UITextFieldTextDidChangeNotification";
+
+std::shared_ptr<MobileAccountInfo> phoneRecord(const std::string& broker) {
+  return WTUserManagement::getMobileAccountInfo(broker);
+}
+
+bool needsTypedCode(const std::string& broker) {
+  auto record = phoneRecord(broker);
+  return record && record->verifyCode().empty();
+}
+
+std::string upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return text;
+}
+
+}  // namespace wt_hk_login_view
+
+namespace hlv = wt_hk_login_view;
+
 std::shared_ptr<WTHKTradeLoginView> WTHKTradeLoginView::create(const gfx::Rect& frame, const std::string& brokerName) {
   auto view = std::make_shared<WTHKTradeLoginView>(frame, brokerName);
   view->wire();
+  std::weak_ptr<WTHKTradeLoginView> weak = view;
+  fnd::NotificationCenter::defaultCenter().addObserver(view, hlv::kTextDidChange, nullptr,
+                                                       [weak](const fnd::Notification& n) {
+                                                         if (auto v = weak.lock()) v->tradeAccountFieldTextChanged(n);
+                                                       });
   return view;
 }
 
 WTHKTradeLoginView::WTHKTradeLoginView(const gfx::Rect& frame, const std::string& brokerName)
-    : WTLoginBaseView(Kind::HongKong, frame, brokerName, 0, false) {}
+    : WTLoginBaseView(Kind::HongKong, frame, brokerName, 0, false), tradeRequest_(YRKTradeDataRequest::create()) {
+  const double c = frame.width() - 105;
+  verifyCodeLabel_ = WTUIUtil::createLabelWithFrameText({15, 135, 70, kRowHeight}, "验 证 码");
+  verifyCodeField_ = WTUIUtil::createTextFieldKeyboardType({90, 135, c, kRowHeight}, ui::KeyboardType::NumberPad);
+  verifyCodeField_->setPlaceholder("短信验证码");
+  verifyCodeField_->setIdentifier("HKTradeLoginVerifyCode");
+  verifyCodeHint_ = std::make_shared<ui::Label>(gfx::Rect{90, 165, c, 16});
+  verifyCodeHint_->setFont(gfx::Font::systemFont(12));
+  verifyCodeHint_->setTextColor(gfx::Color::fromWhite(0.45));
+  for (const ui::ViewPtr& v : {std::static_pointer_cast<ui::View>(verifyCodeLabel_),
+                               std::static_pointer_cast<ui::View>(verifyCodeField_),
+                               std::static_pointer_cast<ui::View>(verifyCodeHint_)})
+    addSubview(v);
+  updateCodeRow();
+  bringSubviewToFront(tradeAccountField().get());
+  bringSubviewToFront(securityCompanyField().get());
+}
+
+WTHKTradeLoginView::~WTHKTradeLoginView() { fnd::NotificationCenter::defaultCenter().removeObserver(this); }
+
+void WTHKTradeLoginView::updateCodeRow() {
+  auto record = hlv::phoneRecord(securityCompanyField()->textField()->text());
+  const bool shown = record && record->verifyCode().empty();
+  for (const ui::ViewPtr& v : {std::static_pointer_cast<ui::View>(verifyCodeLabel_),
+                               std::static_pointer_cast<ui::View>(verifyCodeField_),
+                               std::static_pointer_cast<ui::View>(verifyCodeHint_)})
+    v->setHidden(!shown);
+  verifyCodeHint_->setText(shown ? "验证码已发送至" + record->cellPhone() : std::string());
+  // The keep-online control and the button move under the code row while it shows.
+  const double shift = shown ? 50 : 0;
+  holdOnLineView()->setFrame({15, 135 + shift, 135, 20});
+  const gfx::Rect button = loginButton()->frame();
+  loginButton()->setFrame({button.x(), 165 + shift, button.width(), button.height()});
+}
+
+void WTHKTradeLoginView::tradeAccountFieldTextChanged(const fnd::Notification& notification) {
+  auto field = tradeAccountField()->textField();
+  if (notification.object.get() != field.get()) return;
+  const std::string text = field->text();
+  const std::string upper = hlv::upper(text);
+  if (upper != text) field->setText(upper);
+}
+
+void WTHKTradeLoginView::submitHongKong() {
+  auto& data = DLDataManagement::sharedDLDataManagement();
+  const std::string broker = securityCompanyField()->textField()->text();
+  setSecurityCompanyName(broker);
+  if (auto record = hlv::phoneRecord(broker)) {
+    if (record->verifyCode().empty()) {
+      const std::string code = verifyCodeField_->text();
+      if (code.empty()) {
+        lv::alert(kNoCodeText);
+        return;
+      }
+      WTVerifyCellPhone::setTypedVerifyCode(broker, code);
+      verifyCodeField_->setText("");
+    }
+    data.setYunLoginType(0);
+    sendDProtocol();
+    return;
+  }
+  getHKSecurityAddressList();
+}
+
+void WTHKTradeLoginView::sendDProtocol() {
+  if (auto d = delegate()) d->sendLoginDProtocol();
+}
+
+void WTHKTradeLoginView::getHKSecurityAddressList() {
+  for (const auto& broker : WTUserManagement::securityCompanyList()) {
+    if (!broker || broker->name() != securityCompanyName()) continue;
+    DLDataManagement::sharedDLDataManagement().setYunLoginType(0);
+    getSecurityAddressList(broker);
+    return;
+  }
+}
+
+void WTHKTradeLoginView::getSecurityAddressList(const std::shared_ptr<YRKSecurityListItem>& broker) {
+  if (!broker || !broker->hqAddressList().empty()) return;
+  WTUserManagement::saveTradeLoginWTAddressSecurityCompayNameOperationType(
+      WTUserManagement::copyAddresses(broker->wtAddressList()), broker->name(), 0);
+  WTVerifyCellPhone::sharedInstance().setConcentratedTradeFlag(1);
+  getRandomPhoneAndVerifyCode();
+}
+
+void WTHKTradeLoginView::getRandomPhoneAndVerifyCode() {
+  const std::string broker = securityCompanyName();
+  WTVerifyCellPhone::sharedInstance().initTradeServerInfoRspTimeOut(broker, 7);
+  fnd::Value request = YRKTradeDataInterface::makeRequestRandomPhoneAndVerifyCode();
+  request.set("bDelayRequest", true);
+  auto visible = YRKProjectContext::sharedInstance().currentVisibleViewControler();
+  std::weak_ptr<ui::ViewController> hudPage = visible;
+  std::weak_ptr<WTHKTradeLoginView> weak = std::static_pointer_cast<WTHKTradeLoginView>(shared_from_this());
+  tradeRequest_->sendTradeRequest(
+      request,
+      [hudPage](const fnd::Value&) {
+        if (auto page = hudPage.lock()) UIViewController_HUD::hideHudWithAnimation(*page, true);
+      },
+      [weak, broker](const fnd::Value& reply) {
+        auto view = weak.lock();
+        auto answer = reply.objectAs<TRDPackageData13064>();
+        if (!view || !answer) return;
+        // The phone alone is kept: its code is texted to it and typed by the user, so a code
+        // that came in the reply is neither used nor stored.
+        auto record = std::make_shared<MobileAccountInfo>();
+        record->setQsName(broker);
+        record->setCellPhone(answer->cellphone.value_or(""));
+        record->setLoginViewType(7);
+        if (auto id = WTUserManagement::securityCompanyId(broker)) record->setSecurityCompanyId(std::to_string(*id));
+        WTUserManagement::deleteMobileAccountInfo(broker);
+        WTUserManagement::saveMobileAccountInfo(record);
+        view->updateCodeRow();
+      },
+      [weak](const fnd::Value& text) {
+        if (weak.lock()) lv::alert(text.stringValue());
+      });
+  if (visible) UIViewController_HUD::showHudWithAnimation(*visible, true);
+}
 
 }  // namespace yrk

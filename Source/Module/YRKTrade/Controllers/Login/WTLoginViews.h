@@ -7,9 +7,7 @@
 //   WTMultipleVerifyLoginView  plus a verification kind and its input (a local code is shown
 //                              for the kind "验证码")
 //   WTHSYLoginView             the login through an outside trading platform (no trade type)
-//   WTHKTradeLoginView         a Hong Kong broker's login: account and trade password only (login
-//                              type 3); submitted for a broker with a phone record it asks the
-//                              delegate to send the login's verification
+//   WTHKTradeLoginView         a Hong Kong broker's login (login type 3), see below
 //
 // Rows are 30 high and 40 apart: "券       商" (broker drop-down, with "券商设置" unless locked),
 // "交易类型" ("普通交易" / "融资融券", only for a broker with margin trading and not locked; the
@@ -43,9 +41,15 @@
 #include "UIKit/WebView.h"
 #include "WTTimeOutProtectView.h"
 
+namespace fnd {
+class Notification;
+}
+
 namespace yrk {
 
 class WTLoginBaseView;
+class YRKTradeDataRequest;
+class YRKSecurityListItem;
 
 // What the login views ask of the page that shows them.
 class WTLoginViewDelegate {
@@ -174,9 +178,11 @@ class WTLoginBaseView : public ui::View,
 
  protected:
   void wire();
+  void setSecurityCompanyName(std::string name) { securityCompanyName_ = std::move(name); }
 
  private:
   void layOut();
+  void layOutHongKong();
   void layOutNotice(double top, const std::string& text, const std::string& buttonTitle);
   std::shared_ptr<ComboxView> addCombox(double y, double width, bool deletable);
   void addLabel(double y, const std::string& text);
@@ -206,13 +212,50 @@ class WTLoginBaseView : public ui::View,
   std::weak_ptr<WTLoginViewDelegate> delegate_;
 };
 
-// The Hong Kong login view (never locked; no trade type, no account type, no "添加").
+// WTHKTradeLoginView: the login form of the Hong Kong broker accounts (login type 3). Rows at y
+// 15, 55 and 95 (labels 15, y, 70 x 30; boxes at x 90, w - 105 wide): "券       商" (the broker box),
+// "账       号" (saved accounts with delete buttons; every letter typed becomes upper case),
+// "密       码" (secure, numbers and punctuation); the keep-online control at (15, 135, 135 x 20)
+// and "登  录" at (15, 165, w - 30 x 35). A hidden account-type box holds "客户号".
+//
+// Submitting: "请输入交易账号" / "请输入交易密码" first; then, for a broker with a phone record,
+// the delegate's verification (sendLoginDProtocol). A broker without one (and whose broker-list
+// entry has no market servers) gets its trade servers saved as its login servers, the
+// concentrated flag set, and a phone number asked of its trade server (13064, waiting for the
+// connection, under the visible page's HUD). The code of that phone is texted to it, never put
+// into a reply or the store: the record is saved with the phone alone (login view type 7, the
+// broker's identifier), and the form shows the row "验证码" with "验证码已发送至<phone>" under the
+// password. While the broker's record has no code the row stays, an empty code says
+// "请输入短信验证码", and a typed one goes to this verification only (WTVerifyCellPhone
+// setTypedVerifyCode), never into the store. A failed 13064 shows its text; nothing is stored.
 class WTHKTradeLoginView : public WTLoginBaseView {
   FND_CLASS(WTHKTradeLoginView)
 
  public:
+  static constexpr char kNoCodeText[] = "请输入短信验证码";
+
   static std::shared_ptr<WTHKTradeLoginView> create(const gfx::Rect& frame, const std::string& brokerName);
   WTHKTradeLoginView(const gfx::Rect& frame, const std::string& brokerName);
+  ~WTHKTradeLoginView() override;
+
+  // The submit of a valid form (see above).
+  void submitHongKong();
+  void sendDProtocol();
+  void getHKSecurityAddressList();
+  void getSecurityAddressList(const std::shared_ptr<YRKSecurityListItem>& broker);
+  void getRandomPhoneAndVerifyCode();
+  void tradeAccountFieldTextChanged(const fnd::Notification& notification);
+  // The code row shown while the broker's phone record has no code.
+  void updateCodeRow();
+
+  const std::shared_ptr<ui::TextField>& verifyCodeField() const { return verifyCodeField_; }
+  const std::shared_ptr<ui::Label>& verifyCodeHint() const { return verifyCodeHint_; }
+
+ private:
+  std::shared_ptr<YRKTradeDataRequest> tradeRequest_;
+  std::shared_ptr<ui::Label> verifyCodeLabel_;
+  std::shared_ptr<ui::TextField> verifyCodeField_;
+  std::shared_ptr<ui::Label> verifyCodeHint_;
 };
 
 }  // namespace yrk

@@ -1,5 +1,7 @@
 #include "WTVerifyCellPhone.h"
 
+#include <map>
+
 #include "AESCrypt.h"
 #include "Base64Additions.h"
 #include "CMLogMessage.h"
@@ -73,11 +75,29 @@ bool acceptableActivityHost(const std::string& base) {
 
 namespace vcp = wt_verify_cell_phone_detail;
 
+namespace wt_verify_cell_phone_typed {
+
+std::map<std::string, std::string>& typedCodes() {
+  static std::map<std::string, std::string> codes;
+  return codes;
+}
+
+}  // namespace wt_verify_cell_phone_typed
+
+void WTVerifyCellPhone::setTypedVerifyCode(const std::string& broker, const std::string& code) {
+  wt_verify_cell_phone_typed::typedCodes()[broker] = code;
+}
+
 std::optional<fnd::Value> WTVerifyCellPhone::storedPhoneVerificationRequest(const std::string& broker) {
   auto stored = WTUserManagement::getMobileAccountInfo(broker);
   if (!stored) return std::nullopt;
   vcp::trade().setLoginTradeName(broker);
   auto record = WTUserManagement::copyMobile(*stored);
+  auto& typed = wt_verify_cell_phone_typed::typedCodes();
+  if (auto it = typed.find(broker); it != typed.end()) {
+    if (record->verifyCode().empty()) record->setVerifyCode(it->second);
+    typed.erase(it);
+  }
   record->setQsName(WTDataHelper::getSecurityId(record->qsName()));
   fnd::Value request = YRKTradeDataInterface::makeRequestDProtocol(record);
   if (!request.isNil()) request.set("bDelayRequest", true);

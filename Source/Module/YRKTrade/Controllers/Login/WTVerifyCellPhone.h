@@ -70,7 +70,10 @@ class WTVerifyCellPhone : public fnd::Object, public ui::AlertViewDelegate {
   static WTVerifyCellPhone& sharedInstance();
   // The D verification of the broker's stored phone record, to go out once the servers are in
   // place ("bDelayRequest"), the broker made the trade login's name; nothing without a record.
+  // A record stored without its code (a code texted to the phone) takes the code the user typed
+  // for the broker, once; the typed code lives in memory only.
   static std::optional<fnd::Value> storedPhoneVerificationRequest(const std::string& broker);
+  static void setTypedVerifyCode(const std::string& broker, const std::string& code);
   static WTVerifyCellPhone& sharedWTVerifyCellPhone() { return sharedInstance(); }
   // Tests put a fresh one in the shared one's place; null restores a new default.
   static void setShared(std::shared_ptr<WTVerifyCellPhone> verifier);

@@ -56,7 +56,6 @@ constexpr StandIn kStandIns[] = {
     {"WTMarginDebtViewController", "未偿还负债", "未偿还负债与划转撤单将在此显示"},
     {"WTTransferMenuController", "银证转账", "银证转账将在此进行"},
     {"WTAccountAnalysisController", "账户分析", "账户分析将在此显示"},
-    {YRKTradePages::kHKMenu, "港股交易", "港股交易菜单将在此显示"},
     {YRKTradePages::kAffiliatedMenu, "交易", "衡远证券交易菜单将在此显示"},
 };
 

@@ -11,8 +11,7 @@
 // (WTTradeLoginPage), WTChooseDepartmentController; the trade menus (WTCommonMenuController and
 // its sub-menus, registerTradeMenuPages); the margin menu (MarginTradeMenu) and order pages.
 // Stand-ins (each records what the trade pages hand it):
-//   WTHKTradeMenuController, WTMenuViewController
-//                                   the other trade menus a login leads to (titled with the broker)
+//   WTMenuViewController, the affiliated broker's trade menu a login leads to
 //   the margin pages still to come (WTMarginWithdranalsViewController ... CollateralTransferLogin),
 //   WTTransferMenuController (bank transfers) and WTAccountAnalysisController (account analysis)
 // Main thread.

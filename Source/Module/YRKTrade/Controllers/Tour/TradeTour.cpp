@@ -6,6 +6,7 @@
 #include "CollectionPlanTour.h"
 #include "EntrustTour.h"
 #include "FundTour.h"
+#include "HongKongTour.h"
 #include "ListedFundTour.h"
 #include "MarginTour.h"
 #include "QueryTour.h"
@@ -562,6 +563,7 @@ void registerTradeTourSteps(YRKTour& tour) {
   registerCollectionPlanTourSteps(tour);
   registerListedFundTourSteps(tour);
   registerMarginTourSteps(tour);
+  registerHongKongTourSteps(tour);
 }
 
 }  // namespace yrk

@@ -27,6 +27,7 @@
 #include "WTSecurityCompanyListController.h"
 #include "Foundation/NotificationCenter.h"
 #include "UIViewController+HUD.h"
+#include "TRDLoginReplies.h"
 #include "YRKTradeDataInterface.h"
 #include "YRKTradeDataRequest.h"
 #include "YRKTradeResponseDataBase.h"

@@ -227,9 +227,7 @@ void WTCommonMenuController::menuButtonClickWithTitle(MenuButton&, const std::st
 }
 
 void WTCommonMenuController::loginOutClick() {
-  loginOutAlert_ = std::make_shared<ui::AlertView>("系统提示", "您确定要退出委托吗？", this, "取消",
-                                                   std::vector<std::string>{"确定"});
-  loginOutAlert_->show();
+  loginOutAlert_ = WTMenuBases::showLogOutAlert(this);
 }
 
 void WTCommonMenuController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {

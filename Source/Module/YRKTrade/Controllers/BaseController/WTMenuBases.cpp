@@ -11,6 +11,7 @@
 #include "NewsMenuEntity.h"
 #include "TradeArtwork.h"
 #include "UIImage+Util.h"
+#include "UIKit/AlertView.h"
 #include "UIKit/BarButtonItem.h"
 #include "UIKit/NavigationController.h"
 #include "UIKit/Screen.h"
@@ -99,6 +100,13 @@ ui::ViewControllerPtr menuAfterLogin(const TradeAccountInfo& account) {
   }
   next->setTitle(broker);
   return next;
+}
+
+std::shared_ptr<ui::AlertView> showLogOutAlert(ui::AlertViewDelegate* delegate) {
+  auto alert = std::make_shared<ui::AlertView>("系统提示", "您确定要退出委托吗？", delegate, "取消",
+                                               std::vector<std::string>{"确定"});
+  alert->show();
+  return alert;
 }
 
 std::shared_ptr<ui::Button> setLogOutBarButton(WTViewBaseController& page, const std::string& identifier,

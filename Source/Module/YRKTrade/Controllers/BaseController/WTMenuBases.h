@@ -43,6 +43,7 @@
 
 #include "CurrentAccountView.h"
 #include "Foundation/Value.h"
+#include "UIKit/AlertView.h"
 #include "UIKit/ImageView.h"
 #include "UIKit/Label.h"
 #include "UIKit/TableView.h"
@@ -84,6 +85,8 @@ void replaceMenu(ui::ViewController& from, const ui::ViewControllerPtr& next);
 // The main menus' log-out button ("trade_tuichu.png" refilled with theme colour 203 on every theme
 // change, "trade_tuichu_highLight.png" selected, 25 x 25) put on `page`'s right; `action` runs on
 // a tap.
+// The main menus' "您确定要退出委托吗？" confirmation, shown; its delegate hears "确定" (index 1).
+std::shared_ptr<ui::AlertView> showLogOutAlert(ui::AlertViewDelegate* delegate);
 std::shared_ptr<ui::Button> setLogOutBarButton(WTViewBaseController& page, const std::string& identifier,
                                                std::function<void()> action);
 }  // namespace WTMenuBases

@@ -127,9 +127,7 @@ void WTHKTradeMenuController::menuButtonClickWithTitle(MenuButton&, const std::s
 }
 
 void WTHKTradeMenuController::loginOutClick() {
-  loginOutAlert_ = std::make_shared<ui::AlertView>("系统提示", "您确定要退出委托吗？", this, "取消",
-                                                   std::vector<std::string>{"确定"});
-  loginOutAlert_->show();
+  loginOutAlert_ = WTMenuBases::showLogOutAlert(this);
 }
 
 void WTHKTradeMenuController::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {

@@ -464,9 +464,7 @@ void MarginTradeMenu::fastTradingjump() {
 }
 
 void MarginTradeMenu::loginOutClick() {
-  loginOutAlert_ = std::make_shared<ui::AlertView>("系统提示", "您确定要退出委托吗？", this, "取消",
-                                                   std::vector<std::string>{"确定"});
-  loginOutAlert_->show();
+  loginOutAlert_ = WTMenuBases::showLogOutAlert(this);
 }
 
 void MarginTradeMenu::clickedButtonAtIndex(ui::AlertView& alert, int64_t index) {

@@ -210,8 +210,11 @@ void registerCollectionPlanTourSteps(YRKTour& tour) {
               if (!d::openFromOTCMenu(walker, "OTC撤单", "WTOTCListController")) return false;
               auto page = std::dynamic_pointer_cast<WTOTCListController>(walker.page());
               if (!page) return false;
-              if (!walker.waitUntil([&] { return d::settled(walker); }, 20)) return false;
-              if (page->stockGridView()->responseData().count() == 0) {
+              // The list asks for its records once its push has ended, so a settled page may not
+              // have asked yet: the records are given a while before the list counts as empty.
+              const bool listed = walker.waitUntil(
+                  [&] { return page->stockGridView()->responseData().count() > 0 && d::settled(walker); }, 8);
+              if (!listed) {
                 if (!d::subscribeOTC(walker) || !d::answer(walker, "提示信息", "返回") ||
                     !d::openFromOTCMenu(walker, "OTC撤单", "WTOTCListController"))
                   return false;

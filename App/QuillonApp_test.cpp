@@ -657,6 +657,8 @@ TEST_F(QuillonWindowTest, AWholeRunAtTheMostVerboseLevelLogsNoSecret) {
   ASSERT_TRUE(passUntil([] { return ui::test::find(Query::withText("推送通知")) != nullptr; }));
 
   const auto& user = yrk::DLUserManagement::sharedDLUserManagement();
+  // The market login answers on its own time; on a loaded machine it may come after the steps.
+  ASSERT_TRUE(passUntil([&] { return user.sessionId() != 0; }, 300)) << "the run had no market session id";
   const std::string logged = log.text();
   ASSERT_NE(logged.find("[DEBUG]"), std::string::npos) << "the run logged at the most verbose level";
   struct Secret {

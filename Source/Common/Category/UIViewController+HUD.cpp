@@ -120,7 +120,8 @@ void initHUDAtView(ui::ViewController& vc, const std::shared_ptr<ui::View>& view
   setTimeOutVal(vc, kDefaultTimeOut);
   auto indicator = std::make_shared<ui::ProgressHUD>(view->bounds());
   hud_detail::stylePanel(*indicator, kLoadingText);
-  view->addSubview(indicator);  // hidden until shown
+  // The indicator joins its host when first shown (showNow): a page that never shows it, or goes
+  // before hiding it, leaves nothing behind in a host that outlives it, such as the window.
   setHud(vc, indicator);
 }
 

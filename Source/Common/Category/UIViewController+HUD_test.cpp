@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <thread>
@@ -183,9 +184,20 @@ TEST_F(HudPageTest, MessagesShowOnlyWhenTheIndicatorIsDown) {
 
 TEST_F(HudPageTest, WindowIndicatorCoversTheBarAndDestroyForgetsEverything) {
   HUD::initHUDAtWindow(*page);
+  EXPECT_EQ(HUD::targetView(*page), window);
+  EXPECT_EQ(HUD::hud(*page)->superview(), nullptr) << "an indicator never shown leaves nothing in the window";
+  HUD::showHudWithAnimation(*page, false);
+  driver.runUntilIdle();
   EXPECT_EQ(HUD::hud(*page)->superview(), window);
   HUD::initHUD(*page);
+  const auto inWindow = window->subviews();
+  EXPECT_TRUE(std::none_of(inWindow.begin(), inWindow.end(), [](const auto& v) { return v->isKindOf("ProgressHUD"); }))
+      << "the window's indicator goes with its replacement";
+  HUD::showHudWithAnimation(*page, false);
+  driver.runUntilIdle();
   EXPECT_EQ(HUD::hud(*page)->superview(), page->view());
+  HUD::hideHudAtMainThreadWithoutAnmiation(*page);
+  driver.runUntilIdle();
   HUD::initHUDAtView(*page, nullptr);
   EXPECT_EQ(HUD::targetView(*page), page->view()) << "a nil host changes nothing";
 

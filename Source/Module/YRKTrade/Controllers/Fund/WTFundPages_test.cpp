@@ -18,6 +18,10 @@
 #include "TradeGateway.h"
 #include "UIKit/Render.h"
 #include "UIKit/TextView.h"
+#include "CMURLProtocol.h"
+#include "LocalWebSite.h"
+#include "LoopbackTls.h"
+#include "TlsTrust.h"
 #include "YRKCommonWebViewController.h"
 #include "WTFundOpenAgreement.h"
 #include "WTDataHelper.h"
@@ -839,6 +843,50 @@ TEST_F(FundPagesTest, ACashProductsAgreementsCancelledOrRefused) {
   ASSERT_TRUE(until([&] { return panel("错误") != nullptr; }));
   EXPECT_EQ(panel("错误")->message(), "协议签署信息不符");
   EXPECT_EQ(top(), form);
+}
+
+// The agreement pages are served over loopback TLS: with the run's authority trusted (as the
+// launcher's settings file makes the program trust it) the schemeless link loads its page over
+// HTTPS in the in-app browser.
+TEST_F(FundPagesTest, ASchemelessAgreementLinkLoadsItsPageOverLoopbackTls) {
+  const auto certificates = quillon::peers::LoopbackCertificates::make();
+  quillon::peers::LocalWebSite site;
+  site.useTls(quillon::peers::LoopbackTlsContext::create(certificates));
+  ASSERT_TRUE(site.start(0));
+  for (const auto& [path, html] : quillon::tradegateway::TradeGatewayCollectionPlans::protocolPages())
+    site.setPage(path, html);
+  ASSERT_EQ(site.base().rfind("https://127.0.0.1:", 0), 0u);
+  peers.gateway().collectionPlans().setDocumentOrigin(site.base());
+  struct TrustRestore {
+    ~TrustRestore() { TlsTrust::trustAuthorities(""); }
+  } restore;
+  ASSERT_TRUE(TlsTrust::trustAuthorities(certificates.authorityPem));
+  CMURLProtocol::Registration loading;
+
+  ASSERT_TRUE(logIn());
+  trade().setFundCompanyInfo(fnd::Value::dictionary({{"1089", "恒信基金"}, {"1115", "80000003"}}));
+  auto form = std::dynamic_pointer_cast<FundOpenForm>(
+      WTMenuBases::page("FundOpenForm", fnd::Value::dictionary({{"isFromRIR", true}})));
+  ASSERT_TRUE(form);
+  form->setTTYdata(fnd::Value::dictionary({{"1090", "970001"}, {"1115", "80000003"}, {"1800", "CB970001"}}), 0);
+  show(CMViewController::create<CMViewController>());
+  push(form);
+  ASSERT_TRUE(until([&] { return !busy(); }));
+  form->agreementSign();
+  ASSERT_TRUE(until([&] { return form->agreementBox() != nullptr && !busy(); }));
+  ASSERT_EQ(form->xyArray().size(), 3u);
+  EXPECT_EQ(form->xyArray()[1][3], site.base().substr(8) + "/protocols/cash-risk.html");
+  form->agreementAction(1);
+  ASSERT_TRUE(until([&] { return topAs<YRKCommonWebViewController>() != nullptr; }, 10));
+  auto browser = topAs<YRKCommonWebViewController>();
+  EXPECT_EQ(browser->baseUrl(), site.base() + "/protocols/cash-risk.html");
+  ASSERT_TRUE(until([&] {
+    auto engine = browser->webView() ? browser->webView()->headlessEngine() : nullptr;
+    return engine && engine->html().find("现金宝风险揭示书") != std::string::npos;
+  }, 30));
+  shell->nav->popViewController(false);
+  pass(1);
+  site.stop();
 }
 
 // The agreement field's groups, the link flag and the addresses a link may open.
